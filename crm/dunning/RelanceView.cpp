@@ -37,7 +37,11 @@ BEGIN_MESSAGE_MAP(CRelanceView, EFormView)
 ON_COMMAND(CRelanceView::kGenerer, OnGenerer)
 ON_COMMAND(CRelanceView::kVisualiser, OnVisualiser)
 ON_COMMAND(CRelanceView::kProprietes, OnProprietes)
-ON_UPDATE_COMMAND_UI(CRelanceView::kVisualiser, OnUpdateSelection)
+ON_COMMAND(CRelanceView::kEcheancier, OnEcheancier)
+ON_COMMAND(CRelanceView::kImprimer, OnImprimer)
+ON_COMMAND(CRelanceView::kTelephone, OnTelephone)
+ON_COMMAND(CRelanceView::kReglements, OnReglements)
+ON_UPDATE_COMMAND_UI_RANGE(CRelanceView::kVisualiser, CRelanceView::kReglements, OnUpdateSelection)
 ON_NOTIFY(TCN_SELCHANGE, CRelanceView::kOnglets, OnChangeOnglet)
 ON_MESSAGE(WM_GRID_CONTEXTMENU, OnMenuGrille)
 ON_WM_DESTROY()
@@ -159,6 +163,11 @@ void RefuseGeneration(uint32_t message) {
                      0);
 }
 
+RelanceServices& Services() {
+    static RelanceServices services;
+    return services;
+}
+
 // One window at a time: asking again shows the open one.
 class CRelanceTemplate : public CMultiDocTemplate {
 public:
@@ -168,6 +177,10 @@ public:
 };
 
 } // namespace
+
+void SetRelanceServices(RelanceServices services) {
+    Services() = std::move(services);
+}
 
 CMultiDocTemplate* NewRelanceTemplate() {
     return new CRelanceTemplate();
@@ -539,6 +552,34 @@ void CRelanceView::OnVisualiser() {
                                             m_clients.GetBuffer() + m_clients.GetSizeBuffer());
     CVisuEcheancesDlg dialog(client.data(), m_applique, this);
     dialog.DoModal();
+}
+
+void CRelanceView::OnEcheancier() {
+    const std::vector<int32_t> positions = Selection();
+    if (!positions.empty() && Services().imprimeEcheancier)
+        Services().imprimeEcheancier(positions);
+}
+
+void CRelanceView::ImprimeRelances(bool telephone) {
+    if (Selection().empty() || !Services().imprimeRelances)
+        return;
+    m_applique.relanceTelephonique = telephone;
+    Services().imprimeRelances(m_applique);
+}
+
+void CRelanceView::OnImprimer() {
+    ImprimeRelances(false);
+}
+
+void CRelanceView::OnTelephone() {
+    ImprimeRelances(true);
+}
+
+void CRelanceView::OnReglements() {
+    const std::vector<int32_t> positions = Selection();
+    if (positions.empty() || m_clients.RePos(positions.front()) < 0 || !Services().reglements)
+        return;
+    Services().reglements(std::string(m_clients.Rec().sCliCode()));
 }
 
 void CRelanceView::OnProprietes() {

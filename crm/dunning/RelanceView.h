@@ -15,10 +15,22 @@
 #include "windows/controls/DateEdits.h"
 #include "windows/frames/EFormView.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CBrowseGridMethod;
+
+// What the dunning window asks of the program: the due-date schedule of customers (their record
+// positions), the dunning letters or telephone list under criteria, and the payments entry of a
+// customer (its code).
+struct RelanceServices {
+    std::function<void(const std::vector<int32_t>& clients)> imprimeEcheancier;
+    std::function<void(const SRelanceAvancee& criteres)> imprimeRelances;
+    std::function<void(const std::string& code)> reglements;
+};
+void SetRelanceServices(RelanceServices services);
 
 class CRelanceDoc : public CDocument {
     DECLARE_DYNCREATE(CRelanceDoc)
@@ -75,6 +87,10 @@ public:
         kMenuGrille = 4926,
         // The list's commands.
         kVisualiser = 20603,
+        kEcheancier = 20604,
+        kImprimer = 20605,
+        kReglements = 20609,
+        kTelephone = 20608,
         kProprietes = 5584,
     };
 
@@ -93,8 +109,14 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnGenerer();
     void OnVisualiser();
+    void OnEcheancier();
+    void OnImprimer();
+    void OnTelephone();
+    void OnReglements();
     void OnProprietes();
     void OnUpdateSelection(CCmdUI* pCmdUI);
+    // The letters (or the telephone list) under the criteria of the last generation.
+    void ImprimeRelances(bool telephone);
     void OnChangeOnglet(NMHDR* notify, LRESULT* result);
     LRESULT OnMenuGrille(WPARAM wParam, LPARAM lParam);
     void OnDestroy();

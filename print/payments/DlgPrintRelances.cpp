@@ -23,6 +23,14 @@ CDlgPrintRelances::CDlgPrintRelances(CPrintRelances* job, bool yesterday)
     SetReportTitle(tx::core::ResourceText(ids::kImpressionLettresRelance));
 }
 
+CDlgPrintRelances::CDlgPrintRelances(CPrintRelances* job, const SRelanceAvancee& criteres)
+    : CPrintDlg(tx::rec::Client::kTable, job), m_relances(job) {
+    job->InitOptions(nullptr);
+    job->TakeCriteres(criteres);
+    AddPage(&m_general);
+    SetReportTitle(tx::core::ResourceText(ids::kImpressionLettresRelance));
+}
+
 BOOL CDlgPrintRelances::OnInitDialog() {
     m_menuId = kMenu;
     return CPrintDlg::OnInitDialog();

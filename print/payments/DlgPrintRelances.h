@@ -7,6 +7,7 @@
 
 #include "print/framework/PrintDlg.h"
 #include "print/payments/OptionRelances.h"
+#include "tables/payments/RelanceAvancee.h"
 
 namespace tx::print {
 
@@ -17,6 +18,8 @@ public:
     static constexpr UINT kMenu = 6976;
     // `yesterday`: the reference date starts the day before today (the dashboard's link).
     CDlgPrintRelances(CPrintRelances* job, bool yesterday);
+    // The pages show the advanced dunning window's criteria instead of the kept options.
+    CDlgPrintRelances(CPrintRelances* job, const SRelanceAvancee& criteres);
     bool ValidateOptions() override;
 
 protected:

@@ -25,6 +25,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,8 @@ public:
     }
 
     uint8_t Side;
+    // The third parties the schedule is limited to (their codes); none: every one.
+    std::set<std::string, std::less<>> Tiers;
     std::vector<unsigned char> Options;
     sDate Start, End;
     uint8_t UnsettledOnly = 1, NonZeroOnly = 0;
@@ -155,6 +158,8 @@ private:
     // print too) and, when asked, has a balance.
     bool TiersRetenu() {
         const auto code = tx::parties::CodeKey(m_echeances.Rec().CodeTiers());
+        if (!m_job.Tiers.empty() && !m_job.Tiers.contains(m_echeances.Rec().CodeTiers()))
+            return false;
         if (m_tiers->GetEqual(0, code.data(), int(code.size())) < 0) {
             m_tiers->InitBuffer();
             return m_job.Side != 0 && m_job.UnsettledOnly == 0;
@@ -212,8 +217,16 @@ uint32_t PlayEcheancier(tx::report::SReport* context) {
     return EcheancierPlay(context, job).Run() ? 1 : 0;
 }
 
-bool PrintEcheancier(uint8_t side) {
+bool PrintEcheancier(uint8_t side, const std::vector<int32_t>& tiers) {
     auto job = std::make_unique<SPrintEcheancier>(side);
+    const std::unique_ptr<EDataTable> parties = DossierApp::AllocTable(
+        uint32_t(tx::parties::PartyTable(side == 0 ? tx::parties::kClient : tx::parties::kFourn)));
+    for (const int32_t position : tiers)
+        if (parties->RePos(position) >= 0) {
+            // Both party records begin with their code.
+            const char* code = reinterpret_cast<const char*>(parties->GetBuffer());
+            job->Tiers.emplace(code, strnlen(code, tx::parties::kCodeWidth));
+        }
     const Chaine title = tx::core::ResourceText(ids::kImpressionEcheancier);
     CPrintEcheancierDlg dialog(job.get());
     job->EndCode = dialog.DoModal();

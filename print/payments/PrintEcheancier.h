@@ -8,11 +8,13 @@
 #include "platform/report/TReport.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace tx::print {
 
-// Side: the due dates' party type, 0 customers, 2 suppliers. False when cancelled.
-bool PrintEcheancier(uint8_t side);
+// Side: the due dates' party type, 0 customers, 2 suppliers; `tiers`: the record positions of
+// the customers or suppliers the schedule is limited to (none: all). False when cancelled.
+bool PrintEcheancier(uint8_t side, const std::vector<int32_t>& tiers = {});
 
 uint32_t PlayEcheancier(tx::report::SReport* context);
 

@@ -30,6 +30,8 @@ using tx::rec::LettresRelance;
 // The sections of the letter models: the openings of levels 1 to 3 (0 to 2), a due-date line
 // (3), the closings (4 to 6).
 constexpr int kRelanceLigne = 3;
+// The telephone list's sections: a customer's heading, a due-date line, the customer's closing.
+enum : int { kTelephoneClient = 0, kTelephoneLigne = 1, kTelephoneFinClient = 2 };
 
 Chaine TitreRelances() {
     return tx::core::ResourceText(ids::kImpressionLettresRelance);
@@ -70,17 +72,23 @@ public:
     bool Run() {
         AddInfosToReport(&m_job);
         tx::report::AddRubricToReport(CPrintRelances::kFamily, m_job.OptionsRecord(), &m_job);
-        if (m_job.Clients.RePos(m_job.Options().PosClient()) < 0)
+        if (!Telephone() && m_job.Clients.RePos(m_job.Options().PosClient()) < 0)
             return false;
         for (EDataTable* table :
              std::initializer_list<EDataTable*>{&m_job.Clients, &m_echeances, &m_devises})
             tx::report::AddRubricToReport(table->GetRubric()->GetName(), table->GetBuffer(),
                                           &m_job);
-        if (!LettreClient())
-            return true;
+        const std::vector<int32_t> clients =
+            Telephone() ? m_job.Selection : std::vector<int32_t>{m_job.Options().PosClient()};
+        for (const int32_t client : clients) {
+            if (Telephone() && m_job.Clients.RePos(client) < 0)
+                continue;
+            if (!LettreClient(client))
+                return true;
+        }
         if (!m_joue)
             return false;
-        if (!Fermeture())
+        if ((Telephone() && !FermeClientTelephone()) || !Fermeture())
             return true;
         m_report.End();
         return false;
@@ -88,9 +96,10 @@ public:
 
 private:
     tx::rec::Client Client() const { return m_job.Clients.Rec(); }
+    bool Telephone() const { return m_job.Flags.telephone; }
 
-    // The customer's due dates; false when a play failed.
-    bool LettreClient() {
+    // The customer's due dates (at `position`); false when a play failed.
+    bool LettreClient(int32_t position) {
         const auto options = m_job.Options();
         const bool local = options.MonnaieLocale() != 0;
         const EDate reference = options.DateReference();
@@ -115,13 +124,16 @@ private:
             if (niveau == 0 || !m_lies.Verifie(m_echeances.GetBuffer()) ||
                 (options.DoItAgain() == 0 && echeance.NiveauRelance() >= niveau))
                 continue;
+            if (Telephone() && !OuvreClientTelephone(position))
+                return false;
             if (m_ouverture) {
                 m_ouverture = false;
                 const int niveauLettre = m_job.GetNiveauRelance(echeance, Client(), true);
-                if (!NiveauValide(niveauLettre) || m_report.PlayRecord(niveauLettre - 1) == 0)
+                if (!NiveauValide(niveauLettre) ||
+                    (!Telephone() && m_report.PlayRecord(niveauLettre - 1) == 0))
                     return false;
             }
-            if (m_report.PlayRecord(kRelanceLigne) == 0)
+            if (m_report.PlayRecord(Telephone() ? kTelephoneLigne : kRelanceLigne) == 0)
                 return false;
             GEcheance totaux(m_totaux.data());
             totaux.SetMontant(totaux.Montant() + echeance.Montant());
@@ -139,11 +151,36 @@ private:
         ReadPaymentCurrency(m_devises, devise);
     }
 
-    // The closing of the letter with its total in the due-date buffer.
+    // The closing of the letter with its total in the due-date buffer; the telephone list has
+    // none.
     bool Fermeture() {
         const int niveau = m_job.GetNiveauRelance(GEcheance(m_totaux.data()), Client(), true);
-        return NiveauValide(niveau) && PlayTotalsInPlace(m_report, m_echeances.GetBuffer(),
-                                                         m_totaux, niveau + kRelanceLigne);
+        return NiveauValide(niveau) &&
+               (Telephone() || PlayTotalsInPlace(m_report, m_echeances.GetBuffer(), m_totaux,
+                                                 niveau + kRelanceLigne));
+    }
+
+    // A customer of the telephone list gets its heading before its first due date, the one
+    // before it its closing.
+    bool OuvreClientTelephone(int32_t position) {
+        const std::string code(Client().sCliCode());
+        if (code == m_job.CodeCourant)
+            return true;
+        if (!m_job.CodeCourant.empty() && !FermeClientTelephone())
+            return false;
+        m_job.CodeCourant = code;
+        m_clientCourant = position;
+        return m_report.PlayRecord(kTelephoneClient) != 0;
+    }
+
+    // The closing of the customer being listed, played on its own record.
+    bool FermeClientTelephone() {
+        const int32_t retour = m_job.Clients.GetCurrent();
+        if (m_job.Clients.RePos(m_clientCourant) < 0)
+            return false;
+        const bool joue = m_report.PlayRecord(kTelephoneFinClient) != 0;
+        m_job.Clients.RePos(retour);
+        return joue;
     }
 
     CPrintRelances& m_job;
@@ -153,6 +190,7 @@ private:
     PaiementsLies m_lies;
     std::vector<unsigned char> m_totaux;
     Chaine m_devise;
+    int32_t m_clientCourant = -1;
     bool m_joue = false;
     bool m_ouverture = true;
 };
@@ -167,6 +205,8 @@ std::unique_ptr<CPrintRelances> NouvelleLettre(const SPreparePrintRelances& run,
     lettre->EndCode = run.EndCode;
     lettre->InEuro = run.InEuro;
     lettre->Ecritures = &ecritures;
+    lettre->Flags = run.Flags;
+    lettre->Selection = run.Selection;
     return lettre;
 }
 
@@ -230,12 +270,14 @@ bool PrepareRelances(SPreparePrintRelances& job, tx::report::TReport* report) {
     for (int32_t pos = job.Clients.GetFirst(); pos >= 0 && !cancelled();
          pos = job.Clients.GetNext()) {
         const tx::rec::Client client = job.Clients.Rec();
-        if (client.Encours() == 0)
+        if (!job.Examine(client))
             continue;
         const double total = TotalARelancer(job, echeances, lies);
         const double seuil =
             job.Options().Auto() != 0 ? client.EncoursMax() : job.Options().MontantEncours();
-        if (total > seuil) {
+        if (total > seuil && job.Flags.telephone) {
+            job.Selection.push_back(pos);
+        } else if (total > seuil) {
             job.Options().SetPosClient(pos);
             RelanceEcritures ecritures;
             ecritures.clients.push_back(pos);
@@ -246,6 +288,12 @@ bool PrepareRelances(SPreparePrintRelances& job, tx::report::TReport* report) {
             report->SetProgressText(
                 Chaine().Format("%s / %s", PaymentFieldText(client.sCliCode()).c_str(),
                                 PaymentFieldText(client.sCliRaisonSoc()).c_str()));
+    }
+    // The telephone list: one report of every customer to call.
+    if (job.Flags.telephone && !job.Selection.empty() && !cancelled()) {
+        RelanceEcritures ecritures;
+        ecritures.clients = job.Selection;
+        LanceLettre(job, NouvelleLettre(job, ecritures), ecritures);
     }
     return cancelled();
 }
@@ -267,12 +315,13 @@ uint32_t PlayLettresRelance(tx::report::SReport* context) {
     return LettreRelance(context, job).Run() ? 1 : 0;
 }
 
-bool OpenPrintRelances(bool yesterday) {
+namespace {
+
+// Runs the dialog over the job, then the letters it asked for; false when cancelled.
+bool LanceRelances(std::unique_ptr<SPreparePrintRelances> job, CDlgPrintRelances& dialog) {
     RelanceEcritures ecritures;
-    auto job = std::make_unique<SPreparePrintRelances>();
     job->Ecritures = &ecritures;
     const Chaine title = TitreRelances();
-    CDlgPrintRelances dialog(job.get(), yesterday);
     job->EndCode = dialog.DoModal();
     // The fax and the e-mail of the letters go through the customer's contacts, which the
     // advanced dunning window chooses; the menu's dialog prints, previews or writes a PDF.
@@ -285,6 +334,22 @@ bool OpenPrintRelances(bool yesterday) {
     // The letters went out when the run's job closed their output: their writes follow.
     EcrireRelances(ecritures);
     return true;
+}
+
+} // namespace
+
+bool OpenPrintRelances(bool yesterday) {
+    auto job = std::make_unique<SPreparePrintRelances>();
+    CDlgPrintRelances dialog(job.get(), yesterday);
+    return LanceRelances(std::move(job), dialog);
+}
+
+bool OpenPrintRelances(const SRelanceAvancee& criteres) {
+    auto job = std::make_unique<SPreparePrintRelances>();
+    if (criteres.relanceTelephonique)
+        job->ReportName = CPrintRelances::kFamilyTelephone;
+    CDlgPrintRelances dialog(job.get(), criteres);
+    return LanceRelances(std::move(job), dialog);
 }
 
 } // namespace tx::print

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/report/TReport.h"
+#include "tables/payments/RelanceAvancee.h"
 
 namespace tx::print {
 
@@ -18,6 +19,10 @@ class SPreparePrintRelances;
 // The launcher of the menu command; `yesterday` (the dashboard's link) starts the reference
 // date the day before today. False when the user cancelled.
 bool OpenPrintRelances(bool yesterday);
+// The advanced dunning window's run: its criteria (levels, thresholds, customer ranges and
+// filters) in place of the kept options; its telephone flag lists every customer to call in
+// one report ("Lettres de Relance2") instead of the letters.
+bool OpenPrintRelances(const SRelanceAvancee& criteres);
 
 // The preparation pass over the job's customers; `report` (none for a fax run) tells of a
 // cancel. True when the run stopped on a cancel.

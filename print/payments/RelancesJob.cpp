@@ -64,6 +64,63 @@ void CPrintRelances::SaveOptions() const {
     ERegValue(key, "bDoItAgain").SetBool(options.DoItAgain() != 0);
 }
 
+void CPrintRelances::TakeCriteres(const SRelanceAvancee& c) {
+    auto options = Options();
+    options.SetNbJours(c.nbJoursMin);
+    options.SetMontantEncours(c.montantFixe);
+    options.SetDateReference(c.dateReference);
+    options.SetMode(c.modeNiveau);
+    options.SetNiveauMax(c.niveauMaxSeul ? 1 : 0);
+    options.SetDoItAgain(c.renvoiAutorise ? 1 : 0);
+    options.SetAuto(c.seuilAutomatique ? 1 : 0);
+    options.SetNumRelance(c.niveauFixe);
+    options.SetNbJoursRel1(c.joursNiveau1);
+    options.SetNbJoursRel2(c.joursNiveau2);
+    options.SetNbJoursRel3(c.joursNiveau3);
+    options.SetCodeClientDeb(c.codeDe);
+    options.SetCodeClientFin(c.codeA);
+    options.SetNomDeb(c.nomDe);
+    options.SetNomFin(c.nomA);
+    options.SetCodePostalDeb(c.codePostalDe);
+    options.SetCodePostalFin(c.codePostalA);
+    options.SetRepresentantDeb(c.representantDe);
+    options.SetRepresentantFin(c.representantA);
+    options.SetFamilleDeb(c.familleDe);
+    options.SetFamilleFin(c.familleA);
+    options.SetClassement(int16_t(c.classement));
+    Flags.telephone = c.relanceTelephonique;
+    Flags.masquerRecents = c.masquerRelancesRecentes;
+    Flags.joursDepuis = c.joursDepuisRelance;
+    Flags.typeRelance = c.typeRelance;
+}
+
+namespace {
+
+bool DansPlage(std::string_view valeur, std::string_view de, std::string_view a) {
+    return valeur >= de && (a.empty() || valeur <= a);
+}
+
+} // namespace
+
+bool CPrintRelances::DansPlages(const tx::rec::Client& client) {
+    const auto o = Options();
+    return DansPlage(client.sCliCode(), o.CodeClientDeb(), o.CodeClientFin()) &&
+           DansPlage(client.sCliRaisonSoc(), o.NomDeb(), o.NomFin()) &&
+           DansPlage(client.CodePostalFact(), o.CodePostalDeb(), o.CodePostalFin()) &&
+           DansPlage(client.CodeRepresentant(), o.RepresentantDeb(), o.RepresentantFin()) &&
+           DansPlage(client.CodeFamille(), o.FamilleDeb(), o.FamilleFin()) &&
+           (o.Classement() == 0 || o.Classement() == client.Statut());
+}
+
+bool CPrintRelances::Examine(const tx::rec::Client& client) {
+    if (Flags.typeRelance != kTypeRelanceTous && Flags.typeRelance != client.ModeContact())
+        return false;
+    if (Flags.masquerRecents &&
+        client.DateRelance().DaysUntil(Options().DateReference()) < int32_t(Flags.joursDepuis))
+        return false;
+    return client.Encours() != 0 && DansPlages(client);
+}
+
 int CPrintRelances::GetNiveauRelance(const tx::rec::GEcheance& echeance,
                                      const tx::rec::Client& client, bool useMax) {
     auto options = Options();

@@ -10,9 +10,11 @@
 #include "platform/engine/EDate.h"
 #include "print/framework/PrintJob.h"
 #include "tables/parties/CClient.h"
+#include "tables/payments/RelanceAvancee.h"
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace tx::print {
@@ -33,9 +35,23 @@ struct RelanceEcritures {
     EDate date;
 };
 
+// What the advanced dunning window adds to a run: a telephone list of every customer to call
+// in place of the letters, one customer only, and the customers it leaves out (another dunning
+// type than the one asked, or dunned fewer days ago than asked).
+struct RelanceRunFlags {
+    bool telephone = false;
+    bool clientUnique = false;
+    bool email = false;
+    bool masquerRecents = false;
+    uint16_t joursDepuis = 0;
+    uint8_t typeRelance = kTypeRelanceTous;
+};
+
 class CPrintRelances : public SPrintOption {
 public:
     static constexpr const char* kFamily = "Lettres de Relance";
+    // The telephone list's model family.
+    static constexpr const char* kFamilyTelephone = "Lettres de Relance2";
     static constexpr const char* kRegistryKey = "RelanceOptions";
 
     CPrintRelances();
@@ -49,6 +65,14 @@ public:
     void InitOptions(const CPrintRelances* source);
     void LoadOptions();
     void SaveOptions() const;
+    // The advanced dunning window's criteria in place of the kept options: the level settings,
+    // thresholds, reference date, customer ranges and the run flags.
+    void TakeCriteres(const SRelanceAvancee& criteres);
+    // The block's customer ranges and classification hold the customer (an empty upper bound
+    // has no limit).
+    bool DansPlages(const tx::rec::Client& client);
+    // The run flags let the customer be examined at all.
+    bool Examine(const tx::rec::Client& client);
 
     // The level (0 to 3) at which due date `echeance` of `client` is dunned; 0: it is not.
     // With `useMax` and the highest-level flag, the customer's highest level when it has one.
@@ -56,6 +80,9 @@ public:
                          bool useMax);
 
     CClient Clients;
+    RelanceRunFlags Flags;
+    // The telephone list's customer being played.
+    std::string CodeCourant;
     // Where the job's writes are kept: the launcher's for a run, the run's pending ones for a
     // letter (taken only once the letter went out).
     RelanceEcritures* Ecritures = nullptr;

@@ -6,6 +6,7 @@
 #include "doclists/lines/LineSearchFrames.h"
 #include "documents/CPiece.h"
 #include "dossier/CFolder.h"
+#include "lists/browse/BrowseView.h"
 #include "lists/program/ListLinks.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
@@ -39,6 +40,7 @@
 #include "tables/company/CSociete.h"
 #include "tables/items/CGamme.h"
 #include "tables/parties/CClient.h"
+#include "tables/parties/PartyKeys.h"
 #include "tables/reference/CDepot.h"
 #include "tables/reference/CPays.h"
 #include "windows/WindowAppState.h"
@@ -479,6 +481,8 @@ void CTarlenApp::RunListMode(unsigned command, uint32_t listCommand) {
     // command free.
     if (!OpenTableList(list->argument))
         return;
+    if (command == tx::shell::kCustomerPaymentsCommand)
+        ShowPendingCustomer();
     const bool relation = command == tx::shell::kRelationCommand;
     const unsigned mode =
         relation ? unsigned(tx::shell::kRelationMode) : unsigned(tx::shell::kPaymentsMode);
@@ -488,6 +492,22 @@ void CTarlenApp::RunListMode(unsigned command, uint32_t listCommand) {
     // without relations, and a second request brings the open history forward.
     if (!relation)
         m_pendingListModes.push_back(command);
+}
+
+void CTarlenApp::ShowPendingCustomer() {
+    const std::string code = std::exchange(m_pendingCustomerCode, {});
+    CMDIChildWnd* child = code.empty() ? nullptr : GetMainFrame()->MDIGetActive();
+    auto* list = child != nullptr ? dynamic_cast<CBrowseView*>(child->GetActiveView()) : nullptr;
+    if (list == nullptr)
+        return;
+    CClient customers;
+    const auto key = tx::parties::CodeKey(code);
+    const int32_t pos = customers.GetEqual(0, key.data(), int(key.size()));
+    if (pos < 0)
+        return;
+    // A record already among the rows is only found: it is made current apart.
+    if (const long row = list->Grid().GetGridData()->RefreshRows(pos, true); row >= 0)
+        list->Grid().GotoRow(row);
 }
 
 int CTarlenApp::TrackPopupMenu(CMenu* menu, UINT flags, int x, int y, CWnd* owner) {

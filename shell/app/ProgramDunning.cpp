@@ -1,13 +1,27 @@
 #include "shell/app/ProgramDunning.h"
 
 #include "crm/dunning/RelanceView.h"
+#include "print/payments/PrintEcheancier.h"
+#include "print/payments/PrintRelances.h"
 #include "shell/app/DocTemplates.h"
+#include "shell/app/MenuCommands.h"
 #include "shell/app/TarlenApp.h"
 
 namespace tx::shell {
 
 void InstallProgramDunning(CTarlenApp& app) {
     app.AddDocTemplate(DocTemplateSlot::Dunning, NewRelanceTemplate());
+    SetRelanceServices(
+        {.imprimeEcheancier =
+             [](const std::vector<int32_t>& clients) { tx::print::PrintEcheancier(0, clients); },
+         .imprimeRelances =
+             [](const SRelanceAvancee& criteres) { tx::print::OpenPrintRelances(criteres); },
+         .reglements =
+             [&app](const std::string& code) {
+                 app.SetPendingCustomerCode(code);
+                 if (CWnd* main = app.GetMainWnd())
+                     main->SendMessage(WM_COMMAND, WPARAM(kCustomerPaymentsCommand));
+             }});
 }
 
 } // namespace tx::shell

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -310,6 +311,8 @@ public:
     void ShowPhoneMenu(const tx::windows::PhoneMenuRequest& request);
     // The payments window opened by a list mode has closed: the command may run again.
     void EndListMode(unsigned command);
+    // The customer the next customers' payments command (5740) opens its list on.
+    void SetPendingCustomerCode(std::string code) { m_pendingCustomerCode = std::move(code); }
 
     int m_nExitCode = 0;
     uint8_t m_nSalesKind = 23, m_nPurchaseKind = 10, m_nOpeningKind = 0, m_nStockKind = 13;
@@ -381,6 +384,9 @@ private:
     tx::shell::DocumentKindNames m_kindNames;
     // The commands 5740 and 6264 whose list is in their mode.
     std::vector<unsigned> m_pendingListModes;
+    std::string m_pendingCustomerCode;
+    // The customers list just opened comes to the pending customer, which is then forgotten.
+    void ShowPendingCustomer();
     // Shows what the layers below the windows report, while the application runs.
     std::unique_ptr<CoreMessageBoxes> m_coreBoxes;
     // The stock shortage question of document copies and transfers.

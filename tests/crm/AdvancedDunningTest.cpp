@@ -9,9 +9,12 @@
 #include "crm/dunning/VisuEcheancesDlg.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/EchLink.h"
+#include "payments/ReglementsView.h"
 #include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
 #include "shell/app/ProgramDunning.h"
+#include "shell/app/ProgramListWindows.h"
+#include "shell/app/ProgramPayments.h"
 #include "tables/payments/CEchLink.h"
 #include "tests/print/payments/PaymentPrintFixture.h"
 
@@ -38,7 +41,11 @@ struct Dunned {
 
 class AdvancedDunningTest : public PaymentPrintTest {
 protected:
-    void BeforeStart() override { tx::shell::InstallProgramDunning(*m_app); }
+    void BeforeStart() override {
+        tx::shell::InstallProgramListWindows(*m_app);
+        tx::shell::InstallProgramPayments(*m_app);
+        tx::shell::InstallProgramDunning(*m_app);
+    }
 
     static void Customer(const char* code, double outstanding, double limit = 0,
                          int16_t cardLevel = 0) {
@@ -151,6 +158,27 @@ protected:
                 pos >= 0 && view.Clients().RePos(pos) >= 0)
                 codes.emplace_back(view.Clients().Rec().sCliCode());
         return codes;
+    }
+    // Makes the row of customer `code` the list's current one.
+    static void SelectCustomer(CRelanceView& view, const char* code) {
+        CGridData& data = *view.Grille().GetGridData();
+        for (long row = 0; row < data.GetRowsLoaded(); ++row)
+            if (view.Clients().RePos(data.GetPosition(row)) >= 0 &&
+                view.Clients().Rec().sCliCode() == code)
+                view.Grille().GotoRow(row);
+    }
+    // Runs a command of the list whose print dialog goes to a PDF; the PDF's text.
+    std::string PrintFromList(CRelanceView& view, UINT command, const std::string& title) {
+        std::filesystem::remove(m_folder / (title + ".pdf"));
+        ModalScript script;
+        ToPdf(script, nullptr);
+        view.SendMessage(WM_COMMAND, command);
+        EXPECT_EQ(script.Verify(), "");
+        return Pdf(title);
+    }
+    static int Level(int32_t dueDate) {
+        CGEcheance dueDates;
+        return dueDates.RePos(dueDate) >= 0 ? dueDates.Rec().NiveauRelance() : -1;
     }
     static bool Enabled(CRelanceView& view, UINT command) {
         struct Probe : CCmdUI {
@@ -364,6 +392,68 @@ TEST_F(AdvancedDunningTest, TheWindowGeneratesItsListOnceItsCriteriaHold) {
     EXPECT_EQ(Generate(*view), Texts({}));
     EXPECT_TRUE(ListedCodes(*view).empty());
     EXPECT_FALSE(Enabled(*view, CRelanceView::kVisualiser));
+}
+
+// The list's commands act on the customers of the last generation: the due-date schedule of
+// the selected customer, the telephone list and the letters under the window's criteria (not
+// the options kept for the menu's letters), and the payments entry of the selected customer.
+TEST_F(AdvancedDunningTest, TheListsCommandsPrintUnderItsCriteriaAndOpenThePayments) {
+    Customer("RAPPEL", 1000);
+    const int32_t rappel = Due("RAPPEL", 7001, 40, 120.50);
+    Customer("RTEL", 1000);
+    const int32_t tel1 = Due("RTEL", 7002, 35, 80.25);
+    const int32_t tel2 = Due("RTEL", 7003, 20, 19.75);
+    Customer("RZLOIN", 1000);
+    const int32_t loin = Due("RZLOIN", 7004, 40, 55.55);
+    KeepPeriod("Impression de l'\xE9"
+               "ch\xE9"
+               "ancier",
+               "2000-01-01", "2099-12-31");
+
+    CRelanceView* view = OpenWindow();
+    ASSERT_NE(view, nullptr);
+    Type(*view, CRelanceView::kCodeDe, "RA");
+    Type(*view, CRelanceView::kCodeA, "RTZ");
+    EXPECT_EQ(Generate(*view), Texts({}));
+    EXPECT_EQ(ListedCodes(*view), (std::vector<std::string>{"RAPPEL", "RTEL"}));
+    SelectCustomer(*view, "RTEL");
+    for (UINT command : {20604u, 20605u, 20608u, 20609u})
+        EXPECT_TRUE(Enabled(*view, command)) << command;
+
+    std::string pdf = PrintFromList(*view, 20604, "Impression de l'échéancier");
+    EXPECT_NE(pdf.find("7002"), std::string::npos) << pdf;
+    EXPECT_NE(pdf.find("7003"), std::string::npos);
+    EXPECT_EQ(pdf.find("7001"), std::string::npos);
+
+    const std::string letters = "Impression des Lettres de Relance";
+    pdf = PrintFromList(*view, 20608, letters);
+    EXPECT_NE(pdf.find("Relance téléphonique"), std::string::npos) << pdf;
+    for (const char* listed : {"RAPPEL", "RTEL", "7001", "7002", "7003"})
+        EXPECT_NE(pdf.find(listed), std::string::npos) << listed;
+    EXPECT_EQ(pdf.find("7004"), std::string::npos);
+    EXPECT_EQ(pdf.find("rappel"), std::string::npos) << "a list, not letters";
+    EXPECT_EQ((std::vector<int>{Level(rappel), Level(tel1), Level(tel2), Level(loin)}),
+              (std::vector<int>{1, 1, 1, 0}));
+
+    // The window's fixed level, not the kept options, gives the letters' level.
+    Check(*view, CRelanceView::kModeFixe);
+    Type(*view, CRelanceView::kNiveauFixe, "3");
+    EXPECT_EQ(Generate(*view), Texts({}));
+    SelectCustomer(*view, "RTEL");
+    pdf = PrintFromList(*view, 20605, letters);
+    EXPECT_EQ(Count(pdf, "Mise en demeure"), 2u) << pdf;
+    EXPECT_EQ(Count(pdf, tx::report::FormatNumber(100.00, 2, true)), 1u);
+    EXPECT_EQ(pdf.find("7004"), std::string::npos);
+    EXPECT_EQ((std::vector<int>{Level(rappel), Level(tel1), Level(tel2), Level(loin)}),
+              (std::vector<int>{3, 3, 3, 0}));
+
+    view->SendMessage(WM_COMMAND, 20609);
+    QApplication::processEvents();
+    CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
+    auto* payments = child ? dynamic_cast<CReglementsView*>(child->GetActiveView()) : nullptr;
+    ASSERT_NE(payments, nullptr);
+    EXPECT_EQ(payments->GetFenetre().code, "RTEL");
+    EXPECT_EQ(payments->GetTotaux().du, ECurrency("100.00"));
 }
 
 } // namespace
