@@ -8,6 +8,7 @@
 #include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/Representant.h"
 #include "dossier/AppContext.h"
+#include "lists/browse/BrowseFilters.h"
 #include "lists/browse/BrowseGridMethod.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/Frame.h"
@@ -37,6 +38,8 @@ BEGIN_MESSAGE_MAP(CRelanceView, EFormView)
 ON_COMMAND(CRelanceView::kGenerer, OnGenerer)
 ON_COMMAND(CRelanceView::kVisualiser, OnVisualiser)
 ON_COMMAND(CRelanceView::kProprietes, OnProprietes)
+ON_COMMAND(CRelanceView::kEditeFiltres, OnEditeFiltres)
+ON_CBN_SELCHANGE(CRelanceView::kFiltres, OnChangeFiltre)
 ON_COMMAND(CRelanceView::kEcheancier, OnEcheancier)
 ON_COMMAND(CRelanceView::kImprimer, OnImprimer)
 ON_COMMAND(CRelanceView::kTelephone, OnTelephone)
@@ -339,6 +342,10 @@ void CRelanceView::InitGrille() {
     m_methode->SetTable(&m_clients);
     m_methode->ShowFiltres(false);
     m_methode->Init(&m_grille, &m_colonnes, kColonnesRelance, {});
+    m_filtres.SubclassDlgItem(kFiltres, this);
+    m_filtresSauves = std::make_unique<CBrowseFilters>();
+    m_filtresSauves->InitFiltres(*m_methode, m_grille,
+                                 m_filtresSauves->IsAvailable() ? &m_filtres : nullptr);
 }
 
 void CRelanceView::AfficheCriteres() {
@@ -582,6 +589,15 @@ void CRelanceView::OnReglements() {
     Services().reglements(std::string(m_clients.Rec().sCliCode()));
 }
 
+void CRelanceView::OnChangeFiltre() {
+    m_criteres.filtreChoisi = m_filtres.GetCurSel();
+    m_filtresSauves->OnSelchangeFiltre();
+}
+
+void CRelanceView::OnEditeFiltres() {
+    m_filtresSauves->OnNouveauFiltre(this);
+}
+
 void CRelanceView::OnProprietes() {
     if (m_methode != nullptr)
         m_methode->ShowProperties(&m_colonnes, nullptr, nullptr, this);
@@ -595,6 +611,7 @@ LRESULT CRelanceView::OnMenuGrille(WPARAM, LPARAM lParam) {
 void CRelanceView::OnDestroy() {
     if (m_grille.IsWindow())
         m_colonnes.SaveColumns(m_grille);
+    m_filtresSauves.reset();
     m_methode.reset();
     EFormView::OnDestroy();
 }

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+class CBrowseFilters;
 class CBrowseGridMethod;
 
 // What the dunning window asks of the program: the due-date schedule of customers (their record
@@ -84,6 +85,8 @@ public:
         kDeviseDe = 26184,
         kDeviseA = 26186,
         kDeviseLocale = 26002,
+        kFiltres = 25245,
+        kEditeFiltres = 20001,
         kMenuGrille = 4926,
         // The list's commands.
         kVisualiser = 20603,
@@ -114,6 +117,9 @@ protected:
     void OnTelephone();
     void OnReglements();
     void OnProprietes();
+    // The saved filter chosen for the customers, and the filter list.
+    void OnChangeFiltre();
+    void OnEditeFiltres();
     void OnUpdateSelection(CCmdUI* pCmdUI);
     // The letters (or the telephone list) under the criteria of the last generation.
     void ImprimeRelances(bool telephone);
@@ -146,11 +152,12 @@ private:
     CEdit m_joursDepuis, m_joursMin, m_montantFixe, m_niveauFixe, m_jours1, m_jours2, m_jours3;
     CSpinButtonCtrl m_joursDepuisSpin, m_joursMinSpin, m_niveauFixeSpin, m_jours1Spin, m_jours2Spin,
         m_jours3Spin;
-    CComboBox m_typeRelance, m_classement, m_deviseDe, m_deviseA;
+    CComboBox m_typeRelance, m_classement, m_deviseDe, m_deviseA, m_filtres;
     CGridCtrl m_grille;
     CGridData m_donnees;
     CGridSettings m_colonnes;
     std::unique_ptr<CBrowseGridMethod> m_methode;
+    std::unique_ptr<CBrowseFilters> m_filtresSauves;
     int m_onglet = 0;
     bool m_majOptions = false;
     bool m_affichage = false;

@@ -2,7 +2,9 @@
 // Avancées..." opens one window, whose generation lists the customers the criteria pick with
 // the amount and the number of due dates to dun; the selection rules, run on the dossier the
 // program opened, give each overdue due date its level and leave out the customers that are not
-// due a reminder; the window refuses a level out of range and thresholds that do not rise.
+// due a reminder; the window refuses a level out of range and thresholds that do not rise; the
+// list's commands print the schedule, the letters and the telephone list, narrow the list by a
+// saved filter and open the payments of the selected customer.
 #include "core/ResourceText.h"
 #include "crm/dunning/ClientRelanceAvancee.h"
 #include "crm/dunning/RelanceView.h"
@@ -10,13 +12,16 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/EchLink.h"
 #include "payments/ReglementsView.h"
+#include "platform/filters/CFilterTableStorage.h"
 #include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
 #include "shell/app/ProgramDunning.h"
 #include "shell/app/ProgramListWindows.h"
 #include "shell/app/ProgramPayments.h"
+#include "tables/base/EFilters.h"
 #include "tables/payments/CEchLink.h"
 #include "tests/print/payments/PaymentPrintFixture.h"
+#include "windows/filters/FilterListDlg.h"
 
 #include <QApplication>
 #include <QTest>
@@ -446,6 +451,40 @@ TEST_F(AdvancedDunningTest, TheListsCommandsPrintUnderItsCriteriaAndOpenThePayme
     EXPECT_EQ(pdf.find("7004"), std::string::npos);
     EXPECT_EQ((std::vector<int>{Level(rappel), Level(tel1), Level(tel2), Level(loin)}),
               (std::vector<int>{3, 3, 3, 0}));
+
+    // A saved filter of the customers narrows the next generation to its customers.
+    {
+        EFilters filters;
+        CFilterTableStorage storage(&filters);
+        CClient customers;
+        CCondition condition(customers.GetRubric());
+        SConditionClause clause;
+        clause.variable = 1196;
+        clause.op = EConditionOp::Equal;
+        clause.value = "RAPPEL";
+        condition.Add(clause);
+        ASSERT_GT(storage.SaveFilter(CFilterTableStorage::TableName(*customers.GetRubric()).c_str(),
+                                     0, "Rappel seul", condition),
+                  0);
+    }
+    // The filter list, once closed, fills the choice again.
+    ModalScript filterList;
+    filterList.ExpectDialog(CFilterListDlgBase::kTemplate, IDCANCEL);
+    view->SendMessage(WM_COMMAND, CRelanceView::kEditeFiltres);
+    EXPECT_EQ(filterList.Verify(), "");
+    auto* saved = dynamic_cast<CComboBox*>(view->GetDlgItem(CRelanceView::kFiltres));
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->GetCount(), 2) << "Aucun and the saved filter";
+    saved->SetCurSel(1);
+    view->SendMessage(WM_COMMAND, WPARAM(CRelanceView::kFiltres | (CBN_SELCHANGE << 16)),
+                      LPARAM(saved));
+    EXPECT_EQ(Generate(*view), Texts({}));
+    EXPECT_EQ(ListedCodes(*view), (std::vector<std::string>{"RAPPEL"}));
+    saved->SetCurSel(0);
+    view->SendMessage(WM_COMMAND, WPARAM(CRelanceView::kFiltres | (CBN_SELCHANGE << 16)),
+                      LPARAM(saved));
+    EXPECT_EQ(Generate(*view), Texts({}));
+    SelectCustomer(*view, "RTEL");
 
     view->SendMessage(WM_COMMAND, 20609);
     QApplication::processEvents();
