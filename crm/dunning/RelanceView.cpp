@@ -10,6 +10,7 @@
 #include "dossier/AppContext.h"
 #include "lists/browse/BrowseFilters.h"
 #include "lists/browse/BrowseGridMethod.h"
+#include "lists/grid/EGridSettings.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/TabNotify.h"
@@ -237,6 +238,8 @@ void CRelanceView::OnInitialUpdate() {
     AfficheOnglet(0);
     m_applique = m_criteres;
     InitGrille();
+    if (CWnd* frame = GetParentFrame())
+        EGridSettings(titre.c_str()).RestoreWindowPlacement(frame, titre.c_str());
 }
 
 void CRelanceView::InitControles() {
@@ -611,6 +614,10 @@ LRESULT CRelanceView::OnMenuGrille(WPARAM, LPARAM lParam) {
 void CRelanceView::OnDestroy() {
     if (m_grille.IsWindow())
         m_colonnes.SaveColumns(m_grille);
+    if (CWnd* frame = GetParentFrame()) {
+        const Chaine titre = tx::core::ResourceText(ids::kRelancesAvancees);
+        EGridSettings(titre.c_str()).SaveWindowPlacement(frame, titre.c_str());
+    }
     m_filtresSauves.reset();
     m_methode.reset();
     EFormView::OnDestroy();

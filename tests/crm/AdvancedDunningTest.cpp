@@ -18,6 +18,7 @@
 #include "shell/app/ProgramDunning.h"
 #include "shell/app/ProgramListWindows.h"
 #include "shell/app/ProgramPayments.h"
+#include "shell/frame/MainFrame.h"
 #include "tables/base/EFilters.h"
 #include "tables/payments/CEchLink.h"
 #include "tests/print/payments/PaymentPrintFixture.h"
@@ -493,6 +494,27 @@ TEST_F(AdvancedDunningTest, TheListsCommandsPrintUnderItsCriteriaAndOpenThePayme
     ASSERT_NE(payments, nullptr);
     EXPECT_EQ(payments->GetFenetre().code, "RTEL");
     EXPECT_EQ(payments->GetTotaux().du, ECurrency("100.00"));
+}
+
+// Out of the workbook mode (where windows fill the frame) the window comes back where it was.
+TEST_F(AdvancedDunningTest, TheWindowComesBackWhereItWasClosed) {
+    if (m_app->GetMainFrame()->IsWorkbookMode())
+        m_app->GetMainFrame()->SendMessage(WM_COMMAND, ID_VIEW_WORKBOOK);
+    ASSERT_FALSE(m_app->GetMainFrame()->IsWorkbookMode());
+    CRelanceView* view = OpenWindow();
+    ASSERT_NE(view, nullptr);
+    CWnd* frame = view->GetParentFrame();
+    frame->MoveWindow(CRect{40, 30, 740, 530});
+    CRect placed;
+    frame->GetWindowRect(&placed);
+    frame->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+
+    view = OpenWindow();
+    ASSERT_NE(view, nullptr);
+    CRect again;
+    view->GetParentFrame()->GetWindowRect(&again);
+    EXPECT_EQ(again, placed);
 }
 
 } // namespace
