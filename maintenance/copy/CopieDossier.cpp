@@ -12,6 +12,7 @@
 #include "platform/engine/Status.h"
 #include "resources/StringIds.h"
 #include "tables/company/CSociete.h"
+#include "tables/items/CGamme.h"
 
 #include <cstring>
 
@@ -24,6 +25,7 @@ using tx::engine::Session;
 constexpr const char* kCopieEvenement = "RAD";
 constexpr uint32_t kTableCollections = 20023;
 constexpr uint32_t kTableSociete = 1540;
+constexpr uint32_t kTableArbres = 21606, kTableCombinaisons = 21599;
 // The company record's two rate tables: ten entries of 73 bytes each.
 constexpr uint32_t kTauxTaille = 730;
 constexpr uint32_t kTauxTVA = 56;
@@ -128,19 +130,23 @@ bool CopieDossier::Avance() {
 
 bool CopieDossier::Etapes() {
     return CopieSociete() && EtapesBase(EtapesCopieAvantPieces(), false) && EtapesPieces() &&
-           EtapesBase(EtapesCopieApresPieces(), true) && CopieCollections() && EtapesSuppression();
+           EtapesBase(EtapesCopieApresPieces(), true) && CopieCollections() && CopieGammes() &&
+           EtapesSuppression();
 }
 
 bool CopieDossier::EtapesBase(const std::vector<EtapeCopieBase>& etapes, bool journal) {
     for (const EtapeCopieBase& etape : etapes) {
         Courante(etape.label);
-        if (!(m_options.*etape.condition))
+        if (!(m_options.*etape.condition) &&
+            !(etape.orCondition != nullptr && m_options.*etape.orCondition))
             continue;
         if (journal)
             m_evenement += ResourceText(etape.label) + ", ";
         for (const RegleTable& regle : etape.tables)
             if (!CopieTable(regle))
                 return false;
+        if (etape.then != nullptr && !(this->*etape.then)())
+            return false;
         m_vue.EtapeFaite();
     }
     return true;
@@ -200,6 +206,45 @@ bool CopieDossier::CopieSociete() {
     return true;
 }
 
+bool CopieDossier::CopieGammes() {
+    Courante(ids::kCopyStepRanges);
+    if (!m_options.CopieGammes)
+        return true;
+    m_evenement += ResourceText(ids::kCopyStepRanges) + ", ";
+    for (int level = 1; level <= NbNiveauxGammes(); ++level)
+        if (const uint32_t table = GetAcceleratorGamme(level);
+            table != 0 && !CopieTable({table, &CopieOptions::NbGammes, true}))
+            return false;
+    m_vue.EtapeFaite();
+    Courante(ids::kCopyStepRangeCombinations);
+    const RegleTable arbres{
+        kTableArbres,
+        &CopieOptions::NbCombiGammes,
+        false,
+        nullptr,
+        {{kTableCombinaisons,
+          [](const DRubricTable&, const DRubricTable& parent, const unsigned char* record) {
+              return KeyBytes(parent, 0, record);
+          }}}};
+    if (!CopieTable(arbres))
+        return false;
+    m_vue.EtapeFaite();
+    return true;
+}
+
+bool CopieDossier::CopieReglagesClassification() {
+    EDataTable* source = Source(kTableSociete);
+    if (source == nullptr || source->GetFirst() < 0)
+        return true;
+    CSociete company;
+    if (company.ReadSociete() < 0)
+        return true;
+    const tx::rec::Societe from(source->GetBuffer());
+    company.Rec().SetModeStatutsClient(from.ModeStatutsClient());
+    company.Rec().SetStatutsFixesAussi(from.StatutsFixesAussi());
+    return company.Update() >= 0;
+}
+
 EDataTable* CopieDossier::Source(uint32_t table) {
     auto found = m_sources.find(table);
     if (found == m_sources.end())
@@ -218,9 +263,10 @@ EDataTable* CopieDossier::Cible(uint32_t table) {
     return found->second.get();
 }
 
-bool CopieDossier::Present(uint32_t table, const EDataTable& record) {
+bool CopieDossier::Present(uint32_t table, const EDataTable& record, int key) {
     const DRubricTable& rubric = *record.GetRubric();
-    const int key = CleRechercheCopie(rubric);
+    if (key < 0)
+        key = CleRechercheCopie(rubric);
     const std::string bytes = KeyBytes(rubric, key, record.GetBuffer());
     GDataTable probe{int(table)};
     return probe.GetEqual(key, bytes.data(), int(bytes.size())) >= 0;
@@ -243,7 +289,7 @@ bool CopieDossier::CopieTable(const RegleTable& regle) {
         if (!Avance())
             return false;
         CopyBufferFrom(*target, *source);
-        if (Present(regle.table, *target))
+        if (Present(regle.table, *target, regle.lookupKey))
             continue;
         if (regle.prepare && !regle.prepare(m_options, *target, *source))
             continue;

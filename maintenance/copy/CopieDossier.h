@@ -66,7 +66,13 @@ public:
         bool classInsert = false;
         Preparation prepare = nullptr;
         std::vector<Dependant> dependants = {};
+        // The key a record is looked up by in the open dossier (-1: its identity key).
+        int lookupKey = -1;
     };
+
+    // The customer classification settings of the company record, taken from the source's
+    // and written at once (as the rest of the company record is).
+    bool CopieReglagesClassification();
 
 private:
     bool Etapes();
@@ -74,6 +80,9 @@ private:
     // The master-data steps; their labels go to the log text when `journal`.
     bool EtapesBase(const std::vector<EtapeCopieBase>& etapes, bool journal);
     bool CopieCollections();
+    // The range tables of each level in use, then the distribution trees with their
+    // combinations.
+    bool CopieGammes();
     bool EtapesPieces();
     bool EtapesSuppression();
     void Courante(uint32_t label);
@@ -83,8 +92,9 @@ private:
     EDataTable* Source(uint32_t table);
     // The open dossier's table through its class, opened once for the run.
     EDataTable* Cible(uint32_t table);
-    // Whether the open dossier holds a record under the identity of the record of `record`.
-    static bool Present(uint32_t table, const EDataTable& record);
+    // Whether the open dossier holds a record under the identity of the record of `record`
+    // (or under key `key`).
+    static bool Present(uint32_t table, const EDataTable& record, int key = -1);
     static bool Insere(EDataTable& target, bool classInsert);
 
     // The common copy of one table; false when an insert failed or the user stopped.

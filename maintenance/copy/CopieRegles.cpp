@@ -2,9 +2,12 @@
 #include "maintenance/copy/CopieRegles.h"
 
 #include "dictionary/rec/Article.h"
+#include "dictionary/rec/FactPeriode.h"
+#include "dictionary/rec/Piece.h"
 #include "dossier/GDataTable.h"
 #include "resources/StringIds.h"
 #include "tables/parties/CClient.h"
+#include "tables/parties/PartyKeys.h"
 
 #include <algorithm>
 #include <cstring>
@@ -176,6 +179,47 @@ Regle Depots() {
             {}};
 }
 
+// Object labels are known by their kind and text; a copied one takes the next free number.
+Regle LibellesObjets() {
+    return {16128,
+            &O::NbLibellesObjets,
+            false,
+            [](O&, EDataTable& target, EDataTable&) {
+                EmptyFields(target, {"IdObjet"});
+                return true;
+            },
+            {},
+            2};
+}
+
+// A subscription comes only with its model document; its customer is marked as invoiced
+// periodically.
+Regle FacturesPeriodiques() {
+    return {16600, &O::NbFactPeriodiques, true, [](O&, EDataTable& target, EDataTable&) {
+                const tx::rec::FactPeriode subscription(target.GetBuffer());
+                std::string piece(1, char(subscription.TypePiece()));
+                piece += std::string(reinterpret_cast<const char*>(target.GetBuffer()) +
+                                         tx::rec::FactPeriode::kPiecePrefixeOffset,
+                                     tx::rec::FactPeriode::kPiecePrefixeWidth);
+                const int32_t number = subscription.PieceNumero();
+                piece.append(reinterpret_cast<const char*>(&number), sizeof number);
+                GDataTable documents{int(tx::rec::Piece::kTable)};
+                if (documents.GetEqual(0, piece.data(), int(piece.size())) < 0)
+                    return false;
+                CClient customers;
+                const auto code = tx::parties::CodeKey(subscription.CodeTiers());
+                const int32_t customer = subscription.TypeTiers() == 0
+                                             ? customers.GetEqual(0, code.data(), int(code.size()))
+                                             : -1;
+                if (customer < 0 || customers.Rec().FactPeriodique() != 0)
+                    return true;
+                if (customers.RePos(customer, true) < 0)
+                    return false;
+                customers.Rec().SetFactPeriodique(1);
+                return customers.Update(customer) >= 0;
+            }};
+}
+
 } // namespace
 
 std::vector<EtapeCopieBase> EtapesCopieAvantPieces() {
@@ -218,6 +262,16 @@ std::vector<EtapeCopieBase> EtapesCopieApresPieces() {
          &O::CopieGrillesTarifs,
          {{16654, &O::NbGrillesTarifs, false, nullptr, {DuCode(16666)}}}},
         {ids::kCopyStepDealCodes, &O::CopieCodesAffaires, {Simple(16020, &O::NbCodesAffaires)}},
+        {ids::kCopyStepObjects, &O::CopieLibellesObjets, {LibellesObjets()}},
+        {ids::kCopyStepPeriodicInvoicing,
+         &O::CopieClients,
+         {FacturesPeriodiques()},
+         &O::CopieFamillesClients},
+        {ids::kCopyStepClassification,
+         &O::CopieClassification,
+         {Simple(15832, &O::NbStrategies), Simple(15824, &O::NbStatuts)},
+         nullptr,
+         &CopieDossier::CopieReglagesClassification},
         {ids::kCopyStepWarehouses, &O::CopieDepots, {Depots()}},
     };
 }

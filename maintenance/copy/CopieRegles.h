@@ -10,6 +10,10 @@ struct EtapeCopieBase {
     uint32_t label;
     int32_t CopieOptions::*condition;
     std::vector<CopieDossier::RegleTable> tables;
+    // The step also runs when this option is set.
+    int32_t CopieOptions::*orCondition = nullptr;
+    // What the step does after its tables; false stops the copy.
+    bool (CopieDossier::*then)() = nullptr;
 };
 
 // Steps "Clients" to "Textes Standards", which run before the documents.

@@ -8,10 +8,18 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Contacts.h"
 #include "dictionary/rec/EventLog.h"
+#include "dictionary/rec/FactPeriode.h"
+#include "dictionary/rec/Gamme1.h"
+#include "dictionary/rec/Objet.h"
 #include "dictionary/rec/Paiement.h"
+#include "dictionary/rec/Piece.h"
+#include "dictionary/rec/Statut.h"
+#include "dictionary/rec/Strat.h"
 #include "maintenance/copy/CWizCopieDossier.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/app/ProgramDataCopy.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"
 #include "tables/payments/CPaiement.h"
@@ -328,6 +336,106 @@ TEST_F(DataCopyTest, MasterDataRulesOfThePageAndOfTheCopy) {
     Command(kCopyCommand);
     EXPECT_EQ(again.Verify(), "");
     EXPECT_EQ(Rows(tx::rec::Client::kTable, {"sCliCode"}), std::set<std::string>{"CLI0042|"});
+}
+
+// The steps after the documents: object labels (known by kind and text, renumbered), the
+// subscriptions whose model document the open dossier holds (their customer then marked), the
+// classification tables and settings, and the ranges of the levels in use with their
+// distribution trees and combinations.
+TEST_F(DataCopyTest, LabelsSubscriptionsClassificationAndRangesComeWithTheirRules) {
+    Customer("CLI0042", "");
+    const auto write = [](uint32_t table, const std::function<void(unsigned char*)>& fill) {
+        GDataTable records{int(table)};
+        records.InitBuffer();
+        fill(records.GetBuffer());
+        ASSERT_GE(records.EDataTable::Insert(), 0) << table;
+    };
+    write(tx::rec::Objet::kTable, [](unsigned char* b) {
+        tx::rec::Objet r(b);
+        r.SetIdObjet(7);
+        r.SetTypeAction(1);
+        r.SetLibelle("Visite annuelle");
+    });
+    write(tx::rec::Strat::kTable, [](unsigned char* b) { tx::rec::Strat(b).SetNumStrat(1); });
+    write(tx::rec::Statut::kTable, [](unsigned char* b) {
+        tx::rec::Statut r(b);
+        r.SetValeurStatut(60);
+        r.SetLibelle("Grand compte");
+    });
+    for (const int32_t model : {7, 8})
+        write(tx::rec::FactPeriode::kTable, [model](unsigned char* b) {
+            tx::rec::FactPeriode r(b);
+            r.SetTypeTiers(0);
+            r.SetCodeTiers("CLI0042");
+            r.SetFrequence(uint8_t(model));
+            r.SetTypePiece(20);
+            r.SetPiecePrefixe("DE");
+            r.SetPieceNumero(model);
+        });
+    write(tx::rec::Gamme1::kTable, [](unsigned char* b) {
+        tx::rec::Gamme1 r(b);
+        r.SetCode("ROUGEFONC");
+        r.SetLibelle("Rouge");
+    });
+    write(21606, [](unsigned char* b) { std::memcpy(b, "T1", 2); });
+    write(21599, [](unsigned char* b) {
+        std::memcpy(b, "T1", 2);
+        std::memcpy(b + 5, "ROUGEFONC", 9);
+    });
+    {
+        CSociete company;
+        ASSERT_GE(company.ReadSociete(), 0);
+        company.Rec().SetModeStatutsClient(2);
+        company.Rec().SetNbNiveauxGammes(1);
+        company.Rec().SetLongueurGamme(0, 9);
+        ASSERT_GE(company.Update(), 0);
+    }
+
+    OpenTarget();
+    // The open dossier holds one of the two model documents and uses one range level.
+    write(tx::rec::Piece::kTable, [](unsigned char* b) {
+        tx::rec::Piece r(b);
+        r.SetTypePiece(20);
+        r.SetPrefixe("DE");
+        r.SetNumero(7);
+    });
+    CSociete& target = *AppTables::Get().societe;
+    ASSERT_GE(target.ReadSociete(), 0);
+    target.Rec().SetNbNiveauxGammes(1);
+    target.Rec().SetLongueurGamme(0, 9);
+    ASSERT_GE(target.Update(), 0);
+
+    ModalScript script;
+    script.ExpectDialog(kCopySheet, [&](CWnd& w) {
+        auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+        NextTo(sheet, IDD_COPIE_BASE);
+        for (const int id : {25728, 26484, 27476})
+            Box(*sheet.GetActivePage(), id)->click();
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+        EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+        return int(ID_WIZFINISH);
+    });
+    script.ExpectMessageBox(IDYES, "Confirmez");
+    script.ExpectMessageBox(IDOK, "Libell");
+    Command(kCopyCommand);
+    EXPECT_EQ(script.Verify(), "");
+
+    // Beside the labels and statuses every dossier starts with.
+    EXPECT_TRUE(
+        Rows(tx::rec::Objet::kTable, {"TypeAction", "Libelle"}).contains("1.0.|Visite annuelle|"));
+    EXPECT_TRUE(Rows(tx::rec::Statut::kTable, {"Libelle"}).contains("Grand compte|"));
+    EXPECT_EQ(Rows(tx::rec::Strat::kTable, {"NumStrat"}), std::set<std::string>{"1.0.|"});
+    CSociete copied;
+    ASSERT_GE(copied.ReadSociete(), 0);
+    EXPECT_EQ(copied.Rec().ModeStatutsClient(), 2);
+    EXPECT_EQ(Rows(tx::rec::FactPeriode::kTable, {"CodeTiers", "PieceNumero"}),
+              std::set<std::string>{"CLI0042|7.0.0.0.|"});
+    EXPECT_EQ(Rows(tx::rec::Client::kTable, {"sCliCode", "FactPeriodique"}),
+              std::set<std::string>{"CLI0042|1.|"});
+    EXPECT_EQ(Rows(tx::rec::Gamme1::kTable, {"Code"}), std::set<std::string>{"ROUGEFONC|"});
+    EXPECT_EQ(Rows(21606, {"CodeArbre"}), std::set<std::string>{"T1|"});
+    EXPECT_EQ(Rows(21599, {"CodeArbre", "Gamme1"}), std::set<std::string>{"T1|ROUGEFONC|"});
 }
 
 // One dossier alone: nothing to copy from. A copy the user stops once the customers are in
