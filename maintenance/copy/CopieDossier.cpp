@@ -282,14 +282,17 @@ bool CopieDossier::CopieTable(const RegleTable& regle) {
     EDataTable* target = Cible(regle.table);
     if (source == nullptr || target == nullptr)
         return true;
+    source->SetCurKey(0);
+    if (!regle.sourcePrefix.empty())
+        source->SetKeyRange(0, regle.sourcePrefix.data(), int(regle.sourcePrefix.size()), nullptr,
+                            0);
     m_vue.MontreProgression(true);
     m_vue.Etendue(source->GetNbDatas(true));
-    source->SetCurKey(0);
     for (int32_t pos = source->GetFirst(); pos >= 0; pos = source->GetNext()) {
         if (!Avance())
             return false;
         CopyBufferFrom(*target, *source);
-        if (Present(regle.table, *target, regle.lookupKey))
+        if (regle.lookupKey != kNoLookup && Present(regle.table, *target, regle.lookupKey))
             continue;
         if (regle.prepare && !regle.prepare(m_options, *target, *source))
             continue;

@@ -66,9 +66,13 @@ public:
         bool classInsert = false;
         Preparation prepare = nullptr;
         std::vector<Dependant> dependants = {};
-        // The key a record is looked up by in the open dossier (-1: its identity key).
+        // The key a record is looked up by in the open dossier (-1: its identity key;
+        // kNoLookup: the preparation alone decides).
         int lookupKey = -1;
+        // The source records copied: those whose key 0 begins with it (empty: all).
+        std::string sourcePrefix = {};
     };
+    static constexpr int kNoLookup = -2;
 
     // The customer classification settings of the company record, taken from the source's
     // and written at once (as the rest of the company record is).

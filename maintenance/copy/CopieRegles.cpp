@@ -21,8 +21,11 @@ using Regle = CopieDossier::RegleTable;
 
 // Owner kinds of memos, pictures and descriptions.
 enum : int { kProprioClient = 0, kProprioFourn = 1, kProprioRepresentant = 2, kProprioArticle = 4 };
-// Party kinds of contacts and addresses.
-enum : int { kTiersClient = 0, kTiersFourn = 2 };
+// Party kinds of contacts and addresses; "other" contacts belong to no customer or supplier.
+enum : int { kTiersClient = 0, kTiersFourn = 2, kTiersAutre = 3 };
+// An "other" contact's details, from its civility on, that tell two of one name apart.
+constexpr uint32_t kTableContacts = 14979;
+constexpr uint32_t kDetailsContact = 12, kLongueurDetailsContact = 464;
 
 // The parent's code (its key 0) fitted to the width of segment `segment` of the child's key.
 std::string CodeParentCopie(const DRubricTable& child, int segment, const unsigned char* parent,
@@ -220,6 +223,30 @@ Regle FacturesPeriodiques() {
             }};
 }
 
+// Whether the open dossier holds an "other" contact of the same name with the same details.
+bool ContactAutrePresent(const EDataTable& contact) {
+    const std::string name = KeyBytes(*contact.GetRubric(), 6, contact.GetBuffer());
+    const uint32_t length =
+        std::min(kLongueurDetailsContact, contact.GetRubric()->GetRecordLength() - kDetailsContact);
+    GDataTable contacts{int(kTableContacts)};
+    contacts.SetKeyRange(6, name.data(), int(name.size()), nullptr, 0);
+    for (int32_t pos = contacts.GetFirst(); pos >= 0; pos = contacts.GetNext())
+        if (std::memcmp(contacts.GetBuffer() + kDetailsContact,
+                        contact.GetBuffer() + kDetailsContact, length) == 0)
+            return true;
+    return false;
+}
+
+Regle ContactsAutres() {
+    return {kTableContacts,
+            &O::NbContactsAutres,
+            true,
+            [](O&, EDataTable& target, EDataTable&) { return !ContactAutrePresent(target); },
+            {},
+            CopieDossier::kNoLookup,
+            std::string(1, char(kTiersAutre))};
+}
+
 } // namespace
 
 std::vector<EtapeCopieBase> EtapesCopieAvantPieces() {
@@ -267,6 +294,7 @@ std::vector<EtapeCopieBase> EtapesCopieApresPieces() {
          &O::CopieClients,
          {FacturesPeriodiques()},
          &O::CopieFamillesClients},
+        {ids::kCopyStepOtherContacts, &O::CopieContactsAutres, {ContactsAutres()}},
         {ids::kCopyStepClassification,
          &O::CopieClassification,
          {Simple(15832, &O::NbStrategies), Simple(15824, &O::NbStatuts)},

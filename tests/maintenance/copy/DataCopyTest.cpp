@@ -372,6 +372,17 @@ TEST_F(DataCopyTest, LabelsSubscriptionsClassificationAndRangesComeWithTheirRule
             r.SetPiecePrefixe("DE");
             r.SetPieceNumero(model);
         });
+    const auto otherContact = [](const char* phone) {
+        return [phone](unsigned char* b) {
+            tx::rec::Contacts r(b);
+            r.SetTypeTiers(3);
+            r.SetInterlocuteur("Cabinet Leroy");
+            r.SetTelephone(phone);
+        };
+    };
+    write(tx::rec::Contacts::kTable, otherContact("0102030405"));
+    write(tx::rec::Contacts::kTable, otherContact("0607080910"));
+    Contact("CLI0042", "Martin");
     write(tx::rec::Gamme1::kTable, [](unsigned char* b) {
         tx::rec::Gamme1 r(b);
         r.SetCode("ROUGEFONC");
@@ -399,6 +410,8 @@ TEST_F(DataCopyTest, LabelsSubscriptionsClassificationAndRangesComeWithTheirRule
         r.SetPrefixe("DE");
         r.SetNumero(7);
     });
+    // An "other" contact already there with the same details is not copied again.
+    write(tx::rec::Contacts::kTable, otherContact("0102030405"));
     CSociete& target = *AppTables::Get().societe;
     ASSERT_GE(target.ReadSociete(), 0);
     target.Rec().SetNbNiveauxGammes(1);
@@ -410,7 +423,7 @@ TEST_F(DataCopyTest, LabelsSubscriptionsClassificationAndRangesComeWithTheirRule
         auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
         EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
         NextTo(sheet, IDD_COPIE_BASE);
-        for (const int id : {25728, 26484, 27476})
+        for (const int id : {25728, 26484, 27476, 26384})
             Box(*sheet.GetActivePage(), id)->click();
         EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
         EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
@@ -433,6 +446,9 @@ TEST_F(DataCopyTest, LabelsSubscriptionsClassificationAndRangesComeWithTheirRule
               std::set<std::string>{"CLI0042|7.0.0.0.|"});
     EXPECT_EQ(Rows(tx::rec::Client::kTable, {"sCliCode", "FactPeriodique"}),
               std::set<std::string>{"CLI0042|1.|"});
+    EXPECT_EQ(Rows(tx::rec::Contacts::kTable, {"TypeTiers", "Interlocuteur", "Telephone"}),
+              (std::set<std::string>{"0.|Martin||", "3.|Cabinet Leroy|0102030405|",
+                                     "3.|Cabinet Leroy|0607080910|"}));
     EXPECT_EQ(Rows(tx::rec::Gamme1::kTable, {"Code"}), std::set<std::string>{"ROUGEFONC|"});
     EXPECT_EQ(Rows(21606, {"CodeArbre"}), std::set<std::string>{"T1|"});
     EXPECT_EQ(Rows(21599, {"CodeArbre", "Gamme1"}), std::set<std::string>{"T1|ROUGEFONC|"});
