@@ -3,6 +3,7 @@
 
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/FactPeriode.h"
+#include "dictionary/rec/Filtres.h"
 #include "dictionary/rec/Piece.h"
 #include "dossier/GDataTable.h"
 #include "resources/StringIds.h"
@@ -272,6 +273,9 @@ std::vector<EtapeCopieBase> EtapesCopieAvantPieces() {
         {ids::kCopyStepDiscountCodes, &O::CopieCodesRemises, {Remises()}},
         {ids::kCopyStepShippingCosts, &O::CopieFraisPort, {Simple(1522, &O::NbFraisPort)}},
         {ids::kCopyStepLocations, &O::CopieLocalisations, {Simple(1878, &O::NbLocalisations)}},
+        {ids::kCopyStepFilters,
+         &O::CopieFiltres,
+         {Simple(tx::rec::Filtres::kTable, &O::NbFiltres, true)}},
         {ids::kCopyStepTexts, &O::CopieTextes, {Simple(7933, &O::NbTextes)}},
     };
 }

@@ -16,8 +16,10 @@
 #include "dictionary/rec/Statut.h"
 #include "dictionary/rec/Strat.h"
 #include "maintenance/copy/CWizCopieDossier.h"
+#include "platform/filters/CFilterTableStorage.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/app/ProgramDataCopy.h"
+#include "tables/base/EFilters.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
@@ -338,11 +340,12 @@ TEST_F(DataCopyTest, MasterDataRulesOfThePageAndOfTheCopy) {
     EXPECT_EQ(Rows(tx::rec::Client::kTable, {"sCliCode"}), std::set<std::string>{"CLI0042|"});
 }
 
-// The steps after the documents: object labels (known by kind and text, renumbered), the
-// subscriptions whose model document the open dossier holds (their customer then marked), the
+// The saved filters, and the steps after the documents: object labels (known by kind and
+// text, renumbered), the subscriptions whose model document the open dossier holds (their
+// customer then marked), the contacts attached to no party (unless the same one is there), the
 // classification tables and settings, and the ranges of the levels in use with their
 // distribution trees and combinations.
-TEST_F(DataCopyTest, LabelsSubscriptionsClassificationAndRangesComeWithTheirRules) {
+TEST_F(DataCopyTest, FiltersLabelsSubscriptionsContactsClassificationAndRanges) {
     Customer("CLI0042", "");
     const auto write = [](uint32_t table, const std::function<void(unsigned char*)>& fill) {
         GDataTable records{int(table)};
@@ -383,6 +386,30 @@ TEST_F(DataCopyTest, LabelsSubscriptionsClassificationAndRangesComeWithTheirRule
     write(tx::rec::Contacts::kTable, otherContact("0102030405"));
     write(tx::rec::Contacts::kTable, otherContact("0607080910"));
     Contact("CLI0042", "Martin");
+    const auto customerFilters = [] {
+        EFilters filters;
+        CFilterTableStorage storage(&filters);
+        CClient customers;
+        std::set<std::string> names;
+        for (const auto& filter :
+             storage.ListFilters(CFilterTableStorage::TableName(*customers.GetRubric()).c_str()))
+            names.insert(filter.name.c_str());
+        return names;
+    };
+    {
+        EFilters filters;
+        CFilterTableStorage storage(&filters);
+        CClient customers;
+        CCondition condition(customers.GetRubric());
+        SConditionClause clause;
+        clause.variable = 1196;
+        clause.op = EConditionOp::StartsWith;
+        clause.value = "CLI";
+        condition.Add(clause);
+        ASSERT_GT(storage.SaveFilter(CFilterTableStorage::TableName(*customers.GetRubric()).c_str(),
+                                     0, "Clients CLI", condition),
+                  0);
+    }
     write(tx::rec::Gamme1::kTable, [](unsigned char* b) {
         tx::rec::Gamme1 r(b);
         r.SetCode("ROUGEFONC");
@@ -423,7 +450,7 @@ TEST_F(DataCopyTest, LabelsSubscriptionsClassificationAndRangesComeWithTheirRule
         auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
         EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
         NextTo(sheet, IDD_COPIE_BASE);
-        for (const int id : {25728, 26484, 27476, 26384})
+        for (const int id : {25728, 26484, 27476, 26384, 25921})
             Box(*sheet.GetActivePage(), id)->click();
         EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
         EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
@@ -449,6 +476,7 @@ TEST_F(DataCopyTest, LabelsSubscriptionsClassificationAndRangesComeWithTheirRule
     EXPECT_EQ(Rows(tx::rec::Contacts::kTable, {"TypeTiers", "Interlocuteur", "Telephone"}),
               (std::set<std::string>{"0.|Martin||", "3.|Cabinet Leroy|0102030405|",
                                      "3.|Cabinet Leroy|0607080910|"}));
+    EXPECT_TRUE(customerFilters().contains("Clients CLI"));
     EXPECT_EQ(Rows(tx::rec::Gamme1::kTable, {"Code"}), std::set<std::string>{"ROUGEFONC|"});
     EXPECT_EQ(Rows(21606, {"CodeArbre"}), std::set<std::string>{"T1|"});
     EXPECT_EQ(Rows(21599, {"CodeArbre", "Gamme1"}), std::set<std::string>{"T1|ROUGEFONC|"});
