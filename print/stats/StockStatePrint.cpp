@@ -9,6 +9,7 @@
 #include "dictionary/rec/Fourn.h"
 #include "print/framework/PrintServices.h"
 #include "resources/StringIds.h"
+#include "tables/company/AppTables.h"
 #include "tables/items/CGamme.h"
 
 namespace tx::print::stats {
@@ -129,6 +130,11 @@ void CDlgPrintInventaire::AddOptionPages() {
         AddPage(m_collections.get());
     }
     AddPage(&m_suppliers);
+    if (AppTables::Get().PlusieursDepots()) {
+        if (!m_depots)
+            m_depots = std::make_unique<COptionPrintDepots>();
+        AddPage(m_depots.get());
+    }
 }
 
 CPrintDefaultPage& CDlgPrintInventaire::PeriodPage() {
@@ -140,6 +146,8 @@ CPrintDefaultPage& CDlgPrintInventaire::PeriodPage() {
 BOOL CDlgPrintInventaire::OnInitDialog() {
     CPrintDlg::OnInitDialog();
     SetPeriodDates();
+    if (m_depots)
+        m_depots->SetRegKey(GetReportTitle());
     return TRUE;
 }
 
@@ -196,6 +204,7 @@ bool CDlgPrintInventaire::ValidateOptions() {
     job.CollectionFilter = opened(m_collections.get());
     if (job.CollectionFilter)
         job.Collections.SetRange(m_collections->TakeRange());
+    job.DepotMode = m_depots && m_depots->GetDepotRange(job.DepotFrom, job.DepotTo);
     job.KeyRange.key = GetSortKeyNumber();
     const CTriVariableComboPrint* orders = PeriodPage().GetSortVariableCombo();
     job.SortVariable = orders != nullptr ? int32_t(orders->GetSortVariable()) : 0;

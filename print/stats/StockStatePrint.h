@@ -1,7 +1,8 @@
 // The stock state print ("Etat de stock"): item by item, the stock at the start of a period, its
 // entries and exits and the final stock, month by month with a chart per item; a footer with its
 // own chart after each family, generic item, main supplier or location when the order begins
-// with it; a grand total. The dialog opens on whole months; its advanced mode, once nobody else
+// with it; when warehouses are chosen, each on its own pages with its header and footer; a grand
+// total. The dialog opens on whole months; its advanced mode, once nobody else
 // works on the dossier, takes any days. The models follow the period: "EtatdeStock!sur 12 Mois"
 // when it covers twelve calendar months, "EtatdeStock!Périodique" otherwise.
 #pragma once
@@ -9,6 +10,7 @@
 #include "dictionary/rec/Article.h"
 #include "print/options/OptionPeriode.h"
 #include "print/options/OptionPeriodeMensuelle.h"
+#include "print/options/OptionPrintDepots.h"
 #include "print/options/SelectionPages.h"
 #include "print/stats/CollectionPage.h"
 #include "print/stats/StatPrint.h"
@@ -31,6 +33,10 @@ public:
     bool SupplierFilter = false;
     bool CollectionFilter = false;
     int32_t ZeroStock = 0;
+    // The warehouses each printed on its own, from the first code to the last; otherwise the
+    // stock of every warehouse together.
+    bool DepotMode = false;
+    Chaine DepotFrom, DepotTo;
 };
 
 // What both "Général" pages add: the items without stock, bound to their check box.
@@ -87,6 +93,7 @@ private:
     COptionArticle m_items;
     std::unique_ptr<COptionCollection> m_collections;
     COptionFournisseur m_suppliers;
+    std::unique_ptr<COptionPrintDepots> m_depots;
     bool m_monthly = true;
 };
 

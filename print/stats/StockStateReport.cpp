@@ -10,6 +10,7 @@
 #include "print/stats/StockStatePrint.h"
 #include "resources/StringIds.h"
 #include "tables/items/CArticle.h"
+#include "tables/reference/CDepot.h"
 #include "tables/stats/CStatArtEtatStock.h"
 
 #include <algorithm>
@@ -25,7 +26,12 @@ namespace {
 namespace ids = tx::res::ids;
 using tx::rec::StatArt;
 
-enum StockStateSection { kStockStateItem = 1, kStockStateGrandTotal = 7 };
+enum StockStateSection {
+    kStockStateDepotHeader = 0,
+    kStockStateItem = 1,
+    kStockStateDepotTotal = 6,
+    kStockStateGrandTotal = 7
+};
 
 // The groups an order may begin with: the item's field, the table of its records, the width of
 // their code and the section of the group's footer.
@@ -91,32 +97,57 @@ public:
 
     uint32_t Run() {
         Bind();
+        if (!m_job.DepotMode) {
+            Depot();
+        } else {
+            // Each warehouse of the range on its own, in code order.
+            const std::string from = FixedKey(m_job.DepotFrom.c_str(), CDepot::kCodeLength);
+            const std::string to = FixedKey(m_job.DepotTo.c_str(), CDepot::kCodeLength);
+            m_depots.SetKeyRange(0, from.data(), int(from.size()), to.data(), int(to.size()));
+            for (int32_t pos = m_depots.GetFirst(); pos >= 0 && m_played != 0;
+                 pos = m_depots.GetNext())
+                Depot();
+        }
+        if (!m_printed)
+            return 1;
+        if (m_played != 0)
+            PlayTotal(m_total, kStockStateGrandTotal, ids::kTotalStock);
+        m_report.End();
+        return m_played != 0 ? 1 : 0;
+    }
+
+private:
+    // The items of one warehouse (of every warehouse outside the warehouse mode), closed by the
+    // last group's footer and, in the warehouse mode, the warehouse's.
+    void Depot() {
+        m_depotSum.InitBuffer();
+        m_groupSum.InitBuffer();
+        m_depotPrinted = m_groupPrinted = false;
         ReadInJobOrder(m_items, m_job);
         m_items.SetCondition(m_job.Filter);
         for (int32_t pos = m_items.GetFirst(); pos >= 0 && m_played != 0; pos = m_items.GetNext())
             Item(tx::rec::Article(m_items.GetBuffer()));
         if (m_group != nullptr && m_groupPrinted && m_played != 0)
             PlayGroupFooter();
-        if (!m_printed)
-            return 1;
-        if (m_played != 0) {
-            std::memcpy(m_line.data(), m_total.GetBuffer(), m_line.size());
-            FeedStockStateChart(m_report, ids::kGraphiqueTotal,
-                                tx::core::ResourceText(ids::kTotalStock), StatArt(m_line.data()),
-                                true);
-            m_played = m_report.PlayRecord(kStockStateGrandTotal);
-        }
-        m_report.End();
-        return m_played != 0 ? 1 : 0;
+        if (m_job.DepotMode && m_depotPrinted && m_played != 0)
+            PlayTotal(m_depotSum, kStockStateDepotTotal, ids::kTotalDepot);
     }
 
-private:
+    // A total's figures, with the chart "Graphique Total" of its values titled `title`.
+    void PlayTotal(tx::stats::CStatArt& sum, int section, uint32_t title) {
+        std::memcpy(m_line.data(), sum.GetBuffer(), m_line.size());
+        FeedStockStateChart(m_report, ids::kGraphiqueTotal, tx::core::ResourceText(title),
+                            StatArt(m_line.data()), true);
+        m_played = m_report.PlayRecord(section);
+    }
+
     void Bind() {
         m_job.BindOptions();
         BindTableRecord(m_job, m_items);
         BindTableRecord(m_job, m_stat, m_line.data());
         for (const auto& table : m_related)
             BindTableRecord(m_job, *table);
+        BindTableRecord(m_job, m_depots);
         // The order's first field may group the items.
         const DRubricTable* items = m_items.GetRubric();
         for (size_t i = 0; i < kStockStateGroups.size() && items != nullptr; ++i) {
@@ -143,7 +174,7 @@ private:
             return;
         if (m_group != nullptr) {
             std::string value = GroupCode(item, *m_group);
-            if (!m_printed) {
+            if (!m_depotPrinted) {
                 m_groupValue = std::move(value);
             } else if (value != m_groupValue) {
                 m_groupValue = std::move(value);
@@ -152,20 +183,30 @@ private:
             }
         }
         m_stat.InitBuffer();
-        const bool computed = m_stat.CalcStatCumul(item, m_job.Start, m_job.End) != 0;
+        const std::string depot(m_depots.Rec().Code());
+        const bool computed =
+            (m_job.DepotMode ? m_stat.CalcStat(item, depot, m_job.Start, m_job.End)
+                             : m_stat.CalcStatCumul(item, m_job.Start, m_job.End)) != 0;
         if (!computed && m_job.ZeroStock == 0)
             return;
         ReadRelated(item);
         if (m_stat.Rec().StockFinQte() == 0 && m_job.ZeroStock == 0)
             return;
+        if (m_job.DepotMode && !m_depotPrinted) {
+            // Each warehouse after the first on a page of its own, under its header.
+            if (m_printed)
+                m_report.StartPage();
+            m_played = m_report.PlayRecord(kStockStateDepotHeader);
+        }
         if (m_group != nullptr)
             m_groupSum.AddCumuls(m_stat.GetBuffer());
         m_total.AddCumuls(m_stat.GetBuffer());
+        m_depotSum.AddCumuls(m_stat.GetBuffer());
         std::memcpy(m_line.data(), m_stat.GetBuffer(), m_line.size());
         FeedStockStateChart(m_report, ids::kGraphiqueArticle, StockStateText(item.Designation()),
                             StatArt(m_line.data()), false);
         m_played = m_report.PlayRecord(kStockStateItem);
-        m_printed = m_groupPrinted = true;
+        m_printed = m_groupPrinted = m_depotPrinted = true;
     }
 
     // The records of the item's family, generic item, main supplier and location; an empty
@@ -208,12 +249,13 @@ private:
     TReportTarlen m_report;
     CRangePrintTable& m_items;
     tx::stats::CStatArtEtatStock m_stat;
-    tx::stats::CStatArt m_groupSum{0, false}, m_total{0, false};
+    tx::stats::CStatArt m_groupSum{0, false}, m_total{0, false}, m_depotSum{0, false};
+    CDepot m_depots;
     std::array<std::unique_ptr<EDataTable>, kStockStateGroups.size()> m_related;
     std::vector<unsigned char> m_line; // the statistics record the report shows
     const StockStateGroup* m_group = nullptr;
     std::string m_groupValue;
-    bool m_printed = false, m_groupPrinted = false;
+    bool m_printed = false, m_groupPrinted = false, m_depotPrinted = false;
     int m_played = 1;
 };
 

@@ -24,6 +24,7 @@
 #include "print/framework/lists/PrintItemHistory.h"
 #include "print/framework/lists/PrintJournal.h"
 #include "print/framework/lists/PrintPartyHistory.h"
+#include "print/framework/lists/PrintStockMovements.h"
 #include "print/options/OptionDefault.h"
 #include "print/options/RecordListPrint.h"
 #include "print/payments/PrintEcheancier.h"
@@ -145,6 +146,9 @@ public:
             return true;
         case kStockState:
             tx::print::stats::PrintEtatDeStock();
+            return true;
+        case kStockMovements:
+            tx::print::PrintMouvements();
             return true;
         case kEventsLog:
             tx::print::OpenPrintEventLog();
@@ -268,6 +272,7 @@ private:
         kCollectionSummary = 20418,
         kCommissions = 20069,
         kStockState = 20037,
+        kStockMovements = 20034,
         kEventsLog = 20496,
         kCustomerComparatives = 20038,
         kSupplierComparatives = 20787,

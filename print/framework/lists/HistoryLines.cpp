@@ -3,8 +3,13 @@
 #include "documents/CLigne.h"
 #include "documents/CLigneComp.h"
 #include "documents/CPiece.h"
+#include "platform/dictionary/DDico.h"
+#include "platform/engine/ESchema.h"
 #include "platform/os/RegKey.h"
+#include "print/options/RangePages.h"
+#include "tables/items/CArticle.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tx::print {
@@ -21,6 +26,11 @@ struct HistoryDocumentRates {
     }
     double vat[10], tax[10];
 };
+
+void CopyItemBound(char* bound, size_t size, const Chaine& text) {
+    std::memset(bound, 0, size);
+    std::memcpy(bound, text.c_str(), std::min(size - 1, size_t(text.GetLength())));
+}
 
 // Line and component records open with their document's key.
 bool ReadDocumentOf(const unsigned char* record, CPiece& documents) {
@@ -53,6 +63,23 @@ bool CalcComponentFromDocument(CLigneComp& components, CPiece& documents, bool l
     components.SetHeader(documents.GetBuffer());
     components.CalcComposant(rates.vat, rates.tax, document.TauxDevise(), localCurrency);
     return true;
+}
+
+Chaine RubricDescription(uint32_t rubric) {
+    const DDicoBase* item = ESchema::Current()->GetItem(rubric);
+    if (item == nullptr)
+        return Chaine();
+    for (const Chaine* text : {&item->GetDescription(), &item->GetHeader()})
+        if (!text->IsEmpty())
+            return *text;
+    return item->GetName();
+}
+
+void CopyItemRange(const RecordRange& range, sFiltreArticle& filter) {
+    CopyItemBound(filter.CodeDe, sizeof filter.CodeDe, range.codeFrom);
+    CopyItemBound(filter.CodeA, sizeof filter.CodeA, range.codeTo);
+    CopyItemBound(filter.DesignationDe, sizeof filter.DesignationDe, range.labelFrom);
+    CopyItemBound(filter.DesignationA, sizeof filter.DesignationA, range.labelTo);
 }
 
 } // namespace tx::print

@@ -1,14 +1,20 @@
-// What the sales and purchase histories share: whether a report's amounts are in the dossier's
-// currency, and the amounts of a line or component line computed from its document.
+// What the histories and the stock movements share: whether a report's amounts are in the
+// dossier's currency, the amounts of a line or component line computed from its document, the
+// description that opens a group's title and the item page's bounds.
 #pragma once
 
 #include "core/Chaine.h"
 
+#include <cstdint>
+
 class CLigne;
 class CLigneComp;
 class CPiece;
+struct sFiltreArticle;
 
 namespace tx::print {
+
+struct RecordRange;
 
 // The report's settings key (named after its dialog's caption) says "DeviseLocale"; true when
 // it says nothing.
@@ -19,5 +25,11 @@ bool HistoryInLocalCurrency(const Chaine& reportKey);
 // currency when `localCurrency`. False, nothing computed, when the document is gone.
 bool CalcLineFromDocument(CLigne& lines, CPiece& documents, bool localCurrency);
 bool CalcComponentFromDocument(CLigneComp& components, CPiece& documents, bool localCurrency);
+
+// What the group titles open with: the dictionary item's description, else its heading, else
+// its name.
+Chaine RubricDescription(uint32_t rubric);
+// The item page's bounds into the items' criteria block.
+void CopyItemRange(const RecordRange& range, sFiltreArticle& filter);
 
 } // namespace tx::print

@@ -31,22 +31,6 @@ uint32_t ItemHistorySortRubric(const EIxIndex* index) {
     return segments[first].variable->GetAccelerator();
 }
 
-// What the group titles open with: the rubric's description, else its heading, else its name.
-Chaine ItemHistorySortDescription(uint32_t rubric) {
-    const DDicoBase* item = ESchema::Current()->GetItem(rubric);
-    if (item == nullptr)
-        return Chaine();
-    for (const Chaine* text : {&item->GetDescription(), &item->GetHeader()})
-        if (!text->IsEmpty())
-            return *text;
-    return item->GetName();
-}
-
-void CopyBound(char* bound, size_t size, const Chaine& text) {
-    std::memset(bound, 0, size);
-    std::memcpy(bound, text.c_str(), std::min(size - 1, size_t(text.GetLength())));
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(COptionPeriodeHistArt, COptionPeriode)
@@ -93,18 +77,13 @@ bool CDlgPrintHistoArticle::ValidateOptions() {
     job.ByComponents = m_period->KitChoice() == 1;
     sFiltreArticle& filter = *job.ItemFilter();
     filter.Statut = -1;
-    if (m_items->IsActivated() && m_items->IsWindow()) {
-        const RecordRange range = m_items->TakeRange();
-        CopyBound(filter.CodeDe, sizeof filter.CodeDe, range.codeFrom);
-        CopyBound(filter.CodeA, sizeof filter.CodeA, range.codeTo);
-        CopyBound(filter.DesignationDe, sizeof filter.DesignationDe, range.labelFrom);
-        CopyBound(filter.DesignationA, sizeof filter.DesignationA, range.labelTo);
-    }
+    if (m_items->IsActivated() && m_items->IsWindow())
+        CopyItemRange(m_items->TakeRange(), filter);
     job.Items.sFiltre = &filter;
     job.Items.SetCondition(job.Filter);
     const uint32_t sortRubric = ItemHistorySortRubric(GetSortIndex());
     job.Builder->SetFirstKeyVariable(sortRubric);
-    job.SortDescription = ItemHistorySortDescription(sortRubric);
+    job.SortDescription = RubricDescription(sortRubric);
     job.InEuro = HistoryInLocalCurrency(GetReportTitle()) ? 1 : 0;
     job.FillOptions();
     return true;

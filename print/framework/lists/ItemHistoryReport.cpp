@@ -5,6 +5,7 @@
 #include "platform/dictionary/DRubricTable.h"
 #include "print/framework/lists/HistoryLines.h"
 #include "print/framework/lists/ItemHistory.h"
+#include "print/framework/lists/ScratchRows.h"
 #include "resources/StringIds.h"
 #include "tables/base/TextesCles.h"
 #include "tables/items/CFamille.h"
@@ -62,9 +63,8 @@ double ItemHistoryAmount(const unsigned char* record, uint32_t offset) {
 class ItemHistoryPlay {
 public:
     ItemHistoryPlay(tx::report::SReport* context, SPrintHistoArticle& job)
-        : m_job(job), m_builder(*job.Builder), m_rows(*job.Builder->GetTable()), m_report(context),
-          m_previous(size_t(m_rows.GetSizeBuffer()), 0),
-          m_print(size_t(m_lines.GetSizeBuffer()), 0) {}
+        : m_job(job), m_rows(*job.Builder->GetTable()), m_kept(*job.Builder, m_rows),
+          m_report(context), m_print(size_t(m_lines.GetSizeBuffer()), 0) {}
 
     uint32_t Run() {
         Bind();
@@ -103,23 +103,11 @@ private:
     uint32_t Sort() const { return m_job.SortRubric(); }
     bool ByItem() const { return Sort() == kHistoItemCode || Sort() == kHistoFamily; }
 
-    // A row's field and the previous row's copy of it; not valid for a rubric the rows lack.
-    EField Field(uint32_t rubric) { return m_builder.GetTempField(rubric, m_rows.Fields()); }
-    EField Previous(uint32_t rubric) {
-        const EField field = Field(rubric);
-        return field.IsValid() ? EField(&field.Variable(), m_previous.data()) : field;
-    }
-    std::string Bytes(const EField& field, const unsigned char* record) const {
-        if (!field.IsValid())
-            return std::string();
-        const DVariable& v = field.Variable();
-        return std::string(reinterpret_cast<const char*>(record) + v.GetOffset(), v.GetWidth());
-    }
-    bool Same(uint32_t rubric) {
-        const EField field = Field(rubric);
-        return Bytes(field, m_rows.GetBuffer()) == Bytes(field, m_previous.data());
-    }
-    void Take(uint32_t rubric) { Previous(rubric).SetValue(Field(rubric).GetValue()); }
+    // A row's field and the previous rows' copy of it; not valid for a rubric the rows lack.
+    EField Field(uint32_t rubric) { return m_kept.Field(rubric); }
+    EField Previous(uint32_t rubric) { return m_kept.Previous(rubric); }
+    bool Same(uint32_t rubric) { return m_kept.Same(rubric); }
+    void Take(uint32_t rubric) { m_kept.Take(rubric); }
     // Agreement on the currency (unless every amount is in the dossier's) and on `rubric`.
     bool SameGroup(uint32_t rubric) {
         return (m_job.LocalCurrency() || Same(kHistoCurrency)) && Same(rubric);
@@ -186,7 +174,7 @@ private:
 
     // The previous row takes the first printed row's group values.
     void StartGroups() {
-        std::memset(m_previous.data(), 0, m_previous.size());
+        m_kept.Clear();
         Take(Sort());
         Take(kHistoItemCode);
         Take(kHistoFamily);
@@ -353,16 +341,15 @@ private:
     }
 
     SPrintHistoArticle& m_job;
-    CCreateTemporaryRubricHistoVte& m_builder;
     EDataTable& m_rows;
+    ScratchRowPrevious m_kept; // the group values of the rows before
     TReportTarlen m_report;
     CLigne m_lines;
     CLigneComp m_components;
     CPiece m_documents;
     CFamille m_families;
     CDevises m_currencies;
-    std::vector<unsigned char> m_previous; // the group values of the rows before
-    std::vector<unsigned char> m_print;    // the line or total the report shows
+    std::vector<unsigned char> m_print; // the line or total the report shows
     bool m_printed = false;
     bool m_groupChanged = false;
     bool m_familyRowsPending = false;

@@ -111,6 +111,8 @@ protected:
         rec.SetNumero(number);
         rec.SetDatePiece(m_date);
         rec.SetCodeTiers(m_party);
+        if (m_depot != nullptr)
+            rec.SetCodeDepot(m_depot);
         rec.SetNomTiers("Boulangerie Martin");
         rec.SetTauxTVA(1, 20);
         rec.SetTauxTVA(2, 5.5);
@@ -159,6 +161,8 @@ protected:
     IMessageBoxHandler* m_previous = nullptr;
     EDate m_date{3, 2, 2026};
     const char* m_party = "CLI0042";
+    // The warehouse of the documents written, and of their lines; none: the default one.
+    const char* m_depot = nullptr;
 };
 
 } // namespace tx::test

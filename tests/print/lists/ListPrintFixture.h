@@ -10,6 +10,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "print/framework/PrintDefaultPage.h"
 #include "print/framework/PrintDlg.h"
+#include "print/options/OptionPrintDepots.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
@@ -23,6 +24,7 @@
 #include <initializer_list>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace tx::test {
 
@@ -127,6 +129,23 @@ protected:
             chosen = orders->GetSortVariable() == variable;
         }
         EXPECT_TRUE(chosen);
+    }
+    // Only the warehouses from `first` to `last`, chosen by code on the "Dépôts" page at
+    // `position`.
+    static void ChooseDepots(CPrintDlg& dialog, int position, const char* first, const char* last) {
+        CWnd& depots = ShowPage(dialog, position);
+        Click(depots, COptionPrintDepots::IDC_ALL_DEPOTS);
+        for (auto [id, code] : {std::pair{COptionPrintDepots::IDC_FIRST_DEPOT, first},
+                                {COptionPrintDepots::IDC_LAST_DEPOT, last}}) {
+            auto* combo = dynamic_cast<CComboBox*>(depots.GetDlgItem(int(id)));
+            ASSERT_NE(combo, nullptr);
+            int found = -1;
+            for (int i = 0; i < combo->GetCount() && found < 0; ++i)
+                if (combo->GetLBText(i).rfind(std::string(code) + " : ", 0) == 0)
+                    found = i;
+            ASSERT_GE(found, 0) << code;
+            ChooseIndex(depots, int(id), found);
+        }
     }
     // Whether the page's control `id` is shown (not hidden by the page).
     static bool Shown(CWnd& page, UINT id) {

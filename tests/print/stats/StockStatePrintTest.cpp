@@ -5,8 +5,10 @@
 #include "print/stats/StockStatePrint.h"
 #include "core/Cp1252.h"
 #include "dictionary/rec/Article.h"
+#include "tables/company/AppTables.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CFamille.h"
+#include "tables/reference/CDepot.h"
 #include "tests/maintenance/WizardPageControls.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -160,6 +162,39 @@ TEST_F(StockStatePrintTest, TheAdvancedModeTakesAnyDaysOnceTheUserAgreed) {
     EXPECT_GE(tx::test::LinesWith(text, {"Du 01/02/2026", "au 09/02/2026"}), 1u) << text;
     // The exit of the 12th falls after the period.
     EXPECT_EQ(ItemLines(text, "Farine T55", 400, 100, 300), 1u) << text;
+}
+
+TEST_F(StockStatePrintTest, EachWarehouseChosenPrintsItsOwnStockUnderItsHeaderAndFooter) {
+    CDepot depots;
+    depots.InitBuffer();
+    depots.Rec().SetCode("ZS");
+    depots.Rec().SetLibelle("Entrepot Sud");
+    ASSERT_GE(depots.Insert(), 0);
+    m_depot = "ZS";
+    At({4, 2, 2026}, "FRN01", kFactureFournisseur, "FF", 8, "C", 60);
+    At({9, 2, 2026}, "CLI01", kFacture, "FC", 9, "C", 5);
+    const std::string main(AppTables::Get().DepotDefaut().c_str());
+    const std::string text = StockState("2025-03-15", "2026-02-20", [&main](CPrintDlg& dialog) {
+        ChooseDepots(dialog, dialog.GetSheet().GetPageCount() - 1, main.c_str(), "ZS");
+    });
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(tx::test::LinesWith(text, {"Dépôt :", main}), 1u) << text;
+    EXPECT_EQ(tx::test::LinesWith(text, {"Dépôt :", "ZS", "Entrepot Sud"}), 1u) << text;
+    EXPECT_EQ(ItemLines(text, "Sel gris", 500, 10, 490), 1u) << text;
+    EXPECT_EQ(ItemLines(text, "Sel gris", 60, 5, 55), 1u) << text;
+    EXPECT_EQ(tx::test::LinesWith(text, {"Total dépôt", main, StockQuantity(900),
+                                         StockQuantity(210), StockQuantity(690)}),
+              1u)
+        << text;
+    EXPECT_EQ(tx::test::LinesWith(text, {"Total dépôt", "ZS", StockQuantity(60), StockQuantity(5),
+                                         StockQuantity(55)}),
+              1u)
+        << text;
+    EXPECT_EQ(tx::test::LinesWith(text, {"Total général", StockQuantity(960), StockQuantity(215),
+                                         StockQuantity(745)}),
+              1u)
+        << text;
+    EXPECT_LT(text.find("Total dépôt"), text.find("Entrepot Sud")) << text;
 }
 
 } // namespace
