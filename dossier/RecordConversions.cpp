@@ -8,6 +8,7 @@
 #include "dictionary/rec/Contacts.h"
 #include "dictionary/rec/Depot.h"
 #include "dictionary/rec/DescArt.h"
+#include "dictionary/rec/FactPeriode.h"
 #include "env/Time.h"
 #include "env/TimeStamp.h"
 #include "platform/dictionary/FieldSet.h"
@@ -179,6 +180,8 @@ constexpr uint32_t kQuoteKind = 20;
 constexpr uint32_t kTillReceiptKind = 24;
 constexpr uint8_t kOwnerCustomer = 0;
 constexpr uint8_t kOwnerSupplier = 2;
+// The owner kind of periodic-invoicing settings kept for a customer family.
+constexpr uint8_t kPeriodicFamily = 1;
 // The address blocks of a customer or supplier record: billing, then delivery.
 constexpr uint32_t kBillingBlock = 63;
 constexpr uint32_t kDeliveryBlock = 210;
@@ -389,6 +392,8 @@ void RecordConversions::NumberComponent(unsigned char* record, const EFieldSet& 
 void RecordConversions::ConvertCustomer(unsigned char* record, const EFieldSet& old) {
     if (Below(2355))
         EmptiedContacts();
+    if (Below(3057))
+        InsertPeriodicSettings(kOwnerCustomer, old);
     if (Below(3170))
         InsertContacts(kOwnerCustomer, old);
     if (Below(4828) && Side(tx::rec::Adresses::kTable) != nullptr) {
@@ -536,6 +541,14 @@ void RecordConversions::ConvertOther(uint32_t table, unsigned char* record, cons
             PutToday(record, 474, 478);
         if (Below(3718))
             RotateOneTwoThree(record, 0);
+        break;
+    case 4761:
+        if (Below(3057))
+            InsertPeriodicSettings(kPeriodicFamily, old);
+        break;
+    case 8551:
+        if (Below(3057))
+            ConvertPeriodicInvoice(record, old);
         break;
     case 15321:
         if (Below(3718))
@@ -774,6 +787,61 @@ void RecordConversions::EnsureMainWarehouse() {
         documents->SetKeyRange(0, nullptr, 0, nullptr, 0);
     }
     warehouses->Update();
+}
+
+void RecordConversions::InsertPeriodicSettings(uint8_t kind, const EFieldSet& old) {
+    EDataTable* settings =
+        OldLong(old, "bGenererFact") != 0 ? Side(tx::rec::FactPeriode::kTable) : nullptr;
+    if (settings == nullptr)
+        return;
+    const bool customer = kind == kOwnerCustomer;
+    settings->InitBuffer();
+    unsigned char* record = settings->GetBuffer();
+    record[0] = kind;
+    CopyPadded(record, 1, 11, OldText(old, customer ? "sCliCode" : "Code").c_str());
+    const auto date = [&](uint32_t offset, const char* name) {
+        Put(record, offset, int32_t(OldLong(old, name)));
+    };
+    const auto byte = [&](uint32_t offset, const char* name) {
+        record[offset] = uint8_t(OldLong(old, name));
+    };
+    date(20, "DateDebut");
+    date(24, "DateFin");
+    byte(28, "Frequence");
+    for (int day = 0; day < 7; ++day)
+        byte(29 + uint32_t(day), Chaine().Format("Hebdo[%d]", day).c_str());
+    byte(39, "JourLe");
+    byte(37, "TypeJour");
+    byte(36, "TypeMois");
+    record[40] = uint8_t(OldText(old, "TypePiece").c_str()[0]);
+    Put(record, 45, int32_t(OldLong(old, "Piece.Numero")));
+    CopyPadded(record, 41, 4, OldText(old, "Piece.Prefixe").c_str());
+    if (customer) {
+        byte(38, "NomJour");
+        date(16, "DateFactPeriodique");
+        date(12, "DateSuivante");
+    } else {
+        byte(49, "bRecupPiece");
+    }
+    // Settings already kept under the same key stay as they are.
+    settings->Insert();
+}
+
+void RecordConversions::ConvertPeriodicInvoice(unsigned char* record, const EFieldSet& old) {
+    CopyPadded(record, 0, 11, OldText(old, "CodeCli").c_str());
+    record[18] = uint8_t(OldLong(old, "bGenerer"));
+    Put(record, 19, int32_t(OldLong(old, "Date")));
+    EDataTable* settings = Side(tx::rec::FactPeriode::kTable);
+    unsigned char key[12] = {};
+    key[0] = kOwnerCustomer;
+    std::memcpy(key + 1, record, 11);
+    if (settings == nullptr || settings->GetEqual(1, key, sizeof key) < 0)
+        return;
+    const unsigned char* found = settings->GetBuffer();
+    record[23] = found[40];
+    std::memcpy(record + 24, found + 41, 4);
+    std::memcpy(record + 28, found + 45, 4);
+    record[32] = found[49];
 }
 
 } // namespace tx::dossier

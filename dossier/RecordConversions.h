@@ -68,6 +68,11 @@ private:
     void InsertAddresses(uint8_t kind, const unsigned char* record);
     // The item's web description, as an item description of its own.
     void InsertWebDescription(const unsigned char* record, const EFieldSet& old);
+    // The periodic-invoicing settings an old customer (kind 0) or customer family (kind 1)
+    // record carried, as settings of their own, when it was invoiced periodically.
+    void InsertPeriodicSettings(uint8_t kind, const EFieldSet& old);
+    // A periodic invoice filled from its old fields and its customer's settings.
+    void ConvertPeriodicInvoice(unsigned char* record, const EFieldSet& old);
     // The main warehouse, made when missing, with the last inventory of the documents.
     void EnsureMainWarehouse();
     // The item a loyalty scheme offered, as an offered item of its own.

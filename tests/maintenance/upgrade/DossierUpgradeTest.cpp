@@ -10,6 +10,7 @@
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Contacts.h"
+#include "dictionary/rec/FactPeriode.h"
 #include "dictionary/rec/GEcheance.h"
 #include "dictionary/rec/Piece.h"
 #include "dictionary/rec/Societe.h"
@@ -463,9 +464,10 @@ TEST_F(DossierUpgradeTest, AnUpgradeThatFailsHalfWayLeavesTheOlderDossierWhole) 
 
 TEST_F(DossierUpgradeTest, AVersion3000CustomerGivesItsContactAndAddressesRecordsOfTheirOwn) {
     // The customers' layout of that version: the program's fields, then the contacts the
-    // customer carried, of which the first customer filled only the third.
+    // customer carried, of which the first customer filled only the third, and its periodic
+    // invoicing settings.
     constexpr uint32_t kCustomers = tx::rec::Client::kTable;
-    constexpr uint32_t kOldCustomerLength = 2134 + 162;
+    constexpr uint32_t kOldCustomerLength = 2134 + 179;
     int64_t first = -1;
     std::string code;
     bool billing = false, delivery = false;
@@ -476,18 +478,29 @@ TEST_F(DossierUpgradeTest, AVersion3000CustomerGivesItsContactAndAddressesRecord
             billing = record[63] != 0 || record[164] != 0 || record[174] != 0;
             delivery = record[210] != 0 || record[311] != 0 || record[321] != 0;
         }
-        record.append(162, '\0');
+        record.append(179, '\0');
     });
     WriteOldRecords(kCustomers, kOldCustomerLength, [&](int64_t pos, std::string& record) {
         if (pos != first)
             return;
         record.replace(2134, 10, "Mme Durand");
         record.replace(2216, 17, "durand@example.fr");
+        const char periodic[] = {1, 3, 1, 2, char(2005 & 0xFF), char(2005 >> 8), 23, 0, 'F', 'A'};
+        record.replace(2296, sizeof periodic, periodic, sizeof periodic);
+        const int32_t number = 101;
+        record.replace(2309, sizeof number, reinterpret_cast<const char*>(&number), sizeof number);
     });
     ASSERT_FALSE(code.empty());
+    ASSERT_TRUE(billing) << "the first customer has an address to move";
     MakeOlder(3000, FormerLayoutText(kCustomers, kOldCustomerLength,
                                      "2134 82 text 9101 Contact2Interloc\n"
-                                     "2216 80 text 9102 Contact2.EMail\n"));
+                                     "2216 80 text 9102 Contact2.EMail\n"
+                                     "2296 1 flag 9103 bGenererFact\n"
+                                     "2297 1 byte 9104 Frequence\n"
+                                     "2298 4 date 9105 DateDebut\n"
+                                     "2302 2 text 9106 TypePiece\n"
+                                     "2304 5 text 9107 Piece.Prefixe\n"
+                                     "2309 4 long 9108 Piece.Numero\n"));
     Start({m_dossier});
     ASSERT_TRUE(m_app->IsDossierOpen());
 
@@ -523,6 +536,19 @@ TEST_F(DossierUpgradeTest, AVersion3000CustomerGivesItsContactAndAddressesRecord
     if (delivery)
         expectedNumbers.push_back(deliveryNumber);
     EXPECT_EQ(numbers, expectedNumbers);
+    // Its periodic invoicing became settings of their own.
+    std::vector<std::string> periodic;
+    GDataTable settings{int(tx::rec::FactPeriode::kTable)};
+    for (int32_t pos = settings.GetFirst(); pos >= 0; pos = settings.GetNext()) {
+        const tx::rec::FactPeriode f(settings.GetBuffer());
+        if (f.CodeTiers() == code)
+            periodic.push_back(
+                std::to_string(f.TypeTiers()) + " every " + std::to_string(f.Frequence()) +
+                " from " + Day(f.DateDebut()) + " as " + std::to_string(f.TypePiece()) + " " +
+                std::string(f.PiecePrefixe().substr(0, 2)) + " " + std::to_string(f.PieceNumero()));
+    }
+    EXPECT_EQ(periodic, (std::vector<std::string>{"0 every 3 from " + Day(EDate(1, 2, 2005)) +
+                                                  " as 23 FA 101"}));
     // The till receipt of that version is a stock exit now.
     const Expected found = Found();
     EXPECT_EQ(found.count("document 25 TK 3"), 1u);
