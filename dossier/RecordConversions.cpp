@@ -9,6 +9,7 @@
 #include "dictionary/rec/Depot.h"
 #include "dictionary/rec/DescArt.h"
 #include "dictionary/rec/FactPeriode.h"
+#include "dictionary/rec/PieceTxt.h"
 #include "env/Time.h"
 #include "env/TimeStamp.h"
 #include "platform/dictionary/FieldSet.h"
@@ -215,7 +216,7 @@ void RecordConversions::Convert(uint32_t table, unsigned char* record, const EFi
     switch (table) {
     case kTableDocuments:
     case kTableDocumentsCopy:
-        ConvertDocument(table, record);
+        ConvertDocument(table, record, old);
         break;
     case kTableLines:
     case kTableLinesCopy:
@@ -256,10 +257,13 @@ void RecordConversions::Convert(uint32_t table, unsigned char* record, const EFi
     }
 }
 
-void RecordConversions::ConvertDocument(uint32_t table, unsigned char* record) {
+void RecordConversions::ConvertDocument(uint32_t table, unsigned char* record,
+                                        const EFieldSet& old) {
     const bool stored = table == kTableDocuments;
     if (stored && Below(577))
         RenumberFirstKinds(record);
+    if (stored && Below(612))
+        InsertDocumentNote(record, old);
     if (stored && Below(964))
         Put(record, 1786, Get<double>(record, 732));
     if (Below(3718))
@@ -842,6 +846,21 @@ void RecordConversions::ConvertPeriodicInvoice(unsigned char* record, const EFie
     std::memcpy(record + 24, found + 41, 4);
     std::memcpy(record + 28, found + 45, 4);
     record[32] = found[49];
+}
+
+void RecordConversions::InsertDocumentNote(const unsigned char* record, const EFieldSet& old) {
+    Chaine note = OldText(old, "Infos");
+    EDataTable* texts = note.IsEmpty() ? nullptr : Side(tx::rec::PieceTxt::kTable);
+    if (texts == nullptr)
+        return;
+    constexpr int kDocumentKeyLength = 9;
+    if (texts->GetEqual(0, record, kDocumentKeyLength) >= 0)
+        texts->DeleteOne();
+    texts->InitBuffer();
+    std::memcpy(texts->GetBuffer(), record, kDocumentKeyLength);
+    note.SetRtfFromText(Chaine());
+    texts->SetBlob(0, std::string_view(note.c_str(), size_t(note.GetLength())));
+    texts->Insert();
 }
 
 } // namespace tx::dossier

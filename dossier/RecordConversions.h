@@ -35,7 +35,7 @@ private:
     bool AtMost(uint32_t value) const { return m_version <= value; }
     // The document kinds of the first versions in the numbers of today.
     void RenumberFirstKinds(unsigned char* record) const;
-    void ConvertDocument(uint32_t table, unsigned char* record);
+    void ConvertDocument(uint32_t table, unsigned char* record, const EFieldSet& old);
     void ConvertLine(uint32_t table, unsigned char* record, const EFieldSet& old);
     // Texts moved from one place of the old record (second) to another of the new (first).
     using MovedTexts = std::array<std::pair<uint32_t, uint32_t>, 4>;
@@ -66,6 +66,8 @@ private:
     // The billing and delivery addresses a customer or supplier record carried, linked to its
     // principal contact.
     void InsertAddresses(uint8_t kind, const unsigned char* record);
+    // The note an old document carried, as the document's text (RTF) of its own.
+    void InsertDocumentNote(const unsigned char* record, const EFieldSet& old);
     // The item's web description, as an item description of its own.
     void InsertWebDescription(const unsigned char* record, const EFieldSet& old);
     // The periodic-invoicing settings an old customer (kind 0) or customer family (kind 1)

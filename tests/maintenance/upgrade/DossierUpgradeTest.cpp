@@ -13,6 +13,7 @@
 #include "dictionary/rec/FactPeriode.h"
 #include "dictionary/rec/GEcheance.h"
 #include "dictionary/rec/Piece.h"
+#include "dictionary/rec/PieceTxt.h"
 #include "dictionary/rec/Societe.h"
 #include "dossier/GDataTable.h"
 #include "platform/dictionary/DDico.h"
@@ -553,6 +554,33 @@ TEST_F(DossierUpgradeTest, AVersion3000CustomerGivesItsContactAndAddressesRecord
     const Expected found = Found();
     EXPECT_EQ(found.count("document 25 TK 3"), 1u);
     EXPECT_EQ(found.count("document 24 TK 3"), 0u);
+}
+
+TEST_F(DossierUpgradeTest, TheNoteOfAVersion500DocumentBecomesItsText) {
+    constexpr uint32_t kDocuments = tx::rec::Piece::kTable;
+    constexpr uint32_t kOldDocumentLength = 10680 + 64;
+    const unsigned char invoice[9] = {23, 'F', 'A', 0, 0, 101, 0, 0, 0};
+    WriteOldRecords(kDocuments, kOldDocumentLength, [&](int64_t, std::string& record) {
+        const bool noted = std::memcmp(record.data(), invoice, sizeof invoice) == 0;
+        record.append(64, '\0');
+        if (noted)
+            record.replace(10680, 16, "Livrer le matin.");
+    });
+    MakeOlder(500, FormerLayoutText(kDocuments, kOldDocumentLength, "10680 64 text 9201 Infos\n"));
+    Start({m_dossier});
+    ASSERT_TRUE(m_app->IsDossierOpen());
+    std::vector<std::string> notes;
+    GDataTable texts{int(tx::rec::PieceTxt::kTable)};
+    texts.ReadBlobs(true);
+    for (int32_t pos = texts.GetFirst(); pos >= 0; pos = texts.GetNext()) {
+        const EBlobValue& blob = texts.GetBlob(0);
+        Chaine text(blob.GetData(), int(blob.GetSize()));
+        notes.push_back(std::string(reinterpret_cast<const char*>(texts.GetBuffer()), 3) + " " +
+                        text.RtfToText().c_str());
+    }
+    EXPECT_EQ(notes, (std::vector<std::string>{std::string("\x17"
+                                                           "FA") +
+                                               " Livrer le matin."}));
 }
 
 } // namespace
