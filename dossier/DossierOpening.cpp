@@ -13,6 +13,7 @@
 #include "dossier/DossierLog.h"
 #include "dossier/DossierRecord.h"
 #include "dossier/SchemaSource.h"
+#include "dossier/UpgradeReorganisation.h"
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
@@ -426,6 +427,26 @@ bool DossierApp::SetUpSchema() {
         ReportSchemaError(result);
         FailAfterSchema();
         return false;
+    }
+    if (m_dico->GetVersion() < tx::dico::CompiledDictionary().version) {
+        const Chaine database = m_databaseServer.IsEmpty()
+                                    ? m_dataDirectory + "/" + ESchema::kDatabaseName
+                                    : m_databaseServer;
+        if (const int result = UpgradeOlderDossier(*m_loader, *m_dico, *m_schema, database);
+            result != 0) {
+            // A dossier that could not be brought to this version is always told, with the
+            // reference of the failure, as any other opening that fails.
+            if (result == tx::dossier::kUpgradeNotRewritten)
+                ReportOpenError(tx::core::ResourceText(ids::kOpenFailed) +
+                                    Chaine().Format("(r\xE9"
+                                                    "f\xE9rence %d)",
+                                                    result),
+                                true, TaskIcon::Error);
+            else
+                ReportSchemaError(result);
+            FailAfterSchema();
+            return false;
+        }
     }
     if (m_loader->TakeExclusiveRequest() != 0) {
         if (!m_shell.SetExclusive(true)) {

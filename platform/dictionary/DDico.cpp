@@ -2,6 +2,7 @@
 // bytes, "tarlen-dictionary 1" first, then one statement a line:
 //   version <n> | userversion <n> | dicoflags <hex> | precision <decimals> <name>
 //   header <number> <text> | description <number> <text> | flags <number> <hex>
+//   former <table> <stored length> | formerfield <table> <offset> <width> <type> <number> <name>
 // Texts run to the end of the line with \\, \n and \t escaped. The last line is "end <crc>":
 // the CRC-32 (8 hex digits) of every byte before it. A file without it, or whose bytes do not
 // match it, was cut or damaged and is refused.
@@ -260,6 +261,8 @@ bool DDicoHandler::ReadFile() {
         } else if (verb == "custom") {
             if (!ReadCustomField(words))
                 return false;
+        } else if (verb == "former" || verb == "formerfield") {
+            continue; // the layouts of an older dossier's records: FormerLayout.h reads them
         } else if (verb == "precision" && words >> number && number <= 255) {
             words.get();
             std::getline(words, rest);

@@ -130,6 +130,20 @@ int SqlDatabase::OpenTable(const TableSpec& spec, bool create,
     return kOk;
 }
 
+int SqlDatabase::SetRecordLength(uint32_t number, uint32_t length) {
+    BeforeWrite();
+    const int status = Run(
+        "tx_set_reclen",
+        [&] {
+            return "UPDATE tx_tables SET reclen = " + Placeholder(1, SqlType::Int32) +
+                   " WHERE number = " + Placeholder(2, SqlType::Int32);
+        },
+        SqlArgs().Int32(int32_t(length)).Int32(int32_t(number)));
+    if (status == kOk)
+        m_tables.erase(number);
+    return status;
+}
+
 int SqlDatabase::ListTables(std::vector<TableSpec>& tables) {
     tables.clear();
     bool valid = true;

@@ -40,6 +40,10 @@ public:
 
     int OpenTable(const TableSpec& spec, bool create, std::shared_ptr<BackendTable>& table) final;
     int ListTables(std::vector<TableSpec>& tables) final;
+    // Records that the rows of a table are from now on `length` bytes long, in the current
+    // transaction: the caller rewrites every row in the new layout before it commits. Table
+    // objects opened before keep the length they were opened with.
+    int SetRecordLength(uint32_t number, uint32_t length);
     int Depth() const final { return m_depth; }
     // Markers: named values kept beside the tables and written in the current transaction, so
     // that a long piece of work committed in parts finds, after a crash, where its last
