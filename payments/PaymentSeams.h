@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+struct sBordereauRemise;
+
 namespace tx::payments {
 
 // Holds the dossier's lock file named by string `stringId`; null when it is held elsewhere.
@@ -35,6 +37,13 @@ bool IsInternalAccounting();
 using PaymentRightCheck = std::function<bool(int right)>;
 void SetPaymentRightCheck(PaymentRightCheck check);
 bool HasPaymentRight(int right);
+
+// Prints the slip of a remittance window (the bank slip of the customers' side, the
+// disbursement sheet of the suppliers'); with `validation` the print records the remittance on
+// the payments it prints. False when its dialog was cancelled (or nothing can print).
+using RemittanceSlip = std::function<bool(const sBordereauRemise& bordereau)>;
+void SetRemittanceSlip(RemittanceSlip print);
+bool PrintRemittanceSlip(const sBordereauRemise& bordereau);
 
 using CompanyName = std::function<Chaine()>;
 void SetCompanyName(CompanyName name);

@@ -43,6 +43,12 @@ ON_COMMAND(CRemiseBqView::kToutDepointer, OnToutDepointer)
 ON_UPDATE_COMMAND_UI(CRemiseBqView::kToutDepointer, OnUpdateSiTotal)
 ON_COMMAND(CRemiseBqView::kValider, OnValider)
 ON_UPDATE_COMMAND_UI(CRemiseBqView::kValider, OnUpdateSiTotal)
+ON_COMMAND(CRemiseBqView::kEnregistrer, OnValider)
+ON_UPDATE_COMMAND_UI(CRemiseBqView::kEnregistrer, OnUpdateSiTotal)
+ON_COMMAND(CRemiseBqView::kImprimer, OnImprimer)
+ON_UPDATE_COMMAND_UI(CRemiseBqView::kImprimer, OnUpdateSiTotal)
+ON_COMMAND(CRemiseBqView::kImpression, OnImprimer)
+ON_UPDATE_COMMAND_UI(CRemiseBqView::kImpression, OnUpdateSiTotal)
 ON_COMMAND(CRemiseBqView::kModifierBanque, OnModifierBanque)
 ON_UPDATE_COMMAND_UI(CRemiseBqView::kModifierBanque, OnUpdateModifierBanque)
 ON_WM_CONTEXTMENU()
@@ -55,8 +61,8 @@ END_MESSAGE_MAP()
 BEGIN_MESSAGE_MAP(CRemiseVirementView, CRemiseBqView)
 ON_COMMAND(CRemiseVirementView::kValider, OnValider)
 ON_UPDATE_COMMAND_UI(CRemiseVirementView::kValider, OnUpdateSiTotal)
-ON_COMMAND(CRemiseVirementView::kEnregistrer, OnValider)
-ON_UPDATE_COMMAND_UI(CRemiseVirementView::kEnregistrer, OnUpdateSiTotal)
+ON_COMMAND(CRemiseVirementView::kImprimer, OnImprimer)
+ON_UPDATE_COMMAND_UI(CRemiseVirementView::kImprimer, OnUpdateSiTotal)
 END_MESSAGE_MAP()
 
 namespace {
@@ -398,10 +404,9 @@ LRESULT CRemiseBqView::OnModificationControle(WPARAM wParam, LPARAM) {
 }
 
 bool CRemiseBqView::BanqueChoisie() {
-    const int index = m_listeBanques.GetCurSel();
-    if (index < 0)
+    const Chaine code = CodeBanqueChoisie();
+    if (code.IsEmpty())
         return false;
-    const Chaine& code = m_codesBanques[size_t(m_listeBanques.GetItemData(index))];
     char cle[tx::rec::Banque::kCodeBanqueWidth] = {};
     std::strncpy(cle, code.c_str(), sizeof cle - 1);
     return m_banques.GetEqual(0, cle, int(sizeof cle)) >= 0;
@@ -424,8 +429,12 @@ void CRemiseBqView::OnValider() {
             ? uint8_t(CModeRegl::kVirement)
             : uint8_t(0);
     if (genre == 0 || EcritFichier(genre))
-        MarqueRemise();
+        ImprimeBordereau();
     m_validation = false;
+}
+
+void CRemiseBqView::OnImprimer() {
+    ImprimeBordereau();
 }
 
 Chaine CRemiseBqView::DemandeChemin(bool sepa) {
@@ -523,16 +532,23 @@ bool CRemiseBqView::EcritFichier(uint8_t genre) {
     return ExporterFichierVirements(this, paiements, m_banques, ordre, societe, chemin);
 }
 
-void CRemiseBqView::MarqueRemise() {
-    CSociete societe;
-    sNumeroPiece numero;
-    if (societe.ReadSociete(this) < 0 ||
-        !societe.GetNextNumPiece(this, m_genre.compteur, &numero, true))
-        return;
+Chaine CRemiseBqView::CodeBanqueChoisie() const {
     const int index = m_listeBanques.GetCurSel();
-    const Chaine banque =
-        index >= 0 ? m_codesBanques[size_t(m_listeBanques.GetItemData(index))] : Chaine();
-    ::MarqueRemise(m_remise, numero, m_dateRemise, GetDlgItemText(kLibelle), banque.c_str());
+    return index >= 0 ? m_codesBanques[size_t(m_listeBanques.GetItemData(index))] : Chaine();
+}
+
+void CRemiseBqView::ImprimeBordereau() {
+    sBordereauRemise bordereau;
+    bordereau.remise = m_remise;
+    bordereau.banque = CodeBanqueChoisie().c_str();
+    bordereau.libelle = GetDlgItemText(kLibelle);
+    bordereau.date = m_dateRemise;
+    bordereau.validation = m_validation;
+    const bool imprime = PrintRemittanceSlip(bordereau);
+    m_validation = false;
+    if (!imprime)
+        return;
+    // The recorded payments have left the list; the number shown is the next one.
     AfficheNumero();
     Actualise();
 }

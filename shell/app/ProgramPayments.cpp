@@ -4,6 +4,7 @@
 #include "payments/PaymentSeams.h"
 #include "payments/ProgramPayments.h"
 #include "payments/RemiseBqView.h"
+#include "print/payments/RemiseWindowPrint.h"
 #include "shell/app/DossierSession.h"
 #include "shell/app/MenuCommands.h"
 #include "shell/app/PaymentCommands.h"
@@ -57,6 +58,11 @@ void InstallProgramPayments(CTarlenApp& app) {
     tx::payments::SetClosedNotice([](uint8_t side) {
         if (CTarlenApp* app = TarlenApp())
             app->EndListMode(side == 0 ? kCustomerPaymentsCommand : kSupplierPaymentsCommand);
+    });
+    tx::payments::SetRemittanceSlip([](const sBordereauRemise& bordereau) {
+        return bordereau.remise.cote == sRemiseBanque::kCoteClients
+                   ? tx::print::PrintBordereauRemise(bordereau)
+                   : tx::print::PrintRemiseVirementWindow(bordereau);
     });
     static std::unique_ptr<ProgramPaymentCommands> commands;
     commands = std::make_unique<ProgramPaymentCommands>();
