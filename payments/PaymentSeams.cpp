@@ -1,5 +1,5 @@
 // The lock files of the payments windows, the notice of their closing, the company's name, the
-// internal accounting, the user's rights, the remittance slip's print.
+// internal accounting, the user's rights, the remittance windows' prints.
 #include "payments/PaymentSeams.h"
 
 namespace tx::payments {
@@ -21,9 +21,9 @@ PaymentRightCheck& RightCheck() {
     static PaymentRightCheck check;
     return check;
 }
-RemittanceSlip& Slip() {
-    static RemittanceSlip print;
-    return print;
+RemittancePrinter& Printer() {
+    static RemittancePrinter printer;
+    return printer;
 }
 CompanyName& Company() {
     static CompanyName name;
@@ -64,12 +64,12 @@ bool HasPaymentRight(int right) {
     return !RightCheck() || RightCheck()(right);
 }
 
-void SetRemittanceSlip(RemittanceSlip print) {
-    Slip() = std::move(print);
+void SetRemittancePrinter(RemittancePrinter printer) {
+    Printer() = std::move(printer);
 }
 
-bool PrintRemittanceSlip(const sBordereauRemise& bordereau) {
-    return Slip() && Slip()(bordereau);
+bool PrintRemittance(RemittancePrint print, const sBordereauRemise& bordereau) {
+    return Printer() && Printer()(print, bordereau);
 }
 
 void SetCompanyName(CompanyName name) {

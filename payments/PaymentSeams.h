@@ -38,12 +38,15 @@ using PaymentRightCheck = std::function<bool(int right)>;
 void SetPaymentRightCheck(PaymentRightCheck check);
 bool HasPaymentRight(int right);
 
-// Prints the slip of a remittance window (the bank slip of the customers' side, the
-// disbursement sheet of the suppliers'); with `validation` the print records the remittance on
-// the payments it prints. False when its dialog was cancelled (or nothing can print).
-using RemittanceSlip = std::function<bool(const sBordereauRemise& bordereau)>;
-void SetRemittanceSlip(RemittanceSlip print);
-bool PrintRemittanceSlip(const sBordereauRemise& bordereau);
+// The prints of a remittance window: its slip (the bank slip of the customers' side, the
+// disbursement sheet of the suppliers'), which with `validation` records the remittance on the
+// payments it prints, and the cheque letters of its payments, which record nothing. False when
+// the print's dialog was cancelled (or nothing can print).
+enum class RemittancePrint { Slip, ChequeLetters };
+using RemittancePrinter =
+    std::function<bool(RemittancePrint print, const sBordereauRemise& bordereau)>;
+void SetRemittancePrinter(RemittancePrinter printer);
+bool PrintRemittance(RemittancePrint print, const sBordereauRemise& bordereau);
 
 using CompanyName = std::function<Chaine()>;
 void SetCompanyName(CompanyName name);

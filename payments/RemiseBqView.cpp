@@ -63,6 +63,10 @@ ON_COMMAND(CRemiseVirementView::kValider, OnValider)
 ON_UPDATE_COMMAND_UI(CRemiseVirementView::kValider, OnUpdateSiTotal)
 ON_COMMAND(CRemiseVirementView::kImprimer, OnImprimer)
 ON_UPDATE_COMMAND_UI(CRemiseVirementView::kImprimer, OnUpdateSiTotal)
+ON_COMMAND(CRemiseVirementView::kLettreCheque, OnLettresCheques)
+ON_UPDATE_COMMAND_UI(CRemiseVirementView::kLettreCheque, OnUpdateLettresCheques)
+ON_COMMAND(CRemiseVirementView::kBoutonLettreCheque, OnLettresCheques)
+ON_UPDATE_COMMAND_UI(CRemiseVirementView::kBoutonLettreCheque, OnUpdateLettresCheques)
 END_MESSAGE_MAP()
 
 namespace {
@@ -437,6 +441,15 @@ void CRemiseBqView::OnImprimer() {
     ImprimeBordereau();
 }
 
+void CRemiseBqView::OnLettresCheques() {
+    PrintRemittance(RemittancePrint::ChequeLetters, Bordereau());
+}
+
+void CRemiseBqView::OnUpdateLettresCheques(CCmdUI* pCmdUI) {
+    // Letters go with cheques: the list must show the cheques alone.
+    pCmdUI->Enable(m_totaux.absolu.Raw() != 0 && m_remise.type == CModeRegl::kCheque);
+}
+
 Chaine CRemiseBqView::DemandeChemin(bool sepa) {
     const tx::rec::Banque b = m_banques.Rec();
     const std::string_view modele = b.bOptionsSepa() != 0 ? b.OptionSepa(0) : b.OptionSepa(2);
@@ -537,14 +550,18 @@ Chaine CRemiseBqView::CodeBanqueChoisie() const {
     return index >= 0 ? m_codesBanques[size_t(m_listeBanques.GetItemData(index))] : Chaine();
 }
 
-void CRemiseBqView::ImprimeBordereau() {
+sBordereauRemise CRemiseBqView::Bordereau() const {
     sBordereauRemise bordereau;
     bordereau.remise = m_remise;
     bordereau.banque = CodeBanqueChoisie().c_str();
     bordereau.libelle = GetDlgItemText(kLibelle);
     bordereau.date = m_dateRemise;
     bordereau.validation = m_validation;
-    const bool imprime = PrintRemittanceSlip(bordereau);
+    return bordereau;
+}
+
+void CRemiseBqView::ImprimeBordereau() {
+    const bool imprime = PrintRemittance(RemittancePrint::Slip, Bordereau());
     m_validation = false;
     if (!imprime)
         return;

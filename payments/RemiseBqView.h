@@ -115,6 +115,9 @@ protected:
     void OnValider();
     // The slip of the ticked payments, the remittance recorded only during a validation.
     void OnImprimer();
+    // The cheque letters of the ticked payments, under the remittance the window prepares.
+    void OnLettresCheques();
+    void OnUpdateLettresCheques(CCmdUI* pCmdUI);
     // The bank account of the selected payment (the payment is written on OK).
     void OnModifierBanque();
     void OnUpdateModifierBanque(CCmdUI* pCmdUI);
@@ -146,6 +149,8 @@ private:
     // The slip printed (and, while validating, the remittance recorded by it); the validation
     // ends there.
     void ImprimeBordereau();
+    // The remittance the window prepares, as its prints take it.
+    sBordereauRemise Bordereau() const;
     Chaine CodeBanqueChoisie() const;
 
     const sGenreFenetre m_genre;
@@ -183,7 +188,13 @@ private:
 class CRemiseVirementView : public CRemiseBqView {
     DECLARE_DYNCREATE(CRemiseVirementView)
 public:
-    enum : UINT { kTemplate = 4379, kValider = 20177, kImprimer = 20178 };
+    enum : UINT {
+        kTemplate = 4379,
+        kValider = 20177,
+        kImprimer = 20178,
+        kLettreCheque = 20111,
+        kBoutonLettreCheque = 20179
+    };
     CRemiseVirementView();
 
 protected:

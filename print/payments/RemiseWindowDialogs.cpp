@@ -55,3 +55,6 @@ CPrintRemiseBqDlg::CPrintRemiseBqDlg(tx::print::SPrintOption& job)
 
 CPrintRemiseVirDlg::CPrintRemiseVirDlg(tx::print::SPrintOption& job)
     : CDlgPrintRemiseFenetre(job, kTemplate, tx::rec::Fourn::kTable) {}
+
+CPrintLettreCheque::CPrintLettreCheque(tx::print::SPrintOption& job)
+    : CDlgPrintRemiseFenetre(job, kTemplate, tx::rec::Fourn::kTable) {}

@@ -1,4 +1,4 @@
-// The print dialogs of the remittance windows' slips: the copies (0 to 99, what the edit holds
+// The print dialogs of the remittance windows' slips and cheque letters: the copies (0 to 99, what the edit holds
 // goes into the job at once when the spin moves it, and when the dialog is confirmed) and the
 // model; the preview button's menu sends the slip to the printer or a PDF.
 #pragma once
@@ -39,4 +39,11 @@ class CPrintRemiseVirDlg : public CDlgPrintRemiseFenetre {
 public:
     static constexpr UINT kTemplate = 4380;
     explicit CPrintRemiseVirDlg(tx::print::SPrintOption& job);
+};
+
+// "Impression de lettre-chèque", over the suppliers.
+class CPrintLettreCheque : public CDlgPrintRemiseFenetre {
+public:
+    static constexpr UINT kTemplate = 4383;
+    explicit CPrintLettreCheque(tx::print::SPrintOption& job);
 };

@@ -3,7 +3,8 @@
 // sent to a PDF and read back. Printed alone, a slip lists the ticked payments under the next
 // remittance number and records nothing; printed by a validation it reserves that number and
 // writes it, the bank, label and date on each payment it prints, which leave the window.
-// Cancelling the slip's dialog records nothing.
+// Cancelling the slip's dialog records nothing. The disbursement window's cheque letters show
+// the remittance it prepares and record nothing either.
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
 #include "payments/RemiseBqView.h"
@@ -282,6 +283,44 @@ TEST_F(RemittanceSlipTest, DisbursementSheetPrintsThenRecordsTheTickedSupplierPa
     EXPECT_EQ(Stored(payments, waiting).RemisEnBanque(), 0);
     EXPECT_EQ(NextNumber(kDisbursementCounter).numero, next.numero + 1);
     EXPECT_EQ(view->GetLignes().GetItemCount(), 1);
+}
+
+// "&Imprimer une lettre-chèque" with the cheques listed: one letter per ticked cheque, under the
+// next disbursement number and the window's bank and label; nothing is recorded.
+TEST_F(RemittanceSlipTest, DisbursementChequeLettersShowTheRemittanceBeingPrepared) {
+    Today(2, "FRN", "CHQ", 1234.56, true);
+    Today(2, "MOULIN", "CHQ", 300.00, true);
+    Today(2, "FRN", "CHQ", 77.00, false);
+    Today(2, "FRN", "VIR", 500.00, true); // not a cheque: no letter
+    const sNumeroPiece next = NextNumber(kDisbursementCounter);
+    auto* view = OpenWindow<CRemiseVirementView>(kDecaissements);
+    ASSERT_NE(view, nullptr);
+    auto* kinds = dynamic_cast<CComboBox*>(view->GetDlgItem(CRemiseBqView::kType));
+    ASSERT_NE(kinds, nullptr);
+    for (int i = 0; i < kinds->GetCount(); ++i)
+        if (int(kinds->GetItemData(i)) == CModeRegl::kCheque)
+            kinds->SetCurSel(i);
+    view->SendMessage(WM_COMMAND,
+                      WPARAM((UINT(CBN_SELCHANGE) << 16) | CRemiseBqView::kType), LPARAM(kinds));
+    ASSERT_EQ(view->GetLignes().GetItemCount(), 3);
+    view->SetDlgItemText(CRemiseBqView::kLibelle, "Fournitures de mars");
+
+    const std::string pdf = Slip(*view, CRemiseVirementView::kBoutonLettreCheque, 4383,
+                                 "Aperçu des lettres-chèques");
+    EXPECT_EQ(Count(pdf, "Veuillez trouver"), 2u) << pdf;
+    EXPECT_EQ(Count(pdf, "Fournitures de mars"), 2u);
+    // The number and the date the remittance will take, on the cheque's line.
+    EXPECT_EQ(LinesWith(pdf, {" " + std::to_string(next.numero) + " ", "Le "}), 2u) << pdf;
+    EXPECT_EQ(Count(pdf, "*1234.56"), 1u);
+    EXPECT_EQ(Count(pdf, "*300.00"), 1u);
+    EXPECT_EQ(Count(pdf, "*77.00"), 0u);
+    EXPECT_EQ(Count(pdf, "*500.00"), 0u);
+    EXPECT_EQ(NextNumber(kDisbursementCounter).numero, next.numero);
+    CPaiement payments;
+    for (int32_t pos = payments.GetFirst(); pos >= 0; pos = payments.GetNext()) {
+        EXPECT_EQ(payments.Rec().RemisEnBanque(), 0);
+        EXPECT_EQ(payments.Rec().NumeroPaiement(), 0);
+    }
 }
 
 } // namespace
