@@ -11,19 +11,19 @@
 #include "dossier/DossierApp.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "print/framework/PrintDlg.h"
+#include "print/framework/PrintServices.h"
 #include "print/payments/PaymentPrintRecords.h"
 #include "print/payments/PaymentRangePages.h"
 #include "print/payments/RemiseWindowDialogs.h"
-#include "print/framework/PrintServices.h"
 #include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/payments/CBanque.h"
 #include "tables/payments/CEchLink.h"
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/CModeRegl.h"
 #include "tables/payments/CPaiement.h"
-#include "tables/company/CSociete.h"
 #include "tables/payments/PaiementRemise.h"
 #include "tables/reference/CDevises.h"
 
@@ -264,19 +264,30 @@ uint32_t PlayLettreCheque(tx::report::SReport* context) {
     return LettreChequePlay(context, job).Run() ? 1 : 0;
 }
 
-bool PrintLettresCheques() {
-    auto job = std::make_unique<SPreparePrintLettreChequeDlg>();
-    const Chaine title = tx::core::ResourceText(ids::kImpressionLettresCheques);
-    CPrintLettreChequeDlg dialog(job.get());
-    job->EndCode = dialog.DoModal();
+namespace {
+
+// Sends the batch to the output of its end code, one composite output titled `title`, and runs
+// it under `runTitle`; false when the dialog was cancelled or the output could not start.
+bool RunLetterBatch(std::unique_ptr<SPreparePrintLettreChequeDlg> job, const Chaine& title,
+                    const Chaine& runTitle, const EIxIndex* sortIndex) {
     if (!SetOutputForEndCode(*job, title))
         return false;
     tx::report::CompositeDoc* composite = StartRunOutput(title, *job);
     if (composite == nullptr)
         return false;
-    job.release()->Run(&PlayLettresCheques, tx::core::ResourceText(ids::kApercuPrefix) + title,
-                       composite, dialog.GetSortIndex());
+    job.release()->Run(&PlayLettresCheques, runTitle, composite, sortIndex);
     return true;
+}
+
+} // namespace
+
+bool PrintLettresCheques() {
+    auto job = std::make_unique<SPreparePrintLettreChequeDlg>();
+    const Chaine title = tx::core::ResourceText(ids::kImpressionLettresCheques);
+    CPrintLettreChequeDlg dialog(job.get());
+    job->EndCode = dialog.DoModal();
+    return RunLetterBatch(std::move(job), title, tx::core::ResourceText(ids::kApercuPrefix) + title,
+                          dialog.GetSortIndex());
 }
 
 bool PrintLettresChequesRemise(const sBordereauRemise& fenetre) {
@@ -284,19 +295,12 @@ bool PrintLettresChequesRemise(const sBordereauRemise& fenetre) {
     job->Fenetre = fenetre;
     job->Paiements.SetRemise(&job->Fenetre->remise);
     job->ModelPath = GetModelPath(job->ReportName, Chaine());
-    const Chaine title = tx::core::ResourceText(ids::kApercuLettresCheques);
     {
         CPrintLettreCheque dialog(*job);
         job->EndCode = dialog.DoModal();
     }
-    if (!SetOutputForEndCode(*job, title))
-        return false;
-    tx::report::CompositeDoc* composite = StartRunOutput(title, *job);
-    if (composite == nullptr)
-        return false;
-    job.release()->Run(&PlayLettresCheques, tx::core::ResourceText(ids::kImpressionLettresCheques),
-                       composite);
-    return true;
+    return RunLetterBatch(std::move(job), tx::core::ResourceText(ids::kApercuLettresCheques),
+                          tx::core::ResourceText(ids::kImpressionLettresCheques), nullptr);
 }
 
 } // namespace tx::print

@@ -1,6 +1,6 @@
-// The print dialogs of the remittance windows' slips and cheque letters: the copies (0 to 99, what the edit holds
-// goes into the job at once when the spin moves it, and when the dialog is confirmed) and the
-// model; the preview button's menu sends the slip to the printer or a PDF.
+// The print dialogs of the remittance windows' slips and cheque letters: the copies (0 to 99, what
+// the edit holds goes into the job at once when the spin moves it, and when the dialog is
+// confirmed) and the model; the preview button's menu sends the slip to the printer or a PDF.
 #pragma once
 
 #include "platform/ui/SpinButtonCtrl.h"

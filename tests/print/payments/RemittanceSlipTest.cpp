@@ -300,13 +300,13 @@ TEST_F(RemittanceSlipTest, DisbursementChequeLettersShowTheRemittanceBeingPrepar
     for (int i = 0; i < kinds->GetCount(); ++i)
         if (int(kinds->GetItemData(i)) == CModeRegl::kCheque)
             kinds->SetCurSel(i);
-    view->SendMessage(WM_COMMAND,
-                      WPARAM((UINT(CBN_SELCHANGE) << 16) | CRemiseBqView::kType), LPARAM(kinds));
+    view->SendMessage(WM_COMMAND, WPARAM((UINT(CBN_SELCHANGE) << 16) | CRemiseBqView::kType),
+                      LPARAM(kinds));
     ASSERT_EQ(view->GetLignes().GetItemCount(), 3);
     view->SetDlgItemText(CRemiseBqView::kLibelle, "Fournitures de mars");
 
-    const std::string pdf = Slip(*view, CRemiseVirementView::kBoutonLettreCheque, 4383,
-                                 "Aperçu des lettres-chèques");
+    const std::string pdf =
+        Slip(*view, CRemiseVirementView::kBoutonLettreCheque, 4383, "Aperçu des lettres-chèques");
     EXPECT_EQ(Count(pdf, "Veuillez trouver"), 2u) << pdf;
     EXPECT_EQ(Count(pdf, "Fournitures de mars"), 2u);
     // The number and the date the remittance will take, on the cheque's line.
