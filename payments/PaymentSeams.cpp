@@ -1,5 +1,5 @@
 // The lock files of the payments windows, the notice of their closing, the company's name, the
-// internal accounting, the user's rights.
+// internal accounting, the user's rights, the remittance windows' prints.
 #include "payments/PaymentSeams.h"
 
 namespace tx::payments {
@@ -20,6 +20,10 @@ InternalAccounting& Internal() {
 PaymentRightCheck& RightCheck() {
     static PaymentRightCheck check;
     return check;
+}
+RemittancePrinter& Printer() {
+    static RemittancePrinter printer;
+    return printer;
 }
 CompanyName& Company() {
     static CompanyName name;
@@ -58,6 +62,14 @@ void SetPaymentRightCheck(PaymentRightCheck check) {
 
 bool HasPaymentRight(int right) {
     return !RightCheck() || RightCheck()(right);
+}
+
+void SetRemittancePrinter(RemittancePrinter printer) {
+    Printer() = std::move(printer);
+}
+
+bool PrintRemittance(RemittancePrint print, const sBordereauRemise& bordereau) {
+    return Printer() && Printer()(print, bordereau);
 }
 
 void SetCompanyName(CompanyName name) {

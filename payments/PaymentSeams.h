@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+struct sBordereauRemise;
+
 namespace tx::payments {
 
 // Holds the dossier's lock file named by string `stringId`; null when it is held elsewhere.
@@ -35,6 +37,16 @@ bool IsInternalAccounting();
 using PaymentRightCheck = std::function<bool(int right)>;
 void SetPaymentRightCheck(PaymentRightCheck check);
 bool HasPaymentRight(int right);
+
+// The prints of a remittance window: its slip (the bank slip of the customers' side, the
+// disbursement sheet of the suppliers'), which with `validation` records the remittance on the
+// payments it prints, and the cheque letters of its payments, which record nothing. False when
+// the print's dialog was cancelled (or nothing can print).
+enum class RemittancePrint { Slip, ChequeLetters };
+using RemittancePrinter =
+    std::function<bool(RemittancePrint print, const sBordereauRemise& bordereau)>;
+void SetRemittancePrinter(RemittancePrinter printer);
+bool PrintRemittance(RemittancePrint print, const sBordereauRemise& bordereau);
 
 using CompanyName = std::function<Chaine()>;
 void SetCompanyName(CompanyName name);

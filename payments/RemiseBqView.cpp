@@ -43,6 +43,12 @@ ON_COMMAND(CRemiseBqView::kToutDepointer, OnToutDepointer)
 ON_UPDATE_COMMAND_UI(CRemiseBqView::kToutDepointer, OnUpdateSiTotal)
 ON_COMMAND(CRemiseBqView::kValider, OnValider)
 ON_UPDATE_COMMAND_UI(CRemiseBqView::kValider, OnUpdateSiTotal)
+ON_COMMAND(CRemiseBqView::kEnregistrer, OnValider)
+ON_UPDATE_COMMAND_UI(CRemiseBqView::kEnregistrer, OnUpdateSiTotal)
+ON_COMMAND(CRemiseBqView::kImprimer, OnImprimer)
+ON_UPDATE_COMMAND_UI(CRemiseBqView::kImprimer, OnUpdateSiTotal)
+ON_COMMAND(CRemiseBqView::kImpression, OnImprimer)
+ON_UPDATE_COMMAND_UI(CRemiseBqView::kImpression, OnUpdateSiTotal)
 ON_COMMAND(CRemiseBqView::kModifierBanque, OnModifierBanque)
 ON_UPDATE_COMMAND_UI(CRemiseBqView::kModifierBanque, OnUpdateModifierBanque)
 ON_WM_CONTEXTMENU()
@@ -55,8 +61,12 @@ END_MESSAGE_MAP()
 BEGIN_MESSAGE_MAP(CRemiseVirementView, CRemiseBqView)
 ON_COMMAND(CRemiseVirementView::kValider, OnValider)
 ON_UPDATE_COMMAND_UI(CRemiseVirementView::kValider, OnUpdateSiTotal)
-ON_COMMAND(CRemiseVirementView::kEnregistrer, OnValider)
-ON_UPDATE_COMMAND_UI(CRemiseVirementView::kEnregistrer, OnUpdateSiTotal)
+ON_COMMAND(CRemiseVirementView::kImprimer, OnImprimer)
+ON_UPDATE_COMMAND_UI(CRemiseVirementView::kImprimer, OnUpdateSiTotal)
+ON_COMMAND(CRemiseVirementView::kLettreCheque, OnLettresCheques)
+ON_UPDATE_COMMAND_UI(CRemiseVirementView::kLettreCheque, OnUpdateLettresCheques)
+ON_COMMAND(CRemiseVirementView::kBoutonLettreCheque, OnLettresCheques)
+ON_UPDATE_COMMAND_UI(CRemiseVirementView::kBoutonLettreCheque, OnUpdateLettresCheques)
 END_MESSAGE_MAP()
 
 namespace {
@@ -398,10 +408,9 @@ LRESULT CRemiseBqView::OnModificationControle(WPARAM wParam, LPARAM) {
 }
 
 bool CRemiseBqView::BanqueChoisie() {
-    const int index = m_listeBanques.GetCurSel();
-    if (index < 0)
+    const Chaine code = CodeBanqueChoisie();
+    if (code.IsEmpty())
         return false;
-    const Chaine& code = m_codesBanques[size_t(m_listeBanques.GetItemData(index))];
     char cle[tx::rec::Banque::kCodeBanqueWidth] = {};
     std::strncpy(cle, code.c_str(), sizeof cle - 1);
     return m_banques.GetEqual(0, cle, int(sizeof cle)) >= 0;
@@ -424,8 +433,21 @@ void CRemiseBqView::OnValider() {
             ? uint8_t(CModeRegl::kVirement)
             : uint8_t(0);
     if (genre == 0 || EcritFichier(genre))
-        MarqueRemise();
+        ImprimeBordereau();
     m_validation = false;
+}
+
+void CRemiseBqView::OnImprimer() {
+    ImprimeBordereau();
+}
+
+void CRemiseBqView::OnLettresCheques() {
+    PrintRemittance(RemittancePrint::ChequeLetters, Bordereau());
+}
+
+void CRemiseBqView::OnUpdateLettresCheques(CCmdUI* pCmdUI) {
+    // Letters go with cheques: the list must show the cheques alone.
+    pCmdUI->Enable(m_totaux.absolu.Raw() != 0 && m_remise.type == CModeRegl::kCheque);
 }
 
 Chaine CRemiseBqView::DemandeChemin(bool sepa) {
@@ -523,16 +545,27 @@ bool CRemiseBqView::EcritFichier(uint8_t genre) {
     return ExporterFichierVirements(this, paiements, m_banques, ordre, societe, chemin);
 }
 
-void CRemiseBqView::MarqueRemise() {
-    CSociete societe;
-    sNumeroPiece numero;
-    if (societe.ReadSociete(this) < 0 ||
-        !societe.GetNextNumPiece(this, m_genre.compteur, &numero, true))
-        return;
+Chaine CRemiseBqView::CodeBanqueChoisie() const {
     const int index = m_listeBanques.GetCurSel();
-    const Chaine banque =
-        index >= 0 ? m_codesBanques[size_t(m_listeBanques.GetItemData(index))] : Chaine();
-    ::MarqueRemise(m_remise, numero, m_dateRemise, GetDlgItemText(kLibelle), banque.c_str());
+    return index >= 0 ? m_codesBanques[size_t(m_listeBanques.GetItemData(index))] : Chaine();
+}
+
+sBordereauRemise CRemiseBqView::Bordereau() const {
+    sBordereauRemise bordereau;
+    bordereau.remise = m_remise;
+    bordereau.banque = CodeBanqueChoisie().c_str();
+    bordereau.libelle = GetDlgItemText(kLibelle);
+    bordereau.date = m_dateRemise;
+    bordereau.validation = m_validation;
+    return bordereau;
+}
+
+void CRemiseBqView::ImprimeBordereau() {
+    const bool imprime = PrintRemittance(RemittancePrint::Slip, Bordereau());
+    m_validation = false;
+    if (!imprime)
+        return;
+    // The recorded payments have left the list; the number shown is the next one.
     AfficheNumero();
     Actualise();
 }

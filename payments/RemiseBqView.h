@@ -3,8 +3,9 @@
 // (or all) and optionally one method; the user ticks those of today's remittance and validates.
 // A remittance of bills of exchange writes the bills' file, one of direct debits the direct
 // debits' file, one of transfers the transfer order file (both SEPA or fixed-width); then the
-// ticked payments are marked remitted with the remittance's number, date, label and bank, and
-// leave the list. One remittance window at a
+// remittance slip prints, and the print marks the ticked payments remitted with the
+// remittance's number, date, label and bank: they leave the list. The slip also prints alone,
+// marking nothing. One remittance window at a
 // time, on one workstation of the dossier, and none while customer payments are being entered.
 #pragma once
 
@@ -75,6 +76,10 @@ public:
         kToutPointer = 5749,
         kToutDepointer = 5750,
         kValider = 20173,
+        kImprimer = 20174,
+        // The frame's "Enregistrer" validates, its "Impression" prints.
+        kEnregistrer = 57603,
+        kImpression = 57607,
         kModifierBanque = 4114,
         kMenuLignes = 4481,
     };
@@ -108,6 +113,11 @@ protected:
     void OnToutDepointer();
     void OnUpdateSiTotal(CCmdUI* pCmdUI);
     void OnValider();
+    // The slip of the ticked payments, the remittance recorded only during a validation.
+    void OnImprimer();
+    // The cheque letters of the ticked payments, under the remittance the window prepares.
+    void OnLettresCheques();
+    void OnUpdateLettresCheques(CCmdUI* pCmdUI);
     // The bank account of the selected payment (the payment is written on OK).
     void OnModifierBanque();
     void OnUpdateModifierBanque(CCmdUI* pCmdUI);
@@ -136,7 +146,12 @@ private:
     // The file of the remittance's kind, asked and written; false when the validation stops.
     bool EcritFichier(uint8_t genre);
     Chaine DemandeChemin(bool sepa);
-    void MarqueRemise();
+    // The slip printed (and, while validating, the remittance recorded by it); the validation
+    // ends there.
+    void ImprimeBordereau();
+    // The remittance the window prepares, as its prints take it.
+    sBordereauRemise Bordereau() const;
+    Chaine CodeBanqueChoisie() const;
 
     const sGenreFenetre m_genre;
     sRemiseBanque m_remise;
@@ -167,12 +182,19 @@ private:
 
 // The disbursement window ("Décaissements"), the application's "&Décaissements
 // (Fournisseurs)": the same work on the supplier payments not yet remitted, whose transfers are
-// written to the transfer order file. One at a time, on one workstation, and none while supplier
+// written to the transfer order file, and whose sheet ("Bordereau de décaissements") prints
+// and records the disbursement. One at a time, on one workstation, and none while supplier
 // payments are being entered.
 class CRemiseVirementView : public CRemiseBqView {
     DECLARE_DYNCREATE(CRemiseVirementView)
 public:
-    enum : UINT { kTemplate = 4379, kEnregistrer = 57603, kValider = 20177 };
+    enum : UINT {
+        kTemplate = 4379,
+        kValider = 20177,
+        kImprimer = 20178,
+        kLettreCheque = 20111,
+        kBoutonLettreCheque = 20179
+    };
     CRemiseVirementView();
 
 protected:

@@ -54,17 +54,6 @@ const CSociete* Company() {
     return AppTables::Get().societe;
 }
 
-// The copies edits read as the user left them: a decimal number, 0 when it starts with none.
-int DecimalPrefix(const std::string& text) {
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9' || value > 1000000)
-            break;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
 } // namespace
 
 IMPLEMENT_DYNAMIC(CDlgPrintPieces, CDlgPrintDefault)

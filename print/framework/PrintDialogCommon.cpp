@@ -103,4 +103,14 @@ void SaveModel(const Chaine& family, const Chaine& model) {
         ERegValue(ERegKey(kRegAppUser, family), "Modele").Set(model);
 }
 
+int DecimalPrefix(const std::string& text) {
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9' || value > 1000000)
+            break;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
 } // namespace tx::print

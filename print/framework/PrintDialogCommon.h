@@ -1,11 +1,12 @@
 // What the two print dialogs (CPrintDlg and CDlgPrintDefault) do alike: the drop-down menu of
 // their preview button, the printer choice before a print, the model designer on the chosen
-// model, the printers' set-up, and the model list of a report.
+// model, the printers' set-up, the model list of a report, and the copies typed.
 #pragma once
 
 #include "core/Chaine.h"
 
 #include <cstdint>
+#include <string>
 
 class CIconCombo;
 class CWnd;
@@ -34,5 +35,7 @@ int FillModels(CIconCombo& combo, const Chaine& family, const Chaine& model);
 // The last model chosen for a report ("Modele" under its family).
 Chaine SavedModel(const Chaine& family);
 void SaveModel(const Chaine& family, const Chaine& model);
+// A copies edit read as the user left it: a decimal number, 0 when it starts with none.
+int DecimalPrefix(const std::string& text);
 
 } // namespace tx::print

@@ -11,21 +11,26 @@
 #include "dossier/DossierApp.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "print/framework/PrintDlg.h"
+#include "print/framework/PrintServices.h"
 #include "print/payments/PaymentPrintRecords.h"
 #include "print/payments/PaymentRangePages.h"
+#include "print/payments/RemiseWindowDialogs.h"
 #include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/payments/CBanque.h"
 #include "tables/payments/CEchLink.h"
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/CModeRegl.h"
 #include "tables/payments/CPaiement.h"
+#include "tables/payments/PaiementRemise.h"
 #include "tables/reference/CDevises.h"
 
 #include <array>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tx::print {
@@ -41,9 +46,11 @@ constexpr uint32_t kCoteLettreVariable = 50521;
 // A letter's line: a due date the cheque settles (one without any).
 constexpr int kLettreLigne = 0;
 constexpr int8_t kFactureFournisseurLettre = 12;
+// The dossier's counter of the disbursements.
+constexpr int kCompteurVirementsLettre = 2;
 
-// A batch of letters and each letter: the remittances chosen, the letter's options and, for a
-// letter, its payment.
+// A batch of letters and each letter: the remittances chosen (or the remittance a window
+// prepares), the letter's options and, for a letter, its payment.
 class SPrintLettreChequeDlg : public SPrintOption {
 public:
     SPrintLettreChequeDlg() {
@@ -51,8 +58,11 @@ public:
         ReportName = "LettreCheque";
     }
 
-    // A supplier cheque of a remittance within the dates and numbers chosen.
+    // A supplier cheque of a remittance within the dates and numbers chosen; any payment the
+    // window lists (its letter prints when it is ticked).
     bool Retient(const Paiement& paiement) {
+        if (Fenetre)
+            return true;
         return paiement.Cote() == kCoteFournisseur && WithinPeriod(paiement.Date2(), Start, End) &&
                NumberWithinBounds(paiement.PrefixePaiement(), paiement.NumeroPaiement(), From,
                                   To) &&
@@ -60,12 +70,14 @@ public:
                Modes.Rec().TypeModeRegl() == CModeRegl::kCheque;
     }
 
-    CPaiement Paiements;
+    // Every payment, or those the window lists.
+    CPaiementRemise Paiements;
     CModeRegl Modes;
     sDate Start, End;
     sNumeroPiece From, To;
     std::array<unsigned char, tx::rec::LettreCheque::kBufferLength> Options{};
     int32_t Payment = -1;
+    std::optional<sBordereauRemise> Fenetre;
 };
 
 // The batch: the letters' one output, closed with the batch.
@@ -116,6 +128,14 @@ public:
         if (m_paiements.RePos(m_job.Payment) < 0 || m_paiements.Rec().Coche() == 0)
             return true;
         const Paiement paiement = m_paiements.Rec();
+        if (m_job.Fenetre) {
+            // The window's remittance shows on the letter; nothing is written.
+            CSociete societe;
+            sNumeroPiece numero{};
+            if (societe.ReadSociete(nullptr) >= 0)
+                societe.GetNextNumPiece(nullptr, kCompteurVirementsLettre, &numero, false);
+            DonneRemise(paiement, numero, *m_job.Fenetre);
+        }
         if (!ReadPaymentMethod(m_job.Modes, paiement.CodeModeRegl()))
             m_job.Modes.InitBuffer();
         char banque[8] = {};
@@ -208,7 +228,10 @@ private:
 uint32_t PlayLettresCheques(tx::report::SReport* context) {
     auto& job = *static_cast<SPreparePrintLettreChequeDlg*>(context->job);
     tx::report::TReport report(context);
-    ReadInJobOrder(job.Paiements, job);
+    if (job.Fenetre)
+        job.Paiements.AppliqueSelection();
+    else
+        ReadInJobOrder(job.Paiements, job);
     AddRecordToReport(&job, job.Options.data());
     report.SetProgressText(tx::core::ResourceText(ids::kFiltrePremiereLettreCheque));
     if (!job.Paiements.GetExclusiveCursor())
@@ -225,6 +248,7 @@ uint32_t PlayLettresCheques(tx::report::SReport* context) {
         lettre->EndCode = job.EndCode;
         lettre->Options = job.Options;
         lettre->Payment = pos;
+        lettre->Fenetre = job.Fenetre;
         LancerEtat(title, &PlayLettreCheque, lettre.release(), job.CompositeDoc, job.EndCode);
         job.Paiements.RePos(pos);
         double montant = paiement.Montant();
@@ -240,19 +264,43 @@ uint32_t PlayLettreCheque(tx::report::SReport* context) {
     return LettreChequePlay(context, job).Run() ? 1 : 0;
 }
 
-bool PrintLettresCheques() {
-    auto job = std::make_unique<SPreparePrintLettreChequeDlg>();
-    const Chaine title = tx::core::ResourceText(ids::kImpressionLettresCheques);
-    CPrintLettreChequeDlg dialog(job.get());
-    job->EndCode = dialog.DoModal();
+namespace {
+
+// Sends the batch to the output of its end code, one composite output titled `title`, and runs
+// it under `runTitle`; false when the dialog was cancelled or the output could not start.
+bool RunLetterBatch(std::unique_ptr<SPreparePrintLettreChequeDlg> job, const Chaine& title,
+                    const Chaine& runTitle, const EIxIndex* sortIndex) {
     if (!SetOutputForEndCode(*job, title))
         return false;
     tx::report::CompositeDoc* composite = StartRunOutput(title, *job);
     if (composite == nullptr)
         return false;
-    job.release()->Run(&PlayLettresCheques, tx::core::ResourceText(ids::kApercuPrefix) + title,
-                       composite, dialog.GetSortIndex());
+    job.release()->Run(&PlayLettresCheques, runTitle, composite, sortIndex);
     return true;
+}
+
+} // namespace
+
+bool PrintLettresCheques() {
+    auto job = std::make_unique<SPreparePrintLettreChequeDlg>();
+    const Chaine title = tx::core::ResourceText(ids::kImpressionLettresCheques);
+    CPrintLettreChequeDlg dialog(job.get());
+    job->EndCode = dialog.DoModal();
+    return RunLetterBatch(std::move(job), title, tx::core::ResourceText(ids::kApercuPrefix) + title,
+                          dialog.GetSortIndex());
+}
+
+bool PrintLettresChequesRemise(const sBordereauRemise& fenetre) {
+    auto job = std::make_unique<SPreparePrintLettreChequeDlg>();
+    job->Fenetre = fenetre;
+    job->Paiements.SetRemise(&job->Fenetre->remise);
+    job->ModelPath = GetModelPath(job->ReportName, Chaine());
+    {
+        CPrintLettreCheque dialog(*job);
+        job->EndCode = dialog.DoModal();
+    }
+    return RunLetterBatch(std::move(job), tx::core::ResourceText(ids::kApercuLettresCheques),
+                          tx::core::ResourceText(ids::kImpressionLettresCheques), nullptr);
 }
 
 } // namespace tx::print

@@ -3,21 +3,15 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
-#include "dictionary/rec/KRtemp.h"
 #include "dictionary/rec/Paiement.h"
-#include "dossier/DossierApp.h"
-#include "platform/dictionary/DRubricTable.h"
 #include "print/framework/PrintDlg.h"
 #include "print/payments/PaymentPrintRecords.h"
 #include "print/payments/PaymentRangePages.h"
+#include "print/payments/RemittanceSheetRecords.h"
 #include "resources/StringIds.h"
 #include "tables/parties/PartyKeys.h"
-#include "tables/payments/CBanque.h"
-#include "tables/payments/CEchLink.h"
 #include "tables/payments/CModeRegl.h"
 #include "tables/payments/CPaiement.h"
-#include "tables/reference/CDevises.h"
-#include "tables/stats/TablesTravail.h"
 
 #include <algorithm>
 #include <cstring>
@@ -31,17 +25,8 @@ namespace {
 namespace ids = tx::res::ids;
 using tx::rec::Paiement;
 
-// Sections: a payment, a remittance's total, the recapitulation's head, a payment method of
-// it, its total.
-enum : int {
-    kRemiseLigne = 0,
-    kRemiseTotal = 1,
-    kRecapEntete = 2,
-    kRecapLigne = 3,
-    kRecapTotal = 4,
-};
-// The work table's records of the recapitulation, one per payment method.
-constexpr int32_t kRecapParMode = 2;
+// Sections: a payment, a remittance's total (the recapitulation follows).
+enum : int { kRemiseLigne = 0, kRemiseTotal = 1 };
 // The payment variables the orders begin with: remittance date, side, remittance prefix and
 // number.
 constexpr uint32_t kDateRemiseVariable = 50511, kPrefixeRemiseVariable = 50512,
@@ -114,18 +99,14 @@ class RemisesPlay {
 public:
     RemisesPlay(tx::report::SReport* context, SPrintRemise& job)
         : m_job(job), m_report(context), m_banque(job.Sheet == RemittanceSheet::Bank),
-          m_tiers(DossierApp::AllocTable(uint32_t(
-              tx::parties::PartyTable(m_banque ? tx::parties::kClient : tx::parties::kFourn)))),
-          m_totalRemise(Paiement::kBufferLength), m_totalRecap(tx::rec::KRtemp::kBufferLength) {}
+          m_records(m_banque ? tx::parties::kClient : tx::parties::kFourn),
+          m_paiements(m_records.payments), m_totalRemise(Paiement::kBufferLength) {}
 
     // Non-zero when the printing succeeded.
     uint32_t Run() {
         AddRecordToReport(&m_job, nullptr);
         ReadInJobOrder(m_paiements, m_job);
-        for (EDataTable* table : std::initializer_list<EDataTable*>{
-                 &m_recap, &m_paiements, &m_banques, &m_modes, m_tiers.get(), &m_devises})
-            tx::report::AddRubricToReport(table->GetRubric()->GetName(), table->GetBuffer(),
-                                          &m_job);
+        m_records.Bind(m_job);
         bool imprime = false;
         for (int32_t pos = m_paiements.GetFirst(); pos >= 0; pos = m_paiements.GetNext()) {
             const Paiement paiement = m_paiements.Rec();
@@ -159,7 +140,6 @@ private:
             JoueRecapitulatif(true);
         m_report.EndPage();
         std::fill(m_totalRemise.begin(), m_totalRemise.end(), 0);
-        std::fill(m_totalRecap.begin(), m_totalRecap.end(), 0);
         PrendRemise();
     }
 
@@ -171,76 +151,33 @@ private:
 
     void JouePaiement() {
         Paiement paiement = m_paiements.Rec();
-        ReadPaymentCurrency(m_devises, PaymentFieldText(paiement.CodeDevise()));
-        if (!ReadPaymentMethod(m_modes, paiement.CodeModeRegl()))
-            m_modes.InitBuffer();
-        char banque[8] = {};
-        std::strncpy(banque, PaymentFieldText(paiement.CodeBanqueRemise()).c_str(), 7);
-        if (m_banques.GetEqual(0, banque, 7) < 0)
-            m_banques.InitBuffer();
-        const auto code = tx::parties::CodeKey(paiement.CodeTiers());
-        if (m_tiers->GetEqual(0, code.data(), int(code.size())) < 0)
-            m_tiers->InitBuffer();
+        m_records.ReadFor(paiement, paiement.CodeBanqueRemise());
         Paiement totaux(m_totalRemise.data());
         totaux.SetMontant(totaux.Montant() + paiement.Montant());
         totaux.SetMontantDevise(totaux.MontantDevise() + paiement.MontantDevise());
         if (m_banque && m_paiements.GetPosLienEcheance() >= 0 &&
-            m_liens.RePos(m_paiements.GetPosLienEcheance()) >= 0) {
-            paiement.SetPrefixe(m_liens.Rec().PrefixePiece());
-            paiement.SetNumero(m_liens.Rec().NumPiece());
+            m_records.links.RePos(m_paiements.GetPosLienEcheance()) >= 0) {
+            paiement.SetPrefixe(m_records.links.Rec().PrefixePiece());
+            paiement.SetNumero(m_records.links.Rec().NumPiece());
         }
-        TakeLinkedReference(m_liens, m_paiements.GetBuffer());
+        TakeLinkedReference(m_records.links, m_paiements.GetBuffer());
         m_report.PlayRecord(kRemiseLigne);
-        m_recap.AddCumul(kRecapParMode, PaymentFieldText(paiement.CodeModeRegl()).c_str(),
-                         paiement.MontantDevise(), paiement.Montant());
+        m_records.Cumulate(paiement);
     }
 
     bool JoueTotalRemise() {
         return PlayTotalsInPlace(m_report, m_paiements.GetBuffer(), m_totalRemise, kRemiseTotal);
     }
 
-    // The payment methods of the remittance, each once with its count and amounts, then their
-    // total; with `vide` the work table is emptied for the next remittance. False when a play
-    // failed.
-    bool JoueRecapitulatif(bool vide) {
-        bool joue = true;
-        if (vide)
-            m_recap.BeginDelete();
-        m_recap.SetKeyRangeType(kRecapParMode);
-        int32_t pos = m_recap.GetFirst();
-        if (pos >= 0)
-            joue = m_report.PlayRecord(kRecapEntete) != 0;
-        tx::rec::KRtemp totaux(m_totalRecap.data());
-        for (; pos >= 0 && joue; pos = m_recap.GetNext()) {
-            if (!ReadPaymentMethod(m_modes, m_recap.Rec().Code()))
-                m_modes.InitBuffer();
-            joue = m_report.PlayRecord(kRecapLigne) != 0;
-            double montant1 = totaux.Montant1(), montant2 = totaux.Montant2(),
-                   montant3 = totaux.Montant3();
-            m_recap.AddToTotaux(montant1, montant2, montant3);
-            totaux.SetMontant1(montant1);
-            totaux.SetMontant2(montant2);
-            totaux.SetMontant3(montant3);
-            if (vide)
-                m_recap.DeleteOne();
-        }
-        joue = joue && PlayTotalsInPlace(m_report, m_recap.GetBuffer(), m_totalRecap, kRecapTotal);
-        if (vide)
-            m_recap.EndDelete();
-        return joue;
-    }
+    // With `vide` the work table is emptied for the next remittance. False when a play failed.
+    bool JoueRecapitulatif(bool vide) { return m_records.PlayRecap(m_report, vide); }
 
     SPrintRemise& m_job;
     TReportTarlen m_report;
     bool m_banque;
-    std::unique_ptr<EDataTable> m_tiers;
-    CPaiement m_paiements;
-    tx::stats::CKRtemp m_recap;
-    CBanque m_banques;
-    CModeRegl m_modes;
-    CDevises m_devises;
-    CEchLink m_liens;
-    std::vector<unsigned char> m_totalRemise, m_totalRecap;
+    RemittanceSheetRecords m_records;
+    CPaiement& m_paiements;
+    std::vector<unsigned char> m_totalRemise;
     Chaine m_prefixe;
     int32_t m_numero = 0;
 };

@@ -4,6 +4,8 @@
 #include "payments/PaymentSeams.h"
 #include "payments/ProgramPayments.h"
 #include "payments/RemiseBqView.h"
+#include "print/payments/PrintLettresCheques.h"
+#include "print/payments/RemiseWindowPrint.h"
 #include "shell/app/DossierSession.h"
 #include "shell/app/MenuCommands.h"
 #include "shell/app/PaymentCommands.h"
@@ -58,6 +60,14 @@ void InstallProgramPayments(CTarlenApp& app) {
         if (CTarlenApp* app = TarlenApp())
             app->EndListMode(side == 0 ? kCustomerPaymentsCommand : kSupplierPaymentsCommand);
     });
+    tx::payments::SetRemittancePrinter(
+        [](tx::payments::RemittancePrint print, const sBordereauRemise& bordereau) {
+            if (print == tx::payments::RemittancePrint::ChequeLetters)
+                return tx::print::PrintLettresChequesRemise(bordereau);
+            return bordereau.remise.cote == sRemiseBanque::kCoteClients
+                       ? tx::print::PrintBordereauRemise(bordereau)
+                       : tx::print::PrintRemiseVirementWindow(bordereau);
+        });
     static std::unique_ptr<ProgramPaymentCommands> commands;
     commands = std::make_unique<ProgramPaymentCommands>();
     CTarlenApp::SetPaymentCommands(commands.get());

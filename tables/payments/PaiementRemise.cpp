@@ -182,31 +182,15 @@ uint8_t GenreFichierRemise(int typeMode, int typeListe) {
     return 0;
 }
 
-int MarqueRemise(const sRemiseBanque& remise, const sNumeroPiece& numero, const EDate& date,
-                 std::string_view libelle, std::string_view banque) {
-    CPaiementRemise paiements;
-    paiements.SetRemise(&remise);
-    paiements.AppliqueSelection();
-    // Marking takes a payment out of the key range: the positions are gathered first.
-    std::vector<int32_t> positions;
-    for (int32_t pos = paiements.GetFirst(); pos >= 0; pos = paiements.GetNext())
-        if (paiements.Rec().Coche() != 0)
-            positions.push_back(pos);
-    int marques = 0;
-    CPaiement ecriture;
-    for (int32_t pos : positions) {
-        if (ecriture.RePos(pos, true) < 0)
-            continue;
-        Paiement p = ecriture.Rec();
-        p.SetPrefixePaiement(std::string_view(numero.prefixe, strnlen(numero.prefixe, 4)));
-        p.SetNumeroPaiement(numero.numero);
-        p.SetDate2(date);
-        p.SetLibelle(libelle);
-        p.SetCodeBanqueRemise(banque);
-        p.SetRemisEnBanque(1);
-        std::memset(p.Data() + kCodeTransfertOffset, 0, 4);
-        if (ecriture.Update(pos) >= 0)
-            ++marques;
-    }
-    return marques;
+void DonneRemise(Paiement p, const sNumeroPiece& numero, const sBordereauRemise& bordereau) {
+    p.SetPrefixePaiement(std::string_view(numero.prefixe, strnlen(numero.prefixe, 4)));
+    p.SetNumeroPaiement(numero.numero);
+    p.SetDate2(bordereau.date);
+    p.SetLibelle(bordereau.libelle);
+    p.SetCodeBanqueRemise(bordereau.banque);
+}
+
+void MarqueRemis(Paiement p) {
+    p.SetRemisEnBanque(1);
+    std::memset(p.Data() + kCodeTransfertOffset, 0, 4);
 }

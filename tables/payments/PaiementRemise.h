@@ -72,7 +72,18 @@ bool CocheAvecClient(const tx::rec::Paiement& p, CClient& clients);
 // transfers (8), from the chosen method's kind and the listed kind; 0 when none.
 uint8_t GenreFichierRemise(int typeMode, int typeListe);
 
-// The validation marks of the ticked listed payments: the remittance number, date, label and
-// bank, the remitted flag. The number of payments marked.
-int MarqueRemise(const sRemiseBanque& remise, const sNumeroPiece& numero, const EDate& date,
-                 std::string_view libelle, std::string_view banque);
+// What the slip of a remittance window prints and, with `validation`, records: the payments
+// the window lists, the remittance's bank (its code), label and date.
+struct sBordereauRemise {
+    sRemiseBanque remise;
+    std::string banque;
+    std::string libelle;
+    EDate date;
+    bool validation = false;
+};
+
+// The remittance's number, date, label and bank into the payment `p`; nothing is written.
+void DonneRemise(tx::rec::Paiement p, const sNumeroPiece& numero,
+                 const sBordereauRemise& bordereau);
+// The payment `p` remitted: its flag set, its transfer code emptied; nothing is written.
+void MarqueRemis(tx::rec::Paiement p);

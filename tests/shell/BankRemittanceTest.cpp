@@ -3,7 +3,8 @@
 // and mandate from their customer, and validating a remittance of direct debits writes the SEPA
 // file, one block per sequence type, then marks the payments remitted and turns the first
 // debits' mandates recurrent. A bank without a valid IBAN is refused and nothing is written;
-// a remittance of bills of exchange writes the bills' records.
+// a remittance of bills of exchange writes the bills' records. Each validation ends with the
+// remittance's slip, previewed here, which records the remittance.
 #include "core/BankIdentifiers.h"
 #include "payments/ModifRIBDlg.h"
 #include "payments/PaymentSeams.h"
@@ -15,6 +16,7 @@
 #include "platform/xml/XmlDocument.h"
 #include "resources/StringIds.h"
 #include "shell/app/ProgramPayments.h"
+#include "shell/app/ProgramPrints.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/CClient.h"
@@ -45,7 +47,10 @@ constexpr const char* kDebtorIban = "FR1420041010050500013M02606";
 
 class BankRemittanceTest : public tx::test::DemoAppTest {
 protected:
-    void BeforeStart() override { tx::shell::InstallProgramPayments(*m_app); }
+    void BeforeStart() override {
+        tx::shell::InstallProgramPrints(*m_app);
+        tx::shell::InstallProgramPayments(*m_app);
+    }
     void SetUp() override {
         DemoAppTest::SetUp();
         CModeRegl modes;
@@ -171,14 +176,24 @@ protected:
         };
     }
     std::string Fichier(const char* name) const { return (m_folder / name).string(); }
+    // The slip that ends a validation of `view`, previewed.
+    static void BordereauApercu(ModalScript& script, CRemiseBqView& view) {
+        const UINT dialogue = dynamic_cast<CRemiseVirementView*>(&view) ? 4380 : 4196;
+        script.ExpectDialog(dialogue, [](CWnd& dialog) {
+            dialog.SendMessage(WM_COMMAND, 27252);
+            return IDCANCEL;
+        });
+    }
     // Validates the remittance by `view`'s command `valider`: the bank file's dialog
-    // `dialogue` is answered by `act`, the file saved as `name`; the file read back.
+    // `dialogue` is answered by `act`, the file saved as `name`, the slip previewed; the file
+    // read back.
     std::unique_ptr<tx::xml::XmlDocument> Valide(CRemiseBqView& view, UINT valider, UINT dialogue,
                                                  std::function<int(CWnd&)> act, const char* name) {
         const std::string path = Fichier(name);
         ModalScript script;
         script.ExpectDialog(dialogue, std::move(act))
             .ExpectDialog(CFileDialog::kTemplateId, SavesAs(path));
+        BordereauApercu(script, view);
         view.SendMessage(WM_COMMAND, valider);
         EXPECT_EQ(script.Verify(), "");
         std::string error;
@@ -322,6 +337,7 @@ TEST_F(BankRemittanceTest, BillsOfExchangeFileCancelledByAnInvalidAccountThenWri
     Compte(pos, kDebtorIban);
     ModalScript written;
     written.ExpectDialog(CLCRDlg::IDD, IDOK).ExpectDialog(CFileDialog::kTemplateId, SavesAs(path));
+    BordereauApercu(written, *view);
     view->SendMessage(WM_COMMAND, CRemiseBqView::kValider);
     EXPECT_EQ(written.Verify(), "");
     std::ifstream in(path, std::ios::binary);
@@ -465,6 +481,7 @@ TEST_F(BankRemittanceTest, FixedWidthTransfersRefuseAForeignAccountThenAreWritte
     ModalScript written;
     written.ExpectDialog(CRemiseVirDlg::IDD, enCfonb)
         .ExpectDialog(CFileDialog::kTemplateId, SavesAs(path));
+    BordereauApercu(written, *view);
     view->SendMessage(WM_COMMAND, CRemiseBqView::kValider);
     EXPECT_EQ(written.Verify(), "");
     std::ifstream in(path, std::ios::binary);
