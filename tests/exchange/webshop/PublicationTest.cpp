@@ -11,6 +11,7 @@
 #include "platform/webshop/EOAWModule.h"
 #include "shell/app/ProgramExchange.h"
 #include "tables/items/CArticle.h"
+#include "tables/items/PromosRemises.h"
 #include "tables/reference/JlEnvoiOxatis.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "tests/support/FakeNubrant.h"
@@ -224,6 +225,44 @@ TEST_F(PublicationTest, AnItemTakenOffTheShopIsRemovedAndForgotten) {
     m_fake->removed.clear();
     EXPECT_FALSE(Publish());
     EXPECT_TRUE(m_fake->removed.empty());
+}
+
+TEST_F(PublicationTest, DiscountGridsAreSentWithTheirRoundedThresholdsAndOnlyOnce) {
+    GDataTable stored(int(tx::rec::Remise::kTable));
+    for (int32_t pos = stored.GetFirst(); pos >= 0; pos = stored.GetFirst())
+        ASSERT_TRUE(stored.DeleteOne(pos));
+    CRemise grids;
+    grids.InitBuffer();
+    tx::rec::Remise grid(grids.GetBuffer());
+    grid.SetCodeRemise("R1");
+    grid.SetLibelle("Remise web");
+    grid.SetBaseVente(1); // amounts
+    grid.SetSeuilVente(0, 100.004);
+    grid.SetTauxVente(0, 5.0);
+    ASSERT_GE(grids.Insert(), 0);
+
+    COxaExportConfigUI first(m_app->GetMainWnd(), 0);
+    first.SetFlags(COxaExportConfig::kSendDiscountGrids | COxaExportConfig::kIncremental);
+    ASSERT_TRUE(first.Run());
+    const auto records = Uploaded("grids");
+    ASSERT_EQ(records.size(), 1u);
+    ASSERT_EQ(records[0].size(), size_t(tx::webshop::kDiscountGridRecordSize));
+    namespace g = tx::webshop::grid;
+    EXPECT_STREQ(reinterpret_cast<const char*>(records[0].data() + g::kCode), "R1");
+    EXPECT_EQ(tx::webshop::GetInt32(records[0].data(), g::kKind), 2);
+    double threshold = 0, rate = 0;
+    std::memcpy(&threshold, records[0].data() + g::kRows, 8);
+    std::memcpy(&rate, records[0].data() + g::kRows + 8, 8);
+    EXPECT_EQ(threshold, 100.0);
+    EXPECT_EQ(rate, 5.0);
+
+    // Unchanged since: nothing to send, and the user is told.
+    m_boxes.shown.clear();
+    COxaExportConfigUI second(m_app->GetMainWnd(), 0);
+    second.SetFlags(COxaExportConfig::kSendDiscountGrids | COxaExportConfig::kIncremental);
+    EXPECT_FALSE(second.Run());
+    EXPECT_EQ(m_fake->uploads.size(), 1u);
+    EXPECT_EQ(m_boxes.shown, std::vector<std::string>{"Aucune fiche Remise \xE0 envoyer !\n"});
 }
 
 TEST_F(PublicationTest, TheItemListSendsTheSelectedItems) {
