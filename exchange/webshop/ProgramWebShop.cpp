@@ -1,6 +1,7 @@
 // The application's web-shop commands.
 #include "exchange/webshop/ProgramWebShop.h"
 
+#include "exchange/webshop/OxaExportConfigUI.h"
 #include "exchange/webshop/OxaParams.h"
 #include "exchange/webshop/ParamsOxatis.h"
 #include "platform/os/ShellOpen.h"
@@ -31,12 +32,29 @@ Chaine WebShopPage(unsigned id, const COxaParams& params) {
     return address;
 }
 
+namespace {
+
+bool HasWholeAccount(const COxaParams& params) {
+    return !params.GetUser().IsEmpty() && !params.GetPassword().IsEmpty() &&
+           !params.GetURL().IsEmpty();
+}
+
+} // namespace
+
+void SendItemsToWebShop(const std::vector<int32_t>& positions, CWnd* parent) {
+    if (!HasWholeAccount(COxaParams()) && OpenParamsOxatis(parent) != IDOK)
+        return;
+    COxaExportConfigUI publication(parent, 0);
+    publication.SetExplicitItems(positions);
+    publication.SetFlags(COxaExportConfig::kSendItems | COxaExportConfig::kIncremental);
+    publication.Run();
+}
+
 bool RunWebShopCommand(unsigned id, CWnd* parent) {
     if (id != kCommandeCreerSite && !NeedsWholeAccount(id))
         return false;
     const COxaParams params;
-    if (NeedsWholeAccount(id) && (params.GetUser().IsEmpty() || params.GetPassword().IsEmpty() ||
-                                  params.GetURL().IsEmpty())) {
+    if (NeedsWholeAccount(id) && !HasWholeAccount(params)) {
         OpenParamsOxatis(parent);
         return true;
     }

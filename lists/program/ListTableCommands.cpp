@@ -112,6 +112,20 @@ void CBrowseViewTarlen::OnUpdateTableCommand(CCmdUI* pCmdUI) {
                    m_table->GetNbDatas(false) > 0);
 }
 
+void CBrowseViewTarlen::OnSelectionCommand(UINT id) {
+    const ListSelectionCommand run = FindListSelectionCommand(m_tableId, id);
+    if (!run || !IsReady() || Grid().RefreshSelection() == 0)
+        return;
+    run(this, Grid().GetSelectedPositions());
+    if (Method() != nullptr)
+        Method()->RefreshGrid(false);
+}
+
+void CBrowseViewTarlen::OnUpdateSelectionCommand(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(FindListSelectionCommand(m_tableId, pCmdUI->m_nID) && IsReady() &&
+                   SelectionCount() > 0);
+}
+
 namespace {
 
 CBrowseViewTarlen::PurchaseVatChooser& InstalledPurchaseVatChooser() {

@@ -187,6 +187,11 @@ std::map<std::pair<uint32_t, UINT>, ListTableCommand>& TableCommands() {
     return commands;
 }
 
+std::map<std::pair<uint32_t, UINT>, ListSelectionCommand>& SelectionCommands() {
+    static std::map<std::pair<uint32_t, UINT>, ListSelectionCommand> commands;
+    return commands;
+}
+
 CBrowseView::CardOpener FindOpener(const std::map<uint32_t, CBrowseView::CardOpener>& openers,
                                    uint32_t table) {
     const auto it = openers.find(table);
@@ -363,6 +368,15 @@ void RegisterListCommand(uint32_t table, UINT command, ListTableCommand run) {
 ListTableCommand FindListCommand(uint32_t table, UINT command) {
     const auto it = TableCommands().find({table, command});
     return it != TableCommands().end() ? it->second : ListTableCommand();
+}
+
+void RegisterListSelectionCommand(uint32_t table, UINT command, ListSelectionCommand run) {
+    SelectionCommands()[{table, command}] = std::move(run);
+}
+
+ListSelectionCommand FindListSelectionCommand(uint32_t table, UINT command) {
+    const auto it = SelectionCommands().find({table, command});
+    return it != SelectionCommands().end() ? it->second : ListSelectionCommand();
 }
 
 bool IsDeletedWithoutCard(uint32_t table) {

@@ -108,3 +108,11 @@ CBrowseView::CardOpener FindListCard(uint32_t table);
 using ListTableCommand = std::function<void()>;
 void RegisterListCommand(uint32_t table, UINT command, ListTableCommand run);
 ListTableCommand FindListCommand(uint32_t table, UINT command);
+
+// A command of a table's list that another subsystem carries out over the selected records
+// (the items' publication on the web shop, 20128), as that subsystem registers it; the list
+// offers it while a record is selected and hands it the selected records' positions.
+using ListSelectionCommand =
+    std::function<void(CWnd* parent, const std::vector<int32_t>& positions)>;
+void RegisterListSelectionCommand(uint32_t table, UINT command, ListSelectionCommand run);
+ListSelectionCommand FindListSelectionCommand(uint32_t table, UINT command);

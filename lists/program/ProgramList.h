@@ -101,6 +101,10 @@ protected:
     // records as they now are.
     void OnTableCommand(UINT id);
     void OnUpdateTableCommand(CCmdUI* pCmdUI);
+    // The web-shop publication of the selected items (20128), as registered for the listed
+    // table.
+    void OnSelectionCommand(UINT id);
+    void OnUpdateSelectionCommand(CCmdUI* pCmdUI);
     // The purchase VAT code of the selected items or families, asked once.
     void OnMajTvaAchat();
     void OnUpdateMajTvaAchat(CCmdUI* pCmdUI);

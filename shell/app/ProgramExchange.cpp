@@ -1,8 +1,10 @@
 // The exchange of sales documents between installations on the application.
 #include "shell/app/ProgramExchange.h"
 
+#include "dictionary/rec/Article.h"
 #include "exchange/intercompany/ProgramExchange.h"
 #include "exchange/webshop/ProgramWebShop.h"
+#include "lists/program/ListTables.h"
 #include "shell/app/TarlenApp.h"
 
 namespace tx::shell {
@@ -13,6 +15,12 @@ void InstallProgramExchange() {
         return app != nullptr && (tx::exchange::RunExchangeCommand(id, app->GetMainWnd()) ||
                                   tx::webshop::RunWebShopCommand(id, app->GetMainWnd()));
     });
+    RegisterListSelectionCommand(tx::rec::Article::kTable, tx::webshop::kCommandeEnvoiSiteWeb,
+                                 [](CWnd*, const std::vector<int32_t>& positions) {
+                                     CTarlenApp* app = TarlenApp();
+                                     tx::webshop::SendItemsToWebShop(
+                                         positions, app != nullptr ? app->GetMainWnd() : nullptr);
+                                 });
 }
 
 } // namespace tx::shell

@@ -1,0 +1,156 @@
+// The catalogue publication.
+#include "exchange/webshop/OxaExportConfig.h"
+
+#include "exchange/webshop/OxaExportRun.h"
+#include "exchange/webshop/OxaParams.h"
+#include "exchange/webshop/OxaSessionBlock.h"
+#include "exchange/webshop/OxaWebFields.h"
+#include "resources/StringIds.h"
+#include "tables/items/CArticle.h"
+#include "tables/items/CFamille.h"
+
+#include <cstring>
+
+namespace {
+
+namespace ids = tx::res::ids;
+namespace web = tx::webshop::web;
+
+} // namespace
+
+COxaExportConfig::COxaExportConfig(uint16_t mode) : m_params(std::make_unique<COxaParams>()) {
+    m_destination = m_params->GetDestination();
+    m_options.noHTML = m_params->GetNoHTML();
+    InitSession(mode);
+}
+
+COxaExportConfig::~COxaExportConfig() = default;
+
+void COxaExportConfig::InitSession(uint16_t mode) {
+    m_mode = mode;
+    m_session = tx::webshop::OxaSessionBlock(*m_params, mode, &COxaExportConfig::ProgressRelay,
+                                             reinterpret_cast<uintptr_t>(this));
+    namespace block = tx::webshop::session;
+    uint8_t* bytes = m_session.data();
+    const auto [bigWidth, bigHeight] = m_params->GetBigImageSize();
+    const auto [smallWidth, smallHeight] = m_params->GetSmallImageSize();
+    tx::webshop::PutInt32(bytes, block::kBigImageSize, bigWidth);
+    tx::webshop::PutInt32(bytes, block::kBigImageSize + 4, bigHeight);
+    tx::webshop::PutInt32(bytes, block::kSmallImageSize, smallWidth);
+    tx::webshop::PutInt32(bytes, block::kSmallImageSize + 4, smallHeight);
+    tx::webshop::PutInt16(bytes, block::kCompressRate, int16_t(m_params->GetCompressRate()));
+}
+
+int32_t COxaExportConfig::ProgressRelay(int32_t step, uint32_t doneLow, uint32_t, uint32_t totalLow,
+                                        uint32_t, uintptr_t value) {
+    return reinterpret_cast<COxaExportConfig*>(value)->OnProgress(step, doneLow, totalLow) ? 1 : 0;
+}
+
+void COxaExportConfig::SetExplicitItems(std::vector<int32_t> positions) {
+    m_explicitItems = std::move(positions);
+}
+
+void COxaExportConfig::SetProductFieldMask(uint32_t low, uint32_t high) {
+    m_options.mask = low == 0 && high == 0 ? tx::webshop::ProductFieldMask()
+                                           : tx::webshop::ProductFieldMask{low, high};
+}
+
+bool COxaExportConfig::Send(CEOAWSession& session, CEOAWConfig& config) {
+    if (config.Upload(0, 0) == 0) {
+        OnError(ids::kOxaErreurTexte, session.GetLastErrorMsg());
+        return false;
+    }
+    return OnSent();
+}
+
+bool COxaExportConfig::Export() {
+    CEOAWSession session(m_session.data());
+    if (session.GetHandle() == 0) {
+        OnError(ids::kOxaLiaisonImpossible, Chaine());
+        return false;
+    }
+    CJlEnvoiOxatisTemp temp;
+    std::unique_ptr<CEOAWConfig> config = BuildConfig(session, temp);
+    if (!config || !Send(session, *config))
+        return false;
+    config.reset();
+    return PurgeJournal(temp);
+}
+
+std::unique_ptr<CEOAWConfig> COxaExportConfig::BuildConfig(CEOAWSession& session,
+                                                           CJlEnvoiOxatis& temp) {
+    m_counts = Counts();
+    Run run(session, temp);
+    run.config = std::make_unique<CEOAWConfig>(session, int32_t(m_mode));
+    if ((m_flags & kSendItems) != 0) {
+        if (!SendItems(run) || (Incremental() && !RemoveDeletedProducts(run)))
+            return nullptr;
+        if ((m_flags & kNoFamilies) == 0 && !SendCategories(run))
+            return nullptr;
+        if (run.config->EndProducts(run.products) != 0) {
+            OnError(ids::kOxaErreurAddProd, session.GetLastErrorMsg());
+            return nullptr;
+        }
+    }
+    if ((m_flags & kSendDiscountGrids) != 0 && !SendDiscountGrids(run))
+        return nullptr;
+    if (!ConfirmSend(m_counts))
+        return nullptr;
+    if (!m_counts.Any()) {
+        m_lastMessage.LoadString(ids::kOxaRienAEnvoyer);
+        return nullptr;
+    }
+    return std::move(run.config);
+}
+
+namespace {
+
+// Whether the object of a journal entry (kind byte, then its code) is still published.
+bool OxaStillPublished(uint8_t kind, const Chaine& code) {
+    const std::string key(code.c_str());
+    switch (kind) {
+    case CJlEnvoiOxatis::kArticle: {
+        CArticle items;
+        return items.GetEqualCode(key) >= 0 && items.GetBuffer()[web::kItemFlag] != 0;
+    }
+    case CJlEnvoiOxatis::kFamille: {
+        CFamille families;
+        char family[9] = {};
+        std::strncpy(family, key.c_str(), sizeof family - 1);
+        return families.GetEqual(0, family, sizeof family) >= 0 &&
+               families.GetBuffer()[web::kFamilyFlag] != 0;
+    }
+    case CJlEnvoiOxatis::kRemise: {
+        CRemise grids;
+        char grid[5] = {};
+        std::strncpy(grid, key.c_str(), sizeof grid);
+        return grids.GetEqual(0, grid, sizeof grid) >= 0;
+    }
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+bool COxaExportConfig::PurgeJournal(CJlEnvoiOxatisTemp& temp) {
+    if (!Incremental())
+        return true;
+    CJlEnvoiOxatis journal;
+    std::vector<int32_t> gone;
+    for (int32_t pos = journal.GetFirst(); pos >= 0; pos = journal.GetNext()) {
+        const uint8_t* entry = journal.GetBuffer();
+        const Chaine code(std::string(reinterpret_cast<const char*>(entry + 1),
+                                      ::strnlen(reinterpret_cast<const char*>(entry + 1), 80))
+                              .c_str());
+        if (!OxaStillPublished(entry[0], code))
+            gone.push_back(pos);
+    }
+    {
+        EDeleteGuard deleting(&journal);
+        for (const int32_t pos : gone)
+            journal.DeleteOne(pos);
+    }
+    temp.MergeIntoJournal();
+    return true;
+}

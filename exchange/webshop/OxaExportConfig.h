@@ -1,0 +1,124 @@
+// The catalogue publication: the dossier's items, their families and the discount grids sent to
+// the web-shop platform as one configuration. With the incremental flag only what changed since
+// the last publication is sent, and products and categories that left the shop are removed; what
+// was sent is written to a temporary journal folded into the send journal once the whole
+// configuration was uploaded, so a run that fails or is cancelled leaves the journal as it was.
+//
+// The base decides and builds; a derived class answers the questions (progress, errors, the
+// final confirmation). Built, configured, run once, dropped.
+#pragma once
+
+#include "core/Chaine.h"
+#include "exchange/webshop/OxaRecords.h"
+#include "platform/webshop/EOAWSession.h"
+#include "tables/reference/JlEnvoiOxatis.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CEOAWConfig;
+class CEOAWProductCategories;
+class CJlEnvoiOxatisTemp;
+class COxaParams;
+
+class COxaExportConfig {
+public:
+    enum Flags : uint8_t {
+        kSendItems = 0x01,
+        kSendContacts = 0x02,
+        kSendSalesReps = 0x04,
+        kSendDiscountGrids = 0x08,
+        kIncremental = 0x10,
+        kNoFamilies = 0x20,
+    };
+    // What OnRecord is told is being examined.
+    enum RecordKind {
+        kItem = 0,
+        kItemRemoved = 1,
+        kUser = 2,
+        kSalesRep = 3,
+        kGrid = 4,
+        kFamily = 5
+    };
+    struct Counts {
+        int32_t products = 0, users = 0, salesReps = 0, grids = 0, categories = 0;
+        bool Any() const { return products || users || salesReps || grids || categories; }
+    };
+
+    explicit COxaExportConfig(uint16_t mode = 0);
+    virtual ~COxaExportConfig();
+    COxaExportConfig(const COxaExportConfig&) = delete;
+    COxaExportConfig& operator=(const COxaExportConfig&) = delete;
+
+    // A record is about to be examined; false cancels the publication.
+    virtual bool OnRecord(int kind, const Chaine& code, const Chaine& label, int index,
+                          int total) = 0;
+    // Progress relayed from the library; false asks it to stop.
+    virtual bool OnProgress(int step, uint32_t done, uint32_t total) = 0;
+    virtual void OnError(uint32_t messageId, const Chaine& text) = 0;
+    // The counts of what would be sent; false stops before sending.
+    virtual bool ConfirmSend(const Counts& counts) = 0;
+    virtual bool OnSent() = 0;
+    // Hands the finished configuration to the platform.
+    virtual bool Send(CEOAWSession& session, CEOAWConfig& config);
+
+    // A fresh session block for `mode`.
+    void InitSession(uint16_t mode);
+    // Items chosen in a list, in that order; they replace every item range.
+    void SetExplicitItems(std::vector<int32_t> positions);
+    void SetFlags(uint8_t flags) { m_flags = flags; }
+    void SetSendAll(bool on) { m_sendAll = on; }
+    void SetNoImages(bool on) { m_noImages = on; }
+    void SetSkipEmptyDescriptions(bool on) { m_options.skipEmptyDescriptions = on; }
+    // The products and categories lists start by emptying the shop's.
+    void SetListMode(bool on) { m_listMode = on; }
+    void SetProductFieldMask(uint32_t low, uint32_t high);
+
+    // The publication without any window; true when the configuration was sent.
+    bool Export();
+
+    const Counts& GetCounts() const { return m_counts; }
+    const Chaine& GetLastMessage() const { return m_lastMessage; }
+    const Chaine& GetDestination() const { return m_destination; }
+    uint16_t GetMode() const { return m_mode; }
+    uint8_t GetFlags() const { return m_flags; }
+
+protected:
+    Chaine m_lastMessage;
+
+private:
+    struct Run;
+    static int32_t ProgressRelay(int32_t step, uint32_t doneLow, uint32_t doneHigh,
+                                 uint32_t totalLow, uint32_t totalHigh, uintptr_t value);
+    std::unique_ptr<CEOAWConfig> BuildConfig(CEOAWSession& session, CJlEnvoiOxatis& temp);
+    bool SendItems(Run& run);
+    // The current item of the run, when it is published and something of it changed.
+    bool SendItem(Run& run);
+    CJlEnvoiOxatis::ArticleStock ItemStock(Run& run);
+    bool DescriptionChanged(Run& run, uint8_t kind, const Chaine& code, uint32_t maskBit);
+    bool RemoveDeletedProducts(Run& run);
+    bool SendCategories(Run& run);
+    bool RemoveDeletedCategories(Run& run, CEOAWProductCategories& categories);
+    // Removes the products (kind 0) or categories (kind 6) the journal holds that are gone or
+    // no longer published.
+    bool RemoveDeleted(Run& run, uint8_t kind, CEOAWProductCategories* categories = nullptr);
+    bool SendDiscountGrids(Run& run);
+    // True when `status` ends the run: a cancellation keeps "Annuler", a failure reports the
+    // library's text under `messageId`.
+    bool Failed(Run& run, int32_t status, uint32_t messageId);
+    bool PurgeJournal(CJlEnvoiOxatisTemp& temp);
+    bool Incremental() const { return (m_flags & kIncremental) != 0; }
+
+    Counts m_counts;
+    std::vector<uint8_t> m_session;
+    std::unique_ptr<COxaParams> m_params;
+    Chaine m_destination;
+    uint16_t m_mode = 0;
+    uint8_t m_flags = 0;
+    std::vector<int32_t> m_explicitItems;
+    bool m_listMode = false;
+    bool m_sendAll = false;
+    bool m_noImages = false;
+    tx::webshop::RecordOptions m_options;
+};
