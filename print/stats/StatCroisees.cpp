@@ -4,10 +4,12 @@
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Famille.h"
+#include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/KRstat.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
 #include "dictionary/rec/Representant.h"
+#include "dictionary/rec/StatCroiseesFourn.h"
 #include "dictionary/rec/StatistiquesCroisees.h"
 #include "documents/CLigne.h"
 #include "documents/CPiece.h"
@@ -27,6 +29,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,93 +41,184 @@ namespace ids = tx::res::ids;
 using tx::rec::KRstat;
 using tx::rec::Ligne;
 
-// The axes, numbered as the order keeps them, outermost first by default.
+// What an axis crosses the lines by.
 enum CrossAxis : int32_t {
     kAxisYear,
     kAxisMonth,
     kAxisRepresentative,
-    kAxisCustomer,
+    kAxisPartner,
     kAxisFamily,
-    kAxisItem,
-    kCrossAxisCount
+    kAxisItem
 };
-constexpr std::array<uint32_t, kCrossAxisCount> kCrossAxisTitles = {ids::kNiveauAnnee,
-                                                                    ids::kFreqMois,
-                                                                    ids::kGroupeCommercial,
-                                                                    ids::kBarParties,
-                                                                    ids::kNiveauFamillesArticles,
-                                                                    ids::kNiveauArticles};
-// The names the totalled axes are kept under in the print's settings.
-constexpr std::array<const char*, kCrossAxisCount> kCrossAxisSettings = {"Ann\xE9"
-                                                                         "e",
-                                                                         "Mois",
-                                                                         "Commercial/Vendeur",
-                                                                         "Tiers",
-                                                                         "Familles d'articles",
-                                                                         "Articles"};
+constexpr size_t kMaxCrossAxes = 6;
 
-// Sections of the models: the detail, a header per axis (2 + axis), a subtotal per axis
-// (9 + axis), the generic item's subtotal and the grand total.
-enum CrossSection : int {
-    kCrossDetail = 0,
-    kCrossFirstHeader = 2,
-    kCrossFirstSubtotal = 9,
-    kCrossGenericSubtotal = 15,
-    kCrossGrandTotal = 16
+// An axis as a print offers it: its title, the name its totalling is kept under in the print's
+// settings and its check box on the general page.
+struct CrossAxisChoice {
+    CrossAxis axis;
+    uint32_t title;
+    const char* setting;
+    UINT box;
+};
+constexpr CrossAxisChoice kCrossYear{kAxisYear, ids::kNiveauAnnee,
+                                     "Ann\xE9"
+                                     "e",
+                                     25725};
+constexpr CrossAxisChoice kCrossMonth{kAxisMonth, ids::kFreqMois, "Mois", 25767};
+constexpr CrossAxisChoice kCrossRepresentative{kAxisRepresentative, ids::kGroupeCommercial,
+                                               "Commercial/Vendeur", 25769};
+constexpr CrossAxisChoice kCrossPartner{kAxisPartner, ids::kBarParties, "Tiers", 25765};
+constexpr CrossAxisChoice kCrossFamily{kAxisFamily, ids::kNiveauFamillesArticles,
+                                       "Familles d'articles", 25766};
+constexpr CrossAxisChoice kCrossItem{kAxisItem, ids::kNiveauArticles, "Articles", 25764};
+
+class SStatCroisees;
+
+// What sets the customer print and the supplier print apart.
+struct CrossPrint {
+    uint32_t title;
+    const char* structure; // the options' structure, the models' family
+    UINT pageTemplate;
+    std::vector<CrossAxisChoice> axes; // numbered as the order keeps them, outermost first
+    // The kinds of documents in the order the options record their flags: invoices, then
+    // delivery notes (receptions), orders and till receipts (0: none).
+    char invoiceKind, deliveryKind, orderKind, receiptKind;
+    // Purchases: the amount before discounts, an order counts what is still to be received,
+    // no second amount, and a group is empty when its amounts are.
+    bool purchases;
+    uint32_t partnerTable;
+    const char* partnerCode;
+    const char* partnerName;
+    size_t optionsLength;
+    void (*writeOptions)(SStatCroisees& job);
 };
 
-// Document kinds counted: invoices and till receipts (sales), delivery notes, orders.
-constexpr char kCrossOrder = 21, kCrossDelivery = 22, kCrossInvoice = 23, kCrossReceipt = 24;
-constexpr uint8_t kCrossItemLine = 1;
-
-class SStatCroiseesMensuelles : public SPrintOption {
+class SStatCroisees : public SPrintOption {
 public:
-    SStatCroiseesMensuelles() : Options(tx::rec::StatistiquesCroisees::kBufferLength, 0) {
+    explicit SStatCroisees(const CrossPrint& print)
+        : Print(print), Options(print.optionsLength, 0), Partners{print.partnerTable,
+                                                                  {print.partnerCode},
+                                                                  {print.partnerName},
+                                                                  nullptr} {
         TableNumber = int32_t(KRstat::kTable);
-        ReportName = "StatistiquesCroisees";
-        for (int32_t axis = 0; axis < kCrossAxisCount; ++axis)
-            Order[size_t(axis)] = axis;
+        ReportName = print.structure;
+        for (size_t axis = 0; axis < AxisCount(); ++axis)
+            Order[axis] = int32_t(axis);
     }
-    tx::rec::StatistiquesCroisees Rec() { return tx::rec::StatistiquesCroisees(Options.data()); }
+    size_t AxisCount() const { return Print.axes.size(); }
+    // The axis at `pos` of the nesting order.
+    CrossAxis AxisAt(size_t pos) const { return Print.axes[size_t(Order[pos])].axis; }
+    bool TotalledAt(size_t pos) const { return Totalled[size_t(Order[pos])]; }
     bool Counts(char kind) const {
-        switch (kind) {
-        case kCrossOrder:
+        if (kind == Print.orderKind)
             return Orders;
-        case kCrossDelivery:
+        if (kind == Print.deliveryKind)
             return Deliveries;
-        default:
-            return Sales;
-        }
+        return Sales;
+    }
+    // The kinds counted, in the order the options record them.
+    std::vector<char> Kinds() const {
+        std::vector<char> kinds = {Print.invoiceKind, Print.deliveryKind, Print.orderKind};
+        if (Print.receiptKind != 0)
+            kinds.push_back(Print.receiptKind);
+        return kinds;
     }
 
+    const CrossPrint& Print;
     EDate Start, End;
-    std::array<bool, kCrossAxisCount> Totalled{};
+    std::array<bool, kMaxCrossAxes> Totalled{};
     bool Sales = true, Deliveries = true, Orders = true;
-    std::array<int32_t, kCrossAxisCount> Order{};
+    std::array<int32_t, kMaxCrossAxes> Order{};
     std::vector<unsigned char> Options;
     CRangePrintTable Items{tx::rec::Article::kTable, {"Code"}, {"Designation"}, nullptr};
-    CRangePrintTable Customers{tx::rec::Client::kTable, {"sCliCode"}, {"sCliRaisonSoc"}, nullptr};
+    CRangePrintTable Partners;
     CRangePrintTable Representatives{
         tx::rec::Representant::kTable, {"CodeRepresentant"}, {"Nom"}, "Statut"};
-    bool ItemFilter = false, CustomerFilter = false, RepresentativeFilter = false;
+    bool ItemFilter = false, PartnerFilter = false, RepresentativeFilter = false;
     tx::stats::CKRstat Work;
 };
 
-// The print's settings key: its title.
-Chaine CrossSettingsKey() {
-    return tx::core::ResourceText(ids::kStatCroiseesClients);
+// The period, the order, the totalled axes with their titles and the kinds counted, into the
+// options record the models read.
+template <class Options> void WriteCrossOptions(SStatCroisees& job) {
+    Options options(job.Options.data());
+    options.SetDateDebut(job.Start);
+    options.SetDateFin(job.End);
+    for (size_t pos = 0; pos < job.AxisCount(); ++pos) {
+        options.SetOrdreAxe(int(pos), job.Order[pos]);
+        options.SetAxeTotalise(int(pos), job.TotalledAt(pos) ? 1 : 0);
+        options.SetTitreAxe(
+            int(pos), tx::core::ResourceText(job.Print.axes[size_t(job.Order[pos])].title).c_str());
+    }
+    const std::vector<char> kinds = job.Kinds();
+    for (size_t k = 0; k < kinds.size(); ++k)
+        options.SetTypeCompte(int(k), job.Counts(kinds[k]));
 }
 
-// The axis order kept under "Ordre0".."Ordre5"; the default order when a value is missing or
-// not an axis, or when an axis comes twice.
-std::array<int32_t, kCrossAxisCount> SavedCrossOrder() {
-    std::array<int32_t, kCrossAxisCount> order{};
-    std::array<bool, kCrossAxisCount> seen{};
-    const ERegKey settings(kRegAppUser, CrossSettingsKey());
-    for (size_t pos = 0; pos < order.size(); ++pos) {
+const CrossPrint kCustomerCross{
+    ids::kStatCroiseesClients,
+    "StatistiquesCroisees",
+    4328,
+    {kCrossYear, kCrossMonth, kCrossRepresentative, kCrossPartner, kCrossFamily, kCrossItem},
+    23,
+    22,
+    21,
+    24,
+    false,
+    tx::rec::Client::kTable,
+    "sCliCode",
+    "sCliRaisonSoc",
+    tx::rec::StatistiquesCroisees::kBufferLength,
+    &WriteCrossOptions<tx::rec::StatistiquesCroisees>};
+const CrossPrint kSupplierCross{ids::kStatCroiseesFourn,
+                                "StatCroiseesFourn",
+                                4329,
+                                {kCrossYear, kCrossMonth, kCrossPartner, kCrossFamily, kCrossItem},
+                                12,
+                                11,
+                                10,
+                                0,
+                                true,
+                                tx::rec::Fourn::kTable,
+                                "sFrnCode",
+                                "sFrnRaisonSoc",
+                                tx::rec::StatCroiseesFourn::kBufferLength,
+                                &WriteCrossOptions<tx::rec::StatCroiseesFourn>};
+
+// Sections of the models: the detail, a header per axis, then (after the warehouse's) a subtotal
+// per axis, the generic item's subtotal and the grand total.
+constexpr int kCrossDetail = 0;
+int CrossHeaderSection(size_t axis) {
+    return 2 + int(axis);
+}
+int CrossSubtotalSection(const CrossPrint& print, size_t axis) {
+    return 3 + int(print.axes.size() + axis);
+}
+int CrossGenericSection(const CrossPrint& print) {
+    return 3 + 2 * int(print.axes.size());
+}
+int CrossGrandTotalSection(const CrossPrint& print) {
+    return CrossGenericSection(print) + 1;
+}
+
+constexpr uint8_t kCrossItemLine = 1;
+
+// The print's settings key: its title.
+Chaine CrossSettingsKey(const CrossPrint& print) {
+    return tx::core::ResourceText(print.title);
+}
+
+// The axis order kept under "Ordre0".."Ordre<n-1>"; the default order when a value is missing
+// or not an axis, or when an axis comes twice.
+std::array<int32_t, kMaxCrossAxes> SavedCrossOrder(const CrossPrint& print) {
+    const int32_t count = int32_t(print.axes.size());
+    std::array<int32_t, kMaxCrossAxes> order{};
+    std::array<bool, kMaxCrossAxes> seen{};
+    const ERegKey settings(kRegAppUser, CrossSettingsKey(print));
+    for (size_t pos = 0; pos < size_t(count); ++pos) {
         const int32_t axis = ERegValue(settings, ("Ordre" + std::to_string(pos)).c_str()).Get(-1);
-        if (axis < 0 || axis >= kCrossAxisCount || seen[size_t(axis)]) {
-            for (int32_t k = 0; k < kCrossAxisCount; ++k)
+        if (axis < 0 || axis >= count || seen[size_t(axis)]) {
+            for (int32_t k = 0; k < count; ++k)
                 order[size_t(k)] = k;
             return order;
         }
@@ -135,23 +229,16 @@ std::array<int32_t, kCrossAxisCount> SavedCrossOrder() {
 }
 
 // The general page: the months, the kinds of documents, the totalled axes and the order tree.
-class COptionStatCroiseesMensuelles : public COptionPeriodeMensuelle {
+class COptionStatCroisees : public COptionPeriodeMensuelle {
 public:
-    static constexpr UINT kTemplate = 4328;
     enum : UINT {
-        IDC_REPRESENTATIVE = 25769,
-        IDC_MONTH = 25767,
-        IDC_YEAR = 25725,
-        IDC_CUSTOMER = 25765,
         IDC_DELIVERIES = 25744,
         IDC_SALES = 25746,
         IDC_ORDERS = 25770,
         IDC_ORDER_TREE = 25768,
-        IDC_FAMILY = 25766,
-        IDC_ITEM = 25764
     };
-    explicit COptionStatCroiseesMensuelles(SStatCroiseesMensuelles* job)
-        : COptionPeriodeMensuelle(kTemplate), m_job(job) {}
+    explicit COptionStatCroisees(SStatCroisees* job)
+        : COptionPeriodeMensuelle(job->Print.pageTemplate), m_job(job) {}
 
     // The page's choices into the job and kept for the next run.
     void TakeChoices() {
@@ -160,10 +247,10 @@ public:
         m_job->Sales = m_sales.GetCheck() != 0;
         m_job->Deliveries = m_deliveries.GetCheck() != 0;
         m_job->Orders = m_orders.GetCheck() != 0;
-        const ERegKey settings(kRegAppUser, CrossSettingsKey());
-        for (size_t axis = 0; axis < kCrossAxisCount; ++axis) {
+        const ERegKey settings(kRegAppUser, CrossSettingsKey(m_job->Print));
+        for (size_t axis = 0; axis < m_job->AxisCount(); ++axis) {
             m_job->Totalled[axis] = m_axes[axis].GetCheck() != 0;
-            ERegValue(settings, kCrossAxisSettings[axis]).Set(m_job->Totalled[axis] ? 1 : 0);
+            ERegValue(settings, m_job->Print.axes[axis].setting).Set(m_job->Totalled[axis] ? 1 : 0);
             ERegValue(settings, ("Ordre" + std::to_string(axis)).c_str()).Set(m_job->Order[axis]);
         }
     }
@@ -174,79 +261,111 @@ protected:
         DDX_Control(pDX, IDC_SALES, m_sales);
         DDX_Control(pDX, IDC_DELIVERIES, m_deliveries);
         DDX_Control(pDX, IDC_ORDERS, m_orders);
-        const UINT boxes[] = {IDC_YEAR,     IDC_MONTH,  IDC_REPRESENTATIVE,
-                              IDC_CUSTOMER, IDC_FAMILY, IDC_ITEM};
-        for (size_t axis = 0; axis < kCrossAxisCount; ++axis)
-            DDX_Control(pDX, int(boxes[axis]), m_axes[axis]);
+        for (size_t axis = 0; axis < m_job->AxisCount(); ++axis)
+            DDX_Control(pDX, int(m_job->Print.axes[axis].box), m_axes[axis]);
     }
     BOOL OnInitDialog() override {
         COptionPeriodeMensuelle::OnInitDialog();
         for (CButton* kind : {&m_sales, &m_deliveries, &m_orders})
             kind->SetCheck(1);
-        const ERegKey settings(kRegAppUser, CrossSettingsKey());
-        for (size_t axis = 0; axis < kCrossAxisCount; ++axis)
-            m_axes[axis].SetCheck(ERegValue(settings, kCrossAxisSettings[axis]).Get(0) != 0 ? 1
-                                                                                            : 0);
+        const ERegKey settings(kRegAppUser, CrossSettingsKey(m_job->Print));
+        for (size_t axis = 0; axis < m_job->AxisCount(); ++axis)
+            m_axes[axis].SetCheck(
+                ERegValue(settings, m_job->Print.axes[axis].setting).Get(0) != 0 ? 1 : 0);
         // The nesting order as kept, outermost first, under the tree's root.
-        m_job->Order = SavedCrossOrder();
+        m_job->Order = SavedCrossOrder(m_job->Print);
         tx::windows::CreateInPlaceOf(m_tree, *this, IDC_ORDER_TREE);
         constexpr UINT kRootNode = 1;
         auto* root = m_tree.AddGroup(kRootNode, tx::core::ResourceText(ids::kOrdreDeTri).c_str(),
                                      nullptr, TRUE, nullptr);
-        for (const int32_t axis : m_job->Order)
+        for (size_t pos = 0; pos < m_job->AxisCount(); ++pos) {
+            const int32_t axis = m_job->Order[pos];
             m_tree.AddGroup(kRootNode + 1 + UINT(axis),
-                            tx::core::ResourceText(kCrossAxisTitles[size_t(axis)]).c_str(), root,
-                            TRUE, nullptr);
+                            tx::core::ResourceText(m_job->Print.axes[size_t(axis)].title).c_str(),
+                            root, TRUE, nullptr);
+        }
         return TRUE;
     }
 
 private:
-    SStatCroiseesMensuelles* m_job;
+    SStatCroisees* m_job;
     CButton m_sales, m_deliveries, m_orders;
-    std::array<CButton, kCrossAxisCount> m_axes;
+    std::array<CButton, kMaxCrossAxes> m_axes;
     CCheckOptionTreeCtrl m_tree;
 };
 
-class StatCroiseesMensuelles : public CPrintDlg {
+// The dialog: the general page, then the items, the partners and, when the print crosses
+// them, the representatives.
+class CStatCroiseesDlg : public CPrintDlg {
 public:
-    explicit StatCroiseesMensuelles(SStatCroiseesMensuelles* job)
-        : CPrintDlg(KRstat::kTable, job), m_job(job), m_general(job) {
+    explicit CStatCroiseesDlg(SStatCroisees* job)
+        : CPrintDlg(KRstat::kTable, job), m_job(job), m_general(job),
+          m_partners(job->Print.purchases
+                         ? std::unique_ptr<CRangeOptionPage>(std::make_unique<COptionFournisseur>())
+                         : std::make_unique<COptionClient>()) {
         AddPage(&m_general);
         m_sheet.AddPage(&m_items);
-        m_sheet.AddPage(&m_customers);
-        m_sheet.AddPage(&m_representatives);
-        SetReportTitle(CrossSettingsKey());
+        m_sheet.AddPage(m_partners.get());
+        if (CrossesRepresentatives())
+            m_sheet.AddPage(&m_representatives);
+        SetReportTitle(CrossSettingsKey(job->Print));
     }
 
     bool ValidateOptions() override {
         CPrintDlg::ValidateOptions();
         m_general.TakeChoices();
-        m_job->ItemFilter = m_items.IsActivated() && m_items.IsWindow();
-        if (m_job->ItemFilter)
-            m_job->Items.SetRange(m_items.TakeRange());
-        m_job->CustomerFilter = m_customers.IsActivated() && m_customers.IsWindow();
-        if (m_job->CustomerFilter)
-            m_job->Customers.SetRange(m_customers.TakeRange());
+        m_job->ItemFilter = TakeFilter(m_items, m_job->Items);
+        m_job->PartnerFilter = TakeFilter(*m_partners, m_job->Partners);
         m_job->RepresentativeFilter =
-            m_representatives.IsActivated() && m_representatives.IsWindow();
-        if (m_job->RepresentativeFilter)
-            m_job->Representatives.SetRange(m_representatives.TakeRange());
+            CrossesRepresentatives() && TakeFilter(m_representatives, m_job->Representatives);
         return true;
     }
 
 protected:
     BOOL OnInitDialog() override {
         CPrintDlg::OnInitDialog();
-        m_general.SetDates(&m_job->Start, &m_job->End, CrossSettingsKey());
+        m_general.SetDates(&m_job->Start, &m_job->End, CrossSettingsKey(m_job->Print));
         return TRUE;
     }
 
 private:
-    SStatCroiseesMensuelles* m_job;
-    COptionStatCroiseesMensuelles m_general;
+    bool CrossesRepresentatives() const {
+        for (const CrossAxisChoice& choice : m_job->Print.axes)
+            if (choice.axis == kAxisRepresentative)
+                return true;
+        return false;
+    }
+    // The page's bounds into `table` when the user went through the page.
+    static bool TakeFilter(CRangeOptionPage& page, CRangePrintTable& table) {
+        if (!page.IsActivated() || !page.IsWindow())
+            return false;
+        table.SetRange(page.TakeRange());
+        return true;
+    }
+
+    SStatCroisees* m_job;
+    COptionStatCroisees m_general;
     COptionArticle m_items;
-    COptionClient m_customers;
+    std::unique_ptr<CRangeOptionPage> m_partners;
     COptionRepresentant m_representatives;
+};
+
+// The customer print's job and dialog.
+class SStatCroiseesMensuelles : public SStatCroisees {
+public:
+    SStatCroiseesMensuelles() : SStatCroisees(kCustomerCross) {}
+};
+class StatCroiseesMensuelles : public CStatCroiseesDlg {
+    using CStatCroiseesDlg::CStatCroiseesDlg;
+};
+
+// The supplier print's job and dialog.
+class SStatistiquesCroiseesFourn : public SStatCroisees {
+public:
+    SStatistiquesCroiseesFourn() : SStatCroisees(kSupplierCross) {}
+};
+class CStatCroiseesFourn : public CStatCroiseesDlg {
+    using CStatCroiseesDlg::CStatCroiseesDlg;
 };
 
 // A running total: the image of the first record added (its codes name the group), the
@@ -264,11 +383,12 @@ struct CrossTotal {
         }
         AddMeasures(Rec(), KRstat(const_cast<unsigned char*>(record)), 1.0, quantities);
     }
-    // Nothing to print: quantities and amounts all 0.
-    bool Empty() {
+    // Nothing to print: the amounts all 0, and for sales the quantities too.
+    bool Empty(bool amountsOnly) {
         const KRstat sum = Rec();
-        return !open || (sum.QuantiteA() == 0 && sum.QuantiteB() == 0 && sum.MontantA() == 0 &&
-                         sum.MontantB() == 0);
+        const bool noAmounts = sum.MontantA() == 0 && sum.MontantB() == 0;
+        return !open ||
+               (noAmounts && (amountsOnly || (sum.QuantiteA() == 0 && sum.QuantiteB() == 0)));
     }
     // The average prices of the group, each when its quantity is not 0.
     void Ratios() {
@@ -292,7 +412,7 @@ private:
 
 // The value of `axis` in a work record, as its key segment: fixed width, so that the text
 // order of the keys nests the axes.
-std::string CrossAxisValue(const KRstat record, int32_t axis) {
+std::string CrossAxisValue(const KRstat record, CrossAxis axis) {
     char number[8];
     switch (axis) {
     case kAxisYear:
@@ -303,7 +423,7 @@ std::string CrossAxisValue(const KRstat record, int32_t axis) {
         return number;
     case kAxisRepresentative:
         return FixedKey(record.CodeRepresentant(), 7);
-    case kAxisCustomer:
+    case kAxisPartner:
         return FixedKey(record.CodeTiers(), 11);
     case kAxisFamily:
         return FixedKey(record.CodeFamille(), 9);
@@ -314,8 +434,8 @@ std::string CrossAxisValue(const KRstat record, int32_t axis) {
 
 class StatCroiseesPlay {
 public:
-    StatCroiseesPlay(tx::report::SReport* context, SStatCroiseesMensuelles& job)
-        : m_job(job), m_report(context), m_work(job.Work) {}
+    StatCroiseesPlay(tx::report::SReport* context, SStatCroisees& job)
+        : m_job(job), m_print(job.Print), m_report(context), m_work(job.Work) {}
 
     // 0 after a complete run, 1 when a play failed or was cancelled.
     uint32_t Play() {
@@ -326,38 +446,25 @@ public:
 
 private:
     void Bind() {
-        tx::rec::StatistiquesCroisees options = m_job.Rec();
-        options.SetDateDebut(m_job.Start);
-        options.SetDateFin(m_job.End);
-        for (size_t pos = 0; pos < kCrossAxisCount; ++pos) {
-            const int32_t axis = m_job.Order[pos];
-            options.SetOrdreAxe(int(pos), axis);
-            options.SetAxeTotalise(int(pos), m_job.Totalled[size_t(axis)] ? 1 : 0);
-            options.SetTitreAxe(int(pos),
-                                tx::core::ResourceText(kCrossAxisTitles[size_t(axis)]).c_str());
-        }
-        options.SetTypeCompte(0, m_job.Sales);
-        options.SetTypeCompte(1, m_job.Deliveries);
-        options.SetTypeCompte(2, m_job.Orders);
-        options.SetTypeCompte(3, m_job.Sales);
+        m_print.writeOptions(m_job);
         AddRecordToReport(&m_job, m_job.Options.data());
         AddInfosToReport(&m_job);
         BindTableRecord(m_job, m_work);
         BindTableRecord(m_job, m_job.Items);
-        BindTableRecord(m_job, m_job.Customers);
+        BindTableRecord(m_job, m_job.Partners);
         BindTableRecord(m_job, m_families);
         BindTableRecord(m_job, m_job.Representatives);
     }
 
     // The item lines of the documents counted, per combination of the axes' values.
     void Accumulate() {
-        for (const char kind : {kCrossOrder, kCrossDelivery, kCrossInvoice, kCrossReceipt}) {
+        for (const char kind : m_job.Kinds()) {
             if (!m_job.Counts(kind))
                 continue;
             m_lines.SetKeyRange(6, &kind, 1, nullptr, 0);
             for (int32_t at = m_lines.GetFirst(); at >= 0; at = m_lines.GetNext())
                 if (LineCounted())
-                    AddLine(Ligne(m_lines.GetBuffer()));
+                    AddLine(Ligne(m_lines.GetBuffer()), kind);
         }
     }
 
@@ -373,18 +480,20 @@ private:
         if (date < m_job.Start || m_job.End < date)
             return false;
         const char kind = char(document.TypePiece());
-        if ((kind == kCrossOrder || kind == kCrossDelivery) && document.EtatTransfert() != 0)
+        if ((kind == m_print.orderKind || kind == m_print.deliveryKind) &&
+            document.EtatTransfert() != 0)
             return false;
-        if (kind == kCrossReceipt && document.TypePieceSuite() == kCrossInvoice)
+        if (m_print.receiptKind != 0 && kind == m_print.receiptKind &&
+            document.TypePieceSuite() == m_print.invoiceKind)
             return false;
         const std::string item = FixedKey(line.CodeArticle(), tx::rec::Article::kCodeWidth);
         if (m_job.Items.GetEqual(0, item.data(), int(item.size())) < 0 ||
             (m_job.ItemFilter && !m_job.Items.IsInFilter()))
             return false;
-        const std::string customer = FixedKey(line.CodeTiers(), 11);
-        if (m_job.CustomerFilter &&
-            m_job.Customers.GetEqual(0, customer.data(), int(customer.size())) >= 0 &&
-            !m_job.Customers.IsInFilter())
+        const std::string partner = FixedKey(line.CodeTiers(), 11);
+        if (m_job.PartnerFilter &&
+            m_job.Partners.GetEqual(0, partner.data(), int(partner.size())) >= 0 &&
+            !m_job.Partners.IsInFilter())
             return false;
         return !m_job.RepresentativeFilter || RepresentativeKept(line.CodeRepresentant());
     }
@@ -402,7 +511,7 @@ private:
         return representatives.IsInFilter();
     }
 
-    void AddLine(const Ligne line) {
+    void AddLine(const Ligne line, char kind) {
         std::vector<unsigned char> image(KRstat::kBufferLength, 0);
         KRstat record(image.data());
         const tx::rec::Article item(m_job.Items.GetBuffer());
@@ -415,20 +524,26 @@ private:
         record.SetCodeArticle(line.CodeArticle());
         record.SetCodeArtMaster(item.CodeArtMaster());
         std::string key;
-        for (const int32_t axis : m_job.Order)
-            key += CrossAxisValue(record, axis);
+        for (size_t pos = 0; pos < m_job.AxisCount(); ++pos)
+            key += CrossAxisValue(record, m_job.AxisAt(pos));
         auto [at, added] = m_records.try_emplace(key, std::move(image));
         KRstat sum(at->second.data());
         const double quantity = line.Quantite(), statQuantity = line.QuantiteBase();
-        sum.SetQuantiteA(sum.QuantiteA() + quantity);
+        // A supplier order counts what is still to be received.
+        const double counted = m_print.purchases && kind == m_print.orderKind
+                                   ? quantity - line.QuantiteLivree()
+                                   : quantity;
+        const double amount = m_print.purchases ? line.MontantNetHT() : line.NetHTApresRemises();
+        const double margin = m_print.purchases ? 0.0 : line.MargeApresRemises();
+        sum.SetQuantiteA(sum.QuantiteA() + counted);
         sum.SetQuantiteB(sum.QuantiteB() + statQuantity);
         if (quantity != 0) {
-            sum.SetMontantA(sum.MontantA() + line.NetHTApresRemises());
-            sum.SetMontant2A(sum.Montant2A() + line.MargeApresRemises());
+            sum.SetMontantA(sum.MontantA() + amount);
+            sum.SetMontant2A(sum.Montant2A() + margin);
         }
         if (statQuantity != 0) {
-            sum.SetMontantB(sum.MontantB() + line.NetHTApresRemises());
-            sum.SetMontant2B(sum.Montant2B() + line.MargeApresRemises());
+            sum.SetMontantB(sum.MontantB() + amount);
+            sum.SetMontant2B(sum.Montant2B() + margin);
         }
     }
 
@@ -436,19 +551,20 @@ private:
     // a play failed.
     bool Print() {
         bool first = true;
+        const size_t count = m_job.AxisCount();
         for (const auto& [key, image] : m_records) {
             std::memcpy(m_work.GetBuffer(), image.data(), image.size());
             const size_t changed = first ? 0 : FirstChangedPosition();
-            if (!first && changed < kCrossAxisCount && !CloseFrom(changed))
+            if (!first && changed < count && !CloseFrom(changed))
                 return false;
             if (!PrintHeaders(first ? 0 : changed))
                 return false;
             first = false;
-            for (size_t pos = 0; pos < kCrossAxisCount; ++pos)
-                if (Totalled(pos))
+            for (size_t pos = 0; pos < count; ++pos)
+                if (m_job.TotalledAt(pos))
                     m_totals[pos].Add(image.data(),
-                                      m_job.Order[pos] != kAxisFamily || m_familyQuantities);
-            if (m_job.Totalled[kAxisItem])
+                                      m_job.AxisAt(pos) != kAxisFamily || m_familyQuantities);
+            if (ItemTotalled())
                 m_generic.Add(image.data(), true);
             m_grand.Add(image.data(), true);
             if (!PlayKept(kCrossDetail))
@@ -460,27 +576,34 @@ private:
             m_work.InitBuffer();
             m_grand.Add(m_work.GetBuffer(), true);
         }
-        return PlayTotal(m_grand, kCrossGrandTotal, true) && EndReport();
+        return PlayTotal(m_grand, CrossGrandTotalSection(m_print), true) && EndReport();
+    }
+
+    // The generic item's subtotal follows the item axis' choice.
+    bool ItemTotalled() const {
+        for (size_t pos = 0; pos < m_job.AxisCount(); ++pos)
+            if (m_job.AxisAt(pos) == kAxisItem)
+                return m_job.TotalledAt(pos);
+        return false;
     }
 
     // The outermost position whose value differs from the record printed before.
     size_t FirstChangedPosition() {
-        for (size_t pos = 0; pos < kCrossAxisCount; ++pos)
-            if (CrossAxisValue(m_work.Rec(), m_job.Order[pos]) != m_shown[pos])
+        for (size_t pos = 0; pos < m_job.AxisCount(); ++pos)
+            if (CrossAxisValue(m_work.Rec(), m_job.AxisAt(pos)) != m_shown[pos])
                 return pos;
-        return kCrossAxisCount;
+        return m_job.AxisCount();
     }
-
-    bool Totalled(size_t pos) const { return m_job.Totalled[size_t(m_job.Order[pos])]; }
 
     // The subtotals of `from` and every deeper position, innermost first; the generic item's
     // after the item's when the generic item changes with it (or at the end, `finished`).
     bool CloseFrom(size_t from, bool finished = false) {
-        for (size_t pos = kCrossAxisCount; pos-- > from;) {
-            const int32_t axis = m_job.Order[pos];
-            if (Totalled(pos) && !PlayTotal(m_totals[pos], kCrossFirstSubtotal + int(axis)))
+        for (size_t pos = m_job.AxisCount(); pos-- > from;) {
+            const size_t axis = size_t(m_job.Order[pos]);
+            if (m_job.TotalledAt(pos) &&
+                !PlayTotal(m_totals[pos], CrossSubtotalSection(m_print, axis)))
                 return false;
-            if (axis == kAxisItem && !CloseGeneric(finished))
+            if (m_job.AxisAt(pos) == kAxisItem && !CloseGeneric(finished))
                 return false;
         }
         return true;
@@ -495,23 +618,23 @@ private:
                 m_generic.open = false;
             return true;
         }
-        return PlayTotal(m_generic, kCrossGenericSubtotal);
+        return PlayTotal(m_generic, CrossGenericSection(m_print));
     }
 
     // The headers of `from` and every deeper position, with the record each one names.
     bool PrintHeaders(size_t from) {
-        for (size_t pos = from; pos < kCrossAxisCount; ++pos) {
-            const int32_t axis = m_job.Order[pos];
+        for (size_t pos = from; pos < m_job.AxisCount(); ++pos) {
+            const CrossAxis axis = m_job.AxisAt(pos);
             ReadHeaderRecord(axis);
             m_shown[pos] = CrossAxisValue(m_work.Rec(), axis);
-            if (!PlayKept(kCrossFirstHeader + int(axis)))
+            if (!PlayKept(CrossHeaderSection(size_t(m_job.Order[pos]))))
                 return false;
         }
         return true;
     }
 
     // The record a header shows; an empty record when it is gone.
-    void ReadHeaderRecord(int32_t axis) {
+    void ReadHeaderRecord(CrossAxis axis) {
         const KRstat record = m_work.Rec();
         auto read = [](EDataTable& table, const std::string& key) {
             if (table.GetEqual(0, key.data(), int(key.size())) < 0)
@@ -521,8 +644,8 @@ private:
         case kAxisRepresentative:
             read(m_job.Representatives, FixedKey(record.CodeRepresentant(), 7));
             break;
-        case kAxisCustomer:
-            read(m_job.Customers, FixedKey(record.CodeTiers(), 11));
+        case kAxisPartner:
+            read(m_job.Partners, FixedKey(record.CodeTiers(), 11));
             break;
         case kAxisFamily:
             read(m_families, FixedKey(record.CodeFamille(), 9));
@@ -539,7 +662,7 @@ private:
     // A group's subtotal in place of the work record, when the group holds something; the
     // group is closed either way.
     bool PlayTotal(CrossTotal& total, int section, bool always = false) {
-        const bool print = always || !total.Empty();
+        const bool print = always || !total.Empty(m_print.purchases);
         total.open = false;
         if (!print)
             return true;
@@ -565,29 +688,35 @@ private:
         return true;
     }
 
-    SStatCroiseesMensuelles& m_job;
+    SStatCroisees& m_job;
+    const CrossPrint& m_print;
     TReportTarlen m_report;
     tx::stats::CKRstat& m_work;
     CLigne m_lines;
     CPiece m_documents;
     GDataTable m_families{tx::rec::Famille::kTable};
     std::map<std::string, std::vector<unsigned char>> m_records;
-    std::array<CrossTotal, kCrossAxisCount> m_totals;
+    std::array<CrossTotal, kMaxCrossAxes> m_totals;
     CrossTotal m_generic, m_grand;
-    std::array<std::string, kCrossAxisCount> m_shown;
+    std::array<std::string, kMaxCrossAxes> m_shown;
     bool m_familyQuantities = true;
     bool m_played = false;
 };
 
-uint32_t StatCroiseesClientsReport(tx::report::SReport* context) {
-    return StatCroiseesPlay(context, *static_cast<SStatCroiseesMensuelles*>(context->job)).Play();
+uint32_t StatCroiseesReport(tx::report::SReport* context) {
+    return StatCroiseesPlay(context, *static_cast<SStatCroisees*>(context->job)).Play();
 }
 
 } // namespace
 
 bool PrintStatCroiseesClients() {
     return RunJobDialog<SStatCroiseesMensuelles, StatCroiseesMensuelles>(
-        CrossSettingsKey(), &StatCroiseesClientsReport);
+        CrossSettingsKey(kCustomerCross), &StatCroiseesReport);
+}
+
+bool PrintStatCroiseesFourn() {
+    return RunJobDialog<SStatistiquesCroiseesFourn, CStatCroiseesFourn>(
+        CrossSettingsKey(kSupplierCross), &StatCroiseesReport);
 }
 
 } // namespace tx::print::stats

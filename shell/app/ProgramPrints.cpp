@@ -37,6 +37,7 @@
 #include "print/stats/PalmaresCommandes.h"
 #include "print/stats/PalmaresRotation.h"
 #include "print/stats/PrintCommissions.h"
+#include "print/stats/PrintTableauBord.h"
 #include "print/stats/StatArticles.h"
 #include "print/stats/StatCollections.h"
 #include "print/stats/StatComparatives.h"
@@ -174,6 +175,12 @@ public:
         case kCustomerCrossStatistics:
             tx::print::stats::PrintStatCroiseesClients();
             return true;
+        case kSupplierCrossStatistics:
+            tx::print::stats::PrintStatCroiseesFourn();
+            return true;
+        case kDashboardPrint:
+            tx::print::stats::PrintTableauBord();
+            return true;
         case kDunningLetters:
             tx::print::OpenPrintRelances(false);
             return true;
@@ -281,6 +288,8 @@ private:
         kCustomerFamilyStatistics = 20116,
         kSupplierFamilyStatistics = 20117,
         kCustomerCrossStatistics = 20081,
+        kSupplierCrossStatistics = 20083,
+        kDashboardPrint = 20138,
         kDunningLetters = 6265,
         kCustomerSchedule = 20099,
         kSupplierSchedule = 20100,

@@ -1,6 +1,6 @@
-// The customer cross statistics over the program's own start, from their menu command: the
-// sales lines of the period added up per combination of the axes, nested in the order kept for
-// the print, with the subtotals of the axes totalled and the grand total.
+// The cross statistics over the program's own start, from their menu commands: the sales (or
+// purchase) lines of the period added up per combination of the axes, nested in the order kept
+// for the print, with the subtotals of the axes totalled and the grand total.
 #include "core/Cp1252.h"
 #include "dictionary/rec/Famille.h"
 #include "dictionary/rec/Ligne.h"
@@ -20,6 +20,11 @@ using namespace tx::print;
 using namespace tx::test;
 
 constexpr UINT kCustomerCrossStatistics = 20081;
+constexpr UINT kSupplierCrossStatistics = 20083;
+constexpr const char* kCustomerCrossTitle = "Statistiques crois\xC3\xA9"
+                                            "es (Clients)";
+constexpr const char* kSupplierCrossTitle = "Statistiques crois\xC3\xA9"
+                                            "es (Fournisseurs)";
 
 class CrossStatsTest : public ListPrintTest {
 protected:
@@ -69,6 +74,24 @@ protected:
             }
         }
     }
+    // Each row of `rows` (the parts of one printed line) found after the one before.
+    static void ExpectInTextOrder(const std::string& text,
+                                  const std::vector<std::vector<std::string>>& rows) {
+        size_t previous = 0;
+        for (const auto& parts : rows) {
+            std::istringstream lines(text);
+            size_t at = std::string::npos;
+            for (std::string line; std::getline(lines, line) && at == std::string::npos;) {
+                bool all = true;
+                for (const std::string& part : parts)
+                    all = all && line.find(part) != std::string::npos;
+                if (all && text.find(line, previous) != std::string::npos)
+                    at = text.find(line, previous);
+            }
+            ASSERT_NE(at, std::string::npos) << parts[0] << " " << parts[1] << "\n" << text;
+            previous = at;
+        }
+    }
     // February and March counted; a transferred delivery note and April not.
     void WriteSales() {
         using namespace tx::documents;
@@ -80,10 +103,12 @@ protected:
         MarkTransferred(kBonLivraison, 5);
         At({1, 4, 2026}, "CLI0007", kFacture, 6, {{"A", "A", 9, 8, 1}});
     }
-    // The settings the print opens on: February to March, the axes totalled and their order
-    // (year 0, month 1, representative 2, customer 3, family 4, item 5), outermost first.
-    static void KeepChoices(std::vector<const char*> totalled, std::vector<int> order) {
-        const std::string key = tx::core::Utf8ToCp1252Lossy("Statistiques croisées (Clients)");
+    // The settings the print titled `title` opens on: February to March, the axes totalled and
+    // their order (customers: year 0, month 1, representative 2, customer 3, family 4, item 5;
+    // suppliers: year 0, month 1, supplier 2, family 3, item 4), outermost first.
+    static void KeepChoices(std::vector<const char*> totalled, std::vector<int> order,
+                            const char* title = kCustomerCrossTitle) {
+        const std::string key = tx::core::Utf8ToCp1252Lossy(title);
         KeepPeriod(key.c_str(), 14, "2026-02-01", "2026-03-31");
         const ERegKey settings(kRegAppUser, key.c_str());
         for (const char* axis : totalled)
@@ -98,7 +123,7 @@ TEST_F(CrossStatsTest, CustomersThenItemsThenMonthsNestTheirSubtotals) {
     KeepChoices({"Tiers", "Articles", "Mois"}, {3, 5, 1, 0, 2, 4});
     const std::string text = PrintedPdf(kCustomerCrossStatistics, [](CPrintDlg& dialog) {
         EXPECT_EQ(dialog.GetReportTitle(),
-                  tx::core::Utf8ToCp1252Lossy("Statistiques croisées (Clients)").c_str());
+                  tx::core::Utf8ToCp1252Lossy(kCustomerCrossTitle).c_str());
     });
     ASSERT_FALSE(text.empty());
     // In text order: a month of an item inside its item inside its customer, customers in code
@@ -114,20 +139,7 @@ TEST_F(CrossStatsTest, CustomersThenItemsThenMonthsNestTheirSubtotals) {
         {"Total client", "CLI0042", "160,00", "185,00"},
         {"Total g\xC3\xA9n\xC3\xA9ral", "185,00", "230,00"},
     };
-    size_t previous = 0;
-    for (const auto& parts : nested) {
-        std::istringstream rows(text);
-        size_t at = std::string::npos;
-        for (std::string row; std::getline(rows, row) && at == std::string::npos;) {
-            bool all = true;
-            for (const std::string& part : parts)
-                all = all && row.find(part) != std::string::npos;
-            if (all && text.find(row, previous) != std::string::npos)
-                at = text.find(row, previous);
-        }
-        ASSERT_NE(at, std::string::npos) << parts[0] << " " << parts[1] << "\n" << text;
-        previous = at;
-    }
+    ExpectInTextOrder(text, nested);
     // Headers name the customers; the transferred delivery note and April count nowhere.
     EXPECT_NE(text.find("Patisserie Durand"), std::string::npos) << text;
     for (const char* absent : {"21,00", "72,00", "Total famille", "Total ann"})
@@ -148,6 +160,45 @@ TEST_F(CrossStatsTest, AFamilySumsQuantitiesOnlyWhenItSaysSoAndUntotalledAxesKee
     // The customers are not totalled but still head their lines.
     EXPECT_EQ(text.find("Total client"), std::string::npos) << text;
     EXPECT_NE(text.find("Boulangerie Martin"), std::string::npos) << text;
+}
+
+// Purchases by supplier, then item, then month: a supplier order counts what is still to be
+// received, a transferred reception, April and the sales nothing, and an item whose amounts are
+// all 0 gets no subtotal although its quantity counts.
+TEST_F(CrossStatsTest, SuppliersThenItemsThenMonthsCountWhatIsStillToBeReceived) {
+    using namespace tx::documents;
+    Item("D", "Sachets", "F2");
+    Supplier("FRN01", "Minoterie Dupuis");
+    Supplier("FRN02", "Salines de l'Ouest");
+    At({2, 2, 2026}, "FRN01", kFactureFournisseur, 1,
+       {{"A", "A", 100, 1.2, 1}, {"C", "C", 10, 0.5, 2}, {"D", "D", 4, 0, 1}});
+    At({9, 2, 2026}, "FRN02", kReception, 2, {{"B", "B", 20, 2, 1}});
+    At({10, 2, 2026}, "FRN01", kCommandeFournisseur, 3, {{"A", "A", 5, 1, 1}});
+    ChangeLines(kCommandeFournisseur, 3, [](tx::rec::Ligne& line) { line.SetQuantiteLivree(2); });
+    At({11, 2, 2026}, "FRN02", kReception, 4, {{"A", "A", 7, 3, 1}});
+    MarkTransferred(kReception, 4);
+    At({1, 4, 2026}, "FRN01", kFactureFournisseur, 5, {{"A", "A", 9, 8, 1}});
+    At({3, 2, 2026}, "CLI0042", kFacture, 6, {{"A", "A", 1000, 1, 1}});
+    KeepChoices({"Tiers", "Articles", "Mois"}, {2, 4, 1, 0, 3}, kSupplierCrossTitle);
+    const std::string text = PrintedPdf(kSupplierCrossStatistics, [](CPrintDlg& dialog) {
+        EXPECT_EQ(dialog.GetReportTitle(),
+                  tx::core::Utf8ToCp1252Lossy(kSupplierCrossTitle).c_str());
+    });
+    ASSERT_FALSE(text.empty());
+    ExpectInTextOrder(text, {
+                                {"Minoterie Dupuis"},
+                                {"Total mois", "103,00", "125,00"}, // 100 invoiced + 3 awaited
+                                {"Total article", "103,00", "125,00"},
+                                {"Total article", "10,00", "5,00"}, // item C
+                                {"Total fournisseur", "FRN01", "117,00", "130,00"},
+                                {"Salines de l'Ouest"},
+                                {"Total article", "20,00", "40,00"},
+                                {"Total fournisseur", "FRN02", "20,00", "40,00"},
+                                {"Total g\xC3\xA9n\xC3\xA9ral", "137,00", "170,00"},
+                            });
+    EXPECT_EQ(LinesWith(text, {"Total article", "4,00"}), 0u) << text;
+    for (const char* absent : {"21,00", "72,00", "1 000,00", "Total commercial", "Total ann"})
+        EXPECT_EQ(text.find(absent), std::string::npos) << absent << "\n" << text;
 }
 
 } // namespace
