@@ -31,17 +31,6 @@ bool MarqueTransferee(int from, int to) {
            (from == kBonLivraison && to == kFacture);
 }
 
-void ResetEtat(Piece rec) {
-    rec.SetEtatTransfert(0);
-    rec.SetEtatTransfertSuite(0);
-    rec.SetEtatTransfertSuite2(0);
-    rec.SetPartiellementLivre(0);
-    rec.SetTypePieceSuite(0);
-    rec.SetPrefixeSuite("");
-    rec.SetNumeroSuite(0);
-    rec.SetValidee(0);
-}
-
 void Negate(Piece rec, const Piece& source) {
     rec.SetMontantDiversTTC(-rec.MontantDiversTTC());
     rec.SetAcomptesFactures(-rec.AcomptesFactures());
@@ -78,7 +67,7 @@ int32_t CPiece::TransferePiece(CPiece& target, const sTransfert& how) {
     const int from = Rec().TypePiece(), to = how.kind;
     Piece cible = target.Rec();
     cible.SetTypePiece(int8_t(to));
-    ResetEtat(cible);
+    ResetEtatTransfert(cible);
     if (!PrepareEnteteTransfert(*this, target, how))
         return -1;
     const bool checkStock = from >= kFactureAcompte && to >= kFactureAcompte && to != kDevis &&

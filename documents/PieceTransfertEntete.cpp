@@ -171,4 +171,15 @@ void TermineEnteteTransfert(const CPiece& source, CPiece& target, const sTransfe
     target.ChargeFraisPort();
 }
 
+void ResetEtatTransfert(tx::rec::Piece rec) {
+    rec.SetEtatTransfert(0);
+    rec.SetEtatTransfertSuite(0);
+    rec.SetEtatTransfertSuite2(0);
+    rec.SetPartiellementLivre(0);
+    rec.SetTypePieceSuite(0);
+    rec.SetPrefixeSuite("");
+    rec.SetNumeroSuite(0);
+    rec.SetValidee(0);
+}
+
 } // namespace tx::documents

@@ -8,6 +8,8 @@
 
 namespace tx::documents {
 
+// A document made from another starts with no transfer, delivery, link or validation state.
+void ResetEtatTransfert(tx::rec::Piece rec);
 // Before any line is written; false when the customer or supplier to read is missing.
 bool PrepareEnteteTransfert(const CPiece& source, CPiece& target, const sTransfert& how);
 // Once the lines are written: a target in another currency than its source takes that

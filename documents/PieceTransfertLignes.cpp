@@ -48,7 +48,7 @@ TransfertLignes::TransfertLignes(CPiece& source, CPiece& target, const sTransfer
 
 bool TransfertLignes::Run() {
     m_nextId = NextIdLigne();
-    if (!m_how.copie && !HeaderLine())
+    if (!m_how.copie && m_numeros == nullptr && !HeaderLine())
         return false;
     CLigne sources;
     sources.SetKeyRange(0, m_source.GetBuffer(), sizeof(sPieceKey), nullptr, 0);
@@ -100,6 +100,8 @@ bool TransfertLignes::HeaderLine() {
 bool TransfertLignes::Line(CLigne& sources, int32_t pos) {
     DocumentEffects& effects = DocumentEffects::Get();
     Ligne source = sources.Rec();
+    if (m_sansSousTotaux && source.TypeLigne() == CLigne::kSousTotal)
+        return true;
     const Piece cible = m_target.Rec();
     CLigne* lines = m_target.Lignes();
     lines->InitBuffer();
@@ -151,7 +153,7 @@ bool TransfertLignes::Line(CLigne& sources, int32_t pos) {
         line.SetQuantiteBase(-line.QuantiteBase());
     }
     line.SetOrdre(CLigne::kOrdreMax);
-    line.SetNumLigne(++m_count);
+    line.SetNumLigne(m_numeros != nullptr ? (*m_numeros)++ : ++m_count);
     // The source line gets its identifier the first time it is carried over, and an order line
     // counts what it passed on whether or not the target keeps the line.
     if (!m_how.copie && source.IdLigne() == 0) {
@@ -166,6 +168,7 @@ bool TransfertLignes::Line(CLigne& sources, int32_t pos) {
                            : !item || m_how.copie || m_how.garderZero || line.Quantite() != 0;
     if (!write)
         return true;
+    ++m_lignesEcrites;
     line.SetIdLigneOrigine(m_how.copie ? 0 : source.IdLigne());
     lines->SetDescription(m_descriptions.GetEqualLigne(source.Data()) >= 0 ? m_descriptions.Text()
                                                                            : std::string());

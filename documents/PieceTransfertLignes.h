@@ -13,8 +13,17 @@ public:
     TransfertLignes(CPiece& source, CPiece& target, const sTransfert& how);
     // False at the first line, component or source line that cannot be written.
     bool Run();
+    // Lines added to a document that groups several sources: numbered from `*numeros` on (a
+    // count the whole grouping shares), no line naming the source, and with `sansSousTotaux`
+    // the source's subtotal lines left out. Set before Run.
+    void Regroupement(int32_t* numeros, bool sansSousTotaux) {
+        m_numeros = numeros;
+        m_sansSousTotaux = sansSousTotaux;
+    }
     // Whether the source's item lines counted what they passed on (orders carried over).
     bool Consumed() const { return m_consume; }
+    // The lines written into the target.
+    int32_t LignesEcrites() const { return m_lignesEcrites; }
     // After Run: whether every item line of a consumed source is now delivered in full.
     bool AllDelivered() const;
 
@@ -32,6 +41,9 @@ private:
     const sTransfert& m_how;
     bool m_consume;
     int32_t m_count = 0;
+    int32_t* m_numeros = nullptr;
+    bool m_sansSousTotaux = false;
+    int32_t m_lignesEcrites = 0;
     // The next free line identifier: every line written here takes the next one.
     int32_t m_nextId = 0;
     // Readers of the source lines' descriptions and component lines, opened once.

@@ -113,7 +113,7 @@ std::vector<int32_t> GenerateSupplierOrders(CWnd* parent, const std::vector<int3
 } // namespace
 
 void OfferGenerated(CWnd* parent, const std::vector<int32_t>& generated, bool stock,
-                    uint32_t textId, uint32_t contentId) {
+                    uint32_t textId, uint32_t contentId, const Chaine* caption) {
     if (generated.empty())
         return;
     const Chaine text = Chaine().Format(
@@ -123,7 +123,7 @@ void OfferGenerated(CWnd* parent, const std::vector<int32_t>& generated, bool st
                        kTaskNo) != kResultYes)
         return;
     CPiecesGenereesDlg dialog(parent);
-    dialog.m_caption = ResourceText(ids::kTransfertSelection);
+    dialog.m_caption = caption != nullptr ? *caption : ResourceText(ids::kTransfertSelection);
     dialog.m_positions = &generated;
     dialog.m_stock = stock;
     dialog.DoModal();

@@ -4,6 +4,7 @@
 // opened or printed.
 #pragma once
 
+#include "core/Chaine.h"
 #include "doclists/lists/ListCriteria.h"
 #include "platform/engine/EDate.h"
 
@@ -24,8 +25,8 @@ int CopySelection(CWnd* parent, Side side, uint8_t listKind, const std::vector<i
                   EDate* lastDate);
 // Offers the documents generated (positions in the documents table), to be opened or printed;
 // stock documents are listed by their title alone. The question's texts are the lists' unless
-// given (string ids).
+// given (string ids), and the dialog's caption the transfer's unless given.
 void OfferGenerated(CWnd* parent, const std::vector<int32_t>& generated, bool stock = false,
-                    uint32_t textId = 0, uint32_t contentId = 0);
+                    uint32_t textId = 0, uint32_t contentId = 0, const Chaine* caption = nullptr);
 
 } // namespace tx::doclists

@@ -1,6 +1,7 @@
 // The payments windows on the application.
 #include "shell/app/ProgramPayments.h"
 
+#include "doclists/grouping/CWizRegroupementBL.h"
 #include "payments/PaymentSeams.h"
 #include "payments/ProgramPayments.h"
 #include "payments/RemiseBqView.h"
@@ -33,6 +34,9 @@ public:
                 remise->OpenDocumentFile(nullptr);
             return true;
         }
+        // The document groupings wait on the payments like the windows above.
+        if (tx::doclists::RunGroupingCommand(id))
+            return true;
         return tx::payments::RunPaymentCommand(id, CTarlenApp::ReadInterneSettings().first,
                                                app ? app->GetMainWnd() : nullptr);
     }
