@@ -15,7 +15,7 @@
 #include "shell/app/ProgramAgenda.h"
 #include "tables/parties/CCalendar.h"
 #include "tables/parties/CHistAction.h"
-#include "tests/shell/DemoAppTest.h"
+#include "tests/shell/ProgramListsTest.h"
 #include "tests/support/HistActionFixture.h"
 
 #include <QApplication>
@@ -36,11 +36,14 @@ using Dlg = CCalendarEventPropertiesDlg;
 constexpr unsigned kAgendaCommand = 6437, kDayViewCommand = 20508;
 constexpr const char* kAgendaCustomer = "C0001";
 
-class AgendaTest : public tx::test::DemoAppTest {
+class AgendaTest : public tx::test::ProgramListsTest {
 protected:
-    void BeforeStart() override { tx::shell::InstallProgramAgenda(*m_app); }
+    void BeforeStart() override {
+        ProgramListsTest::BeforeStart();
+        tx::shell::InstallProgramAgenda(*m_app);
+    }
     void SetUp() override {
-        DemoAppTest::SetUp();
+        ProgramListsTest::SetUp();
         tx::test::DeleteAllRecords<CCalendarEvents>();
         tx::test::DeleteAllRecords<CHistAction>();
     }
@@ -152,6 +155,26 @@ TEST_F(AgendaTest, AnUnreadableReminderDelayKeepsTheDialogAndStoresNothing) {
     view->SendMessage(WM_COMMAND, CCalendarView::kNewEvent);
     EXPECT_EQ(script.Verify(), "");
     EXPECT_TRUE(StoredSubjects().empty());
+}
+
+TEST_F(AgendaTest, TheCustomersListMakesAnAppointmentWithTheSelectedCustomer) {
+    m_list = OpenList(5579);
+    ASSERT_NE(m_list, nullptr);
+    m_list->Grid().GotoRow(RowOf(*m_list, PositionOf(tx::rec::Client::kTable, kAgendaCustomer)));
+    ModalScript script;
+    script.ExpectDialog(Dlg::kTemplate, [](CWnd& dialog) {
+        EXPECT_EQ(dialog.GetDlgItemText(Dlg::kCode), kAgendaCustomer);
+        EXPECT_TRUE(dialog.GetDlgItem(IDOK)->IsWindowEnabled());
+        Type(dialog, Dlg::kSubject, "Presentation");
+        return IDOK;
+    });
+    m_list->SendMessage(WM_COMMAND, 20210);
+    EXPECT_EQ(script.Verify(), "");
+    CCalendarEvents events;
+    ASSERT_GE(events.GetFirst(), 0);
+    EXPECT_EQ(events.Rec().CodeTiers(), kAgendaCustomer);
+    EXPECT_EQ(events.Rec().bFournisseur(), 0);
+    EXPECT_EQ(events.Rec().TypeAction(), 2);
 }
 
 // What the store keeps of an event, read back through the store.
