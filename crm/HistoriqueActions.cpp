@@ -3,6 +3,8 @@
 #include "cards/generic/ProgramCards.h"
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "crm/agenda/CalendarDataProvider.h"
+#include "crm/agenda/CalendarGlobals.h"
 #include "dictionary/rec/Affaire.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Piece.h"
@@ -12,6 +14,7 @@
 #include "lists/program/ListTables.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WinApp.h"
 #include "resources/StringIds.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/parties/PartyLock.h"
@@ -50,6 +53,9 @@ int32_t PositionAffaire(const Chaine& code) {
 
 // The right of opening a sales document.
 constexpr int kDroitConsulterPiece = 169;
+constexpr int16_t kTypeAppel = 1, kTypeTacheRendezVous = 2;
+constexpr uint8_t kAgendaClient = 0; // the party kind of customers' events
+constexpr UINT kCommandeAgenda = 6437;
 
 bool ActionAvecPiece(const tx::rec::HistAction& action) {
     return !action.Prefixe().empty() || action.Numero() != 0;
@@ -76,6 +82,11 @@ ON_EN_CHANGE(CHistoriqueActions::kAffaire, OnAffaire)
 ON_BN_CLICKED(CHistoriqueActions::kFicheAffaire, OnFicheAffaire)
 ON_COMMAND(CHistoriqueActions::kConsulterPiece, OnConsulterPiece)
 ON_UPDATE_COMMAND_UI(CHistoriqueActions::kConsulterPiece, OnUpdateConsulterPiece)
+ON_COMMAND(CHistoriqueActions::kProgrammerTache, OnProgrammerTache)
+ON_COMMAND(CHistoriqueActions::kProgrammerAppel, OnProgrammerAppel)
+ON_UPDATE_COMMAND_UI(CHistoriqueActions::kProgrammerTache, OnUpdateProgrammerTache)
+ON_UPDATE_COMMAND_UI(CHistoriqueActions::kProgrammerAppel, OnUpdateProgrammerAppel)
+ON_COMMAND(CHistoriqueActions::kAgenda, OnAgenda)
 ON_MESSAGE(tx::windows::kMsgFieldModified, OnModificationControle)
 // Actions are written by their lines, never by the card's commands.
 ON_UPDATE_COMMAND_UI(ID_CARD_NEW, OnUpdateDisabled)
@@ -303,6 +314,39 @@ void CHistoriqueActions::OnConsulterPiece() {
 void CHistoriqueActions::OnUpdateConsulterPiece(CCmdUI* pCmdUI) {
     CHistAction actions;
     pCmdUI->Enable(LitActionCourante(actions) && ActionAvecPiece(actions.Rec()));
+}
+
+void CHistoriqueActions::Programme(int16_t type) {
+    auto resources = tx::crm::CCalendarGlobals::GetCalendarResources(false);
+    if (tx::crm::CCalendarDataProvider* agenda = resources->GetAgendaDataProvider()) {
+        CHistAction actions;
+        if (LitActionCourante(actions))
+            agenda->EditEventOfAction(actions.GetBuffer(), kAgendaClient);
+        else if (m_client)
+            agenda->NewEventForCustomer(m_client->GetBuffer(), nullptr, type);
+    }
+    Refresh();
+}
+
+void CHistoriqueActions::OnProgrammerTache() {
+    Programme(kTypeTacheRendezVous);
+}
+
+void CHistoriqueActions::OnProgrammerAppel() {
+    Programme(kTypeAppel);
+}
+
+void CHistoriqueActions::OnUpdateProgrammerTache(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_filtre.type == 0 || m_filtre.type == kTypeTacheRendezVous);
+}
+
+void CHistoriqueActions::OnUpdateProgrammerAppel(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_filtre.type == 0 || m_filtre.type == kTypeAppel);
+}
+
+void CHistoriqueActions::OnAgenda() {
+    if (CWnd* main = AfxGetMainWnd())
+        main->SendMessage(WM_COMMAND, kCommandeAgenda);
 }
 
 LRESULT CHistoriqueActions::OnModificationControle(WPARAM wParam, LPARAM lParam) {

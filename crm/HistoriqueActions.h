@@ -32,6 +32,9 @@ public:
         kInserer = 5608,
         kSupprimer = 5607,
         kConsulterPiece = 20223,
+        kProgrammerTache = 20184,
+        kProgrammerAppel = 20226,
+        kAgenda = 20258,
     };
 
     CHistoriqueActions();
@@ -65,6 +68,13 @@ protected:
     // The document the current action refers to, in its window.
     void OnConsulterPiece();
     void OnUpdateConsulterPiece(CCmdUI* pCmdUI);
+    // The agenda event of the current action, or a new one of the customer (a task or
+    // appointment, a call) on the new line; on the tabs of all kinds and of that kind.
+    void OnProgrammerTache();
+    void OnProgrammerAppel();
+    void OnUpdateProgrammerTache(CCmdUI* pCmdUI);
+    void OnUpdateProgrammerAppel(CCmdUI* pCmdUI);
+    void OnAgenda();
     // The tab strip's change.
     LRESULT OnModificationControle(WPARAM wParam, LPARAM lParam);
     void OnDestroy();
@@ -75,6 +85,7 @@ private:
     // holds it.
     bool VerrouilleClient();
     void LitReglages();
+    void Programme(int16_t type);
     // The action of the grid's focused line read into `actions`; false on the new line or none.
     bool LitActionCourante(CHistAction& actions);
     void InitControles();

@@ -9,6 +9,7 @@
 #include "shell/DossierCommands.h"
 #include "shell/app/OffScreenRun.h"
 #include "shell/app/ProgramAccounting.h"
+#include "shell/app/ProgramAgenda.h"
 #include "shell/app/ProgramBackup.h"
 #include "shell/app/ProgramChampsPerso.h"
 #include "shell/app/ProgramDashboards.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
     tx::shell::InstallProgramInfosSociete();
     tx::shell::InstallProgramDashboards(app);
     tx::shell::InstallProgramDunning(app);
+    tx::shell::InstallProgramAgenda(app);
     if (!tx::shell::PrepareOffScreen())
         return AfxWinMain(argc, argv);
     QApplication qt(argc, argv);

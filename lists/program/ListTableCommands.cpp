@@ -236,6 +236,15 @@ void CBrowseViewTarlen::OnUpdateRelation(CCmdUI* pCmdUI) {
     pCmdUI->Enable(CanOpenRelation());
 }
 
+void CBrowseViewTarlen::OnAppointment() {
+    if (SelectionCount() == 1)
+        OpenAtCurrent(FindListAppointment(m_tableId));
+}
+
+void CBrowseViewTarlen::OnUpdateAppointment(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(FindListAppointment(m_tableId) && SelectionCount() == 1);
+}
+
 void CBrowseViewTarlen::OnPeriodicInvoices() {
     OpenAtCurrent(FindListPeriodic(m_tableId));
 }

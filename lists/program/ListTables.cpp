@@ -172,6 +172,11 @@ std::map<uint32_t, CBrowseView::CardOpener>& RelationWindows() {
     return windows;
 }
 
+std::map<uint32_t, CBrowseView::CardOpener>& AppointmentWindows() {
+    static std::map<uint32_t, CBrowseView::CardOpener> windows;
+    return windows;
+}
+
 std::map<uint32_t, CBrowseView::CardOpener>& PeriodicWindows() {
     static std::map<uint32_t, CBrowseView::CardOpener> windows;
     return windows;
@@ -343,6 +348,14 @@ void RegisterListRelation(uint32_t table, CBrowseView::CardOpener opener) {
 
 CBrowseView::CardOpener FindListRelation(uint32_t table) {
     return FindOpener(RelationWindows(), table);
+}
+
+void RegisterListAppointment(uint32_t table, CBrowseView::CardOpener opener) {
+    AppointmentWindows()[table] = std::move(opener);
+}
+
+CBrowseView::CardOpener FindListAppointment(uint32_t table) {
+    return FindOpener(AppointmentWindows(), table);
 }
 
 void RegisterListPeriodic(uint32_t table, CBrowseView::CardOpener opener) {

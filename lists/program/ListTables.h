@@ -87,6 +87,11 @@ CBrowseView::CardOpener FindListHistory(uint32_t table);
 void RegisterListRelation(uint32_t table, CBrowseView::CardOpener opener);
 CBrowseView::CardOpener FindListRelation(uint32_t table);
 
+// A new agenda event about a customer or supplier ("Prendre un rendez-vous...", 20210), as the
+// agenda registers it for their tables.
+void RegisterListAppointment(uint32_t table, CBrowseView::CardOpener opener);
+CBrowseView::CardOpener FindListAppointment(uint32_t table);
+
 // The periodic invoices of a customer or of a customer family ("Paramétrage", 20259 and
 // 20260), as the periodic invoicing windows register it for their table.
 void RegisterListPeriodic(uint32_t table, CBrowseView::CardOpener opener);

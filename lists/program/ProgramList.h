@@ -121,6 +121,9 @@ protected:
     bool CanOpenRelation();
     void OnRelation();
     void OnUpdateRelation(CCmdUI* pCmdUI);
+    // "Prendre un rendez-vous..." (20210): a new agenda event about the one record selected.
+    void OnAppointment();
+    void OnUpdateAppointment(CCmdUI* pCmdUI);
     // The periodic invoices of the current customer or customer family.
     void OnPeriodicInvoices();
     void OnUpdatePeriodicInvoices(CCmdUI* pCmdUI);

@@ -349,6 +349,11 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
                 dunning->OpenDocumentFile(nullptr);
                 return;
             }
+        if (command.waitsFor == ids::kWaitsAgenda)
+            if (CDocTemplate* agenda = GetDocTemplate(tx::shell::DocTemplateSlot::Calendar)) {
+                agenda->OpenDocumentFile(nullptr);
+                return;
+            }
         if (command.waitsFor == ids::kWaitsCustomerRelation && theCustomerRelationCommands &&
             theCustomerRelationCommands(command.id))
             return;

@@ -1,6 +1,8 @@
 // The application's dossier: the dossier layer's objects and the bridge to the shell.
 #include "shell/app/DossierSession.h"
 
+#include "crm/agenda/CalendarGlobals.h"
+
 #include "documents/DocumentContext.h"
 #include "dossier/SchemaSource.h"
 #include "platform/os/SpecialFolders.h"
@@ -76,6 +78,15 @@ public:
         if (tx::preferences::LitNotes(path).masquer == 0)
             PostCommand(kNotesCommand);
     }
+    // The agenda's reminders watch lives with the dossier; its window opens with it when asked.
+    void StartAgenda(bool openWindow) override {
+        if (openWindow)
+            PostCommand(kAgendaCommand);
+        else
+            tx::crm::CCalendarGlobals::StartReminders(true);
+    }
+    void StopAgendaReminders() override { tx::crm::CCalendarGlobals::StartReminders(false); }
+    void ReleaseDossierObjects() override { tx::crm::CCalendarGlobals::ReleaseCalendarResources(); }
     bool ExchangeServiceBusy() override { return tx::shell::PartnerExchangeBusy(); }
     void DeleteExchangeService() override { tx::shell::StopPartnerExchange(); }
     void StartExchangeAndTimers() override {
@@ -88,6 +99,7 @@ public:
 
 private:
     static constexpr int kNotesCommand = 20098;
+    static constexpr int kAgendaCommand = 6437;
     CTarlenApp& m_app;
 };
 

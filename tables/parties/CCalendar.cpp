@@ -69,7 +69,9 @@ bool CCalendarIndexes::BuildIndexes(const unsigned char* record) {
     InitBuffer();
     Rec().SetIdEvenement(e.IdEvenement());
     EDate day = e.DateDebut();
-    const EDate last = e.EtatRecurrence() == kMaitreRecurrence ? day : e.DateFin();
+    // An end that is no date (an event stored without end) covers the start day alone.
+    const EDate last =
+        e.EtatRecurrence() == kMaitreRecurrence || !e.DateFin().IsValid() ? day : e.DateFin();
     for (; day <= last; day.AddDays(1)) {
         Rec().SetDateJour(day);
         if (Insert() < 0)

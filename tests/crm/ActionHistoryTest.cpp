@@ -4,6 +4,7 @@
 // customer's actions (a call also an agenda event); the kind tabs, the priority, executed and
 // e-mail direction filters and the sort narrow and order the list, and the window keeps them.
 #include "crm/HistoriqueActions.h"
+#include "crm/agenda/CalendarEventPropertiesDlg.h"
 #include "dictionary/rec/Affaire.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/ModalRunner.h"
@@ -262,6 +263,38 @@ TEST_F(ActionHistoryTest, TabsFiltersAndSortNarrowTheList) {
     view = OpenHistory();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Filtre().type, 0);
+}
+
+// "Programmer un appel" on the new line: a call of the customer in the agenda, recorded back
+// as the customer's call; on that line, "Programmer une tâche ou un rendez-vous" opens its event.
+TEST_F(ActionHistoryTest, SchedulesACallOfTheCustomerAndOpensItsEvent) {
+    tx::test::DeleteAllRecords<CHistAction>();
+    tx::test::DeleteAllRecords<CCalendarEvents>();
+    CHistoriqueActions* view = OpenHistory();
+    ASSERT_NE(view, nullptr);
+    using Dlg = tx::crm::CCalendarEventPropertiesDlg;
+    {
+        tx::ui::ModalScript script;
+        script.ExpectDialog(Dlg::kTemplate, [](CWnd& dialog) {
+            EXPECT_EQ(dialog.GetDlgItemText(Dlg::kCode), kClient);
+            dialog.GetDlgItem(Dlg::kSubject)->SetWindowText("Relance devis");
+            return IDOK;
+        });
+        view->SendMessage(WM_COMMAND, CHistoriqueActions::kProgrammerAppel);
+        EXPECT_EQ(script.Verify(), "");
+    }
+    CCalendarEvents events;
+    ASSERT_GE(events.GetFirst(), 0);
+    EXPECT_EQ(events.Rec().TypeAction(), 1);
+    ASSERT_EQ(Subjects(*view), std::vector<std::string>{"Relance devis"});
+    ASSERT_TRUE(view->Grid().SetFocusLine(0));
+    tx::ui::ModalScript script;
+    script.ExpectDialog(Dlg::kTemplate, [](CWnd& dialog) {
+        EXPECT_EQ(dialog.GetDlgItemText(Dlg::kSubject), "Relance devis");
+        return IDCANCEL;
+    });
+    view->SendMessage(WM_COMMAND, CHistoriqueActions::kProgrammerTache);
+    EXPECT_EQ(script.Verify(), "");
 }
 
 } // namespace

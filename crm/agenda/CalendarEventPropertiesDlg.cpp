@@ -1,0 +1,318 @@
+// The event properties dialog over the calendar's event and the record's own fields.
+#include "crm/agenda/CalendarEventPropertiesDlg.h"
+
+#include "core/AppServices.h"
+#include "core/ResourceText.h"
+#include "crm/ActionLabels.h"
+#include "crm/agenda/CalendarDataProvider.h"
+#include "crm/agenda/CalendarGlobals.h"
+#include "platform/ui/Controls.h"
+#include "resources/StringIds.h"
+#include "tables/parties/CAdresses.h"
+#include "tables/parties/CContacts.h"
+
+#include <QDateEdit>
+
+#include <algorithm>
+#include <cstring>
+
+namespace tx::crm {
+
+namespace {
+
+namespace ids = tx::res::ids;
+using CalendarEvent = tx::ui::calendar::Event;
+
+constexpr int kRightChangeEvents = 178;
+constexpr int kRightOtherUsersEvents = 231;
+constexpr uint8_t kPartyCustomer = 0, kPartySupplier = 2, kPartyAnyCustomer = 3;
+constexpr int16_t kAgendaActionKinds[] = {1, 2};
+constexpr int32_t kReminderDelays[] = {0, 5, 15, 30, 60};
+constexpr uint32_t kPartyBlockOffset = 12; // a contact's or address's data after its key
+constexpr uint32_t kEventContactWidth = 462, kEventAddressWidth = 147;
+constexpr uint32_t kBusyTexts[] = {ids::kAgendaLibre, ids::kAgendaProvisoire, ids::kAgendaOccupe,
+                                   ids::kAgendaAbsent};
+
+QDateEdit* DateEdit(const CDialog& dialog, UINT id) {
+    CWnd* control = dialog.GetDlgItem(int(id));
+    return control ? qobject_cast<QDateEdit*>(control->GetSafeHwnd()) : nullptr;
+}
+
+QDateTime MinuteOf(const QDateTime& moment) {
+    return QDateTime(moment.date(), QTime(moment.time().hour(), moment.time().minute()));
+}
+
+} // namespace
+
+CCalendarEventPropertiesDlg::CCalendarEventPropertiesDlg(tx::ui::calendar::CalendarControl* control,
+                                                         bool isNew,
+                                                         tx::ui::calendar::CalendarData* data,
+                                                         CWnd* parent,
+                                                         tx::ui::calendar::EventPtr event)
+    : CDialog(kTemplate, parent), m_control(control), m_data(data), m_event(std::move(event)),
+      m_new(isNew) {
+    if (m_data == nullptr && m_control != nullptr && m_control->GetSelection().valid)
+        m_data = m_control->GetResourceProvider(m_control->GetSelection().resource).get();
+    if (m_data == nullptr && m_event)
+        m_data = m_event->GetDataProvider();
+    if (!m_event && m_data != nullptr)
+        m_event = m_data->CreateNewEvent(0);
+    if (!m_event)
+        m_event = std::make_shared<CalendarEvent>(nullptr, 0);
+    if (m_new) {
+        m_record.InitBuffer();
+        const tx::ui::calendar::Selection* selection =
+            m_control && m_control->GetSelection().valid ? &m_control->GetSelection() : nullptr;
+        if (selection != nullptr) {
+            m_event->start = std::min(selection->start, selection->end);
+            m_event->end = std::max(selection->start, selection->end);
+            m_event->allDay = selection->allDay;
+            m_event->scheduleId = m_control->GetResourceSchedule(selection->resource);
+            if (!selection->allDay)
+                m_event->busyStatus = tx::ui::calendar::kBusy;
+        } else {
+            m_event->start = MinuteOf(QDateTime::currentDateTime());
+            m_event->end = m_event->start.addSecs(3600);
+            if (CCalendarGlobals::LoginActive())
+                m_event->scheduleId =
+                    CCalendarGlobals::ScheduleIdFromUser(CCalendarGlobals::CurrentUser());
+        }
+    }
+}
+
+CCalendarEventPropertiesDlg::~CCalendarEventPropertiesDlg() = default;
+
+void CCalendarEventPropertiesDlg::SetParty(uint8_t partyKind, std::string_view code,
+                                           const unsigned char* contact, int16_t actionKind) {
+    auto r = m_record.Rec();
+    r.SetbFournisseur(partyKind);
+    r.SetCodeTiers(code.substr(0, tx::rec::CalendarEvents::kCodeTiersWidth - 1));
+    r.SetTypeAction(actionKind);
+    TakeContact(contact);
+}
+
+void CCalendarEventPropertiesDlg::TakeContact(const unsigned char* contact) {
+    auto r = m_record.Rec();
+    std::memset(r.BlocContact(), 0, kEventContactWidth);
+    std::memset(r.BlocAdresse(), 0, kEventAddressWidth);
+    CContacts contacts;
+    if (contact == nullptr) {
+        const int32_t pos = r.bFournisseur() == kPartySupplier
+                                ? contacts.GetFirstFournIndex8(r.CodeTiers())
+                                : contacts.GetFirstClientIndex8(r.CodeTiers());
+        if (pos < 0)
+            return;
+        contact = contacts.GetBuffer();
+    }
+    std::memcpy(r.BlocContact(), contact + kPartyBlockOffset, kEventContactWidth);
+    CAdresses addresses;
+    if (addresses.GetFirstFromRecord(contact) >= 0)
+        std::memcpy(r.BlocAdresse(), addresses.GetBuffer() + kPartyBlockOffset, kEventAddressWidth);
+}
+
+bool CCalendarEventPropertiesDlg::Checked(UINT id) const {
+    return const_cast<CCalendarEventPropertiesDlg*>(this)->Button(id)->GetCheck() == 1;
+}
+
+CComboBox* CCalendarEventPropertiesDlg::Combo(UINT id) {
+    return &m_combos[std::find(std::begin(kComboIds), std::end(kComboIds), id) - kComboIds];
+}
+
+CButton* CCalendarEventPropertiesDlg::Button(UINT id) {
+    return &m_buttons[std::find(std::begin(kButtonIds), std::end(kButtonIds), id) - kButtonIds];
+}
+
+void CCalendarEventPropertiesDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    for (size_t i = 0; i < std::size(kComboIds); ++i)
+        DDX_Control(pDX, int(kComboIds[i]), m_combos[i]);
+    for (size_t i = 0; i < std::size(kButtonIds); ++i)
+        DDX_Control(pDX, int(kButtonIds[i]), m_buttons[i]);
+}
+
+QDateTime CCalendarEventPropertiesDlg::Moment(UINT date, UINT time) const {
+    const QDateEdit* edit = DateEdit(*this, date);
+    const QTime hour =
+        QTime::fromString(QString::fromStdString(GetDlgItemText(int(time))), "HH:mm");
+    if (!edit || !hour.isValid())
+        return {};
+    return QDateTime(edit->date(), hour);
+}
+
+void CCalendarEventPropertiesDlg::ShowMoment(UINT date, UINT time, const QDateTime& moment) {
+    if (QDateEdit* edit = DateEdit(*this, date))
+        edit->setDate(moment.date());
+    SetDlgItemText(int(time), moment.time().toString("HH:mm").toStdString().c_str());
+}
+
+BOOL CCalendarEventPropertiesDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    for (UINT id : {UINT(kStartTime), UINT(kEndTime)})
+        for (int halfHour = 0; halfHour < 48; ++halfHour)
+            Combo(id)->AddString(
+                QTime(halfHour / 2, halfHour % 2 * 30).toString("HH:mm").toStdString().c_str());
+    for (int32_t minutes : kReminderDelays)
+        Combo(kReminderDelay)->AddString(tx::ui::calendar::FormatTimeDuration(minutes).c_str());
+    for (uint32_t text : kBusyTexts)
+        Combo(kBusyStatus)->AddString(tx::core::ResourceText(text).c_str());
+    UpdateControlsFromEvent();
+    GetDlgItem(kCodeLabel)->ShowWindow(SW_HIDE);
+    const uint8_t party = m_record.Rec().bFournisseur();
+    Button(party == kPartySupplier ? kSupplier : kCustomer)->SetCheck(1);
+    SetDlgItemText(kCode, std::string(m_record.Rec().CodeTiers()).c_str());
+    CComboBox* kinds = Combo(kActionKind);
+    for (int16_t kind : kAgendaActionKinds) {
+        Chaine label;
+        CTypeAction().GetLabel(uint16_t(kind), label);
+        kinds->SetItemData(kinds->AddString(label.c_str()), DWORD_PTR(kind));
+    }
+    kinds->SetCurSel(m_record.Rec().TypeAction() == 1 ? 0 : 1);
+    UpdateControlsState();
+    m_initialised = true;
+    return TRUE;
+}
+
+void CCalendarEventPropertiesDlg::UpdateControlsFromEvent() {
+    SetDlgItemText(kSubject, m_event->subject.c_str());
+    SetDlgItemText(kLocation, m_event->location.c_str());
+    SetDlgItemText(kNotes, m_event->body.c_str());
+    // An all-day event ends at the midnight after its last day: the dialog shows that day.
+    QDateTime end = m_event->end;
+    if (m_event->allDay && end.time() == QTime(0, 0) && end.date() > m_event->start.date())
+        end = end.addDays(-1);
+    ShowMoment(kStartDate, kStartTime, m_event->start);
+    ShowMoment(kEndDate, kEndTime, end);
+    Button(kAllDay)->SetCheck(m_event->allDay ? 1 : 0);
+    Button(kPrivate)->SetCheck(m_event->privateFlag ? 1 : 0);
+    Button(kMeeting)->SetCheck(m_event->meeting ? 1 : 0);
+    Button(kReminder)->SetCheck(m_event->reminder ? 1 : 0);
+    Combo(kBusyStatus)->SetCurSel(m_event->busyStatus);
+    SetDlgItemText(kReminderDelay,
+                   tx::ui::calendar::FormatTimeDuration(m_event->reminderMinutes).c_str());
+    CComboBox* owners = Combo(kOwner);
+    owners->ResetContent();
+    if (m_data != nullptr)
+        for (const auto& schedule : m_data->GetSchedules().All()) {
+            const Chaine name = CCalendarGlobals::LoginActive()
+                                    ? CCalendarGlobals::UserName(schedule.name.c_str())
+                                    : Chaine(schedule.name.c_str());
+            const int item = owners->AddString(name.c_str());
+            owners->SetItemData(item, DWORD_PTR(schedule.id));
+            if (schedule.id == m_event->scheduleId || (m_new && item == 0))
+                owners->SetCurSel(item);
+        }
+    owners->EnableWindow(owners->GetCount() > 0);
+    CopyCustomPropertiesToRecord(*m_event, m_record);
+}
+
+bool CCalendarEventPropertiesDlg::IsReadOnly() const {
+    if (!CCalendarGlobals::LoginActive() ||
+        dynamic_cast<CCalendarDataProvider*>(m_event->GetDataProvider() ? m_event->GetDataProvider()
+                                                                        : m_data) == nullptr)
+        return false;
+    return !CCalendarGlobals::HasRight(kRightChangeEvents) ||
+           (CCalendarGlobals::UserFromScheduleId(m_event->scheduleId) !=
+                CCalendarGlobals::CurrentUser() &&
+            !CCalendarGlobals::HasRight(kRightOtherUsersEvents));
+}
+
+void CCalendarEventPropertiesDlg::UpdateControlsState() {
+    const bool readOnly = IsReadOnly();
+    for (UINT id : {kSubject, kLocation, kBusyStatus, kStartDate, kStartTime, kEndDate, kEndTime,
+                    kAllDay, kPrivate, kMeeting, kReminder, kNotes})
+        GetDlgItem(int(id))->EnableWindow(!readOnly);
+    const bool named = !GetDlgItemText(kCode).empty() || !GetDlgItemText(kSubject).empty();
+    GetDlgItem(IDOK)->EnableWindow(!readOnly && named);
+    GetDlgItem(kReminderDelay)->EnableWindow(!readOnly && Checked(kReminder));
+    if (readOnly)
+        GetDlgItem(kOwner)->EnableWindow(FALSE);
+    for (UINT id : {kActionKind, kCustomer, kSupplier, kCode})
+        GetDlgItem(int(id))->EnableWindow(!readOnly);
+}
+
+void CCalendarEventPropertiesDlg::ChooseParty(uint8_t kind) {
+    auto r = m_record.Rec();
+    const bool customer = kind == kPartyCustomer;
+    const bool wasCustomer =
+        r.bFournisseur() == kPartyCustomer || r.bFournisseur() == kPartyAnyCustomer;
+    if (customer != wasCustomer) {
+        r.SetCodeTiers("");
+        SetDlgItemText(kCode, "");
+    }
+    r.SetbFournisseur(kind);
+}
+
+BOOL CCalendarEventPropertiesDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const UINT id = LOWORD(wParam);
+    if (m_initialised)
+        switch (id) {
+        case kSubject:
+        case kCode:
+        case kReminder:
+            UpdateControlsState();
+            break;
+        case kCustomer:
+            ChooseParty(kPartyCustomer);
+            break;
+        case kSupplier:
+            ChooseParty(kPartySupplier);
+            break;
+        case kActionKind:
+            if (const int item = Combo(kActionKind)->GetCurSel(); item >= 0)
+                m_record.Rec().SetTypeAction(int16_t(Combo(kActionKind)->GetItemData(item)));
+            break;
+        default:
+            break;
+        }
+    return CDialog::OnCommand(wParam, lParam);
+}
+
+void CCalendarEventPropertiesDlg::OnOK() {
+    int32_t delay = 0;
+    if (!tx::ui::calendar::ParseTimeDuration(GetDlgItemText(kReminderDelay), delay)) {
+        GetDlgItem(kReminderDelay)->SetFocus();
+        TaskMessageBox(this, tx::core::ResourceText(ids::kAgendaDelaiIllisible), kTaskOk, nullptr,
+                       TaskIcon::Error, 0);
+        return;
+    }
+    CalendarEvent& e = *m_event;
+    if (e.recurrenceState == tx::ui::calendar::kOccurrence)
+        e.recurrenceState = tx::ui::calendar::kException;
+    e.subject = GetDlgItemText(kSubject);
+    e.location = GetDlgItemText(kLocation);
+    e.body = GetDlgItemText(kNotes);
+    e.allDay = Checked(kAllDay);
+    const QDateTime start = Moment(kStartDate, kStartTime);
+    QDateTime end = Moment(kEndDate, kEndTime);
+    if (e.allDay && end.isValid() && end.time() == QTime(0, 0))
+        end = end.addDays(1);
+    if (start.isValid())
+        e.start = start;
+    if (end.isValid())
+        e.end = std::max(end, e.start);
+    e.busyStatus = std::max(0, Combo(kBusyStatus)->GetCurSel());
+    e.privateFlag = Checked(kPrivate);
+    e.meeting = Checked(kMeeting);
+    e.reminder = Checked(kReminder);
+    if (e.reminder)
+        e.reminderMinutes = delay;
+    const CComboBox* owners = Combo(kOwner);
+    if (const int item = owners->GetCurSel(); item >= 0)
+        e.scheduleId = uint32_t(owners->GetItemData(item));
+    auto r = m_record.Rec();
+    r.SetCodeUtilisateur(CCalendarGlobals::LoginActive() && e.scheduleId != 0
+                             ? CCalendarGlobals::UserFromScheduleId(e.scheduleId).c_str()
+                             : "");
+    r.SetCodeTiers(GetDlgItemText(kCode).substr(0, tx::rec::CalendarEvents::kCodeTiersWidth - 1));
+    CopyRecordToCustomProperties(e, m_record);
+    tx::ui::calendar::CalendarData* data = e.GetDataProvider() ? e.GetDataProvider() : m_data;
+    const bool written =
+        data != nullptr && (m_new ? data->AddEvent(m_event) : data->ChangeEvent(m_event));
+    if (!written)
+        return;
+    if (m_control != nullptr)
+        m_control->Populate();
+    EndDialog(IDOK);
+}
+
+} // namespace tx::crm

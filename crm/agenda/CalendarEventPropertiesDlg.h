@@ -1,0 +1,92 @@
+// The properties of one agenda event: subject, place, start and end, all day, reminder and its
+// delay, owner, busy state, private, meeting, notes, and the customer or supplier it is about
+// with the kind of action it is. It writes through the event's store, so that the store keeps
+// the event and its action in step.
+#pragma once
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/calendar/CalendarControl.h"
+#include "tables/parties/CCalendar.h"
+
+#include <iterator>
+
+namespace tx::crm {
+
+class CCalendarDataProvider;
+
+class CCalendarEventPropertiesDlg : public CDialog {
+public:
+    enum : UINT {
+        kTemplate = 4771,
+        kSubject = 28064,
+        kLocation = 26368,
+        kStartLabel = 28065,
+        kEndLabel = 28066,
+        kStartDate = 27299,
+        kStartTime = 27300,
+        kEndDate = 27301,
+        kEndTime = 27302,
+        kAllDay = 27578,
+        kReminder = 27579,
+        kReminderDelay = 26243,
+        kOwner = 26244,
+        kBusyStatus = 28068,
+        kPrivate = 27580,
+        kMeeting = 27581,
+        kNotes = 26369,
+        kActionKind = 26506,
+        kCustomer = 26333,
+        kSupplier = 26334,
+        kCodeLabel = 25718,
+        kCode = 25547,
+    };
+
+    // A new event (`isNew`) from the control's selection, or `event` to change; the store is
+    // `data`, else the control's, else the event's.
+    CCalendarEventPropertiesDlg(tx::ui::calendar::CalendarControl* control, bool isNew,
+                                tx::ui::calendar::CalendarData* data, CWnd* parent,
+                                tx::ui::calendar::EventPtr event = nullptr);
+    ~CCalendarEventPropertiesDlg() override;
+
+    const tx::ui::calendar::EventPtr& GetEvent() const { return m_event; }
+    // A new event about the customer (party kind 0) or supplier (2) `code`, of action kind
+    // `actionKind`, with the contact record `contact` (its party's first contact when none).
+    void SetParty(uint8_t partyKind, std::string_view code, const unsigned char* contact,
+                  int16_t actionKind);
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void UpdateControlsFromEvent();
+    void UpdateControlsState();
+    bool IsReadOnly() const;
+    void ChooseParty(uint8_t kind);
+    // The party's contact (`contact`, else its first one) and that contact's address, copied
+    // into the event.
+    void TakeContact(const unsigned char* contact);
+    QDateTime Moment(UINT date, UINT time) const;
+    void ShowMoment(UINT date, UINT time, const QDateTime& moment);
+    bool Checked(UINT id) const;
+    CComboBox* Combo(UINT id);
+    CButton* Button(UINT id);
+
+    tx::ui::calendar::CalendarControl* m_control;
+    tx::ui::calendar::CalendarData* m_data;
+    tx::ui::calendar::EventPtr m_event;
+    CCalendarEvents m_record; // the customer-relations fields of the event
+    static constexpr UINT kComboIds[] = {kStartTime, kEndTime,    kReminderDelay,
+                                         kOwner,     kBusyStatus, kActionKind};
+    static constexpr UINT kButtonIds[] = {kAllDay,  kReminder, kPrivate,
+                                          kMeeting, kCustomer, kSupplier};
+    CComboBox m_combos[std::size(kComboIds)];
+    CButton m_buttons[std::size(kButtonIds)];
+    bool m_new;
+    bool m_initialised = false;
+};
+
+} // namespace tx::crm

@@ -1,0 +1,224 @@
+// The agenda window: document, view and template.
+#include "crm/agenda/CalendarView.h"
+
+#include "core/ResourceText.h"
+#include "crm/agenda/CalendarDataProvider.h"
+#include "crm/agenda/CalendarEventPropertiesDlg.h"
+#include "crm/agenda/CalendarEventTexts.h"
+#include "crm/agenda/CalendarGlobals.h"
+#include "platform/os/RegKey.h"
+#include "platform/ui/Frame.h"
+#include "resources/StringIds.h"
+
+#include <Qt>
+
+namespace tx::crm {
+
+namespace {
+
+constexpr UINT kCalendarTemplate = 7016;
+constexpr int kCalendarScales[] = {60, 30, 15, 10, 6, 5};
+constexpr const char* kCalendarKey = "Calendrier";
+// The view types of the view commands, in command order.
+constexpr int kCalendarViewTypes[] = {tx::ui::calendar::kDayView, tx::ui::calendar::kWorkWeekView,
+                                      tx::ui::calendar::kMonthView};
+
+class CCalendarTemplate : public CMultiDocTemplate {
+public:
+    CCalendarTemplate()
+        : CMultiDocTemplate(kCalendarTemplate, RUNTIME_CLASS(CCalendarDoc),
+                            RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CCalendarView)) {}
+};
+
+ERegValue CalendarValue(const char* name) {
+    return ERegValue(ERegKey(kRegAppUser, kCalendarKey), name);
+}
+
+QTime TimeSetting(const char* name, const char* fallback) {
+    const QTime time = QTime::fromString(CalendarValue(name).Get(fallback).c_str(), "HH:mm");
+    return time.isValid() ? time : QTime::fromString(fallback, "HH:mm");
+}
+
+} // namespace
+
+IMPLEMENT_DYNCREATE(CCalendarDoc, CDocument)
+IMPLEMENT_DYNCREATE(CCalendarView, CView)
+
+BEGIN_MESSAGE_MAP(CCalendarView, CView)
+ON_COMMAND(CCalendarView::kRefresh, OnRefresh)
+ON_COMMAND_RANGE(CCalendarView::kDayView, CCalendarView::kMonthView, OnViewType)
+ON_COMMAND_RANGE(CCalendarView::kScale60, CCalendarView::kScale5, OnScale)
+ON_COMMAND(CCalendarView::kNewEvent, OnNewEvent)
+ON_UPDATE_COMMAND_UI_RANGE(CCalendarView::kDayView, CCalendarView::kMonthView, OnUpdateViewType)
+ON_UPDATE_COMMAND_UI_RANGE(CCalendarView::kScale60, CCalendarView::kScale5, OnUpdateScale)
+ON_UPDATE_COMMAND_UI(CCalendarView::kSave, OnUpdateSave)
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CMultiDocTemplate* NewCalendarTemplate() {
+    return new CCalendarTemplate();
+}
+
+BOOL CCalendarDoc::OnNewDocument() {
+    if (CDocTemplate* modele = GetDocTemplate())
+        for (CDocument* open : modele->GetDocuments()) {
+            if (open == this || open->GetViews().empty())
+                continue;
+            if (auto* frame =
+                    dynamic_cast<CMDIChildWnd*>(open->GetViews().front()->GetParentFrame()))
+                frame->MDIActivate();
+            return FALSE;
+        }
+    if (!CDocument::OnNewDocument())
+        return FALSE;
+    SetTitle(nullptr);
+    return TRUE;
+}
+
+void CCalendarDoc::SetTitle(const char*) {
+    CDocument::SetTitle(tx::core::ResourceText(tx::res::ids::kAgendaTitle).c_str());
+}
+
+bool CCalendarDoc::LoadResources() {
+    if (m_control == nullptr)
+        return false;
+    m_control->SetResources(CCalendarGlobals::GetCalendarResources(false));
+    m_control->Populate();
+    return true;
+}
+
+CCalendarView::CCalendarView() = default;
+
+CCalendarView::~CCalendarView() = default;
+
+QWidget* CCalendarView::CreateWidget(QWidget* parent) {
+    m_control = new tx::ui::calendar::CalendarControl(parent);
+    m_control->eventText = [](const tx::ui::calendar::Event& event) {
+        return std::string(GetCalendarEventTitle(event).c_str());
+    };
+    m_control->onDoubleClick = [this](const tx::ui::calendar::HitTest& hit) { OnDoubleClick(hit); };
+    m_control->onKey = [this](int key) { OnKey(key); };
+    return m_control;
+}
+
+void CCalendarView::OnInitialUpdate() {
+    CView::OnInitialUpdate();
+    if (auto* doc = dynamic_cast<CCalendarDoc*>(GetDocument())) {
+        doc->SetControl(m_control);
+        doc->LoadResources();
+    }
+    LoadSettings();
+}
+
+void CCalendarView::LoadSettings() {
+    m_control->SetWorkDayTimes(TimeSetting("HeureEmbauche", "08:00"),
+                               TimeSetting("HeureDebauche", "18:00"));
+    m_control->SetWorkWeekMask(CalendarValue("JoursOuvres").Get(62));
+    m_control->SetFirstDayOfWeek(CalendarValue("PremierJour").Get(2));
+    m_control->SetCompressWeekend(CalendarValue("CompresserWE").GetBool(true));
+    m_control->SetMonthWeeks(CalendarValue("NombreSemaines").Get(5));
+    SetScale(CalendarValue("Echelle").Get(m_control->GetScaleMinutes()));
+    m_control->SwitchActiveView(CalendarValue("Vue").Get(tx::ui::calendar::kWorkWeekView));
+}
+
+void CCalendarView::SaveSettings() {
+    CalendarValue("JoursOuvres").Set(m_control->GetWorkWeekMask());
+    CalendarValue("PremierJour").Set(m_control->GetFirstDayOfWeek());
+    CalendarValue("HeureEmbauche")
+        .Set(m_control->GetWorkDayStartTime().toString("HH:mm").toStdString().c_str());
+    CalendarValue("HeureDebauche")
+        .Set(m_control->GetWorkDayEndTime().toString("HH:mm").toStdString().c_str());
+    CalendarValue("CompresserWE").SetBool(m_control->GetCompressWeekend());
+    CalendarValue("Echelle").Set(m_control->GetScaleMinutes());
+    CalendarValue("Vue").Set(m_control->GetActiveViewType());
+    if (m_control->GetActiveViewType() == tx::ui::calendar::kMonthView)
+        CalendarValue("NombreSemaines").Set(m_control->GetMonthWeeks());
+}
+
+void CCalendarView::OnDestroy() {
+    if (m_control != nullptr)
+        SaveSettings();
+    CView::OnDestroy();
+}
+
+void CCalendarView::SwitchView(int type) {
+    if (m_control == nullptr || m_control->GetActiveViewType() == type)
+        return;
+    m_control->SwitchActiveView(type);
+    if (type != tx::ui::calendar::kMonthView && m_scale > 0)
+        m_control->SetScaleMinutes(m_scale);
+}
+
+void CCalendarView::SetScale(int minutes) {
+    m_scale = minutes;
+    m_control->SetScaleMinutes(minutes);
+}
+
+void CCalendarView::OnRefresh() {
+    m_control->Populate();
+}
+
+void CCalendarView::OnViewType(UINT id) {
+    SwitchView(kCalendarViewTypes[id - kDayView]);
+}
+
+void CCalendarView::OnScale(UINT id) {
+    SetScale(kCalendarScales[id - kScale60]);
+}
+
+void CCalendarView::OnUpdateViewType(CCmdUI* ui) {
+    ui->SetCheck(m_control->GetActiveViewType() == kCalendarViewTypes[ui->m_nID - kDayView]);
+}
+
+void CCalendarView::OnUpdateScale(CCmdUI* ui) {
+    const bool dayView = m_control->GetActiveViewType() == tx::ui::calendar::kDayView;
+    ui->Enable(dayView);
+    ui->SetCheck(dayView && m_control->GetScaleMinutes() == kCalendarScales[ui->m_nID - kScale60]);
+}
+
+void CCalendarView::OnUpdateSave(CCmdUI* ui) {
+    ui->Enable(FALSE);
+}
+
+void CCalendarView::OnNewEvent() {
+    auto resources = CCalendarGlobals::GetCalendarResources(false);
+    CCalendarEventPropertiesDlg dialog(m_control, true, resources->GetAgendaDataProvider(), this);
+    dialog.DoModal();
+    m_control->ClearSelectedEvents();
+}
+
+void CCalendarView::NewEventAt(const tx::ui::calendar::HitTest& hit) {
+    if (hit.valid)
+        m_control->SetSelection(
+            {true, hit.time,
+             hit.allDay ? hit.time.addDays(1) : hit.time.addSecs(60 * m_control->GetScaleMinutes()),
+             hit.allDay, hit.resource});
+    CCalendarEventPropertiesDlg dialog(m_control, true,
+                                       m_control->GetResourceProvider(hit.resource).get(), this);
+    dialog.DoModal();
+    m_control->ClearSelectedEvents();
+}
+
+void CCalendarView::EditEvent(const tx::ui::calendar::EventPtr& event) {
+    CCalendarEventPropertiesDlg dialog(m_control, false, event->GetDataProvider(), this, event);
+    dialog.DoModal();
+    m_control->ClearSelectedEvents();
+}
+
+void CCalendarView::OnDoubleClick(const tx::ui::calendar::HitTest& hit) {
+    if (hit.event)
+        EditEvent(hit.event);
+    else
+        NewEventAt(hit);
+}
+
+void CCalendarView::OnKey(int key) {
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return;
+    if (!m_control->GetSelectedEvents().empty())
+        EditEvent(m_control->GetSelectedEvents().front());
+    else
+        NewEventAt(m_control->HitTestAt(QPoint(13, 0)));
+}
+
+} // namespace tx::crm

@@ -1,0 +1,77 @@
+// The agenda window: the users' appointments and tasks in a day, work-week or month view of
+// the calendar control, over the agenda's columns (one per user shown). One window at a time;
+// its title is the agenda's. The view keeps its working day, week, scale and view in the
+// "Calendrier" settings; double-click, Enter and the new-event command open the event dialog.
+#pragma once
+
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/calendar/CalendarControl.h"
+
+namespace tx::crm {
+
+class CCalendarDoc : public CDocument {
+    DECLARE_DYNCREATE(CCalendarDoc)
+public:
+    // Refused when an agenda window is open already: that one comes to the front.
+    BOOL OnNewDocument() override;
+    // Always the agenda's own title.
+    void SetTitle(const char* title) override;
+    // Gives the control a freshly built set of columns; false without a control.
+    bool LoadResources();
+    void SetControl(tx::ui::calendar::CalendarControl* control) { m_control = control; }
+
+private:
+    tx::ui::calendar::CalendarControl* m_control = nullptr;
+};
+
+class CCalendarView : public CView {
+    DECLARE_DYNCREATE(CCalendarView)
+public:
+    enum : UINT {
+        kRefresh = 2761,
+        kDayView = 20508,
+        kWorkWeekView = 20509,
+        kMonthView = 20510,
+        kScale60 = 28112,
+        kScale5 = 28117,
+        kNewEvent = 28121,
+        kSave = 57603,
+    };
+
+    CCalendarView();
+    ~CCalendarView() override;
+
+    tx::ui::calendar::CalendarControl* GetCalendarCtrl() const { return m_control; }
+    void OnInitialUpdate() override;
+    void SwitchView(int type);
+    void SetScale(int minutes);
+    // The event dialog for a new event at the hit, or on an existing event.
+    void NewEventAt(const tx::ui::calendar::HitTest& hit);
+    void EditEvent(const tx::ui::calendar::EventPtr& event);
+
+protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+    void OnRefresh();
+    void OnViewType(UINT id);
+    void OnScale(UINT id);
+    void OnNewEvent();
+    void OnUpdateViewType(CCmdUI* ui);
+    void OnUpdateScale(CCmdUI* ui);
+    void OnUpdateSave(CCmdUI* ui);
+    void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void OnDoubleClick(const tx::ui::calendar::HitTest& hit);
+    void OnKey(int key);
+    void LoadSettings();
+    void SaveSettings();
+
+    tx::ui::calendar::CalendarControl* m_control = nullptr;
+    int m_scale = -1;
+};
+
+// The agenda window's document template (7016).
+CMultiDocTemplate* NewCalendarTemplate();
+
+} // namespace tx::crm

@@ -1,0 +1,91 @@
+// The reminders: a one-minute timer and the providers' change notices drive one look.
+#include "platform/ui/calendar/RemindersManager.h"
+
+#include <QTimer>
+
+#include <algorithm>
+#include <set>
+
+namespace tx::ui::calendar {
+
+namespace {
+constexpr int kReminderPollMs = 60 * 1000;
+} // namespace
+
+RemindersManager::RemindersManager() : m_timer(std::make_unique<QTimer>()) {
+    m_timer->setInterval(kReminderPollMs);
+    QObject::connect(m_timer.get(), &QTimer::timeout,
+                     [this] { Poll(QDateTime::currentDateTime()); });
+}
+
+RemindersManager::~RemindersManager() {
+    Unsubscribe();
+}
+
+void RemindersManager::Unsubscribe() {
+    for (auto& [data, id] : m_subscriptions)
+        data->RemoveListener(id);
+    m_subscriptions.clear();
+}
+
+void RemindersManager::StartMonitoring(std::shared_ptr<Resources> resources,
+                                       int32_t lookAheadMinutes) {
+    StopMonitoring();
+    m_resources = std::move(resources);
+    m_lookAhead = lookAheadMinutes;
+    std::set<CalendarData*> seen;
+    for (const ResourcePtr& resource : m_resources->All()) {
+        const DataPtr& data = resource->GetDataProvider();
+        if (data && seen.insert(data.get()).second)
+            m_subscriptions.emplace_back(
+                data, data->AddListener([this] { Poll(QDateTime::currentDateTime()); }));
+    }
+    m_timer->start();
+    Poll(QDateTime::currentDateTime());
+}
+
+void RemindersManager::StopMonitoring() {
+    m_timer->stop();
+    Unsubscribe();
+    m_resources.reset();
+    m_active.clear();
+}
+
+void RemindersManager::Poll(const QDateTime& now) {
+    if (!m_resources)
+        return;
+    std::vector<Reminder> active;
+    std::set<std::pair<CalendarData*, uint32_t>> seen;
+    for (const ResourcePtr& resource : m_resources->All()) {
+        const DataPtr& data = resource->GetDataProvider();
+        if (!data)
+            continue;
+        for (const EventPtr& event : data->GetUpcomingEvents(now, m_lookAhead)) {
+            if (!event->reminder || !resource->ShowsSchedule(event->scheduleId) ||
+                !seen.insert({data.get(), event->GetEventID()}).second)
+                continue;
+            const QDateTime due = event->start.addSecs(-60LL * event->reminderMinutes);
+            if (due <= now)
+                active.push_back({event, due});
+        }
+    }
+    std::stable_sort(active.begin(), active.end(),
+                     [](const Reminder& a, const Reminder& b) { return a.due < b.due; });
+    m_active = std::move(active);
+    if (onRemindersChanged)
+        onRemindersChanged();
+}
+
+bool RemindersManager::Dismiss(size_t index) {
+    if (index >= m_active.size())
+        return false;
+    const EventPtr event = m_active[index].event->Clone();
+    event->reminder = false;
+    CalendarData* data = event->GetDataProvider();
+    if (data == nullptr || !data->ChangeEvent(event))
+        return false;
+    Poll(QDateTime::currentDateTime());
+    return true;
+}
+
+} // namespace tx::ui::calendar
