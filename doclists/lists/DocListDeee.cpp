@@ -55,5 +55,5 @@ void CDocListView::OnCorrectionDeee(UINT id) {
 }
 
 void CDocListView::OnUpdateCorrectionDeee(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(Grid().GetNumberRows() > 0 && Grid().RefreshSelection() == 1);
+    pCmdUI->Enable(Selection().size() == 1);
 }

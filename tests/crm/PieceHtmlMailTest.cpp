@@ -9,7 +9,6 @@
 #include "platform/os/RegKey.h"
 #include "platform/ui/WndBridge.h"
 #include "shell/app/ProgramLetters.h"
-#include "tables/parties/CContacts.h"
 #include "tests/crm/MailServerSettings.h"
 #include "tests/doclists/DocListsFixture.h"
 #include "tests/support/MailReader.h"
@@ -81,13 +80,7 @@ protected:
     }
     void SetUp() override {
         DocListsFixture::SetUp();
-        CContacts contacts;
-        contacts.InitBuffer();
-        contacts.Rec().SetCodeTiers("CLI0042");
-        contacts.Rec().SetInterlocuteur("Paul Martin");
-        contacts.Rec().SetEmail("paul@martin.test");
-        contacts.Rec().SetbPrincipal1(1);
-        ASSERT_GE(contacts.Insert(), 0);
+        ASSERT_GE(tx::test::AddMailContact(), 0);
         for (const int32_t number : {71001, 71002}) {
             const sPieceKey key =
                 Make(tx::documents::kFacture, "FC", number, {3, 3, 2026}, "CLI0042",

@@ -23,21 +23,29 @@ constexpr unsigned kDeeeInvoices = 6217;
 class DeeeCorrectionTest : public tx::test::DocListsFixture {
 protected:
     // An invoice of 2 x 10 at 20 % with 0.50 of eco-tax on each unit, written as the program
-    // writes it: net 24.00, eco-tax 1.00 counted in (`horsNet` 0) or left out.
-    sPieceKey Invoice(int32_t number, EDate date, uint8_t horsNet = 0, double adjustment = 0) {
+    // writes it: net 24.00, eco-tax 1.00 counted in (`horsNet` 0) or left out. Without
+    // `ecoTaxWritten` the eco-tax came to its lines after the document was last written.
+    sPieceKey Invoice(int32_t number, EDate date, uint8_t horsNet = 0, double adjustment = 0,
+                      bool ecoTaxWritten = true) {
         const sPieceKey key = Make(tx::documents::kFacture, "FC", number, date);
         CPiece pieces;
         EXPECT_GE(pieces.GetEqualPiece(key), 0);
+        if (ecoTaxWritten)
+            SetLinesEcoTax(pieces);
+        pieces.Rec().SetDEEEHorsNet(horsNet);
+        pieces.Rec().SetMontantDiversTTC(adjustment);
+        EXPECT_GE(pieces.CalcAndWrite(false, true, nullptr, 0), 0);
+        if (!ecoTaxWritten)
+            SetLinesEcoTax(pieces);
+        return key;
+    }
+    static void SetLinesEcoTax(CPiece& pieces) {
         CLigne& lines = *pieces.Lignes();
         pieces.SetKeyRangeLignes(false);
         for (int32_t at = lines.GetFirst(); at >= 0; at = lines.GetNext()) {
             lines.Rec().SetDEEEUnitaireTTC(0.5);
             EXPECT_GE(lines.GDataTable::Update(), 0);
         }
-        pieces.Rec().SetDEEEHorsNet(horsNet);
-        pieces.Rec().SetMontantDiversTTC(adjustment);
-        EXPECT_GE(pieces.CalcAndWrite(false, true, nullptr, 0), 0);
-        return key;
     }
     struct Totals {
         int horsNet;
@@ -97,18 +105,17 @@ TEST_F(DeeeCorrectionTest, IncludingGivesBackAnAdjustmentThatOnlyMadeUpForTheEco
         {1.0, true, {0, 1.0, 1.0, 26.0}},
         {0.4, false, {0, 1.0, 0.4, 25.4}},
     };
-    int32_t number = 10;
+    // All written before the list shows them.
+    std::vector<sPieceKey> invoices;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.adjustment);
-        const sPieceKey invoice = Invoice(++number, {4, 3, 2026}, 1, c.adjustment);
-        if (!c.hadEcoTax) {
-            CPiece pieces;
-            ASSERT_GE(pieces.GetEqualPiece(invoice), 0);
-            pieces.Rec().SetTotalDEEE(0.0);
-            ASSERT_GE(pieces.GDataTable::Update(), 0);
-        }
-        EXPECT_EQ(CtrlMenu({"FC " + std::to_string(number)}, CCorrectionDEEE::kInclureDEEE), "");
-        EXPECT_EQ(Read(invoice), c.after);
+        invoices.push_back(
+            Invoice(int32_t(11 + invoices.size()), {4, 3, 2026}, 1, c.adjustment, c.hadEcoTax));
+        EXPECT_EQ(Read(invoices.back()).deee, c.hadEcoTax ? 1.0 : 0.0);
+    }
+    for (size_t i = 0; i < invoices.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(CtrlMenu({"FC " + std::to_string(11 + i)}, CCorrectionDEEE::kInclureDEEE), "");
+        EXPECT_EQ(Read(invoices[i]), cases[i].after);
     }
 }
 
