@@ -28,6 +28,10 @@ bool MailDocument(const tx::report::SPrintBase& job, const Chaine& pdf) {
     for (const Chaine& file : job.GetEmailAttachedFiles())
         message.attachments.push_back(tx::core::NativePath(file));
     message.attachments.push_back(tx::core::NativePath(pdf));
+    return SendDocumentMail(std::move(message));
+}
+
+bool SendDocumentMail(tx::mail::MailMessage message) {
     const tx::mail::SendResult result =
         tx::mail::SendMail(tx::mail::LoadMailSettings(), std::move(message));
     if (!result.sent) {

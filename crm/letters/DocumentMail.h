@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/Chaine.h"
+#include "platform/mail/MailMessage.h"
 
 class CWnd;
 
@@ -15,6 +16,9 @@ namespace tx::crm {
 
 // True when the server took the e-mail.
 bool MailDocument(const tx::report::SPrintBase& job, const Chaine& pdf);
+
+// Sends one document's e-mail through the user's mail server; a failure is told to the user.
+bool SendDocumentMail(tx::mail::MailMessage message);
 
 // The document print's fax and e-mail dialog: in e-mail mode the send dialog, whose end code it
 // returns (27251 send, 2 cancelled); a fax is refused, as no fax service is installed.

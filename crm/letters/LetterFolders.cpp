@@ -15,22 +15,25 @@ constexpr const char* kLettersSubfolder = "Lettres";
 
 // The documents' "Lettres" copied from the shared documents the first time the user's is made.
 void SeedLettersFolder(const Chaine& userDocuments) {
-    namespace fs = std::filesystem;
     std::error_code error;
-    const fs::path documents = tx::core::NativePath(userDocuments);
-    fs::create_directories(documents, error);
-    const fs::path letters = documents / kLettersSubfolder;
-    if (fs::exists(letters, error) || !fs::create_directory(letters, error))
-        return;
+    std::filesystem::create_directories(tx::core::NativePath(userDocuments), error);
     const Chaine shared = tx::os::GetProgramFolder("DocumentsSysteme");
-    if (shared.IsEmpty())
-        return;
-    const fs::path source = fs::path(tx::core::NativePath(shared)) / kLettersSubfolder;
-    if (fs::is_directory(source, error))
-        fs::copy(source, letters, fs::copy_options::recursive, error);
+    SeedFolder(CombinePath(userDocuments, Chaine(kLettersSubfolder)),
+               shared.IsEmpty() ? shared : CombinePath(shared, Chaine(kLettersSubfolder)));
 }
 
 } // namespace
+
+bool SeedFolder(const Chaine& folder, const Chaine& source) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path target = tx::core::NativePath(folder);
+    if (fs::exists(target, error) || !fs::create_directories(target, error))
+        return false;
+    if (!source.IsEmpty() && fs::is_directory(tx::core::NativePath(source), error))
+        fs::copy(tx::core::NativePath(source), target, fs::copy_options::recursive, error);
+    return true;
+}
 
 Chaine GetLettersFolder(const Chaine& tableName) {
     const Chaine documents = tx::os::GetProgramFolder("UserDocuments");

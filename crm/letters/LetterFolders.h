@@ -9,6 +9,9 @@
 
 namespace tx::crm {
 
+// Makes `folder` when it does not exist and can be made, then copies the folder `source` (when
+// there is one) into it; an existing folder is left as it is. True when the folder was made.
+bool SeedFolder(const Chaine& folder, const Chaine& source);
 // The letters folder of the table named `tableName`, "Lettres" seeded first when missing.
 Chaine GetLettersFolder(const Chaine& tableName);
 // The letters folder, then the classeur when given, then (unless folderOnly) model + ".rtf".

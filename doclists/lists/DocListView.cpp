@@ -4,6 +4,7 @@
 #include "core/ResourceText.h"
 #include "doclists/lines/LineSearchFrames.h"
 #include "doclists/lists/BrowseGridPiecesMethod.h"
+#include "doclists/lists/CorrectionDEEE.h"
 #include "doclists/lists/DocSearchPanel.h"
 #include "doclists/lists/VatUpdate.h"
 #include "documents/CPiece.h"
@@ -11,6 +12,7 @@
 #include "lists/grid/GridData.h"
 #include "lists/program/ListTables.h"
 #include "platform/dictionary/DRubricTable.h"
+#include "platform/os/RegKey.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/WinApp.h"
 #include "print/documents/PrintPieces.h"
@@ -49,6 +51,11 @@ ON_COMMAND(ID_LINE_SEARCH, OnLineSearch)
 ON_COMMAND(ID_VAT_UPDATE, OnVatUpdate)
 ON_UPDATE_COMMAND_UI(ID_VAT_UPDATE, OnUpdateVatUpdate)
 ON_COMMAND(ID_ASSIGN_DEAL, OnAssignDeal)
+ON_MESSAGE(WM_GRID_CONTEXTMENU, OnPiecesContextMenu)
+ON_COMMAND(CCorrectionDEEE::kCorrectionParDates, OnCorrectionDeeeParDates)
+ON_COMMAND_RANGE(CCorrectionDEEE::kExclureDEEE, CCorrectionDEEE::kInclureDEEE, OnCorrectionDeee)
+ON_UPDATE_COMMAND_UI_RANGE(CCorrectionDEEE::kExclureDEEE, CCorrectionDEEE::kInclureDEEE,
+                           OnUpdateCorrectionDeee)
 ON_UPDATE_COMMAND_UI(ID_ASSIGN_DEAL, OnUpdateAssignDeal)
 ON_COMMAND(ID_SEND_MAIL, OnSendMail)
 ON_UPDATE_COMMAND_UI(ID_SEND_MAIL, OnUpdateSendMail)
@@ -361,7 +368,38 @@ void CDocListView::OnUpdateAssignDeal(CCmdUI* pCmdUI) {
     pCmdUI->Enable(DocListDealAssigner() && m_side == Side::Sales && Grid().GetNumberRows() > 0);
 }
 
+namespace {
+
+CDocListView::PiecesMailer& DocListPiecesMailer() {
+    static CDocListView::PiecesMailer mailer;
+    return mailer;
+}
+
+} // namespace
+
+void CDocListView::SetPiecesMailer(PiecesMailer mailer) {
+    DocListPiecesMailer() = std::move(mailer);
+}
+
+bool CDocListView::MailsTheOldWay() {
+    ERegValue oldWay(ERegKey(kRegAppUser, "Settings"),
+                     "Envoyer les mails par l'anci\xe8nne m\xe9thode");
+    bool on = oldWay.GetBool(false);
+    // Ctrl switches the way for this e-mail and the next ones.
+    if (GetKeyState(VK_CONTROL) < 0) {
+        on = !on;
+        oldWay.Set(on ? 1 : 0);
+        TaskMessageBox(this, tx::core::ResourceText(tx::res::ids::kBasculeModeMail), kTaskOk,
+                       nullptr, TaskIcon::Information, 0);
+    }
+    return on && DocListPiecesMailer();
+}
+
 void CDocListView::OnSendMail() {
+    if (MailsTheOldWay()) {
+        DocListPiecesMailer()(Selection(), this);
+        return;
+    }
     for (const int32_t position : Selection()) {
         CPiece pieces;
         if (pieces.RePos(position) < 0)

@@ -50,6 +50,14 @@ public:
     // affaire..."); true when the documents were given the deal.
     using DealAssigner = std::function<bool(const std::vector<int32_t>& positions, CWnd* parent)>;
     static void SetDealAssigner(DealAssigner assigner);
+    // The e-mail of the selected documents rendered from the user's models (the older way of
+    // "En&voi par e-mail...", chosen in the user's settings or switched with Ctrl).
+    using PiecesMailer = std::function<void(const std::vector<int32_t>& positions, CWnd* parent)>;
+    static void SetPiecesMailer(PiecesMailer mailer);
+    // Whether Ctrl with the right click offers the eco-tax corrections (the open dossier's
+    // parameters decide).
+    using DeeeMenuRule = std::function<bool()>;
+    static void SetDeeeMenuRule(DeeeMenuRule rule);
     // The list's own commands, merged into its grid's context menu.
     static constexpr UINT kPieceMenu = 4473;
 
@@ -103,10 +111,21 @@ protected:
     void OnVatUpdate();
     void OnUpdateVatUpdate(CCmdUI* pCmdUI);
     void OnAssignDeal();
-    // Each selected document e-mailed as a PDF, through its send dialog.
+    // Each selected document e-mailed as a PDF, through its send dialog, or rendered from a
+    // model the older way.
     void OnSendMail();
+    // True when the e-mail goes the older way; Ctrl held switches the way first and says so.
+    bool MailsTheOldWay();
     void OnUpdateSendMail(CCmdUI* pCmdUI);
     void OnUpdateAssignDeal(CCmdUI* pCmdUI);
+    // --- eco-tax corrections (DocListDeee.cpp) ---
+    // The sales list's grid menu: the eco-tax commands with Ctrl held when the dossier offers
+    // them, the list's commands otherwise.
+    LRESULT OnPiecesContextMenu(WPARAM wParam, LPARAM lParam);
+    void OnCorrectionDeeeParDates();
+    // Excludes (20547) or includes (20548) the eco-tax of the one selected document.
+    void OnCorrectionDeee(UINT id);
+    void OnUpdateCorrectionDeee(CCmdUI* pCmdUI);
     void OnUpdateNew(CCmdUI* pCmdUI);
     void OnUpdateWithRows(CCmdUI* pCmdUI);
     void OnUpdateCloseOrders(CCmdUI* pCmdUI);

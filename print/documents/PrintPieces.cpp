@@ -1,6 +1,5 @@
 #include "print/documents/PrintPieces.h"
 
-#include "core/AmountInWords.h"
 #include "core/AppServices.h"
 #include "core/CommandWaits.h"
 #include "core/Cp1252.h"
@@ -11,6 +10,7 @@
 #include "documents/CLigne.h"
 #include "documents/CLigneComp.h"
 #include "documents/CPieceTxt.h"
+#include "documents/MontantEnLettres.h"
 #include "documents/TableauxReglements.h"
 #include "lists/program/ListPrint.h"
 #include "platform/dictionary/DDico.h"
@@ -32,7 +32,6 @@
 #include "tables/payments/CModeRegl.h"
 #include "tables/payments/CPaiement.h"
 #include "tables/reference/CDepot.h"
-#include "tables/reference/CDevises.h"
 #include "tables/reference/CImages.h"
 #include "tables/reference/CMemos.h"
 
@@ -68,6 +67,11 @@ int PrinterOfKind(int kind, int current) {
 
 const CSociete* OpenCompany() {
     return AppTables::Get().societe;
+}
+
+std::string_view PrintDossierCurrency() {
+    const CSociete* company = OpenCompany();
+    return company != nullptr ? company->Rec().CodeDevise() : std::string_view();
 }
 
 bool KeepsModelPerDocument() {
@@ -130,25 +134,6 @@ struct DocumentTables {
         return !lastImage.IsEmpty();
     }
 };
-
-// The document's net to pay in words, in the currency of the print, into its record.
-void WriteAmountInWords(CPiece& pieces, bool inEuro) {
-    Piece rec = pieces.Rec();
-    const CSociete* company = OpenCompany();
-    // A document without a currency code is in the dossier's currency.
-    std::string code(rec.CodeDevise());
-    if ((inEuro || code.empty()) && company != nullptr)
-        code = std::string(company->Rec().CodeDevise());
-    CDevises currencies;
-    char key[9] = {};
-    std::memcpy(key, code.data(), std::min(code.size(), sizeof key - 1));
-    if (currencies.GetEqualKey(key, 0, sizeof key) < 0)
-        return;
-    const Chaine words =
-        AmountInWordsText(rec.NetAPayer(), Chaine(std::string(currencies.Rec().NomUnite()).c_str()),
-                          Chaine(std::string(currencies.Rec().NomSousUnite()).c_str()), 2, false);
-    rec.SetMontantEnLettres(words.Left(Piece::kMontantEnLettresWidth - 1).c_str());
-}
 
 // The dialog's choices the print of each document follows.
 struct PrintRequest {
@@ -552,7 +537,7 @@ uint32_t PrintPiecesReport(tx::report::SReport* context) {
         tx::documents::LoadReglements(pieces, inEuro);
         pieces.CalcReglements(nullptr, inEuro);
     }
-    WriteAmountInWords(pieces, inEuro);
+    tx::documents::EcritMontantEnLettres(pieces, inEuro, PrintDossierCurrency());
     if (report.Start() == 0)
         return 1;
     int result = 1;

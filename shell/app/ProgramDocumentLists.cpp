@@ -16,6 +16,7 @@
 #include "doclists/periodic/MajFactPeriodiqueWizard.h"
 #include "doclists/transfers/CommandesGlobalesDlg.h"
 #include "lists/program/ListTables.h"
+#include "platform/os/EFolder.h"
 #include "platform/sms/SmsSender.h"
 #include "resources/StringIds.h"
 #include "shell/app/TarlenApp.h"
@@ -86,6 +87,14 @@ void OpenHistory(EDataTable&, int32_t pos) {
     OpenRecordView(tx::rec::Client::kTable, pos, RUNTIME_CLASS(CHistoriqueView));
 }
 
+// The eco-tax corrections are offered while the open dossier's parameters hold no "OK" in
+// "Correction DEEE".
+bool DeeeCorrectionOffered(const Chaine& dossierPath) {
+    EFolder folder;
+    return !dossierPath.IsEmpty() && folder.Open(dossierPath) &&
+           folder.OpenFolderParams(false).GetInt("Correction DEEE", "OK", 0) == 0;
+}
+
 } // namespace
 
 void InstallProgramDocumentLists(CTarlenApp& app) {
@@ -95,6 +104,7 @@ void InstallProgramDocumentLists(CTarlenApp& app) {
     app.AddDocTemplate(DocTemplateSlot::StockList, NewStockListTemplate());
     CTarlenApp::SetTransferCommands(RunOrdersCommand);
     CDocListView::SetDealAssigner(&tx::crm::AssignDeal);
+    CDocListView::SetDeeeMenuRule([&app] { return DeeeCorrectionOffered(app.GetDossierPath()); });
     app.GetIdleRotation().Install(IdleTask::SmsAndReports, ReportSmsErrors);
     RegisterListHistory(tx::rec::Client::kTable, OpenHistory);
     // The periodic invoices of a customer or of a customer family.

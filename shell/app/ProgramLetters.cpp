@@ -2,6 +2,8 @@
 
 #include "crm/letters/DocumentMail.h"
 #include "crm/letters/LetterCommands.h"
+#include "crm/letters/PiecesParMail.h"
+#include "doclists/lists/DocListView.h"
 #include "print/documents/PrintPieces.h"
 #include "shell/app/TarlenApp.h"
 
@@ -16,6 +18,7 @@ void InstallProgramLetters() {
     tx::print::SetDocumentMailer([](const tx::report::SPrintBase& job, const Chaine& pdf) {
         tx::crm::MailDocument(job, pdf);
     });
+    CDocListView::SetPiecesMailer(tx::crm::SendPiecesByMail);
 }
 
 } // namespace tx::shell

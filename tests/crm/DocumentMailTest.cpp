@@ -6,7 +6,6 @@
 #include "crm/letters/FaxPiecesDlg.h"
 #include "shell/app/ProgramLetters.h"
 #include "tables/parties/CClient.h"
-#include "tables/parties/CContacts.h"
 #include "tests/crm/MailServerSettings.h"
 #include "tests/doclists/DocListsFixture.h"
 #include "tests/support/MailReader.h"
@@ -40,13 +39,7 @@ protected:
         customers.Rec().SetsCliCode("CLI0042");
         customers.Rec().SetsCliRaisonSoc("Boulangerie Martin");
         ASSERT_GE(customers.Insert(), 0);
-        CContacts contacts;
-        contacts.InitBuffer();
-        contacts.Rec().SetCodeTiers("CLI0042");
-        contacts.Rec().SetInterlocuteur("Paul Martin");
-        contacts.Rec().SetEmail("paul@martin.test");
-        contacts.Rec().SetbPrincipal1(1);
-        ASSERT_GE(contacts.Insert(), 0);
+        ASSERT_GE(tx::test::AddMailContact(), 0);
         Make(tx::documents::kFacture, "FC", 71001, {3, 3, 2026});
         Make(tx::documents::kFacture, "FC", 71002, {4, 3, 2026});
     }

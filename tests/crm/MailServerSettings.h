@@ -1,8 +1,10 @@
-// The user's mail settings of the crm tests: the local SMTP server on `port` and the sender.
+// The user's mail settings of the crm tests (the local SMTP server on `port` and the sender)
+// and the customer's contact the documents are e-mailed to.
 #pragma once
 
 #include "platform/mail/MailSettings.h"
 #include "platform/os/RegKey.h"
+#include "tables/parties/CContacts.h"
 
 namespace tx::test {
 
@@ -11,6 +13,17 @@ inline void UseMailServer(int port) {
     ERegValue(key, tx::mail::kMailServerValue).Set("127.0.0.1");
     ERegValue(key, tx::mail::kMailPortValue).Set(port);
     ERegValue(key, tx::mail::kMailSenderValue).Set("ventes@atelier-dupont.test");
+}
+
+// The first contact of the customer CLI0042, Paul Martin, with his e-mail address; its position.
+inline int32_t AddMailContact() {
+    CContacts contacts;
+    contacts.InitBuffer();
+    contacts.Rec().SetCodeTiers("CLI0042");
+    contacts.Rec().SetInterlocuteur("Paul Martin");
+    contacts.Rec().SetEmail("paul@martin.test");
+    contacts.Rec().SetbPrincipal1(1);
+    return contacts.Insert();
 }
 
 } // namespace tx::test
