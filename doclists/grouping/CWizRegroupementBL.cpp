@@ -11,6 +11,7 @@
 #include "tables/company/CSociete.h"
 #include "tables/reference/CDepot.h"
 #include "windows/CardView.h"
+#include "windows/InPlaceControl.h"
 #include "windows/controls/ProgressDialogs.h"
 
 #include <cstring>

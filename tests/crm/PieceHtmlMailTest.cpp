@@ -7,6 +7,7 @@
 #include "crm/letters/GenererPieceHtml.h"
 #include "crm/letters/PieceRendering.h"
 #include "platform/os/RegKey.h"
+#include "platform/ui/ModalRunner.h"
 #include "platform/ui/WndBridge.h"
 #include "shell/app/ProgramLetters.h"
 #include "tests/crm/MailServerSettings.h"
