@@ -322,10 +322,9 @@ bool RegroupementPieces::Termine() {
         }
         return false;
     };
-    const bool refait = garde(c.MontantRemise1(), &Piece::MontantRemise1,
-                              &Piece::SetRemise1EnMontant) |
-                        garde(c.MontantRemise2(), &Piece::MontantRemise2,
-                              &Piece::SetRemise2EnMontant);
+    const bool refait =
+        garde(c.MontantRemise1(), &Piece::MontantRemise1, &Piece::SetRemise1EnMontant) |
+        garde(c.MontantRemise2(), &Piece::MontantRemise2, &Piece::SetRemise2EnMontant);
     if (refait) {
         cible.SetMontantRemise1(c.MontantRemise1());
         cible.SetMontantRemise2(c.MontantRemise2());
@@ -437,8 +436,7 @@ bool RegroupementPieces::FusionneArticles() {
             --m_lignesPlacees;
             continue;
         }
-        if (!effects.PosteLigne(garde.Data(), entete, true) ||
-            gardees.GDataTable::Update(pos) < 0)
+        if (!effects.PosteLigne(garde.Data(), entete, true) || gardees.GDataTable::Update(pos) < 0)
             return false;
     }
     return true;

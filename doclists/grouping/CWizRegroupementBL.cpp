@@ -96,10 +96,10 @@ BOOL CWizRegroupementBL2::OnInitDialog() {
             de.SetData(premier);
             m_bornes.Refresh(ventes ? kClientDe : kFournDe);
         }
-    Remplit(*this, kConsigne,
-            ResourceText(ventes ? ids::kRegroupementClients : ids::kRegroupementFournisseurs)
-                .c_str(),
-            NomPluriel(m_sheet.m_options.cible).c_str());
+    Remplit(
+        *this, kConsigne,
+        ResourceText(ventes ? ids::kRegroupementClients : ids::kRegroupementFournisseurs).c_str(),
+        NomPluriel(m_sheet.m_options.cible).c_str());
     return TRUE;
 }
 
@@ -206,8 +206,8 @@ BOOL CWizRegroupementBL3::OnWizardFinish() {
     // A date before the last inventory is said, and the grouping goes on.
     CDepot::CheckDateInventaire(this, nullptr, options.date, true);
     const Chaine question = ResourceText(ids::kConfirmezOperation);
-    if (TaskMessageBox(this, question, kTaskYes | kTaskNo, &m_sheet.Titre(),
-                       TaskIcon::Information, kTaskNo) != kResultYes)
+    if (TaskMessageBox(this, question, kTaskYes | kTaskNo, &m_sheet.Titre(), TaskIcon::Information,
+                       kTaskNo) != kResultYes)
         return FALSE;
     options.fusion = Coche(kFusion) && FusionPermise();
     options.textes = Coche(kTextes);
@@ -220,17 +220,15 @@ BOOL CWizRegroupementBL3::OnWizardFinish() {
 
 CWizRegroupementBL::CWizRegroupementBL(uint8_t source, uint8_t cible)
     : CPropertySheet(ids::kRegroupementDe, nullptr, 0), m_page1(*this),
-      m_page2(*this,
-              tx::documents::IsVente(source)
-                  ? tx::windows::BornesPaire(m_clientDe, m_clientA, CWizRegroupementBL2::kClientDe,
-                                             CWizRegroupementBL2::kClientA,
-                                             CWizRegroupementBL2::kNomDe,
-                                             CWizRegroupementBL2::kNomA, tx::windows::kClients)
-                  : tx::windows::BornesPaire(m_fournDe, m_fournA, CWizRegroupementBL2::kFournDe,
-                                             CWizRegroupementBL2::kFournA,
-                                             CWizRegroupementBL2::kNomDe,
-                                             CWizRegroupementBL2::kNomA,
-                                             tx::windows::kFournisseurs)),
+      m_page2(
+          *this,
+          tx::documents::IsVente(source)
+              ? tx::windows::BornesPaire(m_clientDe, m_clientA, CWizRegroupementBL2::kClientDe,
+                                         CWizRegroupementBL2::kClientA, CWizRegroupementBL2::kNomDe,
+                                         CWizRegroupementBL2::kNomA, tx::windows::kClients)
+              : tx::windows::BornesPaire(m_fournDe, m_fournA, CWizRegroupementBL2::kFournDe,
+                                         CWizRegroupementBL2::kFournA, CWizRegroupementBL2::kNomDe,
+                                         CWizRegroupementBL2::kNomA, tx::windows::kFournisseurs)),
       m_page3(*this) {
     m_options.source = source;
     m_options.cible = cible;
@@ -329,11 +327,11 @@ void ChoisitRegroupement(bool ventes) {
     const int kind = choix.DoModal();
     if (kind == IDCANCEL)
         return;
-    const unsigned command = ventes ? (kind == kCommandeClient  ? kRegroupementCommandes
-                                       : kind == kBonLivraison ? kRegroupementLivraisons
-                                                               : kRegroupementDevis)
-                                    : (kind == kReception ? kRegroupementReceptions
-                                                          : kRegroupementCommandesFourn);
+    const unsigned command =
+        ventes ? (kind == kCommandeClient ? kRegroupementCommandes
+                  : kind == kBonLivraison ? kRegroupementLivraisons
+                                          : kRegroupementDevis)
+               : (kind == kReception ? kRegroupementReceptions : kRegroupementCommandesFourn);
     if (main != nullptr)
         main->SendMessage(WM_COMMAND, WPARAM(command), 0);
 }

@@ -12,16 +12,15 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/EchLink.h"
 #include "payments/ReglementsView.h"
-#include "platform/filters/CFilterTableStorage.h"
 #include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
 #include "shell/app/ProgramDunning.h"
 #include "shell/app/ProgramListWindows.h"
 #include "shell/app/ProgramPayments.h"
 #include "shell/frame/MainFrame.h"
-#include "tables/base/EFilters.h"
 #include "tables/payments/CEchLink.h"
 #include "tests/print/payments/PaymentPrintFixture.h"
+#include "tests/support/SavedCustomerFilter.h"
 #include "windows/filters/FilterListDlg.h"
 
 #include <QApplication>
@@ -454,20 +453,7 @@ TEST_F(AdvancedDunningTest, TheListsCommandsPrintUnderItsCriteriaAndOpenThePayme
               (std::vector<int>{3, 3, 3, 0}));
 
     // A saved filter of the customers narrows the next generation to its customers.
-    {
-        EFilters filters;
-        CFilterTableStorage storage(&filters);
-        CClient customers;
-        CCondition condition(customers.GetRubric());
-        SConditionClause clause;
-        clause.variable = 1196;
-        clause.op = EConditionOp::Equal;
-        clause.value = "RAPPEL";
-        condition.Add(clause);
-        ASSERT_GT(storage.SaveFilter(CFilterTableStorage::TableName(*customers.GetRubric()).c_str(),
-                                     0, "Rappel seul", condition),
-                  0);
-    }
+    ASSERT_GT(SaveCustomerFilter("Rappel seul", EConditionOp::Equal, "RAPPEL"), 0);
     // The filter list, once closed, fills the choice again.
     ModalScript filterList;
     filterList.ExpectDialog(CFilterListDlgBase::kTemplate, IDCANCEL);

@@ -31,8 +31,8 @@ using tx::ui::ModalScript;
 using namespace tx::documents;
 namespace ids = tx::res::ids;
 
-constexpr unsigned kRegroupementLivraisons = 20132, kRegroupementDevis = 6320,
-                   kChoixVentes = 6167, kChoixAchats = 6308;
+constexpr unsigned kRegroupementLivraisons = 20132, kRegroupementDevis = 6320, kChoixVentes = 6167,
+                   kChoixAchats = 6308;
 
 class GroupingTest : public tx::test::DocListsFixture {
 protected:
@@ -59,15 +59,13 @@ protected:
         qobject_cast<QAbstractButton*>(item->GetWidget())->click();
         QApplication::processEvents();
     }
-    static UINT Active(CWizRegroupementBL& sheet) {
-        return sheet.GetActivePage()->GetTemplateId();
-    }
+    static UINT Active(CWizRegroupementBL& sheet) { return sheet.GetActivePage()->GetTemplateId(); }
     static std::string Text(CWnd& page, UINT id) {
         return tx::core::Cp1252ToUtf8(page.GetDlgItemText(int(id)).c_str());
     }
     static std::vector<std::string> Kinds(CWizRegroupementBL& sheet) {
-        auto* combo = dynamic_cast<CComboBox*>(
-            sheet.m_page3.GetDlgItem(int(CWizRegroupementBL3::kNature)));
+        auto* combo =
+            dynamic_cast<CComboBox*>(sheet.m_page3.GetDlgItem(int(CWizRegroupementBL3::kNature)));
         std::vector<std::string> kinds;
         for (int i = 0; combo != nullptr && i < combo->GetCount(); ++i)
             kinds.push_back(tx::core::Cp1252ToUtf8(combo->GetLBText(i).c_str()));
@@ -130,7 +128,8 @@ protected:
         return result;
     }
     // The sum of a header amount over documents, to the cent.
-    static double Sum(const std::vector<sPieceKey>& keys, double (tx::rec::Piece::*amount)() const) {
+    static double Sum(const std::vector<sPieceKey>& keys,
+                      double (tx::rec::Piece::*amount)() const) {
         double sum = 0;
         CPiece piece;
         for (const sPieceKey& key : keys)
@@ -148,7 +147,8 @@ protected:
 };
 
 TEST_F(GroupingTest, DeliveryNotesOfEachCustomerBecomeOneInvoiceWithTheirTotals) {
-    const std::vector<LineSpec> first = {{"VIS12", "Vis", 2, 10.15, 1}, {"ECR8", "Ecrou", 3, 4.33, 1}};
+    const std::vector<LineSpec> first = {{"VIS12", "Vis", 2, 10.15, 1},
+                                         {"ECR8", "Ecrou", 3, 4.33, 1}};
     const std::vector<LineSpec> second = {{"VIS12", "Vis", 5, 10.15, 1}};
     const sPieceKey bl1 = Make(kBonLivraison, "BL", 1, m_date, "CLI0042", first);
     const sPieceKey bl2 = Make(kBonLivraison, "BL", 2, m_date, "CLI0050", second);
@@ -170,27 +170,28 @@ TEST_F(GroupingTest, DeliveryNotesOfEachCustomerBecomeOneInvoiceWithTheirTotals)
                  ht50 = Sum(sources50, &tx::rec::Piece::TotalHT);
     ASSERT_GT(ht42, 0);
 
-    EXPECT_EQ(RunCommand(
-                  kRegroupementLivraisons,
-                  [](CWizRegroupementBL& sheet) {
-                      EXPECT_EQ(tx::core::Cp1252ToUtf8(sheet.Titre().c_str()),
-                                "Regroupement de Bons de Livraison");
-                      EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
-                      EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
-                      EXPECT_EQ(Kinds(sheet), std::vector<std::string>{"Facture"});
-                      EXPECT_EQ(Text(sheet.m_page3, CWizRegroupementBL3::kSousTotaux),
-                                "&Générer un sous-total par Bon de livraison");
-                      // Merging is offered for delivery notes; ticking it rules out subtotals.
-                      EXPECT_TRUE(sheet.m_page3.GetDlgItem(CWizRegroupementBL3::kFusion)
-                                      ->IsWindowEnabled());
-                      sheet.SetActivePage(0);
-                      return Finish(sheet, {CWizRegroupementBL3::kSousTotaux});
-                  },
-                  [](ModalScript& s) {
-                      s.ExpectMessageBox(IDYES, "Confirmez-vous");
-                      s.ExpectMessageBox(IDNO, tx::core::Utf8ToCp1252Lossy("2 pièce(s) générée(s)"));
-                  }),
-              "");
+    EXPECT_EQ(
+        RunCommand(
+            kRegroupementLivraisons,
+            [](CWizRegroupementBL& sheet) {
+                EXPECT_EQ(tx::core::Cp1252ToUtf8(sheet.Titre().c_str()),
+                          "Regroupement de Bons de Livraison");
+                EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+                EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+                EXPECT_EQ(Kinds(sheet), std::vector<std::string>{"Facture"});
+                EXPECT_EQ(Text(sheet.m_page3, CWizRegroupementBL3::kSousTotaux),
+                          "&Générer un sous-total par Bon de livraison");
+                // Merging is offered for delivery notes; ticking it rules out subtotals.
+                EXPECT_TRUE(
+                    sheet.m_page3.GetDlgItem(CWizRegroupementBL3::kFusion)->IsWindowEnabled());
+                sheet.SetActivePage(0);
+                return Finish(sheet, {CWizRegroupementBL3::kSousTotaux});
+            },
+            [](ModalScript& s) {
+                s.ExpectMessageBox(IDYES, "Confirmez-vous");
+                s.ExpectMessageBox(IDNO, tx::core::Utf8ToCp1252Lossy("2 pièce(s) générée(s)"));
+            }),
+        "");
     const std::vector<sPieceKey> invoices = OfKind(kFacture);
     ASSERT_EQ(invoices.size(), 2u);
     CPiece piece;
@@ -201,8 +202,8 @@ TEST_F(GroupingTest, DeliveryNotesOfEachCustomerBecomeOneInvoiceWithTheirTotals)
     const sPieceKey f42 = byParty["CLI0042"], f50 = byParty["CLI0050"];
     // Every line of both notes, each note closed by its subtotal; the totals are theirs.
     std::vector<int32_t> numbers;
-    const std::vector<Line> expected42 = {{1, "VIS12", 2}, {1, "ECR8", 3}, {3, "", 0},
-                                          {1, "VIS12", 5}, {3, "", 0}};
+    const std::vector<Line> expected42 = {
+        {1, "VIS12", 2}, {1, "ECR8", 3}, {3, "", 0}, {1, "VIS12", 5}, {3, "", 0}};
     EXPECT_EQ(Lines(f42, &numbers), expected42);
     EXPECT_EQ(Read(piece, f42).TotalHT(), ht42);
     EXPECT_EQ(tx::montants::Arrondi(Read(piece, f42).NetAPayer()), ttc42);
@@ -228,14 +229,15 @@ TEST_F(GroupingTest, DeliveryNotesOfEachCustomerBecomeOneInvoiceWithTheirTotals)
     EXPECT_EQ(text.rfind("Regroupement", 0), 0u) << text;
     EXPECT_NE(text.find("Bon de livraison"), std::string::npos) << text;
     // A second run finds nothing left to group.
-    EXPECT_EQ(RunCommand(
-                  kRegroupementLivraisons,
-                  [](CWizRegroupementBL& sheet) { return Finish(sheet, {}); },
-                  [](ModalScript& s) {
-                      s.ExpectMessageBox(IDYES, "Confirmez-vous");
-                      s.ExpectMessageBox(IDOK, tx::core::Utf8ToCp1252Lossy("Aucune pièce n'a été générée"));
-                  }),
-              "");
+    EXPECT_EQ(
+        RunCommand(
+            kRegroupementLivraisons, [](CWizRegroupementBL& sheet) { return Finish(sheet, {}); },
+            [](ModalScript& s) {
+                s.ExpectMessageBox(IDYES, "Confirmez-vous");
+                s.ExpectMessageBox(IDOK,
+                                   tx::core::Utf8ToCp1252Lossy("Aucune pièce n'a été générée"));
+            }),
+        "");
     EXPECT_EQ(OfKind(kFacture).size(), 2u);
 }
 
@@ -254,21 +256,22 @@ TEST_F(GroupingTest, MergedQuotesMakeOneLinePerItemAndRefusedQuotesStayOut) {
     const double ht = Sum({d1, d2}, &tx::rec::Piece::TotalHT);
     const int32_t counter = Counter(kCommandeClient);
 
-    EXPECT_EQ(RunCommand(
-                  kRegroupementDevis,
-                  [](CWizRegroupementBL& sheet) {
-                      sheet.PressButton(PSBTN_NEXT);
-                      sheet.PressButton(PSBTN_NEXT);
-                      EXPECT_EQ(Kinds(sheet), (std::vector<std::string>{
-                                                  "Commande Client", "Bon de livraison", "Facture"}));
-                      sheet.SetActivePage(0);
-                      return Finish(sheet, {CWizRegroupementBL3::kFusion});
-                  },
-                  [](ModalScript& s) {
-                      s.ExpectMessageBox(IDYES, "Confirmez-vous");
-                      s.ExpectMessageBox(IDNO, tx::core::Utf8ToCp1252Lossy("1 pièce(s) générée(s)"));
-                  }),
-              "");
+    EXPECT_EQ(
+        RunCommand(
+            kRegroupementDevis,
+            [](CWizRegroupementBL& sheet) {
+                sheet.PressButton(PSBTN_NEXT);
+                sheet.PressButton(PSBTN_NEXT);
+                EXPECT_EQ(Kinds(sheet), (std::vector<std::string>{"Commande Client",
+                                                                  "Bon de livraison", "Facture"}));
+                sheet.SetActivePage(0);
+                return Finish(sheet, {CWizRegroupementBL3::kFusion});
+            },
+            [](ModalScript& s) {
+                s.ExpectMessageBox(IDYES, "Confirmez-vous");
+                s.ExpectMessageBox(IDNO, tx::core::Utf8ToCp1252Lossy("1 pièce(s) générée(s)"));
+            }),
+        "");
     const std::vector<sPieceKey> orders = OfKind(kCommandeClient);
     ASSERT_EQ(orders.size(), 1u);
     EXPECT_EQ(Lines(orders[0]), (std::vector<Line>{{1, "VIS12", 6}, {1, "ECR8", 1}}));
@@ -300,7 +303,8 @@ TEST_F(GroupingTest, TheKindChoiceRunsTheCommandOfTheKindChosen) {
     };
     for (const Case& c : cases) {
         ModalScript script;
-        script.ExpectMessageBox(c.answer, tx::core::Utf8ToCp1252Lossy("Choisissez le type de pièce"));
+        script.ExpectMessageBox(c.answer,
+                                tx::core::Utf8ToCp1252Lossy("Choisissez le type de pièce"));
         script.ExpectDialog(ids::kRegroupementDe, [&](CWnd& w) {
             auto& sheet = dynamic_cast<CWizRegroupementBL&>(w);
             EXPECT_EQ(tx::core::Cp1252ToUtf8(sheet.Titre().c_str()), c.title);

@@ -27,6 +27,7 @@
 #include "tables/payments/CPaiement.h"
 #include "tests/doclists/DocListsFixture.h"
 #include "tests/maintenance/WizardPageControls.h"
+#include "tests/support/SavedCustomerFilter.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -396,20 +397,7 @@ TEST_F(DataCopyTest, FiltersLabelsSubscriptionsContactsClassificationAndRanges) 
             names.insert(filter.name.c_str());
         return names;
     };
-    {
-        EFilters filters;
-        CFilterTableStorage storage(&filters);
-        CClient customers;
-        CCondition condition(customers.GetRubric());
-        SConditionClause clause;
-        clause.variable = 1196;
-        clause.op = EConditionOp::StartsWith;
-        clause.value = "CLI";
-        condition.Add(clause);
-        ASSERT_GT(storage.SaveFilter(CFilterTableStorage::TableName(*customers.GetRubric()).c_str(),
-                                     0, "Clients CLI", condition),
-                  0);
-    }
+    ASSERT_GT(tx::test::SaveCustomerFilter("Clients CLI", EConditionOp::StartsWith, "CLI"), 0);
     write(tx::rec::Gamme1::kTable, [](unsigned char* b) {
         tx::rec::Gamme1 r(b);
         r.SetCode("ROUGEFONC");
