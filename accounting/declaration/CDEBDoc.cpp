@@ -7,10 +7,9 @@
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "platform/os/RegKey.h"
-#include "platform/ui/DocTemplate.h"
 #include "platform/ui/FileDialog.h"
-#include "platform/ui/Frame.h"
 #include "resources/StringIds.h"
+#include "windows/frames/OtherWindowForward.h"
 
 IMPLEMENT_DYNCREATE(CDEBDoc, CDocument)
 
@@ -34,16 +33,8 @@ CDEBDoc::~CDEBDoc() = default;
 
 BOOL CDEBDoc::OnNewDocument() {
     // One declaration at a time: the open one comes to the front instead.
-    if (CDocTemplate* modele = GetDocTemplate())
-        for (POSITION pos = modele->GetFirstDocPosition(); pos != 0;) {
-            CDocument* autre = modele->GetNextDoc(pos);
-            if (autre == this || autre->GetViews().empty())
-                continue;
-            if (auto* frame =
-                    dynamic_cast<CMDIChildWnd*>(autre->GetViews().front()->GetParentFrame()))
-                frame->MDIActivate();
-            return FALSE;
-        }
+    if (tx::windows::BringOtherWindowForward(*this))
+        return FALSE;
     const auto& services = tx::accounting::GetTransfertServices();
     m_verrou = services.verrou ? services.verrou(0, ids::kLockTradeDeclaration) : nullptr;
     if (m_verrou == nullptr) {

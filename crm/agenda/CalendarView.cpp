@@ -9,6 +9,7 @@
 #include "platform/os/RegKey.h"
 #include "platform/ui/Frame.h"
 #include "resources/StringIds.h"
+#include "windows/frames/OtherWindowForward.h"
 
 #include <Qt>
 
@@ -60,16 +61,7 @@ CMultiDocTemplate* NewCalendarTemplate() {
 }
 
 BOOL CCalendarDoc::OnNewDocument() {
-    if (CDocTemplate* modele = GetDocTemplate())
-        for (CDocument* open : modele->GetDocuments()) {
-            if (open == this || open->GetViews().empty())
-                continue;
-            if (auto* frame =
-                    dynamic_cast<CMDIChildWnd*>(open->GetViews().front()->GetParentFrame()))
-                frame->MDIActivate();
-            return FALSE;
-        }
-    if (!CDocument::OnNewDocument())
+    if (tx::windows::BringOtherWindowForward(*this) || !CDocument::OnNewDocument())
         return FALSE;
     SetTitle(nullptr);
     return TRUE;

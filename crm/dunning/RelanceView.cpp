@@ -25,6 +25,7 @@
 #include "windows/controls/ChoixSociete.h"
 #include "windows/controls/NiveauRelanceRadios.h"
 #include "windows/controls/ProgressDialogs.h"
+#include "windows/frames/OtherWindowForward.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -191,15 +192,8 @@ CMultiDocTemplate* NewRelanceTemplate() {
 }
 
 BOOL CRelanceDoc::OnNewDocument() {
-    if (CDocTemplate* modele = GetDocTemplate())
-        for (CDocument* ouvert : modele->GetDocuments()) {
-            if (ouvert == this || ouvert->GetViews().empty())
-                continue;
-            if (auto* frame =
-                    dynamic_cast<CMDIChildWnd*>(ouvert->GetViews().front()->GetParentFrame()))
-                frame->MDIActivate();
-            return FALSE;
-        }
+    if (tx::windows::BringOtherWindowForward(*this))
+        return FALSE;
     return CDocument::OnNewDocument();
 }
 

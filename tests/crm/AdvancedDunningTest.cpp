@@ -174,12 +174,7 @@ protected:
     }
     // Runs a command of the list whose print dialog goes to a PDF; the PDF's text.
     std::string PrintFromList(CRelanceView& view, UINT command, const std::string& title) {
-        std::filesystem::remove(m_folder / (title + ".pdf"));
-        ModalScript script;
-        ToPdf(script, nullptr);
-        view.SendMessage(WM_COMMAND, command);
-        EXPECT_EQ(script.Verify(), "");
-        return Pdf(title);
+        return PrintToPdf([&view, command] { view.SendMessage(WM_COMMAND, command); }, title);
     }
     static int Level(int32_t dueDate) {
         CGEcheance dueDates;

@@ -145,10 +145,15 @@ protected:
     // Runs `command` with its dialog sent to a PDF; the PDF's text.
     std::string PrintToPdf(UINT command, const std::string& title,
                            std::function<void(CPrintDlg&)> act = nullptr) {
+        return PrintToPdf([this, command] { RunMenu(command); }, title, std::move(act));
+    }
+    // The same for a print that `start` starts (a window's command).
+    std::string PrintToPdf(const std::function<void()>& start, const std::string& title,
+                           std::function<void(CPrintDlg&)> act = nullptr) {
         std::filesystem::remove(m_folder / (title + ".pdf"));
         tx::ui::ModalScript script;
         ToPdf(script, std::move(act));
-        RunMenu(command);
+        start();
         EXPECT_EQ(script.Verify(), "");
         return Pdf(title);
     }
