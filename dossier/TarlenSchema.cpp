@@ -105,8 +105,8 @@ Chaine TarlenSchema::PlaceTableFile(const DRubricTable& table, const Chaine& req
         return Chaine();
     if (placement == 1)
         return PlaceIn(GetPath(1), table.GetFileName());
-    if (placement == 3)
-        return PlaceIn(GetPath(3), kFiltersFile);
+    if (placement == kFiltersPlacement)
+        return PlaceIn(GetPath(kFiltersPlacement), kFiltersFile);
     if (placement == -1 || placement == -2) {
         Chaine folder = GetTempFolder(placement);
         if (!requestedName.IsEmpty())

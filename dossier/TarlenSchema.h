@@ -26,7 +26,8 @@ public:
     // The tables whose temporary copy keeps a fixed name.
     static bool IsFixedNameTemp(uint32_t tableNumber);
 
-    // The saved filters' file of placement 3, apart from the dossier's database.
+    // The saved filters' own placement and file, apart from the dossier's database.
+    static constexpr int kFiltersPlacement = 3;
     static constexpr const char* kFiltersFile = "FilterAc.btr";
     static constexpr uint32_t kFlagCut8 = 0x200000;
     static constexpr uint32_t kFlagCut7 = 0x100000;

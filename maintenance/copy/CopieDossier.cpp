@@ -252,23 +252,25 @@ EDataTable* CopieDossier::Source(uint32_t table) {
     return found->second.get();
 }
 
-EDataTable* CopieDossier::Cible(uint32_t table) {
-    auto found = m_cibles.find(table);
+EDataTable* CopieDossier::Cible(uint32_t table, int placement) {
+    auto found = m_cibles.find({table, placement});
     if (found == m_cibles.end()) {
-        std::unique_ptr<EDataTable> opened = DossierApp::AllocTable(table);
+        std::unique_ptr<EDataTable> opened =
+            placement == 0 ? DossierApp::AllocTable(table)
+                           : std::make_unique<GDataTable>(int(table), nullptr, placement, 0, false);
         if (opened != nullptr && !opened->IsOpen())
             opened.reset();
-        found = m_cibles.emplace(table, std::move(opened)).first;
+        found = m_cibles.emplace(std::pair{table, placement}, std::move(opened)).first;
     }
     return found->second.get();
 }
 
-bool CopieDossier::Present(uint32_t table, const EDataTable& record, int key) {
+bool CopieDossier::Present(uint32_t table, const EDataTable& record, int key, int placement) {
     const DRubricTable& rubric = *record.GetRubric();
     if (key < 0)
         key = CleRechercheCopie(rubric);
     const std::string bytes = KeyBytes(rubric, key, record.GetBuffer());
-    GDataTable probe{int(table)};
+    GDataTable probe(int(table), nullptr, placement, 0, false);
     return probe.GetEqual(key, bytes.data(), int(bytes.size())) >= 0;
 }
 
@@ -278,8 +280,8 @@ bool CopieDossier::Insere(EDataTable& target, bool classInsert) {
 
 bool CopieDossier::CopieTable(const RegleTable& regle) {
     // The walk needs a source object of its own: the dependants reuse the cached ones.
-    std::unique_ptr<EDataTable> source = m_source.Open(regle.table);
-    EDataTable* target = Cible(regle.table);
+    std::unique_ptr<EDataTable> source = m_source.Open(regle.table, regle.placement);
+    EDataTable* target = Cible(regle.table, regle.placement);
     if (source == nullptr || target == nullptr)
         return true;
     source->SetCurKey(0);
@@ -292,7 +294,8 @@ bool CopieDossier::CopieTable(const RegleTable& regle) {
         if (!Avance())
             return false;
         CopyBufferFrom(*target, *source);
-        if (regle.lookupKey != kNoLookup && Present(regle.table, *target, regle.lookupKey))
+        if (regle.lookupKey != kNoLookup &&
+            Present(regle.table, *target, regle.lookupKey, regle.placement))
             continue;
         if (regle.prepare && !regle.prepare(m_options, *target, *source))
             continue;

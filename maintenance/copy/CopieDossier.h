@@ -71,6 +71,9 @@ public:
         int lookupKey = -1;
         // The source records copied: those whose key 0 begins with it (empty: all).
         std::string sourcePrefix = {};
+        // Where the table's file lies on both sides: 0 the dossier's database, else its own
+        // placement (the saved filters').
+        int placement = 0;
     };
     static constexpr int kNoLookup = -2;
 
@@ -94,11 +97,12 @@ private:
 
     // The source's table, opened once for the run; null when the source has none.
     EDataTable* Source(uint32_t table);
-    // The open dossier's table through its class, opened once for the run.
-    EDataTable* Cible(uint32_t table);
+    // The open dossier's table through its class (in another placement than the database's:
+    // the plain table there), opened once for the run.
+    EDataTable* Cible(uint32_t table, int placement = 0);
     // Whether the open dossier holds a record under the identity of the record of `record`
-    // (or under key `key`).
-    static bool Present(uint32_t table, const EDataTable& record, int key = -1);
+    // (or under key `key`) in the table's file of `placement`.
+    static bool Present(uint32_t table, const EDataTable& record, int key = -1, int placement = 0);
     static bool Insere(EDataTable& target, bool classInsert);
 
     // The common copy of one table; false when an insert failed or the user stopped.
@@ -137,7 +141,7 @@ private:
     Chaine m_evenement;
     bool m_stop = false;
     std::map<uint32_t, std::unique_ptr<EDataTable>> m_sources;
-    std::map<uint32_t, std::unique_ptr<EDataTable>> m_cibles;
+    std::map<std::pair<uint32_t, int>, std::unique_ptr<EDataTable>> m_cibles;
 };
 
 // The key a copied record of `table` is looked up by: its first unique key, else key 0.

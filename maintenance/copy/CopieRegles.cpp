@@ -6,6 +6,7 @@
 #include "dictionary/rec/Filtres.h"
 #include "dictionary/rec/Piece.h"
 #include "dossier/GDataTable.h"
+#include "dossier/TarlenSchema.h"
 #include "resources/StringIds.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/PartyKeys.h"
@@ -69,6 +70,13 @@ void SaufSiCopie(const O& options, int32_t O::*flag, EDataTable& target,
                  std::initializer_list<const char*> fields) {
     if (!(options.*flag))
         EmptyFields(target, fields);
+}
+
+// The purchase windows' saved filters: the same table in the filters' own file.
+Regle FiltresAchat() {
+    Regle regle = Simple(tx::rec::Filtres::kTable, &O::NbFiltres, true);
+    regle.placement = TarlenSchema::kFiltersPlacement;
+    return regle;
 }
 
 Regle Clients() {
@@ -275,7 +283,7 @@ std::vector<EtapeCopieBase> EtapesCopieAvantPieces() {
         {ids::kCopyStepLocations, &O::CopieLocalisations, {Simple(1878, &O::NbLocalisations)}},
         {ids::kCopyStepFilters,
          &O::CopieFiltres,
-         {Simple(tx::rec::Filtres::kTable, &O::NbFiltres, true)}},
+         {Simple(tx::rec::Filtres::kTable, &O::NbFiltres, true), FiltresAchat()}},
         {ids::kCopyStepTexts, &O::CopieTextes, {Simple(7933, &O::NbTextes)}},
     };
 }

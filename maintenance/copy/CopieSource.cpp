@@ -2,6 +2,7 @@
 #include "maintenance/copy/CopieSource.h"
 
 #include "core/NativePath.h"
+#include "dossier/TarlenSchema.h"
 #include "platform/engine/ESchema.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ const DRubricTable* CopieSource::GetRubriqueSource(const DRubricTable& target) c
     return m_dico ? m_dico->GetDico().GetTable(target.GetAccelerator()) : nullptr;
 }
 
-std::unique_ptr<EDataTable> CopieSource::Open(uint32_t table) const {
+std::unique_ptr<EDataTable> CopieSource::Open(uint32_t table, int placement) const {
     const ESchema* schema = ESchema::Current();
     const DDico* dico = schema != nullptr ? schema->GetDico() : nullptr;
     const DRubricTable* target = dico != nullptr ? dico->GetTable(table) : nullptr;
@@ -47,7 +48,9 @@ std::unique_ptr<EDataTable> CopieSource::Open(uint32_t table) const {
     if (rubric == nullptr)
         return nullptr;
     // A table the source never wrote is not made there: a missing file is an empty table.
-    const Chaine path = CheminDansDossier(m_folder, ESchema::kDatabaseName);
+    const Chaine path = CheminDansDossier(m_folder, placement == TarlenSchema::kFiltersPlacement
+                                                        ? TarlenSchema::kFiltersFile
+                                                        : ESchema::kDatabaseName);
     if (!std::filesystem::is_regular_file(tx::core::NativePath(path)))
         return nullptr;
     auto source = std::make_unique<EDataTable>();

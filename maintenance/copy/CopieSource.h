@@ -23,8 +23,9 @@ public:
     // The source's description of the open dossier's table `target` (same number), or null.
     const DRubricTable* GetRubriqueSource(const DRubricTable& target) const;
     // The source's table with the open dossier's number `table`, opened for reading with its
-    // long fields; null when the source has no such table or it cannot be opened.
-    std::unique_ptr<EDataTable> Open(uint32_t table) const;
+    // long fields from the dossier's database (placement 0) or the saved filters' own file
+    // (placement 3); null when the source has no such table or it cannot be opened.
+    std::unique_ptr<EDataTable> Open(uint32_t table, int placement = 0) const;
 
 private:
     Chaine m_folder;

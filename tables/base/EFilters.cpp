@@ -1,6 +1,8 @@
 // Saved filters.
 #include "tables/base/EFilters.h"
 
+#include "dossier/TarlenSchema.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -8,7 +10,6 @@ using Filtres = tx::rec::Filtres;
 
 namespace {
 constexpr int kTable = int(Filtres::kTable);
-constexpr int kPlacementFiltres = 3;
 constexpr int kKeyTextWidth = 64;
 
 std::string_view Bounded(const char* text) {
@@ -31,7 +32,7 @@ EFilters::EFilters() : GDataTable(kTable) {}
 EFilters::EFilters(const char* fileName, int placement, int openMode, bool flag)
     : GDataTable(kTable, fileName, placement, openMode, flag) {}
 
-EFiltersAchat::EFiltersAchat() : EFilters(nullptr, kPlacementFiltres, 0, false) {}
+EFiltersAchat::EFiltersAchat() : EFilters(nullptr, TarlenSchema::kFiltersPlacement, 0, false) {}
 
 void EFilters::SetChaine1(const char* text) {
     Rec().SetChaine1(Bounded(text));

@@ -398,6 +398,20 @@ TEST_F(DataCopyTest, FiltersLabelsSubscriptionsContactsClassificationAndRanges) 
         return names;
     };
     ASSERT_GT(tx::test::SaveCustomerFilter("Clients CLI", EConditionOp::StartsWith, "CLI"), 0);
+    const auto purchaseFilters = [] {
+        EFiltersAchat filters;
+        std::set<std::string> names;
+        Chaine name;
+        for (int32_t pos = filters.GetFirst(); pos >= 0; pos = filters.GetNext())
+            names.insert(filters.GetChaine1(name).c_str());
+        return names;
+    };
+    {
+        EFiltersAchat filters;
+        filters.InitBuffer();
+        filters.SetChaine1("Fournisseurs du Nord");
+        ASSERT_GE(filters.Insert(), 0);
+    }
     write(tx::rec::Gamme1::kTable, [](unsigned char* b) {
         tx::rec::Gamme1 r(b);
         r.SetCode("ROUGEFONC");
@@ -465,6 +479,7 @@ TEST_F(DataCopyTest, FiltersLabelsSubscriptionsContactsClassificationAndRanges) 
               (std::set<std::string>{"0.|Martin||", "3.|Cabinet Leroy|0102030405|",
                                      "3.|Cabinet Leroy|0607080910|"}));
     EXPECT_TRUE(customerFilters().contains("Clients CLI"));
+    EXPECT_EQ(purchaseFilters(), std::set<std::string>{"Fournisseurs du Nord"});
     EXPECT_EQ(Rows(tx::rec::Gamme1::kTable, {"Code"}), std::set<std::string>{"ROUGEFONC|"});
     EXPECT_EQ(Rows(21606, {"CodeArbre"}), std::set<std::string>{"T1|"});
     EXPECT_EQ(Rows(21599, {"CodeArbre", "Gamme1"}), std::set<std::string>{"T1|ROUGEFONC|"});
