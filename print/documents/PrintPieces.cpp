@@ -35,6 +35,7 @@
 #include "tables/reference/CImages.h"
 #include "tables/reference/CMemos.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -146,6 +147,8 @@ struct PrintRequest {
     tx::report::SPrintBase second, deposit;
     // Whether the preview of several documents marks them printed (the print always does).
     bool previewMarks = true;
+    // The printer of a print (-1: the one the print chooses for the document's kind).
+    int printer = -1;
 };
 
 DocumentMailer& TheDocumentMailer() {
@@ -186,7 +189,7 @@ void SetOutput(SPrintPiece& job, const PrintRequest& request, int kind) {
         job.OutputKind = tx::report::kOutputExport;
         job.SetPrefOutputPathName(request.pdfPath);
     } else if (request.mode == kModePrint) {
-        job.PrinterId = PrinterOfKind(kind, job.PrinterId);
+        job.PrinterId = request.printer >= 0 ? request.printer : PrinterOfKind(kind, job.PrinterId);
     }
     if (request.mode == kModeFax)
         job.PrinterId = tx::report::kPrinterFax;
@@ -475,6 +478,32 @@ std::unique_ptr<SPrintPiece> StartJob(const unsigned char* record, bool oneDocum
     return job;
 }
 
+// The model a request names, over the kind's own that `job` holds (see PrintPiece).
+void ChooseRequestedModel(SPrintPiece& job, const Chaine& model) {
+    if (model.IsEmpty())
+        return;
+    job.ModeleDefaut = false;
+    const bool digits = std::all_of(model.c_str(), model.c_str() + model.GetLength(),
+                                    [](char c) { return c >= '0' && c <= '9'; });
+    tx::report::ObjLib* library = GetObjLib();
+    Chaine family = job.ReportName, name = model;
+    if (digits) {
+        if (library == nullptr ||
+            !library->GetModeleInfos(std::strtoull(model.c_str(), nullptr, 10), family, name))
+            return;
+    } else if (const int at = model.Find("@"); at >= 0) {
+        family = model.Left(at);
+        name = model.Mid(at + 1);
+    } else if ((model.Find("\\") >= 0 || model.Find("/") >= 0) &&
+               std::filesystem::is_regular_file(tx::core::NativePath(model))) {
+        job.ModelPath = model;
+        return;
+    }
+    job.ReportName = family;
+    job.Model = name;
+    job.ModelPath = GetModelPath(family, name);
+}
+
 } // namespace
 
 SPrintPiece::SPrintPiece() : Pieces(std::make_unique<CPiece>()) {}
@@ -682,6 +711,29 @@ bool PrintPiecesBatch(const SPrintPiece& model, const std::vector<int32_t>& posi
     request.previewMarks = false;
     return PrintSelection(model, positions, request,
                           tx::core::ResourceText(ids::kImpressionPieces));
+}
+
+void PrintPiece(int kind, const Chaine& prefix, uint32_t number, int copies, const Chaine& model,
+                int printerId, std::shared_ptr<tx::report::PrintEndNotification> end) {
+    sPieceKey key;
+    key.type = int8_t(kind);
+    key.SetPrefixe(prefix.c_str());
+    key.numero = int32_t(number);
+    CPiece pieces;
+    const int32_t position = pieces.GetEqualPiece(key);
+    if (position < 0) {
+        if (end)
+            end->OnPrintEnd(false);
+        return;
+    }
+    std::unique_ptr<SPrintPiece> job = StartJob(pieces.GetBuffer(), true);
+    job->NbExemplaires = int16_t(copies < 1 ? 0 : copies);
+    ChooseRequestedModel(*job, model);
+    job->SetPrintEndNotification(std::move(end));
+    PrintRequest request;
+    request.endCode = kEndPrint;
+    request.printer = printerId;
+    PrintSelection(*job, {position}, request, tx::core::ResourceText(ids::kImpressionPieces));
 }
 
 bool PrintInvoicesOfDay(const Chaine& folder, int daysBack) {

@@ -82,6 +82,15 @@ bool PrintPieces(const std::vector<int32_t>& positions, int endCode,
 bool PrintPiecesBatch(const SPrintPiece& model, const std::vector<int32_t>& positions, int endCode,
                       const Chaine& outputPath);
 
+// One document printed as another program asks for it: its kind, prefix and number, with
+// `model` (empty: the kind's model; digits: the library's model of that identifier;
+// "family@name"; a model file that exists; else a model of that name in the kind's family),
+// `copies` (below 1: the document's own number), `printerId` (-1: the printer the print
+// chooses for the kind). `end` is told when the job ends: at once, not printed, when there is no
+// such document.
+void PrintPiece(int kind, const Chaine& prefix, uint32_t number, int copies, const Chaine& model,
+                int printerId, std::shared_ptr<tx::report::PrintEndNotification> end);
+
 // The invoices dated `daysBack` days before today into one PDF file in `folder`, named
 // "Factures du <date>.pdf"; false when none was printed.
 bool PrintInvoicesOfDay(const Chaine& folder, int daysBack);

@@ -10,6 +10,7 @@
 #include "platform/os/RegKey.h"
 #include "platform/ui/RestrictedAccess.h"
 #include "platform/ui/TaskDialog.h"
+#include "print/documents/PrintBatchEngine.h"
 #include "resources/StringIds.h"
 #include "shell/app/CommandEnabling.h"
 #include "shell/app/CoreMessageBoxes.h"
@@ -131,6 +132,7 @@ BOOL CTarlenApp::InitInstance() {
         return FALSE;
     DeclareDocumentKindNames();
     RegisterDocumentTemplates();
+    CreateBatchPrintEngine();
     InstalleProgressionDocuments();
     DeclareDossierKinds();
 

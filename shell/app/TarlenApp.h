@@ -51,6 +51,10 @@ struct EnablingState;
 struct CommandState;
 struct MenuCommand;
 } // namespace tx::shell
+namespace tx::print {
+class CPrintBatchEngine;
+class PrintBatchHost;
+} // namespace tx::print
 
 class CTarlenApp : public CWinApp {
     DECLARE_DYNAMIC(CTarlenApp)
@@ -65,6 +69,8 @@ public:
     BOOL OnIdle(LONG lCount) override;
     // Where the services install their idle task.
     tx::shell::IdleRotation& GetIdleRotation() { return m_idle; }
+    // The batch printing of the documents other programs ask for.
+    tx::print::CPrintBatchEngine* GetBatchPrint() const { return m_pBatchPrint.get(); }
     CDocument* OpenDocumentFile(const char* lpszFileName) override;
 
     // 0 when this instance may run, 1 when the program must end (the user has been told).
@@ -381,6 +387,9 @@ private:
 
     SingleInstanceGuard m_instance;
     tx::shell::IdleRotation m_idle;
+    void CreateBatchPrintEngine();
+    std::unique_ptr<tx::print::PrintBatchHost> m_batchPrintHost;
+    std::unique_ptr<tx::print::CPrintBatchEngine> m_pBatchPrint;
     tx::shell::DocumentKindNames m_kindNames;
     // The commands 5740 and 6264 whose list is in their mode.
     std::vector<unsigned> m_pendingListModes;
