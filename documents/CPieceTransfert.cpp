@@ -72,7 +72,9 @@ int32_t CPiece::TransferePiece(CPiece& target, const sTransfert& how) {
         return -1;
     const bool checkStock = from >= kFactureAcompte && to >= kFactureAcompte && to != kDevis &&
                             (how.copie || !(from == kBonLivraison && to == kFacture));
-    if (!how.essai && checkStock && !effects.CheckRuptureStock(target, how.negatif))
+    // The stock is checked on the source's lines, before anything is written: the target has
+    // no lines yet, and a refusal must leave both documents and the counters untouched.
+    if (!how.essai && checkStock && !effects.CheckRuptureStock(*this, how.negatif))
         return -1;
     // The number is taken inside the transaction: a failed transfer gives it back.
     TableTransaction transaction(*this);

@@ -42,7 +42,8 @@ public:
     virtual bool GenereEcheances(CPiece&) { return true; }
     // Deletes the due dates and payments of a document being deleted.
     virtual bool SupprimeEcheancesReglements(CPiece&) { return true; }
-    // False when the stock is short for the document in the buffer and the user stops.
+    // False when the stock is short for the stored document the table is positioned on (its
+    // lines are read) and the user stops.
     virtual bool CheckRuptureStock(CPiece&, bool) { return true; }
     // Moves the payments of a transferred document to the document it became, their comment
     // emptied with `effaceTexte`.

@@ -17,6 +17,8 @@
 #include "tables/reference/CDepot.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CStockDoc, CDocument)
 
@@ -180,6 +182,59 @@ void CStockDoc::ValideGrilles() {
 void CStockDoc::NotifieVues() {
     for (CView* view : GetViews())
         view->SendMessage(kMsgSaisie, 0, 0);
+}
+
+bool CStockDoc::ChangeNumero(const sNumeroPiece& numero, Chaine& titrePris) {
+    // A stored document keeps its number.
+    if (m_lecteur != nullptr)
+        return true;
+    const sPieceKey ancienne = m_copie->Key(), nouvelle = Cle(m_kind, numero);
+    if (nouvelle.Prefixe() == ancienne.Prefixe() && nouvelle.numero == ancienne.numero) {
+        m_saisie = true;
+        return true;
+    }
+    CPiece probe;
+    probe.SetReadLinks(false);
+    if (probe.GetEqualPiece(nouvelle) >= 0) {
+        titrePris = probe.GetTitre(false);
+        m_saisie = false;
+        return false;
+    }
+    // Each line is written again under the new key; the range keeps the ones left to move.
+    CLigne& lignes = *m_copie->Lignes();
+    {
+        EDeleteGuard guard(&lignes);
+        std::vector<unsigned char> ligne(size_t(lignes.GetSizeBuffer()));
+        for (int32_t pos = lignes.GetFirst(); pos >= 0; pos = lignes.GetFirst()) {
+            std::memcpy(ligne.data(), lignes.GetBuffer(), ligne.size());
+            const std::string description = lignes.Description();
+            if (!lignes.DeleteOne(pos))
+                break;
+            std::memcpy(lignes.GetBuffer(), ligne.data(), ligne.size());
+            std::memcpy(lignes.GetBuffer(), &nouvelle, sizeof nouvelle);
+            lignes.SetDescription(description);
+            if (lignes.InsertLigne(lignes.Rec().IdLigne()) < 0)
+                break;
+        }
+    }
+    Piece p = m_copie->Rec();
+    p.SetPrefixe(nouvelle.Prefixe());
+    p.SetNumero(nouvelle.numero);
+    m_reserve = numero;
+    m_copie->SetKeyRangeLignes(false);
+    m_saisie = true;
+    return true;
+}
+
+void CStockDoc::ReporteDate() {
+    CPiece& copie = Copie();
+    const EDate date = copie.Rec().DatePiece();
+    copie.SetKeyRangeLignes(false);
+    CLigne& lignes = *copie.Lignes();
+    for (int32_t pos = lignes.GetFirst(); pos >= 0; pos = lignes.GetNext()) {
+        lignes.Rec().SetDateLigne(date);
+        lignes.Update(pos);
+    }
 }
 
 void CStockDoc::GardeDepots() {

@@ -54,6 +54,13 @@ public:
     bool IsSameKindPrefix(const sPieceKey& key) const;
     // Tells the views to enable or disable their entry controls.
     void NotifieVues();
+    // The number typed for a new document. A free one becomes the document's, its working
+    // lines going with it, and opens the document for entry; one that a stored document of the
+    // kind holds closes the entry, the lines staying where they are, and gives that document's
+    // title. False when the number is held.
+    bool ChangeNumero(const sNumeroPiece& numero, Chaine& titrePris);
+    // Every working line takes the document's date.
+    void ReporteDate();
 
 protected:
     void OnUpdateEnregistrer(CCmdUI* ui);

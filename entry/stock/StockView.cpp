@@ -6,6 +6,7 @@
 #include "entry/EntryHost.h"
 #include "entry/PieceTabView.h"
 #include "entry/selection/SelectionAchatPieceGeneriqueDlg.h"
+#include "entry/stock/DlgSearchArtMvt.h"
 #include "entry/stock/StockDoc.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menu.h"
@@ -14,6 +15,8 @@
 #include "tables/items/CArticle.h"
 #include "tables/reference/CDepot.h"
 #include "tables/stats/CStatArt.h"
+#include "windows/CardView.h"
+#include "windows/InPlaceControl.h"
 
 #include <cstring>
 #include <memory>
@@ -31,6 +34,14 @@ ON_CBN_SELCHANGE(CStockView::kDepotDestination, OnChangeDepotDestination)
 ON_UPDATE_COMMAND_UI(CStockView::kCmdInserer, OnUpdateSaisie)
 ON_UPDATE_COMMAND_UI(CStockView::kCmdSupprimer, OnUpdateSaisie)
 ON_MESSAGE(CStockView::kMsgVariantes, OnMsgVariantes)
+ON_MESSAGE(tx::windows::kMsgFieldModified, OnChampModifie)
+ON_COMMAND(CStockView::kCmdTriCode, OnTriCode)
+ON_COMMAND(CStockView::kCmdTriDesignation, OnTriDesignation)
+ON_COMMAND(CStockView::kCmdTriFamille, OnTriFamille)
+ON_COMMAND(CStockView::kCmdTriCodeBarre, OnTriCodeBarre)
+ON_COMMAND(CStockView::kCmdTriDepot, OnTriDepot)
+ON_UPDATE_COMMAND_UI(CStockView::kCmdTriDepot, OnUpdateTriDepot)
+ON_COMMAND(CStockView::kCmdRechercher, OnRechercher)
 END_MESSAGE_MAP()
 
 namespace {
@@ -83,6 +94,9 @@ void CStockView::OnInitialUpdate() {
         return;
     if (!m_grille.CreateInPlace(this, kGrille))
         return;
+    tx::windows::CreateInPlaceOf(m_date, *this, kDate);
+    tx::windows::CreateInPlaceOf(m_numero, *this, kNumero);
+    m_numero.InitMask();
     m_msg.Attach(doc, this);
     m_grille.AttachMsg(&m_msg);
     m_grille.SetKeyLength(CLigne::kKeyLength);
@@ -189,9 +203,7 @@ void CStockView::Recharge() {
         InitColonnes();
     }
     const Piece p = copie.Rec();
-    SetDlgItemText(kDate, p.DatePiece().DateToString(1).c_str());
-    SetDlgItemText(
-        kNumero, Chaine().Format("%s%d", ChampTexte(p.Prefixe()).c_str(), int(p.Numero())).c_str());
+    MontreDateNumero();
     if (auto* tournant = dynamic_cast<CButton*>(GetDlgItem(kTournant)))
         tournant->SetCheck(p.InventaireTournant() != 0 ? 1 : 0);
     RempliDepots();
@@ -199,18 +211,101 @@ void CStockView::Recharge() {
     MajInfosStock();
 }
 
-void CStockView::AppliqueSaisie() {
+void CStockView::MontreDateNumero() {
+    CPiece& copie = GetStockDoc()->Copie();
+    m_date.BindDate(copie.GetBuffer() + kPieceDateOffset);
+    m_date.ValueInString();
+    copie.CopyPrefixeNumero(&m_numeroSaisi);
+    m_numero.SetPieceKey(&m_numeroSaisi);
+}
+
+void CStockView::AppliqueSaisie(UINT garde) {
     CStockDoc* doc = GetStockDoc();
     const bool ouverte = doc != nullptr && doc->IsSaisieOuverte();
-    // The date and number of a document are those it was prepared or stored with.
-    for (const UINT id : {kDate, kNumero, kTournant})
-        if (CWnd* control = GetDlgItem(int(id)))
-            control->EnableWindow(FALSE);
-    for (const UINT id : {kDepot, kDepotDestination})
-        if (CWnd* control = GetDlgItem(int(id)))
-            control->EnableWindow(ouverte && doc->GetKind() != kInventaire);
+    const bool inventaire = doc != nullptr && doc->GetKind() == kInventaire;
+    const struct {
+        UINT id;
+        bool enabled;
+    } controles[] = {{kDate, ouverte && !inventaire},
+                     {kNumero, ouverte && !inventaire},
+                     {kTournant, false},
+                     {kDepot, ouverte && !inventaire},
+                     {kDepotDestination, ouverte && !inventaire}};
+    for (const auto& c : controles)
+        if (CWnd* control = GetDlgItem(int(c.id)); control != nullptr && c.id != garde)
+            control->EnableWindow(c.enabled);
     m_grille.SetReadOnly(!ouverte);
     m_grille.Reset();
+}
+
+LRESULT CStockView::OnChampModifie(WPARAM id, LPARAM) {
+    CStockDoc* doc = GetStockDoc();
+    if (doc == nullptr || !m_grille.IsWindow())
+        return 0;
+    if (id == kNumero)
+        OnNumeroModifie(*doc);
+    else if (id == kDate)
+        OnDateModifiee(*doc);
+    return 0;
+}
+
+void CStockView::OnNumeroModifie(CStockDoc& doc) {
+    Chaine titre;
+    if (!doc.ChangeNumero(m_numeroSaisi, titre)) {
+        TaskMessageBox(nullptr,
+                       Chaine().Format(tx::core::ResourceText(ids::kNumeroPieceDejaPris).c_str(),
+                                       titre.c_str()),
+                       kTaskOk, nullptr, TaskIcon::Warning, 0);
+        SetFocus();
+    }
+    // The number edit stays open to take another number; the date goes with it.
+    AppliqueSaisie(kNumero);
+    m_date.EnableWindow(TRUE);
+}
+
+void CStockView::OnDateModifiee(CStockDoc& doc) {
+    m_date.StoreValue();
+    doc.ReporteDate();
+    AppliqueSaisie(kDate);
+}
+
+void CStockView::Trie(tx::entry::TriLignes critere) {
+    m_tri = critere;
+    CStockDoc* doc = GetStockDoc();
+    // Only a document under entry is rewritten; a stored one is shown as it was written.
+    if (doc == nullptr || !doc->IsSaisieOuverte())
+        return;
+    tx::entry::TrieLignesStock(doc->Copie(), critere, m_triParDepot);
+    doc->Copie().SetKeyRangeLignes(false);
+    m_grille.Reset();
+}
+
+void CStockView::OnTriDepot() {
+    m_triParDepot = !m_triParDepot;
+    Trie(m_tri);
+}
+
+void CStockView::OnUpdateTriDepot(CCmdUI* ui) {
+    ui->Enable(AppTables::Get().PlusieursDepots());
+    ui->SetCheck(m_triParDepot ? 1 : 0);
+}
+
+void CStockView::OnRechercher() {
+    CStockDoc* doc = GetStockDoc();
+    if (doc == nullptr)
+        return;
+    CDlgSearchArtMvt dialogue(m_recherche, m_texteRecherche, this);
+    if (dialogue.DoModal() != IDOK)
+        return;
+    const int32_t trouvee =
+        tx::entry::RechercheLigneStock(doc->Copie(), m_recherche, m_texteRecherche);
+    doc->Copie().SetKeyRangeLignes(false);
+    if (trouvee < 0)
+        return;
+    m_grille.Reset();
+    for (int row = 0; row < m_grille.GetRowCount(); ++row)
+        if (m_grille.GetRowPosition(row) == trouvee)
+            m_grille.SetFocusLine(row);
 }
 
 void CStockView::OnUpdate(CView*, LPARAM hint, CObject*) {

@@ -1,13 +1,22 @@
 // The lines page ("Corps") of a stock document window: the document's date, number and
 // warehouses (a transfer's destination too), the figures of the current line's item, and the
 // editable grid of the document's lines with its handler. Its controls accept input only while
-// the document is open for entry.
+// the document is open for entry. A new number typed moves the lines to it when no stored
+// document holds it, and closes the entry until a free one is typed otherwise; a new date is
+// given to every line.
 #pragma once
 
+#include "entry/stock/RechercheLigneStock.h"
 #include "entry/stock/StockGridMsg.h"
+#include "entry/stock/TriLignesStock.h"
 #include "lists/grid/EGridLayout.h"
+#include "tables/company/PieceKey.h"
+#include "windows/controls/DateEdits.h"
 #include "windows/controls/EGrid.h"
+#include "windows/controls/MaskEdits.h"
 #include "windows/frames/EFormView.h"
+
+#include <string>
 
 class CStockDoc;
 
@@ -31,6 +40,13 @@ public:
         kCmdSupprimer = 5745,
         kCmdFicheArticle = 5619,
         kCmdProprietes = 5584,
+        // The sorts of the lines, and the grouping by warehouse they may add.
+        kCmdTriCode = 20141,
+        kCmdTriDesignation = 20142,
+        kCmdTriFamille = 20143,
+        kCmdTriCodeBarre = 20585,
+        kCmdTriDepot = 20524,
+        kCmdRechercher = 20144,
     };
     static constexpr UINT kMenuLignes = 4478, kMenuEntete = 4466;
     // Proposes the variants of a master item whose code was typed on a line; lParam a copy of
@@ -59,7 +75,17 @@ protected:
     void OnChangeDepot();
     void OnChangeDepotDestination();
     void OnUpdateSaisie(CCmdUI* ui);
+    void OnTriCode() { Trie(tx::entry::TriLignes::Code); }
+    void OnTriDesignation() { Trie(tx::entry::TriLignes::Designation); }
+    void OnTriFamille() { Trie(tx::entry::TriLignes::Famille); }
+    void OnTriCodeBarre() { Trie(tx::entry::TriLignes::CodeBarre); }
+    void OnTriDepot();
+    void OnUpdateTriDepot(CCmdUI* ui);
+    // The search dialog, then the line found brought into the grid.
+    void OnRechercher();
     LRESULT OnMsgVariantes(WPARAM wParam, LPARAM lParam);
+    // The date or number edit took a typed value (message 2125: wParam its id).
+    LRESULT OnChampModifie(WPARAM id, LPARAM control);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -67,8 +93,15 @@ private:
     // The grid bound to the document shown, its rows read again, the header fields shown.
     void Recharge();
     void RempliDepots();
-    // Every entry control and the grid follow the document's entry-open flag.
-    void AppliqueSaisie();
+    // Every entry control but `garde` and the grid follow the document's entry-open flag; an
+    // inventory keeps the date and number it was prepared with.
+    void AppliqueSaisie(UINT garde = 0);
+    // The date and number edits show the document's.
+    void MontreDateNumero();
+    void OnNumeroModifie(CStockDoc& doc);
+    void OnDateModifiee(CStockDoc& doc);
+    // The working lines sorted by `critere` (kept for the grouping's next sort), then shown.
+    void Trie(tx::entry::TriLignes critere);
     // The warehouse chosen in `combo`, or the dossier's default one for "Tous les dépôts".
     std::string DepotChoisi(UINT combo);
 
@@ -77,4 +110,13 @@ private:
     EGrid m_grille;
     // The saved layout of the grid, under the document's title.
     EGridLayout m_disposition;
+    CDateEdit m_date;
+    EEditNoPiece m_numero;
+    // The number as typed, which the document takes when it is free.
+    sNumeroPiece m_numeroSaisi;
+    tx::entry::TriLignes m_tri = tx::entry::TriLignes::Code;
+    bool m_triParDepot = false;
+    // The last search, offered again.
+    tx::entry::RechercheLignes m_recherche = tx::entry::RechercheLignes::Code;
+    std::string m_texteRecherche;
 };

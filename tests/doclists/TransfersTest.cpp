@@ -8,10 +8,12 @@
 #include "documents/CLigne.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/ModalRunner.h"
+#include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CFourn.h"
 #include "tests/doclists/DocListsFixture.h"
 #include "tests/support/RefuseWrites.h"
+#include "windows/frames/RuptureStockDlg.h"
 
 namespace {
 
@@ -20,6 +22,7 @@ using tx::doclists::TransferChoices;
 using Kinds = std::vector<uint8_t>;
 
 constexpr unsigned kQuotesList = 6214, kInvoicesList = 6217, kSupplierOrderList = 6233;
+constexpr unsigned kShortOrdersList = 6215;
 const Kinds kTransferKinds{19, 20, 21, 22, 23};
 
 TEST(TransferChoicesTest, KindsOfferedBySourceAndTransferState) {
@@ -97,6 +100,19 @@ protected:
     }
     static bool Hidden(CWnd& dialog, UINT id) {
         return dialog.GetDlgItem(int(id))->GetWidget()->isHidden();
+    }
+    // The item the documents' lines carry, stored with a stock of 0.
+    static void AddScrews() {
+        CArticle items;
+        items.InitBuffer();
+        items.Rec().SetCode("VIS12");
+        items.Rec().SetDesignation("Vis");
+        ASSERT_GE(items.Insert(), 0);
+    }
+    // That item, read again; true when found.
+    static bool ReadScrews(CArticle& items) {
+        char key[tx::rec::Article::kCodeWidth] = "VIS12";
+        return items.GetEqual(0, key, sizeof key) >= 0;
     }
     // Runs `command` on the list with the dialog `id` answered by `act`; the script's problems.
     static std::string Run(CDocListView& list, UINT command, UINT id,
@@ -252,12 +268,8 @@ TEST_F(TransfersTest, ATransferRefusedHalfWayLeavesTheSourceAndTheDossierUnchang
 }
 
 TEST_F(TransfersTest, ASupplierOrderReceivedInFullGoesIntoStock) {
+    AddScrews();
     {
-        CArticle items;
-        items.InitBuffer();
-        items.Rec().SetCode("VIS12");
-        items.Rec().SetDesignation("Vis");
-        ASSERT_GE(items.Insert(), 0);
         CFourn suppliers;
         suppliers.InitBuffer();
         suppliers.Rec().SetsFrnCode("F0001");
@@ -265,8 +277,7 @@ TEST_F(TransfersTest, ASupplierOrderReceivedInFullGoesIntoStock) {
     }
     const auto stock = [] {
         CArticle items;
-        char key[tx::rec::Article::kCodeWidth] = "VIS12";
-        EXPECT_GE(items.GetEqual(0, key, sizeof key), 0);
+        EXPECT_TRUE(ReadScrews(items));
         return items.Rec().StockReel();
     };
     const double initial = stock();
@@ -332,6 +343,79 @@ TEST_F(TransfersTest, AnInvoiceCopiedAsACreditNote) {
     EXPECT_TRUE(Read(piece, copy).DatePiece() == EDate(10, 3, 2026));
     EXPECT_EQ(Quantities(copy), (std::vector<double>{-2}));
     EXPECT_EQ(piece.Rec().EtatTransfert(), 0);
+}
+
+// With the dossier's stock check on, an order whose item is short asks before it becomes a
+// delivery note: No leaves the order, the dossier and the counter as they were.
+TEST_F(TransfersTest, AnOrderShortOfStockAsksBeforeItIsDelivered) {
+    AddScrews();
+    {
+        CSociete company;
+        ASSERT_GE(company.ReadSociete(), 0);
+        company.Rec().SetControleRuptureStock(1);
+        ASSERT_GE(company.Update(), 0);
+    }
+    // The item's stock brought to `quantity`, whatever went out before.
+    const auto setStock = [](double quantity) {
+        CArticle items;
+        ASSERT_TRUE(ReadScrews(items));
+        items.Rec().SetQteEntrees(quantity + items.Rec().QteSorties());
+        ASSERT_GE(items.Update(), 0);
+        ASSERT_TRUE(ReadScrews(items));
+        ASSERT_DOUBLE_EQ(items.Rec().StockReel(), quantity);
+    };
+    struct Case {
+        double stock; // against the order's 2
+        int answer;   // to the question; 0 when it must not be asked
+        bool delivered;
+    };
+    const Case cases[] = {{5, 0, true}, {1, IDNO, false}, {1, IDYES, true}, {2, 0, true}};
+    std::vector<sPieceKey> orders;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        orders.push_back(Make(kCommandeClient, "CC", int32_t(i + 1), {3, 3, 2026}));
+    CDocListView* list = OpenList(kShortOrdersList);
+    ASSERT_NE(list, nullptr);
+    TypePeriod(*list, "01/03/2026", "31/03/2026");
+    m_boxes.answer = kResultNo;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(i);
+        setStock(c.stock);
+        const sPieceKey& order = orders[i];
+        const std::vector<unsigned char> before = Stored(order);
+        const int32_t counter = Counter(kBonLivraison);
+        Select(*list, {Name(order)});
+        m_boxes.shown.clear();
+        std::string details;
+        tx::ui::ModalScript script;
+        script.ExpectDialog(CTransfertPieceDlg::kTemplate, [](CWnd& dialog) {
+            EXPECT_TRUE(Checked(dialog, CTransfertPieceDlg::kRadioBonLivraison));
+            return DatedOk(dialog);
+        });
+        if (c.answer != 0)
+            script.ExpectDialog(IDD_RUPTURE_STOCK, [&](CWnd& dialog) {
+                details = dialog.GetDlgItemText(IDC_RUPTURE_DETAILS);
+                return c.answer;
+            });
+        list->SendMessage(WM_COMMAND, CDocListView::ID_TRANSFER_PIECES);
+        EXPECT_EQ(script.Verify(), "");
+        if (c.answer != 0) {
+            EXPECT_EQ(details, "VIS12 Vis");
+        }
+        CPiece piece;
+        if (c.delivered) {
+            const sPieceKey delivery = Next(order);
+            ASSERT_EQ(delivery.type, kBonLivraison);
+            EXPECT_EQ(Quantities(delivery), (std::vector<double>{2}));
+            EXPECT_EQ(Read(piece, order).EtatTransfert(), 1);
+            EXPECT_EQ(Counter(kBonLivraison), counter + 1);
+        } else {
+            EXPECT_TRUE(m_boxes.shown.empty()) << "no document generated";
+            EXPECT_EQ(Stored(order), before);
+            EXPECT_EQ(Next(order).type, 0);
+            EXPECT_EQ(Counter(kBonLivraison), counter);
+        }
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // into the grid and checked, the save question, and what a saved entry, exit or transfer does
 // to the item's stock in each warehouse and to the kind's counter.
 #include "entry/selection/SelectionAchatPieceGeneriqueDlg.h"
+#include "entry/stock/DlgSearchArtMvt.h"
 #include "entry/stock/StockDoc.h"
 #include "entry/stock/StockFrame.h"
 #include "entry/stock/StockView.h"
@@ -13,6 +14,8 @@
 #include "tests/entry/MasterItem.h"
 
 #include <cmath>
+#include <cstring>
+#include <stdexcept>
 
 namespace tx::test {
 namespace {
@@ -40,6 +43,59 @@ protected:
         ADD_FAILURE() << "no lines page";
         static EGrid none;
         return none;
+    }
+    CStockView& LinesView() const {
+        for (CView* view : StockDoc()->GetViews())
+            if (auto* lines = dynamic_cast<CStockView*>(view))
+                return *lines;
+        throw std::logic_error("no lines page");
+    }
+    static bool Enabled(CWnd& view, UINT id) {
+        return view.GetDlgItem(int(id))->IsWindowEnabled() != FALSE;
+    }
+    // The lines menu of the lines page, answered with `command`.
+    void LinesMenu(UINT command) {
+        tx::ui::ModalScript script;
+        script.ExpectMenu(command);
+        LinesView().SendMessage(WM_RBUTTONDOWN, 0, LPARAM(MAKELONG(5, 5)));
+        QApplication::processEvents();
+        EXPECT_EQ(script.Verify(), "") << command;
+    }
+    // A new entry with a line of each of three items (TRI-B, TRI-A in warehouse D2, TRI-C)
+    // whose designations, families and bar codes sort each in another order.
+    void NewEntryOfThreeItems() {
+        AddDepot("D2");
+        struct Item {
+            const char* code;
+            const char* designation;
+            const char* family;
+            const char* barcode;
+        };
+        const Item items[] = {{"TRI-B", "Vis", "F1", "2"},
+                              {"TRI-A", "ecrou", "F2", "3"},
+                              {"TRI-C", "boulon", "F3", "1"}};
+        for (const Item& item : items) {
+            CArticle articles;
+            articles.InitBuffer();
+            articles.Rec().SetCode(item.code);
+            articles.Rec().SetDesignation(item.designation);
+            articles.Rec().SetCodeFam(item.family);
+            articles.Rec().SetCodeBarre(item.barcode);
+            ASSERT_GE(articles.Insert(), 0);
+        }
+        NewStockDocument(kEntreeStock);
+        const std::string depot(DefaultDepot().c_str());
+        for (const Item& item : items)
+            AddStockLine(item.code, "1", std::string(item.code) == "TRI-A" ? "D2" : depot.c_str());
+        ASSERT_EQ(Lines().GetRowCount(), 3);
+    }
+    // The item of the focused line.
+    std::string FocusedItem() const {
+        const int row = Lines().GetFocusRow();
+        CLigne& lines = *StockDoc()->Copie().Lignes();
+        if (row < 0 || lines.RePos(Lines().GetRowPosition(row)) < 0)
+            return {};
+        return std::string(lines.Rec().CodeArticle());
     }
     // The new stock document command, the kind dialog answered with `kind`.
     void NewStockDocument(int kind) {
@@ -291,4 +347,166 @@ TEST_F(StockWindowTest, AMasterCodeInATransferOffersItsVariantsButNotTheDestinat
 }
 
 } // namespace
+// A number typed into a new entry: one a stored entry holds is refused and closes the entry
+// until a free one is typed, which the lines follow; a typed date goes onto every line; the
+// save stores the entry under that number and date.
+TEST_F(StockWindowTest, ATypedNumberAndDateGoWithTheLinesIntoTheSavedEntry) {
+    Receive("1");
+    const int32_t taken = Counter(kEntreeStock);
+    CStockDoc* doc = StockDoc();
+    ASSERT_NE(doc, nullptr);
+    const sNumeroPiece reserved = doc->Reserve();
+    AddStockLine(kStockItem, "2");
+    CStockView& view = LinesView();
+    EXPECT_TRUE(Enabled(view, CStockView::kNumero));
+    EXPECT_TRUE(Enabled(view, CStockView::kDate));
+    const auto key = [&](int32_t number) {
+        sPieceKey k;
+        k.type = kEntreeStock;
+        std::memcpy(k.prefixe, reserved.prefixe, sizeof k.prefixe);
+        k.numero = number;
+        return k;
+    };
+    const auto typeNumber = [&](int32_t number) {
+        auto* edit = dynamic_cast<EEditNoPiece*>(view.GetDlgItem(CStockView::kNumero));
+        ASSERT_NE(edit, nullptr);
+        char prefix[5] = {};
+        std::memcpy(prefix, reserved.prefixe, 4);
+        edit->SetInputData(Chaine().Format("%-3s%d", prefix, int(number)));
+        edit->OnModifyValue();
+        QApplication::processEvents();
+    };
+    {
+        CPiece stored;
+        ASSERT_GE(stored.GetEqualPiece(key(taken)), 0);
+        tx::ui::ModalScript script;
+        script.ExpectMessageBox(IDOK, std::string("Le Num\xE9ro de pi\xE8"
+                                                  "ce : ") +
+                                          stored.GetTitre(false).c_str() +
+                                          " existe d\xE9j\xE0.\nVeuillez le modifier...");
+        typeNumber(taken);
+        EXPECT_EQ(script.Verify(), "");
+    }
+    EXPECT_FALSE(doc->IsSaisieOuverte());
+    EXPECT_TRUE(Lines().IsReadOnly());
+    EXPECT_TRUE(Enabled(view, CStockView::kNumero)) << "another number may be typed";
+
+    const int32_t chosen = reserved.numero + 50;
+    typeNumber(chosen);
+    EXPECT_TRUE(doc->IsSaisieOuverte());
+    EXPECT_FALSE(Lines().IsReadOnly());
+    EXPECT_EQ(Lines().GetRowCount(), 1) << "the line followed the number";
+    EXPECT_EQ(doc->Reserve().numero, chosen);
+
+    EDate date;
+    date.Today();
+    date.Add(1, 0, 0);
+    CWnd* dateEdit = view.GetDlgItem(CStockView::kDate);
+    dateEdit->SetWindowText(date.DateToString(1).c_str());
+    dateEdit->SendMessage(WM_KILLFOCUS, 0);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(doc->Copie().Rec().DatePiece() == date);
+
+    Save("Validation de la saisie des mouvements d'entr\xE9"
+         "e");
+    EXPECT_EQ(Counter(kEntreeStock), chosen);
+    CPiece stored;
+    ASSERT_GE(stored.GetEqualPiece(key(chosen)), 0);
+    EXPECT_TRUE(stored.Rec().DatePiece() == date);
+    stored.SetKeyRangeLignes(false);
+    CLigne& lines = *stored.Lignes();
+    ASSERT_GE(lines.GetFirst(), 0);
+    EXPECT_DOUBLE_EQ(lines.Rec().Quantite(), 2);
+    EXPECT_TRUE(lines.Rec().DateLigne() == date);
+    EXPECT_LT(lines.GetNext(), 0);
+    EXPECT_LT(CPiece().GetEqualPiece(key(reserved.numero)), 0) << "nothing under the first number";
+}
+
+// The sorts of the lines menu rewrite the lines of an entry in their new order, numbered from
+// 1; the grouping by warehouse puts each warehouse's lines together under the same sort.
+TEST_F(StockWindowTest, TheLinesMenuSortsTheLinesAndGroupsThemByWarehouse) {
+    NewEntryOfThreeItems();
+    const std::string depot(DefaultDepot().c_str());
+    // The working lines' items in their order; their numbers must run from 1.
+    const auto order = [&] {
+        CLigne& lines = *StockDoc()->Copie().Lignes();
+        std::vector<std::string> codes;
+        for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext()) {
+            EXPECT_EQ(lines.Rec().NumLigne(), int32_t(codes.size() + 1));
+            codes.emplace_back(lines.Rec().CodeArticle());
+        }
+        return codes;
+    };
+    using Codes = std::vector<std::string>;
+    // The default warehouse's lines (TRI-B, TRI-C) before or after D2's (TRI-A).
+    const bool defaultFirst = depot < "D2";
+    const auto grouped = [&](Codes inDefault, const std::string& inD2) {
+        if (defaultFirst)
+            inDefault.push_back(inD2);
+        else
+            inDefault.insert(inDefault.begin(), inD2);
+        return inDefault;
+    };
+    const struct {
+        UINT command;
+        Codes expected;
+    } cases[] = {
+        {CStockView::kCmdTriDesignation, {"TRI-C", "TRI-A", "TRI-B"}},
+        {CStockView::kCmdTriCode, {"TRI-A", "TRI-B", "TRI-C"}},
+        {CStockView::kCmdTriFamille, {"TRI-B", "TRI-A", "TRI-C"}},
+        {CStockView::kCmdTriCodeBarre, {"TRI-C", "TRI-B", "TRI-A"}},
+        {CStockView::kCmdTriDepot, grouped({"TRI-C", "TRI-B"}, "TRI-A")},
+        {CStockView::kCmdTriDesignation, grouped({"TRI-C", "TRI-B"}, "TRI-A")},
+        {CStockView::kCmdTriDepot, {"TRI-C", "TRI-A", "TRI-B"}},
+    };
+    for (const auto& c : cases) {
+        LinesMenu(c.command);
+        EXPECT_EQ(order(), c.expected) << c.command;
+        EXPECT_EQ(Lines().GetRowCount(), 3) << c.command;
+    }
+}
+
+// The search of the lines menu brings the line found into focus; the criterion and text are
+// offered again the next time; a text nothing matches leaves the focus where it was.
+TEST_F(StockWindowTest, TheLineSearchFocusesTheFirstLineThatMatches) {
+    NewEntryOfThreeItems();
+    const struct {
+        UINT criterion;
+        const char* text;
+        const char* found; // null: the focus stays on the first line
+    } cases[] = {
+        {CDlgSearchArtMvt::kCodeArticle, "TRI-C", "TRI-C"},
+        {CDlgSearchArtMvt::kDesignation, "BOUL", "TRI-C"},
+        {CDlgSearchArtMvt::kDesignation, "ecr", "TRI-A"},
+        {CDlgSearchArtMvt::kFamille, "f2", "TRI-A"},
+        {CDlgSearchArtMvt::kCodeBarre, "1", "TRI-C"},
+        {CDlgSearchArtMvt::kDesignation, "zzz", nullptr},
+    };
+    UINT offered = CDlgSearchArtMvt::kCodeArticle;
+    std::string offeredText;
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Lines().SetFocusLine(0));
+        const std::string first = FocusedItem();
+        tx::ui::ModalScript script;
+        script.ExpectMenu(CStockView::kCmdRechercher);
+        script.ExpectDialog(CDlgSearchArtMvt::kTemplate, [&](CWnd& dialog) {
+            EXPECT_EQ(dialog.GetWindowText(), "Rechercher");
+            EXPECT_NE(dialog.GetDlgItem(int(offered))->SendMessage(BM_GETCHECK), 0) << offered;
+            EXPECT_EQ(dialog.GetDlgItemText(CDlgSearchArtMvt::kTexte), offeredText);
+            for (UINT id : {CDlgSearchArtMvt::kCodeArticle, CDlgSearchArtMvt::kDesignation,
+                            CDlgSearchArtMvt::kFamille, CDlgSearchArtMvt::kCodeBarre})
+                dialog.GetDlgItem(int(id))->SendMessage(BM_SETCHECK, id == c.criterion);
+            dialog.GetDlgItem(CDlgSearchArtMvt::kTexte)->SetWindowText(c.text);
+            return IDOK;
+        });
+        LinesView().SendMessage(WM_RBUTTONDOWN, 0, LPARAM(MAKELONG(5, 5)));
+        QApplication::processEvents();
+        EXPECT_EQ(script.Verify(), "") << c.text;
+        EXPECT_EQ(FocusedItem(), c.found ? c.found : first) << c.text;
+        offered = c.criterion;
+        offeredText = c.text;
+    }
+}
+
 } // namespace tx::test
