@@ -312,6 +312,21 @@ TEST_F(PeriodicCardTest, TheModelIsPickedInTheSalesList) {
     ASSERT_TRUE(card->EnregistreLigne()) << "the model picked exists";
     EXPECT_EQ(card->GridData().GetRowsLoaded(), 1);
 
+    // A row opened picks as well.
+    card->SendMessage(WM_COMMAND, View::kNouvelleLigne);
+    card->SendMessage(WM_COMMAND, MAKELONG(View::kChoixPiece, BN_CLICKED));
+    QApplication::processEvents();
+    list = ActiveList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetKind(), kDevis) << "a new line's model is a quote";
+    TypePeriod(*list, "01/01/2026", "31/12/2026");
+    Select(*list, {"DV 1"});
+    list->SendMessage(WM_COMMAND, ID_GRID_OPEN);
+    QApplication::processEvents();
+    EXPECT_EQ(WindowCount(), windows);
+    EXPECT_EQ(card->LineRec().TypePiece(), kDevis);
+    EXPECT_EQ(card->LineRec().PieceNumero(), 1);
+
     CDocListView* menuList = OpenList(6215);
     ASSERT_NE(menuList, nullptr);
     Select(*menuList, {"CO 7"});
