@@ -26,7 +26,9 @@ CPiece::CPiece(int table, const char* file, int placement, int openMode, bool fl
 
 CPiece::~CPiece() = default;
 
-CPieceTemp::CPieceTemp() : CPiece(kTable, nullptr, -1, 0, false) {
+CPieceTemp::CPieceTemp() : CPieceTemp(-1) {}
+
+CPieceTemp::CPieceTemp(int placement) : CPiece(kTable, nullptr, placement, 0, false) {
     m_sideEffects = false;
     m_temporaire = true;
     m_lignes = std::make_unique<CLigneTemp>();

@@ -32,6 +32,7 @@ class CKRtemp;
 } // namespace tx::stats
 namespace tx::documents {
 struct DecisionsAcompte;
+class CRuptureStock;
 }
 
 // Document kinds that the document code tests by name.
@@ -172,6 +173,8 @@ public:
     // company's availability-by-warehouse switch, the user may ask to adjust the quantities
     // to the warehouses' stock: the answer is then that dialog's. Nothing is written.
     bool CheckRuptureStock(bool courante, bool negation, IProgressDlg* progress = nullptr);
+    // The same over the documents at `positions` (a list's selection).
+    bool CheckRuptureStock(const std::vector<int32_t>& positions, IProgressDlg* progress);
     // True when nothing downstream stops the document's deletion (messages on `parent`).
     bool CheckSuppression(CWnd* parent);
     // Invoices and deposit invoices are deleted from the last number of their prefix back.
@@ -399,6 +402,9 @@ private:
     // document's side and tax regime allow (cleared where they allow none; a line whose item
     // is gone keeps them); true when the line was changed.
     bool RafraichitCodesLigne(CArticle& items, const CPiece* target);
+    // The check of the documents `ajoute` hands to it, then the question when items are short.
+    bool CheckRuptureStock(bool courante, IProgressDlg* progress,
+                           const std::function<void(tx::documents::CRuptureStock&)>& ajoute);
     static void InitSousTotal(CLigne& sousTotal);
     void RemplitSousTotal(CLigne& sousTotal);
     // What a walk of MajLignesAvec does next with the line: rewrite it as it stands, or
@@ -422,4 +428,8 @@ private:
 class CPieceTemp : public CPiece {
 public:
     CPieceTemp();
+
+protected:
+    // Over `placement`: -1 the working copies' table, -2 a file of its own.
+    explicit CPieceTemp(int placement);
 };

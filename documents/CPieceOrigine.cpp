@@ -5,6 +5,8 @@ namespace tx::documents {
 namespace {
 
 constexpr uint8_t kDevisRefuse = 3;
+// The placement of a temporary table with a new file.
+constexpr int kFichierPropre = -2;
 
 const ProprietaireRegroupement* Proprietaire(const EData& table) {
     return static_cast<const ProprietaireRegroupement*>(table.GetFilterValue());
@@ -35,6 +37,8 @@ bool CTestRegroupement::AcceptePiece(const CPiece* pieces,
 bool CPieceOrigine::IsInFilter() {
     return AcceptePiece(this, Proprietaire(*this));
 }
+
+CPieceOrigineTemp::CPieceOrigineTemp() : CPieceTemp(kFichierPropre) {}
 
 bool CPieceOrigineTemp::IsInFilter() {
     return AcceptePiece(this, Proprietaire(*this));

@@ -33,8 +33,10 @@ public:
     bool IsInFilter() override;
 };
 
+// Over a file of its own: the documents' working copies are left alone.
 class CPieceOrigineTemp : public CPieceTemp, public CTestRegroupement {
 public:
+    CPieceOrigineTemp();
     bool IsInFilter() override;
 };
 

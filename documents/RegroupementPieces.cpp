@@ -78,7 +78,8 @@ RegroupementPieces::CleGroupe RegroupementPieces::Cle(const CPiece& source) {
             p.RemiseSurTTC() != 0 ? p.ModeTTC() : 0};
 }
 
-bool RegroupementPieces::Run(CPiece& sources) {
+bool RegroupementPieces::Lance(const std::function<bool()>& verifie,
+                               const std::function<bool()>& regroupe) {
     // Other stations are kept out of the run by the company record's lock.
     const int32_t posSociete = m_societe->ReadSociete(m_parent);
     if (posSociete >= 0 && m_societe->MultipleLockKeepBuffer(posSociete, false) < 0) {
@@ -90,19 +91,31 @@ bool RegroupementPieces::Run(CPiece& sources) {
         CSociete& societe;
         ~Liberation() { societe.UnlockMultiple(-1); }
     } liberation{*m_societe};
-    sources.SetCurKey(2);
     const int kind = m_options.source;
-    if (kind != kBonLivraison && kind != kTicket &&
-        !sources.CheckRuptureStock(false, false, m_progress))
+    if (kind != kBonLivraison && kind != kTicket && !verifie())
         return false;
-    std::vector<int32_t> positions;
-    if (!Verrouille(sources, positions))
-        return false;
-    const bool ok = Regroupe(sources, positions);
-    Deverrouille(sources, positions);
+    const bool ok = regroupe();
     if (!ok)
         m_generees.clear();
     return ok;
+}
+
+bool RegroupementPieces::Run(CPiece& sources) {
+    sources.SetCurKey(2);
+    return Lance([&] { return sources.CheckRuptureStock(false, false, m_progress); },
+                 [&] {
+                     std::vector<int32_t> positions;
+                     if (!Verrouille(sources, positions))
+                         return false;
+                     const bool ok = Regroupe(sources, positions);
+                     Deverrouille(sources, positions);
+                     return ok;
+                 });
+}
+
+bool RegroupementPieces::RunSelection(CPiece& documents, const std::vector<int32_t>& positions) {
+    return Lance([&] { return documents.CheckRuptureStock(positions, m_progress); },
+                 [&] { return Regroupe(documents, positions); });
 }
 
 bool RegroupementPieces::Verrouille(CPiece& sources, std::vector<int32_t>& positions) {

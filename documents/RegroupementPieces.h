@@ -12,6 +12,8 @@
 #include "platform/engine/EDate.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,9 @@ public:
     // run stopped with nothing written: the company record or a source held elsewhere, a
     // stock shortage the user stopped at, a numbering refused or a write that failed (said).
     bool Run(CPiece& sources);
+    // Groups the documents at `positions` of `documents` (a list's selection, in the order
+    // given: one party's documents together), which the caller holds locked already.
+    bool RunSelection(CPiece& documents, const std::vector<int32_t>& positions);
     // The positions of the documents generated, in order.
     const std::vector<int32_t>& Generees() const { return m_generees; }
 
@@ -54,6 +59,10 @@ private:
         bool operator==(const CleGroupe&) const = default;
     };
     CleGroupe Cle(const CPiece& source);
+    // The company record held for the run (false, said, when another station holds it), then
+    // the stock shortages `verifie` looks for, unless the sources are delivery notes or
+    // receipts; then `regroupe`.
+    bool Lance(const std::function<bool()>& verifie, const std::function<bool()>& regroupe);
     bool Verrouille(CPiece& sources, std::vector<int32_t>& positions);
     void Deverrouille(CPiece& sources, const std::vector<int32_t>& positions);
     bool Regroupe(CPiece& sources, const std::vector<int32_t>& positions);

@@ -190,6 +190,26 @@ public:
 } // namespace
 
 bool CPiece::CheckRuptureStock(bool courante, bool negation, IProgressDlg* progress) {
+    return CheckRuptureStock(courante, progress, [&](tx::documents::CRuptureStock& check) {
+        if (courante) {
+            check.AjoutePiece(*this, negation);
+            return;
+        }
+        for (int32_t pos = GetFirst(); pos >= 0; pos = GetNext())
+            check.AjoutePiece(*this, negation);
+    });
+}
+
+bool CPiece::CheckRuptureStock(const std::vector<int32_t>& positions, IProgressDlg* progress) {
+    return CheckRuptureStock(false, progress, [&](tx::documents::CRuptureStock& check) {
+        for (const int32_t pos : positions)
+            if (RePos(pos) >= 0)
+                check.AjoutePiece(*this, false);
+    });
+}
+
+bool CPiece::CheckRuptureStock(bool courante, IProgressDlg* progress,
+                               const std::function<void(tx::documents::CRuptureStock&)>& ajoute) {
     using namespace tx::documents;
     CSociete societe;
     if (societe.ReadSociete() < 0 || societe.Rec().ControleRuptureStock() == 0)
@@ -198,12 +218,7 @@ bool CPiece::CheckRuptureStock(bool courante, bool negation, IProgressDlg* progr
     CRuptureStock check(true, progress);
     const bool readLinks = MustReadLinks();
     SetReadLinks(false);
-    if (courante) {
-        check.AjoutePiece(*this, negation);
-    } else {
-        for (int32_t pos = GetFirst(); pos >= 0; pos = GetNext())
-            check.AjoutePiece(*this, negation);
-    }
+    ajoute(check);
     SetReadLinks(readLinks);
     if (check.Ruptures().empty())
         return true;

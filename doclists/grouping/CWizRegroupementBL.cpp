@@ -170,7 +170,7 @@ BOOL CWizRegroupementBL3::OnInitDialog() {
 }
 
 BOOL CWizRegroupementBL3::OnSetActive() {
-    Boutons(PSWIZB_BACK | PSWIZB_FINISH);
+    Boutons(m_sheet.IsSelection() ? PSWIZB_FINISH : PSWIZB_BACK | PSWIZB_FINISH);
     return TRUE;
 }
 
@@ -218,7 +218,7 @@ BOOL CWizRegroupementBL3::OnWizardFinish() {
 
 // ----- The sheet -----
 
-CWizRegroupementBL::CWizRegroupementBL(uint8_t source, uint8_t cible)
+CWizRegroupementBL::CWizRegroupementBL(uint8_t source, uint8_t cible, bool selection)
     : CPropertySheet(ids::kRegroupementDe, nullptr, 0), m_page1(*this),
       m_page2(
           *this,
@@ -237,9 +237,17 @@ CWizRegroupementBL::CWizRegroupementBL(uint8_t source, uint8_t cible)
     m_titre = ResourceText(ids::kRegroupementDe) + NomPluriel(source);
     SetTitle(m_titre.c_str());
     SetWizardMode();
+    if (selection) {
+        m_selection = std::make_unique<CPieceOrigineTemp>();
+        m_proprietaire.periode = 0;
+        AddPage(&m_page3);
+        return;
+    }
     for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{&m_page1, &m_page2, &m_page3})
         AddPage(page);
 }
+
+CWizRegroupementBL::~CWizRegroupementBL() = default;
 
 bool CWizRegroupementBL::IsVente() const {
     return tx::documents::IsVente(m_options.source);
@@ -255,18 +263,35 @@ void CWizRegroupementBL::InitRangeOrigine(CPieceOrigine& sources) const {
     sources.SetKeyRange(2, de.data(), int(de.size()), a.data(), int(a.size()));
 }
 
-void CWizRegroupementBL::Regrouper() {
-    m_proprietaire.type = int8_t(m_options.cible);
+bool CWizRegroupementBL::RegroupeDossier(RegroupementPieces& run) {
     CPieceOrigine sources;
     sources.SetFilter(&m_proprietaire, 1);
     sources.SetCurKey(2);
     InitRangeOrigine(sources);
+    return run.Run(sources);
+}
+
+bool CWizRegroupementBL::RegroupeSelection(RegroupementPieces& run) {
+    CPieceOrigineTemp& selection = *m_selection;
+    selection.SetFilter(&m_proprietaire, 1);
+    // Key 2 brings each party's documents together.
+    selection.SetCurKey(2);
+    CPiece documents;
+    std::vector<int32_t> positions;
+    for (int32_t pos = selection.GetFirst(); pos >= 0; pos = selection.GetNext())
+        if (const int32_t document = documents.GetEqualPiece(selection.Key()); document >= 0)
+            positions.push_back(document);
+    return run.RunSelection(documents, positions);
+}
+
+void CWizRegroupementBL::Regrouper() {
+    m_proprietaire.type = int8_t(m_options.cible);
     std::vector<int32_t> generees;
     {
         CProgressClientIcon progress(kIconeVerrouillage);
         progress.Create(nullptr);
         RegroupementPieces run(m_options, nullptr, &progress);
-        const bool ok = run.Run(sources);
+        const bool ok = IsSelection() ? RegroupeSelection(run) : RegroupeDossier(run);
         progress.DestroyWindow();
         if (!ok)
             return;

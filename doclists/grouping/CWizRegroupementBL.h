@@ -17,6 +17,7 @@
 #include "windows/frames/CPageDeFeuille.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class CWizRegroupementBL;
@@ -92,11 +93,18 @@ private:
 class CWizRegroupementBL : public CPropertySheet {
     DECLARE_DYNAMIC(CWizRegroupementBL)
 public:
-    CWizRegroupementBL(uint8_t source, uint8_t cible);
+    // With `selection`, the documents are those a list puts into Selection(): the kind and
+    // date page alone is shown, and no period or party bounds apply.
+    CWizRegroupementBL(uint8_t source, uint8_t cible, bool selection = false);
+    ~CWizRegroupementBL() override;
 
     // "Regroupement de " and the plural name of the source kind.
     const Chaine& Titre() const { return m_titre; }
     bool IsVente() const;
+    bool IsSelection() const { return m_selection != nullptr; }
+    // The documents to group in selection mode (null otherwise): a working copy of their
+    // headers.
+    tx::documents::CPieceOrigineTemp* Selection() const { return m_selection.get(); }
     // Groups the documents chosen, then offers the documents generated or says none was.
     void Regrouper();
 
@@ -114,8 +122,13 @@ public:
 private:
     // The documents of the source kind of the parties in the bounds.
     void InitRangeOrigine(tx::documents::CPieceOrigine& sources) const;
+    // The run over the dossier's documents of the pages' period and parties.
+    bool RegroupeDossier(tx::documents::RegroupementPieces& run);
+    // The run over the documents of the selection, found again in the dossier.
+    bool RegroupeSelection(tx::documents::RegroupementPieces& run);
 
     Chaine m_titre;
+    std::unique_ptr<tx::documents::CPieceOrigineTemp> m_selection;
 };
 
 // Which kind of sales or purchase documents to group.

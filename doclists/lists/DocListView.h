@@ -45,6 +45,9 @@ public:
         ID_RECEIVE_PART = 20564,
         ID_ASSIGN_DEAL = 20255,
         ID_SEND_MAIL = 20203,
+        ID_GROUP_PIECES = 6281,
+        ID_GROUP_SELECTION = 27211,
+        ID_PICK_PIECE = 20246,
     };
     // The customer relations' deal assignment over the selected documents ("&Affecter un code
     // affaire..."); true when the documents were given the deal.
@@ -60,6 +63,9 @@ public:
     static void SetDeeeMenuRule(DeeeMenuRule rule);
     // The list's own commands, merged into its grid's context menu.
     static constexpr UINT kPieceMenu = 4473;
+    // Another window asks the user to pick a document (its card's model, say): the request
+    // receives the document picked.
+    using PieceRequest = std::function<void(const CPiece& piece)>;
 
     ~CDocListView() override;
 
@@ -90,6 +96,14 @@ public:
     // --- settlement (DocListSettle.cpp) ---
     // Settles the one selected invoice (supplier invoice) when nothing is paid on it yet.
     void SettlePiece();
+    // --- grouping (DocListGrouping.cpp) ---
+    // The selected documents (two at least) grouped into documents of the next kind through
+    // the grouping wizard, with the right of the kind's grouping command.
+    void GroupPieces();
+    // --- picking a document for another window (DocListPick.cpp) ---
+    // Until the user picks a document ("Sélectionner la pièce en cours...", or a row opened),
+    // which then goes to `request` and closes the list; an empty request ends the picking.
+    void RequestPiece(PieceRequest request);
 
 protected:
     CDocListView(tx::doclists::Side side, std::vector<uint8_t> kinds, uint8_t defaultKind,
@@ -140,6 +154,12 @@ protected:
     // transferred.
     void OnUpdateDeliverOrders(CCmdUI* pCmdUI);
     void OnSettlePiece() { SettlePiece(); }
+    void OnGroupPieces() { GroupPieces(); }
+    // "Regrouper...": rows of a kind that is grouped.
+    void OnUpdateGroupPieces(CCmdUI* pCmdUI);
+    // The first selected document goes to the window that asked for it.
+    void OnPickPiece();
+    void OnUpdatePickPiece(CCmdUI* pCmdUI);
     // Settle: rows, and the list's invoice kind.
     void OnUpdateSettle(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
@@ -171,6 +191,7 @@ private:
     std::unique_ptr<COpenPiece> m_table;
     // The changes the panel sends while it is being set up do not search.
     bool m_armed = false;
+    PieceRequest m_pieceRequest;
 };
 
 class COuvrirPiecesView : public CDocListView {
@@ -191,3 +212,11 @@ class COuvrirPiecesStock : public CDocListView {
 public:
     COuvrirPiecesStock();
 };
+
+namespace tx::doclists {
+
+// Opens the sales list on the documents of `kind` (or brings it forward on them) for the user
+// to pick one, which goes to `request`; false when no sales list could be shown.
+bool PickSalesPiece(uint8_t kind, CDocListView::PieceRequest request);
+
+} // namespace tx::doclists

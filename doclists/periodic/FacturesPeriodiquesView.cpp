@@ -3,6 +3,7 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/FamCli.h"
+#include "doclists/lists/DocListView.h"
 #include "doclists/periodic/FrequencePages.h"
 #include "doclists/periodic/PeriodicControls.h"
 #include "entry/EntryHost.h"
@@ -12,6 +13,7 @@
 #include "tables/company/PieceKey.h"
 #include "windows/CardView.h"
 
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
@@ -41,6 +43,7 @@ ON_BN_CLICKED(CFacturesPeriodiquesView::kAlertes, OnAlertes)
 ON_BN_CLICKED(CFacturesPeriodiquesView::kMajPrix, OnMajPrix)
 ON_BN_CLICKED(CFacturesPeriodiquesView::kPromotions, OnPromotions)
 ON_CBN_SELCHANGE(CFacturesPeriodiquesView::kTypePiece, OnTypePiece)
+ON_BN_CLICKED(CFacturesPeriodiquesView::kChoixPiece, OnChoixPiece)
 ON_EN_CHANGE(CFacturesPeriodiquesView::kJoursAlerte, OnJoursAlerte)
 ON_COMMAND(CFacturesPeriodiquesView::kNouvelleLigne, OnNouvelleLigne)
 ON_COMMAND(ID_CARD_NEW, OnNouvelleLigne)
@@ -399,6 +402,24 @@ void CFacturesPeriodiquesView::OnTypePiece() {
         return;
     LineRec().SetTypePiece(uint8_t(m_types.GetItemData(sel)));
     OnModification(kTypePiece);
+}
+
+void CFacturesPeriodiquesView::OnChoixPiece() {
+    // The card may close before the user picks: the model then goes nowhere.
+    const QPointer<QWidget> card = GetWidget();
+    tx::doclists::PickSalesPiece(LineRec().TypePiece(), [this, card](const CPiece& piece) {
+        if (!card.isNull())
+            PrendModele(piece);
+    });
+}
+
+void CFacturesPeriodiquesView::PrendModele(const CPiece& piece) {
+    auto r = LineRec();
+    r.SetTypePiece(uint8_t(piece.Rec().TypePiece()));
+    r.SetPiecePrefixe(piece.Rec().Prefixe());
+    r.SetPieceNumero(piece.Rec().Numero());
+    RafraichitLigne();
+    SendMessage(tx::windows::kMsgFieldModified, 0, 0);
 }
 
 void CFacturesPeriodiquesView::OnJoursAlerte() {

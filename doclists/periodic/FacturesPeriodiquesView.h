@@ -20,6 +20,8 @@
 #include <array>
 #include <string>
 
+class CPiece;
+
 class CFacturesPeriodiquesView : public CFichiersView {
     DECLARE_DYNCREATE(CFacturesPeriodiquesView)
 public:
@@ -102,6 +104,10 @@ protected:
     void OnMajPrix();
     void OnPromotions();
     void OnTypePiece();
+    // "Numéro :": the model picked in the sales list, on the documents of the line's kind.
+    void OnChoixPiece();
+    // The document picked becomes the line's model (kind, prefix and number).
+    void PrendModele(const CPiece& piece);
     void OnJoursAlerte();
     void OnEnregistrerLigneCmd() { EnregistreLigne(); }
     void OnProperties();

@@ -10,6 +10,7 @@
 #include "shell/app/DossierSession.h"
 #include "shell/app/MenuCommands.h"
 #include "shell/app/PaymentCommands.h"
+#include "shell/app/ProgramDocumentLists.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/users/UserLogin.h"
 
@@ -34,9 +35,13 @@ public:
                 remise->OpenDocumentFile(nullptr);
             return true;
         }
-        // The document groupings wait on the payments like the windows above.
-        if (tx::doclists::RunGroupingCommand(id))
+        // The document groupings wait on the payments like the windows above; the open lists
+        // show the documents grouped and generated.
+        if (tx::doclists::RunGroupingCommand(id)) {
+            RefreshDocumentList(DocTemplateSlot::SalesList);
+            RefreshDocumentList(DocTemplateSlot::PurchaseList);
             return true;
+        }
         return tx::payments::RunPaymentCommand(id, CTarlenApp::ReadInterneSettings().first,
                                                app ? app->GetMainWnd() : nullptr);
     }

@@ -8,6 +8,7 @@
 #include "documents/CLigne.h"
 #include "entry/FactureDoc.h"
 #include "lists/grid/GridData.h"
+#include "platform/ui/Menu.h"
 #include "shell/app/ProgramDocumentLists.h"
 #include "shell/app/ProgramListWindows.h"
 #include "shell/app/ProgramPieceWindows.h"
@@ -159,6 +160,14 @@ protected:
         key.SetPrefixe(prefix);
         key.numero = number;
         EXPECT_TRUE(entry->IsSamePiece(key));
+    }
+    // Whether the list's grid menu offers command `id` enabled.
+    static bool MenuEnabled(CDocListView& list, UINT id) {
+        CMenu menu;
+        CMenu* popup = list.Method()->PrepareContextMenu(menu, &list);
+        const UINT state = popup != nullptr ? popup->GetMenuState(id, MF_BYCOMMAND) : UINT(-1);
+        menu.DestroyMenu();
+        return state != UINT(-1) && (state & MF_GRAYED) == 0;
     }
     static bool Exists(const sPieceKey& key) { return CPiece().GetEqualPiece(key) >= 0; }
     static int32_t Counter(int kind) {

@@ -12,6 +12,7 @@
 #include "resources/StringIds.h"
 #include "shell/app/ProgramPayments.h"
 #include "tables/base/ArrondiMontant.h"
+#include "tables/company/CLock.h"
 #include "tables/parties/CClient.h"
 #include "tests/doclists/DocListsFixture.h"
 
@@ -33,6 +34,8 @@ namespace ids = tx::res::ids;
 
 constexpr unsigned kRegroupementLivraisons = 20132, kRegroupementDevis = 6320, kChoixVentes = 6167,
                    kChoixAchats = 6308;
+// The lists of quotes, customer orders and supplier orders of the main frame's menus.
+constexpr unsigned kListeDevis = 6214, kListeCommandes = 6215, kListeCommandesFourn = 6233;
 
 class GroupingTest : public tx::test::DocListsFixture {
 protected:
@@ -135,6 +138,28 @@ protected:
         for (const sPieceKey& key : keys)
             sum += (Read(piece, key).*amount)();
         return tx::montants::Arrondi(sum);
+    }
+    // Whether the document is held for this station.
+    static bool Held(const sPieceKey& key) { return CLock().GetEqualPiece(key) >= 0; }
+    // The list's command `id` on the selected documents, its wizard worked by `act` when one
+    // shows (on its one page, the documents still held), then the questions `after` expects.
+    static std::string RunListCommand(CDocListView& list, UINT id,
+                                      std::function<void(CWizRegroupementBL&)> act,
+                                      std::function<void(ModalScript&)> after) {
+        ModalScript script;
+        if (act)
+            script.ExpectDialog(ids::kRegroupementDe, [&](CWnd& w) {
+                auto& sheet = dynamic_cast<CWizRegroupementBL&>(w);
+                EXPECT_EQ(sheet.GetPageCount(), 1);
+                EXPECT_EQ(Active(sheet), UINT(CWizRegroupementBL3::IDD));
+                act(sheet);
+                EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+                return int(ID_WIZFINISH);
+            });
+        after(script);
+        list.SendMessage(WM_COMMAND, id);
+        QApplication::processEvents();
+        return script.Verify();
     }
     static std::string TextOf(const sPieceKey& key) {
         CPieceTxt texts;
@@ -255,6 +280,9 @@ TEST_F(GroupingTest, MergedQuotesMakeOneLinePerItemAndRefusedQuotesStayOut) {
     ASSERT_GE(piece.GDataTable::Update(), 0);
     const double ht = Sum({d1, d2}, &tx::rec::Piece::TotalHT);
     const int32_t counter = Counter(kCommandeClient);
+    CDocListView* ordersList = OpenList(kListeCommandes);
+    ASSERT_NE(ordersList, nullptr);
+    EXPECT_TRUE(Rows(*ordersList).empty());
 
     EXPECT_EQ(
         RunCommand(
@@ -277,6 +305,7 @@ TEST_F(GroupingTest, MergedQuotesMakeOneLinePerItemAndRefusedQuotesStayOut) {
     EXPECT_EQ(Lines(orders[0]), (std::vector<Line>{{1, "VIS12", 6}, {1, "ECR8", 1}}));
     EXPECT_EQ(Read(piece, orders[0]).TotalHT(), ht);
     EXPECT_EQ(Read(piece, orders[0]).CodeTiers(), std::string_view("CLI0042"));
+    EXPECT_EQ(Rows(*ordersList).size(), 1u) << "the open list shows the order generated";
     // One number taken: the discarded order's went back to the counter.
     EXPECT_EQ(Counter(kCommandeClient), counter + 1);
     for (const sPieceKey& key : {d1, d2})
@@ -382,6 +411,154 @@ TEST_F(GroupingTest, TheOriginFilterTakesOpenDocumentsOfThePeriod) {
             << c.kind << " " << c.etatDevis << " " << c.transfert << " " << c.suiteNumber;
     }
     EXPECT_FALSE(CTestRegroupement::AcceptePiece(&piece, nullptr));
+}
+
+// Grouping from the sales list takes the selected quotes only, whatever their date: one order
+// per customer, the refused quote and the quotes not selected left alone; the selected
+// documents are held while the wizard is open and let go after.
+TEST_F(GroupingTest, TheSelectedQuotesOfTheSalesListBecomeOneOrderPerCustomer) {
+    EDate old = m_date;
+    old.AddDays(-400);
+    const sPieceKey d1 = Make(kDevis, "DE", 1, m_date, "CLI0042", {{"VIS12", "Vis", 2, 10, 1}});
+    const sPieceKey d2 = Make(kDevis, "DE", 2, old, "CLI0042", {{"ECR8", "Ecrou", 3, 4.33, 1}});
+    const sPieceKey d3 = Make(kDevis, "DE", 3, m_date, "CLI0050", {{"VIS12", "Vis", 5, 10, 1}});
+    const sPieceKey autre = Make(kDevis, "DE", 4, m_date, "CLI0042");
+    const sPieceKey refuse = Make(kDevis, "DE", 5, m_date, "CLI0042");
+    CPiece piece;
+    ASSERT_GE(piece.GetEqualPiece(refuse), 0);
+    ASSERT_TRUE(piece.SetEtatDevis(3));
+    ASSERT_GE(piece.GDataTable::Update(), 0);
+    const double ht42 = Sum({d1, d2}, &tx::rec::Piece::TotalHT);
+
+    CDocListView* list = OpenList(kListeDevis);
+    ASSERT_NE(list, nullptr);
+    TypePeriod(*list, "01/01/2000", "31/12/2099");
+    ASSERT_EQ(Rows(*list).size(), 5u);
+    Select(*list, {"DE 1", "DE 2", "DE 3", "DE 5"});
+    EXPECT_TRUE(MenuEnabled(*list, CDocListView::ID_GROUP_PIECES));
+    EXPECT_EQ(
+        RunListCommand(
+            *list, CDocListView::ID_GROUP_PIECES,
+            [&](CWizRegroupementBL& sheet) {
+                EXPECT_EQ(Kinds(sheet), (std::vector<std::string>{"Commande Client",
+                                                                  "Bon de livraison", "Facture"}));
+                for (const sPieceKey& key : {d1, d2, d3, refuse})
+                    EXPECT_TRUE(Held(key)) << key.numero;
+                EXPECT_FALSE(Held(autre));
+            },
+            [](ModalScript& s) {
+                s.ExpectMessageBox(IDYES, "Confirmez-vous");
+                s.ExpectMessageBox(IDNO, tx::core::Utf8ToCp1252Lossy("2 pièce(s) générée(s)"));
+            }),
+        "");
+    std::map<std::string, sPieceKey> byParty;
+    for (const sPieceKey& key : OfKind(kCommandeClient))
+        byParty[std::string(Read(piece, key).CodeTiers())] = key;
+    ASSERT_EQ(byParty.size(), 2u);
+    // A customer's quotes come in date order: the old one first.
+    EXPECT_EQ(Lines(byParty["CLI0042"]), (std::vector<Line>{{1, "ECR8", 3}, {1, "VIS12", 2}}));
+    EXPECT_EQ(Read(piece, byParty["CLI0042"]).TotalHT(), ht42);
+    EXPECT_EQ(Lines(byParty["CLI0050"]), (std::vector<Line>{{1, "VIS12", 5}}));
+    for (const sPieceKey& key : {d1, d2, d3}) {
+        EXPECT_EQ(Read(piece, key).EtatDevis(), 2);
+        EXPECT_EQ(Read(piece, key).TypePieceSuite(), kCommandeClient);
+    }
+    EXPECT_EQ(Read(piece, autre).EtatTransfert(), 0);
+    EXPECT_EQ(Read(piece, refuse).EtatTransfert(), 0);
+    for (const sPieceKey& key : {d1, d2, d3, autre, refuse})
+        EXPECT_FALSE(Held(key)) << key.numero;
+}
+
+// Supplier orders selected in the purchase list become one reception of their supplier; the
+// command without text (27211) groups as "Regrouper..." does.
+TEST_F(GroupingTest, TheSelectedSupplierOrdersOfThePurchaseListBecomeOneReception) {
+    const sPieceKey c1 =
+        Make(kCommandeFournisseur, "CF", 1, m_date, "FRN01", {{"VIS12", "Vis", 4, 2.5, 1}});
+    const sPieceKey c2 =
+        Make(kCommandeFournisseur, "CF", 2, m_date, "FRN01", {{"VIS12", "Vis", 6, 2.5, 1}});
+    CDocListView* list = OpenList(kListeCommandesFourn);
+    ASSERT_NE(list, nullptr);
+    Select(*list, {"CF 1", "CF 2"});
+    EXPECT_EQ(
+        RunListCommand(
+            *list, CDocListView::ID_GROUP_SELECTION,
+            [](CWizRegroupementBL& sheet) {
+                EXPECT_EQ(Kinds(sheet),
+                          (std::vector<std::string>{"Bon de réception", "Facture Fournisseur"}));
+            },
+            [](ModalScript& s) {
+                s.ExpectMessageBox(IDYES, "Confirmez-vous");
+                s.ExpectMessageBox(IDNO, tx::core::Utf8ToCp1252Lossy("1 pièce(s) générée(s)"));
+            }),
+        "");
+    const std::vector<sPieceKey> receptions = OfKind(kReception);
+    ASSERT_EQ(receptions.size(), 1u);
+    EXPECT_EQ(Lines(receptions[0]), (std::vector<Line>{{1, "VIS12", 4}, {1, "VIS12", 6}}));
+    CPiece piece;
+    for (const sPieceKey& key : {c1, c2})
+        EXPECT_EQ(Read(piece, key).TypePieceSuite(), kReception);
+}
+
+// Grouping from a list wants several documents, says why none of them can be grouped, stops at
+// a document held by another station, and is not offered for invoices.
+TEST_F(GroupingTest, GroupingFromAListSaysWhyItGroupsNothing) {
+    const sPieceKey refuse1 = Make(kDevis, "DE", 1, m_date, "CLI0042");
+    const sPieceKey refuse2 = Make(kDevis, "DE", 2, m_date, "CLI0042");
+    const sPieceKey fait = Make(kDevis, "DE", 3, m_date, "CLI0042");
+    const sPieceKey libre = Make(kDevis, "DE", 4, m_date, "CLI0042");
+    const sPieceKey tenu = Make(kDevis, "DE", 5, m_date, "CLI0042");
+    const sPieceKey commande = Make(kCommandeClient, "CO", 1, m_date, "CLI0042");
+    Make(kFacture, "FC", 1, m_date, "CLI0042");
+    Make(kFacture, "FC", 2, m_date, "CLI0042");
+    CPiece piece;
+    for (const sPieceKey& key : {refuse1, refuse2}) {
+        ASSERT_GE(piece.GetEqualPiece(key), 0);
+        ASSERT_TRUE(piece.SetEtatDevis(3));
+        ASSERT_GE(piece.GDataTable::Update(), 0);
+    }
+    // Carried over into an order that exists.
+    ASSERT_GE(piece.GetEqualPiece(fait), 0);
+    piece.Rec().SetEtatTransfert(kCommandeClient);
+    piece.Rec().SetTypePieceSuite(kCommandeClient);
+    piece.Rec().SetPrefixeSuite(commande.Prefixe());
+    piece.Rec().SetNumeroSuite(commande.numero);
+    ASSERT_GE(piece.GDataTable::Update(), 0);
+    // Another station holds DE 5.
+    CLock other;
+    ASSERT_GE(other.LockPiece(tenu), 0);
+
+    CDocListView* list = OpenList(kListeDevis);
+    ASSERT_NE(list, nullptr);
+    struct Case {
+        std::vector<std::string> selection;
+        UINT command;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"DE 4"}, CDocListView::ID_GROUP_PIECES, "Sélectionnez plusieurs pièces..."},
+        {{"DE 1", "DE 2"}, CDocListView::ID_GROUP_SELECTION, "ont été refusés"},
+        {{"DE 1", "DE 3"}, CDocListView::ID_GROUP_PIECES, "ont déjà été traitées"},
+        {{"DE 4", "DE 5"}, CDocListView::ID_GROUP_PIECES, "Opération impossible"},
+    };
+    for (const Case& c : cases) {
+        Select(*list, c.selection);
+        const std::string message = tx::core::Utf8ToCp1252Lossy(c.message);
+        EXPECT_EQ(
+            RunListCommand(*list, c.command, nullptr,
+                           [&](ModalScript& s) { s.ExpectMessageBox(IDOK, message.c_str()); }),
+            "")
+            << c.message;
+        EXPECT_FALSE(Held(libre)) << c.message;
+    }
+    EXPECT_TRUE(OfKind(kBonLivraison).empty());
+    EXPECT_EQ(OfKind(kCommandeClient).size(), 1u);
+
+    // Invoices are not grouped: the menu greys the command and the other one does nothing.
+    PickKind(*list, {19, 20, 21, 22, 23}, kFacture);
+    Select(*list, {"FC 1", "FC 2"});
+    EXPECT_FALSE(MenuEnabled(*list, CDocListView::ID_GROUP_PIECES));
+    EXPECT_EQ(RunListCommand(*list, CDocListView::ID_GROUP_SELECTION, nullptr, [](ModalScript&) {}),
+              "");
 }
 
 } // namespace

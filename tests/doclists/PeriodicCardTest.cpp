@@ -10,6 +10,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "tables/reference/CFactPeriode.h"
 #include "tests/doclists/DocListsFixture.h"
+#include "tests/support/ScriptedDialogs.h"
 
 namespace {
 
@@ -278,6 +279,58 @@ TEST_F(PeriodicCardTest, AnAlertIsRaisedOnceAndItsCustomerPrintedOnce) {
     tx::ui::ModalScript again;
     Command(kCardAlerts);
     EXPECT_EQ(again.Verify(), "");
+}
+
+// "Numéro :" opens the sales list on the line's kind; the document the user picks there
+// becomes the line's model and the list closes. A list opened from the menu picks nothing.
+TEST_F(PeriodicCardTest, TheModelIsPickedInTheSalesList) {
+    Make(kCommandeClient, "CO", 7, {5, 1, 2026}, "PER01");
+    Make(kCommandeClient, "CO", 8, {6, 1, 2026}, "PER01");
+    View* card = OpenCard(kCardCustomers, 20259, "PER01");
+    ASSERT_NE(card, nullptr);
+    card->SendMessage(WM_COMMAND, View::kNouvelleLigne);
+    TypeDate(*card, View::kFin, {31, 12, 2031});
+    ASSERT_TRUE(tx::test::Choose(*card, View::kTypePiece, "Commande Client"));
+    const int windows = WindowCount();
+    card->SendMessage(WM_COMMAND, MAKELONG(View::kChoixPiece, BN_CLICKED));
+    QApplication::processEvents();
+    CDocListView* list = ActiveList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetKind(), kCommandeClient);
+    TypePeriod(*list, "01/01/2026", "31/12/2026");
+    ASSERT_EQ(Rows(*list), (std::vector<std::string>{"CO 7", "CO 8"}));
+    Select(*list, {"CO 8"});
+    EXPECT_TRUE(MenuEnabled(*list, CDocListView::ID_PICK_PIECE));
+    list->SendMessage(WM_COMMAND, CDocListView::ID_PICK_PIECE);
+    QApplication::processEvents();
+    EXPECT_EQ(WindowCount(), windows) << "the list closed";
+    EXPECT_EQ(card->LineRec().TypePiece(), kCommandeClient);
+    EXPECT_EQ(card->LineRec().PiecePrefixe(), "CO");
+    EXPECT_EQ(card->LineRec().PieceNumero(), 8);
+    EXPECT_NE(card->NumeroEdit().GetWindowText().find('8'), std::string::npos);
+    EXPECT_TRUE(card->IsNewLine());
+    ASSERT_TRUE(card->EnregistreLigne()) << "the model picked exists";
+    EXPECT_EQ(card->GridData().GetRowsLoaded(), 1);
+
+    // A row opened picks as well.
+    card->SendMessage(WM_COMMAND, View::kNouvelleLigne);
+    card->SendMessage(WM_COMMAND, MAKELONG(View::kChoixPiece, BN_CLICKED));
+    QApplication::processEvents();
+    list = ActiveList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetKind(), kDevis) << "a new line's model is a quote";
+    TypePeriod(*list, "01/01/2026", "31/12/2026");
+    Select(*list, {"DV 1"});
+    list->SendMessage(WM_COMMAND, ID_GRID_OPEN);
+    QApplication::processEvents();
+    EXPECT_EQ(WindowCount(), windows);
+    EXPECT_EQ(card->LineRec().TypePiece(), kDevis);
+    EXPECT_EQ(card->LineRec().PieceNumero(), 1);
+
+    CDocListView* menuList = OpenList(6215);
+    ASSERT_NE(menuList, nullptr);
+    Select(*menuList, {"CO 7"});
+    EXPECT_FALSE(MenuEnabled(*menuList, CDocListView::ID_PICK_PIECE));
 }
 
 } // namespace
