@@ -10,6 +10,7 @@
 #include "print/payments/RelancesJob.h"
 #include "resources/StringIds.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
