@@ -46,6 +46,8 @@ ON_COMMAND(CRelanceView::kEcheancier, OnEcheancier)
 ON_COMMAND(CRelanceView::kImprimer, OnImprimer)
 ON_COMMAND(CRelanceView::kTelephone, OnTelephone)
 ON_COMMAND(CRelanceView::kReglements, OnReglements)
+ON_COMMAND(CRelanceView::kEmail, OnEmail)
+ON_UPDATE_COMMAND_UI(CRelanceView::kTelecopie, OnUpdateTelecopie)
 ON_UPDATE_COMMAND_UI_RANGE(CRelanceView::kVisualiser, CRelanceView::kReglements, OnUpdateSelection)
 ON_NOTIFY(TCN_SELCHANGE, CRelanceView::kOnglets, OnChangeOnglet)
 ON_MESSAGE(WM_GRID_CONTEXTMENU, OnMenuGrille)
@@ -577,6 +579,22 @@ void CRelanceView::OnImprimer() {
 
 void CRelanceView::OnTelephone() {
     ImprimeRelances(true);
+}
+
+void CRelanceView::OnEmail() {
+    if (!Services().envoiParMail)
+        return;
+    // A row whose customer can no longer be read is skipped.
+    for (const int32_t position : Selection())
+        if (m_clients.RePos(position) >= 0) {
+            const std::vector<unsigned char> client(
+                m_clients.GetBuffer(), m_clients.GetBuffer() + m_clients.GetSizeBuffer());
+            Services().envoiParMail(m_applique, client.data());
+        }
+}
+
+void CRelanceView::OnUpdateTelecopie(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(FALSE);
 }
 
 void CRelanceView::OnReglements() {

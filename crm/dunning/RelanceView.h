@@ -24,11 +24,12 @@ class CBrowseFilters;
 class CBrowseGridMethod;
 
 // What the dunning window asks of the program: the due-date schedule of customers (their record
-// positions), the dunning letters or telephone list under criteria, and the payments entry of a
-// customer (its code).
+// positions), the dunning letters or telephone list under criteria, the e-mail of a customer's
+// letter (its record), and the payments entry of a customer (its code).
 struct RelanceServices {
     std::function<void(const std::vector<int32_t>& clients)> imprimeEcheancier;
     std::function<void(const SRelanceAvancee& criteres)> imprimeRelances;
+    std::function<void(const SRelanceAvancee& criteres, const unsigned char* client)> envoiParMail;
     std::function<void(const std::string& code)> reglements;
 };
 void SetRelanceServices(RelanceServices services);
@@ -92,6 +93,8 @@ public:
         kVisualiser = 20603,
         kEcheancier = 20604,
         kImprimer = 20605,
+        kTelecopie = 20606,
+        kEmail = 20607,
         kReglements = 20609,
         kTelephone = 20608,
         kProprietes = 5584,
@@ -115,6 +118,10 @@ protected:
     void OnEcheancier();
     void OnImprimer();
     void OnTelephone();
+    // Each selected customer's letter by e-mail, in selection order.
+    void OnEmail();
+    // No fax service is installed: the fax stays unavailable.
+    void OnUpdateTelecopie(CCmdUI* pCmdUI);
     void OnReglements();
     void OnProprietes();
     // The saved filter chosen for the customers, and the filter list.

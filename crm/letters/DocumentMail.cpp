@@ -19,7 +19,7 @@ std::string Utf8Text(const Chaine& text) {
 
 } // namespace
 
-bool MailDocument(const tx::report::SPrintBase& job, const Chaine& pdf) {
+bool MailDocument(const tx::report::SPrintBase& job, const Chaine& pdf, uint32_t failure) {
     tx::mail::MailMessage message;
     for (const tx::report::Recipient& to : job.GetEmailRecipients())
         message.to.push_back({Utf8Text(to.address), Utf8Text(to.name)});
@@ -28,15 +28,15 @@ bool MailDocument(const tx::report::SPrintBase& job, const Chaine& pdf) {
     for (const Chaine& file : job.GetEmailAttachedFiles())
         message.attachments.push_back(tx::core::NativePath(file));
     message.attachments.push_back(tx::core::NativePath(pdf));
-    return SendDocumentMail(std::move(message));
+    return SendDocumentMail(std::move(message), failure);
 }
 
-bool SendDocumentMail(tx::mail::MailMessage message) {
+bool SendDocumentMail(tx::mail::MailMessage message, uint32_t failure) {
     const tx::mail::SendResult result =
         tx::mail::SendMail(tx::mail::LoadMailSettings(), std::move(message));
     if (!result.sent) {
         Chaine text;
-        text.FormatRes(tx::res::ids::kPieceMailNonEnvoyee, result.problem.c_str());
+        text.FormatRes(failure, result.problem.c_str());
         TaskMessageBox(nullptr, text, kTaskOk, nullptr, TaskIcon::Error, 0);
     }
     return result.sent;
@@ -50,6 +50,12 @@ int RunDocumentSendDialog(CWnd* parent, tx::report::SPrintBase& job, const unsig
         return IDCANCEL;
     }
     CFaxPiecesDlg dialog(parent, job, record);
+    return dialog.DoModal();
+}
+
+int RunRelanceSendDialog(CWnd* parent, tx::report::SPrintBase& job, const unsigned char* customer,
+                         const EDate& dunningDate) {
+    CFaxPiecesDlg dialog(parent, job, customer, dunningDate);
     return dialog.DoModal();
 }
 

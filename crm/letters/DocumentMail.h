@@ -6,7 +6,10 @@
 #include "core/Chaine.h"
 #include "platform/mail/MailMessage.h"
 
+#include <cstdint>
+
 class CWnd;
+class EDate;
 
 namespace tx::report {
 class SPrintBase;
@@ -14,15 +17,20 @@ class SPrintBase;
 
 namespace tx::crm {
 
-// True when the server took the e-mail.
-bool MailDocument(const tx::report::SPrintBase& job, const Chaine& pdf);
+// True when the server took the e-mail; a failure is told with the text of `failure` (its
+// reason in place of %s).
+bool MailDocument(const tx::report::SPrintBase& job, const Chaine& pdf, uint32_t failure);
 
 // Sends one document's e-mail through the user's mail server; a failure is told to the user.
-bool SendDocumentMail(tx::mail::MailMessage message);
+bool SendDocumentMail(tx::mail::MailMessage message, uint32_t failure);
 
 // The document print's fax and e-mail dialog: in e-mail mode the send dialog, whose end code it
 // returns (27251 send, 2 cancelled); a fax is refused, as no fax service is installed.
 int RunDocumentSendDialog(CWnd* parent, tx::report::SPrintBase& job, const unsigned char* record,
                           bool email);
+
+// The send dialog of a customer's dunning letter of `dunningDate`: its end code.
+int RunRelanceSendDialog(CWnd* parent, tx::report::SPrintBase& job, const unsigned char* customer,
+                         const EDate& dunningDate);
 
 } // namespace tx::crm

@@ -6,6 +6,7 @@
 #include "core/NativePath.h"
 #include "core/ResourceText.h"
 #include "crm/letters/AttachmentsPlace.h"
+#include "dictionary/rec/Client.h"
 #include "dictionary/rec/Piece.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
@@ -42,45 +43,73 @@ CFaxPiecesDlg::CFaxPiecesDlg(CWnd* parent, tx::report::SPrintBase& job,
                              const unsigned char* document)
     : GDialog(kTemplate, parent), m_job(job), m_document(document) {}
 
+CFaxPiecesDlg::CFaxPiecesDlg(CWnd* parent, tx::report::SPrintBase& job,
+                             const unsigned char* customer, const EDate& dunningDate)
+    : GDialog(kTemplate, parent), m_job(job), m_customer(customer), m_dunningDate(dunningDate) {}
+
 Chaine CFaxPiecesDlg::GetSettingsPath() const {
     const auto& host = tx::print::GetPrintHost();
     const Chaine folder = host.dossierFolder ? host.dossierFolder() : Chaine();
-    const Chaine* kind = DocumentContext::Get().KindName(
-        tx::rec::Piece(const_cast<unsigned char*>(m_document)).TypePiece());
-    if (folder.IsEmpty() || kind == nullptr)
+    const Chaine* kind =
+        m_document == nullptr
+            ? &m_defaultName
+            : DocumentContext::Get().KindName(
+                  tx::rec::Piece(const_cast<unsigned char*>(m_document)).TypePiece());
+    if (folder.IsEmpty() || kind == nullptr || kind->IsEmpty())
         return Chaine();
     return CombinePath(folder, *kind + ".ini");
 }
 
 BOOL CFaxPiecesDlg::OnInitDialog() {
     GDialog::OnInitDialog();
-    const tx::rec::Piece record(const_cast<unsigned char*>(m_document));
-    CPiece pieces;
-    sPieceKey key;
-    std::memcpy(&key, m_document, sizeof key);
-    if (pieces.GetEqualPiece(key) >= 0)
-        m_defaultName = pieces.GetTitre(false);
-    Chaine caption;
-    caption.FormatRes(ids::kEnvoiPieceMail, std::to_string(record.Numero()).c_str());
-    SetWindowText(caption.c_str());
-    // The first contact of the document's party is offered as the recipient.
-    const std::string code(record.CodeTiers().substr(0, record.CodeTiers().find('\0')));
-    CContacts contacts;
-    const bool customer = record.TypePiece() >= 19;
-    if ((customer ? contacts.GetFirstClientIndex8(code) : contacts.GetFirstFournIndex8(code)) >=
-        0) {
-        SetDlgItemText(kAdresse, ZText(contacts.Rec().Email()).c_str());
-        m_recipientName = ZText(contacts.Rec().Interlocuteur());
-    }
+    if (m_document != nullptr)
+        InitPiece();
+    else
+        InitRelance();
     GetDlgItem(kSujet)->SendMessage(tx::ui::EM_LIMITTEXT, WPARAM(kSubjectLength));
-    SetDlgItemText(kSujet, m_defaultName.c_str());
-    SetDlgItemText(kMessage, m_defaultName.c_str());
+    SetDlgItemText(kSujet, m_subject.c_str());
+    SetDlgItemText(kMessage, m_subject.c_str());
     m_formats.SubclassDlgItem(kFormat, this);
     m_formats.SetItemData(m_formats.AddString("PDF"), kFormatPdf);
     m_formats.SetCurSel(0);
     tx::crm::PlaceAttachments(m_attachments, *this, kPiecesJointes);
     LoadSettings();
     return TRUE;
+}
+
+void CFaxPiecesDlg::InitPiece() {
+    const tx::rec::Piece record(const_cast<unsigned char*>(m_document));
+    CPiece pieces;
+    sPieceKey key;
+    std::memcpy(&key, m_document, sizeof key);
+    if (pieces.GetEqualPiece(key) >= 0)
+        m_defaultName = pieces.GetTitre(false);
+    m_subject = m_defaultName;
+    Chaine caption;
+    caption.FormatRes(ids::kEnvoiPieceMail, std::to_string(record.Numero()).c_str());
+    SetWindowText(caption.c_str());
+    ChooseFirstContact(record.TypePiece() >= 19, record.CodeTiers());
+}
+
+void CFaxPiecesDlg::InitRelance() {
+    const tx::rec::Client customer(const_cast<unsigned char*>(m_customer));
+    m_subject = tx::core::ResourceText(ids::kRelanceAu) + m_dunningDate.DateToString(229);
+    // The file names drop what a file name cannot hold, the slashes of the date among them.
+    m_defaultName = m_subject;
+    m_defaultName.MakeValidFileName(true);
+    const Chaine caption = tx::core::ResourceText(ids::kEnvoyerUnEmail) + " : " +
+                           ZText(customer.sCliCode()) + " " + ZText(customer.sCliRaisonSoc());
+    SetWindowText(caption.c_str());
+    ChooseFirstContact(true, customer.sCliCode());
+}
+
+void CFaxPiecesDlg::ChooseFirstContact(bool customer, std::string_view code) {
+    const std::string party(code.substr(0, code.find('\0')));
+    CContacts contacts;
+    if ((customer ? contacts.GetFirstClientIndex8(party) : contacts.GetFirstFournIndex8(party)) < 0)
+        return;
+    SetDlgItemText(kAdresse, ZText(contacts.Rec().Email()).c_str());
+    m_recipientName = ZText(contacts.Rec().Interlocuteur());
 }
 
 void CFaxPiecesDlg::LoadSettings() {
@@ -120,7 +149,8 @@ void CFaxPiecesDlg::SaveSettings() {
                     format >= 0 ? long(m_formats.GetItemData(format)) : kFormatPdf);
     const Chaine subject(GetDlgItemText(kSujet).c_str());
     Chaine message(GetDlgItemText(kMessage).c_str());
-    // Only what the user changed from the document's title is kept for the next e-mail.
+    // Only what differs from the document's title (the letter's file name) is kept for the next
+    // e-mail.
     if (subject != m_defaultName)
         settings.SetText(kEnvoiSection, "Subject", subject);
     if (message != m_defaultName)
@@ -141,13 +171,21 @@ void CFaxPiecesDlg::OnJoindre() {
     tx::crm::JoinChosenFile(m_attachments, *this);
 }
 
-void CFaxPiecesDlg::OnEnvoyer() {
+bool CFaxPiecesDlg::IsExpiredQuote() const {
+    if (m_document == nullptr)
+        return false;
     const tx::rec::Piece record(const_cast<unsigned char*>(m_document));
     const EDate validity = record.DateValidite();
     EDate today;
     today.Today();
-    if (record.TypePiece() == 20 && record.EtatDevis() <= 1 && validity.IsValid() &&
-        today > validity) {
+    return record.TypePiece() == 20 && record.EtatDevis() <= 1 && validity.IsValid() &&
+           today > validity;
+}
+
+void CFaxPiecesDlg::OnEnvoyer() {
+    if (IsExpiredQuote()) {
+        const EDate validity =
+            tx::rec::Piece(const_cast<unsigned char*>(m_document)).DateValidite();
         Chaine question;
         question.FormatRes(ids::kDevisPerime, validity.DateToString(229).c_str());
         if (TaskMessageBox(this, question, kTaskYes | kTaskNo, nullptr, TaskIcon::Information, 0) !=

@@ -5,12 +5,17 @@
 // choices of the last e-mail of each kind of document are kept in "<kind>.ini" of the dossier
 // folder (section "Envoi"): the format, a subject and message typed by the user, and the
 // joined files when "Inclure ces pièces jointes lors du prochain envoi" is ticked.
+// A customer's dunning letter goes the same way, titled "Relance au <date>": its choices are
+// kept under that title.
 #pragma once
 
 #include "core/Chaine.h"
+#include "platform/engine/EDate.h"
 #include "platform/ui/Controls.h"
 #include "windows/controls/AttachmentsCtrl.h"
 #include "windows/frames/GDialog.h"
+
+#include <string_view>
 
 namespace tx::report {
 class SPrintBase;
@@ -34,8 +39,12 @@ public:
     static constexpr int kFormatPdf = 1;
 
     CFaxPiecesDlg(CWnd* parent, tx::report::SPrintBase& job, const unsigned char* document);
+    // The dunning letter of `customer` (its record) at `dunningDate`.
+    CFaxPiecesDlg(CWnd* parent, tx::report::SPrintBase& job, const unsigned char* customer,
+                  const EDate& dunningDate);
     CAttachementsCtrl& GetAttachments() { return m_attachments; }
-    // The settings file of the document's kind; empty without a name for the kind.
+    // The settings file of the document's kind (of the letter's title for a dunning letter);
+    // empty without a name for the kind.
     Chaine GetSettingsPath() const;
 
 protected:
@@ -45,12 +54,22 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The document's title, caption and recipient; the subject and message start as `m_subject`.
+    void InitPiece();
+    void InitRelance();
+    // The first contact of the party of `code` (a customer's or a supplier's) as the recipient.
+    void ChooseFirstContact(bool customer, std::string_view code);
+    // A quote in preparation or in progress whose validity date is past.
+    bool IsExpiredQuote() const;
     void LoadSettings();
     void SaveSettings();
 
     tx::report::SPrintBase& m_job;
-    const unsigned char* m_document;
+    const unsigned char* m_document = nullptr;
+    const unsigned char* m_customer = nullptr;
+    EDate m_dunningDate;
     Chaine m_defaultName;
+    Chaine m_subject;
     Chaine m_recipientName;
     CAttachementsCtrl m_attachments;
     CComboBox m_formats;

@@ -27,7 +27,7 @@ void SendPiecesByMail(const std::vector<int32_t>& positions, CWnd* parent) {
         message.body = utf8(dialog.GetMessage());
         if (!dialog.GetOutputPath().IsEmpty())
             message.attachments.push_back(tx::core::NativePath(dialog.GetOutputPath()));
-        SendDocumentMail(std::move(message));
+        SendDocumentMail(std::move(message), tx::res::ids::kPieceMailNonEnvoyee);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "shell/app/ProgramDunning.h"
 
 #include "crm/dunning/RelanceView.h"
+#include "print/payments/EnvoiRelance.h"
 #include "print/payments/PrintEcheancier.h"
 #include "print/payments/PrintRelances.h"
 #include "shell/app/DocTemplates.h"
@@ -16,6 +17,10 @@ void InstallProgramDunning(CTarlenApp& app) {
              [](const std::vector<int32_t>& clients) { tx::print::PrintEcheancier(0, clients); },
          .imprimeRelances =
              [](const SRelanceAvancee& criteres) { tx::print::OpenPrintRelances(criteres); },
+         .envoiParMail =
+             [](const SRelanceAvancee& criteres, const unsigned char* client) {
+                 tx::print::SendRelanceClient(criteres, client, 1);
+             },
          .reglements =
              [&app](const std::string& code) {
                  app.SetPendingCustomerCode(code);

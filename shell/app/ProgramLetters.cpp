@@ -5,6 +5,8 @@
 #include "crm/letters/PiecesParMail.h"
 #include "doclists/lists/DocListView.h"
 #include "print/documents/PrintPieces.h"
+#include "print/payments/EnvoiRelance.h"
+#include "resources/StringIds.h"
 #include "shell/app/TarlenApp.h"
 
 namespace tx::shell {
@@ -16,9 +18,14 @@ void InstallProgramLetters() {
         [](CWnd* parent, tx::print::SPrintPiece& job, const unsigned char* record, bool email,
            Chaine&) { return tx::crm::RunDocumentSendDialog(parent, job, record, email); });
     tx::print::SetDocumentMailer([](const tx::report::SPrintBase& job, const Chaine& pdf) {
-        tx::crm::MailDocument(job, pdf);
+        tx::crm::MailDocument(job, pdf, tx::res::ids::kPieceMailNonEnvoyee);
     });
     CDocListView::SetPiecesMailer(tx::crm::SendPiecesByMail);
+    tx::print::SetRelanceMail({.dialog = tx::crm::RunRelanceSendDialog,
+                               .mailer = [](const tx::report::SPrintBase& job, const Chaine& pdf) {
+                                   return tx::crm::MailDocument(
+                                       job, pdf, tx::res::ids::kRelanceMailNonEnvoyee);
+                               }});
 }
 
 } // namespace tx::shell

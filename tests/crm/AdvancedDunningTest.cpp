@@ -4,23 +4,29 @@
 // program opened, give each overdue due date its level and leave out the customers that are not
 // due a reminder; the window refuses a level out of range and thresholds that do not rise; the
 // list's commands print the schedule, the letters and the telephone list, narrow the list by a
-// saved filter and open the payments of the selected customer.
+// saved filter, open the payments of the selected customer and e-mail its letter.
 #include "core/ResourceText.h"
 #include "crm/dunning/ClientRelanceAvancee.h"
 #include "crm/dunning/RelanceView.h"
 #include "crm/dunning/VisuEcheancesDlg.h"
+#include "crm/letters/FaxPiecesDlg.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/EchLink.h"
 #include "payments/ReglementsView.h"
 #include "platform/ui/ModalRunner.h"
+#include "print/framework/PrintServices.h"
 #include "resources/StringIds.h"
 #include "shell/app/ProgramDunning.h"
+#include "shell/app/ProgramLetters.h"
 #include "shell/app/ProgramListWindows.h"
 #include "shell/app/ProgramPayments.h"
 #include "shell/frame/MainFrame.h"
 #include "tables/payments/CEchLink.h"
+#include "tests/crm/MailServerSettings.h"
 #include "tests/print/payments/PaymentPrintFixture.h"
+#include "tests/support/MailReader.h"
 #include "tests/support/SavedCustomerFilter.h"
+#include "tests/support/SmtpSink.h"
 #include "windows/filters/FilterListDlg.h"
 
 #include <QApplication>
@@ -50,6 +56,7 @@ protected:
         tx::shell::InstallProgramListWindows(*m_app);
         tx::shell::InstallProgramPayments(*m_app);
         tx::shell::InstallProgramDunning(*m_app);
+        tx::shell::InstallProgramLetters();
     }
 
     static void Customer(const char* code, double outstanding, double limit = 0,
@@ -496,6 +503,85 @@ TEST_F(AdvancedDunningTest, TheWindowComesBackWhereItWasClosed) {
     CRect again;
     view->GetParentFrame()->GetWindowRect(&again);
     EXPECT_EQ(again, placed);
+}
+
+// "Envoi par e-mail..." sends the selected customer's letter, asked for in the send dialog,
+// as a PDF named after "Relance au <date>"; its due dates take their level only once the server
+// took it. No fax service is installed: "Télécopier..." stays unavailable.
+TEST_F(AdvancedDunningTest, TheSelectedCustomersLetterLeavesByEmail) {
+    Customer("CLI0042", 1000);
+    const int32_t late = Due("CLI0042", 7101, 40, 150.40);
+    ASSERT_GE(AddMailContact("CLI0042"), 0);
+    Customer("CLI0043", 1000);
+    const int32_t other = Due("CLI0043", 7102, 40, 60.00);
+    ASSERT_GE(AddMailContact("CLI0043"), 0);
+    EDate today;
+    today.Today();
+    const std::string date = today.DateToString(229).c_str();
+    std::string named = "Relance au " + date;
+    std::erase(named, '/');
+
+    CRelanceView* view = OpenWindow();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Generate(*view), Texts({}));
+    SelectCustomer(*view, "CLI0042");
+    EXPECT_TRUE(Enabled(*view, CRelanceView::kEmail));
+    EXPECT_FALSE(Enabled(*view, CRelanceView::kTelecopie));
+
+    // Sends the selected customer's letter, the dialog checked by `check`; what it showed.
+    const auto send = [&](std::function<void(CWnd&)> check) {
+        ModalScript script;
+        script.ExpectDialog(CFaxPiecesDlg::kTemplate, [check](CWnd& dialog) {
+            Pump();
+            check(dialog);
+            Click(dialog, CFaxPiecesDlg::kEnvoyer);
+            return IDCANCEL;
+        });
+        m_boxes.shown.clear();
+        view->SendMessage(WM_COMMAND, CRelanceView::kEmail);
+        EXPECT_EQ(script.Verify(), "");
+        return m_boxes.shown;
+    };
+
+    tx::test::SmtpSink sink(m_folder / "maildir");
+    ASSERT_TRUE(sink.Running());
+    UseMailServer(sink.Port());
+    EXPECT_EQ(send([&](CWnd& dialog) {
+                  EXPECT_EQ(dialog.GetWindowText(), "Envoyer un e-mail : CLI0042 CLI0042");
+                  EXPECT_EQ(dialog.GetDlgItemText(CFaxPiecesDlg::kAdresse), "paul@martin.test");
+                  EXPECT_EQ(dialog.GetDlgItemText(CFaxPiecesDlg::kSujet), "Relance au " + date);
+                  EXPECT_EQ(dialog.GetDlgItemText(CFaxPiecesDlg::kMessage), "Relance au " + date);
+                  TypeText(dialog, CFaxPiecesDlg::kMessage,
+                           "Merci de r\xE9gler cette \xE9"
+                           "ch\xE9"
+                           "ance.");
+              }),
+              std::vector<std::string>{});
+    const auto received = sink.Messages();
+    ASSERT_EQ(received.size(), 1u);
+    const ReadMail mail = ReadBackMail(received[0], m_folder / "read");
+    EXPECT_NE(mail.headers.at("To").find("Paul Martin <paul@martin.test>"), std::string::npos);
+    EXPECT_EQ(mail.headers.at("Subject"), "Relance au " + date);
+    EXPECT_NE(mail.body.find("Merci de régler cette échéance."), std::string::npos) << mail.body;
+    ASSERT_EQ(mail.attachments.count(named + ".pdf"), 1u);
+    const std::string pdf = PdfText(mail.attachments.at(named + ".pdf"));
+    EXPECT_NE(pdf.find("7101"), std::string::npos) << pdf;
+    EXPECT_NE(pdf.find(tx::report::FormatNumber(150.40, 2, true)), std::string::npos) << pdf;
+    EXPECT_EQ(pdf.find("7102"), std::string::npos) << "the other customer's letter";
+    EXPECT_EQ((std::vector<int>{Level(late), Level(other)}), (std::vector<int>{1, 0}));
+    // The choices are kept under the letter's title, the slashes of the date left out.
+    EXPECT_TRUE(
+        std::filesystem::exists(tx::core::NativePath(tx::print::GetPrintHost().dossierFolder()) /
+                                std::filesystem::path(named + ".ini")));
+
+    // An unreachable server is told; the letter is not taken as sent.
+    UseMailServer(SmtpSink::FreePort());
+    SelectCustomer(*view, "CLI0043");
+    const std::vector<std::string> shown = send([](CWnd&) {});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("127.0.0.1"), std::string::npos) << shown[0];
+    EXPECT_EQ(Level(other), 0);
+    EXPECT_EQ(sink.Messages().size(), 1u);
 }
 
 } // namespace

@@ -15,11 +15,12 @@ inline void UseMailServer(int port) {
     ERegValue(key, tx::mail::kMailSenderValue).Set("ventes@atelier-dupont.test");
 }
 
-// The first contact of the customer CLI0042, Paul Martin, with his e-mail address; its position.
-inline int32_t AddMailContact() {
+// The first contact of the customer CLI0042 (or of `customer`), Paul Martin, with his e-mail
+// address; its position.
+inline int32_t AddMailContact(const char* customer = "CLI0042") {
     CContacts contacts;
     contacts.InitBuffer();
-    contacts.Rec().SetCodeTiers("CLI0042");
+    contacts.Rec().SetCodeTiers(customer);
     contacts.Rec().SetInterlocuteur("Paul Martin");
     contacts.Rec().SetEmail("paul@martin.test");
     contacts.Rec().SetbPrincipal1(1);
