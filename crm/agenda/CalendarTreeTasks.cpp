@@ -6,6 +6,7 @@
 #include "crm/agenda/CalendarEventTexts.h"
 #include "crm/agenda/CalendarGlobals.h"
 #include "platform/ui/Icons.h"
+#include "platform/ui/Text.h"
 #include "resources/StringIds.h"
 
 #include <QDateTime>
@@ -17,8 +18,9 @@ namespace {
 // The icons of users, days and events, in image order.
 constexpr UINT kWeeklyTaskIcons[] = {6984, 4730, 4056};
 
-QString TreeText(const Chaine& text) {
-    return QString::fromStdString(text.c_str());
+// The program's texts are Windows-1252.
+QString TreeText(const char* text) {
+    return tx::ui::FromCp1252(text);
 }
 
 QTreeWidgetItem* AddTaskItem(QTreeWidget& tree, QTreeWidgetItem* parent, const QString& text,
@@ -59,18 +61,18 @@ void FillWeeklyTasks(CCalendarTreeTasks& tree, const QDate& today) {
                 if (event->start.date() < day)
                     continue;
                 if (user == nullptr)
-                    user = AddTaskItem(tree, nullptr, QString::fromStdString(resource->GetName()),
+                    user = AddTaskItem(tree, nullptr, TreeText(resource->GetName().c_str()),
                                        CCalendarTreeTasks::kUserImage);
                 if (dayItem == nullptr) {
-                    dayItem = AddTaskItem(tree, user,
-                                          TreeText(language.DayNames(false)[day.dayOfWeek() - 1]),
-                                          CCalendarTreeTasks::kDayImage);
+                    dayItem = AddTaskItem(
+                        tree, user, TreeText(language.DayNames(false)[day.dayOfWeek() - 1].c_str()),
+                        CCalendarTreeTasks::kDayImage);
                     if (day == today)
                         todayItem = dayItem;
                 }
                 AddTaskItem(tree, dayItem,
                             event->start.toString("HH:mm") + " : " +
-                                TreeText(GetCalendarEventTitle(*event)),
+                                TreeText(GetCalendarEventTitle(*event).c_str()),
                             CCalendarTreeTasks::kEventImage);
                 listed = true;
                 if (todayItem != nullptr) {
@@ -82,7 +84,7 @@ void FillWeeklyTasks(CCalendarTreeTasks& tree, const QDate& today) {
     }
     if (!listed)
         AddTaskItem(tree, nullptr,
-                    TreeText(tx::core::ResourceText(tx::res::ids::kAgendaAucuneTache)),
+                    TreeText(tx::core::ResourceText(tx::res::ids::kAgendaAucuneTache).c_str()),
                     CCalendarTreeTasks::kUserImage);
 }
 

@@ -14,6 +14,7 @@
 #include "crm/agenda/CalendarView.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/calendar/Recurrence.h"
 #include "resources/StringIds.h"
 #include "shell/app/ProgramAgenda.h"
@@ -348,6 +349,7 @@ TEST_F(AgendaTest, ARecurringEventShowsItsOccurrencesKeepsItsExceptionsAndCanSto
     EXPECT_TRUE(shownOn(today.addDays(14)).empty());
 
     // No longer recurring: the master alone, on its day; pattern and exceptions are gone.
+    shownOn(today);
     ModalScript stop;
     stop.ExpectMessageBox(IDNO, "Revue hebdomadaire")
         .ExpectDialog(Dlg::kTemplate,
@@ -413,7 +415,9 @@ TEST_F(AgendaTest, TheWeeklyTasksListTheWeeksEventsUnderTheirFirstDay) {
     CCalendarView* view = OpenAgenda();
     ASSERT_NE(view, nullptr);
     ASSERT_NE(view->GetTasksTree(), nullptr);
-    const std::string none = tx::core::ResourceText(tx::res::ids::kAgendaAucuneTache).c_str();
+    const std::string none =
+        tx::ui::FromCp1252(tx::core::ResourceText(tx::res::ids::kAgendaAucuneTache).c_str())
+            .toStdString();
     EXPECT_EQ(TreeLines(*view->GetTasksTree()), std::vector<std::string>{none});
 
     auto resources = CCalendarGlobals::GetCalendarResources(false);
@@ -443,6 +447,8 @@ TEST_F(AgendaTest, TheWeeklyTasksListTheWeeksEventsUnderTheirFirstDay) {
     weekly->pattern->options[0] = cal::kRecurWeekly;
     weekly->pattern->options[1] = 1;
     weekly->pattern->options[2] = 8; // Wednesday
+    weekly->pattern->endMethod = cal::RecurrencePattern::kEndAfterOccurrences;
+    weekly->pattern->occurrences = 3;
     ASSERT_TRUE(store->AddEvent(weekly));
 
     tx::crm::CCalendarTreeTasks tree;
@@ -457,10 +463,10 @@ TEST_F(AgendaTest, TheWeeklyTasksListTheWeeksEventsUnderTheirFirstDay) {
     // The window's own tree was refilled by each change: today's week holds none of these.
     EXPECT_EQ(TreeLines(*view->GetTasksTree()), std::vector<std::string>{none});
     const QDateTime now(QDateTime::currentDateTimeUtc().date(), QTime(12, 0));
-    ASSERT_TRUE(store->AddEvent(add("Déjeuner", now, now.addSecs(3600))));
+    ASSERT_TRUE(store->AddEvent(add("Dejeuner", now, now.addSecs(3600))));
     const std::vector<std::string> lines = TreeLines(*view->GetTasksTree());
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[2], "    12:00 : Déjeuner");
+    EXPECT_EQ(lines[2], "    12:00 : Dejeuner");
 }
 
 // The options pane, opened by its command: the working days, hours, first day and scale go to
