@@ -468,6 +468,9 @@ bool CCalendarDataProvider::EditEventOfAction(const unsigned char* record, uint8
 }
 
 void CCalendarDataProvider::WriteAction(const Event& event, bool update) {
+    // A deleted occurrence only marks a hole in its series: there is no appointment to record.
+    if (event.deletedOccurrence)
+        return;
     CCalendarEvents record;
     CalendarEventToRecord(record, event, update);
     CHistAction actions;

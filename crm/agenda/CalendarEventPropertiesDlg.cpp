@@ -5,13 +5,14 @@
 #include "core/ResourceText.h"
 #include "crm/ActionLabels.h"
 #include "crm/agenda/CalendarDataProvider.h"
+#include "crm/agenda/CalendarDialogControls.h"
 #include "crm/agenda/CalendarGlobals.h"
+#include "crm/agenda/CalendarRecurrenceDlg.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/calendar/Recurrence.h"
 #include "resources/StringIds.h"
 #include "tables/parties/CAdresses.h"
 #include "tables/parties/CContacts.h"
-
-#include <QDateEdit>
 
 #include <algorithm>
 #include <cstring>
@@ -32,11 +33,6 @@ constexpr uint32_t kPartyBlockOffset = 12; // a contact's or address's data afte
 constexpr uint32_t kEventContactWidth = 462, kEventAddressWidth = 147;
 constexpr uint32_t kBusyTexts[] = {ids::kAgendaLibre, ids::kAgendaProvisoire, ids::kAgendaOccupe,
                                    ids::kAgendaAbsent};
-
-QDateEdit* DateEdit(const CDialog& dialog, UINT id) {
-    CWnd* control = dialog.GetDlgItem(int(id));
-    return control ? qobject_cast<QDateEdit*>(control->GetSafeHwnd()) : nullptr;
-}
 
 QDateTime MinuteOf(const QDateTime& moment) {
     return QDateTime(moment.date(), QTime(moment.time().hour(), moment.time().minute()));
@@ -115,38 +111,113 @@ bool CCalendarEventPropertiesDlg::Checked(UINT id) const {
 }
 
 CComboBox* CCalendarEventPropertiesDlg::Combo(UINT id) {
-    return &m_combos[std::find(std::begin(kComboIds), std::end(kComboIds), id) - kComboIds];
+    return DialogControl(kComboIds, m_combos, id);
 }
 
 CButton* CCalendarEventPropertiesDlg::Button(UINT id) {
-    return &m_buttons[std::find(std::begin(kButtonIds), std::end(kButtonIds), id) - kButtonIds];
+    return DialogControl(kButtonIds, m_buttons, id);
 }
 
 void CCalendarEventPropertiesDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
-    for (size_t i = 0; i < std::size(kComboIds); ++i)
-        DDX_Control(pDX, int(kComboIds[i]), m_combos[i]);
-    for (size_t i = 0; i < std::size(kButtonIds); ++i)
-        DDX_Control(pDX, int(kButtonIds[i]), m_buttons[i]);
+    BindDialogControls(pDX, kComboIds, m_combos);
+    BindDialogControls(pDX, kButtonIds, m_buttons);
 }
 
 QDateTime CCalendarEventPropertiesDlg::Moment(UINT date, UINT time) const {
-    const QDateEdit* edit = DateEdit(*this, date);
+    const QDate day = DialogDate(*this, date);
     const QTime hour =
         QTime::fromString(QString::fromStdString(GetDlgItemText(int(time))), "HH:mm");
-    if (!edit || !hour.isValid())
+    if (!day.isValid() || !hour.isValid())
         return {};
-    return QDateTime(edit->date(), hour);
+    return QDateTime(day, hour);
 }
 
 void CCalendarEventPropertiesDlg::ShowMoment(UINT date, UINT time, const QDateTime& moment) {
-    if (QDateEdit* edit = DateEdit(*this, date))
-        edit->setDate(moment.date());
+    ShowDialogDate(*this, date, moment.date());
     SetDlgItemText(int(time), moment.time().toString("HH:mm").toStdString().c_str());
+}
+
+bool CCalendarEventPropertiesDlg::ChooseOccurrenceOrSeries() {
+    const int32_t state = m_event->recurrenceState;
+    if (state != tx::ui::calendar::kOccurrence && state != tx::ui::calendar::kException)
+        return true;
+    const Chaine question = Chaine().Format(
+        tx::core::ResourceText(ids::kAgendaOccurrenceOuSerie).c_str(), m_event->subject.c_str());
+    const Chaine series = tx::core::ResourceText(ids::kAgendaOuvrirLaSerie);
+    const int answer = TaskMessageBox(this, question, kTaskYes | kTaskNo | kTaskCancel, &series,
+                                      TaskIcon::Information, 0);
+    if (answer == kResultCancel)
+        return false;
+    tx::ui::calendar::CalendarData* data =
+        m_event->GetDataProvider() ? m_event->GetDataProvider() : m_data;
+    if (answer == kResultNo && data != nullptr)
+        if (tx::ui::calendar::EventPtr master = data->GetMasterEvent(m_event->patternId)) {
+            m_event = std::move(master);
+            m_startEndEditable = false;
+        }
+    return true;
+}
+
+void CCalendarEventPropertiesDlg::EditRecurrence() {
+    namespace cal = tx::ui::calendar;
+    tx::ui::calendar::CalendarData* data =
+        m_event->GetDataProvider() ? m_event->GetDataProvider() : m_data;
+    cal::EventPtr copy;
+    bool fromSeries = false;
+    if (m_event->recurrenceState == cal::kOccurrence ||
+        m_event->recurrenceState == cal::kException) {
+        copy = data ? data->GetMasterEvent(m_event->patternId) : nullptr;
+        fromSeries = copy != nullptr;
+    }
+    if (!copy)
+        copy = m_event->Clone();
+    if (copy->recurrenceState == cal::kMaster && !copy->pattern && data != nullptr)
+        copy->pattern = data->GetRecurrencePattern(copy->patternId);
+    if (copy->pattern) {
+        copy->pattern = copy->pattern->Clone();
+    } else {
+        // A new rule: weekly on the start's day, at the dialog's times.
+        const QDateTime start = Moment(kStartDate, kStartTime);
+        const QDateTime end = Moment(kEndDate, kEndTime);
+        const QDateTime from = start.isValid() ? start : copy->start;
+        copy->pattern = data ? data->CreateNewRecurrencePattern(0)
+                             : std::make_shared<cal::RecurrencePattern>(nullptr, 0);
+        copy->pattern->patternStart = QDateTime(from.date(), QTime(0, 0));
+        copy->pattern->startTime = from;
+        copy->pattern->durationMinutes =
+            int32_t((from.secsTo(end.isValid() ? end : copy->end) + 30) / 60);
+        copy->pattern->options[0] = cal::kRecurWeekly;
+        copy->pattern->options[1] = 1;
+        copy->pattern->options[2] = cal::DayMaskBit(from.date());
+    }
+    const int result = CCalendarRecurrenceDlg(*copy->pattern, this).DoModal();
+    if (result == IDOK) {
+        // The master stands for the first occurrence of its rule.
+        const cal::RecurrencePattern& p = *copy->pattern;
+        copy->recurrenceState = cal::kMaster;
+        copy->start = QDateTime(p.patternStart.date(), p.startTime.time());
+        copy->end = copy->start.addSecs(60LL * p.durationMinutes);
+    } else if (result == CCalendarRecurrenceDlg::kRemove) {
+        copy->recurrenceState = cal::kNotRecurring;
+        copy->pattern = nullptr;
+    } else {
+        return;
+    }
+    m_event = copy;
+    m_startEndEditable = copy->recurrenceState != cal::kMaster;
+    if (fromSeries)
+        UpdateControlsFromEvent();
+    UpdateControlsState();
 }
 
 BOOL CCalendarEventPropertiesDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    m_startEndEditable = m_event->recurrenceState != tx::ui::calendar::kMaster;
+    if (!ChooseOccurrenceOrSeries()) {
+        EndDialog(IDCANCEL);
+        return TRUE;
+    }
     for (UINT id : {UINT(kStartTime), UINT(kEndTime)})
         for (int halfHour = 0; halfHour < 48; ++halfHour)
             Combo(id)->AddString(
@@ -218,9 +289,13 @@ bool CCalendarEventPropertiesDlg::IsReadOnly() const {
 
 void CCalendarEventPropertiesDlg::UpdateControlsState() {
     const bool readOnly = IsReadOnly();
-    for (UINT id : {kSubject, kLocation, kBusyStatus, kStartDate, kStartTime, kEndDate, kEndTime,
-                    kAllDay, kPrivate, kMeeting, kReminder, kNotes})
+    for (UINT id : {kSubject, kLocation, kBusyStatus, kAllDay, kPrivate, kMeeting, kReminder,
+                    kNotes, kRecurrence})
         GetDlgItem(int(id))->EnableWindow(!readOnly);
+    for (UINT id : {kStartDate, kStartTime, kEndDate, kEndTime})
+        GetDlgItem(int(id))->EnableWindow(!readOnly && m_startEndEditable);
+    for (UINT id : {kStartLabel, kEndLabel})
+        GetDlgItem(int(id))->ShowWindow(m_startEndEditable ? SW_SHOW : SW_HIDE);
     const bool named = !GetDlgItemText(kCode).empty() || !GetDlgItemText(kSubject).empty();
     GetDlgItem(IDOK)->EnableWindow(!readOnly && named);
     GetDlgItem(kReminderDelay)->EnableWindow(!readOnly && Checked(kReminder));
@@ -257,6 +332,9 @@ BOOL CCalendarEventPropertiesDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
         case kSupplier:
             ChooseParty(kPartySupplier);
             break;
+        case kRecurrence:
+            EditRecurrence();
+            break;
         case kActionKind:
             if (const int item = Combo(kActionKind)->GetCurSel(); item >= 0)
                 m_record.Rec().SetTypeAction(int16_t(Combo(kActionKind)->GetItemData(item)));
@@ -282,14 +360,16 @@ void CCalendarEventPropertiesDlg::OnOK() {
     e.location = GetDlgItemText(kLocation);
     e.body = GetDlgItemText(kNotes);
     e.allDay = Checked(kAllDay);
-    const QDateTime start = Moment(kStartDate, kStartTime);
-    QDateTime end = Moment(kEndDate, kEndTime);
-    if (e.allDay && end.isValid() && end.time() == QTime(0, 0))
-        end = end.addDays(1);
-    if (start.isValid())
-        e.start = start;
-    if (end.isValid())
-        e.end = std::max(end, e.start);
+    if (m_startEndEditable) {
+        const QDateTime start = Moment(kStartDate, kStartTime);
+        QDateTime end = Moment(kEndDate, kEndTime);
+        if (e.allDay && end.isValid() && end.time() == QTime(0, 0))
+            end = end.addDays(1);
+        if (start.isValid())
+            e.start = start;
+        if (end.isValid())
+            e.end = std::max(end, e.start);
+    }
     e.busyStatus = std::max(0, Combo(kBusyStatus)->GetCurSel());
     e.privateFlag = Checked(kPrivate);
     e.meeting = Checked(kMeeting);

@@ -40,6 +40,7 @@ public:
         kSupplier = 26334,
         kCodeLabel = 25718,
         kCode = 25547,
+        kRecurrence = 27320,
     };
 
     // A new event (`isNew`) from the control's selection, or `event` to change; the store is
@@ -66,6 +67,11 @@ private:
     void UpdateControlsState();
     bool IsReadOnly() const;
     void ChooseParty(uint8_t kind);
+    // An occurrence opened asks whether the occurrence or its series is meant; false when the
+    // question was cancelled.
+    bool ChooseOccurrenceOrSeries();
+    // The recurrence dialog over a copy of the event (the master of a series).
+    void EditRecurrence();
     // The party's contact (`contact`, else its first one) and that contact's address, copied
     // into the event.
     void TakeContact(const unsigned char* contact);
@@ -87,6 +93,8 @@ private:
     CButton m_buttons[std::size(kButtonIds)];
     bool m_new;
     bool m_initialised = false;
+    // False while a series is edited: its times are its pattern's.
+    bool m_startEndEditable = true;
 };
 
 } // namespace tx::crm

@@ -31,7 +31,7 @@ AgendaState& State() {
 }
 
 bool CalendarSetting(const char* name, bool fallback) {
-    return ERegValue(ERegKey(kRegAppUser, "Calendrier"), name).GetBool(fallback);
+    return CalendarValue(name).GetBool(fallback);
 }
 
 std::shared_ptr<tx::ui::calendar::Resource>
@@ -49,6 +49,10 @@ void ShowCurrentUser(tx::ui::calendar::Resource& resource) {
 }
 
 } // namespace
+
+ERegValue CalendarValue(const char* name) {
+    return ERegValue(ERegKey(kRegAppUser, "Calendrier"), name);
+}
 
 CCalendarDataProvider* CCalendarResources::GetAgendaDataProvider() const {
     for (const auto& resource : All())

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/Chaine.h"
+#include "platform/os/RegKey.h"
 #include "platform/ui/calendar/CalendarData.h"
 #include "platform/ui/calendar/RemindersManager.h"
 
@@ -17,6 +18,9 @@ namespace tx::crm {
 
 class CCalendarDataProvider;
 class CCalendarRemindersDlg;
+
+// The agenda's value `name` among the user's settings ("Calendrier").
+ERegValue CalendarValue(const char* name);
 
 class CCalendarResources : public tx::ui::calendar::Resources {
 public:

@@ -6,12 +6,18 @@
 #include "crm/agenda/CalendarEventPropertiesDlg.h"
 #include "crm/agenda/CalendarEventTexts.h"
 #include "crm/agenda/CalendarGlobals.h"
+#include "crm/agenda/CalendarOptions.h"
+#include "crm/agenda/CalendarTreeTasks.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/Frame.h"
 #include "resources/StringIds.h"
 #include "windows/frames/OtherWindowForward.h"
 
+#include <QCalendarWidget>
+#include <QSplitter>
 #include <Qt>
+
+#include <algorithm>
 
 namespace tx::crm {
 
@@ -19,7 +25,6 @@ namespace {
 
 constexpr UINT kCalendarTemplate = 7016;
 constexpr int kCalendarScales[] = {60, 30, 15, 10, 6, 5};
-constexpr const char* kCalendarKey = "Calendrier";
 // The view types of the view commands, in command order.
 constexpr int kCalendarViewTypes[] = {tx::ui::calendar::kDayView, tx::ui::calendar::kWorkWeekView,
                                       tx::ui::calendar::kMonthView};
@@ -30,10 +35,6 @@ public:
         : CMultiDocTemplate(kCalendarTemplate, RUNTIME_CLASS(CCalendarDoc),
                             RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CCalendarView)) {}
 };
-
-ERegValue CalendarValue(const char* name) {
-    return ERegValue(ERegKey(kRegAppUser, kCalendarKey), name);
-}
 
 QTime TimeSetting(const char* name, const char* fallback) {
     const QTime time = QTime::fromString(CalendarValue(name).Get(fallback).c_str(), "HH:mm");
@@ -53,6 +54,12 @@ ON_COMMAND(CCalendarView::kNewEvent, OnNewEvent)
 ON_UPDATE_COMMAND_UI_RANGE(CCalendarView::kDayView, CCalendarView::kMonthView, OnUpdateViewType)
 ON_UPDATE_COMMAND_UI_RANGE(CCalendarView::kScale60, CCalendarView::kScale5, OnUpdateScale)
 ON_UPDATE_COMMAND_UI(CCalendarView::kSave, OnUpdateSave)
+ON_COMMAND_RANGE(CCalendarView::kToggleDatePicker, CCalendarView::kToggleDatePicker, OnTogglePane)
+ON_COMMAND_RANGE(CCalendarView::kToggleTasks, CCalendarView::kToggleTasks, OnTogglePane)
+ON_COMMAND_RANGE(CCalendarView::kToggleOptions, CCalendarView::kToggleOptions, OnTogglePane)
+ON_UPDATE_COMMAND_UI(CCalendarView::kToggleOptions, OnUpdateTogglePane)
+ON_UPDATE_COMMAND_UI(CCalendarView::kToggleDatePicker, OnUpdateTogglePane)
+ON_UPDATE_COMMAND_UI(CCalendarView::kToggleTasks, OnUpdateTogglePane)
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -71,11 +78,15 @@ void CCalendarDoc::SetTitle(const char*) {
     CDocument::SetTitle(tx::core::ResourceText(tx::res::ids::kAgendaTitle).c_str());
 }
 
-bool CCalendarDoc::LoadResources() {
+bool CCalendarDoc::LoadResources(bool rebuild) {
     if (m_control == nullptr)
         return false;
-    m_control->SetResources(CCalendarGlobals::GetCalendarResources(false));
+    m_control->SetResources(CCalendarGlobals::GetCalendarResources(rebuild));
     m_control->Populate();
+    if (rebuild) {
+        CCalendarGlobals::StartReminders(false);
+        CCalendarGlobals::StartReminders(true);
+    }
     return true;
 }
 
@@ -84,13 +95,66 @@ CCalendarView::CCalendarView() = default;
 CCalendarView::~CCalendarView() = default;
 
 QWidget* CCalendarView::CreateWidget(QWidget* parent) {
-    m_control = new tx::ui::calendar::CalendarControl(parent);
+    // This week's tasks over the date picker on the left, the calendar beside them.
+    auto* window = m_window = new QSplitter(Qt::Horizontal, parent);
+    auto* left = new QSplitter(Qt::Vertical, window);
+    m_tasks = new CCalendarTreeTasks(left);
+    m_datePicker = new QCalendarWidget(left);
+    m_control = new tx::ui::calendar::CalendarControl(window);
+    window->setStretchFactor(1, 1);
+    QObject::connect(m_datePicker, &QCalendarWidget::clicked,
+                     [this](const QDate& day) { m_control->ShowDay(day); });
     m_control->eventText = [](const tx::ui::calendar::Event& event) {
         return std::string(GetCalendarEventTitle(event).c_str());
     };
     m_control->onDoubleClick = [this](const tx::ui::calendar::HitTest& hit) { OnDoubleClick(hit); };
     m_control->onKey = [this](int key) { OnKey(key); };
-    return m_control;
+    return window;
+}
+
+QWidget* CCalendarView::Pane(UINT command) const {
+    if (command == kToggleOptions)
+        return m_options ? m_options->GetSafeHwnd() : nullptr;
+    return command == kToggleTasks        ? static_cast<QWidget*>(m_tasks)
+           : command == kToggleDatePicker ? static_cast<QWidget*>(m_datePicker)
+                                          : nullptr;
+}
+
+void CCalendarView::ReloadResources() {
+    StopWatchingStores();
+    if (auto* doc = dynamic_cast<CCalendarDoc*>(GetDocument()))
+        doc->LoadResources(true);
+    WatchStores();
+    FillWeeklyTasks(*m_tasks);
+}
+
+void CCalendarView::OnTogglePane(UINT id) {
+    if (QWidget* pane = Pane(id))
+        pane->setVisible(pane->isHidden());
+}
+
+void CCalendarView::OnUpdateTogglePane(CCmdUI* ui) {
+    const QWidget* pane = Pane(ui->m_nID);
+    ui->SetCheck(pane != nullptr && !pane->isHidden());
+}
+
+void CCalendarView::WatchStores() {
+    StopWatchingStores();
+    if (!m_control->GetResources())
+        return;
+    for (const auto& resource : m_control->GetResources()->All()) {
+        const tx::ui::calendar::DataPtr& data = resource->GetDataProvider();
+        if (!data || std::any_of(m_watched.begin(), m_watched.end(),
+                                 [&](const auto& watched) { return watched.first == data; }))
+            continue;
+        m_watched.emplace_back(data, data->AddListener([this] { FillWeeklyTasks(*m_tasks); }));
+    }
+}
+
+void CCalendarView::StopWatchingStores() {
+    for (const auto& [data, id] : m_watched)
+        data->RemoveListener(id);
+    m_watched.clear();
 }
 
 void CCalendarView::OnInitialUpdate() {
@@ -100,6 +164,17 @@ void CCalendarView::OnInitialUpdate() {
         doc->LoadResources();
     }
     LoadSettings();
+    WatchStores();
+    FillWeeklyTasks(*m_tasks);
+    // The options pane, closed until asked for.
+    m_options = std::make_unique<CCalendarOptions>(this);
+    if (m_options->Create(CCalendarOptions::kTemplate, this)) {
+        m_window->addWidget(m_options->GetSafeHwnd());
+        m_options->GetSafeHwnd()->hide();
+        m_options->RefreshFromControl();
+    } else {
+        m_options.reset();
+    }
 }
 
 void CCalendarView::LoadSettings() {
@@ -128,6 +203,9 @@ void CCalendarView::SaveSettings() {
 }
 
 void CCalendarView::OnDestroy() {
+    StopWatchingStores();
+    if (m_options)
+        m_options->DestroyWindow();
     if (m_control != nullptr)
         SaveSettings();
     CView::OnDestroy();
@@ -137,6 +215,8 @@ void CCalendarView::SwitchView(int type) {
     if (m_control == nullptr || m_control->GetActiveViewType() == type)
         return;
     m_control->SwitchActiveView(type);
+    if (m_options)
+        m_options->OnViewSwitched(type);
     if (type != tx::ui::calendar::kMonthView && m_scale > 0)
         m_control->SetScaleMinutes(m_scale);
 }
@@ -144,6 +224,8 @@ void CCalendarView::SwitchView(int type) {
 void CCalendarView::SetScale(int minutes) {
     m_scale = minutes;
     m_control->SetScaleMinutes(minutes);
+    if (m_options)
+        m_options->SyncScaleCombo();
 }
 
 void CCalendarView::OnRefresh() {

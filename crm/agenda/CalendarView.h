@@ -7,7 +7,17 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/calendar/CalendarControl.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QCalendarWidget;
+class QSplitter;
+
 namespace tx::crm {
+
+class CCalendarOptions;
+class CCalendarTreeTasks;
 
 class CCalendarDoc : public CDocument {
     DECLARE_DYNCREATE(CCalendarDoc)
@@ -16,8 +26,9 @@ public:
     BOOL OnNewDocument() override;
     // Always the agenda's own title.
     void SetTitle(const char* title) override;
-    // Gives the control a freshly built set of columns; false without a control.
-    bool LoadResources();
+    // Gives the control its columns (built again when `rebuild`; the reminders watch then
+    // starts over); false without a control.
+    bool LoadResources(bool rebuild = false);
     void SetControl(tx::ui::calendar::CalendarControl* control) { m_control = control; }
 
 private:
@@ -36,12 +47,24 @@ public:
         kScale5 = 28117,
         kNewEvent = 28121,
         kSave = 57603,
+        kToggleDatePicker = 20514,
+        kToggleTasks = 28125,
+        kToggleOptions = 20512,
     };
 
     CCalendarView();
     ~CCalendarView() override;
 
     tx::ui::calendar::CalendarControl* GetCalendarCtrl() const { return m_control; }
+    // The window's side panes: this week's tasks and the date picker (left).
+    CCalendarTreeTasks* GetTasksTree() const { return m_tasks; }
+    QCalendarWidget* GetDatePicker() const { return m_datePicker; }
+    // The options pane (right, closed at opening).
+    CCalendarOptions* GetOptionsPane() const { return m_options.get(); }
+    // The pane shown or hidden by a pane command (kToggleTasks...).
+    QWidget* Pane(UINT command) const;
+    // The columns built again after a change of the agendas shown.
+    void ReloadResources();
     void OnInitialUpdate() override;
     void SwitchView(int type);
     void SetScale(int minutes);
@@ -58,6 +81,8 @@ protected:
     void OnUpdateViewType(CCmdUI* ui);
     void OnUpdateScale(CCmdUI* ui);
     void OnUpdateSave(CCmdUI* ui);
+    void OnTogglePane(UINT id);
+    void OnUpdateTogglePane(CCmdUI* ui);
     void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
@@ -66,8 +91,16 @@ private:
     void OnKey(int key);
     void LoadSettings();
     void SaveSettings();
+    // The tasks tree follows every change of the shown columns' stores.
+    void WatchStores();
+    void StopWatchingStores();
 
     tx::ui::calendar::CalendarControl* m_control = nullptr;
+    QSplitter* m_window = nullptr;
+    std::unique_ptr<CCalendarOptions> m_options;
+    CCalendarTreeTasks* m_tasks = nullptr;
+    QCalendarWidget* m_datePicker = nullptr;
+    std::vector<std::pair<tx::ui::calendar::DataPtr, int>> m_watched;
     int m_scale = -1;
 };
 

@@ -7,10 +7,15 @@
 #include "crm/agenda/CalendarDataProvider.h"
 #include "crm/agenda/CalendarEventPropertiesDlg.h"
 #include "crm/agenda/CalendarGlobals.h"
+#include "crm/agenda/CalendarOptions.h"
+#include "crm/agenda/CalendarRecurrenceDlg.h"
 #include "crm/agenda/CalendarRemindersDlg.h"
+#include "crm/agenda/CalendarTreeTasks.h"
 #include "crm/agenda/CalendarView.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/calendar/Recurrence.h"
 #include "resources/StringIds.h"
 #include "shell/app/ProgramAgenda.h"
 #include "tables/parties/CCalendar.h"
@@ -22,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +51,7 @@ protected:
     void SetUp() override {
         ProgramListsTest::SetUp();
         tx::test::DeleteAllRecords<CCalendarEvents>();
+        tx::test::DeleteAllRecords<CCalendarReccurencePatterns>();
         tx::test::DeleteAllRecords<CHistAction>();
     }
 
@@ -233,6 +240,304 @@ TEST_F(AgendaTest, ADueReminderIsListedUntilDismissed) {
     CCalendarEvents events;
     ASSERT_GE(events.GetFirst(), 0);
     EXPECT_EQ(events.Rec().bRappel(), 0);
+}
+
+// A weekly series made in the event dialog: its occurrences show in the agenda, one moved in
+// the dialog stays where it was put, one deleted leaves a hole, the series changed through any
+// of its occurrences, and a series made an ordinary event again loses its pattern.
+TEST_F(AgendaTest, ARecurringEventShowsItsOccurrencesKeepsItsExceptionsAndCanStopRecurring) {
+    namespace cal = tx::ui::calendar;
+    using Rec = tx::crm::CCalendarRecurrenceDlg;
+    CCalendarView* view = OpenAgenda();
+    ASSERT_NE(view, nullptr);
+    cal::CalendarControl* control = view->GetCalendarCtrl();
+    view->SendMessage(WM_COMMAND, kDayViewCommand);
+    const QDate today = QDate::currentDate();
+    control->ShowDay(today);
+    control->SetSelection(
+        {true, QDateTime(today, QTime(9, 0)), QDateTime(today, QTime(10, 0)), false, 0});
+    {
+        ModalScript script;
+        script
+            .ExpectDialog(Dlg::kTemplate,
+                          [](CWnd& dialog) {
+                              Type(dialog, Dlg::kSubject, "Point hebdomadaire");
+                              dialog.SendMessage(WM_COMMAND, Dlg::kRecurrence);
+                              // A series' times are its pattern's.
+                              EXPECT_FALSE(dialog.GetDlgItem(Dlg::kStartDate)->IsWindowEnabled());
+                              return IDOK;
+                          })
+            .ExpectDialog(Rec::kTemplate, [](CWnd& rule) {
+                // Weekly on today's day is offered; ended after three occurrences.
+                auto* ends = dynamic_cast<CComboBox*>(rule.GetDlgItem(Rec::kEndMethod));
+                if (ends == nullptr)
+                    return IDCANCEL;
+                ends->SetCurSel(1);
+                rule.SendMessage(WM_COMMAND, MAKELONG(WORD(Rec::kEndMethod), WORD(CBN_SELCHANGE)));
+                EXPECT_TRUE(rule.GetDlgItem(Rec::kOccurrences)->IsWindowEnabled());
+                Type(rule, Rec::kOccurrences, "3");
+                return IDOK;
+            });
+        view->SendMessage(WM_COMMAND, CCalendarView::kNewEvent);
+        EXPECT_EQ(script.Verify(), "");
+    }
+    CCalendarReccurencePatterns patterns;
+    ASSERT_GE(patterns.GetFirst(), 0);
+    const tx::rec::CalendarReccurencePatterns p(patterns.GetBuffer());
+    EXPECT_EQ(p.OptionsRecurrence(0), cal::kRecurWeekly);
+    EXPECT_EQ(p.OptionsRecurrence(2), cal::DayMaskBit(today));
+    EXPECT_EQ(p.MethodeFin(), cal::RecurrencePattern::kEndAfterOccurrences);
+    EXPECT_EQ(p.NbOccurrences(), 3);
+    EXPECT_EQ(p.DureeOccurrence(), 60);
+    CCalendarEvents events;
+    ASSERT_GE(events.GetFirst(), 0);
+    EXPECT_EQ(events.Rec().EtatRecurrence(), cal::kMaster);
+    EXPECT_EQ(events.Rec().NumModeleRecurrence(), p.IdModele());
+    EXPECT_EQ(p.IdEvenementMaitre(), events.Rec().IdEvenement());
+
+    // Today, in a week and in two weeks; not in three, nor tomorrow.
+    const auto shownOn = [&](const QDate& day) {
+        control->ShowDay(day);
+        control->Populate();
+        std::vector<std::string> shown;
+        for (const cal::EventPtr& e : control->GetDayEvents(0, 0))
+            shown.push_back(e->subject + " " + e->start.toString("HH:mm").toStdString());
+        return shown;
+    };
+    using Shown = std::vector<std::string>;
+    for (int week : {0, 1, 2})
+        EXPECT_EQ(shownOn(today.addDays(7 * week)), Shown{"Point hebdomadaire 09:00"}) << week;
+    EXPECT_TRUE(shownOn(today.addDays(21)).empty());
+    EXPECT_TRUE(shownOn(today.addDays(1)).empty());
+
+    // The occurrence of next week moved to 11:00 in the dialog.
+    shownOn(today.addDays(7));
+    ModalScript move;
+    move.ExpectMessageBox(IDYES, "Point hebdomadaire")
+        .ExpectDialog(Dlg::kTemplate, [](CWnd& dialog) {
+            EXPECT_TRUE(dialog.GetDlgItem(Dlg::kStartTime)->IsWindowEnabled());
+            Type(dialog, Dlg::kStartTime, "11:00");
+            Type(dialog, Dlg::kEndTime, "12:00");
+            return IDOK;
+        });
+    view->EditEvent(control->GetDayEvents(0, 0).front());
+    EXPECT_EQ(move.Verify(), "");
+    EXPECT_EQ(shownOn(today.addDays(7)), Shown{"Point hebdomadaire 11:00"});
+    EXPECT_EQ(control->GetDayEvents(0, 0).front()->recurrenceState, cal::kException);
+
+    // The occurrence in two weeks deleted: a hole in the series.
+    shownOn(today.addDays(14));
+    auto resources = CCalendarGlobals::GetCalendarResources(false);
+    tx::crm::CCalendarDataProvider* store = resources->GetAgendaDataProvider();
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(store->DeleteEvent(control->GetDayEvents(0, 0).front()));
+    EXPECT_TRUE(shownOn(today.addDays(14)).empty());
+
+    // The series renamed through today's occurrence; the moved one keeps its own text.
+    shownOn(today);
+    ModalScript series;
+    series.ExpectMessageBox(IDNO, "Point hebdomadaire")
+        .ExpectDialog(Dlg::kTemplate, [](CWnd& dialog) {
+            EXPECT_FALSE(dialog.GetDlgItem(Dlg::kStartTime)->IsWindowEnabled());
+            Type(dialog, Dlg::kSubject, "Revue hebdomadaire");
+            return IDOK;
+        });
+    view->EditEvent(control->GetDayEvents(0, 0).front());
+    EXPECT_EQ(series.Verify(), "");
+    EXPECT_EQ(shownOn(today), Shown{"Revue hebdomadaire 09:00"});
+    EXPECT_EQ(shownOn(today.addDays(7)), Shown{"Point hebdomadaire 11:00"});
+    EXPECT_TRUE(shownOn(today.addDays(14)).empty());
+
+    // No longer recurring: the master alone, on its day; pattern and exceptions are gone.
+    shownOn(today);
+    ModalScript stop;
+    stop.ExpectMessageBox(IDNO, "Revue hebdomadaire")
+        .ExpectDialog(Dlg::kTemplate,
+                      [](CWnd& dialog) {
+                          dialog.SendMessage(WM_COMMAND, Dlg::kRecurrence);
+                          EXPECT_TRUE(dialog.GetDlgItem(Dlg::kStartDate)->IsWindowEnabled());
+                          return IDOK;
+                      })
+        .ExpectDialog(Rec::kTemplate, [](CWnd& rule) {
+            rule.SendMessage(WM_COMMAND, Rec::kRemove);
+            return Rec::kRemove;
+        });
+    view->EditEvent(control->GetDayEvents(0, 0).front());
+    EXPECT_EQ(stop.Verify(), "");
+    EXPECT_EQ(shownOn(today), Shown{"Revue hebdomadaire 09:00"});
+    EXPECT_TRUE(shownOn(today.addDays(7)).empty());
+    EXPECT_EQ(StoredSubjects(), std::vector<std::string>{"Revue hebdomadaire"});
+    EXPECT_LT(CCalendarReccurencePatterns().GetFirst(), 0);
+}
+
+TEST_F(AgendaTest, ARuleThatGivesNoOccurrenceIsRefused) {
+    using Rec = tx::crm::CCalendarRecurrenceDlg;
+    tx::ui::calendar::RecurrencePattern pattern(nullptr, 0);
+    pattern.patternStart = QDateTime(QDate(2026, 3, 2), QTime(0, 0));
+    pattern.options[0] = tx::ui::calendar::kRecurWeekly;
+    pattern.options[1] = 1;
+    pattern.options[2] = 2;
+    ModalScript script;
+    script
+        .ExpectDialog(Rec::kTemplate,
+                      [](CWnd& rule) {
+                          auto* monday = dynamic_cast<CButton*>(rule.GetDlgItem(1008));
+                          if (monday != nullptr)
+                              monday->SetCheck(0);
+                          return IDOK;
+                      })
+        .ExpectMessageBox(IDOK, tx::core::ResourceText(tx::res::ids::kAgendaRecIllisible).c_str());
+    Rec(pattern, m_app->GetMainFrame()).DoModal();
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(pattern.options[2], 2);
+    EXPECT_EQ(pattern.endMethod, tx::ui::calendar::RecurrencePattern::kNoEndDate);
+}
+
+// The tree's lines, a level's indent before each, and "+" after an opened branch.
+std::vector<std::string> TreeLines(const QTreeWidget& tree) {
+    std::vector<std::string> lines;
+    std::function<void(const QTreeWidgetItem*, int)> walk = [&](const QTreeWidgetItem* item,
+                                                                int depth) {
+        lines.push_back(std::string(size_t(depth) * 2, ' ') + item->text(0).toStdString() +
+                        (item->isExpanded() ? "+" : ""));
+        for (int i = 0; i < item->childCount(); ++i)
+            walk(item->child(i), depth + 1);
+    };
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        walk(tree.topLevelItem(i), 0);
+    return lines;
+}
+
+// This week's tasks: listed under their first day (one that began before the week is left
+// out), a series by its occurrences, today's day opened; the tree follows the store's changes.
+TEST_F(AgendaTest, TheWeeklyTasksListTheWeeksEventsUnderTheirFirstDay) {
+    namespace cal = tx::ui::calendar;
+    CCalendarView* view = OpenAgenda();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->GetTasksTree(), nullptr);
+    const std::string none =
+        tx::ui::FromCp1252(tx::core::ResourceText(tx::res::ids::kAgendaAucuneTache).c_str())
+            .toStdString();
+    EXPECT_EQ(TreeLines(*view->GetTasksTree()), std::vector<std::string>{none});
+
+    auto resources = CCalendarGlobals::GetCalendarResources(false);
+    tx::crm::CCalendarDataProvider* store = resources->GetAgendaDataProvider();
+    ASSERT_NE(store, nullptr);
+    const auto add = [&](const char* subject, QDateTime start, QDateTime end) {
+        auto event = store->CreateNewEvent();
+        event->subject = subject;
+        event->start = start;
+        event->end = end;
+        return event;
+    };
+    const auto at = [](int day, int hour, int minute = 0) {
+        return QDateTime(QDate(2026, 3, day), QTime(hour, minute));
+    };
+    ASSERT_TRUE(store->AddEvent(add("Veille", at(1, 23), at(2, 1))));
+    ASSERT_TRUE(store->AddEvent(add("Appel fournisseur", at(2, 10), at(2, 11))));
+    ASSERT_TRUE(store->AddEvent(add("Salon", at(3, 9), at(5, 18))));
+    ASSERT_TRUE(store->AddEvent(add("Revue", at(4, 14), at(4, 15))));
+    auto weekly = add("Point", QDateTime(QDate(2026, 2, 25), QTime(8, 30)),
+                      QDateTime(QDate(2026, 2, 25), QTime(9, 0)));
+    weekly->recurrenceState = cal::kMaster;
+    weekly->pattern = store->CreateNewRecurrencePattern();
+    weekly->pattern->patternStart = QDateTime(QDate(2026, 2, 25), QTime(0, 0));
+    weekly->pattern->startTime = weekly->start;
+    weekly->pattern->durationMinutes = 30;
+    weekly->pattern->options[0] = cal::kRecurWeekly;
+    weekly->pattern->options[1] = 1;
+    weekly->pattern->options[2] = 8; // Wednesday
+    weekly->pattern->endMethod = cal::RecurrencePattern::kEndAfterOccurrences;
+    weekly->pattern->occurrences = 3;
+    ASSERT_TRUE(store->AddEvent(weekly));
+
+    tx::crm::CCalendarTreeTasks tree;
+    tx::crm::FillWeeklyTasks(tree, QDate(2026, 3, 4));
+    EXPECT_EQ(TreeLines(tree),
+              (std::vector<std::string>{"+", "  lundi", "    10:00 : Appel fournisseur", "  mardi",
+                                        "    09:00 : Salon", "  mercredi+", "    14:00 : Revue",
+                                        "    08:30 : Point"}));
+    tx::crm::FillWeeklyTasks(tree, QDate(2026, 6, 10));
+    EXPECT_EQ(TreeLines(tree), std::vector<std::string>{none});
+
+    // The window's own tree was refilled by each change: today's week holds none of these.
+    EXPECT_EQ(TreeLines(*view->GetTasksTree()), std::vector<std::string>{none});
+    const QDateTime now(QDateTime::currentDateTimeUtc().date(), QTime(12, 0));
+    ASSERT_TRUE(store->AddEvent(add("Dejeuner", now, now.addSecs(3600))));
+    const std::vector<std::string> lines = TreeLines(*view->GetTasksTree());
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2], "    12:00 : Dejeuner");
+}
+
+// The options pane, opened by its command: the working days, hours, first day and scale go to
+// the calendar at once (a week without working days keeps Sunday; an end before the start
+// moves the start's list, not the calendar's start); the agenda settings are written.
+TEST_F(AgendaTest, TheOptionsPaneSetsTheCalendarAndTheAgendaSettings) {
+    namespace cal = tx::ui::calendar;
+    using Opt = tx::crm::CCalendarOptions;
+    CCalendarView* view = OpenAgenda();
+    ASSERT_NE(view, nullptr);
+    Opt* options = view->GetOptionsPane();
+    ASSERT_NE(options, nullptr);
+    cal::CalendarControl* control = view->GetCalendarCtrl();
+    ASSERT_TRUE(view->Pane(CCalendarView::kToggleOptions)->isHidden());
+    view->SendMessage(WM_COMMAND, CCalendarView::kToggleOptions);
+    EXPECT_FALSE(view->Pane(CCalendarView::kToggleOptions)->isHidden());
+
+    const auto box = [&](UINT id) { return dynamic_cast<CButton*>(options->GetDlgItem(int(id))); };
+    const auto list = [&](UINT id) {
+        return dynamic_cast<CComboBox*>(options->GetDlgItem(int(id)));
+    };
+    const auto choose = [&](UINT id, int item) {
+        list(id)->SetCurSel(item);
+        options->SendMessage(WM_COMMAND, MAKELONG(WORD(id), WORD(CBN_SELCHANGE)), 0);
+    };
+    const auto click = [&](UINT id, int check) {
+        box(id)->SetCheck(check);
+        options->SendMessage(WM_COMMAND, MAKELONG(WORD(id), WORD(BN_CLICKED)), 0);
+    };
+    for (UINT id : tx::crm::kCalendarDayBoxes)
+        ASSERT_NE(box(id), nullptr) << id;
+    for (UINT id : {Opt::kStartTime, Opt::kEndTime, Opt::kFirstDay, Opt::kScale})
+        ASSERT_NE(list(id), nullptr) << id;
+    // The pane shows the calendar: Monday to Friday, 08:00 to 18:00.
+    EXPECT_EQ(box(1008)->GetCheck(), 1);
+    EXPECT_EQ(box(1015)->GetCheck(), 0);
+    EXPECT_EQ(list(Opt::kStartTime)->GetCurSel(), 16);
+    EXPECT_EQ(list(Opt::kEndTime)->GetCurSel(), 36);
+
+    for (UINT id : tx::crm::kCalendarDayBoxes)
+        click(id, 0);
+    EXPECT_EQ(box(1015)->GetCheck(), 1);
+    EXPECT_EQ(control->GetWorkWeekMask(), 1);
+    click(1008, 1);
+    EXPECT_EQ(control->GetWorkWeekMask(), 1 | 2);
+
+    choose(Opt::kEndTime, 10);
+    EXPECT_EQ(list(Opt::kStartTime)->GetCurSel(), 10);
+    EXPECT_EQ(control->GetWorkDayEndTime(), QTime(5, 0));
+    EXPECT_EQ(control->GetWorkDayStartTime(), QTime(8, 0));
+
+    choose(Opt::kFirstDay, 6); // Sunday, the last of the list
+    EXPECT_EQ(control->GetFirstDayOfWeek(), 1);
+    view->SendMessage(WM_COMMAND, kDayViewCommand);
+    choose(Opt::kScale, 2);
+    EXPECT_EQ(control->GetScaleMinutes(), 15);
+    view->SendMessage(WM_COMMAND, CCalendarView::kScale60);
+    EXPECT_EQ(list(Opt::kScale)->GetCurSel(), 0);
+
+    click(Opt::kPurge, 1);
+    Type(*options, Opt::kPurgeDays, "45");
+    click(Opt::kOpenAtStart, 1);
+    click(Opt::kShowOthers, 0);
+    EXPECT_TRUE(tx::crm::CalendarValue("Nettoyer").GetBool(false));
+    EXPECT_EQ(tx::crm::CalendarValue("NbJoursNettoyage").Get(0), 45);
+    EXPECT_TRUE(tx::crm::CalendarValue("LancerAuDemarrage").GetBool(false));
+    EXPECT_FALSE(tx::crm::CalendarValue("AfficherAutresUtilisateurs").GetBool(true));
+    // The columns were built again: the agenda still shows its one column, and stores events.
+    ASSERT_NE(control->GetResources(), nullptr);
+    EXPECT_EQ(control->GetResources()->GetCount(), 1u);
+    EXPECT_NE(CCalendarGlobals::GetRemindersManager(), nullptr);
 }
 
 } // namespace

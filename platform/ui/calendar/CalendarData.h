@@ -52,7 +52,7 @@ public:
         return std::make_shared<RecurrencePattern>(this, id);
     }
 
-    // The events stored for `day` (a recurring master on its first day only).
+    // The events of `day`: the stored ones and the occurrences of the recurring masters.
     Events RetrieveDayEvents(const QDate& day);
     EventPtr GetEvent(uint32_t id);
     PatternPtr GetRecurrencePattern(uint32_t id);
@@ -60,9 +60,14 @@ public:
     Events GetUpcomingEvents(const QDateTime& from, int32_t periodMinutes);
     Events GetAllEvents_raw();
     // The writes: the event takes its new number on creation; listeners hear of each success.
+    // A master stores its pattern with it; a changed occurrence is stored as an exception, a
+    // deleted one as a deleted exception; a master deleted, or no longer recurring, takes its
+    // pattern and exceptions with it.
     bool AddEvent(const EventPtr& event);
     bool ChangeEvent(const EventPtr& event);
     bool DeleteEvent(const EventPtr& event);
+    // The master event of a pattern, with its pattern loaded.
+    EventPtr GetMasterEvent(uint32_t patternId);
     bool AddRecurrencePattern(const PatternPtr& pattern);
     bool ChangeRecurrencePattern(const PatternPtr& pattern);
     bool RemoveRecurrencePattern(const PatternPtr& pattern);
@@ -90,6 +95,9 @@ protected:
 
 private:
     bool Changed(bool done);
+    bool WriteEvent(const EventPtr& event, bool isNew);
+    bool WriteMasterPattern(const EventPtr& master);
+    bool RemovePattern(uint32_t patternId);
 
     Schedules m_schedules;
     std::vector<std::pair<int, Listener>> m_listeners;

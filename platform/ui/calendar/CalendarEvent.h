@@ -16,6 +16,8 @@
 namespace tx::ui::calendar {
 
 class CalendarData;
+class RecurrencePattern;
+using PatternPtr = std::shared_ptr<RecurrencePattern>;
 
 // A property the caller keeps on an event under its own name.
 using PropertyValue = std::variant<std::monostate, int32_t, double, std::string>;
@@ -50,6 +52,8 @@ public:
     uint32_t patternId = 0;
     QDateTime replacedStart, replacedEnd;
     bool deletedOccurrence = false;
+    // A master's rule, once loaded or made: its writes store the pattern with the event.
+    PatternPtr pattern;
     std::map<std::string, PropertyValue> properties;
 
     // A copy of the event, detached from its sharers.
@@ -82,12 +86,13 @@ public:
     int32_t options[4] = {};
     Events exceptions;
 
+    // A copy of the pattern (sharing its exceptions), detached from its sharers.
+    PatternPtr Clone() const { return std::make_shared<RecurrencePattern>(*this); }
+
 private:
     CalendarData* m_data;
     uint32_t m_id;
 };
-
-using PatternPtr = std::shared_ptr<RecurrencePattern>;
 
 // "15 minutes", "1 heure", "2 jours": the largest whole unit of a delay in minutes.
 std::string FormatTimeDuration(int32_t minutes);

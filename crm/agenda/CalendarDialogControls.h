@@ -1,0 +1,34 @@
+// What the agenda's dialogs share about their controls: the week's check boxes, the date
+// pickers, and the controls a dialog binds from a list of ids and finds again by id.
+#pragma once
+
+#include "platform/ui/Dialog.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <cstddef>
+
+namespace tx::crm {
+
+// The week's check boxes, in the order of the day-mask bits: Sunday, Monday ... Saturday.
+inline constexpr UINT kCalendarDayBoxes[] = {1015, 1008, 1010, 1011, 1012, 1013, 1014};
+
+// The date of the picker `id` of `dialog`; an invalid date when there is no such picker.
+QDate DialogDate(const CDialog& dialog, UINT id);
+void ShowDialogDate(const CDialog& dialog, UINT id, const QDate& date);
+
+// Binds each control of `controls` to the template control of the same place in `ids`.
+template <class Control, size_t N>
+void BindDialogControls(CDataExchange* pDX, const UINT (&ids)[N], Control (&controls)[N]) {
+    for (size_t i = 0; i < N; ++i)
+        DDX_Control(pDX, int(ids[i]), controls[i]);
+}
+
+// The control of `controls` bound to `id` (one of `ids`).
+template <class Control, size_t N>
+Control* DialogControl(const UINT (&ids)[N], Control (&controls)[N], UINT id) {
+    return &controls[std::find(ids, ids + N, id) - ids];
+}
+
+} // namespace tx::crm
