@@ -2,6 +2,7 @@
 #include "exchange/webshop/OxaExportConfigUI.h"
 
 #include "core/AppServices.h"
+#include "exchange/webshop/OxaProgress.h"
 #include "resources/StringIds.h"
 #include "windows/controls/ProgressDialogs.h"
 
@@ -49,17 +50,8 @@ bool COxaExportConfigUI::OnRecord(int, const Chaine& code, const Chaine& label, 
 }
 
 bool COxaExportConfigUI::OnProgress(int step, uint32_t done, uint32_t total) {
-    if (!m_progress)
-        return true;
-    m_progress->ShowWindow(SW_SHOW);
-    if (done != 0 || total != 0) {
-        m_progress->SetRange(0, int(total));
-        m_progress->SetPos(int(done));
-    }
-    const uint32_t texts[] = {ids::kOxaEtapeListeSites, ids::kOxaEtapeEnvoiFichier,
-                              ids::kOxaEtapeEnvoiDemande, ids::kOxaEtapeCommandes};
-    if (step >= 9 && step <= 12)
-        m_progress->SetDetailText(OxaString(texts[step - 9]).c_str());
+    if (m_progress)
+        tx::webshop::ShowLibraryProgress(*m_progress, step, done, total);
     return true;
 }
 

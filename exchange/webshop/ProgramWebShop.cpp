@@ -1,11 +1,16 @@
 // The application's web-shop commands.
 #include "exchange/webshop/ProgramWebShop.h"
 
+#include "core/ResourceText.h"
+#include "dossier/EEventLog.h"
 #include "exchange/webshop/OxaExportConfigUI.h"
+#include "exchange/webshop/OxaImportPiecesUI.h"
 #include "exchange/webshop/OxaParams.h"
 #include "exchange/webshop/ParamsOxatis.h"
+#include "exchange/webshop/WizXMLImport.h"
 #include "platform/os/ShellOpen.h"
 #include "resources/StringIds.h"
+#include "tables/reference/JlEnvoiOxatis.h"
 
 namespace tx::webshop {
 
@@ -50,7 +55,53 @@ void SendItemsToWebShop(const std::vector<int32_t>& positions, CWnd* parent) {
     publication.Run();
 }
 
+namespace {
+
+// The download of the period, then the period in the dossier's event log whatever the outcome.
+void DownloadAndLog(COxaImportPiecesUI& download, const sDate& from, const sDate& to) {
+    download.PeriodFrom = from;
+    download.PeriodTo = to;
+    download.LockId = COxaImportPieces::kOrderImportLock;
+    download.Run();
+    Chaine text = download.LastMessage;
+    if (!text.IsEmpty())
+        text += "\r\n";
+    Chaine period;
+    period.FormatRes(ids::kDuAu, EDate(from).ToText(false).c_str(),
+                     EDate(to).ToText(false).c_str());
+    AddEventLog(Chaine("DOW"), text + period, Chaine(), false);
+}
+
+} // namespace
+
+void DownloadOrders(CWnd* parent) {
+    CWizXMLImport wizard(parent);
+    if (wizard.DoModal() != ID_WIZFINISH)
+        return;
+    COxaImportPiecesUI download(parent);
+    download.DateFilter = wizard.m_dateFilter;
+    if (const Chaine depot = CJlEnvoiOxatis().GetDepotCode(); !depot.IsEmpty())
+        download.Warehouse = depot.Left(5);
+    DownloadAndLog(download, wizard.m_from, wizard.m_to);
+}
+
+void DownloadOrdersUnattended(int mode, CWnd* parent) {
+    sDate from, to;
+    from.Today();
+    to.Today();
+    if (mode != kModeServeurDuJour)
+        from.PreviousDay();
+    COxaImportPiecesUI download(parent);
+    download.Mode = uint16_t(mode);
+    download.ShowSummary = false;
+    DownloadAndLog(download, from, to);
+}
+
 bool RunWebShopCommand(unsigned id, CWnd* parent) {
+    if (id == kCommandeTelechargerCommandes) {
+        DownloadOrders(parent);
+        return true;
+    }
     if (id != kCommandeCreerSite && !NeedsWholeAccount(id))
         return false;
     const COxaParams params;

@@ -16,6 +16,8 @@ namespace tx::webshop {
 inline constexpr unsigned kCommandeCreerSite = 6316;
 inline constexpr unsigned kCommandeConsulterSite = 6317;
 inline constexpr unsigned kCommandeAdministrerSite = 6318;
+// "Télécharger les commandes passées sur votre site".
+inline constexpr unsigned kCommandeTelechargerCommandes = 6315;
 // The item list's "Envoi sur le site web...".
 inline constexpr unsigned kCommandeEnvoiSiteWeb = 20128;
 
@@ -28,6 +30,14 @@ Chaine WebShopPage(unsigned id, const COxaParams& params);
 // Publishes the items at `positions` of the items table (those changed since their last
 // publication) without the wizard; the account's dialog comes first when the account is
 // incomplete.
+// The orders of a period chosen in the download wizard made documents; the period goes to the
+// dossier's event log whatever the outcome.
+void DownloadOrders(CWnd* parent);
+// The same without the wizard, as the command line asks for it: the orders of yesterday and
+// today (of today only in mode 257) in download mode `mode`, no summary shown.
+inline constexpr int kModeServeurDuJour = 257;
+void DownloadOrdersUnattended(int mode, CWnd* parent);
+
 void SendItemsToWebShop(const std::vector<int32_t>& positions, CWnd* parent);
 
 } // namespace tx::webshop

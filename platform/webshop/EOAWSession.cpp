@@ -28,6 +28,16 @@ int16_t GetInt16(const void* record, int offset) {
     return int16_t(uint16_t(bytes[0] | bytes[1] << 8));
 }
 
+double GetDouble(const void* record, int offset) {
+    double value = 0;
+    std::memcpy(&value, static_cast<const uint8_t*>(record) + offset, sizeof value);
+    return value;
+}
+
+void PutDouble(void* record, int offset, double value) {
+    std::memcpy(static_cast<uint8_t*>(record) + offset, &value, sizeof value);
+}
+
 void PutText(void* record, int offset, int width, const char* text) {
     char* field = static_cast<char*>(record) + offset;
     std::memset(field, 0, size_t(width));

@@ -35,6 +35,9 @@ void PutInt32(void* record, int offset, int32_t value);
 void PutInt16(void* record, int offset, int16_t value);
 int32_t GetInt32(const void* record, int offset);
 int16_t GetInt16(const void* record, int offset);
+// Doubles of the records, in the machine's layout as the library reads them.
+double GetDouble(const void* record, int offset);
+void PutDouble(void* record, int offset, double value);
 // A zero-terminated text cut to fit `width` bytes (terminator included).
 void PutText(void* record, int offset, int width, const char* text);
 // The zero-terminated text of at most `width` bytes at offset.

@@ -5,6 +5,7 @@
 #include "exchange/intercompany/ProgramExchange.h"
 #include "exchange/webshop/ProgramWebShop.h"
 #include "lists/program/ListTables.h"
+#include "shell/app/CommandLine.h"
 #include "shell/app/TarlenApp.h"
 
 namespace tx::shell {
@@ -12,6 +13,15 @@ namespace tx::shell {
 void InstallProgramExchange() {
     CTarlenApp::SetExchangeCommands([](unsigned id) {
         CTarlenApp* app = TarlenApp();
+        // The command line's download runs without its wizard and ends the program.
+        if (app != nullptr && id == tx::webshop::kCommandeTelechargerCommandes &&
+            app->GetRunMode() == kRunWebDownload) {
+            GCommandLineInfo info;
+            app->ParseCommandLine(info);
+            tx::webshop::DownloadOrdersUnattended(info.m_nDownloadNumber, app->GetMainWnd());
+            app->ExitCommandLineMode(0);
+            return true;
+        }
         return app != nullptr && (tx::exchange::RunExchangeCommand(id, app->GetMainWnd()) ||
                                   tx::webshop::RunWebShopCommand(id, app->GetMainWnd()));
     });

@@ -21,6 +21,7 @@ std::map<Handle, std::string> theLists;             // list -> its name
 std::map<Handle, Handle> theListConfigs;            // list -> configuration
 std::map<Handle, std::vector<FakeNubrantRecord>> theFinished; // finished -> its records
 size_t theLine = 0;
+size_t theValue = 0; // next custom value of the order or of its current line
 
 Handle NewHandle() {
     return theNextHandle++;
@@ -179,6 +180,7 @@ FAKE_EXPORT int32_t EOAOrderGetNextOrder2(Handle reader, void* order, void* cust
     CopyInto(order, next.order);
     CopyInto(customer, next.customer);
     theLine = 0;
+    theValue = 0;
     return 0;
 }
 FAKE_EXPORT int32_t EOAOrderGetNextLine(Handle reader, void* line) {
@@ -188,10 +190,20 @@ FAKE_EXPORT int32_t EOAOrderGetNextLine(Handle reader, void* line) {
     if (theLine >= current.lines.size())
         return -1;
     CopyInto(line, current.lines[theLine++]);
+    theValue = 0;
     return 0;
 }
-FAKE_EXPORT int32_t EOAOrderGetNextVarPerso(Handle reader, void*) {
-    return reader == 0 ? 1 : -1;
+FAKE_EXPORT int32_t EOAOrderGetNextVarPerso(Handle reader, void* value) {
+    if (reader == 0 || theState.nextOrder == 0)
+        return 1;
+    const FakeNubrantOrder& current = theState.orders[theState.nextOrder - 1];
+    const std::vector<std::vector<uint8_t>>* values = &current.values;
+    if (theLine > 0)
+        values = theLine <= current.lineValues.size() ? &current.lineValues[theLine - 1] : nullptr;
+    if (values == nullptr || theValue >= values->size())
+        return -1;
+    CopyInto(value, (*values)[theValue++]);
+    return 0;
 }
 FAKE_EXPORT int32_t EOAOrderGetSiteInfos(Handle, void*) {
     return 1;

@@ -22,6 +22,9 @@ struct FakeNubrantOrder {
     std::vector<uint8_t> order;              // 6731 bytes
     std::vector<uint8_t> customer;           // 1355 bytes
     std::vector<std::vector<uint8_t>> lines; // 1007 bytes each
+    // Custom values (1188 bytes each) of the order, and of its lines by line index.
+    std::vector<std::vector<uint8_t>> values;
+    std::vector<std::vector<std::vector<uint8_t>>> lineValues;
 };
 
 struct FakeNubrantState {

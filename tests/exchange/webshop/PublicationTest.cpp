@@ -5,17 +5,12 @@
 #include "dictionary/rec/Famille.h"
 #include "dictionary/rec/Remise.h"
 #include "exchange/webshop/OxaExportConfigUI.h"
-#include "exchange/webshop/OxaParams.h"
 #include "exchange/webshop/OxaRecords.h"
 #include "exchange/webshop/OxaWebFields.h"
-#include "platform/webshop/EOAWModule.h"
-#include "shell/app/ProgramExchange.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/PromosRemises.h"
 #include "tables/reference/JlEnvoiOxatis.h"
-#include "tests/shell/ProgramListsTest.h"
-#include "tests/support/FakeNubrant.h"
-#include "tests/support/RecordingMessageBoxes.h"
+#include "tests/exchange/webshop/WebShopProgramTest.h"
 
 #include <cstdio>
 #include <cstring>
@@ -38,33 +33,8 @@ std::string PublicationCode(int i) {
     return code;
 }
 
-class PublicationTest : public ProgramListsTest {
+class PublicationTest : public WebShopProgramTest {
 protected:
-    void BeforeStart() override {
-        ProgramListsTest::BeforeStart();
-        tx::shell::InstallProgramExchange();
-    }
-    void SetUp() override {
-        ProgramListsTest::SetUp();
-        CEOAWModule::SetInstance(std::make_unique<CEOAWModule>(Chaine(TX_FAKE_NUBRANT)));
-        m_fake = FakeNubrantAt(TX_FAKE_NUBRANT);
-        ASSERT_NE(m_fake, nullptr);
-        m_fake->Reset();
-        m_previousBoxes = SetMessageBoxHandler(&m_boxes);
-        m_boxes.answer = kResultYes;
-        COxaParams params;
-        params.SetUser(Chaine("boutique"));
-        params.SetPassword(Chaine("s3cret"));
-        params.SetURL(Chaine("http://boutique.example"));
-        params.Save();
-    }
-    void TearDown() override {
-        SetMessageBoxHandler(m_previousBoxes);
-        CEOAWModule::SetInstance(nullptr);
-        CTarlenApp::SetExchangeCommands(nullptr);
-        ProgramListsTest::TearDown();
-    }
-
     // A catalogue of `count` published items of one published family, and nothing else.
     static void MakeCatalogue(int count) {
         GDataTable stored(int(Article::kTable));
@@ -127,10 +97,6 @@ protected:
                                  journal.GetBuffer() + tx::rec::JlEnvoi::kStoredLength);
         return records;
     }
-
-    FakeNubrantState* m_fake = nullptr;
-    RecordingMessageBoxes m_boxes;
-    IMessageBoxHandler* m_previousBoxes = nullptr;
 };
 
 TEST_F(PublicationTest, ACatalogueIsSentOnceAndThenOnlyWhatChanged) {

@@ -1,0 +1,160 @@
+// The customer of a downloaded order: the one the shop's customer number names, else the one
+// the user picks among those the order's e-mail or company name suggest, else a new customer
+// made from the order's buyer; then the buyer kept as a contact of that customer.
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Contacts.h"
+#include "exchange/webshop/OxaImportRun.h"
+#include "platform/ui/UiTypes.h"
+#include "tables/parties/CClient.h"
+#include "tables/parties/CContacts.h"
+
+#include <cstring>
+
+using namespace tx::webshop;
+
+namespace {
+
+constexpr int kOxaCustomerByNumber = 5, kOxaCustomerByName = 1, kOxaContactByEmail = 2,
+              kOxaContactByCustomerEmail = 7;
+constexpr uint8_t kOxaCustomerContact = 0;
+
+std::string BuyerText(const std::vector<uint8_t>& buyer, int offset, int width) {
+    return GetText(buyer.data(), offset, width).c_str();
+}
+
+// A key of `width` bytes: the leading bytes then the text, zero-padded.
+std::string ContactKey(std::string lead, const std::string& text, size_t width) {
+    lead += text;
+    lead.resize(width, '\0');
+    return lead;
+}
+
+bool CustomerExists(const std::string& code) {
+    CClient customers;
+    return !code.empty() && customers.GetEqualKey(ContactKey("", code, 11).data(), 0, 11) >= 0;
+}
+
+} // namespace
+
+bool COxaImportPieces::Run::FindByPlatformNumber(std::string& customer) {
+    const int32_t number = GetInt32(m_buyer.data(), buyer::kNumber);
+    CClient customers;
+    if (number == 0 || customers.GetEqualKey(&number, kOxaCustomerByNumber, 4) < 0)
+        return false;
+    customer = customers.Rec().sCliCode();
+    return true;
+}
+
+// The customer the order's e-mail (through a contact) or company name suggests, "" for none.
+std::string COxaImportPieces::Run::ProposedCustomer() {
+    const std::string email = BuyerText(m_buyer, buyer::kEmail, buyer::kEmailWidth);
+    if (!email.empty()) {
+        CContacts contacts;
+        const std::string key = ContactKey(std::string(1, char(kOxaCustomerContact)), email, 81);
+        if (contacts.GetEqualKey(key.data(), kOxaContactByEmail, 81) >= 0) {
+            const std::string code(contacts.Rec().CodeTiers());
+            if (CustomerExists(code))
+                return code;
+        }
+    }
+    const std::string company = BuyerText(m_buyer, buyer::kCompany, buyer::kCompanyWidth);
+    CClient customers;
+    if (!company.empty() &&
+        customers.GetEqualKey(ContactKey("", company, 52).data(), kOxaCustomerByName, 52) >= 0)
+        return std::string(customers.Rec().sCliCode());
+    return {};
+}
+
+bool COxaImportPieces::Run::CreateCustomer(std::string& customer) {
+    CClient customers;
+    customers.InitBuffer();
+    tx::rec::Client record = customers.Rec();
+    std::string name = BuyerText(m_buyer, buyer::kCompany, buyer::kCompanyWidth);
+    if (name.empty())
+        name = BuyerText(m_buyer, buyer::kLastName, buyer::kLastNameWidth) + " " +
+               BuyerText(m_buyer, buyer::kFirstName, buyer::kFirstNameWidth);
+    record.SetsCliRaisonSoc(name);
+    record.SetAdresseFact(BuyerText(m_buyer, buyer::kAddress, buyer::kAddressWidth));
+    record.SetCodePostalFact(BuyerText(m_buyer, buyer::kZip, buyer::kZipWidth));
+    record.SetVilleFact(BuyerText(m_buyer, buyer::kTown, buyer::kTownWidth));
+    record.SetNumeroClientWeb(GetInt32(m_buyer.data(), buyer::kNumber));
+    customers.GenereCode();
+    if (customers.Insert() < 0)
+        return false;
+    customer = customers.Rec().sCliCode();
+    ++counts.customers;
+    return true;
+}
+
+// The shop's customer number kept on the customer, so that its next order finds it at once.
+void COxaImportPieces::Run::KeepPlatformNumber(const std::string& customer) {
+    const int32_t number = GetInt32(m_buyer.data(), buyer::kNumber);
+    CClient customers;
+    const int32_t pos = customers.GetEqualKey(ContactKey("", customer, 11).data(), 0, 11);
+    if (number == 0 || pos < 0 || customers.Rec().NumeroClientWeb() == number)
+        return;
+    customers.Rec().SetNumeroClientWeb(number);
+    customers.Update(pos);
+}
+
+bool COxaImportPieces::Run::FindCustomer(std::string& customer) {
+    if (!WebOrder()) {
+        customer = BuyerText(m_buyer, buyer::kCode, buyer::kCodeWidth);
+        if (!CustomerExists(customer)) {
+            Refuse(6146, customer.c_str());
+            return false;
+        }
+        return AddContact(customer);
+    }
+    bool found = false;
+    if (m_request.IsDeviceMode()) {
+        customer = BuyerText(m_buyer, buyer::kCode, buyer::kCodeWidth);
+        found = CustomerExists(customer);
+    } else {
+        found = FindByPlatformNumber(customer);
+    }
+    if (!found) {
+        const std::string proposed = ProposedCustomer();
+        char chosen[buyer::kCodeWidth] = {};
+        std::memcpy(chosen, proposed.data(), std::min(proposed.size(), sizeof chosen - 1));
+        found = !proposed.empty() &&
+                m_request.ChooseCustomer(m_order.data(), m_buyer.data(), chosen) == IDOK &&
+                CustomerExists(chosen);
+        if (found)
+            customer = chosen;
+        else if (!CreateCustomer(customer))
+            return false;
+    }
+    if (!m_request.IsDeviceMode())
+        KeepPlatformNumber(customer);
+    return AddContact(customer);
+}
+
+bool COxaImportPieces::Run::AddContact(const std::string& customer) {
+    const std::string email = BuyerText(m_buyer, buyer::kEmail, buyer::kEmailWidth);
+    std::string phones[4];
+    for (int i = 0; i < 4; ++i)
+        phones[i] = BuyerText(m_buyer, buyer::kPhones + i * buyer::kPhoneWidth, buyer::kPhoneWidth);
+    if (!phones[3].empty())
+        phones[2] = phones[3];
+    if (email.empty() && phones[0].empty() && phones[1].empty() && phones[2].empty())
+        return true;
+    CContacts contacts;
+    const std::string key = ContactKey(customer, email, 91);
+    if (!email.empty() && contacts.GetEqualKey(key.data(), kOxaContactByCustomerEmail, 91) >= 0)
+        return true;
+    const std::string first = BuyerText(m_buyer, buyer::kFirstName, buyer::kFirstNameWidth);
+    const std::string last = BuyerText(m_buyer, buyer::kLastName, buyer::kLastNameWidth);
+    contacts.InitBuffer();
+    tx::rec::Contacts contact = contacts.Rec();
+    contact.SetTypeTiers(kOxaCustomerContact);
+    contact.SetCodeTiers(customer);
+    contact.SetInterlocuteur(first + " " + last);
+    contact.SetNom(last);
+    contact.SetPrenom(first);
+    contact.SetEmail(email);
+    contact.SetTelephone(phones[0]);
+    contact.SetTelecopie(phones[1]);
+    contact.SetPortable(phones[2]);
+    return contacts.Insert() >= 0;
+}
