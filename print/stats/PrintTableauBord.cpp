@@ -80,19 +80,18 @@ public:
     bool Thousands = false;
 
 private:
-    // The open dossier's customer years, under the company name the main window shows.
+    // The years the company dashboard chose when it asks for the print, else the open
+    // dossier's customer years under the company name the main window shows.
     void CopyDossierDashboard() {
-        if (Temp.GetFirst() >= 0)
+        if (CTableauBord* chosen = DashboardPrintSource::Current();
+            chosen != nullptr && chosen->GetFirst() >= 0) {
+            Temp.CopyYears(*chosen, -1, nullptr);
             return;
+        }
         const PrintHost& host = GetPrintHost();
         const Chaine company = host.companyName ? host.companyName() : Chaine();
         CTableauBord dashboard;
-        dashboard.SetRangeType(CTableauBord::kTypeClients);
-        for (int32_t at = dashboard.GetFirst(); at >= 0; at = dashboard.GetNext()) {
-            std::memcpy(Temp.GetBuffer(), dashboard.GetBuffer(), TableauBord::kStoredLength);
-            Temp.Rec().SetRaisonSociale(company.c_str());
-            Temp.Insert();
-        }
+        Temp.CopyYears(dashboard, CTableauBord::kTypeClients, company.c_str());
     }
 };
 
@@ -394,7 +393,25 @@ uint32_t TableauBordReport(tx::report::SReport* context) {
     return TableauBordPlay(context, *static_cast<SPrintTableauBord*>(context->job)).Play();
 }
 
+CTableauBord*& DashboardPrintSourceTable() {
+    static CTableauBord* source = nullptr;
+    return source;
+}
+
 } // namespace
+
+DashboardPrintSource::DashboardPrintSource(CTableauBord& chosen)
+    : m_previous(DashboardPrintSourceTable()) {
+    DashboardPrintSourceTable() = &chosen;
+}
+
+DashboardPrintSource::~DashboardPrintSource() {
+    DashboardPrintSourceTable() = m_previous;
+}
+
+CTableauBord* DashboardPrintSource::Current() {
+    return DashboardPrintSourceTable();
+}
 
 bool PrintTableauBord() {
     return RunJobDialog<SPrintTableauBord, CPrintTableauBord>(CPrintTableauBord::Title(),

@@ -4,7 +4,23 @@
 // the turnover between the years, each with its chart.
 #pragma once
 
+class CTableauBord;
+
 namespace tx::print::stats {
+
+// While it lives, the printed dashboard prints the years held in `chosen` (the company
+// dashboard's dossiers added up) rather than the open dossier's, when it holds some.
+class DashboardPrintSource {
+public:
+    explicit DashboardPrintSource(CTableauBord& chosen);
+    ~DashboardPrintSource();
+    DashboardPrintSource(const DashboardPrintSource&) = delete;
+    DashboardPrintSource& operator=(const DashboardPrintSource&) = delete;
+    static CTableauBord* Current();
+
+private:
+    CTableauBord* m_previous;
+};
 
 // The print's dialog and report over the open dossier's dashboard; false when the dialog was
 // cancelled.

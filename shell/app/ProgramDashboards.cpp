@@ -7,9 +7,12 @@
 #include "print/payments/PrintRelances.h"
 #include "print/stats/charts/GraphDoc.h"
 #include "print/stats/charts/GraphFigures.h"
+#include "print/stats/dashboards/TableauBordDoc.h"
+#include "print/stats/dashboards/TableauBordDossiers.h"
 #include "print/stats/dashboards/TableauDeBordLinks.h"
 #include "print/stats/dashboards/TableauDeBordView.h"
 #include "shell/app/DocTemplates.h"
+#include "shell/app/RecentDossiers.h"
 #include "shell/app/TarlenApp.h"
 #include "tables/company/PieceKey.h"
 #include "windows/frames/CFichiersDocTemplate.h"
@@ -20,7 +23,7 @@ namespace tx::shell {
 
 namespace {
 
-enum : unsigned { kTableauDeBordCommand = 20213 };
+enum : unsigned { kTableauDeBordCommand = 20213, kTableauBordCommand = 20088 };
 
 // The running application's windows and commands.
 class ProgramTableauDeBordHost final : public tx::print::dashboards::TableauDeBordHost {
@@ -58,10 +61,28 @@ void InstallListCharts(CTarlenApp& app) {
         });
 }
 
+// The company dashboard (20088): the running application's dossiers and commands.
+void InstallCompanyDashboard(CTarlenApp& app) {
+    app.AddDocTemplate(DocTemplateSlot::Dashboard, tx::print::dashboards::NewTableauBordTemplate());
+    tx::print::dashboards::TableauBordHost host;
+    host.dossierPath = [] {
+        CTarlenApp* running = TarlenApp();
+        return running != nullptr && running->IsDossierOpen() ? running->GetDossierPath()
+                                                              : Chaine();
+    };
+    host.dossiers = [] { return WelcomeDossiers(CTarlenApp::GetLastDossier()); };
+    host.runCommand = [](unsigned command) {
+        if (CWnd* main = TarlenApp() ? TarlenApp()->GetMainWnd() : nullptr)
+            main->SendMessage(WM_COMMAND, WPARAM(command), 0);
+    };
+    tx::print::dashboards::InstallTableauBordHost(std::move(host));
+}
+
 } // namespace
 
 void InstallProgramDashboards(CTarlenApp& app) {
     InstallListCharts(app);
+    InstallCompanyDashboard(app);
     app.AddDocTemplate(DocTemplateSlot::DashboardBoard,
                        tx::print::dashboards::NewTableauDeBordTemplate());
     static std::unique_ptr<ProgramTableauDeBordHost> host;
@@ -70,7 +91,14 @@ void InstallProgramDashboards(CTarlenApp& app) {
     // The running application's: the command outlives the application it was installed on.
     CTarlenApp::SetDashboardCommands([](unsigned id) {
         CTarlenApp* running = TarlenApp();
-        if (id != kTableauDeBordCommand || running == nullptr)
+        if (running == nullptr)
+            return false;
+        if (id == kTableauBordCommand) {
+            if (CDocTemplate* board = running->GetDocTemplate(DocTemplateSlot::Dashboard))
+                board->OpenDocumentFile(nullptr);
+            return true;
+        }
+        if (id != kTableauDeBordCommand)
             return false;
         if (CDocTemplate* dashboards = running->GetDocTemplate(DocTemplateSlot::DashboardBoard))
             tx::print::dashboards::OpenTableauDeBord(*dashboards);

@@ -18,6 +18,9 @@ public:
     // Adds another record's monthly amounts excluding tax, margins and two totals into this
     // buffer and counts it; the amounts including tax are not summed.
     void AddCumuls(const unsigned char* other);
+    // The same with the monthly amounts including tax: one dossier's year added into the sum of
+    // several dossiers' years.
+    void AddAmounts(const unsigned char* other);
 
     static constexpr int kTable = tx::rec::TableauBord::kTable;
     static constexpr int kTypeClients = 20;
@@ -27,4 +30,9 @@ public:
 class CTableauBordTemp : public CTableauBord {
 public:
     CTableauBordTemp();
+    // Every record deleted.
+    void Empty();
+    // Adds the records of `from` of type `type` (-1: every type), under the company name
+    // `company` when one is given.
+    void CopyYears(CTableauBord& from, int type, const char* company);
 };

@@ -17,6 +17,10 @@ public:
     uint32_t GetKind() const { return m_figures.source; }
     const tx::print::charts::GraphFigures& Figures() const { return m_figures; }
 
+protected:
+    // A document of another source (the dashboard) gives its own figures.
+    tx::print::charts::GraphFigures& MutableFigures() { return m_figures; }
+
 private:
     tx::print::charts::GraphFigures m_figures;
 };

@@ -20,6 +20,7 @@ enum GraphSource : uint32_t {
     kGraphFournisseur = 1427,
     kGraphFamilleClient = 4761,
     kGraphFamilleFournisseur = 10059,
+    kGraphTableauBord = 9865, // the company dashboard's years
 };
 
 bool IsGraphSource(uint32_t table);
@@ -28,8 +29,12 @@ struct GraphFigures {
     uint32_t source = kGraphNone;
     std::string code, name; // Windows-1252
     // Series 0 to 2 per the source: quantity, turnover, margin for items and their families;
-    // turnover, margin for customers and their families; purchases for suppliers.
-    std::array<std::array<double, 12>, 3> series{};
+    // turnover, margin for customers and their families; purchases for suppliers. The
+    // dashboard: one series per year shown, the newest first.
+    std::array<std::array<double, 12>, 4> series{};
+    // The dashboard: the year of each series (0: none), and which figure the years show.
+    std::array<int32_t, 4> years{};
+    bool marginShown = false, inclTaxShown = false;
     // The first day of each month plotted.
     std::array<EDate, 12> months{};
 };

@@ -1,5 +1,6 @@
 #include "print/stats/charts/GraphView.h"
 
+#include "core/LanguageInfos.h"
 #include "core/ResourceText.h"
 #include "platform/report/Printers.h"
 #include "platform/report/ReportPages.h"
@@ -80,14 +81,37 @@ QBrush SeriesShade(int series) {
     return GraphShade(kGraphSeriesColours[series][0], kGraphSeriesColours[series][1]);
 }
 
-QString GraphMonthLabel(const EDate& month) {
-    return tx::ui::FromCp1252(tx::stats::LibelleMois(month.month, month.year));
+// The label of a month: the month's name alone on the dashboard, else with its year.
+Chaine GraphMonthText(uint32_t source, const EDate& month) {
+    if (source == kGraphTableauBord && month.month >= 1 && month.month <= 12)
+        return ELanguageInfos().MonthNames(false)[size_t(month.month - 1)];
+    return Chaine(tx::stats::LibelleMois(month.month, month.year).c_str());
+}
+
+QString GraphMonthLabel(uint32_t source, const EDate& month) {
+    return tx::ui::FromCp1252(GraphMonthText(source, month).c_str());
+}
+
+// The dashboard's years are named after the figure they show: "Marge", "C.A. TTC" or "C.A.".
+Chaine DashboardHeading(const GraphFigures& figures, bool inclTaxNamed) {
+    return ResourceText(figures.marginShown                    ? ids::kColonneMarge
+                        : inclTaxNamed && figures.inclTaxShown ? ids::kBaseChiffreAffairesTTC
+                                                               : ids::kBaseChiffreAffaires);
+}
+
+Chaine DashboardYearName(const Chaine& heading, int32_t year) {
+    Chaine name;
+    name.Format("%s %04ld", heading.c_str(), long(year));
+    return name;
 }
 
 // What each series of a record's chart is, for its tip.
 enum class GraphMeaning { Quantity, Turnover, Margin };
 
-GraphMeaning MeaningOf(uint32_t source, int series) {
+GraphMeaning MeaningOf(const GraphFigures& figures, int series) {
+    const uint32_t source = figures.source;
+    if (source == kGraphTableauBord)
+        return figures.marginShown ? GraphMeaning::Margin : GraphMeaning::Turnover;
     const bool items = source == kGraphArticle || source == kGraphFamilleArticle;
     if (items)
         return series == 0   ? GraphMeaning::Quantity
@@ -180,6 +204,10 @@ int CGraphView::SeriesCount() const {
         return 2;
     case kGraphFournisseur:
         return 1;
+    case kGraphTableauBord: {
+        const auto& years = Document()->Figures().years;
+        return int(std::count_if(years.begin(), years.end(), [](int32_t y) { return y != 0; }));
+    }
     default:
         return 0;
     }
@@ -213,6 +241,15 @@ void CGraphView::SetSeriesNames() {
          {ids::kSerieChiffreAffaires, 0, 0}},
     };
     m_seriesNames = {};
+    if (source == kGraphTableauBord) {
+        const GraphFigures& figures = Document()->Figures();
+        m_windowTitle = ResourceText(ids::kGraphiqueTableauBord);
+        const Chaine heading = DashboardHeading(figures, true);
+        for (size_t s = 0; s < m_seriesNames.size(); ++s)
+            if (figures.years[s] != 0)
+                m_seriesNames[s] = DashboardYearName(heading, figures.years[s]);
+        return;
+    }
     for (const Names& names : kNames)
         if (names.source == source) {
             m_windowTitle = ResourceText(names.title);
@@ -228,9 +265,12 @@ void CGraphView::FillChart() {
         return;
     auto* chart = new QChart;
     const GraphFigures& figures = doc->Figures();
-    if (doc->GetKind() != kGraphNone)
+    if (doc->GetKind() == kGraphTableauBord)
+        chart->setTitle(tx::ui::FromCp1252(DashboardTitle().c_str()));
+    else if (doc->GetKind() != kGraphNone)
         chart->setTitle(tx::ui::FromCp1252(figures.code) + " - " +
                         tx::ui::FromCp1252(figures.name));
+    SetSeriesNames();
     QFont titleFont = chart->titleFont();
     titleFont.setPointSize(16);
     chart->setTitleFont(titleFont);
@@ -246,12 +286,28 @@ void CGraphView::FillChart() {
     m_view->setChart(chart);
 }
 
+Chaine CGraphView::DashboardTitle() const {
+    const GraphFigures& figures = Document()->Figures();
+    if (!IsPieKind(m_kindCode))
+        return ResourceText(ids::kTitreTableauBord);
+    return ResourceText(ids::kTitreTableauBordTiret) +
+           DashboardYearName(DashboardHeading(figures, false), figures.years[0]);
+}
+
+double CGraphView::PlottedValue(int series, int point) const {
+    const CTarlenGraphDoc* doc = Document();
+    const double value = doc->Figures().series[size_t(series)][size_t(point)];
+    // The dashboard plots no loss below its axis.
+    return doc->GetKind() == kGraphTableauBord ? std::max(value, 0.0) : value;
+}
+
 void CGraphView::AddPie(QChart& chart) {
     const GraphFigures& figures = Document()->Figures();
     auto* pie = new QPieSeries;
     pie->setName(tx::ui::FromCp1252(m_seriesNames[size_t(PieSeries())].c_str()));
     for (size_t i = 0; i < 12; ++i)
-        pie->append(GraphMonthLabel(figures.months[i]), figures.series[size_t(PieSeries())][i]);
+        pie->append(GraphMonthLabel(figures.source, figures.months[i]),
+                    PlottedValue(PieSeries(), int(i)));
     if (m_kindCode == 13)
         pie->setHoleSize(0); // no depth in this chart library: a plain pie
     chart.addSeries(pie);
@@ -268,12 +324,12 @@ void CGraphView::AddSeries(QChart& chart) {
     const int count = SeriesCount();
     QStringList months;
     for (const EDate& month : figures.months)
-        months << GraphMonthLabel(month);
+        months << GraphMonthLabel(figures.source, month);
     double low = 0, high = 0;
     for (int s = 0; s < count; ++s)
-        for (double value : figures.series[size_t(s)]) {
-            low = std::min(low, value);
-            high = std::max(high, value);
+        for (int i = 0; i < 12; ++i) {
+            low = std::min(low, PlottedValue(s, i));
+            high = std::max(high, PlottedValue(s, i));
         }
     auto* categories = new QBarCategoryAxis;
     categories->append(months);
@@ -318,11 +374,10 @@ void CGraphView::AddSeries(QChart& chart) {
     }
     for (int s = 0; s < count; ++s) {
         const QString name = tx::ui::FromCp1252(m_seriesNames[size_t(s)].c_str());
-        const auto& points = figures.series[size_t(s)];
         if (bars != nullptr) {
             auto* set = new QBarSet(name);
-            for (double value : points)
-                set->append(value);
+            for (int i = 0; i < 12; ++i)
+                set->append(PlottedValue(s, i));
             set->setBrush(SeriesShade(s));
             QObject::connect(set, &QBarSet::hovered, m_view, [tipOn, s, this](bool on, int i) {
                 if (on)
@@ -335,8 +390,8 @@ void CGraphView::AddSeries(QChart& chart) {
         }
         QXYSeries* line = m_kindCode == 7 ? static_cast<QXYSeries*>(new QScatterSeries)
                                           : static_cast<QXYSeries*>(new QLineSeries);
-        for (size_t i = 0; i < points.size(); ++i)
-            line->append(double(i), points[i]);
+        for (int i = 0; i < 12; ++i)
+            line->append(double(i), PlottedValue(s, i));
         line->setName(name);
         line->setColor(GraphColour(kGraphSeriesColours[s][1]));
         line->setPointsVisible(m_kindCode == 1 || m_kindCode == 7);
@@ -362,11 +417,11 @@ void CGraphView::AddSeries(QChart& chart) {
 
 Chaine CGraphView::DataTip(int point, int series) const {
     const CTarlenGraphDoc* doc = Document();
-    if (doc == nullptr || point < 0 || point >= 12 || series < 0 || series >= 3)
+    if (doc == nullptr || point < 0 || point >= 12 || series < 0 || series >= 4)
         return Chaine();
     const GraphFigures& figures = doc->Figures();
     uint32_t prefix = 0;
-    switch (MeaningOf(doc->GetKind(), series)) {
+    switch (MeaningOf(figures, series)) {
     case GraphMeaning::Quantity:
         prefix = ids::kBulleQuantite;
         break;
@@ -379,8 +434,7 @@ Chaine CGraphView::DataTip(int point, int series) const {
     }
     Chaine text;
     text.Format(ResourceText(prefix).c_str(), figures.series[size_t(series)][size_t(point)]);
-    const EDate& month = figures.months[size_t(point)];
-    return text + Chaine(tx::stats::LibelleMois(month.month, month.year).c_str());
+    return text + GraphMonthText(figures.source, figures.months[size_t(point)]);
 }
 
 void CGraphView::SetColours(COLORREF background1, COLORREF background2, COLORREF title) {

@@ -77,10 +77,14 @@ private:
     int PieSeries() const;
     void AddSeries(QChart& chart);
     void AddPie(QChart& chart);
+    // The dashboard's chart title: the figure and newest year on a pie.
+    Chaine DashboardTitle() const;
+    // The value drawn for a point: the dashboard draws a loss as 0.
+    double PlottedValue(int series, int point) const;
 
     QChartView* m_view = nullptr;
     Chaine m_windowTitle;
-    std::array<Chaine, 3> m_seriesNames;
+    std::array<Chaine, 4> m_seriesNames;
     int m_kindCode = 15;
     COLORREF m_background1 = RGB(255, 255, 255), m_background2 = RGB(255, 255, 255);
     COLORREF m_titleColour = RGB(99, 154, 216);
