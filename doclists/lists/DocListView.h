@@ -45,6 +45,7 @@ public:
         ID_RECEIVE_PART = 20564,
         ID_ASSIGN_DEAL = 20255,
         ID_SEND_MAIL = 20203,
+        ID_SEND_EXCHANGE = 20219,
     };
     // The customer relations' deal assignment over the selected documents ("&Affecter un code
     // affaire..."); true when the documents were given the deal.
@@ -54,6 +55,11 @@ public:
     // "En&voi par e-mail...", chosen in the user's settings or switched with Ctrl).
     using PiecesMailer = std::function<void(const std::vector<int32_t>& positions, CWnd* parent)>;
     static void SetPiecesMailer(PiecesMailer mailer);
+    // The sending of the selected documents of `kind` to another installation by exchange mail
+    // ("Env&oi par e-mail (saisie déportée)").
+    using ExchangeSender =
+        std::function<void(uint8_t kind, const std::vector<int32_t>& positions, CWnd* parent)>;
+    static void SetExchangeSender(ExchangeSender sender);
     // Whether Ctrl with the right click offers the eco-tax corrections (the open dossier's
     // parameters decide).
     using DeeeMenuRule = std::function<bool()>;
@@ -117,6 +123,9 @@ protected:
     // True when the e-mail goes the older way; Ctrl held switches the way first and says so.
     bool MailsTheOldWay();
     void OnUpdateSendMail(CCmdUI* pCmdUI);
+    void OnSendExchange();
+    // The sales lists with rows, but neither deposit invoices nor receipts.
+    void OnUpdateSendExchange(CCmdUI* pCmdUI);
     void OnUpdateAssignDeal(CCmdUI* pCmdUI);
     // --- eco-tax corrections (DocListDeee.cpp) ---
     // The sales list's grid menu: the eco-tax commands with Ctrl held when the dossier offers
