@@ -172,7 +172,8 @@ TEST_F(ExchangeMailTest, SelectedInvoicesLeaveInOneMailAndAreFlaggedAndLogged) {
     const auto file = tx::xml::XmlDocument::ParseFile(mail.attachments.at("Pieces.xml"), error);
     ASSERT_NE(file, nullptr) << error;
     std::vector<std::string> numbers;
-    for (const auto& pieces : tx::xml::XmlNode::FromElement(file->Root())->Children())
+    const auto root = tx::xml::XmlNode::FromElement(file->Root());
+    for (const auto& pieces : root->Children())
         for (const auto& piece : pieces->Children())
             for (const auto& field : piece->Children())
                 if (field->Name() == "Numero")
