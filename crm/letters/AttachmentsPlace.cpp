@@ -4,18 +4,12 @@
 #include "platform/ui/FileDialog.h"
 #include "resources/StringIds.h"
 #include "windows/controls/AttachmentsCtrl.h"
+#include "windows/controls/PlaceControl.h"
 
 namespace tx::crm {
 
 void PlaceAttachments(CAttachementsCtrl& attachments, CWnd& dialog, unsigned listId) {
-    CWnd* place = dialog.GetDlgItem(int(listId));
-    if (place == nullptr)
-        return;
-    CRect rect;
-    place->GetWindowRect(&rect);
-    dialog.ScreenToClient(&rect);
-    place->DestroyWindow();
-    attachments.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, &dialog, listId);
+    tx::windows::PlaceControlOver(attachments, dialog, listId);
 }
 
 void JoinChosenFile(CAttachementsCtrl& attachments, CWnd& dialog) {

@@ -59,6 +59,8 @@ ON_UPDATE_COMMAND_UI_RANGE(CCorrectionDEEE::kExclureDEEE, CCorrectionDEEE::kIncl
 ON_UPDATE_COMMAND_UI(ID_ASSIGN_DEAL, OnUpdateAssignDeal)
 ON_COMMAND(ID_SEND_MAIL, OnSendMail)
 ON_UPDATE_COMMAND_UI(ID_SEND_MAIL, OnUpdateSendMail)
+ON_COMMAND(ID_SEND_EXCHANGE, OnSendExchange)
+ON_UPDATE_COMMAND_UI(ID_SEND_EXCHANGE, OnUpdateSendExchange)
 ON_UPDATE_COMMAND_UI(ID_GRID_NEW, OnUpdateNew)
 ON_UPDATE_COMMAND_UI(ID_NEW_PIECE, OnUpdateNew)
 ON_UPDATE_COMMAND_UI(ID_GRID_OPEN, OnUpdateWithRows)
@@ -380,6 +382,11 @@ CDocListView::PiecesMailer& DocListPiecesMailer() {
     return mailer;
 }
 
+CDocListView::ExchangeSender& DocListExchangeSender() {
+    static CDocListView::ExchangeSender sender;
+    return sender;
+}
+
 } // namespace
 
 void CDocListView::SetPiecesMailer(PiecesMailer mailer) {
@@ -417,6 +424,21 @@ void CDocListView::OnSendMail() {
 
 void CDocListView::OnUpdateSendMail(CCmdUI* pCmdUI) {
     pCmdUI->Enable(Grid().GetNumberRows() > 0 && m_kind != 24);
+}
+
+void CDocListView::SetExchangeSender(ExchangeSender sender) {
+    DocListExchangeSender() = std::move(sender);
+}
+
+void CDocListView::OnSendExchange() {
+    const std::vector<int32_t> selection = Selection();
+    if (DocListExchangeSender() && m_side == Side::Sales && !selection.empty())
+        DocListExchangeSender()(m_kind, selection, this);
+}
+
+void CDocListView::OnUpdateSendExchange(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(DocListExchangeSender() && m_side == Side::Sales && Grid().GetNumberRows() > 0 &&
+                   m_kind != kFactureAcompte && m_kind != kTicket);
 }
 
 void CDocListView::OnUpdateNew(CCmdUI* pCmdUI) {

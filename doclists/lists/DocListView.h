@@ -48,6 +48,7 @@ public:
         ID_GROUP_PIECES = 6281,
         ID_GROUP_SELECTION = 27211,
         ID_PICK_PIECE = 20246,
+        ID_SEND_EXCHANGE = 20219,
     };
     // The customer relations' deal assignment over the selected documents ("&Affecter un code
     // affaire..."); true when the documents were given the deal.
@@ -57,6 +58,11 @@ public:
     // "En&voi par e-mail...", chosen in the user's settings or switched with Ctrl).
     using PiecesMailer = std::function<void(const std::vector<int32_t>& positions, CWnd* parent)>;
     static void SetPiecesMailer(PiecesMailer mailer);
+    // The sending of the selected documents of `kind` to another installation by exchange mail
+    // ("Env&oi par e-mail (saisie déportée)").
+    using ExchangeSender =
+        std::function<void(uint8_t kind, const std::vector<int32_t>& positions, CWnd* parent)>;
+    static void SetExchangeSender(ExchangeSender sender);
     // Whether Ctrl with the right click offers the eco-tax corrections (the open dossier's
     // parameters decide).
     using DeeeMenuRule = std::function<bool()>;
@@ -131,6 +137,9 @@ protected:
     // True when the e-mail goes the older way; Ctrl held switches the way first and says so.
     bool MailsTheOldWay();
     void OnUpdateSendMail(CCmdUI* pCmdUI);
+    void OnSendExchange();
+    // The sales lists with rows, but neither deposit invoices nor receipts.
+    void OnUpdateSendExchange(CCmdUI* pCmdUI);
     void OnUpdateAssignDeal(CCmdUI* pCmdUI);
     // --- eco-tax corrections (DocListDeee.cpp) ---
     // The sales list's grid menu: the eco-tax commands with Ctrl held when the dossier offers

@@ -25,6 +25,8 @@ struct EToEMsg {
     EToERecipient Recipient;
     EToERecipient Sender;
     std::vector<EToEFile> Files;
+    // The mailbox's identifier of a mail received; empty for a mail being prepared.
+    std::string MailId;
 
     void AddFile(const std::string& path, const std::string& displayName) {
         Files.push_back({path, displayName});

@@ -1,10 +1,17 @@
 // "Import des pièces de vente".
 #include "exchange/intercompany/ReceptionPiecesXML.h"
 
+#include "core/ResourceText.h"
 #include "exchange/intercompany/ProgramExchange.h"
 #include "platform/os/RegKey.h"
+#include "platform/ui/FileDialog.h"
+#include "resources/StringIds.h"
 
 IMPLEMENT_DYNAMIC(CReceptionPiecesXML, CDialog)
+
+BEGIN_MESSAGE_MAP(CReceptionPiecesXML, CDialog)
+ON_BN_CLICKED(CReceptionPiecesXML::kParcourir, OnParcourir)
+END_MESSAGE_MAP()
 
 namespace {
 
@@ -36,4 +43,12 @@ void CReceptionPiecesXML::OnOK() {
     CWnd* box = GetDlgItem(kGarderNumeros);
     m_garderNumeros = box != nullptr && box->SendMessage(BM_GETCHECK) != 0;
     CDialog::OnOK();
+}
+
+void CReceptionPiecesXML::OnParcourir() {
+    const std::string current = GetDlgItemText(kFichier);
+    CFileDialog dialog(TRUE, "xml", current.c_str(), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                       tx::core::ResourceText(tx::res::ids::kFiltreFichiersXml).c_str(), this);
+    if (dialog.DoModal() == IDOK)
+        SetDlgItemText(kFichier, dialog.GetPathName().c_str());
 }

@@ -48,6 +48,8 @@ MailSettings LoadMailSettings(Chaine* problem) {
     MailSettings settings;
     settings.server = SettingText(key, kMailServerValue);
     settings.port = ERegValue(key, kMailPortValue).Get(25);
+    settings.imapServer = SettingText(key, kMailImapServerValue);
+    settings.imapPort = ERegValue(key, kMailImapPortValue).Get(143);
     settings.user = SettingText(key, kMailUserValue);
     settings.sender.address = SettingText(key, kMailSenderValue);
     settings.sender.name = SettingText(key, kMailSenderNameValue);

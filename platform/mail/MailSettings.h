@@ -1,7 +1,8 @@
-// Where the program sends its e-mails from: the SMTP server, its port, the account and the
-// sender, kept per user under the settings key "Messagerie". The password is never kept in the
-// settings: it is the first line of the file "MotDePasseMessagerie" of the program's own folder,
-// used only while no one but its owner may read it.
+// Where the program sends its e-mails from and reads them: the SMTP server, its port, the IMAP
+// server and its port, the account and the sender, kept per user under the settings key
+// "Messagerie". The password is never kept in the settings: it is the first line of the file
+// "MotDePasseMessagerie" of the program's own folder, used only while no one but its owner may read
+// it.
 #pragma once
 
 #include "core/Chaine.h"
@@ -14,6 +15,9 @@ namespace tx::mail {
 struct MailSettings {
     std::string server; // host name or address; empty: no server set
     int port = 25;
+    // The mailbox read over IMAP, with the same account.
+    std::string imapServer;
+    int imapPort = 143;
     std::string user; // empty: the server asks for no login
     std::string password;
     MailAddress sender;
@@ -23,6 +27,8 @@ struct MailSettings {
 inline constexpr const char* kMailSettingsKey = "Messagerie";
 inline constexpr const char* kMailServerValue = "Serveur SMTP";
 inline constexpr const char* kMailPortValue = "Port";
+inline constexpr const char* kMailImapServerValue = "Serveur IMAP";
+inline constexpr const char* kMailImapPortValue = "Port IMAP";
 inline constexpr const char* kMailUserValue = "Utilisateur";
 inline constexpr const char* kMailSenderValue = "Adresse";
 inline constexpr const char* kMailSenderNameValue = "Nom";

@@ -1,10 +1,9 @@
 #include "platform/mail/MimeWriter.h"
 
-#include <gmime/gmime.h>
+#include "platform/mail/GMimeSupport.h"
 
 #include <fcntl.h>
 
-#include <mutex>
 #include <string_view>
 
 namespace tx::mail {
@@ -36,18 +35,6 @@ std::string FileNameOfAttachment(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// A GMime object released with its scope.
-template <typename T> struct GObjectRef {
-    T* object;
-    explicit GObjectRef(T* o) : object(o) {}
-    ~GObjectRef() {
-        if (object != nullptr)
-            g_object_unref(object);
-    }
-    GObjectRef(const GObjectRef&) = delete;
-    GObjectRef& operator=(const GObjectRef&) = delete;
-};
-
 GMimePart* NewAttachmentPart(const std::string& path) {
     GError* failure = nullptr;
     GMimeStream* stream = g_mime_stream_fs_open(path.c_str(), O_RDONLY, 0, &failure);
@@ -69,9 +56,7 @@ GMimePart* NewAttachmentPart(const std::string& path) {
 } // namespace
 
 bool WriteMime(const MailMessage& message, std::string& out, std::string& error) {
-    static std::once_flag started;
-    std::call_once(started, [] { g_mime_init(); });
-
+    StartGMime();
     GObjectRef mime(g_mime_message_new(TRUE));
     g_mime_message_add_mailbox(mime.object, GMIME_ADDRESS_TYPE_FROM, message.from.name.c_str(),
                                message.from.address.c_str());

@@ -326,6 +326,7 @@ constexpr MenuCommand kCommands[] = {
     {20588, F::Waits, 0, false, ids::kWaitsImportsExports},
     {20803, F::Waits, 0, false, ids::kWaitsImportsExports},
     {20805, F::Waits, 0, false, ids::kWaitsImportsExports},
+    {20182, F::Waits, 0, false, ids::kWaitsExchange},
     {20183, F::Waits, 0, false, ids::kWaitsExchange},
     {20221, F::Waits, 0, false, ids::kWaitsExchange},
     {20048, F::Waits, 0, false, ids::kWaitsCustomerRelation},

@@ -2,10 +2,14 @@
 #include "shell/app/ProgramExchange.h"
 
 #include "dictionary/rec/Article.h"
+#include "doclists/lists/DocListView.h"
+#include "exchange/intercompany/EToEManager.h"
+#include "exchange/intercompany/EnvoiEToE.h"
 #include "exchange/intercompany/ProgramExchange.h"
 #include "exchange/webshop/ProgramWebShop.h"
 #include "lists/program/ListTables.h"
 #include "shell/app/CommandLine.h"
+#include "shell/app/DossierSession.h"
 #include "shell/app/TarlenApp.h"
 
 namespace tx::shell {
@@ -31,6 +35,18 @@ void InstallProgramExchange() {
                                      tx::webshop::SendItemsToWebShop(
                                          positions, app != nullptr ? app->GetMainWnd() : nullptr);
                                  });
+    tx::exchange::GEToEManager::Instance().SetNotice([] {
+        if (CTarlenApp* app = TarlenApp())
+            tx::exchange::SignaleMailsEnAttente(app->GetTitreApplication(), app->GetMainWnd());
+    });
+    CDocListView::SetExchangeSender(
+        [](uint8_t kind, const std::vector<int32_t>& positions, CWnd* parent) {
+            CTarlenApp* app = TarlenApp();
+            const Chaine company = app != nullptr && app->IsDossierOpen()
+                                       ? app->GetDossierSession().GetApp().GetCompanyName()
+                                       : Chaine();
+            tx::exchange::EnvoiPiecesEToE(kind, positions, company, parent);
+        });
 }
 
 } // namespace tx::shell

@@ -4,8 +4,8 @@
 // file the user joined, readable by pdftotext; the choices typed are offered again for the
 // next invoice. An unreachable server is told to the user and nothing arrives.
 #include "crm/letters/FaxPiecesDlg.h"
+#include "platform/ui/ModalRunner.h"
 #include "shell/app/ProgramLetters.h"
-#include "tables/parties/CClient.h"
 #include "tests/crm/MailServerSettings.h"
 #include "tests/doclists/DocListsFixture.h"
 #include "tests/support/MailReader.h"
@@ -34,11 +34,7 @@ protected:
     }
     void SetUp() override {
         DocListsFixture::SetUp();
-        CClient customers;
-        customers.InitBuffer();
-        customers.Rec().SetsCliCode("CLI0042");
-        customers.Rec().SetsCliRaisonSoc("Boulangerie Martin");
-        ASSERT_GE(customers.Insert(), 0);
+        ASSERT_GE(tx::test::AddMailCustomer(), 0);
         ASSERT_GE(tx::test::AddMailContact(), 0);
         Make(tx::documents::kFacture, "FC", 71001, {3, 3, 2026});
         Make(tx::documents::kFacture, "FC", 71002, {4, 3, 2026});

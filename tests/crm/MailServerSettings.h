@@ -4,6 +4,7 @@
 
 #include "platform/mail/MailSettings.h"
 #include "platform/os/RegKey.h"
+#include "tables/parties/CClient.h"
 #include "tables/parties/CContacts.h"
 
 namespace tx::test {
@@ -13,6 +14,15 @@ inline void UseMailServer(int port) {
     ERegValue(key, tx::mail::kMailServerValue).Set("127.0.0.1");
     ERegValue(key, tx::mail::kMailPortValue).Set(port);
     ERegValue(key, tx::mail::kMailSenderValue).Set("ventes@atelier-dupont.test");
+}
+
+// The customer CLI0042, Boulangerie Martin; its position.
+inline int32_t AddMailCustomer() {
+    CClient customers;
+    customers.InitBuffer();
+    customers.Rec().SetsCliCode("CLI0042");
+    customers.Rec().SetsCliRaisonSoc("Boulangerie Martin");
+    return customers.Insert();
 }
 
 // The first contact of the customer CLI0042 (or of `customer`), Paul Martin, with his e-mail

@@ -69,7 +69,7 @@ public:
         return ntohs(address.sin_port);
     }
 
-private:
+    // True when a server accepts connections on `port` of 127.0.0.1.
     static bool Accepts(int port) {
         const int s = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
@@ -81,6 +81,7 @@ private:
         return ok;
     }
 
+private:
     std::filesystem::path m_maildir;
     int m_port = 0;
     pid_t m_pid = -1;

@@ -3,6 +3,7 @@
 // documents file written, then a second dossier opened in its place to receive the file.
 #pragma once
 
+#include "documents/CPiece.h"
 #include "exchange/intercompany/EToEFile.h"
 #include "platform/xml/XmlTree.h"
 #include "shell/app/ProgramExchange.h"
@@ -39,13 +40,17 @@ protected:
         return document ? tx::xml::XmlNode::FromElement(document->Root()) : nullptr;
     }
     // Closes the sending dossier and opens a new one, "Negoce Bernard", in its place.
-    void OpenReceivingDossier() {
-        SetMessageBoxHandler(m_previous);
-        m_app->ExitInstance();
-        m_app.reset();
-        StartOnNewDossier("reception", "Negoce Bernard");
-    }
+    void OpenReceivingDossier() { RestartOnNewDossier("reception", "Negoce Bernard"); }
 };
+
+// The documents of `kind` in the open dossier.
+inline int CountPieces(int kind) {
+    CPiece pieces;
+    int n = 0;
+    for (int32_t pos = pieces.GetFirst(); pos >= 0; pos = pieces.GetNext())
+        n += int8_t(pieces.Rec().TypePiece()) == kind;
+    return n;
+}
 
 inline std::string ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

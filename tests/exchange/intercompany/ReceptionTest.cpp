@@ -9,12 +9,14 @@
 #include "doclists/transfers/PiecesGenereesDlg.h"
 #include "exchange/intercompany/ChoixCorrespondanceDlg.h"
 #include "exchange/intercompany/ReceptionPiecesXML.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/frame/MainFrame.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"
 #include "tests/exchange/intercompany/ExchangeFixture.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QTreeWidget>
@@ -70,13 +72,7 @@ protected:
         items.Rec().SetDesignation(designation);
         ASSERT_GE(items.Insert(), 0);
     }
-    int Count(int kind) {
-        CPiece pieces;
-        int n = 0;
-        for (int32_t pos = pieces.GetFirst(); pos >= 0; pos = pieces.GetNext())
-            n += int8_t(pieces.Rec().TypePiece()) == kind;
-        return n;
-    }
+    static int Count(int kind) { return CountPieces(kind); }
     std::vector<std::pair<std::string, double>> Lines(const sPieceKey& key) {
         CPiece pieces;
         EXPECT_GE(pieces.GetEqualPiece(key), 0);
@@ -129,6 +125,41 @@ TEST_F(ReceptionTest, InvoiceSentIsReceivedOnceWithItsCustomerItemsAndAmounts) {
     EXPECT_EQ(m_boxes.shown[0], W("Certaines pièces n'ont pas pu être importées"));
     EXPECT_NE(m_boxes.lastContent.find(W("Pièce déja existante Facture")), std::string::npos)
         << m_boxes.lastContent;
+}
+
+// "..." chooses the file among the XML files from the one named; the next import proposes it.
+TEST_F(ReceptionTest, TheFileChosenWithTheButtonIsImportedAndProposedNextTime) {
+    ASSERT_EQ(WriteFile({Invoice(7, {{"ART1", "Farine T55", 3, 10, 1}})}), 1);
+    OpenReceivingDossier();
+    const std::string file = FilePath();
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CReceptionPiecesXML::kTemplate, [&file](CWnd& dialog) {
+        dialog.SetDlgItemText(CReceptionPiecesXML::kFichier, "ancien.xml");
+        tx::test::Click(dialog, CReceptionPiecesXML::kParcourir);
+        EXPECT_EQ(dialog.GetDlgItemText(CReceptionPiecesXML::kFichier), file);
+        return IDOK;
+    });
+    script.ExpectDialog(CFileDialog::kTemplateId, [&file](CWnd& shown) {
+        auto& chooser = dynamic_cast<CFileDialog&>(shown);
+        EXPECT_TRUE(chooser.IsOpenDialog());
+        EXPECT_EQ(chooser.GetPathName(), "ancien.xml");
+        EXPECT_EQ(chooser.GetFilter().rfind("Fichiers xml (*.xml)|*.xml|", 0), 0u);
+        chooser.SetPathName(file);
+        return IDOK;
+    });
+    script.ExpectDialog(CPiecesGenereesDlg::kTemplate, IDCANCEL);
+    m_app->GetMainFrame()->OnCmdMsg(kReceptionCommand, CN_COMMAND, nullptr, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(Count(tx::documents::kFacture), 1);
+
+    tx::ui::ModalScript again;
+    again.ExpectDialog(CReceptionPiecesXML::kTemplate, [&file](CWnd& dialog) {
+        EXPECT_EQ(dialog.GetDlgItemText(CReceptionPiecesXML::kFichier), file);
+        return IDCANCEL;
+    });
+    m_app->GetMainFrame()->OnCmdMsg(kReceptionCommand, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(again.Verify(), "");
 }
 
 TEST_F(ReceptionTest, LookAlikeCustomerAndItemAreChosenOnceForTheRun) {

@@ -80,6 +80,13 @@ protected:
         // The program's boxes are recorded from here on, not shown.
         m_previous = SetMessageBoxHandler(&m_boxes);
     }
+    // The application ended on its dossier and started again on a new dossier `name`.
+    void RestartOnNewDossier(const char* directory, const char* name) {
+        SetMessageBoxHandler(m_previous);
+        m_app->ExitInstance();
+        m_app.reset();
+        StartOnNewDossier(directory, name);
+    }
     // What a test installs on the application besides the prints, before it starts.
     virtual void BeforeStart() {}
     // The PDF files named after a print's title go to the test's folder.

@@ -1,0 +1,31 @@
+// Sending sales documents to another installation: the exchange mail sent through the user's
+// mail settings, the documents sent flagged, and the list command that sends the selection.
+#pragma once
+
+#include "core/Chaine.h"
+#include "platform/mail/SmtpSender.h"
+
+#include <cstdint>
+#include <vector>
+
+class CWnd;
+struct EToEMsg;
+
+namespace tx::exchange {
+
+inline constexpr unsigned kCommandeEnvoiEToE = 20219;
+
+// The exchange mail to its recipient's addresses (separated by "; ") from the sending firm
+// (the reference): the subject, the documents' descriptions as text and the attached files.
+tx::mail::SendResult EnvoieMessageEToE(const EToEMsg& message);
+
+// Each document at `positions` marked as sent by exchange.
+void MarquePiecesEnvoyees(const std::vector<int32_t>& positions);
+
+// The documents of `kind` at `positions` (in this order) sent by exchange mail to the
+// recipient the user names; `reference` is the sending firm. Flags the documents once the mail
+// left; the dossier's event log keeps who was sent what, sent or not.
+void EnvoiPiecesEToE(uint8_t kind, const std::vector<int32_t>& positions, const Chaine& reference,
+                     CWnd* parent);
+
+} // namespace tx::exchange

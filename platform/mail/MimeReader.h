@@ -1,0 +1,31 @@
+// Reading a received message: its sender, recipients, subject, plain text and attached files.
+// A message is outside input: attached files are written under their bare name only, inside the
+// folder given, and a message that does not parse is refused.
+#pragma once
+
+#include "platform/mail/MailMessage.h"
+
+#include <string>
+#include <vector>
+
+namespace tx::mail {
+
+struct ReceivedFile {
+    std::string name; // as the message names it (no folder part)
+    std::string path; // where it was written
+};
+
+struct ReceivedMail {
+    std::string id; // the mailbox's identifier of the message
+    MailAddress from;
+    std::vector<MailAddress> to;
+    std::string subject;
+    std::string body;
+    std::vector<ReceivedFile> attachments;
+};
+
+// Parses the whole message `raw` into `mail`; its attached files go into `folder` (created).
+// False for a message that is not MIME.
+bool ReadMime(const std::string& raw, ReceivedMail& mail, const std::string& folder);
+
+} // namespace tx::mail
