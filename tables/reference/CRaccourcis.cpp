@@ -154,7 +154,10 @@ int32_t CRaccourcis::SetAction(int action, int32_t touches) {
 }
 
 int32_t CRaccourcis::SetArticle(int32_t touches, const unsigned char* article) {
-    const std::string_view code = tx::rec::Article(const_cast<unsigned char*>(article)).Code();
+    return SetArticleCode(touches, tx::rec::Article(const_cast<unsigned char*>(article)).Code());
+}
+
+int32_t CRaccourcis::SetArticleCode(int32_t touches, std::string_view code) {
     char key[Raccourcis::kCodeArticleWidth] = {};
     std::memcpy(key, code.data(), std::min(code.size(), sizeof key - 1));
     return WriteShortcut(1, key, sizeof key, 0, touches, code);
