@@ -6,9 +6,9 @@
 #include "platform/ui/Text.h"
 #include "tables/reference/CMemos.h"
 #include "windows/CardView.h"
-#include "windows/controls/CInfoImage.h"
 #include "windows/controls/ImageBitmap.h"
 #include "windows/controls/ImageFileChoice.h"
+#include "windows/frames/CInfoImage.h"
 
 #include <string>
 

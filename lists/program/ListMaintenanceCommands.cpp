@@ -12,7 +12,7 @@
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
 #include "tables/reference/CRaccourcis.h"
-#include "windows/CAssignKeyDlg.h"
+#include "windows/frames/CAssignKeyDlg.h"
 
 #include <string>
 #include <vector>

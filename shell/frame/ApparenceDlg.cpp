@@ -53,7 +53,7 @@ void CApparenceDlg::ScanThemeFolder(const std::string& folder, bool recursive) {
             if (recursive)
                 ScanThemeFolder(entry.filePath().toStdString(), true);
         } else if (entry.fileName().compare("Themes.ini", Qt::CaseInsensitive) == 0) {
-            LoadThemeFile(entry.absolutePath().toStdString(), entry.filePath().toStdString());
+            LoadThemeFile(folder, entry.filePath().toStdString());
         }
     }
     m_skins.SetCurSel(-1);

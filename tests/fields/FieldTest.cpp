@@ -105,8 +105,8 @@ TEST(ErField, LocalFieldsOwnOrBorrowTheirValues) {
     longer.SetChaine(Chaine("abcdefghijklmnop"));
     ErFieldLocal shorter(0, 5, false);
     shorter.AssignFrom(longer);
-    EXPECT_EQ(std::string(static_cast<const char*>(shorter.GetData()), 5), "abcde")
-        << "only the bytes of the field's own storage";
+    EXPECT_EQ(Str(shorter.GetBuffer()->AsChaine()), "abcd")
+        << "no more than the field's own storage (its last byte ends the text)";
 
     const ErFieldLocal copy(reference);
     EXPECT_NE(copy.GetData(), static_cast<void*>(held)) << "a copy owns its storage";

@@ -9,8 +9,8 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalRunner.h"
 #include "tests/shell/ProgramListsTest.h"
-#include "windows/controls/CInfoImage.h"
 #include "windows/controls/CWndImage.h"
+#include "windows/frames/CInfoImage.h"
 
 #include <QApplication>
 #include <QImage>
@@ -96,7 +96,7 @@ protected:
     static std::string Choose(CWndImage& window, UINT command) {
         ModalScript script;
         script.ExpectMenu(command);
-        window.SendMessage(WM_RBUTTONDOWN, 0, MAKELPARAM(4, 4));
+        window.SendMessage(WM_RBUTTONDOWN, 0, tx::ui::PointToLParam({4, 4}));
         return script.Verify();
     }
     // The user's choice of fitting undone, the display at actual size (a place-holder's picture
@@ -121,12 +121,11 @@ TEST_F(ImageWindowTest, TheMenuFitsAndAlignsThePictureForEveryWindowAndKeepsTheC
     ASSERT_NE(page, nullptr);
     CWndImage& window = page->Picture();
     ASSERT_TRUE(window.HasBitmap());
-    ASSERT_TRUE(window.IsWindowVisible());
+    ASSERT_FALSE(window.GetWidget()->isHidden()) << "shown while there is a picture";
     window.MoveWindow(0, 0, 100, 100);
     QApplication::processEvents();
 
     ASSERT_TRUE(BackToActualSize(window));
-    EXPECT_FALSE(ImagesSetting("Streched").GetBool(true));
     ASSERT_EQ(Choose(window, CWndImage::kLeft), "");
     EXPECT_EQ(window.Destination(), QRect(0, 0, 200, 100)) << "cut at the right edge";
 

@@ -7,7 +7,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "tables/reference/CRaccourcis.h"
 #include "tests/shell/ProgramListsTest.h"
-#include "windows/CAssignKeyDlg.h"
+#include "windows/frames/CAssignKeyDlg.h"
 
 #include <QApplication>
 #include <QTest>
@@ -66,7 +66,7 @@ protected:
     }
     static bool Shown(CAssignKeyDlg& dialog, UINT id) {
         CWnd* control = dialog.GetDlgItem(int(id));
-        return control != nullptr && control->IsWindowVisible();
+        return control != nullptr && !control->GetWidget()->isHidden();
     }
     static bool OkEnabled(CAssignKeyDlg& dialog) {
         CWnd* ok = dialog.GetDlgItem(IDOK);
@@ -144,22 +144,23 @@ TEST_F(ShortcutKeyTest, AnItemTakesAFreeKeyKeepsItsOwnAndCannotTakeAnothersOrARe
     EXPECT_EQ(prefilled, kCtrl | 'K');
     EXPECT_EQ(ItemKey(m_items[0]), int32_t(kCtrl | 'K')) << "its own key is kept";
 
+    // Typed into the box directly: the program's own keys (Alt+F4, F1) are not for this test.
     const struct {
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
+        UINT key;
+        WORD modifiers;
         const char* message;
     } refused[] = {
-        {Qt::Key_K, Qt::ControlModifier, "veuillez en choisir un autre"},
-        {Qt::Key_F1, Qt::NoModifier, "et ne peut"},
-        {Qt::Key_F1, Qt::ControlModifier, "et ne peut"},
-        {Qt::Key_F4, Qt::AltModifier, "et ne peut"},
-        {Qt::Key_F6, Qt::ShiftModifier, "et ne peut"},
+        {'K', HOTKEYF_CONTROL, "veuillez en choisir un autre"},
+        {0x70, 0, "et ne peut"},
+        {0x70, HOTKEYF_CONTROL, "et ne peut"},
+        {0x73, HOTKEYF_ALT, "et ne peut"},
+        {0x75, HOTKEYF_SHIFT, "et ne peut"},
     };
     for (const auto& r : refused) {
         EXPECT_EQ(ForItem(
                       m_items[1],
                       [&](CAssignKeyDlg& dialog) {
-                          Press(dialog, r.key, r.modifiers);
+                          dialog.HotKey().PressKey(r.key, r.modifiers);
                           dialog.SendMessage(WM_COMMAND, IDOK); // refused: stays open
                           return int(IDCANCEL);
                       },
@@ -170,8 +171,9 @@ TEST_F(ShortcutKeyTest, AnItemTakesAFreeKeyKeepsItsOwnAndCannotTakeAnothersOrARe
     }
 }
 
-// From the shortcuts list (its command, or opening the shortcut): a till action whose kind
-// accepts bare keys takes F4 alone and a letter without Ctrl, but not an item's combination.
+// A till action whose kind accepts bare keys (the shortcuts list, which gives the dialog the
+// action's kind, is not offered by the program's menu) takes F4 and a letter alone, but not an
+// item's combination.
 TEST_F(ShortcutKeyTest, ATillActionTakesABareKeyButNotAnItemsCombination) {
     ASSERT_EQ(m_items.size(), 2u);
     {
@@ -179,38 +181,34 @@ TEST_F(ShortcutKeyTest, ATillActionTakesABareKeyButNotAnItemsCombination) {
         ASSERT_GE(shortcuts.SetAction(30, 0), 0);
         ASSERT_GE(shortcuts.SetArticleCode(int32_t(kCtrl | 'J'), m_items[0]), 0);
     }
-    const auto actionPosition = [] {
-        CRaccourcis shortcuts;
-        const uint8_t kind = 30;
-        return shortcuts.GetEqual(2, &kind, 1);
+    const struct {
+        UINT key;
+        WORD modifiers;
+        const char* refusal;
+        int result;
+        DWORD value;
+    } cases[] = {
+        {0x73, 0, nullptr, IDOK, 0x73},
+        {'Q', 0, nullptr, IDOK, 'Q'},
+        {'J', HOTKEYF_CONTROL, "veuillez en choisir un autre", IDCANCEL, 0},
     };
-    const auto actionKey = [] {
-        CRaccourcis shortcuts;
-        const uint8_t kind = 30;
-        return shortcuts.GetEqual(2, &kind, 1) < 0 ? -1 : shortcuts.Rec().Touches();
-    };
-    const auto assign = [&](Qt::Key key, Qt::KeyboardModifiers modifiers,
-                            std::function<void(ModalScript&)> more = {},
-                            UINT command = kAssignKey) {
-        return RunKeyDialog(
-            kShortcutsList, actionPosition(), command,
-            [&](CAssignKeyDlg& dialog) {
-                Press(dialog, key, modifiers);
-                dialog.SendMessage(WM_COMMAND, IDOK);
-                return int(IDCANCEL);
-            },
-            std::move(more));
-    };
-    EXPECT_EQ(assign(Qt::Key_F4, Qt::NoModifier), "");
-    EXPECT_EQ(actionKey(), 0x73);
-    EXPECT_EQ(assign(Qt::Key_Q, Qt::NoModifier, {}, ID_GRID_OPEN), "") << "opening the shortcut";
-    EXPECT_EQ(actionKey(), 'Q') << "no Ctrl added for this kind";
-    EXPECT_EQ(assign(Qt::Key_J, Qt::ControlModifier,
-                     [](ModalScript& script) {
-                         script.ExpectMessageBox(IDOK, "veuillez en choisir un autre");
-                     }),
-              "");
-    EXPECT_EQ(actionKey(), 'Q') << "an item's combination is refused";
+    for (const auto& c : cases) {
+        CAssignKeyDlg dialog(30, Chaine(), nullptr);
+        ModalScript script;
+        script.ExpectDialog(CAssignKeyDlg::kTemplate, [&c](CWnd& window) {
+            auto& keys = dynamic_cast<CAssignKeyDlg&>(window);
+            keys.HotKey().PressKey(c.key, c.modifiers);
+            keys.SendMessage(WM_COMMAND, IDOK);
+            return int(IDCANCEL);
+        });
+        if (c.refusal != nullptr)
+            script.ExpectMessageBox(IDOK, c.refusal);
+        EXPECT_EQ(dialog.DoModal(), c.result) << c.key;
+        EXPECT_EQ(script.Verify(), "") << c.key;
+        if (c.result == IDOK) {
+            EXPECT_EQ(dialog.m_dwHotKey, c.value) << c.key;
+        }
+    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "windows/controls/CInfoImage.h"
+#include "windows/frames/CInfoImage.h"
 
 #include "core/Chaine.h"
 #include "core/ResourceText.h"

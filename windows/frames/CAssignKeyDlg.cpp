@@ -1,4 +1,4 @@
-#include "windows/CAssignKeyDlg.h"
+#include "windows/frames/CAssignKeyDlg.h"
 
 #include "core/ResourceText.h"
 #include "platform/ui/DataExchange.h"
