@@ -6,11 +6,10 @@
 #include "platform/ui/Text.h"
 #include "tables/reference/CMemos.h"
 #include "windows/CardView.h"
-#include "windows/InPlaceControl.h"
 #include "windows/controls/ImageBitmap.h"
 #include "windows/controls/ImageFileChoice.h"
+#include "windows/frames/CInfoImage.h"
 
-#include <QLabel>
 #include <string>
 
 namespace tx::cards::items {
@@ -19,6 +18,7 @@ BEGIN_MESSAGE_MAP(CArtInfos, ItemTextPage)
 ON_COMMAND(CArtInfos::kChoose, OnChooseImage)
 ON_BN_CLICKED(CArtInfos::kInsert, OnChooseImage)
 ON_COMMAND(CArtInfos::kDelete, OnDeleteImage)
+ON_COMMAND(CArtInfos::kInfo, OnImageInfo)
 ON_WM_RBUTTONDOWN()
 END_MESSAGE_MAP()
 
@@ -26,7 +26,7 @@ CArtInfos::CArtInfos(CArticleView& card) : ItemTextPage(card, kTemplate) {}
 
 void CArtInfos::BindControls() {
     ItemTextPage::BindControls();
-    tx::windows::CreateInPlaceOf(m_picture, *this, kImage);
+    m_picture.CreateFromControl(GetDlgItem(int(kImage)));
 }
 
 BOOL CArtInfos::OnSetActive() {
@@ -62,13 +62,7 @@ void CArtInfos::StoreAll(std::string_view code) {
 
 void CArtInfos::ShowImage() {
     const bool shown = m_images.HasImage();
-    if (auto* label = qobject_cast<QLabel*>(m_picture.GetWidget())) {
-        QPixmap picture = shown ? CreateBitmap(m_images) : QPixmap();
-        // The picture fits its place, keeping its proportions.
-        if (!picture.isNull() && !label->size().isEmpty())
-            picture = picture.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        label->setPixmap(picture);
-    }
+    m_picture.SetBitmap(shown ? CreateBitmap(m_images) : QPixmap());
     m_picture.ShowWindow(shown ? SW_SHOW : SW_HIDE);
     for (UINT id : {UINT(kNoImageIcon), UINT(kInsert)})
         if (CWnd* control = GetDlgItem(int(id)))
@@ -91,6 +85,13 @@ void CArtInfos::OnDeleteImage() {
     m_imageRead = true;
     ShowImage();
     m_card.SendMessage(tx::windows::kMsgFieldModified, kImage, 0);
+}
+
+void CArtInfos::OnImageInfo() {
+    if (!HasImage())
+        return;
+    tx::windows::CInfoImage info(StoredPictureImage(m_images), &m_card);
+    info.DoModal();
 }
 
 void CArtInfos::OnRButtonDown(UINT, CPoint point) {

@@ -5,13 +5,14 @@
 #include "cards/items/ItemTextPage.h"
 #include "platform/ui/Controls.h"
 #include "tables/reference/CImages.h"
+#include "windows/controls/CWndImage.h"
 
 namespace tx::cards::items {
 
 class CArtInfos : public ItemTextPage {
 public:
     enum : UINT { kTemplate = 4132, kImage = 25140, kNoImageIcon = 26847, kInsert = 26313 };
-    enum : UINT { kMenu = 4467, kChoose = 20012, kDelete = 20011, kOwnerKind = 4 };
+    enum : UINT { kMenu = 4467, kChoose = 20012, kDelete = 20011, kInfo = 20013, kOwnerKind = 4 };
 
     explicit CArtInfos(CArticleView& card);
 
@@ -21,8 +22,11 @@ public:
         m_imageRead = false;
     }
     bool HasImage() const { return m_images.HasImage(); }
+    tx::windows::CWndImage& Picture() { return m_picture; }
     void OnChooseImage();
     void OnDeleteImage();
+    // The picture's size and colours.
+    void OnImageInfo();
     // Writes the memo and the picture of item `code` when the page was shown for the record.
     void StoreAll(std::string_view code);
 
@@ -37,7 +41,7 @@ private:
     void ShowImage();
 
     CImages m_images;
-    CStatic m_picture;
+    tx::windows::CWndImage m_picture;
     bool m_imageRead = false;
 };
 

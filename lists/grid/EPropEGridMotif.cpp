@@ -179,7 +179,7 @@ void EPropEGridMotif::OnContextMenu(CWnd*, CPoint point) {
     CMenu* popup = menu.GetSubMenu(0);
     // Without an image only the choice of one is offered.
     if (m_image.IsEmpty())
-        for (UINT id : {20011u, 20014u, 20015u, 20016u, 20017u})
+        for (UINT id : {20011u, 20147u, 20148u, 20149u, 20150u})
             popup->EnableMenuItem(id, MF_BYCOMMAND | MF_GRAYED);
     popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
 }

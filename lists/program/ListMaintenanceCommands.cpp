@@ -1,16 +1,20 @@
-// Commands of the till shortcuts' list and of the accounting-transfer history that act on the
-// records without a dialog of their own: removing one shortcut or all of them (a till action
-// keeps its record, without a key; an item's shortcut goes), and purging the history.
+// Commands of the till shortcuts' list and of the accounting-transfer history: removing one
+// shortcut or all of them (a till action keeps its record, without a key; an item's shortcut
+// goes), choosing the key of a shortcut or of an item's, and purging the history.
 #include "lists/program/ProgramList.h"
 
 #include "core/ResourceText.h"
+#include "dictionary/rec/Article.h"
 #include "dictionary/rec/HistoTransfertsCompta.h"
 #include "dictionary/rec/Raccourcis.h"
 #include "lists/grid/GridData.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
+#include "tables/reference/CRaccourcis.h"
+#include "windows/frames/CAssignKeyDlg.h"
 
+#include <string>
 #include <vector>
 
 namespace ids = tx::res::ids;
@@ -77,6 +81,43 @@ void CBrowseViewTarlen::OnDeleteAllShortcuts() {
                 shortcuts->Unlock();
         }
     }
+    Grid().GetGridData()->RefreshRows(CGridData::kPlaceholder, true);
+}
+
+void CBrowseViewTarlen::OnAssignItemShortcut() {
+    if (m_tableId != tx::rec::Article::kTable || SelectionCount() != 1 ||
+        m_table->RePos(Grid().GetSelectedPositions().front()) < 0)
+        return;
+    const std::string code(tx::rec::Article(m_table->GetBuffer()).Code());
+    CRaccourcis shortcuts;
+    tx::windows::CAssignKeyDlg dialog(0, Chaine(code.c_str()), nullptr);
+    if (shortcuts.GetEqualArticle(code) >= 0)
+        dialog.m_dwHotKey = DWORD(shortcuts.Rec().Touches());
+    if (dialog.DoModal() == IDOK)
+        shortcuts.SetArticleCode(int32_t(dialog.m_dwHotKey), code);
+    Grid().GetGridData()->RefreshRows(CGridData::kPlaceholder, true);
+}
+
+void CBrowseViewTarlen::OnUpdateAssignItemShortcut(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_tableId == tx::rec::Article::kTable && SelectionCount() == 1);
+}
+
+void CBrowseViewTarlen::OnAssignShortcut() {
+    EDataTable* shortcuts = m_tableId == tx::rec::Raccourcis::kTable ? m_table : nullptr;
+    if (shortcuts == nullptr || SelectionCount() == 0 ||
+        shortcuts->RePos(Grid().GetSelectedPositions().front()) < 0)
+        return;
+    const int action = Shortcut(*shortcuts).Action();
+    const std::string code(Shortcut(*shortcuts).CodeArticle());
+    tx::windows::CAssignKeyDlg dialog(action, Chaine(code.c_str()), nullptr);
+    dialog.m_dwHotKey = DWORD(Shortcut(*shortcuts).Touches());
+    if (dialog.DoModal() != IDOK)
+        return;
+    CRaccourcis writer;
+    if (action != 0)
+        writer.SetAction(action, int32_t(dialog.m_dwHotKey));
+    else
+        writer.SetArticleCode(int32_t(dialog.m_dwHotKey), code);
     Grid().GetGridData()->RefreshRows(CGridData::kPlaceholder, true);
 }
 

@@ -7,6 +7,7 @@
 #include "dictionary/rec/Contacts.h"
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/Piece.h"
+#include "dictionary/rec/Raccourcis.h"
 #include "lists/browse/TableMethods.h"
 #include "lists/browse/methods/MethodAdresses.h"
 #include "lists/browse/methods/MethodContacts.h"
@@ -104,6 +105,10 @@ ON_UPDATE_COMMAND_UI(5579, OnUpdateListLink)
 ON_UPDATE_COMMAND_UI_RANGE(5595, 5596, OnUpdateListLink)
 ON_UPDATE_COMMAND_UI(6310, OnUpdateLabels)
 ON_UPDATE_COMMAND_UI(20828, OnUpdateShortcutsOrHistory)
+ON_COMMAND(20274, OnAssignItemShortcut)
+ON_UPDATE_COMMAND_UI(20274, OnUpdateAssignItemShortcut)
+ON_COMMAND(20276, OnAssignShortcut)
+ON_UPDATE_COMMAND_UI(20276, OnUpdateShortcutsOrHistory)
 END_MESSAGE_MAP()
 
 namespace ids = tx::res::ids;
@@ -122,6 +127,9 @@ void CBrowseViewTarlen::Bind(EDataTable* table) {
     ListLayout layout = DefaultListLayout(m_info, *m_table->GetRubric());
     SetList(m_table, layout.name, std::move(layout.columns), std::move(layout.widths));
     SetCardOpener(FindListCard(m_tableId));
+    // A shortcut has no card: opening one chooses its key.
+    if (m_tableId == tx::rec::Raccourcis::kTable)
+        SetCardOpener([this](EDataTable&, int32_t) { OnAssignShortcut(); });
 }
 
 void CBrowseViewTarlen::UseDocumentTable() {

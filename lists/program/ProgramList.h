@@ -147,6 +147,11 @@ protected:
     void OnUpdateDeleteShortcut(CCmdUI* pCmdUI);
     // Every shortcut (20280), after a confirmation.
     void OnDeleteAllShortcuts();
+    // The key of the selected item's shortcut (20274, items list; made when it has none) or of
+    // the selected shortcut (20276), chosen in the key dialog.
+    void OnAssignItemShortcut();
+    void OnUpdateAssignItemShortcut(CCmdUI* pCmdUI);
+    void OnAssignShortcut();
     // Every record of the accounting-transfer history (20828), after a confirmation.
     void OnPurgeTransferHistory();
     void OnUpdateShortcutsOrHistory(CCmdUI* pCmdUI);

@@ -25,6 +25,7 @@
 #include "shell/app/PieceWindows.h"
 #include "shell/app/RangeLabels.h"
 #include "shell/app/TarlenApp.h"
+#include "shell/frame/ApparenceDlg.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 
@@ -45,6 +46,7 @@ enum : unsigned {
     kClassementFournisseurs = 20592,
     kClassementRepresentants = 20729,
     kGestionnaireClients = 6299,
+    kApparences = 20503,
 };
 
 void OpenPreferences() {
@@ -140,6 +142,11 @@ void InstallProgramPreferences() {
         case kGestionnaireClients: {
             CMSFiltersDlg launcher(TarlenApp() ? TarlenApp()->GetMainWnd() : nullptr);
             launcher.DoModal();
+            return true;
+        }
+        case kApparences: {
+            CApparenceDlg appearance(TarlenApp() ? TarlenApp()->GetMainWnd() : nullptr);
+            appearance.DoModal();
             return true;
         }
         case kTauxCommand:

@@ -6,6 +6,7 @@
 #include "platform/ui/TaskDialog.h"
 #include "platform/ui/ToolBar.h"
 #include "resources/StringIds.h"
+#include "shell/frame/SkinManager.h"
 
 #include <QWidget>
 
@@ -40,7 +41,15 @@ ON_COMMAND(ID_CUSTOMIZE, OnCustomize)
 ON_WM_TIMER()
 END_MESSAGE_MAP()
 
-CMainFrame::CMainFrame() : m_wndStatusBar(*this), m_taskPanelManager(m_wndTaskPanel) {}
+CMainFrame::CMainFrame() : m_wndStatusBar(*this), m_taskPanelManager(m_wndTaskPanel) {
+    ESkinManager::Instance().LoadSavedSkin();
+}
+
+void CMainFrame::RefreshTheme() {
+    if (GetWidget() != nullptr)
+        GetWidget()->update();
+    ESkinManager::Instance().SaveSkin();
+}
 
 CMainFrame::~CMainFrame() = default;
 

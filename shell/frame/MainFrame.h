@@ -65,6 +65,8 @@ public:
     // rebuilt, and the toolbars' saved arrangement applied again.
     void SwitchMenu(UINT nMenuId);
     UINT GetMenuId() const { return m_nMenuId; }
+    // Redraws the frame with the skin in force and keeps that skin as the user's.
+    void RefreshTheme();
 
     // ---- toolbars ----
     // Adds the fourteen toolbars (a second call rebuilds them); the first time, only

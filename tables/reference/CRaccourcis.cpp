@@ -150,11 +150,15 @@ int32_t CRaccourcis::WriteShortcut(int key, const void* value, int length, int a
 
 int32_t CRaccourcis::SetAction(int action, int32_t touches) {
     const uint8_t key = uint8_t(action);
-    return WriteShortcut(2, &key, 1, action, touches, std::string_view());
+    // An empty code, not a null one: a new record's code is copied from it.
+    return WriteShortcut(2, &key, 1, action, touches, std::string_view(""));
 }
 
 int32_t CRaccourcis::SetArticle(int32_t touches, const unsigned char* article) {
-    const std::string_view code = tx::rec::Article(const_cast<unsigned char*>(article)).Code();
+    return SetArticleCode(touches, tx::rec::Article(const_cast<unsigned char*>(article)).Code());
+}
+
+int32_t CRaccourcis::SetArticleCode(int32_t touches, std::string_view code) {
     char key[Raccourcis::kCodeArticleWidth] = {};
     std::memcpy(key, code.data(), std::min(code.size(), sizeof key - 1));
     return WriteShortcut(1, key, sizeof key, 0, touches, code);

@@ -23,6 +23,8 @@ public:
     bool InitActions();
     int32_t SetAction(int action, int32_t touches);
     int32_t SetArticle(int32_t touches, const unsigned char* article);
+    // The shortcut of the item of code `code` takes `touches` (made when it has none).
+    int32_t SetArticleCode(int32_t touches, std::string_view code);
     int32_t GetEqualArticle(std::string_view code);
 
 private:

@@ -87,6 +87,49 @@ TEST(ErField, LocalTextFieldsCopyTheirValues) {
     EXPECT_EQ(Str(b.GetBuffer()->AsChaine()), "second");
 }
 
+// A field over a value held elsewhere never frees it; a field with its own storage copies no
+// more than that storage holds, keeps its names through copies and drops its storage when
+// released or retyped.
+TEST(ErField, LocalFieldsOwnOrBorrowTheirValues) {
+    char held[8] = "held";
+    ErFieldRefLocal reference;
+    reference.SetType(0, 8, false);
+    reference.SetData(held);
+    reference.SetName(Chaine("Systeme.Texte"));
+    reference.SetLabel(Chaine("Texte"));
+    reference.Release();
+    EXPECT_EQ(reference.GetData(), static_cast<void*>(held)) << "the value belongs to another";
+    EXPECT_EQ(Str(reference.GetBuffer()->AsChaine()), "held");
+
+    ErFieldLocal longer(0, 20, false);
+    longer.SetChaine(Chaine("abcdefghijklmnop"));
+    ErFieldLocal shorter(0, 5, false);
+    shorter.AssignFrom(longer);
+    EXPECT_EQ(Str(shorter.GetBuffer()->AsChaine()), "abcd")
+        << "no more than the field's own storage (its last byte ends the text)";
+
+    const ErFieldLocal copy(reference);
+    EXPECT_NE(copy.GetData(), static_cast<void*>(held)) << "a copy owns its storage";
+    EXPECT_EQ(Str(copy.GetBuffer()->AsChaine()), "held");
+    EXPECT_EQ(Str(copy.GetName()), "Systeme.Texte");
+    EXPECT_EQ(Str(copy.GetLabel()), "Texte");
+    const auto again = copy.Clone();
+    EXPECT_EQ(Str(again->GetLabel()), "Texte");
+    const auto borrowed = copy.CloneReference();
+    EXPECT_EQ(borrowed->GetData(), copy.GetData()) << "a reference clone points at the storage";
+    EXPECT_EQ(Str(borrowed->GetLabel()), "Texte");
+
+    ErFieldLocal retyped(0, 4, false);
+    retyped.SetType(25, -1, false);
+    retyped.SetChaine(Chaine("a longer text than four bytes"));
+    EXPECT_EQ(Str(retyped.GetBuffer()->AsChaine()), "a longer text than four bytes");
+    retyped.Release();
+    EXPECT_EQ(retyped.GetData(), nullptr);
+    ErFieldLocal untyped;
+    untyped.AssignFrom(longer);
+    EXPECT_EQ(untyped.GetData(), nullptr) << "nothing to copy into";
+}
+
 TEST(CompareFields, OperatorsAndRawFields) {
     int32_t three = 3, five = 5;
     ErField a, b;

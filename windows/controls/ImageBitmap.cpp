@@ -34,6 +34,15 @@ QPixmap CreateBitmap(const CImages& images) {
     return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 
+QImage StoredPictureImage(const CImages& images) {
+    if (!images.HasImage())
+        return {};
+    const std::string_view bytes = images.Bytes();
+    const QImage own =
+        QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size()));
+    return own.isNull() ? Decode(images) : own;
+}
+
 QPixmap CreateBitmapTransparent(const CImages& images) {
     const QImage image = Decode(images);
     if (image.isNull())
