@@ -17,7 +17,6 @@ public:
     // The tick count in milliseconds; the system's by default.
     using Clock = std::function<uint32_t()>;
     explicit CPrintBatchEngine(PrintBatchHost& host, Clock clock = nullptr);
-    virtual ~CPrintBatchEngine() = default;
 
     // One step of the idle rotation: poll the folder when it is time, drop the files done, serve
     // the others.

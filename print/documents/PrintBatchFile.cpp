@@ -19,13 +19,11 @@ namespace {
 // The end of one entry's print job, told to its file.
 class CEndJobNotification final : public tx::report::PrintEndNotification {
 public:
-    CEndJobNotification(std::shared_ptr<CPrintBatchFile> file, size_t index)
-        : m_file(std::move(file)), m_index(index) {}
-    void OnPrintEnd(bool) override { m_file->OnJobEnded(m_index); }
+    explicit CEndJobNotification(std::shared_ptr<CPrintBatchFile> file) : m_file(std::move(file)) {}
+    void OnPrintEnd(bool) override { m_file->OnJobEnded(); }
 
 private:
     std::shared_ptr<CPrintBatchFile> m_file;
-    size_t m_index;
 };
 
 Chaine FromUtf8(const std::string& text) {
@@ -134,7 +132,7 @@ void CPrintBatchFile::PrintEntries() {
         const Doc request = doc;
         PrintPiece(request.kind, Chaine(request.prefix), request.number, request.copies,
                    request.model, request.printerId,
-                   std::make_shared<CEndJobNotification>(shared_from_this(), i));
+                   std::make_shared<CEndJobNotification>(shared_from_this()));
     }
 }
 
@@ -146,7 +144,7 @@ void CPrintBatchFile::OpenNamedDossier(PrintBatchHost& host) const {
         host.OpenDossier(path);
 }
 
-void CPrintBatchFile::OnJobEnded(size_t) {
+void CPrintBatchFile::OnJobEnded() {
     --m_remaining;
     --m_pending;
     if (m_remaining == 0)

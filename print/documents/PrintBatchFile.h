@@ -53,8 +53,8 @@ public:
     // Serves the file once: prints its documents in the open dossier, or closes or opens the
     // dossier it names, one step a call.
     void Process(PrintBatchHost& host, const CPrintBatchEngine& engine);
-    // The print job of entry `index` has ended.
-    void OnJobEnded(size_t index);
+    // The print job of one of its entries has ended.
+    void OnJobEnded();
     // Deletes the file from the folder and forgets its entries.
     void Delete();
 

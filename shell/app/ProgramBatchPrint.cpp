@@ -3,6 +3,7 @@
 #include "platform/os/EFolder.h"
 #include "platform/ui/Wnd.h"
 #include "print/documents/PrintBatchEngine.h"
+#include "shell/app/DossierSession.h"
 #include "shell/app/RecentDossiers.h"
 #include "shell/app/TarlenApp.h"
 
@@ -12,7 +13,7 @@ constexpr unsigned kCloseDossierCommand = 6262;
 
 uint64_t DossierFileKey(const Chaine& path) {
     EFolder folder;
-    return !path.IsEmpty() && folder.Open(path) ? folder.GetQVXKey() : 0;
+    return folder.Open(path) ? folder.GetQVXKey() : 0;
 }
 
 class AppBatchPrintHost final : public tx::print::PrintBatchHost {
@@ -23,7 +24,9 @@ public:
     Chaine DossierPath() const override {
         return m_app.IsDossierOpen() ? m_app.GetDossierPath() : Chaine();
     }
-    uint64_t DossierKey() const override { return DossierFileKey(DossierPath()); }
+    uint64_t DossierKey() const override {
+        return m_app.IsDossierOpen() ? m_app.GetDossierSession().GetApp().GetFolderKey() : 0;
+    }
     // The dossiers the program knows: those its welcome screen offers.
     Chaine DossierOfKey(uint64_t key) const override {
         for (const Chaine& path : tx::shell::WelcomeDossiers(CTarlenApp::GetLastDossier()))
