@@ -5,6 +5,7 @@
 #include "core/ResourceText.h"
 #include "crm/agenda/CalendarDataProvider.h"
 #include "crm/agenda/CalendarGlobals.h"
+#include "crm/mails/ImportMailsDlg.h"
 #include "dictionary/rec/Affaire.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Piece.h"
@@ -12,7 +13,9 @@
 #include "dossier/GDataTable.h"
 #include "entry/EntryHost.h"
 #include "lists/program/ListTables.h"
+#include "platform/mail/MailSettings.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WinApp.h"
 #include "resources/StringIds.h"
@@ -87,6 +90,8 @@ ON_COMMAND(CHistoriqueActions::kProgrammerAppel, OnProgrammerAppel)
 ON_UPDATE_COMMAND_UI(CHistoriqueActions::kProgrammerTache, OnUpdateProgrammerTache)
 ON_UPDATE_COMMAND_UI(CHistoriqueActions::kProgrammerAppel, OnUpdateProgrammerAppel)
 ON_COMMAND(CHistoriqueActions::kAgenda, OnAgenda)
+ON_COMMAND(CHistoriqueActions::kImporterEmail, OnImporterEmail)
+ON_UPDATE_COMMAND_UI(CHistoriqueActions::kImporterEmail, OnUpdateImporterEmail)
 ON_MESSAGE(tx::windows::kMsgFieldModified, OnModificationControle)
 // Actions are written by their lines, never by the card's commands.
 ON_UPDATE_COMMAND_UI(ID_CARD_NEW, OnUpdateDisabled)
@@ -347,6 +352,28 @@ void CHistoriqueActions::OnUpdateProgrammerAppel(CCmdUI* pCmdUI) {
 void CHistoriqueActions::OnAgenda() {
     if (CWnd* main = AfxGetMainWnd())
         main->SendMessage(WM_COMMAND, kCommandeAgenda);
+}
+
+void CHistoriqueActions::OnImporterEmail() {
+    CImportMailsDlg dialog(m_filtre.client, this);
+    dialog.LireMails(tx::mail::LoadMailSettings());
+    dialog.DoModal();
+    Refresh();
+}
+
+void CHistoriqueActions::OnUpdateImporterEmail(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_filtre.type == 0 || m_filtre.type == sFiltreActions::kOngletEmail);
+}
+
+void CHistoriqueActions::ShowMenu(int zone, CPoint point) {
+    CMenu menu;
+    if (!menu.LoadMenu(zone == 1 ? kMenuProprietes : kMenuGrille))
+        return;
+    if (CMenu* popup = menu.GetSubMenu(0)) {
+        m_grille.ClientToScreen(&point);
+        tx::entry::Host().TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y,
+                                         this);
+    }
 }
 
 LRESULT CHistoriqueActions::OnModificationControle(WPARAM wParam, LPARAM lParam) {

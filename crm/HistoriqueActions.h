@@ -35,6 +35,9 @@ public:
         kProgrammerTache = 20184,
         kProgrammerAppel = 20226,
         kAgenda = 20258,
+        kImporterEmail = 20254,
+        kMenuGrille = 4897,
+        kMenuProprietes = 4466,
     };
 
     CHistoriqueActions();
@@ -43,6 +46,9 @@ public:
     void OnInitialUpdate() override;
     void UpdateTitle() override;
 
+    // The grid's context menu at `point` (grid coordinates): its properties on the headings
+    // (zone 1), the window's commands elsewhere.
+    void ShowMenu(int zone, CPoint point);
     // Applies the sort and filters and lists the actions again.
     void Refresh();
     // The grid's columns for the current kind tab.
@@ -75,6 +81,9 @@ protected:
     void OnUpdateProgrammerTache(CCmdUI* pCmdUI);
     void OnUpdateProgrammerAppel(CCmdUI* pCmdUI);
     void OnAgenda();
+    // The mails of the user's mailbox chosen in the import dialog become the customer's actions.
+    void OnImporterEmail();
+    void OnUpdateImporterEmail(CCmdUI* pCmdUI);
     // The tab strip's change.
     LRESULT OnModificationControle(WPARAM wParam, LPARAM lParam);
     void OnDestroy();

@@ -121,3 +121,7 @@ bool CCHistoriqueActionsMsg::OnModifyControl(uint32_t column, const Chaine& valu
     m_view.Actions().Rec().SetTypeAction(kind);
     return true;
 }
+
+void CCHistoriqueActionsMsg::OnMenu(int zone, CPoint point) {
+    m_view.ShowMenu(zone, point);
+}

@@ -36,6 +36,7 @@ public:
     void BeforeInsertLine(const unsigned char* previous, const unsigned char* next) override;
     bool BeforeWriteLine() override;
     bool OnModifyControl(uint32_t column, const Chaine& value) override;
+    void OnMenu(int zone, CPoint point) override;
 
 private:
     CHistoriqueActions& m_view;

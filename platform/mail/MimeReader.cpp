@@ -85,6 +85,8 @@ bool ReadMime(const std::string& raw, ReceivedMail& mail, const std::string& fol
         mail.from = from.front();
     mail.to = Mailboxes(g_mime_message_get_to(message.object));
     mail.subject = Text(g_mime_message_get_subject(message.object));
+    if (GDateTime* date = g_mime_message_get_date(message.object))
+        mail.date = std::time_t(g_date_time_to_unix(date));
 
     std::error_code error;
     std::filesystem::create_directories(folder, error);

@@ -5,6 +5,7 @@
 
 #include "platform/mail/MailMessage.h"
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct ReceivedMail {
     MailAddress from;
     std::vector<MailAddress> to;
     std::string subject;
+    std::time_t date = 0; // the "Date" header as a point in time; 0 when absent or unreadable
     std::string body;
     std::vector<ReceivedFile> attachments;
 };

@@ -3,8 +3,11 @@
 // relations switch is on, and only of such a customer; lines entered in the grid become the
 // customer's actions (a call also an agenda event); the kind tabs, the priority, executed and
 // e-mail direction filters and the sort narrow and order the list, and the window keeps them.
+// Mails of the user's mailbox (a local IMAP server) become incoming e-mail actions through the
+// grid's context menu and the import dialog.
 #include "crm/HistoriqueActions.h"
 #include "crm/agenda/CalendarEventPropertiesDlg.h"
+#include "crm/mails/ImportMailsDlg.h"
 #include "dictionary/rec/Affaire.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/ModalRunner.h"
@@ -12,11 +15,19 @@
 #include "tables/parties/CCalendar.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CHistAction.h"
+#include "tests/crm/MailServerSettings.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "tests/support/HistActionFixture.h"
+#include "tests/support/ImapSink.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "windows/CardView.h"
 
 #include <gtest/gtest.h>
+
+#include <QTreeWidget>
+
+#include <filesystem>
+#include <fstream>
 
 #include <string>
 #include <vector>
@@ -295,6 +306,175 @@ TEST_F(ActionHistoryTest, SchedulesACallOfTheCustomerAndOpensItsEvent) {
     });
     view->SendMessage(WM_COMMAND, CHistoriqueActions::kProgrammerTache);
     EXPECT_EQ(script.Verify(), "");
+}
+
+} // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A mail of the mailbox: its sender, date, subject and attached files (name and text).
+std::string Mail(const char* from, const char* date, const char* subject,
+                 std::vector<std::pair<std::string, std::string>> files = {}) {
+    std::string text = std::string("From: ") + from + "\r\nTo: ventes@atelier-dupont.test\r\n" +
+                       "Date: " + date + "\r\nSubject: " + subject + "\r\nMIME-Version: 1.0\r\n";
+    if (files.empty())
+        return text + "Content-Type: text/plain\r\n\r\nBonjour.\r\n";
+    text += "Content-Type: multipart/mixed; boundary=\"b\"\r\n\r\n--b\r\n"
+            "Content-Type: text/plain\r\n\r\nVoici les pi\xc3\xa8"
+            "ces.\r\n";
+    for (const auto& [name, body] : files)
+        text += "--b\r\nContent-Type: text/plain\r\nContent-Disposition: attachment; filename=\"" +
+                name + "\"\r\n\r\n" + body + "\r\n";
+    return text + "--b--\r\n";
+}
+
+class MailImportTest : public ActionHistoryTest {
+protected:
+    void SetUp() override {
+        ActionHistoryTest::SetUp();
+        m_inbox = fs::path(testing::TempDir()) / "tarlenix-mail-import" / "new";
+        fs::remove_all(m_inbox.parent_path());
+        fs::create_directories(m_inbox);
+        std::ofstream(m_inbox / "1")
+            << Mail("Paul Martin <paul@martin.test>", "Tue, 10 Mar 2026 09:15:00 +0000", "Commande",
+                    {{"a.txt", "A"}, {"b.txt", "B"}, {"c.txt", "C"}});
+        std::ofstream(m_inbox / "2")
+            << Mail("Publicite <promo@example.org>", "Mon, 02 Feb 2026 08:00:00 +0000", "Offre");
+        m_imap = std::make_unique<tx::test::ImapSink>(m_inbox);
+        ASSERT_TRUE(m_imap->Running());
+        const ERegKey key(kRegAppUser, tx::mail::kMailSettingsKey);
+        ERegValue(key, tx::mail::kMailImapServerValue).Set("127.0.0.1");
+        ERegValue(key, tx::mail::kMailImapPortValue).Set(m_imap->Port());
+        ASSERT_GE(tx::test::AddMailContact(kClient), 0);
+    }
+    void TearDown() override {
+        m_imap.reset();
+        ActionHistoryTest::TearDown();
+    }
+    // The subjects the import dialog lists, in its order.
+    static std::vector<std::string> Listed(CImportMailsDlg& dialog) {
+        std::vector<std::string> subjects;
+        QTreeWidget* list = dialog.MessageList();
+        for (int i = 0; list && i < list->topLevelItemCount(); ++i)
+            subjects.push_back(
+                list->topLevelItem(i)->text(CImportMailsDlg::kColSujet).toStdString());
+        return subjects;
+    }
+    // The incoming mails of the history: subject and attached file name, in key order.
+    static std::vector<std::string> MailActions() {
+        std::vector<std::string> found;
+        CHistAction actions;
+        for (int32_t pos = actions.GetFirst(); pos >= 0; pos = actions.GetNext())
+            if (actions.Rec().TypeAction() == CHistAction::kEmailEntrant) {
+                // The program's form of a path: the folder ends at the last '\\'.
+                const std::string file(actions.Rec().Fichier());
+                found.push_back(std::string(actions.Rec().Objet()) + "|" +
+                                file.substr(file.find_last_of('\\') + 1));
+            }
+        return found;
+    }
+
+    fs::path m_inbox;
+    std::unique_ptr<tx::test::ImapSink> m_imap;
+};
+
+TEST_F(MailImportTest, CheckedMailsAndFilesBecomeTheCustomersIncomingMails) {
+    CHistoriqueActions* view = OpenHistory();
+    ASSERT_NE(view, nullptr);
+    tx::ui::ModalScript script;
+    script.ExpectMenu(CHistoriqueActions::kImporterEmail);
+    script.ExpectDialog(CImportMailsDlg::kTemplate, [&](CWnd& window) {
+        auto& dialog = static_cast<CImportMailsDlg&>(window);
+        // Newest first, then oldest first on a click on the time; "Toutes" keeps every mail;
+        // the contact narrows to his.
+        EXPECT_EQ(Listed(dialog), (std::vector<std::string>{"Commande", "Offre"}));
+        dialog.SortOn(CImportMailsDlg::kColHeure);
+        EXPECT_EQ(Listed(dialog), (std::vector<std::string>{"Offre", "Commande"}));
+        EXPECT_TRUE(tx::test::Choose(dialog, CImportMailsDlg::kPeriode, "Toutes"));
+        tx::test::Pump();
+        EXPECT_EQ(Listed(dialog).size(), 2u);
+        dialog.Contact().SetWindowText("Paul Martin");
+        dialog.Contact().CheckOnLeave(nullptr);
+        tx::test::Pump();
+        EXPECT_EQ(Listed(dialog), std::vector<std::string>{"Commande"});
+
+        QTreeWidget* list = dialog.MessageList();
+        list->setCurrentItem(list->topLevelItem(0));
+        EXPECT_EQ(dialog.GetDlgItemText(CImportMailsDlg::kObjet), std::string("Commande"));
+        QTreeWidget* files = dialog.AttachmentList();
+        EXPECT_EQ(files->topLevelItemCount(), 3);
+        // Checking a file checks its message; the last file unchecked unchecks it.
+        files->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        EXPECT_EQ(list->topLevelItem(0)->checkState(0), Qt::Checked);
+        files->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+        EXPECT_EQ(list->topLevelItem(0)->checkState(0), Qt::Unchecked);
+        files->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        files->topLevelItem(2)->setCheckState(0, Qt::Checked);
+        return IDOK;
+    });
+    script.ExpectMessageBox(IDOK, "1 mail a \xe9t\xe9 import\xe9.");
+    view->ShowMenu(2, CPoint(5, 5));
+    QApplication::processEvents();
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(MailActions(), (std::vector<std::string>{"Commande|a.txt", "Commande|c.txt"}));
+
+    // The same file again is kept beside the first under a numbered name; a mail without a
+    // checked file gives one action without file.
+    tx::ui::ModalScript again;
+    again.ExpectDialog(CImportMailsDlg::kTemplate, [&](CWnd& window) {
+        auto& dialog = static_cast<CImportMailsDlg&>(window);
+        QTreeWidget* list = dialog.MessageList();
+        list->setCurrentItem(list->topLevelItem(0));
+        dialog.AttachmentList()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        list->topLevelItem(1)->setCheckState(0, Qt::Checked);
+        return IDOK;
+    });
+    again.ExpectMessageBox(IDOK, "2 mails ont");
+    view->SendMessage(WM_COMMAND, CHistoriqueActions::kImporterEmail);
+    EXPECT_EQ(again.Verify(), "");
+    const std::vector<std::string> all = MailActions();
+    EXPECT_EQ(all.size(), 4u);
+    EXPECT_NE(std::find(all.begin(), all.end(), "Commande|a 2.txt"), all.end());
+    EXPECT_NE(std::find(all.begin(), all.end(), "Offre|"), all.end());
+    CloseHistory(view);
+}
+
+TEST_F(MailImportTest, NothingCheckedImportsNothing) {
+    CHistoriqueActions* view = OpenHistory();
+    ASSERT_NE(view, nullptr);
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CImportMailsDlg::kTemplate, [&](CWnd& window) {
+        static_cast<CImportMailsDlg&>(window).OnOK();
+        return IDCANCEL;
+    });
+    script.ExpectMessageBox(IDOK, "0 mails ont");
+    view->SendMessage(WM_COMMAND, CHistoriqueActions::kImporterEmail);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_TRUE(MailActions().empty());
+    CloseHistory(view);
+}
+
+TEST(MailImportRules, SenderAndPeriodNarrowTheList) {
+    const struct {
+        const char* sender;
+        const char* contact;
+        bool kept;
+    } senders[] = {{"paul@martin.test", "", true},
+                   {"Paul@Martin.TEST", "paul@martin.test", true},
+                   {"SMTP:paul@martin.test", "paul@martin.test", true},
+                   {"anne@martin.test", "paul@martin.test", false}};
+    for (const auto& c : senders)
+        EXPECT_EQ(tx::crm::FromContact(c.sender, c.contact), c.kept) << c.sender;
+    const std::time_t when = 1773134100; // 10/03/2026 09:15 UTC
+    const sDate day = tx::crm::LocalDate(when);
+    EXPECT_TRUE(tx::crm::InPeriod(when, sDate{}, sDate{}));
+    EXPECT_TRUE(tx::crm::InPeriod(when, day, day));
+    sDate after = day;
+    after.day = uint8_t(after.day + 1);
+    EXPECT_FALSE(tx::crm::InPeriod(when, after, sDate{}));
+    EXPECT_FALSE(tx::crm::InPeriod(when, sDate{}, sDate(1, 1, 2026)));
 }
 
 } // namespace
