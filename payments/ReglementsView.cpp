@@ -89,6 +89,8 @@ namespace {
 // documents currency, pointing number, label.
 constexpr const char* kColonnes =
     "DatePaiement,CodeModeRegl,MontantDevise,CodeDevise,Montant,NumLettrage,Texte";
+// The documents whose payments are assigned to due dates: customer and supplier invoices.
+constexpr int8_t kFactureAffectableClient = 23, kFactureAffectableFourn = 12;
 constexpr const char* kValeurFiltre = "Filtre";
 constexpr const char* kValeurTriParDate = "Tri par Date";
 // The restricted operation of unpointing, by side.
@@ -415,7 +417,16 @@ void CReglementsView::OnSupprimer() {
 }
 
 void CReglementsView::OnEcheances() {
+    ValideLigneCourante();
     const int32_t pos = LigneSelectionnee();
+    CPaiement paiements;
+    if (pos >= 0 && paiements.RePos(pos) >= 0) {
+        // A payment entered on another document than an invoice is not assigned from here.
+        const int8_t piece = paiements.Rec().TypePiece();
+        if (piece != 0 &&
+            piece != (m_fenetre.cote == 0 ? kFactureAffectableClient : kFactureAffectableFourn))
+            return;
+    }
     CAffectPaiementDlg dialogue(m_fenetre, pos, this);
     dialogue.DoModal();
     Actualise();

@@ -602,4 +602,30 @@ TEST_F(PaymentWindowsTest, APaymentTransferredToTheAccountingKeepsItsAmountAndSt
     EXPECT_EQ(EncoursClient("C0001"), encours - Eur("80"));
 }
 
+// "Echéances..." on a payment entered on a quote opens nothing; on one entered on an invoice it
+// opens the assignment.
+TEST_F(PaymentWindowsTest, TheAssignmentOpensOnAnInvoicesPaymentOnly) {
+    Echeance(0, "C0001", "400.00");
+    CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
+    ASSERT_NE(view, nullptr);
+    EnterLine(*view, "CHQT", "80");
+    ASSERT_EQ(view->GetLignes().GetItemCount(), 1);
+    const int32_t paiement = view->GetLignes().GetItemPosition(0);
+    for (const auto& [piece, ouvre] : {std::pair{int8_t(20), false}, {int8_t(23), true}}) {
+        CPaiement paiements;
+        ASSERT_GE(paiements.RePos(paiement), 0);
+        paiements.Rec().SetTypePiece(piece);
+        paiements.Rec().SetPrefixe("DV");
+        paiements.Rec().SetNumero(1);
+        ASSERT_GE(paiements.Update(paiement), 0);
+        view->Actualise();
+        Select(view->GetLignes(), paiement);
+        ModalScript script;
+        if (ouvre)
+            script.ExpectDialog(CAffectPaiementDlg::kClient, IDCANCEL);
+        view->SendMessage(WM_COMMAND, CReglementsView::kEcheances);
+        EXPECT_EQ(script.Verify(), "") << int(piece);
+    }
+}
+
 } // namespace
