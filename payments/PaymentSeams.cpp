@@ -1,5 +1,5 @@
 // The lock files of the payments windows, the notice of their closing, the company's name, the
-// internal accounting, the user's rights, the remittance windows' prints.
+// internal accounting, the user's rights, the remittance windows' and the third parties' prints.
 #include "payments/PaymentSeams.h"
 
 namespace tx::payments {
@@ -23,6 +23,10 @@ PaymentRightCheck& RightCheck() {
 }
 RemittancePrinter& Printer() {
     static RemittancePrinter printer;
+    return printer;
+}
+PartyPrinter& PartyPrints() {
+    static PartyPrinter printer;
     return printer;
 }
 CompanyName& Company() {
@@ -70,6 +74,14 @@ void SetRemittancePrinter(RemittancePrinter printer) {
 
 bool PrintRemittance(RemittancePrint print, const sBordereauRemise& bordereau) {
     return Printer() && Printer()(print, bordereau);
+}
+
+void SetPartyPrinter(PartyPrinter printer) {
+    PartyPrints() = std::move(printer);
+}
+
+bool PrintForParty(PartyPrint print, uint8_t side, int32_t party) {
+    return PartyPrints() && PartyPrints()(print, side, party);
 }
 
 void SetCompanyName(CompanyName name) {

@@ -48,6 +48,14 @@ using RemittancePrinter =
 void SetRemittancePrinter(RemittancePrinter printer);
 bool PrintRemittance(RemittancePrint print, const sBordereauRemise& bordereau);
 
+// The prints of one third party that its payments window offers: its payments, its due-date
+// schedule; `side` 0 customer, 2 supplier, `party` its record position. False when the print's
+// dialog was cancelled (or nothing can print).
+enum class PartyPrint { Payments, Schedule };
+using PartyPrinter = std::function<bool(PartyPrint print, uint8_t side, int32_t party)>;
+void SetPartyPrinter(PartyPrinter printer);
+bool PrintForParty(PartyPrint print, uint8_t side, int32_t party);
+
 using CompanyName = std::function<Chaine()>;
 void SetCompanyName(CompanyName name);
 Chaine GetCompanyName();

@@ -56,6 +56,7 @@ ON_UPDATE_COMMAND_UI(CReglementsView::kDepointageSelection, OnUpdateDepointageSe
 ON_COMMAND(CReglementsView::kTriParDate, OnTriParDate)
 ON_UPDATE_COMMAND_UI(CReglementsView::kTriParDate, OnUpdateTriParDate)
 ON_COMMAND(CReglementsView::kDebloquerRemise, OnDebloquerRemise)
+ON_UPDATE_COMMAND_UI(CReglementsView::kDebloquerRemise, OnUpdateDebloquerRemise)
 ON_COMMAND(CReglementsView::kRecalculSoc, OnRecalculSoc)
 ON_COMMAND(CReglementsView::kIgnorerPeriode, OnIgnorerPeriode)
 ON_COMMAND(CReglementsView::kRetablirPeriode, OnRetablirPeriode)
@@ -68,6 +69,8 @@ ON_UPDATE_COMMAND_UI(CReglementsView::kRetablirPeriode, OnUpdateClientSeul)
 ON_UPDATE_COMMAND_UI(CReglementsView::kIgnorerLigne, OnUpdateClientSeul)
 ON_UPDATE_COMMAND_UI(CReglementsView::kRetablirLigne, OnUpdateClientSeul)
 ON_UPDATE_COMMAND_UI(CReglementsView::kRetablirTout, OnUpdateClientSeul)
+ON_COMMAND(CReglementsView::kImprimerPaiements, OnImprimerPaiements)
+ON_COMMAND(CReglementsView::kImprimerEcheancier, OnImprimerEcheancier)
 ON_WM_CONTEXTMENU()
 ON_CBN_SELCHANGE(CReglementsView::kDevise, OnChangeDevise)
 ON_MESSAGE(tx::windows::kMsgFieldModified, OnModificationControle)
@@ -86,6 +89,8 @@ namespace {
 // documents currency, pointing number, label.
 constexpr const char* kColonnes =
     "DatePaiement,CodeModeRegl,MontantDevise,CodeDevise,Montant,NumLettrage,Texte";
+// The documents whose payments are assigned to due dates: customer and supplier invoices.
+constexpr int8_t kFactureAffectableClient = 23, kFactureAffectableFourn = 12;
 constexpr const char* kValeurFiltre = "Filtre";
 constexpr const char* kValeurTriParDate = "Tri par Date";
 // The restricted operation of unpointing, by side.
@@ -319,8 +324,10 @@ bool CReglementsView::EcrireLigneSaisie() {
     ECurrency montant;
     montant.Parse(texteMontant.c_str());
     montant.Round(tx::montants::Decimales());
-    // A remitted line changes no more; a pointed one keeps its amount.
-    if (p.RemisEnBanque() != 0 || (p.NumLettrage() != 0 && montant != Exact(p.MontantDevise())))
+    // A remitted line changes no more; a pointed one, or one the accounting holds, keeps its
+    // amount.
+    if (p.RemisEnBanque() != 0 ||
+        ((p.NumLettrage() != 0 || TransfereeCompta(p)) && montant != Exact(p.MontantDevise())))
         return false;
     if (!m_dateSaisie.IsValid())
         m_dateSaisie = Aujourdhui();
@@ -377,6 +384,10 @@ void CReglementsView::OnSupprimer() {
     if (pos < 0 || paiements.RePos(pos) < 0)
         return;
     switch (VerifieSuppression(paiements)) {
+    case RefusSuppression::Transferee:
+        TaskMessageBox(this, tx::core::ResourceText(ids::kLigneTransferee), kTaskOk, nullptr,
+                       TaskIcon::Error, 0);
+        return;
     case RefusSuppression::Remise:
         TaskMessageBox(
             this,
@@ -406,7 +417,16 @@ void CReglementsView::OnSupprimer() {
 }
 
 void CReglementsView::OnEcheances() {
+    ValideLigneCourante();
     const int32_t pos = LigneSelectionnee();
+    CPaiement paiements;
+    if (pos >= 0 && paiements.RePos(pos) >= 0) {
+        // A payment entered on another document than an invoice is not assigned from here.
+        const int8_t piece = paiements.Rec().TypePiece();
+        if (piece != 0 &&
+            piece != (m_fenetre.cote == 0 ? kFactureAffectableClient : kFactureAffectableFourn))
+            return;
+    }
     CAffectPaiementDlg dialogue(m_fenetre, pos, this);
     dialogue.DoModal();
     Actualise();
@@ -487,6 +507,12 @@ void CReglementsView::OnDebloquerRemise() {
     Actualise();
 }
 
+void CReglementsView::OnUpdateDebloquerRemise(CCmdUI* pCmdUI) {
+    CPaiement paiements;
+    const int32_t pos = LigneSelectionnee();
+    pCmdUI->Enable(pos >= 0 && paiements.RePos(pos) >= 0 && paiements.Rec().RemisEnBanque() != 0);
+}
+
 void CReglementsView::RecalculeSoc() {
     IgnoreReglements(m_fenetre).RecalculSOC();
     Actualise();
@@ -538,6 +564,18 @@ void CReglementsView::OnRetablirTout() {
 
 void CReglementsView::OnUpdateClientSeul(CCmdUI* pCmdUI) {
     pCmdUI->Enable(m_fenetre.cote == 0);
+}
+
+void CReglementsView::OnImprimerPaiements() {
+    ValideLigneCourante();
+    if (m_tiers && m_tiers->GetCurrent() >= 0)
+        PrintForParty(PartyPrint::Payments, m_fenetre.cote, m_tiers->GetCurrent());
+}
+
+void CReglementsView::OnImprimerEcheancier() {
+    ValideLigneCourante();
+    if (m_tiers && m_tiers->GetCurrent() >= 0)
+        PrintForParty(PartyPrint::Schedule, m_fenetre.cote, m_tiers->GetCurrent());
 }
 
 void CReglementsView::OnContextMenu(CWnd*, CPoint point) {

@@ -57,6 +57,8 @@ public:
         kIgnorerLigne = 20540,
         kRetablirLigne = 20543,
         kRetablirTout = 20539,
+        kImprimerPaiements = 20234,
+        kImprimerEcheancier = 20235,
         kMenuGrille = 4628,
         // The customer grid's menu where the internal accounting is kept.
         kMenuGrilleInterne = 20641,
@@ -102,8 +104,10 @@ protected:
     // Customers: the payments by date within the period, or all of them by line.
     void OnTriParDate();
     void OnUpdateTriParDate(CCmdUI* pCmdUI);
-    // Maintenance: the selected payment's remittance undone, behind its restricted operation.
+    // Maintenance: the selected payment's remittance undone, behind its restricted operation;
+    // open on a remitted payment.
     void OnDebloquerRemise();
+    void OnUpdateDebloquerRemise(CCmdUI* pCmdUI);
     // Customers: the balance of current operations recomputed; lines ignored and restored, by
     // the selected line, up to two dates, or all of them.
     void OnRecalculSoc();
@@ -113,6 +117,10 @@ protected:
     void OnRetablirLigne();
     void OnRetablirTout();
     void OnUpdateClientSeul(CCmdUI* pCmdUI);
+    // The third party's payments and due-date schedule printed, the line being entered written
+    // first.
+    void OnImprimerPaiements();
+    void OnImprimerEcheancier();
     void OnChangeDevise();
     void OnContextMenu(CWnd* pWnd, CPoint point);
     // A tab picked, a period date changed: never an edit of the third party's record.

@@ -1,13 +1,16 @@
 #include "print/payments/PaymentPrintRecords.h"
 
 #include "dictionary/rec/Paiement.h"
+#include "dossier/DossierApp.h"
 #include "print/framework/PrintJob.h"
 #include "tables/company/PieceKey.h"
+#include "tables/parties/PartyKeys.h"
 #include "tables/payments/CEchLink.h"
 #include "tables/payments/CModeRegl.h"
 #include "tables/reference/CDevises.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace tx::print {
@@ -68,6 +71,21 @@ bool PlayTotalsInPlace(TReportTarlen& report, unsigned char* buffer,
     const bool played = report.PlayRecord(section) != 0;
     std::memcpy(buffer, record.data(), record.size());
     return played;
+}
+
+PartyCodeSet PartyCodes(uint8_t side, const std::vector<int32_t>& parties) {
+    PartyCodeSet codes;
+    if (parties.empty())
+        return codes;
+    const std::unique_ptr<EDataTable> table = DossierApp::AllocTable(
+        uint32_t(tx::parties::PartyTable(side == 0 ? tx::parties::kClient : tx::parties::kFourn)));
+    for (const int32_t position : parties)
+        if (table->RePos(position) >= 0) {
+            // Both party records begin with their code.
+            const char* code = reinterpret_cast<const char*>(table->GetBuffer());
+            codes.emplace(code, strnlen(code, tx::parties::kCodeWidth));
+        }
+    return codes;
 }
 
 } // namespace tx::print

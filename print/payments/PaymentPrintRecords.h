@@ -1,12 +1,15 @@
 // What the payment-side prints do alike with their records: a record's text field as text,
 // the currency record of a code, and a totals record played in the place of the record it
 // sums (the models read the totals from the detail fields); a payment method read by its code;
-// a document or remittance number set against the bounds a print was given.
+// a document or remittance number set against the bounds a print was given; the third parties
+// a print is limited to.
 #pragma once
 
 #include "core/Chaine.h"
 
 #include <cstdint>
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,5 +47,10 @@ void TakeLinkedReference(CEchLink& links, unsigned char* payment);
 // record back; false when the play failed.
 bool PlayTotalsInPlace(TReportTarlen& report, unsigned char* buffer,
                        const std::vector<unsigned char>& totals, int section);
+
+// The codes of the customers (side 0) or suppliers (side 2) at the record positions `parties`,
+// those that cannot be read left out.
+using PartyCodeSet = std::set<std::string, std::less<>>;
+PartyCodeSet PartyCodes(uint8_t side, const std::vector<int32_t>& parties);
 
 } // namespace tx::print

@@ -79,7 +79,7 @@ public:
 
     uint8_t Side;
     // The third parties the schedule is limited to (their codes); none: every one.
-    std::set<std::string, std::less<>> Tiers;
+    PartyCodeSet Tiers;
     std::vector<unsigned char> Options;
     sDate Start, End;
     uint8_t UnsettledOnly = 1, NonZeroOnly = 0;
@@ -219,14 +219,7 @@ uint32_t PlayEcheancier(tx::report::SReport* context) {
 
 bool PrintEcheancier(uint8_t side, const std::vector<int32_t>& tiers) {
     auto job = std::make_unique<SPrintEcheancier>(side);
-    const std::unique_ptr<EDataTable> parties = DossierApp::AllocTable(
-        uint32_t(tx::parties::PartyTable(side == 0 ? tx::parties::kClient : tx::parties::kFourn)));
-    for (const int32_t position : tiers)
-        if (parties->RePos(position) >= 0) {
-            // Both party records begin with their code.
-            const char* code = reinterpret_cast<const char*>(parties->GetBuffer());
-            job->Tiers.emplace(code, strnlen(code, tx::parties::kCodeWidth));
-        }
+    job->Tiers = PartyCodes(side, tiers);
     const Chaine title = tx::core::ResourceText(ids::kImpressionEcheancier);
     CPrintEcheancierDlg dialog(job.get());
     job->EndCode = dialog.DoModal();

@@ -79,7 +79,8 @@ public:
     // promissory note is remitted, in euros, by a promissory-note method.
     bool Retient(const Paiement& paiement, CModeRegl& modes) const {
         if (paiement.Cote() != Side || !paiement.DatePaiement().IsBetween(Start, End) ||
-            !Modes.HoldsCode(paiement.CodeModeRegl()))
+            !Modes.HoldsCode(paiement.CodeModeRegl()) ||
+            (!Tiers.empty() && !Tiers.contains(paiement.CodeTiers())))
             return false;
         if (!Promissory)
             return true;
@@ -90,6 +91,8 @@ public:
 
     uint8_t Side;
     bool Promissory;
+    // The third parties the print is limited to (their codes); none: every one.
+    PartyCodeSet Tiers;
     std::vector<unsigned char> Options;
     sDate Start, End;
     uint32_t Grouping = 0;
@@ -273,8 +276,9 @@ uint32_t PlayPaiements(tx::report::SReport* context) {
     return PaiementsPlay(context, job).Run() ? 1 : 0;
 }
 
-bool PrintPaiements(uint8_t side, bool promissory) {
+bool PrintPaiements(uint8_t side, bool promissory, const std::vector<int32_t>& tiers) {
     auto job = std::make_unique<SPrintPaiement>(side, promissory);
+    job->Tiers = PartyCodes(side, tiers);
     const Chaine title = tx::core::ResourceText(promissory  ? ids::kImpressionBilletsAOrdre
                                                 : side == 0 ? ids::kImpressionPaiementsClients
                                                             : ids::kImpressionPaiementsFourn);

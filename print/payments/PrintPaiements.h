@@ -9,12 +9,14 @@
 #include "platform/report/TReport.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace tx::print {
 
 // Side: 0 customer payments, 2 supplier payments; `promissory` the promissory notes (supplier
-// side). False when cancelled.
-bool PrintPaiements(uint8_t side, bool promissory);
+// side); `tiers`: the record positions of the customers or suppliers the print is limited to
+// (none: all). False when cancelled.
+bool PrintPaiements(uint8_t side, bool promissory, const std::vector<int32_t>& tiers = {});
 
 uint32_t PlayPaiements(tx::report::SReport* context);
 

@@ -5,7 +5,9 @@
 #include "payments/PaymentSeams.h"
 #include "payments/ProgramPayments.h"
 #include "payments/RemiseBqView.h"
+#include "print/payments/PrintEcheancier.h"
 #include "print/payments/PrintLettresCheques.h"
+#include "print/payments/PrintPaiements.h"
 #include "print/payments/RemiseWindowPrint.h"
 #include "shell/app/DossierSession.h"
 #include "shell/app/MenuCommands.h"
@@ -77,6 +79,11 @@ void InstallProgramPayments(CTarlenApp& app) {
                        ? tx::print::PrintBordereauRemise(bordereau)
                        : tx::print::PrintRemiseVirementWindow(bordereau);
         });
+    tx::payments::SetPartyPrinter([](tx::payments::PartyPrint print, uint8_t side, int32_t party) {
+        return print == tx::payments::PartyPrint::Payments
+                   ? tx::print::PrintPaiements(side, false, {party})
+                   : tx::print::PrintEcheancier(side, {party});
+    });
     static std::unique_ptr<ProgramPaymentCommands> commands;
     commands = std::make_unique<ProgramPaymentCommands>();
     CTarlenApp::SetPaymentCommands(commands.get());

@@ -115,8 +115,14 @@ int32_t EcrireLigne(CPaiement& paiements, int32_t pos) {
     });
 }
 
+bool TransfereeCompta(const Paiement& paiement) {
+    return paiement.Comptabilise() != 0;
+}
+
 RefusSuppression VerifieSuppression(const CPaiement& paiements) {
     const Paiement p = paiements.Rec();
+    if (TransfereeCompta(p))
+        return RefusSuppression::Transferee;
     if (p.RemisEnBanque() != 0)
         return RefusSuppression::Remise;
     if (AttacheePiece(p))

@@ -25,8 +25,11 @@ RefusLigne VerifieLigne(CPaiement& paiements);
 // cumulative payments by the difference, in one transaction: its position, or -1.
 int32_t EcrireLigne(CPaiement& paiements, int32_t pos);
 
+// The payment went to the accounting: its amount no longer changes and it is never deleted.
+bool TransfereeCompta(const tx::rec::Paiement& paiement);
+
 // Why a line cannot be deleted; Aucun when it can.
-enum class RefusSuppression { Aucun, Remise, LieePiece, Pointee };
+enum class RefusSuppression { Aucun, Transferee, Remise, LieePiece, Pointee };
 RefusSuppression VerifieSuppression(const CPaiement& paiements);
 // Deletes the line at `pos` and takes it off the cumulative payments, in one transaction.
 bool SupprimeLigne(CPaiement& paiements, int32_t pos);

@@ -18,8 +18,6 @@ namespace {
 constexpr int kCleEcheancesDePiece = 0, kCleEcheancesDuTiers = 1, kCleEcheancesPointees = 3,
               kCleEcheancesMontant = 4;
 constexpr uint8_t kFactureClient = 23, kFactureFournisseurPointee = 12;
-// The payment's first mark of its transfer to accounting.
-constexpr uint32_t kMarqueComptaOffset = 312;
 
 void Depointe(GEcheance e) {
     e.SetRegle(0);
@@ -53,7 +51,7 @@ std::vector<int32_t> PointageGlobal::Paiements() {
 bool PointageGlobal::EstLibre() {
     const Paiement p = m_paiements.Rec();
     // Past the remittance test, deletion is refused for a line entered on an existing document.
-    return p.Data()[kMarqueComptaOffset] == 0 && p.RemisEnBanque() == 0 &&
+    return !TransfereeCompta(p) && p.RemisEnBanque() == 0 &&
            VerifieSuppression(m_paiements) != RefusSuppression::LieePiece;
 }
 

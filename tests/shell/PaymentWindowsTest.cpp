@@ -512,6 +512,12 @@ TEST_F(PaymentWindowsTest, TheMaintenanceMenuUndoesAPaymentsRemittance) {
     EnterLine(*view, "CHQT", "80");
     ASSERT_EQ(view->GetLignes().GetItemCount(), 1);
     const int32_t paiement = view->GetLignes().GetItemPosition(0);
+    // Nothing to undo on a payment not remitted.
+    Select(view->GetLignes(), paiement);
+    ModalScript nonRemis;
+    nonRemis.ExpectMenu(CReglementsView::kDebloquerRemise);
+    view->SendMessage(WM_CONTEXTMENU, WPARAM(view), 0);
+    EXPECT_NE(nonRemis.Verify().find("cannot answer"), std::string::npos);
     CPaiement paiements;
     ASSERT_GE(paiements.RePos(paiement), 0);
     paiements.Rec().SetRemisEnBanque(1);
@@ -569,6 +575,57 @@ TEST_F(PaymentWindowsTest, TheAssignmentListsChangeADueDateAndIgnoreTheSelectedO
     EXPECT_EQ(e.Rec().DateEcheance(), EDate(15, 1, 2030));
     EXPECT_EQ(Ignorees({e400, e600}, {}), (std::vector<int>{0, 1}));
     EXPECT_EQ(Regle(e400) + Regle(e600), ECurrency());
+}
+
+// A payment the accounting holds keeps its amount and is never deleted, with the reason told.
+TEST_F(PaymentWindowsTest, APaymentTransferredToTheAccountingKeepsItsAmountAndStays) {
+    CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
+    ASSERT_NE(view, nullptr);
+    const ECurrency encours = EncoursClient("C0001");
+    EnterLine(*view, "CHQT", "80");
+    ASSERT_EQ(view->GetLignes().GetItemCount(), 1);
+    const int32_t paiement = view->GetLignes().GetItemPosition(0);
+    CPaiement paiements;
+    ASSERT_GE(paiements.RePos(paiement), 0);
+    paiements.Rec().SetComptabilise(1);
+    ASSERT_GE(paiements.Update(paiement), 0);
+    view->Actualise();
+    Select(view->GetLignes(), paiement);
+    view->SetDlgItemText(CReglementsView::kMontantLigne, "90");
+    view->SendMessage(WM_COMMAND, CReglementsView::kValiderLigne);
+    ModalScript script;
+    script.ExpectMessageBox(IDOK, "en comptabilit");
+    view->SendMessage(WM_COMMAND, CReglementsView::kSupprimer);
+    EXPECT_EQ(script.Verify(), "");
+    ASSERT_GE(paiements.RePos(paiement), 0);
+    EXPECT_EQ(Exact(paiements.Rec().MontantDevise()), Eur("80"));
+    EXPECT_EQ(EncoursClient("C0001"), encours - Eur("80"));
+}
+
+// "Echéances..." on a payment entered on a quote opens nothing; on one entered on an invoice it
+// opens the assignment.
+TEST_F(PaymentWindowsTest, TheAssignmentOpensOnAnInvoicesPaymentOnly) {
+    Echeance(0, "C0001", "400.00");
+    CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
+    ASSERT_NE(view, nullptr);
+    EnterLine(*view, "CHQT", "80");
+    ASSERT_EQ(view->GetLignes().GetItemCount(), 1);
+    const int32_t paiement = view->GetLignes().GetItemPosition(0);
+    for (const auto& [piece, ouvre] : {std::pair{int8_t(20), false}, {int8_t(23), true}}) {
+        CPaiement paiements;
+        ASSERT_GE(paiements.RePos(paiement), 0);
+        paiements.Rec().SetTypePiece(piece);
+        paiements.Rec().SetPrefixe("DV");
+        paiements.Rec().SetNumero(1);
+        ASSERT_GE(paiements.Update(paiement), 0);
+        view->Actualise();
+        Select(view->GetLignes(), paiement);
+        ModalScript script;
+        if (ouvre)
+            script.ExpectDialog(CAffectPaiementDlg::kClient, IDCANCEL);
+        view->SendMessage(WM_COMMAND, CReglementsView::kEcheances);
+        EXPECT_EQ(script.Verify(), "") << int(piece);
+    }
 }
 
 } // namespace

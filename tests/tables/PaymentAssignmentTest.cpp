@@ -343,6 +343,9 @@ TEST_F(PaymentAssignmentTest, LinesMoveTheCumulativePaymentsAndRefuseWhatTheyMus
     EXPECT_LT(EcrireLigne(p, -1), 0);
 
     LitPaiement(p, paiement);
+    p.Rec().SetComptabilise(1);
+    EXPECT_EQ(VerifieSuppression(p), RefusSuppression::Transferee);
+    p.Rec().SetComptabilise(0);
     p.Rec().SetRemisEnBanque(1);
     EXPECT_EQ(VerifieSuppression(p), RefusSuppression::Remise);
     p.Rec().SetRemisEnBanque(0);
@@ -409,10 +412,11 @@ TEST_F(PaymentAssignmentTest, WriteOffOnEachDueDatePointsTheDifference) {
 }
 
 TEST_F(PaymentAssignmentTest, GlobalUnpointingRepointsPaymentsEnteredOnTheirInvoice) {
-    const int32_t e1 = Echeance("300"), e2 = Echeance("200");
-    // The invoice FA 1 exists: a payment entered on it is not free.
+    const int32_t e1 = Echeance("300"), e2 = Echeance("200"), e3 = Echeance("100");
+    // The invoice FA 1 exists: a payment entered on it is not free, nor one remitted or one the
+    // accounting holds.
     Facture(1);
-    const int32_t surPiece = Paiement("300"), remis = Paiement("200");
+    const int32_t surPiece = Paiement("300"), remis = Paiement("200"), transfere = Paiement("100");
     CPaiement p;
     LitPaiement(p, surPiece);
     p.Rec().SetTypePiece(23);
@@ -422,23 +426,26 @@ TEST_F(PaymentAssignmentTest, GlobalUnpointingRepointsPaymentsEnteredOnTheirInvo
     LitPaiement(p, remis);
     p.Rec().SetRemisEnBanque(1);
     ASSERT_GE(p.Update(remis), 0);
+    LitPaiement(p, transfere);
+    p.Rec().SetComptabilise(1);
+    ASSERT_GE(p.Update(transfere), 0);
 
     ASSERT_TRUE(PointageGlobal(m_fenetre).ToutPointer());
-    EXPECT_EQ(CalcTotauxReglements(m_fenetre, false).pointeDu, Eur("500"));
+    EXPECT_EQ(CalcTotauxReglements(m_fenetre, false).pointeDu, Eur("600"));
     ASSERT_TRUE(CalcTotauxReglements(m_fenetre, false).pointageGlobal);
 
-    // Out of global pointing neither payment is free: nothing moves.
+    // Out of global pointing no payment is free: nothing moves.
     ASSERT_TRUE(PointageGlobal(m_fenetre).ToutDepointer(false));
-    for (int32_t pos : {surPiece, remis})
-        EXPECT_EQ(LitPaiement(p, pos).NumLettrage(), 10);
-    EXPECT_EQ(Regle(e1) + Regle(e2), Eur("500"));
+    for (int32_t pos : {surPiece, remis, transfere})
+        EXPECT_EQ(LitPaiement(p, pos).NumLettrage(), 10) << pos;
+    EXPECT_EQ(Regle(e1) + Regle(e2) + Regle(e3), Eur("600"));
 
     // Under it both are unpointed; the one entered on FA 1 is pointed again against its due
     // date of the same amount, with a link.
     ASSERT_TRUE(PointageGlobal(m_fenetre).ToutDepointer(true));
     EXPECT_EQ(LitPaiement(p, remis).NumLettrage(), 0);
     EXPECT_EQ(Exact(LitPaiement(p, remis).MontantAffecte()), ECurrency());
-    EXPECT_EQ(Regle(e2), ECurrency());
+    EXPECT_EQ(Regle(e2) + Regle(e3), ECurrency());
     EXPECT_EQ(Lettrage(e2), 0);
     EXPECT_EQ(Regle(e1), Eur("300"));
     EXPECT_EQ(LitPaiement(p, surPiece).NumLettrage(), Lettrage(e1));
