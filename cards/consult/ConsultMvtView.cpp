@@ -150,13 +150,13 @@ void CConsultMvtView::OnInitialUpdate() {
     if (CWnd* box = GetDlgItem(int(kAfficheTotal)))
         box->SendMessage(BM_SETCHECK, m_showTotal ? 1 : 0);
     InitOnglets();
+    m_dataLignes.SetData(&m_lignes);
+    m_dataComposants.SetData(&m_composants);
     const Chaine prefix = EGridLayout::GetLayoutVersionPrefix() + title;
     InitGrid(m_gridLignes, m_dataLignes, m_settingsLignes, kGrilleLignes, prefix,
              kColonnesLignes);
     InitGrid(m_gridComposants, m_dataComposants, m_settingsComposants, kGrilleComposants,
              prefix + kComposants, kColonnesComposants);
-    m_dataLignes.SetData(&m_lignes);
-    m_dataComposants.SetData(&m_composants);
     m_debut.Today();
     m_fin = m_debut;
     EComboDefaultDate::ReadSavedDate(title, kDateDebut, m_debut);
@@ -374,11 +374,17 @@ void CConsultMvtView::PlaceGrids() {
         return;
     const bool showLines = !ComposantsPossibles() || IsChecked(kVoirLignes);
     const bool showComponents = ComposantsPossibles() && IsChecked(kVoirComposants);
+    lines->ShowWindow(showLines ? SW_SHOW : SW_HIDE);
+    group->ShowWindow(showComponents ? SW_SHOW : SW_HIDE);
+    components->ShowWindow(showComponents ? SW_SHOW : SW_HIDE);
     CRect client, area;
     GetClientRect(&client);
     lines->GetWindowRect(&area);
     ScreenToClient(&area);
-    constexpr int kMargin = 10, kGroupTop = 20;
+    constexpr int kMargin = 10, kGroupTop = 20, kLowest = 4 * kGroupTop;
+    // Until the window has its size, the grids keep the places of the dialog.
+    if (client.bottom - kMargin < area.top + kLowest)
+        return;
     area.bottom = client.bottom - kMargin;
     area.right = client.right - kMargin;
     CRect linesPlace = area, groupPlace = area;
@@ -394,9 +400,6 @@ void CConsultMvtView::PlaceGrids() {
     componentsPlace.right -= kMargin;
     componentsPlace.bottom -= kMargin;
     components->MoveWindow(componentsPlace);
-    lines->ShowWindow(showLines ? SW_SHOW : SW_HIDE);
-    group->ShowWindow(showComponents ? SW_SHOW : SW_HIDE);
-    components->ShowWindow(showComponents ? SW_SHOW : SW_HIDE);
 }
 
 void CConsultMvtView::OnVoir(UINT id) {
