@@ -122,7 +122,8 @@ void EComboHistoArt::SetDatesFromTable() {
     components.SetReadLinks(false);
     EtendPeriode(lines, 1, CleArticle(*m_article, nullptr), tx::rec::Ligne::kDateLigneOffset,
                  *m_start, *m_end, true);
-    EtendPeriode(components, oneKind ? 5 : 1, CleArticle(*m_article, oneKind ? m_kindShown : nullptr),
+    EtendPeriode(components, oneKind ? 5 : 1,
+                 CleArticle(*m_article, oneKind ? m_kindShown : nullptr),
                  tx::rec::LigneComp::kDateLigneOffset, *m_start, *m_end, false);
 }
 
@@ -153,8 +154,7 @@ void CConsultMvtView::OnInitialUpdate() {
     m_dataLignes.SetData(&m_lignes);
     m_dataComposants.SetData(&m_composants);
     const Chaine prefix = EGridLayout::GetLayoutVersionPrefix() + title;
-    InitGrid(m_gridLignes, m_dataLignes, m_settingsLignes, kGrilleLignes, prefix,
-             kColonnesLignes);
+    InitGrid(m_gridLignes, m_dataLignes, m_settingsLignes, kGrilleLignes, prefix, kColonnesLignes);
     InitGrid(m_gridComposants, m_dataComposants, m_settingsComposants, kGrilleComposants,
              prefix + kComposants, kColonnesComposants);
     m_debut.Today();
@@ -192,8 +192,9 @@ void CConsultMvtView::ReadArticle() {
 
 void CConsultMvtView::InitOnglets() {
     tx::lists::CreateInPlaceOf(m_onglets, *this, kOnglets);
-    m_kinds = {MvtCriteres::kAllKinds, kInventaire, kEntreeStock, kReception,
-               kFactureFournisseur, kSortieStock, kOrdreFabrication, kBonLivraison, kFacture};
+    m_kinds = {
+        MvtCriteres::kAllKinds, kInventaire,       kEntreeStock,  kReception, kFactureFournisseur,
+        kSortieStock,           kOrdreFabrication, kBonLivraison, kFacture};
     if (AppTables::Get().PlusieursDepots())
         m_kinds.push_back(kTransfert);
     for (const uint8_t kind : m_kinds)
@@ -302,10 +303,10 @@ void CConsultMvtView::CalcTotal() {
                            kind == kOrdreFabrication || kind == kTransfert;
         m_total += stock ? line.ValeurStock() : line.MontantNetHT();
     }
-    SetDlgItemText(kTotal, FormatNumber(m_total, AppContext::Get().precisions.montant, 0,
-                                        ELoc::Instance().Language().DecimalSeparator().c_str(),
-                                        false)
-                               .c_str());
+    SetDlgItemText(kTotal,
+                   FormatNumber(m_total, AppContext::Get().precisions.montant, 0,
+                                ELoc::Instance().Language().DecimalSeparator().c_str(), false)
+                       .c_str());
 }
 
 void CConsultMvtView::ShowTotalControls() {
@@ -443,8 +444,8 @@ void CConsultMvtView::OnChangeDepot() {
 
 void CConsultMvtView::OnModify() {
     CGridCtrl& grid = m_fromComponents ? m_gridComposants : m_gridLignes;
-    EDataTable& table =
-        m_fromComponents ? static_cast<EDataTable&>(m_composants) : static_cast<EDataTable&>(m_lignes);
+    EDataTable& table = m_fromComponents ? static_cast<EDataTable&>(m_composants)
+                                         : static_cast<EDataTable&>(m_lignes);
     if (grid.GetNumberRows() == 0 || grid.RefreshSelection() == 0 ||
         grid.GetSelectedPositions().empty() || table.RePos(grid.GetSelectedPositions().front()) < 0)
         return;

@@ -95,8 +95,8 @@ protected:
         return prefix;
     }
     // The window "&Historique" opens beside the list of `list` on the record `code`.
-    template <class View> View* OpenHistory(unsigned list, uint32_t table, const char* code,
-                                            int width) {
+    template <class View>
+    View* OpenHistory(unsigned list, uint32_t table, const char* code, int width) {
         m_list = OpenList(list);
         if (m_list == nullptr)
             return nullptr;
@@ -116,8 +116,8 @@ protected:
             const tx::rec::Ligne line(table.GetBuffer());
             char quantity[32];
             std::snprintf(quantity, sizeof quantity, "%g", line.Quantite());
-            rows.push_back(std::string(line.Prefixe()) + " " + std::to_string(line.Numero()) +
-                           " " + quantity);
+            rows.push_back(std::string(line.Prefixe()) + " " + std::to_string(line.Numero()) + " " +
+                           quantity);
         }
         return rows;
     }
@@ -200,8 +200,7 @@ TEST_F(ConsultationsTest, ItemMovementsAreTheLinesTheStockLayerPosted) {
 
     // The list moves to another item: the window follows it.
     m_list->Grid().GotoRow(RowOf(*m_list, PositionOf(tx::rec::Article::kTable, "ZMV2", 17)));
-    m_list->GetDocument()->UpdateAllViews(m_list,
-                                          PositionOf(tx::rec::Article::kTable, "ZMV2", 17),
+    m_list->GetDocument()->UpdateAllViews(m_list, PositionOf(tx::rec::Article::kTable, "ZMV2", 17),
                                           m_list);
     QApplication::processEvents();
     EXPECT_EQ(Rows(view->LinesGrid()), (Strings{"E 2 50"}));
@@ -256,8 +255,7 @@ TEST_F(ConsultationsTest, SupplierHistoryListsItsPurchaseLinesByKind) {
     Post({kReception, "BR", 1, today, 5}, "ZMV4", "ZFRN1");
     Post({kFactureFournisseur, "FF", 2, today, 8}, "ZMV4", "ZOTHER");
 
-    auto* view = OpenHistory<CHistoriqueFourn>(kSuppliersList, tx::rec::Fourn::kTable, "ZFRN1",
-                                               11);
+    auto* view = OpenHistory<CHistoriqueFourn>(kSuppliersList, tx::rec::Fourn::kTable, "ZFRN1", 11);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(std::string(view->GetTitle().c_str()), "Historique : ZFRN1 - Quincaillerie Roux");
     EXPECT_EQ(view->GetKind(), kFactureFournisseur);
