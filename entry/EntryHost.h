@@ -56,8 +56,9 @@ public:
     virtual CDocTemplate* MasterFiles() const { return nullptr; }
     // The card of record `pos` (-1: an empty card) of table `table`; false when none opened.
     virtual bool OpenCard(uint32_t /*table*/, int32_t /*pos*/) { return false; }
-    // The history of the sales lines of customer record `pos`; false when none opened.
-    virtual bool OpenHistory(int32_t /*pos*/) { return false; }
+    // The history of the lines of the customer (table 1190) or supplier (1427) at `pos`; false
+    // when none opened.
+    virtual bool OpenHistory(uint32_t /*table*/, int32_t /*pos*/) { return false; }
     // The letter dialog of the customer (table 1190) or supplier (1427) at `pos`; false when
     // the letters are not installed.
     virtual bool OpenLetters(uint32_t /*table*/, int32_t /*pos*/) { return false; }

@@ -127,10 +127,10 @@ void CFactureDoc::OuvreFicheGrille() {
 }
 
 void CFactureDoc::ConsulterHistorique() {
+    const uint32_t table = IsVente() ? tx::rec::Client::kTable : tx::rec::Fourn::kTable;
     const auto code = tx::parties::CodeKey(m_copie->Rec().CodeTiers());
-    const int32_t pos =
-        Position(tx::rec::Client::kTable, std::string_view(code.data(), code.size()), code.size());
-    if (pos >= 0 && !Host().OpenHistory(pos))
+    const int32_t pos = Position(table, std::string_view(code.data(), code.size()), code.size());
+    if (pos >= 0 && !Host().OpenHistory(table, pos))
         Host().SayCommandWaits(ids::kWaitsDocumentLists);
 }
 

@@ -34,6 +34,9 @@
 // The small record cards (ReferenceCardsGallery.cpp).
 void ReferenceCardWindows(void (*save)(CWnd&, const char*, QSize), CWnd& main,
                           CFichiersDocTemplate& masterFiles);
+// The consultations beside the lists (ConsultGallery.cpp).
+void ConsultationWindows(void (*save)(CWnd&, const char*, QSize), CWnd& main,
+                         CFichiersDocTemplate& masterFiles);
 
 namespace {
 
@@ -156,6 +159,7 @@ void Card(void (*save)(CWnd&, const char*, QSize), CWinApp& app) {
         }
     app.CloseAllDocuments(TRUE);
     ReferenceCardWindows(save, *main, *tmpl);
+    ConsultationWindows(save, *main, *tmpl);
     main->DestroyWindow();
     app.m_pMainWnd = nullptr;
     QApplication::processEvents();

@@ -12,6 +12,7 @@
 #include "shell/app/ProgramAgenda.h"
 #include "shell/app/ProgramBackup.h"
 #include "shell/app/ProgramChampsPerso.h"
+#include "shell/app/ProgramConsultations.h"
 #include "shell/app/ProgramDashboards.h"
 #include "shell/app/ProgramDataCopy.h"
 #include "shell/app/ProgramDataPurge.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     tx::shell::InstallProgramListWindows(app);
     tx::shell::InstallProgramPieceWindows(app);
     tx::shell::InstallProgramDocumentLists(app);
+    tx::shell::InstallProgramConsultations();
     tx::shell::InstallProgramPrints(app);
     tx::shell::InstallProgramPayments(app);
     tx::shell::InstallProgramStockWizards(app);

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace ids = tx::res::ids;
@@ -56,17 +57,12 @@ constexpr const char* kDirectionTri = "DirectionTri";
 constexpr int kKeyByDate = 2; // customer, kind
 constexpr int kKeyByItem = 4; // kind, line type, customer, currency, item
 constexpr uint8_t kArticleLine = 1;
-constexpr int kOpenRight = 169;
-
-// The sales kinds of the tabs, in their order.
-constexpr uint8_t kKinds[] = {kFacture, kBonLivraison, kCommandeClient, kDevis};
 
 // The lines' default columns: date, prefix, number, item, designation, quantity, net unit
 // price and net amount.
 const std::vector<uint32_t> kColumns = {18660, 18653, 18654, 18658, 18659, 18661, 18944, 18682};
-// Left out of the properties sheet: a variable and the tables of links.
+// Left out of the properties sheet: a variable (and the tables of links of each side).
 const std::vector<uint32_t> kHiddenVariables = {18967};
-const std::vector<uint32_t> kHiddenTables = {1427, 15023, 7392, 1902, 1097, 1878};
 
 // `text` written at `to` in a field of `width` bytes, zero-padded.
 void PutText(unsigned char* to, const std::string& text, size_t width) {
@@ -76,8 +72,15 @@ void PutText(unsigned char* to, const std::string& text, size_t width) {
 
 } // namespace
 
+// The customer's side: its sales kinds, opened with right 169.
 CHistoriqueView::CHistoriqueView()
-    : CFichiersView(kTemplate), m_kind(kFacture),
+    : CHistoriqueView(Side{kTemplate,
+                           {kFacture, kBonLivraison, kCommandeClient, kDevis},
+                           169,
+                           {1427, 15023, 7392, 1902, 1097, 1878}}) {}
+
+CHistoriqueView::CHistoriqueView(Side side)
+    : CFichiersView(side.templateId), m_side(std::move(side)), m_kind(m_side.kinds.front()),
       m_settingsKey(kRegAppUser, tx::core::ResourceText(ids::kHistorique)), m_lines(*this) {
     m_baseTitle = tx::core::ResourceText(ids::kHistorique);
     m_lockRecords = false;
@@ -90,11 +93,9 @@ void CHistoriqueView::OnInitialUpdate() {
     const unsigned char* record = GetRecordBuffer();
     if (record == nullptr)
         return;
-    const tx::rec::Client customer(const_cast<unsigned char*>(record));
-    m_customer = std::string(customer.sCliCode());
-    m_customerTitle = m_customer.empty()
-                          ? std::string()
-                          : m_customer + " - " + std::string(customer.sCliRaisonSoc());
+    const Party party = ReadParty(record);
+    m_customer = party.code;
+    m_customerTitle = m_customer.empty() ? std::string() : m_customer + " - " + party.name;
     m_showTotal = ERegValue(m_settingsKey, kAffichageTotal).GetBool(false);
     if (CWnd* box = GetDlgItem(int(kAfficheTotal)))
         box->SendMessage(BM_SETCHECK, m_showTotal ? 1 : 0);
@@ -124,18 +125,17 @@ void CHistoriqueView::OnInitialUpdate() {
 
 void CHistoriqueView::InitOnglets() {
     tx::lists::CreateInPlaceOf(m_onglets, *this, kOnglets);
-    for (const uint8_t kind : kKinds)
+    for (const uint8_t kind : m_side.kinds)
         m_onglets.InsertItem(m_onglets.GetItemCount(), tx::entry::KindPlural(kind).c_str());
     m_onglets.SetCurSel(0);
-    m_kind = kKinds[0];
+    m_kind = m_side.kinds.front();
 }
 
 void CHistoriqueView::InitDevises() {
     if (!m_devises.SubclassDlgItem(kDevise, this))
         return;
     m_devises.AddString(tx::core::ResourceText(ids::kToutesDevises).c_str());
-    const tx::rec::Client customer(GetRecordBuffer());
-    const std::string own(customer.CodeDevise());
+    const std::string own = ReadParty(GetRecordBuffer()).currency;
     // The customer's currency is offered even when the dossier keeps no record of it (its own).
     std::vector<std::string> codes;
     for (const InfoDevise& info : AppTables::Get().ListeDevises)
@@ -183,11 +183,17 @@ void CHistoriqueView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
     if (pHint == nullptr || record == nullptr || !m_grid.IsWindow())
         return;
     // The card moved to another customer: its lines are listed.
-    const tx::rec::Client customer(const_cast<unsigned char*>(record));
-    m_customer = std::string(customer.sCliCode());
-    m_customerTitle = m_customer + " - " + std::string(customer.sCliRaisonSoc());
+    const Party party = ReadParty(record);
+    m_customer = party.code;
+    m_customerTitle = m_customer + " - " + party.name;
     Refresh(false);
     UpdateTitle();
+}
+
+CHistoriqueView::Party CHistoriqueView::ReadParty(const unsigned char* record) const {
+    const tx::rec::Client customer(const_cast<unsigned char*>(record));
+    return {std::string(customer.sCliCode()), std::string(customer.sCliRaisonSoc()),
+            std::string(customer.CodeDevise())};
 }
 
 void CHistoriqueView::UpdateTitle() {
@@ -271,8 +277,8 @@ void CHistoriqueView::ComputeTotal() {
 LRESULT CHistoriqueView::OnModification(WPARAM wParam, LPARAM) {
     switch (UINT(wParam)) {
     case kOnglets:
-        if (const int tab = m_onglets.GetCurSel(); tab >= 0 && size_t(tab) < std::size(kKinds))
-            m_kind = kKinds[tab];
+        if (const int tab = m_onglets.GetCurSel(); tab >= 0 && size_t(tab) < m_side.kinds.size())
+            m_kind = m_side.kinds[size_t(tab)];
         Refresh(false);
         break;
     case kDu:
@@ -336,7 +342,7 @@ void CHistoriqueView::OnChangeArticle() {
 }
 
 void CHistoriqueView::OpenSelectedPiece() {
-    if (!tx::entry::Host().HasRight(kOpenRight)) {
+    if (!tx::entry::Host().HasRight(m_side.openRight)) {
         TaskMessageBox(nullptr, tx::core::ResourceText(ids::kPasLeDroit), kTaskOk, nullptr,
                        TaskIcon::Error, 0);
         return;
@@ -364,7 +370,7 @@ void CHistoriqueView::OnProperties() {
     m_gridSettings.SaveColumns(m_grid);
     CGridProperty sheet(m_gridSettings, m_grid, true, this);
     sheet.SetVariableList(kHiddenVariables);
-    sheet.SetTableList(kHiddenTables);
+    sheet.SetTableList(m_side.hiddenTables);
     sheet.DoModal();
 }
 

@@ -19,6 +19,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CHistoriqueView : public CFichiersView {
     DECLARE_DYNCREATE(CHistoriqueView)
@@ -47,6 +48,16 @@ public:
     CHistoriqueView();
     ~CHistoriqueView() override;
 
+    // What a history lists for its side of the business: its window, the kinds of its tabs in
+    // their order, the right that opens a document, and the tables the properties sheet leaves
+    // out.
+    struct Side {
+        UINT templateId;
+        std::vector<uint8_t> kinds;
+        int openRight;
+        std::vector<uint32_t> hiddenTables;
+    };
+
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     void UpdateTitle() override;
@@ -64,6 +75,13 @@ public:
     double GetTotal() const { return m_total; }
 
 protected:
+    explicit CHistoriqueView(Side side);
+    // The code, the name and the currency of the customer or supplier shown.
+    struct Party {
+        std::string code, name, currency;
+    };
+    virtual Party ReadParty(const unsigned char* record) const;
+
     LRESULT OnModification(WPARAM wParam, LPARAM lParam);
     void OnParDate();
     void OnParArticle();
@@ -95,6 +113,7 @@ private:
     bool IsChecked(UINT id) const;
     void ShowControl(UINT id, bool show);
 
+    Side m_side;
     std::string m_customer;
     std::string m_customerTitle;
     uint8_t m_kind;

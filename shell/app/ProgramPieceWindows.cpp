@@ -81,12 +81,12 @@ public:
         auto* masterFiles = dynamic_cast<CFichiersDocTemplate*>(MasterFiles());
         return masterFiles && tx::cards::OpenRecordCard(*masterFiles, table, pos) != nullptr;
     }
-    bool OpenHistory(int32_t pos) override {
-        const CBrowseView::CardOpener open = FindListHistory(tx::rec::Client::kTable);
+    bool OpenHistory(uint32_t table, int32_t pos) override {
+        const CBrowseView::CardOpener open = FindListHistory(table);
         if (!open)
             return false;
-        GDataTable customers(int(tx::rec::Client::kTable));
-        open(customers, pos);
+        GDataTable parties{int(table)};
+        open(parties, pos);
         return true;
     }
     int TrackPopupMenu(CMenu* menu, unsigned flags, int x, int y, CWnd* owner) override {

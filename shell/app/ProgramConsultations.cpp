@@ -1,0 +1,36 @@
+#include "shell/app/ProgramConsultations.h"
+
+#include "cards/consult/ConsultMvtView.h"
+#include "cards/consult/HistoriqueFourn.h"
+#include "cards/generic/ProgramCards.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Fourn.h"
+#include "lists/program/ListTables.h"
+#include "shell/app/TarlenApp.h"
+#include "windows/frames/CFichiersDocTemplate.h"
+
+namespace tx::shell {
+
+namespace {
+
+// A consultation of class `view` on record `pos` of `table`, beside the list of that table.
+void OpenBesideList(uint32_t table, int32_t pos, const CRuntimeClass* view) {
+    CTarlenApp* app = TarlenApp();
+    auto* masterFiles = dynamic_cast<CFichiersDocTemplate*>(
+        app ? app->GetDocTemplate(DocTemplateSlot::Fichiers) : nullptr);
+    if (masterFiles != nullptr)
+        tx::cards::OpenViewFromList(*masterFiles, table, pos, view);
+}
+
+} // namespace
+
+void InstallProgramConsultations() {
+    RegisterListHistory(tx::rec::Article::kTable, [](EDataTable&, int32_t pos) {
+        OpenBesideList(tx::rec::Article::kTable, pos, RUNTIME_CLASS(CConsultMvtView));
+    });
+    RegisterListHistory(tx::rec::Fourn::kTable, [](EDataTable&, int32_t pos) {
+        OpenBesideList(tx::rec::Fourn::kTable, pos, RUNTIME_CLASS(CHistoriqueFourn));
+    });
+}
+
+} // namespace tx::shell
