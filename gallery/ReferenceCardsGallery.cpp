@@ -1,7 +1,7 @@
 // The record cards of the gallery, each on a new record: the bank, supplier and item-family
 // cards with each of their pages (the family's statistics page among them), then the
 // collection, address, deal, delivery-terms, levy-scale, customer and supplier family cards, and
-// the master-item, combination-tree and range-value cards.
+// the master-item, combination-tree and range-value cards, and the reference tables' cards.
 #include "cards/items/CArbreView.h"
 #include "cards/items/CArtMasterView.h"
 #include "cards/items/CCollectionView.h"
@@ -13,6 +13,7 @@
 #include "cards/parties/FamilyCards.h"
 #include "cards/parties/FournView.h"
 #include "cards/parties/TermsCards.h"
+#include "cards/reference/ReferenceTableCards.h"
 #include "dictionary/rec/Adresses.h"
 #include "dictionary/rec/Affaire.h"
 #include "dictionary/rec/ArbreRepartition.h"
@@ -87,6 +88,13 @@ void ReferenceCardWindows(void (*save)(CWnd&, const char*, QSize), CWnd& main,
     for (const auto& card : cards) {
         if (open(card.table, card.cardClass))
             save(main, card.name, card.size);
+        AfxGetApp()->CloseAllDocuments(TRUE);
+    }
+    // The reference tables' cards, each under its class name.
+    for (auto [table, cardClass] : tx::reference::ReferenceTableCards()) {
+        if (open(table, cardClass))
+            save(main, (std::string("card-") + cardClass->m_lpszClassName).c_str(),
+                 QSize(640, 420));
         AfxGetApp()->CloseAllDocuments(TRUE);
     }
 }

@@ -23,6 +23,7 @@
 #include "platform/ui/Menu.h"
 #include "print/documents/PieceModels.h"
 #include "shell/app/ProgramReferenceCards.h"
+#include "shell/app/ProgramReferenceTableCards.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/frame/MainFrame.h"
 #include "shell/users/UserLogin.h"
@@ -57,6 +58,7 @@ void InstallProgramListWindows(CTarlenApp& app) {
     tx::cards::SetCardClass(tx::rec::Fourn::kTable, RUNTIME_CLASS(CFournView));
     tx::cards::RegisterDictionaryCards(*listTemplate, &RegisterListCard);
     RegisterReferenceCards(*listTemplate, &RegisterListCard);
+    RegisterReferenceTableCards(*listTemplate, &RegisterListCard);
     tx::parties::ReferenceCard::SetRightCheck(
         [](int right) { return EUserLogin::Instance().HasCommandRight(unsigned(right)); });
     tx::parties::CCliModeles::SetFamilyOf(&tx::print::PieceModelFamily);

@@ -1,4 +1,5 @@
-// Reference tables that only open their file: units, storage locations, activity codes, the
+// Reference tables that only open their file (storage locations also check their use before
+// they go): units, storage locations, activity codes, the
 // customs nomenclature and the transport modes and transaction natures of the goods declaration,
 // the electrical-equipment eco-tax scales (read with their blobs).
 // Each is its own class so that the table factory gives every one of them by its number; what
@@ -15,6 +16,11 @@ public:
 class CLocalisation : public GDataTable {
 public:
     CLocalisation();
+
+    // A location that an item carries stays: the user is told the first such item when
+    // `parent` is given and `show` set.
+    bool IsSupprimable(CWnd* parent, bool show);
+    bool CanDeleteRecord(CWnd* parent, Chaine*) override { return IsSupprimable(parent, true); }
 };
 
 class CNAF : public GDataTable {
