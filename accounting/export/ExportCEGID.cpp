@@ -176,8 +176,8 @@ bool CExportCEGID_PGI::WriteCompte(const sCompteExport& account) {
 void CExportCEGID_PGI::EcrireComptes() {
     for (const sCompteExport& account : m_generaux)
         WriteLine(Chaine().Format("***CGN%s%-35.35s%-3.3s-------",
-                                  CompteComplete(account.Numero, kLargeurPGI).c_str(), account.Libelle,
-                                  NatureCompteGeneral(account.Numero)));
+                                  CompteComplete(account.Numero, kLargeurPGI).c_str(),
+                                  account.Libelle, NatureCompteGeneral(account.Numero)));
     for (const sCompteExport& account : m_tiers) {
         const bool client = account.Type == 'C';
         // A party's account moves only from its own side's root.
@@ -186,9 +186,10 @@ void CExportCEGID_PGI::EcrireComptes() {
         const Chaine numero = Rebaser(account.Numero, dossier, Cibles());
         const Chaine& collectif = client ? m_racines.client : m_racines.fournisseur;
         WriteLine(Chaine().Format("***CAE%s%-35.35s%sX%s%187s%273sFRA002%312sTD",
-                                  CompteComplete(numero.c_str(), kLargeurPGI).c_str(), account.Libelle,
-                                  client ? "CLI" : "FOU",
-                                  CompteComplete(collectif.c_str(), kLargeurPGI).c_str(), "", "", ""));
+                                  CompteComplete(numero.c_str(), kLargeurPGI).c_str(),
+                                  account.Libelle, client ? "CLI" : "FOU",
+                                  CompteComplete(collectif.c_str(), kLargeurPGI).c_str(), "", "",
+                                  ""));
     }
     m_generaux.clear();
     m_tiers.clear();

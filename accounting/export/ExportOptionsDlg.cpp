@@ -2,7 +2,6 @@
 #include "accounting/export/ExportOptionsDlg.h"
 
 #include "core/ResourceText.h"
-#include "payments/PaymentTexts.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/DataExchange.h"
 #include "resources/StringIds.h"
@@ -14,6 +13,22 @@ namespace {
 
 ERegKey CleOptionsExport() {
     return ERegKey(kRegAppUser, ResourceText(ids::kTransfertEnComptabilite));
+}
+
+// Dates are kept as the day, month and year in figures.
+constexpr int kDateEnChiffres = 229;
+
+// The kept date `name`, today's for a date never kept or that names no day.
+EDate DateGardee(const ERegKey& key, uint32_t name) {
+    EDate date;
+    const Chaine text = ERegValue(key, ResourceText(name)).Get("");
+    if (text.IsEmpty() || !date.ParseLocal(text) || !date.IsValid())
+        date.Today();
+    return date;
+}
+
+void GarderDate(const ERegKey& key, uint32_t name, const EDate& date) {
+    ERegValue(key, ResourceText(name)).Set(date.DateToString(kDateEnChiffres));
 }
 
 constexpr int kLongueurComptesDefaut = 10;
@@ -28,8 +43,8 @@ IMPLEMENT_DYNAMIC(CExportComptaExpertCoalaExpertDlg, CExportComptaExpertExercice
 CExportComptaExpertExerciceDlg::CExportComptaExpertExerciceDlg(UINT templateId, CWnd* parent)
     : GDialog(templateId, parent) {
     const ERegKey key = CleOptionsExport();
-    m_debut = tx::payments::DateLue(key, ResourceText(ids::kRegDebutExercice).c_str());
-    m_fin = tx::payments::DateLue(key, ResourceText(ids::kRegFinExercice).c_str());
+    m_debut = DateGardee(key, ids::kRegDebutExercice);
+    m_fin = DateGardee(key, ids::kRegFinExercice);
 }
 
 void CExportComptaExpertExerciceDlg::DoDataExchange(CDataExchange* pDX) {
@@ -60,8 +75,8 @@ void CExportComptaExpertExerciceDlg::OnOK() {
     ERegKey key = CleOptionsExport();
     key.Create();
     Garder();
-    tx::payments::EcritDate(key, ResourceText(ids::kRegDebutExercice).c_str(), m_debut);
-    tx::payments::EcritDate(key, ResourceText(ids::kRegFinExercice).c_str(), m_fin);
+    GarderDate(key, ids::kRegDebutExercice, m_debut);
+    GarderDate(key, ids::kRegFinExercice, m_fin);
     EndDialog(IDOK);
 }
 

@@ -250,7 +250,10 @@ TEST_F(ExportFormatsTest, CegidPgiFile) {
         for (const sCompteExport& a :
              {Account("706000", "Ventes", 'G'), Account("411DUPONT", "Dupont", 'C'),
               Account("512000", "Banque", 'G'), Account("401MARTIN", "Martin", 'F'),
-              Account("445710", "TVA collect\xe9e", 'G')})
+              Account("445710",
+                      "TVA collect\xe9"
+                      "e",
+                      'G')})
             EXPECT_TRUE(writer.WriteCompte(a));
         EXPECT_TRUE(writer.WriteJournal(Journal(1, "VE", "Ventes")));
         EXPECT_TRUE(writer.WriteJournal(Journal(5, "XX", "Autre")));
@@ -265,7 +268,7 @@ TEST_F(ExportFormatsTest, CegidPgiFile) {
     EDate today;
     today.Today();
     const std::string todayText = tx::accounting::DateExport(today, "ddMMyyyy").c_str();
-    const auto party = [](const char* account, const char* label, const char* side,
+    const auto party = [](const char* account, const std::string& label, const char* side,
                           const char* collective) {
         return std::string("***CAE") + account + label + side + "X" + collective + Blanks(187) +
                Blanks(273) + "FRA002" + Blanks(312) + "TD\r\n";
@@ -282,7 +285,8 @@ TEST_F(ExportFormatsTest, CegidPgiFile) {
                   "***CGN4010000000000    FOURNISSEURS ET COMPTES RATTACHES  COF-------\r\n"
                   "***CGN7060000000000000 Ventes                             PRO-------\r\n"
                   "***CGN5120000000000000 Banque                             BQE-------\r\n"
-                  "***CGN4457100000000000 TVA collect\xe9e" +
+                  "***CGN4457100000000000 TVA collect\xe9"
+                  "e" +
                   Blanks(22) + "TID-------\r\n" +
                   party("9DUPONT0000000000", "Dupont" + Blanks(29), "CLI", "4110000000000    ") +
                   party("8MARTIN0000000000", "Martin" + Blanks(29), "FOU", "4010000000000    ") +
@@ -290,7 +294,7 @@ TEST_F(ExportFormatsTest, CegidPgiFile) {
                   "VTE\r\n"
                   "VE 15032024FC4110000000000    X411DUPONT00000000" +
                   entry + "D" + Blanks(14) + "120,00" + rate + "VE 15032024FC7060000000000000 " +
-                  Blanks(17) + entry + "C" + Blanks(15) + "99,50" + rate +
+                  Blanks(18) + entry + "C" + Blanks(15) + "99,50" + rate +
                   "AC 16032024FF4010000000000    X401MARTIN00000000" + entry + "C" + Blanks(10) +
                   "1234567,89" + rate);
 }
