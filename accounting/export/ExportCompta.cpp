@@ -1,23 +1,61 @@
 // The export framework: factory, options, last error and the output file.
 #include "accounting/export/ExportCompta.h"
 
+#include "accounting/export/ExportCEGID.h"
+#include "accounting/export/ExportCOALA.h"
 #include "accounting/export/ExportLignes.h"
+#include "accounting/export/ExportRacines.h"
 
+#include <cctype>
 #include <cstring>
 
 namespace {
 
-int32_t theExportError = 0;
+int32_t theExportError = kExportSansErreur;
 
-enum ExportErreur : int32_t {
-    kExportSansErreur = 0,
-    kExportFormatInconnu = 1,
-    kExportFichierNonCree = 3,
-    kExportSansComptes = 7,
-    kExportSansJournaux = 8,
-};
+constexpr int kDernierFormat = kFormatPOMO;
 
-constexpr int kDernierFormat = 11;
+// Whether the file name part of `path` is `mask` whole: '#' stands for one digit, every other
+// character for itself (letter case included).
+bool NomSelonMasque(const Chaine& path, const char* mask) {
+    const Chaine name = path.GetFileNamePart();
+    const char* text = name.c_str();
+    for (; *mask != 0; ++mask, ++text) {
+        if (*text == 0)
+            return false;
+        if (*mask == '#' ? !std::isdigit(static_cast<unsigned char>(*text)) : *text != *mask)
+            return false;
+    }
+    return *text == 0;
+}
+
+std::unique_ptr<CExportComptaExpert> CreerRedacteur(int format, const Chaine& path) {
+    using namespace tx::accounting;
+    switch (format) {
+    case kFormatAPI:
+        return std::make_unique<CExportAPI>(path);
+    case kFormatCCMX:
+        return std::make_unique<CExportCCMX>(path);
+    case kFormatCEGID:
+        return std::make_unique<CExportCEGID>(path, RacinesDuDossier());
+    case kFormatCIEL:
+        return std::make_unique<CExportCIEL>(path);
+    case kFormatCOALA:
+        return std::make_unique<CExportCOALA>(path);
+    case kFormatCOTEOUEST:
+        return std::make_unique<CExportCOTEOUEST>(path);
+    case kFormatExpert:
+        return std::make_unique<CExportEXPERT>(path);
+    case kFormatCoalaExpert:
+        return std::make_unique<CExportCoalaExpert>(path);
+    case kFormatCEGID_PGI:
+        return std::make_unique<CExportCEGID_PGI>(path, RacinesDuDossier());
+    case kFormatPOMO:
+        return std::make_unique<CExportPOMO>(path);
+    default:
+        return CreateTextWriter(path);
+    }
+}
 
 } // namespace
 
@@ -34,13 +72,11 @@ CExportComptaExpert::~CExportComptaExpert() {
 }
 
 bool CExportComptaExpert::WriteCompte(const sCompteExport&) {
-    theExportError = kExportSansComptes;
-    return false;
+    return Refuser(kExportSansComptes);
 }
 
 bool CExportComptaExpert::WriteJournal(const sJournalExport&) {
-    theExportError = kExportSansJournaux;
-    return false;
+    return Refuser(kExportSansJournaux);
 }
 
 void CExportComptaExpert::WriteLine(const Chaine& line) {
@@ -50,9 +86,15 @@ void CExportComptaExpert::WriteLine(const Chaine& line) {
     std::fwrite("\r\n", 1, 2, m_file);
 }
 
-double CExportComptaExpert::Montant(const sEcritureExport& entry, char& sense) {
-    sense = entry.Credit != 0.0 ? 'C' : 'D';
-    return entry.Credit != 0.0 ? entry.Credit : entry.Debit;
+ECurrency CExportComptaExpert::Montant(const sEcritureExport& entry, char& sense) {
+    const bool credit = entry.Credit != ECurrency();
+    sense = credit ? 'C' : 'D';
+    return credit ? entry.Credit : entry.Debit;
+}
+
+bool CExportComptaExpert::Refuser(ExportErreur error) {
+    theExportError = error;
+    return false;
 }
 
 bool CExportComptaExpert::SetOption(int id, const Chaine& text) {
@@ -70,12 +112,9 @@ bool CExportComptaExpert::SetOption(int id, const Chaine& text) {
         break;
     }
     case 4:
-    case 5: {
-        Chaine digits = text;
-        digits.Remove(' ');
-        (id == 4 ? m_longueurCompte : m_decimalesPrix) = int32_t(std::atoi(digits.c_str()));
+    case 5:
+        (id == 4 ? m_longueurCompte : m_decimalesPrix) = int32_t(text.ToInt());
         break;
-    }
     case 6:
         std::memset(m_devise, 0, sizeof m_devise);
         std::strncpy(m_devise, text.c_str(), sizeof m_devise - 1);
@@ -107,8 +146,14 @@ std::unique_ptr<CExportComptaExpert> CreateExportCompta(int format, const Chaine
         start = EDate(1, 1, today.year);
     if (!end.IsValid())
         end = EDate(31, 12, today.year);
-    std::unique_ptr<CExportComptaExpert> writer = tx::accounting::CreateLineWriter(format, path);
-    if (theExportError != kExportSansErreur || writer == nullptr)
+    // The CEGID programs read the dossier number from the file's name.
+    if ((format == kFormatCEGID && !NomSelonMasque(path, "SI#####.TRT")) ||
+        (format == kFormatCEGID_PGI && !NomSelonMasque(path, "PGI#####.TRA"))) {
+        theExportError = kExportNomFichierInvalide;
+        return nullptr;
+    }
+    std::unique_ptr<CExportComptaExpert> writer = CreerRedacteur(format, path);
+    if (theExportError != kExportSansErreur)
         return nullptr;
     writer->m_debutExercice = start;
     writer->m_finExercice = end;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/Chaine.h"
+#include "core/Currency.h"
 #include "platform/engine/EDate.h"
 
 #include <cstdint>
@@ -32,8 +33,9 @@ struct sEcritureExport {
     char Compte[16];
     char Reference[16];
     char Libelle[67];
-    double Debit;
-    double Credit;
+    // Exact amounts, rounded to the amount decimals.
+    ECurrency Debit;
+    ECurrency Credit;
     char LibelleCompte[41];
     char Devise[23];
     double Quantite;
@@ -42,6 +44,41 @@ struct sEcritureExport {
     uint8_t DecimalesMontant;
     uint8_t DecimalesQuantite;
     char TexteLibre[10];
+};
+
+// The last export error's values.
+enum ExportErreur : int32_t {
+    kExportSansErreur = 0,
+    kExportFormatInconnu = 1,
+    kExportNomFichierInvalide = 2,
+    kExportFichierNonCree = 3,
+    kExportHorsSectionComptes = 4,
+    kExportHorsSectionJournaux = 5,
+    kExportHorsSectionEcritures = 6,
+    kExportSansComptes = 7,
+    kExportSansJournaux = 8,
+};
+
+// The format numbers of the writers.
+enum FormatExport : int {
+    kFormatAPI = 0,
+    kFormatCCMX = 1,
+    kFormatCEGID = 2,
+    kFormatCIEL = 3,
+    kFormatCOALA = 4,
+    kFormatCOTEOUEST = 5,
+    kFormatExpert = 6,
+    kFormatTexteQVX = 7,
+    kFormatTexteGestimum = 8,
+    kFormatCoalaExpert = 9,
+    kFormatCEGID_PGI = 10,
+    kFormatPOMO = 11,
+};
+
+// The roots of the dossier's customer and supplier accounts.
+struct RacinesComptes {
+    Chaine client;
+    Chaine fournisseur;
 };
 
 class CExportComptaExpert {
@@ -72,7 +109,9 @@ protected:
     // One line written as the format gives it, ended by carriage return and line feed.
     void WriteLine(const Chaine& line);
     // Credit with 'C' when not zero, else debit with 'D'.
-    static double Montant(const sEcritureExport& entry, char& sense);
+    static ECurrency Montant(const sEcritureExport& entry, char& sense);
+    // Sets the last export error to `error`; false.
+    static bool Refuser(ExportErreur error);
 
 private:
     FILE* m_file = nullptr;

@@ -1,34 +1,25 @@
 // The line formats of the accounting export.
 #include "accounting/export/ExportLignes.h"
 
+#include "accounting/export/ExportTextes.h"
+
+#include <cstring>
+#include <string>
+
 namespace tx::accounting {
 
 namespace {
 
 ExportIdentity theExportIdentity;
 
-constexpr int kFormatExpert = 6;
-constexpr int kFormatTexteQVX = 7;
-constexpr int kFormatTexteGestimum = 8;
-constexpr int kFormatPOMO = 11;
-
-// A due date, or today without one.
-EDate EcheanceOuAujourdhui(const EDate& date) {
-    if (date.IsValid())
-        return date;
-    EDate today;
-    today.Today();
-    return today;
+// "ddMMyy" of the entry's due date, today's without one.
+Chaine EcheanceCourte(const sEcritureExport& entry) {
+    return DateExport(EcheanceOuAujourdhui(entry.DateEcheance), "ddMMyy");
 }
 
-// "ddMMyy".
-Chaine JourMoisAn(const EDate& date) {
-    return Chaine().Format("%02d%02d%02d", date.day, date.month, date.year % 100);
-}
-
-// "dd/MM/yyyy", the standard date text.
-Chaine DateStandard(const EDate& date) {
-    return Chaine().Format("%02d/%02d/%04d", date.day, date.month, date.year);
+// The account up to its first character that is not a digit.
+Chaine ChiffresDeTete(const char* compte) {
+    return Chaine(std::string(compte, std::strspn(compte, "0123456789")).c_str());
 }
 
 } // namespace
@@ -37,17 +28,11 @@ void SetExportIdentity(const ExportIdentity& identity) {
     theExportIdentity = identity;
 }
 
-std::unique_ptr<CExportComptaExpert> CreateLineWriter(int format, const Chaine& path) {
-    if (format == kFormatTexteQVX || format == kFormatTexteGestimum)
-        return std::make_unique<CExportTEXTE>(
-            path, theExportIdentity.shortName,
-            Chaine().Format("soft=%s;version=%s;rs=%s", theExportIdentity.title.c_str(),
-                            theExportIdentity.version.c_str(), theExportIdentity.dossier.c_str()));
-    if (format == kFormatExpert)
-        return std::make_unique<CExportEXPERT>(path);
-    if (format == kFormatPOMO)
-        return std::make_unique<CExportPOMO>(path);
-    return nullptr;
+std::unique_ptr<CExportComptaExpert> CreateTextWriter(const Chaine& path) {
+    return std::make_unique<CExportTEXTE>(
+        path, theExportIdentity.shortName,
+        Chaine().Format("soft=%s;version=%s;rs=%s", theExportIdentity.title.c_str(),
+                        theExportIdentity.version.c_str(), theExportIdentity.dossier.c_str()));
 }
 
 CExportTEXTE::CExportTEXTE(const Chaine& path, const Chaine& shortName, const Chaine& information)
@@ -58,39 +43,79 @@ CExportTEXTE::CExportTEXTE(const Chaine& path, const Chaine& shortName, const Ch
 
 bool CExportTEXTE::WriteEcriture(const sEcritureExport& entry) {
     char sense = 'D';
-    const double amount = Montant(entry, sense);
-    WriteLine(Chaine().Format("%d,%s,%s,%s,%s,\"%s\",\"%s\",%10.*f,%c,%s,%s", ++m_ligne,
-                              JourMoisAn(entry.Date).c_str(), entry.Journal, entry.Compte, "",
-                              entry.Libelle, entry.Reference, int(entry.DecimalesMontant), amount,
-                              sense, JourMoisAn(EcheanceOuAujourdhui(entry.DateEcheance)).c_str(),
-                              entry.Devise));
+    const ECurrency amount = Montant(entry, sense);
+    WriteLine(Chaine().Format("%d,%s,%s,%s,%s,\"%s\",\"%s\",%s,%c,%s,%s", ++m_ligne,
+                              DateExport(entry.Date, "ddMMyy").c_str(), entry.Journal, entry.Compte,
+                              "", entry.Libelle, entry.Reference,
+                              MontantExport(amount, entry.DecimalesMontant, 10).c_str(), sense,
+                              EcheanceCourte(entry).c_str(), entry.Devise));
     return true;
 }
 
-} // namespace tx::accounting
-
-namespace tx::accounting {
-
 bool CExportEXPERT::WriteEcriture(const sEcritureExport& entry) {
     char sense = 'D';
-    const double amount = Montant(entry, sense);
+    const ECurrency amount = Montant(entry, sense);
     const int quantities = int(entry.DecimalesQuantite);
-    WriteLine(Chaine().Format("%d,%s,%s,%s,%s,\"%s\",\"%s\",%10.*f,%10.*f,%10.*f,%c,%s", ++m_ligne,
-                              JourMoisAn(entry.Date).c_str(), entry.Journal, entry.Compte, "",
-                              entry.Libelle, entry.Reference, int(entry.DecimalesMontant), amount,
-                              quantities, entry.Quantite, quantities, entry.Quantite2, sense,
-                              JourMoisAn(EcheanceOuAujourdhui(entry.DateEcheance)).c_str()));
+    WriteLine(Chaine().Format(
+        "%d,%s,%s,%s,%s,\"%s\",\"%s\",%s,%10.*f,%10.*f,%c,%s", ++m_ligne,
+        DateExport(entry.Date, "ddMMyy").c_str(), entry.Journal, entry.Compte, "", entry.Libelle,
+        entry.Reference, MontantExport(amount, entry.DecimalesMontant, 10).c_str(), quantities,
+        entry.Quantite, quantities, entry.Quantite2, sense, EcheanceCourte(entry).c_str()));
     return true;
 }
 
 bool CExportPOMO::WriteEcriture(const sEcritureExport& entry) {
     char sense = 'D';
-    const double amount = Montant(entry, sense);
-    WriteLine(Chaine().Format("%s,%s,%s,%s,%s,%c,%12.2f,%s,%12.2f,%12.2f,%s", entry.Journal,
-                              DateStandard(entry.Date).c_str(), entry.Reference, entry.Compte,
-                              entry.Libelle, sense, amount, entry.LibelleCompte, entry.Quantite2,
-                              entry.Quantite,
-                              DateStandard(EcheanceOuAujourdhui(entry.DateEcheance)).c_str()));
+    const ECurrency amount = Montant(entry, sense);
+    WriteLine(Chaine().Format(
+        "%s,%s,%s,%s,%s,%c,%s,%s,%12.2f,%12.2f,%s", entry.Journal,
+        DateExport(entry.Date, "dd/MM/yyyy").c_str(), entry.Reference, entry.Compte, entry.Libelle,
+        sense, MontantExport(amount, 2, 12).c_str(), entry.LibelleCompte, entry.Quantite2,
+        entry.Quantite,
+        DateExport(EcheanceOuAujourdhui(entry.DateEcheance), "dd/MM/yyyy").c_str()));
+    return true;
+}
+
+bool CExportAPI::WriteEcriture(const sEcritureExport& entry) {
+    char sense = 'D';
+    const ECurrency amount = Montant(entry, sense);
+    WriteLine(Chaine().Format(";%.5s;%-1.8s;%.9s;%s;%-1.60s;%s;%s;", entry.Journal, entry.Reference,
+                              entry.Compte, DateExport(entry.Date, "ddMMyy").c_str(), entry.Libelle,
+                              MontantExport(amount, 2).c_str(), sense == 'D' ? "1" : "-1"));
+    return true;
+}
+
+bool CExportCCMX::WriteEcriture(const sEcritureExport& entry) {
+    WriteLine(Chaine().Format(
+        "%d,%s,%s,%s,,\"%s\",\"%s\",%s,%s,%s,%s", ++m_ligne,
+        DateExport(entry.Date, "ddMMyy").c_str(), entry.Journal, entry.Compte, entry.Libelle,
+        entry.Reference, MontantExport(entry.Debit, 2, 12).c_str(),
+        MontantExport(entry.Credit, 2, 12).c_str(), EcheanceCourte(entry).c_str(), entry.Devise));
+    return true;
+}
+
+bool CExportCIEL::WriteEcriture(const sEcritureExport& entry) {
+    char sense = 'D';
+    const ECurrency amount = Montant(entry, sense);
+    WriteLine(
+        Chaine().Format("%05d%-2.2s%-8.8s%-8.8s%-12.12s%-11.11s%-25.25s%s%c%-12.12s%-6.6s%-34.34s",
+                        m_mouvement, entry.Journal, DateExport(entry.Date, "yyyyMMdd").c_str(),
+                        DateExport(EcheanceOuAujourdhui(entry.DateEcheance), "yyyyMMdd").c_str(),
+                        entry.Reference, entry.Compte, entry.Libelle,
+                        MontantExport(amount, 2, 13).c_str(), sense, "", "", entry.LibelleCompte));
+    // The lines of one movement balance: the next movement starts when they do.
+    m_solde += entry.Credit - entry.Debit;
+    m_solde.Round(2);
+    if (m_solde == ECurrency())
+        ++m_mouvement;
+    return true;
+}
+
+bool CExportCOTEOUEST::WriteEcriture(const sEcritureExport& entry) {
+    WriteLine(Chaine().Format(
+        "EC;%s;%.5s;%.13s;%s;%s;%s;%s", DateExport(entry.Date, "ddMMyyyy").c_str(), entry.Journal,
+        ChiffresDeTete(entry.Compte).c_str(), entry.Libelle, entry.Reference,
+        MontantExport(entry.Debit, 2).c_str(), MontantExport(entry.Credit, 2).c_str()));
     return true;
 }
 

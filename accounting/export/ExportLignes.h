@@ -7,10 +7,6 @@
 
 namespace tx::accounting {
 
-// The writer of a line format number, its file opened (the last export error says whether);
-// null for a format number whose writer this program does not have.
-std::unique_ptr<CExportComptaExpert> CreateLineWriter(int format, const Chaine& path);
-
 // The text format: two information lines at creation, then one numbered line per entry.
 class CExportTEXTE : public CExportComptaExpert {
 public:
@@ -39,6 +35,41 @@ public:
     bool WriteEcriture(const sEcritureExport& entry) override;
 };
 
+// The API format: semicolon-separated, the sense as 1 (debit) or -1 (credit).
+class CExportAPI : public CExportComptaExpert {
+public:
+    explicit CExportAPI(const Chaine& path) : CExportComptaExpert(path) {}
+    bool WriteEcriture(const sEcritureExport& entry) override;
+};
+
+// The CCMX format: numbered comma-separated lines with both amount columns.
+class CExportCCMX : public CExportComptaExpert {
+public:
+    explicit CExportCCMX(const Chaine& path) : CExportComptaExpert(path) {}
+    bool WriteEcriture(const sEcritureExport& entry) override;
+
+private:
+    int32_t m_ligne = 0;
+};
+
+// The CIEL format: fixed columns; the lines of one balanced movement share its number.
+class CExportCIEL : public CExportComptaExpert {
+public:
+    explicit CExportCIEL(const Chaine& path) : CExportComptaExpert(path) {}
+    bool WriteEcriture(const sEcritureExport& entry) override;
+
+private:
+    int32_t m_mouvement = 1;
+    ECurrency m_solde;
+};
+
+// The COTE OUEST format: semicolon-separated, the account cut to its leading digits.
+class CExportCOTEOUEST : public CExportComptaExpert {
+public:
+    explicit CExportCOTEOUEST(const Chaine& path) : CExportComptaExpert(path) {}
+    bool WriteEcriture(const sEcritureExport& entry) override;
+};
+
 // What the text format's first lines name: the program's short name, its title and version,
 // and the open dossier's name; given by the program at start.
 struct ExportIdentity {
@@ -48,5 +79,8 @@ struct ExportIdentity {
     Chaine dossier;
 };
 void SetExportIdentity(const ExportIdentity& identity);
+
+// The text format's writer naming the program given by SetExportIdentity.
+std::unique_ptr<CExportComptaExpert> CreateTextWriter(const Chaine& path);
 
 } // namespace tx::accounting

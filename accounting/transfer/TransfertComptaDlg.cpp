@@ -1,6 +1,7 @@
 // The accounting transfer's dialog and its run.
 #include "accounting/transfer/TransfertComptaDlg.h"
 
+#include "accounting/export/ExportOptionsDlg.h"
 #include "accounting/transfer/PieceNonTransferes.h"
 #include "accounting/transfer/TransfertServices.h"
 #include "core/AppServices.h"
@@ -9,13 +10,17 @@
 #include "platform/os/RegKey.h"
 #include "platform/os/ShellOpen.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/FolderDialog.h"
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 namespace ids = tx::res::ids;
+using tx::accounting::OptionsExport;
 using tx::accounting::ParamTransfert;
 using tx::core::ResourceText;
 
@@ -34,6 +39,10 @@ namespace {
 constexpr int kLockAchat = 12;
 constexpr int kLockVente = 23;
 
+constexpr int kTypeCEGID = 5;
+constexpr int kTypeCoalaExpert = 9;
+constexpr int kTypeCEGID_PGI = 10;
+
 struct TypeTransfertListe {
     int type;
     const char* text;
@@ -44,7 +53,24 @@ constexpr TypeTransfertListe kTypesTransfert[] = {
     {0, "Format QVX", false},
     {11, "Format GESTIMUM", true},
     {1, "Format Expert", false},
+    {3, "Format API - Comptabilit\xe9 Gamme 8 / APISOFT - Comptabilit\xe9 Expert Version 2.00",
+     true},
+    {4, "Format CCMX - Winner", true},
+    {kTypeCEGID, "Format CEGID - Sisco II Cabinet Version 6.8", true},
+    {kTypeCEGID_PGI, "Format CEGID - PGI", true},
+    {6, "Format CIEL - Comptabilit\xe9 Version 8.00", true},
+    {7, "Format COALA - Comptabilit\xe9 Version 2.4", true},
+    {kTypeCoalaExpert, "Interface Expert (COALA)", true},
+    {8, "Format COTE OUEST - Bilan Plus Version 7.1", true},
 };
+
+// The dossier number of the CEGID file name: at most five characters, zeros in front.
+Chaine NumeroSurCinq(const Chaine& numero) {
+    std::string text(numero.c_str());
+    text.resize(std::min<size_t>(text.size(), 5));
+    text.insert(0, 5 - text.size(), '0');
+    return Chaine(text.c_str());
+}
 
 ERegKey CleTransfertComptable() {
     return ERegKey(kRegAppUser, ResourceText(ids::kTransfertComptable));
@@ -123,16 +149,64 @@ void CTransfertComptaDlg::OnOK() {
     GDialog::OnOK();
 }
 
-Chaine CTransfertComptaDlg::ChoisirFichier(int) {
+bool CTransfertComptaDlg::ChoisirFichier(int type, OptionsExport& options) {
     Chaine proposed =
         ERegValue(CleFichierTransfert(), ResourceText(ids::kFichierDeTransfert)).Get(Chaine());
     if (proposed.IsEmpty())
         proposed = ResourceText(ids::kFichierTransfertDefaut);
-    CFileDialog dialog(FALSE, "txt", proposed.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                       ResourceText(ids::kFiltreTransfertTexte).c_str(), this);
-    if (dialog.DoModal() != IDOK)
-        return Chaine();
-    return Chaine(dialog.GetPathName().c_str());
+    if (type == kTypeCEGID || type == kTypeCEGID_PGI) {
+        // The CEGID programs take the file by the name their dossier number gives it: only the
+        // folder is chosen.
+        if (m_fichier.IsEmpty())
+            m_fichier = proposed;
+        CExportComptaExpertCEGIDDlg cegid(this);
+        cegid.DoModal();
+        const Chaine name = Chaine().Format(type == kTypeCEGID ? "SI%s.TRT" : "PGI%s.TRA",
+                                            NumeroSurCinq(cegid.m_numeroDossier).c_str());
+        CFolderDialog folder((ResourceText(ids::kSelectionDossierDestination) + name).c_str(),
+                             m_fichier.GetParentDirectory().c_str(), this);
+        if (folder.DoModal() != IDOK)
+            return false;
+        options.debutExercice = cegid.m_debut;
+        options.finExercice = cegid.m_fin;
+        options.longueurCompte = cegid.m_longueurComptes;
+        options.cibles = {cegid.m_racineClient, cegid.m_racineFournisseur};
+        m_fichier =
+            Chaine((std::filesystem::path(folder.GetPathName()) / name.c_str()).string().c_str());
+        return true;
+    }
+    if (m_fichier.IsEmpty()) {
+        CFileDialog dialog(FALSE, "txt", proposed.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                           ResourceText(ids::kFiltreTransfertTexte).c_str(), this);
+        if (dialog.DoModal() != IDOK)
+            return false;
+        m_fichier = Chaine(dialog.GetPathName().c_str());
+    }
+    if (type == kTypeCoalaExpert) {
+        CExportComptaExpertCoalaExpertDlg coala(this);
+        coala.DoModal();
+        options.debutExercice = coala.m_debut;
+        options.finExercice = coala.m_fin;
+    }
+    return true;
+}
+
+void CTransfertComptaDlg::SignalerExport(tx::accounting::ResultatExport result, int type) {
+    using tx::accounting::ResultatExport;
+    if (result == ResultatExport::Ecrit)
+        return;
+    if (result == ResultatExport::NonCree) {
+        TaskMessageBox(this, ResourceText(ids::kErreurCreationFichier), kTaskOk, nullptr,
+                       TaskIcon::Error, 0);
+        return;
+    }
+    CXTPTaskDialog box(this);
+    box.SetWindowTitle(ResourceText(ids::kModeleExport).c_str());
+    box.SetContent(ResourceText(type == kTypeCEGID ? ids::kNomFichierSiscoInvalide
+                                                   : ids::kNomFichierPGIInvalide)
+                       .c_str());
+    box.SetMainIcon(TD_ERROR_ICON);
+    box.DoModal();
 }
 
 bool CTransfertComptaDlg::LancerTransfert(const ParamTransfert& param) {
@@ -154,20 +228,23 @@ bool CTransfertComptaDlg::LancerTransfert(const ParamTransfert& param) {
         }
     }
     const int type = param.typeTransfert;
-    const Chaine fichier = ChoisirFichier(type);
-    if (fichier.IsEmpty())
+    const bool nomDonne = !m_fichier.IsEmpty();
+    OptionsExport options;
+    options.debutExercice = param.debutExercice;
+    options.finExercice = param.finExercice;
+    if (!ChoisirFichier(type, options))
         return false;
     tx::accounting::TransfertRun run;
     if (run.TransfererPieces(param, true)) {
-        if (run.Exporter(fichier, type, param)) {
-            m_fichier = fichier;
+        const tx::accounting::ResultatExport result = run.Exporter(m_fichier, type, options);
+        // A CEGID file's name is its dossier number's: it is not proposed next time.
+        if (result == tx::accounting::ResultatExport::Ecrit && !nomDonne && type != kTypeCEGID &&
+            type != kTypeCEGID_PGI) {
             ERegKey key = CleFichierTransfert();
             key.Create();
-            ERegValue(key, ResourceText(ids::kFichierDeTransfert)).Set(fichier);
-        } else {
-            TaskMessageBox(this, ResourceText(ids::kErreurCreationFichier), kTaskOk, nullptr,
-                           TaskIcon::Error, 0);
+            ERegValue(key, ResourceText(ids::kFichierDeTransfert)).Set(m_fichier);
         }
+        SignalerExport(result, type);
     } else if (run.Echec()) {
         SignalerErreurs(run.Verification());
     } else if (!run.AExclus()) {

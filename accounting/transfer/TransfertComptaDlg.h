@@ -31,7 +31,7 @@ public:
 
     tx::accounting::ParamTransfert LireParametres() const;
     int GetTypeTransfert() const;
-    // The file last written by a run.
+    // The file of the last run.
     const Chaine& FichierTransfert() const { return m_fichier; }
 
 protected:
@@ -45,7 +45,11 @@ private:
     bool LancerTransfert(const tx::accounting::ParamTransfert& param);
     // The checks' message, and on the user's wish the detail written to a file then opened.
     void SignalerErreurs(const tx::accounting::VerificationTransfert& verification);
-    Chaine ChoisirFichier(int type);
+    // The file of the run (in m_fichier) and what its format needs; false when the user gave
+    // up the choice.
+    bool ChoisirFichier(int type, tx::accounting::OptionsExport& options);
+    // Tells why the file could not be written.
+    void SignalerExport(tx::accounting::ResultatExport result, int type);
     void JournaliserEvenement(const tx::accounting::ParamTransfert& param) const;
 
     bool m_tousFormats;

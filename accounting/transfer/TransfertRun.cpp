@@ -1,67 +1,30 @@
 // The transfer pass, its commit and its file.
 #include "accounting/transfer/TransfertRun.h"
 
-#include "accounting/export/ExportCompta.h"
 #include "accounting/transfer/EcrituresTransfert.h"
 #include "accounting/transfer/TransfertKinds.h"
 #include "accounting/transfer/TransfertPaiement.h"
 #include "accounting/transfer/TransfertPiece.h"
 #include "accounting/transfer/TransfertServices.h"
-#include "dictionary/rec/Transfert.h"
 #include "documents/CPiece.h"
-#include "dossier/AppContext.h"
 #include "tables/accounting/CCopiesTransfert.h"
 #include "tables/accounting/CHistoTransfertsCompta.h"
 #include "tables/base/Transaction.h"
 #include "tables/payments/CPaiement.h"
 
-#include <cstdio>
-#include <cstring>
-#include <string>
+#include <filesystem>
 
 namespace tx::accounting {
 
 namespace {
 
 constexpr uint8_t kEtatComptabilise = 2;
-// The export formats of the transfer types 0 to 12 (type 2 writes no file).
-constexpr int kFormatsParType[] = {7, 6, -1, 0, 1, 2, 3, 4, 5, 9, 10, 8, 11};
-constexpr int kFormatTexteParDefaut = 7;
-
-void CopierTexte(char* target, size_t width, std::string_view text) {
-    std::memset(target, 0, width);
-    std::memcpy(target, text.data(), std::min(text.size(), width - 1));
-}
-
-sEcritureExport VersExport(const tx::rec::Transfert& r) {
-    sEcritureExport e{};
-    CopierTexte(e.Journal, sizeof e.Journal, r.Journal());
-    e.Date = r.DateEcriture();
-    CopierTexte(e.Compte, sizeof e.Compte, r.Compte());
-    CopierTexte(e.Reference, sizeof e.Reference, r.Reference());
-    CopierTexte(e.Libelle, sizeof e.Libelle, r.Libelle());
-    e.Debit = r.Debit();
-    e.Credit = r.Credit();
-    CopierTexte(e.LibelleCompte, sizeof e.LibelleCompte, r.LibelleCompte());
-    CopierTexte(e.Devise, sizeof e.Devise, r.Devise());
-    e.Quantite = r.Quantite();
-    e.Quantite2 = r.Quantite2();
-    e.DecimalesMontant = uint8_t(AppContext::Get().precisions.montant);
-    e.DecimalesQuantite = uint8_t(AppContext::Get().precisions.quantite);
-    return e;
-}
 
 } // namespace
 
 void ParamTransfert::ExercicesDepuisPeriode() {
     debutExercice = EDate(1, 1, dateDebut.year);
     finExercice = EDate(31, 12, dateFin.year);
-}
-
-int FormatExport(int type) {
-    if (type >= 0 && type < int(std::size(kFormatsParType)) && kFormatsParType[type] >= 0)
-        return kFormatsParType[type];
-    return kFormatTexteParDefaut;
 }
 
 TransfertRun::TransfertRun() : m_ecritures(std::make_unique<CTransfertCreateTemp>()) {}
@@ -208,26 +171,26 @@ bool TransfertRun::Enregistrer(const ParamTransfert& param, const std::vector<in
     });
 }
 
-bool TransfertRun::Exporter(const Chaine& path, int type, const ParamTransfert& param) {
-    // Written under a temporary name: a file that was not finished never takes the name.
-    const Chaine temporary = path + ".tmp";
-    bool written = false;
-    {
-        std::unique_ptr<CExportComptaExpert> writer = CreateExportCompta(
-            FormatExport(type), temporary, param.debutExercice, param.finExercice);
-        if (writer != nullptr) {
-            m_ecritures->SetCurKey(0);
-            for (int32_t pos = m_ecritures->GetFirst(); pos >= 0; pos = m_ecritures->GetNext())
-                writer->WriteEcriture(VersExport(tx::rec::Transfert(m_ecritures->GetBuffer())));
-            writer->WriteFin();
-            written = writer->IsOpen();
-        }
+ResultatExport TransfertRun::Exporter(const Chaine& path, int type, const OptionsExport& options) {
+    // Written in a folder of its own beside the target, under the target's name (some formats
+    // read it): a file that was not finished never takes the name.
+    namespace fs = std::filesystem;
+    const fs::path target(path.c_str());
+    const fs::path folder = fs::path(target).concat(".tmp");
+    const fs::path temporary = folder / target.filename();
+    std::error_code error;
+    fs::remove_all(folder, error);
+    if (!fs::create_directory(folder, error))
+        return ResultatExport::NonCree;
+    ResultatExport result =
+        ExporterEcritures(*m_ecritures, Chaine(temporary.string().c_str()), type, options);
+    if (result == ResultatExport::Ecrit) {
+        fs::rename(temporary, target, error);
+        if (error)
+            result = ResultatExport::NonCree;
     }
-    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    fs::remove_all(folder, error);
+    return result;
 }
 
 } // namespace tx::accounting

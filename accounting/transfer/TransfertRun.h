@@ -5,6 +5,7 @@
 // written from the working table afterwards, to a temporary name renamed when complete.
 #pragma once
 
+#include "accounting/transfer/ExportTransfert.h"
 #include "accounting/transfer/VerificationTransfert.h"
 #include "core/Chaine.h"
 #include "platform/engine/EDate.h"
@@ -50,9 +51,9 @@ public:
     // Whether the run left anything out.
     bool AExclus() const;
 
-    // Writes the entries in the file of transfer type `type` at `path`; false (the file left as
-    // it was) when the format cannot be written.
-    bool Exporter(const Chaine& path, int type, const ParamTransfert& param);
+    // Writes the entries in the file of transfer type `type` at `path`; a file that could not be
+    // written leaves the one at `path` as it was.
+    ResultatExport Exporter(const Chaine& path, int type, const OptionsExport& options);
 
 private:
     void TransfererCote(int kind, const ParamTransfert& param, bool marquer,
@@ -69,8 +70,5 @@ private:
     std::vector<int32_t> m_ventesExclues, m_achatsExclus;
     std::vector<int32_t> m_paiementsClientsExclus, m_paiementsFournsExclus;
 };
-
-// The export format number of a transfer type.
-int FormatExport(int type);
 
 } // namespace tx::accounting

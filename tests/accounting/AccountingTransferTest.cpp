@@ -1,12 +1,16 @@
 // The accounting transfer through the program's start: invoices written as the program writes
 // them, the transfer run by the menu command through its dialog, and the file, the marks and the
 // history it leaves.
+#include "accounting/export/ExportOptionsDlg.h"
 #include "accounting/transfer/PieceNonTransferes.h"
 #include "accounting/transfer/TransfertComptaDlg.h"
 #include "core/Cp1252.h"
 #include "dictionary/rec/Piece.h"
+#include "platform/os/RegKey.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/FolderDialog.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/WndBridge.h"
 #include "shell/app/ProgramAccounting.h"
 #include "shell/frame/MainFrame.h"
 #include "tables/accounting/CCopiesTransfert.h"
@@ -317,10 +321,11 @@ TEST_F(AccountingTransferTest, RemittedPaymentsGoThroughTheirMethodsJournalThenT
     for (const TransferLine& e : entries)
         seen.push_back(e.journal + " " + e.date + " " + e.account + " " + e.reference + " " +
                        e.sense + " " + std::to_string(e.cents));
+    // The file gives the entries journal by journal.
     EXPECT_EQ(seen, (std::vector<std::string>{
-                        "CH 050226 5112 RB3 D 20000", "CH 050226 411MARTIN RB3 C 20000",
                         "BQ 060226 5112 RB3 C 20000", "BQ 060226 512000 RB3 D 25000",
-                        "BQ 060226 411MARTIN RB3 C 5000"}));
+                        "BQ 060226 411MARTIN RB3 C 5000", "CH 050226 5112 RB3 D 20000",
+                        "CH 050226 411MARTIN RB3 C 20000"}));
     for (const int32_t pos : {cheques[0], cheques[1], transfer})
         EXPECT_EQ(PaymentState(pos), 1);
     EXPECT_EQ(PaymentState(waiting), 0);
@@ -375,6 +380,122 @@ TEST_F(AccountingTransferTest, ARefusedJournalFailsTheTransferAndKeepsNothing) {
     EXPECT_EQ(AccountingState(invoice), 0);
     EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 0);
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// The date edit `id` of `dialog` given `text` as the user types it.
+void TypeDate(CWnd& dialog, UINT id, const char* text) {
+    auto* edit = dynamic_cast<EDateEdit*>(dialog.GetDlgItem(int(id)));
+    ASSERT_NE(edit, nullptr);
+    edit->SetWindowText(text);
+    edit->ValidateOnLeave(nullptr);
+}
+
+// With Ctrl held the command lists every format the program writes. A CEGID Sisco run asks the
+// target dossier's options, then only the folder: the file takes the name its dossier number
+// gives it, with the accounts moved to the target's roots; its name is not proposed next time,
+// and the financial year confirmed is proposed by both option dialogs.
+TEST_F(AccountingTransferTest, WithCtrlACegidRunWritesTheFileItsDossierNumberNames) {
+    CSociete company;
+    ASSERT_GE(company.ReadSociete(), 0);
+    company.Rec().SetCompteDefaut8("411");
+    company.Rec().SetCompteDefaut7("401");
+    ASSERT_GE(company.GDataTable::Update(), 0);
+    CClient customers;
+    customers.InitBuffer();
+    customers.Rec().SetsCliCode("CLI0042");
+    customers.Rec().SetsCliRaisonSoc("Boulangerie Martin");
+    customers.Rec().SetCompteComptable("411MARTIN");
+    ASSERT_GE(customers.GDataTable::Insert(), 0);
+    Invoice(1, {{"VIS12", "Vis", 2, 10, 1}});
+
+    int kinds = 0;
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CTransfertComptaDlg::IDD, [&](CWnd& dialog) {
+        QApplication::processEvents();
+        TypeDate(dialog, 25265, "01/02/2026");
+        TypeDate(dialog, 25267, "28/02/2026");
+        auto* types = dynamic_cast<CComboBox*>(dialog.GetDlgItem(CTransfertComptaDlg::kTypes));
+        EXPECT_NE(types, nullptr);
+        kinds = types ? types->GetCount() : 0;
+        for (int i = 0; i < kinds; ++i)
+            if (types->GetItemData(i) == 5)
+                types->SetCurSel(i);
+        CWnd* sales = dialog.GetDlgItem(CTransfertComptaDlg::kVentes);
+        sales->SendMessage(BM_SETCHECK, 1);
+        dialog.SendMessage(WM_COMMAND, MAKELONG(WORD(CTransfertComptaDlg::kVentes), BN_CLICKED),
+                           LPARAM(sales));
+        return IDOK;
+    });
+    script.ExpectDialog(CExportComptaExpertCEGIDDlg::IDD, [](CWnd& dialog) {
+        // First use: dossier 1, accounts of 10, no roots.
+        EXPECT_EQ(dialog.GetDlgItemText(CExportComptaExpertCEGIDDlg::kNumeroDossier), "1");
+        EXPECT_EQ(dialog.GetDlgItemText(CExportComptaExpertCEGIDDlg::kLongueurComptes), "10");
+        EXPECT_EQ(dialog.GetDlgItemText(CExportComptaExpertCEGIDDlg::kRacineClient), "");
+        dialog.SetDlgItemText(CExportComptaExpertCEGIDDlg::kNumeroDossier, "12");
+        dialog.SetDlgItemText(CExportComptaExpertCEGIDDlg::kLongueurComptes, "8");
+        dialog.SetDlgItemText(CExportComptaExpertCEGIDDlg::kRacineClient, "9");
+        dialog.SetDlgItemText(CExportComptaExpertCEGIDDlg::kRacineFournisseur, "8");
+        TypeDate(dialog, CExportComptaExpertCEGIDDlg::kDebut, "01/01/2026");
+        TypeDate(dialog, CExportComptaExpertCEGIDDlg::kFin, "31/12/2026");
+        return IDOK;
+    });
+    script.ExpectDialog(CFolderDialog::kTemplateId, [this](CWnd& w) {
+        dynamic_cast<CFolderDialog&>(w).SetPathName(m_folder.string());
+        return IDOK;
+    });
+    tx::ui::SetKeyModifiers(true, false, false);
+    m_app->GetMainFrame()->OnCmdMsg(kTransfertCommand, CN_COMMAND, nullptr, nullptr);
+    tx::ui::SetKeyModifiers(false, false, false);
+    QApplication::processEvents();
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(kinds, 11);
+
+    const std::vector<std::string> lines = FileLines((m_folder / "SI00012.TRT").string());
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines.front(), "***DEBUT***");
+    EXPECT_EQ(lines[1].substr(0, 22), "0000012010126311226J08") << lines[1];
+    EXPECT_EQ(lines.back(), "***FIN***");
+    const auto has = [&lines](const std::string& start) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&start](const std::string& l) { return l.rfind(start, 0) == 0; });
+    };
+    EXPECT_TRUE(has("C9MARTIN000"));
+    EXPECT_TRUE(has("05VE"));
+    EXPECT_TRUE(has("M02"));
+    EXPECT_TRUE(has("E039MARTIN000"));
+    EXPECT_FALSE(
+        ERegValue(ERegKey(kRegAppUser, "Transfert en comptabilit\xe9"), "Fichier de transfert")
+            .Exists());
+    const CExportComptaExpertCEGIDDlg cegid(nullptr);
+    EXPECT_EQ(cegid.m_numeroDossier, Chaine("12"));
+    EXPECT_EQ(cegid.m_longueurComptes, 8);
+    const CExportComptaExpertCoalaExpertDlg coala(nullptr);
+    EXPECT_EQ(coala.m_debut, EDate(1, 1, 2026));
+    EXPECT_EQ(coala.m_fin, EDate(31, 12, 2026));
+}
+
+// A length of accounts outside 6 to 10 keeps the dialog open with its message; Escape then
+// leaves the values as they were loaded, nothing kept.
+TEST_F(AccountingTransferTest, TheCegidOptionsRefuseABadLengthAndEscapeKeepsNothing) {
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CExportComptaExpertCEGIDDlg::IDD, [](CWnd& w) {
+        auto& dialog = dynamic_cast<CExportComptaExpertCEGIDDlg&>(w);
+        dialog.SetDlgItemText(CExportComptaExpertCEGIDDlg::kNumeroDossier, "77");
+        for (const char* length : {"11", "5"}) {
+            dialog.SetDlgItemText(CExportComptaExpertCEGIDDlg::kLongueurComptes, length);
+            dialog.OnOK();
+            EXPECT_EQ(dialog.GetModalResult(), -1) << length;
+        }
+        return IDCANCEL;
+    });
+    script.ExpectMessageBox(IDOK).ExpectMessageBox(IDOK);
+    CExportComptaExpertCEGIDDlg dialog(nullptr);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(dialog.m_numeroDossier, Chaine("1"));
+    EXPECT_EQ(dialog.m_longueurComptes, 10);
+    EXPECT_FALSE(
+        ERegKey(kRegAppUser, "Transfert en comptabilit\xe9").HasValue("Num\xe9ro de dossier"));
 }
 
 } // namespace

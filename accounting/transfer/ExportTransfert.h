@@ -1,0 +1,37 @@
+// The file of a transfer: the writer of the transfer type's format, given the options the
+// format needs, then the run's accounts (in number order), journals (in code order) and
+// entries (by journal), then its end.
+#pragma once
+
+#include "accounting/export/ExportCompta.h"
+#include "core/Chaine.h"
+#include "platform/engine/EDate.h"
+
+class GDataTable;
+
+namespace tx::accounting {
+
+// What the export takes beyond the entries: the financial year of the file and, for the CEGID
+// formats, the target dossier's account length and roots.
+struct OptionsExport {
+    EDate debutExercice, finExercice;
+    int32_t longueurCompte = 10;
+    RacinesComptes cibles;
+};
+
+enum class ResultatExport {
+    Ecrit,
+    // The CEGID file name does not carry a dossier number.
+    NomInvalide,
+    NonCree,
+};
+
+// The export format number of a transfer type.
+int FormatExport(int type);
+
+// Writes the entries of `ecritures` (a run's working table) in the format of transfer type
+// `type` at `path`.
+ResultatExport ExporterEcritures(GDataTable& ecritures, const Chaine& path, int type,
+                                 const OptionsExport& options);
+
+} // namespace tx::accounting
