@@ -4,12 +4,10 @@
 #include "dossier/DossierApp.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/items/EcoMobilier.h"
-#include "windows/CardView.h"
 #include "windows/bound/EComboBox.h"
 #include "windows/controls/GEditCombo.h"
 
 #include <cstring>
-#include <string>
 
 namespace {
 
@@ -17,16 +15,22 @@ using tx::rec::BaremeEcoMobilier;
 using tx::rec::EcoMobilier;
 
 constexpr int kFurnitureLevyRight = 235;
-// The scales are found by their code (key 1).
+// The scales are looked up by their code (key 1).
 constexpr int kScaleCodeKey = 1;
 
 } // namespace
 
 IMPLEMENT_DYNCREATE(CEcoMobilierView, tx::parties::ReferenceCard)
 
-BEGIN_MESSAGE_MAP(CEcoMobilierView, tx::parties::ReferenceCard)
-ON_MESSAGE(tx::windows::kMsgFieldModified, OnEcoFieldModified)
-END_MESSAGE_MAP()
+namespace tx::cards::commerce {
+
+void ScaleLookup::SetData(int32_t pos) {
+    GEditCombo::SetData(pos);
+    if (pos >= 0 && GetTable() && onTaken)
+        onTaken(GetTable()->GetBuffer());
+}
+
+} // namespace tx::cards::commerce
 
 CEcoMobilierView::CEcoMobilierView()
     : ReferenceCard(28179, kCode, kFurnitureLevyRight, EcoMobilier::kCodeEcoOffset) {}
@@ -37,7 +41,7 @@ BOOL CEcoMobilierView::Create(CWnd* pParent, CCreateContext* pContext) {
         return FALSE;
     // The body's value is its place in the list: 0 Valdelia, 1 Eco-Mobilier.
     auto* bodies = Bind<EComboBox>(*this, kBody, 27950);
-    m_scale = Bind<GEditCombo>(*this, kScale, 28043);
+    m_scale = Bind<tx::cards::commerce::ScaleLookup>(*this, kScale, 28043);
     if (!bodies || !m_scale)
         return FALSE;
     ChoiceList organismes;
@@ -46,6 +50,7 @@ BOOL CEcoMobilierView::Create(CWnd* pParent, CCreateContext* pContext) {
         bodies->AddString(item.text.c_str());
     m_body = bodies;
     m_scale->AdoptTable(DossierApp::AllocTable(BaremeEcoMobilier::kTable), kScaleCodeKey, -1);
+    m_scale->onTaken = [this](unsigned char* scale) { TakeScaleBody(scale); };
     return TRUE;
 }
 
@@ -56,23 +61,9 @@ void CEcoMobilierView::OnInitialUpdate() {
         std::memset(GetRecordBuffer(), 0, EcoMobilier::kCodeEcoMobilierWidth);
 }
 
-void CEcoMobilierView::TakeScaleBody() {
-    EcoMobilier record(GetRecordBuffer());
-    const std::string code(record.CodeBareme());
-    if (code.empty())
+void CEcoMobilierView::TakeScaleBody(unsigned char* scale) {
+    if (!GetRecordBuffer() || !scale || scale[0] == 0)
         return;
-    CBaremeEcoMobilier scales;
-    char key[BaremeEcoMobilier::kCodeBaremeWidth] = {};
-    std::strncpy(key, code.c_str(), sizeof key - 1);
-    if (scales.GetEqual(kScaleCodeKey, key, int(sizeof key)) < 0)
-        return;
-    record.SetOrganisme(scales.Rec().Organisme());
-    m_body->SendMessage(tx::windows::kMsgRedisplay, 0, 0);
-}
-
-LRESULT CEcoMobilierView::OnEcoFieldModified(WPARAM wParam, LPARAM lParam) {
-    const LRESULT result = OnModification(wParam, lParam);
-    if (UINT(wParam) == kScale && GetRecordBuffer() && IsModified())
-        TakeScaleBody();
-    return result;
+    EcoMobilier(GetRecordBuffer()).SetOrganisme(BaremeEcoMobilier(scale).Organisme());
+    m_body->ValueInString();
 }

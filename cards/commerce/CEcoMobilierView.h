@@ -3,8 +3,22 @@
 #pragma once
 
 #include "cards/parties/ReferenceCard.h"
+#include "windows/controls/GEditCombo.h"
 
-class GEditCombo;
+#include <functional>
+
+class EComboBox;
+
+namespace tx::cards::commerce {
+
+// The scale lookup tells when it took a scale.
+class ScaleLookup : public GEditCombo {
+public:
+    std::function<void(unsigned char* scale)> onTaken;
+    void SetData(int32_t pos) override;
+};
+
+} // namespace tx::cards::commerce
 
 class CEcoMobilierView : public tx::parties::ReferenceCard {
     DECLARE_DYNCREATE(CEcoMobilierView)
@@ -16,14 +30,10 @@ public:
     void OnInitialUpdate() override;
     BOOL ValidateRecord() override { return CheckCode(); }
 
-protected:
-    LRESULT OnEcoFieldModified(WPARAM wParam, LPARAM lParam);
-    DECLARE_MESSAGE_MAP()
-
 private:
-    // The record takes the body of the scale it now names, when that scale exists.
-    void TakeScaleBody();
+    // The record takes the body of the scale chosen.
+    void TakeScaleBody(unsigned char* scale);
 
-    GEditCombo* m_scale = nullptr;
-    CWnd* m_body = nullptr;
+    tx::cards::commerce::ScaleLookup* m_scale = nullptr;
+    EComboBox* m_body = nullptr;
 };
