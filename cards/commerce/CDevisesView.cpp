@@ -51,8 +51,7 @@ CDevisesView::~CDevisesView() {
 BOOL CDevisesView::Create(CWnd* pParent, CCreateContext* pContext) {
     if (!CFichiersView::Create(pParent, pContext) || !Bind(*this, kCode, 71001) ||
         !Bind<EButton>(*this, kEuroZone, 71003) || !Bind(*this, kLabel, 71002) ||
-        !Bind(*this, kUnit, 71510) || !Bind(*this, kSubUnit, 71509) ||
-        !Bind(*this, kSymbol, 71004))
+        !Bind(*this, kUnit, 71510) || !Bind(*this, kSubUnit, 71509) || !Bind(*this, kSymbol, 71004))
         return FALSE;
     auto* rate = Bind(*this, kRate, 71005);
     if (!rate)

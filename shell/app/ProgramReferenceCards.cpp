@@ -2,6 +2,7 @@
 
 #include "cards/commerce/CDevisesView.h"
 #include "cards/commerce/CEcoMobilierView.h"
+#include "cards/commerce/CFraisPortView.h"
 #include "cards/commerce/TextCards.h"
 #include "cards/generic/NamedCards.h"
 #include "cards/items/CArbreView.h"
@@ -25,6 +26,7 @@
 #include "dictionary/rec/EcoMobilier.h"
 #include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/FamilleFourn.h"
+#include "dictionary/rec/FraisPort.h"
 #include "dictionary/rec/Gamme1.h"
 #include "dictionary/rec/Gamme2.h"
 #include "dictionary/rec/Gamme3.h"
@@ -53,6 +55,7 @@ void RegisterReferenceCards(CDocTemplate& masterFiles, const tx::cards::CardRegi
         {tx::rec::Gamme2::kTable, RUNTIME_CLASS(CGammeView)},
         {tx::rec::Gamme3::kTable, RUNTIME_CLASS(CGammeView)},
         {tx::rec::Devises::kTable, RUNTIME_CLASS(CDevisesView)},
+        {tx::rec::FraisPort::kTable, RUNTIME_CLASS(CFraisPortView)},
         {tx::rec::Textes::kTable, RUNTIME_CLASS(CTextesStdView)},
         {tx::rec::DEEE::kTable, RUNTIME_CLASS(CDEEEView)},
         {tx::rec::EcoMobilier::kTable, RUNTIME_CLASS(CEcoMobilierView)},

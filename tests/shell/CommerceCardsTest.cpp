@@ -4,11 +4,13 @@
 // records, and the scale that brings its collecting body to a furniture levy code.
 #include "cards/commerce/CDevisesView.h"
 #include "cards/commerce/CEcoMobilierView.h"
+#include "cards/commerce/CFraisPortView.h"
 #include "cards/commerce/TextCards.h"
 #include "dictionary/rec/BaremeEcoMobilier.h"
 #include "dictionary/rec/DEEE.h"
 #include "dictionary/rec/Devises.h"
 #include "dictionary/rec/EcoMobilier.h"
+#include "dictionary/rec/FraisPort.h"
 #include "dictionary/rec/Textes.h"
 #include "tables/items/EcoMobilier.h"
 #include "tables/reference/CDevises.h"
@@ -235,6 +237,75 @@ TEST_F(CommerceCardsTest, AScaleChosenBringsItsCollectingBody) {
             EXPECT_EQ(std::string(codes.Rec().CodeBareme()), "E9");
         }
     EXPECT_TRUE(found);
+}
+
+// A scale's thresholds must rise, a 0 ending the chain; the buttons chosen make the stored mode,
+// "Paliers" taking the sub-choices last made; a cost not subject to VAT has no VAT rate to
+// choose.
+TEST_F(CommerceCardsTest, AShippingCostsScaleIsCheckedAndItsButtonsMakeItsMode) {
+    CFraisPortView* card = NewCard<CFraisPortView>(5589, tx::rec::FraisPort::kTable);
+    ASSERT_NE(card, nullptr);
+    auto threshold = [&](int step) { return card->GetDlgItem(CFraisPortView::kThresholds[step]); };
+    auto enabled = [&](UINT id) { return card->GetDlgItem(int(id))->IsWindowEnabled() != FALSE; };
+    auto checked = [&](UINT id) {
+        return card->GetDlgItem(int(id))->SendMessage(BM_GETCHECK) == 1;
+    };
+    Type(card->GetDlgItem(CFraisPortView::kCode), "PAL");
+    Click(card->GetDlgItem(CFraisPortView::kScale));
+    EXPECT_TRUE(checked(CFraisPortView::kScaleOnWeight)) << "weight, the first time";
+    EXPECT_TRUE(checked(CFraisPortView::kFixedCost));
+    EXPECT_TRUE(enabled(CFraisPortView::kWeightUnit));
+    Click(card->GetDlgItem(CFraisPortView::kScaleOnAmount));
+    EXPECT_FALSE(enabled(CFraisPortView::kWeightUnit));
+    EXPECT_FALSE(enabled(CFraisPortView::kRate));
+
+    const struct {
+        const char* values[3];
+        int refusedStep; // -1: accepted
+    } cases[] = {
+        {{"10", "5", "0"}, 1},
+        {{"10", "20", "15"}, 2},
+        {{"10", "0", "5"}, -1},
+        {{"10", "10", "0"}, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.values[0] + std::string(" ") + c.values[1] + " " + c.values[2]);
+        for (int step = 0; step < 3; ++step)
+            Type(threshold(step), c.values[step]);
+        Type(card->GetDlgItem(CFraisPortView::kLabel), "Paliers");
+        if (c.refusedStep < 0) {
+            EXPECT_EQ(Save(*card), "");
+            EXPECT_FALSE(card->IsModified());
+        } else {
+            EXPECT_EQ(Save(*card, {{IDOK, "doit \xEAtre sup\xE9rieure"}}), "");
+            EXPECT_TRUE(card->IsModified());
+            EXPECT_TRUE(threshold(c.refusedStep)->GetWidget()->hasFocus());
+        }
+    }
+    GDataTable costs(int(tx::rec::FraisPort::kTable));
+    ASSERT_GE(costs.GetEqual(0, "PAL\0\0\0", 7), 0);
+    const tx::rec::FraisPort stored(costs.GetBuffer());
+    EXPECT_EQ(stored.Mode(), 1) << "a scale on the amount, fixed costs";
+    EXPECT_DOUBLE_EQ(stored.Seuil(1), 10);
+    card->GetParentFrame()->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+
+    // The next card's "Paliers" takes the amount, chosen last; the VAT follows its box.
+    CFraisPortView* next = NewCard<CFraisPortView>(5589, tx::rec::FraisPort::kTable);
+    ASSERT_NE(next, nullptr);
+    card = next;
+    Type(card->GetDlgItem(CFraisPortView::kCode), "PCT");
+    Click(card->GetDlgItem(CFraisPortView::kScale));
+    EXPECT_TRUE(checked(CFraisPortView::kScaleOnAmount));
+    Click(card->GetDlgItem(CFraisPortView::kPercentageCost));
+    const bool subject = tx::rec::FraisPort(card->GetRecordBuffer()).SoumisTVA() != 0;
+    Click(card->GetDlgItem(CFraisPortView::kSubjectToVat));
+    EXPECT_EQ(enabled(CFraisPortView::kVatRate), !subject);
+    EXPECT_EQ(enabled(CFraisPortView::kOverseasVat), !subject);
+    EXPECT_EQ(Save(*card), "");
+    ASSERT_GE(costs.GetEqual(0, "PCT\0\0\0", 7), 0);
+    EXPECT_EQ(tx::rec::FraisPort(costs.GetBuffer()).Mode(), 4);
+    EXPECT_EQ(tx::rec::FraisPort(costs.GetBuffer()).SoumisTVA() != 0, !subject);
 }
 
 } // namespace
