@@ -1,7 +1,12 @@
 // The record cards of the gallery, each on a new record: the bank, supplier and item-family
 // cards with each of their pages (the family's statistics page among them), then the
-// collection, address, deal, delivery-terms, levy-scale, customer and supplier family cards, and
-// the master-item, combination-tree and range-value cards, and the reference tables' cards.
+// collection, address, deal, delivery-terms, levy-scale, customer and supplier family cards, the
+// master-item, combination-tree and range-value cards, the reference tables' cards, and the
+// currency, shipping-cost, standard-text, recycling-levy and furniture-levy-code cards.
+#include "cards/commerce/CDevisesView.h"
+#include "cards/commerce/CEcoMobilierView.h"
+#include "cards/commerce/CFraisPortView.h"
+#include "cards/commerce/TextCards.h"
 #include "cards/items/CArbreView.h"
 #include "cards/items/CArtMasterView.h"
 #include "cards/items/CCollectionView.h"
@@ -22,11 +27,16 @@
 #include "dictionary/rec/BaremeEcoMobilier.h"
 #include "dictionary/rec/Collection.h"
 #include "dictionary/rec/CondLiv.h"
+#include "dictionary/rec/DEEE.h"
+#include "dictionary/rec/Devises.h"
+#include "dictionary/rec/EcoMobilier.h"
 #include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/Famille.h"
 #include "dictionary/rec/FamilleFourn.h"
 #include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/FraisPort.h"
 #include "dictionary/rec/Gamme1.h"
+#include "dictionary/rec/Textes.h"
 #include "platform/ui/WinApp.h"
 #include "windows/frames/CFichiersDoc.h"
 #include "windows/frames/CFichiersDocTemplate.h"
@@ -84,6 +94,14 @@ void ReferenceCardWindows(void (*save)(CWnd&, const char*, QSize), CWnd& main,
         {tx::rec::ArbreRepartition::kTable, RUNTIME_CLASS(CArbreView), "card-combination-tree",
          QSize(600, 480)},
         {tx::rec::Gamme1::kTable, RUNTIME_CLASS(CGammeView), "card-range-value", QSize(560, 220)},
+        {tx::rec::Devises::kTable, RUNTIME_CLASS(CDevisesView), "card-currency", QSize(700, 560)},
+        {tx::rec::FraisPort::kTable, RUNTIME_CLASS(CFraisPortView), "card-shipping-cost",
+         QSize(820, 640)},
+        {tx::rec::Textes::kTable, RUNTIME_CLASS(CTextesStdView), "card-standard-text",
+         QSize(760, 480)},
+        {tx::rec::DEEE::kTable, RUNTIME_CLASS(CDEEEView), "card-recycling-levy", QSize(720, 440)},
+        {tx::rec::EcoMobilier::kTable, RUNTIME_CLASS(CEcoMobilierView), "card-furniture-levy-code",
+         QSize(700, 220)},
     };
     for (const auto& card : cards) {
         if (open(card.table, card.cardClass))

@@ -1,14 +1,12 @@
 #include "cards/generic/NamedCards.h"
 #include "dictionary/rec/ArtMaster.h"
 #include "dictionary/rec/Article.h"
-#include "dictionary/rec/Devises.h"
 #include "dictionary/rec/Famille.h"
 #include "dictionary/rec/Representant.h"
 
 #include <map>
 
 IMPLEMENT_DYNCREATE(CRepresentantView, tx::cards::CDicoCardView)
-IMPLEMENT_DYNCREATE(CDevisesView, tx::cards::CDicoCardView)
 
 namespace tx::cards {
 
@@ -37,8 +35,6 @@ const CRuntimeClass* CardClassOf(uint32_t table) {
         return RUNTIME_CLASS(CRepresentantView);
     case tx::rec::Famille::kTable:
         return RUNTIME_CLASS(CFamilleView);
-    case tx::rec::Devises::kTable:
-        return RUNTIME_CLASS(CDevisesView);
     default:
         return nullptr;
     }

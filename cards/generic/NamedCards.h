@@ -15,7 +15,6 @@
         DECLARE_DYNCREATE(name)                                                                    \
     };
 TX_NAMED_CARD(CRepresentantView)
-TX_NAMED_CARD(CDevisesView)
 #undef TX_NAMED_CARD
 
 namespace tx::cards {

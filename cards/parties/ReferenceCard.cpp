@@ -117,11 +117,13 @@ const DDico& ReferenceCard::Dico() const {
     return *static_cast<const DRubricTable*>(GetTable()->GetRubric())->GetDico();
 }
 
-bool ReferenceCard::Adopt(std::unique_ptr<CWnd> control, CWnd& parent, UINT id, uint32_t variable) {
+bool ReferenceCard::Adopt(std::unique_ptr<CWnd> control, CWnd& parent, UINT id, uint32_t variable,
+                          int element) {
     auto* bound = dynamic_cast<EControl*>(control.get());
     const bool keepText = dynamic_cast<EButton*>(control.get()) != nullptr;
     tx::windows::CreateInPlaceOf(*control, parent, id, keepText);
-    if (!bound || !control->IsWindow() || !bound->BindVariable(Dico(), variable, GetRecordBuffer()))
+    if (!bound || !control->IsWindow() ||
+        !bound->BindVariable(Dico(), variable, GetRecordBuffer(), element))
         return false;
     if (auto* edit = dynamic_cast<EEdit*>(control.get())) {
         edit->InitControl();

@@ -74,11 +74,13 @@ protected:
     ReferenceCard(UINT templateId, UINT codeId, int right, uint32_t codeOffset = 0);
 
     // An edit (or another bound control) in place of control `id` of `parent`, bound to
-    // `variable` of the card's record; nullptr when it cannot be made.
-    template <class Control = PageEdit> Control* Bind(CWnd& parent, UINT id, uint32_t variable) {
+    // `variable` (its `element` for an array) of the card's record; nullptr when it cannot be
+    // made.
+    template <class Control = PageEdit>
+    Control* Bind(CWnd& parent, UINT id, uint32_t variable, int element = 0) {
         auto control = std::make_unique<Control>();
         Control* made = control.get();
-        return Adopt(std::move(control), parent, id, variable) ? made : nullptr;
+        return Adopt(std::move(control), parent, id, variable, element) ? made : nullptr;
     }
     const DDico& Dico() const;
     // An empty code is refused: the focus goes to it and the user is told.
@@ -96,7 +98,8 @@ protected:
     CWnd* m_code = nullptr;
 
 private:
-    bool Adopt(std::unique_ptr<CWnd> control, CWnd& parent, UINT id, uint32_t variable);
+    bool Adopt(std::unique_ptr<CWnd> control, CWnd& parent, UINT id, uint32_t variable,
+               int element);
 
     int m_right;
     bool m_rightTold = false;

@@ -1,5 +1,9 @@
 #include "shell/app/ProgramReferenceCards.h"
 
+#include "cards/commerce/CDevisesView.h"
+#include "cards/commerce/CEcoMobilierView.h"
+#include "cards/commerce/CFraisPortView.h"
+#include "cards/commerce/TextCards.h"
 #include "cards/generic/NamedCards.h"
 #include "cards/items/CArbreView.h"
 #include "cards/items/CCollectionView.h"
@@ -17,12 +21,17 @@
 #include "dictionary/rec/BaremeEcoMobilier.h"
 #include "dictionary/rec/Collection.h"
 #include "dictionary/rec/CondLiv.h"
+#include "dictionary/rec/DEEE.h"
+#include "dictionary/rec/Devises.h"
+#include "dictionary/rec/EcoMobilier.h"
 #include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/FamilleFourn.h"
+#include "dictionary/rec/FraisPort.h"
 #include "dictionary/rec/Gamme1.h"
 #include "dictionary/rec/Gamme2.h"
 #include "dictionary/rec/Gamme3.h"
 #include "dictionary/rec/GrilleTarifs.h"
+#include "dictionary/rec/Textes.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 
 namespace tx::shell {
@@ -45,6 +54,11 @@ void RegisterReferenceCards(CDocTemplate& masterFiles, const tx::cards::CardRegi
         {tx::rec::Gamme1::kTable, RUNTIME_CLASS(CGammeView)},
         {tx::rec::Gamme2::kTable, RUNTIME_CLASS(CGammeView)},
         {tx::rec::Gamme3::kTable, RUNTIME_CLASS(CGammeView)},
+        {tx::rec::Devises::kTable, RUNTIME_CLASS(CDevisesView)},
+        {tx::rec::FraisPort::kTable, RUNTIME_CLASS(CFraisPortView)},
+        {tx::rec::Textes::kTable, RUNTIME_CLASS(CTextesStdView)},
+        {tx::rec::DEEE::kTable, RUNTIME_CLASS(CDEEEView)},
+        {tx::rec::EcoMobilier::kTable, RUNTIME_CLASS(CEcoMobilierView)},
     };
     for (auto [table, cardClass] : cards) {
         tx::cards::SetCardClass(table, cardClass);
