@@ -2,7 +2,6 @@
 
 #include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
-#include "dictionary/rec/FamCli.h"
 #include "doclists/periodic/FacturationPeriodique.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "print/framework/PrintDefaultPage.h"
@@ -17,7 +16,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -34,22 +32,15 @@ using tx::rec::FPeriode;
 constexpr const char* kReportName = "FactPeriodGenerer";
 // The sales journal's "Général" page: the period, the filter, the model and the order.
 constexpr UINT kPeriodPage = 4311;
-// The pending invoice's variables an order may begin with.
-constexpr uint32_t kByFamily = 52681, kByDate = 52683;
 
 // Sections of the "FactPeriodGenerer" models.
 enum ListeFactSection {
     kCustomerHeader = 0,
-    kFamilyHeader = 1,
     kModelHeader = 2,
     kInvoice = 3,
     kModelFooter = 4,
     kCustomerFooter = 5,
-    kFamilyFooter = 6,
-    kDateFooter = 7,
 };
-
-enum class Grouping { Customer, Family, Date };
 
 using Record = std::vector<unsigned char>;
 
@@ -61,7 +52,6 @@ public:
     }
     EDate Start, End;
     std::string CustomerFrom, CustomerTo, Family;
-    Grouping By = Grouping::Customer;
     // The invoices the simulation gave, in the order printed.
     std::vector<Record> Invoices;
 };
@@ -113,13 +103,10 @@ void Simulate(SPrintFactPeriodique& job) {
         if (pending.Rec().Selection() != 0)
             job.Invoices.emplace_back(pending.GetBuffer(),
                                       pending.GetBuffer() + FPeriode::kBufferLength);
-    const auto order = [&job](const Record& r) {
+    // By customer, then by date.
+    const auto order = [](const Record& r) {
         const FPeriode p(const_cast<unsigned char*>(r.data()));
-        const std::string date = DateKey(p.DateFacture());
-        const std::string lead = job.By == Grouping::Family ? Trimmed(p.CodeFamille())
-                                 : job.By == Grouping::Date ? date
-                                                            : std::string();
-        return std::make_tuple(lead, Trimmed(p.CodeClient()), date);
+        return std::make_tuple(Trimmed(p.CodeClient()), DateKey(p.DateFacture()));
     };
     std::stable_sort(job.Invoices.begin(), job.Invoices.end(),
                      [&](const Record& a, const Record& b) { return order(a) < order(b); });
@@ -144,13 +131,6 @@ public:
             m_job->CustomerFrom = Trimmed(range.codeFrom.c_str());
             m_job->CustomerTo = Trimmed(range.codeTo.c_str());
         }
-        const CPrintDefaultPage* general = FirstPage();
-        const CTriVariableComboPrint* orders =
-            general != nullptr ? general->GetSortVariableCombo() : nullptr;
-        const uint32_t variable = orders != nullptr ? orders->GetSortVariable() : 0;
-        m_job->By = variable == kByFamily ? Grouping::Family
-                    : variable == kByDate ? Grouping::Date
-                                          : Grouping::Customer;
         Simulate(*m_job);
         return true;
     }
@@ -171,8 +151,8 @@ private:
     COptionClient m_customers;
 };
 
-// The play of the invoices: a header and a footer with its total around each customer, family
-// or date, and around each run of invoices of one model (identical but for their dates).
+// The play of the invoices: a header and a footer with its total around each customer, and
+// around each run of invoices of one model (identical but for their dates).
 class ListeFactPlay {
 public:
     ListeFactPlay(tx::report::SReport* context, SPrintFactPeriodique& job)
@@ -181,10 +161,8 @@ public:
     uint32_t Run() {
         AddRecordToReport(&m_job, nullptr);
         AddInfosToReport(&m_job);
-        for (EDataTable* table :
-             {static_cast<EDataTable*>(&m_customers), static_cast<EDataTable*>(&m_families)})
-            tx::report::AddRubricToReport(table->GetRubric()->GetName(), table->GetBuffer(),
-                                          m_job.ActivePrint());
+        tx::report::AddRubricToReport(m_customers.GetRubric()->GetName(), m_customers.GetBuffer(),
+                                      m_job.ActivePrint());
         tx::report::AddRubricToReport(m_pending.GetRubric()->GetName(), m_record.data(),
                                       m_job.ActivePrint());
         for (const Record& invoice : m_job.Invoices) {
@@ -201,17 +179,8 @@ public:
     }
 
 private:
-    static std::string GroupOf(const Record& r, Grouping by) {
-        const FPeriode p(const_cast<unsigned char*>(r.data()));
-        switch (by) {
-        case Grouping::Family:
-            return std::string(p.CodeFamille());
-        case Grouping::Date:
-            return std::string(
-                reinterpret_cast<const char*>(r.data()) + FPeriode::kDateFactureOffset, 4);
-        default:
-            return std::string(p.CodeClient());
-        }
+    static std::string CustomerOf(const Record& r) {
+        return std::string(FPeriode(const_cast<unsigned char*>(r.data())).CodeClient());
     }
     // Two invoices of one model run: the same record but for the date.
     static bool SameModel(const Record& a, const Record& b) {
@@ -226,13 +195,6 @@ private:
             tx::parties::CodeKey(FPeriode(const_cast<unsigned char*>(r.data())).CodeClient());
         return m_customers.GetEqual(0, key.data(), int(key.size())) >= 0;
     }
-    void ReadFamily(const Record& r) {
-        std::string key(FPeriode(const_cast<unsigned char*>(r.data())).CodeFamille());
-        key.resize(tx::rec::FamCli::kCodeFamWidth, '\0');
-        if (m_families.GetEqual(0, key.data(), int(key.size())) < 0)
-            m_families.InitBuffer();
-    }
-
     bool Section(int section) { return (m_played = m_report.PlayRecord(section)) != 0; }
 
     // The finished group's values and its total shown while its footer plays.
@@ -245,16 +207,11 @@ private:
         return ok;
     }
     bool CloseModel() { return Footer(kModelFooter, m_lastModel, m_modelTotal); }
-    bool CloseGroup() {
-        const int footer = m_job.By == Grouping::Family ? kFamilyFooter
-                           : m_job.By == Grouping::Date ? kDateFooter
-                                                        : kCustomerFooter;
-        return Footer(footer, m_lastGroup, m_groupTotal);
-    }
+    bool CloseGroup() { return Footer(kCustomerFooter, m_lastGroup, m_groupTotal); }
 
     bool Play(const Record& invoice) {
         const bool first = m_played == 0;
-        const bool newGroup = first || GroupOf(invoice, m_job.By) != GroupOf(m_lastGroup, m_job.By);
+        const bool newGroup = first || CustomerOf(invoice) != CustomerOf(m_lastGroup);
         const bool newModel = newGroup || !SameModel(invoice, m_lastModel);
         if (!first && newModel && !CloseModel())
             return false;
@@ -263,10 +220,7 @@ private:
         m_record = invoice;
         if (newGroup) {
             m_groupTotal = 0;
-            if (m_job.By == Grouping::Family)
-                ReadFamily(invoice);
-            if (m_job.By != Grouping::Date &&
-                !Section(m_job.By == Grouping::Family ? kFamilyHeader : kCustomerHeader))
+            if (!Section(kCustomerHeader))
                 return false;
         }
         if (newModel) {
@@ -285,7 +239,6 @@ private:
     TReportTarlen m_report;
     CFPeriodeTemp m_pending; // for its rubric
     GDataTable m_customers{int(tx::rec::Client::kTable)};
-    GDataTable m_families{int(tx::rec::FamCli::kTable)};
     Record m_record; // the buffer the report reads the pending invoice from
     Record m_lastModel, m_lastGroup;
     double m_modelTotal = 0, m_groupTotal = 0;

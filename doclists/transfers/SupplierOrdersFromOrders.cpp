@@ -217,8 +217,6 @@ bool SupplierOrdersFromOrders::BeginSupplierOrder(const std::string& supplier,
     m_order.InitBuffer();
     tx::rec::Piece header = m_order.Rec();
     header.SetTypePiece(kCommandeFournisseur);
-    // The dossier's options of the purchase documents (amounts kept out of the net to pay).
-    m_order.InitOptionsEco();
     header.SetPrefixe(std::string(number.prefixe, strnlen(number.prefixe, 4)).c_str());
     header.SetNumero(number.numero);
     header.SetDatePiece(m_date);

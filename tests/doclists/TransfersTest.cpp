@@ -392,11 +392,12 @@ TEST_F(TransfersTest, TheUserNumbersTheOneDocumentGenerated) {
                       TypeNumber(dialog, "CC 5");
                       DatedOk(dialog);
                       dialog.OnOK();
-                      EXPECT_EQ(m_boxes.shown, (std::vector<std::string>{
-                                                   "Le Numéro de piè"
-                                                   "ce : Commande Client N° CC 5 existe déjà,\n"
-                                                   "Voulez-vous affecter le prochain n° de piè"
-                                                   "ce ?"}));
+                      EXPECT_EQ(m_boxes.shown,
+                                (std::vector<std::string>{
+                                    "Le Num\xE9ro de pi\xE8"
+                                    "ce : Commande Client N\xB0 CC  5 existe d\xE9j\xE0,\n"
+                                    "Voulez-vous affecter le prochain n\xB0 de pi\xE8"
+                                    "ce ?"}));
                       EXPECT_EQ(dialog.GetModalResult(), -1) << "No keeps the dialog open";
                       TypeNumber(dialog, "CC 40");
                       return IDOK;
