@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 
 using namespace tx::documents;
@@ -25,11 +26,14 @@ bool LitClient(GDataTable& customers, std::string_view code) {
            !tx::rec::Client(customers.GetBuffer()).CompteBloque();
 }
 
-// The pending invoice of `periodic`'s next date, with its key filled; false when it exists.
+// The pending invoice of `periodic`'s next date, into `pending`'s buffer; false when `pending`
+// holds it already.
 bool NouvelleFacture(CFPeriode& pending, const tx::rec::FactPeriode& periodic,
                      const GDataTable& customers) {
     pending.InitBuffer();
-    tx::rec::FPeriode p = pending.Rec();
+    std::vector<unsigned char> record(pending.GetBuffer(),
+                                      pending.GetBuffer() + pending.GetSizeBuffer());
+    tx::rec::FPeriode p(record.data());
     p.SetCodeClient(periodic.CodeTiers());
     p.SetDateFacture(periodic.DateSuivante());
     p.SetTypePiece(periodic.TypePiece());
@@ -38,27 +42,75 @@ bool NouvelleFacture(CFPeriode& pending, const tx::rec::FactPeriode& periodic,
     // Key 0: customer, date, then the model document.
     using tx::rec::FPeriode;
     unsigned char key[24];
-    const unsigned char* record = pending.GetBuffer();
-    std::memcpy(key, record, FPeriode::kCodeClientWidth);
-    std::memcpy(key + FPeriode::kCodeClientWidth, record + FPeriode::kDateFactureOffset,
+    std::memcpy(key, record.data(), FPeriode::kCodeClientWidth);
+    std::memcpy(key + FPeriode::kCodeClientWidth, record.data() + FPeriode::kDateFactureOffset,
                 sizeof key - FPeriode::kCodeClientWidth);
-    if (CFPeriode().GetEqual(0, key, int(sizeof key)) >= 0)
+    if (pending.GetEqual(0, key, int(sizeof key)) >= 0)
         return false;
     p.SetCodeFamille(tx::rec::Client(customers.GetBuffer()).CodeFamille());
     p.SetSelection(1);
     p.SetSource(periodic.bRecupPiece() ? 1 : 0);
     p.SetMajPrix(periodic.MajPrix() ? 1 : 0);
     p.SetPromotions(periodic.Promotions() ? 1 : 0);
+    std::memcpy(pending.GetBuffer(), record.data(), record.size());
     return true;
+}
+
+// The customer periodic invoices, of the customers of `range` when it is bounded.
+void RestreintClients(CFactPeriode& periodics, const CustomerRange& range) {
+    periodics.SetCurKey(1);
+    if (range.upper.empty()) {
+        const uint8_t kind = kTiersClient;
+        periodics.SetKeyRange(1, &kind, 1, nullptr, 0);
+        return;
+    }
+    // The holder kind, then the code as the key holds it.
+    const auto bound = [](std::string_view code) {
+        std::string key(1, char(kTiersClient));
+        const auto text = tx::parties::CodeKey(code);
+        key.append(text.data(), text.size());
+        return key;
+    };
+    const std::string lower = bound(range.lower), upper = bound(range.upper);
+    periodics.SetKeyRange(1, lower.data(), int(lower.size()), upper.data(), int(upper.size()));
+}
+
+sPieceKey CleModele(const tx::rec::FPeriode& p) {
+    sPieceKey key;
+    key.type = int8_t(p.TypePiece());
+    key.SetPrefixe(std::string(p.Prefixe()).c_str());
+    key.numero = p.Numero();
+    return key;
+}
+
+// The invoice of the pending invoice `p` built from `model` into `invoice` and written, or on
+// trial computed and rolled back; its position, or -1.
+int32_t CreeFacture(CPiece& model, CPiece& invoice, const tx::rec::FPeriode& p, bool trial) {
+    model.PrepareTransfert(invoice, kFacture);
+    tx::rec::Piece header = invoice.Rec();
+    header.SetDatePiece(EDate(p.DateFacture()));
+    header.SetCodeTiers(p.CodeClient());
+    sTransfert how;
+    how.kind = kFacture;
+    how.copie = true;
+    how.essai = trial;
+    // Data from the customer card unless the model's are asked for.
+    how.rechargerTiers = p.Source() == 0;
+    how.depotTiers = p.Source() == 0;
+    how.datesCible = true;
+    how.delaiFournisseur = true;
+    how.copierTextes = true;
+    how.repriser = p.MajPrix() != 0;
+    how.promotions = p.Promotions() != 0;
+    return model.TransferePiece(invoice, how);
 }
 
 } // namespace
 
-int PreparerFactures(CFPeriode& pending, const EDate& limit) {
+int PreparerFactures(CFPeriode& pending, const EDate& limit, const CustomerRange& range,
+                     bool simulate) {
     CFactPeriode periodics, writer;
-    const uint8_t kind = kTiersClient;
-    periodics.SetCurKey(1);
-    periodics.SetKeyRange(1, &kind, 1, nullptr, 0);
+    RestreintClients(periodics, range);
     GDataTable customers(int(tx::rec::Client::kTable));
     std::vector<int32_t> positions;
     for (int32_t pos = periodics.GetFirst(); pos >= 0; pos = periodics.GetNext())
@@ -78,7 +130,7 @@ int PreparerFactures(CFPeriode& pending, const EDate& limit) {
             // Advanced as soon as its invoice is pending, then written back whole.
             periodics.Rec().SetDateFactPeriodique(periodic.DateSuivante());
             const bool more = periodics.CalcDateSuivante(false);
-            if (writer.RePos(pos) >= 0) {
+            if (!simulate && writer.RePos(pos) >= 0) {
                 std::memcpy(writer.GetBuffer(), periodics.GetBuffer(),
                             tx::rec::FactPeriode::kStoredLength);
                 writer.GDataTable::Update(pos);
@@ -114,35 +166,38 @@ std::vector<int32_t> GenererFactures(CFPeriode& pending) {
         if (pending.RePos(pos) < 0 || !FactureAGenererValide(pending))
             continue;
         const tx::rec::FPeriode p = pending.Rec();
-        sPieceKey key;
-        key.type = int8_t(p.TypePiece());
-        key.SetPrefixe(std::string(p.Prefixe()).c_str());
-        key.numero = p.Numero();
-        if (model.GetEqualPiece(key) < 0)
+        if (model.GetEqualPiece(CleModele(p)) < 0)
             continue;
-        model.PrepareTransfert(invoice, kFacture);
-        tx::rec::Piece header = invoice.Rec();
-        header.SetDatePiece(date);
-        header.SetCodeTiers(p.CodeClient());
-        sTransfert how;
-        how.kind = kFacture;
-        how.copie = true;
-        // Data from the customer card unless the model's are asked for.
-        how.rechargerTiers = p.Source() == 0;
-        how.depotTiers = p.Source() == 0;
-        how.datesCible = true;
-        how.delaiFournisseur = true;
-        how.copierTextes = true;
-        how.repriser = p.MajPrix() != 0;
-        how.promotions = p.Promotions() != 0;
         // The invoice and the removal of its pending invoice go together.
         TableTransaction transaction(pending);
-        const int32_t made = transaction.Started() ? model.TransferePiece(invoice, how) : -1;
+        const int32_t made = transaction.Started() ? CreeFacture(model, invoice, p, false) : -1;
         const bool ok = made >= 0 && pending.RePos(pos) >= 0 && pending.DeleteOne(pos);
         if (transaction.Finish(ok))
             created.push_back(made);
     }
     return created;
+}
+
+void SimulerFactures(CFPeriode& pending) {
+    std::map<std::string, double> amounts; // by model document
+    GDataTable customers(int(tx::rec::Client::kTable));
+    CPiece model, invoice;
+    for (int32_t pos = pending.GetFirst(); pos >= 0; pos = pending.GetNext()) {
+        const tx::rec::FPeriode p = pending.Rec();
+        if (p.Selection() == 0 || !LitClient(customers, p.CodeClient()))
+            continue;
+        const sPieceKey key = CleModele(p);
+        const std::string cache(reinterpret_cast<const char*>(&key), sizeof key);
+        auto known = amounts.find(cache);
+        if (known == amounts.end()) {
+            if (model.GetEqualPiece(key) < 0)
+                continue;
+            CreeFacture(model, invoice, p, true);
+            known = amounts.emplace(cache, invoice.Rec().NetFinancierHT()).first;
+        }
+        pending.Rec().SetMontant(known->second);
+        pending.GDataTable::Update(pos);
+    }
 }
 
 } // namespace tx::doclists

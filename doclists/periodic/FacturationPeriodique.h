@@ -7,20 +7,32 @@
 #include "platform/engine/EDate.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class CFPeriode;
 
 namespace tx::doclists {
 
+// The customers whose periodic invoices are prepared: every one unless `upper` is given.
+struct CustomerRange {
+    std::string lower, upper;
+};
+
 // Expands every customer periodic invoice due by `limit` into pending invoices of `pending`;
 // a pending invoice already there is not made twice (its periodic invoice is then left as it
-// is). -1 when an insertion failed, which ends the preparation.
-int PreparerFactures(CFPeriode& pending, const EDate& limit);
+// is). Simulated, the periodic invoices are advanced in memory only: the dossier keeps them as
+// they were. -1 when an insertion failed, which ends the preparation.
+int PreparerFactures(CFPeriode& pending, const EDate& limit, const CustomerRange& range = {},
+                     bool simulate = false);
 // Whether a pending invoice's customer exists and is not put to sleep, and its model exists.
 bool FactureAGenererValide(const CFPeriode& pending);
 // Generates the selected pending invoices of `pending`, in date order; the positions of the
 // invoices written.
 std::vector<int32_t> GenererFactures(CFPeriode& pending);
+// The amount (net before tax) of the invoice each selected pending invoice of `pending` would
+// give, into the pending invoice; nothing else is written, no number taken. A model shared by
+// several pending invoices is computed once.
+void SimulerFactures(CFPeriode& pending);
 
 } // namespace tx::doclists

@@ -5,6 +5,7 @@
 #include "dictionary/rec/FamCli.h"
 #include "doclists/lists/DocListView.h"
 #include "doclists/periodic/FrequencePages.h"
+#include "doclists/periodic/ListeFactPeriodique.h"
 #include "doclists/periodic/PeriodicControls.h"
 #include "entry/EntryHost.h"
 #include "lists/grid/GridProperty.h"
@@ -53,6 +54,7 @@ ON_COMMAND(ID_CARD_DELETE, OnSupprimerLigne)
 ON_COMMAND(CFacturesPeriodiquesView::kRestaurerTout, OnRestaurerTout)
 ON_COMMAND(CFacturesPeriodiquesView::kEnregistrerTout, OnEnregistrerTout)
 ON_COMMAND(CFacturesPeriodiquesView::kProprietes, OnProperties)
+ON_COMMAND(CFacturesPeriodiquesView::kListeAGenerer, OnListeAGenerer)
 ON_UPDATE_COMMAND_UI(CFacturesPeriodiquesView::kNouvelleLigne, OnUpdateNouvelleLigne)
 ON_UPDATE_COMMAND_UI(ID_CARD_NEW, OnUpdateNouvelleLigne)
 ON_UPDATE_COMMAND_UI(CFacturesPeriodiquesView::kEnregistrerLigne, OnUpdateEnregistrerLigne)
@@ -456,4 +458,11 @@ void CFacturesPeriodiquesView::OnDestroy() {
     if (m_grid.IsWindow())
         m_gridSettings.SaveColumns(m_grid);
     CFichiersView::OnDestroy();
+}
+
+void CFacturesPeriodiquesView::OnListeAGenerer() {
+    if (m_typeTiers == kTiersFamillePer)
+        tx::doclists::PrintListeFactPeriodique({}, m_codeTiers);
+    else
+        tx::doclists::PrintListeFactPeriodique(m_codeTiers);
 }

@@ -111,6 +111,8 @@ protected:
     void OnJoursAlerte();
     void OnEnregistrerLigneCmd() { EnregistreLigne(); }
     void OnProperties();
+    // The invoices periodic invoicing would generate for the holder.
+    void OnListeAGenerer();
     void OnUpdateNouvelleLigne(CCmdUI* pCmdUI);
     void OnUpdateEnregistrerLigne(CCmdUI* pCmdUI);
     void OnUpdateSupprimerLigne(CCmdUI* pCmdUI);

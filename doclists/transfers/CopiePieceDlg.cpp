@@ -50,11 +50,13 @@ BOOL CCopiePieceDlg::OnInitDialog() {
     }
     if (kind == kFactureAcompte)
         ShowItem(kTextes, false);
+    ProposeNumber(kind);
     return TRUE;
 }
 
 void CCopiePieceDlg::OnOK() {
-    if (UpdateData(TRUE) && TakeInput() && ConfirmInventoryDate())
+    if (UpdateData(TRUE) && TakeInput() && ConfirmInventoryDate() &&
+        TakeTypedNumber(Working().Rec().TypePiece()))
         EndDialog(IDOK);
 }
 

@@ -59,8 +59,12 @@ std::string NoteIfAny(const std::string& note) {
 } // namespace
 
 SupplierOrdersFromOrders::SupplierOrdersFromOrders(const SupplierOrderOptions& options,
-                                                   const EDate& date)
-    : m_options(options), m_date(date) {}
+                                                   const EDate& date,
+                                                   const sNumeroPiece* firstNumber)
+    : m_options(options), m_date(date) {
+    if (firstNumber != nullptr)
+        m_firstNumber = *firstNumber;
+}
 
 SupplierOrdersFromOrders::~SupplierOrdersFromOrders() = default;
 
@@ -200,11 +204,16 @@ bool SupplierOrdersFromOrders::BeginSupplierOrder(const std::string& supplier,
     const auto key = tx::parties::CodeKey(supplier);
     if (suppliers.GetEqual(0, key.data(), tx::parties::kCodeWidth) < 0)
         return false;
-    CSociete company;
     sNumeroPiece number;
-    if (company.ReadSociete() < 0 ||
-        !company.GetNextNumPiece(nullptr, kCommandeFournisseur, &number, true))
-        return false;
+    if (m_firstNumber) {
+        number = *m_firstNumber;
+        m_firstNumber.reset();
+    } else {
+        CSociete company;
+        if (company.ReadSociete() < 0 ||
+            !company.GetNextNumPiece(nullptr, kCommandeFournisseur, &number, true))
+            return false;
+    }
     m_order.InitBuffer();
     tx::rec::Piece header = m_order.Rec();
     header.SetTypePiece(kCommandeFournisseur);

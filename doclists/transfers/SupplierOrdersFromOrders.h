@@ -8,6 +8,7 @@
 #include "platform/engine/EDate.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,10 @@ struct SupplierOrderOptions {
 
 class SupplierOrdersFromOrders {
 public:
-    // `date`: the date of the supplier orders written.
-    SupplierOrdersFromOrders(const SupplierOrderOptions& options, const EDate& date);
+    // `date`: the date of the supplier orders written; `firstNumber`, when given, the number
+    // the user chose for the first one (the others take their counter's next numbers).
+    SupplierOrdersFromOrders(const SupplierOrderOptions& options, const EDate& date,
+                             const sNumeroPiece* firstNumber = nullptr);
     ~SupplierOrdersFromOrders();
 
     // Gathers the items of the customer order in `order`'s buffer; not grouped, writes them.
@@ -72,6 +75,7 @@ private:
     std::vector<int32_t> m_generated;
     CPiece m_order; // the supplier order being built
     int m_linesWritten = 0;
+    std::optional<sNumeroPiece> m_firstNumber;
 };
 
 } // namespace tx::doclists

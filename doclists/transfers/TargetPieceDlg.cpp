@@ -5,17 +5,25 @@
 #include "entry/EntryHost.h"
 #include "platform/ui/DataExchange.h"
 #include "resources/StringIds.h"
+#include "tables/company/CSociete.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/reference/CDepot.h"
+#include "windows/InPlaceControl.h"
 
+#include <cstring>
 #include <string>
 
 IMPLEMENT_DYNAMIC(CTargetPieceDlg, GDialog)
 
+BEGIN_MESSAGE_MAP(CTargetPieceDlg, GDialog)
+ON_BN_CLICKED(CTargetPieceDlg::kBoutonNumero, OnLastNumber)
+END_MESSAGE_MAP()
+
 namespace ids = tx::res::ids;
 using tx::doclists::Side;
+using namespace tx::documents;
 
 namespace {
 
@@ -27,6 +35,19 @@ bool TwoWarehousesOrMore() {
     for (int32_t pos = depots.GetFirst(); pos >= 0 && count < 2; pos = depots.GetNext())
         ++count;
     return count >= 2;
+}
+
+// Whether the dossier has the user number documents of `kind`: quotes, orders and delivery
+// notes on the sales side (invoices always take their counter's next number), every purchase
+// kind.
+bool NumberedByHand(int kind) {
+    CSociete company;
+    if (company.ReadSociete() < 0)
+        return false;
+    if (IsCoteFournisseur(kind))
+        return company.Rec().NumeroteAvantFourn() != 0;
+    return company.Rec().NumeroteAvantClient() != 0 &&
+           (kind == kDevis || kind == kCommandeClient || kind == kBonLivraison);
 }
 
 } // namespace
@@ -89,6 +110,9 @@ BOOL CTargetPieceDlg::OnInitDialog() {
     m_dateEdit.BindDate(&m_date);
     m_dateEdit.ValueInString();
     ShowItem(kDepotTiers, m_warehouses);
+    tx::windows::CreateInPlaceOf(m_numberEdit, *this, kNumero);
+    m_numberEdit.InitMask();
+    ShowItem(kNumero, false);
     return TRUE;
 }
 
@@ -135,4 +159,64 @@ void CTargetPieceDlg::EnableItem(UINT id, bool enable) {
 
 Chaine CTargetPieceDlg::KindName(int kind) {
     return tx::entry::KindTitle(kind);
+}
+
+void CTargetPieceDlg::ProposeNumber(int kind) {
+    m_numberKind = kind;
+    m_numberShown = m_readable && IsSingle() && NumberedByHand(kind);
+    if (m_numberShown) {
+        CSociete company;
+        m_typed = sNumeroPiece();
+        m_numberShown = company.GetNextNumPiece(this, kind, &m_typed, false);
+        m_numberEdit.SetPieceKey(&m_typed);
+    }
+    ShowItem(kBoutonNumero, m_numberShown);
+    ShowItem(kNumero, m_numberShown);
+}
+
+void CTargetPieceDlg::OnLastNumber() {
+    CPiece pieces;
+    pieces.SetReadLinks(false);
+    const int8_t kind = int8_t(m_numberKind);
+    pieces.SetCurKey(0);
+    pieces.SetKeyRange(0, &kind, 1, nullptr, 0);
+    if (pieces.GetLast() < 0)
+        return;
+    m_typed = sNumeroPiece();
+    pieces.CopyPrefixeNumero(&m_typed);
+    ++m_typed.numero;
+    m_numberEdit.SetPieceKey(&m_typed);
+}
+
+bool CTargetPieceDlg::TakeTypedNumber(int kind) {
+    if (!m_numberShown)
+        return true;
+    if (m_numberEdit.IsTextModified())
+        m_numberEdit.OnModifyValue();
+    CSociete company;
+    if (company.ReadSociete() < 0)
+        return false;
+    sPieceKey key;
+    key.type = int8_t(kind);
+    key.SetPrefixe(std::string_view(m_typed.prefixe, strnlen(m_typed.prefixe, 3)));
+    key.numero = m_typed.numero;
+    CPiece used;
+    used.SetReadLinks(false);
+    // A free number is the document's, and the kind's counter goes on from it.
+    if (key.numero > 0 && used.GetEqualPiece(key) < 0) {
+        std::memcpy(m_typed.prefixe, key.prefixe, sizeof m_typed.prefixe);
+        return company.SetCompteurPiece(kind, m_typed);
+    }
+    if (key.numero > 0) {
+        const Chaine question = Chaine().Format(
+            tx::core::ResourceText(ids::kNumeroPieceExiste).c_str(), used.GetTitre(false).c_str());
+        if (TaskMessageBox(this, question, kTaskYes | kTaskNo, nullptr, TaskIcon::Information, 0) !=
+            kResultYes)
+            return false;
+    }
+    // The next number of the counter, taken now.
+    if (!company.GetNextNumPiece(this, kind, &m_typed, true))
+        return false;
+    m_numberEdit.SetPieceKey(&m_typed);
+    return true;
 }

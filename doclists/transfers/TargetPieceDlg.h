@@ -2,13 +2,16 @@
 // generate, read from the first selected document), the date proposed (today, or the last
 // inventory date of the document's warehouse when later), the customer or supplier of a single
 // document, and the options kept per user under the side's subkey: "Copier Textes" and, in a
-// dossier of two warehouses or more, "Dépôt Tiers".
+// dossier of two warehouses or more, "Dépôt Tiers". When the dossier has the kind generated
+// numbered by hand and one document is generated, the user types its number: a number in use
+// is refused, or replaced by the next one when the user wants it.
 #pragma once
 
 #include "doclists/lists/ListCriteria.h"
 #include "documents/CPiece.h"
 #include "platform/os/RegKey.h"
 #include "windows/bound/EDateEdit.h"
+#include "windows/controls/MaskEdits.h"
 #include "windows/frames/GDialog.h"
 
 #include <string_view>
@@ -31,6 +34,8 @@ public:
         kFournisseur = 25546,
         kLabelFournisseur = 25373,
         kDepotTiers = 27579,
+        kBoutonNumero = 26309,
+        kNumero = 25450,
     };
     // The controls that differ between the dialogs.
     struct Controls {
@@ -48,6 +53,9 @@ public:
     bool IsCopyTexts() const { return m_copyTexts != 0; }
     bool IsPartyWarehouse() const { return m_warehouses && m_partyWarehouse != 0; }
     tx::doclists::Side GetSide() const { return m_side; }
+    // The number the user gave the one document generated (checked free, or the next one
+    // taken); null when the generation numbers it.
+    const sNumeroPiece* TypedNumber() const { return m_numberShown ? &m_typed : nullptr; }
 
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
@@ -71,6 +79,17 @@ protected:
     void EnableItem(UINT id, bool enable);
     // The singular name of a kind, for the captions.
     static Chaine KindName(int kind);
+    // The number field for a document of `kind`: shown with the kind's next number (not
+    // taken) when the dossier has that kind numbered by hand and one document is generated,
+    // hidden otherwise.
+    void ProposeNumber(int kind);
+    // The number typed for a document of `kind`, on OK: a free one becomes the kind's counter;
+    // one in use asks whether to take the next number instead, which an empty field takes at
+    // once. False when the dialog stays open.
+    bool TakeTypedNumber(int kind);
+    // The number after the last document of the kind shown in the field, with its prefix.
+    void OnLastNumber();
+    DECLARE_MESSAGE_MAP()
 
     ERegKey m_settings;
     bool m_readable = false; // the first selected document was read
@@ -86,4 +105,8 @@ private:
     CPiece m_working;
     EDateEdit m_dateEdit;
     EDate m_date;
+    EEditNoPiece m_numberEdit;
+    sNumeroPiece m_typed;
+    int m_numberKind = 0;
+    bool m_numberShown = false;
 };

@@ -9,6 +9,7 @@
 #include "tables/company/CSociete.h"
 #include "windows/controls/ProgressDialogs.h"
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,14 @@ public:
 private:
     CProgressClient m_window;
 };
+
+// The document to generate takes the number the user typed: the generation does not number it.
+void TakeNumber(CPiece& target, const sNumeroPiece* typed, sTransfert& how) {
+    if (typed == nullptr)
+        return;
+    std::memcpy(target.GetBuffer() + 1, typed, sizeof *typed);
+    how.numeroter = false;
+}
 
 // Quotes refused, or carried over into a document that still exists, are not transferred
 // again; false, with the reason, when no selected document is left.
@@ -88,7 +97,8 @@ bool MayTransfer(const CPiece& source, Side side, uint8_t listKind, uint8_t targ
 // (per order, or for all of them when grouped); the orders written are offered.
 std::vector<int32_t> GenerateSupplierOrders(CWnd* parent, const std::vector<int32_t>& selection,
                                             const CTransfertPieceDlg& dialog) {
-    SupplierOrdersFromOrders generation(dialog.SupplierOptions(), dialog.GetDate());
+    SupplierOrdersFromOrders generation(dialog.SupplierOptions(), dialog.GetDate(),
+                                        dialog.TypedNumber());
     {
         RunProgress progress(ids::kTransfertEnCours);
         CPiece order;
@@ -170,6 +180,7 @@ int TransferSelection(CWnd* parent, Side side, uint8_t listKind,
                 how.rechargerTiers =
                     options.rechargerTiers || header.CodeTiers() != source.Rec().CodeTiers();
                 how.progress = progress.Window();
+                TakeNumber(target, dialog->TypedNumber(), how);
                 const int32_t made = source.TransferePiece(target, how);
                 if (made >= 0)
                     generated.push_back(made);
@@ -227,6 +238,7 @@ int CopySelection(CWnd* parent, Side side, uint8_t listKind, const std::vector<i
         how.copierTextes = dialog->IsCopyTexts();
         how.depotTiers = dialog->IsPartyWarehouse();
         how.progress = progress.Window();
+        TakeNumber(target, dialog->TypedNumber(), how);
         if (source.TransferePiece(target, how) >= 0)
             ++copies;
         source.Unlock();

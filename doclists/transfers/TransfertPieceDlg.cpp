@@ -130,6 +130,7 @@ void CTransfertPieceDlg::SetTarget(uint8_t kind) {
     // Clearing the comment of the payments concerns those a later stage takes over.
     const int source = Working().Rec().TypePiece();
     ShowItem(kInitCommentaire, source != kFacture && kind >= source);
+    ProposeNumber(kind);
 }
 
 bool CTransfertPieceDlg::CheckParty() {
@@ -189,12 +190,15 @@ void CTransfertPieceDlg::OnOK() {
     if (!ConfirmInventoryDate())
         return;
     if (m_supplierOrder) {
-        if (AskSupplierOptions())
+        if (AskSupplierOptions() && TakeTypedNumber(kCommandeFournisseur))
             EndDialog(IDOK);
         return;
     }
     // A blocked customer or an incomplete supplier ends the transfer: nothing is generated.
-    EndDialog(CheckParty() ? IDOK : IDCANCEL);
+    if (!CheckParty())
+        EndDialog(IDCANCEL);
+    else if (TakeTypedNumber(m_target))
+        EndDialog(IDOK);
 }
 
 sTransfert CTransfertPieceDlg::Options() const {

@@ -253,6 +253,14 @@ void CBrowseViewTarlen::OnUpdatePeriodicInvoices(CCmdUI* pCmdUI) {
     EnableOpener(FindListPeriodic(m_tableId), pCmdUI);
 }
 
+void CBrowseViewTarlen::OnPeriodicPrint() {
+    OpenAtCurrent(FindListPeriodicPrint(m_tableId));
+}
+
+void CBrowseViewTarlen::OnUpdatePeriodicPrint(CCmdUI* pCmdUI) {
+    EnableOpener(FindListPeriodicPrint(m_tableId), pCmdUI);
+}
+
 void CBrowseViewTarlen::OnResetFile() {
     // Towns and postal codes, activity codes, recycling scales, customs codes.
     static const std::pair<uint32_t, UINT> kResets[] = {{tx::rec::Villes::kTable, 2371},

@@ -182,6 +182,11 @@ std::map<uint32_t, CBrowseView::CardOpener>& PeriodicWindows() {
     return windows;
 }
 
+std::map<uint32_t, CBrowseView::CardOpener>& PeriodicPrints() {
+    static std::map<uint32_t, CBrowseView::CardOpener> prints;
+    return prints;
+}
+
 std::map<uint32_t, CBrowseView::CardOpener>& ChartWindows() {
     static std::map<uint32_t, CBrowseView::CardOpener> windows;
     return windows;
@@ -364,6 +369,14 @@ void RegisterListPeriodic(uint32_t table, CBrowseView::CardOpener opener) {
 
 CBrowseView::CardOpener FindListPeriodic(uint32_t table) {
     return FindOpener(PeriodicWindows(), table);
+}
+
+void RegisterListPeriodicPrint(uint32_t table, CBrowseView::CardOpener opener) {
+    PeriodicPrints()[table] = std::move(opener);
+}
+
+CBrowseView::CardOpener FindListPeriodicPrint(uint32_t table) {
+    return FindOpener(PeriodicPrints(), table);
 }
 
 void RegisterListChart(uint32_t table, CBrowseView::CardOpener opener) {

@@ -96,6 +96,10 @@ CBrowseView::CardOpener FindListAppointment(uint32_t table);
 // 20260), as the periodic invoicing windows register it for their table.
 void RegisterListPeriodic(uint32_t table, CBrowseView::CardOpener opener);
 CBrowseView::CardOpener FindListPeriodic(uint32_t table);
+// The list of the invoices to generate for the current customer or customer family ("Liste des
+// factures à générer", 20600 and 20601).
+void RegisterListPeriodicPrint(uint32_t table, CBrowseView::CardOpener opener);
+CBrowseView::CardOpener FindListPeriodicPrint(uint32_t table);
 
 // The chart of a record's last twelve months ("&Graphiques", 6211), as the chart windows
 // register it for their table.

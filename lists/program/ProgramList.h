@@ -127,6 +127,9 @@ protected:
     // The periodic invoices of the current customer or customer family.
     void OnPeriodicInvoices();
     void OnUpdatePeriodicInvoices(CCmdUI* pCmdUI);
+    // The invoices periodic invoicing would generate for the current customer or family.
+    void OnPeriodicPrint();
+    void OnUpdatePeriodicPrint(CCmdUI* pCmdUI);
     void OnUpdateHistory(CCmdUI* pCmdUI);
     void OnChart();
     void OnUpdateChart(CCmdUI* pCmdUI);

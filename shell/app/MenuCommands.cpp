@@ -308,6 +308,7 @@ constexpr MenuCommand kCommands[] = {
     {6269, F::Waits, 0, false, ids::kWaitsDocumentTransfers},
     {20494, F::Waits, 0, false, ids::kWaitsDocumentTransfers},
     {20577, F::Waits, 0, false, ids::kWaitsDocumentTransfers},
+    {20586, F::Waits, 0, false, ids::kWaitsDocumentTransfers},
     {5755, F::Waits, 0, false, ids::kWaitsAccountingTransfer},
     {20502, F::Waits, 0, false, ids::kWaitsAccountingTransfer},
     {20820, F::Waits, 0, false, ids::kWaitsAccountingTransfer},

@@ -13,6 +13,7 @@
 #include "doclists/periodic/AlertesFacturation.h"
 #include "doclists/periodic/FacturationPeriodiqueDlg.h"
 #include "doclists/periodic/FacturesPeriodiquesView.h"
+#include "doclists/periodic/ListeFactPeriodique.h"
 #include "doclists/periodic/MajFactPeriodiqueWizard.h"
 #include "doclists/transfers/CommandesGlobalesDlg.h"
 #include "lists/program/ListTables.h"
@@ -32,6 +33,7 @@ enum : unsigned {
     kReceptionGlobale = 6269,
     kAlertesFacturation = 20494,
     kMajFactPeriodique = 20577,
+    kListeFactPeriodique = 20586,
 };
 
 // The global delivery and reception windows of the application's menu (the list of their
@@ -48,6 +50,10 @@ bool RunOrdersCommand(unsigned id) {
     }
     if (id == kMajFactPeriodique) {
         tx::doclists::RunMajFactPeriodique(TarlenApp()->GetMainWnd());
+        return true;
+    }
+    if (id == kListeFactPeriodique) {
+        tx::doclists::PrintListeFactPeriodique();
         return true;
     }
     if (id != kLivraisonGlobale && id != kReceptionGlobale)
@@ -112,6 +118,17 @@ void InstallProgramDocumentLists(CTarlenApp& app) {
         RegisterListPeriodic(table, [table](EDataTable&, int32_t pos) {
             OpenRecordView(table, pos, RUNTIME_CLASS(CFacturesPeriodiquesView));
         });
+    // The invoices to generate for the customer or the family (its code leads its record).
+    RegisterListPeriodicPrint(tx::rec::Client::kTable, [](EDataTable& customers, int32_t pos) {
+        if (customers.RePos(pos) >= 0)
+            tx::doclists::PrintListeFactPeriodique(
+                tx::rec::Client(customers.GetBuffer()).sCliCode());
+    });
+    RegisterListPeriodicPrint(tx::rec::FamCli::kTable, [](EDataTable& families, int32_t pos) {
+        if (families.RePos(pos) >= 0)
+            tx::doclists::PrintListeFactPeriodique({},
+                                                   tx::rec::FamCli(families.GetBuffer()).CodeFam());
+    });
 }
 
 // The first view of the list template's first document, when it is a document list.

@@ -15,6 +15,7 @@
 #include "shell/frame/MainFrame.h"
 #include "tables/company/CSociete.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
+#include "windows/controls/MaskEdits.h"
 #include "windows/frames/SearchMDIChildWnd.h"
 
 #include <QApplication>
@@ -170,6 +171,20 @@ protected:
         return state != UINT(-1) && (state & MF_GRAYED) == 0;
     }
     static bool Exists(const sPieceKey& key) { return CPiece().GetEqualPiece(key) >= 0; }
+    static sPieceKey Key(int kind, const char* prefix, int32_t number) {
+        sPieceKey key;
+        key.type = int8_t(kind);
+        key.SetPrefixe(prefix);
+        key.numero = number;
+        return key;
+    }
+    // A prefix and number ("CC 5") typed into a transfer or copy dialog's number field.
+    static void TypeNumber(CWnd& dialog, const char* number) {
+        auto* edit = dynamic_cast<EEditNoPiece*>(dialog.GetDlgItem(25450));
+        ASSERT_NE(edit, nullptr);
+        edit->SetInputData(number);
+        edit->OnModifyValue();
+    }
     static int32_t Counter(int kind) {
         CSociete company;
         company.ReadSociete();

@@ -9,11 +9,19 @@
 #include "doclists/periodic/FacturationPeriodiqueDlg.h"
 #include "doclists/periodic/MajFactPeriodiqueWizard.h"
 #include "doclists/transfers/PiecesGenereesDlg.h"
+#include "lists/program/ProgramList.h"
+#include "platform/os/RegKey.h"
 #include "platform/ui/ModalRunner.h"
+#include "print/framework/PrintDefaultPage.h"
+#include "print/framework/PrintDlg.h"
+#include "print/options/OptionPeriode.h"
 #include "tables/parties/CFamillesTiers.h"
 #include "tables/reference/CFactPeriode.h"
 #include "tests/doclists/DocListsFixture.h"
 #include "tests/support/RefuseWrites.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <filesystem>
 
 #include <map>
 
@@ -22,6 +30,7 @@ namespace {
 using namespace tx::documents;
 
 constexpr unsigned kPeriodicInvoicing = 6267, kMajFactPeriodique = 20577;
+constexpr unsigned kInvoicesToGenerate = 20586, kCustomersList = 5579, kCustomerInvoices = 20600;
 constexpr uint8_t kMonthly = 1, kQuarterly = 2, kFixedDay = 127;
 
 class PeriodicInvoicingTest : public tx::test::DocListsFixture {
@@ -287,6 +296,101 @@ TEST_F(PeriodicInvoicingTest, TheUpdateWizardSwitchesAFamilyRangeAndItsCustomers
     using Flags = std::map<std::string, std::pair<int, int>>;
     EXPECT_EQ(flags(),
               (Flags{{"FAM1", {1, 0}}, {"FAM2", {0, 0}}, {"PER01", {1, 0}}, {"PER02", {0, 0}}}));
+}
+
+// The list of the invoices to generate, from the menu over a quarter then from the customers
+// list for one customer: each due date with its model's amount, grouped by model and by
+// customer with their totals, and nothing of the dossier changed.
+TEST_F(PeriodicInvoicingTest, TheInvoicesToGenerateArePrintedWithoutWritingAnything) {
+    {
+        GDataTable customers(int(tx::rec::Client::kTable));
+        customers.InitBuffer();
+        tx::rec::Client(customers.GetBuffer()).SetsCliCode("PER02");
+        tx::rec::Client(customers.GetBuffer()).SetsCliRaisonSoc("Cave Morel");
+        ASSERT_GE(customers.Insert(), 0);
+    }
+    Periodic(kMonthly, {31, 12, 2025}, m_model);
+    Periodic(kQuarterly, {31, 12, 2025},
+             Make(kDevis, "DV", 2, {2, 1, 2026}, "PER01", {{"VIS12", "Vis", 3, 10, 1}}));
+    Periodic(kMonthly, {31, 12, 2025},
+             Make(kDevis, "DV", 3, {2, 1, 2026}, "PER02", {{"VIS12", "Vis", 5, 10, 1}}), 0,
+             "PER02");
+    KeepPdfsInFolder();
+    const std::map<int, std::string> next = NextDates();
+    const int32_t counter = Counter(kFacture);
+    // The period kept for the menu's print: the first quarter of 2026.
+    const ERegKey period(kRegAppUser, "Aper\xE7u des factures \xE0 g\xE9n\xE9rer");
+    ERegValue(period, "P\xE9riode").Set(16);
+    ERegValue(period, "Date D\xE9"
+                      "but")
+        .Set(Chaine("2026-01-01"));
+    ERegValue(period, "Date Fin").Set(Chaine("2026-03-31"));
+    const auto print = [&](const std::function<void()>& start, const char* from = nullptr,
+                           const char* to = nullptr) {
+        tx::ui::ModalScript script;
+        script
+            .ExpectDialog(
+                CPrintDlg::kTemplate,
+                [&](CWnd& dialog) {
+                    tx::test::Pump();
+                    // The period typed on the first page.
+                    for (auto [id, date] : {std::pair{COptionPeriode::IDC_START, from},
+                                            {COptionPeriode::IDC_END, to}})
+                        if (date != nullptr) {
+                            auto* edit = dynamic_cast<CDateEdit*>(
+                                dynamic_cast<CPrintDlg&>(dialog).GetPage(0)->GetDlgItem(int(id)));
+                            EXPECT_NE(edit, nullptr);
+                            if (edit != nullptr) {
+                                edit->SetWindowText(date);
+                                edit->ValidateOnLeave(nullptr);
+                            }
+                        }
+                    tx::test::DropMenu(dialog, tx::print::IDC_PREVIEW);
+                    return IDCANCEL;
+                })
+            .ExpectMenu(tx::print::IDC_PDF);
+        start();
+        EXPECT_EQ(script.Verify(), "");
+        std::string text;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+            if (entry.path().extension() == ".pdf") {
+                text = tx::test::PdfText(entry.path());
+                std::filesystem::remove(entry.path());
+            }
+        return text;
+    };
+    const std::string all = print([&] { Command(kInvoicesToGenerate); });
+    for (const char* shown : {"Fromagerie Roux", "Cave Morel", "01/01/2026", "01/03/2026"})
+        EXPECT_NE(all.find(shown), std::string::npos) << shown << "\n" << all;
+    // Three months of DV 1 (20), one quarter of DV 2 (30), three months of DV 3 (50).
+    EXPECT_EQ(tx::test::Count(all, "Total mod\xC3\xA8le"), 3u) << all;
+    for (const char* total : {"60,00", "30,00", "90,00", "150,00"})
+        EXPECT_NE(all.find(total), std::string::npos) << total << "\n" << all;
+    EXPECT_EQ(tx::test::Count(all, "Total client"), 2u) << all;
+    EXPECT_EQ(NextDates(), next) << "the periodic invoices are not advanced";
+    EXPECT_TRUE(PendingDates().empty());
+    EXPECT_TRUE(Invoices().empty());
+    EXPECT_EQ(Counter(kFacture), counter);
+
+    // One customer, from the customers list: its invoices only.
+    Command(kCustomersList);
+    CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
+    auto* list = child ? dynamic_cast<CBrowseViewTarlen*>(child->GetActiveView()) : nullptr;
+    ASSERT_NE(list, nullptr);
+    CGridData& data = *list->Grid().GetGridData();
+    for (long row = 0; row < data.GetRowsLoaded(); ++row)
+        if (data.GetTable()->RePos(data.GetPosition(row)) >= 0 &&
+            std::string(reinterpret_cast<const char*>(data.GetTable()->GetBuffer())) == "PER02")
+            list->Grid().GotoRow(row);
+    const std::string one = print([&] { list->SendMessage(WM_COMMAND, kCustomerInvoices); },
+                                  "01/02/2026", "28/02/2026");
+    EXPECT_NE(one.find("Cave Morel"), std::string::npos) << one;
+    EXPECT_NE(one.find("01/02/2026"), std::string::npos) << one;
+    EXPECT_EQ(one.find("01/03/2026"), std::string::npos) << one;
+    EXPECT_EQ(one.find("Fromagerie Roux"), std::string::npos) << one;
+    EXPECT_TRUE(m_boxes.shown.empty());
+    // The menu's print keeps its own period.
+    EXPECT_EQ(std::string(ERegValue(period, "Date Fin").Get("").c_str()), "2026-03-31");
 }
 
 } // namespace

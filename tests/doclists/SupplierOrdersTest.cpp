@@ -191,4 +191,43 @@ TEST_F(SupplierOrdersTest, EachOrderAloneAndItemsWithoutSupplierLeftOut) {
     EXPECT_EQ(SupplierOrders(), (Orders{{"F0001", {"VIS12 5"}}}));
 }
 
+// With the dossier numbering its purchase documents by hand, the supplier order made from one
+// customer order takes the number the user types, and the dossier's options of purchase
+// documents.
+TEST_F(SupplierOrdersTest, TheSupplierOrderTakesTheTypedNumberAndTheDossiersOptions) {
+    {
+        CSociete company;
+        ASSERT_GE(company.ReadSociete(), 0);
+        company.Rec().SetNumeroteAvantFourn(1);
+        company.Rec().SetDefautPiecesAutres(1);
+        ASSERT_GE(company.Update(), 0);
+    }
+    Make(kCommandeClient, "CC", 1, {3, 3, 2026}, "CLI0042", {{"VIS12", "Vis", 5, 10, 1}});
+    CDocListView* list = OrdersOfMarch();
+    ASSERT_NE(list, nullptr);
+    Select(*list, {"CC 1"});
+    m_boxes.answer = kResultYes;
+    const auto numberShown = [](CWnd& dialog) {
+        return !dialog.GetDlgItem(25450)->GetWidget()->isHidden();
+    };
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CTransfertPieceDlg::kTemplate, [&](CWnd& dialog) {
+        dialog.GetDlgItem(25144)->SetWindowText("10/03/2026");
+        EXPECT_FALSE(numberShown(dialog)) << "sales documents take their counter's numbers";
+        Click(dialog, CTransfertPieceDlg::kCheckCommandeFournisseur, 1);
+        EXPECT_TRUE(numberShown(dialog));
+        TypeNumber(dialog, "CF 77");
+        return IDOK;
+    });
+    script.ExpectDialog(CCmdeClientCmdeFourn::kTemplate, IDOK);
+    script.ExpectDialog(CPiecesGenereesDlg::kTemplate, IDCANCEL);
+    list->SendMessage(WM_COMMAND, CDocListView::ID_TRANSFER_PIECES);
+    EXPECT_EQ(script.Verify(), "");
+    CPiece order;
+    ASSERT_GE(order.GetEqualPiece(Key(kCommandeFournisseur, "CF", 77)), 0);
+    EXPECT_EQ(std::string(order.Rec().CodeTiers()), "F0001");
+    EXPECT_EQ(order.Rec().DEEEHorsNet(), 1);
+    EXPECT_EQ(Counter(kCommandeFournisseur), 77);
+}
+
 } // namespace

@@ -122,6 +122,21 @@ protected:
         list.SendMessage(WM_COMMAND, command);
         return script.Verify();
     }
+    static void Click(CWnd& dialog, UINT id) {
+        CWnd* control = dialog.GetDlgItem(int(id));
+        dialog.SendMessage(WM_COMMAND, MAKELONG(WORD(id), WORD(BN_CLICKED)), LPARAM(control));
+    }
+    // The number the dialog's number field shows, as "<prefix> <number>".
+    static std::string Typed(CWnd& dialog) {
+        auto* edit = dynamic_cast<EEditNoPiece*>(dialog.GetDlgItem(CTargetPieceDlg::kNumero));
+        const std::string data = edit->GetInputData().c_str();
+        auto trim = [](std::string text) {
+            text.erase(0, text.find_first_not_of(' '));
+            text.erase(text.find_last_not_of(' ') + 1);
+            return text;
+        };
+        return trim(data.substr(0, 3)) + " " + trim(data.substr(3));
+    }
     // The dialog given the date 10/03/2026, then OK.
     static int DatedOk(CWnd& dialog, UINT dateId = 25144) {
         dialog.GetDlgItem(int(dateId))->SetWindowText("10/03/2026");
@@ -343,6 +358,67 @@ TEST_F(TransfersTest, AnInvoiceCopiedAsACreditNote) {
     EXPECT_TRUE(Read(piece, copy).DatePiece() == EDate(10, 3, 2026));
     EXPECT_EQ(Quantities(copy), (std::vector<double>{-2}));
     EXPECT_EQ(piece.Rec().EtatTransfert(), 0);
+}
+
+// With the dossier numbering its sales documents by hand, one document transferred or copied
+// takes the number the user types: a number in use is refused or replaced by the counter's
+// next one, a free one becomes the counter; invoices always follow their counter.
+TEST_F(TransfersTest, TheUserNumbersTheOneDocumentGenerated) {
+    {
+        CSociete company;
+        ASSERT_GE(company.ReadSociete(), 0);
+        company.Rec().SetNumeroteAvantClient(1);
+        ASSERT_GE(company.Update(), 0);
+    }
+    const sPieceKey quote = Make(kDevis, "DV", 1, {3, 3, 2026});
+    Make(kCommandeClient, "CC", 5, {2, 3, 2026});
+    CDocListView* list = OpenList(kQuotesList);
+    ASSERT_NE(list, nullptr);
+    TypePeriod(*list, "01/03/2026", "31/03/2026");
+    Select(*list, {"DV 1"});
+    m_boxes.answer = kResultNo;
+    EXPECT_EQ(Run(*list, CDocListView::ID_TRANSFER_PIECES, CTransfertPieceDlg::kTemplate,
+                  [&](CWnd& window) {
+                      auto& dialog = dynamic_cast<CTransfertPieceDlg&>(window);
+                      EXPECT_FALSE(Hidden(dialog, CTargetPieceDlg::kNumero));
+                      Click(dialog, CTransfertPieceDlg::kRadioFacture);
+                      EXPECT_TRUE(Hidden(dialog, CTargetPieceDlg::kNumero)) << "invoice";
+                      EXPECT_TRUE(Hidden(dialog, CTargetPieceDlg::kBoutonNumero));
+                      Click(dialog, CTransfertPieceDlg::kRadioCommande);
+                      EXPECT_FALSE(Hidden(dialog, CTargetPieceDlg::kNumero));
+                      // The number after the last order.
+                      Click(dialog, CTargetPieceDlg::kBoutonNumero);
+                      EXPECT_EQ(Typed(dialog), "CC 6");
+                      TypeNumber(dialog, "CC 5");
+                      DatedOk(dialog);
+                      dialog.OnOK();
+                      EXPECT_EQ(m_boxes.shown,
+                                (std::vector<std::string>{
+                                    "Le Num\xE9ro de pi\xE8"
+                                    "ce : Commande Client N\xB0 CC  5 existe d\xE9j\xE0,\n"
+                                    "Voulez-vous affecter le prochain n\xB0 de pi\xE8"
+                                    "ce ?"}));
+                      EXPECT_EQ(dialog.GetModalResult(), -1) << "No keeps the dialog open";
+                      TypeNumber(dialog, "CC 40");
+                      return IDOK;
+                  }),
+              "");
+    EXPECT_EQ(Name(Next(quote)), "CC 40");
+    EXPECT_EQ(Counter(kCommandeClient), 40);
+
+    // A copy numbered as an order in use takes, on Yes, the counter's next number.
+    PickKind(*list, kTransferKinds, kCommandeClient);
+    Select(*list, {"CC 40"});
+    m_boxes.answer = kResultYes;
+    EXPECT_EQ(Run(*list, CDocListView::ID_COPY_PIECE, CCopiePieceDlg::kTemplate,
+                  [](CWnd& dialog) {
+                      EXPECT_FALSE(Hidden(dialog, CTargetPieceDlg::kNumero));
+                      TypeNumber(dialog, "CC 5");
+                      return DatedOk(dialog, 26841);
+                  }),
+              "");
+    EXPECT_TRUE(Exists(Key(kCommandeClient, "CC", 41)));
+    EXPECT_EQ(Counter(kCommandeClient), 41);
 }
 
 // With the dossier's stock check on, an order whose item is short asks before it becomes a
