@@ -17,6 +17,7 @@
 #include "shell/app/ProgramDataPurge.h"
 #include "shell/app/ProgramDocumentLists.h"
 #include "shell/app/ProgramDunning.h"
+#include "shell/app/ProgramHtmlPages.h"
 #include "shell/app/ProgramExchange.h"
 #include "shell/app/ProgramInfosSociete.h"
 #include "shell/app/ProgramLetters.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     tx::shell::InstallProgramInfosSociete();
     tx::shell::InstallProgramDashboards(app);
     tx::shell::InstallProgramDunning(app);
+    tx::shell::InstallProgramHtmlPages();
     tx::shell::InstallProgramAgenda(app);
     if (!tx::shell::PrepareOffScreen())
         return AfxWinMain(argc, argv);
