@@ -11,6 +11,7 @@
 #include "dictionary/rec/Statut.h"
 #include "dossier/DossierApp.h"
 #include "platform/engine/EDataTable.h"
+#include "tables/parties/CClient.h"
 #include "tables/parties/CContacts.h"
 #include "tables/parties/CHistAction.h"
 
@@ -50,7 +51,8 @@ std::string InvoiceKey(const sDate& date) {
 
 struct CartoExport::Files {
     std::ofstream actions, classifications, customers, representatives, types, sales;
-    std::unique_ptr<EDataTable> customerTable = DossierApp::AllocTable(tx::rec::Client::kTable);
+    // The customers' own class: its reads split the address into its lines.
+    std::unique_ptr<EDataTable> customerTable = std::make_unique<CClient>();
     std::unique_ptr<EDataTable> representativeTable =
         DossierApp::AllocTable(tx::rec::Representant::kTable);
     std::map<int, std::string> countries;

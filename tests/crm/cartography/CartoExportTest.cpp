@@ -123,8 +123,7 @@ protected:
             r.SetsCliCode("CLI1");
             r.SetsCliRaisonSoc("Dupont SA");
             r.SetStatut(2);
-            r.SetLignesAdresseFact(0, "1 rue Haute");
-            r.SetLignesAdresseFact(2, "BP 4");
+            r.SetAdresseFact("1 rue Haute\r\nB\xE2timent B\r\nBP 4");
             r.SetCodePostalFact("75001");
             r.SetVilleFact("Paris");
             r.SetPaysFact(7);
@@ -196,6 +195,7 @@ TEST_F(CartoExportTest, TheInvoicesAndActionsNameTheCustomersWrittenOnce) {
             .Text(12, "2")
             .Text(24, "Dupont SA")
             .Text(152, "1 rue Haute")
+            .Text(256, "B\xE2timent B")
             .Text(360, "BP 4")
             .Text(464, "75001")
             .Text(496, "Paris")
