@@ -4,6 +4,7 @@
 // per customer, values escaped and never read again as variables; a page opens in the
 // desktop's browser. The items list seeds its sample template and its pages reach the company
 // record, which customer pages do not.
+#include "core/NativePath.h"
 #include "crm/html/GenererHtmlDlg.h"
 #include "crm/html/HtmlPage.h"
 #include "dictionary/rec/Article.h"
@@ -133,12 +134,13 @@ TEST_F(HtmlPagesTest, TheSelectedCustomersFillTheTemplateChosenByItsTitle) {
         const char* title;
         std::string page;
     } cases[] = {
-        // Header and footer once with the last customer, the block once per customer.
+        // Header and footer once with the last customer, the block once per customer; the
+        // company record is not offered.
         {"A Fiche", "<html><head><title>A Fiche</title></head><body><p>HT3</p>\n"
                     "\n<li>HT1: Martin</li>"
                     "\n<li>HT2: &lt;b&gt;Dupont &amp; ${Client.sCliCode}&lt;/b&gt;</li>"
                     "\n<li>HT3: Lef&egrave;vre</li>"
-                    "\n<p>HT3 Variable inconnue :Societe.CleSociete</p></body></html>"},
+                    "\n<p>HT3 </p></body></html>"},
         // A block on one line loses the last character before "-End-".
         {"Z Ligne", "<title>Z Ligne</title><ul><li>HT1</li<li>HT2</li<li>HT3</li</ul>"},
         // No header: the template is merged once with the current customer, markers kept.
