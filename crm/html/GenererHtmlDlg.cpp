@@ -4,7 +4,6 @@
 #include "core/ChainePath.h"
 #include "core/NativePath.h"
 #include "platform/os/ShellOpen.h"
-#include "print/framework/PrintServices.h"
 #include "resources/StringIds.h"
 
 #include <utility>
@@ -21,17 +20,19 @@ ON_BN_CLICKED(CGenererHtmlDlg::kEditer, OnEditer)
 END_MESSAGE_MAP()
 
 CGenererHtmlDlg::CGenererHtmlDlg(uint32_t table, int32_t current, std::vector<int32_t> selection,
-                                 CWnd* parent)
+                                 const Chaine& dossierFolder, CWnd* parent)
     : GDialog(kTemplate, parent), m_tableId(table), m_current(current),
-      m_selection(std::move(selection)) {}
+      m_selection(std::move(selection)), m_dossierFolder(dossierFolder) {}
 
 CGenererHtmlDlg::~CGenererHtmlDlg() = default;
 
-CArticleHtml::CArticleHtml(int32_t current, std::vector<int32_t> selection, CWnd* parent)
-    : CGenererHtmlDlg(kHtmlItems, current, std::move(selection), parent) {}
+CArticleHtml::CArticleHtml(int32_t current, std::vector<int32_t> selection,
+                           const Chaine& dossierFolder, CWnd* parent)
+    : CGenererHtmlDlg(kHtmlItems, current, std::move(selection), dossierFolder, parent) {}
 
-CClientHtml::CClientHtml(int32_t current, std::vector<int32_t> selection, CWnd* parent)
-    : CGenererHtmlDlg(kHtmlCustomers, current, std::move(selection), parent) {}
+CClientHtml::CClientHtml(int32_t current, std::vector<int32_t> selection,
+                         const Chaine& dossierFolder, CWnd* parent)
+    : CGenererHtmlDlg(kHtmlCustomers, current, std::move(selection), dossierFolder, parent) {}
 
 BOOL CGenererHtmlDlg::OnInitDialog() {
     GDialog::OnInitDialog();
@@ -42,10 +43,8 @@ BOOL CGenererHtmlDlg::OnInitDialog() {
     m_folder = tx::crm::HtmlTemplateFolder(table);
     tx::crm::SeedHtmlTemplates(m_folder, table);
     LoadModeles();
-    const auto& host = tx::print::GetPrintHost();
-    const Chaine dossier = host.dossierFolder ? host.dossierFolder() : Chaine();
-    m_variablesWritten = tx::crm::WriteHtmlVariablesFile(tx::crm::HtmlVariablesFilePath(),
-                                                         CombinePath(dossier, "tarlen.dic"), table);
+    m_variablesWritten = tx::crm::WriteHtmlVariablesFile(
+        tx::crm::HtmlVariablesFilePath(), CombinePath(m_dossierFolder, "tarlen.dic"), table);
     return TRUE;
 }
 

@@ -16,8 +16,10 @@ class CGenererHtmlDlg : public GDialog {
 public:
     enum : UINT { kTemplate = 4018, kModeles = 27017, kFichiersModeles = 27018, kEditer = 25705 };
 
-    // `current` is the list's current record, `selection` the positions of its selected ones.
-    CGenererHtmlDlg(uint32_t table, int32_t current, std::vector<int32_t> selection, CWnd* parent);
+    // `current` is the list's current record, `selection` the positions of its selected ones,
+    // `dossierFolder` the folder of the open dossier's files.
+    CGenererHtmlDlg(uint32_t table, int32_t current, std::vector<int32_t> selection,
+                    const Chaine& dossierFolder, CWnd* parent);
     ~CGenererHtmlDlg() override;
 
     // The page OK wrote, empty before.
@@ -39,6 +41,7 @@ private:
     uint32_t m_tableId;
     int32_t m_current;
     std::vector<int32_t> m_selection;
+    Chaine m_dossierFolder;
     std::unique_ptr<tx::crm::HtmlPageSource> m_source;
     Chaine m_folder;
     CComboBox m_models;
@@ -50,11 +53,13 @@ private:
 // The page of items (table 1116), with the company record's variables.
 class CArticleHtml : public CGenererHtmlDlg {
 public:
-    CArticleHtml(int32_t current, std::vector<int32_t> selection, CWnd* parent);
+    CArticleHtml(int32_t current, std::vector<int32_t> selection, const Chaine& dossierFolder,
+                 CWnd* parent);
 };
 
 // The page of customers (table 1190).
 class CClientHtml : public CGenererHtmlDlg {
 public:
-    CClientHtml(int32_t current, std::vector<int32_t> selection, CWnd* parent);
+    CClientHtml(int32_t current, std::vector<int32_t> selection, const Chaine& dossierFolder,
+                CWnd* parent);
 };

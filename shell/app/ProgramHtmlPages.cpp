@@ -6,6 +6,7 @@
 #include "lists/browse/BrowseView.h"
 #include "lists/grid/GridData.h"
 #include "lists/program/ListTables.h"
+#include "shell/app/TarlenApp.h"
 
 namespace tx::shell {
 
@@ -21,18 +22,25 @@ int32_t CurrentListRecord(CWnd* parent) {
     return list->Grid().GetGridData()->GetPosition(list->Grid().GetCurrentRow());
 }
 
+// The folder of the open dossier's files.
+Chaine DossierFolder() {
+    CTarlenApp* app = TarlenApp();
+    return app != nullptr && app->IsDossierOpen() ? app->GetDossierPath().GetParentDirectory()
+                                                  : Chaine();
+}
+
 } // namespace
 
 void InstallProgramHtmlPages() {
     RegisterListSelectionCommand(
         tx::rec::Article::kTable, kGenererPageHtml,
         [](CWnd* parent, const std::vector<int32_t>& positions) {
-            CArticleHtml(CurrentListRecord(parent), positions, parent).DoModal();
+            CArticleHtml(CurrentListRecord(parent), positions, DossierFolder(), parent).DoModal();
         });
     RegisterListSelectionCommand(
         tx::rec::Client::kTable, kGenererPageHtml,
         [](CWnd* parent, const std::vector<int32_t>& positions) {
-            CClientHtml(CurrentListRecord(parent), positions, parent).DoModal();
+            CClientHtml(CurrentListRecord(parent), positions, DossierFolder(), parent).DoModal();
         });
 }
 
