@@ -19,6 +19,7 @@
 #include "shell/app/ProgramDocumentLists.h"
 #include "shell/app/ProgramDunning.h"
 #include "shell/app/ProgramExchange.h"
+#include "shell/app/ProgramHtmlPages.h"
 #include "shell/app/ProgramInfosSociete.h"
 #include "shell/app/ProgramLetters.h"
 #include "shell/app/ProgramListWindows.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     tx::shell::InstallProgramInfosSociete();
     tx::shell::InstallProgramDashboards(app);
     tx::shell::InstallProgramDunning(app);
+    tx::shell::InstallProgramHtmlPages();
     tx::shell::InstallProgramAgenda(app);
     if (!tx::shell::PrepareOffScreen())
         return AfxWinMain(argc, argv);

@@ -52,12 +52,8 @@ bool HtmlModelTitle(const std::filesystem::path& file, const Chaine& fileName, C
     Chaine text;
     if (!text.ReadFromFile(tx::core::NativeToProgramPath(file.string())))
         return false;
-    const int open = text.Find(Chaine("<title>"));
-    const int close = text.Find(Chaine("</title>"));
-    if (open < 0 || close < 0)
+    if (!tx::crm::HtmlTemplateTitle(text, title))
         return false;
-    const int from = open + 7;
-    title = close > from ? text.Mid(from, close - from) : Chaine();
     if (title.IsEmpty())
         title = fileName;
     return true;

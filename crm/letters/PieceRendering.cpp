@@ -7,13 +7,7 @@
 #include "documents/DocumentContext.h"
 #include "documents/MontantEnLettres.h"
 #include "documents/TableauxReglements.h"
-#include "env/Date.h"
 #include "env/RemplEngine.h"
-#include "env/Time.h"
-#include "fields/ErBuffer.h"
-#include "fields/ErCollecField.h"
-#include "platform/dictionary/DRubricTable.h"
-#include "platform/engine/LinkChain.h"
 #include "tables/company/CInfos.h"
 #include "tables/items/CArtFourn.h"
 #include "tables/items/CDescArt.h"
@@ -26,7 +20,6 @@ namespace tx::crm {
 
 namespace {
 
-constexpr const char* kRenderPattern = "${*}";
 constexpr const char* kLinesStart = "-Debut-";
 constexpr const char* kLinesEnd = "-Fin-";
 constexpr const char* kComponentsStart = "-DebutLC-";
@@ -40,20 +33,6 @@ constexpr int kItemSupplierKeyLength = 28;
 Chaine AfterMarker(const Chaine& text, const char* marker) {
     const int at = text.Find(marker);
     return at < 0 ? Chaine() : text.Mid(at + int(std::strlen(marker)));
-}
-
-// The block between the first `start` and the first `end` after it, less its last character;
-// false when a marker is missing or nothing lies between them.
-bool BlockBetween(const Chaine& text, const char* start, const char* end, Chaine& block) {
-    const int from = text.Find(start);
-    if (from < 0)
-        return false;
-    const int begin = from + int(std::strlen(start));
-    const int to = text.Find(Chaine(end), false, begin);
-    if (to <= begin)
-        return false;
-    block = text.Mid(begin, to - begin - 1);
-    return true;
 }
 
 std::string FixedText(std::string_view text, size_t width) {
@@ -93,61 +72,22 @@ PieceModelParts SplitPieceModel(const Chaine& model) {
     return parts;
 }
 
-PieceRendering::PieceRendering()
-    : m_pieces(std::make_unique<CPiece>()), m_access(std::make_unique<RemplFieldAccess>()) {
-    RegisterTable(*m_pieces, true);
-    RegisterTable(*m_pieces->Lignes(), true);
-    RegisterTable(*m_pieces->LignesComp(), true);
+PieceRendering::PieceRendering() : m_pieces(std::make_unique<CPiece>()) {
+    m_variables.AddTable(*m_pieces, true);
+    m_variables.AddTable(*m_pieces->Lignes(), true);
+    m_variables.AddTable(*m_pieces->LignesComp(), true);
     m_supplierItems = Own<CArtFourn>();
-    RegisterTable(*m_supplierItems, true);
+    m_variables.AddTable(*m_supplierItems, true);
     m_memos = Own<CMemos>();
-    RegisterTable(*m_memos, false);
+    m_variables.AddTable(*m_memos, false);
     m_descriptions = Own<CDescArt>();
-    RegisterTable(*m_descriptions, false);
+    m_variables.AddTable(*m_descriptions, false);
     EDataTable& infos = *Own<GInfos>();
     infos.GetFirst();
-    RegisterTable(infos, false);
-    for (const auto& [name, type] : {std::pair{"Date", kTypeDate}, std::pair{"Heure", kTypeTime}}) {
-        ErFieldLocal field(type, -1, false);
-        field.SetName(name);
-        m_access->AddField(Chaine("Systeme.") + name, field);
-    }
+    m_variables.AddTable(infos, false);
 }
 
-PieceRendering::~PieceRendering() {
-    // The linked tables are destroyed first: the tables reading them forget them.
-    for (const auto& table : m_tables)
-        table->RemoveLinks();
-    m_pieces->RemoveLinks();
-    m_pieces->Lignes()->RemoveLinks();
-    m_pieces->LignesComp()->RemoveLinks();
-}
-
-void PieceRendering::RegisterTable(EDataTable& table, bool withLinks) {
-    const DRubricTable* rubric = table.GetRubric();
-    if (rubric == nullptr)
-        return;
-    m_access->AddTable(rubric, table.GetBuffer());
-    if (!withLinks)
-        return;
-    for (const auto& link : rubric->GetLinks()) {
-        const uint32_t id = link->GetAccelerator();
-        if (EDataTable* linked = AddLinkAndSubLink(table, {id}, m_linked))
-            m_access->AddLinkedTable(rubric, id, linked->GetBuffer());
-    }
-}
-
-void PieceRendering::SetClock() {
-    EDate today;
-    today.Today();
-    unsigned char date[4];
-    today.ToBytes(date);
-    const sTime now(1);
-    if (ErField* field = m_access->FindField("Systeme.Date"))
-        field->Import(date);
-    if (ErField* field = m_access->FindField("Systeme.Heure"))
-        field->Import(&now);
-}
+PieceRendering::~PieceRendering() = default;
 
 void PieceRendering::ReadItemRecords(bool sales) {
     CLigne& lines = *m_pieces->Lignes();
@@ -173,19 +113,6 @@ void PieceRendering::ReadItemRecords(bool sales) {
         m_supplierItems->InitBuffer();
 }
 
-int PieceRendering::Parse(RemplEngine& engine, const Chaine& text, PieceFormat format) {
-    engine.SetFieldAccess(m_access.get());
-    const Chaine pattern(kRenderPattern);
-    switch (format) {
-    case PieceFormat::Html:
-        return engine.ParseHtml(text, pattern);
-    case PieceFormat::Rtf:
-        return engine.ParseRtf(text, pattern);
-    default:
-        return engine.ParseText(text, pattern);
-    }
-}
-
 Chaine PieceRendering::RenderLines(const PieceModelParts& parts, PieceFormat format, bool euro) {
     const tx::rec::Piece document = m_pieces->Rec();
     double vat[10], tax[10];
@@ -194,9 +121,9 @@ Chaine PieceRendering::RenderLines(const PieceModelParts& parts, PieceFormat for
         tax[i] = document.TauxTPF(i);
     }
     RemplEngine lineEngine, componentEngine;
-    Parse(lineEngine, parts.lines, format);
+    m_variables.Parse(lineEngine, parts.lines, format);
     if (parts.hasComponents)
-        Parse(componentEngine, parts.components, format);
+        m_variables.Parse(componentEngine, parts.components, format);
     CLigne& lines = *m_pieces->Lignes();
     CLigneComp& components = *m_pieces->LignesComp();
     lines.SetHeader(m_pieces->GetBuffer());
@@ -233,7 +160,7 @@ bool PieceRendering::Render(int32_t position, PieceFormat format, bool euro, con
     m_pieces->Totaux().CalcNetAPayer();
     tx::documents::EcritMontantEnLettres(*m_pieces, euro,
                                          DocumentContext::Get().dossierCurrency.c_str());
-    SetClock();
+    m_variables.SetClock();
     Chaine text;
     if (!text.ReadFromFile(model))
         text.Empty();
@@ -241,7 +168,7 @@ bool PieceRendering::Render(int32_t position, PieceFormat format, bool euro, con
     if (parts.WalksLines())
         text = RenderLines(parts, format, euro);
     RemplEngine document;
-    Parse(document, text, format);
+    m_variables.Parse(document, text, format);
     Chaine rendered;
     document.Render(rendered, nullptr);
     return rendered.WriteToFile(output);

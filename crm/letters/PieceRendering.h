@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/Chaine.h"
+#include "crm/letters/MergeVariables.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,12 +18,8 @@ class CDescArt;
 class CMemos;
 class CPiece;
 class EDataTable;
-class RemplEngine;
-class RemplFieldAccess;
 
 namespace tx::crm {
-
-enum class PieceFormat : unsigned char { Text, Rtf, Html };
 
 // ".txt", ".rtf" or ".htm".
 const char* PieceFormatExtension(PieceFormat format);
@@ -66,20 +63,17 @@ private:
         m_tables.push_back(std::move(table));
         return own;
     }
-    void RegisterTable(EDataTable& table, bool withLinks);
     // The memo, description and supplier link of the current line's item.
     void ReadItemRecords(bool sales);
-    void SetClock();
     Chaine RenderLines(const PieceModelParts& parts, PieceFormat format, bool euro);
-    int Parse(RemplEngine& engine, const Chaine& text, PieceFormat format);
 
     std::unique_ptr<CPiece> m_pieces;
     std::vector<std::unique_ptr<EDataTable>> m_tables;
-    std::vector<std::unique_ptr<EDataTable>> m_linked;
     CMemos* m_memos = nullptr;
     CDescArt* m_descriptions = nullptr;
     CArtFourn* m_supplierItems = nullptr;
-    std::unique_ptr<RemplFieldAccess> m_access;
+    // Last: it unlinks the tables above before they go.
+    MergeVariables m_variables;
 };
 
 } // namespace tx::crm

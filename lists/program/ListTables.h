@@ -119,8 +119,9 @@ void RegisterListCommand(uint32_t table, UINT command, ListTableCommand run);
 ListTableCommand FindListCommand(uint32_t table, UINT command);
 
 // A command of a table's list that another subsystem carries out over the selected records
-// (the items' publication on the web shop, 20128), as that subsystem registers it; the list
-// offers it while a record is selected and hands it the selected records' positions.
+// (the items' publication on the web shop, 20128, the HTML page of items and customers, 20040),
+// as that subsystem registers it; the list offers it while a record is selected and hands it the
+// selected records' positions.
 using ListSelectionCommand =
     std::function<void(CWnd* parent, const std::vector<int32_t>& positions)>;
 void RegisterListSelectionCommand(uint32_t table, UINT command, ListSelectionCommand run);

@@ -1,0 +1,101 @@
+#include "crm/html/GenererHtmlDlg.h"
+
+#include "core/AppServices.h"
+#include "core/ChainePath.h"
+#include "core/NativePath.h"
+#include "platform/os/ShellOpen.h"
+#include "resources/StringIds.h"
+
+#include <utility>
+
+namespace {
+
+constexpr uint32_t kHtmlItems = 1116, kHtmlCustomers = 1190;
+constexpr int kHtmlTempPrefixLength = 3;
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CGenererHtmlDlg, GDialog)
+ON_BN_CLICKED(CGenererHtmlDlg::kEditer, OnEditer)
+END_MESSAGE_MAP()
+
+CGenererHtmlDlg::CGenererHtmlDlg(uint32_t table, int32_t current, std::vector<int32_t> selection,
+                                 const Chaine& dossierFolder, CWnd* parent)
+    : GDialog(kTemplate, parent), m_tableId(table), m_current(current),
+      m_selection(std::move(selection)), m_dossierFolder(dossierFolder) {}
+
+CGenererHtmlDlg::~CGenererHtmlDlg() = default;
+
+CArticleHtml::CArticleHtml(int32_t current, std::vector<int32_t> selection,
+                           const Chaine& dossierFolder, CWnd* parent)
+    : CGenererHtmlDlg(kHtmlItems, current, std::move(selection), dossierFolder, parent) {}
+
+CClientHtml::CClientHtml(int32_t current, std::vector<int32_t> selection,
+                         const Chaine& dossierFolder, CWnd* parent)
+    : CGenererHtmlDlg(kHtmlCustomers, current, std::move(selection), dossierFolder, parent) {}
+
+BOOL CGenererHtmlDlg::OnInitDialog() {
+    GDialog::OnInitDialog();
+    m_models.SubclassDlgItem(kModeles, this);
+    m_modelFiles.SubclassDlgItem(kFichiersModeles, this);
+    m_source = std::make_unique<tx::crm::HtmlPageSource>(m_tableId);
+    const Chaine table = m_source->TableName();
+    m_folder = tx::crm::HtmlTemplateFolder(table);
+    tx::crm::SeedHtmlTemplates(m_folder, table);
+    LoadModeles();
+    m_variablesWritten = tx::crm::WriteHtmlVariablesFile(
+        tx::crm::HtmlVariablesFilePath(), CombinePath(m_dossierFolder, "tarlen.dic"), table);
+    return TRUE;
+}
+
+void CGenererHtmlDlg::LoadModeles() {
+    m_models.ResetContent();
+    m_modelFiles.ResetContent();
+    // Both lists are filled in one order, so a title's file is at the title's position.
+    for (const tx::crm::HtmlTemplate& model : tx::crm::ListHtmlTemplates(m_folder)) {
+        m_models.AddString(model.title.c_str());
+        m_modelFiles.AddString(model.base.c_str());
+    }
+    const bool any = m_models.GetCount() > 0;
+    m_models.SetCurSel(any ? 0 : -1);
+    GetDlgItem(IDOK)->EnableWindow(any);
+    GetDlgItem(kEditer)->EnableWindow(any);
+}
+
+Chaine CGenererHtmlDlg::ChosenTemplate() const {
+    const int at = m_models.GetCurSel();
+    if (at < 0 || at >= m_modelFiles.GetCount())
+        return Chaine();
+    return CombinePath(m_folder, Chaine(m_modelFiles.GetLBText(at).c_str()) + ".htm");
+}
+
+void CGenererHtmlDlg::OnEditer() {
+    const Chaine model = ChosenTemplate();
+    if (!model.IsEmpty())
+        ShellOpenFile(tx::core::NativePath(model).c_str(), this);
+}
+
+void CGenererHtmlDlg::OnOK() {
+    const Chaine model = ChosenTemplate();
+    if (model.IsEmpty())
+        return;
+    Chaine text;
+    if (!text.ReadFromFile(model))
+        text.Empty();
+    const Chaine base = m_modelFiles.GetLBText(m_models.GetCurSel()).c_str();
+    // A name of the system's making, so that pages made one after the other never replace one
+    // another while the browser shows them.
+    Chaine unique;
+    unique.MakeTempFileName(GetTempDirectory(), base.Left(kHtmlTempPrefixLength));
+    const int dot = unique.ReverseFindChar('.');
+    m_page = unique.IsEmpty() ? unique : (dot > 0 ? unique.Left(dot) : unique) + ".htm";
+    if (m_page.IsEmpty() || !m_source->Render(text, m_current, m_selection).WriteToFile(m_page)) {
+        Chaine message;
+        message.FormatRes(tx::res::ids::kPageHtmlNonEcrite, GetTempDirectory().c_str());
+        TaskMessageBox(this, message, kTaskOk, nullptr, TaskIcon::Warning, 0);
+        m_page.Empty();
+        return;
+    }
+    ShellOpenFile(tx::core::NativePath(m_page).c_str(), this);
+    EndDialog(IDOK);
+}
