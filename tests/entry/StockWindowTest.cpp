@@ -663,8 +663,8 @@ TEST_F(StockWindowTest, AValidatedInventoryBringsTheStockToTheCountsOnce) {
     ASSERT_NE(StockDoc(), nullptr);
     ASSERT_TRUE(StockDoc()->IsSaisieOuverte());
     TypeCount("IV1", depot.c_str(), "5");
-    AddStockLine("IV2", "3", depot.c_str());
-    AddStockLine("IV2", "1", depot.c_str());
+    AddStockLine("IV2", "3");
+    AddStockLine("IV2", "1");
     // Counted, not validated: the counts are stored, the stock stays.
     SaveInventory(false);
     EXPECT_EQ(StoredLines(key), (std::map<std::pair<std::string, std::string>, double>{
