@@ -156,7 +156,8 @@ public:
     bool MajStockLignes(bool apply, IProgressDlg* progress = nullptr, int count = 0);
     // Whether the lines of the document in the buffer move stock: a quote's never do (they
     // still take their costs and margins); those of a document carried over do not, except an
-    // invoice's and a till receipt's with no next document.
+    // invoice's and a till receipt's with no next document; an inventory's only once it is
+    // validated.
     bool PosteStock() const;
     // Takes every line of the document as stored (the buffer is read again) off the stock and
     // statistics, and out of the orders they came from; recomputes its payments total.
@@ -189,6 +190,9 @@ public:
     // payments, in one transaction: any failed write leaves everything as it was. The
     // documents it came from get back their quantities and are relinked.
     bool DeleteOne(int32_t pos = -1) override;
+    // Deletes the document at `pos` with its lines and component lines alone: nothing it
+    // posted or linked moves (a purge of documents whose effects are already gone).
+    bool SupprimeSansEffets(int32_t pos);
     // Gives each listed document (positions) its remaining next document, its transfer flags
     // cleared (an order stays partly delivered while a line shows a delivered quantity);
     // false when one cannot be rewritten.

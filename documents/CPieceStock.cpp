@@ -219,6 +219,9 @@ bool CPiece::PosteStock() const {
     const int kind = int8_t(GetBuffer()[0]);
     if (kind == kDevis)
         return false;
+    // An inventory moves the stock once validated: until then its lines are counts in progress.
+    if (kind == kInventaire)
+        return Rec().Validee() != 0;
     return Rec().EtatTransfert() == 0 || kind == kFacture || kind == kFactureFournisseur ||
            (kind == kTicket && Rec().TypePieceSuite() == 0);
 }

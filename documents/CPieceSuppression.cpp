@@ -277,3 +277,11 @@ bool CPiece::DeleteOne(int32_t pos) {
         CDepot().LoadListeDepots();
     return done;
 }
+
+bool CPiece::SupprimeSansEffets(int32_t pos) {
+    const bool sideEffects = m_sideEffects;
+    m_sideEffects = false;
+    const bool ok = DeleteOne(pos);
+    m_sideEffects = sideEffects;
+    return ok;
+}

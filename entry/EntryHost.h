@@ -6,9 +6,11 @@
 #pragma once
 
 #include "core/Chaine.h"
+#include "documents/MarkerFile.h"
 #include "tables/company/PieceKey.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CDocTemplate;
@@ -71,6 +73,11 @@ public:
     // Around a save prompt: the owner window cannot be clicked into until it is restored.
     virtual void DisableOwnerWindow() {}
     virtual void RestoreMainWindow() {}
+    // Holds the dossier's lock file of document kind `kind` (0: the one named by string
+    // `stringId`) while the object lives; null when another window or station holds it.
+    virtual std::unique_ptr<MarkerFile> OpenLockFile(int /*kind*/, uint32_t /*stringId*/) {
+        return std::make_unique<MarkerFile>();
+    }
     // Whether a command-line verb runs; the window it opened ends the run when it closes.
     virtual bool IsCommandLineRun() const { return false; }
     virtual void EndCommandLineRun() {}

@@ -5,8 +5,10 @@
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "documents/EcritureReglements.h"
+#include "documents/ValidationInventaire.h"
 #include "entry/CopieTravail.h"
 #include "entry/EntryHost.h"
+#include "entry/stock/DlgValidInventaire.h"
 #include "entry/stock/StockView.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Frame.h"
@@ -148,6 +150,23 @@ BOOL CStockDoc::OnOpenDocument(const char* key) {
                 return FALSE;
             }
     m_textes.GetEqualPiece(cle);
+    m_reponse = kResultNo;
+    m_supprimeAnterieurs = false;
+    // An inventory is counted in a working copy until it is validated.
+    if (m_kind == kInventaire && m_piece.Rec().Validee() == 0) {
+        tx::entry::SupprimeCopie(cle);
+        if (!m_piece.CopiePiece(*m_copie, nullptr, 0))
+            return FALSE;
+        m_copie->SetKeyRangeLignes(false);
+        m_reserve = sNumeroPiece();
+        std::memcpy(m_reserve.prefixe, cle.prefixe, sizeof cle.prefixe);
+        m_reserve.numero = cle.numero;
+        m_stored = true;
+        m_saisie = true;
+        CDocument::SetModifiedFlag(FALSE);
+        SetTitle(nullptr);
+        return TRUE;
+    }
     // A stored stock document is shown as it was written: its lines are read where they are.
     m_lecteur = std::make_unique<CPiece>();
     if (m_lecteur->GetEqualPiece(cle) < 0)
@@ -263,12 +282,22 @@ BOOL CStockDoc::SaveModified() {
     }
     const int answer = TaskMessageBox(nullptr, question, kTaskYes | kTaskNo | kTaskCancel, nullptr,
                                       TaskIcon::Information, 0);
+    m_reponse = answer == kResultYes || answer == kResultNo ? answer : kResultCancel;
     if (answer == kResultNo) {
         CDocument::SetModifiedFlag(FALSE);
         return TRUE;
     }
     if (answer != kResultYes)
         return FALSE;
+    if (m_kind == kInventaire) {
+        // No is the default: a validated inventory can no longer change.
+        m_reponse = TaskMessageBox(nullptr, ResourceText(ids::kValiderInventaire),
+                                   kTaskYes | kTaskNo, nullptr, TaskIcon::Information, 4);
+        if (m_reponse != kResultYes)
+            m_reponse = kResultNo;
+        else if (!PrepareValidation())
+            return FALSE;
+    }
     const Piece p = m_copie->Rec();
     const std::string depot(p.CodeDepot());
     if (m_kind != kInventaire &&
@@ -276,6 +305,27 @@ BOOL CStockDoc::SaveModified() {
         return FALSE;
     ValideGrilles();
     return DoFileSave();
+}
+
+bool CStockDoc::PrepareValidation() {
+    m_verrouValidation = Host().OpenLockFile(0, ids::kMarqueValidIn);
+    if (m_verrouValidation == nullptr) {
+        const Chaine content = ResourceText(ids::kValidationInventaireEnCours);
+        TaskMessageBox(nullptr, ResourceText(ids::kOperationImpossible), kTaskOk, &content,
+                       TaskIcon::Error, 0);
+        return false;
+    }
+    if (m_copie->Rec().InventaireTournant() != 0)
+        return true;
+    bool supprime = false;
+    CDlgValidInventaire dialog(*m_copie, supprime);
+    if (dialog.DoModal() != IDOK) {
+        m_reponse = kResultNo;
+        m_verrouValidation.reset();
+        return true;
+    }
+    m_supprimeAnterieurs = supprime;
+    return true;
 }
 
 bool CStockDoc::CheckNumeroPiece() {
@@ -310,6 +360,26 @@ bool CStockDoc::Ecrit() {
     });
 }
 
+bool CStockDoc::EcritInventaire() {
+    m_piece.InitBuffer();
+    std::memcpy(m_piece.GetBuffer(), m_copie->GetBuffer(), size_t(m_piece.GetSizeBuffer()));
+    const bool valide = m_reponse == kResultYes;
+    if (valide)
+        m_piece.Rec().SetValidee(1);
+    return EnUneTransaction(m_piece, [&] {
+        CLigne& comptes = *m_copie->Lignes();
+        ValidationInventaire validation(m_piece.Rec());
+        if (valide && (!FusionneLignesInventaire(comptes) || !validation.AppliqueComptes(comptes) ||
+                       (m_supprimeAnterieurs && !validation.SupprimeAnterieurs())))
+            return false;
+        if (!m_piece.EcritDepuisCopie(m_stored, *m_copie, DecisionsAcompte()))
+            return false;
+        if (valide && !validation.Termine())
+            return false;
+        return m_textes.UpdateOrInsertPiece(m_piece.Key()) >= 0;
+    });
+}
+
 BOOL CStockDoc::DoFileSave() {
     if (!IsModified() || m_lecteur != nullptr)
         return TRUE;
@@ -317,6 +387,17 @@ BOOL CStockDoc::DoFileSave() {
     // An inventory without warehouse covers every warehouse; anything else moves in one.
     if (p.CodeDepot().empty() && !(m_kind == kInventaire && AppTables::Get().PlusieursDepots()))
         p.SetCodeDepot(AppTables::Get().DepotDefaut().c_str());
+    if (m_kind == kInventaire) {
+        if (!EcritInventaire()) {
+            TaskMessageBox(nullptr, ResourceText(ids::kEnregistrementEchoue), kTaskOk, nullptr,
+                           TaskIcon::Error, 0);
+            m_piece.InitBuffer();
+            return FALSE;
+        }
+        CDocument::SetModifiedFlag(FALSE);
+        Host().PieceSaved(m_piece.Key());
+        return TRUE;
+    }
     if (!CheckNumeroPiece())
         return FALSE;
     m_piece.InitBuffer();
@@ -342,6 +423,13 @@ void CStockDoc::OnEnregistrer() {
     m_destinationReportee.clear();
     if (!SaveModified())
         return;
+    // An inventory is saved as it is counted, whole: its window closes.
+    if (m_kind == kInventaire) {
+        if (!GetViews().empty())
+            if (CFrameWnd* frame = GetViews()[0]->GetParentFrame())
+                frame->PostMessage(WM_CLOSE);
+        return;
+    }
     InitNouvellePiece();
     m_textes.InitBuffer();
     CDocument::SetModifiedFlag(FALSE);

@@ -3,11 +3,14 @@
 // the working copy with the next number of its kind, reserved but not taken; the save checks
 // that number, takes it and writes the working copy with its lines posted into stock in one
 // transaction, then the window goes on with the next new document of the same kind. A stored
-// document other than an inventory opens for reading only.
+// document other than an inventory opens for reading only; an inventory opens for counting
+// until it is validated, which turns its counts into the items' stock.
 #pragma once
 
+#include "core/AppServices.h"
 #include "documents/CPiece.h"
 #include "documents/CPieceTxt.h"
+#include "documents/MarkerFile.h"
 #include "platform/ui/Document.h"
 #include "tables/company/PieceKey.h"
 
@@ -61,6 +64,8 @@ public:
     bool ChangeNumero(const sNumeroPiece& numero, Chaine& titrePris);
     // Every working line takes the document's date.
     void ReporteDate();
+    // The answer of the last save question: Yes (an inventory: validated), No or Cancel.
+    int GetReponse() const { return m_reponse; }
 
 protected:
     void OnUpdateEnregistrer(CCmdUI* ui);
@@ -73,6 +78,11 @@ private:
     // when the save must stop.
     bool CheckNumeroPiece();
     bool Ecrit();
+    // An inventory written over its stored version: its counts only, or validated.
+    bool EcritInventaire();
+    // The validation of an inventory asked for: its lock, then the confirmation of a complete
+    // one (declined, the inventory is only saved). False when the save must stop.
+    bool PrepareValidation();
     void GardeDepots();
 
     uint8_t m_kind = 0;
@@ -83,6 +93,10 @@ private:
     sNumeroPiece m_reserve;
     bool m_saisie = true;
     bool m_stored = false;
+    int m_reponse = kResultYes;
+    bool m_supprimeAnterieurs = false;
+    // Held from the validation question until the window closes.
+    std::unique_ptr<MarkerFile> m_verrouValidation;
     // The warehouses of the last saved document, which the next new one starts with.
     std::string m_depotReporte, m_destinationReportee;
 };

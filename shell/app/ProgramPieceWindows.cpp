@@ -99,6 +99,9 @@ public:
     }
     void DisableOwnerWindow() override { m_app.DisableOwnerWindow(); }
     void RestoreMainWindow() override { m_app.RestoreMainWindow(); }
+    std::unique_ptr<MarkerFile> OpenLockFile(int kind, uint32_t stringId) override {
+        return m_app.OpenLockFile(kind, stringId);
+    }
     bool IsCommandLineRun() const override { return !m_app.IsInteractive(); }
     void EndCommandLineRun() override { m_app.ExitCommandLineMode(0); }
     bool ActivatePiece(const sPieceKey& key) override;

@@ -4,9 +4,13 @@
 // to the item's stock in each warehouse and to the kind's counter.
 #include "entry/selection/SelectionAchatPieceGeneriqueDlg.h"
 #include "entry/stock/DlgSearchArtMvt.h"
+#include "entry/stock/DlgValidInventaire.h"
 #include "entry/stock/StockDoc.h"
 #include "entry/stock/StockFrame.h"
 #include "entry/stock/StockView.h"
+#include "resources/StringIds.h"
+#include "stock/inventory/PreparationInventaire.h"
+#include "tables/reference/CDepot.h"
 #include "tables/stats/CStatArt.h"
 #include "tests/entry/EntryFixture.h"
 
@@ -15,6 +19,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <stdexcept>
 
 namespace tx::test {
@@ -137,6 +143,133 @@ protected:
         return stats.StockALaDate(kStockItem, depot, today);
     }
     static Chaine DefaultDepot() { return AppTables::Get().DepotDefaut(); }
+    static double StockOf(const char* item, const char* depot) {
+        tx::stats::CStatArt stats(0, false);
+        EDate today;
+        today.Today();
+        return stats.StockALaDate(item, depot, today);
+    }
+    // Types a date into the date of the document under entry.
+    void TypeDate(const EDate& date) {
+        CWnd* dateEdit = LinesView().GetDlgItem(CStockView::kDate);
+        dateEdit->SetWindowText(date.DateToString(1).c_str());
+        dateEdit->SendMessage(WM_KILLFOCUS, 0);
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    // A stock document of `kind` dated `date`, of one line per (item, quantity, warehouse),
+    // saved.
+    struct Mouvement {
+        const char* item;
+        const char* quantity;
+        const char* depot;
+    };
+    sPieceKey StockDocument(int kind, const EDate& date, std::initializer_list<Mouvement> lines) {
+        NewStockDocument(kind);
+        TypeDate(date);
+        for (const Mouvement& m : lines)
+            AddStockLine(m.item, m.quantity, m.depot);
+        sPieceKey key;
+        key.type = int8_t(kind);
+        std::memcpy(key.prefixe, StockDoc()->Reserve().prefixe, sizeof key.prefixe);
+        key.numero = StockDoc()->Reserve().numero;
+        Save(kind == kEntreeStock ? "mouvements d'entr\xE9"
+                                    "e"
+                                  : "Validation de la saisie des mouvements");
+        return key;
+    }
+    static void AddItems(std::initializer_list<const char*> codes) {
+        for (const char* code : codes) {
+            CArticle articles;
+            articles.InitBuffer();
+            articles.Rec().SetCode(code);
+            articles.Rec().SetDesignation(std::string("Article ") + code);
+            ASSERT_GE(articles.Insert(), 0) << code;
+        }
+    }
+    // An inventory of the items from `first` to `last` prepared as the inventory wizard
+    // prepares it (counts proposed at the stock on file), opened in the stock window.
+    sPieceKey OpenPreparedInventory(const EDate& date, const char* first, const char* last,
+                                    const char* depot, bool rotating) {
+        tx::stock::ChoixInventaire choice;
+        choice.tournant = rotating;
+        choice.prepareLignes = true;
+        choice.tousArticles = false;
+        choice.articles = {true, first, last};
+        choice.depot = depot;
+        choice.date = date;
+        CSociete company;
+        company.ReadSociete();
+        company.GetNextNumPiece(nullptr, kInventaire, &choice.numero, false);
+        tx::stock::CPreparationInventaire preparation(choice);
+        EXPECT_TRUE(preparation.PrepareDocument());
+        EXPECT_EQ(preparation.EcritLignes(nullptr),
+                  tx::stock::CPreparationInventaire::Fin::Terminee);
+        const sPieceKey key = preparation.Cle();
+        OpenInventory(key);
+        return key;
+    }
+    void OpenInventory(const sPieceKey& key) {
+        m_app->SetCurrentStockPieceKind(kInventaire);
+        EXPECT_TRUE(m_app->OpenStockPiece(&key));
+        QApplication::processEvents();
+    }
+    // The row of the item's line in `depot` (the first one).
+    int RowOf(const char* item, const char* depot) const {
+        CLigne& lines = *StockDoc()->Copie().Lignes();
+        for (int row = 0; row < Lines().GetRowCount(); ++row)
+            if (lines.RePos(Lines().GetRowPosition(row)) >= 0 &&
+                lines.Rec().CodeArticle() == std::string_view(item) &&
+                lines.Rec().CodeDepot() == std::string_view(depot))
+                return row;
+        ADD_FAILURE() << "no line of " << item << " in " << depot;
+        return 0;
+    }
+    void TypeCount(const char* item, const char* depot, const char* count) {
+        const int row = RowOf(item, depot);
+        TypeCell(Lines(), row, Col::kColQuantite, count);
+        Lines().SaveCurrent();
+        QApplication::processEvents();
+    }
+    // The save of an inventory answered Yes, then `validate` to the validation question; the
+    // dialog of a complete inventory, when `dialog` is given, then works it.
+    void SaveInventory(bool validate, std::function<void(tx::ui::ModalScript&)> dialog = {}) {
+        tx::ui::ModalScript script;
+        script.ExpectMessageBox(IDYES, "Voulez-vous enregistrer la pi\xE8"
+                                       "ce ?");
+        script.ExpectMessageBox(validate ? IDYES : IDNO, "valider d\xE9"
+                                                         "finitivement");
+        if (dialog)
+            dialog(script);
+        StockDoc()->OnCmdMsg(kCmdEnregistrer, CN_COMMAND, nullptr, nullptr);
+        QApplication::processEvents();
+        EXPECT_EQ(script.Verify(), "");
+    }
+    static void ConfirmValidation(tx::ui::ModalScript& script, bool deleteEarlier = false) {
+        script.ExpectDialog(CDlgValidInventaire::kTemplate, [deleteEarlier](CWnd& dialog) {
+            if (deleteEarlier)
+                dialog.GetDlgItem(CDlgValidInventaire::kSupprimeAnterieurs)
+                    ->SendMessage(BM_SETCHECK, 1);
+            return IDOK;
+        });
+        script.ExpectMessageBox(IDYES, "Confirmez-vous l'op\xE9"
+                                       "ration ?");
+    }
+    // Whether the stored document is validated.
+    static bool Validated(const sPieceKey& key) {
+        CPiece stored;
+        return stored.GetEqualPiece(key) >= 0 && stored.Rec().Validee() != 0;
+    }
+    // The stored lines of a document: item and warehouse to quantity, summed.
+    static std::map<std::pair<std::string, std::string>, double> StoredLines(const sPieceKey& key) {
+        std::map<std::pair<std::string, std::string>, double> lines;
+        CLigne l;
+        l.SetKeyRange(0, &key, int(sizeof key), nullptr, 0);
+        for (int32_t pos = l.GetFirst(); pos >= 0; pos = l.GetNext())
+            lines[{std::string(l.Rec().CodeArticle()), std::string(l.Rec().CodeDepot())}] +=
+                l.Rec().Quantite();
+        return lines;
+    }
 };
 
 TEST_F(StockWindowTest, TheKindChoiceOpensOneWindowPerStockKind) {
@@ -507,6 +640,116 @@ TEST_F(StockWindowTest, TheLineSearchFocusesTheFirstLineThatMatches) {
         offered = c.criterion;
         offeredText = c.text;
     }
+}
+
+// A complete inventory counted in the stock window: saved without validation it moves no
+// stock; its validation is refused while another station validates, and once confirmed brings
+// every item to its count (two counts of one item summed, an item not counted to none), the
+// movements later in the inventory's month staying on top of it; a validated inventory opens
+// for reading only and is never validated again.
+TEST_F(StockWindowTest, AValidatedInventoryBringsTheStockToTheCountsOnce) {
+    AddItems({"IV1", "IV2", "IV3"});
+    const std::string depot(DefaultDepot().c_str());
+    const EDate inventory(10, 3, 2025);
+    StockDocument(kEntreeStock, EDate(1, 3, 2025), {{"IV1", "7", nullptr}, {"IV3", "6", nullptr}});
+    StockDocument(kEntreeStock, EDate(20, 3, 2025), {{"IV1", "2", nullptr}});
+    StockDocument(kEntreeStock, EDate(5, 4, 2025), {{"IV1", "4", nullptr}});
+    StockDocument(kSortieStock, EDate(25, 3, 2025), {{"IV3", "1", nullptr}});
+    ASSERT_DOUBLE_EQ(StockOf("IV1", depot.c_str()), 13);
+    ASSERT_DOUBLE_EQ(StockOf("IV3", depot.c_str()), 5);
+    CloseWindow();
+
+    const sPieceKey key = OpenPreparedInventory(inventory, "IV1", "IV2", depot.c_str(), false);
+    ASSERT_NE(StockDoc(), nullptr);
+    ASSERT_TRUE(StockDoc()->IsSaisieOuverte());
+    TypeCount("IV1", depot.c_str(), "5");
+    AddStockLine("IV2", "3");
+    AddStockLine("IV2", "1");
+    // Counted, not validated: the counts are stored, the stock stays.
+    SaveInventory(false);
+    EXPECT_EQ(StoredLines(key), (std::map<std::pair<std::string, std::string>, double>{
+                                    {{"IV1", depot}, 5}, {{"IV2", depot}, 4}}));
+    EXPECT_FALSE(Validated(key));
+    EXPECT_DOUBLE_EQ(StockOf("IV1", depot.c_str()), 13);
+    EXPECT_DOUBLE_EQ(StockOf("IV2", depot.c_str()), 0);
+
+    // Another station validating: nothing is saved and the window stays.
+    OpenInventory(key);
+    ASSERT_TRUE(StockDoc()->IsSaisieOuverte());
+    TypeCount("IV1", depot.c_str(), "6");
+    {
+        std::unique_ptr<MarkerFile> elsewhere =
+            m_app->OpenLockFile(0, tx::res::ids::kMarqueValidIn);
+        ASSERT_NE(elsewhere, nullptr);
+        SaveInventory(true, [](tx::ui::ModalScript& script) {
+            script.ExpectMessageBox(IDOK, "validation de l'inventaire est en cours");
+        });
+    }
+    ASSERT_NE(StockDoc(), nullptr);
+    EXPECT_FALSE(Validated(key));
+    EXPECT_DOUBLE_EQ(StockOf("IV1", depot.c_str()), 13);
+    // The dialog cancelled: the counts are only saved.
+    SaveInventory(true, [](tx::ui::ModalScript& script) {
+        script.ExpectDialog(CDlgValidInventaire::kTemplate, IDCANCEL);
+    });
+    EXPECT_FALSE(Validated(key));
+    EXPECT_DOUBLE_EQ(StockOf("IV1", depot.c_str()), 13);
+
+    OpenInventory(key);
+    TypeCount("IV1", depot.c_str(), "5");
+    SaveInventory(true, [](tx::ui::ModalScript& script) { ConfirmValidation(script); });
+    EXPECT_TRUE(Validated(key));
+    EXPECT_TRUE(CDepot::IsInventaireValide(depot.c_str()));
+    const struct {
+        const char* item;
+        double stock;
+    } expected[] = {
+        {"IV1", 5 + 2 + 4}, // the count, the entry later in March, April's
+        {"IV2", 3 + 1},     // two counts summed
+        {"IV3", -1},        // not counted: none, less the exit later in March
+    };
+    for (const auto& e : expected)
+        EXPECT_DOUBLE_EQ(StockOf(e.item, depot.c_str()), e.stock) << e.item;
+    EXPECT_EQ(StoredLines(key).size(), 2u) << "IV2's counts became one line";
+
+    // Validated: read only, and saving asks and changes nothing.
+    OpenInventory(key);
+    ASSERT_NE(StockDoc(), nullptr);
+    EXPECT_FALSE(StockDoc()->IsSaisieOuverte());
+    tx::ui::ModalScript none;
+    StockDoc()->OnCmdMsg(kCmdEnregistrer, CN_COMMAND, nullptr, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(none.Verify(), "");
+    EXPECT_DOUBLE_EQ(StockOf("IV1", depot.c_str()), 11);
+}
+
+// An inventory of one warehouse among two with the earlier movements deleted: an earlier
+// entry loses its line of that warehouse and keeps the other's, an entry only of that
+// warehouse goes, a transfer stays; the other warehouse's stock does not move.
+TEST_F(StockWindowTest, DeletingEarlierMovementsKeepsOtherWarehousesAndTransfers) {
+    AddDepot("D2");
+    AddItems({"IW1"});
+    const std::string depot(DefaultDepot().c_str());
+    const EDate inventory(10, 3, 2025);
+    const sPieceKey mixed = StockDocument(kEntreeStock, EDate(1, 2, 2025),
+                                          {{"IW1", "7", depot.c_str()}, {"IW1", "3", "D2"}});
+    const sPieceKey own =
+        StockDocument(kEntreeStock, EDate(2, 2, 2025), {{"IW1", "1", depot.c_str()}});
+    const sPieceKey transfer =
+        StockDocument(kTransfert, EDate(3, 2, 2025), {{"IW1", "2", depot.c_str()}});
+    ASSERT_DOUBLE_EQ(StockOf("IW1", "D2"), 5);
+    CloseWindow();
+
+    const sPieceKey key = OpenPreparedInventory(inventory, "IW1", "IW1", depot.c_str(), false);
+    TypeCount("IW1", depot.c_str(), "4");
+    SaveInventory(true, [](tx::ui::ModalScript& script) { ConfirmValidation(script, true); });
+    EXPECT_TRUE(Validated(key));
+    EXPECT_DOUBLE_EQ(StockOf("IW1", depot.c_str()), 4);
+    EXPECT_DOUBLE_EQ(StockOf("IW1", "D2"), 5);
+    EXPECT_EQ(StoredLines(mixed),
+              (std::map<std::pair<std::string, std::string>, double>{{{"IW1", "D2"}, 3}}));
+    EXPECT_LT(CPiece().GetEqualPiece(own), 0);
+    EXPECT_EQ(StoredLines(transfer).size(), 1u);
 }
 
 } // namespace tx::test
