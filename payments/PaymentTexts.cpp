@@ -6,8 +6,11 @@
 namespace tx::payments {
 
 namespace {
-// The date texts of the settings (EDate::DateToString).
+// The date texts of the settings (EDate::DateToString): day, month and year in figures.
 constexpr int kFormatDate = 229;
+// Read back as a typed date is read: in the language's order of day, month and year. (The
+// writing style has no pattern of the same number for reading.)
+constexpr int kLectureDate = -1;
 } // namespace
 
 Chaine TexteChampFixe(std::string_view champ) {
@@ -28,7 +31,7 @@ sDate Aujourdhui() {
 sDate DateLue(const ERegKey& cle, const char* nom) {
     sDate lue{};
     const Chaine texte = ERegValue(cle, Chaine(nom)).Get("");
-    return !texte.IsEmpty() && lue.ParseStyle(texte, kFormatDate) && lue.IsValid() ? lue
+    return !texte.IsEmpty() && lue.ParseStyle(texte, kLectureDate) && lue.IsValid() ? lue
                                                                                    : Aujourdhui();
 }
 

@@ -629,3 +629,13 @@ TEST_F(PaymentWindowsTest, TheAssignmentOpensOnAnInvoicesPaymentOnly) {
 }
 
 } // namespace
+
+TEST_F(PaymentWindowsTest, AKeptPeriodDateReadsBackAsWritten) {
+    ERegKey key(kRegAppUser, "Tests/Dates des paiements");
+    for (const sDate& date : {sDate(16, 12, 2025), sDate(1, 2, 2026), sDate(29, 2, 2024)}) {
+        tx::payments::EcritDate(key, tx::payments::kValeurDebut, date);
+        EXPECT_EQ(tx::payments::DateLue(key, tx::payments::kValeurDebut), date)
+            << tx::payments::TexteDate(date).c_str();
+    }
+    key.Delete();
+}
