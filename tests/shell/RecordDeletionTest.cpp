@@ -83,8 +83,8 @@ TEST_F(RecordDeletionTest, ACustomerWithAnInvoiceStaysWhenItsListOrItsCardDelete
 }
 
 // A card opened on its own, as another window opens one, over the table the dossier's factory
-// gives: the customers' and the currencies' own checks, and a customer nothing uses goes after
-// the question.
+// gives: the customers' own check, a customer nothing uses goes after the question, and the
+// currency card's delete is its rate history's, never the currency's.
 TEST_F(RecordDeletionTest, ACardOfItsOwnAsksItsTableToo) {
     {
         GDataTable currencies(int(tx::rec::Devises::kTable));
@@ -102,7 +102,7 @@ TEST_F(RecordDeletionTest, ACardOfItsOwnAsksItsTableToo) {
         bool stays;
     } cases[] = {
         {tx::rec::Client::kTable, "C0001", 11, " est rattach", IDOK, true},
-        {tx::rec::Devises::kTable, "USD", 9, "devise est rattach", IDOK, true},
+        {tx::rec::Devises::kTable, "USD", 9, nullptr, 0, true},
         {tx::rec::Client::kTable, "C0002", 11, "Confirmez-vous la suppression", IDYES, false},
     };
     for (const auto& c : cases) {
@@ -111,7 +111,8 @@ TEST_F(RecordDeletionTest, ACardOfItsOwnAsksItsTableToo) {
         CFichiersView* card = tx::cards::OpenRecordCard(MasterFiles(), c.table, position);
         ASSERT_NE(card, nullptr) << c.code;
         ModalScript script;
-        script.ExpectMessageBox(c.answer, c.message);
+        if (c.message)
+            script.ExpectMessageBox(c.answer, c.message);
         card->SendMessage(WM_COMMAND, ID_CARD_DELETE);
         EXPECT_EQ(script.Verify(), "") << c.code;
         EXPECT_EQ(PositionOf(c.table, c.code, c.width) >= 0, c.stays) << c.code;
