@@ -32,7 +32,7 @@ sDate DateLue(const ERegKey& cle, const char* nom) {
     sDate lue{};
     const Chaine texte = ERegValue(cle, Chaine(nom)).Get("");
     return !texte.IsEmpty() && lue.ParseStyle(texte, kLectureDate) && lue.IsValid() ? lue
-                                                                                   : Aujourdhui();
+                                                                                    : Aujourdhui();
 }
 
 Chaine TexteDate(const sDate& date) {
