@@ -9,19 +9,15 @@
 #include "crm/html/HtmlPage.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
-#include "platform/os/ShellOpen.h"
 #include "shell/app/ProgramHtmlPages.h"
 #include "tests/shell/ProgramListsTest.h"
+#include "tests/support/RecordingOpener.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
-#include <chrono>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 namespace {
 
@@ -48,14 +44,10 @@ protected:
             << "<title>Z Ligne</title><ul>-First-<li>${Client.sCliCode}</li>-End-</ul>";
         std::ofstream(templates / "vide.htm") << "-First-<title></title>${Client.sCliCode}-End-";
         std::ofstream(templates / "sans-titre.htm") << "<TITLE>Majuscules</TITLE>";
-        std::ofstream(m_folder / "opener.sh") << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '"
-                                              << (m_folder / "opened.log").string() << "'\n";
-        ::chmod((m_folder / "opener.sh").c_str(), 0755);
-        m_opener = (m_folder / "opener.sh").string();
-        m_previousOpener = tx::os::SetOpenerProgram(m_opener.c_str());
+        m_opener = std::make_unique<tx::test::RecordingOpener>(m_folder);
     }
     void TearDown() override {
-        tx::os::SetOpenerProgram(m_previousOpener);
+        m_opener.reset();
         for (const std::string& page : m_pages)
             fs::remove(page);
         ProgramListsTest::TearDown();
@@ -107,21 +99,9 @@ protected:
         text << std::ifstream(path, std::ios::binary).rdbuf();
         return text.str();
     }
-    // The files the desktop's opener was given, once it has run.
-    std::vector<std::string> Opened(size_t expected) const {
-        std::vector<std::string> lines;
-        for (int i = 0; i < 100 && lines.size() < expected; ++i) {
-            lines.clear();
-            std::ifstream log(m_folder / "opened.log");
-            for (std::string line; std::getline(log, line);)
-                lines.push_back(line);
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return lines;
-    }
+    std::vector<std::string> Opened(size_t expected) const { return m_opener->Opened(expected); }
 
-    std::string m_opener;
-    const char* m_previousOpener = nullptr;
+    std::unique_ptr<tx::test::RecordingOpener> m_opener;
     std::vector<std::string> m_pages;
 };
 

@@ -13,7 +13,6 @@
 #include "crm/letters/DlgLettreType.h"
 #include "crm/letters/LettreTypeMail.h"
 #include "dictionary/rec/Client.h"
-#include "platform/os/ShellOpen.h"
 #include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
 #include "shell/app/ProgramLetters.h"
@@ -23,6 +22,7 @@
 #include "tests/print/documents/DocumentPrintFixture.h"
 #include "tests/support/HistActionFixture.h"
 #include "tests/support/MailReader.h"
+#include "tests/support/RecordingOpener.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/SmtpSink.h"
 
@@ -30,15 +30,11 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
-#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <sstream>
-#include <thread>
 
 namespace {
 
@@ -64,14 +60,10 @@ protected:
         fs::create_directories(shipped);
         std::ofstream(shipped / "Rappel.rtf") << kModel;
         std::ofstream(shipped.parent_path() / "Note.txt") << "texte";
-        std::ofstream(m_folder / "opener.sh") << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '"
-                                              << (m_folder / "opened.log").string() << "'\n";
-        ::chmod((m_folder / "opener.sh").c_str(), 0755);
-        m_opener = (m_folder / "opener.sh").string();
-        m_previousOpener = tx::os::SetOpenerProgram(m_opener.c_str());
+        m_opener = std::make_unique<tx::test::RecordingOpener>(m_folder);
     }
     void TearDown() override {
-        tx::os::SetOpenerProgram(m_previousOpener);
+        m_opener.reset();
         DocumentPrintTest::TearDown();
     }
     static void Customer(const char* code, const char* name, const char* email) {
@@ -114,26 +106,14 @@ protected:
         });
     }
     void RunLetters() { m_app->OnCmdMsg(kLettresClients, CN_COMMAND, nullptr, nullptr); }
-    // The files the desktop's opener was given, once it has run.
-    std::vector<std::string> Opened(size_t expected) const {
-        std::vector<std::string> lines;
-        for (int i = 0; i < 100 && lines.size() < expected; ++i) {
-            lines.clear();
-            std::ifstream log(m_folder / "opened.log");
-            for (std::string line; std::getline(log, line);)
-                lines.push_back(line);
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return lines;
-    }
+    std::vector<std::string> Opened(size_t expected) const { return m_opener->Opened(expected); }
     static std::string FileText(const fs::path& path) {
         std::ostringstream text;
         text << std::ifstream(path, std::ios::binary).rdbuf();
         return text.str();
     }
 
-    std::string m_opener;
-    const char* m_previousOpener = nullptr;
+    std::unique_ptr<tx::test::RecordingOpener> m_opener;
 };
 
 TEST_F(LettersTest, FirstUseShowsTheShippedModelsInTheirClasseurs) {
