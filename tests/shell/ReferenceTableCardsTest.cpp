@@ -16,20 +16,17 @@
 #include "dictionary/rec/Pays.h"
 #include "dictionary/rec/Unite.h"
 #include "dictionary/rec/Villes.h"
-#include "platform/os/ShellOpen.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Text.h"
 #include "tables/reference/CPays.h"
 #include "tests/shell/ProgramListsTest.h"
+#include "tests/support/RecordingOpener.h"
 #include "windows/PhoneMenuRequest.h"
 #include "windows/controls/CountryCombo.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <chrono>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace {
 
@@ -374,24 +371,11 @@ TEST_F(ReferenceTableCardsTest, ASuppliersContactDialsAndWritesToItsOwnNumbersAn
     tx::windows::SetPhoneMenuHandler({});
     EXPECT_EQ(dialled, (std::vector<std::string>{"0102030405", "0102030499"}));
 
-    const std::string script = (m_folder / "opener.sh").string();
-    const std::string out = (m_folder / "opened.txt").string();
     {
-        std::ofstream file(script);
-        file << "#!/bin/sh\nprintf '%s' \"$1\" > " << out << ".part && mv " << out << ".part "
-             << out << "\n";
+        tx::test::RecordingOpener opener(m_folder);
+        card->SendMessage(WM_COMMAND, ID_CONTACT_MAIL);
+        EXPECT_EQ(opener.Opened(1), std::vector<std::string>{"mailto:morel@exemple.fr"});
     }
-    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-    const char* previous = tx::os::SetOpenerProgram(script.c_str());
-    card->SendMessage(WM_COMMAND, ID_CONTACT_MAIL);
-    std::string opened;
-    for (int i = 0; i < 100 && opened.empty(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        std::ifstream in(out);
-        std::getline(in, opened);
-    }
-    tx::os::SetOpenerProgram(previous);
-    EXPECT_EQ(opened, "mailto:morel@exemple.fr");
 }
 
 } // namespace
