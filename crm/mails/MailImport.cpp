@@ -1,6 +1,7 @@
 #include "crm/mails/MailImport.h"
 
 #include "core/Cp1252.h"
+#include "core/NativePath.h"
 #include "platform/mail/ImapMailbox.h"
 
 #include <QString>
@@ -95,7 +96,7 @@ sDemandeMail ImportRequest(const MailImportable& item, const Chaine& client,
     request.texte = MailText(mail.body);
     for (size_t i = 0; i < mail.attachments.size(); ++i)
         request.piecesJointes.push_back(
-            {MailText(mail.attachments[i].name), Chaine(mail.attachments[i].path.c_str()),
+            {MailText(mail.attachments[i].name), tx::core::NativeToProgramPath(mail.attachments[i].path),
              i < item.attachmentChecks.size() && item.attachmentChecks[i]});
     return request;
 }

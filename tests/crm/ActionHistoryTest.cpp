@@ -314,7 +314,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A mail of the mailbox: its sender, date, subject and attached files (name and text).
+// A mail of the mailbox: its sender, date, subject and attached files (the filename parameter
+// as written after "filename", quoted or encoded, and the text).
 std::string Mail(const char* from, const char* date, const char* subject,
                  std::vector<std::pair<std::string, std::string>> files = {}) {
     std::string text = std::string("From: ") + from + "\r\nTo: ventes@atelier-dupont.test\r\n" +
@@ -325,8 +326,8 @@ std::string Mail(const char* from, const char* date, const char* subject,
             "Content-Type: text/plain\r\n\r\nVoici les pi\xc3\xa8"
             "ces.\r\n";
     for (const auto& [name, body] : files)
-        text += "--b\r\nContent-Type: text/plain\r\nContent-Disposition: attachment; filename=\"" +
-                name + "\"\r\n\r\n" + body + "\r\n";
+        text += "--b\r\nContent-Type: text/plain\r\nContent-Disposition: attachment; filename" +
+                name + "\r\n\r\n" + body + "\r\n";
     return text + "--b--\r\n";
 }
 
@@ -339,7 +340,7 @@ protected:
         fs::create_directories(m_inbox);
         std::ofstream(m_inbox / "1")
             << Mail("Paul Martin <paul@martin.test>", "Tue, 10 Mar 2026 09:15:00 +0000", "Commande",
-                    {{"a.txt", "A"}, {"b.txt", "B"}, {"c.txt", "C"}});
+                    {{"=\"a.txt\"", "A"}, {"=\"b.txt\"", "B"}, {"*=utf-8''r%C3%A9sum%C3%A9.txt", "C"}});
         std::ofstream(m_inbox / "2")
             << Mail("Publicite <promo@example.org>", "Mon, 02 Feb 2026 08:00:00 +0000", "Offre");
         m_imap = std::make_unique<tx::test::ImapSink>(m_inbox);
@@ -418,7 +419,7 @@ TEST_F(MailImportTest, CheckedMailsAndFilesBecomeTheCustomersIncomingMails) {
     view->ShowMenu(2, CPoint(5, 5));
     QApplication::processEvents();
     EXPECT_EQ(script.Verify(), "");
-    EXPECT_EQ(MailActions(), (std::vector<std::string>{"Commande|a.txt", "Commande|c.txt"}));
+    EXPECT_EQ(MailActions(), (std::vector<std::string>{"Commande|a.txt", "Commande|r\xe9sum\xe9.txt"}));
 
     // The same file again is kept beside the first under a numbered name; a mail without a
     // checked file gives one action without file.
