@@ -96,7 +96,8 @@ sDemandeMail ImportRequest(const MailImportable& item, const Chaine& client,
     request.texte = MailText(mail.body);
     for (size_t i = 0; i < mail.attachments.size(); ++i)
         request.piecesJointes.push_back(
-            {MailText(mail.attachments[i].name), tx::core::NativeToProgramPath(mail.attachments[i].path),
+            {MailText(mail.attachments[i].name),
+             tx::core::NativeToProgramPath(mail.attachments[i].path),
              i < item.attachmentChecks.size() && item.attachmentChecks[i]});
     return request;
 }

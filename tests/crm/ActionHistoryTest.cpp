@@ -338,9 +338,9 @@ protected:
         m_inbox = fs::path(testing::TempDir()) / "tarlenix-mail-import" / "new";
         fs::remove_all(m_inbox.parent_path());
         fs::create_directories(m_inbox);
-        std::ofstream(m_inbox / "1")
-            << Mail("Paul Martin <paul@martin.test>", "Tue, 10 Mar 2026 09:15:00 +0000", "Commande",
-                    {{"=\"a.txt\"", "A"}, {"=\"b.txt\"", "B"}, {"*=utf-8''r%C3%A9sum%C3%A9.txt", "C"}});
+        std::ofstream(m_inbox / "1") << Mail(
+            "Paul Martin <paul@martin.test>", "Tue, 10 Mar 2026 09:15:00 +0000", "Commande",
+            {{"=\"a.txt\"", "A"}, {"=\"b.txt\"", "B"}, {"*=utf-8''r%C3%A9sum%C3%A9.txt", "C"}});
         std::ofstream(m_inbox / "2")
             << Mail("Publicite <promo@example.org>", "Mon, 02 Feb 2026 08:00:00 +0000", "Offre");
         m_imap = std::make_unique<tx::test::ImapSink>(m_inbox);
@@ -419,7 +419,8 @@ TEST_F(MailImportTest, CheckedMailsAndFilesBecomeTheCustomersIncomingMails) {
     view->ShowMenu(2, CPoint(5, 5));
     QApplication::processEvents();
     EXPECT_EQ(script.Verify(), "");
-    EXPECT_EQ(MailActions(), (std::vector<std::string>{"Commande|a.txt", "Commande|r\xe9sum\xe9.txt"}));
+    EXPECT_EQ(MailActions(),
+              (std::vector<std::string>{"Commande|a.txt", "Commande|r\xe9sum\xe9.txt"}));
 
     // The same file again is kept beside the first under a numbered name; a mail without a
     // checked file gives one action without file.
