@@ -5,6 +5,7 @@
 #include "tables/base/Transaction.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/reference/CFactPeriode.h"
+#include "windows/controls/ProgressDialogs.h"
 
 #include <algorithm>
 #include <cstring>
@@ -105,6 +106,26 @@ int32_t CreeFacture(CPiece& model, CPiece& invoice, const tx::rec::FPeriode& p, 
     return model.TransferePiece(invoice, how);
 }
 
+// Writes the periodic invoice `periodics` stands on back whole, through `writer` so that the
+// walk of `periodics` is not disturbed.
+void EcritFactPeriode(CFactPeriode& writer, const CFactPeriode& periodics, int32_t pos) {
+    if (writer.RePos(pos) < 0)
+        return;
+    std::memcpy(writer.GetBuffer(), periodics.GetBuffer(), tx::rec::FactPeriode::kStoredLength);
+    writer.GDataTable::Update(pos);
+}
+
+// Ctrl held at the start: the next dates are computed again from the last invoice's (or the
+// start) date, mending dates a change of frequency left behind; written even in a simulation.
+void RecalculeDatesSuivantes(CFactPeriode& periodics, CFactPeriode& writer,
+                             const std::vector<int32_t>& positions) {
+    for (const int32_t pos : positions)
+        if (periodics.RePos(pos) >= 0) {
+            periodics.CalcDateSuivante(false);
+            EcritFactPeriode(writer, periodics, pos);
+        }
+}
+
 } // namespace
 
 int PreparerFactures(CFPeriode& pending, const EDate& limit, const CustomerRange& range,
@@ -115,6 +136,10 @@ int PreparerFactures(CFPeriode& pending, const EDate& limit, const CustomerRange
     std::vector<int32_t> positions;
     for (int32_t pos = periodics.GetFirst(); pos >= 0; pos = periodics.GetNext())
         positions.push_back(pos);
+    CProgressClient progress;
+    progress.Create(nullptr);
+    if (GetKeyState(VK_CONTROL) < 0)
+        RecalculeDatesSuivantes(periodics, writer, positions);
     int status = 0;
     for (const int32_t pos : positions) {
         if (periodics.RePos(pos) < 0)
@@ -122,6 +147,10 @@ int PreparerFactures(CFPeriode& pending, const EDate& limit, const CustomerRange
         const tx::rec::FactPeriode periodic = periodics.Rec();
         if (!LitClient(customers, periodic.CodeTiers()))
             continue;
+        progress.SetTexts(
+            std::string(periodic.CodeTiers()).c_str(),
+            std::string(tx::rec::Client(customers.GetBuffer()).sCliRaisonSoc()).c_str());
+        progress.ShowProgressBar(true, 100);
         while (periodic.DateSuivante().IsValid() && !(limit < EDate(periodic.DateSuivante()))) {
             if (!NouvelleFacture(pending, periodic, customers))
                 break;
@@ -130,11 +159,9 @@ int PreparerFactures(CFPeriode& pending, const EDate& limit, const CustomerRange
             // Advanced as soon as its invoice is pending, then written back whole.
             periodics.Rec().SetDateFactPeriodique(periodic.DateSuivante());
             const bool more = periodics.CalcDateSuivante(false);
-            if (!simulate && writer.RePos(pos) >= 0) {
-                std::memcpy(writer.GetBuffer(), periodics.GetBuffer(),
-                            tx::rec::FactPeriode::kStoredLength);
-                writer.GDataTable::Update(pos);
-            }
+            if (!simulate)
+                EcritFactPeriode(writer, periodics, pos);
+            progress.StepIt();
             if (!more)
                 break;
         }
@@ -162,6 +189,9 @@ std::vector<int32_t> GenererFactures(CFPeriode& pending) {
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<int32_t> created;
     CPiece model, invoice;
+    CProgressFacture progress;
+    progress.Create(nullptr);
+    progress.ShowProgressBar(true, int(selected.size()));
     for (const auto& [date, pos] : selected) {
         if (pending.RePos(pos) < 0 || !FactureAGenererValide(pending))
             continue;
@@ -172,8 +202,10 @@ std::vector<int32_t> GenererFactures(CFPeriode& pending) {
         TableTransaction transaction(pending);
         const int32_t made = transaction.Started() ? CreeFacture(model, invoice, p, false) : -1;
         const bool ok = made >= 0 && pending.RePos(pos) >= 0 && pending.DeleteOne(pos);
-        if (transaction.Finish(ok))
+        if (transaction.Finish(ok)) {
             created.push_back(made);
+            progress.StepIt();
+        }
     }
     return created;
 }

@@ -12,6 +12,7 @@
 #include "lists/program/ProgramList.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/WndBridge.h"
 #include "print/framework/PrintDefaultPage.h"
 #include "print/framework/PrintDlg.h"
 #include "print/options/OptionPeriode.h"
@@ -141,6 +142,26 @@ TEST_F(PeriodicInvoicingTest, AnInvoiceThatCannotBeWrittenLeavesItsPendingInvoic
     EXPECT_TRUE(Invoices().empty());
     EXPECT_EQ(PendingDates(), (std::vector<std::string>{"20260101"}));
     EXPECT_EQ(Counter(kFacture), counter);
+}
+
+TEST_F(PeriodicInvoicingTest, CtrlHeldComputesTheNextDatesAgainBeforePreparing) {
+    Periodic(kMonthly, {31, 12, 2025}, m_model);
+    // A next date left behind, later than it should be.
+    CFactPeriode periodics;
+    const int32_t pos = periodics.GetFirst();
+    ASSERT_GE(pos, 0);
+    periodics.Rec().SetDateSuivante(EDate(15, 3, 2026));
+    ASSERT_GE(periodics.GDataTable::Update(pos), 0);
+    CFPeriode pending;
+    ASSERT_GE(tx::doclists::PreparerFactures(pending, {15, 1, 2026}), 0);
+    EXPECT_TRUE(PendingDates().empty());
+
+    tx::ui::SetKeyModifiers(true, false, false);
+    const int status = tx::doclists::PreparerFactures(pending, {15, 1, 2026});
+    tx::ui::SetKeyModifiers(false, false, false);
+    ASSERT_GE(status, 0);
+    EXPECT_EQ(PendingDates(), (std::vector<std::string>{"20260101"}));
+    EXPECT_EQ(NextDates(), (std::map<int, std::string>{{kMonthly, "20260201"}}));
 }
 
 TEST_F(PeriodicInvoicingTest, TheMenuCommandPreparesShowsAndGeneratesUpToToday) {
