@@ -2,6 +2,7 @@
 
 #include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/FamCli.h"
 #include "doclists/periodic/FacturationPeriodique.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "print/framework/PrintDefaultPage.h"
@@ -36,11 +37,17 @@ constexpr UINT kPeriodPage = 4311;
 // Sections of the "FactPeriodGenerer" models.
 enum ListeFactSection {
     kCustomerHeader = 0,
+    kFamilyHeader = 1,
     kModelHeader = 2,
     kInvoice = 3,
     kModelFooter = 4,
     kCustomerFooter = 5,
+    kFamilyFooter = 6,
+    kDateFooter = 7,
 };
+
+// What the invoices are grouped by, after the order chosen in the dialog.
+enum class ListeFactTri { Client, Famille, Date };
 
 using Record = std::vector<unsigned char>;
 
@@ -52,6 +59,7 @@ public:
     }
     EDate Start, End;
     std::string CustomerFrom, CustomerTo, Family;
+    ListeFactTri Tri = ListeFactTri::Client;
     // The invoices the simulation gave, in the order printed.
     std::vector<Record> Invoices;
 };
@@ -103,10 +111,14 @@ void Simulate(SPrintFactPeriodique& job) {
         if (pending.Rec().Selection() != 0)
             job.Invoices.emplace_back(pending.GetBuffer(),
                                       pending.GetBuffer() + FPeriode::kBufferLength);
-    // By customer, then by date.
-    const auto order = [](const Record& r) {
+    // By the group chosen, then by customer and date.
+    const auto order = [tri = job.Tri](const Record& r) {
         const FPeriode p(const_cast<unsigned char*>(r.data()));
-        return std::make_tuple(Trimmed(p.CodeClient()), DateKey(p.DateFacture()));
+        const std::string date = DateKey(p.DateFacture());
+        const std::string group = tri == ListeFactTri::Famille ? Trimmed(p.CodeFamille())
+                                  : tri == ListeFactTri::Date  ? date
+                                                               : std::string();
+        return std::make_tuple(group, Trimmed(p.CodeClient()), date);
     };
     std::stable_sort(job.Invoices.begin(), job.Invoices.end(),
                      [&](const Record& a, const Record& b) { return order(a) < order(b); });
@@ -118,9 +130,6 @@ public:
         : CPrintDlg(FPeriode::kTable, job), m_job(job), m_oneHolder(oneHolder),
           m_period(kPeriodPage) {
         AddPage(&m_period);
-        // A print for one customer or family bounds the customers itself.
-        if (!oneHolder)
-            AddPage(&m_customers);
         SetReportTitle(tx::core::ResourceText(ids::kApercuFacturesAGenerer));
     }
 
@@ -131,6 +140,7 @@ public:
             m_job->CustomerFrom = Trimmed(range.codeFrom.c_str());
             m_job->CustomerTo = Trimmed(range.codeTo.c_str());
         }
+        m_job->Tri = TriChoisi(GetSortIndex());
         Simulate(*m_job);
         return true;
     }
@@ -145,14 +155,30 @@ protected:
     }
 
 private:
+    // The order's first variable: the invoice's date or its customer's family group the
+    // invoices by it; any other order groups them by customer.
+    static ListeFactTri TriChoisi(const EIxIndex* index) {
+        if (index == nullptr || index->Count() == 0 || index->Segments()[0].variable == nullptr)
+            return ListeFactTri::Client;
+        switch (index->Segments()[0].variable->GetOffset()) {
+        case FPeriode::kDateFactureOffset:
+            return ListeFactTri::Date;
+        case FPeriode::kCodeFamilleOffset:
+            return ListeFactTri::Famille;
+        default:
+            return ListeFactTri::Client;
+        }
+    }
+
     SPrintFactPeriodique* m_job;
     bool m_oneHolder;
     COptionPeriode m_period;
     COptionClient m_customers;
 };
 
-// The play of the invoices: a header and a footer with its total around each customer, and
-// around each run of invoices of one model (identical but for their dates).
+// The play of the invoices: a header and a footer with its total around each customer or
+// family (a footer only after each date), and around each run of invoices of one model
+// (identical but for their dates).
 class ListeFactPlay {
 public:
     ListeFactPlay(tx::report::SReport* context, SPrintFactPeriodique& job)
@@ -164,6 +190,8 @@ public:
         tx::report::AddRubricToReport(m_customers.GetRubric()->GetName(), m_customers.GetBuffer(),
                                       m_job.ActivePrint());
         tx::report::AddRubricToReport(m_pending.GetRubric()->GetName(), m_record.data(),
+                                      m_job.ActivePrint());
+        tx::report::AddRubricToReport(m_families.GetRubric()->GetName(), m_families.GetBuffer(),
                                       m_job.ActivePrint());
         for (const Record& invoice : m_job.Invoices) {
             if (!ReadCustomer(invoice))
@@ -179,8 +207,41 @@ public:
     }
 
 private:
-    static std::string CustomerOf(const Record& r) {
-        return std::string(FPeriode(const_cast<unsigned char*>(r.data())).CodeClient());
+    // The value whose change closes a group.
+    std::string GroupOf(const Record& r) const {
+        const FPeriode p(const_cast<unsigned char*>(r.data()));
+        switch (m_job.Tri) {
+        case ListeFactTri::Famille:
+            return std::string(p.CodeFamille());
+        case ListeFactTri::Date:
+            return DateKey(p.DateFacture());
+        default:
+            return std::string(p.CodeClient());
+        }
+    }
+    int GroupFooter() const {
+        switch (m_job.Tri) {
+        case ListeFactTri::Famille:
+            return kFamilyFooter;
+        case ListeFactTri::Date:
+            return kDateFooter;
+        default:
+            return kCustomerFooter;
+        }
+    }
+    // The header of a new group, read first for a family; a date has none.
+    bool OpenGroup(const Record& r) {
+        switch (m_job.Tri) {
+        case ListeFactTri::Famille:
+            if (m_families.GetEqual(0, r.data() + FPeriode::kCodeFamilleOffset,
+                                    int(tx::rec::FamCli::kCodeFamWidth)) < 0)
+                m_families.InitBuffer();
+            return Section(kFamilyHeader);
+        case ListeFactTri::Date:
+            return true;
+        default:
+            return Section(kCustomerHeader);
+        }
     }
     // Two invoices of one model run: the same record but for the date.
     static bool SameModel(const Record& a, const Record& b) {
@@ -207,11 +268,11 @@ private:
         return ok;
     }
     bool CloseModel() { return Footer(kModelFooter, m_lastModel, m_modelTotal); }
-    bool CloseGroup() { return Footer(kCustomerFooter, m_lastGroup, m_groupTotal); }
+    bool CloseGroup() { return Footer(GroupFooter(), m_lastGroup, m_groupTotal); }
 
     bool Play(const Record& invoice) {
         const bool first = m_played == 0;
-        const bool newGroup = first || CustomerOf(invoice) != CustomerOf(m_lastGroup);
+        const bool newGroup = first || GroupOf(invoice) != GroupOf(m_lastGroup);
         const bool newModel = newGroup || !SameModel(invoice, m_lastModel);
         if (!first && newModel && !CloseModel())
             return false;
@@ -220,7 +281,7 @@ private:
         m_record = invoice;
         if (newGroup) {
             m_groupTotal = 0;
-            if (!Section(kCustomerHeader))
+            if (!OpenGroup(m_record))
                 return false;
         }
         if (newModel) {
@@ -239,6 +300,7 @@ private:
     TReportTarlen m_report;
     CFPeriodeTemp m_pending; // for its rubric
     GDataTable m_customers{int(tx::rec::Client::kTable)};
+    GDataTable m_families{int(tx::rec::FamCli::kTable)};
     Record m_record; // the buffer the report reads the pending invoice from
     Record m_lastModel, m_lastGroup;
     double m_modelTotal = 0, m_groupTotal = 0;

@@ -3,7 +3,6 @@
 #include "core/Cp1252.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Article.h"
-#include "dictionary/rec/FPeriode.h"
 #include "dictionary/rec/GEcheance.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Paiement.h"
@@ -46,8 +45,6 @@ std::set<int> ExcludedKeys(uint32_t table) {
         return {0, 1, 2, 3, 4, 9, 14};
     case tx::rec::Piece::kTable:
         return {11, 15};
-    case tx::rec::FPeriode::kTable:
-        return {0};
     default:
         return {};
     }

@@ -328,7 +328,13 @@ TEST_F(PeriodicInvoicingTest, TheInvoicesToGenerateArePrintedWithoutWritingAnyth
         customers.InitBuffer();
         tx::rec::Client(customers.GetBuffer()).SetsCliCode("PER02");
         tx::rec::Client(customers.GetBuffer()).SetsCliRaisonSoc("Cave Morel");
+        tx::rec::Client(customers.GetBuffer()).SetCodeFamille("VIN");
         ASSERT_GE(customers.Insert(), 0);
+        CFamCli families;
+        families.InitBuffer();
+        families.Rec().SetCodeFam("VIN");
+        families.Rec().SetLibFam("Vins et spiritueux");
+        ASSERT_GE(families.Insert(), 0);
     }
     Periodic(kMonthly, {31, 12, 2025}, m_model);
     Periodic(kQuarterly, {31, 12, 2025},
@@ -392,6 +398,22 @@ TEST_F(PeriodicInvoicingTest, TheInvoicesToGenerateArePrintedWithoutWritingAnyth
     EXPECT_TRUE(PendingDates().empty());
     EXPECT_TRUE(Invoices().empty());
     EXPECT_EQ(Counter(kFacture), counter);
+
+    // Ordered by date: a total after each date, none per customer.
+    ERegValue(period, "DynKey").Set(Chaine("52683.0.4"));
+    const std::string byDate = print([&] { Command(kInvoicesToGenerate); });
+    EXPECT_EQ(tx::test::Count(byDate, "Total du"), 3u) << byDate;
+    EXPECT_EQ(tx::test::Count(byDate, "Total client"), 0u) << byDate;
+    // January and February: DV 1 and DV 3; March adds DV 2.
+    EXPECT_EQ(tx::test::Count(byDate, "70,00"), 2u) << byDate;
+    EXPECT_NE(byDate.find("100,00"), std::string::npos) << byDate;
+    // Ordered by family: the customers without one, then the family's, each with its total.
+    ERegValue(period, "DynKey").Set(Chaine("52681.0.7"));
+    const std::string byFamily = print([&] { Command(kInvoicesToGenerate); });
+    EXPECT_EQ(tx::test::Count(byFamily, "Total famille"), 2u) << byFamily;
+    EXPECT_NE(byFamily.find("Vins et spiritueux"), std::string::npos) << byFamily;
+    EXPECT_NE(byFamily.find("150,00"), std::string::npos) << byFamily;
+    ERegValue(period, "DynKey").Delete();
 
     // One customer, from the customers list: its invoices only.
     Command(kCustomersList);
