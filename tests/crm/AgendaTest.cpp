@@ -242,6 +242,48 @@ TEST_F(AgendaTest, ADueReminderIsListedUntilDismissed) {
     EXPECT_EQ(events.Rec().bRappel(), 0);
 }
 
+// A daily series begun three days ago reminds of today's occurrence only; dismissed, that one
+// is kept without reminder and tomorrow's reminds in its turn.
+TEST_F(AgendaTest, ASeriesRemindsOfItsLatestDueOccurrenceOnly) {
+    namespace cal = tx::ui::calendar;
+    cal::RemindersManager* manager = CCalendarGlobals::GetRemindersManager();
+    ASSERT_NE(manager, nullptr);
+    auto resources = CCalendarGlobals::GetCalendarResources(false);
+    ASSERT_TRUE(resources && !resources->All().empty());
+    const cal::DataPtr data = resources->All().front()->GetDataProvider();
+    ASSERT_TRUE(data);
+    const QDateTime soon = QDateTime::currentDateTime().addSecs(5 * 60);
+    const QDateTime today(soon.date(), QTime(soon.time().hour(), soon.time().minute()));
+    const QDateTime first = today.addDays(-3);
+    cal::EventPtr master = data->CreateNewEvent();
+    master->subject = "Relev\xC3\xA9 des compteurs";
+    master->start = first;
+    master->end = first.addSecs(1800);
+    master->reminder = true;
+    master->reminderMinutes = 15;
+    master->recurrenceState = cal::kMaster;
+    master->pattern = data->CreateNewRecurrencePattern();
+    master->pattern->patternStart = master->pattern->startTime = first;
+    master->pattern->durationMinutes = 30;
+    master->pattern->options[0] = cal::kRecurDaily;
+    master->pattern->options[1] = 1;
+    ASSERT_TRUE(data->AddEvent(master));
+
+    const auto remindedOf = [&](const QDateTime& now) {
+        manager->Poll(now);
+        std::vector<QDateTime> starts;
+        for (const cal::Reminder& r : manager->GetActiveReminders())
+            starts.push_back(r.event->start);
+        return starts;
+    };
+    const QDateTime now = QDateTime::currentDateTime();
+    EXPECT_EQ(remindedOf(now), std::vector<QDateTime>{today});
+    ASSERT_TRUE(manager->Dismiss(0));
+    EXPECT_TRUE(remindedOf(now).empty());
+    EXPECT_EQ(StoredSubjects().size(), 2u) << "the series and its dismissed occurrence";
+    EXPECT_EQ(remindedOf(now.addDays(1)), std::vector<QDateTime>{today.addDays(1)});
+}
+
 // A weekly series made in the event dialog: its occurrences show in the agenda, one moved in
 // the dialog stays where it was put, one deleted leaves a hole, the series changed through any
 // of its occurrences, and a series made an ordinary event again loses its pattern.

@@ -1,6 +1,8 @@
 // The reminders: a one-minute timer and the providers' change notices drive one look.
 #include "platform/ui/calendar/RemindersManager.h"
 
+#include "platform/ui/calendar/Recurrence.h"
+
 #include <QTimer>
 
 #include <algorithm>
@@ -10,6 +12,29 @@ namespace tx::ui::calendar {
 
 namespace {
 constexpr int kReminderPollMs = 60 * 1000;
+// How far back a series' occurrences are looked for: a reminder missed for longer is not shown.
+constexpr int kSeriesLookBackDays = 366;
+
+QDateTime DueAt(const Event& event) {
+    return event.start.addSecs(-60LL * event.reminderMinutes);
+}
+
+// A series reminds of its occurrence whose reminder came last by `now`, until that one is
+// dismissed (it is then stored as an exception without reminder); the occurrences before it
+// are not reminded of any more.
+EventPtr DueOccurrence(CalendarData& data, const Event& master, const QDateTime& now) {
+    const PatternPtr pattern = data.GetRecurrencePattern(master.patternId);
+    if (!pattern)
+        return nullptr;
+    const QDate from =
+        std::max(pattern->patternStart.date(), now.date().addDays(-kSeriesLookBackDays));
+    const QDate to = now.addSecs(60LL * master.reminderMinutes).date();
+    EventPtr latest;
+    for (EventPtr& occurrence : ExpandRecurrence(master, *pattern, from, to))
+        if (DueAt(*occurrence) <= now && (!latest || latest->start < occurrence->start))
+            latest = std::move(occurrence);
+    return latest && latest->reminder ? latest : nullptr;
+}
 } // namespace
 
 RemindersManager::RemindersManager() : m_timer(std::make_unique<QTimer>()) {
@@ -64,9 +89,10 @@ void RemindersManager::Poll(const QDateTime& now) {
             if (!event->reminder || !resource->ShowsSchedule(event->scheduleId) ||
                 !seen.insert({data.get(), event->GetEventID()}).second)
                 continue;
-            const QDateTime due = event->start.addSecs(-60LL * event->reminderMinutes);
-            if (due <= now)
-                active.push_back({event, due});
+            const EventPtr due =
+                event->recurrenceState == kMaster ? DueOccurrence(*data, *event, now) : event;
+            if (due && DueAt(*due) <= now)
+                active.push_back({due, DueAt(*due)});
         }
     }
     std::stable_sort(active.begin(), active.end(),

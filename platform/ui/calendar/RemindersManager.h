@@ -1,7 +1,9 @@
 // Watches the columns' providers for events whose reminder is due (its start less its reminder
 // delay is reached), once a minute and after every change of their events. A reminder stays
 // active until it is dismissed, which turns the event's reminder off in its store: a reminder
-// due while the program was closed is therefore shown at the next start, and only once.
+// due while the program was closed is therefore shown at the next start, and only once. A
+// recurring series reminds of its latest due occurrence; dismissing it keeps that occurrence
+// as an exception without reminder, and the series reminds again of its next one.
 #pragma once
 
 #include "platform/ui/calendar/CalendarData.h"
