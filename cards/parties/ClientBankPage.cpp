@@ -1,12 +1,16 @@
 #include "cards/parties/ClientBankPage.h"
 
 #include "cards/parties/ClientView.h"
+#include "cards/parties/ReferenceCard.h"
+#include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/ModeRegl.h"
 #include "dossier/DossierApp.h"
+#include "resources/StringIds.h"
 #include "tables/parties/PartyRecord.h"
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
+#include "windows/bound/EComboBox.h"
 #include "windows/controls/DateEdits.h"
 #include "windows/controls/GEditCombo.h"
 
@@ -32,6 +36,7 @@ enum : UINT {
     kRibGroup = 27000,
     kMandateReference = 26720,
     kMandateDate = 27299,
+    kMandateSequence = 26241,
     kPaymentMethod = 26735,
     kNet = 26884,
     kEndOfMonthPlusDays = 26887,
@@ -42,7 +47,12 @@ enum : UINT {
 constexpr TermsControlIds kCustomerTermsIds{kNet,  26885, 26886,      kEndOfMonthPlusDays,
                                             26888, 26889, kDays,      kDayOfMonth,
                                             26897, 26902, kThirtyDays};
-constexpr uint32_t kMandateDateVariable = 31022;
+constexpr uint32_t kMandateDateVariable = 31022, kMandateSequenceVariable = 31023;
+// The sequences of a direct debit, in the order of their values (0: none).
+constexpr uint32_t kSequenceTexts[] = {tx::res::ids::kSequencePonctuel,
+                                       tx::res::ids::kSequencePremier,
+                                       tx::res::ids::kSequenceSuivant,
+                                       tx::res::ids::kSequenceDernier};
 constexpr UINT kSlotRadios[] = {26721, 26722, 26724, 26726};
 constexpr uint32_t kBankStride = 151, kRibStride = 27, kBicTextWidth = 12;
 constexpr int kDunningVariable = 9776;
@@ -102,6 +112,18 @@ BOOL CCliBanque::OnInitDialog() {
     if (date->IsWindow() &&
         date->BindVariable(Dico(), kMandateDateVariable, m_card.GetRecordBuffer(), 0))
         m_controls.push_back(std::move(date));
+    auto sequence = std::make_unique<EComboBox>();
+    tx::windows::CreateInPlaceOf(*sequence, *this, kMandateSequence);
+    if (sequence->IsWindow()) {
+        sequence->AddString(" ");
+        for (const uint32_t text : kSequenceTexts)
+            sequence->AddString(tx::core::ResourceText(text));
+        if (sequence->BindVariable(Dico(), kMandateSequenceVariable, m_card.GetRecordBuffer(),
+                                   0)) {
+            TakeChoiceAtOnce(*sequence);
+            m_controls.push_back(std::move(sequence));
+        }
+    }
     BindRecordEdit(26895, kDunningVariable);
     BindRecordEdit(kDays, 24601);
     BindRecordEdit(kDayOfMonth, 24667);
@@ -142,10 +164,11 @@ void CCliBanque::UpdateMandateControls() {
     }
     if (!mandate)
         customer.SetMandatSequence(m_slot, 0);
-    if (CWnd* date = GetDlgItem(kMandateDate)) {
-        date->EnableWindow(mandate);
-        date->SendMessage(tx::windows::kMsgRedisplay, 0, 0);
-    }
+    for (const UINT id : {kMandateDate, kMandateSequence})
+        if (CWnd* control = GetDlgItem(int(id))) {
+            control->EnableWindow(mandate);
+            control->SendMessage(tx::windows::kMsgRedisplay, 0, 0);
+        }
 }
 
 void CCliBanque::UpdateTermsControls() {
@@ -176,7 +199,7 @@ void CCliBanque::ShowBankSlot(int slot) {
     m_slot = slot;
     // Only the fields of the bank accounts follow the slot.
     auto isSlotField = [](uint32_t variable) {
-        return variable == kMandateDateVariable ||
+        return variable == kMandateDateVariable || variable == kMandateSequenceVariable ||
                std::any_of(
                    std::begin(kSlotFields), std::end(kSlotFields),
                    [variable](const SlotField& field) { return field.variable == variable; });

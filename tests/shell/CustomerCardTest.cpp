@@ -15,6 +15,7 @@
 #include "windows/frames/EPropertySheet.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextEdit>
@@ -82,6 +83,7 @@ enum : UINT {
     kSaveContact = 20293,
     kMandateReference = 26720,
     kMandateDate = 27299,
+    kSequence = 26241,
     kPaymentMethod = 26735,
     kNet = 26884,
     kEndOfMonth = 26885,
@@ -256,6 +258,13 @@ TEST_F(CustomerCardTest, APaymentMethodGivesItsTermsAndAMandateNeedsItsReference
     EXPECT_EQ(Control(*card, CClientView::kBank, kDayOfMonth)->GetWindowText(), "10");
     Click(Control(*card, CClientView::kBank, kDecade));
     EXPECT_FALSE(enabled(kDayOfMonth));
+    // The mandate's sequence follows the reference: none and greyed without one.
+    auto* sequence = dynamic_cast<CComboBox*>(Control(*card, CClientView::kBank, kSequence));
+    ASSERT_NE(sequence, nullptr);
+    EXPECT_EQ(sequence->GetCount(), 5);
+    EXPECT_TRUE(enabled(kSequence));
+    sequence->SetCurSel(2);
+    emit qobject_cast<QComboBox*>(sequence->GetWidget())->activated(2);
     EXPECT_EQ(Save(*card), "");
 
     GDataTable customers(int(Client::kTable));
@@ -265,6 +274,7 @@ TEST_F(CustomerCardTest, APaymentMethodGivesItsTermsAndAMandateNeedsItsReference
     EXPECT_EQ(stored.EcheanceFinMois(0), 2) << "ten-day terms";
     EXPECT_EQ(stored.EcheanceJourDuMois(0), 0);
     EXPECT_EQ(std::string(stored.MandatRUM(0)), "RUM-0001");
+    EXPECT_EQ(stored.MandatSequence(0), 2) << "first of a series";
 }
 
 // The notes typed on their page become the customer's memo when the customer is saved; notes
