@@ -47,7 +47,27 @@ std::string InvoiceKey(const sDate& date) {
     return key;
 }
 
+// Whether the customer meets a partial export's selection.
+bool CartoCustomerSelected(const tx::rec::Client& customer, const CartoCustomerSelection& chosen) {
+    return chosen.codes.Holds(CartoText(customer.sCliCode())) &&
+           chosen.names.Holds(CartoText(customer.sCliRaisonSoc())) &&
+           chosen.families.Holds(CartoText(customer.CodeFamille())) &&
+           chosen.postalCodes.Holds(CartoText(customer.CodePostalFact())) &&
+           (chosen.classification == 0 || chosen.classification == customer.Statut());
+}
+
+bool CartoRepresentativeSelected(const tx::rec::Representant& representative,
+                                 const CartoRepresentativeSelection& chosen) {
+    return chosen.codes.Holds(CartoText(representative.CodeRepresentant())) &&
+           chosen.names.Holds(CartoText(representative.Nom())) &&
+           (!chosen.state || *chosen.state == representative.Statut());
+}
+
 } // namespace
+
+bool CartoRange::Holds(std::string_view value) const {
+    return (from.empty() || value >= from) && (to.empty() || value <= to);
+}
 
 struct CartoExport::Files {
     std::ofstream actions, classifications, customers, representatives, types, sales;
@@ -78,35 +98,55 @@ bool CartoExport::ExportFiles(const Chaine& folder, const CartoExportOptions& op
     m_representatives.clear();
     m_files = std::make_unique<Files>();
     Files& files = *m_files;
-    const auto open = [&](std::ofstream& file, const char* name) {
-        file.open(native / name, std::ios::binary | std::ios::trunc);
-        return file.is_open();
-    };
-    const bool opened =
-        open(files.actions, "actions.ech") && open(files.classifications, "classif.ech") &&
-        open(files.customers, "clients.ech") && open(files.representatives, "commer.ech") &&
-        open(files.types, "codeact.ech") && open(files.sales, "ventes.ech");
-    if (!opened) {
-        m_files.reset();
-        return false;
-    }
-    for (const auto& [file, tag] :
-         {std::pair{&files.types, "ECDA"}, std::pair{&files.classifications, "ECLS"},
-          std::pair{&files.customers, "ECLI"}, std::pair{&files.representatives, "ECOM"},
-          std::pair{&files.sales, "EVTE"}, std::pair{&files.actions, "EACT"}})
-        *file << FileHeader(tag, m_version);
-    ExportClassifications();
-    ExportTypesActions(options);
-    ExportVentes(options);
-    ExportActions(options);
+    SelectRecords(options);
+    // Each file is written under a working name and put in place only once all six are whole:
+    // a run that fails leaves the previous export as it was.
+    const std::pair<std::ofstream*, const char*> named[] = {
+        {&files.actions, "actions.ech"},   {&files.classifications, "classif.ech"},
+        {&files.customers, "clients.ech"}, {&files.representatives, "commer.ech"},
+        {&files.types, "codeact.ech"},     {&files.sales, "ventes.ech"}};
+    const auto working = [&](const char* name) { return native / (std::string(name) + ".part"); };
     bool written = true;
-    for (std::ofstream* file : {&files.actions, &files.classifications, &files.customers,
-                                &files.representatives, &files.types, &files.sales}) {
+    for (const auto& [file, name] : named)
+        if (written) {
+            file->open(working(name), std::ios::binary | std::ios::trunc);
+            written = file->is_open();
+        }
+    if (written) {
+        for (const auto& [file, tag] :
+             {std::pair{&files.types, "ECDA"}, std::pair{&files.classifications, "ECLS"},
+              std::pair{&files.customers, "ECLI"}, std::pair{&files.representatives, "ECOM"},
+              std::pair{&files.sales, "EVTE"}, std::pair{&files.actions, "EACT"}})
+            *file << FileHeader(tag, m_version);
+        ExportClassifications();
+        ExportTypesActions(options);
+        ExportVentes(options);
+        ExportActions(options);
+    }
+    for (const auto& [file, name] : named) {
         file->close();
         written = written && !file->fail();
     }
+    for (const auto& [file, name] : named) {
+        if (written) {
+            fs::rename(working(name), native / name, error);
+            written = !error;
+        }
+        fs::remove(working(name), error);
+    }
     m_files.reset();
+    m_options = nullptr;
+    if (!written)
+        m_counts = {};
     return written;
+}
+
+void CartoExport::SelectRecords(const CartoExportOptions& options) {
+    m_options = &options;
+    if (options.complete)
+        return;
+    m_files->customerTable->SetCondition(options.customers.filter);
+    m_files->representativeTable->SetCondition(options.representatives.filter);
 }
 
 void CartoExport::ExportClassifications() {
@@ -152,7 +192,11 @@ bool CartoExport::ExportCommercial(const std::string& code) {
     EDataTable& representatives = *m_files->representativeTable;
     const std::string key = CartoKey(code, kCartoRepresentativeKey);
     if (representatives.GetEqual(0, key.data(), kCartoRepresentativeKey) < 0 ||
-        !representatives.IsInFilter())
+        !representatives.IsInFilter() || !representatives.IsInCondition())
+        return false;
+    if (!m_options->complete &&
+        !CartoRepresentativeSelected(tx::rec::Representant(representatives.GetBuffer()),
+                                     m_options->representatives))
         return false;
     FileCommercial record;
     record.Fill(tx::rec::Representant(representatives.GetBuffer()));
@@ -167,7 +211,11 @@ bool CartoExport::ExportClient(const std::string& code, const std::string& repre
         return true;
     EDataTable& customers = *m_files->customerTable;
     const std::string key = CartoKey(code, kCartoCustomerKey);
-    if (customers.GetEqual(0, key.data(), kCartoCustomerKey) < 0 || !customers.IsInFilter())
+    if (customers.GetEqual(0, key.data(), kCartoCustomerKey) < 0 || !customers.IsInFilter() ||
+        !customers.IsInCondition())
+        return false;
+    if (!m_options->complete &&
+        !CartoCustomerSelected(tx::rec::Client(customers.GetBuffer()), m_options->customers))
         return false;
     if (!representative.empty() && !ExportCommercial(representative))
         return false;
@@ -192,6 +240,7 @@ void CartoExport::ExportVentes(const CartoExportOptions& options) {
     } else {
         const std::string low = InvoiceKey(options.from), high = InvoiceKey(options.to);
         documents->SetKeyRange(1, low.data(), int(low.size()), high.data(), int(high.size()));
+        documents->SetCondition(options.salesFilter);
     }
     for (int32_t at = documents->GetFirst(); at >= 0; at = documents->GetNext()) {
         const tx::rec::Piece document(documents->GetBuffer());
@@ -221,6 +270,7 @@ void CartoExport::ExportActions(const CartoExportOptions& options) {
         EDate(options.to.day, options.to.month, options.to.year)
             .ToBytes(reinterpret_cast<unsigned char*>(high.data()));
         actions.SetKeyRange(4, low.data(), 4, high.data(), 4);
+        actions.SetCondition(options.actionsFilter);
     }
     for (int32_t at = actions.GetFirst(); at >= 0; at = actions.GetNext()) {
         const tx::rec::HistAction action(actions.GetBuffer());

@@ -9,17 +9,46 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
+
+class CCondition;
 
 namespace tx::carto {
 
+// An inclusive range of stored texts, compared byte for byte; an empty bound does not bound.
+struct CartoRange {
+    std::string from, to;
+    bool Holds(std::string_view value) const;
+};
+
+// The customers a partial export may write.
+struct CartoCustomerSelection {
+    CartoRange codes, names, families, postalCodes;
+    int classification = 0; // 0: every classification
+    std::shared_ptr<const CCondition> filter;
+};
+
+// The representatives a partial export may write.
+struct CartoRepresentativeSelection {
+    CartoRange codes, names;
+    std::optional<int> state; // none: every state
+    std::shared_ptr<const CCondition> filter;
+};
+
 struct CartoExportOptions {
     // A complete export takes every invoice and action and the seven action types; a partial
-    // one the invoices and actions of the period and the action types checked.
+    // one the invoices and actions of the period and the action types checked, of the customers
+    // and representatives selected, through the saved filters chosen.
     bool complete = true;
     sDate from;
     sDate to;
     std::vector<int> actionTypes;
+    CartoCustomerSelection customers;
+    CartoRepresentativeSelection representatives;
+    std::shared_ptr<const CCondition> salesFilter, actionsFilter;
 };
 
 struct CartoExportCounts {
@@ -41,12 +70,14 @@ public:
     void SetProgress(std::function<void(const Chaine& title, const Chaine& date)> progress);
 
     // Writes the six files into `folder` (made when missing, one level); false, with nothing
-    // counted, when the folder or a file cannot be made.
+    // counted and the files already there left as they were, when the folder or a file cannot
+    // be made or written.
     bool ExportFiles(const Chaine& folder, const CartoExportOptions& options);
     const CartoExportCounts& Counts() const { return m_counts; }
 
 private:
     struct Files;
+    void SelectRecords(const CartoExportOptions& options);
     bool ExportClient(const std::string& code, const std::string& representative);
     bool ExportCommercial(const std::string& code);
     void ExportClassifications();
@@ -60,6 +91,7 @@ private:
     std::vector<std::string> m_customers;
     std::vector<std::string> m_representatives;
     std::unique_ptr<Files> m_files;
+    const CartoExportOptions* m_options = nullptr;
     std::function<void(const Chaine&, const Chaine&)> m_progress;
 };
 

@@ -329,6 +329,11 @@ void CPrintDefaultPage::FillSortCombo() {
 LRESULT CPrintDefaultPage::OnApplyOptions(WPARAM, LPARAM) {
     SPrintOption* job = Job();
     UpdateData(TRUE);
+    // A page outside a print dialog (a wizard's) keeps its chosen filter for its owner.
+    const bool filterChosen = m_filterCombo.IsWindow() && m_filterCombo.GetCurSel() >= 0;
+    if (filterChosen)
+        m_condition =
+            m_filterStorage ? m_filterStorage->Chosen(m_filterCombo, m_filterTable) : nullptr;
     if (job == nullptr)
         return 0;
     const auto takeCurrencyChecks = [&] {
@@ -338,11 +343,8 @@ LRESULT CPrintDefaultPage::OnApplyOptions(WPARAM, LPARAM) {
             job->InThousands = uint8_t(m_thousandsCheck.GetCheck());
     };
     takeCurrencyChecks();
-    if (m_filterCombo.IsWindow() && m_filterCombo.GetCurSel() >= 0) {
-        m_condition =
-            m_filterStorage ? m_filterStorage->Chosen(m_filterCombo, m_filterTable) : nullptr;
+    if (filterChosen)
         job->Filter = m_condition;
-    }
     if (m_sortVariableCombo && m_sortVariableCombo->IsWindow()) {
         SetSortIndex(m_sortVariableCombo->GetSelectedIndex(), true);
     } else if (m_sortCombo.IsWindow()) {

@@ -130,13 +130,15 @@ public:
     static constexpr int32_t kAllStates = 2;
     enum : UINT { IDC_STATE = 26236 };
     enum : UINT { IDC_REPR_FROM = 25248, IDC_REPR_TO, IDC_NAME_FROM = 27208, IDC_NAME_TO };
-    COptionRepresentant()
-        : TRangeOptionPage(kTemplate, LookupRef::Representant, LookupRef::LibRepresentant,
+    COptionRepresentant() : COptionRepresentant(kTemplate) {}
+
+protected:
+    // A page of another template holding the same controls.
+    explicit COptionRepresentant(UINT templateId)
+        : TRangeOptionPage(templateId, LookupRef::Representant, LookupRef::LibRepresentant,
                            {IDC_REPR_FROM, IDC_REPR_TO, IDC_NAME_FROM, IDC_NAME_TO}) {
         SetChoice(IDC_STATE, kAllStates);
     }
-
-protected:
     BOOL OnInitDialog() override;
     void FillChoiceList(ChoiceList& states) override;
 };

@@ -16,8 +16,12 @@ public:
 class COptionClient : public TRangeOptionPage<GEditCombo, EEditRsCli> {
 public:
     static constexpr UINT kTemplate = 4248;
-    COptionClient()
-        : TRangeOptionPage(kTemplate, LookupRef::Client, LookupRef::LibClient,
+    COptionClient() : COptionClient(kTemplate) {}
+
+protected:
+    // A page of another template holding the same code and company name edits.
+    explicit COptionClient(UINT templateId)
+        : TRangeOptionPage(templateId, LookupRef::Client, LookupRef::LibClient,
                            {25067, 25068, 25070, 25073}) {}
 };
 

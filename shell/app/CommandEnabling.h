@@ -41,7 +41,6 @@ struct EnablingState {
     // The web client's abilities (none here: nothing is sent anywhere).
     bool canSendLog = false, canUpdate = false;
     bool printsRunning = false;
-    bool cartography = false;
     bool onlineReports = false;
     bool demoDossier = false;
     // The environment option bits that offer the demonstration's own command.

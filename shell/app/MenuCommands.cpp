@@ -332,6 +332,7 @@ constexpr MenuCommand kCommands[] = {
     {20221, F::Waits, 0, false, ids::kWaitsExchange},
     {20048, F::Waits, 0, false, ids::kWaitsCustomerRelation},
     {20049, F::Waits, 0, false, ids::kWaitsCustomerRelation},
+    {20301, F::Waits, 0, false, ids::kWaitsCustomerRelation},
     {20602, F::Waits, 0, false, ids::kWaitsDunning},
     {5757, F::Waits, 0, false, ids::kWaitsMaintenance},
     {6191, F::Waits, 0, false, ids::kWaitsMaintenance},

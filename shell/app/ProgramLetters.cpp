@@ -1,5 +1,6 @@
 #include "shell/app/ProgramLetters.h"
 
+#include "crm/cartography/wizard/WizCartable.h"
 #include "crm/letters/DocumentMail.h"
 #include "crm/letters/LetterCommands.h"
 #include "crm/letters/PiecesParMail.h"
@@ -12,8 +13,14 @@
 namespace tx::shell {
 
 void InstallProgramLetters() {
-    CTarlenApp::SetCustomerRelationCommands(
-        [](unsigned id) { return tx::crm::RunLetterCommand(id); });
+    CTarlenApp::SetCustomerRelationCommands([](unsigned id) {
+        if (id != tx::carto::kExportCartographie)
+            return tx::crm::RunLetterCommand(id);
+        CTarlenApp* app = TarlenApp();
+        tx::carto::RunCartographyExport(app->GetMainWnd(),
+                                        app->GetDossierPath().GetParentDirectory());
+        return true;
+    });
     tx::print::SetFaxMailDialog(
         [](CWnd* parent, tx::print::SPrintPiece& job, const unsigned char* record, bool email,
            Chaine&) { return tx::crm::RunDocumentSendDialog(parent, job, record, email); });

@@ -256,4 +256,44 @@ TEST_F(CartoExportTest, TheInvoicesAndActionsNameTheCustomersWrittenOnce) {
     EXPECT_EQ(File("actions.ech"), CartoHeader("EACT", "003"));
 }
 
+TEST_F(CartoExportTest, APartialExportKeepsTheCustomersAndRepresentativesChosen) {
+    Dossier();
+    tx::carto::CartoExportOptions partial;
+    partial.complete = false;
+    partial.from = sDate(1, 3, 2026);
+    partial.to = sDate(31, 7, 2026);
+    partial.actionTypes = {3};
+    // CLI1's invoices fall outside the codes, CLI3's action within them.
+    partial.customers.codes = {"CLI2", ""};
+    tx::carto::CartoExportCounts counts = Export(1, partial);
+    EXPECT_EQ(counts.sales, 0);
+    EXPECT_EQ(counts.customers, 1);
+    EXPECT_EQ(counts.actions, 1);
+    // Only inactive representatives: REP1's sales go, and CLI1 with them.
+    partial.customers = {};
+    partial.representatives.state = 1;
+    counts = Export(1, partial);
+    EXPECT_EQ(counts.sales, 0);
+    EXPECT_EQ(counts.representatives, 0);
+    EXPECT_EQ(counts.customers, 1);
+    partial.representatives = {};
+    partial.customers.names = {"A", "E"};
+    EXPECT_EQ(Export(1, partial).sales, 2);
+}
+
+TEST_F(CartoExportTest, AFileThatCannotBeWrittenLeavesThePreviousExport) {
+    Dossier();
+    ASSERT_EQ(Export(1, {}).customers, 2);
+    const std::string customers = File("clients.ech");
+    // The sales file cannot be made: no file of the run takes the place of the previous ones.
+    fs::create_directory(m_out / "ventes.ech.part");
+    tx::carto::CartoExportOptions partial;
+    partial.complete = false;
+    tx::carto::CartoExport run(1);
+    EXPECT_FALSE(run.ExportFiles(Chaine(m_out.c_str()), partial));
+    EXPECT_EQ(run.Counts().customers, 0);
+    EXPECT_EQ(File("clients.ech"), customers);
+    EXPECT_FALSE(fs::exists(m_out / "clients.ech.part"));
+}
+
 } // namespace
