@@ -3,6 +3,7 @@
 #include "cards/parties/ChampPersoPage.h"
 #include "cards/parties/RecopieFormuleDlg.h"
 #include "cards/parties/RepresFormuleWizard.h"
+#include "cards/parties/RepresentantPages.h"
 #include "dictionary/rec/Representant.h"
 #include "env/Time.h"
 #include "platform/engine/EDate.h"
@@ -46,6 +47,8 @@ enum : UINT {
     kFormulaMenu = 4499,
 };
 constexpr int kRepresentativesRight = 55;
+// The notes of a representative are memos of this kind, under the representative's code.
+constexpr int32_t kRepresentativeMemoKind = 2;
 // The three texts that describe a formula in the list.
 const std::vector<uint32_t> kFormulaColumns = {32311, 32312, 32313};
 
@@ -161,6 +164,12 @@ void CRepresentantView::RefreshControls() {
     for (tx::parties::RecordPage* page : m_pages)
         if (page->IsWindow())
             page->Reload();
+    tx::parties::ReadMemo(m_memo, kRepresentativeMemoKind, Chaine(Code().c_str()),
+                          GetPosition() == -1);
+    // The notes are shown again only when their page is in front.
+    m_notesShown = IsPageShown(kInfos);
+    if (m_notesShown)
+        m_infos->ShowMemo();
 }
 
 void CRepresentantView::ClearFormulas() {
@@ -286,7 +295,9 @@ BOOL CRepresentantView::ValidateRecord() {
 
 void CRepresentantView::OnRecordSaved() {
     // Written once the representative is: a code refused as taken never reaches another
-    // representative's formulas. Formulas not written stay on the card for the next save.
+    // representative's formulas or notes. Formulas not written stay on the card for the next save.
     if (m_formulasChanged && StoreFormulas(Code()))
         m_formulasChanged = false;
+    if (m_notesShown)
+        m_infos->WriteMemo(kRepresentativeMemoKind, Chaine(Code().c_str()));
 }

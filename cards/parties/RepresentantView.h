@@ -1,11 +1,13 @@
 // The card of one sales representative: code, name, first name, quality and region above a tree
-// of pages (commission formulas, custom fields). The commission formulas are edited in a working
-// copy of the card, through the formula wizard, the copy of another representative's formulas
-// and deletion, and replace the representative's stored formulas when the card is saved.
+// of pages (commission formulas, address, state and notes, custom fields). The commission formulas
+// are edited in a working copy of the card, through the formula wizard, the copy of another
+// representative's formulas and deletion, and replace the representative's stored formulas when the
+// card is saved.
 #pragma once
 
 #include "cards/parties/ReferenceCard.h"
 #include "tables/parties/CFormule.h"
+#include "tables/reference/CMemos.h"
 
 #include <memory>
 #include <string>
@@ -16,6 +18,8 @@ class EPropertySheet;
 
 namespace tx::parties {
 class CChampPerso;
+class CRepAdresse;
+class CRepInfos;
 } // namespace tx::parties
 
 class CRepresentantView;
@@ -50,7 +54,7 @@ private:
 class CRepresentantView : public tx::parties::ReferenceCard {
     DECLARE_DYNCREATE(CRepresentantView)
 public:
-    enum Page { kFormulas, kCustomFields };
+    enum Page { kFormulas, kAddress, kInfos, kCustomFields };
     enum : UINT {
         kNewFormula = 5779,
         kModifyFormula = 5780,
@@ -103,7 +107,11 @@ private:
 
     CFormuleTemp m_formulas;
     bool m_formulasChanged = false;
+    CMemos m_memo;
+    bool m_notesShown = false;
     std::unique_ptr<tx::parties::CRepFormule> m_formulaPage;
+    std::unique_ptr<tx::parties::CRepAdresse> m_address;
+    std::unique_ptr<tx::parties::CRepInfos> m_infos;
     std::unique_ptr<tx::parties::CChampPerso> m_customFields;
     std::vector<tx::parties::RecordPage*> m_pages;
     // Last, so that it goes first: the pages outlive their windows.
