@@ -77,6 +77,7 @@ public:
     bool FormulasChanged() const { return m_formulasChanged; }
     tx::parties::CRepFormule& FormulasPage() { return *m_formulaPage; }
     void ShowPage(Page page);
+    CPropertyPage* GetPage(Page page) const { return m_pages.empty() ? nullptr : m_pages[page]; }
     bool IsPageShown(Page page) const;
 
     // The formula commands, as the menu and the list run them.

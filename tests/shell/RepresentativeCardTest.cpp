@@ -13,13 +13,17 @@
 #include "resources/StringIds.h"
 #include "tables/parties/CFormule.h"
 #include "tables/parties/CRepresentant.h"
+#include "tables/reference/CMemos.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "windows/controls/DataListCtrl.h"
 #include "windows/controls/GEditCombo.h"
 
+#include <QComboBox>
+#include <QTextEdit>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -132,6 +136,11 @@ protected:
     static bool Hidden(CWnd& page, UINT id) {
         CWnd* control = page.GetDlgItem(int(id));
         return !control || control->GetWidget()->isHidden();
+    }
+    static std::vector<char> KeyOf(const char* code) {
+        std::vector<char> key(7, 0);
+        std::strncpy(key.data(), code, key.size() - 1);
+        return key;
     }
     static bool Next(CPropertySheet& sheet) { return sheet.PressButton(PSBTN_NEXT); }
     static UINT Shown(CPropertySheet& sheet) { return sheet.GetActivePage()->GetTemplateId(); }
@@ -337,6 +346,32 @@ TEST_F(RepresentativeCardTest, ANewRepresentativesFormulasAreStoredUnderItsOwnCo
     ResultatCommission result;
     representative.CalcCommissionPiece(formulas.Rec(), document.data(), true, {}, result);
     EXPECT_DOUBLE_EQ(representative.Rec().Commission(), 50);
+}
+
+// The state chosen and the notes typed are kept with the representative; emptied notes are no
+// longer kept.
+TEST_F(RepresentativeCardTest, TheStateAndTheNotesAreKeptWithTheRepresentative) {
+    CRepresentantView* card = Card("RC1");
+    ASSERT_NE(card, nullptr);
+    card->ShowPage(CRepresentantView::kInfos);
+    CPropertyPage* infos = card->GetPage(CRepresentantView::kInfos);
+    auto* states = qobject_cast<QComboBox*>(infos->GetDlgItem(26236)->GetWidget());
+    ASSERT_NE(states, nullptr);
+    states->setCurrentIndex(states->findData(1));
+    emit states->activated(states->currentIndex());
+    auto* notes = qobject_cast<QTextEdit*>(infos->GetDlgItem(26980)->GetWidget());
+    ASSERT_NE(notes, nullptr);
+    notes->setPlainText("Secteur nord");
+    EXPECT_TRUE(card->IsModified());
+    EXPECT_EQ(Save(*card), "");
+    CRepresentant representatives;
+    ASSERT_GE(representatives.GetEqual(0, KeyOf("RC1").data(), 7), 0);
+    EXPECT_EQ(representatives.Rec().Statut(), 1);
+    CMemos memos;
+    EXPECT_GE(memos.GetEqualMemo(2, "RC1"), 0);
+    notes->clear();
+    EXPECT_EQ(Save(*card), "");
+    EXPECT_LT(CMemos().GetEqualMemo(2, "RC1"), 0);
 }
 
 } // namespace
