@@ -130,12 +130,16 @@ BOOL CRepresentantView::Create(CWnd* pParent, CCreateContext* pContext) {
         !Bind(*this, kReprQualityId, 2126) || !Bind(*this, kReprRegionId, 2127))
         return FALSE;
     m_formulaPage = std::make_unique<tx::parties::CRepFormule>(*this);
+    m_address = std::make_unique<tx::parties::CRepAdresse>(*this);
+    m_infos = std::make_unique<tx::parties::CRepInfos>(*this, m_memo, m_notesShown);
     m_customFields = std::make_unique<tx::parties::CChampPerso>(*this, 4205, "VarPerso/Repres",
                                                                 Representant::kTable, 2337, true);
-    m_pages = {m_formulaPage.get(), m_customFields.get()};
+    m_pages = {m_formulaPage.get(), m_address.get(), m_infos.get(), m_customFields.get()};
     m_sheet = tx::parties::MakePageTree(*this, kReprPagesPlace, m_pages);
     if (!m_sheet)
         return FALSE;
+    // The notes are read into their editor when their page is first shown.
+    m_notesShown = false;
     ShowPage(kFormulas);
     return TRUE;
 }
