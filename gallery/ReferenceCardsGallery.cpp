@@ -1,8 +1,9 @@
 // The record cards of the gallery, each on a new record: the bank, supplier and item-family
 // cards with each of their pages (the family's statistics page among them), then the
 // collection, address, deal, delivery-terms, levy-scale, customer and supplier family cards, the
-// master-item, combination-tree and range-value cards, the reference tables' cards, and the
-// currency, shipping-cost, standard-text, recycling-levy and furniture-levy-code cards.
+// representative card, the master-item, combination-tree and range-value cards, the reference
+// tables' cards, and the currency, shipping-cost, standard-text, recycling-levy and
+// furniture-levy-code cards.
 #include "cards/commerce/CDevisesView.h"
 #include "cards/commerce/CEcoMobilierView.h"
 #include "cards/commerce/CFraisPortView.h"
@@ -17,6 +18,7 @@
 #include "cards/parties/BanqueView.h"
 #include "cards/parties/FamilyCards.h"
 #include "cards/parties/FournView.h"
+#include "cards/parties/RepresentantView.h"
 #include "cards/parties/TermsCards.h"
 #include "cards/reference/ReferenceTableCards.h"
 #include "dictionary/rec/Adresses.h"
@@ -36,6 +38,7 @@
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/FraisPort.h"
 #include "dictionary/rec/Gamme1.h"
+#include "dictionary/rec/Representant.h"
 #include "dictionary/rec/Textes.h"
 #include "platform/ui/WinApp.h"
 #include "windows/frames/CFichiersDoc.h"
@@ -88,6 +91,8 @@ void ReferenceCardWindows(void (*save)(CWnd&, const char*, QSize), CWnd& main,
         {tx::rec::FamCli::kTable, RUNTIME_CLASS(CFamCliView), "card-customer-family",
          QSize(760, 480)},
         {tx::rec::FamilleFourn::kTable, RUNTIME_CLASS(CFamilleFournView), "card-supplier-family",
+         QSize(760, 480)},
+        {tx::rec::Representant::kTable, RUNTIME_CLASS(CRepresentantView), "card-representative",
          QSize(760, 480)},
         {tx::rec::ArtMaster::kTable, RUNTIME_CLASS(CArtMasterView), "card-master-item",
          QSize(1000, 640)},

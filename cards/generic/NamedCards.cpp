@@ -6,8 +6,6 @@
 
 #include <map>
 
-IMPLEMENT_DYNCREATE(CRepresentantView, tx::cards::CDicoCardView)
-
 namespace tx::cards {
 
 namespace {
@@ -32,7 +30,7 @@ const CRuntimeClass* CardClassOf(uint32_t table) {
     case tx::rec::ArtMaster::kTable:
         return RUNTIME_CLASS(CArtMasterView);
     case tx::rec::Representant::kTable:
-        return RUNTIME_CLASS(CRepresentantView);
+        return RUNTIME_CLASS(tx::cards::CDicoCardView);
     case tx::rec::Famille::kTable:
         return RUNTIME_CLASS(CFamilleView);
     default:

@@ -10,13 +10,6 @@
 
 #include <cstdint>
 
-#define TX_NAMED_CARD(name)                                                                        \
-    class name : public tx::cards::CDicoCardView {                                                 \
-        DECLARE_DYNCREATE(name)                                                                    \
-    };
-TX_NAMED_CARD(CRepresentantView)
-#undef TX_NAMED_CARD
-
 namespace tx::cards {
 
 // The card window of `table`'s records when the table has one of its own (the customers'),

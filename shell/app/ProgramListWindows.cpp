@@ -8,10 +8,12 @@
 #include "cards/parties/ClientView.h"
 #include "cards/parties/FournPages.h"
 #include "cards/parties/FournView.h"
+#include "cards/parties/RepresentantView.h"
 #include "cards/parties/SaisirCodeDlg.h"
 #include "crm/ProgramCrm.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/Representant.h"
 #include "lists/browse/BrowseGridMethod.h"
 #include "lists/browse/ListPopupTracking.h"
 #include "lists/grid/ListeIni.h"
@@ -56,6 +58,7 @@ void InstallProgramListWindows(CTarlenApp& app) {
     app.AddDocTemplate(DocTemplateSlot::Fichiers, listTemplate);
     tx::cards::SetCardClass(tx::rec::Client::kTable, RUNTIME_CLASS(CClientView));
     tx::cards::SetCardClass(tx::rec::Fourn::kTable, RUNTIME_CLASS(CFournView));
+    tx::cards::SetCardClass(tx::rec::Representant::kTable, RUNTIME_CLASS(CRepresentantView));
     tx::cards::RegisterDictionaryCards(*listTemplate, &RegisterListCard);
     RegisterReferenceCards(*listTemplate, &RegisterListCard);
     RegisterReferenceTableCards(*listTemplate, &RegisterListCard);

@@ -195,10 +195,10 @@ TEST_F(DictionaryCardTest, EachTablesCardIsOfItsNamedClass) {
         uint32_t table;
         const CRuntimeClass* card; // nullptr: no card of its own
     } cases[] = {
-        {1116, RUNTIME_CLASS(CArticleView)},      {19744, RUNTIME_CLASS(CArtMasterView)},
-        {1190, RUNTIME_CLASS(CDicoCardView)},     {1427, RUNTIME_CLASS(CDicoCardView)},
-        {2118, RUNTIME_CLASS(CRepresentantView)}, {1379, RUNTIME_CLASS(CFamilleView)},
-        {7392, RUNTIME_CLASS(CDicoCardView)},     {1338, nullptr},
+        {1116, RUNTIME_CLASS(CArticleView)},  {19744, RUNTIME_CLASS(CArtMasterView)},
+        {1190, RUNTIME_CLASS(CDicoCardView)}, {1427, RUNTIME_CLASS(CDicoCardView)},
+        {2118, RUNTIME_CLASS(CDicoCardView)}, {1379, RUNTIME_CLASS(CFamilleView)},
+        {7392, RUNTIME_CLASS(CDicoCardView)}, {1338, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.table);

@@ -1,0 +1,377 @@
+// The representative card of the program started on the demonstration dossier, opened from the
+// representatives' list: commission formulas made, modified and deleted through the wizard,
+// stored with the representative; what the wizard refuses; another representative's formulas
+// copied, added or replacing; a code already taken never touches the other's formulas.
+#include "cards/parties/RecopieFormuleDlg.h"
+#include "cards/parties/RepresFormuleWizard.h"
+#include "cards/parties/RepresentantView.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Famille.h"
+#include "dictionary/rec/Formule.h"
+#include "dictionary/rec/Piece.h"
+#include "dictionary/rec/Representant.h"
+#include "resources/StringIds.h"
+#include "tables/parties/CFormule.h"
+#include "tables/parties/CRepresentant.h"
+#include "tables/reference/CMemos.h"
+#include "tests/shell/ProgramListsTest.h"
+#include "windows/controls/DataListCtrl.h"
+#include "windows/controls/GEditCombo.h"
+
+#include <QComboBox>
+#include <QTextEdit>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tx::parties::CRepresBaseCalcul;
+using tx::parties::CWizRepresResultat;
+using tx::parties::CWizRepresSelectArticles;
+using tx::rec::Formule;
+using tx::ui::ModalScript;
+
+constexpr unsigned kRepresentativesList = 5597;
+enum : UINT {
+    kReprGlobal = 25821,
+    kReprItemEdit = 27109,
+    kReprFamilyEdit = 27110,
+    kReprFrom = 27124,
+    kReprTo = 27126,
+    kReprAmount = 27120,
+    kReprRate = 27125,
+    kReprCodeEdit = 25120,
+};
+
+// A stored formula, as the tests compare them.
+struct StoredFormula {
+    int scope, base, result;
+    std::string item, family;
+    double from, to, value;
+    bool operator==(const StoredFormula&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const StoredFormula& f) {
+    return out << "{scope " << f.scope << " base " << f.base << " result " << f.result << " '"
+               << f.item << "' '" << f.family << "' " << f.from << ".." << f.to << " = " << f.value
+               << "}";
+}
+
+class RepresentativeCardTest : public tx::test::ProgramListsTest {
+protected:
+    void SetUp() override {
+        ProgramListsTest::SetUp();
+        for (const char* code : {"RC1", "RC2", "RC3"}) {
+            GDataTable representatives(int(tx::rec::Representant::kTable));
+            representatives.InitBuffer();
+            tx::rec::Representant r(representatives.GetBuffer());
+            r.SetCodeRepresentant(code);
+            r.SetNom(std::string("Commercial ") + code);
+            ASSERT_GE(representatives.Insert(), 0);
+        }
+        GDataTable families(int(tx::rec::Famille::kTable));
+        families.InitBuffer();
+        tx::rec::Famille(families.GetBuffer()).SetCodeFam("FCOM");
+        ASSERT_GE(families.Insert(), 0);
+        GDataTable items(int(tx::rec::Article::kTable));
+        items.InitBuffer();
+        tx::rec::Article(items.GetBuffer()).SetCode("ACOM");
+        ASSERT_GE(items.Insert(), 0);
+    }
+
+    static void Store(const char* code, double from, double to, double value) {
+        CFormule formulas;
+        formulas.InitBuffer();
+        Formule f(formulas.GetBuffer());
+        f.SetCodeRepresentant(code);
+        f.SetBorneDe(from);
+        f.SetBorneA(to);
+        f.SetValeurCommission(value);
+        ASSERT_GE(formulas.Insert(), 0);
+    }
+    static std::vector<StoredFormula> Stored(const char* code) {
+        std::vector<StoredFormula> all;
+        CFormule formulas;
+        formulas.SetRangeCode(code);
+        for (int32_t pos = formulas.GetFirst(); pos >= 0; pos = formulas.GetNext()) {
+            const Formule f = formulas.Rec();
+            all.push_back({f.TypePortee(), f.TypeBase(), f.TypeCommission(),
+                           std::string(f.CodeArticle()), std::string(f.CodeFamille()), f.BorneDe(),
+                           f.BorneA(), f.ValeurCommission()});
+            EXPECT_TRUE(f.CodeMaster().empty());
+        }
+        return all;
+    }
+    CRepresentantView* Card(const char* code) {
+        return StoredCard<CRepresentantView>(kRepresentativesList, tx::rec::Representant::kTable,
+                                             code, 7);
+    }
+    // Runs the card's command `command` with the wizard worked by `act`.
+    static std::string Wizard(CRepresentantView& card, UINT command,
+                              std::function<int(CWizRepresFormuleSheet&)> act) {
+        ModalScript script;
+        script.ExpectDialog(tx::res::ids::kFormulesCommissions, [&](CWnd& sheet) {
+            return act(dynamic_cast<CWizRepresFormuleSheet&>(sheet));
+        });
+        card.SendMessage(WM_COMMAND, command);
+        return script.Verify();
+    }
+    static void Choose(CWnd& page, UINT editId, uint32_t table, const char* code, int width) {
+        auto* edit = dynamic_cast<GEditCombo*>(page.GetDlgItem(int(editId)));
+        ASSERT_NE(edit, nullptr);
+        edit->SetData(PositionOf(table, code, width));
+    }
+    void Enter(CWnd& page, UINT id, const char* text) {
+        auto* edit = dynamic_cast<EEdit*>(page.GetDlgItem(int(id)));
+        Type(edit, text);
+        if (edit)
+            edit->ValidateOnLeave(nullptr);
+    }
+    // Whether control `id` of `page` is hidden (the page itself may not be shown).
+    static bool Hidden(CWnd& page, UINT id) {
+        CWnd* control = page.GetDlgItem(int(id));
+        return !control || control->GetWidget()->isHidden();
+    }
+    static std::vector<char> KeyOf(const char* code) {
+        std::vector<char> key(7, 0);
+        std::strncpy(key.data(), code, key.size() - 1);
+        return key;
+    }
+    static bool Next(CPropertySheet& sheet) { return sheet.PressButton(PSBTN_NEXT); }
+    static UINT Shown(CPropertySheet& sheet) { return sheet.GetActivePage()->GetTemplateId(); }
+    static void SelectRow(CRepresentantView& card, int row) {
+        EDataListCtrl* list = card.FormulasPage().List();
+        PUniqueT<int> selected;
+        selected.Add(list->GetItemPosition(row));
+        list->SetSelected(selected);
+    }
+};
+
+// Made on the item radio first, then on a family: the family alone stays; modified into an
+// amount; deleted. Each state is stored with the representative when the card is saved.
+TEST_F(RepresentativeCardTest, AFormulaIsMadeModifiedAndDeletedThroughTheWizard) {
+    CRepresentantView* card = Card("RC1");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(Wizard(*card, CRepresentantView::kNewFormula,
+                     [&](CWizRepresFormuleSheet& sheet) {
+                         CWizRepresSelectArticles& items = sheet.Items();
+                         Click(items.GetDlgItem(tx::parties::kScopeItem));
+                         Choose(items, kReprItemEdit, tx::rec::Article::kTable, "ACOM", 17);
+                         Click(items.GetDlgItem(tx::parties::kScopeFamily));
+                         Choose(items, kReprFamilyEdit, tx::rec::Famille::kTable, "FCOM", 9);
+                         EXPECT_TRUE(Next(sheet));
+                         CRepresBaseCalcul& basis = sheet.Basis();
+                         Click(basis.GetDlgItem(tx::parties::kBaseMargin));
+                         Enter(basis, kReprFrom, "10");
+                         Enter(basis, kReprTo, "500");
+                         EXPECT_TRUE(Next(sheet));
+                         CWizRepresResultat& result = sheet.Result();
+                         Click(result.GetDlgItem(tx::parties::kResultTurnoverRate));
+                         EXPECT_FALSE(Hidden(result, kReprRate));
+                         EXPECT_TRUE(Hidden(result, kReprAmount));
+                         Enter(result, kReprRate, "5");
+                         EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+                         return int(ID_WIZFINISH);
+                     }),
+              "");
+    EXPECT_TRUE(card->IsModified());
+    ASSERT_EQ(card->FormulasPage().RowCount(), 1);
+    EXPECT_NE(std::string(card->FormulasPage().List()->GetItemText(0, 0).c_str()).find("FCOM"),
+              std::string::npos);
+    EXPECT_TRUE(Stored("RC1").empty()) << "nothing stored before the save";
+    EXPECT_EQ(Save(*card), "");
+    EXPECT_EQ(Stored("RC1"), (std::vector<StoredFormula>{{3, 2, 2, "", "FCOM", 10, 500, 5}}));
+
+    SelectRow(*card, 0);
+    EXPECT_EQ(Wizard(*card, CRepresentantView::kModifyFormula,
+                     [&](CWizRepresFormuleSheet& sheet) {
+                         EXPECT_TRUE(Next(sheet));
+                         Enter(sheet.Basis(), kReprTo, "1000");
+                         EXPECT_TRUE(Next(sheet));
+                         Click(sheet.Result().GetDlgItem(tx::parties::kResultAmount));
+                         Enter(sheet.Result(), kReprAmount, "25");
+                         EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+                         return int(ID_WIZFINISH);
+                     }),
+              "");
+    EXPECT_EQ(card->FormulasPage().RowCount(), 1);
+    EXPECT_EQ(Save(*card), "");
+    EXPECT_EQ(Stored("RC1"), (std::vector<StoredFormula>{{3, 2, 1, "", "FCOM", 10, 1000, 25}}));
+
+    SelectRow(*card, 0);
+    card->SendMessage(WM_COMMAND, CRepresentantView::kDeleteFormula);
+    EXPECT_EQ(card->FormulasPage().RowCount(), 0);
+    EXPECT_EQ(Save(*card), "");
+    EXPECT_TRUE(Stored("RC1").empty());
+}
+
+// Each page keeps the user on it with its message until what it holds can make a formula.
+TEST_F(RepresentativeCardTest, TheWizardRefusesAFormulaItCannotMake) {
+    CRepresentantView* card = Card("RC1");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(Wizard(*card, CRepresentantView::kNewFormula,
+                     [&](CWizRepresFormuleSheet& sheet) {
+                         CWizRepresSelectArticles& items = sheet.Items();
+                         Click(items.GetDlgItem(tx::parties::kScopeItem));
+                         {
+                             ModalScript refused;
+                             refused.ExpectMessageBox(IDOK, "Vous devez saisir un code");
+                             EXPECT_FALSE(Next(sheet));
+                             EXPECT_EQ(refused.Verify(), "");
+                         }
+                         EXPECT_EQ(Shown(sheet), 4124u);
+                         // A global commission needs no code, and is never on the quantity.
+                         Click(items.GetDlgItem(kReprGlobal));
+                         EXPECT_FALSE(items.GetDlgItem(tx::parties::kScopeItem)->IsWindowEnabled());
+                         EXPECT_TRUE(Next(sheet));
+                         CRepresBaseCalcul& basis = sheet.Basis();
+                         EXPECT_TRUE(Hidden(basis, tx::parties::kBaseQuantity));
+                         EXPECT_TRUE(
+                             basis.GetDlgItem(tx::parties::kBaseCashedWithTax)->IsWindowEnabled());
+                         Click(basis.GetDlgItem(tx::parties::kBaseCashedWithTax));
+                         const struct {
+                             const char *from, *to, *message;
+                         } bounds[] = {{"0", "0", "ciser les bornes"},
+                                       {"10", "5", "La borne sup"},
+                                       {"5", "5", nullptr}};
+                         for (const auto& b : bounds) {
+                             SCOPED_TRACE(b.to);
+                             Enter(basis, kReprFrom, b.from);
+                             Enter(basis, kReprTo, b.to);
+                             ModalScript refused;
+                             if (b.message)
+                                 refused.ExpectMessageBox(IDOK, b.message);
+                             EXPECT_EQ(Next(sheet), b.message == nullptr);
+                             EXPECT_EQ(refused.Verify(), "");
+                         }
+                         EXPECT_EQ(Shown(sheet), 4125u);
+                         // Back on the first page, no longer global: the base moves off the
+                         // cashed turnover including tax.
+                         EXPECT_TRUE(sheet.PressButton(PSBTN_BACK));
+                         EXPECT_TRUE(sheet.PressButton(PSBTN_BACK));
+                         Click(items.GetDlgItem(kReprGlobal));
+                         Click(items.GetDlgItem(tx::parties::kScopeAllItems));
+                         EXPECT_TRUE(Next(sheet));
+                         EXPECT_EQ(basis.Base(), UINT(tx::parties::kBaseTurnover));
+                         return IDCANCEL;
+                     }),
+              "");
+    EXPECT_EQ(card->FormulasPage().RowCount(), 0);
+    EXPECT_FALSE(card->IsModified()) << "a cancelled wizard changes nothing";
+}
+
+// The copy is offered for another representative with formulas only; without overwriting they
+// are added to the card's, with it they replace them; the source keeps its own.
+TEST_F(RepresentativeCardTest, AnotherRepresentativesFormulasAreAddedOrReplaceTheCardsOwn) {
+    Store("RC1", 1, 10, 2);
+    Store("RC2", 5, 50, 3);
+    Store("RC2", 50, 500, 4);
+    CRepresentantView* card = Card("RC1");
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(card->FormulasPage().RowCount(), 1);
+    const auto copy = [&](bool overwrite) {
+        ModalScript script;
+        script.ExpectDialog(CRecopieFormuleDlg::IDD, [&](CWnd& dialog) {
+            CWnd* ok = dialog.GetDlgItem(IDOK);
+            EXPECT_FALSE(ok->IsWindowEnabled());
+            const struct {
+                const char* code;
+                bool offered;
+            } sources[] = {{"RC1", false}, {"RC3", false}, {"RC2", true}};
+            for (const auto& s : sources) {
+                Choose(dialog, CRecopieFormuleDlg::kSourceId, tx::rec::Representant::kTable, s.code,
+                       7);
+                EXPECT_EQ(bool(ok->IsWindowEnabled()), s.offered) << s.code;
+            }
+            if (overwrite)
+                Click(dialog.GetDlgItem(CRecopieFormuleDlg::kOverwriteId));
+            return IDOK;
+        });
+        card->SendMessage(WM_COMMAND, CRepresentantView::kCopyFormulas);
+        EXPECT_EQ(script.Verify(), "");
+    };
+    copy(false);
+    EXPECT_EQ(card->FormulasPage().RowCount(), 3);
+    EXPECT_EQ(Save(*card), "");
+    EXPECT_EQ(Stored("RC1").size(), 3u);
+    copy(true);
+    EXPECT_EQ(card->FormulasPage().RowCount(), 2);
+    EXPECT_EQ(Save(*card), "");
+    EXPECT_EQ(Stored("RC1"), Stored("RC2"));
+    EXPECT_EQ(Stored("RC2").size(), 2u);
+}
+
+// A new representative's code is required; a code already taken is refused by the save and the
+// representative who has it keeps his formulas. The global formula stored gives the commission
+// counted by hand on a document: 5 % of its 1,000.00 net.
+TEST_F(RepresentativeCardTest, ANewRepresentativesFormulasAreStoredUnderItsOwnCodeOnly) {
+    Store("RC2", 5, 50, 3);
+    auto* card = NewCard<CRepresentantView>(kRepresentativesList, tx::rec::Representant::kTable);
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(card->CanAddFormula()) << "no formula before a code";
+    Type(card->GetDlgItem(int(kReprCodeEdit)), "RC2");
+    EXPECT_TRUE(card->CanAddFormula());
+    EXPECT_EQ(Wizard(*card, CRepresentantView::kNewFormula,
+                     [&](CWizRepresFormuleSheet& sheet) {
+                         Click(sheet.Items().GetDlgItem(kReprGlobal));
+                         EXPECT_TRUE(Next(sheet));
+                         EXPECT_EQ(sheet.Basis().Base(), UINT(tx::parties::kBaseTurnover));
+                         Enter(sheet.Basis(), kReprTo, "100000");
+                         EXPECT_TRUE(Next(sheet));
+                         Click(sheet.Result().GetDlgItem(tx::parties::kResultTurnoverRate));
+                         Enter(sheet.Result(), kReprRate, "5");
+                         EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+                         return int(ID_WIZFINISH);
+                     }),
+              "");
+    EXPECT_EQ(Save(*card, {{IDOK, "existe d"}}), "");
+    EXPECT_EQ(Stored("RC2"), (std::vector<StoredFormula>{{1, 1, 1, "", "", 5, 50, 3}}));
+    Type(card->GetDlgItem(int(kReprCodeEdit)), "RC9");
+    EXPECT_EQ(Save(*card), "");
+    ASSERT_EQ(Stored("RC9"), (std::vector<StoredFormula>{{1, 3, 2, "", "", 0, 100000, 5}}));
+
+    CFormule formulas;
+    formulas.SetRangeCode("RC9");
+    ASSERT_GE(formulas.GetFirst(), 0);
+    EXPECT_EQ(formulas.Rec().bCommissionGlobale(), 1);
+    std::vector<unsigned char> document(tx::rec::Piece::kBufferLength, 0);
+    tx::rec::Piece(document.data()).SetNetFinancierHT(1000);
+    CRepresentant representative;
+    representative.InitBuffer();
+    ResultatCommission result;
+    representative.CalcCommissionPiece(formulas.Rec(), document.data(), true, {}, result);
+    EXPECT_DOUBLE_EQ(representative.Rec().Commission(), 50);
+}
+
+// The state chosen and the notes typed are kept with the representative; emptied notes are no
+// longer kept.
+TEST_F(RepresentativeCardTest, TheStateAndTheNotesAreKeptWithTheRepresentative) {
+    CRepresentantView* card = Card("RC1");
+    ASSERT_NE(card, nullptr);
+    card->ShowPage(CRepresentantView::kInfos);
+    CPropertyPage* infos = card->GetPage(CRepresentantView::kInfos);
+    auto* states = qobject_cast<QComboBox*>(infos->GetDlgItem(26236)->GetWidget());
+    ASSERT_NE(states, nullptr);
+    states->setCurrentIndex(states->findData(1));
+    emit states->activated(states->currentIndex());
+    auto* notes = qobject_cast<QTextEdit*>(infos->GetDlgItem(26980)->GetWidget());
+    ASSERT_NE(notes, nullptr);
+    notes->setPlainText("Secteur nord");
+    EXPECT_TRUE(card->IsModified());
+    EXPECT_EQ(Save(*card), "");
+    CRepresentant representatives;
+    ASSERT_GE(representatives.GetEqual(0, KeyOf("RC1").data(), 7), 0);
+    EXPECT_EQ(representatives.Rec().Statut(), 1);
+    CMemos memos;
+    EXPECT_GE(memos.GetEqualMemo(2, "RC1"), 0);
+    notes->clear();
+    EXPECT_EQ(Save(*card), "");
+    EXPECT_LT(CMemos().GetEqualMemo(2, "RC1"), 0);
+}
+
+} // namespace
