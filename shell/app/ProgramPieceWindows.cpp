@@ -231,6 +231,15 @@ public:
                                       mode == tx::entry::PrintMode::Fax ? tx::print::kModeFax
                                                                         : tx::print::kModePrint);
     }
+    bool PrintStock(const sPieceKey& key) override {
+        CPiece pieces;
+        if (pieces.GetEqualPiece(key) < 0)
+            return false;
+        const std::vector<unsigned char> record(pieces.GetBuffer(),
+                                                pieces.GetBuffer() + pieces.GetSizeBuffer());
+        return tx::print::PrintPieces(nullptr, record.data(), nullptr, nullptr,
+                                      tx::print::kModePrint);
+    }
     bool PrintLabels(CFactureDoc&) override {
         m_app.SayCommandWaits(tx::res::ids::kWaitsEtiquettes);
         return false;
