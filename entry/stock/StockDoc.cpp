@@ -451,10 +451,8 @@ void CStockDoc::OnImprimer() {
                        TaskIcon::Information, 0);
         return;
     }
-    if (m_saisie && IsModified() && !DoFileSave())
-        return;
-    printer->PrintStock(m_lecteur != nullptr ? m_lecteur->Key() : m_piece.Key());
-    if (nouvelle) {
+    printer->PrintStock(*this);
+    if (nouvelle && !IsModified()) {
         InitNouvellePiece();
         m_textes.InitBuffer();
         CDocument::SetModifiedFlag(FALSE);

@@ -248,6 +248,7 @@ int PlaySortedLines(SPrintPiece& job, CPiece& pieces, CDepot& depots,
                     const std::function<int()>& playLine) {
     CKRstat& table = job.TableTri->Table();
     table.SetKeyRange(job.TableTri->Key(), nullptr, 0, nullptr, 0);
+    table.SetCurKey(job.TableTri->Key());
     int32_t at = table.GetFirst();
     if (at < 0)
         return 1;
