@@ -4,6 +4,7 @@
 #pragma once
 
 class CFactureDoc;
+class CStockDoc;
 
 namespace tx::entry {
 
@@ -17,6 +18,9 @@ public:
     virtual bool Print(CFactureDoc& source, PrintMode mode) = 0;
     // Prints the item labels of the working copy's lines.
     virtual bool PrintLabels(CFactureDoc& source) = 0;
+    // Prints the stock document of `source` through its print dialog, a new one saved once the
+    // print is confirmed; true when printed.
+    virtual bool PrintStock(CStockDoc& source) = 0;
     // Whether the print settings of the kind's document model ask for a print after each
     // save-and-new ("Print Fact").
     virtual bool PrintAfterSave(int kind, bool includingTax) const = 0;

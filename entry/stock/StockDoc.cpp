@@ -8,6 +8,7 @@
 #include "documents/ValidationInventaire.h"
 #include "entry/CopieTravail.h"
 #include "entry/EntryHost.h"
+#include "entry/PiecePrint.h"
 #include "entry/stock/DlgValidInventaire.h"
 #include "entry/stock/StockView.h"
 #include "platform/ui/DocTemplate.h"
@@ -29,6 +30,7 @@ ON_COMMAND(57603, OnEnregistrer)
 ON_COMMAND(20242, OnEnregistrer)
 ON_UPDATE_COMMAND_UI(57603, OnUpdateEnregistrer)
 ON_UPDATE_COMMAND_UI(20242, OnUpdateEnregistrer)
+ON_COMMAND(57607, OnImprimer)
 END_MESSAGE_MAP()
 
 namespace {
@@ -434,6 +436,28 @@ void CStockDoc::OnEnregistrer() {
     m_textes.InitBuffer();
     CDocument::SetModifiedFlag(FALSE);
     UpdateAllViews(nullptr, kHintEnregistree);
+}
+
+void CStockDoc::OnImprimer() {
+    tx::entry::PiecePrinter* printer = tx::entry::GetPiecePrinter();
+    if (printer == nullptr) {
+        Host().SayCommandWaits(ids::kWaitsPrints);
+        return;
+    }
+    ValideGrilles();
+    const bool nouvelle = !m_stored;
+    if (!HasLignes() || (nouvelle && !IsModified())) {
+        TaskMessageBox(nullptr, ResourceText(ids::kRienAImprimer), kTaskOk, nullptr,
+                       TaskIcon::Information, 0);
+        return;
+    }
+    printer->PrintStock(*this);
+    if (nouvelle && !IsModified()) {
+        InitNouvellePiece();
+        m_textes.InitBuffer();
+        CDocument::SetModifiedFlag(FALSE);
+        UpdateAllViews(nullptr, kHintEnregistree);
+    }
 }
 
 void CStockDoc::OnUpdateEnregistrer(CCmdUI* ui) {

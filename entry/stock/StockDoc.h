@@ -44,6 +44,9 @@ public:
     void InitNouvellePiece();
     // The save command: the question, the save, then a new document in the same window.
     void OnEnregistrer();
+    // The print command: the document as stored; a new document is saved once the print is
+    // confirmed and the window then goes on with a new one, as after the save command.
+    void OnImprimer();
 
     uint8_t GetKind() const { return m_kind; }
     // Whether the document is open for entry (its lines may change and it may be saved).

@@ -237,6 +237,9 @@ void CDlgPrintPieces::EnableSecondControls() {
 }
 
 void CDlgPrintPieces::CompactLayout() {
+    // The groups' places are those of this dialog's own template; a derived template has its own.
+    if (GetTemplateId() != kTemplate)
+        return;
     // Moves up by `dlu` the controls that lie from `top` to `bottom` (dialog units).
     const auto shift = [this](int top, int bottom, int dlu) {
         const int from = tx::ui::DluToPixelsY(top), to = tx::ui::DluToPixelsY(bottom);

@@ -19,6 +19,8 @@
 #include "platform/report/ModelLibrary.h"
 #include "print/documents/DlgPrintPieces.h"
 #include "print/documents/PieceModels.h"
+#include "print/documents/PrintPiecesMvt.h"
+#include "print/documents/SortedLines.h"
 #include "print/framework/PrintServices.h"
 #include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
@@ -34,6 +36,7 @@
 #include "tables/reference/CDepot.h"
 #include "tables/reference/CImages.h"
 #include "tables/reference/CMemos.h"
+#include "tables/stats/TablesTravail.h"
 
 #include <algorithm>
 #include <cstring>
@@ -246,6 +249,11 @@ std::unique_ptr<SPrintPiece> DocumentJob(const SPrintPiece& model, CPiece& piece
     Piece rec = pieces.Rec();
     const int kind = rec.TypePiece();
     job->Title = pieces.GetTitre(false);
+    // A stock document's lines are sorted as asked; printed alone from its window, they are
+    // not grouped by warehouse.
+    CopyLineSort(model, *job);
+    if (IsStockKind(kind))
+        BuildTableTri(*job, pieces, !single);
     if (model.NbExemplaires == 0)
         job->NbExemplaires = rec.NbExemplaires() > 0 ? rec.NbExemplaires() : 1;
     job->Copies = job->NbExemplaires;
@@ -581,34 +589,45 @@ uint32_t PrintPiecesReport(tx::report::SReport* context) {
             tva[i] = rec.TauxTVA(i);
             tpf[i] = rec.TauxTPF(i);
         }
-        for (int32_t pos = lines.GetFirst(); pos >= 0 && result != 0; pos = lines.GetNext()) {
+        // One line as the document orders it: an item line with its components, picture and
+        // memo, a text line or a sub-total line.
+        const auto playLine = [&]() -> int {
             switch (lines.Rec().TypeLigne()) {
             case 1: {
                 lines.CalcMontants(tva, tpf, rec.TauxDevise(), inEuro);
                 const std::string item(lines.Rec().CodeArticle());
                 tables.items.GetEqual(0, item.c_str(), 17);
-                result = report.Play(1);
+                int played = report.Play(1);
                 if (kind >= 20)
                     for (int32_t c = components.GetFirstForLigne(lines.GetBuffer());
-                         c >= 0 && result != 0; c = components.GetNext())
-                        result = report.Play(5);
-                if (result != 0 && images && tables.ReadImage(kOwnerItem, item))
-                    result = report.Play(8);
-                if (result != 0 && memos &&
+                         c >= 0 && played != 0; c = components.GetNext())
+                        played = report.Play(5);
+                if (played != 0 && images && tables.ReadImage(kOwnerItem, item))
+                    played = report.Play(8);
+                if (played != 0 && memos &&
                     tables.memos.GetEqualMemo(kOwnerItem, Chaine(item.c_str())) >= 0)
-                    result = report.Play(7);
-                break;
+                    played = report.Play(7);
+                return played;
             }
             case 2:
-                result = report.Play(3);
-                break;
+                return report.Play(3);
             case 3:
-                result = report.Play(4);
-                break;
+                return report.Play(4);
             default:
-                break;
+                return 1;
             }
+        };
+        if (job->TableTri != nullptr && job->TableTri->Table().GetNbDatas(true) > 0) {
+            // Sorted lines stand alone: no end of lines, no payments.
+            result = PlaySortedLines(
+                *job, pieces, tables.depots, [&](int section) { return report.Play(section); },
+                playLine);
+            if (result != 0)
+                report.End();
+            return result == 0 ? 1 : 0;
         }
+        for (int32_t pos = lines.GetFirst(); pos >= 0 && result != 0; pos = lines.GetNext())
+            result = playLine();
         report.Play(kind >= 19 ? 14 : 10);
         GDataTable& payments = pieces.Paiements();
         pieces.SetKeyRangePaiements(&payments);
@@ -627,6 +646,22 @@ uint32_t PrintPiecesReport(tx::report::SReport* context) {
 
 bool PrintPieces(CWnd* parent, const unsigned char* record, const std::vector<int32_t>* selection,
                  PieceSource* source, int mode) {
+    // A list gives its selection alone: the first document readable there starts the print.
+    std::vector<unsigned char> first;
+    if (record == nullptr && selection != nullptr) {
+        CPiece pieces;
+        for (const int32_t position : *selection)
+            if (pieces.IsPosValide(position)) {
+                first.assign(pieces.GetBuffer(), pieces.GetBuffer() + Piece::kBufferLength);
+                break;
+            }
+        if (first.empty()) {
+            TaskMessageBox(parent, tx::core::ResourceText(ids::kRienAImprimer), kTaskOk, nullptr,
+                           TaskIcon::Information, 0);
+            return false;
+        }
+        record = first.data();
+    }
     if (record == nullptr)
         return false;
     const bool oneDocument = selection == nullptr || selection->size() == 1;
@@ -646,16 +681,20 @@ bool PrintPieces(CWnd* parent, const unsigned char* record, const std::vector<in
         }
         job->EndCode = dialog(parent, *job, record, mode == kModeMail, title);
     } else {
-        CDlgPrintPieces dialog(job.get(), source, 0, parent);
-        job->EndCode = dialog.DoModal();
-        title = dialog.GetCaption().IsEmpty() ? title : dialog.GetCaption();
-        request.printSecond = dialog.PrintsSecond() && dialog.IsSecondShown();
-        request.printDeposits = dialog.PrintsDeposits() && dialog.IsDepositShown();
-        request.secondKind = dialog.GetSecondKind();
-        request.secondPrinter = dialog.GetSecondPrinter();
-        request.second = dialog.GetSecond();
-        request.deposit = dialog.GetDeposit();
-        if (IsStockKind(Piece(const_cast<unsigned char*>(record)).TypePiece()))
+        // Stock documents have a dialog of their own, with the order of their lines.
+        const bool stock = IsStockKind(Piece(const_cast<unsigned char*>(record)).TypePiece());
+        const std::unique_ptr<CDlgPrintPieces> dialog =
+            stock ? std::make_unique<CPrintPiecesMvt>(job.get(), source, parent)
+                  : std::make_unique<CDlgPrintPieces>(job.get(), source, 0, parent);
+        job->EndCode = dialog->DoModal();
+        title = dialog->GetCaption().IsEmpty() ? title : dialog->GetCaption();
+        request.printSecond = dialog->PrintsSecond() && dialog->IsSecondShown();
+        request.printDeposits = dialog->PrintsDeposits() && dialog->IsDepositShown();
+        request.secondKind = dialog->GetSecondKind();
+        request.secondPrinter = dialog->GetSecondPrinter();
+        request.second = dialog->GetSecond();
+        request.deposit = dialog->GetDeposit();
+        if (stock)
             job->ModeleDefaut = job->ModeleDefautPiece2 = false;
     }
     request.endCode = job->EndCode;

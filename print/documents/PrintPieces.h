@@ -23,6 +23,8 @@ struct sPieceKey;
 
 namespace tx::print {
 
+class SortedLines;
+
 class SPrintPiece : public SPrintOption {
 public:
     SPrintPiece();
@@ -38,6 +40,19 @@ public:
     bool ModeleDefaut = true;
     bool ModeleDefautPiece2 = true;
     std::unique_ptr<CPiece> Pieces;
+    // Stock documents: the lines sorted on one key (item code, designation, family, location
+    // or bar code), grouped by warehouse, with family or location sub-totals.
+    bool AppliquerTri = false;
+    bool TriCodeArticle = true;
+    bool TriDesignation = false;
+    bool TriFamille = false;
+    bool TriLocalisation = false;
+    bool TriCodeBarre = false;
+    bool TriDepot = false;
+    bool SousTotalFamille = false;
+    bool SousTotalLocalisation = false;
+    // The document's lines in the order asked for; null when they print in document order.
+    std::unique_ptr<SortedLines> TableTri;
 };
 
 // The document a print starts from when it is open in its window (the entry window gives it):

@@ -218,6 +218,30 @@ private:
     CFactureDoc& m_doc;
 };
 
+// The stock document open in its window, as the document print sees it: a document being
+// entered is saved once the print is confirmed, so that it prints with the number it took.
+class StockWindowSource final : public tx::print::PieceSource {
+public:
+    explicit StockWindowSource(CStockDoc& doc) : m_doc(doc) {}
+
+    int Kind() const override { return m_doc.GetKind(); }
+    bool TaxIncluded() const override { return false; }
+    double Deposits() override { return 0; }
+    bool SaveBeforePrint(sPieceKey& key) override {
+        if (m_doc.IsSaisieOuverte() && m_doc.IsModified()) {
+            if (!m_doc.DoFileSave())
+                return false;
+            key = m_doc.Stocke().Key();
+            return true;
+        }
+        key = m_doc.Copie().Key();
+        return true;
+    }
+
+private:
+    CStockDoc& m_doc;
+};
+
 // The document print of the entry window: the document print dialog over the working copy's
 // record, the window's document as its source; the fax through the mail part's dialog, and the
 // labels waiting for their part.
@@ -231,6 +255,11 @@ public:
                                       mode == tx::entry::PrintMode::Fax ? tx::print::kModeFax
                                                                         : tx::print::kModePrint);
     }
+    bool PrintStock(CStockDoc& doc) override {
+        StockWindowSource source(doc);
+        return tx::print::PrintPieces(FirstView(doc), doc.Copie().GetBuffer(), nullptr, &source,
+                                      tx::print::kModePrint);
+    }
     bool PrintLabels(CFactureDoc&) override {
         m_app.SayCommandWaits(tx::res::ids::kWaitsEtiquettes);
         return false;
@@ -243,7 +272,7 @@ public:
     }
 
 private:
-    static CWnd* FirstView(CFactureDoc& doc) {
+    static CWnd* FirstView(CDocument& doc) {
         POSITION position = doc.GetFirstViewPosition();
         return position != 0 ? doc.GetNextView(position) : nullptr;
     }

@@ -8,6 +8,9 @@
 #include "entry/stock/StockDoc.h"
 #include "entry/stock/StockFrame.h"
 #include "entry/stock/StockView.h"
+#include "platform/report/Printers.h"
+#include "print/documents/PrintPiecesMvt.h"
+#include "print/framework/PrintJob.h"
 #include "resources/StringIds.h"
 #include "stock/inventory/PreparationInventaire.h"
 #include "tables/reference/CDepot.h"
@@ -19,6 +22,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -356,6 +360,37 @@ TEST_F(StockWindowTest, AnEntryThenAnExitMoveTheStockAndTakeTheirNumbers) {
     AddStockLine(kStockItem, "3");
     Save("Validation de la saisie des mouvements de sortie");
     EXPECT_DOUBLE_EQ(Stock(DefaultDepot().c_str()), before + 4);
+}
+
+TEST_F(StockWindowTest, ThePrintCommandSavesTheNewEntryOnceThePrintIsConfirmed) {
+    constexpr unsigned kCmdImprimer = 57607;
+    NewStockDocument(kEntreeStock);
+    const auto print = [this](tx::ui::ModalScript& script) {
+        StockDoc()->OnCmdMsg(kCmdImprimer, CN_COMMAND, nullptr, nullptr);
+        QApplication::processEvents();
+        EXPECT_EQ(script.Verify(), "");
+    };
+    tx::ui::ModalScript empty;
+    empty.ExpectMessageBox(IDOK, "rien \xE0 imprimer");
+    print(empty);
+    const int32_t entries = Counter(kEntreeStock);
+    AddStockLine(kStockItem, "7");
+    // Cancelled in the stock documents' print dialog: nothing is saved.
+    tx::ui::ModalScript cancelled;
+    cancelled.ExpectDialog(CPrintPiecesMvt::kTemplate, [](CWnd&) { return IDCANCEL; });
+    print(cancelled);
+    EXPECT_EQ(Counter(kEntreeStock), entries);
+    EXPECT_EQ(Lines().GetRowCount(), 1);
+    // Printed: saved with its number first, the window goes on with the next entry.
+    const std::filesystem::path printer = m_folder / "imprimante.pdf";
+    tx::report::QVXPrn::SetDevice(tx::report::kPrinterDefault, printer.string().c_str());
+    tx::ui::ModalScript printed;
+    printed.ExpectDialog(CPrintPiecesMvt::kTemplate,
+                         [](CWnd&) { return int(tx::print::kEndPrint); });
+    print(printed);
+    EXPECT_EQ(Counter(kEntreeStock), entries + 1);
+    EXPECT_EQ(Lines().GetRowCount(), 0);
+    EXPECT_TRUE(std::filesystem::exists(printer));
 }
 
 TEST_F(StockWindowTest, LinesAreCheckedBeforeTheyAreWritten) {
