@@ -7,6 +7,7 @@
 #include "entry/stock/DlgValidInventaire.h"
 #include "entry/stock/StockDoc.h"
 #include "entry/stock/StockFrame.h"
+#include "entry/stock/StockMultiDepotDlg.h"
 #include "entry/stock/StockView.h"
 #include "resources/StringIds.h"
 #include "stock/inventory/PreparationInventaire.h"
@@ -477,6 +478,62 @@ TEST_F(StockWindowTest, AMasterCodeInATransferOffersItsVariantsButNotTheDestinat
     ASSERT_GE(lines.RePos(grid.GetRowPosition(0)), 0);
     EXPECT_EQ(std::string(lines.Rec().CodeDepotDestination()), "D2");
     EXPECT_DOUBLE_EQ(lines.Rec().Quantite(), 2);
+}
+
+// Under "Tous les dépôts" an item is asked in every warehouse at once: the dialog's lines are
+// the warehouses, its figures those of the focused one with the quantity typed counted in, and
+// the quantities typed become one line per warehouse that moves that warehouse's stock.
+TEST_F(StockWindowTest, AnItemChosenUnderAllWarehousesIsEnteredPerWarehouse) {
+    AddDepot("D2");
+    const std::string depot(DefaultDepot().c_str());
+    Receive("4");
+    const double before = Stock(depot.c_str()), beforeD2 = Stock("D2");
+    NewStockDocument(kEntreeStock);
+    CStockView& view = LinesView();
+    auto* combo = static_cast<CComboBox*>(view.GetDlgItem(CStockView::kDepot));
+    combo->SetCurSel(0);
+    view.SendMessage(WM_COMMAND, MAKELONG(WORD(CStockView::kDepot), WORD(CBN_SELCHANGE)),
+                     LPARAM(combo->GetSafeHwnd()));
+    EGrid& grid = Lines();
+    const auto chooseItem = [&] {
+        TypeCell(grid, grid.GetRowCount(), Col::kColArticle, kStockItem);
+        QApplication::processEvents();
+    };
+    {
+        // Cancelled: the line that asked goes.
+        tx::ui::ModalScript script;
+        script.ExpectDialog(CStockMultiDepotDlg::kTemplate, IDCANCEL);
+        chooseItem();
+        EXPECT_EQ(script.Verify(), "");
+        EXPECT_EQ(grid.GetRowCount(), 0);
+        EXPECT_EQ(grid.GetFocus(), EGrid::kNoRow);
+    }
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CStockMultiDepotDlg::kTemplate, [&](CWnd& wnd) {
+        auto& dialog = dynamic_cast<CStockMultiDepotDlg&>(wnd);
+        EGrid& depots = dialog.GetGrille();
+        EXPECT_EQ(dialog.GetWindowText(), "Entr\xE9"
+                                          "es de Stock");
+        EXPECT_EQ(depots.GetRowCount(), 2);
+        auto* table = qobject_cast<QTableWidget*>(depots.GetWidget());
+        EXPECT_EQ(table->verticalHeaderItem(1)->text().toStdString(), "Depot D2");
+        EXPECT_EQ(depots.GetColumns(),
+                  (std::vector<uint32_t>{Col::kColQuantite, Col::kColCout, Col::kColTexte}));
+        using tx::entry::kChiffreStock;
+        TypeCell(depots, 0, Col::kColQuantite, "3");
+        EXPECT_DOUBLE_EQ(dialog.GetChiffres()[kChiffreStock], before + 3);
+        TypeCell(depots, 1, Col::kColQuantite, "5");
+        EXPECT_DOUBLE_EQ(dialog.GetChiffres()[kChiffreStock], beforeD2 + 5);
+        return IDOK;
+    });
+    chooseItem();
+    EXPECT_EQ(script.Verify(), "");
+    ASSERT_EQ(grid.GetRowCount(), 2);
+    EXPECT_EQ(StockDoc()->Copie().Lignes()->GetNbDatas(true), 2);
+    Save("Validation de la saisie des mouvements d'entr\xE9"
+         "e");
+    EXPECT_DOUBLE_EQ(Stock(depot.c_str()), before + 3);
+    EXPECT_DOUBLE_EQ(Stock("D2"), beforeD2 + 5);
 }
 
 } // namespace
