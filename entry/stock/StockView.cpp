@@ -182,17 +182,56 @@ std::string CStockView::DepotChoisi(UINT id) {
 }
 
 void CStockView::OnChangeDepot() {
-    CStockDoc* doc = GetStockDoc();
-    if (doc == nullptr || !doc->IsSaisieOuverte())
-        return;
-    doc->Copie().Rec().SetCodeDepot(DepotChoisi(kDepot));
+    ChangeDepot(false);
 }
 
 void CStockView::OnChangeDepotDestination() {
+    ChangeDepot(true);
+}
+
+void CStockView::ChangeDepot(bool destination) {
     CStockDoc* doc = GetStockDoc();
     if (doc == nullptr || !doc->IsSaisieOuverte())
         return;
-    doc->Copie().Rec().SetCodeDepotDestination(DepotChoisi(kDepotDestination));
+    const std::string code = DepotChoisi(destination ? kDepotDestination : kDepot);
+    bool deplacees = false;
+    // The question preselects No (4): the lines stay where they were typed.
+    if (!code.empty() && doc->GetKind() != kInventaire && AppTables::Get().PlusieursDepots() &&
+        m_grille.GetRowCount() > 0 &&
+        TaskMessageBox(this, tx::core::ResourceText(ids::kModifierDepotLignes), kTaskYes | kTaskNo,
+                       nullptr, TaskIcon::Warning, 4) == kResultYes) {
+        m_grille.SaveCurrent();
+        if (!doc->DeplaceLignes(code, destination)) {
+            TaskMessageBox(this, tx::core::ResourceText(ids::kLignesMemeArticle), kTaskOk, nullptr,
+                           TaskIcon::Error, 0);
+            // The list shows the document's warehouse again.
+            RempliDepots();
+            return;
+        }
+        deplacees = true;
+    }
+    Piece piece = doc->Copie().Rec();
+    if (destination)
+        piece.SetCodeDepotDestination(code);
+    else
+        piece.SetCodeDepot(code);
+    // A transfer never goes to the warehouse it leaves: the other list takes another one.
+    if (doc->GetKind() == kTransfert && piece.CodeDepot() == piece.CodeDepotDestination()) {
+        char autre[CDepot::kCodeLength + 1] = {};
+        std::strncpy(autre, code.c_str(), CDepot::kCodeLength);
+        CDepot::ChoisirAutreDepot(autre, code.c_str(), nullptr);
+        if (destination)
+            piece.SetCodeDepot(autre);
+        else
+            piece.SetCodeDepotDestination(autre);
+        RempliDepots();
+    }
+    doc->SetModifiedFlag(doc->IsSaisieOuverte());
+    if (deplacees) {
+        doc->Copie().SetKeyRangeLignes(false);
+        m_grille.Reset();
+        MajInfosStock();
+    }
 }
 
 void CStockView::Recharge() {

@@ -82,6 +82,9 @@ protected:
     void OnDestroy();
     void OnChangeDepot();
     void OnChangeDepotDestination();
+    // The document's warehouse (its destination) chosen in its list; the lines already typed
+    // follow it when the user says so.
+    void ChangeDepot(bool destination);
     void OnUpdateSaisie(CCmdUI* ui);
     void OnTriCode() { Trie(tx::entry::TriLignes::Code); }
     void OnTriDesignation() { Trie(tx::entry::TriLignes::Designation); }

@@ -96,6 +96,34 @@ protected:
             AddStockLine(item.code, "1", std::string(item.code) == "TRI-A" ? "D2" : depot.c_str());
         ASSERT_EQ(Lines().GetRowCount(), 3);
     }
+    // The warehouse list of the lines page set on `index` as the user sets it.
+    void ChooseDepotAt(int index) {
+        CStockView& view = LinesView();
+        auto* combo = static_cast<CComboBox*>(view.GetDlgItem(CStockView::kDepot));
+        combo->SetCurSel(index);
+        view.SendMessage(WM_COMMAND, MAKELONG(WORD(CStockView::kDepot), WORD(CBN_SELCHANGE)),
+                         LPARAM(combo->GetSafeHwnd()));
+        QApplication::processEvents();
+    }
+    // The same, on the warehouse of `code`.
+    void ChooseDepot(const char* code) {
+        auto* combo = static_cast<CComboBox*>(LinesView().GetDlgItem(CStockView::kDepot));
+        for (const InfoDepot& depot : AppTables::Get().ListeDepots)
+            if (depot.code == code)
+                for (int i = 0; i < combo->GetCount(); ++i)
+                    if (int32_t(combo->GetItemData(i)) == depot.position)
+                        return ChooseDepotAt(i);
+        ADD_FAILURE() << "no warehouse " << code << " in the list";
+    }
+    // The warehouse of each line, in the grid's order.
+    std::vector<std::string> LineDepots() const {
+        std::vector<std::string> depots;
+        CLigne& lines = *StockDoc()->Copie().Lignes();
+        for (int row = 0; row < Lines().GetRowCount(); ++row)
+            if (lines.RePos(Lines().GetRowPosition(row)) >= 0)
+                depots.emplace_back(lines.Rec().CodeDepot());
+        return depots;
+    }
     // The item of the focused line.
     std::string FocusedItem() const {
         const int row = Lines().GetFocusRow();
@@ -489,11 +517,7 @@ TEST_F(StockWindowTest, AnItemChosenUnderAllWarehousesIsEnteredPerWarehouse) {
     Receive("4");
     const double before = Stock(depot.c_str()), beforeD2 = Stock("D2");
     NewStockDocument(kEntreeStock);
-    CStockView& view = LinesView();
-    auto* combo = static_cast<CComboBox*>(view.GetDlgItem(CStockView::kDepot));
-    combo->SetCurSel(0);
-    view.SendMessage(WM_COMMAND, MAKELONG(WORD(CStockView::kDepot), WORD(CBN_SELCHANGE)),
-                     LPARAM(combo->GetSafeHwnd()));
+    ChooseDepotAt(0);
     EGrid& grid = Lines();
     const auto chooseItem = [&] {
         TypeCell(grid, grid.GetRowCount(), Col::kColArticle, kStockItem);
@@ -534,6 +558,48 @@ TEST_F(StockWindowTest, AnItemChosenUnderAllWarehousesIsEnteredPerWarehouse) {
          "e");
     EXPECT_DOUBLE_EQ(Stock(depot.c_str()), before + 3);
     EXPECT_DOUBLE_EQ(Stock("D2"), beforeD2 + 5);
+}
+
+// A warehouse chosen for an entry with lines asks whether the lines go with it: No moves only
+// the document, Yes every line, unless two lines of one item would then be one.
+TEST_F(StockWindowTest, ChangingTheWarehouseOfAnEntryMovesItsLinesWhenAsked) {
+    AddDepot("D2");
+    AddItems({"DEP-A"});
+    const std::string depot(DefaultDepot().c_str());
+    NewStockDocument(kEntreeStock);
+    AddStockLine(kStockItem, "1");
+    AddStockLine("DEP-A", "2", "D2");
+    ASSERT_EQ(LineDepots(), (std::vector<std::string>{depot, "D2"}));
+    struct Case {
+        const char* choice;
+        int answer;
+        std::vector<std::string> depots;
+        std::string document;
+    };
+    const Case cases[] = {
+        {"D2", IDNO, {depot, "D2"}, "D2"},
+        {depot.c_str(), IDYES, {depot, depot}, depot},
+        {"D2", IDYES, {"D2", "D2"}, "D2"},
+    };
+    for (const Case& c : cases) {
+        tx::ui::ModalScript script;
+        script.ExpectMessageBox(c.answer, "Souhaitez-vous modifier le d\xE9p\xF4t");
+        ChooseDepot(c.choice);
+        EXPECT_EQ(script.Verify(), "") << c.choice;
+        EXPECT_EQ(LineDepots(), c.depots) << c.choice;
+        EXPECT_EQ(std::string(StockDoc()->Copie().Rec().CodeDepot()), c.document) << c.choice;
+    }
+    // A second line of the item in the other warehouse: moving both would make them one.
+    AddStockLine(kStockItem, "1", depot.c_str());
+    tx::ui::ModalScript script;
+    script.ExpectMessageBox(IDYES, "Souhaitez-vous modifier le d\xE9p\xF4t");
+    script.ExpectMessageBox(IDOK, "Des lignes pour le m\xEAme article existent");
+    ChooseDepot(depot.c_str());
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(LineDepots(), (std::vector<std::string>{"D2", "D2", depot}));
+    EXPECT_EQ(std::string(StockDoc()->Copie().Rec().CodeDepot()), "D2");
+    auto* combo = static_cast<CComboBox*>(LinesView().GetDlgItem(CStockView::kDepot));
+    EXPECT_EQ(combo->GetLBText(combo->GetCurSel()), "Depot D2");
 }
 
 } // namespace
