@@ -3,7 +3,7 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/Piece.h"
 #include "documents/CPiece.h"
-#include "platform/os/RegKey.h"
+#include "entry/stock/ChiffresStock.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/TabNotify.h"
 #include "platform/ui/Text.h"
@@ -14,7 +14,6 @@
 #include "tables/items/ArticleSatellites.h"
 #include "tables/items/CArtMaster.h"
 #include "tables/items/CArticle.h"
-#include "tables/stats/CStatArt.h"
 #include "windows/InPlaceControl.h"
 
 #include <QHeaderView>
@@ -157,8 +156,7 @@ BOOL CSelectionAchatPieceGeneriqueDlg::OnInitDialog() {
     for (const Depot& depot : m_depots)
         codes.emplace_back(depot.code.c_str());
     m_curseur = std::make_unique<Curseur>(m_piece.data(), codes);
-    m_curseur->SetCompteEgalTheorique(
-        ERegValue(ERegKey(kRegAppUser, "Inventaire"), "Stock Réel").Get(1) != 0);
+    m_curseur->SetCompteEgalTheorique(tx::entry::CompteEgalTheorique());
     m_grilleVariantes = std::make_unique<GrilleVariantes>(*m_curseur);
     const tx::rec::Piece piece(m_piece.data());
     const int kind = piece.TypePiece();
@@ -294,24 +292,12 @@ void CSelectionAchatPieceGeneriqueDlg::CalcStocks() {
             for (size_t v : m_grilleVariantes->Variantes(row, column))
                 variantes.insert(v);
     const bool parDepot = AppTables::Get().PlusieursDepots() && m_depotCourant < m_depots.size();
+    const char* depot = parDepot ? m_depots[m_depotCourant].code.c_str() : nullptr;
     CArticle items;
     for (size_t v : variantes) {
         if (items.GetEqualCode(m_curseur->Variantes()[v].code) < 0)
             continue;
-        const tx::rec::Article a = items.Rec();
-        std::array<double, 7> figures = {a.QteInventaire(), a.QteEntrees(),   a.QteSorties(),
-                                         a.StockReel(),     a.QteCdeClient(), a.QteCdeFourn(),
-                                         a.StockVirtuel()};
-        if (parDepot) {
-            tx::stats::CStatArt stats(0, false);
-            stats.InitBuffer();
-            if (stats.CalcStat(a, m_depots[m_depotCourant].code.c_str(), EDate(), EDate()) == 0)
-                stats.InitBuffer();
-            const tx::rec::StatArt s = stats.Rec();
-            figures = {s.InventaireQuantite(), s.FinEntreesQte(), s.FinSortiesQte(),
-                       s.StockFinQte(),        s.FinCdeCliQte(),  s.FinCdeFrnQte(),
-                       s.StockVirtuelQte()};
-        }
+        const tx::entry::ChiffresStock figures = tx::entry::CalcChiffresStock(items.Rec(), depot);
         for (size_t i = 0; i < figures.size(); ++i)
             m_chiffres[i] += figures[i];
     }

@@ -20,6 +20,7 @@
 #include "tables/reference/CDepot.h"
 
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ namespace ids = tx::res::ids;
 using namespace tx::documents;
 using tx::core::ResourceText;
 using tx::entry::Host;
+using tx::rec::Ligne;
 using tx::rec::Piece;
 
 uint32_t TitreDuType(int kind) {
@@ -256,6 +258,31 @@ void CStockDoc::ReporteDate() {
         lignes.Rec().SetDateLigne(date);
         lignes.Update(pos);
     }
+}
+
+bool CStockDoc::DeplaceLignes(const std::string& code, bool destination) {
+    CPiece& copie = Copie();
+    copie.SetKeyRangeLignes(false);
+    CLigne& lignes = *copie.Lignes();
+    // The lines keep the warehouse the move leaves alone: two of one item would be one pair.
+    std::set<std::pair<std::string, std::string>> paires;
+    for (int32_t pos = lignes.GetFirst(); pos >= 0; pos = lignes.GetNext()) {
+        const Ligne line = lignes.Rec();
+        const std::string autre(destination ? line.CodeDepot() : line.CodeDepotDestination());
+        if (!paires.emplace(std::string(line.CodeArticle()), autre).second)
+            return false;
+    }
+    for (int32_t pos = lignes.GetFirst(); pos >= 0; pos = lignes.GetNext()) {
+        Ligne line = lignes.Rec();
+        if (std::string(destination ? line.CodeDepotDestination() : line.CodeDepot()) == code)
+            continue;
+        if (destination)
+            line.SetCodeDepotDestination(code);
+        else
+            line.SetCodeDepot(code);
+        lignes.Update(pos);
+    }
+    return true;
 }
 
 void CStockDoc::GardeDepots() {

@@ -67,6 +67,10 @@ public:
     bool ChangeNumero(const sNumeroPiece& numero, Chaine& titrePris);
     // Every working line takes the document's date.
     void ReporteDate();
+    // Every working line moves to the warehouse `code` (with `destination`, its destination
+    // does). False, nothing moved, when two lines of one item would then move between the same
+    // two warehouses.
+    bool DeplaceLignes(const std::string& code, bool destination);
     // The answer of the last save question: Yes (an inventory: validated), No or Cancel.
     int GetReponse() const { return m_reponse; }
 

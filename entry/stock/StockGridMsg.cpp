@@ -10,6 +10,7 @@
 #include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
 #include "tables/items/CArticle.h"
+#include "tables/items/CDescArt.h"
 #include "tables/reference/CDepot.h"
 #include "tables/stats/CStatArt.h"
 #include "windows/controls/EGrid.h"
@@ -129,6 +130,11 @@ bool CStockGridMsg::OnModifyControl(uint32_t column, const Chaine&) {
                                 LPARAM(new Chaine(Texte(line.CodeArticle()).c_str())));
             return false;
         }
+        if (m_view != nullptr && m_view->IsTousDepots() && LitArticle()) {
+            m_view->PostMessage(CStockView::kMsgMultiDepot, 0,
+                                LPARAM(new Chaine(Texte(m_articles->Rec().Code()).c_str())));
+            return false;
+        }
         ChargerArticle();
         break;
     case kColQuantite:
@@ -230,7 +236,19 @@ bool CStockGridMsg::BeforeWriteLine() {
         Refuse(ids::kQuantitePositive);
         return false;
     }
+    if (m_lignesPreparees)
+        ChargeDescription();
     return true;
+}
+
+void CStockGridMsg::ChargeDescription() {
+    CDescArt descriptions;
+    const EBlobValue* text = descriptions.GetEqualDesc(0, Texte(m_articles->Rec().Code())) >= 0
+                                 ? &descriptions.GetBlob(0)
+                                 : nullptr;
+    Lignes().SetDescription(text != nullptr && text->GetData() != nullptr
+                                ? std::string_view(text->GetData(), text->GetSize())
+                                : std::string_view());
 }
 
 void CStockGridMsg::AfterWriteLine() {

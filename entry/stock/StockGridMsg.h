@@ -32,6 +32,9 @@ public:
     ~CStockGridMsg() override;
 
     void Attach(CStockDoc* doc, CStockView* view);
+    // While set, lines prepared elsewhere are being inserted: each takes its item's description
+    // when it is written.
+    void SetLignesPreparees(bool on) { m_lignesPreparees = on; }
 
     bool IsEditCol(uint32_t column) override;
     void BeforeInsertLine(const unsigned char* previous, const unsigned char* next) override;
@@ -53,8 +56,11 @@ private:
     // for a transfer, the same destination).
     bool IsDoublon();
     void Refuse(uint32_t message);
+    // The line takes its item's description (none when the item has none).
+    void ChargeDescription();
 
     std::unique_ptr<CArticle> m_articles;
     CStockDoc* m_doc = nullptr;
     CStockView* m_view = nullptr;
+    bool m_lignesPreparees = false;
 };

@@ -8,6 +8,7 @@
 #include "entry/selection/SelectionAchatPieceGeneriqueDlg.h"
 #include "entry/stock/DlgSearchArtMvt.h"
 #include "entry/stock/StockDoc.h"
+#include "entry/stock/StockMultiDepotDlg.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menu.h"
 #include "resources/StringIds.h"
@@ -34,6 +35,7 @@ ON_CBN_SELCHANGE(CStockView::kDepotDestination, OnChangeDepotDestination)
 ON_UPDATE_COMMAND_UI(CStockView::kCmdInserer, OnUpdateSaisie)
 ON_UPDATE_COMMAND_UI(CStockView::kCmdSupprimer, OnUpdateSaisie)
 ON_MESSAGE(CStockView::kMsgVariantes, OnMsgVariantes)
+ON_MESSAGE(CStockView::kMsgMultiDepot, OnMsgMultiDepot)
 ON_MESSAGE(tx::windows::kMsgFieldModified, OnChampModifie)
 ON_COMMAND(CStockView::kCmdTriCode, OnTriCode)
 ON_COMMAND(CStockView::kCmdTriDesignation, OnTriDesignation)
@@ -70,10 +72,6 @@ std::string ChampTexte(std::string_view field) {
     return std::string(field.data(), strnlen(field.data(), field.size()));
 }
 
-CComboBox* Combo(CWnd& view, UINT id) {
-    return dynamic_cast<CComboBox*>(view.GetDlgItem(int(id)));
-}
-
 void Montre(CWnd& view, UINT id, bool show) {
     if (CWnd* control = view.GetDlgItem(int(id)))
         control->ShowWindow(show ? SW_SHOW : SW_HIDE);
@@ -96,6 +94,8 @@ void CStockView::OnInitialUpdate() {
         return;
     tx::windows::CreateInPlaceOf(m_date, *this, kDate);
     tx::windows::CreateInPlaceOf(m_numero, *this, kNumero);
+    m_depot.SubclassDlgItem(kDepot, this);
+    m_depotDestination.SubclassDlgItem(kDepotDestination, this);
     m_numero.InitMask();
     m_msg.Attach(doc, this);
     m_grille.AttachMsg(&m_msg);
@@ -152,7 +152,7 @@ void CStockView::RempliDepots() {
     } combos[] = {{kDepot, ChampTexte(p.CodeDepot()), !transfert},
                   {kDepotDestination, ChampTexte(p.CodeDepotDestination()), false}};
     for (const auto& c : combos) {
-        CComboBox* combo = Combo(*this, c.id);
+        CComboBox* combo = Combo(c.id);
         if (combo == nullptr)
             continue;
         ChoiceList list;
@@ -165,8 +165,13 @@ void CStockView::RempliDepots() {
     }
 }
 
+CComboBox* CStockView::Combo(UINT id) {
+    CComboBox& combo = id == kDepot ? m_depot : m_depotDestination;
+    return combo.GetSafeHwnd() != nullptr ? &combo : nullptr;
+}
+
 std::string CStockView::DepotChoisi(UINT id) {
-    CComboBox* combo = Combo(*this, id);
+    CComboBox* combo = Combo(id);
     const int selected = combo ? combo->GetCurSel() : -1;
     const int32_t position = selected >= 0 ? int32_t(combo->GetItemData(selected)) : 0;
     const std::vector<InfoDepot>& depots = AppTables::Get().ListeDepots;
@@ -177,17 +182,56 @@ std::string CStockView::DepotChoisi(UINT id) {
 }
 
 void CStockView::OnChangeDepot() {
-    CStockDoc* doc = GetStockDoc();
-    if (doc == nullptr || !doc->IsSaisieOuverte())
-        return;
-    doc->Copie().Rec().SetCodeDepot(DepotChoisi(kDepot));
+    ChangeDepot(false);
 }
 
 void CStockView::OnChangeDepotDestination() {
+    ChangeDepot(true);
+}
+
+void CStockView::ChangeDepot(bool destination) {
     CStockDoc* doc = GetStockDoc();
     if (doc == nullptr || !doc->IsSaisieOuverte())
         return;
-    doc->Copie().Rec().SetCodeDepotDestination(DepotChoisi(kDepotDestination));
+    const std::string code = DepotChoisi(destination ? kDepotDestination : kDepot);
+    bool deplacees = false;
+    // The question preselects No (4): the lines stay where they were typed.
+    if (!code.empty() && doc->GetKind() != kInventaire && AppTables::Get().PlusieursDepots() &&
+        m_grille.GetRowCount() > 0 &&
+        TaskMessageBox(this, tx::core::ResourceText(ids::kModifierDepotLignes), kTaskYes | kTaskNo,
+                       nullptr, TaskIcon::Warning, 4) == kResultYes) {
+        m_grille.SaveCurrent();
+        if (!doc->DeplaceLignes(code, destination)) {
+            TaskMessageBox(this, tx::core::ResourceText(ids::kLignesMemeArticle), kTaskOk, nullptr,
+                           TaskIcon::Error, 0);
+            // The list shows the document's warehouse again.
+            RempliDepots();
+            return;
+        }
+        deplacees = true;
+    }
+    Piece piece = doc->Copie().Rec();
+    if (destination)
+        piece.SetCodeDepotDestination(code);
+    else
+        piece.SetCodeDepot(code);
+    // A transfer never goes to the warehouse it leaves: the other list takes another one.
+    if (doc->GetKind() == kTransfert && piece.CodeDepot() == piece.CodeDepotDestination()) {
+        char autre[CDepot::kCodeLength + 1] = {};
+        std::strncpy(autre, code.c_str(), CDepot::kCodeLength);
+        CDepot::ChoisirAutreDepot(autre, code.c_str(), nullptr);
+        if (destination)
+            piece.SetCodeDepot(autre);
+        else
+            piece.SetCodeDepotDestination(autre);
+        RempliDepots();
+    }
+    doc->SetModifiedFlag(doc->IsSaisieOuverte());
+    if (deplacees) {
+        doc->Copie().SetKeyRangeLignes(false);
+        m_grille.Reset();
+        MajInfosStock();
+    }
 }
 
 void CStockView::Recharge() {
@@ -412,12 +456,36 @@ LRESULT CStockView::OnMsgVariantes(WPARAM, LPARAM lParam) {
     if (piece.TypePiece() == kTransfert)
         dialogue.ExcludeDepot(ChampTexte(piece.CodeDepotDestination()).c_str());
     dialogue.SelectDepot(ChampTexte(piece.CodeDepot()).c_str());
-    if (dialogue.DoModal() != IDOK)
+    if (dialogue.DoModal() == IDOK)
+        InsererLignes(dialogue.Resultat());
+    return 0;
+}
+
+bool CStockView::IsTousDepots() {
+    const CStockDoc* doc = GetStockDoc();
+    CComboBox* combo = Combo(kDepot);
+    return doc != nullptr && doc->GetKind() != kTransfert && AppTables::Get().PlusieursDepots() &&
+           combo != nullptr && combo->GetCurSel() == 0;
+}
+
+LRESULT CStockView::OnMsgMultiDepot(WPARAM, LPARAM lParam) {
+    const std::unique_ptr<Chaine> article(reinterpret_cast<Chaine*>(lParam));
+    CStockDoc* doc = GetStockDoc();
+    if (article == nullptr || doc == nullptr || !doc->IsSaisieOuverte())
         return 0;
-    // The master's line being typed gives way to its variants' lines.
+    CStockMultiDepotDlg dialogue(Chaine(doc->GetTitle().c_str()), doc->Copie().GetBuffer(),
+                                 *article, tx::entry::CompteEgalTheorique(), this);
+    // Cancelled or without any quantity, the line that asked goes all the same.
+    InsererLignes(dialogue.DoModal() == IDOK ? dialogue.Resultat()
+                                             : std::vector<std::vector<unsigned char>>());
+    return 0;
+}
+
+void CStockView::InsererLignes(const std::vector<std::vector<unsigned char>>& lignes) {
     const int at = m_grille.GetFocusRow() >= 0 ? m_grille.GetFocusRow() : m_grille.GetRowCount();
     m_grille.OnCancel();
-    m_grille.NewDatas(at, dialogue.Resultat());
+    m_msg.SetLignesPreparees(true);
+    m_grille.NewDatas(at, lignes);
+    m_msg.SetLignesPreparees(false);
     m_grille.SetActiveCol(CStockGridMsg::kColArticle);
-    return 0;
 }

@@ -10,6 +10,7 @@
 #include "entry/stock/StockGridMsg.h"
 #include "entry/stock/TriLignesStock.h"
 #include "lists/grid/EGridLayout.h"
+#include "platform/ui/Controls.h"
 #include "tables/company/PieceKey.h"
 #include "windows/controls/DateEdits.h"
 #include "windows/controls/EGrid.h"
@@ -17,6 +18,7 @@
 #include "windows/frames/EFormView.h"
 
 #include <string>
+#include <vector>
 
 class CStockDoc;
 
@@ -52,6 +54,9 @@ public:
     // Proposes the variants of a master item whose code was typed on a line; lParam a copy of
     // the master's code, which the view frees.
     static constexpr UINT kMsgVariantes = 1124;
+    // Asks the quantities of an item chosen under "Tous les dépôts" in every warehouse; lParam
+    // a copy of the item's code, which the view frees.
+    static constexpr UINT kMsgMultiDepot = 1125;
 
     CStockView();
 
@@ -64,6 +69,9 @@ public:
     // The current stock of the focused line's item in its warehouse.
     void MajInfosStock();
     void ShowMenuLignes(int zone, CPoint point);
+    // Whether the warehouse list shows "Tous les dépôts": an item chosen then is asked in
+    // every warehouse.
+    bool IsTousDepots();
 
 protected:
     void OnInserer();
@@ -74,6 +82,9 @@ protected:
     void OnDestroy();
     void OnChangeDepot();
     void OnChangeDepotDestination();
+    // The document's warehouse (its destination) chosen in its list; the lines already typed
+    // follow it when the user says so.
+    void ChangeDepot(bool destination);
     void OnUpdateSaisie(CCmdUI* ui);
     void OnTriCode() { Trie(tx::entry::TriLignes::Code); }
     void OnTriDesignation() { Trie(tx::entry::TriLignes::Designation); }
@@ -84,12 +95,15 @@ protected:
     // The search dialog, then the line found brought into the grid.
     void OnRechercher();
     LRESULT OnMsgVariantes(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMsgMultiDepot(WPARAM wParam, LPARAM lParam);
     // The date or number edit took a typed value (message 2125: wParam its id).
     LRESULT OnChampModifie(WPARAM id, LPARAM control);
     DECLARE_MESSAGE_MAP()
 
 private:
     void InitColonnes();
+    // The line being typed, which asked for them, gives way to the prepared `lignes`.
+    void InsererLignes(const std::vector<std::vector<unsigned char>>& lignes);
     // The grid bound to the document shown, its rows read again, the header fields shown.
     void Recharge();
     void RempliDepots();
@@ -102,6 +116,8 @@ private:
     void OnDateModifiee(CStockDoc& doc);
     // The working lines sorted by `critere` (kept for the grouping's next sort), then shown.
     void Trie(tx::entry::TriLignes critere);
+    // The warehouse list `id` (kDepot or kDepotDestination); null before the page is set up.
+    CComboBox* Combo(UINT id);
     // The warehouse chosen in `combo`, or the dossier's default one for "Tous les dépôts".
     std::string DepotChoisi(UINT combo);
 
@@ -111,6 +127,7 @@ private:
     // The saved layout of the grid, under the document's title.
     EGridLayout m_disposition;
     CDateEdit m_date;
+    CComboBox m_depot, m_depotDestination;
     EEditNoPiece m_numero;
     // The number as typed, which the document takes when it is free.
     sNumeroPiece m_numeroSaisi;

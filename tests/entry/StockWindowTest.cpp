@@ -7,6 +7,7 @@
 #include "entry/stock/DlgValidInventaire.h"
 #include "entry/stock/StockDoc.h"
 #include "entry/stock/StockFrame.h"
+#include "entry/stock/StockMultiDepotDlg.h"
 #include "entry/stock/StockView.h"
 #include "platform/report/Printers.h"
 #include "print/documents/PrintPiecesMvt.h"
@@ -98,6 +99,34 @@ protected:
         for (const Item& item : items)
             AddStockLine(item.code, "1", std::string(item.code) == "TRI-A" ? "D2" : depot.c_str());
         ASSERT_EQ(Lines().GetRowCount(), 3);
+    }
+    // The warehouse list of the lines page set on `index` as the user sets it.
+    void ChooseDepotAt(int index) {
+        CStockView& view = LinesView();
+        auto* combo = static_cast<CComboBox*>(view.GetDlgItem(CStockView::kDepot));
+        combo->SetCurSel(index);
+        view.SendMessage(WM_COMMAND, MAKELONG(WORD(CStockView::kDepot), WORD(CBN_SELCHANGE)),
+                         LPARAM(combo->GetSafeHwnd()));
+        QApplication::processEvents();
+    }
+    // The same, on the warehouse of `code`.
+    void ChooseDepot(const char* code) {
+        auto* combo = static_cast<CComboBox*>(LinesView().GetDlgItem(CStockView::kDepot));
+        for (const InfoDepot& depot : AppTables::Get().ListeDepots)
+            if (depot.code == code)
+                for (int i = 0; i < combo->GetCount(); ++i)
+                    if (int32_t(combo->GetItemData(i)) == depot.position)
+                        return ChooseDepotAt(i);
+        ADD_FAILURE() << "no warehouse " << code << " in the list";
+    }
+    // The warehouse of each line, in the grid's order.
+    std::vector<std::string> LineDepots() const {
+        std::vector<std::string> depots;
+        CLigne& lines = *StockDoc()->Copie().Lignes();
+        for (int row = 0; row < Lines().GetRowCount(); ++row)
+            if (lines.RePos(Lines().GetRowPosition(row)) >= 0)
+                depots.emplace_back(lines.Rec().CodeDepot());
+        return depots;
     }
     // The item of the focused line.
     std::string FocusedItem() const {
@@ -512,6 +541,100 @@ TEST_F(StockWindowTest, AMasterCodeInATransferOffersItsVariantsButNotTheDestinat
     ASSERT_GE(lines.RePos(grid.GetRowPosition(0)), 0);
     EXPECT_EQ(std::string(lines.Rec().CodeDepotDestination()), "D2");
     EXPECT_DOUBLE_EQ(lines.Rec().Quantite(), 2);
+}
+
+// Under "Tous les dépôts" an item is asked in every warehouse at once: the dialog's lines are
+// the warehouses, its figures those of the focused one with the quantity typed counted in, and
+// the quantities typed become one line per warehouse that moves that warehouse's stock.
+TEST_F(StockWindowTest, AnItemChosenUnderAllWarehousesIsEnteredPerWarehouse) {
+    AddDepot("D2");
+    const std::string depot(DefaultDepot().c_str());
+    Receive("4");
+    const double before = Stock(depot.c_str()), beforeD2 = Stock("D2");
+    NewStockDocument(kEntreeStock);
+    ChooseDepotAt(0);
+    EGrid& grid = Lines();
+    const auto chooseItem = [&] {
+        TypeCell(grid, grid.GetRowCount(), Col::kColArticle, kStockItem);
+        QApplication::processEvents();
+    };
+    {
+        // Cancelled: the line that asked goes.
+        tx::ui::ModalScript script;
+        script.ExpectDialog(CStockMultiDepotDlg::kTemplate, IDCANCEL);
+        chooseItem();
+        EXPECT_EQ(script.Verify(), "");
+        EXPECT_EQ(grid.GetRowCount(), 0);
+        EXPECT_EQ(grid.GetFocus(), EGrid::kNoRow);
+    }
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CStockMultiDepotDlg::kTemplate, [&](CWnd& wnd) {
+        auto& dialog = dynamic_cast<CStockMultiDepotDlg&>(wnd);
+        EGrid& depots = dialog.GetGrille();
+        EXPECT_EQ(dialog.GetWindowText(), "Entr\xE9"
+                                          "es de Stock");
+        EXPECT_EQ(depots.GetRowCount(), 2);
+        auto* table = qobject_cast<QTableWidget*>(depots.GetWidget());
+        EXPECT_EQ(table->verticalHeaderItem(1)->text().toStdString(), "Depot D2");
+        EXPECT_EQ(depots.GetColumns(),
+                  (std::vector<uint32_t>{Col::kColQuantite, Col::kColCout, Col::kColTexte}));
+        using tx::entry::kChiffreStock;
+        TypeCell(depots, 0, Col::kColQuantite, "3");
+        EXPECT_DOUBLE_EQ(dialog.GetChiffres()[kChiffreStock], before + 3);
+        TypeCell(depots, 1, Col::kColQuantite, "5");
+        EXPECT_DOUBLE_EQ(dialog.GetChiffres()[kChiffreStock], beforeD2 + 5);
+        return IDOK;
+    });
+    chooseItem();
+    EXPECT_EQ(script.Verify(), "");
+    ASSERT_EQ(grid.GetRowCount(), 2);
+    EXPECT_EQ(StockDoc()->Copie().Lignes()->GetNbDatas(true), 2);
+    Save("Validation de la saisie des mouvements d'entr\xE9"
+         "e");
+    EXPECT_DOUBLE_EQ(Stock(depot.c_str()), before + 3);
+    EXPECT_DOUBLE_EQ(Stock("D2"), beforeD2 + 5);
+}
+
+// A warehouse chosen for an entry with lines asks whether the lines go with it: No moves only
+// the document, Yes every line, unless two lines of one item would then be one.
+TEST_F(StockWindowTest, ChangingTheWarehouseOfAnEntryMovesItsLinesWhenAsked) {
+    AddDepot("D2");
+    AddItems({"DEP-A"});
+    const std::string depot(DefaultDepot().c_str());
+    NewStockDocument(kEntreeStock);
+    AddStockLine(kStockItem, "1");
+    AddStockLine("DEP-A", "2", "D2");
+    ASSERT_EQ(LineDepots(), (std::vector<std::string>{depot, "D2"}));
+    struct Case {
+        const char* choice;
+        int answer;
+        std::vector<std::string> depots;
+        std::string document;
+    };
+    const Case cases[] = {
+        {"D2", IDNO, {depot, "D2"}, "D2"},
+        {depot.c_str(), IDYES, {depot, depot}, depot},
+        {"D2", IDYES, {"D2", "D2"}, "D2"},
+    };
+    for (const Case& c : cases) {
+        tx::ui::ModalScript script;
+        script.ExpectMessageBox(c.answer, "Souhaitez-vous modifier le d\xE9p\xF4t");
+        ChooseDepot(c.choice);
+        EXPECT_EQ(script.Verify(), "") << c.choice;
+        EXPECT_EQ(LineDepots(), c.depots) << c.choice;
+        EXPECT_EQ(std::string(StockDoc()->Copie().Rec().CodeDepot()), c.document) << c.choice;
+    }
+    // A second line of the item in the other warehouse: moving both would make them one.
+    AddStockLine(kStockItem, "1", depot.c_str());
+    tx::ui::ModalScript script;
+    script.ExpectMessageBox(IDYES, "Souhaitez-vous modifier le d\xE9p\xF4t");
+    script.ExpectMessageBox(IDOK, "Des lignes pour le m\xEAme article existent");
+    ChooseDepot(depot.c_str());
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(LineDepots(), (std::vector<std::string>{"D2", "D2", depot}));
+    EXPECT_EQ(std::string(StockDoc()->Copie().Rec().CodeDepot()), "D2");
+    auto* combo = static_cast<CComboBox*>(LinesView().GetDlgItem(CStockView::kDepot));
+    EXPECT_EQ(combo->GetLBText(combo->GetCurSel()), "Depot D2");
 }
 
 } // namespace

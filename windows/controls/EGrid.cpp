@@ -558,8 +558,12 @@ void EGrid::ShowRow(int row) {
             table->setItem(row, int(c), new QTableWidgetItem(text));
     }
     const int image = m_views[size_t(row)].image;
-    table->setVerticalHeaderItem(row,
-                                 new QTableWidgetItem(image != 0 ? QString::number(image) : ""));
+    QString selector = image != 0 ? QString::number(image) : QString();
+    // A line's title, when its handler gives one, takes the place of its image.
+    if (const Chaine title = m_msg != nullptr ? m_msg->GetTitleLine(row) : Chaine();
+        !title.IsEmpty())
+        selector = tx::ui::FromCp1252(title.c_str());
+    table->setVerticalHeaderItem(row, new QTableWidgetItem(selector));
 }
 
 void EGrid::ShowAll() {

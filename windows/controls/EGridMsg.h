@@ -46,6 +46,8 @@ public:
     // The resource of the image shown in the selector of `row`, whose record is in the table's
     // buffer; 0 for none.
     virtual int GetIDBitmapLine(int /*row*/) { return 0; }
+    // The title shown in the selector of `row` in place of its image; empty for none.
+    virtual Chaine GetTitleLine(int /*row*/) { return Chaine(); }
     // A click (or a double click) on the cell of `row` and `column` (a dictionary variable),
     // after the focus moved to the row.
     virtual void OnClick(int /*row*/, uint32_t /*column*/) {}
