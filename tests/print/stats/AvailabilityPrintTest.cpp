@@ -85,27 +85,34 @@ TEST_F(AvailabilityPrintTest, OpenOrdersDueByTheDeliveryDateMoveWhatStaysAvailab
     });
     ASSERT_FALSE(text.empty());
     EXPECT_GE(LinesWith(text, {"Livraison pr\xC3\xA9vue au 15/03/2026"}), 1u) << text;
-    EXPECT_EQ(LinesWith(text, {"Farine T55", AvailabilityQuantity(100), AvailabilityQuantity(100)}), 1u) << text;
+    EXPECT_EQ(LinesWith(text, {"Farine T55", AvailabilityQuantity(100), AvailabilityQuantity(100)}),
+              1u)
+        << text;
     // A: 100, less 30 awaited on the 10th, plus 50 due from the supplier on the 12th.
-    EXPECT_EQ(LinesWith(text, {"Client", "CC", "CLI01", "10/03/2026", AvailabilityQuantity(30), AvailabilityQuantity(70)}),
+    EXPECT_EQ(LinesWith(text, {"Client", "CC", "CLI01", "10/03/2026", AvailabilityQuantity(30),
+                               AvailabilityQuantity(70)}),
               1u)
         << text;
-    EXPECT_EQ(LinesWith(text, {"Fourn.", "CF", "FRN01", "12/03/2026", AvailabilityQuantity(50), AvailabilityQuantity(120)}),
-              1u)
-        << text;
-    EXPECT_EQ(LinesWith(text, {"Total commandes", "12/03/2026", AvailabilityQuantity(30), AvailabilityQuantity(50),
+    EXPECT_EQ(LinesWith(text, {"Fourn.", "CF", "FRN01", "12/03/2026", AvailabilityQuantity(50),
                                AvailabilityQuantity(120)}),
               1u)
         << text;
+    EXPECT_EQ(LinesWith(text, {"Total commandes", "12/03/2026", AvailabilityQuantity(30),
+                               AvailabilityQuantity(50), AvailabilityQuantity(120)}),
+              1u)
+        << text;
     // B: 10, less the 4 still awaited.
-    EXPECT_EQ(LinesWith(text, {"Client", "CC", "15/03/2026", AvailabilityQuantity(4), AvailabilityQuantity(6)}), 1u)
+    EXPECT_EQ(LinesWith(text, {"Client", "CC", "15/03/2026", AvailabilityQuantity(4),
+                               AvailabilityQuantity(6)}),
+              1u)
         << text;
     // The order due on the 16th and the one received in full are not listed.
     EXPECT_EQ(LinesWith(text, {"Client", "CC"}), 2u) << text;
     EXPECT_EQ(LinesWith(text, {"Fourn.", "CF"}), 1u) << text;
     EXPECT_EQ(text.find("16/03/2026"), std::string::npos) << text;
     // Both items under their generic item, whose footer sums their stock.
-    EXPECT_EQ(LinesWith(text, {"Total article g\xC3\xA9n\xC3\xA9rique", "Farines", AvailabilityQuantity(110)}),
+    EXPECT_EQ(LinesWith(text, {"Total article g\xC3\xA9n\xC3\xA9rique", "Farines",
+                               AvailabilityQuantity(110)}),
               1u)
         << text;
     EXPECT_LT(text.find("Farine T65"), text.find("Total article")) << text;
@@ -122,7 +129,9 @@ TEST_F(AvailabilityPrintTest, AnItemWithoutOpenOrdersDueByTheDatePrintsItsLineAl
         TypePageDate(general, COptionStockDispo::IDC_DELIVERY, "14/03/2026");
     });
     ASSERT_FALSE(text.empty());
-    EXPECT_EQ(LinesWith(text, {"Farine T65", AvailabilityQuantity(10), AvailabilityQuantity(10)}), 1u) << text;
+    EXPECT_EQ(LinesWith(text, {"Farine T65", AvailabilityQuantity(10), AvailabilityQuantity(10)}),
+              1u)
+        << text;
     for (const char* absent : {"Farine T55", "Commandes en cours", "Total commandes", "Client "})
         EXPECT_EQ(text.find(absent), std::string::npos) << absent << "\n" << text;
     // Ordered by code, as the dialog opens: the generic footer sums the items printed.

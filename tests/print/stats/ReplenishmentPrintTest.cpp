@@ -85,7 +85,8 @@ protected:
     }
     static size_t ItemLines(const std::string& text, const char* designation, double stock,
                             double toOrder) {
-        return LinesWith(text, {designation, ReplenishmentQuantity(stock), ReplenishmentQuantity(toOrder)});
+        return LinesWith(
+            text, {designation, ReplenishmentQuantity(stock), ReplenishmentQuantity(toOrder)});
     }
 };
 
@@ -97,9 +98,12 @@ TEST_F(ReplenishmentPrintTest, ItemsAtTheirMinimumByMainSupplierWithWholeMultipl
     EXPECT_EQ(ItemLines(text, "Farine T55", 30, 200), 1u) << text;
     // B: 5 up to 40, no multiple.
     EXPECT_EQ(ItemLines(text, "Sel gros", 5, 35), 1u) << text;
-    EXPECT_EQ(LinesWith(text, {"Total fournisseur", "Minoterie Dubois", ReplenishmentQuantity(200)}), 1u)
+    EXPECT_EQ(
+        LinesWith(text, {"Total fournisseur", "Minoterie Dubois", ReplenishmentQuantity(200)}), 1u)
         << text;
-    EXPECT_EQ(LinesWith(text, {"Total fournisseur", "Salines du Midi", ReplenishmentQuantity(35)}), 1u) << text;
+    EXPECT_EQ(LinesWith(text, {"Total fournisseur", "Salines du Midi", ReplenishmentQuantity(35)}),
+              1u)
+        << text;
     EXPECT_EQ(LinesWith(text, {"Total général", ReplenishmentQuantity(235)}), 1u) << text;
     // The first supplier's items, then its footer, before the second's.
     EXPECT_LT(text.find("Farine T55"), text.find("Total fournisseur")) << text;
