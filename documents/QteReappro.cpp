@@ -1,6 +1,7 @@
 // Outstanding quantities of open orders, read for each item or cached per kind group.
 #include "documents/QteReappro.h"
 
+#include "documents/CLigneComp.h"
 #include "tables/base/TextesCles.h"
 
 namespace tx::documents {
@@ -15,7 +16,22 @@ bool DuDepot(std::string_view depot, const char* voulu) {
     return voulu == nullptr || Champ(depot) == voulu;
 }
 
+bool ComposantsDuGenre(int kind) {
+    CLigneComp composants;
+    const unsigned char genre = static_cast<unsigned char>(kind);
+    return composants.GetEqual(0, &genre, 1) >= 0;
+}
+
 } // namespace
+
+int ModeReappro(int commandes) {
+    if (commandes < 0 || commandes > 2)
+        return 3;
+    const bool clients = commandes != 2, fournisseurs = commandes != 1;
+    const bool composants = (clients && ComposantsDuGenre(kCommandeClient)) ||
+                            (fournisseurs && ComposantsDuGenre(kCommandeFournisseur));
+    return composants ? commandes + 4 : commandes;
+}
 
 void QteEnCoursArticle::PourChaqueReste(int kind, const char* depot, bool composantsDuJour,
                                         const std::function<void(std::string_view, double)>& f) {

@@ -13,6 +13,12 @@
 
 namespace tx::documents {
 
+// How a replenishment projects the stock (0 to 6) from the orders it counts (0 customers' and
+// suppliers', 1 customers' only, 2 suppliers' only, any other the current stock alone): the
+// outstanding kit components of open orders are counted (4 to 6) when the orders of a counted
+// kind hold any.
+int ModeReappro(int commandes);
+
 // Reads every document of the kind for each item it is asked about.
 class QteEnCoursArticle : public tx::stats::QteEnCours {
 public:

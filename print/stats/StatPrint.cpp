@@ -1,5 +1,6 @@
 #include "print/stats/StatPrint.h"
 
+#include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/StatistiquesClient.h"
 #include "documents/CLigne.h"
@@ -142,6 +143,11 @@ void BindTableRecord(SPrintOption& job, const EDataTable& table, const unsigned 
     tx::report::AddRubricToReport(table.GetRubric()->GetName(),
                                   buffer != nullptr ? buffer : table.GetBuffer(),
                                   job.ActivePrint());
+}
+
+void TellNothingToPrint() {
+    TaskMessageBox(nullptr, tx::core::ResourceText(ids::kRienAImprimer), kTaskOk, nullptr,
+                   TaskIcon::Information, 0);
 }
 
 std::string FixedKey(std::string_view code, size_t width) {

@@ -108,6 +108,9 @@ void SortRanking(std::vector<RankedCode>& ranking, int32_t count);
 void BindTableRecord(SPrintOption& job, const EDataTable& table,
                      const unsigned char* buffer = nullptr);
 
+// Tells the user that the choices made leave nothing to print.
+void TellNothingToPrint();
+
 // A key of `width` bytes holding `code`, zero-filled.
 std::string FixedKey(std::string_view code, size_t width);
 

@@ -34,10 +34,12 @@
 #include "print/payments/PrintReleves.h"
 #include "print/payments/PrintRemises.h"
 #include "print/payments/PrintTraites.h"
+#include "print/stats/AvailabilityPrint.h"
 #include "print/stats/PalmaresCommandes.h"
 #include "print/stats/PalmaresRotation.h"
 #include "print/stats/PrintCommissions.h"
 #include "print/stats/PrintTableauBord.h"
+#include "print/stats/ReplenishmentPrint.h"
 #include "print/stats/StatArticles.h"
 #include "print/stats/StatCollections.h"
 #include "print/stats/StatComparatives.h"
@@ -150,6 +152,12 @@ public:
             return true;
         case kStockMovements:
             tx::print::PrintMouvements();
+            return true;
+        case kReplenishment:
+            tx::print::stats::PrintReappro();
+            return true;
+        case kAvailability:
+            tx::print::stats::PrintDisponibilite();
             return true;
         case kEventsLog:
             tx::print::OpenPrintEventLog();
@@ -280,6 +288,8 @@ private:
         kCommissions = 20069,
         kStockState = 20037,
         kStockMovements = 20034,
+        kReplenishment = 20041,
+        kAvailability = 20084,
         kEventsLog = 20496,
         kCustomerComparatives = 20038,
         kSupplierComparatives = 20787,

@@ -4,7 +4,6 @@
 #include "core/AppServices.h"
 #include "dictionary/rec/Fourn.h"
 #include "documents/CLigne.h"
-#include "documents/CLigneComp.h"
 #include "documents/QteReappro.h"
 #include "tables/base/TextesCles.h"
 #include "tables/base/Transaction.h"
@@ -23,7 +22,6 @@ namespace tx::stock {
 
 namespace {
 
-constexpr int kCommandeClient = 21;
 constexpr int kArticleCodeWidth = 17;
 
 // A supplier-item link as the walk needs it.
@@ -82,25 +80,13 @@ bool DansSelection(const CArticle& articles, const SelectionReappro& selection) 
            selection.collections.Admet(TexteChampZ(a.CodeCollection()));
 }
 
-bool ComposantsDuGenre(int kind) {
-    CLigneComp composants;
-    const unsigned char genre = static_cast<unsigned char>(kind);
-    return composants.GetEqual(0, &genre, 1) >= 0;
-}
-
 } // namespace
 
 CReapproTraitement::CReapproTraitement() = default;
 CReapproTraitement::~CReapproTraitement() = default;
 
 int CReapproTraitement::ModeCalcul(int commandes) {
-    if (commandes < 0 || commandes > 2)
-        return 3;
-    const bool clients = commandes != 2, fournisseurs = commandes != 1;
-    const bool composants =
-        (clients && ComposantsDuGenre(kCommandeClient)) ||
-        (fournisseurs && ComposantsDuGenre(tx::documents::kCommandeFournisseur));
-    return composants ? commandes + 4 : commandes;
+    return tx::documents::ModeReappro(commandes);
 }
 
 CReapproTraitement::Fin CReapproTraitement::Lance(const SelectionReappro& selection,

@@ -103,5 +103,15 @@ TEST_F(QteEnCours, TheCacheAnswersFromMemoryUntilRebuilt) {
     EXPECT_DOUBLE_EQ(cache.CalcQteEnCours("A", kCommandeClient, nullptr), 15);
 }
 
+TEST_F(QteEnCours, TheProjectionCountsKitComponentsOnlyOnTheOrdersItCounts) {
+    // Kit components on a supplier order alone.
+    Composant(kCommandeFournisseur, 1, 1, "A", 2, kDateEnCours);
+    const std::pair<int, int> onSupplierOrders[] = {{0, 4}, {1, 1}, {2, 6}, {3, 3}, {7, 3}};
+    for (const auto& [orders, mode] : onSupplierOrders)
+        EXPECT_EQ(ModeReappro(orders), mode) << orders;
+    Composant(kCommandeClient, 2, 1, "A", 2, kDateEnCours);
+    EXPECT_EQ(ModeReappro(1), 5);
+}
+
 } // namespace
 } // namespace tx::test
