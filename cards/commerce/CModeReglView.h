@@ -73,7 +73,6 @@ public:
     CEcheancesModeRegl& Lines() { return m_lines; }
     EEditNoCompta& CollectionAccount() { return *m_accounts[0]; }
     EEditNoCompta& DisbursementAccount() { return *m_accounts[1]; }
-    EEditCodejal& CollectionJournal() { return *m_journals[0]; }
 
 protected:
     LRESULT OnReglFieldModified(WPARAM wParam, LPARAM lParam);

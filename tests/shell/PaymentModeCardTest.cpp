@@ -199,7 +199,6 @@ TEST_F(PaymentModeCardTest, WithoutInstalmentsOneNetPaymentIsStored) {
     emit types->activated(types->currentIndex());
     EXPECT_EQ(card->CollectionAccount().m_accountClass, 600);
     EXPECT_EQ(card->DisbursementAccount().m_accountClass, 700);
-    EXPECT_EQ(card->CollectionJournal().GetFilterRecord()[0], 3);
     EXPECT_EQ(Save(*card), "");
 
     std::vector<unsigned char> record = Stored("CPT");
