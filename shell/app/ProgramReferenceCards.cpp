@@ -1,8 +1,10 @@
 #include "shell/app/ProgramReferenceCards.h"
 
+#include "cards/commerce/CDepotView.h"
 #include "cards/commerce/CDevisesView.h"
 #include "cards/commerce/CEcoMobilierView.h"
 #include "cards/commerce/CFraisPortView.h"
+#include "cards/commerce/CModeReglView.h"
 #include "cards/commerce/TextCards.h"
 #include "cards/generic/NamedCards.h"
 #include "cards/items/CArbreView.h"
@@ -22,6 +24,7 @@
 #include "dictionary/rec/Collection.h"
 #include "dictionary/rec/CondLiv.h"
 #include "dictionary/rec/DEEE.h"
+#include "dictionary/rec/Depot.h"
 #include "dictionary/rec/Devises.h"
 #include "dictionary/rec/EcoMobilier.h"
 #include "dictionary/rec/FamCli.h"
@@ -31,7 +34,9 @@
 #include "dictionary/rec/Gamme2.h"
 #include "dictionary/rec/Gamme3.h"
 #include "dictionary/rec/GrilleTarifs.h"
+#include "dictionary/rec/ModeRegl.h"
 #include "dictionary/rec/Textes.h"
+#include "shell/app/TarlenApp.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 
 namespace tx::shell {
@@ -59,7 +64,17 @@ void RegisterReferenceCards(CDocTemplate& masterFiles, const tx::cards::CardRegi
         {tx::rec::Textes::kTable, RUNTIME_CLASS(CTextesStdView)},
         {tx::rec::DEEE::kTable, RUNTIME_CLASS(CDEEEView)},
         {tx::rec::EcoMobilier::kTable, RUNTIME_CLASS(CEcoMobilierView)},
+        {tx::rec::ModeRegl::kTable, RUNTIME_CLASS(CModeReglView)},
+        {tx::rec::Depot::kTable, RUNTIME_CLASS(CDepotView)},
     };
+    CDepotView::SetInventoryOpener([](const sPieceKey& key) {
+        CTarlenApp* app = TarlenApp();
+        return app && app->OpenStockPiece(&key);
+    });
+    CModeReglView::SetJournalCheck([](const Chaine& journal) {
+        CTarlenApp* app = TarlenApp();
+        return !app || app->CheckJournalCode(journal, false);
+    });
     for (auto [table, cardClass] : cards) {
         tx::cards::SetCardClass(table, cardClass);
         registrar(table, [fichiers, table](EDataTable&, int32_t pos) {

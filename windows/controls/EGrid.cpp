@@ -25,6 +25,8 @@ struct EGrid::Column {
     uint32_t variable = 0;
     uint32_t flags = 0;
     Chaine title;
+    // The fixed choices of the column's value; empty when the value is typed.
+    ChoiceList choices;
     // Converts between the field in the table's buffer and the cell's text.
     EControl value;
 };
@@ -171,6 +173,15 @@ bool EGrid::AddCol(uint32_t variable, uint32_t flags) {
     return true;
 }
 
+bool EGrid::SetColChoices(uint32_t variable, const ChoiceList& choices) {
+    const int index = ColumnIndex(variable);
+    if (index < 0)
+        return false;
+    m_columns[size_t(index)]->choices = choices;
+    ShowAll();
+    return true;
+}
+
 bool EGrid::SetColTitle(uint32_t variable, const Chaine& title) {
     const int index = ColumnIndex(variable);
     if (index < 0)
@@ -236,12 +247,21 @@ bool EGrid::ReadRow(int row, std::vector<unsigned char>& copy) {
     return true;
 }
 
+Chaine EGrid::ChoiceText(const Column& column) {
+    const int64_t value = int64_t(column.value.GetValue()->AsDouble());
+    for (const ChoiceList::Item& choice : column.choices.Items())
+        if (choice.data == value)
+            return choice.text;
+    return Chaine();
+}
+
 EGrid::RowView EGrid::ViewOfBuffer() const {
     RowView view;
     for (const auto& column : m_columns) {
         column->value.SetOrigin(m_table->GetBuffer());
         column->value.ValueInString();
-        view.texts.push_back(column->value.GetText());
+        view.texts.push_back(column->choices.Items().empty() ? column->value.GetText()
+                                                             : ChoiceText(*column));
     }
     return view;
 }
@@ -342,10 +362,17 @@ bool EGrid::SetCellText(uint32_t variable, const Chaine& text) {
         ShowRow(m_focus);
         return false;
     }
-    EControl& value = m_columns[size_t(index)]->value;
+    Column& column = *m_columns[size_t(index)];
+    EControl& value = column.value;
     value.SetOrigin(m_table->GetBuffer());
     value.SetText(text);
-    const bool parsed = value.StringInValue();
+    bool parsed = false;
+    if (column.choices.Items().empty()) {
+        parsed = value.StringInValue();
+    } else if (const int chosen = column.choices.FindStringExact(text); chosen >= 0) {
+        value.GetValue()->SetInt64(column.choices.Items()[size_t(chosen)].data);
+        parsed = true;
+    }
     if (!parsed || !value.IsInMinMax()) {
         TaskMessageBox(this, ELoc::Instance().ValidationMessage(parsed ? 1 : 0), kTaskOk, nullptr,
                        TaskIcon::Information, 0);
@@ -367,8 +394,14 @@ bool EGrid::SetCellText(uint32_t variable, const Chaine& text) {
 }
 
 bool EGrid::GetDropDownList(uint32_t variable, ChoiceList& list) const {
-    return m_msg != nullptr && !m_readOnly && HasCol(variable) &&
-           m_msg->GetDropDownList(variable, list);
+    const int index = ColumnIndex(variable);
+    if (m_readOnly || index < 0)
+        return false;
+    if (!m_columns[size_t(index)]->choices.Items().empty()) {
+        list = m_columns[size_t(index)]->choices;
+        return true;
+    }
+    return m_msg != nullptr && m_msg->GetDropDownList(variable, list);
 }
 
 bool EGrid::SaveCurrent() {
@@ -551,11 +584,18 @@ void EGrid::ShowRow(int row) {
     const QSignalBlocker block(table);
     const std::vector<Chaine>& texts = m_views[size_t(row)].texts;
     for (size_t c = 0; c < m_columns.size(); ++c) {
-        const QString text = c < texts.size() ? tx::ui::FromCp1252(texts[c].c_str()) : QString();
-        if (QTableWidgetItem* item = table->item(row, int(c)))
-            item->setText(text);
-        else
-            table->setItem(row, int(c), new QTableWidgetItem(text));
+        QString text = c < texts.size() ? tx::ui::FromCp1252(texts[c].c_str()) : QString();
+        QTableWidgetItem* item = table->item(row, int(c));
+        if (item == nullptr) {
+            item = new QTableWidgetItem();
+            table->setItem(row, int(c), item);
+        }
+        if ((m_columns[c]->flags & kColCheck) != 0) {
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(text.toInt() != 0 ? Qt::Checked : Qt::Unchecked);
+            text.clear();
+        }
+        item->setText(text);
     }
     const int image = m_views[size_t(row)].image;
     QString selector = image != 0 ? QString::number(image) : QString();
@@ -589,7 +629,11 @@ void EGrid::OnCellEdited(int row, int column) {
     QTableWidget* table = Table();
     if (table == nullptr || column < 0 || column >= int(m_columns.size()))
         return;
-    const Chaine text(tx::ui::ToCp1252(table->item(row, column)->text()).c_str());
+    const QTableWidgetItem* item = table->item(row, column);
+    // A check box's cell holds no text: its state is the value.
+    const Chaine text = (m_columns[size_t(column)]->flags & kColCheck) != 0
+                            ? Chaine(item->checkState() == Qt::Checked ? "1" : "0")
+                            : Chaine(tx::ui::ToCp1252(item->text()).c_str());
     if (row >= GetRowCount() ? !OnInsert(-1) : !SetFocusLine(row)) {
         ShowAll();
         return;

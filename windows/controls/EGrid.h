@@ -40,9 +40,16 @@ public:
     void SetKeyLength(int length) { m_keyLength = length; }
 
     // ---- columns ----
+    // Column flags: a whole-number column shown as a check box (checked for any value but 0).
+    static constexpr uint32_t kColCheck = 0x1;
+
     // A column for the dictionary variable `variable` of the table; false when the table has
     // no such variable or the column exists.
     bool AddCol(uint32_t variable, uint32_t flags = 0);
+    // The column of `variable` holds one of `choices`: each cell shows the text of the choice
+    // whose data is its value (nothing for another value) and is edited in a drop-down of the
+    // choices, the one chosen storing its data.
+    bool SetColChoices(uint32_t variable, const ChoiceList& choices);
     // Another heading for the column of `variable` than the dictionary's.
     bool SetColTitle(uint32_t variable, const Chaine& title);
     bool RemoveCol(uint32_t variable);
@@ -122,6 +129,8 @@ private:
     };
     // The row of the record in the table's buffer.
     RowView ViewOfBuffer() const;
+    // The text of the choice of a choices column's value.
+    static Chaine ChoiceText(const Column& column);
     void ShowRow(int row);
     void ShowAll();
     void ShowHeadings();

@@ -1,0 +1,87 @@
+// The warehouse card of the program started on the demonstration dossier, opened from the
+// warehouses list as the menu opens it: one main warehouse, and the last inventory's summary.
+#include "cards/commerce/CDepotView.h"
+#include "dictionary/rec/Depot.h"
+#include "tables/reference/CDepot.h"
+#include "tests/shell/ProgramListsTest.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using tx::rec::Depot;
+
+constexpr unsigned kWarehousesList = 20520;
+
+class WarehouseCardTest : public tx::test::ProgramListsTest {
+protected:
+    // The main mark of the stored warehouse `code`; -1 when there is no such warehouse.
+    static int Principal(const char* code) {
+        CDepot warehouses;
+        char key[CDepot::kCodeLength] = {};
+        std::strncpy(key, code, sizeof key - 1);
+        return warehouses.GetEqual(0, key, sizeof key) >= 0 ? warehouses.Rec().bPrincipal() : -1;
+    }
+};
+
+// A new warehouse made the main one takes the mark from the former main warehouse when it is
+// saved, and its box is then greyed: a main warehouse is never unmade from its card.
+TEST_F(WarehouseCardTest, AWarehouseMadeMainTakesTheMarkFromTheFormerOne) {
+    ASSERT_EQ(Principal("1"), 1);
+    CDepotView* card = NewCard<CDepotView>(kWarehousesList, Depot::kTable);
+    ASSERT_NE(card, nullptr);
+    CWnd* box = card->GetDlgItem(CDepotView::kPrincipal);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->IsWindowEnabled());
+    Type(card->GetDlgItem(CDepotView::kCode), "B");
+    Type(card->GetDlgItem(CDepotView::kLabel), "Annexe");
+    Click(box);
+    EXPECT_EQ(Save(*card), "");
+    EXPECT_EQ(Principal("B"), 1);
+    EXPECT_EQ(Principal("1"), 0);
+    EXPECT_FALSE(box->IsWindowEnabled());
+    EXPECT_FALSE(card->GetDlgItem(CDepotView::kInventoryNumber)->IsWindowEnabled())
+        << "no inventory yet";
+}
+
+// A warehouse's last inventory shows its document and state; a copy of the warehouse has no
+// code, no inventory and is not the main one.
+TEST_F(WarehouseCardTest, TheLastInventoryIsShownAndACopyHasNone) {
+    {
+        CDepot warehouses;
+        char key[CDepot::kCodeLength] = {'1'};
+        ASSERT_GE(warehouses.GetEqual(0, key, sizeof key), 0);
+        Depot stored = warehouses.Rec();
+        stored.SetDateDernierInventaire(EDate(31, 12, 2025));
+        stored.SetPrefixeDernierInventaire("INV");
+        stored.SetNumDernierInventaire(7);
+        stored.SetbInventaireValide(1);
+        ASSERT_GE(warehouses.GDataTable::Update(), 0);
+    }
+    CDepotView* card = StoredCard<CDepotView>(kWarehousesList, Depot::kTable, "1", 5);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(Text(card->GetDlgItem(CDepotView::kInventoryNumber)), "INV 7");
+    EXPECT_EQ(Text(card->GetDlgItem(CDepotView::kInventoryDate)), "31/12/2025");
+    EXPECT_EQ(Text(card->GetDlgItem(CDepotView::kInventoryState)), "Valid\xE9");
+    EXPECT_TRUE(card->GetDlgItem(CDepotView::kInventoryDate)->IsWindowEnabled());
+    EXPECT_FALSE(card->GetDlgItem(CDepotView::kPrincipal)->IsWindowEnabled());
+
+    m_list->SendMessage(WM_COMMAND, ID_LIST_DUPLICATE);
+    QApplication::processEvents();
+    auto* copy = dynamic_cast<CDepotView*>(CardBeside(*m_list));
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy, card);
+    const Depot record(copy->GetRecordBuffer());
+    EXPECT_EQ(copy->GetPosition(), -1);
+    EXPECT_EQ(std::string(record.Code()), "");
+    EXPECT_EQ(record.bPrincipal(), 0);
+    EXPECT_EQ(record.NumDernierInventaire(), 0);
+    EXPECT_TRUE(record.DateDernierInventaire().IsEmpty());
+    EXPECT_EQ(Text(copy->GetDlgItem(CDepotView::kInventoryNumber)), "");
+    EXPECT_TRUE(copy->GetDlgItem(CDepotView::kPrincipal)->IsWindowEnabled());
+    EXPECT_EQ(Save(*copy, {{IDOK, "Vous devez saisir un code"}}), "");
+}
+
+} // namespace
