@@ -1,6 +1,7 @@
 #include "accounting/ProgramAccounting.h"
 
 #include "accounting/transfer/TransfertComptaDlg.h"
+#include "tables/accounting/CHistoTransfertsCompta.h"
 
 namespace tx::accounting {
 
@@ -14,6 +15,15 @@ bool RunAccountingCommand(unsigned id, CWnd* parent) {
     CTransfertComptaDlg dialog(parent, GetKeyState(VK_CONTROL) < 0);
     dialog.DoModal();
     return true;
+}
+
+void RetransfererHistorique(CWnd* parent, int32_t position) {
+    CHistoTransfertsCompta histo;
+    if (histo.RePos(position) < 0)
+        return;
+    CTransfertComptaDlg dialog(parent, GetKeyState(VK_CONTROL) < 0, histo.Rec().Identifiant(),
+                               ParamTransfert::DepuisHistorique(histo.Rec()));
+    dialog.DoModal();
 }
 
 } // namespace tx::accounting

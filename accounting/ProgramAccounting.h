@@ -1,6 +1,9 @@
 // The accounting transfer's commands: "&QVX Sorbane..." (5755) opens the transfer dialog, the
-// other formats offered when Ctrl is held as the command is chosen.
+// other formats offered when Ctrl is held as the command is chosen; a transfer of the history
+// list sent again.
 #pragma once
+
+#include <cstdint>
 
 class CWnd;
 
@@ -8,5 +11,9 @@ namespace tx::accounting {
 
 // Runs command `id`; false for a command the transfer does not handle.
 bool RunAccountingCommand(unsigned id, CWnd* parent);
+
+// The transfer dialog on the transfer recorded at `position` of the history, which OK sends
+// again; nothing when the record cannot be read.
+void RetransfererHistorique(CWnd* parent, int32_t position);
 
 } // namespace tx::accounting

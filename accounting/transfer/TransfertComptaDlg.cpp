@@ -85,11 +85,18 @@ ERegKey CleFichierTransfert() {
 CTransfertComptaDlg::CTransfertComptaDlg(CWnd* parent, bool tousFormats)
     : GDialog(IDD, parent), m_tousFormats(tousFormats) {}
 
+CTransfertComptaDlg::CTransfertComptaDlg(CWnd* parent, bool tousFormats, int32_t transfert,
+                                         const ParamTransfert& enregistre)
+    : GDialog(IDD, parent), m_tousFormats(tousFormats), m_transfert(transfert),
+      m_enregistre(enregistre) {}
+
 BOOL CTransfertComptaDlg::OnInitDialog() {
     GDialog::OnInitDialog();
-    sDate today;
-    today.Today();
-    m_periode.Cree(*this, today, today, nullptr);
+    if (!TransfertEnregistre()) {
+        sDate today;
+        today.Today();
+        m_periode.Cree(*this, today, today, nullptr);
+    }
     m_types.SubclassDlgItem(kTypes, this);
     for (const TypeTransfertListe& type : kTypesTransfert) {
         if (type.tousFormats && !m_tousFormats)
@@ -103,8 +110,39 @@ BOOL CTransfertComptaDlg::OnInitDialog() {
         box->SendMessage(BM_SETCHECK, analytique ? 1 : 0);
     if (CWnd* ini = GetDlgItem(kSauvegarderIni))
         ini->ShowWindow(SW_HIDE);
+    if (TransfertEnregistre())
+        InitTransfertEnregistre();
     MajBoutonOK();
     return TRUE;
+}
+
+void CTransfertComptaDlg::InitTransfertEnregistre() {
+    m_periode.Cree(*this, m_enregistre.dateDebut, m_enregistre.dateFin, nullptr);
+    // A custom period leaves the recorded dates as they are.
+    if (auto* periode = dynamic_cast<CComboBox*>(GetDlgItem(PeriodeSaisie::kPeriode))) {
+        periode->SetCurSel(periode->FindStringExact(-1, ResourceText(ids::kPeriodCustom).c_str()));
+        periode->ShowWindow(SW_HIDE);
+    }
+    for (const UINT id : {UINT(PeriodeSaisie::kDu), UINT(PeriodeSaisie::kAu)})
+        if (auto* date = dynamic_cast<CDateEdit*>(GetDlgItem(int(id)))) {
+            date->ValueInString();
+            date->EnableWindow(FALSE);
+        }
+    const std::pair<UINT, bool> boxes[] = {{kVentes, m_enregistre.ventes},
+                                           {kAchats, m_enregistre.achats},
+                                           {kPaiementsClients, m_enregistre.paiementsClients},
+                                           {kPaiementsFourns, m_enregistre.paiementsFourns},
+                                           {kAnalytique, m_enregistre.analytique},
+                                           {kRetransfert, m_enregistre.retransfert}};
+    for (const auto& [id, checked] : boxes)
+        if (CWnd* box = GetDlgItem(int(id))) {
+            box->SendMessage(BM_SETCHECK, checked ? 1 : 0);
+            box->EnableWindow(FALSE);
+        }
+    // The format it was sent in, when offered.
+    for (int i = 0; i < m_types.GetCount(); ++i)
+        if (int(m_types.GetItemData(i)) == m_enregistre.typeTransfert)
+            m_types.SetCurSel(i);
 }
 
 bool CTransfertComptaDlg::Coche(UINT id) const {
@@ -114,8 +152,8 @@ bool CTransfertComptaDlg::Coche(UINT id) const {
 
 void CTransfertComptaDlg::MajBoutonOK() {
     if (CWnd* ok = GetDlgItem(IDOK))
-        ok->EnableWindow(Coche(kVentes) || Coche(kAchats) || Coche(kPaiementsClients) ||
-                         Coche(kPaiementsFourns));
+        ok->EnableWindow(TransfertEnregistre() || Coche(kVentes) || Coche(kAchats) ||
+                         Coche(kPaiementsClients) || Coche(kPaiementsFourns));
 }
 
 void CTransfertComptaDlg::AvertirRetransfert() {
@@ -130,6 +168,11 @@ int CTransfertComptaDlg::GetTypeTransfert() const {
 }
 
 ParamTransfert CTransfertComptaDlg::LireParametres() const {
+    if (TransfertEnregistre()) {
+        ParamTransfert param = m_enregistre;
+        param.typeTransfert = GetTypeTransfert();
+        return param;
+    }
     ParamTransfert param;
     param.dateDebut = m_periode.Du();
     param.dateFin = m_periode.Au();
@@ -235,7 +278,9 @@ bool CTransfertComptaDlg::LancerTransfert(const ParamTransfert& param) {
     if (!ChoisirFichier(type, options))
         return false;
     tx::accounting::TransfertRun run;
-    if (run.TransfererPieces(param, true)) {
+    const bool transfere =
+        TransfertEnregistre() ? run.Retransferer(m_transfert) : run.TransfererPieces(param, true);
+    if (transfere) {
         const tx::accounting::ResultatExport result = run.Exporter(m_fichier, type, options);
         // A CEGID file's name is its dossier number's: it is not proposed next time.
         if (result == tx::accounting::ResultatExport::Ecrit && !nomDonne && type != kTypeCEGID &&
@@ -259,9 +304,13 @@ bool CTransfertComptaDlg::LancerTransfert(const ParamTransfert& param) {
                                   run.PaiementsClientsExclus(), run.PaiementsFournsExclus(), this);
         sheet.DoModal();
     }
-    ERegKey analytique = CleTransfertComptable();
-    analytique.Create();
-    ERegValue(analytique, ResourceText(ids::kTransfertAnalytique)).Set(param.analytique ? 1 : 0);
+    // The analytic switch of a recorded transfer is not the user's choice: it is not kept.
+    if (!TransfertEnregistre()) {
+        ERegKey analytique = CleTransfertComptable();
+        analytique.Create();
+        ERegValue(analytique, ResourceText(ids::kTransfertAnalytique))
+            .Set(param.analytique ? 1 : 0);
+    }
     JournaliserEvenement(param);
     return true;
 }

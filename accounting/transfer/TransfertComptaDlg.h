@@ -1,6 +1,7 @@
 // The accounting transfer's dialog: the period, the kinds of documents to transfer, the
 // format of the file and the options; OK runs the transfer (locks, file, pass, checks, file
-// written, count of the entries, event log).
+// written, count of the entries, event log). Opened on a recorded transfer, it shows that
+// transfer's period, kinds and options, fixed, and OK sends its entries again.
 #pragma once
 
 #include "accounting/transfer/TransfertRun.h"
@@ -25,6 +26,9 @@ public:
 
     // `tousFormats`: Ctrl was held as the command was chosen.
     CTransfertComptaDlg(CWnd* parent, bool tousFormats);
+    // On the recorded transfer number `transfert` of the history, which ran with `enregistre`.
+    CTransfertComptaDlg(CWnd* parent, bool tousFormats, int32_t transfert,
+                        const tx::accounting::ParamTransfert& enregistre);
 
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -51,9 +55,15 @@ private:
     // Tells why the file could not be written.
     void SignalerExport(tx::accounting::ResultatExport result, int type);
     void JournaliserEvenement(const tx::accounting::ParamTransfert& param) const;
+    bool TransfertEnregistre() const { return m_transfert >= 0; }
+    // The period, kinds and options of the recorded transfer, shown and fixed.
+    void InitTransfertEnregistre();
 
     bool m_tousFormats;
     PeriodeSaisie m_periode;
     CComboBox m_types;
     Chaine m_fichier;
+    // The recorded transfer sent again, -1 for a new transfer.
+    int32_t m_transfert = -1;
+    tx::accounting::ParamTransfert m_enregistre;
 };

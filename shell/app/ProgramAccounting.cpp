@@ -10,6 +10,8 @@
 #include "accounting/imports/ReinitReferences.h"
 #include "accounting/transfer/TransfertServices.h"
 #include "core/ResourceText.h"
+#include "dictionary/rec/HistoTransfertsCompta.h"
+#include "lists/program/ListTables.h"
 #include "resources/StringIds.h"
 #include "shell/Version.h"
 #include "shell/app/AccountingCodes.h"
@@ -27,6 +29,7 @@ namespace {
 constexpr unsigned kDeclarationDEB = 4170;
 constexpr unsigned kReinitCodesPostaux = 2371;
 constexpr unsigned kZQExport = 20714;
+constexpr UINT kRelancerTransfert = 20824;
 
 // The dossier taken alone: no other workstation may have it open.
 bool TakeDossierAlone(bool on) {
@@ -53,6 +56,15 @@ void SetAccountingExportIdentity(CTarlenApp& app) {
     tx::accounting::SetExportIdentity(identity);
 }
 
+// A transfer of the history list sent again: the one selected.
+void RelancerTransfert(CWnd* parent, const std::vector<int32_t>& positions) {
+    if (positions.size() != 1)
+        return;
+    if (CTarlenApp* app = TarlenApp())
+        SetAccountingExportIdentity(*app);
+    tx::accounting::RetransfererHistorique(parent, positions.front());
+}
+
 } // namespace
 
 void InstallProgramAccounting(CTarlenApp& app) {
@@ -72,6 +84,8 @@ void InstallProgramAccounting(CTarlenApp& app) {
     };
     services.origine = tx::core::ResourceText(tx::res::ids::kProductName);
     tx::accounting::SetTransfertServices(std::move(services));
+    RegisterListSelectionCommand(tx::rec::HistoTransfertsCompta::kTable, kRelancerTransfert,
+                                 RelancerTransfert);
     CTarlenApp::SetAccountingCommands([](unsigned id) {
         CTarlenApp* app = TarlenApp();
         if (app == nullptr)
