@@ -3,6 +3,8 @@
 // list sent again.
 #pragma once
 
+#include "core/Chaine.h"
+
 #include <cstdint>
 
 class CWnd;
@@ -15,5 +17,9 @@ bool RunAccountingCommand(unsigned id, CWnd* parent);
 // The transfer dialog on the transfer recorded at `position` of the history, which OK sends
 // again; nothing when the record cannot be read.
 void RetransfererHistorique(CWnd* parent, int32_t position);
+
+// The automatic transfer of the open dossier, whose file is `dossier`: one run per test of the
+// parameters file beside it, in file order; nothing without the file.
+void TransfertAutomatique(const Chaine& dossier);
 
 } // namespace tx::accounting

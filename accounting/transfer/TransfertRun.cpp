@@ -48,9 +48,16 @@ TransfertRun::TransfertRun()
 
 TransfertRun::~TransfertRun() = default;
 
+TransfertSociete TransfertRun::Societe() const {
+    TransfertSociete societe = TransfertSociete::Lire();
+    if (m_journaux)
+        m_journaux->Appliquer(societe);
+    return societe;
+}
+
 void TransfertRun::TransfererCote(int kind, const ParamTransfert& param, bool marquer,
                                   std::vector<int32_t>& exclues, std::vector<int32_t>& aMarquer) {
-    const TransfertSociete societe = TransfertSociete::Lire();
+    const TransfertSociete societe = Societe();
     EcrituresTransfert ecritures(m_ecritures, societe, GetTransfertServices().origine);
     ecritures.SetNbEcritures(m_nbEcritures);
     TransfertPiece builder(ecritures, societe);
@@ -82,7 +89,7 @@ void TransfertRun::TransfererCote(int kind, const ParamTransfert& param, bool ma
 void TransfertRun::TransfererPaiements(uint8_t side, const ParamTransfert& param, bool marquer,
                                        std::vector<int32_t>& exclus,
                                        std::vector<int32_t>& aMarquer) {
-    const TransfertSociete societe = TransfertSociete::Lire();
+    const TransfertSociete societe = Societe();
     EcrituresTransfert ecritures(m_ecritures, societe, GetTransfertServices().origine);
     ecritures.SetNbEcritures(m_nbEcritures);
     TransfertPaiement builder(ecritures, societe);

@@ -8,12 +8,14 @@
 
 #include "accounting/transfer/ExportTransfert.h"
 #include "accounting/transfer/RetransfertCompta.h"
+#include "accounting/transfer/TransfertSociete.h"
 #include "accounting/transfer/VerificationTransfert.h"
 #include "core/Chaine.h"
 #include "dictionary/rec/HistoTransfertsCompta.h"
 #include "platform/engine/EDate.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tx::accounting {
@@ -44,6 +46,8 @@ public:
     // Reloads the recorded transfer number `transfert` in place of the pass: false when it
     // holds no entry.
     bool Retransferer(int32_t transfert);
+    // The journals the run takes in place of the company's.
+    void RemplacerJournaux(const JournauxRemplaces& journaux) { m_journaux = journaux; }
 
     GDataTable& Ecritures() { return m_tables->ecritures; }
     int NbEcritures() const { return m_nbEcritures; }
@@ -63,6 +67,8 @@ public:
     ResultatExport Exporter(const Chaine& path, int type, const OptionsExport& options);
 
 private:
+    // The company as the run sees it.
+    TransfertSociete Societe() const;
     void TransfererCote(int kind, const ParamTransfert& param, bool marquer,
                         std::vector<int32_t>& exclues, std::vector<int32_t>& aMarquer);
     void TransfererPaiements(uint8_t side, const ParamTransfert& param, bool marquer,
@@ -70,6 +76,7 @@ private:
     bool Enregistrer(const ParamTransfert& param, const std::vector<int32_t>& aMarquer,
                      const std::vector<int32_t>& paiementsAMarquer);
 
+    std::optional<JournauxRemplaces> m_journaux;
     std::unique_ptr<TablesTransfert> m_tables;
     GDataTable& m_ecritures;
     int m_nbEcritures = 0;

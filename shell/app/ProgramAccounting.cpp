@@ -15,6 +15,7 @@
 #include "resources/StringIds.h"
 #include "shell/Version.h"
 #include "shell/app/AccountingCodes.h"
+#include "shell/app/CommandLine.h"
 #include "shell/app/DocTemplates.h"
 #include "shell/app/OtherStations.h"
 #include "shell/app/TarlenApp.h"
@@ -30,6 +31,7 @@ constexpr unsigned kDeclarationDEB = 4170;
 constexpr unsigned kReinitCodesPostaux = 2371;
 constexpr unsigned kZQExport = 20714;
 constexpr UINT kRelancerTransfert = 20824;
+constexpr unsigned kTransfertComptable = 5755;
 
 // The dossier taken alone: no other workstation may have it open.
 bool TakeDossierAlone(bool on) {
@@ -83,6 +85,10 @@ void InstallProgramAccounting(CTarlenApp& app) {
         return app ? app->OpenLockFile(kind, stringId) : nullptr;
     };
     services.origine = tx::core::ResourceText(tx::res::ids::kProductName);
+    services.dossier = [] {
+        CTarlenApp* app = TarlenApp();
+        return app ? app->GetDossierPath() : Chaine();
+    };
     tx::accounting::SetTransfertServices(std::move(services));
     RegisterListSelectionCommand(tx::rec::HistoTransfertsCompta::kTable, kRelancerTransfert,
                                  RelancerTransfert);
@@ -111,6 +117,11 @@ void InstallProgramAccounting(CTarlenApp& app) {
         if (tx::accounting::RunImportCommand(id, app->GetMainWnd(), TakeDossierAlone))
             return true;
         SetAccountingExportIdentity(*app);
+        // The "transfertauto:" verb runs the transfer of each dossier without a user.
+        if (id == kTransfertComptable && app->GetRunMode() == kRunTransferFolders) {
+            tx::accounting::TransfertAutomatique(app->GetDossierPath());
+            return true;
+        }
         return tx::accounting::RunAccountingCommand(id, app->GetMainWnd());
     });
 }
