@@ -1,6 +1,9 @@
 #include "accounting/ProgramAccounting.h"
 
+#include "accounting/transfer/ParametresTransfertIni.h"
 #include "accounting/transfer/TransfertComptaDlg.h"
+#include "platform/os/IniDocument.h"
+#include "tables/accounting/CHistoTransfertsCompta.h"
 
 namespace tx::accounting {
 
@@ -14,6 +17,26 @@ bool RunAccountingCommand(unsigned id, CWnd* parent) {
     CTransfertComptaDlg dialog(parent, GetKeyState(VK_CONTROL) < 0);
     dialog.DoModal();
     return true;
+}
+
+void RetransfererHistorique(CWnd* parent, int32_t position) {
+    CHistoTransfertsCompta histo;
+    if (histo.RePos(position) < 0)
+        return;
+    CTransfertComptaDlg dialog(parent, GetKeyState(VK_CONTROL) < 0, histo.Rec().Identifiant(),
+                               ParamTransfert::DepuisHistorique(histo.Rec()));
+    dialog.DoModal();
+}
+
+void TransfertAutomatique(const Chaine& dossier) {
+    IniDocument file;
+    if (!file.Load(FichierParametres(dossier)))
+        return;
+    const Chaine folder = DossierParametres(dossier);
+    for (const SectionTransfert& section : LireSections(file)) {
+        CTransfertComptaDlg dialog(nullptr, false);
+        dialog.TransfererAutomatiquement(section, folder);
+    }
 }
 
 } // namespace tx::accounting

@@ -1,6 +1,11 @@
 // The accounting transfer's commands: "&QVX Sorbane..." (5755) opens the transfer dialog, the
-// other formats offered when Ctrl is held as the command is chosen.
+// other formats offered when Ctrl is held as the command is chosen; a transfer of the history
+// list sent again.
 #pragma once
+
+#include "core/Chaine.h"
+
+#include <cstdint>
 
 class CWnd;
 
@@ -8,5 +13,13 @@ namespace tx::accounting {
 
 // Runs command `id`; false for a command the transfer does not handle.
 bool RunAccountingCommand(unsigned id, CWnd* parent);
+
+// The transfer dialog on the transfer recorded at `position` of the history, which OK sends
+// again; nothing when the record cannot be read.
+void RetransfererHistorique(CWnd* parent, int32_t position);
+
+// The automatic transfer of the open dossier, whose file is `dossier`: one run per test of the
+// parameters file beside it, in file order; nothing without the file.
+void TransfertAutomatique(const Chaine& dossier);
 
 } // namespace tx::accounting

@@ -2,11 +2,13 @@
 #include "accounting/transfer/TransfertComptaDlg.h"
 
 #include "accounting/export/ExportOptionsDlg.h"
+#include "accounting/transfer/FichierIniSauvegarde.h"
 #include "accounting/transfer/PieceNonTransferes.h"
 #include "accounting/transfer/TransfertServices.h"
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "dossier/EEventLog.h"
+#include "platform/os/EnvironmentOptions.h"
 #include "platform/os/RegKey.h"
 #include "platform/os/ShellOpen.h"
 #include "platform/ui/FileDialog.h"
@@ -32,12 +34,16 @@ ON_BN_CLICKED(CTransfertComptaDlg::kAchats, MajBoutonOK)
 ON_BN_CLICKED(CTransfertComptaDlg::kPaiementsClients, MajBoutonOK)
 ON_BN_CLICKED(CTransfertComptaDlg::kPaiementsFourns, MajBoutonOK)
 ON_BN_CLICKED(CTransfertComptaDlg::kRetransfert, AvertirRetransfert)
+ON_BN_CLICKED(CTransfertComptaDlg::kSauvegarderIni, SauvegarderIni)
 END_MESSAGE_MAP()
 
 namespace {
 
 constexpr int kLockAchat = 12;
 constexpr int kLockVente = 23;
+
+// The environment options that offer to save the settings for the automatic transfer.
+constexpr uint32_t kOptionsSauvegardeIni = 0x4 | 0x400;
 
 constexpr int kTypeCEGID = 5;
 constexpr int kTypeCoalaExpert = 9;
@@ -85,11 +91,18 @@ ERegKey CleFichierTransfert() {
 CTransfertComptaDlg::CTransfertComptaDlg(CWnd* parent, bool tousFormats)
     : GDialog(IDD, parent), m_tousFormats(tousFormats) {}
 
+CTransfertComptaDlg::CTransfertComptaDlg(CWnd* parent, bool tousFormats, int32_t transfert,
+                                         const ParamTransfert& enregistre)
+    : GDialog(IDD, parent), m_tousFormats(tousFormats), m_transfert(transfert),
+      m_enregistre(enregistre) {}
+
 BOOL CTransfertComptaDlg::OnInitDialog() {
     GDialog::OnInitDialog();
-    sDate today;
-    today.Today();
-    m_periode.Cree(*this, today, today, nullptr);
+    if (!TransfertEnregistre()) {
+        sDate today;
+        today.Today();
+        m_periode.Cree(*this, today, today, nullptr);
+    }
     m_types.SubclassDlgItem(kTypes, this);
     for (const TypeTransfertListe& type : kTypesTransfert) {
         if (type.tousFormats && !m_tousFormats)
@@ -102,9 +115,40 @@ BOOL CTransfertComptaDlg::OnInitDialog() {
     if (CWnd* box = GetDlgItem(kAnalytique))
         box->SendMessage(BM_SETCHECK, analytique ? 1 : 0);
     if (CWnd* ini = GetDlgItem(kSauvegarderIni))
-        ini->ShowWindow(SW_HIDE);
+        ini->ShowWindow((GetEnvironmentOptions() & kOptionsSauvegardeIni) != 0 ? SW_SHOW : SW_HIDE);
+    if (TransfertEnregistre())
+        InitTransfertEnregistre();
     MajBoutonOK();
     return TRUE;
+}
+
+void CTransfertComptaDlg::InitTransfertEnregistre() {
+    m_periode.Cree(*this, m_enregistre.dateDebut, m_enregistre.dateFin, nullptr);
+    // A custom period leaves the recorded dates as they are.
+    if (auto* periode = dynamic_cast<CComboBox*>(GetDlgItem(PeriodeSaisie::kPeriode))) {
+        periode->SetCurSel(periode->FindStringExact(-1, ResourceText(ids::kPeriodCustom).c_str()));
+        periode->ShowWindow(SW_HIDE);
+    }
+    for (const UINT id : {UINT(PeriodeSaisie::kDu), UINT(PeriodeSaisie::kAu)})
+        if (auto* date = dynamic_cast<CDateEdit*>(GetDlgItem(int(id)))) {
+            date->ValueInString();
+            date->EnableWindow(FALSE);
+        }
+    const std::pair<UINT, bool> boxes[] = {{kVentes, m_enregistre.ventes},
+                                           {kAchats, m_enregistre.achats},
+                                           {kPaiementsClients, m_enregistre.paiementsClients},
+                                           {kPaiementsFourns, m_enregistre.paiementsFourns},
+                                           {kAnalytique, m_enregistre.analytique},
+                                           {kRetransfert, m_enregistre.retransfert}};
+    for (const auto& [id, checked] : boxes)
+        if (CWnd* box = GetDlgItem(int(id))) {
+            box->SendMessage(BM_SETCHECK, checked ? 1 : 0);
+            box->EnableWindow(FALSE);
+        }
+    // The format it was sent in, when offered.
+    for (int i = 0; i < m_types.GetCount(); ++i)
+        if (int(m_types.GetItemData(i)) == m_enregistre.typeTransfert)
+            m_types.SetCurSel(i);
 }
 
 bool CTransfertComptaDlg::Coche(UINT id) const {
@@ -114,8 +158,8 @@ bool CTransfertComptaDlg::Coche(UINT id) const {
 
 void CTransfertComptaDlg::MajBoutonOK() {
     if (CWnd* ok = GetDlgItem(IDOK))
-        ok->EnableWindow(Coche(kVentes) || Coche(kAchats) || Coche(kPaiementsClients) ||
-                         Coche(kPaiementsFourns));
+        ok->EnableWindow(TransfertEnregistre() || Coche(kVentes) || Coche(kAchats) ||
+                         Coche(kPaiementsClients) || Coche(kPaiementsFourns));
 }
 
 void CTransfertComptaDlg::AvertirRetransfert() {
@@ -124,12 +168,45 @@ void CTransfertComptaDlg::AvertirRetransfert() {
                        TaskIcon::Warning, 0);
 }
 
+void CTransfertComptaDlg::SauvegarderIni() {
+    const tx::accounting::TransfertServices& services = tx::accounting::GetTransfertServices();
+    const Chaine dossier = services.dossier ? services.dossier() : Chaine();
+    CFichierIniSauvegarde dialog(LireParametres(), tx::accounting::FichierParametres(dossier),
+                                 this);
+    dialog.DoModal();
+}
+
+void CTransfertComptaDlg::Dire(const Chaine& text, unsigned buttons, TaskIcon icon) {
+    if (Automatique())
+        m_log << text.c_str() << '\n' << std::flush;
+    else
+        TaskMessageBox(this, text, buttons, nullptr, icon, 0);
+}
+
+void CTransfertComptaDlg::TransfererAutomatiquement(const tx::accounting::SectionTransfert& section,
+                                                    const Chaine& dossier) {
+    m_fichier = dossier + section.resultat;
+    m_fichierErreurs = dossier + section.erreur;
+    m_journaux = section.journaux;
+    // A log that cannot be written loses the messages, not the run.
+    m_automatique = true;
+    m_log.open((dossier + section.log).c_str(), std::ios::binary | std::ios::trunc);
+    LancerTransfert(section.param);
+    m_log.close();
+    m_automatique = false;
+}
+
 int CTransfertComptaDlg::GetTypeTransfert() const {
     const int selection = m_types.GetCurSel();
     return selection < 0 ? 0 : int(m_types.GetItemData(selection));
 }
 
 ParamTransfert CTransfertComptaDlg::LireParametres() const {
+    if (TransfertEnregistre()) {
+        ParamTransfert param = m_enregistre;
+        param.typeTransfert = GetTypeTransfert();
+        return param;
+    }
     ParamTransfert param;
     param.dateDebut = m_periode.Du();
     param.dateFin = m_periode.Au();
@@ -196,15 +273,18 @@ void CTransfertComptaDlg::SignalerExport(tx::accounting::ResultatExport result, 
     if (result == ResultatExport::Ecrit)
         return;
     if (result == ResultatExport::NonCree) {
-        TaskMessageBox(this, ResourceText(ids::kErreurCreationFichier), kTaskOk, nullptr,
-                       TaskIcon::Error, 0);
+        Dire(ResourceText(ids::kErreurCreationFichier), kTaskOk, TaskIcon::Error);
+        return;
+    }
+    const uint32_t nomInvalide =
+        type == kTypeCEGID ? ids::kNomFichierSiscoInvalide : ids::kNomFichierPGIInvalide;
+    if (Automatique()) {
+        Dire(ResourceText(nomInvalide), kTaskOk, TaskIcon::Error);
         return;
     }
     CXTPTaskDialog box(this);
     box.SetWindowTitle(ResourceText(ids::kModeleExport).c_str());
-    box.SetContent(ResourceText(type == kTypeCEGID ? ids::kNomFichierSiscoInvalide
-                                                   : ids::kNomFichierPGIInvalide)
-                       .c_str());
+    box.SetContent(ResourceText(nomInvalide).c_str());
     box.SetMainIcon(TD_ERROR_ICON);
     box.DoModal();
 }
@@ -216,14 +296,12 @@ bool CTransfertComptaDlg::LancerTransfert(const ParamTransfert& param) {
         achat = services.verrou(kLockAchat, 0);
         vente = achat ? services.verrou(kLockVente, 0) : nullptr;
         if (!achat || !vente) {
-            TaskMessageBox(this, ResourceText(ids::kTransfertQuitterSaisie), kTaskOk, nullptr,
-                           TaskIcon::Information, 0);
+            Dire(ResourceText(ids::kTransfertQuitterSaisie), kTaskOk, TaskIcon::Information);
             return false;
         }
         transfert = services.verrou(0, ids::kMarqueTransCpt);
         if (!transfert) {
-            TaskMessageBox(this, ResourceText(ids::kTransfertComptaEnCours), kTaskOk, nullptr,
-                           TaskIcon::Information, 0);
+            Dire(ResourceText(ids::kTransfertComptaEnCours), kTaskOk, TaskIcon::Information);
             return false;
         }
     }
@@ -232,10 +310,15 @@ bool CTransfertComptaDlg::LancerTransfert(const ParamTransfert& param) {
     OptionsExport options;
     options.debutExercice = param.debutExercice;
     options.finExercice = param.finExercice;
-    if (!ChoisirFichier(type, options))
+    // The automatic run writes the file its test names, with the period's financial years.
+    if (!Automatique() && !ChoisirFichier(type, options))
         return false;
     tx::accounting::TransfertRun run;
-    if (run.TransfererPieces(param, true)) {
+    if (m_journaux)
+        run.RemplacerJournaux(*m_journaux);
+    const bool transfere =
+        TransfertEnregistre() ? run.Retransferer(m_transfert) : run.TransfererPieces(param, true);
+    if (transfere) {
         const tx::accounting::ResultatExport result = run.Exporter(m_fichier, type, options);
         // A CEGID file's name is its dossier number's: it is not proposed next time.
         if (result == tx::accounting::ResultatExport::Ecrit && !nomDonne && type != kTypeCEGID &&
@@ -248,26 +331,37 @@ bool CTransfertComptaDlg::LancerTransfert(const ParamTransfert& param) {
     } else if (run.Echec()) {
         SignalerErreurs(run.Verification());
     } else if (!run.AExclus()) {
-        TaskMessageBox(this, ResourceText(ids::kAucunePieceTrouvee), kTaskOk | kTaskCancel, nullptr,
-                       TaskIcon::Information, 0);
+        Dire(ResourceText(ids::kAucunePieceTrouvee), kTaskOk | kTaskCancel, TaskIcon::Information);
     }
     if (run.NbEcritures() != 0)
-        TaskMessageBox(this, Chaine().FormatRes(ids::kEcrituresGenerees, run.NbEcritures()),
-                       kTaskOk | kTaskCancel, nullptr, TaskIcon::Information, 0);
-    if (!run.Echec() && run.AExclus()) {
+        Dire(Chaine().FormatRes(ids::kEcrituresGenerees, run.NbEcritures()), kTaskOk | kTaskCancel,
+             TaskIcon::Information);
+    if (!run.Echec() && run.AExclus() && Automatique()) {
+        Dire(ResourceText(ids::kPieceNonTransferesLog), kTaskOk, TaskIcon::Information);
+    } else if (!run.Echec() && run.AExclus()) {
         CPieceNonTransferes sheet(run.VentesExclues(), run.AchatsExclus(),
                                   run.PaiementsClientsExclus(), run.PaiementsFournsExclus(), this);
         sheet.DoModal();
     }
-    ERegKey analytique = CleTransfertComptable();
-    analytique.Create();
-    ERegValue(analytique, ResourceText(ids::kTransfertAnalytique)).Set(param.analytique ? 1 : 0);
+    // The analytic switch of a recorded transfer is not the user's choice: it is not kept.
+    if (!TransfertEnregistre()) {
+        ERegKey analytique = CleTransfertComptable();
+        analytique.Create();
+        ERegValue(analytique, ResourceText(ids::kTransfertAnalytique))
+            .Set(param.analytique ? 1 : 0);
+    }
     JournaliserEvenement(param);
     return true;
 }
 
 void CTransfertComptaDlg::SignalerErreurs(
     const tx::accounting::VerificationTransfert& verification) {
+    if (Automatique()) {
+        Dire(verification.message, kTaskOk, TaskIcon::Error);
+        if (!EcrireErreurs(m_fichierErreurs.c_str(), verification))
+            Dire(ResourceText(ids::kErreurCreationFichier), kTaskOk, TaskIcon::Error);
+        return;
+    }
     if (TaskMessageBox(this, verification.message + ResourceText(ids::kTransfertEnregistrerErreurs),
                        kTaskYes | kTaskNo, nullptr, TaskIcon::Information, 0) != IDYES)
         return;
@@ -277,19 +371,25 @@ void CTransfertComptaDlg::SignalerErreurs(
     if (dialog.DoModal() != IDOK)
         return;
     const std::filesystem::path path(dialog.GetPathName());
-    std::error_code error;
-    if (path.has_parent_path())
-        std::filesystem::create_directories(path.parent_path(), error);
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
+    if (!EcrireErreurs(path, verification)) {
         TaskMessageBox(this, ResourceText(ids::kErreurCreationFichier), kTaskOk, nullptr,
                        TaskIcon::Error, 0);
         return;
     }
+    ShellOpenFile(path.c_str(), this);
+}
+
+bool CTransfertComptaDlg::EcrireErreurs(const std::filesystem::path& path,
+                                        const tx::accounting::VerificationTransfert& verification) {
+    std::error_code error;
+    if (path.has_parent_path())
+        std::filesystem::create_directories(path.parent_path(), error);
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr)
+        return false;
     const Chaine text = verification.message + verification.detail;
     std::fputs(text.c_str(), file);
-    std::fclose(file);
-    ShellOpenFile(path.c_str(), this);
+    return std::fclose(file) == 0;
 }
 
 void CTransfertComptaDlg::JournaliserEvenement(const ParamTransfert& param) const {

@@ -1,12 +1,20 @@
 // The accounting transfer's dialog: the period, the kinds of documents to transfer, the
 // format of the file and the options; OK runs the transfer (locks, file, pass, checks, file
-// written, count of the entries, event log).
+// written, count of the entries, event log). Opened on a recorded transfer, it shows that
+// transfer's period, kinds and options, fixed, and OK sends its entries again. The automatic
+// transfer runs it without showing it, once per test of the parameters file.
 #pragma once
 
+#include "accounting/transfer/ParametresTransfertIni.h"
 #include "accounting/transfer/TransfertRun.h"
+#include "core/AppServices.h"
 #include "payments/PeriodeSaisie.h"
 #include "platform/ui/Controls.h"
 #include "windows/frames/GDialog.h"
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
 
 class CTransfertComptaDlg : public GDialog {
     DECLARE_DYNAMIC(CTransfertComptaDlg)
@@ -25,6 +33,9 @@ public:
 
     // `tousFormats`: Ctrl was held as the command was chosen.
     CTransfertComptaDlg(CWnd* parent, bool tousFormats);
+    // On the recorded transfer number `transfert` of the history, which ran with `enregistre`.
+    CTransfertComptaDlg(CWnd* parent, bool tousFormats, int32_t transfert,
+                        const tx::accounting::ParamTransfert& enregistre);
 
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -33,27 +44,51 @@ public:
     int GetTypeTransfert() const;
     // The file of the last run.
     const Chaine& FichierTransfert() const { return m_fichier; }
+    // The automatic run of the test `section` of the parameters file in `dossier` (the folder
+    // its files are named in): no window, no box; what the user would be told goes to the
+    // test's log, the checks' detail to its error file.
+    void TransfererAutomatiquement(const tx::accounting::SectionTransfert& section,
+                                   const Chaine& dossier);
 
 protected:
     void MajBoutonOK();
     void AvertirRetransfert();
+    // The settings saved for the automatic transfer.
+    void SauvegarderIni();
     DECLARE_MESSAGE_MAP()
 
 private:
     bool Coche(UINT id) const;
+    // Tells the user, or in the automatic run writes it in the log.
+    void Dire(const Chaine& text, unsigned buttons, TaskIcon icon);
+    bool Automatique() const { return m_automatique; }
     // The run; false when it stopped before the pass (locks, file not chosen).
     bool LancerTransfert(const tx::accounting::ParamTransfert& param);
     // The checks' message, and on the user's wish the detail written to a file then opened.
     void SignalerErreurs(const tx::accounting::VerificationTransfert& verification);
+    // The checks' message and detail written in the file at `path`; false when it cannot be.
+    static bool EcrireErreurs(const std::filesystem::path& path,
+                              const tx::accounting::VerificationTransfert& verification);
     // The file of the run (in m_fichier) and what its format needs; false when the user gave
     // up the choice.
     bool ChoisirFichier(int type, tx::accounting::OptionsExport& options);
     // Tells why the file could not be written.
     void SignalerExport(tx::accounting::ResultatExport result, int type);
     void JournaliserEvenement(const tx::accounting::ParamTransfert& param) const;
+    bool TransfertEnregistre() const { return m_transfert >= 0; }
+    // The period, kinds and options of the recorded transfer, shown and fixed.
+    void InitTransfertEnregistre();
 
     bool m_tousFormats;
     PeriodeSaisie m_periode;
     CComboBox m_types;
     Chaine m_fichier;
+    // The recorded transfer sent again, -1 for a new transfer.
+    int32_t m_transfert = -1;
+    tx::accounting::ParamTransfert m_enregistre;
+    // The automatic run, its log, error file and journals.
+    bool m_automatique = false;
+    std::ofstream m_log;
+    Chaine m_fichierErreurs;
+    std::optional<tx::accounting::JournauxRemplaces> m_journaux;
 };

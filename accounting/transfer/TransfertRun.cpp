@@ -27,14 +27,38 @@ void ParamTransfert::ExercicesDepuisPeriode() {
     finExercice = EDate(31, 12, dateFin.year);
 }
 
-TransfertRun::TransfertRun() : m_ecritures(std::make_unique<CTransfertCreateTemp>()) {}
+ParamTransfert ParamTransfert::DepuisHistorique(const tx::rec::HistoTransfertsCompta& histo) {
+    ParamTransfert param;
+    const int32_t debut = histo.Parametre1(), fin = histo.Parametre2();
+    param.dateDebut = EDate::FromBytes(&debut);
+    param.dateFin = EDate::FromBytes(&fin);
+    param.ExercicesDepuisPeriode();
+    param.ventes = histo.Option1() != 0;
+    param.achats = histo.Option2() != 0;
+    param.paiementsClients = histo.Option3() != 0;
+    param.paiementsFourns = histo.Option4() != 0;
+    param.typeTransfert = histo.Parametre3();
+    param.analytique = histo.Option5() != 0;
+    param.retransfert = histo.Option6() != 0;
+    return param;
+}
+
+TransfertRun::TransfertRun()
+    : m_tables(std::make_unique<TablesTransfert>()), m_ecritures(m_tables->ecritures) {}
 
 TransfertRun::~TransfertRun() = default;
 
+TransfertSociete TransfertRun::Societe() const {
+    TransfertSociete societe = TransfertSociete::Lire();
+    if (m_journaux)
+        m_journaux->Appliquer(societe);
+    return societe;
+}
+
 void TransfertRun::TransfererCote(int kind, const ParamTransfert& param, bool marquer,
                                   std::vector<int32_t>& exclues, std::vector<int32_t>& aMarquer) {
-    const TransfertSociete societe = TransfertSociete::Lire();
-    EcrituresTransfert ecritures(*m_ecritures, societe, GetTransfertServices().origine);
+    const TransfertSociete societe = Societe();
+    EcrituresTransfert ecritures(m_ecritures, societe, GetTransfertServices().origine);
     ecritures.SetNbEcritures(m_nbEcritures);
     TransfertPiece builder(ecritures, societe);
     CPiece pieces;
@@ -65,8 +89,8 @@ void TransfertRun::TransfererCote(int kind, const ParamTransfert& param, bool ma
 void TransfertRun::TransfererPaiements(uint8_t side, const ParamTransfert& param, bool marquer,
                                        std::vector<int32_t>& exclus,
                                        std::vector<int32_t>& aMarquer) {
-    const TransfertSociete societe = TransfertSociete::Lire();
-    EcrituresTransfert ecritures(*m_ecritures, societe, GetTransfertServices().origine);
+    const TransfertSociete societe = Societe();
+    EcrituresTransfert ecritures(m_ecritures, societe, GetTransfertServices().origine);
     ecritures.SetNbEcritures(m_nbEcritures);
     TransfertPaiement builder(ecritures, societe);
     CPaiement payments;
@@ -98,7 +122,7 @@ bool TransfertRun::TransfererPieces(const ParamTransfert& param, bool marquer) {
     m_achatsExclus.clear();
     m_paiementsClientsExclus.clear();
     m_paiementsFournsExclus.clear();
-    m_ecritures->DeleteLoop();
+    m_ecritures.DeleteLoop();
     std::vector<int32_t> aMarquer, paiementsAMarquer;
     if (param.ventes)
         TransfererCote(kFactureVente, param, marquer, m_ventesExclues, aMarquer);
@@ -110,7 +134,7 @@ bool TransfertRun::TransfererPieces(const ParamTransfert& param, bool marquer) {
     if (param.paiementsFourns)
         TransfererPaiements(kCoteFournisseur, param, marquer, m_paiementsFournsExclus,
                             paiementsAMarquer);
-    m_verification = VerifierComptesJournaux(*m_ecritures);
+    m_verification = VerifierComptesJournaux(m_ecritures);
     if (!m_verification.Valide()) {
         // A failed run keeps nothing: no entry, nothing marked, no document left out.
         m_echec = true;
@@ -118,7 +142,7 @@ bool TransfertRun::TransfererPieces(const ParamTransfert& param, bool marquer) {
         m_achatsExclus.clear();
         m_paiementsClientsExclus.clear();
         m_paiementsFournsExclus.clear();
-        m_ecritures->DeleteLoop();
+        m_ecritures.DeleteLoop();
         m_nbEcritures = 0;
         return false;
     }
@@ -126,7 +150,21 @@ bool TransfertRun::TransfererPieces(const ParamTransfert& param, bool marquer) {
         m_echec = true;
         return false;
     }
-    return m_nbEcritures > 0 && m_ecritures->GetNbDatas(true) > 0;
+    return m_nbEcritures > 0 && m_ecritures.GetNbDatas(true) > 0;
+}
+
+bool TransfertRun::Retransferer(int32_t transfert) {
+    m_echec = false;
+    m_ventesExclues.clear();
+    m_achatsExclus.clear();
+    m_paiementsClientsExclus.clear();
+    m_paiementsFournsExclus.clear();
+    m_tables->Vider();
+    CParamTransfertComptaAvecRetransfert param(*m_tables, transfert);
+    CTransfertComptaAvecRetransfert reload;
+    reload.SetParam(&param);
+    m_nbEcritures = reload.Execute();
+    return m_nbEcritures > 0;
 }
 
 bool TransfertRun::Enregistrer(const ParamTransfert& param, const std::vector<int32_t>& aMarquer,
@@ -149,9 +187,9 @@ bool TransfertRun::Enregistrer(const ParamTransfert& param, const std::vector<in
     return EnUneTransaction(histo, [&] {
         if (histo.AddTransfert(settings) < 0)
             return false;
-        m_ecritures->SetCurKey(0);
-        for (int32_t pos = m_ecritures->GetFirst(); pos >= 0; pos = m_ecritures->GetNext())
-            if (copies.AjouteEcriture(m_ecritures->GetBuffer() + sizeof(int32_t), histo) < 0)
+        m_ecritures.SetCurKey(0);
+        for (int32_t pos = m_ecritures.GetFirst(); pos >= 0; pos = m_ecritures.GetNext())
+            if (copies.AjouteEcriture(m_ecritures.GetBuffer() + sizeof(int32_t), histo) < 0)
                 return false;
         for (const int32_t pos : aMarquer) {
             if (pieces.RePos(pos, true) < 0)
@@ -183,7 +221,7 @@ ResultatExport TransfertRun::Exporter(const Chaine& path, int type, const Option
     if (!fs::create_directory(folder, error))
         return ResultatExport::NonCree;
     ResultatExport result =
-        ExporterEcritures(*m_ecritures, Chaine(temporary.string().c_str()), type, options);
+        ExporterEcritures(m_ecritures, Chaine(temporary.string().c_str()), type, options);
     if (result == ResultatExport::Ecrit) {
         fs::rename(temporary, target, error);
         if (error)

@@ -2,16 +2,20 @@
 // into entries in the run's working table, the accounts and journals checked, then either the
 // run commits (documents marked transferred, the run recorded in the transfer history with its
 // entries) or, when the checks fail, its entries are dropped and nothing is marked. The file is
-// written from the working table afterwards, to a temporary name renamed when complete.
+// written from the working table afterwards, to a temporary name renamed when complete. A
+// recorded transfer can be run again from its history instead of the pass.
 #pragma once
 
 #include "accounting/transfer/ExportTransfert.h"
+#include "accounting/transfer/RetransfertCompta.h"
+#include "accounting/transfer/TransfertSociete.h"
 #include "accounting/transfer/VerificationTransfert.h"
 #include "core/Chaine.h"
+#include "dictionary/rec/HistoTransfertsCompta.h"
 #include "platform/engine/EDate.h"
-#include "tables/accounting/ComptaTables.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tx::accounting {
@@ -26,6 +30,8 @@ struct ParamTransfert {
     // The financial years around the period: 1 January of the start's year, 31 December of the
     // end's year.
     void ExercicesDepuisPeriode();
+    // The settings a recorded transfer ran with.
+    static ParamTransfert DepuisHistorique(const tx::rec::HistoTransfertsCompta& histo);
 };
 
 class TransfertRun {
@@ -37,8 +43,13 @@ public:
     // journal) or wrote no entry. With `marquer`, what was transferred is marked and the run is
     // recorded in the history.
     bool TransfererPieces(const ParamTransfert& param, bool marquer);
+    // Reloads the recorded transfer number `transfert` in place of the pass: false when it
+    // holds no entry.
+    bool Retransferer(int32_t transfert);
+    // The journals the run takes in place of the company's.
+    void RemplacerJournaux(const JournauxRemplaces& journaux) { m_journaux = journaux; }
 
-    GDataTable& Ecritures() { return *m_ecritures; }
+    GDataTable& Ecritures() { return m_tables->ecritures; }
     int NbEcritures() const { return m_nbEcritures; }
     bool Echec() const { return m_echec; }
     const VerificationTransfert& Verification() const { return m_verification; }
@@ -56,6 +67,8 @@ public:
     ResultatExport Exporter(const Chaine& path, int type, const OptionsExport& options);
 
 private:
+    // The company as the run sees it.
+    TransfertSociete Societe() const;
     void TransfererCote(int kind, const ParamTransfert& param, bool marquer,
                         std::vector<int32_t>& exclues, std::vector<int32_t>& aMarquer);
     void TransfererPaiements(uint8_t side, const ParamTransfert& param, bool marquer,
@@ -63,7 +76,9 @@ private:
     bool Enregistrer(const ParamTransfert& param, const std::vector<int32_t>& aMarquer,
                      const std::vector<int32_t>& paiementsAMarquer);
 
-    std::unique_ptr<CTransfertCreateTemp> m_ecritures;
+    std::optional<JournauxRemplaces> m_journaux;
+    std::unique_ptr<TablesTransfert> m_tables;
+    GDataTable& m_ecritures;
     int m_nbEcritures = 0;
     bool m_echec = false;
     VerificationTransfert m_verification;

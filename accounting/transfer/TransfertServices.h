@@ -1,6 +1,7 @@
 // What the accounting transfer asks of the program: the checks of account numbers and journal
 // codes, the lock files of the open dossier, the program's short name written as the entries'
-// origin. The program installs them at start; without them nothing is valid and nothing locks.
+// origin, the open dossier's file. The program installs them at start; without them nothing is
+// valid and nothing locks.
 #pragma once
 
 #include "core/Chaine.h"
@@ -19,6 +20,8 @@ struct TransfertServices {
     // held elsewhere.
     std::function<std::unique_ptr<MarkerFile>(int kind, uint32_t stringId)> verrou;
     Chaine origine;
+    // The file of the open dossier: its parameters file lies beside it.
+    std::function<Chaine()> dossier;
 };
 
 void SetTransfertServices(TransfertServices services);

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace tx::accounting {
 
@@ -75,6 +76,17 @@ TransfertSociete TransfertSociete::Lire() {
     }
     s.devise = Texte(r.CodeDevise());
     return s;
+}
+
+void JournauxRemplaces::Appliquer(TransfertSociete& societe) const {
+    const std::pair<const Chaine*, Chaine*> journaux[] = {
+        {&vente, &societe.jlVente},   {&achat, &societe.jlAchat},
+        {&banque, &societe.jlBanque}, {&valEnc, &societe.jlValEnc},
+        {&od, &societe.jlOD},         {&decaissement, &societe.jlDecaissement}};
+    for (const auto& [remplacant, journal] : journaux)
+        if (!remplacant->IsEmpty())
+            *journal = *remplacant;
+    societe.jlCaisse = Chaine();
 }
 
 } // namespace tx::accounting

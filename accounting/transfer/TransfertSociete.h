@@ -32,4 +32,12 @@ struct TransfertSociete {
     static TransfertSociete Lire();
 };
 
+// The journals an automatic run takes in place of the company's, which stay as they are in the
+// dossier; an empty one leaves the company's. Such a run has no till journal.
+struct JournauxRemplaces {
+    Chaine vente, achat, banque, valEnc, od, decaissement;
+
+    void Appliquer(TransfertSociete& societe) const;
+};
+
 } // namespace tx::accounting

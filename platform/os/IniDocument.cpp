@@ -4,6 +4,7 @@
 #include "core/CaseTables.h"
 #include "core/IniText.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
@@ -90,6 +91,20 @@ bool IniDocument::HasSection(const char* section) const {
         if (EqualsNoCase(line.section, section))
             return true;
     return false;
+}
+
+std::vector<Chaine> IniDocument::Sections() const {
+    std::vector<Chaine> sections;
+    for (const Line& line : m_lines) {
+        if (line.text.empty() || line.text[0] != '[')
+            continue;
+        const bool seen = std::any_of(sections.begin(), sections.end(), [&](const Chaine& name) {
+            return EqualsNoCase(line.section, name.c_str());
+        });
+        if (!seen)
+            sections.emplace_back(line.section.c_str());
+    }
+    return sections;
 }
 
 bool IniDocument::HasKey(const char* section, const char* key) const {

@@ -37,6 +37,8 @@ public:
     bool IsBlank() const;
 
     bool HasSection(const char* section) const;
+    // The names of the sections, in file order, each once.
+    std::vector<Chaine> Sections() const;
     bool HasKey(const char* section, const char* key) const;
     Chaine GetText(const char* section, const char* key, const char* fallback = "") const;
     long GetInt(const char* section, const char* key, long fallback = 0) const;

@@ -380,9 +380,9 @@ BOOL CTarlenApp::RunVerbCommand(UINT nID, int nCode, void* pExtra) {
         return TRUE;
     if (thePrintCommands && thePrintCommands->Run(nID))
         return TRUE;
-    // The companion export is the accounting side's.
-    if (int(nID) == GetVerbCommand(kRunZQExport) && theAccountingCommands &&
-        theAccountingCommands(nID))
+    // The companion export and the automatic transfer are the accounting side's.
+    if ((int(nID) == GetVerbCommand(kRunZQExport) || m_nRunMode == kRunTransferFolders) &&
+        theAccountingCommands && theAccountingCommands(nID))
         return TRUE;
     // The part of the program that does the verb's work has not come: the run says so and
     // ends, as not done, rather than wait for a close that would never come.

@@ -31,6 +31,7 @@
 #include "dictionary/rec/Gamme3.h"
 #include "dictionary/rec/GrilleTarifs.h"
 #include "dictionary/rec/HistUser.h"
+#include "dictionary/rec/HistoTransfertsCompta.h"
 #include "dictionary/rec/Localisation.h"
 #include "dictionary/rec/ModeRegl.h"
 #include "dictionary/rec/ModeTransport.h"
@@ -311,7 +312,7 @@ constexpr MenuCommand kCommands[] = {
     {20586, F::Waits, 0, false, ids::kWaitsDocumentTransfers},
     {5755, F::Waits, 0, false, ids::kWaitsAccountingTransfer},
     {20502, F::Waits, 0, false, ids::kWaitsAccountingTransfer},
-    {20820, F::Waits, 0, false, ids::kWaitsAccountingTransfer},
+    {20820, F::TableList, tx::rec::HistoTransfertsCompta::kTable, false, 0},
     {20044, F::Waits, 0, false, ids::kWaitsImportsExports},
     {20045, F::Waits, 0, false, ids::kWaitsImportsExports},
     {20046, F::Waits, 0, false, ids::kWaitsImportsExports},

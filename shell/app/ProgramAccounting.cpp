@@ -10,9 +10,12 @@
 #include "accounting/imports/ReinitReferences.h"
 #include "accounting/transfer/TransfertServices.h"
 #include "core/ResourceText.h"
+#include "dictionary/rec/HistoTransfertsCompta.h"
+#include "lists/program/ListTables.h"
 #include "resources/StringIds.h"
 #include "shell/Version.h"
 #include "shell/app/AccountingCodes.h"
+#include "shell/app/CommandLine.h"
 #include "shell/app/DocTemplates.h"
 #include "shell/app/OtherStations.h"
 #include "shell/app/TarlenApp.h"
@@ -27,6 +30,8 @@ namespace {
 constexpr unsigned kDeclarationDEB = 4170;
 constexpr unsigned kReinitCodesPostaux = 2371;
 constexpr unsigned kZQExport = 20714;
+constexpr UINT kRelancerTransfert = 20824;
+constexpr unsigned kTransfertComptable = 5755;
 
 // The dossier taken alone: no other workstation may have it open.
 bool TakeDossierAlone(bool on) {
@@ -53,6 +58,15 @@ void SetAccountingExportIdentity(CTarlenApp& app) {
     tx::accounting::SetExportIdentity(identity);
 }
 
+// A transfer of the history list sent again: the one selected.
+void RelancerTransfert(CWnd* parent, const std::vector<int32_t>& positions) {
+    if (positions.size() != 1)
+        return;
+    if (CTarlenApp* app = TarlenApp())
+        SetAccountingExportIdentity(*app);
+    tx::accounting::RetransfererHistorique(parent, positions.front());
+}
+
 } // namespace
 
 void InstallProgramAccounting(CTarlenApp& app) {
@@ -71,7 +85,13 @@ void InstallProgramAccounting(CTarlenApp& app) {
         return app ? app->OpenLockFile(kind, stringId) : nullptr;
     };
     services.origine = tx::core::ResourceText(tx::res::ids::kProductName);
+    services.dossier = [] {
+        CTarlenApp* app = TarlenApp();
+        return app ? app->GetDossierPath() : Chaine();
+    };
     tx::accounting::SetTransfertServices(std::move(services));
+    RegisterListSelectionCommand(tx::rec::HistoTransfertsCompta::kTable, kRelancerTransfert,
+                                 RelancerTransfert);
     CTarlenApp::SetAccountingCommands([](unsigned id) {
         CTarlenApp* app = TarlenApp();
         if (app == nullptr)
@@ -97,6 +117,11 @@ void InstallProgramAccounting(CTarlenApp& app) {
         if (tx::accounting::RunImportCommand(id, app->GetMainWnd(), TakeDossierAlone))
             return true;
         SetAccountingExportIdentity(*app);
+        // The "transfertauto:" verb runs the transfer of each dossier without a user.
+        if (id == kTransfertComptable && app->GetRunMode() == kRunTransferFolders) {
+            tx::accounting::TransfertAutomatique(app->GetDossierPath());
+            return true;
+        }
         return tx::accounting::RunAccountingCommand(id, app->GetMainWnd());
     });
 }

@@ -47,6 +47,7 @@ TEST(IniDocumentTest, ReadsWhatTheFileSays) {
         EXPECT_STREQ(ini.GetText(c.section, c.key).c_str(), c.text);
         EXPECT_EQ(ini.GetInt(c.section, c.key, -1), c.number);
     }
+    EXPECT_EQ(ini.Sections(), (std::vector<Chaine>{"KRWZ.0", "Maj"}));
 }
 
 TEST(IniDocumentTest, WritesInPlaceAndKeepsTheRest) {
@@ -56,6 +57,8 @@ TEST(IniDocumentTest, WritesInPlaceAndKeepsTheRest) {
     ini.SetText("A", "z", "deux\r\nlignes");
     ini.SetInt("C", "w", 7);
     ini.RemoveKey("B", "y");
+    // A section written in other case is the same section; a new one comes last.
+    EXPECT_EQ(ini.Sections(), (std::vector<Chaine>{"A", "B", "C"}));
     ASSERT_TRUE(ini.Save());
     EXPECT_EQ(ReadFile(path),
               "; note\r\n[A]\r\nX=5\r\nz=deux  lignes\r\n\r\n[B]\r\n[C]\r\nw=7\r\n");

@@ -1,0 +1,170 @@
+// The accounting transfer through the program's start: a new dossier opened by the program with
+// the accounting transfer installed, documents and payments written as the program writes them,
+// the transfer run by the menu command through its scripted dialog, and the text file it writes
+// read back.
+#pragma once
+
+#include "accounting/transfer/PieceNonTransferes.h"
+#include "accounting/transfer/TransfertComptaDlg.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/ModalRunner.h"
+#include "shell/app/ProgramAccounting.h"
+#include "shell/frame/MainFrame.h"
+#include "tables/payments/CPaiement.h"
+#include "tests/print/documents/DocumentPrintFixture.h"
+#include "windows/controls/DateEdits.h"
+
+#include <QApplication>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tx::test {
+
+constexpr unsigned kTransfertCommand = 5755;
+
+// One entry line of the text file, as written.
+struct TransferLine {
+    std::string date, journal, account, label, reference, sense, currency;
+    int64_t cents = 0;
+};
+
+class AccountingTransferTest : public DocumentPrintTest {
+protected:
+    void BeforeStart() override { tx::shell::InstallProgramAccounting(*m_app); }
+    void TearDown() override {
+        CTarlenApp::SetAccountingCommands(nullptr);
+        DocumentPrintTest::TearDown();
+    }
+
+    // The user runs the transfer of the period on `sides` (the check boxes) into the file
+    // `file`; the dialog's and the file chooser's answers are scripted.
+    std::string RunTransfer(std::vector<UINT> sides, const char* start = "01/02/2026",
+                            const char* end = "28/02/2026",
+                            std::function<int(CWnd&)> leftOut = nullptr) {
+        const std::string file = (m_folder / "transfert.txt").string();
+        tx::ui::ModalScript script;
+        script.ExpectDialog(CTransfertComptaDlg::IDD, [&](CWnd& dialog) {
+            QApplication::processEvents();
+            for (const auto& [id, text] : {std::pair{25265u, start}, std::pair{25267u, end}}) {
+                auto* edit = dynamic_cast<CDateEdit*>(dialog.GetDlgItem(int(id)));
+                EXPECT_NE(edit, nullptr);
+                edit->SetWindowText(text);
+                edit->ValidateOnLeave(nullptr);
+            }
+            for (const UINT side : sides) {
+                CWnd* box = dialog.GetDlgItem(int(side));
+                box->SendMessage(BM_SETCHECK, 1);
+                dialog.SendMessage(WM_COMMAND, MAKELONG(WORD(side), WORD(BN_CLICKED)), LPARAM(box));
+            }
+            EXPECT_TRUE(dialog.GetDlgItem(IDOK)->IsWindowEnabled());
+            return IDOK;
+        });
+        script.ExpectDialog(CFileDialog::kTemplateId, [&file](CWnd& w) {
+            dynamic_cast<CFileDialog&>(w).SetPathName(file);
+            return IDOK;
+        });
+        if (leftOut)
+            script.ExpectDialog(CPieceNonTransferes::kTitre, leftOut);
+        m_app->GetMainFrame()->OnCmdMsg(kTransfertCommand, CN_COMMAND, nullptr, nullptr);
+        QApplication::processEvents();
+        EXPECT_EQ(script.Verify(), "");
+        return file;
+    }
+
+    static std::vector<std::string> FileLines(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::vector<std::string> lines;
+        const std::string all = text.str();
+        for (size_t at = 0, next; at < all.size(); at = next + 2) {
+            next = all.find("\r\n", at);
+            if (next == std::string::npos)
+                break;
+            lines.push_back(all.substr(at, next - at));
+        }
+        return lines;
+    }
+
+    // The entry lines of the file (after its two information lines).
+    static std::vector<TransferLine> Entries(const std::string& file) {
+        std::vector<TransferLine> entries;
+        const std::vector<std::string> lines = FileLines(file);
+        for (size_t i = 2; i < lines.size(); ++i) {
+            std::vector<std::string> fields;
+            std::string field;
+            bool quoted = false;
+            for (const char c : lines[i]) {
+                if (c == '"')
+                    quoted = !quoted;
+                else if (c == ',' && !quoted) {
+                    fields.push_back(field);
+                    field.clear();
+                } else
+                    field += c;
+            }
+            fields.push_back(field);
+            EXPECT_EQ(fields.size(), 11u) << lines[i];
+            if (fields.size() != 11)
+                continue;
+            TransferLine e{fields[1], fields[2], fields[3], fields[5],
+                           fields[6], fields[8], fields[10]};
+            e.cents = std::llround(std::stod(fields[7]) * 100);
+            entries.push_back(e);
+        }
+        return entries;
+    }
+
+    // A customer payment of `amount` by `method`, in remittance RB3 of 6 February when
+    // `remitted`; its position.
+    static int32_t Payment(int32_t number, const char* method, double amount, bool remitted) {
+        CPaiement payments;
+        payments.InitBuffer();
+        tx::rec::Paiement p = payments.Rec();
+        p.SetCote(0);
+        p.SetCodeTiers("CLI0042");
+        p.SetNumPaiement(number);
+        p.SetCodeModeRegl(method);
+        p.SetDatePaiement(EDate(5, 2, 2026));
+        p.SetLibelle("Cheque");
+        p.SetMontant(amount);
+        p.SetMontantDevise(amount);
+        p.SetCodeDevise("EUR");
+        p.SetCodeDeviseRef("EUR");
+        if (remitted) {
+            p.SetRemisEnBanque(1);
+            p.SetDate2(EDate(6, 2, 2026));
+            p.SetPrefixePaiement("RB");
+            p.SetNumeroPaiement(3);
+            p.SetCodeBanqueRemise("BNP");
+        }
+        return payments.GDataTable::Insert();
+    }
+    static uint8_t PaymentState(int32_t pos) {
+        CPaiement payments;
+        return payments.RePos(pos) >= 0 ? payments.Rec().Comptabilise() : 255;
+    }
+    static uint8_t AccountingState(const sPieceKey& key) {
+        CPiece pieces;
+        return pieces.GetEqualPiece(key) >= 0 ? pieces.Rec().EtatTransfert() : 255;
+    }
+    static double NetTTC(const sPieceKey& key) {
+        CPiece pieces;
+        return pieces.GetEqualPiece(key) >= 0 ? pieces.Rec().NetTTC() : 0;
+    }
+    // Debits less credits of each document reference, in cents.
+    static std::map<std::string, int64_t> Balances(const std::vector<TransferLine>& entries) {
+        std::map<std::string, int64_t> balances;
+        for (const TransferLine& e : entries)
+            balances[e.reference] += e.sense == "D" ? e.cents : -e.cents;
+        return balances;
+    }
+};
+
+} // namespace tx::test

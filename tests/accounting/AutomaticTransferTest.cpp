@@ -1,0 +1,137 @@
+// The automatic transfer: the settings saved from the transfer dialog in the parameters file
+// beside the dossier, then the program started with the "transfertauto:" verb on the dossiers'
+// folder, which runs every test of the file without a user.
+#include "tests/accounting/AccountingTransferFixture.h"
+
+#include "accounting/transfer/FichierIniSauvegarde.h"
+#include "core/Cp1252.h"
+#include "platform/os/IniDocument.h"
+#include "tables/company/CSociete.h"
+
+#include <QWidget>
+
+#include <cstdlib>
+
+namespace tx::test {
+namespace {
+
+class AutomaticTransferTest : public AccountingTransferTest {
+protected:
+    void TearDown() override {
+        unsetenv("TARLENIX_OPTIONS");
+        AccountingTransferTest::TearDown();
+    }
+    // The program ended, then started on the dossiers' folder with the automatic transfer's
+    // verb: it runs and ends by itself.
+    void RunAutomaticTransfer() {
+        SetMessageBoxHandler(m_previous);
+        m_app->ExitInstance();
+        m_app = std::make_unique<ShellTestApp>(
+            std::vector<std::string>{"/transfertauto:" + Dossiers().string()});
+        tx::shell::InstallProgramPrints(*m_app);
+        BeforeStart();
+        m_previous = SetMessageBoxHandler(&m_boxes);
+        EXPECT_FALSE(m_app->InitInstance());
+    }
+    std::filesystem::path Dossiers() const { return m_folder / "dossiers"; }
+    static std::string Text(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+};
+
+void Check(CWnd& dialog, UINT id) {
+    CWnd* box = dialog.GetDlgItem(int(id));
+    box->SendMessage(BM_SETCHECK, 1);
+    dialog.SendMessage(WM_COMMAND, MAKELONG(WORD(id), WORD(BN_CLICKED)), LPARAM(box));
+}
+
+// "Sauvegarder ini" (offered by the environment's options) writes the test beside the dossier;
+// the verb then runs each test of the file in its order, with the journals it names in place
+// of the company's and its own log, and shows no box. Only the text "1" switches a kind on.
+TEST_F(AutomaticTransferTest, TheSavedTestsRunWithoutAUser) {
+    Invoice(1, {{"VIS12", "Vis", 3, 10.335, 1}, {"LIV", "Livre", 2, 12.5, 2}});
+    Invoice(2, {{"VIS12", "Vis", 1, 99.99, 1}});
+    setenv("TARLENIX_OPTIONS", "0x400", 1);
+    bool editsOff = false;
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CTransfertComptaDlg::IDD, [](CWnd& dialog) {
+        QApplication::processEvents();
+        for (const auto& [id, text] : {std::pair{25265, "01/02/2026"}, {25267, "28/02/2026"}}) {
+            auto* edit = dynamic_cast<CDateEdit*>(dialog.GetDlgItem(id));
+            edit->SetWindowText(text);
+            edit->ValidateOnLeave(nullptr);
+        }
+        Check(dialog, CTransfertComptaDlg::kVentes);
+        CWnd* save = dialog.GetDlgItem(CTransfertComptaDlg::kSauvegarderIni);
+        EXPECT_FALSE(save->GetWidget()->isHidden());
+        dialog.SendMessage(WM_COMMAND,
+                           MAKELONG(WORD(CTransfertComptaDlg::kSauvegarderIni), WORD(BN_CLICKED)),
+                           LPARAM(save));
+        // Only saved: nothing is transferred.
+        return IDCANCEL;
+    });
+    script.ExpectDialog(CFichierIniSauvegarde::IDD, [&editsOff](CWnd& dialog) {
+        editsOff = !dialog.GetDlgItem(CFichierIniSauvegarde::kNomTest)->IsWindowEnabled();
+        Check(dialog, CFichierIniSauvegarde::kSauvegarder);
+        const std::pair<UINT, const char*> edits[] = {
+            {CFichierIniSauvegarde::kNomTest, "Ventes"},
+            {CFichierIniSauvegarde::kFichierResultat, "resultat.txt"},
+            {CFichierIniSauvegarde::kFichierLog, "ventes.log"},
+            {CFichierIniSauvegarde::kFichierErreur, "erreurs.txt"}};
+        for (const auto& [id, text] : edits) {
+            EXPECT_TRUE(dialog.GetDlgItem(int(id))->IsWindowEnabled());
+            dialog.GetDlgItem(int(id))->SetWindowText(text);
+        }
+        return IDOK;
+    });
+    m_app->GetMainFrame()->OnCmdMsg(kTransfertCommand, CN_COMMAND, nullptr, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_TRUE(editsOff);
+    EXPECT_EQ(m_boxes.shown,
+              std::vector<std::string>{tx::core::Utf8ToCp1252Lossy("Sauvegarde effectuée.")});
+
+    IniDocument file(Chaine((Dossiers() / "param.ini").c_str()));
+    EXPECT_EQ(file.Sections(), std::vector<Chaine>{"Ventes"});
+    EXPECT_EQ(file.GetText("Ventes", "DateDebTransfert"), "01/02/2026");
+    EXPECT_EQ(file.GetText("Ventes", "Ventes"), "1");
+    EXPECT_EQ(file.GetText("Ventes", "Achats"), "0");
+    EXPECT_EQ(file.GetText("Ventes", "FichierLog"), "ventes.log");
+    // The user's own edits: the sales journal of the run, and a second test whose switch is not
+    // the text "1".
+    file.SetText("Ventes", "JlVente", "VX");
+    file.SetText("Seconde", "DateDebTransfert", "01/02/2026");
+    file.SetText("Seconde", "DateFinTransfert", "28/02/2026");
+    file.SetText("Seconde", "Ventes", "11");
+    file.SetText("Seconde", "FichierLog", "seconde.log");
+    ASSERT_TRUE(file.Save());
+    m_boxes.shown.clear();
+
+    RunAutomaticTransfer();
+
+    EXPECT_EQ(m_boxes.shown, std::vector<std::string>{});
+    const std::vector<TransferLine> entries = Entries((Dossiers() / "resultat.txt").string());
+    EXPECT_EQ(entries.size(), 6u);
+    for (const TransferLine& e : entries)
+        EXPECT_EQ(e.journal, "VX");
+    for (const auto& [reference, balance] : Balances(entries))
+        EXPECT_EQ(balance, 0) << reference;
+    EXPECT_EQ(Text(Dossiers() / "ventes.log"),
+              tx::core::Utf8ToCp1252Lossy("6 écritures générées\n"));
+    EXPECT_EQ(Text(Dossiers() / "seconde.log"),
+              tx::core::Utf8ToCp1252Lossy("Aucune pièce trouvée...\n"));
+}
+
+// Without a parameters file the verb transfers nothing and says nothing: no box waits for a
+// user who is not there.
+TEST_F(AutomaticTransferTest, WithoutTheParametersFileNothingRuns) {
+    Invoice(1, {{"VIS12", "Vis", 1, 10, 1}});
+    RunAutomaticTransfer();
+    EXPECT_EQ(m_boxes.shown, std::vector<std::string>{});
+}
+
+} // namespace
+} // namespace tx::test

@@ -1,0 +1,154 @@
+// A recorded transfer sent again from the transfer history: the history list the menu opens, the
+// transfer dialog on the recorded transfer, the file written again from the saved entries.
+#include "tests/accounting/AccountingTransferFixture.h"
+
+#include "accounting/transfer/RetransfertCompta.h"
+#include "core/Cp1252.h"
+#include "lists/grid/GridData.h"
+#include "lists/program/ProgramList.h"
+#include "shell/app/ProgramListWindows.h"
+#include "tables/accounting/CAnalytiquesCompta.h"
+#include "tables/accounting/CCopiesTransfert.h"
+#include "tables/accounting/CHistoTransfertsCompta.h"
+
+#include <cstring>
+
+namespace tx::test {
+namespace {
+
+constexpr unsigned kHistoriqueTransferts = 20820, kRelancerTransfert = 20824;
+
+class TransferHistoryTest : public AccountingTransferTest {
+protected:
+    void BeforeStart() override {
+        AccountingTransferTest::BeforeStart();
+        tx::shell::InstallProgramListWindows(*m_app);
+    }
+    void TearDown() override {
+        CTarlenApp::SetListWindows(nullptr);
+        AccountingTransferTest::TearDown();
+    }
+
+    // The history list the menu opens.
+    CBrowseViewTarlen* HistoryList() {
+        m_app->GetMainFrame()->OnCmdMsg(kHistoriqueTransferts, CN_COMMAND, nullptr, nullptr);
+        QApplication::processEvents();
+        CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
+        return child ? dynamic_cast<CBrowseViewTarlen*>(child->GetActiveView()) : nullptr;
+    }
+};
+
+bool Checked(CWnd& dialog, UINT id) {
+    return dialog.GetDlgItem(int(id))->SendMessage(BM_GETCHECK) == 1;
+}
+
+// A run sent again from its history writes the same entries, to the cent, and posts nothing
+// twice: no new history, no new copies, nothing marked, and an invoice entered since in the
+// same period is not taken.
+TEST_F(TransferHistoryTest, ARecordedTransferSentAgainWritesTheSameEntriesAndPostsNothingTwice) {
+    Invoice(1, {{"VIS12", "Vis", 3, 10.335, 1}, {"LIV", "Livre", 2, 12.5, 2}});
+    Invoice(2, {{"VIS12", "Vis", 1, 99.99, 1}});
+    m_date = EDate(10, 2, 2026);
+    Document(tx::documents::kFactureFournisseur, "AC", 7, {{"VIS12", "Vis", 10, 4.125, 1}});
+    const std::vector<std::string> sent =
+        FileLines(RunTransfer({CTransfertComptaDlg::kVentes, CTransfertComptaDlg::kAchats}));
+    ASSERT_GT(sent.size(), 2u);
+    const int64_t copies = CEcrituresCompta().GetNbDatas(true);
+    const sPieceKey since = Invoice(3, {{"VIS12", "Vis", 1, 5, 1}});
+    m_boxes.shown.clear();
+
+    CBrowseViewTarlen* list = HistoryList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->Grid().GetGridData()->GetRowsLoaded(), 1);
+    list->Grid().GotoRow(0);
+    const std::string again = (m_folder / "encore.txt").string();
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CTransfertComptaDlg::IDD, [](CWnd& dialog) {
+        QApplication::processEvents();
+        // The recorded period and kinds, shown and fixed.
+        EXPECT_EQ(dialog.GetDlgItemText(25265), "01/02/2026");
+        EXPECT_EQ(dialog.GetDlgItemText(25267), "28/02/2026");
+        EXPECT_FALSE(dialog.GetDlgItem(25265)->IsWindowEnabled());
+        EXPECT_FALSE(dialog.GetDlgItem(25379)->IsWindowVisible());
+        EXPECT_TRUE(Checked(dialog, CTransfertComptaDlg::kVentes));
+        EXPECT_TRUE(Checked(dialog, CTransfertComptaDlg::kAchats));
+        EXPECT_FALSE(Checked(dialog, CTransfertComptaDlg::kPaiementsClients));
+        EXPECT_FALSE(dialog.GetDlgItem(CTransfertComptaDlg::kVentes)->IsWindowEnabled());
+        EXPECT_FALSE(dialog.GetDlgItem(CTransfertComptaDlg::kRetransfert)->IsWindowEnabled());
+        EXPECT_TRUE(dialog.GetDlgItem(IDOK)->IsWindowEnabled());
+        return IDOK;
+    });
+    script.ExpectDialog(CFileDialog::kTemplateId, [&again](CWnd& w) {
+        dynamic_cast<CFileDialog&>(w).SetPathName(again);
+        return IDOK;
+    });
+    list->SendMessage(WM_COMMAND, kRelancerTransfert);
+    QApplication::processEvents();
+    EXPECT_EQ(script.Verify(), "");
+
+    const std::vector<std::string> resent = FileLines(again);
+    EXPECT_EQ(
+        std::vector<std::string>(resent.begin() + std::min<size_t>(2, resent.size()), resent.end()),
+        std::vector<std::string>(sent.begin() + 2, sent.end()));
+    EXPECT_EQ(m_boxes.shown, std::vector<std::string>{tx::core::Utf8ToCp1252Lossy(
+                                 std::to_string(copies) + " écritures générées")});
+    EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 1);
+    EXPECT_EQ(CEcrituresCompta().GetNbDatas(true), copies);
+    EXPECT_EQ(AccountingState(since), 0);
+}
+
+// The reload takes only the chosen transfer's entries, due dates, payments and analytic lines,
+// and counts its entries; a transfer whose entries were all deleted reloads none.
+TEST_F(TransferHistoryTest, TheReloadTakesOnlyTheChosenTransfersRecords) {
+    sParamTransfert settings;
+    CHistoTransfertsCompta histo(settings);
+    std::vector<int32_t> transfers;
+    for (int n = 1; n <= 3; ++n) {
+        ASSERT_GE(histo.AddTransfert(settings), 0);
+        transfers.push_back(histo.IdentifiantCourant());
+        unsigned char image[CEcrituresCompta::kImage] = {};
+        std::snprintf(reinterpret_cast<char*>(image), 9, "T%d", n);
+        CEcrituresCompta entries;
+        // The third transfer keeps no entry.
+        for (int i = 0; n != 3 && i < n; ++i)
+            ASSERT_GE(entries.AjouteEcriture(image, histo), 0);
+        CEcheancesCompta dueDates;
+        ASSERT_GE(dueDates.AjouteEcheance(image, histo), 0);
+        CReglementsCompta payments;
+        ASSERT_GE(payments.AddReglement({n, 10 * n, 1.5 * n}, histo), 0);
+        CAnalytiquesCompta lines;
+        ASSERT_GE(lines.Ajoute(image, histo), 0);
+    }
+    const struct {
+        int transfer;
+        int entries;
+    } cases[] = {{2, 2}, {1, 1}, {3, 0}};
+    for (const auto& c : cases) {
+        tx::accounting::TablesTransfert tables;
+        tx::accounting::CParamTransfertComptaAvecRetransfert param(
+            tables, transfers[size_t(c.transfer - 1)]);
+        tx::accounting::CTransfertComptaAvecRetransfert reload;
+        reload.SetParam(&param);
+        EXPECT_EQ(reload.Execute(), c.entries) << c.transfer;
+        EXPECT_EQ(tables.ecritures.GetNbDatas(true), c.entries);
+        const std::string origin = "T" + std::to_string(c.transfer);
+        for (int32_t pos = tables.ecritures.GetFirst(); pos >= 0; pos = tables.ecritures.GetNext())
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(tables.ecritures.GetBuffer() + 4)),
+                      origin);
+        for (GDataTable* table : {static_cast<GDataTable*>(&tables.echeances),
+                                  static_cast<GDataTable*>(&tables.analytiques)}) {
+            ASSERT_EQ(table->GetNbDatas(true), 1);
+            ASSERT_GE(table->GetFirst(), 0);
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(table->GetBuffer())), origin);
+        }
+        ASSERT_EQ(tables.reglements.GetNbDatas(true), 1);
+        ASSERT_GE(tables.reglements.GetFirst(), 0);
+        sReglementCompta payment;
+        std::memcpy(&payment, tables.reglements.GetBuffer(), sizeof payment);
+        EXPECT_EQ(payment.paiement, 10 * c.transfer);
+        EXPECT_EQ(payment.montant, 1.5 * c.transfer);
+    }
+}
+
+} // namespace
+} // namespace tx::test
