@@ -49,10 +49,9 @@ constexpr TermsControlIds kCustomerTermsIds{kNet,  26885, 26886,      kEndOfMont
                                             26897, 26902, kThirtyDays};
 constexpr uint32_t kMandateDateVariable = 31022, kMandateSequenceVariable = 31023;
 // The sequences of a direct debit, in the order of their values (0: none).
-constexpr uint32_t kSequenceTexts[] = {tx::res::ids::kSequencePonctuel,
-                                       tx::res::ids::kSequencePremier,
-                                       tx::res::ids::kSequenceSuivant,
-                                       tx::res::ids::kSequenceDernier};
+constexpr uint32_t kSequenceTexts[] = {
+    tx::res::ids::kSequencePonctuel, tx::res::ids::kSequencePremier, tx::res::ids::kSequenceSuivant,
+    tx::res::ids::kSequenceDernier};
 constexpr UINT kSlotRadios[] = {26721, 26722, 26724, 26726};
 constexpr uint32_t kBankStride = 151, kRibStride = 27, kBicTextWidth = 12;
 constexpr int kDunningVariable = 9776;
@@ -118,8 +117,7 @@ BOOL CCliBanque::OnInitDialog() {
         sequence->AddString(" ");
         for (const uint32_t text : kSequenceTexts)
             sequence->AddString(tx::core::ResourceText(text));
-        if (sequence->BindVariable(Dico(), kMandateSequenceVariable, m_card.GetRecordBuffer(),
-                                   0)) {
+        if (sequence->BindVariable(Dico(), kMandateSequenceVariable, m_card.GetRecordBuffer(), 0)) {
             TakeChoiceAtOnce(*sequence);
             m_controls.push_back(std::move(sequence));
         }
