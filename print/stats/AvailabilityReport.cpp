@@ -36,10 +36,6 @@ enum DispoSection {
     kDispoDepotFooter = 7,
 };
 
-std::string DispoText(std::string_view field) {
-    return std::string(field.substr(0, field.find('\0')));
-}
-
 // The quantities the record shows: what stays available, what customers await, what suppliers
 // will deliver and what customers ordered.
 struct DispoQuantities {
@@ -78,14 +74,12 @@ public:
         if (!m_job.DepotMode) {
             Depot(nullptr);
         } else {
-            const std::string from = FixedKey(m_job.DepotFrom.c_str(), CDepot::kCodeLength);
-            const std::string to = FixedKey(m_job.DepotTo.c_str(), CDepot::kCodeLength);
-            m_depots.SetKeyRange(0, from.data(), int(from.size()), to.data(), int(to.size()));
-            for (int32_t pos = m_depots.GetFirst(); pos >= 0 && m_played != 0;
-                 pos = m_depots.GetNext()) {
-                const std::string code = DispoText(m_depots.Rec().Code());
-                Depot(code.c_str());
-            }
+            // Each warehouse of the range on its own, in code order.
+            ForEachDepotInRange(m_depots, m_job.DepotFrom, m_job.DepotTo,
+                                [this](const std::string& code) {
+                                    Depot(code.c_str());
+                                    return m_played != 0;
+                                });
         }
         if (!m_printed) {
             TellNothingToPrint();
@@ -122,7 +116,7 @@ private:
         m_depotPrinted = false;
         ReadInJobOrder(m_items, m_job);
         for (int32_t pos = m_items.GetFirst(); pos >= 0 && m_played != 0; pos = m_items.GetNext())
-            Item(DispoText(tx::rec::Article(m_items.GetBuffer()).Code()), depot);
+            Item(FieldText(tx::rec::Article(m_items.GetBuffer()).Code()), depot);
         if (m_generic && m_depotPrinted && m_played != 0 && !m_genericCode.empty())
             GenericFooter();
         if (depot != nullptr && m_depotPrinted && m_played != 0) {
@@ -137,7 +131,7 @@ private:
             return;
         const tx::rec::Article item = m_article.Rec();
         if (m_generic) {
-            std::string generic = DispoText(item.CodeArtMaster());
+            std::string generic = FieldText(item.CodeArtMaster());
             if (m_depotPrinted && generic != m_genericCode) {
                 if (!m_genericCode.empty())
                     GenericFooter();
@@ -231,16 +225,16 @@ private:
 
     // The warehouse of the current line: its own, else its document's, else the default one.
     std::string LineDepot() const {
-        std::string depot = DispoText(m_lines.Rec().CodeDepot());
+        std::string depot = FieldText(m_lines.Rec().CodeDepot());
         if (depot.empty())
-            depot = DispoText(m_documents.Rec().CodeDepot());
+            depot = FieldText(m_documents.Rec().CodeDepot());
         if (depot.empty())
             depot = AppTables::Get().DepotDefaut().c_str();
         return depot;
     }
 
     void ReadFamily(const tx::rec::Article& item) {
-        const std::string code = DispoText(item.CodeFam());
+        const std::string code = FieldText(item.CodeFam());
         const std::string key = FixedKey(code, tx::rec::Famille::kCodeFamWidth);
         if (code.empty() || m_families.GetEqual(0, key.data(), int(key.size())) < 0)
             m_families.InitBuffer();

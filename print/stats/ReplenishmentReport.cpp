@@ -43,10 +43,6 @@ constexpr std::array<ReapproGroup, 3> kReapproGroups{{
     {"TexteFam3", tx::rec::Localisation::kTable, tx::rec::Localisation::kCodeLocalisationWidth, 4},
 }};
 
-std::string ReapproText(std::string_view field) {
-    return std::string(field.substr(0, field.find('\0')));
-}
-
 class ReapproPlay {
 public:
     ReapproPlay(tx::report::SReport* context, SPrintReappro& job)
@@ -62,14 +58,11 @@ public:
             Depot(nullptr);
         } else {
             // Each warehouse of the range on its own, in code order.
-            const std::string from = FixedKey(m_job.DepotFrom.c_str(), CDepot::kCodeLength);
-            const std::string to = FixedKey(m_job.DepotTo.c_str(), CDepot::kCodeLength);
-            m_depots.SetKeyRange(0, from.data(), int(from.size()), to.data(), int(to.size()));
-            for (int32_t pos = m_depots.GetFirst(); pos >= 0 && m_played != 0;
-                 pos = m_depots.GetNext()) {
-                const std::string code = ReapproText(m_depots.Rec().Code());
-                Depot(code.c_str());
-            }
+            ForEachDepotInRange(m_depots, m_job.DepotFrom, m_job.DepotTo,
+                                [this](const std::string& code) {
+                                    Depot(code.c_str());
+                                    return m_played != 0;
+                                });
         }
         if (!m_printed) {
             TellNothingToPrint();
@@ -107,7 +100,7 @@ private:
         m_depotPrinted = m_groupPrinted = false;
         ReadInJobOrder(m_items, m_job);
         for (int32_t pos = m_items.GetFirst(); pos >= 0 && m_played != 0; pos = m_items.GetNext())
-            Item(ReapproText(tx::rec::Article(m_items.GetBuffer()).Code()), depot);
+            Item(FieldText(tx::rec::Article(m_items.GetBuffer()).Code()), depot);
         if (m_group != nullptr && m_groupPrinted && m_played != 0)
             m_played = m_report.PlayRecord(m_group->footer);
         if (depot != nullptr && m_depotPrinted && m_played != 0)
@@ -121,7 +114,7 @@ private:
         if (m_article.IsNonStocke(true) || !m_job.TakesState(item.Statut()))
             return;
         if (QuantityToOrder(code, depot) == 0 || !m_job.FromSuppliers(code.c_str()) ||
-            !m_job.InCollections(ReapproText(item.CodeCollection()).c_str()))
+            !m_job.InCollections(FieldText(item.CodeCollection()).c_str()))
             return;
         if (depot != nullptr && !m_depotPrinted) {
             // Each warehouse after the first on a page of its own, under its header.
@@ -190,7 +183,7 @@ private:
     float MainSupplierMultiple(const std::string& code) {
         const tx::rec::Article item = m_article.Rec();
         std::string key = FixedKey(code, tx::rec::Article::kCodeWidth);
-        key += FixedKey(ReapproText(item.CodeFourn()), tx::rec::Fourn::ksFrnCodeWidth);
+        key += FixedKey(FieldText(item.CodeFourn()), tx::rec::Fourn::ksFrnCodeWidth);
         if (m_links.GetEqual(0, key.data(), int(key.size())) < 0)
             return 0;
         return tx::rec::ArtFourn(m_links.GetBuffer()).MultipleReappro();
@@ -212,9 +205,8 @@ private:
     // The records of the item's family, main supplier and location; an empty record where it has
     // none.
     void ReadRelated(const tx::rec::Article& item) {
-        const std::array<std::string, kReapproGroups.size()> codes{ReapproText(item.CodeFam()),
-                                                                   ReapproText(item.CodeFourn()),
-                                                                   ReapproText(item.TexteFam3())};
+        const std::array<std::string, kReapproGroups.size()> codes{
+            FieldText(item.CodeFam()), FieldText(item.CodeFourn()), FieldText(item.TexteFam3())};
         for (size_t i = 0; i < kReapproGroups.size(); ++i) {
             const std::string key = FixedKey(codes[i], kReapproGroups[i].codeWidth);
             EDataTable& table = *m_related[i];

@@ -7,6 +7,7 @@
 #include "documents/CPiece.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "resources/StringIds.h"
+#include "tables/reference/CDepot.h"
 
 #include <algorithm>
 #include <cstring>
@@ -154,6 +155,20 @@ std::string FixedKey(std::string_view code, size_t width) {
     std::string key(width, '\0');
     key.replace(0, std::min(code.size(), width - 1), code.substr(0, width - 1));
     return key;
+}
+
+std::string FieldText(std::string_view field) {
+    return std::string(field.substr(0, field.find('\0')));
+}
+
+void ForEachDepotInRange(CDepot& depots, const Chaine& from, const Chaine& to,
+                         const std::function<bool(const std::string& code)>& play) {
+    const std::string low = FixedKey(from.c_str(), CDepot::kCodeLength);
+    const std::string high = FixedKey(to.c_str(), CDepot::kCodeLength);
+    depots.SetKeyRange(0, low.data(), int(low.size()), high.data(), int(high.size()));
+    for (int32_t pos = depots.GetFirst(); pos >= 0; pos = depots.GetNext())
+        if (!play(FieldText(depots.Rec().Code())))
+            return;
 }
 
 } // namespace tx::print::stats

@@ -12,6 +12,7 @@
 #include "print/options/RangePrintTable.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@
 
 class CLigne;
 class CPiece;
+
+class CDepot;
 
 namespace tx::print::stats {
 
@@ -113,5 +116,11 @@ void TellNothingToPrint();
 
 // A key of `width` bytes holding `code`, zero-filled.
 std::string FixedKey(std::string_view code, size_t width);
+// The text of a fixed-width field, up to its first zero.
+std::string FieldText(std::string_view field);
+// Walks the warehouses from code `from` to `to` in code order, `depots` standing on each while
+// `play` is given its code; stops when `play` returns false.
+void ForEachDepotInRange(CDepot& depots, const Chaine& from, const Chaine& to,
+                         const std::function<bool(const std::string& code)>& play);
 
 } // namespace tx::print::stats

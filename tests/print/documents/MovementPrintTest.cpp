@@ -5,9 +5,8 @@
 #include "print/documents/PrintPieces.h"
 #include "print/documents/PrintPiecesMvt.h"
 #include "print/framework/PrintDefaultPage.h"
-#include "tables/items/CArticle.h"
-#include "tables/items/CFamille.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
+#include "tests/support/ItemRecords.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -28,13 +27,13 @@ protected:
     void SetUp() override {
         DocumentPrintTest::SetUp();
         KeepPdfsInFolder();
-        Family("F1", "Farines", true);
-        Family("F2", "Levains", false);
-        Item("C-SEL", "Sel gris", "F2");
-        Item("A-FAR", "Farine T65", "F1");
-        Item("B-LEV", "Levure", "F2");
-        Item("D-SEI", "Farine de seigle", "F1");
-        Item("AA-SEL", "Sel gris", "F2");
+        tx::test::InsertFamily("F1", "Farines", true);
+        tx::test::InsertFamily("F2", "Levains", false);
+        tx::test::InsertItem("C-SEL", "Sel gris", "F2");
+        tx::test::InsertItem("A-FAR", "Farine T65", "F1");
+        tx::test::InsertItem("B-LEV", "Levure", "F2");
+        tx::test::InsertItem("D-SEI", "Farine de seigle", "F1");
+        tx::test::InsertItem("AA-SEL", "Sel gris", "F2");
         // A stock entry whose lines come in no order of their own.
         m_entry = Document(tx::documents::kEntreeStock, "BE", 7,
                            {{"C-SEL", "Sel gris", 3, 0, 0},
@@ -42,22 +41,6 @@ protected:
                             {"B-LEV", "Levure", 2, 0, 0},
                             {"D-SEI", "Farine de seigle", 5, 0, 0},
                             {"AA-SEL", "Sel gris", 1, 0, 0}});
-    }
-    static void Family(const char* code, const char* label, bool addsUp) {
-        CFamille families;
-        families.InitBuffer();
-        families.Rec().SetCodeFam(code);
-        families.Rec().SetLibFam(label);
-        families.Rec().SetCumulQuantites(addsUp ? 1 : 0);
-        ASSERT_GE(families.Insert(), 0);
-    }
-    static void Item(const char* code, const char* designation, const char* family) {
-        CArticle items;
-        items.InitBuffer();
-        items.Rec().SetCode(code);
-        items.Rec().SetDesignation(designation);
-        items.Rec().SetCodeFam(family);
-        ASSERT_GE(items.Insert(), 0);
     }
     // The list's print of the stock entry to a PDF, `choose` acting in the dialog; its text.
     std::string PrintEntry(const std::function<void(CWnd&)>& choose) {

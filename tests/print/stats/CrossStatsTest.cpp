@@ -6,9 +6,8 @@
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
 #include "platform/os/RegKey.h"
-#include "tables/items/CArticle.h"
-#include "tables/items/CFamille.h"
 #include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/ItemRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -30,29 +29,13 @@ class CrossStatsTest : public ListPrintTest {
 protected:
     void SetUp() override {
         ListPrintTest::SetUp();
-        Family("F1", "Farines", false);
-        Family("F2", "Sels", true);
-        Item("A", "Farine T55", "F1");
-        Item("B", "Farine T65", "F1");
-        Item("C", "Sel gris", "F2");
+        tx::test::InsertFamily("F1", "Farines", false);
+        tx::test::InsertFamily("F2", "Sels", true);
+        tx::test::InsertItem("A", "Farine T55", "F1");
+        tx::test::InsertItem("B", "Farine T65", "F1");
+        tx::test::InsertItem("C", "Sel gris", "F2");
         Customer("CLI0042", "Boulangerie Martin");
         Customer("CLI0007", "Patisserie Durand");
-    }
-    static void Family(const char* code, const char* label, bool quantities) {
-        CFamille families;
-        families.InitBuffer();
-        families.Rec().SetCodeFam(code);
-        families.Rec().SetLibFam(label);
-        families.Rec().SetCumulQuantites(quantities ? 1 : 0);
-        ASSERT_GE(families.Insert(), 0);
-    }
-    static void Item(const char* code, const char* designation, const char* family) {
-        CArticle items;
-        items.InitBuffer();
-        items.Rec().SetCode(code);
-        items.Rec().SetDesignation(designation);
-        items.Rec().SetCodeFam(family);
-        ASSERT_GE(items.Insert(), 0);
     }
     // Document `kind` <number> of `customer` on `date`, its lines naming the customer as the
     // program's entry does.
@@ -167,7 +150,7 @@ TEST_F(CrossStatsTest, AFamilySumsQuantitiesOnlyWhenItSaysSoAndUntotalledAxesKee
 // all 0 gets no subtotal although its quantity counts.
 TEST_F(CrossStatsTest, SuppliersThenItemsThenMonthsCountWhatIsStillToBeReceived) {
     using namespace tx::documents;
-    Item("D", "Sachets", "F2");
+    tx::test::InsertItem("D", "Sachets", "F2");
     Supplier("FRN01", "Minoterie Dupuis");
     Supplier("FRN02", "Salines de l'Ouest");
     At({2, 2, 2026}, "FRN01", kFactureFournisseur, 1,
