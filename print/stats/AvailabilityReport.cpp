@@ -71,16 +71,11 @@ public:
         m_start = m_job.Delivery;
         m_start.day = 1;
         m_start.SetNbMonths(-11);
-        if (!m_job.DepotMode) {
-            Depot(nullptr);
-        } else {
-            // Each warehouse of the range on its own, in code order.
-            ForEachDepotInRange(m_depots, m_job.DepotFrom, m_job.DepotTo,
-                                [this](const std::string& code) {
-                                    Depot(code.c_str());
-                                    return m_played != 0;
-                                });
-        }
+        PlayDepots(m_depots, m_job.DepotMode, m_job.DepotFrom, m_job.DepotTo,
+                   [this](const char* code) {
+                       Depot(code);
+                       return m_played != 0;
+                   });
         if (!m_printed) {
             TellNothingToPrint();
             return 0;

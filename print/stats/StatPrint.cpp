@@ -161,13 +161,17 @@ std::string FieldText(std::string_view field) {
     return std::string(field.substr(0, field.find('\0')));
 }
 
-void ForEachDepotInRange(CDepot& depots, const Chaine& from, const Chaine& to,
-                         const std::function<bool(const std::string& code)>& play) {
+void PlayDepots(CDepot& depots, bool perDepot, const Chaine& from, const Chaine& to,
+                const std::function<bool(const char* code)>& play) {
+    if (!perDepot) {
+        play(nullptr);
+        return;
+    }
     const std::string low = FixedKey(from.c_str(), CDepot::kCodeLength);
     const std::string high = FixedKey(to.c_str(), CDepot::kCodeLength);
     depots.SetKeyRange(0, low.data(), int(low.size()), high.data(), int(high.size()));
     for (int32_t pos = depots.GetFirst(); pos >= 0; pos = depots.GetNext())
-        if (!play(FieldText(depots.Rec().Code())))
+        if (!play(FieldText(depots.Rec().Code()).c_str()))
             return;
 }
 

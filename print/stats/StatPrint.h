@@ -118,9 +118,10 @@ void TellNothingToPrint();
 std::string FixedKey(std::string_view code, size_t width);
 // The text of a fixed-width field, up to its first zero.
 std::string FieldText(std::string_view field);
-// Walks the warehouses from code `from` to `to` in code order, `depots` standing on each while
-// `play` is given its code; stops when `play` returns false.
-void ForEachDepotInRange(CDepot& depots, const Chaine& from, const Chaine& to,
-                         const std::function<bool(const std::string& code)>& play);
+// Per warehouse (`perDepot`): walks the warehouses from code `from` to `to` in code order,
+// `depots` standing on each while `play` is given its code, until `play` returns false.
+// Otherwise `play` is given no code once, for every warehouse together.
+void PlayDepots(CDepot& depots, bool perDepot, const Chaine& from, const Chaine& to,
+                const std::function<bool(const char* code)>& play);
 
 } // namespace tx::print::stats
