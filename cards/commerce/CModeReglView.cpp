@@ -2,7 +2,6 @@
 
 #include "core/ResourceText.h"
 #include "dictionary/rec/ModeRegl.h"
-#include "platform/ui/Menu.h"
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/payments/CModeRegl.h"
@@ -98,14 +97,7 @@ bool InstalmentGridMsg::OnModifyControl(uint32_t column, const Chaine&) {
 }
 
 void InstalmentGridMsg::OnMenu(int, CPoint point) {
-    CMenu menu;
-    EGrid* grid = GetGrid();
-    if (!grid || !menu.LoadMenu(kGridMenu))
-        return;
-    if (CMenu* popup = menu.GetSubMenu(0)) {
-        grid->ClientToScreen(&point);
-        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, &m_card);
-    }
+    TrackMenu(kGridMenu, point, &m_card);
 }
 
 } // namespace tx::cards::commerce

@@ -12,6 +12,7 @@
 #include "platform/ui/Controls.h"
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
+#include "tables/base/TextesCles.h"
 #include "tables/company/CSociete.h"
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
@@ -64,12 +65,22 @@ constexpr std::pair<uint32_t, int> kNatures[] = {
     {tx::res::ids::kNatureNonFacturable, 0},
 };
 
+CArtComplement::DiscountOpener& InstalledDiscountOpener() {
+    static CArtComplement::DiscountOpener opener;
+    return opener;
+}
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(CArtComplement, ItemPage)
 ON_CBN_SELCHANGE(CArtComplement::kNature, OnNature)
 ON_CBN_SELCHANGE(CArtComplement::kWeightUnit, OnWeightUnit)
+ON_BN_CLICKED(CArtComplement::kDiscountLink, OnDiscountLink)
 END_MESSAGE_MAP()
+
+void CArtComplement::SetDiscountOpener(DiscountOpener opener) {
+    InstalledDiscountOpener() = std::move(opener);
+}
 
 CArtComplement::CArtComplement(CArticleView& card) : ItemPage(card, 4133) {}
 CArtComplement::~CArtComplement() = default;
@@ -144,6 +155,11 @@ void CArtComplement::OnWeightUnit() {
         Article(m_card.Record()).SetUnitePoids(uint8_t(code));
         m_card.SendMessage(tx::windows::kMsgFieldModified, kWeightUnit, 0);
     }
+}
+
+void CArtComplement::OnDiscountLink() {
+    if (const DiscountOpener& open = InstalledDiscountOpener())
+        open(std::string(TexteChampZ(Article(m_card.Record()).TexteFam1())));
 }
 
 } // namespace tx::cards::items

@@ -8,7 +8,9 @@
 #include "cards/items/ItemPage.h"
 #include "platform/ui/Controls.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace tx::cards::items {
@@ -16,7 +18,11 @@ namespace tx::cards::items {
 class CArtComplement : public ItemPage {
 public:
     enum : UINT { kTemplate = 4133, kNature = 26230, kNotStocked = 27578, kTimeBilling = 25726 };
-    enum : UINT { kWeightUnit = 25662 };
+    enum : UINT { kWeightUnit = 25662, kDiscountLink = 26528 };
+    // What "Grille de remise :" opens: the discount codes list on the item's code. The program
+    // installs it; without one the link does nothing.
+    using DiscountOpener = std::function<void(const std::string& code)>;
+    static void SetDiscountOpener(DiscountOpener opener);
 
     explicit CArtComplement(CArticleView& card);
     ~CArtComplement() override;
@@ -31,6 +37,7 @@ protected:
     bool OnFieldChanged(UINT id) override;
     void OnNature();
     void OnWeightUnit();
+    void OnDiscountLink();
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -444,6 +444,13 @@ bool CTarlenApp::OpenTableList(uint32_t table) {
     return theListWindows->OpenTableList(table);
 }
 
+bool CTarlenApp::ShowInTableList(uint32_t table, int32_t pos) {
+    if (!OpenTableList(table))
+        return false;
+    ShowInActiveList(pos);
+    return true;
+}
+
 bool CTarlenApp::OpenDocumentList(uint8_t kind) {
     if (!theListWindows) {
         SayCommandWaits(ids::kWaitsDocumentLists);
@@ -501,14 +508,17 @@ void CTarlenApp::RunListMode(unsigned command, uint32_t listCommand) {
 
 void CTarlenApp::ShowPendingCustomer() {
     const std::string code = std::exchange(m_pendingCustomerCode, {});
-    CMDIChildWnd* child = code.empty() ? nullptr : GetMainFrame()->MDIGetActive();
-    auto* list = child != nullptr ? dynamic_cast<CBrowseView*>(child->GetActiveView()) : nullptr;
-    if (list == nullptr)
+    if (code.empty())
         return;
     CClient customers;
     const auto key = tx::parties::CodeKey(code);
-    const int32_t pos = customers.GetEqual(0, key.data(), int(key.size()));
-    if (pos < 0)
+    ShowInActiveList(customers.GetEqual(0, key.data(), int(key.size())));
+}
+
+void CTarlenApp::ShowInActiveList(int32_t pos) {
+    CMDIChildWnd* child = pos >= 0 ? GetMainFrame()->MDIGetActive() : nullptr;
+    auto* list = child != nullptr ? dynamic_cast<CBrowseView*>(child->GetActiveView()) : nullptr;
+    if (list == nullptr)
         return;
     // A record already among the rows is only found: it is made current apart.
     if (const long row = list->Grid().GetGridData()->RefreshRows(pos, true); row >= 0)

@@ -5,9 +5,11 @@
 #include "cards/commerce/CEcoMobilierView.h"
 #include "cards/commerce/CFraisPortView.h"
 #include "cards/commerce/CModeReglView.h"
+#include "cards/commerce/CRemisesView.h"
 #include "cards/commerce/TextCards.h"
 #include "cards/generic/NamedCards.h"
 #include "cards/items/CArbreView.h"
+#include "cards/items/CArtComplement.h"
 #include "cards/items/CCollectionView.h"
 #include "cards/items/CGammeView.h"
 #include "cards/items/CGrilleTarifsView.h"
@@ -35,8 +37,10 @@
 #include "dictionary/rec/Gamme3.h"
 #include "dictionary/rec/GrilleTarifs.h"
 #include "dictionary/rec/ModeRegl.h"
+#include "dictionary/rec/Remise.h"
 #include "dictionary/rec/Textes.h"
 #include "shell/app/TarlenApp.h"
+#include "tables/base/TextesCles.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 
 namespace tx::shell {
@@ -66,10 +70,19 @@ void RegisterReferenceCards(CDocTemplate& masterFiles, const tx::cards::CardRegi
         {tx::rec::EcoMobilier::kTable, RUNTIME_CLASS(CEcoMobilierView)},
         {tx::rec::ModeRegl::kTable, RUNTIME_CLASS(CModeReglView)},
         {tx::rec::Depot::kTable, RUNTIME_CLASS(CDepotView)},
+        {tx::rec::Remise::kTable, RUNTIME_CLASS(CRemisesView)},
     };
     CDepotView::SetInventoryOpener([](const sPieceKey& key) {
         CTarlenApp* app = TarlenApp();
         return app && app->OpenStockPiece(&key);
+    });
+    tx::cards::items::CArtComplement::SetDiscountOpener([](const std::string& code) {
+        GDataTable discounts{int(tx::rec::Remise::kTable)};
+        const std::string key = KeyText(code, tx::rec::Remise::kCodeRemiseWidth);
+        if (CTarlenApp* app = TarlenApp())
+            app->ShowInTableList(tx::rec::Remise::kTable,
+                                 code.empty() ? -1
+                                              : discounts.GetEqual(0, key.data(), int(key.size())));
     });
     CModeReglView::SetJournalCheck([](const Chaine& journal) {
         CTarlenApp* app = TarlenApp();

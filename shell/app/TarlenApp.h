@@ -375,6 +375,13 @@ private:
     void PostToMainWindow(unsigned command);
     // The list window of `table`; says the lists wait when they have not come.
     bool OpenTableList(uint32_t table);
+
+public:
+    // The list window of `table` opened on its record `pos` (on its first rows when the
+    // record is gone, -1); false when the list did not open.
+    bool ShowInTableList(uint32_t table, int32_t pos);
+
+private:
     bool OpenDocumentList(uint8_t kind);
     // The sales or purchase list window (`slot`) on `kind`; the kind's table list until the
     // document lists are installed.
@@ -396,6 +403,10 @@ private:
     std::string m_pendingCustomerCode;
     // The customers list just opened comes to the pending customer, which is then forgotten.
     void ShowPendingCustomer();
+
+    // Record `pos` made the current row of the active list window; nothing without one or
+    // for a negative position.
+    void ShowInActiveList(int32_t pos);
     // Shows what the layers below the windows report, while the application runs.
     std::unique_ptr<CoreMessageBoxes> m_coreBoxes;
     // The stock shortage question of document copies and transfers.

@@ -15,6 +15,7 @@
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Famille.h"
 #include "dictionary/rec/Piece.h"
+#include "dictionary/rec/Remise.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalRunner.h"
 #include "tables/items/ArticleSatellites.h"
@@ -581,6 +582,30 @@ TEST_F(ItemCardTest, TheComplementPageKeepsTimeBillingToItemsOutOfStock) {
     EXPECT_EQ(s.CodeBarre(), "3760001234567");
     EXPECT_FLOAT_EQ(s.PoidsUnite(), 1.5f);
     EXPECT_EQ(s.bNonStocke(), 0);
+}
+
+// "Grille de remise :" opens the discount codes list on the item's discount code.
+TEST_F(ItemCardTest, TheDiscountLinkOpensTheDiscountsListOnTheItemsCode) {
+    using tx::cards::items::CArtComplement;
+    GDataTable discounts{int(tx::rec::Remise::kTable)};
+    for (const char* code : {"RA", "RB", "RC"}) {
+        discounts.InitBuffer();
+        tx::rec::Remise(discounts.GetBuffer()).SetCodeRemise(code);
+        ASSERT_GE(discounts.Insert(), 0) << code;
+    }
+    CArticleView* card = Card(nullptr);
+    ASSERT_NE(card, nullptr);
+    CArtComplement& page = card->ComplementPage();
+    card->Sheet()->SetActivePage(&page);
+    Article(card->Record()).SetTexteFam1("RB");
+    Click(page, CArtComplement::kDiscountLink);
+    CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
+    auto* list = child ? dynamic_cast<CBrowseViewTarlen*>(child->GetActiveView()) : nullptr;
+    ASSERT_NE(list, nullptr);
+    list->Grid().RefreshSelection();
+    ASSERT_EQ(list->Grid().GetSelectedPositions().size(), 1u);
+    EXPECT_EQ(list->Grid().GetSelectedPositions().front(),
+              PositionOf(tx::rec::Remise::kTable, "RB", 5));
 }
 
 // The information page: the memo typed and a picture chosen from a file are kept with the item;

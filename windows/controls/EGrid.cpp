@@ -5,6 +5,7 @@
 #include "core/Loc.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/Text.h"
 #include "tables/base/ChoiceList.h"
 #include "windows/bound/EControl.h"
@@ -646,4 +647,14 @@ void EGrid::OnCurrentCell(int row, int column) {
         m_activeCol = m_columns[size_t(column)]->variable;
     if (row >= 0 && row < GetRowCount() && row != m_focus && !SetFocusLine(row))
         ShowAll();
+}
+
+void EGridMsg::TrackMenu(UINT menuId, CPoint point, CWnd* owner) {
+    CMenu menu;
+    if (!m_grid || !menu.LoadMenu(menuId))
+        return;
+    if (CMenu* popup = menu.GetSubMenu(0)) {
+        m_grid->ClientToScreen(&point);
+        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, owner);
+    }
 }

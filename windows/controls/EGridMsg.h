@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+class CWnd;
 class ChoiceList;
 class EGrid;
 
@@ -54,6 +55,11 @@ public:
     virtual void OnDblClick(int /*row*/) {}
     // A right click: zone 1 the heading, 2 the lines; `point` in client coordinates.
     virtual void OnMenu(int /*zone*/, CPoint /*point*/) {}
+
+protected:
+    // Menu `menuId`'s first popup at `point` (client coordinates of the grid), its commands
+    // sent to `owner`; nothing without a grid or such a menu.
+    void TrackMenu(UINT menuId, CPoint point, CWnd* owner);
 
 private:
     friend class EGrid;

@@ -1,0 +1,293 @@
+#include "cards/commerce/DiscountPages.h"
+
+#include "cards/commerce/CRemisesView.h"
+#include "core/ResourceText.h"
+#include "dictionary/rec/GrilleTarifs.h"
+#include "dictionary/rec/Remise.h"
+#include "dictionary/rec/RemiseGrille.h"
+#include "platform/dictionary/DDico.h"
+#include "resources/StringIds.h"
+#include "tables/base/ChoiceList.h"
+#include "tables/base/TextesCles.h"
+#include "tables/company/CSociete.h"
+#include "windows/CardView.h"
+#include "windows/RadioGroups.h"
+
+namespace tx::cards::commerce {
+
+using tx::rec::Remise;
+
+namespace {
+
+constexpr UINT kGridMenu = 4466;
+// The variables of the purchase thresholds and discounts (arrays of five).
+constexpr uint32_t kPurchaseThresholds = 52476, kPurchaseRates = 52477;
+constexpr const char* kTurnoverPrecision = "Paliers CA Codes Remise";
+constexpr const char* kQuantityPrecision = "Quantit\xE9";
+
+Chaine RateTitle(bool percent) {
+    Chaine title = tx::core::ResourceText(tx::res::ids::kRemise);
+    if (percent)
+        title += " (%)";
+    return title;
+}
+
+} // namespace
+
+int BreakDecimals(const DDico& dico, bool turnover) {
+    return dico.GetPrecision(turnover ? kTurnoverPrecision : kQuantityPrecision);
+}
+
+// ---- the grids of the sales page ----
+
+Chaine BreaksGridMsg::GetTitleLine(int row) {
+    if (row == 0)
+        return tx::core::ResourceText(tx::res::ids::kAPartirDe);
+    CSociete company;
+    return company.ReadSociete() >= 0 ? company.NomTarif(row - 1) : Chaine();
+}
+
+bool BreaksGridMsg::IsEditCol(uint32_t) {
+    return m_card.GetRecordBuffer() != nullptr;
+}
+
+bool BreaksGridMsg::OnModifyControl(uint32_t, const Chaine&) {
+    if (!m_card.CanModify())
+        return false;
+    m_card.TellModified(DiscountSalesPage::kBreaksPlace);
+    return true;
+}
+
+void BreaksGridMsg::OnMenu(int, CPoint point) {
+    TrackMenu(kGridMenu, point, &m_card);
+}
+
+bool GridLinesMsg::IsEditCol(uint32_t) {
+    return !m_card.Code().empty();
+}
+
+bool GridLinesMsg::BeforeWriteLine() {
+    tx::rec::RemiseGrille line = m_card.GridLines().Rec();
+    if (TexteChampZ(line.CodeGrille()).empty() || !m_card.CanModify())
+        return false;
+    line.SetCodeRemise(m_card.Code());
+    return true;
+}
+
+void GridLinesMsg::AfterWriteLine() {
+    m_card.TellModified(DiscountSalesPage::kLinesPlace);
+}
+
+void GridLinesMsg::AfterDeleteLine() {
+    m_card.TellModified(DiscountSalesPage::kLinesPlace);
+}
+
+bool GridLinesMsg::GetDropDownList(uint32_t column, ChoiceList& list) {
+    if (column != DiscountSalesPage::kGridCode)
+        return false;
+    GDataTable grids{int(tx::rec::GrilleTarifs::kTable)};
+    list.Clear();
+    grids.SetCurKey(0);
+    for (int32_t pos = grids.GetFirst(); pos >= 0; pos = grids.GetNext())
+        list.AddItem(
+            Chaine(std::string(TexteChampZ(tx::rec::GrilleTarifs(grids.GetBuffer()).CodeGrille()))
+                       .c_str()),
+            pos);
+    return true;
+}
+
+// ---- the sales page ----
+
+BEGIN_MESSAGE_MAP(DiscountSalesPage, tx::parties::RecordPage)
+ON_BN_CLICKED(DiscountSalesPage::kQuantity, OnQuantity)
+ON_BN_CLICKED(DiscountSalesPage::kTurnover, OnTurnover)
+ON_BN_CLICKED(DiscountSalesPage::kPercent, OnPercent)
+ON_BN_CLICKED(DiscountSalesPage::kValue, OnValue)
+END_MESSAGE_MAP()
+
+DiscountSalesPage::DiscountSalesPage(CRemisesView& card)
+    : RecordPage(card, 4352), m_card(card), m_breaksMsg(card), m_linesMsg(card) {}
+
+DiscountSalesPage::~DiscountSalesPage() {
+    // The grids go before the tables they show.
+    for (EGrid* grid : {&m_breaks, &m_lines})
+        if (grid->IsWindow())
+            grid->DestroyWindow();
+}
+
+BOOL DiscountSalesPage::OnInitDialog() {
+    RecordPage::OnInitDialog();
+    tx::windows::GroupRadios(*this, {kQuantity, kTurnover});
+    tx::windows::GroupRadios(*this, {kPercent, kValue});
+    if (!m_breaks.CreateInPlace(this, kBreaksPlace) || !m_lines.CreateInPlace(this, kLinesPlace))
+        return FALSE;
+    m_breaks.AttachMsg(&m_breaksMsg);
+    m_breaks.AttachData(&m_card.Breaks());
+    // The six rows are fixed: none is added or taken away.
+    m_breaks.SetModeInsert(false);
+    m_lines.AttachMsg(&m_linesMsg);
+    m_lines.AttachData(&m_card.GridLines());
+    m_lines.AddCol(kGridCode);
+    for (uint32_t rate = 0; rate < uint32_t(Remise::kSeuilVenteCount); ++rate)
+        m_lines.AddCol(kGridRates + rate);
+    Reload();
+    return TRUE;
+}
+
+BOOL DiscountSalesPage::OnSetActive() {
+    Reload();
+    return RecordPage::OnSetActive();
+}
+
+void DiscountSalesPage::Reload() {
+    if (!IsWindow() || !m_view.GetRecordBuffer())
+        return;
+    const Remise discount(m_view.GetRecordBuffer());
+    CheckOne({kQuantity, kTurnover}, discount.BaseVente() == 1 ? kTurnover : kQuantity);
+    CheckOne({kPercent, kValue}, discount.ModeVente() != 0 ? kPercent : kValue);
+    BuildColumns();
+    m_lines.Reset();
+}
+
+void DiscountSalesPage::BuildColumns() {
+    const Remise discount(m_view.GetRecordBuffer());
+    const bool percent = discount.ModeVente() != 0;
+    const uint32_t first = discount.BaseVente() == 1 ? CRemiseMatrice::kTurnoverValues
+                                                     : CRemiseMatrice::kQuantityValues;
+    m_breaks.RemoveAllCols();
+    for (uint32_t column = 0; column < uint32_t(CRemiseMatrice::kBreaks); ++column) {
+        m_breaks.AddCol(first + column);
+        m_breaks.SetColTitle(first + column, RateTitle(percent));
+        m_lines.SetColTitle(kGridRates + column, RateTitle(percent));
+    }
+    m_breaks.Reset();
+}
+
+void DiscountSalesPage::SetBreakKind(uint8_t turnover) {
+    if (!m_card.CanModify()) {
+        Reload();
+        return;
+    }
+    m_breaks.SaveCurrent();
+    Remise(m_view.GetRecordBuffer()).SetBaseVente(turnover);
+    BuildColumns();
+    m_card.TellModified(turnover ? kTurnover : kQuantity);
+}
+
+void DiscountSalesPage::SetPercent(uint8_t percent) {
+    if (!m_card.CanModify()) {
+        Reload();
+        return;
+    }
+    m_breaks.SaveCurrent();
+    Remise(m_view.GetRecordBuffer()).SetModeVente(percent);
+    BuildColumns();
+    m_card.TellModified(percent ? kPercent : kValue);
+}
+
+void DiscountSalesPage::OnQuantity() {
+    SetBreakKind(0);
+}
+
+void DiscountSalesPage::OnTurnover() {
+    SetBreakKind(1);
+}
+
+void DiscountSalesPage::OnPercent() {
+    SetPercent(1);
+}
+
+void DiscountSalesPage::OnValue() {
+    SetPercent(0);
+}
+
+// ---- the purchase page ----
+
+BEGIN_MESSAGE_MAP(DiscountPurchasePage, tx::parties::RecordPage)
+ON_BN_CLICKED(DiscountPurchasePage::kQuantity, OnQuantity)
+ON_BN_CLICKED(DiscountPurchasePage::kTurnover, OnTurnover)
+ON_BN_CLICKED(DiscountPurchasePage::kPercent, OnPercent)
+ON_BN_CLICKED(DiscountPurchasePage::kValue, OnValue)
+END_MESSAGE_MAP()
+
+DiscountPurchasePage::DiscountPurchasePage(CRemisesView& card)
+    : RecordPage(card, 4353), m_card(card) {}
+
+BOOL DiscountPurchasePage::OnInitDialog() {
+    RecordPage::OnInitDialog();
+    tx::windows::GroupRadios(*this, {kQuantity, kTurnover});
+    tx::windows::GroupRadios(*this, {kPercent, kValue});
+    for (size_t i = 0; i < kThresholds.size(); ++i) {
+        m_thresholds[i] = BindRecordEdit(kThresholds[i], kPurchaseThresholds, int(i));
+        BindRecordEdit(kRates[i], kPurchaseRates, int(i));
+    }
+    Reload();
+    return TRUE;
+}
+
+BOOL DiscountPurchasePage::OnSetActive() {
+    Reload();
+    return RecordPage::OnSetActive();
+}
+
+void DiscountPurchasePage::Reload() {
+    if (!IsWindow() || !m_view.GetRecordBuffer())
+        return;
+    ShowKinds();
+    Redisplay();
+}
+
+void DiscountPurchasePage::ShowKinds() {
+    const Remise discount(m_view.GetRecordBuffer());
+    const bool turnover = discount.BaseAchat() == 1, percent = discount.ModeAchat() != 0;
+    CheckOne({kQuantity, kTurnover}, turnover ? kTurnover : kQuantity);
+    CheckOne({kPercent, kValue}, percent ? kPercent : kValue);
+    SetDlgItemText(
+        int(kThresholdsLabel),
+        tx::core::ResourceText(turnover ? tx::res::ids::kLabelCA : tx::res::ids::kLabelQuantite)
+            .c_str());
+    Chaine rates = tx::core::ResourceText(tx::res::ids::kRemise);
+    rates += percent ? " (%) :" : " :";
+    SetDlgItemText(int(kRatesLabel), rates.c_str());
+    const int decimals = BreakDecimals(Dico(), turnover);
+    unsigned char* record = m_view.GetRecordBuffer();
+    for (size_t i = 0; i < m_thresholds.size(); ++i)
+        if (m_thresholds[i])
+            m_thresholds[i]->Bind(kTypeDouble,
+                                  record + Remise::kSeuilAchatOffset + i * Remise::kSeuilAchatWidth,
+                                  int(Remise::kSeuilAchatWidth), decimals);
+}
+
+void DiscountPurchasePage::SetBreakKind(uint8_t turnover) {
+    if (m_card.CanModify()) {
+        Remise(m_view.GetRecordBuffer()).SetBaseAchat(turnover);
+        m_card.TellModified(turnover ? kTurnover : kQuantity);
+    }
+    Reload();
+}
+
+void DiscountPurchasePage::SetPercent(uint8_t percent) {
+    if (m_card.CanModify()) {
+        Remise(m_view.GetRecordBuffer()).SetModeAchat(percent);
+        m_card.TellModified(percent ? kPercent : kValue);
+    }
+    Reload();
+}
+
+void DiscountPurchasePage::OnQuantity() {
+    SetBreakKind(0);
+}
+
+void DiscountPurchasePage::OnTurnover() {
+    SetBreakKind(1);
+}
+
+void DiscountPurchasePage::OnPercent() {
+    SetPercent(1);
+}
+
+void DiscountPurchasePage::OnValue() {
+    SetPercent(0);
+}
+
+} // namespace tx::cards::commerce

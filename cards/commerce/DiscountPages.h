@@ -1,0 +1,128 @@
+// The two pages of the discount-code card. "Ventes": the kind of break and of discount, the
+// grid of the thresholds and of the five price lists' discounts at each break, and the grid of
+// the discounts per price grid. "Achats": the kind of break and of discount, five thresholds and
+// their five discounts.
+#pragma once
+
+#include "cards/parties/ClientPage.h"
+#include "windows/controls/EGrid.h"
+#include "windows/controls/EGridMsg.h"
+
+#include <array>
+
+class CRemisesView;
+
+namespace tx::cards::commerce {
+
+// The grid of the breaks: its rows named after the thresholds and the company's price lists,
+// every change told to the card.
+class BreaksGridMsg : public EGridMsg {
+public:
+    explicit BreaksGridMsg(CRemisesView& card) : m_card(card) {}
+    Chaine GetTitleLine(int row) override;
+    bool IsEditCol(uint32_t column) override;
+    bool OnModifyControl(uint32_t column, const Chaine& value) override;
+    void OnMenu(int zone, CPoint point) override;
+
+private:
+    CRemisesView& m_card;
+};
+
+// The grid of the discounts per price grid: editable once the code has a code, a line kept only
+// with a price grid, the price grids offered in its first column.
+class GridLinesMsg : public EGridMsg {
+public:
+    explicit GridLinesMsg(CRemisesView& card) : m_card(card) {}
+    bool IsEditCol(uint32_t column) override;
+    bool BeforeWriteLine() override;
+    void AfterWriteLine() override;
+    void AfterDeleteLine() override;
+    bool GetDropDownList(uint32_t column, ChoiceList& list) override;
+
+private:
+    CRemisesView& m_card;
+};
+
+class DiscountSalesPage : public tx::parties::RecordPage {
+public:
+    enum : UINT {
+        kQuantity = 26932,
+        kTurnover = 26934,
+        kPercent = 26206,
+        kValue = 26121,
+        kBreaksPlace = 25362,
+        kLinesPlace = 25363,
+    };
+    // The columns of the grid lines: the price grid, then the discount at each break.
+    static constexpr uint32_t kGridCode = 52491, kGridRates = 52492;
+
+    explicit DiscountSalesPage(CRemisesView& card);
+    ~DiscountSalesPage() override;
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+    // The record shown again: its kinds, its breaks and its grid lines.
+    void Reload() override;
+
+    EGrid& Breaks() { return m_breaks; }
+    EGrid& Lines() { return m_lines; }
+
+protected:
+    void OnQuantity();
+    void OnTurnover();
+    void OnPercent();
+    void OnValue();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The breaks' columns with the decimals of the kind of break, titled "Remise" with " (%)"
+    // for percentages, as are the grid lines' discount columns.
+    void BuildColumns();
+    void SetBreakKind(uint8_t turnover);
+    void SetPercent(uint8_t percent);
+
+    CRemisesView& m_card;
+    BreaksGridMsg m_breaksMsg;
+    GridLinesMsg m_linesMsg;
+    EGrid m_breaks;
+    EGrid m_lines;
+};
+
+class DiscountPurchasePage : public tx::parties::RecordPage {
+public:
+    enum : UINT {
+        kQuantity = 26932,
+        kTurnover = 26934,
+        kPercent = 26206,
+        kValue = 26121,
+        kThresholdsLabel = 25799,
+        kRatesLabel = 25507,
+    };
+    static constexpr std::array<UINT, 5> kThresholds{25820, 27036, 27037, 27038, 27039};
+    static constexpr std::array<UINT, 5> kRates{27029, 27030, 27031, 27032, 27033};
+
+    explicit DiscountPurchasePage(CRemisesView& card);
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+    void Reload() override;
+
+protected:
+    void OnQuantity();
+    void OnTurnover();
+    void OnPercent();
+    void OnValue();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The labels and the thresholds' decimals follow the record's kinds.
+    void ShowKinds();
+    void SetBreakKind(uint8_t turnover);
+    void SetPercent(uint8_t percent);
+
+    CRemisesView& m_card;
+    std::array<tx::parties::PageEdit*, 5> m_thresholds{};
+};
+
+// The decimals of a break: those of a turnover or of a quantity.
+int BreakDecimals(const DDico& dico, bool turnover);
+
+} // namespace tx::cards::commerce
