@@ -94,7 +94,7 @@ void WriteBatch(tx::xml::XmlWriter& w, const DirectDebitBatch& b, bool utf8) {
     WriteAgent(w, "CdtrAgt", b.creditorBic);
     w.Element("ChrgBr", "SLEV");
     w.Start("CdtrSchmeId");
-    WriteIdentification(w, "PrvtId", b.creditorId, "SEPA");
+    WriteIdentification(w, "PrvtId", CreditorIdText(b.creditorId.c_str()).c_str(), "SEPA");
     w.End();
     for (const DirectDebitTransaction& t : b.transactions)
         WriteTransaction(w, t, utf8);
