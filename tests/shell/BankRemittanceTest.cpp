@@ -654,6 +654,74 @@ TEST_F(BankRemittanceTest, FixedWidthTransfersRefuseAForeignAccountThenAreWritte
     EXPECT_EQ(Lu(paiements, etranger).RemisEnBanque(), 0);
 }
 
+// The fixed-width format, accelerated: one block of records per sequence type under operation
+// 85, each debit named by its payment's number whatever the bank's SEPA templates; the mandates
+// keep their sequence types and the day's count of SEPA files stays.
+TEST_F(BankRemittanceTest, FixedWidthDebitsKeepTheMandatesAndTheSepaCount) {
+    Banque("FR7630006000011234567890189");
+    OptionsSepa("PRL$A$J$X", "E2E-$P");
+    Mandat("C0001", "RUM-1", 2);
+    Mandat("C0002", "RUM-2", 3);
+    const int32_t premier = Paiement("C0001", "PRLV", 100.00);
+    const int32_t recurrent = Paiement("C0002", "PRLV", 0.99);
+    const auto fichiersDuJour = [] {
+        CSociete societe;
+        EXPECT_GE(societe.ReadSociete(nullptr), 0);
+        return societe.Rec().NbFichiersSepaJour();
+    };
+    const int avant = fichiersDuJour();
+    CRemiseBqView* view = AllTicked(CModeRegl::kPrelevement);
+    ASSERT_NE(view, nullptr);
+
+    const std::string path = Fichier("prelevements.txt");
+    ModalScript script;
+    script
+        .ExpectDialog(
+            CPrelevementDlg::IDD,
+            [](CWnd& dialog) {
+                EXPECT_FALSE(dialog.GetDlgItem(CPrelevementDlg::kTypesCfonb)->IsWindowEnabled());
+                qobject_cast<QAbstractButton*>(
+                    dialog.GetDlgItem(CPrelevementDlg::kCfonb)->GetWidget())
+                    ->click();
+                QApplication::processEvents();
+                EXPECT_FALSE(dialog.GetDlgItem(CPrelevementDlg::kSchemasSepa)->IsWindowEnabled());
+                dynamic_cast<CComboBox*>(dialog.GetDlgItem(CPrelevementDlg::kTypesCfonb))
+                    ->SetCurSel(1);
+                return IDOK;
+            })
+        .ExpectDialog(CFileDialog::kTemplateId, [path](CWnd& window) {
+            auto& dialogue = dynamic_cast<CFileDialog&>(window);
+            EXPECT_EQ(dialogue.GetDefExt(), "txt");
+            dialogue.SetPathName(path);
+            return IDOK;
+        });
+    BordereauApercu(script, *view);
+    view->SendMessage(WM_COMMAND, CRemiseBqView::kValider);
+    EXPECT_EQ(script.Verify(), "");
+
+    const std::string bytes = Contenu(path);
+    ASSERT_EQ(bytes.size(), 6 * 160u) << "a sender, a debit and a total for each sequence";
+    CPaiement paiements;
+    const struct {
+        int32_t pos;
+        const char* montant;
+    } blocs[] = {{premier, "0000000000010000"}, {recurrent, "0000000000000099"}};
+    for (size_t i = 0; i < std::size(blocs); ++i) {
+        const std::string bloc = bytes.substr(i * 480, 480);
+        EXPECT_EQ(bloc.substr(0, 4), "0385");
+        EXPECT_EQ(bloc.substr(160, 4), "0685");
+        EXPECT_EQ(bloc.substr(160 + 18, 12),
+                  (std::to_string(Lu(paiements, blocs[i].pos).IdPaiement()) + "            ")
+                      .substr(0, 12));
+        EXPECT_EQ(bloc.substr(160 + 102, 16), blocs[i].montant);
+        EXPECT_EQ(bloc.substr(320, 4), "0885");
+        EXPECT_EQ(Lu(paiements, blocs[i].pos).RemisEnBanque(), 1);
+    }
+    EXPECT_EQ(Lu(paiements, premier).MandatSequence(), 2);
+    EXPECT_EQ(SequenceClient("C0001"), 2);
+    EXPECT_EQ(fichiersDuJour(), avant);
+}
+
 // "Modifier la banque..." of the line menu: the customer's filled accounts are offered (the
 // payment's own account among them is selected); choosing another brings its mandate; an IBAN
 // typed that is none keeps the dialog open.
