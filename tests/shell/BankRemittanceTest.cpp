@@ -2,9 +2,11 @@
 // Banque (Clients)" lists the customer receipts not yet remitted, completes their bank account
 // and mandate from their customer, and validating a remittance of direct debits writes the SEPA
 // file, one block per sequence type, then marks the payments remitted and turns the first
-// debits' mandates recurrent. A bank without a valid IBAN is refused and nothing is written;
-// a remittance of bills of exchange writes the bills' records. Each validation ends with the
-// remittance's slip, previewed here, which records the remittance.
+// debits' mandates recurrent; the SEPA files follow the messages' schemas (tests/data/sepa).
+// A bank without a valid IBAN, or a debtor without mandate or valid IBAN, is refused and
+// nothing is written nor marked, as when the validation is cancelled; a remittance of bills of
+// exchange writes the bills' records. Each validation ends with the remittance's slip,
+// previewed here, which records the remittance.
 #include "core/BankIdentifiers.h"
 #include "payments/ModifRIBDlg.h"
 #include "payments/PaymentSeams.h"
@@ -353,11 +355,14 @@ TEST_F(BankRemittanceTest, TwoCustomersDebitsGiveAFileOfTheSchemaToTheCent) {
     SiretDossier("73282932000074");
     Mandat("C0001", "RUM-A-2024", 2, 0, kDebtorIban, EDate(12, 3, 2024));
     Mandat("C0002", "RUM-B-2019", 3, 0, "DE89370400440532013000", EDate(31, 12, 2019));
+    // A sequence type the files do not know: left out of the file, yet remitted with the rest.
+    Mandat("C0003", "RUM-C", 5);
     const int32_t premier = Paiement("C0001", "PRLV", 1234.56);
     const int32_t recurrent = Paiement("C0002", "PRLV", 0.99);
+    const int32_t inconnu = Paiement("C0003", "PRLV", 7.00);
     CRemiseBqView* view = AllTicked(CModeRegl::kPrelevement);
     ASSERT_NE(view, nullptr);
-    ASSERT_EQ(view->GetLignes().GetItemCount(), 2);
+    ASSERT_EQ(view->GetLignes().GetItemCount(), 3);
 
     const auto doc =
         Valide(*view, CRemiseBqView::kValider, CPrelevementDlg::IDD, Accepte, "deux.xml");
@@ -407,7 +412,7 @@ TEST_F(BankRemittanceTest, TwoCustomersDebitsGiveAFileOfTheSchemaToTheCent) {
         EXPECT_EQ(TextAt(t, {"Dbtr", "Nm"}), NomSepa(a.client));
     }
     CPaiement paiements;
-    for (int32_t pos : {premier, recurrent})
+    for (int32_t pos : {premier, recurrent, inconnu})
         EXPECT_EQ(Lu(paiements, pos).RemisEnBanque(), 1);
 }
 
