@@ -390,10 +390,14 @@ TEST_F(BankRemittanceTest, TwoCustomersDebitsGiveAFileOfTheSchemaToTheCent) {
         {"C0002", "RCUR", "0.99", "DE89370400440532013000", "RUM-B-2019", "2019-12-31"}};
     const std::vector<XmlElement> blocks = initiation.Children("PmtInf");
     ASSERT_EQ(blocks.size(), std::size(attendus));
+    // Each block carries the remittance's number and its sequence.
+    const std::string remise = TextAt(blocks[0], {"PmtInfId"}).substr(0, 3);
+    EXPECT_EQ(remise, "RE1");
     for (size_t i = 0; i < blocks.size(); ++i) {
         const Attendu& a = attendus[i];
         SCOPED_TRACE(a.client);
         const XmlElement b = blocks[i];
+        EXPECT_EQ(TextAt(b, {"PmtInfId"}), remise + "-" + a.sequence);
         EXPECT_EQ(TextAt(b, {"NbOfTxs"}), "1");
         EXPECT_EQ(TextAt(b, {"CtrlSum"}), a.montant);
         EXPECT_EQ(TextAt(b, {"PmtTpInf", "LclInstrm", "Cd"}), "CORE");

@@ -100,7 +100,7 @@ TEST(SepaDirectDebitTest, OneBlockPerSequenceWithItsCountsAndSums) {
     for (size_t i = 0; i < blocks.size(); ++i) {
         const XmlElement b = blocks[i];
         SCOPED_TRACE(expected[i].sequence);
-        EXPECT_EQ(TextAt(b, {"PmtInfId"}), "REM42");
+        EXPECT_EQ(TextAt(b, {"PmtInfId"}), std::string("REM42-") + expected[i].sequence);
         EXPECT_EQ(TextAt(b, {"PmtMtd"}), "DD");
         EXPECT_EQ(TextAt(b, {"NbOfTxs"}), expected[i].count);
         EXPECT_EQ(TextAt(b, {"CtrlSum"}), expected[i].sum);
