@@ -18,6 +18,7 @@
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/company/AppTables.h"
+#include "tables/company/CInfos.h"
 #include "tables/company/CSociete.h"
 #include "tables/payments/ModelesSepa.h"
 #include "windows/CardView.h"
@@ -519,6 +520,7 @@ bool CRemiseBqView::EcritFichier(uint8_t genre) {
         ordre.date = m_datePrelevement;
         ordre.numero = m_numero;
         ordre.societe = GetCompanyName();
+        ordre.siret = LitIdentiteDossier().Text(infos::kSiret);
         ordre.logiciel = GetAppShortName();
         CSociete societe;
         if (societe.ReadSociete(this) < 0)
@@ -539,8 +541,9 @@ bool CRemiseBqView::EcritFichier(uint8_t genre) {
     CSociete societe;
     if (chemin.IsEmpty() || societe.ReadSociete(this) < 0)
         return false;
-    const sOrdreVirement ordre{dialogue.m_sepa,  m_operationVirement, m_dateVirement,
-                               m_numero,         GetCompanyName(),    Chaine(),
+    const sOrdreVirement ordre{dialogue.m_sepa,  m_operationVirement,
+                               m_dateVirement,   m_numero,
+                               GetCompanyName(), LitIdentiteDossier().Text(infos::kSiret),
                                GetAppShortName()};
     return ExporterFichierVirements(this, paiements, m_banques, ordre, societe, chemin);
 }

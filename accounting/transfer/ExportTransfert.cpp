@@ -87,12 +87,7 @@ sEcritureExport VersExport(const tx::rec::Transfert& r, const TransfertSociete& 
 
 // The company's name, from the dossier's identity record.
 Chaine NomSociete() {
-    GInfos table;
-    if (table.GetFirst() < 0)
-        return Chaine();
-    sInfos identite;
-    std::memcpy(identite.bytes.data(), table.GetBuffer(), identite.bytes.size());
-    return identite.Text(infos::kRaisonSociale);
+    return LitIdentiteDossier().Text(infos::kRaisonSociale);
 }
 
 // The options of the format: the CEGID formats' target dossier, the company's name for the

@@ -5,11 +5,16 @@
 
 namespace tx::banking {
 
-bool IsValidCreditorId(std::string_view text) {
+std::string CreditorIdText(std::string_view text) {
     std::string id;
     for (char c : text)
         if (c != ' ')
             id += char(std::toupper(static_cast<unsigned char>(c)));
+    return id;
+}
+
+bool IsValidCreditorId(std::string_view text) {
+    const std::string id = CreditorIdText(text);
     if (id.size() < 8 || id.size() > 35 || !std::isalpha(static_cast<unsigned char>(id[0])) ||
         !std::isalpha(static_cast<unsigned char>(id[1])) ||
         !std::isdigit(static_cast<unsigned char>(id[2])) ||

@@ -3,10 +3,13 @@
 // rule (ISO 7064 mod 97-10) over the national identifier followed by the country code.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace tx::banking {
 
+// The identifier as the files carry it: blanks removed, letters in upper case.
+std::string CreditorIdText(std::string_view text);
 // Blanks are ignored, letters of any case accepted.
 bool IsValidCreditorId(std::string_view text);
 

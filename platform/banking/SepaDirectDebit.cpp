@@ -78,9 +78,18 @@ void WriteTransaction(tx::xml::XmlWriter& w, const DirectDebitTransaction& t, bo
     w.End();
 }
 
-void WriteBatch(tx::xml::XmlWriter& w, const DirectDebitBatch& b, bool utf8) {
+// The banks refuse two blocks of one file under one identifier: the remittance's blocks, one
+// per sequence type, carry their sequence after it.
+Chaine BlockId(const DirectDebitBatch& b, bool several) {
+    if (!several)
+        return b.id;
+    const std::string code = SequenceCode(b.sequence);
+    return Chaine((SepaText(b.id.c_str(), kIdLength - code.size() - 1) + "-" + code).c_str());
+}
+
+void WriteBatch(tx::xml::XmlWriter& w, const DirectDebitBatch& b, bool several, bool utf8) {
     w.Start("PmtInf");
-    WriteBlockHead(w, b.id, "DD", b.batchBooking, b.transactions.size(), Sum(b));
+    WriteBlockHead(w, BlockId(b, several), "DD", b.batchBooking, b.transactions.size(), Sum(b));
     w.Start("PmtTpInf");
     WriteCode(w, "SvcLvl", "SEPA");
     WriteCode(w, "LclInstrm", b.b2b ? "B2B" : "CORE");
@@ -94,7 +103,7 @@ void WriteBatch(tx::xml::XmlWriter& w, const DirectDebitBatch& b, bool utf8) {
     WriteAgent(w, "CdtrAgt", b.creditorBic);
     w.Element("ChrgBr", "SLEV");
     w.Start("CdtrSchmeId");
-    WriteIdentification(w, "PrvtId", b.creditorId, "SEPA");
+    WriteIdentification(w, "PrvtId", CreditorIdText(b.creditorId.c_str()).c_str(), "SEPA");
     w.End();
     for (const DirectDebitTransaction& t : b.transactions)
         WriteTransaction(w, t, utf8);
@@ -139,7 +148,7 @@ bool WriteSepaDirectDebit(const DirectDebitOrder& order, const Chaine& path,
                       options.localTime, count, sum, order.initiatorName, order.initiatorSiret},
                      options.utf8);
     for (const DirectDebitBatch& b : order.batches)
-        WriteBatch(w, b, options.utf8);
+        WriteBatch(w, b, order.batches.size() > 1, options.utf8);
     return WriteDocument(w, path, error);
 }
 

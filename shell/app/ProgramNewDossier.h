@@ -3,14 +3,14 @@
 // at start-up.
 #pragma once
 
+#include "tables/company/CInfos.h"
+
 #include <cstdint>
 
 namespace tx::shell {
 
 void InstallProgramNewDossier();
 
-// The identity record is the information table's single record; the table has no key to walk,
-// so it is read at its position, the first a new dossier gives.
-constexpr int32_t kIdentitePosition = 1;
+constexpr int32_t kIdentitePosition = kPositionIdentite;
 
 } // namespace tx::shell

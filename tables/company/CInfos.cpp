@@ -22,3 +22,11 @@ void CInfos::CalcExtensions() {
                       reinterpret_cast<char*>(b + Infos::kLigne2Offset),
                       reinterpret_cast<char*>(b + Infos::kLigne3Offset));
 }
+
+sInfos LitIdentiteDossier() {
+    sInfos identite;
+    GInfos table;
+    if (table.RePos(kPositionIdentite) >= 0)
+        std::memcpy(identite.bytes.data(), table.GetBuffer(), identite.bytes.size());
+    return identite;
+}

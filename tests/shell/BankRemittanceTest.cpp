@@ -2,15 +2,18 @@
 // Banque (Clients)" lists the customer receipts not yet remitted, completes their bank account
 // and mandate from their customer, and validating a remittance of direct debits writes the SEPA
 // file, one block per sequence type, then marks the payments remitted and turns the first
-// debits' mandates recurrent. A bank without a valid IBAN is refused and nothing is written;
-// a remittance of bills of exchange writes the bills' records. Each validation ends with the
-// remittance's slip, previewed here, which records the remittance.
+// debits' mandates recurrent; the SEPA files follow the messages' schemas (tests/data/sepa).
+// A bank without a valid IBAN, or a debtor without mandate or valid IBAN, is refused and
+// nothing is written nor marked, as when the validation is cancelled; a remittance of bills of
+// exchange writes the bills' records. Each validation ends with the remittance's slip,
+// previewed here, which records the remittance.
 #include "core/BankIdentifiers.h"
 #include "payments/ModifRIBDlg.h"
 #include "payments/PaymentSeams.h"
 #include "payments/RemiseBqView.h"
 #include "payments/RemiseDialogs.h"
 #include "platform/banking/SepaText.h"
+#include "platform/banking/SepaXml.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/xml/XmlDocument.h"
@@ -18,6 +21,7 @@
 #include "shell/app/ProgramPayments.h"
 #include "shell/app/ProgramPrints.h"
 #include "tables/company/AppTables.h"
+#include "tables/company/CInfos.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
@@ -27,6 +31,7 @@
 #include "tables/payments/CPaiement.h"
 #include "tables/payments/ModelesSepa.h"
 #include "tests/shell/DemoAppTest.h"
+#include "tests/support/XmlSchema.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +40,7 @@
 #include <QListWidget>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -84,7 +90,7 @@ protected:
     }
     // The customer's account `k` (the first by default) and the mandate beside it.
     static void Mandat(const char* code, const char* rum, uint8_t sequence, int k = 0,
-                       const char* compte = kDebtorIban) {
+                       const char* compte = kDebtorIban, EDate signe = EDate(12, 3, 2024)) {
         CClient clients;
         const auto cle = tx::parties::CodeKey(code);
         ASSERT_GE(clients.GetEqual(0, cle.data(), int(cle.size())), 0);
@@ -97,7 +103,7 @@ protected:
         std::memcpy(c.BanqueBIC(k), &bic, sizeof bic);
         c.SetBanqueNom(k, "CREDIT AGRICOLE");
         c.SetMandatRUM(k, rum);
-        c.SetMandatDateSignature(k, EDate(12, 3, 2024));
+        c.SetMandatDateSignature(k, signe);
         c.SetMandatSequence(k, sequence);
         ASSERT_GE(clients.Update(), 0);
     }
@@ -315,6 +321,169 @@ TEST_F(BankRemittanceTest, ABankWithoutValidIbanIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(SequenceClient("C0001"), 2);
 }
 
+Chaine NomClient(const char* code) {
+    CClient clients;
+    const auto cle = tx::parties::CodeKey(code);
+    EXPECT_GE(clients.GetEqual(0, cle.data(), int(cle.size())), 0);
+    return Chaine(std::string(clients.Rec().sCliRaisonSoc()).c_str());
+}
+
+// The customer's name as the files write it (the bank takes UTF-8 unless told otherwise).
+std::string NomSepa(const char* code) {
+    return tx::banking::SepaText(NomClient(code).c_str(), 70, true);
+}
+
+// The dossier's identity record (made when the dossier has none) gets the SIRET `siret`.
+void SiretDossier(const char* siret) {
+    sInfos identite = LitIdentiteDossier();
+    identite.SetText(infos::kSiret, siret);
+    GInfos table;
+    const bool existe = table.RePos(kPositionIdentite) >= 0;
+    if (!existe)
+        table.InitBuffer();
+    std::memcpy(table.GetBuffer(), identite.bytes.data(), identite.bytes.size());
+    ASSERT_EQ(existe ? table.Update(kPositionIdentite) : table.Insert(), kPositionIdentite);
+}
+
+std::string Contenu(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+TEST_F(BankRemittanceTest, TwoCustomersDebitsGiveAFileOfTheSchemaToTheCent) {
+    Banque("FR7630006000011234567890189");
+    SiretDossier("73282932000074");
+    Mandat("C0001", "RUM-A-2024", 2, 0, kDebtorIban, EDate(12, 3, 2024));
+    Mandat("C0002", "RUM-B-2019", 3, 0, "DE89370400440532013000", EDate(31, 12, 2019));
+    // A sequence type the files do not know: left out of the file, yet remitted with the rest.
+    Mandat("C0003", "RUM-C", 5);
+    const int32_t premier = Paiement("C0001", "PRLV", 1234.56);
+    const int32_t recurrent = Paiement("C0002", "PRLV", 0.99);
+    const int32_t inconnu = Paiement("C0003", "PRLV", 7.00);
+    CRemiseBqView* view = AllTicked(CModeRegl::kPrelevement);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetLignes().GetItemCount(), 3);
+
+    const auto doc =
+        Valide(*view, CRemiseBqView::kValider, CPrelevementDlg::IDD, Accepte, "deux.xml");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(tx::test::SchemaErrors(Contenu(Fichier("deux.xml")), "sepa/pain.008.001.02.xsd"), "");
+    const XmlElement initiation = doc->Root().Child("CstmrDrctDbtInitn");
+    EXPECT_EQ(TextAt(initiation, {"GrpHdr", "NbOfTxs"}), "2");
+    EXPECT_EQ(TextAt(initiation, {"GrpHdr", "CtrlSum"}), "1235.55");
+    EXPECT_EQ(TextAt(initiation, {"GrpHdr", "InitgPty", "Id", "OrgId", "Othr", "Id"}),
+              "73282932000074");
+
+    EDate aujourdhui;
+    aujourdhui.Today();
+    const std::string collecte = tx::banking::sepa::IsoDate(aujourdhui);
+    struct Attendu {
+        const char* client;
+        const char* sequence;
+        const char* montant;
+        const char* iban;
+        const char* mandat;
+        const char* signe;
+    };
+    const Attendu attendus[] = {
+        {"C0001", "FRST", "1234.56", kDebtorIban, "RUM-A-2024", "2024-03-12"},
+        {"C0002", "RCUR", "0.99", "DE89370400440532013000", "RUM-B-2019", "2019-12-31"}};
+    const std::vector<XmlElement> blocks = initiation.Children("PmtInf");
+    ASSERT_EQ(blocks.size(), std::size(attendus));
+    // Each block carries the remittance's number and its sequence.
+    const std::string remise = TextAt(blocks[0], {"PmtInfId"}).substr(0, 3);
+    EXPECT_EQ(remise, "RE1");
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        const Attendu& a = attendus[i];
+        SCOPED_TRACE(a.client);
+        const XmlElement b = blocks[i];
+        EXPECT_EQ(TextAt(b, {"PmtInfId"}), remise + "-" + a.sequence);
+        EXPECT_EQ(TextAt(b, {"NbOfTxs"}), "1");
+        EXPECT_EQ(TextAt(b, {"CtrlSum"}), a.montant);
+        EXPECT_EQ(TextAt(b, {"PmtTpInf", "LclInstrm", "Cd"}), "CORE");
+        EXPECT_EQ(TextAt(b, {"PmtTpInf", "SeqTp"}), a.sequence);
+        EXPECT_EQ(TextAt(b, {"ReqdColltnDt"}), collecte);
+        EXPECT_EQ(TextAt(b, {"CdtrAcct", "Id", "IBAN"}), "FR7630006000011234567890189");
+        EXPECT_EQ(TextAt(b, {"CdtrAgt", "FinInstnId", "BIC"}), "CCBPFRPP");
+        const std::vector<XmlElement> debits = b.Children("DrctDbtTxInf");
+        ASSERT_EQ(debits.size(), 1u);
+        const XmlElement t = debits[0];
+        EXPECT_EQ(TextAt(t, {"InstdAmt"}), a.montant);
+        EXPECT_EQ(TextAt(t, {"DrctDbtTx", "MndtRltdInf", "MndtId"}), a.mandat);
+        EXPECT_EQ(TextAt(t, {"DrctDbtTx", "MndtRltdInf", "DtOfSgntr"}), a.signe);
+        EXPECT_EQ(TextAt(t, {"DbtrAgt", "FinInstnId", "BIC"}), "AGRIFRPP");
+        EXPECT_EQ(TextAt(t, {"DbtrAcct", "Id", "IBAN"}), a.iban);
+        EXPECT_EQ(TextAt(t, {"Dbtr", "Nm"}), NomSepa(a.client));
+    }
+    CPaiement paiements;
+    for (int32_t pos : {premier, recurrent, inconnu})
+        EXPECT_EQ(Lu(paiements, pos).RemisEnBanque(), 1);
+}
+
+// The whole file is refused for one debtor without mandate and one whose account is wrong; the
+// message says who and why; nothing is written, remitted, nor turned recurrent.
+TEST_F(BankRemittanceTest, ADebtorWithoutMandateOrValidIbanRefusesTheWholeFile) {
+    Banque("FR7630006000011234567890189");
+    Mandat("C0001", "RUM-1", 2);
+    Mandat("C0002", "", 0, 0, kDebtorIban, EDate());
+    Mandat("C0003", "RUM-3", 3, 0, "FR1520041010050500013M02606");
+    const int32_t positions[] = {Paiement("C0001", "PRLV", 10.00), Paiement("C0002", "PRLV", 20.00),
+                                 Paiement("C0003", "PRLV", 30.00)};
+    CRemiseBqView* view = AllTicked(CModeRegl::kPrelevement);
+    ASSERT_NE(view, nullptr);
+
+    const std::string path = Fichier("refus.xml");
+    ModalScript script;
+    script.ExpectDialog(CPrelevementDlg::IDD, IDOK)
+        .ExpectDialog(CFileDialog::kTemplateId, SavesAs(path))
+        .ExpectMessageBox(IDOK, "Le fichier n'a pas");
+    view->SendMessage(WM_COMMAND, CRemiseBqView::kValider);
+    EXPECT_EQ(script.Verify(), "");
+    ASSERT_FALSE(script.Seen().empty());
+    const std::string& message = script.Seen().back();
+    EXPECT_NE(message.find(std::string(NomClient("C0002").c_str()) + " : la r"), std::string::npos)
+        << message;
+    EXPECT_NE(message.find("unique du mandat est absente"), std::string::npos) << message;
+    EXPECT_NE(message.find(std::string(NomClient("C0003").c_str()) + " : l'IBAN du d"),
+              std::string::npos)
+        << message;
+    EXPECT_EQ(message.find(std::string(NomClient("C0001").c_str())), std::string::npos) << message;
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(view->ValidationEnCours());
+    EXPECT_EQ(view->GetLignes().GetItemCount(), 3);
+    CPaiement paiements;
+    for (int32_t pos : positions)
+        EXPECT_EQ(Lu(paiements, pos).RemisEnBanque(), 0);
+    EXPECT_EQ(SequenceClient("C0001"), 2);
+}
+
+// Cancelling the debit's dialog or its file name ends the validation with nothing written.
+TEST_F(BankRemittanceTest, CancellingTheDebitOrItsFileNameRecordsNothing) {
+    Banque("FR7630006000011234567890189");
+    Mandat("C0001", "RUM-1", 2);
+    const int32_t pos = Paiement("C0001", "PRLV", 10.00);
+    CRemiseBqView* view = AllTicked(CModeRegl::kPrelevement);
+    ASSERT_NE(view, nullptr);
+    const std::string path = Fichier("annule.xml");
+    for (const bool auNom : {false, true}) {
+        SCOPED_TRACE(auNom ? "file name" : "dialog");
+        ModalScript script;
+        if (auNom)
+            script.ExpectDialog(CPrelevementDlg::IDD, IDOK)
+                .ExpectDialog(CFileDialog::kTemplateId, IDCANCEL);
+        else
+            script.ExpectDialog(CPrelevementDlg::IDD, IDCANCEL);
+        view->SendMessage(WM_COMMAND, CRemiseBqView::kValider);
+        EXPECT_EQ(script.Verify(), "");
+        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_FALSE(view->ValidationEnCours());
+        EXPECT_EQ(view->GetLignes().GetItemCount(), 1);
+        CPaiement paiements;
+        EXPECT_EQ(Lu(paiements, pos).RemisEnBanque(), 0);
+        EXPECT_EQ(SequenceClient("C0001"), 2);
+    }
+}
+
 TEST_F(BankRemittanceTest, BillsOfExchangeFileCancelledByAnInvalidAccountThenWritten) {
     Banque("FR7630006000011234567890189");
     Mandat("C0001", "RUM-1", 0);
@@ -366,16 +535,10 @@ void OptionsSepa(const char* messageId, const char* endToEnd) {
     ASSERT_GE(banques.Update(), 0);
 }
 
-Chaine NomClient(const char* code) {
-    CClient clients;
-    const auto cle = tx::parties::CodeKey(code);
-    EXPECT_GE(clients.GetEqual(0, cle.data(), int(cle.size())), 0);
-    return Chaine(std::string(clients.Rec().sCliRaisonSoc()).c_str());
-}
-
 TEST_F(BankRemittanceTest, TransfersOfThreeCustomersWrittenAsSepaWithTheBanksTemplates) {
     Banque("FR7630006000011234567890189");
     OptionsSepa("VIR$A$J$X", "E2E-$P");
+    SiretDossier("73282932000074");
     const char* const codes[] = {"C0001", "C0002", "C0003"};
     const double montants[] = {1234.56, 0.05, 999.99};
     int32_t positions[3];
@@ -404,6 +567,8 @@ TEST_F(BankRemittanceTest, TransfersOfThreeCustomersWrittenAsSepaWithTheBanksTem
         },
         "virements.xml");
     ASSERT_TRUE(doc);
+    EXPECT_EQ(tx::test::SchemaErrors(Contenu(Fichier("virements.xml")), "sepa/pain.001.001.03.xsd"),
+              "");
     sDate today{};
     today.Today();
     char jour[16];
@@ -412,6 +577,8 @@ TEST_F(BankRemittanceTest, TransfersOfThreeCustomersWrittenAsSepaWithTheBanksTem
     EXPECT_EQ(TextAt(initiation, {"GrpHdr", "MsgId"}), std::string("VIR") + jour + "001");
     EXPECT_EQ(TextAt(initiation, {"GrpHdr", "NbOfTxs"}), "3");
     EXPECT_EQ(TextAt(initiation, {"GrpHdr", "CtrlSum"}), "2234.60");
+    EXPECT_EQ(TextAt(initiation, {"GrpHdr", "InitgPty", "Id", "OrgId", "Othr", "Id"}),
+              "73282932000074");
     const std::vector<XmlElement> blocks = initiation.Children("PmtInf");
     ASSERT_EQ(blocks.size(), 1u);
     EXPECT_EQ(TextAt(blocks[0], {"PmtMtd"}), "TRF");
@@ -434,8 +601,7 @@ TEST_F(BankRemittanceTest, TransfersOfThreeCustomersWrittenAsSepaWithTheBanksTem
         EXPECT_EQ(TextAt(virements[i], {"PmtId", "EndToEndId"}),
                   "E2E-" + std::to_string(p.IdPaiement()));
         EXPECT_EQ(TextAt(virements[i], {"Amt", "InstdAmt"}), sommes[i]);
-        EXPECT_EQ(TextAt(virements[i], {"Cdtr", "Nm"}),
-                  tx::banking::SepaText(NomClient(codes[i]).c_str(), 70, true));
+        EXPECT_EQ(TextAt(virements[i], {"Cdtr", "Nm"}), NomSepa(codes[i]));
         EXPECT_EQ(TextAt(virements[i], {"CdtrAcct", "Id", "IBAN"}), kDebtorIban);
         EXPECT_EQ(TextAt(virements[i], {"CdtrAgt", "FinInstnId", "BIC"}), "AGRIFRPP");
         EXPECT_EQ(p.RemisEnBanque(), 1);
@@ -495,6 +661,74 @@ TEST_F(BankRemittanceTest, FixedWidthTransfersRefuseAForeignAccountThenAreWritte
     EXPECT_EQ(bytes.substr(320 + 102, 16), "0000000000001250");
     EXPECT_EQ(Lu(paiements, francais).RemisEnBanque(), 1);
     EXPECT_EQ(Lu(paiements, etranger).RemisEnBanque(), 0);
+}
+
+// The fixed-width format, accelerated: one block of records per sequence type under operation
+// 85, each debit named by its payment's number whatever the bank's SEPA templates; the mandates
+// keep their sequence types and the day's count of SEPA files stays.
+TEST_F(BankRemittanceTest, FixedWidthDebitsKeepTheMandatesAndTheSepaCount) {
+    Banque("FR7630006000011234567890189");
+    OptionsSepa("PRL$A$J$X", "E2E-$P");
+    Mandat("C0001", "RUM-1", 2);
+    Mandat("C0002", "RUM-2", 3);
+    const int32_t premier = Paiement("C0001", "PRLV", 100.00);
+    const int32_t recurrent = Paiement("C0002", "PRLV", 0.99);
+    const auto fichiersDuJour = [] {
+        CSociete societe;
+        EXPECT_GE(societe.ReadSociete(nullptr), 0);
+        return societe.Rec().NbFichiersSepaJour();
+    };
+    const int avant = fichiersDuJour();
+    CRemiseBqView* view = AllTicked(CModeRegl::kPrelevement);
+    ASSERT_NE(view, nullptr);
+
+    const std::string path = Fichier("prelevements.txt");
+    ModalScript script;
+    script
+        .ExpectDialog(
+            CPrelevementDlg::IDD,
+            [](CWnd& dialog) {
+                EXPECT_FALSE(dialog.GetDlgItem(CPrelevementDlg::kTypesCfonb)->IsWindowEnabled());
+                qobject_cast<QAbstractButton*>(
+                    dialog.GetDlgItem(CPrelevementDlg::kCfonb)->GetWidget())
+                    ->click();
+                QApplication::processEvents();
+                EXPECT_FALSE(dialog.GetDlgItem(CPrelevementDlg::kSchemasSepa)->IsWindowEnabled());
+                dynamic_cast<CComboBox*>(dialog.GetDlgItem(CPrelevementDlg::kTypesCfonb))
+                    ->SetCurSel(1);
+                return IDOK;
+            })
+        .ExpectDialog(CFileDialog::kTemplateId, [path](CWnd& window) {
+            auto& dialogue = dynamic_cast<CFileDialog&>(window);
+            EXPECT_EQ(dialogue.GetDefExt(), "txt");
+            dialogue.SetPathName(path);
+            return IDOK;
+        });
+    BordereauApercu(script, *view);
+    view->SendMessage(WM_COMMAND, CRemiseBqView::kValider);
+    EXPECT_EQ(script.Verify(), "");
+
+    const std::string bytes = Contenu(path);
+    ASSERT_EQ(bytes.size(), 6 * 160u) << "a sender, a debit and a total for each sequence";
+    CPaiement paiements;
+    const struct {
+        int32_t pos;
+        const char* montant;
+    } blocs[] = {{premier, "0000000000010000"}, {recurrent, "0000000000000099"}};
+    for (size_t i = 0; i < std::size(blocs); ++i) {
+        const std::string bloc = bytes.substr(i * 480, 480);
+        EXPECT_EQ(bloc.substr(0, 4), "0385");
+        EXPECT_EQ(bloc.substr(160, 4), "0685");
+        EXPECT_EQ(bloc.substr(160 + 18, 12),
+                  (std::to_string(Lu(paiements, blocs[i].pos).IdPaiement()) + "            ")
+                      .substr(0, 12));
+        EXPECT_EQ(bloc.substr(160 + 102, 16), blocs[i].montant);
+        EXPECT_EQ(bloc.substr(320, 4), "0885");
+        EXPECT_EQ(Lu(paiements, blocs[i].pos).RemisEnBanque(), 1);
+    }
+    EXPECT_EQ(Lu(paiements, premier).MandatSequence(), 2);
+    EXPECT_EQ(SequenceClient("C0001"), 2);
+    EXPECT_EQ(fichiersDuJour(), avant);
 }
 
 // "Modifier la banque..." of the line menu: the customer's filled accounts are offered (the

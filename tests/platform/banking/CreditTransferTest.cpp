@@ -7,6 +7,7 @@
 #include "platform/banking/SepaCreditTransfer.h"
 #include "platform/xml/XmlDocument.h"
 #include "tests/platform/banking/WrittenXml.h"
+#include "tests/support/XmlSchema.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,7 @@ TEST(CreditTransferTest, SepaFileParsesBackWithItsCountsSumsAndParties) {
     ASSERT_TRUE(doc);
     EXPECT_NE(bytes.find("<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:pain.001.001.03\""),
               std::string::npos);
+    EXPECT_EQ(tx::test::SchemaErrors(bytes, "sepa/pain.001.001.03.xsd"), "");
     const XmlElement initiation = doc->Root().Child("CstmrCdtTrfInitn");
     const XmlElement header = initiation.Child("GrpHdr");
     EXPECT_EQ(TextAt(header, {"NbOfTxs"}), "3");

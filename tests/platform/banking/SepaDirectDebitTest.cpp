@@ -7,6 +7,7 @@
 #include "platform/banking/SepaText.h"
 #include "platform/xml/XmlDocument.h"
 #include "tests/platform/banking/WrittenXml.h"
+#include "tests/support/XmlSchema.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,7 @@ TEST(SepaDirectDebitTest, OneBlockPerSequenceWithItsCountsAndSums) {
     for (size_t i = 0; i < blocks.size(); ++i) {
         const XmlElement b = blocks[i];
         SCOPED_TRACE(expected[i].sequence);
-        EXPECT_EQ(TextAt(b, {"PmtInfId"}), "REM42");
+        EXPECT_EQ(TextAt(b, {"PmtInfId"}), std::string("REM42-") + expected[i].sequence);
         EXPECT_EQ(TextAt(b, {"PmtMtd"}), "DD");
         EXPECT_EQ(TextAt(b, {"NbOfTxs"}), expected[i].count);
         EXPECT_EQ(TextAt(b, {"CtrlSum"}), expected[i].sum);
@@ -126,6 +127,68 @@ TEST(SepaDirectDebitTest, OneBlockPerSequenceWithItsCountsAndSums) {
     EXPECT_EQ(TextAt(first, {"Dbtr", "Nm"}), "Societe Generale");
     EXPECT_EQ(TextAt(first, {"InstdAmt"}), "100.00");
     EXPECT_EQ(TextAt(blocks[1].Children("DrctDbtTxInf")[1], {"InstdAmt"}), "0.05");
+}
+
+// Every shape of order the remittances give follows the message's schema; the creditor
+// identifier is written as the banks read it, whatever the blanks and case it was typed with.
+TEST(SepaDirectDebitTest, WrittenFilesFollowTheSchema) {
+    struct Case {
+        const char* what;
+        void (*shape)(DirectDebitOrder&, FileOptions&);
+    };
+    const Case cases[] = {
+        {"core, accents kept", [](DirectDebitOrder&, FileOptions&) {}},
+        {"b2b, purpose, booking, SIRET, local time, no accents",
+         [](DirectDebitOrder& o, FileOptions& f) {
+             for (DirectDebitBatch& b : o.batches) {
+                 b.b2b = true;
+                 b.categoryPurpose = "CASH";
+                 b.batchBooking = 1;
+             }
+             o.initiatorSiret = "73282932000074";
+             o.messageId = "REM/26/042";
+             f.utf8 = false;
+             f.localTime = true;
+         }},
+        {"final debit, no debtor BIC, creditor id typed loosely",
+         [](DirectDebitOrder& o, FileOptions&) {
+             o.batches[2].sequence = Sequence::Final;
+             o.batches[0].transactions[0].debtorBic = EBIC();
+             o.batches[0].transactions[0].remittanceInfo = "";
+             o.batches[1].creditorId = "fr72 zzz 123456";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DirectDebitOrder order = Order();
+        FileOptions options;
+        c.shape(order, options);
+        ExportMessages messages;
+        ASSERT_TRUE(CanExportSepaDirectDebit(order, messages)) << messages.Text().c_str();
+        std::string bytes;
+        const auto doc = tx::test::WrittenXml(
+            "sdd-schema",
+            [&](const Chaine& path, Chaine& error) {
+                return WriteSepaDirectDebit(order, path, options, error);
+            },
+            bytes);
+        ASSERT_TRUE(doc);
+        EXPECT_EQ(tx::test::SchemaErrors(bytes, "sepa/pain.008.001.02.xsd"), "");
+        for (const XmlElement& b : doc->Root().Child("CstmrDrctDbtInitn").Children("PmtInf"))
+            EXPECT_EQ(TextAt(b, {"CdtrSchmeId", "Id", "PrvtId", "Othr", "Id"}), "FR72ZZZ123456");
+    }
+    // The schema does see a file the banks would refuse.
+    std::string bytes;
+    tx::test::WrittenXml(
+        "sdd-spoiled",
+        [&](const Chaine& path, Chaine& error) {
+            return WriteSepaDirectDebit(Order(), path, FileOptions(), error);
+        },
+        bytes);
+    const size_t at = bytes.find("<SeqTp>FRST");
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, 11, "<SeqTp>FIRST");
+    EXPECT_NE(tx::test::SchemaErrors(bytes, "sepa/pain.008.001.02.xsd"), "");
 }
 
 TEST(SepaDirectDebitTest, RefusedOrders) {
