@@ -111,3 +111,28 @@ private:
     NumberBounds m_numbers;
     sNumeroPiece *m_from = nullptr, *m_to = nullptr;
 };
+
+// The payment variables the remittance sheets' orders begin with.
+struct RemiseVariables {
+    static constexpr uint32_t kDateRemise = 50511, kPrefixeRemise = 50512, kNumeroRemise = 50513,
+                              kCote = 50521;
+};
+
+// "Général" of the bank remittance sheets: orders by remittance date, side, prefix and number.
+class COptionRemiseBq : public COptionRemise {
+public:
+    static constexpr UINT kTemplate = 4301;
+    COptionRemiseBq()
+        : COptionRemise(kTemplate,
+                        {RemiseVariables::kDateRemise, RemiseVariables::kCote,
+                         RemiseVariables::kPrefixeRemise, RemiseVariables::kNumeroRemise}) {}
+};
+
+// "Général" of the disbursement sheets: orders by side, remittance prefix and number.
+class COptionRemiseVirement : public COptionRemise {
+public:
+    static constexpr UINT kTemplate = 4382;
+    COptionRemiseVirement()
+        : COptionRemise(kTemplate, {RemiseVariables::kCote, RemiseVariables::kPrefixeRemise,
+                                    RemiseVariables::kNumeroRemise}) {}
+};
