@@ -45,11 +45,22 @@ public:
     COptionTraite() : COptionPeriodeFixe(kTemplate, {kTypePieceVariable}) {}
 };
 
+// The orders of the periodic statements: the customers' own, beginning with their
+// classification while the customer page has one chosen.
+class CTriVariableComboPrintReleve : public CTriVariableComboPrint {
+public:
+    static constexpr uint32_t kClassificationVariable = 31035;
+    void BuildSortPrefix() override;
+};
+
 // "Général" of the periodic statements.
-class COptionPeriodeReleve : public COptionPeriodeFixe {
+class COptionPeriodeReleve : public COptionPeriode {
 public:
     static constexpr UINT kTemplate = 4438;
-    COptionPeriodeReleve() : COptionPeriodeFixe(kTemplate, {}) {}
+    COptionPeriodeReleve() : COptionPeriode(kTemplate) {}
+
+protected:
+    BOOL OnInitDialog() override;
 };
 
 // The first and last numbers of a page, each a prefix and a number of the job.

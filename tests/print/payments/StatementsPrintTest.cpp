@@ -7,12 +7,18 @@
 #include "dictionary/rec/Client.h"
 #include "platform/os/RegKey.h"
 #include "print/options/OptionPrintDevises.h"
+#include "print/options/SelectionPages.h"
+#include "tables/company/CSociete.h"
+#include "tables/parties/CStatut.h"
 #include "tables/reference/CDevises.h"
 #include "tests/print/payments/PaymentPrintFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -63,8 +69,51 @@ protected:
             ChooseIndex(page, int(id), found);
         }
     }
-    static constexpr int kCurrencyPage = 3;
+    // The customers of the dossier classified by the fixed statuses, `code` of `status`.
+    static void Classify(std::initializer_list<std::pair<const char*, int16_t>> statuses) {
+        CSociete company;
+        const bool found = company.GetFirst() >= 0;
+        if (!found)
+            company.InitBuffer();
+        company.Rec().SetModeStatutsClient(1);
+        ASSERT_GE(found ? company.Update() : company.Insert(), 0);
+        EDataTable customers{int(tx::rec::Client::kTable)};
+        for (auto [code, status] : statuses) {
+            char key[11] = {};
+            std::strncpy(key, code, sizeof key - 1);
+            ASSERT_GE(customers.GetEqual(0, key, sizeof key), 0) << code;
+            tx::rec::Client(customers.GetBuffer()).SetStatut(status);
+            ASSERT_GE(customers.Update(), 0);
+        }
+    }
+    static constexpr int kCustomerPage = 2, kCurrencyPage = 3;
 };
+
+// Where the dossier classifies its customers, the classification chosen on the customer page
+// keeps the customers of that status, and the orders offered then begin with the status.
+TEST_F(StatementsPrintTest, TheClassificationChosenKeepsItsCustomers) {
+    Classify({{"DUPONT", CStatut::kClient}, {"MARTIN", CStatut::kProspect}});
+    Invoice("DUPONT", 71001, 5, 100.10);
+    Invoice("MARTIN", 71003, 12, 45.45);
+
+    const std::string pdf = Print([](CPrintDlg& dialog) {
+        CWnd& customers = Page(dialog, kCustomerPage);
+        auto* classifications =
+            dynamic_cast<CComboBox*>(customers.GetDlgItem(int(COptionClient::IDC_CLASSIFICATION)));
+        ASSERT_NE(classifications, nullptr);
+        EXPECT_TRUE(classifications->IsWindowEnabled());
+        const int prospect =
+            classifications->FindStringExact(-1, LibelleStatutFixe(CStatut::kProspect).c_str());
+        ASSERT_GT(prospect, 0); // after "Tous"
+        ChooseIndex(customers, int(COptionClient::IDC_CLASSIFICATION), prospect);
+        auto* orders = static_cast<CPrintDefaultPage*>(dialog.GetPage(0))->GetSortVariableCombo();
+        ASSERT_NE(orders, nullptr);
+        EXPECT_EQ(orders->GetPrefixSegments(), 1);
+    });
+    EXPECT_EQ(Count(pdf, "Epicerie Martin"), 1u) << pdf;
+    EXPECT_EQ(Count(pdf, Amount(45.45)), 4u);
+    EXPECT_EQ(pdf.find("Boulangerie Dupont"), std::string::npos);
+}
 
 // Three due dates owed within the period, its first and last days included, make one
 // statement whose total is their sum to the cent; the days just outside print nothing, nor
