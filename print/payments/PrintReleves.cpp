@@ -93,14 +93,13 @@ public:
         SPrintRelevesPeriodique& job = *m_releves;
         job.TakePages(m_customers, m_dueDates);
         job.Clients.SetCondition(job.Filter);
-        if (m_currencies.Exists()) {
+        // The currency page's choices once shown, else the report's last choice.
+        const ERegValue kept(ERegKey(kRegAppUser, GetReportTitle()), "DeviseLocale");
+        const bool local =
+            m_currencies.Exists() ? m_currencies.LocalCurrency() : kept.GetBool(true);
+        job.InEuro = local ? 1 : 0;
+        if (m_currencies.Exists())
             job.Currencies = {m_currencies.FirstLabel(), m_currencies.LastLabel()};
-            job.InEuro = m_currencies.LocalCurrency() ? 1 : 0;
-        } else {
-            job.InEuro =
-                ERegValue(ERegKey(kRegAppUser, GetReportTitle()), "DeviseLocale").GetBool(true) ? 1
-                                                                                                : 0;
-        }
         job.KeyRange.key = GetSortKeyNumber();
         return true;
     }
