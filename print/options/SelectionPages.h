@@ -13,16 +13,24 @@ public:
                            {25079, 25080, 25070, 25073}) {}
 };
 
+// The customers also by classification (their status) when the dossier classifies them: the
+// status chosen bounds the customers ("Tous": every one), and the first page's orders then
+// begin with the status.
 class COptionClient : public TRangeOptionPage<GEditCombo, EEditRsCli> {
 public:
     static constexpr UINT kTemplate = 4248;
+    enum : UINT { IDC_CLASSIFICATION_LABEL = 26461, IDC_CLASSIFICATION = 26236 };
     COptionClient() : COptionClient(kTemplate) {}
 
 protected:
     // A page of another template holding the same code and company name edits.
-    explicit COptionClient(UINT templateId)
-        : TRangeOptionPage(templateId, LookupRef::Client, LookupRef::LibClient,
-                           {25067, 25068, 25070, 25073}) {}
+    explicit COptionClient(UINT templateId);
+    BOOL OnInitDialog() override;
+    void FillChoiceList(ChoiceList& statuses) override;
+
+private:
+    void OnClassification();
+    DECLARE_MESSAGE_MAP()
 };
 
 class COptionFournisseur : public TRangeOptionPage<EEditCodeFrn, GEditCombo> {

@@ -22,6 +22,23 @@ BOOL COptionPeriodeFixe::OnInitDialog() {
     return COptionPeriode::OnInitDialog();
 }
 
+void CTriVariableComboPrintReleve::BuildSortPrefix() {
+    constexpr uint16_t kClassificationLength = 40;
+    const DRubricTable* table = GetTable();
+    if (table == nullptr)
+        return;
+    SortKey prefix;
+    if (m_etat != 0)
+        prefix.Add(SortSegment::Build(*table, kClassificationVariable, 0, kClassificationLength));
+    SetIndex(prefix);
+}
+
+BOOL COptionPeriodeReleve::OnInitDialog() {
+    if (GetDlgItem(tx::print::IDC_SORT_VARIABLE) != nullptr)
+        SetSortVariableCombo(std::make_unique<CTriVariableComboPrintReleve>());
+    return COptionPeriode::OnInitDialog();
+}
+
 void NumberBounds::Create(CWnd& page) {
     for (auto [edit, id] : {std::pair{&m_from, IDC_FROM}, {&m_to, IDC_TO}}) {
         tx::windows::CreateInPlaceOf(*edit, page, id);

@@ -45,11 +45,22 @@ public:
     COptionTraite() : COptionPeriodeFixe(kTemplate, {kTypePieceVariable}) {}
 };
 
+// The orders of the periodic statements: the customers' own, beginning with their
+// classification while the customer page has one chosen.
+class CTriVariableComboPrintReleve : public CTriVariableComboPrint {
+public:
+    static constexpr uint32_t kClassificationVariable = 31035;
+    void BuildSortPrefix() override;
+};
+
 // "Général" of the periodic statements.
-class COptionPeriodeReleve : public COptionPeriodeFixe {
+class COptionPeriodeReleve : public COptionPeriode {
 public:
     static constexpr UINT kTemplate = 4438;
-    COptionPeriodeReleve() : COptionPeriodeFixe(kTemplate, {}) {}
+    COptionPeriodeReleve() : COptionPeriode(kTemplate) {}
+
+protected:
+    BOOL OnInitDialog() override;
 };
 
 // The first and last numbers of a page, each a prefix and a number of the job.
@@ -110,4 +121,29 @@ protected:
 private:
     NumberBounds m_numbers;
     sNumeroPiece *m_from = nullptr, *m_to = nullptr;
+};
+
+// The payment variables the remittance sheets' orders begin with.
+struct RemiseVariables {
+    static constexpr uint32_t kDateRemise = 50511, kPrefixeRemise = 50512, kNumeroRemise = 50513,
+                              kCote = 50521;
+};
+
+// "Général" of the bank remittance sheets: orders by remittance date, side, prefix and number.
+class COptionRemiseBq : public COptionRemise {
+public:
+    static constexpr UINT kTemplate = 4301;
+    COptionRemiseBq()
+        : COptionRemise(kTemplate,
+                        {RemiseVariables::kDateRemise, RemiseVariables::kCote,
+                         RemiseVariables::kPrefixeRemise, RemiseVariables::kNumeroRemise}) {}
+};
+
+// "Général" of the disbursement sheets: orders by side, remittance prefix and number.
+class COptionRemiseVirement : public COptionRemise {
+public:
+    static constexpr UINT kTemplate = 4382;
+    COptionRemiseVirement()
+        : COptionRemise(kTemplate, {RemiseVariables::kCote, RemiseVariables::kPrefixeRemise,
+                                    RemiseVariables::kNumeroRemise}) {}
 };

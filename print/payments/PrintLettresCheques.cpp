@@ -11,6 +11,7 @@
 #include "dossier/DossierApp.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "print/framework/PrintDlg.h"
+#include "print/framework/PrintJob.h"
 #include "print/framework/PrintServices.h"
 #include "print/payments/PaymentPrintRecords.h"
 #include "print/payments/PaymentRangePages.h"

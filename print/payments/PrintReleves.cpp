@@ -8,7 +8,9 @@
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/os/RegKey.h"
 #include "print/framework/PrintDlg.h"
+#include "print/options/OptionPrintDevises.h"
 #include "print/options/SelectionPages.h"
+#include "print/payments/GEcheanceReleve.h"
 #include "print/payments/PaymentPrintRecords.h"
 #include "print/payments/PaymentRangePages.h"
 #include "print/payments/PrintTraites.h"
@@ -49,11 +51,22 @@ public:
         Bounds = batch.Bounds;
         CustomerPageUsed = batch.CustomerPageUsed;
         InEuro = batch.InEuro;
+        Currencies = batch.Currencies;
         EndCode = batch.EndCode;
         Customer = customer;
     }
 
+    // The customer's due dates within the statement's bounds.
+    int32_t PremiereEcheance(std::string_view code) {
+        Releves.SetContext(&Bounds, &Currencies);
+        const tx::parties::PartyPrefix prefix(0, code);
+        Releves.SetKeyRange(1, prefix.bytes, prefix.length, nullptr, 0);
+        return Releves.GetFirst();
+    }
+
     int32_t Customer = -1;
+    CurrencyLabels Currencies;
+    CGEcheanceReleve Releves;
     std::array<unsigned char, tx::rec::RelevePeriodique::kBufferLength> Options{};
 };
 
@@ -64,13 +77,6 @@ public:
     ~SPreparePrintRelevesPeriodique() override { tx::report::CompositeDoc::Close(CompositeDoc); }
 };
 
-// The customer's due dates (customer side), in key 1's order.
-int32_t PremiereEcheanceReleve(CGEcheance& echeances, std::string_view code) {
-    const tx::parties::PartyPrefix prefix(0, code);
-    echeances.SetKeyRange(1, prefix.bytes, prefix.length, nullptr, 0);
-    return echeances.GetFirst();
-}
-
 class CPrintReleveDlg : public CPrintDlg {
 public:
     explicit CPrintReleveDlg(SPrintRelevesPeriodique* job)
@@ -78,6 +84,7 @@ public:
         AddPage(&m_general);
         AddPage(&m_dueDates);
         AddPage(&m_customers);
+        AddPage(&m_currencies);
         SetReportTitle(tx::core::ResourceText(ids::kImpressionRelevesFactures));
     }
 
@@ -86,8 +93,13 @@ public:
         SPrintRelevesPeriodique& job = *m_releves;
         job.TakePages(m_customers, m_dueDates);
         job.Clients.SetCondition(job.Filter);
-        job.InEuro =
-            ERegValue(ERegKey(kRegAppUser, GetReportTitle()), "DeviseLocale").GetBool(true) ? 1 : 0;
+        // The currency page's choices once shown, else the report's last choice.
+        const ERegValue kept(ERegKey(kRegAppUser, GetReportTitle()), "DeviseLocale");
+        const bool local =
+            m_currencies.Exists() ? m_currencies.LocalCurrency() : kept.GetBool(true);
+        job.InEuro = local ? 1 : 0;
+        if (m_currencies.Exists())
+            job.Currencies = {m_currencies.FirstLabel(), m_currencies.LastLabel()};
         job.KeyRange.key = GetSortKeyNumber();
         return true;
     }
@@ -108,6 +120,7 @@ private:
     COptionPeriodeReleve m_general;
     COptionTraites m_dueDates;
     COptionClient m_customers;
+    COptionPrintDevises m_currencies{true};
 };
 
 class RelevePlay {
@@ -124,16 +137,15 @@ public:
         AddRecordToReport(&m_job, m_job.Options.data());
         if (m_job.Clients.RePos(m_job.Customer) < 0)
             return false;
-        CGEcheance& echeances = m_job.Echeances;
+        CGEcheanceReleve& echeances = m_job.Releves;
         for (EDataTable* table :
              std::initializer_list<EDataTable*>{&m_job.Clients, &echeances, &m_devises})
             tx::report::AddRubricToReport(table->GetRubric()->GetName(), table->GetBuffer(),
                                           &m_job);
         const std::string code(tx::rec::Client(m_job.Clients.GetBuffer()).sCliCode());
-        for (int32_t pos = PremiereEcheanceReleve(echeances, code); pos >= 0;
-             pos = echeances.GetNext()) {
+        for (int32_t pos = m_job.PremiereEcheance(code); pos >= 0; pos = echeances.GetNext()) {
             const GEcheance echeance = echeances.Rec();
-            if (echeance.Reste() == 0 || !m_job.Bounds.Holds(echeance))
+            if (echeance.Reste() == 0)
                 continue;
             if (!Joue(echeance))
                 return true;
@@ -181,7 +193,7 @@ private:
         for (const uint32_t offset : kReleveMontants) {
             double somme = 0, montant = 0;
             std::memcpy(&somme, m_totaux.data() + offset, sizeof somme);
-            std::memcpy(&montant, m_job.Echeances.GetBuffer() + offset, sizeof montant);
+            std::memcpy(&montant, m_job.Releves.GetBuffer() + offset, sizeof montant);
             somme += montant;
             std::memcpy(m_totaux.data() + offset, &somme, sizeof somme);
         }
@@ -201,7 +213,7 @@ private:
         double reste = totaux.Reste(), converti = totaux.ResteConverti();
         totaux.SetResteTexte(FormatDecimal(reste, decimals, true).c_str());
         totaux.SetResteConvertiTexte(FormatDecimal(converti, decimals, true).c_str());
-        return PlayTotalsInPlace(m_report, m_job.Echeances.GetBuffer(), m_totaux, kReleveTotal);
+        return PlayTotalsInPlace(m_report, m_job.Releves.GetBuffer(), m_totaux, kReleveTotal);
     }
 
     // The last total and the end of the statement; false when the printing stopped. A total
@@ -231,14 +243,6 @@ private:
     int m_imprimees = 0;
 };
 
-// Whether one of the customer's due dates is within the statement's bounds.
-bool ADesEcheances(SPrintRelevesPeriodique& job, CGEcheance& echeances, std::string_view code) {
-    for (int32_t pos = PremiereEcheanceReleve(echeances, code); pos >= 0; pos = echeances.GetNext())
-        if (job.Bounds.Holds(echeances.Rec()))
-            return true;
-    return false;
-}
-
 } // namespace
 
 uint32_t PlayRelevesPeriodiques(tx::report::SReport* context) {
@@ -246,15 +250,15 @@ uint32_t PlayRelevesPeriodiques(tx::report::SReport* context) {
     tx::report::TReport report(context);
     ReadInJobOrder(job.Clients, job);
     report.SetProgressText(tx::core::ResourceText(ids::kFiltrePremierReleve));
-    CGEcheance echeances;
-    if (!job.Clients.GetExclusiveCursor() || !echeances.GetExclusiveCursor())
+    if (!job.Clients.GetExclusiveCursor() || !job.Releves.GetExclusiveCursor())
         return 0;
     const Chaine title = job.Document != nullptr ? job.Document->GetTitle() : Chaine();
     for (int32_t pos = job.Clients.GetFirst(); pos >= 0 && !report.IsCanceled();
          pos = job.Clients.GetNext()) {
         const tx::rec::Client client(job.Clients.GetBuffer());
         const std::string code(client.sCliCode());
-        if (ADesEcheances(job, echeances, code)) {
+        // A customer with one due date within the bounds gets a statement.
+        if (job.PremiereEcheance(code) >= 0) {
             auto releve = std::make_unique<SPrintRelevesPeriodique>();
             releve->CopyChoices(job, pos);
             LancerEtat(title, &PlayRelevePeriodique, releve.release(), job.CompositeDoc,

@@ -27,30 +27,17 @@ using tx::rec::Paiement;
 
 // Sections: a payment, a remittance's total (the recapitulation follows).
 enum : int { kRemiseLigne = 0, kRemiseTotal = 1 };
-// The payment variables the orders begin with: remittance date, side, remittance prefix and
-// number.
-constexpr uint32_t kDateRemiseVariable = 50511, kPrefixeRemiseVariable = 50512,
-                   kNumeroRemiseVariable = 50513, kCoteVariable = 50521;
 constexpr int8_t kPremierePieceClient = 20;
 
+// What both sheets choose: the remittance dates and numbers.
 class SPrintRemise : public SPrintOption {
 public:
-    explicit SPrintRemise(RemittanceSheet sheet) : Sheet(sheet) {
+    SPrintRemise(RemittanceSheet sheet, const char* family) : Sheet(sheet) {
         TableNumber = Paiement::kTable;
-        ReportName = sheet == RemittanceSheet::Bank ? "BordereaudeRemise" : "RemiseVirements";
+        ReportName = family;
     }
 
-    // The payment is one of the sheet's side and kinds, remitted within the dates and numbers.
-    bool Retient(const Paiement& paiement) const {
-        const bool banque = Sheet == RemittanceSheet::Bank;
-        if (paiement.Cote() != (banque ? 0 : 2))
-            return false;
-        const int8_t piece = paiement.TypePiece();
-        if (piece != 0 && (banque ? piece < kPremierePieceClient : piece >= kPremierePieceClient))
-            return false;
-        if (banque && ((paiement.PrefixePaiement()[0] == 0 && paiement.NumeroPaiement() == 0) ||
-                       paiement.TypeModeRegl() == CModeRegl::kEspeces))
-            return false;
+    bool WithinChoices(const Paiement& paiement) const {
         return WithinPeriod(paiement.Date2(), Start, End) &&
                NumberWithinBounds(paiement.PrefixePaiement(), paiement.NumeroPaiement(), From, To);
     }
@@ -60,17 +47,59 @@ public:
     sNumeroPiece From, To;
 };
 
-class CPrintRemisesDlg : public CPrintDlg {
+class SPrintRemiseBanque : public SPrintRemise {
+public:
+    SPrintRemiseBanque() : SPrintRemise(RemittanceSheet::Bank, "BordereaudeRemise") {}
+};
+
+class SPrintRemiseVirement : public SPrintRemise {
+public:
+    SPrintRemiseVirement() : SPrintRemise(RemittanceSheet::Disbursements, "RemiseVirements") {}
+};
+
+// The customer payments of the bank sheet: of sales documents (or none), remitted, cash apart,
+// within the job's choices.
+class CPrintRemiseBq : public CPaiement {
+public:
+    explicit CPrintRemiseBq(const SPrintRemise& job) : m_job(job) {}
+    bool IsInFilter() override {
+        const Paiement paiement = Rec();
+        const int8_t piece = paiement.TypePiece();
+        return paiement.Cote() == 0 && (piece == 0 || piece >= kPremierePieceClient) &&
+               (paiement.PrefixePaiement()[0] != 0 || paiement.NumeroPaiement() != 0) &&
+               paiement.TypeModeRegl() != CModeRegl::kEspeces && m_job.WithinChoices(paiement);
+    }
+
+private:
+    const SPrintRemise& m_job;
+};
+
+// The supplier payments of the disbursement sheet: of purchase documents (or none), within the
+// job's choices, whatever their method.
+class CPrintRemiseVirement : public CPaiement {
+public:
+    explicit CPrintRemiseVirement(const SPrintRemise& job) : m_job(job) {}
+    bool IsInFilter() override {
+        const Paiement paiement = Rec();
+        return paiement.Cote() == 2 && paiement.TypePiece() < kPremierePieceClient &&
+               m_job.WithinChoices(paiement);
+    }
+
+private:
+    const SPrintRemise& m_job;
+};
+
+std::unique_ptr<CPaiement> PaymentsOfSheet(const SPrintRemise& job) {
+    if (job.Sheet == RemittanceSheet::Bank)
+        return std::make_unique<CPrintRemiseBq>(job);
+    return std::make_unique<CPrintRemiseVirement>(job);
+}
+
+// The dialog of a sheet, with its one page bound to the job's remittance dates and numbers.
+template <class Page> class CPrintRemisesDlg : public CPrintDlg {
 public:
     CPrintRemisesDlg(SPrintRemise* job, const Chaine& title)
-        : CPrintDlg(Paiement::kTable, job), m_remises(job),
-          m_general(job->Sheet == RemittanceSheet::Bank ? 4301 : 4382,
-                    job->Sheet == RemittanceSheet::Bank
-                        ? std::initializer_list<uint32_t>{kDateRemiseVariable, kCoteVariable,
-                                                          kPrefixeRemiseVariable,
-                                                          kNumeroRemiseVariable}
-                        : std::initializer_list<uint32_t>{kCoteVariable, kPrefixeRemiseVariable,
-                                                          kNumeroRemiseVariable}) {
+        : CPrintDlg(Paiement::kTable, job), m_remises(job) {
         m_general.SetRemiseRange(&job->From, &job->To);
         AddPage(&m_general);
         SetReportTitle(tx::core::ResourceText(ids::kImpressionPrefix) + title);
@@ -92,14 +121,22 @@ protected:
 
 private:
     SPrintRemise* m_remises;
-    COptionRemise m_general;
+    Page m_general;
+};
+
+class CPrintRemisesBanqueDlg : public CPrintRemisesDlg<COptionRemiseBq> {
+    using CPrintRemisesDlg::CPrintRemisesDlg;
+};
+
+class CPrintRemiseVirementDlg : public CPrintRemisesDlg<COptionRemiseVirement> {
+    using CPrintRemisesDlg::CPrintRemisesDlg;
 };
 
 class RemisesPlay {
 public:
     RemisesPlay(tx::report::SReport* context, SPrintRemise& job)
         : m_job(job), m_report(context), m_banque(job.Sheet == RemittanceSheet::Bank),
-          m_records(m_banque ? tx::parties::kClient : tx::parties::kFourn),
+          m_records(m_banque ? tx::parties::kClient : tx::parties::kFourn, PaymentsOfSheet(job)),
           m_paiements(m_records.payments), m_totalRemise(Paiement::kBufferLength) {}
 
     // Non-zero when the printing succeeded.
@@ -110,8 +147,6 @@ public:
         bool imprime = false;
         for (int32_t pos = m_paiements.GetFirst(); pos >= 0; pos = m_paiements.GetNext()) {
             const Paiement paiement = m_paiements.Rec();
-            if (!m_job.Retient(paiement))
-                continue;
             if (!imprime)
                 PrendRemise();
             else if (PaymentFieldText(paiement.PrefixePaiement()) != m_prefixe ||
@@ -189,18 +224,26 @@ uint32_t PlayRemises(tx::report::SReport* context) {
     return RemisesPlay(context, job).Run();
 }
 
-bool PrintRemises(RemittanceSheet sheet) {
-    auto job = std::make_unique<SPrintRemise>(sheet);
-    const bool banque = sheet == RemittanceSheet::Bank;
-    const Chaine title =
-        tx::core::ResourceText(banque ? ids::kBordereauRemiseBanque : ids::kBordereauDecaissements);
-    CPrintRemisesDlg dialog(job.get(), title);
+namespace {
+
+template <class Job, class Dialog> bool PrintSheet(UINT titleId) {
+    auto job = std::make_unique<Job>();
+    const Chaine title = tx::core::ResourceText(titleId);
+    Dialog dialog(job.get(), title);
     job->EndCode = dialog.DoModal();
     if (!SetOutputForEndCode(*job, title))
         return false;
     job.release()->Run(&PlayRemises, tx::core::ResourceText(ids::kApercuPrefix) + title, nullptr,
                        dialog.GetSortIndex());
     return true;
+}
+
+} // namespace
+
+bool PrintRemises(RemittanceSheet sheet) {
+    if (sheet == RemittanceSheet::Bank)
+        return PrintSheet<SPrintRemiseBanque, CPrintRemisesBanqueDlg>(ids::kBordereauRemiseBanque);
+    return PrintSheet<SPrintRemiseVirement, CPrintRemiseVirementDlg>(ids::kBordereauDecaissements);
 }
 
 } // namespace tx::print

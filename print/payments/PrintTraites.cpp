@@ -128,7 +128,7 @@ bool DueDateBounds::Holds(const GEcheance& echeance) const {
 }
 
 SPrintTraites::SPrintTraites()
-    : Clients(tx::rec::Client::kTable, {"sCliCode"}, {"sCliRaisonSoc"}, nullptr) {
+    : Clients(tx::rec::Client::kTable, {"sCliCode"}, {"sCliRaisonSoc"}, "Statut") {
     TableNumber = GEcheance::kTable;
     ReportName = tx::core::ResourceText(ids::kTraites);
 }

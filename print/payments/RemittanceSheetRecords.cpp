@@ -17,8 +17,12 @@ constexpr int32_t kRecapByMethod = 2;
 enum : int { kRecapHeadSection = 2, kRecapMethodSection = 3, kRecapTotalSection = 4 };
 } // namespace
 
-RemittanceSheetRecords::RemittanceSheetRecords(uint8_t partyKind)
-    : parties(DossierApp::AllocTable(uint32_t(tx::parties::PartyTable(partyKind)))) {}
+RemittanceSheetRecords::RemittanceSheetRecords(uint8_t partyKind,
+                                               std::unique_ptr<CPaiement> paymentTable)
+    : parties(DossierApp::AllocTable(uint32_t(tx::parties::PartyTable(partyKind)))),
+      paymentTable(paymentTable != nullptr ? std::move(paymentTable)
+                                           : std::make_unique<CPaiement>()),
+      payments(*this->paymentTable) {}
 
 RemittanceSheetRecords::~RemittanceSheetRecords() = default;
 

@@ -23,8 +23,10 @@ class SPrintOption;
 class TReportTarlen;
 
 struct RemittanceSheetRecords {
-    // The party table of `partyKind` (customers or suppliers).
-    explicit RemittanceSheetRecords(uint8_t partyKind);
+    // The party table of `partyKind` (customers or suppliers); the payments read from
+    // `paymentTable` (every payment when null).
+    explicit RemittanceSheetRecords(uint8_t partyKind,
+                                    std::unique_ptr<CPaiement> paymentTable = nullptr);
     ~RemittanceSheetRecords();
 
     // Binds the work table, bank, payment, method, party and currency to `job`'s report.
@@ -39,7 +41,8 @@ struct RemittanceSheetRecords {
     bool PlayRecap(TReportTarlen& report, bool empty);
 
     std::unique_ptr<EDataTable> parties;
-    CPaiement payments;
+    std::unique_ptr<CPaiement> paymentTable;
+    CPaiement& payments;
     tx::stats::CKRtemp recap;
     CBanque banks;
     CModeRegl methods;

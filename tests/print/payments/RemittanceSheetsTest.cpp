@@ -80,6 +80,19 @@ TEST_F(RemittanceSheetsTest, TheRemittanceNumbersChosenBoundTheSheet) {
     EXPECT_EQ(Count(pdf, Amount(40.00)), 0u);
 }
 
+// Remittance numbers that hold no payment of the sheet make no sheet at all, and no message.
+TEST_F(RemittanceSheetsTest, NumbersWithoutARemittancePrintNothing) {
+    for (auto [command, title] : {std::pair{kBankRemittanceSheets, "Bordereau de Remise en Banque"},
+                                  {kDisbursementSheets, "Bordereau de décaissements"}}) {
+        const std::string pdf = Print(command, title, [](CPrintDlg& dialog) {
+            CWnd& general = ShowPage(dialog, 0);
+            TypeNumber(general, NumberBounds::IDC_FROM, "RZ 1");
+            TypeNumber(general, NumberBounds::IDC_TO, "RZ 9");
+        });
+        EXPECT_EQ(pdf.find_first_not_of(" \n\f"), std::string::npos) << title << pdf;
+    }
+}
+
 TEST_F(RemittanceSheetsTest, DisbursementSheetListsTheSupplierPaymentsPaidOut) {
     const std::string pdf = Print(kDisbursementSheets, "Bordereau de décaissements");
     EXPECT_EQ(Count(pdf, "Total de la remise"), 1u) << pdf;
