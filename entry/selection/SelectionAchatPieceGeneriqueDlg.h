@@ -18,26 +18,35 @@
 #include <string>
 #include <vector>
 
+class ChoiceList;
 class QTableWidget;
 
 // The grid of the dialog: it shows a GrilleVariantes and hands it what is typed.
 class CGrilleVariantesWnd : public CWnd {
 public:
     void Attach(GrilleVariantes* grille) { m_grille = grille; }
-    // Shows the grid's rows and columns as they are now.
+    // The settings key the column widths are kept under.
+    void SetCle(const Chaine& cle) { m_cle = cle; }
+    // Shows the grid's rows and columns as they are now, with the widths kept for them (those
+    // of the grid shown before are kept first).
     void Reset();
+    void SaveColumns() const;
     // What typing `text` into a cell does: the cell takes it or keeps its value.
     bool TypeCell(int row, int column, const Chaine& text);
     Chaine GetDisplayedText(int row, int column) const;
+    // The choices a cell is edited with: the dossier's VAT rates for a VAT code (item data the
+    // code); false for a cell typed as text.
+    bool GetChoixCellule(int row, int column, ChoiceList& choix) const;
+    QTableWidget* Table() const;
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
 
 private:
-    QTableWidget* Table() const;
     void ShowCells();
 
     GrilleVariantes* m_grille = nullptr;
+    Chaine m_cle;
 };
 
 class CSelectionAchatPieceGeneriqueDlg : public GDialog {
@@ -95,6 +104,8 @@ protected:
     LRESULT OnSelectionArbre(WPARAM, LPARAM);
     void OnSelectionChange();
     void OnOngletChange(NMHDR*, LRESULT* result);
+    void MajTitreNiveaux();
+    void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -109,6 +120,8 @@ private:
     void MajTitreSelection();
 
     Chaine m_master, m_titre, m_entete;
+    // Where the window's placement and the grid's widths are kept: "Arbres/" and the title.
+    Chaine m_cleSettings;
     std::vector<unsigned char> m_piece;
     std::vector<Depot> m_depots;
     size_t m_depotCourant = 0;
