@@ -259,6 +259,8 @@ BOOL CSelectionAchatPieceGeneriqueDlg::OnInitDialog() {
             }
     }
     SetDlgItemText(kMaster, m_master.c_str());
+    m_staticMaster.SetTitleFont();
+    m_staticTitre.SetTitleFont();
     CArtMaster masters;
     masters.InitBuffer();
     Chaine ordre;
@@ -312,6 +314,8 @@ void CSelectionAchatPieceGeneriqueDlg::OnDestroy() {
 void CSelectionAchatPieceGeneriqueDlg::DoDataExchange(CDataExchange* pDX) {
     GDialog::DoDataExchange(pDX);
     DDX_Control(pDX, int(kSelection), m_selection);
+    DDX_Control(pDX, int(kMaster), m_staticMaster);
+    DDX_Control(pDX, int(kTitre), m_staticTitre);
 }
 
 // The values the grid edits, by document kind; the first build also fills the selection list.

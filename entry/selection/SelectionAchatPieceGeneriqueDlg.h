@@ -11,6 +11,7 @@
 #include "entry/selection/LignesVariantes.h"
 #include "platform/ui/Controls.h"
 #include "windows/controls/GammeTreeCtrl.h"
+#include "windows/controls/GenericControls.h"
 #include "windows/frames/GDialog.h"
 
 #include <array>
@@ -133,6 +134,7 @@ private:
     CGrilleVariantesWnd m_grille;
     CTabCtrl m_onglets;
     CComboBox m_selection;
+    GStatic m_staticMaster, m_staticTitre;
     std::vector<uint32_t> m_colonnesLignes;
     std::array<double, 7> m_chiffres{};
     std::vector<std::vector<unsigned char>> m_resultat;
