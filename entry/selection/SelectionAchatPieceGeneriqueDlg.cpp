@@ -36,6 +36,7 @@ ON_MESSAGE(GGammeDataTreeCtrl::kMsgSelectionChanged, OnSelectionArbre)
 ON_CBN_SELCHANGE(CSelectionAchatPieceGeneriqueDlg::kSelection, OnSelectionChange)
 ON_NOTIFY(TCN_SELCHANGE, CSelectionAchatPieceGeneriqueDlg::kOnglets, OnOngletChange)
 ON_WM_DESTROY()
+ON_BN_CLICKED(CSelectionAchatPieceGeneriqueDlg::kAide, OnHelp)
 ON_CONTROL(GGammeDataTreeCtrl::kNotifySortChanged, CSelectionAchatPieceGeneriqueDlg::kArbre,
            MajTitreNiveaux)
 END_MESSAGE_MAP()

@@ -63,6 +63,7 @@ public:
         kLibelleSelection = 27622,
         kMaster = 25262,
         kTitre = 4561,
+        kAide = 25628,
     };
     // The seven stock figures and their labels: count, entries, exits, stock, customer orders,
     // supplier orders, virtual stock.
