@@ -88,6 +88,7 @@ QWidget* CGrilleVariantesWnd::CreateWidget(QWidget* parent) {
     auto* table = new QTableWidget(0, 0, parent);
     table->setSelectionBehavior(QAbstractItemView::SelectItems);
     table->setItemDelegate(new VariantesChoixDelegate(*this, table));
+    table->verticalHeader()->setMinimumWidth(140);
     QObject::connect(table, &QTableWidget::cellChanged, table, [this, table](int row, int column) {
         TypeCell(row, column, tx::ui::ToCp1252(table->item(row, column)->text()).c_str());
     });
@@ -301,7 +302,9 @@ BOOL CSelectionAchatPieceGeneriqueDlg::OnInitDialog() {
     }
     RafraichitGrille();
     EGridSettings(m_cleSettings.c_str()).RestoreWindowPlacement(this, nullptr);
-    return TRUE;
+    // The user types quantities first.
+    m_grille.SetFocus();
+    return FALSE;
 }
 
 void CSelectionAchatPieceGeneriqueDlg::OnDestroy() {
@@ -450,6 +453,7 @@ void CSelectionAchatPieceGeneriqueDlg::ChoisitDepot(size_t index) {
 
 void CSelectionAchatPieceGeneriqueDlg::OnOngletChange(NMHDR*, LRESULT* result) {
     ChoisitDepot(size_t(std::max(m_onglets.GetCurSel(), 0)));
+    m_grille.SetFocus();
     if (result != nullptr)
         *result = 0;
 }

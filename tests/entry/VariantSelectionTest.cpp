@@ -318,12 +318,16 @@ TEST_F(VariantSelectionTest, AVariantLineTakesTheVatCodeChosenInTheListAndItsIte
     EXPECT_EQ(table.Description(), "Coton bio");
 }
 
-TEST_F(VariantSelectionTest, TheGridsColumnWidthsAreKeptForTheNextOpening) {
+TEST_F(VariantSelectionTest, TheGridHasTheFocusAndKeepsItsColumnWidthsForTheNextOpening) {
     NewSupplierOrder();
     tx::ui::ModalScript script;
     int reopened = 0;
+    bool gridFocused = false;
     script.ExpectDialog(CSelectionAchatPieceGeneriqueDlg::kTemplate, [&](CWnd& wnd) {
         QApplication::processEvents();
+        // The grid has the focus: the user types quantities first.
+        QTableWidget* table = Dialog(wnd).GetGrille().Table();
+        gridFocused = table->window()->focusWidget() == table;
         Dialog(wnd).GetGrille().Table()->setColumnWidth(0, 123);
         return IDCANCEL;
     });
@@ -335,6 +339,7 @@ TEST_F(VariantSelectionTest, TheGridsColumnWidthsAreKeptForTheNextOpening) {
     TypeMaster();
     TypeMaster();
     EXPECT_EQ(script.Verify(), "");
+    EXPECT_TRUE(gridFocused);
     EXPECT_EQ(reopened, 123);
 }
 
