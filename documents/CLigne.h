@@ -67,6 +67,8 @@ public:
     // The rich-text description of the current line, kept with the object.
     const std::string& Description() const { return m_description; }
     void SetDescription(std::string_view text) { m_description = text; }
+    // The item's description becomes the line's (none when the item has none).
+    void ChargeDescription(std::string_view item);
 
     // The number and sort value of a line inserted between `previous` and `next` (either may
     // be null): lines are ordered by number, then by sort value; an inserted line shares the
@@ -160,8 +162,6 @@ protected:
 private:
     void CompleteBeforeWrite();
     std::array<std::string, 4> EntreesPrix(CArticle& items);
-    // The item's description becomes the line's (none when the item has none).
-    void ChargeDescription(std::string_view item);
     void InitFournisseur(const tx::rec::Article& item, const tx::rec::Piece& document);
     // The supplier reference of an item that has exactly one supplier.
     void InitReferenceUnique(std::string_view item);

@@ -57,8 +57,12 @@ bool CFactureMsg::BeforeWriteLine() {
         std::memcpy(lignes.GetBuffer(), preparee.data(), preparee.size());
         // A line prepared from another one (a split of its quantity) keeps its prices; its
         // amounts follow its own quantity.
-        if (lignes.Rec().TypeLigne() == CLigne::kArticle)
+        if (lignes.Rec().TypeLigne() == CLigne::kArticle) {
             RecalculeLigne(false);
+            // The grid's insertion left the line without the item's description.
+            if (lignes.Description().empty())
+                lignes.ChargeDescription(lignes.Rec().CodeArticle());
+        }
     }
     return true;
 }

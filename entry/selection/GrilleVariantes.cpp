@@ -17,6 +17,12 @@ Chaine TitreValeur(int range, const std::string& code, bool libelles) {
     const Chaine label = GammeValueLabel(range, valeur);
     return label.IsEmpty() ? valeur : label;
 }
+
+// A variant's row titled by its value of `range`: nothing when it has none or when the node
+// names that range's value.
+Chaine TitreGamme(int range, const std::string& code, int rangeNoeud, bool libelles) {
+    return code.empty() || range == rangeNoeud ? Chaine() : TitreValeur(range, code, libelles);
+}
 } // namespace
 
 Chaine GrilleVariantes::Texte(uint32_t variable, double value) {
@@ -55,17 +61,19 @@ void GrilleVariantes::Construit(const std::vector<int>& rangesFixes,
         m_colonnes = colonnes;
         for (uint32_t column : m_colonnes)
             m_titresColonnes.push_back(EDataTreeCursorLigne::GetVariableHeader(column));
+        // A row is titled by its last range the node does not name, else as the node.
+        const int rangeNoeud = rangesFixes.empty() ? 0 : rangesFixes.back();
+        const Chaine noeud = rangesFixes.empty()
+                                 ? Chaine()
+                                 : TitreValeur(rangeNoeud, codes.back().c_str(), libelles);
         for (size_t v : sous) {
             Chaine titre;
-            for (int range : ouverts) {
-                const std::string& code = variantes[v].gammes.at(size_t(range - 1));
-                if (code.empty())
-                    continue;
-                if (!titre.IsEmpty())
-                    titre += " - ";
-                titre += TitreValeur(range, code, libelles);
-            }
-            m_titresLignes.push_back(titre.IsEmpty() ? Chaine(variantes[v].code.c_str()) : titre);
+            for (int range = 3; range >= 1 && titre.IsEmpty(); --range)
+                titre = TitreGamme(range, variantes[v].gammes.at(size_t(range - 1)), rangeNoeud,
+                                   libelles);
+            if (titre.IsEmpty())
+                titre = noeud.IsEmpty() ? Chaine(variantes[v].code.c_str()) : noeud;
+            m_titresLignes.push_back(titre);
             m_lignes.emplace_back(m_colonnes.size(), std::vector<size_t>{v});
         }
         return;

@@ -9,6 +9,7 @@
 #include "platform/engine/ESchema.h"
 #include "resources/StringIds.h"
 #include "tables/base/TextesCles.h"
+#include "tables/company/CSociete.h"
 #include "tables/company/PieceKey.h"
 #include "tables/items/ArticleSatellites.h"
 #include "tables/items/CArtMaster.h"
@@ -97,6 +98,11 @@ EDataTreeCursorLigne::EDataTreeCursorLigne(const unsigned char* document,
     m_piece.assign(size_t(CPiece().GetSizeBuffer()), 0);
     if (document != nullptr)
         std::memcpy(m_piece.data(), document, m_piece.size());
+    CSociete societe;
+    if (societe.ReadSociete() >= 0) {
+        m_stockAvecSommeil = societe.Rec().StockAvecSommeil() != 0;
+        m_stockAvecNonFacturables = societe.Rec().StockAvecNonFacturables() != 0;
+    }
 }
 
 EDataTreeCursorLigne::~EDataTreeCursorLigne() = default;
@@ -115,7 +121,8 @@ bool EDataTreeCursorLigne::IsCodeMaster(std::string_view code) {
 bool EDataTreeCursorLigne::IsInFilter(const tx::rec::Article& item) const {
     const int kind = TypePiece();
     if (IsPieceStockVariantes(kind))
-        return item.Statut() != kEnSommeil && item.Statut() != kNonFacturable;
+        return (item.Statut() != kEnSommeil || m_stockAvecSommeil) &&
+               (item.Statut() != kNonFacturable || m_stockAvecNonFacturables);
     if (doc::IsVente(kind))
         return item.Statut() == kActif;
     return item.TypeArticle() != kArticleForfait;

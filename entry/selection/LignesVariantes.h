@@ -68,7 +68,8 @@ public:
     static bool IsCodeMaster(std::string_view code);
 
     // Whether the document's kind admits the item: a count, an entry or an exit neither a
-    // dormant nor a non-billable item, a sale only an active item, a purchase no kit.
+    // dormant nor a non-billable item unless the company's stock options include them, a sale
+    // only an active item, a purchase no kit.
     bool IsInFilter(const tx::rec::Article& item) const;
 
     static bool IsTexte(uint32_t variable) { return variable == kTexte || variable == kTexteCourt; }
@@ -107,6 +108,7 @@ private:
     std::vector<unsigned char> m_piece;
     std::string m_master;
     bool m_compteEgalTheorique = true;
+    bool m_stockAvecSommeil = false, m_stockAvecNonFacturables = false;
     std::vector<std::string> m_depots;
     std::vector<Variante> m_variantes;
 };

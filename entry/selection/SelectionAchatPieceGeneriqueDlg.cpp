@@ -4,20 +4,26 @@
 #include "dictionary/rec/Piece.h"
 #include "documents/CPiece.h"
 #include "entry/stock/ChiffresStock.h"
+#include "lists/grid/EGridSettings.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/TabNotify.h"
 #include "platform/ui/Text.h"
 #include "resources/StringIds.h"
+#include "tables/base/ChoiceList.h"
 #include "tables/base/TextesCles.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/ArticleSatellites.h"
 #include "tables/items/CArtMaster.h"
 #include "tables/items/CArticle.h"
+#include "tables/items/CGamme.h"
 #include "windows/InPlaceControl.h"
+#include "windows/controls/GridLayoutStore.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -29,6 +35,10 @@ BEGIN_MESSAGE_MAP(CSelectionAchatPieceGeneriqueDlg, GDialog)
 ON_MESSAGE(GGammeDataTreeCtrl::kMsgSelectionChanged, OnSelectionArbre)
 ON_CBN_SELCHANGE(CSelectionAchatPieceGeneriqueDlg::kSelection, OnSelectionChange)
 ON_NOTIFY(TCN_SELCHANGE, CSelectionAchatPieceGeneriqueDlg::kOnglets, OnOngletChange)
+ON_WM_DESTROY()
+ON_BN_CLICKED(CSelectionAchatPieceGeneriqueDlg::kAide, OnHelp)
+ON_CONTROL(GGammeDataTreeCtrl::kNotifySortChanged, CSelectionAchatPieceGeneriqueDlg::kArbre,
+           MajTitreNiveaux)
 END_MESSAGE_MAP()
 
 using tx::core::ResourceText;
@@ -38,9 +48,47 @@ namespace doc = tx::documents;
 
 // ---- the grid ----
 
+namespace {
+// Edits a VAT code in a drop-down of the dossier's rates; every other cell is typed as text.
+class VariantesChoixDelegate final : public QStyledItemDelegate {
+public:
+    VariantesChoixDelegate(const CGrilleVariantesWnd& grille, QObject* parent)
+        : QStyledItemDelegate(parent), m_grille(grille) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        ChoiceList choix;
+        if (!m_grille.GetChoixCellule(index.row(), index.column(), choix))
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* combo = new QComboBox(parent);
+        for (const ChoiceList::Item& item : choix.Items())
+            combo->addItem(tx::ui::FromCp1252(item.text.c_str()), item.data);
+        return combo;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (auto* combo = qobject_cast<QComboBox*>(editor))
+            combo->setCurrentIndex(std::max(0, combo->findData(index.data().toString().toInt())));
+        else
+            QStyledItemDelegate::setEditorData(editor, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override {
+        if (auto* combo = qobject_cast<QComboBox*>(editor))
+            model->setData(index, QString::number(combo->currentData().toInt()));
+        else
+            QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+private:
+    const CGrilleVariantesWnd& m_grille;
+};
+} // namespace
+
 QWidget* CGrilleVariantesWnd::CreateWidget(QWidget* parent) {
     auto* table = new QTableWidget(0, 0, parent);
     table->setSelectionBehavior(QAbstractItemView::SelectItems);
+    table->setItemDelegate(new VariantesChoixDelegate(*this, table));
+    table->verticalHeader()->setMinimumWidth(140);
     QObject::connect(table, &QTableWidget::cellChanged, table, [this, table](int row, int column) {
         TypeCell(row, column, tx::ui::ToCp1252(table->item(row, column)->text()).c_str());
     });
@@ -56,6 +104,8 @@ void CGrilleVariantesWnd::Reset() {
     if (table == nullptr || m_grille == nullptr)
         return;
     const QSignalBlocker block(table);
+    if (table->columnCount() > 0)
+        SaveColumns();
     table->clear();
     table->setRowCount(m_grille->RowCount());
     table->setColumnCount(m_grille->ColumnCount());
@@ -66,6 +116,12 @@ void CGrilleVariantesWnd::Reset() {
         table->setVerticalHeaderItem(
             row, new QTableWidgetItem(tx::ui::FromCp1252(m_grille->TitreLigne(row).c_str())));
     ShowCells();
+    tx::windows::RestoreColumnWidths(*table, m_cle);
+}
+
+void CGrilleVariantesWnd::SaveColumns() const {
+    if (QTableWidget* table = Table(); table != nullptr && table->columnCount() > 0)
+        tx::windows::SaveColumnWidths(*table, m_cle);
 }
 
 void CGrilleVariantesWnd::ShowCells() {
@@ -98,6 +154,17 @@ bool CGrilleVariantesWnd::TypeCell(int row, int column, const Chaine& text) {
     if (taken && GetParent() != nullptr)
         GetParent()->SendMessage(GGammeDataTreeCtrl::kMsgModified, 0, 0);
     return taken;
+}
+
+bool CGrilleVariantesWnd::GetChoixCellule(int row, int column, ChoiceList& choix) const {
+    if (m_grille == nullptr || row < 0 || row >= m_grille->RowCount() || column < 0 ||
+        column >= m_grille->ColumnCount() ||
+        m_grille->VariableColonne(column) != EDataTreeCursorLigne::kCodeTVA)
+        return false;
+    CSociete societe;
+    societe.ReadSociete();
+    societe.FillComboTVA(choix);
+    return true;
 }
 
 Chaine CGrilleVariantesWnd::GetDisplayedText(int row, int column) const {
@@ -194,21 +261,38 @@ BOOL CSelectionAchatPieceGeneriqueDlg::OnInitDialog() {
             }
     }
     SetDlgItemText(kMaster, m_master.c_str());
+    m_staticMaster.SetTitleFont();
+    m_staticTitre.SetTitleFont();
     CArtMaster masters;
     masters.InitBuffer();
-    if (masters.GetEqual(0, KeyText(m_master.c_str(), 8).data(), 8) >= 0)
-        m_entete = Chaine(std::string(masters.Rec().LibelleMaster()).c_str());
+    Chaine ordre;
+    if (masters.GetEqual(0, KeyText(m_master.c_str(), 8).data(), 8) >= 0) {
+        const tx::rec::ArtMaster master = masters.Rec();
+        m_entete = Chaine(std::string(master.LibelleMaster()).c_str());
+        ordre = Chaine(std::string(master.ListeNumerosMaster()).c_str());
+        // The levels the master's card keeps; a master without them shows its variants' ranges.
+        if (master.ParametreArbreMaster() != 0)
+            mask = uint32_t(master.ParametreArbreMaster());
+    }
 
     tx::windows::CreateInPlaceOf(m_arbre, *this, kArbre);
     m_variantes = std::make_unique<CArticle>();
     m_arbre.SetReadOnly(true);
     m_arbre.InitGammeTree(m_variantes.get());
     m_arbre.SetGammeMask(mask);
+    m_arbre.SetGammeOrder(ordre, false);
     m_arbre.SetPrefix("CodeArtMaster", m_master);
+    m_arbre.ReadFillMode();
     m_arbre.Refill();
+    MajTitreNiveaux();
+    // Three ranges: the grid starts under the first value of the top level.
+    if (m_nbGammes == 3)
+        m_arbre.SelectFirstChild();
 
+    m_cleSettings = Chaine("Arbres/") + m_titre;
     tx::windows::CreateInPlaceOf(m_grille, *this, kGrille);
     m_grille.Attach(m_grilleVariantes.get());
+    m_grille.SetCle(m_cleSettings);
     ConstruitColonnes();
     if (!IsPieceStock()) {
         for (size_t i = 0; i < kChiffres.size(); ++i)
@@ -217,12 +301,25 @@ BOOL CSelectionAchatPieceGeneriqueDlg::OnInitDialog() {
                     control->ShowWindow(SW_HIDE);
     }
     RafraichitGrille();
-    return TRUE;
+    EGridSettings(m_cleSettings.c_str()).RestoreWindowPlacement(this, nullptr);
+    // The user types quantities first.
+    m_grille.SetFocus();
+    return FALSE;
+}
+
+void CSelectionAchatPieceGeneriqueDlg::OnDestroy() {
+    if (!m_cleSettings.IsEmpty()) {
+        m_grille.SaveColumns();
+        EGridSettings(m_cleSettings.c_str()).SaveWindowPlacement(this, nullptr);
+    }
+    GDialog::OnDestroy();
 }
 
 void CSelectionAchatPieceGeneriqueDlg::DoDataExchange(CDataExchange* pDX) {
     GDialog::DoDataExchange(pDX);
     DDX_Control(pDX, int(kSelection), m_selection);
+    DDX_Control(pDX, int(kMaster), m_staticMaster);
+    DDX_Control(pDX, int(kTitre), m_staticTitre);
 }
 
 // The values the grid edits, by document kind; the first build also fills the selection list.
@@ -326,6 +423,11 @@ void CSelectionAchatPieceGeneriqueDlg::MajTitreSelection() {
     SetDlgItemText(kTitre, titre.c_str());
 }
 
+// The group box names the ranges the tree shows.
+void CSelectionAchatPieceGeneriqueDlg::MajTitreNiveaux() {
+    SetDlgItemText(kGroupe, GetTitreCombiGammes(int(m_arbre.GetGammeMask())).c_str());
+}
+
 LRESULT CSelectionAchatPieceGeneriqueDlg::OnSelectionArbre(WPARAM, LPARAM) {
     RafraichitGrille();
     return 0;
@@ -351,6 +453,7 @@ void CSelectionAchatPieceGeneriqueDlg::ChoisitDepot(size_t index) {
 
 void CSelectionAchatPieceGeneriqueDlg::OnOngletChange(NMHDR*, LRESULT* result) {
     ChoisitDepot(size_t(std::max(m_onglets.GetCurSel(), 0)));
+    m_grille.SetFocus();
     if (result != nullptr)
         *result = 0;
 }

@@ -11,6 +11,7 @@
 #include "entry/selection/LignesVariantes.h"
 #include "platform/ui/Controls.h"
 #include "windows/controls/GammeTreeCtrl.h"
+#include "windows/controls/GenericControls.h"
 #include "windows/frames/GDialog.h"
 
 #include <array>
@@ -18,26 +19,35 @@
 #include <string>
 #include <vector>
 
+class ChoiceList;
 class QTableWidget;
 
 // The grid of the dialog: it shows a GrilleVariantes and hands it what is typed.
 class CGrilleVariantesWnd : public CWnd {
 public:
     void Attach(GrilleVariantes* grille) { m_grille = grille; }
-    // Shows the grid's rows and columns as they are now.
+    // The settings key the column widths are kept under.
+    void SetCle(const Chaine& cle) { m_cle = cle; }
+    // Shows the grid's rows and columns as they are now, with the widths kept for them (those
+    // of the grid shown before are kept first).
     void Reset();
+    void SaveColumns() const;
     // What typing `text` into a cell does: the cell takes it or keeps its value.
     bool TypeCell(int row, int column, const Chaine& text);
     Chaine GetDisplayedText(int row, int column) const;
+    // The choices a cell is edited with: the dossier's VAT rates for a VAT code (item data the
+    // code); false for a cell typed as text.
+    bool GetChoixCellule(int row, int column, ChoiceList& choix) const;
+    QTableWidget* Table() const;
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
 
 private:
-    QTableWidget* Table() const;
     void ShowCells();
 
     GrilleVariantes* m_grille = nullptr;
+    Chaine m_cle;
 };
 
 class CSelectionAchatPieceGeneriqueDlg : public GDialog {
@@ -53,6 +63,7 @@ public:
         kLibelleSelection = 27622,
         kMaster = 25262,
         kTitre = 4561,
+        kAide = 25628,
     };
     // The seven stock figures and their labels: count, entries, exits, stock, customer orders,
     // supplier orders, virtual stock.
@@ -95,6 +106,8 @@ protected:
     LRESULT OnSelectionArbre(WPARAM, LPARAM);
     void OnSelectionChange();
     void OnOngletChange(NMHDR*, LRESULT* result);
+    void MajTitreNiveaux();
+    void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -109,6 +122,8 @@ private:
     void MajTitreSelection();
 
     Chaine m_master, m_titre, m_entete;
+    // Where the window's placement and the grid's widths are kept: "Arbres/" and the title.
+    Chaine m_cleSettings;
     std::vector<unsigned char> m_piece;
     std::vector<Depot> m_depots;
     size_t m_depotCourant = 0;
@@ -120,6 +135,7 @@ private:
     CGrilleVariantesWnd m_grille;
     CTabCtrl m_onglets;
     CComboBox m_selection;
+    GStatic m_staticMaster, m_staticTitre;
     std::vector<uint32_t> m_colonnesLignes;
     std::array<double, 7> m_chiffres{};
     std::vector<std::vector<unsigned char>> m_resultat;

@@ -2,6 +2,8 @@
 // the tests that enter a master's variants into documents. The dossier manages two ranges.
 #pragma once
 
+#include "dictionary/rec/Gamme1.h"
+#include "dossier/GDataTable.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CArtMaster.h"
 #include "tables/items/CArticle.h"
@@ -41,11 +43,13 @@ inline void AddMasterItem() {
     ASSERT_GE(company.ReadSociete(), 0);
     company.Rec().SetNbNiveauxGammes(2);
     ASSERT_GE(company.Update(), 0);
+    // The values written with the codes the variants carry (the range card would pad them).
     for (auto [range, code] : {std::pair{1, "S"}, {1, "M"}, {2, "Bleu"}, {2, "Rouge"}}) {
-        CGamme1 values(20002 + 7 * (range - 1));
+        GDataTable values(20002 + 7 * (range - 1));
         values.InitBuffer();
-        values.Rec().SetCode(code);
-        values.Rec().SetLibelle(std::string("Valeur ") + code);
+        tx::rec::Gamme1 value(values.GetBuffer());
+        value.SetCode(code);
+        value.SetLibelle(std::string("Valeur ") + code);
         ASSERT_GE(values.Insert(), 0);
     }
     CArtMaster masters;

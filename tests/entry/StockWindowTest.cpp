@@ -543,6 +543,69 @@ TEST_F(StockWindowTest, AMasterCodeInATransferOffersItsVariantsButNotTheDestinat
     EXPECT_DOUBLE_EQ(lines.Rec().Quantite(), 2);
 }
 
+// A stock entry of a master's variants: the figures above the grid add up the stock of the
+// variants under the node chosen, and the entry's line keeps the cost price typed for it.
+TEST_F(StockWindowTest, AMastersVariantsShowTheirStockAddedUpUnderTheNodeChosen) {
+    AddMasterItem();
+    // Count, entries, exits, customer and supplier orders of each variant.
+    const struct {
+        const char* code;
+        double count, entries, exits, customer, supplier;
+    } variants[] = {{"TSHIRT-S-B", 2, 4, 1, 1, 0},
+                    {"TSHIRT-S-R", 0, 6, 2, 2, 5},
+                    {"TSHIRT-M-R", 1, 10, 0, 3, 0}};
+    for (const auto& v : variants) {
+        CArticle items;
+        ASSERT_GE(items.GetEqualCode(v.code), 0);
+        tx::rec::Article item = items.Rec();
+        item.SetQteInventaire(v.count);
+        item.SetQteEntrees(v.entries);
+        item.SetQteSorties(v.exits);
+        item.SetQteCdeClient(v.customer);
+        item.SetQteCdeFourn(v.supplier);
+        ASSERT_GE(items.Update(), 0);
+    }
+    using Dlg = CSelectionAchatPieceGeneriqueDlg;
+    const auto figures = [](Dlg& dialog) {
+        std::vector<double> shown;
+        for (auto figure : {Dlg::kInventaire, Dlg::kEntrees, Dlg::kSorties, Dlg::kStock,
+                            Dlg::kCdeClient, Dlg::kCdeFourn, Dlg::kVirtuel})
+            shown.push_back(dialog.GetChiffre(figure));
+        return shown;
+    };
+    NewStockDocument(kEntreeStock);
+    tx::ui::ModalScript script;
+    std::vector<double> atRoot, underS;
+    std::string shownStock;
+    script.ExpectDialog(Dlg::kTemplate, [&](CWnd& wnd) {
+        auto& dialog = dynamic_cast<Dlg&>(wnd);
+        QApplication::processEvents();
+        atRoot = figures(dialog);
+        EXPECT_TRUE(dialog.GetArbre().SelectPath({"S"}));
+        QApplication::processEvents();
+        underS = figures(dialog);
+        shownStock = dialog.GetDlgItemText(int(Dlg::kChiffres[Dlg::kStock]));
+        // Quantity, then cost price, of the blue one.
+        EXPECT_TRUE(dialog.GetGrille().TypeCell(0, 0, "3"));
+        EXPECT_TRUE(dialog.GetGrille().TypeCell(0, 1, "7,5"));
+        return IDOK;
+    });
+    EGrid& grid = Lines();
+    TypeCell(grid, grid.GetRowCount(), Col::kColArticle, kMaster);
+    QApplication::processEvents();
+    EXPECT_EQ(script.Verify(), "");
+    // Stock = count + entries - exits; virtual = stock + supplier - customer orders.
+    EXPECT_EQ(atRoot, (std::vector<double>{3, 20, 3, 20, 6, 5, 19}));
+    EXPECT_EQ(underS, (std::vector<double>{2, 10, 3, 9, 3, 5, 11}));
+    EXPECT_EQ(shownStock, "9,00");
+    ASSERT_EQ(grid.GetRowCount(), 1);
+    CLigneTemp lines;
+    ASSERT_GE(lines.RePos(grid.GetRowPosition(0)), 0);
+    EXPECT_EQ(std::string(lines.Rec().CodeArticle()), "TSHIRT-S-B");
+    EXPECT_DOUBLE_EQ(lines.Rec().Quantite(), 3);
+    EXPECT_DOUBLE_EQ(lines.Rec().PrixRevient(), 7.5);
+}
+
 // Under "Tous les dépôts" an item is asked in every warehouse at once: the dialog's lines are
 // the warehouses, its figures those of the focused one with the quantity typed counted in, and
 // the quantities typed become one line per warehouse that moves that warehouse's stock.

@@ -10,7 +10,15 @@
 #include "dictionary/rec/Ligne.h"
 #include "documents/CLigne.h"
 #include "entry/tabs/EnteteTabView.h"
+#include "platform/ui/Text.h"
+#include "tables/base/ChoiceList.h"
+#include "tables/base/TextesCles.h"
 #include "tables/items/CArticle.h"
+#include "tables/items/CDescArt.h"
+
+#include <QAbstractItemDelegate>
+#include <QComboBox>
+#include <QStyleOptionViewItem>
 
 #include <cstring>
 
@@ -191,6 +199,229 @@ TEST_F(VariantSelectionTest, StockDocumentsAndSalesAdmitAndPrepareTheirOwnLines)
         } else if (c.kind == 10) {
             EXPECT_DOUBLE_EQ(line.PrixUnitaireHT(), 4.0);
         }
+    }
+}
+
+TEST_F(VariantSelectionTest,
+       TheTreeFollowsTheMastersLevelsAndRowsAreTitledByWhatTheNodeLeavesOpen) {
+    {
+        // The master's card keeps its colours above its sizes.
+        CArtMaster masters;
+        ASSERT_GE(masters.GetEqual(0, KeyText(kMaster, 8).data(), 8), 0);
+        masters.Rec().SetListeNumerosMaster("2;1");
+        masters.Rec().SetParametreArbreMaster(0x6);
+        ASSERT_GE(masters.Update(), 0);
+    }
+    NewSupplierOrder();
+    tx::ui::ModalScript script;
+    std::vector<std::string> top, cross, underBlue, leafCodes, leafLabels;
+    std::string caption;
+    script.ExpectDialog(CSelectionAchatPieceGeneriqueDlg::kTemplate, [&](CWnd& wnd) {
+        CSelectionAchatPieceGeneriqueDlg& dialog = Dialog(wnd);
+        QApplication::processEvents();
+        for (const std::string& line : dialog.GetArbre().Outline())
+            if (line[0] != ' ')
+                top.push_back(line);
+        caption = dialog.GetDlgItemText(CSelectionAchatPieceGeneriqueDlg::kGroupe);
+        cross = Rows(dialog);
+        const auto select = [&](const GammeCombinations::Codes& path) {
+            EXPECT_TRUE(dialog.GetArbre().SelectPath(path));
+            QApplication::processEvents();
+            return Rows(dialog);
+        };
+        underBlue = select({"Bleu"});
+        leafCodes = select({"Rouge", "M"});
+        dialog.GetArbre().SetDisplay(GGammeDataTreeCtrl::kShowLabel, true);
+        leafLabels = select({"Rouge", "M"});
+        return IDCANCEL;
+    });
+    TypeMaster();
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(top, (std::vector<std::string>{"Bleu", "Rouge"}));
+    EXPECT_EQ(caption, GetTitreCombiGammes(0x6).c_str());
+    // Colours down, sizes across.
+    EXPECT_EQ(cross, (std::vector<std::string>{"Bleu|#|0,00", "Rouge|0,00|0,00"}));
+    ASSERT_EQ(underBlue.size(), 1u);
+    EXPECT_EQ(underBlue[0].substr(0, 7), "S|0,00|");
+    // A leaf names both values: its rows are titled by the other one.
+    ASSERT_EQ(leafCodes.size(), 1u);
+    EXPECT_EQ(leafCodes[0].substr(0, 11), "Rouge|0,00|");
+    ASSERT_EQ(leafLabels.size(), 1u);
+    EXPECT_EQ(leafLabels[0].substr(0, 18), "Valeur Rouge|0,00|");
+}
+
+TEST_F(VariantSelectionTest, AVariantLineTakesTheVatCodeChosenInTheListAndItsItemsDescription) {
+    {
+        CDescArt descriptions;
+        descriptions.InitBuffer();
+        descriptions.Rec().SetTypeDesc(0);
+        descriptions.Rec().SetCodeDesc("TSHIRT-S-B");
+        ASSERT_TRUE(descriptions.SetBlob(0, "Coton bio"));
+        ASSERT_GE(descriptions.Insert(), 0);
+    }
+    NewSupplierOrder();
+    ChoiceList rates;
+    {
+        CSociete company;
+        ASSERT_GE(company.ReadSociete(), 0);
+        company.FillComboTVA(rates);
+    }
+    ASSERT_GE(rates.Items().size(), 2u);
+    const int32_t chosen = rates.Items().back().data;
+    tx::ui::ModalScript script;
+    std::vector<std::string> offered;
+    bool quantityOffersAList = true;
+    script.ExpectDialog(CSelectionAchatPieceGeneriqueDlg::kTemplate, [&](CWnd& wnd) {
+        CSelectionAchatPieceGeneriqueDlg& dialog = Dialog(wnd);
+        QApplication::processEvents();
+        EXPECT_TRUE(dialog.GetArbre().SelectPath({"S"}));
+        QApplication::processEvents();
+        CGrilleVariantesWnd& grid = dialog.GetGrille();
+        GrilleVariantes& values = dialog.GetGrilleVariantes();
+        int vat = -1;
+        for (int column = 0; column < values.ColumnCount(); ++column)
+            if (values.VariableColonne(column) == Curseur::kCodeTVA)
+                vat = column;
+        EXPECT_GE(vat, 0);
+        ChoiceList none;
+        quantityOffersAList = grid.GetChoixCellule(0, 0, none);
+        EXPECT_TRUE(grid.TypeCell(0, 0, "2"));
+        // The user picks the last rate in the cell's drop-down.
+        QTableWidget* table = grid.Table();
+        const QModelIndex index = table->model()->index(0, vat);
+        QAbstractItemDelegate* delegate = table->itemDelegate();
+        QWidget* editor = delegate->createEditor(table->viewport(), QStyleOptionViewItem(), index);
+        auto* combo = qobject_cast<QComboBox*>(editor);
+        EXPECT_NE(combo, nullptr);
+        if (combo != nullptr) {
+            delegate->setEditorData(combo, index);
+            for (int i = 0; i < combo->count(); ++i)
+                offered.push_back(tx::ui::ToCp1252(combo->itemText(i)));
+            combo->setCurrentIndex(combo->count() - 1);
+            delegate->setModelData(combo, table->model(), index);
+        }
+        delete editor;
+        EXPECT_EQ(std::string(grid.GetDisplayedText(0, vat).c_str()), std::to_string(chosen));
+        return IDOK;
+    });
+    TypeMaster();
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_FALSE(quantityOffersAList);
+    std::vector<std::string> expected;
+    for (const ChoiceList::Item& item : rates.Items())
+        expected.push_back(item.text.c_str());
+    EXPECT_EQ(offered, expected);
+    ASSERT_EQ(DocumentLines().size(), 1u);
+    CLigneTemp table;
+    ASSERT_GE(table.RePos(Grid().GetRowPosition(0)), 0);
+    EXPECT_EQ(int(table.Rec().CodeTVA()), chosen);
+    EXPECT_EQ(table.Description(), "Coton bio");
+}
+
+TEST_F(VariantSelectionTest, TheGridHasTheFocusAndKeepsItsColumnWidthsForTheNextOpening) {
+    NewSupplierOrder();
+    tx::ui::ModalScript script;
+    int reopened = 0;
+    bool gridFocused = false;
+    script.ExpectDialog(CSelectionAchatPieceGeneriqueDlg::kTemplate, [&](CWnd& wnd) {
+        QApplication::processEvents();
+        // The grid has the focus: the user types quantities first.
+        QTableWidget* table = Dialog(wnd).GetGrille().Table();
+        gridFocused = table->window()->focusWidget() == table;
+        Dialog(wnd).GetGrille().Table()->setColumnWidth(0, 123);
+        return IDCANCEL;
+    });
+    script.ExpectDialog(CSelectionAchatPieceGeneriqueDlg::kTemplate, [&](CWnd& wnd) {
+        QApplication::processEvents();
+        reopened = Dialog(wnd).GetGrille().Table()->columnWidth(0);
+        return IDCANCEL;
+    });
+    TypeMaster();
+    TypeMaster();
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_TRUE(gridFocused);
+    EXPECT_EQ(reopened, 123);
+}
+
+TEST_F(VariantSelectionTest, AMasterOfThreeRangesOpensUnderItsFirstValue) {
+    {
+        // The sleeves as a third range of the t-shirts: short (C) and long (L).
+        CSociete company;
+        ASSERT_GE(company.ReadSociete(), 0);
+        company.Rec().SetNbNiveauxGammes(3);
+        for (int level = 0; level < 3; ++level)
+            company.Rec().SetLongueurGamme(level, 3);
+        ASSERT_GE(company.Update(), 0);
+        for (const char* code : {"C", "L"}) {
+            GDataTable values(20016);
+            values.InitBuffer();
+            tx::rec::Gamme1 value(values.GetBuffer());
+            value.SetCode(code);
+            value.SetLibelle(std::string("Manches ") + code);
+            ASSERT_GE(values.Insert(), 0);
+        }
+        CArticle items;
+        for (const char* code : {"TSHIRT-S-B", "TSHIRT-S-R", "TSHIRT-M-R"}) {
+            ASSERT_GE(items.GetEqualCode(code), 0);
+            items.Rec().SetGamme3("C");
+            ASSERT_GE(items.Update(), 0);
+        }
+        AddVariant("TSHIRT-S-B-L", "S", "Bleu", 4.5);
+        ASSERT_GE(items.GetEqualCode("TSHIRT-S-B-L"), 0);
+        items.Rec().SetGamme3("L");
+        ASSERT_GE(items.Update(), 0);
+    }
+    NewSupplierOrder();
+    tx::ui::ModalScript script;
+    std::vector<int> ranges;
+    GammeCombinations::Codes opened;
+    std::vector<std::string> cross, rows;
+    bool crossMode = false;
+    script.ExpectDialog(CSelectionAchatPieceGeneriqueDlg::kTemplate, [&](CWnd& wnd) {
+        CSelectionAchatPieceGeneriqueDlg& dialog = Dialog(wnd);
+        QApplication::processEvents();
+        dialog.GetArbre().SelectedPath(ranges, opened);
+        crossMode = !dialog.GetGrilleVariantes().ModeLignes();
+        cross = Rows(dialog);
+        EXPECT_TRUE(dialog.GetArbre().SelectPath({"M", "Rouge"}));
+        QApplication::processEvents();
+        rows = Rows(dialog);
+        return IDCANCEL;
+    });
+    TypeMaster();
+    EXPECT_EQ(script.Verify(), "");
+    // The first size is selected: colours down, sleeves across.
+    EXPECT_EQ(opened, (GammeCombinations::Codes{"M"}));
+    EXPECT_TRUE(crossMode);
+    EXPECT_EQ(cross, (std::vector<std::string>{"Rouge|0,00"}));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].substr(0, 7), "C|0,00|");
+}
+
+// Stock documents leave dormant and non-billable items out unless the company's options take
+// them in.
+TEST_F(VariantSelectionTest, StockDocumentsAdmitDormantOrNonBillableItemsByTheCompanysOptions) {
+    std::vector<unsigned char> piece(size_t(CPiece().GetSizeBuffer()), 0);
+    tx::rec::Piece(piece.data()).SetTypePiece(13);
+    const struct {
+        int state;
+        bool withDormant, withNonBillable;
+        size_t admitted;
+    } cases[] = {{2, false, false, 2}, {2, true, false, 3}, {2, false, true, 2},
+                 {0, false, false, 2}, {0, false, true, 3}, {0, true, false, 2}};
+    for (const auto& c : cases) {
+        CArticle items;
+        ASSERT_GE(items.GetEqualCode("TSHIRT-M-R"), 0);
+        items.Rec().SetStatut(int16_t(c.state));
+        ASSERT_GE(items.Update(), 0);
+        CSociete company;
+        ASSERT_GE(company.ReadSociete(), 0);
+        company.Rec().SetStockAvecSommeil(c.withDormant);
+        company.Rec().SetStockAvecNonFacturables(c.withNonBillable);
+        ASSERT_GE(company.Update(), 0);
+        Curseur curseur(piece.data(), {AppTables::Get().DepotDefaut().c_str()});
+        EXPECT_EQ(curseur.Charge(kMaster), c.admitted)
+            << c.state << c.withDormant << c.withNonBillable;
     }
 }
 

@@ -218,6 +218,15 @@ bool GGammeDataTreeCtrl::SelectPath(const GammeCombinations::Codes& codes) {
     return true;
 }
 
+bool GGammeDataTreeCtrl::SelectFirstChild() {
+    QTreeWidget* tree = Tree();
+    QTreeWidgetItem* item = tree ? tree->currentItem() : nullptr;
+    if (!item || item->childCount() == 0)
+        return false;
+    tree->setCurrentItem(item->child(0));
+    return true;
+}
+
 void GGammeDataTreeCtrl::SelectedPath(std::vector<int>& ranges,
                                       GammeCombinations::Codes& codes) const {
     ranges.clear();

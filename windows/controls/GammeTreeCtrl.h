@@ -104,6 +104,8 @@ public:
 
     // Selects the node of these codes of the shown levels from the top; the root when empty.
     bool SelectPath(const GammeCombinations::Codes& codes);
+    // Moves the selection to the first node under the selected one; false when it has none.
+    bool SelectFirstChild();
     int GetSelectedDepth() const;
     // The ranges and codes of the selected node's levels.
     void SelectedPath(std::vector<int>& ranges, GammeCombinations::Codes& codes) const;
