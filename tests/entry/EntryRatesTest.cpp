@@ -51,13 +51,20 @@ protected:
         change(a);
         ASSERT_GE(items.Update(), 0);
     }
-    // A new invoice for C0001 with these lines (item, quantity), not saved.
-    void NewInvoice(const std::vector<std::pair<const char*, const char*>>& lines) {
+    // A new document of `kind` for `party` with these lines (item, quantity), not saved.
+    void NewDocument(const std::vector<std::pair<const char*, const char*>>& lines,
+                     int kind = kFacture, const char* party = "C0001") {
         m_app->m_bAskSalesKind = m_app->m_bAskPurchaseKind = false;
-        m_app->SetCurrentPieceKind(kFacture);
+        if (IsCoteFournisseur(kind))
+            m_app->SetCurrentPurchasePieceKind(uint8_t(kind));
+        else
+            m_app->SetCurrentPieceKind(uint8_t(kind));
         ASSERT_TRUE(m_app->OpenSalesPiece(nullptr));
         QApplication::processEvents();
-        ChooseParty("C0001");
+        if (IsCoteFournisseur(kind))
+            ChooseParty<CEnteteFrnTabView>(party);
+        else
+            ChooseParty(party);
         for (auto [item, quantity] : lines)
             AddLine(item, quantity);
     }
@@ -122,7 +129,7 @@ TEST_F(EntryRatesTest, TheEcoContributionsShowTheirVATPerCodeToTheCentAsTheFoote
     };
     Item("LAMPE", 30, 1, eco(0));
     Item("CHAISE", 45, 2, eco(1.35));
-    NewInvoice({{"LAMPE", "3"}, {"CHAISE", "7"}});
+    NewDocument({{"LAMPE", "3"}, {"CHAISE", "7"}});
     CPiedTabView* footer = Tab<CPiedTabView>();
     ASSERT_NE(footer, nullptr);
     Doc()->UpdateAllViews(nullptr, tx::entry::kHintMontants);
@@ -185,7 +192,7 @@ TEST_F(EntryRatesTest, TheEcoContributionsShowTheirVATPerCodeToTheCentAsTheFoote
 
 TEST_F(EntryRatesTest, TheVATUpdateTakesTheItemsNewCodesOrTariffAndCancelChangesNothing) {
     Item("VIS12", 10, 1);
-    NewInvoice({{"VIS12", "2"}});
+    NewDocument({{"VIS12", "2"}});
     ASSERT_EQ(FirstLine(), std::make_pair(1, 10.0));
     const double r1 = Rec().TauxTVA(1);
     ASSERT_NE(r1, 0);
@@ -242,6 +249,25 @@ TEST_F(EntryRatesTest, TheVATUpdateTakesTheItemsNewCodesOrTariffAndCancelChanges
     EXPECT_EQ(Rec().TauxTVA(4), 8.5);
     EXPECT_EQ(Rec().TotalTVA(), Arrondi(25 * 0.085));
 
+    Doc()->SetModifiedFlag(FALSE);
+    CloseWindow();
+}
+
+TEST_F(EntryRatesTest, APurchaseDocumentTakesItsItemsPurchaseVATCode) {
+    Item("VIS12", 10, 1, [](tx::rec::Article& a) {
+        a.SetTVAAchat(1);
+        a.SetPxAchat(6);
+    });
+    NewDocument({{"VIS12", "2"}}, kFactureFournisseur, "F0001");
+    ASSERT_EQ(FirstLine().first, 1);
+    DossierRate(4, 8.5);
+    ChangeItem("VIS12", [](tx::rec::Article& a) { a.SetTVAAchat(4); });
+
+    VatUpdate([](CWnd&) { return IDOK; });
+    EXPECT_EQ(FirstLine().first, 4);
+    EXPECT_EQ(Rec().TauxTVA(4), 8.5);
+    EXPECT_EQ(Rec().TotalHT(), 12);
+    EXPECT_EQ(Rec().TotalTVA(), 1.02);
     Doc()->SetModifiedFlag(FALSE);
     CloseWindow();
 }
