@@ -320,6 +320,9 @@ public:
     bool MajLignes(int flags);
     // Item lines take their item's purchase VAT code, then their amounts and subtotals.
     bool MajCodesTVALignes();
+    // The lines take their items' VAT codes as they stand now (a sale's by its price list, a
+    // purchase's the purchase code), then their amounts and subtotals: the VAT rate update.
+    bool MajTVALignes();
     // The payment-method code of the own payment conditions of the document's customer or
     // supplier into `code`; false, with `code` zeroed, when the party does not exist.
     bool GetModeReglementTiers(char (&code)[7]) const;

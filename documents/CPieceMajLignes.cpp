@@ -99,6 +99,10 @@ bool CPiece::MajCodesTVALignes() {
         0);
 }
 
+bool CPiece::MajTVALignes() {
+    return IsVente(Rec().TypePiece()) ? MajLignes(kMajCodes) : MajCodesTVALignes();
+}
+
 bool CPiece::MajLignesAvec(const std::function<Parcours(CArticle&, const std::string&)>& ligne,
                            int flags) {
     SetKeyRangeLignes(false);

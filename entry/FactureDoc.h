@@ -150,6 +150,11 @@ public:
     void SetContactsClient(const unsigned char* customer);
     void SetContactsFourn(const unsigned char* supplier);
     void SelectDevise(const Chaine& code);
+    // The document follows the dossier's VAT rates: its shipping costs' VAT again, then either
+    // its items' whole tariff (`tarifComplet`) or only their VAT codes, the document first
+    // taking the dossier's rates it lacks. False, the document as it was, when a rate of the
+    // dossier finds no free code among the document's.
+    bool MajTVA(bool tarifComplet);
 
     // ---- payments and due dates ----
     void ChargeReglements();

@@ -450,3 +450,28 @@ void CFactureDoc::OnChoixListe(UINT control, const unsigned char* record) {
         UpdateAllViews(nullptr, tx::entry::kHintMontants);
     }
 }
+
+bool CFactureDoc::MajTVA(bool tarifComplet) {
+    ValideGrilles();
+    CPieceTemp& copie = *m_copie;
+    const std::vector<unsigned char> avant(copie.GetBuffer(),
+                                           copie.GetBuffer() + copie.GetSizeBuffer());
+    // A rate the document cannot take leaves it as it was, the rates already placed included.
+    if (!tarifComplet && !copie.CompleteTauxTVA()) {
+        std::memcpy(copie.GetBuffer(), avant.data(), avant.size());
+        return false;
+    }
+    copie.RecalcFraisPort();
+    if (tarifComplet) {
+        OnModifEntete(kTarif, nullptr);
+        return true;
+    }
+    const bool taux = std::memcmp(copie.GetBuffer(), avant.data(), avant.size()) != 0;
+    if (copie.MajTVALignes() || taux) {
+        SetModifiedFlag(TRUE);
+        RecalcLignes();
+        Recalcule();
+        UpdateAllViews(nullptr, tx::entry::kHintMontants);
+    }
+    return true;
+}

@@ -4,20 +4,12 @@
 #include "core/ResourceText.h"
 #include "documents/CPiece.h"
 #include "lists/grid/GridCtrl.h"
-#include "platform/ui/DataExchange.h"
 #include "resources/StringIds.h"
 #include "tables/company/CSociete.h"
 
 #include <string>
 
-IMPLEMENT_DYNAMIC(CDlgMethodeMiseAJourTVA, GDialog)
-
 namespace ids = tx::res::ids;
-
-void CDlgMethodeMiseAJourTVA::DoDataExchange(CDataExchange* pDX) {
-    GDialog::DoDataExchange(pDX);
-    DDX_Radio(pDX, kTauxSeuls, m_methode);
-}
 
 namespace tx::doclists {
 
@@ -37,10 +29,7 @@ bool IsInvoiceValidation() {
 // The lines of the document in the buffer brought up to date; false when none was (the
 // document is then left as it is).
 bool UpdateLines(CPiece& piece, bool wholeTariff) {
-    const bool sales = tx::documents::IsVente(piece.Rec().TypePiece());
-    if (wholeTariff)
-        return piece.MajLignes(CPiece::kMajReprise);
-    return sales ? piece.MajLignes(CPiece::kMajCodes) : piece.MajCodesTVALignes();
+    return wholeTariff ? piece.MajLignes(CPiece::kMajReprise) : piece.MajTVALignes();
 }
 
 } // namespace

@@ -5,22 +5,11 @@
 #pragma once
 
 #include "core/Chaine.h"
-#include "windows/frames/GDialog.h"
+#include "entry/tabs/MethodeMiseAJourTVADlg.h"
 
 class CCmdUI;
 class CGridCtrl;
 class CPiece;
-
-// "Mise à jour de la TVA": the new VAT rates only (0, chosen at opening) or the whole tariff (1).
-class CDlgMethodeMiseAJourTVA : public GDialog {
-    DECLARE_DYNAMIC(CDlgMethodeMiseAJourTVA)
-public:
-    enum : UINT { IDD = 28189, kTauxSeuls = 28139, kTarifComplet = 28138 };
-    explicit CDlgMethodeMiseAJourTVA(CWnd* parent = nullptr) : GDialog(IDD, parent) {}
-    void DoDataExchange(CDataExchange* pDX) override;
-
-    int m_methode = 0;
-};
 
 namespace tx::doclists {
 

@@ -4,6 +4,7 @@
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "documents/DocumentContext.h"
+#include "entry/tabs/MethodeMiseAJourTVADlg.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/Menu.h"
 #include "resources/StringIds.h"
@@ -25,6 +26,7 @@ ON_COMMAND(CFactureView::kCmdTexte, InsereTexte)
 ON_COMMAND(CFactureView::kCmdFicheArticle, OnFicheArticle)
 ON_COMMAND(CFactureView::kCmdArticlesLies, OnArticlesLies)
 ON_COMMAND(CFactureView::kCmdProprietes, OnProprietes)
+ON_COMMAND(CFactureView::kCmdMajTVA, OnMajTVA)
 ON_WM_DESTROY()
 ON_MESSAGE(CFactureView::kMsgArticlesLies, OnMsgArticlesLies)
 ON_MESSAGE(CFactureView::kMsgVariantes, OnMsgVariantes)
@@ -42,6 +44,7 @@ ON_UPDATE_COMMAND_UI(CFactureView::kCmdMontantsQuantites, OnUpdateModifiable)
 ON_UPDATE_COMMAND_UI(CFactureView::kCmdMontantsNombres, OnUpdateModifiable)
 ON_UPDATE_COMMAND_UI(CFactureView::kCmdMontantsQuantitesNombres, OnUpdateModifiable)
 ON_UPDATE_COMMAND_UI(CFactureView::kCmdTexte, OnUpdateModifiable)
+ON_UPDATE_COMMAND_UI(CFactureView::kCmdMajTVA, OnUpdateModifiable)
 ON_UPDATE_COMMAND_UI(CFactureView::kCmdArticlesLies, OnUpdateArticlesLies)
 END_MESSAGE_MAP()
 
@@ -229,6 +232,18 @@ void CFactureView::OnFicheArticle() {
     tx::entry::Host().OpenCard(kTableArticles, pos < 0 ? -1 : pos);
 }
 
+void CFactureView::OnMajTVA() {
+    CFactureDoc* doc = GetPieceDoc();
+    if (doc == nullptr || !PeutModifier())
+        return;
+    CDlgMethodeMiseAJourTVA methode(this);
+    if (methode.DoModal() != IDOK)
+        return;
+    if (!doc->MajTVA(methode.m_methode == CDlgMethodeMiseAJourTVA::kMethodeTarif))
+        TaskMessageBox(this, tx::core::ResourceText(tx::res::ids::kMajTVAImpossibleAuto), kTaskOk,
+                       nullptr, TaskIcon::Warning, 0);
+}
+
 void CFactureView::ShowMenuLignes(int zone, CPoint point) {
     CFactureDoc* doc = GetPieceDoc();
     CMenu menu;
@@ -240,6 +255,7 @@ void CFactureView::ShowMenuLignes(int zone, CPoint point) {
     CMenu* popup = menu.GetSubMenu(0);
     if (popup == nullptr)
         return;
+    popup->EnableMenuItem(kCmdMajTVA, PeutModifier() ? MF_ENABLED : MF_GRAYED);
     m_grille.ClientToScreen(&point);
     tx::entry::Host().TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y,
                                      this);

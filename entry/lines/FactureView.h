@@ -45,6 +45,7 @@ public:
         kCmdFicheArticle = 5619,
         kCmdArticlesLies = 20562,
         kCmdProprietes = 5584,
+        kCmdMajTVA = 20778,
     };
     // The context menus of the lines: sales, purchase and stock documents; the grid heading.
     static constexpr UINT kMenuVente = 4494, kMenuAchat = 4504, kMenuEntete = 4466;
@@ -99,6 +100,8 @@ protected:
     void OnDescendre() { DeplaceLigne(false); }
     void OnFicheArticle();
     void OnArticlesLies();
+    // The VAT update: the method asked, then the document follows the dossier's rates.
+    void OnMajTVA();
     // The grid's display properties: its columns, among the fields of the lines.
     void OnProprietes();
     void OnDestroy();

@@ -30,7 +30,7 @@ namespace {
 using tx::ui::ModalScript;
 namespace ids = tx::res::ids;
 
-constexpr unsigned kCmdSaisieInventaire = 6263, kCmdNouvellePieceStock = 6251;
+constexpr unsigned kCmdSaisieInventaire = 6263, kCmdNouvelInventaire = 6251;
 constexpr int kComplet = 9, kTournant = 100;
 
 // An item's line: its theoretical stock and its count.
@@ -209,7 +209,7 @@ TEST_F(InventoryWizardTest, ANewStockDocumentOfAnInventoryKindRunsTheWizard) {
     script.ExpectMessageBox(kTournant, "Nouvelle pi\xE8"
                                        "ce de stock");
     script.ExpectDialog(ids::kInvTournantTitre, IDCANCEL);
-    Command(kCmdNouvellePieceStock);
+    Command(kCmdNouvelInventaire);
     EXPECT_EQ(script.Verify(), "");
     EXPECT_TRUE(Tournant().GetBool(false));
 }
