@@ -10,6 +10,8 @@
 #include "print/framework/PrintDefaultPage.h"
 #include "print/framework/PrintDlg.h"
 #include "print/options/OptionPiecesJournal.h"
+#include "tables/company/AppTables.h"
+#include "tables/reference/CDepot.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -149,6 +151,70 @@ TEST_F(JournalPrintTest, ThePurchaseJournalSortedBySupplierTotalsEachSupplier) {
     // FRN01's group comes before FRN02's.
     EXPECT_LT(text.find("FRN01"), text.find("FRN02")) << text;
     EXPECT_EQ(LinesWith(text, {"Total général", Amount(frn01 + Written(1).TotalHT())}), 1u) << text;
+}
+
+// A range of warehouses keeps only their invoices and groups the journal by warehouse: each
+// under its header and closed by its total, the customer and month groups closing at the change
+// of warehouse too; the grand total is the sum of the invoices listed.
+TEST_F(JournalPrintTest, ARangeOfWarehousesGroupsTheJournalByWarehouse) {
+    using tx::documents::kFacture;
+    for (auto [code, name] : {std::pair{"D2", "Entrepot Sud"}, {"D3", "Entrepot Nord"}}) {
+        CDepot depots;
+        depots.InitBuffer();
+        depots.Rec().SetCode(code);
+        depots.Rec().SetLibelle(name);
+        ASSERT_GE(depots.Insert(), 0);
+    }
+    const std::string mainDepot(AppTables::Get().DepotDefaut().c_str());
+    ASSERT_TRUE(mainDepot < "D2" || mainDepot > "D3") << mainDepot;
+    m_depot = "D2";
+    At({2, 2, 2026}, "CLI0042", kFacture, "FC", 1, {{"A", "Farine", 100, 1, 1}});
+    At({9, 2, 2026}, "CLI0042", kFacture, "FC", 2, {{"B", "Sel", 10, 1, 2}});
+    At({3, 2, 2026}, "CLI0007", kFacture, "FC", 3, {{"A", "Farine", 30, 1, 1}});
+    m_depot = "D3";
+    At({3, 2, 2026}, "CLI0042", kFacture, "FC", 4, {{"A", "Farine", 40, 1, 1}});
+    At({4, 3, 2026}, "CLI0042", kFacture, "FC", 5, {{"B", "Sel", 7, 1, 2}});
+    m_depot = mainDepot.c_str();
+    At({5, 2, 2026}, "CLI0042", kFacture, "FC", 6, {{"A", "Farine", 555, 1, 1}});
+    KeepPeriod(kSalesCaption, "2026-02-01", "2026-03-31");
+    ModalScript script;
+    ToPdf(script, [](CPrintDlg& dialog) {
+        ChooseDepots(dialog, 2, "D2", "D3");
+        ChooseOrder(dialog, 17416);
+        CWnd& options = Page(dialog, 1);
+        EXPECT_TRUE(IsChecked(options, COptionPiecesJournal::IDC_CUSTOMER));
+        Click(options, COptionPiecesJournal::IDC_MONTH);
+    });
+    RunMenu(kSalesJournal);
+    EXPECT_EQ(script.Verify(), "");
+    const std::string text = Pdf("Journal des ventes");
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.find("555,00"), std::string::npos) << text;
+    const auto ht = [&](std::initializer_list<int32_t> numbers) {
+        double sum = 0;
+        for (int32_t n : numbers)
+            sum += Written(n).TotalHT();
+        return Amount(sum);
+    };
+    const std::vector<std::pair<std::vector<std::string>, size_t>> expected = {
+        {{"Dépôt :", "D2", "Entrepot Sud"}, 1},
+        {{"Dépôt :", "D3", "Entrepot Nord"}, 1},
+        {{"Client :", "CLI0042"}, 2},
+        {{"Total client", "CLI0007", ht({3})}, 1},
+        {{"Total client", "CLI0042", ht({1, 2})}, 1},
+        {{"Total client", "CLI0042", ht({4, 5})}, 1},
+        {{"Total du mois", ht({3})}, 1},
+        {{"Total du mois", ht({1, 2})}, 1},
+        {{"Total du mois", ht({4})}, 1},
+        {{"Total du mois", ht({5})}, 1},
+        {{"Total dépôt", "D2", ht({1, 2, 3})}, 1},
+        {{"Total dépôt", "D3", ht({4, 5})}, 1},
+        {{"Total général", ht({1, 2, 3, 4, 5})}, 1},
+    };
+    for (const auto& [words, count] : expected)
+        EXPECT_EQ(LinesWith(text, words), count) << words.front() << " " << words[1] << "\n"
+                                                 << text;
+    EXPECT_LT(text.find("Entrepot Sud"), text.find("Entrepot Nord")) << text;
 }
 
 TEST_F(JournalPrintTest, APeriodWithoutInvoicesPrintsNothing) {
