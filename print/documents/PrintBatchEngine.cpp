@@ -66,8 +66,11 @@ void CPrintBatchEngine::Poll() {
             found.push_back(entry.path());
     for (const fs::path& path : found) {
         auto file = std::make_shared<CPrintBatchFile>(tx::core::NativeToProgramPath(path.string()));
+        const std::string key = CaseFreeKey(file->Path());
         if (file->IsValid())
-            m_files.try_emplace(CaseFreeKey(file->Path()), std::move(file));
+            m_files.try_emplace(key, std::move(file));
+        else if (m_refused.count(key) == 0 && LogRefusedBatchFile(file->Path(), file->Error()))
+            m_refused.insert(key);
     }
 }
 

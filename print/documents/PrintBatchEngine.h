@@ -1,6 +1,7 @@
 // The batch printing: every few seconds (the machine's "BatchPrint" settings: "Frequency" in
 // seconds, 0 for off, and the watched "Directory"), the request files of the folder are read
-// once each and served from the application's idle time, until each is deleted.
+// once each and served from the application's idle time, until each is deleted. A file that is
+// no request stays in the folder; it is told once in the dossier's event log.
 #pragma once
 
 #include "print/documents/PrintBatchFile.h"
@@ -8,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace tx::print {
@@ -39,6 +41,8 @@ private:
     Chaine m_folder;
     // Keyed by the file's path without regard to case.
     std::map<std::string, std::shared_ptr<CPrintBatchFile>> m_files;
+    // The refused files already told in the event log, by the same key.
+    std::set<std::string> m_refused;
 };
 
 } // namespace tx::print

@@ -3,10 +3,13 @@
 
 #include "core/Cp1252.h"
 #include "core/NativePath.h"
+#include "core/ResourceText.h"
+#include "dossier/EEventLog.h"
 #include "platform/report/PrintBase.h"
 #include "platform/xml/XmlDocument.h"
 #include "print/documents/PrintBatchEngine.h"
 #include "print/documents/PrintPieces.h"
+#include "resources/StringIds.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -16,15 +19,35 @@ namespace tx::print {
 
 namespace {
 
+namespace ids = tx::res::ids;
+
+// The kind of the batch printing's entries in the event log.
+constexpr const char* kBatchPrintEvent = "LOT";
+
 // The end of one entry's print job, told to its file.
 class CEndJobNotification final : public tx::report::PrintEndNotification {
 public:
-    explicit CEndJobNotification(std::shared_ptr<CPrintBatchFile> file) : m_file(std::move(file)) {}
-    void OnPrintEnd(bool) override { m_file->OnJobEnded(); }
+    CEndJobNotification(std::shared_ptr<CPrintBatchFile> file, size_t index)
+        : m_file(std::move(file)), m_index(index) {}
+    void OnPrintEnd(bool printed) override { m_file->OnJobEnded(m_index, printed); }
 
 private:
     std::shared_ptr<CPrintBatchFile> m_file;
+    size_t m_index;
 };
+
+// The file's name alone, as the event log shows it.
+Chaine FileName(const Chaine& path) {
+    return Chaine(std::filesystem::path(tx::core::NativePath(path)).filename().string().c_str());
+}
+
+// A document as the log names it: its prefix, number and kind.
+Chaine DocumentLabel(const CPrintBatchFile::Doc& doc) {
+    Chaine label;
+    label.Format(doc.prefix[0] != '\0' ? "%s %u (type %u)" : "%s%u (type %u)", doc.prefix,
+                 doc.number, unsigned(doc.kind));
+    return label;
+}
 
 Chaine FromUtf8(const std::string& text) {
     return Chaine(tx::core::Utf8ToCp1252Lossy(text).c_str());
@@ -72,13 +95,19 @@ bool CPrintBatchFile::Read(const Chaine& path) {
     m_folder = Chaine();
     m_closeRequest = false;
     m_entries.clear();
+    m_path = path;
     std::string error;
     const auto document = tx::xml::XmlDocument::ParseFile(tx::core::NativePath(path), error);
-    if (document == nullptr)
+    if (document == nullptr) {
+        m_error = tx::core::ResourceText(ids::kLotXmlIllisible);
         return false;
+    }
     const tx::xml::XmlElement root = document->Root();
-    if (!root || root.Name() != "krprintbatch")
+    if (!root || root.Name() != "krprintbatch") {
+        m_error = tx::core::ResourceText(ids::kLotRacineInvalide);
         return false;
+    }
+    m_error = Chaine();
     if (const auto action = root.Attribute("action"))
         m_closeRequest = FromUtf8(*action).CompareNoCase("close") == 0;
     if (const auto folder = root.Attribute("folder"))
@@ -86,7 +115,6 @@ bool CPrintBatchFile::Read(const Chaine& path) {
     for (const tx::xml::XmlElement& element : root.Children("doc"))
         m_entries.push_back(ReadEntry(element));
     m_valid = true;
-    m_path = path;
     m_remaining = int32_t(m_entries.size());
     return true;
 }
@@ -132,7 +160,7 @@ void CPrintBatchFile::PrintEntries() {
         const Doc request = doc;
         PrintPiece(request.kind, Chaine(request.prefix), request.number, request.copies,
                    request.model, request.printerId,
-                   std::make_shared<CEndJobNotification>(shared_from_this()));
+                   std::make_shared<CEndJobNotification>(shared_from_this(), i));
     }
 }
 
@@ -144,7 +172,15 @@ void CPrintBatchFile::OpenNamedDossier(PrintBatchHost& host) const {
         host.OpenDossier(path);
 }
 
-void CPrintBatchFile::OnJobEnded() {
+void CPrintBatchFile::OnJobEnded(size_t index, bool printed) {
+    if (index < m_entries.size()) {
+        Chaine text;
+        text.Format(
+            tx::core::ResourceText(printed ? ids::kLotPieceImprimee : ids::kLotPieceNonImprimee)
+                .c_str(),
+            DocumentLabel(m_entries[index]).c_str());
+        AddEventLog(kBatchPrintEvent, text, FileName(m_path), false);
+    }
     --m_remaining;
     --m_pending;
     if (m_remaining == 0)
@@ -156,6 +192,13 @@ void CPrintBatchFile::Delete() {
     std::filesystem::remove(tx::core::NativePath(m_path), ec);
     m_entries.clear();
     m_valid = false;
+}
+
+bool LogRefusedBatchFile(const Chaine& path, const Chaine& reason) {
+    Chaine text;
+    text.Format(tx::core::ResourceText(ids::kLotFichierRefuse).c_str(), FileName(path).c_str(),
+                reason.c_str());
+    return AddEventLog(kBatchPrintEvent, text, FileName(path), false);
 }
 
 } // namespace tx::print

@@ -1,7 +1,8 @@
 // One request file of the batch printing: another program asks, in an XML file dropped into the
 // watched folder, for documents of a dossier to be printed (root "krprintbatch", one "doc"
 // element a document), or for the open dossier to be closed. The file is deleted once the print
-// job of its last document has ended.
+// job of its last document has ended. Each document printed or not, and each file refused, is
+// written in the dossier's event log.
 #pragma once
 
 #include "core/Chaine.h"
@@ -48,13 +49,14 @@ public:
     // Reads the file at `path` when it is not empty.
     explicit CPrintBatchFile(const Chaine& path = Chaine());
 
-    // Parses the file; false (the file invalid) when it is no readable request.
+    // Parses the file; false (the file invalid, Error() telling why) when it is no readable
+    // request.
     bool Read(const Chaine& path);
     // Serves the file once: prints its documents in the open dossier, or closes or opens the
     // dossier it names, one step a call.
     void Process(PrintBatchHost& host, const CPrintBatchEngine& engine);
-    // The print job of one of its entries has ended.
-    void OnJobEnded();
+    // The print job of entry `index` has ended, the document printed or not.
+    void OnJobEnded(size_t index, bool printed);
     // Deletes the file from the folder and forgets its entries.
     void Delete();
 
@@ -65,6 +67,8 @@ public:
     bool CloseRequest() const { return m_closeRequest; }
     int32_t Remaining() const { return m_remaining; }
     int32_t Pending() const { return m_pending; }
+    // Why the file was refused; empty for a valid file.
+    const Chaine& Error() const { return m_error; }
 
 private:
     // Whether the file names a dossier other than the open one.
@@ -79,6 +83,11 @@ private:
     bool m_closeRequest = false;
     int32_t m_remaining = 0;
     int32_t m_pending = 0;
+    Chaine m_error;
 };
+
+// Writes in the open dossier's event log that the request file `path` was refused for `reason`;
+// false when nothing could be written.
+bool LogRefusedBatchFile(const Chaine& path, const Chaine& reason);
 
 } // namespace tx::print

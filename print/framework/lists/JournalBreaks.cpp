@@ -31,11 +31,11 @@ void KeepCurrent(JournalBreaks::Group& group, const unsigned char* current) {
 } // namespace
 
 void JournalBreaks::Add(int section, Kind kind, unsigned char* totals, bool header,
-                        std::initializer_list<Field> fields) {
-    Group group{section, kind, totals, header, fields, {}, true};
+                        std::vector<Field> fields) {
     size_t length = 0;
     for (const Field& field : fields)
         length += field.width;
+    Group group{section, kind, totals, header, std::move(fields), {}, true};
     group.previous.assign(length, 0);
     m_groups.push_back(std::move(group));
 }

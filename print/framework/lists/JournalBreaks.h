@@ -7,7 +7,6 @@
 #include "env/Date.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <vector>
 
 namespace tx::print {
@@ -34,8 +33,7 @@ public:
     explicit JournalBreaks(const unsigned char* current) : m_current(current) {}
 
     void Clear() { m_groups.clear(); }
-    void Add(int section, Kind kind, unsigned char* totals, bool header,
-             std::initializer_list<Field> fields);
+    void Add(int section, Kind kind, unsigned char* totals, bool header, std::vector<Field> fields);
     size_t Count() const { return m_groups.size(); }
     const Group& At(size_t i) const { return m_groups[i]; }
     // Whether group `i` closes at the current document (always when forced). A week or month

@@ -4,6 +4,7 @@
 #include "platform/os/RegKey.h"
 #include "print/framework/lists/JournalJob.h"
 #include "resources/StringIds.h"
+#include "tables/company/AppTables.h"
 
 namespace tx::print {
 
@@ -27,7 +28,12 @@ std::unique_ptr<COptionPiecesJournal> JournalOptionsPage(bool sales) {
 CDlgPrintJournal::CDlgPrintJournal(SPrintJal* job)
     : CDlgPrintJournal(job, JournalPeriodPage(job->Side.sales), JournalOptionsPage(job->Side.sales),
                        tx::core::ResourceText(tx::res::ids::kImpressionPrefix) +
-                           tx::core::ResourceText(job->Side.title)) {}
+                           tx::core::ResourceText(job->Side.title)) {
+    if (AppTables::Get().PlusieursDepots()) {
+        m_depots = std::make_unique<COptionPrintDepots>();
+        AddPage(m_depots.get());
+    }
+}
 
 CDlgPrintJournal::CDlgPrintJournal(SPrintJal* job, std::unique_ptr<COptionPeriodeJournal> period,
                                    std::unique_ptr<COptionPiecesJournal> pieces,
@@ -43,6 +49,8 @@ CDlgPrintJournal::CDlgPrintJournal(SPrintJal* job, std::unique_ptr<COptionPeriod
 BOOL CDlgPrintJournal::OnInitDialog() {
     CPrintDlg::OnInitDialog();
     m_period->SetDates(&m_jal->Start, &m_jal->End, GetReportTitle(), false);
+    if (m_depots)
+        m_depots->SetRegKey(GetReportTitle());
     return TRUE;
 }
 
@@ -76,6 +84,8 @@ bool CDlgPrintJournal::ValidateOptions() {
     } else {
         subtotals.groupMode = 1;
     }
+    if (!m_depots || !m_depots->GetDepotRange(m_jal->DepotFrom, m_jal->DepotTo))
+        m_jal->DepotFrom = m_jal->DepotTo = Chaine();
     job.FillOptions();
     return true;
 }

@@ -3,11 +3,13 @@
 // job: the subtotals from "Options" when it was opened (else a subtotal per day, or per third
 // party or representative when the order says so), the detail switch, the order's key
 // restricted to the journal's document kind, and the currency flag of the report's settings.
+// A dossier of several warehouses adds the "Dépôts" page, whose range groups the journal.
 #pragma once
 
 #include "print/framework/PrintDlg.h"
 #include "print/options/OptionPeriode.h"
 #include "print/options/OptionPiecesJournal.h"
+#include "print/options/OptionPrintDepots.h"
 
 #include <memory>
 
@@ -30,6 +32,7 @@ protected:
     SPrintJal* m_jal;
     std::unique_ptr<COptionPeriodeJournal> m_period;
     std::unique_ptr<COptionPiecesJournal> m_pieces;
+    std::unique_ptr<COptionPrintDepots> m_depots;
 };
 
 } // namespace tx::print

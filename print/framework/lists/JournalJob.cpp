@@ -20,7 +20,9 @@ const JournalSide& SalesJournalSide() {
                                   10,
                                   13,
                                   16,
-                                  19};
+                                  19,
+                                  7,
+                                  8};
     return side;
 }
 
@@ -36,7 +38,9 @@ const JournalSide& PurchaseJournalSide() {
                                   9,
                                   -1,
                                   12,
-                                  15};
+                                  15,
+                                  6,
+                                  7};
     return side;
 }
 
@@ -56,6 +60,10 @@ SPrintJal::SPrintJal(const JournalSide& side)
 bool SPrintJal::IsListed(const tx::rec::Piece& document) const {
     const EDate date = document.DatePiece();
     if (!date.IsBetween(Start, End) || !List.states.Keeps(document.Data()))
+        return false;
+    const std::string_view depot = document.CodeDepot();
+    if ((!DepotFrom.IsEmpty() && depot < DepotFrom.c_str()) ||
+        (!DepotTo.IsEmpty() && depot > DepotTo.c_str()))
         return false;
     return List.quoteState < 0 || document.TypePiece() != tx::documents::kDevis ||
            document.EtatDevis() == List.quoteState;

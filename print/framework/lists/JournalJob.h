@@ -26,19 +26,21 @@ struct JournalSide {
     int8_t kind; // the documents printed
     // Report sections; -1 where the side has none.
     int partyTotal, representativeTotal, grandTotal, vatTable, taxTable, paymentTable,
-        currencyTable;
+        currencyTable, warehouseHeader, warehouseTotal;
 };
 const JournalSide& SalesJournalSide();
 const JournalSide& PurchaseJournalSide();
 
 class SPrintJal : public SPrintOption {
 public:
-    enum Totals { kDay, kWeek, kMonth, kParty, kRepresentative, kGrand, kTotalsCount };
+    enum Totals { kDay, kWeek, kMonth, kParty, kRepresentative, kWarehouse, kGrand, kTotalsCount };
     explicit SPrintJal(const JournalSide& side);
 
     // The document at the table's buffer lies in the period and, on a list of documents, is in
     // the states and quote state chosen.
     bool IsListed(const tx::rec::Piece& document) const;
+    // A range of warehouses was chosen: only their documents are listed, grouped by warehouse.
+    bool ByWarehouse() const { return !DepotFrom.IsEmpty() || !DepotTo.IsEmpty(); }
     // The options record as the models read it, from the period, the detail switch and the
     // currency flag.
     void FillOptions();
@@ -54,6 +56,8 @@ public:
     // the journals print them, the lists of documents do not.
     bool Summaries = true;
     EDate Start, End;
+    // The first and last warehouse codes chosen; both empty for every warehouse.
+    Chaine DepotFrom, DepotTo;
     uint8_t PrintDetail = 1;
     std::vector<unsigned char> Options;
     std::array<std::vector<unsigned char>, kTotalsCount> Group;

@@ -12,6 +12,7 @@
 #include "print/framework/lists/JournalJob.h"
 #include "resources/StringIds.h"
 #include "tables/payments/CModeRegl.h"
+#include "tables/reference/CDepot.h"
 #include "tables/reference/CDevises.h"
 
 #include <cstring>
@@ -27,6 +28,7 @@ constexpr JournalBreaks::Field kDate{Piece::kDatePieceOffset, 4, true};
 constexpr JournalBreaks::Field kParty{Piece::kCodeTiersOffset, Piece::kCodeTiersWidth, false};
 constexpr JournalBreaks::Field kRepresentative{Piece::kCodeRepresentantOffset,
                                                Piece::kCodeRepresentantWidth, false};
+constexpr JournalBreaks::Field kWarehouse{Piece::kCodeDepotOffset, Piece::kCodeDepotWidth, false};
 enum { kDetail = 0, kHeader = 1, kDayTotal = 2, kWeekTotal = 3, kMonthTotal = 4 };
 // The document record's third-party block, from its code on.
 constexpr size_t kPartyIdentityLength = 711;
@@ -58,13 +60,19 @@ public:
             if (!m_job.IsListed(document))
                 continue;
             const Chaine own(std::string(document.CodeDevise()).c_str());
+            m_pageStarted = false;
             if (!m_anyPlayed) {
                 currency = m_job.InEuro != 0 ? DocumentContext::Get().dossierCurrency : own;
+                m_pageStarted = true;
+                if (m_job.ByWarehouse())
+                    OpenWarehouse(document);
             } else if (m_job.InEuro == 0 && own != currency) {
                 CloseCurrency();
                 ResetTotals();
                 currency = own;
                 m_report.StartPage();
+                m_pageStarted = true;
+                m_warehouse.clear();
                 SetupBreaks();
             }
             m_table.CalcTotaux(m_job.InEuro != 0);
@@ -100,6 +108,8 @@ private:
                                       m_job.ActivePrint());
         tx::report::AddRubricToReport(m_currencies.GetRubric()->GetName(), m_currencies.GetBuffer(),
                                       m_job.ActivePrint());
+        tx::report::AddRubricToReport(m_depots.GetRubric()->GetName(), m_depots.GetBuffer(),
+                                      m_job.ActivePrint());
         tx::report::AddRubricToReport(m_job.Work.GetRubric()->GetName(), m_job.Work.GetBuffer(),
                                       m_job.ActivePrint());
     }
@@ -117,34 +127,55 @@ private:
         Piece(totals.data()).SetDatePiece(today);
     }
 
-    // The groups the subtotals ask for, in the order they close.
+    // The groups the subtotals ask for, in the order they close. Under a range of warehouses
+    // every group also closes at a change of warehouse, whose own group comes last.
     void SetupBreaks() {
         m_breaks.Clear();
         const JournalSubtotals& s = m_job.Subtotals;
         const int mode = s.groupMode;
         if (mode < 1 || mode > 3)
             return;
+        const bool byWarehouse = m_job.ByWarehouse();
         const JournalBreaks::Field party = mode == 3 ? kRepresentative : kParty;
         const auto add = [&](int32_t wanted, int section, JournalBreaks::Kind kind,
                              SPrintJal::Totals totals, bool header, auto... fields) {
+            std::vector<JournalBreaks::Field> all;
+            if (byWarehouse)
+                all.push_back(kWarehouse);
+            all.insert(all.end(), {fields...});
             if (wanted != 0)
-                m_breaks.Add(section, kind, m_job.Group[totals].data(), header, {fields...});
+                m_breaks.Add(section, kind, m_job.Group[totals].data(), header, std::move(all));
         };
         if (mode == 1) {
             add(s.day, kDayTotal, JournalBreaks::kPlain, SPrintJal::kDay, false, kDate);
             add(s.week, kWeekTotal, JournalBreaks::kWeek, SPrintJal::kWeek, false, kDate);
             add(s.month, kMonthTotal, JournalBreaks::kMonth, SPrintJal::kMonth, false, kDate);
-            return;
+        } else {
+            add(s.day, kDayTotal, JournalBreaks::kPlain, SPrintJal::kDay, false, party, kDate);
+            add(s.week, kWeekTotal, JournalBreaks::kWeek, SPrintJal::kWeek, false, party, kDate);
+            add(s.month, kMonthTotal, JournalBreaks::kMonth, SPrintJal::kMonth, false, party,
+                kDate);
+            if (mode == 2)
+                add(s.party, m_job.Side.partyTotal, JournalBreaks::kPlain, SPrintJal::kParty, true,
+                    party);
+            else
+                add(s.representative, m_job.Side.representativeTotal, JournalBreaks::kPlain,
+                    SPrintJal::kRepresentative, true, party);
         }
-        add(s.day, kDayTotal, JournalBreaks::kPlain, SPrintJal::kDay, false, party, kDate);
-        add(s.week, kWeekTotal, JournalBreaks::kWeek, SPrintJal::kWeek, false, party, kDate);
-        add(s.month, kMonthTotal, JournalBreaks::kMonth, SPrintJal::kMonth, false, party, kDate);
-        if (mode == 2)
-            add(s.party, m_job.Side.partyTotal, JournalBreaks::kPlain, SPrintJal::kParty, true,
-                party);
-        else
-            add(s.representative, m_job.Side.representativeTotal, JournalBreaks::kPlain,
-                SPrintJal::kRepresentative, true, party);
+        if (byWarehouse)
+            m_breaks.Add(m_job.Side.warehouseTotal, JournalBreaks::kPlain,
+                         m_job.Group[SPrintJal::kWarehouse].data(), true, {kWarehouse});
+    }
+
+    // The document's warehouse becomes the current one, under its header.
+    void OpenWarehouse(const Piece& document) {
+        m_warehouse = std::string(document.CodeDepot());
+        if (m_depots.GetEqual(0, m_warehouse.data(), int(m_warehouse.size())) < 0)
+            m_depots.InitBuffer();
+        m_played = m_report.PlayRecord(m_job.Side.warehouseHeader);
+    }
+    bool WarehouseChanged(const Piece& document) const {
+        return m_job.ByWarehouse() && document.CodeDepot() != m_warehouse;
     }
 
     bool GroupHeadersWanted() const {
@@ -152,7 +183,8 @@ private:
     }
 
     // The totals of the groups that close at the current document (all with `force`), then
-    // the header of a new third party's or representative's group.
+    // the header of a new third party's or representative's group, or of a new warehouse (on
+    // a new page) with the group's header under it.
     void PlayBreaks(bool force) {
         for (size_t i = 0; i < m_breaks.Count() && m_played != 0; ++i) {
             const JournalBreaks::Group& group = m_breaks.At(i);
@@ -166,14 +198,27 @@ private:
                 PlayTotals(group.totals, group.section);
                 std::fill(group.totals, group.totals + Piece::kBufferLength, 0);
             }
-            if (!force && group.header) {
+            if (!force && group.header && group.section == m_job.Side.warehouseTotal) {
+                const Piece document(m_table.GetBuffer());
+                if (!WarehouseChanged(document))
+                    continue;
+                if (!m_pageStarted)
+                    m_report.StartPage();
+                m_pageStarted = true;
+                if (!m_warehouse.empty())
+                    ResetTotals(SPrintJal::kWarehouse);
+                OpenWarehouse(document);
+                if (m_played != 0 && GroupHeadersWanted())
+                    m_played = m_report.PlayRecord(kHeader);
+            } else if (!force && group.header) {
                 const Piece document(m_table.GetBuffer());
                 const bool byParty = m_job.Subtotals.groupMode == 2;
                 m_job.SetGroup(tx::core::ResourceText(!byParty           ? ids::kGroupeCommercial
                                                       : m_job.Side.sales ? ids::kGroupeClient
                                                                          : ids::kGroupeFournisseur),
                                byParty ? document.CodeTiers() : document.CodeRepresentant());
-                if (GroupHeadersWanted())
+                // A new warehouse plays the group's header under its own.
+                if (GroupHeadersWanted() && !WarehouseChanged(document))
                     m_played = m_report.PlayRecord(kHeader);
             }
         }
@@ -361,6 +406,10 @@ private:
     const Precisions& m_precisions;
     CModeRegl m_methods;
     CDevises m_currencies;
+    CDepot m_depots;
+    // The warehouse of the open group; whether a page was started for the current document.
+    std::string m_warehouse;
+    bool m_pageStarted = false;
     double m_sumBases = 0, m_sumVat = 0, m_sumTaxBases = 0, m_sumTax = 0;
     bool m_anyPlayed = false;
     int m_played = 1;

@@ -5,8 +5,13 @@
 #include "core/NativePath.h"
 #include "platform/os/RegKey.h"
 #include "platform/report/Printers.h"
+#include "platform/report/ReportPages.h"
 #include "print/documents/PrintBatchEngine.h"
+#include "print/events/PrintEventLog.h"
+#include "print/framework/PrintDoc.h"
+#include "shell/app/DocTemplates.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QApplication>
 
@@ -115,6 +120,47 @@ TEST_F(BatchPrintTest, ARequestForAnotherDossierClosesThisOneOpensThatOneThenPri
     EXPECT_FALSE(m_app->IsDossierOpen());
     IdleRound();
     EXPECT_FALSE(fs::exists(Requests() / "fermer.xml"));
+}
+
+// Each document asked for is told in the events log, printed or not, with the request file it
+// came from, and a file that is no request is told once however often it is read again.
+TEST_F(BatchPrintTest, TheEventsLogTellsEachDocumentPrintedOrNotAndEachFileRefusedOnce) {
+    Invoice(7, {{"VIS12", "Vis inox", 2, 10, 1}});
+    const fs::path printed = PrinterFile(tx::report::kPrinterFacture);
+    Drop("ventes.xml", "<krprintbatch>"
+                       "<doc type=\"23\" prefixe=\"FC\" numero=\"7\" printerid=\"11\"/>"
+                       "<doc type=\"23\" prefixe=\"FC\" numero=\"99\" printerid=\"11\"/>"
+                       "</krprintbatch>");
+    Drop("autre.xml", "<printbatch/>");
+    PollRound();
+    PollRound();
+    EXPECT_NE(PdfText(printed).find("Vis inox"), std::string::npos);
+    EXPECT_FALSE(fs::exists(Requests() / "ventes.xml"));
+
+    m_app->OnCmdMsg(20496, CN_COMMAND, nullptr, nullptr);
+    Pump();
+    CDocTemplate* events = m_app->GetDocTemplate(tx::shell::DocTemplateSlot::PrintEvents);
+    ASSERT_TRUE(events != nullptr && events->GetDocuments().size() == 1);
+    const auto* doc = dynamic_cast<CPrintDoc*>(events->GetDocuments().front());
+    ASSERT_TRUE(doc != nullptr && doc->GetPages() != nullptr);
+    const std::string log = doc->GetPages()->AllText();
+    EDate today;
+    today.Today();
+    char day[16];
+    std::snprintf(day, sizeof day, "%02d/%02d/%04d", today.day, today.month, today.year);
+    const auto count = [&log](const std::string& text) {
+        size_t found = 0;
+        for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+            ++found;
+        return found;
+    };
+    for (const std::string text :
+         {"la pièce FC 7 (type 23) a été imprimée.", "la pièce FC 99 (type 23) n'a pas été",
+          "le fichier autre.xml est refusé (sa racine n'est pas \"krprintbatch\")"})
+        EXPECT_EQ(count(text), 1u) << text << "\n" << log;
+    EXPECT_EQ(count("LOT"), 3u) << log;
+    EXPECT_EQ(count("ventes.xml"), 2u) << log;
+    EXPECT_GE(count(day), 3u) << log;
 }
 
 } // namespace

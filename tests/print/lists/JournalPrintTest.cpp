@@ -10,6 +10,8 @@
 #include "print/framework/PrintDefaultPage.h"
 #include "print/framework/PrintDlg.h"
 #include "print/options/OptionPiecesJournal.h"
+#include "tables/company/AppTables.h"
+#include "tables/reference/CDepot.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -40,6 +42,24 @@ protected:
         return key;
     }
     tx::rec::Piece Written(int32_t number) { return tx::rec::Piece(m_written[number].data()); }
+    // The total excluding taxes of the invoices written with these numbers, as printed.
+    std::string HtOf(std::initializer_list<int32_t> numbers) {
+        double sum = 0;
+        for (int32_t n : numbers)
+            sum += Written(n).TotalHT();
+        return Amount(sum);
+    }
+    // Warehouses D2 and D3 beside the dossier's own, whose code is returned.
+    static std::string Warehouses() {
+        for (auto [code, name] : {std::pair{"D2", "Entrepot Sud"}, {"D3", "Entrepot Nord"}}) {
+            CDepot depots;
+            depots.InitBuffer();
+            depots.Rec().SetCode(code);
+            depots.Rec().SetLibelle(name);
+            EXPECT_GE(depots.Insert(), 0);
+        }
+        return AppTables::Get().DepotDefaut().c_str();
+    }
     static CWnd& Page(CWnd& dialog, int position) {
         auto& print = dynamic_cast<CPrintDlg&>(dialog);
         print.GetSheet().SetActivePage(position);
@@ -149,6 +169,88 @@ TEST_F(JournalPrintTest, ThePurchaseJournalSortedBySupplierTotalsEachSupplier) {
     // FRN01's group comes before FRN02's.
     EXPECT_LT(text.find("FRN01"), text.find("FRN02")) << text;
     EXPECT_EQ(LinesWith(text, {"Total général", Amount(frn01 + Written(1).TotalHT())}), 1u) << text;
+}
+
+// A range of warehouses keeps only their invoices and groups the journal by warehouse: each
+// under its header and closed by its total, the customer and month groups closing at the change
+// of warehouse too; the grand total is the sum of the invoices listed.
+TEST_F(JournalPrintTest, ARangeOfWarehousesGroupsTheJournalByWarehouse) {
+    using tx::documents::kFacture;
+    const std::string mainDepot = Warehouses();
+    ASSERT_TRUE(mainDepot < "D2" || mainDepot > "D3") << mainDepot;
+    m_depot = "D2";
+    At({2, 2, 2026}, "CLI0042", kFacture, "FC", 1, {{"A", "Farine", 100, 1, 1}});
+    At({9, 2, 2026}, "CLI0042", kFacture, "FC", 2, {{"B", "Sel", 10, 1, 2}});
+    At({3, 2, 2026}, "CLI0007", kFacture, "FC", 3, {{"A", "Farine", 30, 1, 1}});
+    m_depot = "D3";
+    At({3, 2, 2026}, "CLI0042", kFacture, "FC", 4, {{"A", "Farine", 40, 1, 1}});
+    At({4, 3, 2026}, "CLI0042", kFacture, "FC", 5, {{"B", "Sel", 7, 1, 2}});
+    m_depot = mainDepot.c_str();
+    At({5, 2, 2026}, "CLI0042", kFacture, "FC", 6, {{"A", "Farine", 555, 1, 1}});
+    KeepPeriod(kSalesCaption, "2026-02-01", "2026-03-31");
+    ModalScript script;
+    ToPdf(script, [](CPrintDlg& dialog) {
+        ChooseDepots(dialog, 2, "D2", "D3");
+        ChooseOrder(dialog, 17416);
+        CWnd& options = Page(dialog, 1);
+        EXPECT_TRUE(IsChecked(options, COptionPiecesJournal::IDC_CUSTOMER));
+        Click(options, COptionPiecesJournal::IDC_MONTH);
+    });
+    RunMenu(kSalesJournal);
+    EXPECT_EQ(script.Verify(), "");
+    const std::string text = Pdf("Journal des ventes");
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.find("555,00"), std::string::npos) << text;
+    const std::vector<std::pair<std::vector<std::string>, size_t>> expected = {
+        {{"Dépôt :", "D2", "Entrepot Sud"}, 1},
+        {{"Dépôt :", "D3", "Entrepot Nord"}, 1},
+        {{"Client :", "CLI0042"}, 2},
+        {{"Total client", "CLI0007", HtOf({3})}, 1},
+        {{"Total client", "CLI0042", HtOf({1, 2})}, 1},
+        {{"Total client", "CLI0042", HtOf({4, 5})}, 1},
+        {{"Total du mois", HtOf({3})}, 1},
+        {{"Total du mois", HtOf({1, 2})}, 1},
+        {{"Total du mois", HtOf({4})}, 1},
+        {{"Total du mois", HtOf({5})}, 1},
+        {{"Total dépôt", "D2", HtOf({1, 2, 3})}, 1},
+        {{"Total dépôt", "D3", HtOf({4, 5})}, 1},
+        {{"Total général", HtOf({1, 2, 3, 4, 5})}, 1},
+    };
+    for (const auto& [words, count] : expected)
+        EXPECT_EQ(LinesWith(text, words), count) << words.front() << " " << words[1] << "\n"
+                                                 << text;
+    EXPECT_LT(text.find("Entrepot Sud"), text.find("Entrepot Nord")) << text;
+}
+
+// The purchase journal by date reads the range warehouse by warehouse, each closed by its total
+// however its invoices' dates interleave with the other's.
+TEST_F(JournalPrintTest, ThePurchaseJournalClosesEachWarehouseOfTheRange) {
+    using tx::documents::kFactureFournisseur;
+    Warehouses();
+    m_depot = "D3";
+    At({2, 2, 2026}, "FRN01", kFactureFournisseur, "FF", 1, {{"A", "Farine", 40, 1, 1}});
+    m_depot = "D2";
+    At({3, 2, 2026}, "FRN02", kFactureFournisseur, "FF", 2, {{"A", "Farine", 25, 1, 1}});
+    At({9, 2, 2026}, "FRN01", kFactureFournisseur, "FF", 3, {{"B", "Sel", 12, 1, 2}});
+    KeepPeriod(kPurchaseCaption, "2026-02-01", "2026-02-28");
+    ModalScript script;
+    ToPdf(script, [](CPrintDlg& dialog) { ChooseDepots(dialog, 2, "D2", "D3"); });
+    RunMenu(kPurchaseJournal);
+    EXPECT_EQ(script.Verify(), "");
+    const std::string text = Pdf("Journal des achats");
+    ASSERT_FALSE(text.empty());
+    const std::vector<std::pair<std::vector<std::string>, size_t>> expected = {
+        {{"Total du jour", "03/02/2026", HtOf({2})}, 1},
+        {{"Total du jour", "09/02/2026", HtOf({3})}, 1},
+        {{"Total du jour", "02/02/2026", HtOf({1})}, 1},
+        {{"Total dépôt", "D2", HtOf({2, 3})}, 1},
+        {{"Total dépôt", "D3", HtOf({1})}, 1},
+        {{"Total général", HtOf({1, 2, 3})}, 1},
+    };
+    for (const auto& [words, count] : expected)
+        EXPECT_EQ(LinesWith(text, words), count) << words.front() << " " << words[1] << "\n"
+                                                 << text;
+    EXPECT_LT(text.find("Entrepot Sud"), text.find("Entrepot Nord")) << text;
 }
 
 TEST_F(JournalPrintTest, APeriodWithoutInvoicesPrintsNothing) {

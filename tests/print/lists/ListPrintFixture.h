@@ -34,7 +34,7 @@ inline std::string Amount(double value) {
 }
 
 // The lines of `text` that hold every one of `parts`.
-inline size_t LinesWith(const std::string& text, std::initializer_list<std::string> parts) {
+inline size_t LinesWith(const std::string& text, const std::vector<std::string>& parts) {
     std::istringstream lines(text);
     size_t found = 0;
     for (std::string line; std::getline(lines, line);) {
@@ -44,6 +44,9 @@ inline size_t LinesWith(const std::string& text, std::initializer_list<std::stri
         found += all ? 1 : 0;
     }
     return found;
+}
+inline size_t LinesWith(const std::string& text, std::initializer_list<std::string> parts) {
+    return LinesWith(text, std::vector<std::string>(parts));
 }
 
 class ListPrintTest : public DocumentPrintTest {

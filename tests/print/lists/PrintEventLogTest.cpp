@@ -1,15 +1,18 @@
 // The print events log window over the program's own start, from its menu command: the kinds of
-// event the dossier's log holds, all ticked at first, beside the report of the ticked events;
-// unticking a kind rebuilds the report without its events.
-#include "print/framework/PrintEventLog.h"
+// event the dossier's log holds, all ticked at first, beside the report of the chosen events;
+// unticking a kind or narrowing the period rebuilds the report without the events left out, and
+// a refresh shows the events written since, keeping the kinds the user unticked.
+#include "print/events/PrintEventLog.h"
+#include "dictionary/rec/EventLog.h"
 #include "dossier/EEventLog.h"
+#include "platform/engine/EDate.h"
 #include "platform/report/ReportPages.h"
+#include "print/events/PrintEventsParams.h"
+#include "print/events/PrintEventsParamsForm.h"
 #include "print/framework/PrintDoc.h"
 #include "shell/app/DocTemplates.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
-
-#include <QListWidget>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +39,40 @@ protected:
         CPrintDoc* doc = frame.Document();
         return doc != nullptr && doc->GetPages() != nullptr ? doc->GetPages()->AllText() : "";
     }
+    // An event of that kind and text written on `day`.
+    static void Event(const char* code, const char* text, const EDate& day) {
+        ASSERT_GE(Write(tx::rec::EventLog::kTable,
+                        [&](unsigned char* record) {
+                            tx::rec::EventLog event(record);
+                            event.SetDateEvt(day);
+                            event.SetCode(code);
+                            event.SetTexte(text);
+                        }),
+                  0);
+    }
+    // The kinds listed, a star after those ticked.
+    static std::vector<std::string> Kinds(CPrintEventsParamsForm& form) {
+        std::vector<std::string> kinds;
+        for (int line = 0; line < form.EventList().GetCount(); ++line)
+            kinds.push_back(form.EventList().GetText(line) +
+                            (form.EventList().GetCheck(line) != 0 ? "*" : ""));
+        return kinds;
+    }
+    static void SetDay(CDateEdit& edit, const char* text) {
+        edit.SetWindowText(text);
+        edit.ValidateOnLeave(nullptr);
+        Pump();
+    }
+    // Which of `texts` the report shows, in the order given.
+    static std::vector<std::string> Shown(CPrintEventLogFrame& frame,
+                                          std::initializer_list<const char*> texts) {
+        const std::string report = ReportText(frame);
+        std::vector<std::string> shown;
+        for (const char* text : texts)
+            if (report.find(text) != std::string::npos)
+                shown.push_back(text);
+        return shown;
+    }
 };
 
 TEST_F(PrintEventLogTest, TheLogShowsTheEventsOfTheTickedKinds) {
@@ -44,19 +81,52 @@ TEST_F(PrintEventLogTest, TheLogShowsTheEventsOfTheTickedKinds) {
     ASSERT_TRUE(AddEventLog("ART", "Second import", "", false));
     CPrintEventLogFrame* frame = OpenedLog();
     ASSERT_NE(frame, nullptr);
-    QListWidget* kinds = frame->EventKinds();
-    ASSERT_EQ(kinds->count(), 2);
-    EXPECT_EQ(kinds->item(0)->text().toStdString(), "ART");
-    EXPECT_EQ(kinds->item(1)->text().toStdString(), "TRF");
-    std::string text = ReportText(*frame);
-    for (const char* event : {"Import des articles", "Transfert en comptabilite", "Second import"})
-        EXPECT_NE(text.find(event), std::string::npos) << event << "\n" << text;
-    kinds->item(0)->setCheckState(Qt::Unchecked);
+    CPrintEventsParamsForm& form = *frame->Form();
+    EXPECT_EQ(Kinds(form), (std::vector<std::string>{"ART*", "TRF*"}));
+    const auto all = {"Import des articles", "Transfert en comptabilite", "Second import"};
+    EXPECT_EQ(Shown(*frame, all), std::vector<std::string>(all.begin(), all.end()))
+        << ReportText(*frame);
+    form.EventList().SetCheck(0, 0);
     Pump();
-    text = ReportText(*frame);
-    EXPECT_NE(text.find("Transfert en comptabilite"), std::string::npos) << text;
-    for (const char* event : {"Import des articles", "Second import"})
-        EXPECT_EQ(text.find(event), std::string::npos) << event << "\n" << text;
+    EXPECT_EQ(Shown(*frame, all), std::vector<std::string>{"Transfert en comptabilite"})
+        << ReportText(*frame);
+}
+
+TEST_F(PrintEventLogTest, ThePeriodNarrowsTheLogAndARefreshShowsTheEventsWrittenSince) {
+    Event("TAR", "Tarifs de janvier", EDate(10, 1, 2026));
+    Event("CPT", "Transfert de fevrier", EDate(15, 2, 2026));
+    Event("TAR", "Tarifs de fevrier", EDate(28, 2, 2026));
+    Event("CPT", "Transfert de mars", EDate(1, 3, 2026));
+    CPrintEventLogFrame* frame = OpenedLog();
+    ASSERT_NE(frame, nullptr);
+    CPrintEventsParamsForm& form = *frame->Form();
+    const auto all = {"Tarifs de janvier", "Transfert de fevrier", "Tarifs de fevrier",
+                      "Transfert de mars", "Nouveaux tarifs"};
+    EXPECT_EQ(Shown(*frame, all).size(), 4u) << ReportText(*frame);
+
+    // Both ends of the period are days shown.
+    SetDay(form.FirstDayEdit(), "15/02/2026");
+    SetDay(form.LastDayEdit(), "28/02/2026");
+    EXPECT_EQ(frame->Params().FirstDay(), EDate(15, 2, 2026));
+    EXPECT_EQ(Shown(*frame, all),
+              (std::vector<std::string>{"Transfert de fevrier", "Tarifs de fevrier"}))
+        << ReportText(*frame);
+    // The period and the kinds narrow together.
+    form.EventList().SetCheck(0, 0); // CPT
+    Pump();
+    EXPECT_EQ(Shown(*frame, all), std::vector<std::string>{"Tarifs de fevrier"});
+
+    // An empty end leaves the period open; a new event and a new kind appear on refresh, the
+    // kind unticked staying so.
+    SetDay(form.LastDayEdit(), "");
+    ASSERT_TRUE(AddEventLog("NUP", "Nouveaux tarifs", "", false));
+    EXPECT_EQ(Shown(*frame, all), std::vector<std::string>{"Tarifs de fevrier"});
+    Click(form, CPrintEventsParamsForm::kRefresh);
+    Pump();
+    EXPECT_EQ(Kinds(form), (std::vector<std::string>{"CPT", "NUP*", "TAR*"}));
+    EXPECT_EQ(Shown(*frame, all),
+              (std::vector<std::string>{"Tarifs de fevrier", "Nouveaux tarifs"}))
+        << ReportText(*frame);
 }
 
 } // namespace

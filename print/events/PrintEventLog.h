@@ -1,7 +1,7 @@
 // The print events log window ("Journal des événements"): the dossier's event log, with on the
-// left the kinds of event it holds, each ticked to be shown, and on the right the preview of the
-// report of the ticked events, built as soon as the window opens and again whenever the choice
-// of kinds changes.
+// left the form of its parameters (the period and the kinds of event it holds, each ticked to
+// be shown) and on the right the preview of the report of the chosen events, built as soon as
+// the window opens and again whenever the parameters change or the user refreshes it.
 #pragma once
 
 #include "core/Chaine.h"
@@ -9,45 +9,37 @@
 #include "platform/ui/Frame.h"
 
 #include <memory>
-#include <set>
-#include <string>
 
 class CPrintDoc;
-class CTarlenAPView;
-class QListWidget;
-class QListWidgetItem;
+class CPrintEventsParamsForm;
+class CPrintEventsView;
+class EPrintEventsParams;
 
 class CPrintEventLogFrame : public CMDIChildWnd {
     DECLARE_DYNCREATE(CPrintEventLogFrame)
 public:
-    // Posted by the frame to itself once its panes exist: fills the kinds and builds the report.
-    static constexpr UINT kMsgRefresh = 0x94B;
-
     CPrintEventLogFrame();
     ~CPrintEventLogFrame() override;
 
-    // The kinds of event the log holds, and those ticked.
-    QListWidget* EventKinds() const { return m_kinds; }
-    std::set<std::string> SelectedEvents() const;
-    CTarlenAPView* View() const { return m_view; }
+    CPrintEventsParamsForm* Form() const { return m_form; }
+    CPrintEventsView* View() const { return m_view; }
+    EPrintEventsParams& Params() const { return *m_params; }
     CPrintDoc* Document() const;
 
 protected:
     BOOL OnCreateClient(CCreateContext* pContext) override;
+    // Lists the log's kinds again, takes the form's choice and rebuilds the report.
     LRESULT OnRefresh(WPARAM, LPARAM);
+    // The text of the window's tab.
+    LRESULT OnTabText(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
 private:
-    void FillEventList();
-    void OnKindChanged(QListWidgetItem* item);
-    // Plays the ticked events into the window's document.
-    void CreateReport();
-
     EEventLog m_log;
+    CPrintEventsParamsForm* m_form = nullptr;
+    CPrintEventsView* m_view = nullptr;
     Chaine m_title;
-    QListWidget* m_kinds = nullptr;
-    CTarlenAPView* m_view = nullptr;
-    bool m_filling = false;
+    std::unique_ptr<EPrintEventsParams> m_params;
 };
 
 class CDocTemplate;
