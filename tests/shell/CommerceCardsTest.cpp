@@ -12,11 +12,16 @@
 #include "dictionary/rec/EcoMobilier.h"
 #include "dictionary/rec/FraisPort.h"
 #include "dictionary/rec/Textes.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/ToolBar.h"
+#include "shell/frame/MainFrame.h"
 #include "tables/items/EcoMobilier.h"
 #include "tables/reference/CDevises.h"
 #include "tables/reference/CHistDev.h"
 #include "tests/shell/ProgramListsTest.h"
 
+#include <QComboBox>
+#include <QFontComboBox>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -212,6 +217,43 @@ TEST_F(CommerceCardsTest, FormattedTextsAreKeptWithTheirRecords) {
 }
 
 // A scale chosen for a furniture levy code brings its collecting body.
+// The formatting bar's font and size boxes format the text being typed in the card in front.
+TEST_F(CommerceCardsTest, TheFormattingBarsBoxesFormatTheTextBeingTyped) {
+    CTextesStdView* text = NewCard<CTextesStdView>(6189, tx::rec::Textes::kTable);
+    ASSERT_NE(text, nullptr);
+    TypeText(*text, "Garantie deux ans");
+    text->TextEditor().SetSel(0, -1);
+
+    CToolBar* bar = m_app->GetMainFrame()->GetToolbar(4092);
+    ASSERT_NE(bar, nullptr);
+    auto* fonts = bar->GetWidget()->findChild<QFontComboBox*>();
+    QComboBox* sizes = nullptr;
+    for (QComboBox* box : bar->GetWidget()->findChildren<QComboBox*>())
+        if (!qobject_cast<QFontComboBox*>(box))
+            sizes = box;
+    ASSERT_NE(fonts, nullptr);
+    ASSERT_NE(sizes, nullptr);
+    m_app->GetMainFrame()->OnIdleUpdateCmdUI();
+    EXPECT_TRUE(sizes->isEnabled());
+    EXPECT_TRUE(fonts->isEnabled());
+
+    const int fourteen = sizes->findText("14");
+    ASSERT_GE(fourteen, 0);
+    sizes->setCurrentIndex(fourteen);
+    emit sizes->activated(fourteen);
+    ASSERT_GT(fonts->count(), 1);
+    const int last = fonts->count() - 1;
+    fonts->setCurrentIndex(last);
+    emit fonts->activated(last);
+    QApplication::processEvents();
+
+    CHARFORMAT format;
+    text->TextEditor().GetSelectionCharFormat(format);
+    EXPECT_EQ(format.yHeight, 280);
+    EXPECT_EQ(tx::ui::FromCp1252(format.szFaceName), fonts->currentText());
+    EXPECT_TRUE(text->IsModified());
+}
+
 TEST_F(CommerceCardsTest, AScaleChosenBringsItsCollectingBody) {
     {
         CBaremeEcoMobilier scales;
