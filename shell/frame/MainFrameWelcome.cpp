@@ -1,5 +1,5 @@
 // The main frame's own messages: the welcome screen's (showing it and taking the start back),
-// and the formatting bar's font and size, passed to the window in front.
+// and the formatting bar's font, size and colour, passed to the window in front.
 #include "shell/frame/FormatBoxes.h"
 #include "shell/frame/MainFrame.h"
 #include "shell/frame/WelcomeScreen.h"
@@ -21,8 +21,9 @@ BOOL CMainFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* p
         }
         return TRUE;
     }
-    // The formatting bar's font and size go to the window the user works in.
-    if (message == tx::shell::kMsgFontFace || message == tx::shell::kMsgFontSize) {
+    // The formatting bar's font, size and colour go to the window the user works in.
+    if (message == tx::shell::kMsgFontFace || message == tx::shell::kMsgFontSize ||
+        (message == WM_NOTIFY && wParam == tx::shell::kCmdColorSelector)) {
         CMDIChildWnd* child = MDIGetActive();
         CView* view = child ? child->GetActiveView() : nullptr;
         *pResult = view ? view->SendMessage(message, wParam, lParam) : 0;

@@ -22,7 +22,9 @@
 
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QMenu>
 #include <QTextEdit>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -252,6 +254,35 @@ TEST_F(CommerceCardsTest, TheFormattingBarsBoxesFormatTheTextBeingTyped) {
     EXPECT_EQ(format.yHeight, 280);
     EXPECT_EQ(tx::ui::FromCp1252(format.szFaceName), fonts->currentText());
     EXPECT_TRUE(text->IsModified());
+
+    // The colour button's drop-down: a colour picked colours the text and becomes the one the
+    // button applies; the automatic colour takes it back.
+    QToolButton* colour = nullptr;
+    for (QToolButton* button : bar->GetWidget()->findChildren<QToolButton*>())
+        if (button->defaultAction() && button->defaultAction()->property("txCmdId") == 19035)
+            colour = button;
+    ASSERT_NE(colour, nullptr);
+    ASSERT_NE(colour->menu(), nullptr);
+    QToolButton* red = nullptr;
+    for (QToolButton* swatch : colour->menu()->findChildren<QToolButton*>())
+        if (swatch->property("txColor").toUInt() == RGB(255, 0, 0))
+            red = swatch;
+    ASSERT_NE(red, nullptr);
+    red->click();
+    QApplication::processEvents();
+    text->TextEditor().GetSelectionCharFormat(format);
+    EXPECT_EQ(format.dwEffects & CFE_AUTOCOLOR, 0u);
+    EXPECT_EQ(format.crTextColor, RGB(255, 0, 0));
+    EXPECT_EQ(text->lastTextColor, RGB(255, 0, 0));
+
+    const QList<QAction*> entries = colour->menu()->actions();
+    ASSERT_FALSE(entries.empty());
+    QAction* automatic = entries.front();
+    EXPECT_EQ(automatic->text(), "Automatique");
+    automatic->trigger();
+    QApplication::processEvents();
+    text->TextEditor().GetSelectionCharFormat(format);
+    EXPECT_NE(format.dwEffects & CFE_AUTOCOLOR, 0u);
 }
 
 TEST_F(CommerceCardsTest, AScaleChosenBringsItsCollectingBody) {
