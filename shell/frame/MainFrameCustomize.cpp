@@ -5,6 +5,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/ToolBar.h"
 #include "shell/frame/CustomizeSheet.h"
+#include "shell/frame/FormatBoxes.h"
 
 #include <QMainWindow>
 #include <QMenu>
@@ -15,6 +16,8 @@ constexpr UINT kDossierMenu = 159;
 constexpr UINT kDossierKeys = 159;
 constexpr int kSmallIcons = 16;
 constexpr int kLargeIcons = 24;
+// The text-formatting bar, whose font and size are boxes.
+constexpr UINT kFormattingBar = 4092;
 
 std::vector<tx::shell::KeyBinding> TableKeys(UINT table) {
     std::vector<tx::shell::KeyBinding> keys;
@@ -98,6 +101,8 @@ void CMainFrame::ApplyLayout() {
         bar.bar->SetIconSize(m_layout.options.largeIcons ? kLargeIcons : kSmallIcons);
         bar.bar->SetTips(m_layout.options.screenTips, m_layout.options.tipKeys);
     }
+    if (CToolBar* formatting = GetToolbar(kFormattingBar))
+        tx::shell::InstallFormatBoxes(*formatting, *this);
     m_shortened.SetFullMenus(m_layout.options.fullMenus);
     m_shortened.SetExpandAfterDelay(m_layout.options.menusAfterDelay);
 }

@@ -3,6 +3,7 @@
 
 #include "platform/os/RegKey.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/Icons.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/ToolBar.h"
@@ -13,9 +14,36 @@
 #include <QVBoxLayout>
 
 #include <string>
+#include <utility>
 
 namespace {
 constexpr UINT kPanelMenu = 2742;
+
+// Links that show the picture of another command: {link, command whose picture it shows}.
+constexpr std::pair<UINT, UINT> kIconAliases[] = {
+    {20265, 57603}, {20239, 57603}, {20242, 57603}, {20173, 57603}, {20177, 57603}, {20164, 5580},
+    {20160, 5580},  {20263, 5735},  {57608, 57607}, {20170, 57607}, {20169, 57607}, {20234, 57607},
+    {20235, 57607}, {58116, 57607}, {20240, 57607}, {20257, 57607}, {20174, 57607}, {20178, 57607},
+    {20179, 57607}, {20604, 57607}, {20605, 57607}, {20608, 57607}, {15034, 6274},  {20203, 6274},
+    {20180, 6274},  {20297, 6274},  {20247, 6274},  {20607, 6274},  {20244, 5582},  {20162, 5582},
+    {20249, 5582},  {20166, 5582},  {20241, 5581},  {20830, 5581},  {20161, 5581},  {20248, 5581},
+    {20168, 5581},  {6438, 5581},   {20245, 6200},  {20230, 6171},  {20163, 6171},  {20159, 6171},
+    {20210, 6437},  {6496, 6246},   {20165, 6246},  {20229, 6211},  {20167, 6211},  {58114, 59650},
+    {58115, 59651}, {58118, 58117}, {15505, 58117}, {15507, 58117}, {15506, 58117}, {15508, 58117},
+    {15509, 58117}, {20185, 6177},  {20189, 20187}, {20226, 20187}, {20294, 20187}, {20296, 20187},
+    {20295, 20187}, {20299, 20258}, {20255, 5416},  {6281, 6167},   {20238, 5750},  {20176, 5750},
+    {20407, 5750},  {20237, 5749},  {20175, 5749},  {20406, 5749},  {6310, 6481},   {20261, 20292},
+    {20264, 20291}, {20142, 20141}, {20143, 20141}, {20498, 20141}, {20525, 20141}, {20526, 20141},
+    {20398, 20397},
+};
+
+// The picture of link `id`: its own command's, or the one it borrows.
+QIcon LinkIcon(UINT id, const QString& text) {
+    for (const auto& [link, source] : kIconAliases)
+        if (link == id)
+            return tx::ui::CommandIcon(source, text);
+    return tx::ui::CommandIcon(id, text);
+}
 
 ERegKey StateKey() {
     return ERegKey(kRegAppUser, "TaskPanelv13");
@@ -76,13 +104,15 @@ BOOL CXTPTaskPanel::LoadMenu(UINT nMenuId) {
             const tx::ui::MenuResourceItem& item = popup.children[j];
             if (item.id == 0 || item.children)
                 continue;
-            auto* action = new QAction(LinkText(item.text), group.body);
+            const QString text = LinkText(item.text);
+            auto* action = new QAction(LinkIcon(item.id, text), text, group.body);
             action->setProperty("txCmdId", item.id);
             const UINT id = item.id;
             QObject::connect(action, &QAction::triggered, action, [this, id] { ClickLink(id); });
             auto* button = new QToolButton(group.body);
             button->setDefaultAction(action);
             button->setAutoRaise(true);
+            button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
             links->addWidget(button);
             group.links.push_back(action);
         }

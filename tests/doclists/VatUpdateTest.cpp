@@ -2,10 +2,13 @@
 // rate under a new code and the item moved to it.
 #include "doclists/lists/VatUpdate.h"
 #include "platform/ui/ModalRunner.h"
+#include "shell/frame/MainFrame.h"
 #include "tables/company/AppTables.h"
 #include "tables/items/CArticle.h"
 #include "tests/doclists/DocListsFixture.h"
 #include "tests/support/RecordingCmdUI.h"
+
+#include <QAction>
 
 namespace {
 
@@ -51,6 +54,13 @@ protected:
         EXPECT_GE(piece.GetEqualPiece(key), 0);
         return piece.Rec();
     }
+    // Whether the navigation panel's link of `id` is enabled now.
+    bool PanelOffers(UINT id) {
+        CXTPTaskPanel& panel = m_app->GetMainFrame()->GetTaskPanel();
+        panel.UpdateLinks();
+        const QAction* link = panel.FindLink(id);
+        return link != nullptr && link->isEnabled();
+    }
     static int CommandState(CDocListView& list) {
         tx::test::RecordingCmdUI state;
         state.m_nID = CDocListView::ID_VAT_UPDATE;
@@ -69,8 +79,11 @@ TEST_F(VatUpdateTest, TheNewRateGoesIntoTheDocumentsThatCanTakeItAndTheOthersAre
     TypePeriod(*list, "01/03/2026", "31/03/2026");
     Select(*list, {"FC 3"});
     EXPECT_EQ(CommandState(*list), 0) << "nothing modifiable";
+    EXPECT_FALSE(PanelOffers(CDocListView::ID_VAT_UPDATE));
     Select(*list, {"FC 1", "FC 2", "FC 3"});
     EXPECT_EQ(CommandState(*list), 1);
+    // The main frame's navigation panel asks the list in front, as its menus do.
+    EXPECT_TRUE(PanelOffers(CDocListView::ID_VAT_UPDATE));
 
     tx::ui::ModalScript script;
     script.ExpectDialog(CDlgMethodeMiseAJourTVA::IDD, IDOK);

@@ -8,13 +8,16 @@
 #include "dictionary/rec/GEcheance.h"
 #include "documents/ReglementsCopie.h"
 #include "documents/TotauxPiece.h"
+#include "entry/FactureTabbedView.h"
 #include "entry/GenererFA.h"
 #include "entry/tabs/DetailTaxesEcoDlg.h"
 #include "entry/tabs/EcheancesTabView.h"
 #include "entry/tabs/NouvellesEcheancesDlg.h"
+#include "entry/tabs/OngletsSimples.h"
 #include "entry/tabs/PiedFactureAcompteView.h"
 #include "entry/tabs/ReglementsTabView.h"
 #include "lists/lookup/BrowseDlg.h"
+#include "shell/frame/MainFrame.h"
 #include "tables/base/ArrondiMontant.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
@@ -26,6 +29,7 @@
 #include "tests/documents/StoreRecord.h"
 #include "tests/entry/EntryFixture.h"
 
+#include <QAction>
 #include <QCheckBox>
 
 #include <cstring>
@@ -153,6 +157,29 @@ protected:
     }
     static std::string Date(const EDate& date) { return date.DateToString(1).c_str(); }
     tx::rec::Piece Rec() { return Doc()->Copie().Rec(); }
+
+    // Makes "CGV" ("Paiement comptant") the dossier's only standard text.
+    static void OnlyStandardText() {
+        CTextes textes;
+        for (int32_t pos = textes.GetFirst(); pos >= 0; pos = textes.GetFirst())
+            ASSERT_TRUE(textes.DeleteOne(pos));
+        textes.InitBuffer();
+        textes.Rec().SetNomTexte("CGV");
+        Chaine rtf("Paiement comptant");
+        rtf.SetRtfFromText(Chaine());
+        textes.SetBlob(0, std::string_view(rtf.c_str(), size_t(rtf.GetLength())));
+        ASSERT_GE(textes.Insert(), 0);
+    }
+    // The document's text, as plain text.
+    std::string DocumentText() const {
+        const EBlobValue& blob = Doc()->Textes().GetBlob(0);
+        Chaine text(blob.GetData() != nullptr ? blob.GetData() : "", int(blob.GetSize()));
+        return std::string(text.RtfToText().c_str());
+    }
+    // The standard texts' browse dialog closes with `answer`.
+    static void ExpectStandardTexts(tx::ui::ModalScript& script, int answer) {
+        script.ExpectDialog(IDD_BROWSE, [answer](CWnd&) { return answer; });
+    }
 };
 
 TEST_F(EntryTabsTest, ACustomerChosenBringsItsAddressesTermsRepresentativePricesAndRegime) {
@@ -604,26 +631,9 @@ TEST_F(EntryTabsTest, ADepositInvoiceTakesTheAmountReceivedWithItsMethod) {
 }
 
 TEST_F(EntryTabsTest, AStandardTextFillsAnEmptyTextAndFollowsAWrittenOne) {
-    // The dossier's only standard text.
-    {
-        CTextes textes;
-        for (int32_t pos = textes.GetFirst(); pos >= 0; pos = textes.GetFirst())
-            ASSERT_TRUE(textes.DeleteOne(pos));
-        textes.InitBuffer();
-        textes.Rec().SetNomTexte("CGV");
-        Chaine rtf("Paiement comptant");
-        rtf.SetRtfFromText(Chaine());
-        textes.SetBlob(0, std::string_view(rtf.c_str(), size_t(rtf.GetLength())));
-        ASSERT_GE(textes.Insert(), 0);
-    }
-    const auto texteDocument = [this] {
-        const EBlobValue& blob = Doc()->Textes().GetBlob(0);
-        Chaine text(blob.GetData() != nullptr ? blob.GetData() : "", int(blob.GetSize()));
-        return std::string(text.RtfToText().c_str());
-    };
-    const auto choisit = [](tx::ui::ModalScript& script, int answer) {
-        script.ExpectDialog(IDD_BROWSE, [answer](CWnd&) { return answer; });
-    };
+    OnlyStandardText();
+    const auto texteDocument = [this] { return DocumentText(); };
+    const auto choisit = ExpectStandardTexts;
 
     // A deposit invoice without text takes it from its footer's button.
     tx::ui::ModalScript script;
@@ -667,6 +677,52 @@ TEST_F(EntryTabsTest, AStandardTextFillsAnEmptyTextAndFollowsAWrittenOne) {
     EXPECT_EQ(Shown(*infos, CPieceTabInfosView::kGroupeTiers), "Fournisseur :");
     Doc()->SetModifiedFlag(FALSE);
     CloseWindow();
+}
+
+// The navigation panel carries the commands of the window in front: on the information tab its
+// standard-text link inserts the text there; the tabs that have no such command grey it, and
+// the TTC discount no tab but the header answers stays greyed.
+TEST_F(EntryTabsTest, ThePanelRunsTheStandardTextOnTheInformationTab) {
+    OnlyStandardText();
+    NewDocument(kFacture, "C0001");
+    Doc()->SetModifiedFlag(FALSE);
+    auto* tabbed = Tab<CFactureTabbedView>();
+    ASSERT_NE(tabbed, nullptr);
+    CXTPTaskPanel& panel = m_app->GetMainFrame()->GetTaskPanel();
+    const auto enabled = [&panel](UINT id) {
+        panel.UpdateLinks();
+        const QAction* link = panel.FindLink(id);
+        return link != nullptr && link->isEnabled();
+    };
+    constexpr UINT kTexteStandard = CPieceTabInfosView::kCmdTexteStandard;
+    constexpr UINT kRemiseTTC = 20538, kEnregistrer = 20242;
+
+    for (const auto tab : {tx::entry::kTabCorps, tx::entry::kTabPied}) {
+        tabbed->SelectTab(tabbed->FindTab(tab));
+        EXPECT_FALSE(enabled(kTexteStandard)) << tab;
+        EXPECT_FALSE(panel.ClickLink(kTexteStandard)) << tab;
+    }
+    tabbed->SelectTab(tabbed->FindTab(tx::entry::kTabInfos));
+    ASSERT_EQ(m_app->GetMainFrame()->MDIGetActive()->GetActiveView(), Tab<CPieceTabInfosView>());
+    EXPECT_TRUE(enabled(kTexteStandard));
+    EXPECT_FALSE(enabled(kRemiseTTC));
+    EXPECT_FALSE(enabled(kEnregistrer)); // nothing changed yet
+
+    tx::ui::ModalScript script;
+    ExpectStandardTexts(script, IDOK);
+    EXPECT_TRUE(panel.ClickLink(kTexteStandard));
+    QApplication::processEvents();
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(DocumentText(), "Paiement comptant");
+    EXPECT_EQ(std::string(Tab<CPieceTabInfosView>()->GetTexte().GetRTF().RtfToText().c_str()),
+              "Paiement comptant");
+    EXPECT_TRUE(Doc()->IsModified());
+    EXPECT_TRUE(enabled(kEnregistrer));
+    Doc()->SetModifiedFlag(FALSE);
+    CloseWindow();
+    // No window: the window's commands are all greyed.
+    for (const UINT id : {kTexteStandard, kRemiseTTC, kEnregistrer, 20778u})
+        EXPECT_FALSE(enabled(id)) << id;
 }
 
 TEST_F(EntryTabsTest, TheSaveAsksWhichDownPaymentsGetADepositInvoice) {

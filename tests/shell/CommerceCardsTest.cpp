@@ -12,12 +12,19 @@
 #include "dictionary/rec/EcoMobilier.h"
 #include "dictionary/rec/FraisPort.h"
 #include "dictionary/rec/Textes.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/ToolBar.h"
+#include "shell/frame/MainFrame.h"
 #include "tables/items/EcoMobilier.h"
 #include "tables/reference/CDevises.h"
 #include "tables/reference/CHistDev.h"
 #include "tests/shell/ProgramListsTest.h"
 
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QMenu>
 #include <QTextEdit>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -212,6 +219,72 @@ TEST_F(CommerceCardsTest, FormattedTextsAreKeptWithTheirRecords) {
 }
 
 // A scale chosen for a furniture levy code brings its collecting body.
+// The formatting bar's font and size boxes format the text being typed in the card in front.
+TEST_F(CommerceCardsTest, TheFormattingBarsBoxesFormatTheTextBeingTyped) {
+    CTextesStdView* text = NewCard<CTextesStdView>(6189, tx::rec::Textes::kTable);
+    ASSERT_NE(text, nullptr);
+    TypeText(*text, "Garantie deux ans");
+    text->TextEditor().SetSel(0, -1);
+
+    CToolBar* bar = m_app->GetMainFrame()->GetToolbar(4092);
+    ASSERT_NE(bar, nullptr);
+    auto* fonts = bar->GetWidget()->findChild<QFontComboBox*>();
+    QComboBox* sizes = nullptr;
+    for (QComboBox* box : bar->GetWidget()->findChildren<QComboBox*>())
+        if (!qobject_cast<QFontComboBox*>(box))
+            sizes = box;
+    ASSERT_NE(fonts, nullptr);
+    ASSERT_NE(sizes, nullptr);
+    m_app->GetMainFrame()->OnIdleUpdateCmdUI();
+    EXPECT_TRUE(sizes->isEnabled());
+    EXPECT_TRUE(fonts->isEnabled());
+
+    const int fourteen = sizes->findText("14");
+    ASSERT_GE(fourteen, 0);
+    sizes->setCurrentIndex(fourteen);
+    emit sizes->activated(fourteen);
+    ASSERT_GT(fonts->count(), 1);
+    const int last = fonts->count() - 1;
+    fonts->setCurrentIndex(last);
+    emit fonts->activated(last);
+    QApplication::processEvents();
+
+    CHARFORMAT format;
+    text->TextEditor().GetSelectionCharFormat(format);
+    EXPECT_EQ(format.yHeight, 280);
+    EXPECT_EQ(tx::ui::FromCp1252(format.szFaceName), fonts->currentText());
+    EXPECT_TRUE(text->IsModified());
+
+    // The colour button's drop-down: a colour picked colours the text and becomes the one the
+    // button applies; the automatic colour takes it back.
+    QToolButton* colour = nullptr;
+    for (QToolButton* button : bar->GetWidget()->findChildren<QToolButton*>())
+        if (button->defaultAction() && button->defaultAction()->property("txCmdId") == 19035)
+            colour = button;
+    ASSERT_NE(colour, nullptr);
+    ASSERT_NE(colour->menu(), nullptr);
+    QToolButton* red = nullptr;
+    for (QToolButton* swatch : colour->menu()->findChildren<QToolButton*>())
+        if (swatch->property("txColor").toUInt() == RGB(255, 0, 0))
+            red = swatch;
+    ASSERT_NE(red, nullptr);
+    red->click();
+    QApplication::processEvents();
+    text->TextEditor().GetSelectionCharFormat(format);
+    EXPECT_EQ(format.dwEffects & CFE_AUTOCOLOR, 0u);
+    EXPECT_EQ(format.crTextColor, RGB(255, 0, 0));
+    EXPECT_EQ(text->lastTextColor, RGB(255, 0, 0));
+
+    const QList<QAction*> entries = colour->menu()->actions();
+    ASSERT_FALSE(entries.empty());
+    QAction* automatic = entries.front();
+    EXPECT_EQ(automatic->text(), "Automatique");
+    automatic->trigger();
+    QApplication::processEvents();
+    text->TextEditor().GetSelectionCharFormat(format);
+    EXPECT_NE(format.dwEffects & CFE_AUTOCOLOR, 0u);
+}
+
 TEST_F(CommerceCardsTest, AScaleChosenBringsItsCollectingBody) {
     {
         CBaremeEcoMobilier scales;

@@ -147,7 +147,7 @@ TEST_F(MainFrameTest, WorkbookModeOffAndOnKeepsOneTabStrip) {
 
 TEST_F(MainFrameTest, PanelGroupsComeFromTheMenuAndKeepTheirFolding) {
     CXTPTaskPanel& panel = m_frame->GetTaskPanel();
-    ASSERT_EQ(panel.GetGroupCount(), 5);
+    ASSERT_EQ(panel.GetGroupCount(), 6);
     const int sales = panel.FindGroupByCmd(6217);
     ASSERT_GE(sales, 0);
     EXPECT_TRUE(panel.IsGroupExpanded(sales));
@@ -170,6 +170,27 @@ TEST_F(MainFrameTest, APanelLinkSendsItsCommandOnlyWhenEnabled) {
     EXPECT_EQ(m_frame->ran, std::vector<UINT>({5595}));
     // A link no one handles stays disabled.
     EXPECT_FALSE(panel.FindLink(6217)->isEnabled());
+}
+
+// Every link shows a picture: its command's own, or that of the command it borrows from (the
+// document's save shows the save button's, the lists' task commands those of the record
+// commands).
+TEST_F(MainFrameTest, PanelLinksShowTheirCommandsPictures) {
+    const auto image = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+    CXTPTaskPanel& panel = m_frame->GetTaskPanel();
+    // {link, command whose picture it shows}
+    constexpr std::pair<UINT, UINT> kPictures[] = {{20242, 57603}, {20249, 5582},  {20248, 5581},
+                                                   {20160, 5580},  {20169, 57607}, {20162, 5582},
+                                                   {5579, 5579}};
+    for (const auto& [link, source] : kPictures) {
+        const QAction* action = panel.FindLink(link);
+        ASSERT_NE(action, nullptr) << link;
+        const QIcon own = tx::ui::ImageResource(source);
+        ASSERT_FALSE(own.isNull()) << source;
+        EXPECT_EQ(image(action->icon()), image(own)) << link;
+    }
+    for (const UINT link : {20243u, 20538u, 20778u})
+        EXPECT_FALSE(panel.FindLink(link)->icon().isNull()) << link;
 }
 
 TEST_F(MainFrameTest, RestrictedModeKeepsOnlyTheReducedShortcuts) {

@@ -1,6 +1,7 @@
 // Rich edit routing, colours and background of the rich-edit form view.
 #include "windows/frames/ERichEditFormView.h"
 
+#include "platform/ui/ColorSelector.h"
 #include "platform/ui/Gdi.h"
 #include "windows/CardView.h"
 #include "windows/controls/ERichEditCtrl.h"
@@ -27,6 +28,7 @@ ON_COMMAND(ID_FORMAT_FONT, OnFormatFont)
 ON_UPDATE_COMMAND_UI(ID_FORMAT_FONT, OnUpdateFormatFont)
 ON_COMMAND(ID_RICH_AUTOCOLOR, OnAutoColor)
 ON_UPDATE_COMMAND_UI(ID_RICH_AUTOCOLOR, OnUpdateAutoColor)
+ON_NOTIFY(tx::ui::kColorSelectorExecute, ID_RICH_COLOR_SELECTOR, OnColorSelected)
 END_MESSAGE_MAP()
 
 ERichEditFormView::ERichEditFormView(UINT nIDTemplate) : ClipboardFormView(nIDTemplate, true) {}
@@ -115,6 +117,17 @@ void ERichEditFormView::OnUpdateTextColor(CCmdUI* ui) {
 void ERichEditFormView::OnFormatFont() {
     if (ERichEditCtrl* edit = ActiveEdit())
         edit->OnFormatFont();
+}
+
+void ERichEditFormView::OnColorSelected(NMHDR* header, LRESULT* result) {
+    ERichEditCtrl* edit = ActiveEdit();
+    if (!edit)
+        return;
+    const COLORREF color = reinterpret_cast<const tx::ui::ColorSelectorNotify*>(header)->color;
+    edit->textColor = color;
+    lastTextColor = color;
+    OnTextColor();
+    *result = 1;
 }
 
 void ERichEditFormView::OnAutoColor() {

@@ -42,6 +42,8 @@ protected:
     void OnUpdateAutoColor(CCmdUI* ui);
     LRESULT OnSetFaceName(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetPointSize(WPARAM wParam, LPARAM lParam);
+    // A colour picked in a command bar's colour selector becomes the text colour and is applied.
+    void OnColorSelected(NMHDR* header, LRESULT* result);
     DECLARE_MESSAGE_MAP()
 
 private:
