@@ -9,9 +9,11 @@
 #include "exchange/webshop/OxaWebFields.h"
 #include "exchange/webshop/WizXMLExport.h"
 #include "platform/os/RegKey.h"
+#include "tables/items/CArtFourn.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/PromosRemises.h"
 #include "tables/parties/CEtatAffaire.h"
+#include "tables/parties/CFourn.h"
 #include "tables/reference/CDepot.h"
 #include "tables/reference/CImages.h"
 #include "tables/reference/JlEnvoiOxatis.h"
@@ -221,6 +223,97 @@ TEST_F(SendWizardTest, AFamilyRangeWithoutPicturesSendsThoseItemsAloneAndJournal
                                     tx::webshop::session::kPublishOption),
               1);
     EXPECT_EQ(JournalItems(), (std::set<std::string>{"A1", "A2", "B1", "B2"}));
+}
+
+TEST_F(SendWizardTest, CodeAndSupplierRangesKeepTheirItemsAndForcingSendsThemAgain) {
+    MakeCatalogue();
+    // Items A2 and B2 are bought from supplier FRN1, A1 from FRN2.
+    CFourn suppliers;
+    for (const char* code : {"FRN1", "FRN2"}) {
+        suppliers.InitBuffer();
+        suppliers.Rec().SetsFrnCode(code);
+        suppliers.Rec().SetsFrnRaisonSoc(std::string("Fournisseur ") + code);
+        ASSERT_GE(suppliers.Insert(), 0);
+    }
+    CArtFourn links;
+    for (const auto& [item, supplier] :
+         {std::pair{"A2", "FRN1"}, std::pair{"B2", "FRN1"}, std::pair{"A1", "FRN2"}}) {
+        links.InitBuffer();
+        links.Rec().SetCodeArticle(item);
+        links.Rec().SetCodeFournisseur(supplier);
+        ASSERT_GE(links.Insert(), 0);
+    }
+    auto itemAt = [](const char* code) { return CArticle().GetEqualCode(code); };
+    auto supplierAt = [](const char* code) {
+        std::string key(code);
+        key.resize(11, '\0');
+        return CFourn().GetEqual(0, key.data(), 11);
+    };
+    const struct {
+        const char* what;
+        UINT box;
+        UINT page;
+        std::function<void(CWizXMLExport&)> bounds;
+        std::set<std::string> sent;
+    } cases[] = {
+        {"items A2 to B1",
+         CWizXMLExport2::kSelArticles,
+         IDD_XMLEXPORT_ARTICLES,
+         [&](CWizXMLExport& sheet) {
+             sheet.m_articleDe.SetData(itemAt("A2"));
+             sheet.m_articleA.SetData(itemAt("B1"));
+         },
+         {"A2", "B1"}},
+        {"supplier FRN1",
+         CWizXMLExport2::kSelFournisseurs,
+         IDD_XMLEXPORT_FOURNISSEURS,
+         [&](CWizXMLExport& sheet) {
+             sheet.m_fournDe.SetData(supplierAt("FRN1"));
+             sheet.m_fournA.SetData(supplierAt("FRN1"));
+         },
+         {"B2"}}, // A2 went with the first range and has not changed since
+        {"the same supplier again, forced",
+         CWizXMLExport2::kSelFournisseurs,
+         IDD_XMLEXPORT_FOURNISSEURS,
+         [&](CWizXMLExport& sheet) {
+             sheet.m_fournDe.SetData(supplierAt("FRN1"));
+             sheet.m_fournA.SetData(supplierAt("FRN1"));
+         },
+         {"A2", "B2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool forced = std::string(c.what).find("forced") != std::string::npos;
+        EXPECT_EQ(Send([&](CWizXMLExport& sheet) {
+                      Click(sheet.m_envoi, CWizXMLExport1::kArticles);
+                      if (forced)
+                          Click(sheet.m_envoi, CWizXMLExport1::kForcer);
+                      EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+                      Click(sheet.m_options, CWizXMLExport2::kSelection);
+                      Click(sheet.m_options, c.box);
+                      EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+                      EXPECT_EQ(Active(sheet), c.page);
+                      c.bounds(sheet);
+                      return Finish(sheet);
+                  }),
+                  "");
+        EXPECT_EQ(UploadedCodes(), c.sent);
+    }
+    // Without forcing, what was sent and has not changed stays behind.
+    const size_t uploads = m_fake->uploads.size();
+    EXPECT_EQ(Send([&](CWizXMLExport& sheet) {
+                  Click(sheet.m_envoi, CWizXMLExport1::kArticles);
+                  EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+                  Click(sheet.m_options, CWizXMLExport2::kSelection);
+                  Click(sheet.m_options, CWizXMLExport2::kSelFournisseurs);
+                  EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+                  sheet.m_fournDe.SetData(supplierAt("FRN1"));
+                  sheet.m_fournA.SetData(supplierAt("FRN1"));
+                  return Finish(sheet);
+              }),
+              "");
+    EXPECT_EQ(m_fake->uploads.size(), uploads);
+    EXPECT_EQ(LastEvent().text, "Aucun article trouv\xE9 !\n");
 }
 
 TEST_F(SendWizardTest, ThePagesFollowTheChoices) {
