@@ -20,8 +20,9 @@ constexpr const char* kXmlExportLibellesVides = "Libell\xE9 Vides";
 
 Chaine XmlExportTitle() {
     Chaine site = COxaParams().GetURL();
-    if (site.Find("http://") >= 0 && site.GetLength() > site.Find("http://") + 7)
-        site = site.Mid(site.Find("http://") + 7);
+    const int scheme = site.Find("http://");
+    if (scheme >= 0 && site.GetLength() > scheme + 7)
+        site = site.Mid(scheme + 7);
     return tx::core::ResourceText(ids::kOxaEnvoiDonnees) +
            tx::core::ResourceText(ids::kOxaVersLeSite) + site;
 }
@@ -248,7 +249,6 @@ BOOL CWizXMLExport7::OnSetActive() {
 
 BOOL CWizXMLExport7::OnKillActive() {
     CWizXMLExport::Choix& c = m_sheet.m_choix;
-    c.tousContacts = Coche(kTous);
     c.selClients = Coche(kSelClients);
     c.selFamillesClients = Coche(kSelFamilles);
     return CPageXMLExport::OnKillActive();

@@ -125,7 +125,7 @@ public:
              selFournisseurs = false;
         bool supprimerCatalogue = false, sansImages = false, sansRedimension = false,
              sansLibellesVides = false;
-        bool tousContacts = true, selClients = false, selFamillesClients = false;
+        bool selClients = false, selFamillesClients = false;
     };
 
     // Titled with the shop's address.
