@@ -39,6 +39,7 @@ void COxaExportConfig::InitSession(uint16_t mode) {
     tx::webshop::PutInt32(bytes, block::kSmallImageSize, smallWidth);
     tx::webshop::PutInt32(bytes, block::kSmallImageSize + 4, smallHeight);
     tx::webshop::PutInt16(bytes, block::kCompressRate, int16_t(m_params->GetCompressRate()));
+    tx::webshop::PutInt32(bytes, block::kPublishOption, m_noResize ? 1 : 0);
 }
 
 int32_t COxaExportConfig::ProgressRelay(int32_t step, uint32_t doneLow, uint32_t, uint32_t totalLow,
@@ -48,6 +49,21 @@ int32_t COxaExportConfig::ProgressRelay(int32_t step, uint32_t doneLow, uint32_t
 
 void COxaExportConfig::SetExplicitItems(std::vector<int32_t> positions) {
     m_explicitItems = std::move(positions);
+}
+
+void COxaExportConfig::SetItemSelection(const ItemSelection& selection, uint32_t kind,
+                                        uint32_t maskLow, uint32_t maskHigh) {
+    if (kind != 0) {
+        m_itemSelection = selection;
+        m_itemSelectionKind = kind;
+        m_explicitItems.clear();
+    }
+    SetProductFieldMask(maskLow, maskHigh);
+}
+
+void COxaExportConfig::SetNoResize(bool on) {
+    m_noResize = on;
+    tx::webshop::PutInt32(m_session.data(), tx::webshop::session::kPublishOption, on ? 1 : 0);
 }
 
 void COxaExportConfig::SetProductFieldMask(uint32_t low, uint32_t high) {

@@ -11,6 +11,7 @@
 #include "core/Chaine.h"
 #include "exchange/webshop/OxaRecords.h"
 #include "platform/webshop/EOAWSession.h"
+#include "tables/items/CArticle.h"
 #include "tables/reference/JlEnvoiOxatis.h"
 
 #include <cstdint>
@@ -41,6 +42,19 @@ public:
         kGrid = 4,
         kFamily = 5
     };
+    // Which ranges of an item selection are in force.
+    enum ItemSelectionKind : uint32_t {
+        kItemCodes = 0x01,
+        kItemFamilies = 0x02,
+        kItemSuppliers = 0x08,
+    };
+    // The items a publication is limited to: bounds of codes and families as the items table's
+    // filter reads them, and the supplier range of the items' supplier links. An empty bound is
+    // not applied.
+    struct ItemSelection {
+        sFiltreArticle items{};
+        char supplierFrom[11] = {}, supplierTo[11] = {};
+    };
     struct Counts {
         int32_t products = 0, users = 0, salesReps = 0, grids = 0, categories = 0;
         bool Any() const { return products || users || salesReps || grids || categories; }
@@ -67,9 +81,15 @@ public:
     void InitSession(uint16_t mode);
     // Items chosen in a list, in that order; they replace every item range.
     void SetExplicitItems(std::vector<int32_t> positions);
+    // The ranges of `kind` (ItemSelectionKind bits) of `selection`; a kind 0 keeps the selection
+    // as it was. Two zero words give the product fields back their default mask.
+    void SetItemSelection(const ItemSelection& selection, uint32_t kind, uint32_t maskLow,
+                          uint32_t maskHigh);
     void SetFlags(uint8_t flags) { m_flags = flags; }
     void SetSendAll(bool on) { m_sendAll = on; }
     void SetNoImages(bool on) { m_noImages = on; }
+    // Pictures go as they are stored, not brought to the shop's sizes.
+    void SetNoResize(bool on);
     void SetSkipEmptyDescriptions(bool on) { m_options.skipEmptyDescriptions = on; }
     // The products and categories lists start by emptying the shop's.
     void SetListMode(bool on) { m_listMode = on; }
@@ -93,6 +113,10 @@ private:
                                  uint32_t totalLow, uint32_t totalHigh, uintptr_t value);
     std::unique_ptr<CEOAWConfig> BuildConfig(CEOAWSession& session, CJlEnvoiOxatis& temp);
     bool SendItems(Run& run);
+    // The positions of the items to examine, in order: the explicit ones, else those of the
+    // selection in key order.
+    std::vector<int32_t> ItemPositions();
+    bool InSupplierRange(Run& run);
     // The current item of the run, when it is published and something of it changed.
     bool SendItem(Run& run);
     CJlEnvoiOxatis::ArticleStock ItemStock(Run& run);
@@ -117,8 +141,11 @@ private:
     uint16_t m_mode = 0;
     uint8_t m_flags = 0;
     std::vector<int32_t> m_explicitItems;
+    ItemSelection m_itemSelection;
+    uint32_t m_itemSelectionKind = 0;
     bool m_listMode = false;
     bool m_sendAll = false;
     bool m_noImages = false;
+    bool m_noResize = false;
     tx::webshop::RecordOptions m_options;
 };

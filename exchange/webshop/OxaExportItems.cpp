@@ -13,6 +13,7 @@
 #include "exchange/webshop/OxaWebFields.h"
 #include "platform/engine/EDate.h"
 #include "resources/StringIds.h"
+#include "tables/base/TextesCles.h"
 #include "tables/company/AppTables.h"
 #include "tables/stats/CStatArt.h"
 
@@ -132,14 +133,14 @@ bool COxaExportConfig::SendItems(Run& run) {
     }
     run.depot = run.journal.GetDepotCode();
 
-    std::vector<int32_t> positions = m_explicitItems;
-    if (positions.empty())
-        for (int32_t pos = run.items.GetFirst(); pos >= 0; pos = run.items.GetNext())
-            positions.push_back(pos);
+    const std::vector<int32_t> positions = ItemPositions();
+    const bool suppliers = m_explicitItems.empty() && (m_itemSelectionKind & kItemSuppliers) != 0;
     const int total = int(positions.size());
     for (int index = 0; index < total; ++index) {
         // An item chosen in a list may have gone since.
         if (run.items.RePos(positions[size_t(index)]) < 0)
+            continue;
+        if (suppliers && !InSupplierRange(run))
             continue;
         const Article article(run.items.GetBuffer());
         if (!OnRecord(kItem, OxaCode(article.Code()), OxaCode(article.Designation()), index, total))
@@ -148,6 +149,34 @@ bool COxaExportConfig::SendItems(Run& run) {
             return false;
     }
     return true;
+}
+
+std::vector<int32_t> COxaExportConfig::ItemPositions() {
+    if (!m_explicitItems.empty())
+        return m_explicitItems;
+    // A table of its own: the run's items table reads items outside the selection too (the
+    // removals from the shop).
+    CArticle items;
+    if ((m_itemSelectionKind & (kItemCodes | kItemFamilies)) != 0)
+        items.sFiltre = &m_itemSelection.items;
+    std::vector<int32_t> positions;
+    for (int32_t pos = items.GetFirst(); pos >= 0; pos = items.GetNext())
+        positions.push_back(pos);
+    return positions;
+}
+
+bool COxaExportConfig::InSupplierRange(Run& run) {
+    const std::string_view from = Borne(m_itemSelection.supplierFrom),
+                           to = Borne(m_itemSelection.supplierTo);
+    run.itemSuppliers.SetRangeArticle(Article(run.items.GetBuffer()).Code());
+    bool linked = false;
+    for (int32_t pos = run.itemSuppliers.GetFirst(); pos >= 0 && !linked;
+         pos = run.itemSuppliers.GetNext()) {
+        const std::string_view supplier = run.itemSuppliers.Rec().CodeFournisseur();
+        linked = (from.empty() || CompareSansCasse(supplier, from) >= 0) &&
+                 (to.empty() || CompareSansCasse(supplier, to) <= 0);
+    }
+    return linked;
 }
 
 CJlEnvoiOxatis::ArticleStock COxaExportConfig::ItemStock(Run& run) {

@@ -102,6 +102,10 @@ bool RunWebShopCommand(unsigned id, CWnd* parent) {
         DownloadOrders(parent);
         return true;
     }
+    if (id == kCommandeEnvoiCatalogue) {
+        SendCatalogue(parent);
+        return true;
+    }
     if (id != kCommandeCreerSite && !NeedsWholeAccount(id))
         return false;
     const COxaParams params;

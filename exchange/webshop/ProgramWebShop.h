@@ -16,6 +16,8 @@ namespace tx::webshop {
 inline constexpr unsigned kCommandeCreerSite = 6316;
 inline constexpr unsigned kCommandeConsulterSite = 6317;
 inline constexpr unsigned kCommandeAdministrerSite = 6318;
+// "Envoi des données (Catalogue Articles,Contacts...)".
+inline constexpr unsigned kCommandeEnvoiCatalogue = 6314;
 // "Télécharger les commandes passées sur votre site".
 inline constexpr unsigned kCommandeTelechargerCommandes = 6315;
 // The item list's "Envoi sur le site web...".
@@ -27,9 +29,10 @@ bool RunWebShopCommand(unsigned id, CWnd* parent);
 // The address of the account's page that command `id` opens. The password never travels in it.
 Chaine WebShopPage(unsigned id, const COxaParams& params);
 
-// Publishes the items at `positions` of the items table (those changed since their last
-// publication) without the wizard; the account's dialog comes first when the account is
-// incomplete.
+// The send wizard, then the publication of what it chose; the send goes to the dossier's event
+// log whatever the outcome, unless the wizard was cancelled.
+void SendCatalogue(CWnd* parent);
+
 // The orders of a period chosen in the download wizard made documents; the period goes to the
 // dossier's event log whatever the outcome.
 void DownloadOrders(CWnd* parent);
@@ -38,6 +41,9 @@ void DownloadOrders(CWnd* parent);
 inline constexpr int kModeServeurDuJour = 257;
 void DownloadOrdersUnattended(int mode, CWnd* parent);
 
+// Publishes the items at `positions` of the items table (those changed since their last
+// publication) without the wizard; the account's dialog comes first when the account is
+// incomplete.
 void SendItemsToWebShop(const std::vector<int32_t>& positions, CWnd* parent);
 
 } // namespace tx::webshop

@@ -2,8 +2,10 @@
 // the layout of that block.
 //
 // The block is the program's own memory handed to the library in the same process; the progress
-// function it carries is a native address (8 bytes at 1608) followed by the caller's value
-// (8 bytes at 1616), where a 32-bit program kept two 4-byte slots at 1608 and 1612.
+// function it carries is a native address (8 bytes at 1608), where a 32-bit program kept two
+// 4-byte slots at 1608 and 1612 for the function and the caller's value. The caller's value,
+// native too, lies in the free 8 bytes before the image sizes, so that the publication option
+// keeps its place at 1620.
 #pragma once
 
 #include "platform/webshop/EOAWModule.h"
@@ -22,10 +24,10 @@ inline constexpr int kProxyUser = 438;         // 64 bytes
 inline constexpr int kProxyUserAgain = 502;    // 64 bytes, the same text
 inline constexpr int kConnectionMode = 822;    // 16-bit
 inline constexpr int kDeviceMail = 1336;       // 128 bytes
+inline constexpr int kProgressValue = 1584;    // native value
 inline constexpr int kBigImageSize = 1592;     // two 32-bit
 inline constexpr int kSmallImageSize = 1600;   // two 32-bit
 inline constexpr int kProgressFunction = 1608; // native address
-inline constexpr int kProgressValue = 1616;    // native value
 inline constexpr int kPublishOption = 1620;    // 32-bit
 inline constexpr int kCompressRate = 1624;     // 16-bit
 } // namespace session

@@ -41,7 +41,7 @@ void Progress(Handle session, int32_t step) {
     ProgressFn function = nullptr;
     uintptr_t value = 0;
     std::memcpy(&function, found->second.data() + 1608, sizeof function);
-    std::memcpy(&value, found->second.data() + 1616, sizeof value);
+    std::memcpy(&value, found->second.data() + 1584, sizeof value);
     if (function == nullptr)
         return;
     theState.progressAnswer = function(step, 1, 0, 1, 0, value);
@@ -281,8 +281,9 @@ FAKE_LIST(EOADiscountGridsEnd, EOADiscountGridsAddDiscountGrid, EOADiscountGrids
 FAKE_IS_SET(EOADiscountGridsIsSetField)
 #endif
 
-FAKE_EXPORT Handle EOAProductsBegin(Handle config, int32_t, int32_t middle, int32_t) {
-    theState.calls.push_back("EOAProductsBegin:" + std::to_string(middle));
+FAKE_EXPORT Handle EOAProductsBegin(Handle config, int32_t mode, int32_t middle, int32_t) {
+    theState.calls.push_back("EOAProductsBegin:" + std::to_string(mode) + "," +
+                             std::to_string(middle));
     return BeginList(config, "products");
 }
 FAKE_EXPORT Handle EOAProductCategoriesBegin(Handle products, int32_t, int32_t) {

@@ -121,7 +121,7 @@ TEST_F(EOAWBindingTest, AConfigurationHoldsOneOpenListAndReleasesWhatItEnded) {
         CEOAWProducts* products = config.BeginProducts(11, 0); // ends the representatives
         ASSERT_NE(products, nullptr);
         EXPECT_EQ(m_fake->calls[1], "End:salesreps");
-        EXPECT_EQ(m_fake->calls.back(), "EOAProductsBegin:0");
+        EXPECT_EQ(m_fake->calls.back(), "EOAProductsBegin:11,0");
         EXPECT_EQ(config.EndSalesReps(nullptr), kEOAFailed);
         CEOAWProductCategories* categories = products->BeginCategories(11, 0);
         ASSERT_NE(categories, nullptr);
