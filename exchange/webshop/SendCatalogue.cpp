@@ -51,7 +51,7 @@ Chaine SentWords(const COxaExportConfig::Counts& counts) {
     if (counts.categories != 0)
         text += tx::core::ResourceText(ids::kNiveauFamillesArticles) + " ";
     if (counts.grids != 0)
-        text += tx::core::ResourceText(ids::kOxaJournalRemise);
+        text += tx::core::ResourceText(ids::kRemise) + " ";
     if (counts.users != 0)
         text += tx::core::ResourceText(ids::kOxaJournalContacts);
     if (counts.salesReps != 0)
