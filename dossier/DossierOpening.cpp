@@ -12,6 +12,7 @@
 #include "dossier/DossierApp.h"
 #include "dossier/DossierLog.h"
 #include "dossier/DossierRecord.h"
+#include "dossier/IdentityPosition.h"
 #include "dossier/SchemaSource.h"
 #include "dossier/UpgradeReorganisation.h"
 
@@ -473,7 +474,7 @@ bool DossierApp::OpenDossierRecord(CFolder& folder) {
             FailAfterRecord();
             return false;
         }
-        m_infos->GetFirst();
+        m_infos->RePos(kPositionIdentite);
     }
     AppContext::Get().LoadPrecisions(m_dico->GetDico());
     m_societe.reset();

@@ -143,7 +143,7 @@ bool EcrireFichierIntracom(const std::string& chemin, const unsigned char* tete,
         c.emetteur = std::string(societe.Rec().CodeEmetteurDEB());
         c.compteur = societe.Rec().CompteurIntracom();
     }
-    LireIdentiteDEB(c.identite);
+    c.identite = LireIdentiteDEB();
     if (!c.identite.tvaIntra.empty()) {
         const std::string reduite = GarderAlphaNum(c.identite.tvaIntra);
         if (reduite != c.identite.tvaIntra)

@@ -15,8 +15,8 @@ struct IdentiteDEB {
     std::string tvaIntra;
 };
 
-// False when the dossier has no identity record (every text then stays empty).
-bool LireIdentiteDEB(IdentiteDEB& identite);
+// Every text stays empty when the dossier has no identity record.
+IdentiteDEB LireIdentiteDEB();
 // Stores `tvaIntra` as the record's VAT number; false when it cannot be written.
 bool EcrireTvaIntraDEB(const std::string& tvaIntra);
 

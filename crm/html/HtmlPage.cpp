@@ -5,6 +5,7 @@
 #include "core/NativePath.h"
 #include "crm/html/HtmlSamples.h"
 #include "dossier/DossierApp.h"
+#include "dossier/IdentityPosition.h"
 #include "env/RemplEngine.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
@@ -105,7 +106,7 @@ bool WriteHtmlVariablesFile(const Chaine& path, const Chaine& dictionary, const 
 HtmlPageSource::HtmlPageSource(uint32_t table)
     : m_table(DossierApp::AllocTable(table)), m_infos(DossierApp::AllocTable(kHtmlInfosTable)) {
     m_variables.AddTable(*m_table, true);
-    m_infos->GetFirst();
+    m_infos->RePos(kPositionIdentite);
     m_variables.AddTable(*m_infos, false);
     // Only item pages show the company's settings.
     if (table == kHtmlItemsTable) {

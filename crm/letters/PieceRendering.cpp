@@ -83,7 +83,7 @@ PieceRendering::PieceRendering() : m_pieces(std::make_unique<CPiece>()) {
     m_descriptions = Own<CDescArt>();
     m_variables.AddTable(*m_descriptions, false);
     EDataTable& infos = *Own<GInfos>();
-    infos.GetFirst();
+    infos.RePos(kPositionIdentite);
     m_variables.AddTable(infos, false);
 }
 

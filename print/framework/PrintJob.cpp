@@ -79,12 +79,11 @@ int AddRecordToReport(SPrintOption* job, const void* record) {
         }
     }
     GInfos infos;
-    const int32_t found = infos.GetFirst();
-    const unsigned char* buffer = found >= 0 ? infos.GetBuffer() : nullptr;
-    if (buffer == nullptr)
+    if (infos.RePos(kPositionIdentite) < 0)
         return 0;
     return tx::report::AddRubricToReport(
-        "Infos", job->KeepRecord(buffer, infos.GetRubric()->GetBufferLength()), job->ActivePrint());
+        "Infos", job->KeepRecord(infos.GetBuffer(), infos.GetRubric()->GetBufferLength()),
+        job->ActivePrint());
 }
 
 int AddSocieteToReport(SPrintOption* job) {

@@ -9,8 +9,6 @@
 namespace {
 using EdebRec = tx::rec::EDEB;
 constexpr int16_t kNiveauDefaut = 3;
-// Where the dossier information record keeps the declarant's name.
-constexpr size_t kNomDeclarantInfos = 488;
 } // namespace
 
 CEDEB::CEDEB() : GDataTable(int(EdebRec::kTable)) {}
@@ -24,11 +22,7 @@ void CEDEB::InitBuffer() {
     r.SetDateDebut(today);
     r.SetDateFin(today);
     r.SetNiveauObligation(kNiveauDefaut);
-    GInfos infos;
-    if (infos.GetFirst() >= 0) {
-        const char* name = reinterpret_cast<const char*>(infos.GetBuffer()) + kNomDeclarantInfos;
-        r.SetNomDeclarant(std::string_view(name, strnlen(name, EdebRec::kNomDeclarantWidth - 1)));
-    }
+    r.SetNomDeclarant(LitIdentiteDossier().Text(infos::kContactNom).c_str());
 }
 
 void CEDEB::CalcExtensions() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dictionary/rec/Infos.h"
+#include "dossier/IdentityPosition.h"
 #include "platform/engine/EDataTable.h"
 #include "tables/company/IdentiteDossier.h"
 
@@ -21,10 +22,6 @@ class GInfos : public CInfos {
 public:
     GInfos();
 };
-
-// The identity record is the table's single record; the table has no key to walk, so it is
-// read at its position, the first a new dossier gives.
-inline constexpr int32_t kPositionIdentite = 1;
 
 // The dossier's identity record (name, SIRET, address...); zeros when the dossier has none.
 sInfos LitIdentiteDossier();

@@ -25,6 +25,7 @@
 #include "tables/reference/CPays.h"
 #include "tables/reference/PetitesTables.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
+#include "tests/support/DossierIdentity.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <fstream>
@@ -194,6 +195,26 @@ protected:
         return view;
     }
 
+    // The February expeditions above the high threshold validated to the INTRACOM file `file`;
+    // the window, null when the menu opened none.
+    CDEBView* ValidateLargeExpedition(const std::string& file) {
+        CDEBView* view = OpenForFebruary();
+        if (view == nullptr)
+            return nullptr;
+        Click(*view, CDEBView::kExpedition);
+        Click(*view, CDEBView::kSeuilHaut);
+        Pump();
+        tx::ui::ModalScript script;
+        script.ExpectDialog(CFileDialog::kTemplateId, [&file](CWnd& w) {
+            dynamic_cast<CFileDialog&>(w).SetPathName(file);
+            return IDOK;
+        });
+        m_answers.answers = {{"Voulez-vous valider", kResultYes}, {"Voulez-vous g", kResultYes}};
+        Command(*view, CDEBView::kValiderMenu);
+        EXPECT_EQ(script.Verify(), "");
+        return view;
+    }
+
     // The pending lines of the flow and number, in key order.
     static std::vector<std::vector<unsigned char>> Lines(uint8_t flow, int32_t number) {
         CLDEB lines;
@@ -341,20 +362,9 @@ TEST_F(GoodsDeclarationTest, ValidateWritesTheFileMarksTheLinesAndStartsTheNextD
         l.SetPoidsNetUnitaire(800);
         l.SetPoidsNet(2400);
     });
-    CDEBView* view = OpenForFebruary();
-    ASSERT_NE(view, nullptr);
-    Click(*view, CDEBView::kExpedition);
-    Click(*view, CDEBView::kSeuilHaut);
-    Pump();
     const std::string file = (m_folder / "fevrier.sdf").string();
-    tx::ui::ModalScript script;
-    script.ExpectDialog(CFileDialog::kTemplateId, [&file](CWnd& w) {
-        dynamic_cast<CFileDialog&>(w).SetPathName(file);
-        return IDOK;
-    });
-    m_answers.answers = {{"Voulez-vous valider", kResultYes}, {"Voulez-vous g", kResultYes}};
-    Command(*view, CDEBView::kValiderMenu);
-    EXPECT_EQ(script.Verify(), "");
+    CDEBView* view = ValidateLargeExpedition(file);
+    ASSERT_NE(view, nullptr);
 
     // Worked by hand from the layout: header, then the line of a large expedition.
     const std::vector<std::string> records = IntracomRecords(file);
@@ -394,6 +404,30 @@ TEST_F(GoodsDeclarationTest, ValidateWritesTheFileMarksTheLinesAndStartsTheNextD
     EXPECT_EQ(sources.Rec().DeclareDEB(), 1);
     ERegKey key(kRegAppUser, "Transfert DEB");
     EXPECT_EQ(std::string(ERegValue(key, "Nom du fichier").Get("").c_str()), file);
+}
+
+TEST_F(GoodsDeclarationTest, TheFileCarriesTheDossiersIdentity) {
+    ChangeDossierIdentity([](sInfos& identity) {
+        identity.SetText(infos::kSiret, "34567890100017");
+        identity.SetText(infos::kTelephone, "04 72 00 00 01");
+        identity.SetText(infos::kFax, "04 72 00 00 02");
+        identity.SetText(infos::kTvaIntra, "FR 12 345 678 901");
+        identity.SetText(infos::kContactNom, "Jeanne Dupont");
+    });
+    EuInvoice(1, true, {{"VIS12", "Vis", 3, 10, 1}});
+    const std::string file = (m_folder / "identite.sdf").string();
+    ASSERT_NE(ValidateLargeExpedition(file), nullptr);
+
+    const std::vector<std::string> records = IntracomRecords(file);
+    ASSERT_EQ(records.size(), 2u);
+    // The SIRET, the fax then the telephone text, and the declarant's name, each to the right
+    // of its room.
+    EXPECT_EQ(records[0].substr(27, 74), "34567890100017" + std::string(6, ' ') + "04 72 00 00 02" +
+                                             std::string(6, ' ') + "04 72 00 00 01" +
+                                             std::string(7, ' ') + "Jeanne Dupont");
+    // The SIREN from the VAT number, which the record now keeps without its blanks.
+    EXPECT_EQ(records[1].substr(24, 9), "345678901");
+    EXPECT_EQ(std::string(LitIdentiteDossier().Text(infos::kTvaIntra).c_str()), "FR12345678901");
 }
 
 TEST_F(GoodsDeclarationTest, CancelAtTheFileQuestionSavesNothing) {

@@ -11,6 +11,7 @@
 #include "dictionary/rec/Client.h"
 #include "shell/app/ProgramHtmlPages.h"
 #include "tests/shell/ProgramListsTest.h"
+#include "tests/support/DossierIdentity.h"
 #include "tests/support/RecordingOpener.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -177,6 +178,15 @@ TEST_F(HtmlPagesTest, TheItemsListSeedsItsSampleAndReachesTheCompanyRecord) {
     page = FileText(m_pages.back());
     EXPECT_EQ(page.find("inconnue"), std::string::npos) << page;
     EXPECT_NE(page.find("[1]"), std::string::npos) << page;
+
+    // The dossier's identity reaches the pages too.
+    tx::test::ChangeDossierIdentity(
+        [](sInfos& identity) { identity.SetText(infos::kAdresse, "12 rue des Lilas"); });
+    std::ofstream(folder / "adresse.htm") << "<title>Adresse</title>[${Infos.TexteInfos}]";
+    EXPECT_EQ(RunPage(kHtmlItemsList, tx::rec::Article::kTable, {code.c_str()}, 17,
+                      [&](CGenererHtmlDlg& dialog) { return Generate(dialog, "Adresse"); }),
+              "");
+    EXPECT_EQ(FileText(m_pages.back()), "<title>Adresse</title>[12 rue des Lilas]");
 }
 
 TEST(HtmlPageSplitTest, TheBlockLiesBetweenTheMarkers) {

@@ -12,6 +12,7 @@
 #include "shell/app/ProgramLetters.h"
 #include "tests/crm/MailServerSettings.h"
 #include "tests/doclists/DocListsFixture.h"
+#include "tests/support/DossierIdentity.h"
 #include "tests/support/MailReader.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/SmtpSink.h"
@@ -39,6 +40,7 @@ constexpr const char* kPieceMailHtmlModel =
     "-Debut-<tr><td>${Ligne.Designation}</td><td>${Ligne.MontantNetHT}</td></tr>\n"
     "-Fin-</table><p>Net ${Piece.NetAPayer}</p></body></html>";
 constexpr const char* kPieceMailTextModel =
+    "${Infos.TexteInfos}\n"
     "Client ${Piece.NomTiers}\n"
     "-Debut-${Ligne.Designation} = ${Ligne.MontantNetHT}\n\n"
     "-Fin-Net ${Piece.NetAPayer}\n";
@@ -82,6 +84,9 @@ protected:
     void SetUp() override {
         DocListsFixture::SetUp();
         ASSERT_GE(tx::test::AddMailContact(), 0);
+        // The dossier's address, which the text model shows first.
+        tx::test::ChangeDossierIdentity(
+            [](sInfos& identity) { identity.SetText(infos::kAdresse, "12 rue des Lilas"); });
         for (const int32_t number : {71001, 71002}) {
             const sPieceKey key =
                 Make(tx::documents::kFacture, "FC", number, {3, 3, 2026}, "CLI0042",
@@ -145,7 +150,8 @@ TEST_F(PieceHtmlMailTest, EachFormatRendersTheLinesAndTotalsWithValuesAsText) {
         {CGenererPieceHtml::kTexte,
          ".txt",
          {"Facture"},
-         {"Client Dupont <b>&</b> {\\b Fils}\nVis = 20,00\nEcrou = 4,50\nNet 29,40\n"},
+         {"12 rue des Lilas\nClient Dupont <b>&</b> {\\b Fils}\nVis = 20,00\nEcrou = 4,50\n"
+          "Net 29,40\n"},
          "${"},
     };
     std::set<std::string> seen;

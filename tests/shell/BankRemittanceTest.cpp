@@ -31,6 +31,7 @@
 #include "tables/payments/CPaiement.h"
 #include "tables/payments/ModelesSepa.h"
 #include "tests/shell/DemoAppTest.h"
+#include "tests/support/DossierIdentity.h"
 #include "tests/support/XmlSchema.h"
 
 #include <gtest/gtest.h>
@@ -335,14 +336,8 @@ std::string NomSepa(const char* code) {
 
 // The dossier's identity record (made when the dossier has none) gets the SIRET `siret`.
 void SiretDossier(const char* siret) {
-    sInfos identite = LitIdentiteDossier();
-    identite.SetText(infos::kSiret, siret);
-    GInfos table;
-    const bool existe = table.RePos(kPositionIdentite) >= 0;
-    if (!existe)
-        table.InitBuffer();
-    std::memcpy(table.GetBuffer(), identite.bytes.data(), identite.bytes.size());
-    ASSERT_EQ(existe ? table.Update(kPositionIdentite) : table.Insert(), kPositionIdentite);
+    tx::test::ChangeDossierIdentity(
+        [siret](sInfos& identite) { identite.SetText(infos::kSiret, siret); });
 }
 
 std::string Contenu(const std::string& path) {

@@ -11,6 +11,7 @@
 #include "print/framework/PrintDoc.h"
 #include "print/framework/PrintServices.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
+#include "tests/support/DossierIdentity.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,18 @@ TEST_F(DocumentPrintTest, TheDayInvoicesGoToOnePdf) {
     const std::string text = PdfText(m_folder / name);
     EXPECT_NE(text.find("Pain de mie"), std::string::npos);
     EXPECT_NE(text.find("Chouquettes"), std::string::npos);
+}
+
+TEST_F(DocumentPrintTest, TheDossiersAddressHeadsTheDocument) {
+    ChangeDossierIdentity([](sInfos& identity) {
+        identity.SetText(infos::kAdresse, "12 rue des Lilas\r\nZone artisanale du Pr\xE9");
+    });
+    const sPieceKey key = Invoice(7, {{"A", "Pain de mie", 2, 2.5, 2}});
+    const fs::path pdf = m_folder / "adresse.pdf";
+    ASSERT_TRUE(PrintDocument(key, kEndPdf, pdf.string().c_str()));
+    const std::string text = PdfText(pdf);
+    for (const char* line : {"12 rue des Lilas", "Zone artisanale du Pré"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
 
 } // namespace
