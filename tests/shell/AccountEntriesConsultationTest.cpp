@@ -6,9 +6,12 @@
 #include "cards/consult/ConsulteCptaView.h"
 #include "dictionary/rec/Fourn.h"
 #include "dossier/AppContext.h"
+#include "entry/FactureDoc.h"
+#include "entry/tabs/EnteteTabView.h"
 #include "lists/program/ListTables.h"
 #include "platform/engine/ESchema.h"
 #include "shell/app/ProgramConsultations.h"
+#include "shell/app/ProgramPieceWindows.h"
 #include "tables/parties/CClient.h"
 #include "tests/shell/ProgramListsTest.h"
 
@@ -18,7 +21,7 @@
 
 namespace {
 
-constexpr unsigned kCustomersList = 5579, kAccountEntries = 6173;
+constexpr unsigned kCustomersList = 5579, kAccountEntries = 6173, kNewInvoice = 6212;
 constexpr int kComptaPlacement = 1;
 using Numbers = std::vector<int32_t>;
 // The labels of the totals row, in the program's character set.
@@ -40,6 +43,7 @@ class AccountEntriesConsultationTest : public tx::test::ProgramListsTest {
 protected:
     void BeforeStart() override {
         ProgramListsTest::BeforeStart();
+        tx::shell::InstallProgramPieceWindows(*m_app);
         tx::shell::InstallProgramConsultations();
     }
     void SetUp() override {
@@ -63,6 +67,7 @@ protected:
             RegisterListAccountEntries(table, nullptr);
         }
         ProgramListsTest::TearDown();
+        tx::shell::UninstallProgramPieceWindows();
     }
     static void Customer(const char* code, const char* compte) {
         CClient c;
@@ -232,6 +237,32 @@ TEST_F(AccountEntriesConsultationTest, AnAccountWithoutEntriesShowsNothingAndZer
     EXPECT_TRUE(Rows(*view).empty());
     EXPECT_EQ(Totals(*view), (Texts{kToutes, "0,00", "0,00", "0,00"}));
     EXPECT_EQ(End(*view), (Texts{"Au 31/12/2026 :", "0,00", "0,00", "0,00"}));
+}
+
+TEST_F(AccountEntriesConsultationTest, AnInvoiceHeaderShowsItsCustomersEntries) {
+    Customer("ZC5", "411ZC5");
+    Write({"411ZC5", {12, 2, 2026}, 75.25, 0});
+    Run(kNewInvoice);
+    QApplication::processEvents();
+    CMDIChildWnd* invoice = m_app->GetMainFrame()->MDIGetActive();
+    auto* doc = invoice ? dynamic_cast<CFactureDoc*>(invoice->GetActiveDocument()) : nullptr;
+    ASSERT_NE(doc, nullptr);
+    auto* header = dynamic_cast<CEnteteTabView*>(doc->FindView(RUNTIME_CLASS(CEnteteTabView)));
+    ASSERT_NE(header, nullptr);
+    header->SetDlgItemText(EntetePieceView::kCodeTiers, "ZC5");
+    header->SendMessage(WM_COMMAND, MAKELONG(WORD(EntetePieceView::kCodeTiers), WORD(EN_KILLFOCUS)),
+                        LPARAM(header->GetDlgItem(EntetePieceView::kCodeTiers)));
+    QApplication::processEvents();
+
+    Run(kAccountEntries);
+    QApplication::processEvents();
+    CMDIChildWnd* front = m_app->GetMainFrame()->MDIGetActive();
+    auto* view = front ? dynamic_cast<CConsulteCptaView*>(front->GetActiveView()) : nullptr;
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Text(view->GetDlgItem(int(Cpta::kCompte))), "411ZC5");
+    Select(*view, Cpta::kA, 11);
+    EXPECT_EQ(Rows(*view), (Numbers{1}));
+    EXPECT_EQ(End(*view), (Texts{"Au 31/12/2026 :", "75,25", "0,00", "75,25"}));
 }
 
 TEST_F(AccountEntriesConsultationTest, TheCommandWaitsForALinkedAccountingDossier) {
