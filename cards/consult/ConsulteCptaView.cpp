@@ -8,8 +8,10 @@
 #include "lists/grid/EGridLayout.h"
 #include "lists/grid/GridProperty.h"
 #include "lists/grid/ListItems.h"
+#include "platform/ui/StdControls.h"
 #include "resources/StringIds.h"
 #include "tables/base/TextesCles.h"
+#include "tables/company/CSociete.h"
 
 #include <QVBoxLayout>
 
@@ -197,22 +199,29 @@ void CConsulteCptaView::AfficheTotaux() {
                                                                 : m_nonLettrees;
     ShowAmount(kDebitTotaux, choisies.TotalDebit);
     ShowAmount(kCreditTotaux, choisies.TotalCredit);
-    ShowAmount(kSoldeTotaux, choisies.Solde);
+    ShowBalance(kSoldeTotaux, choisies.Solde);
     ShowAmount(kDebitOuverture, m_ouverture.Debit);
     ShowAmount(kCreditOuverture, m_ouverture.Credit);
     double solde = 0;
     ComputeAmount(m_ouverture.Debit, kAmountSubtract, m_ouverture.Credit, &solde,
                   AppContext::Get().precisions.montant, true);
-    ShowAmount(kSoldeOuverture, solde);
+    ShowBalance(kSoldeOuverture, solde);
     // At the end of the period: every entry listed up to it.
     ShowAmount(kDebitFin, m_toutes.TotalDebit);
     ShowAmount(kCreditFin, m_toutes.TotalCredit);
-    ShowAmount(kSoldeFin, m_toutes.Solde);
+    ShowBalance(kSoldeFin, m_toutes.Solde);
 }
 
 void CConsulteCptaView::ShowAmount(UINT id, double amount) {
     SetDlgItemText(
         id, ELoc::Instance().Language().FormatAmount(amount, AppContext::Get().precisions.montant));
+}
+
+// A balance reads red when the account owes, blue when it is owed, black when settled.
+void CConsulteCptaView::ShowBalance(UINT id, double balance) {
+    ShowAmount(id, balance);
+    if (CWnd* control = GetDlgItem(int(id)))
+        tx::ui::SetTextColour(control->GetWidget(), GetCouleurMontant(balance));
 }
 
 void CConsulteCptaView::ShowControl(UINT id, bool show) {

@@ -87,6 +87,7 @@ private:
     void CalcSoldes();
     void AfficheTotaux();
     void ShowAmount(UINT id, double amount);
+    void ShowBalance(UINT id, double balance);
     void ShowControl(UINT id, bool show);
 
     std::string m_compteTiers, m_code, m_nom, m_title;

@@ -154,6 +154,10 @@ protected:
         using Cpta = CConsulteCptaView;
         return Row(view, {Cpta::kLibelleFin, Cpta::kDebitFin, Cpta::kCreditFin, Cpta::kSoldeFin});
     }
+    // The colour a balance is written in.
+    static QColor Colour(CConsulteCptaView& view, UINT id) {
+        return view.GetDlgItem(int(id))->GetWidget()->palette().color(QPalette::WindowText);
+    }
     static std::vector<std::string> Opening(CConsulteCptaView& view) {
         using Cpta = CConsulteCptaView;
         return Row(view, {Cpta::kLibelleOuverture, Cpta::kDebitOuverture, Cpta::kCreditOuverture,
@@ -211,6 +215,9 @@ TEST_F(AccountEntriesConsultationTest, ThePeriodChosenGivesItsEntriesAndBalances
     Choose(*view, Cpta::kRadioLettrees);
     EXPECT_EQ(Rows(*view), (Numbers{1, 2}));
     EXPECT_EQ(Totals(*view), (Texts{kLettrees, "120,50", "120,50", "0,00"}));
+    // A debit balance is written red, a settled one black.
+    EXPECT_EQ(Colour(*view, Cpta::kSoldeTotaux), QColor(0, 0, 0));
+    EXPECT_EQ(Colour(*view, Cpta::kSoldeOuverture), QColor(255, 0, 0));
     Choose(*view, Cpta::kRadioToutes);
 
     // To the dossier's last month: the next year's opening entry changes no total.
@@ -263,6 +270,10 @@ TEST_F(AccountEntriesConsultationTest, AnInvoiceHeaderShowsItsCustomersEntries) 
     Select(*view, Cpta::kA, 11);
     EXPECT_EQ(Rows(*view), (Numbers{1}));
     EXPECT_EQ(End(*view), (Texts{"Au 31/12/2026 :", "75,25", "0,00", "75,25"}));
+    Write({"411ZC5", {13, 2, 2026}, 0, 100});
+    Select(*view, Cpta::kA, 10);
+    EXPECT_EQ(End(*view), (Texts{"Au 30/11/2026 :", "75,25", "100,00", "-24,75"}));
+    EXPECT_EQ(Colour(*view, Cpta::kSoldeFin), QColor(0, 0, 255));
 }
 
 TEST_F(AccountEntriesConsultationTest, TheCommandWaitsForALinkedAccountingDossier) {
