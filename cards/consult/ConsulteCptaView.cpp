@@ -25,6 +25,7 @@ BEGIN_MESSAGE_MAP(CConsulteCptaView, CFichiersView)
 ON_WM_DESTROY()
 ON_COMMAND_RANGE(CConsulteCptaView::kRadioLettrees, CConsulteCptaView::kRadioToutes,
                  OnChoixEcritures)
+ON_EN_KILLFOCUS(CConsulteCptaView::kCompte, OnCompteTape)
 ON_CBN_SELCHANGE(CConsulteCptaView::kDe, OnChangeDe)
 ON_CBN_SELCHANGE(CConsulteCptaView::kA, OnChangeA)
 ON_COMMAND(CConsulteCptaView::kProprietes, OnProperties)
@@ -237,6 +238,20 @@ void CConsulteCptaView::OnChoixEcritures(UINT id) {
                  : id == kRadioNonLettrees ? kNonLettrees
                                            : kToutes;
     Recalc(false);
+}
+
+// Another account typed: its entries, when the accounting dossier has it; else nothing changes.
+void CConsulteCptaView::OnCompteTape() {
+    const std::string typed = GetDlgItemText(int(kCompte));
+    if (typed.empty() || typed == m_compteTiers)
+        return;
+    char key[tx::rec::Compte::kNumCompteWidth] = {};
+    typed.copy(key, sizeof key - 1);
+    CCompte comptes;
+    if (comptes.GetEqualKey(key, 0, int(sizeof key)) < 0)
+        return;
+    m_compteTiers = typed;
+    Recalc(true);
 }
 
 void CConsulteCptaView::OnChangeDe() {

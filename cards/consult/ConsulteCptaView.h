@@ -75,6 +75,7 @@ public:
 
 protected:
     void OnChoixEcritures(UINT id);
+    void OnCompteTape();
     void OnChangeDe();
     void OnChangeA();
     void OnProperties();

@@ -91,6 +91,18 @@ protected:
         r.SetbANouveau(e.aNouveau);
         ASSERT_GE(t.Insert(), 0);
     }
+    static void Account(const char* numero) {
+        GDataTable t(int(tx::rec::Compte::kTable), nullptr, kComptaPlacement, 0, false);
+        t.InitBuffer();
+        tx::rec::Compte(t.GetBuffer()).SetNumCompte(numero);
+        ASSERT_GE(t.Insert(), 0);
+    }
+    static void TypeAccount(CConsulteCptaView& view, const char* numero) {
+        view.SetDlgItemText(int(CConsulteCptaView::kCompte), numero);
+        view.SendMessage(WM_COMMAND, MAKELONG(WORD(CConsulteCptaView::kCompte), WORD(EN_KILLFOCUS)),
+                         LPARAM(view.GetDlgItem(int(CConsulteCptaView::kCompte))));
+        QApplication::processEvents();
+    }
     // The monthly totals the accounting dossier keeps for the account.
     static void Cumul(const char* compte, int month, double debit, double credit) {
         GDataTable t(int(tx::rec::Cumul::kTable), nullptr, kComptaPlacement, 0, false);
@@ -219,6 +231,15 @@ TEST_F(AccountEntriesConsultationTest, ThePeriodChosenGivesItsEntriesAndBalances
     EXPECT_EQ(Colour(*view, Cpta::kSoldeTotaux), QColor(0, 0, 0));
     EXPECT_EQ(Colour(*view, Cpta::kSoldeOuverture), QColor(255, 0, 0));
     Choose(*view, Cpta::kRadioToutes);
+
+    // Another account typed: its entries when the dossier has it, else nothing changes.
+    Account("411ZC1");
+    Account("411ZC2");
+    TypeAccount(*view, "411ZC9");
+    EXPECT_EQ(Rows(*view), (Numbers{1, 2, 3, 4, 5}));
+    TypeAccount(*view, "411ZC2");
+    EXPECT_EQ(Rows(*view), (Numbers{6}));
+    TypeAccount(*view, "411ZC1");
 
     // To the dossier's last month: the next year's opening entry changes no total.
     const int last = dynamic_cast<CComboBox*>(view->GetDlgItem(int(Cpta::kA)))->GetCount() - 1;
