@@ -42,6 +42,8 @@ const std::vector<uint32_t> kConsulteCptaColonnes = {32369, 32362, 32363, 32364,
 constexpr int16_t kCumulCompte = 2;
 
 Chaine AuDate(const EDate& date) {
+    if (!date.IsValid())
+        return Chaine();
     char day[16];
     std::snprintf(day, sizeof day, "%02d/%02d/%04d", int(date.day), int(date.month),
                   int(date.year));
