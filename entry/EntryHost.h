@@ -61,6 +61,9 @@ public:
     // The history of the lines of the customer (table 1190) or supplier (1427) at `pos`; false
     // when none opened.
     virtual bool OpenHistory(uint32_t /*table*/, int32_t /*pos*/) { return false; }
+    // The accounting entries of the customer (table 1190) or supplier (1427) at `pos`; false
+    // when none opened.
+    virtual bool OpenAccountEntries(uint32_t /*table*/, int32_t /*pos*/) { return false; }
     // The letter dialog of the customer (table 1190) or supplier (1427) at `pos`; false when
     // the letters are not installed.
     virtual bool OpenLetters(uint32_t /*table*/, int32_t /*pos*/) { return false; }

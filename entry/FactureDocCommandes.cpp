@@ -135,7 +135,11 @@ void CFactureDoc::ConsulterHistorique() {
 }
 
 void CFactureDoc::ConsulterEcritures() {
-    Host().SayCommandWaits(ids::kWaitsConsultationCompta);
+    const uint32_t table = IsVente() ? tx::rec::Client::kTable : tx::rec::Fourn::kTable;
+    const auto code = tx::parties::CodeKey(m_copie->Rec().CodeTiers());
+    const int32_t pos = Position(table, std::string_view(code.data(), code.size()), code.size());
+    if (pos >= 0 && !Host().OpenAccountEntries(table, pos))
+        Host().SayCommandWaits(ids::kWaitsConsultationCompta);
 }
 
 void CFactureDoc::LettreType() {

@@ -1,8 +1,10 @@
-// The consultations of the gallery, each over a new record: the stock movements of an item and
-// the purchase history of a supplier.
+// The consultations of the gallery, each over a new record: the stock movements of an item, the
+// purchase history of a supplier and the accounting entries of a customer.
 #include "cards/consult/ConsultMvtView.h"
+#include "cards/consult/ConsulteCptaView.h"
 #include "cards/consult/HistoriqueFourn.h"
 #include "dictionary/rec/Article.h"
+#include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
 #include "platform/ui/WinApp.h"
 #include "windows/frames/CFichiersDoc.h"
@@ -22,6 +24,8 @@ void ConsultationWindows(void (*save)(CWnd&, const char*, QSize), CWnd& main,
          QSize(820, 760)},
         {tx::rec::Fourn::kTable, RUNTIME_CLASS(CHistoriqueFourn), "consult-supplier-history",
          QSize(820, 420)},
+        {tx::rec::Client::kTable, RUNTIME_CLASS(CConsulteCptaView), "consult-account-entries",
+         QSize(860, 480)},
     };
     for (const auto& c : consultations) {
         if (masterFiles.OpenFiche(c.table, c.viewClass, -1) != nullptr)

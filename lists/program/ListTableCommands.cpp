@@ -15,6 +15,7 @@
 #include "dictionary/rec/Representant.h"
 #include "dictionary/rec/Statut.h"
 #include "dictionary/rec/Villes.h"
+#include "dossier/AppContext.h"
 #include "dossier/DossierApp.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
@@ -215,6 +216,18 @@ void CBrowseViewTarlen::OnHistory() {
 
 void CBrowseViewTarlen::OnUpdateHistory(CCmdUI* pCmdUI) {
     EnableOpener(FindListHistory(m_tableId), pCmdUI);
+}
+
+void CBrowseViewTarlen::OnAccountEntries() {
+    if (AppContext::Get().LienCompta != 0)
+        OpenAtCurrent(FindListAccountEntries(m_tableId));
+}
+
+void CBrowseViewTarlen::OnUpdateAccountEntries(CCmdUI* pCmdUI) {
+    if (AppContext::Get().LienCompta == 0)
+        pCmdUI->Enable(FALSE);
+    else
+        EnableOpener(FindListAccountEntries(m_tableId), pCmdUI);
 }
 
 bool CBrowseViewTarlen::CanOpenRelation() {

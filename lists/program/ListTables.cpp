@@ -162,6 +162,11 @@ std::map<uint32_t, CBrowseView::CardOpener>& PaymentWindows() {
     return windows;
 }
 
+std::map<uint32_t, CBrowseView::CardOpener>& AccountEntriesWindows() {
+    static std::map<uint32_t, CBrowseView::CardOpener> windows;
+    return windows;
+}
+
 std::map<uint32_t, CBrowseView::CardOpener>& HistoryWindows() {
     static std::map<uint32_t, CBrowseView::CardOpener> windows;
     return windows;
@@ -345,6 +350,14 @@ void RegisterListHistory(uint32_t table, CBrowseView::CardOpener opener) {
 
 CBrowseView::CardOpener FindListHistory(uint32_t table) {
     return FindOpener(HistoryWindows(), table);
+}
+
+void RegisterListAccountEntries(uint32_t table, CBrowseView::CardOpener opener) {
+    AccountEntriesWindows()[table] = std::move(opener);
+}
+
+CBrowseView::CardOpener FindListAccountEntries(uint32_t table) {
+    return FindOpener(AccountEntriesWindows(), table);
 }
 
 void RegisterListRelation(uint32_t table, CBrowseView::CardOpener opener) {

@@ -82,6 +82,11 @@ CBrowseView::CardOpener FindListPayments(uint32_t table);
 void RegisterListHistory(uint32_t table, CBrowseView::CardOpener opener);
 CBrowseView::CardOpener FindListHistory(uint32_t table);
 
+// The accounting entries of a customer's or supplier's account ("&Consultation des écritures
+// comptables", 6173), as the consultation registers it for their tables.
+void RegisterListAccountEntries(uint32_t table, CBrowseView::CardOpener opener);
+CBrowseView::CardOpener FindListAccountEntries(uint32_t table);
+
 // The action history of a customer ("Relation Client", 5416), as the customer relations
 // windows register it.
 void RegisterListRelation(uint32_t table, CBrowseView::CardOpener opener);

@@ -116,6 +116,10 @@ protected:
     void OnPayments();
     void OnUpdatePayments(CCmdUI* pCmdUI);
     void OnHistory();
+    // "&Consultation des écritures comptables" (6173): the accounting entries of the current
+    // customer or supplier, while the accounting dossier is linked.
+    void OnAccountEntries();
+    void OnUpdateAccountEntries(CCmdUI* pCmdUI);
     // "Relation Client" (5416): the action history of the one customer selected, when its
     // relations switch is on.
     bool CanOpenRelation();

@@ -1,9 +1,11 @@
 #include "shell/app/ProgramConsultations.h"
 
 #include "cards/consult/ConsultMvtView.h"
+#include "cards/consult/ConsulteCptaView.h"
 #include "cards/consult/HistoriqueFourn.h"
 #include "cards/generic/ProgramCards.h"
 #include "dictionary/rec/Article.h"
+#include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
 #include "lists/program/ListTables.h"
 #include "shell/app/TarlenApp.h"
@@ -31,6 +33,10 @@ void InstallProgramConsultations() {
     RegisterListHistory(tx::rec::Fourn::kTable, [](EDataTable&, int32_t pos) {
         OpenBesideList(tx::rec::Fourn::kTable, pos, RUNTIME_CLASS(CHistoriqueFourn));
     });
+    for (const uint32_t table : {tx::rec::Client::kTable, tx::rec::Fourn::kTable})
+        RegisterListAccountEntries(table, [table](EDataTable&, int32_t pos) {
+            OpenBesideList(table, pos, RUNTIME_CLASS(CConsulteCptaView));
+        });
 }
 
 } // namespace tx::shell

@@ -9,6 +9,7 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Piece.h"
 #include "doclists/transfers/TransferRuns.h"
+#include "dossier/AppContext.h"
 #include "entry/EntryHost.h"
 #include "entry/FactureDoc.h"
 #include "entry/PieceMultiDocTemplate.h"
@@ -84,6 +85,14 @@ public:
     bool OpenHistory(uint32_t table, int32_t pos) override {
         const CBrowseView::CardOpener open = FindListHistory(table);
         if (!open)
+            return false;
+        GDataTable parties{int(table)};
+        open(parties, pos);
+        return true;
+    }
+    bool OpenAccountEntries(uint32_t table, int32_t pos) override {
+        const CBrowseView::CardOpener open = FindListAccountEntries(table);
+        if (!open || AppContext::Get().LienCompta == 0)
             return false;
         GDataTable parties{int(table)};
         open(parties, pos);
