@@ -3,6 +3,7 @@
 // item entry, the save command and the close box, each through the window as the user works it.
 #pragma once
 
+#include "documents/CPiece.h"
 #include "entry/FactureDoc.h"
 #include "entry/FactureMDIChildWnd.h"
 #include "entry/lines/FactureView.h"
@@ -67,6 +68,20 @@ protected:
                             MAKELONG(WORD(EntetePieceView::kCodeTiers), WORD(EN_KILLFOCUS)),
                             LPARAM(header->GetDlgItem(EntetePieceView::kCodeTiers)));
         QApplication::processEvents();
+    }
+    // A new document of `kind` for `party`, opened as the menu opens it, without lines.
+    void OpenNewDocument(int kind, const char* party) {
+        m_app->m_bAskSalesKind = m_app->m_bAskPurchaseKind = false;
+        if (tx::documents::IsCoteFournisseur(kind))
+            m_app->SetCurrentPurchasePieceKind(uint8_t(kind));
+        else
+            m_app->SetCurrentPieceKind(uint8_t(kind));
+        ASSERT_TRUE(m_app->OpenSalesPiece(nullptr));
+        QApplication::processEvents();
+        if (tx::documents::IsCoteFournisseur(kind))
+            ChooseParty<CEnteteFrnTabView>(party);
+        else
+            ChooseParty(party);
     }
     // The lines grid of the document in front.
     EGrid& Grid() const {

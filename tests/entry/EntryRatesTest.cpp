@@ -54,17 +54,7 @@ protected:
     // A new document of `kind` for `party` with these lines (item, quantity), not saved.
     void NewDocument(const std::vector<std::pair<const char*, const char*>>& lines,
                      int kind = kFacture, const char* party = "C0001") {
-        m_app->m_bAskSalesKind = m_app->m_bAskPurchaseKind = false;
-        if (IsCoteFournisseur(kind))
-            m_app->SetCurrentPurchasePieceKind(uint8_t(kind));
-        else
-            m_app->SetCurrentPieceKind(uint8_t(kind));
-        ASSERT_TRUE(m_app->OpenSalesPiece(nullptr));
-        QApplication::processEvents();
-        if (IsCoteFournisseur(kind))
-            ChooseParty<CEnteteFrnTabView>(party);
-        else
-            ChooseParty(party);
+        OpenNewDocument(kind, party);
         for (auto [item, quantity] : lines)
             AddLine(item, quantity);
     }

@@ -96,17 +96,7 @@ protected:
 
     // A new document of `kind` for `party` with two QUINC001, not saved.
     void NewDocument(int kind, const char* party) {
-        m_app->m_bAskSalesKind = m_app->m_bAskPurchaseKind = false;
-        if (IsCoteFournisseur(kind))
-            m_app->SetCurrentPurchasePieceKind(uint8_t(kind));
-        else
-            m_app->SetCurrentPieceKind(uint8_t(kind));
-        ASSERT_TRUE(m_app->OpenSalesPiece(nullptr));
-        QApplication::processEvents();
-        if (IsCoteFournisseur(kind))
-            ChooseParty<CEnteteFrnTabView>(party);
-        else
-            ChooseParty(party);
+        OpenNewDocument(kind, party);
         AddLine("QUINC001", "2");
     }
     // A new deposit invoice for C0001, its footer (null when it did not open).

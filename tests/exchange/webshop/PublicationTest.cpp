@@ -74,21 +74,6 @@ protected:
         publication.SetFlags(COxaExportConfig::kSendItems | COxaExportConfig::kIncremental);
         return publication.Run();
     }
-    // The records of list `list` of the last upload.
-    std::vector<std::vector<uint8_t>> Uploaded(const char* list) const {
-        std::vector<std::vector<uint8_t>> records;
-        if (!m_fake->uploads.empty())
-            for (const FakeNubrantRecord& record : m_fake->uploads.back())
-                if (record.list == list)
-                    records.push_back(record.bytes);
-        return records;
-    }
-    std::set<std::string> UploadedCodes() const {
-        std::set<std::string> codes;
-        for (const auto& record : Uploaded("products"))
-            codes.insert(reinterpret_cast<const char*>(record.data() + 28));
-        return codes;
-    }
     static std::vector<std::vector<uint8_t>> Journal() {
         CJlEnvoiOxatis journal;
         std::vector<std::vector<uint8_t>> records;

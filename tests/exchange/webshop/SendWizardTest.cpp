@@ -113,21 +113,6 @@ protected:
         return int(ID_WIZFINISH);
     }
 
-    // The records of list `list` of the last upload.
-    std::vector<std::vector<uint8_t>> Uploaded(const char* list) const {
-        std::vector<std::vector<uint8_t>> records;
-        if (!m_fake->uploads.empty())
-            for (const FakeNubrantRecord& record : m_fake->uploads.back())
-                if (record.list == list)
-                    records.push_back(record.bytes);
-        return records;
-    }
-    std::set<std::string> UploadedCodes() const {
-        std::set<std::string> codes;
-        for (const auto& record : Uploaded("products"))
-            codes.insert(reinterpret_cast<const char*>(record.data() + product::kCode));
-        return codes;
-    }
     static std::set<std::string> JournalItems() {
         std::set<std::string> codes;
         CJlEnvoiOxatis journal;

@@ -3,11 +3,16 @@
 #pragma once
 
 #include "exchange/webshop/OxaParams.h"
+#include "exchange/webshop/OxaRecords.h"
 #include "platform/webshop/EOAWModule.h"
 #include "shell/app/ProgramExchange.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "tests/support/FakeNubrant.h"
 #include "tests/support/RecordingMessageBoxes.h"
+
+#include <set>
+#include <string>
+#include <vector>
 
 namespace tx::test {
 
@@ -36,6 +41,24 @@ protected:
         CEOAWModule::SetInstance(nullptr);
         CTarlenApp::SetExchangeCommands(nullptr);
         ProgramListsTest::TearDown();
+    }
+
+    // The records of list `list` of the last upload.
+    std::vector<std::vector<uint8_t>> Uploaded(const char* list) const {
+        std::vector<std::vector<uint8_t>> records;
+        if (!m_fake->uploads.empty())
+            for (const FakeNubrantRecord& record : m_fake->uploads.back())
+                if (record.list == list)
+                    records.push_back(record.bytes);
+        return records;
+    }
+    // The item codes of the products of the last upload.
+    std::set<std::string> UploadedCodes() const {
+        std::set<std::string> codes;
+        for (const auto& record : Uploaded("products"))
+            codes.insert(
+                reinterpret_cast<const char*>(record.data() + tx::webshop::product::kCode));
+        return codes;
     }
 
     FakeNubrantState* m_fake = nullptr;
