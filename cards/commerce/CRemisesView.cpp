@@ -74,11 +74,11 @@ LRESULT CRemisesView::OnDiscountFieldModified(WPARAM wParam, LPARAM lParam) {
 void CRemisesView::LoadGridLines() {
     m_gridLines.SetKeyRange(0, nullptr, 0, nullptr, 0);
     m_gridLines.DeleteLoop();
-    m_linesCode = Code();
-    if (m_linesCode.empty() || GetPosition() == -1)
+    const std::string code = Code();
+    if (code.empty() || GetPosition() == -1)
         return;
     CRemiseGrille stored;
-    stored.SetKeyRangeCode(m_linesCode);
+    stored.SetKeyRangeCode(code);
     for (int32_t pos = stored.GetFirst(); pos >= 0; pos = stored.GetNext()) {
         std::memcpy(m_gridLines.GetBuffer(), stored.GetBuffer(), size_t(stored.GetSizeBuffer()));
         m_gridLines.Insert();
@@ -122,8 +122,8 @@ BOOL CRemisesView::ValidateRecord() {
         m_sales->Lines().OnCancel();
     Remise discount(GetRecordBuffer());
     double sales[CRemiseMatrice::kBreaks], purchases[CRemiseMatrice::kBreaks];
+    m_breaks.ReadLine(0);
     for (int i = 0; i < CRemiseMatrice::kBreaks; ++i) {
-        m_breaks.ReadLine(0);
         sales[i] = m_breaks.Rec().ValeurCA(i);
         purchases[i] = discount.SeuilAchat(i);
     }

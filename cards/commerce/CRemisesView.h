@@ -59,8 +59,6 @@ private:
 
     CRemiseMatrice m_breaks;
     CRemiseGrilleTemp m_gridLines;
-    // The code the working grid lines belong to.
-    std::string m_linesCode;
     std::unique_ptr<TableTransaction> m_transaction;
     bool m_linesSaved = true;
     tx::cards::commerce::DiscountSalesPage* m_sales = nullptr;

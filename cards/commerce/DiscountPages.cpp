@@ -9,6 +9,7 @@
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/base/TextesCles.h"
+#include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "windows/CardView.h"
 #include "windows/RadioGroups.h"
@@ -43,8 +44,8 @@ int BreakDecimals(const DDico& dico, bool turnover) {
 Chaine BreaksGridMsg::GetTitleLine(int row) {
     if (row == 0)
         return tx::core::ResourceText(tx::res::ids::kAPartirDe);
-    CSociete company;
-    return company.ReadSociete() >= 0 ? company.NomTarif(row - 1) : Chaine();
+    const CSociete* company = AppTables::Get().societe;
+    return company ? company->NomTarif(row - 1) : Chaine();
 }
 
 bool BreaksGridMsg::IsEditCol(uint32_t) {
@@ -96,17 +97,29 @@ bool GridLinesMsg::GetDropDownList(uint32_t column, ChoiceList& list) {
     return true;
 }
 
-// ---- the sales page ----
+// ---- the kind buttons of both pages ----
 
-BEGIN_MESSAGE_MAP(DiscountSalesPage, tx::parties::RecordPage)
-ON_BN_CLICKED(DiscountSalesPage::kQuantity, OnQuantity)
-ON_BN_CLICKED(DiscountSalesPage::kTurnover, OnTurnover)
-ON_BN_CLICKED(DiscountSalesPage::kPercent, OnPercent)
-ON_BN_CLICKED(DiscountSalesPage::kValue, OnValue)
+BEGIN_MESSAGE_MAP(DiscountKindsPage, tx::parties::RecordPage)
+ON_BN_CLICKED(DiscountKindsPage::kQuantity, OnQuantity)
+ON_BN_CLICKED(DiscountKindsPage::kTurnover, OnTurnover)
+ON_BN_CLICKED(DiscountKindsPage::kPercent, OnPercent)
+ON_BN_CLICKED(DiscountKindsPage::kValue, OnValue)
 END_MESSAGE_MAP()
 
+DiscountKindsPage::DiscountKindsPage(CRemisesView& card, UINT templateId)
+    : RecordPage(card, templateId), m_card(card) {}
+
+BOOL DiscountKindsPage::OnInitDialog() {
+    RecordPage::OnInitDialog();
+    tx::windows::GroupRadios(*this, {kQuantity, kTurnover});
+    tx::windows::GroupRadios(*this, {kPercent, kValue});
+    return TRUE;
+}
+
+// ---- the sales page ----
+
 DiscountSalesPage::DiscountSalesPage(CRemisesView& card)
-    : RecordPage(card, 4352), m_card(card), m_breaksMsg(card), m_linesMsg(card) {}
+    : DiscountKindsPage(card, 4352), m_breaksMsg(card), m_linesMsg(card) {}
 
 DiscountSalesPage::~DiscountSalesPage() {
     // The grids go before the tables they show.
@@ -116,9 +129,7 @@ DiscountSalesPage::~DiscountSalesPage() {
 }
 
 BOOL DiscountSalesPage::OnInitDialog() {
-    RecordPage::OnInitDialog();
-    tx::windows::GroupRadios(*this, {kQuantity, kTurnover});
-    tx::windows::GroupRadios(*this, {kPercent, kValue});
+    DiscountKindsPage::OnInitDialog();
     if (!m_breaks.CreateInPlace(this, kBreaksPlace) || !m_lines.CreateInPlace(this, kLinesPlace))
         return FALSE;
     m_breaks.AttachMsg(&m_breaksMsg);
@@ -185,38 +196,12 @@ void DiscountSalesPage::SetPercent(uint8_t percent) {
     m_card.TellModified(percent ? kPercent : kValue);
 }
 
-void DiscountSalesPage::OnQuantity() {
-    SetBreakKind(0);
-}
-
-void DiscountSalesPage::OnTurnover() {
-    SetBreakKind(1);
-}
-
-void DiscountSalesPage::OnPercent() {
-    SetPercent(1);
-}
-
-void DiscountSalesPage::OnValue() {
-    SetPercent(0);
-}
-
 // ---- the purchase page ----
 
-BEGIN_MESSAGE_MAP(DiscountPurchasePage, tx::parties::RecordPage)
-ON_BN_CLICKED(DiscountPurchasePage::kQuantity, OnQuantity)
-ON_BN_CLICKED(DiscountPurchasePage::kTurnover, OnTurnover)
-ON_BN_CLICKED(DiscountPurchasePage::kPercent, OnPercent)
-ON_BN_CLICKED(DiscountPurchasePage::kValue, OnValue)
-END_MESSAGE_MAP()
-
-DiscountPurchasePage::DiscountPurchasePage(CRemisesView& card)
-    : RecordPage(card, 4353), m_card(card) {}
+DiscountPurchasePage::DiscountPurchasePage(CRemisesView& card) : DiscountKindsPage(card, 4353) {}
 
 BOOL DiscountPurchasePage::OnInitDialog() {
-    RecordPage::OnInitDialog();
-    tx::windows::GroupRadios(*this, {kQuantity, kTurnover});
-    tx::windows::GroupRadios(*this, {kPercent, kValue});
+    DiscountKindsPage::OnInitDialog();
     for (size_t i = 0; i < kThresholds.size(); ++i) {
         m_thresholds[i] = BindRecordEdit(kThresholds[i], kPurchaseThresholds, int(i));
         BindRecordEdit(kRates[i], kPurchaseRates, int(i));
@@ -272,22 +257,6 @@ void DiscountPurchasePage::SetPercent(uint8_t percent) {
         m_card.TellModified(percent ? kPercent : kValue);
     }
     Reload();
-}
-
-void DiscountPurchasePage::OnQuantity() {
-    SetBreakKind(0);
-}
-
-void DiscountPurchasePage::OnTurnover() {
-    SetBreakKind(1);
-}
-
-void DiscountPurchasePage::OnPercent() {
-    SetPercent(1);
-}
-
-void DiscountPurchasePage::OnValue() {
-    SetPercent(0);
 }
 
 } // namespace tx::cards::commerce

@@ -43,13 +43,31 @@ private:
     CRemisesView& m_card;
 };
 
-class DiscountSalesPage : public tx::parties::RecordPage {
+// What both pages share: the radio buttons of the kind of break and of discount, each
+// choice handed to the page's own setter.
+class DiscountKindsPage : public tx::parties::RecordPage {
+public:
+    enum : UINT { kQuantity = 26932, kTurnover = 26934, kPercent = 26206, kValue = 26121 };
+
+    DiscountKindsPage(CRemisesView& card, UINT templateId);
+    BOOL OnInitDialog() override;
+
+protected:
+    // The record's break kind (1 turnover, 0 quantity) and discount kind (1 percent, 0 value).
+    virtual void SetBreakKind(uint8_t turnover) = 0;
+    virtual void SetPercent(uint8_t percent) = 0;
+    void OnQuantity() { SetBreakKind(0); }
+    void OnTurnover() { SetBreakKind(1); }
+    void OnPercent() { SetPercent(1); }
+    void OnValue() { SetPercent(0); }
+    DECLARE_MESSAGE_MAP()
+
+    CRemisesView& m_card;
+};
+
+class DiscountSalesPage : public DiscountKindsPage {
 public:
     enum : UINT {
-        kQuantity = 26932,
-        kTurnover = 26934,
-        kPercent = 26206,
-        kValue = 26121,
         kBreaksPlace = 25362,
         kLinesPlace = 25363,
     };
@@ -67,36 +85,23 @@ public:
     EGrid& Lines() { return m_lines; }
 
 protected:
-    void OnQuantity();
-    void OnTurnover();
-    void OnPercent();
-    void OnValue();
-    DECLARE_MESSAGE_MAP()
+    void SetBreakKind(uint8_t turnover) override;
+    void SetPercent(uint8_t percent) override;
 
 private:
     // The breaks' columns with the decimals of the kind of break, titled "Remise" with " (%)"
     // for percentages, as are the grid lines' discount columns.
     void BuildColumns();
-    void SetBreakKind(uint8_t turnover);
-    void SetPercent(uint8_t percent);
 
-    CRemisesView& m_card;
     BreaksGridMsg m_breaksMsg;
     GridLinesMsg m_linesMsg;
     EGrid m_breaks;
     EGrid m_lines;
 };
 
-class DiscountPurchasePage : public tx::parties::RecordPage {
+class DiscountPurchasePage : public DiscountKindsPage {
 public:
-    enum : UINT {
-        kQuantity = 26932,
-        kTurnover = 26934,
-        kPercent = 26206,
-        kValue = 26121,
-        kThresholdsLabel = 25799,
-        kRatesLabel = 25507,
-    };
+    enum : UINT { kThresholdsLabel = 25799, kRatesLabel = 25507 };
     static constexpr std::array<UINT, 5> kThresholds{25820, 27036, 27037, 27038, 27039};
     static constexpr std::array<UINT, 5> kRates{27029, 27030, 27031, 27032, 27033};
 
@@ -106,19 +111,13 @@ public:
     void Reload() override;
 
 protected:
-    void OnQuantity();
-    void OnTurnover();
-    void OnPercent();
-    void OnValue();
-    DECLARE_MESSAGE_MAP()
+    void SetBreakKind(uint8_t turnover) override;
+    void SetPercent(uint8_t percent) override;
 
 private:
     // The labels and the thresholds' decimals follow the record's kinds.
     void ShowKinds();
-    void SetBreakKind(uint8_t turnover);
-    void SetPercent(uint8_t percent);
 
-    CRemisesView& m_card;
     std::array<tx::parties::PageEdit*, 5> m_thresholds{};
 };
 
