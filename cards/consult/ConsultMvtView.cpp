@@ -2,7 +2,6 @@
 
 #include "core/AppServices.h"
 #include "core/Loc.h"
-#include "core/NumberText.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Piece.h"
@@ -303,10 +302,10 @@ void CConsultMvtView::CalcTotal() {
                            kind == kOrdreFabrication || kind == kTransfert;
         m_total += stock ? line.ValeurStock() : line.MontantNetHT();
     }
-    SetDlgItemText(kTotal,
-                   FormatNumber(m_total, AppContext::Get().precisions.montant, 0,
-                                ELoc::Instance().Language().DecimalSeparator().c_str(), false)
-                       .c_str());
+    SetDlgItemText(kTotal, ELoc::Instance()
+                               .Language()
+                               .FormatAmount(m_total, AppContext::Get().precisions.montant)
+                               .c_str());
 }
 
 void CConsultMvtView::ShowTotalControls() {

@@ -13,6 +13,7 @@
 #include "tables/items/CArticle.h"
 #include "tables/parties/CFourn.h"
 #include "tables/reference/CDepot.h"
+#include "tables/reference/CDevises.h"
 #include "tests/shell/ProgramListsTest.h"
 
 #include <cstring>
@@ -35,6 +36,8 @@ struct Mouvement {
     const char* depot = "";
     const char* destination = "";
     bool transferred = false;
+    // The unit price, in the dossier's currency.
+    double price = 10;
 };
 
 class ConsultationsTest : public tx::test::ProgramListsTest {
@@ -80,11 +83,12 @@ protected:
         l.SetCodeArticle(item);
         l.SetDesignation("Vis inox");
         l.SetQuantite(m.quantity);
-        l.SetPrixUnitaireHT(10);
+        l.SetPrixUnitaireHT(m.price);
         l.SetDateLigne(m.date);
         l.SetCodeDepot(m.depot);
         l.SetCodeDepotDestination(m.destination);
         l.SetCodeTiers(party);
+        l.SetCodeDevise(std::string(AppTables::Get().DeviseDossier().c_str()));
         ASSERT_GE(lines.Insert(), 0);
         ASSERT_GE(pieces.GetEqualPiece(char(m.kind), Prefix(m.prefix), m.number), 0);
         ASSERT_TRUE(pieces.MajStockLignes(true));
@@ -204,6 +208,45 @@ TEST_F(ConsultationsTest, ItemMovementsAreTheLinesTheStockLayerPosted) {
                                           m_list);
     QApplication::processEvents();
     EXPECT_EQ(Rows(view->LinesGrid()), (Strings{"E 2 50"}));
+}
+
+// The total of one kind of movement in one currency, written as an amount (a total of a few
+// hundreds once came out as "4,206E2").
+TEST_F(ConsultationsTest, TheTotalOfAKindIsItsAmountsInTheCurrencyChosen) {
+    const std::string dossier = AppTables::Get().DeviseDossier().c_str();
+    CDevises euro;
+    char key[CDevises::kCodeLength] = {};
+    dossier.copy(key, sizeof key - 1);
+    if (euro.GetEqual(0, key, sizeof key) < 0) {
+        euro.InitBuffer();
+        euro.Rec().SetCode(dossier);
+        euro.Rec().SetLibelle("Euro");
+        euro.Rec().SetTaux(1);
+        ASSERT_GE(euro.Insert(), 0);
+        euro.LoadListeDevises();
+    }
+    NewItem("ZMV6");
+    Post({kFacture, "F", 11, {5, 3, 2026}, 2, "", "", false, 150.05}, "ZMV6");
+    Post({kFacture, "F", 12, {6, 3, 2026}, 1, "", "", false, 120.50}, "ZMV6");
+    Post({kBonLivraison, "B", 11, {8, 3, 2026}, 4, "", "", false, 99.99}, "ZMV6");
+
+    auto* view = OpenHistory<CConsultMvtView>(kItemsList, tx::rec::Article::kTable, "ZMV6", 17);
+    ASSERT_NE(view, nullptr);
+    auto* currencies = dynamic_cast<CComboBox*>(view->GetDlgItem(int(CConsultMvtView::kDevise)));
+    ASSERT_NE(currencies, nullptr);
+    for (int i = 1; i < currencies->GetCount() && view->Criteres().devise != dossier; ++i)
+        Select(*view, CConsultMvtView::kDevise, i);
+    ASSERT_EQ(view->Criteres().devise, dossier);
+    CWnd* show = view->GetDlgItem(int(CConsultMvtView::kAfficheTotal));
+    show->SendMessage(BM_SETCHECK, 1);
+    view->SendMessage(WM_COMMAND, MAKELONG(WORD(CConsultMvtView::kAfficheTotal), WORD(BN_CLICKED)));
+    // Sales count at their net amount.
+    const std::pair<int, const char*> totals[] = {{8, "420,60"}, {7, "399,96"}};
+    for (const auto& [tab, total] : totals) {
+        PickTab(*view, CConsultMvtView::kOnglets, tab);
+        ASSERT_TRUE(Visible(*view, CConsultMvtView::kTotal)) << tab;
+        EXPECT_EQ(Text(view->GetDlgItem(int(CConsultMvtView::kTotal))), total) << tab;
+    }
 }
 
 TEST_F(ConsultationsTest, AWarehouseSeesItsTransfersInAndOut) {
