@@ -37,8 +37,9 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// Date, label, debit, credit and matched flag of the entry.
-const std::vector<uint32_t> kConsulteCptaColonnes = {32369, 32362, 32363, 32364, 32365};
+// Date, due date, label, debit, credit, running balance and matched flag of the entry.
+const std::vector<uint32_t> kConsulteCptaColonnes = {32369, 32370, 32362, 32363,
+                                                     32364, 59940, 32365};
 constexpr int16_t kCumulCompte = 2;
 
 Chaine AuDate(const EDate& date) {
@@ -177,23 +178,53 @@ void CConsulteCptaView::Recalc(bool ouverture) {
 
 void CConsulteCptaView::CalcSoldes() {
     m_lettrees = m_nonLettrees = m_toutes = TotauxEcritures{};
+    m_soldeProgressif = m_echu = m_aEchoir = 0;
     if (m_dossier.GetFirst() < 0 || !m_fin.IsValid())
         return;
     const EDate finExercice = m_dossier.Rec().FinExercice();
+    EDate today;
+    today.Today();
     // A walk of its own, the grid keeping its place; the filter reads the view's choices.
     CEcriture walk;
     walk.SetRangeCompte(m_compteTiers, PremiereDate(), m_fin, 2);
     walk.SetFilter(static_cast<IListeEcritures*>(this), CEcriture::kFiltreListe);
     m_anterieur = false;
+    // Every entry walked takes its running balance, or none does: an entry held elsewhere or
+    // a failed write leaves them all as they were, the figures shown all the same.
+    bool ecrit = walk.StartTransaction();
     for (int32_t pos = walk.GetFirst(); pos >= 0; pos = walk.GetNext()) {
-        const tx::rec::Ecriture e = walk.Rec();
+        tx::rec::Ecriture e = walk.Rec();
         // The next year's opening entries repeat balances already counted.
-        if (e.bANouveau() != 0 && EDate(e.DateEcriture()) > finExercice)
+        Cumule(e, e.bANouveau() != 0 && EDate(e.DateEcriture()) > finExercice, today);
+        if (!ecrit)
             continue;
-        CumulEcriture(e.bLettree() != 0 ? m_lettrees : m_nonLettrees, 0, walk.GetBuffer());
-        CumulEcriture(m_toutes, 0, walk.GetBuffer());
+        // Read again under the lock: only the running balance is ours to change.
+        ecrit = walk.RePos(pos, true) >= 0;
+        if (ecrit) {
+            e.SetSoldeProgressif(m_soldeProgressif);
+            ecrit = walk.Update(pos) >= 0;
+        }
+        if (!ecrit)
+            walk.AbortTransaction();
     }
+    if (ecrit)
+        walk.CloseTransaction();
     walk.SetFilter(nullptr, 0);
+}
+
+void CConsulteCptaView::Cumule(const tx::rec::Ecriture& e, bool repete, const EDate& today) {
+    const int decimals = AppContext::Get().precisions.montant;
+    double montant = 0;
+    if (!repete) {
+        CumulEcriture(e.bLettree() != 0 ? m_lettrees : m_nonLettrees, 0, e.Data());
+        CumulEcriture(m_toutes, 0, e.Data());
+        ComputeAmount(e.Debit(), kAmountSubtract, e.Credit(), &montant, decimals, true);
+    }
+    ApplyAmount(m_soldeProgressif, kAmountAdd, montant, decimals, true);
+    // An unmatched entry due today is not yet overdue.
+    if (e.bLettree() == 0)
+        ApplyAmount(EDate(e.DateEcheance()) < today ? m_echu : m_aEchoir, kAmountAdd, montant,
+                    decimals, true);
 }
 
 void CConsulteCptaView::AfficheTotaux() {
@@ -213,6 +244,12 @@ void CConsulteCptaView::AfficheTotaux() {
     ShowAmount(kDebitFin, m_toutes.TotalDebit);
     ShowAmount(kCreditFin, m_toutes.TotalCredit);
     ShowBalance(kSoldeFin, m_toutes.Solde);
+    ShowAmount(kEchu, m_echu);
+    ShowAmount(kAEchoir, m_aEchoir);
+    double total = 0;
+    ComputeAmount(m_echu, kAmountAdd, m_aEchoir, &total, AppContext::Get().precisions.montant,
+                  true);
+    ShowBalance(kTotalEcheances, total);
 }
 
 void CConsulteCptaView::ShowAmount(UINT id, double amount) {

@@ -1,8 +1,9 @@
 // The accounting entries of a customer's or supplier's account in the linked accounting
 // dossier, from the first one to the end of a chosen month: the balance before the period
-// (from the monthly totals), the totals of the matched, unmatched or all entries listed and the
-// balance at the end of the period. Read-only; it opens beside the customers' and suppliers'
-// lists (6173) and follows the list to another record.
+// (from the monthly totals), the totals of the matched, unmatched or all entries listed, the
+// balance at the end of the period and the unmatched balance split into overdue and not yet
+// due. It writes nothing but the running balance it stores in each entry listed. It opens beside
+// the customers' and suppliers' lists (6173) and follows the list to another record.
 #pragma once
 
 #include "cards/consult/ComboPeriodeCompta.h"
@@ -42,6 +43,9 @@ public:
         kDebitFin = 27244,
         kCreditFin = 27245,
         kSoldeFin = 27246,
+        kEchu = 25342,
+        kAEchoir = 25343,
+        kTotalEcheances = 25344,
         kProprietes = 5584,
         kMenuGrille = 4466,
     };
@@ -65,6 +69,9 @@ public:
     const TotauxEcritures& Toutes() const { return m_toutes; }
     const TotauxEcritures& Lettrees() const { return m_lettrees; }
     const TotauxEcritures& NonLettrees() const { return m_nonLettrees; }
+    // The unmatched entries listed whose due date is past, and those due today or later.
+    double Echu() const { return m_echu; }
+    double AEchoir() const { return m_aEchoir; }
 
     // IListeEcritures: the entries' filter asks the view.
     Genre GenreListe() const override { return kConsultation; }
@@ -86,6 +93,8 @@ private:
     void ReadTiers();
     void InitGrid();
     void CalcSoldes();
+    // Adds one entry's figures to the totals, the running balance and the due split.
+    void Cumule(const tx::rec::Ecriture& e, bool repete, const EDate& today);
     void AfficheTotaux();
     void ShowAmount(UINT id, double amount);
     void ShowBalance(UINT id, double balance);
@@ -97,6 +106,7 @@ private:
     EDate m_debut, m_fin;
     TotalCumul m_ouverture;
     TotauxEcritures m_lettrees, m_nonLettrees, m_toutes;
+    double m_soldeProgressif = 0, m_echu = 0, m_aEchoir = 0;
 
     CEcriture m_ecritures;
     CDossier m_dossier;

@@ -60,7 +60,7 @@ double CCompte::GetSolde(IListeEcritures* filter, bool beforeToday) const {
     double total = 0;
     for (int32_t p = entries.GetFirst(); p >= 0; p = entries.GetNext()) {
         auto e = entries.Rec();
-        if ((e.DateCompare() < today) != beforeToday)
+        if ((e.DateEcheance() < today) != beforeToday)
             continue;
         ApplyAmount(total, kAmountAdd, e.Debit() - e.Credit(), decimals, true);
     }

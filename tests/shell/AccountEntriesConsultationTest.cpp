@@ -37,6 +37,8 @@ struct EntreeCompta {
     EDate date;
     double debit, credit;
     uint8_t lettree = 0, aNouveau = 0;
+    // The entry's date when none is given.
+    EDate echeance{};
 };
 
 class AccountEntriesConsultationTest : public tx::test::ProgramListsTest {
@@ -84,7 +86,7 @@ protected:
         r.SetNumEcriture(++m_numero);
         r.SetCompteEcriture(e.compte);
         r.SetDateEcriture(e.date);
-        r.SetDateCompare(e.date);
+        r.SetDateEcheance(e.echeance.IsEmpty() ? e.date : e.echeance);
         r.SetDebit(e.debit);
         r.SetCredit(e.credit);
         r.SetbLettree(e.lettree);
@@ -176,6 +178,24 @@ protected:
                           Cpta::kSoldeOuverture});
     }
 
+    // The running balance stored in each entry, by entry number.
+    static std::vector<double> StoredBalances(int count) {
+        GDataTable t(int(tx::rec::Ecriture::kTable), nullptr, kComptaPlacement, 0, false);
+        std::vector<double> balances(size_t(count), -1);
+        for (int32_t pos = t.GetFirst(); pos >= 0; pos = t.GetNext()) {
+            const tx::rec::Ecriture e(t.GetBuffer());
+            if (e.NumEcriture() >= 1 && e.NumEcriture() <= count)
+                balances[size_t(e.NumEcriture() - 1)] = e.SoldeProgressif();
+        }
+        return balances;
+    }
+    static EDate FromToday(int days) {
+        EDate date;
+        date.Today();
+        date.AddDays(days);
+        return date;
+    }
+
     int32_t m_numero = 0;
 };
 
@@ -253,6 +273,41 @@ TEST_F(AccountEntriesConsultationTest, ThePeriodChosenGivesItsEntriesAndBalances
     EXPECT_EQ(Selected(*view, Cpta::kDe), 1);
     Select(*view, Cpta::kDe, 4);
     EXPECT_EQ(Selected(*view, Cpta::kA), 4);
+}
+
+// The unmatched entries split by their due date against today, and the running balance
+// written back into every entry listed, from the first one.
+TEST_F(AccountEntriesConsultationTest, DueDatesSplitTheUnmatchedBalanceAndEntriesKeepTheirRunning) {
+    Customer("ZC6", "411ZC6");
+    const EDate past = FromToday(-10), today = FromToday(0), later = FromToday(30);
+    Write({"411ZC6", {10, 1, 2026}, 200.00, 0, 0, 0, past});    // 1, overdue
+    Write({"411ZC6", {15, 1, 2026}, 0, 50.25, 0, 0, past});     // 2, overdue
+    Write({"411ZC6", {20, 1, 2026}, 100.10, 0, 0, 0, today});   // 3, due today: not yet due
+    Write({"411ZC6", {25, 1, 2026}, 33.33, 0, 0, 0, later});    // 4, not yet due
+    Write({"411ZC6", {1, 2, 2026}, 80.00, 0, 1, 0, past});      // 5, matched
+    Write({"411ZC6", {2, 2, 2026}, 0, 80.00, 1, 0, past});      // 6, matched
+    Write({"411ZC6", {1, 1, 2027}, 283.18, 0, 0, 1, past});     // 7, next year's opening
+    Write({"411ZC7", {12, 1, 2026}, 999.99, 0, 0, 0, past});    // 8, another account
+
+    CConsulteCptaView* view = Open("ZC6");
+    ASSERT_NE(view, nullptr);
+    Select(*view, Cpta::kA, 23);
+    EXPECT_EQ(Row(*view, {Cpta::kEchu, Cpta::kAEchoir, Cpta::kTotalEcheances}),
+              (Texts{"149,75", "133,43", "283,18"}));
+    EXPECT_EQ(Colour(*view, Cpta::kTotalEcheances), QColor(255, 0, 0));
+    EXPECT_EQ(StoredBalances(8),
+              (std::vector<double>{200.00, 149.75, 249.85, 283.18, 363.18, 283.18, 283.18, 0}));
+
+    Choose(*view, Cpta::kRadioNonLettrees);
+    EXPECT_EQ(Row(*view, {Cpta::kEchu, Cpta::kAEchoir, Cpta::kTotalEcheances}),
+              (Texts{"149,75", "133,43", "283,18"}));
+    // A credit overdue settles the account: nothing due, in black.
+    Write({"411ZC6", {3, 2, 2026}, 0, 283.18, 0, 0, past}); // 9
+    Choose(*view, Cpta::kRadioToutes);
+    EXPECT_EQ(Row(*view, {Cpta::kEchu, Cpta::kAEchoir, Cpta::kTotalEcheances}),
+              (Texts{"-133,43", "133,43", "0,00"}));
+    EXPECT_EQ(Colour(*view, Cpta::kTotalEcheances), QColor(0, 0, 0));
+    EXPECT_EQ(StoredBalances(9).back(), 0);
 }
 
 TEST_F(AccountEntriesConsultationTest, AnAccountWithoutEntriesShowsNothingAndZeros) {

@@ -65,7 +65,7 @@ protected:
         r.SetNumEcriture(int32_t(++m_numero));
         r.SetCompteEcriture(e.compte);
         r.SetDateEcriture(e.date);
-        r.SetDateCompare(e.date);
+        r.SetDateEcheance(e.date);
         r.SetDebit(e.debit);
         r.SetCredit(e.credit);
         r.SetbANouveau(e.aNouveau);
