@@ -1,5 +1,6 @@
 #include "cards/parties/ClientSimplePages.h"
 
+#include "cards/parties/CardLinks.h"
 #include "cards/parties/ClientView.h"
 #include "dictionary/rec/Client.h"
 #include "windows/CardView.h"
@@ -21,6 +22,8 @@ enum : UINT {
     kExcludingTax = 25582,
     kIncludingTax = 25583,
     kReverseCharge = 28357,
+    kDiscountLink = 26528,
+    kDiscountCode = 26865,
 };
 
 } // namespace
@@ -36,6 +39,9 @@ END_MESSAGE_MAP()
 
 BOOL CCliVente::OnInitDialog() {
     ClientPage::OnInitDialog();
+    if (auto discounts = MakeDiscountLink(*this, Dico(), m_card.GetRecordBuffer(), kDiscountLink,
+                                          kDiscountCode, 14016))
+        m_controls.push_back(std::move(discounts));
     BindRecordEdit(kVatNumber, 1209);
     BindRecordEdit(26737, 1213);
     BindRecordEdit(26740, 26678);
@@ -119,14 +125,6 @@ LRESULT CCliVente::RelayToCardView(WPARAM wParam, LPARAM lParam) {
         }
     }
     return result;
-}
-
-BOOL CCliCompta::OnInitDialog() {
-    ClientPage::OnInitDialog();
-    BindRecordEdit(26990, 2412);
-    BindRecordEdit(26989, 1293);
-    BindRecordCheck(26988, 1294);
-    return TRUE;
 }
 
 BOOL CCliDivers::OnInitDialog() {

@@ -1,6 +1,6 @@
 // The customer card's pages of plain fields of the record: sales settings (tax regime, VAT
-// number, discounts, copies), accounting (account, credit limit, blocked customer) and
-// miscellaneous (SIRET number, creation or birthday date).
+// number, discounts and the discount code, copies) and miscellaneous (SIRET number, creation or
+// birthday date).
 #pragma once
 
 #include "cards/parties/ClientPage.h"
@@ -25,12 +25,6 @@ private:
     void ShowRegime();
     // The regime of a tax-exempt customer from its two levy boxes.
     void RegimeFromLevies();
-};
-
-class CCliCompta : public ClientPage {
-public:
-    explicit CCliCompta(CClientView& card) : ClientPage(card, 4191) {}
-    BOOL OnInitDialog() override;
 };
 
 class CCliDivers : public ClientPage {

@@ -3,6 +3,7 @@
 
 #include "cards/parties/ChampPersoPage.h"
 #include "cards/parties/ClientBankPage.h"
+#include "cards/parties/ClientComptaPage.h"
 #include "cards/parties/ClientModelsPage.h"
 #include "cards/parties/ClientSimplePages.h"
 #include "cards/parties/NotesPage.h"

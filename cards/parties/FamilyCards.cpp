@@ -62,6 +62,9 @@ public:
         BindRecordEdit(25507, 7646);
         BindRecordCheck(26464, 16174);
         BindRecordCheck(28373, 28870);
+        if (auto discounts =
+                MakeDiscountLink(*this, Dico(), m_view.GetRecordBuffer(), 26528, 26070, 2110))
+            m_controls.push_back(std::move(discounts));
         if (QComboBox* lists = FormCombo(*this, kFamilyPriceList);
             lists && AppTables::Get().societe) {
             ChoiceList names;

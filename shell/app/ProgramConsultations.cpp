@@ -4,6 +4,7 @@
 #include "cards/consult/ConsulteCptaView.h"
 #include "cards/consult/HistoriqueFourn.h"
 #include "cards/generic/ProgramCards.h"
+#include "cards/parties/CardLinks.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
@@ -37,6 +38,11 @@ void InstallProgramConsultations() {
         RegisterListAccountEntries(table, [table](EDataTable&, int32_t pos) {
             OpenBesideList(table, pos, RUNTIME_CLASS(CConsulteCptaView));
         });
+    // From the customer card: beside the customers list when one is open, else a window of
+    // its own.
+    tx::parties::SetAccountEntriesOpener([](int32_t pos) {
+        OpenBesideList(tx::rec::Client::kTable, pos, RUNTIME_CLASS(CConsulteCptaView));
+    });
 }
 
 } // namespace tx::shell

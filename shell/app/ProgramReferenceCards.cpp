@@ -16,6 +16,7 @@
 #include "cards/parties/AdresseView.h"
 #include "cards/parties/AffaireView.h"
 #include "cards/parties/BanqueView.h"
+#include "cards/parties/CardLinks.h"
 #include "cards/parties/FamilyCards.h"
 #include "cards/parties/TermsCards.h"
 #include "dictionary/rec/Adresses.h"
@@ -83,6 +84,19 @@ void RegisterReferenceCards(CDocTemplate& masterFiles, const tx::cards::CardRegi
             app->ShowInTableList(tx::rec::Remise::kTable,
                                  code.empty() ? -1
                                               : discounts.GetEqual(0, key.data(), int(key.size())));
+    });
+    // The customer's and the customer family's "Remise Article :": the code's card, a new
+    // discount when the code names none.
+    tx::parties::SetDiscountOpener([](const std::string& code) {
+        CTarlenApp* app = TarlenApp();
+        auto* masterFiles = dynamic_cast<CFichiersDocTemplate*>(
+            app ? app->GetDocTemplate(DocTemplateSlot::Fichiers) : nullptr);
+        if (masterFiles == nullptr)
+            return;
+        GDataTable discounts{int(tx::rec::Remise::kTable)};
+        const std::string key = KeyText(code, tx::rec::Remise::kCodeRemiseWidth);
+        const int32_t pos = code.empty() ? -1 : discounts.GetEqual(0, key.data(), int(key.size()));
+        tx::cards::OpenCardFromList(*masterFiles, tx::rec::Remise::kTable, pos);
     });
     CModeReglView::SetJournalCheck([](const Chaine& journal) {
         CTarlenApp* app = TarlenApp();

@@ -23,6 +23,13 @@ struct CompteDate {
         date.ToBytes(bytes + kCompteWidth);
     }
 };
+// Every entry of `account`, on key 6.
+void RangeEntriesOf(CEcriture& entries, std::string_view account) {
+    char key[tx::rec::Compte::kNumCompteWidth] = {};
+    std::memcpy(key, account.data(), std::min(account.size(), sizeof key));
+    entries.SetCurKey(kKeyCompteFlag);
+    entries.SetKeyRange(kKeyCompteFlag, key, int(sizeof key), nullptr, 0);
+}
 } // namespace
 
 CCompte::CCompte()
@@ -51,11 +58,7 @@ double CCompte::GetSolde(IListeEcritures* filter, bool beforeToday) const {
     today.Today();
     CEcriture entries;
     entries.SetFilter(filter, filter != nullptr ? CEcriture::kFiltreListe : 0);
-    char account[tx::rec::Compte::kNumCompteWidth] = {};
-    const std::string_view own = Rec().NumCompte();
-    std::memcpy(account, own.data(), own.size());
-    entries.SetCurKey(kKeyCompteFlag);
-    entries.SetKeyRange(kKeyCompteFlag, account, int(sizeof account), nullptr, 0);
+    RangeEntriesOf(entries, Rec().NumCompte());
     const int decimals = AppContext::Get().precisions.devise;
     double total = 0;
     for (int32_t p = entries.GetFirst(); p >= 0; p = entries.GetNext()) {
@@ -65,6 +68,15 @@ double CCompte::GetSolde(IListeEcritures* filter, bool beforeToday) const {
         ApplyAmount(total, kAmountAdd, e.Debit() - e.Credit(), decimals, true);
     }
     return total;
+}
+
+TotauxEcritures CCompte::GetTotaux() const {
+    CEcriture entries;
+    RangeEntriesOf(entries, Rec().NumCompte());
+    TotauxEcritures totals;
+    for (int32_t p = entries.GetFirst(); p >= 0; p = entries.GetNext())
+        CumulEcriture(totals, 0, entries.GetBuffer());
+    return totals;
 }
 
 bool CCompte::HasEcritureAnterieure(const EDate& date) const {

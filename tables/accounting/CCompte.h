@@ -6,9 +6,8 @@
 #include "dictionary/rec/Codejal.h"
 #include "dictionary/rec/Compte.h"
 #include "dossier/GDataTable.h"
+#include "tables/accounting/CEcriture.h"
 #include "platform/engine/EDate.h"
-
-class IListeEcritures;
 
 class CCompte : public GDataTable {
 public:
@@ -26,6 +25,8 @@ public:
     // The balance (debit - credit) of the current account over its entries that `filter`
     // keeps (null: all), dated before today or from today on.
     double GetSolde(IListeEcritures* filter, bool beforeToday) const;
+    // The debit, credit and balance of the current account over all its entries.
+    TotauxEcritures GetTotaux() const;
     // True when the account has an entry before `date` whose byte "hors exercice" is clear.
     bool HasEcritureAnterieure(const EDate& date) const;
     // Accounts whose opening-balance entries of the year the entries' lists hide.

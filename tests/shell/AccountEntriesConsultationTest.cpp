@@ -4,6 +4,9 @@
 // chosen month, the balance before the period, the totals of the entries chosen and the
 // balance at the end of the period, to the cent.
 #include "cards/consult/ConsulteCptaView.h"
+#include "cards/parties/ClientComptaPage.h"
+#include "cards/parties/ClientView.h"
+#include "platform/ui/ModalRunner.h"
 #include "dictionary/rec/Fourn.h"
 #include "dossier/AppContext.h"
 #include "entry/FactureDoc.h"
@@ -308,6 +311,46 @@ TEST_F(AccountEntriesConsultationTest, DueDatesSplitTheUnmatchedBalanceAndEntrie
               (Texts{"-133,43", "133,43", "0,00"}));
     EXPECT_EQ(Colour(*view, Cpta::kTotalEcheances), QColor(0, 0, 0));
     EXPECT_EQ(StoredBalances(9).back(), 0);
+}
+
+// The customer card's accounting page shows the account's balances, each a link to the
+// account's entries for a user with the right of the consultation.
+TEST_F(AccountEntriesConsultationTest, TheCustomerCardsBalancesOpenItsEntries) {
+    using Page = tx::parties::CCliCompta;
+    Customer("ZC8", "411ZC8");
+    Account("411ZC8");
+    Write({"411ZC8", {10, 1, 2026}, 200.00, 0, 0, 0, FromToday(-5)}); // 1, overdue
+    Write({"411ZC8", {12, 1, 2026}, 0, 50.50, 0, 0, FromToday(20)});  // 2, not yet due
+    Write({"411ZC9", {12, 1, 2026}, 10.00, 0});                        // 3, another account
+    auto* card = StoredCard<CClientView>(kCustomersList, tx::rec::Client::kTable, "ZC8");
+    ASSERT_NE(card, nullptr);
+    card->ShowPage(CClientView::kAccounting);
+    QApplication::processEvents();
+    CPropertyPage* page = card->GetPage(CClientView::kAccounting);
+    ASSERT_NE(page, nullptr);
+    std::vector<std::string> shown;
+    for (const UINT id :
+         {Page::kEchu, Page::kAEchoir, Page::kTotal, Page::kDebit, Page::kCredit, Page::kSolde})
+        shown.push_back(Text(page->GetDlgItem(int(id))));
+    EXPECT_EQ(shown, (Texts{"200,00", "-50,50", "149,50", "200,00", "50,50", "149,50"}));
+
+    {
+        LoggedUser bob("BOB");
+        ASSERT_TRUE(EUserLogin::Instance().SetDeniedCommands("BOB", "33"));
+        tx::ui::ModalScript told;
+        told.ExpectMessageBox(IDOK, "Vous n'avez pas le droit");
+        Click(page->GetDlgItem(int(Page::kEchu)));
+        EXPECT_EQ(told.Verify(), "");
+        EXPECT_EQ(dynamic_cast<CConsulteCptaView*>(CardBeside(*m_list)), nullptr);
+    }
+    Click(page->GetDlgItem(int(Page::kTotal)));
+    auto* view = dynamic_cast<CConsulteCptaView*>(CardBeside(*m_list));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Text(view->GetDlgItem(int(Cpta::kCompte))), "411ZC8");
+    Select(*view, Cpta::kA, 11);
+    EXPECT_EQ(Rows(*view), (Numbers{1, 2}));
+    EXPECT_EQ(Row(*view, {Cpta::kEchu, Cpta::kAEchoir, Cpta::kTotalEcheances}),
+              (Texts{"200,00", "-50,50", "149,50"}));
 }
 
 TEST_F(AccountEntriesConsultationTest, AnAccountWithoutEntriesShowsNothingAndZeros) {

@@ -3,6 +3,10 @@
 // stored with the code, the thresholds that must not decrease, the kinds of break and discount.
 #include "cards/commerce/CRemisesView.h"
 #include "cards/commerce/DiscountPages.h"
+#include "cards/parties/ClientView.h"
+#include "cards/parties/FamilyCards.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/GrilleTarifs.h"
 #include "dictionary/rec/Remise.h"
 #include "dictionary/rec/RemiseGrille.h"
@@ -168,6 +172,45 @@ TEST_F(DiscountCardTest, KindsFollowTheRadioButtons) {
     probe.m_nID = ID_CARD_DELETE;
     probe.DoUpdate(card, FALSE);
     EXPECT_FALSE(probe.enabled);
+}
+
+// "Remise Article :" of a customer and of a customer family opens the card of the discount code
+// they carry.
+TEST_F(DiscountCardTest, TheCustomerAndFamilyLinksOpenTheirCodesCard) {
+    GDataTable discounts{int(Remise::kTable)};
+    for (const char* code : {"RA", "RB", "RC"}) {
+        discounts.InitBuffer();
+        Remise(discounts.GetBuffer()).SetCodeRemise(code);
+        ASSERT_GE(discounts.Insert(), 0) << code;
+    }
+    GDataTable customers{int(tx::rec::Client::kTable)};
+    customers.InitBuffer();
+    tx::rec::Client(customers.GetBuffer()).SetsCliCode("ZRC1");
+    tx::rec::Client(customers.GetBuffer()).SetCodeIssuFamille1("RB");
+    ASSERT_GE(customers.Insert(), 0);
+    GDataTable families{int(tx::rec::FamCli::kTable)};
+    families.InitBuffer();
+    tx::rec::FamCli(families.GetBuffer()).SetCodeFam("ZRF1");
+    tx::rec::FamCli(families.GetBuffer()).SetCodeIssu1("RC");
+    ASSERT_GE(families.Insert(), 0);
+
+    const auto follow = [this](CPropertyPage* page, UINT link, UINT lookup, const char* code) {
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(Text(page->GetDlgItem(int(lookup))), code);
+        Click(page->GetDlgItem(int(link)));
+        CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
+        auto* card = child ? dynamic_cast<CRemisesView*>(child->GetActiveView()) : nullptr;
+        ASSERT_NE(card, nullptr) << code;
+        EXPECT_EQ(TexteChampZ(Remise(card->GetRecordBuffer()).CodeRemise()), code);
+    };
+    CClientView* customer = StoredCard<CClientView>(5579, tx::rec::Client::kTable, "ZRC1");
+    ASSERT_NE(customer, nullptr);
+    customer->ShowPage(CClientView::kSales);
+    QApplication::processEvents();
+    follow(customer->GetPage(CClientView::kSales), 26528, 26865, "RB");
+    CFamCliView* family = StoredCard<CFamCliView>(6166, tx::rec::FamCli::kTable, "ZRF1", 7);
+    ASSERT_NE(family, nullptr);
+    follow(family->GetPage(), 26528, 26070, "RC");
 }
 
 } // namespace
