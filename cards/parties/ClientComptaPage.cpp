@@ -21,9 +21,8 @@ namespace {
 
 // The user right of the accounting entries consultation.
 constexpr int kAccountEntriesRight = 33;
-constexpr UINT kBalanceButtons[] = {CCliCompta::kEchu,  CCliCompta::kAEchoir,
-                                    CCliCompta::kTotal, CCliCompta::kDebit,
-                                    CCliCompta::kCredit, CCliCompta::kSolde};
+constexpr UINT kBalanceButtons[] = {CCliCompta::kEchu,  CCliCompta::kAEchoir, CCliCompta::kTotal,
+                                    CCliCompta::kDebit, CCliCompta::kCredit,  CCliCompta::kSolde};
 
 } // namespace
 
@@ -39,8 +38,7 @@ BOOL CCliCompta::OnInitDialog() {
     BindRecordCheck(26988, 1294);
     for (UINT id : kBalanceButtons)
         if (CWnd* button = GetDlgItem(int(id)))
-            button->GetWidget()->setToolTip(
-                tx::ui::LoadText(tx::res::ids::kConsultationEcritures));
+            button->GetWidget()->setToolTip(tx::ui::LoadText(tx::res::ids::kConsultationEcritures));
     return TRUE;
 }
 
@@ -76,10 +74,10 @@ void CCliCompta::ShowBalances() {
     }
     for (size_t i = 0; i < std::size(kBalanceButtons); ++i)
         if (CWnd* button = GetDlgItem(int(kBalanceButtons[i]))) {
-            button->SetWindowText(amounts[i] == 0 ? Chaine()
-                                                  : ELoc::Instance().Language().FormatAmount(
-                                                        amounts[i],
-                                                        AppContext::Get().precisions.montant));
+            button->SetWindowText(amounts[i] == 0
+                                      ? Chaine()
+                                      : ELoc::Instance().Language().FormatAmount(
+                                            amounts[i], AppContext::Get().precisions.montant));
             button->EnableWindow(linked);
         }
 }

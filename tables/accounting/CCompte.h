@@ -6,8 +6,8 @@
 #include "dictionary/rec/Codejal.h"
 #include "dictionary/rec/Compte.h"
 #include "dossier/GDataTable.h"
-#include "tables/accounting/CEcriture.h"
 #include "platform/engine/EDate.h"
+#include "tables/accounting/CEcriture.h"
 
 class CCompte : public GDataTable {
 public:

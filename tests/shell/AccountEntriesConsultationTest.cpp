@@ -6,13 +6,13 @@
 #include "cards/consult/ConsulteCptaView.h"
 #include "cards/parties/ClientComptaPage.h"
 #include "cards/parties/ClientView.h"
-#include "platform/ui/ModalRunner.h"
 #include "dictionary/rec/Fourn.h"
 #include "dossier/AppContext.h"
 #include "entry/FactureDoc.h"
 #include "entry/tabs/EnteteTabView.h"
 #include "lists/program/ListTables.h"
 #include "platform/engine/ESchema.h"
+#include "platform/ui/ModalRunner.h"
 #include "shell/app/ProgramConsultations.h"
 #include "shell/app/ProgramPieceWindows.h"
 #include "tables/parties/CClient.h"
@@ -283,14 +283,14 @@ TEST_F(AccountEntriesConsultationTest, ThePeriodChosenGivesItsEntriesAndBalances
 TEST_F(AccountEntriesConsultationTest, DueDatesSplitTheUnmatchedBalanceAndEntriesKeepTheirRunning) {
     Customer("ZC6", "411ZC6");
     const EDate past = FromToday(-10), today = FromToday(0), later = FromToday(30);
-    Write({"411ZC6", {10, 1, 2026}, 200.00, 0, 0, 0, past});    // 1, overdue
-    Write({"411ZC6", {15, 1, 2026}, 0, 50.25, 0, 0, past});     // 2, overdue
-    Write({"411ZC6", {20, 1, 2026}, 100.10, 0, 0, 0, today});   // 3, due today: not yet due
-    Write({"411ZC6", {25, 1, 2026}, 33.33, 0, 0, 0, later});    // 4, not yet due
-    Write({"411ZC6", {1, 2, 2026}, 80.00, 0, 1, 0, past});      // 5, matched
-    Write({"411ZC6", {2, 2, 2026}, 0, 80.00, 1, 0, past});      // 6, matched
-    Write({"411ZC6", {1, 1, 2027}, 283.18, 0, 0, 1, past});     // 7, next year's opening
-    Write({"411ZC7", {12, 1, 2026}, 999.99, 0, 0, 0, past});    // 8, another account
+    Write({"411ZC6", {10, 1, 2026}, 200.00, 0, 0, 0, past});  // 1, overdue
+    Write({"411ZC6", {15, 1, 2026}, 0, 50.25, 0, 0, past});   // 2, overdue
+    Write({"411ZC6", {20, 1, 2026}, 100.10, 0, 0, 0, today}); // 3, due today: not yet due
+    Write({"411ZC6", {25, 1, 2026}, 33.33, 0, 0, 0, later});  // 4, not yet due
+    Write({"411ZC6", {1, 2, 2026}, 80.00, 0, 1, 0, past});    // 5, matched
+    Write({"411ZC6", {2, 2, 2026}, 0, 80.00, 1, 0, past});    // 6, matched
+    Write({"411ZC6", {1, 1, 2027}, 283.18, 0, 0, 1, past});   // 7, next year's opening
+    Write({"411ZC7", {12, 1, 2026}, 999.99, 0, 0, 0, past});  // 8, another account
 
     CConsulteCptaView* view = Open("ZC6");
     ASSERT_NE(view, nullptr);
@@ -321,7 +321,7 @@ TEST_F(AccountEntriesConsultationTest, TheCustomerCardsBalancesOpenItsEntries) {
     Account("411ZC8");
     Write({"411ZC8", {10, 1, 2026}, 200.00, 0, 0, 0, FromToday(-5)}); // 1, overdue
     Write({"411ZC8", {12, 1, 2026}, 0, 50.50, 0, 0, FromToday(20)});  // 2, not yet due
-    Write({"411ZC9", {12, 1, 2026}, 10.00, 0});                        // 3, another account
+    Write({"411ZC9", {12, 1, 2026}, 10.00, 0});                       // 3, another account
     auto* card = StoredCard<CClientView>(kCustomersList, tx::rec::Client::kTable, "ZC8");
     ASSERT_NE(card, nullptr);
     card->ShowPage(CClientView::kAccounting);
