@@ -4,6 +4,7 @@
 #include "core/NativePath.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/Icons.h"
+#include "platform/ui/MessageString.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/ToolBar.h"
@@ -50,6 +51,8 @@ BEGIN_MESSAGE_MAP(CTraceReaderDlg, CDialog)
 ON_COMMAND(kFileOpen, OnFileOpen)
 ON_COMMAND(kFileQuit, OnFileQuit)
 ON_WM_DESTROY()
+ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
+ON_MESSAGE(WM_POPMESSAGESTRING, OnSetMessageString)
 END_MESSAGE_MAP()
 
 CTraceReaderDlg::CTraceReaderDlg(const Chaine& tracePath, bool traceEnabled)
@@ -140,6 +143,13 @@ void CTraceReaderDlg::OnDestroy() {
     const QByteArray placement = GetWidget()->saveGeometry();
     PlacementValue().SetBinary(placement.constData(), int(placement.size()));
     CWnd::OnDestroy();
+}
+
+LRESULT CTraceReaderDlg::OnSetMessageString(WPARAM wParam, LPARAM lParam) {
+    const std::string text = tx::ui::MessageStringText(wParam, lParam);
+    if (m_statusBar != nullptr)
+        m_statusBar->showMessage(tx::ui::FromCp1252(text.c_str()));
+    return 0;
 }
 
 void CTraceReaderDlg::OnFileOpen() {

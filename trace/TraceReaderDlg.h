@@ -33,6 +33,8 @@ protected:
     void OnFileOpen();
     void OnFileQuit() { OnCancel(); }
     void OnDestroy();
+    // The prompt of command `wParam`, or the text `lParam` points to, on the status bar.
+    LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:

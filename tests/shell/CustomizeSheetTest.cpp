@@ -6,6 +6,7 @@
 #include "platform/ui/Text.h"
 #include "shell/frame/CommandBarsLayout.h"
 #include "shell/frame/CustomizePages.h"
+#include "tests/shell/DemoAppTest.h"
 #include "tests/shell/MainFrameFixture.h"
 
 #include <QAbstractButton>
@@ -20,6 +21,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -297,6 +299,67 @@ TEST_F(CustomizeSheetTest, ShortenedMenusShowRareCommandsOnceUsedOrExpanded) {
     m_frame->ApplyCustomizeModel(model);
     m_frame->GetShortenedMenus().Shorten(file);
     EXPECT_EQ(Shown(file), shortened);
+}
+
+// The program itself, closed by the user and started again on the same settings.
+class CustomizeProgramTest : public tx::test::DemoAppTest {
+protected:
+    CMainFrame& Frame() const { return *m_app->GetMainFrame(); }
+    void Restart() {
+        Frame().SendMessage(WM_CLOSE);
+        m_app->ExitInstance();
+        m_app = std::make_unique<tx::test::ShellTestApp>(std::vector<std::string>{});
+        ASSERT_TRUE(m_app->InitInstance());
+        ASSERT_TRUE(m_app->IsDossierOpen());
+    }
+    bool Shown(UINT bar) const {
+        CToolBar* toolbar = Frame().GetToolbar(bar);
+        return toolbar && !toolbar->GetWidget()->isHidden();
+    }
+};
+
+TEST_F(CustomizeProgramTest, ABarHiddenAndAButtonRemovedStaySoAfterARestartCancelChangesNothing) {
+    constexpr UINT kDossierBar = 128, kNavigationBar = 4094;
+    const auto hideNavigationAndRemoveFirstDossierButton = [](CPropertySheet& sheet) {
+        Pick(Control(sheet, kBarsPage, IDC_CUST_BARS), "Navigation");
+        Click(Control(sheet, kBarsPage, IDC_CUST_BAR_SHOWN));
+        Pick(Control(sheet, kCommandsPage, IDC_CUST_TARGET_BAR), "Dossier");
+        Click(Control(sheet, kCommandsPage, IDC_CUST_REMOVE));
+    };
+    ASSERT_TRUE(Shown(kNavigationBar));
+    const std::vector<UINT> dossierButtons = Commands(Frame().GetToolbar(kDossierBar));
+    ASSERT_EQ(dossierButtons, (std::vector<UINT>{57600, 6525}));
+
+    tx::ui::ModalScript cancelled;
+    cancelled.ExpectDialog(IDD_CUSTOMIZE_SHEET, [&](CWnd& wnd) {
+        hideNavigationAndRemoveFirstDossierButton(static_cast<CPropertySheet&>(wnd));
+        return IDCANCEL;
+    });
+    Run(ID_CUSTOMIZE);
+    EXPECT_EQ(cancelled.Verify(), "");
+    const auto expectUnchanged = [&](const char* when) {
+        EXPECT_TRUE(Shown(kNavigationBar)) << when;
+        EXPECT_EQ(Commands(Frame().GetToolbar(kDossierBar)), dossierButtons) << when;
+    };
+    expectUnchanged("cancelled");
+    Restart();
+    expectUnchanged("restarted after cancel");
+
+    tx::ui::ModalScript accepted;
+    accepted.ExpectDialog(IDD_CUSTOMIZE_SHEET, [&](CWnd& wnd) {
+        hideNavigationAndRemoveFirstDossierButton(static_cast<CPropertySheet&>(wnd));
+        return IDOK;
+    });
+    Run(ID_CUSTOMIZE);
+    EXPECT_EQ(accepted.Verify(), "");
+    const auto expectChanged = [&](const char* when) {
+        EXPECT_FALSE(Shown(kNavigationBar)) << when;
+        EXPECT_TRUE(Shown(kDossierBar)) << when;
+        EXPECT_EQ(Commands(Frame().GetToolbar(kDossierBar)), std::vector<UINT>{6525}) << when;
+    };
+    expectChanged("accepted");
+    Restart();
+    expectChanged("restarted");
 }
 
 } // namespace

@@ -6,8 +6,12 @@
 #include "trace/ReaderEntry.h"
 #include "trace/TraceReaderDlg.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -119,6 +123,24 @@ TEST_F(TraceReaderTest, TheStatusBarNamesTheLockedKeys) {
         for (size_t i = 0; i < 3; ++i)
             EXPECT_EQ(reader.KeyIndicatorText(i), c.shown[i]) << i;
     }
+    reader.DestroyWindow();
+}
+
+TEST_F(TraceReaderTest, TheMenuCommandUnderThePointerShowsItsPromptOnTheStatusBar) {
+    CTraceReaderDlg reader(Chaine(), false);
+    ASSERT_TRUE(reader.Create(3900));
+    auto* status = reader.GetWidget()->findChild<QStatusBar*>();
+    QMenu* file = reader.GetWidget()->findChild<QMenuBar*>()->actions().front()->menu();
+    ASSERT_NE(file, nullptr);
+    file->popup(QPoint(0, 0));
+    for (QAction* item : file->actions()) {
+        item->hover();
+        const UINT id = item->property("txCmdId").toUInt();
+        EXPECT_EQ(status->currentMessage().toStdString(),
+                  id == 3907 ? "Ouvrir un fichier de traces" : "Fermer l'analyseur de traces");
+    }
+    file->hide();
+    EXPECT_EQ(status->currentMessage(), QString::fromUtf8("Prêt"));
     reader.DestroyWindow();
 }
 
