@@ -59,7 +59,8 @@ void ShowMenuPrompts(QMenu* menu, CWnd* owner) {
     context->setObjectName(kMenuPromptsName);
     const QPointer<QWidget> ownerWidget(owner->GetWidget());
     QObject::connect(menu, &QMenu::hovered, context, [ownerWidget](QAction* item) {
-        const UINT id = item->menu() || item->isSeparator() ? 0 : item->property("txCmdId").toUInt();
+        const UINT id =
+            item->menu() || item->isSeparator() ? 0 : item->property("txCmdId").toUInt();
         SendPrompt(ownerWidget, WM_SETMESSAGESTRING, id);
     });
     QObject::connect(menu, &QMenu::aboutToHide, context, [ownerWidget] {

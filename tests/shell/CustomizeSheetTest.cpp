@@ -1,11 +1,11 @@
 // The command bars' customisation: the sheet of command 35001 worked as a user would, what the
 // frame makes of it now and in the next session, the settings' text forms, and the shortened
 // menus of the menu bar.
+#include "platform/ui/CommandBarsLayout.h"
+#include "platform/ui/CustomizePages.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/Text.h"
-#include "shell/frame/CommandBarsLayout.h"
-#include "shell/frame/CustomizePages.h"
 #include "tests/shell/DemoAppTest.h"
 #include "tests/shell/MainFrameFixture.h"
 
@@ -68,26 +68,26 @@ std::vector<UINT> Commands(CToolBar* bar) {
 
 TEST(CommandBarsLayoutTest, SettingsTextsReadBackAndMalformedOnesAreRefused) {
     const std::vector<ToolbarEntry> entries = {{57600, 0, -1}, {0, 0, -1}, {0, 159, 2}};
-    EXPECT_EQ(tx::shell::FormatEntries(entries), "57600,0,m159.2");
-    EXPECT_EQ(tx::shell::ParseEntries("57600,0,m159.2"), entries);
-    EXPECT_EQ(tx::shell::ParseEntries(""), std::vector<ToolbarEntry>{});
+    EXPECT_EQ(tx::ui::FormatEntries(entries), "57600,0,m159.2");
+    EXPECT_EQ(tx::ui::ParseEntries("57600,0,m159.2"), entries);
+    EXPECT_EQ(tx::ui::ParseEntries(""), std::vector<ToolbarEntry>{});
     for (const char* bad : {"57600,", "57600,x", "m159", "m159.", "m.2", "-5", "57600,,6525"})
-        EXPECT_FALSE(tx::shell::ParseEntries(bad).has_value()) << bad;
+        EXPECT_FALSE(tx::ui::ParseEntries(bad).has_value()) << bad;
 
     // A menu of the user's: its commands, then its title with the text's separators escaped.
     const std::vector<ToolbarEntry> menus = {
         ToolbarEntry::UserMenu("Mes, 100% menus", {6525, 0, 57600}),
         ToolbarEntry::UserMenu("Vide", {}),
         {6262, 0, -1}};
-    EXPECT_EQ(tx::shell::FormatEntries(menus), "u6525;0;57600:Mes%2C 100%25 menus,u:Vide,6262");
-    EXPECT_EQ(tx::shell::ParseEntries(tx::shell::FormatEntries(menus)), menus);
+    EXPECT_EQ(tx::ui::FormatEntries(menus), "u6525;0;57600:Mes%2C 100%25 menus,u:Vide,6262");
+    EXPECT_EQ(tx::ui::ParseEntries(tx::ui::FormatEntries(menus)), menus);
     for (const char* bad : {"u6525", "u:", "ux:Titre", "u1;:Titre", "u1:%2", "u1:%G1", "u1:a%"})
-        EXPECT_FALSE(tx::shell::ParseEntries(bad).has_value()) << bad;
+        EXPECT_FALSE(tx::ui::ParseEntries(bad).has_value()) << bad;
 
-    const std::vector<tx::shell::KeyBinding> keys = {{"Ctrl+D", 6262}, {"Shift+F5", 5579}};
-    EXPECT_EQ(tx::shell::ParseKeys(tx::shell::FormatKeys(keys)), keys);
+    const std::vector<tx::ui::KeyBinding> keys = {{"Ctrl+D", 6262}, {"Shift+F5", 5579}};
+    EXPECT_EQ(tx::ui::ParseKeys(tx::ui::FormatKeys(keys)), keys);
     for (const char* bad : {"6262", "6262 ", "x Ctrl+D\n", " Ctrl+D"})
-        EXPECT_FALSE(tx::shell::ParseKeys(bad).has_value()) << bad;
+        EXPECT_FALSE(tx::ui::ParseKeys(bad).has_value()) << bad;
 }
 
 TEST_F(CustomizeSheetTest, TheSheetsChangesApplyAndStayForTheNextSession) {
@@ -289,7 +289,7 @@ TEST_F(CustomizeSheetTest, ShortenedMenusShowRareCommandsOnceUsedOrExpanded) {
     EXPECT_EQ(Shown(file), withClose);
 
     // Full menus show everything; forgetting the usage shortens the menu as at first.
-    tx::shell::CustomizeModel model = m_frame->GetCustomizeModel();
+    tx::ui::CustomizeModel model = m_frame->GetCustomizeModel();
     model.options.fullMenus = true;
     m_frame->ApplyCustomizeModel(model);
     m_frame->GetShortenedMenus().Shorten(file);
