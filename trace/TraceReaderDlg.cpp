@@ -3,17 +3,19 @@
 
 #include "core/NativePath.h"
 #include "platform/os/RegKey.h"
+#include "platform/ui/CustomizeSheet.h"
 #include "platform/ui/Icons.h"
+#include "platform/ui/MessageString.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/WindowShortcuts.h"
 #include "resources/StringIds.h"
 #include "trace/TraceFile.h"
 
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeWidget>
@@ -32,6 +34,8 @@ enum : UINT {
     kFileOpen = 3907,
     kFileQuit = 3908,
     kTree = 3909,
+    kBarsMenu = 9194,
+    kCustomize = 35001,
 };
 enum : int { kThreadIcon = 0, kCallIcon = 1, kCommentIcon = 2 };
 // The status bar's key indicators (their names are the strings of these ids) and how often the
@@ -44,12 +48,20 @@ ERegValue PlacementValue() {
     return ERegValue(ERegKey(kRegAppUser, "Vestrel\\Placement"), "Placement");
 }
 
+// Where the shortcuts and options of the bars are kept between uses.
+ERegKey CommandBarsKey() {
+    return ERegKey(kRegAppUser, "Vestrel\\CommandBars\\CommandBars");
+}
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(CTraceReaderDlg, CDialog)
 ON_COMMAND(kFileOpen, OnFileOpen)
 ON_COMMAND(kFileQuit, OnFileQuit)
+ON_COMMAND(kCustomize, OnCustomize)
 ON_WM_DESTROY()
+ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
+ON_MESSAGE(WM_POPMESSAGESTRING, OnSetMessageString)
 END_MESSAGE_MAP()
 
 CTraceReaderDlg::CTraceReaderDlg(const Chaine& tracePath, bool traceEnabled)
@@ -64,10 +76,14 @@ BOOL CTraceReaderDlg::OnInitDialog() {
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* menuBar = new QMenuBar(window);
+    m_menuBar = new QMenuBar(window);
     if (m_menu.LoadMenu(kMenu))
-        m_menu.FillMenuBar(menuBar, this);
-    layout->setMenuBar(menuBar);
+        m_menu.FillMenuBar(m_menuBar, this);
+    layout->setMenuBar(m_menuBar);
+    // A right click on the bar offers its customisation.
+    m_menuBar->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(m_menuBar, &QWidget::customContextMenuRequested, m_menuBar,
+                     [this](const QPoint& at) { ShowBarsMenu(at); });
     layout->addWidget(m_tree.GetWidget());
     m_statusBar = new QStatusBar(window);
     layout->addWidget(m_statusBar);
@@ -80,7 +96,8 @@ BOOL CTraceReaderDlg::OnInitDialog() {
     QObject::connect(keyTimer, &QTimer::timeout,
                      [this] { UpdateKeyIndicators(tx::os::ReadKeyLocks()); });
     keyTimer->start(kReaderKeyPeriodMs);
-    InstallAccelerators();
+    m_bars = tx::ui::LoadLayout(CommandBarsKey());
+    ApplyShortcuts();
     RestorePlacement();
 
     GetWindowText(m_baseTitle);
@@ -119,15 +136,37 @@ std::string CTraceReaderDlg::KeyIndicatorText(size_t i) const {
                : std::string();
 }
 
-void CTraceReaderDlg::InstallAccelerators() {
-    const tx::ui::AcceleratorTable* table = tx::ui::FindAcceleratorTable(kAccelerators);
-    for (size_t i = 0; table != nullptr && i < table->count; ++i) {
-        const UINT command = table->keys[i].command;
-        auto* shortcut =
-            new QShortcut(QKeySequence(QString::fromLatin1(table->keys[i].keys)), GetWidget());
-        QObject::connect(shortcut, &QShortcut::activated,
-                         [this, command] { tx::ui::SendEnabledCommand(this, command); });
-    }
+void CTraceReaderDlg::ApplyShortcuts() {
+    tx::ui::SetWindowShortcuts(this, m_bars.keys.value_or(tx::ui::AcceleratorKeys(kAccelerators)));
+    tx::ui::ShowShortcutsInMenus(m_menuBar, this);
+}
+
+void CTraceReaderDlg::ShowBarsMenu(const QPoint& at) {
+    CMenu menu;
+    if (!menu.LoadMenu(kBarsMenu))
+        return;
+    const QPoint global = m_menuBar->mapToGlobal(at);
+    menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, global.x(), global.y(),
+                                       this);
+}
+
+void CTraceReaderDlg::OnCustomize() {
+    tx::ui::CustomizeModel model;
+    model.defaultKeys = tx::ui::AcceleratorKeys(kAccelerators);
+    model.keys = m_bars.keys.value_or(model.defaultKeys);
+    model.options = m_bars.options;
+    // The reader has no toolbar: nothing for the toolbars' and commands' pages to arrange.
+    GCustomizeSheet sheet(std::move(model), kMenu, this,
+                          {tx::ui::CustomizePage::Keyboard, tx::ui::CustomizePage::Options});
+    if (sheet.DoModal() != IDOK)
+        return;
+    const tx::ui::CustomizeModel& chosen = sheet.GetModel();
+    if (chosen.keys == chosen.defaultKeys)
+        m_bars.keys.reset();
+    else
+        m_bars.keys = chosen.keys;
+    m_bars.options = chosen.options;
+    ApplyShortcuts();
 }
 
 void CTraceReaderDlg::RestorePlacement() {
@@ -139,7 +178,15 @@ void CTraceReaderDlg::RestorePlacement() {
 void CTraceReaderDlg::OnDestroy() {
     const QByteArray placement = GetWidget()->saveGeometry();
     PlacementValue().SetBinary(placement.constData(), int(placement.size()));
+    tx::ui::SaveLayout(CommandBarsKey(), m_bars);
     CWnd::OnDestroy();
+}
+
+LRESULT CTraceReaderDlg::OnSetMessageString(WPARAM wParam, LPARAM lParam) {
+    const std::string text = tx::ui::MessageStringText(wParam, lParam);
+    if (m_statusBar != nullptr)
+        m_statusBar->showMessage(tx::ui::FromCp1252(text.c_str()));
+    return 0;
 }
 
 void CTraceReaderDlg::OnFileOpen() {

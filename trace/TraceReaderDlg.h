@@ -5,6 +5,7 @@
 
 #include "core/Chaine.h"
 #include "platform/os/KeyLocks.h"
+#include "platform/ui/CommandBarsLayout.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Menu.h"
 #include "trace/TreeListCtrl.h"
@@ -13,6 +14,7 @@
 #include <string>
 
 class QLabel;
+class QMenuBar;
 class QStatusBar;
 
 class CTraceReaderDlg : public CDialog {
@@ -33,14 +35,22 @@ protected:
     void OnFileOpen();
     void OnFileQuit() { OnCancel(); }
     void OnDestroy();
+    // The customisation sheet of the reader's bars: its menu's shortcuts and the options.
+    void OnCustomize();
+    // The prompt of command `wParam`, or the text `lParam` points to, on the status bar.
+    LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
-    void InstallAccelerators();
+    // The shortcuts the user arranged, else those of the accelerator table.
+    void ApplyShortcuts();
+    void ShowBarsMenu(const QPoint& at);
     void RestorePlacement();
 
     CTreeListCtrl m_tree;
     CMenu m_menu; // the menu bar shows its popups
+    QMenuBar* m_menuBar = nullptr;
+    tx::ui::CommandBarsLayout m_bars;
     QStatusBar* m_statusBar = nullptr;
     std::array<QLabel*, 3> m_keyIndicators = {};
     Chaine m_baseTitle;

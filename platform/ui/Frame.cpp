@@ -2,6 +2,8 @@
 #include "platform/ui/Frame.h"
 
 #include "platform/ui/Menu.h"
+#include "platform/ui/MessageString.h"
+#include "platform/ui/StatusBar.h"
 #include "platform/ui/WinApp.h"
 
 #include <QAction>
@@ -20,6 +22,8 @@ IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
 ON_WM_CLOSE()
+ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
+ON_MESSAGE(WM_POPMESSAGESTRING, OnSetMessageString)
 END_MESSAGE_MAP()
 
 CFrameWnd::~CFrameWnd() {
@@ -52,6 +56,12 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
         return FALSE;
     }
     return TRUE;
+}
+
+LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam) {
+    if (m_pMessageBar)
+        m_pMessageBar->SetPaneText(0, tx::ui::MessageStringText(wParam, lParam).c_str());
+    return 0;
 }
 
 void CFrameWnd::SetMenu(CMenu* pMenu) {

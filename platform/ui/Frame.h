@@ -56,6 +56,9 @@ protected:
     // Places the view's window as the frame's pane.
     virtual void SetPane(QWidget* pane);
     void OnClose();
+    // Shows the prompt of command `wParam`, or the text `lParam` points to, in the message
+    // bar's first pane.
+    LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
     CView* m_pViewActive = nullptr;

@@ -1,6 +1,8 @@
 // Menu resources, CMenu and popup tracking.
 #include "platform/ui/Menu.h"
+
 #include "platform/ui/MenuConnect.h"
+#include "platform/ui/MessageString.h"
 #include "platform/ui/Resources.h"
 
 #include "platform/ui/ModalRunner.h"
@@ -302,6 +304,7 @@ void ConnectCommands(QMenu* menu, CCmdTarget* target) {
 namespace tx::ui {
 void ConnectMenu(QMenu* menu, CCmdTarget* target) {
     ConnectCommands(menu, target);
+    ShowMenuPrompts(menu, dynamic_cast<CWnd*>(target));
     QObject::disconnect(menu, &QMenu::aboutToShow, nullptr, nullptr);
     QObject::connect(menu, &QMenu::aboutToShow, menu,
                      [menu, target] { UpdateCommandActions(menu->actions(), target); });

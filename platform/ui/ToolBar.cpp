@@ -5,6 +5,7 @@
 #include "platform/ui/Icons.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuConnect.h"
+#include "platform/ui/MessageString.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/Text.h"
 
@@ -194,13 +195,12 @@ void CToolBar::AddEntry(const tx::ui::ToolbarEntry& entry) {
         bar->addSeparator();
         return;
     }
-    // The command's string holds the status text, then the tooltip after a line break.
-    const QString text = tx::ui::LoadText(entry.command);
-    QAction* a = bar->addAction(tx::ui::CommandIcon(entry.command, text.section('\n', -1)),
-                                text.section('\n', -1));
+    // The command's string holds the prompt, then the tooltip after a line break.
+    const QString tip = tx::ui::LoadText(entry.command).section('\n', -1);
+    QAction* a = bar->addAction(tx::ui::CommandIcon(entry.command, tip), tip);
     a->setProperty("txCmdId", entry.command);
-    a->setStatusTip(text.section('\n', 0, 0));
     tx::ui::WatchTips(bar, a);
+    tx::ui::ShowButtonPrompt(bar->widgetForAction(a), entry.command, m_frame);
     QWidget* frameWidget = m_frame->GetWidget();
     const UINT id = entry.command;
     QObject::connect(a, &QAction::triggered, a, [frameWidget, id] {

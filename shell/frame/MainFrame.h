@@ -4,8 +4,8 @@
 // choices are kept under "MainFrame" between sessions.
 #pragma once
 
+#include "platform/ui/CommandBarsLayout.h"
 #include "platform/ui/Frame.h"
-#include "shell/frame/CommandBarsLayout.h"
 #include "shell/frame/GStatusBar.h"
 #include "shell/frame/ShortenedMenus.h"
 #include "shell/frame/StatusPanes.h"
@@ -37,7 +37,7 @@ enum : UINT {
     ID_CUSTOMIZE = 35001,
 };
 
-namespace tx::shell {
+namespace tx::ui {
 struct CustomizeModel;
 }
 
@@ -80,11 +80,11 @@ public:
 
     // ---- customisation (command 35001) ----
     // The toolbars, shortcuts and options as the customisation sheet starts from them.
-    tx::shell::CustomizeModel GetCustomizeModel() const;
+    tx::ui::CustomizeModel GetCustomizeModel() const;
     // Takes what the sheet was closed with: toolbars shown and their buttons, shortcuts,
     // options, and the shortened menus' memory forgotten when the user asked.
-    void ApplyCustomizeModel(const tx::shell::CustomizeModel& model);
-    const tx::shell::CommandBarsLayout& GetLayout() const { return m_layout; }
+    void ApplyCustomizeModel(const tx::ui::CustomizeModel& model);
+    const tx::ui::CommandBarsLayout& GetLayout() const { return m_layout; }
     tx::shell::ShortenedMenus& GetShortenedMenus() { return m_shortened; }
 
     // ---- workbook tabs and navigation panel ----
@@ -182,7 +182,7 @@ private:
     std::function<bool()> m_stateSaving;
     std::function<bool()> m_canExit;
     bool m_bShowTaskPanel = true;
-    tx::shell::CommandBarsLayout m_layout;
+    tx::ui::CommandBarsLayout m_layout;
     tx::shell::ShortenedMenus m_shortened;
     bool m_bRestricted = false;
     bool m_bTimers = false;

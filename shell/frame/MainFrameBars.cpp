@@ -4,6 +4,7 @@
 
 #include "platform/ui/Menu.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/WindowShortcuts.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -67,9 +68,7 @@ void CMainFrame::LoadDossierShortcuts() {
     if (m_bRestricted || !m_layout.keys) {
         ReplaceAccelerators(m_bRestricted ? kRestrictedAccelerators : kDossierAccelerators);
     } else {
-        ReplaceAccelerators(0);
-        for (const tx::shell::KeyBinding& binding : *m_layout.keys)
-            tx::ui::AddFrameShortcut(this, binding.keys.c_str(), binding.command);
+        tx::ui::SetWindowShortcuts(this, *m_layout.keys);
     }
     ShowMenuShortcuts();
 }

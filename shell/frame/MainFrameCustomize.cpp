@@ -2,13 +2,13 @@
 // toolbars, the shortcuts and the menus.
 #include "shell/frame/MainFrame.h"
 
+#include "platform/ui/CustomizeSheet.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/ToolBar.h"
-#include "shell/frame/CustomizeSheet.h"
+#include "platform/ui/WindowShortcuts.h"
 #include "shell/frame/FormatBoxes.h"
 
 #include <QMainWindow>
-#include <QMenu>
 #include <QMenuBar>
 
 namespace {
@@ -18,30 +18,6 @@ constexpr int kSmallIcons = 16;
 constexpr int kLargeIcons = 24;
 // The text-formatting bar, whose font and size are boxes.
 constexpr UINT kFormattingBar = 4092;
-
-std::vector<tx::shell::KeyBinding> TableKeys(UINT table) {
-    std::vector<tx::shell::KeyBinding> keys;
-    if (const tx::ui::AcceleratorTable* t = tx::ui::FindAcceleratorTable(table))
-        for (size_t i = 0; i < t->count; ++i)
-            keys.push_back({t->keys[i].keys, t->keys[i].command});
-    return keys;
-}
-
-// The menu items show the keys that run their command now, after a tab.
-void ShowShortcutsIn(const QList<QAction*>& actions, const CWnd* frame) {
-    for (QAction* a : actions) {
-        if (a->menu()) {
-            ShowShortcutsIn(a->menu()->actions(), frame);
-            continue;
-        }
-        const UINT id = a->property("txCmdId").toUInt();
-        if (id == 0)
-            continue;
-        const std::vector<std::string> keys = tx::ui::FrameShortcutsOf(frame, id);
-        const QString name = a->text().section('\t', 0, 0);
-        a->setText(keys.empty() ? name : name + '\t' + QString::fromStdString(keys.front()));
-    }
-}
 
 std::vector<tx::ui::ToolbarEntry> ResourceEntries(UINT resource) {
     std::vector<tx::ui::ToolbarEntry> entries;
@@ -58,20 +34,20 @@ void CMainFrame::OnCustomize() {
         ApplyCustomizeModel(sheet.GetModel());
 }
 
-tx::shell::CustomizeModel CMainFrame::GetCustomizeModel() const {
-    tx::shell::CustomizeModel model;
+tx::ui::CustomizeModel CMainFrame::GetCustomizeModel() const {
+    tx::ui::CustomizeModel model;
     for (const Toolbar& bar : m_toolbars)
         model.bars.push_back({bar.resource, Chaine(bar.bar->GetWindowText().c_str()),
                               !bar.bar->GetWidget()->isHidden(), bar.bar->GetEntries(),
                               ResourceEntries(bar.resource)});
-    model.defaultKeys = TableKeys(kDossierKeys);
+    model.defaultKeys = tx::ui::AcceleratorKeys(kDossierKeys);
     model.keys = m_layout.keys ? *m_layout.keys : model.defaultKeys;
     model.options = m_layout.options;
     return model;
 }
 
-void CMainFrame::ApplyCustomizeModel(const tx::shell::CustomizeModel& model) {
-    for (const tx::shell::CustomizeBar& bar : model.bars) {
+void CMainFrame::ApplyCustomizeModel(const tx::ui::CustomizeModel& model) {
+    for (const tx::ui::CustomizeBar& bar : model.bars) {
         if (bar.entries == bar.defaults)
             m_layout.bars.erase(bar.resource);
         else
@@ -114,5 +90,5 @@ void CMainFrame::AttachShortenedMenus() {
 
 void CMainFrame::ShowMenuShortcuts() {
     if (auto* main = qobject_cast<QMainWindow*>(GetWidget()))
-        ShowShortcutsIn(main->menuBar()->actions(), this);
+        tx::ui::ShowShortcutsInMenus(main->menuBar(), this);
 }

@@ -86,7 +86,7 @@ void CMainFrame::SaveState() {
     for (const Toolbar& bar : m_toolbars)
         ERegValue(bars, BarValue(bar.resource)).SetBool(!bar.bar->GetWidget()->isHidden());
     m_layout.usedCommands = m_shortened.UsedCommands();
-    tx::shell::SaveLayout(bars, m_layout);
+    tx::ui::SaveLayout(bars, m_layout);
     m_taskPanelManager.SaveState();
     FrameSetting("WorkbookMode").SetBool(m_bWorkbookMode);
     FrameSetting("ShowTaskPanel").SetBool(m_bShowTaskPanel);
@@ -100,7 +100,7 @@ void CMainFrame::LoadState() {
         if (shown.Exists() && !m_bRestricted)
             bar.bar->ShowWindow(shown.GetBool(true) ? SW_SHOW : SW_HIDE);
     }
-    m_layout = tx::shell::LoadLayout(bars);
+    m_layout = tx::ui::LoadLayout(bars);
     m_layout.options.fullMenus = FrameSetting("FullMenu").GetBool(false);
     m_shortened.UsedCommands() = m_layout.usedCommands;
     LoadDossierShortcuts();

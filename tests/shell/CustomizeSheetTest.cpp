@@ -1,11 +1,12 @@
 // The command bars' customisation: the sheet of command 35001 worked as a user would, what the
 // frame makes of it now and in the next session, the settings' text forms, and the shortened
 // menus of the menu bar.
+#include "platform/ui/CommandBarsLayout.h"
+#include "platform/ui/CustomizePages.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/Text.h"
-#include "shell/frame/CommandBarsLayout.h"
-#include "shell/frame/CustomizePages.h"
+#include "tests/shell/DemoAppTest.h"
 #include "tests/shell/MainFrameFixture.h"
 
 #include <QAbstractButton>
@@ -20,6 +21,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,26 +68,26 @@ std::vector<UINT> Commands(CToolBar* bar) {
 
 TEST(CommandBarsLayoutTest, SettingsTextsReadBackAndMalformedOnesAreRefused) {
     const std::vector<ToolbarEntry> entries = {{57600, 0, -1}, {0, 0, -1}, {0, 159, 2}};
-    EXPECT_EQ(tx::shell::FormatEntries(entries), "57600,0,m159.2");
-    EXPECT_EQ(tx::shell::ParseEntries("57600,0,m159.2"), entries);
-    EXPECT_EQ(tx::shell::ParseEntries(""), std::vector<ToolbarEntry>{});
+    EXPECT_EQ(tx::ui::FormatEntries(entries), "57600,0,m159.2");
+    EXPECT_EQ(tx::ui::ParseEntries("57600,0,m159.2"), entries);
+    EXPECT_EQ(tx::ui::ParseEntries(""), std::vector<ToolbarEntry>{});
     for (const char* bad : {"57600,", "57600,x", "m159", "m159.", "m.2", "-5", "57600,,6525"})
-        EXPECT_FALSE(tx::shell::ParseEntries(bad).has_value()) << bad;
+        EXPECT_FALSE(tx::ui::ParseEntries(bad).has_value()) << bad;
 
     // A menu of the user's: its commands, then its title with the text's separators escaped.
     const std::vector<ToolbarEntry> menus = {
         ToolbarEntry::UserMenu("Mes, 100% menus", {6525, 0, 57600}),
         ToolbarEntry::UserMenu("Vide", {}),
         {6262, 0, -1}};
-    EXPECT_EQ(tx::shell::FormatEntries(menus), "u6525;0;57600:Mes%2C 100%25 menus,u:Vide,6262");
-    EXPECT_EQ(tx::shell::ParseEntries(tx::shell::FormatEntries(menus)), menus);
+    EXPECT_EQ(tx::ui::FormatEntries(menus), "u6525;0;57600:Mes%2C 100%25 menus,u:Vide,6262");
+    EXPECT_EQ(tx::ui::ParseEntries(tx::ui::FormatEntries(menus)), menus);
     for (const char* bad : {"u6525", "u:", "ux:Titre", "u1;:Titre", "u1:%2", "u1:%G1", "u1:a%"})
-        EXPECT_FALSE(tx::shell::ParseEntries(bad).has_value()) << bad;
+        EXPECT_FALSE(tx::ui::ParseEntries(bad).has_value()) << bad;
 
-    const std::vector<tx::shell::KeyBinding> keys = {{"Ctrl+D", 6262}, {"Shift+F5", 5579}};
-    EXPECT_EQ(tx::shell::ParseKeys(tx::shell::FormatKeys(keys)), keys);
+    const std::vector<tx::ui::KeyBinding> keys = {{"Ctrl+D", 6262}, {"Shift+F5", 5579}};
+    EXPECT_EQ(tx::ui::ParseKeys(tx::ui::FormatKeys(keys)), keys);
     for (const char* bad : {"6262", "6262 ", "x Ctrl+D\n", " Ctrl+D"})
-        EXPECT_FALSE(tx::shell::ParseKeys(bad).has_value()) << bad;
+        EXPECT_FALSE(tx::ui::ParseKeys(bad).has_value()) << bad;
 }
 
 TEST_F(CustomizeSheetTest, TheSheetsChangesApplyAndStayForTheNextSession) {
@@ -287,7 +289,7 @@ TEST_F(CustomizeSheetTest, ShortenedMenusShowRareCommandsOnceUsedOrExpanded) {
     EXPECT_EQ(Shown(file), withClose);
 
     // Full menus show everything; forgetting the usage shortens the menu as at first.
-    tx::shell::CustomizeModel model = m_frame->GetCustomizeModel();
+    tx::ui::CustomizeModel model = m_frame->GetCustomizeModel();
     model.options.fullMenus = true;
     m_frame->ApplyCustomizeModel(model);
     m_frame->GetShortenedMenus().Shorten(file);
@@ -297,6 +299,67 @@ TEST_F(CustomizeSheetTest, ShortenedMenusShowRareCommandsOnceUsedOrExpanded) {
     m_frame->ApplyCustomizeModel(model);
     m_frame->GetShortenedMenus().Shorten(file);
     EXPECT_EQ(Shown(file), shortened);
+}
+
+// The program itself, closed by the user and started again on the same settings.
+class CustomizeProgramTest : public tx::test::DemoAppTest {
+protected:
+    CMainFrame& Frame() const { return *m_app->GetMainFrame(); }
+    void Restart() {
+        Frame().SendMessage(WM_CLOSE);
+        m_app->ExitInstance();
+        m_app = std::make_unique<tx::test::ShellTestApp>(std::vector<std::string>{});
+        ASSERT_TRUE(m_app->InitInstance());
+        ASSERT_TRUE(m_app->IsDossierOpen());
+    }
+    bool Shown(UINT bar) const {
+        CToolBar* toolbar = Frame().GetToolbar(bar);
+        return toolbar && !toolbar->GetWidget()->isHidden();
+    }
+};
+
+TEST_F(CustomizeProgramTest, ABarHiddenAndAButtonRemovedStaySoAfterARestartCancelChangesNothing) {
+    constexpr UINT kDossierBar = 128, kNavigationBar = 4094;
+    const auto hideNavigationAndRemoveFirstDossierButton = [](CPropertySheet& sheet) {
+        Pick(Control(sheet, kBarsPage, IDC_CUST_BARS), "Navigation");
+        Click(Control(sheet, kBarsPage, IDC_CUST_BAR_SHOWN));
+        Pick(Control(sheet, kCommandsPage, IDC_CUST_TARGET_BAR), "Dossier");
+        Click(Control(sheet, kCommandsPage, IDC_CUST_REMOVE));
+    };
+    ASSERT_TRUE(Shown(kNavigationBar));
+    const std::vector<UINT> dossierButtons = Commands(Frame().GetToolbar(kDossierBar));
+    ASSERT_EQ(dossierButtons, (std::vector<UINT>{57600, 6525}));
+
+    tx::ui::ModalScript cancelled;
+    cancelled.ExpectDialog(IDD_CUSTOMIZE_SHEET, [&](CWnd& wnd) {
+        hideNavigationAndRemoveFirstDossierButton(static_cast<CPropertySheet&>(wnd));
+        return IDCANCEL;
+    });
+    Run(ID_CUSTOMIZE);
+    EXPECT_EQ(cancelled.Verify(), "");
+    const auto expectUnchanged = [&](const char* when) {
+        EXPECT_TRUE(Shown(kNavigationBar)) << when;
+        EXPECT_EQ(Commands(Frame().GetToolbar(kDossierBar)), dossierButtons) << when;
+    };
+    expectUnchanged("cancelled");
+    Restart();
+    expectUnchanged("restarted after cancel");
+
+    tx::ui::ModalScript accepted;
+    accepted.ExpectDialog(IDD_CUSTOMIZE_SHEET, [&](CWnd& wnd) {
+        hideNavigationAndRemoveFirstDossierButton(static_cast<CPropertySheet&>(wnd));
+        return IDOK;
+    });
+    Run(ID_CUSTOMIZE);
+    EXPECT_EQ(accepted.Verify(), "");
+    const auto expectChanged = [&](const char* when) {
+        EXPECT_FALSE(Shown(kNavigationBar)) << when;
+        EXPECT_TRUE(Shown(kDossierBar)) << when;
+        EXPECT_EQ(Commands(Frame().GetToolbar(kDossierBar)), std::vector<UINT>{6525}) << when;
+    };
+    expectChanged("accepted");
+    Restart();
+    expectChanged("restarted");
 }
 
 } // namespace

@@ -1,14 +1,25 @@
 // The main frame's status bar: the status text by urgency, the scrolling backup reminder, the
-// panes shown and hidden by the application's state, the click on a pane.
+// panes shown and hidden by the application's state, the click on a pane, the prompt of the
+// command under the pointer.
 #include "core/Cp1252.h"
+#include "platform/ui/MessageString.h"
+#include "platform/ui/ToolBar.h"
 #include "shell/frame/MainFrame.h"
+#include "tests/shell/DemoAppTest.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QEnterEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QToolBar>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -142,6 +153,80 @@ TEST_F(StatusBarTest, AClickOnTheReminderAsksForTheBackupOnTheUserNothing) {
     // The user pane's id goes to the frame, which has nothing for it; the reminder's command
     // runs the backup command.
     EXPECT_EQ(m_commands, (std::vector<UINT>{ID_PANE_USER, ID_PANE_BACKUP, 6197}));
+}
+
+using CommandPromptTest = tx::test::DemoAppTest;
+
+// The item of `command` in `menu` or its sub-menus, with the menu that holds it.
+std::pair<QMenu*, QAction*> MenuItem(QMenu* menu, UINT command) {
+    for (QAction* a : menu->actions()) {
+        if (QMenu* sub = a->menu()) {
+            if (auto found = MenuItem(sub, command); found.second)
+                return found;
+        } else if (a->property("txCmdId").toUInt() == command) {
+            return {menu, a};
+        }
+    }
+    return {nullptr, nullptr};
+}
+
+std::pair<QMenu*, QAction*> MenuItem(QMenuBar* bar, UINT command) {
+    for (QAction* top : bar->actions())
+        if (top->menu())
+            if (auto found = MenuItem(top->menu(), command); found.second)
+                return found;
+    return {nullptr, nullptr};
+}
+
+TEST_F(CommandPromptTest, TheCommandUnderThePointerShowsItsPromptUntilThePointerLeaves) {
+    CMainFrame& frame = *m_app->GetMainFrame();
+    CStatusBar& bar = *frame.GetStatusBar();
+    const std::string idle = bar.GetPaneText(0);
+    EXPECT_EQ(idle, "Pr\xEAt");
+    auto* menuBar = qobject_cast<QMainWindow*>(frame.GetWidget())->menuBar();
+
+    struct Case {
+        UINT command;
+        const char* prompt; // UTF-8; the first line of the command's string
+    };
+    const Case cases[] = {
+        {6286, "Liste des utilisateurs"}, // a menu item and a button of the users' bar
+        {57603, "Enregistrer"},
+        {6262, ""}, // a command with no string says nothing
+    };
+    for (const Case& c : cases) {
+        std::string prompt;
+        ASSERT_TRUE(tx::core::Utf8ToCp1252(c.prompt, prompt));
+        auto [menu, item] = MenuItem(menuBar, c.command);
+        ASSERT_NE(item, nullptr) << c.command;
+        menu->popup(QPoint(0, 0));
+        item->hover();
+        EXPECT_EQ(bar.GetPaneText(0), prompt) << c.command;
+        menu->hide();
+        EXPECT_EQ(bar.GetPaneText(0), idle) << c.command;
+    }
+    // A sub-menu's title ("Tiers" in "Données") has no prompt of its own.
+    QMenu* data = MenuItem(menuBar, 5597).first;
+    ASSERT_NE(data, nullptr);
+    ASSERT_NE(data->actions().front()->menu(), nullptr);
+    data->popup(QPoint(0, 0));
+    frame.SendMessage(WM_SETMESSAGESTRING, 6286);
+    data->actions().front()->hover();
+    EXPECT_EQ(bar.GetPaneText(0), "");
+    data->hide();
+
+    auto* users = qobject_cast<QToolBar*>(frame.GetToolbar(4842)->GetWidget());
+    QWidget* button = nullptr;
+    for (QAction* a : users->actions())
+        if (a->property("txCmdId").toUInt() == 6286)
+            button = users->widgetForAction(a);
+    ASSERT_NE(button, nullptr);
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(button, &enter);
+    EXPECT_EQ(bar.GetPaneText(0), "Liste des utilisateurs");
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(button, &leave);
+    EXPECT_EQ(bar.GetPaneText(0), idle);
 }
 
 } // namespace

@@ -1,13 +1,21 @@
 // The trace reader's tree, the tree with columns, and the choice of contexts.
 #include "TraceTestSupport.h"
 
+#include "platform/ui/CustomizePages.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/ToolBar.h"
 #include "trace/ReaderEntry.h"
 #include "trace/TraceReaderDlg.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -120,6 +128,71 @@ TEST_F(TraceReaderTest, TheStatusBarNamesTheLockedKeys) {
             EXPECT_EQ(reader.KeyIndicatorText(i), c.shown[i]) << i;
     }
     reader.DestroyWindow();
+}
+
+TEST_F(TraceReaderTest, TheMenuCommandUnderThePointerShowsItsPromptOnTheStatusBar) {
+    CTraceReaderDlg reader(Chaine(), false);
+    ASSERT_TRUE(reader.Create(3900));
+    auto* status = reader.GetWidget()->findChild<QStatusBar*>();
+    QMenu* file = reader.GetWidget()->findChild<QMenuBar*>()->actions().front()->menu();
+    ASSERT_NE(file, nullptr);
+    file->popup(QPoint(0, 0));
+    for (QAction* item : file->actions()) {
+        item->hover();
+        const UINT id = item->property("txCmdId").toUInt();
+        EXPECT_EQ(status->currentMessage().toStdString(),
+                  id == 3907 ? "Ouvrir un fichier de traces" : "Fermer l'analyseur de traces");
+    }
+    file->hide();
+    EXPECT_EQ(status->currentMessage(), QString::fromUtf8("Prêt"));
+    reader.DestroyWindow();
+}
+
+// On the sheet's keyboard page, Ctrl+L becomes a shortcut of "Ouvrir".
+void AssignCtrlLToOpen(CWnd& wnd) {
+    auto& sheet = static_cast<CPropertySheet&>(wnd);
+    sheet.SetActivePage(0);
+    CPropertyPage& keyboard = *sheet.GetPage(0);
+    const auto pick = [&](UINT list, const char* text) {
+        auto* items = qobject_cast<QListWidget*>(keyboard.GetDlgItem(int(list))->GetWidget());
+        const auto found = items->findItems(text, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << text;
+        items->setCurrentItem(found.front());
+    };
+    pick(IDC_KEY_CATEGORIES, "Fichier");
+    pick(IDC_KEY_COMMANDS, "Ouvrir");
+    qobject_cast<QLineEdit*>(keyboard.GetDlgItem(IDC_KEY_NEW)->GetWidget())->setText("ctrl+l");
+    qobject_cast<QAbstractButton*>(keyboard.GetDlgItem(IDC_KEY_ASSIGN)->GetWidget())->click();
+}
+
+TEST_F(TraceReaderTest, AShortcutGivenInTheCustomisationSheetStaysForTheNextUse) {
+    const std::vector<std::string> resourceKeys = {"Ctrl+O"}, customKeys = {"Ctrl+O", "Ctrl+L"};
+    tx::ui::ModalScript script;
+    script.ExpectMenu(35001).ExpectDialog(IDD_CUSTOMIZE_SHEET, [](CWnd& sheet) {
+        AssignCtrlLToOpen(sheet);
+        return IDCANCEL;
+    });
+    script.ExpectMenu(35001).ExpectDialog(IDD_CUSTOMIZE_SHEET, [](CWnd& sheet) {
+        AssignCtrlLToOpen(sheet);
+        return IDOK;
+    });
+    {
+        CTraceReaderDlg reader(Chaine(), false);
+        ASSERT_TRUE(reader.Create(3900));
+        // A right click on the menu bar offers the sheet.
+        QMenuBar* bar = reader.GetWidget()->findChild<QMenuBar*>();
+        emit bar->customContextMenuRequested(QPoint(1, 1));
+        EXPECT_EQ(tx::ui::FrameShortcutsOf(&reader, 3907), resourceKeys);
+        emit bar->customContextMenuRequested(QPoint(1, 1));
+        EXPECT_EQ(tx::ui::FrameShortcutsOf(&reader, 3907), customKeys);
+        reader.DestroyWindow();
+    }
+    EXPECT_EQ(script.Verify(), "");
+    CTraceReaderDlg again(Chaine(), false);
+    ASSERT_TRUE(again.Create(3900));
+    EXPECT_EQ(tx::ui::FrameShortcutsOf(&again, 3907), customKeys);
+    EXPECT_EQ(tx::ui::FrameShortcutsOf(&again, 3908), std::vector<std::string>{"Alt+F4"});
+    again.DestroyWindow();
 }
 
 TEST_F(TraceReaderTest, TheWindowKeepsItsSizeBetweenUses) {

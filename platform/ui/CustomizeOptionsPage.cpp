@@ -1,5 +1,5 @@
 // The customisation sheet's options page.
-#include "shell/frame/CustomizePages.h"
+#include "platform/ui/CustomizePages.h"
 
 #include "platform/ui/DataExchange.h"
 
@@ -29,7 +29,7 @@ BOOL GCustomizeOptionsPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     // The users' rights name this page.
     GetWidget()->setObjectName("Personnaliser");
-    const tx::shell::CustomizeOptions& options = Model().options;
+    const tx::ui::CustomizeOptions& options = Model().options;
     m_fullMenus = options.fullMenus;
     m_afterDelay = options.menusAfterDelay;
     m_largeIcons = options.largeIcons;
@@ -42,7 +42,7 @@ BOOL GCustomizeOptionsPage::OnInitDialog() {
 
 void GCustomizeOptionsPage::OnOption() {
     UpdateData(TRUE);
-    tx::shell::CustomizeOptions& options = Model().options;
+    tx::ui::CustomizeOptions& options = Model().options;
     options.fullMenus = m_fullMenus != 0;
     options.menusAfterDelay = m_afterDelay != 0;
     options.largeIcons = m_largeIcons != 0;

@@ -1,12 +1,12 @@
 // The customisation sheet's toolbars and commands pages, and what every page shares.
-#include "shell/frame/CustomizePages.h"
+#include "platform/ui/CustomizePages.h"
 
 #include "platform/ui/DataExchange.h"
 
 #include <algorithm>
 
-using tx::shell::CommandCategory;
-using tx::shell::CustomizeBar;
+using tx::ui::CommandCategory;
+using tx::ui::CustomizeBar;
 
 IMPLEMENT_DYNAMIC(GCustomizePage, CPropertyPage)
 
@@ -27,7 +27,7 @@ const CommandCategory* GCustomizePage::SelectedCategory(const CListBox& categori
 void GCustomizePage::FillItems(const CListBox& categories, CListBox& items, bool withMenus) {
     items.ResetContent();
     if (const CommandCategory* category = SelectedCategory(categories, withMenus))
-        for (const tx::shell::CommandItem& item : category->items)
+        for (const tx::ui::CommandItem& item : category->items)
             items.AddString(item.name.c_str());
     if (items.GetCount() > 0)
         items.SetCurSel(0);
@@ -144,7 +144,7 @@ void GCustomizeCommandsPage::FillEntries(int select) {
     if (!bar)
         return;
     for (const tx::ui::ToolbarEntry& entry : bar->entries)
-        m_entries.AddString(tx::shell::EntryName(Sheet().GetMenuResource(), entry).c_str());
+        m_entries.AddString(tx::ui::EntryName(Sheet().GetMenuResource(), entry).c_str());
     if (m_entries.GetCount() > 0)
         m_entries.SetCurSel(std::clamp(select, 0, m_entries.GetCount() - 1));
     FillMenu(0);
@@ -174,8 +174,7 @@ void GCustomizeCommandsPage::FillMenu(int select) {
         return;
     for (UINT id : menu->items)
         m_menuItems.AddString(
-            tx::shell::EntryName(Sheet().GetMenuResource(), tx::ui::ToolbarEntry(id, 0, -1))
-                .c_str());
+            tx::ui::EntryName(Sheet().GetMenuResource(), tx::ui::ToolbarEntry(id, 0, -1)).c_str());
     if (m_menuItems.GetCount() > 0)
         m_menuItems.SetCurSel(std::clamp(select, 0, m_menuItems.GetCount() - 1));
 }

@@ -1,6 +1,6 @@
-// What the user made of the command bars in the customisation sheet, as the main frame keeps it
-// between sessions: each toolbar's entries, the dossier menu's keyboard shortcuts, the options
-// (full menus, large icons, tooltips) and the commands the shortened menus have seen used.
+// What the user made of a window's command bars in the customisation sheet, as the window keeps
+// it between sessions: each toolbar's entries, the keyboard shortcuts of the window's menu, the
+// options (full menus, large icons, tooltips) and the commands the shortened menus have seen used.
 #pragma once
 
 #include "core/Chaine.h"
@@ -14,7 +14,7 @@
 
 class ERegKey;
 
-namespace tx::shell {
+namespace tx::ui {
 
 struct CustomizeOptions {
     bool fullMenus = false;      // menus always show every command
@@ -35,7 +35,7 @@ struct CommandBarsLayout {
     // The entries the user gave a toolbar (by toolbar resource); a bar not listed keeps its
     // resource's buttons.
     std::map<UINT, std::vector<tx::ui::ToolbarEntry>> bars;
-    // The dossier menu's shortcuts once the user changed them; none: the accelerator table.
+    // The menu's shortcuts once the user changed them; none: the accelerator table.
     std::optional<std::vector<KeyBinding>> keys;
     CustomizeOptions options;
     std::set<UINT> usedCommands;
@@ -50,9 +50,9 @@ std::optional<std::vector<tx::ui::ToolbarEntry>> ParseEntries(const std::string&
 std::string FormatKeys(const std::vector<KeyBinding>& keys);
 std::optional<std::vector<KeyBinding>> ParseKeys(const std::string& text);
 
-// Under `key` (the application's command-bars key); the full-menus option is the frame's
+// Under `key` (the window's command-bars key); the full-menus option is the main frame's
 // "FullMenu" value and is not part of it. A malformed value is ignored.
 void SaveLayout(const ERegKey& key, const CommandBarsLayout& layout);
 CommandBarsLayout LoadLayout(const ERegKey& key);
 
-} // namespace tx::shell
+} // namespace tx::ui

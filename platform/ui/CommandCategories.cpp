@@ -1,5 +1,5 @@
 // The customisation sheet's categories.
-#include "shell/frame/CommandCategories.h"
+#include "platform/ui/CommandCategories.h"
 
 #include "platform/ui/Menu.h"
 
@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-namespace tx::shell {
+namespace tx::ui {
 
 namespace {
 // The toolkit's own category titles.
@@ -96,4 +96,4 @@ Chaine CommandName(UINT menuResource, UINT command) {
     return item ? CleanName(item->text) : Chaine();
 }
 
-} // namespace tx::shell
+} // namespace tx::ui

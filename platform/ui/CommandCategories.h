@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace tx::shell {
+namespace tx::ui {
 
 struct CommandItem {
     Chaine name; // the menu's text, without '&', shortcut text and trailing dots
@@ -28,4 +28,4 @@ std::vector<CommandCategory> CommandCategories(UINT menuResource, bool withMenus
 // The name of `command` as the menu shows it; empty when the menu has no such command.
 Chaine CommandName(UINT menuResource, UINT command);
 
-} // namespace tx::shell
+} // namespace tx::ui

@@ -1,8 +1,8 @@
 // The pages of the customisation sheet.
 #pragma once
 
+#include "platform/ui/CustomizeSheet.h"
 #include "platform/ui/PropertySheet.h"
-#include "shell/frame/CustomizeSheet.h"
 
 enum : UINT {
     IDD_CUSTOMIZE_COMMANDS = 64870,
@@ -48,11 +48,11 @@ public:
 
 protected:
     GCustomizeSheet& Sheet() const { return *static_cast<GCustomizeSheet*>(GetSheet()); }
-    tx::shell::CustomizeModel& Model() const { return Sheet().GetModel(); }
+    tx::ui::CustomizeModel& Model() const { return Sheet().GetModel(); }
     // Fills `categories` with the sheet's categories; `commands` with those of the selection.
     void FillCategories(CListBox& categories, bool withMenus);
-    const tx::shell::CommandCategory* SelectedCategory(const CListBox& categories,
-                                                       bool withMenus) const;
+    const tx::ui::CommandCategory* SelectedCategory(const CListBox& categories,
+                                                    bool withMenus) const;
     void FillItems(const CListBox& categories, CListBox& items, bool withMenus);
 };
 
@@ -71,7 +71,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    tx::shell::CustomizeBar* SelectedBar() const;
+    tx::ui::CustomizeBar* SelectedBar() const;
     CListBox m_bars;
     CButton m_shown;
 };
@@ -100,7 +100,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    tx::shell::CustomizeBar* TargetBar() const;
+    tx::ui::CustomizeBar* TargetBar() const;
     // The bar's selected entry when it is a menu of the user's, else null.
     tx::ui::ToolbarEntry* SelectedUserMenu() const;
     void FillEntries(int select);
@@ -115,7 +115,7 @@ private:
     CListBox m_menuItems;
 };
 
-// The dossier menu's keyboard shortcuts.
+// The keyboard shortcuts of the menu's commands.
 class GCustomizeKeyboardPage : public GCustomizePage {
     DECLARE_DYNAMIC(GCustomizeKeyboardPage)
 public:

@@ -1,5 +1,5 @@
-// The customisation sheet's keyboard page: the shortcuts of the dossier menu's commands.
-#include "shell/frame/CustomizePages.h"
+// The customisation sheet's keyboard page: the shortcuts of the menu's commands.
+#include "platform/ui/CustomizePages.h"
 
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Text.h"
@@ -12,7 +12,7 @@
 namespace {
 // "Affectée actuellement à : %1", "Cette touche de raccourci n'est pas valide."
 } // namespace
-using tx::shell::KeyBinding;
+using tx::ui::KeyBinding;
 
 IMPLEMENT_DYNAMIC(GCustomizeKeyboardPage, GCustomizePage)
 
@@ -42,7 +42,7 @@ BOOL GCustomizeKeyboardPage::OnInitDialog() {
 }
 
 UINT GCustomizeKeyboardPage::SelectedCommand() const {
-    const tx::shell::CommandCategory* category = SelectedCategory(m_categories, false);
+    const tx::ui::CommandCategory* category = SelectedCategory(m_categories, false);
     const int at = m_commands.GetCurSel();
     if (!category || at < 0 || size_t(at) >= category->items.size())
         return 0;
@@ -82,9 +82,8 @@ void GCustomizeKeyboardPage::OnKeyTyped() {
         return;
     }
     Chaine text;
-    text.FormatMessageRes(
-        tx::res::ids::kShortcutKeyTaken,
-        tx::shell::CommandName(Sheet().GetMenuResource(), taken->command).c_str());
+    text.FormatMessageRes(tx::res::ids::kShortcutKeyTaken,
+                          tx::ui::CommandName(Sheet().GetMenuResource(), taken->command).c_str());
     m_taken.SetWindowText(text.c_str());
 }
 

@@ -1,11 +1,11 @@
 // The command bars' customisation in the settings.
-#include "shell/frame/CommandBarsLayout.h"
+#include "platform/ui/CommandBarsLayout.h"
 
 #include "platform/os/RegKey.h"
 
 #include <charconv>
 
-namespace tx::shell {
+namespace tx::ui {
 
 namespace {
 std::optional<UINT> ReadNumber(std::string_view text) {
@@ -215,4 +215,4 @@ CommandBarsLayout LoadLayout(const ERegKey& key) {
     return layout;
 }
 
-} // namespace tx::shell
+} // namespace tx::ui
