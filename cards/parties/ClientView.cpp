@@ -52,11 +52,20 @@ constexpr int kBicWidth = 12;
 // A birthday without its year is checked in a leap year.
 constexpr int kLeapYear = 2008;
 
+CClientView::PageMaker& StatsPageMaker() {
+    static CClientView::PageMaker maker;
+    return maker;
+}
+
 int Ask(CWnd* parent, uint32_t id, unsigned buttons, TaskIcon icon) {
     return TaskMessageBox(parent, tx::core::ResourceText(id), buttons, nullptr, icon, 0);
 }
 
 } // namespace
+
+void CClientView::SetStatsPageMaker(PageMaker maker) {
+    StatsPageMaker() = std::move(maker);
+}
 
 CClientView::CClientView() : CFichiersView(4186) {
     m_firstFieldId = kCodeId;
@@ -106,9 +115,11 @@ BOOL CClientView::Create(CWnd* pParent, CCreateContext* pContext) {
         m_models = std::make_unique<tx::parties::CCliModeles>(*this);
     m_customFields = std::make_unique<tx::parties::CChampPerso>(
         *this, 4140, "VarPerso/Client", tx::rec::Client::kTable, 2330, true);
-    m_byPage = {m_addresses.get(), m_contacts.get(),      sales,
-                m_notes.get(),     m_models.get(),        m_bank.get(),
-                accounting,        m_miscellaneous.get(), m_customFields.get()};
+    if (StatsPageMaker())
+        m_stats = StatsPageMaker()(*this);
+    m_byPage = {m_addresses.get(),     m_contacts.get(),    sales,        m_stats.get(),
+                m_notes.get(),         m_models.get(),      m_bank.get(), accounting,
+                m_miscellaneous.get(), m_customFields.get()};
     std::vector<tx::parties::RecordPage*> pages;
     for (CPropertyPage* page : m_byPage)
         if (page) {
