@@ -96,6 +96,7 @@ CArticleView::CArticleView()
         return GetRecordBuffer() && Article(GetRecordBuffer()).Option4() != 0;
     };
     m_stats.settingsKey = "Article";
+    m_stats.averageCostInPrices = true;
     m_firstFieldId = kCode;
     m_checkCode = false; // the code is normalised, then checked, by the item's own checks
 }

@@ -371,6 +371,7 @@ BOOL CardStockStatePage::OnInitDialog() {
         headings.push_back(Warehouses()[i].libelle);
     headings.push_back(tx::core::ResourceText(tx::res::ids::kTotalStock));
     m_source.SetRows(std::move(headings));
+    m_source.SetAverageCostInPrices(m_subject.averageCostInPrices);
     tx::windows::CreateInPlaceOf(m_grid, *this, kStatsQuantityPlace);
     m_grid.SetDataSource(&m_source);
     m_grid.SetSideHeadingWidth(kStatsHeadingWidth);

@@ -44,6 +44,8 @@ struct StatsSubject {
     Chaine settingsKey;
     // The stock-state grid's layout name when it is not the card's own.
     Chaine stockStateLayout;
+    // The stock state's average cost is a price (else a quantity-like figure).
+    bool averageCostInPrices = false;
     bool statsShown = false;
     bool stockStateShown = false;
 };

@@ -282,7 +282,9 @@ void StockStateSource::GetCell(int col, long row, CUGCell& cell) {
     cell.alignment = CUGCell::kRight;
     cell.dataType = CUGCell::kNumber;
     cell.number = m_rows[size_t(row)][size_t(col)];
-    cell.text = StatNumber(cell.number, StatPrecisions().quantite);
+    const Precisions& p = StatPrecisions();
+    const bool averageCost = col == kFigures - 1;
+    cell.text = StatNumber(cell.number, averageCost && m_averageCostInPrices ? p.prix : p.quantite);
 }
 
 } // namespace tx::cards::items

@@ -90,6 +90,8 @@ public:
         m_rows.assign(m_headings.size(), Row{});
     }
     std::vector<Row>& Rows() { return m_rows; }
+    // The average cost shown with the price decimals rather than the quantity decimals.
+    void SetAverageCostInPrices(bool on) { m_averageCostInPrices = on; }
 
     int GetNumCols() const override { return kFigures; }
     Chaine GetColName(int col) const override;
@@ -101,6 +103,7 @@ public:
 private:
     std::vector<Chaine> m_headings;
     std::vector<Row> m_rows;
+    bool m_averageCostInPrices = false;
 };
 
 } // namespace tx::cards::items

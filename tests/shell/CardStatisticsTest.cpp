@@ -9,6 +9,7 @@
 #include "dictionary/rec/ArtMaster.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
+#include "dossier/AppContext.h"
 #include "platform/engine/EDate.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
@@ -84,6 +85,22 @@ protected:
         ADD_FAILURE() << code;
         return 0;
     }
+    // The text of the average cost of the stock state's row `row`.
+    static std::string AverageCostText(tx::cards::items::CardStockStatePage& page, long row) {
+        CUGCell cell;
+        page.Source().GetCell(tx::cards::items::StockStateSource::kFigures - 1, row, cell);
+        return cell.text.c_str();
+    }
+    // Prices with four decimals, quantities with one, for the time of a test.
+    struct DistinctPrecisions {
+        DistinctPrecisions() {
+            Precisions& precisions = AppContext::Get().precisions;
+            precisions.prix = 4;
+            precisions.quantite = 1;
+        }
+        ~DistinctPrecisions() { AppContext::Get().precisions = saved; }
+        const Precisions saved = AppContext::Get().precisions;
+    };
     CArticleView* ItemCard(const char* code) {
         return StoredCard<CArticleView>(kStatsItemsList, Article::kTable, code, 17);
     }
@@ -167,6 +184,9 @@ TEST_F(CardStatisticsTest, AMasterItemShowsTheSumOfItsVariants) {
     EXPECT_DOUBLE_EQ(rows[WarehouseRow("ZW2")][1], 7);
     EXPECT_DOUBLE_EQ(rows.back()[1], 12);
     EXPECT_DOUBLE_EQ(rows.back()[3], 12);
+    // The average cost: the variants' stock value over their stock, as a quantity is written.
+    const DistinctPrecisions precisions;
+    EXPECT_EQ(AverageCostText(*stock, long(rows.size()) - 1), "2,0");
 }
 
 // With several warehouses, an item that moves stock has its stock-state page; one kept out of
@@ -187,6 +207,9 @@ TEST_F(CardStatisticsTest, OnlyAnItemMovingStockShowsItsStockState) {
     EXPECT_GE(stocked->Sheet()->GetPageIndex(stocked->StockStatePage()), 0);
     stocked->Sheet()->SetActivePage(stocked->StockStatePage());
     QApplication::processEvents();
+    // An item's average cost is written as a price.
+    const DistinctPrecisions precisions;
+    EXPECT_EQ(AverageCostText(*stocked->StockStatePage(), 0), "0,0000");
 
     auto* outOfStock = ItemCard("ZHORS");
     ASSERT_NE(outOfStock, nullptr);
