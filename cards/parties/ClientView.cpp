@@ -52,7 +52,7 @@ constexpr int kBicWidth = 12;
 // A birthday without its year is checked in a leap year.
 constexpr int kLeapYear = 2008;
 
-CClientView::PageMaker& StatsPageMaker() {
+CClientView::PageMaker& CustomerStatsPageMaker() {
     static CClientView::PageMaker maker;
     return maker;
 }
@@ -64,7 +64,7 @@ int Ask(CWnd* parent, uint32_t id, unsigned buttons, TaskIcon icon) {
 } // namespace
 
 void CClientView::SetStatsPageMaker(PageMaker maker) {
-    StatsPageMaker() = std::move(maker);
+    CustomerStatsPageMaker() = std::move(maker);
 }
 
 CClientView::CClientView() : CFichiersView(4186) {
@@ -115,8 +115,8 @@ BOOL CClientView::Create(CWnd* pParent, CCreateContext* pContext) {
         m_models = std::make_unique<tx::parties::CCliModeles>(*this);
     m_customFields = std::make_unique<tx::parties::CChampPerso>(
         *this, 4140, "VarPerso/Client", tx::rec::Client::kTable, 2330, true);
-    if (StatsPageMaker())
-        m_stats = StatsPageMaker()(*this);
+    if (CustomerStatsPageMaker())
+        m_stats = CustomerStatsPageMaker()(*this);
     m_byPage = {m_addresses.get(),     m_contacts.get(),    sales,        m_stats.get(),
                 m_notes.get(),         m_models.get(),      m_bank.get(), accounting,
                 m_miscellaneous.get(), m_customFields.get()};

@@ -1,7 +1,7 @@
 // The card of one customer: its code, name, civility and family above a tree of pages
-// (addresses, contacts, sales settings, bank, accounting, miscellaneous). The contacts and
-// addresses are edited in working copies of the card, so that nothing reaches the stored
-// tables before the customer itself is saved; saving checks the record, writes it, then
+// (addresses, contacts, sales settings, statistics, bank, accounting, miscellaneous). The
+// contacts and addresses are edited in working copies of the card, so that nothing reaches the
+// stored tables before the customer itself is saved; saving checks the record, writes it, then
 // replaces the customer's contacts and addresses with the card's and copies the principal
 // addresses into the customer's address blocks.
 #pragma once
