@@ -3,6 +3,7 @@
 // each of its pages; and one window of each family of bound controls.
 #include "cards/generic/NamedCards.h"
 #include "cards/generic/ProgramCards.h"
+#include "cards/items/CardStatsPages.h"
 #include "cards/parties/ClientView.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/CondLiv.h"
@@ -29,6 +30,7 @@
 #include <QApplication>
 #include <QSize>
 #include <cstring>
+#include <memory>
 #include <string>
 
 // The small record cards (ReferenceCardsGallery.cpp).
@@ -148,6 +150,8 @@ void Card(void (*save)(CWnd&, const char*, QSize), CWinApp& app) {
         save(*main, "card-customer", QSize(1100, 520));
     app.CloseAllDocuments(TRUE);
     tx::cards::SetCardClass(tx::rec::Client::kTable, RUNTIME_CLASS(CClientView));
+    CClientView::SetStatsPageMaker(
+        [](CClientView& card) { return std::make_unique<tx::cards::items::CCliStats>(card); });
     if (auto* card = dynamic_cast<CClientView*>(
             tx::cards::OpenRecordCard(*tmpl, tx::rec::Client::kTable, customer)))
         for (int page = 0; page < CClientView::kPageCount; ++page) {

@@ -96,6 +96,7 @@ CArticleView::CArticleView()
         return GetRecordBuffer() && Article(GetRecordBuffer()).Option4() != 0;
     };
     m_stats.settingsKey = "Article";
+    m_stats.averageCostInPrices = true;
     m_firstFieldId = kCode;
     m_checkCode = false; // the code is normalised, then checked, by the item's own checks
 }
@@ -254,6 +255,7 @@ void CArticleView::RefreshPages(bool fromFamily) {
     if (!m_sheet)
         return;
     UpdateComponentsPage();
+    UpdateStockStatePage();
     for (int i = 0; i < m_sheet->GetPageCount(); ++i)
         if (auto* page = dynamic_cast<tx::cards::items::ItemPage*>(m_sheet->GetPage(i));
             page && page->IsWindow())
@@ -274,6 +276,29 @@ void CArticleView::UpdateComponentsPage() {
         m_sheet->AddPage(m_components.get());
     else if (!wanted && ComponentsPage())
         m_sheet->RemovePage(m_sheet->GetPageIndex(m_components.get()));
+}
+
+void CArticleView::UpdateStockStatePage() {
+    if (!m_stockPage)
+        return;
+    const bool wanted = !m_items->IsNonStocke(true);
+    const int shown = m_sheet->GetPageIndex(m_stockPage.get());
+    if (wanted == (shown >= 0))
+        return;
+    CPropertyPage* active = m_sheet->GetActivePage();
+    if (wanted) {
+        // A page taken out lost its window: the page comes back as a new one.
+        m_stockPage = std::make_unique<tx::cards::items::CardStockStatePage>(*this, 28038, m_stats);
+        m_sheet->AddPage(m_stockPage.get());
+    } else {
+        // Its layout was that of an item moving stock; the statistics take its place in view.
+        m_stats.stockStateShown = false;
+        if (active == m_stockPage.get())
+            active = m_statsPage.get();
+        m_sheet->RemovePage(shown);
+    }
+    if (active && m_sheet->GetPageIndex(active) >= 0)
+        m_sheet->SetActivePage(active);
 }
 
 void CArticleView::ClearWorkingCopies(const unsigned char* record) {

@@ -112,6 +112,8 @@ private:
     void CreateSheet();
     // The components page is shown for an item that is not of a range.
     void UpdateComponentsPage();
+    // The stock-state page (several warehouses) is shown only for an item that moves stock.
+    void UpdateStockStatePage();
     void ShowStockFigures(bool show);
     // The family's rounding and parafiscal settings the item follows.
     void ApplyFamilyDefaults();

@@ -30,6 +30,8 @@ CCollectionView::CCollectionView() : ReferenceCard(4719, kCollectionCodeId, kCol
                    : std::string();
     });
     m_stats.settingsKey = "Collections";
+    // The stock state by warehouse looks as the families' does.
+    m_stats.stockStateLayout = "Grilles/Famille Article/Stats.Stock/EtatStock";
 }
 
 CCollectionView::~CCollectionView() = default;

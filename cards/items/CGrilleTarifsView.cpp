@@ -17,6 +17,7 @@
 #include "tables/base/Transaction.h"
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
+#include "windows/controls/GridLayoutStore.h"
 
 #include <cstring>
 
@@ -32,6 +33,9 @@ ON_COMMAND_RANGE(CGrilleTarifsView::kTakeItemPrices, CGrilleTarifsView::kKeepOwn
                  OnItemPrices)
 ON_COMMAND_RANGE(CGrilleTarifsView::kDeleteItemLine, CGrilleTarifsView::kDeleteFamilyLine,
                  OnDeleteLine)
+ON_COMMAND_RANGE(CGrilleTarifsView::kItemGridProperties, CGrilleTarifsView::kFamilyGridProperties,
+                 OnGridProperties)
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace {
@@ -49,6 +53,16 @@ enum : UINT {
 constexpr const char* kPriceGridColumns[] = {"Code", "PrixHT", "CodeTVA",      "PrixTTC",
                                              "Base", "Seuil",  "ValeurRemise", "PrixArticle"};
 constexpr const char* kDiscountMark = " (%)";
+// Where each grid keeps its columns, and the table whose fields its properties never offer.
+constexpr const char* kPriceGridLayouts[] = {"Grilles/Grille Tarifs/Articles",
+                                             "Grilles/Grille Tarifs/Familles"};
+constexpr uint32_t kPriceGridHiddenTables[] = {1379, 1116};
+enum : UINT {
+    kItemLinesMenu = 4867,
+    kFamilyLinesMenu = 4868,
+    kItemHeadingMenu = 4869,
+    kFamilyHeadingMenu = 4870
+};
 
 // Ticks `on` and unticks `off`.
 void CheckPriceGridRadio(CWnd& card, UINT on, UINT off) {
@@ -148,7 +162,12 @@ void PriceGridLinesMsg::OnMenu(int zone, CPoint point) {
     CMenu menu;
     EGrid* grid = GetGrid();
     const bool items = m_kind == CGrilleTarifsView::kItemLines;
-    if (zone != 2 || !grid || grid->GetRowCount() == 0 || !menu.LoadMenu(items ? 4867 : 4868))
+    const bool heading = zone == 1;
+    if (!grid || (!heading && grid->GetRowCount() == 0))
+        return;
+    const UINT menuId = heading ? (items ? kItemHeadingMenu : kFamilyHeadingMenu)
+                                : (items ? kItemLinesMenu : kFamilyLinesMenu);
+    if (!menu.LoadMenu(menuId))
         return;
     if (CMenu* popup = menu.GetSubMenu(0)) {
         grid->ClientToScreen(&point);
@@ -186,6 +205,9 @@ BOOL CGrilleTarifsView::Create(CWnd* pParent, CCreateContext* pContext) {
         grid.AttachData(&WorkingLines(kind));
         for (const char* column : kPriceGridColumns)
             grid.AddCol(LineVariable(column));
+        // The columns the user chose replace these.
+        if (IEditGridLayouts* layouts = tx::windows::GetEditGridLayouts())
+            layouts->Load(grid, kPriceGridLayouts[kind]);
     }
     tx::parties::GroupRadios(*this, {kExcludingVat, kIncludingVat});
     tx::parties::GroupRadios(*this, {kPercentage, kValue});
@@ -310,6 +332,21 @@ void CGrilleTarifsView::OnItemPrices(UINT id) {
 
 void CGrilleTarifsView::OnDeleteLine(UINT id) {
     Grid(id == kDeleteItemLine ? kItemLines : kFamilyLines).OnDelete();
+}
+
+void CGrilleTarifsView::OnGridProperties(UINT id) {
+    const uint8_t kind = id == kItemGridProperties ? kItemLines : kFamilyLines;
+    if (IEditGridLayouts* layouts = tx::windows::GetEditGridLayouts())
+        layouts->ShowProperties(Grid(kind), kPriceGridLayouts[kind], this,
+                                {kPriceGridHiddenTables[kind]});
+}
+
+void CGrilleTarifsView::OnDestroy() {
+    if (IEditGridLayouts* layouts = tx::windows::GetEditGridLayouts())
+        for (uint8_t kind : {kItemLines, kFamilyLines})
+            if (Grid(kind).IsWindow())
+                layouts->Save(Grid(kind), kPriceGridLayouts[kind]);
+    ReferenceCard::OnDestroy();
 }
 
 void CGrilleTarifsView::OnRecordSaved() {

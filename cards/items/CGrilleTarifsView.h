@@ -27,7 +27,8 @@ public:
     void AfterWriteLine() override;
     void AfterDeleteLine() override;
     bool OnModifyControl(uint32_t column, const Chaine& value) override;
-    // The lines' menu: delete the line, take or leave the items' prices.
+    // The heading's menu: the display properties; the lines' menu: delete the line, take or
+    // leave the items' prices, the display properties.
     void OnMenu(int zone, CPoint point) override;
 
 private:
@@ -52,6 +53,8 @@ public:
         kKeepOwnPrices = 20407,
         kDeleteItemLine = 20269,
         kDeleteFamilyLine = 20270,
+        kItemGridProperties = 20267,
+        kFamilyGridProperties = 20268,
     };
 
     CGrilleTarifsView();
@@ -80,6 +83,8 @@ protected:
     void OnDiscountKind(UINT id);
     void OnItemPrices(UINT id);
     void OnDeleteLine(UINT id);
+    void OnGridProperties(UINT id);
+    void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -1,14 +1,19 @@
 #include "cards/items/CardStatsPages.h"
 
 #include "core/ResourceText.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/StatCli.h"
 #include "platform/engine/EDate.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/TabNotify.h"
 #include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
 #include "tables/stats/CStatArt.h"
+#include "tables/stats/CStatCli.h"
 #include "tables/stats/CStatCotes.h"
 #include "windows/InPlaceControl.h"
+#include "windows/controls/GridLayoutStore.h"
+#include "windows/frames/CFichiersView.h"
 
 #include <QComboBox>
 
@@ -22,7 +27,10 @@ enum : UINT {
     kStatsQuantityPlace = 25759,
     kStatsValuePlace = 25761,
     kStatsTurnoverPlace = 25762,
+    kCustomerStatsTemplate = 4104,
 };
+// The customer card's settings: its "K" box and its grid's layout.
+constexpr const char* kCustomerStatsKey = "Client";
 // Wide enough for a month and its year, or a warehouse's name.
 constexpr int kStatsHeadingWidth = 90;
 constexpr UINT kStatsGridPlaces[] = {kStatsQuantityPlace, kStatsValuePlace, kStatsTurnoverPlace};
@@ -40,6 +48,41 @@ const std::vector<InfoDepot>& Warehouses() {
 
 std::string StatsText(const Chaine& text) {
     return std::string(text.c_str());
+}
+
+// The twelve calendar months ending with the current one.
+void TwelveMonths(EDate& from, EDate& to) {
+    to.Today();
+    to.SetLastDayOfMonth();
+    from = to;
+    from.day = 1;
+    from.SetNbMonths(-11);
+}
+
+// Where a card's statistics grid keeps its column widths.
+Chaine StatsLayout(const Chaine& cardKey, const char* grid) {
+    return "Grilles/" + cardKey + "/" + grid;
+}
+constexpr const char* kStatsGridLayouts[] = {"Stats.Stock/Qte", "Stats.Stock/Val", "Stats"};
+
+void RestoreStatsWidths(CUGCtrl& grid, const Chaine& layout) {
+    IGridLayoutStore* store = tx::windows::GetGridLayoutStore();
+    if (!store || !grid.IsWindow())
+        return;
+    const std::vector<int> widths = store->ReadColumnWidths(layout);
+    for (size_t c = 0; c < widths.size() && int(c) < grid.GetNumberCols(); ++c)
+        if (widths[c] > 0)
+            grid.SetColWidth(int(c), widths[c]);
+}
+
+void SaveStatsWidths(CUGCtrl& grid, const Chaine& layout) {
+    IGridLayoutStore* store = tx::windows::GetGridLayoutStore();
+    if (!store || !grid.IsWindow())
+        return;
+    std::vector<int> widths;
+    for (int c = 0; c < grid.GetNumberCols(); ++c)
+        widths.push_back(grid.GetColWidth(c));
+    store->SaveColumnWidths(layout, widths);
 }
 
 } // namespace
@@ -80,6 +123,7 @@ void ComputeWithTable(StatsSubject& subject, tx::stats::CStatArt& table,
 }
 
 BEGIN_MESSAGE_MAP(CardStatsPage, tx::parties::RecordPage)
+ON_WM_DESTROY()
 ON_BN_CLICKED(kStatsThousands, OnStatsEnK)
 ON_NOTIFY(TCN_SELCHANGE, kStatsWarehouses, OnSelChangeDepot)
 END_MESSAGE_MAP()
@@ -121,6 +165,8 @@ BOOL CardStatsPage::OnInitDialog() {
         tx::windows::CreateInPlaceOf(m_grids[size_t(v)], *this, kStatsGridPlaces[v]);
         m_grids[size_t(v)].SetDataSource(m_sources[size_t(v)].get());
         m_grids[size_t(v)].SetSideHeadingWidth(kStatsHeadingWidth);
+        RestoreStatsWidths(m_grids[size_t(v)],
+                           StatsLayout(m_subject.settingsKey, kStatsGridLayouts[v]));
     }
     if (!m_hasTabs)
         // The grids take the place of the tabs.
@@ -141,6 +187,16 @@ BOOL CardStatsPage::OnInitDialog() {
 BOOL CardStatsPage::OnSetActive() {
     CalculerStats();
     return RecordPage::OnSetActive();
+}
+
+void CardStatsPage::OnDestroy() {
+    // The layouts are kept from the grids the record last showed.
+    if (m_subject.statsShown)
+        for (int v = 0; v < 3; ++v)
+            if (v == kTurnover || m_stockShown)
+                SaveStatsWidths(m_grids[size_t(v)],
+                                StatsLayout(m_subject.settingsKey, kStatsGridLayouts[v]));
+    RecordPage::OnDestroy();
 }
 
 void CardStatsPage::SelectView(int view) {
@@ -196,20 +252,16 @@ void CardStatsPage::CalculerStats() {
     for (CUGCtrl& grid : m_grids)
         if (grid.IsWindow())
             grid.GotoRow(0);
-    if (m_subject.turnoverOnly()) {
+    m_stockShown = !m_subject.turnoverOnly();
+    if (!m_stockShown) {
         SelectView(kTurnover);
         m_view.ShowWindow(SW_HIDE);
     } else {
         m_view.ShowWindow(SW_SHOW);
     }
     m_sources[kTurnover]->SetHours(m_subject.hours());
-    // The twelve calendar months ending with the current one.
     EDate to, from;
-    to.Today();
-    to.SetLastDayOfMonth();
-    from = to;
-    from.day = 1;
-    from.SetNbMonths(-11);
+    TwelveMonths(from, to);
     const int tab = m_hasTabs ? m_tabs.GetCurSel() : -1;
     if (tab == 0) {
         m_subject.compute(nullptr, from, to);
@@ -225,8 +277,87 @@ void CardStatsPage::CalculerStats() {
     m_subject.statsShown = true;
 }
 
+BEGIN_MESSAGE_MAP(CCliStats, tx::parties::RecordPage)
+ON_WM_DESTROY()
+ON_BN_CLICKED(kStatsThousands, OnStatsEnK)
+END_MESSAGE_MAP()
+
+CCliStats::CCliStats(CFichiersView& card)
+    : RecordPage(card, kCustomerStatsTemplate), m_table(std::make_unique<tx::stats::CStatCli>()),
+      m_zone(tx::stats::ZoneTiersClients<tx::rec::StatCli>()),
+      m_source(m_table->GetBuffer(), m_zone) {}
+
+CCliStats::~CCliStats() {
+    if (m_grid.IsWindow())
+        m_grid.DestroyWindow();
+}
+
+BOOL CCliStats::OnInitDialog() {
+    RecordPage::OnInitDialog();
+    CheckButton(kStatsThousands, ThousandsSetting(kCustomerStatsKey).GetBool(false));
+    m_source.SetThousands(IsButtonChecked(kStatsThousands));
+    tx::windows::CreateInPlaceOf(m_grid, *this, kStatsTurnoverPlace);
+    m_grid.SetDataSource(&m_source);
+    m_grid.SetSideHeadingWidth(kStatsHeadingWidth);
+    RestoreStatsWidths(m_grid, StatsLayout(kCustomerStatsKey, "Stats"));
+    return TRUE;
+}
+
+BOOL CCliStats::OnSetActive() {
+    CalculerStats();
+    return RecordPage::OnSetActive();
+}
+
+void CCliStats::Reload() {
+    m_shown = false;
+    if (IsWindow() && IsWindowVisible())
+        CalculerStats();
+}
+
+void CCliStats::OnDestroy() {
+    if (m_shown)
+        SaveStatsWidths(m_grid, StatsLayout(kCustomerStatsKey, "Stats"));
+    RecordPage::OnDestroy();
+}
+
+void CCliStats::SetThousands(bool on) {
+    CheckButton(kStatsThousands, on);
+    OnStatsEnK();
+}
+
+void CCliStats::OnStatsEnK() {
+    const bool on = IsButtonChecked(kStatsThousands);
+    ThousandsSetting(kCustomerStatsKey).SetBool(on);
+    m_source.SetThousands(on);
+    m_grid.RedrawAll();
+}
+
+void CCliStats::CalculerStats() {
+    if (m_grid.IsWindow())
+        m_grid.GotoRow(0);
+    m_table->ResetCumuls();
+    if (unsigned char* record = m_view.GetRecordBuffer()) {
+        EDate to, from;
+        TwelveMonths(from, to);
+        if (m_table->CalcStat(tx::rec::Client(record), from, to) == 0)
+            m_table->ResetCumuls();
+    }
+    m_grid.RedrawAll();
+    m_shown = true;
+}
+
+BEGIN_MESSAGE_MAP(CardStockStatePage, tx::parties::RecordPage)
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
 CardStockStatePage::CardStockStatePage(CFichiersView& card, UINT templateId, StatsSubject& subject)
     : RecordPage(card, templateId), m_subject(subject) {}
+
+Chaine CardStockStatePage::LayoutName() const {
+    return m_subject.stockStateLayout.IsEmpty()
+               ? StatsLayout(m_subject.settingsKey, "Stats.Stock/EtatStock")
+               : m_subject.stockStateLayout;
+}
 
 CardStockStatePage::~CardStockStatePage() {
     if (m_grid.IsWindow())
@@ -240,15 +371,23 @@ BOOL CardStockStatePage::OnInitDialog() {
         headings.push_back(Warehouses()[i].libelle);
     headings.push_back(tx::core::ResourceText(tx::res::ids::kTotalStock));
     m_source.SetRows(std::move(headings));
+    m_source.SetAverageCostInPrices(m_subject.averageCostInPrices);
     tx::windows::CreateInPlaceOf(m_grid, *this, kStatsQuantityPlace);
     m_grid.SetDataSource(&m_source);
     m_grid.SetSideHeadingWidth(kStatsHeadingWidth);
+    RestoreStatsWidths(m_grid, LayoutName());
     return TRUE;
 }
 
 BOOL CardStockStatePage::OnSetActive() {
     CalculerEtatStock();
     return RecordPage::OnSetActive();
+}
+
+void CardStockStatePage::OnDestroy() {
+    if (m_subject.stockStateShown)
+        SaveStatsWidths(m_grid, LayoutName());
+    RecordPage::OnDestroy();
 }
 
 void CardStockStatePage::CalculerEtatStock() {

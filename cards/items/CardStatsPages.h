@@ -1,4 +1,5 @@
-// The statistics and stock-state pages of the family and collection cards. The statistics page
+// The statistics and stock-state pages of the item, master-item, family and collection cards,
+// and the customer card's statistics page. The statistics page
 // shows the twelve months ending with the current one in three views chosen in a combo (stock
 // in quantities, stock in values, turnover and margins), for one warehouse or all of them
 // chosen on a row of tabs when the dossier has several, with turnover and margin in thousands
@@ -20,6 +21,7 @@ class EDate;
 
 namespace tx::stats {
 class CStatArt;
+class CStatCli;
 class CStatCote;
 } // namespace tx::stats
 
@@ -28,7 +30,7 @@ namespace tx::cards::items {
 // What a card gives its statistics pages: the statistics record they show and how it is
 // computed for the record on the card, whether that record shows turnover only and its
 // quantities in hours, the settings key the "K" box is kept under, and the flags it clears when
-// it shows another record.
+// it shows another record. The grids keep their column widths under "Grilles/<key>/Stats...".
 struct StatsSubject {
     // The statistics record, laid out as `zone` says (the card's statistics table's buffer).
     unsigned char* record = nullptr;
@@ -40,6 +42,10 @@ struct StatsSubject {
     std::function<bool()> turnoverOnly = [] { return false; };
     std::function<bool()> hours = [] { return false; };
     Chaine settingsKey;
+    // The stock-state grid's layout name when it is not the card's own.
+    Chaine stockStateLayout;
+    // The stock state's average cost is a price (else a quantity-like figure).
+    bool averageCostInPrices = false;
     bool statsShown = false;
     bool stockStateShown = false;
 };
@@ -77,6 +83,7 @@ public:
     CUGCtrl& Grid(View view) { return m_grids[view]; }
 
 protected:
+    void OnDestroy();
     void OnSelChangeVue();
     void OnSelChangeDepot(NMHDR*, LRESULT* result);
     void OnStatsEnK();
@@ -86,12 +93,45 @@ private:
     void ShowView();
 
     UINT m_viewComboId;
+    // Whether the stock grids were shown for the record: their layout is kept then.
+    bool m_stockShown = false;
     StatsSubject& m_subject;
     CComboBox m_view;
     CTabCtrl m_tabs;
     bool m_hasTabs = false;
     std::array<std::unique_ptr<StatGridSource>, 3> m_sources;
     std::array<CUGCtrl, 3> m_grids;
+};
+
+// The customer card's statistics page: the customer's turnover and margin over the twelve
+// months ending with the current one, in thousands when the "K" box is ticked.
+class CCliStats : public tx::parties::RecordPage {
+public:
+    explicit CCliStats(CFichiersView& card);
+    ~CCliStats() override;
+
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+    // The page in view shows the customer loaded.
+    void Reload() override;
+
+    void CalculerStats();
+    void SetThousands(bool on);
+    PartyStatGridSource& Source() { return m_source; }
+    CUGCtrl& Grid() { return m_grid; }
+    bool StatsShown() const { return m_shown; }
+
+protected:
+    void OnDestroy();
+    void OnStatsEnK();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    std::unique_ptr<tx::stats::CStatCli> m_table;
+    tx::stats::ZoneTiers m_zone;
+    PartyStatGridSource m_source;
+    CUGCtrl m_grid;
+    bool m_shown = false;
 };
 
 class CardStockStatePage : public tx::parties::RecordPage {
@@ -106,7 +146,14 @@ public:
     void CalculerEtatStock();
     StockStateSource& Source() { return m_source; }
 
+protected:
+    void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
 private:
+    // Where the grid keeps its column widths.
+    Chaine LayoutName() const;
+
     StatsSubject& m_subject;
     StockStateSource m_source;
     CUGCtrl m_grid;

@@ -64,6 +64,30 @@ const Precisions& StatPrecisions() {
     return AppContext::Get().precisions;
 }
 
+// "Report", the months, then "Total" (with "Inventaire" first on a stock grid).
+Chaine StatRowHeading(bool stock, long row) {
+    using namespace tx::res::ids;
+    const long last = stock ? kStockRows - 1 : kTurnoverRows - 1;
+    const long firstMonth = stock ? 2 : 1;
+    if (row == last)
+        return tx::core::ResourceText(kTotalStock);
+    if (row == firstMonth - 1)
+        return tx::core::ResourceText(kLigneReport);
+    if (row == 0)
+        return tx::core::ResourceText(kLigneInventaire);
+    if (row < 0 || row > last)
+        return Chaine();
+    return MonthHeading(int(last - 1 - row));
+}
+
+// A turnover figure's cell: turnover and margin with the amount decimals, none in thousands.
+void SetTurnoverCell(CUGCell& cell, double value, bool thousands) {
+    cell.alignment = CUGCell::kRight;
+    cell.dataType = CUGCell::kNumber;
+    cell.number = value;
+    cell.text = StatNumber(value, thousands ? 0 : StatPrecisions().montant);
+}
+
 } // namespace
 
 StatGridSource::StatGridSource(StatGridKind kind, const unsigned char* record,
@@ -94,18 +118,7 @@ Chaine StatGridSource::GetColName(int col) const {
 }
 
 Chaine StatGridSource::RowHeading(long row) const {
-    using namespace tx::res::ids;
-    const long last = GetRowsLoaded() - 1;
-    const long firstMonth = m_kind == StatGridKind::Turnover ? 1 : 2;
-    if (row == last)
-        return tx::core::ResourceText(kTotalStock);
-    if (row == firstMonth - 1)
-        return tx::core::ResourceText(kLigneReport);
-    if (row == 0)
-        return tx::core::ResourceText(kLigneInventaire);
-    if (row < 0 || row > last)
-        return Chaine();
-    return MonthHeading(int(last - 1 - row));
+    return StatRowHeading(m_kind != StatGridKind::Turnover, row);
 }
 
 double StatGridSource::Pair(int offset) const {
@@ -197,6 +210,47 @@ void StatGridSource::GetCell(int col, long row, CUGCell& cell) {
     cell.text = StatNumber(value, decimals);
 }
 
+PartyStatGridSource::PartyStatGridSource(const unsigned char* record,
+                                         const tx::stats::ZoneTiers& zone)
+    : m_record(record), m_zone(zone) {}
+
+long PartyStatGridSource::GetRowsLoaded() const {
+    return kTurnoverRows;
+}
+
+Chaine PartyStatGridSource::GetColName(int col) const {
+    using namespace tx::res::ids;
+    if (col < 0 || col >= GetNumCols())
+        return Chaine();
+    return tx::core::ResourceText(col == 0 ? kBaseChiffreAffaires : kColonneMarge);
+}
+
+double PartyStatGridSource::Figure(long row, int col) const {
+    if (row < 0 || row >= kTurnoverRows || col < 0 || col >= GetNumCols())
+        return 0;
+    // Turnover and margin are the party record's first two figures.
+    const tx::stats::FigureTiers& figure = m_zone.figures[size_t(col)];
+    const int at = row == 0                   ? figure.ouverture
+                   : row == kTurnoverRows - 1 ? figure.fin
+                                              : figure.colonnes + 8 * int(row - 1);
+    return LitDouble(m_record, at) / (m_thousands ? 1000.0 : 1.0);
+}
+
+void PartyStatGridSource::GetCell(int col, long row, CUGCell& cell) {
+    const StatRowLook look = RowLook(row == 0, row == kTurnoverRows - 1, false);
+    if (row < 0) {
+        PaintColumnHeading(cell, GetColName(col));
+        return;
+    }
+    if (col < 0) {
+        cell.text = StatRowHeading(false, row);
+        PaintStatCell(cell, look, true);
+        return;
+    }
+    PaintStatCell(cell, look, false);
+    SetTurnoverCell(cell, Figure(row, col), m_thousands);
+}
+
 Chaine StockStateSource::GetColName(int col) const {
     using namespace tx::res::ids;
     static constexpr uint32_t kStockStateHeadings[] = {
@@ -228,7 +282,9 @@ void StockStateSource::GetCell(int col, long row, CUGCell& cell) {
     cell.alignment = CUGCell::kRight;
     cell.dataType = CUGCell::kNumber;
     cell.number = m_rows[size_t(row)][size_t(col)];
-    cell.text = StatNumber(cell.number, StatPrecisions().quantite);
+    const Precisions& p = StatPrecisions();
+    const bool averageCost = col == kFigures - 1;
+    cell.text = StatNumber(cell.number, averageCost && m_averageCostInPrices ? p.prix : p.quantite);
 }
 
 } // namespace tx::cards::items

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/ui/grid/UGDataSource.h"
+#include "tables/stats/PeriodeTiers.h"
 #include "tables/stats/ZoneCalculee.h"
 
 #include <array>
@@ -51,6 +52,32 @@ private:
     bool m_hours = false;
 };
 
+// The turnover grid of a party (a customer): turnover and margin of the twelve months, with
+// the figures carried forward before them and the total.
+class PartyStatGridSource : public CUGDataSource {
+public:
+    // `record` is the party's statistics record laid out as `zone` says (kept by the caller).
+    PartyStatGridSource(const unsigned char* record, const tx::stats::ZoneTiers& zone);
+
+    // Turnover and margin in thousands, without decimals.
+    void SetThousands(bool on) { m_thousands = on; }
+
+    int GetNumCols() const override { return 2; }
+    Chaine GetColName(int col) const override;
+    void GetCell(int col, long row, CUGCell& cell) override;
+    long OnHitBottom() override { return 0; }
+    bool CanHitBottom() const override { return false; }
+    long GetRowsLoaded() const override;
+
+    // The figure of row `row` and column `col` (0 turnover, 1 margin), as shown before rounding.
+    double Figure(long row, int col) const;
+
+private:
+    const unsigned char* m_record;
+    const tx::stats::ZoneTiers& m_zone;
+    bool m_thousands = false;
+};
+
 // The stock-state grid: one row per warehouse and a total row, eight figures each.
 class StockStateSource : public CUGDataSource {
 public:
@@ -63,6 +90,8 @@ public:
         m_rows.assign(m_headings.size(), Row{});
     }
     std::vector<Row>& Rows() { return m_rows; }
+    // The average cost shown with the price decimals rather than the quantity decimals.
+    void SetAverageCostInPrices(bool on) { m_averageCostInPrices = on; }
 
     int GetNumCols() const override { return kFigures; }
     Chaine GetColName(int col) const override;
@@ -74,6 +103,7 @@ public:
 private:
     std::vector<Chaine> m_headings;
     std::vector<Row> m_rows;
+    bool m_averageCostInPrices = false;
 };
 
 } // namespace tx::cards::items

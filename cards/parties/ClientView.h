@@ -1,7 +1,7 @@
 // The card of one customer: its code, name, civility and family above a tree of pages
-// (addresses, contacts, sales settings, bank, accounting, miscellaneous). The contacts and
-// addresses are edited in working copies of the card, so that nothing reaches the stored
-// tables before the customer itself is saved; saving checks the record, writes it, then
+// (addresses, contacts, sales settings, statistics, bank, accounting, miscellaneous). The
+// contacts and addresses are edited in working copies of the card, so that nothing reaches the
+// stored tables before the customer itself is saved; saving checks the record, writes it, then
 // replaces the customer's contacts and addresses with the card's and copies the principal
 // addresses into the customer's address blocks.
 #pragma once
@@ -13,6 +13,7 @@
 #include "windows/frames/CFichiersView.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -37,6 +38,7 @@ public:
         kAddresses,
         kContacts,
         kSales,
+        kStats,
         kNotes,
         kModels,
         kBank,
@@ -45,6 +47,10 @@ public:
         kCustomFields,
         kPageCount
     };
+
+    // Makes the statistics page of a card (the program gives it; without it the card has none).
+    using PageMaker = std::function<std::unique_ptr<tx::parties::RecordPage>(CClientView&)>;
+    static void SetStatsPageMaker(PageMaker maker);
 
     CClientView();
     ~CClientView() override;
@@ -96,6 +102,7 @@ private:
     std::unique_ptr<tx::parties::NotesPage> m_notes;
     std::unique_ptr<tx::parties::CChampPerso> m_customFields;
     std::unique_ptr<tx::parties::CCliModeles> m_models;
+    std::unique_ptr<tx::parties::RecordPage> m_stats;
     std::array<CPropertyPage*, kPageCount> m_byPage{};
     std::vector<std::unique_ptr<tx::parties::ClientPage>> m_otherPages;
     // The pages that show the record again when it is loaded (all but the notes).

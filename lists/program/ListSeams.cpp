@@ -2,10 +2,13 @@
 
 #include "dictionary/rec/ArbreRepartition.h"
 #include "lists/browse/ListCombos.h"
+#include "lists/grid/EGridLayout.h"
+#include "lists/grid/EGridPropSheet.h"
 #include "lists/grid/EGridSettings.h"
 #include "lists/lookup/BrowseDlgAdresses.h"
 #include "lists/lookup/ListeComptesDlg.h"
 #include "windows/controls/CompositeKeyEdits.h"
+#include "windows/controls/EGrid.h"
 #include "windows/controls/GammeTreeCtrl.h"
 #include "windows/controls/GridLayoutStore.h"
 #include "windows/controls/LookupDialog.h"
@@ -49,6 +52,32 @@ public:
     }
 };
 
+// An editable grid's columns under the program's layout version, as the entry windows keep theirs.
+class EditGridLayouts final : public IEditGridLayouts {
+public:
+    bool Load(EGrid& grid, const Chaine& name) override { return EGridLayout().Load(grid, name); }
+    void Save(const EGrid& grid, const Chaine& name) override {
+        if (grid.GetData() != nullptr)
+            Settings(name).SaveColumns(grid);
+    }
+    void ShowProperties(EGrid& grid, const Chaine& name, CWnd* parent,
+                        const std::vector<uint32_t>& hiddenTables) override {
+        if (grid.GetData() == nullptr)
+            return;
+        grid.SaveCurrent();
+        EGridSettings settings = Settings(name);
+        settings.SaveColumns(grid);
+        EGridPropSheet sheet(settings, grid, parent);
+        sheet.SetTableList(hiddenTables);
+        sheet.DoModal();
+    }
+
+private:
+    static EGridSettings Settings(const Chaine& name) {
+        return EGridSettings((EGridLayout::GetLayoutVersionPrefix() + name).c_str());
+    }
+};
+
 // The lookup of distribution trees the combinations tree imports from.
 bool PickDistributionTree(int32_t& position) {
     CBrowseDlg dialog(tx::rec::ArbreRepartition::kTable, nullptr);
@@ -84,6 +113,8 @@ void InstallListSeams() {
     tx::windows::SetCardPlacementStore(&placements);
     static GridLayoutSettings gridLayouts;
     tx::windows::SetGridLayoutStore(&gridLayouts);
+    static EditGridLayouts editGridLayouts;
+    tx::windows::SetEditGridLayouts(&editGridLayouts);
     GGammeDataTreeCtrl::SetTreePicker(PickDistributionTree);
 }
 

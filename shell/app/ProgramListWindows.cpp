@@ -3,6 +3,7 @@
 #include "cards/generic/NamedCards.h"
 #include "cards/generic/ProgramCards.h"
 #include "cards/items/CMajTvaAchatDlg.h"
+#include "cards/items/CardStatsPages.h"
 #include "cards/parties/BanqueView.h"
 #include "cards/parties/ClientModelsPage.h"
 #include "cards/parties/ClientView.h"
@@ -65,6 +66,8 @@ void InstallProgramListWindows(CTarlenApp& app) {
     tx::parties::ReferenceCard::SetRightCheck(
         [](int right) { return EUserLogin::Instance().HasCommandRight(unsigned(right)); });
     tx::parties::CCliModeles::SetFamilyOf(&tx::print::PieceModelFamily);
+    CClientView::SetStatsPageMaker(
+        [](CClientView& card) { return std::make_unique<tx::cards::items::CCliStats>(card); });
     CBanqueView::SetAccountingCheck([](const Chaine& journal, const Chaine& account) {
         CTarlenApp* app = TarlenApp();
         return !app || (app->CheckAccountNumber(account, false, false) &&

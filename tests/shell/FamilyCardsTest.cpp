@@ -18,6 +18,7 @@
 #include "documents/CLigne.h"
 #include "documents/PricingReader.h"
 #include "platform/engine/EDate.h"
+#include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
 #include "tables/items/ArticleSociete.h"
 #include "tables/items/CArticle.h"
@@ -30,6 +31,8 @@
 #include "windows/frames/EPropertySheet.h"
 
 #include <QAbstractButton>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -417,6 +420,32 @@ TEST_F(FamilyCardsTest, APriceGridEnteredOnItsCardPricesADocumentLine) {
     EXPECT_NEAR(documentLines.Rec().PrixUnitaireTTC(), 12.35, 1e-9);
     EXPECT_NEAR(documentLines.Rec().PrixUnitaireHT(), 10.29, 1e-9);
     EXPECT_EQ(std::string(documentLines.Rec().CodeGrille()), "GT1");
+}
+
+// The headings of a price grid's lines offer their display properties; the columns each grid
+// shows are kept, apart, for the next card.
+TEST_F(FamilyCardsTest, ThePriceGridsColumnsAreChosenAndKept) {
+    auto* card = OpenCard<CGrilleTarifsView>(kPriceGridsList, tx::rec::GrilleTarifs::kTable, -1);
+    ASSERT_NE(card, nullptr);
+    for (auto [kind, command] : {std::pair{CGrilleTarifsView::kItemLines, 20267u},
+                                 {CGrilleTarifsView::kFamilyLines, 20268u}}) {
+        auto* table = qobject_cast<QTableWidget*>(card->Grid(kind).GetWidget());
+        ASSERT_NE(table, nullptr);
+        ModalScript script;
+        script.ExpectMenu(command).ExpectDialog(UINT(tx::res::ids::kGridProperties), IDCANCEL);
+        emit table->horizontalHeader()->customContextMenuRequested(QPoint(5, 5));
+        QApplication::processEvents();
+        EXPECT_EQ(script.Verify(), "") << command;
+    }
+    const uint32_t base = CGrilleTarifsView::LineVariable("Base");
+    ASSERT_TRUE(card->Grid(CGrilleTarifsView::kItemLines).RemoveCol(base));
+    card->GetParentFrame()->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+
+    card = OpenCard<CGrilleTarifsView>(kPriceGridsList, tx::rec::GrilleTarifs::kTable, -1);
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(card->Grid(CGrilleTarifsView::kItemLines).HasCol(base));
+    EXPECT_TRUE(card->Grid(CGrilleTarifsView::kFamilyLines).HasCol(base));
 }
 
 // The item card's statistics page shows the item's own records: an inventory of last year

@@ -4,6 +4,7 @@
 
 namespace {
 IGridLayoutStore* g_store = nullptr;
+IEditGridLayouts* g_editLayouts = nullptr;
 } // namespace
 
 namespace tx::windows {
@@ -14,6 +15,14 @@ void SetGridLayoutStore(IGridLayoutStore* store) {
 
 IGridLayoutStore* GetGridLayoutStore() {
     return g_store;
+}
+
+void SetEditGridLayouts(IEditGridLayouts* layouts) {
+    g_editLayouts = layouts;
+}
+
+IEditGridLayouts* GetEditGridLayouts() {
+    return g_editLayouts;
 }
 
 void RestoreColumnWidths(QTableWidget& table, const Chaine& key) {

@@ -1,0 +1,249 @@
+// The statistics and stock-state pages of the customer, master-item and item cards of the
+// program started on the demonstration dossier, each card opened from its list: the figures the
+// statistics tables hold for the twelve months ending with the current one, a master item's as
+// the sum of its variants', and the stock-state page only for an item that moves stock.
+#include "cards/items/CArtMasterView.h"
+#include "cards/items/CArticleView.h"
+#include "cards/items/ItemPageSheet.h"
+#include "cards/parties/ClientView.h"
+#include "dictionary/rec/ArtMaster.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Client.h"
+#include "dossier/AppContext.h"
+#include "platform/engine/EDate.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
+#include "tables/company/DossierTables.h"
+#include "tables/items/ArticleSociete.h"
+#include "tables/items/CArticle.h"
+#include "tables/parties/CClient.h"
+#include "tables/reference/CDepot.h"
+#include "tables/stats/CStatArt.h"
+#include "tables/stats/CStatCli.h"
+#include "tests/entry/MasterItem.h"
+#include "tests/shell/ProgramListsTest.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using tx::rec::Article;
+using View = tx::cards::items::CardStatsPage;
+
+constexpr unsigned kStatsCustomersList = 5579, kStatsItemsList = 5596, kStatsMastersList = 20383;
+
+class CardStatisticsTest : public tx::test::ProgramListsTest {
+protected:
+    static EDate MonthsAgo(int months) {
+        EDate date;
+        date.Today();
+        date.day = 1;
+        date.SetNbMonths(-months);
+        return date;
+    }
+    // Posts `quantity` sold for `amount` with `margin` in the month of `date`, and `entered` into
+    // the stock of `warehouse` (the dossier's default when empty).
+    static void PostItem(const char* code, const EDate& date, double quantity, double amount,
+                         double margin, double entered, std::string warehouse = {}) {
+        if (warehouse.empty())
+            warehouse = AppTables::Get().DepotDefaut().c_str();
+        tx::stats::CStatArt stats(0, false);
+        tx::stats::CStatAnnee& years = stats;
+        const auto& layout = stats.Layout();
+        ASSERT_TRUE(years.OpenStat(code, warehouse, date.year, true));
+        ASSERT_TRUE(stats.LockStat());
+        stats.CumulePaire(layout.ventes, date.month, quantity, amount, true);
+        stats.CumuleMois(layout.ventesNetHT, date.month, amount, 2, true);
+        stats.CumuleMois(layout.ventesMarge, date.month, margin, 2, true);
+        stats.CumulePaire(layout.entrees, date.month, entered, entered * 2, true);
+        ASSERT_GE(stats.WriteStat(stats.Position()), 0);
+    }
+    // Two warehouses besides the dossier's own: the cards then show the stock by warehouse.
+    static void AddWarehouses() {
+        for (const char* code : {"ZW1", "ZW2"}) {
+            CDepot depots;
+            depots.InitBuffer();
+            depots.Rec().SetCode(code);
+            depots.Rec().SetLibelle(code);
+            ASSERT_GE(depots.Insert(), 0) << code;
+        }
+        CDepot().LoadListeDepots();
+        // The item settings read with the company record list them too.
+        CSociete company;
+        ASSERT_GE(tx::tables::LitDossierRecord(company), 0);
+        ASSERT_TRUE(tx::cards::items::StatsByWarehouse());
+        ASSERT_TRUE(ArticleSociete::Get().MultiDepot());
+    }
+    // The row of the warehouse `code` in the stock-state grid.
+    static size_t WarehouseRow(const char* code) {
+        const auto& depots = AppTables::Get().ListeDepots;
+        for (size_t i = 1; i < depots.size(); ++i)
+            if (std::string(depots[i].code.c_str()) == code)
+                return i - 1;
+        ADD_FAILURE() << code;
+        return 0;
+    }
+    // The text of the average cost of the stock state's row `row`.
+    static std::string AverageCostText(tx::cards::items::CardStockStatePage& page, long row) {
+        CUGCell cell;
+        page.Source().GetCell(tx::cards::items::StockStateSource::kFigures - 1, row, cell);
+        return cell.text.c_str();
+    }
+    // Prices with four decimals, quantities with one, for the time of a test.
+    struct DistinctPrecisions {
+        DistinctPrecisions() {
+            Precisions& precisions = AppContext::Get().precisions;
+            precisions.prix = 4;
+            precisions.quantite = 1;
+        }
+        ~DistinctPrecisions() { AppContext::Get().precisions = saved; }
+        const Precisions saved = AppContext::Get().precisions;
+    };
+    CArticleView* ItemCard(const char* code) {
+        return StoredCard<CArticleView>(kStatsItemsList, Article::kTable, code, 17);
+    }
+};
+
+// The customer's sales of two months and of an older one carried forward, to the cent, in
+// thousands with the "K" box.
+TEST_F(CardStatisticsTest, TheCustomerStatisticsPageShowsItsSalesByMonth) {
+    CClient customers;
+    customers.InitBuffer();
+    tx::rec::Client customer = customers.Rec();
+    customer.SetsCliCode("ZSTAT");
+    customer.SetsCliRaisonSoc("Statistiques");
+    ASSERT_GE(customers.Insert(), 0);
+    tx::stats::CStatCli stats;
+    for (auto [months, amount, margin] : {std::tuple{14, 500.0, 50.0},
+                                          {1, 1234.56, 234.51},
+                                          {1, 100.01, 20.02},
+                                          {0, 99.99, 9.99}}) {
+        const EDate date = MonthsAgo(months);
+        ASSERT_TRUE(stats.OpenStat(tx::rec::Client(customers.GetBuffer()), date, true));
+        ASSERT_TRUE(stats.MajStat(date, amount, amount * 1.2, margin, true));
+    }
+
+    auto* card = StoredCard<CClientView>(kStatsCustomersList, tx::rec::Client::kTable, "ZSTAT");
+    ASSERT_NE(card, nullptr);
+    card->ShowPage(CClientView::kStats);
+    QApplication::processEvents();
+    auto* page = dynamic_cast<tx::cards::items::CCliStats*>(card->GetPage(CClientView::kStats));
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->StatsShown());
+    auto& turnover = page->Source();
+    // Row 0 is carried forward, row 12 the current month, row 13 the total.
+    const struct {
+        long row;
+        double amount, margin;
+    } rows[] = {
+        {0, 500, 50}, {11, 1334.57, 254.53}, {12, 99.99, 9.99}, {13, 1934.56, 314.52}, {10, 0, 0}};
+    for (const auto& r : rows) {
+        EXPECT_NEAR(turnover.Figure(r.row, 0), r.amount, 0.001) << r.row;
+        EXPECT_NEAR(turnover.Figure(r.row, 1), r.margin, 0.001) << r.row;
+    }
+    page->SetThousands(true);
+    EXPECT_NEAR(turnover.Figure(13, 0), 1.93456, 1e-9);
+    page->SetThousands(false);
+    EXPECT_NEAR(turnover.Figure(13, 0), 1934.56, 0.001);
+}
+
+// A master item's statistics are the sums of its variants', and so is its stock by warehouse.
+TEST_F(CardStatisticsTest, AMasterItemShowsTheSumOfItsVariants) {
+    AddWarehouses();
+    tx::test::AddMasterItem();
+    PostItem("TSHIRT-S-B", MonthsAgo(1), 2, 40.10, 10.05, 0);
+    PostItem("TSHIRT-S-R", MonthsAgo(1), 3, 60.25, 15.10, 0);
+    PostItem("TSHIRT-S-B", MonthsAgo(0), 0, 0, 0, 5, "ZW1");
+    PostItem("TSHIRT-S-R", MonthsAgo(0), 0, 0, 0, 7, "ZW2");
+
+    auto* card = StoredCard<CArtMasterView>(kStatsMastersList, tx::rec::ArtMaster::kTable,
+                                            tx::test::kMaster, 8);
+    ASSERT_NE(card, nullptr);
+    auto* page = dynamic_cast<View*>(card->GetSheet()->GetPage(0));
+    ASSERT_NE(page, nullptr);
+    card->GetSheet()->SetActivePage(page);
+    QApplication::processEvents();
+    page->SelectWarehouseTab(0); // every warehouse
+    auto& turnover = page->Source(View::kTurnover);
+    EXPECT_NEAR(turnover.Figure(11, 1), 100.35, 0.001) << "last month";
+    EXPECT_NEAR(turnover.Figure(11, 2), 25.15, 0.001);
+    EXPECT_DOUBLE_EQ(turnover.Figure(11, 0), 5);
+    EXPECT_NEAR(turnover.Figure(13, 1), 100.35, 0.001) << "total";
+    EXPECT_DOUBLE_EQ(page->Source(View::kQuantities).Figure(13, 0), 12) << "entered this month";
+
+    auto* stock = dynamic_cast<tx::cards::items::CardStockStatePage*>(card->GetSheet()->GetPage(1));
+    ASSERT_NE(stock, nullptr);
+    card->GetSheet()->SetActivePage(stock);
+    QApplication::processEvents();
+    const auto& rows = stock->Source().Rows();
+    ASSERT_EQ(rows.size(), AppTables::Get().ListeDepots.size());
+    // Entries and current stock of each warehouse, and the total of all.
+    EXPECT_DOUBLE_EQ(rows[WarehouseRow("ZW1")][1], 5);
+    EXPECT_DOUBLE_EQ(rows[WarehouseRow("ZW2")][1], 7);
+    EXPECT_DOUBLE_EQ(rows.back()[1], 12);
+    EXPECT_DOUBLE_EQ(rows.back()[3], 12);
+    // The average cost: the variants' stock value over their stock, as a quantity is written.
+    const DistinctPrecisions precisions;
+    EXPECT_EQ(AverageCostText(*stock, long(rows.size()) - 1), "2,0");
+}
+
+// With several warehouses, an item that moves stock has its stock-state page; one kept out of
+// stock has none, and loses it when it stops moving stock.
+TEST_F(CardStatisticsTest, OnlyAnItemMovingStockShowsItsStockState) {
+    AddWarehouses();
+    CArticle items;
+    ASSERT_GE(items.GetEqualCode("QUINC001"), 0);
+    for (auto [code, outOfStock] : {std::pair{"ZSTOCK", 0}, {"ZHORS", 1}}) {
+        Article item = items.Rec();
+        item.SetCode(code);
+        item.SetbNonStocke(uint8_t(outOfStock));
+        ASSERT_GE(items.Insert(), 0) << code;
+    }
+    auto* stocked = ItemCard("ZSTOCK");
+    ASSERT_NE(stocked, nullptr);
+    ASSERT_NE(stocked->StockStatePage(), nullptr);
+    EXPECT_GE(stocked->Sheet()->GetPageIndex(stocked->StockStatePage()), 0);
+    stocked->Sheet()->SetActivePage(stocked->StockStatePage());
+    QApplication::processEvents();
+    // An item's average cost is written as a price.
+    const DistinctPrecisions precisions;
+    EXPECT_EQ(AverageCostText(*stocked->StockStatePage(), 0), "0,0000");
+
+    auto* outOfStock = ItemCard("ZHORS");
+    ASSERT_NE(outOfStock, nullptr);
+    EXPECT_LT(outOfStock->Sheet()->GetPageIndex(outOfStock->StockStatePage()), 0);
+    EXPECT_FALSE(outOfStock->StatsPage().IsViewComboShown());
+
+    // The stocked item taken out of stock on its card: the statistics come in view instead.
+    Article(stocked->GetRecordBuffer()).SetbNonStocke(1);
+    stocked->RefreshPages(false);
+    EXPECT_LT(stocked->Sheet()->GetPageIndex(stocked->StockStatePage()), 0);
+    EXPECT_EQ(stocked->Sheet()->GetActivePage(), &stocked->StatsPage());
+    Article(stocked->GetRecordBuffer()).SetbNonStocke(0);
+    stocked->RefreshPages(false);
+    EXPECT_GE(stocked->Sheet()->GetPageIndex(stocked->StockStatePage()), 0);
+}
+
+// The statistics grids keep their column widths when their card closes, for the next card.
+TEST_F(CardStatisticsTest, TheStatisticsGridsKeepTheirColumnWidths) {
+    auto* item = ItemCard("QUINC001");
+    ASSERT_NE(item, nullptr);
+    item->Sheet()->SetActivePage(&item->StatsPage());
+    QApplication::processEvents();
+    item->StatsPage().Grid(View::kTurnover).SetColWidth(1, 123);
+    item->StatsPage().Grid(View::kQuantities).SetColWidth(0, 77);
+    item->GetParentFrame()->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+
+    item = ItemCard("QUINC001");
+    ASSERT_NE(item, nullptr);
+    item->Sheet()->SetActivePage(&item->StatsPage());
+    QApplication::processEvents();
+    EXPECT_EQ(item->StatsPage().Grid(View::kTurnover).GetColWidth(1), 123);
+    EXPECT_EQ(item->StatsPage().Grid(View::kQuantities).GetColWidth(0), 77);
+    EXPECT_NE(item->StatsPage().Grid(View::kValues).GetColWidth(0), 77) << "a grid of its own";
+}
+
+} // namespace
