@@ -7,8 +7,10 @@
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Contacts.h"
+#include "dictionary/rec/EchLink.h"
 #include "dictionary/rec/EventLog.h"
 #include "dictionary/rec/FactPeriode.h"
+#include "dictionary/rec/GEcheance.h"
 #include "dictionary/rec/Gamme1.h"
 #include "dictionary/rec/Objet.h"
 #include "dictionary/rec/Paiement.h"
@@ -110,6 +112,14 @@ protected:
         rec.SetMontant(amount);
         rec.SetCote(0);
         ASSERT_GE(payments.GDataTable::Insert(), 0);
+    }
+
+    // A raw record of `table`, as `fill` makes it.
+    static void Write(uint32_t table, const std::function<void(unsigned char*)>& fill) {
+        GDataTable records{int(table)};
+        records.InitBuffer();
+        fill(records.GetBuffer());
+        ASSERT_GE(records.EDataTable::Insert(), 0) << table;
     }
 
     // Every record of `table` as the text of the named fields.
@@ -348,12 +358,7 @@ TEST_F(DataCopyTest, MasterDataRulesOfThePageAndOfTheCopy) {
 // distribution trees and combinations.
 TEST_F(DataCopyTest, FiltersLabelsSubscriptionsContactsClassificationAndRanges) {
     Customer("CLI0042", "");
-    const auto write = [](uint32_t table, const std::function<void(unsigned char*)>& fill) {
-        GDataTable records{int(table)};
-        records.InitBuffer();
-        fill(records.GetBuffer());
-        ASSERT_GE(records.EDataTable::Insert(), 0) << table;
-    };
+    const auto write = &Write;
     write(tx::rec::Objet::kTable, [](unsigned char* b) {
         tx::rec::Objet r(b);
         r.SetIdObjet(7);
@@ -483,6 +488,184 @@ TEST_F(DataCopyTest, FiltersLabelsSubscriptionsContactsClassificationAndRanges) 
     EXPECT_EQ(Rows(tx::rec::Gamme1::kTable, {"Code"}), std::set<std::string>{"ROUGEFONC|"});
     EXPECT_EQ(Rows(21606, {"CodeArbre"}), std::set<std::string>{"T1|"});
     EXPECT_EQ(Rows(21599, {"CodeArbre", "Gamme1"}), std::set<std::string>{"T1|ROUGEFONC|"});
+}
+
+// Customer payments with what they reach: the due date each settles, when the open dossier
+// holds it, with the payment's links to it; the deposit invoice a payment produced, when the
+// open dossier holds the document the payment settles. A second copy adds nothing.
+TEST_F(DataCopyTest, PaymentsBringTheirDueDatesLinksAndDepositInvoices) {
+    Customer("CLI0042", "");
+    Item("VIS12", "Vis de 12");
+    Make(tx::documents::kFacture, "FA", 1, {10, 6, 2025});
+    Make(tx::documents::kFacture, "FA", 3, {1, 1, 2026}); // after the period: not copied
+    Make(tx::documents::kCommandeClient, "BC", 5, {2, 6, 2025});
+    Make(tx::documents::kCommandeClient, "BC", 6, {2, 6, 2024}); // before the period
+    const auto deposit = [](const char* prefix, int32_t number, const char* customer) {
+        Write(tx::rec::Piece::kTable, [=](unsigned char* b) {
+            tx::rec::Piece r(b);
+            r.SetTypePiece(19);
+            r.SetPrefixe(prefix);
+            r.SetNumero(number);
+            r.SetCodeTiers(customer);
+            r.SetDatePiece(EDate(3, 6, 2025));
+        });
+    };
+    for (const int32_t number : {1, 2, 3})
+        deposit("AC", number, "CLI0042");
+    // The due dates of FA 1 and FA 3, settled under matching numbers 10 and 11, and linked to
+    // the payments 1 and 2.
+    for (const int32_t invoice : {1, 3}) {
+        const int32_t matching = invoice == 1 ? 10 : 11;
+        Write(tx::rec::GEcheance::kTable, [=](unsigned char* b) {
+            tx::rec::GEcheance r(b);
+            r.SetTypePiece(tx::documents::kFacture);
+            r.SetPrefixe("FA");
+            r.SetNumero(invoice);
+            r.SetNumEcheance(9);
+            r.SetOrdre(9);
+            r.SetCote(0);
+            r.SetCodeTiers("CLI0042");
+            r.SetNumLettrage(matching);
+            r.SetDateEcheance(EDate(10, 7, 2025));
+            r.SetMontant(20);
+            r.SetRegle(20);
+        });
+        Write(tx::rec::EchLink::kTable, [=](unsigned char* b) {
+            tx::rec::EchLink r(b);
+            r.SetTypeTiers(0);
+            r.SetCodeTiers("CLI0042");
+            r.SetNumPaiement(invoice == 1 ? 1 : 2);
+            r.SetOrdre(invoice == 1 ? 1 : 2);
+            r.SetNumEcheance(9);
+            r.SetOrdreEcheance(9);
+            std::memcpy(b + tx::rec::EchLink::kPrefixePieceOffset, "FA", 2);
+            r.SetNumPiece(invoice);
+            r.SetMontant(20);
+        });
+    }
+    struct SourcePayment {
+        int32_t number;
+        int kind;
+        const char* prefix;
+        int32_t document, matching, deposit;
+    };
+    const SourcePayment payments[] = {
+        {1, tx::documents::kFacture, "FA", 1, 10, 0},
+        {2, tx::documents::kFacture, "FA", 3, 11, 0}, // its due date stays behind
+        {3, tx::documents::kCommandeClient, "BC", 5, 0, 1},
+        {4, tx::documents::kCommandeClient, "BC", 5, 0, 2}, // AC 2 is another document there
+        {5, tx::documents::kCommandeClient, "BC", 6, 0, 3}, // its order stays behind
+    };
+    for (const SourcePayment& p : payments)
+        Write(tx::rec::Paiement::kTable, [&](unsigned char* b) {
+            tx::rec::Paiement r(b);
+            r.SetCote(0);
+            r.SetCodeTiers("CLI0042");
+            r.SetNumPaiement(p.number);
+            r.SetOrdre(p.number);
+            r.SetDatePaiement(EDate(12, 6, 2025));
+            r.SetTypePiece(int8_t(p.kind));
+            r.SetPrefixe(p.prefix);
+            r.SetNumero(p.document);
+            r.SetMontant(20);
+            r.SetNumLettrage(p.matching);
+            r.SetMontantAffecte(p.matching != 0 ? 20 : 0);
+            r.SetAcompte(p.deposit != 0 ? 1 : 0);
+            r.SetPrefixeAcompte(p.deposit != 0 ? "AC" : "");
+            r.SetNumeroAcompte(p.deposit);
+        });
+
+    OpenTarget();
+    deposit("AC", 2, "CLI0099");
+    const auto copy = [&](const char* summary) {
+        ModalScript script;
+        script.ExpectDialog(kCopySheet, [&](CWnd& w) {
+            auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
+            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+            Choose(sheet, IDC_COPIE_FAMILLE, {25722, 25746}, "01/01/2025", "31/12/2025");
+            NextTo(sheet, IDD_COPIE_REGL_CLIENTS);
+            Choose(sheet, IDC_COPIE_FAMILLE, {}, "01/01/2025", "31/12/2025");
+            NextTo(sheet, IDD_COPIE_BASE);
+            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+            EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+            return int(ID_WIZFINISH);
+        });
+        script.ExpectMessageBox(IDYES, "Confirmez");
+        script.ExpectMessageBox(IDOK, summary);
+        Command(kCopyCommand);
+        EXPECT_EQ(script.Verify(), "");
+    };
+    copy("5 Paiement(s) Client");
+
+    // Number | matching number | assigned amount | due date | deposit flag, prefix, number.
+    const auto paymentRows = [] {
+        return Rows(tx::rec::Paiement::kTable,
+                    {"NumPaiement", "NumLettrage", "MontantAffecte", "DateEcheance", "Acompte",
+                     "PrefixeAcompte", "NumeroAcompte"});
+    };
+    const auto row = [](int32_t number, int32_t matching, double assigned, EDate due, int deposit,
+                        const char* prefix, int32_t depositNumber) {
+        std::string text;
+        const auto bytes = [&text](const void* data, size_t size) {
+            for (size_t i = 0; i < size; ++i)
+                text += std::to_string(static_cast<const unsigned char*>(data)[i]) + ".";
+            text += "|";
+        };
+        bytes(&number, 4);
+        bytes(&matching, 4);
+        bytes(&assigned, 8);
+        bytes(&due, 4);
+        const uint8_t flag = uint8_t(deposit);
+        bytes(&flag, 1);
+        text += std::string(prefix) + "|";
+        bytes(&depositNumber, 4);
+        return text;
+    };
+    const std::set<std::string> expected = {
+        row(1, 10, 20, EDate(10, 7, 2025), 0, "", 0),
+        row(2, 0, 0, EDate(), 0, "", 0),
+        row(3, 0, 0, EDate(), 1, "AC", 1),
+        row(4, 0, 0, EDate(), 0, "", 0),
+        row(5, 0, 0, EDate(), 1, "AC", 3),
+    };
+    EXPECT_EQ(paymentRows(), expected);
+    // Only the link of the due date that came, under the copy's payment.
+    EXPECT_EQ(Rows(tx::rec::EchLink::kTable, {"NumPaiement", "NumPiece"}),
+              std::set<std::string>{"1.0.0.0.|1.0.0.0.|"});
+    EXPECT_TRUE(Rows(tx::rec::GEcheance::kTable, {"Numero", "NumLettrage"})
+                    .contains("1.0.0.0.|10.0.0.0.|"));
+    // AC 1 came for its order and knows its payment; the open dossier's AC 2 stays its own.
+    const auto deposits = [] {
+        std::set<std::string> found;
+        GDataTable documents{int(tx::rec::Piece::kTable)};
+        for (int32_t pos = documents.GetFirst(); pos >= 0; pos = documents.GetNext()) {
+            const tx::rec::Piece r(documents.GetBuffer());
+            if (r.TypePiece() == 19)
+                found.insert(std::string(r.Prefixe()) + std::to_string(r.Numero()) + " " +
+                             std::string(r.CodeTiers()));
+        }
+        return found;
+    };
+    EXPECT_EQ(deposits(), (std::set<std::string>{"AC1 CLI0042", "AC2 CLI0099"}));
+    int32_t thirdId = 0;
+    GDataTable copied{int(tx::rec::Paiement::kTable)};
+    for (int32_t pos = copied.GetFirst(); pos >= 0; pos = copied.GetNext())
+        if (tx::rec::Paiement(copied.GetBuffer()).NumPaiement() == 3)
+            thirdId = tx::rec::Paiement(copied.GetBuffer()).IdPaiement();
+    ASSERT_NE(thirdId, 0);
+    CPiece depositInvoice;
+    sPieceKey ac1;
+    ac1.type = 19;
+    ac1.SetPrefixe("AC");
+    ac1.numero = 1;
+    ASSERT_GE(depositInvoice.GetEqualPiece(ac1), 0);
+    EXPECT_EQ(depositInvoice.Rec().IdPaiementAcompte(), thirdId);
+
+    // Copied again: every payment is there already.
+    copy("Taux de taxes copi");
+    EXPECT_EQ(paymentRows(), expected);
+    EXPECT_EQ(Rows(tx::rec::EchLink::kTable, {"NumPaiement"}).size(), 1u);
+    EXPECT_EQ(deposits().size(), 2u);
 }
 
 // One dossier alone: nothing to copy from. A copy the user stops once the customers are in
