@@ -122,6 +122,12 @@ protected:
         ASSERT_GE(records.EDataTable::Insert(), 0) << table;
     }
 
+    static int64_t Count(EDataTable& records) {
+        int64_t count = 0;
+        for (int32_t pos = records.GetFirst(); pos >= 0; pos = records.GetNext())
+            ++count;
+        return count;
+    }
     // Every record of `table` as the text of the named fields.
     static std::set<std::string> Rows(uint32_t table, std::initializer_list<const char*> fields) {
         std::set<std::string> rows;
@@ -452,21 +458,24 @@ TEST_F(DataCopyTest, FiltersLabelsSubscriptionsContactsClassificationAndRanges) 
     target.Rec().SetLongueurGamme(0, 9);
     ASSERT_GE(target.Update(), 0);
 
-    ModalScript script;
-    script.ExpectDialog(kCopySheet, [&](CWnd& w) {
-        auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
-        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
-        NextTo(sheet, IDD_COPIE_BASE);
-        for (const int id : {25728, 26484, 27476, 26384, 25921})
-            Box(*sheet.GetActivePage(), id)->click();
-        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
-        EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
-        return int(ID_WIZFINISH);
-    });
-    script.ExpectMessageBox(IDYES, "Confirmez");
-    script.ExpectMessageBox(IDOK, "Libell");
-    Command(kCopyCommand);
-    EXPECT_EQ(script.Verify(), "");
+    const auto copy = [&](const char* summary) {
+        ModalScript script;
+        script.ExpectDialog(kCopySheet, [&](CWnd& w) {
+            auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
+            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+            NextTo(sheet, IDD_COPIE_BASE);
+            for (const int id : {25728, 26484, 27476, 26384, 25921})
+                Box(*sheet.GetActivePage(), id)->click();
+            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+            EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+            return int(ID_WIZFINISH);
+        });
+        script.ExpectMessageBox(IDYES, "Confirmez");
+        script.ExpectMessageBox(IDOK, summary);
+        Command(kCopyCommand);
+        EXPECT_EQ(script.Verify(), "");
+    };
+    copy("Libell");
 
     // Beside the labels and statuses every dossier starts with.
     EXPECT_TRUE(
@@ -488,6 +497,24 @@ TEST_F(DataCopyTest, FiltersLabelsSubscriptionsContactsClassificationAndRanges) 
     EXPECT_EQ(Rows(tx::rec::Gamme1::kTable, {"Code"}), std::set<std::string>{"ROUGEFONC|"});
     EXPECT_EQ(Rows(21606, {"CodeArbre"}), std::set<std::string>{"T1|"});
     EXPECT_EQ(Rows(21599, {"CodeArbre", "Gamme1"}), std::set<std::string>{"T1|ROUGEFONC|"});
+
+    // Copied again: every step finds its records there and adds none.
+    const auto counts = [] {
+        EFilters sales;
+        EFiltersAchat purchases;
+        std::vector<int64_t> counts = {Count(sales), Count(purchases)};
+        for (const uint32_t table :
+             {tx::rec::Objet::kTable, tx::rec::Strat::kTable, tx::rec::Statut::kTable,
+              tx::rec::FactPeriode::kTable, tx::rec::Contacts::kTable, tx::rec::Gamme1::kTable,
+              uint32_t(21606), uint32_t(21599)}) {
+            GDataTable records{int(table)};
+            counts.push_back(Count(records));
+        }
+        return counts;
+    };
+    const std::vector<int64_t> once = counts();
+    copy("Aucun enregistrement");
+    EXPECT_EQ(counts(), once);
 }
 
 // Customer payments with what they reach: the due date each settles, when the open dossier
