@@ -136,10 +136,12 @@ private:
     static void NumeroPaiementSuivant(EDataTable& payment);
     bool CopieDocumentsDEB();
     bool CopieHistoriqueActions();
+    // The status line shown for a dated record about to be inserted, with its date.
+    using Statut = std::function<Chaine(const EDataTable& record, const sDate& date)>;
     // The records of `table` whose `dateField` lies in the period (walked on `dateKey` when it is
     // not -1), each with the records of `lines` that begin with its key 0 (0: none).
     bool CopieDatee(uint32_t table, const char* dateField, const sDate& from, const sDate& to,
-                    int32_t& counter, uint32_t lines, int dateKey);
+                    int32_t& counter, uint32_t lines, int dateKey, const Statut& status);
     // Runs a step whose failure undoes that step alone.
     void EtapeSeparee(bool (CopieDossier::*step)());
     bool SupprimeNonUtilises(uint32_t table, int32_t& counter);

@@ -5,6 +5,7 @@
 #include "core/Rounding.h"
 #include "dictionary/rec/EchLink.h"
 #include "dictionary/rec/GEcheance.h"
+#include "dictionary/rec/HistAction.h"
 #include "dictionary/rec/Paiement.h"
 #include "documents/CLigne.h"
 #include "documents/CPiece.h"
@@ -464,16 +465,30 @@ void CopieDossier::NumeroPaiementSuivant(EDataTable& payment) {
 
 bool CopieDossier::CopieDocumentsDEB() {
     return CopieDatee(kDeclarationsCopie, "DateDeclaration", m_options.DebutDEB, m_options.FinDEB,
-                      m_options.NbDEB, kLignesDeclarationCopie, -1);
+                      m_options.NbDEB, kLignesDeclarationCopie, -1,
+                      [](const EDataTable&, const sDate& date) {
+                          Chaine status;
+                          status.FormatRes(ids::kCopyDeclarationStatus,
+                                           date.DateToString(kCopieDateStyle).c_str());
+                          return status;
+                      });
 }
 
 bool CopieDossier::CopieHistoriqueActions() {
-    return CopieDatee(kActionsCopie, "DateAction", m_options.DebutActions, m_options.FinActions,
-                      m_options.NbActions, 0, kCleActionDate);
+    return CopieDatee(
+        kActionsCopie, "DateAction", m_options.DebutActions, m_options.FinActions,
+        m_options.NbActions, 0, kCleActionDate, [](const EDataTable& action, const sDate& date) {
+            Chaine status;
+            status.FormatRes(ids::kCopyActionStatus,
+                             std::string(tx::rec::HistAction(action.GetBuffer()).Objet()).c_str(),
+                             date.DateToString(kCopieDateStyle).c_str());
+            return status;
+        });
 }
 
 bool CopieDossier::CopieDatee(uint32_t table, const char* dateField, const sDate& from,
-                              const sDate& to, int32_t& counter, uint32_t lines, int dateKey) {
+                              const sDate& to, int32_t& counter, uint32_t lines, int dateKey,
+                              const Statut& status) {
     EDataTable* source = Source(table);
     EDataTable* target = Cible(table);
     if (source == nullptr || target == nullptr)
@@ -494,7 +509,10 @@ bool CopieDossier::CopieDatee(uint32_t table, const char* dateField, const sDate
         if (Present(table, *target))
             continue;
         const std::string key = KeyBytes(*source->GetRubric(), 0, source->GetBuffer());
-        if ((lines != 0 && !CopieParPrefixe(lines, 0, key)) || !Insere(*target, true))
+        if (lines != 0 && !CopieParPrefixe(lines, 0, key))
+            return false;
+        m_vue.Statut(status(*target, date));
+        if (!Insere(*target, true))
             return false;
         ++counter;
     }

@@ -7,11 +7,14 @@
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Contacts.h"
+#include "dictionary/rec/EDEB.h"
 #include "dictionary/rec/EchLink.h"
 #include "dictionary/rec/EventLog.h"
 #include "dictionary/rec/FactPeriode.h"
 #include "dictionary/rec/GEcheance.h"
 #include "dictionary/rec/Gamme1.h"
+#include "dictionary/rec/HistAction.h"
+#include "dictionary/rec/LDEB.h"
 #include "dictionary/rec/Objet.h"
 #include "dictionary/rec/Paiement.h"
 #include "dictionary/rec/Piece.h"
@@ -693,6 +696,75 @@ TEST_F(DataCopyTest, PaymentsBringTheirDueDatesLinksAndDepositInvoices) {
     EXPECT_EQ(paymentRows(), expected);
     EXPECT_EQ(Rows(tx::rec::EchLink::kTable, {"NumPaiement"}).size(), 1u);
     EXPECT_EQ(deposits().size(), 2u);
+}
+
+// Trade declarations with their lines and the action history, each of its period: what the
+// period leaves out stays behind, and a second copy adds nothing.
+TEST_F(DataCopyTest, DeclarationsAndActionsOfTheirPeriods) {
+    Customer("CLI0042", "");
+    for (const int32_t year : {2024, 2025}) {
+        const int32_t number = year - 2000;
+        Write(tx::rec::EDEB::kTable, [=](unsigned char* b) {
+            tx::rec::EDEB r(b);
+            r.SetFlux(1);
+            r.SetNumeroDEB(number);
+            r.SetDateDeclaration(EDate(31, 3, year));
+        });
+        for (const int32_t line : {1, 2})
+            Write(tx::rec::LDEB::kTable, [=](unsigned char* b) {
+                tx::rec::LDEB r(b);
+                r.SetFlux(1);
+                r.SetNumDeclaration(number);
+                r.SetNumLigne(line);
+            });
+        Write(tx::rec::HistAction::kTable, [=](unsigned char* b) {
+            tx::rec::HistAction r(b);
+            r.SetCodeClient("CLI0042");
+            r.SetNumAction(number);
+            r.SetOrdre(number);
+            r.SetTypeAction(2);
+            r.SetDateAction(EDate(15, 5, year));
+            r.SetObjet("Relance devis");
+        });
+    }
+
+    OpenTarget();
+    const auto copy = [&](const char* summary) {
+        ModalScript script;
+        script.ExpectDialog(kCopySheet, [&](CWnd& w) {
+            auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
+            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+            NextTo(sheet, IDD_COPIE_ACTIONS);
+            Choose(sheet, IDC_COPIE_ACTIONS, {}, "01/01/2025", "31/12/2025");
+            NextTo(sheet, IDD_COPIE_DEB);
+            Choose(sheet, IDC_COPIE_DEB, {}, "01/01/2025", "31/12/2025");
+            NextTo(sheet, IDD_COPIE_BASE);
+            Box(*sheet.GetActivePage(), 25728)->click(); // the actions' customers
+            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+            EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+            return int(ID_WIZFINISH);
+        });
+        script.ExpectMessageBox(IDYES, "Confirmez");
+        script.ExpectMessageBox(IDOK, summary);
+        Command(kCopyCommand);
+        EXPECT_EQ(script.Verify(), "");
+    };
+    const auto copied = [] {
+        return std::vector<std::set<std::string>>{
+            Rows(tx::rec::EDEB::kTable, {"NumeroDEB"}),
+            Rows(tx::rec::LDEB::kTable, {"NumDeclaration", "NumLigne"}),
+            Rows(tx::rec::HistAction::kTable, {"NumAction", "Objet"}),
+        };
+    };
+    const std::vector<std::set<std::string>> expected = {
+        {"25.0.0.0.|"},
+        {"25.0.0.0.|1.0.0.0.|", "25.0.0.0.|2.0.0.0.|"},
+        {"25.0.0.0.|Relance devis|"},
+    };
+    copy("1 ligne(s) de l'historique Relation Client");
+    EXPECT_EQ(copied(), expected);
+    copy("Aucun enregistrement");
+    EXPECT_EQ(copied(), expected);
 }
 
 // One dossier alone: nothing to copy from. A copy the user stops once the customers are in
