@@ -767,6 +767,53 @@ TEST_F(DataCopyTest, DeclarationsAndActionsOfTheirPeriods) {
     EXPECT_EQ(copied(), expected);
 }
 
+// The company record: its rate tables alone, its preferences alone (the open dossier keeps its
+// own rates), or both.
+TEST_F(DataCopyTest, CompanyRatesAndPreferences) {
+    const auto settle = [](double rate, const char* journal) {
+        CSociete company;
+        ASSERT_GE(company.ReadSociete(), 0);
+        company.Rec().SetTauxTva0(rate);
+        company.Rec().SetJlVente(journal);
+        ASSERT_GE(company.Update(), 0);
+    };
+    settle(19.6, "VTSRC");
+    OpenTarget();
+    constexpr int kRatesBox = 25738, kPreferencesBox = 25723;
+    const struct {
+        std::vector<int> boxes;
+        const char* summary;
+        double rate;
+        const char* journal;
+    } cases[] = {
+        {{kRatesBox}, "Taux de taxes copi", 19.6, "VTCIB"},
+        {{kPreferencesBox}, "du dossier copi", 20, "VTSRC"},
+        {{kRatesBox, kPreferencesBox}, "du dossier copi", 19.6, "VTSRC"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.boxes.size() == 2 ? "both" : c.summary);
+        settle(20, "VTCIB");
+        ModalScript script;
+        script.ExpectDialog(kCopySheet, [&](CWnd& w) {
+            auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
+            NextTo(sheet, IDD_COPIE_BASE);
+            for (const int id : c.boxes)
+                Box(*sheet.GetActivePage(), id)->click();
+            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+            EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+            return int(ID_WIZFINISH);
+        });
+        script.ExpectMessageBox(IDYES, "Confirmez");
+        script.ExpectMessageBox(IDOK, c.summary);
+        Command(kCopyCommand);
+        EXPECT_EQ(script.Verify(), "");
+        CSociete company;
+        ASSERT_GE(company.ReadSociete(), 0);
+        EXPECT_EQ(company.Rec().TauxTva0(), c.rate);
+        EXPECT_EQ(company.Rec().JlVente(), c.journal);
+    }
+}
+
 // One dossier alone: nothing to copy from. A copy the user stops once the customers are in
 // leaves the open dossier as it was, those customers included.
 TEST_F(DataCopyTest, ALoneDossierOrAStoppedCopyChangesNothing) {
