@@ -125,6 +125,52 @@ protected:
         ASSERT_GE(records.EDataTable::Insert(), 0) << table;
     }
 
+    // The due date 9 of invoice FA <invoice> of CLI0042, settled (20) under `matching`.
+    static void SettledDueDate(int32_t invoice, int32_t matching) {
+        Write(tx::rec::GEcheance::kTable, [=](unsigned char* b) {
+            tx::rec::GEcheance r(b);
+            r.SetTypePiece(tx::documents::kFacture);
+            r.SetPrefixe("FA");
+            r.SetNumero(invoice);
+            r.SetNumEcheance(9);
+            r.SetOrdre(9);
+            r.SetCote(0);
+            r.SetCodeTiers("CLI0042");
+            r.SetNumLettrage(matching);
+            r.SetDateEcheance(EDate(10, 7, 2025));
+            r.SetMontant(20);
+            r.SetRegle(20);
+        });
+    }
+    // A payment of CLI0042 of 12/06/2025 settling a document, assigned in full under its
+    // matching number when it has one, and naming its deposit invoice AC <deposit> when not 0.
+    struct SourcePayment {
+        int32_t number;
+        int kind;
+        const char* prefix;
+        int32_t document, matching, deposit;
+        double amount = 20;
+    };
+    static void WritePayment(const SourcePayment& p) {
+        Write(tx::rec::Paiement::kTable, [&](unsigned char* b) {
+            tx::rec::Paiement r(b);
+            r.SetCote(0);
+            r.SetCodeTiers("CLI0042");
+            r.SetNumPaiement(p.number);
+            r.SetOrdre(p.number);
+            r.SetDatePaiement(EDate(12, 6, 2025));
+            r.SetTypePiece(int8_t(p.kind));
+            r.SetPrefixe(p.prefix);
+            r.SetNumero(p.document);
+            r.SetMontant(p.amount);
+            r.SetNumLettrage(p.matching);
+            r.SetMontantAffecte(p.matching != 0 ? p.amount : 0);
+            r.SetAcompte(p.deposit != 0 ? 1 : 0);
+            r.SetPrefixeAcompte(p.deposit != 0 ? "AC" : "");
+            r.SetNumeroAcompte(p.deposit);
+        });
+    }
+
     static int64_t Count(EDataTable& records) {
         int64_t count = 0;
         for (int32_t pos = records.GetFirst(); pos >= 0; pos = records.GetNext())
@@ -546,20 +592,7 @@ TEST_F(DataCopyTest, PaymentsBringTheirDueDatesLinksAndDepositInvoices) {
     // the payments 1 and 2.
     for (const int32_t invoice : {1, 3}) {
         const int32_t matching = invoice == 1 ? 10 : 11;
-        Write(tx::rec::GEcheance::kTable, [=](unsigned char* b) {
-            tx::rec::GEcheance r(b);
-            r.SetTypePiece(tx::documents::kFacture);
-            r.SetPrefixe("FA");
-            r.SetNumero(invoice);
-            r.SetNumEcheance(9);
-            r.SetOrdre(9);
-            r.SetCote(0);
-            r.SetCodeTiers("CLI0042");
-            r.SetNumLettrage(matching);
-            r.SetDateEcheance(EDate(10, 7, 2025));
-            r.SetMontant(20);
-            r.SetRegle(20);
-        });
+        SettledDueDate(invoice, matching);
         Write(tx::rec::EchLink::kTable, [=](unsigned char* b) {
             tx::rec::EchLink r(b);
             r.SetTypeTiers(0);
@@ -573,12 +606,6 @@ TEST_F(DataCopyTest, PaymentsBringTheirDueDatesLinksAndDepositInvoices) {
             r.SetMontant(20);
         });
     }
-    struct SourcePayment {
-        int32_t number;
-        int kind;
-        const char* prefix;
-        int32_t document, matching, deposit;
-    };
     const SourcePayment payments[] = {
         {1, tx::documents::kFacture, "FA", 1, 10, 0},
         {2, tx::documents::kFacture, "FA", 3, 11, 0}, // its due date stays behind
@@ -587,23 +614,7 @@ TEST_F(DataCopyTest, PaymentsBringTheirDueDatesLinksAndDepositInvoices) {
         {5, tx::documents::kCommandeClient, "BC", 6, 0, 3}, // its order stays behind
     };
     for (const SourcePayment& p : payments)
-        Write(tx::rec::Paiement::kTable, [&](unsigned char* b) {
-            tx::rec::Paiement r(b);
-            r.SetCote(0);
-            r.SetCodeTiers("CLI0042");
-            r.SetNumPaiement(p.number);
-            r.SetOrdre(p.number);
-            r.SetDatePaiement(EDate(12, 6, 2025));
-            r.SetTypePiece(int8_t(p.kind));
-            r.SetPrefixe(p.prefix);
-            r.SetNumero(p.document);
-            r.SetMontant(20);
-            r.SetNumLettrage(p.matching);
-            r.SetMontantAffecte(p.matching != 0 ? 20 : 0);
-            r.SetAcompte(p.deposit != 0 ? 1 : 0);
-            r.SetPrefixeAcompte(p.deposit != 0 ? "AC" : "");
-            r.SetNumeroAcompte(p.deposit);
-        });
+        WritePayment(p);
 
     OpenTarget();
     deposit("AC", 2, "CLI0099");
@@ -696,6 +707,70 @@ TEST_F(DataCopyTest, PaymentsBringTheirDueDatesLinksAndDepositInvoices) {
     EXPECT_EQ(paymentRows(), expected);
     EXPECT_EQ(Rows(tx::rec::EchLink::kTable, {"NumPaiement"}).size(), 1u);
     EXPECT_EQ(deposits().size(), 2u);
+}
+
+// Invoices copied without their payments arrive with their due dates unsettled; payments copied
+// without their documents settle nothing and name no document; a payment that differs from the
+// open dossier's under the same number comes under its party's next number.
+TEST_F(DataCopyTest, PaymentsAndInvoicesCopiedApart) {
+    Customer("CLI0042", "");
+    Item("VIS12", "Vis de 12");
+    Make(tx::documents::kFacture, "FA", 1, {10, 6, 2025});
+    SettledDueDate(1, 10);
+    WritePayment({1, tx::documents::kFacture, "FA", 1, 10, 0});
+    WritePayment({2, tx::documents::kFacture, "FA", 1, 0, 0, 30});
+    OpenTarget();
+    WritePayment({2, tx::documents::kFacture, "FA", 1, 0, 0, 15}); // the open dossier's own
+    const auto copy = [&](bool invoices, const char* summary) {
+        ModalScript script;
+        script.ExpectDialog(kCopySheet, [&](CWnd& w) {
+            auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
+            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+            if (invoices) {
+                Choose(sheet, IDC_COPIE_FAMILLE, {25746}, "01/01/2025", "31/12/2025");
+            } else {
+                NextTo(sheet, IDD_COPIE_REGL_CLIENTS);
+                Choose(sheet, IDC_COPIE_FAMILLE, {}, "01/01/2025", "31/12/2025");
+            }
+            NextTo(sheet, IDD_COPIE_BASE);
+            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+            EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+            return int(ID_WIZFINISH);
+        });
+        script.ExpectMessageBox(IDYES, "Confirmez");
+        script.ExpectMessageBox(IDOK, summary);
+        Command(kCopyCommand);
+        EXPECT_EQ(script.Verify(), "");
+    };
+
+    copy(true, "1 Facture(s) Client copi");
+    int settledDues = 0;
+    GDataTable dues{int(tx::rec::GEcheance::kTable)};
+    for (int32_t pos = dues.GetFirst(); pos >= 0; pos = dues.GetNext()) {
+        const tx::rec::GEcheance due(dues.GetBuffer());
+        if (due.NumEcheance() != 9)
+            continue;
+        ++settledDues;
+        EXPECT_EQ(due.NumLettrage(), 0);
+        EXPECT_EQ(due.Regle(), 0);
+        EXPECT_EQ(due.Montant(), 20);
+    }
+    EXPECT_EQ(settledDues, 1);
+
+    copy(false, "2 Paiement(s) Client");
+    // Number, settled document, matching number, assigned amount / amount.
+    std::set<std::string> payments;
+    GDataTable records{int(tx::rec::Paiement::kTable)};
+    for (int32_t pos = records.GetFirst(); pos >= 0; pos = records.GetNext()) {
+        const tx::rec::Paiement r(records.GetBuffer());
+        payments.insert(Chaine()
+                            .Format("%d %d %s%d %d %.2f/%.2f", r.NumPaiement(), r.TypePiece(),
+                                    std::string(r.Prefixe()).c_str(), r.Numero(), r.NumLettrage(),
+                                    r.MontantAffecte(), r.Montant())
+                            .c_str());
+    }
+    EXPECT_EQ(payments, (std::set<std::string>{"1 0 0 0 0.00/20.00", "2 23 FA1 0 0.00/15.00",
+                                               "3 0 0 0 0.00/30.00"}));
 }
 
 // Trade declarations with their lines and the action history, each of its period: what the
