@@ -4,9 +4,11 @@
 // need, keeps what the open dossier already holds, removes the records the user asked to go
 // when nothing uses them, and logs the run. A copy that fails undoes itself whole.
 #include "core/Cp1252.h"
+#include "dictionary/rec/ArtMaster.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Contacts.h"
+#include "dictionary/rec/Depot.h"
 #include "dictionary/rec/EDEB.h"
 #include "dictionary/rec/EchLink.h"
 #include "dictionary/rec/EventLog.h"
@@ -707,6 +709,61 @@ TEST_F(DataCopyTest, PaymentsBringTheirDueDatesLinksAndDepositInvoices) {
     EXPECT_EQ(paymentRows(), expected);
     EXPECT_EQ(Rows(tx::rec::EchLink::kTable, {"NumPaiement"}).size(), 1u);
     EXPECT_EQ(deposits().size(), 2u);
+}
+
+// Without the ranges an item of a range stays behind with its master item; a warehouse marked
+// as the default arrives unmarked when the open dossier has its own default warehouse.
+TEST_F(DataCopyTest, RangedItemsAndTheDefaultWarehouse) {
+    const auto item = [](const char* code, const char* range, const char* master) {
+        Write(tx::rec::Article::kTable, [=](unsigned char* b) {
+            tx::rec::Article r(b);
+            r.SetCode(code);
+            r.SetDesignation(code);
+            r.SetGamme1(range);
+            r.SetCodeArtMaster(master);
+        });
+        Write(tx::rec::ArtMaster::kTable,
+              [=](unsigned char* b) { tx::rec::ArtMaster(b).SetCodeMaster(master); });
+    };
+    item("PLAIN", "", "M100000");
+    item("RANGED", "ROUGE", "M200000");
+    const auto warehouse = [](const char* code) {
+        Write(tx::rec::Depot::kTable, [=](unsigned char* b) {
+            tx::rec::Depot r(b);
+            r.SetCode(code);
+            r.SetbPrincipal(1);
+        });
+    };
+    warehouse("DEP2");
+    OpenTarget();
+    const auto defaults = [] {
+        int count = 0;
+        GDataTable records{int(tx::rec::Depot::kTable)};
+        for (int32_t pos = records.GetFirst(); pos >= 0; pos = records.GetNext())
+            count += tx::rec::Depot(records.GetBuffer()).bPrincipal() != 0 ? 1 : 0;
+        return count;
+    };
+    ASSERT_EQ(defaults(), 1); // the new dossier's own
+
+    ModalScript script;
+    script.ExpectDialog(kCopySheet, [&](CWnd& w) {
+        auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
+        NextTo(sheet, IDD_COPIE_BASE);
+        for (const int id : {25730, 27578}) // items, warehouses
+            Box(*sheet.GetActivePage(), id)->click();
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+        EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+        return int(ID_WIZFINISH);
+    });
+    script.ExpectMessageBox(IDYES, "Confirmez");
+    script.ExpectMessageBox(IDOK, "1 Fiche(s) Article copi");
+    Command(kCopyCommand);
+    EXPECT_EQ(script.Verify(), "");
+
+    EXPECT_EQ(Rows(tx::rec::Article::kTable, {"Code"}), std::set<std::string>{"PLAIN|"});
+    EXPECT_EQ(Rows(tx::rec::ArtMaster::kTable, {"CodeMaster"}), std::set<std::string>{"M100000|"});
+    EXPECT_TRUE(Rows(tx::rec::Depot::kTable, {"Code", "bPrincipal"}).contains("DEP2|0.|"));
+    EXPECT_EQ(defaults(), 1);
 }
 
 // Invoices copied without their payments arrive with their due dates unsettled; payments copied
