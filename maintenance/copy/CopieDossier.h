@@ -17,7 +17,11 @@
 #include <string>
 #include <vector>
 
+class CPaiement;
 class EDataTable;
+namespace tx::rec {
+class Paiement;
+}
 struct EtapeCopieBase;
 
 // What the copy shows while it runs: its step list, progress bar and status line; and whether
@@ -118,15 +122,26 @@ private:
     bool CopiePaiementsClients();
     bool CopiePaiementsFourn();
     bool CopiePaiements(int side);
+    // With the payment's invoices copied: rewrites the due date the source payment `payment`
+    // settles, when the open dossier holds it, and copies the payment's links (found by its
+    // source `identity`) to the due dates the open dossier holds, under the copy's number.
+    bool RepriseEcheance(EDataTable& payment, int side, const std::string& identity,
+                         const tx::rec::Paiement& copy);
+    // Brings the deposit invoice the payment in `payment` refers to, when the source holds it
+    // and the open dossier holds the document it settles; a document of the open dossier
+    // already under that key takes the reference off the payment. True when it was inserted.
+    bool CopieFactureAcompte(CPaiement& payment);
     // Gives the payment the next sequence number of its party, after the last one the open
     // dossier holds (1 for its first), and the largest sort value.
     static void NumeroPaiementSuivant(EDataTable& payment);
     bool CopieDocumentsDEB();
     bool CopieHistoriqueActions();
+    // The status line shown for a dated record about to be inserted, with its date.
+    using Statut = std::function<Chaine(const EDataTable& record, const sDate& date)>;
     // The records of `table` whose `dateField` lies in the period (walked on `dateKey` when it is
     // not -1), each with the records of `lines` that begin with its key 0 (0: none).
     bool CopieDatee(uint32_t table, const char* dateField, const sDate& from, const sDate& to,
-                    int32_t& counter, uint32_t lines, int dateKey);
+                    int32_t& counter, uint32_t lines, int dateKey, const Statut& status);
     // Runs a step whose failure undoes that step alone.
     void EtapeSeparee(bool (CopieDossier::*step)());
     bool SupprimeNonUtilises(uint32_t table, int32_t& counter);

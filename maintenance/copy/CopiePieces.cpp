@@ -5,6 +5,7 @@
 #include "core/Rounding.h"
 #include "dictionary/rec/EchLink.h"
 #include "dictionary/rec/GEcheance.h"
+#include "dictionary/rec/HistAction.h"
 #include "dictionary/rec/Paiement.h"
 #include "documents/CLigne.h"
 #include "documents/CPiece.h"
@@ -42,6 +43,11 @@ constexpr uint32_t kActionsCopie = 16045;
 // (side, party, number, sort value).
 constexpr int kClePaiementCote = 7;
 constexpr int kClePaiementTiers = 3;
+// A payment's due date: the party's due dates under the payment's matching number (side,
+// party code, matching number; the beginning of the payment's key 2).
+constexpr int kClePaiementLettrage = 2;
+constexpr int kCleEcheanceLettrage = 3;
+constexpr size_t kLongueurLettrage = 16;
 constexpr int kCleActionDate = 4;
 
 struct GenreCopie {
@@ -338,7 +344,10 @@ bool CopieDossier::CopiePaiements(int side) {
             copy.SetMontantAffecte(0);
             copy.SetMontantAffecteDevise(0);
             copy.SetDateEcheance(EDate());
+        } else if (!RepriseEcheance(*source, side, sourceIdentity, copy)) {
+            return false;
         }
+        const bool deposit = customers && documents && CopieFactureAcompte(*target);
         Chaine status;
         status.FormatRes(ids::kCopyPaymentStatus, std::string(copy.CodeTiers()).c_str(),
                          FormatMontantCopie(copy.Montant()).c_str());
@@ -346,19 +355,95 @@ bool CopieDossier::CopiePaiements(int side) {
         if (target->Insert() < 0)
             return false;
         ++counter;
-        // Its links to the due dates it settles, under the copy's number.
-        const int32_t number = copy.NumPaiement();
-        const double order = copy.Ordre();
-        if (invoices && !CopieParPrefixe(kLiensCopie, 0, sourceIdentity,
-                                         [number, order](O&, EDataTable& link, EDataTable&) {
-                                             tx::rec::EchLink rec(link.GetBuffer());
-                                             rec.SetNumPaiement(number);
-                                             rec.SetOrdre(order);
-                                             return true;
-                                         }))
-            return false;
+        if (deposit)
+            target->UpdateFactureAcompte();
+        // A due date the open dossier lacks cannot be settled by the payment: it arrives
+        // unassigned.
+        if (copy.NumLettrage() != 0) {
+            target->MajEcheances(true);
+            if (target->GetPosLienEcheance() < 0) {
+                copy.SetNumLettrage(0);
+                copy.SetMontantAffecte(0);
+                copy.SetMontantAffecteDevise(0);
+                copy.SetDateEcheance(EDate());
+                if (target->Update() < 0)
+                    return false;
+            }
+        }
     }
     return true;
+}
+
+bool CopieDossier::RepriseEcheance(EDataTable& payment, int side, const std::string& identity,
+                                   const tx::rec::Paiement& copy) {
+    EDataTable* sourceDues = Source(kEcheancesCopie);
+    auto* dues = dynamic_cast<CGEcheance*>(Cible(kEcheancesCopie));
+    if (sourceDues == nullptr || dues == nullptr)
+        return true;
+    // The due date it settles, rewritten so that its document's remaining due and the due-date
+    // statistics take the payment in.
+    if (copy.NumLettrage() != 0) {
+        const std::string settled =
+            KeyBytes(*payment.GetRubric(), kClePaiementLettrage, payment.GetBuffer())
+                .substr(0, kLongueurLettrage);
+        if (sourceDues->GetEqual(kCleEcheanceLettrage, settled.data(), int(settled.size())) >= 0) {
+            const std::string due = KeyBytes(*sourceDues->GetRubric(), 0, sourceDues->GetBuffer());
+            if (dues->GetEqual(0, due.data(), int(due.size())) >= 0 && dues->Update() < 0)
+                return false;
+        }
+    }
+    // Its links, under the copy's number, to the due dates the open dossier holds.
+    const int32_t number = copy.NumPaiement();
+    const double order = copy.Ordre();
+    const int8_t invoice = side == 0 ? kinds::kFacture : kinds::kFactureFournisseur;
+    return CopieParPrefixe(
+        kLiensCopie, 0, identity, [number, order, invoice](O&, EDataTable& link, EDataTable&) {
+            tx::rec::EchLink rec(link.GetBuffer());
+            CGEcheance probe;
+            probe.InitBuffer();
+            tx::rec::GEcheance due = probe.Rec();
+            due.SetTypePiece(invoice);
+            std::memcpy(probe.GetBuffer() + tx::rec::GEcheance::kPrefixeOffset,
+                        link.GetBuffer() + tx::rec::EchLink::kPrefixePieceOffset,
+                        tx::rec::EchLink::kPrefixePieceWidth);
+            due.SetNumero(rec.NumPiece());
+            due.SetNumEcheance(rec.NumEcheance());
+            due.SetOrdre(rec.OrdreEcheance());
+            const std::string key = KeyBytes(*probe.GetRubric(), 0, probe.GetBuffer());
+            if (probe.GetEqual(0, key.data(), int(key.size())) < 0)
+                return false;
+            rec.SetNumPaiement(number);
+            rec.SetOrdre(order);
+            return true;
+        });
+}
+
+bool CopieDossier::CopieFactureAcompte(CPaiement& payment) {
+    tx::rec::Paiement rec = payment.Rec();
+    EDataTable* source = Source(kPiecesCopie);
+    auto* documents = dynamic_cast<CPiece*>(Cible(kPiecesCopie));
+    if (!rec.Acompte() || source == nullptr || documents == nullptr)
+        return false;
+    const sPieceKey deposit = CleFactureAcompte(rec);
+    if (source->GetEqual(0, &deposit, sizeof deposit) < 0)
+        return false;
+    // Another document of the open dossier bears the deposit invoice's key: the payment
+    // cannot claim it.
+    GDataTable probe{int(kPiecesCopie)};
+    if (probe.GetEqual(0, &deposit, sizeof deposit) >= 0) {
+        rec.SetAcompte(0);
+        rec.SetPrefixeAcompte("");
+        rec.SetNumeroAcompte(0);
+        return false;
+    }
+    sPieceKey settled;
+    settled.type = rec.TypePiece();
+    settled.SetPrefixe(rec.Prefixe());
+    settled.numero = rec.Numero();
+    if (probe.GetEqual(0, &settled, sizeof settled) < 0)
+        return false;
+    CopyBufferFrom(*documents, *source);
+    return documents->Insert() >= 0;
 }
 
 void CopieDossier::NumeroPaiementSuivant(EDataTable& payment) {
@@ -380,16 +465,30 @@ void CopieDossier::NumeroPaiementSuivant(EDataTable& payment) {
 
 bool CopieDossier::CopieDocumentsDEB() {
     return CopieDatee(kDeclarationsCopie, "DateDeclaration", m_options.DebutDEB, m_options.FinDEB,
-                      m_options.NbDEB, kLignesDeclarationCopie, -1);
+                      m_options.NbDEB, kLignesDeclarationCopie, -1,
+                      [](const EDataTable&, const sDate& date) {
+                          Chaine status;
+                          status.FormatRes(ids::kCopyDeclarationStatus,
+                                           date.DateToString(kCopieDateStyle).c_str());
+                          return status;
+                      });
 }
 
 bool CopieDossier::CopieHistoriqueActions() {
-    return CopieDatee(kActionsCopie, "DateAction", m_options.DebutActions, m_options.FinActions,
-                      m_options.NbActions, 0, kCleActionDate);
+    return CopieDatee(
+        kActionsCopie, "DateAction", m_options.DebutActions, m_options.FinActions,
+        m_options.NbActions, 0, kCleActionDate, [](const EDataTable& action, const sDate& date) {
+            Chaine status;
+            status.FormatRes(ids::kCopyActionStatus,
+                             std::string(tx::rec::HistAction(action.GetBuffer()).Objet()).c_str(),
+                             date.DateToString(kCopieDateStyle).c_str());
+            return status;
+        });
 }
 
 bool CopieDossier::CopieDatee(uint32_t table, const char* dateField, const sDate& from,
-                              const sDate& to, int32_t& counter, uint32_t lines, int dateKey) {
+                              const sDate& to, int32_t& counter, uint32_t lines, int dateKey,
+                              const Statut& status) {
     EDataTable* source = Source(table);
     EDataTable* target = Cible(table);
     if (source == nullptr || target == nullptr)
@@ -410,7 +509,10 @@ bool CopieDossier::CopieDatee(uint32_t table, const char* dateField, const sDate
         if (Present(table, *target))
             continue;
         const std::string key = KeyBytes(*source->GetRubric(), 0, source->GetBuffer());
-        if ((lines != 0 && !CopieParPrefixe(lines, 0, key)) || !Insere(*target, true))
+        if (lines != 0 && !CopieParPrefixe(lines, 0, key))
+            return false;
+        m_vue.Statut(status(*target, date));
+        if (!Insere(*target, true))
             return false;
         ++counter;
     }

@@ -27,7 +27,6 @@ enum : int { kProprioClient = 0, kProprioFourn = 1, kProprioRepresentant = 2, kP
 enum : int { kTiersClient = 0, kTiersFourn = 2, kTiersAutre = 3 };
 // An "other" contact's details, from its civility on, that tell two of one name apart.
 constexpr uint32_t kTableContacts = 14979;
-constexpr uint32_t kDetailsContact = 12, kLongueurDetailsContact = 464;
 
 // The parent's code (its key 0) fitted to the width of segment `segment` of the child's key.
 std::string CodeParentCopie(const DRubricTable& child, int segment, const unsigned char* parent,
@@ -233,15 +232,18 @@ Regle FacturesPeriodiques() {
 }
 
 // Whether the open dossier holds an "other" contact of the same name with the same details.
+// The details are the contact's data block alone: the modification stamp that follows it is
+// the insert's own, so a copied contact is found again by the next copy.
 bool ContactAutrePresent(const EDataTable& contact) {
     const std::string name = KeyBytes(*contact.GetRubric(), 6, contact.GetBuffer());
-    const uint32_t length =
-        std::min(kLongueurDetailsContact, contact.GetRubric()->GetRecordLength() - kDetailsContact);
+    const DVariable* details = contact.GetRubric()->FindVariable("DonneesContact");
+    if (details == nullptr)
+        return false;
     GDataTable contacts{int(kTableContacts)};
     contacts.SetKeyRange(6, name.data(), int(name.size()), nullptr, 0);
     for (int32_t pos = contacts.GetFirst(); pos >= 0; pos = contacts.GetNext())
-        if (std::memcmp(contacts.GetBuffer() + kDetailsContact,
-                        contact.GetBuffer() + kDetailsContact, length) == 0)
+        if (std::memcmp(contacts.GetBuffer() + details->GetOffset(),
+                        contact.GetBuffer() + details->GetOffset(), details->GetWidth()) == 0)
             return true;
     return false;
 }

@@ -4,12 +4,19 @@
 // need, keeps what the open dossier already holds, removes the records the user asked to go
 // when nothing uses them, and logs the run. A copy that fails undoes itself whole.
 #include "core/Cp1252.h"
+#include "dictionary/rec/ArtMaster.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Contacts.h"
+#include "dictionary/rec/Depot.h"
+#include "dictionary/rec/EDEB.h"
+#include "dictionary/rec/EchLink.h"
 #include "dictionary/rec/EventLog.h"
 #include "dictionary/rec/FactPeriode.h"
+#include "dictionary/rec/GEcheance.h"
 #include "dictionary/rec/Gamme1.h"
+#include "dictionary/rec/HistAction.h"
+#include "dictionary/rec/LDEB.h"
 #include "dictionary/rec/Objet.h"
 #include "dictionary/rec/Paiement.h"
 #include "dictionary/rec/Piece.h"
@@ -112,6 +119,66 @@ protected:
         ASSERT_GE(payments.GDataTable::Insert(), 0);
     }
 
+    // A raw record of `table`, as `fill` makes it.
+    static void Write(uint32_t table, const std::function<void(unsigned char*)>& fill) {
+        GDataTable records{int(table)};
+        records.InitBuffer();
+        fill(records.GetBuffer());
+        ASSERT_GE(records.EDataTable::Insert(), 0) << table;
+    }
+
+    // The due date 9 of invoice FA <invoice> of CLI0042, settled (20) under `matching`.
+    static void SettledDueDate(int32_t invoice, int32_t matching) {
+        Write(tx::rec::GEcheance::kTable, [=](unsigned char* b) {
+            tx::rec::GEcheance r(b);
+            r.SetTypePiece(tx::documents::kFacture);
+            r.SetPrefixe("FA");
+            r.SetNumero(invoice);
+            r.SetNumEcheance(9);
+            r.SetOrdre(9);
+            r.SetCote(0);
+            r.SetCodeTiers("CLI0042");
+            r.SetNumLettrage(matching);
+            r.SetDateEcheance(EDate(10, 7, 2025));
+            r.SetMontant(20);
+            r.SetRegle(20);
+        });
+    }
+    // A payment of CLI0042 of 12/06/2025 settling a document, assigned in full under its
+    // matching number when it has one, and naming its deposit invoice AC <deposit> when not 0.
+    struct SourcePayment {
+        int32_t number;
+        int kind;
+        const char* prefix;
+        int32_t document, matching, deposit;
+        double amount = 20;
+    };
+    static void WritePayment(const SourcePayment& p) {
+        Write(tx::rec::Paiement::kTable, [&](unsigned char* b) {
+            tx::rec::Paiement r(b);
+            r.SetCote(0);
+            r.SetCodeTiers("CLI0042");
+            r.SetNumPaiement(p.number);
+            r.SetOrdre(p.number);
+            r.SetDatePaiement(EDate(12, 6, 2025));
+            r.SetTypePiece(int8_t(p.kind));
+            r.SetPrefixe(p.prefix);
+            r.SetNumero(p.document);
+            r.SetMontant(p.amount);
+            r.SetNumLettrage(p.matching);
+            r.SetMontantAffecte(p.matching != 0 ? p.amount : 0);
+            r.SetAcompte(p.deposit != 0 ? 1 : 0);
+            r.SetPrefixeAcompte(p.deposit != 0 ? "AC" : "");
+            r.SetNumeroAcompte(p.deposit);
+        });
+    }
+
+    static int64_t Count(EDataTable& records) {
+        int64_t count = 0;
+        for (int32_t pos = records.GetFirst(); pos >= 0; pos = records.GetNext())
+            ++count;
+        return count;
+    }
     // Every record of `table` as the text of the named fields.
     static std::set<std::string> Rows(uint32_t table, std::initializer_list<const char*> fields) {
         std::set<std::string> rows;
@@ -348,12 +415,7 @@ TEST_F(DataCopyTest, MasterDataRulesOfThePageAndOfTheCopy) {
 // distribution trees and combinations.
 TEST_F(DataCopyTest, FiltersLabelsSubscriptionsContactsClassificationAndRanges) {
     Customer("CLI0042", "");
-    const auto write = [](uint32_t table, const std::function<void(unsigned char*)>& fill) {
-        GDataTable records{int(table)};
-        records.InitBuffer();
-        fill(records.GetBuffer());
-        ASSERT_GE(records.EDataTable::Insert(), 0) << table;
-    };
+    const auto write = &Write;
     write(tx::rec::Objet::kTable, [](unsigned char* b) {
         tx::rec::Objet r(b);
         r.SetIdObjet(7);
@@ -447,21 +509,24 @@ TEST_F(DataCopyTest, FiltersLabelsSubscriptionsContactsClassificationAndRanges) 
     target.Rec().SetLongueurGamme(0, 9);
     ASSERT_GE(target.Update(), 0);
 
-    ModalScript script;
-    script.ExpectDialog(kCopySheet, [&](CWnd& w) {
-        auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
-        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
-        NextTo(sheet, IDD_COPIE_BASE);
-        for (const int id : {25728, 26484, 27476, 26384, 25921})
-            Box(*sheet.GetActivePage(), id)->click();
-        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
-        EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
-        return int(ID_WIZFINISH);
-    });
-    script.ExpectMessageBox(IDYES, "Confirmez");
-    script.ExpectMessageBox(IDOK, "Libell");
-    Command(kCopyCommand);
-    EXPECT_EQ(script.Verify(), "");
+    const auto copy = [&](const char* summary) {
+        ModalScript script;
+        script.ExpectDialog(kCopySheet, [&](CWnd& w) {
+            auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
+            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+            NextTo(sheet, IDD_COPIE_BASE);
+            for (const int id : {25728, 26484, 27476, 26384, 25921})
+                Box(*sheet.GetActivePage(), id)->click();
+            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+            EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+            return int(ID_WIZFINISH);
+        });
+        script.ExpectMessageBox(IDYES, "Confirmez");
+        script.ExpectMessageBox(IDOK, summary);
+        Command(kCopyCommand);
+        EXPECT_EQ(script.Verify(), "");
+    };
+    copy("Libell");
 
     // Beside the labels and statuses every dossier starts with.
     EXPECT_TRUE(
@@ -483,6 +548,402 @@ TEST_F(DataCopyTest, FiltersLabelsSubscriptionsContactsClassificationAndRanges) 
     EXPECT_EQ(Rows(tx::rec::Gamme1::kTable, {"Code"}), std::set<std::string>{"ROUGEFONC|"});
     EXPECT_EQ(Rows(21606, {"CodeArbre"}), std::set<std::string>{"T1|"});
     EXPECT_EQ(Rows(21599, {"CodeArbre", "Gamme1"}), std::set<std::string>{"T1|ROUGEFONC|"});
+
+    // Copied again: every step finds its records there and adds none.
+    const auto counts = [] {
+        EFilters sales;
+        EFiltersAchat purchases;
+        std::vector<int64_t> counts = {Count(sales), Count(purchases)};
+        for (const uint32_t table :
+             {tx::rec::Objet::kTable, tx::rec::Strat::kTable, tx::rec::Statut::kTable,
+              tx::rec::FactPeriode::kTable, tx::rec::Contacts::kTable, tx::rec::Gamme1::kTable,
+              uint32_t(21606), uint32_t(21599)}) {
+            GDataTable records{int(table)};
+            counts.push_back(Count(records));
+        }
+        return counts;
+    };
+    const std::vector<int64_t> once = counts();
+    copy("Aucun enregistrement");
+    EXPECT_EQ(counts(), once);
+}
+
+// Customer payments with what they reach: the due date each settles, when the open dossier
+// holds it, with the payment's links to it; the deposit invoice a payment produced, when the
+// open dossier holds the document the payment settles. A second copy adds nothing.
+TEST_F(DataCopyTest, PaymentsBringTheirDueDatesLinksAndDepositInvoices) {
+    Customer("CLI0042", "");
+    Item("VIS12", "Vis de 12");
+    Make(tx::documents::kFacture, "FA", 1, {10, 6, 2025});
+    Make(tx::documents::kFacture, "FA", 3, {1, 1, 2026}); // after the period: not copied
+    Make(tx::documents::kCommandeClient, "BC", 5, {2, 6, 2025});
+    Make(tx::documents::kCommandeClient, "BC", 6, {2, 6, 2024}); // before the period
+    const auto deposit = [](const char* prefix, int32_t number, const char* customer) {
+        Write(tx::rec::Piece::kTable, [=](unsigned char* b) {
+            tx::rec::Piece r(b);
+            r.SetTypePiece(19);
+            r.SetPrefixe(prefix);
+            r.SetNumero(number);
+            r.SetCodeTiers(customer);
+            r.SetDatePiece(EDate(3, 6, 2025));
+        });
+    };
+    for (const int32_t number : {1, 2, 3})
+        deposit("AC", number, "CLI0042");
+    // The due dates of FA 1 and FA 3, settled under matching numbers 10 and 11, and linked to
+    // the payments 1 and 2.
+    for (const int32_t invoice : {1, 3}) {
+        const int32_t matching = invoice == 1 ? 10 : 11;
+        SettledDueDate(invoice, matching);
+        Write(tx::rec::EchLink::kTable, [=](unsigned char* b) {
+            tx::rec::EchLink r(b);
+            r.SetTypeTiers(0);
+            r.SetCodeTiers("CLI0042");
+            r.SetNumPaiement(invoice == 1 ? 1 : 2);
+            r.SetOrdre(invoice == 1 ? 1 : 2);
+            r.SetNumEcheance(9);
+            r.SetOrdreEcheance(9);
+            std::memcpy(b + tx::rec::EchLink::kPrefixePieceOffset, "FA", 2);
+            r.SetNumPiece(invoice);
+            r.SetMontant(20);
+        });
+    }
+    const SourcePayment payments[] = {
+        {1, tx::documents::kFacture, "FA", 1, 10, 0},
+        {2, tx::documents::kFacture, "FA", 3, 11, 0}, // its due date stays behind
+        {3, tx::documents::kCommandeClient, "BC", 5, 0, 1},
+        {4, tx::documents::kCommandeClient, "BC", 5, 0, 2}, // AC 2 is another document there
+        {5, tx::documents::kCommandeClient, "BC", 6, 0, 3}, // its order stays behind
+    };
+    for (const SourcePayment& p : payments)
+        WritePayment(p);
+
+    OpenTarget();
+    deposit("AC", 2, "CLI0099");
+    const auto copy = [&](const char* summary) {
+        ModalScript script;
+        script.ExpectDialog(kCopySheet, [&](CWnd& w) {
+            auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
+            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+            Choose(sheet, IDC_COPIE_FAMILLE, {25722, 25746}, "01/01/2025", "31/12/2025");
+            NextTo(sheet, IDD_COPIE_REGL_CLIENTS);
+            Choose(sheet, IDC_COPIE_FAMILLE, {}, "01/01/2025", "31/12/2025");
+            NextTo(sheet, IDD_COPIE_BASE);
+            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+            EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+            return int(ID_WIZFINISH);
+        });
+        script.ExpectMessageBox(IDYES, "Confirmez");
+        script.ExpectMessageBox(IDOK, summary);
+        Command(kCopyCommand);
+        EXPECT_EQ(script.Verify(), "");
+    };
+    copy("5 Paiement(s) Client");
+
+    // Number | matching number | assigned amount | due date | deposit flag, prefix, number.
+    const auto paymentRows = [] {
+        return Rows(tx::rec::Paiement::kTable,
+                    {"NumPaiement", "NumLettrage", "MontantAffecte", "DateEcheance", "Acompte",
+                     "PrefixeAcompte", "NumeroAcompte"});
+    };
+    const auto row = [](int32_t number, int32_t matching, double assigned, EDate due, int deposit,
+                        const char* prefix, int32_t depositNumber) {
+        std::string text;
+        const auto bytes = [&text](const void* data, size_t size) {
+            for (size_t i = 0; i < size; ++i)
+                text += std::to_string(static_cast<const unsigned char*>(data)[i]) + ".";
+            text += "|";
+        };
+        bytes(&number, 4);
+        bytes(&matching, 4);
+        bytes(&assigned, 8);
+        bytes(&due, 4);
+        const uint8_t flag = uint8_t(deposit);
+        bytes(&flag, 1);
+        text += std::string(prefix) + "|";
+        bytes(&depositNumber, 4);
+        return text;
+    };
+    const std::set<std::string> expected = {
+        row(1, 10, 20, EDate(10, 7, 2025), 0, "", 0),
+        row(2, 0, 0, EDate(), 0, "", 0),
+        row(3, 0, 0, EDate(), 1, "AC", 1),
+        row(4, 0, 0, EDate(), 0, "", 0),
+        row(5, 0, 0, EDate(), 1, "AC", 3),
+    };
+    EXPECT_EQ(paymentRows(), expected);
+    // Only the link of the due date that came, under the copy's payment.
+    EXPECT_EQ(Rows(tx::rec::EchLink::kTable, {"NumPaiement", "NumPiece"}),
+              std::set<std::string>{"1.0.0.0.|1.0.0.0.|"});
+    EXPECT_TRUE(Rows(tx::rec::GEcheance::kTable, {"Numero", "NumLettrage"})
+                    .contains("1.0.0.0.|10.0.0.0.|"));
+    // AC 1 came for its order and knows its payment; the open dossier's AC 2 stays its own.
+    const auto deposits = [] {
+        std::set<std::string> found;
+        GDataTable documents{int(tx::rec::Piece::kTable)};
+        for (int32_t pos = documents.GetFirst(); pos >= 0; pos = documents.GetNext()) {
+            const tx::rec::Piece r(documents.GetBuffer());
+            if (r.TypePiece() == 19)
+                found.insert(std::string(r.Prefixe()) + std::to_string(r.Numero()) + " " +
+                             std::string(r.CodeTiers()));
+        }
+        return found;
+    };
+    EXPECT_EQ(deposits(), (std::set<std::string>{"AC1 CLI0042", "AC2 CLI0099"}));
+    int32_t thirdId = 0;
+    GDataTable copied{int(tx::rec::Paiement::kTable)};
+    for (int32_t pos = copied.GetFirst(); pos >= 0; pos = copied.GetNext())
+        if (tx::rec::Paiement(copied.GetBuffer()).NumPaiement() == 3)
+            thirdId = tx::rec::Paiement(copied.GetBuffer()).IdPaiement();
+    ASSERT_NE(thirdId, 0);
+    CPiece depositInvoice;
+    sPieceKey ac1;
+    ac1.type = 19;
+    ac1.SetPrefixe("AC");
+    ac1.numero = 1;
+    ASSERT_GE(depositInvoice.GetEqualPiece(ac1), 0);
+    EXPECT_EQ(depositInvoice.Rec().IdPaiementAcompte(), thirdId);
+
+    // Copied again: every payment is there already.
+    copy("Taux de taxes copi");
+    EXPECT_EQ(paymentRows(), expected);
+    EXPECT_EQ(Rows(tx::rec::EchLink::kTable, {"NumPaiement"}).size(), 1u);
+    EXPECT_EQ(deposits().size(), 2u);
+}
+
+// Without the ranges an item of a range stays behind with its master item; a warehouse marked
+// as the default arrives unmarked when the open dossier has its own default warehouse.
+TEST_F(DataCopyTest, RangedItemsAndTheDefaultWarehouse) {
+    const auto item = [](const char* code, const char* range, const char* master) {
+        Write(tx::rec::Article::kTable, [=](unsigned char* b) {
+            tx::rec::Article r(b);
+            r.SetCode(code);
+            r.SetDesignation(code);
+            r.SetGamme1(range);
+            r.SetCodeArtMaster(master);
+        });
+        Write(tx::rec::ArtMaster::kTable,
+              [=](unsigned char* b) { tx::rec::ArtMaster(b).SetCodeMaster(master); });
+    };
+    item("PLAIN", "", "M100000");
+    item("RANGED", "ROUGE", "M200000");
+    const auto warehouse = [](const char* code) {
+        Write(tx::rec::Depot::kTable, [=](unsigned char* b) {
+            tx::rec::Depot r(b);
+            r.SetCode(code);
+            r.SetbPrincipal(1);
+        });
+    };
+    warehouse("DEP2");
+    OpenTarget();
+    const auto defaults = [] {
+        int count = 0;
+        GDataTable records{int(tx::rec::Depot::kTable)};
+        for (int32_t pos = records.GetFirst(); pos >= 0; pos = records.GetNext())
+            count += tx::rec::Depot(records.GetBuffer()).bPrincipal() != 0 ? 1 : 0;
+        return count;
+    };
+    ASSERT_EQ(defaults(), 1); // the new dossier's own
+
+    ModalScript script;
+    script.ExpectDialog(kCopySheet, [&](CWnd& w) {
+        auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
+        NextTo(sheet, IDD_COPIE_BASE);
+        for (const int id : {25730, 27578}) // items, warehouses
+            Box(*sheet.GetActivePage(), id)->click();
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+        EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+        return int(ID_WIZFINISH);
+    });
+    script.ExpectMessageBox(IDYES, "Confirmez");
+    script.ExpectMessageBox(IDOK, "1 Fiche(s) Article copi");
+    Command(kCopyCommand);
+    EXPECT_EQ(script.Verify(), "");
+
+    EXPECT_EQ(Rows(tx::rec::Article::kTable, {"Code"}), std::set<std::string>{"PLAIN|"});
+    EXPECT_EQ(Rows(tx::rec::ArtMaster::kTable, {"CodeMaster"}), std::set<std::string>{"M100000|"});
+    EXPECT_TRUE(Rows(tx::rec::Depot::kTable, {"Code", "bPrincipal"}).contains("DEP2|0.|"));
+    EXPECT_EQ(defaults(), 1);
+}
+
+// Invoices copied without their payments arrive with their due dates unsettled; payments copied
+// without their documents settle nothing and name no document; a payment that differs from the
+// open dossier's under the same number comes under its party's next number.
+TEST_F(DataCopyTest, PaymentsAndInvoicesCopiedApart) {
+    Customer("CLI0042", "");
+    Item("VIS12", "Vis de 12");
+    Make(tx::documents::kFacture, "FA", 1, {10, 6, 2025});
+    SettledDueDate(1, 10);
+    WritePayment({1, tx::documents::kFacture, "FA", 1, 10, 0});
+    WritePayment({2, tx::documents::kFacture, "FA", 1, 0, 0, 30});
+    OpenTarget();
+    WritePayment({2, tx::documents::kFacture, "FA", 1, 0, 0, 15}); // the open dossier's own
+    const auto copy = [&](bool invoices, const char* summary) {
+        ModalScript script;
+        script.ExpectDialog(kCopySheet, [&](CWnd& w) {
+            auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
+            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+            if (invoices) {
+                Choose(sheet, IDC_COPIE_FAMILLE, {25746}, "01/01/2025", "31/12/2025");
+            } else {
+                NextTo(sheet, IDD_COPIE_REGL_CLIENTS);
+                Choose(sheet, IDC_COPIE_FAMILLE, {}, "01/01/2025", "31/12/2025");
+            }
+            NextTo(sheet, IDD_COPIE_BASE);
+            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+            EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+            return int(ID_WIZFINISH);
+        });
+        script.ExpectMessageBox(IDYES, "Confirmez");
+        script.ExpectMessageBox(IDOK, summary);
+        Command(kCopyCommand);
+        EXPECT_EQ(script.Verify(), "");
+    };
+
+    copy(true, "1 Facture(s) Client copi");
+    int settledDues = 0;
+    GDataTable dues{int(tx::rec::GEcheance::kTable)};
+    for (int32_t pos = dues.GetFirst(); pos >= 0; pos = dues.GetNext()) {
+        const tx::rec::GEcheance due(dues.GetBuffer());
+        if (due.NumEcheance() != 9)
+            continue;
+        ++settledDues;
+        EXPECT_EQ(due.NumLettrage(), 0);
+        EXPECT_EQ(due.Regle(), 0);
+        EXPECT_EQ(due.Montant(), 20);
+    }
+    EXPECT_EQ(settledDues, 1);
+
+    copy(false, "2 Paiement(s) Client");
+    // Number, settled document, matching number, assigned amount / amount.
+    std::set<std::string> payments;
+    GDataTable records{int(tx::rec::Paiement::kTable)};
+    for (int32_t pos = records.GetFirst(); pos >= 0; pos = records.GetNext()) {
+        const tx::rec::Paiement r(records.GetBuffer());
+        payments.insert(Chaine()
+                            .Format("%d %d %s%d %d %.2f/%.2f", r.NumPaiement(), r.TypePiece(),
+                                    std::string(r.Prefixe()).c_str(), r.Numero(), r.NumLettrage(),
+                                    r.MontantAffecte(), r.Montant())
+                            .c_str());
+    }
+    EXPECT_EQ(payments, (std::set<std::string>{"1 0 0 0 0.00/20.00", "2 23 FA1 0 0.00/15.00",
+                                               "3 0 0 0 0.00/30.00"}));
+}
+
+// Trade declarations with their lines and the action history, each of its period: what the
+// period leaves out stays behind, and a second copy adds nothing.
+TEST_F(DataCopyTest, DeclarationsAndActionsOfTheirPeriods) {
+    Customer("CLI0042", "");
+    for (const int32_t year : {2024, 2025}) {
+        const int32_t number = year - 2000;
+        Write(tx::rec::EDEB::kTable, [=](unsigned char* b) {
+            tx::rec::EDEB r(b);
+            r.SetFlux(1);
+            r.SetNumeroDEB(number);
+            r.SetDateDeclaration(EDate(31, 3, year));
+        });
+        for (const int32_t line : {1, 2})
+            Write(tx::rec::LDEB::kTable, [=](unsigned char* b) {
+                tx::rec::LDEB r(b);
+                r.SetFlux(1);
+                r.SetNumDeclaration(number);
+                r.SetNumLigne(line);
+            });
+        Write(tx::rec::HistAction::kTable, [=](unsigned char* b) {
+            tx::rec::HistAction r(b);
+            r.SetCodeClient("CLI0042");
+            r.SetNumAction(number);
+            r.SetOrdre(number);
+            r.SetTypeAction(2);
+            r.SetDateAction(EDate(15, 5, year));
+            r.SetObjet("Relance devis");
+        });
+    }
+
+    OpenTarget();
+    const auto copy = [&](const char* summary) {
+        ModalScript script;
+        script.ExpectDialog(kCopySheet, [&](CWnd& w) {
+            auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
+            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+            NextTo(sheet, IDD_COPIE_ACTIONS);
+            Choose(sheet, IDC_COPIE_ACTIONS, {}, "01/01/2025", "31/12/2025");
+            NextTo(sheet, IDD_COPIE_DEB);
+            Choose(sheet, IDC_COPIE_DEB, {}, "01/01/2025", "31/12/2025");
+            NextTo(sheet, IDD_COPIE_BASE);
+            Box(*sheet.GetActivePage(), 25728)->click(); // the actions' customers
+            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+            EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+            return int(ID_WIZFINISH);
+        });
+        script.ExpectMessageBox(IDYES, "Confirmez");
+        script.ExpectMessageBox(IDOK, summary);
+        Command(kCopyCommand);
+        EXPECT_EQ(script.Verify(), "");
+    };
+    const auto copied = [] {
+        return std::vector<std::set<std::string>>{
+            Rows(tx::rec::EDEB::kTable, {"NumeroDEB"}),
+            Rows(tx::rec::LDEB::kTable, {"NumDeclaration", "NumLigne"}),
+            Rows(tx::rec::HistAction::kTable, {"NumAction", "Objet"}),
+        };
+    };
+    const std::vector<std::set<std::string>> expected = {
+        {"25.0.0.0.|"},
+        {"25.0.0.0.|1.0.0.0.|", "25.0.0.0.|2.0.0.0.|"},
+        {"25.0.0.0.|Relance devis|"},
+    };
+    copy("1 ligne(s) de l'historique Relation Client");
+    EXPECT_EQ(copied(), expected);
+    copy("Aucun enregistrement");
+    EXPECT_EQ(copied(), expected);
+}
+
+// The company record: its rate tables alone, its preferences alone (the open dossier keeps its
+// own rates), or both.
+TEST_F(DataCopyTest, CompanyRatesAndPreferences) {
+    const auto settle = [](double rate, const char* journal) {
+        CSociete company;
+        ASSERT_GE(company.ReadSociete(), 0);
+        company.Rec().SetTauxTva0(rate);
+        company.Rec().SetJlVente(journal);
+        ASSERT_GE(company.Update(), 0);
+    };
+    settle(19.6, "VTSRC");
+    OpenTarget();
+    constexpr int kRatesBox = 25738, kPreferencesBox = 25723;
+    const struct {
+        std::vector<int> boxes;
+        const char* summary;
+        double rate;
+        const char* journal;
+    } cases[] = {
+        {{kRatesBox}, "Taux de taxes copi", 19.6, "VTCIB"},
+        {{kPreferencesBox}, "du dossier copi", 20, "VTSRC"},
+        {{kRatesBox, kPreferencesBox}, "du dossier copi", 19.6, "VTSRC"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.boxes.size() == 2 ? "both" : c.summary);
+        settle(20, "VTCIB");
+        ModalScript script;
+        script.ExpectDialog(kCopySheet, [&](CWnd& w) {
+            auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
+            NextTo(sheet, IDD_COPIE_BASE);
+            for (const int id : c.boxes)
+                Box(*sheet.GetActivePage(), id)->click();
+            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+            EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+            return int(ID_WIZFINISH);
+        });
+        script.ExpectMessageBox(IDYES, "Confirmez");
+        script.ExpectMessageBox(IDOK, c.summary);
+        Command(kCopyCommand);
+        EXPECT_EQ(script.Verify(), "");
+        CSociete company;
+        ASSERT_GE(company.ReadSociete(), 0);
+        EXPECT_EQ(company.Rec().TauxTva0(), c.rate);
+        EXPECT_EQ(company.Rec().JlVente(), c.journal);
+    }
 }
 
 // One dossier alone: nothing to copy from. A copy the user stops once the customers are in
