@@ -1,16 +1,22 @@
 #include "cards/items/CArtTarifs.h"
 
 #include "cards/items/CArticleView.h"
+#include "cards/items/CDlgFraisApproche.h"
 #include "dictionary/rec/Article.h"
 #include "tables/items/CArticle.h"
+#include "windows/CardView.h"
 
 namespace tx::cards::items {
 
 namespace {
 
-constexpr UINT kTemplate = 4120;
+constexpr UINT kTemplate = 4120, kLandedCosts = 25403;
 
 } // namespace
+
+BEGIN_MESSAGE_MAP(CArtTarifs, PriceSetPage)
+ON_BN_CLICKED(kLandedCosts, OnFraisApproche)
+END_MESSAGE_MAP()
 
 CArtTarifs::CArtTarifs(CArticleView& card) : PriceSetPage(card, kTemplate, false) {}
 
@@ -20,6 +26,15 @@ void CArtTarifs::OnPriceEdited() {
     today.Today();
     if (item.DateNouveauxPrix().IsValid() && item.DateNouveauxPrix() == today)
         item.SetDateNouveauxPrix(EDate());
+}
+
+void CArtTarifs::OnFraisApproche() {
+    CDlgFraisApproche dialog(m_card);
+    if (dialog.DoModal() != IDOK || !dialog.IsModified())
+        return;
+    m_card.Items().CalcPrixRevientArticle(false);
+    RecomputePrices(false);
+    SendMessage(tx::windows::kMsgFieldModified, WPARAM(kLandedCosts), 0);
 }
 
 void CArtTarifs::OnPurchasePriceChanged() {

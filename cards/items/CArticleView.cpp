@@ -5,6 +5,7 @@
 #include "cards/items/CArtComposants.h"
 #include "cards/items/CArtComptes.h"
 #include "cards/items/CArtDesc.h"
+#include "cards/items/CArtFormuleCalcul.h"
 #include "cards/items/CArtFrn.h"
 #include "cards/items/CArtInfos.h"
 #include "cards/items/CArtNouveauxTarifs.h"
@@ -113,6 +114,7 @@ CArticleView::~CArticleView() {
     m_infos.reset();
     m_description.reset();
     m_accounts.reset();
+    m_formula.reset();
     m_linked.reset();
     m_statsPage.reset();
     m_stockPage.reset();
@@ -172,6 +174,7 @@ void CArticleView::CreateSheet() {
     m_newPrices = std::make_unique<tx::cards::items::CArtNouveauxTarifs>(*this);
     m_suppliers = std::make_unique<tx::cards::items::CArtFrn>(*this);
     m_accounts = std::make_unique<tx::cards::items::CArtComptes>(*this);
+    m_formula = std::make_unique<tx::cards::items::CArtFormuleCalcul>(*this);
     m_linked = std::make_unique<tx::cards::items::CArtPageLies>(*this);
     m_customFields = std::make_unique<tx::parties::CChampPerso>(*this, 4142, "VarPerso/Article",
                                                                 Article::kTable, 2331, true);
@@ -189,6 +192,7 @@ void CArticleView::CreateSheet() {
     m_sheet->AddPage(m_accounts.get());
     m_sheet->AddPage(m_linked.get());
     m_sheet->AddPage(m_customFields.get());
+    m_sheet->AddPage(m_formula.get());
     m_sheet->AddPage(m_statsPage.get());
     if (m_stockPage)
         m_sheet->AddPage(m_stockPage.get());

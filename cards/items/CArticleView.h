@@ -30,6 +30,7 @@ class CArtComplement;
 class CArtComposants;
 class CArtComptes;
 class CArtDesc;
+class CArtFormuleCalcul;
 class CArtInfos;
 class CArtFrn;
 class CArtNouveauxTarifs;
@@ -86,6 +87,7 @@ public:
     tx::cards::items::CArtPageLies& LinkedPage() const { return *m_linked; }
     tx::parties::CChampPerso& CustomFieldsPage() const { return *m_customFields; }
     tx::cards::items::CArtComptes& AccountsPage() const { return *m_accounts; }
+    tx::cards::items::CArtFormuleCalcul& FormulaPage() const { return *m_formula; }
     tx::cards::items::CArtComplement& ComplementPage() const { return *m_complement; }
     tx::cards::items::CArtDesc& DescriptionPage() const { return *m_description; }
     tx::cards::items::CArtInfos& InfosPage() const { return *m_infos; }
@@ -150,6 +152,7 @@ private:
     std::unique_ptr<tx::cards::items::CArtInfos> m_infos;
     std::unique_ptr<tx::cards::items::CArtDesc> m_description;
     std::unique_ptr<tx::cards::items::CArtComptes> m_accounts;
+    std::unique_ptr<tx::cards::items::CArtFormuleCalcul> m_formula;
     std::unique_ptr<tx::cards::items::CArtPageLies> m_linked;
     std::unique_ptr<tx::parties::CChampPerso> m_customFields;
     std::unique_ptr<tx::cards::items::ItemWorkCopies> m_workCopies;

@@ -1,6 +1,7 @@
 #include "cards/items/CFamilleView.h"
 
 #include "cards/items/CModifParamsArticles.h"
+#include "cards/items/FamilyFormulaPages.h"
 #include "cards/items/FamilyPages.h"
 #include "cards/parties/NotesPage.h"
 #include "core/FormulaParser.h"
@@ -74,6 +75,8 @@ BOOL CFamilleView::Create(CWnd* pParent, CCreateContext* pContext) {
         add(kStockState,
             std::make_unique<CardStockStatePage>(*this, kFamilyStockTemplate, m_stats));
     add(kTaxes, std::make_unique<CFamTVATPF>(*this));
+    add(kLandedCost, std::make_unique<CFamFraisApproche>(*this));
+    add(kFormula, std::make_unique<CFamFormulaEditor>(*this));
     m_rounding = static_cast<CFamArrondi*>(add(kRounding, std::make_unique<CFamArrondi>(*this)));
     add(kAccounts, std::make_unique<CFamComptes>(*this));
     m_sheet = tx::parties::MakePageTree(*this, kFamilyPagesPlace, m_pages);

@@ -1,9 +1,9 @@
 // The item-family card: the family's code and label above a tree of pages (general settings,
-// memo, statistics, stock state by warehouse, taxes, coefficients and rounding, accounts and
-// analytic breakdown) that edit the card's family record. The card keeps the family as it was
-// shown; on saving it checks the code, the account numbers and the coefficient formula, then,
-// when settings the items take changed and the family has items, asks which groups of
-// settings its items take, and carries them over once the family is written.
+// memo, statistics, stock state by warehouse, taxes, landed-cost and coefficient formulas,
+// coefficients and rounding, accounts and analytic breakdown) that edit the card's family record.
+// The card keeps the family as it was shown; on saving it checks the code, the account numbers and
+// the coefficient formula, then, when settings the items take changed and the family has items,
+// asks which groups of settings its items take, and carries them over once the family is written.
 #pragma once
 
 #include "cards/items/CardStatsPages.h"
@@ -29,7 +29,17 @@ class CModifParamsArticles;
 class CFamilleView : public tx::parties::ReferenceCard {
     DECLARE_DYNCREATE(CFamilleView)
 public:
-    enum Page { kGeneral, kInfo, kStats, kStockState, kTaxes, kRounding, kAccounts };
+    enum Page {
+        kGeneral,
+        kInfo,
+        kStats,
+        kStockState,
+        kTaxes,
+        kLandedCost,
+        kFormula,
+        kRounding,
+        kAccounts
+    };
 
     CFamilleView();
     ~CFamilleView() override;

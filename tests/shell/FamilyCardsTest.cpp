@@ -7,6 +7,7 @@
 #include "cards/items/CCollectionView.h"
 #include "cards/items/CFamilleView.h"
 #include "cards/items/CGrilleTarifsView.h"
+#include "cards/items/FamilyFormulaPages.h"
 #include "cards/items/ItemPageSheet.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Collection.h"
@@ -479,6 +480,65 @@ TEST_F(FamilyCardsTest, TheItemStatisticsPageShowsTheItemsRecords) {
     EXPECT_DOUBLE_EQ(quantities.Figure(13, 2), 10) << "running stock";
     EXPECT_DOUBLE_EQ(quantities.Figure(14, 2), 10) << "total";
     EXPECT_TRUE(card->StatsPage().IsViewComboShown());
+}
+
+// The family's formula pages: the landed-cost formula its items take, chosen and typed after
+// the page showed the family, puts the card in edit mode and is kept; the coefficient formula
+// is tried on test values (1 each on a new page) that are never stored.
+TEST_F(FamilyCardsTest, TheFamilysFormulasAreKeptAndTriedOnTestValues) {
+    using tx::cards::items::CFamFormulaEditor;
+    using tx::cards::items::CFamFraisApproche;
+    using tx::cards::items::FormulaPad;
+    WriteFamily("FAMFORM", 0);
+    CFamilleView* card = FamilyCard("FAMFORM");
+    ASSERT_NE(card, nullptr);
+    card->ShowPage(CFamilleView::kLandedCost);
+    auto* costs = dynamic_cast<CFamFraisApproche*>(card->GetPage(CFamilleView::kLandedCost));
+    ASSERT_NE(costs, nullptr);
+    EXPECT_FALSE(card->IsModified()) << "showing the formula changes nothing";
+    costs->Operator(0).SetCurSel(2);
+    costs->Operator(0).OnSelChange();
+    EXPECT_TRUE(card->IsModified());
+    Type(&costs->Operand(0), "1,2");
+
+    card->ShowPage(CFamilleView::kFormula);
+    auto* formula = dynamic_cast<CFamFormulaEditor*>(card->GetPage(CFamilleView::kFormula));
+    ASSERT_NE(formula, nullptr);
+    FormulaPad& pad = formula->Pad();
+    Type(&pad.Formula(), "A*B*C");
+    EXPECT_EQ(pad.Message(), Chaine("1.0000"));
+    Type(&pad.Variable(0), "2,5");
+    EXPECT_EQ(pad.Message(), Chaine("2.5000"));
+    // The caret was after C when the focus left the formula: "+" and "2" go there.
+    Click(formula->GetDlgItem(27446));
+    Click(formula->GetDlgItem(FormulaPad::kFirstDigit + 2));
+    EXPECT_EQ(Famille(card->GetRecordBuffer()).FormuleQte(), "A*B*C+2");
+    EXPECT_EQ(pad.Message(), Chaine("4.5000"));
+
+    ModalScript script;
+    card->SendMessage(WM_COMMAND, ID_CARD_SAVE);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_FALSE(card->IsModified());
+    CFamille families;
+    const std::string key = std::string("FAMFORM") + std::string(Famille::kCodeFamWidth - 7, '\0');
+    ASSERT_GE(families.GetEqual(0, key.data(), int(key.size())), 0);
+    const Famille stored = families.Rec();
+    EXPECT_EQ(stored.Operateur(0), 2);
+    EXPECT_DOUBLE_EQ(stored.Operande(0), 1.2);
+    EXPECT_EQ(stored.FormuleQte(), "A*B*C+2");
+    card->GetParentFrame()->DestroyWindow();
+
+    // Opened again, the operator shown is the family's, the test values are 1 again.
+    card = FamilyCard("FAMFORM");
+    ASSERT_NE(card, nullptr);
+    card->ShowPage(CFamilleView::kLandedCost);
+    costs = dynamic_cast<CFamFraisApproche*>(card->GetPage(CFamilleView::kLandedCost));
+    ASSERT_NE(costs, nullptr);
+    EXPECT_EQ(costs->Operator(0).GetCurSel(), 2);
+    card->ShowPage(CFamilleView::kFormula);
+    formula = dynamic_cast<CFamFormulaEditor*>(card->GetPage(CFamilleView::kFormula));
+    ASSERT_NE(formula, nullptr);
+    EXPECT_EQ(formula->Pad().Message(), Chaine("3.0000"));
 }
 
 } // namespace

@@ -5,12 +5,14 @@
 #include "cards/items/CArtComposants.h"
 #include "cards/items/CArtComptes.h"
 #include "cards/items/CArtDesc.h"
+#include "cards/items/CArtFormuleCalcul.h"
 #include "cards/items/CArtFrn.h"
 #include "cards/items/CArtInfos.h"
 #include "cards/items/CArtNouveauxTarifs.h"
 #include "cards/items/CArtPageLies.h"
 #include "cards/items/CArtTarifs.h"
 #include "cards/items/CArticleView.h"
+#include "cards/items/CDlgFraisApproche.h"
 #include "cards/items/ItemPageSheet.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Famille.h"
@@ -645,6 +647,161 @@ TEST_F(ItemCardTest, TheMemoAndThePictureAreKeptWithTheItem) {
     EXPECT_FALSE(page.HasImage());
     Save(*card);
     EXPECT_LT(images.GetEqualImage(CArtInfos::kOwnerKind, "QUINC002"), 0);
+}
+
+// The coefficient formula page: the value the formula gives with the item's dimensions, or the
+// evaluator's error with the faulty character selected; the pad and the variables' buttons
+// insert where the selection was. A formula in error is refused at saving and nothing is
+// written; a sound one is kept with the dimensions.
+TEST_F(ItemCardTest, TheCoefficientFormulaShowsItsValueOrItsError) {
+    using tx::cards::items::CArtFormuleCalcul;
+    using tx::cards::items::FormulaPad;
+    CArticleView* card = Card("QUINC001");
+    ASSERT_NE(card, nullptr);
+    CArtFormuleCalcul& page = card->FormulaPage();
+    card->Sheet()->SetActivePage(&page);
+    FormulaPad& pad = page.Pad();
+    const Article item(card->Record());
+    const std::vector<unsigned char> before = Stored("QUINC001");
+
+    // An insertion over the whole formula replaces it, and the card enters edit mode.
+    ASSERT_FALSE(card->IsModified());
+    pad.Formula().Select(0, int(item.FormuleQte().size()));
+    Click(page, FormulaPad::kFirstDigit + 7);
+    EXPECT_EQ(item.FormuleQte(), "7");
+    EXPECT_EQ(pad.Message(), Chaine("7.0000"));
+    EXPECT_TRUE(card->IsModified());
+
+    Enter(pad.Variable(0), "2");
+    Enter(pad.Variable(1), "3");
+    Enter(pad.Variable(2), "0,5");
+    EXPECT_FLOAT_EQ(item.Dim1(), 2);
+    EXPECT_FLOAT_EQ(item.Dim2(), 3);
+    EXPECT_FLOAT_EQ(item.Dim3(), 0.5f);
+    auto type = [&pad](const char* formula) {
+        auto* line = qobject_cast<QLineEdit*>(pad.Formula().GetWidget());
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_Delete);
+        QTest::keyClicks(line, formula);
+    };
+    const struct {
+        const char* formula;
+        const char* shown; // the start of what the page shows
+        bool error;
+    } cases[] = {
+        {"A*B", "6.0000", false}, {"A*B*C+1/3", "3.3333", false}, {"", "0.0000", false},
+        {"D+1", "1.0000", false}, {"A*B)", "Erreur trouv", true}, {"A/0", "Erreur: ", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formula);
+        type(c.formula);
+        EXPECT_EQ(item.FormuleQte(), c.formula) << "each key reaches the record";
+        EXPECT_EQ(std::string(pad.Message().c_str()).rfind(c.shown, 0), 0u)
+            << pad.Message().c_str();
+        EXPECT_EQ(pad.IsError(), c.error);
+    }
+    // The button of C over the selected B; then ")" after the formula: the faulty character is
+    // selected.
+    type("A*B");
+    pad.Formula().Select(2, 3);
+    page.SendMessage(FormulaPad::kMsgInsertVariable, FormulaPad::kVariableC, 0);
+    EXPECT_EQ(item.FormuleQte(), "A*C");
+    EXPECT_EQ(pad.Message(), Chaine("1.0000"));
+    Click(page, 27438);
+    EXPECT_EQ(item.FormuleQte(), "A*C)");
+    EXPECT_TRUE(pad.IsError());
+    int start = 0, end = 0;
+    pad.Formula().GetSel(start, end);
+    EXPECT_EQ(start, 3);
+    EXPECT_EQ(end, 4);
+
+    Save(*card, "Il y a une erreur dans la formule de calcul du coefficient");
+    EXPECT_EQ(Stored("QUINC001"), before) << "a formula in error writes nothing";
+    // "*" over the faulty character, then "4" after it.
+    pad.Formula().Select(3, 4);
+    Click(page, 27440);
+    Click(page, FormulaPad::kFirstDigit + 4);
+    EXPECT_EQ(pad.Message(), Chaine("4.0000"));
+    Save(*card);
+    const std::vector<unsigned char> stored = Stored("QUINC001");
+    const Article s(const_cast<unsigned char*>(stored.data()));
+    EXPECT_EQ(s.FormuleQte(), "A*C*4");
+    EXPECT_FLOAT_EQ(s.Dim1(), 2);
+    EXPECT_FLOAT_EQ(s.Dim2(), 3);
+    EXPECT_FLOAT_EQ(s.Dim3(), 0.5f);
+}
+
+// The landed-cost formula from the prices page: confirmed, it gives the cost price, the landed
+// costs and the sale prices to the cent, and is kept with the item; a formula giving a cost
+// below the purchase price keeps the dialog open with the program's message; Cancel leaves the
+// card's record as it was.
+TEST_F(ItemCardTest, TheLandedCostFormulaGivesTheCostPriceAndThePrices) {
+    using tx::cards::items::CDlgFraisApproche;
+    constexpr UINT kLandedCosts = 25403;
+    CArticleView* card = Card(nullptr);
+    ASSERT_NE(card, nullptr);
+    Enter(Head(*card, kItemCode), "FRAIS01");
+    Enter(Head(*card, kDesignation), "Article de negoce");
+    CArtTarifs& prices = card->PricesPage();
+    Enter(prices.PurchasePrice(), "100");
+    Enter(prices.Cell(0, PriceSetPage::kCoefficient), "1,5");
+    const Article item(card->Record());
+    // The purchase price `op` `operand`, every other step adding 0.
+    auto formula = [](CWnd& window, int op, const char* operand) {
+        auto& dialog = dynamic_cast<CDlgFraisApproche&>(window);
+        // The weight and the packaging lines come to 0 whatever the item's weight and packaging.
+        for (int k = 0; k < 6; ++k) {
+            dialog.Operator(k).SetCurSel(k == 0 ? op : k == 2 || k == 4 ? 2 : 0);
+            dialog.Operator(k).OnSelChange();
+        }
+        for (int k = 0; k < 4; ++k)
+            Enter(dialog.Operand(k), k == 0 ? operand : "0");
+        EXPECT_TRUE(dialog.IsModified());
+    };
+
+    // 100 - 5 = 95 is below the purchase price: refused, then cancelled.
+    const std::vector<unsigned char> working(card->Record(),
+                                             card->Record() + Article::kBufferLength);
+    {
+        ModalScript script;
+        script.ExpectDialog(CDlgFraisApproche::kTemplate, [&](CWnd& dialog) {
+            formula(dialog, 1, "5");
+            dialog.SendMessage(WM_COMMAND, IDOK);
+            EXPECT_EQ(dynamic_cast<CDialog&>(dialog).GetModalResult(), -1)
+                << "the dialog stays open";
+            return int(IDCANCEL);
+        });
+        script.ExpectMessageBox(IDOK, "le prix de revient 95.00 est inf");
+        Click(prices, kLandedCosts);
+        EXPECT_EQ(script.Verify(), "");
+        ASSERT_EQ(script.Seen().size(), 2u);
+        EXPECT_NE(script.Seen()[1].find("prix d'achat 100.00"), std::string::npos);
+    }
+    EXPECT_EQ(std::vector<unsigned char>(card->Record(), card->Record() + Article::kBufferLength),
+              working)
+        << "Cancel leaves the record as it was";
+
+    // 100 x 1.1 = 110: landed costs 10, each level's price from its coefficient.
+    {
+        ModalScript script;
+        script.ExpectDialog(CDlgFraisApproche::kTemplate, [&](CWnd& dialog) {
+            formula(dialog, 2, "1,1");
+            return int(IDOK);
+        });
+        Click(prices, kLandedCosts);
+        EXPECT_EQ(script.Verify(), "");
+    }
+    EXPECT_NEAR(item.PxRevient(), 110, 1e-9);
+    EXPECT_NEAR(item.FraisApproche(), 10, 1e-9);
+    EXPECT_NEAR(item.PxVenteHT(0), 165, 1e-9);
+    EXPECT_NEAR(item.Marge(0), 55, 1e-9);
+    Save(*card);
+    const std::vector<unsigned char> stored = Stored("FRAIS01");
+    const Article s(const_cast<unsigned char*>(stored.data()));
+    EXPECT_EQ(s.Operateur(0), 2);
+    EXPECT_DOUBLE_EQ(s.Operande(0), 1.1);
+    EXPECT_NEAR(s.PxRevient(), 110, 1e-9);
+    EXPECT_NEAR(s.PxVenteHT(0), 165, 1e-9);
 }
 
 } // namespace

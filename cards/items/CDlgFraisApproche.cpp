@@ -1,0 +1,82 @@
+#include "cards/items/CDlgFraisApproche.h"
+
+#include "cards/items/CArticleView.h"
+#include "cards/items/ItemFields.h"
+#include "core/AppServices.h"
+#include "core/Rounding.h"
+#include "dictionary/rec/Article.h"
+#include "dossier/AppContext.h"
+#include "resources/StringIds.h"
+#include "tables/items/CArticle.h"
+#include "windows/CardView.h"
+#include "windows/InPlaceControl.h"
+
+#include <cstring>
+
+namespace tx::cards::items {
+
+IMPLEMENT_DYNAMIC(CDlgFraisApproche, GDialog)
+
+BEGIN_MESSAGE_MAP(CDlgFraisApproche, GDialog)
+ON_MESSAGE(tx::windows::kMsgFieldModified, OnFieldModified)
+END_MESSAGE_MAP()
+
+using tx::rec::Article;
+
+CDlgFraisApproche::CDlgFraisApproche(CArticleView& card)
+    : GDialog(kTemplate, &card), m_card(card),
+      m_before(card.Record(), card.Record() + Article::kBufferLength) {}
+
+BOOL CDlgFraisApproche::OnInitDialog() {
+    GDialog::OnInitDialog();
+    unsigned char* record = m_card.Record();
+    for (int k = 0; k < LandedCostControls::kOperands; ++k) {
+        EEdit& edit = m_operands[size_t(k)];
+        tx::windows::CreateInPlaceOf(edit, *this, LandedCostControls::kOperandIds[size_t(k)]);
+        BindItemField(edit, "Operande", record, k);
+        edit.InitControl();
+        edit.SetFlag(EControl::kImmediateUpdate, true);
+    }
+    m_controls.CreateOperators(*this);
+    m_controls.BindOperators(record + Article::kOperateurOffset);
+    return TRUE;
+}
+
+LRESULT CDlgFraisApproche::OnFieldModified(WPARAM, LPARAM lParam) {
+    // An edit tells its new value before it stores it.
+    auto* control = dynamic_cast<EControl*>(reinterpret_cast<CWnd*>(lParam));
+    if (control && control->IsBound() && control->IsInMinMax())
+        control->StoreValue();
+    m_modified = true;
+    return 0;
+}
+
+bool CDlgFraisApproche::VerifierFormule() {
+    if (m_card.Items().CalculPrix()->CalcPrixRevient(false))
+        return true;
+    Article item(m_card.Record());
+    const int decimals = AppContext::Get().precisions.prix;
+    double purchase = item.PxAchat(), cost = item.PxRevient();
+    const Chaine costText = FormatDecimal(cost, decimals, false);
+    const Chaine purchaseText = FormatDecimal(purchase, decimals, false);
+    item.SetPxAchat(purchase);
+    item.SetPxRevient(cost);
+    Chaine message;
+    message.FormatRes(tx::res::ids::kPrixRevientInferieurAchat, costText.c_str(),
+                      purchaseText.c_str());
+    TaskMessageBox(this, message, kTaskOk, nullptr, TaskIcon::Error, 0);
+    return false;
+}
+
+void CDlgFraisApproche::OnOK() {
+    if (VerifierFormule())
+        GDialog::OnOK();
+}
+
+void CDlgFraisApproche::OnCancel() {
+    // Nothing typed here stays in the card's record.
+    std::memcpy(m_card.Record(), m_before.data(), m_before.size());
+    GDialog::OnCancel();
+}
+
+} // namespace tx::cards::items
