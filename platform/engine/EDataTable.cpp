@@ -2,9 +2,11 @@
 #include "platform/engine/EDataTable.h"
 
 #include "platform/dictionary/DDico.h"
+#include "platform/engine/DeclaredKeys.h"
 #include "platform/engine/ESchema.h"
 #include "platform/engine/ExtraKeys.h"
 #include "platform/engine/Session.h"
+#include "platform/engine/SqlDatabase.h"
 
 #include <algorithm>
 #include <cstring>
@@ -254,8 +256,14 @@ bool EDataTable::OpenFile(const DRubric* rubric, const Chaine& path, OpenMode mo
     if (int status = Session::Get().OpenDatabase(path.c_str(), mode, db); status != kOk)
         return Fail(status);
     std::shared_ptr<BackendTable> bt;
-    if (int status = db->Backend().OpenTable(spec, !m_readOnly, bt); status != kOk)
-        return Fail(status);
+    int opened = db->Backend().OpenTable(spec, !m_readOnly, bt);
+    // A table stored before the program declared its last keys gets them now.
+    if (auto* sql = dynamic_cast<SqlDatabase*>(&db->Backend());
+        opened == kBadRecordLength && sql != nullptr && !m_readOnly &&
+        AddDeclaredKeys(*sql, spec, m_keys) == kOk)
+        opened = db->Backend().OpenTable(spec, true, bt);
+    if (opened != kOk)
+        return Fail(opened);
     if (!table->GetCustomVariables().empty())
         if (int status =
                 CustomValueStore::Open(db->Backend(), spec.number, m_readOnly, m_customValues);

@@ -144,6 +144,20 @@ int SqlDatabase::SetRecordLength(uint32_t number, uint32_t length) {
     return status;
 }
 
+int SqlDatabase::SetKeyLayout(const TableSpec& spec) {
+    BeforeWrite();
+    const int status = Run(
+        "tx_set_layout",
+        [&] {
+            return "UPDATE tx_tables SET layout = " + Placeholder(1, SqlType::Text) +
+                   " WHERE number = " + Placeholder(2, SqlType::Int32);
+        },
+        SqlArgs().Text(TableLayout(spec)).Int32(int32_t(spec.number)));
+    if (status == kOk)
+        m_tables.erase(spec.number);
+    return status;
+}
+
 int SqlDatabase::ListTables(std::vector<TableSpec>& tables) {
     tables.clear();
     bool valid = true;

@@ -44,6 +44,9 @@ public:
     // transaction: the caller rewrites every row in the new layout before it commits. Table
     // objects opened before keep the length they were opened with.
     int SetRecordLength(uint32_t number, uint32_t length);
+    // Records that the table of `spec` now has the keys `spec` gives, in the current
+    // transaction: the caller made their columns and values (DeclaredKeys.h).
+    int SetKeyLayout(const TableSpec& spec);
     int Depth() const final { return m_depth; }
     // Markers: named values kept beside the tables and written in the current transaction, so
     // that a long piece of work committed in parts finds, after a crash, where its last

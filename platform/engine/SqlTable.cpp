@@ -564,6 +564,19 @@ int SqlTable::FillColumn(int key, const KeySpec& spec, int64_t total,
     }
 }
 
+int SqlTable::MakeKeyValues(int key, const KeySpec& spec) {
+    int64_t total = 0;
+    int status = CountAll(total);
+    if (status == kOk)
+        status = FillColumn(key, spec, total, nullptr);
+    const std::string col = KeyColumn(key);
+    if (status == kOk)
+        status =
+            m_db.Exec(std::string("CREATE ") + (spec.unique ? "UNIQUE " : "") + "INDEX " + m_name +
+                      "_" + col + " ON " + m_name + m_db.IndexColumns(col, spec.unique));
+    return status;
+}
+
 int SqlTable::AddExtraKey(const ExtraKey& key, const BuildProgress& progress) {
     if (m_db.Depth() > 0)
         return kTransactionError;

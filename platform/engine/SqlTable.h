@@ -37,6 +37,9 @@ public:
     int KeepPositionsAbove(int64_t last) override;
     const std::vector<ExtraKey>& ExtraKeys() const override { return m_extra; }
     int AddExtraKey(const ExtraKey& key, const BuildProgress& progress) override;
+    // Makes the values of declared key `key`, a column just added to the table, from every
+    // record, then its index.
+    int MakeKeyValues(int key, const KeySpec& spec);
     // The extra keys the catalogue lists; with `repair`, the values a program that does not
     // know them left empty are made.
     int LoadExtraKeys(bool repair);
@@ -64,7 +67,7 @@ private:
     // Up to `limit` records (position and record) after position `after` that have no value
     // for key `key`, in position order.
     int WithoutValue(int key, int32_t after, size_t limit, std::vector<StoredRow>& rows);
-    // Makes the values of extra key `key` for the records that have none.
+    // Makes the values of key `key` for the records that have none.
     int FillColumn(int key, const KeySpec& spec, int64_t total, const BuildProgress& progress);
 
     SqlDatabase& m_db;

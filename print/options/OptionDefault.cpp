@@ -20,6 +20,8 @@ TX_OPTION_PAGE(COptionFicheEcoMobilier)
 TX_OPTION_PAGE(COptionFicheNC8)
 TX_OPTION_PAGE(COptionFichePromos)
 TX_OPTION_PAGE(COptionFicheBanque)
+TX_OPTION_PAGE(COptionFicheAffaire)
+TX_OPTION_PAGE(COptionAdresses)
 TX_OPTION_PAGE(COptionFicheCP)
 TX_OPTION_PAGE(COptionFicheCommercial)
 TX_OPTION_PAGE(COptionFicheCondLiv)
@@ -46,11 +48,11 @@ namespace {
 constexpr struct {
     UINT page, layout;
 } kPageTemplates[] = {
-    {4436, 4417},  {4437, 4417}, {4722, 4417}, {4726, 4417}, {4426, 4417},
-    {4473, 4417},  {4419, 4417}, {4427, 4417}, {4428, 4417}, {4761, 4417},
-    {4420, 4417},  {4430, 4417}, {4421, 4417}, {4431, 4417}, {4432, 4417},
-    {4433, 4417},  {4434, 4417}, {4435, 4417}, {4756, 4455}, {4586, 4455},
-    {28170, 4455}, {4425, 4455}, {4429, 4455}, {4422, 4455}, {4423, 4455},
+    {4436, 4417}, {4437, 4417}, {4722, 4417}, {4726, 4417},  {4426, 4417}, {4473, 4417},
+    {4419, 4417}, {4588, 4417}, {4427, 4417}, {4428, 4417},  {4761, 4417}, {4420, 4417},
+    {4430, 4417}, {4421, 4417}, {4431, 4417}, {4432, 4417},  {4433, 4417}, {4434, 4417},
+    {4435, 4417}, {4756, 4455}, {4586, 4455}, {28170, 4455}, {4425, 4455}, {4429, 4455},
+    {4422, 4455}, {4423, 4455},
 };
 
 } // namespace

@@ -8,6 +8,9 @@
 #include "windows/bound/LookupSearch.h"
 
 IMPLEMENT_DYNAMIC(CRangeOptionPage, CPrintDefaultPage)
+IMPLEMENT_DYNCREATE(COptionAffaire, CRangeOptionPage)
+IMPLEMENT_DYNCREATE(COptionBanque, CRangeOptionPage)
+IMPLEMENT_DYNCREATE(COptionCondLiv, CRangeOptionPage)
 IMPLEMENT_DYNCREATE(COptionCodesRemises, CRangeOptionPage)
 IMPLEMENT_DYNCREATE(COptionDepots, CRangeOptionPage)
 IMPLEMENT_DYNCREATE(COptionDevises, CRangeOptionPage)
@@ -22,6 +25,8 @@ IMPLEMENT_DYNCREATE(COptionPrintGrillesTarifs, CRangeOptionPage)
 IMPLEMENT_DYNCREATE(COptionPrintNC8, CRangeOptionPage)
 IMPLEMENT_DYNCREATE(COptionModeRegl, CRangeOptionPage)
 IMPLEMENT_DYNCREATE(COptionRepresentant, CRangeOptionPage)
+IMPLEMENT_DYNCREATE(COptionPays, CRangeOptionPage)
+IMPLEMENT_DYNCREATE(COptionTextes, CRangeOptionPage)
 
 CRangeOptionPage::CRangeOptionPage(UINT templateId, LookupRef code, std::optional<LookupRef> label,
                                    Edits edits, Controls controls)
@@ -46,9 +51,10 @@ BOOL CRangeOptionPage::OnInitDialog() {
                                      i % 2 == 0 ? LookupEnd::kPlain : LookupEnd::kShowLast);
     }
     if (m_choice.IsWindow()) {
-        m_choice.SetItemData(
-            m_choice.AddString(tx::core::ResourceText(tx::res::ids::kTousLesDepots).c_str()),
-            DWORD_PTR(m_choiceAll));
+        if (m_choiceOffersAll)
+            m_choice.SetItemData(
+                m_choice.AddString(tx::core::ResourceText(tx::res::ids::kTousLesDepots).c_str()),
+                DWORD_PTR(m_choiceAll));
         ChoiceList choices;
         FillChoiceList(choices);
         for (const ChoiceList::Item& item : choices.Items())
@@ -131,4 +137,19 @@ BOOL COptionFraisPort::OnInitDialog() {
     CRangeOptionPage::OnInitDialog();
     m_exclude.ShowWindow(m_showExclude ? SW_SHOW : SW_HIDE);
     return TRUE;
+}
+
+tx::print::RecordRange CNameRangeListPage::TakeRange() {
+    tx::print::RecordRange range = CRangeOptionPage::TakeRange();
+    if (range.labelFrom.IsEmpty())
+        range.labelTo.Empty();
+    return range;
+}
+
+void CNameRangeListPage::OnPrintSelection() {
+    CRangeOptionPage::OnPrintSelection();
+    const bool on = m_printSelectionCheck.IsWindow() && m_printSelectionCheck.GetCheck() != 0;
+    for (const UINT id : {IDC_LABEL_FROM, IDC_LABEL_TO})
+        if (CWnd* name = GetDlgItem(int(id)))
+            name->EnableWindow(!on);
 }

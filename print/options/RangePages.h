@@ -34,7 +34,7 @@ public:
     enum : UINT { IDC_CODE_FROM = 25678, IDC_CODE_TO, IDC_LABEL_FROM, IDC_LABEL_TO };
     // The bounds the edits hold. A text restored from the saved parameters, or typed and not
     // yet left, is first taken as the record it names (or none).
-    tx::print::RecordRange TakeRange();
+    virtual tx::print::RecordRange TakeRange();
 
 protected:
     using Edits = std::array<std::unique_ptr<GEditCombo>, 4>;
@@ -43,10 +43,12 @@ protected:
                      Controls controls = {IDC_CODE_FROM, IDC_CODE_TO, IDC_LABEL_FROM,
                                           IDC_LABEL_TO});
     // A page that also bounds one field to a single value chosen in combo `control`, whose
-    // first entry "Tous" (`all`) takes every value; FillChoiceList gives the other entries.
-    void SetChoice(UINT control, int32_t all) {
+    // first entry "Tous" (`all`) takes every value unless `offersAll` is false; FillChoiceList
+    // gives the other entries.
+    void SetChoice(UINT control, int32_t all, bool offersAll = true) {
         m_choiceControl = control;
         m_choiceAll = all;
+        m_choiceOffersAll = offersAll;
     }
     virtual void FillChoiceList(ChoiceList&) {}
     void DoDataExchange(CDataExchange* pDX) override;
@@ -63,6 +65,7 @@ private:
     std::array<tx::print::RangeBound, 4> m_bounds;
     UINT m_choiceControl = 0;
     int32_t m_choiceAll = 0;
+    bool m_choiceOffersAll = true;
     CComboBox m_choice;
 };
 
@@ -84,6 +87,9 @@ protected:
         static constexpr UINT kTemplate = templateId;                                              \
         name() : TRangeOptionPage(kTemplate, LookupRef::codeRef, LookupRef::labelRef) {}           \
     };
+TX_RANGE_PAGE(COptionAffaire, 4520, EEditAffaire, Affaire, EEditLibAffaire, LibAffaire)
+TX_RANGE_PAGE(COptionBanque, 4287, EEditBanque, Banque, EEditLibBanque, LibBanque)
+TX_RANGE_PAGE(COptionCondLiv, 4294, EEditCodeCondLiv, CondLiv, EEditLibCondLiv, LibCondLiv)
 TX_RANGE_PAGE(COptionCodesRemises, 4288, EEditRemise, Remise, EEditLibRemise, LibRemise)
 TX_RANGE_PAGE(COptionDepots, 4759, EEditDepot, Depot, EEditLibDepot, LibDepot)
 TX_RANGE_PAGE(COptionDevises, 4388, EEditDevises, Devise, EEditLibDevises, LibDevise)
@@ -143,14 +149,14 @@ protected:
     void FillChoiceList(ChoiceList& states) override;
 };
 
-// The shipping costs, bounded by code (their file has no key on the label to look one up by).
-// The freight-cost history also shows the switch that leaves out the documents attached to no
-// shipping-cost record (hidden elsewhere).
-class COptionFraisPort : public TRangeOptionPage<EEditFraisPort, EEditFraisPort> {
+// The shipping costs. The freight-cost history also shows the switch that leaves out the
+// documents attached to no shipping-cost record (hidden elsewhere).
+class COptionFraisPort : public TRangeOptionPage<EEditFraisPort, EEditLibFraisPort> {
 public:
     static constexpr UINT kTemplate = 4295;
     enum : UINT { IDC_EXCLUDE_UNATTACHED = 25739 };
-    COptionFraisPort() : TRangeOptionPage(kTemplate, LookupRef::FraisPort, std::nullopt) {}
+    COptionFraisPort()
+        : TRangeOptionPage(kTemplate, LookupRef::FraisPort, LookupRef::LibFraisPort) {}
     void ShowExcludeUnattached(bool show) { m_showExclude = show; }
     bool ExcludesUnattached() const { return m_exclude.IsWindow() && m_exclude.GetCheck() != 0; }
 
@@ -161,4 +167,39 @@ protected:
 private:
     bool m_showExclude = false;
     CButton m_exclude;
+};
+
+// The one page of the lists bounded by name only (countries, standard texts): the selection
+// switch, the names "Du :" / "Au :" and the model. The names bound the list only from a first
+// name chosen; printing the selection sets them aside.
+class CNameRangeListPage : public CRangeOptionPage {
+public:
+    tx::print::RecordRange TakeRange() override;
+
+protected:
+    CNameRangeListPage(UINT templateId, LookupRef name, Edits edits)
+        : CRangeOptionPage(templateId, name, name, std::move(edits)) {}
+    void OnPrintSelection() override;
+};
+
+template <class NameEdit> class TNameRangeListPage : public CNameRangeListPage {
+protected:
+    TNameRangeListPage(UINT templateId, LookupRef name)
+        : CNameRangeListPage(templateId, name,
+                             {std::make_unique<NameEdit>(), std::make_unique<NameEdit>(),
+                              std::make_unique<NameEdit>(), std::make_unique<NameEdit>()}) {}
+};
+
+class COptionPays : public TNameRangeListPage<EEditPays> {
+    DECLARE_DYNCREATE(COptionPays)
+public:
+    static constexpr UINT kTemplate = 4290;
+    COptionPays() : TNameRangeListPage(kTemplate, LookupRef::LibPays) {}
+};
+
+class COptionTextes : public TNameRangeListPage<EEditLibTextes> {
+    DECLARE_DYNCREATE(COptionTextes)
+public:
+    static constexpr UINT kTemplate = 4286;
+    COptionTextes() : TNameRangeListPage(kTemplate, LookupRef::LibTextes) {}
 };

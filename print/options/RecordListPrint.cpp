@@ -1,23 +1,31 @@
 #include "print/options/RecordListPrint.h"
 
 #include "core/ResourceText.h"
+#include "dictionary/rec/Adresses.h"
+#include "dictionary/rec/Affaire.h"
 #include "dictionary/rec/Banque.h"
+#include "dictionary/rec/BaremeEcoMobilier.h"
 #include "dictionary/rec/CNC8.h"
 #include "dictionary/rec/CondLiv.h"
+#include "dictionary/rec/DEEE.h"
 #include "dictionary/rec/Depot.h"
 #include "dictionary/rec/Devises.h"
+#include "dictionary/rec/EcoMobilier.h"
 #include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/Famille.h"
 #include "dictionary/rec/FamilleFourn.h"
+#include "dictionary/rec/FraisPort.h"
 #include "dictionary/rec/GrilleTarifs.h"
 #include "dictionary/rec/Localisation.h"
 #include "dictionary/rec/ModeRegl.h"
 #include "dictionary/rec/ModeTransport.h"
 #include "dictionary/rec/NAF.h"
 #include "dictionary/rec/NatTrans.h"
+#include "dictionary/rec/Pays.h"
 #include "dictionary/rec/Promo.h"
 #include "dictionary/rec/Remise.h"
 #include "dictionary/rec/Representant.h"
+#include "dictionary/rec/Textes.h"
 #include "dictionary/rec/Unite.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
@@ -25,6 +33,7 @@
 #include "print/framework/PrintDlg.h"
 #include "print/framework/PrintJob.h"
 #include "print/framework/PrintServices.h"
+#include "print/options/EcoParticipationPages.h"
 #include "print/options/ListDetails.h"
 #include "print/options/OptionDefault.h"
 #include "print/options/OptionFicheGrillesTarifs.h"
@@ -56,17 +65,26 @@ using PageMaker = std::function<std::unique_ptr<CPrintDefaultPage>(SPrintList& j
 // Plays the records of the job's table into the report; 0 when a play failed.
 using ListPlayer = int (*)(tx::report::TReport& report, SPrintList& job);
 
+// The caption of a list's dialog, which also keys the values the dialog keeps.
+enum class DialogTitle {
+    kPrefixed, // "Impression " and the report's title
+    kReport,   // the report's title alone
+    kNone,     // the base's "Impression"
+};
+
 struct ListReport {
     uint32_t table;
     UINT command;       // of the "Impressions" menu; 0: from the list window only
     uint32_t title;     // the report's title; names the PDF file
     const char* family; // the model family
-    PageMaker page;
-    PageMaker range; // the page of the bounds; none for a list printed whole
+    PageMaker page;     // "Général"; for a list bounded by name only, its range page too
+    PageMaker range;    // the page of the bounds; none for a list printed whole
     RangeField code = {}, label = {};
     const char* choice = nullptr; // the field of the kind or state chosen on the range page
     ListPlayer play = nullptr;    // none: each record plays section 0
     bool advancedExport = false;  // "Export Avancé" offered
+    DialogTitle dialogTitle = DialogTitle::kPrefixed;
+    int key = -1; // the key always read by; -1: the order chosen
 };
 
 SPrintList::SPrintList(const ListReport& report)
@@ -83,6 +101,13 @@ std::unique_ptr<CPrintDefaultPage> PriceGridsGeneralPage(SPrintList& job) {
     return page;
 }
 
+// The furniture eco-participation scales: their page without the item codes.
+std::unique_ptr<CPrintDefaultPage> EcoScalesRangePage(SPrintList&) {
+    auto page = std::make_unique<COptionPrintEcoMobilier>();
+    page->HideItemCodes();
+    return page;
+}
+
 int PlayGrids(tx::report::TReport& report, SPrintList& job) {
     return PlayPriceGrids(report, *job.Table, job, job.ByFamily != 0);
 }
@@ -93,12 +118,43 @@ int PlayLinesOf(tx::report::TReport& report, SPrintList& job) {
     return Play(report, *job.Table, job);
 }
 
-constexpr auto kBytes = RangeCompare::kBytes, kNoCase = RangeCompare::kNoCase;
+constexpr auto kBytes = RangeCompare::kBytes, kNoCase = RangeCompare::kNoCase,
+               kFirst32 = RangeCompare::kFirst32;
 
 const std::vector<ListReport>& Reports() {
     static const std::vector<ListReport> reports = {
-        {tx::rec::Banque::kTable, 20056, ids::kListeBanques, "Impression Banques",
-         PageOf<COptionFicheBanque>(), nullptr},
+        {tx::rec::Adresses::kTable,
+         0,
+         ids::kListeAdresses,
+         "Impression des adresses",
+         PageOf<COptionAdresses>(),
+         nullptr,
+         {},
+         {},
+         nullptr,
+         nullptr,
+         false,
+         DialogTitle::kNone},
+        {tx::rec::Affaire::kTable,
+         20216,
+         ids::kListeAffaires,
+         "ImprAffaires",
+         PageOf<COptionFicheAffaire>(),
+         PageOf<COptionAffaire>(),
+         {"CodeAffaire", kBytes},
+         {"LibelleAffaire", kNoCase},
+         nullptr,
+         nullptr,
+         false,
+         DialogTitle::kReport},
+        {tx::rec::Banque::kTable,
+         20056,
+         ids::kListeBanques,
+         "Impression Banques",
+         PageOf<COptionFicheBanque>(),
+         PageOf<COptionBanque>(),
+         {"CodeBanque", kBytes},
+         {"NomBanque", kNoCase}},
         {tx::rec::Remise::kTable,
          20060,
          ids::kListeCodesRemises,
@@ -120,8 +176,14 @@ const std::vector<ListReport>& Reports() {
          "Statut",
          &PlayLinesOf<PlayRepresentatives>,
          true},
-        {tx::rec::CondLiv::kTable, 20065, ids::kListeCondLiv, "ConditionsLivraisons",
-         PageOf<COptionFicheCondLiv>(), nullptr},
+        {tx::rec::CondLiv::kTable,
+         20065,
+         ids::kListeCondLiv,
+         "ConditionsLivraisons",
+         PageOf<COptionFicheCondLiv>(),
+         PageOf<COptionCondLiv>(),
+         {"CodeCondLiv", kBytes},
+         {"LibelleCondLiv", kFirst32}},
         {tx::rec::Depot::kTable,
          20521,
          ids::kListeDepots,
@@ -171,6 +233,14 @@ const std::vector<ListReport>& Reports() {
          nullptr,
          nullptr,
          true},
+        {tx::rec::FraisPort::kTable,
+         20059,
+         ids::kListeFraisPort,
+         "Impression FraisPort",
+         PageOf<COptionFicheFraisPort>(),
+         PageOf<COptionFraisPort>(),
+         {"Code", kBytes},
+         {"Libelle", kBytes}},
         {tx::rec::Localisation::kTable,
          20062,
          ids::kListeLocalisations,
@@ -207,6 +277,19 @@ const std::vector<ListReport>& Reports() {
          PageOf<COptionFicheNC8>(),
          PageOf<COptionPrintNC8>(),
          {"Code", kBytes}},
+        {tx::rec::Pays::kTable,
+         20068,
+         ids::kListePays,
+         "Impression des pays",
+         PageOf<COptionPays>(),
+         nullptr,
+         {},
+         {"NomPays", kBytes},
+         nullptr,
+         nullptr,
+         false,
+         DialogTitle::kNone,
+         1},
         {tx::rec::Promo::kTable,
          20192,
          ids::kListePromotions,
@@ -217,6 +300,55 @@ const std::vector<ListReport>& Reports() {
          {"Libelle", kNoCase},
          nullptr,
          &PlayLinesOf<PlayPromotions>},
+        {tx::rec::Textes::kTable,
+         20063,
+         ids::kListeTextes,
+         "Textes Standards",
+         PageOf<COptionTextes>(),
+         nullptr,
+         {},
+         {"NomTexte", kBytes},
+         nullptr,
+         nullptr,
+         false,
+         DialogTitle::kNone,
+         1},
+        {tx::rec::EcoMobilier::kTable,
+         20794,
+         ids::kImpressionCodesEcoMobilier,
+         "EcoParticipation!Art",
+         PageOf<COptionFicheEcoMobilier>(),
+         PageOf<COptionPrintEcoMobilier>(),
+         {"CodeEco", kBytes},
+         {"CodeBareme", kBytes},
+         "Organisme",
+         nullptr,
+         false,
+         DialogTitle::kReport},
+        {tx::rec::BaremeEcoMobilier::kTable,
+         20802,
+         ids::kImpressionBaremesEcoMobilier,
+         "EcoParticipation!Bar",
+         PageOf<COptionFicheEcoMobilier>(),
+         &EcoScalesRangePage,
+         {},
+         {"CodeBareme", kBytes},
+         "Organisme",
+         nullptr,
+         false,
+         DialogTitle::kReport},
+        {tx::rec::DEEE::kTable,
+         20463,
+         ids::kImpressionBaremesDEEE,
+         "DEEE!Liste",
+         PageOf<COptionFicheDEEE>(),
+         PageOf<COptionPrintDEEE>(),
+         {},
+         {"LibelleDEEE", kBytes},
+         nullptr,
+         nullptr,
+         false,
+         DialogTitle::kReport},
         {tx::rec::Unite::kTable,
          20061,
          ids::kListeUnites,
@@ -258,15 +390,24 @@ public:
         AddPage(m_general.get());
         if (m_range)
             AddPage(m_range.get());
-        Chaine title = tx::core::ResourceText(ids::kImpressionPrefix);
-        title += tx::core::ResourceText(report.title);
-        SetReportTitle(title);
+        switch (report.dialogTitle) {
+        case DialogTitle::kPrefixed:
+            SetReportTitle(tx::core::ResourceText(ids::kImpressionPrefix) +
+                           tx::core::ResourceText(report.title));
+            break;
+        case DialogTitle::kReport:
+            SetReportTitle(tx::core::ResourceText(report.title));
+            break;
+        case DialogTitle::kNone:
+            break;
+        }
     }
     bool ValidateOptions() override {
         CPrintDlg::ValidateOptions();
         auto* job = static_cast<SPrintList*>(GetJob());
-        job->KeyRange.key = GetSortKeyNumber();
-        if (auto* range = dynamic_cast<CRangeOptionPage*>(m_range.get());
+        job->KeyRange.key = job->Report.key >= 0 ? job->Report.key : GetSortKeyNumber();
+        if (auto* range =
+                dynamic_cast<CRangeOptionPage*>(m_range ? m_range.get() : m_general.get());
             range != nullptr && range->IsActivated() && range->IsWindow())
             job->Table->SetRange(range->TakeRange());
         return true;
@@ -307,7 +448,7 @@ uint32_t ReportList(tx::report::SReport* context) {
 
 uint32_t RecordListOfCommand(unsigned command) {
     for (const ListReport& report : Reports())
-        if (report.command == command)
+        if (report.command != 0 && report.command == command)
             return report.table;
     return 0;
 }

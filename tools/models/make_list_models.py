@@ -7,15 +7,14 @@ import os
 
 OUT = os.path.join(os.path.dirname(__file__), '..', '..', 'resources', 'models')
 
-# (file, family, title, rubric, code field, label field, label caption)
+# (file, family, title, rubric, code field, label field, label caption). The lists that print
+# lines under each record (discount codes, representatives, customer families, promotions) keep
+# models edited by hand.
 LISTS = [
-    ('ListeBanques', 'Impression Banques', 'Liste des banques', 'Banque', 'CodeBanque', 'Ville', 'Ville'),
-    ('ListeCodesRemises', 'Codes Remises', 'Liste des codes remises', 'Remise', 'CodeRemise', 'Libelle', 'Libellé'),
-    ('ListeCommerciaux', 'ImpressionRepresent', 'Liste des commerciaux', 'Representant', 'CodeRepresentant', 'Nom', 'Nom'),
+    ('ListeBanques', 'Impression Banques', 'Liste des banques', 'Banque', 'CodeBanque', 'NomBanque', 'Nom'),
     ('ListeCondLiv', 'ConditionsLivraisons', 'Liste des conditions de livraisons (D.E.B.)', 'CondLiv', 'CodeCondLiv', 'LibelleCondLiv', 'Libellé'),
     ('ListeDepots', 'ImpressionDepots', 'Liste des dépôts', 'Depot', 'Code', 'Libelle', 'Libellé'),
     ('ListeDevises', 'Impression Devises', 'Liste des devises', 'Devises', 'Code', 'Libelle', 'Libellé'),
-    ('ListeFamillesClients', 'Familles de clients', 'Liste des familles clients', 'FamCli', 'CodeFam', 'LibFam', 'Libellé'),
     ('ListeFamillesFourn', 'FamillesFourn', 'Liste des familles fournisseurs', 'FamilleFourn', 'CodeFam', 'LibFam', 'Libellé'),
     ('ListeFamillesArticles', 'Familles Articles', "Liste des familles d'articles", 'Famille', 'CodeFam', 'LibFam', 'Libellé'),
     ('ListeLocalisations', 'Localisations', 'Liste des localisations', 'Localisation', 'CodeLocalisation', 'LibelleLocalisation', 'Libellé'),
@@ -24,8 +23,28 @@ LISTS = [
     ('ListeCodesNAF', 'Codes NAF', 'Liste des codes NAF', 'NAF', 'Code', 'Libelle', 'Libellé'),
     ('ListeNaturesTrans', 'NatureTransactions', 'Liste des natures de transactions', 'NatTrans', 'Code', 'Libelle', 'Libellé'),
     ('ListeNC8', 'Impression NC8', 'Liste des codes de la nomenclature NC8', 'CNC8', 'Code', 'Libelle', 'Libellé'),
-    ('ListePromotions', 'Promotions', 'Liste des Promotions ou Soldes', 'Promo', 'CodePromo', 'Libelle', 'Libellé'),
     ('ListeUnites', 'Unités', 'Liste des unités', 'Unite', 'CodeUnite', 'NomUnite', 'Libellé'),
+    ('ListeFraisPort', 'Impression FraisPort', 'Liste des frais de port', 'FraisPort', 'Code', 'Libelle', 'Libellé'),
+    ('ListeAffaires', 'ImprAffaires', 'Liste des affaires', 'Affaire', 'CodeAffaire', 'LibelleAffaire', 'Libellé'),
+]
+
+# Lists whose line shows other columns: (file, family, title, rubric, [(caption, field, width)]).
+WIDE_LISTS = [
+    ('ListePays', 'Impression des pays', 'Liste des pays', 'Pays',
+     [('Nom', 'NomPays', 144), ('Code ISO', 'CodeIso', 40)]),
+    ('ListeTextes', 'Textes Standards', 'Liste des textes standards', 'Textes',
+     [('N°', 'IdTexte', 20), ('Libellé', 'NomTexte', 164)]),
+    ('ListeEcoMobilierCodes', 'EcoParticipation!Art',
+     "Codes article de l'éco-participation sur mobilier", 'EcoMobilier',
+     [('Code', 'CodeEco', 30), ('Libellé', 'LibelleEco', 124), ('Barème', 'CodeBareme', 28)]),
+    ('ListeEcoMobilierBaremes', 'EcoParticipation!Bar',
+     "Barèmes de l'éco-participation sur mobilier", 'BaremeEcoMobilier',
+     [('Barème', 'CodeBareme', 30), ('Montant', 'MontantBareme', 60)]),
+    ('ListeDEEE', 'DEEE!Liste', 'Barèmes DEEE', 'DEEE',
+     [('Libellé', 'LibelleDEEE', 130), ('Montant TTC', 'MontantTTC', 54)]),
+    ('ListeAdresses', 'Impression des adresses', 'Liste des adresses', 'Adresses',
+     [('Tiers', 'CodeTiers', 28), ('Adresse', 'Adresse', 80), ('Code postal', 'CodePostal', 24),
+      ('Ville', 'Ville', 48)]),
 ]
 
 
@@ -33,7 +52,16 @@ def esc(text):
     return text.replace('&', '&amp;').replace('<', '&lt;').replace('>', '&gt;').replace('"', '&quot;')
 
 
-def model(family, title, rubric, code, label, caption):
+def model(family, title, rubric, columns):
+    """columns: (caption, field, width in mm) from the left, 2 mm apart."""
+    captions, fields = [], []
+    x = 1
+    for number, (caption, field, width) in enumerate(columns):
+        last = number == len(columns) - 1
+        captions.append(f'    <text x="{x}" y="16.8" w="{width}" h="5" bold="1">{esc(caption)}</text>\n')
+        wrap = ' wrap="1"' if last else ''
+        fields.append(f'    <field x="{x}" y="0.5" w="{width}" h="4.5" source="{rubric}.{field}"{wrap}/>\n')
+        x += width + 2
     return f'''<?xml version="1.0" encoding="UTF-8"?>
 <report family="{esc(family)}" name="Standard">
   <description>{esc(title)} : mise en page standard.</description>
@@ -43,13 +71,9 @@ def model(family, title, rubric, code, label, caption):
     <field x="0" y="0" w="120" h="5" source="Entreprise.RaisonSociale" bold="1"/>
     <text x="0" y="7" w="186" h="7" size="13" bold="1">{esc(title)}</text>
     <box x="0" y="16" w="186" h="6" width="0.2" fill="#E8ECF2"/>
-    <text x="1" y="16.8" w="38" h="5" bold="1">Code</text>
-    <text x="41" y="16.8" w="144" h="5" bold="1">{esc(caption)}</text>
-  </section>
+{''.join(captions)}  </section>
   <section number="0" height="5">
-    <field x="1" y="0.5" w="38" h="4.5" source="{rubric}.{code}"/>
-    <field x="41" y="0.5" w="144" h="4.5" source="{rubric}.{label}" wrap="1"/>
-  </section>
+{''.join(fields)}  </section>
   <section kind="pagefooter" height="8">
     <line x="0" y="0" w="186" h="0" width="0.2"/>
     <field x="0" y="1.5" w="90" h="5" source="Page.Number" prefix="Page " size="7"/>
@@ -59,6 +83,12 @@ def model(family, title, rubric, code, label, caption):
 '''
 
 
-for stem, family, title, rubric, code, label, caption in LISTS:
+def write(stem, text):
     with open(os.path.join(OUT, stem + '.xml'), 'w', encoding='utf-8', newline='\n') as out:
-        out.write(model(family, title, rubric, code, label, caption))
+        out.write(text)
+
+
+for stem, family, title, rubric, code, label, caption in LISTS:
+    write(stem, model(family, title, rubric, [('Code', code, 38), (caption, label, 144)]))
+for stem, family, title, rubric, columns in WIDE_LISTS:
+    write(stem, model(family, title, rubric, columns))

@@ -120,7 +120,7 @@ Binder BinderOf(LookupRef ref) {
     case R::Banque:
         return {tx::rec::Banque::kTable, 0};
     case R::LibBanque:
-        return {tx::rec::Banque::kTable, 1};
+        return {tx::rec::Banque::kTable, 2};
     case R::BaremeEcoMobilier:
         return {tx::rec::BaremeEcoMobilier::kTable, 1};
     case R::Client:

@@ -25,7 +25,7 @@ public:
     const bool Purchases, Deliveries;
     EDate Start, End;
     bool IncludeUnattached = true;
-    CRangePrintTable FraisPorts{tx::rec::FraisPort::kTable, {"Code"}, {}, nullptr};
+    CRangePrintTable FraisPorts{tx::rec::FraisPort::kTable, {"Code"}, {"Libelle"}, nullptr};
 };
 
 class CDlgPrintHistoFraisPort : public CPrintDlg {

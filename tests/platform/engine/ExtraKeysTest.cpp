@@ -40,6 +40,14 @@ constexpr KeyDesc kKeys[] = {{0, 0, "K0", kKeyUnique, 0, 1, 10, nullptr}};
 constexpr TableDesc kTables[] = {{kOrders, "Ordres", "COrdres", "Ordres.btr", 54, 54, 0, "Ordres",
                                   nullptr, kFields, 5, kSegments, 1, kKeys, 1, nullptr, 0}};
 constexpr DictionaryDesc kDictionary = {100, kTables, 1, nullptr, 0};
+// The same table as a later program declares it: a second key, on the name.
+constexpr SegmentDesc kLaterSegments[] = {{0, 10, 0}, {1, 20, 0}};
+constexpr KeyDesc kLaterKeys[] = {{0, 0, "K0", kKeyUnique, 0, 1, 10, nullptr},
+                                  {1, 0, "K1", 0, 1, 1, 20, nullptr}};
+constexpr TableDesc kLaterTables[] = {{kOrders, "Ordres", "COrdres", "Ordres.btr", 54, 54, 0,
+                                       "Ordres", nullptr, kFields, 5, kLaterSegments, 2, kLaterKeys,
+                                       2, nullptr, 0}};
+constexpr DictionaryDesc kLaterDictionary = {100, kLaterTables, 1, nullptr, 0};
 
 struct Sample {
     const char* code;
@@ -260,6 +268,49 @@ TEST_P(ExtraKeysTest, AReadOnlyTableGetsNoIndex) {
     indexer.Deliver();
     EXPECT_FALSE(answers.done.has_value());
     EXPECT_EQ(answers.error, kAccessDenied);
+}
+
+// A key the program declares after the table was stored is made as the table opens, from the
+// records already there; the records written after have it too. A table that has extra keys
+// (numbered after the declared ones) is left as it was.
+TEST_P(ExtraKeysTest, AKeyDeclaredAfterTheTableWasStoredIsMadeAtOpening) {
+    Answers answers;
+    {
+        Orders t(fx.Schema());
+        Fill(t);
+    }
+    Fixture later(kLaterDictionary);
+    const auto openLater = [&](EDataTable& t) {
+        return t.Open(later.Schema().GetDico()->GetTable(kOrders), fx.DatabasePath().c_str(), 0,
+                      false, nullptr);
+    };
+    {
+        EDataTable t(int(kOrders), nullptr, 0, 0, false, &later.Schema());
+        ASSERT_TRUE(openLater(t)) << t.IsError();
+        const auto walk = [&t] {
+            std::string codes;
+            t.SetCurKey(1);
+            for (int32_t p = t.GetFirst(); p >= 0; p = t.GetNext())
+                codes += reinterpret_cast<const char*>(t.GetBuffer());
+            return codes;
+        };
+        EXPECT_EQ(walk(), "bdeca");
+        t.InitBuffer();
+        std::memcpy(t.GetBuffer(), "f", 1);
+        std::memcpy(t.GetBuffer() + 10, "Aaron", 5);
+        ASSERT_GE(t.Insert(), 0) << t.IsError();
+        EXPECT_EQ(walk(), "fbdeca");
+    }
+    Fixture withIndex{kDictionary, std::string(), GetParam()};
+    {
+        Orders t(withIndex.Schema());
+        Fill(t);
+        ASSERT_GE(Build(t, {{kNameId, 0, false, false}}, answers), 1);
+    }
+    EDataTable t(int(kOrders), nullptr, 0, 0, false, &later.Schema());
+    EXPECT_FALSE(t.Open(later.Schema().GetDico()->GetTable(kOrders),
+                        withIndex.DatabasePath().c_str(), 0, false, nullptr));
+    EXPECT_EQ(t.IsError(), kBadRecordLength);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, ExtraKeysTest, ::testing::Values(Store::Sqlite, Store::Postgres),

@@ -5,31 +5,44 @@
 // The price grids list follows each grid with the items it prices, by code or under their
 // families, then the families it prices; other lists follow each record with its own lines.
 // Every PDF is read back.
+#include "dictionary/rec/Adresses.h"
+#include "dictionary/rec/Affaire.h"
 #include "dictionary/rec/Article.h"
+#include "dictionary/rec/Banque.h"
+#include "dictionary/rec/BaremeEcoMobilier.h"
 #include "dictionary/rec/CNC8.h"
+#include "dictionary/rec/CondLiv.h"
+#include "dictionary/rec/DEEE.h"
 #include "dictionary/rec/Depot.h"
 #include "dictionary/rec/Devises.h"
+#include "dictionary/rec/EcoMobilier.h"
 #include "dictionary/rec/FactPeriode.h"
 #include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/Famille.h"
 #include "dictionary/rec/FamilleFourn.h"
 #include "dictionary/rec/Formule.h"
+#include "dictionary/rec/FraisPort.h"
 #include "dictionary/rec/GTArtFam.h"
 #include "dictionary/rec/GrilleTarifs.h"
 #include "dictionary/rec/Localisation.h"
 #include "dictionary/rec/ModeRegl.h"
 #include "dictionary/rec/NAF.h"
+#include "dictionary/rec/Pays.h"
 #include "dictionary/rec/PromItem.h"
 #include "dictionary/rec/Promo.h"
 #include "dictionary/rec/Remise.h"
 #include "dictionary/rec/RemiseGrille.h"
 #include "dictionary/rec/Representant.h"
+#include "dictionary/rec/Textes.h"
 #include "dictionary/rec/Unite.h"
+#include "lists/program/ListPrint.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/os/RegKey.h"
+#include "print/options/EcoParticipationPages.h"
 #include "print/options/OptionFicheGrillesTarifs.h"
 #include "print/options/RangePages.h"
+#include "print/options/RecordListPrint.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -80,6 +93,13 @@ const ReferenceList kReferenceLists[] = {
     {"Units", 20061, tx::rec::Unite::kTable, "CodeUnite", "NomUnite", "Liste des unités"},
     {"Nc8Codes", 20209, tx::rec::CNC8::kTable, "Code", nullptr,
      "Liste des codes de la nomenclature NC8"},
+    {"Banks", 20056, tx::rec::Banque::kTable, "CodeBanque", "NomBanque", "Liste des banques"},
+    {"DeliveryTerms", 20065, tx::rec::CondLiv::kTable, "CodeCondLiv", "LibelleCondLiv",
+     "Liste des conditions de livraisons (D.E.B.)"},
+    {"CarriageCosts", 20059, tx::rec::FraisPort::kTable, "Code", "Libelle",
+     "Liste des frais de port"},
+    {"Deals", 20216, tx::rec::Affaire::kTable, "CodeAffaire", "LibelleAffaire",
+     "Liste des affaires"},
 };
 
 // Three records whose labels run the other way from their codes.
@@ -376,6 +396,145 @@ TEST_F(RecordsListTest, PaymentMethodsOfTheKindChosenOnly) {
                                            "Carte bancaire"));
                     }),
               "PMCB");
+}
+
+// The countries and the standard texts print from one page, in name order, bounded by names
+// only from a first name chosen: an upper name alone leaves the whole list.
+struct NameList {
+    const char* name;
+    UINT command;
+    uint32_t table;
+    const char* nameField;
+    const char* pdf;
+};
+
+void PrintTo(const NameList& list, std::ostream* out) {
+    *out << list.name;
+}
+
+class NameListsTest : public RecordsListTest, public testing::WithParamInterface<NameList> {
+protected:
+    void SetUp() override {
+        RecordsListTest::SetUp();
+        for (const char* name : {"QMARBRE", "QZINC", "QARDOISE"}) {
+            EDataTable records{int(GetParam().table)};
+            records.InitBuffer();
+            const DVariable* field = records.GetRubric()->FindVariable(GetParam().nameField);
+            ASSERT_NE(field, nullptr);
+            std::strcpy(reinterpret_cast<char*>(records.GetBuffer() + field->GetOffset()), name);
+            ASSERT_GE(records.Insert(), 0) << name;
+        }
+    }
+    std::string Print(const char* from, const char* to) {
+        return Words(GetParam().command, GetParam().pdf, {"QARDOISE", "QMARBRE", "QZINC"},
+                     [&](CPrintDlg& dialog) {
+                         CWnd& page = ShowPage(dialog, 0);
+                         EXPECT_FALSE(Shown(page, tx::print::IDC_PRINT_SELECTION))
+                             << "a command prints no selection";
+                         if (from != nullptr)
+                             TypeText(page, CRangeOptionPage::IDC_LABEL_FROM, from);
+                         if (to != nullptr)
+                             TypeText(page, CRangeOptionPage::IDC_LABEL_TO, to);
+                     });
+    }
+};
+
+TEST_P(NameListsTest, NamesBoundTheListFromAFirstNameChosen) {
+    EXPECT_EQ(Print(nullptr, nullptr), "QARDOISE QMARBRE QZINC");
+    EXPECT_EQ(Print("QMARBRE", nullptr), "QMARBRE QZINC");
+    EXPECT_EQ(Print("QARDOISE", "QMARBRE"), "QARDOISE QMARBRE");
+    EXPECT_EQ(Print(nullptr, "QARDOISE"), "QARDOISE QMARBRE QZINC");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, NameListsTest,
+                         testing::Values(NameList{"Countries", 20068, tx::rec::Pays::kTable,
+                                                  "NomPays", "Liste des pays"},
+                                         NameList{"StandardTexts", 20063, tx::rec::Textes::kTable,
+                                                  "NomTexte", "Liste des textes standards"}),
+                         [](const testing::TestParamInfo<NameList>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The addresses print from their list window only: the records selected there.
+TEST_F(RecordsListTest, TheAddressesListPrintsTheSelection) {
+    int32_t chosen = -1;
+    for (const auto& [party, street] :
+         {std::pair{"CLIA", "1 rue Haute"}, std::pair{"CLIB", "2 rue Basse"}}) {
+        EDataTable addresses{int(tx::rec::Adresses::kTable)};
+        addresses.InitBuffer();
+        tx::rec::Adresses address(addresses.GetBuffer());
+        address.SetCodeTiers(party);
+        address.SetAdresse(street);
+        chosen = addresses.Insert();
+        ASSERT_GE(chosen, 0);
+    }
+    EXPECT_EQ(tx::print::RecordListOfCommand(0), 0u);
+    ModalScript script;
+    ToPdf(script);
+    const ListPrinter printer = FindListPrinter(tx::rec::Adresses::kTable);
+    ASSERT_TRUE(printer);
+    printer({chosen}, false);
+    EXPECT_EQ(script.Verify(), "");
+    const std::string text = Pdf("Liste des adresses");
+    EXPECT_NE(text.find("2 rue Basse"), std::string::npos) << text;
+    EXPECT_EQ(text.find("1 rue Haute"), std::string::npos) << text;
+}
+
+// The furniture eco-participation lists print every eco-organisation until their range page is
+// shown, then the one it chooses ("Valdelia" first) within the item and scale codes; the
+// scales' page has no item codes. The WEEE scales are bounded by label.
+TEST_F(RecordsListTest, EcoParticipationListsKeepTheOrganisationAndTheCodesChosen) {
+    using P = COptionPrintEcoMobilier;
+    for (const auto& [code, scale, organisation] :
+         {std::tuple{"EC1", "B2", 0}, std::tuple{"EC2", "B1", 1}, std::tuple{"EC3", "B3", 0}})
+        Write<tx::rec::EcoMobilier>([&](auto& r) {
+            r.SetCodeEco(code);
+            r.SetCodeBareme(scale);
+            r.SetOrganisme(uint8_t(organisation));
+        });
+    const auto onPage = [](std::function<void(CWnd&)> act) {
+        return [act](CPrintDlg& dialog) { act(ShowPage(dialog, 1)); };
+    };
+    const auto codes = [&](std::function<void(CPrintDlg&)> act) {
+        return Words(20794, "Impression des codes article de l'éco-participation sur mobilier",
+                     {"EC1", "EC2", "EC3"}, act);
+    };
+    EXPECT_EQ(codes(nullptr), "EC1 EC2 EC3");
+    EXPECT_EQ(codes(onPage([](CWnd&) {})), "EC1 EC3");
+    EXPECT_EQ(codes(onPage(
+                  [](CWnd& page) { EXPECT_TRUE(Choose(page, P::IDC_ORGANISME, "Eco-Mobilier")); })),
+              "EC2");
+    EXPECT_EQ(codes(onPage([](CWnd& page) {
+                  TypeText(page, P::IDC_CODE_TO, "EC2");
+                  TypeText(page, P::IDC_LABEL_FROM, "B2");
+              })),
+              "EC1");
+
+    for (const auto& [scale, organisation] : {std::pair{"BV1", 0}, std::pair{"BE2", 1}})
+        Write<tx::rec::BaremeEcoMobilier>([&](auto& r) {
+            r.SetCodeBareme(scale);
+            r.SetOrganisme(uint8_t(organisation));
+        });
+    const auto scales = [&](std::function<void(CPrintDlg&)> act) {
+        return Words(20802, "Impression des barèmes de l'éco-participation sur mobilier",
+                     {"BV1", "BE2"}, act);
+    };
+    EXPECT_EQ(scales(nullptr), "BV1 BE2");
+    EXPECT_EQ(scales(onPage([](CWnd& page) {
+                  EXPECT_FALSE(Shown(page, P::IDC_CODE_FROM));
+                  EXPECT_FALSE(Shown(page, P::IDC_ITEM_CODES));
+                  EXPECT_TRUE(Shown(page, P::IDC_LABEL_FROM));
+              })),
+              "BV1");
+
+    for (const char* label : {"Lampes", "Ecrans", "Outillage"})
+        Write<tx::rec::DEEE>([&](auto& r) { r.SetLibelleDEEE(label); });
+    EXPECT_EQ(Words(20463, "Impression des barèmes DEEE", {"Lampes", "Ecrans", "Outillage"},
+                    onPage([](CWnd& page) {
+                        TypeText(page, COptionPrintDEEE::IDC_LABEL_FROM, "Ecrans");
+                        TypeText(page, COptionPrintDEEE::IDC_LABEL_TO, "Lampes");
+                    })),
+              "Lampes Ecrans");
 }
 
 } // namespace
