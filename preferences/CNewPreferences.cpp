@@ -63,11 +63,11 @@ CNewPreferences::CNewPreferences(CSociete& company, DDicoHandler* dico, AloneOnD
                                  CWnd* parent, UINT selectPage)
     : CCompanySheet(ids::kPrefTitre, company, true, parent, selectPage), m_dico(dico),
       m_alone(std::move(alone)), m_articles(company.GetBuffer(), dico),
-      m_formats(ApplicationFormats(), CListFormat::DefaultPath()),
-      m_general(company.GetBuffer()), m_decimaux(company.GetBuffer(), dico),
-      m_pieces(company.GetBuffer()), m_tiers(company.GetBuffer()), m_divers(company.GetBuffer()),
-      m_deb(company.GetBuffer()), m_journaux(company.GetBuffer()), m_comptes(company.GetBuffer()),
-      m_devis(company.GetBuffer()), m_numeros(company.GetBuffer()),
+      m_formats(ApplicationFormats(), CListFormat::DefaultPath()), m_general(company.GetBuffer()),
+      m_decimaux(company.GetBuffer(), dico), m_pieces(company.GetBuffer()),
+      m_tiers(company.GetBuffer()), m_divers(company.GetBuffer()), m_deb(company.GetBuffer()),
+      m_journaux(company.GetBuffer()), m_comptes(company.GetBuffer()), m_devis(company.GetBuffer()),
+      m_numeros(company.GetBuffer()),
       m_gammesGal(company.GetBuffer(), [this] { SyncRangePages(); }) {
     AddPage(&m_articles);
     AddPage(&m_formats);

@@ -95,8 +95,7 @@ bool CFormat::IsThisType(int otherType) const {
 FormattedValue CFormat::SignedColour(Chaine text, double value) const {
     if (!suffix.IsEmpty())
         text += suffix;
-    const uint32_t colour =
-        value > 0 ? positiveColour : value < 0 ? negativeColour : zeroColour;
+    const uint32_t colour = value > 0 ? positiveColour : value < 0 ? negativeColour : zeroColour;
     return {std::move(text), colour};
 }
 

@@ -5,6 +5,7 @@
 #include "resources/StringIds.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 

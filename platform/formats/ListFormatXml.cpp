@@ -92,8 +92,8 @@ bool CListFormat::LoadXml(const Chaine& path) {
     for (CFormat& format : loaded.m_formats)
         if (format.isDefault)
             for (CFormat& other : loaded.m_formats)
-                if (&other != &format && other.Category() == format.Category() &&
-                    other.builtIn && other.isDefault)
+                if (&other != &format && other.Category() == format.Category() && other.builtIn &&
+                    other.isDefault)
                     other.isDefault = 0;
     loaded.MendDefaults();
     *this = std::move(loaded);

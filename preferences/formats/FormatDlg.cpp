@@ -43,8 +43,8 @@ void CDlgFormat::ShowFormat(const CFormat& format) {
     m_variables = format.HasFixedDecimals() ? 0 : 1;
     m_decimales = format.HasFixedDecimals() ? int(format.decimals) : 2;
     m_milliers = format.grouped ? 1 : 0;
-    const bool dated = format.Category() == FormatCategory::Date ||
-                       format.Category() == FormatCategory::Time;
+    const bool dated =
+        format.Category() == FormatCategory::Date || format.Category() == FormatCategory::Time;
     m_modele = dated ? format.pattern : format.suffix;
     m_oui = format.yesText;
     m_non = format.noText;
@@ -101,8 +101,7 @@ void CDlgFormat::OnCategorie() {
 
 void CDlgFormat::EnableForCategory() {
     const auto category = FormatCategory(m_categorie);
-    const bool number =
-        category == FormatCategory::Integer || category == FormatCategory::Decimal;
+    const bool number = category == FormatCategory::Integer || category == FormatCategory::Decimal;
     const struct {
         UINT id;
         bool enabled;

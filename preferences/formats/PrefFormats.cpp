@@ -111,13 +111,14 @@ void CNewPrefFormats::Fill() {
     const QSignalBlocker quiet(tree);
     tree->clear();
     for (int c = 0; c < kFormatCategoryCount; ++c) {
-        auto* category = new QTreeWidgetItem(
-            QStringList(tx::ui::FromCp1252(tx::core::ResourceText(kPrefFormatsCategories[c]).c_str())));
+        auto* category = new QTreeWidgetItem(QStringList(
+            tx::ui::FromCp1252(tx::core::ResourceText(kPrefFormatsCategories[c]).c_str())));
         category->setData(0, kIdRole, 0u);
         category->setData(0, kCategoryRole, c);
         tree->addTopLevelItem(category);
         for (const CFormat* format : m_formats.FormatsOf(FormatCategory(c))) {
-            auto* item = new QTreeWidgetItem(QStringList(tx::ui::FromCp1252(format->description.c_str())));
+            auto* item =
+                new QTreeWidgetItem(QStringList(tx::ui::FromCp1252(format->description.c_str())));
             item->setData(0, kIdRole, format->id);
             item->setData(0, kCategoryRole, c);
             // The default of the category stands out.
