@@ -129,8 +129,12 @@ void CDlgFormat::TakeValues() {
     if (m_creating && m_categorie >= 0 && m_categorie < kFormatCategoryCount)
         m_format.type = int16_t(CFormat::TypeOfCategory(FormatCategory(m_categorie)));
     const FormatCategory category = m_format.Category();
-    m_format.decimals = m_variables ? CFormat::kDecimalsNotFixed : uint16_t(m_decimales);
-    if (m_decimales < 0)
+    // A count out of bounds is kept out of bounds, for the list's check to refuse it.
+    if (m_variables)
+        m_format.decimals = CFormat::kDecimalsNotFixed;
+    else if (m_decimales >= 0 && m_decimales <= CFormat::kMaxDecimals)
+        m_format.decimals = uint16_t(m_decimales);
+    else
         m_format.decimals = uint16_t(CFormat::kMaxDecimals + 1);
     m_format.grouped = m_milliers != 0;
     const bool dated = category == FormatCategory::Date || category == FormatCategory::Time;

@@ -259,15 +259,28 @@ TEST_F(PreferencesFormatsTest, AFormatCreatedAndModifiedIsKeptAndAnUnsoundOneRef
 }
 
 TEST_F(PreferencesFormatsTest, CancelKeepsNothingAndDeletionAsksFirst) {
-    EXPECT_EQ(OnFormatsPage([&](CNewPrefFormats& page, CNewPreferences&) {
-                  page.SelectFormat(Formats("Montant")->id);
-                  ModalScript dialogs;
-                  dialogs.ExpectDialog(CDlgFormat::IDD, Fill("Prix unitaire", ""));
-                  page.OnNouveau();
-                  EXPECT_EQ(dialogs.Verify(), "");
-                  return IDCANCEL;
-              }),
-              "");
+    EXPECT_EQ(
+        OnFormatsPage([&](CNewPrefFormats& page, CNewPreferences&) {
+            page.SelectFormat(Formats("Montant")->id);
+            ModalScript dialogs;
+            dialogs.ExpectDialog(CDlgFormat::IDD, [](CWnd& dialog) {
+                Fill("Prix unitaire", "")(dialog);
+                dialog.GetDlgItem(CDlgFormat::kDecimalesVariables)->SendMessage(BM_SETCHECK, 0);
+                dialog.SetDlgItemText(CDlgFormat::kDecimales, "12");
+                ModalScript refusal;
+                refusal.ExpectMessageBox(IDOK, "entre 0 et 9");
+                dialog.SendMessage(WM_COMMAND, IDOK);
+                EXPECT_EQ(refusal.Verify(), "");
+                dialog.SetDlgItemText(CDlgFormat::kDecimales, "4");
+                return IDOK;
+            });
+            page.OnNouveau();
+            EXPECT_EQ(dialogs.Verify(), "");
+            const CFormat* created = Formats("Prix unitaire");
+            EXPECT_TRUE(created && created->decimals == 4 && created->IsThisType(2));
+            return IDCANCEL;
+        }),
+        "");
     EXPECT_EQ(Formats("Prix unitaire"), nullptr) << "the list was read again";
     EXPECT_FALSE(std::filesystem::exists(tx::core::NativePath(CListFormat::DefaultPath())));
 
