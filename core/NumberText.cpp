@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -400,6 +401,22 @@ Chaine FormatNumber(double value, int decimals, int width, std::string_view sepa
     size_t n =
         FormatNumberImpl(big.data(), big.size(), value, decimals, width, separator, blankIfZero);
     return Chaine(big.data(), static_cast<int>(n));
+}
+
+Chaine GroupThousands(const Chaine& number, std::string_view separator) {
+    const std::string_view text(number.c_str(), static_cast<size_t>(number.GetLength()));
+    const size_t sign = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    size_t digits = 0;
+    while (sign + digits < text.size() && text[sign + digits] >= '0' && text[sign + digits] <= '9')
+        ++digits;
+    std::string out(text.substr(0, sign));
+    for (size_t i = 0; i < digits; ++i) {
+        if (i > 0 && (digits - i) % 3 == 0)
+            out += separator;
+        out += text[sign + i];
+    }
+    out += text.substr(sign + digits);
+    return Chaine(out.c_str(), static_cast<int>(out.size()));
 }
 
 double ParseNumberWith(const char* text, const char* decimalSeparators, char thousands,

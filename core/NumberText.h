@@ -38,6 +38,10 @@ size_t FormatNumberTo(char* out, size_t capacity, double value, int decimals, in
 Chaine FormatNumber(double value, int decimals, int width, std::string_view separator,
                     bool blankIfZero);
 
+// The digits before the decimal point of a number's text grouped by three with `separator`:
+// "-1234567,5" gives "-1 234 567,5". Anything after the leading digits is kept as it is.
+Chaine GroupThousands(const Chaine& number, std::string_view separator);
+
 // Reads a number from the front of a NUL-terminated text: blanks, a sign, digits with the
 // characters of decimalSeparators as decimal point, blanks or the thousands separator between
 // digits, an exponent after 'E'. end (when given) receives where reading stopped. The result is

@@ -63,12 +63,14 @@ CNewPreferences::CNewPreferences(CSociete& company, DDicoHandler* dico, AloneOnD
                                  CWnd* parent, UINT selectPage)
     : CCompanySheet(ids::kPrefTitre, company, true, parent, selectPage), m_dico(dico),
       m_alone(std::move(alone)), m_articles(company.GetBuffer(), dico),
-      m_general(company.GetBuffer()), m_decimaux(company.GetBuffer(), dico),
-      m_pieces(company.GetBuffer()), m_tiers(company.GetBuffer()), m_divers(company.GetBuffer()),
-      m_deb(company.GetBuffer()), m_journaux(company.GetBuffer()), m_comptes(company.GetBuffer()),
-      m_devis(company.GetBuffer()), m_numeros(company.GetBuffer()),
+      m_formats(ApplicationFormats(), CListFormat::DefaultPath()), m_general(company.GetBuffer()),
+      m_decimaux(company.GetBuffer(), dico), m_pieces(company.GetBuffer()),
+      m_tiers(company.GetBuffer()), m_divers(company.GetBuffer()), m_deb(company.GetBuffer()),
+      m_journaux(company.GetBuffer()), m_comptes(company.GetBuffer()), m_devis(company.GetBuffer()),
+      m_numeros(company.GetBuffer()),
       m_gammesGal(company.GetBuffer(), [this] { SyncRangePages(); }) {
     AddPage(&m_articles);
+    AddPage(&m_formats);
     AddPage(&m_general);
     AddPage(&m_decimaux);
     AddPage(&m_pieces);
@@ -235,6 +237,10 @@ bool CNewPreferences::SaveDecimals() {
     return m_dico->Save();
 }
 
+void CNewPreferences::OnCancelled() {
+    m_formats.ReloadFormats();
+}
+
 bool CNewPreferences::OnOK() {
     if (!CheckDeclarationCodes() || !CheckRangeLengths())
         return false;
@@ -261,6 +267,9 @@ bool CNewPreferences::OnOK() {
     // The collections' new names go into the dictionary, saved once at the end.
     bool dicoChanged =
         m_articles.IsShown() && m_articles.IsModified() && m_articles.RenameCollections();
+    // Formats that could not be written are reported; the rest of the preferences still is.
+    if (m_formats.IsChanged())
+        m_formats.SaveFormats();
     if (m_general.IsShown())
         m_general.SaveOptions();
     if (m_pieces.IsShown())

@@ -18,6 +18,7 @@
 #include "preferences/PrefNumeros.h"
 #include "preferences/PrefPieces.h"
 #include "preferences/PrefTiers.h"
+#include "preferences/formats/PrefFormats.h"
 #include "preferences/internet/PrefInternet.h"
 
 #include <functional>
@@ -52,6 +53,7 @@ public:
     CNewPrefPieces& PiecesPage() { return m_pieces; }
     CNewPrefNumeros& NumerosPage() { return m_numeros; }
     CNewPrefArticles& ArticlesPage() { return m_articles; }
+    CNewPrefFormats& FormatsPage() { return m_formats; }
     CNewPrefGeneral& GeneralPage() { return m_general; }
     CNewPrefTiers& TiersPage() { return m_tiers; }
     CNewPrefDivers& DiversPage() { return m_divers; }
@@ -89,10 +91,13 @@ private:
     // dictionary changed.
     bool SaveRanges();
     bool SaveDecimals();
+    // The program's display formats are read again from their file.
+    void OnCancelled() override;
 
     DDicoHandler* m_dico;
     AloneOnDossier m_alone;
     CNewPrefArticles m_articles;
+    CNewPrefFormats m_formats;
     CNewPrefGeneral m_general;
     CNewPrefDecimaux m_decimaux;
     CNewPrefPieces m_pieces;

@@ -30,5 +30,6 @@ BOOL CCompanySheet::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 void CCompanySheet::OnCancel() {
     std::memcpy(m_company.GetBuffer(), m_snapshot.data(), m_snapshot.size());
+    OnCancelled();
     EndSheet(IDCANCEL);
 }

@@ -22,6 +22,8 @@ protected:
     // `tree`: the pages in a tree rather than in tabs.
     CCompanySheet(UINT caption, CSociete& company, bool tree, CWnd* parent, UINT selectPage);
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // What else the sheet puts back on Cancel.
+    virtual void OnCancelled() {}
 
     CSociete& m_company;
 

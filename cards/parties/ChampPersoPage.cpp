@@ -9,6 +9,7 @@ using tx::windows::CVarPersoEditor;
 
 BEGIN_MESSAGE_MAP(CChampPerso, RecordPage)
 ON_BN_CLICKED(CVarPersoEditor::kAddButton, OnAdd)
+ON_BN_CLICKED(CVarPersoEditor::kFormatButton, OnFormat)
 END_MESSAGE_MAP()
 
 CChampPerso::CChampPerso(CFichiersView& card, UINT templateId, const char* settingsKey,
@@ -31,6 +32,11 @@ BOOL CChampPerso::OnSetActive() {
     if (m_editor)
         m_editor->Refresh();
     return RecordPage::OnSetActive();
+}
+
+void CChampPerso::OnFormat() {
+    if (m_editor)
+        m_editor->OnFormat();
 }
 
 void CChampPerso::Reload() {

@@ -25,6 +25,7 @@ public:
 
 protected:
     void OnAdd();
+    void OnFormat();
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -92,6 +92,7 @@ void CPieceTabInfosView::ValideGrille() {
 BEGIN_MESSAGE_MAP(CPieceVarPersoView, ERichEditFormView)
 ON_MESSAGE(tx::windows::kMsgFieldModified, OnValeurModifiee)
 ON_BN_CLICKED(tx::windows::CVarPersoEditor::kAddButton, OnAjouteChamp)
+ON_BN_CLICKED(tx::windows::CVarPersoEditor::kFormatButton, OnFormatChamp)
 END_MESSAGE_MAP()
 
 CPieceVarPersoView::CPieceVarPersoView()
@@ -132,4 +133,9 @@ LRESULT CPieceVarPersoView::OnValeurModifiee(WPARAM, LPARAM) {
 void CPieceVarPersoView::OnAjouteChamp() {
     if (m_editor)
         m_editor->OnAdd();
+}
+
+void CPieceVarPersoView::OnFormatChamp() {
+    if (m_editor)
+        m_editor->OnFormat();
 }

@@ -53,6 +53,7 @@ protected:
     // A value editor changed the document's record.
     LRESULT OnValeurModifiee(WPARAM, LPARAM);
     void OnAjouteChamp();
+    void OnFormatChamp();
     DECLARE_MESSAGE_MAP()
 
 private:

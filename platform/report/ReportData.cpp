@@ -136,20 +136,7 @@ Value FieldReader::Read(const std::string& source, int index, const Rubrics& rub
 
 std::string FormatNumber(double value, int decimals, bool grouped) {
     const Chaine plain = ::FormatNumber(value, decimals, 48, ",", false);
-    const std::string text = plain.c_str();
-    if (!grouped)
-        return text;
-    const size_t sign = text[0] == '-' ? 1 : 0;
-    size_t digits = 0;
-    while (sign + digits < text.size() && text[sign + digits] >= '0' && text[sign + digits] <= '9')
-        ++digits;
-    std::string out = text.substr(0, sign);
-    for (size_t i = 0; i < digits; ++i) {
-        if (i > 0 && (digits - i) % 3 == 0)
-            out += ' ';
-        out += text[sign + i];
-    }
-    return out + text.substr(sign + digits);
+    return (grouped ? GroupThousands(plain, " ") : plain).c_str();
 }
 
 std::string FormatValue(const Value& value, const Item& item) {

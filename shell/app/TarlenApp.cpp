@@ -5,6 +5,7 @@
 #include "core/Loc.h"
 #include "dossier/CFolder.h"
 #include "env/AppIdentity.h"
+#include "platform/formats/ListFormat.h"
 #include "platform/os/EFolder.h"
 #include "platform/os/ProgramFolders.h"
 #include "platform/os/RegKey.h"
@@ -292,7 +293,16 @@ BOOL CTarlenApp::Login() {
     return TRUE;
 }
 
+// A file of formats that cannot be read leaves the built-in formats: the user is told and the
+// program starts all the same, its formats file being no reason to keep the dossiers closed.
+void CTarlenApp::LoadListFormats() {
+    if (!ApplicationFormats().LoadXml(CListFormat::DefaultPath()))
+        TaskMessageBox(nullptr, LoadText(tx::res::ids::kFormatsErreurLectureDemarrage),
+                       TDCBF_OK_BUTTON, nullptr, TD_ERROR_ICON);
+}
+
 BOOL CTarlenApp::RunCommandLine() {
+    LoadListFormats();
     if (!Login())
         return FALSE;
     // The usage log is started for the user who logged in.

@@ -91,6 +91,8 @@ public:
     void ShowMainWindow();
     // Processes the command line once the frame exists: false ends the program.
     virtual BOOL RunCommandLine();
+    // Reads the program's display formats from their file.
+    void LoadListFormats();
     // Asks the frame for the welcome screen; returns its start level (0: it holds the start).
     int ShowWelcomeScreen();
     // ---- the welcome screen's side ----

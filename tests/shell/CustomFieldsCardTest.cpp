@@ -12,8 +12,10 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/EventLog.h"
 #include "dictionary/rec/Fourn.h"
+#include "env/Date.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/ESchema.h"
+#include "platform/os/RegKey.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/app/ChampsPersoDlg.h"
 #include "shell/app/ProgramChampsPerso.h"
@@ -22,6 +24,7 @@
 #include "tables/parties/CFourn.h"
 #include "tests/shell/ChampsPersoScript.h"
 #include "tests/shell/ProgramListsTest.h"
+#include "windows/controls/DlgModifVarPerso.h"
 
 #include <gtest/gtest.h>
 
@@ -223,6 +226,66 @@ TEST_F(CustomFieldsCardTest, TheItemAndCustomerCardsListTheFieldsOfTheirTables) 
         static_cast<tx::parties::CChampPerso*>(customer->GetPage(CClientView::kCustomFields));
     EXPECT_EQ(page->Editor()->GetFieldCount(), 1);
     EXPECT_EQ(Text(page->GetDlgItem(tx::windows::CVarPersoEditor::kLabelGroup)), "Secteur");
+}
+
+TEST_F(CustomFieldsCardTest, AFieldShowsItsValueInTheFormatChosenForIt) {
+    CFournView* card = NewCard<CFournView>(5595, Fourn::kTable);
+    ASSERT_NE(card, nullptr);
+    ModalScript script;
+    script.ExpectDialog(CChampsPersoDlg::IDD, [&](CWnd& wnd) {
+        auto& dialog = static_cast<CChampsPersoDlg&>(wnd);
+        EXPECT_EQ(tx::test::AddChampPerso(dialog, "Plafond", 2), "");
+        EXPECT_EQ(tx::test::AddChampPerso(dialog, "Audit", 3), "");
+        return IDOK;
+    });
+    Click(FieldsPage(*card)->GetDlgItem(tx::windows::CVarPersoEditor::kAddButton));
+    QApplication::processEvents();
+    ASSERT_EQ(script.Verify(), "");
+
+    card = NewCard<CFournView>(5595, Fourn::kTable);
+    ASSERT_NE(card, nullptr);
+    tx::windows::CVarPersoEditor& editor = Editor(*card);
+    CPropertyPage& page = *FieldsPage(*card);
+    ASSERT_EQ(editor.GetFieldCount(), 2);
+    const DRubricTable* rubric = ESchema::Current()->GetDico()->GetTable(Fourn::kTable);
+    unsigned char* record = card->GetRecordBuffer();
+    const double plafond = -1234.5;
+    std::memcpy(record + rubric->GetCustomVariables().at(0)->GetOffset(), &plafond, 8);
+    const sDate audit(14, 7, 2026);
+    std::memcpy(record + rubric->GetCustomVariables().at(1)->GetOffset(), &audit, 4);
+    editor.Refresh();
+    EXPECT_EQ(tx::test::ChampPersoValue(page, 0), "-1234,5") << "the type's default format";
+    EXPECT_EQ(tx::test::ChampPersoValue(page, 1), "14/07/2026");
+
+    // The format dialog offers the formats of the field's type, the current one selected.
+    const auto choose = [&](int line, const char* format, int answer) {
+        editor.SelectField(line);
+        script.ExpectDialog(CDlgModifVarPerso::IDD, [&](CWnd& wnd) {
+            QTreeWidget* tree = static_cast<CDlgModifVarPerso&>(wnd).Tree();
+            EXPECT_EQ(tree->currentItem()->text(0).toStdString(),
+                      line == 0 ? "Nombre" : "Date courte");
+            const auto found = tree->findItems(QString::fromUtf8(format), Qt::MatchExactly);
+            EXPECT_EQ(found.size(), 1) << format;
+            if (!found.empty())
+                tree->setCurrentItem(found.front());
+            return answer;
+        });
+        Click(page.GetDlgItem(tx::windows::CVarPersoEditor::kFormatButton));
+        EXPECT_EQ(script.Verify(), "");
+    };
+    choose(0, "Montant", IDCANCEL);
+    EXPECT_EQ(tx::test::ChampPersoValue(page, 0), "-1234,5") << "Cancel changes nothing";
+    choose(0, "Montant", IDOK);
+    choose(1, "Date longue", IDOK);
+    EXPECT_EQ(tx::test::ChampPersoValue(page, 0), "-1 234,50");
+    EXPECT_EQ(tx::test::ChampPersoValue(page, 1), "mardi 14 juillet 2026");
+    const ERegKey settings(kRegAppUser, "VarPerso/Fourn");
+    EXPECT_EQ(std::string(ERegValue(settings, "Plafond").Get("").c_str()), "Montant");
+
+    // A stored format that does not suit the field's type gives way to the type's default.
+    ERegValue(settings, "Audit").Set("Montant");
+    editor.Refresh();
+    EXPECT_EQ(tx::test::ChampPersoValue(page, 1), "14/07/2026");
 }
 
 } // namespace

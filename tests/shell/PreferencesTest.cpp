@@ -140,8 +140,8 @@ TEST_F(PreferencesTest, TheMenuOpensTheSheetWhoseNumberingPageShowsOneCategoryAt
                   for (int i = 0; i < sheet.GetPageCount(); ++i)
                       pages.push_back(sheet.GetPage(i)->GetTemplateId());
                   // The range pages come last, one per range of the dossier.
-                  std::vector<UINT> expected = {4368, 4364, 4366, 4369, 28031, 4361,
-                                                4370, 4360, 4365, 4362, 4359,  4738};
+                  std::vector<UINT> expected = {4368, 4363, 4364, 4366, 4369, 28031, 4361,
+                                                4370, 4360, 4365, 4362, 4359, 4738};
                   expected.insert(expected.end(),
                                   size_t(AppTables::Get().societe->Rec().NbNiveauxGammes()), 4739);
                   // Then the "Internet" node with the HTTP and FTP proxies under it.

@@ -3,6 +3,8 @@
 
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/ESchema.h"
+#include "platform/formats/ListFormat.h"
+#include "platform/os/RegKey.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
@@ -12,6 +14,7 @@
 #include "windows/bound/EButton.h"
 #include "windows/bound/EDateEdit.h"
 #include "windows/bound/EEdit.h"
+#include "windows/controls/DlgModifVarPerso.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>
@@ -77,6 +80,8 @@ void CVarPersoEditor::Init() {
         }
     QObject::connect(m_list, &QTreeWidget::itemSelectionChanged, m_list,
                      [this] { OnSelectionChanged(); });
+    QObject::connect(m_list, &QTreeWidget::itemDoubleClicked, m_list,
+                     [this](QTreeWidgetItem*, int) { OnFormat(); });
     const bool any = GetFieldCount() > 0;
     for (CWnd* editor : {static_cast<CWnd*>(m_text.get()), static_cast<CWnd*>(m_date.get()),
                          static_cast<CWnd*>(m_yesNo.get())})
@@ -108,13 +113,9 @@ void CVarPersoEditor::Enable(bool modifiable) {
                          static_cast<CWnd*>(m_yesNo.get())})
         if (editor && editor->IsWindow())
             editor->EnableWindow(modifiable);
-    for (UINT id : {UINT(kFieldList), UINT(kAddButton), UINT(kLabelGroup)})
+    for (UINT id : {UINT(kFieldList), UINT(kAddButton), UINT(kLabelGroup), UINT(kFormatButton)})
         if (CWnd* control = m_parent.GetDlgItem(int(id)))
             control->EnableWindow(TRUE);
-    // Display formats of the fields are not kept by the program: the values show in the
-    // default format of their type.
-    if (CWnd* format = m_parent.GetDlgItem(int(kFormatButton)))
-        format->EnableWindow(FALSE);
 }
 
 void CVarPersoEditor::SetRecord(unsigned char* record, size_t size) {
@@ -124,10 +125,25 @@ void CVarPersoEditor::SetRecord(unsigned char* record, size_t size) {
     Refresh();
 }
 
+const CFormat* CVarPersoEditor::FieldFormat(const dico::CustomFieldDef& def) const {
+    const CListFormat& formats = ApplicationFormats();
+    const Chaine name = ERegValue(ERegKey(kRegAppUser, m_settingsKey), def.label).Get("");
+    const CFormat* chosen = name.IsEmpty() ? nullptr : formats.GetFormat(name);
+    return chosen && chosen->IsThisType(def.typeCode) ? chosen : formats.GetDefault(def.typeCode);
+}
+
 Chaine CVarPersoEditor::ValueText(uint32_t number) const {
     const DRubricTable* rubric = Rubric();
     if (!rubric || !m_record || m_size < rubric->GetFullBufferLength())
         return Chaine();
+    const dico::CustomFieldDef* def = rubric->FindCustomField(number);
+    const CFormat* format = def ? FieldFormat(*def) : nullptr;
+    if (format != nullptr)
+        for (const dico::CustomSlot& slot : rubric->GetCustomSlots())
+            if (slot.number == number && slot.offset + slot.width <= m_size)
+                return format
+                    ->FormatVariable(def->typeCode, m_record + slot.offset, int(slot.width))
+                    .text;
     EControl value;
     if (!value.BindVariable(*rubric->GetDico(), number, m_record))
         return Chaine();
@@ -197,6 +213,21 @@ void CVarPersoEditor::OnSelectionChanged() {
     m_text->EnableWindow(m_modifiable);
     if (group)
         group->SetWindowText(def->label);
+    OnValueChanged();
+}
+
+void CVarPersoEditor::OnFormat() {
+    const DRubricTable* rubric = Rubric();
+    const dico::CustomFieldDef* def =
+        rubric ? rubric->FindCustomField(GetSelectedField()) : nullptr;
+    if (def == nullptr)
+        return;
+    CDlgModifVarPerso dialog(ApplicationFormats(), &m_parent);
+    dialog.SetType(def->typeCode);
+    dialog.SetFormat(FieldFormat(*def));
+    if (dialog.DoModal() != IDOK || dialog.GetFormat() == nullptr)
+        return;
+    ERegValue(ERegKey(kRegAppUser, m_settingsKey), def->label).Set(dialog.GetFormat()->description);
     OnValueChanged();
 }
 

@@ -2,7 +2,9 @@
 // document window's custom-fields tab: a list of the fields the dossier added to a table (name
 // and value), a value editor suited to the selected field's type (an edit, a date edit or a
 // check box) bound to the field in the record, and a button that asks the application for the
-// definition of new fields. The window holding the controls forwards their notices here.
+// definition of new fields. Each value shows in the display format chosen for its field (kept
+// in the user's settings under the field's label) or in its type's default format. The window
+// holding the controls forwards their notices here.
 #pragma once
 
 #include "core/Chaine.h"
@@ -11,12 +13,17 @@
 #include <cstdint>
 #include <memory>
 
+class CFormat;
 class CWnd;
 class DRubricTable;
 class EButton;
 class EDateEdit;
 class EEdit;
 class QTreeWidget;
+
+namespace tx::dico {
+struct CustomFieldDef;
+}
 
 namespace tx::windows {
 
@@ -54,6 +61,8 @@ public:
     void OnSelectionChanged();
     // Asks the main window for the definition of the table's fields.
     void OnAdd();
+    // Chooses the selected field's display format; nothing without a selected field.
+    void OnFormat();
     void Enable(bool modifiable);
 
     int GetFieldCount() const;
@@ -67,6 +76,8 @@ private:
     Chaine ValueText(uint32_t number) const;
     void ShowLineValue(int line);
     void ShowEditors(int16_t typeCode);
+    // The format chosen for the field when it still suits its type, else the type's default.
+    const CFormat* FieldFormat(const dico::CustomFieldDef& def) const;
 
     CWnd& m_parent;
     unsigned char* m_record;
