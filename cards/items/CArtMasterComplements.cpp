@@ -1,0 +1,28 @@
+#include "cards/items/CArtMasterComplements.h"
+
+#include "cards/items/CArtMasterView.h"
+#include "tables/company/AppTables.h"
+
+namespace {
+
+// Purchase VAT code, supplier code, reorder multiple, barcode, packing, unit weight, unit
+// volume, maximum stock, second reference.
+constexpr uint32_t kComplementColumns[] = {31418, 1138,  1137,  13846, 31409,
+                                           31410, 71901, 31412, 71902};
+
+} // namespace
+
+CArtMasterComplements::CArtMasterComplements(CArtMasterView& card)
+    : CArtMasterGestionGrille(card, kTemplate, 1) {
+    DeclareColumn(kComplementColumns[0], 0);
+    // With several warehouses the minimum stock is kept per warehouse.
+    if (!AppTables::Get().PlusieursDepots())
+        DeclareColumn(kMinimumStock, 0);
+    for (size_t k = 1; k < std::size(kComplementColumns); ++k)
+        DeclareColumn(kComplementColumns[k], 0);
+}
+
+bool CArtMasterComplements::IsColumnEditable(uint32_t column) {
+    // A barcode names one item: it is typed for a variant, never for a group of them.
+    return column != kBarcode || IsFinalItem();
+}
