@@ -5,6 +5,7 @@
 #include "dossier/GDataTable.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
+#include "tables/base/ChoiceList.h"
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
 
@@ -120,6 +121,8 @@ void CArtMasterGestionGrille::RebuildGrid() {
     for (uint32_t column : m_sets[size_t(m_set)]) {
         const Field field = FieldOf(column);
         m_grid.AddCol(column, field.variable, field.element);
+        if (ChoiceList choices; GetColumnChoices(column, choices))
+            m_grid.SetColChoices(column, choices);
         if (auto header = m_headers.find(column); header != m_headers.end())
             m_grid.SetColTitle(column, header->second);
     }

@@ -18,6 +18,7 @@
 #include <vector>
 
 class CArtMasterView;
+class ChoiceList;
 class GDataTable;
 
 class CArtMasterGestionGrille : public tx::parties::RecordPage {
@@ -72,6 +73,8 @@ protected:
     void SelectColumnSet(int set);
     // The page's own rule of a column, after the read-only variables are refused.
     virtual bool IsColumnEditable(uint32_t /*column*/) { return true; }
+    // The fixed choices a cell of `column` is picked from; false for a typed column.
+    virtual bool GetColumnChoices(uint32_t /*column*/, ChoiceList& /*choices*/) { return false; }
     // Whether the value of `column` in `row` (an item record) may be given to the variants;
     // a refusal is told to the user here.
     virtual bool IsValueAccepted(uint32_t /*column*/, const unsigned char* /*row*/) { return true; }

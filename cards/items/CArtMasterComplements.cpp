@@ -1,14 +1,23 @@
 #include "cards/items/CArtMasterComplements.h"
 
 #include "cards/items/CArtMasterView.h"
+#include "tables/base/ChoiceList.h"
 #include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 
 namespace {
 
 // Purchase VAT code, supplier code, reorder multiple, barcode, packing, unit weight, unit
 // volume, maximum stock, second reference.
-constexpr uint32_t kComplementColumns[] = {31418, 1138,  1137,  13846, 31409,
-                                           31410, 71901, 31412, 71902};
+constexpr uint32_t kComplementColumns[] = {CArtMasterComplements::kPurchaseVat,
+                                           1138,
+                                           1137,
+                                           CArtMasterComplements::kBarcode,
+                                           31409,
+                                           31410,
+                                           71901,
+                                           31412,
+                                           71902};
 
 } // namespace
 
@@ -25,4 +34,12 @@ CArtMasterComplements::CArtMasterComplements(CArtMasterView& card)
 bool CArtMasterComplements::IsColumnEditable(uint32_t column) {
     // A barcode names one item: it is typed for a variant, never for a group of them.
     return column != kBarcode || IsFinalItem();
+}
+
+bool CArtMasterComplements::GetColumnChoices(uint32_t column, ChoiceList& choices) {
+    CSociete* company = AppTables::Get().societe;
+    if (column != kPurchaseVat || company == nullptr)
+        return false;
+    company->FillComboTVA(choices);
+    return true;
 }

@@ -9,10 +9,12 @@
 class CArtMasterComplements : public CArtMasterGestionGrille {
 public:
     enum : UINT { kTemplate = 4624 };
-    enum : uint32_t { kMinimumStock = 1136, kBarcode = 13846 };
+    enum : uint32_t { kPurchaseVat = 31418, kMinimumStock = 1136, kBarcode = 13846 };
 
     explicit CArtMasterComplements(CArtMasterView& card);
 
 protected:
     bool IsColumnEditable(uint32_t column) override;
+    // The purchase VAT code is picked from the company's.
+    bool GetColumnChoices(uint32_t column, ChoiceList& choices) override;
 };

@@ -4,6 +4,9 @@
 #include "cards/items/PriceSetPage.h"
 #include "core/ResourceText.h"
 #include "resources/StringIds.h"
+#include "tables/base/ChoiceList.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "tables/items/ArticleSociete.h"
 #include "tables/items/CCalculPrix.h"
 #include "tables/items/CFamille.h"
@@ -65,6 +68,19 @@ bool CArtMasterTarifs::IsColumnEditable(uint32_t column) {
         return !IsEnteredInclTax(field.element);
     if (field.variable == kPriceInclTax)
         return IsEnteredInclTax(field.element);
+    return true;
+}
+
+bool CArtMasterTarifs::GetColumnChoices(uint32_t column, ChoiceList& choices) {
+    CSociete* company = AppTables::Get().societe;
+    if (company == nullptr)
+        return false;
+    if (column == kParafiscalTax)
+        company->FillComboTPF(choices, AppTables::Get().DeviseDossier());
+    else if (FieldOf(column).variable == kVatCode)
+        company->FillComboTVA(choices);
+    else
+        return false;
     return true;
 }
 

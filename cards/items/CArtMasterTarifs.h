@@ -45,6 +45,8 @@ public:
 protected:
     bool IsColumnEditable(uint32_t column) override;
     void RecomputeVariant(uint32_t column, unsigned char* record) override;
+    // The VAT codes and the parafiscal taxes are picked from the company's.
+    bool GetColumnChoices(uint32_t column, ChoiceList& choices) override;
     void OnListTabChanged(NMHDR*, LRESULT* result);
     DECLARE_MESSAGE_MAP()
 

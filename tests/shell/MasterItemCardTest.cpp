@@ -20,6 +20,7 @@
 #include "dictionary/rec/Gamme3.h"
 #include "lists/lookup/BrowseDlg.h"
 #include "platform/os/RegKey.h"
+#include "tables/base/ChoiceList.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CArbreRepartition.h"
@@ -383,6 +384,12 @@ TEST_F(MasterItemGridTest, AtAFinalItemEachRowIsOneVariant) {
         EXPECT_EQ(TypeCell(prices, 0, Page::ListColumn(Page::kPriceExclTax, list), "20"), exclTax);
         EXPECT_EQ(TypeCell(prices, 0, Page::ListColumn(Page::kPriceInclTax, list), "24"), inclTax);
     }
+    // The VAT code is picked from the company's codes.
+    ChoiceList vat;
+    ASSERT_TRUE(prices.Grid().GetDropDownList(
+        CArtMasterTarifs::ListColumn(CArtMasterTarifs::kVatCode, 1), vat));
+    ASSERT_FALSE(vat.Items().empty());
+    EXPECT_FALSE(prices.Grid().GetDropDownList(CArtMasterTarifs::kPurchase, vat));
     ASSERT_EQ(Save(*card), "");
     EXPECT_DOUBLE_EQ(Variant("POL0001R00XL0000")->Rec().PxAchat(), 10);
     EXPECT_DOUBLE_EQ(Variant("POL0001B00XL0000")->Rec().PxAchat(), 0);
