@@ -32,8 +32,13 @@ CArtMasterComplements::CArtMasterComplements(CArtMasterView& card)
 }
 
 bool CArtMasterComplements::IsColumnEditable(uint32_t column) {
-    // A barcode names one item: it is typed for a variant, never for a group of them.
-    return column != kBarcode || IsFinalItem();
+    if (column != kBarcode || IsFinalItem())
+        return true;
+    // A barcode names one item: above a final item it is typed only in the tree's fill mode 2,
+    // and there not for the whole of a three-level tree.
+    const GGammeDataTreeCtrl& tree = m_card.Tree();
+    return tree.GetFillMode() == 2 &&
+           !(tree.GetSelectedDepth() == 0 && tree.ShownRanges().size() == 3);
 }
 
 bool CArtMasterComplements::GetColumnChoices(uint32_t column, ChoiceList& choices) {

@@ -1,7 +1,7 @@
 // The complements page of the master-item card ("Complément"): the variant items' fields that
 // are neither prices nor web fields (purchase VAT code, minimum stock with a single warehouse,
 // main supplier and reorder multiple, barcode, packing, weight, volume, maximum stock, second
-// reference), typed for one variant at a final item or for every variant under a node above it.
+// reference), typed for one variant at a final item or for a group of variants above it.
 #pragma once
 
 #include "cards/items/ArtMasterGridPage.h"

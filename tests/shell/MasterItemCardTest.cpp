@@ -425,6 +425,15 @@ TEST_F(MasterItemGridTest, ComplementsAreKeptAfterReopening) {
     complements.EntryLevel().SetCurSel(1);
     complements.OnEntryLevelChanged();
     ASSERT_EQ(complements.RowTitles(), (std::vector<Chaine>{"Bleu", "Rouge"}));
+    // Above a final item a barcode is typed only in the tree's fill mode 2.
+    const ERegValue fillMode(ERegKey(kRegAppUser, "Settings"), "RemplissageArbreGammes");
+    for (const auto& [mode, typed] : {std::pair{2, true}, {0, false}}) {
+        SCOPED_TRACE(mode);
+        ERegValue(fillMode).Set(mode);
+        card->Tree().ReadFillMode();
+        ASSERT_TRUE(complements.Grid().SetFocusLine(0));
+        EXPECT_EQ(complements.IsCellEditable(CArtMasterComplements::kBarcode), typed);
+    }
     EXPECT_FALSE(TypeCell(complements, 0, CArtMasterComplements::kBarcode, "3760001"));
     constexpr uint32_t kReorderMultiple = 1137;
     EXPECT_TRUE(TypeCell(complements, 1, kReorderMultiple, "6"));
