@@ -9,6 +9,7 @@
 #include "cards/commerce/CFraisPortView.h"
 #include "cards/commerce/TextCards.h"
 #include "cards/items/CArbreView.h"
+#include "cards/items/CArtMasterTarifs.h"
 #include "cards/items/CArtMasterView.h"
 #include "cards/items/CCollectionView.h"
 #include "cards/items/CFamilleView.h"
@@ -43,6 +44,7 @@
 #include "platform/ui/WinApp.h"
 #include "windows/frames/CFichiersDoc.h"
 #include "windows/frames/CFichiersDocTemplate.h"
+#include "windows/frames/EPropertySheet.h"
 
 #include <QSize>
 #include <string>
@@ -113,6 +115,13 @@ void ReferenceCardWindows(void (*save)(CWnd&, const char*, QSize), CWnd& main,
             save(main, card.name, card.size);
         AfxGetApp()->CloseAllDocuments(TRUE);
     }
+    // The master-item card on the grid of its variants' prices.
+    if (auto* master = dynamic_cast<CArtMasterView*>(
+            open(tx::rec::ArtMaster::kTable, RUNTIME_CLASS(CArtMasterView)))) {
+        master->GetSheet()->SetActivePage(&master->PricesPage());
+        save(main, "card-master-item-prices", QSize(1000, 640));
+    }
+    AfxGetApp()->CloseAllDocuments(TRUE);
     // The reference tables' cards, each under its class name.
     for (auto [table, cardClass] : tx::reference::ReferenceTableCards()) {
         if (open(table, cardClass))

@@ -1,14 +1,17 @@
 #include "cards/items/ArtMasterVariants.h"
 
 #include "cards/items/CArtMasterView.h"
+#include "cards/items/ItemFields.h"
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/ArtMaster.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Famille.h"
+#include "documents/CLigne.h"
 #include "platform/engine/Status.h"
 #include "resources/StringIds.h"
 #include "tables/base/TextesCles.h"
+#include "tables/items/ArticleSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CCalculPrix.h"
 #include "tables/items/CGamme.h"
@@ -25,6 +28,18 @@ constexpr const char* kVariantLabelSeparator = " - ";
 
 Chaine VariantFieldText(std::string_view field) {
     return Chaine(std::string(field).c_str());
+}
+
+// A new variant's initial quantity enters the stock of the default warehouse; false when the
+// entry cannot be written.
+bool WriteVariantInitialStock(CWnd* parent, CArticle& items) {
+    if (items.Rec().QteStockInitial() == 0 || ArticleSociete::Get().MultiDepot() ||
+        items.IsNonStocke(false))
+        return true;
+    CLigne lines;
+    lines.InitBuffer();
+    return lines.NumeroteEntreeStock(
+        sEntreeStock{parent, items.GetBuffer(), InitialQuantityDate(), "", false, nullptr});
 }
 
 } // namespace
@@ -131,7 +146,7 @@ int EDataTreeArtGeneCursorEData::Insert(EDataTable& table, const GammeCombinatio
     item.SetCodeFam(master.CodeFamilleMaster());
     item.SetDesignation(m_designation.c_str());
     item.SetCodeCollection(master.CodeCollectionMaster());
-    if (items.Insert() < 0) {
+    if (items.Insert() < 0 || !WriteVariantInitialStock(&m_card, items)) {
         const int status = items.IsError() != 0 ? items.IsError() : tx::engine::kIoError;
         TaskMessageBox(&m_card,
                        tx::core::ResourceText(m_card.IsNewMaster()

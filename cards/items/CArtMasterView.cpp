@@ -1,6 +1,10 @@
 // The master-item card: its head, its combination tree, its pages and the display of a record.
 #include "cards/items/CArtMasterView.h"
 
+#include "cards/items/CArtMasterComplements.h"
+#include "cards/items/CArtMasterDesc.h"
+#include "cards/items/CArtMasterQteInitiale.h"
+#include "cards/items/CArtMasterTarifs.h"
 #include "cards/parties/NotesPage.h"
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
@@ -14,6 +18,7 @@
 #include "resources/StringIds.h"
 #include "tables/base/TextesCles.h"
 #include "tables/base/Transaction.h"
+#include "tables/company/AppTables.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CFamille.h"
 #include "tables/items/CGamme.h"
@@ -127,16 +132,28 @@ BOOL CArtMasterView::Create(CWnd* pParent, CCreateContext* pContext) {
     if (StatsByWarehouse())
         m_pages.push_back(
             std::make_unique<CardStockStatePage>(*this, kMasterStockTemplate, m_stats));
+    auto description = std::make_unique<CArtMasterDesc>(*this, m_description, m_descriptionShown);
+    m_descriptionPage = description.get();
+    m_pages.push_back(std::move(description));
     m_info = static_cast<tx::parties::NotesPage*>(
         m_pages
             .emplace_back(std::make_unique<tx::parties::NotesPage>(*this, kMasterInfoTemplate,
                                                                    m_memo, m_infoShown))
             .get());
+    auto prices = std::make_unique<CArtMasterTarifs>(*this);
+    m_prices = prices.get();
+    m_pages.push_back(std::move(prices));
+    auto complements = std::make_unique<CArtMasterComplements>(*this);
+    m_complements = complements.get();
+    m_pages.push_back(std::move(complements));
+    auto initialQuantities = std::make_unique<CArtMasterQteInitiale>(*this);
+    m_initialQuantities = initialQuantities.get();
+    m_pages.push_back(std::move(initialQuantities));
     m_sheet = tx::parties::MakePageTree(*this, kMasterPagesPlace, m_pages);
     if (!m_sheet)
         return FALSE;
     // Building the pages showed each once: none has been shown to the user yet.
-    m_infoShown = false;
+    m_infoShown = m_descriptionShown = false;
     m_stats.statsShown = m_stats.stockStateShown = false;
     m_sheet->SetActivePage(0);
     return TRUE;
@@ -164,6 +181,7 @@ void CArtMasterView::RefreshControls() {
         return;
     if (CWnd* label = GetDlgItem(int(kMasterCodeLabel)))
         label->EnableWindow(IsNewMaster());
+    UpdateInitialQuantityPage();
     if (m_treeSaved && !IsModified()) {
         LoadMemo();
         ReloadTree();
@@ -171,16 +189,53 @@ void CArtMasterView::RefreshControls() {
     RefreshActivePage();
 }
 
-void CArtMasterView::LoadMemo() {
-    tx::parties::ReadMemo(m_memo, tx::cards::items::kMasterMemoKind,
-                          Chaine(std::string(Master().CodeMaster()).c_str()), IsNewMaster());
-    if (m_infoShown)
-        m_info->ShowMemo();
+CArtMasterQteInitiale* CArtMasterView::InitialQuantityPage() const {
+    return m_sheet && m_sheet->GetPageIndex(m_initialQuantities) >= 0 ? m_initialQuantities
+                                                                      : nullptr;
 }
 
+void CArtMasterView::UpdateInitialQuantityPage() {
+    if (!m_sheet)
+        return;
+    // Several warehouses take their initial quantities on the stock windows.
+    const bool wanted = IsNewMaster() && !AppTables::Get().PlusieursDepots();
+    if (wanted && !InitialQuantityPage()) {
+        m_sheet->AddPage(m_initialQuantities);
+    } else if (!wanted && InitialQuantityPage()) {
+        if (m_sheet->GetActivePage() == m_initialQuantities)
+            m_sheet->SetActivePage(0);
+        m_sheet->RemovePage(m_sheet->GetPageIndex(m_initialQuantities));
+    }
+}
+
+void CArtMasterView::LoadMemo() {
+    const std::string code(Master().CodeMaster());
+    tx::parties::ReadMemo(m_memo, tx::cards::items::kMasterMemoKind, Chaine(code.c_str()),
+                          IsNewMaster());
+    if (m_infoShown)
+        m_info->ShowMemo();
+    if (IsNewMaster() || code.empty() ||
+        m_description.GetEqualDesc(CArtMasterDesc::kMasterKind, code) < 0)
+        m_description.InitBuffer();
+    if (m_descriptionShown)
+        m_descriptionPage->ShowMemo();
+}
+
+namespace {
+
+std::string MasterBlobText(const EDataTable& table) {
+    const EBlobValue& text = table.GetBlob(0);
+    return text.GetData() ? std::string(text.GetData(), text.GetSize()) : std::string();
+}
+
+} // namespace
+
 std::string CArtMasterView::MemoText() const {
-    const EBlobValue& memo = m_memo.GetBlob(0);
-    return memo.GetData() ? std::string(memo.GetData(), memo.GetSize()) : std::string();
+    return MasterBlobText(m_memo);
+}
+
+std::string CArtMasterView::DescriptionText() const {
+    return MasterBlobText(m_description);
 }
 
 void CArtMasterView::ReloadTree() {
@@ -250,6 +305,8 @@ LRESULT CArtMasterView::OnMasterFieldModified(WPARAM wParam, LPARAM lParam) {
             m_flags.collection = true;
         else if (id == kMasterMemoEditor)
             m_flags.memo = true;
+        else if (id == CArtMasterDesc::kTemplate)
+            m_flags.longDescription = true;
     }
     return OnModification(wParam, lParam);
 }

@@ -11,6 +11,7 @@
 #include "cards/items/CardStatsPages.h"
 #include "cards/parties/ReferenceCard.h"
 #include "dictionary/rec/ArtMaster.h"
+#include "tables/items/CDescArt.h"
 #include "tables/reference/CMemos.h"
 #include "tables/stats/CStatArt.h"
 
@@ -18,6 +19,10 @@
 #include <vector>
 
 class CArticle;
+class CArtMasterComplements;
+class CArtMasterDesc;
+class CArtMasterQteInitiale;
+class CArtMasterTarifs;
 class CFamille;
 class CProgressClientIcon;
 class EPropertySheet;
@@ -71,8 +76,18 @@ public:
     Propagation& Flags() { return m_flags; }
     EPropertySheet* GetSheet() const { return m_sheet.get(); }
     tx::parties::NotesPage& InfoPage() const { return *m_info; }
-    // The master's memo as the card last read or wrote it (empty: none).
+    CArtMasterDesc& DescriptionPage() const { return *m_descriptionPage; }
+    CArtMasterTarifs& PricesPage() const { return *m_prices; }
+    CArtMasterComplements& ComplementsPage() const { return *m_complements; }
+    // The initial-quantity page while the master is new (with one warehouse), else null.
+    CArtMasterQteInitiale* InitialQuantityPage() const;
+    // The code the variant of combination `codes` has, or takes at the save.
+    Chaine VariantCode(const GammeCombinations::Codes& codes) {
+        return m_writer.ComputeCodeAndLabel(codes);
+    }
+    // The master's memo and long description as the card last read or wrote them (empty: none).
     std::string MemoText() const;
+    std::string DescriptionText() const;
     tx::cards::items::StatsSubject& Statistics() { return m_stats; }
 
 protected:
@@ -86,6 +101,7 @@ protected:
 private:
     void ReloadTree();
     void RefreshActivePage();
+    void UpdateInitialQuantityPage();
     void OnFamilyChosen();
     // The master's family carried to its variants when the user answers yes: applied at once
     // to those not yet written, at the save to the stored ones.
@@ -111,7 +127,13 @@ private:
     tx::cards::items::StatsSubject m_stats;
     CMemos m_memo;
     bool m_infoShown = false;
+    CDescArt m_description;
+    bool m_descriptionShown = false;
+    CArtMasterDesc* m_descriptionPage = nullptr;
     tx::parties::NotesPage* m_info = nullptr;
+    CArtMasterTarifs* m_prices = nullptr;
+    CArtMasterComplements* m_complements = nullptr;
+    CArtMasterQteInitiale* m_initialQuantities = nullptr;
     std::vector<std::unique_ptr<tx::parties::RecordPage>> m_pages;
     // Last, so that it goes first: the pages outlive their windows.
     std::unique_ptr<EPropertySheet> m_sheet;

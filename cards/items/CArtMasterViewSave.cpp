@@ -2,6 +2,7 @@
 // the existing variants take of the master, in one transaction.
 #include "cards/items/CArtMasterView.h"
 
+#include "cards/items/CArtMasterDesc.h"
 #include "cards/items/CDlgMajArticles.h"
 #include "cards/parties/NotesPage.h"
 #include "core/AppServices.h"
@@ -40,10 +41,15 @@ void CArtMasterView::OnRecordSaved() {
     m_progress->SetRange(0, int(m_tree.GetCombinations()->Current().size()));
     m_progress->SetStep(1);
     // The memo first: the new variants take it.
+    const Chaine code(std::string(master.CodeMaster()).c_str());
     if (m_infoShown) {
-        const Chaine code(std::string(master.CodeMaster()).c_str());
         m_info->WriteMemo(tx::cards::items::kMasterMemoKind, code);
         tx::parties::ReadMemo(m_memo, tx::cards::items::kMasterMemoKind, code, false);
+    }
+    if (m_descriptionShown) {
+        m_descriptionPage->WriteMemo(CArtMasterDesc::kMasterKind, code);
+        if (m_description.GetEqualDesc(CArtMasterDesc::kMasterKind, code.c_str()) < 0)
+            m_description.InitBuffer();
     }
     m_treeSaved = m_tree.SaveChanges();
     if (m_treeSaved) {
@@ -117,9 +123,10 @@ void CArtMasterView::PropagateToVariants() {
             return;
     }
     const Propagation& f = m_flags;
-    if (!f.designation && !f.collection && !f.familyApplied && !f.memo)
+    if (!f.designation && !f.collection && !f.familyApplied && !f.memo && !f.longDescription)
         return;
-    const std::string memo = MemoText();
+    const std::string memo = MemoText(), description = DescriptionText();
+    CDescArt descriptions;
     const tx::rec::ArtMaster master = Master();
     CArticle items;
     tx::cards::items::ForEachVariant(items, master.CodeMaster(), {}, {}, [&] {
@@ -138,6 +145,11 @@ void CArtMasterView::PropagateToVariants() {
             item.SetCodeFam(master.CodeFamilleMaster());
         if (f.memo)
             tx::cards::items::WriteItemMemo(item.Code(), memo);
+        if (f.longDescription) {
+            descriptions.InitBuffer();
+            descriptions.SetBlob(0, description);
+            descriptions.SaveDesc(CArtMasterDesc::kItemKind, item.Code(), description.empty());
+        }
         if (IProgressDlg* progress = SaveProgress())
             progress->SetTexts(std::string(item.Code()).c_str(),
                                std::string(item.Designation()).c_str());

@@ -75,20 +75,12 @@ constexpr StockFigure kStockFigures[] = {
 
 // The date an initial quantity enters stock: today, or the default warehouse's last inventory
 // when that is later.
-EDate InitialQuantityDate() {
-    EDate date;
-    date.Today();
-    const EDate inventory =
-        CDepot::GetDateDernierInventaire(ArticleSociete::Get().depotDefaut.c_str());
-    return inventory.IsValid() && date < inventory ? inventory : date;
-}
-
 } // namespace
 
 CArticleView::CArticleView()
     : CFichiersView(kFormId), m_items(std::make_unique<CArticle>()),
       m_workCopies(std::make_unique<tx::cards::items::ItemWorkCopies>()) {
-    m_initialDate = InitialQuantityDate();
+    m_initialDate = tx::cards::items::InitialQuantityDate();
     tx::cards::items::ComputeWithTable(m_stats, m_statTable, [this] { return GetRecordBuffer(); });
     // An item that does not move stock shows its turnover only, its quantities in hours when
     // it is billed by the hour.

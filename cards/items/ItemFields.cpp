@@ -3,9 +3,12 @@
 #include "dictionary/rec/Article.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
+#include "platform/engine/EDate.h"
 #include "platform/engine/ESchema.h"
 #include "platform/ui/Controls.h"
 #include "tables/base/ChoiceList.h"
+#include "tables/items/ArticleSociete.h"
+#include "tables/reference/CDepot.h"
 #include "windows/InPlaceControl.h"
 #include "windows/bound/EButton.h"
 #include "windows/bound/EControl.h"
@@ -20,6 +23,14 @@ uint32_t TableVariable(const char* table, const char* name) {
     const DVariable* variable =
         ESchema::Current()->GetDico()->FindVariable(std::string(table) + "." + name);
     return variable ? variable->GetAccelerator() : 0;
+}
+
+EDate InitialQuantityDate() {
+    EDate date;
+    date.Today();
+    const EDate inventory =
+        CDepot::GetDateDernierInventaire(ArticleSociete::Get().depotDefaut.c_str());
+    return inventory.IsValid() && date < inventory ? inventory : date;
 }
 
 uint32_t ItemVariable(const char* name) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class CComboBox;
+class EDate;
 class CWnd;
 class ChoiceList;
 class EControl;
@@ -24,6 +25,10 @@ bool BindItemField(EControl& control, const char* name, unsigned char* record, i
 // and binds it to element `element` of the item field `name` of `record`.
 void PlaceItemField(CWnd& page, unsigned id, EControl& control, const char* name,
                     unsigned char* record, int element = 0);
+
+// The day a new item's initial quantity enters the stock: today, or the last inventory of the
+// default warehouse when that is later.
+EDate InitialQuantityDate();
 
 // Fills `combo` with `choices`, in their order.
 void FillCombo(CComboBox& combo, const ChoiceList& choices);

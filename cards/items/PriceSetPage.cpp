@@ -60,8 +60,9 @@ constexpr uint32_t kColumnTitles[PriceSetPage::kColumns] = {
 constexpr int kGridLeft = 5, kGridTop = 6, kTitleWidth = 60, kCellWidth = 46, kCellStep = 50,
               kRowStep = 16;
 
-// The name of price level `n` in the company record, "Tarif n" when it has none.
-Chaine LevelName(int n) {
+} // namespace
+
+Chaine PriceLevelName(int n) {
     CSociete company;
     Chaine name;
     if (company.ReadSociete() >= 0)
@@ -73,6 +74,8 @@ Chaine LevelName(int n) {
         name.FormatRes(tx::res::ids::kTarifNumero, n + 1);
     return name;
 }
+
+namespace {
 
 // The values of level `n` of a price set that its rules look at.
 struct LevelValues {
@@ -127,7 +130,7 @@ void PriceSetPage::MakeGrid() {
               Dlu(kGridLeft + kTitleWidth + c * kCellStep, kGridTop, kCellWidth, 8));
     for (int n = 0; n < kLevels; ++n) {
         const int y = kGridTop + 12 + n * kRowStep;
-        label(LevelName(n), Dlu(kGridLeft, y + 2, kTitleWidth - 4, 8));
+        label(PriceLevelName(n), Dlu(kGridLeft, y + 2, kTitleWidth - 4, 8));
         for (int c = 0; c < kColumns; ++c) {
             auto cell = std::make_unique<EEdit>();
             if (!cell->Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP,

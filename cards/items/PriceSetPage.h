@@ -17,6 +17,9 @@
 
 namespace tx::cards::items {
 
+// The name of price level `n` in the company record, "Tarif n" when it has none.
+Chaine PriceLevelName(int n);
+
 class PriceSetPage : public ItemPage {
 public:
     // The columns of a price level, in their order on the page.

@@ -22,7 +22,10 @@ void ReadMemo(CMemos& memo, int32_t kind, const Chaine& code, bool newRecord) {
 }
 
 NotesPage::NotesPage(CFichiersView& card, UINT templateId, CMemos& memo, bool& shown)
-    : RecordPage(card, templateId), m_memo(memo), m_shown(shown) {}
+    : RecordPage(card, templateId), m_memo(memo), m_memos(&memo), m_shown(shown) {}
+
+NotesPage::NotesPage(CFichiersView& card, UINT templateId, EDataTable& text, bool& shown)
+    : RecordPage(card, templateId), m_memo(text), m_shown(shown) {}
 
 NotesPage::~NotesPage() = default;
 
@@ -34,7 +37,7 @@ BOOL NotesPage::OnInitDialog() {
     if (auto* text = qobject_cast<QTextEdit*>(m_editor->GetWidget()))
         QObject::connect(text, &QTextEdit::textChanged, text, [this] {
             if (!m_loading)
-                m_view.SendMessage(tx::windows::kMsgFieldModified, kEditor, 0);
+                OnTextTyped();
         });
     return TRUE;
 }
@@ -61,7 +64,16 @@ void NotesPage::WriteMemo(int32_t kind, const Chaine& code) {
     auto* text = qobject_cast<QTextEdit*>(m_editor->GetWidget());
     const bool empty = !text || text->toPlainText().trimmed().isEmpty();
     m_memo.SetBlob(0, std::string_view(m_editor->GetRTF().c_str()));
-    m_memo.WriteMemo(kind, code, empty);
+    Store(kind, code, empty);
+}
+
+void NotesPage::Store(int32_t kind, const Chaine& code, bool empty) {
+    if (m_memos)
+        m_memos->WriteMemo(kind, code, empty);
+}
+
+void NotesPage::OnTextTyped() {
+    m_view.SendMessage(tx::windows::kMsgFieldModified, kEditor, 0);
 }
 
 } // namespace tx::parties

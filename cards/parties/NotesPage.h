@@ -7,6 +7,7 @@
 
 class CAutoRichEditCtrl;
 class CMemos;
+class EDataTable;
 
 namespace tx::parties {
 
@@ -27,8 +28,18 @@ public:
     // The editor's text as the memo of `kind` and `code`, written now; removed when empty.
     void WriteMemo(int32_t kind, const Chaine& code);
 
+protected:
+    // A page of another rich text than a memo, held in the first blob of `text`.
+    NotesPage(CFichiersView& card, UINT templateId, EDataTable& text, bool& shown);
+    // Writes the text in the table's first blob as that of `kind` and `code`; `empty` removes
+    // it.
+    virtual void Store(int32_t kind, const Chaine& code, bool empty);
+    // The user changed the text.
+    virtual void OnTextTyped();
+
 private:
-    CMemos& m_memo;
+    EDataTable& m_memo;
+    CMemos* m_memos = nullptr;
     bool& m_shown;
     std::unique_ptr<CAutoRichEditCtrl> m_editor;
     bool m_loading = false;

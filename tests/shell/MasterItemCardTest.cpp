@@ -5,6 +5,10 @@
 // over to its variants, a family reaching them, a used variant kept in the tree, and the
 // combination-tree and range-value cards' checks.
 #include "cards/items/CArbreView.h"
+#include "cards/items/CArtMasterComplements.h"
+#include "cards/items/CArtMasterDesc.h"
+#include "cards/items/CArtMasterQteInitiale.h"
+#include "cards/items/CArtMasterTarifs.h"
 #include "cards/items/CArtMasterView.h"
 #include "cards/items/CGammeView.h"
 #include "cards/parties/NotesPage.h"
@@ -15,12 +19,15 @@
 #include "dictionary/rec/Gamme1.h"
 #include "dictionary/rec/Gamme3.h"
 #include "lists/lookup/BrowseDlg.h"
+#include "platform/os/RegKey.h"
+#include "tables/base/ChoiceList.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CArbreRepartition.h"
 #include "tables/items/CArtMaster.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CComposant.h"
+#include "tables/items/CDescArt.h"
 #include "tables/items/CFamille.h"
 #include "tables/items/CGamme.h"
 #include "tables/reference/CMemos.h"
@@ -30,6 +37,8 @@
 #include "windows/frames/EPropertySheet.h"
 
 #include <gtest/gtest.h>
+
+#include <QTextEdit>
 
 #include <map>
 #include <memory>
@@ -256,6 +265,265 @@ TEST_F(MasterItemCardTest, ANodeWithAVariantInUseCannotBeDeleted) {
     EXPECT_EQ(Save(*card), "");
     EXPECT_EQ(Variants().count("POL0001B00XL0000"), 0u);
     EXPECT_EQ(Variants().size(), 2u);
+}
+
+// A stored master of three variants whose family enters its second price list including tax,
+// its prices page shown.
+class MasterItemGridTest : public MasterItemCardTest {
+protected:
+    CArtMasterView* StoredPolo() {
+        CFamille families;
+        families.InitBuffer();
+        families.Rec().SetCodeFam("FAMT");
+        families.Rec().SetLibFam("TTC en tarif 2");
+        families.Rec().SetArrondi(1, 1);
+        if (families.Insert() < 0)
+            return nullptr;
+        CArtMasterView* card = NewPolo();
+        if (!card)
+            return nullptr;
+        card->Master().SetCodeFamilleMaster("FAMT");
+        if (Save(*card) != "")
+            return nullptr;
+        EPropertySheet& sheet = *card->GetSheet();
+        sheet.SetActivePage(sheet.GetPageIndex(&card->PricesPage()));
+        return card;
+    }
+    // Types `text` in the cell of `column` on grid row `row` of `page`.
+    static bool TypeCell(CArtMasterGestionGrille& page, int row, uint32_t column,
+                         const char* text) {
+        EGrid& grid = page.Grid();
+        return grid.SetFocusLine(row) && grid.SetCellText(column, text);
+    }
+    static std::unique_ptr<CArticle> Variant(const char* code) {
+        auto items = std::make_unique<CArticle>();
+        EXPECT_GE(items->GetEqualCode(code), 0) << code;
+        return items;
+    }
+};
+
+// Above a final item the entry level decides the rows: a purchase price and a coefficient
+// typed once for every variant reach all three, a price typed for the red ones reaches those
+// two; each variant works out its own price or coefficient, written to the cent at the save.
+TEST_F(MasterItemGridTest, PricesTypedOnTheMasterReachItsVariants) {
+    CArtMasterView* card = StoredPolo();
+    ASSERT_NE(card, nullptr);
+    CArtMasterTarifs& prices = card->PricesPage();
+    const auto enterAt = [&prices](int level) {
+        prices.EntryLevel().SetCurSel(level);
+        prices.OnEntryLevelChanged();
+        return prices.RowTitles();
+    };
+    ASSERT_TRUE(card->Tree().SelectPath({}));
+    QApplication::processEvents();
+    EXPECT_EQ(prices.EntryLevel().GetCount(), 3);
+    EXPECT_EQ(prices.RowTitles().size(), 3u) << "one row per variant at first";
+    EXPECT_EQ(enterAt(0), (std::vector<Chaine>{"*"}));
+    EXPECT_TRUE(TypeCell(prices, 0, CArtMasterTarifs::kPurchase, "12,5"));
+    EXPECT_TRUE(
+        TypeCell(prices, 0, CArtMasterTarifs::ListColumn(CArtMasterTarifs::kCoefficient, 0), "2"));
+    EXPECT_FALSE(TypeCell(prices, 0, CArtMasterTarifs::kCostPrice, "1")) << "follows the purchase";
+    EXPECT_EQ(enterAt(1), (std::vector<Chaine>{"Bleu", "Rouge"}));
+    EXPECT_TRUE(TypeCell(
+        prices, 1, CArtMasterTarifs::ListColumn(CArtMasterTarifs::kPriceExclTax, 0), "29,99"));
+    EXPECT_TRUE(card->IsModified());
+    EXPECT_DOUBLE_EQ(Variant("POL0001R00M00000")->Rec().PxAchat(), 0) << "held until the save";
+
+    ASSERT_EQ(Save(*card), "");
+    for (const auto& [code, price, coefficient] : {std::tuple{"POL0001B00XL0000", 25.0, 2.0},
+                                                   {"POL0001R00XL0000", 29.99, 2.3992},
+                                                   {"POL0001R00M00000", 29.99, 2.3992}}) {
+        SCOPED_TRACE(code);
+        const auto variant = Variant(code);
+        const Article item = variant->Rec();
+        EXPECT_DOUBLE_EQ(item.PxAchat(), 12.5);
+        EXPECT_DOUBLE_EQ(item.PxRevient(), 12.5);
+        EXPECT_DOUBLE_EQ(item.PxVenteHT(0), price);
+        EXPECT_NEAR(item.Coeff(0), coefficient, 1e-9);
+    }
+}
+
+// The entry level chosen is kept for the nodes of its kind; a kept choice beyond the list
+// gives the first entry.
+TEST_F(MasterItemGridTest, TheEntryLevelIsKeptPerKindOfNode) {
+    CArtMasterView* card = StoredPolo();
+    ASSERT_NE(card, nullptr);
+    CArtMasterTarifs& prices = card->PricesPage();
+    ASSERT_TRUE(card->Tree().SelectPath({}));
+    QApplication::processEvents();
+    prices.EntryLevel().SetCurSel(1);
+    prices.OnEntryLevelChanged();
+    const ERegValue kept(ERegKey(kRegAppUser, card->Statistics().settingsKey), "Axe2");
+    EXPECT_EQ(kept.Get(-1), 1);
+    for (const auto& [stored, selected] : {std::pair{1, 1}, {7, 0}}) {
+        SCOPED_TRACE(stored);
+        ERegValue(kept).Set(stored);
+        ASSERT_TRUE(card->Tree().SelectPath({"XL0000"}));
+        QApplication::processEvents();
+        EXPECT_EQ(prices.EntryLevel().GetCount(), 0) << "a final item";
+        ASSERT_TRUE(card->Tree().SelectPath({}));
+        QApplication::processEvents();
+        EXPECT_EQ(prices.EntryLevel().GetCurSel(), selected);
+    }
+}
+
+// At a final item each row is one variant with its own values; the family decides which price
+// of a list is typed: excluding tax for the first list, including tax for the second.
+TEST_F(MasterItemGridTest, AtAFinalItemEachRowIsOneVariant) {
+    CArtMasterView* card = StoredPolo();
+    ASSERT_NE(card, nullptr);
+    CArtMasterTarifs& prices = card->PricesPage();
+    ASSERT_TRUE(card->Tree().SelectPath({"XL0000"}));
+    QApplication::processEvents();
+    EXPECT_EQ(prices.RowTitles(), (std::vector<Chaine>{"POL0001B00XL0000", "POL0001R00XL0000"}));
+    EXPECT_TRUE(TypeCell(prices, 1, CArtMasterTarifs::kPurchase, "10"));
+    for (const auto& [list, exclTax, inclTax] : {std::tuple{0, true, false}, {1, false, true}}) {
+        SCOPED_TRACE(list);
+        prices.SelectPriceList(list);
+        using Page = CArtMasterTarifs;
+        EXPECT_EQ(TypeCell(prices, 0, Page::ListColumn(Page::kPriceExclTax, list), "20"), exclTax);
+        EXPECT_EQ(TypeCell(prices, 0, Page::ListColumn(Page::kPriceInclTax, list), "24"), inclTax);
+    }
+    // The VAT code is picked from the company's codes.
+    ChoiceList vat;
+    ASSERT_TRUE(prices.Grid().GetDropDownList(
+        CArtMasterTarifs::ListColumn(CArtMasterTarifs::kVatCode, 1), vat));
+    ASSERT_FALSE(vat.Items().empty());
+    EXPECT_FALSE(prices.Grid().GetDropDownList(CArtMasterTarifs::kPurchase, vat));
+    ASSERT_EQ(Save(*card), "");
+    EXPECT_DOUBLE_EQ(Variant("POL0001R00XL0000")->Rec().PxAchat(), 10);
+    EXPECT_DOUBLE_EQ(Variant("POL0001B00XL0000")->Rec().PxAchat(), 0);
+    EXPECT_DOUBLE_EQ(Variant("POL0001B00XL0000")->Rec().PxVenteHT(0), 20);
+    EXPECT_DOUBLE_EQ(Variant("POL0001B00XL0000")->Rec().PxVenteTTC(1), 24);
+}
+
+// Restoring the card drops what the grids held: nothing reaches the variants.
+TEST_F(MasterItemGridTest, RestoringTheCardWritesNothing) {
+    CArtMasterView* card = StoredPolo();
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(card->Tree().SelectPath({}));
+    QApplication::processEvents();
+    EXPECT_TRUE(TypeCell(card->PricesPage(), 0, CArtMasterTarifs::kPurchase, "99"));
+    card->SendMessage(WM_COMMAND, ID_CARD_RESTORE);
+    QApplication::processEvents();
+    EXPECT_FALSE(card->IsModified());
+    EXPECT_EQ(Save(*card), "");
+    EXPECT_DOUBLE_EQ(Variant("POL0001R00M00000")->Rec().PxAchat(), 0);
+    EXPECT_FALSE(card->Tree().GetCombinations()->IsDirty());
+}
+
+// The complements page: a barcode is typed for one variant only, other fields for a whole
+// node; what is saved is there when the master is opened again.
+TEST_F(MasterItemGridTest, ComplementsAreKeptAfterReopening) {
+    CArtMasterView* card = StoredPolo();
+    ASSERT_NE(card, nullptr);
+    CArtMasterComplements& complements = card->ComplementsPage();
+    EPropertySheet& sheet = *card->GetSheet();
+    sheet.SetActivePage(sheet.GetPageIndex(&complements));
+    ASSERT_TRUE(card->Tree().SelectPath({}));
+    QApplication::processEvents();
+    complements.EntryLevel().SetCurSel(1);
+    complements.OnEntryLevelChanged();
+    ASSERT_EQ(complements.RowTitles(), (std::vector<Chaine>{"Bleu", "Rouge"}));
+    // Above a final item a barcode is typed only in the tree's fill mode 2.
+    const ERegValue fillMode(ERegKey(kRegAppUser, "Settings"), "RemplissageArbreGammes");
+    for (const auto& [mode, typed] : {std::pair{2, true}, {0, false}}) {
+        SCOPED_TRACE(mode);
+        ERegValue(fillMode).Set(mode);
+        card->Tree().ReadFillMode();
+        ASSERT_TRUE(complements.Grid().SetFocusLine(0));
+        EXPECT_EQ(complements.IsCellEditable(CArtMasterComplements::kBarcode), typed);
+    }
+    EXPECT_FALSE(TypeCell(complements, 0, CArtMasterComplements::kBarcode, "3760001"));
+    constexpr uint32_t kReorderMultiple = 1137;
+    EXPECT_TRUE(TypeCell(complements, 1, kReorderMultiple, "6"));
+    ASSERT_TRUE(card->Tree().SelectPath({"XL0000"}));
+    QApplication::processEvents();
+    EXPECT_TRUE(TypeCell(complements, 1, CArtMasterComplements::kBarcode, "3760001"));
+    ASSERT_EQ(Save(*card), "");
+    card->GetParentFrame()->DestroyWindow();
+
+    auto* again =
+        StoredCard<CArtMasterView>(kMastersList, tx::rec::ArtMaster::kTable, "POL0001", 8);
+    ASSERT_NE(again, nullptr);
+    EPropertySheet& reopened = *again->GetSheet();
+    reopened.SetActivePage(reopened.GetPageIndex(&again->ComplementsPage()));
+    ASSERT_TRUE(again->Tree().SelectPath({"XL0000"}));
+    QApplication::processEvents();
+    EXPECT_EQ(again->ComplementsPage().Grid().GetCellText(1, CArtMasterComplements::kBarcode),
+              Chaine("3760001"));
+    EXPECT_EQ(Variant("POL0001R00M00000")->Rec().MultipleReappro(), 6.0f);
+    EXPECT_EQ(Variant("POL0001R00XL0000")->Rec().MultipleReappro(), 6.0f);
+    EXPECT_NE(Variant("POL0001B00XL0000")->Rec().MultipleReappro(), 6.0f);
+    EXPECT_EQ(Variant("POL0001R00XL0000")->Rec().CodeBarre(), "3760001");
+}
+
+// The long description typed on a stored master with variants is written with it and, when
+// the user keeps the box ticked, given to each variant; opened again, the page shows it.
+TEST_F(MasterItemGridTest, TheLongDescriptionIsKeptAndOfferedToTheVariants) {
+    CArtMasterView* card = StoredPolo();
+    ASSERT_NE(card, nullptr);
+    EPropertySheet& sheet = *card->GetSheet();
+    sheet.SetActivePage(sheet.GetPageIndex(&card->DescriptionPage()));
+    QTest::keyClicks(card->DescriptionPage().GetDlgItem(26980)->GetWidget(), "Maille piquee");
+    tx::ui::ModalScript script;
+    script.ExpectDialog(kUpdateVariantsDialog, [](CWnd& dialog) {
+        EXPECT_TRUE(dialog.GetDlgItem(27583)->IsWindowEnabled()) << "long description";
+        EXPECT_FALSE(dialog.GetDlgItem(27580)->IsWindowEnabled()) << "the memo is as it was";
+        return IDOK;
+    });
+    card->SendMessage(WM_COMMAND, ID_CARD_SAVE);
+    EXPECT_EQ(script.Verify(), "");
+    CDescArt descriptions;
+    for (const auto& [kind, code] : {std::pair{CArtMasterDesc::kMasterKind, "POL0001"},
+                                     {CArtMasterDesc::kItemKind, "POL0001R00M00000"},
+                                     {CArtMasterDesc::kItemKind, "POL0001B00XL0000"}}) {
+        SCOPED_TRACE(code);
+        ASSERT_GE(descriptions.GetEqualDesc(kind, code), 0);
+        EXPECT_NE(std::string(descriptions.Rec().DescriptionTexte()).find("Maille piquee"),
+                  std::string::npos);
+    }
+    card->GetParentFrame()->DestroyWindow();
+
+    auto* again =
+        StoredCard<CArtMasterView>(kMastersList, tx::rec::ArtMaster::kTable, "POL0001", 8);
+    ASSERT_NE(again, nullptr);
+    EPropertySheet& reopened = *again->GetSheet();
+    reopened.SetActivePage(reopened.GetPageIndex(&again->DescriptionPage()));
+    auto* editor =
+        qobject_cast<QTextEdit*>(again->DescriptionPage().GetDlgItem(26980)->GetWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->toPlainText().trimmed(), QString("Maille piquee"));
+    EXPECT_FALSE(again->IsModified());
+}
+
+// A new master's variants enter the stock with the initial quantity typed for them, a negative
+// one being refused; once the master is saved the page is gone.
+TEST_F(MasterItemGridTest, NewVariantsEnterTheStockWithTheirInitialQuantity) {
+    CArtMasterView* card = NewPolo();
+    ASSERT_NE(card, nullptr);
+    CArtMasterQteInitiale* page = card->InitialQuantityPage();
+    ASSERT_NE(page, nullptr);
+    card->GetSheet()->SetActivePage(page);
+    ASSERT_TRUE(card->Tree().SelectPath({}));
+    QApplication::processEvents();
+    page->EntryLevel().SetCurSel(1);
+    page->OnEntryLevelChanged();
+    ASSERT_EQ(page->RowTitles(), (std::vector<Chaine>{"Bleu", "Rouge"}));
+    tx::ui::ModalScript refused;
+    refused.ExpectMessageBox(IDOK, "initiale doit");
+    EXPECT_FALSE(TypeCell(*page, 1, CArtMasterQteInitiale::kInitialQuantity, "-2"));
+    EXPECT_EQ(refused.Verify(), "");
+    EXPECT_TRUE(TypeCell(*page, 1, CArtMasterQteInitiale::kInitialQuantity, "4"));
+
+    ASSERT_EQ(Save(*card), "");
+    EXPECT_EQ(card->InitialQuantityPage(), nullptr);
+    for (const auto& [code, stock] : {std::pair{"POL0001R00M00000", 4.0},
+                                      {"POL0001R00XL0000", 4.0},
+                                      {"POL0001B00XL0000", 0.0}}) {
+        SCOPED_TRACE(code);
+        EXPECT_DOUBLE_EQ(Variant(code)->Rec().StockReel(), stock);
+    }
 }
 
 // The combination-tree card saves a tree only with combinations, written with it under its

@@ -162,14 +162,25 @@ bool EGrid::AddCol(uint32_t variable, uint32_t flags) {
     if (found == nullptr)
         return false;
     const uint32_t first = found->GetAccelerator();
-    auto column = std::make_unique<Column>();
-    if (!column->value.BindVariable(*rubric->GetDico(), first, m_table->GetBuffer(),
-                                    int(variable - first)))
+    return AddCol(variable, first, int(variable - first), flags);
+}
+
+bool EGrid::AddCol(uint32_t column, uint32_t variable, int element, uint32_t flags) {
+    const DRubricTable* rubric = m_table ? m_table->GetRubric() : nullptr;
+    if (rubric == nullptr || rubric->GetDico() == nullptr || HasCol(column))
         return false;
-    column->variable = variable;
-    column->flags = flags;
-    column->title = found->GetHeader().IsEmpty() ? found->GetName() : found->GetHeader();
-    m_columns.push_back(std::move(column));
+    const DVariable* found = nullptr;
+    for (const auto& v : rubric->GetVariables())
+        if (v->GetAccelerator() == variable)
+            found = v.get();
+    auto added = std::make_unique<Column>();
+    if (found == nullptr ||
+        !added->value.BindVariable(*rubric->GetDico(), variable, m_table->GetBuffer(), element))
+        return false;
+    added->variable = column;
+    added->flags = flags;
+    added->title = found->GetHeader().IsEmpty() ? found->GetName() : found->GetHeader();
+    m_columns.push_back(std::move(added));
     ShowHeadings();
     return true;
 }

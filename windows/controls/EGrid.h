@@ -46,6 +46,10 @@ public:
     // A column for the dictionary variable `variable` of the table; false when the table has
     // no such variable or the column exists.
     bool AddCol(uint32_t variable, uint32_t flags = 0);
+    // A column identified by `column` for element `element` of the array variable `variable`
+    // (for arrays whose neighbours' numbers follow theirs, where the array's number plus the
+    // element's index names another variable); false as AddCol.
+    bool AddCol(uint32_t column, uint32_t variable, int element, uint32_t flags = 0);
     // The column of `variable` holds one of `choices`: each cell shows the text of the choice
     // whose data is its value (nothing for another value) and is edited in a drop-down of the
     // choices, the one chosen storing its data.

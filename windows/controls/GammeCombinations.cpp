@@ -141,6 +141,18 @@ int GammeCombinations::Save() {
         it = rows.erase(it);
     }
     for (Row& r : rows) {
+        if (r.state != State::Modified)
+            continue;
+        if (m_table.RePos(r.position) == -1)
+            return failure();
+        std::memcpy(m_table.GetBuffer(), r.record.data(),
+                    std::min(r.record.size(), size_t(m_table.GetSizeBuffer())));
+        if (m_table.Update() == -1)
+            return failure();
+        r.state = State::Stored;
+        r.record.clear();
+    }
+    for (Row& r : rows) {
         if (r.state != State::Appended)
             continue;
         std::memcpy(m_table.GetBuffer(), r.record.data(),
@@ -173,6 +185,32 @@ void GammeCombinations::ChangeAppended(const std::function<void(EDataTable&)>& c
         change(m_table);
         r.record.assign(m_table.GetBuffer(), m_table.GetBuffer() + r.record.size());
     }
+}
+
+std::vector<size_t> GammeCombinations::Under(const std::vector<int>& ranges,
+                                             const Codes& path) const {
+    std::vector<size_t> found;
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        if (m_rows[i].state != State::Deleted && Matches(m_rows[i], ranges, path))
+            found.push_back(i);
+    return found;
+}
+
+std::vector<unsigned char> GammeCombinations::Record(size_t index) const {
+    const Row& r = m_rows[index];
+    if (!r.record.empty())
+        return r.record;
+    if (m_table.RePos(r.position) == -1)
+        return {};
+    return std::vector<unsigned char>(m_table.GetBuffer(),
+                                      m_table.GetBuffer() + m_table.GetSizeBuffer());
+}
+
+void GammeCombinations::Modify(size_t index, const std::vector<unsigned char>& record) {
+    Row& r = m_rows[index];
+    r.record = record;
+    if (r.state == State::Stored)
+        r.state = State::Modified;
 }
 
 void GammeCombinations::AppendBatch(const std::vector<int>& nodeRanges, const Codes& nodeCodes,

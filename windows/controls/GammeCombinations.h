@@ -1,8 +1,8 @@
 // The combinations of one record (a master item, a distribution tree): the records of the listed
 // table whose prefix field holds the owner's code, one per combination of range values (the
 // fields "Gamme1" .. "GammeN"). Changes are held here until the owner saves its record; then
-// the appended combinations are inserted with the prefix stamped in, and the deleted ones are
-// removed.
+// the deleted combinations are removed, the modified ones rewritten and the appended ones
+// inserted with the prefix stamped in.
 #pragma once
 
 #include "core/Chaine.h"
@@ -79,6 +79,16 @@ public:
     // keeps what it leaves there.
     void ChangeAppended(const std::function<void(EDataTable&)>& change);
 
+    // The held combinations (deleted ones left out) whose first codes are `path`, as indexes
+    // for Record and Modify, valid until the next Load, Delete or Save.
+    std::vector<size_t> Under(const std::vector<int>& ranges, const Codes& path) const;
+    const Codes& CodesAt(size_t index) const { return m_rows[index].codes; }
+    // The record of combination `index`: the one held for an appended or modified
+    // combination, else the stored one; empty when it cannot be read.
+    std::vector<unsigned char> Record(size_t index) const;
+    // Holds `record` as combination `index`'s, written by the next Save.
+    void Modify(size_t index, const std::vector<unsigned char>& record);
+
     // Appends one combination per entry of `batch` under the selected node: the node's value
     // for each range of its own levels (`nodeRanges`, `nodeCodes`), the batch's values for the
     // other ranges, an empty code where neither gives one. Stops when `progress` is cancelled;
@@ -87,12 +97,12 @@ public:
                      IProgressDlg* progress, const std::function<void(EFieldSet&)>& fill);
 
 private:
-    enum class State { Stored, Appended, Deleted };
+    enum class State { Stored, Appended, Modified, Deleted };
     struct Row {
         Codes codes;
         int32_t position;
         State state;
-        std::vector<unsigned char> record; // an appended combination's record, filled
+        std::vector<unsigned char> record; // an appended or modified combination's record
     };
     bool Matches(const Row& row, const std::vector<int>& ranges, const Codes& path) const;
     void Stamp(const Codes& codes);

@@ -84,6 +84,7 @@ public:
 
     // The levels: order text, mask, texts (see GammeLevels).
     GammeLevels& Levels() { return m_levels; }
+    const GammeLevels& Levels() const { return m_levels; }
     void SetGammeOrder(const Chaine& text, bool redraw);
     Chaine GetGammeOrder() const { return m_levels.GetGammeOrder(); }
     uint32_t GetGammeMask() const { return m_levels.GetGammeMask(); }
@@ -107,6 +108,13 @@ public:
     // Moves the selection to the first node under the selected one; false when it has none.
     bool SelectFirstChild();
     int GetSelectedDepth() const;
+    // The ranges of the levels shown, from the top.
+    std::vector<int> ShownRanges() const;
+    // The selected node knows all the shown levels but one at least: the combinations under it
+    // are final items.
+    bool IsFinalLevelSelected() const {
+        return GetSelectedDepth() + 1 >= int(ShownRanges().size());
+    }
     // The ranges and codes of the selected node's levels.
     void SelectedPath(std::vector<int>& ranges, GammeCombinations::Codes& codes) const;
     // The texts of the nodes below the root, depth first ("code" or "label" per display),
@@ -142,7 +150,6 @@ protected:
 
 private:
     QTreeWidget* Tree() const;
-    std::vector<int> ShownRanges() const;
     Chaine Label(int range, const Chaine& code);
     void Rebuild();
     void Notify(UINT message);

@@ -1,0 +1,222 @@
+#include "cards/items/ArtMasterGridPage.h"
+
+#include "cards/items/CArtMasterView.h"
+#include "dictionary/rec/Article.h"
+#include "dossier/GDataTable.h"
+#include "platform/dictionary/DDico.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "tables/base/ChoiceList.h"
+#include "windows/CardView.h"
+#include "windows/InPlaceControl.h"
+
+#include <QComboBox>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// The grid's questions go to its page.
+class VariantGridMsg : public EGridMsg {
+public:
+    explicit VariantGridMsg(CArtMasterGestionGrille& page) : m_page(page) {}
+
+    bool IsEditCol(uint32_t column) override { return m_page.IsCellEditable(column); }
+    bool OnModifyControl(uint32_t column, const Chaine&) override {
+        return m_page.OnCellModified(column);
+    }
+    Chaine GetTitleLine(int row) override {
+        const auto& titles = m_page.RowTitles();
+        return row >= 0 && size_t(row) < titles.size() ? titles[size_t(row)] : Chaine();
+    }
+
+private:
+    CArtMasterGestionGrille& m_page;
+};
+
+// The rows are kept under their order in the grid as code: the grid lists them by code.
+Chaine VariantRowKey(size_t row) {
+    char key[12];
+    std::snprintf(key, sizeof key, "%06zu", row);
+    return Chaine(key);
+}
+
+} // namespace
+
+CArtMasterGestionGrille::CArtMasterGestionGrille(CArtMasterView& card, UINT templateId,
+                                                 int columnSets)
+    : RecordPage(card, templateId), m_card(card),
+      m_rows(std::make_unique<GDataTable>(tx::rec::Article::kTable, nullptr, -1, 0, false)),
+      m_msg(std::make_unique<VariantGridMsg>(*this)), m_sets(size_t(columnSets)) {}
+
+CArtMasterGestionGrille::~CArtMasterGestionGrille() = default;
+
+void CArtMasterGestionGrille::DeclareColumn(uint32_t column, int set, const Chaine& header) {
+    m_sets[size_t(set)].push_back(column);
+    if (!header.IsEmpty())
+        m_headers[column] = header;
+}
+
+void CArtMasterGestionGrille::SelectColumnSet(int set) {
+    m_set = std::clamp(set, 0, int(m_sets.size()) - 1);
+    if (IsWindow())
+        RebuildGrid();
+}
+
+BOOL CArtMasterGestionGrille::OnInitDialog() {
+    RecordPage::OnInitDialog();
+    m_grid.AttachData(m_rows.get());
+    m_grid.AttachMsg(m_msg.get());
+    m_grid.SetModeInsert(false);
+    m_grid.CreateInPlace(this, kGridPlace);
+    tx::windows::CreateInPlaceOf(m_entryLevel, *this, kEntryLevel);
+    if (auto* combo = qobject_cast<QComboBox*>(m_entryLevel.GetWidget()))
+        QObject::connect(combo, &QComboBox::activated, combo, [this] { OnEntryLevelChanged(); });
+    return TRUE;
+}
+
+void CArtMasterGestionGrille::OnEntryLevelChanged() {
+    m_entryLevel.StoreSelection(m_card.Statistics().settingsKey);
+    RebuildGrid();
+}
+
+BOOL CArtMasterGestionGrille::OnSetActive() {
+    RebuildGrid();
+    return RecordPage::OnSetActive();
+}
+
+CArtMasterGestionGrille::Span CArtMasterGestionGrille::SpanOf(uint32_t column) const {
+    const DRubricTable* items = Dico().GetTable(tx::rec::Article::kTable);
+    if (items == nullptr)
+        return {};
+    const Field field = FieldOf(column);
+    for (const auto& v : items->GetVariables())
+        if (v->GetAccelerator() == field.variable && field.element < v->GetCount())
+            return {v->GetElementOffset(field.element), v->GetElementWidth()};
+    return {};
+}
+
+void CArtMasterGestionGrille::ClearRows() {
+    m_grid.SaveCurrent();
+    for (int32_t pos = m_rows->GetFirst(); pos >= 0; pos = m_rows->GetFirst())
+        if (!m_rows->DeleteOne(pos))
+            break;
+    m_groups.clear();
+    m_titles.clear();
+}
+
+void CArtMasterGestionGrille::RebuildGrid() {
+    if (!m_grid.GetSafeHwnd())
+        return;
+    ClearRows();
+    GroupVariants();
+    for (size_t row = 0; row < m_groups.size(); ++row) {
+        FillRow(row, m_rows->GetBuffer());
+        tx::rec::Article(m_rows->GetBuffer()).SetCode(VariantRowKey(row).c_str());
+        if (m_rows->Insert() < 0)
+            break;
+    }
+    m_grid.RemoveAllCols();
+    for (uint32_t column : m_sets[size_t(m_set)]) {
+        const Field field = FieldOf(column);
+        m_grid.AddCol(column, field.variable, field.element);
+        if (ChoiceList choices; GetColumnChoices(column, choices))
+            m_grid.SetColChoices(column, choices);
+        if (auto header = m_headers.find(column); header != m_headers.end())
+            m_grid.SetColTitle(column, header->second);
+    }
+    m_grid.Reset();
+}
+
+void CArtMasterGestionGrille::GroupVariants() {
+    GGammeDataTreeCtrl& tree = m_card.Tree();
+    const GammeCombinations* combinations = tree.GetCombinations();
+    m_final = tree.IsFinalLevelSelected();
+    m_entryLevel.Fill(tree, m_card.Statistics().settingsKey);
+    if (combinations == nullptr)
+        return;
+    std::vector<int> ranges;
+    GammeCombinations::Codes path;
+    tree.SelectedPath(ranges, path);
+    const std::vector<int> apart = m_entryLevel.SelectedRanges(tree);
+    const std::vector<size_t> under = combinations->Under(ranges, path);
+    if (apart == tree.ShownRanges()) {
+        for (size_t index : under) {
+            m_groups.push_back({index});
+            m_titles.push_back(m_card.VariantCode(combinations->CodesAt(index)));
+        }
+        return;
+    }
+    // The variants that share the values of the ranges kept apart make one row, titled by the
+    // labels of those values ("*" for the row of every variant).
+    std::map<std::vector<std::string>, std::vector<size_t>> groups;
+    for (size_t index : under) {
+        std::vector<std::string> key;
+        for (int range : apart)
+            key.push_back(combinations->CodesAt(index)[size_t(range - 1)].c_str());
+        groups[key].push_back(index);
+    }
+    for (auto& [key, members] : groups) {
+        std::string title;
+        for (size_t k = 0; k < key.size(); ++k) {
+            const Chaine label = GammeValueLabel(apart[k], key[k].c_str());
+            title += (k > 0 ? " - " : "") + std::string(label.IsEmpty() ? key[k] : label.c_str());
+        }
+        m_groups.push_back(std::move(members));
+        m_titles.push_back(Chaine(key.empty() ? "*" : title.c_str()));
+    }
+}
+
+void CArtMasterGestionGrille::FillRow(size_t row, unsigned char* buffer) const {
+    GammeCombinations& combinations = *m_card.Tree().GetCombinations();
+    const std::vector<size_t>& members = m_groups[row];
+    const std::vector<unsigned char> first = combinations.Record(members.front());
+    std::memcpy(buffer, first.data(), std::min(first.size(), size_t(m_rows->GetSizeBuffer())));
+    if (members.size() == 1)
+        return;
+    std::vector<std::vector<unsigned char>> records;
+    for (size_t k = 1; k < members.size(); ++k)
+        records.push_back(combinations.Record(members[k]));
+    for (uint32_t column : m_sets[size_t(m_set)]) {
+        const Span span = SpanOf(column);
+        const bool shared = std::all_of(records.begin(), records.end(), [&](const auto& r) {
+            return r.size() >= span.offset + span.width &&
+                   std::memcmp(r.data() + span.offset, first.data() + span.offset, span.width) == 0;
+        });
+        if (!shared)
+            std::memset(buffer + span.offset, 0, span.width);
+    }
+}
+
+bool CArtMasterGestionGrille::IsCellEditable(uint32_t column) {
+    const int row = m_grid.GetFocusRow();
+    if (row < 0 || size_t(row) >= m_groups.size() || m_readOnly.count(column) != 0)
+        return false;
+    return IsColumnEditable(column);
+}
+
+bool CArtMasterGestionGrille::OnCellModified(uint32_t column) {
+    const int row = m_grid.GetFocusRow();
+    const Span span = SpanOf(column);
+    unsigned char* buffer = m_rows->GetBuffer();
+    if (row < 0 || size_t(row) >= m_groups.size() || span.width == 0 ||
+        !IsValueAccepted(column, buffer))
+        return false;
+    GammeCombinations& combinations = *m_card.Tree().GetCombinations();
+    const std::vector<unsigned char> value(buffer + span.offset, buffer + span.offset + span.width);
+    for (size_t index : m_groups[size_t(row)]) {
+        std::vector<unsigned char> record = combinations.Record(index);
+        if (record.size() < span.offset + span.width)
+            continue;
+        std::memcpy(record.data() + span.offset, value.data(), span.width);
+        RecomputeVariant(column, record.data());
+        combinations.Modify(index, record);
+    }
+    // The row shows what its variants hold now, the code of the row kept.
+    const Chaine key(std::string(tx::rec::Article(buffer).Code()).c_str());
+    FillRow(size_t(row), buffer);
+    tx::rec::Article(buffer).SetCode(key.c_str());
+    m_card.SendMessage(tx::windows::kMsgFieldModified, kGridPlace, 0);
+    return true;
+}

@@ -1,0 +1,50 @@
+#include "cards/items/CArtMasterComplements.h"
+
+#include "cards/items/CArtMasterView.h"
+#include "tables/base/ChoiceList.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
+
+namespace {
+
+// Purchase VAT code, supplier code, reorder multiple, barcode, packing, unit weight, unit
+// volume, maximum stock, second reference.
+constexpr uint32_t kComplementColumns[] = {CArtMasterComplements::kPurchaseVat,
+                                           1138,
+                                           1137,
+                                           CArtMasterComplements::kBarcode,
+                                           31409,
+                                           31410,
+                                           71901,
+                                           31412,
+                                           71902};
+
+} // namespace
+
+CArtMasterComplements::CArtMasterComplements(CArtMasterView& card)
+    : CArtMasterGestionGrille(card, kTemplate, 1) {
+    DeclareColumn(kComplementColumns[0], 0);
+    // With several warehouses the minimum stock is kept per warehouse.
+    if (!AppTables::Get().PlusieursDepots())
+        DeclareColumn(kMinimumStock, 0);
+    for (size_t k = 1; k < std::size(kComplementColumns); ++k)
+        DeclareColumn(kComplementColumns[k], 0);
+}
+
+bool CArtMasterComplements::IsColumnEditable(uint32_t column) {
+    if (column != kBarcode || IsFinalItem())
+        return true;
+    // A barcode names one item: above a final item it is typed only in the tree's fill mode 2,
+    // and there not for the whole of a three-level tree.
+    const GGammeDataTreeCtrl& tree = m_card.Tree();
+    return tree.GetFillMode() == 2 &&
+           !(tree.GetSelectedDepth() == 0 && tree.ShownRanges().size() == 3);
+}
+
+bool CArtMasterComplements::GetColumnChoices(uint32_t column, ChoiceList& choices) {
+    CSociete* company = AppTables::Get().societe;
+    if (column != kPurchaseVat || company == nullptr)
+        return false;
+    company->FillComboTVA(choices);
+    return true;
+}
