@@ -17,11 +17,11 @@
 #include "tables/items/ArticleSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"
-#include "tables/reference/CDepot.h"
 #include "tables/stats/CStatArt.h"
 #include "tables/stats/CStatCli.h"
 #include "tests/entry/MasterItem.h"
 #include "tests/shell/ProgramListsTest.h"
+#include "tests/shell/Warehouses.h"
 
 #include <gtest/gtest.h>
 
@@ -62,14 +62,7 @@ protected:
     }
     // Two warehouses besides the dossier's own: the cards then show the stock by warehouse.
     static void AddWarehouses() {
-        for (const char* code : {"ZW1", "ZW2"}) {
-            CDepot depots;
-            depots.InitBuffer();
-            depots.Rec().SetCode(code);
-            depots.Rec().SetLibelle(code);
-            ASSERT_GE(depots.Insert(), 0) << code;
-        }
-        CDepot().LoadListeDepots();
+        tx::test::AddWarehouses({"ZW1", "ZW2"});
         // The item settings read with the company record list them too.
         CSociete company;
         ASSERT_GE(tx::tables::LitDossierRecord(company), 0);

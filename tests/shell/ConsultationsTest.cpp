@@ -12,9 +12,9 @@
 #include "tables/company/AppTables.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CFourn.h"
-#include "tables/reference/CDepot.h"
 #include "tables/reference/CDevises.h"
 #include "tests/shell/ProgramListsTest.h"
+#include "tests/shell/Warehouses.h"
 
 #include <cstring>
 #include <string>
@@ -250,14 +250,7 @@ TEST_F(ConsultationsTest, TheTotalOfAKindIsItsAmountsInTheCurrencyChosen) {
 }
 
 TEST_F(ConsultationsTest, AWarehouseSeesItsTransfersInAndOut) {
-    for (const char* code : {"ZW1", "ZW2", "ZW3"}) {
-        CDepot depots;
-        depots.InitBuffer();
-        depots.Rec().SetCode(code);
-        depots.Rec().SetLibelle(code);
-        ASSERT_GE(depots.Insert(), 0) << code;
-    }
-    CDepot().LoadListeDepots();
+    tx::test::AddWarehouses({"ZW1", "ZW2", "ZW3"});
     ASSERT_TRUE(AppTables::Get().PlusieursDepots());
     NewItem("ZMV3");
     Post({kEntreeStock, "E", 3, {1, 4, 2026}, 20, "ZW1"}, "ZMV3");

@@ -249,6 +249,24 @@ protected:
         EXPECT_EQ(Active(sheet), page);
     }
 
+    // Runs the copy command through its wizard: `choose` goes through the pages up to the
+    // master-data page and ticks what the copy takes; the copy is confirmed and ends on a
+    // message holding `summary`.
+    void RunCopy(const std::function<void(CWizCopieDossier&)>& choose, const char* summary) {
+        ModalScript script;
+        script.ExpectDialog(kCopySheet, [&](CWnd& w) {
+            auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
+            choose(sheet);
+            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+            EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+            return int(ID_WIZFINISH);
+        });
+        script.ExpectMessageBox(IDYES, "Confirmez");
+        script.ExpectMessageBox(IDOK, summary);
+        Command(kCopyCommand);
+        EXPECT_EQ(script.Verify(), "");
+    }
+
     std::string m_sourcePath;
 };
 
@@ -353,58 +371,44 @@ TEST_F(DataCopyTest, CopiesDocumentsWithTheirLinesPaymentsAndMasterData) {
 TEST_F(DataCopyTest, MasterDataRulesOfThePageAndOfTheCopy) {
     Customer("CLI0042", "REP01");
     OpenTarget();
-    ModalScript script;
-    script.ExpectDialog(kCopySheet, [&](CWnd& w) {
-        auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
-        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
-        NextTo(sheet, IDD_COPIE_REGL_FOURN);
-        Choose(sheet, IDC_COPIE_FAMILLE, {}, "01/01/2025", "31/12/2025");
-        NextTo(sheet, IDD_COPIE_BASE);
-        // Supplier payments force the suppliers and their families, not the items.
-        for (const int id : {25538, 25743})
-            EXPECT_TRUE(Ticked(sheet, id) && !Enabled(sheet, id)) << id;
-        EXPECT_TRUE(Enabled(sheet, 25730));
-        EXPECT_FALSE(Ticked(sheet, 25730));
-        while (Active(sheet) != IDD_COPIE_REGL_FOURN && sheet.PressButton(PSBTN_BACK)) {
-        }
-        Box(*sheet.GetActivePage(), IDC_COPIE_FAMILLE)->click();
-        NextTo(sheet, IDD_COPIE_BASE);
-        EXPECT_EQ(sheet.GetWizardButtons(), DWORD(PSWIZB_BACK | PSWIZB_NEXT));
-        // Select all twice leaves every box free and unticked, then only the customers.
-        Box(*sheet.GetActivePage(), IDC_COPIE_TOUT)->click();
-        EXPECT_TRUE(Ticked(sheet, 25730));
-        Box(*sheet.GetActivePage(), IDC_COPIE_TOUT)->click();
-        EXPECT_FALSE(Ticked(sheet, 25730));
-        EXPECT_EQ(sheet.GetWizardButtons(), DWORD(PSWIZB_BACK));
-        Box(*sheet.GetActivePage(), 25728)->click();
-        // The customers force their classification.
-        EXPECT_TRUE(Ticked(sheet, 26540) && !Enabled(sheet, 26540));
-        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
-        EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
-        return int(ID_WIZFINISH);
-    });
-    script.ExpectMessageBox(IDYES, "Confirmez");
-    script.ExpectMessageBox(IDOK, "1 Fiche(s) Client copi");
-    Command(kCopyCommand);
-    EXPECT_EQ(script.Verify(), "");
+    RunCopy(
+        [&](CWizCopieDossier& sheet) {
+            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+            NextTo(sheet, IDD_COPIE_REGL_FOURN);
+            Choose(sheet, IDC_COPIE_FAMILLE, {}, "01/01/2025", "31/12/2025");
+            NextTo(sheet, IDD_COPIE_BASE);
+            // Supplier payments force the suppliers and their families, not the items.
+            for (const int id : {25538, 25743})
+                EXPECT_TRUE(Ticked(sheet, id) && !Enabled(sheet, id)) << id;
+            EXPECT_TRUE(Enabled(sheet, 25730));
+            EXPECT_FALSE(Ticked(sheet, 25730));
+            while (Active(sheet) != IDD_COPIE_REGL_FOURN && sheet.PressButton(PSBTN_BACK)) {
+            }
+            Box(*sheet.GetActivePage(), IDC_COPIE_FAMILLE)->click();
+            NextTo(sheet, IDD_COPIE_BASE);
+            EXPECT_EQ(sheet.GetWizardButtons(), DWORD(PSWIZB_BACK | PSWIZB_NEXT));
+            // Select all twice leaves every box free and unticked, then only the customers.
+            Box(*sheet.GetActivePage(), IDC_COPIE_TOUT)->click();
+            EXPECT_TRUE(Ticked(sheet, 25730));
+            Box(*sheet.GetActivePage(), IDC_COPIE_TOUT)->click();
+            EXPECT_FALSE(Ticked(sheet, 25730));
+            EXPECT_EQ(sheet.GetWizardButtons(), DWORD(PSWIZB_BACK));
+            Box(*sheet.GetActivePage(), 25728)->click();
+            // The customers force their classification.
+            EXPECT_TRUE(Ticked(sheet, 26540) && !Enabled(sheet, 26540));
+        },
+        "1 Fiche(s) Client copi");
     // Neither the representatives nor the customer families came: their codes are emptied.
     EXPECT_EQ(Rows(tx::rec::Client::kTable, {"sCliCode", "CodeRepresentant", "CodeFamille"}),
               std::set<std::string>{"CLI0042|||"});
 
     // The same customers again: nothing to copy, nothing changed.
-    ModalScript again;
-    again.ExpectDialog(kCopySheet, [&](CWnd& w) {
-        auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
-        NextTo(sheet, IDD_COPIE_BASE);
-        Box(*sheet.GetActivePage(), 25728)->click();
-        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
-        EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
-        return int(ID_WIZFINISH);
-    });
-    again.ExpectMessageBox(IDYES, "Confirmez");
-    again.ExpectMessageBox(IDOK, "Aucun enregistrement");
-    Command(kCopyCommand);
-    EXPECT_EQ(again.Verify(), "");
+    RunCopy(
+        [&](CWizCopieDossier& sheet) {
+            NextTo(sheet, IDD_COPIE_BASE);
+            Box(*sheet.GetActivePage(), 25728)->click();
+        },
+        "Aucun enregistrement");
     EXPECT_EQ(Rows(tx::rec::Client::kTable, {"sCliCode"}), std::set<std::string>{"CLI0042|"});
 }
 
@@ -510,21 +514,14 @@ TEST_F(DataCopyTest, FiltersLabelsSubscriptionsContactsClassificationAndRanges) 
     ASSERT_GE(target.Update(), 0);
 
     const auto copy = [&](const char* summary) {
-        ModalScript script;
-        script.ExpectDialog(kCopySheet, [&](CWnd& w) {
-            auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
-            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
-            NextTo(sheet, IDD_COPIE_BASE);
-            for (const int id : {25728, 26484, 27476, 26384, 25921})
-                Box(*sheet.GetActivePage(), id)->click();
-            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
-            EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
-            return int(ID_WIZFINISH);
-        });
-        script.ExpectMessageBox(IDYES, "Confirmez");
-        script.ExpectMessageBox(IDOK, summary);
-        Command(kCopyCommand);
-        EXPECT_EQ(script.Verify(), "");
+        RunCopy(
+            [&](CWizCopieDossier& sheet) {
+                EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+                NextTo(sheet, IDD_COPIE_BASE);
+                for (const int id : {25728, 26484, 27476, 26384, 25921})
+                    Box(*sheet.GetActivePage(), id)->click();
+            },
+            summary);
     };
     copy("Libell");
 
@@ -621,22 +618,15 @@ TEST_F(DataCopyTest, PaymentsBringTheirDueDatesLinksAndDepositInvoices) {
     OpenTarget();
     deposit("AC", 2, "CLI0099");
     const auto copy = [&](const char* summary) {
-        ModalScript script;
-        script.ExpectDialog(kCopySheet, [&](CWnd& w) {
-            auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
-            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
-            Choose(sheet, IDC_COPIE_FAMILLE, {25722, 25746}, "01/01/2025", "31/12/2025");
-            NextTo(sheet, IDD_COPIE_REGL_CLIENTS);
-            Choose(sheet, IDC_COPIE_FAMILLE, {}, "01/01/2025", "31/12/2025");
-            NextTo(sheet, IDD_COPIE_BASE);
-            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
-            EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
-            return int(ID_WIZFINISH);
-        });
-        script.ExpectMessageBox(IDYES, "Confirmez");
-        script.ExpectMessageBox(IDOK, summary);
-        Command(kCopyCommand);
-        EXPECT_EQ(script.Verify(), "");
+        RunCopy(
+            [&](CWizCopieDossier& sheet) {
+                EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+                Choose(sheet, IDC_COPIE_FAMILLE, {25722, 25746}, "01/01/2025", "31/12/2025");
+                NextTo(sheet, IDD_COPIE_REGL_CLIENTS);
+                Choose(sheet, IDC_COPIE_FAMILLE, {}, "01/01/2025", "31/12/2025");
+                NextTo(sheet, IDD_COPIE_BASE);
+            },
+            summary);
     };
     copy("5 Paiement(s) Client");
 
@@ -745,20 +735,13 @@ TEST_F(DataCopyTest, RangedItemsAndTheDefaultWarehouse) {
     };
     ASSERT_EQ(defaults(), 1); // the new dossier's own
 
-    ModalScript script;
-    script.ExpectDialog(kCopySheet, [&](CWnd& w) {
-        auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
-        NextTo(sheet, IDD_COPIE_BASE);
-        for (const int id : {25730, 27578}) // items, warehouses
-            Box(*sheet.GetActivePage(), id)->click();
-        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
-        EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
-        return int(ID_WIZFINISH);
-    });
-    script.ExpectMessageBox(IDYES, "Confirmez");
-    script.ExpectMessageBox(IDOK, "1 Fiche(s) Article copi");
-    Command(kCopyCommand);
-    EXPECT_EQ(script.Verify(), "");
+    RunCopy(
+        [&](CWizCopieDossier& sheet) {
+            NextTo(sheet, IDD_COPIE_BASE);
+            for (const int id : {25730, 27578}) // items, warehouses
+                Box(*sheet.GetActivePage(), id)->click();
+        },
+        "1 Fiche(s) Article copi");
 
     EXPECT_EQ(Rows(tx::rec::Article::kTable, {"Code"}), std::set<std::string>{"PLAIN|"});
     EXPECT_EQ(Rows(tx::rec::ArtMaster::kTable, {"CodeMaster"}), std::set<std::string>{"M100000|"});
@@ -779,25 +762,18 @@ TEST_F(DataCopyTest, PaymentsAndInvoicesCopiedApart) {
     OpenTarget();
     WritePayment({2, tx::documents::kFacture, "FA", 1, 0, 0, 15}); // the open dossier's own
     const auto copy = [&](bool invoices, const char* summary) {
-        ModalScript script;
-        script.ExpectDialog(kCopySheet, [&](CWnd& w) {
-            auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
-            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
-            if (invoices) {
-                Choose(sheet, IDC_COPIE_FAMILLE, {25746}, "01/01/2025", "31/12/2025");
-            } else {
-                NextTo(sheet, IDD_COPIE_REGL_CLIENTS);
-                Choose(sheet, IDC_COPIE_FAMILLE, {}, "01/01/2025", "31/12/2025");
-            }
-            NextTo(sheet, IDD_COPIE_BASE);
-            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
-            EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
-            return int(ID_WIZFINISH);
-        });
-        script.ExpectMessageBox(IDYES, "Confirmez");
-        script.ExpectMessageBox(IDOK, summary);
-        Command(kCopyCommand);
-        EXPECT_EQ(script.Verify(), "");
+        RunCopy(
+            [&](CWizCopieDossier& sheet) {
+                EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+                if (invoices) {
+                    Choose(sheet, IDC_COPIE_FAMILLE, {25746}, "01/01/2025", "31/12/2025");
+                } else {
+                    NextTo(sheet, IDD_COPIE_REGL_CLIENTS);
+                    Choose(sheet, IDC_COPIE_FAMILLE, {}, "01/01/2025", "31/12/2025");
+                }
+                NextTo(sheet, IDD_COPIE_BASE);
+            },
+            summary);
     };
 
     copy(true, "1 Facture(s) Client copi");
@@ -862,24 +838,17 @@ TEST_F(DataCopyTest, DeclarationsAndActionsOfTheirPeriods) {
 
     OpenTarget();
     const auto copy = [&](const char* summary) {
-        ModalScript script;
-        script.ExpectDialog(kCopySheet, [&](CWnd& w) {
-            auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
-            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
-            NextTo(sheet, IDD_COPIE_ACTIONS);
-            Choose(sheet, IDC_COPIE_ACTIONS, {}, "01/01/2025", "31/12/2025");
-            NextTo(sheet, IDD_COPIE_DEB);
-            Choose(sheet, IDC_COPIE_DEB, {}, "01/01/2025", "31/12/2025");
-            NextTo(sheet, IDD_COPIE_BASE);
-            Box(*sheet.GetActivePage(), 25728)->click(); // the actions' customers
-            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
-            EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
-            return int(ID_WIZFINISH);
-        });
-        script.ExpectMessageBox(IDYES, "Confirmez");
-        script.ExpectMessageBox(IDOK, summary);
-        Command(kCopyCommand);
-        EXPECT_EQ(script.Verify(), "");
+        RunCopy(
+            [&](CWizCopieDossier& sheet) {
+                EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+                NextTo(sheet, IDD_COPIE_ACTIONS);
+                Choose(sheet, IDC_COPIE_ACTIONS, {}, "01/01/2025", "31/12/2025");
+                NextTo(sheet, IDD_COPIE_DEB);
+                Choose(sheet, IDC_COPIE_DEB, {}, "01/01/2025", "31/12/2025");
+                NextTo(sheet, IDD_COPIE_BASE);
+                Box(*sheet.GetActivePage(), 25728)->click(); // the actions' customers
+            },
+            summary);
     };
     const auto copied = [] {
         return std::vector<std::set<std::string>>{
@@ -925,20 +894,13 @@ TEST_F(DataCopyTest, CompanyRatesAndPreferences) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.boxes.size() == 2 ? "both" : c.summary);
         settle(20, "VTCIB");
-        ModalScript script;
-        script.ExpectDialog(kCopySheet, [&](CWnd& w) {
-            auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
-            NextTo(sheet, IDD_COPIE_BASE);
-            for (const int id : c.boxes)
-                Box(*sheet.GetActivePage(), id)->click();
-            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
-            EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
-            return int(ID_WIZFINISH);
-        });
-        script.ExpectMessageBox(IDYES, "Confirmez");
-        script.ExpectMessageBox(IDOK, c.summary);
-        Command(kCopyCommand);
-        EXPECT_EQ(script.Verify(), "");
+        RunCopy(
+            [&](CWizCopieDossier& sheet) {
+                NextTo(sheet, IDD_COPIE_BASE);
+                for (const int id : c.boxes)
+                    Box(*sheet.GetActivePage(), id)->click();
+            },
+            c.summary);
         CSociete company;
         ASSERT_GE(company.ReadSociete(), 0);
         EXPECT_EQ(company.Rec().TauxTva0(), c.rate);
@@ -974,21 +936,14 @@ TEST_F(DataCopyTest, ALoneDossierOrAStoppedCopyChangesNothing) {
             }
     });
     escape.start(0);
-    ModalScript script;
-    script.ExpectDialog(kCopySheet, [&](CWnd& w) {
-        auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
-        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
-        NextTo(sheet, IDD_COPIE_BASE);
-        Box(*sheet.GetActivePage(), 25728)->click();
-        Box(*sheet.GetActivePage(), 25730)->click();
-        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
-        EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
-        return int(ID_WIZFINISH);
-    });
-    script.ExpectMessageBox(IDYES, "Confirmez");
-    script.ExpectMessageBox(IDOK, "le dossier est rest");
-    Command(kCopyCommand);
-    EXPECT_EQ(script.Verify(), "");
+    RunCopy(
+        [&](CWizCopieDossier& sheet) {
+            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+            NextTo(sheet, IDD_COPIE_BASE);
+            Box(*sheet.GetActivePage(), 25728)->click();
+            Box(*sheet.GetActivePage(), 25730)->click();
+        },
+        "le dossier est rest");
     EXPECT_TRUE(stopped);
     EXPECT_TRUE(Rows(tx::rec::Client::kTable, {"sCliCode"}).empty());
     EXPECT_EQ(Rows(tx::rec::Article::kTable, {"Code"}), items);
