@@ -10,10 +10,7 @@
 namespace tx::cards::items {
 
 BEGIN_MESSAGE_MAP(CArtFormuleCalcul, ItemPage)
-ON_COMMAND_RANGE(FormulaPad::kFirstDigit, FormulaPad::kLastDigit, OnPadKey)
-ON_COMMAND_RANGE(FormulaPad::kFirstOperator, FormulaPad::kLastOperator, OnPadKey)
-ON_COMMAND_RANGE(FormulaPad::kDecimalPoint, FormulaPad::kDecimalPoint, OnPadKey)
-ON_MESSAGE(FormulaPad::kMsgInsertVariable, OnInsertVariable)
+ON_FORMULA_PAD(OnPadKey, OnInsertVariable)
 END_MESSAGE_MAP()
 
 namespace {

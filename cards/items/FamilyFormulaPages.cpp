@@ -41,10 +41,7 @@ LRESULT CFamFraisApproche::RelayToCardView(WPARAM wParam, LPARAM lParam) {
 // ---- coefficient formula page ----
 
 BEGIN_MESSAGE_MAP(CFamFormulaEditor, FamilyPage)
-ON_COMMAND_RANGE(FormulaPad::kFirstDigit, FormulaPad::kLastDigit, OnPadKey)
-ON_COMMAND_RANGE(FormulaPad::kFirstOperator, FormulaPad::kLastOperator, OnPadKey)
-ON_COMMAND_RANGE(FormulaPad::kDecimalPoint, FormulaPad::kDecimalPoint, OnPadKey)
-ON_MESSAGE(FormulaPad::kMsgInsertVariable, OnInsertVariable)
+ON_FORMULA_PAD(OnPadKey, OnInsertVariable)
 END_MESSAGE_MAP()
 
 namespace {

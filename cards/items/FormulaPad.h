@@ -98,3 +98,14 @@ private:
 };
 
 } // namespace tx::cards::items
+
+// The message-map entries of a page holding the pad: the pad's keys go to `padKey(id)`, a
+// variable edit's button to `insertVariable(wParam, lParam)`.
+#define ON_FORMULA_PAD(padKey, insertVariable)                                                     \
+    ON_COMMAND_RANGE(tx::cards::items::FormulaPad::kFirstDigit,                                    \
+                     tx::cards::items::FormulaPad::kLastDigit, padKey)                             \
+    ON_COMMAND_RANGE(tx::cards::items::FormulaPad::kFirstOperator,                                 \
+                     tx::cards::items::FormulaPad::kLastOperator, padKey)                          \
+    ON_COMMAND_RANGE(tx::cards::items::FormulaPad::kDecimalPoint,                                  \
+                     tx::cards::items::FormulaPad::kDecimalPoint, padKey)                          \
+    ON_MESSAGE(tx::cards::items::FormulaPad::kMsgInsertVariable, insertVariable)
