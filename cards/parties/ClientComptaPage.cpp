@@ -62,14 +62,14 @@ void CCliCompta::ShowBalances() {
             tx::rec::Client(const_cast<unsigned char*>(record)).CompteComptable();
         account.copy(key, std::min(account.size(), sizeof key - 1));
         if (accounts.GetEqualKey(key, 0, int(sizeof key)) >= 0) {
-            amounts[0] = accounts.GetSolde(nullptr, true);
-            amounts[1] = accounts.GetSolde(nullptr, false);
+            const CCompte::Soldes soldes = accounts.GetSoldes(nullptr);
+            amounts[0] = soldes.echu;
+            amounts[1] = soldes.aEchoir;
             ComputeAmount(amounts[0], kAmountAdd, amounts[1], &amounts[2],
                           AppContext::Get().precisions.devise, true);
-            const TotauxEcritures totals = accounts.GetTotaux();
-            amounts[3] = totals.TotalDebit;
-            amounts[4] = totals.TotalCredit;
-            amounts[5] = totals.Solde;
+            amounts[3] = soldes.totaux.TotalDebit;
+            amounts[4] = soldes.totaux.TotalCredit;
+            amounts[5] = soldes.totaux.Solde;
         }
     }
     for (size_t i = 0; i < std::size(kBalanceButtons); ++i)

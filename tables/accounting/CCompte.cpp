@@ -53,30 +53,26 @@ bool CCompte::IsClasse(int n) const {
     return false;
 }
 
-double CCompte::GetSolde(IListeEcritures* filter, bool beforeToday) const {
+CCompte::Soldes CCompte::GetSoldes(IListeEcritures* filter) const {
     EDate today;
     today.Today();
     CEcriture entries;
     entries.SetFilter(filter, filter != nullptr ? CEcriture::kFiltreListe : 0);
     RangeEntriesOf(entries, Rec().NumCompte());
     const int decimals = AppContext::Get().precisions.devise;
-    double total = 0;
+    Soldes soldes;
     for (int32_t p = entries.GetFirst(); p >= 0; p = entries.GetNext()) {
         auto e = entries.Rec();
-        if ((e.DateEcheance() < today) != beforeToday)
-            continue;
-        ApplyAmount(total, kAmountAdd, e.Debit() - e.Credit(), decimals, true);
+        ApplyAmount(e.DateEcheance() < today ? soldes.echu : soldes.aEchoir, kAmountAdd,
+                    e.Debit() - e.Credit(), decimals, true);
+        CumulEcriture(soldes.totaux, 0, entries.GetBuffer());
     }
-    return total;
+    return soldes;
 }
 
-TotauxEcritures CCompte::GetTotaux() const {
-    CEcriture entries;
-    RangeEntriesOf(entries, Rec().NumCompte());
-    TotauxEcritures totals;
-    for (int32_t p = entries.GetFirst(); p >= 0; p = entries.GetNext())
-        CumulEcriture(totals, 0, entries.GetBuffer());
-    return totals;
+double CCompte::GetSolde(IListeEcritures* filter, bool beforeToday) const {
+    const Soldes soldes = GetSoldes(filter);
+    return beforeToday ? soldes.echu : soldes.aEchoir;
 }
 
 bool CCompte::HasEcritureAnterieure(const EDate& date) const {

@@ -22,11 +22,17 @@ public:
     bool IsInFilter() override;
     // Class n: one digit, two digits or three digits; false from 1000 on.
     bool IsClasse(int n) const;
-    // The balance (debit - credit) of the current account over its entries that `filter`
-    // keeps (null: all), dated before today or from today on.
+    // The balances of the current account over its entries that `filter` keeps (null: all),
+    // from one walk: debit - credit of the entries due before today and from today on (each
+    // entry rounded first), and the debit, credit and balance totals.
+    struct Soldes {
+        double echu = 0;
+        double aEchoir = 0;
+        TotauxEcritures totaux;
+    };
+    Soldes GetSoldes(IListeEcritures* filter) const;
+    // The balance of the entries that `filter` keeps, due before today or from today on.
     double GetSolde(IListeEcritures* filter, bool beforeToday) const;
-    // The debit, credit and balance of the current account over all its entries.
-    TotauxEcritures GetTotaux() const;
     // True when the account has an entry before `date` whose byte "hors exercice" is clear.
     bool HasEcritureAnterieure(const EDate& date) const;
     // Accounts whose opening-balance entries of the year the entries' lists hide.
