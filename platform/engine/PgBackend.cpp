@@ -85,6 +85,9 @@ public:
     }
     size_t MaxParams() const override { return 65535; }
     size_t ReadAheadRows() const override { return 1024; }
+    const char* EngineVersionQuery() const override {
+        return "SELECT current_setting('server_version')";
+    }
 
     int Run(const std::string& name, const std::function<std::string()>& sql, const SqlArgs& args,
             const SqlRows& rows, int64_t* changed) override;

@@ -56,6 +56,9 @@ public:
     int RemoveMarker(const std::string& name);
     // Every marker (name, value), in name order, for copying a database.
     int ListMarkers(std::vector<std::pair<std::string, std::string>>& markers);
+    // The engine's own version text ("3.45.1" for the embedded library, the server's for a
+    // server).
+    int ReadEngineVersion(std::string& text);
 
     bool IsReadOnly() const { return m_readOnly; }
     // Every write, and every transaction boundary, makes the rows that walks read ahead stale.
@@ -81,6 +84,8 @@ public:
     virtual size_t MaxParams() const = 0;
     // The largest batch a walk reads ahead.
     virtual size_t ReadAheadRows() const = 0;
+    // A statement whose one value is the engine's version text.
+    virtual const char* EngineVersionQuery() const = 0;
 
     // ---- The primitives ----
     // Runs the statement called `name`, which `sql` makes the first time the connection meets

@@ -153,6 +153,7 @@ public:
     }
     size_t MaxParams() const override { return 32766; }
     size_t ReadAheadRows() const override { return 256; }
+    const char* EngineVersionQuery() const override { return "SELECT sqlite_version()"; }
 
     int Run(const std::string& name, const std::function<std::string()>& sql, const SqlArgs& args,
             const SqlRows& rows, int64_t* changed) override;

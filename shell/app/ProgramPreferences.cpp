@@ -9,6 +9,7 @@
 #include "lists/program/ListTables.h"
 #include "platform/engine/ESchema.h"
 #include "platform/os/RegKey.h"
+#include "preferences/CInfosBaseDlg.h"
 #include "preferences/CMSFiltersDlg.h"
 #include "preferences/CNewPreferences.h"
 #include "preferences/CNotesDlg.h"
@@ -37,6 +38,7 @@ enum : unsigned {
     kPreferencesCommand = 5590,
     kTauxCommand = 5593,
     kDeviseLocaleCommand = 20071,
+    kInfosBaseCommand = 20094,
     kNotesCommand = 20098,
     kMiseEnSommeilArticles = 20415,
     kMiseEnStatutActif = 20807,
@@ -118,6 +120,15 @@ public:
     bool Run() override { return OpenDeviseLocale(); }
 };
 
+// What the open dossier's database holds.
+void OpenInfosBase() {
+    CTarlenApp* app = TarlenApp();
+    if (app == nullptr || !app->IsDossierOpen())
+        return;
+    CInfosBaseDlg infos(app->GetMainWnd());
+    infos.DoModal();
+}
+
 // The notes of the open dossier.
 void OpenNotes() {
     CTarlenApp* app = TarlenApp();
@@ -154,6 +165,9 @@ void InstallProgramPreferences() {
             return true;
         case kDeviseLocaleCommand:
             OpenDeviseLocale();
+            return true;
+        case kInfosBaseCommand:
+            OpenInfosBase();
             return true;
         case kMiseEnSommeilArticles:
         case kMiseEnStatutActif:

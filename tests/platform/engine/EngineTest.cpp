@@ -5,12 +5,14 @@
 #include "TestDictionary.h"
 
 #include "platform/engine/EDataTable.h"
+#include "platform/engine/EngineVersion.h"
 #include "platform/engine/Session.h"
 #include "platform/engine/Status.h"
 #include "platform/engine/WalkResume.h"
 #include "tests/support/PgCluster.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -595,6 +597,43 @@ TEST(EngineFiles, TemporaryTablesLiveInAPrivateFolder) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     std::filesystem::remove_all(own.parent_path() / std::to_string(child));
+}
+
+// The engine under a table tells its version: the embedded library's own, or the server's.
+TEST_P(EngineTest, TellsTheVersionOfItsEngine) {
+    Table t(fx.Schema());
+    ASSERT_TRUE(t.IsOpen()) << t.IsError();
+    EngineVersion version;
+    ASSERT_TRUE(GetEngineVersion(t, version));
+    if (GetParam() == Store::Sqlite) {
+        const int library = sqlite3_libversion_number();
+        EXPECT_EQ(version.major, library / 1000000);
+        EXPECT_EQ(version.minor, library / 1000 % 1000);
+    } else {
+        EXPECT_GE(version.major, 10) << "the cluster's server";
+    }
+    EDataTable closed;
+    EXPECT_FALSE(GetEngineVersion(closed, version));
+}
+
+TEST(EngineVersionText, TheFirstTwoNumbersMakeTheVersion) {
+    struct Case {
+        const char* text;
+        bool read;
+        int major;
+        int minor;
+    };
+    const Case cases[] = {
+        {"3.45.1", true, 3, 45},  {"9.5", true, 9, 5},   {"16.2 (Debian 16.2-1)", true, 16, 2},
+        {"17devel", false, 0, 0}, {"", false, 0, 0},     {".5", false, 0, 0},
+        {"9.", false, 0, 0},      {"-1.2", false, 0, 0}, {"x9.5", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EngineVersion version{-7, -7};
+        EXPECT_EQ(ParseEngineVersion(c.text, version), c.read) << c.text;
+        EXPECT_EQ(version.major, c.read ? c.major : -7) << c.text << ": untouched when not read";
+        EXPECT_EQ(version.minor, c.read ? c.minor : -7) << c.text;
+    }
 }
 
 // A server restart cuts the connection: outside a transaction the engine connects again, its

@@ -1,0 +1,30 @@
+// What the open dossier's database holds: the version of its database engine and, for ten main
+// tables, the table's title, its number of records and the format of its records. A table's
+// records are in the format of the dossier's dictionary version (an upgrade rewrites them all
+// to it), so that version is the format shown for each table the database holds; a table the
+// database does not hold, or the dictionary does not know, keeps its row as the template has it.
+// Read-only.
+#pragma once
+
+#include "windows/frames/GDialog.h"
+
+#include <cstdint>
+
+class EDataTable;
+
+class CInfosBaseDlg : public GDialog {
+    DECLARE_DYNAMIC(CInfosBaseDlg)
+public:
+    enum : UINT { IDD = 4053, kVersionMoteur = 26762, kPremiereLigne = 25840 };
+    // The tables shown, in order; row r shows title, count and format in the controls
+    // kPremiereLigne + 3r, +1 and +2.
+    static constexpr uint32_t kTables[] = {1116, 1190, 2005, 1818, 1379,
+                                           2118, 2145, 1765, 1427, 1938};
+
+    explicit CInfosBaseDlg(CWnd* parent = nullptr);
+    BOOL OnInitDialog() override;
+
+private:
+    void FillRow(size_t row, uint32_t table);
+    void ShowEngineVersion(EDataTable& data);
+};
