@@ -4,6 +4,7 @@
 #include "core/ResourceText.h"
 #include "dossier/AppContext.h"
 #include "dossier/EEventLog.h"
+#include "env/AppIdentity.h"
 #include "platform/dictionary/DDico.h"
 #include "resources/StringIds.h"
 #include "tables/company/CSociete.h"
@@ -84,8 +85,11 @@ CNewPreferences::CNewPreferences(CSociete& company, DDicoHandler* dico, AloneOnD
     AddPage(&m_gammesGal);
     SyncRangePages();
     AddPage(&m_internet);
+    AddPage(&m_inetSave);
     AddPage(&m_proxyHttp);
     AddPage(&m_proxyFtp);
+    if (IsKsvActivated())
+        AddPage(&m_ksv);
 }
 
 CNewPreferences::~CNewPreferences() {
@@ -278,11 +282,12 @@ bool CNewPreferences::OnOK() {
         m_tiers.SaveCivilites();
     if (SaveRanges())
         dicoChanged = true;
-    // The proxies keep their settings only from a page that was shown.
-    for (CPrefConfigProxy* proxy : {static_cast<CPrefConfigProxy*>(&m_proxyHttp),
-                                    static_cast<CPrefConfigProxy*>(&m_proxyFtp)})
-        if (proxy->IsWindow())
-            proxy->OnOK();
+    // The internet services keep their settings only from a page that was shown.
+    for (CPropertyPage* service :
+         {static_cast<CPropertyPage*>(&m_inetSave), static_cast<CPropertyPage*>(&m_proxyHttp),
+          static_cast<CPropertyPage*>(&m_proxyFtp), static_cast<CPropertyPage*>(&m_ksv)})
+        if (service->IsWindow())
+            service->OnOK();
     if (m_divers.IsShown())
         m_divers.SaveUserOptions();
     if (dicoChanged && m_dico != nullptr && !m_dico->Save())

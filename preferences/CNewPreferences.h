@@ -20,6 +20,7 @@
 #include "preferences/PrefTiers.h"
 #include "preferences/formats/PrefFormats.h"
 #include "preferences/internet/PrefInternet.h"
+#include "preferences/internet/PrefServices.h"
 
 #include <functional>
 #include <memory>
@@ -63,6 +64,9 @@ public:
     CNewPrefGammesGal& GammesPage() { return m_gammesGal; }
     CNewPrefConfigProxyHTTP& ProxyHttpPage() { return m_proxyHttp; }
     CNewPrefConfigProxyFTP& ProxyFtpPage() { return m_proxyFtp; }
+    CNewPrefConfigINetSave& INetSavePage() { return m_inetSave; }
+    // Among the pages only while the online report service is activated.
+    CNewPrefConfigKSV& KsvPage() { return m_ksv; }
     // The page of range i (from 0); nullptr beyond the ranges.
     CNewPrefGamme* GammePage(size_t i) { return i < m_gammes.size() ? m_gammes[i].get() : nullptr; }
 
@@ -111,8 +115,10 @@ private:
     CNewPrefGammesGal m_gammesGal;
     std::vector<std::unique_ptr<CNewPrefGamme>> m_gammes;
     CNewPrefInternet m_internet;
+    CNewPrefConfigINetSave m_inetSave;
     CNewPrefConfigProxyHTTP m_proxyHttp;
     CNewPrefConfigProxyFTP m_proxyFtp;
+    CNewPrefConfigKSV m_ksv;
     RangeRenamer m_renameRange;
     CodeCheck m_checkJournal;
     CodeCheck m_checkAccount;

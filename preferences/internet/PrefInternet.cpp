@@ -1,5 +1,6 @@
 #include "preferences/internet/PrefInternet.h"
 
+#include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "platform/ui/DataExchange.h"
 #include "resources/StringIds.h"
@@ -9,16 +10,32 @@ IMPLEMENT_DYNAMIC(CPrefConfigProxy, GResizablePage)
 IMPLEMENT_DYNAMIC(CNewPrefConfigProxyHTTP, CPrefConfigProxy)
 IMPLEMENT_DYNAMIC(CNewPrefConfigProxyFTP, CPrefConfigProxy)
 
+namespace {
+
+// Why the settings of a page could not be kept.
+constexpr UINT kInternetNotSaved = 74362;
+
+} // namespace
+
+Chaine InternetPageCaption(UINT name) {
+    // "::" puts the page under the "Internet" node of the tree.
+    return tx::core::ResourceText(tx::res::ids::kBarInternet) + "::" + tx::core::ResourceText(name);
+}
+
+void ReportUnsavedSettings(CWnd* page, UINT name) {
+    Chaine text;
+    text.Format(tx::core::ResourceText(kInternetNotSaved).c_str(),
+                tx::core::ResourceText(name).c_str());
+    TaskMessageBox(page, text, kTaskOk, nullptr, TaskIcon::Error, 0);
+}
+
 BEGIN_MESSAGE_MAP(CPrefConfigProxy, GResizablePage)
 ON_BN_CLICKED(CPrefConfigProxy::kUtiliser, OnUtiliser)
 END_MESSAGE_MAP()
 
 CPrefConfigProxy::CPrefConfigProxy(tx::os::ProxyProtocol protocol, UINT caption)
-    : GResizablePage(IDD, 0), m_protocol(protocol) {
-    // "::" puts the page under the "Internet" node of the tree.
-    const Chaine title =
-        tx::core::ResourceText(tx::res::ids::kBarInternet) + "::" + tx::core::ResourceText(caption);
-    SetCaption(title.c_str());
+    : GResizablePage(IDD, 0), m_protocol(protocol), m_caption(caption) {
+    SetCaption(InternetPageCaption(caption).c_str());
 }
 
 BOOL CPrefConfigProxy::OnInitDialog() {
@@ -64,7 +81,8 @@ void CPrefConfigProxy::OnOK() {
     proxy.port = m_port;
     proxy.user = m_utilisateur;
     proxy.password = m_motDePasse;
-    tx::os::WriteProxyFile(m_protocol, proxy);
+    if (!tx::os::WriteProxyFile(m_protocol, proxy))
+        ReportUnsavedSettings(this, m_caption);
 }
 
 // Settings an older version kept elsewhere are moved into the proxy file before it is read.

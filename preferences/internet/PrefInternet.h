@@ -6,6 +6,11 @@
 #include "platform/os/ProxySettings.h"
 #include "windows/frames/GResizablePage.h"
 
+// The caption of a page under the "Internet" node: "Internet::<name of string `name`>".
+Chaine InternetPageCaption(UINT name);
+// Tells the user that the settings of the page named by string `name` could not be kept.
+void ReportUnsavedSettings(CWnd* page, UINT name);
+
 class CNewPrefInternet : public GResizablePage {
     DECLARE_DYNAMIC(CNewPrefInternet)
 public:
@@ -28,7 +33,7 @@ public:
 
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
-    // Keeps what the page shows in the proxy file.
+    // Keeps what the page shows in the proxy file; the user is told when it could not.
     void OnOK() override;
     void OnUtiliser();
 
@@ -41,6 +46,7 @@ private:
     void EnableProxyFields();
 
     tx::os::ProxyProtocol m_protocol;
+    UINT m_caption;
     int m_utiliser = 0;
     Chaine m_serveur;
     int m_port = 0;

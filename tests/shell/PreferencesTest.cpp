@@ -13,12 +13,14 @@
 #include "documents/CPiece.h"
 #include "dossier/AppContext.h"
 #include "dossier/GDataTable.h"
+#include "env/AppIdentity.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/ESchema.h"
 #include "platform/os/PrivateFile.h"
 #include "platform/os/ProxySettings.h"
 #include "platform/os/RegKey.h"
+#include "platform/os/ServiceAccounts.h"
 #include "platform/ui/ModalRunner.h"
 #include "preferences/CNewPreferences.h"
 #include "preferences/FuturNoPieceDlg.h"
@@ -50,7 +52,10 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -144,8 +149,9 @@ TEST_F(PreferencesTest, TheMenuOpensTheSheetWhoseNumberingPageShowsOneCategoryAt
                                                 4370, 4360, 4365, 4362, 4359, 4738};
                   expected.insert(expected.end(),
                                   size_t(AppTables::Get().societe->Rec().NbNiveauxGammes()), 4739);
-                  // Then the "Internet" node with the HTTP and FTP proxies under it.
-                  expected.insert(expected.end(), {4637, 7455, 7455});
+                  // Then the "Internet" node with the online backup and the HTTP and FTP
+                  // proxies under it.
+                  expected.insert(expected.end(), {4637, 9149, 7455, 7455});
                   EXPECT_EQ(pages, expected);
                   CNewPrefNumeros& page = sheet.NumerosPage();
                   sheet.SetActivePage(&page);
@@ -863,6 +869,119 @@ TEST_F(PreferencesTest, TheProxyPagesMoveTheOldSettingsAndKeepTheProxiesInAPriva
     // A file others may read is not trusted with the password.
     ASSERT_EQ(::chmod(tx::core::NativePath(file).c_str(), 0644), 0);
     EXPECT_FALSE(tx::os::ReadHttpProxySettings().useProxy);
+}
+
+// What a file holds, byte for byte; "(none)" when it cannot be read.
+std::string FileBytes(const Chaine& path) {
+    std::ifstream in(tx::core::NativePath(path), std::ios::binary);
+    return in ? std::string(std::istreambuf_iterator<char>(in), {}) : "(none)";
+}
+
+TEST_F(PreferencesTest, CancelLeavesTheProxiesAndTheServiceAccountsAsTheyWere) {
+    tx::os::InetProxy proxy;
+    proxy.useProxy = true;
+    proxy.server = "proxy.local";
+    proxy.port = 8080;
+    ASSERT_TRUE(tx::os::WriteProxyFile(tx::os::ProxyProtocol::Http, proxy));
+    ASSERT_TRUE(tx::os::WriteServiceAccount(tx::os::InternetService::OnlineBackup,
+                                            {"https://save.local", "jean", "s3cret"}));
+    const Chaine proxies = tx::os::PrivateFilePath(tx::os::kProxyFile);
+    const Chaine services = tx::os::PrivateFilePath(tx::os::kServicesFile);
+    const std::string proxiesBefore = FileBytes(proxies);
+    const std::string servicesBefore = FileBytes(services);
+    EXPECT_EQ(OpenPreferences([](CNewPreferences& sheet) {
+                  sheet.SetActivePage(&sheet.ProxyHttpPage());
+                  sheet.ProxyHttpPage()
+                      .GetDlgItem(CPrefConfigProxy::kServeur)
+                      ->SetWindowText("other.local");
+                  sheet.SetActivePage(&sheet.INetSavePage());
+                  EXPECT_EQ(ShownText(sheet.INetSavePage(), CPrefConfigAccount::kIdentifiant),
+                            "jean");
+                  sheet.INetSavePage()
+                      .GetDlgItem(CPrefConfigAccount::kIdentifiant)
+                      ->SetWindowText("paul");
+                  return IDCANCEL;
+              }),
+              "");
+    EXPECT_EQ(FileBytes(proxies), proxiesBefore);
+    EXPECT_EQ(FileBytes(services), servicesBefore);
+}
+
+TEST_F(PreferencesTest, TheServicePagesKeepTheirAccountsPrivatelyAndOnlyFromAShownPage) {
+    using tx::os::InternetService;
+    using tx::os::ReadServiceAccount;
+    // Without the online report service, its page is not in the sheet.
+    EXPECT_EQ(OpenPreferences([](CNewPreferences& sheet) {
+                  EXPECT_EQ(sheet.GetPageIndex(&sheet.KsvPage()), -1);
+                  CPrefConfigAccount& backup = sheet.INetSavePage();
+                  EXPECT_EQ(backup.GetCaption(), "Internet::Sauvegarde en ligne");
+                  sheet.SetActivePage(&backup);
+                  backup.GetDlgItem(CPrefConfigAccount::kServeur)->SetWindowText("https://save");
+                  backup.GetDlgItem(CPrefConfigAccount::kIdentifiant)->SetWindowText("jean");
+                  backup.GetDlgItem(CPrefConfigAccount::kMotDePasse)->SetWindowText("s3cret");
+                  return IDOK;
+              }),
+              "");
+    EXPECT_TRUE(tx::os::IsPrivateFile(tx::os::PrivateFilePath(tx::os::kServicesFile)));
+    tx::os::ServiceAccount kept = ReadServiceAccount(InternetService::OnlineBackup);
+    EXPECT_EQ(std::string(kept.server.c_str()), "https://save");
+    EXPECT_EQ(std::string(kept.user.c_str()), "jean");
+    EXPECT_EQ(std::string(kept.password.c_str()), "s3cret");
+    EXPECT_TRUE(ReadServiceAccount(InternetService::ReportService).user.IsEmpty());
+
+    // With it, its page comes last; the backup page, never shown this time, keeps its account.
+    SetKsvActivated(true);
+    const std::string script = OpenPreferences([](CNewPreferences& sheet) {
+        CPrefConfigAccount& reports = sheet.KsvPage();
+        EXPECT_EQ(sheet.GetPageIndex(&reports), sheet.GetPageCount() - 1);
+        EXPECT_EQ(reports.GetCaption(), "Internet::Kestrova");
+        sheet.SetActivePage(&reports);
+        reports.GetDlgItem(CPrefConfigAccount::kIdentifiant)->SetWindowText("marie");
+        reports.GetDlgItem(CPrefConfigAccount::kMotDePasse)->SetWindowText("r3ports");
+        return IDOK;
+    });
+    SetKsvActivated(false);
+    EXPECT_EQ(script, "");
+    kept = ReadServiceAccount(InternetService::ReportService);
+    EXPECT_EQ(std::string(kept.user.c_str()), "marie");
+    EXPECT_EQ(std::string(kept.password.c_str()), "r3ports");
+    EXPECT_EQ(std::string(ReadServiceAccount(InternetService::OnlineBackup).password.c_str()),
+              "s3cret");
+}
+
+TEST_F(PreferencesTest, AnInternetPageThatCannotKeepItsSettingsSaysSo) {
+    struct Case {
+        const char* file;
+        std::function<CPropertyPage&(CNewPreferences&)> page;
+        UINT field;
+        const char* named;
+    };
+    const Case cases[] = {
+        {tx::os::kProxyFile,
+         [](CNewPreferences& sheet) -> CPropertyPage& { return sheet.ProxyHttpPage(); },
+         CPrefConfigProxy::kServeur, "Proxy HTTP"},
+        {tx::os::kServicesFile,
+         [](CNewPreferences& sheet) -> CPropertyPage& { return sheet.INetSavePage(); },
+         CPrefConfigAccount::kIdentifiant, "Sauvegarde en ligne"},
+    };
+    for (const Case& c : cases) {
+        // A folder in the file's place: the file cannot be written.
+        const std::string path = tx::core::NativePath(tx::os::PrivateFilePath(c.file));
+        std::filesystem::create_directories(path);
+        EXPECT_EQ(OpenPreferences([&](CNewPreferences& sheet) {
+                      CPropertyPage& page = c.page(sheet);
+                      sheet.SetActivePage(&page);
+                      page.GetDlgItem(int(c.field))->SetWindowText("jean");
+                      ModalScript notice;
+                      notice.ExpectMessageBox(IDOK, c.named);
+                      sheet.SendMessage(WM_COMMAND, IDOK);
+                      EXPECT_EQ(notice.Verify(), "") << c.named;
+                      return IDOK;
+                  }),
+                  "")
+            << c.named;
+        std::filesystem::remove_all(path);
+    }
 }
 
 } // namespace
