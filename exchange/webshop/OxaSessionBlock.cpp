@@ -9,6 +9,16 @@
 
 namespace tx::webshop {
 
+void FillProxyParameters(uint8_t* block) {
+    const tx::os::InetProxy proxy = tx::os::ReadHttpProxySettings();
+    const char* user = proxy.useProxy ? proxy.user.c_str() : "";
+    PutInt32(block, session::kDirect, proxy.useProxy ? 0 : 1);
+    PutText(block, session::kProxyServer, 128, proxy.useProxy ? proxy.server.c_str() : "");
+    PutInt16(block, session::kProxyPort, int16_t(proxy.useProxy ? proxy.port : 0));
+    PutText(block, session::kProxyUser, 64, user);
+    PutText(block, session::kProxyUserAgain, 64, user);
+}
+
 std::vector<uint8_t> OxaSessionBlock(const COxaParams& params, uint16_t mode,
                                      EOAProgressFn progress, uintptr_t value) {
     std::vector<uint8_t> block = NewRecord(kSessionBlockSize);
@@ -19,14 +29,7 @@ std::vector<uint8_t> OxaSessionBlock(const COxaParams& params, uint16_t mode,
     std::memcpy(block.data() + session::kProgressFunction, &progress, sizeof progress);
     std::memcpy(block.data() + session::kProgressValue, &value, sizeof value);
 
-    const tx::os::InetProxy proxy = tx::os::ReadHttpProxySettings();
-    PutInt32(block.data(), session::kDirect, proxy.useProxy ? 0 : 1);
-    if (proxy.useProxy) {
-        PutText(block.data(), session::kProxyServer, 128, proxy.server.c_str());
-        PutInt16(block.data(), session::kProxyPort, int16_t(proxy.port));
-        PutText(block.data(), session::kProxyUser, 64, proxy.user.c_str());
-        PutText(block.data(), session::kProxyUserAgain, 64, proxy.user.c_str());
-    }
+    FillProxyParameters(block.data());
     return block;
 }
 

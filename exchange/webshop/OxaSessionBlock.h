@@ -12,6 +12,11 @@ class COxaParams;
 
 namespace tx::webshop {
 
+// The program's HTTP proxy into the proxy fields of a session block: the direct flag off, the
+// server (cut to fit), the port and the user name, twice. Without a proxy: the direct flag on,
+// the fields empty. The proxy's password is never passed.
+void FillProxyParameters(uint8_t* block);
+
 // A zero-filled block of its size with the account's identity, `mode`, the progress function
 // with its value and the proxy fields.
 std::vector<uint8_t> OxaSessionBlock(const COxaParams& params, uint16_t mode,

@@ -2,13 +2,19 @@
 // the settings file read and rewritten in its current form, the password kept only in the
 // user's private file, and the account dialog the site commands open when the account is
 // incomplete.
+#include "exchange/webshop/OxaSessionBlock.h"
 #include "exchange/webshop/ParamsOxatis.h"
 #include "exchange/webshop/ProgramWebShop.h"
+#include "platform/os/ProxySettings.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/ModalRunner.h"
 #include "tests/exchange/webshop/WebShopFixture.h"
 
 #include <QApplication>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace tx::test {
 namespace {
@@ -147,6 +153,41 @@ TEST_F(WebShopTest, CreatingASiteOpensItsPageEvenWithAnEmptyAccount) {
     CatchBrowser();
     Run(kCommandeCreerSite);
     EXPECT_EQ(OpenedPage(), "https://.boutique.example/creation");
+}
+
+// The session's proxy fields follow the user's HTTP proxy: the server cut to fit its field, the
+// user twice, never the password; without a proxy the session goes direct with empty fields.
+TEST_F(WebShopTest, TheSessionTakesTheUsersHttpProxyWithoutItsPassword) {
+    using namespace tx::webshop;
+    tx::os::InetProxy proxy;
+    proxy.useProxy = true;
+    proxy.server = std::string(200, 'p').c_str();
+    proxy.port = 3128;
+    proxy.user = "jean";
+    proxy.password = "s3cret";
+    ASSERT_TRUE(tx::os::WriteProxyFile(tx::os::ProxyProtocol::Http, proxy));
+    std::vector<uint8_t> block(size_t(kSessionBlockSize), 0xEE);
+    FillProxyParameters(block.data());
+    EXPECT_EQ(GetInt32(block.data(), session::kDirect), 0);
+    EXPECT_EQ(std::string(GetText(block.data(), session::kProxyServer, 128).c_str()),
+              std::string(127, 'p'));
+    EXPECT_EQ(GetInt16(block.data(), session::kProxyPort), 3128);
+    EXPECT_STREQ(GetText(block.data(), session::kProxyUser, 64).c_str(), "jean");
+    EXPECT_STREQ(GetText(block.data(), session::kProxyUserAgain, 64).c_str(), "jean");
+    const std::string bytes(block.begin(), block.end());
+    EXPECT_EQ(bytes.find("s3cret"), std::string::npos);
+
+    proxy.useProxy = false;
+    ASSERT_TRUE(tx::os::WriteProxyFile(tx::os::ProxyProtocol::Http, proxy));
+    FillProxyParameters(block.data());
+    EXPECT_EQ(GetInt32(block.data(), session::kDirect), 1);
+    EXPECT_EQ(GetInt16(block.data(), session::kProxyPort), 0);
+    for (const auto& [offset, width] :
+         {std::pair{session::kProxyServer, 128}, std::pair{session::kProxyUser, 64},
+          std::pair{session::kProxyUserAgain, 64}})
+        EXPECT_TRUE(std::all_of(block.begin() + offset, block.begin() + offset + width,
+                                [](uint8_t b) { return b == 0; }))
+            << offset;
 }
 
 } // namespace
