@@ -1,6 +1,8 @@
 // The preferences of the gallery: each page of the preferences sheet and of the rates sheet, the
-// future numbering dialog and the dossier currency dialog, over a throw-away dossier.
+// future numbering dialog, the dossier currency dialog and the database information, over a
+// throw-away dossier.
 #include "platform/engine/ESchema.h"
+#include "preferences/CInfosBaseDlg.h"
 #include "preferences/CNewPreferences.h"
 #include "preferences/FuturNoPieceDlg.h"
 #include "preferences/rates/TauxEuro.h"
@@ -48,5 +50,9 @@ void PreferenceWindows(void (*save)(CWnd&, const char*, QSize)) {
     switches.Create(CFuturNoPieceDlg::IDD, nullptr);
     save(switches, "preferences-future-numbering-4084", switches.GetWidget()->size());
     switches.DestroyWindow();
+    CInfosBaseDlg infos;
+    infos.Create(CInfosBaseDlg::IDD, nullptr);
+    save(infos, "preferences-database-info-4053", infos.GetWidget()->size());
+    infos.DestroyWindow();
     QApplication::processEvents();
 }

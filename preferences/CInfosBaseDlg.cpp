@@ -4,6 +4,7 @@
 #include "platform/engine/EDataTable.h"
 #include "platform/engine/ESchema.h"
 #include "platform/engine/EngineVersion.h"
+#include "platform/engine/Status.h"
 
 #include <iterator>
 #include <string>
@@ -36,12 +37,16 @@ void CInfosBaseDlg::FillRow(size_t row, uint32_t table) {
     const int first = int(kPremiereLigne + 3 * row);
     SetDlgItemText(first, rubric->GetHeader().Left(kInfosTitleWidth).c_str());
     EDataTable data(int(table), nullptr, 0, kInfosReadOnly, false);
-    if (!data.IsOpen())
+    if (!data.IsOpen()) {
+        // A table the database does not hold yet is made by its first record.
+        if (data.IsError() == tx::engine::kFileNotFound)
+            SetDlgItemText(first + 1, "0");
         return;
+    }
     SetDlgItemText(first + 1, std::to_string(data.GetNbDatas(false)).c_str());
     SetDlgItemText(first + 2, std::to_string(dico->GetVersion()).c_str());
-    // The engine's version is asked of the first table, when the database holds it.
-    if (row == 0)
+    // The engine's version is asked of the first table the database holds.
+    if (!m_versionShown)
         ShowEngineVersion(data);
 }
 
@@ -49,6 +54,7 @@ void CInfosBaseDlg::ShowEngineVersion(EDataTable& data) {
     tx::engine::EngineVersion version;
     if (!tx::engine::GetEngineVersion(data, version))
         return;
+    m_versionShown = true;
     SetDlgItemText(int(kVersionMoteur),
                    (std::to_string(version.major) + "." + std::to_string(version.minor)).c_str());
 }

@@ -1,9 +1,9 @@
 // What the open dossier's database holds: the version of its database engine and, for ten main
 // tables, the table's title, its number of records and the format of its records. A table's
 // records are in the format of the dossier's dictionary version (an upgrade rewrites them all
-// to it), so that version is the format shown for each table the database holds; a table the
-// database does not hold, or the dictionary does not know, keeps its row as the template has it.
-// Read-only.
+// to it), so that version is the format shown for each table the database holds. A table the
+// database does not hold yet shows no records and no format; one the dictionary does not know
+// keeps its row as the template has it. Read-only.
 #pragma once
 
 #include "windows/frames/GDialog.h"
@@ -27,4 +27,6 @@ public:
 private:
     void FillRow(size_t row, uint32_t table);
     void ShowEngineVersion(EDataTable& data);
+
+    bool m_versionShown = false;
 };

@@ -1,7 +1,8 @@
 // The dossier's database information through the program's start on the demonstration dossier:
 // "Infos. Base de données..." shows the engine's version and, for each of its ten tables, the
 // dictionary's title, as many records as a walk of the table finds and the dossier's data
-// format; a table emptied shows none.
+// format; a table emptied shows none. Over a new dossier that holds none of the tables yet,
+// each shows no records and no format until its first record makes it.
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/engine/ESchema.h"
@@ -9,6 +10,7 @@
 #include "preferences/CInfosBaseDlg.h"
 #include "tables/parties/CFourn.h"
 #include "tests/shell/PreferencesAppTest.h"
+#include "tests/support/BenchDossier.h"
 
 #include <sqlite3.h>
 
@@ -49,6 +51,7 @@ TEST_F(DatabaseInfoTest, EachTableShowsItsTitleItsRecordsAndTheDossiersFormat) {
                 << "table " << table;
             EXPECT_EQ(infos.GetDlgItemText(first + 2), std::to_string(dico.GetVersion()));
         }
+        EXPECT_EQ(infos.GetDlgItemText(CInfosBaseDlg::kPremiereLigne + 3 * 6), "Villes");
         EXPECT_EQ(infos.GetDlgItemText(CInfosBaseDlg::kPremiereLigne + 3 * 8 + 1), "0")
             << "the suppliers, all deleted";
         EXPECT_NE(infos.GetDlgItemText(CInfosBaseDlg::kPremiereLigne + 1), "0")
@@ -57,6 +60,28 @@ TEST_F(DatabaseInfoTest, EachTableShowsItsTitleItsRecordsAndTheDossiersFormat) {
     });
     Run(kInfosBaseCommand);
     EXPECT_EQ(script.Verify(), "");
+}
+
+TEST(DatabaseInfoNewDossier, ATableShowsItsFormatAndTheEngineOnceItsFirstRecordMadeIt) {
+    tx::bench::Dossier dossier;
+    const auto shown = [](int id) {
+        CInfosBaseDlg infos;
+        infos.Create(CInfosBaseDlg::IDD, nullptr);
+        const std::string text = infos.GetDlgItemText(id);
+        infos.DestroyWindow();
+        return text;
+    };
+    constexpr int kFamilies = int(CInfosBaseDlg::kPremiereLigne) + 3 * 4;
+    EXPECT_EQ(shown(kFamilies + 1), "0");
+    EXPECT_EQ(shown(kFamilies + 2), "");
+    EXPECT_EQ(shown(CInfosBaseDlg::kVersionMoteur), "9.99") << "no table to ask";
+    tx::bench::Dossier::AddFamilies(2);
+    EXPECT_EQ(shown(kFamilies + 1), "2");
+    EXPECT_EQ(shown(kFamilies + 2), std::to_string(dossier.dico->GetVersion()));
+    const int library = sqlite3_libversion_number();
+    EXPECT_EQ(shown(CInfosBaseDlg::kVersionMoteur),
+              std::to_string(library / 1000000) + "." + std::to_string(library / 1000 % 1000));
+    EXPECT_EQ(shown(CInfosBaseDlg::kPremiereLigne + 1), "0") << "still no items";
 }
 
 } // namespace
