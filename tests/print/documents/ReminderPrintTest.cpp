@@ -9,6 +9,8 @@
 #include "print/framework/PrintDlg.h"
 #include "print/options/OptionCmdeClient.h"
 #include "print/options/OptionRelanceDevis.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -152,6 +154,36 @@ TEST_F(ReminderPrintTest, TheCustomersPageKeepsTheOrdersOfTheCustomersInRange) {
     EXPECT_EQ(text.find("Baguette"), std::string::npos) << text;
     EXPECT_NE(text.find("Croissant"), std::string::npos) << text;
     EXPECT_NE(text.find("Brioche"), std::string::npos) << text;
+}
+
+// A dossier keeping a model per document offers each customer order's own model; the quotes and
+// supplier orders keep the model chosen.
+TEST_F(ReminderPrintTest, EachCustomerOrdersOwnModelIsOfferedWhereTheDossierKeepsThem) {
+    ASSERT_NE(AppTables::Get().societe, nullptr);
+    AppTables::Get().societe->Rec().SetModeleParPiece(1);
+    for (const auto& [command, offered] :
+         {std::pair{kCustomerOrders, true}, {kQuotes, false}, {kSupplierOrders, false}}) {
+        ModalScript script;
+        script.ExpectDialog(CPrintDlg::kTemplate, [offered = offered](CWnd& dialog) {
+            Pump();
+            CWnd& general = ShowPage(dynamic_cast<CPrintDlg&>(dialog), 0);
+            CWnd& models = *general.GetDlgItem(tx::print::IDC_MODEL_COMBO);
+            EXPECT_EQ(Shown(general, Orders::IDC_DEFAULT_MODEL), offered);
+            EXPECT_EQ(IsChecked(general, Orders::IDC_DEFAULT_MODEL), offered);
+            EXPECT_EQ(models.IsWindowEnabled(), !offered);
+            if (offered) {
+                Click(general, Orders::IDC_DEFAULT_MODEL);
+                EXPECT_TRUE(models.IsWindowEnabled());
+                Click(general, Orders::IDC_DEFAULT_MODEL);
+                EXPECT_FALSE(models.IsWindowEnabled());
+            }
+            return IDCANCEL;
+        });
+        RunMenu(command);
+        EXPECT_EQ(script.Verify(), "") << command;
+    }
+    Order(kCommandeClient, 1, "Baguette", {-3});
+    EXPECT_NE(PrintedPdf(kCustomerOrders).find("Baguette"), std::string::npos);
 }
 
 TEST_F(ReminderPrintTest, ACancelledDialogWritesAndPrintsNothing) {
