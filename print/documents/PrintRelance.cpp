@@ -209,12 +209,11 @@ DocumentsToRemind(SPrintRelanceCmde& job,
     // The order chosen when the file has a key serving it, else the documents of the kind by
     // number.
     if (job.KeyRange.key > 0) {
-        pieces.SetKeyRange(job.KeyRange.key, nullptr, 0, nullptr, 0);
-        pieces.SetCurKey(job.KeyRange.key);
+        ReadInJobOrder(pieces, job);
     } else {
         pieces.SetKeyRange(0, &kind, 1, &kind, 1);
+        pieces.SetOrder(job.Ascending != 0);
     }
-    pieces.SetOrder(job.Ascending != 0);
     pieces.SetCondition(job.Filter);
     std::vector<int32_t> positions;
     if (!pieces.GetExclusiveCursor())

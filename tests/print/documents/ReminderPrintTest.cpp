@@ -156,6 +156,22 @@ TEST_F(ReminderPrintTest, TheCustomersPageKeepsTheOrdersOfTheCustomersInRange) {
     EXPECT_NE(text.find("Brioche"), std::string::npos) << text;
 }
 
+TEST_F(ReminderPrintTest, TheDocumentsPageBoundsThePeriodAndTheNumbers) {
+    Order(kCommandeClient, 1, "Baguette", {-3});
+    Order(kCommandeClient, 3, "Brioche", {-3});
+    m_date = EDate(3, 3, 2026);
+    Order(kCommandeClient, 2, "Croissant", {-3});
+    KeepPeriod("Impression Relances des Commandes Clients", "2026-02-01", "2026-02-28");
+    const std::string text = PrintedPdf(kCustomerOrders, [](CPrintDlg& dialog) {
+        CWnd& documents = ShowPage(dialog, 1);
+        TypeNumber(documents, 25523, "CC 1");
+        TypeNumber(documents, 25524, "CC 2");
+    });
+    EXPECT_NE(text.find("Baguette"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Croissant"), std::string::npos) << "out of the period\n" << text;
+    EXPECT_EQ(text.find("Brioche"), std::string::npos) << "out of the numbers\n" << text;
+}
+
 // A dossier keeping a model per document offers each customer order's own model; the quotes and
 // supplier orders keep the model chosen.
 TEST_F(ReminderPrintTest, EachCustomerOrdersOwnModelIsOfferedWhereTheDossierKeepsThem) {
