@@ -6,6 +6,7 @@
 #include "core/ResourceText.h"
 #include "dossier/EEventLog.h"
 #include "platform/report/PrintBase.h"
+#include "platform/report/Printers.h"
 #include "platform/xml/XmlDocument.h"
 #include "print/documents/PrintBatchEngine.h"
 #include "print/documents/PrintPieces.h"

@@ -741,7 +741,7 @@ bool PrintPieces(const std::vector<int32_t>& positions, int endCode, const Chain
 }
 
 bool PrintPiecesBatch(const SPrintPiece& model, const std::vector<int32_t>& positions, int endCode,
-                      const Chaine& outputPath) {
+                      const Chaine& outputPath, const Chaine& title) {
     if (positions.empty())
         return false;
     PrintRequest request;
@@ -749,7 +749,7 @@ bool PrintPiecesBatch(const SPrintPiece& model, const std::vector<int32_t>& posi
     request.pdfPath = outputPath;
     request.previewMarks = false;
     return PrintSelection(model, positions, request,
-                          tx::core::ResourceText(ids::kImpressionPieces));
+                          title.IsEmpty() ? tx::core::ResourceText(ids::kImpressionPieces) : title);
 }
 
 void PrintPiece(int kind, const Chaine& prefix, uint32_t number, int copies, const Chaine& model,

@@ -91,11 +91,12 @@ bool PrintDocument(const sPieceKey& key, int endCode, const Chaine& outputPath =
 bool PrintPieces(const std::vector<int32_t>& positions, int endCode,
                  const Chaine& outputPath = Chaine());
 
-// The documents at `positions` into one output, each with the model of `model` or, when
-// `model.ModeleDefaut`, its kind's default; `model.NbExemplaires` copies each (0: the
-// document's own). A print marks them printed, a preview does not. False when nothing went out.
+// The documents at `positions` into one output titled `title` (empty: "Impression des pièces"),
+// each with the model of `model` or, when `model.ModeleDefaut`, its kind's default;
+// `model.NbExemplaires` copies each (0: the document's own). A print marks them printed, a
+// preview does not. False when nothing went out.
 bool PrintPiecesBatch(const SPrintPiece& model, const std::vector<int32_t>& positions, int endCode,
-                      const Chaine& outputPath);
+                      const Chaine& outputPath, const Chaine& title = Chaine());
 
 // One document printed as another program asks for it: its kind, prefix and number, with
 // `model` (empty: the kind's model; digits: the library's model of that identifier;

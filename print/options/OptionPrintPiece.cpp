@@ -18,7 +18,8 @@ constexpr int kMaxPrintCopies = 99;
 
 void COptionPrintPiece::DoDataExchange(CDataExchange* pDX) {
     CPrintDefaultPage::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_NOT_PRINTED, m_notPrinted);
+    if (GetDlgItem(IDC_NOT_PRINTED) != nullptr)
+        DDX_Control(pDX, IDC_NOT_PRINTED, m_notPrinted);
     DDX_Control(pDX, IDC_DOCUMENT_COPIES, m_documentCopies);
     DDX_Control(pDX, IDC_COPIES, m_copies);
     DDX_Control(pDX, IDC_COPIES_SPIN, m_spin);
@@ -34,7 +35,8 @@ BOOL COptionPrintPiece::OnInitDialog() {
     if (m_options != nullptr) {
         m_from.SetPieceKey(&m_options->from);
         m_to.SetPieceKey(&m_options->to);
-        m_notPrinted.SetCheck(m_options->notPrinted ? 1 : 0);
+        if (m_notPrinted.IsWindow())
+            m_notPrinted.SetCheck(m_options->notPrinted ? 1 : 0);
         m_documentCopies.SetCheck(m_options->documentCopies ? 1 : 0);
         m_copies.SetWindowText(std::to_string(m_options->copies).c_str());
     }
@@ -52,7 +54,7 @@ void COptionPrintPiece::OnDocumentCopies() {
 void COptionPrintPiece::TakeOptions() {
     if (m_options == nullptr || !m_copies.IsWindow())
         return;
-    m_options->notPrinted = m_notPrinted.GetCheck() != 0;
+    m_options->notPrinted = m_notPrinted.IsWindow() && m_notPrinted.GetCheck() != 0;
     m_options->documentCopies = m_documentCopies.GetCheck() != 0;
     const int typed = std::atoi(m_copies.GetWindowText().c_str());
     m_options->copies = uint32_t(std::clamp(typed, 0, kMaxPrintCopies));

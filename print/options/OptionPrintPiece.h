@@ -37,6 +37,9 @@ public:
     void TakeOptions();
 
 protected:
+    // A page of another template holding the number edits and the copies ("&Pièces non
+    // imprimées" only when the template has it).
+    explicit COptionPrintPiece(UINT templateId) : CPrintDefaultPage(templateId) {}
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
 

@@ -12,6 +12,7 @@
 #include "print/documents/ModelCheck.h"
 #include "print/documents/PrintAllPieces.h"
 #include "print/documents/PrintPieces.h"
+#include "print/documents/PrintRelance.h"
 #include "print/events/PrintEventLog.h"
 #include "print/framework/AppModelLibrary.h"
 #include "print/framework/PrintDialogCommon.h"
@@ -216,6 +217,15 @@ public:
         case kChequeLetters:
             tx::print::PrintLettresCheques();
             return true;
+        case kCustomerOrderReminders:
+            tx::print::PrintRelancesCommandes(tx::documents::kCommandeClient);
+            return true;
+        case kQuoteReminders:
+            tx::print::PrintRelancesCommandes(tx::documents::kDevis);
+            return true;
+        case kSupplierOrderReminders:
+            tx::print::PrintRelancesCommandes(tx::documents::kCommandeFournisseur);
+            return true;
         case kStopPrints:
             // Every print is done by the time its command returns: nothing waits to be stopped.
             tx::report::PrnControl::CloseApp(0);
@@ -311,6 +321,9 @@ private:
         kBankRemittanceSheets = 20070,
         kDisbursementSheets = 20106,
         kChequeLetters = 20110,
+        kCustomerOrderReminders = 6321,
+        kQuoteReminders = 20576,
+        kSupplierOrderReminders = 20145,
     };
     CTarlenApp& m_app;
 };
