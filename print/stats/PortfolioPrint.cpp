@@ -5,6 +5,7 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/LigneComp.h"
 #include "platform/os/RegKey.h"
 #include "print/stats/StatPrint.h"
 #include "resources/StringIds.h"
@@ -71,67 +72,102 @@ bool PortfolioWithin(const Chaine& value, const Chaine& from, const Chaine& to) 
 
 } // namespace
 
-bool CLignePortefeuille::IsInFilter() {
-    auto* job = static_cast<SPrintPortefeuille*>(GetFilterValue());
-    return job == nullptr || Selects(*job);
-}
+namespace {
 
-bool CLignePortefeuille::OrderSelected(SPrintPortefeuille& job) {
-    Ligne line = Rec();
-    sPieceKey key;
-    std::memcpy(&key, GetBuffer(), sizeof key);
-    if (job.Documents.GetEqualPiece(key) < 0)
-        return false;
-    const tx::rec::Piece document = job.Documents.Rec();
-    const bool closed = document.EtatTransfert() != 0;
-    if (closed && job.Orders == PortfolioOrders::NotDelivered)
-        return false;
-    if (!line.DateLivraison().IsValid())
-        line.SetDateLivraison(document.DateSeconde().IsValid() ? document.DateSeconde()
-                                                               : document.DatePiece());
-    if (!WithinBounds(job))
-        return false;
-    const double remaining = line.QuantiteRestante();
-    if (job.Orders == PortfolioOrders::NotDelivered && remaining == 0)
-        return false;
-    return !(job.Orders == PortfolioOrders::Settled && !closed && remaining != 0);
-}
-
-bool CLignePortefeuille::WithinBounds(SPrintPortefeuille& job) {
-    const Ligne line = Rec();
-    if (!WithinPeriod(line.DateLivraison(), job.DeliveryStart, job.DeliveryEnd) ||
-        !WithinPeriod(line.DateLigne(), job.PeriodStart, job.PeriodEnd))
+// The periods, currencies and warehouses chosen.
+bool PortfolioWithinBounds(SPrintPortefeuille& job, const PortfolioLineFields& line) {
+    if (!WithinPeriod(line.delivery, job.DeliveryStart, job.DeliveryEnd) ||
+        !WithinPeriod(line.date, job.PeriodStart, job.PeriodEnd))
         return false;
     if (!job.CurrencyLabelFrom.IsEmpty() || !job.CurrencyLabelTo.IsEmpty()) {
-        const std::string code = FixedKey(line.CodeDevise(), Ligne::kCodeDeviseWidth);
+        const std::string code = FixedKey(line.currency, Ligne::kCodeDeviseWidth);
         if (job.Currencies.GetEqualKey(code.data(), 0, int(code.size())) < 0 ||
             !PortfolioWithin(PortfolioText(job.Currencies.Rec().Libelle()), job.CurrencyLabelFrom,
                              job.CurrencyLabelTo))
             return false;
     }
-    return job.DepotFrom.IsEmpty() && job.DepotTo.IsEmpty()
-               ? true
-               : PortfolioWithin(PortfolioText(line.CodeDepot()), job.DepotFrom, job.DepotTo);
+    return (job.DepotFrom.IsEmpty() && job.DepotTo.IsEmpty()) ||
+           PortfolioWithin(PortfolioText(line.depot), job.DepotFrom, job.DepotTo);
 }
 
-bool CLigneEtatComCli::Selects(SPrintPortefeuille& job) {
-    if (Rec().TypePiece() != job.DocumentKind || !OrderSelected(job))
+// An order line of an order read into the job's documents, open or settled as chosen, within
+// the bounds; its delivery date falls back on the order's, else on the order's date.
+bool PortfolioOrderSelected(SPrintPortefeuille& job, PortfolioLineFields& line) {
+    if (line.kind != job.DocumentKind || job.Documents.GetEqualPiece(line.document) < 0)
         return false;
-    // The order's customer, within the customer page's bounds and filter.
+    const tx::rec::Piece document = job.Documents.Rec();
+    const bool closed = document.EtatTransfert() != 0;
+    if (closed && job.Orders == PortfolioOrders::NotDelivered)
+        return false;
+    if (!line.delivery.IsValid())
+        line.delivery =
+            document.DateSeconde().IsValid() ? document.DateSeconde() : document.DatePiece();
+    if (!PortfolioWithinBounds(job, line))
+        return false;
+    if (job.Orders == PortfolioOrders::NotDelivered && line.remaining == 0)
+        return false;
+    return !(job.Orders == PortfolioOrders::Settled && !closed && line.remaining != 0);
+}
+
+// The order's customer, within the customer page's bounds and filter.
+bool PortfolioCustomerSelected(SPrintPortefeuille& job) {
     const std::string code =
         FixedKey(job.Documents.Rec().CodeTiers(), tx::rec::Client::ksCliCodeWidth);
     return job.Parties.GetEqual(0, code.data(), int(code.size())) >= 0 &&
            job.Parties.IsInFilter() && job.Parties.IsInCondition();
 }
 
-bool CLigneEtatComFrn::Selects(SPrintPortefeuille& job) {
-    // The supplier is the report's to test.
-    return Rec().TypePiece() == job.DocumentKind && OrderSelected(job);
+} // namespace
+
+bool CLignePortefeuille::IsInFilter() {
+    auto* job = static_cast<SPrintPortefeuille*>(GetFilterValue());
+    if (job == nullptr)
+        return true;
+    Ligne line = Rec();
+    PortfolioLineFields fields;
+    fields.kind = line.TypePiece();
+    std::memcpy(&fields.document, GetBuffer(), sizeof fields.document);
+    fields.date = line.DateLigne();
+    fields.delivery = line.DateLivraison();
+    fields.remaining = line.QuantiteRestante();
+    fields.currency = line.CodeDevise();
+    fields.depot = line.CodeDepot();
+    if (!Selects(*job, fields))
+        return false;
+    line.SetDateLivraison(fields.delivery);
+    return true;
 }
 
-bool CLigneEtatDevis::Selects(SPrintPortefeuille& job) {
-    // A quote line is taken with its dates as they stand: the report reads its quote.
-    return Rec().TypePiece() == job.DocumentKind && WithinBounds(job);
+bool CLigneEtatComCli::Selects(SPrintPortefeuille& job, PortfolioLineFields& line) {
+    return PortfolioOrderSelected(job, line) && PortfolioCustomerSelected(job);
+}
+
+bool CLigneCompEtatComCli::IsInFilter() {
+    auto* job = static_cast<SPrintPortefeuille*>(GetFilterValue());
+    if (job == nullptr)
+        return true;
+    tx::rec::LigneComp component = Rec();
+    PortfolioLineFields fields;
+    fields.kind = component.TypePiece();
+    std::memcpy(&fields.document, GetBuffer(), sizeof fields.document);
+    fields.date = component.DateLigne();
+    fields.delivery = component.DateLivraison();
+    fields.remaining = component.QuantiteRestante();
+    fields.currency = component.CodeDevise();
+    fields.depot = component.CodeDepot();
+    if (!PortfolioOrderSelected(*job, fields) || !PortfolioCustomerSelected(*job))
+        return false;
+    component.SetDateLivraison(fields.delivery);
+    return true;
+}
+
+bool CLigneEtatComFrn::Selects(SPrintPortefeuille& job, PortfolioLineFields& line) {
+    return PortfolioOrderSelected(job, line);
+}
+
+bool CLigneEtatDevis::Selects(SPrintPortefeuille& job, PortfolioLineFields& line) {
+    // A quote line is taken with its dates as they stand.
+    return line.kind == job.DocumentKind && PortfolioWithinBounds(job, line);
 }
 
 SPrintPortefeuille::SPrintPortefeuille(PortfolioKind kind)
@@ -205,6 +241,8 @@ bool CEtatPortefeuille::ValidateOptions() {
     const CTriVariableComboPrint* orders = m_general->GetSortVariableCombo();
     job.SortVariable = orders != nullptr ? int32_t(orders->GetSortVariable()) : 0;
     job.Lines->SetFilter(&job, 0);
+    if (job.Kind == PortfolioKind::CustomerOrders)
+        job.Components.SetFilter(&job, 0);
     return true;
 }
 

@@ -19,12 +19,22 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 namespace tx::print::stats {
 
 enum class PortfolioKind : uint8_t { CustomerOrders, SupplierOrders, Quotes };
 
 class SPrintPortefeuille;
+
+// What the portfolios' filters read of a document line or of a component line.
+struct PortfolioLineFields {
+    int kind = 0;
+    sPieceKey document{};
+    EDate date, delivery;
+    double remaining = 0;
+    std::string_view currency, depot;
+};
 
 // The document lines of a portfolio: with a job as filter context, the walks keep the lines
 // that the job's choices select.
@@ -33,27 +43,34 @@ public:
     bool IsInFilter() override;
 
 protected:
-    virtual bool Selects(SPrintPortefeuille& job) = 0;
-    // The tests every portfolio makes: document and delivery periods, currency and warehouse.
-    bool WithinBounds(SPrintPortefeuille& job);
-    // The order-state tests over the line's document (read into the job's documents); a line
-    // without delivery date takes its document's, else the document date.
-    bool OrderSelected(SPrintPortefeuille& job);
+    virtual bool Selects(SPrintPortefeuille& job, PortfolioLineFields& line) = 0;
 };
 
+// The lines of the customer orders: the order open or settled as chosen, within the periods,
+// currencies and warehouses, of a customer within the customer page's bounds. A line without
+// a delivery date is taken (and printed) with its order's, else with the order's date.
 class CLigneEtatComCli final : public CLignePortefeuille {
 protected:
-    bool Selects(SPrintPortefeuille& job) override;
+    bool Selects(SPrintPortefeuille& job, PortfolioLineFields& line) override;
 };
 
+// The same tests on the component lines of the customer orders' kits.
+class CLigneCompEtatComCli final : public CLigneComp {
+public:
+    bool IsInFilter() override;
+};
+
+// The supplier orders' lines: as the customer orders', the supplier left to the report.
 class CLigneEtatComFrn final : public CLignePortefeuille {
 protected:
-    bool Selects(SPrintPortefeuille& job) override;
+    bool Selects(SPrintPortefeuille& job, PortfolioLineFields& line) override;
 };
 
+// The quotes' lines: their kind, periods, currencies and warehouses only; the report reads
+// their quote.
 class CLigneEtatDevis final : public CLignePortefeuille {
 protected:
-    bool Selects(SPrintPortefeuille& job) override;
+    bool Selects(SPrintPortefeuille& job, PortfolioLineFields& line) override;
 };
 
 class SPrintPortefeuille : public SPrintOption {
@@ -76,6 +93,8 @@ public:
     CRangePrintTable Parties;
     CRangePrintTable Items;
     std::unique_ptr<CLignePortefeuille> Lines;
+    // The components of the customer orders' kit lines.
+    CLigneCompEtatComCli Components;
     CPiece Documents;
     CDevises Currencies;
 };

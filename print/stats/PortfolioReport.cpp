@@ -2,12 +2,14 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Depot.h"
 #include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/Piece.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "print/stats/PortfolioPrint.h"
 #include "print/stats/StatPrint.h"
 #include "tables/company/AppTables.h"
 #include "tables/reference/CDepot.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@ enum PortfolioSection {
     kPortfolioDepotHeader = 0,
     kPortfolioLine = 1,
     kPortfolioCurrencyTotal = 2,
+    kPortfolioComponent = 10,
 };
 
 // The variables of the orders whose value breaks into groups, with the section of their total
@@ -53,6 +56,7 @@ public:
                    : std::string(reinterpret_cast<const char*>(record) + m_variable->GetOffset(),
                                  m_variable->GetWidth());
     }
+    const DVariable* Variable() const { return m_variable; }
     void Copy(unsigned char* to, const unsigned char* from) const {
         if (m_variable != nullptr)
             std::memcpy(to + m_variable->GetOffset(), from + m_variable->GetOffset(),
@@ -65,6 +69,19 @@ public:
 private:
     const DVariable* m_variable = nullptr;
 };
+
+// The value of field `from` of record `source` into field `to` of `target`, cut or zero-filled
+// to its width.
+void CopyBetween(const PortfolioField& from, const unsigned char* source, const PortfolioField& to,
+                 unsigned char* target) {
+    if (!from || !to)
+        return;
+    const std::string value = from.Of(source);
+    const uint32_t width = to.Variable()->GetWidth();
+    unsigned char* at = target + to.Variable()->GetOffset();
+    std::memset(at, 0, width);
+    std::memcpy(at, value.data(), std::min<size_t>(value.size(), width));
+}
 
 class PortfolioPlay {
 public:
@@ -83,8 +100,11 @@ public:
         m_depotField = PortfolioField(rubric, "CodeDepot");
         for (const char* name : kPortfolioGroupFields)
             m_identity.emplace_back(rubric, name);
-        for (const char* name : kPortfolioGroupLabels)
+        const DRubricTable& components = *job.Components.GetRubric();
+        for (const char* name : kPortfolioGroupLabels) {
             m_labels.emplace_back(rubric, name);
+            m_componentLabels.emplace_back(components, name);
+        }
     }
 
     uint32_t Run() {
@@ -93,6 +113,8 @@ public:
              std::initializer_list<const EDataTable*>{&m_lines, &m_job.Items, &m_job.Parties,
                                                       &m_currencies, &m_depots, &m_job.Documents})
             BindTableRecord(m_job, *table);
+        if (customers())
+            BindTableRecord(m_job, m_job.Components);
         for (CLigne* sum : {&m_groupSum, &m_currencySum, &m_depotSum})
             sum->InitBuffer();
         m_depotGrouping = !m_job.DepotFrom.IsEmpty() || !m_job.DepotTo.IsEmpty();
@@ -137,7 +159,10 @@ private:
                 if (!Break(currency, depot, currencyChanged, depotChanged))
                     return;
         }
-        Add();
+        // A kit line shows through its component lines when asked, and when it has some.
+        const bool components =
+            m_job.WithComponents && m_job.Components.GetFirstForLigne(m_lines.GetBuffer()) >= 0;
+        Add(components);
     }
 
     // Supplier orders and quotes: the line's party within the party page's bounds, and the
@@ -241,7 +266,7 @@ private:
         return m_played != 0;
     }
 
-    void Add() {
+    void Add(bool components) {
         unsigned char* record = m_lines.GetBuffer();
         Ligne line = m_lines.Rec();
         // The amounts were made again with the document's rates: so is what remains due.
@@ -250,11 +275,38 @@ private:
             field.Copy(m_groupSum.GetBuffer(), record);
         for (CLigne* sum : {&m_currencySum, &m_depotSum, &m_groupSum})
             sum->CumulLigne(record, true);
+        if (components) {
+            ShowComponents();
+            return;
+        }
         for (const PortfolioField& field : m_labels)
             field.Copy(m_groupSum.GetBuffer(), record);
         m_printed = true;
         if (m_job.PrintDetail)
             m_played = m_report.PlayRecord(kPortfolioLine);
+    }
+
+    // The component lines of the kit line, each priced with the order's rates; the totals keep
+    // the kit line's figures.
+    void ShowComponents() {
+        CLigneComp& components = m_job.Components;
+        const tx::rec::Piece document = m_job.Documents.Rec();
+        double vat[10], tax[10];
+        for (int i = 0; i < 10; ++i) {
+            vat[i] = document.TauxTVA(i);
+            tax[i] = document.TauxTPF(i);
+        }
+        for (int32_t pos = 0; pos >= 0 && m_played != 0; pos = components.GetNext()) {
+            components.SetHeader(m_job.Documents.GetBuffer());
+            components.CalcComposant(vat, tax, document.TauxDevise(), m_job.InEuro != 0);
+            components.CalcLigneComp();
+            for (size_t i = 0; i < m_labels.size(); ++i)
+                CopyBetween(m_componentLabels[i], components.GetBuffer(), m_labels[i],
+                            m_groupSum.GetBuffer());
+            m_printed = true;
+            if (m_job.PrintDetail)
+                m_played = m_report.PlayRecord(kPortfolioComponent);
+        }
     }
 
     void LastTotals() {
@@ -277,7 +329,7 @@ private:
     std::vector<unsigned char> m_scratch;
     PortfolioField m_group, m_depotField;
     int m_groupSection = 0;
-    std::vector<PortfolioField> m_identity, m_labels;
+    std::vector<PortfolioField> m_identity, m_labels, m_componentLabels;
     std::string m_groupValue, m_currency, m_depot;
     bool m_depotGrouping = false;
     bool m_printed = false;

@@ -2,7 +2,9 @@
 // lines still open in the order book within the periods chosen, grouped by the order's variable
 // with a total at each break, and the grand total.
 #include "print/stats/PortfolioPrint.h"
+#include "dictionary/rec/LigneComp.h"
 #include "dictionary/rec/Piece.h"
+#include "documents/CLigneComp.h"
 #include "tables/items/CArticle.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -172,6 +174,62 @@ TEST_F(PortfolioPrintTest, TheOrdersChosenSelectTheLines) {
             EXPECT_EQ(text.find(designation), std::string::npos) << designation << "\n" << text;
         // The settled order's line was due with its order.
         EXPECT_EQ(LinesWith(text, {"Sel gris", "03/02/2026", Quantity(7)}), 1u) << text;
+        std::filesystem::remove(m_folder / "Portefeuille des commandes client.pdf");
+    }
+}
+
+TEST_F(PortfolioPrintTest, KitLinesShowThroughTheirComponentsWhenAsked) {
+    m_party = "CLI02";
+    m_date = {3, 2, 2026};
+    Document(kCommandeClient, "CC", 8, {{"A", "Panier garni", 2, 10, 1}});
+    ChangeLines(kCommandeClient, 8, [](tx::rec::Ligne line) { line.SetCodeTiers("CLI02"); });
+    GDataTable lines(int(tx::rec::Ligne::kTable));
+    std::vector<unsigned char> kit;
+    for (int32_t pos = lines.GetFirst(); pos >= 0 && kit.empty(); pos = lines.GetNext())
+        if (tx::rec::Ligne(lines.GetBuffer()).Numero() == 8)
+            kit.assign(lines.GetBuffer(), lines.GetBuffer() + lines.GetSizeBuffer());
+    ASSERT_FALSE(kit.empty());
+    int16_t n = 0;
+    for (auto [code, designation, quantity, delivered] :
+         {std::tuple{"B", "Sucre roux", 4.0, 1.0}, {"C", "Sel gris", 2.0, 2.0}}) {
+        EDataTable components(int(tx::rec::LigneComp::kTable));
+        components.InitBuffer();
+        tx::rec::LigneComp component(components.GetBuffer());
+        std::memcpy(components.GetBuffer(), kit.data(), CLigneComp::kLineKeyLength);
+        component.SetNumComposant(++n);
+        component.SetCodeArticle(code);
+        component.SetDesignation(designation);
+        component.SetQuantite(quantity);
+        component.SetQuantiteLivree(delivered);
+        component.SetDateLigne(m_date);
+        component.SetDateLivraison({20, 2, 2026});
+        ASSERT_GE(components.Insert(), 0);
+    }
+    struct Case {
+        UINT radio;
+        std::vector<std::string> present, absent;
+    };
+    const Case cases[] = {
+        {COptionCommandeClient::IDC_KITS, {"Panier garni"}, {"Composant"}},
+        // The component still to deliver, not the one delivered in full nor the kit itself.
+        {COptionCommandeClient::IDC_COMPONENTS, {"Composant"}, {"Panier garni", "Sel gris"}},
+    };
+    for (const Case& c : cases) {
+        const std::string text =
+            Portfolio(kCustomerOrders, "Portefeuille des commandes client",
+                      [&c](CPrintDlg& dialog) { Click(*dialog.GetPage(0), int(c.radio)); });
+        ASSERT_FALSE(text.empty()) << c.radio;
+        for (const std::string& part : c.present)
+            EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+        for (const std::string& part : c.absent)
+            EXPECT_EQ(text.find(part), std::string::npos) << part << "\n" << text;
+        if (c.radio == COptionCommandeClient::IDC_COMPONENTS) {
+            EXPECT_EQ(LinesWith(text, {"Composant", "Sucre roux", "20/02/2026", Quantity(3)}), 1u)
+                << text;
+        }
+        // The totals count the kit line: 2 to deliver, 20,00.
+        EXPECT_EQ(LinesWith(text, {"Total devise", Quantity(16), Amount(52), Amount(48)}), 1u)
+            << text;
         std::filesystem::remove(m_folder / "Portefeuille des commandes client.pdf");
     }
 }
