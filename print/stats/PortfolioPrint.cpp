@@ -142,6 +142,22 @@ bool CLigneEtatComCli::Selects(SPrintPortefeuille& job, PortfolioLineFields& lin
     return PortfolioOrderSelected(job, line) && PortfolioCustomerSelected(job);
 }
 
+int32_t CLigneEtatComCli::GetFirstForArticle(std::string_view code) {
+    const std::string low =
+        FixedKey(code, Ligne::kCodeArticleWidth) + char(tx::documents::kCommandeClient);
+    SetCurKey(7);
+    SetKeyRange(7, low.data(), int(low.size()), low.data(), int(low.size()));
+    return GetFirst();
+}
+
+int32_t CLigneCompEtatComCli::GetFirstForArticle(std::string_view code) {
+    const std::string low =
+        char(tx::documents::kCommandeClient) + FixedKey(code, Ligne::kCodeArticleWidth);
+    SetCurKey(4);
+    SetKeyRange(4, low.data(), int(low.size()), low.data(), int(low.size()));
+    return GetFirst();
+}
+
 bool CLigneCompEtatComCli::IsInFilter() {
     auto* job = static_cast<SPrintPortefeuille*>(GetFilterValue());
     if (job == nullptr)

@@ -50,6 +50,11 @@ protected:
 // currencies and warehouses, of a customer within the customer page's bounds. A line without
 // a delivery date is taken (and printed) with its order's, else with the order's date.
 class CLigneEtatComCli final : public CLignePortefeuille {
+public:
+    // Restricts the walks to the customer order lines of item `code` (key 7) and reads the
+    // first; its position, or -1.
+    int32_t GetFirstForArticle(std::string_view code);
+
 protected:
     bool Selects(SPrintPortefeuille& job, PortfolioLineFields& line) override;
 };
@@ -58,6 +63,9 @@ protected:
 class CLigneCompEtatComCli final : public CLigneComp {
 public:
     bool IsInFilter() override;
+    // Restricts the walks to the components of item `code` in customer orders (key 4) and
+    // reads the first; its position, or -1.
+    int32_t GetFirstForArticle(std::string_view code);
 };
 
 // The supplier orders' lines: as the customer orders', the supplier left to the report.

@@ -26,6 +26,7 @@ enum PortfolioSection {
     kPortfolioCurrencyTotal = 2,
     kPortfolioComponent = 10,
 };
+constexpr int kItemSection = 3;
 
 // The variables of the orders whose value breaks into groups, with the section of their total
 // on the customer orders and on the other portfolios (none: no such group).
@@ -98,9 +99,11 @@ public:
             }
         }
         m_depotField = PortfolioField(rubric, "CodeDepot");
-        for (const char* name : kPortfolioGroupFields)
-            m_identity.emplace_back(rubric, name);
         const DRubricTable& components = *job.Components.GetRubric();
+        for (const char* name : kPortfolioGroupFields) {
+            m_identity.emplace_back(rubric, name);
+            m_componentIdentity.emplace_back(components, name);
+        }
         for (const char* name : kPortfolioGroupLabels) {
             m_labels.emplace_back(rubric, name);
             m_componentLabels.emplace_back(components, name);
@@ -118,9 +121,14 @@ public:
         for (CLigne* sum : {&m_groupSum, &m_currencySum, &m_depotSum})
             sum->InitBuffer();
         m_depotGrouping = !m_job.DepotFrom.IsEmpty() || !m_job.DepotTo.IsEmpty();
-        ReadInJobOrder(m_lines, m_job);
-        for (int32_t pos = m_lines.GetFirst(); pos >= 0 && m_played != 0; pos = m_lines.GetNext())
-            Line();
+        if (ItemWalk()) {
+            Items();
+        } else {
+            ReadInJobOrder(m_lines, m_job);
+            for (int32_t pos = m_lines.GetFirst(); pos >= 0 && m_played != 0;
+                 pos = m_lines.GetNext())
+                Line();
+        }
         if (!m_printed) {
             TellNothingToPrint();
             return 0;
@@ -133,6 +141,74 @@ public:
 
 private:
     bool customers() const { return m_job.Kind == PortfolioKind::CustomerOrders; }
+    // Customer orders by item with the kits' components: every item ordered or component of an
+    // ordered kit gets its block and total, the kit lines themselves not printed.
+    bool ItemWalk() const {
+        return customers() && m_job.WithComponents && m_group && m_groupSection == kItemSection;
+    }
+
+    void Items() {
+        if (m_job.InEuro != 0)
+            TakeCurrency(AppTables::Get().DeviseDossier().c_str());
+        auto& lines = static_cast<CLigneEtatComCli&>(m_lines);
+        CLigneCompEtatComCli& components = m_job.Components;
+        CRangePrintTable& items = m_job.Items;
+        items.SetKeyRange(0, nullptr, 0, nullptr, 0);
+        items.SetCurKey(0);
+        for (int32_t pos = items.GetFirst(); pos >= 0 && m_played != 0; pos = items.GetNext()) {
+            const std::string code = FieldText(tx::rec::Article(items.GetBuffer()).Code());
+            m_groupSum.InitBuffer();
+            tx::rec::Ligne(m_groupSum.GetBuffer()).SetCodeArticle(code.c_str());
+            bool added = false;
+            for (int32_t at = lines.GetFirstForArticle(code); at >= 0 && m_played != 0;
+                 at = lines.GetNext()) {
+                if (lines.Rec().HorsStatistiques() != 0 ||
+                    components.GetFirstForLigne(lines.GetBuffer()) >= 0 ||
+                    !LineAmountsFromDocument(lines, m_job.Documents, m_job.InEuro != 0))
+                    continue;
+                Add(false);
+                added = true;
+            }
+            for (int32_t at = components.GetFirstForArticle(code); at >= 0 && m_played != 0;
+                 at = components.GetNext()) {
+                ItemComponent();
+                added = true;
+            }
+            if (added && m_played != 0)
+                PlayTotal(m_groupSum, kItemSection);
+        }
+    }
+
+    // A component line of the item walk: counted in every total, the item's block named after
+    // it.
+    void ItemComponent() {
+        CLigneComp& components = m_job.Components;
+        const unsigned char* component = components.GetBuffer();
+        for (size_t i = 0; i < m_identity.size(); ++i)
+            CopyBetween(m_componentIdentity[i], component, m_identity[i], m_groupSum.GetBuffer());
+        PriceComponent();
+        for (CLigne* sum : {&m_currencySum, &m_depotSum, &m_groupSum})
+            sum->CumulComposant(component, true);
+        CopyBetween(m_componentLabels[0], component, m_labels[0], m_groupSum.GetBuffer());
+        CopyBetween(m_componentLabels[2], component, m_labels[2], m_groupSum.GetBuffer());
+        m_printed = true;
+        if (m_job.PrintDetail)
+            m_played = m_report.PlayRecord(kPortfolioComponent);
+    }
+
+    // The current component priced with its order's rates (the order read by the filter).
+    void PriceComponent() {
+        CLigneComp& components = m_job.Components;
+        const tx::rec::Piece document = m_job.Documents.Rec();
+        double vat[10], tax[10];
+        for (int i = 0; i < 10; ++i) {
+            vat[i] = document.TauxTVA(i);
+            tax[i] = document.TauxTPF(i);
+        }
+        components.SetHeader(m_job.Documents.GetBuffer());
+        components.CalcComposant(vat, tax, document.TauxDevise(), m_job.InEuro != 0);
+        components.CalcLigneComp();
+    }
     int DepotTotalSection() const { return customers() ? 9 : 8; }
 
     void Line() {
@@ -290,16 +366,8 @@ private:
     // the kit line's figures.
     void ShowComponents() {
         CLigneComp& components = m_job.Components;
-        const tx::rec::Piece document = m_job.Documents.Rec();
-        double vat[10], tax[10];
-        for (int i = 0; i < 10; ++i) {
-            vat[i] = document.TauxTVA(i);
-            tax[i] = document.TauxTPF(i);
-        }
         for (int32_t pos = 0; pos >= 0 && m_played != 0; pos = components.GetNext()) {
-            components.SetHeader(m_job.Documents.GetBuffer());
-            components.CalcComposant(vat, tax, document.TauxDevise(), m_job.InEuro != 0);
-            components.CalcLigneComp();
+            PriceComponent();
             for (size_t i = 0; i < m_labels.size(); ++i)
                 CopyBetween(m_componentLabels[i], components.GetBuffer(), m_labels[i],
                             m_groupSum.GetBuffer());
@@ -310,7 +378,8 @@ private:
     }
 
     void LastTotals() {
-        if (m_group && Ligne(m_groupSum.GetBuffer()).NetHTApresRemises() != 0) {
+        // The item walk played each item's total already.
+        if (m_group && !ItemWalk() && Ligne(m_groupSum.GetBuffer()).NetHTApresRemises() != 0) {
             ReadParty(Ligne(m_groupSum.GetBuffer()).CodeTiers());
             if (!PlayTotal(m_groupSum, m_groupSection))
                 return;
@@ -329,7 +398,7 @@ private:
     std::vector<unsigned char> m_scratch;
     PortfolioField m_group, m_depotField;
     int m_groupSection = 0;
-    std::vector<PortfolioField> m_identity, m_labels, m_componentLabels;
+    std::vector<PortfolioField> m_identity, m_labels, m_componentIdentity, m_componentLabels;
     std::string m_groupValue, m_currency, m_depot;
     bool m_depotGrouping = false;
     bool m_printed = false;

@@ -24,7 +24,7 @@ using tx::documents::kCommandeFournisseur;
 using tx::documents::kDevis;
 
 constexpr UINT kCustomerOrders = 20053, kSupplierOrders = 20054, kQuotes = 20136;
-constexpr uint32_t kPartyVariable = 50203;
+constexpr uint32_t kPartyVariable = 50203, kItemVariable = 18658;
 
 std::string Quantity(double value) {
     return tx::report::FormatNumber(value, 2, false);
@@ -232,6 +232,18 @@ TEST_F(PortfolioPrintTest, KitLinesShowThroughTheirComponentsWhenAsked) {
             << text;
         std::filesystem::remove(m_folder / "Portefeuille des commandes client.pdf");
     }
+    // By item: a block for each item ordered or component of an ordered kit still to deliver.
+    const std::string text =
+        Portfolio(kCustomerOrders, "Portefeuille des commandes client", [](CPrintDlg& dialog) {
+            Click(*dialog.GetPage(0), int(COptionCommandeClient::IDC_COMPONENTS));
+            ChooseOrder(dialog, kItemVariable);
+        });
+    EXPECT_EQ(LinesWith(text, {"Total article", "A", "Farine T55", Quantity(14), Amount(32)}), 1u)
+        << text;
+    EXPECT_EQ(LinesWith(text, {"Total article", "B", "Sucre roux", Quantity(3)}), 1u) << text;
+    EXPECT_LT(text.find("Farine T55"), text.find("Sucre roux")) << text;
+    for (const char* absent : {"Panier garni", "Sel gris"})
+        EXPECT_EQ(text.find(absent), std::string::npos) << absent << "\n" << text;
 }
 
 TEST_F(PortfolioPrintTest, SupplierOrdersSpeakOfReception) {
