@@ -6,6 +6,7 @@
 #include "dictionary/rec/Piece.h"
 #include "documents/CLigneComp.h"
 #include "tables/items/CArticle.h"
+#include "tables/reference/CDepot.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -244,6 +245,42 @@ TEST_F(PortfolioPrintTest, KitLinesShowThroughTheirComponentsWhenAsked) {
     EXPECT_LT(text.find("Farine T55"), text.find("Sucre roux")) << text;
     for (const char* absent : {"Panier garni", "Sel gris"})
         EXPECT_EQ(text.find(absent), std::string::npos) << absent << "\n" << text;
+}
+
+TEST_F(PortfolioPrintTest, EachWarehouseChosenPrintsUnderItsHeaderWithItsTotal) {
+    for (auto [code, name] : {std::pair{"D2", "Entrepot Sud"}, {"D3", "Entrepot Nord"}}) {
+        CDepot depots;
+        depots.InitBuffer();
+        depots.Rec().SetCode(code);
+        depots.Rec().SetLibelle(name);
+        ASSERT_GE(depots.Insert(), 0);
+    }
+    m_date = {3, 2, 2026};
+    m_party = "CLI01";
+    for (auto [depot, number, item, quantity] :
+         {std::tuple{"D3", 10, "B", 2.0}, {"D2", 9, "A", 1.0}, {"D3", 11, "A", 3.0}}) {
+        m_depot = depot;
+        Document(kCommandeClient, "CC", number, {{item, item, quantity, 2, 1}});
+        ChangeLines(kCommandeClient, number, [depot = depot](tx::rec::Ligne line) {
+            line.SetCodeTiers("CLI01");
+            line.SetCodeDepot(depot);
+        });
+    }
+    const std::string text =
+        Portfolio(kCustomerOrders, "Portefeuille des commandes client", [](CPrintDlg& dialog) {
+            ChooseDepots(dialog, dialog.GetSheet().GetPageCount() - 1, "D2", "D3");
+        });
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(LinesWith(text, {"D\xC3\xA9p\xC3\xB4t :", "D2", "Entrepot Sud"}), 1u) << text;
+    EXPECT_EQ(LinesWith(text, {"D\xC3\xA9p\xC3\xB4t :", "D3", "Entrepot Nord"}), 1u) << text;
+    EXPECT_EQ(LinesWith(text, {"Total d\xC3\xA9p\xC3\xB4t", "D2", Quantity(1), Amount(2)}), 1u)
+        << text;
+    EXPECT_EQ(LinesWith(text, {"Total d\xC3\xA9p\xC3\xB4t", "D3", Quantity(5), Amount(10)}), 1u)
+        << text;
+    // The dossier's own warehouse is not among those chosen.
+    EXPECT_EQ(text.find("Farine T55"), std::string::npos) << text;
+    EXPECT_EQ(LinesWith(text, {"Total devise", Quantity(6), Amount(12)}), 1u) << text;
+    EXPECT_LT(text.find("Entrepot Sud"), text.find("Entrepot Nord")) << text;
 }
 
 TEST_F(PortfolioPrintTest, SupplierOrdersSpeakOfReception) {
