@@ -283,6 +283,19 @@ TEST_F(PortfolioPrintTest, EachWarehouseChosenPrintsUnderItsHeaderWithItsTotal) 
     EXPECT_LT(text.find("Entrepot Sud"), text.find("Entrepot Nord")) << text;
 }
 
+TEST_F(PortfolioPrintTest, AmountsInTheirOwnCurrenciesTotalEachCurrency) {
+    ChangeLines(kCommandeClient, 2, [](tx::rec::Ligne line) { line.SetCodeDevise("USD"); });
+    ERegValue(ERegKey(kRegAppUser, "Impression Portefeuille des commandes client"), "DeviseLocale")
+        .Set(0);
+    const std::string text = Portfolio(kCustomerOrders, "Portefeuille des commandes client");
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(LinesWith(text, {"Total devise"}), 2u) << text;
+    EXPECT_EQ(LinesWith(text, {"Total devise", Quantity(10), Amount(20), Amount(20)}), 1u) << text;
+    EXPECT_EQ(LinesWith(text, {"Total devise", Quantity(4), Amount(12), Amount(8)}), 1u) << text;
+    // Each currency on a page of its own.
+    EXPECT_EQ(Count(text, "Portefeuille des commandes client"), 2u) << text;
+}
+
 TEST_F(PortfolioPrintTest, SupplierOrdersSpeakOfReception) {
     const std::string text = Portfolio(kSupplierOrders, "Portefeuille des commandes fournisseurs",
                                        [](CPrintDlg& dialog) {
