@@ -296,7 +296,7 @@ TEST_F(PortfolioPrintTest, AmountsInTheirOwnCurrenciesTotalEachCurrency) {
     EXPECT_EQ(Count(text, "Portefeuille des commandes client"), 2u) << text;
 }
 
-TEST_F(PortfolioPrintTest, SupplierOrdersSpeakOfReception) {
+TEST_F(PortfolioPrintTest, SupplierOrdersSpeakOfReceptionAndPrintTotalsAloneWithoutDetail) {
     const std::string text = Portfolio(kSupplierOrders, "Portefeuille des commandes fournisseurs",
                                        [](CPrintDlg& dialog) {
                                            CWnd* group = dialog.GetPage(0)->GetDlgItem(25922);
@@ -308,6 +308,15 @@ TEST_F(PortfolioPrintTest, SupplierOrdersSpeakOfReception) {
     EXPECT_EQ(LinesWith(text, {"CF", "FRN01", "Farine T55", Quantity(50), Amount(75)}), 1u) << text;
     EXPECT_EQ(text.find("CLI0"), std::string::npos) << text;
     EXPECT_EQ(LinesWith(text, {"Total devise", Quantity(50), Amount(75), Amount(75)}), 1u) << text;
+    std::filesystem::remove(m_folder / "Portefeuille des commandes fournisseurs.pdf");
+
+    // Without the detail, the totals alone.
+    const std::string totals = Portfolio(
+        kSupplierOrders, "Portefeuille des commandes fournisseurs",
+        [](CPrintDlg& dialog) { Click(*dialog.GetPage(0), int(COptionCommande::IDC_NO_DETAIL)); });
+    EXPECT_EQ(totals.find("Farine T55"), std::string::npos) << totals;
+    EXPECT_EQ(LinesWith(totals, {"Total devise", Quantity(50), Amount(75), Amount(75)}), 1u)
+        << totals;
 }
 
 TEST_F(PortfolioPrintTest, QuotesOfThePeriodAndOfTheStateChosen) {
