@@ -22,6 +22,7 @@ using tx::rec::Ligne;
 
 // The portfolios' names (their dialogs', previews' and PDF files' titles).
 constexpr uint32_t kCustomerOrdersName = 5786, kSupplierOrdersName = 5788, kQuotesName = 5795;
+constexpr uint32_t kPortfolioKindVariable = 18651;
 
 int8_t PortfolioDocumentKind(PortfolioKind kind) {
     switch (kind) {
@@ -256,6 +257,10 @@ bool CEtatPortefeuille::ValidateOptions() {
     job.KeyRange.key = GetSortKeyNumber();
     const CTriVariableComboPrint* orders = m_general->GetSortVariableCombo();
     job.SortVariable = orders != nullptr ? int32_t(orders->GetSortVariable()) : 0;
+    const EIxIndex* order = orders != nullptr ? orders->GetSelectedIndex() : nullptr;
+    job.KindLeads = order != nullptr && order->Count() > 0 &&
+                    order->Segments()[0].variable != nullptr &&
+                    order->Segments()[0].variable->GetAccelerator() == kPortfolioKindVariable;
     job.Lines->SetFilter(&job, 0);
     if (job.Kind == PortfolioKind::CustomerOrders)
         job.Components.SetFilter(&job, 0);

@@ -96,6 +96,8 @@ public:
     Chaine CurrencyLabelFrom, CurrencyLabelTo;
     Chaine DepotFrom, DepotTo;
     bool PartyPageShown = false, ItemPageShown = false;
+    // The order read by begins with the document kind: the walk keeps to the portfolio's kind.
+    bool KindLeads = false;
     // Customers (orders from customers, quotes) or suppliers, and items, within the pages'
     // bounds once they were shown.
     CRangePrintTable Parties;

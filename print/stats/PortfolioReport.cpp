@@ -125,6 +125,10 @@ public:
             Items();
         } else {
             ReadInJobOrder(m_lines, m_job);
+            if (m_job.KindLeads) {
+                const char kind = char(m_job.DocumentKind);
+                m_lines.SetKeyRange(std::max(m_job.KeyRange.key, 0), &kind, 1, nullptr, 0);
+            }
             for (int32_t pos = m_lines.GetFirst(); pos >= 0 && m_played != 0;
                  pos = m_lines.GetNext())
                 Line();
