@@ -296,6 +296,36 @@ TEST_F(PortfolioPrintTest, AmountsInTheirOwnCurrenciesTotalEachCurrency) {
     EXPECT_EQ(Count(text, "Portefeuille des commandes client"), 2u) << text;
 }
 
+TEST_F(PortfolioPrintTest, TheCustomerAndItemPagesBoundTheLines) {
+    struct Case {
+        UINT command;
+        const char* name;
+        int page;
+        int fromId, toId;
+        const char* code;
+        const char* present;
+        const char* absent;
+    };
+    const Case cases[] = {
+        {kCustomerOrders, "Portefeuille des commandes client", 1, 25067, 25068, "CLI02", "CLI02",
+         "CLI01"},
+        {kQuotes, "Portefeuille des devis Client", 1, 25067, 25068, "CLI01", "CLI01", "CLI02"},
+        {kQuotes, "Portefeuille des devis Client", 2, 25079, 25080, "B", "Sucre roux",
+         "Farine T55"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = Portfolio(c.command, c.name, [&c](CPrintDlg& dialog) {
+            CWnd& page = ShowPage(dialog, c.page);
+            TypeText(page, c.fromId, c.code);
+            TypeText(page, c.toId, c.code);
+        });
+        ASSERT_FALSE(text.empty()) << c.name;
+        EXPECT_NE(text.find(c.present), std::string::npos) << c.present << "\n" << text;
+        EXPECT_EQ(text.find(c.absent), std::string::npos) << c.absent << "\n" << text;
+        std::filesystem::remove(m_folder / (std::string(c.name) + ".pdf"));
+    }
+}
+
 TEST_F(PortfolioPrintTest, SupplierOrdersSpeakOfReceptionAndPrintTotalsAloneWithoutDetail) {
     const std::string text = Portfolio(kSupplierOrders, "Portefeuille des commandes fournisseurs",
                                        [](CPrintDlg& dialog) {
