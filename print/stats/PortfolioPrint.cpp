@@ -60,20 +60,11 @@ std::unique_ptr<CLignePortefeuille> PortfolioLines(PortfolioKind kind) {
     return std::make_unique<CLigneEtatDevis>();
 }
 
-// A text field of a record, up to its first zero.
-Chaine PortfolioText(std::string_view field) {
-    return Chaine(std::string(field.substr(0, field.find('\0'))).c_str());
-}
-
 // Whether `value` lies within the bounds, compared byte by byte; an empty bound does not bound.
-bool PortfolioWithin(const Chaine& value, const Chaine& from, const Chaine& to) {
+bool PortfolioWithin(const std::string& value, const Chaine& from, const Chaine& to) {
     return (from.IsEmpty() || std::strcmp(value.c_str(), from.c_str()) >= 0) &&
            (to.IsEmpty() || std::strcmp(value.c_str(), to.c_str()) <= 0);
 }
-
-} // namespace
-
-namespace {
 
 // The periods, currencies and warehouses chosen.
 bool PortfolioWithinBounds(SPrintPortefeuille& job, const PortfolioLineFields& line) {
@@ -83,12 +74,12 @@ bool PortfolioWithinBounds(SPrintPortefeuille& job, const PortfolioLineFields& l
     if (!job.CurrencyLabelFrom.IsEmpty() || !job.CurrencyLabelTo.IsEmpty()) {
         const std::string code = FixedKey(line.currency, Ligne::kCodeDeviseWidth);
         if (job.Currencies.GetEqualKey(code.data(), 0, int(code.size())) < 0 ||
-            !PortfolioWithin(PortfolioText(job.Currencies.Rec().Libelle()), job.CurrencyLabelFrom,
+            !PortfolioWithin(FieldText(job.Currencies.Rec().Libelle()), job.CurrencyLabelFrom,
                              job.CurrencyLabelTo))
             return false;
     }
     return (job.DepotFrom.IsEmpty() && job.DepotTo.IsEmpty()) ||
-           PortfolioWithin(PortfolioText(line.depot), job.DepotFrom, job.DepotTo);
+           PortfolioWithin(FieldText(line.depot), job.DepotFrom, job.DepotTo);
 }
 
 // An order line of an order read into the job's documents, open or settled as chosen, within
