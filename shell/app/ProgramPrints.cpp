@@ -38,6 +38,7 @@
 #include "print/stats/AvailabilityPrint.h"
 #include "print/stats/PalmaresCommandes.h"
 #include "print/stats/PalmaresRotation.h"
+#include "print/stats/PortfolioPrint.h"
 #include "print/stats/PrintCommissions.h"
 #include "print/stats/PrintTableauBord.h"
 #include "print/stats/ReplenishmentPrint.h"
@@ -159,6 +160,15 @@ public:
             return true;
         case kAvailability:
             tx::print::stats::PrintDisponibilite();
+            return true;
+        case kCustomerOrderPortfolio:
+            tx::print::stats::PrintPortefeuilleCommandesClients();
+            return true;
+        case kSupplierOrderPortfolio:
+            tx::print::stats::PrintPortefeuilleCommandesFourn();
+            return true;
+        case kQuotePortfolio:
+            tx::print::stats::PrintPortefeuilleDevis();
             return true;
         case kEventsLog:
             tx::print::OpenPrintEventLog();
@@ -300,6 +310,9 @@ private:
         kStockMovements = 20034,
         kReplenishment = 20041,
         kAvailability = 20084,
+        kCustomerOrderPortfolio = 20053,
+        kSupplierOrderPortfolio = 20054,
+        kQuotePortfolio = 20136,
         kEventsLog = 20496,
         kCustomerComparatives = 20038,
         kSupplierComparatives = 20787,
