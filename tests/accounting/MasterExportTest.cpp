@@ -107,6 +107,50 @@ TEST_F(MasterExportTest, ItemsBetweenTheChosenCodesGoOutWithTheCheckedFields) {
     EXPECT_NE(m_boxes.shown[0].find("2 fiche(s)"), std::string::npos) << m_boxes.shown[0];
 }
 
+// A first bound alone runs to the end of the table's order; both bounds keep what lies between.
+TEST_F(MasterExportTest, SuppliersAndFamiliesWithinTheirBounds) {
+    for (auto [code, name] :
+         {std::pair{"ZF1", "ZZA Alpha"}, {"ZF2", "ZZB Beta"}, {"ZF3", "ZZC Gamma"}}) {
+        CFourn suppliers;
+        suppliers.InitBuffer();
+        suppliers.Rec().SetsFrnCode(code);
+        suppliers.Rec().SetsFrnRaisonSoc(name);
+        ASSERT_GE(suppliers.Insert(), 0);
+        InsertFamily(code, name, false);
+    }
+    struct Case {
+        unsigned command;
+        UINT sheet, wizard;
+        int fromControl, toControl;
+        const char *from, *to, *field, *expected;
+    };
+    for (const Case& c :
+         {Case{20075, ids::kExportFournisseursFeuille, ids::kExportFournisseurTitre, 25070, 25073,
+               "ZZB Beta", nullptr, "sFrnCode", "sFrnCode\r\nZF2\r\nZF3\r\n"},
+          Case{20551, ids::kExportFamillesFeuille, ids::kExportArticlesTitre, 25678, 25679, "ZF1",
+               "ZF2", "CodeFam", "CodeFam\r\nZF1\r\nZF2\r\n"}}) {
+        SCOPED_TRACE(c.command);
+        const std::string file = FilePath("bornes.csv");
+        tx::ui::ModalScript script;
+        script.ExpectDialog(c.sheet, [&](CWnd& sheet) {
+            CWnd& page = *dynamic_cast<CPropertySheet&>(sheet).GetActivePage();
+            page.SetDlgItemText(c.fromControl, c.from);
+            if (c.to != nullptr)
+                page.SetDlgItemText(c.toControl, c.to);
+            return int(IDOK);
+        });
+        script.ExpectDialog(c.wizard, [&](CWnd& window) {
+            auto& wizard = dynamic_cast<ExportWizard&>(window);
+            CheckOnly(wizard, {c.field});
+            EXPECT_TRUE(FinishInto(wizard, ProgramPath(file)));
+            return int(IDCANCEL);
+        });
+        Run(c.command);
+        EXPECT_EQ(script.Verify(), "");
+        EXPECT_EQ(ReadFile(file), c.expected);
+    }
+}
+
 TEST_F(MasterExportTest, CustomersCancelWritesNothingAndAFinishedExportIsLogged) {
     const std::string file = FilePath("clients.csv");
     const auto before = LastEvent();

@@ -45,6 +45,9 @@ enum : unsigned {
     kExportContacts = 20587,
 };
 
+// The company name that leads key 1 of the customers and of the suppliers.
+constexpr int kCompanyNameBytes = 52;
+
 template <size_t N> void CopyBound(char (&field)[N], const Chaine& text) {
     std::strncpy(field, text.c_str(), N - 1);
 }
@@ -103,7 +106,7 @@ void ExportClients(CWnd* parent, const LoggedUser& user) {
     criteres.statut = int16_t(r.choice.value_or(0));
     BoundKey(customers, 0, sizeof criteres.codeMin, r.codeFrom, r.codeTo);
     if (!r.labelFrom.IsEmpty())
-        BoundKey(customers, 1, sizeof criteres.raisonSocMin, r.labelFrom, r.labelTo);
+        BoundKey(customers, 1, kCompanyNameBytes, r.labelFrom, r.labelTo);
     customers.Criteres = &criteres;
     Chaine destination;
     if (RunExportWizard(ids::kExportClientTitre, parent, customers, &selection, &destination) ==
@@ -127,7 +130,7 @@ void ExportFournisseurs(CWnd* parent) {
     BoundKey(suppliers, 0, sizeof filtre.CodeDebut, r.codeFrom, r.codeTo);
     // From the first name on; the last one is the filter record's.
     if (!r.labelFrom.IsEmpty())
-        BoundKey(suppliers, 1, sizeof filtre.NomDebut, r.labelFrom, Chaine());
+        BoundKey(suppliers, 1, kCompanyNameBytes, r.labelFrom, Chaine());
     suppliers.Filtre = &filtre;
     RunExportWizard(ids::kExportFournisseurTitre, parent, suppliers, &selection);
 }
