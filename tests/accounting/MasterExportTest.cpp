@@ -3,6 +3,7 @@
 // checked into the file chosen, exactly those records (read back); a cancel writes and logs
 // nothing; a file that cannot be written is said so and leaves nothing; the customers export
 // is logged; the range export bounds the values of the range chosen.
+#include "accounting/exports/masters/ExportFile.h"
 #include "accounting/exports/masters/ExportGammes.h"
 #include "accounting/exports/masters/ExportWizard.h"
 #include "accounting/exports/masters/MasterExports.h"
@@ -216,6 +217,25 @@ TEST_F(MasterExportTest, AFileThatCannotBeWrittenIsSaidAndLeavesNothing) {
     EXPECT_NE(m_boxes.shown[0].find("ne peut pas \xEAtre"), std::string::npos) << m_boxes.shown[0];
     EXPECT_EQ(m_boxes.lastIcon, TaskIcon::Error);
     EXPECT_FALSE(std::filesystem::exists(m_folder / "absent"));
+}
+
+TEST_F(MasterExportTest, AnExportStoppedFromItsProgressLeavesNoFile) {
+    InsertFamily("ZF1", "Un", false);
+    InsertFamily("ZF2", "Deux", false);
+    CFamille families;
+    ExportEData source(&families);
+    const std::string file = FilePath("stop.csv");
+    int calls = 0;
+    const tx::accounting::ExportFileResult result = tx::accounting::WriteExportFile(
+        source, {0}, true, Chaine(ProgramPath(file).c_str()), [&](int percent) {
+            EXPECT_GE(percent, 0);
+            return ++calls < 2;
+        });
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_FALSE(result.written);
+    EXPECT_EQ(calls, 2) << "stopped at once";
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_FALSE(std::filesystem::exists(file + ".part"));
 }
 
 TEST_F(MasterExportTest, ContactsOfTheChosenKindBetweenItsPartyCodes) {

@@ -6,13 +6,14 @@
 #include "fields/DatabaseExport.h"
 #include "fields/ExportSource.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 namespace tx::accounting {
 
 ExportFileResult WriteExportFile(ExportSourceTable& source, const std::vector<int>& fields,
-                                 bool header, const Chaine& path) {
+                                 bool header, const Chaine& path, const ExportProgress& progress) {
     ExportFileResult result;
     const std::string native = tx::core::NativePath(path);
     if (native.empty() || fields.empty())
@@ -38,12 +39,16 @@ ExportFileResult WriteExportFile(ExportSourceTable& source, const std::vector<in
                 values.Add(all.GetAt(field).GetBuffer()->AsChaine());
             out << ExportLine(values);
             ++result.records;
+            if (progress && !progress(std::max(source.GetProgress(), 0))) {
+                result.cancelled = true;
+                break;
+            }
         }
         out.flush();
-        if (!out) {
+        if (!out || result.cancelled) {
             out.close();
             std::filesystem::remove(temporary, ignored);
-            return {};
+            return {false, result.cancelled, 0};
         }
     }
     std::filesystem::rename(temporary, target, ignored);

@@ -6,6 +6,7 @@
 
 #include "core/Chaine.h"
 
+#include <functional>
 #include <vector>
 
 class ExportSourceTable;
@@ -14,11 +15,16 @@ namespace tx::accounting {
 
 struct ExportFileResult {
     bool written = false;
+    bool cancelled = false;
     long records = 0;
 };
 
-// `fields`: positions in the source's field list.
+// Told the percentage of the source walked after each record; false stops the export.
+using ExportProgress = std::function<bool(int)>;
+
+// `fields`: positions in the source's field list. A stopped export writes nothing.
 ExportFileResult WriteExportFile(ExportSourceTable& source, const std::vector<int>& fields,
-                                 bool header, const Chaine& path);
+                                 bool header, const Chaine& path,
+                                 const ExportProgress& progress = {});
 
 } // namespace tx::accounting

@@ -7,6 +7,7 @@
 #include "fields/ExportSource.h"
 #include "platform/ui/FileDialog.h"
 #include "resources/StringIds.h"
+#include "windows/controls/ProgressDialogs.h"
 
 namespace {
 
