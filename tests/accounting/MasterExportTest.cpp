@@ -12,6 +12,7 @@
 #include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
+#include "tables/items/CArtMaster.h"
 #include "tables/items/CGamme.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CContacts.h"
@@ -109,7 +110,7 @@ TEST_F(MasterExportTest, ItemsBetweenTheChosenCodesGoOutWithTheCheckedFields) {
 }
 
 // A first bound alone runs to the end of the table's order; both bounds keep what lies between.
-TEST_F(MasterExportTest, SuppliersAndFamiliesWithinTheirBounds) {
+TEST_F(MasterExportTest, SuppliersFamiliesAndGenericItemsWithinTheirBounds) {
     for (auto [code, name] :
          {std::pair{"ZF1", "ZZA Alpha"}, {"ZF2", "ZZB Beta"}, {"ZF3", "ZZC Gamma"}}) {
         CFourn suppliers;
@@ -119,6 +120,18 @@ TEST_F(MasterExportTest, SuppliersAndFamiliesWithinTheirBounds) {
         ASSERT_GE(suppliers.Insert(), 0);
         InsertFamily(code, name, false);
     }
+    for (const char* code : {"ZMA0001", "ZMA0002", "ZMA0003"}) {
+        CArtMaster masters;
+        masters.InitBuffer();
+        masters.Rec().SetCodeMaster(code);
+        masters.Rec().SetLibelleMaster(code);
+        ASSERT_GE(masters.Insert(), 0);
+    }
+    // The generic items' command waits for a dossier with ranges.
+    CSociete& company = *AppTables::Get().societe;
+    ASSERT_GE(company.ReadSociete(), 0);
+    company.Rec().SetNbNiveauxGammes(1);
+    ASSERT_GE(company.Update(), 0);
     struct Case {
         unsigned command;
         UINT sheet, wizard;
@@ -129,7 +142,9 @@ TEST_F(MasterExportTest, SuppliersAndFamiliesWithinTheirBounds) {
          {Case{20075, ids::kExportFournisseursFeuille, ids::kExportFournisseurTitre, 25070, 25073,
                "ZZB Beta", nullptr, "sFrnCode", "sFrnCode\r\nZF2\r\nZF3\r\n"},
           Case{20551, ids::kExportFamillesFeuille, ids::kExportArticlesTitre, 25678, 25679, "ZF1",
-               "ZF2", "CodeFam", "CodeFam\r\nZF1\r\nZF2\r\n"}}) {
+               "ZF2", "CodeFam", "CodeFam\r\nZF1\r\nZF2\r\n"},
+          Case{20432, ids::kExportDesTable, ids::kExportDesTable, 27481, 27482, "ZMA0002",
+               "ZMA0003", "CodeMaster", "CodeMaster\r\nZMA0002\r\nZMA0003\r\n"}}) {
         SCOPED_TRACE(c.command);
         const std::string file = FilePath("bornes.csv");
         tx::ui::ModalScript script;
