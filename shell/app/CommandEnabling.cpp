@@ -150,6 +150,7 @@ std::optional<CommandState> CommandStateOf(unsigned id, const EnablingState& s) 
     case 20432:
         return Enabled(s.dossierOpen && s.rangeCount != 0);
     case 20422:
+    case 20433:
         return Titled(Enabled(s.dossierOpen && s.rangeCount != 0), s.dossierOpen,
                       RangeLevelsTitle(l, s.rangeCount));
     case 20423:
@@ -216,6 +217,7 @@ bool TakesDictionaryText(unsigned id) {
     case 20421:
     case 20422:
     case 20423:
+    case 20433:
         return true;
     default:
         return false;

@@ -193,6 +193,7 @@ constexpr MenuCommand kCommands[] = {
     {20422, F::Waits, 0, false, ids::kWaitsImportsExports},
     {20423, F::Waits, 0, false, ids::kWaitsImportsExports},
     {20432, F::Waits, 0, false, ids::kWaitsImportsExports},
+    {20433, F::Waits, 0, false, ids::kWaitsImportsExports},
     {6314, F::Waits, 0, false, ids::kWaitsWebShop},
     {6315, F::Waits, 0, false, ids::kWaitsWebShop},
     {20071, F::Waits, 0, false, ids::kWaitsSettings},

@@ -6,6 +6,7 @@
 #include "accounting/declaration/CDEBView.h"
 #include "accounting/export/ExportLignes.h"
 #include "accounting/exports/ZQExportCommand.h"
+#include "accounting/exports/masters/MasterExports.h"
 #include "accounting/imports/ImportCommands.h"
 #include "accounting/imports/ReinitReferences.h"
 #include "accounting/transfer/TransfertServices.h"
@@ -19,6 +20,7 @@
 #include "shell/app/DocTemplates.h"
 #include "shell/app/OtherStations.h"
 #include "shell/app/TarlenApp.h"
+#include "shell/users/UserLogin.h"
 #include "windows/frames/EMDIChildWnd.h"
 
 #include <filesystem>
@@ -36,6 +38,12 @@ constexpr unsigned kTransfertComptable = 5755;
 // The dossier taken alone: no other workstation may have it open.
 bool TakeDossierAlone(bool on) {
     return !on || !OtherStationConnected();
+}
+
+// The user an export's event-log entry names: none while the login is off.
+Chaine LoggedUserName() {
+    const EUserLogin& login = EUserLogin::Instance();
+    return login.IsLoginActive() ? login.GetCurrentUser() : Chaine();
 }
 
 // The reset of the postal codes, departments and countries; the dossier stays closed after it.
@@ -113,6 +121,8 @@ void InstallProgramAccounting(CTarlenApp& app) {
             ReinitReferences(*app);
             return true;
         }
+        if (tx::accounting::RunMasterExportCommand(id, app->GetMainWnd(), LoggedUserName))
+            return true;
         // The imports take the dossier alone.
         if (tx::accounting::RunImportCommand(id, app->GetMainWnd(), TakeDossierAlone))
             return true;

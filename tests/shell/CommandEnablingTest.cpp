@@ -134,6 +134,8 @@ INSTANTIATE_TEST_SUITE_P(Rules, CommandEnablingCases,
                                                 true, kAsIs, kAsIs},
                                            Case{"range_import_without_ranges", 20422, Dossier,
                                                 false, kAsIs, kAsIs},
+                                           Case{"range_export_without_ranges", 20433, Dossier,
+                                                false, kAsIs, kAsIs},
                                            Case{"range_import_with_a_range", 20422,
                                                 [](EnablingState& s) {
                                                     s.dossierOpen = true;
@@ -254,6 +256,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"range_import_with_two_ranges", 20422, 2, true, "Tailles, Couleurs...",
                  std::nullopt},
         TextCase{"range_import_with_three_ranges", 20422, 3, true, "Tailles, Couleurs, Matières...",
+                 std::nullopt},
+        TextCase{"range_export_with_two_ranges", 20433, 2, true, "Tailles, Couleurs...",
                  std::nullopt}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return info.param.name; });
 
