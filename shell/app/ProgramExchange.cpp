@@ -11,6 +11,7 @@
 #include "shell/app/CommandLine.h"
 #include "shell/app/DossierSession.h"
 #include "shell/app/TarlenApp.h"
+#include "shell/frame/MainFrame.h"
 
 namespace tx::shell {
 
@@ -39,6 +40,12 @@ void InstallProgramExchange() {
         if (CTarlenApp* app = TarlenApp())
             tx::exchange::SignaleMailsEnAttente(app->GetTitreApplication(), app->GetMainWnd());
     });
+    CMainFrame::SetMailCheck(
+        [] {
+            using Manager = tx::exchange::GEToEManager;
+            return MailCheckSchedule{Manager::CheckTime(), Manager::CheckOnStart()};
+        },
+        [] { tx::exchange::GEToEManager::Instance().StartMailCheck(true); });
     CDocListView::SetExchangeSender(
         [](uint8_t kind, const std::vector<int32_t>& positions, CWnd* parent) {
             CTarlenApp* app = TarlenApp();
