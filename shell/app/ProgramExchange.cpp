@@ -15,6 +15,18 @@
 
 namespace tx::shell {
 
+namespace {
+
+// The sending firm: the open dossier's company.
+Chaine CompanyName() {
+    CTarlenApp* app = TarlenApp();
+    return app != nullptr && app->IsDossierOpen()
+               ? app->GetDossierSession().GetApp().GetCompanyName()
+               : Chaine();
+}
+
+} // namespace
+
 void InstallProgramExchange() {
     CTarlenApp::SetExchangeCommands([](unsigned id) {
         CTarlenApp* app = TarlenApp();
@@ -25,6 +37,10 @@ void InstallProgramExchange() {
             app->ParseCommandLine(info);
             tx::webshop::DownloadOrdersUnattended(info.m_nDownloadNumber, app->GetMainWnd());
             app->ExitCommandLineMode(0);
+            return true;
+        }
+        if (app != nullptr && id == tx::exchange::kCommandeEnvoiPiecesVente) {
+            tx::exchange::EnvoiPiecesVente(CompanyName(), app->GetMainWnd());
             return true;
         }
         return app != nullptr && (tx::exchange::RunExchangeCommand(id, app->GetMainWnd()) ||
@@ -48,11 +64,7 @@ void InstallProgramExchange() {
         [] { tx::exchange::GEToEManager::Instance().StartMailCheck(true); });
     CDocListView::SetExchangeSender(
         [](uint8_t kind, const std::vector<int32_t>& positions, CWnd* parent) {
-            CTarlenApp* app = TarlenApp();
-            const Chaine company = app != nullptr && app->IsDossierOpen()
-                                       ? app->GetDossierSession().GetApp().GetCompanyName()
-                                       : Chaine();
-            tx::exchange::EnvoiPiecesEToE(kind, positions, company, parent);
+            tx::exchange::EnvoiPiecesEToE(kind, positions, CompanyName(), parent);
         });
 }
 
