@@ -145,7 +145,7 @@ void GEToEManager::StartMailCheck(bool) {
         notice = shown->GetWidget();
     // Read here: the settings store and the folders belong to the user-interface thread.
     std::thread([shared = m_shared, settings = tx::mail::LoadMailSettings(), folder = MailsFolder(),
-                 notice] {
+                 notice]() mutable {
         ::setpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid)), 19);
         std::vector<tx::mail::ReceivedMail> mails;
         const bool read = ReadIncoming(settings, folder, mails);
@@ -158,7 +158,8 @@ void GEToEManager::StartMailCheck(bool) {
         }
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [shared, found, notice] {
+            // Moved, not copied: the notice's guard is only ever read on the UI thread.
+            [shared, found, notice = std::move(notice)] {
                 if (CWnd* shown = notice ? CWnd::FromHandlePermanent(notice) : nullptr)
                     shown->PostMessage(CVerificationMailsDlg::kMsgFin);
                 shared->checking = false;
