@@ -166,18 +166,36 @@ TEST_F(SendingWizardTest, TheDocumentsOfThePeriodLeaveByMailAndAreFlagged) {
     EXPECT_EQ(Stored("Name"), "N\xe9goce Bernard");
     EXPECT_EQ(Stored("Adress"), "achats@bernard.test");
 
-    // The next run proposes the recipient; Cancel there sends nothing more.
-    EXPECT_EQ(RunWizard([&](Wizard& wizard) {
-                  ChooseKind(wizard, "Facture", "01/03/2026", "31/03/2026");
-                  EXPECT_NE(Prepare(wizard, "", "").find(" 4 Factures"), std::string::npos);
-                  EXPECT_TRUE(wizard.PressButton(PSBTN_NEXT));
-                  EXPECT_EQ(Page(wizard).GetDlgItemText(CWizEnvoiCommandes5::kAdresse),
-                            "achats@bernard.test");
-                  return int(IDCANCEL);
-              }),
-              "");
+    // The next run proposes the recipient, and a name validated brings its contacts'
+    // addresses; Cancel there sends nothing more.
+    for (const char* address : {"paul@martin.test", "SMTP:p.martin@bureau.test"}) {
+        CContacts contacts;
+        contacts.InitBuffer();
+        contacts.Rec().SetCodeTiers("CLI0042");
+        contacts.Rec().SetInterlocuteur("Paul Martin");
+        contacts.Rec().SetEmail(address);
+        ASSERT_GE(contacts.Insert(), 0);
+    }
+    EXPECT_EQ(
+        RunWizard([&](Wizard& wizard) {
+            ChooseKind(wizard, "Facture", "01/03/2026", "31/03/2026");
+            EXPECT_NE(Prepare(wizard, "", "").find(" 4 Factures"), std::string::npos);
+            EXPECT_TRUE(wizard.PressButton(PSBTN_NEXT));
+            CWnd& page = Page(wizard);
+            EXPECT_EQ(page.GetDlgItemText(CWizEnvoiCommandes5::kNom), "N\xe9goce Bernard");
+            EXPECT_EQ(page.GetDlgItemText(CWizEnvoiCommandes5::kAdresse), "achats@bernard.test");
+            tx::test::TypeText(page, CWizEnvoiCommandes5::kNom, "paul martin");
+            if (auto* name =
+                    dynamic_cast<ETarlenMailEdit*>(page.GetDlgItem(CWizEnvoiCommandes5::kNom)))
+                name->ValidateText();
+            EXPECT_EQ(page.GetDlgItemText(CWizEnvoiCommandes5::kAdresse),
+                      "paul@martin.test; p.martin@bureau.test");
+            return int(IDCANCEL);
+        }),
+        "");
     EXPECT_EQ(sink.Messages().size(), 1u);
     EXPECT_EQ(Flags(), (std::vector<int>{0, 1, 1, 1}));
+    EXPECT_EQ(Stored("Adress"), "achats@bernard.test") << "nothing kept on Cancel";
 }
 
 // Numbers given: the invoices in the range whose date also lies in the period, written into the
