@@ -4,10 +4,14 @@
 #include "core/Cp1252.h"
 #include "core/NativePath.h"
 #include "exchange/intercompany/EToEFile.h"
+#include "exchange/intercompany/ProgramExchange.h"
+#include "exchange/intercompany/VerificationMailsDlg.h"
 #include "platform/mail/ImapMailbox.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QPointer>
+#include <QWidget>
 
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -115,6 +119,14 @@ GEToEManager& GEToEManager::Instance() {
     return manager;
 }
 
+int GEToEManager::CheckTime() {
+    return std::max(0, int(ERegValue(CleEchange(), "CheckTime").Get(0)));
+}
+
+bool GEToEManager::CheckOnStart() {
+    return ERegValue(CleEchange(), "CheckOnStart").Get(0) != 0;
+}
+
 void GEToEManager::SetNotice(Notice notice) {
     m_shared->notice = std::move(notice);
 }
@@ -127,9 +139,13 @@ void GEToEManager::StartMailCheck(bool) {
     // Taken before the worker starts, so that the worker cannot free it first.
     if (m_shared->checking.exchange(true))
         return;
+    // Closed by the end of the check; the notice may be gone before (its creator's window).
+    QPointer<QWidget> notice;
+    if (CVerificationMailsDlg* shown = CVerificationMailsDlg::Open())
+        notice = shown->GetWidget();
     // Read here: the settings store and the folders belong to the user-interface thread.
-    std::thread([shared = m_shared, settings = tx::mail::LoadMailSettings(),
-                 folder = MailsFolder()] {
+    std::thread([shared = m_shared, settings = tx::mail::LoadMailSettings(), folder = MailsFolder(),
+                 notice]() mutable {
         ::setpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid)), 19);
         std::vector<tx::mail::ReceivedMail> mails;
         const bool read = ReadIncoming(settings, folder, mails);
@@ -142,7 +158,10 @@ void GEToEManager::StartMailCheck(bool) {
         }
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [shared, found] {
+            // Moved, not copied: the notice's guard is only ever read on the UI thread.
+            [shared, found, notice = std::move(notice)] {
+                if (CWnd* shown = notice ? CWnd::FromHandlePermanent(notice) : nullptr)
+                    shown->PostMessage(CVerificationMailsDlg::kMsgFin);
                 shared->checking = false;
                 if (found && shared->notice)
                     shared->notice();

@@ -29,9 +29,16 @@ public:
     // The program's one manager.
     static GEToEManager& Instance();
 
+    // The automatic check: every `CheckTime()` seconds (0: never) and once when the dossier
+    // opens when `CheckOnStart()`; the user's values "CheckTime" and "CheckOnStart" of the
+    // exchange settings key.
+    static int CheckTime();
+    static bool CheckOnStart();
+
     void SetNotice(Notice notice);
 
-    // Starts reading the mailbox on the worker thread; nothing while a check runs.
+    // Starts reading the mailbox on the worker thread, with the notice "Vérification des
+    // e-mails..." shown until it ends; nothing while a check runs.
     void StartMailCheck(bool flag);
     bool IsChecking() const;
 

@@ -116,10 +116,9 @@ BOOL CEnvoiE2EDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
     return GDialog::OnWndMsg(message, wParam, lParam, pResult);
 }
 
-void CEnvoiE2EDlg::OnValidate() {
+Chaine CEnvoiE2EDlg::AdressesDesignees(const Chaine& text) {
     Chaine addresses;
-    for (const EToERecipient& recipient :
-         DestinatairesDesignes(Chaine(GetDlgItemText(kDestinataire).c_str()))) {
+    for (const EToERecipient& recipient : DestinatairesDesignes(text)) {
         const Chaine address = SansPrefixeSmtp(recipient.address);
         if (address.IsEmpty())
             continue;
@@ -127,7 +126,12 @@ void CEnvoiE2EDlg::OnValidate() {
             addresses += kSeparateurAdresses;
         addresses += address;
     }
-    SetDlgItemText(kAdresse, addresses.c_str());
+    return addresses;
+}
+
+void CEnvoiE2EDlg::OnValidate() {
+    SetDlgItemText(kAdresse,
+                   AdressesDesignees(Chaine(GetDlgItemText(kDestinataire).c_str())).c_str());
 }
 
 void CEnvoiE2EDlg::OnOK() {

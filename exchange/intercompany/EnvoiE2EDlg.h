@@ -30,6 +30,8 @@ public:
     // The recipients a typed text designates: each piece between ';' that is an address stands
     // for itself, any other names the dossier's contacts of that name that have an address.
     static std::vector<EToERecipient> DestinatairesDesignes(const Chaine& text);
+    // The addresses of those recipients, without "SMTP:", separated by "; ".
+    static Chaine AdressesDesignees(const Chaine& text);
 
 private:
     // The user validated the name typed: its addresses fill the address field.

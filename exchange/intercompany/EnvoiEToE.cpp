@@ -12,6 +12,7 @@
 #include "exchange/intercompany/EToEFile.h"
 #include "exchange/intercompany/EToEMsg.h"
 #include "exchange/intercompany/EnvoiE2EDlg.h"
+#include "exchange/intercompany/WizEnvoiCommandes.h"
 #include "platform/mail/MailSettings.h"
 #include "resources/StringIds.h"
 
@@ -80,6 +81,20 @@ void MarquePiecesEnvoyees(const std::vector<int32_t>& positions) {
     }
 }
 
+bool EnvoiePiecesParMail(const std::vector<int32_t>& positions, EToEMsg& message, CWnd* parent) {
+    const Chaine path = GetTempDirectory() + kNomFichierEchange;
+    if (WriteEToEFile(positions, path, &message) == 0)
+        return false;
+    message.AddFile(tx::core::NativePath(path), kNomFichierEchange);
+    const tx::mail::SendResult result = EnvoieMessageEToE(message);
+    if (result.sent)
+        MarquePiecesEnvoyees(positions);
+    else
+        TaskMessageBox(parent, tx::core::ResourceText(ids::kEnvoiEToEErreur), kTaskOk,
+                       &result.problem, TaskIcon::Error, 0);
+    return true;
+}
+
 void EnvoiPiecesEToE(uint8_t kind, const std::vector<int32_t>& positions, const Chaine& reference,
                      CWnd* parent) {
     CEnvoiE2EDlg dialog(reference, parent);
@@ -88,18 +103,20 @@ void EnvoiPiecesEToE(uint8_t kind, const std::vector<int32_t>& positions, const 
     EToEMsg& message = dialog.m_message;
     const Chaine kindName = tx::entry::KindPlural(kind);
     message.Subject = kindName;
-    const Chaine path = GetTempDirectory() + kNomFichierEchange;
-    if (WriteEToEFile(positions, path, &message) == 0)
+    if (!EnvoiePiecesParMail(positions, message, parent))
         return;
-    message.AddFile(tx::core::NativePath(path), kNomFichierEchange);
-    const tx::mail::SendResult result = EnvoieMessageEToE(message);
-    if (result.sent) {
-        MarquePiecesEnvoyees(positions);
-    } else {
-        TaskMessageBox(parent, tx::core::ResourceText(ids::kEnvoiEToEErreur), kTaskOk,
-                       &result.problem, TaskIcon::Error, 0);
-    }
     AddEventLog(kCodeJournalEnvoi, JournalEnvoi(message, kindName, positions), Chaine(), false);
+}
+
+void EnvoiPiecesVente(const Chaine& reference, CWnd* parent) {
+    CWizEnvoiCommandes wizard(reference, parent);
+    if (wizard.DoModal() != ID_WIZFINISH || wizard.m_selection.empty())
+        return;
+    wizard.m_message.Subject = tx::entry::KindPlural(wizard.m_type);
+    if (wizard.m_envoiMail)
+        EnvoiePiecesParMail(wizard.m_selection, wizard.m_message, parent);
+    else if (WriteEToEFile(wizard.m_selection, wizard.m_fichier, nullptr) > 0)
+        MarquePiecesEnvoyees(wizard.m_selection);
 }
 
 } // namespace tx::exchange

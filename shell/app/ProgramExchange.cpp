@@ -11,8 +11,21 @@
 #include "shell/app/CommandLine.h"
 #include "shell/app/DossierSession.h"
 #include "shell/app/TarlenApp.h"
+#include "shell/frame/MainFrame.h"
 
 namespace tx::shell {
+
+namespace {
+
+// The sending firm: the open dossier's company.
+Chaine CompanyName() {
+    CTarlenApp* app = TarlenApp();
+    return app != nullptr && app->IsDossierOpen()
+               ? app->GetDossierSession().GetApp().GetCompanyName()
+               : Chaine();
+}
+
+} // namespace
 
 void InstallProgramExchange() {
     CTarlenApp::SetExchangeCommands([](unsigned id) {
@@ -24,6 +37,10 @@ void InstallProgramExchange() {
             app->ParseCommandLine(info);
             tx::webshop::DownloadOrdersUnattended(info.m_nDownloadNumber, app->GetMainWnd());
             app->ExitCommandLineMode(0);
+            return true;
+        }
+        if (app != nullptr && id == tx::exchange::kCommandeEnvoiPiecesVente) {
+            tx::exchange::EnvoiPiecesVente(CompanyName(), app->GetMainWnd());
             return true;
         }
         return app != nullptr && (tx::exchange::RunExchangeCommand(id, app->GetMainWnd()) ||
@@ -39,13 +56,15 @@ void InstallProgramExchange() {
         if (CTarlenApp* app = TarlenApp())
             tx::exchange::SignaleMailsEnAttente(app->GetTitreApplication(), app->GetMainWnd());
     });
+    CMainFrame::SetMailCheck(
+        [] {
+            using Manager = tx::exchange::GEToEManager;
+            return MailCheckSchedule{Manager::CheckTime(), Manager::CheckOnStart()};
+        },
+        [] { tx::exchange::GEToEManager::Instance().StartMailCheck(true); });
     CDocListView::SetExchangeSender(
         [](uint8_t kind, const std::vector<int32_t>& positions, CWnd* parent) {
-            CTarlenApp* app = TarlenApp();
-            const Chaine company = app != nullptr && app->IsDossierOpen()
-                                       ? app->GetDossierSession().GetApp().GetCompanyName()
-                                       : Chaine();
-            tx::exchange::EnvoiPiecesEToE(kind, positions, company, parent);
+            tx::exchange::EnvoiPiecesEToE(kind, positions, CompanyName(), parent);
         });
 }
 

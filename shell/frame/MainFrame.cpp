@@ -10,7 +10,9 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 
 namespace {
 constexpr UINT ID_WINDOW_CASCADE = 57650;
@@ -22,6 +24,9 @@ constexpr UINT kKeyLockPanes[] = {ID_PANE_CAPS, ID_PANE_NUM, ID_PANE_SCROLL};
 constexpr UINT kIdlePeriodMs = 60000;
 constexpr UINT kStatusFirstPeriodMs = 200;
 constexpr UINT kStatusPeriodMs = 100;
+
+std::function<MailCheckSchedule()> theMailCheckSchedule;
+std::function<void()> theMailCheck;
 } // namespace
 
 IMPLEMENT_DYNCREATE(CMainFrame, CMDIFrameWnd)
@@ -137,16 +142,31 @@ void CMainFrame::OnClose() {
     CMDIFrameWnd::OnClose();
 }
 
+void CMainFrame::SetMailCheck(std::function<MailCheckSchedule()> schedule,
+                              std::function<void()> check) {
+    theMailCheckSchedule = std::move(schedule);
+    theMailCheck = std::move(check);
+}
+
 void CMainFrame::StartTimers() {
     SetTimer(kIdleTimer, kIdlePeriodMs);
     SetTimer(kStatusTimer, kStatusFirstPeriodMs);
     m_bFirstStatusTick = true;
     m_bTimers = true;
+    if (!theMailCheck || !theMailCheckSchedule)
+        return;
+    const MailCheckSchedule schedule = theMailCheckSchedule();
+    if (schedule.periodSeconds > 0)
+        SetTimer(kMailCheckTimer, UINT(std::min(schedule.periodSeconds, INT_MAX / 1000)) * 1000);
+    // After the opening that started the timers has ended.
+    if (schedule.atStart)
+        PostMessage(WM_TIMER, kMailCheckTimer);
 }
 
 void CMainFrame::StopTimers() {
     KillTimer(kIdleTimer);
     KillTimer(kStatusTimer);
+    KillTimer(kMailCheckTimer);
     m_bTimers = false;
 }
 
@@ -166,6 +186,12 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
     // The minute timer only wakes the idle work, which follows every message.
     if (nIDEvent == kIdleTimer)
         return;
+    if (nIDEvent == kMailCheckTimer) {
+        // A check posted at start is dropped when the dossier closed meanwhile.
+        if (theMailCheck && m_bTimers)
+            theMailCheck();
+        return;
+    }
     if (nIDEvent != kStatusTimer) {
         CMDIFrameWnd::OnTimer(nIDEvent);
         return;

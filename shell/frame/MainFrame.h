@@ -28,6 +28,7 @@ enum : UINT {
     ID_PANE_NUM = 59138,
     ID_PANE_SCROLL = 59139,
     kIdleTimer = 2000,
+    kMailCheckTimer = 2001,
     ID_VIEW_STATUS_BAR = 59393,
     ID_PANE_USER = 6112,
     ID_PANE_STATUS = 6059,
@@ -52,6 +53,12 @@ struct StatusState {
     COLORREF exchangeColor = CLR_DEFAULT;
     // Caps Lock, Num Lock, Scroll Lock on (each pane shows its text only then).
     bool keyLocks[3] = {false, false, false};
+};
+
+// When the frame checks the mailbox for exchange mails by itself.
+struct MailCheckSchedule {
+    int periodSeconds = 0; // 0: no periodic check
+    bool atStart = false;  // once when the timers start
 };
 
 class CMainFrame : public CMDIFrameWnd {
@@ -111,10 +118,15 @@ public:
     void SetExitCheck(std::function<bool()> canExit) { m_canExit = std::move(canExit); }
 
     // ---- timers and restricted mode ----
-    // 2000 (a minute, wakes the idle work) and 2002 (200 ms, then 100 ms: the status panes).
+    // 2000 (a minute, wakes the idle work), 2002 (200 ms, then 100 ms: the status panes) and,
+    // when the schedule asks for it, 2001 (the mail check) with a first check at once.
     void StartTimers();
     void StopTimers();
     bool AreTimersRunning() const { return m_bTimers; }
+    // The program's mail check and its schedule, asked each time the timers start; an empty
+    // check takes it back.
+    static void SetMailCheck(std::function<MailCheckSchedule()> schedule,
+                             std::function<void()> check);
     // A command-line run that shows one window: reduced shortcuts (table 7253), no toolbar,
     // no navigation panel, no backup reminder. Lasts until the frame closes.
     void EnterRestrictedMode();

@@ -3,7 +3,8 @@
 // first, each file one message with a UID kept for the server's life. It answers what a mail
 // client needs to read and delete: CAPABILITY, LOGIN, SELECT, UID SEARCH, UID FETCH, UID STORE
 // of \Deleted, EXPUNGE (the file is removed), NOOP and LOGOUT. Started by the constructor
-// (which waits until it accepts connections) and stopped by the destructor.
+// (which waits until it accepts connections) and stopped by the destructor. While held, it
+// keeps every UID SEARCH waiting (a reading caught in the middle).
 #pragma once
 
 #include "tests/support/SmtpSink.h"
@@ -28,16 +29,18 @@ public:
         m_script = inbox.parent_path() / "imap-sink.py";
         std::ofstream(m_script) << kScript;
         const std::string port = std::to_string(m_port);
+        m_hold = inbox.parent_path() / ("imap-hold-" + port);
         m_pid = ::fork();
         if (m_pid == 0) {
             ::execl("/usr/bin/python3", "python3", m_script.c_str(), port.c_str(), inbox.c_str(),
-                    nullptr);
+                    m_hold.c_str(), nullptr);
             ::_exit(127);
         }
         for (int i = 0; i < 200 && !Running(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     ~ImapSink() {
+        Hold(false);
         if (m_pid > 0) {
             ::kill(m_pid, SIGTERM);
             ::waitpid(m_pid, nullptr, 0);
@@ -48,11 +51,17 @@ public:
 
     int Port() const { return m_port; }
     bool Running() const { return m_pid > 0 && SmtpSink::Accepts(m_port); }
+    void Hold(bool held) {
+        if (held)
+            std::ofstream{m_hold};
+        else
+            std::filesystem::remove(m_hold, m_holdError);
+    }
 
 private:
     static constexpr const char* kScript = R"(
-import os, re, socketserver, sys
-port, inbox = int(sys.argv[1]), sys.argv[2]
+import os, re, socketserver, sys, time
+port, inbox, hold = int(sys.argv[1]), sys.argv[2], sys.argv[3]
 uids, deleted = {}, set()
 def messages():
     names = sorted(n for n in os.listdir(inbox) if os.path.isfile(os.path.join(inbox, n)))
@@ -80,6 +89,9 @@ class Session(socketserver.StreamRequestHandler):
             elif verb in ('SELECT', 'EXAMINE'):
                 self.send('* %d EXISTS\r\n* OK [UIDVALIDITY 1] UIDs valid\r\n' % len(listed))
             elif command == 'UID SEARCH':
+                while os.path.exists(hold):
+                    time.sleep(0.02)
+                listed = messages()
                 self.send('* SEARCH' + ''.join(' %d' % u for u, _ in listed) + '\r\n')
             elif command == 'UID FETCH':
                 uid = int(words[3])
@@ -108,6 +120,8 @@ Server(('127.0.0.1', port), Session).serve_forever()
 )";
 
     std::filesystem::path m_script;
+    std::filesystem::path m_hold;
+    std::error_code m_holdError;
     int m_port = 0;
     pid_t m_pid = -1;
 };

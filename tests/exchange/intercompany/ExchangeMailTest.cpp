@@ -62,6 +62,7 @@ protected:
             popup->Close();
         CTarlenApp::SetExchangeCommands(nullptr);
         CDocListView::SetExchangeSender(nullptr);
+        CMainFrame::SetMailCheck(nullptr, nullptr);
         DocListsFixture::TearDown();
     }
     // The invoices `documents` of March selected in the invoice list and sent, the recipient
