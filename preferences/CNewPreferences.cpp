@@ -84,6 +84,8 @@ CNewPreferences::CNewPreferences(CSociete& company, DDicoHandler* dico, AloneOnD
     AddPage(&m_gammesGal);
     SyncRangePages();
     AddPage(&m_internet);
+    if (CNewPrefConfigSMS::HasProviders())
+        AddPage(&m_sms);
     AddPage(&m_proxyHttp);
     AddPage(&m_proxyFtp);
 }
@@ -283,6 +285,8 @@ bool CNewPreferences::OnOK() {
                                     static_cast<CPrefConfigProxy*>(&m_proxyFtp)})
         if (proxy->IsWindow())
             proxy->OnOK();
+    if (m_sms.IsWindow())
+        m_sms.OnOK();
     if (m_divers.IsShown())
         m_divers.SaveUserOptions();
     if (dicoChanged && m_dico != nullptr && !m_dico->Save())

@@ -19,6 +19,7 @@
 #include "preferences/PrefPieces.h"
 #include "preferences/PrefTiers.h"
 #include "preferences/formats/PrefFormats.h"
+#include "preferences/internet/PrefConfigSMS.h"
 #include "preferences/internet/PrefInternet.h"
 
 #include <functional>
@@ -63,6 +64,7 @@ public:
     CNewPrefGammesGal& GammesPage() { return m_gammesGal; }
     CNewPrefConfigProxyHTTP& ProxyHttpPage() { return m_proxyHttp; }
     CNewPrefConfigProxyFTP& ProxyFtpPage() { return m_proxyFtp; }
+    CNewPrefConfigSMS& SmsPage() { return m_sms; }
     // The page of range i (from 0); nullptr beyond the ranges.
     CNewPrefGamme* GammePage(size_t i) { return i < m_gammes.size() ? m_gammes[i].get() : nullptr; }
 
@@ -113,6 +115,7 @@ private:
     CNewPrefInternet m_internet;
     CNewPrefConfigProxyHTTP m_proxyHttp;
     CNewPrefConfigProxyFTP m_proxyFtp;
+    CNewPrefConfigSMS m_sms;
     RangeRenamer m_renameRange;
     CodeCheck m_checkJournal;
     CodeCheck m_checkAccount;
