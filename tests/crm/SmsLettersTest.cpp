@@ -127,7 +127,8 @@ protected:
         const int line = combo->findText(QString::fromUtf8(name));
         ASSERT_GE(line, 0) << name;
         combo->setCurrentIndex(line);
-        dialog.SendMessage(WM_COMMAND, MAKELONG(WORD(CLettreTypeSMS::kFournisseur), WORD(CBN_SELCHANGE)),
+        dialog.SendMessage(WM_COMMAND,
+                           MAKELONG(WORD(CLettreTypeSMS::kFournisseur), WORD(CBN_SELCHANGE)),
                            LPARAM(combo));
     }
     void RunLetters() { m_app->OnCmdMsg(kLettresClients, CN_COMMAND, nullptr, nullptr); }
