@@ -86,6 +86,8 @@ CNewPreferences::CNewPreferences(CSociete& company, DDicoHandler* dico, AloneOnD
     SyncRangePages();
     AddPage(&m_internet);
     AddPage(&m_inetSave);
+    if (CNewPrefConfigSMS::HasProviders())
+        AddPage(&m_sms);
     AddPage(&m_proxyHttp);
     AddPage(&m_proxyFtp);
     if (IsKsvActivated())
@@ -284,8 +286,9 @@ bool CNewPreferences::OnOK() {
         dicoChanged = true;
     // The internet services keep their settings only from a page that was shown.
     for (CPropertyPage* service :
-         {static_cast<CPropertyPage*>(&m_inetSave), static_cast<CPropertyPage*>(&m_proxyHttp),
-          static_cast<CPropertyPage*>(&m_proxyFtp), static_cast<CPropertyPage*>(&m_ksv)})
+         {static_cast<CPropertyPage*>(&m_inetSave), static_cast<CPropertyPage*>(&m_sms),
+          static_cast<CPropertyPage*>(&m_proxyHttp), static_cast<CPropertyPage*>(&m_proxyFtp),
+          static_cast<CPropertyPage*>(&m_ksv)})
         if (service->IsWindow())
             service->OnOK();
     if (m_divers.IsShown())

@@ -19,6 +19,7 @@
 #include "preferences/PrefPieces.h"
 #include "preferences/PrefTiers.h"
 #include "preferences/formats/PrefFormats.h"
+#include "preferences/internet/PrefConfigSMS.h"
 #include "preferences/internet/PrefInternet.h"
 #include "preferences/internet/PrefServices.h"
 
@@ -67,6 +68,7 @@ public:
     CNewPrefConfigINetSave& INetSavePage() { return m_inetSave; }
     // Among the pages only while the online report service is activated.
     CNewPrefConfigKSV& KsvPage() { return m_ksv; }
+    CNewPrefConfigSMS& SmsPage() { return m_sms; }
     // The page of range i (from 0); nullptr beyond the ranges.
     CNewPrefGamme* GammePage(size_t i) { return i < m_gammes.size() ? m_gammes[i].get() : nullptr; }
 
@@ -119,6 +121,7 @@ private:
     CNewPrefConfigProxyHTTP m_proxyHttp;
     CNewPrefConfigProxyFTP m_proxyFtp;
     CNewPrefConfigKSV m_ksv;
+    CNewPrefConfigSMS m_sms;
     RangeRenamer m_renameRange;
     CodeCheck m_checkJournal;
     CodeCheck m_checkAccount;

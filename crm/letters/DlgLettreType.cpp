@@ -3,9 +3,11 @@
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "crm/letters/LettreTypeMail.h"
+#include "crm/letters/LettreTypeSMS.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
 #include "entry/EntryHost.h"
+#include "platform/sms/SmsLibrary.h"
 #include "resources/StringIds.h"
 
 namespace {
@@ -26,6 +28,8 @@ ON_COMMAND(CDlgLettreType::kEditer, OnEditer)
 // The joined letters open in the desktop's editor, where they are printed (see LaunchSelected).
 ON_COMMAND(CDlgLettreType::kImprimer, OnEditer)
 ON_COMMAND(CDlgLettreType::kEnvoiMail, OnEnvoiMail)
+ON_COMMAND(CDlgLettreType::kEnvoiSMS, OnEnvoiSMS)
+ON_UPDATE_COMMAND_UI(CDlgLettreType::kEnvoiSMS, OnUpdateEnvoiSMS)
 END_MESSAGE_MAP()
 
 CDlgLettreType::CDlgLettreType(uint32_t tableNumber, std::vector<int32_t> ids, bool fromMenu,
@@ -69,6 +73,20 @@ void CDlgLettreType::OnEnvoiMail() {
         Launch(tx::crm::LetterOutput::Mail);
     else
         EndDialog(IDOK);
+}
+
+void CDlgLettreType::OnEnvoiSMS() {
+    if (!tx::sms::Installed())
+        return;
+    CLettreTypeSMS sms(m_letters, this);
+    if (sms.DoModal() == IDOK)
+        Launch(tx::crm::LetterOutput::Sms);
+    else
+        EndDialog(IDOK);
+}
+
+void CDlgLettreType::OnUpdateEnvoiSMS(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(tx::sms::Installed());
 }
 
 CDlgLettreTypeClient::CDlgLettreTypeClient(std::vector<int32_t> ids, bool fromMenu, CWnd* parent)

@@ -1,6 +1,7 @@
 // The letter print dialog ("Courriers & Lettres types") of the customers or the suppliers: the
 // page of models; "Editer" opens the merged letters in the desktop's editor, its drop-down
-// prints them or sends them by e-mail after the e-mail dialog. Opened from the menu it merges
+// prints them, sends them by e-mail after the e-mail dialog, or by SMS after the SMS dialog
+// (offered only when SMS sending is installed). Opened from the menu it merges
 // every record of the table; from a list, the records it is given.
 #pragma once
 
@@ -18,6 +19,7 @@ public:
         kEditer = 27252,
         kImprimer = 27251,
         kEnvoiMail = 25217,
+        kEnvoiSMS = 20722,
     };
 
     // `ids` empty with `fromMenu`: every record of the table.
@@ -29,6 +31,8 @@ protected:
     BOOL OnInitDialog() override;
     void OnEditer();
     void OnEnvoiMail();
+    void OnEnvoiSMS();
+    void OnUpdateEnvoiSMS(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -6,7 +6,9 @@
 #include "core/ResourceText.h"
 #include "crm/letters/LetterFolders.h"
 #include "crm/letters/RtfJoiner.h"
+#include "crm/letters/SendSMSFromStorage.h"
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/Fourn.h"
 #include "dossier/AppContext.h"
 #include "env/Date.h"
 #include "fields/ErCollecField.h"
@@ -17,6 +19,8 @@
 #include "resources/StringIds.h"
 #include "tables/parties/CContacts.h"
 #include "tables/parties/CHistAction.h"
+#include "tables/parties/SmsRecipient.h"
+#include "tables/reference/CPays.h"
 #include "windows/controls/ProgressDialogs.h"
 
 #include <algorithm>
@@ -36,6 +40,9 @@ constexpr int kLetterNameOffset = 11;
 constexpr int kLetterNameWidth = 52;
 constexpr int kActionMailSent = 4;
 constexpr int kActionLetter = 6;
+constexpr int kActionSmsSent = 9;
+// Where the contact data block starts in a contact record.
+constexpr size_t kLetterContactBlock = 12;
 
 Chaine RecordText(const EDataTable& table, int offset, int width) {
     const auto* text = reinterpret_cast<const char*>(table.GetBuffer()) + offset;
@@ -76,6 +83,8 @@ public:
         m_engine.ParseRtf(model, Chaine("${*}"));
         if (run.output == LetterOutput::Mail)
             m_mail = tx::mail::LoadMailSettings();
+        if (run.output == LetterOutput::Sms && run.smsStorage)
+            m_smsAdder = run.smsStorage->GetAdder();
     }
 
     LetterOutcome Run() {
@@ -109,6 +118,7 @@ private:
     void Letter() {
         const Chaine code = RecordText(m_table, 0, kLetterCodeWidth);
         tx::mail::MailAddress recipient;
+        ESMSRecipient mobile;
         CContacts contacts;
         const std::string_view key(code.c_str(), size_t(code.GetLength()));
         if ((m_customers ? contacts.GetFirstClientIndex8(key)
@@ -117,12 +127,19 @@ private:
             address.TrimLeft(' ').TrimRight(' ');
             recipient = {Utf8(address),
                          Utf8(Chaine(std::string(contacts.Rec().Interlocuteur()).c_str()))};
+            mobile = MobileOf(contacts);
         }
         if (m_run.output == LetterOutput::Mail && m_customers && recipient.address.empty())
+            return;
+        if (m_run.output == LetterOutput::Sms && m_customers && !mobile.IsValid())
             return;
         Chaine letter;
         m_engine.Render(letter, nullptr);
         ++m_outcome.letters;
+        if (m_run.output == LetterOutput::Sms) {
+            QueueSms(letter, mobile, code);
+            return;
+        }
         if (m_run.output == LetterOutput::Open || m_run.grouped) {
             m_joined.Append(letter);
             if (!recipient.address.empty())
@@ -136,7 +153,40 @@ private:
         if (!letter.WriteToFile(file))
             return;
         if (Send({recipient}, file, code))
-            RecordActions({m_positions.back()}, file, kActionMailSent);
+            RecordActions({m_positions.back()}, file, kActionMailSent, m_run.subject,
+                          m_run.message);
+    }
+
+    // The mobile number of the record's contact, completed with the country of the record's
+    // address; not valid when there is none.
+    ESMSRecipient MobileOf(CContacts& contacts) const {
+        const auto block = tx::parties::ContactBlock::Read(
+            reinterpret_cast<const char*>(contacts.GetBuffer()) + kLetterContactBlock);
+        if (block.portable.IsEmpty())
+            return {};
+        unsigned char* record = m_table.GetBuffer();
+        const int16_t country = m_customers ? tx::rec::Client(record).PaysFact()
+                                            : tx::rec::Fourn(record).PaysCommande();
+        const tx::parties::SmsRecipient found = tx::parties::SmsRecipient::FromThirdPartyContact(
+            block, {RecordText(m_table, kLetterNameOffset, kLetterNameWidth)},
+            CPays::FindInfoPays(country), Chaine());
+        return ESMSRecipient(found.number, found.countryCode, found.name);
+    }
+
+    // The letter as plain text, an SMS to the record's mobile; letters chosen one by one are
+    // filed as "SMS Sortant" actions.
+    void QueueSms(const Chaine& letter, const ESMSRecipient& mobile, const Chaine& code) {
+        if (!mobile.IsValid() || !m_smsAdder)
+            return;
+        Chaine text(letter);
+        text.RtfToText();
+        text.TrimRight(Chaine(" \r\n\t"));
+        ESMS sms{ESMSText(text), {}};
+        sms.recipients.Add(mobile);
+        m_smsAdder->Add(sms);
+        const Chaine file = GetTempLetterPath(m_run.model, code);
+        if (!m_run.ids.empty() && letter.WriteToFile(file))
+            RecordActions({m_positions.back()}, file, kActionSmsSent, Chaine("SMS"), text);
     }
 
     // One e-mail of the run; a failure is kept for the report at the end.
@@ -161,13 +211,14 @@ private:
 
     // The actions of the customers at `positions` whose history is kept, each filed with a
     // copy of `file`; the path of the last copy, empty when none was filed.
-    Chaine RecordActions(const std::vector<int32_t>& positions, const Chaine& file, int kind) {
+    Chaine RecordActions(const std::vector<int32_t>& positions, const Chaine& file, int kind,
+                         const Chaine& subject, const Chaine& message) {
         if (!m_run.recordActions || !m_customers)
             return Chaine();
         sDemandeLettres request;
         request.clients = positions;
-        request.titre = m_run.subject;
-        request.texte = m_run.message;
+        request.titre = subject;
+        request.texte = message;
         request.fichier = file;
         request.codeAffaire = m_run.dealCode;
         request.typeAction = kind;
@@ -181,11 +232,19 @@ private:
     }
 
     void Finish() {
+        if (m_run.output == LetterOutput::Sms) {
+            // Confirmed and sent once the letter dialog is gone.
+            auto* sending = new CSendSMSFromStorage(m_run.smsProvider, m_run.smsSettings,
+                                                    m_run.smsStorage, m_run.smsDeferred);
+            EIdleMessageManager::Default().Post(sending);
+            sending->Release();
+            return;
+        }
         if (m_run.output == LetterOutput::Mail) {
             if (m_run.grouped && !m_joined.IsEmpty() && !m_recipients.empty()) {
                 const Chaine file = GetTempLetterPath(m_run.model, Chaine());
                 if (m_joined.Document().WriteToFile(file) && Send(m_recipients, file, Chaine()))
-                    RecordActions(m_merged, file, kActionMailSent);
+                    RecordActions(m_merged, file, kActionMailSent, m_run.subject, m_run.message);
             }
             if (m_outcome.mailsFailed > 0) {
                 Chaine text;
@@ -204,7 +263,8 @@ private:
         if (!m_joined.Document().WriteToFile(file))
             return;
         // Letters filed in the customers' history are opened from their filed copy.
-        const Chaine filed = RecordActions(m_merged, file, kActionLetter);
+        const Chaine filed =
+            RecordActions(m_merged, file, kActionLetter, m_run.subject, m_run.message);
         m_outcome.files.push_back(filed.IsEmpty() ? file : filed);
         ShellOpenFile(tx::core::NativePath(m_outcome.files.back()).c_str(), m_parent);
     }
@@ -216,6 +276,7 @@ private:
     RemplFieldAccess m_access;
     RemplEngine m_engine;
     tx::mail::MailSettings m_mail;
+    std::shared_ptr<ESMSAdder> m_smsAdder;
     RtfJoiner m_joined;
     std::vector<tx::mail::MailAddress> m_recipients;
     std::vector<int32_t> m_positions, m_merged;

@@ -3,21 +3,28 @@
 // between two, handed to the desktop's editor. By e-mail each letter goes, as an attached RTF
 // file after the user's attachments, to the e-mail address of the record's first contact (or
 // all of them in one e-mail when grouped); a mail that fails is reported at the end and the
-// others go on. Values are inserted as text: a record's braces and backslashes cannot change
-// the document. On request each letter is filed as a "Courrier" or "E-mail sortant" action of
-// the customers whose history is kept.
+// others go on. By SMS each letter, as plain text, goes to the mobile number of the record's
+// first contact; the prepared SMS are confirmed and sent from the program's idle time. Values are
+// inserted as text: a record's braces and backslashes cannot change the document. On request each
+// letter is filed as a "Courrier", "E-mail sortant" or "SMS Sortant" action of the customers whose
+// history is kept.
 #pragma once
 
 #include "core/Chaine.h"
+#include "env/TimeStamp.h"
+#include "platform/sms/SmsProviders.h"
+#include "platform/sms/SmsStorage.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 class CWnd;
 
 namespace tx::crm {
 
-enum class LetterOutput { Open = 0, Mail = 1 };
+enum class LetterOutput { Open = 0, Mail = 1, Sms = 2 };
 
 struct LetterRun {
     uint32_t table = 0; // 1190 customers, 1427 suppliers
@@ -32,6 +39,12 @@ struct LetterRun {
     std::vector<Chaine> attachments;
     bool recordActions = false;
     Chaine dealCode;
+    // By SMS: the storage each letter goes into, its provider and settings, and the instant the
+    // sending is deferred to (null: none).
+    std::shared_ptr<ESMSStorage> smsStorage;
+    std::string smsProvider;
+    ESMSSettings smsSettings;
+    ETimeStamp smsDeferred;
 };
 
 struct LetterOutcome {

@@ -178,6 +178,10 @@ bool CLettreTypeDlg::LaunchSelected() {
     run.message = m_mailMessage;
     run.attachments = m_attachments;
     run.recordActions = m_recordActions;
+    run.smsStorage = m_smsStorage;
+    run.smsProvider = m_smsProvider;
+    run.smsSettings = m_smsSettings;
+    run.smsDeferred = m_smsDeferred;
     m_lastOutcome = tx::crm::GenerateLetters(run, this);
     return true;
 }

@@ -11,6 +11,8 @@
 #include "print/framework/PrintDefaultPage.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 class QTreeWidget;
@@ -46,8 +48,14 @@ public:
     std::vector<Chaine> m_attachments;
     bool m_grouped = false;
     tx::crm::LetterOutput m_output = tx::crm::LetterOutput::Open;
-    // The letters go into the customers' history ("Courrier", "E-mail sortant").
+    // The letters go into the customers' history ("Courrier", "E-mail sortant", "SMS Sortant").
     bool m_recordActions = false;
+    // The SMS choices the SMS dialog fills: the storage the run puts the SMS in, the provider,
+    // its settings and the instant the sending is deferred to (null: none).
+    std::shared_ptr<ESMSStorage> m_smsStorage;
+    std::string m_smsProvider;
+    ESMSSettings m_smsSettings;
+    ETimeStamp m_smsDeferred;
 
     // The run over the selected model; false when no model is selected. Printed letters are
     // printed from the desktop's editor, which opens them: this desktop has no print verb for

@@ -6,6 +6,7 @@
 #include "platform/sms/OutboxProvider.h"
 #include "platform/ui/DataExchange.h"
 #include "resources/StringIds.h"
+#include "windows/sms/SmsControls.h"
 
 IMPLEMENT_DYNAMIC(CTransfertCommandeSMSDlg, GDialog)
 
@@ -61,15 +62,23 @@ void CTransfertCommandeSMSDlg::OnFournisseur() {
     EnableButtons();
 }
 
+// The outbox provider asks for its folder; the SMS library's providers for their settings.
 void CTransfertCommandeSMSDlg::OnOptions() {
     const ESMSProvider* provider = Provider();
-    if (!provider || provider->Id() != tx::sms::OutboxProvider::kId)
+    if (!provider)
         return;
-    CSmsDossierDlg dialog(this);
-    dialog.m_folder = m_settings.Get(tx::sms::OutboxProvider::kFolder);
-    if (dialog.DoModal() != IDOK)
-        return;
-    m_settings.Set(tx::sms::OutboxProvider::kFolder, dialog.m_folder);
+    if (provider->Id() == tx::sms::OutboxProvider::kId) {
+        CSmsDossierDlg dialog(this);
+        dialog.m_folder = m_settings.Get(tx::sms::OutboxProvider::kFolder);
+        if (dialog.DoModal() != IDOK)
+            return;
+        m_settings.Set(tx::sms::OutboxProvider::kFolder, dialog.m_folder);
+    } else {
+        ESMSSettingsDlg dialog(*provider, m_settings, this);
+        if (dialog.DoModal() != IDOK)
+            return;
+        m_settings = dialog.GetSettings();
+    }
     m_settings.Save(*provider);
     ESMSSettingsFile::SetDefaultProvider(provider->Id());
 }

@@ -4,6 +4,7 @@
 #include "core/ResourceText.h"
 #include "resources/StringIds.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -15,16 +16,23 @@ namespace {
 std::string Failure(uint32_t format, const char* what) {
     return Chaine().Format(tx::core::ResourceText(format).c_str(), what).c_str();
 }
+std::string OutboxInstant(const ETimeStamp& at) {
+    const ETimeStampParts p = at.ToPartsUtc();
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", p.year, p.month, p.day,
+                  p.hour, p.minute, p.second);
+    return text;
+}
 } // namespace
 
 Chaine OutboxProvider::DisplayName() const {
     return tx::core::ResourceText(tx::res::ids::kSmsFournisseurDossier);
 }
 
-// One file per message and recipient: the number, the name, a blank line, then the text, in
-// UTF-8.
+// One file per message and recipient: the number, the name, the instant it is due ("At", UTC)
+// when deferred, a blank line, then the text, in UTF-8.
 std::string OutboxProvider::Send(const ESMSSettings& settings, const ESMSList& messages,
-                                 const std::string& batch) const {
+                                 const std::string& batch, const ETimeStamp& at) const {
     const Chaine folderText = settings.Get(kFolder);
     const fs::path folder(tx::core::Cp1252ToUtf8(folderText.c_str()));
     std::error_code error;
@@ -39,8 +47,10 @@ std::string OutboxProvider::Send(const ESMSSettings& settings, const ESMSList& m
             {
                 std::ofstream out(partial, std::ios::binary);
                 out << "To: " << recipient.International() << "\r\n"
-                    << "Name: " << tx::core::Cp1252ToUtf8(recipient.Name().c_str()) << "\r\n\r\n"
-                    << tx::core::Cp1252ToUtf8(message.text.Text().c_str());
+                    << "Name: " << tx::core::Cp1252ToUtf8(recipient.Name().c_str()) << "\r\n";
+                if (!at.IsNull())
+                    out << "At: " << OutboxInstant(at) << "\r\n";
+                out << "\r\n" << tx::core::Cp1252ToUtf8(message.text.Text().c_str());
                 if (!out.flush())
                     error = std::make_error_code(std::errc::io_error);
             }

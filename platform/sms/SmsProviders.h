@@ -1,9 +1,12 @@
 // The providers that send text messages, each known by an identifier, and their settings,
 // kept per user under "SMS" in the program's settings store (the default provider's identifier
-// as "Fournisseur", each provider's values under its own subkey). A provider sends a list of
-// messages and says what went wrong; it runs on the sender's thread.
+// as "Fournisseur", each provider's values under its own subkey; the values a provider marks as
+// secret in the user's private file "SMS" instead). A provider sends a list of messages and says
+// what went wrong; it runs on the sender's thread. The built-in providers come first, then those
+// of the SMS library when it is installed.
 #pragma once
 
+#include "env/TimeStamp.h"
 #include "platform/sms/SmsMessage.h"
 
 #include <map>
@@ -23,9 +26,11 @@ public:
     virtual Chaine InfoUrl() const { return {}; }
     // The settings the provider needs, all filled before a sending.
     virtual std::vector<std::string> SettingNames() const = 0;
-    // Sends `messages` as batch `batch`; empty when done, else what failed.
+    // A setting that holds a password or a key.
+    virtual bool IsSecret(const std::string&) const { return false; }
+    // Sends `messages` as batch `batch`, at `at` (null: now); empty when done, else what failed.
     virtual std::string Send(const ESMSSettings& settings, const ESMSList& messages,
-                             const std::string& batch) const = 0;
+                             const std::string& batch, const ETimeStamp& at) const = 0;
 };
 
 class ESMSSettings {
@@ -38,8 +43,8 @@ public:
     void Set(const std::string& name, const Chaine& value) { m_values[name] = value; }
     // Every setting the provider needs has a value.
     bool IsComplete(const ESMSProvider& provider) const;
-    // Saved as the user's values for `provider`.
-    void Save(const ESMSProvider& provider) const;
+    // Saved as the user's values for `provider`; false when they could not all be kept.
+    bool Save(const ESMSProvider& provider) const;
 
 private:
     std::map<std::string, Chaine> m_values;

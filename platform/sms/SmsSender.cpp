@@ -54,8 +54,9 @@ Senders& TheSenders() {
 
 } // namespace
 
+// A null identifier gets a new one: each batch names its own messages.
 std::shared_ptr<ESendSMSAsync> ESendSMSAsync::Alloc(const EGuid& id) {
-    return std::shared_ptr<ESendSMSAsync>(new ESendSMSAsync(id));
+    return std::shared_ptr<ESendSMSAsync>(new ESendSMSAsync(id.IsNull() ? EGuid::NewGuid() : id));
 }
 
 void ESendSMSAsync::Add(const std::string& provider, const ESMSSettings& settings,
@@ -65,15 +66,20 @@ void ESendSMSAsync::Add(const std::string& provider, const ESMSSettings& setting
     m_messages.insert(m_messages.end(), messages.begin(), messages.end());
 }
 
+void ESendSMSAsync::Attach(const std::string& provider, const ESMSSettings& settings,
+                           const ESMSStorage& storage, const ETimeStamp& at) {
+    Add(provider, settings, storage.Messages());
+    m_at = at;
+}
+
 bool ESendSMSAsync::Start() {
     const ESMSProvider* provider = ESMSProvidersFile::Instance().Provider(m_provider);
     if (!provider)
         return false;
     // The thread keeps its own copy of the batch: the caller may release the sender at once.
     TheSenders().Run([provider, settings = m_settings, messages = m_messages,
-                      batch = std::string(m_id.ToCompactString().c_str())] {
-        return provider->Send(settings, messages, batch);
-    });
+                      batch = std::string(m_id.ToCompactString().c_str()),
+                      at = m_at] { return provider->Send(settings, messages, batch, at); });
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/Guid.h"
 #include "platform/sms/SmsProviders.h"
+#include "platform/sms/SmsStorage.h"
 
 #include <memory>
 #include <string>
@@ -16,6 +17,9 @@ public:
 
     // The batch, sent as soon as it starts: who sends, with which settings, what.
     void Add(const std::string& provider, const ESMSSettings& settings, const ESMSList& messages);
+    // The messages of `storage` as the batch, sent at `at` (null: as soon as it starts).
+    void Attach(const std::string& provider, const ESMSSettings& settings,
+                const ESMSStorage& storage, const ETimeStamp& at);
     // Starts the sending; false when the provider is unknown (nothing is sent then).
     bool Start();
 
@@ -25,6 +29,7 @@ private:
     std::string m_provider;
     ESMSSettings m_settings;
     ESMSList m_messages;
+    ETimeStamp m_at;
 };
 
 namespace tx::sms {

@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimeEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -146,6 +147,11 @@ QWidget* CreateControl(const DialogControl& c, QWidget* parent) {
         d->setCalendarPopup(true);
         d->setDisplayFormat("dd/MM/yyyy");
         return d;
+    }
+    case ControlKind::Time: {
+        auto* t = new QTimeEdit(parent);
+        t->setDisplayFormat("HH:mm:ss");
+        return t;
     }
     }
     return new QWidget(parent);

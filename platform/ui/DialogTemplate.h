@@ -32,6 +32,7 @@ enum class ControlKind : uint8_t {
     Date,
     Slider,
     Spin, // up-down arrows whose buddy is the control just before
+    Time, // hours, minutes and seconds
 };
 
 // Control styles of the template language (not the window system's numbers).

@@ -2,6 +2,7 @@
 #include "shell/app/TarlenApp.h"
 #include "windows/PhoneMenuRequest.h"
 
+#include "core/IdleMessages.h"
 #include "core/Loc.h"
 #include "dossier/CFolder.h"
 #include "env/AppIdentity.h"
@@ -95,6 +96,10 @@ CTarlenApp::CTarlenApp() : CWinApp("Tarlenix") {
     tx::ui::SetRestrictedAccessCheck(
         [](const char* operation) { return EUserLogin::Instance().HasOperationRight(operation); });
     m_idle.Install(tx::shell::IdleTask::PartnerExchange, tx::shell::PollPartnerExchange);
+    m_idle.Install(tx::shell::IdleTask::IdleMessages, [] {
+        EIdleMessageManager::Default().RunPending();
+        return false;
+    });
 }
 
 CTarlenApp::~CTarlenApp() {

@@ -196,4 +196,30 @@ TEST(SmsMessageTest, NumbersAndParts) {
         EXPECT_EQ(ESMSText(Chaine(p.text.c_str())).SMSCount(p.encoding), p.parts) << p.text.size();
 }
 
+// A deferred message tells the gateway when it is due, in UTC; one sent at once does not.
+TEST(SmsMessageTest, OutboxFilesCarryTheDeferredInstant) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "tarlenix-outbox-deferred";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    ESMSSettings settings;
+    settings.Set(tx::sms::OutboxProvider::kFolder, Chaine(folder.string().c_str()));
+    ESMS message{ESMSText(Chaine("Bonjour")), {}};
+    message.recipients.Add(ESMSRecipient("0612345678", "FR", "Dupont"));
+    ETimeStamp at;
+    at.FromUnixTime(1798761600); // 2027-01-01 00:00:00 UTC
+    const tx::sms::OutboxProvider outbox;
+    ASSERT_EQ(outbox.Send(settings, {message}, "later", at), "");
+    ASSERT_EQ(outbox.Send(settings, {message}, "now", ETimeStamp()), "");
+    const auto read = [&](const char* name) {
+        std::ostringstream text;
+        text << std::ifstream(folder / name, std::ios::binary).rdbuf();
+        return text.str();
+    };
+    EXPECT_EQ(read("later-1.sms"),
+              "To: +33612345678\r\nName: Dupont\r\nAt: 2027-01-01T00:00:00Z\r\n\r\nBonjour");
+    EXPECT_EQ(read("now-1.sms"), "To: +33612345678\r\nName: Dupont\r\n\r\nBonjour");
+    std::filesystem::remove_all(folder);
+}
+
 } // namespace

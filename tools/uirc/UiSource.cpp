@@ -18,7 +18,7 @@ namespace {
 const std::set<std::string> kKinds = {"static",   "edit",     "richedit", "button", "defbutton",
                                       "check",    "radio",    "group",    "combo",  "combolist",
                                       "listbox",  "progress", "icon",     "tab",    "tree",
-                                      "listview", "date",     "slider",   "spin"};
+                                      "listview", "date",     "slider",   "spin",   "time"};
 const std::set<std::string> kControlStyles = {
     "hidden", "disabled", "multiline", "readonly", "password",   "smooth",   "right",    "center",
     "sort",   "tristate", "number",    "vscroll",  "tabsbottom", "tabsleft", "tabsright"};
@@ -372,25 +372,17 @@ void CheckUnique(const std::vector<T>& list, const char* kind, std::string& erro
 }
 
 std::string KindName(const std::string& kind) {
-    static const std::map<std::string, std::string> names = {{"static", "Static"},
-                                                             {"edit", "Edit"},
-                                                             {"richedit", "RichEdit"},
-                                                             {"button", "Button"},
-                                                             {"defbutton", "DefButton"},
-                                                             {"check", "Check"},
-                                                             {"radio", "Radio"},
-                                                             {"group", "Group"},
-                                                             {"combo", "Combo"},
-                                                             {"combolist", "ComboList"},
-                                                             {"listbox", "ListBox"},
-                                                             {"progress", "Progress"},
-                                                             {"icon", "Icon"},
-                                                             {"tab", "Tab"},
-                                                             {"tree", "Tree"},
-                                                             {"listview", "ListView"},
-                                                             {"date", "Date"},
-                                                             {"slider", "Slider"},
-                                                             {"spin", "Spin"}};
+    static const std::map<std::string, std::string> names = {
+        {"static", "Static"},       {"edit", "Edit"},
+        {"richedit", "RichEdit"},   {"button", "Button"},
+        {"defbutton", "DefButton"}, {"check", "Check"},
+        {"radio", "Radio"},         {"group", "Group"},
+        {"combo", "Combo"},         {"combolist", "ComboList"},
+        {"listbox", "ListBox"},     {"progress", "Progress"},
+        {"icon", "Icon"},           {"tab", "Tab"},
+        {"tree", "Tree"},           {"listview", "ListView"},
+        {"date", "Date"},           {"slider", "Slider"},
+        {"spin", "Spin"},           {"time", "Time"}};
     return "ControlKind::" + names.at(kind);
 }
 
