@@ -12,6 +12,7 @@
 #include "payments/AffectPaiementDlg.h"
 #include "payments/AffectReglDlg.h"
 #include "payments/GridReglementsMsg.h"
+#include "payments/MessagePointerReglDlg.h"
 #include "payments/PaymentMenus.h"
 #include "payments/PaymentSeams.h"
 #include "payments/PaymentTexts.h"
@@ -339,9 +340,8 @@ void CReglementsView::ProposePointage(int32_t pos) {
         Chaine question;
         question.FormatRes(ids::kProposePointage, TexteChampFixe(e.Prefixe()).c_str(),
                            long(e.Numero()), TexteDate(e.DatePiece()).c_str());
-        const Chaine titre = tx::core::ResourceText(ids::kPointageReglement);
-        if (TaskMessageBox(this, titre, kTaskYes | kTaskNo, &question, TaskIcon::Information, 0) ==
-            kResultYes)
+        CMessagePointerReglDlg proposition(this, question, m_cle);
+        if (proposition.DoModal() == IDYES)
             choisie = candidates[0];
     } else if (candidates.size() > 1) {
         CAffectReglDlg choix(paiements.GetBuffer(), candidates, m_cle, this);

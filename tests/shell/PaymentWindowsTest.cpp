@@ -26,6 +26,7 @@
 
 #include <cfloat>
 
+#include <QCheckBox>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -813,6 +814,49 @@ TEST_F(PaymentWindowsTest, ALineInsertedBetweenTwoTakesTheMeanOfTheirOrders) {
     EXPECT_EQ(grille.GetRowCount(), 5);
     grille.OnCancel();
     EXPECT_EQ(grille.GetRowCount(), 4);
+}
+
+// The offer to point a line of one open due date's amount: ticked, "Copier le paiement dans la
+// pièce" attaches the pointed payment to the due date's document, and the box starts ticked at
+// the next offer; declined, the line stays unpointed and free of any document.
+TEST_F(PaymentWindowsTest, ThePointingOfferCopiesThePaymentIntoTheDocumentWhenTicked) {
+    const int32_t e150 = Echeance(0, "C0001", "150.00");
+    const int32_t e70 = Echeance(0, "C0001", "70.00");
+    CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
+    ASSERT_NE(view, nullptr);
+    const auto coche = [](bool avant, bool apres) {
+        return [=](QWidget& boite) {
+            auto* copie = boite.findChild<QCheckBox*>("Verification");
+            ASSERT_NE(copie, nullptr);
+            EXPECT_EQ(copie->isChecked(), avant);
+            copie->setChecked(apres);
+        };
+    };
+    struct Cas {
+        const char* montant;
+        int32_t echeance;
+        int reponse;
+        bool cocheeAvant;
+    };
+    for (const Cas& c : {Cas{"150", e150, IDYES, false}, Cas{"70", e70, IDNO, true}}) {
+        SCOPED_TRACE(c.montant);
+        ModalScript script;
+        script.ExpectShownMessageBox(c.reponse, "Voulez-vous pointer", coche(c.cocheeAvant, true));
+        EnterLine(*view, "CHQT", c.montant);
+        EXPECT_EQ(script.Verify(), "");
+        CGEcheance e;
+        ASSERT_GE(e.RePos(c.echeance), 0);
+        CPaiement paiements;
+        ASSERT_GE(
+            paiements.RePos(view->GetGrille().GetRowPosition(view->GetGrille().GetFocusRow())), 0);
+        const tx::rec::Paiement p = paiements.Rec();
+        EXPECT_EQ(Exact(p.MontantDevise()), Eur(c.montant));
+        const bool pointee = c.reponse == IDYES;
+        EXPECT_EQ(Regle(c.echeance), pointee ? Eur(c.montant) : ECurrency());
+        EXPECT_EQ(p.NumLettrage() != 0, pointee);
+        EXPECT_EQ(p.TypePiece(), pointee ? e.Rec().TypePiece() : 0);
+        EXPECT_EQ(p.Numero(), pointee ? e.Rec().Numero() : 0);
+    }
 }
 
 // "&Propriétés" of the grid's menu opens the display properties on the grid's columns; what
