@@ -12,6 +12,9 @@
 #include "tables/reference/CDevises.h"
 #include "windows/controls/EGrid.h"
 
+#include <algorithm>
+#include <cstring>
+
 using tx::rec::Paiement;
 
 namespace {
@@ -97,8 +100,21 @@ bool CGridReglementsMsg::OnModifyControl(uint32_t column, const Chaine& value) {
         p.SetCodeModeRegl(code.c_str());
         AppliqueModeRegl(Lignes(), m_vue.GetFenetre());
     }
+    if (column == kDevise)
+        AvertitDeviseRemplacee();
     RecalculeLigne(Lignes(), m_vue.GetFenetre(), CelluleDe(column));
     return true;
+}
+
+void CGridReglementsMsg::AvertitDeviseRemplacee() {
+    const Paiement p = Lignes().Rec();
+    CDevises devises;
+    unsigned char cle[CDevises::kCodeLength] = {};
+    std::memcpy(cle, p.Data() + Paiement::kCodeDeviseOffset,
+                std::min<size_t>(Paiement::kCodeDeviseWidth, sizeof cle));
+    // A currency the euro replaced stays on the line, with the warning.
+    if (devises.GetEqual(0, cle, int(sizeof cle)) >= 0)
+        devises.CheckDeviseEuro(&m_vue);
 }
 
 bool CGridReglementsMsg::GetDropDownList(uint32_t column, ChoiceList& list) {

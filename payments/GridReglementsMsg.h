@@ -46,6 +46,8 @@ public:
 
 protected:
     CPaiement& Lignes();
+    // The line's payment currency was changed: a currency the euro replaced is told.
+    void AvertitDeviseRemplacee();
 
     CReglementsView& m_vue;
 };

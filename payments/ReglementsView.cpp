@@ -188,6 +188,10 @@ void CReglementsView::InitGrille() {
     }
     ChoixSequences();
     m_grille.SetActiveCol(Colonne::kDate);
+    // The supplier grid selects one line at a time, which is what its deletion works on.
+    if (auto* table = qobject_cast<QTableWidget*>(m_grille.GetWidget());
+        table && m_fenetre.cote != 0)
+        table->setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
 void CReglementsView::ChoixSequences() {

@@ -22,6 +22,7 @@
 #include "tables/payments/CEchLink.h"
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/CModeRegl.h"
+#include "tables/reference/CDevises.h"
 #include "tests/shell/ProgramListsTest.h"
 
 #include <cfloat>
@@ -694,6 +695,13 @@ TEST_F(PaymentWindowsTest, ALineTypedInTheGridIsWrittenWhenTheRowIsLeft) {
     ASSERT_TRUE(grille.SetCellText(Colonne::kMontantDevise, "200"));
     ASSERT_TRUE(grille.SetFocusLine(0));
     EXPECT_EQ(EncoursClient("C0001"), encours - Eur("300"));
+
+    // A line still being typed when the window closes is written, not lost.
+    tape(2, Colonne::kMode, "CHQT");
+    tape(2, Colonne::kMontantDevise, "5");
+    view->GetParentFrame()->DestroyWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(EncoursClient("C0001"), encours - Eur("305"));
 }
 
 // Which cells of a line may be typed: a pointed line keeps its amounts and currency, a line the
@@ -767,6 +775,19 @@ TEST_F(PaymentWindowsTest, TheCellsOfAPointedTransferredOrRemittedLineRefuseThei
     ASSERT_TRUE(grille.SaveCurrent());
     ASSERT_GE(paiements.RePos(paiement), 0);
     EXPECT_EQ(paiements.Rec().MandatRUM(), "");
+
+    // A currency the euro replaced is told, and kept on the line.
+    CDevises devises;
+    devises.InitBuffer();
+    devises.Rec().SetCode("FRF");
+    devises.Rec().SetLibelle("Francs");
+    ASSERT_GE(devises.Insert(), 0);
+    ModalScript euro;
+    euro.ExpectMessageBox(IDOK, "1er janvier 2002");
+    EXPECT_TRUE(grille.SetCellText(Colonne::kDevise, "FRF"));
+    EXPECT_EQ(euro.Verify(), "");
+    EXPECT_EQ(grille.GetCellText(grille.GetFocusRow(), Colonne::kDevise), "FRF");
+    grille.OnCancel();
 }
 
 // "Insérer" starts a line before the focused one: between lines of two numbers it takes the
