@@ -355,7 +355,20 @@ void CReglementsView::ProposePointage(int32_t pos) {
     if (choisie < 0)
         return;
     const bool copie = ERegValue(m_cle, kValeurCopie).GetBool(false);
-    PointeLigne(paiements, pos, choisie, copie);
+    if (PointeLigne(paiements, pos, choisie, copie) && copie && paiements.RePos(pos) >= 0)
+        MajReglementsPiece(paiements.Rec());
+}
+
+void CReglementsView::MajReglementsPiece(const tx::rec::Paiement& paiement) {
+    sPieceKey cle;
+    std::memcpy(&cle, paiement.Data() + tx::rec::Paiement::kTypePieceOffset, sizeof cle);
+    CPiece pieces;
+    if (pieces.GetEqualPiece(cle) < 0 || !pieces.Lock())
+        return;
+    pieces.CalcReglements(nullptr, false);
+    pieces.Totaux().CalcNetAPayer();
+    pieces.GDataTable::Update();
+    pieces.Unlock();
 }
 
 void CReglementsView::OnSupprimer() {

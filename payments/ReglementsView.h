@@ -145,6 +145,8 @@ private:
     void LigneEcrite(int32_t pos);
     // A line of the amount of open due dates: the offer to point it at one of them.
     void ProposePointage(int32_t pos);
+    // The document a pointed payment joined: its payments total and net to pay recomputed.
+    void MajReglementsPiece(const tx::rec::Paiement& paiement);
     // The grid's menu at `point` (screen coordinates).
     void AfficheMenu(CPoint point);
     int32_t LigneSelectionnee();

@@ -3,6 +3,7 @@
 // cheque written there is assigned to two of three open due dates through "Echéances...", and
 // "Ecart de règlements..." writes off the cents left on the second, once the payments window
 // has closed. A line of the amount of one open due date offers to point it at once.
+#include "documents/CPiece.h"
 #include "lists/grid/EGridPropSheet.h"
 #include "payments/AffectPaiementDlg.h"
 #include "payments/GridReglementsMsg.h"
@@ -843,6 +844,19 @@ TEST_F(PaymentWindowsTest, ALineInsertedBetweenTwoTakesTheMeanOfTheirOrders) {
 TEST_F(PaymentWindowsTest, ThePointingOfferCopiesThePaymentIntoTheDocumentWhenTicked) {
     const int32_t e150 = Echeance(0, "C0001", "150.00");
     const int32_t e70 = Echeance(0, "C0001", "70.00");
+    // The first due date's invoice, whose payments total follows the payment that joins it.
+    CPiece pieces;
+    pieces.InitBuffer();
+    {
+        CGEcheance e;
+        ASSERT_GE(e.RePos(e150), 0);
+        pieces.Rec().SetTypePiece(uint8_t(e.Rec().TypePiece()));
+        pieces.Rec().SetPrefixe(e.Rec().Prefixe());
+        pieces.Rec().SetNumero(e.Rec().Numero());
+        pieces.Rec().SetCodeTiers("C0001");
+        ASSERT_GE(pieces.GDataTable::Insert(), 0);
+    }
+    const sPieceKey facture = pieces.Key();
     CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
     ASSERT_NE(view, nullptr);
     const auto coche = [](bool avant, bool apres) {
@@ -878,6 +892,8 @@ TEST_F(PaymentWindowsTest, ThePointingOfferCopiesThePaymentIntoTheDocumentWhenTi
         EXPECT_EQ(p.TypePiece(), pointee ? e.Rec().TypePiece() : 0);
         EXPECT_EQ(p.Numero(), pointee ? e.Rec().Numero() : 0);
     }
+    ASSERT_GE(pieces.GetEqualPiece(facture), 0);
+    EXPECT_EQ(Exact(pieces.Rec().TotalPaiements()), Eur("150"));
 }
 
 // "&Propriétés" of the grid's menu opens the display properties on the grid's columns; what
