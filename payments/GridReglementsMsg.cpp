@@ -69,7 +69,12 @@ bool CGridReglementsClientMsg::IsEditCol(uint32_t column) {
 
 void CGridReglementsMsg::BeforeInsertLine(const unsigned char* previous,
                                           const unsigned char* next) {
-    PrepareLigneInseree(Lignes(), m_vue.GetFenetre(), previous, next);
+    // Only lines listed by number and order have a place between two others; listed by date
+    // or by pointing, a new line goes after the last.
+    const bool parLigne = !m_vue.GetTriParDate() && m_vue.GetOnglet() != kOngletPointes &&
+                          m_vue.GetOnglet() != kOngletNonPointes;
+    PrepareLigneInseree(Lignes(), m_vue.GetFenetre(), parLigne ? previous : nullptr,
+                        parLigne ? next : nullptr);
 }
 
 bool CGridReglementsMsg::BeforeWriteLine() {

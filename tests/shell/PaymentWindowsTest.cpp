@@ -25,6 +25,7 @@
 #include "tables/payments/CModeRegl.h"
 #include "tables/reference/CDevises.h"
 #include "tests/shell/ProgramListsTest.h"
+#include "windows/CardView.h"
 
 #include <cfloat>
 
@@ -836,6 +837,16 @@ TEST_F(PaymentWindowsTest, ALineInsertedBetweenTwoTakesTheMeanOfTheirOrders) {
     EXPECT_EQ(grille.GetRowCount(), 5);
     grille.OnCancel();
     EXPECT_EQ(grille.GetRowCount(), 4);
+
+    // Listed by pointing ("Non pointés"), a line has no place between two others: it takes
+    // the next number.
+    view->SendMessage(tx::windows::kMsgFieldModified, CReglementsView::kOnglets,
+                      kOngletNonPointes - 1);
+    ASSERT_EQ(view->GetOnglet(), kOngletNonPointes);
+    insere(1, "30");
+    ASSERT_GE(paiements.RePos(grille.GetRowPosition(grille.GetFocusRow())), 0);
+    EXPECT_EQ(paiements.Rec().NumPaiement(), n + 2);
+    EXPECT_EQ(paiements.Rec().Ordre(), DBL_MAX);
 }
 
 // The offer to point a line of one open due date's amount: ticked, "Copier le paiement dans la
