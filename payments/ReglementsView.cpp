@@ -7,9 +7,12 @@
 #include "dictionary/rec/Fourn.h"
 #include "documents/CPiece.h"
 #include "dossier/DossierApp.h"
+#include "lists/grid/EGridPropSheet.h"
 #include "lists/grid/ListItems.h"
 #include "payments/AffectPaiementDlg.h"
 #include "payments/AffectReglDlg.h"
+#include "payments/GridReglementsMsg.h"
+#include "payments/MessagePointerReglDlg.h"
 #include "payments/PaymentMenus.h"
 #include "payments/PaymentSeams.h"
 #include "payments/PaymentTexts.h"
@@ -28,8 +31,8 @@
 
 #include <QBrush>
 #include <QPalette>
-#include <QTreeWidget>
-#include <QVBoxLayout>
+#include <QSignalBlocker>
+#include <QTableWidget>
 
 namespace ids = tx::res::ids;
 using tx::montants::Exact;
@@ -41,7 +44,6 @@ IMPLEMENT_DYNCREATE(CReglementsFournView, CReglementsView)
 
 BEGIN_MESSAGE_MAP(CReglementsView, CFichiersView)
 ON_WM_DESTROY()
-ON_BN_CLICKED(CReglementsView::kValiderLigne, OnValiderLigne)
 ON_COMMAND(CReglementsView::kInserer, OnInserer)
 ON_COMMAND(CReglementsView::kSupprimer, OnSupprimer)
 ON_COMMAND(CReglementsView::kEcheances, OnEcheances)
@@ -71,6 +73,7 @@ ON_UPDATE_COMMAND_UI(CReglementsView::kRetablirLigne, OnUpdateClientSeul)
 ON_UPDATE_COMMAND_UI(CReglementsView::kRetablirTout, OnUpdateClientSeul)
 ON_COMMAND(CReglementsView::kImprimerPaiements, OnImprimerPaiements)
 ON_COMMAND(CReglementsView::kImprimerEcheancier, OnImprimerEcheancier)
+ON_COMMAND(CReglementsView::kProprietes, OnProprietes)
 ON_WM_CONTEXTMENU()
 ON_CBN_SELCHANGE(CReglementsView::kDevise, OnChangeDevise)
 ON_MESSAGE(tx::windows::kMsgFieldModified, OnModificationControle)
@@ -85,10 +88,22 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// The grid's columns: date, method, amount and currency of the payment, amount in the
-// documents currency, pointing number, label.
-constexpr const char* kColonnes =
-    "DatePaiement,CodeModeRegl,MontantDevise,CodeDevise,Montant,NumLettrage,Texte";
+using Colonne = CGridReglementsMsg;
+// The grid's columns unless the user chose others: line number, date, method, currency and
+// amount of the payment, amount in the documents currency, pointing number, a customer's
+// mandate, comment.
+constexpr uint32_t kColonnesClient[] = {
+    Colonne::kNumero,        Colonne::kDate,           Colonne::kMode,     Colonne::kDevise,
+    Colonne::kMontantDevise, Colonne::kMontant,        Colonne::kLettrage, Colonne::kMandatRum,
+    Colonne::kMandatDate,    Colonne::kMandatSequence, Colonne::kTexte};
+constexpr uint32_t kColonnesFourn[] = {
+    Colonne::kNumero,        Colonne::kDate,    Colonne::kMode,     Colonne::kDevise,
+    Colonne::kMontantDevise, Colonne::kMontant, Colonne::kLettrage, Colonne::kTexte};
+// The sequences of a direct debit, in the order of their values (0: none).
+constexpr uint32_t kTextesSequence[] = {ids::kSequencePonctuel, ids::kSequencePremier,
+                                        ids::kSequenceSuivant, ids::kSequenceDernier};
+// What the property sheet never offers as a column: the remittance's prefix and number.
+const std::vector<uint32_t> kVariablesCachees{Colonne::kPrefixeRemise, Colonne::kNumeroRemise};
 // The documents whose payments are assigned to due dates: customer and supplier invoices.
 constexpr int8_t kFactureAffectableClient = 23, kFactureAffectableFourn = 12;
 constexpr const char* kValeurFiltre = "Filtre";
@@ -101,8 +116,14 @@ constexpr const char* kRemiseFournisseur = "Tarlen.RemiseEnBanqueReglementFourni
 
 } // namespace
 
-CReglementsView::CReglementsView(UINT templateId, uint8_t cote) : CFichiersView(templateId) {
+CReglementsView::CReglementsView(UINT templateId, uint8_t cote)
+    : CFichiersView(templateId),
+      m_reglages(cote == 0 ? "Grilles/Paiements/Clients2" : "Grilles/Paiements/Fourn") {
     m_fenetre.cote = cote;
+    if (cote == 0)
+        m_gestion = std::make_unique<CGridReglementsClientMsg>(*this);
+    else
+        m_gestion = std::make_unique<CGridReglementsFournMsg>(*this);
     m_baseTitle = tx::core::ResourceText(ids::kOngletReglements);
 }
 
@@ -145,28 +166,40 @@ void CReglementsView::OnInitialUpdate() {
     InitDevises();
     InitPeriode();
     InitOnglets();
-    tx::lists::CreateInPlaceOf(m_dateLigne, *this, kDateLigne);
-    m_dateLigne.BindDate(&m_dateSaisie);
-    if (CWnd* place = GetDlgItem(kGrille); place && !m_lignes.IsWindow()) {
-        m_lignes.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{}, this, kGrille + 1);
-        // The grid fills its place, which follows the window's size.
-        auto* layout = new QVBoxLayout(place->GetWidget());
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(m_lignes.GetWidget());
-        m_lignes.SetColumns(&m_paiements, Chaine(kColonnes));
-        if (auto* tree = qobject_cast<QTreeWidget*>(m_lignes.GetWidget())) {
-            QObject::connect(tree, &QTreeWidget::itemSelectionChanged, tree,
-                             [this] { ChargeLigne(); });
-            // A double-click on a line opens its assignment, when the command is open.
-            QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree, [this] {
-                if (PeutAffecter())
-                    OnEcheances();
-            });
-        }
-    }
+    InitGrille();
     UpdateTitle();
-    OnInserer();
     Actualise();
+}
+
+void CReglementsView::InitGrille() {
+    if (m_grille.IsWindow() || !m_grille.CreateInPlace(this, kGrille))
+        return;
+    m_grille.AttachData(&m_paiements);
+    m_grille.AttachMsg(m_gestion.get());
+    m_paiements.SetFenetre(&m_fenetre, m_onglet);
+    if (!m_reglages.LoadColumns(m_grille)) {
+        m_grille.RemoveAllCols();
+        if (m_fenetre.cote == 0)
+            for (uint32_t variable : kColonnesClient)
+                m_grille.AddCol(variable);
+        else
+            for (uint32_t variable : kColonnesFourn)
+                m_grille.AddCol(variable);
+    }
+    ChoixSequences();
+    m_grille.SetActiveCol(Colonne::kDate);
+    // The supplier grid selects one line at a time, which is what its deletion works on.
+    if (auto* table = qobject_cast<QTableWidget*>(m_grille.GetWidget());
+        table && m_fenetre.cote != 0)
+        table->setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void CReglementsView::ChoixSequences() {
+    ChoiceList sequences;
+    sequences.AddItem(Chaine(), 0);
+    for (uint32_t texte : kTextesSequence)
+        sequences.AddItem(tx::core::ResourceText(texte), int32_t(sequences.Items().size()));
+    m_grille.SetColChoices(Colonne::kMandatSequence, sequences);
 }
 
 bool CReglementsView::VerrouilleTiers() {
@@ -230,8 +263,8 @@ void CReglementsView::InitOnglets() {
 void CReglementsView::Actualise() {
     m_paiements.SetFenetre(&m_fenetre, m_onglet);
     AppliqueOnglet(m_paiements, m_fenetre, m_onglet, m_triParDate);
-    if (m_lignes.IsWindow()) {
-        m_lignes.Fill();
+    if (m_grille.IsWindow()) {
+        m_grille.Reset();
         GriseLignesIgnorees();
     }
     m_totaux = CalcTotauxReglements(m_fenetre, m_triParDate);
@@ -260,92 +293,40 @@ void CReglementsView::AfficheTotaux() {
 }
 
 void CReglementsView::GriseLignesIgnorees() {
-    auto* tree = qobject_cast<QTreeWidget*>(m_lignes.GetWidget());
-    if (tree == nullptr || m_fenetre.cote != 0)
+    auto* table = qobject_cast<QTableWidget*>(m_grille.GetWidget());
+    if (table == nullptr || m_fenetre.cote != 0)
         return;
-    const QBrush fond = tree->palette().brush(QPalette::Inactive, QPalette::Mid);
+    const QBrush fond = table->palette().brush(QPalette::Inactive, QPalette::Mid);
+    // A cell's ground is no typing in it.
+    const QSignalBlocker bloque(table);
     CPaiement paiements;
-    for (int i = 0; i < m_lignes.GetItemCount(); ++i) {
-        QTreeWidgetItem* ligne = tree->topLevelItem(i);
-        if (ligne == nullptr || paiements.RePos(m_lignes.GetItemPosition(i)) < 0 ||
-            paiements.Rec().Ignoree() == 0)
-            continue;
-        for (int colonne = 0; colonne < ligne->columnCount(); ++colonne)
-            ligne->setBackground(colonne, fond);
+    for (int ligne = 0; ligne < m_grille.GetRowCount(); ++ligne) {
+        const int32_t pos = m_grille.GetRowPosition(ligne);
+        const bool ignoree = pos >= 0 && paiements.RePos(pos) >= 0 && paiements.Rec().Ignoree();
+        for (int colonne = 0; colonne < table->columnCount(); ++colonne)
+            if (QTableWidgetItem* cellule = table->item(ligne, colonne))
+                cellule->setBackground(ignoree ? fond : QBrush());
     }
 }
 
 int32_t CReglementsView::LigneSelectionnee() {
-    const PUniqueT<int> selection = m_lignes.GetSelected();
-    return selection.GetSize() > 0 ? int32_t(selection[0]) : -1;
+    const std::vector<int> lignes = m_grille.GetSelectedRows();
+    return lignes.empty() ? -1 : m_grille.GetRowPosition(lignes.front());
 }
 
 void CReglementsView::OnInserer() {
-    m_ligneEditee = -1;
-    m_dateSaisie = Aujourdhui();
-    m_dateLigne.SendMessage(tx::windows::kMsgRedisplay);
-    SetDlgItemText(kModeLigne, "");
-    SetDlgItemText(kMontantLigne, "");
-    SetDlgItemText(kLibelleLigne, "");
+    const int focus = m_grille.GetFocus();
+    m_grille.OnInsert(focus >= 0 ? focus : -1);
 }
 
-void CReglementsView::ChargeLigne() {
-    const int32_t pos = LigneSelectionnee();
-    CPaiement paiements;
-    if (pos < 0 || paiements.RePos(pos) < 0)
+void CReglementsView::LigneEcrite(int32_t pos) {
+    // The line typed when the window closes is written, and nothing more is shown.
+    if (m_fermeture)
         return;
-    const tx::rec::Paiement p = paiements.Rec();
-    m_ligneEditee = pos;
-    m_dateSaisie = p.DatePaiement();
-    m_dateLigne.SendMessage(tx::windows::kMsgRedisplay);
-    SetDlgItemText(kModeLigne, TexteChampFixe(p.CodeModeRegl()).c_str());
-    SetDlgItemText(kMontantLigne, TexteMontant(Exact(p.MontantDevise())).c_str());
-    SetDlgItemText(kLibelleLigne, TexteChampFixe(p.Texte()).c_str());
-}
-
-void CReglementsView::OnValiderLigne() {
-    if (!EcrireLigneSaisie())
-        return;
-    Actualise();
-    OnInserer();
-}
-
-bool CReglementsView::EcrireLigneSaisie() {
     CPaiement paiements;
-    const bool nouvelle = m_ligneEditee < 0;
-    if (nouvelle)
-        PrepareNouvelleLigne(paiements, m_fenetre);
-    else if (paiements.RePos(m_ligneEditee) < 0)
-        return false;
-    tx::rec::Paiement p = paiements.Rec();
-    Chaine mode(GetDlgItemText(kModeLigne).c_str());
-    Chaine texteMontant(GetDlgItemText(kMontantLigne).c_str());
-    Chaine libelle(GetDlgItemText(kLibelleLigne).c_str());
-    ECurrency montant;
-    montant.Parse(texteMontant.c_str());
-    montant.Round(tx::montants::Decimales());
-    // A remitted line changes no more; a pointed one, or one the accounting holds, keeps its
-    // amount.
-    if (p.RemisEnBanque() != 0 ||
-        ((p.NumLettrage() != 0 || TransfereeCompta(p)) && montant != Exact(p.MontantDevise())))
-        return false;
-    if (!m_dateSaisie.IsValid())
-        m_dateSaisie = Aujourdhui();
-    p.SetDatePaiement(m_dateSaisie);
-    mode.MakeUpper();
-    p.SetCodeModeRegl(mode.c_str());
-    p.SetMontantDevise(montant.ToDouble());
-    p.SetTexte(libelle.c_str());
-    if (p.CodeDeviseRef().empty())
-        p.SetCodeDeviseRef(m_fenetre.devise);
-    CalculeMontantPiece(paiements);
-    // A zero amount or an unknown method leaves the line in the entry row, unwritten.
-    const int32_t pos = EcrireLigne(paiements, m_ligneEditee);
-    if (pos < 0)
-        return false;
-    if (nouvelle)
+    if (pos >= 0 && paiements.RePos(pos) >= 0 && paiements.Rec().NumLettrage() == 0)
         ProposePointage(pos);
-    return true;
+    Actualise();
 }
 
 void CReglementsView::ProposePointage(int32_t pos) {
@@ -363,9 +344,8 @@ void CReglementsView::ProposePointage(int32_t pos) {
         Chaine question;
         question.FormatRes(ids::kProposePointage, TexteChampFixe(e.Prefixe()).c_str(),
                            long(e.Numero()), TexteDate(e.DatePiece()).c_str());
-        const Chaine titre = tx::core::ResourceText(ids::kPointageReglement);
-        if (TaskMessageBox(this, titre, kTaskYes | kTaskNo, &question, TaskIcon::Information, 0) ==
-            kResultYes)
+        CMessagePointerReglDlg proposition(this, question, m_cle);
+        if (proposition.DoModal() == IDYES)
             choisie = candidates[0];
     } else if (candidates.size() > 1) {
         CAffectReglDlg choix(paiements.GetBuffer(), candidates, m_cle, this);
@@ -375,13 +355,27 @@ void CReglementsView::ProposePointage(int32_t pos) {
     if (choisie < 0)
         return;
     const bool copie = ERegValue(m_cle, kValeurCopie).GetBool(false);
-    PointeLigne(paiements, pos, choisie, copie);
+    if (PointeLigne(paiements, pos, choisie, copie) && copie && paiements.RePos(pos) >= 0)
+        MajReglementsPiece(paiements.Rec());
+}
+
+void CReglementsView::MajReglementsPiece(const tx::rec::Paiement& paiement) {
+    sPieceKey cle;
+    std::memcpy(&cle, paiement.Data() + tx::rec::Paiement::kTypePieceOffset, sizeof cle);
+    CPiece pieces;
+    if (pieces.GetEqualPiece(cle) < 0 || !pieces.Lock())
+        return;
+    pieces.CalcReglements(nullptr, false);
+    pieces.Totaux().CalcNetAPayer();
+    pieces.GDataTable::Update();
+    pieces.Unlock();
 }
 
 void CReglementsView::OnSupprimer() {
     const int32_t pos = LigneSelectionnee();
     CPaiement paiements;
-    if (pos < 0 || paiements.RePos(pos) < 0)
+    // A line never written is not deleted.
+    if (m_grille.GetFocus() == EGrid::kNewRow || pos < 0 || paiements.RePos(pos) < 0)
         return;
     switch (VerifieSuppression(paiements)) {
     case RefusSuppression::Transferee:
@@ -410,10 +404,8 @@ void CReglementsView::OnSupprimer() {
     case RefusSuppression::Aucun:
         break;
     }
-    if (SupprimeLigne(paiements, pos)) {
+    if (m_grille.GetFocus() != EGrid::kNewRow && m_grille.OnDelete())
         Actualise();
-        OnInserer();
-    }
 }
 
 void CReglementsView::OnEcheances() {
@@ -441,8 +433,7 @@ void CReglementsView::OnUpdateEcheances(CCmdUI* pCmdUI) {
 }
 
 void CReglementsView::ValideLigneCourante() {
-    if (!GetDlgItemText(kMontantLigne).empty() && EcrireLigneSaisie())
-        OnInserer();
+    m_grille.SaveCurrent();
 }
 
 void CReglementsView::OnToutPointer() {
@@ -578,7 +569,21 @@ void CReglementsView::OnImprimerEcheancier() {
         PrintForParty(PartyPrint::Schedule, m_fenetre.cote, m_tiers->GetCurrent());
 }
 
+void CReglementsView::OnProprietes() {
+    ValideLigneCourante();
+    EGridPropSheet feuille(m_reglages, m_grille, this);
+    feuille.SetVariableList(kVariablesCachees);
+    feuille.DoModal();
+    // Columns chosen again lose their lists of choices.
+    ChoixSequences();
+    Actualise();
+}
+
 void CReglementsView::OnContextMenu(CWnd*, CPoint point) {
+    AfficheMenu(point);
+}
+
+void CReglementsView::AfficheMenu(CPoint point) {
     const bool interne = m_fenetre.cote == 0 && tx::payments::IsInternalAccounting();
     tx::payments::ShowPaymentMenu(interne ? kMenuGrilleInterne : kMenuGrille, *this, point);
 }
@@ -587,11 +592,13 @@ void CReglementsView::OnChangeDevise() {
     const int index = m_devises.GetCurSel();
     if (index < 0)
         return;
+    ValideLigneCourante();
     m_fenetre.devise = m_devises.GetLBText(index);
     Actualise();
 }
 
 LRESULT CReglementsView::OnModificationControle(WPARAM wParam, LPARAM lParam) {
+    ValideLigneCourante();
     switch (UINT(wParam)) {
     case PeriodeSaisie::kDu:
     case PeriodeSaisie::kAu:
@@ -610,12 +617,16 @@ LRESULT CReglementsView::OnModificationControle(WPARAM wParam, LPARAM lParam) {
 }
 
 void CReglementsView::OnDestroy() {
+    m_fermeture = true;
+    if (!m_refusee && m_grille.IsWindow())
+        m_grille.SaveCurrent();
     m_verrou.reset();
     if (m_tiers)
         m_tiers->Unlock();
     m_tiers.reset();
     if (!m_refusee) {
         ERegValue(m_cle, kValeurFiltre).Set(int32_t(m_onglet));
+        m_reglages.SaveColumns(m_grille);
         if (AvecPeriode()) {
             m_periode.Garde(m_cle);
             ERegValue(m_cle, kValeurTriParDate).SetBool(m_triParDate);

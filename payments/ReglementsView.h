@@ -2,26 +2,28 @@
 // (CReglementsFournView), opened from the customers and suppliers lists beside their list. For
 // the third party and one currency of documents, the grid lists its payments by tab ("Tous",
 // pointed, not pointed, remitted, still to remit) and above it six totals compare them with its
-// due dates, with the balance of current operations. A line is entered or modified in the row
-// under the grid and written by "Valider"; writing a new line whose amount is that of open due
-// dates offers to point it at once. "Echéances..." opens the assignment of the selected payment;
-// "Tout pointer" and "Tout dépointer" point or unpoint all the third party's payments at once.
-// The grid's context menu adds the sort by date and the maintenance commands. A third party
+// due dates, with the balance of current operations. Lines are typed in the grid's cells and
+// written when the focus leaves them; writing a line not pointed whose amount is that of open
+// due dates offers to point it at once. "Echéances..." opens the assignment of the selected
+// payment; "Tout pointer" and "Tout dépointer" point or unpoint all the third party's payments at
+// once. The grid's context menu adds the sort by date and the maintenance commands. A third party
 // whose record another workstation holds gets no window.
 #pragma once
 
 #include "core/Chaine.h"
 #include "documents/MarkerFile.h"
+#include "lists/grid/EGridSettings.h"
 #include "payments/PeriodeSaisie.h"
 #include "platform/os/RegKey.h"
-#include "tables/payments/ReglementsFiltres.h"
+#include "tables/payments/PaiementSaisie.h"
 #include "tables/payments/ReglementsTotaux.h"
-#include "windows/controls/DataListCtrl.h"
-#include "windows/controls/DateEdits.h"
+#include "windows/controls/EGrid.h"
 #include "windows/frames/CFichiersView.h"
 #include "windows/frames/ETabCtrl.h"
 
 #include <memory>
+
+class CGridReglementsMsg;
 
 class CReglementsView : public CFichiersView {
     DECLARE_DYNAMIC(CReglementsView)
@@ -37,11 +39,6 @@ public:
         kSoc = 25227,
         kOnglets = 26118,
         kGrille = 25185,
-        kDateLigne = 25611,
-        kModeLigne = 25613,
-        kMontantLigne = 25615,
-        kLibelleLigne = 25617,
-        kValiderLigne = 25618,
         kInserer = 5608,
         kSupprimer = 5607,
         kEcheances = 20236,
@@ -59,6 +56,7 @@ public:
         kRetablirTout = 20539,
         kImprimerPaiements = 20234,
         kImprimerEcheancier = 20235,
+        kProprietes = 5584,
         kMenuGrille = 4628,
         // The customer grid's menu where the internal accounting is kept.
         kMenuGrilleInterne = 20641,
@@ -73,10 +71,8 @@ public:
 
     const sFenetreReglements& GetFenetre() const { return m_fenetre; }
     const sTotauxReglements& GetTotaux() const { return m_totaux; }
-    EDataListCtrl& GetLignes() { return m_lignes; }
+    EGrid& GetGrille() { return m_grille; }
     uint8_t GetOnglet() const { return m_onglet; }
-    // The line shown in the entry row: -1 for a new one.
-    int32_t GetLigneEditee() const { return m_ligneEditee; }
     bool GetTriParDate() const { return m_triParDate; }
 
     // Lists the tab's payments again and recomputes the totals.
@@ -86,8 +82,8 @@ protected:
     // Customers: the period of the payments, with its combo and dates.
     virtual bool AvecPeriode() const { return m_fenetre.cote == 0; }
 
+    // A new line before the focused one (at the end without one).
     void OnInserer();
-    void OnValiderLigne();
     void OnSupprimer();
     void OnEcheances();
     void OnUpdateEcheances(CCmdUI* pCmdUI);
@@ -121,6 +117,8 @@ protected:
     // first.
     void OnImprimerPaiements();
     void OnImprimerEcheancier();
+    // The grid's display properties: its columns.
+    void OnProprietes();
     void OnChangeDevise();
     void OnContextMenu(CWnd* pWnd, CPoint point);
     // A tab picked, a period date changed: never an edit of the third party's record.
@@ -129,20 +127,28 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    friend class CGridReglementsMsg;
+    friend class CGridReglementsClientMsg;
+
+    void InitGrille();
+    // The customer's column of direct-debit sequences picks among their texts.
+    void ChoixSequences();
     void InitOnglets();
     void InitDevises();
     void InitPeriode();
     void AfficheTotaux();
     // Customers: ignored payments are listed on a dimmed ground.
     void GriseLignesIgnorees();
-    // The selected line into the entry row.
-    void ChargeLigne();
-    // Writes the line of the entry row; false (the user told why when it matters) when not.
-    bool EcrireLigneSaisie();
-    // The line being entered is written before the whole third party is pointed or unpointed.
+    // The line being typed is written before a command works on the third party's lines.
     void ValideLigneCourante();
-    // A new line of the amount of open due dates: the offer to point it at one of them.
+    // The grid wrote the line at `pos`: offered to point when it is not, then the totals.
+    void LigneEcrite(int32_t pos);
+    // A line of the amount of open due dates: the offer to point it at one of them.
     void ProposePointage(int32_t pos);
+    // The document a pointed payment joined: its payments total and net to pay recomputed.
+    void MajReglementsPiece(const tx::rec::Paiement& paiement);
+    // The grid's menu at `point` (screen coordinates).
+    void AfficheMenu(CPoint point);
     int32_t LigneSelectionnee();
     // "Echéances..." is open: the third party has due dates and is not under global pointing.
     bool PeutAffecter() const;
@@ -157,14 +163,14 @@ private:
     uint8_t m_onglet = kOngletTous;
     bool m_triParDate = false;
     sTotauxReglements m_totaux;
-    CPaiementRegl m_paiements;
-    EDataListCtrl m_lignes;
+    CPaiementSaisie m_paiements;
+    std::unique_ptr<CGridReglementsMsg> m_gestion;
+    EGrid m_grille;
+    // The grid's columns, kept per side.
+    EGridSettings m_reglages;
     ETabCtrl m_onglets;
     CComboBox m_devises;
     PeriodeSaisie m_periode;
-    CDateEdit m_dateLigne;
-    sDate m_dateSaisie{};
-    int32_t m_ligneEditee = -1;
     ERegKey m_cle;
     Chaine m_titreTiers;
     // Held while the window is open: the bank remittance and the write-off wait for it.
@@ -174,6 +180,7 @@ private:
     std::unique_ptr<EDataTable> m_tiers;
     // Refused for that lock: the window closes without keeping its settings.
     bool m_refusee = false;
+    bool m_fermeture = false;
 };
 
 class CReglementsClientView : public CReglementsView {

@@ -7,6 +7,7 @@
 #include "platform/ui/Wnd.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCommandLinkButton>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -124,6 +125,14 @@ int CXTPTaskDialog::DoModal() {
             if (b.id == m_defaultButton)
                 button->setFocus();
             texts->addWidget(button);
+        }
+        if (!m_verification.empty()) {
+            auto* verification = new QCheckBox(tx::ui::FromCp1252(m_verification));
+            verification->setObjectName("Verification");
+            verification->setChecked(m_verified != FALSE);
+            QObject::connect(verification, &QCheckBox::toggled, &dlg,
+                             [this](bool checked) { m_verified = checked ? TRUE : FALSE; });
+            texts->addWidget(verification);
         }
         body->addLayout(texts, 1);
         auto* row = new QHBoxLayout;

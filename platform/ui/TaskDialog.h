@@ -1,7 +1,8 @@
 // The task dialog of the command-bar toolkit, and the framework's message box, over one modal
 // window: a title, a main instruction, a content text, a system icon, the common buttons
-// (OK, Yes, No, Cancel, Retry, Close), command links with the caller's ids, a default button
-// and optional cancellation by Escape or the close box. Both run through the modal runner.
+// (OK, Yes, No, Cancel, Retry, Close), command links with the caller's ids, a default button,
+// an optional check box under the texts and optional cancellation by Escape or the close box. Both
+// run through the modal runner.
 #pragma once
 
 #include "platform/ui/UiTypes.h"
@@ -58,6 +59,11 @@ public:
     void UseSystemIcons(BOOL = TRUE) {}
     // A button of the caller's own, answered with `id`.
     void AddButton(const char* text, int id) { m_buttons.push_back({text ? text : "", id}); }
+    // The check box under the texts (none while its text is empty), its state at first and,
+    // once the dialog ended, as the user left it.
+    void SetVerificationText(const char* text) { m_verification = text ? text : ""; }
+    void SetVerifyCheckState(BOOL checked = TRUE) { m_verified = checked; }
+    BOOL IsVerificationChecked() const { return m_verified; }
 
     // The pressed button's id; IDCANCEL for Escape or the close box when cancellation is on.
     int DoModal();
@@ -74,12 +80,13 @@ private:
         int id;
     };
     CWnd* m_pParent;
-    std::string m_title, m_instruction, m_content;
+    std::string m_title, m_instruction, m_content, m_verification;
     int m_commonButtons = TDCBF_OK_BUTTON;
     UINT m_icon = 0;
     int m_defaultButton = 0;
     BOOL m_cancellation = FALSE;
     BOOL m_commandLinks = FALSE;
+    BOOL m_verified = FALSE;
     std::vector<Button> m_buttons;
 };
 

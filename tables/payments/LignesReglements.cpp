@@ -96,6 +96,11 @@ void MajCumulTiers(uint8_t cote, std::string_view code, const ECurrency& montant
 }
 
 int32_t EcrireLigne(CPaiement& paiements, int32_t pos) {
+    return EcrireLigneAvec(paiements, pos,
+                           [&] { return pos >= 0 ? paiements.Update(pos) : paiements.Insert(); });
+}
+
+int32_t EcrireLigneAvec(CPaiement& paiements, int32_t pos, const std::function<int32_t()>& ecrit) {
     if (VerifieLigne(paiements) != RefusLigne::Aucun)
         return -1;
     return EnUneTransaction(paiements, [&]() -> int32_t {
@@ -107,11 +112,11 @@ int32_t EcrireLigne(CPaiement& paiements, int32_t pos) {
                 return -1;
             MajCumulTiers(p.Cote(), p.CodeTiers(), MontantDossier(ancien.Rec()), false);
         }
-        const int32_t ecrit = pos >= 0 ? paiements.Update(pos) : paiements.Insert();
-        if (ecrit < 0)
+        const int32_t ecrite = ecrit();
+        if (ecrite < 0)
             return -1;
         MajCumulTiers(p.Cote(), p.CodeTiers(), MontantDossier(p), true);
-        return pos >= 0 ? pos : ecrit;
+        return pos >= 0 ? pos : ecrite;
     });
 }
 
@@ -133,6 +138,10 @@ RefusSuppression VerifieSuppression(const CPaiement& paiements) {
 }
 
 bool SupprimeLigne(CPaiement& paiements, int32_t pos) {
+    return SupprimeLigneAvec(paiements, pos, [&] { return paiements.DeleteOne(pos); });
+}
+
+bool SupprimeLigneAvec(CPaiement& paiements, int32_t pos, const std::function<bool()>& supprime) {
     return EnUneTransaction(paiements, [&] {
         if (paiements.RePos(pos) < 0 || VerifieSuppression(paiements) != RefusSuppression::Aucun)
             return false;
@@ -140,7 +149,7 @@ bool SupprimeLigne(CPaiement& paiements, int32_t pos) {
         const ECurrency montant = MontantDossier(p);
         const std::string code(p.CodeTiers());
         const uint8_t cote = p.Cote();
-        if (!paiements.DeleteOne(pos))
+        if (!supprime())
             return false;
         MajCumulTiers(cote, code, montant, false);
         return true;

@@ -7,6 +7,7 @@
 #include "core/Currency.h"
 #include "tables/payments/ReglementsFiltres.h"
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,9 @@ RefusLigne VerifieLigne(CPaiement& paiements);
 // Writes the line of the buffer (a new line when `pos` is -1) and moves the third party's
 // cumulative payments by the difference, in one transaction: its position, or -1.
 int32_t EcrireLigne(CPaiement& paiements, int32_t pos);
+// The same with the record written by `ecrit` (the table's own insert or update, which answers
+// the position written or -1).
+int32_t EcrireLigneAvec(CPaiement& paiements, int32_t pos, const std::function<int32_t()>& ecrit);
 
 // The payment went to the accounting: its amount no longer changes and it is never deleted.
 bool TransfereeCompta(const tx::rec::Paiement& paiement);
@@ -33,6 +37,8 @@ enum class RefusSuppression { Aucun, Transferee, Remise, LieePiece, Pointee };
 RefusSuppression VerifieSuppression(const CPaiement& paiements);
 // Deletes the line at `pos` and takes it off the cumulative payments, in one transaction.
 bool SupprimeLigne(CPaiement& paiements, int32_t pos);
+// The same with the record deleted by `supprime` (the table's own deletion).
+bool SupprimeLigneAvec(CPaiement& paiements, int32_t pos, const std::function<bool()>& supprime);
 
 // The open due dates of the window whose amount is the payment's to the cent and that are not
 // pointed: those a new line may settle at once.

@@ -3,7 +3,10 @@
 // cheque written there is assigned to two of three open due dates through "Echéances...", and
 // "Ecart de règlements..." writes off the cents left on the second, once the payments window
 // has closed. A line of the amount of one open due date offers to point it at once.
+#include "documents/CPiece.h"
+#include "lists/grid/EGridPropSheet.h"
 #include "payments/AffectPaiementDlg.h"
+#include "payments/GridReglementsMsg.h"
 #include "payments/ModifDateEchDlg.h"
 #include "payments/PaymentTexts.h"
 #include "payments/ReglementsView.h"
@@ -20,9 +23,14 @@
 #include "tables/payments/CEchLink.h"
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/CModeRegl.h"
+#include "tables/reference/CDevises.h"
 #include "tests/shell/ProgramListsTest.h"
+#include "windows/CardView.h"
 
-#include <QTreeWidget>
+#include <cfloat>
+
+#include <QCheckBox>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,6 +38,7 @@ namespace {
 using tx::montants::Exact;
 using tx::payments::TexteMontant;
 using tx::ui::ModalScript;
+using Colonne = CGridReglementsMsg;
 
 ECurrency Eur(const char* text) {
     return ECurrency(text);
@@ -44,8 +53,9 @@ protected:
     void SetUp() override {
         ProgramListsTest::SetUp();
         CModeRegl modes;
-        for (auto [code, kind] :
-             {std::pair{"CHQT", CModeRegl::kCheque}, {"ECAT", CModeRegl::kEcart}}) {
+        for (auto [code, kind] : {std::pair{"CHQT", CModeRegl::kCheque},
+                                  {"ECAT", CModeRegl::kEcart},
+                                  {"PRLT", CModeRegl::kPrelevement}}) {
             modes.InitBuffer();
             modes.Rec().SetCodeModeRegl(code);
             modes.Rec().SetTypeModeRegl(kind);
@@ -103,11 +113,13 @@ protected:
         CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
         return child ? child->GetActiveView() : nullptr;
     }
+    // Types a new line at the end of the grid and writes it.
     static void EnterLine(CReglementsView& view, const char* mode, const char* amount) {
-        view.SendMessage(WM_COMMAND, CReglementsView::kInserer);
-        view.SetDlgItemText(CReglementsView::kModeLigne, mode);
-        view.SetDlgItemText(CReglementsView::kMontantLigne, amount);
-        view.SendMessage(WM_COMMAND, CReglementsView::kValiderLigne);
+        EGrid& grille = view.GetGrille();
+        ASSERT_TRUE(grille.OnInsert(-1));
+        EXPECT_TRUE(grille.SetCellText(Colonne::kMode, mode));
+        EXPECT_TRUE(grille.SetCellText(Colonne::kMontantDevise, amount));
+        EXPECT_TRUE(grille.SaveCurrent());
     }
     static std::string Text(CWnd& window, UINT id) { return window.GetDlgItemText(int(id)); }
     static ECurrency Regle(int32_t echeance) {
@@ -150,6 +162,16 @@ protected:
         PUniqueT<int> selection;
         selection.Add(pos);
         liste.SetSelected(selection);
+    }
+    // The grid's line of the payment at `pos` focused and selected.
+    static void Select(EGrid& grille, int32_t pos) {
+        for (int ligne = 0; ligne < grille.GetRowCount(); ++ligne)
+            if (grille.GetRowPosition(ligne) == pos) {
+                ASSERT_TRUE(grille.SetFocusLine(ligne));
+                grille.SetSelectedRows({ligne});
+                return;
+            }
+        ADD_FAILURE() << "no line of the payment " << pos;
     }
     // The ignored flags of the due dates, then of the payments.
     static std::vector<int> Ignorees(std::initializer_list<int32_t> echeances,
@@ -200,13 +222,11 @@ TEST_F(PaymentWindowsTest, ACustomerChequeAssignedToTwoDueDatesThenTheCentsWritt
     ModalScript script;
     EnterLine(*view, "chqt", "1 000,00");
     EXPECT_EQ(script.Verify(), "") << "no due date of 1,000.00: no question";
-    ASSERT_EQ(view->GetLignes().GetItemCount(), 1);
+    ASSERT_EQ(view->GetGrille().GetRowCount(), 1);
     EXPECT_EQ(view->GetTotaux().paye, Eur("1000"));
     EXPECT_EQ(Text(*view, CReglementsView::kEcart), "250,03");
 
-    PUniqueT<int> line;
-    line.Add(view->GetLignes().GetItemPosition(0));
-    view->GetLignes().SetSelected(line);
+    Select(view->GetGrille(), view->GetGrille().GetRowPosition(0));
     script.ExpectDialog(CAffectPaiementDlg::kClient, Assigns({e400, e600}));
     view->SendMessage(WM_COMMAND, CReglementsView::kEcheances);
     EXPECT_EQ(script.Verify(), "");
@@ -273,9 +293,7 @@ TEST_F(PaymentWindowsTest, ASupplierPaymentAssignedAndALineOfOneDueDatesAmountPo
 
     ModalScript script;
     EnterLine(*view, "CHQT", "1000");
-    PUniqueT<int> line;
-    line.Add(view->GetLignes().GetItemPosition(0));
-    view->GetLignes().SetSelected(line);
+    Select(view->GetGrille(), view->GetGrille().GetRowPosition(0));
     script.ExpectDialog(CAffectPaiementDlg::kFournisseur, Assigns({e1, e2}));
     view->SendMessage(WM_COMMAND, CReglementsView::kEcheances);
     EXPECT_EQ(Regle(e1), Eur("700"));
@@ -304,13 +322,11 @@ TEST_F(PaymentWindowsTest, MaintenanceUnpointingsNeedTheirRightThenUndoThePointi
     CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
     ASSERT_NE(view, nullptr);
     EnterLine(*view, "CHQT", "1000");
-    ASSERT_EQ(view->GetLignes().GetItemCount(), 1);
-    const int32_t paiement = view->GetLignes().GetItemPosition(0);
+    ASSERT_EQ(view->GetGrille().GetRowCount(), 1);
+    const int32_t paiement = view->GetGrille().GetRowPosition(0);
     view->SendMessage(WM_COMMAND, CReglementsView::kToutPointer);
     ASSERT_EQ(Lettrage(e400), 15);
-    PUniqueT<int> line;
-    line.Add(paiement);
-    view->GetLignes().SetSelected(line);
+    Select(view->GetGrille(), paiement);
 
     LoggedUser alice("ALICE");
     ASSERT_TRUE(EUserLogin::Instance().SetDeniedCommands("ALICE",
@@ -377,8 +393,8 @@ TEST_F(PaymentWindowsTest, AllPaymentsPointedUnderANewNumberThenUnpointedBack) {
     ASSERT_NE(view, nullptr);
     ModalScript script;
     EnterLine(*view, "CHQT", "1000");
-    ASSERT_EQ(view->GetLignes().GetItemCount(), 1);
-    const int32_t paiement = view->GetLignes().GetItemPosition(0);
+    ASSERT_EQ(view->GetGrille().GetRowCount(), 1);
+    const int32_t paiement = view->GetGrille().GetRowPosition(0);
     CPaiement paiements;
 
     // The open due dates and the payment share the number after the highest in use.
@@ -408,9 +424,7 @@ TEST_F(PaymentWindowsTest, AllPaymentsPointedUnderANewNumberThenUnpointedBack) {
     EXPECT_EQ(view->GetTotaux().pointePaye, ECurrency());
 
     // A payment assigned through links: the due dates it names are given back, its links go.
-    PUniqueT<int> line;
-    line.Add(paiement);
-    view->GetLignes().SetSelected(line);
+    Select(view->GetGrille(), paiement);
     script.ExpectDialog(CAffectPaiementDlg::kClient, Assigns({e400, e600}));
     view->SendMessage(WM_COMMAND, CReglementsView::kEcheances);
     EXPECT_EQ(script.Verify(), "");
@@ -435,9 +449,9 @@ TEST_F(PaymentWindowsTest, TheGridMenuIgnoresAndRestoresLinesAndRecomputesTheBal
     CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
     ASSERT_NE(view, nullptr);
     EnterLine(*view, "CHQT", "1000");
-    ASSERT_EQ(view->GetLignes().GetItemCount(), 1);
-    const int32_t paiement = view->GetLignes().GetItemPosition(0);
-    Select(view->GetLignes(), paiement);
+    ASSERT_EQ(view->GetGrille().GetRowCount(), 1);
+    const int32_t paiement = view->GetGrille().GetRowPosition(0);
+    Select(view->GetGrille(), paiement);
     {
         ModalScript script;
         script.ExpectDialog(CAffectPaiementDlg::kClient, Assigns({e400, e600}));
@@ -453,7 +467,7 @@ TEST_F(PaymentWindowsTest, TheGridMenuIgnoresAndRestoresLinesAndRecomputesTheBal
     }
 
     InternalAccounting interne;
-    Select(view->GetLignes(), paiement);
+    Select(view->GetGrille(), paiement);
     ChooseInMenu(*view, *view, CReglementsView::kIgnorerLigne);
     EXPECT_EQ(Ignorees({e400, e600, e300}, {paiement}), (std::vector<int>{1, 1, 0, 1}));
     EXPECT_EQ(view->GetTotaux().du, Eur("300"));
@@ -461,15 +475,15 @@ TEST_F(PaymentWindowsTest, TheGridMenuIgnoresAndRestoresLinesAndRecomputesTheBal
     EXPECT_EQ(EncoursClient("C0001"), Eur("300"));
     EXPECT_EQ(Text(*view, CReglementsView::kSoc), "300,00");
     EXPECT_EQ(Regle(e600), Eur("600")) << "ignoring settles nothing";
-    EXPECT_EQ(view->GetLignes().GetItemCount(), 1) << "an ignored line stays listed";
-    auto* tree = qobject_cast<QTreeWidget*>(view->GetLignes().GetWidget());
-    ASSERT_NE(tree, nullptr);
-    EXPECT_NE(tree->topLevelItem(0)->background(0), QBrush()) << "on a dimmed ground";
+    EXPECT_EQ(view->GetGrille().GetRowCount(), 1) << "an ignored line stays listed";
+    auto* table = qobject_cast<QTableWidget*>(view->GetGrille().GetWidget());
+    ASSERT_NE(table, nullptr);
+    EXPECT_NE(table->item(0, 0)->background(), QBrush()) << "on a dimmed ground";
 
-    Select(view->GetLignes(), paiement);
+    Select(view->GetGrille(), paiement);
     ChooseInMenu(*view, *view, CReglementsView::kRetablirLigne);
     EXPECT_EQ(Ignorees({e400, e600, e300}, {paiement}), (std::vector<int>{0, 0, 0, 0}));
-    EXPECT_EQ(tree->topLevelItem(0)->background(0), QBrush());
+    EXPECT_EQ(table->item(0, 0)->background(), QBrush());
     EXPECT_EQ(EncoursClient("C0001"), Eur("300.03"));
 
     // Both dates today: every line of the customer is ignored, the assigned ones through
@@ -493,7 +507,7 @@ TEST_F(PaymentWindowsTest, TheGridMenuIgnoresAndRestoresLinesAndRecomputesTheBal
     // The sort by date is a checked entry kept for the next opening.
     ChooseInMenu(*view, *view, CReglementsView::kTriParDate);
     EXPECT_TRUE(view->GetTriParDate());
-    EXPECT_EQ(view->GetLignes().GetItemCount(), 1) << "dated today, within the period";
+    EXPECT_EQ(view->GetGrille().GetRowCount(), 1) << "dated today, within the period";
 }
 
 // The supplier grid's menu greys what does not apply to it (the sort by date, the balance
@@ -510,10 +524,10 @@ TEST_F(PaymentWindowsTest, TheMaintenanceMenuUndoesAPaymentsRemittance) {
         EXPECT_NE(script.Verify().find("cannot answer"), std::string::npos) << greyed;
     }
     EnterLine(*view, "CHQT", "80");
-    ASSERT_EQ(view->GetLignes().GetItemCount(), 1);
-    const int32_t paiement = view->GetLignes().GetItemPosition(0);
+    ASSERT_EQ(view->GetGrille().GetRowCount(), 1);
+    const int32_t paiement = view->GetGrille().GetRowPosition(0);
     // Nothing to undo on a payment not remitted.
-    Select(view->GetLignes(), paiement);
+    Select(view->GetGrille(), paiement);
     ModalScript nonRemis;
     nonRemis.ExpectMenu(CReglementsView::kDebloquerRemise);
     view->SendMessage(WM_CONTEXTMENU, WPARAM(view), 0);
@@ -525,7 +539,7 @@ TEST_F(PaymentWindowsTest, TheMaintenanceMenuUndoesAPaymentsRemittance) {
     paiements.Rec().SetCodeBanqueRemise("BQ1");
     ASSERT_GE(paiements.Update(paiement), 0);
     view->Actualise();
-    Select(view->GetLignes(), paiement);
+    Select(view->GetGrille(), paiement);
     ChooseInMenu(*view, *view, CReglementsView::kDebloquerRemise);
     ASSERT_GE(paiements.RePos(paiement), 0);
     EXPECT_EQ(paiements.Rec().RemisEnBanque(), 0);
@@ -542,7 +556,7 @@ TEST_F(PaymentWindowsTest, TheAssignmentListsChangeADueDateAndIgnoreTheSelectedO
     CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
     ASSERT_NE(view, nullptr);
     EnterLine(*view, "CHQT", "900");
-    Select(view->GetLignes(), view->GetLignes().GetItemPosition(0));
+    Select(view->GetGrille(), view->GetGrille().GetRowPosition(0));
     InternalAccounting interne;
     ModalScript script;
     script
@@ -566,9 +580,9 @@ TEST_F(PaymentWindowsTest, TheAssignmentListsChangeADueDateAndIgnoreTheSelectedO
                       })
         .ExpectMenu(CAffectPaiementDlg::kIgnorerSelection);
     // A double-click on the line opens its assignment.
-    auto* tree = qobject_cast<QTreeWidget*>(view->GetLignes().GetWidget());
-    ASSERT_NE(tree, nullptr);
-    emit tree->itemDoubleClicked(tree->topLevelItem(0), 0);
+    auto* table = qobject_cast<QTableWidget*>(view->GetGrille().GetWidget());
+    ASSERT_NE(table, nullptr);
+    emit table->cellDoubleClicked(0, 0);
     EXPECT_EQ(script.Verify(), "");
     CGEcheance e;
     ASSERT_GE(e.RePos(e400), 0);
@@ -583,16 +597,16 @@ TEST_F(PaymentWindowsTest, APaymentTransferredToTheAccountingKeepsItsAmountAndSt
     ASSERT_NE(view, nullptr);
     const ECurrency encours = EncoursClient("C0001");
     EnterLine(*view, "CHQT", "80");
-    ASSERT_EQ(view->GetLignes().GetItemCount(), 1);
-    const int32_t paiement = view->GetLignes().GetItemPosition(0);
+    ASSERT_EQ(view->GetGrille().GetRowCount(), 1);
+    const int32_t paiement = view->GetGrille().GetRowPosition(0);
     CPaiement paiements;
     ASSERT_GE(paiements.RePos(paiement), 0);
     paiements.Rec().SetComptabilise(1);
     ASSERT_GE(paiements.Update(paiement), 0);
     view->Actualise();
-    Select(view->GetLignes(), paiement);
-    view->SetDlgItemText(CReglementsView::kMontantLigne, "90");
-    view->SendMessage(WM_COMMAND, CReglementsView::kValiderLigne);
+    Select(view->GetGrille(), paiement);
+    EXPECT_FALSE(view->GetGrille().SetCellText(Colonne::kMontantDevise, "90"));
+    EXPECT_TRUE(view->GetGrille().SaveCurrent());
     ModalScript script;
     script.ExpectMessageBox(IDOK, "en comptabilit");
     view->SendMessage(WM_COMMAND, CReglementsView::kSupprimer);
@@ -609,8 +623,8 @@ TEST_F(PaymentWindowsTest, TheAssignmentOpensOnAnInvoicesPaymentOnly) {
     CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
     ASSERT_NE(view, nullptr);
     EnterLine(*view, "CHQT", "80");
-    ASSERT_EQ(view->GetLignes().GetItemCount(), 1);
-    const int32_t paiement = view->GetLignes().GetItemPosition(0);
+    ASSERT_EQ(view->GetGrille().GetRowCount(), 1);
+    const int32_t paiement = view->GetGrille().GetRowPosition(0);
     for (const auto& [piece, ouvre] : {std::pair{int8_t(20), false}, {int8_t(23), true}}) {
         CPaiement paiements;
         ASSERT_GE(paiements.RePos(paiement), 0);
@@ -619,7 +633,7 @@ TEST_F(PaymentWindowsTest, TheAssignmentOpensOnAnInvoicesPaymentOnly) {
         paiements.Rec().SetNumero(1);
         ASSERT_GE(paiements.Update(paiement), 0);
         view->Actualise();
-        Select(view->GetLignes(), paiement);
+        Select(view->GetGrille(), paiement);
         ModalScript script;
         if (ouvre)
             script.ExpectDialog(CAffectPaiementDlg::kClient, IDCANCEL);
@@ -628,6 +642,290 @@ TEST_F(PaymentWindowsTest, TheAssignmentOpensOnAnInvoicesPaymentOnly) {
     }
 }
 
+// Typed in the grid's last empty row and written when the focus leaves the row: the payment is
+// stored with its amount in the documents currency and the balance follows. A line without
+// amount keeps the focus and is never written.
+TEST_F(PaymentWindowsTest, ALineTypedInTheGridIsWrittenWhenTheRowIsLeft) {
+    Echeance(0, "C0001", "400.00");
+    CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
+    ASSERT_NE(view, nullptr);
+    const ECurrency encours = EncoursClient("C0001");
+    EnterLine(*view, "CHQT", "100");
+    EGrid& grille = view->GetGrille();
+    auto* table = qobject_cast<QTableWidget*>(grille.GetWidget());
+    ASSERT_NE(table, nullptr);
+    const auto colonne = [&](uint32_t variable) {
+        const std::vector<uint32_t> colonnes = grille.GetColumns();
+        return int(std::find(colonnes.begin(), colonnes.end(), variable) - colonnes.begin());
+    };
+    const auto tape = [&](int ligne, uint32_t variable, const char* texte) {
+        table->item(ligne, colonne(variable))->setText(QString::fromLatin1(texte));
+    };
+
+    // The empty row under the lines starts a new line; nothing is written while it is typed.
+    ASSERT_EQ(table->rowCount(), 2);
+    tape(1, Colonne::kMode, "CHQT");
+    tape(1, Colonne::kMontantDevise, "0");
+    EXPECT_EQ(grille.GetFocus(), EGrid::kNewRow);
+    table->setCurrentCell(0, 0);
+    EXPECT_EQ(grille.GetFocus(), EGrid::kNewRow) << "a line without amount keeps the focus";
+
+    // Dated today: within the window's period.
+    const sDate aujourdhui = tx::payments::Aujourdhui();
+    char date[16];
+    std::snprintf(date, sizeof date, "%02d/%02d/%04d", aujourdhui.day, aujourdhui.month,
+                  aujourdhui.year);
+    tape(1, Colonne::kMontantDevise, "250,40");
+    tape(1, Colonne::kDate, date);
+    EXPECT_EQ(view->GetTotaux().paye, Eur("100"));
+    table->setCurrentCell(0, 0);
+    ASSERT_EQ(grille.GetRowCount(), 2);
+    EXPECT_EQ(grille.GetFocusRow(), 0);
+    CPaiement paiements;
+    ASSERT_GE(paiements.RePos(grille.GetRowPosition(1)), 0);
+    EXPECT_EQ(paiements.Rec().CodeModeRegl(), "CHQT");
+    EXPECT_EQ(Exact(paiements.Rec().MontantDevise()), Eur("250.40"));
+    EXPECT_EQ(Exact(paiements.Rec().Montant()), Eur("250.40")) << "in the documents currency";
+    EXPECT_EQ(paiements.Rec().DatePaiement(),
+              EDate(aujourdhui.day, aujourdhui.month, aujourdhui.year));
+    EXPECT_EQ(EncoursClient("C0001"), encours - Eur("350.40"));
+    EXPECT_EQ(view->GetTotaux().paye, Eur("350.40"));
+    EXPECT_EQ(Text(*view, CReglementsView::kSoc), TexteMontant(encours - Eur("350.40")).c_str());
+
+    // Changed in place: the balance moves by the difference only.
+    ASSERT_TRUE(grille.SetFocusLine(1));
+    ASSERT_TRUE(grille.SetCellText(Colonne::kMontantDevise, "200"));
+    ASSERT_TRUE(grille.SetFocusLine(0));
+    EXPECT_EQ(EncoursClient("C0001"), encours - Eur("300"));
+
+    // A line still being typed when the window closes is written, not lost.
+    tape(2, Colonne::kMode, "CHQT");
+    tape(2, Colonne::kMontantDevise, "5");
+    view->GetParentFrame()->DestroyWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(EncoursClient("C0001"), encours - Eur("305"));
+}
+
+// Which cells of a line may be typed: a pointed line keeps its amounts and currency, a line the
+// accounting holds its amounts, a remitted line everything; a customer's mandate goes with a
+// direct debit, which takes the customer's mandate when chosen and loses it for a cheque.
+TEST_F(PaymentWindowsTest, TheCellsOfAPointedTransferredOrRemittedLineRefuseTheirEdits) {
+    {
+        CClient clients;
+        const auto cle = tx::parties::CodeKey("C0001");
+        ASSERT_GE(clients.GetEqual(0, cle.data(), 11), 0);
+        clients.Rec().SetMandatRUM(0, "RUM-0001");
+        ASSERT_GE(clients.Update(), 0);
+    }
+    CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
+    ASSERT_NE(view, nullptr);
+    EnterLine(*view, "CHQT", "80");
+    EGrid& grille = view->GetGrille();
+    const int32_t paiement = grille.GetRowPosition(0);
+    enum Etat { Libre, Pointee, Transferee, Remise };
+    const auto met = [&](Etat etat) {
+        CPaiement paiements;
+        ASSERT_GE(paiements.RePos(paiement), 0);
+        paiements.Rec().SetNumLettrage(etat == Pointee ? 3 : 0);
+        paiements.Rec().SetComptabilise(etat == Transferee ? 1 : 0);
+        paiements.Rec().SetRemisEnBanque(etat == Remise ? 1 : 0);
+        ASSERT_GE(paiements.Update(paiement), 0);
+        view->Actualise();
+        Select(grille, paiement);
+    };
+    struct Cas {
+        Etat etat;
+        uint32_t colonne;
+        bool modifiable;
+    };
+    const Cas cas[] = {
+        {Libre, Colonne::kMontantDevise, true},
+        {Libre, Colonne::kMandatRum, false},
+        {Libre, Colonne::kNumero, false},
+        {Pointee, Colonne::kMontantDevise, false},
+        {Pointee, Colonne::kMontant, false},
+        {Pointee, Colonne::kDevise, false},
+        {Pointee, Colonne::kDate, true},
+        {Pointee, Colonne::kMode, true},
+        {Transferee, Colonne::kMontantDevise, false},
+        {Transferee, Colonne::kDevise, true},
+        {Remise, Colonne::kDate, false},
+        {Remise, Colonne::kMode, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.etat) + " " + std::to_string(c.colonne));
+        met(c.etat);
+        const Chaine texte = grille.GetCellText(grille.GetFocusRow(), c.colonne);
+        EXPECT_EQ(grille.SetCellText(c.colonne, texte), c.modifiable);
+        grille.OnCancel();
+    }
+    met(Pointee);
+    EXPECT_FALSE(grille.SetCellText(Colonne::kMontantDevise, "90"));
+    EXPECT_TRUE(grille.SaveCurrent());
+    CPaiement paiements;
+    ASSERT_GE(paiements.RePos(paiement), 0);
+    EXPECT_EQ(Exact(paiements.Rec().MontantDevise()), Eur("80"));
+
+    met(Libre);
+    ASSERT_TRUE(grille.SetCellText(Colonne::kMode, "PRLT"));
+    EXPECT_TRUE(grille.SetCellText(Colonne::kMandatRum, "RUM-0002")) << "a direct debit's mandate";
+    ASSERT_TRUE(grille.SetCellText(Colonne::kMode, "PRLT"));
+    ASSERT_TRUE(grille.SaveCurrent());
+    ASSERT_GE(paiements.RePos(paiement), 0);
+    EXPECT_EQ(paiements.Rec().MandatRUM(), "RUM-0001") << "the customer's mandate";
+    ASSERT_TRUE(grille.SetCellText(Colonne::kMode, "CHQT"));
+    ASSERT_TRUE(grille.SaveCurrent());
+    ASSERT_GE(paiements.RePos(paiement), 0);
+    EXPECT_EQ(paiements.Rec().MandatRUM(), "");
+
+    // A currency the euro replaced is told, and kept on the line.
+    CDevises devises;
+    devises.InitBuffer();
+    devises.Rec().SetCode("FRF");
+    devises.Rec().SetLibelle("Francs");
+    ASSERT_GE(devises.Insert(), 0);
+    ModalScript euro;
+    euro.ExpectMessageBox(IDOK, "1er janvier 2002");
+    EXPECT_TRUE(grille.SetCellText(Colonne::kDevise, "FRF"));
+    EXPECT_EQ(euro.Verify(), "");
+    EXPECT_EQ(grille.GetCellText(grille.GetFocusRow(), Colonne::kDevise), "FRF");
+    grille.OnCancel();
+}
+
+// "Insérer" starts a line before the focused one: between lines of two numbers it takes the
+// next line's number and half its order, between two lines of one number the mean of their
+// orders; the lines are listed in that order.
+TEST_F(PaymentWindowsTest, ALineInsertedBetweenTwoTakesTheMeanOfTheirOrders) {
+    CReglementsView* view = OpenPayments(5595, tx::rec::Fourn::kTable, "F0001");
+    ASSERT_NE(view, nullptr);
+    EnterLine(*view, "CHQT", "10");
+    EnterLine(*view, "CHQT", "20");
+    EGrid& grille = view->GetGrille();
+    const auto insere = [&](int avant, const char* montant) {
+        ASSERT_TRUE(grille.SetFocusLine(avant));
+        view->SendMessage(WM_COMMAND, CReglementsView::kInserer);
+        ASSERT_EQ(grille.GetFocus(), EGrid::kNewRow);
+        ASSERT_EQ(grille.GetFocusRow(), avant);
+        ASSERT_TRUE(grille.SetCellText(Colonne::kMode, "CHQT"));
+        ASSERT_TRUE(grille.SetCellText(Colonne::kMontantDevise, montant));
+        ASSERT_TRUE(grille.SaveCurrent());
+    };
+    insere(1, "15");
+    insere(2, "17");
+    struct Ligne {
+        int32_t numero;
+        double ordre;
+        ECurrency montant;
+        bool operator==(const Ligne&) const = default;
+    };
+    std::vector<Ligne> lignes;
+    CPaiement paiements;
+    for (int ligne = 0; ligne < grille.GetRowCount(); ++ligne) {
+        ASSERT_GE(paiements.RePos(grille.GetRowPosition(ligne)), 0);
+        const tx::rec::Paiement p = paiements.Rec();
+        lignes.push_back({p.NumPaiement(), p.Ordre(), Exact(p.MontantDevise())});
+    }
+    ASSERT_EQ(lignes.size(), 4u);
+    const int32_t n = lignes[0].numero;
+    EXPECT_EQ(lignes, (std::vector<Ligne>{{n, DBL_MAX, Eur("10")},
+                                          {n + 1, DBL_MAX / 2, Eur("15")},
+                                          {n + 1, DBL_MAX / 4 + DBL_MAX / 2, Eur("17")},
+                                          {n + 1, DBL_MAX, Eur("20")}}));
+    // "Supprimer" on a line being inserted deletes nothing.
+    view->SendMessage(WM_COMMAND, CReglementsView::kInserer);
+    view->SendMessage(WM_COMMAND, CReglementsView::kSupprimer);
+    EXPECT_EQ(grille.GetRowCount(), 5);
+    grille.OnCancel();
+    EXPECT_EQ(grille.GetRowCount(), 4);
+
+    // Listed by pointing ("Non pointés"), a line has no place between two others: it takes
+    // the next number.
+    view->SendMessage(tx::windows::kMsgFieldModified, CReglementsView::kOnglets,
+                      kOngletNonPointes - 1);
+    ASSERT_EQ(view->GetOnglet(), kOngletNonPointes);
+    insere(1, "30");
+    ASSERT_GE(paiements.RePos(grille.GetRowPosition(grille.GetFocusRow())), 0);
+    EXPECT_EQ(paiements.Rec().NumPaiement(), n + 2);
+    EXPECT_EQ(paiements.Rec().Ordre(), DBL_MAX);
+}
+
+// The offer to point a line of one open due date's amount: ticked, "Copier le paiement dans la
+// pièce" attaches the pointed payment to the due date's document, and the box starts ticked at
+// the next offer; declined, the line stays unpointed and free of any document.
+TEST_F(PaymentWindowsTest, ThePointingOfferCopiesThePaymentIntoTheDocumentWhenTicked) {
+    const int32_t e150 = Echeance(0, "C0001", "150.00");
+    const int32_t e70 = Echeance(0, "C0001", "70.00");
+    // The first due date's invoice, whose payments total follows the payment that joins it.
+    CPiece pieces;
+    pieces.InitBuffer();
+    {
+        CGEcheance e;
+        ASSERT_GE(e.RePos(e150), 0);
+        pieces.Rec().SetTypePiece(uint8_t(e.Rec().TypePiece()));
+        pieces.Rec().SetPrefixe(e.Rec().Prefixe());
+        pieces.Rec().SetNumero(e.Rec().Numero());
+        pieces.Rec().SetCodeTiers("C0001");
+        ASSERT_GE(pieces.GDataTable::Insert(), 0);
+    }
+    const sPieceKey facture = pieces.Key();
+    CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
+    ASSERT_NE(view, nullptr);
+    const auto coche = [](bool avant, bool apres) {
+        return [=](QWidget& boite) {
+            auto* copie = boite.findChild<QCheckBox*>("Verification");
+            ASSERT_NE(copie, nullptr);
+            EXPECT_EQ(copie->isChecked(), avant);
+            copie->setChecked(apres);
+        };
+    };
+    struct Cas {
+        const char* montant;
+        int32_t echeance;
+        int reponse;
+        bool cocheeAvant;
+    };
+    for (const Cas& c : {Cas{"150", e150, IDYES, false}, Cas{"70", e70, IDNO, true}}) {
+        SCOPED_TRACE(c.montant);
+        ModalScript script;
+        script.ExpectShownMessageBox(c.reponse, "Voulez-vous pointer", coche(c.cocheeAvant, true));
+        EnterLine(*view, "CHQT", c.montant);
+        EXPECT_EQ(script.Verify(), "");
+        CGEcheance e;
+        ASSERT_GE(e.RePos(c.echeance), 0);
+        CPaiement paiements;
+        ASSERT_GE(
+            paiements.RePos(view->GetGrille().GetRowPosition(view->GetGrille().GetFocusRow())), 0);
+        const tx::rec::Paiement p = paiements.Rec();
+        EXPECT_EQ(Exact(p.MontantDevise()), Eur(c.montant));
+        const bool pointee = c.reponse == IDYES;
+        EXPECT_EQ(Regle(c.echeance), pointee ? Eur(c.montant) : ECurrency());
+        EXPECT_EQ(p.NumLettrage() != 0, pointee);
+        EXPECT_EQ(p.TypePiece(), pointee ? e.Rec().TypePiece() : 0);
+        EXPECT_EQ(p.Numero(), pointee ? e.Rec().Numero() : 0);
+    }
+    ASSERT_GE(pieces.GetEqualPiece(facture), 0);
+    EXPECT_EQ(Exact(pieces.Rec().TotalPaiements()), Eur("150"));
+}
+
+// "&Propriétés" of the grid's menu opens the display properties on the grid's columns; what
+// the user accepts is kept for the next opening.
+TEST_F(PaymentWindowsTest, TheGridMenuOpensThePropertiesOfTheGrid) {
+    CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
+    ASSERT_NE(view, nullptr);
+    const std::vector<uint32_t> colonnes = view->GetGrille().GetColumns();
+    EXPECT_EQ(colonnes.size(), 11u);
+    ModalScript script;
+    script.ExpectMenu(CReglementsView::kProprietes).ExpectDialog(4740, [](CWnd& window) {
+        auto& feuille = dynamic_cast<EGridPropSheet&>(window);
+        EXPECT_NE(feuille.GetFieldsPage(), nullptr) << "the grid's columns";
+        return IDOK;
+    });
+    view->SendMessage(WM_CONTEXTMENU, WPARAM(view), 0);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(view->GetGrille().GetColumns(), colonnes);
+    EXPECT_EQ(EGridSettings("Grilles/Paiements/Clients2").GetColumnCount(),
+              int32_t(colonnes.size()));
+}
 } // namespace
 
 TEST_F(PaymentWindowsTest, AKeptPeriodDateReadsBackAsWritten) {

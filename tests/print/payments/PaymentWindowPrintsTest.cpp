@@ -2,6 +2,7 @@
 // Clients" opens the first customer's payments): "&Paiements..." prints that customer's payments
 // only, the line being entered written first; "&Echéancier..." that customer's due dates only.
 #include "dictionary/rec/Client.h"
+#include "payments/GridReglementsMsg.h"
 #include "payments/ReglementsView.h"
 #include "platform/report/ReportData.h"
 #include "shell/app/ProgramListWindows.h"
@@ -68,9 +69,10 @@ TEST_F(PaymentWindowPrintsTest, TheWindowPrintsItsCustomersPaymentsAndDueDatesOn
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->GetFenetre().code, "DUPONT");
     // A line typed and not yet validated is written before the print.
-    view->SendMessage(WM_COMMAND, CReglementsView::kInserer);
-    view->SetDlgItemText(CReglementsView::kModeLigne, "CHQ");
-    view->SetDlgItemText(CReglementsView::kMontantLigne, "77.77");
+    EGrid& grille = view->GetGrille();
+    ASSERT_TRUE(grille.OnInsert(-1));
+    ASSERT_TRUE(grille.SetCellText(CGridReglementsMsg::kMode, "CHQ"));
+    ASSERT_TRUE(grille.SetCellText(CGridReglementsMsg::kMontantDevise, "77.77"));
 
     std::string pdf = PrintFromMenu(*view, CReglementsView::kImprimerPaiements,
                                     "Impression des paiements clients");

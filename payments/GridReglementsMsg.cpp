@@ -1,0 +1,150 @@
+// The handlers of the payments windows' grid.
+#include "payments/GridReglementsMsg.h"
+
+#include "core/Chaine.h"
+#include "payments/PaymentMenus.h"
+#include "payments/ReglementsView.h"
+#include "platform/engine/EDataTable.h"
+#include "tables/base/ChoiceList.h"
+#include "tables/payments/CModeRegl.h"
+#include "tables/payments/LignesReglements.h"
+#include "tables/payments/PaiementSaisie.h"
+#include "tables/reference/CDevises.h"
+#include "windows/controls/EGrid.h"
+
+#include <algorithm>
+#include <cstring>
+
+using tx::rec::Paiement;
+
+namespace {
+
+// The cell whose change moves the line's amounts.
+CelluleReglement CelluleDe(uint32_t column) {
+    switch (column) {
+    case CGridReglementsMsg::kDate:
+        return CelluleReglement::Date;
+    case CGridReglementsMsg::kMontantDevise:
+        return CelluleReglement::MontantDevise;
+    case CGridReglementsMsg::kDevise:
+        return CelluleReglement::Devise;
+    case CGridReglementsMsg::kMontant:
+        return CelluleReglement::Montant;
+    default:
+        return CelluleReglement::Autre;
+    }
+}
+
+// The codes of a table's records, in key order, offered in a lookup cell.
+void CodesDe(EDataTable& table, std::string_view (*code)(unsigned char*), ChoiceList& list) {
+    int index = 0;
+    for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetNext())
+        list.AddItem(Chaine(std::string(code(table.GetBuffer())).c_str()), index++);
+}
+
+} // namespace
+
+CPaiement& CGridReglementsMsg::Lignes() {
+    return m_vue.m_paiements;
+}
+
+bool CGridReglementsMsg::IsEditCol(uint32_t column) {
+    const Paiement p = Lignes().Rec();
+    if (column == kNumero || column == kLettrage || column == kPrefixeRemise ||
+        column == kNumeroRemise || p.RemisEnBanque() != 0)
+        return false;
+    // A pointed line, or one the accounting holds, keeps its amounts; a pointed one its
+    // currency too.
+    if (p.NumLettrage() != 0 || TransfereeCompta(p))
+        return column == kDate || column == kMode || (column == kDevise && p.NumLettrage() == 0);
+    return true;
+}
+
+bool CGridReglementsClientMsg::IsEditCol(uint32_t column) {
+    if (!CGridReglementsMsg::IsEditCol(column))
+        return false;
+    // A mandate belongs to a direct debit only.
+    return (column != kMandatRum && column != kMandatDate) || ModePrelevement(Lignes().Rec());
+}
+
+void CGridReglementsMsg::BeforeInsertLine(const unsigned char* previous,
+                                          const unsigned char* next) {
+    // Only lines listed by number and order have a place between two others; listed by date
+    // or by pointing, a new line goes after the last.
+    const bool parLigne = !m_vue.GetTriParDate() && m_vue.GetOnglet() != kOngletPointes &&
+                          m_vue.GetOnglet() != kOngletNonPointes;
+    PrepareLigneInseree(Lignes(), m_vue.GetFenetre(), parLigne ? previous : nullptr,
+                        parLigne ? next : nullptr);
+}
+
+bool CGridReglementsMsg::BeforeWriteLine() {
+    Paiement p = Lignes().Rec();
+    if (!p.DatePaiement().IsValid()) {
+        EDate aujourdhui;
+        aujourdhui.Today();
+        p.SetDatePaiement(aujourdhui);
+    }
+    if (p.CodeDeviseRef().empty())
+        p.SetCodeDeviseRef(m_vue.GetFenetre().devise);
+    // A zero amount or an unknown method leaves the line in the grid, unwritten.
+    return VerifieLigne(Lignes()) == RefusLigne::Aucun;
+}
+
+void CGridReglementsMsg::AfterWriteLine() {
+    const EGrid* grille = GetGrid();
+    if (grille == nullptr)
+        return;
+    m_vue.LigneEcrite(grille->GetRowPosition(grille->GetFocusRow()));
+}
+
+bool CGridReglementsMsg::OnModifyControl(uint32_t column, const Chaine& value) {
+    Paiement p = Lignes().Rec();
+    if (column == kMode) {
+        Chaine code(value);
+        code.MakeUpper();
+        p.SetCodeModeRegl(code.c_str());
+        AppliqueModeRegl(Lignes(), m_vue.GetFenetre());
+    }
+    if (column == kDevise)
+        AvertitDeviseRemplacee();
+    RecalculeLigne(Lignes(), m_vue.GetFenetre(), CelluleDe(column));
+    return true;
+}
+
+void CGridReglementsMsg::AvertitDeviseRemplacee() {
+    const Paiement p = Lignes().Rec();
+    CDevises devises;
+    unsigned char cle[CDevises::kCodeLength] = {};
+    std::memcpy(cle, p.Data() + Paiement::kCodeDeviseOffset,
+                std::min<size_t>(Paiement::kCodeDeviseWidth, sizeof cle));
+    // A currency the euro replaced stays on the line, with the warning.
+    if (devises.GetEqual(0, cle, int(sizeof cle)) >= 0)
+        devises.CheckDeviseEuro(&m_vue);
+}
+
+bool CGridReglementsMsg::GetDropDownList(uint32_t column, ChoiceList& list) {
+    if (column == kMode) {
+        CModeRegl modes;
+        CodesDe(
+            modes, [](unsigned char* r) { return tx::rec::ModeRegl(r).CodeModeRegl(); }, list);
+        return true;
+    }
+    if (column == kDevise) {
+        CDevises devises;
+        CodesDe(
+            devises, [](unsigned char* r) { return tx::rec::Devises(r).Code(); }, list);
+        return true;
+    }
+    return false;
+}
+
+void CGridReglementsMsg::OnDblClick(int row) {
+    if (row >= 0 && m_vue.PeutAffecter())
+        m_vue.SendMessage(WM_COMMAND, CReglementsView::kEcheances);
+}
+
+void CGridReglementsMsg::OnMenu(int, CPoint point) {
+    if (EGrid* grille = GetGrid())
+        grille->ClientToScreen(&point);
+    m_vue.AfficheMenu(point);
+}
