@@ -19,6 +19,7 @@
 #include "tables/reference/CDevises.h"
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
+#include "windows/controls/PeriodControls.h"
 #include "windows/controls/ProgressDialogs.h"
 
 #include <algorithm>
@@ -82,14 +83,8 @@ BOOL CWizGenererRegl1::OnInitDialog() {
     m_sheet.m_debut = today;
     m_sheet.m_fin = today;
     Coche(kClients, true);
-    tx::windows::CreateInPlaceOf(m_periode, *this, kPeriode);
-    tx::windows::CreateInPlaceOf(m_du, *this, kDu);
-    tx::windows::CreateInPlaceOf(m_au, *this, kAu);
-    m_du.BindDate(&m_sheet.m_debut);
-    m_au.BindDate(&m_sheet.m_fin);
-    m_du.SetComboPeriode(&m_periode);
-    m_au.SetComboPeriode(&m_periode);
-    m_periode.Init(&m_du, &m_au, &m_sheet.m_debut, &m_sheet.m_fin, nullptr, false, sDate{}, 0);
+    tx::windows::CreatePeriodControls(*this, m_periode, kPeriode, m_du, kDu, m_au, kAu,
+                                      &m_sheet.m_debut, &m_sheet.m_fin);
     // The dossier's currency, chosen, then the others it knows, the marked ones left out.
     m_devises.SubclassDlgItem(kDevise, this);
     const Chaine dossier = AppTables::Get().DeviseDossier();

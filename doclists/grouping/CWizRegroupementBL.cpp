@@ -12,6 +12,7 @@
 #include "tables/reference/CDepot.h"
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
+#include "windows/controls/PeriodControls.h"
 #include "windows/controls/ProgressDialogs.h"
 
 #include <cstring>
@@ -58,14 +59,8 @@ BOOL CWizRegroupementBL1::OnInitDialog() {
     ProprietaireRegroupement& p = m_sheet.m_proprietaire;
     p.debut.Today();
     p.fin.Today();
-    tx::windows::CreateInPlaceOf(m_periode, *this, kPeriode);
-    tx::windows::CreateInPlaceOf(m_du, *this, kDu);
-    tx::windows::CreateInPlaceOf(m_au, *this, kAu);
-    m_du.BindDate(&p.debut);
-    m_au.BindDate(&p.fin);
-    m_du.SetComboPeriode(&m_periode);
-    m_au.SetComboPeriode(&m_periode);
-    m_periode.Init(&m_du, &m_au, &p.debut, &p.fin, nullptr, false, sDate{}, 0);
+    tx::windows::CreatePeriodControls(*this, m_periode, kPeriode, m_du, kDu, m_au, kAu, &p.debut,
+                                      &p.fin);
     Remplit(*this, kConsigne, NomPluriel(m_sheet.m_options.source).c_str());
     return TRUE;
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/FileDialog.h"
 #include "resources/StringIds.h"
 #include "windows/InPlaceControl.h"
+#include "windows/controls/PeriodControls.h"
 
 #include <cstring>
 #include <filesystem>
@@ -76,14 +77,8 @@ BOOL CWizEnvoiCommandes1::OnInitDialog() {
         if (type == m_sheet.m_type)
             m_types.SetCurSel(index);
     }
-    tx::windows::CreateInPlaceOf(m_periode, *this, kPeriode);
-    tx::windows::CreateInPlaceOf(m_du, *this, kDu);
-    tx::windows::CreateInPlaceOf(m_au, *this, kAu);
-    m_du.BindDate(&m_sheet.m_debut);
-    m_au.BindDate(&m_sheet.m_fin);
-    m_du.SetComboPeriode(&m_periode);
-    m_au.SetComboPeriode(&m_periode);
-    m_periode.Init(&m_du, &m_au, &m_sheet.m_debut, &m_sheet.m_fin, nullptr, false, sDate{}, 0);
+    tx::windows::CreatePeriodControls(*this, m_periode, kPeriode, m_du, kDu, m_au, kAu,
+                                      &m_sheet.m_debut, &m_sheet.m_fin);
     return TRUE;
 }
 

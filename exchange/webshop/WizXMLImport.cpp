@@ -7,6 +7,7 @@
 #include "exchange/webshop/ParamsOxatis.h"
 #include "resources/StringIds.h"
 #include "windows/InPlaceControl.h"
+#include "windows/controls/PeriodControls.h"
 
 namespace {
 
@@ -30,14 +31,8 @@ CWizXMLImport1::CWizXMLImport1(CWizXMLImport& sheet)
 
 BOOL CWizXMLImport1::OnInitDialog() {
     CWizPropertyPage::OnInitDialog();
-    tx::windows::CreateInPlaceOf(m_periode, *this, kPeriode);
-    tx::windows::CreateInPlaceOf(m_du, *this, kDu);
-    tx::windows::CreateInPlaceOf(m_au, *this, kAu);
-    m_du.BindDate(&m_sheet.m_from);
-    m_au.BindDate(&m_sheet.m_to);
-    m_du.SetComboPeriode(&m_periode);
-    m_au.SetComboPeriode(&m_periode);
-    m_periode.Init(&m_du, &m_au, &m_sheet.m_from, &m_sheet.m_to, nullptr, false, sDate{}, 0);
+    tx::windows::CreatePeriodControls(*this, m_periode, kPeriode, m_du, kDu, m_au, kAu,
+                                      &m_sheet.m_from, &m_sheet.m_to);
     tx::windows::CreateInPlaceOf(m_filtre, *this, kFiltre);
     for (size_t i = 0; i < std::size(kXmlImportFilters); ++i)
         m_filtre.SetItemData(

@@ -109,6 +109,20 @@ bool PortfolioCustomerSelected(SPrintPortefeuille& job) {
            job.Parties.IsInFilter() && job.Parties.IsInCondition();
 }
 
+// The fields a portfolio's filter reads, alike on a document line and on a kit component's.
+template <class LineRecord>
+PortfolioLineFields LineFields(const LineRecord& line, const void* buffer) {
+    PortfolioLineFields fields;
+    fields.kind = line.TypePiece();
+    std::memcpy(&fields.document, buffer, sizeof fields.document);
+    fields.date = line.DateLigne();
+    fields.delivery = line.DateLivraison();
+    fields.remaining = line.QuantiteRestante();
+    fields.currency = line.CodeDevise();
+    fields.depot = line.CodeDepot();
+    return fields;
+}
+
 } // namespace
 
 bool CLignePortefeuille::IsInFilter() {
@@ -116,14 +130,7 @@ bool CLignePortefeuille::IsInFilter() {
     if (job == nullptr)
         return true;
     Ligne line = Rec();
-    PortfolioLineFields fields;
-    fields.kind = line.TypePiece();
-    std::memcpy(&fields.document, GetBuffer(), sizeof fields.document);
-    fields.date = line.DateLigne();
-    fields.delivery = line.DateLivraison();
-    fields.remaining = line.QuantiteRestante();
-    fields.currency = line.CodeDevise();
-    fields.depot = line.CodeDepot();
+    PortfolioLineFields fields = LineFields(line, GetBuffer());
     if (!Selects(*job, fields))
         return false;
     line.SetDateLivraison(fields.delivery);
@@ -155,14 +162,7 @@ bool CLigneCompEtatComCli::IsInFilter() {
     if (job == nullptr)
         return true;
     tx::rec::LigneComp component = Rec();
-    PortfolioLineFields fields;
-    fields.kind = component.TypePiece();
-    std::memcpy(&fields.document, GetBuffer(), sizeof fields.document);
-    fields.date = component.DateLigne();
-    fields.delivery = component.DateLivraison();
-    fields.remaining = component.QuantiteRestante();
-    fields.currency = component.CodeDevise();
-    fields.depot = component.CodeDepot();
+    PortfolioLineFields fields = LineFields(component, GetBuffer());
     if (!PortfolioOrderSelected(*job, fields) || !PortfolioCustomerSelected(*job))
         return false;
     component.SetDateLivraison(fields.delivery);
