@@ -18,6 +18,7 @@
 #include "shell/app/ProgramLetters.h"
 #include "tables/parties/CContacts.h"
 #include "tables/parties/CHistAction.h"
+#include "tests/crm/LetterCustomers.h"
 #include "tests/crm/MailServerSettings.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
 #include "tests/support/HistActionFixture.h"
@@ -67,24 +68,9 @@ protected:
         DocumentPrintTest::TearDown();
     }
     static void Customer(const char* code, const char* name, const char* email) {
-        EDataTable customers{int(tx::rec::Client::kTable)};
-        customers.InitBuffer();
-        tx::rec::Client r(customers.GetBuffer());
-        r.SetsCliCode(code);
-        r.SetsCliRaisonSoc(name);
-        ASSERT_GE(customers.Insert(), 0);
-        if (*email == 0)
-            return;
-        CContacts contacts;
-        contacts.InitBuffer();
-        auto c = contacts.Rec();
-        c.SetTypeTiers(0);
-        c.SetCodeTiers(code);
-        c.SetNom(name);
-        c.SetInterlocuteur(name);
-        c.SetEmail(email);
-        c.SetbPrincipal1(1);
-        ASSERT_GE(contacts.Insert(), 0);
+        tx::test::AddLetterCustomer(code, name);
+        if (*email != 0)
+            tx::test::AddMainContact(code, name, email, "");
     }
     // The three customers of the run, one without a contact.
     static void ThreeCustomers() {

@@ -21,6 +21,7 @@
 #include "shell/app/ProgramPreferences.h"
 #include "tables/parties/CContacts.h"
 #include "tables/parties/CHistAction.h"
+#include "tests/crm/LetterCustomers.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
 #include "tests/support/FakeSms.h"
 #include "tests/support/HistActionFixture.h"
@@ -81,22 +82,8 @@ protected:
     }
 
     static void Customer(const char* code, const char* name, const char* mobile) {
-        EDataTable customers{int(tx::rec::Client::kTable)};
-        customers.InitBuffer();
-        tx::rec::Client r(customers.GetBuffer());
-        r.SetsCliCode(code);
-        r.SetsCliRaisonSoc(name);
-        ASSERT_GE(customers.Insert(), 0);
-        CContacts contacts;
-        contacts.InitBuffer();
-        auto c = contacts.Rec();
-        c.SetTypeTiers(0);
-        c.SetCodeTiers(code);
-        c.SetNom(name);
-        c.SetInterlocuteur(name);
-        c.SetPortable(mobile);
-        c.SetbPrincipal1(1);
-        ASSERT_GE(contacts.Insert(), 0);
+        tx::test::AddLetterCustomer(code, name);
+        tx::test::AddMainContact(code, name, "", mobile);
     }
     // The letter dialog on the model "Livraison", then `act` on it.
     static void ExpectLetters(ModalScript& script, std::function<void(CDlgLettreType&)> act) {

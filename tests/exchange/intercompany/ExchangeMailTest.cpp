@@ -20,8 +20,8 @@
 #include "shell/app/ProgramExchange.h"
 #include "tables/parties/CEtatAffaire.h"
 #include "tests/crm/MailServerSettings.h"
-#include "tests/doclists/DocListsFixture.h"
 #include "tests/exchange/intercompany/ExchangeFixture.h"
+#include "tests/exchange/intercompany/ExchangeMailFixture.h"
 #include "tests/support/ImapSink.h"
 #include "tests/support/MailReader.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -44,26 +44,12 @@ using tx::ui::ModalScript;
 
 constexpr unsigned kInvoiceList = 6217;
 
-class ExchangeMailTest : public tx::test::DocListsFixture {
+class ExchangeMailTest : public tx::test::ExchangeMailFixture {
 protected:
-    void BeforeStart() override {
-        DocListsFixture::BeforeStart();
-        tx::shell::InstallProgramExchange();
-    }
-    void SetUp() override {
-        DocListsFixture::SetUp();
-        ASSERT_GE(tx::test::AddMailCustomer(), 0);
-        for (int32_t number = 71001; number <= 71004; ++number)
-            Make(tx::documents::kFacture, "FC", number, {int(number - 71000), 3, 2026});
-        ERegKey(kRegAppUser, "EToE").Delete();
-    }
     void TearDown() override {
         if (CPopupFacture* popup = CPopupFacture::Current())
             popup->Close();
-        CTarlenApp::SetExchangeCommands(nullptr);
-        CDocListView::SetExchangeSender(nullptr);
-        CMainFrame::SetMailCheck(nullptr, nullptr);
-        DocListsFixture::TearDown();
+        ExchangeMailFixture::TearDown();
     }
     // The invoices `documents` of March selected in the invoice list and sent, the recipient
     // dialog worked by `act`; what the modal script found amiss.
@@ -86,19 +72,6 @@ protected:
             tx::test::TypeText(dialog, CEnvoiE2EDlg::kAdresse, address);
             return IDOK;
         };
-    }
-    // The sent-by-exchange flag of each invoice 71001 ... 71004.
-    std::vector<int> Flags() {
-        std::vector<int> flags;
-        for (int32_t number = 71001; number <= 71004; ++number) {
-            sPieceKey key;
-            key.type = tx::documents::kFacture;
-            key.SetPrefixe("FC");
-            key.numero = number;
-            CPiece piece;
-            flags.push_back(piece.GetEqualPiece(key) >= 0 ? piece.Rec().EnvoyeEchange() : -1);
-        }
-        return flags;
     }
     // The text of the event log's last entry when its code is "ESD".
     static std::string LastSendingEvent() {
@@ -141,9 +114,6 @@ protected:
         for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder))
             ++n;
         return n;
-    }
-    static std::string Stored(const char* value) {
-        return ERegValue(ERegKey(kRegAppUser, "EToE"), value).Get(Chaine()).c_str();
     }
 };
 

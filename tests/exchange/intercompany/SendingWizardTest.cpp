@@ -8,7 +8,7 @@
 #include "resources/StringIds.h"
 #include "shell/app/ProgramExchange.h"
 #include "tests/crm/MailServerSettings.h"
-#include "tests/doclists/DocListsFixture.h"
+#include "tests/exchange/intercompany/ExchangeMailFixture.h"
 #include "tests/support/MailReader.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/SmtpSink.h"
@@ -26,27 +26,8 @@ namespace {
 
 using Wizard = CWizEnvoiCommandes;
 
-class SendingWizardTest : public tx::test::DocListsFixture {
+class SendingWizardTest : public tx::test::ExchangeMailFixture {
 protected:
-    void BeforeStart() override {
-        DocListsFixture::BeforeStart();
-        tx::shell::InstallProgramExchange();
-    }
-    void SetUp() override {
-        DocListsFixture::SetUp();
-        ASSERT_GE(tx::test::AddMailCustomer(), 0);
-        for (int32_t number = 71001; number <= 71004; ++number)
-            Make(tx::documents::kFacture, "FC", number, {int(number - 71000), 3, 2026});
-        ERegKey(kRegAppUser, "EToE").Delete();
-    }
-    void TearDown() override {
-        CTarlenApp::SetExchangeCommands(nullptr);
-        CDocListView::SetExchangeSender(nullptr);
-        CMainFrame::SetMailCheck(nullptr, nullptr);
-        ERegKey(kRegAppUser, "EToE").Delete();
-        DocListsFixture::TearDown();
-    }
-
     // "&Envoi de pièces de vente..." with the wizard worked by `act`; what the script found amiss.
     std::string RunWizard(std::function<int(Wizard&)> act) {
         tx::ui::ModalScript script;
@@ -86,19 +67,6 @@ protected:
             return "not on the format page";
         return Page(wizard).GetDlgItemText(CWizEnvoiCommandes4::kTexte);
     }
-    // The flag of each invoice 71001 ... 71004.
-    static std::vector<int> Flags() {
-        std::vector<int> flags;
-        for (int32_t number = 71001; number <= 71004; ++number) {
-            sPieceKey key;
-            key.type = tx::documents::kFacture;
-            key.SetPrefixe("FC");
-            key.numero = number;
-            CPiece piece;
-            flags.push_back(piece.GetEqualPiece(key) >= 0 ? piece.Rec().EnvoyeEchange() : -1);
-        }
-        return flags;
-    }
     // The document numbers of an exchanged documents file.
     static std::vector<std::string> Numbers(const std::filesystem::path& file) {
         std::string error;
@@ -113,9 +81,6 @@ protected:
                     if (field->Name() == "Numero")
                         numbers.push_back(field->Text());
         return numbers;
-    }
-    static std::string Stored(const char* value) {
-        return ERegValue(ERegKey(kRegAppUser, "EToE"), value).Get(Chaine()).c_str();
     }
 };
 
