@@ -8,17 +8,25 @@
 #include "documents/CLigneComp.h"
 #include "documents/CPiece.h"
 #include "platform/os/RegKey.h"
+#include "platform/report/ReportData.h"
 #include "platform/ui/ModalRunner.h"
+#include "print/framework/PrintDefaultPage.h"
+#include "print/framework/PrintServices.h"
 #include "resources/StringIds.h"
+#include "shell/app/ProgramPrints.h"
 #include "shell/app/ProgramStockWizards.h"
+#include "stock/assembly/CComposantsNonDispo.h"
 #include "stock/assembly/CWizAssemblage.h"
+#include "stock/assembly/PrintComposants.h"
 #include "tables/base/TextesCles.h"
 #include "tables/company/AppTables.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CComposant.h"
 #include "tables/items/CFamille.h"
 #include "tables/stats/SArticleStock.h"
+#include "tests/print/documents/DocumentPrintFixture.h"
 #include "tests/shell/DemoAppTest.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "windows/bound/EEdit.h"
 
 #include <QAbstractButton>
@@ -40,7 +48,18 @@ using Mouvement = std::tuple<std::string, int32_t, int, double, std::string>;
 
 class AssemblyWizardTest : public tx::test::DemoAppTest {
 protected:
-    void BeforeStart() override { tx::shell::InstallProgramStockWizards(*m_app); }
+    void BeforeStart() override {
+        tx::shell::InstallProgramStockWizards(*m_app);
+        tx::shell::InstallProgramPrints(*m_app);
+        // The PDF files named after a print's title go to the test's folder.
+        tx::print::PrintHost host = tx::print::GetPrintHost();
+        host.tempPdfPath = [this](const Chaine& title) {
+            Chaine name = title;
+            name.MakeValidFileName(true);
+            return Chaine((m_folder.string() + "/").c_str()) + name + ".pdf";
+        };
+        tx::print::InstallPrintHost(host);
+    }
     void TearDown() override {
         CTarlenApp::SetStockWizardCommands(nullptr);
         DemoAppTest::TearDown();
@@ -258,7 +277,8 @@ TEST_F(AssemblyWizardTest, DisassemblingAFamilyBreaksItsComposedItemsOnly) {
 }
 
 // With the check on, a component short of stock stops the run before anything is written, no
-// number taken; the check's choice is kept for the next run only once Finish was pressed.
+// number taken, whatever the user does with the list; the check's choice is kept for the next
+// run only once Finish was pressed.
 TEST_F(AssemblyWizardTest, AShortComponentStopsTheRunAndNothingIsWritten) {
     ERegValue controle(ERegKey(kRegAppUser, "Assemblage"), "Controle");
     controle.Set(0);
@@ -275,8 +295,7 @@ TEST_F(AssemblyWizardTest, AShortComponentStopsTheRunAndNothingIsWritten) {
                   },
                   [](ModalScript& s) {
                       s.ExpectMessageBox(IDYES, "Confirmez-vous");
-                      // ZC2 alone: 25 in stock for 27 (ZC1: 100 for 18).
-                      s.ExpectMessageBox(IDOK, "disponibles :\nZC2  ZC2\n\n");
+                      s.ExpectDialog(CComposantsNonDispo::kTemplate, IDCANCEL);
                   }),
               "");
     EXPECT_TRUE(Ordres().empty());
@@ -293,6 +312,58 @@ TEST_F(AssemblyWizardTest, AShortComponentStopsTheRunAndNothingIsWritten) {
                   [](ModalScript&) {}),
               "");
     EXPECT_TRUE(controle.GetBool(false));
+}
+
+// The list of what an assembly lacks, printed: ZC2 alone (25 in stock for 27; ZC1 has 100 for
+// 18), with the 2 to order. A disassembly short of composed items asks whether to print them.
+TEST_F(AssemblyWizardTest, TheUnavailableComponentsPrintWithTheirStockAndTheQuantityToOrder) {
+    ERegValue(ERegKey(kRegAppUser, "Assemblage"), "Controle").Set(1);
+    const auto avecControle = [](bool assemblage, const char* quantite) {
+        return [=](CWizAssemblage& sheet) {
+            Choisit(sheet, assemblage, CWizAssemblage2::kArticles, "ZK1", "ZK1", quantite);
+            EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+            return int(ID_WIZFINISH);
+        };
+    };
+    EXPECT_EQ(RunWizard(avecControle(true, "9"),
+                        [](ModalScript& s) {
+                            s.ExpectMessageBox(IDYES, "Confirmez-vous");
+                            s.ExpectDialog(CComposantsNonDispo::kTemplate, [](CWnd& choix) {
+                                const auto& dialog = dynamic_cast<CComposantsNonDispo&>(choix);
+                                EXPECT_TRUE(dialog.Imprimer());
+                                return int(IDOK);
+                            });
+                            s.ExpectDialog(tx::stock::PrintComposants::kTemplate, [](CWnd& dialog) {
+                                EXPECT_EQ(dialog.GetWindowText(),
+                                          "Impression des composants dont le stock est "
+                                          "indisponible");
+                                tx::test::DropMenu(dialog, tx::print::IDC_PREVIEW);
+                                return IDCANCEL;
+                            });
+                            s.ExpectMenu(tx::print::IDC_PDF);
+                        }),
+              "");
+    EXPECT_TRUE(Ordres().empty());
+    const std::string text =
+        tx::test::PdfText(m_folder / "Aperçu des articles stock indisponibles.pdf");
+    const auto nombre = [](double n) { return tx::report::FormatNumber(n, 2, false); };
+    EXPECT_NE(text.find("Articles dont le stock est indisponible"), std::string::npos) << text;
+    size_t ligne = text.find("ZC2");
+    ASSERT_NE(ligne, std::string::npos) << text;
+    const std::string zc2 = text.substr(ligne, text.find('\n', ligne) - ligne);
+    EXPECT_NE(zc2.find(nombre(25)), std::string::npos) << zc2;
+    EXPECT_NE(zc2.find(nombre(2)), std::string::npos) << zc2;
+    EXPECT_EQ(text.find("ZC1"), std::string::npos) << text;
+    // Disassembling 9 of ZK1 (5 in stock): the question, answered No, prints nothing.
+    EXPECT_EQ(RunWizard(avecControle(false, "9"),
+                        [](ModalScript& s) {
+                            s.ExpectMessageBox(IDYES, "Confirmez-vous");
+                            s.ExpectMessageBox(
+                                IDNO, tx::core::Utf8ToCp1252Lossy("imprimer la liste des articles "
+                                                                  "composés non disponibles"));
+                        }),
+              "");
+    EXPECT_TRUE(Ordres().empty());
 }
 
 TEST_F(AssemblyWizardTest, PagesFollowTheChoicesAndASelectionWithoutComposedItemSaysSo) {
