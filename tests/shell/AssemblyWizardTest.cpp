@@ -33,6 +33,8 @@
 #include <QApplication>
 
 #include <functional>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -186,6 +188,24 @@ protected:
         Run(kAssemblageCommand);
         return script.Verify();
     }
+    // The stock and the quantity to order on the printed list's line of `code`, as printed;
+    // empty when the list has no such line.
+    std::pair<std::string, std::string> LigneImprimee(const char* code) const {
+        const std::string text =
+            tx::test::PdfText(m_folder / "Aperçu des articles stock indisponibles.pdf");
+        std::istringstream lignes(text);
+        for (std::string ligne; std::getline(lignes, ligne);) {
+            std::istringstream mots(ligne);
+            std::vector<std::string> jetons{std::istream_iterator<std::string>(mots), {}};
+            if (jetons.size() >= 3 && jetons.front() == code)
+                return {jetons[jetons.size() - 2], jetons.back()};
+        }
+        return {};
+    }
+    static std::pair<std::string, std::string> Quantites(double stock, double aCommander) {
+        return {tx::report::FormatNumber(stock, 2, false),
+                tx::report::FormatNumber(aCommander, 2, false)};
+    }
     // The manufacturing orders, each as its lines and component lines in key order.
     static std::vector<std::vector<Mouvement>> Ordres() {
         std::vector<std::vector<Mouvement>> ordres;
@@ -329,8 +349,11 @@ TEST_F(AssemblyWizardTest, TheUnavailableComponentsPrintWithTheirStockAndTheQuan
                         [](ModalScript& s) {
                             s.ExpectMessageBox(IDYES, "Confirmez-vous");
                             s.ExpectDialog(CComposantsNonDispo::kTemplate, [](CWnd& choix) {
-                                const auto& dialog = dynamic_cast<CComposantsNonDispo&>(choix);
-                                EXPECT_TRUE(dialog.Imprimer());
+                                // The print is the choice the dialog opens on.
+                                CWnd* imprimer = choix.GetDlgItem(CComposantsNonDispo::kImprimer);
+                                EXPECT_TRUE(
+                                    qobject_cast<QAbstractButton*>(imprimer->GetWidget())
+                                        ->isChecked());
                                 return int(IDOK);
                             });
                             s.ExpectDialog(tx::stock::PrintComposants::kTemplate, [](CWnd& dialog) {
@@ -344,16 +367,8 @@ TEST_F(AssemblyWizardTest, TheUnavailableComponentsPrintWithTheirStockAndTheQuan
                         }),
               "");
     EXPECT_TRUE(Ordres().empty());
-    const std::string text =
-        tx::test::PdfText(m_folder / "Aperçu des articles stock indisponibles.pdf");
-    const auto nombre = [](double n) { return tx::report::FormatNumber(n, 2, false); };
-    EXPECT_NE(text.find("Articles dont le stock est indisponible"), std::string::npos) << text;
-    size_t ligne = text.find("ZC2");
-    ASSERT_NE(ligne, std::string::npos) << text;
-    const std::string zc2 = text.substr(ligne, text.find('\n', ligne) - ligne);
-    EXPECT_NE(zc2.find(nombre(25)), std::string::npos) << zc2;
-    EXPECT_NE(zc2.find(nombre(2)), std::string::npos) << zc2;
-    EXPECT_EQ(text.find("ZC1"), std::string::npos) << text;
+    EXPECT_EQ(LigneImprimee("ZC2"), Quantites(25, 2));
+    EXPECT_EQ(LigneImprimee("ZC1"), (std::pair<std::string, std::string>()));
     // Disassembling 9 of ZK1 (5 in stock): the question, answered No, prints nothing.
     EXPECT_EQ(RunWizard(avecControle(false, "9"),
                         [](ModalScript& s) {
@@ -364,6 +379,27 @@ TEST_F(AssemblyWizardTest, TheUnavailableComponentsPrintWithTheirStockAndTheQuan
                         }),
               "");
     EXPECT_TRUE(Ordres().empty());
+}
+
+// The list's lines as the report plays them: an item deleted since the check has none; a line
+// needing no quantity of its own takes the operation's.
+TEST_F(AssemblyWizardTest, TheListSkipsDeletedItemsAndFallsBackOnTheOperationsQuantity) {
+    const std::vector<tx::stock::ComposantIndisponible> liste{
+        {"ZC2", 30, 0, ""}, {"ZGONE", 4, 4, ""}, {"ZC1", 1, 130, ""}};
+    ModalScript script;
+    script.ExpectDialog(tx::stock::PrintComposants::kTemplate, [](CWnd& dialog) {
+        // A disassembly lacks composed items.
+        EXPECT_EQ(tx::core::Cp1252ToUtf8(dialog.GetWindowText().c_str()),
+                  "Impression des composés dont le stock est indisponible");
+        tx::test::DropMenu(dialog, tx::print::IDC_PREVIEW);
+        return IDCANCEL;
+    });
+    script.ExpectMenu(tx::print::IDC_PDF);
+    EXPECT_TRUE(tx::stock::ImprimeComposants(liste, true));
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(LigneImprimee("ZC2"), Quantites(25, 5));
+    EXPECT_EQ(LigneImprimee("ZC1"), Quantites(100, 30));
+    EXPECT_EQ(LigneImprimee("ZGONE"), (std::pair<std::string, std::string>()));
 }
 
 TEST_F(AssemblyWizardTest, PagesFollowTheChoicesAndASelectionWithoutComposedItemSaysSo) {
