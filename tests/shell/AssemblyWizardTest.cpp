@@ -345,27 +345,26 @@ TEST_F(AssemblyWizardTest, TheUnavailableComponentsPrintWithTheirStockAndTheQuan
             return int(ID_WIZFINISH);
         };
     };
-    EXPECT_EQ(RunWizard(avecControle(true, "9"),
-                        [](ModalScript& s) {
-                            s.ExpectMessageBox(IDYES, "Confirmez-vous");
-                            s.ExpectDialog(CComposantsNonDispo::kTemplate, [](CWnd& choix) {
-                                // The print is the choice the dialog opens on.
-                                CWnd* imprimer = choix.GetDlgItem(CComposantsNonDispo::kImprimer);
-                                EXPECT_TRUE(
-                                    qobject_cast<QAbstractButton*>(imprimer->GetWidget())
-                                        ->isChecked());
-                                return int(IDOK);
-                            });
-                            s.ExpectDialog(tx::stock::PrintComposants::kTemplate, [](CWnd& dialog) {
-                                EXPECT_EQ(dialog.GetWindowText(),
-                                          "Impression des composants dont le stock est "
-                                          "indisponible");
-                                tx::test::DropMenu(dialog, tx::print::IDC_PREVIEW);
-                                return IDCANCEL;
-                            });
-                            s.ExpectMenu(tx::print::IDC_PDF);
-                        }),
-              "");
+    EXPECT_EQ(
+        RunWizard(
+            avecControle(true, "9"),
+            [](ModalScript& s) {
+                s.ExpectMessageBox(IDYES, "Confirmez-vous");
+                s.ExpectDialog(CComposantsNonDispo::kTemplate, [](CWnd& choix) {
+                    // The print is the choice the dialog opens on.
+                    CWnd* imprimer = choix.GetDlgItem(CComposantsNonDispo::kImprimer);
+                    EXPECT_TRUE(qobject_cast<QAbstractButton*>(imprimer->GetWidget())->isChecked());
+                    return int(IDOK);
+                });
+                s.ExpectDialog(tx::stock::PrintComposants::kTemplate, [](CWnd& dialog) {
+                    EXPECT_EQ(dialog.GetWindowText(), "Impression des composants dont le stock est "
+                                                      "indisponible");
+                    tx::test::DropMenu(dialog, tx::print::IDC_PREVIEW);
+                    return IDCANCEL;
+                });
+                s.ExpectMenu(tx::print::IDC_PDF);
+            }),
+        "");
     EXPECT_TRUE(Ordres().empty());
     EXPECT_EQ(LigneImprimee("ZC2"), Quantites(25, 2));
     EXPECT_EQ(LigneImprimee("ZC1"), (std::pair<std::string, std::string>()));
