@@ -97,6 +97,8 @@ public:
     }
     void BonEntree(const std::vector<tx::stock::ComposantIndisponible>&) override {
         if (CTarlenApp* app = TarlenApp()) {
+            // The kind is known: the window does not ask it.
+            app->m_bAskStockKind = false;
             app->SetCurrentStockPieceKind(uint8_t(tx::documents::kEntreeStock));
             app->OpenStockPiece(nullptr);
         }

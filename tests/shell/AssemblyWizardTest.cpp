@@ -7,12 +7,14 @@
 #include "documents/CLigne.h"
 #include "documents/CLigneComp.h"
 #include "documents/CPiece.h"
+#include "entry/stock/StockDoc.h"
 #include "platform/os/RegKey.h"
 #include "platform/report/ReportData.h"
 #include "platform/ui/ModalRunner.h"
 #include "print/framework/PrintDefaultPage.h"
 #include "print/framework/PrintServices.h"
 #include "resources/StringIds.h"
+#include "shell/app/ProgramPieceWindows.h"
 #include "shell/app/ProgramPrints.h"
 #include "shell/app/ProgramStockWizards.h"
 #include "stock/assembly/CComposantsNonDispo.h"
@@ -53,6 +55,7 @@ protected:
     void BeforeStart() override {
         tx::shell::InstallProgramStockWizards(*m_app);
         tx::shell::InstallProgramPrints(*m_app);
+        tx::shell::InstallProgramPieceWindows(*m_app);
         // The PDF files named after a print's title go to the test's folder.
         tx::print::PrintHost host = tx::print::GetPrintHost();
         host.tempPdfPath = [this](const Chaine& title) {
@@ -65,6 +68,7 @@ protected:
     void TearDown() override {
         CTarlenApp::SetStockWizardCommands(nullptr);
         DemoAppTest::TearDown();
+        tx::shell::UninstallProgramPieceWindows();
     }
     void SetUp() override {
         DemoAppTest::SetUp();
@@ -368,6 +372,21 @@ TEST_F(AssemblyWizardTest, TheUnavailableComponentsPrintWithTheirStockAndTheQuan
     EXPECT_TRUE(Ordres().empty());
     EXPECT_EQ(LigneImprimee("ZC2"), Quantites(25, 2));
     EXPECT_EQ(LigneImprimee("ZC1"), (std::pair<std::string, std::string>()));
+    // The stock entry instead: a new entry document opens, nothing is written.
+    EXPECT_EQ(RunWizard(avecControle(true, "9"),
+                        [](ModalScript& s) {
+                            s.ExpectMessageBox(IDYES, "Confirmez-vous");
+                            s.ExpectDialog(CComposantsNonDispo::kTemplate, [](CWnd& choix) {
+                                Click(choix, CComposantsNonDispo::kBonEntree);
+                                return int(IDOK);
+                            });
+                        }),
+              "");
+    CMDIChildWnd* fenetre = m_app->GetMainFrame()->MDIGetActive();
+    auto* entree = fenetre ? dynamic_cast<CStockDoc*>(fenetre->GetActiveDocument()) : nullptr;
+    ASSERT_NE(entree, nullptr);
+    EXPECT_EQ(entree->GetKind(), tx::documents::kEntreeStock);
+    EXPECT_TRUE(Ordres().empty());
     // Disassembling 9 of ZK1 (5 in stock): the question, answered No, prints nothing.
     EXPECT_EQ(RunWizard(avecControle(false, "9"),
                         [](ModalScript& s) {
