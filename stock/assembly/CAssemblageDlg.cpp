@@ -8,7 +8,6 @@
 #include "documents/CPiece.h"
 #include "documents/DocumentEffects.h"
 #include "dossier/AppContext.h"
-#include "resources/StringIds.h"
 #include "stock/assembly/CComposantsNonDispo.h"
 #include "tables/base/TextesCles.h"
 #include "tables/company/AppTables.h"
