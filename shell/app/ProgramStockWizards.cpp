@@ -1,6 +1,7 @@
 // The stock and price wizards on the application.
 #include "shell/app/ProgramStockWizards.h"
 
+#include "documents/CPiece.h"
 #include "documents/MarkerFile.h"
 #include "platform/ui/Frame.h"
 #include "resources/StringIds.h"
@@ -8,6 +9,7 @@
 #include "shell/app/OtherStations.h"
 #include "shell/app/StockWizardCommands.h"
 #include "shell/app/TarlenApp.h"
+#include "stock/assembly/CAssemblageDlg.h"
 #include "stock/assembly/CWizAssemblage.h"
 #include "stock/combinations/CWizCombinaisons.h"
 #include "stock/inventory/InventaireCommand.h"
@@ -86,6 +88,23 @@ private:
     CTarlenApp& m_app;
 };
 
+// The items an assembly lacks: the replenishment wizard, or a new stock entry.
+class ProgramSuiteManques final : public SuiteManques {
+public:
+    void Reappro(const std::vector<tx::stock::ComposantIndisponible>&) override {
+        if (CTarlenApp* app = TarlenApp(); app != nullptr && app->CheckDocumentPrerequisites())
+            CWizReappro::Run();
+    }
+    void BonEntree(const std::vector<tx::stock::ComposantIndisponible>&) override {
+        if (CTarlenApp* app = TarlenApp()) {
+            // The kind is known: the window does not ask it.
+            app->m_bAskStockKind = false;
+            app->SetCurrentStockPieceKind(uint8_t(tx::documents::kEntreeStock));
+            app->OpenStockPiece(nullptr);
+        }
+    }
+};
+
 class ProgramStockWizardCommands final : public StockWizardCommands {
 public:
     bool Run(unsigned id) override {
@@ -132,6 +151,8 @@ void InstallProgramStockWizards(CTarlenApp& app) {
     static std::unique_ptr<ProgramStockWizardCommands> commands;
     commands = std::make_unique<ProgramStockWizardCommands>();
     CTarlenApp::SetStockWizardCommands(commands.get());
+    static ProgramSuiteManques suiteManques;
+    CAssemblageDlg::SetSuiteManques(&suiteManques);
     // The combinations trees of the item cards add their combinations through the wizard.
     GGammeDataTreeCtrl::SetWizard(
         [](GGammeDataTreeCtrl& tree, const std::vector<int>&, uint32_t mask, bool adding) {

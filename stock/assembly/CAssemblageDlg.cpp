@@ -8,7 +8,7 @@
 #include "documents/CPiece.h"
 #include "documents/DocumentEffects.h"
 #include "dossier/AppContext.h"
-#include "resources/StringIds.h"
+#include "stock/assembly/CComposantsNonDispo.h"
 #include "tables/base/TextesCles.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/PieceKey.h"
@@ -19,6 +19,11 @@
 #include <cstring>
 
 namespace {
+
+// "Voulez-vous imprimer la liste des articles composés non disponibles ?"
+constexpr uint32_t kImprimerComposes = 5564;
+
+SuiteManques* s_suiteManques = nullptr;
 
 double QuantiteArrondie(double quantite) {
     RoundDecimals(quantite, AppContext::Get().precisions.quantite);
@@ -139,19 +144,31 @@ std::vector<ManqueAssemblage> CAssemblageDlg::Manques(bool assemblage, double qu
     return manques;
 }
 
+void CAssemblageDlg::SetSuiteManques(SuiteManques* suite) {
+    s_suiteManques = suite;
+}
+
 bool CAssemblageDlg::CheckDisponibilite(bool assemblage, double quantite, CArticle& articles,
                                         const std::string& depot, IProgressDlg* progress) {
     const std::vector<ManqueAssemblage> manques =
         Manques(assemblage, quantite, articles, depot, progress);
     if (manques.empty())
         return true;
-    std::string liste;
+    std::vector<tx::stock::ComposantIndisponible> liste;
     for (const ManqueAssemblage& m : manques)
-        liste += m.article + "  " + m.designation + "\n";
-    ::TaskMessageBox(
-        nullptr,
-        Chaine().Format(tx::core::ResourceText(tx::res::ids::kAssemblageIndisponibles).c_str(),
-                        liste.c_str()),
-        kTaskOk, nullptr, TaskIcon::Warning, 0);
+        liste.push_back({m.article, quantite, m.besoin, depot});
+    if (!assemblage) {
+        if (::TaskMessageBox(nullptr, tx::core::ResourceText(kImprimerComposes), kTaskYes | kTaskNo,
+                             nullptr, TaskIcon::Information, 0) == kResultYes)
+            tx::stock::ImprimeComposants(std::move(liste), true);
+        return false;
+    }
+    CComposantsNonDispo choix;
+    if (choix.DoModal() != IDOK)
+        return false;
+    if (choix.Imprimer())
+        tx::stock::ImprimeComposants(std::move(liste), false);
+    else if (s_suiteManques != nullptr)
+        choix.Reappro() ? s_suiteManques->Reappro(liste) : s_suiteManques->BonEntree(liste);
     return false;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/engine/EDate.h"
+#include "stock/assembly/PrintComposants.h"
 #include "stock/prices/PlageCodes.h"
 #include "tables/items/CArticle.h"
 
@@ -21,9 +22,19 @@ struct ManqueAssemblage {
     double stock = 0, besoin = 0;
 };
 
+// What the program offers beyond the print for the items an assembly lacks.
+class SuiteManques {
+public:
+    virtual ~SuiteManques() = default;
+    virtual void Reappro(const std::vector<tx::stock::ComposantIndisponible>& manques) = 0;
+    virtual void BonEntree(const std::vector<tx::stock::ComposantIndisponible>& manques) = 0;
+};
+
 class CAssemblageDlg {
 public:
     CAssemblageDlg();
+    // Installed by the program at start-up.
+    static void SetSuiteManques(SuiteManques* suite);
 
     // Writes into the manufacturing order whose header `ordre` holds (key, date, currency) the
     // line of the current item of m_articles numbered `numLigne`, then its component lines, all
@@ -36,7 +47,9 @@ public:
     // decimals), for a disassembly the composed items short of the quantity.
     std::vector<ManqueAssemblage> Manques(bool assemblage, double quantite, CArticle& articles,
                                           const std::string& depot, IProgressDlg* progress);
-    // Manques, told to the user; true when nothing is missing.
+    // Manques; true when nothing is missing. Otherwise the user chooses what to do with them
+    // (an assembly: print their list, replenish or enter them into stock; a disassembly: print
+    // the list or not) and nothing is to be done now.
     bool CheckDisponibilite(bool assemblage, double quantite, CArticle& articles,
                             const std::string& depot, IProgressDlg* progress);
 

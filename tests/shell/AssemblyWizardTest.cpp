@@ -7,24 +7,36 @@
 #include "documents/CLigne.h"
 #include "documents/CLigneComp.h"
 #include "documents/CPiece.h"
+#include "entry/stock/StockDoc.h"
 #include "platform/os/RegKey.h"
+#include "platform/report/ReportData.h"
 #include "platform/ui/ModalRunner.h"
+#include "print/framework/PrintDefaultPage.h"
+#include "print/framework/PrintServices.h"
 #include "resources/StringIds.h"
+#include "shell/app/ProgramPieceWindows.h"
+#include "shell/app/ProgramPrints.h"
 #include "shell/app/ProgramStockWizards.h"
+#include "stock/assembly/CComposantsNonDispo.h"
 #include "stock/assembly/CWizAssemblage.h"
+#include "stock/assembly/PrintComposants.h"
 #include "tables/base/TextesCles.h"
 #include "tables/company/AppTables.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CComposant.h"
 #include "tables/items/CFamille.h"
 #include "tables/stats/SArticleStock.h"
+#include "tests/print/documents/DocumentPrintFixture.h"
 #include "tests/shell/DemoAppTest.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "windows/bound/EEdit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 
 #include <functional>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -40,10 +52,23 @@ using Mouvement = std::tuple<std::string, int32_t, int, double, std::string>;
 
 class AssemblyWizardTest : public tx::test::DemoAppTest {
 protected:
-    void BeforeStart() override { tx::shell::InstallProgramStockWizards(*m_app); }
+    void BeforeStart() override {
+        tx::shell::InstallProgramStockWizards(*m_app);
+        tx::shell::InstallProgramPrints(*m_app);
+        tx::shell::InstallProgramPieceWindows(*m_app);
+        // The PDF files named after a print's title go to the test's folder.
+        tx::print::PrintHost host = tx::print::GetPrintHost();
+        host.tempPdfPath = [this](const Chaine& title) {
+            Chaine name = title;
+            name.MakeValidFileName(true);
+            return Chaine((m_folder.string() + "/").c_str()) + name + ".pdf";
+        };
+        tx::print::InstallPrintHost(host);
+    }
     void TearDown() override {
         CTarlenApp::SetStockWizardCommands(nullptr);
         DemoAppTest::TearDown();
+        tx::shell::UninstallProgramPieceWindows();
     }
     void SetUp() override {
         DemoAppTest::SetUp();
@@ -167,6 +192,24 @@ protected:
         Run(kAssemblageCommand);
         return script.Verify();
     }
+    // The stock and the quantity to order on the printed list's line of `code`, as printed;
+    // empty when the list has no such line.
+    std::pair<std::string, std::string> LigneImprimee(const char* code) const {
+        const std::string text =
+            tx::test::PdfText(m_folder / "Aperçu des articles stock indisponibles.pdf");
+        std::istringstream lignes(text);
+        for (std::string ligne; std::getline(lignes, ligne);) {
+            std::istringstream mots(ligne);
+            std::vector<std::string> jetons{std::istream_iterator<std::string>(mots), {}};
+            if (jetons.size() >= 3 && jetons.front() == code)
+                return {jetons[jetons.size() - 2], jetons.back()};
+        }
+        return {};
+    }
+    static std::pair<std::string, std::string> Quantites(double stock, double aCommander) {
+        return {tx::report::FormatNumber(stock, 2, false),
+                tx::report::FormatNumber(aCommander, 2, false)};
+    }
     // The manufacturing orders, each as its lines and component lines in key order.
     static std::vector<std::vector<Mouvement>> Ordres() {
         std::vector<std::vector<Mouvement>> ordres;
@@ -258,7 +301,8 @@ TEST_F(AssemblyWizardTest, DisassemblingAFamilyBreaksItsComposedItemsOnly) {
 }
 
 // With the check on, a component short of stock stops the run before anything is written, no
-// number taken; the check's choice is kept for the next run only once Finish was pressed.
+// number taken, whatever the user does with the list; the check's choice is kept for the next
+// run only once Finish was pressed.
 TEST_F(AssemblyWizardTest, AShortComponentStopsTheRunAndNothingIsWritten) {
     ERegValue controle(ERegKey(kRegAppUser, "Assemblage"), "Controle");
     controle.Set(0);
@@ -275,8 +319,7 @@ TEST_F(AssemblyWizardTest, AShortComponentStopsTheRunAndNothingIsWritten) {
                   },
                   [](ModalScript& s) {
                       s.ExpectMessageBox(IDYES, "Confirmez-vous");
-                      // ZC2 alone: 25 in stock for 27 (ZC1: 100 for 18).
-                      s.ExpectMessageBox(IDOK, "disponibles :\nZC2  ZC2\n\n");
+                      s.ExpectDialog(CComposantsNonDispo::kTemplate, IDCANCEL);
                   }),
               "");
     EXPECT_TRUE(Ordres().empty());
@@ -293,6 +336,88 @@ TEST_F(AssemblyWizardTest, AShortComponentStopsTheRunAndNothingIsWritten) {
                   [](ModalScript&) {}),
               "");
     EXPECT_TRUE(controle.GetBool(false));
+}
+
+// The list of what an assembly lacks, printed: ZC2 alone (25 in stock for 27; ZC1 has 100 for
+// 18), with the 2 to order. A disassembly short of composed items asks whether to print them.
+TEST_F(AssemblyWizardTest, TheUnavailableComponentsPrintWithTheirStockAndTheQuantityToOrder) {
+    ERegValue(ERegKey(kRegAppUser, "Assemblage"), "Controle").Set(1);
+    const auto avecControle = [](bool assemblage, const char* quantite) {
+        return [=](CWizAssemblage& sheet) {
+            Choisit(sheet, assemblage, CWizAssemblage2::kArticles, "ZK1", "ZK1", quantite);
+            EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+            return int(ID_WIZFINISH);
+        };
+    };
+    EXPECT_EQ(
+        RunWizard(
+            avecControle(true, "9"),
+            [](ModalScript& s) {
+                s.ExpectMessageBox(IDYES, "Confirmez-vous");
+                s.ExpectDialog(CComposantsNonDispo::kTemplate, [](CWnd& choix) {
+                    // The print is the choice the dialog opens on.
+                    CWnd* imprimer = choix.GetDlgItem(CComposantsNonDispo::kImprimer);
+                    EXPECT_TRUE(qobject_cast<QAbstractButton*>(imprimer->GetWidget())->isChecked());
+                    return int(IDOK);
+                });
+                s.ExpectDialog(tx::stock::PrintComposants::kTemplate, [](CWnd& dialog) {
+                    EXPECT_EQ(dialog.GetWindowText(), "Impression des composants dont le stock est "
+                                                      "indisponible");
+                    tx::test::DropMenu(dialog, tx::print::IDC_PREVIEW);
+                    return IDCANCEL;
+                });
+                s.ExpectMenu(tx::print::IDC_PDF);
+            }),
+        "");
+    EXPECT_TRUE(Ordres().empty());
+    EXPECT_EQ(LigneImprimee("ZC2"), Quantites(25, 2));
+    EXPECT_EQ(LigneImprimee("ZC1"), (std::pair<std::string, std::string>()));
+    // The stock entry instead: a new entry document opens, nothing is written.
+    EXPECT_EQ(RunWizard(avecControle(true, "9"),
+                        [](ModalScript& s) {
+                            s.ExpectMessageBox(IDYES, "Confirmez-vous");
+                            s.ExpectDialog(CComposantsNonDispo::kTemplate, [](CWnd& choix) {
+                                Click(choix, CComposantsNonDispo::kBonEntree);
+                                return int(IDOK);
+                            });
+                        }),
+              "");
+    CMDIChildWnd* fenetre = m_app->GetMainFrame()->MDIGetActive();
+    auto* entree = fenetre ? dynamic_cast<CStockDoc*>(fenetre->GetActiveDocument()) : nullptr;
+    ASSERT_NE(entree, nullptr);
+    EXPECT_EQ(entree->GetKind(), tx::documents::kEntreeStock);
+    EXPECT_TRUE(Ordres().empty());
+    // Disassembling 9 of ZK1 (5 in stock): the question, answered No, prints nothing.
+    EXPECT_EQ(RunWizard(avecControle(false, "9"),
+                        [](ModalScript& s) {
+                            s.ExpectMessageBox(IDYES, "Confirmez-vous");
+                            s.ExpectMessageBox(
+                                IDNO, tx::core::Utf8ToCp1252Lossy("imprimer la liste des articles "
+                                                                  "composés non disponibles"));
+                        }),
+              "");
+    EXPECT_TRUE(Ordres().empty());
+}
+
+// The list's lines as the report plays them: an item deleted since the check has none; a line
+// needing no quantity of its own takes the operation's.
+TEST_F(AssemblyWizardTest, TheListSkipsDeletedItemsAndFallsBackOnTheOperationsQuantity) {
+    const std::vector<tx::stock::ComposantIndisponible> liste{
+        {"ZC2", 30, 0, ""}, {"ZGONE", 4, 4, ""}, {"ZC1", 1, 130, ""}};
+    ModalScript script;
+    script.ExpectDialog(tx::stock::PrintComposants::kTemplate, [](CWnd& dialog) {
+        // A disassembly lacks composed items.
+        EXPECT_EQ(tx::core::Cp1252ToUtf8(dialog.GetWindowText().c_str()),
+                  "Impression des composés dont le stock est indisponible");
+        tx::test::DropMenu(dialog, tx::print::IDC_PREVIEW);
+        return IDCANCEL;
+    });
+    script.ExpectMenu(tx::print::IDC_PDF);
+    EXPECT_TRUE(tx::stock::ImprimeComposants(liste, true));
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(LigneImprimee("ZC2"), Quantites(25, 5));
+    EXPECT_EQ(LigneImprimee("ZC1"), Quantites(100, 30));
+    EXPECT_EQ(LigneImprimee("ZGONE"), (std::pair<std::string, std::string>()));
 }
 
 TEST_F(AssemblyWizardTest, PagesFollowTheChoicesAndASelectionWithoutComposedItemSaysSo) {
