@@ -23,6 +23,7 @@
 #include "shell/app/ProgramInfosSociete.h"
 #include "shell/app/ProgramLetters.h"
 #include "shell/app/ProgramListWindows.h"
+#include "shell/app/ProgramMajDonneesDemo.h"
 #include "shell/app/ProgramNewDossier.h"
 #include "shell/app/ProgramPayments.h"
 #include "shell/app/ProgramPieceWindows.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     tx::shell::InstallProgramDataPurge();
     tx::shell::InstallProgramDataCopy();
     tx::shell::InstallProgramRecalcul();
+    tx::shell::InstallProgramMajDonneesDemo();
     tx::shell::InstallProgramInfosSociete();
     tx::shell::InstallProgramDashboards(app);
     tx::shell::InstallProgramDunning(app);

@@ -11,6 +11,7 @@
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/ESchema.h"
+#include "platform/os/EnvironmentOptions.h"
 #include "platform/os/ShellOpen.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/TaskDialog.h"
@@ -70,6 +71,8 @@ std::function<bool(unsigned)> theExchangeCommands;
 tx::shell::StockWizardCommands* theStockWizardCommands = nullptr;
 std::vector<std::function<bool(unsigned)>> theMaintenanceCommands;
 tx::shell::DossierBackup* theDossierBackup = nullptr;
+// The environment option bits that offer the demonstration dossier's date shift.
+constexpr uint32_t kDemoCommandOptions = 0x2 | 0x200 | 0x4 | 0x400;
 
 Chaine LoadText(uint32_t id) {
     Chaine text;
@@ -183,6 +186,7 @@ tx::shell::EnablingState CTarlenApp::GetEnablingState(bool fromPanel) const {
     state.fromPanel = fromPanel;
     state.richText = tx::windows::GetWindowAppState().m_nRichEditCount > 0;
     state.demoDossier = m_bDemoDossier;
+    state.demoOptions = (GetEnvironmentOptions() & kDemoCommandOptions) != 0;
     state.dashboard = dynamic_cast<CPendingDocTemplate*>(
                           GetDocTemplate(tx::shell::DocTemplateSlot::DashboardBoard)) == nullptr;
     if (!m_bDossierOpen)

@@ -346,6 +346,7 @@ constexpr MenuCommand kCommands[] = {
     {2354, F::Waits, 0, false, ids::kWaitsMaintenance},
     {6279, F::Waits, 0, false, ids::kWaitsMaintenance},
     {6280, F::Waits, 0, false, ids::kWaitsMaintenance},
+    {20549, F::Waits, 0, false, ids::kWaitsMaintenance},
     {5590, F::Waits, 0, false, ids::kWaitsSettings},
     {5593, F::Waits, 0, false, ids::kWaitsSettings},
     {20094, F::Waits, 0, false, ids::kWaitsSettings},
