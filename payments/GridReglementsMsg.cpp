@@ -30,6 +30,8 @@ CelluleReglement CelluleDe(uint32_t column) {
         return CelluleReglement::Devise;
     case CGridReglementsMsg::kMontant:
         return CelluleReglement::Montant;
+    case CGridReglementsMsg::kTaux:
+        return CelluleReglement::Taux;
     default:
         return CelluleReglement::Autre;
     }
@@ -50,8 +52,12 @@ CPaiement& CGridReglementsMsg::Lignes() {
 
 bool CGridReglementsMsg::IsEditCol(uint32_t column) {
     const Paiement p = Lignes().Rec();
-    if (column == kNumero || column == kLettrage || column == kPrefixeRemise ||
-        column == kNumeroRemise || p.RemisEnBanque() != 0)
+    // The identity, pointing, remittance and deposit of a line are never typed.
+    static constexpr uint32_t kJamais[] = {kNumero,         kLettrage,      kPrefixeRemise,
+                                           kNumeroRemise,   kRemisEnBanque, kAcompte,
+                                           kPrefixeAcompte, kNumeroAcompte};
+    if (std::find(std::begin(kJamais), std::end(kJamais), column) != std::end(kJamais) ||
+        p.RemisEnBanque() != 0)
         return false;
     // A pointed line, or one the accounting holds, keeps its amounts; a pointed one its
     // currency too.
@@ -147,4 +153,13 @@ void CGridReglementsMsg::OnMenu(int, CPoint point) {
     if (EGrid* grille = GetGrid())
         grille->ClientToScreen(&point);
     m_vue.AfficheMenu(point);
+}
+
+bool CGridReglementsMsg::OnKeyDown(UINT key) {
+    if (key != VK_DELETE)
+        return false;
+    // A line never written, being typed or not yet started, stays as it is.
+    if (const EGrid* grille = GetGrid(); grille != nullptr && grille->IsOnWrittenLine())
+        m_vue.SendMessage(WM_COMMAND, CReglementsView::kSupprimer);
+    return true;
 }

@@ -4,7 +4,8 @@
 // inserted between two others, the amounts and rate that follow a changed cell, the lookups of
 // the method and currency cells, the refusal of a line without amount or known method, and,
 // once a line is written, the window's totals and the offer to point it at a due date of its
-// amount. A double click opens the line's assignment; a right click the window's menu.
+// amount. A double click opens the line's assignment; a right click the window's menu; the
+// Delete key deletes a written line as "Supprimer" does and nothing else.
 #pragma once
 
 #include "windows/controls/EGridMsg.h"
@@ -27,6 +28,12 @@ public:
         kNumeroRemise = 50513,
         kPrefixeRemise = 50512,
         kDevise = 50522,
+        // The rate: units of the payment currency for one of the documents currency.
+        kTaux = 50523,
+        kRemisEnBanque = 50516,
+        kAcompte = 50525,
+        kPrefixeAcompte = 50526,
+        kNumeroAcompte = 50527,
         kTexte = 71511,
         kMandatRum = 28718,
         kMandatDate = 28719,
@@ -43,6 +50,7 @@ public:
     bool GetDropDownList(uint32_t column, ChoiceList& list) override;
     void OnDblClick(int row) override;
     void OnMenu(int zone, CPoint point) override;
+    bool OnKeyDown(UINT key) override;
 
 protected:
     CPaiement& Lignes();

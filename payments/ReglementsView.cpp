@@ -71,8 +71,14 @@ ON_UPDATE_COMMAND_UI(CReglementsView::kRetablirPeriode, OnUpdateClientSeul)
 ON_UPDATE_COMMAND_UI(CReglementsView::kIgnorerLigne, OnUpdateClientSeul)
 ON_UPDATE_COMMAND_UI(CReglementsView::kRetablirLigne, OnUpdateClientSeul)
 ON_UPDATE_COMMAND_UI(CReglementsView::kRetablirTout, OnUpdateClientSeul)
+ON_COMMAND(CReglementsView::kRazTransfertCompta, OnRazTransfertCompta)
+ON_UPDATE_COMMAND_UI(CReglementsView::kRazTransfertCompta, OnUpdateRazTransfertCompta)
+ON_COMMAND(CReglementsView::kMajMontantsPointes, OnMajMontantsPointes)
+ON_UPDATE_COMMAND_UI(CReglementsView::kMajMontantsPointes, OnUpdateMajMontantsPointes)
 ON_COMMAND(CReglementsView::kImprimerPaiements, OnImprimerPaiements)
 ON_COMMAND(CReglementsView::kImprimerEcheancier, OnImprimerEcheancier)
+ON_COMMAND(CReglementsView::kImprimerPaiementsSansValider, OnImprimerPaiementsSansValider)
+ON_COMMAND(CReglementsView::kImprimerEcheancierSansValider, OnImprimerEcheancierSansValider)
 ON_COMMAND(CReglementsView::kProprietes, OnProprietes)
 ON_WM_CONTEXTMENU()
 ON_CBN_SELCHANGE(CReglementsView::kDevise, OnChangeDevise)
@@ -113,6 +119,8 @@ constexpr const char* kDepointageClient = "Tarlen.DepointageReglementsClient";
 constexpr const char* kDepointageFournisseur = "Tarlen.DepointageReglementsFournisseur";
 constexpr const char* kRemiseClient = "Tarlen.RemiseEnBanqueReglementClient";
 constexpr const char* kRemiseFournisseur = "Tarlen.RemiseEnBanqueReglementFournisseur";
+constexpr const char* kTransfertClient = "Tarlen.TransfertComptaReglementClient";
+constexpr const char* kTransfertFournisseur = "Tarlen.TransfertComptaReglementFournisseur";
 
 } // namespace
 
@@ -327,6 +335,15 @@ void CReglementsView::LigneEcrite(int32_t pos) {
     if (pos >= 0 && paiements.RePos(pos) >= 0 && paiements.Rec().NumLettrage() == 0)
         ProposePointage(pos);
     Actualise();
+    // Supplier payments are typed one after the other: the next line follows each write.
+    if (m_fenetre.cote != tx::parties::kClient)
+        LigneSuivante();
+}
+
+void CReglementsView::LigneSuivante() {
+    // Once the write that asked for it is over, as the Down key would.
+    m_grille.SetFocus();
+    m_grille.PostMessage(WM_KEYDOWN, VK_DOWN);
 }
 
 void CReglementsView::ProposePointage(int32_t pos) {
@@ -347,6 +364,8 @@ void CReglementsView::ProposePointage(int32_t pos) {
         CMessagePointerReglDlg proposition(this, question, m_cle);
         if (proposition.DoModal() == IDYES)
             choisie = candidates[0];
+        else
+            LigneSuivante();
     } else if (candidates.size() > 1) {
         CAffectReglDlg choix(paiements.GetBuffer(), candidates, m_cle, this);
         if (choix.DoModal() == IDOK)
@@ -375,7 +394,7 @@ void CReglementsView::OnSupprimer() {
     const int32_t pos = LigneSelectionnee();
     CPaiement paiements;
     // A line never written is not deleted.
-    if (m_grille.GetFocus() == EGrid::kNewRow || pos < 0 || paiements.RePos(pos) < 0)
+    if (!m_grille.IsOnWrittenLine() || pos < 0 || paiements.RePos(pos) < 0)
         return;
     switch (VerifieSuppression(paiements)) {
     case RefusSuppression::Transferee:
@@ -557,16 +576,61 @@ void CReglementsView::OnUpdateClientSeul(CCmdUI* pCmdUI) {
     pCmdUI->Enable(m_fenetre.cote == 0);
 }
 
+void CReglementsView::OnRazTransfertCompta() {
+    // A line being typed is written first: its buffer would put the mark back.
+    ValideLigneCourante();
+    const int32_t pos = LigneSelectionnee();
+    if (tx::ui::CanEnterRestrictedAccess(m_fenetre.cote == 0 ? kTransfertClient
+                                                             : kTransfertFournisseur) &&
+        pos >= 0)
+        IgnoreReglements(m_fenetre).AnnuleTransfertCompta(pos);
+    Actualise();
+}
+
+void CReglementsView::OnUpdateRazTransfertCompta(CCmdUI* pCmdUI) {
+    CPaiement paiements;
+    const int32_t pos = LigneSelectionnee();
+    pCmdUI->Enable(pos >= 0 && paiements.RePos(pos) >= 0 && TransfereeCompta(paiements.Rec()));
+}
+
+bool CReglementsView::MontantsPointesAJour() const {
+    return m_totaux.ecartPointe == ECurrency() &&
+           (m_totaux.pointeDu != ECurrency() || m_totaux.pointePaye != ECurrency());
+}
+
+void CReglementsView::OnMajMontantsPointes() {
+    ValideLigneCourante();
+    if (!MontantsPointesAJour())
+        return;
+    IgnoreReglements(m_fenetre).MajMontantsPointes(m_onglet, m_triParDate);
+    Actualise();
+}
+
+void CReglementsView::OnUpdateMajMontantsPointes(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(MontantsPointesAJour());
+}
+
+void CReglementsView::Imprime(PartyPrint impression) {
+    if (m_tiers && m_tiers->GetCurrent() >= 0)
+        PrintForParty(impression, m_fenetre.cote, m_tiers->GetCurrent());
+}
+
 void CReglementsView::OnImprimerPaiements() {
     ValideLigneCourante();
-    if (m_tiers && m_tiers->GetCurrent() >= 0)
-        PrintForParty(PartyPrint::Payments, m_fenetre.cote, m_tiers->GetCurrent());
+    Imprime(PartyPrint::Payments);
 }
 
 void CReglementsView::OnImprimerEcheancier() {
     ValideLigneCourante();
-    if (m_tiers && m_tiers->GetCurrent() >= 0)
-        PrintForParty(PartyPrint::Schedule, m_fenetre.cote, m_tiers->GetCurrent());
+    Imprime(PartyPrint::Schedule);
+}
+
+void CReglementsView::OnImprimerPaiementsSansValider() {
+    Imprime(PartyPrint::Payments);
+}
+
+void CReglementsView::OnImprimerEcheancierSansValider() {
+    Imprime(PartyPrint::Schedule);
 }
 
 void CReglementsView::OnProprietes() {

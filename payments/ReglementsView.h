@@ -13,6 +13,7 @@
 #include "core/Chaine.h"
 #include "documents/MarkerFile.h"
 #include "lists/grid/EGridSettings.h"
+#include "payments/PaymentSeams.h"
 #include "payments/PeriodeSaisie.h"
 #include "platform/os/RegKey.h"
 #include "tables/payments/PaiementSaisie.h"
@@ -54,8 +55,13 @@ public:
         kIgnorerLigne = 20540,
         kRetablirLigne = 20543,
         kRetablirTout = 20539,
+        kRazTransfertCompta = 20113,
+        kMajMontantsPointes = 20119,
         kImprimerPaiements = 20234,
         kImprimerEcheancier = 20235,
+        // The same prints, the line being typed left as it is.
+        kImprimerPaiementsSansValider = 26292,
+        kImprimerEcheancierSansValider = 25832,
         kProprietes = 5584,
         kMenuGrille = 4628,
         // The customer grid's menu where the internal accounting is kept.
@@ -113,10 +119,20 @@ protected:
     void OnRetablirLigne();
     void OnRetablirTout();
     void OnUpdateClientSeul(CCmdUI* pCmdUI);
+    // Maintenance: the selected payment's accounting transfer undone, behind its restricted
+    // operation; open on a transferred payment.
+    void OnRazTransfertCompta();
+    void OnUpdateRazTransfertCompta(CCmdUI* pCmdUI);
+    // Maintenance: once the pointed lines balance, the listed pointed payments are pointed for
+    // their whole amount.
+    void OnMajMontantsPointes();
+    void OnUpdateMajMontantsPointes(CCmdUI* pCmdUI);
     // The third party's payments and due-date schedule printed, the line being entered written
-    // first.
+    // first, or left as it is.
     void OnImprimerPaiements();
     void OnImprimerEcheancier();
+    void OnImprimerPaiementsSansValider();
+    void OnImprimerEcheancierSansValider();
     // The grid's display properties: its columns.
     void OnProprietes();
     void OnChangeDevise();
@@ -143,8 +159,11 @@ private:
     void ValideLigneCourante();
     // The grid wrote the line at `pos`: offered to point when it is not, then the totals.
     void LigneEcrite(int32_t pos);
-    // A line of the amount of open due dates: the offer to point it at one of them.
+    // A line of the amount of open due dates: the offer to point it at one of them; declined,
+    // the focus goes on to the next line.
     void ProposePointage(int32_t pos);
+    // The grid's focus one line down.
+    void LigneSuivante();
     // The document a pointed payment joined: its payments total and net to pay recomputed.
     void MajReglementsPiece(const tx::rec::Paiement& paiement);
     // The grid's menu at `point` (screen coordinates).
@@ -155,6 +174,9 @@ private:
     // Locks the third party's record; false after telling the user that another workstation
     // holds it.
     bool VerrouilleTiers();
+    void Imprime(tx::payments::PartyPrint impression);
+    // The pointed lines balance and something is pointed.
+    bool MontantsPointesAJour() const;
     void IgnorerLigne(uint8_t valeur);
     void SolderEcheancier(uint8_t valeur);
     void RecalculeSoc();

@@ -237,6 +237,25 @@ UINT VirtualKeyOf(const QKeyEvent* event) {
     }
 }
 
+int NavigationKeyOf(UINT virtualKey) {
+    switch (virtualKey) {
+    case VK_UP:
+        return Qt::Key_Up;
+    case VK_DOWN:
+        return Qt::Key_Down;
+    case VK_PRIOR:
+        return Qt::Key_PageUp;
+    case VK_NEXT:
+        return Qt::Key_PageDown;
+    case VK_HOME:
+        return Qt::Key_Home;
+    case VK_END:
+        return Qt::Key_End;
+    default:
+        return 0;
+    }
+}
+
 void SetKeyModifiers(bool ctrl, bool shift, bool alt) {
     keyCtrl = ctrl;
     keyShift = shift;

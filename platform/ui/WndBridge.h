@@ -35,6 +35,9 @@ void PostToWidget(QWidget* widget, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The virtual key of a toolkit key, 0 when it has none.
 UINT VirtualKeyOf(const QKeyEvent* event);
+// The toolkit key of a virtual key that moves through a list (arrows up and down, page up and
+// down, home, end), 0 for any other.
+int NavigationKeyOf(UINT virtualKey);
 // Sets the state GetKeyState answers while a key message is handled.
 void SetKeyModifiers(bool ctrl, bool shift, bool alt);
 

@@ -1,5 +1,5 @@
 // Ignoring and restoring a customer's payments and due dates, its balance recomputed, a
-// payment's remittance undone.
+// payment's remittance or accounting transfer undone, the pointed amounts refreshed.
 #include "tables/payments/IgnoreReglements.h"
 
 #include "tables/base/ArrondiMontant.h"
@@ -162,5 +162,34 @@ bool IgnoreReglements::DebloquerRemise(int32_t pos) {
         p.SetNumeroPaiement(0);
         p.SetCodeBanqueRemise("");
         return m_paiements.Update(pos) >= 0;
+    });
+}
+
+bool IgnoreReglements::AnnuleTransfertCompta(int32_t pos) {
+    return EnUneTransaction(m_paiements, [&] {
+        if (m_paiements.RePos(pos, true) < 0)
+            return false;
+        m_paiements.Rec().SetComptabilise(0);
+        return m_paiements.Update(pos) >= 0;
+    });
+}
+
+bool IgnoreReglements::MajMontantsPointes(uint8_t onglet, bool triParDate) {
+    CPaiementRegl listees;
+    listees.SetFenetre(&m_fenetre, onglet);
+    AppliqueOnglet(listees, m_fenetre, onglet, triParDate);
+    std::vector<int32_t> pointees;
+    for (int32_t pos = listees.GetFirst(); pos >= 0; pos = listees.GetNext())
+        if (listees.Rec().NumLettrage() != 0)
+            pointees.push_back(pos);
+    return EnUneTransaction(m_paiements, [&] {
+        for (int32_t pos : pointees) {
+            if (m_paiements.RePos(pos, true) < 0)
+                return false;
+            m_paiements.Rec().SetMontantAffecte(m_paiements.Rec().Montant());
+            if (m_paiements.Update(pos) < 0)
+                return false;
+        }
+        return true;
     });
 }

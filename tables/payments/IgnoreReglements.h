@@ -2,7 +2,8 @@
 // totals, of the balance and of the assignment lists while staying in the payments list. A line,
 // everything up to two dates, or the selected due dates of an assignment are marked or restored;
 // "Rétablir tout" restores everything; the balance of current operations is recomputed from the
-// lines that are not ignored; a payment's remittance is undone. Each runs in one transaction.
+// lines that are not ignored; a payment's remittance or accounting transfer is undone; the
+// pointed payments take their whole amount as pointed. Each runs in one transaction.
 // An ignored flag has no bearing on what is left to settle, so the due dates are written as any
 // due-date change is (the stored remaining amount taken off the invoice, the new one added back):
 // no invoice's amount to settle moves.
@@ -36,6 +37,10 @@ public:
     bool RecalculSOC();
     // The payment at `pos` is no longer remitted: no remittance number, date or bank.
     bool DebloquerRemise(int32_t pos);
+    // The payment at `pos` is no longer marked transferred to the accounting.
+    bool AnnuleTransfertCompta(int32_t pos);
+    // The pointed payments the window's tab lists take their whole amount as pointed.
+    bool MajMontantsPointes(uint8_t onglet, bool triParDate);
 
 private:
     // The due date (payment) at `pos` takes `valeur`; false when it cannot be written.

@@ -104,6 +104,8 @@ bool RecalculeLigne(CPaiement& paiements, const sFenetreReglements& f, CelluleRe
         p.SetTauxDevise(TauxDuJour(p));
         break;
     case CelluleReglement::MontantDevise:
+    case CelluleReglement::Taux:
+        // A rate typed converts the payment at that rate.
         DivideRound(p.MontantDevise(), montant, p.TauxDevise(), decimales);
         break;
     case CelluleReglement::Devise:

@@ -23,7 +23,7 @@ void PrepareLigneInseree(CPaiement& paiements, const sFenetreReglements& fenetre
                          const unsigned char* precedente, const unsigned char* suivante);
 
 // The cell of a typed line whose change moves its amounts.
-enum class CelluleReglement { Date, MontantDevise, Devise, Montant, Autre };
+enum class CelluleReglement { Date, MontantDevise, Devise, Montant, Taux, Autre };
 // After a cell of the line in the buffer changed: its documents currency is the window's, an
 // empty payment currency the third party's (or the window's when unknown), a zero rate the
 // rate of the two at the payment's date; then the amount on the other side of the rate

@@ -8,6 +8,7 @@
 #include "payments/AffectPaiementDlg.h"
 #include "payments/GridReglementsMsg.h"
 #include "payments/ModifDateEchDlg.h"
+#include "payments/PaymentSeams.h"
 #include "payments/PaymentTexts.h"
 #include "payments/ReglementsView.h"
 #include "payments/SolderEcheancierDlg.h"
@@ -29,8 +30,10 @@
 
 #include <cfloat>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -614,6 +617,19 @@ TEST_F(PaymentWindowsTest, APaymentTransferredToTheAccountingKeepsItsAmountAndSt
     ASSERT_GE(paiements.RePos(paiement), 0);
     EXPECT_EQ(Exact(paiements.Rec().MontantDevise()), Eur("80"));
     EXPECT_EQ(EncoursClient("C0001"), encours - Eur("80"));
+
+    // The maintenance menu undoes the transfer; the line is free again.
+    ChooseInMenu(*view, *view, CReglementsView::kRazTransfertCompta);
+    ASSERT_GE(paiements.RePos(paiement), 0);
+    EXPECT_EQ(paiements.Rec().Comptabilise(), 0);
+    Select(view->GetGrille(), paiement);
+    EXPECT_TRUE(view->GetGrille().SetCellText(Colonne::kMontantDevise, "90"));
+    EXPECT_TRUE(view->GetGrille().SaveCurrent());
+    EXPECT_EQ(EncoursClient("C0001"), encours - Eur("90"));
+    ModalScript libre;
+    libre.ExpectMenu(CReglementsView::kRazTransfertCompta);
+    view->SendMessage(WM_CONTEXTMENU, WPARAM(view), 0);
+    EXPECT_NE(libre.Verify().find("cannot answer"), std::string::npos) << "nothing to undo";
 }
 
 // "Echéances..." on a payment entered on a quote opens nothing; on one entered on an invoice it
@@ -721,6 +737,9 @@ TEST_F(PaymentWindowsTest, TheCellsOfAPointedTransferredOrRemittedLineRefuseThei
     ASSERT_NE(view, nullptr);
     EnterLine(*view, "CHQT", "80");
     EGrid& grille = view->GetGrille();
+    // Columns a stored layout may add.
+    ASSERT_TRUE(grille.AddCol(Colonne::kTaux));
+    ASSERT_TRUE(grille.AddCol(Colonne::kAcompte));
     const int32_t paiement = grille.GetRowPosition(0);
     enum Etat { Libre, Pointee, Transferee, Remise };
     const auto met = [&](Etat etat) {
@@ -742,6 +761,9 @@ TEST_F(PaymentWindowsTest, TheCellsOfAPointedTransferredOrRemittedLineRefuseThei
         {Libre, Colonne::kMontantDevise, true},
         {Libre, Colonne::kMandatRum, false},
         {Libre, Colonne::kNumero, false},
+        {Libre, Colonne::kAcompte, false},
+        {Libre, Colonne::kTaux, true},
+        {Pointee, Colonne::kTaux, false},
         {Pointee, Colonne::kMontantDevise, false},
         {Pointee, Colonne::kMontant, false},
         {Pointee, Colonne::kDevise, false},
@@ -925,6 +947,155 @@ TEST_F(PaymentWindowsTest, TheGridMenuOpensThePropertiesOfTheGrid) {
     EXPECT_EQ(view->GetGrille().GetColumns(), colonnes);
     EXPECT_EQ(EGridSettings("Grilles/Paiements/Clients2").GetColumnCount(),
               int32_t(colonnes.size()));
+}
+
+// The Delete key deletes the written line the user is on, as "Supprimer" does; on a line being
+// typed, or on the empty row under the lines, it does nothing.
+TEST_F(PaymentWindowsTest, TheDeleteKeyDeletesAWrittenLineOnly) {
+    CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
+    ASSERT_NE(view, nullptr);
+    const ECurrency encours = EncoursClient("C0001");
+    EnterLine(*view, "CHQT", "60");
+    EGrid& grille = view->GetGrille();
+    auto* table = qobject_cast<QTableWidget*>(grille.GetWidget());
+    ASSERT_NE(table, nullptr);
+    const int32_t paiement = grille.GetRowPosition(0);
+
+    ASSERT_TRUE(grille.OnInsert(-1));
+    ASSERT_TRUE(grille.SetCellText(Colonne::kMontantDevise, "25"));
+    const Chaine tape = grille.GetCellText(1, Colonne::kMontantDevise);
+    QTest::keyClick(table, Qt::Key_Delete);
+    EXPECT_EQ(grille.GetFocus(), EGrid::kNewRow) << "the line being typed stays";
+    EXPECT_EQ(grille.GetCellText(1, Colonne::kMontantDevise), tape);
+    grille.OnCancel();
+
+    // On the empty row the line above is not the user's.
+    table->setCurrentCell(1, 0);
+    QTest::keyClick(table, Qt::Key_Delete);
+    CPaiement paiements;
+    EXPECT_GE(paiements.RePos(paiement), 0);
+
+    table->setCurrentCell(0, 0);
+    QTest::keyClick(table, Qt::Key_Delete);
+    EXPECT_LT(paiements.RePos(paiement), 0);
+    EXPECT_EQ(grille.GetRowCount(), 0);
+    EXPECT_EQ(EncoursClient("C0001"), encours);
+}
+
+// A declined offer to point moves the focus on to the next line; an accepted one leaves it on
+// the pointed line. The supplier grid goes on to the next line after every write.
+TEST_F(PaymentWindowsTest, TheFocusGoesToTheNextLineAfterADeclinedOffer) {
+    Echeance(0, "C0001", "70.00");
+    Echeance(0, "C0001", "80.00");
+    CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
+    ASSERT_NE(view, nullptr);
+    EnterLine(*view, "CHQT", "10");
+    EnterLine(*view, "CHQT", "20");
+    EGrid& grille = view->GetGrille();
+    struct Cas {
+        const char* montant;
+        int reponse;
+        int focus;
+    };
+    for (const Cas& c : {Cas{"70", IDNO, 1}, Cas{"80", IDYES, 0}}) {
+        SCOPED_TRACE(c.montant);
+        ASSERT_TRUE(grille.SetFocusLine(0));
+        view->SendMessage(WM_COMMAND, CReglementsView::kInserer);
+        ModalScript script;
+        script.ExpectMessageBox(c.reponse, "Voulez-vous pointer");
+        ASSERT_TRUE(grille.SetCellText(Colonne::kMode, "CHQT"));
+        ASSERT_TRUE(grille.SetCellText(Colonne::kMontantDevise, c.montant));
+        ASSERT_TRUE(grille.SaveCurrent());
+        EXPECT_EQ(script.Verify(), "");
+        QApplication::processEvents();
+        EXPECT_EQ(grille.GetFocusRow(), c.focus);
+        CPaiement inseree;
+        ASSERT_GE(inseree.RePos(grille.GetRowPosition(0)), 0);
+        EXPECT_EQ(Exact(inseree.Rec().MontantDevise()), Eur(c.montant)) << "inserted first";
+    }
+
+    CReglementsView* fourn = OpenPayments(5595, tx::rec::Fourn::kTable, "F0001");
+    ASSERT_NE(fourn, nullptr);
+    EnterLine(*fourn, "CHQT", "15");
+    auto* table = qobject_cast<QTableWidget*>(fourn->GetGrille().GetWidget());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->currentRow(), 0);
+    QApplication::processEvents();
+    EXPECT_EQ(table->currentRow(), 1) << "the empty row, for the next payment";
+}
+
+// A rate typed on a line converts its payment amount into the documents currency at that rate.
+TEST_F(PaymentWindowsTest, ARateTypedConvertsThePaymentAtThatRate) {
+    CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
+    ASSERT_NE(view, nullptr);
+    EGrid& grille = view->GetGrille();
+    ASSERT_TRUE(grille.AddCol(Colonne::kTaux));
+    EnterLine(*view, "CHQT", "110");
+    const int32_t paiement = grille.GetRowPosition(0);
+    struct Cas {
+        const char* taux;
+        const char* montant;
+    };
+    for (const Cas& c : {Cas{"1,1", "100"}, Cas{"0,8", "137.50"}, Cas{"3", "36.67"}}) {
+        SCOPED_TRACE(c.taux);
+        Select(grille, paiement);
+        ASSERT_TRUE(grille.SetCellText(Colonne::kTaux, c.taux));
+        ASSERT_TRUE(grille.SaveCurrent());
+        CPaiement paiements;
+        ASSERT_GE(paiements.RePos(paiement), 0);
+        EXPECT_EQ(Exact(paiements.Rec().MontantDevise()), Eur("110"));
+        EXPECT_EQ(Exact(paiements.Rec().Montant()), Eur(c.montant));
+        EXPECT_EQ(view->GetTotaux().paye, Eur(c.montant));
+    }
+}
+
+// Once the pointed lines balance, the maintenance menu points each pointed payment for its whole
+// amount.
+TEST_F(PaymentWindowsTest, TheMaintenanceMenuPointsThePointedPaymentsWhole) {
+    const int32_t e100 = Echeance(0, "C0001", "100.00");
+    CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
+    ASSERT_NE(view, nullptr);
+    ModalScript oui;
+    oui.ExpectMessageBox(IDYES, "Voulez-vous pointer");
+    EnterLine(*view, "CHQT", "100");
+    EXPECT_EQ(oui.Verify(), "");
+    ASSERT_EQ(Regle(e100), Eur("100"));
+    const int32_t paiement = view->GetGrille().GetRowPosition(0);
+    CPaiement paiements;
+    ASSERT_GE(paiements.RePos(paiement), 0);
+    paiements.Rec().SetMontantAffecte(0);
+    ASSERT_GE(paiements.Update(paiement), 0);
+    view->Actualise();
+    ChooseInMenu(*view, *view, CReglementsView::kMajMontantsPointes);
+    ASSERT_GE(paiements.RePos(paiement), 0);
+    EXPECT_EQ(Exact(paiements.Rec().MontantAffecte()), Eur("100"));
+}
+
+// The window's buttons print the third party's payments and schedule without writing the line
+// being typed.
+TEST_F(PaymentWindowsTest, ThePrintButtonsLeaveTheLineBeingTyped) {
+    CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
+    ASSERT_NE(view, nullptr);
+    std::vector<tx::payments::PartyPrint> imprimees;
+    tx::payments::SetPartyPrinter([&](tx::payments::PartyPrint print, uint8_t cote, int32_t) {
+        EXPECT_EQ(cote, 0);
+        imprimees.push_back(print);
+        return true;
+    });
+    EGrid& grille = view->GetGrille();
+    ASSERT_TRUE(grille.OnInsert(-1));
+    ASSERT_TRUE(grille.SetCellText(Colonne::kMontantDevise, "5"));
+    for (UINT bouton : {CReglementsView::kImprimerPaiementsSansValider,
+                        CReglementsView::kImprimerEcheancierSansValider}) {
+        CWnd* b = view->GetDlgItem(int(bouton));
+        ASSERT_NE(b, nullptr) << bouton;
+        qobject_cast<QAbstractButton*>(b->GetWidget())->click();
+    }
+    EXPECT_EQ(imprimees, (std::vector{tx::payments::PartyPrint::Payments,
+                                      tx::payments::PartyPrint::Schedule}));
+    EXPECT_EQ(grille.GetFocus(), EGrid::kNewRow) << "still being typed";
+    tx::payments::SetPartyPrinter(nullptr);
+    grille.OnCancel();
 }
 } // namespace
 

@@ -7,18 +7,22 @@
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WndBridge.h"
 #include "tables/base/ChoiceList.h"
 #include "windows/bound/EControl.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelection>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 IMPLEMENT_DYNAMIC(EGrid, CWnd)
 
@@ -69,6 +73,23 @@ public:
 private:
     const EGrid& m_grid;
 };
+
+// Shows the keys pressed on the grid (not in a cell being typed) to its handler first.
+class EGridKeyFilter final : public QObject {
+public:
+    EGridKeyFilter(std::function<bool(UINT)> handler, QObject* parent)
+        : QObject(parent), m_handler(std::move(handler)) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const UINT key = tx::ui::VirtualKeyOf(static_cast<QKeyEvent*>(event));
+        return key != 0 && m_handler(key);
+    }
+
+private:
+    std::function<bool(UINT)> m_handler;
+};
 } // namespace
 
 EGrid::EGrid() = default;
@@ -98,6 +119,8 @@ QWidget* EGrid::CreateWidget(QWidget* parent) {
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table->verticalHeader()->setDefaultSectionSize(20);
     table->setItemDelegate(new EGridDropDownDelegate(*this, table));
+    table->installEventFilter(new EGridKeyFilter(
+        [this](UINT key) { return m_msg != nullptr && m_msg->OnKeyDown(key); }, table));
     QObject::connect(table, &QTableWidget::cellChanged, table,
                      [this](int row, int column) { OnCellEdited(row, column); });
     QObject::connect(table, &QTableWidget::currentCellChanged, table,
@@ -123,6 +146,15 @@ QWidget* EGrid::CreateWidget(QWidget* parent) {
                              m_msg->OnMenu(1, CPoint(at.x(), at.y()));
                      });
     return table;
+}
+
+LRESULT EGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    const int key = message == WM_KEYDOWN ? tx::ui::NavigationKeyOf(UINT(wParam)) : 0;
+    if (key == 0 || Table() == nullptr)
+        return CWnd::WindowProc(message, wParam, lParam);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(Table(), &press);
+    return 0;
 }
 
 QTableWidget* EGrid::Table() const {
@@ -249,6 +281,12 @@ int32_t EGrid::GetRowPosition(int row) const {
 
 int EGrid::GetFocus() const {
     return m_newRow ? kNewRow : m_focus;
+}
+
+bool EGrid::IsOnWrittenLine() const {
+    // The table's last empty row takes the current cell without moving the focused line.
+    const QTableWidget* table = Table();
+    return !m_newRow && m_focus >= 0 && (table == nullptr || table->currentRow() < GetRowCount());
 }
 
 bool EGrid::ReadRow(int row, std::vector<unsigned char>& copy) {

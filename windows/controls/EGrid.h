@@ -4,7 +4,9 @@
 // buffer: a typed text is converted by the column's bound value (refused, with the program's
 // validation message, when it is not a value of the field or does not fit it) and the line is
 // written when the focus leaves it or SaveCurrent is called. The handler (EGridMsg) is asked
-// before an insertion, before and after each write and after each deletion.
+// before an insertion, before and after each write and after each deletion, and sees the keys
+// pressed first. A key message (WM_KEYDOWN) of a moving key, sent or posted, moves the focus as
+// the key would.
 #pragma once
 
 #include "core/Chaine.h"
@@ -74,6 +76,8 @@ public:
     int GetRowCount() const { return int(m_rows.size()); }
     // The focused row, kNoRow, or kNewRow while a new line is edited and not yet written.
     int GetFocus() const;
+    // The user is on a written line: neither a new line nor the last empty row.
+    bool IsOnWrittenLine() const;
     int GetFocusRow() const { return m_focus; }
     // The record position of a row; -1 for a new line not yet written.
     int32_t GetRowPosition(int row) const;
@@ -120,6 +124,7 @@ public:
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     struct Column;

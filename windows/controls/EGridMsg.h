@@ -55,6 +55,9 @@ public:
     virtual void OnDblClick(int /*row*/) {}
     // A right click: zone 1 the heading, 2 the lines; `point` in client coordinates.
     virtual void OnMenu(int /*zone*/, CPoint /*point*/) {}
+    // A key pressed in the grid (a virtual key, outside a cell being typed); true when the
+    // handler took it, the grid then doing nothing more with it.
+    virtual bool OnKeyDown(UINT /*key*/) { return false; }
 
 protected:
     // Menu `menuId`'s first popup at `point` (client coordinates of the grid), its commands

@@ -267,31 +267,9 @@ CUGCtrl::CUGCtrl() = default;
 CUGCtrl::~CUGCtrl() = default;
 
 LRESULT CUGCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message != WM_KEYDOWN || View() == nullptr)
+    const int key = message == WM_KEYDOWN ? tx::ui::NavigationKeyOf(UINT(wParam)) : 0;
+    if (key == 0 || View() == nullptr)
         return CWnd::WindowProc(message, wParam, lParam);
-    int key = 0;
-    switch (UINT(wParam)) {
-    case VK_UP:
-        key = Qt::Key_Up;
-        break;
-    case VK_DOWN:
-        key = Qt::Key_Down;
-        break;
-    case VK_PRIOR:
-        key = Qt::Key_PageUp;
-        break;
-    case VK_NEXT:
-        key = Qt::Key_PageDown;
-        break;
-    case VK_HOME:
-        key = Qt::Key_Home;
-        break;
-    case VK_END:
-        key = Qt::Key_End;
-        break;
-    default:
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(View(), &press);
     return 0;
