@@ -108,8 +108,13 @@ constexpr uint32_t kColonnesFourn[] = {
 // The sequences of a direct debit, in the order of their values (0: none).
 constexpr uint32_t kTextesSequence[] = {ids::kSequencePonctuel, ids::kSequencePremier,
                                         ids::kSequenceSuivant, ids::kSequenceDernier};
-// What the property sheet never offers as a column: the remittance's prefix and number.
-const std::vector<uint32_t> kVariablesCachees{Colonne::kPrefixeRemise, Colonne::kNumeroRemise};
+// What the property sheet never offers as a column: the remittance's prefix and number, and
+// to suppliers a customer order's deposit.
+const std::vector<uint32_t> kVariablesCacheesClient{Colonne::kPrefixeRemise,
+                                                    Colonne::kNumeroRemise};
+const std::vector<uint32_t> kVariablesCacheesFourn{Colonne::kPrefixeRemise, Colonne::kNumeroRemise,
+                                                   Colonne::kAcompte, Colonne::kPrefixeAcompte,
+                                                   Colonne::kNumeroAcompte};
 // The documents whose payments are assigned to due dates: customer and supplier invoices.
 constexpr int8_t kFactureAffectableClient = 23, kFactureAffectableFourn = 12;
 constexpr const char* kValeurFiltre = "Filtre";
@@ -636,7 +641,10 @@ void CReglementsView::OnImprimerEcheancierSansValider() {
 void CReglementsView::OnProprietes() {
     ValideLigneCourante();
     EGridPropSheet feuille(m_reglages, m_grille, this);
-    feuille.SetVariableList(kVariablesCachees);
+    const bool client = m_fenetre.cote == tx::parties::kClient;
+    feuille.SetVariableList(client ? kVariablesCacheesClient : kVariablesCacheesFourn);
+    // Nor the other side's third parties through links.
+    feuille.SetTableList({uint32_t(client ? tx::rec::Fourn::kTable : tx::rec::Client::kTable)});
     feuille.DoModal();
     // Columns chosen again lose their lists of choices.
     ChoixSequences();

@@ -947,6 +947,27 @@ TEST_F(PaymentWindowsTest, TheGridMenuOpensThePropertiesOfTheGrid) {
     EXPECT_EQ(view->GetGrille().GetColumns(), colonnes);
     EXPECT_EQ(EGridSettings("Grilles/Paiements/Clients2").GetColumnCount(),
               int32_t(colonnes.size()));
+
+    // A remittance's number is never offered; a deposit only to customers.
+    const auto offre = [](bool acompte) {
+        return [acompte](CWnd& window) {
+            EPropFields* champs = dynamic_cast<EGridPropSheet&>(window).GetFieldsPage();
+            EXPECT_NE(champs->FindField(Colonne::kTaux, {}), nullptr);
+            EXPECT_EQ(champs->FindField(Colonne::kNumeroRemise, {}), nullptr);
+            EXPECT_EQ(champs->FindField(Colonne::kAcompte, {}) != nullptr, acompte);
+            return IDCANCEL;
+        };
+    };
+    ModalScript client;
+    client.ExpectMenu(CReglementsView::kProprietes).ExpectDialog(4740, offre(true));
+    view->SendMessage(WM_CONTEXTMENU, WPARAM(view), 0);
+    EXPECT_EQ(client.Verify(), "");
+    CReglementsView* fourn = OpenPayments(5595, tx::rec::Fourn::kTable, "F0001");
+    ASSERT_NE(fourn, nullptr);
+    ModalScript fournisseur;
+    fournisseur.ExpectMenu(CReglementsView::kProprietes).ExpectDialog(4740, offre(false));
+    fourn->SendMessage(WM_CONTEXTMENU, WPARAM(fourn), 0);
+    EXPECT_EQ(fournisseur.Verify(), "");
 }
 
 // The Delete key deletes the written line the user is on, as "Supprimer" does; on a line being
