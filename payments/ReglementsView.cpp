@@ -74,7 +74,6 @@ ON_UPDATE_COMMAND_UI(CReglementsView::kRetablirTout, OnUpdateClientSeul)
 ON_COMMAND(CReglementsView::kRazTransfertCompta, OnRazTransfertCompta)
 ON_UPDATE_COMMAND_UI(CReglementsView::kRazTransfertCompta, OnUpdateRazTransfertCompta)
 ON_COMMAND(CReglementsView::kMajMontantsPointes, OnMajMontantsPointes)
-ON_UPDATE_COMMAND_UI(CReglementsView::kMajMontantsPointes, OnUpdateMajMontantsPointes)
 ON_COMMAND(CReglementsView::kImprimerPaiements, OnImprimerPaiements)
 ON_COMMAND(CReglementsView::kImprimerEcheancier, OnImprimerEcheancier)
 ON_COMMAND(CReglementsView::kImprimerPaiementsSansValider, OnImprimerPaiementsSansValider)
@@ -609,10 +608,6 @@ void CReglementsView::OnMajMontantsPointes() {
         return;
     IgnoreReglements(m_fenetre).MajMontantsPointes(m_onglet, m_triParDate);
     Actualise();
-}
-
-void CReglementsView::OnUpdateMajMontantsPointes(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(MontantsPointesAJour());
 }
 
 void CReglementsView::Imprime(PartyPrint impression) {

@@ -126,7 +126,6 @@ protected:
     // Maintenance: once the pointed lines balance, the listed pointed payments are pointed for
     // their whole amount.
     void OnMajMontantsPointes();
-    void OnUpdateMajMontantsPointes(CCmdUI* pCmdUI);
     // The third party's payments and due-date schedule printed, the line being entered written
     // first, or left as it is.
     void OnImprimerPaiements();
