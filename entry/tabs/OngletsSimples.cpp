@@ -122,6 +122,12 @@ void CPieceVarPersoView::Refresh(LPARAM) {
     m_editor->SetRecord(copie.GetBuffer(), size_t(copie.GetSizeBuffer()));
 }
 
+void CPieceVarPersoView::ApplyModifiable(UINT keepEnabled) {
+    if (const CFactureDoc* doc = GetPieceDoc(); doc && m_editor)
+        m_editor->Enable(doc->IsModifiable() && doc->MayModify());
+    PieceTabView::ApplyModifiable(keepEnabled);
+}
+
 LRESULT CPieceVarPersoView::OnValeurModifiee(WPARAM, LPARAM) {
     if (m_editor)
         m_editor->OnValueChanged();

@@ -50,6 +50,9 @@ public:
 
 protected:
     void Refresh(LPARAM hint) override;
+    // The editor follows the document's state too, so that a field chosen later gets a value
+    // editor that the document allows.
+    void ApplyModifiable(UINT keepEnabled) override;
     // A value editor changed the document's record.
     LRESULT OnValeurModifiee(WPARAM, LPARAM);
     void OnAjouteChamp();
