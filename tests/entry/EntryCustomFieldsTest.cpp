@@ -5,6 +5,7 @@
 // invoice is opened after the dossier was reopened; the tab's controls follow whether the
 // document may change.
 #include "documents/CPiece.h"
+#include "entry/FactureTabbedView.h"
 #include "entry/tabs/OngletsSimples.h"
 #include "shell/app/ProgramChampsPerso.h"
 #include "tests/entry/EntryFixture.h"
@@ -122,8 +123,8 @@ TEST_F(EntryCustomFieldsTest, AValueEnteredOnTheTabIsSavedWithTheDocumentAndShow
 
 // The value editors follow the document's state whichever field is chosen: open on a new
 // invoice once its customer is known, and closed, with the list and the buttons, on an invoice
-// passed to the accounts.
-TEST_F(EntryCustomFieldsTest, EveryControlOfTheTabFollowsWhetherTheDocumentMayChange) {
+// passed to the accounts. A save declined from the tab leaves the new invoice's window open.
+TEST_F(EntryCustomFieldsTest, TheTabFollowsTheDocumentsStateAndItsDeclinedSaveKeepsTheWindow) {
     DefineFields();
     NewInvoice();
     CPieceVarPersoView* tab = Tab<CPieceVarPersoView>();
@@ -133,6 +134,18 @@ TEST_F(EntryCustomFieldsTest, EveryControlOfTheTabFollowsWhetherTheDocumentMayCh
     EXPECT_TRUE(Enabled(*tab, CVarPersoEditor::kDateValue));
     tab->Editor()->SelectField(0);
     EXPECT_TRUE(Enabled(*tab, CVarPersoEditor::kTextValue));
+    auto* tabbed = Tab<CFactureTabbedView>();
+    ASSERT_NE(tabbed, nullptr);
+    tabbed->SelectTab(tabbed->FindTab(tx::entry::kTabChampsPerso));
+    {
+        ModalScript declined;
+        declined.ExpectMessageBox(IDNO, "nregistrer");
+        Command(57603);
+        EXPECT_EQ(declined.Verify(), "");
+    }
+    EXPECT_EQ(WindowCount(), 1);
+    ASSERT_NE(Doc(), nullptr);
+    EXPECT_FALSE(Doc()->IsStored());
     TypeValue(*tab, "Quai 4");
     Save();
     const sPieceKey key = Doc()->Copie().Key();
