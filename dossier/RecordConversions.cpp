@@ -9,6 +9,7 @@
 #include "dictionary/rec/Depot.h"
 #include "dictionary/rec/DescArt.h"
 #include "dictionary/rec/FactPeriode.h"
+#include "dictionary/rec/Piece.h"
 #include "dictionary/rec/PieceTxt.h"
 #include "env/Time.h"
 #include "env/TimeStamp.h"
@@ -298,6 +299,10 @@ void RecordConversions::ConvertDocument(uint32_t table, unsigned char* record,
         record[3111] = record[370] == 0 || (record[370] == 1 && record[371] == 0) ? 1 : 0;
     if (Below(6412))
         record[3126] = record[0] == kTillReceiptKind && Get<double>(record, 1578) != 0.0 ? 1 : 0;
+    // The external link lies where no earlier version kept anything: an older document has none.
+    if (Below(8001))
+        std::memset(record + tx::rec::Piece::kLienExterneOffset, 0,
+                    tx::rec::Piece::kLienExterneWidth);
 }
 
 void RecordConversions::ConvertLine(uint32_t table, unsigned char* record, const EFieldSet& old) {

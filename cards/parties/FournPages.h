@@ -8,6 +8,7 @@
 #include "cards/parties/PartyAddressPage.h"
 #include "cards/parties/PartyContactsPage.h"
 #include "cards/parties/PaymentTermsControls.h"
+#include "windows/controls/LienExterne.h"
 
 #include <functional>
 #include <memory>
@@ -102,10 +103,9 @@ protected:
 
 private:
     void OnLinkChanged();
-    void ShowLinkButton();
 
     CFournView& m_card;
-    bool m_linkShowing = false;
+    tx::windows::LienExterne m_link;
 };
 
 class CFrnDivers : public FournPage {

@@ -9,7 +9,6 @@
 #include "dictionary/rec/NAF.h"
 #include "dictionary/rec/Representant.h"
 #include "dossier/DossierApp.h"
-#include "platform/os/ShellOpen.h"
 #include "platform/ui/Text.h"
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
@@ -24,7 +23,6 @@
 #include "windows/controls/GEditCombo.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <algorithm>
 #include <cstring>
 
@@ -55,7 +53,6 @@ enum : UINT {
 constexpr UINT kFrnAdditionalDiscount[] = {25789, 28097, 28098};
 constexpr int kFrnInvoiceRight = 170;
 constexpr int8_t kSupplierInvoiceKind = 12;
-constexpr size_t kFrnLinkLimit = 127;
 constexpr int kFrnDayMonthYear = 229;
 
 // A lookup edit in place of `id` of `page`, bound to `variable` of the card's record and
@@ -202,13 +199,12 @@ ON_BN_CLICKED(kFrnOpenLink, OnOpenLink)
 END_MESSAGE_MAP()
 
 CFrnInfos::CFrnInfos(CFournView& card, CMemos& memo, bool& shown)
-    : NotesPage(card, 4128, memo, shown), m_card(card) {}
+    : NotesPage(card, 4128, memo, shown), m_card(card), m_link(*this, kFrnLink, kFrnOpenLink) {}
 
 BOOL CFrnInfos::OnInitDialog() {
     NotesPage::OnInitDialog();
     if (PageEdit* link = BindRecordEdit(kFrnLink, 31345)) {
-        // The edit takes one character more than the field, so that a text too long is told.
-        link->LimitText(int(kFrnLinkLimit) + 1);
+        link->LimitText(int(tx::windows::LienExterne::kLongueurMax) + 1);
         link->onTyped = [this] { OnLinkChanged(); };
     }
     Reload();
@@ -217,43 +213,24 @@ BOOL CFrnInfos::OnInitDialog() {
 
 void CFrnInfos::Reload() {
     NotesPage::Reload();
-    ShowLinkButton();
-}
-
-void CFrnInfos::ShowLinkButton() {
-    if (CWnd* button = GetDlgItem(int(kFrnOpenLink)); button && m_card.GetRecordBuffer())
-        button->ShowWindow(Fourn(m_card.GetRecordBuffer()).LienExterne().empty() ? SW_HIDE
-                                                                                 : SW_SHOW);
+    if (m_card.GetRecordBuffer())
+        m_link.ShowOpenButton(Fourn(m_card.GetRecordBuffer()).LienExterne());
 }
 
 void CFrnInfos::OnLinkChanged() {
-    CWnd* edit = GetDlgItem(int(kFrnLink));
-    auto* line = edit ? qobject_cast<QLineEdit*>(edit->GetWidget()) : nullptr;
-    if (!line || m_linkShowing)
+    const std::optional<std::string> text = m_link.Typed();
+    if (!text)
         return;
-    std::string text = tx::ui::ToCp1252(line->text());
-    if (text.size() > kFrnLinkLimit) {
-        const Chaine message =
-            Chaine().Format(tx::core::ResourceText(tx::res::ids::kLienTropLong).c_str(),
-                            int(text.size()), int(kFrnLinkLimit));
-        TaskMessageBox(this, message, kTaskOk, nullptr, TaskIcon::Information, 0);
-        text.resize(kFrnLinkLimit);
-        m_linkShowing = true;
-        line->setText(tx::ui::FromCp1252(text));
-        m_linkShowing = false;
-    }
     Fourn supplier(m_card.GetRecordBuffer());
-    if (text != supplier.LienExterne()) {
-        supplier.SetLienExterne(text);
+    if (*text != supplier.LienExterne()) {
+        supplier.SetLienExterne(*text);
         RelayToCard(tx::windows::kMsgFieldModified, kFrnLink, 0);
     }
-    ShowLinkButton();
+    m_link.ShowOpenButton(*text);
 }
 
 void CFrnInfos::OnOpenLink() {
-    const std::string link(Fourn(m_card.GetRecordBuffer()).LienExterne());
-    if (!link.empty())
-        ShellOpenFile(link.c_str(), this);
+    m_link.Open(Fourn(m_card.GetRecordBuffer()).LienExterne());
 }
 
 BEGIN_MESSAGE_MAP(CFrnDivers, FournPage)

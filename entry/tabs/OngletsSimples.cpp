@@ -14,12 +14,16 @@ IMPLEMENT_DYNCREATE(CPieceVarPersoView, ERichEditFormView)
 BEGIN_MESSAGE_MAP(CPieceTabInfosView, ERichEditFormView)
 ON_EN_CHANGE(CPieceTabInfosView::kTexte, OnTexteChange)
 ON_COMMAND(CPieceTabInfosView::kCmdTexteStandard, OnTexteStandard)
+ON_EN_CHANGE(CPieceTabInfosView::kLien, OnLienChange)
+ON_BN_CLICKED(CPieceTabInfosView::kOuvreLien, OnOuvreLien)
 END_MESSAGE_MAP()
 
 namespace {
 constexpr UINT kFormInfos = 4258, kFormChampsPerso = 4456;
 // The definition of the documents' custom fields.
 constexpr UINT kCmdChampsPersoPieces = 2354;
+// The save commands of the menu and of the navigation panel.
+constexpr UINT kCmdEnregistrer = 57603, kCmdEnregistrerPanneau = 20242;
 
 void ShowNomTiers(CWnd& view, const CFactureDoc& doc, UINT id) {
     view.SetDlgItemText(int(id), TexteChamp(doc.Copie().Rec().NomTiers()).c_str());
@@ -35,6 +39,7 @@ void CPieceTabInfosView::OnInitialUpdate() {
     if (!m_texte.IsWindow()) {
         m_texte.SubclassDlgItem(kTexte, this);
         AddRichEditCtrl(&m_texte, -1);
+        m_lien.Init();
     }
     PieceTabView::OnInitialUpdate();
 }
@@ -52,8 +57,10 @@ void CPieceTabInfosView::Refresh(LPARAM hint) {
     else if (!doc->IsVente())
         SetDlgItemText(kGroupeTiers,
                        tx::core::ResourceText(tx::res::ids::kCadreFournisseur).c_str());
-    if (hint == tx::entry::kHintTout || hint == tx::entry::kHintNouvelle)
+    if (hint == tx::entry::kHintTout || hint == tx::entry::kHintNouvelle) {
         RelitTexte();
+        m_lien.Show(p.LienExterne());
+    }
 }
 
 void CPieceTabInfosView::RelitTexte() {
@@ -81,6 +88,24 @@ void CPieceTabInfosView::OnTexteChange() {
         doc->SetModifiedFlag(TRUE);
 }
 
+void CPieceTabInfosView::OnLienChange() {
+    CFactureDoc* doc = GetPieceDoc();
+    const std::optional<std::string> text = m_lien.Typed();
+    if (doc == nullptr || !text)
+        return;
+    tx::rec::Piece p = doc->Copie().Rec();
+    if (*text != p.LienExterne()) {
+        p.SetLienExterne(*text);
+        doc->SetModifiedFlag(TRUE);
+    }
+    m_lien.ShowOpenButton(*text);
+}
+
+void CPieceTabInfosView::OnOuvreLien() {
+    if (CFactureDoc* doc = GetPieceDoc())
+        m_lien.Open(doc->Copie().Rec().LienExterne());
+}
+
 void CPieceTabInfosView::ValideGrille() {
     CFactureDoc* doc = GetPieceDoc();
     if (doc == nullptr || !m_texte.IsWindow())
@@ -93,6 +118,8 @@ BEGIN_MESSAGE_MAP(CPieceVarPersoView, ERichEditFormView)
 ON_MESSAGE(tx::windows::kMsgFieldModified, OnValeurModifiee)
 ON_BN_CLICKED(tx::windows::CVarPersoEditor::kAddButton, OnAjouteChamp)
 ON_BN_CLICKED(tx::windows::CVarPersoEditor::kFormatButton, OnFormatChamp)
+ON_COMMAND(kCmdEnregistrer, OnEnregistre)
+ON_COMMAND(kCmdEnregistrerPanneau, OnEnregistre)
 END_MESSAGE_MAP()
 
 CPieceVarPersoView::CPieceVarPersoView()
@@ -122,6 +149,12 @@ void CPieceVarPersoView::Refresh(LPARAM) {
     m_editor->SetRecord(copie.GetBuffer(), size_t(copie.GetSizeBuffer()));
 }
 
+void CPieceVarPersoView::ApplyModifiable(UINT keepEnabled) {
+    if (const CFactureDoc* doc = GetPieceDoc(); doc && m_editor)
+        m_editor->Enable(doc->IsModifiable() && doc->MayModify());
+    PieceTabView::ApplyModifiable(keepEnabled);
+}
+
 LRESULT CPieceVarPersoView::OnValeurModifiee(WPARAM, LPARAM) {
     if (m_editor)
         m_editor->OnValueChanged();
@@ -138,4 +171,9 @@ void CPieceVarPersoView::OnAjouteChamp() {
 void CPieceVarPersoView::OnFormatChamp() {
     if (m_editor)
         m_editor->OnFormat();
+}
+
+void CPieceVarPersoView::OnEnregistre() {
+    if (CFactureDoc* doc = GetPieceDoc())
+        doc->Valider(false);
 }

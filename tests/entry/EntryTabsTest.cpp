@@ -28,9 +28,11 @@
 #include "tables/reference/CTextes.h"
 #include "tests/documents/StoreRecord.h"
 #include "tests/entry/EntryFixture.h"
+#include "tests/support/RecordingOpener.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLineEdit>
 
 #include <cstring>
 #include <vector>
@@ -667,6 +669,74 @@ TEST_F(EntryTabsTest, AStandardTextFillsAnEmptyTextAndFollowsAWrittenOne) {
     EXPECT_EQ(Shown(*infos, CPieceTabInfosView::kGroupeTiers), "Fournisseur :");
     Doc()->SetModifiedFlag(FALSE);
     CloseWindow();
+}
+
+// The information tab's external link: one of the field's 127 characters is kept as typed, a
+// longer one is told and cut; a link shows the button that opens it, marks the document
+// modified, is saved with it and is opened from the reopened document by the desktop.
+TEST_F(EntryTabsTest, TheExternalLinkIsKeptWithTheDocumentAndOpenedFromIt) {
+    NewDocument(kFacture, "C0001");
+    CPieceTabInfosView* infos = Tab<CPieceTabInfosView>();
+    ASSERT_NE(infos, nullptr);
+    const auto edit = [&infos] {
+        return qobject_cast<QLineEdit*>(infos->GetDlgItem(CPieceTabInfosView::kLien)->GetWidget());
+    };
+    const auto button = [&infos] {
+        return infos->GetDlgItem(CPieceTabInfosView::kOuvreLien)
+            ->GetWidget()
+            ->isVisibleTo(infos->GetWidget());
+    };
+    ASSERT_NE(edit(), nullptr);
+    EXPECT_FALSE(button()) << "no link, no button";
+
+    const std::string longest(127, 'l');
+    struct Case {
+        std::string typed;
+        const char* told;
+        std::string kept;
+    };
+    for (const Case& c : {Case{longest + "x", "Lien trop long (128 caract\xE8res)", longest},
+                          Case{"", nullptr, ""}, Case{longest, nullptr, longest}}) {
+        Doc()->SetModifiedFlag(FALSE);
+        tx::ui::ModalScript script;
+        if (c.told)
+            script.ExpectMessageBox(IDOK, c.told);
+        edit()->setText(QString::fromStdString(c.typed));
+        QApplication::processEvents();
+        EXPECT_EQ(script.Verify(), "") << c.typed.size();
+        EXPECT_EQ(std::string(Rec().LienExterne()), c.kept) << c.typed.size();
+        EXPECT_EQ(edit()->text().toStdString(), c.kept) << c.typed.size();
+        EXPECT_EQ(button(), !c.kept.empty()) << c.typed.size();
+        EXPECT_TRUE(Doc()->IsModified()) << c.typed.size();
+    }
+
+    const std::string link = "https://exemple.fr/chantiers/12?lot=4";
+    edit()->setText(QString::fromStdString(link));
+    QApplication::processEvents();
+    {
+        tx::ui::ModalScript save;
+        save.ExpectMessageBox(IDYES, "nregistrer");
+        Command(57603);
+        EXPECT_EQ(save.Verify(), "");
+    }
+    ASSERT_TRUE(Doc()->IsStored());
+    const sPieceKey key = Doc()->Copie().Key();
+    CloseWindow();
+    CPiece stored;
+    ASSERT_GE(stored.GetEqualPiece(key), 0);
+    EXPECT_EQ(std::string(stored.Rec().LienExterne()), link);
+
+    ASSERT_TRUE(m_app->OpenSalesPiece(&key));
+    QApplication::processEvents();
+    infos = Tab<CPieceTabInfosView>();
+    ASSERT_NE(infos, nullptr);
+    EXPECT_EQ(edit()->text().toStdString(), link);
+    EXPECT_TRUE(button());
+    EXPECT_FALSE(Doc()->IsModified()) << "showing the link changes nothing";
+    tx::test::RecordingOpener opener(m_folder);
+    infos->SendMessage(WM_COMMAND, MAKELONG(WORD(CPieceTabInfosView::kOuvreLien), WORD(BN_CLICKED)),
+                       LPARAM(infos->GetDlgItem(int(CPieceTabInfosView::kOuvreLien))));
+    EXPECT_EQ(opener.Opened(1), std::vector<std::string>{link});
 }
 
 // The navigation panel carries the commands of the window in front: on the information tab its

@@ -119,8 +119,9 @@ protected:
         Stop();
     }
     // Documents and due dates as the older version left them: an invoice whose due dates did
-    // not carry its total yet, a due date of a document gone since, and a quote dated the last
-    // day of a month and marked as followed by an order although it was never sent on.
+    // not carry its total yet and bytes left where the external link lies now, a due date of a
+    // document gone since, and a quote dated the last day of a month and marked as followed by
+    // an order although it was never sent on.
     static void AddOlderDocuments() {
         GDataTable documents{int(tx::rec::Piece::kTable)};
         const auto document = [&](uint8_t kind, const char* prefix, int32_t number, EDate date,
@@ -134,7 +135,7 @@ protected:
             piece.SetNetTTC(net);
             return piece;
         };
-        document(23, "FA", 101, EDate(10, 2, 2005), 1234.56);
+        document(23, "FA", 101, EDate(10, 2, 2005), 1234.56).SetLienExterne(kLeftBytes);
         ASSERT_GE(documents.Insert(), 0);
         document(24, "TK", 3, EDate(11, 2, 2005), 89.9);
         ASSERT_GE(documents.Insert(), 0);
@@ -171,6 +172,18 @@ protected:
             return;
         m_app->ExitInstance();
         m_app.reset();
+    }
+    static constexpr const char* kLeftBytes = "bytes of no meaning";
+    // The external link of every document, by key.
+    static std::map<std::string, std::string> Links() {
+        std::map<std::string, std::string> links;
+        GDataTable documents{int(tx::rec::Piece::kTable)};
+        for (int32_t pos = documents.GetFirst(); pos >= 0; pos = documents.GetNext()) {
+            const tx::rec::Piece piece(documents.GetBuffer());
+            links[DocumentKey(piece.TypePiece(), piece.Prefixe(), piece.Numero())] =
+                piece.LienExterne();
+        }
+        return links;
     }
     std::string Dictionary() const { return (m_data / "tarlen.dic").string(); }
     std::string Database() const { return (m_data / ESchema::kDatabaseName).string(); }
@@ -426,6 +439,18 @@ TEST_F(DossierUpgradeTest, AnOlderDossierOpensWithItsRecordsConvertedAndTheUserT
     ASSERT_TRUE(m_app->IsDossierOpen());
     EXPECT_EQ(Found(), m_expected);
     EXPECT_EQ(Texts(), "Couleur | Couleur de l'article | " + ProgramItemsHeader());
+}
+
+// The documents of a dictionary before 8001 had nothing where their external link lies now:
+// the upgrade leaves them without a link.
+TEST_F(DossierUpgradeTest, TheDocumentsOfAnEarlierDictionaryHaveNoExternalLink) {
+    MakeOlder(8000);
+    Start({m_dossier});
+    ASSERT_TRUE(m_app->IsDossierOpen());
+    const std::map<std::string, std::string> links = Links();
+    ASSERT_EQ(links.count("23 FA 101"), 1u);
+    for (const auto& [key, link] : links)
+        EXPECT_EQ(link, "") << key;
 }
 
 TEST_F(DossierUpgradeTest, AnUpgradeThatFailsHalfWayLeavesTheOlderDossierWhole) {
