@@ -24,8 +24,6 @@ namespace {
 namespace ids = tx::res::ids;
 using CalendarEvent = tx::ui::calendar::Event;
 
-constexpr int kRightChangeEvents = 178;
-constexpr int kRightOtherUsersEvents = 231;
 constexpr uint8_t kPartyCustomer = 0, kPartySupplier = 2, kPartyAnyCustomer = 3;
 constexpr int16_t kAgendaActionKinds[] = {1, 2};
 constexpr int32_t kReminderDelays[] = {0, 5, 15, 30, 60};
@@ -281,10 +279,7 @@ bool CCalendarEventPropertiesDlg::IsReadOnly() const {
         dynamic_cast<CCalendarDataProvider*>(m_event->GetDataProvider() ? m_event->GetDataProvider()
                                                                         : m_data) == nullptr)
         return false;
-    return !CCalendarGlobals::HasRight(kRightChangeEvents) ||
-           (CCalendarGlobals::UserFromScheduleId(m_event->scheduleId) !=
-                CCalendarGlobals::CurrentUser() &&
-            !CCalendarGlobals::HasRight(kRightOtherUsersEvents));
+    return !CCalendarGlobals::CanChangeEventOf(m_event->scheduleId);
 }
 
 void CCalendarEventPropertiesDlg::UpdateControlsState() {

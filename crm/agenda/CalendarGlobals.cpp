@@ -14,6 +14,8 @@ namespace tx::crm {
 namespace {
 
 constexpr int kRightOtherUsersAgendas = 230;
+constexpr int kRightChangeEvents = 178;
+constexpr int kRightOtherUsersEvents = 231;
 constexpr int32_t kRemindersLookAheadMinutes = 120;
 
 struct AgendaState {
@@ -80,6 +82,11 @@ Chaine CCalendarGlobals::UserName(const Chaine& code) {
 
 bool CCalendarGlobals::HasRight(int right) {
     return !State().logins.hasRight || State().logins.hasRight(right);
+}
+
+bool CCalendarGlobals::CanChangeEventOf(uint32_t scheduleId) {
+    return HasRight(kRightChangeEvents) &&
+           (UserFromScheduleId(scheduleId) == CurrentUser() || HasRight(kRightOtherUsersEvents));
 }
 
 tx::ui::calendar::Schedules& CCalendarGlobals::GetUserSchedules() {

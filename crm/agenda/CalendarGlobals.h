@@ -44,6 +44,9 @@ public:
     static Chaine CurrentUser();
     static Chaine UserName(const Chaine& code);
     static bool HasRight(int right);
+    // Whether the user may change or delete the agenda events of schedule `scheduleId`: with
+    // the right to change events, and for another user's events the right to theirs.
+    static bool CanChangeEventOf(uint32_t scheduleId);
 
     static tx::ui::calendar::Schedules& GetUserSchedules();
     static uint32_t ScheduleIdFromUser(const Chaine& code);

@@ -3,13 +3,16 @@
 
 #include "core/ResourceText.h"
 #include "crm/agenda/CalendarDataProvider.h"
+#include "crm/agenda/CalendarEventDelete.h"
 #include "crm/agenda/CalendarEventPropertiesDlg.h"
 #include "crm/agenda/CalendarEventTexts.h"
 #include "crm/agenda/CalendarGlobals.h"
 #include "crm/agenda/CalendarOptions.h"
 #include "crm/agenda/CalendarTreeTasks.h"
+#include "lists/grid/EGridSettings.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/Menu.h"
 #include "resources/StringIds.h"
 #include "windows/frames/OtherWindowForward.h"
 
@@ -35,6 +38,14 @@ public:
         : CMultiDocTemplate(kCalendarTemplate, RUNTIME_CLASS(CCalendarDoc),
                             RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CCalendarView)) {}
 };
+
+// The scale item a context menu checks: the largest scale not above the view's, none below 5.
+UINT CheckedScaleItem(int minutes) {
+    for (size_t i = 0; i < std::size(kCalendarScales); ++i)
+        if (minutes >= kCalendarScales[i])
+            return CCalendarView::kScale60 + UINT(i);
+    return 0;
+}
 
 QTime TimeSetting(const char* name, const char* fallback) {
     const QTime time = QTime::fromString(CalendarValue(name).Get(fallback).c_str(), "HH:mm");
@@ -107,8 +118,15 @@ QWidget* CCalendarView::CreateWidget(QWidget* parent) {
     m_control->eventText = [](const tx::ui::calendar::Event& event) {
         return std::string(GetCalendarEventTitle(event).c_str());
     };
+    m_control->eventToolTip = [](const tx::ui::calendar::Event& event) {
+        return std::string(GetCalendarEventTitle(event).c_str()) + "\n" +
+               GetCalendarEventDetails(event).c_str() + "\n";
+    };
     m_control->onDoubleClick = [this](const tx::ui::calendar::HitTest& hit) { OnDoubleClick(hit); };
     m_control->onKey = [this](int key) { OnKey(key); };
+    m_control->onContextMenu = [this](const tx::ui::calendar::HitTest& hit, const QPoint& global) {
+        OnContextMenu(hit, global);
+    };
     return window;
 }
 
@@ -175,6 +193,19 @@ void CCalendarView::OnInitialUpdate() {
     } else {
         m_options.reset();
     }
+    KeepPlacement(false);
+}
+
+void CCalendarView::KeepPlacement(bool save) {
+    CWnd* frame = GetParentFrame();
+    if (frame == nullptr)
+        return;
+    const Chaine title = tx::core::ResourceText(tx::res::ids::kAgendaTitle);
+    EGridSettings settings(title.c_str());
+    if (save)
+        settings.SaveWindowPlacement(frame, title.c_str());
+    else
+        settings.RestoreWindowPlacement(frame, title.c_str());
 }
 
 void CCalendarView::LoadSettings() {
@@ -208,6 +239,7 @@ void CCalendarView::OnDestroy() {
         m_options->DestroyWindow();
     if (m_control != nullptr)
         SaveSettings();
+    KeepPlacement(true);
     CView::OnDestroy();
 }
 
@@ -286,7 +318,62 @@ void CCalendarView::OnDoubleClick(const tx::ui::calendar::HitTest& hit) {
         NewEventAt(hit);
 }
 
+void CCalendarView::DeleteEvent(const tx::ui::calendar::EventPtr& event) {
+    if (AskAndDeleteCalendarEvent(this, event))
+        m_control->ClearSelectedEvents();
+    m_control->Populate();
+}
+
+int CCalendarView::TrackMenu(UINT menu, UINT checked, const QPoint& global) {
+    CMenu bar;
+    CMenu* popup = bar.LoadMenu(menu) ? bar.GetSubMenu(0) : nullptr;
+    if (popup == nullptr)
+        return 0;
+    if (checked != 0)
+        popup->CheckMenuItem(checked, MF_BYCOMMAND | MF_CHECKED);
+    return popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, global.x(),
+                                 global.y(), this);
+}
+
+void CCalendarView::OnContextMenu(const tx::ui::calendar::HitTest& hit, const QPoint& global) {
+    namespace cal = tx::ui::calendar;
+    if (hit.event) {
+        m_control->SelectEvent(hit.event);
+        const int chosen = TrackMenu(kEventMenu, 0, global);
+        if (chosen == kDeleteEvent)
+            DeleteEvent(hit.event);
+        else if (chosen == kEventProperties)
+            EditEvent(hit.event);
+        return;
+    }
+    if (m_control->GetActiveViewType() == cal::kDayView) {
+        const int chosen =
+            TrackMenu(kDayMenu, CheckedScaleItem(m_control->GetScaleMinutes()), global);
+        if (chosen >= int(kScale60) && chosen <= int(kScale5))
+            OnScale(UINT(chosen));
+        else if (chosen == kNewEvent)
+            NewEventAt(hit);
+        return;
+    }
+    const int chosen = TrackMenu(kOtherViewMenu, 0, global);
+    if (chosen == kGoToDay) {
+        // Straight to the day view, the day the click was on selected whole.
+        const QDate day = hit.time.date();
+        m_control->SwitchActiveView(cal::kDayView);
+        m_control->ShowDay(day);
+        m_control->SetSelection({true, QDateTime(day, QTime(0, 0)),
+                                 QDateTime(day.addDays(1), QTime(0, 0)), true, hit.resource});
+    } else if (chosen == kNewEvent) {
+        NewEventAt(hit);
+    }
+}
+
 void CCalendarView::OnKey(int key) {
+    if (key == Qt::Key_Delete) {
+        if (!m_control->GetSelectedEvents().empty())
+            DeleteEvent(m_control->GetSelectedEvents().front());
+        return;
+    }
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return;
     if (!m_control->GetSelectedEvents().empty())

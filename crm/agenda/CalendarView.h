@@ -1,7 +1,8 @@
 // The agenda window: the users' appointments and tasks in a day, work-week or month view of
 // the calendar control, over the agenda's columns (one per user shown). One window at a time;
 // its title is the agenda's. The view keeps its working day, week, scale and view in the
-// "Calendrier" settings; double-click, Enter and the new-event command open the event dialog.
+// "Calendrier" settings and the frame's placement; double-click, Enter and the new-event command
+// open the event dialog; a right click offers the scales, the day or the event's commands.
 #pragma once
 
 #include "platform/ui/DocTemplate.h"
@@ -45,12 +46,17 @@ public:
         kMonthView = 20510,
         kScale60 = 28112,
         kScale5 = 28117,
+        kGoToDay = 28118,
+        kDeleteEvent = 28119,
+        kEventProperties = 28120,
         kNewEvent = 28121,
         kSave = 57603,
         kToggleDatePicker = 20514,
         kToggleTasks = 28125,
         kToggleOptions = 20512,
     };
+    // The context menus: an empty time of the day view, a day of the other views, an event.
+    enum : UINT { kDayMenu = 138, kOtherViewMenu = 139, kEventMenu = 140 };
 
     CCalendarView();
     ~CCalendarView() override;
@@ -71,6 +77,8 @@ public:
     // The event dialog for a new event at the hit, or on an existing event.
     void NewEventAt(const tx::ui::calendar::HitTest& hit);
     void EditEvent(const tx::ui::calendar::EventPtr& event);
+    // Deletes the event once the user may and agrees, and shows the agenda without it.
+    void DeleteEvent(const tx::ui::calendar::EventPtr& event);
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
@@ -89,6 +97,10 @@ protected:
 private:
     void OnDoubleClick(const tx::ui::calendar::HitTest& hit);
     void OnKey(int key);
+    void OnContextMenu(const tx::ui::calendar::HitTest& hit, const QPoint& global);
+    // The command chosen in context menu `menu` (0 when dismissed), `checked` marked.
+    int TrackMenu(UINT menu, UINT checked, const QPoint& global);
+    void KeepPlacement(bool save);
     void LoadSettings();
     void SaveSettings();
     // The tasks tree follows every change of the shown columns' stores.

@@ -24,6 +24,7 @@
 #include "tests/support/HistActionFixture.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 
 #include <gtest/gtest.h>
 
@@ -580,6 +581,190 @@ TEST_F(AgendaTest, TheOptionsPaneSetsTheCalendarAndTheAgendaSettings) {
     ASSERT_NE(control->GetResources(), nullptr);
     EXPECT_EQ(control->GetResources()->GetCount(), 1u);
     EXPECT_NE(CCalendarGlobals::GetRemindersManager(), nullptr);
+}
+
+// The first point of the control whose hit meets `wanted`, scanning its rows down each column;
+// (-1, -1) when none does.
+QPoint PointWhere(const tx::ui::calendar::CalendarControl& control,
+                  const std::function<bool(const tx::ui::calendar::HitTest&)>& wanted) {
+    for (int x = control.width() - 4; x > 0; x -= 7)
+        for (int y = 1; y < control.height(); y += 3)
+            if (const auto hit = control.HitTestAt({x, y}); hit.valid && wanted(hit))
+                return {x, y};
+    return {-1, -1};
+}
+
+void RightClick(tx::ui::calendar::CalendarControl& control, const QPoint& at) {
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, control.mapToGlobal(at));
+    QApplication::sendEvent(&control, &click);
+}
+
+// The event menu's "Supprimer" asks first: an ordinary event goes on Yes and stays on No; an
+// occurrence of a series goes alone on Yes, takes its series with it on No, and Cancel keeps
+// all. Without the right to change events nothing is asked and nothing goes. "Propriétés" on
+// an occurrence asks whether the occurrence or the series is meant.
+TEST_F(AgendaTest, TheEventMenuDeletesAfterTheQuestion) {
+    namespace cal = tx::ui::calendar;
+    CCalendarView* view = OpenAgenda();
+    ASSERT_NE(view, nullptr);
+    cal::CalendarControl* control = view->GetCalendarCtrl();
+    view->SendMessage(WM_COMMAND, kDayViewCommand);
+    ASSERT_GT(control->width(), 0);
+    auto resources = CCalendarGlobals::GetCalendarResources(false);
+    tx::crm::CCalendarDataProvider* store = resources->GetAgendaDataProvider();
+    ASSERT_NE(store, nullptr);
+    const QDate today = QDate::currentDate();
+    const auto addEvent = [&](const char* subject, bool weekly) {
+        auto event = store->CreateNewEvent();
+        event->subject = subject;
+        event->start = QDateTime(today, QTime(9, 0));
+        event->end = QDateTime(today, QTime(10, 0));
+        if (weekly) {
+            event->recurrenceState = cal::kMaster;
+            event->pattern = store->CreateNewRecurrencePattern();
+            event->pattern->patternStart = QDateTime(today, QTime(0, 0));
+            event->pattern->startTime = event->start;
+            event->pattern->durationMinutes = 60;
+            event->pattern->options[0] = cal::kRecurWeekly;
+            event->pattern->options[1] = 1;
+            event->pattern->options[2] = cal::DayMaskBit(today);
+        }
+        ASSERT_TRUE(store->AddEvent(event));
+    };
+    const auto shownOn = [&](const QDate& day) {
+        control->ShowDay(day);
+        std::vector<std::string> shown;
+        for (const cal::EventPtr& e : control->GetDayEvents(0, 0))
+            shown.push_back(e->subject);
+        return shown;
+    };
+    const auto rightClickEvent = [&](ModalScript& script) {
+        shownOn(today);
+        const QPoint at = PointWhere(*control, [](const cal::HitTest& hit) { return !!hit.event; });
+        ASSERT_NE(at, QPoint(-1, -1));
+        RightClick(*control, at);
+        EXPECT_EQ(script.Verify(), "");
+    };
+    using Shown = std::vector<std::string>;
+    struct Case {
+        const char* subject;
+        bool weekly;
+        int answer;
+        Shown today, nextWeek;
+    } const cases[] = {
+        {"Visite", false, IDYES, {}, {}},
+        {"Visite", false, IDNO, {"Visite"}, {}},
+        {"Point", true, IDYES, {}, {"Point"}},
+        {"Point", true, IDNO, {}, {}},
+        {"Point", true, IDCANCEL, {"Point"}, {"Point"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.subject) + " " + std::to_string(c.answer));
+        tx::test::DeleteAllRecords<CCalendarEvents>();
+        tx::test::DeleteAllRecords<CCalendarReccurencePatterns>();
+        addEvent(c.subject, c.weekly);
+        ModalScript script;
+        script.ExpectMenu(CCalendarView::kDeleteEvent).ExpectMessageBox(c.answer, c.subject);
+        rightClickEvent(script);
+        EXPECT_EQ(shownOn(today), c.today);
+        EXPECT_EQ(shownOn(today.addDays(7)), c.nextWeek);
+        if (c.weekly && c.answer == IDNO) {
+            EXPECT_LT(CCalendarReccurencePatterns().GetFirst(), 0) << "the series is gone";
+        }
+    }
+
+    // "Propriétés" on an occurrence asks which is meant; Cancel closes the dialog unseen, so
+    // an OK given to it stores nothing.
+    ModalScript opened;
+    opened.ExpectMenu(CCalendarView::kEventProperties)
+        .ExpectMessageBox(IDCANCEL, "Point")
+        .ExpectDialog(Dlg::kTemplate, IDOK);
+    rightClickEvent(opened);
+    EXPECT_EQ(StoredSubjects(), std::vector<std::string>{"Point"});
+
+    tx::test::DeleteAllRecords<CCalendarEvents>();
+    addEvent("Visite", false);
+    CCalendarGlobals::SetLogins({[] { return true; }, [] { return std::vector<Chaine>{}; },
+                                 [](const Chaine& code) { return code; },
+                                 [](int) { return false; }});
+    ModalScript refused;
+    refused.ExpectMenu(CCalendarView::kDeleteEvent);
+    rightClickEvent(refused);
+    EXPECT_EQ(StoredSubjects(), std::vector<std::string>{"Visite"});
+}
+
+// The other context menus: an empty time of the day view sets the scale or makes an event at
+// that time; a day of the month view is shown alone in the day view.
+TEST_F(AgendaTest, TheDayMenusSetTheScaleMakeAnEventAndGoToTheDay) {
+    namespace cal = tx::ui::calendar;
+    CCalendarView* view = OpenAgenda();
+    ASSERT_NE(view, nullptr);
+    cal::CalendarControl* control = view->GetCalendarCtrl();
+    view->SendMessage(WM_COMMAND, kDayViewCommand);
+    view->SendMessage(WM_COMMAND, CCalendarView::kScale60 + 1);
+    const auto emptyTime = [](const cal::HitTest& hit) {
+        return !hit.event && hit.time.time() == QTime(10, 0);
+    };
+    const QPoint at = PointWhere(*control, emptyTime);
+    ASSERT_NE(at, QPoint(-1, -1));
+    ModalScript scale;
+    scale.ExpectMenu(CCalendarView::kScale60 + 2);
+    RightClick(*control, at);
+    EXPECT_EQ(scale.Verify(), "");
+    EXPECT_EQ(control->GetScaleMinutes(), 15);
+
+    ModalScript made;
+    made.ExpectMenu(CCalendarView::kNewEvent).ExpectDialog(Dlg::kTemplate, [](CWnd& dialog) {
+        EXPECT_EQ(dialog.GetDlgItemText(Dlg::kStartTime), "10:00");
+        Type(dialog, Dlg::kSubject, "Livraison");
+        return IDOK;
+    });
+    RightClick(*control, PointWhere(*control, emptyTime));
+    EXPECT_EQ(made.Verify(), "");
+    EXPECT_EQ(StoredSubjects(), std::vector<std::string>{"Livraison"});
+
+    view->SendMessage(WM_COMMAND, 20510);
+    ASSERT_EQ(control->GetActiveViewType(), cal::kMonthView);
+    const QDate day = control->GetShownDays().at(9);
+    const QPoint cell =
+        PointWhere(*control, [&](const cal::HitTest& hit) { return hit.time.date() == day; });
+    ASSERT_NE(cell, QPoint(-1, -1));
+    ModalScript goTo;
+    goTo.ExpectMenu(CCalendarView::kGoToDay);
+    RightClick(*control, cell);
+    EXPECT_EQ(goTo.Verify(), "");
+    EXPECT_EQ(control->GetActiveViewType(), cal::kDayView);
+    EXPECT_EQ(control->GetShownDays(), std::vector<QDate>{day});
+    EXPECT_TRUE(control->GetSelection().valid && control->GetSelection().allDay);
+    EXPECT_EQ(control->GetSelection().start.date(), day);
+}
+
+// Out of the workbook mode the agenda comes back where it was closed; the navigation panel's
+// "Agenda" links work the window in front.
+TEST_F(AgendaTest, TheWindowComesBackWhereItWasAndThePanelWorksIt) {
+    if (m_app->GetMainFrame()->IsWorkbookMode())
+        m_app->GetMainFrame()->SendMessage(WM_COMMAND, ID_VIEW_WORKBOOK);
+    ASSERT_FALSE(m_app->GetMainFrame()->IsWorkbookMode());
+    CCalendarView* view = OpenAgenda();
+    ASSERT_NE(view, nullptr);
+    CWnd* frame = view->GetParentFrame();
+    frame->MoveWindow(CRect{40, 30, 740, 530});
+    CRect placed;
+    frame->GetWindowRect(&placed);
+    frame->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+
+    view = OpenAgenda();
+    ASSERT_NE(view, nullptr);
+    CRect again;
+    view->GetParentFrame()->GetWindowRect(&again);
+    EXPECT_EQ(again, placed);
+
+    CXTPTaskPanel& panel = m_app->GetMainFrame()->GetTaskPanel();
+    ASSERT_GE(panel.FindGroupByCmd(CCalendarView::kNewEvent), 0);
+    ASSERT_TRUE(panel.ClickLink(20510));
+    QApplication::processEvents();
+    EXPECT_EQ(view->GetCalendarCtrl()->GetActiveViewType(), tx::ui::calendar::kMonthView);
 }
 
 } // namespace

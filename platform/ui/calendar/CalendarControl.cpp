@@ -4,9 +4,11 @@
 #include "platform/ui/Text.h"
 
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -208,6 +210,18 @@ HitTest CalendarControl::HitTestAt(const QPoint& point) const {
             break;
         }
     return hit;
+}
+
+bool CalendarControl::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const HitTest hit = HitTestAt(help->pos());
+    if (hit.event && eventToolTip)
+        QToolTip::showText(help->globalPos(), FromCp1252(eventToolTip(*hit.event).c_str()), this);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void CalendarControl::paintEvent(QPaintEvent*) {

@@ -84,14 +84,16 @@ public:
 
     HitTest HitTestAt(const QPoint& point) const;
 
-    // The owner's answers: the text an event shows, and what double-clicks, context clicks
-    // and keys do.
+    // The owner's answers: the text an event shows and its tool tip, and what double-clicks,
+    // context clicks and keys do.
     std::function<std::string(const Event&)> eventText;
+    std::function<std::string(const Event&)> eventToolTip;
     std::function<void(const HitTest&)> onDoubleClick;
     std::function<void(const HitTest&, const QPoint& global)> onContextMenu;
     std::function<void(int key)> onKey;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
