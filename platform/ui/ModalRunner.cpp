@@ -115,8 +115,11 @@ int ModalScript::Answer(ModalRequest& r, const std::function<int()>& interactive
                              (e.contains.empty() ? "" : " with '" + e.contains + "'") + ")");
         return refusal;
     }
-    if (e.kind == ModalKind::Dialog)
-        return e.act(*r.window);
+    if (e.kind == ModalKind::Dialog) {
+        // The toolkit's own dialogs (a file choice) have no window of ours to work on.
+        CWnd none;
+        return e.act(r.window ? *r.window : none);
+    }
     if (e.whileShown)
         return ShowFor(e.answer, e.whileShown, interactive);
     if (e.kind == ModalKind::Menu && e.answer == 0)
