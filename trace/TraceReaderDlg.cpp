@@ -11,6 +11,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/WaitCursor.h"
 #include "platform/ui/WindowShortcuts.h"
 #include "resources/StringIds.h"
 #include "trace/TraceFile.h"
@@ -226,6 +227,8 @@ void CTraceReaderDlg::OnFileOpen() {
 
 void CTraceReaderDlg::LoadTrace(const Chaine& path) {
     using namespace tx::trace;
+    // A long run's trace is a large file.
+    const CWaitCursor wait;
     TraceFile file(path);
     m_tree.DeleteAllItems();
     SetWindowText(m_baseTitle.c_str());

@@ -83,12 +83,13 @@ void FillMenuBar(QMenuBar* bar, const std::vector<ToolbarEntry>& entries, UINT m
             if (entry.command == 0)
                 bar->addSeparator();
             else
-                SendCommandOnTrigger(bar->addAction(MenuBarCommandName(menuResource, entry.command)),
-                                     entry.command, window);
+                SendCommandOnTrigger(
+                    bar->addAction(MenuBarCommandName(menuResource, entry.command)), entry.command,
+                    window);
             continue;
         }
-        QMenu* menu = entry.IsUserMenu() ? UserMenu(entry, menuResource, bar)
-                                         : BuiltInMenu(entry, bar);
+        QMenu* menu =
+            entry.IsUserMenu() ? UserMenu(entry, menuResource, bar) : BuiltInMenu(entry, bar);
         if (menu == nullptr)
             continue;
         menu->setProperty(kMenuBarEntryMenu, true);

@@ -135,7 +135,29 @@ ModalScript* CurrentModalScript() {
     return current;
 }
 
+namespace {
+// A question asked during long work is answered with the ordinary pointer; the wait cursor
+// comes back once it is answered.
+class ModalPointer {
+public:
+    ModalPointer() : m_pushed(QGuiApplication::overrideCursor() != nullptr) {
+        if (m_pushed)
+            QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~ModalPointer() {
+        if (m_pushed)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    ModalPointer(const ModalPointer&) = delete;
+    ModalPointer& operator=(const ModalPointer&) = delete;
+
+private:
+    bool m_pushed;
+};
+} // namespace
+
 int RunModal(ModalRequest& request, const std::function<int()>& interactive) {
+    const ModalPointer pointer;
     if (current)
         return current->Answer(request, interactive);
     if (QGuiApplication::platformName() == "offscreen") {
