@@ -5,10 +5,13 @@
 #include "platform/os/RegKey.h"
 #include "platform/ui/CustomizeSheet.h"
 #include "platform/ui/Icons.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MenuBarEntries.h"
 #include "platform/ui/MessageString.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/WaitCursor.h"
 #include "platform/ui/WindowShortcuts.h"
 #include "resources/StringIds.h"
 #include "trace/TraceFile.h"
@@ -77,8 +80,6 @@ BOOL CTraceReaderDlg::OnInitDialog() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_menuBar = new QMenuBar(window);
-    if (m_menu.LoadMenu(kMenu))
-        m_menu.FillMenuBar(m_menuBar, this);
     layout->setMenuBar(m_menuBar);
     // A right click on the bar offers its customisation.
     m_menuBar->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -93,10 +94,13 @@ BOOL CTraceReaderDlg::OnInitDialog() {
     }
     UpdateKeyIndicators(tx::os::ReadKeyLocks());
     auto* keyTimer = new QTimer(window);
-    QObject::connect(keyTimer, &QTimer::timeout,
-                     [this] { UpdateKeyIndicators(tx::os::ReadKeyLocks()); });
+    QObject::connect(keyTimer, &QTimer::timeout, [this] {
+        UpdateKeyIndicators(tx::os::ReadKeyLocks());
+        tx::ui::UpdateMenuBarCommands(m_menuBar, this);
+    });
     keyTimer->start(kReaderKeyPeriodMs);
     m_bars = tx::ui::LoadLayout(CommandBarsKey());
+    ApplyMenuBar();
     ApplyShortcuts();
     RestorePlacement();
 
@@ -141,6 +145,15 @@ void CTraceReaderDlg::ApplyShortcuts() {
     tx::ui::ShowShortcutsInMenus(m_menuBar, this);
 }
 
+std::vector<tx::ui::ToolbarEntry> CTraceReaderDlg::MenuBarEntries() const {
+    const auto arranged = m_bars.bars.find(kMenu);
+    return arranged != m_bars.bars.end() ? arranged->second : tx::ui::MenuBarDefaults(kMenu);
+}
+
+void CTraceReaderDlg::ApplyMenuBar() {
+    tx::ui::FillMenuBar(m_menuBar, MenuBarEntries(), kMenu, this);
+}
+
 void CTraceReaderDlg::ShowBarsMenu(const QPoint& at) {
     CMenu menu;
     if (!menu.LoadMenu(kBarsMenu))
@@ -155,9 +168,17 @@ void CTraceReaderDlg::OnCustomize() {
     model.defaultKeys = tx::ui::AcceleratorKeys(kAccelerators);
     model.keys = m_bars.keys.value_or(model.defaultKeys);
     model.options = m_bars.options;
-    // The reader has no toolbar: nothing for the toolbars' and commands' pages to arrange.
+    // The reader's one bar is its menu bar: the commands page arranges it.
+    tx::ui::CustomizeBar menuBar;
+    menuBar.resource = kMenu;
+    menuBar.title.LoadString(tx::res::ids::kReaderMenuBar);
+    menuBar.shown = true;
+    menuBar.entries = MenuBarEntries();
+    menuBar.defaults = tx::ui::MenuBarDefaults(kMenu);
+    model.bars.push_back(std::move(menuBar));
     GCustomizeSheet sheet(std::move(model), kMenu, this,
-                          {tx::ui::CustomizePage::Keyboard, tx::ui::CustomizePage::Options});
+                          {tx::ui::CustomizePage::Keyboard, tx::ui::CustomizePage::Options,
+                           tx::ui::CustomizePage::Commands});
     if (sheet.DoModal() != IDOK)
         return;
     const tx::ui::CustomizeModel& chosen = sheet.GetModel();
@@ -166,6 +187,8 @@ void CTraceReaderDlg::OnCustomize() {
     else
         m_bars.keys = chosen.keys;
     m_bars.options = chosen.options;
+    m_bars.bars[kMenu] = chosen.bars.front().entries;
+    ApplyMenuBar();
     ApplyShortcuts();
 }
 
@@ -204,6 +227,8 @@ void CTraceReaderDlg::OnFileOpen() {
 
 void CTraceReaderDlg::LoadTrace(const Chaine& path) {
     using namespace tx::trace;
+    // A long run's trace is a large file.
+    const CWaitCursor wait;
     TraceFile file(path);
     m_tree.DeleteAllItems();
     SetWindowText(m_baseTitle.c_str());

@@ -7,11 +7,11 @@
 #include "platform/os/KeyLocks.h"
 #include "platform/ui/CommandBarsLayout.h"
 #include "platform/ui/Dialog.h"
-#include "platform/ui/Menu.h"
 #include "trace/TreeListCtrl.h"
 
 #include <array>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QMenuBar;
@@ -35,7 +35,8 @@ protected:
     void OnFileOpen();
     void OnFileQuit() { OnCancel(); }
     void OnDestroy();
-    // The customisation sheet of the reader's bars: its menu's shortcuts and the options.
+    // The customisation sheet of the reader's bars: its menu's shortcuts, the options, and the
+    // commands and menus of its menu bar.
     void OnCustomize();
     // The prompt of command `wParam`, or the text `lParam` points to, on the status bar.
     LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
@@ -44,11 +45,13 @@ protected:
 private:
     // The shortcuts the user arranged, else those of the accelerator table.
     void ApplyShortcuts();
+    // The menu bar as the user arranged it, else as its menu lays it out.
+    std::vector<tx::ui::ToolbarEntry> MenuBarEntries() const;
+    void ApplyMenuBar();
     void ShowBarsMenu(const QPoint& at);
     void RestorePlacement();
 
     CTreeListCtrl m_tree;
-    CMenu m_menu; // the menu bar shows its popups
     QMenuBar* m_menuBar = nullptr;
     tx::ui::CommandBarsLayout m_bars;
     QStatusBar* m_statusBar = nullptr;

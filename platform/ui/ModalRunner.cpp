@@ -115,8 +115,11 @@ int ModalScript::Answer(ModalRequest& r, const std::function<int()>& interactive
                              (e.contains.empty() ? "" : " with '" + e.contains + "'") + ")");
         return refusal;
     }
-    if (e.kind == ModalKind::Dialog)
-        return e.act(*r.window);
+    if (e.kind == ModalKind::Dialog) {
+        // The toolkit's own dialogs (a file choice) have no window of ours to work on.
+        CWnd none;
+        return e.act(r.window ? *r.window : none);
+    }
     if (e.whileShown)
         return ShowFor(e.answer, e.whileShown, interactive);
     if (e.kind == ModalKind::Menu && e.answer == 0)
@@ -132,7 +135,29 @@ ModalScript* CurrentModalScript() {
     return current;
 }
 
+namespace {
+// A question asked during long work is answered with the ordinary pointer; the wait cursor
+// comes back once it is answered.
+class ModalPointer {
+public:
+    ModalPointer() : m_pushed(QGuiApplication::overrideCursor() != nullptr) {
+        if (m_pushed)
+            QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~ModalPointer() {
+        if (m_pushed)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    ModalPointer(const ModalPointer&) = delete;
+    ModalPointer& operator=(const ModalPointer&) = delete;
+
+private:
+    bool m_pushed;
+};
+} // namespace
+
 int RunModal(ModalRequest& request, const std::function<int()>& interactive) {
+    const ModalPointer pointer;
     if (current)
         return current->Answer(request, interactive);
     if (QGuiApplication::platformName() == "offscreen") {

@@ -47,8 +47,12 @@ void SetWindowShortcuts(CWnd* window, const std::vector<KeyBinding>& keys) {
 }
 
 void ShowShortcutsInMenus(QMenuBar* bar, const CWnd* window) {
-    if (bar)
-        ShowShortcutsInActions(bar->actions(), window);
+    if (!bar)
+        return;
+    // A command put on the bar itself shows its name alone, as the bar's drop-downs do.
+    for (QAction* a : bar->actions())
+        if (QMenu* menu = a->menu())
+            ShowShortcutsInActions(menu->actions(), window);
 }
 
 } // namespace tx::ui

@@ -5,10 +5,10 @@
 #include "dossier/CTarlenDoc.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/TaskDialog.h"
+#include "platform/ui/WaitCursor.h"
 #include "resources/StringIds.h"
 #include "shell/app/BackupProposal.h"
 #include "shell/app/TarlenApp.h"
-#include "shell/app/WaitCursor.h"
 
 #include <ctime>
 #include <filesystem>
@@ -69,7 +69,7 @@ public:
         ArchiveFault fault = ArchiveFault::None;
         bool done = false;
         {
-            WaitCursor wait;
+            const CWaitCursor wait;
             done = tx::dossier::BackupDossierArchive(dossier, archive, fault);
         }
         if (done)
@@ -86,7 +86,7 @@ public:
         auto restore = std::make_unique<tx::dossier::DossierRestore>();
         bool prepared = false;
         {
-            WaitCursor wait;
+            const CWaitCursor wait;
             prepared = restore->Prepare(archive, openPath);
         }
         if (prepared)

@@ -12,6 +12,7 @@
 #include "platform/os/RegKey.h"
 #include "platform/ui/RestrictedAccess.h"
 #include "platform/ui/TaskDialog.h"
+#include "platform/ui/WaitCursor.h"
 #include "print/documents/PrintBatchEngine.h"
 #include "resources/StringIds.h"
 #include "shell/app/CommandEnabling.h"
@@ -92,6 +93,7 @@ END_MESSAGE_MAP()
 CTarlenApp::CTarlenApp() : CWinApp("Tarlenix") {
     theTarlenApp = this;
     m_pDocManager = new CKRDocManager;
+    tx::ui::SetWaitCursorHandler([this](int code) { DoWaitCursor(code); });
     // Restricted operations follow the rights of the user logged in.
     tx::ui::SetRestrictedAccessCheck(
         [](const char* operation) { return EUserLogin::Instance().HasOperationRight(operation); });
@@ -105,6 +107,7 @@ CTarlenApp::CTarlenApp() : CWinApp("Tarlenix") {
 CTarlenApp::~CTarlenApp() {
     // The dossier goes before the application it reports to.
     m_dossier.reset();
+    tx::ui::SetWaitCursorHandler({});
     if (theTarlenApp == this)
         theTarlenApp = nullptr;
 }
@@ -568,6 +571,7 @@ BOOL CTarlenApp::SaveAllModified() {
     if (m_nRunMode != kRunInteractive && m_nRunMode != kRunCreatePiece &&
         m_nRunMode != kRunOpenPiece)
         return TRUE;
+    const CWaitCursor wait;
     // Every modified document is asked about, whatever the user's rights: closing never
     // drops unsaved work silently.
     return CWinApp::SaveAllModified();
@@ -575,8 +579,10 @@ BOOL CTarlenApp::SaveAllModified() {
 
 BOOL CTarlenApp::OnIdle(LONG lCount) {
     const BOOL framework = CWinApp::OnIdle(lCount);
-    if (CMainFrame* frame = GetMainFrame(); frame && lCount == 0)
+    if (CMainFrame* frame = GetMainFrame(); frame && lCount == 0) {
         frame->GetTaskPanel().UpdateLinks();
+        UpdateBackgroundCursor();
+    }
     const bool more = m_idle.Step(lCount, m_bDossierOpen);
     return framework || more;
 }
@@ -627,6 +633,7 @@ CDocument* CTarlenApp::OpenDocumentFile(const char* lpszFileName) {
 }
 
 int CTarlenApp::ExitInstance() {
+    const CWaitCursor wait;
     tx::shell::StopPartnerExchange();
     CloseAllDocuments(TRUE);
     m_bDossierOpen = false;

@@ -69,6 +69,16 @@ public:
     BOOL OnIdle(LONG lCount) override;
     // Where the services install their idle task.
     tx::shell::IdleRotation& GetIdleRotation() { return m_idle; }
+    // The wait cursor's count moved by `code` (1, -1, 0 to show it again): once it falls to 0
+    // while work runs in the background, the pointer says so instead of the ordinary arrow.
+    void DoWaitCursor(int code);
+    // Work of the program's services on their way (prints, text messages sent) and no wait
+    // cursor shown.
+    bool IsBackgroundWorkRunning() const;
+    // The pointer with an hourglass over the main window, unless a wait cursor shows.
+    void ShowAppStartingCursor();
+    // The main window's pointer as the background work asks for now.
+    void UpdateBackgroundCursor();
     // The batch printing of the documents other programs ask for.
     tx::print::CPrintBatchEngine* GetBatchPrint() const { return m_pBatchPrint.get(); }
     CDocument* OpenDocumentFile(const char* lpszFileName) override;

@@ -4,12 +4,12 @@
 #include "core/ResourceText.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/TaskDialog.h"
+#include "platform/ui/WaitCursor.h"
 #include "resources/StringIds.h"
 #include "shell/app/BackupProposal.h"
 #include "shell/app/DelExercices.h"
 #include "shell/app/RecentDossiers.h"
 #include "shell/app/TarlenApp.h"
-#include "shell/app/WaitCursor.h"
 #include "shell/app/WelcomeGate.h"
 #include "shell/frame/MainFrame.h"
 #include "shell/frame/WelcomeScreen.h"
@@ -76,7 +76,7 @@ int CTarlenApp::ShowWelcomeScreen() {
 bool CTarlenApp::BackupFromWelcome(const Chaine& path) {
     if (!EUserLogin::Instance().HasCommandRight(kBackupCommand))
         return false;
-    tx::shell::WaitCursor wait;
+    const CWaitCursor wait;
     // The dossier closed for the backup is not offered a backup of its own.
     const bool propose = std::exchange(m_bProposeBackup, false);
     const bool done = SaveAllModified() && BackupDossier(path, true);

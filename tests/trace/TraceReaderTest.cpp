@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -192,6 +193,62 @@ TEST_F(TraceReaderTest, AShortcutGivenInTheCustomisationSheetStaysForTheNextUse)
     ASSERT_TRUE(again.Create(3900));
     EXPECT_EQ(tx::ui::FrameShortcutsOf(&again, 3907), customKeys);
     EXPECT_EQ(tx::ui::FrameShortcutsOf(&again, 3908), std::vector<std::string>{"Alt+F4"});
+    again.DestroyWindow();
+}
+
+// The items of the reader's menu bar, without their mnemonics.
+std::vector<std::string> MenuBarItems(CTraceReaderDlg& reader) {
+    std::vector<std::string> items;
+    for (const QAction* item : reader.GetWidget()->findChild<QMenuBar*>()->actions())
+        items.push_back(tx::ui::ToCp1252(item->text().remove('&')));
+    return items;
+}
+
+// On the sheet's commands page, "Ouvrir" goes on the menu bar before "Fichier", which is taken
+// off the bar.
+int PutOpenAloneOnTheMenuBar(CWnd& wnd) {
+    auto& sheet = static_cast<CPropertySheet&>(wnd);
+    sheet.SetActivePage(2);
+    CPropertyPage& commands = *sheet.GetPage(2);
+    const auto pick = [&](UINT list, const char* text) {
+        auto* items = qobject_cast<QListWidget*>(commands.GetDlgItem(int(list))->GetWidget());
+        const auto found = items->findItems(text, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << text;
+        items->setCurrentItem(found.front());
+    };
+    const auto click = [&](UINT button) {
+        qobject_cast<QAbstractButton*>(commands.GetDlgItem(int(button))->GetWidget())->click();
+    };
+    auto* target = qobject_cast<QComboBox*>(commands.GetDlgItem(IDC_CUST_TARGET_BAR)->GetWidget());
+    EXPECT_EQ(target->currentText().toStdString(), "Barre de menu");
+    pick(IDC_CUST_CATEGORIES, "Fichier");
+    pick(IDC_CUST_COMMANDS, "Ouvrir");
+    click(IDC_CUST_ADD);
+    click(IDC_CUST_UP);
+    pick(IDC_CUST_BAR_ENTRIES, "Fichier");
+    click(IDC_CUST_REMOVE);
+    return IDOK;
+}
+
+TEST_F(TraceReaderTest, TheMenuBarArrangedInTheCustomisationSheetStaysForTheNextUse) {
+    const std::vector<std::string> resourceItems = {"Fichier"}, arranged = {"Ouvrir"};
+    tx::ui::ModalScript script;
+    script.ExpectDialog(IDD_CUSTOMIZE_SHEET, PutOpenAloneOnTheMenuBar);
+    {
+        CTraceReaderDlg reader(Chaine(), false);
+        ASSERT_TRUE(reader.Create(3900));
+        EXPECT_EQ(MenuBarItems(reader), resourceItems);
+        reader.SendMessage(WM_COMMAND, 35001);
+        EXPECT_EQ(MenuBarItems(reader), arranged);
+        reader.DestroyWindow();
+    }
+    CTraceReaderDlg again(Chaine(), false);
+    ASSERT_TRUE(again.Create(3900));
+    ASSERT_EQ(MenuBarItems(again), arranged);
+    // The command on the bar itself runs as its menu item did: the file choice comes.
+    script.ExpectDialog(0, IDCANCEL);
+    again.GetWidget()->findChild<QMenuBar*>()->actions().front()->trigger();
+    EXPECT_EQ(script.Verify(), "");
     again.DestroyWindow();
 }
 
