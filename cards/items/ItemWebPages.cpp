@@ -13,6 +13,8 @@
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/ESchema.h"
 #include "tables/base/TextesCles.h"
+#include "tables/company/AppTables.h"
+#include "tables/items/ArticleSatellites.h"
 #include "tables/items/CDescArt.h"
 #include "tables/items/CFamille.h"
 #include "windows/CardView.h"
@@ -245,9 +247,15 @@ void CArtWebStockDispo::Reload() {
 void CArtWebStockDispo::ShowAlertQuantity() {
     if (!m_alertLink.IsWindow())
         return;
+    // With several warehouses the alert stock is kept per warehouse: the default one's.
+    const Article item(m_card.Record());
+    float quantity = item.StockMaxi();
+    if (const AppTables& app = AppTables::Get(); app.PlusieursDepots()) {
+        CArtReappro lines;
+        quantity = lines.GetStockMaxi(item.Code(), app.DepotDefaut().c_str());
+    }
     const int decimals = ESchema::Current()->GetDico()->GetPrecision("Quantité");
-    const Chaine text = ELoc::Instance().FormatNumber(double(Article(m_card.Record()).StockMaxi()),
-                                                      decimals, false);
+    const Chaine text = ELoc::Instance().FormatNumber(double(quantity), decimals, false);
     m_alertLink.SetWindowText(text.c_str());
     if (QWidget* widget = m_alertLink.GetWidget())
         widget->setToolTip(QString::fromLatin1(text.c_str()));
