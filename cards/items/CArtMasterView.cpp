@@ -5,6 +5,7 @@
 #include "cards/items/CArtMasterDesc.h"
 #include "cards/items/CArtMasterQteInitiale.h"
 #include "cards/items/CArtMasterTarifs.h"
+#include "cards/items/MasterWebPages.h"
 #include "cards/parties/NotesPage.h"
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
@@ -28,6 +29,8 @@
 #include "windows/controls/GEditCombo.h"
 #include "windows/controls/ProgressDialogs.h"
 #include "windows/frames/EPropertySheet.h"
+
+#include <algorithm>
 
 IMPLEMENT_DYNCREATE(CArtMasterView, tx::parties::ReferenceCard)
 
@@ -146,6 +149,9 @@ BOOL CArtMasterView::Create(CWnd* pParent, CCreateContext* pContext) {
     auto complements = std::make_unique<CArtMasterComplements>(*this);
     m_complements = complements.get();
     m_pages.push_back(std::move(complements));
+    auto web = std::make_unique<CArtMasterWeb>(*this);
+    m_web = web.get();
+    m_pages.push_back(std::move(web));
     auto initialQuantities = std::make_unique<CArtMasterQteInitiale>(*this);
     m_initialQuantities = initialQuantities.get();
     m_pages.push_back(std::move(initialQuantities));
@@ -185,8 +191,34 @@ void CArtMasterView::RefreshControls() {
     if (m_treeSaved && !IsModified()) {
         LoadMemo();
         ReloadTree();
+        if (m_webMain)
+            m_webMain->Forget();
     }
+    UpdateWebPages();
     RefreshActivePage();
+}
+
+void CArtMasterView::UpdateWebPages() {
+    if (!m_sheet || !m_sheet->IsWindow() || !GetRecordBuffer())
+        return;
+    const bool wanted = Master().bWebMaster() != 0;
+    if (wanted == m_webShown)
+        return;
+    const int active = m_sheet->GetActiveIndex();
+    if (wanted) {
+        // Pages taken out lost their windows: they come back as new ones.
+        m_webInfos = std::make_unique<CArtMasterWebInfos>(*this);
+        m_webMain = std::make_unique<CArtMasterWebPrincipal>(*this);
+        m_sheet->AddPage(m_webMain.get());
+        m_sheet->AddPage(m_webInfos.get());
+    } else {
+        for (const CPropertyPage* page : {static_cast<const CPropertyPage*>(m_webMain.get()),
+                                          static_cast<const CPropertyPage*>(m_webInfos.get())})
+            m_sheet->RemovePage(m_sheet->GetPageIndex(page));
+    }
+    m_webShown = wanted;
+    if (active >= 0)
+        m_sheet->SetActivePage(std::min(active, m_sheet->GetPageCount() - 1));
 }
 
 CArtMasterQteInitiale* CArtMasterView::InitialQuantityPage() const {

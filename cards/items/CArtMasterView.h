@@ -23,6 +23,9 @@ class CArtMasterComplements;
 class CArtMasterDesc;
 class CArtMasterQteInitiale;
 class CArtMasterTarifs;
+class CArtMasterWeb;
+class CArtMasterWebInfos;
+class CArtMasterWebPrincipal;
 class CFamille;
 class CProgressClientIcon;
 class EPropertySheet;
@@ -89,6 +92,14 @@ public:
     std::string MemoText() const;
     std::string DescriptionText() const;
     tx::cards::items::StatsSubject& Statistics() { return m_stats; }
+    // The web pages after "Web" are in the sheet only while the master is on sale on the web:
+    // added (new pages) or removed as the flag changes; the page in view keeps its place in the
+    // sheet, or the last one when the sheet got shorter.
+    void UpdateWebPages();
+    CArtMasterWeb& WebPage() const { return *m_web; }
+    // The other web pages while the master is on sale on the web, else null.
+    CArtMasterWebPrincipal* WebMainPage() const { return m_webShown ? m_webMain.get() : nullptr; }
+    CArtMasterWebInfos* WebInfosPage() const { return m_webShown ? m_webInfos.get() : nullptr; }
 
 protected:
     LRESULT OnMasterFieldModified(WPARAM wParam, LPARAM lParam);
@@ -135,6 +146,10 @@ private:
     CArtMasterComplements* m_complements = nullptr;
     CArtMasterQteInitiale* m_initialQuantities = nullptr;
     std::vector<std::unique_ptr<tx::parties::RecordPage>> m_pages;
+    CArtMasterWeb* m_web = nullptr;
+    std::unique_ptr<CArtMasterWebInfos> m_webInfos;
+    std::unique_ptr<CArtMasterWebPrincipal> m_webMain;
+    bool m_webShown = false;
     // Last, so that it goes first: the pages outlive their windows.
     std::unique_ptr<EPropertySheet> m_sheet;
 };

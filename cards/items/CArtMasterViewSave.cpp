@@ -4,6 +4,7 @@
 
 #include "cards/items/CArtMasterDesc.h"
 #include "cards/items/CDlgMajArticles.h"
+#include "cards/items/MasterWebPages.h"
 #include "cards/parties/NotesPage.h"
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
@@ -12,6 +13,7 @@
 #include "tables/base/Transaction.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CFamille.h"
+#include "tables/reference/CImages.h"
 #include "windows/controls/ProgressDialogs.h"
 
 namespace {
@@ -51,6 +53,8 @@ void CArtMasterView::OnRecordSaved() {
         if (m_description.GetEqualDesc(CArtMasterDesc::kMasterKind, code.c_str()) < 0)
             m_description.InitBuffer();
     }
+    if (CArtMasterWebPrincipal* web = WebMainPage())
+        web->Store(code.c_str());
     m_treeSaved = m_tree.SaveChanges();
     if (m_treeSaved) {
         // The designations follow the order of the levels.
@@ -123,11 +127,24 @@ void CArtMasterView::PropagateToVariants() {
             return;
     }
     const Propagation& f = m_flags;
-    if (!f.designation && !f.collection && !f.familyApplied && !f.memo && !f.longDescription)
+    if (!f.designation && !f.collection && !f.familyApplied && !f.memo && !f.longDescription &&
+        !f.webDescription && !f.webImage)
         return;
     const std::string memo = MemoText(), description = DescriptionText();
     CDescArt descriptions;
     const tx::rec::ArtMaster master = Master();
+    // The web description and picture the variants take: the master's as just written.
+    std::string webDescription;
+    if (f.webDescription && descriptions.GetEqualDesc(CArtMasterWebPrincipal::kDescriptionKind,
+                                                      master.CodeMaster()) >= 0) {
+        const EBlobValue& blob = descriptions.GetBlob(0);
+        if (blob.GetData())
+            webDescription.assign(blob.GetData(), blob.GetSize());
+    }
+    CImages webImage;
+    if (f.webImage &&
+        webImage.GetEqualImage(CArtMasterWebPrincipal::kImageKind, master.CodeMaster()) < 0)
+        webImage.InitBuffer();
     CArticle items;
     tx::cards::items::ForEachVariant(items, master.CodeMaster(), {}, {}, [&] {
         tx::rec::Article item = items.Rec();
@@ -150,6 +167,14 @@ void CArtMasterView::PropagateToVariants() {
             descriptions.SetBlob(0, description);
             descriptions.SaveDesc(CArtMasterDesc::kItemKind, item.Code(), description.empty());
         }
+        if (f.webDescription) {
+            descriptions.InitBuffer();
+            descriptions.SetBlob(0, webDescription);
+            descriptions.SaveDesc(CArtMasterWebPrincipal::kItemDescriptionKind, item.Code(),
+                                  webDescription.empty());
+        }
+        if (f.webImage)
+            webImage.ReplaceImage(CArtMasterWebPrincipal::kItemImageKind, item.Code());
         if (IProgressDlg* progress = SaveProgress())
             progress->SetTexts(std::string(item.Code()).c_str(),
                                std::string(item.Designation()).c_str());

@@ -13,6 +13,7 @@
 #include "cards/items/CArtTarifs.h"
 #include "cards/items/ItemFields.h"
 #include "cards/items/ItemPageSheet.h"
+#include "cards/items/ItemWebPages.h"
 #include "cards/items/ItemWorkCopies.h"
 #include "cards/parties/ChampPersoPage.h"
 #include "core/AppServices.h"
@@ -33,6 +34,7 @@
 #include "windows/InPlaceControl.h"
 #include "windows/bound/EDateEdit.h"
 
+#include <algorithm>
 #include <cstring>
 
 IMPLEMENT_DYNCREATE(CArticleView, CFichiersView)
@@ -108,6 +110,10 @@ CArticleView::~CArticleView() {
     m_accounts.reset();
     m_formula.reset();
     m_linked.reset();
+    m_webPresentation.reset();
+    m_webMain.reset();
+    m_webStock.reset();
+    m_webReferencing.reset();
     m_statsPage.reset();
     m_stockPage.reset();
     m_sheet.reset();
@@ -170,6 +176,7 @@ void CArticleView::CreateSheet() {
     m_linked = std::make_unique<tx::cards::items::CArtPageLies>(*this);
     m_customFields = std::make_unique<tx::parties::CChampPerso>(*this, 4142, "VarPerso/Article",
                                                                 Article::kTable, 2331, true);
+    m_webPresentation = std::make_unique<tx::cards::items::CArtWebPresentation>(*this);
     m_statsPage = std::make_unique<tx::cards::items::CardStatsPage>(*this, 4136, 25143, m_stats);
     if (tx::cards::items::StatsByWarehouse())
         m_stockPage = std::make_unique<tx::cards::items::CardStockStatePage>(*this, 28038, m_stats);
@@ -184,6 +191,7 @@ void CArticleView::CreateSheet() {
     m_sheet->AddPage(m_accounts.get());
     m_sheet->AddPage(m_linked.get());
     m_sheet->AddPage(m_customFields.get());
+    m_sheet->AddPage(m_webPresentation.get());
     m_sheet->AddPage(m_formula.get());
     m_sheet->AddPage(m_statsPage.get());
     if (m_stockPage)
@@ -246,12 +254,15 @@ void CArticleView::RefreshPages(bool fromFamily) {
             m_infos->Forget();
             m_description->Forget();
         }
+        if (m_webMain)
+            m_webMain->Forget();
     }
     tx::cards::items::RedisplayBound(*this);
     if (!m_sheet)
         return;
     UpdateComponentsPage();
     UpdateStockStatePage();
+    UpdateWebPages();
     for (int i = 0; i < m_sheet->GetPageCount(); ++i)
         if (auto* page = dynamic_cast<tx::cards::items::ItemPage*>(m_sheet->GetPage(i));
             page && page->IsWindow())
@@ -293,6 +304,40 @@ void CArticleView::UpdateStockStatePage() {
             active = m_statsPage.get();
         m_sheet->RemovePage(shown);
     }
+    if (active && m_sheet->GetPageIndex(active) >= 0)
+        m_sheet->SetActivePage(active);
+}
+
+tx::cards::items::CArtWebPrincipal* CArticleView::WebMainPage() const {
+    return m_webShown ? m_webMain.get() : nullptr;
+}
+
+void CArticleView::UpdateWebPages() {
+    if (!m_sheet || !GetRecordBuffer())
+        return;
+    const bool wanted = Article(GetRecordBuffer()).bWeb() != 0;
+    if (wanted == m_webShown)
+        return;
+    using namespace tx::cards::items;
+    CPropertyPage* active = m_sheet->GetActivePage();
+    if (wanted) {
+        // Pages taken out lost their windows: they come back as new ones.
+        m_webMain = std::make_unique<CArtWebPrincipal>(*this);
+        m_webStock = std::make_unique<CArtWebStockDispo>(*this);
+        m_webReferencing = std::make_unique<CArtWebReferencement>(*this);
+        for (CPropertyPage* page : {static_cast<CPropertyPage*>(m_webMain.get()),
+                                    static_cast<CPropertyPage*>(m_webStock.get()),
+                                    static_cast<CPropertyPage*>(m_webReferencing.get())})
+            m_sheet->AddPage(page);
+    } else {
+        const CPropertyPage* pages[] = {m_webMain.get(), m_webStock.get(), m_webReferencing.get()};
+        // A web page in view gives its place to "Web".
+        if (std::find(std::begin(pages), std::end(pages), active) != std::end(pages))
+            active = m_webPresentation.get();
+        for (const CPropertyPage* page : pages)
+            m_sheet->RemovePage(m_sheet->GetPageIndex(page));
+    }
+    m_webShown = wanted;
     if (active && m_sheet->GetPageIndex(active) >= 0)
         m_sheet->SetActivePage(active);
 }

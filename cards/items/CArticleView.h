@@ -36,6 +36,10 @@ class CArtFrn;
 class CArtNouveauxTarifs;
 class CArtPageLies;
 class CArtTarifs;
+class CArtWebPresentation;
+class CArtWebPrincipal;
+class CArtWebReferencement;
+class CArtWebStockDispo;
 class ItemPageSheet;
 class ItemWorkCopies;
 } // namespace tx::cards::items
@@ -99,6 +103,18 @@ public:
     ItemPageFlags& PageFlags() { return m_flags; }
     // Drops the working copies' rows of the item in `record` (the working record when null).
     void ClearWorkingCopies(const unsigned char* record = nullptr);
+    // The web pages after "Web" are in the sheet only while the item is on sale on the web: added
+    // (new pages, reading the record again) or removed as the flag changes.
+    void UpdateWebPages();
+    tx::cards::items::CArtWebPresentation& WebPage() const { return *m_webPresentation; }
+    // The other web pages while the item is on sale on the web, else null.
+    tx::cards::items::CArtWebPrincipal* WebMainPage() const;
+    tx::cards::items::CArtWebStockDispo* WebStockPage() const {
+        return m_webShown ? m_webStock.get() : nullptr;
+    }
+    tx::cards::items::CArtWebReferencement* WebReferencingPage() const {
+        return m_webShown ? m_webReferencing.get() : nullptr;
+    }
     // Shows the initial quantity and its date for a new item that moves stock.
     void UpdateInitialQuantity(bool newItem);
     // The stored record as the card last read or wrote it.
@@ -155,6 +171,11 @@ private:
     std::unique_ptr<tx::cards::items::CArtFormuleCalcul> m_formula;
     std::unique_ptr<tx::cards::items::CArtPageLies> m_linked;
     std::unique_ptr<tx::parties::CChampPerso> m_customFields;
+    std::unique_ptr<tx::cards::items::CArtWebPresentation> m_webPresentation;
+    std::unique_ptr<tx::cards::items::CArtWebPrincipal> m_webMain;
+    std::unique_ptr<tx::cards::items::CArtWebStockDispo> m_webStock;
+    std::unique_ptr<tx::cards::items::CArtWebReferencement> m_webReferencing;
+    bool m_webShown = false;
     std::unique_ptr<tx::cards::items::ItemWorkCopies> m_workCopies;
     ItemPageFlags m_flags;
     tx::stats::CStatArt m_statTable{0, false};

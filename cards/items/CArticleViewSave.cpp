@@ -4,6 +4,7 @@
 
 #include "cards/items/CArtDesc.h"
 #include "cards/items/CArtInfos.h"
+#include "cards/items/ItemWebPages.h"
 #include "cards/items/ItemWorkCopies.h"
 #include "core/AppServices.h"
 #include "core/FieldText.h"
@@ -176,6 +177,9 @@ void CArticleView::WriteWorkingCopies() {
         WarnComponentsVat();
     m_infos->StoreAll(item.Code());
     m_description->Store(item.Code());
+    // The web description and picture are written only while their page is in the sheet.
+    if (tx::cards::items::CArtWebPrincipal* web = WebMainPage(); web && web->IsWindow())
+        web->StoreAll(item.Code());
 }
 
 void CArticleView::WarnComponentsVat() {

@@ -3,6 +3,7 @@
 #include "cards/items/CModifParamsArticles.h"
 #include "cards/items/FamilyFormulaPages.h"
 #include "cards/items/FamilyPages.h"
+#include "cards/items/FamilyWebPages.h"
 #include "cards/parties/NotesPage.h"
 #include "core/FormulaParser.h"
 #include "core/ResourceText.h"
@@ -13,6 +14,7 @@
 #include "tables/items/CArticle.h"
 #include "windows/frames/EPropertySheet.h"
 
+#include <algorithm>
 #include <cstring>
 
 IMPLEMENT_DYNCREATE(CFamilleView, tx::parties::ReferenceCard)
@@ -79,6 +81,7 @@ BOOL CFamilleView::Create(CWnd* pParent, CCreateContext* pContext) {
     add(kFormula, std::make_unique<CFamFormulaEditor>(*this));
     m_rounding = static_cast<CFamArrondi*>(add(kRounding, std::make_unique<CFamArrondi>(*this)));
     add(kAccounts, std::make_unique<CFamComptes>(*this));
+    add(kWeb, std::make_unique<CFamWeb>(*this));
     m_sheet = tx::parties::MakePageTree(*this, kFamilyPagesPlace, m_pages);
     if (!m_sheet)
         return FALSE;
@@ -90,6 +93,14 @@ BOOL CFamilleView::Create(CWnd* pParent, CCreateContext* pContext) {
 }
 
 tx::parties::RecordPage* CFamilleView::GetPage(Page page) const {
+    if (page == kWebMain || page == kWebStock || page == kWebReferencing) {
+        if (!m_webShown)
+            return nullptr;
+        if (page == kWebMain)
+            return m_webMain.get();
+        return page == kWebStock ? static_cast<tx::parties::RecordPage*>(m_webStock.get())
+                                 : m_webReferencing.get();
+    }
     for (size_t i = 0; i < m_pageKinds.size(); ++i)
         if (m_pageKinds[i] == page)
             return m_pages[i].get();
@@ -97,9 +108,36 @@ tx::parties::RecordPage* CFamilleView::GetPage(Page page) const {
 }
 
 void CFamilleView::ShowPage(Page page) {
-    for (size_t i = 0; m_sheet && i < m_pageKinds.size(); ++i)
-        if (m_pageKinds[i] == page)
-            m_sheet->SetActivePage(int(i));
+    if (tx::parties::RecordPage* shown = GetPage(page); shown && m_sheet)
+        m_sheet->SetActivePage(shown);
+}
+
+void CFamilleView::UpdateWebPages() {
+    if (!m_sheet || !GetRecordBuffer())
+        return;
+    const bool wanted = Famille(GetRecordBuffer()).bWeb() != 0;
+    if (wanted == m_webShown)
+        return;
+    using namespace tx::cards::items;
+    const int active = m_sheet->GetActiveIndex();
+    if (wanted) {
+        // Pages taken out lost their windows: they come back as new ones.
+        m_webMain = std::make_unique<CFamWebPrincipal>(*this);
+        m_webStock = std::make_unique<CFamWebStockDispo>(*this);
+        m_webReferencing = std::make_unique<CFamWebReferencement>(*this);
+        m_sheet->AddPage(m_webMain.get());
+        m_sheet->AddPage(m_webStock.get());
+        m_sheet->AddPage(m_webReferencing.get());
+    } else {
+        for (const CPropertyPage* page :
+             {static_cast<const CPropertyPage*>(m_webMain.get()),
+              static_cast<const CPropertyPage*>(m_webStock.get()),
+              static_cast<const CPropertyPage*>(m_webReferencing.get())})
+            m_sheet->RemovePage(m_sheet->GetPageIndex(page));
+    }
+    m_webShown = wanted;
+    if (active >= 0)
+        m_sheet->SetActivePage(std::min(active, m_sheet->GetPageCount() - 1));
 }
 
 void CFamilleView::SetNewFamilyDefaults() {
@@ -123,8 +161,15 @@ void CFamilleView::RefreshControls() {
     for (const auto& page : m_pages)
         if (page->IsWindow())
             page->Reload();
-    if (!IsModified())
+    if (!IsModified()) {
         LoadMemo();
+        if (m_webMain)
+            m_webMain->Forget();
+    }
+    UpdateWebPages();
+    for (Page web : {kWebMain, kWebStock, kWebReferencing})
+        if (tx::parties::RecordPage* page = GetPage(web); page && page->IsWindow())
+            page->Reload();
     RafraichirPageActive();
     m_reference.assign(record, record + Famille::kBufferLength);
 }
@@ -143,7 +188,7 @@ void CFamilleView::RafraichirPageActive() {
         return;
     // The statistics are worked out for the record shown only when their page is in view.
     CPropertyPage* active = m_sheet->GetActivePage();
-    for (Page page : {kStats, kStockState})
+    for (Page page : {kStats, kStockState, kWebMain, kWebStock})
         if (tx::parties::RecordPage* p = GetPage(page); p && p == active && p->IsWindow())
             p->OnSetActive();
 }
@@ -219,6 +264,8 @@ void CFamilleView::OnRecordSaved() {
     // The memo follows the family it belongs to once the family is written.
     if (m_infoShown)
         m_info->WriteMemo(kFamilyMemoKind, tx::parties::FieldText(family.CodeFam()));
+    if (m_webShown)
+        m_webMain->Store(family.CodeFam());
     if (m_propagation)
         m_propagation->Appliquer();
     m_propagation.reset();

@@ -23,6 +23,9 @@ class NotesPage;
 
 namespace tx::cards::items {
 class CFamArrondi;
+class CFamWebPrincipal;
+class CFamWebReferencement;
+class CFamWebStockDispo;
 class CModifParamsArticles;
 } // namespace tx::cards::items
 
@@ -38,7 +41,12 @@ public:
         kLandedCost,
         kFormula,
         kRounding,
-        kAccounts
+        kAccounts,
+        kWeb,
+        // While the family is on sale on the web.
+        kWebMain,
+        kWebStock,
+        kWebReferencing
     };
 
     CFamilleView();
@@ -54,6 +62,10 @@ public:
     tx::parties::RecordPage* GetPage(Page page) const;
     void ShowPage(Page page);
     tx::cards::items::StatsSubject& Statistics() { return m_stats; }
+    // The web pages after "Web" are in the sheet only while the family is on sale on the web:
+    // added (new pages, reading the record again) or removed as the flag changes; the page in
+    // view keeps its place in the sheet, or the last one when the sheet got shorter.
+    void UpdateWebPages();
     // The family as it was shown or last saved.
     const std::vector<unsigned char>& Reference() const { return m_reference; }
 
@@ -80,6 +92,10 @@ private:
     std::unique_ptr<tx::cards::items::CModifParamsArticles> m_propagation;
     std::vector<std::unique_ptr<tx::parties::RecordPage>> m_pages;
     std::vector<Page> m_pageKinds;
+    std::unique_ptr<tx::cards::items::CFamWebPrincipal> m_webMain;
+    std::unique_ptr<tx::cards::items::CFamWebStockDispo> m_webStock;
+    std::unique_ptr<tx::cards::items::CFamWebReferencement> m_webReferencing;
+    bool m_webShown = false;
     // Last, so that it goes first: the pages outlive their windows.
     std::unique_ptr<EPropertySheet> m_sheet;
 };

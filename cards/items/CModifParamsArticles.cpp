@@ -72,12 +72,15 @@ bool SameGroup(FamilyGroup group, const Famille& a, const Famille& b) {
                AllSame(4, [&](int k) { return a.Texte(k) == b.Texte(k); });
     case FamilyGroup::Web:
         // The web values count only while the family stays on sale on the web.
-        return a.ReglageFam1() == b.ReglageFam1() &&
-               (b.ReglageFam1() == 0 ||
-                (a.ReglageFamA() == b.ReglageFamA() && a.ReglageFamB() == b.ReglageFamB() &&
-                 a.ReglageFamC() == b.ReglageFamC() && a.ReglageFamD() == b.ReglageFamD() &&
-                 a.ReglageFamE() == b.ReglageFamE() && a.ReglageFamCourt() == b.ReglageFamCourt() &&
-                 a.OptionFam4() == b.OptionFam4() && a.OptionFam5() == b.OptionFam5()));
+        return a.bWeb() == b.bWeb() &&
+               (b.bWeb() == 0 || (a.bWebAfficherIndispo() == b.bWebAfficherIndispo() &&
+                                  a.bWebVendreIndispo() == b.bWebVendreIndispo() &&
+                                  a.bWebAfficherDelai() == b.bWebAfficherDelai() &&
+                                  a.bWebNoteEnStock() == b.bWebNoteEnStock() &&
+                                  a.bWebNiveauStock() == b.bWebNiveauStock() &&
+                                  a.WebDelaiDispo() == b.WebDelaiDispo() &&
+                                  a.WebMotifIndispo() == b.WebMotifIndispo() &&
+                                  a.bWebDelaiFournisseur() == b.bWebDelaiFournisseur()));
     case FamilyGroup::Formula:
         return a.FormuleQte() == b.FormuleQte();
     case FamilyGroup::Pda:

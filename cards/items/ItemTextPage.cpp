@@ -13,10 +13,11 @@
 
 namespace tx::cards::items {
 
-ItemTextPage::ItemTextPage(CArticleView& card, UINT templateId) : ItemPage(card, templateId) {}
+ItemTextPage::ItemTextPage(CArticleView& card, UINT templateId, UINT textId)
+    : ItemPage(card, templateId), m_textId(textId) {}
 
 void ItemTextPage::BindControls() {
-    tx::windows::CreateInPlaceOf(m_text, *this, kText);
+    tx::windows::CreateInPlaceOf(m_text, *this, m_textId);
 }
 
 BOOL ItemTextPage::OnSetActive() {

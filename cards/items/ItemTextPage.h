@@ -25,7 +25,8 @@ public:
     void Store(std::string_view code);
 
 protected:
-    ItemTextPage(CArticleView& card, UINT templateId);
+    // `textId` is the template's control the rich-text editor takes the place of.
+    ItemTextPage(CArticleView& card, UINT templateId, UINT textId = kText);
 
     void BindControls() override;
     // The stored text of item `code`, as RTF; empty when there is none.
@@ -38,6 +39,7 @@ protected:
 
 private:
     ERichEditCtrl m_text;
+    UINT m_textId;
     bool m_loaded = false;
 };
 

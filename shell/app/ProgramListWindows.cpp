@@ -27,6 +27,7 @@
 #include "print/documents/PieceModels.h"
 #include "shell/app/ProgramReferenceCards.h"
 #include "shell/app/ProgramReferenceTableCards.h"
+#include "shell/app/ProgramWebReasons.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/frame/MainFrame.h"
 #include "shell/users/UserLogin.h"
@@ -68,6 +69,7 @@ void InstallProgramListWindows(CTarlenApp& app) {
     tx::parties::CCliModeles::SetFamilyOf(&tx::print::PieceModelFamily);
     CClientView::SetStatsPageMaker(
         [](CClientView& card) { return std::make_unique<tx::cards::items::CCliStats>(card); });
+    InstallWebReasonStore();
     CBanqueView::SetAccountingCheck([](const Chaine& journal, const Chaine& account) {
         CTarlenApp* app = TarlenApp();
         return !app || (app->CheckAccountNumber(account, false, false) &&

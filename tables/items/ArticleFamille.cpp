@@ -64,15 +64,16 @@ void CArticle::AppliqueFamille(const unsigned char* famille, CArtFourn* artFourn
     m_famille.GetEqual(0, cle.data(), 9);
     tx::rec::Famille f(const_cast<unsigned char*>(famille));
     if (g[0]) {
-        a.SetReglageFam1(f.ReglageFam1());
-        if (f.ReglageFam1() != 0) {
-            const uint8_t detail[] = {f.ReglageFamA(), f.ReglageFamB(), f.ReglageFamC(),
-                                      f.ReglageFamD(), f.ReglageFamE()};
-            for (int i = 0; i < 5; ++i)
-                a.SetReglageFamDetail(i, detail[i]);
-            a.SetReglageFamCourt(f.ReglageFamCourt());
-            a.SetOptionFam4(f.OptionFam4());
-            a.SetOptionFam5(f.OptionFam5());
+        a.SetbWeb(f.bWeb());
+        if (f.bWeb() != 0) {
+            a.SetbWebAfficherIndispo(f.bWebAfficherIndispo());
+            a.SetbWebVendreIndispo(f.bWebVendreIndispo());
+            a.SetbWebAfficherDelai(f.bWebAfficherDelai());
+            a.SetbWebNoteEnStock(f.bWebNoteEnStock());
+            a.SetbWebNiveauStock(f.bWebNiveauStock());
+            a.SetWebDelaiDispo(f.WebDelaiDispo());
+            a.SetWebMotifIndispo(f.WebMotifIndispo());
+            a.SetbWebDelaiFournisseur(f.bWebDelaiFournisseur());
         }
     }
     if (g[1]) {

@@ -11,6 +11,7 @@
 #include "cards/items/CArtMasterTarifs.h"
 #include "cards/items/CArtMasterView.h"
 #include "cards/items/CGammeView.h"
+#include "cards/items/MasterWebPages.h"
 #include "cards/parties/NotesPage.h"
 #include "dictionary/rec/ArbreRepartition.h"
 #include "dictionary/rec/ArtMaster.h"
@@ -32,6 +33,7 @@
 #include "tables/items/CGamme.h"
 #include "tables/reference/CMemos.h"
 #include "tests/shell/ProgramListsTest.h"
+#include "windows/bound/EButton.h"
 #include "windows/bound/EEdit.h"
 #include "windows/controls/GammeCombinations.h"
 #include "windows/frames/EPropertySheet.h"
@@ -495,6 +497,66 @@ TEST_F(MasterItemGridTest, TheLongDescriptionIsKeptAndOfferedToTheVariants) {
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->toPlainText().trimmed(), QString("Maille piquee"));
     EXPECT_FALSE(again->IsModified());
+}
+
+// Ticking "En vente sur le Web" on a master with variants brings "Web::Principal" and
+// "Web::Infos" and puts every variant on sale; a delay typed in the grid reaches the variant of
+// its row, and the web description, kept with the master, is given to the variants when the
+// user keeps the box ticked.
+TEST_F(MasterItemGridTest, AMasterOnSaleOnTheWebPutsItsVariantsOnSale) {
+    CArtMasterView* card = StoredPolo();
+    ASSERT_NE(card, nullptr);
+    EPropertySheet& sheet = *card->GetSheet();
+    sheet.SetActivePage(sheet.GetPageIndex(&card->WebPage()));
+    EXPECT_EQ(card->WebMainPage(), nullptr);
+    auto* onSale = dynamic_cast<EButton*>(card->WebPage().GetDlgItem(CArtMasterWeb::kOnSale));
+    ASSERT_NE(onSale, nullptr);
+    onSale->SetCheck(1);
+    onSale->TakeCheck();
+    ASSERT_NE(card->WebMainPage(), nullptr);
+    ASSERT_NE(card->WebInfosPage(), nullptr);
+    GammeCombinations& combinations = *card->Tree().GetCombinations();
+    for (size_t index : combinations.Under({}, {}))
+        EXPECT_EQ(Article(combinations.Record(index).data()).bWeb(), 1) << index;
+
+    CArtMasterWebInfos& infos = *card->WebInfosPage();
+    sheet.SetActivePage(sheet.GetPageIndex(&infos));
+    ASSERT_TRUE(card->Tree().SelectPath({"XL0000"}));
+    QApplication::processEvents();
+    ASSERT_TRUE(infos.IsFinalItem());
+    constexpr uint32_t kDelay = 15087;
+    ASSERT_EQ(infos.RowTitles().size(), 2u);
+    const int red = infos.RowTitles()[0] == Chaine("POL0001R00XL0000") ? 0 : 1;
+    EXPECT_TRUE(TypeCell(infos, red, kDelay, "7"));
+
+    CArtMasterWebPrincipal& main = *card->WebMainPage();
+    sheet.SetActivePage(sheet.GetPageIndex(&main));
+    auto* text = qobject_cast<QTextEdit*>(
+        main.GetDlgItem(CArtMasterWebPrincipal::kDescription)->GetWidget());
+    ASSERT_NE(text, nullptr);
+    QTest::keyClicks(text, "Polo du site");
+    QApplication::processEvents();
+    tx::ui::ModalScript script;
+    script.ExpectDialog(kUpdateVariantsDialog, [](CWnd& dialog) {
+        EXPECT_TRUE(dialog.GetDlgItem(28145)->IsWindowEnabled()) << "web description";
+        return IDOK;
+    });
+    card->SendMessage(WM_COMMAND, ID_CARD_SAVE);
+    EXPECT_EQ(script.Verify(), "");
+
+    CArtMaster masters;
+    ASSERT_GE(masters.GetEqual(0, "POL0001", 8), 0);
+    EXPECT_EQ(masters.Rec().bWebMaster(), 1);
+    for (const char* code : {"POL0001R00XL0000", "POL0001B00XL0000", "POL0001R00M00000"}) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(Variant(code)->Rec().bWeb(), 1);
+        CDescArt descriptions;
+        ASSERT_GE(descriptions.GetEqualDesc(CArtMasterWebPrincipal::kItemDescriptionKind, code), 0);
+        EXPECT_NE(std::string(descriptions.Rec().DescriptionTexte()).find("Polo du site"),
+                  std::string::npos);
+    }
+    EXPECT_EQ(Variant("POL0001R00XL0000")->Rec().WebDelaiDispo(), 7);
+    EXPECT_EQ(Variant("POL0001B00XL0000")->Rec().WebDelaiDispo(), 0);
 }
 
 // A new master's variants enter the stock with the initial quantity typed for them, a negative
