@@ -35,7 +35,9 @@ class CArtInfos;
 class CArtFrn;
 class CArtNouveauxTarifs;
 class CArtPageLies;
+class CArtQteInitiale;
 class CArtTarifs;
+class InitialQuantityRows;
 class ItemPageSheet;
 class ItemWorkCopies;
 } // namespace tx::cards::items
@@ -46,6 +48,7 @@ struct ItemPageFlags {
     bool componentsLoaded = false, componentsModified = false;
     bool suppliersLoaded = false, suppliersRewrite = false;
     bool linkedLoaded = false, linkedModified = false;
+    bool replenishmentLoaded = false, replenishmentModified = false;
 };
 
 class CArticleView : public CFichiersView {
@@ -99,8 +102,11 @@ public:
     ItemPageFlags& PageFlags() { return m_flags; }
     // Drops the working copies' rows of the item in `record` (the working record when null).
     void ClearWorkingCopies(const unsigned char* record = nullptr);
-    // Shows the initial quantity and its date for a new item that moves stock.
+    // Shows the initial quantity and its date for a new item that moves stock: in the head,
+    // or with several warehouses on a page of one row per warehouse.
     void UpdateInitialQuantity(bool newItem);
+    // The initial-quantities page; null while it is not in the sheet.
+    tx::cards::items::CArtQteInitiale* InitialQuantitiesPage() const;
     // The stored record as the card last read or wrote it.
     const std::vector<unsigned char>& LoadedCopy() const { return m_loaded; }
 
@@ -122,10 +128,15 @@ private:
     // The family lookup was left with a code: the family's settings, when the user wants them.
     void OnFamilyChosen();
     bool CheckNewItem();
+    // No warehouse's initial quantity is below zero.
+    bool CheckInitialRows();
     void RestoreCurrentPricesIfPostponed();
     void StampModification();
     bool CheckFormula();
     bool CheckKit();
+    // With several warehouses, the item's own replenishment settings follow the rows edited
+    // for the program's warehouse.
+    void TakeReplenishment();
     void WriteWorkingCopies();
     // Tells once when a kit's components are invoiced at another VAT than the kit's.
     void WarnComponentsVat();
@@ -161,4 +172,6 @@ private:
     tx::cards::items::StatsSubject m_stats;
     std::unique_ptr<tx::cards::items::CardStatsPage> m_statsPage;
     std::unique_ptr<tx::cards::items::CardStockStatePage> m_stockPage;
+    std::unique_ptr<tx::cards::items::InitialQuantityRows> m_initialRows;
+    std::unique_ptr<tx::cards::items::CArtQteInitiale> m_initialPage;
 };
