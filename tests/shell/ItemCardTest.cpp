@@ -896,9 +896,8 @@ TEST_F(ItemCardTest, ANewItemsInitialQuantitiesEnterEachWarehouse) {
         if (line.CodeArticle() != "ZQTE")
             continue;
         const EDate day = line.DateLigne();
-        entered.push_back(std::string(line.CodeDepot()) +
-                          " " + std::to_string(line.Quantite()) + (day == first ? " first" : "") +
-                          (day == today ? " today" : ""));
+        entered.push_back(std::string(line.CodeDepot()) + " " + std::to_string(line.Quantite()) +
+                          (day == first ? " first" : "") + (day == today ? " today" : ""));
     }
     std::sort(entered.begin(), entered.end());
     const std::string w1(warehouses[1].code.c_str()), w3(warehouses[3].code.c_str());
@@ -946,10 +945,10 @@ TEST_F(ItemCardTest, ReplenishmentSettingsPerWarehouseAreKept) {
     settings.SetRangeArticle("QUINC001");
     for (int32_t pos = settings.GetFirst(); pos >= 0; pos = settings.GetNext()) {
         const tx::rec::ArtReappro r = settings.Rec();
-        stored.push_back(
-            std::string(r.CodeDepotReappro()) + " " +
-            std::to_string(int(r.StockMaxiDepot())) + "/" +
-            std::to_string(int(r.StockMiniDepot())) + "/" + std::to_string(int(r.MultipleDepot())));
+        stored.push_back(std::string(r.CodeDepotReappro()) + " " +
+                         std::to_string(int(r.StockMaxiDepot())) + "/" +
+                         std::to_string(int(r.StockMiniDepot())) + "/" +
+                         std::to_string(int(r.MultipleDepot())));
     }
     const std::string w1(warehouses[1].code.c_str()), w3(warehouses[3].code.c_str());
     EXPECT_EQ(stored, (std::vector<std::string>{w1 + " 12/4/6", w3 + " 30/10/5"}));
