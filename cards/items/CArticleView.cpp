@@ -407,7 +407,14 @@ void CArticleView::OnFamilyChosen() {
         // The family's settings reach the supplier links too: the copy holds the stored ones
         // first, so that writing it back keeps them.
         CArtFourn& links = m_workCopies->Suppliers(item.Code(), !IsNewItem());
-        m_items->AppliqueFamille(family.GetBuffer(), &links, nullptr, groups);
+        // A supplier link made for the family's supplier takes the reorder multiple the item
+        // has in the program's warehouse, as the replenishment rows being edited give it.
+        if (m_suppliers->IsWindow())
+            m_suppliers->SaveLines();
+        CArtReappro* replenishment = m_flags.replenishmentLoaded
+                                         ? &m_workCopies->Replenishment(item.Code(), false)
+                                         : nullptr;
+        m_items->AppliqueFamille(family.GetBuffer(), &links, replenishment, groups);
         m_flags.suppliersRewrite = true;
         UpdateInitialQuantity(IsNewItem());
         CCalculPrix& prices = *m_items->CalculPrix();
