@@ -44,7 +44,7 @@ public:
         const Article item(m_card.Record());
         if (GetGrid()->GetFocus() >= 0 || line.PxAchatFourn() == 0) {
             line.SetPxAchatFourn(item.PxAchat());
-            line.SetMultipleReappro(item.MultipleReappro());
+            line.SetMultipleReappro(ReorderMultiple(item));
             line.SetDelaiLivraison(m_suppliers.Rec().DelaiLivraison());
         }
         Rewritten();
@@ -86,6 +86,22 @@ public:
 
 private:
     ArtFourn Line() { return ArtFourn(GetGrid()->GetData()->GetBuffer()); }
+
+    // The item's reorder multiple: with several warehouses, the one the replenishment rows
+    // being edited give the program's warehouse.
+    float ReorderMultiple(const Article& item) {
+        if (!m_card.PageFlags().replenishmentLoaded)
+            return item.MultipleReappro();
+        EGrid& rows = static_cast<CArtFrn&>(m_page).ReplenishmentGrid();
+        rows.SaveCurrent();
+        const std::string code = ItemCode();
+        const float multiple = m_card.WorkCopies()
+                                   .Replenishment(code, false)
+                                   .GetMultiple(code, ArticleSociete::Get().depotDefaut.c_str());
+        // The rows' table was read into: the grid reads its rows again.
+        rows.Reset();
+        return multiple;
+    }
 
     bool ReadSupplier(std::string_view code) {
         char key[ArtFourn::kCodeFournisseurWidth] = {};

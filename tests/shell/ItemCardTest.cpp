@@ -23,6 +23,7 @@
 #include "dictionary/rec/Remise.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalRunner.h"
+#include "tables/base/TextesCles.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/company/DossierTables.h"
@@ -937,6 +938,8 @@ TEST_F(ItemCardTest, ReplenishmentSettingsPerWarehouseAreKept) {
              {CArtFrn::kColAlert, CArtFrn::kColMinimum, CArtFrn::kColReorderMultiple})
             EXPECT_TRUE(grid.SetCellText(variable, typed[row][column++])) << row;
     }
+    // A supplier chosen takes the multiple typed for the program's warehouse.
+    EXPECT_TRUE(AddLine(card->SuppliersPage().Grid(), {{CArtFrn::kColSupplier, "F0002"}}));
     Save(*card);
 
     // The stored rows: the warehouse left at zero has none.
@@ -961,6 +964,11 @@ TEST_F(ItemCardTest, ReplenishmentSettingsPerWarehouseAreKept) {
     EXPECT_FLOAT_EQ(item.StockMaxi(), alert);
     EXPECT_FLOAT_EQ(item.StockMini(), minimum);
     EXPECT_FLOAT_EQ(item.MultipleReappro(), multiple);
+    EXPECT_FLOAT_EQ(multiple, 6) << "the program's warehouse is the first";
+    CArtFourn links;
+    const std::string linkKey = KeyText("QUINC001", 17) + KeyText("F0002", 11);
+    ASSERT_GE(links.GetEqual(0, linkKey.data(), int(linkKey.size())), 0);
+    EXPECT_FLOAT_EQ(links.Rec().MultipleReappro(), multiple);
 
     card->GetParentFrame()->SendMessage(WM_CLOSE);
     QApplication::processEvents();
