@@ -168,16 +168,23 @@ void CArtMasterGestionGrille::GroupVariants() {
     }
 }
 
-void CArtMasterGestionGrille::FillRow(size_t row, unsigned char* buffer) const {
-    GammeCombinations& combinations = *m_card.Tree().GetCombinations();
+std::vector<unsigned char> CArtMasterGestionGrille::VariantRecord(size_t index) {
+    return m_card.Tree().GetCombinations()->Record(index);
+}
+
+void CArtMasterGestionGrille::StoreVariant(size_t index, const std::vector<unsigned char>& record) {
+    m_card.Tree().GetCombinations()->Modify(index, record);
+}
+
+void CArtMasterGestionGrille::FillRow(size_t row, unsigned char* buffer) {
     const std::vector<size_t>& members = m_groups[row];
-    const std::vector<unsigned char> first = combinations.Record(members.front());
+    const std::vector<unsigned char> first = VariantRecord(members.front());
     std::memcpy(buffer, first.data(), std::min(first.size(), size_t(m_rows->GetSizeBuffer())));
     if (members.size() == 1)
         return;
     std::vector<std::vector<unsigned char>> records;
     for (size_t k = 1; k < members.size(); ++k)
-        records.push_back(combinations.Record(members[k]));
+        records.push_back(VariantRecord(members[k]));
     for (uint32_t column : m_sets[size_t(m_set)]) {
         const Span span = SpanOf(column);
         const bool shared = std::all_of(records.begin(), records.end(), [&](const auto& r) {
@@ -203,15 +210,14 @@ bool CArtMasterGestionGrille::OnCellModified(uint32_t column) {
     if (row < 0 || size_t(row) >= m_groups.size() || span.width == 0 ||
         !IsValueAccepted(column, buffer))
         return false;
-    GammeCombinations& combinations = *m_card.Tree().GetCombinations();
     const std::vector<unsigned char> value(buffer + span.offset, buffer + span.offset + span.width);
     for (size_t index : m_groups[size_t(row)]) {
-        std::vector<unsigned char> record = combinations.Record(index);
+        std::vector<unsigned char> record = VariantRecord(index);
         if (record.size() < span.offset + span.width)
             continue;
         std::memcpy(record.data() + span.offset, value.data(), span.width);
         RecomputeVariant(column, record.data());
-        combinations.Modify(index, record);
+        StoreVariant(index, record);
     }
     // The row shows what its variants hold now, the code of the row kept.
     const Chaine key(std::string(tx::rec::Article(buffer).Code()).c_str());

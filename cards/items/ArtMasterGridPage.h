@@ -80,6 +80,11 @@ protected:
     virtual bool IsValueAccepted(uint32_t /*column*/, const unsigned char* /*row*/) { return true; }
     // `record` (a variant item) took a new value of `column`: its dependent values follow.
     virtual void RecomputeVariant(uint32_t /*column*/, unsigned char* /*record*/) {}
+    // The item record the grid shows for variant `index` of the tree's combinations, and where
+    // the values typed for it go: the combination's own item, unless the page keeps some of
+    // its values elsewhere.
+    virtual std::vector<unsigned char> VariantRecord(size_t index);
+    virtual void StoreVariant(size_t index, const std::vector<unsigned char>& record);
     void RebuildGrid();
 
     CArtMasterView& m_card;
@@ -91,7 +96,7 @@ private:
     };
     Span SpanOf(uint32_t column) const;
     // Row `row` shows its variants' shared values.
-    void FillRow(size_t row, unsigned char* buffer) const;
+    void FillRow(size_t row, unsigned char* buffer);
     void ClearRows();
 
     // Groups the variants under the selected node into rows, with their titles.

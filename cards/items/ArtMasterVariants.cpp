@@ -11,7 +11,7 @@
 #include "platform/engine/Status.h"
 #include "resources/StringIds.h"
 #include "tables/base/TextesCles.h"
-#include "tables/items/ArticleSociete.h"
+#include "tables/company/AppTables.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CCalculPrix.h"
 #include "tables/items/CGamme.h"
@@ -30,16 +30,20 @@ Chaine VariantFieldText(std::string_view field) {
     return Chaine(std::string(field).c_str());
 }
 
-// A new variant's initial quantity enters the stock of the default warehouse; false when the
-// entry cannot be written.
-bool WriteVariantInitialStock(CWnd* parent, CArticle& items) {
-    if (items.Rec().QteStockInitial() == 0 || ArticleSociete::Get().MultiDepot() ||
-        items.IsNonStocke(false))
+// A new variant's initial quantity enters the stock of the default warehouse, or with several
+// warehouses the quantities typed for each; false when an entry cannot be written.
+bool WriteVariantInitialStock(CArtMasterView& card, CArticle& items,
+                              const GammeCombinations::Codes& codes) {
+    if (items.IsNonStocke(false))
+        return true;
+    if (AppTables::Get().PlusieursDepots())
+        return card.WarehouseValues().WriteInitialStock(&card, items.GetBuffer(), codes);
+    if (items.Rec().QteStockInitial() == 0)
         return true;
     CLigne lines;
     lines.InitBuffer();
     return lines.NumeroteEntreeStock(
-        sEntreeStock{parent, items.GetBuffer(), InitialQuantityDate(), "", false, nullptr});
+        sEntreeStock{&card, items.GetBuffer(), InitialQuantityDate(), "", false, nullptr});
 }
 
 } // namespace
@@ -146,7 +150,7 @@ int EDataTreeArtGeneCursorEData::Insert(EDataTable& table, const GammeCombinatio
     item.SetCodeFam(master.CodeFamilleMaster());
     item.SetDesignation(m_designation.c_str());
     item.SetCodeCollection(master.CodeCollectionMaster());
-    if (items.Insert() < 0 || !WriteVariantInitialStock(&m_card, items)) {
+    if (items.Insert() < 0 || !WriteVariantInitialStock(m_card, items, codes)) {
         const int status = items.IsError() != 0 ? items.IsError() : tx::engine::kIoError;
         TaskMessageBox(&m_card,
                        tx::core::ResourceText(m_card.IsNewMaster()

@@ -9,9 +9,12 @@
 #include "platform/ui/Controls.h"
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
+#include "tables/base/RangeRows.h"
+#include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/ArticleSociete.h"
 #include "tables/parties/CFourn.h"
+#include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
 
 #include <cstring>
@@ -41,7 +44,7 @@ public:
         const Article item(m_card.Record());
         if (GetGrid()->GetFocus() >= 0 || line.PxAchatFourn() == 0) {
             line.SetPxAchatFourn(item.PxAchat());
-            line.SetMultipleReappro(item.MultipleReappro());
+            line.SetMultipleReappro(ReorderMultiple(item));
             line.SetDelaiLivraison(m_suppliers.Rec().DelaiLivraison());
         }
         Rewritten();
@@ -84,6 +87,22 @@ public:
 private:
     ArtFourn Line() { return ArtFourn(GetGrid()->GetData()->GetBuffer()); }
 
+    // The item's reorder multiple: with several warehouses, the one the replenishment rows
+    // being edited give the program's warehouse.
+    float ReorderMultiple(const Article& item) {
+        if (!m_card.PageFlags().replenishmentLoaded)
+            return item.MultipleReappro();
+        EGrid& rows = static_cast<CArtFrn&>(m_page).ReplenishmentGrid();
+        rows.SaveCurrent();
+        const std::string code = ItemCode();
+        const float multiple = m_card.WorkCopies()
+                                   .Replenishment(code, false)
+                                   .GetMultiple(code, ArticleSociete::Get().depotDefaut.c_str());
+        // The rows' table was read into: the grid reads its rows again.
+        rows.Reset();
+        return multiple;
+    }
+
     bool ReadSupplier(std::string_view code) {
         char key[ArtFourn::kCodeFournisseurWidth] = {};
         code.copy(key, sizeof key - 1);
@@ -107,7 +126,40 @@ private:
     CFourn m_suppliers;
 };
 
+// The handler of the replenishment grid: one row per warehouse, titled with its name, and a
+// typed setting marks the item's replenishment to be written again.
+class CGridArtReapproMsg : public EGridMsg {
+public:
+    explicit CGridArtReapproMsg(CArticleView& card) : m_card(card) {}
+
+    Chaine GetTitleLine(int row) override {
+        return row >= 0 && size_t(row) < titles.size() ? titles[size_t(row)] : Chaine();
+    }
+    bool OnModifyControl(uint32_t, const Chaine&) override {
+        m_card.SendMessage(tx::windows::kMsgFieldModified, CArtFrn::kReplenishmentGrid, 0);
+        return true;
+    }
+    bool BeforeWriteLine() override {
+        m_card.PageFlags().replenishmentModified = true;
+        return true;
+    }
+
+    // The rows' titles, in the grid's order.
+    std::vector<Chaine> titles;
+
+private:
+    CArticleView& m_card;
+};
+
 namespace {
+
+// The name of warehouse `code` in the program's list; the code when it has none.
+Chaine WarehouseTitle(const Chaine& code) {
+    for (const InfoDepot& warehouse : AppTables::Get().ListeDepots)
+        if (warehouse.code == code && !warehouse.libelle.IsEmpty())
+            return warehouse.libelle;
+    return code;
+}
 
 // The item's fields bound on the page, where its template has them.
 struct SupplierPageField {
@@ -129,9 +181,12 @@ END_MESSAGE_MAP()
 
 CArtFrn::CArtFrn(CArticleView& card)
     : ItemGridPage(card, ArticleSociete::Get().MultiDepot() ? kMultiTemplate : kSingleTemplate,
-                   kGrid) {
+                   kGrid),
+      m_replenishmentMsg(std::make_unique<CGridArtReapproMsg>(card)) {
     Own(std::make_unique<CGridFournMsg>(*this));
 }
+
+CArtFrn::~CArtFrn() = default;
 
 void CArtFrn::BindControls() {
     for (const SupplierPageField& f : kSupplierFields) {
@@ -154,6 +209,40 @@ void CArtFrn::BindControls() {
     MakeGrid(m_card.WorkCopies().Suppliers(Article(m_card.Record()).Code(), false),
              {kColMain, kColSupplier, kColReference, kColPrice, kColMultiple, kColDelay, kColDeee,
               kColFurniture});
+    if (GetDlgItem(int(kReplenishmentGrid)))
+        MakeReplenishmentGrid();
+}
+
+void CArtFrn::MakeReplenishmentGrid() {
+    tx::windows::CreateInPlaceOf(m_replenishment, *this, kReplenishmentGrid);
+    m_replenishment.AttachMsg(m_replenishmentMsg.get());
+    m_replenishment.AttachData(
+        &m_card.WorkCopies().Replenishment(Article(m_card.Record()).Code(), false));
+    m_replenishment.SetModeInsert(false);
+    for (uint32_t column : {kColAlert, kColMinimum, kColReorderMultiple})
+        m_replenishment.AddCol(column);
+    ResetReplenishment();
+}
+
+void CArtFrn::ResetReplenishment() {
+    if (!m_replenishment.GetSafeHwnd())
+        return;
+    m_replenishmentMsg->titles.clear();
+    CArtReappro& rows = m_card.WorkCopies().Replenishment(Article(m_card.Record()).Code(), false);
+    for (const auto& row : RangeRows(rows))
+        m_replenishmentMsg->titles.push_back(
+            WarehouseTitle(Chaine(reinterpret_cast<const char*>(row.data()) +
+                                  tx::rec::ArtReappro::kCodeDepotReapproOffset)));
+    m_replenishment.Reset();
+}
+
+bool CArtFrn::SaveLines() {
+    return m_grid.SaveCurrent() && m_replenishment.SaveCurrent();
+}
+
+BOOL CArtFrn::OnKillActive() {
+    m_replenishment.SaveCurrent();
+    return ItemGridPage::OnKillActive();
 }
 
 void CArtFrn::Reload() {
@@ -174,6 +263,11 @@ BOOL CArtFrn::OnSetActive() {
     m_card.WorkCopies().Suppliers(Article(m_card.Record()).Code(), !m_card.IsNewItem());
     m_grid.Reset();
     m_card.PageFlags().suppliersLoaded = true;
+    if (m_replenishment.GetSafeHwnd()) {
+        m_card.WorkCopies().Replenishment(Article(m_card.Record()).Code(), !m_card.IsNewItem());
+        m_card.PageFlags().replenishmentLoaded = true;
+        ResetReplenishment();
+    }
     return ItemGridPage::OnSetActive();
 }
 

@@ -4,6 +4,7 @@
 #include "cards/items/CArtMasterComplements.h"
 #include "cards/items/CArtMasterDesc.h"
 #include "cards/items/CArtMasterQteInitiale.h"
+#include "cards/items/CArtMasterReappro.h"
 #include "cards/items/CArtMasterTarifs.h"
 #include "cards/items/MasterWebPages.h"
 #include "cards/parties/NotesPage.h"
@@ -152,6 +153,11 @@ BOOL CArtMasterView::Create(CWnd* pParent, CCreateContext* pContext) {
     auto web = std::make_unique<CArtMasterWeb>(*this);
     m_web = web.get();
     m_pages.push_back(std::move(web));
+    if (ArtMasterWarehousePage::PerWarehouse()) {
+        auto replenishment = std::make_unique<CArtMasterReappro>(*this);
+        m_replenishment = replenishment.get();
+        m_pages.push_back(std::move(replenishment));
+    }
     auto initialQuantities = std::make_unique<CArtMasterQteInitiale>(*this);
     m_initialQuantities = initialQuantities.get();
     m_pages.push_back(std::move(initialQuantities));
@@ -190,6 +196,7 @@ void CArtMasterView::RefreshControls() {
     UpdateInitialQuantityPage();
     if (m_treeSaved && !IsModified()) {
         LoadMemo();
+        m_warehouseValues.Clear();
         ReloadTree();
         if (m_webMain)
             m_webMain->Forget();
@@ -229,8 +236,7 @@ CArtMasterQteInitiale* CArtMasterView::InitialQuantityPage() const {
 void CArtMasterView::UpdateInitialQuantityPage() {
     if (!m_sheet)
         return;
-    // Several warehouses take their initial quantities on the stock windows.
-    const bool wanted = IsNewMaster() && !AppTables::Get().PlusieursDepots();
+    const bool wanted = IsNewMaster();
     if (wanted && !InitialQuantityPage()) {
         m_sheet->AddPage(m_initialQuantities);
     } else if (!wanted && InitialQuantityPage()) {

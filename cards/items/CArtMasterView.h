@@ -9,6 +9,7 @@
 #include "cards/items/ArtMasterTree.h"
 #include "cards/items/ArtMasterVariants.h"
 #include "cards/items/CardStatsPages.h"
+#include "cards/items/VariantWarehouseValues.h"
 #include "cards/parties/ReferenceCard.h"
 #include "dictionary/rec/ArtMaster.h"
 #include "tables/items/CDescArt.h"
@@ -22,6 +23,7 @@ class CArticle;
 class CArtMasterComplements;
 class CArtMasterDesc;
 class CArtMasterQteInitiale;
+class CArtMasterReappro;
 class CArtMasterTarifs;
 class CArtMasterWeb;
 class CArtMasterWebInfos;
@@ -82,8 +84,12 @@ public:
     CArtMasterDesc& DescriptionPage() const { return *m_descriptionPage; }
     CArtMasterTarifs& PricesPage() const { return *m_prices; }
     CArtMasterComplements& ComplementsPage() const { return *m_complements; }
-    // The initial-quantity page while the master is new (with one warehouse), else null.
+    // The initial-quantity page while the master is new, else null.
     CArtMasterQteInitiale* InitialQuantityPage() const;
+    // The replenishment page of a dossier with several warehouses, else null.
+    CArtMasterReappro* ReplenishmentPage() const { return m_replenishment; }
+    // The variants' values per warehouse typed since the master was shown or saved.
+    tx::cards::items::VariantWarehouseStore& WarehouseValues() { return m_warehouseValues; }
     // The code the variant of combination `codes` has, or takes at the save.
     Chaine VariantCode(const GammeCombinations::Codes& codes) {
         return m_writer.ComputeCodeAndLabel(codes);
@@ -145,6 +151,8 @@ private:
     CArtMasterTarifs* m_prices = nullptr;
     CArtMasterComplements* m_complements = nullptr;
     CArtMasterQteInitiale* m_initialQuantities = nullptr;
+    CArtMasterReappro* m_replenishment = nullptr;
+    tx::cards::items::VariantWarehouseStore m_warehouseValues;
     std::vector<std::unique_ptr<tx::parties::RecordPage>> m_pages;
     CArtMasterWeb* m_web = nullptr;
     std::unique_ptr<CArtMasterWebInfos> m_webInfos;

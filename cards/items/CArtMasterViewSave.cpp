@@ -60,6 +60,11 @@ void CArtMasterView::OnRecordSaved() {
         // The designations follow the order of the levels.
         if (!IsNewMaster() && std::string(master.ListeNumerosMaster()) != m_loadedOrder)
             m_flags.designation = true;
+        // The variants' settings per warehouse, under the codes they now have.
+        m_treeSaved = m_warehouseValues.WriteSettings(
+            [this](const GammeCombinations::Codes& codes) { return VariantCode(codes); });
+    }
+    if (m_treeSaved) {
         WriteStoredVariants();
         PropagateToVariants();
         ReloadTree();
@@ -85,6 +90,7 @@ BOOL CArtMasterView::SaveRecord() {
         return FALSE;
     }
     if (saved && committed) {
+        m_warehouseValues.Clear();
         m_flags = Propagation();
         m_familySettingsToStored = false;
     }
@@ -92,6 +98,7 @@ BOOL CArtMasterView::SaveRecord() {
 }
 
 void CArtMasterView::RestoreRecord() {
+    m_warehouseValues.Clear();
     m_flags = Propagation();
     m_familySettingsToStored = false;
     m_treeSaved = true;

@@ -10,7 +10,9 @@
 #include "cards/items/CArtInfos.h"
 #include "cards/items/CArtNouveauxTarifs.h"
 #include "cards/items/CArtPageLies.h"
+#include "cards/items/CArtQteInitiale.h"
 #include "cards/items/CArtTarifs.h"
+#include "cards/items/InitialQuantityRows.h"
 #include "cards/items/ItemFields.h"
 #include "cards/items/ItemPageSheet.h"
 #include "cards/items/ItemWebPages.h"
@@ -45,6 +47,7 @@ ON_UPDATE_COMMAND_UI(ID_CARD_DELETE, OnUpdateItemDelete)
 END_MESSAGE_MAP()
 
 using tx::cards::items::BindItemField;
+using tx::cards::items::CArtQteInitiale;
 using tx::rec::Article;
 
 namespace {
@@ -116,6 +119,7 @@ CArticleView::~CArticleView() {
     m_webReferencing.reset();
     m_statsPage.reset();
     m_stockPage.reset();
+    m_initialPage.reset();
     m_sheet.reset();
     // Rows never saved go with the card.
     if (GetRecordBuffer())
@@ -226,6 +230,9 @@ void CArticleView::RefreshControls() {
     m_keyText = record ? reinterpret_cast<const char*>(record) : nullptr;
     if (record && m_sheet) {
         const bool isNew = IsNewItem();
+        // Each record shown starts the warehouses' initial quantities again.
+        if (m_initialRows)
+            m_initialRows->Reset();
         UpdateInitialQuantity(isNew);
         ShowStockFigures(!isNew && !m_items->IsNonStocke(true));
         m_code.SetReadOnly(!isNew);
@@ -350,10 +357,32 @@ void CArticleView::ClearWorkingCopies(const unsigned char* record) {
 void CArticleView::UpdateInitialQuantity(bool newItem) {
     const bool moves = newItem && !m_items->IsNonStocke(false);
     // Several warehouses take their quantities on a page of their own.
-    const bool shown = moves && !ArticleSociete::Get().MultiDepot();
+    const bool several = ArticleSociete::Get().MultiDepot();
+    const bool shown = moves && !several;
     for (UINT id : {kInitialQuantityLabel, kInitialQuantity, kDateLabel, kDate})
         if (CWnd* control = GetDlgItem(int(id)))
             control->ShowWindow(shown ? SW_SHOW : SW_HIDE);
+    if (!m_sheet)
+        return;
+    const bool wanted = moves && several;
+    CArtQteInitiale* page = InitialQuantitiesPage();
+    if (wanted && !page) {
+        if (!m_initialRows)
+            m_initialRows = std::make_unique<tx::cards::items::InitialQuantityRows>();
+        // A page taken out lost its window: it comes back as a new one, over the same rows.
+        m_initialPage = std::make_unique<tx::cards::items::CArtQteInitiale>(*this, *m_initialRows);
+        m_sheet->AddPage(m_initialPage.get());
+    } else if (!wanted && page) {
+        if (m_sheet->GetActivePage() == page)
+            m_sheet->SetActivePage(m_prices.get());
+        m_sheet->RemovePage(m_sheet->GetPageIndex(page));
+    }
+}
+
+tx::cards::items::CArtQteInitiale* CArticleView::InitialQuantitiesPage() const {
+    return m_sheet && m_initialPage && m_sheet->GetPageIndex(m_initialPage.get()) >= 0
+               ? m_initialPage.get()
+               : nullptr;
 }
 
 void CArticleView::ShowStockFigures(bool show) {
@@ -423,7 +452,14 @@ void CArticleView::OnFamilyChosen() {
         // The family's settings reach the supplier links too: the copy holds the stored ones
         // first, so that writing it back keeps them.
         CArtFourn& links = m_workCopies->Suppliers(item.Code(), !IsNewItem());
-        m_items->AppliqueFamille(family.GetBuffer(), &links, nullptr, groups);
+        // A supplier link made for the family's supplier takes the reorder multiple the item
+        // has in the program's warehouse, as the replenishment rows being edited give it.
+        if (m_suppliers->IsWindow())
+            m_suppliers->SaveLines();
+        CArtReappro* replenishment = m_flags.replenishmentLoaded
+                                         ? &m_workCopies->Replenishment(item.Code(), false)
+                                         : nullptr;
+        m_items->AppliqueFamille(family.GetBuffer(), &links, replenishment, groups);
         m_flags.suppliersRewrite = true;
         UpdateInitialQuantity(IsNewItem());
         CCalculPrix& prices = *m_items->CalculPrix();

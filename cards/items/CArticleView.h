@@ -35,11 +35,13 @@ class CArtInfos;
 class CArtFrn;
 class CArtNouveauxTarifs;
 class CArtPageLies;
+class CArtQteInitiale;
 class CArtTarifs;
 class CArtWebPresentation;
 class CArtWebPrincipal;
 class CArtWebReferencement;
 class CArtWebStockDispo;
+class InitialQuantityRows;
 class ItemPageSheet;
 class ItemWorkCopies;
 } // namespace tx::cards::items
@@ -50,6 +52,7 @@ struct ItemPageFlags {
     bool componentsLoaded = false, componentsModified = false;
     bool suppliersLoaded = false, suppliersRewrite = false;
     bool linkedLoaded = false, linkedModified = false;
+    bool replenishmentLoaded = false, replenishmentModified = false;
 };
 
 class CArticleView : public CFichiersView {
@@ -115,8 +118,11 @@ public:
     tx::cards::items::CArtWebReferencement* WebReferencingPage() const {
         return m_webShown ? m_webReferencing.get() : nullptr;
     }
-    // Shows the initial quantity and its date for a new item that moves stock.
+    // Shows the initial quantity and its date for a new item that moves stock: in the head,
+    // or with several warehouses on a page of one row per warehouse.
     void UpdateInitialQuantity(bool newItem);
+    // The initial-quantities page; null while it is not in the sheet.
+    tx::cards::items::CArtQteInitiale* InitialQuantitiesPage() const;
     // The stored record as the card last read or wrote it.
     const std::vector<unsigned char>& LoadedCopy() const { return m_loaded; }
 
@@ -138,10 +144,15 @@ private:
     // The family lookup was left with a code: the family's settings, when the user wants them.
     void OnFamilyChosen();
     bool CheckNewItem();
+    // No warehouse's initial quantity is below zero.
+    bool CheckInitialRows();
     void RestoreCurrentPricesIfPostponed();
     void StampModification();
     bool CheckFormula();
     bool CheckKit();
+    // With several warehouses, the item's own replenishment settings follow the rows edited
+    // for the program's warehouse.
+    void TakeReplenishment();
     void WriteWorkingCopies();
     // Tells once when a kit's components are invoiced at another VAT than the kit's.
     void WarnComponentsVat();
@@ -182,4 +193,6 @@ private:
     tx::cards::items::StatsSubject m_stats;
     std::unique_ptr<tx::cards::items::CardStatsPage> m_statsPage;
     std::unique_ptr<tx::cards::items::CardStockStatePage> m_stockPage;
+    std::unique_ptr<tx::cards::items::InitialQuantityRows> m_initialRows;
+    std::unique_ptr<tx::cards::items::CArtQteInitiale> m_initialPage;
 };

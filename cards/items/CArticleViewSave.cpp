@@ -3,7 +3,11 @@
 #include "cards/items/CArticleView.h"
 
 #include "cards/items/CArtDesc.h"
+#include "cards/items/CArtFrn.h"
 #include "cards/items/CArtInfos.h"
+#include "cards/items/CArtQteInitiale.h"
+#include "cards/items/InitialQuantityRows.h"
+#include "cards/items/ItemPageSheet.h"
 #include "cards/items/ItemWebPages.h"
 #include "cards/items/ItemWorkCopies.h"
 #include "core/AppServices.h"
@@ -42,6 +46,9 @@ bool CArticleView::Refuse(UINT control, const Chaine& message) {
 }
 
 BOOL CArticleView::ValidateRecord() {
+    // Supplier and replenishment lines still being typed count.
+    if (m_suppliers->IsWindow() && !m_suppliers->SaveLines())
+        return FALSE;
     Article item(GetRecordBuffer());
     CCalculPrix& prices = *m_items->CalculPrix();
     // A price typed with more decimals than prices keep is rounded, its coefficient follows.
@@ -59,6 +66,7 @@ BOOL CArticleView::ValidateRecord() {
     StampModification();
     if (!CheckKit() || !CheckFormula())
         return FALSE;
+    TakeReplenishment();
     m_wasNew = IsNewItem();
     // The record and what follows it are written together, or nothing is.
     m_saveTransaction = std::make_unique<TableTransaction>(*GetTable());
@@ -77,12 +85,29 @@ bool CArticleView::CheckNewItem() {
                           CDepot::GetDateDernierInventaire(warehouse).DateToString(229).c_str());
         return Refuse(kSavedInitialDate, message);
     }
+    if (!CheckInitialRows())
+        return false;
     Chaine code(std::string(item.Code()).c_str());
     NormalizeSpaces(code);
     item.SetCode(code.c_str());
     m_code.ValueInString();
     if (code.IsEmpty())
         return Refuse(kSavedCode, tx::core::ResourceText(tx::res::ids::kSaisirUnCode));
+    return true;
+}
+
+bool CArticleView::CheckInitialRows() {
+    tx::cards::items::CArtQteInitiale* page = InitialQuantitiesPage();
+    if (page == nullptr)
+        return true;
+    // A quantity still being typed counts.
+    if (page->Grid().GetSafeHwnd() && !page->Grid().SaveCurrent())
+        return false;
+    for (const auto& row : m_initialRows->Rows())
+        if (row.quantity < 0) {
+            m_sheet->SetActivePage(page);
+            return Refuse(0, tx::core::ResourceText(tx::res::ids::kQuantiteInitialePositive));
+        }
     return true;
 }
 
@@ -160,6 +185,19 @@ bool CArticleView::CheckKit() {
     return true;
 }
 
+void CArticleView::TakeReplenishment() {
+    if (!m_flags.replenishmentLoaded || !m_flags.replenishmentModified)
+        return;
+    // The item's own settings are those of the program's warehouse.
+    Article item(GetRecordBuffer());
+    float maxi = 0, mini = 0, multiple = 0;
+    m_workCopies->Replenishment(item.Code(), false)
+        .GetReappro(item.Code(), ArticleSociete::Get().depotDefaut.c_str(), maxi, mini, multiple);
+    item.SetStockMaxi(maxi);
+    item.SetStockMini(mini);
+    item.SetMultipleReappro(multiple);
+}
+
 void CArticleView::OnRecordSaved() {
     WriteWorkingCopies();
     if (m_wasNew)
@@ -169,9 +207,11 @@ void CArticleView::OnRecordSaved() {
 
 void CArticleView::WriteWorkingCopies() {
     const Article item(GetRecordBuffer());
-    m_workCopies->Store(item.Code(), m_flags.componentsLoaded && m_flags.componentsModified,
-                        m_flags.suppliersLoaded || m_flags.suppliersRewrite,
-                        m_flags.linkedLoaded && m_flags.linkedModified);
+    m_workCopies->Store(item.Code(),
+                        {m_flags.componentsLoaded && m_flags.componentsModified,
+                         m_flags.suppliersLoaded || m_flags.suppliersRewrite,
+                         m_flags.linkedLoaded && m_flags.linkedModified,
+                         m_flags.replenishmentLoaded && m_flags.replenishmentModified});
     m_flags.suppliersLoaded = m_flags.suppliersRewrite = false;
     if (item.TypeArticle() == kKitKind)
         WarnComponentsVat();
@@ -203,13 +243,29 @@ void CArticleView::WarnComponentsVat() {
 
 void CArticleView::WriteInitialStock() {
     const Article item(GetRecordBuffer());
-    if (m_items->IsNonStocke(false) || ArticleSociete::Get().MultiDepot() ||
-        item.QteStockInitial() == 0)
+    if (m_items->IsNonStocke(false))
         return;
     CLigne lines;
-    lines.InitBuffer();
-    lines.NumeroteEntreeStock(
-        sEntreeStock{this, GetRecordBuffer(), m_initialDate, "", false, nullptr});
+    if (!InitialQuantitiesPage()) {
+        if (ArticleSociete::Get().MultiDepot() || item.QteStockInitial() == 0)
+            return;
+        lines.InitBuffer();
+        lines.NumeroteEntreeStock(
+            sEntreeStock{this, GetRecordBuffer(), m_initialDate, "", false, nullptr});
+        return;
+    }
+    // One entry per warehouse given a quantity, each of the item with that quantity, on the
+    // row's day; the stored item keeps its own initial quantity.
+    std::vector<unsigned char> entered(GetRecordBuffer(), GetRecordBuffer() + GetRecordSize());
+    for (const auto& row : m_initialRows->Rows()) {
+        if (row.quantity == 0)
+            continue;
+        Article(entered.data()).SetQteStockInitial(row.quantity);
+        lines.InitBuffer();
+        lines.NumeroteEntreeStock(
+            sEntreeStock{this, entered.data(), row.date, row.warehouse.c_str(), false, nullptr});
+    }
+    m_initialRows->Reset();
 }
 
 BOOL CArticleView::SaveRecord() {

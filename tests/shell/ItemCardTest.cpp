@@ -10,16 +10,23 @@
 #include "cards/items/CArtInfos.h"
 #include "cards/items/CArtNouveauxTarifs.h"
 #include "cards/items/CArtPageLies.h"
+#include "cards/items/CArtQteInitiale.h"
 #include "cards/items/CArtTarifs.h"
 #include "cards/items/CArticleView.h"
 #include "cards/items/CDlgFraisApproche.h"
 #include "cards/items/ItemPageSheet.h"
+#include "core/Cp1252.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Famille.h"
+#include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
 #include "dictionary/rec/Remise.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalRunner.h"
+#include "tables/base/TextesCles.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
+#include "tables/company/DossierTables.h"
 #include "tables/items/ArticleSatellites.h"
 #include "tables/items/ArticleSociete.h"
 #include "tables/items/CArtFourn.h"
@@ -28,18 +35,25 @@
 #include "tables/items/CFamille.h"
 #include "tables/reference/CImages.h"
 #include "tables/reference/CMemos.h"
+#include "tables/stats/CStatArt.h"
 #include "tests/shell/ProgramListsTest.h"
+#include "tests/shell/Warehouses.h"
 #include "windows/bound/EButton.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -153,6 +167,23 @@ protected:
     }
     static void Click(CWnd& page, UINT id) {
         page.SendMessage(WM_COMMAND, MAKELONG(WORD(id), BN_CLICKED), 0);
+    }
+    // Two warehouses besides the dossier's own, known to the item settings: the cards opened
+    // next work with several warehouses.
+    static void AddWarehouses() {
+        tx::test::AddWarehouses({"ZW1", "ZW2"});
+        CSociete company;
+        ASSERT_GE(tx::tables::LitDossierRecord(company), 0);
+        ASSERT_TRUE(ArticleSociete::Get().MultiDepot());
+    }
+    // The title of each row of `grid`, in order.
+    static std::vector<std::string> RowTitles(EGrid& grid) {
+        std::vector<std::string> titles;
+        auto* table = qobject_cast<QTableWidget*>(grid.GetWidget());
+        for (int row = 0; table && row < grid.GetRowCount(); ++row)
+            if (QTableWidgetItem* title = table->verticalHeaderItem(row))
+                titles.push_back(title->text().toStdString());
+        return titles;
     }
 
     CBrowseViewTarlen* m_list = nullptr;
@@ -802,6 +833,158 @@ TEST_F(ItemCardTest, TheLandedCostFormulaGivesTheCostPriceAndThePrices) {
     EXPECT_DOUBLE_EQ(s.Operande(0), 1.1);
     EXPECT_NEAR(s.PxRevient(), 110, 1e-9);
     EXPECT_NEAR(s.PxVenteHT(0), 165, 1e-9);
+}
+
+// With several warehouses a new item takes its initial stock on a page of one row per
+// warehouse: a negative quantity is refused and nothing is written; then each warehouse given
+// a quantity receives one stock entry of it, dated with its row, and the page goes once the
+// item exists.
+TEST_F(ItemCardTest, ANewItemsInitialQuantitiesEnterEachWarehouse) {
+    AddWarehouses();
+    const auto& warehouses = AppTables::Get().ListeDepots;
+    ASSERT_EQ(warehouses.size(), 4u);
+    auto* card = Card(nullptr);
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(Head(*card, kInitialQuantity).IsWindowVisible()) << "one quantity per warehouse";
+    auto* page = card->InitialQuantitiesPage();
+    ASSERT_NE(page, nullptr);
+    Enter(Head(*card, kItemCode), "ZQTE");
+    Enter(Head(*card, kDesignation), "Par depot");
+    card->Sheet()->SetActivePage(page);
+    EGrid& grid = page->Grid();
+    ASSERT_EQ(grid.GetRowCount(), 3);
+    std::vector<std::string> names;
+    for (size_t i = 1; i < warehouses.size(); ++i)
+        names.push_back(tx::core::Cp1252ToUtf8(warehouses[i].libelle.c_str()));
+    EXPECT_EQ(RowTitles(grid), names);
+    const std::vector<uint32_t> columns = grid.GetColumns();
+    ASSERT_EQ(columns.size(), 2u);
+    const uint32_t quantity = columns[0], date = columns[1];
+    const int entries = StockEntries();
+
+    // The first warehouse's entry is dated the first of the month, the others today.
+    EDate first, today;
+    first.Today();
+    today.Today();
+    first.day = 1;
+    char firstText[16];
+    std::snprintf(firstText, sizeof firstText, "%02d/%02d/%04d", first.day, first.month,
+                  first.year);
+    const char* typed[] = {"5", "-1", "2"};
+    for (int row = 0; row < 3; ++row) {
+        ASSERT_TRUE(grid.SetFocusLine(row));
+        EXPECT_TRUE(grid.SetCellText(quantity, typed[row])) << row;
+        if (row == 0) {
+            EXPECT_TRUE(grid.SetCellText(date, firstText));
+        }
+    }
+    card->Sheet()->SetActivePage(&card->PricesPage());
+    Save(*card, "initiale doit");
+    EXPECT_EQ(card->Sheet()->GetActivePage(), page) << "the page at fault is shown";
+    EXPECT_TRUE(Stored("ZQTE")[0] == 0) << "nothing written";
+    EXPECT_EQ(StockEntries(), entries);
+
+    ASSERT_TRUE(grid.SetFocusLine(1));
+    EXPECT_TRUE(grid.SetCellText(quantity, "0"));
+    Save(*card);
+    ASSERT_EQ(std::string(reinterpret_cast<const char*>(Stored("ZQTE").data())), "ZQTE");
+    EXPECT_EQ(StockEntries(), entries + 2);
+    // One line per warehouse given a quantity, on its row's day.
+    GDataTable lines{int(tx::rec::Ligne::kTable)};
+    std::vector<std::string> entered;
+    for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext()) {
+        const tx::rec::Ligne line(lines.GetBuffer());
+        if (line.CodeArticle() != "ZQTE")
+            continue;
+        const EDate day = line.DateLigne();
+        entered.push_back(std::string(line.CodeDepot()) + " " + std::to_string(line.Quantite()) +
+                          (day == first ? " first" : "") + (day == today ? " today" : ""));
+    }
+    std::sort(entered.begin(), entered.end());
+    const std::string w1(warehouses[1].code.c_str()), w3(warehouses[3].code.c_str());
+    EXPECT_EQ(entered,
+              (std::vector<std::string>{w1 + " 5.000000 first" + (first == today ? " today" : ""),
+                                        w3 + " 2.000000 today"}));
+    // The stock of each warehouse follows.
+    tx::stats::CStatArt stats(0, false);
+    EXPECT_DOUBLE_EQ(stats.StockALaDate("ZQTE", w1, today), 5);
+    EXPECT_DOUBLE_EQ(stats.StockALaDate("ZQTE", warehouses[2].code.c_str(), today), 0);
+    EXPECT_DOUBLE_EQ(stats.StockALaDate("ZQTE", w3, today), 2);
+    EXPECT_EQ(card->InitialQuantitiesPage(), nullptr) << "the item exists";
+}
+
+// With several warehouses the suppliers page keeps the item's replenishment settings in one
+// row per warehouse: the rows typed are stored, a row left at zero is not, the item's own
+// settings are those of the program's warehouse, and the card opened again shows them.
+TEST_F(ItemCardTest, ReplenishmentSettingsPerWarehouseAreKept) {
+    AddWarehouses();
+    const auto& warehouses = AppTables::Get().ListeDepots;
+    auto* card = Card("QUINC001");
+    ASSERT_NE(card, nullptr);
+    EGrid& grid = card->SuppliersPage().ReplenishmentGrid();
+    card->Sheet()->SetActivePage(&card->SuppliersPage());
+    ASSERT_EQ(grid.GetRowCount(), 3) << "one row per warehouse, even without settings";
+    std::vector<std::string> names;
+    for (size_t i = 1; i < warehouses.size(); ++i)
+        names.push_back(tx::core::Cp1252ToUtf8(warehouses[i].libelle.c_str()));
+    EXPECT_EQ(RowTitles(grid), names);
+
+    // Alert stock, minimum stock and reorder multiple of the first and last warehouses.
+    const char* typed[][3] = {{"12", "4", "6"}, {"0", "0", "0"}, {"30", "10", "5"}};
+    for (int row = 0; row < 3; ++row) {
+        ASSERT_TRUE(grid.SetFocusLine(row));
+        int column = 0;
+        for (uint32_t variable :
+             {CArtFrn::kColAlert, CArtFrn::kColMinimum, CArtFrn::kColReorderMultiple})
+            EXPECT_TRUE(grid.SetCellText(variable, typed[row][column++])) << row;
+    }
+    // A supplier chosen takes the multiple typed for the program's warehouse.
+    EXPECT_TRUE(AddLine(card->SuppliersPage().Grid(), {{CArtFrn::kColSupplier, "F0002"}}));
+    Save(*card);
+
+    // The stored rows: the warehouse left at zero has none.
+    std::vector<std::string> stored;
+    CArtReappro settings;
+    settings.SetRangeArticle("QUINC001");
+    for (int32_t pos = settings.GetFirst(); pos >= 0; pos = settings.GetNext()) {
+        const tx::rec::ArtReappro r = settings.Rec();
+        stored.push_back(std::string(r.CodeDepotReappro()) + " " +
+                         std::to_string(int(r.StockMaxiDepot())) + "/" +
+                         std::to_string(int(r.StockMiniDepot())) + "/" +
+                         std::to_string(int(r.MultipleDepot())));
+    }
+    const std::string w1(warehouses[1].code.c_str()), w3(warehouses[3].code.c_str());
+    EXPECT_EQ(stored, (std::vector<std::string>{w1 + " 12/4/6", w3 + " 30/10/5"}));
+    // The item's own settings are those of the program's warehouse.
+    const std::string own(ArticleSociete::Get().depotDefaut.c_str());
+    const std::vector<unsigned char> record = Stored("QUINC001");
+    const Article item(const_cast<unsigned char*>(record.data()));
+    float alert = 0, minimum = 0, multiple = 0;
+    settings.GetReappro("QUINC001", own.c_str(), alert, minimum, multiple);
+    EXPECT_FLOAT_EQ(item.StockMaxi(), alert);
+    EXPECT_FLOAT_EQ(item.StockMini(), minimum);
+    EXPECT_FLOAT_EQ(item.MultipleReappro(), multiple);
+    EXPECT_FLOAT_EQ(multiple, 6) << "the program's warehouse is the first";
+    CArtFourn links;
+    const std::string linkKey = KeyText("QUINC001", 17) + KeyText("F0002", 11);
+    ASSERT_GE(links.GetEqual(0, linkKey.data(), int(linkKey.size())), 0);
+    EXPECT_FLOAT_EQ(links.Rec().MultipleReappro(), multiple);
+
+    card->GetParentFrame()->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+    card = Card("QUINC001");
+    ASSERT_NE(card, nullptr);
+    card->Sheet()->SetActivePage(&card->SuppliersPage());
+    EGrid& again = card->SuppliersPage().ReplenishmentGrid();
+    ASSERT_EQ(again.GetRowCount(), 3);
+    for (int row = 0; row < 3; ++row) {
+        int column = 0;
+        for (uint32_t variable :
+             {CArtFrn::kColAlert, CArtFrn::kColMinimum, CArtFrn::kColReorderMultiple})
+            EXPECT_DOUBLE_EQ(std::atof(again.GetCellText(row, variable).c_str()),
+                             std::atof(typed[row][column++]))
+                << row << " " << again.GetCellText(row, variable).c_str();
+    }
 }
 
 } // namespace

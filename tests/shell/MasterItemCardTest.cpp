@@ -8,6 +8,7 @@
 #include "cards/items/CArtMasterComplements.h"
 #include "cards/items/CArtMasterDesc.h"
 #include "cards/items/CArtMasterQteInitiale.h"
+#include "cards/items/CArtMasterReappro.h"
 #include "cards/items/CArtMasterTarifs.h"
 #include "cards/items/CArtMasterView.h"
 #include "cards/items/CGammeView.h"
@@ -24,6 +25,8 @@
 #include "tables/base/ChoiceList.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
+#include "tables/company/DossierTables.h"
+#include "tables/items/ArticleSatellites.h"
 #include "tables/items/CArbreRepartition.h"
 #include "tables/items/CArtMaster.h"
 #include "tables/items/CArticle.h"
@@ -32,7 +35,9 @@
 #include "tables/items/CFamille.h"
 #include "tables/items/CGamme.h"
 #include "tables/reference/CMemos.h"
+#include "tables/stats/CStatArt.h"
 #include "tests/shell/ProgramListsTest.h"
+#include "tests/shell/Warehouses.h"
 #include "windows/bound/EButton.h"
 #include "windows/bound/EEdit.h"
 #include "windows/controls/GammeCombinations.h"
@@ -42,6 +47,7 @@
 
 #include <QTextEdit>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -586,6 +592,86 @@ TEST_F(MasterItemGridTest, NewVariantsEnterTheStockWithTheirInitialQuantity) {
         SCOPED_TRACE(code);
         EXPECT_DOUBLE_EQ(Variant(code)->Rec().StockReel(), stock);
     }
+}
+
+// With several warehouses a new master's variants take their initial stock and their
+// replenishment settings per warehouse: a value typed for a row in one warehouse's tab reaches
+// the row's variants in that warehouse only; the save writes the stock entries and settings,
+// and the master opened again shows the settings.
+TEST_F(MasterItemGridTest, VariantsTakeTheirStockAndSettingsPerWarehouse) {
+    tx::test::AddWarehouses({"ZW1", "ZW2"});
+    CSociete company;
+    ASSERT_GE(tx::tables::LitDossierRecord(company), 0);
+    const auto entryOf = [](const char* code) {
+        const auto& warehouses = AppTables::Get().ListeDepots;
+        for (size_t i = 1; i < warehouses.size(); ++i)
+            if (std::string(warehouses[i].code.c_str()) == code)
+                return int(i);
+        ADD_FAILURE() << code;
+        return 1;
+    };
+    CArtMasterView* card = NewPolo();
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->ReplenishmentPage(), nullptr);
+    CArtMasterQteInitiale* page = card->InitialQuantityPage();
+    ASSERT_NE(page, nullptr);
+    EPropertySheet& sheet = *card->GetSheet();
+    sheet.SetActivePage(page);
+    ASSERT_TRUE(card->Tree().SelectPath({}));
+    QApplication::processEvents();
+    page->EntryLevel().SetCurSel(1);
+    page->OnEntryLevelChanged();
+    ASSERT_EQ(page->RowTitles(), (std::vector<Chaine>{"Bleu", "Rouge"}));
+    // The red ones enter ZW2 with 4, the blue one ZW1 with 7.
+    page->SelectWarehouse(entryOf("ZW2"));
+    EXPECT_TRUE(TypeCell(*page, 1, CArtMasterQteInitiale::kInitialQuantity, "4"));
+    page->SelectWarehouse(entryOf("ZW1"));
+    EXPECT_EQ(
+        std::atof(page->Grid().GetCellText(1, CArtMasterQteInitiale::kInitialQuantity).c_str()),
+        0.0)
+        << "another warehouse";
+    EXPECT_TRUE(TypeCell(*page, 0, CArtMasterQteInitiale::kInitialQuantity, "7"));
+
+    // The red ones' alert stock and reorder multiple in ZW1.
+    CArtMasterReappro& replenishment = *card->ReplenishmentPage();
+    sheet.SetActivePage(sheet.GetPageIndex(&replenishment));
+    QApplication::processEvents();
+    replenishment.SelectWarehouse(entryOf("ZW1"));
+    ASSERT_EQ(replenishment.RowTitles(), (std::vector<Chaine>{"Bleu", "Rouge"}));
+    EXPECT_TRUE(TypeCell(replenishment, 1, CArtMasterReappro::kAlert, "20"));
+    EXPECT_TRUE(TypeCell(replenishment, 1, CArtMasterReappro::kMultiple, "5"));
+    ASSERT_EQ(Save(*card), "");
+
+    EDate today;
+    today.Today();
+    tx::stats::CStatArt stats(0, false);
+    for (const auto& [code, zw1, zw2] : {std::tuple{"POL0001R00M00000", 0.0, 4.0},
+                                         {"POL0001R00XL0000", 0.0, 4.0},
+                                         {"POL0001B00XL0000", 7.0, 0.0}}) {
+        SCOPED_TRACE(code);
+        EXPECT_DOUBLE_EQ(stats.StockALaDate(code, "ZW1", today), zw1);
+        EXPECT_DOUBLE_EQ(stats.StockALaDate(code, "ZW2", today), zw2);
+        float alert = 0, minimum = 0, multiple = 0;
+        CArtReappro().GetReappro(code, "ZW1", alert, minimum, multiple);
+        const bool red = std::string(code).find("R00") != std::string::npos;
+        EXPECT_EQ(alert, red ? 20.0f : 0.0f);
+        EXPECT_EQ(multiple, red ? 5.0f : 0.0f);
+        EXPECT_LT(CArtReappro().GetEqualDepot(code, "ZW2"), 0) << "nothing typed there";
+    }
+    card->GetParentFrame()->DestroyWindow();
+
+    auto* again =
+        StoredCard<CArtMasterView>(kMastersList, tx::rec::ArtMaster::kTable, "POL0001", 8);
+    ASSERT_NE(again, nullptr);
+    CArtMasterReappro& reopened = *again->ReplenishmentPage();
+    again->GetSheet()->SetActivePage(again->GetSheet()->GetPageIndex(&reopened));
+    ASSERT_TRUE(again->Tree().SelectPath({}));
+    QApplication::processEvents();
+    reopened.SelectWarehouse(entryOf("ZW1"));
+    ASSERT_EQ(reopened.RowTitles(), (std::vector<Chaine>{"Bleu", "Rouge"}));
+    EXPECT_EQ(std::atof(reopened.Grid().GetCellText(1, CArtMasterReappro::kAlert).c_str()), 20.0);
+    EXPECT_EQ(std::atof(reopened.Grid().GetCellText(0, CArtMasterReappro::kAlert).c_str()), 0.0);
+    EXPECT_FALSE(again->IsModified());
 }
 
 // The combination-tree card saves a tree only with combinations, written with it under its

@@ -1,0 +1,69 @@
+#include "cards/items/CArtQteInitiale.h"
+
+#include "cards/items/CArticleView.h"
+#include "cards/items/InitialQuantityRows.h"
+#include "core/ResourceText.h"
+#include "resources/StringIds.h"
+#include "windows/CardView.h"
+#include "windows/InPlaceControl.h"
+
+namespace tx::cards::items {
+
+namespace {
+
+// Rows are titled with their warehouse; a typed value puts the card in edit mode.
+class CGridQteInitialeMsg : public EGridMsg {
+public:
+    CGridQteInitialeMsg(CArticleView& card, InitialQuantityRows& rows)
+        : m_card(card), m_rows(rows) {}
+
+    Chaine GetTitleLine(int row) override { return m_rows.Title(row); }
+    bool OnModifyControl(uint32_t, const Chaine&) override {
+        m_card.SendMessage(tx::windows::kMsgFieldModified, CArtQteInitiale::kGridPlace, 0);
+        return true;
+    }
+
+private:
+    CArticleView& m_card;
+    InitialQuantityRows& m_rows;
+};
+
+} // namespace
+
+CArtQteInitiale::CArtQteInitiale(CArticleView& card, InitialQuantityRows& rows)
+    : ItemPage(card, kTemplate), m_rows(rows),
+      m_msg(std::make_unique<CGridQteInitialeMsg>(card, rows)) {}
+
+CArtQteInitiale::~CArtQteInitiale() = default;
+
+void CArtQteInitiale::BindControls() {
+    if (m_rows.Table() == nullptr)
+        return;
+    tx::windows::CreateInPlaceOf(m_grid, *this, kGridPlace);
+    m_grid.AttachMsg(m_msg.get());
+    m_grid.AttachData(m_rows.Table());
+    m_grid.SetModeInsert(false);
+    m_grid.AddCol(m_rows.QuantityField(), m_rows.QuantityField(), 0);
+    m_grid.AddCol(m_rows.DateField(), m_rows.DateField(), 0);
+    m_grid.SetColTitle(m_rows.DateField(), tx::core::ResourceText(tx::res::ids::kDateInitiale));
+    m_grid.Reset();
+}
+
+void CArtQteInitiale::Reload() {
+    ItemPage::Reload();
+    if (m_grid.GetSafeHwnd())
+        m_grid.Reset();
+}
+
+BOOL CArtQteInitiale::OnSetActive() {
+    if (m_grid.GetSafeHwnd())
+        m_grid.Reset();
+    return ItemPage::OnSetActive();
+}
+
+BOOL CArtQteInitiale::OnKillActive() {
+    m_grid.SaveCurrent();
+    return ItemPage::OnKillActive();
+}
+
+} // namespace tx::cards::items
