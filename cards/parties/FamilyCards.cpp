@@ -166,9 +166,9 @@ BOOL FamilyPage::OnCommand(WPARAM wParam, LPARAM lParam) {
 IMPLEMENT_DYNAMIC(FamilyCard, ReferenceCard)
 
 FamilyCard::FamilyCard(UINT templateId, int right, uint32_t codeVariable, uint32_t labelVariable,
-                       uint32_t accountRoot)
+                       uint32_t accountRoot, PartyStats stats)
     : ReferenceCard(templateId, kFamilyCodeId, right), m_codeVariable(codeVariable),
-      m_labelVariable(labelVariable), m_accountRoot(accountRoot) {}
+      m_labelVariable(labelVariable), m_accountRoot(accountRoot), m_statsKind(stats) {}
 
 FamilyCard::~FamilyCard() = default;
 
@@ -177,7 +177,11 @@ BOOL FamilyCard::Create(CWnd* pParent, CCreateContext* pContext) {
         !Bind(*this, kFamilyLabelId, m_labelVariable))
         return FALSE;
     m_page = MakePage();
-    m_sheet = MakePageTree(*this, kFamilyPagesPlace, {m_page.get()});
+    m_stats = MakeStatsPage(*this, m_statsKind);
+    std::vector<RecordPage*> pages{m_page.get()};
+    if (m_stats)
+        pages.push_back(m_stats.get());
+    m_sheet = MakePageTree(*this, kFamilyPagesPlace, pages);
     return m_sheet != nullptr;
 }
 
@@ -188,6 +192,8 @@ void FamilyCard::RefreshControls() {
         return;
     if (m_page)
         m_page->Reload();
+    if (m_stats)
+        m_stats->Reload();
     if (!IsModified())
         m_shown.assign(record, record + GetTable()->GetSizeBuffer());
 }
@@ -213,7 +219,7 @@ IMPLEMENT_DYNCREATE(CFamCliView, tx::parties::FamilyCard)
 
 CFamCliView::CFamCliView()
     : FamilyCard(4009, tx::parties::kCustomerFamiliesRight, 4771, 4772,
-                 tx::rec::FamCli::kRacineCompteOffset) {}
+                 tx::rec::FamCli::kRacineCompteOffset, tx::parties::PartyStats::CustomerFamily) {}
 
 std::unique_ptr<tx::parties::FamilyPage> CFamCliView::MakePage() {
     return std::make_unique<tx::parties::CFamCliGeneral>(*this);
@@ -254,7 +260,8 @@ void CFamCliView::OfferPropagation(const std::vector<unsigned char>& before) {
 IMPLEMENT_DYNCREATE(CFamilleFournView, tx::parties::FamilyCard)
 
 CFamilleFournView::CFamilleFournView()
-    : FamilyCard(4336, 0, 10065, 10066, tx::rec::FamilleFourn::kRacineCompteOffset) {}
+    : FamilyCard(4336, 0, 10065, 10066, tx::rec::FamilleFourn::kRacineCompteOffset,
+                 tx::parties::PartyStats::SupplierFamily) {}
 
 std::unique_ptr<tx::parties::FamilyPage> CFamilleFournView::MakePage() {
     return std::make_unique<tx::parties::CFamFrnComptes>(*this);
