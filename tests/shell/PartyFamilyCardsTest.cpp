@@ -196,16 +196,22 @@ TEST_F(PartyFamilyCardsTest, APropagationCancelledHalfWayChangesNoMember) {
 // The goods declaration defaults: a customer family declares dispatches, a supplier family
 // arrivals; a regime of the other flow, of documents or of credit notes, or a delivery-terms
 // number above 2 is told and refused with the declaration page in view and the focus on the
-// field; the values allowed are written.
+// field; the values allowed are written without offering them to the members.
 TEST_F(PartyFamilyCardsTest, TheDeclarationDefaultsAreCheckedForTheFamilysFlow) {
     using Page = tx::parties::FamilyDeclarationPage;
     using namespace tx::res::ids;
-    CustomerFamily(0);
+    // Members on both sides: the defaults are not offered to them.
+    CustomerFamily(1);
     GDataTable supplierFamilies(int(tx::rec::FamilleFourn::kTable));
     supplierFamilies.InitBuffer();
     tx::rec::FamilleFourn(supplierFamilies.GetBuffer()).SetCodeFam("FFD");
     tx::rec::FamilleFourn(supplierFamilies.GetBuffer()).SetRacineCompte("401");
     ASSERT_GE(supplierFamilies.Insert(), 0);
+    GDataTable suppliers(int(tx::rec::Fourn::kTable));
+    suppliers.InitBuffer();
+    tx::rec::Fourn(suppliers.GetBuffer()).SetsFrnCode("FFD1");
+    tx::rec::Fourn(suppliers.GetBuffer()).SetCodeFamille("FFD");
+    ASSERT_GE(suppliers.Insert(), 0);
     const struct {
         bool customers;
         UINT field;
