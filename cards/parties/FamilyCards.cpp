@@ -29,7 +29,7 @@ enum : UINT {
     kFamilyExcludingTax = 25582,
     kFamilyIncludingTax = 25583,
 };
-constexpr int kCustomerFamiliesRight = 72;
+constexpr int kCustomerFamiliesRight = 72, kSupplierFamiliesRight = 76;
 constexpr uint32_t kFamilyAccountRootWidth = 16;
 // The controls of the additional discount, usable on prices excluding tax only.
 constexpr UINT kFamilyAdditionalDiscount[] = {25789, 28097, 28098};
@@ -293,7 +293,8 @@ void CFamCliView::OfferPropagation(const std::vector<unsigned char>& before) {
 IMPLEMENT_DYNCREATE(CFamilleFournView, tx::parties::FamilyCard)
 
 CFamilleFournView::CFamilleFournView()
-    : FamilyCard(4336, 0, 10065, 10066, tx::rec::FamilleFourn::kRacineCompteOffset,
+    : FamilyCard(4336, tx::parties::kSupplierFamiliesRight, 10065, 10066,
+                 tx::rec::FamilleFourn::kRacineCompteOffset,
                  tx::parties::PartyStats::SupplierFamily, tx::parties::kSupplierFamilyDeclaration) {
 }
 

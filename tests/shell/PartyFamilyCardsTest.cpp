@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -265,6 +266,31 @@ TEST_F(PartyFamilyCardsTest, TheDeclarationDefaultsAreCheckedForTheFamilysFlow) 
     char supplierKey[7] = "FFD";
     ASSERT_GE(supplierFamilies.GetEqual(0, supplierKey, sizeof supplierKey), 0);
     EXPECT_EQ(tx::rec::FamilleFourn(supplierFamilies.GetBuffer()).ReglNbJours(), 19);
+}
+
+// A user denied a family card's right cannot start editing the family.
+TEST_F(PartyFamilyCardsTest, AUserWithoutTheFamilysRightCannotEditIt) {
+    CustomerFamily(0);
+    GDataTable families(int(tx::rec::FamilleFourn::kTable));
+    families.InitBuffer();
+    tx::rec::FamilleFourn(families.GetBuffer()).SetCodeFam("FFR");
+    ASSERT_GE(families.Insert(), 0);
+    const LoggedUser bob("BOB");
+    for (const char* denied : {"72", "76"}) {
+        ASSERT_TRUE(EUserLogin::Instance().SetDeniedCommands("BOB", denied));
+        const bool customers = std::string(denied) == "72";
+        tx::parties::FamilyCard* card =
+            customers
+                ? static_cast<tx::parties::FamilyCard*>(
+                      StoredCard<CFamCliView>(6166, FamCli::kTable, "FAMX", 7))
+                : StoredCard<CFamilleFournView>(6289, tx::rec::FamilleFourn::kTable, "FFR", 7);
+        ASSERT_NE(card, nullptr) << denied;
+        tx::ui::ModalScript told;
+        told.ExpectMessageBox(IDOK, "Vous n'avez pas le droit");
+        Type(card->GetDlgItem(int(kFamCardFamilyLabel)), "Autre");
+        EXPECT_EQ(told.Verify(), "") << denied;
+        EXPECT_FALSE(card->IsModified()) << denied;
+    }
 }
 
 } // namespace
