@@ -108,8 +108,8 @@ private:
 struct PartyStatsKind;
 
 // The statistics page of a customer, a supplier or one of their families: the party's turnover
-// (and for customers its margin) over the twelve months ending with the current one, with what
-// came before carried forward and the total, in thousands when the "K" box is ticked
+// (with its margin on the customers' side) over the twelve months ending with the current one,
+// with what came before carried forward and the total, in thousands when the "K" box is ticked
 // (remembered per kind of card).
 class PartyStatsPage : public tx::parties::RecordPage {
 public:
