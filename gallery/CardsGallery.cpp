@@ -150,8 +150,7 @@ void Card(void (*save)(CWnd&, const char*, QSize), CWinApp& app) {
         save(*main, "card-customer", QSize(1100, 520));
     app.CloseAllDocuments(TRUE);
     tx::cards::SetCardClass(tx::rec::Client::kTable, RUNTIME_CLASS(CClientView));
-    CClientView::SetStatsPageMaker(
-        [](CClientView& card) { return std::make_unique<tx::cards::items::CCliStats>(card); });
+    tx::cards::items::InstallPartyStatsPages();
     if (auto* card = dynamic_cast<CClientView*>(
             tx::cards::OpenRecordCard(*tmpl, tx::rec::Client::kTable, customer)))
         for (int page = 0; page < CClientView::kPageCount; ++page) {

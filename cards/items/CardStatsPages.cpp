@@ -2,11 +2,18 @@
 
 #include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/FamCli.h"
+#include "dictionary/rec/FamilleFourn.h"
+#include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/StatCli.h"
+#include "dictionary/rec/StatFamCli.h"
+#include "dictionary/rec/StatFamFrn.h"
+#include "dictionary/rec/StatFrn.h"
 #include "platform/engine/EDate.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/TabNotify.h"
 #include "resources/StringIds.h"
+#include "tables/base/TextesCles.h"
 #include "tables/company/AppTables.h"
 #include "tables/stats/CStatArt.h"
 #include "tables/stats/CStatCli.h"
@@ -27,10 +34,7 @@ enum : UINT {
     kStatsQuantityPlace = 25759,
     kStatsValuePlace = 25761,
     kStatsTurnoverPlace = 25762,
-    kCustomerStatsTemplate = 4104,
 };
-// The customer card's settings: its "K" box and its grid's layout.
-constexpr const char* kCustomerStatsKey = "Client";
 // Wide enough for a month and its year, or a warehouse's name.
 constexpr int kStatsHeadingWidth = 90;
 constexpr UINT kStatsGridPlaces[] = {kStatsQuantityPlace, kStatsValuePlace, kStatsTurnoverPlace};
@@ -277,73 +281,119 @@ void CardStatsPage::CalculerStats() {
     m_subject.statsShown = true;
 }
 
-BEGIN_MESSAGE_MAP(CCliStats, tx::parties::RecordPage)
+// Where a kind of party card finds its statistics: the page's form, the settings of its "K" box
+// and grid, the statistics table and its layout, whether the margin is kept, and the code of
+// the record shown.
+struct PartyStatsKind {
+    UINT templateId;
+    const char* settingsKey;
+    std::unique_ptr<tx::stats::CStatMontantsAnnee> (*table)();
+    tx::stats::ZoneTiers zone;
+    bool margin;
+    std::string_view (*code)(unsigned char* record);
+};
+
+namespace {
+
+template <class Table> std::unique_ptr<tx::stats::CStatMontantsAnnee> MakeStatTable() {
+    return std::make_unique<Table>();
+}
+
+const PartyStatsKind& KindOf(tx::parties::PartyStats kind) {
+    using namespace tx::stats;
+    static const PartyStatsKind kinds[] = {
+        {4104, "Client", &MakeStatTable<CStatCli>, ZoneTiersClients<tx::rec::StatCli>(), true,
+         [](unsigned char* r) { return tx::rec::Client(r).sCliCode(); }},
+        {4235, "Fourn", &MakeStatTable<CStatFrn>, ZoneTiersFournisseurs<tx::rec::StatFrn>(), false,
+         [](unsigned char* r) { return tx::rec::Fourn(r).sFrnCode(); }},
+        {4390, "Famille Client", &MakeStatTable<CStatFamCli>,
+         ZoneTiersClients<tx::rec::StatFamCli>(), true,
+         [](unsigned char* r) { return tx::rec::FamCli(r).CodeFam(); }},
+        {4392, "Famille Fourn", &MakeStatTable<CStatFamFrn>,
+         ZoneTiersFournisseurs<tx::rec::StatFamFrn>(), false,
+         [](unsigned char* r) { return tx::rec::FamilleFourn(r).CodeFam(); }},
+    };
+    return kinds[size_t(kind)];
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(PartyStatsPage, tx::parties::RecordPage)
 ON_WM_DESTROY()
 ON_BN_CLICKED(kStatsThousands, OnStatsEnK)
 END_MESSAGE_MAP()
 
-CCliStats::CCliStats(CFichiersView& card)
-    : RecordPage(card, kCustomerStatsTemplate), m_table(std::make_unique<tx::stats::CStatCli>()),
-      m_zone(tx::stats::ZoneTiersClients<tx::rec::StatCli>()),
-      m_source(m_table->GetBuffer(), m_zone) {}
+PartyStatsPage::PartyStatsPage(CFichiersView& card, tx::parties::PartyStats kind)
+    : RecordPage(card, KindOf(kind).templateId), m_kind(KindOf(kind)), m_table(m_kind.table()),
+      m_source(m_table->GetBuffer(), m_kind.zone, m_kind.margin) {}
 
-CCliStats::~CCliStats() {
+PartyStatsPage::~PartyStatsPage() {
     if (m_grid.IsWindow())
         m_grid.DestroyWindow();
 }
 
-BOOL CCliStats::OnInitDialog() {
+BOOL PartyStatsPage::OnInitDialog() {
     RecordPage::OnInitDialog();
-    CheckButton(kStatsThousands, ThousandsSetting(kCustomerStatsKey).GetBool(false));
+    CheckButton(kStatsThousands, ThousandsSetting(m_kind.settingsKey).GetBool(false));
     m_source.SetThousands(IsButtonChecked(kStatsThousands));
     tx::windows::CreateInPlaceOf(m_grid, *this, kStatsTurnoverPlace);
     m_grid.SetDataSource(&m_source);
     m_grid.SetSideHeadingWidth(kStatsHeadingWidth);
-    RestoreStatsWidths(m_grid, StatsLayout(kCustomerStatsKey, "Stats"));
+    RestoreStatsWidths(m_grid, StatsLayout(m_kind.settingsKey, "Stats"));
     return TRUE;
 }
 
-BOOL CCliStats::OnSetActive() {
+BOOL PartyStatsPage::OnSetActive() {
     CalculerStats();
     return RecordPage::OnSetActive();
 }
 
-void CCliStats::Reload() {
+void PartyStatsPage::Reload() {
     m_shown = false;
     if (IsWindow() && IsWindowVisible())
         CalculerStats();
 }
 
-void CCliStats::OnDestroy() {
+void PartyStatsPage::OnDestroy() {
     if (m_shown)
-        SaveStatsWidths(m_grid, StatsLayout(kCustomerStatsKey, "Stats"));
+        SaveStatsWidths(m_grid, StatsLayout(m_kind.settingsKey, "Stats"));
     RecordPage::OnDestroy();
 }
 
-void CCliStats::SetThousands(bool on) {
+void PartyStatsPage::SetThousands(bool on) {
     CheckButton(kStatsThousands, on);
     OnStatsEnK();
 }
 
-void CCliStats::OnStatsEnK() {
+bool PartyStatsPage::Thousands() {
+    return IsButtonChecked(kStatsThousands);
+}
+
+void PartyStatsPage::OnStatsEnK() {
     const bool on = IsButtonChecked(kStatsThousands);
-    ThousandsSetting(kCustomerStatsKey).SetBool(on);
+    ThousandsSetting(m_kind.settingsKey).SetBool(on);
     m_source.SetThousands(on);
     m_grid.RedrawAll();
 }
 
-void CCliStats::CalculerStats() {
+void PartyStatsPage::CalculerStats() {
     if (m_grid.IsWindow())
         m_grid.GotoRow(0);
     m_table->ResetCumuls();
     if (unsigned char* record = m_view.GetRecordBuffer()) {
         EDate to, from;
         TwelveMonths(from, to);
-        if (m_table->CalcStat(tx::rec::Client(record), from, to) == 0)
+        if (m_table->CalcStat(TexteChampZ(m_kind.code(record)), from, to) == 0)
             m_table->ResetCumuls();
     }
     m_grid.RedrawAll();
     m_shown = true;
+}
+
+void InstallPartyStatsPages() {
+    tx::parties::SetStatsPageMaker([](CFichiersView& card, tx::parties::PartyStats kind) {
+        return std::make_unique<PartyStatsPage>(card, kind);
+    });
 }
 
 BEGIN_MESSAGE_MAP(CardStockStatePage, tx::parties::RecordPage)

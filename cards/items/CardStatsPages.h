@@ -1,5 +1,5 @@
 // The statistics and stock-state pages of the item, master-item, family and collection cards,
-// and the customer card's statistics page. The statistics page
+// and the statistics page of the customer, supplier and party family cards. The statistics page
 // shows the twelve months ending with the current one in three views chosen in a combo (stock
 // in quantities, stock in values, turnover and margins), for one warehouse or all of them
 // chosen on a row of tabs when the dossier has several, with turnover and margin in thousands
@@ -10,6 +10,7 @@
 
 #include "cards/items/StatGrids.h"
 #include "cards/parties/ClientPage.h"
+#include "cards/parties/StatsPageMaker.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/grid/UGCtrl.h"
 
@@ -21,8 +22,8 @@ class EDate;
 
 namespace tx::stats {
 class CStatArt;
-class CStatCli;
 class CStatCote;
+class CStatMontantsAnnee;
 } // namespace tx::stats
 
 namespace tx::cards::items {
@@ -103,20 +104,26 @@ private:
     std::array<CUGCtrl, 3> m_grids;
 };
 
-// The customer card's statistics page: the customer's turnover and margin over the twelve
-// months ending with the current one, in thousands when the "K" box is ticked.
-class CCliStats : public tx::parties::RecordPage {
+// What tells the statistics pages of customers, suppliers and their families apart.
+struct PartyStatsKind;
+
+// The statistics page of a customer, a supplier or one of their families: the party's turnover
+// (with its margin on the customers' side) over the twelve months ending with the current one,
+// with what came before carried forward and the total, in thousands when the "K" box is ticked
+// (remembered per kind of card).
+class PartyStatsPage : public tx::parties::RecordPage {
 public:
-    explicit CCliStats(CFichiersView& card);
-    ~CCliStats() override;
+    PartyStatsPage(CFichiersView& card, tx::parties::PartyStats kind);
+    ~PartyStatsPage() override;
 
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
-    // The page in view shows the customer loaded.
+    // The page in view shows the record loaded.
     void Reload() override;
 
     void CalculerStats();
     void SetThousands(bool on);
+    bool Thousands();
     PartyStatGridSource& Source() { return m_source; }
     CUGCtrl& Grid() { return m_grid; }
     bool StatsShown() const { return m_shown; }
@@ -127,12 +134,15 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    std::unique_ptr<tx::stats::CStatCli> m_table;
-    tx::stats::ZoneTiers m_zone;
+    const PartyStatsKind& m_kind;
+    std::unique_ptr<tx::stats::CStatMontantsAnnee> m_table;
     PartyStatGridSource m_source;
     CUGCtrl m_grid;
     bool m_shown = false;
 };
+
+// Gives the customer, supplier and family cards their statistics page.
+void InstallPartyStatsPages();
 
 class CardStockStatePage : public tx::parties::RecordPage {
 public:

@@ -211,8 +211,8 @@ void StatGridSource::GetCell(int col, long row, CUGCell& cell) {
 }
 
 PartyStatGridSource::PartyStatGridSource(const unsigned char* record,
-                                         const tx::stats::ZoneTiers& zone)
-    : m_record(record), m_zone(zone) {}
+                                         const tx::stats::ZoneTiers& zone, bool margin)
+    : m_record(record), m_zone(zone), m_margin(margin) {}
 
 long PartyStatGridSource::GetRowsLoaded() const {
     return kTurnoverRows;

@@ -52,17 +52,18 @@ private:
     bool m_hours = false;
 };
 
-// The turnover grid of a party (a customer): turnover and margin of the twelve months, with
-// the figures carried forward before them and the total.
+// The turnover grid of a party (a customer, a supplier, their families): turnover, and margin
+// where the party keeps it, of the twelve months, with the figures carried forward before them
+// and the total.
 class PartyStatGridSource : public CUGDataSource {
 public:
     // `record` is the party's statistics record laid out as `zone` says (kept by the caller).
-    PartyStatGridSource(const unsigned char* record, const tx::stats::ZoneTiers& zone);
+    PartyStatGridSource(const unsigned char* record, const tx::stats::ZoneTiers& zone, bool margin);
 
     // Turnover and margin in thousands, without decimals.
     void SetThousands(bool on) { m_thousands = on; }
 
-    int GetNumCols() const override { return 2; }
+    int GetNumCols() const override { return m_margin ? 2 : 1; }
     Chaine GetColName(int col) const override;
     void GetCell(int col, long row, CUGCell& cell) override;
     long OnHitBottom() override { return 0; }
@@ -75,6 +76,7 @@ public:
 private:
     const unsigned char* m_record;
     const tx::stats::ZoneTiers& m_zone;
+    bool m_margin;
     bool m_thousands = false;
 };
 

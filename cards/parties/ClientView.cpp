@@ -9,6 +9,7 @@
 #include "cards/parties/NotesPage.h"
 #include "cards/parties/PartyAddressPage.h"
 #include "cards/parties/PartyContactsPage.h"
+#include "cards/parties/StatsPageMaker.h"
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
@@ -53,20 +54,11 @@ constexpr int kBicWidth = 12;
 // A birthday without its year is checked in a leap year.
 constexpr int kLeapYear = 2008;
 
-CClientView::PageMaker& CustomerStatsPageMaker() {
-    static CClientView::PageMaker maker;
-    return maker;
-}
-
 int Ask(CWnd* parent, uint32_t id, unsigned buttons, TaskIcon icon) {
     return TaskMessageBox(parent, tx::core::ResourceText(id), buttons, nullptr, icon, 0);
 }
 
 } // namespace
-
-void CClientView::SetStatsPageMaker(PageMaker maker) {
-    CustomerStatsPageMaker() = std::move(maker);
-}
 
 CClientView::CClientView() : CFichiersView(4186) {
     m_firstFieldId = kCodeId;
@@ -116,8 +108,7 @@ BOOL CClientView::Create(CWnd* pParent, CCreateContext* pContext) {
         m_models = std::make_unique<tx::parties::CCliModeles>(*this);
     m_customFields = std::make_unique<tx::parties::CChampPerso>(
         *this, 4140, "VarPerso/Client", tx::rec::Client::kTable, 2330, true);
-    if (CustomerStatsPageMaker())
-        m_stats = CustomerStatsPageMaker()(*this);
+    m_stats = tx::parties::MakeStatsPage(*this, tx::parties::PartyStats::Customer);
     m_byPage = {m_addresses.get(),     m_contacts.get(),    sales,        m_stats.get(),
                 m_notes.get(),         m_models.get(),      m_bank.get(), accounting,
                 m_miscellaneous.get(), m_customFields.get()};

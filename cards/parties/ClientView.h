@@ -13,7 +13,6 @@
 #include "windows/frames/CFichiersView.h"
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -47,10 +46,6 @@ public:
         kCustomFields,
         kPageCount
     };
-
-    // Makes the statistics page of a card (the program gives it; without it the card has none).
-    using PageMaker = std::function<std::unique_ptr<tx::parties::RecordPage>(CClientView&)>;
-    static void SetStatsPageMaker(PageMaker maker);
 
     CClientView();
     ~CClientView() override;

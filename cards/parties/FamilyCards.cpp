@@ -1,5 +1,6 @@
 #include "cards/parties/FamilyCards.h"
 
+#include "cards/parties/ClientModelsPage.h"
 #include "cards/parties/FamilyPropagationDlg.h"
 #include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/FamilleFourn.h"
@@ -28,13 +29,29 @@ enum : UINT {
     kFamilyExcludingTax = 25582,
     kFamilyIncludingTax = 25583,
 };
-constexpr int kCustomerFamiliesRight = 72;
+constexpr int kCustomerFamiliesRight = 72, kSupplierFamiliesRight = 76;
 constexpr uint32_t kFamilyAccountRootWidth = 16;
 // The controls of the additional discount, usable on prices excluding tax only.
 constexpr UINT kFamilyAdditionalDiscount[] = {25789, 28097, 28098};
 
 using tx::rec::FamCli;
 using tx::rec::FamilleFourn;
+
+// Customers' families declare dispatches, suppliers' arrivals.
+const FamilyDeclarationPage::Layout kCustomerFamilyDeclaration = {
+    4349,
+    true,
+    FamCli::kReglNbJoursOffset,
+    FamCli::kReglFinMoisOffset,
+    FamCli::kReglValeur1Offset,
+    {32226, 32231, 32228, 32229, 32227, 32230}};
+const FamilyDeclarationPage::Layout kSupplierFamilyDeclaration = {
+    4351,
+    false,
+    FamilleFourn::kReglNbJoursOffset,
+    FamilleFourn::kReglFinMoisOffset,
+    FamilleFourn::kReglValeur1Offset,
+    {32246, 32251, 32248, 32249, 32247, 32250}};
 
 // The account formation shared by both families: root, root and code, root and name.
 FamilyPage::RadioGroup FamilyAccountModeGroup(uint32_t offset) {
@@ -166,9 +183,11 @@ BOOL FamilyPage::OnCommand(WPARAM wParam, LPARAM lParam) {
 IMPLEMENT_DYNAMIC(FamilyCard, ReferenceCard)
 
 FamilyCard::FamilyCard(UINT templateId, int right, uint32_t codeVariable, uint32_t labelVariable,
-                       uint32_t accountRoot)
+                       uint32_t accountRoot, PartyStats stats,
+                       const FamilyDeclarationPage::Layout& declaration)
     : ReferenceCard(templateId, kFamilyCodeId, right), m_codeVariable(codeVariable),
-      m_labelVariable(labelVariable), m_accountRoot(accountRoot) {}
+      m_labelVariable(labelVariable), m_accountRoot(accountRoot), m_statsKind(stats),
+      m_declarationLayout(declaration) {}
 
 FamilyCard::~FamilyCard() = default;
 
@@ -177,7 +196,15 @@ BOOL FamilyCard::Create(CWnd* pParent, CCreateContext* pContext) {
         !Bind(*this, kFamilyLabelId, m_labelVariable))
         return FALSE;
     m_page = MakePage();
-    m_sheet = MakePageTree(*this, kFamilyPagesPlace, {m_page.get()});
+    m_models = MakeModelsPage();
+    m_stats = MakeStatsPage(*this, m_statsKind);
+    m_declaration = std::make_unique<FamilyDeclarationPage>(*this, m_declarationLayout);
+    std::vector<RecordPage*> pages{m_page.get()};
+    for (RecordPage* page :
+         {m_models.get(), m_stats.get(), static_cast<RecordPage*>(m_declaration.get())})
+        if (page)
+            pages.push_back(page);
+    m_sheet = MakePageTree(*this, kFamilyPagesPlace, pages);
     return m_sheet != nullptr;
 }
 
@@ -186,8 +213,10 @@ void FamilyCard::RefreshControls() {
     const unsigned char* record = GetRecordBuffer();
     if (!record)
         return;
-    if (m_page)
-        m_page->Reload();
+    for (RecordPage* page : {static_cast<RecordPage*>(m_page.get()), m_models.get(), m_stats.get(),
+                             static_cast<RecordPage*>(m_declaration.get())})
+        if (page)
+            page->Reload();
     if (!IsModified())
         m_shown.assign(record, record + GetTable()->GetSizeBuffer());
 }
@@ -196,7 +225,9 @@ BOOL FamilyCard::ValidateRecord() {
     if (!CheckCode())
         return FALSE;
     const char* root = reinterpret_cast<const char*>(GetRecordBuffer() + m_accountRoot);
-    return AccountAccepted(Chaine(root, int(strnlen(root, kFamilyAccountRootWidth)), true));
+    if (!AccountAccepted(Chaine(root, int(strnlen(root, kFamilyAccountRootWidth)), true)))
+        return FALSE;
+    return m_declaration->CheckRecord(*m_sheet);
 }
 
 void FamilyCard::OnRecordSaved() {
@@ -213,10 +244,18 @@ IMPLEMENT_DYNCREATE(CFamCliView, tx::parties::FamilyCard)
 
 CFamCliView::CFamCliView()
     : FamilyCard(4009, tx::parties::kCustomerFamiliesRight, 4771, 4772,
-                 tx::rec::FamCli::kRacineCompteOffset) {}
+                 tx::rec::FamCli::kRacineCompteOffset, tx::parties::PartyStats::CustomerFamily,
+                 tx::parties::kCustomerFamilyDeclaration) {}
 
 std::unique_ptr<tx::parties::FamilyPage> CFamCliView::MakePage() {
     return std::make_unique<tx::parties::CFamCliGeneral>(*this);
+}
+
+std::unique_ptr<tx::parties::RecordPage> CFamCliView::MakeModelsPage() {
+    const CSociete* company = AppTables::Get().societe;
+    if (!company || company->Rec().ModeleParPiece() == 0)
+        return nullptr;
+    return std::make_unique<tx::parties::CFamCliModeles>(*this);
 }
 
 void CFamCliView::OfferPropagation(const std::vector<unsigned char>& before) {
@@ -254,7 +293,10 @@ void CFamCliView::OfferPropagation(const std::vector<unsigned char>& before) {
 IMPLEMENT_DYNCREATE(CFamilleFournView, tx::parties::FamilyCard)
 
 CFamilleFournView::CFamilleFournView()
-    : FamilyCard(4336, 0, 10065, 10066, tx::rec::FamilleFourn::kRacineCompteOffset) {}
+    : FamilyCard(4336, tx::parties::kSupplierFamiliesRight, 10065, 10066,
+                 tx::rec::FamilleFourn::kRacineCompteOffset,
+                 tx::parties::PartyStats::SupplierFamily, tx::parties::kSupplierFamilyDeclaration) {
+}
 
 std::unique_ptr<tx::parties::FamilyPage> CFamilleFournView::MakePage() {
     return std::make_unique<tx::parties::CFamFrnComptes>(*this);

@@ -4,6 +4,7 @@
 #include "cards/parties/ChampPersoPage.h"
 #include "cards/parties/FournItemsPage.h"
 #include "cards/parties/FournPages.h"
+#include "cards/parties/StatsPageMaker.h"
 #include "dictionary/rec/FamilleFourn.h"
 #include "dictionary/rec/Fourn.h"
 #include "dossier/DossierApp.h"
@@ -98,9 +99,13 @@ BOOL CFournView::Create(CWnd* pParent, CCreateContext* pContext) {
     m_miscellaneous = std::make_unique<tx::parties::CFrnDivers>(*this);
     m_customFields = std::make_unique<tx::parties::CChampPerso>(*this, 4146, "VarPerso/Fourn",
                                                                 Fourn::kTable, 2332, true);
-    m_pages = {m_addresses.get(), m_contacts.get(),      m_bank.get(),
-               m_account.get(),   m_purchase.get(),      m_items.get(),
-               m_notes.get(),     m_miscellaneous.get(), m_customFields.get()};
+    m_stats = tx::parties::MakeStatsPage(*this, tx::parties::PartyStats::Supplier);
+    m_byPage = {m_addresses.get(),     m_contacts.get(),    m_bank.get(),  m_account.get(),
+                m_purchase.get(),      m_items.get(),       m_notes.get(), m_stats.get(),
+                m_miscellaneous.get(), m_customFields.get()};
+    for (tx::parties::RecordPage* page : m_byPage)
+        if (page)
+            m_pages.push_back(page);
     m_sheet = tx::parties::MakePageTree(*this, kFournPagesPlace, m_pages);
     if (!m_sheet)
         return FALSE;
@@ -111,12 +116,8 @@ BOOL CFournView::Create(CWnd* pParent, CCreateContext* pContext) {
 }
 
 void CFournView::ShowPage(Page page) {
-    if (m_sheet)
-        m_sheet->SetActivePage(m_pages[page]);
-}
-
-CPropertyPage* CFournView::GetPage(Page page) const {
-    return m_pages.empty() ? nullptr : m_pages[page];
+    if (m_sheet && m_byPage[page])
+        m_sheet->SetActivePage(m_byPage[page]);
 }
 
 void CFournView::RefreshControls() {

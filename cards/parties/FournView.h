@@ -1,8 +1,9 @@
 // The card of one supplier: its code, civility, name and family above a tree of pages
-// (addresses, contacts, bank and payment, account, purchase, items, notes, miscellaneous). The
-// contacts and addresses are edited in working copies of the card, shared with the customer card's
-// pages, so that nothing reaches the stored tables before the supplier itself is saved. A family
-// newly chosen may give the supplier its settings; a code typed rebuilds the accounting account.
+// (addresses, contacts, bank and payment, account, purchase, items, notes, statistics,
+// miscellaneous, custom fields). The contacts and addresses are edited in working copies of the
+// card, shared with the customer card's pages, so that nothing reaches the stored tables before
+// the supplier itself is saved. A family newly chosen may give the supplier its settings; a code
+// typed rebuilds the accounting account.
 // Saving asks about an IBAN whose key does not hold, drops a BIC that is none, checks the
 // account number, requires a code, stamps the last change, writes the notes, then replaces the
 // supplier's contacts and addresses with the card's and copies the principal addresses into
@@ -46,8 +47,10 @@ public:
         kPurchase,
         kItems,
         kNotes,
+        kStats,
         kMiscellaneous,
-        kCustomFields
+        kCustomFields,
+        kPageCount
     };
 
     CFournView();
@@ -61,8 +64,10 @@ public:
     tx::parties::PartyWorkCopies& Copies() override { return *m_copies; }
     std::string_view Code() const override { return m_filedCode; }
     EPropertySheet* GetSheet() const { return m_sheet.get(); }
+    // Shows `page`; nothing for a page the card does not have (the statistics page exists only
+    // when the program gives it).
     void ShowPage(Page page);
-    CPropertyPage* GetPage(Page page) const;
+    CPropertyPage* GetPage(Page page) const { return m_byPage[page]; }
     tx::parties::CFrnAdresse& Addresses() { return *m_addresses; }
     tx::parties::CFrnContact& Contacts() { return *m_contacts; }
     // The supplier's accounting account rebuilt from its family (none: the company's root).
@@ -101,6 +106,9 @@ private:
     std::unique_ptr<tx::parties::CFrnInfos> m_notes;
     std::unique_ptr<tx::parties::CFrnDivers> m_miscellaneous;
     std::unique_ptr<tx::parties::CChampPerso> m_customFields;
+    std::unique_ptr<tx::parties::RecordPage> m_stats;
+    std::array<tx::parties::RecordPage*, kPageCount> m_byPage{};
+    // The pages the card has, in the order of the tree.
     std::vector<tx::parties::RecordPage*> m_pages;
     // Last, so that it goes first: the pages outlive their windows.
     std::unique_ptr<EPropertySheet> m_sheet;

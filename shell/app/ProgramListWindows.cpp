@@ -67,8 +67,7 @@ void InstallProgramListWindows(CTarlenApp& app) {
     tx::parties::ReferenceCard::SetRightCheck(
         [](int right) { return EUserLogin::Instance().HasCommandRight(unsigned(right)); });
     tx::parties::CCliModeles::SetFamilyOf(&tx::print::PieceModelFamily);
-    CClientView::SetStatsPageMaker(
-        [](CClientView& card) { return std::make_unique<tx::cards::items::CCliStats>(card); });
+    tx::cards::items::InstallPartyStatsPages();
     InstallWebReasonStore();
     CBanqueView::SetAccountingCheck([](const Chaine& journal, const Chaine& account) {
         CTarlenApp* app = TarlenApp();

@@ -99,8 +99,13 @@ void CClient::AppliqueFamille(const tx::rec::FamCli& f, const ChoixFamille& choi
     r.SetAutoLiquidation(f.AutoLiquidation());
     CopiePeriodesFamille(f.CodeFam(), r.sCliCode());
     if (choix.modeles) {
-        for (int i = 0; i < tx::rec::Client::kModelesPiecesCount; ++i)
-            r.SetModelesPieces(i, f.ModelesPieces(i));
+        // Eight models of two halves each: the family keeps its invoice models before its
+        // delivery-note models, the customer after them.
+        constexpr int kFamilyModelOf[] = {0, 1, 2, 3, 6, 7, 4, 5};
+        for (int model = 0; model < 8; ++model)
+            for (int half = 0; half < 2; ++half)
+                r.SetModelesPieces(2 * model + half,
+                                   f.ModelesPieces(2 * kFamilyModelOf[model] + half));
         r.SetNbExemplaires(f.NbExemplaires());
     }
 }

@@ -1,16 +1,23 @@
-// The statistics and stock-state pages of the customer, master-item and item cards of the
-// program started on the demonstration dossier, each card opened from its list: the figures the
-// statistics tables hold for the twelve months ending with the current one, a master item's as
-// the sum of its variants', and the stock-state page only for an item that moves stock.
+// The statistics and stock-state pages of the customer, supplier, family, master-item and item
+// cards of the program started on the demonstration dossier, each card opened from its list: the
+// figures the statistics tables hold for the twelve months ending with the current one, a master
+// item's as the sum of its variants', a family's as the sum of its members', and the stock-state
+// page only for an item that moves stock.
 #include "cards/items/CArtMasterView.h"
 #include "cards/items/CArticleView.h"
 #include "cards/items/ItemPageSheet.h"
 #include "cards/parties/ClientView.h"
+#include "cards/parties/FamilyCards.h"
+#include "cards/parties/FournView.h"
 #include "dictionary/rec/ArtMaster.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/FamCli.h"
+#include "dictionary/rec/FamilleFourn.h"
+#include "dictionary/rec/Fourn.h"
 #include "dossier/AppContext.h"
 #include "platform/engine/EDate.h"
+#include "platform/ui/grid/UGCell.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/company/DossierTables.h"
@@ -25,14 +32,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace {
 
 using tx::rec::Article;
 using View = tx::cards::items::CardStatsPage;
+using PartyPage = tx::cards::items::PartyStatsPage;
 
-constexpr unsigned kStatsCustomersList = 5579, kStatsItemsList = 5596, kStatsMastersList = 20383;
+constexpr unsigned kStatsCustomersList = 5579, kStatsItemsList = 5596, kStatsMastersList = 20383,
+                   kStatsSuppliersList = 5595, kStatsCustomerFamilies = 6166,
+                   kStatsSupplierFamilies = 6289;
 
 class CardStatisticsTest : public tx::test::ProgramListsTest {
 protected:
@@ -97,6 +110,66 @@ protected:
     CArticleView* ItemCard(const char* code) {
         return StoredCard<CArticleView>(kStatsItemsList, Article::kTable, code, 17);
     }
+    // A family record of `table` (customers' or suppliers') with the code `code`.
+    static void AddFamily(uint32_t table, const char* code) {
+        GDataTable families{int(table)};
+        families.InitBuffer();
+        // Both family records start with their 7-byte code.
+        std::strncpy(reinterpret_cast<char*>(families.GetBuffer()), code, 6);
+        ASSERT_GE(families.Insert(), 0) << code;
+    }
+    // Posts the purchases `amount` of the supplier `code` (made a member of `family`) in the
+    // month `months` before this one.
+    static void PostPurchase(const char* code, const char* family, int months, double amount) {
+        GDataTable suppliers(int(tx::rec::Fourn::kTable));
+        suppliers.InitBuffer();
+        tx::rec::Fourn supplier(suppliers.GetBuffer());
+        supplier.SetsFrnCode(code);
+        supplier.SetCodeFamille(family);
+        if (PositionOf(tx::rec::Fourn::kTable, code) < 0) {
+            ASSERT_GE(suppliers.Insert(), 0) << code;
+        }
+        const EDate date = MonthsAgo(months);
+        tx::stats::CStatFrn stats;
+        ASSERT_TRUE(stats.OpenStat(supplier, date.year, true));
+        ASSERT_TRUE(stats.MajAchats(date.month, amount, true));
+    }
+    // The same for the sales `amount` with `margin` of the customer `code`.
+    static void PostSale(const char* code, const char* family, int months, double amount,
+                         double margin) {
+        GDataTable customers(int(tx::rec::Client::kTable));
+        customers.InitBuffer();
+        tx::rec::Client customer(customers.GetBuffer());
+        customer.SetsCliCode(code);
+        customer.SetCodeFamille(family);
+        if (PositionOf(tx::rec::Client::kTable, code) < 0) {
+            ASSERT_GE(customers.Insert(), 0) << code;
+        }
+        const EDate date = MonthsAgo(months);
+        tx::stats::CStatCli stats;
+        ASSERT_TRUE(stats.OpenStat(customer, date, true));
+        ASSERT_TRUE(stats.MajStat(date, amount, amount * 1.2, margin, true));
+    }
+    // The statistics page of `card` put in view.
+    template <class Card> static PartyPage* ShownStatsPage(Card* card, CPropertyPage* page) {
+        if (!card || !page)
+            return nullptr;
+        card->GetSheet()->SetActivePage(page);
+        QApplication::processEvents();
+        return dynamic_cast<PartyPage*>(page);
+    }
+    static std::string CellText(PartyPage& page, int col, long row) {
+        CUGCell cell;
+        page.Source().GetCell(col, row, cell);
+        return cell.text.c_str();
+    }
+    CFournView* SupplierCard(const char* code) {
+        return StoredCard<CFournView>(kStatsSuppliersList, tx::rec::Fourn::kTable, code);
+    }
+    static void CloseCard(CFichiersView* card) {
+        card->GetParentFrame()->SendMessage(WM_CLOSE);
+        QApplication::processEvents();
+    }
 };
 
 // The customer's sales of two months and of an older one carried forward, to the cent, in
@@ -122,7 +195,8 @@ TEST_F(CardStatisticsTest, TheCustomerStatisticsPageShowsItsSalesByMonth) {
     ASSERT_NE(card, nullptr);
     card->ShowPage(CClientView::kStats);
     QApplication::processEvents();
-    auto* page = dynamic_cast<tx::cards::items::CCliStats*>(card->GetPage(CClientView::kStats));
+    auto* page =
+        dynamic_cast<tx::cards::items::PartyStatsPage*>(card->GetPage(CClientView::kStats));
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->StatsShown());
     auto& turnover = page->Source();
@@ -140,6 +214,84 @@ TEST_F(CardStatisticsTest, TheCustomerStatisticsPageShowsItsSalesByMonth) {
     EXPECT_NEAR(turnover.Figure(13, 0), 1.93456, 1e-9);
     page->SetThousands(false);
     EXPECT_NEAR(turnover.Figure(13, 0), 1934.56, 0.001);
+}
+
+// The supplier's purchases of two months and of an older one carried forward, to the cent, in
+// one column; in thousands with the "K" box, which the next card keeps.
+TEST_F(CardStatisticsTest, TheSupplierStatisticsPageShowsItsPurchasesByMonth) {
+    for (auto [months, amount] : {std::pair{14, 300.0}, {1, 1000.10}, {1, 234.57}, {0, 12345.67}})
+        PostPurchase("ZSTATF", "", months, amount);
+
+    CFournView* card = SupplierCard("ZSTATF");
+    ASSERT_NE(card, nullptr);
+    card->ShowPage(CFournView::kStats);
+    QApplication::processEvents();
+    auto* page = dynamic_cast<PartyPage*>(card->GetPage(CFournView::kStats));
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->StatsShown());
+    ASSERT_EQ(page->Source().GetNumCols(), 1) << "a supplier's purchases have no margin";
+    // Row 0 is carried forward, row 12 the current month, row 13 the total.
+    const struct {
+        long row;
+        const char* text;
+    } rows[] = {{0, "300,00"}, {10, "0,00"}, {11, "1234,67"}, {12, "12345,67"}, {13, "13880,34"}};
+    for (const auto& r : rows)
+        EXPECT_EQ(CellText(*page, 0, r.row), r.text) << r.row;
+    EXPECT_NEAR(page->Source().Figure(13, 0), 13880.34, 0.001);
+
+    page->SetThousands(true);
+    EXPECT_EQ(CellText(*page, 0, 12), "12");
+    CloseCard(card);
+    card = SupplierCard("ZSTATF");
+    ASSERT_NE(card, nullptr);
+    page = ShownStatsPage(card, card->GetPage(CFournView::kStats));
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->Thousands()) << "kept for the next supplier card";
+    EXPECT_EQ(CellText(*page, 0, 12), "12");
+    page->SetThousands(false);
+    EXPECT_EQ(CellText(*page, 0, 12), "12345,67");
+}
+
+// A family's page shows the sum of its members' sales (with their margin) or purchases; a
+// customer of another family counts in that family only.
+TEST_F(CardStatisticsTest, AFamilyPageSumsItsMembers) {
+    AddFamily(tx::rec::FamCli::kTable, "ZFC");
+    AddFamily(tx::rec::FamCli::kTable, "ZFO");
+    PostSale("ZFC1", "ZFC", 1, 100.10, 10.01);
+    PostSale("ZFC2", "ZFC", 1, 200.25, 20.02);
+    PostSale("ZFC2", "ZFC", 0, 50.00, 5.00);
+    PostSale("ZFO1", "ZFO", 1, 999.99, 99.99);
+    AddFamily(tx::rec::FamilleFourn::kTable, "ZFF");
+    PostPurchase("ZFF1", "ZFF", 1, 400.40);
+    PostPurchase("ZFF2", "ZFF", 1, 0.35);
+    PostPurchase("ZFF2", "ZFF", 13, 70.00);
+
+    auto* customers =
+        StoredCard<CFamCliView>(kStatsCustomerFamilies, tx::rec::FamCli::kTable, "ZFC", 7);
+    ASSERT_NE(customers, nullptr);
+    PartyPage* page = ShownStatsPage(customers, customers->GetStatsPage());
+    ASSERT_NE(page, nullptr);
+    const struct {
+        long row;
+        double amount, margin;
+    } sales[] = {{0, 0, 0}, {11, 300.35, 30.03}, {12, 50, 5}, {13, 350.35, 35.03}};
+    for (const auto& r : sales) {
+        EXPECT_NEAR(page->Source().Figure(r.row, 0), r.amount, 0.001) << r.row;
+        EXPECT_NEAR(page->Source().Figure(r.row, 1), r.margin, 0.001) << r.row;
+    }
+
+    auto* suppliers = StoredCard<CFamilleFournView>(kStatsSupplierFamilies,
+                                                    tx::rec::FamilleFourn::kTable, "ZFF", 7);
+    ASSERT_NE(suppliers, nullptr);
+    page = ShownStatsPage(suppliers, suppliers->GetStatsPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Source().GetNumCols(), 1);
+    const struct {
+        long row;
+        const char* text;
+    } purchases[] = {{0, "70,00"}, {11, "400,75"}, {12, "0,00"}, {13, "470,75"}};
+    for (const auto& r : purchases)
+        EXPECT_EQ(CellText(*page, 0, r.row), r.text) << r.row;
 }
 
 // A master item's statistics are the sums of its variants', and so is its stock by warehouse.
@@ -237,6 +389,38 @@ TEST_F(CardStatisticsTest, TheStatisticsGridsKeepTheirColumnWidths) {
     EXPECT_EQ(item->StatsPage().Grid(View::kTurnover).GetColWidth(1), 123);
     EXPECT_EQ(item->StatsPage().Grid(View::kQuantities).GetColWidth(0), 77);
     EXPECT_NE(item->StatsPage().Grid(View::kValues).GetColWidth(0), 77) << "a grid of its own";
+}
+
+// The supplier's and the customer family's statistics grids keep their widths, each its own.
+TEST_F(CardStatisticsTest, ThePartyStatisticsGridsKeepTheirColumnWidths) {
+    AddFamily(tx::rec::FamCli::kTable, "ZFW");
+    PostPurchase("ZSTATW", "", 0, 1);
+    auto openSupplier = [this] {
+        CFournView* card = SupplierCard("ZSTATW");
+        return std::pair{card,
+                         ShownStatsPage(card, card ? card->GetPage(CFournView::kStats) : nullptr)};
+    };
+    auto openFamily = [this] {
+        auto* card =
+            StoredCard<CFamCliView>(kStatsCustomerFamilies, tx::rec::FamCli::kTable, "ZFW", 7);
+        return std::pair{card, ShownStatsPage(card, card ? card->GetStatsPage() : nullptr)};
+    };
+    auto [supplier, supplierPage] = openSupplier();
+    ASSERT_NE(supplierPage, nullptr);
+    supplierPage->Grid().SetColWidth(0, 123);
+    CloseCard(supplier);
+    auto [family, familyPage] = openFamily();
+    ASSERT_NE(familyPage, nullptr);
+    EXPECT_NE(familyPage->Grid().GetColWidth(0), 123) << "a grid of its own";
+    familyPage->Grid().SetColWidth(1, 77);
+    CloseCard(family);
+
+    std::tie(supplier, supplierPage) = openSupplier();
+    ASSERT_NE(supplierPage, nullptr);
+    EXPECT_EQ(supplierPage->Grid().GetColWidth(0), 123);
+    std::tie(family, familyPage) = openFamily();
+    ASSERT_NE(familyPage, nullptr);
+    EXPECT_EQ(familyPage->Grid().GetColWidth(1), 77);
 }
 
 } // namespace

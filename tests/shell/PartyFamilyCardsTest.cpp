@@ -1,21 +1,26 @@
 // The customer-family and supplier-family cards of the program started on the demonstration
 // dossier, opened from their lists as the menu opens them: a save that changed settings the
 // members copy offers to apply them, OK changes every member and tells how many, Cancel none;
-// a label alone offers nothing; a propagation cancelled half-way leaves every member as it was.
+// a label alone offers nothing; a propagation cancelled half-way leaves every member as it was;
+// the goods declaration defaults are checked for the family's flow before the family is written.
 #include "cards/parties/FamilyCards.h"
 #include "core/AppServices.h"
+#include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/FamilleFourn.h"
 #include "dictionary/rec/Fourn.h"
+#include "resources/StringIds.h"
 #include "tables/parties/FamilyPropagation.h"
 #include "tables/reference/CFactPeriode.h"
 #include "tests/shell/ProgramListsTest.h"
+#include "windows/frames/EPropertySheet.h"
 
 #include <QAbstractButton>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -187,6 +192,105 @@ TEST_F(PartyFamilyCardsTest, APropagationCancelledHalfWayChangesNoMember) {
     ASSERT_GE(invoices.GetFirst(), 0);
     EXPECT_EQ(invoices.Rec().Frequence(), 2);
     EXPECT_LT(invoices.GetNext(), 0);
+}
+
+// The goods declaration defaults: a customer family declares dispatches, a supplier family
+// arrivals; a regime of the other flow, of documents or of credit notes, or a delivery-terms
+// number above 2 is told and refused with the declaration page in view and the focus on the
+// field; the values allowed are written without offering them to the members.
+TEST_F(PartyFamilyCardsTest, TheDeclarationDefaultsAreCheckedForTheFamilysFlow) {
+    using Page = tx::parties::FamilyDeclarationPage;
+    using namespace tx::res::ids;
+    // Members on both sides: the defaults are not offered to them.
+    CustomerFamily(1);
+    GDataTable supplierFamilies(int(tx::rec::FamilleFourn::kTable));
+    supplierFamilies.InitBuffer();
+    tx::rec::FamilleFourn(supplierFamilies.GetBuffer()).SetCodeFam("FFD");
+    tx::rec::FamilleFourn(supplierFamilies.GetBuffer()).SetRacineCompte("401");
+    ASSERT_GE(supplierFamilies.Insert(), 0);
+    GDataTable suppliers(int(tx::rec::Fourn::kTable));
+    suppliers.InitBuffer();
+    tx::rec::Fourn(suppliers.GetBuffer()).SetsFrnCode("FFD1");
+    tx::rec::Fourn(suppliers.GetBuffer()).SetCodeFamille("FFD");
+    ASSERT_GE(suppliers.Insert(), 0);
+    const struct {
+        bool customers;
+        UINT field;
+        const char* text;
+        uint32_t refusal; // 0: written
+    } cases[] = {
+        {true, Page::kRegime, "28", kRegimesExpedition},
+        {true, Page::kRegime, "11", kRegimesExpedition},
+        {true, Page::kRegime, "21", 0},
+        {true, Page::kCreditRegime, "30", kRegimesExpedition},
+        {true, Page::kCreditRegime, "34", 0},
+        {true, Page::kTermsNumber, "3", kCondLivInvalide},
+        {true, Page::kTermsNumber, "2", 0},
+        {false, Page::kRegime, "21", kRegimesIntroduction},
+        {false, Page::kCreditRegime, "12", kRegimesIntroduction},
+        {false, Page::kRegime, "19", 0},
+        {false, Page::kTermsNumber, "3", kCondLivInvalide},
+    };
+    tx::parties::FamilyCard* customerCard =
+        StoredCard<CFamCliView>(6166, FamCli::kTable, "FAMX", 7);
+    tx::parties::FamilyCard* supplierCard =
+        StoredCard<CFamilleFournView>(6289, tx::rec::FamilleFourn::kTable, "FFD", 7);
+    ASSERT_NE(customerCard, nullptr);
+    ASSERT_NE(supplierCard, nullptr);
+    for (const auto& c : cases) {
+        tx::parties::FamilyCard& card = c.customers ? *customerCard : *supplierCard;
+        Page* page = card.GetDeclarationPage();
+        card.GetSheet()->SetActivePage(card.GetPage());
+        Type(page->GetDlgItem(int(c.field)), c.text);
+        if (c.refusal == 0) {
+            EXPECT_EQ(Save(card), "") << c.text;
+            EXPECT_FALSE(card.IsModified()) << c.text;
+            continue;
+        }
+        const std::string message(tx::core::ResourceText(c.refusal).c_str());
+        EXPECT_EQ(Save(card, {{IDOK, message.c_str()}}), "") << c.text;
+        EXPECT_TRUE(card.IsModified()) << c.text;
+        EXPECT_EQ(card.GetSheet()->GetActivePage(), page) << c.text;
+        QWidget* field = page->GetDlgItem(int(c.field))->GetWidget();
+        EXPECT_EQ(field->window()->focusWidget(), field) << c.text;
+        // Allowed in both flows, so that the next case finds the card saved.
+        Type(page->GetDlgItem(int(c.field)), "0");
+        EXPECT_EQ(Save(card), "") << c.text;
+    }
+    GDataTable families(int(FamCli::kTable));
+    char key[7] = "FAMX";
+    ASSERT_GE(families.GetEqual(0, key, sizeof key), 0);
+    EXPECT_EQ(FamCli(families.GetBuffer()).ReglNbJours(), 21);
+    EXPECT_EQ(FamCli(families.GetBuffer()).ReglFinMois(), 34);
+    EXPECT_EQ(FamCli(families.GetBuffer()).ReglValeur1(), 2);
+    char supplierKey[7] = "FFD";
+    ASSERT_GE(supplierFamilies.GetEqual(0, supplierKey, sizeof supplierKey), 0);
+    EXPECT_EQ(tx::rec::FamilleFourn(supplierFamilies.GetBuffer()).ReglNbJours(), 19);
+}
+
+// A user denied a family card's right cannot start editing the family.
+TEST_F(PartyFamilyCardsTest, AUserWithoutTheFamilysRightCannotEditIt) {
+    CustomerFamily(0);
+    GDataTable families(int(tx::rec::FamilleFourn::kTable));
+    families.InitBuffer();
+    tx::rec::FamilleFourn(families.GetBuffer()).SetCodeFam("FFR");
+    ASSERT_GE(families.Insert(), 0);
+    const LoggedUser bob("BOB");
+    for (const char* denied : {"72", "76"}) {
+        ASSERT_TRUE(EUserLogin::Instance().SetDeniedCommands("BOB", denied));
+        const bool customers = std::string(denied) == "72";
+        tx::parties::FamilyCard* card =
+            customers
+                ? static_cast<tx::parties::FamilyCard*>(
+                      StoredCard<CFamCliView>(6166, FamCli::kTable, "FAMX", 7))
+                : StoredCard<CFamilleFournView>(6289, tx::rec::FamilleFourn::kTable, "FFR", 7);
+        ASSERT_NE(card, nullptr) << denied;
+        tx::ui::ModalScript told;
+        told.ExpectMessageBox(IDOK, "Vous n'avez pas le droit");
+        Type(card->GetDlgItem(int(kFamCardFamilyLabel)), "Autre");
+        EXPECT_EQ(told.Verify(), "") << denied;
+        EXPECT_FALSE(card->IsModified()) << denied;
+    }
 }
 
 } // namespace

@@ -1,12 +1,13 @@
 // The bank, address, deal, delivery-terms and levy-scale cards of the program started on the
 // demonstration dossier, each opened from its list as the menu opens it: what they save, what
-// they refuse with the program's messages, and the right each asks; and the customer card's
-// print models page, which needs the program's prints.
+// they refuse with the program's messages, and the right each asks; and the print models pages
+// of the customer and customer-family cards, which need the program's prints.
 #include "cards/generic/ProgramCards.h"
 #include "cards/parties/AdresseView.h"
 #include "cards/parties/AffaireView.h"
 #include "cards/parties/BanqueView.h"
 #include "cards/parties/ClientView.h"
+#include "cards/parties/FamilyCards.h"
 #include "cards/parties/SepaOptionsDlg.h"
 #include "cards/parties/TermsCards.h"
 #include "dictionary/rec/Adresses.h"
@@ -16,6 +17,7 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/CondLiv.h"
 #include "dictionary/rec/EtatAffaire.h"
+#include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/Fourn.h"
 #include "platform/ui/ModalRunner.h"
 #include "print/framework/PrintServices.h"
@@ -386,6 +388,74 @@ TEST_F(CustomerCardPrintsTest, APrintModelChosenForQuotesIsTheCustomers) {
     std::memcpy(&stored, customers.GetBuffer() + tx::rec::Client::kModelesPiecesOffset,
                 sizeof stored);
     EXPECT_EQ(stored, chosen);
+}
+
+// A customer family's print models page, there only with a model kept per document: the invoice
+// model and the number of copies chosen for the family, once applied to its customer, are the
+// customer's invoice model (not its delivery-note one) and copies.
+TEST_F(CustomerCardPrintsTest, AFamilysInvoiceModelBecomesItsCustomersInvoiceModel) {
+    constexpr UINT kFamilyInvoiceModel = 26243, kFamilyCopies = 25508, kModelsChoice = 27578;
+    GDataTable families(int(tx::rec::FamCli::kTable));
+    families.InitBuffer();
+    tx::rec::FamCli(families.GetBuffer()).SetCodeFam("FAMM");
+    tx::rec::FamCli(families.GetBuffer()).SetRacineCompte("411");
+    ASSERT_GE(families.Insert(), 0);
+    GDataTable customers(int(tx::rec::Client::kTable));
+    customers.InitBuffer();
+    tx::rec::Client(customers.GetBuffer()).SetsCliCode("FMM1");
+    tx::rec::Client(customers.GetBuffer()).SetCodeFamille("FAMM");
+    ASSERT_GE(customers.Insert(), 0);
+    ASSERT_NE(AppTables::Get().societe, nullptr);
+    AppTables::Get().societe->Rec().SetModeleParPiece(0);
+    auto* card = StoredCard<CFamCliView>(6166, tx::rec::FamCli::kTable, "FAMM", 7);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->GetModelsPage(), nullptr) << "no model kept per document";
+    card->GetParentFrame()->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+
+    AppTables::Get().societe->Rec().SetModeleParPiece(1);
+    card = StoredCard<CFamCliView>(6166, tx::rec::FamCli::kTable, "FAMM", 7);
+    ASSERT_NE(card, nullptr);
+    CPropertyPage* models = card->GetModelsPage();
+    ASSERT_NE(models, nullptr);
+    card->GetSheet()->SetActivePage(models);
+    QApplication::processEvents();
+    auto* invoices = dynamic_cast<CModelesCombo*>(models->GetDlgItem(kFamilyInvoiceModel));
+    ASSERT_NE(invoices, nullptr);
+    ASSERT_GT(invoices->GetCount(), 1) << "the empty entry, then the invoice models";
+    invoices->SetCurSel(1);
+    models->SendMessage(WM_COMMAND, WPARAM(kFamilyInvoiceModel | (CBN_SELCHANGE << 16)), 0);
+    const uint64_t chosen = invoices->GetSelectedMUID();
+    ASSERT_NE(chosen, 0u);
+    Type(models->GetDlgItem(int(kFamilyCopies)), "3");
+    bool modelsTicked = false;
+    ModalScript script;
+    script.ExpectDialog(4446, [&](CWnd& dialog) {
+        CWnd* box = dialog.GetDlgItem(int(kModelsChoice));
+        modelsTicked = box && box->SendMessage(BM_GETCHECK) == 1;
+        return IDOK;
+    });
+    script.ExpectMessageBox(IDOK, "1 Fiche(s) Client");
+    card->SendMessage(WM_COMMAND, ID_CARD_SAVE);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_TRUE(modelsTicked);
+
+    auto model = [](const unsigned char* record, uint32_t offset) {
+        uint64_t id = 0;
+        std::memcpy(&id, record + offset, sizeof id);
+        return id;
+    };
+    char familyKey[7] = "FAMM";
+    ASSERT_GE(families.GetEqual(0, familyKey, sizeof familyKey), 0);
+    // The family's invoice model excluding tax lies after its order models.
+    EXPECT_EQ(model(families.GetBuffer(), tx::rec::FamCli::kModelesPiecesOffset + 32), chosen);
+    EXPECT_EQ(tx::rec::FamCli(families.GetBuffer()).NbExemplaires(), 3);
+    char customerKey[11] = "FMM1";
+    ASSERT_GE(customers.GetEqual(0, customerKey, sizeof customerKey), 0);
+    const uint32_t customerModels = tx::rec::Client::kModelesPiecesOffset;
+    EXPECT_EQ(model(customers.GetBuffer(), customerModels + 48), chosen) << "invoice";
+    EXPECT_EQ(model(customers.GetBuffer(), customerModels + 32), 0u) << "delivery note";
+    EXPECT_EQ(tx::rec::Client(customers.GetBuffer()).NbExemplaires(), 3);
 }
 
 } // namespace

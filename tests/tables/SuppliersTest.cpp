@@ -220,6 +220,9 @@ TEST_F(SuppliersTest, FamilyDefaultsReachTheCustomer) {
     f.SetCodeIssu1("AB");
     f.SetNbExemplaires(3);
     f.SetModelesPieces(4, 77);
+    // The family's invoice model excluding tax, then its delivery-note one.
+    f.SetModelesPieces(8, 88);
+    f.SetModelesPieces(12, 99);
     CClient clients;
     clients.InitBuffer();
     CClient::ChoixFamille all{true, true, true, true, true, true, true, true, true, true, true};
@@ -238,6 +241,8 @@ TEST_F(SuppliersTest, FamilyDefaultsReachTheCustomer) {
     EXPECT_EQ(r.CodeIssuFamille1(), "AB");
     EXPECT_EQ(r.NbExemplaires(), 3);
     EXPECT_EQ(r.ModelesPieces(4), 77);
+    EXPECT_EQ(r.ModelesPieces(12), 88) << "the customer's invoice model";
+    EXPECT_EQ(r.ModelesPieces(8), 99) << "the customer's delivery-note model";
 }
 
 TEST_F(SuppliersTest, ChecksBeforeAPurchaseAndBeforeDeletion) {
