@@ -5,13 +5,20 @@
 #include "core/Rounding.h"
 #include "documents/CPiece.h"
 #include "dossier/AppContext.h"
+#include "lists/grid/EGridSettings.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/PieceKey.h"
+
+#include <QDialog>
 
 #include <algorithm>
 #include <cstring>
 
 IMPLEMENT_DYNAMIC(CStockMultiDepotDlg, GDialog)
+
+BEGIN_MESSAGE_MAP(CStockMultiDepotDlg, GDialog)
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
 
 namespace {
 using namespace tx::documents;
@@ -60,6 +67,8 @@ int CStockMultiDepotDlg::Kind() {
 
 BOOL CStockMultiDepotDlg::OnInitDialog() {
     GDialog::OnInitDialog();
+    if (auto* dialog = qobject_cast<QDialog*>(GetWidget()))
+        dialog->setSizeGripEnabled(true);
     if (!m_titre.IsEmpty())
         SetWindowText(m_titre.c_str());
     m_articles.InitBuffer();
@@ -74,6 +83,7 @@ BOOL CStockMultiDepotDlg::OnInitDialog() {
     m_grille.AttachData(&m_lignes);
     m_grille.SetModeInsert(false);
     AjouteColonnes();
+    EGridSettings(ClePlacement().c_str()).RestoreWindowPlacement(this, nullptr);
     // The quantity is what the user comes to type.
     m_grille.SetActiveCol(kMultiDepotQuantite);
     m_grille.Reset();
@@ -110,11 +120,18 @@ void CStockMultiDepotDlg::PrepareLignes() {
     }
 }
 
+Chaine CStockMultiDepotDlg::NomDisposition() {
+    return Chaine("Mouvements de Stock Multi Depot") + (Kind() == kInventaire ? " Inventaire" : "");
+}
+
+// The placement goes with the columns, under their key.
+Chaine CStockMultiDepotDlg::ClePlacement() {
+    return EGridLayout::GetLayoutVersionPrefix() + NomDisposition();
+}
+
 void CStockMultiDepotDlg::AjouteColonnes() {
     const bool inventaire = Kind() == kInventaire;
-    const Chaine nom =
-        Chaine("Mouvements de Stock Multi Depot") + (inventaire ? " Inventaire" : "");
-    if (m_disposition.Load(m_grille, nom))
+    if (m_disposition.Load(m_grille, NomDisposition()))
         return;
     if (inventaire) {
         m_grille.AddCol(kMultiDepotTheorique);
@@ -141,11 +158,17 @@ void CStockMultiDepotDlg::MajChiffres() {
 void CStockMultiDepotDlg::OnOK() {
     if (!m_grille.SaveCurrent())
         return;
-    m_disposition.Save(m_grille);
     m_resultat.clear();
     for (int32_t pos = m_lignes.GetFirst(); pos >= 0; pos = m_lignes.GetNext())
         if (m_lignes.Rec().Quantite() != 0)
             m_resultat.emplace_back(m_lignes.GetBuffer(),
                                     m_lignes.GetBuffer() + m_lignes.GetSizeBuffer());
     GDialog::OnOK();
+}
+
+// Closed by OK or Cancel, the dialog keeps its columns, size and place for the next time.
+void CStockMultiDepotDlg::OnDestroy() {
+    m_disposition.Save(m_grille);
+    EGridSettings(ClePlacement().c_str()).SaveWindowPlacement(this, nullptr);
+    GDialog::OnDestroy();
 }

@@ -3,7 +3,8 @@
 // warehouse (titled with its name) prepared from the item for the document's kind, the item's
 // stock figures in the focused line's warehouse above it. A count also shows each warehouse's
 // theoretical stock and the difference, and starts at the theoretical stock when the user's
-// setting says so. OK gives the lines whose quantity is not 0, in warehouse order.
+// setting says so. OK gives the lines whose quantity is not 0, in warehouse order. The dialog
+// has a size grip; its size and place, and the grid's columns, are kept when it closes.
 #pragma once
 
 #include "core/Chaine.h"
@@ -53,6 +54,10 @@ public:
     EGrid& GetGrille() { return m_grille; }
     const tx::entry::ChiffresStock& GetChiffres() const { return m_chiffres; }
 
+protected:
+    void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
 private:
     friend class CStockMultiDepotGridMsg;
     int Kind();
@@ -60,6 +65,10 @@ private:
     void AjouteColonnes();
     // The item's figures in the warehouse of the line in the store's buffer, that line counted.
     void MajChiffres();
+
+    // The name the columns are kept under, and the key of the columns and the placement.
+    Chaine NomDisposition();
+    Chaine ClePlacement();
 
     Chaine m_titre, m_article;
     std::vector<unsigned char> m_piece;

@@ -24,19 +24,21 @@ bool CCopieDossierDlg::RecopieDossier() {
 }
 
 void CCopieDossierDlg::ListeEtapes(const std::vector<Chaine>& labels) {
-    if (!m_steps.GetSafeHwnd())
-        return;
-    for (const Chaine& label : labels)
-        m_steps.AddString(label.c_str());
+    if (m_steps.GetSafeHwnd())
+        m_steps.SetSteps(labels);
 }
 
 void CCopieDossierDlg::EtapeCourante(const Chaine& label) {
     if (!m_steps.GetSafeHwnd())
         return;
-    for (int i = 0; i < m_steps.GetCount(); ++i)
-        if (Chaine(m_steps.GetText(i).c_str()) == label) {
-            m_steps.SetCurSel(i);
-        }
+    m_steps.SetCurrent(label);
+    Pump();
+}
+
+void CCopieDossierDlg::EtapeFaite() {
+    if (!m_steps.GetSafeHwnd())
+        return;
+    m_steps.Step();
     Pump();
 }
 

@@ -1,10 +1,10 @@
-// The copy's progress window (dialog 4047): the list of the copy's steps (the current one
-// selected), the progress bar and the status line. The copy engine
-// runs on it; Escape asks it to stop, which undoes the copy.
+// The copy's progress window (dialog 4047): the list of the copy's steps (those done ticked,
+// the one in hand marked), the progress bar and the status line. The copy engine runs on it;
+// Escape asks it to stop, which undoes the copy.
 #pragma once
 
 #include "maintenance/copy/CopieDossier.h"
-#include "platform/ui/Controls.h"
+#include "windows/controls/EStepCtrl.h"
 #include "windows/controls/ProgressDlg.h"
 
 class CCopieDossierDlg : public CProgressDlg, private CopieVue {
@@ -20,13 +20,13 @@ public:
 private:
     void ListeEtapes(const std::vector<Chaine>& labels) override;
     void EtapeCourante(const Chaine& label) override;
-    void EtapeFaite() override {}
+    void EtapeFaite() override;
     void MontreProgression(bool show) override { ShowProgressBar(show, 100); }
     void Etendue(int64_t count) override;
     void Avance() override { StepIt(); }
     void Statut(const Chaine& text) override { SetItemText(text.c_str()); }
     bool Arrete() override { return IsCancelled(); }
 
-    CListBox m_steps;
+    EStepCtrl m_steps;
     CopieDossier m_engine;
 };

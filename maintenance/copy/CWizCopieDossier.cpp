@@ -451,6 +451,12 @@ BOOL CWizCopieDossier9::OnWizardFinish() {
     return TRUE;
 }
 
+BOOL CWizCopieDossier9::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    if (message == WM_HELP)
+        return FALSE;
+    return CPageCopie::OnWndMsg(message, wParam, lParam, pResult);
+}
+
 // ----- the sheet -----
 
 CWizCopieDossier::CWizCopieDossier(CopieHost& host)
@@ -500,6 +506,8 @@ CWizCopieDossier::CWizCopieDossier(CopieHost& host)
                     {}}),
       m_base(*this), m_suppression(*this) {
     SetWizardMode();
+    SetWatermark(IDB_COPIE_FILIGRANE);
+    SetHeaderBitmap(IDB_COPIE_BANDEAU);
     for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{
              &m_source, &m_ventes, &m_achats, &m_stock, &m_reglClients, &m_reglFourn, &m_actions,
              &m_deb, &m_base, &m_suppression})

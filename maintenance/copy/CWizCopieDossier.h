@@ -31,6 +31,9 @@ enum : UINT {
     IDC_COPIE_ACTIONS = 26464,
     IDC_COPIE_DEB = 26052,
     IDC_COPIE_TOUT = 25911,
+    // The wizard's pictures: the watermark of the source page, the header of the others.
+    IDB_COPIE_FILIGRANE = 4237,
+    IDB_COPIE_BANDEAU = 4236,
 };
 
 using CPageCopie = CPageDeFeuille<CWizCopieDossier>;
@@ -113,6 +116,8 @@ public:
     BOOL OnSetActive() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnWizardFinish() override;
+    // The page has no help topic: F1 is left unanswered.
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 };
 
 class CWizCopieDossier : public CPropertySheet {

@@ -21,6 +21,8 @@
 #include "lists/grid/EGridPropSheet.h"
 #include "tests/entry/MasterItem.h"
 
+#include <QDialog>
+
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -656,6 +658,33 @@ TEST_F(StockWindowTest, AnItemChosenUnderAllWarehousesIsEnteredPerWarehouse) {
          "e");
     EXPECT_DOUBLE_EQ(Stock(depot.c_str()), before + 3);
     EXPECT_DOUBLE_EQ(Stock("D2"), beforeD2 + 5);
+}
+
+// The per-warehouse dialog can be resized by its grip and opens again at the size it was left,
+// closed by Cancel as well.
+TEST_F(StockWindowTest, TheWarehousesDialogOpensAgainAtItsSize) {
+    AddDepot("D2");
+    NewStockDocument(kEntreeStock);
+    ChooseDepotAt(0);
+    EGrid& grid = Lines();
+    const QSize resized(930, 540);
+    for (const bool first : {true, false}) {
+        tx::ui::ModalScript script;
+        script.ExpectDialog(CStockMultiDepotDlg::kTemplate, [&](CWnd& wnd) {
+            auto* dialog = qobject_cast<QDialog*>(wnd.GetWidget());
+            EXPECT_TRUE(dialog->isSizeGripEnabled());
+            if (first) {
+                EXPECT_NE(dialog->size(), resized);
+                dialog->resize(resized);
+            } else {
+                EXPECT_EQ(dialog->size(), resized);
+            }
+            return IDCANCEL;
+        });
+        TypeCell(grid, grid.GetRowCount(), Col::kColArticle, kStockItem);
+        QApplication::processEvents();
+        EXPECT_EQ(script.Verify(), "");
+    }
 }
 
 // A warehouse chosen for an entry with lines asks whether the lines go with it: No moves only

@@ -1,5 +1,6 @@
 // The application object over the real dossier template, as a test runs it: its main window
-// goes with it, and the dossier file it would ask the user for is the one the test names.
+// goes with it, the dossier file it would ask the user for is the one the test names, and the
+// help topics it is asked for are noted.
 #pragma once
 
 #include "platform/ui/Wnd.h"
@@ -26,8 +27,13 @@ public:
         ++chooserShown;
         return Chaine(chosenFile.c_str());
     }
+    void WinHelpInternal(DWORD_PTR data, UINT command) override {
+        helpTopics.push_back(data);
+        CTarlenApp::WinHelpInternal(data, command);
+    }
     std::string chosenFile;
     int chooserShown = 0;
+    std::vector<DWORD_PTR> helpTopics;
 };
 
 } // namespace tx::test

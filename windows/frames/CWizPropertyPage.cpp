@@ -32,6 +32,22 @@ void CWizPropertyPage::SetLookupDialog(LookupDialog dialog) {
     TheLookupDialog() = std::move(dialog);
 }
 
+BOOL CWizPropertyPage::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F1 && SendMessage(WM_HELP) != 0)
+        return TRUE;
+    return CPropertyPage::PreTranslateMessage(pMsg);
+}
+
+BOOL CWizPropertyPage::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    if (message == WM_HELP) {
+        OnHelp();
+        if (pResult)
+            *pResult = TRUE;
+        return TRUE;
+    }
+    return CPropertyPage::OnWndMsg(message, wParam, lParam, pResult);
+}
+
 void CWizPropertyPage::OnHelp() {
     if (CWinApp* app = AfxGetApp())
         app->WinHelpInternal(m_nIDHelp + kHelpContextBase, HELP_CONTEXT);

@@ -1,6 +1,7 @@
-// The base of every wizard page: the help topic of the page's template on the help command, and
-// lookup edits that open the modal lookup dialog of their table (a wizard has no list windows
-// to open). The lookup dialog belongs to the lists, which install it at start-up.
+// The base of every wizard page: the help topic of the page's template on the help command and
+// on F1 (which the window system turns into a help request to the page), and lookup edits that
+// open the modal lookup dialog of their table (a wizard has no list windows to open). The lookup
+// dialog belongs to the lists, which install it at start-up.
 #pragma once
 
 #include "platform/ui/PropertySheet.h"
@@ -17,6 +18,10 @@ public:
 
     // Empty: derived pages call it first.
     void DoDataExchange(CDataExchange* pDX) override;
+    // F1 in the page asks the page for help (WM_HELP).
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    // WM_HELP: the page's help topic, the request answered.
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     // Runs the modal lookup dialog of `edit`'s table over `page`; an empty handler takes it
     // back.

@@ -4,6 +4,7 @@
 // need, keeps what the open dossier already holds, removes the records the user asked to go
 // when nothing uses them, and logs the run. A copy that fails undoes itself whole.
 #include "core/Cp1252.h"
+#include "core/ResourceText.h"
 #include "dictionary/rec/ArtMaster.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
@@ -24,7 +25,9 @@
 #include "dictionary/rec/Strat.h"
 #include "maintenance/copy/CWizCopieDossier.h"
 #include "platform/filters/CFilterTableStorage.h"
+#include "platform/ui/Icons.h"
 #include "platform/ui/ModalRunner.h"
+#include "resources/StringIds.h"
 #include "shell/app/ProgramDataCopy.h"
 #include "tables/base/EFilters.h"
 #include "tables/company/AppTables.h"
@@ -35,10 +38,14 @@
 #include "tests/doclists/DocListsFixture.h"
 #include "tests/maintenance/WizardPageControls.h"
 #include "tests/support/SavedCustomerFilter.h"
+#include "windows/controls/EStepCtrl.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
 #include <QTimer>
 
 #include <set>
@@ -948,6 +955,104 @@ TEST_F(DataCopyTest, ALoneDossierOrAStoppedCopyChangesNothing) {
     EXPECT_TRUE(Rows(tx::rec::Client::kTable, {"sCliCode"}).empty());
     EXPECT_EQ(Rows(tx::rec::Article::kTable, {"Code"}), items);
     EXPECT_TRUE(CopyEvents().empty());
+}
+
+// Each page but the last answers F1 with its own help topic; the pages without a header (the
+// first and the last) show the wizard's watermark, the others its header picture.
+TEST_F(DataCopyTest, WizardPagesShowThePicturesAndAnswerF1WithTheirTopic) {
+    OpenTarget();
+    // Whether the sheet shows image resource `id` at the size it gives it.
+    const auto shows = [](CWnd& sheet, UINT id, QSize size) {
+        const QImage expected = tx::ui::ImageResource(id).pixmap(size).toImage();
+        for (const QLabel* label : sheet.GetWidget()->findChildren<QLabel*>())
+            if (label->isVisibleTo(sheet.GetWidget()) && !label->pixmap().isNull() &&
+                label->pixmap().toImage() == expected)
+                return true;
+        return false;
+    };
+    std::vector<DWORD_PTR> asked;
+    ModalScript script;
+    script.ExpectDialog(kCopySheet, [&](CWnd& w) {
+        auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
+        for (;;) {
+            CPropertyPage& page = *sheet.GetActivePage();
+            const UINT id = page.GetTemplateId();
+            const bool exterior = id == IDD_COPIE_SOURCE || id == IDD_COPIE_SUPPRESSION;
+            EXPECT_TRUE(exterior ? shows(sheet, IDB_COPIE_FILIGRANE, {164, 314})
+                                 : shows(sheet, IDB_COPIE_BANDEAU, {48, 48}))
+                << id;
+            const size_t before = m_app->helpTopics.size();
+            QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+            QApplication::sendEvent(page.GetWidget(), &f1);
+            if (m_app->helpTopics.size() > before)
+                asked.push_back(m_app->helpTopics.back() - 0x20000);
+            if (id == IDD_COPIE_BASE)
+                Box(page, 25728)->click(); // something to copy, so that Next goes on
+            if (id == IDD_COPIE_SUPPRESSION || !sheet.PressButton(PSBTN_NEXT))
+                break;
+        }
+        EXPECT_EQ(Active(sheet), UINT(IDD_COPIE_SUPPRESSION));
+        return IDCANCEL;
+    });
+    Command(kCopyCommand);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(asked,
+              (std::vector<DWORD_PTR>{IDD_COPIE_SOURCE, IDD_COPIE_VENTES, IDD_COPIE_ACHATS,
+                                      IDD_COPIE_STOCK, IDD_COPIE_REGL_CLIENTS, IDD_COPIE_REGL_FOURN,
+                                      IDD_COPIE_ACTIONS, IDD_COPIE_DEB, IDD_COPIE_BASE}));
+}
+
+// The progress window's step list ticks every step once it is done: the chosen ones (the
+// periodic invoicing goes with the customers) and the removal steps, which always run; the
+// steps not chosen keep their waiting look.
+TEST_F(DataCopyTest, TheProgressListTicksTheStepsDone) {
+    Customer("CLI0042", "");
+    OpenTarget();
+    // The list's marks, followed from the moment the progress window is first seen.
+    std::vector<std::pair<std::string, EStepCtrl::State>> marks;
+    bool followed = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            CWnd* dialog = CWnd::FromHandlePermanent(window);
+            if (followed || dialog == nullptr || !window->isVisible() ||
+                !window->windowTitle().startsWith("Copie des"))
+                continue;
+            auto* steps = dynamic_cast<EStepCtrl*>(dialog->GetDlgItem(25715));
+            ASSERT_NE(steps, nullptr);
+            const auto read = [&marks, steps] {
+                marks.clear();
+                for (int i = 0; i < steps->GetCount(); ++i)
+                    marks.emplace_back(steps->GetText(i), steps->GetState(i));
+            };
+            read();
+            QObject::connect(steps->GetWidget()->findChild<QAbstractItemModel*>(),
+                             &QAbstractItemModel::dataChanged, steps->GetWidget(), read);
+            followed = true;
+        }
+    });
+    watch.start(0);
+    RunCopy(
+        [&](CWizCopieDossier& sheet) {
+            NextTo(sheet, IDD_COPIE_BASE);
+            Box(*sheet.GetActivePage(), 25728)->click(); // customers, forcing their classification
+            Box(*sheet.GetActivePage(), 25730)->click(); // items, forcing the warehouses
+        },
+        "Fiche(s) Client copi");
+    ASSERT_TRUE(followed);
+    namespace ids = tx::res::ids;
+    std::set<std::string> done;
+    for (const uint32_t id :
+         {ids::kCopyStepCustomers, ids::kCopyStepItems, ids::kCopyStepPeriodicInvoicing,
+          ids::kCopyStepClassification, ids::kCopyStepWarehouses, ids::kCopyStepUnusedItems,
+          ids::kCopyStepUnusedCustomers, ids::kCopyStepUnusedSuppliers,
+          ids::kCopyStepUnusedRepresentatives, ids::kCopyStepUnusedItemFamilies,
+          ids::kCopyStepUnusedCustomerFamilies, ids::kCopyStepUnusedSupplierFamilies})
+        done.insert(tx::core::ResourceText(id).c_str());
+    ASSERT_EQ(marks.size(), 44u);
+    for (const auto& [label, state] : marks)
+        EXPECT_EQ(state, done.count(label) ? EStepCtrl::State::Done : EStepCtrl::State::Waiting)
+            << label;
 }
 
 } // namespace
