@@ -22,6 +22,7 @@
 #include "shell/app/ProgramPayments.h"
 #include "shell/frame/MainFrame.h"
 #include "tables/payments/CEchLink.h"
+#include "tests/crm/FramePlacement.h"
 #include "tests/crm/MailServerSettings.h"
 #include "tests/print/payments/PaymentPrintFixture.h"
 #include "tests/support/MailReader.h"
@@ -486,23 +487,7 @@ TEST_F(AdvancedDunningTest, TheListsCommandsPrintUnderItsCriteriaAndOpenThePayme
 
 // Out of the workbook mode (where windows fill the frame) the window comes back where it was.
 TEST_F(AdvancedDunningTest, TheWindowComesBackWhereItWasClosed) {
-    if (m_app->GetMainFrame()->IsWorkbookMode())
-        m_app->GetMainFrame()->SendMessage(WM_COMMAND, ID_VIEW_WORKBOOK);
-    ASSERT_FALSE(m_app->GetMainFrame()->IsWorkbookMode());
-    CRelanceView* view = OpenWindow();
-    ASSERT_NE(view, nullptr);
-    CWnd* frame = view->GetParentFrame();
-    frame->MoveWindow(CRect{40, 30, 740, 530});
-    CRect placed;
-    frame->GetWindowRect(&placed);
-    frame->SendMessage(WM_CLOSE);
-    QApplication::processEvents();
-
-    view = OpenWindow();
-    ASSERT_NE(view, nullptr);
-    CRect again;
-    view->GetParentFrame()->GetWindowRect(&again);
-    EXPECT_EQ(again, placed);
+    tx::tests::ReopenedWhereItWasLeft(*m_app->GetMainFrame(), [&] { return OpenWindow(); });
 }
 
 // "Envoi par e-mail..." sends the selected customer's letter, asked for in the send dialog,

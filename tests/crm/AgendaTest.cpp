@@ -20,6 +20,7 @@
 #include "shell/app/ProgramAgenda.h"
 #include "tables/parties/CCalendar.h"
 #include "tables/parties/CHistAction.h"
+#include "tests/crm/FramePlacement.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "tests/support/HistActionFixture.h"
 
@@ -742,23 +743,9 @@ TEST_F(AgendaTest, TheDayMenusSetTheScaleMakeAnEventAndGoToTheDay) {
 // Out of the workbook mode the agenda comes back where it was closed; the navigation panel's
 // "Agenda" links work the window in front.
 TEST_F(AgendaTest, TheWindowComesBackWhereItWasAndThePanelWorksIt) {
-    if (m_app->GetMainFrame()->IsWorkbookMode())
-        m_app->GetMainFrame()->SendMessage(WM_COMMAND, ID_VIEW_WORKBOOK);
-    ASSERT_FALSE(m_app->GetMainFrame()->IsWorkbookMode());
-    CCalendarView* view = OpenAgenda();
+    CCalendarView* view =
+        tx::tests::ReopenedWhereItWasLeft(*m_app->GetMainFrame(), [&] { return OpenAgenda(); });
     ASSERT_NE(view, nullptr);
-    CWnd* frame = view->GetParentFrame();
-    frame->MoveWindow(CRect{40, 30, 740, 530});
-    CRect placed;
-    frame->GetWindowRect(&placed);
-    frame->SendMessage(WM_CLOSE);
-    QApplication::processEvents();
-
-    view = OpenAgenda();
-    ASSERT_NE(view, nullptr);
-    CRect again;
-    view->GetParentFrame()->GetWindowRect(&again);
-    EXPECT_EQ(again, placed);
 
     CXTPTaskPanel& panel = m_app->GetMainFrame()->GetTaskPanel();
     ASSERT_GE(panel.FindGroupByCmd(CCalendarView::kNewEvent), 0);
