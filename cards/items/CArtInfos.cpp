@@ -2,42 +2,37 @@
 
 #include "cards/items/CArticleView.h"
 #include "dictionary/rec/Article.h"
-#include "platform/ui/Menu.h"
 #include "platform/ui/Text.h"
 #include "tables/reference/CMemos.h"
 #include "windows/CardView.h"
-#include "windows/controls/ImageBitmap.h"
-#include "windows/controls/ImageFileChoice.h"
-#include "windows/frames/CInfoImage.h"
 
 #include <string>
 
 namespace tx::cards::items {
 
 BEGIN_MESSAGE_MAP(CArtInfos, ItemTextPage)
-ON_COMMAND(CArtInfos::kChoose, OnChooseImage)
-ON_BN_CLICKED(CArtInfos::kInsert, OnChooseImage)
-ON_COMMAND(CArtInfos::kDelete, OnDeleteImage)
-ON_COMMAND(CArtInfos::kInfo, OnImageInfo)
+ON_COMMAND(WebImage::kChoose, OnChooseImage)
+ON_BN_CLICKED(WebImage::kInsert, OnChooseImage)
+ON_COMMAND(WebImage::kDelete, OnDeleteImage)
+ON_COMMAND(WebImage::kInfo, OnImageInfo)
 ON_WM_RBUTTONDOWN()
 END_MESSAGE_MAP()
 
 CArtInfos::CArtInfos(CArticleView& card) : ItemTextPage(card, kTemplate) {}
 
+std::string_view CArtInfos::ItemCode() const {
+    return tx::rec::Article(m_card.Record()).Code();
+}
+
 void CArtInfos::BindControls() {
     ItemTextPage::BindControls();
-    m_picture.CreateFromControl(GetDlgItem(int(kImage)));
+    m_image.Create(*this, kImage);
 }
 
 BOOL CArtInfos::OnSetActive() {
     const BOOL active = ItemTextPage::OnSetActive();
-    if (!m_imageRead) {
-        const std::string code(tx::rec::Article(m_card.Record()).Code());
-        if (m_card.IsNewItem() || code.empty() || m_images.GetEqualImage(kOwnerKind, code) < 0)
-            m_images.InitBuffer();
-        m_imageRead = true;
-    }
-    ShowImage();
+    m_image.Read(ItemCode(), m_card.IsNewItem());
+    m_image.Show(*this);
     return active;
 }
 
@@ -56,52 +51,30 @@ void CArtInfos::WriteText(std::string_view code, const Chaine& rtf, bool empty) 
 
 void CArtInfos::StoreAll(std::string_view code) {
     Store(code);
-    if (m_imageRead)
-        m_images.ReplaceImage(kOwnerKind, code);
+    m_image.Store(code);
 }
 
-void CArtInfos::ShowImage() {
-    const bool shown = m_images.HasImage();
-    m_picture.SetBitmap(shown ? CreateBitmap(m_images) : QPixmap());
-    m_picture.ShowWindow(shown ? SW_SHOW : SW_HIDE);
-    for (UINT id : {UINT(kNoImageIcon), UINT(kInsert)})
-        if (CWnd* control = GetDlgItem(int(id)))
-            control->ShowWindow(shown ? SW_HIDE : SW_SHOW);
+void CArtInfos::ImageChanged() {
+    m_image.Show(*this);
+    m_card.SendMessage(tx::windows::kMsgFieldModified, kImage, 0);
 }
 
 void CArtInfos::OnChooseImage() {
-    const Chaine path = ChooseImageFile(&m_card);
-    if (path.IsEmpty() || !m_images.LoadFromFile(path))
-        return;
-    m_images.Rec().SetCodeProprietaire(std::string(tx::rec::Article(m_card.Record()).Code()));
-    m_imageRead = true;
-    ShowImage();
-    RememberImageFolder(path);
-    m_card.SendMessage(tx::windows::kMsgFieldModified, kImage, 0);
+    if (m_image.Choose(&m_card, ItemCode()))
+        ImageChanged();
 }
 
 void CArtInfos::OnDeleteImage() {
-    m_images.InitBuffer();
-    m_imageRead = true;
-    ShowImage();
-    m_card.SendMessage(tx::windows::kMsgFieldModified, kImage, 0);
+    m_image.Clear();
+    ImageChanged();
 }
 
 void CArtInfos::OnImageInfo() {
-    if (!HasImage())
-        return;
-    tx::windows::CInfoImage info(StoredPictureImage(m_images), &m_card);
-    info.DoModal();
+    m_image.ShowInfo(&m_card);
 }
 
 void CArtInfos::OnRButtonDown(UINT, CPoint point) {
-    CMenu menu;
-    CMenu* popup = menu.LoadMenu(kMenu) ? menu.GetSubMenu(0) : nullptr;
-    if (popup == nullptr)
-        return;
-    popup->EnableMenuItem(kDelete, HasImage() ? MF_ENABLED : MF_GRAYED);
-    ClientToScreen(&point);
-    popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+    m_image.TrackMenu(*this, point);
 }
 
 } // namespace tx::cards::items

@@ -3,26 +3,23 @@
 #pragma once
 
 #include "cards/items/ItemTextPage.h"
-#include "platform/ui/Controls.h"
-#include "tables/reference/CImages.h"
-#include "windows/controls/CWndImage.h"
+#include "cards/items/WebImage.h"
 
 namespace tx::cards::items {
 
 class CArtInfos : public ItemTextPage {
 public:
-    enum : UINT { kTemplate = 4132, kImage = 25140, kNoImageIcon = 26847, kInsert = 26313 };
-    enum : UINT { kMenu = 4467, kChoose = 20012, kDelete = 20011, kInfo = 20013, kOwnerKind = 4 };
+    enum : UINT { kTemplate = 4132, kImage = 25140, kOwnerKind = 4 };
 
     explicit CArtInfos(CArticleView& card);
 
     BOOL OnSetActive() override;
     void Forget() override {
         ItemTextPage::Forget();
-        m_imageRead = false;
+        m_image.Forget();
     }
-    bool HasImage() const { return m_images.HasImage(); }
-    tx::windows::CWndImage& Picture() { return m_picture; }
+    bool HasImage() const { return m_image.HasImage(); }
+    tx::windows::CWndImage& Picture() { return m_image.Picture(); }
     void OnChooseImage();
     void OnDeleteImage();
     // The picture's size and colours.
@@ -38,11 +35,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void ShowImage();
+    std::string_view ItemCode() const;
+    // The picture changed: shown, and the card told it has something to save.
+    void ImageChanged();
 
-    CImages m_images;
-    tx::windows::CWndImage m_picture;
-    bool m_imageRead = false;
+    WebImage m_image{kOwnerKind};
 };
 
 } // namespace tx::cards::items

@@ -34,9 +34,8 @@ void WebImage::Show(CWnd& page) {
 
 bool WebImage::Choose(CWnd* parent, std::string_view code) {
     const Chaine path = ChooseImageFile(parent);
-    if (path.IsEmpty())
+    if (path.IsEmpty() || !m_images.LoadFromFile(path))
         return false;
-    m_images.LoadFromFile(path);
     m_images.Rec().SetCodeProprietaire(std::string(code));
     m_read = true;
     RememberImageFolder(path);

@@ -1,7 +1,7 @@
-// The picture of a web main page (item, family, master item): read once per record shown, shown
-// in the page's picture window, or, without one, the icon and the link that insert one; chosen
-// from a file or removed by the user, and written back by the card's save (an empty picture
-// removes the stored one).
+// The picture of a card page (the item's information page, the web main pages of items, families
+// and master items): read once per record shown, shown in the page's picture window, or,
+// without one, the icon and the link that insert one; chosen from a file or removed by the
+// user, and written back by the card's save (an empty picture removes the stored one).
 #pragma once
 
 #include "tables/reference/CImages.h"
@@ -31,7 +31,7 @@ public:
     bool HasImage() const { return m_read && m_images.HasImage(); }
     // The picture, or the icon and the link, on `page`.
     void Show(CWnd& page);
-    // The user chooses a file; true when a picture was loaded for `code`.
+    // The user chooses a file; true when a picture was loaded from it for `code`.
     bool Choose(CWnd* parent, std::string_view code);
     void Clear();
     // Writes the picture of `code` when it was read for the record.
@@ -41,6 +41,7 @@ public:
     // The page's menu of the picture at `point` (client coordinates of `page`).
     void TrackMenu(CWnd& page, CPoint point);
     const CImages& Images() const { return m_images; }
+    tx::windows::CWndImage& Picture() { return m_picture; }
 
 private:
     int m_kind;

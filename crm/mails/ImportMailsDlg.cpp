@@ -9,13 +9,13 @@
 #include "entry/EntryHost.h"
 #include "platform/os/ShellOpen.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WaitCursor.h"
 #include "resources/StringIds.h"
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
 #include "windows/controls/PeriodCombo.h"
 #include "windows/frames/CardPlacement.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QHeaderView>
 #include <QStyle>
@@ -88,9 +88,8 @@ CImportMailsDlg::~CImportMailsDlg() {
 }
 
 void CImportMailsDlg::LireMails(const tx::mail::MailSettings& settings) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    CWaitCursor wait;
     tx::crm::ReadMailbox(settings, m_folder, m_mails);
-    QApplication::restoreOverrideCursor();
 }
 
 QTreeWidget* CImportMailsDlg::MessageList() const {

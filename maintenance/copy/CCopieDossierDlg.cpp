@@ -1,7 +1,7 @@
 // The copy's progress window (see CCopieDossierDlg.h).
 #include "maintenance/copy/CCopieDossierDlg.h"
 
-#include <QApplication>
+#include "platform/ui/WaitCursor.h"
 
 CCopieDossierDlg::CCopieDossierDlg(CopieOptions& options, const CopieSource& source)
     : CProgressDlg(IDD, TRUE), m_engine(options, source, *this) {}
@@ -17,10 +17,8 @@ BOOL CCopieDossierDlg::OnInitDialog() {
 }
 
 bool CCopieDossierDlg::RecopieDossier() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool done = m_engine.RecopieDossier();
-    QApplication::restoreOverrideCursor();
-    return done;
+    CWaitCursor wait;
+    return m_engine.RecopieDossier();
 }
 
 void CCopieDossierDlg::ListeEtapes(const std::vector<Chaine>& labels) {

@@ -5,16 +5,25 @@
 #include "core/ResourceText.h"
 #include "documents/CPiece.h"
 #include "maintenance/purge/CWizEpuration.h"
+#include "platform/ui/WaitCursor.h"
 #include "print/documents/PrintPieces.h"
 #include "resources/StringIds.h"
 #include "tables/company/PieceKey.h"
 
-#include <QApplication>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
 constexpr int kEpurationPdfEndCode = 25161;
+
+// The steps in the order of PurgeRunView::Step.
+Chaine StepLabel(PurgeRunView::Step step) {
+    namespace ids = tx::res::ids;
+    constexpr uint32_t kLabels[] = {ids::kPurgeStepSales, ids::kPurgeStepPurchases,
+                                    ids::kPiecesDeStock, ids::kLibellePaiements};
+    return tx::core::ResourceText(kLabels[step]);
+}
 
 } // namespace
 
@@ -28,23 +37,27 @@ void CEpurationDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CEpurationDlg::OnInitDialog() {
     CProgressDlg::OnInitDialog();
-    namespace ids = tx::res::ids;
-    for (const uint32_t step : {ids::kPurgeStepSales, ids::kPurgeStepPurchases, ids::kPiecesDeStock,
-                                ids::kLibellePaiements})
-        m_steps.AddString(tx::core::ResourceText(step).c_str());
+    std::vector<Chaine> labels;
+    for (const Step step : {kSales, kPurchases, kStock, kPayments})
+        labels.push_back(StepLabel(step));
+    m_steps.SetSteps(labels);
     return TRUE;
 }
 
 bool CEpurationDlg::Run() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool done = m_run.Run();
-    QApplication::restoreOverrideCursor();
-    return done;
+    CWaitCursor wait;
+    return m_run.Run();
 }
 
 void CEpurationDlg::SetCurrentStep(Step step) {
     if (m_steps.GetSafeHwnd())
-        m_steps.SetCurSel(int(step));
+        m_steps.SetCurrent(StepLabel(step));
+    Pump();
+}
+
+void CEpurationDlg::StepDone() {
+    if (m_steps.GetSafeHwnd())
+        m_steps.Step();
     Pump();
 }
 

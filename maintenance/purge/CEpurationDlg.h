@@ -1,9 +1,10 @@
-// The purge's progress window (dialog 4325): the list of the run's steps with the current one
-// selected, and the title of the document just deleted. It runs the purge for its wizard.
+// The purge's progress window (dialog 4325): the list of the run's steps, the one in hand marked
+// and those done ticked, and the title of the document just deleted. It runs the purge for its
+// wizard.
 #pragma once
 
 #include "maintenance/purge/PurgeRun.h"
-#include "platform/ui/Controls.h"
+#include "windows/controls/EStepCtrl.h"
 #include "windows/controls/ProgressDlg.h"
 
 class CWizEpuration;
@@ -21,11 +22,11 @@ public:
 
 private:
     void SetCurrentStep(Step step) override;
-    void StepDone() override {}
+    void StepDone() override;
     void SetInfoText(const Chaine& text) override { SetItemText(text.c_str()); }
     void PrintPdf(CPiece& pieces, const Chaine& folder) override;
     IProgressDlg* ItemProgress() override { return this; }
 
-    CListBox m_steps;
+    EStepCtrl m_steps;
     PurgeRun m_run;
 };

@@ -9,6 +9,7 @@
 #include "platform/os/RegKey.h"
 #include "platform/ui/RestrictedAccess.h"
 #include "platform/ui/TaskDialog.h"
+#include "platform/ui/WaitCursor.h"
 #include "platform/ui/Wnd.h"
 #include "resources/StringIds.h"
 #include "shell/app/OtherStations.h"
@@ -18,7 +19,7 @@
 #include "upgrade/ControleEcheances.h"
 #include "windows/controls/ProgressDialogs.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 
 #include <chrono>
 #include <filesystem>
@@ -107,11 +108,13 @@ RecalculFin RunControleEcheances(CTarlenApp& app) {
         CProgressClientIcon dialog(kControleEcheancesIcone);
         dialog.Create(nullptr);
         dialog.SetCaption(ResourceText(ids::kVerificationEnCours));
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        tx::upgrade::ControleEcheancesBilan bilan;
-        const std::filesystem::path dossier(app.GetDossierPath().c_str());
-        controle = tx::upgrade::ControleEcheances(&dialog, dossier.parent_path().string(), bilan);
-        QApplication::restoreOverrideCursor();
+        {
+            CWaitCursor wait;
+            tx::upgrade::ControleEcheancesBilan bilan;
+            const std::filesystem::path dossier(app.GetDossierPath().c_str());
+            controle =
+                tx::upgrade::ControleEcheances(&dialog, dossier.parent_path().string(), bilan);
+        }
         dialog.DestroyWindow();
     }
     RecalculFin fin = controle ? RunRecalculDonnees() : RecalculFin::Echec;
@@ -179,11 +182,12 @@ RecalculFin RunRecalculDonnees() {
     const auto start = std::chrono::steady_clock::now();
     CRecalculDonneesDlg dialog;
     dialog.Create(nullptr);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     RecalculBilan bilan;
-    const RecalculFin fin = tx::upgrade::RecalculDonnees(
-        &dialog, [&dialog](int step) { dialog.SetCurrentStep(step); }, bilan);
-    QApplication::restoreOverrideCursor();
+    const RecalculFin fin = [&] {
+        CWaitCursor wait;
+        return tx::upgrade::RecalculDonnees(
+            &dialog, [&dialog](int step) { dialog.SetCurrentStep(step); }, bilan);
+    }();
     dialog.DestroyWindow();
     if (fin == RecalculFin::Fait)
         StoreRecalculSummary(bilan, RecalculDuration(std::chrono::steady_clock::now() - start));

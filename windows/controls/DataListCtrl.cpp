@@ -5,8 +5,8 @@
 #include "platform/engine/Status.h"
 #include "platform/ui/StdControls.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WaitCursor.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QTreeWidget>
 
@@ -52,17 +52,16 @@ int CompareValues(tx::dico::FieldType type, const EVariant& a, const EVariant& b
 class FillGuard {
 public:
     explicit FillGuard(QTreeWidget* tree) : m_tree(tree) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
         if (m_tree)
             m_tree->setUpdatesEnabled(false);
     }
     ~FillGuard() {
         if (m_tree)
             m_tree->setUpdatesEnabled(true);
-        QApplication::restoreOverrideCursor();
     }
 
 private:
+    CWaitCursor m_wait;
     QTreeWidget* m_tree;
 };
 

@@ -4,13 +4,12 @@
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/WaitCursor.h"
 #include "platform/ui/WinApp.h"
 #include "windows/CardView.h"
 #include "windows/WindowAppState.h"
 
-#include <QApplication>
 #include <QCursor>
-#include <QGuiApplication>
 #include <cmath>
 #include <cstring>
 
@@ -93,9 +92,10 @@ PARAFORMAT& ERichEditCtrl::GetParagraphFormat() {
 }
 
 void ERichEditCtrl::ApplySelectionFormat(CHARFORMAT format) {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    SetSelectionCharFormat(format);
-    QGuiApplication::restoreOverrideCursor();
+    {
+        CWaitCursor wait;
+        SetSelectionCharFormat(format);
+    }
     NotifyOwner();
 }
 

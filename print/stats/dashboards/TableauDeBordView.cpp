@@ -9,6 +9,7 @@
 #include "platform/ui/Frame.h"
 #include "platform/ui/TaskDialog.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WaitCursor.h"
 #include "print/framework/PrintServices.h"
 #include "print/stats/dashboards/TableauDeBordChart.h"
 #include "print/stats/dashboards/TableauDeBordDefaultModel.h"
@@ -20,7 +21,6 @@
 #include "windows/frames/EMDIChildWnd.h"
 
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QTextBrowser>
@@ -171,7 +171,7 @@ void CTableauDeBordView::BuildChart() {
 }
 
 void CTableauDeBordView::PreparePage(Chaine& path) {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    CWaitCursor wait;
     CProgressClient progress;
     progress.Create(this);
     progress.SetCaption(tx::core::ResourceText(ids::kPreparationTableauBord).c_str());
@@ -184,7 +184,6 @@ void CTableauDeBordView::PreparePage(Chaine& path) {
     m_pagePath = m_page->PagePath();
     progress.StepIt();
     progress.DestroyWindow();
-    QGuiApplication::restoreOverrideCursor();
 }
 
 void CTableauDeBordView::Navigate(const Chaine& path) {

@@ -36,6 +36,7 @@
 #include "tables/parties/CClient.h"
 #include "tables/payments/CPaiement.h"
 #include "tests/doclists/DocListsFixture.h"
+#include "tests/maintenance/StepListMarks.h"
 #include "tests/maintenance/WizardPageControls.h"
 #include "tests/support/SavedCustomerFilter.h"
 #include "windows/controls/EStepCtrl.h"
@@ -1008,30 +1009,7 @@ TEST_F(DataCopyTest, WizardPagesShowThePicturesAndAnswerF1WithTheirTopic) {
 TEST_F(DataCopyTest, TheProgressListTicksTheStepsDone) {
     Customer("CLI0042", "");
     OpenTarget();
-    // The list's marks, followed from the moment the progress window is first seen.
-    std::vector<std::pair<std::string, EStepCtrl::State>> marks;
-    bool followed = false;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            CWnd* dialog = CWnd::FromHandlePermanent(window);
-            if (followed || dialog == nullptr || !window->isVisible() ||
-                !window->windowTitle().startsWith("Copie des"))
-                continue;
-            auto* steps = dynamic_cast<EStepCtrl*>(dialog->GetDlgItem(25715));
-            ASSERT_NE(steps, nullptr);
-            const auto read = [&marks, steps] {
-                marks.clear();
-                for (int i = 0; i < steps->GetCount(); ++i)
-                    marks.emplace_back(steps->GetText(i), steps->GetState(i));
-            };
-            read();
-            QObject::connect(steps->GetWidget()->findChild<QAbstractItemModel*>(),
-                             &QAbstractItemModel::dataChanged, steps->GetWidget(), read);
-            followed = true;
-        }
-    });
-    watch.start(0);
+    tx::test::StepListMarks steps("Copie des");
     RunCopy(
         [&](CWizCopieDossier& sheet) {
             NextTo(sheet, IDD_COPIE_BASE);
@@ -1039,7 +1017,7 @@ TEST_F(DataCopyTest, TheProgressListTicksTheStepsDone) {
             Box(*sheet.GetActivePage(), 25730)->click(); // items, forcing the warehouses
         },
         "Fiche(s) Client copi");
-    ASSERT_TRUE(followed);
+    ASSERT_TRUE(steps.Followed());
     namespace ids = tx::res::ids;
     std::set<std::string> done;
     for (const uint32_t id :
@@ -1049,8 +1027,8 @@ TEST_F(DataCopyTest, TheProgressListTicksTheStepsDone) {
           ids::kCopyStepUnusedRepresentatives, ids::kCopyStepUnusedItemFamilies,
           ids::kCopyStepUnusedCustomerFamilies, ids::kCopyStepUnusedSupplierFamilies})
         done.insert(tx::core::ResourceText(id).c_str());
-    ASSERT_EQ(marks.size(), 44u);
-    for (const auto& [label, state] : marks)
+    ASSERT_EQ(steps.Marks().size(), 44u);
+    for (const auto& [label, state] : steps.Marks())
         EXPECT_EQ(state, done.count(label) ? EStepCtrl::State::Done : EStepCtrl::State::Waiting)
             << label;
 }

@@ -5,15 +5,18 @@
 // PDF copy of each in "Epuration....zip", reports and logs it. A purge declined, cancelled or
 // whose backup cannot be written deletes nothing.
 #include "core/Cp1252.h"
+#include "core/ResourceText.h"
 #include "dictionary/rec/EventLog.h"
 #include "dictionary/rec/Paiement.h"
 #include "documents/DocumentContext.h"
 #include "maintenance/purge/CWizEpuration.h"
 #include "maintenance/purge/PurgeRun.h"
 #include "platform/ui/ModalRunner.h"
+#include "resources/StringIds.h"
 #include "shell/app/ProgramDataPurge.h"
 #include "tables/payments/CPaiement.h"
 #include "tests/doclists/DocListsFixture.h"
+#include "tests/maintenance/StepListMarks.h"
 #include "tests/maintenance/WizardPageControls.h"
 #include "tests/support/ChildProcess.h"
 
@@ -179,9 +182,21 @@ TEST_F(DataPurgeTest, PurgeDeletesWhatItsRulesSayAfterItsBackupAndArchive) {
     script.ExpectMessageBox(IDYES, "Confirmez");
     script.ExpectMessageBox(IDOK, "Facture(s) Client supprim");
     script.ExpectMessageBox(IDOK, "sous forme de PDF");
+    tx::test::StepListMarks steps("Epuration des donn");
     Command(kPurgeCommand);
     EXPECT_EQ(script.Verify(), "");
     EXPECT_NE(presentation.find("31/03/2020"), std::string::npos) << presentation;
+    // The progress list ticks the sections run, leaves the purchases waiting and the payments,
+    // the last section, in hand.
+    using State = EStepCtrl::State;
+    namespace ids = tx::res::ids;
+    const auto label = [](uint32_t id) { return std::string(tx::core::ResourceText(id).c_str()); };
+    ASSERT_TRUE(steps.Followed());
+    EXPECT_EQ(steps.Marks(), (std::vector<std::pair<std::string, State>>{
+                                 {label(ids::kPurgeStepSales), State::Done},
+                                 {label(ids::kPurgeStepPurchases), State::Waiting},
+                                 {label(ids::kPiecesDeStock), State::Done},
+                                 {label(ids::kLibellePaiements), State::Current}}));
 
     EXPECT_EQ(Documents(), (std::set<std::string>{"FA 100", "FA 2", "FA 3", "DE 1"}));
     EXPECT_EQ(Payments(), std::set<std::string>{"RC 2"});
