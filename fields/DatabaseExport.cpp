@@ -3,6 +3,7 @@
 
 #include "core/AppServices.h"
 #include "core/Cp1252.h"
+#include "core/NativePath.h"
 #include "core/Tableau.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EDataTable.h"
@@ -106,13 +107,15 @@ bool ExportDBInteractive::Run() {
         m_error = status;
         return false;
     }
-    const Chaine temporary = m_destination + ".part";
+    // The destination is in the program's form; the file system wants the native one.
+    const std::string destination = tx::core::NativePath(m_destination);
+    const std::string temporary = destination + ".part";
     std::remove(temporary.c_str());
     if (!WriteArchive(sources, temporary)) {
         std::remove(temporary.c_str());
         return false;
     }
-    if (std::rename(temporary.c_str(), m_destination.c_str()) != 0) {
+    if (std::rename(temporary.c_str(), destination.c_str()) != 0) {
         std::remove(temporary.c_str());
         m_error = kWriteFailed;
         return false;
@@ -121,7 +124,7 @@ bool ExportDBInteractive::Run() {
 }
 
 bool ExportDBInteractive::WriteArchive(
-    const std::vector<std::unique_ptr<ExportSourceTable>>& sources, const Chaine& path) {
+    const std::vector<std::unique_ptr<ExportSourceTable>>& sources, const std::string& path) {
     int zipError = 0;
     zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &zipError);
     if (archive == nullptr) {

@@ -7,6 +7,7 @@
 #include "fields/ExportSource.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class DDicoHandler;
@@ -36,7 +37,7 @@ protected:
 
 private:
     bool WriteArchive(const std::vector<std::unique_ptr<ExportSourceTable>>& sources,
-                      const Chaine& path);
+                      const std::string& path);
 
     DDicoHandler* m_dico = nullptr;
     uint32_t m_tableId = 0;

@@ -1,6 +1,7 @@
 // The dossier's archiving and legal export (see ArchiveCommands.h).
 #include "shell/app/ArchiveCommands.h"
 
+#include "core/ChainePath.h"
 #include "core/ResourceText.h"
 #include "dossier/EEventLog.h"
 #include "env/AppIdentity.h"
@@ -55,7 +56,7 @@ ArchiveWizardContext MakeArchiveWizardContext(const Chaine& dossierPath) {
     Chaine documents;
     SetDocumentsFolder(documents);
     if (!documents.IsEmpty())
-        context.folder = (std::filesystem::path(documents.c_str()) / "Archives").string().c_str();
+        context.folder = CombinePath(documents, "Archives");
     context.shortName = GetAppShortName();
     context.dossierName = std::filesystem::path(dossierPath.c_str()).stem().string().c_str();
     context.today.Today();

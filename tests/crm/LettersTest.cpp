@@ -53,9 +53,6 @@ class LettersTest : public tx::test::DocumentPrintTest {
 protected:
     void BeforeStart() override {
         tx::shell::InstallProgramLetters();
-        fs::create_directories(m_folder / "config");
-        std::ofstream(m_folder / "config/user-dirs.dirs")
-            << "XDG_DOCUMENTS_DIR=\"" << (m_folder / "Documents").string() << "\"\n";
         // What the program ships: one classeur of customer letters.
         const fs::path shipped = m_folder / "data/tarlenix/Documents/Lettres/Client/Relances";
         fs::create_directories(shipped);

@@ -66,9 +66,6 @@ protected:
     void BeforeStart() override {
         DocListsFixture::BeforeStart();
         tx::shell::InstallProgramLetters();
-        fs::create_directories(m_folder / "config");
-        std::ofstream(m_folder / "config/user-dirs.dirs")
-            << "XDG_DOCUMENTS_DIR=\"" << (m_folder / "Documents").string() << "\"\n";
         // The models the program delivers; the user's folders are made from them.
         const fs::path html = m_folder / "data/tarlenix/Html/Client";
         const fs::path pieces = m_folder / "data/tarlenix/Pieces/Client";

@@ -56,9 +56,6 @@ protected:
     void BeforeStart() override {
         tx::shell::InstallProgramLetters();
         tx::shell::InstallProgramPreferences();
-        fs::create_directories(m_folder / "config");
-        std::ofstream(m_folder / "config/user-dirs.dirs")
-            << "XDG_DOCUMENTS_DIR=\"" << (m_folder / "Documents").string() << "\"\n";
         const fs::path shipped = m_folder / "data/tarlenix/Documents/Lettres/Client";
         fs::create_directories(shipped);
         std::ofstream(shipped / "Livraison.rtf") << kSmsModel;

@@ -3,6 +3,7 @@
 // commands reach the list windows; a command its rule makes unavailable does not run however
 // it is sent; the dossier opening command; "Tout fermer".
 #include "shell/app/MenuCommands.h"
+#include "core/NativePath.h"
 #include "documents/MarkerFile.h"
 #include "dossier/CFolder.h"
 #include "platform/dictionary/DDico.h"
@@ -207,7 +208,10 @@ TEST_F(MenuCommandsTest, ArchiveCommandsRunTheWizardOnTheOpenDossier) {
     Run(20401);
     EXPECT_EQ(script.Verify(), "");
     EXPECT_NE(written.find("-" + dossier + "-"), std::string::npos) << written;
-    EXPECT_TRUE(std::filesystem::is_regular_file(written)) << written;
+    // The archive lies in the user's documents, named as the wizard showed it.
+    const std::filesystem::path file = tx::core::NativePath(Chaine(written.c_str()));
+    EXPECT_EQ(file.parent_path(), m_folder / "Documents" / "Archives");
+    EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
 }
 
 // Another workstation having the dossier open, the archiving says so and shows no wizard.

@@ -1,12 +1,13 @@
 // A temporary folder per test that holds everything the application writes: its settings
-// (user and machine-wide), its single-instance lock, the user's data folder and the data every
-// user of the machine shares.
+// (user and machine-wide), its single-instance lock, the user's data and documents folders and
+// the data every user of the machine shares.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -24,6 +25,9 @@ protected:
         ::setenv("XDG_DATA_HOME", (m_folder / "data").c_str(), 1);
         ::setenv("TARLENIX_MACHINE_SETTINGS", (m_folder / "machine.ini").c_str(), 1);
         ::setenv("TARLENIX_COMMON_DATA", (m_folder / "common").c_str(), 1);
+        std::filesystem::create_directories(m_folder / "config");
+        std::ofstream(m_folder / "config" / "user-dirs.dirs")
+            << "XDG_DOCUMENTS_DIR=\"" << (m_folder / "Documents").string() << "\"\n";
     }
     void TearDown() override { std::filesystem::remove_all(m_folder); }
 

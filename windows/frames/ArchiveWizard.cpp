@@ -1,6 +1,7 @@
 // The archiving wizard's pages.
 #include "windows/frames/ArchiveWizard.h"
 
+#include "core/NativePath.h"
 #include "core/ResourceText.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
@@ -77,7 +78,7 @@ void CWizArchivage3::OnTableChanged() {
     const Chaine& folder = m_wizard.m_context.folder;
     std::error_code error;
     if (!folder.IsEmpty())
-        std::filesystem::create_directories(folder.c_str(), error);
+        std::filesystem::create_directories(tx::core::NativePath(folder), error);
     const Chaine path = folder.IsEmpty() ? folder : MakeArchiveFileName(folder);
     path.CopyPadded(m_wizard.m_path, kMaxPath, '\0');
     m_file.Bind(kTypeZString, m_wizard.m_path, kMaxPath);

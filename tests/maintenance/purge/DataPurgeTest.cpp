@@ -43,10 +43,6 @@ protected:
     void BeforeStart() override {
         DocListsFixture::BeforeStart();
         tx::shell::InstallProgramDataPurge();
-        // The user's documents folder (backups and archives) lies in the test's folder.
-        fs::create_directories(m_folder / "config");
-        std::ofstream(m_folder / "config" / "user-dirs.dirs")
-            << "XDG_DOCUMENTS_DIR=\"" << (m_folder / "docs").string() << "\"\n";
     }
     void SetUp() override {
         DocListsFixture::SetUp();
@@ -209,12 +205,12 @@ TEST_F(DataPurgeTest, PurgeDeletesWhatItsRulesSayAfterItsBackupAndArchive) {
 
     // The backup holds the dossier file and its data folder, the archive its tables, the zip
     // of the PDF copies one copy per deleted document.
-    const auto backups = Files(m_folder / "docs" / "Sauvegardes", "SAV-");
+    const auto backups = Files(m_folder / "Documents" / "Sauvegardes", "SAV-");
     ASSERT_EQ(backups.size(), 1u);
     const std::set<std::string> saved = ZipNames(backups[0]);
     EXPECT_EQ(saved.count(fs::path(m_app->GetDossierPath().c_str()).filename().string()), 1u);
     EXPECT_GT(saved.size(), 1u);
-    const auto archives = Files(m_folder / "docs" / "Archives", "ARCHI-");
+    const auto archives = Files(m_folder / "Documents" / "Archives", "ARCHI-");
     ASSERT_EQ(archives.size(), 1u);
     EXPECT_EQ(archives[0].filename().string().substr(5), backups[0].filename().string().substr(3));
     const auto pdfs = Files(fs::path(m_app->GetDossierPath().c_str()).parent_path(), "Epuration");
@@ -247,11 +243,11 @@ TEST_F(DataPurgeTest, ADeclinedCancelledOrUnsavedPurgeDeletesNothing) {
         Command(kPurgeCommand);
         EXPECT_EQ(cancelled.Verify(), "");
     }
-    EXPECT_EQ(Files(m_folder / "docs" / "Sauvegardes", "SAV-").size(), 1u);
+    EXPECT_EQ(Files(m_folder / "Documents" / "Sauvegardes", "SAV-").size(), 1u);
     {
         // The backups folder cannot be made: the purge stops before its wizard.
-        fs::remove_all(m_folder / "docs" / "Sauvegardes");
-        std::ofstream(m_folder / "docs" / "Sauvegardes") << "not a folder";
+        fs::remove_all(m_folder / "Documents" / "Sauvegardes");
+        std::ofstream(m_folder / "Documents" / "Sauvegardes") << "not a folder";
         ModalScript unsaved;
         unsaved.ExpectMessageBox(IDYES, "sauvegarde et un archivage");
         unsaved.ExpectMessageBox(IDOK, "La sauvegarde a");
