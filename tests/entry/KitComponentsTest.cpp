@@ -149,22 +149,26 @@ TEST_F(KitComponentsTest, AComponentIsCheckedAsAnEnteredItem) {
     AddKit("KIT02", 2);
     const struct {
         const char* item;
-        bool forbid;
+        bool warn, alert, forbid;
         int answer;
         const char* message;
         bool written;
     } cases[] = {
-        {"KIT02", false, IDOK, "de type  'Compos", false},
+        {"KIT02", true, false, false, IDOK, "de type  'Compos", false},
         // No stock at all in the demonstration dossier.
-        {"OUTIL009", true, IDOK, "supprimer la ligne", false},
-        {"OUTIL009", false, IDNO, "en rupture de stock", false},
-        {"OUTIL009", false, IDYES, "en rupture de stock", true},
+        {"OUTIL009", true, false, true, IDOK, "supprimer la ligne", false},
+        {"OUTIL009", true, false, false, IDNO, "en rupture de stock", false},
+        {"OUTIL009", true, false, false, IDYES, "en rupture de stock", true},
+        {"OUTIL009", false, true, true, IDOK, "stock d'alerte", true},
     };
+    // The stock is watched once the kit line itself was entered.
     InvoiceOf("KIT01");
-    // The stock is watched from now on: the kit line itself was entered before.
-    SetCompany([](CSociete& company) { company.Rec().SetControleRuptureStock(1); });
     for (const auto& c : cases) {
-        SetCompany([&](CSociete& company) { company.GetBuffer()[3551] = c.forbid; });
+        SetCompany([&](CSociete& company) {
+            company.Rec().SetControleRuptureStock(c.warn);
+            company.GetBuffer()[3907] = c.alert;
+            company.GetBuffer()[3551] = c.forbid;
+        });
         Detail(CComposantsForfaitDlg::kTemplate, [&](CWnd& wnd) {
             EGrid& grid = static_cast<CComposantsForfaitDlg&>(wnd).GetGrille();
             TypeCell(grid, grid.GetRowCount(), Kit::kColArticle, c.item);
