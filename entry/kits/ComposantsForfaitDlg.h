@@ -41,6 +41,9 @@ public:
     bool IsEditCol(uint32_t column) override;
     void BeforeInsertLine(const unsigned char* previous, const unsigned char* next) override;
     bool BeforeWriteLine() override;
+    // A component written or deleted changes the document, which must then be saved.
+    void AfterWriteLine() override;
+    void AfterDeleteLine() override;
     void OnSetFocusLine(int row, uint32_t column) override;
     bool OnModifyControl(uint32_t column, const Chaine& value) override;
     bool GetDropDownList(uint32_t column, ChoiceList& list) override;

@@ -65,6 +65,14 @@ bool CComposantsForfaitMsg::BeforeWriteLine() {
     return m_dialog.CheckComposant(composants);
 }
 
+void CComposantsForfaitMsg::AfterWriteLine() {
+    m_dialog.GetDocument().SetModifiedFlag(TRUE);
+}
+
+void CComposantsForfaitMsg::AfterDeleteLine() {
+    m_dialog.GetDocument().SetModifiedFlag(TRUE);
+}
+
 void CComposantsForfaitMsg::OnSetFocusLine(int, uint32_t) {
     m_articleChoisi = false;
     m_dialog.MajStock(m_dialog.GetComposants());
