@@ -12,6 +12,9 @@
 #include "tables/base/ChoiceList.h"
 #include "tables/items/CArticle.h"
 
+#include <QPalette>
+#include <QWidget>
+
 #include <cmath>
 #include <tuple>
 
@@ -255,8 +258,16 @@ TEST_F(KitComponentsTest, ALockedDocumentsComponentsAreOnlyShown) {
     ASSERT_NE(Doc(), nullptr);
     const std::vector<Component> before = Components();
     Detail(CComposantsForfaitDlg::kTemplate, [&](CWnd& wnd) {
-        EGrid& grid = static_cast<CComposantsForfaitDlg&>(wnd).GetGrille();
+        auto& dialog = static_cast<CComposantsForfaitDlg&>(wnd);
+        EGrid& grid = dialog.GetGrille();
         EXPECT_EQ(grid.GetRowCount(), 2);
+        // The invoice saved took the first component's 6 out of an empty stock: shown in red.
+        EXPECT_EQ(dialog.GetStock(), -6);
+        EXPECT_EQ(dialog.GetDlgItem(CComposantsForfaitDlg::kStock)
+                      ->GetWidget()
+                      ->palette()
+                      .color(QPalette::WindowText),
+                  QColor(255, 0, 0));
         EXPECT_TRUE(grid.IsReadOnly());
         EXPECT_FALSE(grid.SetCellText(Kit::kColQuantite, "1"));
         return IDOK;
