@@ -59,7 +59,7 @@ constexpr const char* kDateFin = "Date Fin";
 
 // The default columns: prefix, number, date, item, designation and quantity of the movement.
 const std::vector<uint32_t> kColonnesLignes = {18653, 18654, 18660, 18658, 18659, 18661};
-const std::vector<uint32_t> kColonnesComposants = {50401, 50402, 50409, 50406, 50407, 50408};
+const std::vector<uint32_t> kColonnesComposants = {19241, 19242, 19249, 19246, 19247, 19248};
 const std::vector<uint32_t> kVariablesCachees = {18967};
 
 // The kinds whose tab has no component to show.
