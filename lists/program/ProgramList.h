@@ -101,8 +101,9 @@ protected:
     // records as they now are.
     void OnTableCommand(UINT id);
     void OnUpdateTableCommand(CCmdUI* pCmdUI);
-    // The web-shop publication of the selected items (20128), as registered for the listed
-    // table.
+    // The web-shop publication of the selected items (20128), the payments and due-date
+    // schedule prints (20089, 20090) and the letters (6177) of the selected customers or
+    // suppliers, as registered for the listed table.
     void OnSelectionCommand(UINT id);
     void OnUpdateSelectionCommand(CCmdUI* pCmdUI);
     // The purchase VAT code of the selected items or families, asked once.
@@ -168,6 +169,20 @@ protected:
     // The labels of the selected items, customers or suppliers (6310).
     void OnLabels();
     void OnUpdateLabels(CCmdUI* pCmdUI);
+    // --- a selected record sent out of the list (ListSendCommands) ---
+    // "Géolocalisation" (20303): the address of the one customer or supplier selected on the
+    // map, while the cartography program is installed.
+    bool CanGeolocate();
+    void OnGeolocate();
+    void OnUpdateGeolocate(CCmdUI* pCmdUI);
+    // The phone menu of the one contact selected, on its telephone (20187), fax (20188) or
+    // mobile (20189) number.
+    bool CanDial();
+    void OnDial(UINT id);
+    void OnUpdateDial(CCmdUI* pCmdUI);
+    // "Envoyer un sms" (20776), offered while an SMS record is selected.
+    void OnSms();
+    void OnUpdateSms(CCmdUI* pCmdUI);
     // --- the task panel's commands (ListTaskCommands) ---
     // New, modify, duplicate, delete and print by group (20249.., 20162.., 20166, 20830),
     // each enabled by its table and the selection.
