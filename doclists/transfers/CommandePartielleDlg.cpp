@@ -10,6 +10,7 @@ IMPLEMENT_DYNAMIC(CCommandePartielleDlg, GDialog)
 
 BEGIN_MESSAGE_MAP(CCommandePartielleDlg, GDialog)
 ON_COMMAND(CCommandePartielleDlg::kCmdProprietes, OnProprietes)
+ON_WM_CONTEXTMENU()
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -125,9 +126,15 @@ void CCommandePartielleDlg::OnProprietes() {
     TitresColonnes();
 }
 
-void CCommandePartielleDlg::OnMenu(int zone, CPoint point) {
-    if (zone == 1)
-        EGridLayout::ShowHeadingMenu(m_grid, point, this);
+void CCommandePartielleDlg::OnMenu(int, CPoint point) {
+    EGridLayout::ShowHeadingMenu(m_grid, point, this);
+}
+
+void CCommandePartielleDlg::OnContextMenu(CWnd*, CPoint point) {
+    // The grid's menu, wherever the dialog was asked for one.
+    CRect at(point.x, point.y, point.x, point.y);
+    m_grid.ScreenToClient(&at);
+    EGridLayout::ShowHeadingMenu(m_grid, CPoint(at.left, at.top), this);
 }
 
 void CCommandePartielleDlg::OnDestroy() {

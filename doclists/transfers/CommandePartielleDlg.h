@@ -53,6 +53,7 @@ protected:
     // Cancel: what the side took when the lines were read is given back.
     virtual void Restitue() {}
 
+    void OnContextMenu(CWnd* pWnd, CPoint point);
     void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
@@ -64,7 +65,7 @@ private:
     bool OnModifyControl(uint32_t column, const Chaine& value) override;
     void AfterWriteLine() override;
     void OnCancel(int row) override;
-    // The grid's heading offers its display properties.
+    // The grid's menu offers its display properties.
     void OnMenu(int zone, CPoint point) override;
 
     // Each component of the current line gets its share of `delta` more to deliver.

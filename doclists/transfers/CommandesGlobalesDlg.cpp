@@ -275,9 +275,8 @@ void CCommandesGlobalesDlg::OnProprietes() {
     m_layout.ShowProperties(m_grid, this, {});
 }
 
-void CCommandesGlobalesDlg::OnMenu(int zone, CPoint point) {
-    if (zone == 1)
-        EGridLayout::ShowHeadingMenu(m_grid, point, this);
+void CCommandesGlobalesDlg::OnMenu(int, CPoint point) {
+    EGridLayout::ShowHeadingMenu(m_grid, point, this);
 }
 
 void CCommandesGlobalesDlg::ShowMenuCommandes(CPoint point) {

@@ -97,7 +97,7 @@ private:
     bool IsEditCol(uint32_t) override { return false; }
     // Escape in the grid closes the window.
     void OnCancel(int row) override;
-    // The grid's heading offers its display properties.
+    // The grid's own menu offers its display properties.
     void OnMenu(int zone, CPoint point) override;
 
     void AddColumns();

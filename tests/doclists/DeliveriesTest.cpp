@@ -451,7 +451,19 @@ TEST_F(DeliveriesTest, ClosingTheReceptionWindowTakesBackWhatPartialOrdersAndKit
         EXPECT_DOUBLE_EQ(ComponentToReceive(order), 2);
         EXPECT_EQ(Flags(order), (std::vector<int>{0, 1, 0}));
         tx::ui::ModalScript again;
-        again.ExpectDialog(CReceptionPartielleDlg::kTemplate, receive(nullptr));
+        again.ExpectDialog(CReceptionPartielleDlg::kTemplate, [&](CWnd& wnd) {
+            // The dialog's menu opens the grid's properties, every field of the lines offered.
+            tx::ui::ModalScript menu;
+            menu.ExpectMenu(CCommandePartielleDlg::kCmdProprietes);
+            menu.ExpectDialog(UINT(4740), [](CWnd& sheet) {
+                CGridPropData& page = *static_cast<EGridPropSheet&>(sheet).GetFieldsPage();
+                EXPECT_NE(page.FindField(18660, {}), nullptr);
+                return IDCANCEL;
+            });
+            wnd.SendMessage(WM_CONTEXTMENU, 0, 0);
+            EXPECT_EQ(menu.Verify(), "");
+            return receive(nullptr)(wnd);
+        });
         global.OnPartielle();
         EXPECT_EQ(again.Verify(), "");
         return IDCANCEL;
