@@ -126,8 +126,10 @@ BOOL CCommandesGlobalesDlg::OnInitDialog() {
     tx::windows::CreateInPlaceOf(m_periode, *this, kPeriode);
     m_debutEdit.SetComboPeriode(&m_periode);
     m_finEdit.SetComboPeriode(&m_periode);
-    // Given orders set the period themselves; otherwise the last period chosen gives it.
+    // Given orders set the period themselves, and it is not kept as the user's choice;
+    // otherwise the last period chosen gives it.
     m_periode.m_notifyAtInit = m_keys.empty();
+    m_periode.m_saveSettings = m_keys.empty();
     m_periode.Init(&m_debutEdit, &m_finEdit, &m_debut, &m_fin, PlacementName().c_str(), false,
                    sDate{}, 0);
     if (!m_keys.empty())
@@ -184,9 +186,14 @@ bool CCommandesGlobalesDlg::IsEnabled(UINT id) {
 }
 
 void CCommandesGlobalesDlg::EnableButtons() {
-    const bool rows = m_grid.GetRowCount() > 0, selected = rows && SelectedCount() > 0;
+    const bool rows = m_grid.GetRowCount() > 0;
     Enable(m_side.partial, rows);
     Enable(m_side.checkAll, rows);
+    EnableSelection();
+}
+
+void CCommandesGlobalesDlg::EnableSelection() {
+    const bool selected = m_grid.GetRowCount() > 0 && SelectedCount() > 0;
     for (const UINT id : {m_side.uncheckAll, m_side.transferNote, m_side.transferInvoice})
         Enable(id, selected);
 }
@@ -216,7 +223,7 @@ void CCommandesGlobalesDlg::OnClick(int row, uint32_t column) {
     if (Orders().Bascule(this, pos))
         m_grid.Reset();
     Orders().SetReadLinks(links);
-    EnableButtons();
+    EnableSelection();
 }
 
 void CCommandesGlobalesDlg::OnDblClick(int row) {
@@ -239,7 +246,11 @@ void CCommandesGlobalesDlg::OnPartielle() {
     else if (Orders().RePos(pos) >= 0 && !tx::doclists::IsSelected(Orders().Rec()))
         Orders().Libere(pos);
     m_grid.Reset();
-    EnableButtons();
+    EnableSelection();
+}
+
+void CCommandesGlobalesDlg::OnSetFocusLine(int, uint32_t) {
+    EnableSelection();
 }
 
 void CCommandesGlobalesDlg::PointeTout(bool check) {

@@ -94,6 +94,7 @@ protected:
 private:
     void OnClick(int row, uint32_t column) override;
     void OnDblClick(int row) override;
+    void OnSetFocusLine(int row, uint32_t column) override;
     bool IsEditCol(uint32_t) override { return false; }
     // Escape in the grid closes the window.
     void OnCancel(int row) override;
@@ -101,7 +102,10 @@ private:
     void OnMenu(int zone, CPoint point) override;
 
     void AddColumns();
+    // All the buttons, after the list was read.
     void EnableButtons();
+    // Those that act on the selected orders, as the selection stands.
+    void EnableSelection();
     void Enable(UINT id, bool on);
     bool IsEnabled(UINT id);
     void PointeTout(bool check);

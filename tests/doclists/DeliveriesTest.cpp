@@ -477,7 +477,7 @@ TEST_F(DeliveriesTest, ClosingTheReceptionWindowTakesBackWhatPartialOrdersAndKit
 
 TEST_F(DeliveriesTest, TheReceptionMenuRepeatsTheButtonsAndATransferNeedsItsRight) {
     for (int number : {1, 2})
-        Make(kCommandeFournisseur, "CF", number, {3, 3, 2026}, "F0001",
+        Make(kCommandeFournisseur, "CF", number, {1 + 2 * number, 3, 2026}, "F0001",
              {{"VIS12", "Vis", 3, 1, 1}});
     CDocListView* list = OpenList(kSupplierOrdersList);
     ASSERT_NE(list, nullptr);
@@ -489,6 +489,11 @@ TEST_F(DeliveriesTest, TheReceptionMenuRepeatsTheButtonsAndATransferNeedsItsRigh
     tx::ui::ModalScript script;
     script.ExpectDialog(CReceptionGlobaleDlg::kTemplate, [&](CWnd& dialog) {
         auto& global = dynamic_cast<CCommandesGlobalesDlg&>(dialog);
+        // The period is that of the orders given, not to be changed.
+        EXPECT_EQ(global.Periode().GetCurSel(), 16);
+        EXPECT_FALSE(global.Periode().IsWindowEnabled());
+        EXPECT_EQ(global.GetDlgItem(CCommandesGlobalesDlg::kDebut)->GetWindowText(), "03/03/2026");
+        EXPECT_EQ(global.GetDlgItem(CCommandesGlobalesDlg::kFin)->GetWindowText(), "05/03/2026");
         // Everything given is checked; the partial reception stays offered.
         EXPECT_EQ(global.SelectedCount(), 2);
         EXPECT_TRUE(Enabled(dialog, CReceptionGlobaleDlg::kPartielle));
@@ -504,6 +509,14 @@ TEST_F(DeliveriesTest, TheReceptionMenuRepeatsTheButtonsAndATransferNeedsItsRigh
         EXPECT_FALSE(Enabled(dialog, CReceptionGlobaleDlg::kTransfertReception));
         // Unchecked, nothing can be transferred from the menu either.
         EXPECT_NE(choose(CReceptionGlobaleDlg::kMenuTransfertReception), "");
+        // A click checks one again: what acts on the selection follows it, nothing else.
+        auto* table = qobject_cast<QTableWidget*>(global.Grid().GetWidget());
+        EXPECT_NE(table, nullptr);
+        if (table != nullptr)
+            emit table->cellClicked(0, 0);
+        EXPECT_EQ(global.SelectedCount(), 1);
+        EXPECT_TRUE(Enabled(dialog, CReceptionGlobaleDlg::kTransfertReception));
+        EXPECT_FALSE(Enabled(dialog, CReceptionGlobaleDlg::kPartielle));
         EXPECT_EQ(choose(CReceptionGlobaleDlg::kMenuPointeTout), "");
         EXPECT_EQ(global.SelectedCount(), 2);
         login.SetCurrentUser("PAUL");
