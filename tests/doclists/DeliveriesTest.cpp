@@ -370,6 +370,8 @@ TEST_F(DeliveriesTest, APartialReceptionFromTheMenuInvoicesWhatEachLineWasGiven)
     const double initial = Stock("ECROU8");
     const sPieceKey order = Make(kCommandeFournisseur, "CF", 1, {3, 3, 2026}, "F0001",
                                  {{"VIS12", "Vis", 10, 1, 1}, {"ECROU8", "Ecrou", 4, 1, 1}});
+    // Before the period listed.
+    Make(kCommandeFournisseur, "CF", 2, {27, 2, 2026}, "F0001", {{"VIS12", "Vis", 1, 1, 1}});
     m_boxes.answer = kResultYes;
     tx::ui::ModalScript script;
     script.ExpectDialog(CReceptionGlobaleDlg::kTemplate, [&](CWnd& dialog) {
