@@ -21,6 +21,8 @@
 #include "tests/shell/ProgramListsTest.h"
 #include "tests/shell/Warehouses.h"
 
+#include <QTabBar>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -415,6 +417,14 @@ TEST_F(OrderLinesTest, BothSidesOfAnItemsOrdersByKindPeriodAndOrder) {
     EXPECT_EQ(Rows(view->ComponentsGrid()), (Strings{"CC 2 3"}));
     // No total over both sides.
     EXPECT_FALSE(Visible(*view, CConsultCmdeView::kAfficheTotal));
+    // The sides bear the dossier's names of their kinds of documents.
+    QWidget* strip = view->GetDlgItem(int(CConsultCmdeView::kOnglets))->GetWidget();
+    auto* bar = qobject_cast<QTabBar*>(strip) ? qobject_cast<QTabBar*>(strip)
+                                              : strip->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->tabText(0).toStdString(), "Tous");
+    EXPECT_EQ(bar->tabText(1).toStdString(), "Commandes Client");
+    EXPECT_EQ(bar->tabText(2).toStdString(), "Commandes Fournisseur");
 
     const std::pair<int, Strings> sides[] = {{1, {"CC 2 1", "CC 1 4"}}, {2, {"CF 1 20"}}};
     for (const auto& [tab, rows] : sides) {
