@@ -218,6 +218,14 @@ void CBrowseViewTarlen::OnUpdateHistory(CCmdUI* pCmdUI) {
     EnableOpener(FindListHistory(m_tableId), pCmdUI);
 }
 
+void CBrowseViewTarlen::OnOrderHistory() {
+    OpenAtCurrent(FindListOrderHistory(m_tableId));
+}
+
+void CBrowseViewTarlen::OnUpdateOrderHistory(CCmdUI* pCmdUI) {
+    EnableOpener(FindListOrderHistory(m_tableId), pCmdUI);
+}
+
 void CBrowseViewTarlen::OnAccountEntries() {
     if (AppContext::Get().LienCompta != 0)
         OpenAtCurrent(FindListAccountEntries(m_tableId));

@@ -172,6 +172,11 @@ std::map<uint32_t, CBrowseView::CardOpener>& HistoryWindows() {
     return windows;
 }
 
+std::map<uint32_t, CBrowseView::CardOpener>& OrderHistoryWindows() {
+    static std::map<uint32_t, CBrowseView::CardOpener> windows;
+    return windows;
+}
+
 std::map<uint32_t, CBrowseView::CardOpener>& RelationWindows() {
     static std::map<uint32_t, CBrowseView::CardOpener> windows;
     return windows;
@@ -350,6 +355,14 @@ void RegisterListHistory(uint32_t table, CBrowseView::CardOpener opener) {
 
 CBrowseView::CardOpener FindListHistory(uint32_t table) {
     return FindOpener(HistoryWindows(), table);
+}
+
+void RegisterListOrderHistory(uint32_t table, CBrowseView::CardOpener opener) {
+    OrderHistoryWindows()[table] = std::move(opener);
+}
+
+CBrowseView::CardOpener FindListOrderHistory(uint32_t table) {
+    return FindOpener(OrderHistoryWindows(), table);
 }
 
 void RegisterListAccountEntries(uint32_t table, CBrowseView::CardOpener opener) {

@@ -81,6 +81,10 @@ CBrowseView::CardOpener FindListPayments(uint32_t table);
 // register it for their table.
 void RegisterListHistory(uint32_t table, CBrowseView::CardOpener opener);
 CBrowseView::CardOpener FindListHistory(uint32_t table);
+// The order lines of a record ("Historique des commandes", 20156), as the consultation
+// registers it for its table.
+void RegisterListOrderHistory(uint32_t table, CBrowseView::CardOpener opener);
+CBrowseView::CardOpener FindListOrderHistory(uint32_t table);
 
 // The accounting entries of a customer's or supplier's account ("&Consultation des écritures
 // comptables", 6173), as the consultation registers it for their tables.

@@ -117,6 +117,9 @@ protected:
     void OnPayments();
     void OnUpdatePayments(CCmdUI* pCmdUI);
     void OnHistory();
+    // "Historique des commandes" (20156): the order lines of the current item.
+    void OnOrderHistory();
+    void OnUpdateOrderHistory(CCmdUI* pCmdUI);
     // "&Consultation des écritures comptables" (6173): the accounting entries of the current
     // customer or supplier, while the accounting dossier is linked.
     void OnAccountEntries();
