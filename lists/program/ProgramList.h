@@ -21,7 +21,11 @@ struct ListTableInfo;
 class GEditCombo;
 class QWidget;
 
-enum : UINT { ID_LIST_MAIL = 6274, ID_LIST_WEBSITE = 6275 };
+enum : UINT {
+    ID_LIST_MAIL = 6274,
+    ID_LIST_WEBSITE = 6275,
+    WM_LIST_OPEN_PAYMENTS = 2340, // reopens payment entry from a customer or supplier list
+};
 
 class CBrowseViewTarlen : public CBrowseView, public tx::windows::IRequestedList {
     DECLARE_DYNCREATE(CBrowseViewTarlen)
@@ -101,8 +105,9 @@ protected:
     // records as they now are.
     void OnTableCommand(UINT id);
     void OnUpdateTableCommand(CCmdUI* pCmdUI);
-    // The web-shop publication of the selected items (20128), as registered for the listed
-    // table.
+    // The commands registered for the listed table over the selected records (the web-shop
+    // publication of items, 20128, the assembly of a composed item, 6168, the copy of
+    // representatives' formulas, 20765, the default warehouse, 20523), each with its check.
     void OnSelectionCommand(UINT id);
     void OnUpdateSelectionCommand(CCmdUI* pCmdUI);
     // The purchase VAT code of the selected items or families, asked once.
@@ -115,6 +120,8 @@ protected:
     // when the payments windows registered one for the table.
     void OnPayments();
     void OnUpdatePayments(CCmdUI* pCmdUI);
+    // The same, posted by the application to reopen payment entry.
+    LRESULT OnOpenPayments(WPARAM wParam, LPARAM lParam);
     void OnHistory();
     // "&Consultation des écritures comptables" (6173): the accounting entries of the current
     // customer or supplier, while the accounting dossier is linked.

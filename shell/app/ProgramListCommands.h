@@ -1,0 +1,10 @@
+// The commands of particular lists that act on the selected records through other subsystems:
+// the assembly of a stocked composed item (items), the copy of commission formulas
+// (representatives) and the default warehouse (warehouses). Installed at start-up.
+#pragma once
+
+namespace tx::shell {
+
+void InstallProgramListCommands();
+
+} // namespace tx::shell
