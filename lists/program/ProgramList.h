@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 struct ListTableInfo;
 class GEditCombo;
@@ -45,6 +46,12 @@ public:
     // the user gives none. The program installs it (the lists know no dialog of the cards).
     using PurchaseVatChooser = std::function<bool(CWnd* parent, uint8_t& code)>;
     static void SetPurchaseVatChooser(PurchaseVatChooser chooser);
+
+    // Gives the application the customer's (`customer`) or supplier's record its next new
+    // document is filled from; an empty record drops the one given before. The program
+    // installs it (the lists know no document window).
+    using NewDocumentParty = std::function<void(bool customer, std::vector<unsigned char> record)>;
+    static void SetNewDocumentParty(NewDocumentParty party);
 
     bool IsReady() const { return m_table != nullptr; }
     // The lookup edit served, null when none (or when its window is gone).
@@ -154,6 +161,16 @@ protected:
     // Which of the main frame's context indicators (2303 parties, 2304 items, 2305 others)
     // the list is.
     void OnUpdateContextIndicator(CCmdUI* pCmdUI);
+    // --- new documents for the selected party (ListNewDocuments) ---
+    // The customer or supplier selected in its list becomes the party of the application's
+    // next new document when its checks pass (told otherwise: false, no party); true with
+    // nothing given in the other lists.
+    bool SetTiersCourant();
+    // A new document (5541, 6212, 6213, 6218, 6219, 6228) for the selected party, opened by the
+    // application's command of the same id.
+    void OnNewDocument(UINT id);
+    // A new purchase document needs a selected record, then the application decides.
+    void OnUpdateNewPurchaseDocument(CCmdUI* pCmdUI);
     // --- till shortcuts and transfer history (ListMaintenanceCommands) ---
     // One shortcut (20279): an item's goes (the list's deletion), a till action's loses its
     // key; enabled for one shortcut with a key or an item.

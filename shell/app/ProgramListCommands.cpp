@@ -5,6 +5,7 @@
 #include "dictionary/rec/Depot.h"
 #include "dictionary/rec/Representant.h"
 #include "lists/program/ListTables.h"
+#include "lists/program/ProgramList.h"
 #include "shell/app/TarlenApp.h"
 #include "stock/assembly/CAssemblageDlg.h"
 #include "tables/company/AppTables.h"
@@ -57,6 +58,10 @@ void SetDefaultWarehouse(CWnd*, const std::vector<int32_t>& positions) {
 } // namespace
 
 void InstallProgramListCommands() {
+    CBrowseViewTarlen::SetNewDocumentParty([](bool customer, std::vector<unsigned char> record) {
+        if (CTarlenApp* app = TarlenApp())
+            (customer ? app->m_newPieceCustomer : app->m_newPieceSupplier) = std::move(record);
+    });
     RegisterListSelectionCommand(tx::rec::Article::kTable, kAssemblage, Assemble, IsStockedKit);
     RegisterListSelectionCommand(tx::rec::Representant::kTable, kRecopierFormules,
                                  &CRecopieFormuleDlg::CopyOntoSelected);
