@@ -114,17 +114,20 @@ void CBrowseViewTarlen::OnUpdateTableCommand(CCmdUI* pCmdUI) {
 }
 
 void CBrowseViewTarlen::OnSelectionCommand(UINT id) {
-    const ListSelectionCommand run = FindListSelectionCommand(m_tableId, id);
-    if (!run || !IsReady() || Grid().RefreshSelection() == 0)
+    if (!IsReady() || Grid().RefreshSelection() == 0)
         return;
-    run(this, Grid().GetSelectedPositions());
+    const std::vector<int32_t> selected = Grid().GetSelectedPositions();
+    if (!IsListSelectionCommandEnabled(m_tableId, id, selected))
+        return;
+    FindListSelectionCommand(m_tableId, id)(this, selected);
     if (Method() != nullptr)
         Method()->RefreshGrid(false);
 }
 
 void CBrowseViewTarlen::OnUpdateSelectionCommand(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(FindListSelectionCommand(m_tableId, pCmdUI->m_nID) && IsReady() &&
-                   SelectionCount() > 0);
+    pCmdUI->Enable(
+        IsReady() && SelectionCount() > 0 &&
+        IsListSelectionCommandEnabled(m_tableId, pCmdUI->m_nID, Grid().GetSelectedPositions()));
 }
 
 namespace {
@@ -204,6 +207,11 @@ void CBrowseViewTarlen::OnUpdateChart(CCmdUI* pCmdUI) {
 
 void CBrowseViewTarlen::OnPayments() {
     OpenAtCurrent(FindListPayments(m_tableId));
+}
+
+LRESULT CBrowseViewTarlen::OnOpenPayments(WPARAM, LPARAM) {
+    OnPayments();
+    return 0;
 }
 
 void CBrowseViewTarlen::OnUpdatePayments(CCmdUI* pCmdUI) {

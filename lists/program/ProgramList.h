@@ -16,12 +16,17 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 struct ListTableInfo;
 class GEditCombo;
 class QWidget;
 
-enum : UINT { ID_LIST_MAIL = 6274, ID_LIST_WEBSITE = 6275 };
+enum : UINT {
+    ID_LIST_MAIL = 6274,
+    ID_LIST_WEBSITE = 6275,
+    WM_LIST_OPEN_PAYMENTS = 2340, // reopens payment entry from a customer or supplier list
+};
 
 class CBrowseViewTarlen : public CBrowseView, public tx::windows::IRequestedList {
     DECLARE_DYNCREATE(CBrowseViewTarlen)
@@ -41,6 +46,12 @@ public:
     // the user gives none. The program installs it (the lists know no dialog of the cards).
     using PurchaseVatChooser = std::function<bool(CWnd* parent, uint8_t& code)>;
     static void SetPurchaseVatChooser(PurchaseVatChooser chooser);
+
+    // Gives the application the customer's (`customer`) or supplier's record its next new
+    // document is filled from; an empty record drops the one given before. The program
+    // installs it (the lists know no document window).
+    using NewDocumentParty = std::function<void(bool customer, std::vector<unsigned char> record)>;
+    static void SetNewDocumentParty(NewDocumentParty party);
 
     bool IsReady() const { return m_table != nullptr; }
     // The lookup edit served, null when none (or when its window is gone).
@@ -101,9 +112,11 @@ protected:
     // records as they now are.
     void OnTableCommand(UINT id);
     void OnUpdateTableCommand(CCmdUI* pCmdUI);
-    // The web-shop publication of the selected items (20128), the payments and due-date
-    // schedule prints (20089, 20090) and the letters (6177) of the selected customers or
-    // suppliers, as registered for the listed table.
+    // The commands registered for the listed table over the selected records, each with its
+    // check: the web-shop publication of items (20128), the assembly of a composed item (6168),
+    // the copy of representatives' formulas (20765), the default warehouse (20523), the
+    // payments and due-date schedule prints (20089, 20090) and the letters (6177) of the
+    // selected customers or suppliers.
     void OnSelectionCommand(UINT id);
     void OnUpdateSelectionCommand(CCmdUI* pCmdUI);
     // The purchase VAT code of the selected items or families, asked once.
@@ -116,6 +129,8 @@ protected:
     // when the payments windows registered one for the table.
     void OnPayments();
     void OnUpdatePayments(CCmdUI* pCmdUI);
+    // The same, posted by the application to reopen payment entry.
+    LRESULT OnOpenPayments(WPARAM wParam, LPARAM lParam);
     void OnHistory();
     // "Historique des commandes" (20156): the order lines of the current item.
     void OnOrderHistory();
@@ -151,6 +166,16 @@ protected:
     // Which of the main frame's context indicators (2303 parties, 2304 items, 2305 others)
     // the list is.
     void OnUpdateContextIndicator(CCmdUI* pCmdUI);
+    // --- new documents for the selected party (ListNewDocuments) ---
+    // The customer or supplier selected in its list becomes the party of the application's
+    // next new document when its checks pass (told otherwise: false, no party); true with
+    // nothing given in the other lists.
+    bool SetTiersCourant();
+    // A new document (5541, 6212, 6213, 6218, 6219, 6228) for the selected party, opened by the
+    // application's command of the same id.
+    void OnNewDocument(UINT id);
+    // A new purchase document needs a selected record, then the application decides.
+    void OnUpdateNewPurchaseDocument(CCmdUI* pCmdUI);
     // --- till shortcuts and transfer history (ListMaintenanceCommands) ---
     // One shortcut (20279): an item's goes (the list's deletion), a till action's loses its
     // key; enabled for one shortcut with a key or an item.
