@@ -40,6 +40,9 @@ using tx::rec::Adresses;
 using tx::rec::Piece;
 
 constexpr UINT kFormVente = 4217, kFormAchat = 4230;
+constexpr UINT kLiens[] = {EntetePieceView::kLienTiers, EntetePieceView::kLienCodePostal,
+                           EntetePieceView::kLienCommercial, EntetePieceView::kLienGrille,
+                           EntetePieceView::kLienContact};
 // The contacts' owner kinds.
 constexpr uint8_t kContactClient = 0, kContactFournisseur = 2;
 constexpr EntetePieceView::Livraison kLivraisonVente{25076, 25069, 25071, 25072};
@@ -238,6 +241,10 @@ void EntetePieceView::OnAdresse(UINT id) {
 
 void EntetePieceView::ApplyModifiable(UINT keepEnabled) {
     PieceTabView::ApplyModifiable(keepEnabled);
+    // The links only open cards and the map: they stay usable on a locked document.
+    for (UINT id : kLiens)
+        if (CWnd* link = GetDlgItem(int(id)))
+            link->EnableWindow(TRUE);
     // An invoice's dates stay as they were once it is saved.
     const CFactureDoc* doc = GetPieceDoc();
     if (doc != nullptr && doc->IsStored() && doc->GetKind() == tx::documents::kFacture)

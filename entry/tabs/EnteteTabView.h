@@ -48,7 +48,12 @@ public:
         kAutoLiquidationAchat = 28361,
         // Purchases only: the delivery lead time in days.
         kDelai = 25486,
-        // The link to the card of the billing contact.
+        // The links: the cards of the party, the representative, the price grid and the
+        // billing contact, and the billing address on the map.
+        kLienTiers = 26308,
+        kLienCodePostal = 26305,
+        kLienCommercial = 26307,
+        kLienGrille = 26310,
         kLienContact = 26312,
     };
     // The delivery block's controls, which differ between the sales and the purchase forms.

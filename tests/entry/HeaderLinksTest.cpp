@@ -1,7 +1,12 @@
-// The header's links through the program's start. "Contact :" opens the card of the document's
-// billing contact, on a new document as on a stored one; a party without contact gets the card
-// of a new contact of its own, whose party cannot be changed. "CP / Ville :" shows the billing
-// address on the map while the cartography program is installed.
+// The header's links, clicked, through the program's start. "Contact :" opens the card of the
+// document's billing contact, on a new document as on a stored, locked one; a party without
+// contact gets the card of a new contact of its own, whose party cannot be changed. "CP / Ville :"
+// shows the billing address on the map while the cartography program is installed. "Code :",
+// "Commercial :" and "Grille de tarifs :" open the cards of the party, the representative and
+// the price grid.
+#include "cards/items/CGrilleTarifsView.h"
+#include "cards/parties/ClientView.h"
+#include "cards/parties/RepresentantView.h"
 #include "cards/reference/CContactView.h"
 #include "crm/cartography/MapsView.h"
 #include "dictionary/rec/Contacts.h"
@@ -15,6 +20,7 @@
 #include "tests/support/RecordingOpener.h"
 #include "windows/bound/EEdit.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,7 +30,7 @@ namespace {
 
 using namespace tx::test;
 
-constexpr UINT kContactOwner = 26712, kLienCodePostal = 26305;
+constexpr UINT kContactOwner = 26712;
 constexpr int16_t kHeaderCountry = 901;
 
 class HeaderLinksTest : public EntryFixture {
@@ -44,12 +50,20 @@ protected:
         r.SetbPrincipal1(billing ? 1 : 0);
         return contacts.Insert();
     }
-    // The card the header's link opens, now the active window.
-    CContactView* FollowLink(EntetePieceView& header) {
-        header.SendMessage(WM_COMMAND, EntetePieceView::kLienContact);
+    static void Click(EntetePieceView& header, UINT link) {
+        CWnd* control = header.GetDlgItem(int(link));
+        ASSERT_NE(control, nullptr);
+        QTest::mouseClick(control->GetWidget(), Qt::LeftButton);
         QApplication::processEvents();
+    }
+    // The view of the window the link opened, now the active one.
+    template <class View> View* FollowLink(EntetePieceView& header, UINT link) {
+        Click(header, link);
         CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
-        return child ? dynamic_cast<CContactView*>(child->GetActiveView()) : nullptr;
+        return child ? dynamic_cast<View*>(child->GetActiveView()) : nullptr;
+    }
+    CContactView* FollowContact(EntetePieceView& header) {
+        return FollowLink<CContactView>(header, EntetePieceView::kLienContact);
     }
 };
 
@@ -68,14 +82,14 @@ TEST_F(HeaderLinksTest, TheCardOfTheDocumentsBillingContact) {
     OpenNewDocument(20, "CTC1");
     CEnteteTabView* header = Tab<CEnteteTabView>();
     ASSERT_NE(header, nullptr);
-    CContactView* card = FollowLink(*header);
+    CContactView* card = FollowContact(*header);
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->GetPosition(), billing);
     EXPECT_EQ(card->GetKind(), CContactView::kCustomerContact);
     card->GetParentFrame()->SendMessage(WM_CLOSE);
     QApplication::processEvents();
 
-    // Stored, the document finds its contact again.
+    // Stored, the document finds its contact again, and its links work while it is locked.
     tx::ui::ModalScript save;
     save.ExpectMessageBox(IDYES, "nregistrer");
     Command(57603);
@@ -87,7 +101,10 @@ TEST_F(HeaderLinksTest, TheCardOfTheDocumentsBillingContact) {
     QApplication::processEvents();
     header = Tab<CEnteteTabView>();
     ASSERT_NE(header, nullptr);
-    card = FollowLink(*header);
+    Doc()->SetModifiable(false, 0);
+    QApplication::processEvents();
+    EXPECT_FALSE(header->GetDlgItem(EntetePieceView::kCodePostal1)->IsWindowEnabled());
+    card = FollowContact(*header);
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->GetPosition(), billing);
 }
@@ -103,7 +120,7 @@ TEST_F(HeaderLinksTest, ASupplierWithoutContactGetsANewOneOfItsOwn) {
     OpenNewDocument(10, "FRNC");
     CEnteteFrnTabView* header = Tab<CEnteteFrnTabView>();
     ASSERT_NE(header, nullptr);
-    CContactView* card = FollowLink(*header);
+    CContactView* card = FollowContact(*header);
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->GetPosition(), -1);
     EXPECT_EQ(card->GetKind(), CContactView::kSupplierContact);
@@ -137,14 +154,36 @@ TEST_F(HeaderLinksTest, TheBillingAddressOnTheMapOnceTheCartographyProgramIsTher
     CEnteteTabView* header = Tab<CEnteteTabView>();
     ASSERT_NE(header, nullptr);
     RecordingOpener opener(m_folder);
-    header->SendMessage(WM_COMMAND, kLienCodePostal); // no cartography program: nothing
+    Click(*header, EntetePieceView::kLienCodePostal); // no cartography program: nothing
     {
         CartographyInstall cartography(m_folder);
-        header->SendMessage(WM_COMMAND, kLienCodePostal);
+        Click(*header, EntetePieceView::kLienCodePostal);
     }
     EXPECT_EQ(opener.Opened(1), std::vector<std::string>{tx::crm::MapAddressLink(
                                     {Chaine("Pays des Cartes"), Chaine("Lyon"), Chaine("69002"),
                                      Chaine("5 rue Haute")})});
+}
+
+TEST_F(HeaderLinksTest, TheCardsOfThePartyTheRepresentativeAndThePriceGrid) {
+    int32_t customer = -1;
+    {
+        CClient customers;
+        customers.InitBuffer();
+        customers.Rec().SetsCliCode("LNK1");
+        customers.Rec().SetsCliRaisonSoc("Boulangerie des Liens");
+        customer = customers.Insert();
+        ASSERT_GE(customer, 0);
+    }
+    OpenNewDocument(20, "LNK1");
+    CEnteteTabView* header = Tab<CEnteteTabView>();
+    ASSERT_NE(header, nullptr);
+    CClientView* party = FollowLink<CClientView>(*header, EntetePieceView::kLienTiers);
+    ASSERT_NE(party, nullptr);
+    EXPECT_EQ(party->GetPosition(), customer);
+    party->GetParentFrame()->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+    EXPECT_NE(FollowLink<CRepresentantView>(*header, EntetePieceView::kLienCommercial), nullptr);
+    EXPECT_NE(FollowLink<CGrilleTarifsView>(*header, EntetePieceView::kLienGrille), nullptr);
 }
 
 } // namespace
