@@ -2,7 +2,8 @@
 // and a small forgiving reader that keeps the visible text of an RTF document.
 //
 // The reader makes one pass over the source. It keeps the text of the body, headers, footers
-// and footnotes, writes table rows as fixed-width text columns, shows a hyperlink field as its
+// and footnotes, writes table rows as fixed-width text columns (a table nested in a cell gives
+// its cells' texts one after the other, apart, in that cell), shows a hyperlink field as its
 // address and ignores everything else, skipping whole the ignorable groups it does not know.
 // Unbalanced braces, unknown control words and malformed escapes never stop it; its work is
 // bounded by the size of the source (column widths are capped so that a huge "\cellx" cannot
@@ -29,7 +30,7 @@ constexpr const char* kDefaultHeader =
 constexpr std::string_view kSkippedDestinations =
     ",fonttbl,colortbl,stylesheet,listtable,listoverridetable,info,headerl,headerr,headerf,"
     "footerl,footerr,footerf,pntext,pict,object,ffname,ffdeftext,ffformat,ffhelptext,"
-    "ffstattext,ffentrymcr,ffexitmcr,ffl,xe,tc";
+    "ffstattext,ffentrymcr,ffexitmcr,ffl,xe,tc,nonesttables";
 
 // A column wider than any page (about 40 cm) is taken as this wide.
 constexpr int kMaxColumnWidth = 250;
@@ -186,6 +187,8 @@ private:
             EndRow();
         } else if (word == "cell") {
             EndCell();
+        } else if (word == "nestcell") {
+            Write(" "); // the cells of a table nested in a cell stay apart in its text
         } else if (word == "cellx") {
             AddColumn(parameter);
         } else if (word == "intbl") {

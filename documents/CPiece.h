@@ -33,7 +33,7 @@ class CKRtemp;
 namespace tx::documents {
 struct DecisionsAcompte;
 class CRuptureStock;
-}
+} // namespace tx::documents
 
 // Document kinds that the document code tests by name.
 namespace tx::documents {
@@ -84,7 +84,7 @@ struct sTransfert {
     bool repriser = false;            // item lines priced again from their items
     bool promotions = false;          // item lines given the promotion of their item
     IProgressDlg* progress = nullptr; // a window following the source's lines, or none
-    // Quantity to carry for an order line (by line number): at most what is left of it, and 0
+    // Quantity to carry for an order line (by line number), even beyond what is left of it; 0
     // leaves the line out; lines not given carry what is left of them.
     std::map<int32_t, double> quantites;
     // The transfer mark of an order delivered in full by the quantities above (a delivery of

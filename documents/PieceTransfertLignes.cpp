@@ -116,14 +116,15 @@ bool TransfertLignes::Line(CLigne& sources, int32_t pos) {
     if (m_how.rechargerTiers && !TaxesPermises(cible))
         lines->ZeroTaxesEco();
     const bool item = IsItem(source);
-    // What the order line passes on (all that is left of it, or the caller's part of it) and
-    // what the target gets of it: nothing from a line delivered beyond its quantity.
+    // What the order line passes on (all that is left of it, or the caller's part of it, which
+    // may go beyond what was ordered) and what the target gets of it: nothing left from a line
+    // delivered beyond its quantity.
     double passed = 0, carried = 0;
     if (item && m_consume) {
         passed = source.Quantite() - source.QuantiteLivree();
         carried = std::fabs(source.Quantite()) < std::fabs(source.QuantiteLivree()) ? 0 : passed;
         if (const auto given = m_how.quantites.find(source.NumLigne());
-            given != m_how.quantites.end() && std::fabs(given->second) <= std::fabs(carried))
+            given != m_how.quantites.end())
             passed = carried = given->second;
         line.SetQuantiteCommandee(source.Quantite());
         line.SetQuantiteALivrer(carried);

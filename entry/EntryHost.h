@@ -58,6 +58,9 @@ public:
     virtual CDocTemplate* MasterFiles() const { return nullptr; }
     // The card of record `pos` (-1: an empty card) of table `table`; false when none opened.
     virtual bool OpenCard(uint32_t /*table*/, int32_t /*pos*/) { return false; }
+    // The contact card of record `pos` (-1: a new contact of the pending customer, `kind` 0, or
+    // supplier, `kind` 2); false when none opened.
+    virtual bool OpenContactCard(int32_t /*pos*/, uint8_t /*kind*/) { return false; }
     // The history of the lines of the customer (table 1190) or supplier (1427) at `pos`; false
     // when none opened.
     virtual bool OpenHistory(uint32_t /*table*/, int32_t /*pos*/) { return false; }

@@ -185,6 +185,10 @@ public:
     void OuvreFicheFraisPort();
     void OuvreFichePays();
     void OuvreFicheGrille();
+    // The card of the customer's (supplier's) contact at `pos`; -1 a new contact of the
+    // document's party.
+    void OuvreFicheContactClient(int32_t pos) { OuvreFicheContact(pos, true); }
+    void OuvreFicheContactFourn(int32_t pos) { OuvreFicheContact(pos, false); }
     void ConsulterHistorique();
     void ConsulterEcritures();
     void LettreType();
@@ -239,6 +243,7 @@ private:
     void Imprime(bool fax);
     bool HasRightOrSay(int right) const;
     void OpenCard(uint32_t table, int32_t pos);
+    void OuvreFicheContact(int32_t pos, bool vente);
     // The remaining due amount: net to pay + amount paid - total of the due dates.
     double Difference() const;
     // Recomputes the totals and net to pay of the working copy.

@@ -6,6 +6,7 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "dictionary/rec/Adresses.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/FraisPort.h"
@@ -17,8 +18,10 @@
 #include "entry/EntryHost.h"
 #include "entry/PiecePrint.h"
 #include "resources/StringIds.h"
+#include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/PartyKeys.h"
+#include "windows/MapRequest.h"
 
 #include <cstring>
 
@@ -30,10 +33,10 @@ using tx::rec::Piece;
 
 // Rights of the cards and of the business cases.
 constexpr int kDroitClient = 1, kDroitFournisseur = 38, kDroitRepresentant = 55,
-              kDroitModeRegl = 59, kDroitFraisPort = 65, kDroitPays = 98, kDroitAffaire = 180;
-// The parts of the program some commands wait for: the customer relations (history, letters,
-// business cases), the accounting consultation and the maps.
-constexpr uint32_t kWaitsCartographie = 64639;
+              kDroitModeRegl = 59, kDroitFraisPort = 65, kDroitPays = 98, kDroitAffaire = 180,
+              kDroitContact = 34;
+// The contacts' owner kinds.
+constexpr uint8_t kContactClient = 0, kContactFournisseur = 2;
 
 // The position of the record whose key 0 is `code` (a text of `width` bytes), or -1.
 int32_t Position(uint32_t table, std::string_view code, size_t width) {
@@ -126,6 +129,25 @@ void CFactureDoc::OuvreFicheGrille() {
                       Piece::kCodeGrilleWidth));
 }
 
+void CFactureDoc::OuvreFicheContact(int32_t pos, bool vente) {
+    if (!HasRightOrSay(kDroitContact))
+        return;
+    // A new contact belongs to the document's party.
+    if (pos < 0) {
+        const uint32_t table = vente ? tx::rec::Client::kTable : tx::rec::Fourn::kTable;
+        std::vector<unsigned char>& pending =
+            vente ? Host().PendingCustomer() : Host().PendingSupplier();
+        pending.clear();
+        const auto code = tx::parties::CodeKey(m_copie->Rec().CodeTiers());
+        GDataTable parties{int(table)};
+        if (parties.GetEqual(0, code.data(), int(code.size())) >= 0)
+            pending.assign(parties.GetBuffer(),
+                           parties.GetBuffer() + parties.GetRubric()->GetRecordLength());
+    }
+    if (!Host().OpenContactCard(pos, vente ? kContactClient : kContactFournisseur))
+        Host().SayCommandWaits(ids::kWaitsTableLists);
+}
+
 void CFactureDoc::ConsulterHistorique() {
     const uint32_t table = IsVente() ? tx::rec::Client::kTable : tx::rec::Fourn::kTable;
     const auto code = tx::parties::CodeKey(m_copie->Rec().CodeTiers());
@@ -151,7 +173,20 @@ void CFactureDoc::LettreType() {
 }
 
 void CFactureDoc::Geolocaliser() {
-    Host().SayCommandWaits(kWaitsCartographie);
+    // The billing address block of the working copy: its lines, postal code, city, country.
+    using tx::rec::Adresses;
+    const char* bloc = reinterpret_cast<const char*>(m_copie->GetBuffer() + Piece::kAdresse1Offset);
+    const auto text = [bloc](uint32_t offset, uint32_t width) {
+        const char* start = bloc + offset - Adresses::kAdresseOffset;
+        return std::string_view(start, strnlen(start, width));
+    };
+    const std::string_view lignes = text(Adresses::kAdresseOffset, Adresses::kAdresseWidth);
+    tx::windows::MapRequest request;
+    request.country = m_copie->Rec().TiersAdresse1CodePa();
+    request.postalCode = TexteChamp(text(Adresses::kCodePostalOffset, Adresses::kCodePostalWidth));
+    request.city = TexteChamp(text(Adresses::kVilleOffset, Adresses::kVilleWidth));
+    request.address = TexteChamp(lignes.substr(0, lignes.find_first_of("\r\n")));
+    tx::windows::ShowOnMap(nullptr, request);
 }
 
 void CFactureDoc::Imprime(bool fax) {

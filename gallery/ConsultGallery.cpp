@@ -1,5 +1,6 @@
-// The consultations of the gallery, each over a new record: the stock movements of an item, the
-// purchase history of a supplier and the accounting entries of a customer.
+// The consultations of the gallery, each over a new record: the stock movements and the order
+// lines of an item, the purchase history of a supplier and the accounting entries of a customer.
+#include "cards/consult/ConsultCmdeView.h"
 #include "cards/consult/ConsultMvtView.h"
 #include "cards/consult/ConsulteCptaView.h"
 #include "cards/consult/HistoriqueFourn.h"
@@ -21,6 +22,8 @@ void ConsultationWindows(void (*save)(CWnd&, const char*, QSize), CWnd& main,
         QSize size;
     } consultations[] = {
         {tx::rec::Article::kTable, RUNTIME_CLASS(CConsultMvtView), "consult-stock-movements",
+         QSize(820, 760)},
+        {tx::rec::Article::kTable, RUNTIME_CLASS(CConsultCmdeView), "consult-order-lines",
          QSize(820, 760)},
         {tx::rec::Fourn::kTable, RUNTIME_CLASS(CHistoriqueFourn), "consult-supplier-history",
          QSize(820, 420)},

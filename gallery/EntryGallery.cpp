@@ -1,6 +1,6 @@
 // The document windows of the gallery: a sales invoice (item, text, subtotal and kit lines) and
-// a supplier invoice (two item lines) being entered, shown on each of their tabs, and a stock
-// entry of one item, over a throw-away dossier.
+// a supplier invoice (two item lines) being entered, shown on each of their tabs, the components
+// of the sales invoice's kit line, and a stock entry of one item, over a throw-away dossier.
 #include "dictionary/rec/Composant.h"
 #include "documents/DocumentContext.h"
 #include "dossier/GDataTable.h"
@@ -9,6 +9,7 @@
 #include "entry/FactureMDIChildWnd.h"
 #include "entry/FactureTabbedView.h"
 #include "entry/PieceMultiDocTemplate.h"
+#include "entry/kits/ComposantsForfaitDlg.h"
 #include "entry/lines/FactureView.h"
 #include "entry/stock/StockTemplate.h"
 #include "entry/stock/StockView.h"
@@ -133,6 +134,23 @@ void StockEntry(CDocTemplate& stock) {
     QApplication::processEvents();
 }
 
+// The components dialog of the last line (the kit) of the sales document in `frame`.
+void KitComponents(CFactureMDIChildWnd* frame, void (*save)(CWnd&, const char*, QSize)) {
+    auto* doc = frame != nullptr ? dynamic_cast<CFactureDoc*>(frame->GetActiveDocument()) : nullptr;
+    if (doc == nullptr)
+        return;
+    auto* lines = dynamic_cast<CFactureView*>(doc->FindView(RUNTIME_CLASS(CFactureView)));
+    EGrid& grid = lines->GetGrille();
+    CLigneTemp kitLine;
+    if (kitLine.RePos(grid.GetRowPosition(grid.GetRowCount() - 1)) < 0)
+        return;
+    CComposantsForfaitDlg kit(*doc, kitLine.GetBuffer());
+    kit.Create(CComposantsForfaitDlg::kTemplate, nullptr);
+    QApplication::processEvents();
+    save(kit, "entry-kit-components-4086", kit.GetWidget()->size());
+    kit.DestroyWindow();
+}
+
 } // namespace
 
 void DocumentWindows(void (*save)(CWnd&, const char*, QSize)) {
@@ -145,7 +163,9 @@ void DocumentWindows(void (*save)(CWnd&, const char*, QSize)) {
     app.m_pMainWnd = main;
     auto* pieces = new CPieceMultiDocTemplate;
     app.AddDocTemplate(pieces);
-    EachTab(Document(*pieces, 23, "C0001"), *main, "entry-sales-invoice", save);
+    CFactureMDIChildWnd* sale = Document(*pieces, 23, "C0001");
+    EachTab(sale, *main, "entry-sales-invoice", save);
+    KitComponents(sale, save);
     app.CloseAllDocuments(TRUE);
     EachTab(Document(*pieces, 12, "F0001"), *main, "entry-supplier-invoice", save);
     app.CloseAllDocuments(TRUE);

@@ -24,6 +24,7 @@
 #include "shell/app/ProgramLetters.h"
 #include "shell/app/ProgramListWindows.h"
 #include "shell/app/ProgramMajDonneesDemo.h"
+#include "shell/app/ProgramMaps.h"
 #include "shell/app/ProgramNewDossier.h"
 #include "shell/app/ProgramPayments.h"
 #include "shell/app/ProgramPieceWindows.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     tx::shell::InstallProgramDashboards(app);
     tx::shell::InstallProgramDunning(app);
     tx::shell::InstallProgramHtmlPages();
+    tx::shell::InstallProgramMaps(app);
     tx::shell::InstallProgramAgenda(app);
     if (!tx::shell::PrepareOffScreen())
         return AfxWinMain(argc, argv);

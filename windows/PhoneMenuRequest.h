@@ -32,6 +32,11 @@ struct PhoneMenuRequest {
     int16_t country = 0;
 };
 
+// What a contact record (table 14979) asks for: its block, the number at `numberOffset` of the
+// record (for the mobile's, the menu takes it from the block) and its party's code. The caller
+// says where the menu opens.
+PhoneMenuRequest ContactPhoneRequest(const unsigned char* contact, uint32_t numberOffset);
+
 using PhoneMenuHandler = std::function<void(const PhoneMenuRequest&)>;
 
 // Installed by the application (an empty handler takes it back).

@@ -1,297 +1,52 @@
 #include "cards/consult/ConsultMvtView.h"
 
-#include "core/AppServices.h"
-#include "core/Loc.h"
-#include "core/ResourceText.h"
-#include "dictionary/rec/Article.h"
-#include "dictionary/rec/Piece.h"
-#include "dossier/AppContext.h"
-#include "entry/EntryHost.h"
-#include "lists/grid/EGridLayout.h"
-#include "lists/grid/GridProperty.h"
-#include "lists/grid/ListItems.h"
-#include "lists/program/ListTables.h"
 #include "resources/StringIds.h"
-#include "tables/base/TextesCles.h"
 #include "tables/company/AppTables.h"
-#include "tables/reference/CDevises.h"
-#include "windows/CardView.h"
-#include "windows/controls/ChoixSociete.h"
-
-#include <QVBoxLayout>
-
-#include <algorithm>
-#include <cstring>
 
 namespace ids = tx::res::ids;
 using namespace tx::documents;
 
-IMPLEMENT_DYNCREATE(CConsultMvtView, CFichiersView)
-
-BEGIN_MESSAGE_MAP(CConsultMvtView, CFichiersView)
-ON_WM_DESTROY()
-ON_WM_SIZE()
-ON_MESSAGE(tx::windows::kMsgFieldModified, OnModification)
-ON_MESSAGE(WM_GRID_ROWCHANGED, OnGridRowChanged)
-ON_BN_CLICKED(CConsultMvtView::kAfficheTotal, OnAfficheTotal)
-ON_BN_CLICKED(CConsultMvtView::kCroissant, OnCroissant)
-ON_CBN_SELCHANGE(CConsultMvtView::kDevise, OnChangeDevise)
-ON_CBN_SELCHANGE(CConsultMvtView::kDepot, OnChangeDepot)
-ON_COMMAND_RANGE(CConsultMvtView::kVoirComposants, CConsultMvtView::kVoirLignes, OnVoir)
-ON_COMMAND(ID_GRID_OPEN, OnModify)
-ON_UPDATE_COMMAND_UI(ID_GRID_OPEN, OnUpdateOpen)
-ON_COMMAND(CConsultMvtView::kConsulter, OnConsulterSelection)
-ON_UPDATE_COMMAND_UI(CConsultMvtView::kConsulter, OnUpdateOpen)
-ON_COMMAND(CConsultMvtView::kProprietes, OnProperties)
-// The consultation lists movements: it creates, deletes and saves nothing.
-ON_UPDATE_COMMAND_UI(ID_CARD_NEW, OnUpdateDisabled)
-ON_UPDATE_COMMAND_UI(ID_CARD_DELETE, OnUpdateDisabled)
-ON_UPDATE_COMMAND_UI(ID_CARD_SAVE, OnUpdateDisabled)
-END_MESSAGE_MAP()
+IMPLEMENT_DYNCREATE(CConsultMvtView, CConsultArticleView)
 
 namespace {
 
-constexpr const char* kComposants = "Composants";
-constexpr const char* kAffichageTotal = "Affichage Total";
-constexpr const char* kDirectionTri = "DirectionTri";
-constexpr const char* kDateDebut = "Date Début";
-constexpr const char* kDateFin = "Date Fin";
-
 // The default columns: prefix, number, date, item, designation and quantity of the movement.
 const std::vector<uint32_t> kColonnesLignes = {18653, 18654, 18660, 18658, 18659, 18661};
-const std::vector<uint32_t> kColonnesComposants = {50401, 50402, 50409, 50406, 50407, 50408};
-const std::vector<uint32_t> kVariablesCachees = {18967};
+const std::vector<uint32_t> kColonnesComposants = {19241, 19242, 19249, 19246, 19247, 19248};
 
-// The kinds whose tab has no component to show.
-bool SansComposants(uint8_t kind) {
-    return kind == kInventaire || kind == kEntreeStock || kind == kSortieStock ||
-           kind == kTransfert;
-}
-
-// The right that opens a document of `kind`: purchases 170, sales 169, stock 171.
-unsigned DroitPiece(int kind) {
-    if (kind >= kCommandeFournisseur && kind <= kFactureFournisseur)
-        return 170;
-    if (kind >= kDevis && kind <= kTicket)
-        return 169;
-    return 171;
-}
-
-// The key of an item's lines, `kind` after its code when one tab is shown.
-std::string CleArticle(const std::string& article, const uint8_t* kind) {
-    std::string key = KeyText(article, tx::rec::Ligne::kCodeArticleWidth);
-    if (kind != nullptr)
-        key += char(*kind);
-    return key;
-}
-
-// The earliest and latest line dates of `table` within `key` (on key `index`).
-void EtendPeriode(EDataTable& table, int index, const std::string& key, uint32_t dateOffset,
-                  sDate& debut, sDate& fin, bool first) {
-    table.SetCurKey(index);
-    table.SetKeyRange(index, key.data(), int(key.size()), key.data(), int(key.size()));
-    const auto dateOf = [&] {
-        EDate date;
-        std::memcpy(&date, table.GetBuffer() + dateOffset, sizeof date);
-        return date;
-    };
-    if (table.GetFirst() >= 0) {
-        const EDate date = dateOf();
-        if (first || date < EDate(debut))
-            debut = date;
-    }
-    if (table.GetLast() >= 0) {
-        const EDate date = dateOf();
-        if (first || EDate(fin) < date)
-            fin = date;
-    }
-}
+// The period's "Toutes" runs over the lines by item and date.
+constexpr int kClePeriode = 1;
 
 } // namespace
 
-void EComboHistoArt::SetDatesFromTable() {
-    int month = 0;
-    const int index = GetCurSel();
-    if (m_article == nullptr || m_start == nullptr || m_end == nullptr || index < 0 ||
-        EntryAt(index, month) != tx::period::Entry::All)
-        return;
-    const bool oneKind = m_kindShown != nullptr && *m_kindShown != MvtCriteres::kAllKinds;
-    GDataTable lines(int(tx::rec::Ligne::kTable)), components(int(tx::rec::LigneComp::kTable));
-    lines.SetReadLinks(false);
-    components.SetReadLinks(false);
-    EtendPeriode(lines, 1, CleArticle(*m_article, nullptr), tx::rec::Ligne::kDateLigneOffset,
-                 *m_start, *m_end, true);
-    EtendPeriode(components, oneKind ? 5 : 1,
-                 CleArticle(*m_article, oneKind ? m_kindShown : nullptr),
-                 tx::rec::LigneComp::kDateLigneOffset, *m_start, *m_end, false);
-}
-
 CConsultMvtView::CConsultMvtView()
-    : CFichiersView(kTemplate),
-      m_settingsKey(kRegAppUser, tx::core::ResourceText(ids::kConsultationMouvementsStock)),
-      m_lignes(m_criteres), m_composants(m_criteres) {
-    m_baseTitle = tx::core::ResourceText(ids::kConsultationMouvementsStock);
-    m_lockRecords = false;
-}
+    : CConsultArticleView({kTemplate, ids::kConsultationMouvementsStock, kColonnesLignes,
+                           kColonnesComposants, kClePeriode, tx::rec::Ligne::kDateLigneOffset}),
+      m_lignes(m_criteres), m_composants(m_criteres) {}
 
-CConsultMvtView::~CConsultMvtView() = default;
-
-void CConsultMvtView::OnInitialUpdate() {
-    CFichiersView::OnInitialUpdate();
-    if (GetRecordBuffer() == nullptr)
-        return;
-    const Chaine title = tx::core::ResourceText(ids::kConsultationMouvementsStock);
-    if (CWnd* box = GetDlgItem(int(kVoirComposants)))
-        box->SendMessage(BM_SETCHECK, ERegValue(m_settingsKey, kComposants).GetBool(true));
-    if (CWnd* box = GetDlgItem(int(kVoirLignes)))
-        box->SendMessage(BM_SETCHECK, 1);
-    ReadArticle();
-    m_showTotal = ERegValue(m_settingsKey, kAffichageTotal).GetBool(false);
-    if (CWnd* box = GetDlgItem(int(kAfficheTotal)))
-        box->SendMessage(BM_SETCHECK, m_showTotal ? 1 : 0);
-    InitOnglets();
-    m_dataLignes.SetData(&m_lignes);
-    m_dataComposants.SetData(&m_composants);
-    const Chaine prefix = EGridLayout::GetLayoutVersionPrefix() + title;
-    InitGrid(m_gridLignes, m_dataLignes, m_settingsLignes, kGrilleLignes, prefix, kColonnesLignes);
-    InitGrid(m_gridComposants, m_dataComposants, m_settingsComposants, kGrilleComposants,
-             prefix + kComposants, kColonnesComposants);
-    m_debut.Today();
-    m_fin = m_debut;
-    EComboDefaultDate::ReadSavedDate(title, kDateDebut, m_debut);
-    EComboDefaultDate::ReadSavedDate(title, kDateFin, m_fin);
-    tx::lists::CreateInPlaceOf(m_periode, *this, kPeriode);
-    tx::lists::CreateInPlaceOf(m_editDu, *this, kDu);
-    tx::lists::CreateInPlaceOf(m_editAu, *this, kAu);
-    m_editDu.BindDate(&m_debut);
-    m_editAu.BindDate(&m_fin);
-    m_editDu.SetComboPeriode(&m_periode);
-    m_editAu.SetComboPeriode(&m_periode);
-    InitDevises();
-    InitDepots();
-    if (CWnd* box = GetDlgItem(int(kCroissant)))
-        box->SendMessage(BM_SETCHECK, ERegValue(m_settingsKey, kDirectionTri).GetBool(false));
-    m_periode.SetTable(tx::rec::Ligne::kTable, 0);
-    m_periode.SetMouvements(&m_article, &m_criteres.kind);
-    m_periode.m_notifyAtInit = false;
-    m_periode.Init(&m_editDu, &m_editAu, &m_debut, &m_fin, title.c_str(), true, sDate{},
-                   int(AppTables::Get().ListeDepots.size()));
-    m_periode.ApplyPeriod();
-    PlaceGrids();
-    ShowTotalControls();
-    UpdateTitle();
-    RefreshMouvements(true);
-}
-
-void CConsultMvtView::ReadArticle() {
-    const tx::rec::Article item(GetRecordBuffer());
-    m_article = std::string(TexteChampZ(item.Code()));
-    m_designation = std::string(TexteChampZ(item.Designation()));
-}
-
-void CConsultMvtView::InitOnglets() {
-    tx::lists::CreateInPlaceOf(m_onglets, *this, kOnglets);
-    m_kinds = {
-        MvtCriteres::kAllKinds, kInventaire,       kEntreeStock,  kReception, kFactureFournisseur,
-        kSortieStock,           kOrdreFabrication, kBonLivraison, kFacture};
+std::vector<uint8_t> CConsultMvtView::Kinds() const {
+    std::vector<uint8_t> kinds = {CriteresLignes::kAllKinds,
+                                  kInventaire,
+                                  kEntreeStock,
+                                  kReception,
+                                  kFactureFournisseur,
+                                  kSortieStock,
+                                  kOrdreFabrication,
+                                  kBonLivraison,
+                                  kFacture};
     if (AppTables::Get().PlusieursDepots())
-        m_kinds.push_back(kTransfert);
-    for (const uint8_t kind : m_kinds)
-        m_onglets.InsertItem(m_onglets.GetItemCount(),
-                             kind == MvtCriteres::kAllKinds
-                                 ? tx::core::ResourceText(ids::kTousLesDepots).c_str()
-                                 : tx::entry::KindPlural(kind).c_str());
-    m_onglets.SetCurSel(0);
-    m_criteres.kind = MvtCriteres::kAllKinds;
+        kinds.push_back(kTransfert);
+    return kinds;
 }
 
-void CConsultMvtView::InitDevises() {
-    if (!m_devises.SubclassDlgItem(kDevise, this))
-        return;
-    CDevises::FillComboDevises(m_listeDevises, nullptr, true, true);
-    tx::windows::Remplit(m_devises, m_listeDevises);
-    m_devises.SetCurSel(0);
-    m_criteres.devise.clear();
-}
-
-void CConsultMvtView::InitDepots() {
-    if (!m_depots.SubclassDlgItem(kDepot, this))
-        return;
-    const auto& depots = AppTables::Get().ListeDepots;
-    m_depots.AddString(tx::core::ResourceText(ids::kTousDepotsStock).c_str());
-    for (size_t i = 1; i < depots.size(); ++i)
-        m_depots.AddString(depots[i].libelle.c_str());
-    m_depots.SetCurSel(0);
-    m_criteres.depot.clear();
-    ShowControl(kDepot, AppTables::Get().PlusieursDepots());
-}
-
-void CConsultMvtView::InitGrid(CGridCtrl& grid, CGridData& data, CGridSettings& settings,
-                               UINT place, const Chaine& layoutName,
-                               const std::vector<uint32_t>& columns) {
-    CWnd* placeholder = GetDlgItem(int(place));
-    if (placeholder == nullptr ||
-        !grid.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect{}, this, place + 10))
-        return;
-    // The grid fills its place, which the window lays out.
-    auto* layout = new QVBoxLayout(placeholder->GetWidget());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(grid.GetWidget());
-    data.SetGridCtrl(&grid);
-    grid.SetGridData(&data);
-    settings.SetKeyPath(layoutName);
-    grid.SetSettings(&settings);
-    settings.Load(grid);
-    if (settings.LoadColumns(grid) == 0)
-        for (const uint32_t id : columns)
-            data.AddVariableColumn(id);
-    grid.OnSetup();
-    grid.LoadPopupMenu(kMenuGrille);
-    grid.EnablePopupMenu(true);
-}
-
-void CConsultMvtView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
-    CFichiersView::OnUpdate(pSender, lHint, pHint);
-    if (pHint == nullptr || GetRecordBuffer() == nullptr || !m_gridLignes.IsWindow())
-        return;
-    // The list moved to another item: its movements are listed.
-    ReadArticle();
-    m_periode.ApplyPeriod();
-    RefreshMouvements(false);
-    UpdateTitle();
-}
-
-void CConsultMvtView::UpdateTitle() {
-    m_title = m_article.empty() ? std::string() : m_article + " - " + m_designation;
-    m_keyText = m_title.empty() ? nullptr : m_title.c_str();
-    CFichiersView::UpdateTitle();
-}
-
-void CConsultMvtView::RefreshMouvements(bool force) {
-    const Applied now{m_criteres.kind, m_article, m_debut, m_fin};
-    if (!force && m_refreshed && now == m_applied)
-        return;
-    m_applied = now;
-    m_refreshed = true;
-    m_criteres.debut = m_debut;
-    m_criteres.fin = m_fin;
+void CConsultMvtView::SetRanges() {
     tx::consult::SetRangeMouvements(m_lignes, m_criteres, m_article, false);
     tx::consult::SetRangeMouvements(m_composants, m_criteres, m_article, true);
-    const bool ascending = IsChecked(kCroissant);
-    m_dataLignes.SetOrder(ascending);
-    m_dataComposants.SetOrder(ascending);
-    ShowTotalControls();
-    if (m_criteres.kind != MvtCriteres::kAllKinds && !m_criteres.devise.empty() && m_showTotal)
-        CalcTotal();
-    m_dataLignes.RefreshRows(-1, true);
-    m_dataComposants.RefreshRows(-1, true);
-    m_gridLignes.Invalidate();
-    m_gridComposants.Invalidate();
 }
 
-void CConsultMvtView::CalcTotal() {
+double CConsultMvtView::ComputeTotal() {
     // Stock documents count at their stock value, the others at their net amount.
-    m_total = 0;
+    double total = 0;
     CMvtLigne lines(m_criteres);
     lines.SetReadLinks(false);
     tx::consult::SetRangeMouvements(lines, m_criteres, m_article, false);
@@ -300,213 +55,19 @@ void CConsultMvtView::CalcTotal() {
         const int kind = line.TypePiece();
         const bool stock = kind == kInventaire || kind == kEntreeStock || kind == kSortieStock ||
                            kind == kOrdreFabrication || kind == kTransfert;
-        m_total += stock ? line.ValeurStock() : line.MontantNetHT();
+        total += stock ? line.ValeurStock() : line.MontantNetHT();
     }
-    SetDlgItemText(kTotal, ELoc::Instance()
-                               .Language()
-                               .FormatAmount(m_total, AppContext::Get().precisions.montant)
-                               .c_str());
+    return total;
 }
 
-void CConsultMvtView::ShowTotalControls() {
+bool CConsultMvtView::TotalPossible() const {
     // A total means something in one currency and for one kind of movement.
-    const bool possible = m_criteres.kind != MvtCriteres::kAllKinds && !m_criteres.devise.empty();
-    ShowControl(kAfficheTotal, possible);
-    ShowControl(kTotal, possible && m_showTotal);
-}
-
-LRESULT CConsultMvtView::OnModification(WPARAM wParam, LPARAM) {
-    switch (UINT(wParam)) {
-    case kOnglets:
-        TakeKind();
-        break;
-    case kPeriode:
-        RefreshMouvements(false);
-        break;
-    case kDu:
-    case kAu:
-        if (m_debut.IsValid() && m_fin.IsValid())
-            RefreshMouvements(false);
-        break;
-    default:
-        break;
-    }
-    return 0;
-}
-
-void CConsultMvtView::TakeKind() {
-    const int tab = m_onglets.GetCurSel();
-    if (tab < 0 || size_t(tab) >= m_kinds.size())
-        return;
-    m_criteres.kind = m_kinds[size_t(tab)];
-    const bool composants = ComposantsPossibles();
-    for (const UINT id : {kVoirLignes, kVoirComposants})
-        if (CWnd* box = GetDlgItem(int(id)))
-            box->EnableWindow(composants);
-    m_periode.ApplyPeriod();
-    PlaceGrids();
-    RefreshMouvements(false);
+    return CConsultArticleView::TotalPossible() && !m_criteres.devise.empty();
 }
 
 bool CConsultMvtView::ComposantsPossibles() const {
-    return !SansComposants(m_criteres.kind);
-}
-
-LRESULT CConsultMvtView::OnGridRowChanged(WPARAM, LPARAM lParam) {
-    // The grid the user works in is the one whose row a command opens.
-    if (lParam == LPARAM(&m_gridComposants))
-        m_fromComponents = true;
-    else if (lParam == LPARAM(&m_gridLignes))
-        m_fromComponents = false;
-    return 0;
-}
-
-void CConsultMvtView::OnSize(UINT nType, int cx, int cy) {
-    CFichiersView::OnSize(nType, cx, cy);
-    PlaceGrids();
-}
-
-void CConsultMvtView::PlaceGrids() {
-    CWnd* lines = GetDlgItem(int(kGrilleLignes));
-    CWnd* group = GetDlgItem(int(kGroupeComposants));
-    CWnd* components = GetDlgItem(int(kGrilleComposants));
-    if (lines == nullptr || group == nullptr || components == nullptr)
-        return;
-    const bool showLines = !ComposantsPossibles() || IsChecked(kVoirLignes);
-    const bool showComponents = ComposantsPossibles() && IsChecked(kVoirComposants);
-    lines->ShowWindow(showLines ? SW_SHOW : SW_HIDE);
-    group->ShowWindow(showComponents ? SW_SHOW : SW_HIDE);
-    components->ShowWindow(showComponents ? SW_SHOW : SW_HIDE);
-    CRect client, area;
-    GetClientRect(&client);
-    lines->GetWindowRect(&area);
-    ScreenToClient(&area);
-    constexpr int kMargin = 10, kGroupTop = 20, kLowest = 4 * kGroupTop;
-    // Until the window has its size, the grids keep the places of the dialog.
-    if (client.bottom - kMargin < area.top + kLowest)
-        return;
-    area.bottom = client.bottom - kMargin;
-    area.right = client.right - kMargin;
-    CRect linesPlace = area, groupPlace = area;
-    if (showLines && showComponents) {
-        linesPlace.bottom = area.top + area.Height() / 2;
-        groupPlace.top = linesPlace.bottom + kMargin / 2;
-    }
-    lines->MoveWindow(linesPlace);
-    group->MoveWindow(groupPlace);
-    CRect componentsPlace = groupPlace;
-    componentsPlace.left += kMargin;
-    componentsPlace.top += kGroupTop;
-    componentsPlace.right -= kMargin;
-    componentsPlace.bottom -= kMargin;
-    components->MoveWindow(componentsPlace);
-}
-
-void CConsultMvtView::OnVoir(UINT id) {
-    // One of the two grids always shows: the box that would hide the last one is checked again.
-    if (!IsChecked(kVoirLignes) && !IsChecked(kVoirComposants))
-        if (CWnd* box = GetDlgItem(int(id)))
-            box->SendMessage(BM_SETCHECK, 1);
-    PlaceGrids();
-}
-
-void CConsultMvtView::OnAfficheTotal() {
-    m_showTotal = IsChecked(kAfficheTotal);
-    if (m_showTotal && m_criteres.kind != MvtCriteres::kAllKinds && !m_criteres.devise.empty())
-        CalcTotal();
-    ShowTotalControls();
-}
-
-void CConsultMvtView::OnCroissant() {
-    RefreshMouvements(true);
-}
-
-void CConsultMvtView::OnChangeDevise() {
-    const int selected = m_devises.GetCurSel();
-    m_criteres.devise.clear();
-    CDevises currencies;
-    if (selected > 0 && size_t(selected) < m_listeDevises.Items().size() &&
-        currencies.RePos(m_listeDevises.Items()[size_t(selected)].data) >= 0)
-        m_criteres.devise = std::string(TexteChampZ(currencies.Rec().Code()));
-    RefreshMouvements(true);
-}
-
-void CConsultMvtView::OnChangeDepot() {
-    const auto& depots = AppTables::Get().ListeDepots;
-    const int selected = m_depots.GetCurSel();
-    // Entry 0 stands for every warehouse.
-    m_criteres.depot = selected > 0 && size_t(selected) < depots.size()
-                           ? std::string(depots[size_t(selected)].code.c_str())
-                           : std::string();
-    RefreshMouvements(true);
-}
-
-void CConsultMvtView::OnModify() {
-    CGridCtrl& grid = m_fromComponents ? m_gridComposants : m_gridLignes;
-    EDataTable& table = m_fromComponents ? static_cast<EDataTable&>(m_composants)
-                                         : static_cast<EDataTable&>(m_lignes);
-    if (grid.GetNumberRows() == 0 || grid.RefreshSelection() == 0 ||
-        grid.GetSelectedPositions().empty() || table.RePos(grid.GetSelectedPositions().front()) < 0)
-        return;
-    const int kind = int8_t(table.GetBuffer()[0]);
-    if (!tx::entry::Host().HasRight(int(DroitPiece(kind)))) {
-        TaskMessageBox(nullptr, tx::core::ResourceText(ids::kPasLeDroit), kTaskOk, nullptr,
-                       TaskIcon::Error, 0);
-        return;
-    }
-    int32_t prefix = 0, number = 0;
-    std::memcpy(&prefix, table.GetBuffer() + 1, sizeof prefix);
-    std::memcpy(&number, table.GetBuffer() + 5, sizeof number);
-    CPiece pieces;
-    const int32_t piece = pieces.GetEqualPiece(char(kind), prefix, number);
-    if (piece < 0)
-        return;
-    if (const CBrowseView::CardOpener opener = FindListCard(tx::rec::Piece::kTable))
-        opener(pieces, piece);
-}
-
-void CConsultMvtView::OnConsulterSelection() {
-    m_fromComponents = false;
-    OnModify();
-}
-
-void CConsultMvtView::OnUpdateOpen(CCmdUI* pCmdUI) {
-    pCmdUI->Enable((m_gridLignes.IsWindow() && m_gridLignes.GetNumberRows() > 0) ||
-                   (m_gridComposants.IsWindow() && m_gridComposants.GetNumberRows() > 0));
-}
-
-void CConsultMvtView::OnProperties() {
-    CGridCtrl& grid = m_fromComponents ? m_gridComposants : m_gridLignes;
-    CGridSettings& settings = m_fromComponents ? m_settingsComposants : m_settingsLignes;
-    settings.SaveColumns(grid);
-    CGridProperty sheet(settings, grid, true, this);
-    if (!m_fromComponents)
-        sheet.SetVariableList(kVariablesCachees);
-    sheet.DoModal();
-}
-
-void CConsultMvtView::ShowControl(UINT id, bool show) {
-    if (CWnd* control = GetDlgItem(int(id)))
-        control->ShowWindow(show ? SW_SHOW : SW_HIDE);
-}
-
-bool CConsultMvtView::IsChecked(UINT id) const {
-    const CWnd* box = GetDlgItem(int(id));
-    return box != nullptr && const_cast<CWnd*>(box)->SendMessage(BM_GETCHECK) != 0;
-}
-
-void CConsultMvtView::OnDestroy() {
-    const Chaine title = tx::core::ResourceText(ids::kConsultationMouvementsStock);
-    if (m_debut.IsValid())
-        EComboDefaultDate::SaveDate(title, kDateDebut, m_debut);
-    if (m_fin.IsValid())
-        EComboDefaultDate::SaveDate(title, kDateFin, m_fin);
-    ERegValue(m_settingsKey, kAffichageTotal).SetBool(m_showTotal);
-    ERegValue(m_settingsKey, kDirectionTri).SetBool(IsChecked(kCroissant));
-    ERegValue(m_settingsKey, kComposants).SetBool(IsChecked(kVoirComposants));
-    if (m_gridLignes.IsWindow())
-        m_settingsLignes.SaveColumns(m_gridLignes);
-    if (m_gridComposants.IsWindow())
-        m_settingsComposants.SaveColumns(m_gridComposants);
-    CFichiersView::OnDestroy();
+    // The stock documents have no kit component lines.
+    const uint8_t kind = m_criteres.kind;
+    return !(kind == kInventaire || kind == kEntreeStock || kind == kSortieStock ||
+             kind == kTransfert);
 }

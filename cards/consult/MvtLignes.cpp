@@ -6,8 +6,6 @@
 #include "tables/items/CArticle.h"
 
 #include <algorithm>
-#include <cstring>
-#include <vector>
 
 using namespace tx::documents;
 
@@ -35,18 +33,6 @@ bool BougeStock(int kind) {
     }
 }
 
-bool DansPeriode(const MvtCriteres& criteres, const EDate& date) {
-    return !(date < criteres.debut) && !(criteres.fin < date);
-}
-
-// Reads the document of a line or component record (kind, prefix, number at its start).
-bool LitPiece(CPiece& piece, const unsigned char* record) {
-    int32_t prefix = 0, number = 0;
-    std::memcpy(&prefix, record + 1, sizeof prefix);
-    std::memcpy(&number, record + 5, sizeof number);
-    return piece.GetEqualPiece(char(record[0]), prefix, number) >= 0;
-}
-
 bool HorsStock(std::string_view code) {
     CArticle items;
     return items.GetEqualCode(code) >= 0 && items.Rec().bNonStocke() != 0;
@@ -62,9 +48,9 @@ bool ApresInventaire(CArtInventaire& inventaires, std::string_view article, std:
 
 namespace tx::consult {
 
-bool MouvementListe(const MvtCriteres& criteres, int kind, const tx::rec::Piece& piece,
+bool MouvementListe(const CriteresLignes& criteres, int kind, const tx::rec::Piece& piece,
                     bool horsStock) {
-    if (criteres.kind == MvtCriteres::kAllKinds && !BougeStock(kind))
+    if (criteres.kind == CriteresLignes::kAllKinds && !BougeStock(kind))
         return false;
     // An inventory moves the stock once carried into it; a delivery note or a reception no
     // longer does once invoiced (its invoice does).
@@ -75,41 +61,16 @@ bool MouvementListe(const MvtCriteres& criteres, int kind, const tx::rec::Piece&
     return true;
 }
 
-void SetRangeMouvements(EDataTable& table, const MvtCriteres& criteres, std::string_view article,
+void SetRangeMouvements(EDataTable& table, const CriteresLignes& criteres, std::string_view article,
                         bool composants) {
-    const std::string code = KeyText(article, tx::rec::Ligne::kCodeArticleWidth);
-    // A date's key bytes, as a line record holds them.
-    std::vector<unsigned char> record(tx::rec::Ligne::kBufferLength, 0);
-    const auto date = [&](const EDate& d) {
-        tx::rec::Ligne(record.data()).SetDateLigne(d);
-        return std::string(reinterpret_cast<const char*>(record.data()) +
-                               tx::rec::Ligne::kDateLigneOffset,
-                           tx::rec::Ligne::kDateLigneWidth);
-    };
-    std::string low = code, high = code;
-    int key = kKeyArticleDate;
-    if (criteres.kind != MvtCriteres::kAllKinds) {
-        key = composants ? kKeyArticleKindDateComposants : kKeyArticleKindDateLignes;
-        low += char(criteres.kind);
-        high += char(criteres.kind);
-    }
-    low += date(criteres.debut);
-    high += date(criteres.fin);
-    table.SetCurKey(key);
-    table.SetKeyRange(key, low.data(), int(low.size()), high.data(), int(high.size()));
+    SetRangeArticle(table, criteres, article, kKeyArticleDate,
+                    composants ? kKeyArticleKindDateComposants : kKeyArticleKindDateLignes);
 }
 
 } // namespace tx::consult
 
-CMvtLigne::CMvtLigne(const MvtCriteres& criteres) : m_criteres(criteres) {
-    SetHeader(m_piece.GetBuffer());
-}
-
 void CMvtLigne::CalcExtensions() {
-    // A line whose document cannot be read keeps its stored amounts.
-    m_pieceLue = LitPiece(m_piece, GetBuffer());
-    if (m_pieceLue)
-        CLigne::CalcExtensions();
+    CLigneLue::CalcExtensions();
     tx::rec::Ligne line = Rec();
     // A transfer seen from the warehouse it leaves.
     if (!m_criteres.depot.empty() && line.TypePiece() == kTransfert &&
@@ -129,24 +90,14 @@ bool CMvtLigne::IsInFilter() {
             return false;
         depot = m_criteres.depot;
     }
-    if (line.TypeLigne() != CLigne::kArticle || !DansPeriode(m_criteres, line.DateLigne()))
+    if (line.TypeLigne() != CLigne::kArticle || !m_criteres.DansPeriode(line.DateLigne()))
         return false;
     const std::string_view article = TexteChampZ(line.CodeArticle());
-    if (!ApresInventaire(m_inventaires, article, depot, line.DateLigne()) || !m_pieceLue)
+    if (!ApresInventaire(m_inventaires, article, depot, line.DateLigne()) || !PieceLue())
         return false;
     const int kind = line.TypePiece();
     const bool horsStock = (kind == kBonLivraison || kind == kReception) && HorsStock(article);
-    return tx::consult::MouvementListe(m_criteres, kind, m_piece.Rec(), horsStock);
-}
-
-CMvtLigneCompo::CMvtLigneCompo(const MvtCriteres& criteres) : m_criteres(criteres) {
-    SetHeader(m_piece.GetBuffer());
-}
-
-void CMvtLigneCompo::CalcExtensions() {
-    m_pieceLue = LitPiece(m_piece, GetBuffer());
-    if (m_pieceLue)
-        CLigneComp::CalcExtensions();
+    return tx::consult::MouvementListe(m_criteres, kind, Piece().Rec(), horsStock);
 }
 
 bool CMvtLigneCompo::IsInFilter() {
@@ -155,13 +106,13 @@ bool CMvtLigneCompo::IsInFilter() {
         return false;
     if (!m_criteres.depot.empty() && TexteChampZ(component.CodeDepot()) != m_criteres.depot)
         return false;
-    if (!DansPeriode(m_criteres, component.DateLigne()))
+    if (!m_criteres.DansPeriode(component.DateLigne()))
         return false;
     const std::string_view article = TexteChampZ(component.CodeArticle());
     if (!ApresInventaire(m_inventaires, article, m_criteres.depot, component.DateLivraison()) ||
-        !m_pieceLue)
+        !PieceLue())
         return false;
     const int kind = component.TypePiece();
     const bool horsStock = (kind == kBonLivraison || kind == kReception) && HorsStock(article);
-    return tx::consult::MouvementListe(m_criteres, kind, m_piece.Rec(), horsStock);
+    return tx::consult::MouvementListe(m_criteres, kind, Piece().Rec(), horsStock);
 }

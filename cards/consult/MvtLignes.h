@@ -4,64 +4,40 @@
 // from the warehouse it leaves shows a negative quantity.
 #pragma once
 
-#include "documents/CLigne.h"
-#include "documents/CLigneComp.h"
-#include "documents/CPiece.h"
-#include "platform/engine/EDate.h"
+#include "cards/consult/LignesArticle.h"
 #include "tables/items/ArticleSatellites.h"
-
-#include <cstdint>
-#include <string>
-
-// What the consultation lists: a kind of document (kAllKinds for every kind that moves stock),
-// a period, a currency and a warehouse (empty: all of them).
-struct MvtCriteres {
-    static constexpr uint8_t kAllKinds = 255;
-    uint8_t kind = kAllKinds;
-    EDate debut, fin;
-    std::string devise;
-    std::string depot;
-};
 
 namespace tx::consult {
 
 // Whether a line of document kind `kind`, whose document is `piece`, moved the stock of its
 // item (`horsStock`: the item is kept out of stock), as the consultation lists it.
-bool MouvementListe(const MvtCriteres& criteres, int kind, const tx::rec::Piece& piece,
+bool MouvementListe(const CriteresLignes& criteres, int kind, const tx::rec::Piece& piece,
                     bool horsStock);
 
 // The key ranges of the consultation over the lines (key 1 by item and date, 7 by item, kind
 // and date) and over the component lines (keys 1 and 5, the same segments).
-void SetRangeMouvements(EDataTable& table, const MvtCriteres& criteres, std::string_view article,
+void SetRangeMouvements(EDataTable& table, const CriteresLignes& criteres, std::string_view article,
                         bool composants);
 
 } // namespace tx::consult
 
-class CMvtLigne : public CLigne {
+class CMvtLigne : public CLigneLue {
 public:
-    explicit CMvtLigne(const MvtCriteres& criteres);
+    explicit CMvtLigne(const CriteresLignes& criteres) : m_criteres(criteres) {}
     void CalcExtensions() override;
     bool IsInFilter() override;
-    // The document of the line last read.
-    CPiece& Piece() { return m_piece; }
 
 private:
-    const MvtCriteres& m_criteres;
-    CPiece m_piece;
+    const CriteresLignes& m_criteres;
     CArtInventaire m_inventaires;
-    bool m_pieceLue = false;
 };
 
-class CMvtLigneCompo : public CLigneComp {
+class CMvtLigneCompo : public CLigneCompLue {
 public:
-    explicit CMvtLigneCompo(const MvtCriteres& criteres);
-    void CalcExtensions() override;
+    explicit CMvtLigneCompo(const CriteresLignes& criteres) : m_criteres(criteres) {}
     bool IsInFilter() override;
-    CPiece& Piece() { return m_piece; }
 
 private:
-    const MvtCriteres& m_criteres;
-    CPiece m_piece;
+    const CriteresLignes& m_criteres;
     CArtInventaire m_inventaires;
-    bool m_pieceLue = false;
 };

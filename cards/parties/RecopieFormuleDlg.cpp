@@ -3,7 +3,9 @@
 #include "dictionary/rec/Formule.h"
 #include "dictionary/rec/Representant.h"
 #include "dossier/DossierApp.h"
+#include "tables/base/Transaction.h"
 #include "tables/parties/CFormule.h"
+#include "tables/parties/CRepresentant.h"
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
 #include "windows/controls/LookupDialog.h"
@@ -73,27 +75,49 @@ void CRecopieFormuleDlg::OnOverwrite() {
 }
 
 void CRecopieFormuleDlg::OnOK() {
+    m_takenFrom = Source();
     CFormule formulas;
-    formulas.SetRangeCode(Source());
+    formulas.SetRangeCode(m_takenFrom);
     const auto size = size_t(formulas.GetSizeBuffer());
     for (int32_t pos = formulas.GetFirst(); pos >= 0; pos = formulas.GetNext())
         m_copied.emplace_back(formulas.GetBuffer(), formulas.GetBuffer() + size);
     GDialog::OnOK();
 }
 
-void CRecopieFormuleDlg::ApplyTo(const std::string& code, CFormule& working) const {
-    if (m_overwrite) {
-        working.SetKeyRange(0, nullptr, 0, nullptr, 0);
+bool CRecopieFormuleDlg::ApplyTo(const std::string& code, CFormule& working) const {
+    if (m_overwrite)
         for (int32_t pos = working.GetFirst(); pos >= 0; pos = working.GetFirst())
             if (!working.DeleteOne(pos))
-                break;
-    }
+                return false;
     for (const std::vector<unsigned char>& formula : m_copied) {
         working.InitBuffer();
         std::memcpy(working.GetBuffer(), formula.data(),
                     std::min(formula.size(), size_t(working.GetSizeBuffer())));
         tx::rec::Formule(working.GetBuffer()).SetCodeRepresentant(code);
         if (working.Insert() < 0)
-            break;
+            return false;
+    }
+    return true;
+}
+
+void CRecopieFormuleDlg::CopyOntoSelected(CWnd* parent, const std::vector<int32_t>& positions) {
+    CRepresentant representatives;
+    auto codeAt = [&](int32_t pos) {
+        return representatives.RePos(pos) >= 0
+                   ? std::string(representatives.Rec().CodeRepresentant())
+                   : std::string();
+    };
+    CRecopieFormuleDlg dialog(positions.size() == 1 ? codeAt(positions.front()) : std::string(),
+                              parent);
+    if (dialog.DoModal() != IDOK)
+        return;
+    for (const int32_t pos : positions) {
+        // The source selected with the others keeps its formulas as they are.
+        const std::string code = codeAt(pos);
+        if (code.empty() || code == dialog.TakenFrom())
+            continue;
+        CFormule formulas;
+        formulas.SetRangeCode(code);
+        EnUneTransaction(formulas, [&] { return dialog.ApplyTo(code, formulas); });
     }
 }

@@ -248,6 +248,7 @@ void CRepresentantView::OnCopyFormulas() {
     CRecopieFormuleDlg dialog(Code(), this);
     if (dialog.DoModal() != IDOK)
         return;
+    m_formulas.SetKeyRange(0, nullptr, 0, nullptr, 0);
     dialog.ApplyTo(Code(), m_formulas);
     AfterFormulasChange(-1);
 }

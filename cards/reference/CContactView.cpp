@@ -51,6 +51,11 @@ uint8_t& NextContactKind() {
     return kind;
 }
 
+Chaine& NextOwnerCode() {
+    static Chaine code;
+    return code;
+}
+
 CContactView::LinkOpener& MailOpener() {
     static CContactView::LinkOpener opener;
     return opener;
@@ -93,9 +98,10 @@ END_MESSAGE_MAP()
 
 // The display name is the contact's text in titles and messages.
 CContactView::CContactView()
-    : ReferenceCard(4583, kOwnerId, 0, ContactRec::kInterlocuteurOffset),
-      m_kind(NextContactKind()) {
+    : ReferenceCard(4583, kOwnerId, 0, ContactRec::kInterlocuteurOffset), m_kind(NextContactKind()),
+      m_presetOwner(NextOwnerCode()) {
     m_firstFieldId = kCivilityId;
+    NextOwnerCode() = Chaine();
 }
 
 CContactView::~CContactView() {
@@ -104,6 +110,10 @@ CContactView::~CContactView() {
 
 void CContactView::SetNextKind(uint8_t kind) {
     NextContactKind() = kind;
+}
+
+void CContactView::SetNextOwnerCode(const Chaine& code) {
+    NextOwnerCode() = code;
 }
 
 void CContactView::SetLinkOpeners(LinkOpener mail, LinkOpener webSite) {
@@ -148,10 +158,16 @@ void CContactView::OnInitialUpdate() {
 }
 
 void CContactView::RefreshControls() {
-    if (unsigned char* record = GetRecordBuffer(); record && GetPosition() != -1)
+    unsigned char* record = GetRecordBuffer();
+    if (record && GetPosition() != -1)
         m_kind = ContactRec(record).TypeTiers();
+    else if (record && !m_presetOwner.IsEmpty())
+        ContactRec(record).SetCodeTiers(m_presetOwner.c_str());
     ShowKind();
     ReferenceCard::RefreshControls();
+    // A new contact of a preset party stays that party's.
+    if (m_owner && GetPosition() == -1 && !m_presetOwner.IsEmpty())
+        m_owner->SetReadOnly(true);
 }
 
 void CContactView::ShowKind() {
@@ -216,17 +232,11 @@ void CContactView::Dial(uint32_t numberOffset, UINT buttonId) {
     const unsigned char* record = GetRecordBuffer();
     if (!record || !HasField(numberOffset))
         return;
-    tx::windows::PhoneMenuRequest request;
+    tx::windows::PhoneMenuRequest request = tx::windows::ContactPhoneRequest(record, numberOffset);
     request.window = GetDlgItem(int(buttonId));
     request.fromButton = request.window != nullptr;
     const QPoint cursor = QCursor::pos();
     request.cursor = CPoint{cursor.x(), cursor.y()};
-    request.contactBlock =
-        reinterpret_cast<const char*>(record + ContactRec::kDonneesContactOffset);
-    // The mobile is the contact's own number: the menu takes it from the contact.
-    if (numberOffset != ContactRec::kPortableOffset)
-        request.number = Field(numberOffset);
-    request.partyName = Field(ContactRec::kCodeTiersOffset);
     tx::windows::ShowPhoneMenu(request);
 }
 

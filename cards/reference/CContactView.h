@@ -34,6 +34,9 @@ public:
     // The kind of the next contact card's new contacts: the one the contacts list opening it
     // shows. Each card takes it once and puts the customers' kind back when it closes.
     static void SetNextKind(uint8_t kind);
+    // The owner of the next card's new contact (a document's customer or supplier): its code is
+    // written into the contact and cannot be changed. Taken by the next card only.
+    static void SetNextOwnerCode(const Chaine& code);
     // Opens an e-mail to an address or a web site; false when it could not (the user was told).
     using LinkOpener = std::function<bool(CWnd* parent, const Chaine& address)>;
     static void SetLinkOpeners(LinkOpener mail, LinkOpener webSite);
@@ -67,6 +70,7 @@ private:
     Chaine Field(uint32_t offset) const;
 
     uint8_t m_kind;
+    Chaine m_presetOwner;
     GEditCombo* m_owner = nullptr;
     std::unique_ptr<EDataTable> m_customers;
     std::unique_ptr<EDataTable> m_suppliers;

@@ -29,6 +29,21 @@ int CartoRegisteredVersion() {
     return ERegValue(ERegKey(kRegLocalMachine, key), "Version").Get(1);
 }
 
+Chaine CartoExePath() {
+    const Chaine key = CartoIniText("RegistryKey");
+    const Chaine file = CartoIniText("ExeFile");
+    if (key.IsEmpty() || file.IsEmpty())
+        return Chaine();
+    const Chaine folder =
+        ERegValue(ERegKey(ERegKey(kRegLocalMachine, key), "Settings"), "CheminExe").Get("");
+    return folder.IsEmpty() ? Chaine() : CombinePath(folder, file);
+}
+
+bool IsCartoInstalled() {
+    const Chaine path = CartoExePath();
+    return !path.IsEmpty() && path.FileExists();
+}
+
 Chaine DefaultExportFolder(const Chaine& dossierFolder) {
     const Chaine subfolder = CartoIniText("ExportFolder");
     return subfolder.IsEmpty() ? dossierFolder : CombinePath(dossierFolder, subfolder);

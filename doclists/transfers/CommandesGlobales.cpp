@@ -69,8 +69,6 @@ bool tx::doclists::EffaceQuantitesALivrer(const CPiece& order) {
     return ok;
 }
 
-CPieceCommandesGlobales::CPieceCommandesGlobales(uint8_t kind) : m_kind(kind) {}
-
 void CPieceCommandesGlobales::Liste(const EDate& start, const EDate& end) {
     unsigned char low[kLongueurCle], high[kLongueurCle];
     CleListe(low, m_kind, start);
@@ -80,28 +78,35 @@ void CPieceCommandesGlobales::Liste(const EDate& start, const EDate& end) {
     SetFilter(this, 1);
 }
 
-void CPieceCommandesGlobales::SetFiltreTiers(bool byName, const std::string& prefix) {
+bool CPieceCommandesGlobales::IsInFilter() {
+    const int32_t number = Rec().Numero();
+    return m_keys.empty() || std::any_of(m_keys.begin(), m_keys.end(), [&](const sPieceKey& key) {
+               return key.numero == number;
+           });
+}
+
+CPieceLivraisonGlobale::CPieceLivraisonGlobale() : CPieceCommandesGlobales(kCommandeClient) {}
+
+void CPieceLivraisonGlobale::SetFiltreTiers(bool byName, const std::string& prefix) {
     m_byName = byName;
     m_prefix = prefix.substr(0, byName ? 51 : 10);
 }
 
-bool CPieceCommandesGlobales::IsInFilter() {
+bool CPieceLivraisonGlobale::IsInFilter() {
     const Piece order = Rec();
     if (!m_prefix.empty()) {
         const std::string text(m_byName ? order.NomTiers() : order.CodeTiers());
         if (!BeginsWith(text, m_prefix, !m_byName))
             return false;
     }
-    if (!m_keys.empty() && std::none_of(m_keys.begin(), m_keys.end(), [&](const sPieceKey& key) {
-            return key.numero == order.Numero();
-        }))
+    if (!CPieceCommandesGlobales::IsInFilter())
         return false;
-    if (m_kind == kCommandeClient && order.Numero() != 0 && order.StockEvalue() == 0)
+    if (order.Numero() != 0 && order.StockEvalue() == 0)
         StockeEvaluation();
     return true;
 }
 
-bool CPieceCommandesGlobales::EvalueStock() {
+bool CPieceLivraisonGlobale::EvalueStock() {
     CLigne lines;
     SetRangeLignes(lines, *this);
     CArticle items;
@@ -121,7 +126,7 @@ bool CPieceCommandesGlobales::EvalueStock() {
     return true;
 }
 
-void CPieceCommandesGlobales::StockeEvaluation() {
+void CPieceLivraisonGlobale::StockeEvaluation() {
     const bool sufficient = EvalueStock();
     Rec().SetStockEvalue(1);
     Rec().SetEtatCopie1(sufficient ? 1 : 0);
@@ -235,3 +240,5 @@ void CPieceCommandesGlobales::Termine() {
     for (const int32_t pos : std::set<int32_t>(m_held))
         Libere(pos);
 }
+
+CPieceReceptionGlobale::CPieceReceptionGlobale() : CPieceCommandesGlobales(kCommandeFournisseur) {}

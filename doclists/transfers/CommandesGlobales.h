@@ -35,17 +35,12 @@ bool EffaceQuantitesALivrer(const CPiece& order);
 
 class CPieceCommandesGlobales : public CPiece {
 public:
-    // Customer orders (with their stock evaluated) or supplier orders.
-    explicit CPieceCommandesGlobales(uint8_t kind);
-
     uint8_t Kind() const { return m_kind; }
     // Orders not transferred, of the kind, dated from `start` to `end`, by date, through the
     // filter below.
     void Liste(const EDate& start, const EDate& end);
     // Only these orders (their numbers compared), when the list is not empty.
     void SetCommandes(const std::vector<sPieceKey>& keys) { m_keys = keys; }
-    // The customer filter: the code (case ignored) or the name must begin with `prefix`.
-    void SetFiltreTiers(bool byName, const std::string& prefix);
     bool IsInFilter() override;
 
     // The current order (a record of the list) toggled between checked and not, or, when it
@@ -66,12 +61,10 @@ public:
     // are released.
     void Termine();
 
+protected:
+    explicit CPieceCommandesGlobales(uint8_t kind) : m_kind(kind) {}
+
 private:
-    // Whether the stock covers the order in the buffer, each item's stock taken once per
-    // window by the orders before it.
-    bool EvalueStock();
-    // The order read by key (step of the listing): its stock flags stored.
-    void StockeEvaluation();
     // The current order's checked flag flipped and written.
     bool Inverse(int32_t pos);
     // Writes the current order; one left out of the selection is unlocked.
@@ -79,9 +72,33 @@ private:
 
     uint8_t m_kind;
     std::vector<sPieceKey> m_keys;
+    // The orders this window locked (a lock row does not say whose it is).
+    std::set<int32_t> m_held;
+};
+
+// The customer orders of the global delivery: filtered on the customer's code or name, each
+// shown with whether the stock covers it.
+class CPieceLivraisonGlobale : public CPieceCommandesGlobales {
+public:
+    CPieceLivraisonGlobale();
+    // The customer filter: the code (case ignored) or the name must begin with `prefix`.
+    void SetFiltreTiers(bool byName, const std::string& prefix);
+    bool IsInFilter() override;
+
+private:
+    // Whether the stock covers the order in the buffer, each item's stock taken once per
+    // window by the orders before it.
+    bool EvalueStock();
+    // The order read by key (step of the listing): its stock flags stored.
+    void StockeEvaluation();
+
     bool m_byName = false;
     std::string m_prefix;
     std::map<std::string, double> m_stock;
-    // The orders this window locked (a lock row does not say whose it is).
-    std::set<int32_t> m_held;
+};
+
+// The supplier orders of the global reception: no stock is evaluated.
+class CPieceReceptionGlobale : public CPieceCommandesGlobales {
+public:
+    CPieceReceptionGlobale();
 };

@@ -4,17 +4,19 @@
 #include "core/ResourceText.h"
 #include "doclists/transfers/CommandesALivrer.h"
 #include "doclists/transfers/LivraisonPartielleDlg.h"
+#include "doclists/transfers/ReceptionPartielleDlg.h"
 #include "doclists/transfers/TransfertCommandeVenteDlg.h"
 #include "entry/EntryHost.h"
 #include "lists/grid/EGridSettings.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/Menu.h"
 #include "resources/StringIds.h"
 #include "windows/CardView.h"
+#include "windows/InPlaceControl.h"
 
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <memory>
 
 IMPLEMENT_DYNAMIC(CCommandesGlobalesDlg, GDialog)
 IMPLEMENT_DYNAMIC(CLivraisonGlobaleDlg, CCommandesGlobalesDlg)
@@ -23,6 +25,8 @@ IMPLEMENT_DYNAMIC(CReceptionGlobaleDlg, CCommandesGlobalesDlg)
 BEGIN_MESSAGE_MAP(CCommandesGlobalesDlg, GDialog)
 ON_MESSAGE(tx::windows::kMsgFieldModified, OnFieldModified)
 ON_COMMAND(CCommandesGlobalesDlg::kCmdProprietes, OnProprietes)
+ON_WM_CONTEXTMENU()
+ON_WM_RBUTTONDOWN()
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -32,6 +36,11 @@ ON_BN_CLICKED(CLivraisonGlobaleDlg::kPointeTout, OnPointeTout)
 ON_BN_CLICKED(CLivraisonGlobaleDlg::kDepointeTout, OnDepointeTout)
 ON_BN_CLICKED(CLivraisonGlobaleDlg::kTransfertBL, OnTransfertLivraison)
 ON_BN_CLICKED(CLivraisonGlobaleDlg::kTransfertFacture, OnTransfertFacture)
+ON_COMMAND(CLivraisonGlobaleDlg::kMenuPartielle, OnPartielle)
+ON_COMMAND(CLivraisonGlobaleDlg::kMenuPointeTout, OnPointeTout)
+ON_COMMAND(CLivraisonGlobaleDlg::kMenuDepointeTout, OnDepointeTout)
+ON_COMMAND(CLivraisonGlobaleDlg::kMenuTransfertBL, OnTransfertLivraison)
+ON_COMMAND(CLivraisonGlobaleDlg::kMenuTransfertFacture, OnTransfertFacture)
 ON_COMMAND_RANGE(CLivraisonGlobaleDlg::kParCode, CLivraisonGlobaleDlg::kParCode, OnFilterMode)
 ON_COMMAND_RANGE(CLivraisonGlobaleDlg::kParNom, CLivraisonGlobaleDlg::kParNom, OnFilterMode)
 ON_EN_CHANGE(CLivraisonGlobaleDlg::kCode, OnFilterText)
@@ -44,19 +53,27 @@ ON_BN_CLICKED(CReceptionGlobaleDlg::kPointeTout, OnPointeTout)
 ON_BN_CLICKED(CReceptionGlobaleDlg::kDepointeTout, OnDepointeTout)
 ON_BN_CLICKED(CReceptionGlobaleDlg::kTransfertReception, OnTransfertLivraison)
 ON_BN_CLICKED(CReceptionGlobaleDlg::kTransfertFacture, OnTransfertFacture)
+ON_COMMAND(CReceptionGlobaleDlg::kMenuPartielle, OnPartielle)
+ON_COMMAND(CReceptionGlobaleDlg::kMenuPointeTout, OnPointeTout)
+ON_COMMAND(CReceptionGlobaleDlg::kMenuDepointeTout, OnDepointeTout)
+ON_COMMAND(CReceptionGlobaleDlg::kMenuTransfertReception, OnTransfertLivraison)
+ON_COMMAND(CReceptionGlobaleDlg::kMenuTransfertFacture, OnTransfertFacture)
 END_MESSAGE_MAP()
 
 namespace ids = tx::res::ids;
 using namespace tx::documents;
 
-CCommandesGlobalesDlg::CCommandesGlobalesDlg(uint8_t kind, Controls controls, CWnd* parent)
-    : GDialog(controls.templateId, parent), m_orders(kind), m_controls(controls) {}
+namespace {
+// The period combo's entry for dates of the caller's choice, in a list without "Toutes".
+constexpr int kPeriodePersonnalisee = 16;
+} // namespace
 
-int CCommandesGlobalesDlg::DoModalCommandes(const std::vector<sPieceKey>& keys, bool checkAll,
-                                            std::map<std::string, double>* allocation) {
+CCommandesGlobalesDlg::CCommandesGlobalesDlg(const Side& side, CWnd* parent)
+    : GDialog(side.templateId, parent), m_side(side) {}
+
+int CCommandesGlobalesDlg::DoModalCommandes(const std::vector<sPieceKey>& keys, bool checkAll) {
     m_keys = keys;
     m_checkAll = checkAll;
-    m_allocation = allocation;
     return int(DoModal());
 }
 
@@ -71,10 +88,9 @@ Chaine CCommandesGlobalesDlg::PlacementName() const {
 }
 
 void CCommandesGlobalesDlg::AddColumns() {
-    const bool sales = m_orders.Kind() == kCommandeClient;
     for (const uint32_t column : {uint32_t(kColPointee), uint32_t(kColPartielle)})
         m_grid.AddCol(column);
-    if (sales)
+    if (m_side.stockColumn)
         m_grid.AddCol(kColStock);
     // Prefix, number, date, customer or supplier code, name, address.
     for (const uint32_t column : {17412u, 17413u, 17414u, 17416u, 17417u, 17419u})
@@ -94,29 +110,40 @@ void CCommandesGlobalesDlg::PeriodeDesCommandes() {
             m_fin = date;
         first = false;
     }
-    m_orders.SetCommandes(m_keys);
-    m_debutEdit.EnableWindow(FALSE);
-    m_finEdit.EnableWindow(FALSE);
+    Orders().SetCommandes(m_keys);
+    m_periode.SetCurSel(kPeriodePersonnalisee);
+    for (CWnd* control : {static_cast<CWnd*>(&m_periode), static_cast<CWnd*>(&m_debutEdit),
+                          static_cast<CWnd*>(&m_finEdit)})
+        control->EnableWindow(FALSE);
 }
 
 BOOL CCommandesGlobalesDlg::OnInitDialog() {
     GDialog::OnInitDialog();
     m_debut.Today();
     m_fin.Today();
-    if (!m_keys.empty())
-        PeriodeDesCommandes();
     m_debutEdit.BindDate(&m_debut);
     m_finEdit.BindDate(&m_fin);
+    tx::windows::CreateInPlaceOf(m_periode, *this, kPeriode);
+    m_debutEdit.SetComboPeriode(&m_periode);
+    m_finEdit.SetComboPeriode(&m_periode);
+    // Given orders set the period themselves, and it is not kept as the user's choice;
+    // otherwise the last period chosen gives it.
+    m_periode.m_notifyAtInit = m_keys.empty();
+    m_periode.m_saveSettings = m_keys.empty();
+    m_periode.Init(&m_debutEdit, &m_finEdit, &m_debut, &m_fin, PlacementName().c_str(), false,
+                   sDate{}, 0);
+    if (!m_keys.empty())
+        PeriodeDesCommandes();
     m_debutEdit.ValueInString();
     m_finEdit.ValueInString();
-    if (CWnd* place = GetDlgItem(int(m_controls.grid))) {
-        m_grid.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{}, this, m_controls.grid + 1);
+    if (CWnd* place = GetDlgItem(int(m_side.grid))) {
+        m_grid.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{}, this, m_side.grid + 1);
         auto* layout = new QVBoxLayout(place->GetWidget());
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(m_grid.GetWidget());
     }
     m_grid.AttachMsg(this);
-    m_grid.AttachData(&m_orders);
+    m_grid.AttachData(&Orders());
     m_grid.SetReadOnly(true);
     if (!m_layout.Load(m_grid, PlacementName()))
         AddColumns();
@@ -132,7 +159,7 @@ BOOL CCommandesGlobalesDlg::OnInitDialog() {
 }
 
 void CCommandesGlobalesDlg::Refresh() {
-    m_orders.Liste(m_debut, m_fin);
+    Orders().Liste(m_debut, m_fin);
     m_grid.Reset();
     if (m_grid.GetRowCount() > 0 && m_grid.GetFocusRow() < 0)
         m_grid.SetFocusLine(0);
@@ -153,12 +180,21 @@ void CCommandesGlobalesDlg::Enable(UINT id, bool on) {
         item->EnableWindow(on ? TRUE : FALSE);
 }
 
+bool CCommandesGlobalesDlg::IsEnabled(UINT id) {
+    CWnd* item = GetDlgItem(int(id));
+    return item != nullptr && item->IsWindowEnabled() != FALSE;
+}
+
 void CCommandesGlobalesDlg::EnableButtons() {
-    const bool rows = m_grid.GetRowCount() > 0, selected = rows && SelectedCount() > 0;
-    Enable(m_controls.partial, rows);
-    Enable(m_controls.checkAll, rows);
-    for (const UINT id :
-         {m_controls.uncheckAll, m_controls.transferNote, m_controls.transferInvoice})
+    const bool rows = m_grid.GetRowCount() > 0;
+    Enable(m_side.partial, rows);
+    Enable(m_side.checkAll, rows);
+    EnableSelection();
+}
+
+void CCommandesGlobalesDlg::EnableSelection() {
+    const bool selected = m_grid.GetRowCount() > 0 && SelectedCount() > 0;
+    for (const UINT id : {m_side.uncheckAll, m_side.transferNote, m_side.transferInvoice})
         Enable(id, selected);
 }
 
@@ -183,52 +219,54 @@ void CCommandesGlobalesDlg::OnClick(int row, uint32_t column) {
     }
     if (column != kColPointee)
         return;
-    const bool links = m_orders.SetReadLinks(false);
-    if (m_orders.Bascule(this, pos))
+    const bool links = Orders().SetReadLinks(false);
+    if (Orders().Bascule(this, pos))
         m_grid.Reset();
-    m_orders.SetReadLinks(links);
-    EnableButtons();
+    Orders().SetReadLinks(links);
+    EnableSelection();
 }
 
 void CCommandesGlobalesDlg::OnDblClick(int row) {
     const int32_t pos = m_grid.GetRowPosition(row);
-    if (pos >= 0 && m_orders.RePos(pos) >= 0 && !tx::doclists::IsChecked(m_orders.Rec()))
+    if (pos >= 0 && Orders().RePos(pos) >= 0 && !tx::doclists::IsChecked(Orders().Rec()))
         OnPartielle();
+}
+
+void CCommandesGlobalesDlg::OnCancel(int) {
+    OnCancel();
 }
 
 void CCommandesGlobalesDlg::OnPartielle() {
     const int32_t pos = m_grid.GetRowPosition(m_grid.GetFocusRow());
-    if (pos < 0 || !m_orders.Selectionnable(this, pos))
+    if (pos < 0 || !Orders().Selectionnable(this, pos))
         return;
-    CLivraisonPartielleDlg partial(m_orders, m_allocation, this);
-    if (partial.DoModal() == IDOK)
-        m_orders.FinPartielle(pos, partial.Total());
-    else if (m_orders.RePos(pos) >= 0 && !tx::doclists::IsSelected(m_orders.Rec()))
-        m_orders.Libere(pos);
+    const std::unique_ptr<CCommandePartielleDlg> partial = NewPartielle();
+    if (partial->DoModal() == IDOK)
+        Orders().FinPartielle(pos, partial->Total());
+    else if (Orders().RePos(pos) >= 0 && !tx::doclists::IsSelected(Orders().Rec()))
+        Orders().Libere(pos);
     m_grid.Reset();
-    EnableButtons();
+    EnableSelection();
+}
+
+void CCommandesGlobalesDlg::OnSetFocusLine(int, uint32_t) {
+    EnableSelection();
 }
 
 void CCommandesGlobalesDlg::PointeTout(bool check) {
     // A write refused stops the run, the list left as it is.
-    if (!m_orders.PointeTout(this, check))
+    if (!Orders().PointeTout(this, check))
         return;
     m_grid.Reset();
     const int selected = SelectedCount();
     const bool rows = m_grid.GetRowCount() > 0;
-    // Deliveries offer the partial dialog when nothing is selected, receptions once something is.
-    const bool sales = m_orders.Kind() == kCommandeClient;
-    Enable(m_controls.partial, rows && (sales ? selected == 0 : selected > 0));
-    for (const UINT id :
-         {m_controls.uncheckAll, m_controls.transferNote, m_controls.transferInvoice})
+    Enable(m_side.partial, rows && (m_side.partialWhenSelected ? selected > 0 : selected == 0));
+    for (const UINT id : {m_side.uncheckAll, m_side.transferNote, m_side.transferInvoice})
         Enable(id, rows && check);
 }
 
 void CCommandesGlobalesDlg::Transfere(bool livraison) {
-    const bool sales = m_orders.Kind() == kCommandeClient;
-    const int right =
-        tx::entry::RightOfKind(sales ? (livraison ? kBonLivraison : kFacture)
-                                     : (livraison ? kReception : kFactureFournisseur));
+    const int right = tx::entry::RightOfKind(livraison ? m_side.noteKind : m_side.invoiceKind);
     if (!tx::entry::Host().HasRight(right)) {
         TaskMessageBox(this, tx::core::ResourceText(ids::kPasLeDroit), kTaskOk, nullptr,
                        TaskIcon::Error, 0);
@@ -236,10 +274,7 @@ void CCommandesGlobalesDlg::Transfere(bool livraison) {
     }
     std::vector<int32_t> generated;
     {
-        // The customers of delivered orders may be told by text message.
-        const std::unique_ptr<CTransfertCommandeDlg> transfer =
-            sales ? std::make_unique<CTransfertCommandeVenteDlg>(m_orders, livraison, this)
-                  : std::make_unique<CTransfertCommandeDlg>(m_orders, livraison, this);
+        const std::unique_ptr<CTransfertCommandeDlg> transfer = NewTransfert(livraison);
         transfer->DoModal();
         generated = transfer->Generated();
     }
@@ -251,30 +286,81 @@ void CCommandesGlobalesDlg::OnProprietes() {
     m_layout.ShowProperties(m_grid, this, {});
 }
 
-void CCommandesGlobalesDlg::OnMenu(int zone, CPoint point) {
-    if (zone == 1)
-        EGridLayout::ShowHeadingMenu(m_grid, point, this);
+void CCommandesGlobalesDlg::OnMenu(int, CPoint point) {
+    EGridLayout::ShowHeadingMenu(m_grid, point, this);
+}
+
+void CCommandesGlobalesDlg::ShowMenuCommandes(CPoint point) {
+    CMenu menu;
+    CMenu* popup = menu.LoadMenu(m_side.menu) ? menu.GetSubMenu(0) : nullptr;
+    if (popup == nullptr)
+        return;
+    // Each item as the button it repeats; nothing at all on an empty list.
+    const bool rows = m_grid.GetRowCount() > 0;
+    const UINT buttons[] = {m_side.partial, m_side.checkAll, m_side.uncheckAll, m_side.transferNote,
+                            m_side.transferInvoice};
+    for (size_t i = 0; i < std::size(buttons); ++i)
+        popup->EnableMenuItem(m_side.menuItems[i],
+                              rows && IsEnabled(buttons[i]) ? MF_ENABLED : MF_GRAYED);
+    popup->EnableMenuItem(kCmdProprietes, rows ? MF_ENABLED : MF_GRAYED);
+    tx::entry::Host().TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y,
+                                     this);
+}
+
+void CCommandesGlobalesDlg::OnContextMenu(CWnd*, CPoint point) {
+    ShowMenuCommandes(point);
+}
+
+void CCommandesGlobalesDlg::OnRButtonDown(UINT, CPoint point) {
+    ClientToScreen(&point);
+    ShowMenuCommandes(point);
 }
 
 void CCommandesGlobalesDlg::OnDestroy() {
     m_layout.Save(m_grid);
     EGridSettings settings(PlacementName().c_str());
     settings.SaveWindowPlacement(this, PlacementName().c_str());
-    m_orders.Termine();
+    Orders().Termine();
     GDialog::OnDestroy();
 }
 
 CLivraisonGlobaleDlg::CLivraisonGlobaleDlg(CWnd* parent)
-    : CCommandesGlobalesDlg(kCommandeClient,
-                            {kTemplate, 25357, kPartielle, kPointeTout, kDepointeTout, kTransfertBL,
-                             kTransfertFacture},
+    : CCommandesGlobalesDlg({kTemplate,
+                             25357,
+                             kMenu,
+                             kPartielle,
+                             kPointeTout,
+                             kDepointeTout,
+                             kTransfertBL,
+                             kTransfertFacture,
+                             {kMenuPartielle, kMenuPointeTout, kMenuDepointeTout, kMenuTransfertBL,
+                              kMenuTransfertFacture},
+                             kBonLivraison,
+                             kFacture,
+                             true,
+                             false},
                             parent) {}
+
+int CLivraisonGlobaleDlg::DoModalCommandes(const std::vector<sPieceKey>& keys, bool checkAll,
+                                           std::map<std::string, double>* allocation) {
+    m_allocation = allocation;
+    return CCommandesGlobalesDlg::DoModalCommandes(keys, checkAll);
+}
 
 BOOL CLivraisonGlobaleDlg::OnInitDialog() {
     CCommandesGlobalesDlg::OnInitDialog();
     if (CWnd* radio = GetDlgItem(kParCode))
         radio->SendMessage(BM_SETCHECK, 1);
     return TRUE;
+}
+
+std::unique_ptr<CCommandePartielleDlg> CLivraisonGlobaleDlg::NewPartielle() {
+    return std::make_unique<CLivraisonPartielleDlg>(m_orders, m_allocation, this);
+}
+
+std::unique_ptr<CTransfertCommandeDlg> CLivraisonGlobaleDlg::NewTransfert(bool note) {
+    // The customers of delivered orders may be told by text message.
+    return std::make_unique<CTransfertCommandeVenteDlg>(m_orders, note, this);
 }
 
 void CLivraisonGlobaleDlg::OnFilterMode(UINT id) {
@@ -294,10 +380,29 @@ void CLivraisonGlobaleDlg::OnFilterText() {
 }
 
 CReceptionGlobaleDlg::CReceptionGlobaleDlg(CWnd* parent)
-    : CCommandesGlobalesDlg(kCommandeFournisseur,
-                            {kTemplate, 27207, kPartielle, kPointeTout, kDepointeTout,
-                             kTransfertReception, kTransfertFacture},
+    : CCommandesGlobalesDlg({kTemplate,
+                             27207,
+                             kMenu,
+                             kPartielle,
+                             kPointeTout,
+                             kDepointeTout,
+                             kTransfertReception,
+                             kTransfertFacture,
+                             {kMenuPartielle, kMenuPointeTout, kMenuDepointeTout,
+                              kMenuTransfertReception, kMenuTransfertFacture},
+                             kReception,
+                             kFactureFournisseur,
+                             false,
+                             true},
                             parent) {}
+
+std::unique_ptr<CCommandePartielleDlg> CReceptionGlobaleDlg::NewPartielle() {
+    return std::make_unique<CReceptionPartielleDlg>(m_orders, this);
+}
+
+std::unique_ptr<CTransfertCommandeDlg> CReceptionGlobaleDlg::NewTransfert(bool note) {
+    return std::make_unique<CTransfertCommandeDlg>(m_orders, note, this);
+}
 
 void CReceptionGlobaleDlg::AfterTransfer(const std::vector<int32_t>& generated) {
     tx::doclists::RechercheCommandesALivrer(tx::doclists::ArticlesRecus(generated));

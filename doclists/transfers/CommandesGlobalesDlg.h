@@ -9,16 +9,21 @@
 #include "lists/grid/EGridLayout.h"
 #include "windows/controls/DateEdits.h"
 #include "windows/controls/EGrid.h"
+#include "windows/controls/PeriodCombo.h"
 #include "windows/frames/GDialog.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+class CCommandePartielleDlg;
+class CTransfertCommandeDlg;
 
 class CCommandesGlobalesDlg : public GDialog, private EGridMsg {
     DECLARE_DYNAMIC(CCommandesGlobalesDlg)
 public:
-    enum : UINT { kDebut = 25265, kFin = 25267 };
+    enum : UINT { kPeriode = 25379, kDebut = 25265, kFin = 25267 };
     // The grid's display properties.
     static constexpr UINT kCmdProprietes = 5584;
     // The grid's columns: checked, partial, stock sufficient (deliveries), then the order.
@@ -27,23 +32,32 @@ public:
         kColPartielle = 17475,
         kColStock = 17469,
     };
-    // The controls that differ between the two windows.
-    struct Controls {
-        UINT templateId, grid, partial, checkAll, uncheckAll, transferNote, transferInvoice;
+    // What differs between the two windows: the template, its grid, the buttons (and the items
+    // of the context menu that repeat them, in the same order), the kinds generated.
+    struct Side {
+        UINT templateId, grid, menu;
+        UINT partial, checkAll, uncheckAll, transferNote, transferInvoice;
+        UINT menuItems[5];
+        uint8_t noteKind, invoiceKind;
+        // Deliveries show whether the stock covers each order.
+        bool stockColumn;
+        // After checking or unchecking all, the partial button is offered when some order is
+        // selected (receptions) or when none is (deliveries).
+        bool partialWhenSelected;
     };
 
     // Runs on the given orders only; with `checkAll` they are all checked at once, else one
-    // order opens its partial dialog at once. `allocation` (item code to quantity, the
-    // caller's, may be null) gives the partial dialog its quantities.
-    int DoModalCommandes(const std::vector<sPieceKey>& keys, bool checkAll,
-                         std::map<std::string, double>* allocation = nullptr);
+    // order opens its partial dialog at once.
+    int DoModalCommandes(const std::vector<sPieceKey>& keys, bool checkAll);
 
-    CPieceCommandesGlobales& Orders() { return m_orders; }
+    virtual CPieceCommandesGlobales& Orders() = 0;
     EGrid& Grid() { return m_grid; }
+    EComboDefaultDate& Periode() { return m_periode; }
     int SelectedCount() const;
 
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    using GDialog::OnCancel;
 
     // The commands.
     void OnPartielle();
@@ -53,54 +67,68 @@ public:
     void OnTransfertFacture() { Transfere(false); }
     // The grid's display properties: its columns, among the fields of the orders.
     void OnProprietes();
+    // The window's menu of these commands at `point` (screen coordinates).
+    void ShowMenuCommandes(CPoint point);
 
 protected:
-    CCommandesGlobalesDlg(uint8_t kind, Controls controls, CWnd* parent);
+    CCommandesGlobalesDlg(const Side& side, CWnd* parent);
 
     LRESULT OnFieldModified(WPARAM wParam, LPARAM lParam);
+    void OnContextMenu(CWnd* pWnd, CPoint point);
+    void OnRButtonDown(UINT flags, CPoint point);
     void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
     // Reads the list again and enables the buttons.
     void Refresh();
+    // The partial dialog of the order in the table's buffer.
+    virtual std::unique_ptr<CCommandePartielleDlg> NewPartielle() = 0;
+    // The transfer of the selected orders into notes (`note`) or invoices.
+    virtual std::unique_ptr<CTransfertCommandeDlg> NewTransfert(bool note) = 0;
     // After the documents at `generated` were made from the checked orders.
     virtual void AfterTransfer(const std::vector<int32_t>& /*generated*/) {}
 
-    CPieceCommandesGlobales m_orders;
-    Controls m_controls;
+    Side m_side;
     bool m_initialised = false;
 
 private:
     void OnClick(int row, uint32_t column) override;
     void OnDblClick(int row) override;
+    void OnSetFocusLine(int row, uint32_t column) override;
     bool IsEditCol(uint32_t) override { return false; }
-    // The grid's heading offers its display properties.
+    // Escape in the grid closes the window.
+    void OnCancel(int row) override;
+    // The grid's own menu offers its display properties.
     void OnMenu(int zone, CPoint point) override;
 
     void AddColumns();
+    // All the buttons, after the list was read.
     void EnableButtons();
+    // Those that act on the selected orders, as the selection stands.
+    void EnableSelection();
     void Enable(UINT id, bool on);
+    bool IsEnabled(UINT id);
     void PointeTout(bool check);
     void Transfere(bool livraison);
-    // The period of the given orders, the edits then disabled.
+    // The period of the given orders, the period controls then disabled.
     void PeriodeDesCommandes();
     Chaine PlacementName() const;
 
     // The grid's columns, kept under the dialog's caption.
     EGridLayout m_layout;
 
+    EComboDefaultDate m_periode;
     CDateEdit m_debutEdit, m_finEdit;
     EDate m_debut, m_fin;
     EGrid m_grid;
     std::vector<sPieceKey> m_keys;
     bool m_checkAll = false;
-    std::map<std::string, double>* m_allocation = nullptr;
 };
 
 class CLivraisonGlobaleDlg : public CCommandesGlobalesDlg {
     DECLARE_DYNAMIC(CLivraisonGlobaleDlg)
 public:
-    static constexpr UINT kTemplate = 4017;
+    static constexpr UINT kTemplate = 4017, kMenu = 4088;
     enum : UINT {
         kParCode = 28126,
         kParNom = 26554,
@@ -112,22 +140,40 @@ public:
         kTransfertBL = 6186,
         kTransfertFacture = 6187,
     };
+    // The items of the window's menu.
+    enum : UINT {
+        kMenuPartielle = 6515,
+        kMenuPointeTout = 6516,
+        kMenuDepointeTout = 6517,
+        kMenuTransfertBL = 6518,
+        kMenuTransfertFacture = 6519,
+    };
     explicit CLivraisonGlobaleDlg(CWnd* parent = nullptr);
+
+    // As the base; `allocation` (item code to quantity, the caller's, may be null) gives the
+    // partial dialog its quantities.
+    int DoModalCommandes(const std::vector<sPieceKey>& keys, bool checkAll,
+                         std::map<std::string, double>* allocation = nullptr);
+    CPieceCommandesGlobales& Orders() override { return m_orders; }
     BOOL OnInitDialog() override;
 
 protected:
+    std::unique_ptr<CCommandePartielleDlg> NewPartielle() override;
+    std::unique_ptr<CTransfertCommandeDlg> NewTransfert(bool note) override;
     void OnFilterMode(UINT id);
     void OnFilterText();
     DECLARE_MESSAGE_MAP()
 
 private:
+    CPieceLivraisonGlobale m_orders;
+    std::map<std::string, double>* m_allocation = nullptr;
     bool m_byName = false;
 };
 
 class CReceptionGlobaleDlg : public CCommandesGlobalesDlg {
     DECLARE_DYNAMIC(CReceptionGlobaleDlg)
 public:
-    static constexpr UINT kTemplate = 4271;
+    static constexpr UINT kTemplate = 4271, kMenu = 4612;
     enum : UINT {
         kPartielle = 4591,
         kPointeTout = 4592,
@@ -135,10 +181,25 @@ public:
         kTransfertReception = 6188,
         kTransfertFacture = 6187,
     };
+    // The items of the window's menu.
+    enum : UINT {
+        kMenuPartielle = 6524,
+        kMenuPointeTout = 6521,
+        kMenuDepointeTout = 6522,
+        kMenuTransfertReception = 6523,
+        kMenuTransfertFacture = 6519,
+    };
     explicit CReceptionGlobaleDlg(CWnd* parent = nullptr);
 
+    CPieceCommandesGlobales& Orders() override { return m_orders; }
+
 protected:
+    std::unique_ptr<CCommandePartielleDlg> NewPartielle() override;
+    std::unique_ptr<CTransfertCommandeDlg> NewTransfert(bool note) override;
     // Goods received may now serve customer orders.
     void AfterTransfer(const std::vector<int32_t>& generated) override;
     DECLARE_MESSAGE_MAP()
+
+private:
+    CPieceReceptionGlobale m_orders;
 };

@@ -4,6 +4,7 @@
 
 #include "documents/CPiece.h"
 #include "entry/FactureDoc.h"
+#include "entry/kits/ComposantsForfaitDlg.h"
 #include "entry/lines/FactureView.h"
 #include "tables/items/CArticle.h"
 #include "windows/controls/EGrid.h"
@@ -125,7 +126,7 @@ void CFactureMsg::GenereComposants(const std::vector<unsigned char>& avant) {
     if (!IsVente() || !LitArticle())
         return;
     const int type = m_articles->Rec().TypeArticle();
-    if (type != 1 && type != 2)
+    if (type != kTypeCompose && type != kTypeForfait)
         return;
     // The kit's price may be spread again over its components, which rewrites the line.
     std::vector<unsigned char> ligne(lignes.GetBuffer(),
@@ -134,18 +135,25 @@ void CFactureMsg::GenereComposants(const std::vector<unsigned char>& avant) {
     composants.SetHeader(copie.GetBuffer());
     if (!composants.GenererComposants(ligne.data(),
                                       articleChange || avant.empty() ? nullptr : avant.data(),
-                                      copie.GetBuffer(), true, false) ||
-        ligne == ecrite)
+                                      copie.GetBuffer(), true, false))
         return;
     const int32_t pos = GetGrid()->GetRowPosition(GetGrid()->GetFocusRow());
-    std::memcpy(lignes.GetBuffer(), ligne.data(), ligne.size());
-    lignes.CalcLigne(false);
-    if (lignes.Update(pos) < 0)
+    if (ligne != ecrite) {
+        std::memcpy(lignes.GetBuffer(), ligne.data(), ligne.size());
+        lignes.CalcLigne(false);
+        if (lignes.Update(pos) < 0)
+            return;
+        std::vector<unsigned char> ajustee(lignes.GetBuffer(),
+                                           lignes.GetBuffer() + lignes.GetSizeBuffer());
+        std::vector<unsigned char> ancienne = ecrite;
+        MajTotaux(ajustee.data(), ancienne.data());
+    }
+    if (type != kTypeForfait || m_view == nullptr || lignes.RePos(pos) < 0)
         return;
-    std::vector<unsigned char> ajustee(lignes.GetBuffer(),
-                                       lignes.GetBuffer() + lignes.GetSizeBuffer());
-    std::vector<unsigned char> ancienne = ecrite;
-    MajTotaux(ajustee.data(), ancienne.data());
+    // The kit's price is that of its components, as the components dialog would hand it back.
+    CComposantsForfaitDlg kit(*m_doc, lignes.GetBuffer(), m_view);
+    kit.CalculeTotaux();
+    m_view->AjusteLigneForfait(lignes, kit.TotalVente(), kit.TotalCout());
 }
 
 void CFactureMsg::AfterDeleteLine() {

@@ -39,6 +39,8 @@ public:
         kColPromotion = 18707,
     };
     static constexpr int kHauteurDefaut = 20;
+    // Kinds of items whose lines carry components: composite, flat-price kit.
+    static constexpr int kTypeCompose = 1, kTypeForfait = 2;
     // Images of the line selector.
     static constexpr int kImageSousTotal = 4089, kImageTexte = 4090;
 
@@ -75,6 +77,9 @@ public:
     // The current item applied to the line (read by the line's item code): prices, discount,
     // tax codes and texts from the line calculator. False when the code names no item.
     bool SetArticleLigne();
+    // The totals take in `nouvelle` and give up `ancienne` (either null: nothing enters or
+    // leaves).
+    void MajTotaux(unsigned char* nouvelle, unsigned char* ancienne);
 
 private:
     CLigne& Lignes() const;
@@ -117,11 +122,10 @@ private:
     // `depot`, is offered; on Yes the line is made again for it with the quantity and unit
     // price entered, and it becomes the current item.
     Substitution ProposeSubstitut(const std::string& depot, double quantite);
-    // The totals take in `nouvelle` and give up `ancienne` (either null: nothing enters or
-    // leaves).
-    void MajTotaux(unsigned char* nouvelle, unsigned char* ancienne);
     // The first subtotal line after the edited one takes `nouvelle` in place of `ancienne`.
     void MajSousTotalSuivant(const unsigned char* nouvelle, const unsigned char* ancienne);
+    // The components of a kit or composite line just written, generated again; a kit line is
+    // then priced at its components' totals.
     void GenereComposants(const std::vector<unsigned char>& avant);
     void Refuse(uint32_t column);
 

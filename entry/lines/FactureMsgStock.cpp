@@ -5,6 +5,8 @@
 // composite item whose components sell for less than itself is refused.
 #include "entry/lines/FactureMsg.h"
 
+#include "entry/lines/AvertissementStock.h"
+
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "core/Rounding.h"
@@ -22,90 +24,14 @@
 #include <vector>
 
 using tx::core::ResourceText;
+using tx::entry::Accepte;
+using tx::entry::Avertissement;
+using tx::entry::Avertit;
+using tx::entry::OptionsStock;
 namespace ids = tx::res::ids;
 
 namespace {
 constexpr int kArticleComposite = 1, kArticleAuForfait = 2;
-// Company options kept outside the named fields: forbid a line short of stock, warn at the
-// alert threshold.
-constexpr size_t kOptionInterdireRupture = 3551, kOptionAvertirAlerte = 3907;
-
-// What the stock checks read of the company once per check.
-struct OptionsStock {
-    bool avertirRupture = false;
-    bool avertirAlerte = false;
-    bool interdireRupture = false;
-    bool controleComposes = false;
-};
-OptionsStock LitOptionsStock() {
-    CSociete societe;
-    OptionsStock options;
-    if (societe.ReadSociete() < 0)
-        return options;
-    options.avertirRupture = societe.Rec().ControleRuptureStock() != 0;
-    options.avertirAlerte = societe.GetBuffer()[kOptionAvertirAlerte] != 0;
-    options.interdireRupture = societe.GetBuffer()[kOptionInterdireRupture] != 0;
-    options.controleComposes = societe.Rec().bVentilationComposes() != 0;
-    return options;
-}
-
-Chaine StockTexte(uint32_t id, std::string_view a, std::string_view b = {},
-                  std::string_view c = {}) {
-    return Chaine().Format(ResourceText(id).c_str(), std::string(a).c_str(), std::string(b).c_str(),
-                           std::string(c).c_str());
-}
-
-// The warning of a short or alerting item, and how it is answered.
-struct Avertissement {
-    Chaine texte;
-    bool ouiNon = false;   // Yes and No, else OK
-    bool interdit = false; // shown, the line is refused
-};
-
-// The label of the first warehouse of the application's list with that code; null when none.
-const InfoDepot* DepotListe(std::string_view code) {
-    for (const InfoDepot& depot : AppTables::Get().ListeDepots)
-        if (std::string_view(depot.code.c_str()) == code)
-            return &depot;
-    return nullptr;
-}
-
-// The warning for `dispo` left of item `code` whose alert threshold is `alerte`; in warehouse
-// `depot` (its own texts) when the dossier keeps stock by warehouse.
-Avertissement Avertit(const OptionsStock& options, bool& interdire, std::string_view code,
-                      double dispo, double alerte, const std::string* depot) {
-    Avertissement a;
-    const InfoDepot* parDepot = depot != nullptr ? DepotListe(*depot) : nullptr;
-    if (options.avertirRupture && dispo < 0) {
-        a.texte = parDepot != nullptr
-                      ? StockTexte(ids::kRuptureStockDepot, code, parDepot->code.c_str(),
-                                   parDepot->libelle.c_str())
-                      : StockTexte(ids::kRuptureStock, code);
-        if (interdire)
-            a.texte += ResourceText(ids::kSupprimerLigneRupture);
-        a.ouiNon = !interdire;
-        a.interdit = interdire;
-    } else if (options.avertirAlerte && alerte >= dispo) {
-        a.texte = parDepot != nullptr
-                      ? StockTexte(ids::kStockAlerteDepot, code, parDepot->code.c_str(),
-                                   parDepot->libelle.c_str())
-                      : StockTexte(ids::kStockAlerte, code);
-        // A line that only reaches the threshold is never forbidden.
-        interdire = false;
-    }
-    return a;
-}
-
-// Shows the warning, if any; false when the line is refused: No, or a forbidden shortage.
-bool Accepte(CWnd* parent, const Avertissement& a) {
-    if (a.texte.IsEmpty())
-        return true;
-    const Chaine confirm = ResourceText(ids::kConfirmezVous);
-    const int reponse =
-        TaskMessageBox(parent, a.texte, a.ouiNon ? kTaskYes | kTaskNo : kTaskOk,
-                       a.ouiNon ? &confirm : nullptr, TaskIcon::Information, kTaskNo);
-    return !((a.ouiNon && reponse != kResultYes) || a.interdit);
-}
 } // namespace
 
 CFactureMsg::ResultatDepots CFactureMsg::ProposeDepots(const Chaine& article, const Chaine& depot,
@@ -132,7 +58,7 @@ double CFactureMsg::StockRestant(const std::string& code, const std::string& dep
 }
 
 CFactureMsg::ResultatStock CFactureMsg::CheckStock() {
-    const OptionsStock options = LitOptionsStock();
+    const OptionsStock options = tx::entry::LitOptionsStock();
     if (!options.avertirRupture && !options.avertirAlerte)
         return CheckComposition(options.controleComposes) ? ResultatStock::Accepte
                                                           : ResultatStock::Refuse;
@@ -198,7 +124,7 @@ CFactureMsg::Substitution CFactureMsg::ProposeSubstitut(const std::string& depot
         StockRestant(code, depot, 0);
         return Substitution::Aucune;
     }
-    if (TaskMessageBox(m_view, StockTexte(ids::kRuptureRemplacer, code, substitut),
+    if (TaskMessageBox(m_view, tx::entry::TexteStock(ids::kRuptureRemplacer, code, substitut),
                        kTaskYes | kTaskNo, nullptr, TaskIcon::Information, kTaskNo) != kResultYes) {
         StockRestant(code, depot, 0);
         return Substitution::Refusee;

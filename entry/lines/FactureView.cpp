@@ -27,6 +27,7 @@ ON_COMMAND(CFactureView::kCmdFicheArticle, OnFicheArticle)
 ON_COMMAND(CFactureView::kCmdArticlesLies, OnArticlesLies)
 ON_COMMAND(CFactureView::kCmdProprietes, OnProprietes)
 ON_COMMAND(CFactureView::kCmdMajTVA, OnMajTVA)
+ON_COMMAND(CFactureView::kCmdDetailCompose, OnDetailCompose)
 ON_WM_DESTROY()
 ON_MESSAGE(CFactureView::kMsgArticlesLies, OnMsgArticlesLies)
 ON_MESSAGE(CFactureView::kMsgVariantes, OnMsgVariantes)
@@ -37,6 +38,7 @@ ON_BN_CLICKED(CFactureView::kTexte, OnTexteBouton)
 ON_BN_CLICKED(CFactureView::kMonter, OnMonter)
 ON_BN_CLICKED(CFactureView::kDescendre, OnDescendre)
 ON_BN_CLICKED(CFactureView::kFicheArticle, OnFicheArticle)
+ON_BN_CLICKED(CFactureView::kDetailCompose, OnDetailComposeBouton)
 ON_UPDATE_COMMAND_UI(CFactureView::kCmdInserer, OnUpdateModifiable)
 ON_UPDATE_COMMAND_UI(CFactureView::kCmdSupprimer, OnUpdateModifiable)
 ON_UPDATE_COMMAND_UI(CFactureView::kCmdMontants, OnUpdateModifiable)
@@ -46,6 +48,7 @@ ON_UPDATE_COMMAND_UI(CFactureView::kCmdMontantsQuantitesNombres, OnUpdateModifia
 ON_UPDATE_COMMAND_UI(CFactureView::kCmdTexte, OnUpdateModifiable)
 ON_UPDATE_COMMAND_UI(CFactureView::kCmdMajTVA, OnUpdateModifiable)
 ON_UPDATE_COMMAND_UI(CFactureView::kCmdArticlesLies, OnUpdateArticlesLies)
+ON_UPDATE_COMMAND_UI(CFactureView::kCmdDetailCompose, OnUpdateDetailCompose)
 END_MESSAGE_MAP()
 
 namespace {
@@ -98,6 +101,8 @@ void CFactureView::OnInitialUpdate() {
             InitColonnes();
             m_msg.AttachView(this);
             m_grille.Reset();
+            if (CWnd* detail = GetDlgItem(kDetailCompose))
+                detail->ShowWindow(doc->IsVente() ? SW_SHOW : SW_HIDE);
         }
     PieceTabView::OnInitialUpdate();
 }
@@ -256,6 +261,7 @@ void CFactureView::ShowMenuLignes(int zone, CPoint point) {
     if (popup == nullptr)
         return;
     popup->EnableMenuItem(kCmdMajTVA, PeutModifier() ? MF_ENABLED : MF_GRAYED);
+    popup->EnableMenuItem(kCmdDetailCompose, AComposants() ? MF_ENABLED : MF_GRAYED);
     m_grille.ClientToScreen(&point);
     tx::entry::Host().TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y,
                                      this);

@@ -46,6 +46,7 @@ public:
         kCmdArticlesLies = 20562,
         kCmdProprietes = 5584,
         kCmdMajTVA = 20778,
+        kCmdDetailCompose = 6309,
     };
     // The context menus of the lines: sales, purchase and stock documents; the grid heading.
     static constexpr UINT kMenuVente = 4494, kMenuAchat = 4504, kMenuEntete = 4466;
@@ -82,6 +83,11 @@ public:
     void InsereLignes(const std::vector<std::vector<unsigned char>>& lignes, bool garderLigne);
     // Moves the focused line up or down among the lines.
     void DeplaceLigne(bool haut);
+    // The kit line on which `lignes` is positioned priced at its components' `total` (its unit
+    // price of its price basis) and `cout` (its unit cost), when they differ from its own by
+    // more than half a cent; the line rewritten and the document's totals following. False
+    // when nothing changed.
+    bool AjusteLigneForfait(CLigne& lignes, double total, double cout);
     void ShowMenuLignes(int zone, CPoint point);
 
 protected:
@@ -100,6 +106,10 @@ protected:
     void OnDescendre() { DeplaceLigne(false); }
     void OnFicheArticle();
     void OnArticlesLies();
+    // The components of the focused line: a kit's edited, a composite's weights.
+    void OnDetailCompose();
+    void OnDetailComposeBouton();
+    void OnUpdateDetailCompose(CCmdUI* ui);
     // The VAT update: the method asked, then the document follows the dossier's rates.
     void OnMajTVA();
     // The grid's display properties: its columns, among the fields of the lines.
@@ -114,6 +124,8 @@ protected:
 private:
     bool IsVente() const;
     bool PeutModifier() const;
+    // The focused line is a written line with component lines.
+    bool AComposants() const;
     // The name of the grid's saved layout: the document kind's and its price basis.
     Chaine CleDisposition() const;
     // The document's subtotal lines and totals computed again over its lines, the grid read

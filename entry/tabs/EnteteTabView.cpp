@@ -9,6 +9,7 @@
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/company/TitresPieces.h"
+#include "tables/parties/CContacts.h"
 #include "tables/reference/CDevises.h"
 #include "windows/CardView.h"
 
@@ -30,6 +31,7 @@ ON_CBN_SELCHANGE(EntetePieceView::kDevise, OnDevise)
 ON_EN_CHANGE(EntetePieceView::kAdresse1, OnAdresse1)
 ON_EN_CHANGE(25069, OnAdresse2)
 ON_EN_CHANGE(25491, OnAdresse2)
+ON_COMMAND(EntetePieceView::kLienContact, OnLienContact)
 END_MESSAGE_MAP()
 
 namespace {
@@ -38,6 +40,11 @@ using tx::rec::Adresses;
 using tx::rec::Piece;
 
 constexpr UINT kFormVente = 4217, kFormAchat = 4230;
+constexpr UINT kLiens[] = {EntetePieceView::kLienTiers, EntetePieceView::kLienCodePostal,
+                           EntetePieceView::kLienCommercial, EntetePieceView::kLienGrille,
+                           EntetePieceView::kLienContact};
+// The contacts' owner kinds.
+constexpr uint8_t kContactClient = 0, kContactFournisseur = 2;
 constexpr EntetePieceView::Livraison kLivraisonVente{25076, 25069, 25071, 25072};
 constexpr EntetePieceView::Livraison kLivraisonAchat{25075, 25491, 25492, 25493};
 constexpr UINT kRegimes[] = {ids::kRegimeNational,
@@ -135,8 +142,10 @@ void EntetePieceView::OnInitialUpdate() {
     CFactureDoc* doc = GetPieceDoc();
     if (!m_code.IsWindow()) {
         m_code.SubclassDlgItem(kCodeTiers, this);
-        if (doc != nullptr)
+        if (doc != nullptr) {
             LieControles(*doc);
+            FindContactFacturation(*doc);
+        }
     }
     PieceTabView::OnInitialUpdate();
     // The header decides whether the document may change: a stored one as its state allows, a
@@ -148,6 +157,23 @@ void EntetePieceView::OnInitialUpdate() {
             doc->SetModifiable(!doc->Copie().Rec().CodeTiers().empty(), kCodeTiers);
         doc->SetHeaderReady(true);
     }
+}
+
+void EntetePieceView::FindContactFacturation(CFactureDoc& doc) {
+    const Piece p = doc.Copie().Rec();
+    CContacts contacts;
+    m_contactFacturation = contacts.FindContact(
+        p.Contact1(), doc.IsVente() ? kContactClient : kContactFournisseur, p.CodeTiers());
+}
+
+void EntetePieceView::OnLienContact() {
+    CFactureDoc* doc = GetPieceDoc();
+    if (doc == nullptr)
+        return;
+    if (doc->IsVente())
+        doc->OuvreFicheContactClient(m_contactFacturation);
+    else
+        doc->OuvreFicheContactFourn(m_contactFacturation);
 }
 
 void EntetePieceView::Refresh(LPARAM) {
@@ -215,6 +241,10 @@ void EntetePieceView::OnAdresse(UINT id) {
 
 void EntetePieceView::ApplyModifiable(UINT keepEnabled) {
     PieceTabView::ApplyModifiable(keepEnabled);
+    // The links only open cards and the map: they stay usable on a locked document.
+    for (UINT id : kLiens)
+        if (CWnd* link = GetDlgItem(int(id)))
+            link->EnableWindow(TRUE);
     // An invoice's dates stay as they were once it is saved.
     const CFactureDoc* doc = GetPieceDoc();
     if (doc != nullptr && doc->IsStored() && doc->GetKind() == tx::documents::kFacture)

@@ -48,6 +48,13 @@ public:
         kAutoLiquidationAchat = 28361,
         // Purchases only: the delivery lead time in days.
         kDelai = 25486,
+        // The links: the cards of the party, the representative, the price grid and the
+        // billing contact, and the billing address on the map.
+        kLienTiers = 26308,
+        kLienCodePostal = 26305,
+        kLienCommercial = 26307,
+        kLienGrille = 26310,
+        kLienContact = 26312,
     };
     // The delivery block's controls, which differ between the sales and the purchase forms.
     struct Livraison {
@@ -59,7 +66,9 @@ public:
     void SelectDevise(const char* code) override;
 
     void DisableNumero() override {}
-    void SetContacts(int32_t, int32_t) override {}
+    void SetContacts(int32_t premier, int32_t) override { m_contactFacturation = premier; }
+    // The position of the billing contact in the contacts table; -1 when the party has none.
+    int32_t GetContactFacturation() const { return m_contactFacturation; }
     const Livraison& GetLivraison() const { return m_ids; }
 
 protected:
@@ -74,6 +83,8 @@ protected:
     void OnDevise();
     void OnAdresse1() { OnAdresse(kAdresse1); }
     void OnAdresse2() { OnAdresse(m_ids.adresse); }
+    // The card of the billing contact; a new contact of the party when it has none.
+    void OnLienContact();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -83,8 +94,12 @@ private:
     void OnAdresse(UINT id);
     void ShowAdresse(UINT id, size_t offset);
 
+    // The billing contact the record names, among its party's contacts.
+    void FindContactFacturation(CFactureDoc& doc);
+
     Livraison m_ids;
     bool m_showing = false;
+    int32_t m_contactFacturation = -1;
     CodeTiersEdit m_code;
     tx::entry::ChampsPiece m_champs;
     CDateEdit m_date, m_dateLivraison, m_validite;

@@ -61,6 +61,20 @@ void COxaExportConfig::SetItemSelection(const ItemSelection& selection, uint32_t
     SetProductFieldMask(maskLow, maskHigh);
 }
 
+void COxaExportConfig::SetCustomerSelection(const CustomerSelection& selection, uint32_t kind) {
+    m_customerSelection = selection;
+    m_customerSelectionKind = kind & 7;
+}
+
+void COxaExportConfig::SetSalesRepSelection(const SalesRepSelection& selection, uint32_t kind) {
+    m_salesRepSelection = selection;
+    m_salesRepSelectionKind = kind & 1;
+}
+
+void COxaExportConfig::SetDeviceAddress(const Chaine& address) {
+    tx::webshop::PutText(m_session.data(), tx::webshop::session::kDeviceMail, 128, address.c_str());
+}
+
 void COxaExportConfig::SetNoResize(bool on) {
     m_noResize = on;
     tx::webshop::PutInt32(m_session.data(), tx::webshop::session::kPublishOption, on ? 1 : 0);
@@ -98,6 +112,15 @@ std::unique_ptr<CEOAWConfig> COxaExportConfig::BuildConfig(CEOAWSession& session
     m_counts = Counts();
     Run run(session, temp);
     run.config = std::make_unique<CEOAWConfig>(session, int32_t(m_mode));
+    if (IsDeviceMode()) {
+        if ((m_flags & kSendSalesReps) != 0 && !SendSalesReps(run))
+            return nullptr;
+        // The devices are the representatives': without one there is no one to send to.
+        if (m_counts.salesReps == 0) {
+            OnError(ids::kOxaAucunCommercialTrouve, Chaine());
+            return nullptr;
+        }
+    }
     if ((m_flags & kSendItems) != 0) {
         if (!SendItems(run) || (Incremental() && !RemoveDeletedProducts(run)))
             return nullptr;
@@ -108,6 +131,8 @@ std::unique_ptr<CEOAWConfig> COxaExportConfig::BuildConfig(CEOAWSession& session
             return nullptr;
         }
     }
+    if (IsDeviceMode() && (m_flags & kSendContacts) != 0 && !SendDeviceCustomers(run))
+        return nullptr;
     if ((m_flags & kSendDiscountGrids) != 0 && !SendDiscountGrids(run))
         return nullptr;
     if (!ConfirmSend(m_counts))

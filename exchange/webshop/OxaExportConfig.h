@@ -12,6 +12,7 @@
 #include "exchange/webshop/OxaRecords.h"
 #include "platform/webshop/EOAWSession.h"
 #include "tables/items/CArticle.h"
+#include "tables/parties/CClient.h"
 #include "tables/reference/JlEnvoiOxatis.h"
 
 #include <cstdint>
@@ -33,6 +34,8 @@ public:
         kIncremental = 0x10,
         kNoFamilies = 0x20,
     };
+    // The connection modes of the devices: through the platform's server, on the cradle.
+    static constexpr uint16_t kDeviceModeMobile = 512, kDeviceModeCradle = 1024;
     // What OnRecord is told is being examined.
     enum RecordKind {
         kItem = 0,
@@ -54,6 +57,20 @@ public:
     struct ItemSelection {
         sFiltreArticle items{};
         char supplierFrom[11] = {}, supplierTo[11] = {};
+    };
+    // Which ranges of a customer selection are in force; kCustomersOfSalesRep keeps, in the
+    // cradle mode, the customers of the one representative of the representative range.
+    enum CustomerSelectionKind : uint32_t {
+        kCustomerCodes = 0x01,
+        kCustomerFamilies = 0x02,
+        kCustomersOfSalesRep = 0x04,
+    };
+    // The customers a publication is limited to, as the customers table's filter reads them:
+    // bounds of customer and customer-family codes.
+    using CustomerSelection = sCriteresClient;
+    // The sales representatives a publication is limited to.
+    struct SalesRepSelection {
+        char codeFrom[7] = {}, codeTo[7] = {};
     };
     struct Counts {
         int32_t products = 0, users = 0, salesReps = 0, grids = 0, categories = 0;
@@ -85,6 +102,14 @@ public:
     // as it was. Two zero words give the product fields back their default mask.
     void SetItemSelection(const ItemSelection& selection, uint32_t kind, uint32_t maskLow,
                           uint32_t maskHigh);
+    // The ranges of `kind` (CustomerSelectionKind bits) of `selection`.
+    void SetCustomerSelection(const CustomerSelection& selection, uint32_t kind);
+    // The representative range of `selection`, in force when bit 1 of `kind` is set.
+    void SetSalesRepSelection(const SalesRepSelection& selection, uint32_t kind);
+    // The text that ends the final question: where the data go.
+    void SetDestination(const Chaine& destination) { m_destination = destination; }
+    // The address of the devices of the mobile mode, into the session block (cut to fit).
+    void SetDeviceAddress(const Chaine& address);
     void SetFlags(uint8_t flags) { m_flags = flags; }
     void SetSendAll(bool on) { m_sendAll = on; }
     void SetNoImages(bool on) { m_noImages = on; }
@@ -103,6 +128,11 @@ public:
     const Chaine& GetDestination() const { return m_destination; }
     uint16_t GetMode() const { return m_mode; }
     uint8_t GetFlags() const { return m_flags; }
+    const CustomerSelection& GetCustomerSelection() const { return m_customerSelection; }
+    uint32_t GetCustomerSelectionKind() const { return m_customerSelectionKind; }
+    const SalesRepSelection& GetSalesRepSelection() const { return m_salesRepSelection; }
+    uint32_t GetSalesRepSelectionKind() const { return m_salesRepSelectionKind; }
+    bool GetNoImages() const { return m_noImages; }
 
 protected:
     Chaine m_lastMessage;
@@ -128,6 +158,11 @@ private:
     // no longer published.
     bool RemoveDeleted(Run& run, uint8_t kind, CEOAWProductCategories* categories = nullptr);
     bool SendDiscountGrids(Run& run);
+    // The representatives available on the devices (in the range when one is in force).
+    bool SendSalesReps(Run& run);
+    // The customers of the devices' representatives, as users.
+    bool SendDeviceCustomers(Run& run);
+    bool IsDeviceMode() const { return m_mode == kDeviceModeMobile || m_mode == kDeviceModeCradle; }
     // True when `status` ends the run: a cancellation keeps "Annuler", a failure reports the
     // library's text under `messageId`.
     bool Failed(Run& run, int32_t status, uint32_t messageId);
@@ -143,6 +178,10 @@ private:
     std::vector<int32_t> m_explicitItems;
     ItemSelection m_itemSelection;
     uint32_t m_itemSelectionKind = 0;
+    CustomerSelection m_customerSelection{};
+    uint32_t m_customerSelectionKind = 0;
+    SalesRepSelection m_salesRepSelection;
+    uint32_t m_salesRepSelectionKind = 0;
     bool m_listMode = false;
     bool m_sendAll = false;
     bool m_noImages = false;

@@ -9,6 +9,8 @@
 #include "tables/items/CDescArt.h"
 #include "tables/items/CFamille.h"
 #include "tables/items/PromosRemises.h"
+#include "tables/parties/CClient.h"
+#include "tables/parties/CRepresentant.h"
 #include "tables/reference/CImages.h"
 #include "tables/reference/JlEnvoiOxatis.h"
 #include "tables/reference/PetitesTables.h"
@@ -31,6 +33,8 @@ struct COxaExportConfig::Run {
     CDEEE ecoScales;
     CArtFourn itemSuppliers;
     CRemise grids;
+    CRepresentant reps;
+    CClient customers;
     // The warehouse whose stock is published.
     Chaine depot;
     // Families of the products sent or removed, for the categories.

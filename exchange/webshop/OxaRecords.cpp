@@ -3,8 +3,10 @@
 
 #include "core/Rounding.h"
 #include "dictionary/rec/Article.h"
+#include "dictionary/rec/Client.h"
 #include "dictionary/rec/Famille.h"
 #include "dictionary/rec/Remise.h"
+#include "dictionary/rec/Representant.h"
 #include "exchange/webshop/OxaWebFields.h"
 #include "platform/webshop/EOAWSession.h"
 
@@ -188,6 +190,43 @@ std::vector<uint8_t> DiscountGridRecord(const uint8_t* grid, int quantityDecimal
         for (int rate = 0; rate < 5; ++rate)
             OxaPutValue(record, at + 8 + 8 * rate, rec.TauxVente(row * 5 + rate));
     }
+    return record;
+}
+
+std::vector<uint8_t> SalesRepRecord(const uint8_t* representative, bool deviceMode) {
+    std::vector<uint8_t> record = NewRecord(kSalesRepRecordSize);
+    const tx::rec::Representant rec(const_cast<uint8_t*>(representative));
+    PutInt32(record.data(), salesrep::kFieldSet1, 0x1E);
+    OxaPut(record, salesrep::kCode, 7, rec.CodeRepresentant());
+    OxaPut(record, salesrep::kFirstName, 31, rec.Prenom());
+    OxaPut(record, salesrep::kName, 51, rec.Nom());
+    OxaPut(record, salesrep::kRegion, 51, rec.Region());
+    const std::string_view address = rec.Adresse();
+    OxaPut(record, salesrep::kTitle, 21,
+           deviceMode ? address.substr(0, address.find_first_of("\r\n")) : rec.Qualite());
+    return record;
+}
+
+std::vector<uint8_t> DeviceUserRecord(const uint8_t* customer) {
+    std::vector<uint8_t> record = NewRecord(kUserRecordSize);
+    const tx::rec::Client rec(const_cast<uint8_t*>(customer));
+    const struct {
+        int offset, width;
+        std::string_view text;
+    } fields[] = {
+        {user::kCode, 11, rec.sCliCode()},          {user::kCompany, 52, rec.sCliRaisonSoc()},
+        {user::kAddress, 101, rec.AdresseFact()},   {user::kPostcode, 10, rec.CodePostalFact()},
+        {user::kCity, 33, rec.VilleFact()},         {user::kPhone, 21, rec.ContactFactTelephone()},
+        {user::kEmail, 80, rec.ContactFactEmail()}, {user::kSalesRep, 7, rec.CodeRepresentant()},
+        {user::kFamily, 7, rec.CodeFamille()},
+    };
+    // One field-set bit per field, in their order.
+    int32_t set = 0;
+    for (size_t i = 0; i < std::size(fields); ++i) {
+        OxaPut(record, fields[i].offset, fields[i].width, fields[i].text);
+        set |= int32_t(1) << i;
+    }
+    PutInt32(record.data(), user::kFieldSet1, set);
     return record;
 }
 

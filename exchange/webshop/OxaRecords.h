@@ -15,6 +15,8 @@ namespace tx::webshop {
 inline constexpr int kProductRecordSize = 9338;
 inline constexpr int kCategoryRecordSize = 8727;
 inline constexpr int kDiscountGridRecordSize = 650;
+inline constexpr int kUserRecordSize = 5935;
+inline constexpr int kSalesRepRecordSize = 189;
 
 // The product fields the publication may send (two field-set words).
 struct ProductFieldMask {
@@ -61,6 +63,14 @@ std::vector<uint8_t> CategoryRecord(const uint8_t* family, const Chaine& descrip
 std::vector<uint8_t> DiscountGridRecord(const uint8_t* grid, int quantityDecimals,
                                         int amountDecimals);
 
+// A sales representative: code, first name, name, region and, for the shop, the title; the
+// devices take the first line of the address in the title's place.
+std::vector<uint8_t> SalesRepRecord(const uint8_t* representative, bool deviceMode);
+
+// A customer as the devices' user: code, company name, invoicing address, contact, and the
+// representative and family the devices sort customers by.
+std::vector<uint8_t> DeviceUserRecord(const uint8_t* customer);
+
 namespace product {
 inline constexpr int kFieldSet1 = 12, kFieldSet2 = 16;
 inline constexpr int kCode = 28, kLabel = 49, kFamilyLabel = 150;
@@ -84,5 +94,16 @@ inline constexpr int kFieldSet1 = 12, kFieldSet2 = 16, kCode = 28, kLabel = 35, 
 // Five rows of a threshold (double) and five rates (doubles).
 inline constexpr int kRows = 72, kRowSize = 48;
 } // namespace grid
+
+namespace salesrep {
+inline constexpr int kFieldSet1 = 12, kFieldSet2 = 16, kCode = 28, kFirstName = 35, kName = 66;
+inline constexpr int kRegion = 117, kTitle = 168;
+} // namespace salesrep
+
+namespace user {
+inline constexpr int kFieldSet1 = 12, kFieldSet2 = 16, kCode = 28, kCompany = 39;
+inline constexpr int kAddress = 91, kPostcode = 192, kCity = 202, kPhone = 235, kEmail = 256;
+inline constexpr int kSalesRep = 336, kFamily = 343;
+} // namespace user
 
 } // namespace tx::webshop

@@ -106,6 +106,10 @@ bool RunWebShopCommand(unsigned id, CWnd* parent) {
         SendCatalogue(parent);
         return true;
     }
+    if (id == kCommandeEnvoiPDA) {
+        SendToDevice(parent);
+        return true;
+    }
     if (id != kCommandeCreerSite && !NeedsWholeAccount(id))
         return false;
     const COxaParams params;

@@ -20,6 +20,9 @@ inline constexpr unsigned kCommandeAdministrerSite = 6318;
 inline constexpr unsigned kCommandeEnvoiCatalogue = 6314;
 // "Télécharger les commandes passées sur votre site".
 inline constexpr unsigned kCommandeTelechargerCommandes = 6315;
+// "Envoi des données vers le PDA", "Réception des commandes passées sur un PDA...".
+inline constexpr unsigned kCommandeEnvoiPDA = 20379;
+inline constexpr unsigned kCommandeReceptionPDA = 20380;
 // The item list's "Envoi sur le site web...".
 inline constexpr unsigned kCommandeEnvoiSiteWeb = 20128;
 
@@ -40,6 +43,14 @@ void DownloadOrders(CWnd* parent);
 // today (of today only in mode 257) in download mode `mode`, no summary shown.
 inline constexpr int kModeServeurDuJour = 257;
 void DownloadOrdersUnattended(int mode, CWnd* parent);
+
+// The device send wizard, then the publication of what it chose to the representatives'
+// devices, on the cradle or through the platform's server.
+void SendToDevice(CWnd* parent);
+// The orders taken on the devices made documents, after the reception wizard unless the
+// companion program works on the cradle only. The dossier's currency needs a rate first (the
+// program checks it before).
+void ReceiveDeviceOrders(CWnd* parent);
 
 // Publishes the items at `positions` of the items table (those changed since their last
 // publication) without the wizard; the account's dialog comes first when the account is

@@ -7,41 +7,11 @@
 #include "exchange/webshop/WizXMLExport.h"
 #include "resources/StringIds.h"
 
-#include <cstring>
-#include <string>
-
 namespace tx::webshop {
 
 namespace {
 
 namespace ids = tx::res::ids;
-
-template <size_t N> void SendBound(char (&field)[N], const std::string& code) {
-    std::strncpy(field, code.c_str(), N - 1);
-}
-
-// The ranges of the wizard's item selection pages, and which of them are in force.
-uint32_t SendItemSelection(const CWizXMLExport& wizard, COxaExportConfig::ItemSelection& sel) {
-    const CWizXMLExport::Choix& c = wizard.m_choix;
-    uint32_t kind = 0;
-    sel.items.Statut = -1;
-    if (c.selArticles) {
-        SendBound(sel.items.CodeDe, wizard.m_articles.Bornes().De());
-        SendBound(sel.items.CodeA, wizard.m_articles.Bornes().A());
-        kind |= COxaExportConfig::kItemCodes;
-    }
-    if (c.selFamilles) {
-        SendBound(sel.items.FamilleDe, wizard.m_familles.Bornes().De());
-        SendBound(sel.items.FamilleA, wizard.m_familles.Bornes().A());
-        kind |= COxaExportConfig::kItemFamilies;
-    }
-    if (c.selFournisseurs) {
-        SendBound(sel.supplierFrom, wizard.m_fournisseurs.Bornes().De());
-        SendBound(sel.supplierTo, wizard.m_fournisseurs.Bornes().A());
-        kind |= COxaExportConfig::kItemSuppliers;
-    }
-    return kind;
-}
 
 // What a run sent, one word for each kind of record counted.
 Chaine SentWords(const COxaExportConfig::Counts& counts) {
@@ -66,25 +36,24 @@ void SendCatalogue(CWnd* parent) {
     if (wizard.DoModal() != ID_WIZFINISH)
         return;
     const CWizXMLExport::Choix& c = wizard.m_choix;
+    const CWizXMLExport::ChoixSite& site = wizard.m_site;
     COxaExportConfigUI publication(parent, 0);
-    COxaExportConfig::ItemSelection selection;
-    if (const uint32_t kind = SendItemSelection(wizard, selection); kind != 0)
-        publication.SetItemSelection(selection, kind, 0, 0);
+    wizard.PasseSelections(publication);
     uint8_t flags = COxaExportConfig::kIncremental;
     if (c.envoiArticles)
         flags |= COxaExportConfig::kSendItems;
     if (c.envoiContacts)
         flags |= COxaExportConfig::kSendContacts;
-    if (c.envoiCommerciaux)
+    if (site.envoiCommerciaux)
         flags |= COxaExportConfig::kSendSalesReps;
-    if (c.envoiRemises)
+    if (site.envoiRemises)
         flags |= COxaExportConfig::kSendDiscountGrids;
     publication.SetFlags(flags);
-    publication.SetListMode(c.supprimerCatalogue);
-    publication.SetSendAll(c.forcerEnvoi);
+    publication.SetListMode(site.supprimerCatalogue);
+    publication.SetSendAll(site.forcerEnvoi);
     publication.SetNoImages(c.sansImages);
-    publication.SetNoResize(c.sansRedimension);
-    publication.SetSkipEmptyDescriptions(c.sansLibellesVides);
+    publication.SetNoResize(site.sansRedimension);
+    publication.SetSkipEmptyDescriptions(site.sansLibellesVides);
     const bool sent = publication.Run();
     AddEventLog(Chaine("ENV"),
                 sent ? SentWords(publication.GetCounts()) : publication.GetLastMessage(), Chaine(),

@@ -10,6 +10,8 @@
 #include "tables/reference/JlEnvoiOxatis.h"
 #include "windows/InPlaceControl.h"
 
+#include <initializer_list>
+
 namespace {
 
 namespace ids = tx::res::ids;
@@ -56,7 +58,7 @@ BOOL CWizXMLExport1::OnInitDialog() {
 void CWizXMLExport1::MetBoutons() {
     const CWizXMLExport::Choix& c = m_sheet.m_choix;
     const bool suite = c.envoiArticles || c.envoiContacts;
-    const bool unChoix = suite || c.envoiCommerciaux || c.envoiRemises;
+    const bool unChoix = suite || m_sheet.m_site.envoiCommerciaux || m_sheet.m_site.envoiRemises;
     // No page before this one: Back stays off.
     Boutons(!unChoix ? DWORD(0) : suite ? DWORD(PSWIZB_NEXT) : DWORD(PSWIZB_FINISH));
 }
@@ -87,21 +89,22 @@ void CWizXMLExport1::ChoisitDepot() {
 
 BOOL CWizXMLExport1::OnCommand(WPARAM wParam, LPARAM lParam) {
     CWizXMLExport::Choix& c = m_sheet.m_choix;
+    CWizXMLExport::ChoixSite& site = m_sheet.m_site;
     switch (LOWORD(wParam)) {
     case kArticles:
         c.envoiArticles = Coche(kArticles);
         break;
     case kCommerciaux:
-        c.envoiCommerciaux = Coche(kCommerciaux);
+        site.envoiCommerciaux = Coche(kCommerciaux);
         break;
     case kContacts:
         c.envoiContacts = Coche(kContacts);
         break;
     case kRemises:
-        c.envoiRemises = Coche(kRemises);
+        site.envoiRemises = Coche(kRemises);
         break;
     case kForcer:
-        c.forcerEnvoi = Coche(kForcer);
+        site.forcerEnvoi = Coche(kForcer);
         return TRUE;
     case kParametres:
         OpenParamsOxatis(this);
@@ -120,95 +123,43 @@ BOOL CWizXMLExport1::OnCommand(WPARAM wParam, LPARAM lParam) {
 // ----- 4400: the item options -----
 
 CWizXMLExport2::CWizXMLExport2(CWizXMLExport& sheet)
-    : CPageXMLExport(sheet, IDD_XMLEXPORT_OPTIONS, ids::kOxaExportArticlesTitre,
-                     ids::kOxaExportArticlesSousTitre),
+    : CWizEnvoiOptions(sheet, IDD_XMLEXPORT_OPTIONS), m_wizard(sheet),
       m_cle(kRegAppUser, Chaine(kXmlExportCle)) {}
 
 BOOL CWizXMLExport2::OnInitDialog() {
-    CPageXMLExport::OnInitDialog();
-    CocheSeul({kTous, kSelection}, kTous);
-    for (const UINT box : {kSelArticles, kSelFamilles, kSelFournisseurs})
-        Active(box, false);
-    m_sheet.m_choix.sansLibellesVides =
+    CWizEnvoiOptions::OnInitDialog();
+    m_wizard.m_site.sansLibellesVides =
         ERegValue(m_cle, Chaine(kXmlExportLibellesVides)).GetBool(false);
-    Coche(kSansLibellesVides, m_sheet.m_choix.sansLibellesVides);
+    Coche(kSansLibellesVides, m_wizard.m_site.sansLibellesVides);
     Coche(kSansHTML, m_params.GetNoHTML());
     return TRUE;
 }
 
-void CWizXMLExport2::MetBoutons() {
-    if (Coche(kTous)) {
-        Boutons(PSWIZB_BACK | (m_sheet.m_choix.envoiContacts ? PSWIZB_NEXT : PSWIZB_FINISH));
-        return;
-    }
-    const bool uneSelection = Coche(kSelArticles) || Coche(kSelFamilles) || Coche(kSelFournisseurs);
-    Boutons(PSWIZB_BACK | (uneSelection ? DWORD(PSWIZB_NEXT) : DWORD(0)));
-}
-
-BOOL CWizXMLExport2::OnSetActive() {
-    MetBoutons();
-    return TRUE;
-}
-
-BOOL CWizXMLExport2::OnKillActive() {
-    CWizXMLExport::Choix& c = m_sheet.m_choix;
-    c.tousArticles = Coche(kTous);
-    c.selArticles = Coche(kSelArticles);
-    c.selFamilles = Coche(kSelFamilles);
-    c.selFournisseurs = Coche(kSelFournisseurs);
-    return CPageXMLExport::OnKillActive();
-}
-
-LRESULT CWizXMLExport2::OnWizardNext() {
-    if (Coche(kTous))
-        return IDD_XMLEXPORT_CONTACTS;
-    return Coche(kSelArticles)   ? IDD_XMLEXPORT_ARTICLES
-           : Coche(kSelFamilles) ? IDD_XMLEXPORT_FAMILLES
-                                 : IDD_XMLEXPORT_FOURNISSEURS;
-}
-
 BOOL CWizXMLExport2::OnCommand(WPARAM wParam, LPARAM lParam) {
-    CWizXMLExport::Choix& c = m_sheet.m_choix;
-    const UINT id = LOWORD(wParam);
-    switch (id) {
-    case kTous:
-    case kSelection:
-        CocheSeul({kTous, kSelection}, id);
-        for (const UINT box : {kSelArticles, kSelFamilles, kSelFournisseurs})
-            Active(box, id == kSelection);
-        // Every item: the wizard may end here, contacts or not.
-        if (id == kTous)
-            Boutons(PSWIZB_BACK | PSWIZB_FINISH);
-        else
-            MetBoutons();
-        return TRUE;
-    case kSelArticles:
-    case kSelFamilles:
-    case kSelFournisseurs:
-        MetBoutons();
-        return TRUE;
+    CWizXMLExport::ChoixSite& site = m_wizard.m_site;
+    switch (LOWORD(wParam)) {
     case kSansImages:
-        c.sansImages = Coche(kSansImages);
+        CWizEnvoiOptions::OnCommand(wParam, lParam);
         // The size of pictures not sent does not matter; the choice is kept.
-        Active(kSansRedimension, !c.sansImages);
+        Active(kSansRedimension, !m_sheet.m_choix.sansImages);
         return TRUE;
     case kSansRedimension:
-        c.sansRedimension = Coche(kSansRedimension);
+        site.sansRedimension = Coche(kSansRedimension);
         return TRUE;
     case kSupprimerCatalogue:
         if (!Coche(kSupprimerCatalogue)) {
-            c.supprimerCatalogue = false;
+            site.supprimerCatalogue = false;
             return TRUE;
         }
         // Yes gives the deletion up.
-        c.supprimerCatalogue =
+        site.supprimerCatalogue =
             TaskMessageBox(this, tx::core::ResourceText(ids::kOxaSuppressionCatalogue),
                            kTaskYes | kTaskNo, nullptr, TaskIcon::Warning, 0) != kResultYes;
-        Coche(kSupprimerCatalogue, c.supprimerCatalogue);
+        Coche(kSupprimerCatalogue, site.supprimerCatalogue);
         return TRUE;
     case kSansLibellesVides:
-        c.sansLibellesVides = Coche(kSansLibellesVides);
-        ERegValue(m_cle, Chaine(kXmlExportLibellesVides)).SetBool(c.sansLibellesVides);
+        site.sansLibellesVides = Coche(kSansLibellesVides);
+        ERegValue(m_cle, Chaine(kXmlExportLibellesVides)).SetBool(site.sansLibellesVides);
         return TRUE;
     case kSansHTML:
         // Saved at once, whether the wizard is finished or not.
@@ -216,175 +167,22 @@ BOOL CWizXMLExport2::OnCommand(WPARAM wParam, LPARAM lParam) {
         m_params.Save();
         return TRUE;
     default:
-        return CPageXMLExport::OnCommand(wParam, lParam);
+        return CWizEnvoiOptions::OnCommand(wParam, lParam);
     }
-}
-
-// ----- 4481: the contacts' criteria -----
-
-CWizXMLExport7::CWizXMLExport7(CWizXMLExport& sheet)
-    : CPageXMLExport(sheet, IDD_XMLEXPORT_CONTACTS, ids::kOxaExportContactsTitre,
-                     ids::kOxaExportContactsSousTitre) {}
-
-BOOL CWizXMLExport7::OnInitDialog() {
-    CPageXMLExport::OnInitDialog();
-    CocheSeul({kTous, kSelection}, kTous);
-    Active(kSelClients, false);
-    Active(kSelFamilles, false);
-    return TRUE;
-}
-
-void CWizXMLExport7::MetBoutons() {
-    if (Coche(kTous))
-        Boutons(PSWIZB_BACK | PSWIZB_FINISH);
-    else
-        Boutons(PSWIZB_BACK |
-                (Coche(kSelClients) || Coche(kSelFamilles) ? DWORD(PSWIZB_NEXT) : DWORD(0)));
-}
-
-BOOL CWizXMLExport7::OnSetActive() {
-    MetBoutons();
-    return TRUE;
-}
-
-BOOL CWizXMLExport7::OnKillActive() {
-    CWizXMLExport::Choix& c = m_sheet.m_choix;
-    c.selClients = Coche(kSelClients);
-    c.selFamillesClients = Coche(kSelFamilles);
-    return CPageXMLExport::OnKillActive();
-}
-
-LRESULT CWizXMLExport7::OnWizardNext() {
-    return Coche(kSelClients) ? IDD_XMLEXPORT_CLIENTS : IDD_XMLEXPORT_FAMILLES_CLIENTS;
-}
-
-LRESULT CWizXMLExport7::OnWizardBack() {
-    const CWizXMLExport::Choix& c = m_sheet.m_choix;
-    if (!c.envoiArticles)
-        return IDD_XMLEXPORT_ENVOI;
-    return c.tousArticles      ? IDD_XMLEXPORT_OPTIONS
-           : c.selFournisseurs ? IDD_XMLEXPORT_FOURNISSEURS
-           : c.selFamilles     ? IDD_XMLEXPORT_FAMILLES
-                               : IDD_XMLEXPORT_ARTICLES;
-}
-
-BOOL CWizXMLExport7::OnCommand(WPARAM wParam, LPARAM lParam) {
-    const UINT id = LOWORD(wParam);
-    switch (id) {
-    case kTous:
-    case kSelection:
-        CocheSeul({kTous, kSelection}, id);
-        Active(kSelClients, id == kSelection);
-        Active(kSelFamilles, id == kSelection);
-        MetBoutons();
-        return TRUE;
-    case kSelClients:
-    case kSelFamilles:
-        MetBoutons();
-        return TRUE;
-    default:
-        return CPageXMLExport::OnCommand(wParam, lParam);
-    }
-}
-
-// ----- the range pages -----
-
-BOOL CWizXMLExportBornes::OnSetActive() {
-    Boutons(m_sheet.BoutonsBornes(GetTemplateId()));
-    return TRUE;
-}
-
-LRESULT CWizXMLExportBornes::OnWizardNext() {
-    return m_sheet.Suivante(GetTemplateId());
-}
-
-LRESULT CWizXMLExportBornes::OnWizardBack() {
-    return m_sheet.Precedente(GetTemplateId());
 }
 
 // ----- the sheet -----
 
 CWizXMLExport::CWizXMLExport(CWnd* parent)
-    : CPropertySheet(ids::kOxaEnvoiDonnees, parent, 0), m_envoi(*this), m_options(*this),
-      m_articles(*this, IDD_XMLEXPORT_ARTICLES, ids::kOxaExportCodesArticlesTitre,
-                 ids::kOxaExportCodesArticlesSousTitre,
-                 {m_articleDe, m_articleA, 25533, 25534, 25333, 25334, tx::windows::kArticles}),
-      m_familles(*this, IDD_XMLEXPORT_FAMILLES, ids::kOxaExportFamillesTitre,
-                 ids::kOxaExportFamillesSousTitre,
-                 {m_familleDe, m_familleA, 25535, 25536, 25335, 25336, tx::windows::kFamilles}),
-      m_fournisseurs(*this, IDD_XMLEXPORT_FOURNISSEURS, ids::kOxaExportFournisseursTitre,
-                     ids::kOxaExportFournisseursSousTitre,
-                     {m_fournDe, m_fournA, 25526, 25527, 25338, 25337, tx::windows::kFournisseurs}),
-      m_contacts(*this),
-      m_clients(*this, IDD_XMLEXPORT_CLIENTS, ids::kOxaExportClientsTitre,
-                ids::kOxaExportClientsSousTitre,
-                {m_clientDe, m_clientA, 26399, 26402, 25990, 25991, tx::windows::kClients}),
-      m_famillesClients(
-          *this, IDD_XMLEXPORT_FAMILLES_CLIENTS, ids::kOxaExportFamillesClientsTitre,
-          ids::kOxaExportFamillesClientsSousTitre,
-          {m_famCliDe, m_famCliA, 25535, 25536, 25335, 25336, tx::windows::kFamillesClients}) {
-    SetWizardMode();
+    : CWizEnvoiCatalogue(ids::kOxaEnvoiDonnees, parent,
+                         {IDD_XMLEXPORT_ENVOI, IDD_XMLEXPORT_OPTIONS, IDD_XMLEXPORT_ARTICLES,
+                          IDD_XMLEXPORT_FAMILLES, IDD_XMLEXPORT_FOURNISSEURS,
+                          IDD_XMLEXPORT_CONTACTS, IDD_XMLEXPORT_CLIENTS,
+                          IDD_XMLEXPORT_FAMILLES_CLIENTS}),
+      m_envoi(*this), m_options(*this), m_contacts(*this) {
     SetTitle(XmlExportTitle().c_str());
     for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{
              &m_envoi, &m_options, &m_articles, &m_familles, &m_fournisseurs, &m_contacts,
              &m_clients, &m_famillesClients})
         AddPage(page);
-}
-
-DWORD CWizXMLExport::BoutonsBornes(UINT page) const {
-    const Choix& c = m_choix;
-    bool suite = false;
-    switch (page) {
-    case IDD_XMLEXPORT_ARTICLES:
-        suite = c.selFamilles || c.selFournisseurs || c.envoiContacts;
-        break;
-    case IDD_XMLEXPORT_FAMILLES:
-        suite = c.selFournisseurs || c.envoiContacts;
-        break;
-    case IDD_XMLEXPORT_FOURNISSEURS:
-        suite = c.envoiContacts;
-        break;
-    case IDD_XMLEXPORT_CLIENTS:
-        suite = c.selFamillesClients;
-        break;
-    default:
-        break;
-    }
-    return PSWIZB_BACK | (suite ? PSWIZB_NEXT : PSWIZB_FINISH);
-}
-
-LRESULT CWizXMLExport::Suivante(UINT page) const {
-    const Choix& c = m_choix;
-    switch (page) {
-    case IDD_XMLEXPORT_ARTICLES:
-        if (c.selFamilles)
-            return IDD_XMLEXPORT_FAMILLES;
-        [[fallthrough]];
-    case IDD_XMLEXPORT_FAMILLES:
-        return c.selFournisseurs ? IDD_XMLEXPORT_FOURNISSEURS : IDD_XMLEXPORT_CONTACTS;
-    case IDD_XMLEXPORT_FOURNISSEURS:
-        return IDD_XMLEXPORT_CONTACTS;
-    case IDD_XMLEXPORT_CLIENTS:
-        return IDD_XMLEXPORT_FAMILLES_CLIENTS;
-    default:
-        return -1;
-    }
-}
-
-LRESULT CWizXMLExport::Precedente(UINT page) const {
-    const Choix& c = m_choix;
-    switch (page) {
-    case IDD_XMLEXPORT_FOURNISSEURS:
-        if (c.selFamilles)
-            return IDD_XMLEXPORT_FAMILLES;
-        [[fallthrough]];
-    case IDD_XMLEXPORT_FAMILLES:
-        return c.selArticles ? IDD_XMLEXPORT_ARTICLES : IDD_XMLEXPORT_OPTIONS;
-    case IDD_XMLEXPORT_ARTICLES:
-        return IDD_XMLEXPORT_OPTIONS;
-    case IDD_XMLEXPORT_FAMILLES_CLIENTS:
-        return c.selClients ? IDD_XMLEXPORT_CLIENTS : IDD_XMLEXPORT_CONTACTS;
-    default:
-        return IDD_XMLEXPORT_CONTACTS;
-    }
 }

@@ -114,17 +114,20 @@ void CBrowseViewTarlen::OnUpdateTableCommand(CCmdUI* pCmdUI) {
 }
 
 void CBrowseViewTarlen::OnSelectionCommand(UINT id) {
-    const ListSelectionCommand run = FindListSelectionCommand(m_tableId, id);
-    if (!run || !IsReady() || Grid().RefreshSelection() == 0)
+    if (!IsReady() || Grid().RefreshSelection() == 0)
         return;
-    run(this, Grid().GetSelectedPositions());
+    const std::vector<int32_t> selected = Grid().GetSelectedPositions();
+    if (!IsListSelectionCommandEnabled(m_tableId, id, selected))
+        return;
+    FindListSelectionCommand(m_tableId, id)(this, selected);
     if (Method() != nullptr)
         Method()->RefreshGrid(false);
 }
 
 void CBrowseViewTarlen::OnUpdateSelectionCommand(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(FindListSelectionCommand(m_tableId, pCmdUI->m_nID) && IsReady() &&
-                   SelectionCount() > 0);
+    pCmdUI->Enable(
+        IsReady() && SelectionCount() > 0 &&
+        IsListSelectionCommandEnabled(m_tableId, pCmdUI->m_nID, Grid().GetSelectedPositions()));
 }
 
 namespace {
@@ -206,6 +209,11 @@ void CBrowseViewTarlen::OnPayments() {
     OpenAtCurrent(FindListPayments(m_tableId));
 }
 
+LRESULT CBrowseViewTarlen::OnOpenPayments(WPARAM, LPARAM) {
+    OnPayments();
+    return 0;
+}
+
 void CBrowseViewTarlen::OnUpdatePayments(CCmdUI* pCmdUI) {
     EnableOpener(FindListPayments(m_tableId), pCmdUI);
 }
@@ -216,6 +224,14 @@ void CBrowseViewTarlen::OnHistory() {
 
 void CBrowseViewTarlen::OnUpdateHistory(CCmdUI* pCmdUI) {
     EnableOpener(FindListHistory(m_tableId), pCmdUI);
+}
+
+void CBrowseViewTarlen::OnOrderHistory() {
+    OpenAtCurrent(FindListOrderHistory(m_tableId));
+}
+
+void CBrowseViewTarlen::OnUpdateOrderHistory(CCmdUI* pCmdUI) {
+    EnableOpener(FindListOrderHistory(m_tableId), pCmdUI);
 }
 
 void CBrowseViewTarlen::OnAccountEntries() {

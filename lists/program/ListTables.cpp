@@ -172,6 +172,11 @@ std::map<uint32_t, CBrowseView::CardOpener>& HistoryWindows() {
     return windows;
 }
 
+std::map<uint32_t, CBrowseView::CardOpener>& OrderHistoryWindows() {
+    static std::map<uint32_t, CBrowseView::CardOpener> windows;
+    return windows;
+}
+
 std::map<uint32_t, CBrowseView::CardOpener>& RelationWindows() {
     static std::map<uint32_t, CBrowseView::CardOpener> windows;
     return windows;
@@ -202,8 +207,13 @@ std::map<std::pair<uint32_t, UINT>, ListTableCommand>& TableCommands() {
     return commands;
 }
 
-std::map<std::pair<uint32_t, UINT>, ListSelectionCommand>& SelectionCommands() {
-    static std::map<std::pair<uint32_t, UINT>, ListSelectionCommand> commands;
+struct SelectionCommand {
+    ListSelectionCommand run;
+    ListSelectionCheck enabled; // null: any selection
+};
+
+std::map<std::pair<uint32_t, UINT>, SelectionCommand>& SelectionCommands() {
+    static std::map<std::pair<uint32_t, UINT>, SelectionCommand> commands;
     return commands;
 }
 
@@ -352,6 +362,14 @@ CBrowseView::CardOpener FindListHistory(uint32_t table) {
     return FindOpener(HistoryWindows(), table);
 }
 
+void RegisterListOrderHistory(uint32_t table, CBrowseView::CardOpener opener) {
+    OrderHistoryWindows()[table] = std::move(opener);
+}
+
+CBrowseView::CardOpener FindListOrderHistory(uint32_t table) {
+    return FindOpener(OrderHistoryWindows(), table);
+}
+
 void RegisterListAccountEntries(uint32_t table, CBrowseView::CardOpener opener) {
     AccountEntriesWindows()[table] = std::move(opener);
 }
@@ -409,13 +427,21 @@ ListTableCommand FindListCommand(uint32_t table, UINT command) {
     return it != TableCommands().end() ? it->second : ListTableCommand();
 }
 
-void RegisterListSelectionCommand(uint32_t table, UINT command, ListSelectionCommand run) {
-    SelectionCommands()[{table, command}] = std::move(run);
+void RegisterListSelectionCommand(uint32_t table, UINT command, ListSelectionCommand run,
+                                  ListSelectionCheck enabled) {
+    SelectionCommands()[{table, command}] = {std::move(run), std::move(enabled)};
 }
 
 ListSelectionCommand FindListSelectionCommand(uint32_t table, UINT command) {
     const auto it = SelectionCommands().find({table, command});
-    return it != SelectionCommands().end() ? it->second : ListSelectionCommand();
+    return it != SelectionCommands().end() ? it->second.run : ListSelectionCommand();
+}
+
+bool IsListSelectionCommandEnabled(uint32_t table, UINT command,
+                                   const std::vector<int32_t>& positions) {
+    const auto it = SelectionCommands().find({table, command});
+    return it != SelectionCommands().end() && it->second.run && !positions.empty() &&
+           (!it->second.enabled || it->second.enabled(positions));
 }
 
 bool IsDeletedWithoutCard(uint32_t table) {

@@ -81,6 +81,10 @@ CBrowseView::CardOpener FindListPayments(uint32_t table);
 // register it for their table.
 void RegisterListHistory(uint32_t table, CBrowseView::CardOpener opener);
 CBrowseView::CardOpener FindListHistory(uint32_t table);
+// The order lines of a record ("Historique des commandes", 20156), as the consultation
+// registers it for its table.
+void RegisterListOrderHistory(uint32_t table, CBrowseView::CardOpener opener);
+CBrowseView::CardOpener FindListOrderHistory(uint32_t table);
 
 // The accounting entries of a customer's or supplier's account ("&Consultation des écritures
 // comptables", 6173), as the consultation registers it for their tables.
@@ -124,10 +128,18 @@ void RegisterListCommand(uint32_t table, UINT command, ListTableCommand run);
 ListTableCommand FindListCommand(uint32_t table, UINT command);
 
 // A command of a table's list that another subsystem carries out over the selected records
-// (the items' publication on the web shop, 20128, the HTML page of items and customers, 20040),
-// as that subsystem registers it; the list offers it while a record is selected and hands it the
-// selected records' positions.
+// (the items' publication on the web shop, 20128, the HTML page of items and customers, 20040,
+// the copy of representatives' formulas, 20765), as that subsystem registers it; the list
+// offers it while a record is selected and hands it the selected records' positions. A command
+// that asks more of the selection (the assembly of a stocked composed item, 6168; a warehouse
+// that is not yet the default one, 20523) registers its check of those positions beside it.
 using ListSelectionCommand =
     std::function<void(CWnd* parent, const std::vector<int32_t>& positions)>;
-void RegisterListSelectionCommand(uint32_t table, UINT command, ListSelectionCommand run);
+using ListSelectionCheck = std::function<bool(const std::vector<int32_t>& positions)>;
+void RegisterListSelectionCommand(uint32_t table, UINT command, ListSelectionCommand run,
+                                  ListSelectionCheck enabled = {});
 ListSelectionCommand FindListSelectionCommand(uint32_t table, UINT command);
+// Whether the command registered for `table` is offered for the selected `positions` (not
+// empty).
+bool IsListSelectionCommandEnabled(uint32_t table, UINT command,
+                                   const std::vector<int32_t>& positions);

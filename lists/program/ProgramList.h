@@ -16,12 +16,17 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 struct ListTableInfo;
 class GEditCombo;
 class QWidget;
 
-enum : UINT { ID_LIST_MAIL = 6274, ID_LIST_WEBSITE = 6275 };
+enum : UINT {
+    ID_LIST_MAIL = 6274,
+    ID_LIST_WEBSITE = 6275,
+    WM_LIST_OPEN_PAYMENTS = 2340, // reopens payment entry from a customer or supplier list
+};
 
 class CBrowseViewTarlen : public CBrowseView, public tx::windows::IRequestedList {
     DECLARE_DYNCREATE(CBrowseViewTarlen)
@@ -41,6 +46,12 @@ public:
     // the user gives none. The program installs it (the lists know no dialog of the cards).
     using PurchaseVatChooser = std::function<bool(CWnd* parent, uint8_t& code)>;
     static void SetPurchaseVatChooser(PurchaseVatChooser chooser);
+
+    // Gives the application the customer's (`customer`) or supplier's record its next new
+    // document is filled from; an empty record drops the one given before. The program
+    // installs it (the lists know no document window).
+    using NewDocumentParty = std::function<void(bool customer, std::vector<unsigned char> record)>;
+    static void SetNewDocumentParty(NewDocumentParty party);
 
     bool IsReady() const { return m_table != nullptr; }
     // The lookup edit served, null when none (or when its window is gone).
@@ -101,8 +112,11 @@ protected:
     // records as they now are.
     void OnTableCommand(UINT id);
     void OnUpdateTableCommand(CCmdUI* pCmdUI);
-    // The web-shop publication of the selected items (20128), as registered for the listed
-    // table.
+    // The commands registered for the listed table over the selected records, each with its
+    // check: the web-shop publication of items (20128), the assembly of a composed item (6168),
+    // the copy of representatives' formulas (20765), the default warehouse (20523), the
+    // payments and due-date schedule prints (20089, 20090) and the letters (6177) of the
+    // selected customers or suppliers.
     void OnSelectionCommand(UINT id);
     void OnUpdateSelectionCommand(CCmdUI* pCmdUI);
     // The purchase VAT code of the selected items or families, asked once.
@@ -115,7 +129,12 @@ protected:
     // when the payments windows registered one for the table.
     void OnPayments();
     void OnUpdatePayments(CCmdUI* pCmdUI);
+    // The same, posted by the application to reopen payment entry.
+    LRESULT OnOpenPayments(WPARAM wParam, LPARAM lParam);
     void OnHistory();
+    // "Historique des commandes" (20156): the order lines of the current item.
+    void OnOrderHistory();
+    void OnUpdateOrderHistory(CCmdUI* pCmdUI);
     // "&Consultation des écritures comptables" (6173): the accounting entries of the current
     // customer or supplier, while the accounting dossier is linked.
     void OnAccountEntries();
@@ -147,6 +166,16 @@ protected:
     // Which of the main frame's context indicators (2303 parties, 2304 items, 2305 others)
     // the list is.
     void OnUpdateContextIndicator(CCmdUI* pCmdUI);
+    // --- new documents for the selected party (ListNewDocuments) ---
+    // The customer or supplier selected in its list becomes the party of the application's
+    // next new document when its checks pass (told otherwise: false, no party); true with
+    // nothing given in the other lists.
+    bool SetTiersCourant();
+    // A new document (5541, 6212, 6213, 6218, 6219, 6228) for the selected party, opened by the
+    // application's command of the same id.
+    void OnNewDocument(UINT id);
+    // A new purchase document needs a selected record, then the application decides.
+    void OnUpdateNewPurchaseDocument(CCmdUI* pCmdUI);
     // --- till shortcuts and transfer history (ListMaintenanceCommands) ---
     // One shortcut (20279): an item's goes (the list's deletion), a till action's loses its
     // key; enabled for one shortcut with a key or an item.
@@ -168,6 +197,20 @@ protected:
     // The labels of the selected items, customers or suppliers (6310).
     void OnLabels();
     void OnUpdateLabels(CCmdUI* pCmdUI);
+    // --- a selected record sent out of the list (ListSendCommands) ---
+    // "Géolocalisation" (20303): the address of the one customer or supplier selected on the
+    // map, while the cartography program is installed.
+    bool CanGeolocate();
+    void OnGeolocate();
+    void OnUpdateGeolocate(CCmdUI* pCmdUI);
+    // The phone menu of the one contact selected, on its telephone (20187), fax (20188) or
+    // mobile (20189) number.
+    bool CanDial();
+    void OnDial(UINT id);
+    void OnUpdateDial(CCmdUI* pCmdUI);
+    // "Envoyer un sms" (20776), offered while an SMS record is selected.
+    void OnSms();
+    void OnUpdateSms(CCmdUI* pCmdUI);
     // --- the task panel's commands (ListTaskCommands) ---
     // New, modify, duplicate, delete and print by group (20249.., 20162.., 20166, 20830),
     // each enabled by its table and the selection.

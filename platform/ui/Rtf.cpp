@@ -3,6 +3,7 @@
 
 #include "core/Cp1252.h"
 #include "core/RtfTokenizer.h"
+#include "platform/ui/RtfNestedTables.h"
 #include "platform/ui/Text.h"
 
 #include <QTextBlock>
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace tx::ui {
@@ -26,6 +28,7 @@ namespace {
 constexpr int kMaxDepth = 200;      // deeper groups are read as flat text
 constexpr size_t kMaxTable = 4096;  // fonts and colours kept from a table
 constexpr long kMaxParam = 1 << 20; // numeric parameters are clamped to this
+constexpr int kMaxNesting = 16;     // table levels read; a deeper level is malformed
 
 // --- writer ---
 
@@ -203,7 +206,8 @@ namespace {
 
 // --- reader ---
 
-enum class Dest { Text, FontTable, ColorTable, Skip };
+// NestedRow: the properties of a nested table's row, which end with its row mark.
+enum class Dest { Text, FontTable, ColorTable, NestedRow, Skip };
 
 struct State {
     Dest dest = Dest::Text;
@@ -211,6 +215,9 @@ struct State {
     QTextBlockFormat block;
     int fontIndex = -1;
     int ucSkip = 1;
+    // Table level of the paragraph: 0 outside tables, 1 in a table, 2 and more nested.
+    int itap = 0;
+    bool inTable = false;
     // Colour table entry being read.
     int red = 0, green = 0, blue = 0;
     bool colorSet = false;
@@ -223,6 +230,10 @@ public:
     bool Run() {
         m_doc.clear();
         m_cursor = QTextCursor(&m_doc);
+        // One edit: the document tells its layout and views of the change once, at the end,
+        // instead of after every insertion (which walks all of its frames each time).
+        QTextCursor edit(&m_doc);
+        edit.beginEditBlock();
         m_stack.push_back(State{});
         m_stack.back().chars.setFontFamilies({m_doc.defaultFont().family()});
         bool ok = true;
@@ -232,6 +243,7 @@ public:
         while (tokens.Next(token)) {
             const bool atGroupStart = groupStart;
             groupStart = false;
+            const bool starred = std::exchange(m_starred, false);
             const bool character = token.kind == tx::core::RtfToken::kText ||
                                    token.kind == tx::core::RtfToken::kHexByte;
             // The fallback of a \u escape ends at its count or at anything but a character.
@@ -262,6 +274,8 @@ public:
                 }
                 break;
             case tx::core::RtfToken::kWord:
+                if (starred)
+                    StarredDestination(token.word);
                 Apply(token.word, std::clamp<long>(token.parameter, -kMaxParam, kMaxParam),
                       token.hasParameter);
                 break;
@@ -278,11 +292,14 @@ public:
         }
         // A paragraph mark ends the last paragraph; it opens no empty one after it.
         Flush();
-        return ok && m_stack.size() == 1 && m_overflow == 0;
+        edit.endEditBlock();
+        return ok && !m_malformed && m_stack.size() == 1 && m_overflow == 0;
     }
 
 private:
     State& S() { return m_stack.back(); }
+
+    int Level() { return S().itap > 0 ? S().itap : S().inTable ? 1 : 0; }
 
     void Symbol(char c, bool atGroupStart) {
         switch (c) {
@@ -298,12 +315,20 @@ private:
             Char(0x2011);
             return;
         case '*':
-            if (atGroupStart)
+            if (atGroupStart && S().dest != Dest::Skip) {
                 S().dest = Dest::Skip;
+                m_starred = true;
+            }
             return;
         default:
             return;
         }
+    }
+
+    // A group opened by "\*" is skipped unless the reader knows its destination.
+    void StarredDestination(std::string_view w) {
+        if (w == "nesttableprops")
+            S().dest = Dest::NestedRow;
     }
 
     void Apply(std::string_view w, long p, bool has) {
@@ -312,6 +337,9 @@ private:
         // A skipped group stays skipped whatever it holds, even a table of its own.
         if (s.dest == Dest::Skip) {
             return;
+        } else if (s.dest == Dest::NestedRow) {
+            if (w == "nestrow")
+                EndNestedRow();
         } else if (w == "fonttbl") {
             s.dest = Dest::FontTable;
         } else if (w == "colortbl") {
@@ -323,7 +351,8 @@ private:
                    w == "footerl" || w == "footerr" || w == "footnote" || w == "fldinst" ||
                    w == "themedata" || w == "colorschememapping" || w == "listtable" ||
                    w == "listoverridetable" || w == "rsidtbl" || w == "generator" ||
-                   w == "xmlnstbl" || w == "latentstyles" || w == "datastore") {
+                   w == "xmlnstbl" || w == "latentstyles" || w == "datastore" ||
+                   w == "nonesttables") {
             s.dest = Dest::Skip;
         } else if (s.dest == Dest::ColorTable) {
             if (w == "red")
@@ -340,16 +369,29 @@ private:
         } else if (w == "par") {
             EndParagraph();
         } else if (w == "cell") {
+            EnterLevel(1);
             EndCell();
         } else if (w == "row") {
+            EnterLevel(1);
             m_cellEnded = false;
             EndParagraph();
+        } else if (w == "nestcell") {
+            EndNestedCell();
+        } else if (w == "nestrow") {
+            EndNestedRow();
+        } else if (w == "intbl") {
+            s.inTable = true;
+        } else if (w == "itap" && has) {
+            m_malformed = m_malformed || p < 0 || p > kMaxNesting;
+            s.itap = int(std::clamp(p, 0L, long(kMaxNesting)));
         } else if (w == "line") {
             Char(0x2028);
         } else if (w == "tab") {
             Char('\t');
         } else if (w == "pard") {
             s.block = QTextBlockFormat();
+            s.itap = 0;
+            s.inTable = false;
             BlockChanged();
         } else if (w == "plain") {
             s.chars = QTextCharFormat();
@@ -440,7 +482,7 @@ private:
 
     void Char(char32_t cp) {
         State& s = S();
-        if (s.dest == Dest::Skip)
+        if (s.dest == Dest::Skip || s.dest == Dest::NestedRow)
             return;
         if (s.dest == Dest::FontTable) {
             if (cp == ';')
@@ -459,6 +501,7 @@ private:
         }
         if (cp == 0 || (cp < 0x20 && cp != '\t'))
             return;
+        EnterLevel(Level());
         OpenParagraph();
         SeparateCell();
         Append(cp);
@@ -496,6 +539,7 @@ private:
     // A paragraph mark ends the current paragraph; the next one opens with what follows it, so
     // a final mark leaves no empty paragraph behind.
     void EndParagraph() {
+        EnterLevel(Level());
         OpenParagraph();
         Flush();
         m_paragraphEnded = true;
@@ -523,9 +567,89 @@ private:
         Append('\t');
     }
 
+    // Tables nested in a cell are tables of the document inside the paragraph of the row: a
+    // nested cell mark ends its paragraph, and what follows goes to the next cell, to the next
+    // row or after the table, as its paragraph's level says.
+    void EndNestedCell() {
+        const int level = Level();
+        if (level < 2) {
+            m_malformed = true; // a nested cell mark outside a nested table ends a cell
+            EnterLevel(1);
+            EndCell();
+            return;
+        }
+        EnterLevel(level);
+        Flush();
+        // Beyond the tables the limits allow, nested cells are paragraphs where the text stands.
+        if (m_nested.Depth() + 1 == size_t(level))
+            m_nested.EndCell();
+        m_paragraphEnded = true;
+    }
+
+    void EndNestedRow() {
+        const size_t depth = size_t(std::max(Level() - 1, 0));
+        if (depth == 0 || (m_nested.Depth() < depth && m_nested.CanOpen())) {
+            m_malformed = true; // a row of no cell, or outside a nested table
+            return;
+        }
+        if (m_nested.Depth() < depth) {
+            Flush();
+            m_paragraphEnded = true;
+            return;
+        }
+        Flush();
+        while (m_nested.Depth() > depth)
+            CloseTable();
+        m_nested.EndRow();
+        m_paragraphEnded = true;
+    }
+
+    // Opens or closes nested tables until the cursor stands at `level`, and moves it to the
+    // cell that an ended cell or row leads to.
+    void EnterLevel(int level) {
+        const size_t depth = size_t(std::max(level - 1, 0));
+        while (m_nested.Depth() > depth) {
+            Flush();
+            CloseTable();
+        }
+        if (m_nested.Pending()) {
+            Flush();
+            if (m_nested.Advance())
+                EnterBlock();
+        }
+        while (m_nested.Depth() < depth && OpenTable()) {
+        }
+    }
+
+    bool OpenTable() {
+        // The first level opens in the outer cell, after the tab of the cells before it.
+        if (m_nested.Depth() == 0 && m_cellEnded) {
+            OpenParagraph();
+            SeparateCell();
+        }
+        Flush();
+        if (!m_nested.Open())
+            return false;
+        EnterBlock();
+        return true;
+    }
+
+    void CloseTable() {
+        m_nested.Close();
+        EnterBlock();
+    }
+
+    // The cursor stands in a fresh paragraph (a new cell, or after a table): it takes the
+    // current paragraph properties.
+    void EnterBlock() {
+        m_paragraphEnded = false;
+        m_cursor.setBlockFormat(S().block);
+    }
+
     std::string_view m_in;
     QTextDocument& m_doc;
     QTextCursor m_cursor;
+    RtfNestedTables m_nested{m_cursor};
     std::vector<State> m_stack;
     int m_overflow = 0;
     std::map<int, QString> m_fonts;
@@ -537,6 +661,8 @@ private:
     int m_fallbackLeft = 0;
     bool m_paragraphEnded = false;
     bool m_cellEnded = false;
+    bool m_starred = false;   // the last token opened a group with "\*"
+    bool m_malformed = false; // nesting that no table structure can hold
 };
 
 } // namespace

@@ -186,7 +186,7 @@ enum : UINT {
 };
 
 // Help command kinds.
-enum : UINT { HELP_CONTEXT = 0x0001 };
+enum : UINT { HELP_CONTEXT = 0x0001, HELP_CONTEXTPOPUP = 0x0008 };
 
 // Window styles the Parts rely on.
 enum : DWORD {

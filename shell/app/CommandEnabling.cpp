@@ -143,9 +143,10 @@ std::optional<CommandState> CommandStateOf(unsigned id, const EnablingState& s) 
         return Enabled(s.dossierOpen && s.loginActive && s.userNamed);
     case 20281:
         return EnabledAndShown(false);
+    // The devices' exchanges work on the open dossier.
     case 20379:
     case 20380:
-        return Enabled(false);
+        return Enabled(s.dossierOpen);
     case 20383:
     case 20432:
         return Enabled(s.dossierOpen && s.rangeCount != 0);

@@ -196,6 +196,8 @@ constexpr MenuCommand kCommands[] = {
     {20433, F::Waits, 0, false, ids::kWaitsImportsExports},
     {6314, F::Waits, 0, false, ids::kWaitsWebShop},
     {6315, F::Waits, 0, false, ids::kWaitsWebShop},
+    {20379, F::Waits, 0, false, ids::kWaitsWebShop},
+    {20380, F::Waits, 0, false, ids::kWaitsWebShop},
     {20071, F::Waits, 0, false, ids::kWaitsSettings},
     {20072, F::Waits, 0, false, ids::kWaitsMaintenance},
     // The prints, statistics, wizards, imports and exports, transfers and tools that the menus

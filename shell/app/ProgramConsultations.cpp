@@ -1,5 +1,6 @@
 #include "shell/app/ProgramConsultations.h"
 
+#include "cards/consult/ConsultCmdeView.h"
 #include "cards/consult/ConsultMvtView.h"
 #include "cards/consult/ConsulteCptaView.h"
 #include "cards/consult/HistoriqueFourn.h"
@@ -30,6 +31,13 @@ void OpenBesideList(uint32_t table, int32_t pos, const CRuntimeClass* view) {
 void InstallProgramConsultations() {
     RegisterListHistory(tx::rec::Article::kTable, [](EDataTable&, int32_t pos) {
         OpenBesideList(tx::rec::Article::kTable, pos, RUNTIME_CLASS(CConsultMvtView));
+    });
+    RegisterListOrderHistory(tx::rec::Article::kTable, [](EDataTable&, int32_t pos) {
+        OpenBesideList(tx::rec::Article::kTable, pos, RUNTIME_CLASS(CConsultCmdeView));
+    });
+    CConsultCmdeView::SetDepotCourant([] {
+        const CTarlenApp* app = TarlenApp();
+        return app != nullptr ? std::string(app->GetDepotDefaut().c_str()) : std::string();
     });
     RegisterListHistory(tx::rec::Fourn::kTable, [](EDataTable&, int32_t pos) {
         OpenBesideList(tx::rec::Fourn::kTable, pos, RUNTIME_CLASS(CHistoriqueFourn));

@@ -17,6 +17,9 @@ namespace tx::shell {
 
 namespace {
 
+// "De&vises".
+constexpr unsigned kListeDevises = 6225;
+
 // The sending firm: the open dossier's company.
 Chaine CompanyName() {
     CTarlenApp* app = TarlenApp();
@@ -37,6 +40,14 @@ void InstallProgramExchange() {
             app->ParseCommandLine(info);
             tx::webshop::DownloadOrdersUnattended(info.m_nDownloadNumber, app->GetMainWnd());
             app->ExitCommandLineMode(0);
+            return true;
+        }
+        // The devices' orders need a rate of the dossier's currency: its list opens instead.
+        if (app != nullptr && id == tx::webshop::kCommandeReceptionPDA) {
+            if (app->CheckCurrencyRates())
+                tx::webshop::ReceiveDeviceOrders(app->GetMainWnd());
+            else if (CWnd* main = app->GetMainWnd())
+                main->PostMessage(WM_COMMAND, kListeDevises);
             return true;
         }
         if (app != nullptr && id == tx::exchange::kCommandeEnvoiPiecesVente) {

@@ -4,7 +4,10 @@
 #include "crm/letters/DocumentMail.h"
 #include "crm/letters/LetterCommands.h"
 #include "crm/letters/PiecesParMail.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Fourn.h"
 #include "doclists/lists/DocListView.h"
+#include "lists/program/ListTables.h"
 #include "print/documents/PrintPieces.h"
 #include "print/payments/EnvoiRelance.h"
 #include "resources/StringIds.h"
@@ -12,7 +15,20 @@
 
 namespace tx::shell {
 
+namespace {
+
+// "Courriers et &Lettres Types..." of the customers' and suppliers' lists.
+constexpr UINT kListLetters = 6177;
+
+} // namespace
+
 void InstallProgramLetters() {
+    // The letters of the customers or suppliers selected in their list.
+    for (const uint32_t table : {tx::rec::Client::kTable, tx::rec::Fourn::kTable})
+        RegisterListSelectionCommand(table, kListLetters,
+                                     [table](CWnd*, const std::vector<int32_t>& positions) {
+                                         tx::crm::OpenLettersOf(table, positions);
+                                     });
     CTarlenApp::SetCustomerRelationCommands([](unsigned id) {
         if (id != tx::carto::kExportCartographie)
             return tx::crm::RunLetterCommand(id);

@@ -25,6 +25,7 @@
 #include "payments/ProgramPayments.h"
 #include "platform/ui/Menu.h"
 #include "print/documents/PieceModels.h"
+#include "shell/app/ProgramListCommands.h"
 #include "shell/app/ProgramReferenceCards.h"
 #include "shell/app/ProgramReferenceTableCards.h"
 #include "shell/app/ProgramWebReasons.h"
@@ -93,6 +94,7 @@ void InstallProgramListWindows(CTarlenApp& app) {
     tx::cards::RegisterCodeDuplications(&RegisterListDuplicator);
     tx::payments::RegisterPaymentWindows(*listTemplate, &RegisterListPayments);
     tx::crm::RegisterCrmWindows(*listTemplate, &RegisterListRelation);
+    InstallProgramListCommands();
     static std::unique_ptr<ProgramListWindows> windows;
     windows = std::make_unique<ProgramListWindows>(*listTemplate);
     CTarlenApp::SetListWindows(windows.get());

@@ -4,9 +4,12 @@
 #include "shell/app/ProgramStockWizards.h"
 
 #include "cards/generic/ProgramCards.h"
+#include "cards/reference/CContactView.h"
 #include "core/ResourceText.h"
 #include "crm/letters/LetterCommands.h"
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/Contacts.h"
+#include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/Piece.h"
 #include "doclists/transfers/TransferRuns.h"
 #include "dossier/AppContext.h"
@@ -29,6 +32,7 @@
 #include "shell/app/PieceWindows.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/users/UserLogin.h"
+#include "tables/company/AppTables.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 #include "windows/frames/RuptureStockDlg.h"
 
@@ -45,6 +49,14 @@ using tx::documents::IsCoteFournisseur;
 constexpr unsigned kRefreshList = 20151;
 // The document lists' command that reads every row again (F5).
 constexpr unsigned kRefreshRows = 2761;
+
+// The code of a customer's or supplier's record; empty without a record.
+Chaine PartyCode(std::vector<unsigned char>& record, bool customer) {
+    if (record.empty())
+        return Chaine();
+    return TexteChamp(customer ? tx::rec::Client(record.data()).sCliCode()
+                               : tx::rec::Fourn(record.data()).sFrnCode());
+}
 
 class AppEntryHost final : public tx::entry::EntryHost {
 public:
@@ -81,6 +93,20 @@ public:
     bool OpenCard(uint32_t table, int32_t pos) override {
         auto* masterFiles = dynamic_cast<CFichiersDocTemplate*>(MasterFiles());
         return masterFiles && tx::cards::OpenRecordCard(*masterFiles, table, pos) != nullptr;
+    }
+    // A new contact belongs to the pending customer or supplier, when the document set one.
+    bool OpenContactCard(int32_t pos, uint8_t kind) override {
+        const bool customer = kind == CContactView::kCustomerContact;
+        CContactView::SetNextKind(kind);
+        CContactView::SetNextOwnerCode(
+            pos < 0 ? PartyCode(customer ? PendingCustomer() : PendingSupplier(), customer)
+                    : Chaine());
+        const bool opened = OpenCard(tx::rec::Contacts::kTable, pos);
+        if (!opened) {
+            CContactView::SetNextKind(CContactView::kCustomerContact);
+            CContactView::SetNextOwnerCode(Chaine());
+        }
+        return opened;
     }
     bool OpenHistory(uint32_t table, int32_t pos) override {
         const CBrowseView::CardOpener open = FindListHistory(table);

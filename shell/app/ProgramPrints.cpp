@@ -6,6 +6,7 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
 #include "lists/program/ListPrint.h"
+#include "lists/program/ListTables.h"
 #include "platform/os/ShellOpen.h"
 #include "platform/report/Printers.h"
 #include "platform/report/TReport.h"
@@ -63,6 +64,9 @@ namespace tx::shell {
 namespace {
 
 namespace ids = tx::res::ids;
+
+// The customers' and suppliers' lists' prints of their selection.
+constexpr UINT kListPayments = 20089, kListSchedule = 20090;
 
 class ProgramPrintCommands final : public PrintCommands {
 public:
@@ -407,6 +411,19 @@ void InstallProgramPrints(CTarlenApp& app) {
                         [](const std::vector<int32_t>& positions, bool labels) {
                             tx::print::PrintFournisseurs(positions, labels);
                         });
+    // The payments and the due-date schedule of the customers or suppliers selected in their
+    // list.
+    for (const auto& [table, side] :
+         {std::pair{tx::rec::Client::kTable, uint8_t(0)}, {tx::rec::Fourn::kTable, uint8_t(2)}}) {
+        RegisterListSelectionCommand(table, kListPayments,
+                                     [side](CWnd*, const std::vector<int32_t>& positions) {
+                                         tx::print::PrintPaiements(side, false, positions);
+                                     });
+        RegisterListSelectionCommand(table, kListSchedule,
+                                     [side](CWnd*, const std::vector<int32_t>& positions) {
+                                         tx::print::PrintEcheancier(side, positions);
+                                     });
+    }
     static tx::print::AppModelLibrary models;
     CModelesCombo::SetModelLibrary(&models);
     static std::unique_ptr<ProgramPrintCommands> commands;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 class QTimer;
 
@@ -33,6 +34,8 @@ public:
     virtual void Stop() = 0;
     // The user's hosting forbids the usage log: nothing is recorded.
     virtual void ForceDisableLogging() = 0;
+    // Records event `event` with its named values.
+    virtual void Log(int event, const std::map<std::string, std::string>& values) = 0;
 };
 
 // Timers without a window: each fires `fire` after `ms` until killed.

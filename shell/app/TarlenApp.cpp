@@ -170,6 +170,10 @@ void CTarlenApp::SetUsageLog(tx::shell::UsageLog* log) {
     theUsageLog = log;
 }
 
+tx::shell::UsageLog* CTarlenApp::GetUsageLog() {
+    return theUsageLog;
+}
+
 void CTarlenApp::StartServiceTimers() {
     m_timerHost = std::make_unique<tx::shell::QtTimerHost>();
     m_serviceTimers = std::make_unique<tx::shell::ServiceTimers>(*m_timerHost, [this] {

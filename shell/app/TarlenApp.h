@@ -82,6 +82,10 @@ public:
     // The batch printing of the documents other programs ask for.
     tx::print::CPrintBatchEngine* GetBatchPrint() const { return m_pBatchPrint.get(); }
     CDocument* OpenDocumentFile(const char* lpszFileName) override;
+    // Help: every call is noted in the usage log; with the environment's help-id options, a
+    // context help call shows its id in the main window's status bar; help opens for any
+    // topic but 0.
+    void WinHelpInternal(DWORD_PTR data, UINT command = HELP_CONTEXT) override;
 
     // 0 when this instance may run, 1 when the program must end (the user has been told).
     int CheckSingleInstance();
@@ -319,6 +323,7 @@ public:
     // null until then: no service timer starts.
     static void SetWebClient(tx::shell::WebClient* client);
     static void SetUsageLog(tx::shell::UsageLog* log);
+    static tx::shell::UsageLog* GetUsageLog();
     // The update and usage-log timers of interactive use; null in command-line runs.
     const tx::shell::ServiceTimers* GetServiceTimers() const { return m_serviceTimers.get(); }
     // The telephony service the phone menus hand their recipient to; null until one is given.

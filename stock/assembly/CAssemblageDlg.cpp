@@ -8,22 +8,52 @@
 #include "documents/CPiece.h"
 #include "documents/DocumentEffects.h"
 #include "dossier/AppContext.h"
+#include "resources/StringIds.h"
 #include "stock/assembly/CComposantsNonDispo.h"
 #include "tables/base/TextesCles.h"
+#include "tables/base/Transaction.h"
 #include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "tables/company/PieceKey.h"
 #include "tables/items/CComposant.h"
+#include "tables/reference/CDepot.h"
 #include "tables/stats/CStatArt.h"
 #include "tables/stats/SArticleStock.h"
+#include "windows/CardView.h"
+#include "windows/InPlaceControl.h"
+#include "windows/controls/ChoixSociete.h"
+#include "windows/controls/ProgressDialogs.h"
 
 #include <cstring>
 
+IMPLEMENT_DYNAMIC(CAssemblageDlg, GDialog)
+
+BEGIN_MESSAGE_MAP(CAssemblageDlg, GDialog)
+ON_MESSAGE(tx::windows::kMsgFieldModified, OnFieldModified)
+ON_BN_CLICKED(CAssemblageDlg::kAssemblage, OnAssemblage)
+ON_BN_CLICKED(CAssemblageDlg::kDesassemblage, OnDesassemblage)
+ON_BN_CLICKED(CAssemblageDlg::kControle, OnControle)
+END_MESSAGE_MAP()
+
 namespace {
+
+namespace ids = tx::res::ids;
+using tx::core::ResourceText;
 
 // "Voulez-vous imprimer la liste des articles composés non disponibles ?"
 constexpr uint32_t kImprimerComposes = 5564;
 
 SuiteManques* s_suiteManques = nullptr;
+
+bool BoutonCoche(CWnd& dialog, UINT id) {
+    CWnd* button = dialog.GetDlgItem(int(id));
+    return button != nullptr && button->SendMessage(BM_GETCHECK) != 0;
+}
+
+void CocheBouton(CWnd& dialog, UINT id, bool on) {
+    if (CWnd* button = dialog.GetDlgItem(int(id)))
+        button->SendMessage(BM_SETCHECK, on ? 1 : 0);
+}
 
 double QuantiteArrondie(double quantite) {
     RoundDecimals(quantite, AppContext::Get().precisions.quantite);
@@ -32,8 +62,156 @@ double QuantiteArrondie(double quantite) {
 
 } // namespace
 
-CAssemblageDlg::CAssemblageDlg() {
+CAssemblageDlg::CAssemblageDlg() : GDialog(IDD) {
     m_articles.bSuspendCalc = true;
+}
+
+CAssemblageDlg::CAssemblageDlg(const std::vector<int32_t>& positions, CWnd* parent)
+    : GDialog(IDD, parent), m_positions(&positions),
+      m_depot(AppTables::Get().DepotDefaut().c_str()), m_cle(kRegAppUser, "Assemblage") {
+    m_articles.bSuspendCalc = true;
+}
+
+BOOL CAssemblageDlg::OnInitDialog() {
+    GDialog::OnInitDialog();
+    EDate today;
+    today.Today();
+    m_date = CDepot::GetDateMiniInventaire(today, nullptr);
+    if (m_positions != nullptr && m_positions->size() == 1 &&
+        m_articles.RePos(m_positions->front()) >= 0) {
+        SetDlgItemText(int(kCode), std::string(TexteChampZ(m_articles.Rec().Code())).c_str());
+        SetDlgItemText(int(kDesignation),
+                       std::string(TexteChampZ(m_articles.Rec().Designation())).c_str());
+    }
+    tx::windows::CreateInPlaceOf(m_quantiteEdit, *this, kQuantite);
+    m_quantiteEdit.SetFlag(EControl::kImmediateUpdate, true);
+    m_quantiteEdit.Bind(kTypeFloat, &m_quantite, 4, 2);
+    m_quantiteEdit.ValueInString();
+    tx::windows::CreateInPlaceOf(m_dateEdit, *this, kDate);
+    m_dateEdit.BindDate(&m_date);
+    tx::windows::CreateInPlaceOf(m_commentaireEdit, *this, kCommentaire);
+    m_commentaireEdit.SetFlag(EControl::kImmediateUpdate, true);
+    m_commentaireEdit.Bind(kTypeZString, m_saisieCommentaire, int(sizeof m_saisieCommentaire));
+    m_commentaireEdit.ValueInString();
+    m_controle = ERegValue(m_cle, "Controle").GetBool(false);
+    CocheBouton(*this, kControle, m_controle);
+    ChoisitOperation(true);
+    if (m_depots.SubclassDlgItem(kDepots, this)) {
+        ChoiceList depots;
+        CDepot::FillComboDepots(depots, m_depot.c_str(), false, Chaine(), false);
+        tx::windows::Remplit(m_depots, depots);
+        m_depots.SetCurSel(depots.GetCurSel() >= 0 ? depots.GetCurSel() : 0);
+    }
+    // One warehouse: the default one, not offered.
+    const bool plusieursDepots = AppTables::Get().PlusieursDepots();
+    for (const UINT id : {kDepots, kDepotsLibelle})
+        if (CWnd* control = GetDlgItem(int(id)))
+            control->ShowWindow(plusieursDepots ? SW_SHOW : SW_HIDE);
+    if (CWnd* ok = GetDlgItem(IDOK))
+        ok->EnableWindow(m_quantite != 0);
+    return TRUE;
+}
+
+// The edit tells of its new value before it stores it: stored first, so OK follows it.
+LRESULT CAssemblageDlg::OnFieldModified(WPARAM wParam, LPARAM) {
+    if (wParam == kQuantite) {
+        m_quantiteEdit.StoreValue();
+        if (CWnd* ok = GetDlgItem(IDOK))
+            ok->EnableWindow(m_quantite != 0);
+    }
+    return 0;
+}
+
+void CAssemblageDlg::OnAssemblage() {
+    ChoisitOperation(true);
+}
+
+void CAssemblageDlg::OnDesassemblage() {
+    ChoisitOperation(false);
+}
+
+void CAssemblageDlg::ChoisitOperation(bool assemblage) {
+    m_assemblage = assemblage;
+    CocheBouton(*this, kAssemblage, assemblage);
+    CocheBouton(*this, kDesassemblage, !assemblage);
+    SetDlgItemText(
+        int(kControle),
+        ResourceText(m_assemblage ? ids::kControleComposants : ids::kControleComposes).c_str());
+}
+
+void CAssemblageDlg::OnControle() {
+    m_controle = BoutonCoche(*this, kControle);
+}
+
+void CAssemblageDlg::OnOK() {
+    // The combo's entries are the warehouse list's from its second entry on.
+    const std::vector<InfoDepot>& depots = AppTables::Get().ListeDepots;
+    if (const int choix = m_depots.GetCurSel(); choix >= 0 && size_t(choix) + 1 < depots.size())
+        m_depot = depots[size_t(choix) + 1].code.c_str();
+    m_dateEdit.StoreValue();
+    m_commentaireEdit.StoreValue();
+    m_commentaire = m_saisieCommentaire;
+    if (!CDepot::CheckDateInventaire(this, m_depot.c_str(), m_date, true))
+        return;
+    const Chaine caption(GetWindowText().c_str());
+    if (::TaskMessageBox(this, ResourceText(ids::kConfirmezOperation), kTaskYes | kTaskNo, &caption,
+                         TaskIcon::Information, 0) != kResultYes)
+        return;
+    if (m_controle) {
+        CProgressClientIcon progress(kIconeProgression);
+        progress.Create(nullptr);
+        progress.ShowProgressBar(true, int(m_positions->size()));
+        const bool disponible = CheckDisponibilite(m_assemblage, double(m_quantite), m_articles,
+                                                   m_depot, &progress, m_positions);
+        progress.DestroyWindow();
+        if (!disponible) {
+            EndDialog(IDCANCEL);
+            return;
+        }
+    }
+    if (!EcritOrdre())
+        ::TaskMessageBox(this, ResourceText(ids::kAssemblageEchec), kTaskOk, nullptr,
+                         TaskIcon::Error, 0);
+    GDialog::OnOK();
+}
+
+// One transaction for the whole order: a failed write leaves nothing of it, the number
+// included.
+bool CAssemblageDlg::EcritOrdre() {
+    CPiece ordre;
+    TableTransaction transaction(ordre);
+    bool ok = transaction.Started();
+    bool numerote = false;
+    int32_t numLigne = 1;
+    for (const int32_t pos : *m_positions) {
+        // Only composed items have something to assemble.
+        if (!ok || m_articles.RePos(pos) < 0 || !Retenu(m_articles.Rec()))
+            continue;
+        if (!numerote)
+            ok = numerote = PrepareOrdre(ordre, m_depot, this);
+        ok = ok && AssembleArticle(m_assemblage, ordre, numLigne, m_depot);
+    }
+    if (ok && numerote)
+        ok = ordre.SavePiece() >= 0;
+    return transaction.Finish(ok);
+}
+
+bool CAssemblageDlg::PrepareOrdre(CPiece& ordre, const std::string& depot, CWnd* parent) {
+    CSociete societe;
+    sNumeroPiece numero;
+    if (societe.ReadSociete() < 0 ||
+        !societe.GetNextNumPiece(parent, tx::documents::kOrdreFabrication, &numero, true))
+        return false;
+    ordre.InitBuffer();
+    tx::rec::Piece piece = ordre.Rec();
+    piece.SetTypePiece(tx::documents::kOrdreFabrication);
+    piece.SetPrefixe(
+        std::string_view(numero.prefixe, strnlen(numero.prefixe, sizeof numero.prefixe)));
+    piece.SetNumero(numero.numero);
+    piece.SetDatePiece(m_date);
+    piece.SetCodeDevise(societe.Rec().CodeDevise());
+    piece.SetCodeDepot(depot.c_str());
+    return true;
 }
 
 bool CAssemblageDlg::AssembleArticle(bool assemblage, CPiece& ordre, int32_t& numLigne,
@@ -107,7 +285,8 @@ double CAssemblageDlg::Stock(CArticle& article, const std::string& depot) {
 
 std::vector<ManqueAssemblage> CAssemblageDlg::Manques(bool assemblage, double quantite,
                                                       CArticle& articles, const std::string& depot,
-                                                      IProgressDlg* progress) {
+                                                      IProgressDlg* progress,
+                                                      const std::vector<int32_t>* positions) {
     std::vector<ManqueAssemblage> manques;
     // An item is listed once, at the first operation it cannot serve.
     const auto manque = [&](CArticle& article, double besoin) {
@@ -123,24 +302,35 @@ std::vector<ManqueAssemblage> CAssemblageDlg::Manques(bool assemblage, double qu
     };
     CArticle composant;
     composant.bSuspendCalc = true;
-    for (int32_t pos = articles.GetFirst(); pos >= 0; pos = articles.GetNext()) {
+    const auto examine = [&] {
         const tx::rec::Article a = articles.Rec();
         if (!Retenu(a))
-            continue;
+            return;
         if (progress != nullptr)
             progress->SetTexts(std::string(TexteChampZ(a.Code())).c_str(),
                                std::string(TexteChampZ(a.Designation())).c_str());
         if (!assemblage) {
             manque(articles, quantite);
-            continue;
+            return;
         }
         CComposant composants;
         composants.SetReadLinks(false);
         composants.SetRangeArticle(TexteChampZ(a.Code()));
         for (int32_t c = composants.GetFirst(); c >= 0; c = composants.GetNext())
-            if (composant.GetEqualCode(TexteChampZ(composants.Rec().CodeArticle())) >= 0)
+            if (composant.GetEqualCode(TexteChampZ(composants.Rec().CodeArticle())) >= 0 &&
+                (positions == nullptr || !composant.IsNonStocke(false)))
                 manque(composant, QuantiteArrondie(quantite * composants.Rec().Quantite()));
-    }
+    };
+    if (positions == nullptr)
+        for (int32_t pos = articles.GetFirst(); pos >= 0; pos = articles.GetNext())
+            examine();
+    else
+        for (const int32_t pos : *positions) {
+            if (articles.RePos(pos) >= 0)
+                examine();
+            if (progress != nullptr)
+                progress->StepIt();
+        }
     return manques;
 }
 
@@ -149,9 +339,10 @@ void CAssemblageDlg::SetSuiteManques(SuiteManques* suite) {
 }
 
 bool CAssemblageDlg::CheckDisponibilite(bool assemblage, double quantite, CArticle& articles,
-                                        const std::string& depot, IProgressDlg* progress) {
+                                        const std::string& depot, IProgressDlg* progress,
+                                        const std::vector<int32_t>* positions) {
     const std::vector<ManqueAssemblage> manques =
-        Manques(assemblage, quantite, articles, depot, progress);
+        Manques(assemblage, quantite, articles, depot, progress, positions);
     if (manques.empty())
         return true;
     std::vector<tx::stock::ComposantIndisponible> liste;

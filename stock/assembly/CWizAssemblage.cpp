@@ -9,16 +9,13 @@
 #include "tables/base/TextesCles.h"
 #include "tables/base/Transaction.h"
 #include "tables/company/AppTables.h"
-#include "tables/company/CSociete.h"
 #include "tables/reference/CDepot.h"
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
 #include "windows/controls/ChoixSociete.h"
 #include "windows/controls/ProgressDialogs.h"
 
-#include <cstring>
 #include <initializer_list>
-#include <string_view>
 
 IMPLEMENT_DYNAMIC(CWizAssemblage, CPropertySheet)
 
@@ -27,7 +24,6 @@ namespace {
 namespace ids = tx::res::ids;
 using tx::core::ResourceText;
 
-constexpr UINT kIconeAssemblage = 4027;
 // The value of the item filter that keeps composed items in the lookups of the item codes.
 char kTypeCompose[] = {1, 0};
 
@@ -322,33 +318,18 @@ void CWizAssemblage::SelectionneArticles() {
     }
 }
 
-bool CWizAssemblage::PrepareOrdre(CPiece& ordre) {
-    CSociete societe;
-    sNumeroPiece numero;
-    if (societe.ReadSociete() < 0 ||
-        !societe.GetNextNumPiece(this, tx::documents::kOrdreFabrication, &numero, true))
-        return false;
-    ordre.InitBuffer();
-    tx::rec::Piece piece = ordre.Rec();
-    piece.SetTypePiece(tx::documents::kOrdreFabrication);
-    piece.SetPrefixe(
-        std::string_view(numero.prefixe, strnlen(numero.prefixe, sizeof numero.prefixe)));
-    piece.SetNumero(numero.numero);
-    piece.SetDatePiece(m_date);
-    piece.SetCodeDevise(societe.Rec().CodeDevise());
-    piece.SetCodeDepot(m_depot.c_str());
-    return true;
-}
-
 // One transaction for the whole order: a failed write leaves nothing of it, the number
 // included. A stop from the progress window keeps the items processed, under their header.
 bool CWizAssemblage::RunAssemblage() {
     CPiece ordre;
-    CProgressClientIcon progress(kIconeAssemblage);
+    CProgressClientIcon progress(CAssemblageDlg::kIconeProgression);
     progress.Create(nullptr);
     progress.ShowProgressBar(m_tous, m_tous ? int(m_articles.GetNbDatas(false)) : 0);
     CAssemblageDlg service;
     service.m_fournisseurs = m_fournisseurs;
+    service.m_quantite = m_quantite;
+    service.m_commentaire = m_commentaire;
+    service.m_date = m_date;
     if (m_controle && !service.CheckDisponibilite(m_assemblage, double(m_quantite), m_articles,
                                                   m_depot, &progress)) {
         progress.DestroyWindow();
@@ -364,10 +345,7 @@ bool CWizAssemblage::RunAssemblage() {
         const tx::rec::Article a = m_articles.Rec();
         if (service.Retenu(a)) {
             if (!numerote)
-                ok = numerote = PrepareOrdre(ordre);
-            service.m_quantite = m_quantite;
-            service.m_commentaire = m_commentaire;
-            service.m_date = m_date;
+                ok = numerote = service.PrepareOrdre(ordre, m_depot, this);
             ok = ok && service.m_articles.RePos(pos) == pos &&
                  service.AssembleArticle(m_assemblage, ordre, numLigne, m_depot);
             ++m_nbTraites;

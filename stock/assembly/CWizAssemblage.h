@@ -138,8 +138,4 @@ public:
 
     // The selection of the items, set on Finish.
     void SelectionneArticles();
-
-private:
-    // The header of the manufacturing order under a new number; false when none was reserved.
-    bool PrepareOrdre(class CPiece& ordre);
 };

@@ -68,6 +68,12 @@ TEST_F(RichTextTest, Tables) {
     // A long cell continues on the next lines of its row; the other cells are padded.
     EXPECT_EQ(FromRtf("{\\rtf1 \\trowd\\cellx450\\cellx900\\intbl aaa bbb\\cell c\\cell\\row}"),
               "|aaa |c   |\r\n|bbb |    |\r\n");
+    // A nested table's cells stay apart in the cell that holds it; the paragraph written for
+    // readers without nested tables is not read.
+    EXPECT_EQ(FromRtf("{\\rtf1 \\trowd\\cellx1800\\cellx3600\\intbl A\\cell\\pard\\intbl\\itap2 N1"
+                      "\\nestcell N2\\nestcell{\\*\\nesttableprops\\trowd\\cellx900\\nestrow}"
+                      "{\\nonesttables\\par}\\pard\\intbl\\itap1 \\cell\\row}"),
+              ("|A" + blanks + "|N1 N2 " + std::string(13, ' ') + "|\r\n").c_str());
     // A huge column width does not turn into a huge row.
     EXPECT_LT(FromRtf("{\\rtf1 \\trowd\\cellx2000000000\\intbl a\\cell\\row}").GetLength(), 300);
 }

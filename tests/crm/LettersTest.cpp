@@ -16,12 +16,14 @@
 #include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
 #include "shell/app/ProgramLetters.h"
+#include "shell/app/ProgramListWindows.h"
 #include "tables/parties/CContacts.h"
 #include "tables/parties/CHistAction.h"
 #include "tests/crm/LetterCustomers.h"
 #include "tests/crm/MailServerSettings.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
 #include "tests/support/HistActionFixture.h"
+#include "tests/support/ListSelection.h"
 #include "tests/support/MailReader.h"
 #include "tests/support/RecordingOpener.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -42,7 +44,7 @@ namespace {
 namespace fs = std::filesystem;
 using tx::ui::ModalScript;
 
-constexpr UINT kLettresClients = 20048;
+constexpr UINT kLettresClients = 20048, kLettersCustomersList = 5579, kListLetters = 6177;
 // A model written as a word processor writes variables: the braces escaped.
 constexpr const char* kModel =
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Madame, Monsieur "
@@ -216,6 +218,38 @@ TEST_F(LettersTest, UnreachableServerIsReported) {
     EXPECT_NE(told.find("0 e-mail"), std::string::npos) << told;
     EXPECT_NE(told.find("C001"), std::string::npos) << told;
     EXPECT_NE(told.find("127.0.0.1"), std::string::npos) << told;
+}
+
+// "Courriers et &Lettres Types..." of the customers' list: the letters of the customers
+// selected there only.
+class ListLettersTest : public LettersTest {
+protected:
+    void BeforeStart() override {
+        LettersTest::BeforeStart();
+        tx::shell::InstallProgramListWindows(*m_app);
+    }
+};
+
+TEST_F(ListLettersTest, TheLettersOfTheSelectedCustomersOnly) {
+    ThreeCustomers();
+    CBrowseViewTarlen* list =
+        tx::test::ListWithSelection(*m_app, kLettersCustomersList, {"C001", "C003"});
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(tx::test::ListOffers(*list, kListLetters));
+    ModalScript script;
+    ExpectLetters(script, [](CDlgLettreType& dialog) {
+        dialog.SendMessage(WM_COMMAND, CDlgLettreType::kEditer);
+    });
+    list->SendMessage(WM_COMMAND, kListLetters);
+    EXPECT_EQ(script.Verify(), "");
+    const std::vector<std::string> opened = Opened(1);
+    ASSERT_EQ(opened.size(), 1u);
+    Chaine text(FileText(opened[0]).c_str());
+    text.RtfToText();
+    const std::string plain = tx::core::Cp1252ToUtf8(text.c_str());
+    EXPECT_NE(plain.find("Votre code : C001"), std::string::npos) << plain;
+    EXPECT_NE(plain.find("Votre code : C003"), std::string::npos) << plain;
+    EXPECT_EQ(plain.find("Votre code : C002"), std::string::npos) << plain;
 }
 
 } // namespace

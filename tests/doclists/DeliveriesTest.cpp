@@ -6,15 +6,20 @@
 #include "doclists/transfers/CommandesGlobalesDlg.h"
 #include "doclists/transfers/LivraisonPartielleDlg.h"
 #include "doclists/transfers/PiecesGenereesDlg.h"
+#include "doclists/transfers/ReceptionPartielleDlg.h"
 #include "doclists/transfers/TransfertCommandeDlg.h"
 #include "doclists/transfers/TransfertPieceDlg.h"
 #include "documents/CLigne.h"
+#include "documents/CLigneComp.h"
 #include "lists/grid/EGridPropSheet.h"
 #include "platform/ui/ModalRunner.h"
+#include "shell/users/UserLogin.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CFourn.h"
 #include "tests/doclists/DocListsFixture.h"
 #include "windows/CardView.h"
+
+#include <QTableWidget>
 
 namespace {
 
@@ -83,6 +88,50 @@ protected:
         });
         script.ExpectDialog(CPiecesGenereesDlg::kTemplate, IDCANCEL);
     }
+    static double Stock(const char* code) {
+        CArticle items;
+        char key[tx::rec::Article::kCodeWidth] = {};
+        std::strncpy(key, code, sizeof key - 1);
+        EXPECT_GE(items.GetEqual(0, key, sizeof key), 0);
+        return items.Rec().StockReel();
+    }
+    // The component quantities to receive of the order's first line, which becomes a kit of
+    // `perLine` units of ECROU8 for each of its units.
+    static double ComponentToReceive(const sPieceKey& order) {
+        CLigne lines;
+        lines.SetKeyRange(0, &order, sizeof order, nullptr, 0);
+        EXPECT_GE(lines.GetFirst(), 0);
+        CLigneComp components;
+        EXPECT_GE(components.GetFirstForLigne(lines.GetBuffer()), 0);
+        return components.Rec().QuantiteALivrer();
+    }
+    static void MakeKit(const sPieceKey& order, double perLine) {
+        CLigne lines;
+        lines.SetKeyRange(0, &order, sizeof order, nullptr, 0);
+        ASSERT_GE(lines.GetFirst(), 0);
+        CLigneComp components;
+        components.InitBuffer();
+        std::memcpy(components.GetBuffer(), lines.GetBuffer(), CLigneComp::kLineKeyLength);
+        components.Rec().SetNumComposant(1);
+        components.Rec().SetCodeArticle("ECROU8");
+        components.Rec().SetQuantite(lines.Rec().Quantite() * perLine);
+        components.Rec().SetDateLigne(lines.Rec().DateLigne());
+        ASSERT_GE(components.Insert(), 0);
+    }
+    // The window's own period choice settled, then the orders from March on listed.
+    static void FromMarch(CCommandesGlobalesDlg& global) {
+        QApplication::processEvents();
+        global.GetDlgItem(CCommandesGlobalesDlg::kDebut)->SetWindowText("01/03/2026");
+        global.SendMessage(tx::windows::kMsgFieldModified, CCommandesGlobalesDlg::kDebut);
+    }
+    // The headings of a grid.
+    static std::vector<std::string> Headings(EGrid& grid) {
+        auto* table = qobject_cast<QTableWidget*>(grid.GetWidget());
+        std::vector<std::string> titles;
+        for (int column = 0; table != nullptr && column < table->columnCount(); ++column)
+            titles.push_back(table->horizontalHeaderItem(column)->text().toStdString());
+        return titles;
+    }
     void SetStock(const char* code, double stock) {
         CArticle items;
         char key[tx::rec::Article::kCodeWidth] = {};
@@ -103,7 +152,7 @@ TEST_F(DeliveriesTest, APartialDeliveryFromTheOrdersListLeavesTheRestOnTheOrder)
     m_boxes.answer = kResultYes;
     tx::ui::ModalScript script;
     // One order given: its partial dialog opens at once.
-    script.ExpectDialog(CLivraisonPartielleDlg::kTemplateLivraison, [](CWnd& dialog) {
+    script.ExpectDialog(CLivraisonPartielleDlg::kTemplate, [](CWnd& dialog) {
         auto& partial = dynamic_cast<CLivraisonPartielleDlg&>(dialog);
         EXPECT_EQ(partial.Grid().GetRowCount(), 2);
         EXPECT_TRUE(partial.Grid().SetFocusLine(0));
@@ -162,7 +211,7 @@ TEST_F(DeliveriesTest, TheColumnsChosenInTheDisplayPropertiesAreKeptForTheNextTi
             orders.SendMessage(tx::windows::kMsgFieldModified, CCommandesGlobalesDlg::kDebut);
             global(orders);
             tx::ui::ModalScript inner;
-            inner.ExpectDialog(CLivraisonPartielleDlg::kTemplateLivraison, [&](CWnd& wnd) {
+            inner.ExpectDialog(CLivraisonPartielleDlg::kTemplate, [&](CWnd& wnd) {
                 partial(dynamic_cast<CLivraisonPartielleDlg&>(wnd));
                 return IDCANCEL;
             });
@@ -267,7 +316,7 @@ TEST_F(DeliveriesTest, ClosingTheWindowClearsWhatItLeftOnTheOrders) {
         EXPECT_EQ(Lines(partial, &tx::rec::Ligne::QuantiteALivrer), (Quantities{1}));
         return IDCANCEL;
     });
-    script.ExpectDialog(CLivraisonPartielleDlg::kTemplateLivraison, [](CWnd& dialog) {
+    script.ExpectDialog(CLivraisonPartielleDlg::kTemplate, [](CWnd& dialog) {
         auto& grid = dynamic_cast<CLivraisonPartielleDlg&>(dialog).Grid();
         grid.SetFocusLine(0);
         grid.SetCellText(CLivraisonPartielleDlg::kColALivrer, "1");
@@ -283,13 +332,7 @@ TEST_F(DeliveriesTest, ClosingTheWindowClearsWhatItLeftOnTheOrders) {
 }
 
 TEST_F(DeliveriesTest, AGlobalReceptionPutsTheGoodsInStockThenLooksForOrdersToDeliver) {
-    const auto stock = [] {
-        CArticle items;
-        char key[tx::rec::Article::kCodeWidth] = "VIS12";
-        EXPECT_GE(items.GetEqual(0, key, sizeof key), 0);
-        return items.Rec().StockReel();
-    };
-    const double initial = stock();
+    const double initial = Stock("VIS12");
     const sPieceKey order =
         Make(kCommandeFournisseur, "CF", 1, {3, 3, 2026}, "F0001", {{"VIS12", "Vis", 12, 1, 1}});
     CDocListView* list = OpenList(kSupplierOrdersList);
@@ -312,7 +355,7 @@ TEST_F(DeliveriesTest, AGlobalReceptionPutsTheGoodsInStockThenLooksForOrdersToDe
     ASSERT_EQ(reception.type, kReception);
     CPiece piece;
     EXPECT_EQ(Read(piece, order).EtatTransfert(), kReception);
-    EXPECT_DOUBLE_EQ(stock(), initial + 12);
+    EXPECT_DOUBLE_EQ(Stock("VIS12"), initial + 12);
     // No customer order waits for the screws.
     ASSERT_GE(m_boxes.shown.size(), 2u);
     EXPECT_EQ(m_boxes.shown[m_boxes.shown.size() - 2],
@@ -321,6 +364,179 @@ TEST_F(DeliveriesTest, AGlobalReceptionPutsTheGoodsInStockThenLooksForOrdersToDe
               "ception ?");
     EXPECT_EQ(m_boxes.shown.back(), "Aucune commande client trouv\xE9"
                                     "e...");
+}
+
+TEST_F(DeliveriesTest, APartialReceptionFromTheMenuInvoicesWhatEachLineWasGiven) {
+    const double initial = Stock("ECROU8");
+    const sPieceKey order = Make(kCommandeFournisseur, "CF", 1, {3, 3, 2026}, "F0001",
+                                 {{"VIS12", "Vis", 10, 1, 1}, {"ECROU8", "Ecrou", 4, 1, 1}});
+    // Before the period listed.
+    Make(kCommandeFournisseur, "CF", 2, {27, 2, 2026}, "F0001", {{"VIS12", "Vis", 1, 1, 1}});
+    m_boxes.answer = kResultYes;
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CReceptionGlobaleDlg::kTemplate, [&](CWnd& dialog) {
+        auto& global = dynamic_cast<CCommandesGlobalesDlg&>(dialog);
+        FromMarch(global);
+        EXPECT_EQ(global.Grid().GetRowCount(), 1);
+        EXPECT_FALSE(global.Grid().HasCol(CCommandesGlobalesDlg::kColStock));
+        EXPECT_FALSE(Enabled(dialog, CReceptionGlobaleDlg::kTransfertFacture));
+        {
+            tx::ui::ModalScript inner;
+            inner.ExpectDialog(CReceptionPartielleDlg::kTemplate, [](CWnd& wnd) {
+                EGrid& grid = dynamic_cast<CReceptionPartielleDlg&>(wnd).Grid();
+                const std::vector<std::string> headings = Headings(grid);
+                for (const char* title : {"Qté à réceptionner", "Qté déjà réceptionnée"})
+                    EXPECT_NE(std::find(headings.begin(), headings.end(), title), headings.end());
+                EXPECT_TRUE(grid.SetFocusLine(0));
+                EXPECT_TRUE(grid.SetCellText(CReceptionPartielleDlg::kColALivrer, "4"));
+                EXPECT_TRUE(grid.SetFocusLine(1));
+                // More than ordered is received: nothing remains.
+                EXPECT_TRUE(grid.SetCellText(CReceptionPartielleDlg::kColALivrer, "6"));
+                EXPECT_EQ(grid.GetCellText(1, CReceptionPartielleDlg::kColRestante), "0,00");
+                return IDOK;
+            });
+            global.Grid().SetFocusLine(0);
+            Click(global, CReceptionGlobaleDlg::kPartielle);
+            EXPECT_EQ(inner.Verify(), "");
+        }
+        EXPECT_EQ(Flags(order), (std::vector<int>{0, 1, 0}));
+        Click(global, CReceptionGlobaleDlg::kTransfertFacture);
+        return IDCANCEL;
+    });
+    ExpectTransfer(script, CTransfertCommandeDlg::kTemplateAchat);
+    // The dossier's menu offers the command.
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(159));
+    EXPECT_NE(menu.GetMenuState(kReceptionGlobale, MF_BYCOMMAND), UINT(-1));
+    Command(kReceptionGlobale);
+    EXPECT_EQ(script.Verify(), "");
+
+    const sPieceKey invoice = Next(order);
+    ASSERT_EQ(invoice.type, kFactureFournisseur);
+    EXPECT_EQ(Lines(invoice, &tx::rec::Ligne::Quantite), (Quantities{4, 6}));
+    EXPECT_EQ(Lines(order, &tx::rec::Ligne::QuantiteLivree), (Quantities{4, 6}));
+    EXPECT_DOUBLE_EQ(Stock("ECROU8"), initial + 6);
+    CPiece piece;
+    EXPECT_EQ(Read(piece, order).EtatTransfert(), 0);
+    EXPECT_EQ(Flags(order), (std::vector<int>{0, 0, 0}));
+    // The invoice is a reception too: customer orders may now be served.
+    ASSERT_GE(m_boxes.shown.size(), 2u);
+    EXPECT_NE(m_boxes.shown[m_boxes.shown.size() - 2].find("commandes client \xE0 livrer"),
+              std::string::npos);
+}
+
+TEST_F(DeliveriesTest, ClosingTheReceptionWindowTakesBackWhatPartialOrdersAndKitsWereGiven) {
+    const sPieceKey order =
+        Make(kCommandeFournisseur, "CF", 1, {3, 3, 2026}, "F0001", {{"VIS12", "Kit", 4, 1, 1}});
+    MakeKit(order, 2);
+    CDocListView* list = OpenList(kSupplierOrdersList);
+    ASSERT_NE(list, nullptr);
+    TypePeriod(*list, "01/03/2026", "31/03/2026");
+    Select(*list, {"CF 1"});
+    const auto receive = [](const char* quantity) {
+        return [quantity](CWnd& wnd) {
+            EGrid& grid = dynamic_cast<CReceptionPartielleDlg&>(wnd).Grid();
+            // The reception's headings, also over the columns kept from the last time.
+            EXPECT_EQ(Headings(grid)[4], "Qté à réceptionner");
+            grid.SetFocusLine(0);
+            if (quantity != nullptr)
+                grid.SetCellText(CReceptionPartielleDlg::kColALivrer, quantity);
+            return IDOK;
+        };
+    };
+    tx::ui::ModalScript script;
+    // One order given: its partial reception opens at once.
+    script.ExpectDialog(CReceptionPartielleDlg::kTemplate, receive("1"));
+    script.ExpectDialog(CReceptionGlobaleDlg::kTemplate, [&](CWnd& dialog) {
+        auto& global = dynamic_cast<CCommandesGlobalesDlg&>(dialog);
+        EXPECT_EQ(Lines(order, &tx::rec::Ligne::QuantiteALivrer), (Quantities{1}));
+        EXPECT_DOUBLE_EQ(ComponentToReceive(order), 2);
+        EXPECT_EQ(Flags(order), (std::vector<int>{0, 1, 0}));
+        tx::ui::ModalScript again;
+        again.ExpectDialog(CReceptionPartielleDlg::kTemplate, [&](CWnd& wnd) {
+            // The dialog's menu opens the grid's properties, every field of the lines offered.
+            tx::ui::ModalScript menu;
+            menu.ExpectMenu(CCommandePartielleDlg::kCmdProprietes);
+            menu.ExpectDialog(UINT(4740), [](CWnd& sheet) {
+                CGridPropData& page = *static_cast<EGridPropSheet&>(sheet).GetFieldsPage();
+                EXPECT_NE(page.FindField(18660, {}), nullptr);
+                return IDCANCEL;
+            });
+            wnd.SendMessage(WM_CONTEXTMENU, 0, 0);
+            EXPECT_EQ(menu.Verify(), "");
+            return receive(nullptr)(wnd);
+        });
+        global.OnPartielle();
+        EXPECT_EQ(again.Verify(), "");
+        return IDCANCEL;
+    });
+    list->SendMessage(WM_COMMAND, CDocListView::ID_RECEIVE_PART);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(Lines(order, &tx::rec::Ligne::QuantiteALivrer), (Quantities{0}));
+    EXPECT_DOUBLE_EQ(ComponentToReceive(order), 0);
+    EXPECT_EQ(Flags(order), (std::vector<int>{0, 0, 0}));
+}
+
+TEST_F(DeliveriesTest, TheReceptionMenuRepeatsTheButtonsAndATransferNeedsItsRight) {
+    for (int number : {1, 2})
+        Make(kCommandeFournisseur, "CF", number, {1 + 2 * number, 3, 2026}, "F0001",
+             {{"VIS12", "Vis", 3, 1, 1}});
+    CDocListView* list = OpenList(kSupplierOrdersList);
+    ASSERT_NE(list, nullptr);
+    TypePeriod(*list, "01/03/2026", "31/03/2026");
+    Select(*list, {"CF 1", "CF 2"});
+    EUserLogin& login = EUserLogin::Instance();
+    ASSERT_TRUE(login.SetUser("PAUL", "secret"));
+    ASSERT_TRUE(login.SetDeniedCommands("PAUL", "135"));
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CReceptionGlobaleDlg::kTemplate, [&](CWnd& dialog) {
+        auto& global = dynamic_cast<CCommandesGlobalesDlg&>(dialog);
+        // The period is that of the orders given, not to be changed.
+        EXPECT_EQ(global.Periode().GetCurSel(), 16);
+        EXPECT_FALSE(global.Periode().IsWindowEnabled());
+        EXPECT_EQ(global.GetDlgItem(CCommandesGlobalesDlg::kDebut)->GetWindowText(), "03/03/2026");
+        EXPECT_EQ(global.GetDlgItem(CCommandesGlobalesDlg::kFin)->GetWindowText(), "05/03/2026");
+        // Everything given is checked; the partial reception stays offered.
+        EXPECT_EQ(global.SelectedCount(), 2);
+        EXPECT_TRUE(Enabled(dialog, CReceptionGlobaleDlg::kPartielle));
+        const auto choose = [&](UINT command) {
+            tx::ui::ModalScript menu;
+            menu.ExpectMenu(command);
+            global.SendMessage(WM_CONTEXTMENU, 0, 0);
+            return menu.Verify();
+        };
+        EXPECT_EQ(choose(CReceptionGlobaleDlg::kMenuDepointeTout), "");
+        EXPECT_EQ(global.SelectedCount(), 0);
+        EXPECT_FALSE(Enabled(dialog, CReceptionGlobaleDlg::kPartielle));
+        EXPECT_FALSE(Enabled(dialog, CReceptionGlobaleDlg::kTransfertReception));
+        // Unchecked, nothing can be transferred from the menu either.
+        EXPECT_NE(choose(CReceptionGlobaleDlg::kMenuTransfertReception), "");
+        // A click checks one again: what acts on the selection follows it, nothing else.
+        auto* table = qobject_cast<QTableWidget*>(global.Grid().GetWidget());
+        EXPECT_NE(table, nullptr);
+        if (table != nullptr)
+            emit table->cellClicked(0, 0);
+        EXPECT_EQ(global.SelectedCount(), 1);
+        EXPECT_TRUE(Enabled(dialog, CReceptionGlobaleDlg::kTransfertReception));
+        EXPECT_FALSE(Enabled(dialog, CReceptionGlobaleDlg::kPartielle));
+        EXPECT_EQ(choose(CReceptionGlobaleDlg::kMenuPointeTout), "");
+        EXPECT_EQ(global.SelectedCount(), 2);
+        login.SetCurrentUser("PAUL");
+        EXPECT_EQ(choose(CReceptionGlobaleDlg::kMenuTransfertReception), "");
+        login.SetCurrentUser("");
+        return IDCANCEL;
+    });
+    list->SendMessage(WM_COMMAND, CDocListView::ID_RECEIVE_ALL);
+    login.DeleteUser("PAUL");
+    EXPECT_EQ(script.Verify(), "");
+    ASSERT_FALSE(m_boxes.shown.empty());
+    EXPECT_EQ(m_boxes.shown.back(),
+              "Vous n'avez pas le droit d'utiliser cette fonctionnalit\xE9 !");
+    for (int number : {1, 2}) {
+        CPiece piece;
+        EXPECT_EQ(Read(piece, Key(kCommandeFournisseur, "CF", number)).EtatTransfert(), 0);
+        EXPECT_EQ(Flags(Key(kCommandeFournisseur, "CF", number)), (std::vector<int>{0, 0, 0}));
+    }
 }
 
 TEST_F(DeliveriesTest, ASupplierOrderTransferredFromItsListOffersTheCustomerOrdersItServes) {

@@ -2,7 +2,7 @@
 // "&Consultation des écritures comptables" (6173) through the program's start, over an
 // accounting dossier linked to the demonstration dossier: the entries up to the end of the
 // chosen month, the balance before the period, the totals of the entries chosen and the
-// balance at the end of the period, to the cent.
+// balance at the end of the period, to the cent; the lists' menu greys it without that link.
 #include "cards/consult/ConsulteCptaView.h"
 #include "cards/parties/ClientComptaPage.h"
 #include "cards/parties/ClientView.h"
@@ -10,8 +10,10 @@
 #include "dossier/AppContext.h"
 #include "entry/FactureDoc.h"
 #include "entry/tabs/EnteteTabView.h"
+#include "lists/browse/BrowseGridMethod.h"
 #include "lists/program/ListTables.h"
 #include "platform/engine/ESchema.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/app/ProgramConsultations.h"
 #include "shell/app/ProgramPieceWindows.h"
@@ -393,6 +395,22 @@ TEST_F(AccountEntriesConsultationTest, AnInvoiceHeaderShowsItsCustomersEntries) 
     Select(*view, Cpta::kA, 10);
     EXPECT_EQ(End(*view), (Texts{"Au 30/11/2026 :", "75,25", "100,00", "-24,75"}));
     EXPECT_EQ(Colour(*view, Cpta::kSoldeFin), QColor(0, 0, 255));
+}
+
+// The customers list's context menu greys the consultation while no accounting dossier is
+// linked.
+TEST_F(AccountEntriesConsultationTest, TheListsMenuGreysTheEntriesWithoutALinkedDossier) {
+    CBrowseViewTarlen* list = OpenList(kCustomersList);
+    ASSERT_NE(list, nullptr);
+    list->Grid().GotoRow(0);
+    for (const int32_t link : {0, 1}) {
+        AppContext::Get().LienCompta = link;
+        CMenu menu;
+        CMenu* popup = list->Method()->PrepareContextMenu(menu, list);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ((popup->GetMenuState(kAccountEntries, MF_BYCOMMAND) & MF_GRAYED) != 0, link == 0)
+            << link;
+    }
 }
 
 TEST_F(AccountEntriesConsultationTest, TheCommandWaitsForALinkedAccountingDossier) {

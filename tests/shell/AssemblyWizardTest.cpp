@@ -2,7 +2,8 @@
 // demonstration dossier ("Assemblage / &Désassemblage...", menu Stock): one manufacturing order
 // per run, a line per composed item of the selection (simple items passed over) and a component
 // line per component moving the other way, each posted into its item's stock; the stock check
-// that stops the run before anything is written; the pages' navigation and texts.
+// that stops the run before anything is written; the pages' navigation and texts; the dialog the
+// items list opens on the composed items selected.
 #include "core/Cp1252.h"
 #include "documents/CLigne.h"
 #include "documents/CLigneComp.h"
@@ -17,6 +18,7 @@
 #include "shell/app/ProgramPieceWindows.h"
 #include "shell/app/ProgramPrints.h"
 #include "shell/app/ProgramStockWizards.h"
+#include "stock/assembly/CAssemblageDlg.h"
 #include "stock/assembly/CComposantsNonDispo.h"
 #include "stock/assembly/CWizAssemblage.h"
 #include "stock/assembly/PrintComposants.h"
@@ -27,7 +29,7 @@
 #include "tables/items/CFamille.h"
 #include "tables/stats/SArticleStock.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
-#include "tests/shell/DemoAppTest.h"
+#include "tests/shell/ProgramListsTest.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "windows/bound/EEdit.h"
 
@@ -45,14 +47,15 @@ namespace {
 
 using tx::ui::ModalScript;
 
-constexpr unsigned kAssemblageCommand = 6175;
+constexpr unsigned kAssemblageCommand = 6175, kItemsList = 5596, kAssembleSelection = 6168;
 
 // (item or component, line number, component rank, quantity, comment)
 using Mouvement = std::tuple<std::string, int32_t, int, double, std::string>;
 
-class AssemblyWizardTest : public tx::test::DemoAppTest {
+class AssemblyWizardTest : public tx::test::ProgramListsTest {
 protected:
     void BeforeStart() override {
+        ProgramListsTest::BeforeStart();
         tx::shell::InstallProgramStockWizards(*m_app);
         tx::shell::InstallProgramPrints(*m_app);
         tx::shell::InstallProgramPieceWindows(*m_app);
@@ -67,11 +70,11 @@ protected:
     }
     void TearDown() override {
         CTarlenApp::SetStockWizardCommands(nullptr);
-        DemoAppTest::TearDown();
+        ProgramListsTest::TearDown();
         tx::shell::UninstallProgramPieceWindows();
     }
     void SetUp() override {
-        DemoAppTest::SetUp();
+        ProgramListsTest::SetUp();
         // ZK1 and ZK2 are composed items of family ZAF, ZS1 a simple one of the same family.
         const std::tuple<const char*, int, const char*, double> articles[] = {
             {"ZK1", 1, "ZAF", 5},
@@ -466,6 +469,72 @@ TEST_F(AssemblyWizardTest, PagesFollowTheChoicesAndASelectionWithoutComposedItem
                   }),
               "");
     EXPECT_TRUE(Ordres().empty());
+}
+
+// The items list offers the assembly for a composed item that moves stock; two kits selected
+// and assembled by 3 give one order: a line of +3 for each kit, its components going out.
+TEST_F(AssemblyWizardTest, TheItemsListAssemblesTheSelectedKitsIntoOneOrder) {
+    {
+        CArticle item;
+        ASSERT_GE(item.GetEqualCode("ZK2"), 0);
+        item.Rec().SetbNonStocke(1);
+        ASSERT_GE(item.Update(), 0);
+    }
+    m_list = OpenList(kItemsList);
+    ASSERT_NE(m_list, nullptr);
+    const auto row = [&](const char* code) { return RowOf(*m_list, Article(code)); };
+    for (const auto& [code, offered] : {std::pair{"ZS1", false}, {"ZK2", false}, {"ZK1", true}}) {
+        m_list->Grid().GotoRow(row(code));
+        EXPECT_EQ(Enabled(*m_list, kAssembleSelection), offered) << code;
+    }
+    m_list->Grid().GotoRow(row("ZK2"), false);
+    ModalScript script;
+    script.ExpectDialog(CAssemblageDlg::IDD, [](CWnd& dialog) {
+        CWnd* ok = dialog.GetDlgItem(IDOK);
+        EXPECT_FALSE(ok->IsWindowEnabled()) << "no quantity yet";
+        EXPECT_EQ(Texte(dialog, CAssemblageDlg::kCode), "") << "two kits";
+        Type(dialog, CAssemblageDlg::kQuantite, "3");
+        EXPECT_TRUE(ok->IsWindowEnabled());
+        Type(dialog, CAssemblageDlg::kCommentaire, "Atelier");
+        return IDOK;
+    });
+    script.ExpectMessageBox(IDYES, "Confirmez-vous");
+    m_list->SendMessage(WM_COMMAND, kAssembleSelection);
+    EXPECT_EQ(script.Verify(), "");
+    const std::vector<std::vector<Mouvement>> attendus{{
+        {"ZK1", 1, 0, 3, "Atelier"},
+        {"ZK2", 2, 0, 3, "Atelier"},
+        {"ZC1", 1, 1, -6, "Atelier"},
+        {"ZC2", 1, 2, -9, "Atelier"},
+        {"ZC1", 2, 1, -3, "Atelier"},
+    }};
+    EXPECT_EQ(Ordres(), attendus);
+    EXPECT_DOUBLE_EQ(Stock("ZK1"), 8);
+}
+
+// One kit dismantled with the check on: its code is shown, the check speaks of composed items,
+// and a kit short of stock stops everything once the print is declined.
+TEST_F(AssemblyWizardTest, TheItemsListsDismantlingOfAKitShortOfStockWritesNothing) {
+    m_list = OpenList(kItemsList);
+    ASSERT_NE(m_list, nullptr);
+    m_list->Grid().GotoRow(RowOf(*m_list, Article("ZK2")));
+    ModalScript script;
+    script.ExpectDialog(CAssemblageDlg::IDD, [](CWnd& dialog) {
+        EXPECT_EQ(Texte(dialog, CAssemblageDlg::kCode), "ZK2");
+        Click(dialog, CAssemblageDlg::kDesassemblage);
+        EXPECT_EQ(Texte(dialog, CAssemblageDlg::kControle),
+                  "Contrôler la disponibilité des articles composés");
+        if (dialog.GetDlgItem(CAssemblageDlg::kControle)->SendMessage(BM_GETCHECK) == 0)
+            Click(dialog, CAssemblageDlg::kControle);
+        Type(dialog, CAssemblageDlg::kQuantite, "1");
+        return IDOK;
+    });
+    script.ExpectMessageBox(IDYES, "Confirmez-vous");
+    script.ExpectMessageBox(IDNO, "articles compos");
+    m_list->SendMessage(WM_COMMAND, kAssembleSelection);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_TRUE(Ordres().empty());
+    EXPECT_DOUBLE_EQ(Stock("ZK2"), 0);
 }
 
 } // namespace

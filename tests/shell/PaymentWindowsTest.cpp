@@ -286,6 +286,17 @@ TEST_F(PaymentWindowsTest, ACustomerChequeAssignedToTwoDueDatesThenTheCentsWritt
     EXPECT_EQ(Exact(clients.Rec().Encours()), Eur("250"));
 }
 
+// The application's request to reopen payment entry opens it beside the list as the command
+// does.
+TEST_F(PaymentWindowsTest, TheRequestToReopenPaymentEntryOpensItBesideTheList) {
+    CBrowseViewTarlen* list = OpenList(5595);
+    ASSERT_NE(list, nullptr);
+    list->Grid().GotoRow(RowOf(*list, PositionOf(tx::rec::Fourn::kTable, "F0001")));
+    list->SendMessage(WM_LIST_OPEN_PAYMENTS);
+    QApplication::processEvents();
+    EXPECT_NE(dynamic_cast<CReglementsFournView*>(CardBeside(*list)), nullptr);
+}
+
 TEST_F(PaymentWindowsTest, ASupplierPaymentAssignedAndALineOfOneDueDatesAmountPointedAtOnce) {
     const int32_t e1 = Echeance(2, "F0001", "700.00");
     const int32_t e2 = Echeance(2, "F0001", "300.50");

@@ -1,6 +1,7 @@
 // Opening documents over the demonstration dossier: one window per document (the key compared
-// with its kind), the new-document commands reaching the document windows with their kind, the
-// currency chosen first in an empty dossier without one, and the rate the currency needs.
+// with its kind), the new-document commands reaching the document windows with their kind and,
+// from the customers' and suppliers' lists, with the selected party, the currency chosen first
+// in an empty dossier without one, and the rate the currency needs.
 #include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
 #include "shell/app/PieceWindows.h"
@@ -10,10 +11,11 @@
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
 #include "tables/reference/CHistDev.h"
-#include "tests/shell/DemoAppTest.h"
+#include "tests/shell/ProgramListsTest.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -70,16 +72,17 @@ struct FakeCurrency final : tx::shell::CurrencyDialog {
     int runs = 0;
 };
 
-class PieceOpeningTest : public tx::test::DemoAppTest {
+class PieceOpeningTest : public tx::test::ProgramListsTest {
 protected:
     void BeforeStart() override {
+        ProgramListsTest::BeforeStart();
         CTarlenApp::SetPieceWindows(&m_sales, &m_stock);
         CTarlenApp::SetCurrencyDialog(&m_currency);
     }
     void TearDown() override {
         CTarlenApp::SetPieceWindows(nullptr, nullptr);
         CTarlenApp::SetCurrencyDialog(nullptr);
-        DemoAppTest::TearDown();
+        ProgramListsTest::TearDown();
     }
     // No customer, supplier or item left, and no currency.
     void EmptyDossierWithoutCurrency() {
@@ -110,6 +113,55 @@ TEST_F(PieceOpeningTest, NewDocumentCommandsOpenANewDocumentOfTheirKind) {
     }
     EXPECT_EQ(m_app->m_nSalesKind, 20);
     EXPECT_EQ(m_app->m_nPurchaseKind, 12);
+}
+
+// From a list, the customer or supplier selected is the new document's party once its checks
+// pass; a blocked customer opens nothing, and a delivery note takes no supplier.
+TEST_F(PieceOpeningTest, TheListsGiveTheirSelectedPartyToTheNewDocument) {
+    {
+        CClient customers;
+        customers.InitBuffer();
+        customers.Rec().SetsCliCode("ZBLOQUE");
+        customers.Rec().SetCompteBloque(1);
+        ASSERT_GE(customers.Insert(), 0);
+    }
+    struct Case {
+        unsigned list;
+        uint32_t table;
+        const char* code;
+        unsigned command;
+        const char* message; // the refusal shown, or none
+        const char* customer;
+        const char* supplier;
+    } const cases[] = {
+        {5579, tx::rec::Client::kTable, "C0001", 6212, nullptr, "C0001", ""},
+        {5579, tx::rec::Client::kTable, "ZBLOQUE", 5541, "bloqu", "", ""},
+        {5595, tx::rec::Fourn::kTable, "F0001", 6228, nullptr, "", "F0001"},
+        {5595, tx::rec::Fourn::kTable, "F0001", 6213, nullptr, "", ""},
+    };
+    // The party code at the start of a record, empty without one.
+    const auto code = [](const std::vector<unsigned char>& record) {
+        const std::string start(record.begin(),
+                                record.begin() + ptrdiff_t(std::min<size_t>(record.size(), 11)));
+        return start.substr(0, start.find('\0'));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        m_sales.log.clear();
+        m_app->m_newPieceCustomer.clear();
+        m_app->m_newPieceSupplier.clear();
+        CBrowseViewTarlen* list = OpenList(c.list);
+        ASSERT_NE(list, nullptr);
+        list->Grid().GotoRow(RowOf(*list, PositionOf(c.table, c.code)));
+        tx::ui::ModalScript script;
+        if (c.message)
+            script.ExpectMessageBox(IDOK, c.message);
+        list->SendMessage(WM_COMMAND, c.command);
+        EXPECT_EQ(script.Verify(), "");
+        EXPECT_EQ(m_sales.log.size(), c.message ? 0u : 1u);
+        EXPECT_EQ(code(m_app->m_newPieceCustomer), c.customer);
+        EXPECT_EQ(code(m_app->m_newPieceSupplier), c.supplier);
+    }
 }
 
 TEST_F(PieceOpeningTest, ADocumentAlreadyShownIsBroughtForwardNotOpenedAgain) {

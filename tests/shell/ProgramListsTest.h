@@ -101,6 +101,16 @@ protected:
         button->click();
         QApplication::processEvents();
     }
+    // Whether `target` (a list, a card) enables `command` now.
+    static bool Enabled(CCmdTarget& target, UINT command) {
+        struct Probe : CCmdUI {
+            void Enable(BOOL on) override { enabled = on != FALSE; }
+            bool enabled = false;
+        } probe;
+        probe.m_nID = command;
+        probe.DoUpdate(&target, TRUE);
+        return probe.enabled;
+    }
     static std::string Text(CWnd* control) {
         return control ? std::string(control->GetWindowText().c_str()) : "(none)";
     }

@@ -1,7 +1,8 @@
 // The representative card of the program started on the demonstration dossier, opened from the
 // representatives' list: commission formulas made, modified and deleted through the wizard,
 // stored with the representative; what the wizard refuses; another representative's formulas
-// copied, added or replacing; a code already taken never touches the other's formulas.
+// copied, added or replacing, from the card or onto the representatives selected in the list; a
+// code already taken never touches the other's formulas.
 #include "cards/parties/RecopieFormuleDlg.h"
 #include "cards/parties/RepresFormuleWizard.h"
 #include "cards/parties/RepresentantView.h"
@@ -304,6 +305,44 @@ TEST_F(RepresentativeCardTest, AnotherRepresentativesFormulasAreAddedOrReplaceTh
     EXPECT_EQ(Save(*card), "");
     EXPECT_EQ(Stored("RC1"), Stored("RC2"));
     EXPECT_EQ(Stored("RC2").size(), 2u);
+}
+
+// "Recopier les formules..." of the list: for one representative selected, his own code is no
+// source; for several, the formulas taken replace those of each one selected, the source keeping
+// its own as they are.
+TEST_F(RepresentativeCardTest, TheListCopiesFormulasOntoTheSelectedRepresentatives) {
+    constexpr UINT kCopyFromList = 20765;
+    Store("RC1", 1, 10, 2);
+    Store("RC2", 5, 50, 3);
+    Store("RC2", 50, 500, 4);
+    m_list = OpenList(kRepresentativesList);
+    ASSERT_NE(m_list, nullptr);
+    const auto row = [&](const char* code) {
+        return RowOf(*m_list, PositionOf(tx::rec::Representant::kTable, code, 7));
+    };
+    const auto copy = [&](const char* source, bool offered) {
+        ModalScript script;
+        script.ExpectDialog(CRecopieFormuleDlg::IDD, [&](CWnd& dialog) {
+            Choose(dialog, CRecopieFormuleDlg::kSourceId, tx::rec::Representant::kTable, source, 7);
+            EXPECT_EQ(bool(dialog.GetDlgItem(IDOK)->IsWindowEnabled()), offered) << source;
+            if (!offered)
+                return IDCANCEL;
+            Click(dialog.GetDlgItem(CRecopieFormuleDlg::kOverwriteId));
+            return IDOK;
+        });
+        m_list->SendMessage(WM_COMMAND, kCopyFromList);
+        EXPECT_EQ(script.Verify(), "");
+    };
+    m_list->Grid().GotoRow(row("RC1"));
+    ASSERT_TRUE(Enabled(*m_list, kCopyFromList));
+    copy("RC1", false);
+    EXPECT_EQ(Stored("RC1").size(), 1u);
+    m_list->Grid().GotoRow(row("RC2"), false);
+    m_list->Grid().GotoRow(row("RC3"), false);
+    copy("RC2", true);
+    EXPECT_EQ(Stored("RC2").size(), 2u);
+    EXPECT_EQ(Stored("RC1"), Stored("RC2"));
+    EXPECT_EQ(Stored("RC3"), Stored("RC2"));
 }
 
 // A new representative's code is required; a code already taken is refused by the save and the

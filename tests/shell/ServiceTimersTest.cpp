@@ -62,6 +62,9 @@ struct FakeLog final : tx::shell::UsageLog {
     }
     void Stop() override { calls.push_back("stop"); }
     void ForceDisableLogging() override { calls.push_back("off"); }
+    void Log(int event, const std::map<std::string, std::string>&) override {
+        calls.push_back("log " + std::to_string(event));
+    }
     std::vector<std::string> calls;
 };
 

@@ -1,7 +1,11 @@
 // The warehouse card of the program started on the demonstration dossier, opened from the
-// warehouses list as the menu opens it: one main warehouse, and the last inventory's summary.
+// warehouses list as the menu opens it: one main warehouse, and the last inventory's summary;
+// the list's command that makes the selected warehouse the default one.
 #include "cards/commerce/CDepotView.h"
+#include "dictionary/rec/Article.h"
 #include "dictionary/rec/Depot.h"
+#include "tables/company/AppTables.h"
+#include "tables/items/CArticle.h"
 #include "tables/reference/CDepot.h"
 #include "tests/shell/ProgramListsTest.h"
 
@@ -13,7 +17,7 @@ namespace {
 
 using tx::rec::Depot;
 
-constexpr unsigned kWarehousesList = 20520;
+constexpr unsigned kWarehousesList = 20520, kMakeDefault = 20523;
 
 class WarehouseCardTest : public tx::test::ProgramListsTest {
 protected:
@@ -82,6 +86,40 @@ TEST_F(WarehouseCardTest, TheLastInventoryIsShownAndACopyHasNone) {
     EXPECT_EQ(Text(copy->GetDlgItem(CDepotView::kInventoryNumber)), "");
     EXPECT_TRUE(copy->GetDlgItem(CDepotView::kPrincipal)->IsWindowEnabled());
     EXPECT_EQ(Save(*copy, {{IDOK, "Vous devez saisir un code"}}), "");
+}
+
+// "Définir comme dépôt par défaut" is offered for a warehouse that is not the default one; it
+// moves the mark, the dossier's default warehouse follows, and every item is rewritten.
+TEST_F(WarehouseCardTest, TheListMakesTheSelectedWarehouseTheDefaultAndRewritesTheItems) {
+    {
+        CDepot warehouses;
+        warehouses.InitBuffer();
+        warehouses.Rec().SetCode("B");
+        warehouses.Rec().SetLibelle("Annexe");
+        ASSERT_GE(warehouses.Insert(), 0);
+        // An item whose stored stock no longer is the one its rules give.
+        GDataTable items(int(tx::rec::Article::kTable));
+        items.InitBuffer();
+        tx::rec::Article item(items.GetBuffer());
+        item.SetCode("ZDEPOT");
+        item.SetQteStock(99);
+        ASSERT_GE(items.Insert(), 0);
+    }
+    m_list = OpenList(kWarehousesList);
+    ASSERT_NE(m_list, nullptr);
+    for (const auto& [code, offered] : {std::pair{"1", false}, {"B", true}}) {
+        m_list->Grid().GotoRow(RowOf(*m_list, PositionOf(Depot::kTable, code, 5)));
+        EXPECT_EQ(Enabled(*m_list, kMakeDefault), offered) << code;
+    }
+    m_list->SendMessage(WM_COMMAND, kMakeDefault);
+    QApplication::processEvents();
+    EXPECT_EQ(Principal("B"), 1);
+    EXPECT_EQ(Principal("1"), 0);
+    EXPECT_STREQ(AppTables::Get().DepotDefaut().c_str(), "B");
+    EXPECT_FALSE(Enabled(*m_list, kMakeDefault)) << "B is the default one now";
+    CArticle items;
+    ASSERT_GE(items.GetEqualCode("ZDEPOT"), 0);
+    EXPECT_EQ(items.Rec().QteStock(), items.Rec().StockReel());
 }
 
 } // namespace

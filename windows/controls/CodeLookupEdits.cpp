@@ -18,26 +18,43 @@ BornesPaire::BornesPaire(GEditCombo& de, GEditCombo& a, unsigned idDe, unsigned 
     : m_de(de), m_a(a), m_idDe(idDe), m_idA(idA), m_libelleDe(libelleDe), m_libelleA(libelleA),
       m_table(table) {}
 
-bool BornesPaire::Lie(CWnd& page, GEditCombo& edit, unsigned id, LookupEnd end) {
+bool LieCodeLookup(CWnd& page, GEditCombo& edit, unsigned id, const CodeLabel& table, LookupEnd end,
+                   char* attente) {
     tx::windows::CreateInPlaceOf(edit, page, id);
     // Bound first to a field of its own while the table is made, then to the code at the start
     // of the table's record, so that the label read there always belongs to the code shown.
-    char* attente = m_attente[&edit == &m_de ? 0 : 1];
-    if (!edit.Bind(kTypeZString, attente, int(m_table.codeWidth) - 1) ||
-        !BindLookup(edit, m_table.ref, end))
+    if (!edit.Bind(kTypeZString, attente, int(table.codeWidth) - 1) ||
+        !BindLookup(edit, table.ref, end))
         return false;
-    EDataTable& table = *edit.GetTable();
+    EDataTable& records = *edit.GetTable();
     if (end == LookupEnd::kPlain)
-        table.InitBuffer();
-    if (!edit.Bind(kTypeZString, table.GetBuffer(), int(m_table.codeWidth) - 1))
+        records.InitBuffer();
+    if (!edit.Bind(kTypeZString, records.GetBuffer(), int(table.codeWidth) - 1))
         return false;
     edit.ValueInString();
     return true;
 }
 
+std::string LibelleLookup(const GEditCombo& edit, const CodeLabel& table) {
+    if (edit.GetTable() == nullptr)
+        return {};
+    const char* record = reinterpret_cast<const char*>(edit.GetTable()->GetBuffer());
+    auto field = [record](uint32_t offset, uint32_t width) {
+        return std::string(record + offset, strnlen(record + offset, width));
+    };
+    const std::string label = field(table.labelOffset, table.labelWidth);
+    if (table.firstWidth == 0)
+        return label;
+    Chaine both;
+    both.FormatRes(ids::kDeuxChamps, field(table.firstOffset, table.firstWidth).c_str(),
+                   label.c_str());
+    return both.c_str();
+}
+
 bool BornesPaire::Init(CWnd& page) {
     m_page = &page;
-    if (!Lie(page, m_de, m_idDe, LookupEnd::kPlain) || !Lie(page, m_a, m_idA, LookupEnd::kShowLast))
+    if (!LieCodeLookup(page, m_de, m_idDe, m_table, LookupEnd::kPlain, m_attente[0]) ||
+        !LieCodeLookup(page, m_a, m_idA, m_table, LookupEnd::kShowLast, m_attente[1]))
         return false;
     MontreLibelle(m_de, m_libelleDe);
     MontreLibelle(m_a, m_libelleA);
@@ -45,12 +62,8 @@ bool BornesPaire::Init(CWnd& page) {
 }
 
 void BornesPaire::MontreLibelle(const GEditCombo& edit, unsigned libelleId) {
-    if (m_page == nullptr || edit.GetTable() == nullptr)
-        return;
-    const char* record = reinterpret_cast<const char*>(edit.GetTable()->GetBuffer());
-    const char* label = record + m_table.labelOffset;
-    m_page->SetDlgItemText(int(libelleId),
-                           std::string(label, strnlen(label, m_table.labelWidth)).c_str());
+    if (m_page != nullptr && edit.GetTable() != nullptr)
+        m_page->SetDlgItemText(int(libelleId), LibelleLookup(edit, m_table).c_str());
 }
 
 void BornesPaire::Refresh(unsigned editId) {

@@ -21,12 +21,15 @@ class EEditCodeCli : public GEditCombo {};
 
 namespace tx::windows {
 
-// Where a table's code and label lie in its record.
+// Where a table's code and label lie in its record; a label with a first part reads
+// "<first part> - <label>".
 struct CodeLabel {
     LookupRef ref;
     uint32_t codeWidth;
     uint32_t labelOffset;
     uint32_t labelWidth;
+    uint32_t firstOffset = 0;
+    uint32_t firstWidth = 0;
 };
 
 inline constexpr CodeLabel kArticles{LookupRef::Article, 17, 17, 81};
@@ -42,6 +45,16 @@ inline constexpr CodeLabel kGammes3{LookupRef::Gamme3, 10, 10, 33};
 inline constexpr CodeLabel kCollections{LookupRef::Collection, 7, 7, 33};
 inline constexpr CodeLabel kFamillesFournisseurs{LookupRef::FamilleFourn, 7, 7, 33};
 inline constexpr CodeLabel kRepresentants{LookupRef::Representant, 7, 7, 52};
+// The representatives available on the handheld devices, shown by first name and name.
+inline constexpr CodeLabel kRepresentantsPDA{LookupRef::RepresentantActif, 7, 7, 52, 59, 21};
+
+// Makes `edit` over the page's place-holder `id` and binds it to the code at the start of the
+// record of its table, empty (kPlain) or on the last record; `attente` (the code's width) holds
+// the value while the table is made. False when the table cannot be opened.
+bool LieCodeLookup(CWnd& page, GEditCombo& edit, unsigned id, const CodeLabel& table, LookupEnd end,
+                   char* attente);
+// The label of the record `edit` shows.
+std::string LibelleLookup(const GEditCombo& edit, const CodeLabel& table);
 
 class BornesPaire {
 public:
@@ -66,7 +79,6 @@ public:
     GEditCombo& EditA() const { return m_a; }
 
 private:
-    bool Lie(CWnd& page, GEditCombo& edit, unsigned id, LookupEnd end);
     static std::string Code(const GEditCombo& edit, uint32_t width);
     void MontreLibelle(const GEditCombo& edit, unsigned libelleId);
 

@@ -256,6 +256,11 @@ bool Bind(GEditCombo& edit, const Binder& binder, LookupEnd end, int16_t country
         t.GetBuffer()[binder.activeFlagByte] = 1;
         const char active = 1;
         t.SetKeyRange(binder.key, &active, 1, nullptr, 0);
+        // The flag alone makes the key: the edit shows the table's code, key 0's field.
+        if (key->GetSegments().size() == 1)
+            if (const DKey* codes = rubric->GetKey(0))
+                edit.SetShownField(codes->GetSegments().front().variable->GetOffset(),
+                                   codes->GetSegments().front().variable->GetWidth());
     }
     if (binder.byCountry && LeadsWithCountry(*key)) {
         // The country leads the key: typed codes are sought within it, and a chosen record

@@ -160,6 +160,13 @@ TEST(RtfTest, BothReadersAgreeOnParagraphsTablesAndSkippedGroups) {
     }
 }
 
+std::string Repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
 TEST(RtfTest, HostileInputEndsQuicklyWithoutHarm) {
     const std::string cases[] = {
         std::string("{\\rtf1 ") + std::string(100000, '{') + "x",
@@ -171,6 +178,10 @@ TEST(RtfTest, HostileInputEndsQuicklyWithoutHarm) {
         "{\\rtf1 \\u55357?\\u56832? \\u55357? x \\u56832?}",
         std::string("{\\rtf1 \0\x01\x02\xff", 10),
         "{\\rtf1 \\*\\",
+        // Nesting that opens and closes fifteen tables at every switch, and rows of 64 cells.
+        "{\\rtf1 " + Repeated("\\itap16 a\\itap2 b", 5000),
+        "{\\rtf1 \\itap2 " +
+            Repeated(Repeated("\\nestcell", 64) + "{\\*\\nesttableprops\\nestrow}", 300),
     };
     for (const std::string& rtf : cases) {
         QTextDocument doc;

@@ -1,0 +1,189 @@
+// The header's links, clicked, through the program's start. "Contact :" opens the card of the
+// document's billing contact, on a new document as on a stored, locked one; a party without
+// contact gets the card of a new contact of its own, whose party cannot be changed. "CP / Ville :"
+// shows the billing address on the map while the cartography program is installed. "Code :",
+// "Commercial :" and "Grille de tarifs :" open the cards of the party, the representative and
+// the price grid.
+#include "cards/items/CGrilleTarifsView.h"
+#include "cards/parties/ClientView.h"
+#include "cards/parties/RepresentantView.h"
+#include "cards/reference/CContactView.h"
+#include "crm/cartography/MapsView.h"
+#include "dictionary/rec/Contacts.h"
+#include "shell/app/ProgramMaps.h"
+#include "tables/parties/CClient.h"
+#include "tables/parties/CContacts.h"
+#include "tables/parties/CFourn.h"
+#include "tables/reference/CPays.h"
+#include "tests/entry/EntryFixture.h"
+#include "tests/support/CartographyInstall.h"
+#include "tests/support/RecordingOpener.h"
+#include "windows/bound/EEdit.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tx::test;
+
+constexpr UINT kContactOwner = 26712;
+constexpr int16_t kHeaderCountry = 901;
+
+class HeaderLinksTest : public EntryFixture {
+protected:
+    void BeforeStart() override {
+        EntryFixture::BeforeStart();
+        tx::shell::InstallProgramMaps(*m_app);
+    }
+    static int32_t AddContact(uint8_t kind, const char* party, const char* name, bool billing) {
+        CContacts contacts;
+        contacts.InitBuffer();
+        auto r = contacts.Rec();
+        r.SetTypeTiers(kind);
+        r.SetCodeTiers(party);
+        r.SetInterlocuteur(name);
+        r.SetNom(name);
+        r.SetbPrincipal1(billing ? 1 : 0);
+        return contacts.Insert();
+    }
+    static void Click(EntetePieceView& header, UINT link) {
+        CWnd* control = header.GetDlgItem(int(link));
+        ASSERT_NE(control, nullptr);
+        QTest::mouseClick(control->GetWidget(), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    // The view of the window the link opened, now the active one.
+    template <class View> View* FollowLink(EntetePieceView& header, UINT link) {
+        Click(header, link);
+        CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
+        return child ? dynamic_cast<View*>(child->GetActiveView()) : nullptr;
+    }
+    CContactView* FollowContact(EntetePieceView& header) {
+        return FollowLink<CContactView>(header, EntetePieceView::kLienContact);
+    }
+};
+
+TEST_F(HeaderLinksTest, TheCardOfTheDocumentsBillingContact) {
+    {
+        CClient customers;
+        customers.InitBuffer();
+        customers.Rec().SetsCliCode("CTC1");
+        customers.Rec().SetsCliRaisonSoc("Boulangerie Contact");
+        ASSERT_GE(customers.Insert(), 0);
+    }
+    ASSERT_GE(AddContact(0, "CTC1", "Anne Autre", false), 0);
+    const int32_t billing = AddContact(0, "CTC1", "Jean Martin", true);
+    ASSERT_GE(billing, 0);
+
+    OpenNewDocument(20, "CTC1");
+    CEnteteTabView* header = Tab<CEnteteTabView>();
+    ASSERT_NE(header, nullptr);
+    CContactView* card = FollowContact(*header);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->GetPosition(), billing);
+    EXPECT_EQ(card->GetKind(), CContactView::kCustomerContact);
+    card->GetParentFrame()->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+
+    // Stored, the document finds its contact again, and its links work while it is locked.
+    tx::ui::ModalScript save;
+    save.ExpectMessageBox(IDYES, "nregistrer");
+    Command(57603);
+    EXPECT_EQ(save.Verify(), "");
+    ASSERT_TRUE(Doc()->IsStored());
+    const sPieceKey key = Doc()->Copie().Key();
+    CloseWindow();
+    ASSERT_TRUE(m_app->OpenSalesPiece(&key));
+    QApplication::processEvents();
+    header = Tab<CEnteteTabView>();
+    ASSERT_NE(header, nullptr);
+    Doc()->SetModifiable(false, 0);
+    QApplication::processEvents();
+    EXPECT_FALSE(header->GetDlgItem(EntetePieceView::kCodePostal1)->IsWindowEnabled());
+    card = FollowContact(*header);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->GetPosition(), billing);
+}
+
+TEST_F(HeaderLinksTest, ASupplierWithoutContactGetsANewOneOfItsOwn) {
+    {
+        CFourn suppliers;
+        suppliers.InitBuffer();
+        suppliers.Rec().SetsFrnCode("FRNC");
+        suppliers.Rec().SetsFrnRaisonSoc("Minoterie Contact");
+        ASSERT_GE(suppliers.Insert(), 0);
+    }
+    OpenNewDocument(10, "FRNC");
+    CEnteteFrnTabView* header = Tab<CEnteteFrnTabView>();
+    ASSERT_NE(header, nullptr);
+    CContactView* card = FollowContact(*header);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->GetPosition(), -1);
+    EXPECT_EQ(card->GetKind(), CContactView::kSupplierContact);
+    EXPECT_EQ(tx::rec::Contacts(card->GetRecordBuffer()).CodeTiers(), "FRNC");
+    auto* owner = dynamic_cast<EEdit*>(card->GetDlgItem(kContactOwner));
+    ASSERT_NE(owner, nullptr);
+    EXPECT_TRUE(owner->IsReadOnly());
+}
+
+TEST_F(HeaderLinksTest, TheBillingAddressOnTheMapOnceTheCartographyProgramIsThere) {
+    {
+        CPays countries;
+        countries.InitBuffer();
+        countries.Rec().SetNumPays(kHeaderCountry);
+        countries.Rec().SetNomPays("Pays des Cartes");
+        ASSERT_GE(countries.Insert(), 0);
+    }
+    {
+        CClient customers;
+        customers.InitBuffer();
+        auto c = customers.Rec();
+        c.SetsCliCode("GEOD");
+        c.SetsCliRaisonSoc("Boulangerie Haute");
+        c.SetAdresseFact("5 rue Haute\r\nEtage 2");
+        c.SetCodePostalFact("69002");
+        c.SetVilleFact("Lyon");
+        c.SetPaysFact(kHeaderCountry);
+        ASSERT_GE(customers.Insert(), 0);
+    }
+    OpenNewDocument(20, "GEOD");
+    CEnteteTabView* header = Tab<CEnteteTabView>();
+    ASSERT_NE(header, nullptr);
+    RecordingOpener opener(m_folder);
+    Click(*header, EntetePieceView::kLienCodePostal); // no cartography program: nothing
+    {
+        CartographyInstall cartography(m_folder);
+        Click(*header, EntetePieceView::kLienCodePostal);
+    }
+    EXPECT_EQ(opener.Opened(1), std::vector<std::string>{tx::crm::MapAddressLink(
+                                    {Chaine("Pays des Cartes"), Chaine("Lyon"), Chaine("69002"),
+                                     Chaine("5 rue Haute")})});
+}
+
+TEST_F(HeaderLinksTest, TheCardsOfThePartyTheRepresentativeAndThePriceGrid) {
+    int32_t customer = -1;
+    {
+        CClient customers;
+        customers.InitBuffer();
+        customers.Rec().SetsCliCode("LNK1");
+        customers.Rec().SetsCliRaisonSoc("Boulangerie des Liens");
+        customer = customers.Insert();
+        ASSERT_GE(customer, 0);
+    }
+    OpenNewDocument(20, "LNK1");
+    CEnteteTabView* header = Tab<CEnteteTabView>();
+    ASSERT_NE(header, nullptr);
+    CClientView* party = FollowLink<CClientView>(*header, EntetePieceView::kLienTiers);
+    ASSERT_NE(party, nullptr);
+    EXPECT_EQ(party->GetPosition(), customer);
+    party->GetParentFrame()->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+    EXPECT_NE(FollowLink<CRepresentantView>(*header, EntetePieceView::kLienCommercial), nullptr);
+    EXPECT_NE(FollowLink<CGrilleTarifsView>(*header, EntetePieceView::kLienGrille), nullptr);
+}
+
+} // namespace

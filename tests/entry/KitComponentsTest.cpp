@@ -1,0 +1,280 @@
+// The components of a kit or composite line, opened from the lines tab of the document window in
+// the program started on its demonstration dossier: a kit's components edited with the line
+// priced at them, put back on Cancel, checked as entered items, the last one removed taking the
+// line with it; a composite's fixed list whose weights alone change; a locked document's
+// components only shown.
+#include "dictionary/rec/Composant.h"
+#include "tests/documents/StoreRecord.h"
+#include "tests/entry/EntryFixture.h"
+
+#include "entry/kits/ComposantsForfaitDlg.h"
+#include "entry/kits/PieceComposantsDlg.h"
+#include "tables/base/ChoiceList.h"
+#include "tables/items/CArticle.h"
+
+#include <QPalette>
+#include <QWidget>
+
+#include <cmath>
+#include <tuple>
+
+namespace tx::test {
+namespace {
+
+using tx::rec::Ligne;
+using Kit = CComposantsForfaitMsg;
+
+constexpr unsigned kCmdFacture = 6212;
+
+class KitComponentsTest : public EntryFixture {
+protected:
+    // An item of `kind` (1 composite, 2 kit) sold 20.00, made of 2 x QUINC003 and 1 x QUINC004.
+    static void AddKit(const char* code, int kind) {
+        CArticle items;
+        items.InitBuffer();
+        items.Rec().SetCode(code);
+        items.Rec().SetDesignation("Kit quincaillerie");
+        items.Rec().SetTypeArticle(uint8_t(kind));
+        items.Rec().SetPxVenteHT(0, 20);
+        ASSERT_GE(items.Insert(), 0);
+        for (const auto& [item, quantity] : {std::pair{"QUINC003", 2.0}, {"QUINC004", 1.0}})
+            Store<tx::rec::Composant>([&](tx::rec::Composant& c) {
+                c.SetCodeArticleCompose(code);
+                c.SetCodeArticle(item);
+                c.SetQuantite(quantity);
+            });
+    }
+    // A new invoice for C0001 holding 3 of `item`.
+    void InvoiceOf(const char* item) {
+        Command(kCmdFacture);
+        ASSERT_NE(Doc(), nullptr);
+        ChooseParty("C0001");
+        AddLine(item, "3");
+        ASSERT_EQ(Grid().GetRowCount(), 1);
+    }
+    std::vector<unsigned char> Line(int row) const {
+        CLigneTemp lines;
+        EXPECT_GE(lines.RePos(Grid().GetRowPosition(row)), 0) << "row " << row;
+        return std::vector<unsigned char>(lines.GetBuffer(),
+                                          lines.GetBuffer() + lines.GetSizeBuffer());
+    }
+    // The components of the first line: item, quantity, unit price, weight unit.
+    using Component = std::tuple<std::string, double, double, int>;
+    std::vector<Component> Components() const {
+        const std::vector<unsigned char> line = Line(0);
+        CLigneCompTemp components;
+        std::vector<Component> found;
+        for (int32_t pos = components.GetFirstForLigne(line.data()); pos >= 0;
+             pos = components.GetNext()) {
+            const tx::rec::LigneComp c = components.Rec();
+            found.emplace_back(c.CodeArticle(), c.Quantite(), c.PrixUnitaireHT(), c.UnitePoids());
+        }
+        return found;
+    }
+    // The composite detail command on the first line, the dialog of `templateId` worked by
+    // `act`.
+    void Detail(UINT templateId, const std::function<int(CWnd&)>& act) {
+        Grid().SetFocusLine(0);
+        tx::ui::ModalScript script;
+        script.ExpectDialog(templateId, act);
+        Tab<CFactureView>()->OnCmdMsg(CFactureView::kCmdDetailCompose, CN_COMMAND, nullptr,
+                                      nullptr);
+        QApplication::processEvents();
+        EXPECT_EQ(script.Verify(), "");
+    }
+    double TotalHT() const { return Doc()->Copie().Rec().TotalHT(); }
+    // The document's total excluding tax added up again from its lines.
+    double TotalHTFromScratch() const {
+        CPieceTemp& copie = Doc()->Copie();
+        const std::vector<unsigned char> header(copie.GetBuffer(),
+                                                copie.GetBuffer() + copie.GetSizeBuffer());
+        copie.CalcTotaux(false);
+        const double total = copie.Rec().TotalHT();
+        std::copy(header.begin(), header.end(), copie.GetBuffer());
+        return total;
+    }
+    static void SetCompany(const std::function<void(CSociete&)>& change) {
+        CSociete company;
+        ASSERT_GE(company.ReadSociete(), 0);
+        change(company);
+        ASSERT_GE(company.Update(), 0);
+    }
+};
+
+TEST_F(KitComponentsTest, AKitsComponentsEditedPriceItsLineToTheCent) {
+    AddKit("KIT01", 2);
+    InvoiceOf("KIT01");
+    EXPECT_EQ(std::get<1>(Components()[0]), 6.0);
+    Detail(CComposantsForfaitDlg::kTemplate, [&](CWnd& wnd) {
+        auto& dialog = static_cast<CComposantsForfaitDlg&>(wnd);
+        EXPECT_NE(dialog.GetWindowText().find("KIT01"), std::string::npos);
+        EGrid& grid = dialog.GetGrille();
+        EXPECT_EQ(grid.GetRowCount(), 2);
+        TypeCell(grid, 0, Kit::kColQuantite, "3");
+        TypeCell(grid, 0, Kit::kColPrixHT, "7.45");
+        TypeCell(grid, 1, Kit::kColPrixHT, "11.27");
+        return IDOK;
+    });
+    // 3 x 7.45 + 3 x 11.27 = 56.16 for 3 kits: 18.72 each.
+    const std::vector<unsigned char> record = Line(0);
+    const Ligne line(const_cast<unsigned char*>(record.data()));
+    EXPECT_NEAR(line.PrixUnitaireHT(), 18.72, 1e-9);
+    EXPECT_NEAR(line.MontantNetHT(), 56.16, 1e-9);
+    EXPECT_NEAR(TotalHT(), 56.16, 1e-9);
+    EXPECT_NEAR(TotalHTFromScratch(), TotalHT(), 1e-9);
+    EXPECT_EQ(std::get<1>(Components()[0]), 3.0);
+    EXPECT_TRUE(Doc()->IsModified());
+}
+
+TEST_F(KitComponentsTest, CancelPutsBackTheComponentsAsTheyWere) {
+    AddKit("KIT01", 2);
+    InvoiceOf("KIT01");
+    const std::vector<Component> before = Components();
+    const double total = TotalHT();
+    Detail(CComposantsForfaitDlg::kTemplate, [&](CWnd& wnd) {
+        auto& dialog = static_cast<CComposantsForfaitDlg&>(wnd);
+        EGrid& grid = dialog.GetGrille();
+        TypeCell(grid, 0, Kit::kColQuantite, "9");
+        TypeCell(grid, grid.GetRowCount(), Kit::kColArticle, "QUINC005");
+        EXPECT_TRUE(grid.SaveCurrent());
+        EXPECT_EQ(grid.GetRowCount(), 3);
+        grid.SetFocusLine(1);
+        dialog.SendMessage(WM_COMMAND, CComposantsForfaitDlg::kCmdSupprimer);
+        EXPECT_EQ(grid.GetRowCount(), 2);
+        return IDCANCEL;
+    });
+    EXPECT_EQ(Components(), before);
+    EXPECT_NEAR(TotalHT(), total, 1e-9);
+}
+
+TEST_F(KitComponentsTest, AComponentIsCheckedAsAnEnteredItem) {
+    AddKit("KIT01", 2);
+    AddKit("KIT02", 2);
+    const struct {
+        const char* item;
+        bool warn, alert, forbid;
+        int answer;
+        const char* message;
+        bool written;
+    } cases[] = {
+        {"KIT02", true, false, false, IDOK, "de type  'Compos", false},
+        // No stock at all in the demonstration dossier.
+        {"OUTIL009", true, false, true, IDOK, "supprimer la ligne", false},
+        {"OUTIL009", true, false, false, IDNO, "en rupture de stock", false},
+        {"OUTIL009", true, false, false, IDYES, "en rupture de stock", true},
+        {"OUTIL009", false, true, true, IDOK, "stock d'alerte", true},
+    };
+    // The stock is watched once the kit line itself was entered.
+    InvoiceOf("KIT01");
+    for (const auto& c : cases) {
+        SetCompany([&](CSociete& company) {
+            company.Rec().SetControleRuptureStock(c.warn);
+            company.GetBuffer()[3907] = c.alert;
+            company.GetBuffer()[3551] = c.forbid;
+        });
+        Detail(CComposantsForfaitDlg::kTemplate, [&](CWnd& wnd) {
+            EGrid& grid = static_cast<CComposantsForfaitDlg&>(wnd).GetGrille();
+            TypeCell(grid, grid.GetRowCount(), Kit::kColArticle, c.item);
+            tx::ui::ModalScript check;
+            check.ExpectMessageBox(c.answer, c.message);
+            EXPECT_EQ(grid.SaveCurrent(), c.written) << c.item << " " << c.answer;
+            EXPECT_EQ(check.Verify(), "") << c.item << " " << c.answer;
+            EXPECT_EQ(grid.GetFocus() == EGrid::kNewRow, !c.written) << "a refused line stays";
+            return IDCANCEL;
+        });
+        EXPECT_EQ(Components().size(), 2u) << "Cancel leaves the kit as it was";
+    }
+}
+
+TEST_F(KitComponentsTest, TheLastComponentRemovedTakesTheLineWithIt) {
+    AddKit("KIT01", 2);
+    InvoiceOf("KIT01");
+    Detail(CComposantsForfaitDlg::kTemplate, [&](CWnd& wnd) {
+        auto& dialog = static_cast<CComposantsForfaitDlg&>(wnd);
+        EGrid& grid = dialog.GetGrille();
+        while (grid.GetRowCount() > 0) {
+            grid.SetFocusLine(0);
+            dialog.SendMessage(WM_COMMAND, CComposantsForfaitDlg::kCmdSupprimer);
+        }
+        return IDOK;
+    });
+    EXPECT_EQ(Grid().GetRowCount(), 0);
+    EXPECT_NEAR(TotalHT(), 0, 1e-9);
+    EXPECT_EQ(CLigneCompTemp().GetNbDatas(true), 0);
+}
+
+TEST_F(KitComponentsTest, ACompositesListIsFixedAndOnlyItsWeightsChange) {
+    AddKit("COMP01", 1);
+    InvoiceOf("COMP01");
+    const double total = TotalHT();
+    Detail(CPieceComposantsDlg::kTemplate, [&](CWnd& wnd) {
+        auto& dialog = static_cast<CPieceComposantsDlg&>(wnd);
+        EGrid& grid = dialog.GetGrille();
+        EXPECT_EQ(grid.GetRowCount(), 2);
+        EXPECT_EQ(grid.GetColumns(), (std::vector<uint32_t>{CPieceComposantsDlg::kColArticle,
+                                                            CPieceComposantsDlg::kColDesignation,
+                                                            CPieceComposantsDlg::kColQuantite}));
+        EXPECT_TRUE(grid.SetFocusLine(0));
+        EXPECT_FALSE(grid.SetCellText(CPieceComposantsDlg::kColQuantite, "7"));
+        EXPECT_FALSE(dialog.IsModifie());
+        EXPECT_TRUE(grid.AddCol(CPieceComposantsDlg::kColUnitePoids));
+        ChoiceList units;
+        CSociete::FillComboUnitesPoids(units);
+        grid.SetColChoices(CPieceComposantsDlg::kColUnitePoids, units);
+        EXPECT_TRUE(grid.SetCellText(CPieceComposantsDlg::kColUnitePoids, units.Items()[1].text));
+        EXPECT_TRUE(dialog.IsModifie());
+        return IDCANCEL;
+    });
+    const std::vector<Component> after = Components();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(std::get<1>(after[0]), 6.0) << "quantities stay";
+    EXPECT_EQ(std::get<3>(after[0]), 1) << "the weight unit changed";
+    EXPECT_NEAR(TotalHT(), total, 1e-9);
+}
+
+TEST_F(KitComponentsTest, ALockedDocumentsComponentsAreOnlyShown) {
+    AddKit("KIT01", 2);
+    InvoiceOf("KIT01");
+    {
+        tx::ui::ModalScript save;
+        save.ExpectMessageBox(IDYES, "nregistrer");
+        Command(57603);
+        ASSERT_EQ(save.Verify(), "");
+    }
+    const sPieceKey key = Doc()->Stocke().Key();
+    CloseWindow();
+    {
+        // Transferred to a later document: no longer to be changed.
+        const int32_t pos = CPiece().GetEqualPiece(key);
+        GDataTable stored(tx::rec::Piece::kTable);
+        ASSERT_GE(stored.RePos(pos), 0);
+        tx::rec::Piece(stored.GetBuffer()).SetEtatTransfert(1);
+        ASSERT_GE(stored.Update(pos), 0);
+    }
+    ASSERT_NE(m_app->GetDocTemplate(tx::shell::DocTemplateSlot::Piece)
+                  ->OpenDocumentFile(reinterpret_cast<const char*>(&key)),
+              nullptr);
+    QApplication::processEvents();
+    ASSERT_NE(Doc(), nullptr);
+    const std::vector<Component> before = Components();
+    Detail(CComposantsForfaitDlg::kTemplate, [&](CWnd& wnd) {
+        auto& dialog = static_cast<CComposantsForfaitDlg&>(wnd);
+        EGrid& grid = dialog.GetGrille();
+        EXPECT_EQ(grid.GetRowCount(), 2);
+        // The invoice saved took the first component's 6 out of an empty stock: shown in red.
+        EXPECT_EQ(dialog.GetStock(), -6);
+        EXPECT_EQ(dialog.GetDlgItem(CComposantsForfaitDlg::kStock)
+                      ->GetWidget()
+                      ->palette()
+                      .color(QPalette::WindowText),
+                  QColor(255, 0, 0));
+        EXPECT_TRUE(grid.IsReadOnly());
+        EXPECT_FALSE(grid.SetCellText(Kit::kColQuantite, "1"));
+        return IDOK;
+    });
+    EXPECT_EQ(Components(), before);
+    EXPECT_FALSE(Doc()->IsModified());
+}
+
+} // namespace
+} // namespace tx::test
