@@ -5,19 +5,14 @@
 #include <cstring>
 #include <vector>
 
-namespace {
+namespace tx::consult {
 
-// Reads the document of a line or component record (kind, prefix, number at its start).
-bool LitPiece(CPiece& piece, const unsigned char* record) {
+bool LitPieceDeLigne(CPiece& piece, const unsigned char* record) {
     int32_t prefix = 0, number = 0;
     std::memcpy(&prefix, record + 1, sizeof prefix);
     std::memcpy(&number, record + 5, sizeof number);
     return piece.GetEqualPiece(char(record[0]), prefix, number) >= 0;
 }
-
-} // namespace
-
-namespace tx::consult {
 
 void SetRangeArticle(EDataTable& table, const CriteresLignes& criteres, std::string_view article,
                      int keyAll, int keyKind, bool withDates) {
@@ -46,23 +41,3 @@ void SetRangeArticle(EDataTable& table, const CriteresLignes& criteres, std::str
 }
 
 } // namespace tx::consult
-
-CLigneLue::CLigneLue() {
-    SetHeader(m_piece.GetBuffer());
-}
-
-void CLigneLue::CalcExtensions() {
-    m_pieceLue = LitPiece(m_piece, GetBuffer());
-    if (m_pieceLue)
-        CLigne::CalcExtensions();
-}
-
-CLigneCompLue::CLigneCompLue() {
-    SetHeader(m_piece.GetBuffer());
-}
-
-void CLigneCompLue::CalcExtensions() {
-    m_pieceLue = LitPiece(m_piece, GetBuffer());
-    if (m_pieceLue)
-        CLigneComp::CalcExtensions();
-}

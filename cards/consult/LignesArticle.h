@@ -35,11 +35,20 @@ void SetRangeArticle(EDataTable& table, const CriteresLignes& criteres, std::str
 
 } // namespace tx::consult
 
-// A document line read with its document (kept in Piece()).
-class CLigneLue : public CLigne {
+namespace tx::consult {
+// Reads the document of a line or component record (kind, prefix, number at its start).
+bool LitPieceDeLigne(CPiece& piece, const unsigned char* record);
+} // namespace tx::consult
+
+// A document line or kit component line read with its document (kept in Piece()).
+template <class Line> class LigneAvecPiece : public Line {
 public:
-    CLigneLue();
-    void CalcExtensions() override;
+    LigneAvecPiece() { this->SetHeader(m_piece.GetBuffer()); }
+    void CalcExtensions() override {
+        m_pieceLue = tx::consult::LitPieceDeLigne(m_piece, this->GetBuffer());
+        if (m_pieceLue)
+            Line::CalcExtensions();
+    }
     CPiece& Piece() { return m_piece; }
 
 protected:
@@ -51,17 +60,6 @@ private:
     bool m_pieceLue = false;
 };
 
-// A kit component line read with the document of its kit line.
-class CLigneCompLue : public CLigneComp {
-public:
-    CLigneCompLue();
-    void CalcExtensions() override;
-    CPiece& Piece() { return m_piece; }
-
-protected:
-    bool PieceLue() const { return m_pieceLue; }
-
-private:
-    CPiece m_piece;
-    bool m_pieceLue = false;
-};
+using CLigneLue = LigneAvecPiece<CLigne>;
+// A kit component line, read with the document of its kit line.
+using CLigneCompLue = LigneAvecPiece<CLigneComp>;
