@@ -27,6 +27,8 @@ ON_COMMAND(CFactureView::kCmdFicheArticle, OnFicheArticle)
 ON_COMMAND(CFactureView::kCmdArticlesLies, OnArticlesLies)
 ON_COMMAND(CFactureView::kCmdProprietes, OnProprietes)
 ON_COMMAND(CFactureView::kCmdMajTVA, OnMajTVA)
+ON_COMMAND(CFactureView::kCmdAffaire, OnAffecteAffaire)
+ON_MESSAGE(tx::windows::kMsgFieldModified, OnModifDocument)
 ON_WM_DESTROY()
 ON_MESSAGE(CFactureView::kMsgArticlesLies, OnMsgArticlesLies)
 ON_MESSAGE(CFactureView::kMsgVariantes, OnMsgVariantes)
@@ -46,6 +48,7 @@ ON_UPDATE_COMMAND_UI(CFactureView::kCmdMontantsQuantitesNombres, OnUpdateModifia
 ON_UPDATE_COMMAND_UI(CFactureView::kCmdTexte, OnUpdateModifiable)
 ON_UPDATE_COMMAND_UI(CFactureView::kCmdMajTVA, OnUpdateModifiable)
 ON_UPDATE_COMMAND_UI(CFactureView::kCmdArticlesLies, OnUpdateArticlesLies)
+ON_UPDATE_COMMAND_UI(CFactureView::kCmdAffaire, OnUpdateAffecteAffaire)
 END_MESSAGE_MAP()
 
 namespace {

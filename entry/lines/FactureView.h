@@ -46,6 +46,7 @@ public:
         kCmdArticlesLies = 20562,
         kCmdProprietes = 5584,
         kCmdMajTVA = 20778,
+        kCmdAffaire = tx::entry::kCmdAffecteAffaire,
     };
     // The context menus of the lines: sales, purchase and stock documents; the grid heading.
     static constexpr UINT kMenuVente = 4494, kMenuAchat = 4504, kMenuEntete = 4466;
@@ -104,6 +105,9 @@ protected:
     void OnMajTVA();
     // The grid's display properties: its columns, among the fields of the lines.
     void OnProprietes();
+    // The deal code of the focused line, stored at once.
+    void OnAffecteAffaire();
+    void OnUpdateAffecteAffaire(CCmdUI* ui);
     void OnDestroy();
     LRESULT OnMsgArticlesLies(WPARAM wParam, LPARAM lParam);
     LRESULT OnMsgVariantes(WPARAM wParam, LPARAM lParam);
@@ -114,6 +118,7 @@ protected:
 private:
     bool IsVente() const;
     bool PeutModifier() const;
+    bool PeutAffecterAffaire() const;
     // The name of the grid's saved layout: the document kind's and its price basis.
     Chaine CleDisposition() const;
     // The document's subtotal lines and totals computed again over its lines, the grid read
