@@ -16,6 +16,9 @@ using tx::rec::HistAction;
 
 // The document's deal code and subject, in the bytes its record keeps for them.
 constexpr uint32_t kPieceAffaire = 2768, kPieceObjet = 2775;
+// The same on a document line, whose subject runs to the line's next field.
+constexpr uint32_t kLigneAffaire = 671, kLigneObjet = 678;
+constexpr int kObjetLigneWidth = 61;
 constexpr int kAffaireWidth = int(tx::rec::Affaire::kCodeAffaireWidth);
 constexpr int kObjetMax = 99;
 // A document's key: its kind byte, prefix and number, as the actions' key 2 holds it.
@@ -44,6 +47,15 @@ public:
 CAffecterAffaireDlg::CAffecterAffaireDlg(std::vector<int32_t> selection, CWnd* parent)
     : GDialog(kTemplate, parent), m_selection(std::move(selection)) {}
 
+CAffecterAffaireDlg::CAffecterAffaireDlg(unsigned char* line, unsigned char* piece, CWnd* parent)
+    : GDialog(kTemplate, parent), m_ligne(line), m_piece(piece) {}
+
+CAffecterAffaireDlg::Enregistrement CAffecterAffaireDlg::Cible() const {
+    if (m_ligne != nullptr)
+        return {m_ligne, kLigneAffaire, kLigneObjet, kObjetLigneWidth};
+    return {m_piece, kPieceAffaire, kPieceObjet, kObjetPieceWidth};
+}
+
 BOOL CAffecterAffaireDlg::OnInitDialog() {
     GDialog::OnInitDialog();
     if (m_objets.SubclassDlgItem(kObjet, this)) {
@@ -52,8 +64,11 @@ BOOL CAffecterAffaireDlg::OnInitDialog() {
         for (const ChoiceList::Item& item : objets.Items())
             m_objets.AddString(item.text.c_str());
     }
-    // One document shows its own deal and subject.
-    if (m_selection.size() == 1) {
+    if (const Enregistrement cible = Cible(); cible.record != nullptr) {
+        m_affaire = LitChamp(cible.record, cible.affaire, kAffaireWidth);
+        m_objet = LitChamp(cible.record, cible.objet, cible.objetWidth);
+    } else if (m_selection.size() == 1) {
+        // One document shows its own deal and subject.
         CPiece pieces;
         if (pieces.RePos(m_selection.front()) >= 0) {
             m_affaire = LitChamp(pieces.GetBuffer(), kPieceAffaire, kAffaireWidth);
@@ -88,6 +103,12 @@ bool CAffecterAffaireDlg::MajActionVente(const CPiece& piece) {
 void CAffecterAffaireDlg::OnOK() {
     m_affaire = Chaine(GetDlgItemText(kCodeAffaire).c_str());
     m_objet = Chaine(m_objets.GetWindowText().c_str());
+    if (const Enregistrement cible = Cible(); cible.record != nullptr) {
+        EcritChamp(cible.record, cible.objet, cible.objetWidth, m_objet);
+        EcritChamp(cible.record, cible.affaire, kAffaireWidth, m_affaire);
+        GDialog::OnOK();
+        return;
+    }
     CPiece pieces;
     for (int32_t position : m_selection) {
         if (pieces.RePos(position) < 0)

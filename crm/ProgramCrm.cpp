@@ -23,4 +23,9 @@ bool AssignDeal(const std::vector<int32_t>& positions, CWnd* parent) {
     return dialog.DoModal() == IDOK;
 }
 
+bool AssignRecordDeal(unsigned char* line, unsigned char* piece, CWnd* parent) {
+    CAffecterAffaireDlg dialog(line, piece, parent);
+    return dialog.DoModal() == IDOK;
+}
+
 } // namespace tx::crm

@@ -22,5 +22,8 @@ void RegisterCrmWindows(CDocTemplate& masterFiles, const WindowRegistrar& regist
 // The deal and subject asked for and given to the documents at `positions` (and their sale
 // actions); true when the user confirmed and every document was done.
 bool AssignDeal(const std::vector<int32_t>& positions, CWnd* parent);
+// The same asked for the line record `line` of the document being entered, or for its
+// document record `piece` when `line` is null; the caller saves the record.
+bool AssignRecordDeal(unsigned char* line, unsigned char* piece, CWnd* parent);
 
 } // namespace tx::crm

@@ -70,6 +70,11 @@ public:
     // The letter dialog of the customer (table 1190) or supplier (1427) at `pos`; false when
     // the letters are not installed.
     virtual bool OpenLetters(uint32_t /*table*/, int32_t /*pos*/) { return false; }
+    // The deal and subject asked for the line record `line`, or the document record `piece`
+    // when `line` is null; true when the user confirmed them.
+    virtual bool AssignDeal(unsigned char* /*line*/, unsigned char* /*piece*/, CWnd* /*parent*/) {
+        return false;
+    }
     // Shows a popup menu through the command bars; the chosen command, 0 for none.
     virtual int TrackPopupMenu(CMenu* menu, unsigned flags, int x, int y, CWnd* owner);
     // Says that a command waits for the part of the program named by string `part`.

@@ -196,8 +196,14 @@ public:
     void Imprimer() { Imprime(false); }
     void Telecopier() { Imprime(true); }
     void Etiquettes();
-    // Assigns a business case to the line `line`; true when assigned.
+    // Asks the deal code and subject of the line record `line`, or of the document itself
+    // when `line` is null; true when they were given (the caller then stores the record).
     bool AffecteAffaire(unsigned char* line);
+    // The header and footer tabs offer the deal code on a quote or a later sales kind that
+    // may be changed or whose header is ready.
+    bool PeutAffecterAffaire() const {
+        return (m_modifiable || m_headerReady) && m_kind >= tx::documents::kDevis;
+    }
 
 protected:
     // The commands of the tabs' menus and buttons, which every tab passes on to the document.

@@ -1,7 +1,7 @@
 // The commands every tab of a document window offers on the document as a whole: the cards of
 // its customer or supplier and of its reference records, its history, letters and map, its
-// print, fax and labels, and the business case of a line. A command whose window belongs to a
-// part of the program that has not come says so.
+// print, fax and labels, and the deal code of a line or of the document. A command whose window
+// belongs to a part of the program that has not come says so.
 #include "entry/FactureDoc.h"
 
 #include "core/AppServices.h"
@@ -226,13 +226,20 @@ void CFactureDoc::Etiquettes() {
     UpdateAllViews(nullptr, tx::entry::kHintGrilles);
 }
 
-bool CFactureDoc::AffecteAffaire(unsigned char*) {
+bool CFactureDoc::AffecteAffaire(unsigned char* line) {
     if (!Host().HasRight(kDroitAffaire))
         return false;
     const auto code = tx::parties::CodeKey(m_copie->Rec().CodeTiers());
-    if (Position(tx::rec::Client::kTable, std::string_view(code.data(), code.size()), code.size()) <
-        0)
+    GDataTable clients{int(tx::rec::Client::kTable)};
+    clients.SetReadLinks(false);
+    const int32_t pos =
+        Position(tx::rec::Client::kTable, std::string_view(code.data(), code.size()), code.size());
+    if (pos < 0 || clients.RePos(pos) < 0)
         return false;
-    Host().SayCommandWaits(ids::kWaitsRelationClient);
-    return false;
+    if (tx::rec::Client(clients.GetBuffer()).HistoriserPieces() == 0) {
+        TaskMessageBox(nullptr, tx::core::ResourceText(ids::kRelationClientInactive), kTaskOk,
+                       nullptr, TaskIcon::Warning, 0);
+        return false;
+    }
+    return Host().AssignDeal(line, m_copie->GetBuffer(), nullptr);
 }

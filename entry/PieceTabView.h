@@ -2,6 +2,7 @@
 // a rich-edit form view): it knows its position, stores it as the windows' current tab when it
 // becomes active, applies the document's modifiable state to its controls (message 0x918), shows
 // the document's context menu on a right click, and redraws what it shows on each update hint.
+// The tabs over the whole document also offer it its deal code (command 20255).
 #pragma once
 
 #include "core/Loc.h"
@@ -9,6 +10,7 @@
 #include "entry/FactureDoc.h"
 #include "entry/PieceTab.h"
 #include "tables/base/ArrondiMontant.h"
+#include "windows/CardView.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -22,6 +24,9 @@ namespace tx::entry {
 inline Chaine TexteMontant(double value) {
     return ELoc::Instance().Language().FormatAmount(value, tx::montants::Decimales());
 }
+
+// The deal-code command of the document's menus.
+inline constexpr UINT kCmdAffecteAffaire = 20255;
 
 template <class Base> class PieceTabView : public Base, public IPieceTab {
 public:
@@ -57,6 +62,23 @@ public:
     }
 
 protected:
+    // The document's deal code, for the tabs that map command 20255 to them: a deal given is
+    // taken by the tab as a change of its own.
+    void OnAffecteAffaire() {
+        CFactureDoc* doc = GetPieceDoc();
+        if (doc != nullptr && doc->PeutAffecterAffaire() && doc->AffecteAffaire(nullptr))
+            this->PostMessage(tx::windows::kMsgFieldModified, 0, 0);
+    }
+    void OnUpdateAffecteAffaire(CCmdUI* ui) {
+        const CFactureDoc* doc = GetPieceDoc();
+        ui->Enable(doc != nullptr && doc->PeutAffecterAffaire());
+    }
+    // Message 2125 of the tabs that hand every change to the document.
+    LRESULT OnModifDocument(WPARAM control, LPARAM lookup) {
+        if (CFactureDoc* doc = GetPieceDoc())
+            doc->OnModifEntete(UINT(control), reinterpret_cast<CWnd*>(lookup));
+        return 0;
+    }
     // Redraws what the tab shows after update hint `hint`.
     virtual void Refresh(LPARAM /*hint*/) {}
     // Every input control of the tab follows the document's modifiable state, but

@@ -137,3 +137,26 @@ void CFactureView::DeplaceLigne(bool haut) {
     }
     RecalculeLignes(position);
 }
+
+bool CFactureView::PeutAffecterAffaire() const {
+    const CFactureDoc* doc = GetPieceDoc();
+    return doc != nullptr && IsVente() && m_grille.IsOnWrittenLine() &&
+           (doc->IsModifiable() || doc->IsHeaderReady());
+}
+
+void CFactureView::OnUpdateAffecteAffaire(CCmdUI* ui) {
+    ui->Enable(PeutAffecterAffaire());
+}
+
+void CFactureView::OnAffecteAffaire() {
+    if (!PeutAffecterAffaire() || !m_grille.SaveCurrent())
+        return;
+    EDataTable* lignes = m_grille.GetData();
+    const int32_t pos = m_grille.GetRowPosition(m_grille.GetFocusRow());
+    if (lignes == nullptr || pos < 0 || lignes->RePos(pos) < 0)
+        return;
+    if (!GetPieceDoc()->AffecteAffaire(lignes->GetBuffer()) || lignes->Update(pos) < 0)
+        return;
+    m_grille.RedrawLine();
+    PostMessage(tx::windows::kMsgFieldModified, 0, 0);
+}

@@ -16,6 +16,9 @@ ON_EN_CHANGE(CPieceTabInfosView::kTexte, OnTexteChange)
 ON_COMMAND(CPieceTabInfosView::kCmdTexteStandard, OnTexteStandard)
 ON_EN_CHANGE(CPieceTabInfosView::kLien, OnLienChange)
 ON_BN_CLICKED(CPieceTabInfosView::kOuvreLien, OnOuvreLien)
+ON_MESSAGE(tx::windows::kMsgFieldModified, OnModifDocument)
+ON_COMMAND(tx::entry::kCmdAffecteAffaire, OnAffecteAffaire)
+ON_UPDATE_COMMAND_UI(tx::entry::kCmdAffecteAffaire, OnUpdateAffecteAffaire)
 END_MESSAGE_MAP()
 
 namespace {
@@ -120,6 +123,8 @@ ON_BN_CLICKED(tx::windows::CVarPersoEditor::kAddButton, OnAjouteChamp)
 ON_BN_CLICKED(tx::windows::CVarPersoEditor::kFormatButton, OnFormatChamp)
 ON_COMMAND(kCmdEnregistrer, OnEnregistre)
 ON_COMMAND(kCmdEnregistrerPanneau, OnEnregistre)
+ON_COMMAND(tx::entry::kCmdAffecteAffaire, OnAffecteAffaire)
+ON_UPDATE_COMMAND_UI(tx::entry::kCmdAffecteAffaire, OnUpdateAffecteAffaire)
 END_MESSAGE_MAP()
 
 CPieceVarPersoView::CPieceVarPersoView()

@@ -19,6 +19,8 @@ ON_COMMAND_RANGE(PiedPieceView::kDetailTVA, PiedPieceView::kDetailTVASurTPF, OnD
 ON_BN_CLICKED(PiedPieceView::kLienDEEE, OnDetailDEEE)
 ON_BN_CLICKED(PiedPieceView::kLienEcoMobilier, OnDetailEcoMobilier)
 ON_WM_DESTROY()
+ON_COMMAND(tx::entry::kCmdAffecteAffaire, OnAffecteAffaire)
+ON_UPDATE_COMMAND_UI(tx::entry::kCmdAffecteAffaire, OnUpdateAffecteAffaire)
 END_MESSAGE_MAP()
 
 namespace {

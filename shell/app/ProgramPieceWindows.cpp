@@ -6,6 +6,7 @@
 #include "cards/generic/ProgramCards.h"
 #include "cards/reference/CContactView.h"
 #include "core/ResourceText.h"
+#include "crm/ProgramCrm.h"
 #include "crm/letters/LetterCommands.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Contacts.h"
@@ -131,6 +132,9 @@ public:
     void LanceAssistantInventaire(bool tournant) override { RunInventoryWizard(m_app, tournant); }
     bool OpenLetters(uint32_t table, int32_t pos) override {
         return pos >= 0 && tx::crm::OpenLettersOf(table, {pos});
+    }
+    bool AssignDeal(unsigned char* line, unsigned char* piece, CWnd* parent) override {
+        return tx::crm::AssignRecordDeal(line, piece, parent);
     }
     void DisableOwnerWindow() override { m_app.DisableOwnerWindow(); }
     void RestoreMainWindow() override { m_app.RestoreMainWindow(); }
