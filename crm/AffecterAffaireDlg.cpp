@@ -1,6 +1,7 @@
 #include "crm/AffecterAffaireDlg.h"
 
 #include "dictionary/rec/Affaire.h"
+#include "dictionary/rec/Ligne.h"
 #include "documents/CPiece.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/parties/CHistAction.h"
@@ -16,9 +17,10 @@ using tx::rec::HistAction;
 
 // The document's deal code and subject, in the bytes its record keeps for them.
 constexpr uint32_t kPieceAffaire = 2768, kPieceObjet = 2775;
-// The same on a document line, whose subject runs to the line's next field.
-constexpr uint32_t kLigneAffaire = 671, kLigneObjet = 678;
-constexpr int kObjetLigneWidth = 61;
+// The same on a document line.
+constexpr uint32_t kLigneAffaire = tx::rec::Ligne::kCodeAffaireOffset;
+constexpr uint32_t kLigneObjet = tx::rec::Ligne::kObjetAffaireOffset;
+constexpr int kObjetLigneWidth = int(tx::rec::Ligne::kObjetAffaireWidth);
 constexpr int kAffaireWidth = int(tx::rec::Affaire::kCodeAffaireWidth);
 constexpr int kObjetMax = 99;
 // A document's key: its kind byte, prefix and number, as the actions' key 2 holds it.

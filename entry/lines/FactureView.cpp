@@ -27,12 +27,9 @@ ON_COMMAND(CFactureView::kCmdFicheArticle, OnFicheArticle)
 ON_COMMAND(CFactureView::kCmdArticlesLies, OnArticlesLies)
 ON_COMMAND(CFactureView::kCmdProprietes, OnProprietes)
 ON_COMMAND(CFactureView::kCmdMajTVA, OnMajTVA)
-<<<<<<< HEAD
 ON_COMMAND(CFactureView::kCmdDetailCompose, OnDetailCompose)
-=======
 ON_COMMAND(CFactureView::kCmdAffaire, OnAffecteAffaire)
 ON_MESSAGE(tx::windows::kMsgFieldModified, OnModifDocument)
->>>>>>> s20-deal
 ON_WM_DESTROY()
 ON_MESSAGE(CFactureView::kMsgArticlesLies, OnMsgArticlesLies)
 ON_MESSAGE(CFactureView::kMsgVariantes, OnMsgVariantes)
@@ -53,11 +50,8 @@ ON_UPDATE_COMMAND_UI(CFactureView::kCmdMontantsQuantitesNombres, OnUpdateModifia
 ON_UPDATE_COMMAND_UI(CFactureView::kCmdTexte, OnUpdateModifiable)
 ON_UPDATE_COMMAND_UI(CFactureView::kCmdMajTVA, OnUpdateModifiable)
 ON_UPDATE_COMMAND_UI(CFactureView::kCmdArticlesLies, OnUpdateArticlesLies)
-<<<<<<< HEAD
 ON_UPDATE_COMMAND_UI(CFactureView::kCmdDetailCompose, OnUpdateDetailCompose)
-=======
 ON_UPDATE_COMMAND_UI(CFactureView::kCmdAffaire, OnUpdateAffecteAffaire)
->>>>>>> s20-deal
 END_MESSAGE_MAP()
 
 namespace {

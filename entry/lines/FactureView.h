@@ -46,11 +46,8 @@ public:
         kCmdArticlesLies = 20562,
         kCmdProprietes = 5584,
         kCmdMajTVA = 20778,
-<<<<<<< HEAD
         kCmdDetailCompose = 6309,
-=======
         kCmdAffaire = tx::entry::kCmdAffecteAffaire,
->>>>>>> s20-deal
     };
     // The context menus of the lines: sales, purchase and stock documents; the grid heading.
     static constexpr UINT kMenuVente = 4494, kMenuAchat = 4504, kMenuEntete = 4466;
@@ -131,12 +128,9 @@ protected:
 private:
     bool IsVente() const;
     bool PeutModifier() const;
-<<<<<<< HEAD
     // The focused line is a written line with component lines.
     bool AComposants() const;
-=======
     bool PeutAffecterAffaire() const;
->>>>>>> s20-deal
     // The name of the grid's saved layout: the document kind's and its price basis.
     Chaine CleDisposition() const;
     // The document's subtotal lines and totals computed again over its lines, the grid read

@@ -31,12 +31,9 @@ ON_CBN_SELCHANGE(EntetePieceView::kDevise, OnDevise)
 ON_EN_CHANGE(EntetePieceView::kAdresse1, OnAdresse1)
 ON_EN_CHANGE(25069, OnAdresse2)
 ON_EN_CHANGE(25491, OnAdresse2)
-<<<<<<< HEAD
 ON_COMMAND(EntetePieceView::kLienContact, OnLienContact)
-=======
 ON_COMMAND(tx::entry::kCmdAffecteAffaire, OnAffecteAffaire)
 ON_UPDATE_COMMAND_UI(tx::entry::kCmdAffecteAffaire, OnUpdateAffecteAffaire)
->>>>>>> s20-deal
 END_MESSAGE_MAP()
 
 namespace {
