@@ -15,7 +15,6 @@
 #include "tables/parties/CClient.h"
 #include "tables/parties/CContacts.h"
 #include "tables/parties/CFourn.h"
-#include "tables/reference/CPays.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "tests/support/CartographyInstall.h"
 #include "tests/support/ListSelection.h"
@@ -57,20 +56,14 @@ protected:
     // The link of the map of an address in the dossier's country 901.
     static std::string MapOf(const char* city, const char* postalCode, const char* address) {
         return tx::crm::MapAddressLink(
-            {Chaine("Pays des Cartes"), Chaine(city), Chaine(postalCode), Chaine(address)});
+            {Chaine(tx::test::kMapCountryName), Chaine(city), Chaine(postalCode), Chaine(address)});
     }
     std::unique_ptr<tx::test::RecordingOpener> m_opener;
     std::unique_ptr<tx::test::CartographyInstall> m_cartography;
 };
 
 TEST_F(ListSendCommandsTest, OneCustomerOrSupplierOnTheMapOnceTheCartographyProgramIsThere) {
-    {
-        CPays countries;
-        countries.InitBuffer();
-        countries.Rec().SetNumPays(kSendCountry);
-        countries.Rec().SetNomPays("Pays des Cartes");
-        ASSERT_GE(countries.Insert(), 0);
-    }
+    tx::test::AddMapCountry(kSendCountry);
     {
         CClient customers;
         customers.InitBuffer();

@@ -14,7 +14,6 @@
 #include "tables/parties/CClient.h"
 #include "tables/parties/CContacts.h"
 #include "tables/parties/CFourn.h"
-#include "tables/reference/CPays.h"
 #include "tests/entry/EntryFixture.h"
 #include "tests/support/CartographyInstall.h"
 #include "tests/support/RecordingOpener.h"
@@ -131,13 +130,7 @@ TEST_F(HeaderLinksTest, ASupplierWithoutContactGetsANewOneOfItsOwn) {
 }
 
 TEST_F(HeaderLinksTest, TheBillingAddressOnTheMapOnceTheCartographyProgramIsThere) {
-    {
-        CPays countries;
-        countries.InitBuffer();
-        countries.Rec().SetNumPays(kHeaderCountry);
-        countries.Rec().SetNomPays("Pays des Cartes");
-        ASSERT_GE(countries.Insert(), 0);
-    }
+    AddMapCountry(kHeaderCountry);
     {
         CClient customers;
         customers.InitBuffer();
@@ -160,8 +153,8 @@ TEST_F(HeaderLinksTest, TheBillingAddressOnTheMapOnceTheCartographyProgramIsTher
         Click(*header, EntetePieceView::kLienCodePostal);
     }
     EXPECT_EQ(opener.Opened(1), std::vector<std::string>{tx::crm::MapAddressLink(
-                                    {Chaine("Pays des Cartes"), Chaine("Lyon"), Chaine("69002"),
-                                     Chaine("5 rue Haute")})});
+                                    {Chaine(tx::test::kMapCountryName), Chaine("Lyon"),
+                                     Chaine("69002"), Chaine("5 rue Haute")})});
 }
 
 TEST_F(HeaderLinksTest, TheCardsOfThePartyTheRepresentativeAndThePriceGrid) {
