@@ -217,7 +217,7 @@ void CHistoriqueActions::Refresh() {
     m_grille.SetReadOnly(!m_relationActive);
     m_grille.Reset();
     if (m_croissant.GetSafeHwnd())
-        m_croissant.SetCheck(m_filtre.croissant ? 1 : 0);
+        m_croissant.SetAscending(m_filtre.croissant);
     // The e-mail direction is asked where e-mails are listed.
     if (m_emailEntrant.GetSafeHwnd())
         m_emailEntrant.ShowWindow(m_filtre.type == sFiltreActions::kTousTypes ||

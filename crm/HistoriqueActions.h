@@ -10,6 +10,7 @@
 #include "crm/HistoriqueActionsMsg.h"
 #include "platform/os/RegKey.h"
 #include "windows/controls/EGrid.h"
+#include "windows/controls/SortDirectionButton.h"
 #include "windows/frames/CFichiersView.h"
 #include "windows/frames/ETabCtrl.h"
 
@@ -105,7 +106,8 @@ private:
     EGrid m_grille;
     ETabCtrl m_onglets;
     CComboBox m_tri, m_priorite;
-    CButton m_croissant, m_executees, m_emailEntrant;
+    CSortDirectionButton m_croissant;
+    CButton m_executees, m_emailEntrant;
     CTypeAction m_types;
     CPrioriteAction m_priorites;
     ERegKey m_cle;

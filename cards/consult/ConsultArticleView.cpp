@@ -169,8 +169,8 @@ void CConsultArticleView::OnInitialUpdate() {
     m_editAu.SetComboPeriode(&m_periode);
     InitDevises();
     InitDepots();
-    if (CWnd* box = GetDlgItem(int(kCroissant)))
-        box->SendMessage(BM_SETCHECK, ERegValue(m_settingsKey, kDirectionTri).GetBool(false));
+    if (m_croissant.SubclassDlgItem(kCroissant, this))
+        m_croissant.SetAscending(ERegValue(m_settingsKey, kDirectionTri).GetBool(false));
     m_periode.SetTable(tx::rec::Ligne::kTable, 0);
     m_periode.SetLignes(&m_article, &m_criteres.kind, m_setup.clePeriode, m_setup.datePeriode);
     m_periode.m_notifyAtInit = false;
@@ -405,6 +405,7 @@ void CConsultArticleView::OnAfficheTotal() {
 }
 
 void CConsultArticleView::OnCroissant() {
+    m_croissant.ShowDirection();
     RefreshLignes(true);
 }
 

@@ -12,6 +12,7 @@
 #include "tables/base/ChoiceList.h"
 #include "windows/controls/DateEdits.h"
 #include "windows/controls/PeriodCombo.h"
+#include "windows/controls/SortDirectionButton.h"
 #include "windows/frames/CFichiersView.h"
 #include "windows/frames/ETabCtrl.h"
 
@@ -167,6 +168,7 @@ private:
     ETabCtrl m_onglets;
     EComboHistoArt m_periode;
     CDateEdit m_editDu, m_editAu;
+    CSortDirectionButton m_croissant;
     CComboBox m_devises, m_depots;
     ChoiceList m_listeDevises;
 };

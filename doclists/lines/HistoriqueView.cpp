@@ -99,8 +99,8 @@ void CHistoriqueView::OnInitialUpdate() {
     m_showTotal = ERegValue(m_settingsKey, kAffichageTotal).GetBool(false);
     if (CWnd* box = GetDlgItem(int(kAfficheTotal)))
         box->SendMessage(BM_SETCHECK, m_showTotal ? 1 : 0);
-    if (CWnd* box = GetDlgItem(int(kCroissant)))
-        box->SendMessage(BM_SETCHECK, ERegValue(m_settingsKey, kDirectionTri).GetBool(false));
+    if (m_croissant.SubclassDlgItem(kCroissant, this))
+        m_croissant.SetAscending(ERegValue(m_settingsKey, kDirectionTri).GetBool(false));
     m_start.Today();
     m_end = m_start;
     tx::lists::CreateInPlaceOf(m_periode, *this, kPeriode);
@@ -311,6 +311,7 @@ void CHistoriqueView::OnParArticle() {
 }
 
 void CHistoriqueView::OnCroissant() {
+    m_croissant.ShowDirection();
     ERegValue(m_settingsKey, kDirectionTri).SetBool(IsChecked(kCroissant));
     Refresh(true);
 }

@@ -14,6 +14,7 @@
 #include "platform/os/RegKey.h"
 #include "windows/controls/DateEdits.h"
 #include "windows/controls/PeriodCombo.h"
+#include "windows/controls/SortDirectionButton.h"
 #include "windows/frames/CFichiersView.h"
 #include "windows/frames/ETabCtrl.h"
 
@@ -135,5 +136,6 @@ private:
     ETabCtrl m_onglets;
     EComboDefaultDate m_periode;
     CDateEdit m_editDu, m_editAu;
+    CSortDirectionButton m_croissant;
     CComboBox m_devises;
 };

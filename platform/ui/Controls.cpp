@@ -1,6 +1,7 @@
 // The standard controls over their widgets.
 #include "platform/ui/Controls.h"
 
+#include "platform/ui/Icons.h"
 #include "platform/ui/StdControls.h"
 #include "platform/ui/TabNotify.h"
 #include "platform/ui/Text.h"
@@ -75,6 +76,10 @@ QWidget* CStatic::CreateWidget(QWidget* parent) {
 }
 QWidget* CButton::CreateWidget(QWidget* parent) {
     return new QPushButton(parent);
+}
+void CIconButton::SetIconId(UINT id) {
+    if (auto* button = qobject_cast<QAbstractButton*>(GetWidget()))
+        button->setIcon(tx::ui::ImageResource(id));
 }
 QWidget* CEdit::CreateWidget(QWidget* parent) {
     return new QLineEdit(parent);

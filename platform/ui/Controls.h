@@ -30,6 +30,12 @@ protected:
     QWidget* CreateWidget(QWidget* parent) override;
 };
 
+// A button or check box showing an image resource beside its text.
+class CIconButton : public CButton {
+public:
+    void SetIconId(UINT id);
+};
+
 class CEdit : public CWnd {
     DECLARE_DYNAMIC(CEdit)
 public:

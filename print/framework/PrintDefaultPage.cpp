@@ -21,8 +21,6 @@
 #include "windows/controls/GEditCombo.h"
 #include "windows/controls/LookupDialog.h"
 
-#include <QAbstractButton>
-
 using namespace tx::print;
 
 namespace {
@@ -33,7 +31,6 @@ namespace ids = tx::res::ids;
 constexpr uint32_t kLineVariableOfNoOrder = 18704;
 constexpr uint32_t kItemNature = 16472;
 constexpr uint16_t kSegmentLength = 40;
-constexpr UINT kIconAscending = 4713, kIconDescending = 4712;
 
 std::set<int> ExcludedKeys(uint32_t table) {
     switch (table) {
@@ -240,9 +237,8 @@ BOOL CPrintDefaultPage::OnInitDialog() {
     }
     if (m_ascendingButton.IsWindow()) {
         const Chaine title = m_printDlg != nullptr ? m_printDlg->GetReportTitle() : Chaine();
-        m_ascendingButton.SetCheck(
-            ERegValue(ERegKey(kRegAppUser, title), "DirectionTri").Get(1) != 0 ? 1 : 0);
-        ShowAscendingIcon();
+        m_ascendingButton.SetAscending(
+            ERegValue(ERegKey(kRegAppUser, title), "DirectionTri").Get(1) != 0);
     }
     if (CWnd* filters = GetDlgItem(IDC_FILTERS))
         SetTip(*filters, ids::kTipFiltre);
@@ -481,13 +477,7 @@ LRESULT CPrintDefaultPage::OnLookup(WPARAM, LPARAM lParam) {
 }
 
 void CPrintDefaultPage::OnAscending() {
-    ShowAscendingIcon();
-}
-
-void CPrintDefaultPage::ShowAscendingIcon() {
-    if (auto* button = qobject_cast<QAbstractButton*>(m_ascendingButton.GetWidget()))
-        button->setIcon(tx::ui::ImageResource(m_ascendingButton.GetCheck() != 0 ? kIconAscending
-                                                                                : kIconDescending));
+    m_ascendingButton.ShowDirection();
 }
 
 void CPrintDefaultPage::OnSortVariableChanged() {

@@ -11,6 +11,7 @@
 #include "platform/ui/PropertySheet.h"
 #include "print/framework/SaveParamPrint.h"
 #include "windows/controls/IconCombo.h"
+#include "windows/controls/SortDirectionButton.h"
 #include "windows/controls/SortKeyCombo.h"
 
 #include <memory>
@@ -152,7 +153,7 @@ protected:
     CButton m_printSelectionCheck;
     CButton m_euroCheck;
     CButton m_thousandsCheck;
-    CButton m_ascendingButton;
+    CSortDirectionButton m_ascendingButton;
     const DRubricTable* m_filterTable = nullptr;
     std::vector<int> m_sortKeys;
     uint32_t m_sortVariable = 0;
@@ -167,7 +168,6 @@ private:
     void OnPrintSelectionClicked() { OnPrintSelection(); }
     void OnAscending();
     void OnSortVariableChanged();
-    void ShowAscendingIcon();
     // The dialog's caption, the key of the page's saved values.
     Chaine DialogCaption() const;
     DECLARE_MESSAGE_MAP()

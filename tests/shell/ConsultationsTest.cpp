@@ -21,6 +21,7 @@
 #include "tests/shell/ProgramListsTest.h"
 #include "tests/shell/Warehouses.h"
 
+#include <QAbstractButton>
 #include <QTabBar>
 
 #include <cstring>
@@ -214,6 +215,12 @@ protected:
         CWnd* control = view.GetDlgItem(int(id));
         return control != nullptr && control->IsWindowVisible();
     }
+    // The theme name of the picture a button shows.
+    static QString IconName(CFichiersView& view, UINT id) {
+        CWnd* control = view.GetDlgItem(int(id));
+        auto* button = control ? qobject_cast<QAbstractButton*>(control->GetWidget()) : nullptr;
+        return button ? button->icon().name() : QString();
+    }
 };
 
 TEST_F(ConsultationsTest, ItemMovementsAreTheLinesTheStockLayerPosted) {
@@ -259,9 +266,11 @@ TEST_F(ConsultationsTest, ItemMovementsAreTheLinesTheStockLayerPosted) {
 
     // A shorter period, read from the first movement.
     Period(*view, CConsultMvtView::kDu, CConsultMvtView::kAu, "03/03/2026", "06/03/2026");
+    EXPECT_EQ(IconName(*view, CConsultMvtView::kCroissant), "view-sort-descending");
     view->GetDlgItem(int(CConsultMvtView::kCroissant))->SendMessage(BM_SETCHECK, 1);
     view->SendMessage(WM_COMMAND, MAKELONG(WORD(CConsultMvtView::kCroissant), WORD(BN_CLICKED)));
     EXPECT_EQ(Rows(view->LinesGrid()), (Strings{"F 1 2", "B 1 4"}));
+    EXPECT_EQ(IconName(*view, CConsultMvtView::kCroissant), "view-sort-ascending");
 
     // The list moves to another item: the window follows it.
     m_list->Grid().GotoRow(RowOf(*m_list, PositionOf(tx::rec::Article::kTable, "ZMV2", 17)));

@@ -1,0 +1,10 @@
+#include "windows/controls/SortDirectionButton.h"
+
+void CSortDirectionButton::SetAscending(bool ascending) {
+    SetCheck(ascending ? 1 : 0);
+    ShowDirection();
+}
+
+void CSortDirectionButton::ShowDirection() {
+    SetIconId(IsAscending() ? kIconAscending : kIconDescending);
+}
