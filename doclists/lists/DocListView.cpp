@@ -15,6 +15,7 @@
 #include "platform/os/RegKey.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/WinApp.h"
+#include "print/documents/PrintEtiquettesMvt.h"
 #include "print/documents/PrintPieces.h"
 #include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
@@ -58,6 +59,10 @@ ON_UPDATE_COMMAND_UI_RANGE(CCorrectionDEEE::kExclureDEEE, CCorrectionDEEE::kIncl
                            OnUpdateCorrectionDeee)
 ON_UPDATE_COMMAND_UI(ID_ASSIGN_DEAL, OnUpdateAssignDeal)
 ON_COMMAND(ID_SEND_MAIL, OnSendMail)
+ON_COMMAND(ID_LABELS, OnLabels)
+ON_COMMAND(ID_PRINT_LABELS, OnLabels)
+ON_UPDATE_COMMAND_UI(ID_LABELS, OnUpdateLabels)
+ON_UPDATE_COMMAND_UI(ID_PRINT_LABELS, OnUpdateLabels)
 ON_UPDATE_COMMAND_UI(ID_SEND_MAIL, OnUpdateSendMail)
 ON_COMMAND(ID_SEND_EXCHANGE, OnSendExchange)
 ON_UPDATE_COMMAND_UI(ID_SEND_EXCHANGE, OnUpdateSendExchange)
@@ -420,6 +425,18 @@ void CDocListView::OnSendMail() {
                                     tx::print::kModeMail))
             break;
     }
+}
+
+// The item labels of the selected documents' lines.
+void CDocListView::OnLabels() {
+    const std::vector<int32_t> selection = Selection();
+    CPiece pieces;
+    if (!selection.empty() && pieces.RePos(selection.front()) >= 0)
+        tx::print::PrintEtiquettesMvt(pieces.GetBuffer(), &selection, nullptr);
+}
+
+void CDocListView::OnUpdateLabels(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(Grid().GetNumberRows() > 0 && m_kind != kFactureAcompte && m_kind != kTicket);
 }
 
 void CDocListView::OnUpdateSendMail(CCmdUI* pCmdUI) {

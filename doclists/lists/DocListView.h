@@ -49,6 +49,8 @@ public:
         ID_GROUP_SELECTION = 27211,
         ID_PICK_PIECE = 20246,
         ID_SEND_EXCHANGE = 20219,
+        ID_LABELS = 6481,
+        ID_PRINT_LABELS = 4599,
     };
     // The customer relations' deal assignment over the selected documents ("&Affecter un code
     // affaire..."); true when the documents were given the deal.
@@ -134,6 +136,8 @@ protected:
     // Each selected document e-mailed as a PDF, through its send dialog, or rendered from a
     // model the older way.
     void OnSendMail();
+    void OnLabels();
+    void OnUpdateLabels(CCmdUI* pCmdUI);
     // True when the e-mail goes the older way; Ctrl held switches the way first and says so.
     bool MailsTheOldWay();
     void OnUpdateSendMail(CCmdUI* pCmdUI);

@@ -27,6 +27,7 @@
 #include "platform/report/PrintBase.h"
 #include "platform/ui/Frame.h"
 #include "print/documents/PieceModels.h"
+#include "print/documents/PrintEtiquettesMvt.h"
 #include "print/documents/PrintPieces.h"
 #include "print/framework/PrintJob.h"
 #include "resources/StringIds.h"
@@ -282,12 +283,10 @@ private:
 };
 
 // The document print of the entry window: the document print dialog over the working copy's
-// record, the window's document as its source; the fax through the mail part's dialog, and the
-// labels waiting for their part.
+// record, the window's document as its source; the fax through the mail part's dialog; the item
+// labels of its lines through theirs.
 class AppPiecePrinter final : public tx::entry::PiecePrinter {
 public:
-    explicit AppPiecePrinter(CTarlenApp& app) : m_app(app) {}
-
     bool Print(CFactureDoc& doc, tx::entry::PrintMode mode) override {
         WindowPieceSource source(doc);
         return tx::print::PrintPieces(FirstView(doc), doc.Copie().GetBuffer(), nullptr, &source,
@@ -299,9 +298,10 @@ public:
         return tx::print::PrintPieces(FirstView(doc), doc.Copie().GetBuffer(), nullptr, &source,
                                       tx::print::kModePrint);
     }
-    bool PrintLabels(CFactureDoc&) override {
-        m_app.SayCommandWaits(tx::res::ids::kWaitsEtiquettes);
-        return false;
+    bool PrintLabels(CFactureDoc& doc) override {
+        WindowPieceSource source(doc);
+        tx::print::PrintEtiquettesMvt(doc.Copie().GetBuffer(), nullptr, &source);
+        return true;
     }
     // "Print Fact" under the key of the kind's model family.
     bool PrintAfterSave(int kind, bool includingTax) const override {
@@ -315,8 +315,6 @@ private:
         POSITION position = doc.GetFirstViewPosition();
         return position != 0 ? doc.GetNextView(position) : nullptr;
     }
-
-    CTarlenApp& m_app;
 };
 
 std::unique_ptr<AppEntryHost> theHost;
@@ -346,7 +344,7 @@ void InstallProgramPieceWindows(CTarlenApp& app) {
     auto* stock = new CPieceStockMultiDocTemplate;
     app.AddDocTemplate(DocTemplateSlot::Stock, stock);
     theStockPieceWindows = std::make_unique<ProgramPieceWindows<CStockDoc>>(*stock);
-    thePrinter = std::make_unique<AppPiecePrinter>(app);
+    thePrinter = std::make_unique<AppPiecePrinter>();
     tx::entry::SetPiecePrinter(thePrinter.get());
     CTarlenApp::SetPieceWindows(theWindows.get(), theStockPieceWindows.get());
     theRuptureStock = std::make_unique<RuptureStockFenetres>(

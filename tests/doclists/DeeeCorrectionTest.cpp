@@ -5,6 +5,7 @@
 // invoice dated within the period and nothing else.
 #include "doclists/lists/CorrectionDEEE.h"
 #include "lists/grid/GridCtrl.h"
+#include "platform/ui/ModalRunner.h"
 #include "platform/ui/WndBridge.h"
 #include "tests/doclists/DocListsFixture.h"
 #include "tests/support/ScriptedDialogs.h"
