@@ -19,12 +19,15 @@ bool RunAccountingCommand(unsigned id, CWnd* parent) {
     return true;
 }
 
-void RetransfererHistorique(CWnd* parent, int32_t position) {
+void RetransfererHistorique(CWnd* parent, int32_t position, ModeRelance mode) {
     CHistoTransfertsCompta histo;
     if (histo.RePos(position) < 0)
         return;
-    CTransfertComptaDlg dialog(parent, GetKeyState(VK_CONTROL) < 0, histo.Rec().Identifiant(),
-                               ParamTransfert::DepuisHistorique(histo.Rec()));
+    // As it was: every format is listed, so that the recorded one is there to be kept.
+    const bool commeEnregistre = mode == ModeRelance::CommeEnregistre;
+    CTransfertComptaDlg dialog(parent, commeEnregistre || GetKeyState(VK_CONTROL) < 0,
+                               histo.Rec().Identifiant(),
+                               ParamTransfert::DepuisHistorique(histo.Rec()), commeEnregistre);
     dialog.DoModal();
 }
 

@@ -1,6 +1,6 @@
 // The accounting transfer's commands: "&QVX Sorbane..." (5755) opens the transfer dialog, the
 // other formats offered when Ctrl is held as the command is chosen; a transfer of the history
-// list sent again.
+// list sent again, as it was or to the accounting program.
 #pragma once
 
 #include "core/Chaine.h"
@@ -14,9 +14,13 @@ namespace tx::accounting {
 // Runs command `id`; false for a command the transfer does not handle.
 bool RunAccountingCommand(unsigned id, CWnd* parent);
 
+// How a recorded transfer is sent again: exactly as it was, in its recorded format; or to the
+// accounting program, in the format the user chooses (the recorded one first).
+enum class ModeRelance { CommeEnregistre, VersComptabilite };
+
 // The transfer dialog on the transfer recorded at `position` of the history, which OK sends
 // again; nothing when the record cannot be read.
-void RetransfererHistorique(CWnd* parent, int32_t position);
+void RetransfererHistorique(CWnd* parent, int32_t position, ModeRelance mode);
 
 // The automatic transfer of the open dossier, whose file is `dossier`: one run per test of the
 // parameters file beside it, in file order; nothing without the file.

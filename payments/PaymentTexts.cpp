@@ -1,6 +1,9 @@
 // Texts and kept dates of the payments windows.
 #include "payments/PaymentTexts.h"
 
+#include "core/AppServices.h"
+#include "core/ResourceText.h"
+#include "resources/StringIds.h"
 #include "tables/base/ArrondiMontant.h"
 
 namespace tx::payments {
@@ -41,6 +44,12 @@ Chaine TexteDate(const sDate& date) {
 
 void EcritDate(const ERegKey& cle, const char* nom, const sDate& date) {
     ERegValue(cle, Chaine(nom)).Set(TexteDate(date));
+}
+
+void RefuseOperation(uint32_t raison) {
+    const Chaine texte = tx::core::ResourceText(raison);
+    TaskMessageBox(nullptr, tx::core::ResourceText(tx::res::ids::kOperationImpossible), kTaskOk,
+                   &texte, TaskIcon::Error, 0);
 }
 
 } // namespace tx::payments

@@ -7,6 +7,7 @@
 #include "env/Date.h"
 #include "platform/os/RegKey.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace tx::payments {
@@ -34,5 +35,7 @@ void EcritDate(const ERegKey& cle, const char* nom, const sDate& date);
 sDate Aujourdhui();
 // A date as the settings and the questions write it.
 Chaine TexteDate(const sDate& date);
+// Tells the user "Opération impossible !" with the text of string `raison` beneath it.
+void RefuseOperation(uint32_t raison);
 
 } // namespace tx::payments

@@ -6,25 +6,50 @@
 #include "dictionary/rec/Fourn.h"
 #include "payments/GenererEcartDlg.h"
 #include "payments/GenererReglements.h"
+#include "payments/PaymentSeams.h"
+#include "payments/PaymentTexts.h"
 #include "payments/ReglementsView.h"
+#include "resources/StringIds.h"
+#include "tables/parties/PartyKeys.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 
 namespace tx::payments {
 
 namespace {
+
 constexpr unsigned kEcartReglements = 6326, kGenererReglements = 20495;
+
+// The payments window of a side's list and the remittance that keeps it closed.
+struct FenetreReglements {
+    uint32_t table;
+    const CRuntimeClass* vue;
+    uint8_t cote;
+    uint32_t verrouRemise;
+    uint32_t refusRemise;
+};
+
+const FenetreReglements kFenetres[] = {
+    {tx::rec::Client::kTable, RUNTIME_CLASS(CReglementsClientView), tx::parties::kClient,
+     tx::res::ids::kLockRemittance, tx::res::ids::kRemiseAutrePoste},
+    {tx::rec::Fourn::kTable, RUNTIME_CLASS(CReglementsFournView), tx::parties::kFourn,
+     tx::res::ids::kLockCreditTransfer, tx::res::ids::kDecaissementsAutrePoste}};
+
 } // namespace
 
 void RegisterPaymentWindows(CDocTemplate& masterFiles, const WindowRegistrar& registrar) {
     auto* fichiers = dynamic_cast<CFichiersDocTemplate*>(&masterFiles);
     if (!fichiers)
         return;
-    const std::pair<uint32_t, const CRuntimeClass*> vues[] = {
-        {tx::rec::Client::kTable, RUNTIME_CLASS(CReglementsClientView)},
-        {tx::rec::Fourn::kTable, RUNTIME_CLASS(CReglementsFournView)}};
-    for (const auto& [table, vue] : vues)
-        registrar(table, [fichiers, table, vue](EDataTable&, int32_t pos) {
-            tx::cards::OpenViewFromList(*fichiers, table, pos, vue);
+    for (const FenetreReglements& fenetre : kFenetres)
+        registrar(fenetre.table, [fichiers, fenetre](EDataTable&, int32_t pos) {
+            // Payments are not entered while their side's remittance runs on another
+            // workstation: its lock is only tried, then let go at once.
+            if (OpenLock(fenetre.verrouRemise) == nullptr) {
+                RefuseOperation(fenetre.refusRemise);
+                NoticeClosed(fenetre.cote);
+                return;
+            }
+            tx::cards::OpenViewFromList(*fichiers, fenetre.table, pos, fenetre.vue);
         });
 }
 

@@ -13,7 +13,9 @@ class EDataTable;
 namespace tx::payments {
 
 // Hands `registrar` the opener of the payments window of the customers' and the suppliers'
-// lists, over `masterFiles` (the master-file template, which must outlive the openers).
+// lists, over `masterFiles` (the master-file template, which must outlive the openers). While
+// the side's remittance runs elsewhere the opener says so, opens nothing and ends the
+// application's wait for the window.
 using WindowOpener = std::function<void(EDataTable& table, int32_t pos)>;
 using WindowRegistrar = std::function<void(uint32_t table, WindowOpener opener)>;
 void RegisterPaymentWindows(CDocTemplate& masterFiles, const WindowRegistrar& registrar);

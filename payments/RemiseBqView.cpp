@@ -88,12 +88,6 @@ Chaine Texte(std::string_view text) {
     return Chaine(std::string(text).c_str());
 }
 
-void Refuse(uint32_t contenu) {
-    const Chaine texte = ResourceText(contenu);
-    TaskMessageBox(nullptr, ResourceText(ids::kOperationImpossible), kTaskOk, &texte,
-                   TaskIcon::Error, 0);
-}
-
 // One window of each kind: asking again shows the open one.
 class CRemiseBqTemplate : public CMultiDocTemplate {
 public:
@@ -146,12 +140,12 @@ BOOL CRemiseBqDoc::OnNewDocument() {
     // The side's payments being entered anywhere keep the remittance closed.
     const sVerrous verrous = Verrous();
     if (OpenLock(verrous.saisie) == nullptr) {
-        Refuse(verrous.refusSaisie);
+        RefuseOperation(verrous.refusSaisie);
         return FALSE;
     }
     m_verrou = OpenLock(verrous.remise);
     if (m_verrou == nullptr) {
-        Refuse(verrous.refusRemise);
+        RefuseOperation(verrous.refusRemise);
         return FALSE;
     }
     return CDocument::OnNewDocument();

@@ -92,9 +92,9 @@ CTransfertComptaDlg::CTransfertComptaDlg(CWnd* parent, bool tousFormats)
     : GDialog(IDD, parent), m_tousFormats(tousFormats) {}
 
 CTransfertComptaDlg::CTransfertComptaDlg(CWnd* parent, bool tousFormats, int32_t transfert,
-                                         const ParamTransfert& enregistre)
+                                         const ParamTransfert& enregistre, bool formatFixe)
     : GDialog(IDD, parent), m_tousFormats(tousFormats), m_transfert(transfert),
-      m_enregistre(enregistre) {}
+      m_enregistre(enregistre), m_formatFixe(formatFixe) {}
 
 BOOL CTransfertComptaDlg::OnInitDialog() {
     GDialog::OnInitDialog();
@@ -149,6 +149,8 @@ void CTransfertComptaDlg::InitTransfertEnregistre() {
     for (int i = 0; i < m_types.GetCount(); ++i)
         if (int(m_types.GetItemData(i)) == m_enregistre.typeTransfert)
             m_types.SetCurSel(i);
+    if (m_formatFixe)
+        m_types.EnableWindow(FALSE);
 }
 
 bool CTransfertComptaDlg::Coche(UINT id) const {

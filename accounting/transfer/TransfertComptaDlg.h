@@ -33,9 +33,10 @@ public:
 
     // `tousFormats`: Ctrl was held as the command was chosen.
     CTransfertComptaDlg(CWnd* parent, bool tousFormats);
-    // On the recorded transfer number `transfert` of the history, which ran with `enregistre`.
+    // On the recorded transfer number `transfert` of the history, which ran with `enregistre`;
+    // with `formatFixe` its recorded format cannot be changed.
     CTransfertComptaDlg(CWnd* parent, bool tousFormats, int32_t transfert,
-                        const tx::accounting::ParamTransfert& enregistre);
+                        const tx::accounting::ParamTransfert& enregistre, bool formatFixe);
 
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -86,6 +87,7 @@ private:
     // The recorded transfer sent again, -1 for a new transfer.
     int32_t m_transfert = -1;
     tx::accounting::ParamTransfert m_enregistre;
+    bool m_formatFixe = false;
     // The automatic run, its log, error file and journals.
     bool m_automatique = false;
     std::ofstream m_log;

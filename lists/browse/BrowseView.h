@@ -101,7 +101,9 @@ public:
 
     // --- commands ---
     void OnNew();
-    void OnModify();
+    // Opens the current record's card (or picks it); a list whose records open otherwise
+    // overrides it.
+    virtual void OnModify();
     void OnDelete();
     // A copy of the selected record: the document's duplicate mode is set, DuplicateRecord
     // makes the copy (or leaves it to the card), then the card opens.

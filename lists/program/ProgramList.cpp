@@ -49,8 +49,8 @@ ON_COMMAND_RANGE(20128, 20128, OnSelectionCommand)
 ON_UPDATE_COMMAND_UI(20128, OnUpdateSelectionCommand)
 ON_COMMAND_RANGE(20040, 20040, OnSelectionCommand)
 ON_UPDATE_COMMAND_UI(20040, OnUpdateSelectionCommand)
-ON_COMMAND_RANGE(20824, 20824, OnSelectionCommand)
-ON_UPDATE_COMMAND_UI(20824, OnUpdateSelectionCommand)
+ON_COMMAND_RANGE(20824, 20825, OnSelectionCommand)
+ON_UPDATE_COMMAND_UI_RANGE(20824, 20825, OnUpdateSelectionCommand)
 ON_COMMAND_RANGE(20765, 20765, OnSelectionCommand)
 ON_UPDATE_COMMAND_UI(20765, OnUpdateSelectionCommand)
 ON_COMMAND_RANGE(20523, 20523, OnSelectionCommand)
@@ -283,8 +283,24 @@ void CBrowseViewTarlen::OnUpdateNew(CCmdUI* pCmdUI) {
     pCmdUI->Enable(HasCard());
 }
 
+bool CBrowseViewTarlen::OpensWithoutCard() const {
+    return !IsPicking() && FindListSelectionCommand(m_tableId, ID_GRID_OPEN);
+}
+
+void CBrowseViewTarlen::OnModify() {
+    if (!OpensWithoutCard()) {
+        CBrowseView::OnModify();
+        return;
+    }
+    if (SelectionCount() == 1)
+        OnSelectionCommand(ID_GRID_OPEN);
+}
+
 void CBrowseViewTarlen::OnUpdateModify(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(IsPicking() ? Grid().GetNumberRows() > 0 : HasCard() && SelectionCount() == 1);
+    if (IsPicking())
+        pCmdUI->Enable(Grid().GetNumberRows() > 0);
+    else
+        pCmdUI->Enable((HasCard() || OpensWithoutCard()) && SelectionCount() == 1);
 }
 
 void CBrowseViewTarlen::OnUpdateDelete(CCmdUI* pCmdUI) {

@@ -89,8 +89,13 @@ protected:
     // The table's code entry (registered by the cards) makes the copy and the list then shows
     // it sorted by code; a table without one leaves the copy to its card, in duplicate mode.
     bool DuplicateRecord() override;
+    // A table whose records open through a command of their own rather than a card (a
+    // recorded transfer is sent again) runs it on the one selected record.
+    void OnModify() override;
+    bool OpensWithoutCard() const;
     // New needs a card; open and duplicate a card and one record (a picking list always
-    // opens); delete a selection and a card, except for the tables deleted without one.
+    // opens, and so does a record that opens without a card); delete a selection and a card,
+    // except for the tables deleted without one.
     void OnUpdateNew(CCmdUI* pCmdUI);
     void OnUpdateModify(CCmdUI* pCmdUI);
     void OnUpdateDelete(CCmdUI* pCmdUI);
@@ -116,7 +121,7 @@ protected:
     // check: the web-shop publication of items (20128), the assembly of a composed item (6168),
     // the copy of representatives' formulas (20765), the default warehouse (20523), the
     // payments and due-date schedule prints (20089, 20090) and the letters (6177) of the
-    // selected customers or suppliers.
+    // selected customers or suppliers, a recorded transfer sent again (20824, 20825).
     void OnSelectionCommand(UINT id);
     void OnUpdateSelectionCommand(CCmdUI* pCmdUI);
     // The purchase VAT code of the selected items or families, asked once.

@@ -32,7 +32,7 @@ namespace {
 constexpr unsigned kDeclarationDEB = 4170;
 constexpr unsigned kReinitCodesPostaux = 2371;
 constexpr unsigned kZQExport = 20714;
-constexpr UINT kRelancerTransfert = 20824;
+constexpr UINT kRelancerVersComptabilite = 20824, kRelancerVersCabinet = 20825;
 constexpr unsigned kTransfertComptable = 5755;
 
 // The dossier taken alone: no other workstation may have it open.
@@ -67,12 +67,14 @@ void SetAccountingExportIdentity(CTarlenApp& app) {
 }
 
 // A transfer of the history list sent again: the one selected.
-void RelancerTransfert(CWnd* parent, const std::vector<int32_t>& positions) {
-    if (positions.size() != 1)
-        return;
-    if (CTarlenApp* app = TarlenApp())
-        SetAccountingExportIdentity(*app);
-    tx::accounting::RetransfererHistorique(parent, positions.front());
+ListSelectionCommand RelancerTransfert(tx::accounting::ModeRelance mode) {
+    return [mode](CWnd* parent, const std::vector<int32_t>& positions) {
+        if (positions.size() != 1)
+            return;
+        if (CTarlenApp* app = TarlenApp())
+            SetAccountingExportIdentity(*app);
+        tx::accounting::RetransfererHistorique(parent, positions.front(), mode);
+    };
 }
 
 } // namespace
@@ -98,8 +100,18 @@ void InstallProgramAccounting(CTarlenApp& app) {
         return app ? app->GetDossierPath() : Chaine();
     };
     tx::accounting::SetTransfertServices(std::move(services));
-    RegisterListSelectionCommand(tx::rec::HistoTransfertsCompta::kTable, kRelancerTransfert,
-                                 RelancerTransfert);
+    // Opening a recorded transfer sends it again as it was.
+    constexpr uint32_t kHistorique = tx::rec::HistoTransfertsCompta::kTable;
+    RegisterListSelectionCommand(kHistorique, ID_GRID_OPEN,
+                                 RelancerTransfert(tx::accounting::ModeRelance::CommeEnregistre));
+    RegisterListSelectionCommand(kHistorique, kRelancerVersComptabilite,
+                                 RelancerTransfert(tx::accounting::ModeRelance::VersComptabilite));
+    // The accountant exchange answers as its menu command does.
+    RegisterListSelectionCommand(
+        kHistorique, kRelancerVersCabinet, [](CWnd*, const std::vector<int32_t>&) {
+            if (CTarlenApp* app = TarlenApp())
+                app->SayCommandWaits(tx::res::ids::kWaitsAccountingTransfer);
+        });
     CTarlenApp::SetAccountingCommands([](unsigned id) {
         CTarlenApp* app = TarlenApp();
         if (app == nullptr)

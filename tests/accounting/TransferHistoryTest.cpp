@@ -16,7 +16,8 @@
 namespace tx::test {
 namespace {
 
-constexpr unsigned kHistoriqueTransferts = 20820, kRelancerTransfert = 20824;
+constexpr unsigned kHistoriqueTransferts = 20820, kRelancerTransfert = 20824,
+                   kRelancerVersCabinet = 20825;
 
 class TransferHistoryTest : public AccountingTransferTest {
 protected:
@@ -95,6 +96,54 @@ TEST_F(TransferHistoryTest, ARecordedTransferSentAgainWritesTheSameEntriesAndPos
     EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 1);
     EXPECT_EQ(CEcrituresCompta().GetNbDatas(true), copies);
     EXPECT_EQ(AccountingState(since), 0);
+}
+
+// Opening a recorded transfer (Enter, a double click) sends it again as it was: every format is
+// listed and the recorded one, offered only with Ctrl, is kept fixed. "Relancer le transfert en
+// comptabilité" lets the format be chosen among those offered; the accountant exchange answers
+// as its own menu command does.
+TEST_F(TransferHistoryTest, TheRelaunchModesKeepOrOfferTheRecordedFormat) {
+    constexpr int kCoala = 7; // a format listed only with Ctrl held
+    sParamTransfert settings;
+    settings.parametre3 = kCoala;
+    settings.options[0] = 1;
+    CHistoTransfertsCompta histo(settings);
+    ASSERT_GE(histo.AddTransfert(settings), 0);
+    CBrowseViewTarlen* list = HistoryList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->Grid().GetGridData()->GetRowsLoaded(), 1);
+    list->Grid().GotoRow(0);
+
+    const struct {
+        UINT command;
+        bool formatFixed;
+        int format;
+    } cases[] = {{ID_GRID_OPEN, true, kCoala}, {kRelancerTransfert, false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        tx::ui::ModalScript script;
+        script.ExpectDialog(CTransfertComptaDlg::IDD, [&c](CWnd& dialog) {
+            QApplication::processEvents();
+            auto* formats =
+                dynamic_cast<CComboBox*>(dialog.GetDlgItem(CTransfertComptaDlg::kTypes));
+            EXPECT_NE(formats, nullptr);
+            if (formats == nullptr)
+                return IDCANCEL;
+            EXPECT_EQ(int(formats->GetItemData(formats->GetCurSel())), c.format);
+            EXPECT_EQ(formats->IsWindowEnabled() == FALSE, c.formatFixed);
+            EXPECT_TRUE(Checked(dialog, CTransfertComptaDlg::kVentes));
+            return IDCANCEL;
+        });
+        list->SendMessage(WM_COMMAND, c.command);
+        QApplication::processEvents();
+        EXPECT_EQ(script.Verify(), "");
+    }
+    tx::ui::ModalScript exchange;
+    exchange.ExpectMessageBox(IDOK, "pas encore disponible");
+    list->SendMessage(WM_COMMAND, kRelancerVersCabinet);
+    QApplication::processEvents();
+    EXPECT_EQ(exchange.Verify(), "");
+    EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 1) << "nothing sent, nothing recorded";
 }
 
 // The reload takes only the chosen transfer's entries, due dates, payments and analytic lines,

@@ -13,6 +13,7 @@
 #include "payments/ReglementsView.h"
 #include "payments/SolderEcheancierDlg.h"
 #include "platform/ui/ModalRunner.h"
+#include "resources/StringIds.h"
 #include "shell/app/ProgramPayments.h"
 #include "shell/users/UserLogin.h"
 #include "tables/base/ArrondiMontant.h"
@@ -393,6 +394,34 @@ TEST_F(PaymentWindowsTest, TheMainMenuOpensThePaymentsAgainOnlyOnceTheirWindowHa
             QApplication::processEvents();
             EXPECT_EQ(table.HoldCount(tiers), 0);
         }
+    }
+}
+
+// While a side's remittance runs on another workstation (its lock file held), payment entry of
+// that side is refused with the reason beneath "Opération impossible !" and nothing opens; the
+// main menu's command is free again at once, and opens the payments once the remittance ends.
+TEST_F(PaymentWindowsTest, PaymentEntryIsRefusedWhileTheSidesRemittanceRuns) {
+    const struct {
+        unsigned command;
+        uint32_t lock;
+        const char* reason;
+    } cases[] = {{5740, tx::res::ids::kLockRemittance, "La remise en banque est en cours"},
+                 {6264, tx::res::ids::kLockCreditTransfer,
+                  "Les d\xE9"
+                  "caissements sont en cours"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        auto remittance = tx::payments::OpenLock(c.lock);
+        ASSERT_NE(remittance, nullptr);
+        ModalScript script;
+        script.ExpectMessageBox(IDOK, c.reason);
+        EXPECT_EQ(dynamic_cast<CReglementsView*>(RunAndTakeActiveView(c.command)), nullptr);
+        EXPECT_EQ(script.Verify(), "");
+        remittance.reset();
+        auto* view = dynamic_cast<CReglementsView*>(RunAndTakeActiveView(c.command));
+        ASSERT_NE(view, nullptr);
+        view->GetParentFrame()->DestroyWindow();
+        QApplication::processEvents();
     }
 }
 
