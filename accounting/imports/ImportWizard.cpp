@@ -1,6 +1,7 @@
 // The import wizard and its own pages (see ImportWizard.h).
 #include "accounting/imports/ImportWizard.h"
 
+#include "accounting/imports/SavedImport.h"
 #include "core/AppServices.h"
 #include "core/NativePath.h"
 #include "core/ResourceText.h"
@@ -32,22 +33,10 @@ enum : int {
     IDC_IMPORT_ARRET = 7424,
 };
 
-// The wizard asks for the stored fields, those of category 7 included.
-constexpr int32_t kImportWizardFieldOptions = tx::imports::kFieldsCategory7;
 constexpr const char* kImportJournal = "Import.log";
 
 void ImportWizardError(CWnd* parent, const Chaine& text) {
     ::TaskMessageBox(parent, text, kTaskOk, nullptr, TaskIcon::Error, 0);
-}
-
-// The field list names the elements of an array "PxVenteHT[2]", the imported record
-// "PxVenteHT2".
-Chaine ImportedRecordName(const Chaine& name) {
-    Chaine out;
-    for (int i = 0; i < name.GetLength(); ++i)
-        if (name[i] != '[' && name[i] != ']')
-            out += name[i];
-    return out;
 }
 
 Chaine ImportWizardTrimmed(const std::string& text) {
@@ -276,10 +265,10 @@ ImportWizard::~ImportWizard() = default;
 void ImportWizard::SetDestination(tx::imports::ImportDestinationTable* destination) {
     m_destination = destination;
     m_fields.clear();
-    const ErFieldComposite* fields = destination->GetFields(kImportWizardFieldOptions);
+    const ErFieldComposite* fields = tx::accounting::ImportableFields(*destination);
     for (int i = 0; i < fields->GetCount(); ++i) {
         const ErField& field = fields->GetAt(i);
-        const Chaine name = ImportedRecordName(field.GetName());
+        const Chaine name = tx::accounting::ImportedRecordName(field.GetName());
         const Chaine header = field.GetLabel();
         m_fields.push_back({name, header + Chaine(" (") + name + Chaine(")"), header, false});
     }
@@ -435,14 +424,5 @@ void ImportWizard::Run() {
 }
 
 Chaine ImportWizard::Journal() const {
-    Chaine journal = m_source + Chaine("\r\n");
-    for (const tx::imports::LineReport& line : m_report.problems) {
-        Chaine text;
-        text.Format(ResourceText(ids::kImpLigneProbleme).c_str(), static_cast<int>(line.line),
-                    line.reason.c_str());
-        journal += text + Chaine("\r\n");
-    }
-    if (!m_report.stopReason.IsEmpty())
-        journal += m_report.stopReason + Chaine("\r\n");
-    return journal;
+    return tx::accounting::ImportLog(m_source, m_report);
 }

@@ -14,11 +14,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace tx::xml {
 class XmlElement;
 }
+class COxaExportConfigISV;
+class EAuxImport;
+class GDataTable;
 
 // Result codes of a request; the handling throws them and turns each into the response's
 // "errorcode", the log line and the counters.
@@ -27,6 +31,11 @@ enum ISV_Error : int32_t {
     kIsvUnreadable = 23,
     kIsvSharingConflict = 25,
     kIsvReadOnly = 26,
+    kIsvNothingRead = 40,
+    kIsvNothingWritten = 41,
+    kIsvRecordsRejected = 42,
+    kIsvUnknownFormat = 43,
+    kIsvNoDataFile = 44,
     kIsvStreamRead = 50,
     kIsvStreamTask = 51,
     kIsvNoAction = 60,
@@ -40,6 +49,9 @@ enum ISV_Error : int32_t {
     kIsvNoModel = 78,
     kIsvBadDestination = 82,
     kIsvPieceClosed = 83,
+    kIsvWrongKind = 66,
+    kIsvUnknownRecord = 67,
+    kIsvNothingToExport = 70,
     kIsvOtherDossier = 91,
     kIsvUnknownWarehouse = 92,
     kIsvFailure = 99,
@@ -140,18 +152,39 @@ private:
     void CheckDossierFilter();
     void ResolveTask();
     int RunTask();
+    int RefuseMissingTask();
     void DeliverResponse();
     Chaine DefaultResponseName(const Chaine& requestName, bool zipped) const;
     void SetStandardElements(IsvResponse& response) const;
     double ProcessingMilliseconds() const;
     // A path named by a request, resolved against `base` with its "%F" replaced; false (the
-    // reason in the error message) when it leaves the exchange folders.
-    bool ResolveRequestPath(const Chaine& named, const Chaine& base, Chaine& resolved);
+    // reason in the error message) when it leaves the exchange folders. A file the request
+    // gives to read may lie in the In folder; one the engine writes never does.
+    enum class PathUse { Written, Read };
+    bool ResolveRequestPath(const Chaine& named, const Chaine& base, Chaine& resolved,
+                            PathUse use = PathUse::Written);
 
     // Document tasks (ISVDocumentTasks.cpp).
     int ExportPiecePDF();
     int TransfertPiece();
     int InfoPiece();
+
+    // Export tasks (ISVExportTasks.cpp).
+    int ExportArticles();
+    int ExportClients();
+    int ExportSalesReps();
+    int ExportDiscountGrids();
+    // The publication `exporter` run with `flags`, after the send journal forgot the kinds
+    // `journalKinds` when the request asks it; its code.
+    int RunExport(COxaExportConfigISV& exporter, uint8_t flags, bool noImages,
+                  std::initializer_list<uint8_t> journalKinds);
+
+    // Import tasks (ISVImportTasks.cpp).
+    int ImportArticles();
+    int ImportClients();
+    // The data file of the request imported into `table` through the import format saved in
+    // the import wizard titled `wizardTitle`, with the import's options `aux`.
+    int RunParamImport(GDataTable& table, uint32_t wizardTitle, EAuxImport& aux);
 
     IsvDossier m_dossier;
     int64_t m_startCount = 0;

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace ids = tx::res::ids;
 
@@ -151,17 +152,22 @@ Chaine CISVEngine::DefaultResponseName(const Chaine& requestName, bool zipped) c
     return name;
 }
 
-bool CISVEngine::ResolveRequestPath(const Chaine& named, const Chaine& base, Chaine& resolved) {
+bool CISVEngine::ResolveRequestPath(const Chaine& named, const Chaine& base, Chaine& resolved,
+                                    PathUse use) {
     resolved = named.IsAbsolutePath() ? named : base.GetResolvedPath(named);
     resolved = ExpandPath(resolved);
     const std::filesystem::path native =
         std::filesystem::path(tx::core::NativePath(resolved)).lexically_normal();
-    // Never into the In folder (a file written there would be taken for a request) nor the
-    // engine's scratch folder.
-    const bool excluded =
-        IsInsideIsvFolder(native, m_inFolder) || IsInsideIsvFolder(native, m_tempFolder);
-    for (const Chaine* folder :
-         {&m_rootFolder, &m_outFolder, &m_archiveOkFolder, &m_archiveFailedFolder})
+    // Never into the engine's scratch folder, and nothing written into the In folder (it would
+    // be taken for a request).
+    const bool reading = use == PathUse::Read;
+    const bool excluded = (!reading && IsInsideIsvFolder(native, m_inFolder)) ||
+                          IsInsideIsvFolder(native, m_tempFolder);
+    std::vector<const Chaine*> allowed = {&m_rootFolder, &m_outFolder, &m_archiveOkFolder,
+                                          &m_archiveFailedFolder};
+    if (reading)
+        allowed.push_back(&m_inFolder);
+    for (const Chaine* folder : allowed)
         if (!native.empty() && !excluded && IsInsideIsvFolder(native, *folder))
             return true;
     m_errorMessage.Format(tx::core::ResourceText(ids::kIsvPathRefused).c_str(), named.c_str());
@@ -232,21 +238,39 @@ int CISVEngine::RunTask() {
             return InfoPiece();
         break;
     case kActImport:
-        if (m_subaction != kSubPiece && m_subaction != kSubArticle && m_subaction != kSubClient)
-            break;
-        [[fallthrough]];
+        if (m_subaction == kSubArticle)
+            return ImportArticles();
+        if (m_subaction == kSubClient)
+            return ImportClients();
+        if (m_subaction == kSubPiece)
+            return RefuseMissingTask();
+        break;
     case kActExport:
-        if (m_action == kActExport && (m_subaction < kSubArticle || m_subaction > kSubDiscountGrid))
+        switch (m_subaction) {
+        case kSubArticle:
+            return ExportArticles();
+        case kSubClient:
+            return ExportClients();
+        case kSubSalesRep:
+            return ExportSalesReps();
+        case kSubDiscountGrid:
+            return ExportDiscountGrids();
+        default:
             break;
-        // The web-shop publication and import these tasks run on are not part of this build:
-        // the request is refused with the reason, never answered as done.
-        m_errorMessage.Format(tx::core::ResourceText(ids::kIsvTaskMissing).c_str(),
-                              kIsvActionNames[m_action], kIsvSubactionNames[m_subaction]);
-        return kIsvFailure;
+        }
+        break;
     default:
         break;
     }
     throw kIsvBadPair;
+}
+
+int CISVEngine::RefuseMissingTask() {
+    // The web-shop order import this task runs on is not wired for the partner yet: the
+    // request is refused with the reason, never answered as done.
+    m_errorMessage.Format(tx::core::ResourceText(ids::kIsvTaskMissing).c_str(),
+                          kIsvActionNames[m_action], kIsvSubactionNames[m_subaction]);
+    return kIsvFailure;
 }
 
 void CISVEngine::DeliverResponse() {

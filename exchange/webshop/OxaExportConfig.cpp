@@ -99,7 +99,7 @@ bool COxaExportConfig::Export() {
         OnError(ids::kOxaLiaisonImpossible, Chaine());
         return false;
     }
-    CJlEnvoiOxatisTemp temp;
+    CJlEnvoiOxatisTemp temp(m_partner);
     std::unique_ptr<CEOAWConfig> config = BuildConfig(session, temp);
     if (!config || !Send(session, *config))
         return false;
@@ -111,15 +111,14 @@ std::unique_ptr<CEOAWConfig> COxaExportConfig::BuildConfig(CEOAWSession& session
                                                            CJlEnvoiOxatis& temp) {
     m_counts = Counts();
     Run run(session, temp);
+    run.journal.SetPartnerMode(m_partner);
     run.config = std::make_unique<CEOAWConfig>(session, int32_t(m_mode));
-    if (IsDeviceMode()) {
-        if ((m_flags & kSendSalesReps) != 0 && !SendSalesReps(run))
-            return nullptr;
-        // The devices are the representatives': without one there is no one to send to.
-        if (m_counts.salesReps == 0) {
-            OnError(ids::kOxaAucunCommercialTrouve, Chaine());
-            return nullptr;
-        }
+    if ((IsDeviceMode() || m_partner) && (m_flags & kSendSalesReps) != 0 && !SendSalesReps(run))
+        return nullptr;
+    // The devices are the representatives': without one there is no one to send to.
+    if (IsDeviceMode() && m_counts.salesReps == 0) {
+        OnError(ids::kOxaAucunCommercialTrouve, Chaine());
+        return nullptr;
     }
     if ((m_flags & kSendItems) != 0) {
         if (!SendItems(run) || (Incremental() && !RemoveDeletedProducts(run)))
@@ -131,7 +130,8 @@ std::unique_ptr<CEOAWConfig> COxaExportConfig::BuildConfig(CEOAWSession& session
             return nullptr;
         }
     }
-    if (IsDeviceMode() && (m_flags & kSendContacts) != 0 && !SendDeviceCustomers(run))
+    if ((IsDeviceMode() || m_partner) && (m_flags & kSendContacts) != 0 &&
+        !SendDeviceCustomers(run))
         return nullptr;
     if ((m_flags & kSendDiscountGrids) != 0 && !SendDiscountGrids(run))
         return nullptr;
@@ -146,13 +146,14 @@ std::unique_ptr<CEOAWConfig> COxaExportConfig::BuildConfig(CEOAWSession& session
 
 namespace {
 
-// Whether the object of a journal entry (kind byte, then its code) is still published.
-bool OxaStillPublished(uint8_t kind, const Chaine& code) {
+// Whether the object of a journal entry (kind byte, then its code) is still published; a
+// partner's items stay whatever their web flag.
+bool OxaStillPublished(uint8_t kind, const Chaine& code, bool partner) {
     const std::string key(code.c_str());
     switch (kind) {
     case CJlEnvoiOxatis::kArticle: {
         CArticle items;
-        return items.GetEqualCode(key) >= 0 && items.GetBuffer()[web::kItemFlag] != 0;
+        return items.GetEqualCode(key) >= 0 && (partner || items.GetBuffer()[web::kItemFlag] != 0);
     }
     case CJlEnvoiOxatis::kFamille: {
         CFamille families;
@@ -184,7 +185,7 @@ bool COxaExportConfig::PurgeJournal(CJlEnvoiOxatisTemp& temp) {
         const Chaine code(std::string(reinterpret_cast<const char*>(entry + 1),
                                       ::strnlen(reinterpret_cast<const char*>(entry + 1), 80))
                               .c_str());
-        if (!OxaStillPublished(entry[0], code))
+        if (!OxaStillPublished(entry[0], code, m_partner))
             gone.push_back(pos);
     }
     {

@@ -50,6 +50,13 @@ public:
         kItemCodes = 0x01,
         kItemFamilies = 0x02,
         kItemSuppliers = 0x08,
+        // For a partner only: items put to sleep left out, only the items on the web, only
+        // those whose stock moved since last sent, only those modified since the partner's
+        // moment.
+        kItemsAwake = 0x10,
+        kItemsOnTheWeb = 0x20,
+        kItemsStockChanged = 0x40,
+        kItemsChangedSince = 0x80,
     };
     // The items a publication is limited to: bounds of codes and families as the items table's
     // filter reads them, and the supplier range of the items' supplier links. An empty bound is
@@ -119,6 +126,14 @@ public:
     // The products and categories lists start by emptying the shop's.
     void SetListMode(bool on) { m_listMode = on; }
     void SetProductFieldMask(uint32_t low, uint32_t high);
+    // A partner program takes the data: every selected record goes whatever its web or device
+    // flags, customers go as users, and the partner's own item filters apply.
+    void SetPartner(bool on) { m_partner = on; }
+    // The warehouse whose stock a partner gets (empty: the publication's).
+    void SetPartnerWarehouse(const Chaine& code) { m_partnerWarehouse = code; }
+    // The moment (local, as yyyymmddhhmmss) before which modified items are left out, with
+    // kItemsChangedSince.
+    void SetPartnerChangedSince(int64_t moment) { m_partnerChangedSince = moment; }
 
     // The publication without any window; true when the configuration was sent.
     bool Export();
@@ -150,6 +165,8 @@ private:
     // The current item of the run, when it is published and something of it changed.
     bool SendItem(Run& run);
     CJlEnvoiOxatis::ArticleStock ItemStock(Run& run);
+    // With kItemsStockChanged, whether the partner already has these stock figures.
+    bool PartnerHasStock(Run& run, const Chaine& code, const CJlEnvoiOxatis::ArticleStock& stock);
     bool DescriptionChanged(Run& run, uint8_t kind, const Chaine& code, uint32_t maskBit);
     bool RemoveDeletedProducts(Run& run);
     bool SendCategories(Run& run);
@@ -162,7 +179,12 @@ private:
     bool SendSalesReps(Run& run);
     // The customers of the devices' representatives, as users.
     bool SendDeviceCustomers(Run& run);
-    bool IsDeviceMode() const { return m_mode == kDeviceModeMobile || m_mode == kDeviceModeCradle; }
+    // A partner works in the cradle's mode without being a device.
+    bool IsDeviceMode() const {
+        return !m_partner && (m_mode == kDeviceModeMobile || m_mode == kDeviceModeCradle);
+    }
+    // Whether the partner's own filters keep the current item of the run.
+    bool PartnerKeepsItem(const uint8_t* item) const;
     // True when `status` ends the run: a cancellation keeps "Annuler", a failure reports the
     // library's text under `messageId`.
     bool Failed(Run& run, int32_t status, uint32_t messageId);
@@ -187,4 +209,7 @@ private:
     bool m_noImages = false;
     bool m_noResize = false;
     tx::webshop::RecordOptions m_options;
+    bool m_partner = false;
+    Chaine m_partnerWarehouse;
+    int64_t m_partnerChangedSince = 0;
 };

@@ -17,6 +17,7 @@
 #include "tables/company/AppTables.h"
 #include "tables/stats/CStatArt.h"
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -35,6 +36,8 @@ constexpr uint8_t kOxaItemDesc0 = 0, kOxaItemDesc2 = 2, kOxaFamilyDesc3 = 3, kOx
 constexpr uint32_t kOxaMaskDesc2 = 0x10, kOxaMaskDesc0 = 0x20, kOxaMaskBig = 0x00800000,
                    kOxaMaskSmall = 0x01000000;
 constexpr int kOxaFamilyWidth = 9;
+// The status of an item put to sleep.
+constexpr int16_t kOxaItemAsleep = 2;
 
 Chaine OxaCode(std::string_view text) {
     return Chaine(std::string(text).c_str());
@@ -131,7 +134,8 @@ bool COxaExportConfig::SendItems(Run& run) {
         OnError(ids::kOxaErreurAddProd, run.session.GetLastErrorMsg());
         return false;
     }
-    run.depot = run.journal.GetDepotCode();
+    run.depot = m_partner && !m_partnerWarehouse.IsEmpty() ? m_partnerWarehouse
+                                                           : run.journal.GetDepotCode();
 
     const std::vector<int32_t> positions = ItemPositions();
     const bool suppliers = m_explicitItems.empty() && (m_itemSelectionKind & kItemSuppliers) != 0;
@@ -193,10 +197,40 @@ CJlEnvoiOxatis::ArticleStock COxaExportConfig::ItemStock(Run& run) {
     return {figures.Rec().StockFinQte(), figures.Rec().FinCdeCliQte()};
 }
 
+bool COxaExportConfig::PartnerKeepsItem(const uint8_t* item) const {
+    const Article article(const_cast<uint8_t*>(item));
+    if ((m_itemSelectionKind & kItemsOnTheWeb) != 0 && item[web::kItemFlag] == 0)
+        return false;
+    if ((m_itemSelectionKind & kItemsAwake) != 0 && article.Statut() == kOxaItemAsleep)
+        return false;
+    if ((m_itemSelectionKind & kItemsChangedSince) != 0) {
+        const EDate date = article.DateModification();
+        const tx::dico::RecTime time = article.HeureModification();
+        const int64_t moment =
+            ((int64_t(date.year) * 100 + date.month) * 100 + date.day) * 1000000 +
+            (time.hours * 100 + time.minutes) * 100 + time.seconds;
+        if (moment < m_partnerChangedSince)
+            return false;
+    }
+    return true;
+}
+
+bool COxaExportConfig::PartnerHasStock(Run& run, const Chaine& code,
+                                       const CJlEnvoiOxatis::ArticleStock& stock) {
+    if (!m_partner || (m_itemSelectionKind & kItemsStockChanged) == 0)
+        return false;
+    double reel = 0, commandee = 0;
+    // The stored figures are rounded to the quantity decimals.
+    constexpr double kOxaSameQuantity = 1e-9;
+    return run.partnerStock.ReadStock(code, run.depot, reel, commandee) &&
+           std::abs(reel - stock.reel) < kOxaSameQuantity &&
+           std::abs(commandee - stock.commandee) < kOxaSameQuantity;
+}
+
 bool COxaExportConfig::SendItem(Run& run) {
     const uint8_t* item = run.items.GetBuffer();
     const Article article(run.items.GetBuffer());
-    if (item[web::kItemFlag] == 0)
+    if (m_partner ? !PartnerKeepsItem(item) : item[web::kItemFlag] == 0)
         return true;
     const Chaine code = OxaCode(article.Code());
     const bool checks = Incremental() && !m_sendAll;
@@ -213,6 +247,8 @@ bool COxaExportConfig::SendItem(Run& run) {
             ecoAmount = tx::rec::DEEE(run.ecoScales.GetBuffer()).MontantTTC();
     }
     const CJlEnvoiOxatis::ArticleStock stock = ItemStock(run);
+    if (PartnerHasStock(run, code, stock))
+        return true;
     const bool itemChanged = !checks || run.journal.IsArticleModified(item, stock, supplierDelay);
     const bool desc0Changed = DescriptionChanged(run, kOxaItemDesc0, code, kOxaMaskDesc0);
     const bool desc2Changed = DescriptionChanged(run, kOxaItemDesc2, code, kOxaMaskDesc2);
@@ -266,6 +302,8 @@ bool COxaExportConfig::SendItem(Run& run) {
     if (Failed(run, run.products->AddProduct(record.data()), ids::kOxaErreurAddProd))
         return false;
     ++m_counts.products;
+    if (m_partner)
+        run.partnerStock.WriteStock(code, run.depot, stock.reel, stock.commandee);
     run.familyCodes.insert(families[0]);
     if (Incremental()) {
         run.temp.SetArticleSent(item, stock, supplierDelay);
@@ -302,11 +340,12 @@ bool COxaExportConfig::RemoveDeleted(Run& run, uint8_t kind, CEOAWProductCategor
         bool gone;
         Chaine label;
         if (kind == CJlEnvoiOxatis::kArticle) {
-            gone = run.items.GetEqualCode(code) < 0 || run.items.GetBuffer()[web::kItemFlag] == 0;
+            gone = run.items.GetEqualCode(code) < 0 ||
+                   (!m_partner && run.items.GetBuffer()[web::kItemFlag] == 0);
             label = OxaCode(sent.Designation());
         } else {
             gone = !OxaReadFamily(run.families, code) ||
-                   run.families.GetBuffer()[web::kFamilyFlag] == 0;
+                   (!m_partner && run.families.GetBuffer()[web::kFamilyFlag] == 0);
             label = OxaCode(sent.LibelleFamille());
         }
         if (!gone)
@@ -347,7 +386,7 @@ bool COxaExportConfig::SendCategories(Run& run) {
         if (!OnRecord(kFamily, familyCode,
                       OxaCode(tx::rec::Famille(run.families.GetBuffer()).LibFam()), 0, 0))
             return false;
-        if (family[web::kFamilyFlag] == 0)
+        if (!m_partner && family[web::kFamilyFlag] == 0)
             continue;
         const bool hasDesc4 = run.descriptions.GetEqualDesc(kOxaFamilyDesc4, code) >= 0;
         const bool desc4Changed =

@@ -1,4 +1,4 @@
-// The publication's sales representatives and the customers of the devices.
+// The publication's sales representatives and the customers of the devices and partners.
 #include "exchange/webshop/OxaExportConfig.h"
 
 #include "exchange/webshop/OxaExportRun.h"
@@ -41,11 +41,12 @@ bool COxaExportConfig::SendSalesReps(Run& run) {
     int32_t added = 0;
     for (int32_t pos = reps.GetFirst(); pos >= 0; pos = reps.GetNext()) {
         const tx::rec::Representant rec = reps.Rec();
-        if (rec.DisponiblePDA() == 0 || rec.HorsFiltre() != 0)
+        // A partner takes every representative; the devices only those made available.
+        if (!m_partner && (rec.DisponiblePDA() == 0 || rec.HorsFiltre() != 0))
             continue;
         if (!OnRecord(kSalesRep, PartyText(rec.CodeRepresentant()), PartyText(rec.Nom()), 0, 0))
             return false;
-        std::vector<uint8_t> record = tx::webshop::SalesRepRecord(reps.GetBuffer(), true);
+        std::vector<uint8_t> record = tx::webshop::SalesRepRecord(reps.GetBuffer(), IsDeviceMode());
         if (Failed(run, list->AddSalesRep(record.data()), ids::kOxaErreurAddSalesRep))
             return false;
         ++added;
@@ -71,14 +72,16 @@ bool COxaExportConfig::SendDeviceCustomers(Run& run) {
         return false;
     }
     CClient& customers = run.customers;
-    if ((m_customerSelectionKind & (kCustomerCodes | kCustomerFamilies)) != 0)
+    // A partner's representative range is a range of the filter; the devices' is their key.
+    if ((m_customerSelectionKind & (kCustomerCodes | kCustomerFamilies)) != 0 ||
+        (m_partner && m_customerSelectionKind != 0))
         customers.Criteres = &m_customerSelection;
     // The cradle's device holds the customers of its representative; the server's devices
     // those of the representatives of the range, or of every representative on the devices.
     const SalesRepSelection& reps = m_salesRepSelection;
     const bool repRange = m_mode == kDeviceModeMobile && m_salesRepSelectionKind != 0;
     customers.SetCurKey(3);
-    if (ofOneRep && m_mode == kDeviceModeCradle)
+    if (ofOneRep && IsDeviceMode() && m_mode == kDeviceModeCradle)
         customers.SetKeyRange(3, reps.codeFrom, sizeof reps.codeFrom, reps.codeFrom,
                               sizeof reps.codeFrom);
     else if (repRange)

@@ -35,6 +35,8 @@ struct COxaExportConfig::Run {
     CRemise grids;
     CRepresentant reps;
     CClient customers;
+    // The stock figures a partner was last sent.
+    CISVStock partnerStock;
     // The warehouse whose stock is published.
     Chaine depot;
     // Families of the products sent or removed, for the categories.
