@@ -217,6 +217,8 @@ protected:
     void OnValiderNouvelle();
     void OnUpdateValider(CCmdUI* ui);
     void OnFicheModeRegl() { OuvreFicheModeRegl(false); }
+    // The footers' payment links: the method of the payment.
+    void OnFicheModeReglPaiement() { OuvreFicheModeRegl(true); }
     void OnOngletsGauche() { SetOngletsGauche(); }
     void OnOngletsDroite() { SetOngletsDroite(); }
     void OnOngletsHaut() { SetOngletsHaut(); }

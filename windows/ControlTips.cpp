@@ -12,4 +12,9 @@ void SetItemTip(CWnd& parent, unsigned id, uint32_t text) {
         item->GetWidget()->setToolTip(tx::ui::LoadText(text));
 }
 
+void SetItemTips(CWnd& parent, std::initializer_list<ItemTip> tips) {
+    for (const ItemTip& tip : tips)
+        SetItemTip(parent, tip.id, tip.text);
+}
+
 } // namespace tx::windows

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 class CWnd;
 
@@ -9,5 +10,12 @@ namespace tx::windows {
 
 // Item `id` of `parent` shows string `text` as its tool tip; nothing when there is no such item.
 void SetItemTip(CWnd& parent, unsigned id, uint32_t text);
+
+struct ItemTip {
+    unsigned id;
+    uint32_t text;
+};
+// The same for each of `tips`.
+void SetItemTips(CWnd& parent, std::initializer_list<ItemTip> tips);
 
 } // namespace tx::windows

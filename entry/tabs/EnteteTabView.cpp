@@ -191,19 +191,12 @@ void EntetePieceView::LieContacts(CFactureDoc& doc) {
 }
 
 void EntetePieceView::SetTips(const CFactureDoc& doc) {
-    const bool vente = doc.IsVente();
-    const struct {
-        UINT link;
-        uint32_t text;
-    } tips[] = {
-        {kLienTiers, vente ? ids::kTipFicheClient : ids::kTipFicheFournisseur},
-        {kLienCommercial, ids::kTipFicheCommercial},
-        {kLienCodePostal, ids::kGeolocalisation},
-        {kLienContact, ids::kTipFicheContact},
-        {kLienGrille, ids::kTipFicheGrille},
-    };
-    for (const auto& tip : tips)
-        tx::windows::SetItemTip(*this, tip.link, tip.text);
+    tx::windows::SetItemTips(
+        *this, {{kLienTiers, doc.IsVente() ? ids::kTipFicheClient : ids::kTipFicheFournisseur},
+                {kLienCommercial, ids::kTipFicheCommercial},
+                {kLienCodePostal, ids::kGeolocalisation},
+                {kLienContact, ids::kTipFicheContact},
+                {kLienGrille, ids::kTipFicheGrille}});
     if (m_numeroLibre)
         tx::windows::SetItemTip(*this, kLienNumero, ids::kTipProchainNumero);
 }
@@ -312,10 +305,6 @@ void EntetePieceView::OnAdresse(UINT id) {
 
 void EntetePieceView::ApplyModifiable(UINT keepEnabled) {
     PieceTabView::ApplyModifiable(keepEnabled);
-    // The links only open cards and the map: they stay usable on a locked document.
-    for (UINT id : kLiens)
-        if (CWnd* link = GetDlgItem(int(id)))
-            link->EnableWindow(TRUE);
     // A new document's number may be typed before its party is chosen, and after.
     const CFactureDoc* doc = GetPieceDoc();
     if (m_numero.IsWindow())
@@ -325,6 +314,10 @@ void EntetePieceView::ApplyModifiable(UINT keepEnabled) {
         for (UINT id : {UINT(kDate), m_ids.date})
             if (CWnd* control = GetDlgItem(int(id)))
                 control->EnableWindow(FALSE);
+}
+
+std::span<const UINT> EntetePieceView::Links() const {
+    return kLiens;
 }
 
 void EntetePieceView::SelectDevise(const char* code) {

@@ -84,6 +84,7 @@ public:
 protected:
     void Refresh(LPARAM hint) override;
     void ApplyModifiable(UINT keepEnabled) override;
+    std::span<const UINT> Links() const override;
     // The code field was left: a changed code goes to the document.
     void OnCodeTiers();
     // A bound control changed (message 2125: wParam its id, lParam the control or 0).
