@@ -44,6 +44,19 @@ bool NumerosPiecesDossier::ExisteReglementCommande(const sPieceKey& order) {
     return paiements.GetFirst() >= 0;
 }
 
+bool NumeroApresDernierePiece(int8_t kind, sNumeroPiece& numero) {
+    CPiece pieces;
+    pieces.SetReadLinks(false);
+    pieces.SetCurKey(0);
+    pieces.SetKeyRange(0, &kind, 1, nullptr, 0);
+    if (pieces.GetLast() < 0)
+        return false;
+    numero = sNumeroPiece();
+    pieces.CopyPrefixeNumero(&numero);
+    ++numero.numero;
+    return true;
+}
+
 bool NumerosPiecesDossier::DernierePieceParDate(int8_t kind, sPieceKey& key, EDate& date,
                                                 Chaine& title) {
     CPiece pieces;

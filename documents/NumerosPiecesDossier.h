@@ -23,4 +23,8 @@ public:
 // order: its prefix and number; false when there is none.
 bool DernierPaiement(uint8_t cote, Chaine& prefixe, int32_t& numero);
 
+// The number after the last document of `kind` in key order: that document's prefix and its
+// number plus one; false when the kind has no document.
+bool NumeroApresDernierePiece(int8_t kind, sNumeroPiece& numero);
+
 } // namespace tx::documents

@@ -71,6 +71,12 @@ public:
     uint8_t& CheckResult() { return m_checkResult; }
     void SetQuoteValidityChanged() { m_quoteValidity = true; }
     const sNumeroPiece& GetReservedNumber() const { return m_reserved; }
+    // The number a new document is saved with, as the header's number field edits it.
+    sNumeroPiece& ReservedNumber() { return m_reserved; }
+    // Whether the dossier numbers the window's kind at its creation, the user being free to
+    // type another number until the save (purchase kinds, and the sales kinds but the invoice,
+    // each side by its own dossier option).
+    bool IsNumeroteALaCreation() const;
     double GetCurrentStock() const { return m_stock; }
     double GetRemainingDue() const { return m_resteDu; }
     double GetTotalDue() const { return m_totalDu; }
@@ -211,6 +217,8 @@ protected:
     void OnValiderNouvelle();
     void OnUpdateValider(CCmdUI* ui);
     void OnFicheModeRegl() { OuvreFicheModeRegl(false); }
+    // The footers' payment links: the method of the payment.
+    void OnFicheModeReglPaiement() { OuvreFicheModeRegl(true); }
     void OnOngletsGauche() { SetOngletsGauche(); }
     void OnOngletsDroite() { SetOngletsDroite(); }
     void OnOngletsHaut() { SetOngletsHaut(); }

@@ -55,18 +55,19 @@ void Say(UINT text, TaskIcon icon) {
     TaskMessageBox(nullptr, ResourceText(text), kTaskOk, nullptr, icon, 0);
 }
 
-bool NumeroteAvant(int kind) {
-    CSociete societe;
-    if (societe.ReadSociete() < 0)
-        return false;
-    return IsCoteFournisseur(kind) ? societe.Rec().NumeroteAvantFourn() != 0
-                                   : societe.Rec().NumeroteAvantClient() != 0 && kind != kFacture;
-}
-
 // How a new document numbered at creation is numbered at its save.
 enum class Reserve { Refusee, Reservee, Suivante };
 
 } // namespace
+
+bool CFactureDoc::IsNumeroteALaCreation() const {
+    CSociete societe;
+    if (societe.ReadSociete() < 0)
+        return false;
+    return IsCoteFournisseur(m_kind)
+               ? societe.Rec().NumeroteAvantFourn() != 0
+               : societe.Rec().NumeroteAvantClient() != 0 && m_kind != kFacture;
+}
 
 void CFactureDoc::ApplyDateLivraison() {
     const EDate date = m_copie->Rec().DateSeconde();
@@ -265,7 +266,8 @@ bool CFactureDoc::CheckNumeroReserve(bool assign) {
     const int kind = m_copie->Rec().TypePiece();
     CSociete societe;
     societe.ReadSociete();
-    if (!m_numeroSuivant) {
+    // A number left empty in the header takes the next number of the counter.
+    if (!m_numeroSuivant && m_reserved.numero > 0) {
         CPiece probe;
         probe.SetReadLinks(false);
         sPieceKey key;
@@ -316,7 +318,7 @@ BOOL CFactureDoc::DoFileSave() {
     ChargeReglements();
     CompleteEcheances(false);
     const sPieceKey copieKey = m_copie->Key();
-    const bool avant = !m_stored && NumeroteAvant(kind);
+    const bool avant = !m_stored && IsNumeroteALaCreation();
     // A stored document whose date moved is checked against the chronology of its kind (an
     // unchanged date was checked when the document was first written).
     const EDate date = m_copie->Rec().DatePiece();

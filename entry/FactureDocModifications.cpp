@@ -295,7 +295,12 @@ void CFactureDoc::OnModifEntete(UINT control, CWnd* lookup) {
         if (combo == nullptr || combo->GetTable() == nullptr)
             return;
         unsigned char* bloc = control == kContact1 ? p.Contact1() : p.Contact2();
-        std::memcpy(bloc, combo->GetTable()->GetBuffer() + kContactRecordStart, kContactLength + 2);
+        // A lookup emptied takes the contact away; the table still holds the last one read.
+        if (WindowText(combo).IsEmpty())
+            std::memset(bloc, 0, kContactLength + 2);
+        else
+            std::memcpy(bloc, combo->GetTable()->GetBuffer() + kContactRecordStart,
+                        kContactLength + 2);
         return;
     }
     case kAutoLiquidationVente:

@@ -46,11 +46,6 @@ uint32_t AvertissementInventaire(int kind) {
     }
 }
 
-bool NumeroAvantSaisie(const CSociete& societe, int kind) {
-    return IsCoteFournisseur(kind) ? societe.Rec().NumeroteAvantFourn() != 0
-                                   : societe.Rec().NumeroteAvantClient() != 0 && kind != kFacture;
-}
-
 } // namespace
 
 bool CFactureDoc::HoldLock(bool report) {
@@ -253,8 +248,7 @@ void CFactureDoc::InitNouvellePiece() {
     TakeSnapshot();
     m_reserved = sNumeroPiece();
     m_numeroSuivant = false;
-    if (NumeroAvantSaisie(societe, m_kind) &&
-        societe.GetNextNumPiece(nullptr, m_kind, &m_reserved, true))
+    if (IsNumeroteALaCreation() && societe.GetNextNumPiece(nullptr, m_kind, &m_reserved, true))
         m_entered = m_reserved;
     UpdateAllViews(nullptr, tx::entry::kHintNumero);
 }

@@ -17,6 +17,9 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
+#include <span>
+
 namespace tx::entry {
 
 // An amount as the tabs show it: to the dossier's amount decimals, with the marks of the
@@ -82,17 +85,23 @@ protected:
     // Redraws what the tab shows after update hint `hint`.
     virtual void Refresh(LPARAM /*hint*/) {}
     // Every input control of the tab follows the document's modifiable state, but
-    // `keepEnabled`; texts and frames stay as they are.
+    // `keepEnabled`; texts, frames and links stay as they are.
     virtual void ApplyModifiable(UINT keepEnabled) {
         const CFactureDoc* doc = GetPieceDoc();
         const bool enable = doc != nullptr && doc->IsModifiable() && doc->MayModify();
+        const std::span<const UINT> links = Links();
         for (QWidget* child : this->GetWidget()->template findChildren<QWidget*>()) {
             const QVariant id = child->property("txCtrlId");
             if (id.isNull() || qobject_cast<QLabel*>(child) || qobject_cast<QGroupBox*>(child))
                 continue;
-            child->setEnabled(enable || UINT(id.toInt()) == keepEnabled);
+            const UINT control = UINT(id.toInt());
+            const bool link = std::find(links.begin(), links.end(), control) != links.end();
+            child->setEnabled(enable || link || control == keepEnabled);
         }
     }
+    // The tab's links: they open cards, dialogs and the map, and stay usable on a document
+    // that may not change.
+    virtual std::span<const UINT> Links() const { return {}; }
 
 private:
     TabPosition m_position;

@@ -9,6 +9,7 @@
 #include "tables/base/ChoiceList.h"
 #include "tables/parties/CClient.h"
 #include "windows/CardView.h"
+#include "windows/ControlTips.h"
 #include "windows/InPlaceControl.h"
 #include "windows/bound/EButton.h"
 #include "windows/bound/EComboBox.h"
@@ -195,8 +196,7 @@ int ReferenceCard::Tell(uint32_t textId, unsigned buttons, TaskIcon icon) {
 }
 
 void ReferenceCard::SetTip(UINT id, uint32_t textId) {
-    if (CWnd* control = GetDlgItem(int(id)); control && control->GetWidget())
-        control->GetWidget()->setToolTip(tx::ui::LoadText(textId));
+    tx::windows::SetItemTip(*this, id, textId);
 }
 
 void ReferenceCard::OnUpdateNoDelete(CCmdUI* pCmdUI) {

@@ -2,6 +2,7 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "documents/NumerosPiecesDossier.h"
 #include "entry/EntryHost.h"
 #include "platform/ui/DataExchange.h"
 #include "resources/StringIds.h"
@@ -175,17 +176,8 @@ void CTargetPieceDlg::ProposeNumber(int kind) {
 }
 
 void CTargetPieceDlg::OnLastNumber() {
-    CPiece pieces;
-    pieces.SetReadLinks(false);
-    const int8_t kind = int8_t(m_numberKind);
-    pieces.SetCurKey(0);
-    pieces.SetKeyRange(0, &kind, 1, nullptr, 0);
-    if (pieces.GetLast() < 0)
-        return;
-    m_typed = sNumeroPiece();
-    pieces.CopyPrefixeNumero(&m_typed);
-    ++m_typed.numero;
-    m_numberEdit.SetPieceKey(&m_typed);
+    if (tx::documents::NumeroApresDernierePiece(int8_t(m_numberKind), m_typed))
+        m_numberEdit.SetPieceKey(&m_typed);
 }
 
 bool CTargetPieceDlg::TakeTypedNumber(int kind) {

@@ -4,16 +4,25 @@
 
 #include "core/ResourceText.h"
 #include "dictionary/rec/Adresses.h"
+#include "dictionary/rec/Contacts.h"
+#include "documents/NumerosPiecesDossier.h"
 #include "lists/browse/methods/AnotherChoices.h"
 #include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
-#include "tables/company/TitresPieces.h"
+#include "tables/parties/CAdresses.h"
 #include "tables/parties/CContacts.h"
 #include "tables/reference/CDevises.h"
 #include "windows/CardView.h"
+#include "windows/ControlTips.h"
+#include "windows/InPlaceControl.h"
+#include "windows/controls/LookupDialog.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <memory>
+#include <tuple>
 
 IMPLEMENT_DYNCREATE(CEnteteTabView, ETabFormView)
 IMPLEMENT_DYNCREATE(CEnteteFrnTabView, ETabFormView)
@@ -32,6 +41,8 @@ ON_EN_CHANGE(EntetePieceView::kAdresse1, OnAdresse1)
 ON_EN_CHANGE(25069, OnAdresse2)
 ON_EN_CHANGE(25491, OnAdresse2)
 ON_COMMAND(EntetePieceView::kLienContact, OnLienContact)
+ON_COMMAND(EntetePieceView::kLienNumero, OnLienNumero)
+ON_MESSAGE(tx::windows::kMsgOpenList, OnOuvreListe)
 ON_COMMAND(tx::entry::kCmdAffecteAffaire, OnAffecteAffaire)
 ON_UPDATE_COMMAND_UI(tx::entry::kCmdAffecteAffaire, OnUpdateAffecteAffaire)
 END_MESSAGE_MAP()
@@ -39,12 +50,13 @@ END_MESSAGE_MAP()
 namespace {
 namespace ids = tx::res::ids;
 using tx::rec::Adresses;
+using tx::rec::Contacts;
 using tx::rec::Piece;
 
 constexpr UINT kFormVente = 4217, kFormAchat = 4230;
-constexpr UINT kLiens[] = {EntetePieceView::kLienTiers, EntetePieceView::kLienCodePostal,
+constexpr UINT kLiens[] = {EntetePieceView::kLienTiers,      EntetePieceView::kLienCodePostal,
                            EntetePieceView::kLienCommercial, EntetePieceView::kLienGrille,
-                           EntetePieceView::kLienContact};
+                           EntetePieceView::kLienContact,    EntetePieceView::kLienNumero};
 // The contacts' owner kinds.
 constexpr uint8_t kContactClient = 0, kContactFournisseur = 2;
 constexpr EntetePieceView::Livraison kLivraisonVente{25076, 25069, 25071, 25072};
@@ -57,9 +69,16 @@ constexpr UINT kRegimes[] = {ids::kRegimeNational,
                              ids::kRegimeExonereHorsMobilier,
                              ids::kRegimeExonereHorsDeeeMobilier};
 
-// The parts of an address block of the record: its lines, postcode and city.
+// The parts of an address block of the record: its lines, postcode and city; the whole block
+// runs on to the country and the byte after it.
 constexpr size_t kCodePostal = Adresses::kCodePostalOffset - Adresses::kAdresseOffset;
 constexpr size_t kVille = Adresses::kVilleOffset - Adresses::kAdresseOffset;
+constexpr size_t kPays = Adresses::kPaysOffset - Adresses::kAdresseOffset;
+constexpr size_t kBlocAdresse = kPays + Adresses::kPaysWidth + 1;
+// The record's contact blocks are a contact's data; the lookups show its name in them.
+constexpr size_t kInterlocuteur = Contacts::kInterlocuteurOffset - Contacts::kDonneesContactOffset;
+// The contacts' key on their owner and name.
+constexpr int kCleContactNom = 6;
 
 // The record keeps an address's lines separated by CR LF; the edit shows them one a line.
 Chaine LignesAffichees(std::string_view lignes) {
@@ -69,6 +88,16 @@ Chaine LignesAffichees(std::string_view lignes) {
             shown += c;
     return Chaine(shown.c_str());
 }
+// The question whether the document takes its contact's billing (`facturation`) or delivery
+// address.
+Chaine QuestionAdresse(bool facturation, bool vente) {
+    if (!facturation)
+        return tx::core::ResourceText(ids::kAdresseLivraisonDuContact);
+    const Chaine usage =
+        tx::core::ResourceText(vente ? ids::kAnotherFacturation : ids::kAnotherCommande);
+    return Chaine().Format(tx::core::ResourceText(ids::kAdresseDuContact).c_str(), usage.c_str());
+}
+
 std::string LignesStockees(const Chaine& shown) {
     std::string stored;
     for (const char* c = shown.c_str(); *c != '\0'; ++c) {
@@ -138,6 +167,38 @@ void EntetePieceView::LieControles(CFactureDoc& doc) {
                                    false, false);
         FillAnotherCombo(&m_devise, m_devises);
     }
+    LieNumero(doc);
+    LieContacts(doc);
+    SetTips(doc);
+}
+
+void EntetePieceView::LieNumero(CFactureDoc& doc) {
+    m_numeroLibre = doc.IsNumeroteALaCreation();
+    tx::windows::CreateInPlaceOf(m_numero, *this, kNumero);
+    m_numero.InitMask();
+}
+
+void EntetePieceView::LieContacts(CFactureDoc& doc) {
+    unsigned char* rec = doc.Copie().GetBuffer();
+    const uint8_t proprietaire = doc.IsVente() ? kContactClient : kContactFournisseur;
+    for (auto [lookup, id, bloc] : {std::tuple(&m_contact1, kContact1, Piece::kContact1Offset),
+                                    std::tuple(&m_contact2, kContact2, Piece::kContact2Offset)}) {
+        m_champs.LieOctets(*this, *lookup, id, kTypeZString, rec + bloc + kInterlocuteur,
+                           int(Contacts::kInterlocuteurWidth));
+        lookup->AdoptTable(std::make_unique<CContacts>(), kCleContactNom, kCleContactNom);
+        lookup->SetOwner(proprietaire, m_codeContacts);
+    }
+}
+
+void EntetePieceView::SetTips(const CFactureDoc& doc) {
+    tx::windows::SetItemTips(
+        *this, {{kLienTiers, doc.IsVente() ? ids::kTipFicheClient : ids::kTipFicheFournisseur},
+                {kLienCommercial, ids::kTipFicheCommercial},
+                {kLienCodePostal, ids::kGeolocalisation},
+                {kLienContact, ids::kTipFicheContact},
+                {kLienGrille, ids::kTipFicheGrille}});
+    if (m_numeroLibre)
+        tx::windows::SetItemTip(*this, kLienNumero, ids::kTipProchainNumero);
 }
 
 void EntetePieceView::OnInitialUpdate() {
@@ -185,15 +246,16 @@ void EntetePieceView::Refresh(LPARAM) {
     const Piece p = doc->Copie().Rec();
     SetDlgItemText(kCodeTiers, TexteChamp(p.CodeTiers()).c_str());
     SetDlgItemText(kNomTiers, TexteChamp(p.NomTiers()).c_str());
-    // A new document shows the number it reserved, if any; its temporary key is not a number.
-    Chaine numero;
-    if (doc->IsStored())
-        numero = TexteChamp(doc->Stocke().Rec().Titre());
-    else if (const sNumeroPiece& reserve = doc->GetReservedNumber(); reserve.numero != 0)
-        numero = tx::pieces::TitrePiece(
-            p.TypePiece(), std::string_view(reserve.prefixe, strnlen(reserve.prefixe, 4)),
-            reserve.numero, 0, false);
-    SetDlgItemText(kNumero, numero.c_str());
+    // A new document's number is the one it will be saved with; a stored one's is in the title.
+    const bool numero = IsNumeroLibre(*doc);
+    for (UINT id : {kNumero, kLienNumero})
+        if (CWnd* control = GetDlgItem(int(id)))
+            control->ShowWindow(numero ? SW_SHOW : SW_HIDE);
+    if (numero && m_numero.IsWindow())
+        m_numero.SetPieceKey(&doc->ReservedNumber());
+    std::memset(m_codeContacts, 0, sizeof m_codeContacts);
+    const std::string_view tiers = p.CodeTiers();
+    std::memcpy(m_codeContacts, tiers.data(), std::min(tiers.size(), sizeof m_codeContacts - 1));
     m_champs.Relit();
     m_showing = true;
     ShowAdresse(kAdresse1, Piece::kAdresse1Offset);
@@ -243,16 +305,19 @@ void EntetePieceView::OnAdresse(UINT id) {
 
 void EntetePieceView::ApplyModifiable(UINT keepEnabled) {
     PieceTabView::ApplyModifiable(keepEnabled);
-    // The links only open cards and the map: they stay usable on a locked document.
-    for (UINT id : kLiens)
-        if (CWnd* link = GetDlgItem(int(id)))
-            link->EnableWindow(TRUE);
-    // An invoice's dates stay as they were once it is saved.
+    // A new document's number may be typed before its party is chosen, and after.
     const CFactureDoc* doc = GetPieceDoc();
+    if (m_numero.IsWindow())
+        m_numero.EnableWindow(doc != nullptr && IsNumeroLibre(*doc));
+    // An invoice's dates stay as they were once it is saved.
     if (doc != nullptr && doc->IsStored() && doc->GetKind() == tx::documents::kFacture)
         for (UINT id : {UINT(kDate), m_ids.date})
             if (CWnd* control = GetDlgItem(int(id)))
                 control->EnableWindow(FALSE);
+}
+
+std::span<const UINT> EntetePieceView::Links() const {
+    return kLiens;
 }
 
 void EntetePieceView::SelectDevise(const char* code) {
@@ -324,6 +389,73 @@ LRESULT EntetePieceView::OnChampModifie(WPARAM wParam, LPARAM control) {
         }
     }
     doc->OnModifEntete(id, reinterpret_cast<CWnd*>(control));
+    if (id == kContact1 || id == kContact2)
+        OnContactChoisi(*doc, id);
     Refresh(tx::entry::kHintNumero);
     return 0;
+}
+
+void EntetePieceView::DisableNumero() {
+    if (m_numero.IsWindow())
+        m_numero.EnableWindow(FALSE);
+}
+
+void EntetePieceView::OnLienNumero() {
+    CFactureDoc* doc = GetPieceDoc();
+    if (doc == nullptr || !IsNumeroLibre(*doc))
+        return;
+    sNumeroPiece& numero = doc->ReservedNumber();
+    if (!tx::documents::NumeroApresDernierePiece(int8_t(doc->GetKind()), numero)) {
+        CSociete societe;
+        if (societe.ReadSociete() < 0 ||
+            !societe.GetNextNumPiece(this, doc->GetKind(), &numero, false))
+            return;
+    }
+    m_numero.SetPieceKey(&numero);
+    doc->OnModifEntete(kNumero, &m_numero);
+}
+
+LRESULT EntetePieceView::OnOuvreListe(WPARAM, LPARAM lookup) {
+    if (auto* edit = dynamic_cast<GEditCombo*>(reinterpret_cast<CWnd*>(lookup))) {
+        tx::windows::OpenLookupDialog(*edit, this);
+        // Nothing chosen: the lookup shows again the contact the record names.
+        edit->ValueInString();
+    }
+    return -1;
+}
+
+void EntetePieceView::OnContactChoisi(CFactureDoc& doc, UINT id) {
+    const bool facturation = id == kContact1;
+    EEditComboContact& lookup = facturation ? m_contact1 : m_contact2;
+    EDataTable* contacts = lookup.GetTable();
+    const int32_t contact =
+        contacts != nullptr && !lookup.GetText().IsEmpty() ? contacts->GetCurrent() : -1;
+    if (facturation)
+        m_contactFacturation = contact;
+    // While the document takes a new party, its contacts come with the party's addresses.
+    if (contact < 0 || !doc.IsPartyApplied())
+        return;
+    CAdresses adresses;
+    const int32_t trouvee = facturation ? adresses.GetFirstFromRecord(contacts->GetBuffer())
+                                        : adresses.GetFirstFromRecordLiv(contacts->GetBuffer());
+    if (trouvee < 0)
+        return;
+    const unsigned char* adresse = adresses.GetBuffer() + Adresses::kAdresseOffset;
+    CSociete societe;
+    std::array<unsigned char, kBlocAdresse> vide{};
+    if (societe.ReadSociete() >= 0) {
+        const int16_t pays = societe.Rec().PaysDefaut();
+        std::memcpy(vide.data() + kPays, &pays, sizeof pays);
+    }
+    if (std::memcmp(adresse, vide.data(), kBlocAdresse) == 0)
+        return;
+    unsigned char* bloc =
+        doc.Copie().GetBuffer() + (facturation ? Piece::kAdresse1Offset : Piece::kAdresse2Offset);
+    if (std::memcmp(adresse, bloc, kBlocAdresse) != 0) {
+        if (TaskMessageBox(this, QuestionAdresse(facturation, doc.IsVente()), kTaskYes | kTaskNo,
+                           nullptr, TaskIcon::Information, 0) != kResultYes)
+            return;
+    }
+    std::memcpy(bloc, adresse, kBlocAdresse);
+    doc.SetModifiedFlag(TRUE);
 }

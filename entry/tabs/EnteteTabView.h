@@ -3,7 +3,10 @@
 // billing and delivery addresses; the representative, the currency and the price basis; for
 // sales, the tax regime, the price grid and the price list; for purchases, the delivery lead
 // time. Each control is bound to its field of the working copy; a changed value goes to the
-// entry document, which applies it to the document (repricing, due dates, totals).
+// entry document, which applies it to the document (repricing, due dates, totals). Where the
+// dossier numbers documents at their creation, a new document's number may be typed, or
+// proposed by its link after the last document of the kind; the billing and delivery contacts
+// are chosen among the party's contacts, and may bring their own addresses.
 #pragma once
 
 #include "entry/PieceTabView.h"
@@ -13,7 +16,9 @@
 #include "windows/bound/EButton.h"
 #include "windows/bound/EComboBox.h"
 #include "windows/bound/EEdit.h"
+#include "windows/controls/CompositeKeyEdits.h"
 #include "windows/controls/DateEdits.h"
+#include "windows/controls/MaskEdits.h"
 #include "windows/frames/ETabFormView.h"
 
 // The party's code field: tells its tab when the user leaves it.
@@ -55,6 +60,11 @@ public:
         kLienCommercial = 26307,
         kLienGrille = 26310,
         kLienContact = 26312,
+        // The number of a new document: its link proposes the number after the kind's last.
+        kLienNumero = 26309,
+        // The billing and delivery contacts, chosen among the party's.
+        kContact1 = 27158,
+        kContact2 = 27159,
     };
     // The delivery block's controls, which differ between the sales and the purchase forms.
     struct Livraison {
@@ -65,7 +75,7 @@ public:
     void OnInitialUpdate() override;
     void SelectDevise(const char* code) override;
 
-    void DisableNumero() override {}
+    void DisableNumero() override;
     void SetContacts(int32_t premier, int32_t) override { m_contactFacturation = premier; }
     // The position of the billing contact in the contacts table; -1 when the party has none.
     int32_t GetContactFacturation() const { return m_contactFacturation; }
@@ -74,6 +84,7 @@ public:
 protected:
     void Refresh(LPARAM hint) override;
     void ApplyModifiable(UINT keepEnabled) override;
+    std::span<const UINT> Links() const override;
     // The code field was left: a changed code goes to the document.
     void OnCodeTiers();
     // A bound control changed (message 2125: wParam its id, lParam the control or 0).
@@ -85,6 +96,11 @@ protected:
     void OnAdresse2() { OnAdresse(m_ids.adresse); }
     // The card of the billing contact; a new contact of the party when it has none.
     void OnLienContact();
+    // The number after the last document of the kind; without one, the counter's next number,
+    // which stays free for others until the save.
+    void OnLienNumero();
+    // A lookup asks for its list (message 2128: lParam the lookup).
+    LRESULT OnOuvreListe(WPARAM, LPARAM lookup);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -96,11 +112,25 @@ private:
 
     // The billing contact the record names, among its party's contacts.
     void FindContactFacturation(CFactureDoc& doc);
+    void LieNumero(CFactureDoc& doc);
+    void LieContacts(CFactureDoc& doc);
+    void SetTips(const CFactureDoc& doc);
+    // A new document whose number the user may type.
+    bool IsNumeroLibre(const CFactureDoc& doc) const { return m_numeroLibre && !doc.IsStored(); }
+    // A contact was chosen (`id` the billing or the delivery lookup): the address the contact
+    // names as its own of that use may replace the document's, the user agreeing.
+    void OnContactChoisi(CFactureDoc& doc, UINT id);
 
     Livraison m_ids;
     bool m_showing = false;
+    // The dossier numbers the kind at creation: a new document's number may be typed.
+    bool m_numeroLibre = false;
     int32_t m_contactFacturation = -1;
+    // The party whose contacts the lookups offer, as the record names it.
+    char m_codeContacts[12] = {};
     CodeTiersEdit m_code;
+    EEditNoPiece m_numero;
+    EEditComboContact m_contact1, m_contact2;
     tx::entry::ChampsPiece m_champs;
     CDateEdit m_date, m_dateLivraison, m_validite;
     EEdit m_codePostal1, m_ville1, m_codePostal2, m_ville2, m_representant, m_grille, m_delai;

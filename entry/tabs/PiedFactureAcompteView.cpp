@@ -3,10 +3,12 @@
 
 #include "entry/tabs/PiedTabView.h"
 #include "lists/browse/methods/AnotherChoices.h"
+#include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "windows/CardView.h"
+#include "windows/ControlTips.h"
 
 IMPLEMENT_DYNCREATE(CPiedFactureAcompteView, CPieceTabInfosView)
 
@@ -36,8 +38,15 @@ void CPiedFactureAcompteView::OnInitialUpdate() {
             societe.FillComboTVA(taux);
             FillAnotherCombo(base, taux);
         }
+        tx::windows::SetItemTips(*this, {{kNomTiers, tx::res::ids::kTipFicheClient},
+                                         {kLienReglement, tx::res::ids::kTipFicheModeRegl}});
     }
     CPieceTabInfosView::OnInitialUpdate();
+}
+
+std::span<const UINT> CPiedFactureAcompteView::Links() const {
+    static constexpr UINT kLiens[] = {kNomTiers, kLienReglement};
+    return kLiens;
 }
 
 void CPiedFactureAcompteView::Refresh(LPARAM hint) {

@@ -16,12 +16,16 @@ public:
         kPaiement = 27154,
         kMontantHT = 26407,
         kBaseTVA = 26238,
+        // The links to the cards of the customer and of the payment's method.
+        kNomTiers = 26311,
+        kLienReglement = 26319,
     };
     CPiedFactureAcompteView();
     void OnInitialUpdate() override;
 
 protected:
     void Refresh(LPARAM hint) override;
+    std::span<const UINT> Links() const override;
     // A bound control changed (message 2125: wParam its id, lParam the control or 0).
     LRESULT OnChampModifie(WPARAM id, LPARAM control);
     DECLARE_MESSAGE_MAP()

@@ -4,10 +4,12 @@
 #include "dictionary/rec/GEcheance.h"
 #include "documents/ReglementsCopie.h"
 #include "lists/browse/methods/AnotherChoices.h"
+#include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/company/AppTables.h"
 #include "tables/payments/CModeRegl.h"
 #include "windows/CardView.h"
+#include "windows/ControlTips.h"
 
 IMPLEMENT_DYNCREATE(CPiedTabView, ETabFormView)
 IMPLEMENT_DYNCREATE(CPiedFrnTabView, ETabFormView)
@@ -118,8 +120,25 @@ void PiedPieceView::OnInitialUpdate() {
             p.SetEchDate(0, p.DatePiece());
         LieControles(*doc);
         InitTaxes();
+        SetTips(*doc);
     }
     PieceTabView::OnInitialUpdate();
+}
+
+void PiedPieceView::SetTips(const CFactureDoc& doc) {
+    namespace ids = tx::res::ids;
+    tx::windows::SetItemTips(
+        *this, {{kNomTiers, doc.IsVente() ? ids::kTipFicheClient : ids::kTipFicheFournisseur},
+                {kLienPort, ids::kTipFicheFraisPort},
+                {kLienReglement, ids::kTipFicheModeRegl},
+                {kLienDEEE, ids::kDetailTVADEEE},
+                {kLienEcoMobilier, ids::kDetailTVAEcoMobilier}});
+}
+
+std::span<const UINT> PiedPieceView::Links() const {
+    static constexpr UINT kLiens[] = {kNomTiers, kLienPort, kLienReglement, kLienDEEE,
+                                      kLienEcoMobilier};
+    return kLiens;
 }
 
 void PiedPieceView::Refresh(LPARAM) {

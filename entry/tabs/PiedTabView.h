@@ -65,6 +65,10 @@ public:
         kTotalDEEE = 27177,
         kLienEcoMobilier = 27321,
         kTotalEcoMobilier = 27180,
+        // The links to the cards of the shipping costs and of the payment's method (the
+        // party's name is the link to its card).
+        kLienPort = 26316,
+        kLienReglement = 26319,
     };
     explicit PiedPieceView(UINT form);
     void OnInitialUpdate() override;
@@ -72,6 +76,7 @@ public:
 
 protected:
     void Refresh(LPARAM hint) override;
+    std::span<const UINT> Links() const override;
     // A bound control changed (message 2125: wParam its id, lParam the control or 0).
     LRESULT OnChampModifie(WPARAM id, LPARAM control);
     void OnCondition();
@@ -84,6 +89,7 @@ protected:
 
 private:
     void LieControles(CFactureDoc& doc);
+    void SetTips(const CFactureDoc& doc);
     // The terms zone is an invoice's; the payment is entered here while the document has at
     // most one payment.
     void ShowZones(const CFactureDoc& doc);

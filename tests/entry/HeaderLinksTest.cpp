@@ -1,15 +1,21 @@
-// The header's links, clicked, through the program's start. "Contact :" opens the card of the
-// document's billing contact, on a new document as on a stored, locked one; a party without
+// The header's and footer's links, clicked, through the program's start. "Contact :" opens the card
+// of the document's billing contact, on a new document as on a stored, locked one; a party without
 // contact gets the card of a new contact of its own, whose party cannot be changed. "CP / Ville :"
 // shows the billing address on the map while the cartography program is installed. "Code :",
 // "Commercial :" and "Grille de tarifs :" open the cards of the party, the representative and
-// the price grid.
+// the price grid. The footer's party name, "Frais de port :" and "Règlement :" open the cards of
+// the party, the shipping costs and the payment's method, on a locked document too, and each
+// link tells what it opens.
+#include "cards/commerce/CFraisPortView.h"
+#include "cards/commerce/CModeReglView.h"
 #include "cards/items/CGrilleTarifsView.h"
 #include "cards/parties/ClientView.h"
 #include "cards/parties/RepresentantView.h"
 #include "cards/reference/CContactView.h"
 #include "crm/cartography/MapsView.h"
+#include "dictionary/rec/Client.h"
 #include "dictionary/rec/Contacts.h"
+#include "entry/FactureTabbedView.h"
 #include "shell/app/ProgramMaps.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CContacts.h"
@@ -49,14 +55,14 @@ protected:
         r.SetbPrincipal1(billing ? 1 : 0);
         return contacts.Insert();
     }
-    static void Click(EntetePieceView& header, UINT link) {
+    static void Click(CWnd& header, UINT link) {
         CWnd* control = header.GetDlgItem(int(link));
         ASSERT_NE(control, nullptr);
         QTest::mouseClick(control->GetWidget(), Qt::LeftButton);
         QApplication::processEvents();
     }
     // The view of the window the link opened, now the active one.
-    template <class View> View* FollowLink(EntetePieceView& header, UINT link) {
+    template <class View> View* FollowLink(CWnd& header, UINT link) {
         Click(header, link);
         CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
         return child ? dynamic_cast<View*>(child->GetActiveView()) : nullptr;
@@ -177,6 +183,37 @@ TEST_F(HeaderLinksTest, TheCardsOfThePartyTheRepresentativeAndThePriceGrid) {
     QApplication::processEvents();
     EXPECT_NE(FollowLink<CRepresentantView>(*header, EntetePieceView::kLienCommercial), nullptr);
     EXPECT_NE(FollowLink<CGrilleTarifsView>(*header, EntetePieceView::kLienGrille), nullptr);
+}
+
+TEST_F(HeaderLinksTest, TheFootersLinksOpenTheirCardsOnALockedDocumentToo) {
+    OpenNewDocument(23, "C0001");
+    auto* tabbed = Tab<CFactureTabbedView>();
+    ASSERT_NE(tabbed, nullptr);
+    tabbed->SelectTab(tabbed->FindTab(tx::entry::kTabPied));
+    CPiedTabView* footer = Tab<CPiedTabView>();
+    ASSERT_NE(footer, nullptr);
+    Doc()->SetModifiable(false, 0);
+    QApplication::processEvents();
+    const auto tip = [&](UINT link) {
+        return footer->GetDlgItem(int(link))->GetWidget()->toolTip().toStdString();
+    };
+    EXPECT_EQ(tip(PiedPieceView::kNomTiers), "Consulter la fiche client");
+    EXPECT_EQ(tip(PiedPieceView::kLienPort), "Acc\xC3\xA8s \xC3\xA0 la fiche frais de port");
+    EXPECT_EQ(tip(PiedPieceView::kLienReglement),
+              "Acc\xC3\xA8s \xC3\xA0 la fiche mode de r\xC3\xA8glement");
+    EXPECT_EQ(tip(PiedPieceView::kLienDEEE), "D\xC3\xA9tail de la TVA DEEE");
+    for (UINT link :
+         {PiedPieceView::kNomTiers, PiedPieceView::kLienPort, PiedPieceView::kLienReglement})
+        EXPECT_TRUE(footer->GetDlgItem(int(link))->IsWindowEnabled()) << link;
+    EXPECT_FALSE(footer->GetDlgItem(PiedPieceView::kPort)->IsWindowEnabled());
+
+    CClientView* party = FollowLink<CClientView>(*footer, PiedPieceView::kNomTiers);
+    ASSERT_NE(party, nullptr);
+    EXPECT_EQ(std::string(tx::rec::Client(party->GetRecordBuffer()).sCliCode()), "C0001");
+    party->GetParentFrame()->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+    EXPECT_NE(FollowLink<CFraisPortView>(*footer, PiedPieceView::kLienPort), nullptr);
+    EXPECT_NE(FollowLink<CModeReglView>(*footer, PiedPieceView::kLienReglement), nullptr);
 }
 
 } // namespace
