@@ -1,6 +1,8 @@
 // Texts and kept dates of the payments windows.
 #include "payments/PaymentTexts.h"
 
+#include "core/ResourceText.h"
+#include "resources/StringIds.h"
 #include "tables/base/ArrondiMontant.h"
 
 namespace tx::payments {
@@ -41,6 +43,16 @@ Chaine TexteDate(const sDate& date) {
 
 void EcritDate(const ERegKey& cle, const char* nom, const sDate& date) {
     ERegValue(cle, Chaine(nom)).Set(TexteDate(date));
+}
+
+ChoiceList ChoixSequencesMandat() {
+    namespace ids = tx::res::ids;
+    ChoiceList sequences;
+    sequences.AddItem(Chaine(), 0);
+    for (uint32_t texte : {ids::kSequencePonctuel, ids::kSequencePremier, ids::kSequenceSuivant,
+                           ids::kSequenceDernier})
+        sequences.AddItem(tx::core::ResourceText(texte), int32_t(sequences.Items().size()));
+    return sequences;
 }
 
 } // namespace tx::payments

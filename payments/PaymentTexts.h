@@ -6,6 +6,7 @@
 #include "core/Currency.h"
 #include "env/Date.h"
 #include "platform/os/RegKey.h"
+#include "tables/base/ChoiceList.h"
 
 #include <string_view>
 
@@ -16,6 +17,10 @@ inline constexpr const char* kValeurDebut = "Date D\xE9"
 inline constexpr const char* kValeurFin = "Date Fin";
 inline constexpr const char* kValeurCopie = "Copie Paiement dans la Pi\xE8"
                                             "ce";
+
+// The remittance windows' sort by document number (the sort by date and document number adds
+// "2"), kept under the side's payments key.
+inline constexpr const char* kValeurTriPieces = "Index Remise en Banque";
 
 // The payment generation's choices, kept for the remittance windows under the side's key.
 inline constexpr const char* kCleGenererClients = "G\xE9n\xE9rer R\xE8glements/Client";
@@ -34,5 +39,7 @@ void EcritDate(const ERegKey& cle, const char* nom, const sDate& date);
 sDate Aujourdhui();
 // A date as the settings and the questions write it.
 Chaine TexteDate(const sDate& date);
+// The sequences of a direct-debit mandate by their values (0: none, shown empty).
+ChoiceList ChoixSequencesMandat();
 
 } // namespace tx::payments
