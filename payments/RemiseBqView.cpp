@@ -287,7 +287,15 @@ void CRemiseBqView::InitBanques() {
                                    DWORD_PTR(m_codesBanques.size()));
         m_codesBanques.push_back(Texte(b.CodeBanque()));
     }
+    // The dossier's default bank, else the first.
     m_listeBanques.SetCurSel(m_codesBanques.empty() ? -1 : 0);
+    CSociete societe;
+    if (societe.ReadSociete(this) < 0)
+        return;
+    const Chaine defaut = Texte(societe.Rec().BanqueDefaut());
+    for (int i = 0; i < m_listeBanques.GetCount(); ++i)
+        if (!defaut.IsEmpty() && m_codesBanques[size_t(m_listeBanques.GetItemData(i))] == defaut)
+            m_listeBanques.SetCurSel(i);
 }
 
 void CRemiseBqView::AfficheNumero() {

@@ -585,6 +585,33 @@ TEST_F(BankRemittanceTest, BillsCarryTheDraweeReferenceAndAccountTypedInTheGrid)
     EXPECT_EQ(grille.GetRowCount(), 0) << "the remitted bill leaves the list";
 }
 
+TEST_F(BankRemittanceTest, BothWindowsProposeTheDossiersDefaultBank) {
+    Banque("FR7630006000011234567890189");
+    CBanque banques;
+    banques.InitBuffer();
+    banques.Rec().SetCodeBanque("BQ2");
+    banques.Rec().SetNomBanque("CIC");
+    ASSERT_GE(banques.Insert(), 0);
+    const auto banqueProposee = [](CRemiseBqView& view) {
+        auto* liste = dynamic_cast<CComboBox*>(view.GetDlgItem(CRemiseBqView::kBanque));
+        return liste->GetLBText(liste->GetCurSel());
+    };
+    CRemiseBqView* view = OpenRemittance();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(banqueProposee(*view), "BANQUE POPULAIRE") << "without a default, the first";
+    view->GetParentFrame()->SendMessage(WM_CLOSE);
+
+    CSociete& societe = *AppTables::Get().societe;
+    societe.Rec().SetBanqueDefaut("BQ2");
+    ASSERT_GE(societe.Update(-1), 0);
+    view = OpenRemittance();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(banqueProposee(*view), "CIC");
+    auto* decaissements = OpenRemittance<CRemiseVirementView>(6300);
+    ASSERT_NE(decaissements, nullptr);
+    EXPECT_EQ(banqueProposee(*decaissements), "CIC");
+}
+
 TEST_F(BankRemittanceTest, TheCommentColumnShowsOnDemandAndEachKindKeepsItsColumns) {
     Paiement("C0001", "LCR", 10);
     Paiement("C0001", "CHQ", 20);
