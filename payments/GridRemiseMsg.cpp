@@ -13,8 +13,28 @@
 #include <QWidget>
 
 #include <cstring>
+#include <string_view>
 
 using tx::rec::Paiement;
+
+namespace {
+
+// The text of an account identifier (IBAN, BIC) read by `lit` into the record's `champ`; a
+// wrong one is refused with the message `refus`, nothing changed. Empty empties it.
+template <class Identifiant>
+bool LitIdentifiant(CWnd& vue, const Chaine& texte, void (Identifiant::*lit)(std::string_view),
+                    uint32_t refus, unsigned char* champ) {
+    Identifiant identifiant;
+    (identifiant.*lit)(texte.c_str());
+    if (!identifiant.IsEmpty() && !identifiant.IsValid()) {
+        TaskMessageBox(&vue, tx::core::ResourceText(refus), kTaskOk, nullptr, TaskIcon::Error, 0);
+        return false;
+    }
+    std::memcpy(champ, &identifiant, sizeof identifiant);
+    return true;
+}
+
+} // namespace
 
 bool CGridRemiseMsg::BanqueVisible(uint8_t cote, uint8_t type) {
     return type == CModeRegl::kLettreDeChange || type == CModeRegl::kPrelevement ||
@@ -79,26 +99,12 @@ bool CGridRemiseMsg::OnModifyControl(uint32_t column, const Chaine& value) {
             grille->GetWidget(), [grille] { grille->SaveCurrent(); }, Qt::QueuedConnection);
         return true;
     }
-    if (column == kIBAN) {
-        EIBAN iban;
-        iban.SetIBAN(value.c_str());
-        if (!iban.IsEmpty() && !iban.IsValid()) {
-            TaskMessageBox(&m_vue, tx::core::ResourceText(tx::res::ids::kIbanInvalide), kTaskOk,
-                           nullptr, TaskIcon::Error, 0);
-            return false;
-        }
-        std::memcpy(p.IBAN(), &iban, sizeof iban);
-    }
-    if (column == kBIC) {
-        EBIC bic;
-        bic.SetBIC(value.c_str());
-        if (!bic.IsEmpty() && !bic.IsValid()) {
-            TaskMessageBox(&m_vue, tx::core::ResourceText(tx::res::ids::kBicInexact), kTaskOk,
-                           nullptr, TaskIcon::Error, 0);
-            return false;
-        }
-        std::memcpy(p.BIC(), &bic, sizeof bic);
-    }
+    if (column == kIBAN &&
+        !LitIdentifiant(m_vue, value, &EIBAN::SetIBAN, tx::res::ids::kIbanInvalide, p.IBAN()))
+        return false;
+    if (column == kBIC &&
+        !LitIdentifiant(m_vue, value, &EBIC::SetBIC, tx::res::ids::kBicInexact, p.BIC()))
+        return false;
     paiements->CalcBanque();
     return true;
 }

@@ -212,6 +212,17 @@ protected:
         return doc;
     }
     static int Accepte(CWnd&) { return IDOK; }
+    // Validates a remittance of bills of exchange of `view` into `path`; the file's bytes.
+    static std::string ValideLettres(CRemiseBqView& view, const std::string& path) {
+        ModalScript written;
+        written.ExpectDialog(CLCRDlg::IDD, IDOK)
+            .ExpectDialog(CFileDialog::kTemplateId, SavesAs(path));
+        BordereauApercu(written, view);
+        view.SendMessage(WM_COMMAND, CRemiseBqView::kValider);
+        EXPECT_EQ(written.Verify(), "");
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    }
 
     int32_t m_numero = 0;
 };
@@ -502,13 +513,7 @@ TEST_F(BankRemittanceTest, BillsOfExchangeFileCancelledByAnInvalidAccountThenWri
     EXPECT_EQ(Lu(paiements, pos).RemisEnBanque(), 0);
 
     Compte(pos, kDebtorIban);
-    ModalScript written;
-    written.ExpectDialog(CLCRDlg::IDD, IDOK).ExpectDialog(CFileDialog::kTemplateId, SavesAs(path));
-    BordereauApercu(written, *view);
-    view->SendMessage(WM_COMMAND, CRemiseBqView::kValider);
-    EXPECT_EQ(written.Verify(), "");
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    const std::string bytes = ValideLettres(*view, path);
     ASSERT_EQ(bytes.size(), 3 * 160u) << "header, bill and total on one line";
     EXPECT_EQ(bytes.substr(160, 4), "0660");
     EXPECT_EQ(bytes.substr(160 + 81, 21), "20041"
@@ -567,14 +572,7 @@ TEST_F(BankRemittanceTest, BillsCarryTheDraweeReferenceAndAccountTypedInTheGrid)
     // Typed, not yet left: the validation writes it first.
     Tape(grille, 0, CGridRemiseMsg::kNomTireur, "Tireur et Fils");
 
-    const std::string path = Fichier("lcr-tire.txt");
-    ModalScript written;
-    written.ExpectDialog(CLCRDlg::IDD, IDOK).ExpectDialog(CFileDialog::kTemplateId, SavesAs(path));
-    BordereauApercu(written, *view);
-    view->SendMessage(WM_COMMAND, CRemiseBqView::kValider);
-    EXPECT_EQ(written.Verify(), "");
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    const std::string bytes = ValideLettres(*view, Fichier("lcr-tire.txt"));
     ASSERT_EQ(bytes.size(), 3 * 160u);
     EXPECT_EQ(bytes.substr(160 + 20, 10), "REF-42    ");
     EXPECT_EQ(bytes.substr(160 + 81, 21), "30004"
