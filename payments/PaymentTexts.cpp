@@ -52,4 +52,14 @@ void RefuseOperation(uint32_t raison) {
                    &texte, TaskIcon::Error, 0);
 }
 
+ChoiceList ChoixSequencesMandat() {
+    namespace ids = tx::res::ids;
+    ChoiceList sequences;
+    sequences.AddItem(Chaine(), 0);
+    for (uint32_t texte : {ids::kSequencePonctuel, ids::kSequencePremier, ids::kSequenceSuivant,
+                           ids::kSequenceDernier})
+        sequences.AddItem(tx::core::ResourceText(texte), int32_t(sequences.Items().size()));
+    return sequences;
+}
+
 } // namespace tx::payments

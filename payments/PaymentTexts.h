@@ -6,6 +6,7 @@
 #include "core/Currency.h"
 #include "env/Date.h"
 #include "platform/os/RegKey.h"
+#include "tables/base/ChoiceList.h"
 
 #include <cstdint>
 #include <string_view>
@@ -17,6 +18,10 @@ inline constexpr const char* kValeurDebut = "Date D\xE9"
 inline constexpr const char* kValeurFin = "Date Fin";
 inline constexpr const char* kValeurCopie = "Copie Paiement dans la Pi\xE8"
                                             "ce";
+
+// The remittance windows' sort by document number (the sort by date and document number adds
+// "2"), kept under the side's payments key.
+inline constexpr const char* kValeurTriPieces = "Index Remise en Banque";
 
 // The payment generation's choices, kept for the remittance windows under the side's key.
 inline constexpr const char* kCleGenererClients = "G\xE9n\xE9rer R\xE8glements/Client";
@@ -37,5 +42,7 @@ sDate Aujourdhui();
 Chaine TexteDate(const sDate& date);
 // Tells the user "Opération impossible !" with the text of string `raison` beneath it.
 void RefuseOperation(uint32_t raison);
+// The sequences of a direct-debit mandate by their values (0: none, shown empty).
+ChoiceList ChoixSequencesMandat();
 
 } // namespace tx::payments

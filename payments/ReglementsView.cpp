@@ -104,9 +104,6 @@ constexpr uint32_t kColonnesClient[] = {
 constexpr uint32_t kColonnesFourn[] = {
     Colonne::kNumero,        Colonne::kDate,    Colonne::kMode,     Colonne::kDevise,
     Colonne::kMontantDevise, Colonne::kMontant, Colonne::kLettrage, Colonne::kTexte};
-// The sequences of a direct debit, in the order of their values (0: none).
-constexpr uint32_t kTextesSequence[] = {ids::kSequencePonctuel, ids::kSequencePremier,
-                                        ids::kSequenceSuivant, ids::kSequenceDernier};
 // What the property sheet never offers as a column: the remittance's prefix and number, and
 // to suppliers a customer order's deposit.
 const std::vector<uint32_t> kVariablesCacheesClient{Colonne::kPrefixeRemise,
@@ -207,11 +204,7 @@ void CReglementsView::InitGrille() {
 }
 
 void CReglementsView::ChoixSequences() {
-    ChoiceList sequences;
-    sequences.AddItem(Chaine(), 0);
-    for (uint32_t texte : kTextesSequence)
-        sequences.AddItem(tx::core::ResourceText(texte), int32_t(sequences.Items().size()));
-    m_grille.SetColChoices(Colonne::kMandatSequence, sequences);
+    m_grille.SetColChoices(Colonne::kMandatSequence, tx::payments::ChoixSequencesMandat());
 }
 
 bool CReglementsView::VerrouilleTiers() {

@@ -23,9 +23,9 @@
 #include "tables/payments/ModelesSepa.h"
 #include "windows/CardView.h"
 
-#include <QTreeWidget>
-#include <QVBoxLayout>
+#include <QTableWidget>
 
+#include <algorithm>
 #include <cstring>
 
 namespace ids = tx::res::ids;
@@ -52,6 +52,13 @@ ON_COMMAND(CRemiseBqView::kImpression, OnImprimer)
 ON_UPDATE_COMMAND_UI(CRemiseBqView::kImpression, OnUpdateSiTotal)
 ON_COMMAND(CRemiseBqView::kModifierBanque, OnModifierBanque)
 ON_UPDATE_COMMAND_UI(CRemiseBqView::kModifierBanque, OnUpdateModifierBanque)
+ON_COMMAND(CRemiseBqView::kCommentaire, OnCommentaire)
+ON_COMMAND(CRemiseBqView::kReferenceTire, OnReferenceTire)
+ON_UPDATE_COMMAND_UI(CRemiseBqView::kReferenceTire, OnUpdateModifierBanque)
+ON_COMMAND(CRemiseBqView::kProprietes, OnProprietes)
+ON_BN_CLICKED(CRemiseBqView::kTriPieces, OnTriPieces)
+ON_BN_CLICKED(CRemiseBqView::kTriDatesPieces, OnTriDatesPieces)
+ON_WM_DESTROY()
 ON_WM_CONTEXTMENU()
 ON_CBN_SELCHANGE(CRemiseBqView::kType, OnChangeType)
 ON_CBN_SELCHANGE(CRemiseBqView::kDevise, OnChangeDevise)
@@ -73,6 +80,8 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr UINT kRemiseTemplate = 4480;
+// The right to build an index the payments file lacks.
+constexpr int kDroitCreerIndex = 192;
 // The dossier's counters of the customers' remittances and of the transfers.
 constexpr int kCompteurRemise = 255, kCompteurVirements = 2;
 constexpr CRemiseBqView::sGenreFenetre kRemiseClients{
@@ -170,6 +179,17 @@ CRemiseBqView::CRemiseBqView(const sGenreFenetre& genre) : EFormView(genre.form)
     const sDate aujourdhui = Aujourdhui();
     m_remise.du = m_remise.au = aujourdhui;
     m_dateRemise = m_datePrelevement = m_dateValeur = m_dateVirement = aujourdhui;
+    const ERegKey cle = CleTri();
+    if (ERegValue(cle, kValeurTriPieces).GetBool(false))
+        m_tri = TriRemise::Pieces;
+    else if (ERegValue(cle, Chaine(kValeurTriPieces) + "2").GetBool(false))
+        m_tri = TriRemise::DatesPieces;
+}
+
+ERegKey CRemiseBqView::CleTri() const {
+    return ERegKey(kRegAppUser, ResourceText(m_genre.cote == sRemiseBanque::kCoteClients
+                                                 ? ids::kCleReglementsClients
+                                                 : ids::kCleReglementsFourn));
 }
 
 CRemiseBqView::~CRemiseBqView() = default;
@@ -189,21 +209,17 @@ void CRemiseBqView::OnInitialUpdate() {
     InitBanques();
     AfficheNumero();
     m_paiements.SetRemise(&m_remise);
-    if (CWnd* place = GetDlgItem(kGrille); place && !m_lignes.IsWindow()) {
-        m_lignes.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{}, this, kGrille + 1);
-        auto* layout = new QVBoxLayout(place->GetWidget());
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(m_lignes.GetWidget());
-        if (auto* tree = qobject_cast<QTreeWidget*>(m_lignes.GetWidget()))
-            QObject::connect(tree, &QTreeWidget::itemChanged, tree,
-                             [this, tree](QTreeWidgetItem* item, int column) {
-                                 if (m_remplissage || column != 0)
-                                     return;
-                                 const int pos =
-                                     m_lignes.GetItemPosition(tree->indexOfTopLevelItem(item));
-                                 Coche(pos, item->checkState(0) == Qt::Checked);
-                             });
+    if (!m_grille.IsWindow() && m_grille.CreateInPlace(this, kGrille)) {
+        m_grille.AttachMsg(&m_gestion);
+        m_grille.AttachData(&m_paiements);
+        // The listed payments are the remittance's: none is typed here.
+        m_grille.SetModeInsert(false);
     }
+    m_triPieces.SubclassDlgItem(kTriPieces, this);
+    m_triDatesPieces.SubclassDlgItem(kTriDatesPieces, this);
+    m_triPieces.SetCheck(m_tri == TriRemise::Pieces ? 1 : 0);
+    m_triDatesPieces.SetCheck(m_tri == TriRemise::DatesPieces ? 1 : 0);
+    DemandeTri();
     Reconstruit();
 }
 
@@ -265,7 +281,15 @@ void CRemiseBqView::InitBanques() {
                                    DWORD_PTR(m_codesBanques.size()));
         m_codesBanques.push_back(Texte(b.CodeBanque()));
     }
+    // The dossier's default bank, else the first.
     m_listeBanques.SetCurSel(m_codesBanques.empty() ? -1 : 0);
+    CSociete societe;
+    if (societe.ReadSociete(this) < 0)
+        return;
+    const Chaine defaut = Texte(societe.Rec().BanqueDefaut());
+    for (int i = 0; i < m_listeBanques.GetCount(); ++i)
+        if (!defaut.IsEmpty() && m_codesBanques[size_t(m_listeBanques.GetItemData(i))] == defaut)
+            m_listeBanques.SetCurSel(i);
 }
 
 void CRemiseBqView::AfficheNumero() {
@@ -277,32 +301,38 @@ void CRemiseBqView::AfficheNumero() {
 }
 
 void CRemiseBqView::Reconstruit() {
-    const uint8_t type = m_remise.type;
-    m_colonnesBanque = type == CModeRegl::kLettreDeChange || type == CModeRegl::kPrelevement ||
-                       type == CModeRegl::kVirement;
-    Chaine colonnes("CodeTiers,CodeModeRegl,DatePaiement,Montant,Texte");
-    if (m_colonnesBanque) {
-        colonnes += ",BanqueNom,BICTexte,IBANTexte";
-        if (type == CModeRegl::kPrelevement)
-            colonnes += ",MandatRUM,MandatDateSignature,MandatSequence";
-        colonnes += ",RefTire,NomTireur";
-    }
-    if (m_lignes.IsWindow()) {
-        m_lignes.SetColumns(&m_paiements, colonnes);
-        m_lignes.SetCheckField("Coche");
-    }
+    m_colonnesBanque = CGridRemiseMsg::BanqueVisible(m_remise.cote, m_remise.type);
+    if (m_grille.IsWindow())
+        ChargeColonnes();
     Actualise();
 }
 
+void CRemiseBqView::ChargeColonnes() {
+    // The columns of the kind left are kept before those of the new kind show.
+    if (!m_nomDisposition.IsEmpty())
+        m_disposition.Save(m_grille);
+    const Chaine titre = ResourceText(m_genre.titre);
+    if (m_remise.cote == sRemiseBanque::kCoteClients)
+        m_nomDisposition.Format("%s%d%d%d", titre.c_str(), int(m_remise.type),
+                                m_colonnesBanque ? 1 : 0, 0);
+    else
+        m_nomDisposition.Format("%s%d", titre.c_str(), m_colonnesBanque ? 1 : 0);
+    if (!m_disposition.Load(m_grille, m_nomDisposition)) {
+        m_grille.RemoveAllCols();
+        for (const uint32_t colonne :
+             CGridRemiseMsg::ColonnesParDefaut(m_remise.cote, m_remise.type))
+            m_grille.AddCol(colonne);
+    }
+    m_grille.SetColFlags(CGridRemiseMsg::kCoche, EGrid::kColCheck);
+    m_grille.SetColChoices(CGridRemiseMsg::kMandatSequence, ChoixSequencesMandat());
+}
+
 void CRemiseBqView::Actualise() {
+    m_grille.SaveCurrent();
     // The totals' walk completes the payments' bank data before the list shows them.
     m_totaux = CalcTotauxRemise(m_remise);
     m_paiements.AppliqueSelection();
-    if (m_lignes.IsWindow()) {
-        m_remplissage = true;
-        m_lignes.Fill();
-        m_remplissage = false;
-    }
+    m_grille.Reset();
     AfficheTotal();
 }
 
@@ -311,19 +341,29 @@ void CRemiseBqView::AfficheTotal() {
 }
 
 void CRemiseBqView::Coche(int32_t pos, bool coche) {
-    if (!CochePaiement(pos, coche, m_totaux))
-        // The grid shows the mark the payment keeps.
-        QMetaObject::invokeMethod(
-            m_lignes.GetWidget(), [this] { Actualise(); }, Qt::QueuedConnection);
+    m_grille.SaveCurrent();
+    CochePaiement(pos, coche, m_totaux);
+    // The grid shows the mark the payment keeps.
+    m_grille.Reset();
+    AfficheTotal();
+}
+
+void CRemiseBqView::LigneEcrite(const tx::rec::Paiement& avant, const tx::rec::Paiement& apres) {
+    if (avant.Coche() != 0)
+        m_totaux.Ajoute(avant, -1);
+    if (apres.Coche() != 0)
+        m_totaux.Ajoute(apres, 1);
     AfficheTotal();
 }
 
 void CRemiseBqView::OnToutPointer() {
+    m_grille.SaveCurrent();
     CocheTout(m_remise, true, m_totaux);
     Actualise();
 }
 
 void CRemiseBqView::OnToutDepointer() {
+    m_grille.SaveCurrent();
     CocheTout(m_remise, false, m_totaux);
     Actualise();
 }
@@ -333,21 +373,32 @@ void CRemiseBqView::OnUpdateSiTotal(CCmdUI* pCmdUI) {
 }
 
 void CRemiseBqView::OnContextMenu(CWnd*, CPoint point) {
-    if (m_lignes.GetItemCount() > 0)
+    if (m_grille.GetRowCount() > 0)
         ShowPaymentMenu(kMenuLignes, *this, point);
 }
 
+void CRemiseBqView::AfficheMenuGrille(int zone, CPoint point) {
+    if (zone == 1) {
+        EGridLayout::ShowHeadingMenu(m_grille, point, this);
+        return;
+    }
+    m_grille.ClientToScreen(&point);
+    OnContextMenu(this, point);
+}
+
 void CRemiseBqView::OnUpdateModifierBanque(CCmdUI* pCmdUI) {
-    // The bank account matters to the kinds whose files carry it.
-    pCmdUI->Enable(m_colonnesBanque);
+    // The bank account matters to the kinds whose files carry it; the suppliers' window lets
+    // any payment's account change.
+    pCmdUI->Enable(m_colonnesBanque || m_remise.cote != sRemiseBanque::kCoteClients);
 }
 
 void CRemiseBqView::OnModifierBanque() {
-    const PUniqueT<int> selection = m_lignes.GetSelected();
-    if (selection.IsEmpty())
+    MontreColonnes({CGridRemiseMsg::kBanqueNom, CGridRemiseMsg::kBIC, CGridRemiseMsg::kIBAN});
+    const int ligne = m_grille.GetFocusRow();
+    if (ligne < 0)
         return;
     CPaiement paiements;
-    const int32_t pos = selection[0];
+    const int32_t pos = m_grille.GetRowPosition(ligne);
     if (paiements.RePos(pos, true) < 0)
         return;
     CModifRIBDlg dialogue(paiements, this);
@@ -356,6 +407,100 @@ void CRemiseBqView::OnModifierBanque() {
     else
         paiements.Unlock();
     Actualise();
+}
+
+void CRemiseBqView::MontreColonnes(std::initializer_list<uint32_t> colonnes) {
+    // The line being typed is kept before the grid is read again.
+    m_grille.SaveCurrent();
+    bool ajoutee = false;
+    for (const uint32_t colonne : colonnes)
+        ajoutee = m_grille.AddCol(colonne) || ajoutee;
+    if (ajoutee)
+        m_grille.Reset();
+    m_grille.SetActiveCol(*colonnes.begin());
+}
+
+void CRemiseBqView::SaisitColonne(uint32_t colonne) {
+    auto* table = qobject_cast<QTableWidget*>(m_grille.GetWidget());
+    if (table == nullptr)
+        return;
+    table->setFocus();
+    const int ligne = std::max(m_grille.GetFocusRow(), 0);
+    if (ligne >= m_grille.GetRowCount() || !m_grille.SetFocusLine(ligne))
+        return;
+    const std::vector<uint32_t> montrees = m_grille.GetColumns();
+    const auto trouvee = std::find(montrees.begin(), montrees.end(), colonne);
+    table->setCurrentCell(ligne, int(trouvee - montrees.begin()));
+    table->editItem(table->currentItem());
+}
+
+void CRemiseBqView::OnCommentaire() {
+    MontreColonnes({CGridRemiseMsg::kCommentaire});
+    SaisitColonne(CGridRemiseMsg::kCommentaire);
+}
+
+void CRemiseBqView::OnReferenceTire() {
+    MontreColonnes({CGridRemiseMsg::kRefTire, CGridRemiseMsg::kNomTireur});
+    SaisitColonne(CGridRemiseMsg::kRefTire);
+}
+
+void CRemiseBqView::OnProprietes() {
+    // The customers' remittance offers no supplier's field to link.
+    constexpr uint32_t kTableFournisseurs = 1427;
+    std::vector<uint32_t> tables;
+    if (m_remise.cote == sRemiseBanque::kCoteClients)
+        tables.push_back(kTableFournisseurs);
+    m_disposition.ShowProperties(m_grille, this, {}, tables);
+    m_grille.SetColFlags(CGridRemiseMsg::kCoche, EGrid::kColCheck);
+    m_grille.SetColChoices(CGridRemiseMsg::kMandatSequence, ChoixSequencesMandat());
+    m_grille.Reset();
+}
+
+void CRemiseBqView::ChoisitTri(CButton& boite, CButton& autre) {
+    if (boite.GetCheck() != 0)
+        autre.SetCheck(0);
+    m_tri = m_triPieces.GetCheck() != 0        ? TriRemise::Pieces
+            : m_triDatesPieces.GetCheck() != 0 ? TriRemise::DatesPieces
+                                               : TriRemise::Dates;
+    DemandeTri();
+    Actualise();
+}
+
+void CRemiseBqView::DemandeTri() {
+    // An index led by another method than the one chosen would list other payments: the dates'
+    // order until the answer.
+    m_remise.cleTri = -1;
+    m_triDemande = IndexTriRemise(*m_paiements.GetRubric(), m_remise, m_tri);
+    if (m_triDemande.Count() == 0)
+        return;
+    EIxIndexSet presents;
+    const bool present = EIxBtrvFile(m_paiements).Read(presents) &&
+                         presents.ExistsStrongerThan(m_triDemande) != nullptr;
+    if (!present && !HasPaymentRight(kDroitCreerIndex))
+        return;
+    if (m_indexeur == nullptr)
+        m_indexeur = std::make_unique<EIxIndexer>(static_cast<EIxINotify*>(this), m_paiements);
+    m_indexeur->Get(m_triDemande);
+    m_indexeur->Deliver();
+}
+
+void CRemiseBqView::OnDone(const EIxIndex& built) {
+    if (built.KeyNumber() >= 0 && built.IsStrongerThan(m_triDemande))
+        m_remise.cleTri = built.KeyNumber();
+}
+
+void CRemiseBqView::OnError(const EIxIndex&, int) {
+    // The list keeps the dates' order.
+    m_remise.cleTri = -1;
+}
+
+void CRemiseBqView::OnDestroy() {
+    if (!m_nomDisposition.IsEmpty())
+        m_disposition.Save(m_grille);
+    const ERegKey cle = CleTri();
+    ERegValue(cle, kValeurTriPieces).SetBool(m_tri == TriRemise::Pieces);
+    ERegValue(cle, Chaine(kValeurTriPieces) + "2").SetBool(m_tri == TriRemise::DatesPieces);
+    EFormView::OnDestroy();
 }
 
 void CRemiseBqView::OnChangeType() {
@@ -382,6 +527,7 @@ void CRemiseBqView::OnModeSaisi() {
     if (code == Chaine(m_remise.mode.c_str()) || (!code.IsEmpty() && TypeDuMode(code.c_str()) < 0))
         return;
     m_remise.mode = code.c_str();
+    DemandeTri();
     Actualise();
 }
 
@@ -412,6 +558,8 @@ bool CRemiseBqView::BanqueChoisie() {
 }
 
 void CRemiseBqView::OnValider() {
+    // The line being typed goes into the file and the slip.
+    m_grille.SaveCurrent();
     m_validation = true;
     if (!BanqueChoisie()) {
         TaskMessageBox(this, ResourceText(ids::kBanqueRequise), kTaskOk, nullptr,
@@ -433,6 +581,7 @@ void CRemiseBqView::OnValider() {
 }
 
 void CRemiseBqView::OnImprimer() {
+    m_grille.SaveCurrent();
     ImprimeBordereau();
 }
 

@@ -11,16 +11,20 @@
 
 #include "core/Chaine.h"
 #include "documents/MarkerFile.h"
+#include "lists/grid/EGridLayout.h"
+#include "payments/GridRemiseMsg.h"
 #include "payments/PeriodeSaisie.h"
+#include "platform/engine/EIxIndexer.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Frame.h"
 #include "tables/company/PieceKey.h"
 #include "tables/payments/CBanque.h"
 #include "tables/payments/PaiementRemise.h"
-#include "windows/controls/DataListCtrl.h"
 #include "windows/controls/DateEdits.h"
+#include "windows/controls/EGrid.h"
 #include "windows/frames/EFormView.h"
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -58,7 +62,7 @@ class CRemiseBqMDIChildWnd : public CMDIChildWnd {
     DECLARE_DYNCREATE(CRemiseBqMDIChildWnd)
 };
 
-class CRemiseBqView : public EFormView {
+class CRemiseBqView : public EFormView, private EIxINotify {
     DECLARE_DYNCREATE(CRemiseBqView)
 public:
     enum : UINT {
@@ -81,7 +85,13 @@ public:
         kEnregistrer = 57603,
         kImpression = 57607,
         kModifierBanque = 4114,
+        kCommentaire = 20091,
+        kReferenceTire = 5753,
+        kProprietes = 5584,
         kMenuLignes = 4481,
+        // The list sorted by document number, or by date then document number.
+        kTriPieces = 26104,
+        kTriDatesPieces = 27578,
     };
 
     // What tells the customers' remittance window from the suppliers' disbursement window.
@@ -101,10 +111,18 @@ public:
 
     const sRemiseBanque& GetRemise() const { return m_remise; }
     const sTotauxRemise& GetTotaux() const { return m_totaux; }
-    EDataListCtrl& GetLignes() { return m_lignes; }
+    EGrid& GetGrille() { return m_grille; }
+    // The name the grid's columns are kept under: the title, the kind listed and whether the
+    // accounts show (the suppliers' window: the latter alone).
+    const Chaine& NomDisposition() const { return m_nomDisposition; }
     bool ValidationEnCours() const { return m_validation; }
+    TriRemise Tri() const { return m_tri; }
     // Ticks or unticks a listed payment, as its check box in the grid does.
     void Coche(int32_t pos, bool coche);
+    // The grid wrote a line, which was `avant`: the totals follow its tick.
+    void LigneEcrite(const tx::rec::Paiement& avant, const tx::rec::Paiement& apres);
+    // The grid's menu at `point` (grid coordinates): of the heading (zone 1) or of the lines.
+    void AfficheMenuGrille(int zone, CPoint point);
 
 protected:
     explicit CRemiseBqView(const sGenreFenetre& genre);
@@ -121,6 +139,13 @@ protected:
     // The bank account of the selected payment (the payment is written on OK).
     void OnModifierBanque();
     void OnUpdateModifierBanque(CCmdUI* pCmdUI);
+    // The comment column, then the drawee reference and drawer name, shown and typed.
+    void OnCommentaire();
+    void OnReferenceTire();
+    void OnProprietes();
+    void OnTriPieces() { ChoisitTri(m_triPieces, m_triDatesPieces); }
+    void OnTriDatesPieces() { ChoisitTri(m_triDatesPieces, m_triPieces); }
+    void OnDestroy();
     void OnContextMenu(CWnd* pWnd, CPoint point);
     void OnChangeType();
     void OnChangeDevise();
@@ -139,6 +164,21 @@ private:
     void InitBanques();
     // Columns, list and totals again (a new kind shows or hides the bank columns).
     void Reconstruit();
+    // The columns kept for the side and kind listed, else those the kind shows first.
+    void ChargeColonnes();
+    // The sort box `boite` clicked: it clears `autre` when checked; the list follows.
+    void ChoisitTri(CButton& boite, CButton& autre);
+    // The index of the list's order asked of the indexer (the method chosen leads it); without
+    // the right to build one that the file lacks, the list keeps the dates' order.
+    void DemandeTri();
+    void OnDone(const EIxIndex& built) override;
+    void OnError(const EIxIndex& wanted, int status) override;
+    // Where the sort choice of the side is kept.
+    ERegKey CleTri() const;
+    // `colonnes` shown (added at the end when missing), the first one made the active column.
+    void MontreColonnes(std::initializer_list<uint32_t> colonnes);
+    // The cell of `colonne` on the focused (else the first) line opened for typing.
+    void SaisitColonne(uint32_t colonne);
     void Actualise();
     void AfficheTotal();
     void AfficheNumero();
@@ -159,14 +199,20 @@ private:
     CPaiementRemise m_paiements;
     CBanque m_banques;
     std::vector<Chaine> m_codesBanques;
-    EDataListCtrl m_lignes;
+    CGridRemiseMsg m_gestion{*this};
+    EGrid m_grille;
+    EGridLayout m_disposition;
+    Chaine m_nomDisposition;
     CComboBox m_types, m_devises, m_listeBanques;
+    CButton m_triPieces, m_triDatesPieces;
     PeriodeSaisie m_periode;
     CDateEdit m_editDate;
     sDate m_dateRemise{};
     sNumeroPiece m_numero{};
     bool m_colonnesBanque = false;
-    bool m_remplissage = false;
+    TriRemise m_tri = TriRemise::Dates;
+    EIxIndex m_triDemande;
+    std::unique_ptr<EIxIndexer> m_indexeur;
     bool m_validation = false;
     // Kept between validations: the direct debits' date and kind, the bills' value date and
     // codes...

@@ -4,6 +4,7 @@
 #include "dossier/UserSettings.h"
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
+#include "tables/payments/CBanque.h"
 #include "tables/reference/CPays.h"
 #include "windows/InPlaceControl.h"
 
@@ -62,6 +63,8 @@ BOOL CNewPrefGeneral::OnInitDialog() {
     }
     tx::windows::CreateInPlaceOf(m_echelles, *this, kEchelle);
     FillEchelles();
+    tx::windows::CreateInPlaceOf(m_banques, *this, kBanque);
+    FillBanques(company.BanqueDefaut());
     MarkShown();
     return TRUE;
 }
@@ -76,10 +79,29 @@ void CNewPrefGeneral::FillEchelles() {
         m_echelles.SetCurSel(0);
 }
 
+void CNewPrefGeneral::FillBanques(std::string_view choisie) {
+    m_banques.SetItemData(m_banques.AddString(""), 0);
+    m_codesBanques.assign(1, std::string());
+    CBanque banques;
+    for (int32_t pos = banques.GetFirst(); pos >= 0; pos = banques.GetNext()) {
+        const tx::rec::Banque b = banques.Rec();
+        const std::string nom(b.NomBanque().empty() ? b.CodeBanque() : b.NomBanque());
+        m_banques.SetItemData(m_banques.AddString(nom.c_str()), DWORD_PTR(m_codesBanques.size()));
+        m_codesBanques.emplace_back(b.CodeBanque());
+    }
+    // A default bank deleted since shows none.
+    SelectComboData(m_banques, 0);
+    for (size_t i = 0; i < m_codesBanques.size(); ++i)
+        if (m_codesBanques[i] == choisie)
+            SelectComboData(m_banques, int(i));
+}
+
 void CNewPrefGeneral::SaveOptions() {
     Societe company = Company();
     if (const int country = m_pays.GetCurSel(); country >= 0)
         company.SetPaysDefaut(int16_t(m_pays.GetItemData(country)));
+    if (const int banque = m_banques.GetCurSel(); banque >= 0)
+        company.SetBanqueDefaut(m_codesBanques[size_t(m_banques.GetItemData(banque))]);
     tx::dossier::ClientServerModeSetting().Set(m_options.GetCheck(kClientServeur) ? 1 : 0);
     tx::dossier::SavePrinterListSetting().Set(m_options.GetCheck(kSauvegarderImprimante) ? 1 : 0);
     company.SetPdfSansCryptage(m_options.GetCheck(kCryptagePdf) ? 0 : 1);

@@ -1,4 +1,5 @@
-// The general page: the dossier's country, the scale of the maps and the general options (the
+// The general page: the dossier's country and default bank (which the remittance windows
+// propose), the scale of the maps and the general options (the
 // user's client-server mode and printer list, the dossier's PDF encryption and partner file
 // exchange). The sheet's OK stores them whenever the page was shown.
 #pragma once
@@ -8,6 +9,10 @@
 #include "preferences/PrefPage.h"
 #include "windows/controls/OptionTreeCtrl.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 class CNewPrefGeneral : public PrefPage {
     DECLARE_DYNAMIC(CNewPrefGeneral)
 public:
@@ -16,6 +21,7 @@ public:
         kRoot = 1100,
         kPays = 26864,
         kEchelle = 26235,
+        kBanque = 7911,
         kOptionTree = 25917,
         kClientServeur = 1101,
         kSauvegarderImprimante = 1102,
@@ -27,19 +33,25 @@ public:
     explicit CNewPrefGeneral(unsigned char* company) : PrefPage(IDD, company) {}
     BOOL OnInitDialog() override;
 
-    // The country, the options and the scale into the record and the user's settings.
+    // The country, the bank, the options and the scale into the record and the user's
+    // settings.
     void SaveOptions();
 
     CComboBox& Pays() { return m_pays; }
     CComboBox& Echelles() { return m_echelles; }
+    CComboBox& Banques() { return m_banques; }
     CCheckOptionTreeCtrl& Options() { return m_options; }
     // "Rurozezi"/"GeolocScale".
     static ERegValue ScaleSetting();
 
 private:
     void FillEchelles();
+    // The dossier's banks by name after an empty entry (no default bank).
+    void FillBanques(std::string_view choisie);
 
     CComboBox m_pays;
     CComboBox m_echelles;
+    CComboBox m_banques;
+    std::vector<std::string> m_codesBanques;
     CCheckOptionTreeCtrl m_options;
 };

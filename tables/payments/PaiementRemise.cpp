@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 using tx::montants::Exact;
 using tx::rec::Paiement;
@@ -20,20 +21,22 @@ constexpr uint32_t kCompteWidth = 151, kMandatWidth = 41;
 // The four-character code a remittance empties (reserved bytes of the record).
 constexpr uint32_t kCodeTransfertOffset = 514;
 
-// The key image of (side, not remitted[, method], date) of `date`.
-std::string CleSelection(const sRemiseBanque& r, const EDate& date) {
+// The key image of (side, not remitted[, method]), followed by `date` unless it is null.
+std::string CleSelection(const sRemiseBanque& r, const EDate* date) {
     unsigned char record[Paiement::kBufferLength] = {};
     Paiement p(record);
     p.SetCote(r.cote);
     p.SetRemisEnBanque(0);
     p.SetCodeModeRegl(r.mode);
-    p.SetDatePaiement(date);
     std::string cle(reinterpret_cast<const char*>(record + Paiement::kCoteOffset), 1);
     cle.append(reinterpret_cast<const char*>(record + Paiement::kRemisEnBanqueOffset), 1);
     if (!r.mode.empty())
         cle.append(reinterpret_cast<const char*>(record + Paiement::kCodeModeReglOffset),
                    Paiement::kCodeModeReglWidth);
-    cle.append(reinterpret_cast<const char*>(record + Paiement::kDatePaiementOffset), 4);
+    if (date != nullptr) {
+        p.SetDatePaiement(*date);
+        cle.append(reinterpret_cast<const char*>(record + Paiement::kDatePaiementOffset), 4);
+    }
     return cle;
 }
 
@@ -107,11 +110,38 @@ bool CPaiementRemise::IsInFilter() {
 void CPaiementRemise::AppliqueSelection() {
     if (m_remise == nullptr)
         return;
+    if (m_remise->cleTri >= 0) {
+        const std::string prefixe = CleSelection(*m_remise, nullptr);
+        SetCurKey(m_remise->cleTri);
+        SetKeyRange(m_remise->cleTri, prefixe.data(), int(prefixe.size()), nullptr, 0);
+        return;
+    }
     const int cle = m_remise->mode.empty() ? kCleDate : kCleMode;
-    const std::string du = CleSelection(*m_remise, m_remise->du);
-    const std::string au = CleSelection(*m_remise, m_remise->au);
+    const std::string du = CleSelection(*m_remise, &m_remise->du);
+    const std::string au = CleSelection(*m_remise, &m_remise->au);
     SetCurKey(cle);
     SetKeyRange(cle, du.data(), int(du.size()), au.data(), int(au.size()));
+}
+
+EIxIndex IndexTriRemise(const DRubricTable& table, const sRemiseBanque& remise, TriRemise tri) {
+    // The payment's dictionary variables: side, remitted flag, method, document prefix and
+    // number, payment date.
+    constexpr uint32_t kCote = 50521, kRemis = 50516, kMode = 50503, kPrefixe = 50507,
+                       kNumero = 50508, kDate = 50505;
+    constexpr uint32_t kLongueurTexte = 40;
+    EIxIndex index;
+    if (tri == TriRemise::Dates)
+        return index;
+    std::vector<uint32_t> variables{kCote, kRemis};
+    if (!remise.mode.empty())
+        variables.push_back(kMode);
+    if (tri == TriRemise::Pieces)
+        variables.insert(variables.end(), {kPrefixe, kNumero, kDate});
+    else
+        variables.insert(variables.end(), {kDate, kPrefixe, kNumero});
+    for (const uint32_t variable : variables)
+        index.Add(EIxSegment::Build(table, variable, 0, kLongueurTexte));
+    return index;
 }
 
 void sTotauxRemise::Ajoute(const Paiement& p, int sens) {

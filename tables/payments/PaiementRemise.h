@@ -7,6 +7,7 @@
 
 #include "core/Currency.h"
 #include "platform/engine/EDate.h"
+#include "platform/engine/EIxIndex.h"
 #include "tables/company/PieceKey.h"
 #include "tables/payments/CModeRegl.h"
 #include "tables/payments/CPaiement.h"
@@ -27,6 +28,9 @@ struct sRemiseBanque {
     std::string mode;
     // The customers' receipts (0) or the suppliers' payments (2).
     uint8_t cote = kCoteClients;
+    // The key of an index that sorts the list otherwise (its first segments the side, the
+    // remitted flag and, when one is chosen, the method); -1 for the dates.
+    int cleTri = -1;
     static constexpr uint8_t kTousTypes = 100;
     static constexpr uint8_t kCoteClients = 0, kCoteFournisseurs = 2;
 };
@@ -37,13 +41,20 @@ public:
     void SetRemise(const sRemiseBanque* remise) { m_remise = remise; }
     bool IsInFilter() override;
     // The key range of the listed payments: their side, not remitted, in the period (and of the
-    // method when one is chosen).
+    // method when one is chosen); under a sorting index the period is the filter's.
     void AppliqueSelection();
 
 private:
     const sRemiseBanque* m_remise = nullptr;
     CModeRegl m_modes;
 };
+
+// The orders a remittance window offers besides the dates: by document number (then date), or
+// by date then document number.
+enum class TriRemise : uint8_t { Dates, Pieces, DatesPieces };
+// The index of `tri` over the payments `remise` lists: the side, the remitted flag and the
+// method when one is chosen lead, so that the list's range is their prefix. Empty for the dates.
+EIxIndex IndexTriRemise(const DRubricTable& table, const sRemiseBanque& remise, TriRemise tri);
 
 struct sTotauxRemise {
     ECurrency signe;

@@ -8,6 +8,7 @@
 // exchange writes the bills' records. Each validation ends with the remittance's slip,
 // previewed here, which records the remittance.
 #include "core/BankIdentifiers.h"
+#include "payments/GridRemiseMsg.h"
 #include "payments/ModifRIBDlg.h"
 #include "payments/PaymentSeams.h"
 #include "payments/RemiseBqView.h"
@@ -39,7 +40,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QListWidget>
+#include <QTableWidget>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -209,6 +212,17 @@ protected:
         return doc;
     }
     static int Accepte(CWnd&) { return IDOK; }
+    // Validates a remittance of bills of exchange of `view` into `path`; the file's bytes.
+    static std::string ValideLettres(CRemiseBqView& view, const std::string& path) {
+        ModalScript written;
+        written.ExpectDialog(CLCRDlg::IDD, IDOK)
+            .ExpectDialog(CFileDialog::kTemplateId, SavesAs(path));
+        BordereauApercu(written, view);
+        view.SendMessage(WM_COMMAND, CRemiseBqView::kValider);
+        EXPECT_EQ(written.Verify(), "");
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    }
 
     int32_t m_numero = 0;
 };
@@ -247,9 +261,9 @@ TEST_F(BankRemittanceTest, DirectDebitsWrittenByMandateSequenceThenFirstDebitsBe
 
     CRemiseBqView* view = OpenRemittance();
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->GetLignes().GetItemCount(), 4) << "every kind is listed first";
+    EXPECT_EQ(view->GetGrille().GetRowCount(), 4) << "every kind is listed first";
     ChoisitType(*view, CModeRegl::kPrelevement);
-    ASSERT_EQ(view->GetLignes().GetItemCount(), 3);
+    ASSERT_EQ(view->GetGrille().GetRowCount(), 3);
     {
         // Listing the payments gave them their customer's account and mandate.
         CPaiement paiements;
@@ -284,7 +298,7 @@ TEST_F(BankRemittanceTest, DirectDebitsWrittenByMandateSequenceThenFirstDebitsBe
     EXPECT_EQ(TextAt(blocks[1], {"DrctDbtTxInf", "DrctDbtTx", "MndtRltdInf", "MndtId"}), "RUM-1");
 
     // The remitted payments leave the list; the cheque, not of the kind, stays unremitted.
-    EXPECT_EQ(view->GetLignes().GetItemCount(), 0);
+    EXPECT_EQ(view->GetGrille().GetRowCount(), 0);
     EXPECT_EQ(view->GetTotaux().absolu, ECurrency());
     CPaiement paiements;
     for (int32_t pos : {premier, recurrent, ponctuel})
@@ -316,7 +330,7 @@ TEST_F(BankRemittanceTest, ABankWithoutValidIbanIsRefusedAndNothingIsWritten) {
     view->SendMessage(WM_COMMAND, CRemiseBqView::kValider);
     EXPECT_EQ(script.Verify(), "");
     EXPECT_FALSE(view->ValidationEnCours());
-    EXPECT_EQ(view->GetLignes().GetItemCount(), 1);
+    EXPECT_EQ(view->GetGrille().GetRowCount(), 1);
     CPaiement paiements;
     EXPECT_EQ(Lu(paiements, pos).RemisEnBanque(), 0);
     EXPECT_EQ(SequenceClient("C0001"), 2);
@@ -357,7 +371,7 @@ TEST_F(BankRemittanceTest, TwoCustomersDebitsGiveAFileOfTheSchemaToTheCent) {
     const int32_t inconnu = Paiement("C0003", "PRLV", 7.00);
     CRemiseBqView* view = AllTicked(CModeRegl::kPrelevement);
     ASSERT_NE(view, nullptr);
-    ASSERT_EQ(view->GetLignes().GetItemCount(), 3);
+    ASSERT_EQ(view->GetGrille().GetRowCount(), 3);
 
     const auto doc =
         Valide(*view, CRemiseBqView::kValider, CPrelevementDlg::IDD, Accepte, "deux.xml");
@@ -445,7 +459,7 @@ TEST_F(BankRemittanceTest, ADebtorWithoutMandateOrValidIbanRefusesTheWholeFile) 
     EXPECT_EQ(message.find(std::string(NomClient("C0001").c_str())), std::string::npos) << message;
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_FALSE(view->ValidationEnCours());
-    EXPECT_EQ(view->GetLignes().GetItemCount(), 3);
+    EXPECT_EQ(view->GetGrille().GetRowCount(), 3);
     CPaiement paiements;
     for (int32_t pos : positions)
         EXPECT_EQ(Lu(paiements, pos).RemisEnBanque(), 0);
@@ -472,7 +486,7 @@ TEST_F(BankRemittanceTest, CancellingTheDebitOrItsFileNameRecordsNothing) {
         EXPECT_EQ(script.Verify(), "");
         EXPECT_FALSE(std::filesystem::exists(path));
         EXPECT_FALSE(view->ValidationEnCours());
-        EXPECT_EQ(view->GetLignes().GetItemCount(), 1);
+        EXPECT_EQ(view->GetGrille().GetRowCount(), 1);
         CPaiement paiements;
         EXPECT_EQ(Lu(paiements, pos).RemisEnBanque(), 0);
         EXPECT_EQ(SequenceClient("C0001"), 2);
@@ -499,13 +513,7 @@ TEST_F(BankRemittanceTest, BillsOfExchangeFileCancelledByAnInvalidAccountThenWri
     EXPECT_EQ(Lu(paiements, pos).RemisEnBanque(), 0);
 
     Compte(pos, kDebtorIban);
-    ModalScript written;
-    written.ExpectDialog(CLCRDlg::IDD, IDOK).ExpectDialog(CFileDialog::kTemplateId, SavesAs(path));
-    BordereauApercu(written, *view);
-    view->SendMessage(WM_COMMAND, CRemiseBqView::kValider);
-    EXPECT_EQ(written.Verify(), "");
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    const std::string bytes = ValideLettres(*view, path);
     ASSERT_EQ(bytes.size(), 3 * 160u) << "header, bill and total on one line";
     EXPECT_EQ(bytes.substr(160, 4), "0660");
     EXPECT_EQ(bytes.substr(160 + 81, 21), "20041"
@@ -514,6 +522,197 @@ TEST_F(BankRemittanceTest, BillsOfExchangeFileCancelledByAnInvalidAccountThenWri
     EXPECT_EQ(bytes.substr(160 + 102, 12), "000000001250");
     EXPECT_EQ(bytes.substr(320 + 102, 12), "000000001250");
     EXPECT_EQ(Lu(paiements, pos).RemisEnBanque(), 1);
+}
+
+// Types `texte` into the cell of `colonne` on line `ligne` as the user does.
+void Tape(EGrid& grille, int ligne, uint32_t colonne, const char* texte) {
+    auto* table = qobject_cast<QTableWidget*>(grille.GetWidget());
+    const std::vector<uint32_t> colonnes = grille.GetColumns();
+    const auto trouvee = std::find(colonnes.begin(), colonnes.end(), colonne);
+    ASSERT_NE(trouvee, colonnes.end()) << colonne;
+    QTableWidgetItem* cellule = table->item(ligne, int(trouvee - colonnes.begin()));
+    if (colonne == CGridRemiseMsg::kCoche)
+        cellule->setCheckState(Qt::Checked);
+    else
+        cellule->setText(QString::fromUtf8(texte));
+}
+
+TEST_F(BankRemittanceTest, BillsCarryTheDraweeReferenceAndAccountTypedInTheGrid) {
+    Banque("FR7630006000011234567890189");
+    Mandat("C0001", "RUM-1", 0);
+    const int32_t pos = Paiement("C0001", "LCR", 100.10);
+    CRemiseBqView* view = OpenRemittance();
+    ASSERT_NE(view, nullptr);
+    ChoisitType(*view, CModeRegl::kLettreDeChange);
+    EGrid& grille = view->GetGrille();
+    ASSERT_EQ(grille.GetRowCount(), 1);
+
+    // The tick is kept at once, with the total.
+    Tape(grille, 0, CGridRemiseMsg::kCoche, "");
+    QApplication::processEvents();
+    CPaiement paiements;
+    EXPECT_EQ(Lu(paiements, pos).Coche(), 1);
+    EXPECT_EQ(view->GetTotaux().absolu, ECurrency(100.10));
+    EXPECT_EQ(view->GetDlgItemText(CRemiseBqView::kTotal), "100,10");
+
+    Tape(grille, 0, CGridRemiseMsg::kRefTire, "REF-42");
+    ModalScript refus;
+    refus.ExpectMessageBox(IDOK, "L'IBAN n'est pas valide !");
+    Tape(grille, 0, CGridRemiseMsg::kIBAN, "FR1420041010050500013M02607");
+    EXPECT_EQ(refus.Verify(), "");
+    Tape(grille, 0, CGridRemiseMsg::kIBAN, "FR76 3000 4000 0312 3456 7890 143");
+    ASSERT_TRUE(grille.SaveCurrent());
+    {
+        const auto p = Lu(paiements, pos);
+        EXPECT_EQ(p.RefTire(), "REF-42");
+        EXPECT_EQ(std::string(p.IBANTexte()), "FR76 3000 4000 0312 3456 7890 143");
+        EXPECT_EQ(p.Coche(), 1) << "the typed line keeps its tick";
+    }
+    EXPECT_EQ(view->GetTotaux().absolu, ECurrency(100.10)) << "a line written again counts once";
+    // Typed, not yet left: the validation writes it first.
+    Tape(grille, 0, CGridRemiseMsg::kNomTireur, "Tireur et Fils");
+
+    const std::string bytes = ValideLettres(*view, Fichier("lcr-tire.txt"));
+    ASSERT_EQ(bytes.size(), 3 * 160u);
+    EXPECT_EQ(bytes.substr(160 + 20, 10), "REF-42    ");
+    EXPECT_EQ(bytes.substr(160 + 81, 21), "30004"
+                                          "00003"
+                                          "12345678901");
+    EXPECT_EQ(bytes.substr(160 + 102, 12), "000000010010");
+    EXPECT_EQ(Lu(paiements, pos).NomTireur(), "Tireur et Fils");
+    EXPECT_EQ(grille.GetRowCount(), 0) << "the remitted bill leaves the list";
+}
+
+TEST_F(BankRemittanceTest, BothWindowsProposeTheDossiersDefaultBank) {
+    Banque("FR7630006000011234567890189");
+    CBanque banques;
+    banques.InitBuffer();
+    banques.Rec().SetCodeBanque("BQ2");
+    banques.Rec().SetNomBanque("CIC");
+    ASSERT_GE(banques.Insert(), 0);
+    const auto banqueProposee = [](CRemiseBqView& view) {
+        auto* liste = dynamic_cast<CComboBox*>(view.GetDlgItem(CRemiseBqView::kBanque));
+        return liste->GetLBText(liste->GetCurSel());
+    };
+    CRemiseBqView* view = OpenRemittance();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(banqueProposee(*view), "BANQUE POPULAIRE") << "without a default, the first";
+    view->GetParentFrame()->SendMessage(WM_CLOSE);
+
+    CSociete& societe = *AppTables::Get().societe;
+    societe.Rec().SetBanqueDefaut("BQ2");
+    ASSERT_GE(societe.Update(-1), 0);
+    view = OpenRemittance();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(banqueProposee(*view), "CIC");
+    auto* decaissements = OpenRemittance<CRemiseVirementView>(6300);
+    ASSERT_NE(decaissements, nullptr);
+    EXPECT_EQ(banqueProposee(*decaissements), "CIC");
+}
+
+TEST_F(BankRemittanceTest, TheCommentColumnShowsOnDemandAndEachKindKeepsItsColumns) {
+    Paiement("C0001", "LCR", 10);
+    Paiement("C0001", "CHQ", 20);
+    CRemiseBqView* view = OpenRemittance();
+    ASSERT_NE(view, nullptr);
+    EGrid& grille = view->GetGrille();
+    ChoisitType(*view, CModeRegl::kLettreDeChange);
+    EXPECT_EQ(grille.GetColumns(),
+              (std::vector<uint32_t>{CGridRemiseMsg::kCoche, CGridRemiseMsg::kTiers,
+                                     CGridRemiseMsg::kMode, CGridRemiseMsg::kDate,
+                                     CGridRemiseMsg::kMontant, CGridRemiseMsg::kBanqueNom,
+                                     CGridRemiseMsg::kBIC, CGridRemiseMsg::kIBAN,
+                                     CGridRemiseMsg::kRefTire, CGridRemiseMsg::kNomTireur}));
+    view->SendMessage(WM_COMMAND, CRemiseBqView::kCommentaire);
+    ASSERT_TRUE(grille.HasCol(CGridRemiseMsg::kCommentaire));
+    EXPECT_EQ(grille.GetActiveCol(), CGridRemiseMsg::kCommentaire);
+    Tape(grille, 0, CGridRemiseMsg::kCommentaire, "remis au guichet");
+
+    ChoisitType(*view, CModeRegl::kCheque);
+    EXPECT_FALSE(grille.HasCol(CGridRemiseMsg::kCommentaire));
+    EXPECT_FALSE(grille.HasCol(CGridRemiseMsg::kIBAN)) << "cheques show no account";
+    ASSERT_EQ(grille.GetRowCount(), 1);
+    EXPECT_EQ(grille.GetCellText(0, CGridRemiseMsg::kMontant), "20,00");
+
+    ChoisitType(*view, CModeRegl::kLettreDeChange);
+    EXPECT_TRUE(grille.HasCol(CGridRemiseMsg::kCommentaire)) << "kept for the bills";
+    EXPECT_EQ(grille.GetCellText(0, CGridRemiseMsg::kCommentaire), "remis au guichet");
+    EXPECT_EQ(view->NomDisposition(), Chaine("Remise en banque110"));
+    ChoisitType(*view, sRemiseBanque::kTousTypes);
+    EXPECT_EQ(view->NomDisposition(), Chaine("Remise en banque10000"));
+}
+
+// The document numbers of the listed payments, in the grid's order.
+std::vector<int32_t> Numeros(CRemiseBqView& view) {
+    std::vector<int32_t> numeros;
+    CPaiement paiements;
+    EGrid& grille = view.GetGrille();
+    for (int ligne = 0; ligne < grille.GetRowCount(); ++ligne) {
+        EXPECT_GE(paiements.RePos(grille.GetRowPosition(ligne)), 0);
+        numeros.push_back(paiements.Rec().Numero());
+    }
+    return numeros;
+}
+
+void TapeMode(CRemiseBqView& view, const char* code) {
+    view.SetDlgItemText(CRemiseBqView::kMode, code);
+    view.SendMessage(WM_COMMAND, MAKELONG(WORD(CRemiseBqView::kMode), WORD(EN_KILLFOCUS)),
+                     LPARAM(view.GetDlgItem(CRemiseBqView::kMode)));
+}
+
+QAbstractButton* Boite(CRemiseBqView& view, UINT boite) {
+    return qobject_cast<QAbstractButton*>(view.GetDlgItem(int(boite))->GetWidget());
+}
+
+void CliqueTri(CRemiseBqView& view, UINT boite, bool coche) {
+    Boite(view, boite)->setChecked(coche);
+    view.SendMessage(WM_COMMAND, MAKELONG(WORD(boite), WORD(BN_CLICKED)));
+}
+
+bool Cochee(CRemiseBqView& view, UINT boite) {
+    return Boite(view, boite)->isChecked();
+}
+
+TEST_F(BankRemittanceTest, TheListSortsByDocumentNumberAndTheChoiceIsKept) {
+    for (const int32_t numero : {30, 10, 20}) {
+        CPaiement paiements;
+        const int32_t pos = Paiement("C0001", numero == 20 ? "LCR" : "CHQ", numero);
+        ASSERT_GE(paiements.RePos(pos), 0);
+        paiements.Rec().SetPrefixe("FA");
+        paiements.Rec().SetNumero(numero);
+        ASSERT_GE(paiements.Update(pos), 0);
+    }
+    // A payment of another document and a later day, outside the period.
+    Paiement("C0001", "CHQ", 5, 1);
+    CRemiseBqView* view = OpenRemittance();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Numeros(*view), (std::vector<int32_t>{30, 10, 20}))
+        << "the day's payments as entered";
+
+    CliqueTri(*view, CRemiseBqView::kTriPieces, true);
+    EXPECT_EQ(Numeros(*view), (std::vector<int32_t>{10, 20, 30}));
+    view->SendMessage(WM_COMMAND, CRemiseBqView::kToutPointer);
+    EXPECT_EQ(view->GetTotaux().absolu, ECurrency(60)) << "the sorted list is the same list";
+
+    // A method typed leads the index: the cheques alone, still sorted.
+    TapeMode(*view, "CHQ");
+    EXPECT_EQ(Numeros(*view), (std::vector<int32_t>{10, 30}));
+    TapeMode(*view, "");
+
+    CliqueTri(*view, CRemiseBqView::kTriDatesPieces, true);
+    EXPECT_FALSE(Cochee(*view, CRemiseBqView::kTriPieces)) << "one sort at a time";
+    EXPECT_EQ(view->Tri(), TriRemise::DatesPieces);
+    EXPECT_EQ(Numeros(*view), (std::vector<int32_t>{10, 20, 30}));
+    view->GetParentFrame()->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+
+    view = OpenRemittance();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(Cochee(*view, CRemiseBqView::kTriDatesPieces)) << "kept for the next opening";
+    EXPECT_EQ(Numeros(*view), (std::vector<int32_t>{10, 20, 30}));
+    CliqueTri(*view, CRemiseBqView::kTriDatesPieces, false);
+    EXPECT_EQ(view->Tri(), TriRemise::Dates);
+    EXPECT_EQ(Numeros(*view), (std::vector<int32_t>{30, 10, 20}));
 }
 
 // The bank's SEPA options that the transfer file takes.
@@ -549,7 +748,7 @@ TEST_F(BankRemittanceTest, TransfersOfThreeCustomersWrittenAsSepaWithTheBanksTem
     }
     CRemiseBqView* view = AllTicked(CModeRegl::kVirement);
     ASSERT_NE(view, nullptr);
-    ASSERT_EQ(view->GetLignes().GetItemCount(), 3);
+    ASSERT_EQ(view->GetGrille().GetRowCount(), 3);
     EXPECT_EQ(view->GetTotaux().devise, ECurrency("2234.60"));
 
     // SEPA first: the kind of transfer is the fixed-width format's.
@@ -605,7 +804,7 @@ TEST_F(BankRemittanceTest, TransfersOfThreeCustomersWrittenAsSepaWithTheBanksTem
     CSociete societe;
     ASSERT_GE(societe.ReadSociete(nullptr), 0);
     EXPECT_EQ(societe.Rec().NbFichiersSepaJour(), 2);
-    EXPECT_EQ(view->GetLignes().GetItemCount(), 0);
+    EXPECT_EQ(view->GetGrille().GetRowCount(), 0);
 }
 
 TEST_F(BankRemittanceTest, FixedWidthTransfersRefuseAForeignAccountThenAreWritten) {
@@ -746,9 +945,7 @@ TEST_F(BankRemittanceTest, TheBankAccountOfAPaymentIsChosenAmongItsCustomersAcco
     CRemiseBqView* view = OpenRemittance();
     ASSERT_NE(view, nullptr);
     ChoisitType(*view, CModeRegl::kPrelevement);
-    PUniqueT<int> selection;
-    selection.Add(view->GetLignes().GetItemPosition(0));
-    view->GetLignes().SetSelected(selection);
+    view->GetGrille().SetFocusLine(0);
 
     ModalScript script;
     script.ExpectMenu(CRemiseBqView::kModifierBanque)
@@ -783,7 +980,7 @@ TEST_F(BankRemittanceTest, TheBankAccountOfAPaymentIsChosenAmongItsCustomersAcco
                           return IDCANCEL;
                       })
         .ExpectMessageBox(IDOK, "L'IBAN n'est pas valide !");
-    view->GetLignes().SetSelected(selection);
+    view->GetGrille().SetFocusLine(0);
     view->SendMessage(WM_COMMAND, CRemiseBqView::kModifierBanque);
     EXPECT_EQ(invalid.Verify(), "");
     EXPECT_EQ(std::string(Lu(paiements, pos).IBANTexte()), "FR14 2004 1010 0505 0001 3M02 606");
@@ -825,7 +1022,7 @@ TEST_F(BankRemittanceTest, DisbursementOfThreeSuppliersWritesTheirTransferOrderF
 
     auto* view = OpenRemittance<CRemiseVirementView>(6300);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->GetLignes().GetItemCount(), 3) << "no write-off, no customer's payment";
+    EXPECT_EQ(view->GetGrille().GetRowCount(), 3) << "no write-off, no customer's payment";
     ChoisitType(*view, CModeRegl::kVirement);
     view->SendMessage(WM_COMMAND, CRemiseBqView::kToutPointer);
     EXPECT_EQ(view->GetTotaux().devise, ECurrency("2601.09"));
@@ -860,7 +1057,7 @@ TEST_F(BankRemittanceTest, DisbursementOfThreeSuppliersWritesTheirTransferOrderF
     }
     EXPECT_EQ(Lu(paiements, ecart).RemisEnBanque(), 0);
     EXPECT_EQ(Lu(paiements, client).RemisEnBanque(), 0);
-    EXPECT_EQ(view->GetLignes().GetItemCount(), 0);
+    EXPECT_EQ(view->GetGrille().GetRowCount(), 0);
 }
 
 TEST_F(BankRemittanceTest, DisbursementRefusedWhileSupplierPaymentsAreEntered) {

@@ -293,7 +293,7 @@ TEST_F(PaymentGenerationTest, SupplierTransfersTakeTheSuppliersAccountAndOfferTh
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->GetRemise().type, CModeRegl::kVirement);
     EXPECT_EQ(view->GetRemise().devise, std::string(AppTables::Get().DeviseDossier().c_str()));
-    EXPECT_EQ(view->GetLignes().GetItemCount(), 1);
+    EXPECT_EQ(view->GetGrille().GetRowCount(), 1);
     EXPECT_FALSE(ERegValue(ERegKey(kRegAppUser, "G\xE9n\xE9rer R\xE8glements/Fourn"),
                            "Type Mode de r\xE8glement")
                      .Exists());

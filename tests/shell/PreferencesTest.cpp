@@ -37,6 +37,7 @@
 #include "tables/parties/CClient.h"
 #include "tables/parties/CEtatAffaire.h"
 #include "tables/parties/CFourn.h"
+#include "tables/payments/CBanque.h"
 #include "tables/reference/CDevises.h"
 #include "tables/reference/CHistDev.h"
 #include "tests/shell/DemoAppTest.h"
@@ -483,6 +484,37 @@ TEST_F(PreferencesTest, TheGeneralPageStoresTheScaleTheCountryAndTheOptionsWhene
                   return IDCANCEL;
               }),
               "");
+}
+
+TEST_F(PreferencesTest, TheGeneralPageKeepsTheDossiersDefaultBank) {
+    CBanque banques;
+    for (const auto& [code, nom] : {std::pair{"BQ1", "BANQUE POPULAIRE"}, {"BQ2", "CIC"}}) {
+        banques.InitBuffer();
+        banques.Rec().SetCodeBanque(code);
+        banques.Rec().SetNomBanque(nom);
+        ASSERT_GE(banques.Insert(), 0);
+    }
+    const auto choisit = [](const char* nom) {
+        return [nom](CNewPreferences& sheet) {
+            CNewPrefGeneral& page = sheet.GeneralPage();
+            sheet.SetActivePage(&page);
+            CComboBox& liste = page.Banques();
+            liste.SetCurSel(liste.FindStringExact(-1, nom));
+            sheet.SendMessage(WM_COMMAND, IDOK);
+            return IDOK;
+        };
+    };
+    EXPECT_EQ(OpenPreferences(choisit("CIC")), "");
+    EXPECT_EQ(OnFile().Rec().BanqueDefaut(), "BQ2");
+    EXPECT_EQ(OpenPreferences([](CNewPreferences& sheet) {
+                  CNewPrefGeneral& page = sheet.GeneralPage();
+                  sheet.SetActivePage(&page);
+                  EXPECT_EQ(page.Banques().GetLBText(page.Banques().GetCurSel()), "CIC");
+                  return IDCANCEL;
+              }),
+              "");
+    EXPECT_EQ(OpenPreferences(choisit("")), "");
+    EXPECT_EQ(OnFile().Rec().BanqueDefaut(), "") << "no default bank";
 }
 
 TEST_F(PreferencesTest, TheItemsPageKeepsEachPriceListAndTheCodeLengthReachesTheItems) {

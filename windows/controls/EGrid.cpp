@@ -235,6 +235,15 @@ bool EGrid::SetColTitle(uint32_t variable, const Chaine& title) {
     return true;
 }
 
+bool EGrid::SetColFlags(uint32_t variable, uint32_t flags) {
+    const int index = ColumnIndex(variable);
+    if (index < 0)
+        return false;
+    m_columns[size_t(index)]->flags = flags;
+    ShowAll();
+    return true;
+}
+
 bool EGrid::RemoveCol(uint32_t variable) {
     const int index = ColumnIndex(variable);
     if (index < 0)

@@ -58,6 +58,8 @@ public:
     bool SetColChoices(uint32_t variable, const ChoiceList& choices);
     // Another heading for the column of `variable` than the dictionary's.
     bool SetColTitle(uint32_t variable, const Chaine& title);
+    // The flags of an existing column (a layout read back knows none of them).
+    bool SetColFlags(uint32_t variable, uint32_t flags);
     bool RemoveCol(uint32_t variable);
     void RemoveAllCols();
     bool HasCol(uint32_t variable) const { return ColumnIndex(variable) >= 0; }

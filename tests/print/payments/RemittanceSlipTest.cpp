@@ -154,7 +154,7 @@ TEST_F(BankSlipTest, PrintedAloneTheSlipShowsTheNextNumberAndRecordsNothing) {
     const sNumeroPiece next = NextNumber(kBankCounter);
     auto* view = OpenWindow<CRemiseBqView>(kRemiseEnBanque);
     ASSERT_NE(view, nullptr);
-    ASSERT_EQ(view->GetLignes().GetItemCount(), 4);
+    ASSERT_EQ(view->GetGrille().GetRowCount(), 4);
     // Twice the same number: printing does not move the counter.
     for (const char* copies : {"0", "2"}) {
         SCOPED_TRACE(copies);
@@ -186,7 +186,7 @@ TEST_F(BankSlipTest, PrintedAloneTheSlipShowsTheNextNumberAndRecordsNothing) {
         EXPECT_EQ(p.CodeBanqueRemise(), "");
         EXPECT_EQ(std::memcmp(p.Data() + kTransferCodeOffset, "ABCD", 4), 0);
     }
-    EXPECT_EQ(view->GetLignes().GetItemCount(), 4);
+    EXPECT_EQ(view->GetGrille().GetRowCount(), 4);
     EXPECT_EQ(view->GetTotaux().devise, ECurrency("170.50"));
 }
 
@@ -221,7 +221,7 @@ TEST_F(BankSlipTest, TheValidationsSlipRecordsEachPrintedPaymentUnderTheReserved
     EXPECT_EQ(Stored(payments, m_left).RemisEnBanque(), 0);
     // The recorded payments left the window, which shows the following number.
     EXPECT_EQ(NextNumber(kBankCounter).numero, next.numero + 1);
-    EXPECT_EQ(view->GetLignes().GetItemCount(), 1);
+    EXPECT_EQ(view->GetGrille().GetRowCount(), 1);
     EXPECT_EQ(view->GetTotaux().absolu, ECurrency());
     EXPECT_EQ(view->GetDlgItemText(CRemiseBqView::kNumero), std::to_string(next.numero + 1));
     EXPECT_FALSE(view->ValidationEnCours());
@@ -239,7 +239,7 @@ TEST_F(BankSlipTest, CancellingTheValidationsSlipRecordsNothing) {
     EXPECT_EQ(NextNumber(kBankCounter).numero, next.numero);
     CPaiement payments;
     EXPECT_EQ(Stored(payments, m_cheque).RemisEnBanque(), 0);
-    EXPECT_EQ(view->GetLignes().GetItemCount(), 4);
+    EXPECT_EQ(view->GetGrille().GetRowCount(), 4);
 }
 
 // The disbursement window's sheet: "Impression" shows the next number of the transfers'
@@ -252,7 +252,7 @@ TEST_F(RemittanceSlipTest, DisbursementSheetPrintsThenRecordsTheTickedSupplierPa
     const sNumeroPiece next = NextNumber(kDisbursementCounter);
     auto* view = OpenWindow<CRemiseVirementView>(kDecaissements);
     ASSERT_NE(view, nullptr);
-    ASSERT_EQ(view->GetLignes().GetItemCount(), 2);
+    ASSERT_EQ(view->GetGrille().GetRowCount(), 2);
 
     for (int print = 0; print < 2; ++print) {
         const std::string pdf =
@@ -282,7 +282,7 @@ TEST_F(RemittanceSlipTest, DisbursementSheetPrintsThenRecordsTheTickedSupplierPa
     EXPECT_EQ(p.CodeBanqueRemise(), "BQ1");
     EXPECT_EQ(Stored(payments, waiting).RemisEnBanque(), 0);
     EXPECT_EQ(NextNumber(kDisbursementCounter).numero, next.numero + 1);
-    EXPECT_EQ(view->GetLignes().GetItemCount(), 1);
+    EXPECT_EQ(view->GetGrille().GetRowCount(), 1);
 }
 
 // "&Imprimer une lettre-chèque" with the cheques listed: one letter per ticked cheque, under the
@@ -302,7 +302,7 @@ TEST_F(RemittanceSlipTest, DisbursementChequeLettersShowTheRemittanceBeingPrepar
             kinds->SetCurSel(i);
     view->SendMessage(WM_COMMAND, WPARAM((UINT(CBN_SELCHANGE) << 16) | CRemiseBqView::kType),
                       LPARAM(kinds));
-    ASSERT_EQ(view->GetLignes().GetItemCount(), 3);
+    ASSERT_EQ(view->GetGrille().GetRowCount(), 3);
     view->SetDlgItemText(CRemiseBqView::kLibelle, "Fournitures de mars");
 
     const std::string pdf =
