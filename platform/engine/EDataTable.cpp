@@ -336,12 +336,7 @@ bool EDataTable::Load(const Row& row, int key) {
         return Fail(kBadRecordLength);
     std::memcpy(m_buf, row.record.data(), row.record.size());
     std::memset(m_buf + row.record.size(), 0, m_size - row.record.size());
-    for (size_t b = 0; b < m_blobFields.size(); ++b) {
-        if (m_readBlobs && LoadBlob(row.pos, b))
-            continue;
-        m_blobs[b] = EBlobValue();
-        PutU32(m_buf + m_blobFields[b]->GetOffset(), 0);
-    }
+    LoadLongFields(row.pos);
     if (HasCustomValues()) {
         std::string values;
         if (int status = m_customValues->Read(row.pos, values); status != kOk)
@@ -357,6 +352,15 @@ bool EDataTable::Load(const Row& row, int key) {
     if (m_readLinks)
         ReadLinks();
     return true;
+}
+
+void EDataTable::LoadLongFields(int32_t pos) {
+    for (size_t b = 0; b < m_blobFields.size(); ++b) {
+        if (m_readBlobs && LoadBlob(pos, b))
+            continue;
+        m_blobs[b] = EBlobValue();
+        PutU32(m_buf + m_blobFields[b]->GetOffset(), 0);
+    }
 }
 
 int32_t EDataTable::Seek(int key, const KeyInterval& interval, Direction dir, bool fromAnchor,
@@ -522,6 +526,25 @@ int32_t EDataTable::RePos(int32_t pos, bool lock) {
         return Fail(status != kOk ? status : m_status), -1;
     }
     m_curPos = pos;
+    return pos;
+}
+
+int32_t EDataTable::RePosKept(int32_t pos, const unsigned char* kept, bool lock) {
+    if (!IsOpen())
+        return Fail(kNotOpen), -1;
+    if (lock && !Lock(pos, true))
+        return -1;
+    const int key = m_curKey < GetKeyCount() ? m_curKey : -1;
+    LoadLongFields(pos);
+    std::memcpy(m_buf, kept, m_size);
+    m_anchor.pos = pos;
+    m_anchor.key = key >= 0 ? EncodeRecordKey(KeyAt(key), m_buf) : std::string();
+    m_hasAnchor = true;
+    m_curKey = key;
+    m_curPos = pos;
+    m_status = kOk;
+    if (m_readLinks)
+        ReadLinks();
     return pos;
 }
 
