@@ -12,7 +12,6 @@
 #include <cstring>
 #include <map>
 #include <mutex>
-#include <sys/stat.h>
 
 using namespace tx::engine;
 using tx::dico::FieldType;
@@ -215,10 +214,8 @@ bool EDataTable::OpenNumber(int tableNumber, const char* fileName, int placement
     Chaine path = schema->GetPathFile(*rubric, placement, fileName);
     if (path.IsEmpty())
         return Fail(kBadName);
-    // A new temporary table's file was made empty for it.
-    struct stat st;
-    if (placement < 0 && stat(path.c_str(), &st) == 0 && st.st_size == 0)
-        return OpenFile(rubric, path, OpenMode::Fresh);
+    if (placement < 0 && (openMode & 0xFF) != 254)
+        return OpenFile(rubric, path, OpenMode::Temporary);
     return Open(rubric, path, openMode, false, nullptr);
 }
 
