@@ -109,8 +109,9 @@ enum class OpenMode {
     // Reads and writes; a missing file becomes a new database. An existing file must be a
     // database of the engine (empty or foreign files are refused with kNotAValidFile).
     Create,
-    // The file was just made, empty, to hold this new database (a temporary table).
-    Fresh,
+    // A private temporary table of this process: a missing or empty file becomes a new
+    // database, and nothing of it has to outlive a crash (its writes are not synced).
+    Temporary,
 };
 
 // One database: the tables of a dossier, or one temporary table. Transactions span every table

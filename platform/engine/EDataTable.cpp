@@ -12,7 +12,6 @@
 #include <cstring>
 #include <map>
 #include <mutex>
-#include <sys/stat.h>
 
 using namespace tx::engine;
 using tx::dico::FieldType;
@@ -215,10 +214,8 @@ bool EDataTable::OpenNumber(int tableNumber, const char* fileName, int placement
     Chaine path = schema->GetPathFile(*rubric, placement, fileName);
     if (path.IsEmpty())
         return Fail(kBadName);
-    // A new temporary table's file was made empty for it.
-    struct stat st;
-    if (placement < 0 && stat(path.c_str(), &st) == 0 && st.st_size == 0)
-        return OpenFile(rubric, path, OpenMode::Fresh);
+    if (placement < 0 && (openMode & 0xFF) != 254)
+        return OpenFile(rubric, path, OpenMode::Temporary);
     return Open(rubric, path, openMode, false, nullptr);
 }
 
@@ -336,12 +333,7 @@ bool EDataTable::Load(const Row& row, int key) {
         return Fail(kBadRecordLength);
     std::memcpy(m_buf, row.record.data(), row.record.size());
     std::memset(m_buf + row.record.size(), 0, m_size - row.record.size());
-    for (size_t b = 0; b < m_blobFields.size(); ++b) {
-        if (m_readBlobs && LoadBlob(row.pos, b))
-            continue;
-        m_blobs[b] = EBlobValue();
-        PutU32(m_buf + m_blobFields[b]->GetOffset(), 0);
-    }
+    LoadLongFields(row.pos);
     if (HasCustomValues()) {
         std::string values;
         if (int status = m_customValues->Read(row.pos, values); status != kOk)
@@ -357,6 +349,15 @@ bool EDataTable::Load(const Row& row, int key) {
     if (m_readLinks)
         ReadLinks();
     return true;
+}
+
+void EDataTable::LoadLongFields(int32_t pos) {
+    for (size_t b = 0; b < m_blobFields.size(); ++b) {
+        if (m_readBlobs && LoadBlob(pos, b))
+            continue;
+        m_blobs[b] = EBlobValue();
+        PutU32(m_buf + m_blobFields[b]->GetOffset(), 0);
+    }
 }
 
 int32_t EDataTable::Seek(int key, const KeyInterval& interval, Direction dir, bool fromAnchor,
@@ -522,6 +523,25 @@ int32_t EDataTable::RePos(int32_t pos, bool lock) {
         return Fail(status != kOk ? status : m_status), -1;
     }
     m_curPos = pos;
+    return pos;
+}
+
+int32_t EDataTable::RePosKept(int32_t pos, const unsigned char* kept, bool lock) {
+    if (!IsOpen())
+        return Fail(kNotOpen), -1;
+    if (lock && !Lock(pos, true))
+        return -1;
+    const int key = m_curKey < GetKeyCount() ? m_curKey : -1;
+    LoadLongFields(pos);
+    std::memcpy(m_buf, kept, m_size);
+    m_anchor.pos = pos;
+    m_anchor.key = key >= 0 ? EncodeRecordKey(KeyAt(key), m_buf) : std::string();
+    m_hasAnchor = true;
+    m_curKey = key;
+    m_curPos = pos;
+    m_status = kOk;
+    if (m_readLinks)
+        ReadLinks();
     return pos;
 }
 

@@ -183,6 +183,10 @@ public:
     virtual int32_t GetNext();
     virtual int32_t GetPrevious();
     virtual int32_t RePos(int32_t pos, bool lock = false);
+    // RePos without reading the store: the buffer takes `kept` (a whole buffer the caller keeps
+    // of what it is about to write at pos, computed part included), the links and long fields
+    // are read as after a read, the walk stands on the kept key values.
+    int32_t RePosKept(int32_t pos, const unsigned char* kept, bool lock = false);
     int32_t GetCurrent() const { return m_curPos; }
     int CurKey() const { return m_curKey; }
     void SetCurKey(int key) { m_curKey = key; }
@@ -275,6 +279,8 @@ private:
                  bool fromAnchor, bool filtered);
     int32_t Walk(bool towardsEnd, bool fromStart);
     bool Load(const tx::engine::Row& row, int key);
+    // The long field values of the record at pos, or their empty slots when not read.
+    void LoadLongFields(int32_t pos);
     // Reads long field `blob` of the record at pos into its value (loaded, not modified).
     bool LoadBlob(int32_t pos, size_t blob);
     std::vector<std::string> RecordKeys() const;

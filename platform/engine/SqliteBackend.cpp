@@ -5,7 +5,7 @@
 // AUTOINCREMENT (a position is never given twice) and an index on a key column holds the
 // position already, so the index of a key with duplicates names the key column alone. The
 // database runs in WAL mode with synchronous=FULL, so a committed transaction survives a crash
-// or a power cut.
+// or a power cut (a temporary table's, which goes with its process, is not synced).
 //
 // Writers take turns through byte 1 of the lock file beside the database (see Session.h) before
 // SQLite's own write lock, so a writer waits blocked in the system and goes on as soon as the
@@ -268,12 +268,19 @@ int SqliteDatabase::CreateFile(const std::string& path) {
 int SqliteDatabase::Open(const std::string& path, OpenMode mode) {
     struct stat st;
     bool exists = stat(path.c_str(), &st) == 0;
-    if (!exists && mode != OpenMode::Create)
+    const bool temporary = mode == OpenMode::Temporary;
+    if (!exists && !temporary && mode != OpenMode::Create)
         return kFileNotFound;
     m_readOnly = mode == OpenMode::ReadOnly;
     int status = kOk;
-    if (mode == OpenMode::Fresh) {
-        status = Connect(path, SQLITE_OPEN_READWRITE);
+    // A temporary table goes with its process: nothing of it has to outlive a crash, so its
+    // writes (a working copy's line at every keystroke) are not synced to the disk, and no
+    // other process meets its file half made.
+    const char* const sync = temporary ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=FULL";
+    if (temporary && (!exists || st.st_size == 0)) {
+        status = Connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        if (status == kOk)
+            status = MapError(ExecRaw(sync));
         if (status == kOk)
             status = Initialise();
     } else {
@@ -303,7 +310,7 @@ int SqliteDatabase::Open(const std::string& path, OpenMode mode) {
         LockFileByte(m_lockFd, 0, F_RDLCK, 0);
     if (!m_readOnly) {
         m_turnFd = open((path + ".lck").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (int rc = ExecRaw("PRAGMA synchronous=FULL"); rc != SQLITE_OK)
+        if (int rc = ExecRaw(sync); rc != SQLITE_OK)
             return MapError(rc);
         FollowSchemaChange();
     }

@@ -37,8 +37,11 @@ bool CStatAnnee::OpenStat(std::string_view code, std::string_view depot, int yea
     m_code.assign(code.substr(0, std::min<size_t>(code.find('\0'), m_layout.codeWidth - 1)));
     m_depot.assign(depot.substr(0, std::min<size_t>(depot.find('\0'), 4)));
     const std::string key = KeyOf(m_code, m_depot, year);
-    m_pos = GetEqual(0, key.data(), int(key.size()));
-    if (m_pos >= 0)
+    // A record this operation keeps is taken from memory, not looked up again.
+    const auto ouverte = m_ouvertes.find(key);
+    if (ouverte != m_ouvertes.end() && m_differees.Garde(ouverte->second))
+        m_pos = m_differees.Relit(ouverte->second, false);
+    else if ((m_pos = GetEqual(0, key.data(), int(key.size()))) >= 0)
         m_differees.Recouvre(m_pos);
     if (m_pos < 0 && create) {
         InitBuffer();
@@ -46,14 +49,13 @@ bool CStatAnnee::OpenStat(std::string_view code, std::string_view depot, int yea
         std::memcpy(GetBuffer(), key.data(), key.size());
         m_pos = Insert();
     }
+    if (m_pos >= 0 && m_differees.Actives())
+        m_ouvertes[key] = m_pos;
     return m_pos >= 0;
 }
 
 bool CStatAnnee::LockStat() {
-    if (m_pos < 0 || RePos(m_pos, true) != m_pos)
-        return false;
-    m_differees.Recouvre(m_pos);
-    return true;
+    return m_pos >= 0 && m_differees.Relit(m_pos, true) == m_pos;
 }
 
 int32_t CStatAnnee::WriteStat(int32_t pos) {
@@ -63,6 +65,7 @@ int32_t CStatAnnee::WriteStat(int32_t pos) {
 
 bool CStatAnnee::EcritDifferees() {
     m_differees.Active(false);
+    m_ouvertes.clear();
     return m_differees.Vide();
 }
 

@@ -12,6 +12,7 @@
 #include "tables/stats/StatLayout.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,8 @@ protected:
 
 private:
     EcrituresDifferees m_differees{*this};
+    // While writes are kept: the position of each record opened, by its key.
+    std::map<std::string, int32_t> m_ouvertes;
 };
 
 // Reads and writes a double of a record copy (statistics buffers are unaligned).

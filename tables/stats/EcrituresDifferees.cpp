@@ -11,6 +11,16 @@ void EcrituresDifferees::Recouvre(int32_t pos) {
         std::memcpy(m_table.GetBuffer(), it->second.data(), it->second.size());
 }
 
+int32_t EcrituresDifferees::Relit(int32_t pos, bool lock) {
+    auto it = m_gardes.find(pos);
+    if (it != m_gardes.end() && it->second.size() == size_t(m_table.GetSizeBuffer()))
+        return m_table.RePosKept(pos, it->second.data(), lock);
+    const int32_t lu = m_table.RePos(pos, lock);
+    if (lu == pos)
+        Recouvre(pos);
+    return lu;
+}
+
 bool EcrituresDifferees::Ecrit(int32_t pos) {
     if (!m_actives)
         return m_table.Update(pos) >= 0;

@@ -17,8 +17,13 @@ public:
 
     // While on, Ecrit keeps the records instead of writing them.
     void Active(bool on) { m_actives = on; }
+    bool Actives() const { return m_actives; }
     // After a read of the record at `pos`: the buffer takes what this operation left there.
     void Recouvre(int32_t pos);
+    // Positions the table on the record at `pos` (under its lock with `lock`) as this operation
+    // left it: a record kept here is not read from the store again. Its position, or -1.
+    int32_t Relit(int32_t pos, bool lock);
+    bool Garde(int32_t pos) const { return m_gardes.count(pos) != 0; }
     // The buffer as the record at `pos`: kept while on, else written; false when a write failed.
     bool Ecrit(int32_t pos);
     // Writes every kept record once, each read again under its lock so that what the buffer

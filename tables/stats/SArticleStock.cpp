@@ -39,14 +39,26 @@ Reference ReferenceLigne(const tx::rec::Ligne& l) {
 CArtDepot::CArtDepot() : GDataTable(tx::rec::ArtDepot::kTable) {}
 
 bool CArtDepot::GetOrCreate(std::string_view article, std::string_view depot) {
-    const std::string key = KeyText(article, 17) + KeyText(depot, 5);
-    if (GetEqual(0, key.data(), int(key.size())) >= 0)
+    std::string key = KeyText(article, 17) + KeyText(depot, 5);
+    if (m_retient && m_connues.count(key) != 0)
         return true;
-    InitBuffer();
-    tx::rec::ArtDepot r(GetBuffer());
-    r.SetCodeArticleAD(article);
-    r.SetCodeDepotAD(depot);
-    return Insert() >= 0;
+    bool ok = GetEqual(0, key.data(), int(key.size())) >= 0;
+    if (!ok) {
+        InitBuffer();
+        tx::rec::ArtDepot r(GetBuffer());
+        r.SetCodeArticleAD(article);
+        r.SetCodeDepotAD(depot);
+        ok = Insert() >= 0;
+    }
+    if (ok && m_retient)
+        m_connues.insert(std::move(key));
+    return ok;
+}
+
+void CArtDepot::Retient(bool on) {
+    m_retient = on;
+    if (!on)
+        m_connues.clear();
 }
 
 SArticleStock::SArticleStock() : m_lignes(tx::rec::Ligne::kTable) {}
@@ -56,32 +68,31 @@ bool SArticleStock::LitArticle(std::string_view code) {
     const auto known = m_positions.find(key);
     int32_t pos = -1;
     // The position kept still holds the item unless it was deleted or renamed since.
-    if (known != m_positions.end() && articles.RePos(known->second) == known->second &&
+    if (known != m_positions.end() &&
+        m_articlesDifferes.Relit(known->second, false) == known->second &&
         KeyText(articles.Rec().Code(), 17) == key)
         pos = known->second;
-    else
-        pos = articles.GetEqual(0, key.data(), 17);
+    else if ((pos = articles.GetEqual(0, key.data(), 17)) >= 0)
+        m_articlesDifferes.Recouvre(pos);
     if (pos < 0)
         return false;
     m_positions[key] = pos;
-    m_articlesDifferes.Recouvre(pos);
     return true;
 }
 
 bool SArticleStock::RelitArticle(int32_t pos) {
-    if (pos < 0 || articles.RePos(pos, true) != pos)
-        return false;
-    m_articlesDifferes.Recouvre(pos);
-    return true;
+    return pos >= 0 && m_articlesDifferes.Relit(pos, true) == pos;
 }
 
 void SArticleStock::DiffereEcritures() {
     m_articlesDifferes.Active(true);
+    artDepots.Retient(true);
     stats.DiffereEcritures();
 }
 
 bool SArticleStock::EcritDifferees() {
     m_articlesDifferes.Active(false);
+    artDepots.Retient(false);
     const bool articlesEcrits = m_articlesDifferes.Vide();
     return stats.EcritDifferees() && articlesEcrits;
 }

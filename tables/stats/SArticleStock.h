@@ -13,6 +13,7 @@
 #include "tables/stats/EcrituresDifferees.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace tx::stats {
@@ -22,6 +23,13 @@ class CArtDepot : public GDataTable {
 public:
     CArtDepot();
     bool GetOrCreate(std::string_view article, std::string_view depot);
+    // While on, a pair found or made is not looked up again (an operation posting many lines
+    // of the same items); off forgets them.
+    void Retient(bool on);
+
+private:
+    bool m_retient = false;
+    std::set<std::string, std::less<>> m_connues;
 };
 
 struct SArticleStock {
@@ -31,7 +39,8 @@ struct SArticleStock {
     bool LitArticle(std::string_view code);
     // From here on, the item records and statistics records posted are kept in memory through
     // the lines of the operation (the reads here see them) and written once each by
-    // EcritDifferees: a document of many lines on the same items rewrites each record once.
+    // EcritDifferees: a document of many lines on the same items rewrites each record once,
+    // reads it from the store once and looks its item-warehouse pairs up once.
     void DiffereEcritures();
     // Writes the records kept since DiffereEcritures; false when a write failed.
     bool EcritDifferees();

@@ -22,6 +22,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace enginetest;
 using namespace tx::engine;
@@ -463,6 +464,34 @@ TEST_P(EngineTest, LongFieldsLoadOnlyWhenAsked) {
     ASSERT_EQ(t.RePos(pos), pos);
     ASSERT_EQ(t.GetBlob(0).GetSize(), 15u);
     EXPECT_EQ(std::string(t.GetBlob(0).GetData(), 15), "une longue note");
+}
+
+TEST_P(EngineTest, APositionFromAKeptBufferReadsNothingAndWalksOnFromIt) {
+    Table t(fx.Schema());
+    for (const char* code : {"A1", "A2", "A3"})
+        t.Add(code, 1, 1.0);
+    const int32_t pos = t.GetEqual(0, "A2", 2);
+    t.SetBlob(0, "note");
+    ASSERT_EQ(t.Update(pos), pos);
+    ASSERT_EQ(t.RePos(pos), pos);
+    std::vector<unsigned char> kept(t.GetBuffer(), t.GetBuffer() + t.GetSizeBuffer());
+    const double amount = 7.5;
+    std::memcpy(kept.data() + kAmount, &amount, sizeof amount);
+    ASSERT_GE(t.GetEqual(0, "A3", 2), 0);
+    const int calcs = t.calcCount;
+    t.ReadBlobs(true);
+    ASSERT_EQ(t.RePosKept(pos, kept.data(), true), pos);
+    EXPECT_EQ(t.GetCurrent(), pos);
+    EXPECT_TRUE(std::equal(kept.begin(), kept.end(), t.GetBuffer()));
+    EXPECT_EQ(t.calcCount, calcs) << "the kept computed part stands";
+    EXPECT_EQ(t.HoldCount(pos), 1);
+    ASSERT_EQ(t.GetBlob(0).GetSize(), 4u) << "long fields are read as after a read";
+    ASSERT_GE(t.GetNext(), 0);
+    EXPECT_EQ(t.Code(), "A3");
+    ASSERT_EQ(t.RePos(pos), pos);
+    double stored;
+    std::memcpy(&stored, t.GetBuffer() + kAmount, sizeof stored);
+    EXPECT_EQ(stored, 1.0) << "the store is left as it was";
 }
 
 TEST_P(EngineTest, FilteredWalksSkipRefusedRecords) {
