@@ -9,6 +9,7 @@
 #include "lists/grid/EGridLayout.h"
 #include "windows/controls/DateEdits.h"
 #include "windows/controls/EGrid.h"
+#include "windows/controls/LookupEdits.h"
 #include "windows/controls/PeriodCombo.h"
 #include "windows/frames/GDialog.h"
 
@@ -74,6 +75,8 @@ protected:
     CCommandesGlobalesDlg(const Side& side, CWnd* parent);
 
     LRESULT OnFieldModified(WPARAM wParam, LPARAM lParam);
+    // A value of one of the side's own controls changed (a control other than the dates).
+    virtual void OnControleModifie(UINT /*id*/) {}
     void OnContextMenu(CWnd* pWnd, CPoint point);
     void OnRButtonDown(UINT flags, CPoint point);
     void OnDestroy();
@@ -160,14 +163,23 @@ public:
 protected:
     std::unique_ptr<CCommandePartielleDlg> NewPartielle() override;
     std::unique_ptr<CTransfertCommandeDlg> NewTransfert(bool note) override;
+    void OnControleModifie(UINT id) override;
     void OnFilterMode(UINT id);
     void OnFilterText();
+    // A customer lookup asks for its list (2128).
+    LRESULT OnOpenList(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The customer edits: prefixes typed, or a customer's code or name picked in their lists.
+    void LieFiltre(GEditCombo& edit, UINT id, LookupRef table, char* prefixe, int longueur);
+
     CPieceLivraisonGlobale m_orders;
     std::map<std::string, double>* m_allocation = nullptr;
     bool m_byName = false;
+    GEditCombo m_codeClient, m_nomClient;
+    char m_prefixeCode[11] = {};
+    char m_prefixeNom[52] = {};
 };
 
 class CReceptionGlobaleDlg : public CCommandesGlobalesDlg {
