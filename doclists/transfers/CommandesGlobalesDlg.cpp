@@ -144,7 +144,7 @@ BOOL CCommandesGlobalesDlg::OnInitDialog() {
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(m_grid.GetWidget());
     }
-    m_grid.AttachMsg(this);
+    m_grid.AttachMsg(&m_msg);
     m_grid.AttachData(&Orders());
     m_grid.SetReadOnly(true);
     if (!m_layout.Load(m_grid, PlacementName()))
@@ -213,7 +213,7 @@ LRESULT CCommandesGlobalesDlg::OnFieldModified(WPARAM wParam, LPARAM) {
     return 0;
 }
 
-void CCommandesGlobalesDlg::OnClick(int row, uint32_t column) {
+void CCommandesGlobalesDlg::OnClicCommande(int row, uint32_t column) {
     const int32_t pos = m_grid.GetRowPosition(row);
     if (pos < 0)
         return;
@@ -230,14 +230,10 @@ void CCommandesGlobalesDlg::OnClick(int row, uint32_t column) {
     EnableSelection();
 }
 
-void CCommandesGlobalesDlg::OnDblClick(int row) {
+void CCommandesGlobalesDlg::OnDoubleClicCommande(int row) {
     const int32_t pos = m_grid.GetRowPosition(row);
     if (pos >= 0 && Orders().RePos(pos) >= 0 && !tx::doclists::IsChecked(Orders().Rec()))
         OnPartielle();
-}
-
-void CCommandesGlobalesDlg::OnCancel(int) {
-    OnCancel();
 }
 
 void CCommandesGlobalesDlg::OnPartielle() {
@@ -250,10 +246,6 @@ void CCommandesGlobalesDlg::OnPartielle() {
     else if (Orders().RePos(pos) >= 0 && !tx::doclists::IsSelected(Orders().Rec()))
         Orders().Libere(pos);
     m_grid.Reset();
-    EnableSelection();
-}
-
-void CCommandesGlobalesDlg::OnSetFocusLine(int, uint32_t) {
     EnableSelection();
 }
 
@@ -288,10 +280,6 @@ void CCommandesGlobalesDlg::Transfere(bool livraison) {
 
 void CCommandesGlobalesDlg::OnProprietes() {
     m_layout.ShowProperties(m_grid, this, {});
-}
-
-void CCommandesGlobalesDlg::OnMenu(int, CPoint point) {
-    EGridLayout::ShowHeadingMenu(m_grid, point, this);
 }
 
 void CCommandesGlobalesDlg::ShowMenuCommandes(CPoint point) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "doclists/transfers/CommandesGlobales.h"
+#include "doclists/transfers/CommandesGridMsg.h"
 #include "lists/grid/EGridLayout.h"
 #include "windows/controls/DateEdits.h"
 #include "windows/controls/EGrid.h"
@@ -21,7 +22,7 @@
 class CCommandePartielleDlg;
 class CTransfertCommandeDlg;
 
-class CCommandesGlobalesDlg : public GDialog, private EGridMsg {
+class CCommandesGlobalesDlg : public GDialog {
     DECLARE_DYNAMIC(CCommandesGlobalesDlg)
 public:
     enum : UINT { kPeriode = 25379, kDebut = 25265, kFin = 25267 };
@@ -71,6 +72,14 @@ public:
     // The window's menu of these commands at `point` (screen coordinates).
     void ShowMenuCommandes(CPoint point);
 
+    // What the grid's handler passes on: a click in the cell of `column` on an order's row
+    // checks or unchecks it (checked column) or opens its partial dialog (partial column); a
+    // double click on an unchecked order opens its partial dialog.
+    void OnClicCommande(int row, uint32_t column);
+    void OnDoubleClicCommande(int row);
+    // The buttons that act on the selected orders, as the selection stands.
+    void EnableSelection();
+
 protected:
     CCommandesGlobalesDlg(const Side& side, CWnd* parent);
 
@@ -95,20 +104,9 @@ protected:
     bool m_initialised = false;
 
 private:
-    void OnClick(int row, uint32_t column) override;
-    void OnDblClick(int row) override;
-    void OnSetFocusLine(int row, uint32_t column) override;
-    bool IsEditCol(uint32_t) override { return false; }
-    // Escape in the grid closes the window.
-    void OnCancel(int row) override;
-    // The grid's own menu offers its display properties.
-    void OnMenu(int zone, CPoint point) override;
-
     void AddColumns();
     // All the buttons, after the list was read.
     void EnableButtons();
-    // Those that act on the selected orders, as the selection stands.
-    void EnableSelection();
     void Enable(UINT id, bool on);
     bool IsEnabled(UINT id);
     void PointeTout(bool check);
@@ -123,6 +121,7 @@ private:
     EComboDefaultDate m_periode;
     CDateEdit m_debutEdit, m_finEdit;
     EDate m_debut, m_fin;
+    ECommandesGlobalesGridMsg m_msg{*this};
     EGrid m_grid;
     std::vector<sPieceKey> m_keys;
     bool m_checkAll = false;
