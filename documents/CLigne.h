@@ -125,7 +125,8 @@ public:
     // in the line's warehouse, its description, label, texts and measures.
     void InitFromArticleStock(CArticle& items, int kind);
     // The DEEE levy and the furniture contribution of `scale` when the document's regime takes
-    // them; with `components`, a kit's contribution is that of its component lines.
+    // them; with `components`, a kit's contribution is that of its component lines (its unit
+    // amount their sum shared over the line's quantity).
     void SetDEEE(const unsigned char* document, int scale);
     void SetEcoMobilier(const unsigned char* document, int scale, CLigneComp* components);
     // Where prices, grids, discounts and promotions are read from (the dossier's tables).

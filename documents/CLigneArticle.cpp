@@ -377,8 +377,9 @@ void CLigne::SetEcoMobilier(const unsigned char* document, int scale, CLigneComp
         somme += c.EcoMobilierHT();
         assigned = true;
     }
+    // The components carry the whole line's quantities: one kit takes its share of their sum.
     if (assigned) {
         l.SetCodeEcoMobilier(0);
-        l.SetEcoMobilierUnitaireHT(Rounded(somme, Prec().poids));
+        l.SetEcoMobilierUnitaireHT(l.Quantite() != 0 ? somme / l.Quantite() : 0.0);
     }
 }

@@ -4,7 +4,6 @@
 #include "lists/grid/EGridSettings.h"
 
 #include <algorithm>
-#include <cmath>
 
 IMPLEMENT_DYNAMIC(CCommandePartielleDlg, GDialog)
 
@@ -28,7 +27,7 @@ void CCommandePartielleDlg::SetLignes(CLigne& lines) {
 BOOL CCommandePartielleDlg::OnInitDialog() {
     GDialog::OnInitDialog();
     m_grid.CreateInPlace(this, m_controls.grid);
-    m_grid.AttachMsg(this);
+    m_grid.AttachMsg(&m_msg);
     m_grid.AttachData(m_lines);
     // The layout and the placement are kept under the template's caption, before the order's
     // title joins it.
@@ -54,22 +53,6 @@ BOOL CCommandePartielleDlg::OnInitDialog() {
     return TRUE;
 }
 
-bool CCommandePartielleDlg::IsEditCol(uint32_t column) {
-    const tx::rec::Ligne line = m_lines->Rec();
-    return column == kColALivrer && line.QuantiteLivree() != line.Quantite();
-}
-
-bool CCommandePartielleDlg::OnModifyControl(uint32_t column, const Chaine&) {
-    if (column != kColALivrer)
-        return true;
-    tx::rec::Ligne line = m_lines->Rec();
-    const double ordered = line.Quantite(), done = line.QuantiteLivree(),
-                 now = line.QuantiteALivrer();
-    // More than ordered is accepted: nothing then remains.
-    line.SetQuantiteRestante(std::fabs(ordered) < std::fabs(now + done) ? 0 : ordered - done - now);
-    return true;
-}
-
 void CCommandePartielleDlg::MajComposants(double delta) {
     const tx::rec::Ligne line = m_lines->Rec();
     if (line.Quantite() == 0 || delta == 0)
@@ -83,9 +66,8 @@ void CCommandePartielleDlg::MajComposants(double delta) {
     }
 }
 
-void CCommandePartielleDlg::AfterWriteLine() {
-    std::vector<unsigned char> old(m_grid.GetOldBufferLine(),
-                                   m_grid.GetOldBufferLine() + m_lines->GetSizeBuffer());
+void CCommandePartielleDlg::LigneEcrite(const unsigned char* avant) {
+    std::vector<unsigned char> old(avant, avant + m_lines->GetSizeBuffer());
     const tx::rec::Ligne before(old.data());
     const double q0 = before.NumLigne() != 0 ? before.QuantiteALivrer() : 0;
     const double q1 = m_lines->Rec().QuantiteALivrer();
@@ -100,10 +82,6 @@ void CCommandePartielleDlg::OnOK() {
             m_total += m_lines->Rec().QuantiteALivrer();
     }
     EndDialog(IDOK);
-}
-
-void CCommandePartielleDlg::OnCancel(int) {
-    OnCancel();
 }
 
 void CCommandePartielleDlg::OnCancel() {
@@ -124,10 +102,6 @@ void CCommandePartielleDlg::OnCancel() {
 void CCommandePartielleDlg::OnProprietes() {
     m_layout.ShowProperties(m_grid, this, VariablesCachees());
     TitresColonnes();
-}
-
-void CCommandePartielleDlg::OnMenu(int, CPoint point) {
-    EGridLayout::ShowHeadingMenu(m_grid, point, this);
 }
 
 void CCommandePartielleDlg::OnContextMenu(CWnd*, CPoint point) {

@@ -4,6 +4,7 @@
 // The two sides differ in their template, their column titles and what their lines do when read.
 #pragma once
 
+#include "doclists/transfers/CommandesGridMsg.h"
 #include "documents/CLigne.h"
 #include "documents/CPiece.h"
 #include "lists/grid/EGridLayout.h"
@@ -13,7 +14,7 @@
 #include <cstdint>
 #include <vector>
 
-class CCommandePartielleDlg : public GDialog, private EGridMsg {
+class CCommandePartielleDlg : public GDialog {
     DECLARE_DYNAMIC(CCommandePartielleDlg)
 public:
     enum : UINT { kNom = 25477, kDate = 25234 };
@@ -30,6 +31,11 @@ public:
 
     double Total() const { return m_total; }
     EGrid& Grid() { return m_grid; }
+    // The order's lines the grid shows.
+    CLigne& Lignes() { return *m_lines; }
+    // The current line was written over `avant` (its record before the edit): the total and
+    // the line's components take the change of its quantity to deliver.
+    void LigneEcrite(const unsigned char* avant);
 
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -61,13 +67,6 @@ protected:
     double m_total = 0;
 
 private:
-    bool IsEditCol(uint32_t column) override;
-    bool OnModifyControl(uint32_t column, const Chaine& value) override;
-    void AfterWriteLine() override;
-    void OnCancel(int row) override;
-    // The grid's menu offers its display properties.
-    void OnMenu(int zone, CPoint point) override;
-
     // Each component of the current line gets its share of `delta` more to deliver.
     void MajComposants(double delta);
 
@@ -79,5 +78,6 @@ private:
     sPieceKey m_key;
     bool m_annulation = false;
     CLigne* m_lines = nullptr;
+    ECommandePartielleGridMsg m_msg{*this};
     EGrid m_grid;
 };

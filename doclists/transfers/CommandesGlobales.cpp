@@ -24,11 +24,11 @@ void CleListe(unsigned char (&key)[kLongueurCle], uint8_t kind, const EDate& dat
     date.ToBytes(key + 2);
 }
 
-bool BeginsWith(std::string_view text, std::string_view prefix, bool ignoreCase) {
+bool BeginsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size())
         return false;
-    return std::equal(prefix.begin(), prefix.end(), text.begin(), [&](char a, char b) {
-        return ignoreCase ? std::tolower(uint8_t(a)) == std::tolower(uint8_t(b)) : a == b;
+    return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+        return std::tolower(uint8_t(a)) == std::tolower(uint8_t(b));
     });
 }
 
@@ -87,16 +87,20 @@ bool CPieceCommandesGlobales::IsInFilter() {
 
 CPieceLivraisonGlobale::CPieceLivraisonGlobale() : CPieceCommandesGlobales(kCommandeClient) {}
 
-void CPieceLivraisonGlobale::SetFiltreTiers(bool byName, const std::string& prefix) {
+bool CPieceLivraisonGlobale::SetFiltreTiers(bool byName, const std::string& prefix) {
+    const std::string cut = prefix.substr(0, byName ? 51 : 10);
+    if (byName == m_byName && cut == m_prefix)
+        return false;
     m_byName = byName;
-    m_prefix = prefix.substr(0, byName ? 51 : 10);
+    m_prefix = cut;
+    return true;
 }
 
 bool CPieceLivraisonGlobale::IsInFilter() {
     const Piece order = Rec();
     if (!m_prefix.empty()) {
         const std::string text(m_byName ? order.NomTiers() : order.CodeTiers());
-        if (!BeginsWith(text, m_prefix, !m_byName))
+        if (!BeginsWithIgnoringCase(text, m_prefix))
             return false;
     }
     if (!CPieceCommandesGlobales::IsInFilter())

@@ -81,8 +81,9 @@ private:
 class CPieceLivraisonGlobale : public CPieceCommandesGlobales {
 public:
     CPieceLivraisonGlobale();
-    // The customer filter: the code (case ignored) or the name must begin with `prefix`.
-    void SetFiltreTiers(bool byName, const std::string& prefix);
+    // The customer filter: the code or the name must begin with `prefix`, case ignored. False
+    // when the filter was already that one.
+    bool SetFiltreTiers(bool byName, const std::string& prefix);
     bool IsInFilter() override;
 
 private:

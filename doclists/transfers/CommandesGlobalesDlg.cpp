@@ -13,6 +13,7 @@
 #include "resources/StringIds.h"
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
+#include "windows/controls/LookupDialog.h"
 
 #include <QVBoxLayout>
 
@@ -45,6 +46,7 @@ ON_COMMAND_RANGE(CLivraisonGlobaleDlg::kParCode, CLivraisonGlobaleDlg::kParCode,
 ON_COMMAND_RANGE(CLivraisonGlobaleDlg::kParNom, CLivraisonGlobaleDlg::kParNom, OnFilterMode)
 ON_EN_CHANGE(CLivraisonGlobaleDlg::kCode, OnFilterText)
 ON_EN_CHANGE(CLivraisonGlobaleDlg::kNom, OnFilterText)
+ON_MESSAGE(tx::windows::kMsgOpenList, OnOpenList)
 END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CReceptionGlobaleDlg, CCommandesGlobalesDlg)
@@ -142,7 +144,7 @@ BOOL CCommandesGlobalesDlg::OnInitDialog() {
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(m_grid.GetWidget());
     }
-    m_grid.AttachMsg(this);
+    m_grid.AttachMsg(&m_msg);
     m_grid.AttachData(&Orders());
     m_grid.SetReadOnly(true);
     if (!m_layout.Load(m_grid, PlacementName()))
@@ -205,11 +207,13 @@ LRESULT CCommandesGlobalesDlg::OnFieldModified(WPARAM wParam, LPARAM) {
         if (m_debutEdit.ValidateOnLeave(nullptr) && m_finEdit.ValidateOnLeave(nullptr) &&
             m_debut.IsValid() && m_fin.IsValid())
             Refresh();
+    } else if (id != kDebut && id != kFin) {
+        OnControleModifie(id);
     }
     return 0;
 }
 
-void CCommandesGlobalesDlg::OnClick(int row, uint32_t column) {
+void CCommandesGlobalesDlg::OnClicCommande(int row, uint32_t column) {
     const int32_t pos = m_grid.GetRowPosition(row);
     if (pos < 0)
         return;
@@ -226,14 +230,10 @@ void CCommandesGlobalesDlg::OnClick(int row, uint32_t column) {
     EnableSelection();
 }
 
-void CCommandesGlobalesDlg::OnDblClick(int row) {
+void CCommandesGlobalesDlg::OnDoubleClicCommande(int row) {
     const int32_t pos = m_grid.GetRowPosition(row);
     if (pos >= 0 && Orders().RePos(pos) >= 0 && !tx::doclists::IsChecked(Orders().Rec()))
         OnPartielle();
-}
-
-void CCommandesGlobalesDlg::OnCancel(int) {
-    OnCancel();
 }
 
 void CCommandesGlobalesDlg::OnPartielle() {
@@ -246,10 +246,6 @@ void CCommandesGlobalesDlg::OnPartielle() {
     else if (Orders().RePos(pos) >= 0 && !tx::doclists::IsSelected(Orders().Rec()))
         Orders().Libere(pos);
     m_grid.Reset();
-    EnableSelection();
-}
-
-void CCommandesGlobalesDlg::OnSetFocusLine(int, uint32_t) {
     EnableSelection();
 }
 
@@ -284,10 +280,6 @@ void CCommandesGlobalesDlg::Transfere(bool livraison) {
 
 void CCommandesGlobalesDlg::OnProprietes() {
     m_layout.ShowProperties(m_grid, this, {});
-}
-
-void CCommandesGlobalesDlg::OnMenu(int, CPoint point) {
-    EGridLayout::ShowHeadingMenu(m_grid, point, this);
 }
 
 void CCommandesGlobalesDlg::ShowMenuCommandes(CPoint point) {
@@ -351,7 +343,31 @@ BOOL CLivraisonGlobaleDlg::OnInitDialog() {
     CCommandesGlobalesDlg::OnInitDialog();
     if (CWnd* radio = GetDlgItem(kParCode))
         radio->SendMessage(BM_SETCHECK, 1);
+    LieFiltre(m_codeClient, kCode, LookupRef::Client, m_prefixeCode, int(sizeof m_prefixeCode));
+    LieFiltre(m_nomClient, kNom, LookupRef::LibClient, m_prefixeNom, int(sizeof m_prefixeNom));
+    m_nomClient.ShowWindow(SW_HIDE);
     return TRUE;
+}
+
+void CLivraisonGlobaleDlg::LieFiltre(GEditCombo& edit, UINT id, LookupRef table, char* prefixe,
+                                     int longueur) {
+    tx::windows::CreateInPlaceOf(edit, *this, id);
+    if (!edit.Bind(kTypeZString, prefixe, longueur - 1) || !BindLookup(edit, table))
+        return;
+    // A prefix typed stays as it is: leaving the edit neither completes it nor opens the list.
+    edit.m_lookupCheck = false;
+    edit.ValueInString();
+}
+
+LRESULT CLivraisonGlobaleDlg::OnOpenList(WPARAM, LPARAM lParam) {
+    if (auto* edit = dynamic_cast<GEditCombo*>(reinterpret_cast<CWnd*>(lParam)))
+        tx::windows::OpenLookupDialog(*edit, this);
+    return -1;
+}
+
+void CLivraisonGlobaleDlg::OnControleModifie(UINT id) {
+    if (id == kCode || id == kNom)
+        OnFilterText();
 }
 
 std::unique_ptr<CCommandePartielleDlg> CLivraisonGlobaleDlg::NewPartielle() {
@@ -375,8 +391,8 @@ void CLivraisonGlobaleDlg::OnFilterMode(UINT id) {
 void CLivraisonGlobaleDlg::OnFilterText() {
     if (!m_initialised)
         return;
-    m_orders.SetFiltreTiers(m_byName, GetDlgItemText(m_byName ? kNom : kCode));
-    Refresh();
+    if (m_orders.SetFiltreTiers(m_byName, GetDlgItemText(m_byName ? kNom : kCode)))
+        Refresh();
 }
 
 CReceptionGlobaleDlg::CReceptionGlobaleDlg(CWnd* parent)

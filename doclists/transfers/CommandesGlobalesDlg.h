@@ -6,9 +6,11 @@
 #pragma once
 
 #include "doclists/transfers/CommandesGlobales.h"
+#include "doclists/transfers/CommandesGridMsg.h"
 #include "lists/grid/EGridLayout.h"
 #include "windows/controls/DateEdits.h"
 #include "windows/controls/EGrid.h"
+#include "windows/controls/LookupEdits.h"
 #include "windows/controls/PeriodCombo.h"
 #include "windows/frames/GDialog.h"
 
@@ -20,7 +22,7 @@
 class CCommandePartielleDlg;
 class CTransfertCommandeDlg;
 
-class CCommandesGlobalesDlg : public GDialog, private EGridMsg {
+class CCommandesGlobalesDlg : public GDialog {
     DECLARE_DYNAMIC(CCommandesGlobalesDlg)
 public:
     enum : UINT { kPeriode = 25379, kDebut = 25265, kFin = 25267 };
@@ -70,10 +72,20 @@ public:
     // The window's menu of these commands at `point` (screen coordinates).
     void ShowMenuCommandes(CPoint point);
 
+    // What the grid's handler passes on: a click in the cell of `column` on an order's row
+    // checks or unchecks it (checked column) or opens its partial dialog (partial column); a
+    // double click on an unchecked order opens its partial dialog.
+    void OnClicCommande(int row, uint32_t column);
+    void OnDoubleClicCommande(int row);
+    // The buttons that act on the selected orders, as the selection stands.
+    void EnableSelection();
+
 protected:
     CCommandesGlobalesDlg(const Side& side, CWnd* parent);
 
     LRESULT OnFieldModified(WPARAM wParam, LPARAM lParam);
+    // A value of one of the side's own controls changed (a control other than the dates).
+    virtual void OnControleModifie(UINT /*id*/) {}
     void OnContextMenu(CWnd* pWnd, CPoint point);
     void OnRButtonDown(UINT flags, CPoint point);
     void OnDestroy();
@@ -92,20 +104,9 @@ protected:
     bool m_initialised = false;
 
 private:
-    void OnClick(int row, uint32_t column) override;
-    void OnDblClick(int row) override;
-    void OnSetFocusLine(int row, uint32_t column) override;
-    bool IsEditCol(uint32_t) override { return false; }
-    // Escape in the grid closes the window.
-    void OnCancel(int row) override;
-    // The grid's own menu offers its display properties.
-    void OnMenu(int zone, CPoint point) override;
-
     void AddColumns();
     // All the buttons, after the list was read.
     void EnableButtons();
-    // Those that act on the selected orders, as the selection stands.
-    void EnableSelection();
     void Enable(UINT id, bool on);
     bool IsEnabled(UINT id);
     void PointeTout(bool check);
@@ -120,6 +121,7 @@ private:
     EComboDefaultDate m_periode;
     CDateEdit m_debutEdit, m_finEdit;
     EDate m_debut, m_fin;
+    ECommandesGlobalesGridMsg m_msg{*this};
     EGrid m_grid;
     std::vector<sPieceKey> m_keys;
     bool m_checkAll = false;
@@ -160,14 +162,23 @@ public:
 protected:
     std::unique_ptr<CCommandePartielleDlg> NewPartielle() override;
     std::unique_ptr<CTransfertCommandeDlg> NewTransfert(bool note) override;
+    void OnControleModifie(UINT id) override;
     void OnFilterMode(UINT id);
     void OnFilterText();
+    // A customer lookup asks for its list (2128).
+    LRESULT OnOpenList(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The customer edits: prefixes typed, or a customer's code or name picked in their lists.
+    void LieFiltre(GEditCombo& edit, UINT id, LookupRef table, char* prefixe, int longueur);
+
     CPieceLivraisonGlobale m_orders;
     std::map<std::string, double>* m_allocation = nullptr;
     bool m_byName = false;
+    GEditCombo m_codeClient, m_nomClient;
+    char m_prefixeCode[11] = {};
+    char m_prefixeNom[52] = {};
 };
 
 class CReceptionGlobaleDlg : public CCommandesGlobalesDlg {

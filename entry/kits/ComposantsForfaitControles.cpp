@@ -1,6 +1,6 @@
-// The checks of a kit component as an entered item: no kit inside a kit, the stock it takes
-// out (with the other warehouses' stock or the item's substitute offered when it is short) and
-// a price below the item's cost.
+// The checks of a kit component as an entered item: a purchasable item in a purchase document,
+// no kit inside a kit, the stock it takes out (with the other warehouses' stock or the item's
+// substitute offered when it is short) and a price below the item's cost.
 #include "entry/kits/ComposantsForfaitDlg.h"
 
 #include "core/AppServices.h"
@@ -35,6 +35,12 @@ Chaine Code(std::string_view code) {
 bool CComposantsForfaitDlg::CheckComposant(CLigneComp& composants) {
     if (m_article.GetEqualCode(composants.Rec().CodeArticle()) < 0)
         return false;
+    if (!m_doc.IsVente() && !m_article.IsFacturableAchat()) {
+        TaskMessageBox(this, tx::entry::TexteStock(ids::kArticleNonAchat, m_article.Rec().Code()),
+                       kTaskOk, nullptr, TaskIcon::Error, 0);
+        m_grille.SetActiveCol(CComposantsForfaitMsg::kColArticle);
+        return false;
+    }
     if (IsKit(m_article.Rec().TypeArticle())) {
         TaskMessageBox(this, ResourceText(ids::kSaisieInterditeComposes), kTaskOk, nullptr,
                        TaskIcon::Error, 0);

@@ -10,7 +10,9 @@
 #include "dossier/AppContext.h"
 #include "entry/FactureDoc.h"
 #include "lists/grid/EGridSettings.h"
+#include "lists/lookup/BrowseDlgTarlen.h"
 #include "platform/ui/StdControls.h"
+#include "platform/ui/WaitCursor.h"
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/base/Transaction.h"
@@ -74,6 +76,43 @@ void CComposantsForfaitDlg::MajStock(const CLigneComp& composants) {
     }
 }
 
+void CComposantsForfaitDlg::ChoisitArticles(const Chaine& texte) {
+    CBrowseDlgTarlen liste(tx::rec::Article::kTable, this);
+    liste.SetMultiSelection(true);
+    liste.SetInitialSearch(0, texte);
+    if (liste.DoModal() == IDOK)
+        AjouteArticles(liste.GetPickedPositions());
+}
+
+void CComposantsForfaitDlg::AjouteArticles(const std::vector<int32_t>& positions) {
+    CWaitCursor attente;
+    // The line being typed gives way to the items picked.
+    if (m_grille.GetFocus() == EGrid::kNewRow)
+        m_grille.OnCancel();
+    else if (!m_grille.SaveCurrent())
+        return;
+    const int avant = m_grille.GetFocus() >= 0 ? m_grille.GetFocus() : -1;
+    const Ligne ligne(m_ligne.data());
+    const unsigned char* document = m_doc.Copie().GetBuffer();
+    CArticle articles;
+    std::vector<std::vector<unsigned char>> nouveaux;
+    for (int32_t position : positions) {
+        if (articles.RePos(position) < 0)
+            continue;
+        m_composants.InitBuffer();
+        LigneComp c = m_composants.Rec();
+        c.SetPrixTTC(ligne.PrixTTC());
+        c.SetCodeDevise(ligne.CodeDevise());
+        c.SetCodeTiers(m_doc.Copie().Rec().CodeTiers());
+        m_composants.InitFromArticle(articles, document);
+        c.SetCodeArticle(articles.Rec().Code());
+        nouveaux.emplace_back(m_composants.GetBuffer(),
+                              m_composants.GetBuffer() + m_composants.GetSizeBuffer());
+    }
+    m_grille.NewDatas(avant, nouveaux);
+    m_grille.Reset();
+}
+
 Chaine CComposantsForfaitDlg::CleDisposition() const {
     const Chaine* kind = DocumentContext::Get().KindName(int(m_doc.Copie().Rec().TypePiece()));
     if (kind == nullptr)
@@ -100,6 +139,8 @@ BOOL CComposantsForfaitDlg::OnInitDialog() {
         return TRUE;
     m_grille.AttachMsg(&m_msg);
     m_grille.AttachData(&m_composants);
+    // Components added whole keep the key their insertion gives them: the line's and a number.
+    m_grille.SetKeyLength(CLigneComp::kLineKeyLength + int(sizeof(int16_t)));
     using Col = CComposantsForfaitMsg;
     const Chaine cle = CleDisposition();
     if (cle.IsEmpty() || !m_layout.Load(m_grille, cle))

@@ -1,8 +1,9 @@
 // The components of a flat-price kit line, edited in the document itself: other items, other
 // quantities, other prices, another warehouse. Each component is checked as an entered item
-// (not a kit itself, stock shortage and alert, sale below cost), the stock of the current one
-// is shown, and OK hands back the selling amount and the cost of the components, from which the
-// caller prices the kit line. Cancel puts the components back as they were at opening.
+// (purchasable in a purchase document, not a kit itself, stock shortage and alert, sale below
+// cost), the stock of the current one is shown, and OK hands back the selling amount and the
+// cost of the components, from which the caller prices the kit line. Cancel puts the components
+// back as they were at opening.
 //
 // Without being shown, the dialog also gives those two totals for a kit line just written.
 #pragma once
@@ -47,6 +48,9 @@ public:
     void OnSetFocusLine(int row, uint32_t column) override;
     bool OnModifyControl(uint32_t column, const Chaine& value) override;
     bool GetDropDownList(uint32_t column, ChoiceList& list) override;
+    // The item code is looked up in the items list, where several items may be picked.
+    bool HasLookup(uint32_t column) override { return column == kColArticle; }
+    void OnOpenList(uint32_t column, const Chaine& text) override;
     void OnMenu(int zone, CPoint point) override;
 
 private:
@@ -75,6 +79,12 @@ public:
     // The checks of the component in `composants`'s buffer as an entered item; false refuses
     // it. A shortage may have it replaced by its item's substitute in the buffer.
     bool CheckComposant(CLigneComp& composants);
+    // The items list, searched from `texte`: the items picked there become new components
+    // before the focused one.
+    void ChoisitArticles(const Chaine& texte);
+    // The items at `positions` (records of the items table) as new components before the
+    // focused one, each checked as it is written.
+    void AjouteArticles(const std::vector<int32_t>& positions);
     // The stock of the item of the component in `composants`'s buffer, shown.
     void MajStock(const CLigneComp& composants);
     double GetStock() const { return m_stock; }

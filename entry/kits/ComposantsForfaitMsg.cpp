@@ -111,6 +111,10 @@ bool CComposantsForfaitMsg::GetDropDownList(uint32_t column, ChoiceList& list) {
     return true;
 }
 
+void CComposantsForfaitMsg::OnOpenList(uint32_t, const Chaine& text) {
+    m_dialog.ChoisitArticles(text);
+}
+
 void CComposantsForfaitMsg::OnMenu(int zone, CPoint point) {
     EGrid* grid = GetGrid();
     if (grid == nullptr)

@@ -148,12 +148,35 @@ void CFactureMsg::GenereComposants(const std::vector<unsigned char>& avant) {
         std::vector<unsigned char> ancienne = ecrite;
         MajTotaux(ajustee.data(), ancienne.data());
     }
-    if (type != kTypeForfait || m_view == nullptr || lignes.RePos(pos) < 0)
-        return;
-    // The kit's price is that of its components, as the components dialog would hand it back.
-    CComposantsForfaitDlg kit(*m_doc, lignes.GetBuffer(), m_view);
-    kit.CalculeTotaux();
-    m_view->AjusteLigneForfait(lignes, kit.TotalVente(), kit.TotalCout());
+    if (type == kTypeForfait && m_view != nullptr && lignes.RePos(pos) >= 0) {
+        // The kit's price is that of its components, as the components dialog would hand it
+        // back.
+        CComposantsForfaitDlg kit(*m_doc, lignes.GetBuffer(), m_view);
+        kit.CalculeTotaux();
+        m_view->AjusteLigneForfait(lignes, kit.TotalVente(), kit.TotalCout());
+    }
+    RecalculeLigneComposee(pos);
+}
+
+bool CFactureMsg::RecalculeLigneComposee(int32_t pos) {
+    CPieceTemp& copie = m_doc->Copie();
+    CLigne& lignes = Lignes();
+    if (lignes.RePos(pos) < 0)
+        return false;
+    std::vector<unsigned char> avant(lignes.GetBuffer(),
+                                     lignes.GetBuffer() + lignes.GetSizeBuffer());
+    lignes.SetEcoMobilier(copie.GetBuffer(), lignes.Rec().CodeEcoMobilier(), copie.LignesComp());
+    lignes.CalcLigne(false);
+    if (std::equal(avant.begin(), avant.end(), lignes.GetBuffer()))
+        return true;
+    if (lignes.Update(pos) < 0) {
+        std::copy(avant.begin(), avant.end(), lignes.GetBuffer());
+        return false;
+    }
+    std::vector<unsigned char> apres(lignes.GetBuffer(),
+                                     lignes.GetBuffer() + lignes.GetSizeBuffer());
+    MajTotaux(apres.data(), avant.data());
+    return true;
 }
 
 void CFactureMsg::AfterDeleteLine() {

@@ -80,6 +80,10 @@ public:
     // The totals take in `nouvelle` and give up `ancienne` (either null: nothing enters or
     // leaves).
     void MajTotaux(unsigned char* nouvelle, unsigned char* ancienne);
+    // The kit or composite line at `pos` recomputed, its furniture contribution added up again
+    // over its components, written and taken into the totals in place of what it was; false
+    // when it could not be written.
+    bool RecalculeLigneComposee(int32_t pos);
 
 private:
     CLigne& Lignes() const;

@@ -95,6 +95,12 @@ bool CFactureMsg::CheckArticle() {
             return stock == ResultatStock::Substitution;
         return CheckVentePerte() && CheckPromo();
     }
+    if (!m_articles->IsFacturableAchat()) {
+        TaskMessageBox(m_view, Texte(ids::kArticleNonAchat, code), kTaskOk, nullptr,
+                       TaskIcon::Warning, 0);
+        Refuse(kColArticle);
+        return false;
+    }
     if (item.TypeArticle() == kArticleForfait) {
         TaskMessageBox(m_view, Texte(ids::kSaisieForfaitInterdite, code), kTaskOk, nullptr,
                        TaskIcon::Warning, 0);

@@ -67,13 +67,10 @@ void CFactureView::OnDetailCompose() {
     } else {
         CPieceComposantsDlg composants(*doc, ligne.data(), this);
         composants.DoModal();
-        change = modifiable && composants.IsModifie() && lignes.RePos(position) >= 0;
-        if (change) {
-            lignes.CalcLigne(false);
-            change = lignes.Update() >= 0;
-        }
+        change = modifiable && composants.IsModifie();
     }
-    if (!change)
+    // The components changed: the line's furniture contribution is theirs again.
+    if (!change || !m_msg.RecalculeLigneComposee(position))
         return;
     m_grille.Reset();
     m_grille.SetFocusLine(focus);

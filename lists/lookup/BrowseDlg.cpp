@@ -130,6 +130,9 @@ BOOL CBrowseDlg::OnInitDialog() {
             ShowFieldTextPosition();
         else if (!m_field->m_noInitialSearchText)
             PrefillSearch(m_search, Chaine(m_field->GetWindowText().c_str()));
+    } else if (m_initialKey >= 0) {
+        m_method->SetSortKey(m_initialKey);
+        PrefillSearch(m_search, m_initialSearch);
     }
     FillSortCombo();
     return TRUE;
@@ -302,6 +305,12 @@ void CBrowseDlg::OnOK() {
     if (pos < 0 || m_pTable->RePos(pos) < 0)
         return;
     m_picked = pos;
+    m_pickedAll = {pos};
+    if (m_multiSelection) {
+        m_grid.RefreshSelection();
+        if (!m_grid.GetSelectedPositions().empty())
+            m_pickedAll = m_grid.GetSelectedPositions();
+    }
     if (m_field != nullptr)
         m_field->SetData(pos);
     Finish();
@@ -310,6 +319,7 @@ void CBrowseDlg::OnOK() {
 
 void CBrowseDlg::OnCancel() {
     m_picked = -1;
+    m_pickedAll.clear();
     Finish();
     CDialog::OnCancel();
 }

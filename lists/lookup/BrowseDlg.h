@@ -45,6 +45,17 @@ public:
     // has no list.
     EDataTable* GetTable() const { return m_pTable; }
     int32_t GetPicked() const { return m_picked; }
+    // Before DoModal: several records may be picked at once.
+    void SetMultiSelection(bool on) { m_multiSelection = on; }
+    // Before DoModal: a lookup without a field lists its records in the order of key `key`,
+    // the search starting from `text`.
+    void SetInitialSearch(int key, const Chaine& text) {
+        m_initialKey = key;
+        m_initialSearch = text;
+    }
+    // After IDOK: the records picked, in the list's order; the one picked without
+    // multi-selection.
+    const std::vector<int32_t>& GetPickedPositions() const { return m_pickedAll; }
     // The dictionary id of the table listed now.
     uint32_t GetTableId() const;
     // Before DoModal: the tabs of the tables the list can switch to are shown.
@@ -160,5 +171,9 @@ private:
     std::unique_ptr<CBrowseGridMethod> m_method;
     std::unique_ptr<CBrowseFilters> m_filters;
     int32_t m_picked = -1;
+    std::vector<int32_t> m_pickedAll;
+    bool m_multiSelection = false;
+    int m_initialKey = -1;
+    Chaine m_initialSearch;
     bool m_filling = false;
 };

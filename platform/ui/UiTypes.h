@@ -234,6 +234,7 @@ enum : UINT {
     VK_DELETE = 0x2E,
     VK_F1 = 0x70,
     VK_F2 = 0x71,
+    VK_F4 = 0x73,
 };
 
 // Dialog codes answered to WM_GETDLGCODE.

@@ -80,6 +80,8 @@ public:
     bool IsInFilter() override;
     bool IsNonStocke(bool avecForfaits) const { return IsNonStocke(Rec(), avecForfaits); }
     static bool IsNonStocke(const tx::rec::Article& a, bool avecForfaits);
+    // Whether the item may be entered on a purchase document (its first option).
+    bool IsFacturableAchat() const { return Rec().Option(0) != 0; }
     // The distinct non-empty values of range `gamme` (1 to 3) among the variants of `master`
     // whose other ranges match the non-empty `choisies`, sorted.
     std::vector<std::string> ListeValeursGamme(std::string_view master,

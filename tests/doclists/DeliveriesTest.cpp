@@ -12,14 +12,17 @@
 #include "documents/CLigne.h"
 #include "documents/CLigneComp.h"
 #include "lists/grid/EGridPropSheet.h"
+#include "lists/lookup/BrowseDlg.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/users/UserLogin.h"
 #include "tables/items/CArticle.h"
+#include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
 #include "tests/doclists/DocListsFixture.h"
 #include "windows/CardView.h"
 
 #include <QTableWidget>
+#include <QThread>
 
 namespace {
 
@@ -183,6 +186,75 @@ TEST_F(DeliveriesTest, APartialDeliveryFromTheOrdersListLeavesTheRestOnTheOrder)
     EXPECT_EQ(Lines(order, &tx::rec::Ligne::QuantiteLivree), (Quantities{2, 0}));
     EXPECT_EQ(Lines(order, &tx::rec::Ligne::QuantiteALivrer), (Quantities{0, 0}));
     EXPECT_EQ(Flags(order), (std::vector<int>{0, 0, 0}));
+}
+
+TEST_F(DeliveriesTest, TheCustomerFilterTakesATypedPrefixOrACustomerPickedInItsList) {
+    const std::pair<const char*, const char*> customers[] = {
+        {"DUPONT", "Dupont SA"}, {"dumas", "Dumas et fils"}, {"ADU", "Adu"}};
+    int32_t number = 0;
+    for (const auto& [code, name] : customers) {
+        CClient clients;
+        clients.InitBuffer();
+        clients.Rec().SetsCliCode(code);
+        clients.Rec().SetsCliRaisonSoc(name);
+        ASSERT_GE(clients.Insert(), 0) << code;
+        const sPieceKey key = Make(kCommandeClient, "CC", ++number, {3, 3, 2026}, code);
+        CPiece orders;
+        ASSERT_GE(orders.GetEqualPiece(key), 0);
+        orders.Rec().SetNomTiers(name);
+        ASSERT_GE(orders.GDataTable::Update(), 0);
+    }
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CLivraisonGlobaleDlg::kTemplate, [&](CWnd& dialog) {
+        auto& global = dynamic_cast<CLivraisonGlobaleDlg&>(dialog);
+        FromMarch(global);
+        // The customers of the orders listed, in alphabetical order.
+        const auto listed = [&] {
+            std::vector<std::string> codes;
+            for (int row = 0; row < global.Grid().GetRowCount(); ++row)
+                codes.emplace_back(global.Grid().GetCellText(row, 17416).c_str());
+            std::sort(codes.begin(), codes.end());
+            return codes;
+        };
+        const auto type = [&](UINT id, const char* text) {
+            global.GetDlgItem(int(id))->SetWindowText(text);
+            QApplication::processEvents();
+        };
+        EXPECT_EQ(listed(), (std::vector<std::string>{"ADU", "DUPONT", "dumas"}));
+        type(CLivraisonGlobaleDlg::kCode, "du");
+        EXPECT_EQ(listed(), (std::vector<std::string>{"DUPONT", "dumas"}));
+        global.SendMessage(WM_COMMAND, CLivraisonGlobaleDlg::kParNom);
+        type(CLivraisonGlobaleDlg::kNom, "DUMAS");
+        EXPECT_EQ(listed(), (std::vector<std::string>{"dumas"}));
+        global.SendMessage(WM_COMMAND, CLivraisonGlobaleDlg::kParCode);
+        EXPECT_EQ(listed(), (std::vector<std::string>{"DUPONT", "dumas"}));
+        type(CLivraisonGlobaleDlg::kCode, "");
+        EXPECT_EQ(listed().size(), 3u);
+        // The code's list: the customer picked there filters alone.
+        tx::ui::ModalScript lookup;
+        lookup.ExpectDialog(IDD_BROWSE, [](CWnd& list) {
+            CGridCtrl& rows = static_cast<CBrowseDlg&>(list).Grid();
+            for (int wait = 0; wait < 200 && rows.GetNumberRows() < 3; ++wait) {
+                QApplication::processEvents();
+                QThread::msleep(10);
+            }
+            CClient clients;
+            for (long row = 0; row < rows.GetNumberRows(); ++row)
+                if (clients.RePos(rows.GetGridData()->GetPosition(row)) >= 0 &&
+                    std::string(clients.Rec().sCliCode()) == "ADU")
+                    rows.GotoRow(row);
+            return IDOK;
+        });
+        CWnd* code = global.GetDlgItem(CLivraisonGlobaleDlg::kCode);
+        global.SendMessage(tx::windows::kMsgOpenList, CLivraisonGlobaleDlg::kCode, LPARAM(code));
+        QApplication::processEvents();
+        EXPECT_EQ(lookup.Verify(), "");
+        EXPECT_EQ(code->GetWindowText(), "ADU");
+        EXPECT_EQ(listed(), (std::vector<std::string>{"ADU"}));
+        return IDCANCEL;
+    });
+    Command(kLivraisonGlobale);
+    EXPECT_EQ(script.Verify(), "");
 }
 
 TEST_F(DeliveriesTest, TheColumnsChosenInTheDisplayPropertiesAreKeptForTheNextTime) {

@@ -9,10 +9,15 @@
 
 #include "entry/kits/ComposantsForfaitDlg.h"
 #include "entry/kits/PieceComposantsDlg.h"
+#include "lists/lookup/BrowseDlg.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/items/CArticle.h"
+#include "tables/items/EcoMobilier.h"
 
+#include <QKeyEvent>
 #include <QPalette>
+#include <QTableWidget>
+#include <QThread>
 #include <QWidget>
 
 #include <cmath>
@@ -184,6 +189,142 @@ TEST_F(KitComponentsTest, AComponentIsCheckedAsAnEnteredItem) {
         });
         EXPECT_EQ(Components().size(), 2u) << "Cancel leaves the kit as it was";
     }
+}
+
+TEST_F(KitComponentsTest, APurchaseTakesOnlyPurchasableComponents) {
+    AddKit("KIT01", 2);
+    {
+        CArticle items;
+        ASSERT_GE(items.GetEqualCode("QUINC005"), 0);
+        items.Rec().SetOption(0, 0);
+        ASSERT_GE(items.Update(), 0);
+    }
+    OpenNewDocument(tx::documents::kCommandeFournisseur, "F0001");
+    ASSERT_NE(Doc(), nullptr);
+    // A kit line is never typed on a purchase: one of this order's line records, made here.
+    std::vector<unsigned char> record(Ligne::kBufferLength);
+    Ligne line(record.data());
+    const tx::rec::Piece order = Doc()->Copie().Rec();
+    line.SetTypePiece(order.TypePiece());
+    line.SetPrefixe(order.Prefixe());
+    line.SetNumero(order.Numero());
+    line.SetNumLigne(1);
+    line.SetCodeArticle("KIT01");
+    CComposantsForfaitDlg kit(*Doc(), record.data(), Tab<CFactureView>());
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CComposantsForfaitDlg::kTemplate, [&](CWnd& wnd) {
+        EGrid& grid = static_cast<CComposantsForfaitDlg&>(wnd).GetGrille();
+        for (const auto& [item, message] :
+             {std::pair{"QUINC005", "non facturable pour l'achat"}, std::pair{"QUINC004", ""}}) {
+            TypeCell(grid, grid.GetRowCount(), Kit::kColArticle, item);
+            tx::ui::ModalScript check;
+            if (*message != 0)
+                check.ExpectMessageBox(IDOK, message);
+            EXPECT_EQ(grid.SaveCurrent(), *message == 0) << item;
+            EXPECT_EQ(check.Verify(), "") << item;
+            if (*message != 0)
+                grid.OnCancel();
+        }
+        EXPECT_EQ(grid.GetRowCount(), 1);
+        return IDCANCEL;
+    });
+    kit.DoModal();
+    EXPECT_EQ(script.Verify(), "");
+}
+
+TEST_F(KitComponentsTest, AKitsFurnitureContributionIsItsComponents) {
+    AddKit("KIT01", 2);
+    // A furniture scale of 1.50 a unit on both components.
+    constexpr int16_t kScale = 77;
+    {
+        CBaremeEcoMobilier amounts;
+        amounts.InitBuffer();
+        amounts.Rec().SetCodeBareme("B77");
+        amounts.Rec().SetMontantBareme(1.5);
+        ASSERT_GE(amounts.Insert(), 0);
+        CEcoMobilier scales;
+        scales.InitBuffer();
+        scales.Rec().SetCodeEcoMobilier(kScale);
+        scales.Rec().SetCodeEco("MEUBLE");
+        scales.Rec().SetCodeBareme("B77");
+        ASSERT_GE(scales.Insert(), 0);
+        CArticle items;
+        for (const char* code : {"QUINC003", "QUINC004"}) {
+            ASSERT_GE(items.GetEqualCode(code), 0);
+            items.Rec().SetCodeEcoMobilier(kScale);
+            ASSERT_GE(items.Update(), 0);
+        }
+    }
+    InvoiceOf("KIT01");
+    const auto contribution = [&] {
+        std::vector<unsigned char> record = Line(0);
+        const Ligne line(record.data());
+        return line.EcoMobilierUnitaireHT() * line.Quantite();
+    };
+    // 3 kits of 2 x QUINC003 and 1 x QUINC004: 9 units at 1.50.
+    EXPECT_NEAR(contribution(), 13.5, 1e-9);
+    Detail(CComposantsForfaitDlg::kTemplate, [&](CWnd& wnd) {
+        EGrid& grid = static_cast<CComposantsForfaitDlg&>(wnd).GetGrille();
+        TypeCell(grid, 0, Kit::kColQuantite, "3");
+        TypeCell(grid, 0, Kit::kColPrixHT, "1");
+        return IDOK;
+    });
+    EXPECT_NEAR(contribution(), 9.0, 1e-9);
+    CPieceTemp& copie = Doc()->Copie();
+    const std::vector<unsigned char> kept(copie.GetBuffer(),
+                                          copie.GetBuffer() + copie.GetSizeBuffer());
+    double total = 0;
+    for (int code = 0; code < 10; ++code)
+        total += copie.Rec().EcoMobilierHT(code);
+    copie.CalcTotaux(false);
+    double fromScratch = 0;
+    for (int code = 0; code < 10; ++code)
+        fromScratch += copie.Rec().EcoMobilierHT(code);
+    std::copy(kept.begin(), kept.end(), copie.GetBuffer());
+    EXPECT_NEAR(total, 9.0, 1e-9) << "the document's totals follow the line";
+    EXPECT_NEAR(fromScratch, total, 1e-9);
+}
+
+TEST_F(KitComponentsTest, ItemsPickedInTheListBecomeComponents) {
+    AddKit("KIT01", 2);
+    InvoiceOf("KIT01");
+    std::vector<std::string> picked;
+    Detail(CComposantsForfaitDlg::kTemplate, [&](CWnd& wnd) {
+        EGrid& grid = static_cast<CComposantsForfaitDlg&>(wnd).GetGrille();
+        TypeCell(grid, grid.GetRowCount(), Kit::kColArticle, "QUINC00");
+        tx::ui::ModalScript lookup;
+        lookup.ExpectDialog(IDD_BROWSE, [&](CWnd& list) {
+            // The list of the items whose code begins with what was typed: the first two.
+            CGridCtrl& rows = static_cast<CBrowseDlg&>(list).Grid();
+            for (int wait = 0; wait < 200 && rows.GetNumberRows() < 2; ++wait) {
+                QApplication::processEvents();
+                QThread::msleep(10);
+            }
+            rows.GotoRow(0);
+            rows.GotoRow(1, false);
+            CArticle items;
+            for (long row : rows.GetSelectedRows()) {
+                EXPECT_GE(items.RePos(rows.GetGridData()->GetPosition(row)), 0);
+                picked.emplace_back(items.Rec().Code());
+            }
+            return IDOK;
+        });
+        // F4 in the code column opens the list from the code typed.
+        auto* table = qobject_cast<QTableWidget*>(grid.GetWidget());
+        table->setCurrentCell(grid.GetFocusRow(), 0);
+        QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
+        QApplication::sendEvent(table, &f4);
+        EXPECT_EQ(lookup.Verify(), "");
+        EXPECT_EQ(grid.GetRowCount(), 4) << "the line typed gave way to the items picked";
+        return IDOK;
+    });
+    ASSERT_EQ(picked.size(), 2u);
+    EXPECT_EQ(picked[0].rfind("QUINC00", 0), 0u) << picked[0];
+    std::vector<std::string> codes;
+    for (const Component& c : Components())
+        codes.push_back(std::get<0>(c));
+    // New components are numbered after the others: they follow them.
+    EXPECT_EQ(codes, (std::vector<std::string>{"QUINC003", "QUINC004", picked[0], picked[1]}));
 }
 
 TEST_F(KitComponentsTest, TheLastComponentRemovedTakesTheLineWithIt) {

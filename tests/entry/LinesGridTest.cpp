@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 
 namespace tx::test {
 namespace {
@@ -29,6 +30,13 @@ constexpr uint32_t kCode = CFactureMsg::kColArticle, kQuantite = CFactureMsg::kC
                    kRemise = CFactureMsg::kColRemise, kPrix = CFactureMsg::kColPrixHT,
                    kDesignation = CFactureMsg::kColDesignation;
 constexpr unsigned kCmdNouvelleFacture = 6212;
+
+// An item line typed and the message that refuses it; empty when it is accepted.
+struct LineCase {
+    const char* code;
+    const char* quantity;
+    const char* message;
+};
 
 class LinesGridTest : public EntryFixture {
 protected:
@@ -80,6 +88,22 @@ protected:
         return tx::rec::Piece(header.data()).TotalHT();
     }
     void Type(int row, uint32_t column, const char* text) { TypeCell(Grid(), row, column, text); }
+    // Each case typed on a new line and saved: refused with its message, or written.
+    void ExpectRefusals(std::initializer_list<LineCase> cases) {
+        for (const LineCase& c : cases) {
+            const int rows = Grid().GetRowCount();
+            Type(rows, kCode, c.code);
+            Type(Grid().GetFocusRow(), kQuantite, c.quantity);
+            tx::ui::ModalScript script;
+            if (*c.message != 0)
+                script.ExpectMessageBox(IDOK, c.message);
+            EXPECT_EQ(Grid().SaveCurrent(), *c.message == 0) << c.code << " " << c.quantity;
+            EXPECT_EQ(script.Verify(), "") << c.code;
+            if (*c.message != 0)
+                Grid().OnCancel();
+            EXPECT_EQ(Grid().GetRowCount(), rows + (*c.message == 0 ? 1 : 0)) << c.code;
+        }
+    }
     // The document window closed, No to saving it when asked.
     void CloseWithoutSaving() {
         tx::ui::ModalScript close;
@@ -393,29 +417,23 @@ TEST_F(LinesGridTest, ItemsTheDocumentMayNotTakeAreRefused) {
     ChangeItem("QUINC005", [](tx::rec::Article a) { a.SetStatut(0); });
     ChangeItem("QUINC006", [](tx::rec::Article a) { a.SetStatut(2); });
     NewInvoice();
-    const struct {
-        const char* code;
-        const char* quantity;
-        const char* message; // empty: accepted
-    } cases[] = {
+    ExpectRefusals({
         {"QUINC005", "1", "non facturable pour la vente"},
         {"QUINC006", "1", "En sommeil"},
         {"QUINC006", "-1", ""}, // a return of an asleep item
         {"QUINC006", "0", ""},
-    };
-    for (const auto& c : cases) {
-        const int rows = Grid().GetRowCount();
-        Type(rows, kCode, c.code);
-        Type(Grid().GetFocusRow(), kQuantite, c.quantity);
-        tx::ui::ModalScript script;
-        if (*c.message != 0)
-            script.ExpectMessageBox(IDOK, c.message);
-        EXPECT_EQ(Grid().SaveCurrent(), *c.message == 0) << c.code << " " << c.quantity;
-        EXPECT_EQ(script.Verify(), "") << c.code;
-        if (*c.message != 0)
-            Grid().OnCancel();
-        EXPECT_EQ(Grid().GetRowCount(), rows + (*c.message == 0 ? 1 : 0)) << c.code;
-    }
+    });
+}
+
+TEST_F(LinesGridTest, ItemsAPurchaseMayNotTakeAreRefused) {
+    ChangeItem("QUINC005", [](tx::rec::Article a) { a.SetOption(0, 0); });
+    ChangeItem("QUINC006", [](tx::rec::Article a) { a.SetTypeArticle(2); });
+    OpenNewDocument(tx::documents::kCommandeFournisseur, "F0001");
+    ExpectRefusals({
+        {"QUINC005", "1", "non facturable pour l'achat"},
+        {"QUINC006", "1", "de type 'Forfait'"},
+        {"QUINC004", "1", ""},
+    });
 }
 
 TEST_F(LinesGridTest, AQuantityAboveTheStockAvailableWarns) {

@@ -11,11 +11,13 @@
 #include "tables/base/ChoiceList.h"
 #include "windows/bound/EControl.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelection>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -37,19 +39,41 @@ struct EGrid::Column {
 };
 
 namespace {
-// Edits a cell whose handler offers a list of choices in a drop-down of them; every other cell
-// is typed as text.
+// Shows the keys pressed on a widget to `handler` first; true from it takes the key.
+class EGridKeyFilter final : public QObject {
+public:
+    EGridKeyFilter(std::function<bool(UINT)> handler, QObject* parent)
+        : QObject(parent), m_handler(std::move(handler)) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const UINT key = tx::ui::VirtualKeyOf(static_cast<QKeyEvent*>(event));
+        return key != 0 && m_handler(key);
+    }
+
+private:
+    std::function<bool(UINT)> m_handler;
+};
+
+// Edits a cell whose handler offers a list of choices in a drop-down of them, a cell looked up
+// in a list in a text edit whose button (or F4) opens the list; every other cell is typed as
+// text.
 class EGridDropDownDelegate final : public QStyledItemDelegate {
 public:
-    EGridDropDownDelegate(const EGrid& grid, QObject* parent)
+    EGridDropDownDelegate(EGrid& grid, QObject* parent)
         : QStyledItemDelegate(parent), m_grid(grid) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         const std::vector<uint32_t> columns = m_grid.GetColumns();
+        if (index.column() >= int(columns.size()))
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        const uint32_t variable = columns[size_t(index.column())];
+        if (m_grid.HasLookup(variable))
+            return LookupEditor(parent, variable);
         ChoiceList choices;
-        if (index.column() >= int(columns.size()) ||
-            !m_grid.GetDropDownList(columns[size_t(index.column())], choices))
+        if (!m_grid.GetDropDownList(variable, choices))
             return QStyledItemDelegate::createEditor(parent, option, index);
         auto* combo = new QComboBox(parent);
         for (const ChoiceList::Item& item : choices.Items())
@@ -71,24 +95,31 @@ public:
     }
 
 private:
-    const EGrid& m_grid;
-};
-
-// Shows the keys pressed on the grid (not in a cell being typed) to its handler first.
-class EGridKeyFilter final : public QObject {
-public:
-    EGridKeyFilter(std::function<bool(UINT)> handler, QObject* parent)
-        : QObject(parent), m_handler(std::move(handler)) {}
-
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const UINT key = tx::ui::VirtualKeyOf(static_cast<QKeyEvent*>(event));
-        return key != 0 && m_handler(key);
+    // The list opens once the editor's own event is over: the cell's editing ends first, the
+    // text typed so far handed to the list.
+    QWidget* LookupEditor(QWidget* parent, uint32_t variable) const {
+        auto* edit = new QLineEdit(parent);
+        auto* button = new QAction(QStringLiteral("..."), edit);
+        edit->addAction(button, QLineEdit::TrailingPosition);
+        EGrid* grid = &m_grid;
+        QObject::connect(button, &QAction::triggered, edit, [grid, edit, variable] {
+            const Chaine text(tx::ui::ToCp1252(edit->text()).c_str());
+            QMetaObject::invokeMethod(
+                grid->GetWidget(), [grid, variable, text] { grid->OpenList(variable, text); },
+                Qt::QueuedConnection);
+        });
+        edit->installEventFilter(new EGridKeyFilter(
+            [button](UINT key) {
+                if (key != VK_F4)
+                    return false;
+                button->trigger();
+                return true;
+            },
+            edit));
+        return edit;
     }
 
-private:
-    std::function<bool(UINT)> m_handler;
+    EGrid& m_grid;
 };
 } // namespace
 
@@ -120,7 +151,17 @@ QWidget* EGrid::CreateWidget(QWidget* parent) {
     table->verticalHeader()->setDefaultSectionSize(20);
     table->setItemDelegate(new EGridDropDownDelegate(*this, table));
     table->installEventFilter(new EGridKeyFilter(
-        [this](UINT key) { return m_msg != nullptr && m_msg->OnKeyDown(key); }, table));
+        [this](UINT key) {
+            if (m_msg != nullptr && m_msg->OnKeyDown(key))
+                return true;
+            // F4 on a looked-up cell opens its list from what the cell holds.
+            const int column = Table()->currentColumn();
+            if (key != VK_F4 || column < 0 || column >= int(m_columns.size()))
+                return false;
+            const uint32_t variable = m_columns[size_t(column)]->variable;
+            return OpenList(variable, GetCellText(Table()->currentRow(), variable));
+        },
+        table));
     QObject::connect(table, &QTableWidget::cellChanged, table,
                      [this](int row, int column) { OnCellEdited(row, column); });
     QObject::connect(table, &QTableWidget::currentCellChanged, table,
@@ -450,6 +491,17 @@ bool EGrid::SetCellText(uint32_t variable, const Chaine& text) {
     }
     ShowRow(m_focus);
     return accepted;
+}
+
+bool EGrid::HasLookup(uint32_t variable) const {
+    return m_msg != nullptr && !m_readOnly && m_msg->HasLookup(variable);
+}
+
+bool EGrid::OpenList(uint32_t variable, const Chaine& text) {
+    if (!HasLookup(variable))
+        return false;
+    m_msg->OnOpenList(variable, text);
+    return true;
 }
 
 bool EGrid::GetDropDownList(uint32_t variable, ChoiceList& list) const {

@@ -96,6 +96,11 @@ public:
     // The choices the handler offers for the cell of `variable` on the focused line; false
     // when that cell is typed as text.
     bool GetDropDownList(uint32_t variable, ChoiceList& list) const;
+    // Opens the handler's list for the cell of `variable` on the focused line, `text` typed in
+    // it so far; false when that cell has no list.
+    bool OpenList(uint32_t variable, const Chaine& text);
+    // Whether the cell of `variable` is looked up in a list (never in a read-only grid).
+    bool HasLookup(uint32_t variable) const;
     // Writes the line being edited; true when there was nothing to write.
     bool SaveCurrent();
     // Starts a new line before `row` (-1: at the end), writing the line being edited first.

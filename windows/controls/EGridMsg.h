@@ -42,6 +42,11 @@ public:
     // The choices of the cell of `column` on the focused line when it is edited in a drop-down
     // list (filled into `list`); false for a cell typed as text.
     virtual bool GetDropDownList(uint32_t /*column*/, ChoiceList& /*list*/) { return false; }
+    // Whether the cell of `column` is looked up in a list: its editor has a button, and F4
+    // there or on the grid opens the list (OnOpenList).
+    virtual bool HasLookup(uint32_t /*column*/) { return false; }
+    // The user asked for the list of the cell of `column`, `text` typed in it so far.
+    virtual void OnOpenList(uint32_t /*column*/, const Chaine& /*text*/) {}
     // The edit of `row` was cancelled.
     virtual void OnCancel(int /*row*/) {}
     // The resource of the image shown in the selector of `row`, whose record is in the table's
