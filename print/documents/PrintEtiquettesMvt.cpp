@@ -57,8 +57,9 @@ struct LabelTables {
     CFourn suppliers;
 
     void Bind(SPrintOption* job) {
-        for (EDataTable* table : {static_cast<EDataTable*>(&items), static_cast<EDataTable*>(&memos),
-                                  static_cast<EDataTable*>(&suppliers)})
+        for (EDataTable* table :
+             {static_cast<EDataTable*>(&items), static_cast<EDataTable*>(&memos),
+              static_cast<EDataTable*>(&suppliers)})
             BindTable(*table, job);
     }
 
@@ -66,7 +67,8 @@ struct LabelTables {
     bool ReadForLine(const Ligne& line, int kind) {
         const std::string code(line.CodeArticle());
         if (items.GetEqualCode(code) >= 0) {
-            const uint8_t printed = items.Rec().Option(kind >= tx::documents::kFactureAcompte ? 1 : 2);
+            const uint8_t printed =
+                items.Rec().Option(kind >= tx::documents::kFactureAcompte ? 1 : 2);
             if (printed == 0)
                 return false;
         } else {
@@ -231,7 +233,8 @@ bool PrintEtiquettesMvt(const unsigned char* record, const std::vector<int32_t>*
         return false;
     job->NumRecord = job->Pieces->GetEqualPiece(key);
     if (job->NumRecord >= 0) {
-        title = tx::core::ResourceText(ids::kApercuEtiquettesPiece) + " " + job->Pieces->GetTitre(false);
+        title = tx::core::ResourceText(ids::kApercuEtiquettesPiece) + " " +
+                job->Pieces->GetTitre(false);
     }
     if (!SetOutputForEndCode(*job, title))
         return false;

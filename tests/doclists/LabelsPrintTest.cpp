@@ -90,7 +90,9 @@ TEST_F(LabelsPrintTest, TheSelectedInvoicesLabelsGoIntoOneOutputByPackageWhenAsk
     Item("ZLAB-A", true);
     Item("ZLAB-N", false);
     Make(kFacture, "FC", 1, {3, 3, 2026}, "CLI0042",
-         {{"ZLAB-A", "A", 2.5, 1, 1}, {"ZLAB-A", "A", 0.4, 1, 1}, {"ZLAB-N", "N", 4, 1, 1},
+         {{"ZLAB-A", "A", 2.5, 1, 1},
+          {"ZLAB-A", "A", 0.4, 1, 1},
+          {"ZLAB-N", "N", 4, 1, 1},
           {"ZLAB-A", "A", -2, 1, 1}});
     Make(kFacture, "FC", 2, {4, 3, 2026}, "CLI0042", {{"ZLAB-A", "A", 4, 1, 1}});
     CDocListView* list = OpenList(kInvoiceListCommand);
@@ -128,8 +130,8 @@ TEST_F(LabelsPrintTest, TheEntryWindowPrintsItsDocumentsLabels) {
     CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
     CDocument* entry = child != nullptr ? child->GetActiveDocument() : nullptr;
     ASSERT_NE(entry, nullptr);
-    const std::string text = PrintToPdf(
-        [entry] { entry->OnCmdMsg(4599, CN_COMMAND, nullptr, nullptr); }, false);
+    const std::string text =
+        PrintToPdf([entry] { entry->OnCmdMsg(4599, CN_COMMAND, nullptr, nullptr); }, false);
     EXPECT_EQ(Count(text, "ZLAB-C"), 2u) << text;
 }
 
