@@ -42,12 +42,6 @@ bool IsPurchase(int kind) {
     return kind == kCommandeFournisseur || kind == kReception || kind == kFactureFournisseur;
 }
 
-void BindTable(EDataTable& table, SPrintOption* job) {
-    if (table.GetRubric() != nullptr)
-        tx::report::AddRubricToReport(table.GetRubric()->GetName(), table.GetBuffer(),
-                                      job->ActivePrint());
-}
-
 // The tables a label shows beside its line: the item, its memo and its supplier.
 struct LabelTables {
     CArticle items;
@@ -60,7 +54,7 @@ struct LabelTables {
         for (EDataTable* table :
              {static_cast<EDataTable*>(&items), static_cast<EDataTable*>(&memos),
               static_cast<EDataTable*>(&suppliers)})
-            BindTable(*table, job);
+            BindTableToReport(*table, job);
     }
 
     // Reads what the line's labels show; false when its item says it takes no label.
@@ -177,7 +171,7 @@ uint32_t PrintEtiquettesMvtReport(tx::report::SReport* context) {
     AddRecordToReport(job, nullptr);
     LabelTables tables;
     CLigne& lines = *pieces.Lignes();
-    BindTable(lines, job);
+    BindTableToReport(lines, job);
     tables.Bind(job);
     pieces.SetKeyRangeLignes(false);
     if (report.Start() == 0)
@@ -220,13 +214,16 @@ bool PrintEtiquettesMvt(const unsigned char* record, const std::vector<int32_t>*
     if (endCode != kEndPdf && endCode != kEndExport && endCode != kEndPrint &&
         endCode != kEndPreview)
         return false;
-    if (!job->Selection.empty()) {
-        if (!SetOutputForEndCode(*job, title))
+    // Every output but the PDF goes to the label printer.
+    const auto setOutput = [&job, endCode](const Chaine& name) {
+        if (!SetOutputForEndCode(*job, name))
             return false;
         if (endCode != kEndPdf)
             job->PrinterId = tx::report::kPrinterEtiquettes;
-        return PrintSelectedLabels(*job, title);
-    }
+        return true;
+    };
+    if (!job->Selection.empty())
+        return setOutput(title) && PrintSelectedLabels(*job, title);
     sPieceKey key;
     std::memcpy(&key, record, sizeof key);
     if (source != nullptr && !source->SaveBeforePrint(key))
@@ -236,10 +233,8 @@ bool PrintEtiquettesMvt(const unsigned char* record, const std::vector<int32_t>*
         title = tx::core::ResourceText(ids::kApercuEtiquettesPiece) + " " +
                 job->Pieces->GetTitre(false);
     }
-    if (!SetOutputForEndCode(*job, title))
+    if (!setOutput(title))
         return false;
-    if (endCode != kEndPdf)
-        job->PrinterId = tx::report::kPrinterEtiquettes;
     LancerEtat(title, &PrintEtiquettesMvtReport, job.release(), nullptr, endCode);
     return false;
 }

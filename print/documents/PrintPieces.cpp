@@ -83,12 +83,6 @@ bool KeepsModelPerDocument() {
     return company != nullptr && company->Rec().ModeleParPiece() != 0;
 }
 
-void Bind(EDataTable& table, SPrintOption* job) {
-    if (table.GetRubric() != nullptr)
-        tx::report::AddRubricToReport(table.GetRubric()->GetName(), table.GetBuffer(),
-                                      job->ActivePrint());
-}
-
 // Owners of images and memos.
 enum : int { kOwnerCustomer = 0, kOwnerSupplier = 1, kOwnerItem = 4 };
 
@@ -108,19 +102,19 @@ struct DocumentTables {
     ~DocumentTables() { DropImageFile(); }
 
     void BindAll(CPiece& pieces, SPrintOption* job) {
-        Bind(pieces, job);
-        Bind(*pieces.Lignes(), job);
-        Bind(modes, job);
-        Bind(items, job);
-        Bind(components, job);
-        Bind(memos, job);
-        Bind(images, job);
-        Bind(texts, job);
-        Bind(suppliers, job);
-        Bind(supplierItems, job);
-        Bind(*pieces.LignesComp(), job);
-        Bind(pieces.Paiements(), job);
-        Bind(depots, job);
+        BindTableToReport(pieces, job);
+        BindTableToReport(*pieces.Lignes(), job);
+        BindTableToReport(modes, job);
+        BindTableToReport(items, job);
+        BindTableToReport(components, job);
+        BindTableToReport(memos, job);
+        BindTableToReport(images, job);
+        BindTableToReport(texts, job);
+        BindTableToReport(suppliers, job);
+        BindTableToReport(supplierItems, job);
+        BindTableToReport(*pieces.LignesComp(), job);
+        BindTableToReport(pieces.Paiements(), job);
+        BindTableToReport(depots, job);
     }
     // The picture extracted for the last image read goes when the next is read and at the end.
     void DropImageFile() {

@@ -164,4 +164,10 @@ void ReadInJobOrder(EDataTable& table, const SPrintOption& job) {
     table.SetOrder(job.Ascending != 0);
 }
 
+void BindTableToReport(EDataTable& table, SPrintOption* job) {
+    if (table.GetRubric() != nullptr)
+        tx::report::AddRubricToReport(table.GetRubric()->GetName(), table.GetBuffer(),
+                                      job->ActivePrint());
+}
+
 } // namespace tx::print

@@ -109,6 +109,8 @@ int PlayTableRecords(tx::report::TReport& report, EDataTable& table, const SPrin
 int ForEachTableRecord(EDataTable& table, const SPrintOption& job, bool endAtUnreadable,
                        const std::function<int()>& play);
 int AddSocieteToReport(SPrintOption* job);
+// Binds the buffer of `table` under its dictionary name; a table without one binds nothing.
+void BindTableToReport(EDataTable& table, SPrintOption* job);
 // The whole table read in the order the job chose (its key, else key 0), ascending or not.
 void ReadInJobOrder(EDataTable& table, const SPrintOption& job);
 
