@@ -56,6 +56,7 @@ public:
     // whose data is its value (nothing for another value) and is edited in a drop-down of the
     // choices, the one chosen storing its data.
     bool SetColChoices(uint32_t variable, const ChoiceList& choices);
+    bool HasColChoices(uint32_t variable) const;
     // Another heading for the column of `variable` than the dictionary's.
     bool SetColTitle(uint32_t variable, const Chaine& title);
     bool RemoveCol(uint32_t variable);
@@ -91,8 +92,9 @@ public:
     // False when the cell may not be edited or the text is refused; the cell then keeps its
     // last good value.
     bool SetCellText(uint32_t variable, const Chaine& text);
-    // The choices the handler offers for the cell of `variable` on the focused line; false
-    // when that cell is typed as text.
+    // The choices of the cell of `variable` on the focused line: the column's own, else those
+    // the handler offers (another text may then be typed); false when that cell is typed as
+    // text.
     bool GetDropDownList(uint32_t variable, ChoiceList& list) const;
     // Writes the line being edited; true when there was nothing to write.
     bool SaveCurrent();
