@@ -54,7 +54,7 @@ int32_t ReglageAccepte(const ERegKey& cle, uint32_t nom, std::initializer_list<i
 constexpr int kDroitConsulterPiece = 169;
 // The right of editing the saved filters.
 constexpr int kDroitFiltres = 168;
-constexpr int16_t kTypeAppel = 1, kTypeTacheRendezVous = 2;
+constexpr int16_t kTypeAppel = 1, kTypeTacheRendezVous = 2, kTypeCourrier = 6;
 constexpr uint8_t kAgendaClient = 0; // the party kind of customers' events
 constexpr UINT kCommandeAgenda = 6437;
 
@@ -90,6 +90,8 @@ ON_COMMAND(CHistoriqueActions::kEnvoyerEmail, OnEnvoyerEmail)
 ON_COMMAND(CHistoriqueActions::kEnvoyerEmailSortant, OnEnvoyerEmail)
 ON_UPDATE_COMMAND_UI(CHistoriqueActions::kEnvoyerEmail, OnUpdateEnvoyerEmail)
 ON_UPDATE_COMMAND_UI(CHistoriqueActions::kEnvoyerEmailSortant, OnUpdateEnvoyerEmailSortant)
+ON_COMMAND(CHistoriqueActions::kLettre, OnLettre)
+ON_UPDATE_COMMAND_UI(CHistoriqueActions::kLettre, OnUpdateLettre)
 ON_COMMAND(CHistoriqueActions::kConsulterPiece, OnConsulterPiece)
 ON_UPDATE_COMMAND_UI(CHistoriqueActions::kConsulterPiece, OnUpdateConsulterPiece)
 ON_COMMAND(CHistoriqueActions::kProgrammerTache, OnProgrammerTache)
@@ -425,6 +427,15 @@ void CHistoriqueActions::OnUpdateEnvoyerEmailSortant(CCmdUI* pCmdUI) {
     pCmdUI->Enable(LitActionCourante(actions) &&
                    actions.Rec().TypeAction() == CCHistoriqueActionsMsg::kTypeEmailSortant &&
                    ActionAdresseMail(actions.Rec()));
+}
+
+void CHistoriqueActions::OnLettre() {
+    if (tx::entry::Host().OpenLetters(tx::rec::Client::kTable, int32_t(GetPosition())))
+        Refresh();
+}
+
+void CHistoriqueActions::OnUpdateLettre(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_filtre.type == sFiltreActions::kTousTypes || m_filtre.type == kTypeCourrier);
 }
 
 void CHistoriqueActions::OnUpdateConsulterPiece(CCmdUI* pCmdUI) {

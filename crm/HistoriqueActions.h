@@ -43,6 +43,7 @@ public:
         kNouveauFiltre = 6200,
         kOuvrirPieceJointe = 20220,
         kEnvoyerEmail = 20203,
+        kLettre = 20185,
         kEnvoyerEmailSortant = 20180,
         kConsulterPiece = 20223,
         kProgrammerTache = 20184,
@@ -95,6 +96,9 @@ protected:
     void OnEnvoyerEmail();
     void OnUpdateEnvoyerEmail(CCmdUI* pCmdUI);
     void OnUpdateEnvoyerEmailSortant(CCmdUI* pCmdUI);
+    // A letter to the customer; its recorded actions are then listed.
+    void OnLettre();
+    void OnUpdateLettre(CCmdUI* pCmdUI);
     // The document the current action refers to, in its window.
     void OnConsulterPiece();
     void OnUpdateConsulterPiece(CCmdUI* pCmdUI);

@@ -7,6 +7,7 @@
 // grid's context menu and the import dialog.
 #include "crm/HistoriqueActions.h"
 #include "crm/agenda/CalendarEventPropertiesDlg.h"
+#include "crm/letters/DlgLettreType.h"
 #include "crm/mails/ImportMailsDlg.h"
 #include "dictionary/rec/Affaire.h"
 #include "platform/filters/CFilterTableStorage.h"
@@ -14,6 +15,7 @@
 #include "platform/os/ShellOpen.h"
 #include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
+#include "shell/app/ProgramPieceWindows.h"
 #include "tables/base/EFilters.h"
 #include "tables/parties/CCalendar.h"
 #include "tables/parties/CClient.h"
@@ -501,6 +503,30 @@ TEST_F(ActionHistoryTest, AnEmailToSendGoesWhenWrittenAndIsThenDone) {
     ASSERT_GE(actions.GetLast(), 0);
     EXPECT_EQ(actions.Rec().Executee(), 0) << "not sent: still to send";
     EXPECT_EQ(sink.Messages().size(), 2u);
+}
+
+// With the document windows' host of the program, as its start installs it.
+class HistoryLettersTest : public ActionHistoryTest {
+protected:
+    void BeforeStart() override {
+        ActionHistoryTest::BeforeStart();
+        tx::shell::InstallProgramPieceWindows(*m_app);
+    }
+};
+
+// "Créer ou éditer une lettre type" opens the letters of the customer, on the tabs of all kinds
+// and of letters only.
+TEST_F(HistoryLettersTest, TheLetterCommandOpensTheCustomersLetters) {
+    CHistoriqueActions* view = OpenHistory();
+    ASSERT_NE(view, nullptr);
+    ChooseTab(*view, 3);
+    EXPECT_FALSE(Enabled(*view, CHistoriqueActions::kLettre));
+    ChooseTab(*view, 6);
+    ASSERT_TRUE(Enabled(*view, CHistoriqueActions::kLettre));
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CDlgLettreType::kTemplate, IDCANCEL);
+    view->SendMessage(WM_COMMAND, CHistoriqueActions::kLettre);
+    EXPECT_EQ(script.Verify(), "");
 }
 
 // "Programmer un appel" on the new line: a call of the customer in the agenda, recorded back
