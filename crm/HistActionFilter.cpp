@@ -1,12 +1,35 @@
 #include "crm/HistActionFilter.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
 using tx::rec::HistAction;
 
 constexpr uint16_t kEmailSortant = 4, kEmailEntrant = 5;
+
+// A bound of the action table's key range: its fields one after the other, as the record
+// holds them.
+class BorneCle {
+public:
+    void Ajoute(const void* octets, size_t taille) {
+        const auto* debut = static_cast<const unsigned char*>(octets);
+        m_octets.insert(m_octets.end(), debut, debut + taille);
+    }
+    // A text field of `largeur` bytes, zero-filled after the text.
+    void Ajoute(const Chaine& texte, size_t largeur) {
+        std::vector<unsigned char> champ(largeur, 0);
+        std::memcpy(champ.data(), texte.c_str(), std::min(largeur - 1, size_t(texte.GetLength())));
+        Ajoute(champ.data(), champ.size());
+    }
+    const unsigned char* Data() const { return m_octets.data(); }
+    int Size() const { return int(m_octets.size()); }
+
+private:
+    std::vector<unsigned char> m_octets;
+};
 
 bool EstEmail(uint16_t type) {
     return type == kEmailSortant || type == kEmailEntrant;
@@ -39,20 +62,29 @@ void CHistActionFilter::Applique(const sFiltreActions* filtre) {
         return;
     SetCurKey(filtre->tri);
     SetOrder(filtre->croissant);
-    char client[HistAction::kCodeClientWidth] = {};
-    std::strncpy(client, filtre->client.c_str(), sizeof client - 1);
+    // Each bound: the customer, then what the sort's key holds next.
+    BorneCle bas, haut;
+    bas.Ajoute(filtre->client, HistAction::kCodeClientWidth);
+    haut.Ajoute(filtre->client, HistAction::kCodeClientWidth);
     if (filtre->tri == sFiltreActions::kTriType && filtre->type == sFiltreActions::kOngletEmail) {
         // Both e-mail kinds, and nothing between them, in kind order.
-        char bas[sizeof client + 2], haut[sizeof client + 2];
-        std::memcpy(bas, client, sizeof client);
-        std::memcpy(haut, client, sizeof client);
         const uint16_t types[] = {kEmailSortant, kEmailEntrant};
-        std::memcpy(bas + sizeof client, &types[0], 2);
-        std::memcpy(haut + sizeof client, &types[1], 2);
-        SetKeyRange(sFiltreActions::kTriType, bas, sizeof bas, haut, sizeof haut);
+        bas.Ajoute(&types[0], sizeof types[0]);
+        haut.Ajoute(&types[1], sizeof types[1]);
+    } else if (filtre->tri == sFiltreActions::kTriAffaire && !filtre->affaire.IsEmpty() &&
+               filtre->periode) {
+        bas.Ajoute(filtre->affaire, HistAction::kCodeAffaireWidth);
+        haut.Ajoute(filtre->affaire, HistAction::kCodeAffaireWidth);
+        bas.Ajoute(&filtre->debut, sizeof filtre->debut);
+        haut.Ajoute(&filtre->fin, sizeof filtre->fin);
+    } else if (filtre->tri == sFiltreActions::kTriDate && filtre->periode) {
+        bas.Ajoute(&filtre->debut, sizeof filtre->debut);
+        haut.Ajoute(&filtre->fin, sizeof filtre->fin);
+    } else {
+        SetKeyRange(filtre->tri, bas.Data(), bas.Size(), nullptr, 0);
         return;
     }
-    SetKeyRange(filtre->tri, client, sizeof client, nullptr, 0);
+    SetKeyRange(filtre->tri, bas.Data(), bas.Size(), haut.Data(), haut.Size());
 }
 
 bool CHistActionFilter::IsInFilter() {

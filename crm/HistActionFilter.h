@@ -1,9 +1,10 @@
 // The actions of one customer as the action history window lists them: the key range of its
-// sort and the filters of its controls (kind tab, priority, executed state, e-mail direction,
-// deal).
+// sort and period and the filters of its controls (kind tab, priority, executed state, e-mail
+// direction, deal).
 #pragma once
 
 #include "core/Chaine.h"
+#include "env/Date.h"
 #include "tables/parties/CHistAction.h"
 
 #include <cstdint>
@@ -24,6 +25,9 @@ struct sFiltreActions {
     // On "Tous" and "E-mail" only: 0 off, 1 received e-mails only, 2 sent e-mails only.
     uint8_t sensEmail = 0;
     Chaine affaire;
+    // The period applies in date order, and in deal order with a deal, through the key range.
+    bool periode = false;
+    sDate debut, fin;
 };
 
 // Whether the action `action` passes the filters (the key range aside).

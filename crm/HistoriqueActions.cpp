@@ -2,7 +2,9 @@
 
 #include "cards/generic/ProgramCards.h"
 #include "core/AppServices.h"
+#include "core/NativePath.h"
 #include "core/ResourceText.h"
+#include "crm/ActionMail.h"
 #include "crm/agenda/CalendarDataProvider.h"
 #include "crm/agenda/CalendarGlobals.h"
 #include "crm/mails/ImportMailsDlg.h"
@@ -10,15 +12,18 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Piece.h"
 #include "documents/CPiece.h"
-#include "dossier/GDataTable.h"
 #include "entry/EntryHost.h"
+#include "lists/browse/BrowseFilters.h"
+#include "lists/grid/GFilterListDlg.h"
 #include "lists/program/ListTables.h"
 #include "platform/mail/MailSettings.h"
+#include "platform/os/ShellOpen.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WinApp.h"
 #include "resources/StringIds.h"
+#include "tables/parties/CAffaire.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/parties/PartyLock.h"
 #include "windows/CardView.h"
@@ -30,6 +35,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <initializer_list>
 #include <utility>
 
@@ -44,19 +50,11 @@ int32_t ReglageAccepte(const ERegKey& cle, uint32_t nom, std::initializer_list<i
     return std::find(valeurs.begin(), valeurs.end(), valeur) != valeurs.end() ? valeur : 0;
 }
 
-// The record position of the deal `code`; -1 when there is none.
-int32_t PositionAffaire(const Chaine& code) {
-    if (code.IsEmpty())
-        return -1;
-    GDataTable affaires(int(tx::rec::Affaire::kTable));
-    char cle[tx::rec::Affaire::kCodeAffaireWidth] = {};
-    std::strncpy(cle, code.c_str(), sizeof cle - 1);
-    return affaires.GetEqual(0, cle, sizeof cle);
-}
-
 // The right of opening a sales document.
 constexpr int kDroitConsulterPiece = 169;
-constexpr int16_t kTypeAppel = 1, kTypeTacheRendezVous = 2;
+// The right of editing the saved filters.
+constexpr int kDroitFiltres = 168;
+constexpr int16_t kTypeAppel = 1, kTypeTacheRendezVous = 2, kTypeCourrier = 6;
 constexpr uint8_t kAgendaClient = 0; // the party kind of customers' events
 constexpr UINT kCommandeAgenda = 6437;
 
@@ -83,6 +81,17 @@ ON_BN_CLICKED(CHistoriqueActions::kEmailEntrant, OnEtatsCoches)
 ON_BN_CLICKED(CHistoriqueActions::kExecutees, OnEtatsCoches)
 ON_EN_CHANGE(CHistoriqueActions::kAffaire, OnAffaire)
 ON_BN_CLICKED(CHistoriqueActions::kFicheAffaire, OnFicheAffaire)
+ON_CBN_SELCHANGE(CHistoriqueActions::kFiltres, OnChoixFiltre)
+ON_COMMAND(CHistoriqueActions::kNouveauFiltre, OnNouveauFiltre)
+ON_BN_CLICKED(CHistoriqueActions::kBoutonFiltre, OnNouveauFiltre)
+ON_COMMAND(CHistoriqueActions::kOuvrirPieceJointe, OnOuvrirPieceJointe)
+ON_UPDATE_COMMAND_UI(CHistoriqueActions::kOuvrirPieceJointe, OnUpdateOuvrirPieceJointe)
+ON_COMMAND(CHistoriqueActions::kEnvoyerEmail, OnEnvoyerEmail)
+ON_COMMAND(CHistoriqueActions::kEnvoyerEmailSortant, OnEnvoyerEmail)
+ON_UPDATE_COMMAND_UI(CHistoriqueActions::kEnvoyerEmail, OnUpdateEnvoyerEmail)
+ON_UPDATE_COMMAND_UI(CHistoriqueActions::kEnvoyerEmailSortant, OnUpdateEnvoyerEmailSortant)
+ON_COMMAND(CHistoriqueActions::kLettre, OnLettre)
+ON_UPDATE_COMMAND_UI(CHistoriqueActions::kLettre, OnUpdateLettre)
 ON_COMMAND(CHistoriqueActions::kConsulterPiece, OnConsulterPiece)
 ON_UPDATE_COMMAND_UI(CHistoriqueActions::kConsulterPiece, OnUpdateConsulterPiece)
 ON_COMMAND(CHistoriqueActions::kProgrammerTache, OnProgrammerTache)
@@ -187,6 +196,8 @@ void CHistoriqueActions::InitControles() {
             if (uint16_t(m_priorite.GetItemData(index)) == m_filtre.priorite)
                 m_priorite.SetCurSel(index);
     }
+    InitPeriode();
+    InitFiltres();
     if (CWnd* fiche = GetDlgItem(kFicheAffaire))
         fiche->GetWidget()->setToolTip(tx::ui::LoadText(ids::kFicheAffaire));
     m_croissant.SubclassDlgItem(kCroissant, this);
@@ -200,6 +211,64 @@ void CHistoriqueActions::InitControles() {
             control->EnableWindow(m_relationActive);
 }
 
+void CHistoriqueActions::InitPeriode() {
+    tx::windows::CreateInPlaceOf(m_periode, *this, kPeriode);
+    tx::windows::CreateInPlaceOf(m_du, *this, kDu);
+    tx::windows::CreateInPlaceOf(m_au, *this, kAu);
+    m_du.BindDate(&m_debut);
+    m_au.BindDate(&m_fin);
+    m_du.SetComboPeriode(&m_periode);
+    m_au.SetComboPeriode(&m_periode);
+    m_periode.m_notifyAtInit = false;
+    m_periode.m_saveSettings = false;
+    m_periode.Init(&m_du, &m_au, &m_debut, &m_fin, nullptr, false, sDate{}, 0);
+    // The whole history at opening: a period only narrows it once chosen.
+    m_periode.AddToutes();
+    m_periode.SelectToutes();
+    m_periode.ApplyPeriod();
+}
+
+void CHistoriqueActions::InitFiltres() {
+    if (!m_filtres.SubclassDlgItem(kFiltres, this))
+        return;
+    const DRubricTable* rubrique = m_actions.GetRubric();
+    if (!m_stockageFiltres.IsOpen() || rubrique == nullptr) {
+        m_filtres.ShowWindow(SW_HIDE);
+        return;
+    }
+    FillSavedFilterCombo(m_stockageFiltres, CFilterTableStorage::TableName(*rubrique), m_filtres);
+}
+
+void CHistoriqueActions::OnChoixFiltre() {
+    m_actions.SetCondition(ChosenFilterCondition(m_stockageFiltres, m_actions, m_filtres));
+    Refresh();
+}
+
+void CHistoriqueActions::OnNouveauFiltre() {
+    if (!tx::entry::Host().HasRight(kDroitFiltres) || !m_stockageFiltres.IsOpen() ||
+        m_actions.GetRubric() == nullptr)
+        return;
+    RunFilterListDlg(nullptr, *m_actions.GetRubric(), m_stockageFiltres, this);
+    // The list may have changed: the same choice again, when it is still there.
+    const int choix = m_filtres.GetCurSel();
+    FillSavedFilterCombo(m_stockageFiltres, CFilterTableStorage::TableName(*m_actions.GetRubric()),
+                         m_filtres);
+    if (choix >= 0 && choix < m_filtres.GetCount())
+        m_filtres.SetCurSel(choix);
+    OnChoixFiltre();
+}
+
+bool CHistoriqueActions::PrendPeriode() {
+    const bool periode = !m_periode.EstToutes() && m_debut.IsValid() && m_fin.IsValid();
+    if (periode == m_filtre.periode &&
+        (!periode || (m_debut == m_filtre.debut && m_fin == m_filtre.fin)))
+        return false;
+    m_filtre.periode = periode;
+    m_filtre.debut = periode ? m_debut : sDate{};
+    m_filtre.fin = periode ? m_fin : sDate{};
+    return true;
+}
+
 void CHistoriqueActions::UpdateTitle() {
     m_keyText = m_titreClient.IsEmpty() ? nullptr : m_titreClient.c_str();
     CFichiersView::UpdateTitle();
@@ -209,6 +278,10 @@ void CHistoriqueActions::BuildColumns() {
     m_grille.RemoveAllCols();
     for (uint32_t variable : CCHistoriqueActionsMsg::DefaultColumns(m_filtre.type))
         m_grille.AddCol(variable);
+    // Priorities shown and chosen by their labels.
+    ChoiceList priorites;
+    m_priorites.FillCombo(priorites);
+    m_grille.SetColChoices(CCHistoriqueActionsMsg::kVarPriorite, priorites);
 }
 
 void CHistoriqueActions::Refresh() {
@@ -278,14 +351,14 @@ void CHistoriqueActions::OnAffaire() {
     if (code == m_filtre.affaire)
         return;
     // Only an existing deal narrows the list; another code changes nothing.
-    if (!code.IsEmpty() && PositionAffaire(code) < 0)
+    if (!code.IsEmpty() && CAffaire().LitCode(code) < 0)
         return;
     m_filtre.affaire = code;
     Refresh();
 }
 
 void CHistoriqueActions::OnFicheAffaire() {
-    const int32_t pos = PositionAffaire(m_filtre.affaire);
+    const int32_t pos = CAffaire().LitCode(m_filtre.affaire);
     auto* fichiers = dynamic_cast<CFichiersDocTemplate*>(GetDocument()->GetDocTemplate());
     if (pos >= 0 && fichiers != nullptr)
         tx::cards::OpenRecordCard(*fichiers, tx::rec::Affaire::kTable, pos);
@@ -314,6 +387,55 @@ void CHistoriqueActions::OnConsulterPiece() {
     const CBrowseView::CardOpener open = FindListCard(tx::rec::Piece::kTable);
     if (pos >= 0 && open)
         open(pieces, pos);
+}
+
+Chaine CHistoriqueActions::PieceJointeCourante() {
+    CHistAction actions;
+    if (!LitActionCourante(actions))
+        return Chaine();
+    const Chaine fichier = TexteCodeClient(actions.Rec().Fichier());
+    std::error_code erreur;
+    return !fichier.IsEmpty() &&
+                   std::filesystem::is_regular_file(tx::core::NativePath(fichier), erreur)
+               ? fichier
+               : Chaine();
+}
+
+void CHistoriqueActions::OnOuvrirPieceJointe() {
+    const Chaine fichier = PieceJointeCourante();
+    if (!fichier.IsEmpty())
+        ShellOpenFile(fichier.c_str(), this);
+}
+
+void CHistoriqueActions::OnUpdateOuvrirPieceJointe(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(!PieceJointeCourante().IsEmpty());
+}
+
+void CHistoriqueActions::OnEnvoyerEmail() {
+    CHistAction actions;
+    if (LitActionCourante(actions) && ActionAdresseMail(actions.Rec()))
+        EnvoieMailDeLAction(actions, this);
+}
+
+void CHistoriqueActions::OnUpdateEnvoyerEmail(CCmdUI* pCmdUI) {
+    CHistAction actions;
+    pCmdUI->Enable(LitActionCourante(actions) && ActionAdresseMail(actions.Rec()));
+}
+
+void CHistoriqueActions::OnUpdateEnvoyerEmailSortant(CCmdUI* pCmdUI) {
+    CHistAction actions;
+    pCmdUI->Enable(LitActionCourante(actions) &&
+                   actions.Rec().TypeAction() == CCHistoriqueActionsMsg::kTypeEmailSortant &&
+                   ActionAdresseMail(actions.Rec()));
+}
+
+void CHistoriqueActions::OnLettre() {
+    if (tx::entry::Host().OpenLetters(tx::rec::Client::kTable, int32_t(GetPosition())))
+        Refresh();
+}
+
+void CHistoriqueActions::OnUpdateLettre(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_filtre.type == sFiltreActions::kTousTypes || m_filtre.type == kTypeCourrier);
 }
 
 void CHistoriqueActions::OnUpdateConsulterPiece(CCmdUI* pCmdUI) {
@@ -377,7 +499,13 @@ void CHistoriqueActions::ShowMenu(int zone, CPoint point) {
 }
 
 LRESULT CHistoriqueActions::OnModificationControle(WPARAM wParam, LPARAM lParam) {
-    if (UINT(wParam) != kOnglets)
+    const UINT id = UINT(wParam);
+    if (id == kPeriode || id == kDu || id == kAu) {
+        if (PrendPeriode())
+            Refresh();
+        return 0;
+    }
+    if (id != kOnglets)
         return 0;
     m_grille.SaveCurrent();
     m_filtre.type = TypeOfTab(int(lParam));

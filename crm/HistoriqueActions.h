@@ -8,7 +8,11 @@
 #include "crm/ActionLabels.h"
 #include "crm/HistActionFilter.h"
 #include "crm/HistoriqueActionsMsg.h"
+#include "crm/PeriodeToutes.h"
+#include "platform/filters/CFilterTableStorage.h"
 #include "platform/os/RegKey.h"
+#include "tables/base/EFilters.h"
+#include "windows/controls/DateEdits.h"
 #include "windows/controls/EGrid.h"
 #include "windows/controls/SortDirectionButton.h"
 #include "windows/frames/CFichiersView.h"
@@ -25,6 +29,9 @@ public:
         kTri = 5538,
         kCroissant = 26486,
         kPriorite = 26252,
+        kPeriode = 26248,
+        kDu = 25265,
+        kAu = 25267,
         kEmailEntrant = 25946,
         kExecutees = 25947,
         kFicheAffaire = 26462,
@@ -32,6 +39,13 @@ public:
         kGrille = 27207,
         kInserer = 5608,
         kSupprimer = 5607,
+        kFiltres = 25245,
+        kBoutonFiltre = 26463,
+        kNouveauFiltre = 6200,
+        kOuvrirPieceJointe = 20220,
+        kEnvoyerEmail = 20203,
+        kLettre = 20185,
+        kEnvoyerEmailSortant = 20180,
         kConsulterPiece = 20223,
         kProgrammerTache = 20184,
         kProgrammerAppel = 20226,
@@ -72,6 +86,20 @@ protected:
     void OnAffaire();
     // The card of the deal the filter names.
     void OnFicheAffaire();
+    // The saved filter chosen becomes the condition of the listed actions.
+    void OnChoixFiltre();
+    // The saved filters of the actions, edited in their list (a right of the user).
+    void OnNouveauFiltre();
+    // The file attached to the current action, opened by the desktop.
+    void OnOuvrirPieceJointe();
+    void OnUpdateOuvrirPieceJointe(CCmdUI* pCmdUI);
+    // The current action's e-mail to its contact; the second command only for an e-mail sent.
+    void OnEnvoyerEmail();
+    void OnUpdateEnvoyerEmail(CCmdUI* pCmdUI);
+    void OnUpdateEnvoyerEmailSortant(CCmdUI* pCmdUI);
+    // A letter to the customer; its recorded actions are then listed.
+    void OnLettre();
+    void OnUpdateLettre(CCmdUI* pCmdUI);
     // The document the current action refers to, in its window.
     void OnConsulterPiece();
     void OnUpdateConsulterPiece(CCmdUI* pCmdUI);
@@ -99,12 +127,24 @@ private:
     // The action of the grid's focused line read into `actions`; false on the new line or none.
     bool LitActionCourante(CHistAction& actions);
     void InitControles();
+    void InitPeriode();
+    void InitFiltres();
+    // The attached file of the current action when it exists; empty otherwise.
+    Chaine PieceJointeCourante();
+    // The period chosen (or typed) becomes the filter's; false when it did not change.
+    bool PrendPeriode();
 
     sFiltreActions m_filtre;
     CHistActionFilter m_actions;
     CCHistoriqueActionsMsg m_msg{*this};
     EGrid m_grille;
     ETabCtrl m_onglets;
+    CPeriodeToutes m_periode;
+    EFilters m_tableFiltres;
+    CFilterTableStorage m_stockageFiltres{m_tableFiltres.IsOpen() ? &m_tableFiltres : nullptr};
+    CComboBox m_filtres;
+    CDateEdit m_du, m_au;
+    sDate m_debut, m_fin;
     CComboBox m_tri, m_priorite;
     CSortDirectionButton m_croissant;
     CButton m_executees, m_emailEntrant;

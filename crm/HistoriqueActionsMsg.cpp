@@ -1,9 +1,13 @@
 #include "crm/HistoriqueActionsMsg.h"
 
 #include "crm/ActionLabels.h"
+#include "crm/ActionMail.h"
 #include "crm/HistoriqueActions.h"
 #include "dossier/AppContext.h"
 #include "env/Date.h"
+#include "tables/company/AppTables.h"
+#include "tables/parties/CAffaire.h"
+#include "tables/parties/CObjet.h"
 #include "windows/controls/EGrid.h"
 
 #include <algorithm>
@@ -31,6 +35,12 @@ bool IsEmptyAction(CHistAction& actions) {
            rec.Duree() == 0 && rec.Priorite() == 0 && rec.TypePiece() == 0 &&
            rec.Prefixe().empty() && rec.Numero() == 0 && rec.Objet().empty() &&
            rec.Fichier().empty() && (texte == nullptr || texte->GetSize() == 0);
+}
+
+// Whether a line on the tab of `tab` may be of kind `kind`: on the "E-mail" tab only the e-mail
+// kinds; a sale is written by its document.
+bool TypeAutorise(uint16_t kind, uint16_t tab) {
+    return tab == sFiltreActions::kOngletEmail ? kind == 4 || kind == 5 : kind >= 1 && kind <= 6;
 }
 
 } // namespace
@@ -109,17 +119,48 @@ bool CCHistoriqueActionsMsg::BeforeWriteLine() {
 }
 
 bool CCHistoriqueActionsMsg::OnModifyControl(uint32_t column, const Chaine& value) {
+    if (column == kVarAffaire) {
+        const Chaine code = TexteChamp(m_view.Actions().Rec().CodeAffaire());
+        return code.IsEmpty() || CAffaire().LitCode(code) >= 0;
+    }
     if (column != kVarLibelleType)
         return true;
     const uint16_t kind = CTypeAction::FromLabel(value);
-    const uint16_t tab = m_view.Filtre().type;
-    // On the "E-mail" tab only the e-mail kinds; a sale is written by its document.
-    const bool allowed =
-        tab == sFiltreActions::kOngletEmail ? kind == 4 || kind == 5 : kind >= 1 && kind <= 6;
-    if (!allowed)
+    if (!TypeAutorise(kind, m_view.Filtre().type))
         return false;
     m_view.Actions().Rec().SetTypeAction(kind);
     return true;
+}
+
+bool CCHistoriqueActionsMsg::GetDropDownList(uint32_t column, ChoiceList& list) {
+    if (column == kVarObjet) {
+        CObjet().FillCombo(int16_t(m_view.Actions().Rec().TypeAction()), list);
+        return true;
+    }
+    if (column != kVarLibelleType)
+        return false;
+    const uint16_t tab = m_view.Filtre().type;
+    ChoiceList types;
+    CTypeAction().FillCombo(types, tab == sFiltreActions::kOngletEmail);
+    list.Clear();
+    for (const ChoiceList::Item& item : types.Items())
+        if (TypeAutorise(uint16_t(item.data), tab))
+            list.AddItem(item.text, item.data);
+    return true;
+}
+
+void CCHistoriqueActionsMsg::AfterWriteLine() {
+    CHistAction& actions = m_view.Actions();
+    HistAction rec = actions.Rec();
+    // The subject is offered again for the lines of its kind.
+    CObjet().FindOrInsert(int16_t(rec.TypeAction()), TexteChamp(rec.Objet()));
+    // An e-mail entered as still to send goes at once, and is then done; one that could not
+    // go stays to send.
+    if (rec.TypeAction() == kTypeEmailSortant && rec.Executee() == 0 && ActionAdresseMail(rec) &&
+        EnvoieMailDeLAction(actions, &m_view)) {
+        rec.SetExecutee(1);
+        actions.Update();
+    }
 }
 
 void CCHistoriqueActionsMsg::OnMenu(int zone, CPoint point) {

@@ -1,6 +1,8 @@
 // The action history grid's handler: a new line belongs to the window's customer with the next
 // action number, today's date and the current user, and takes the tab's kind; an empty line is
-// dropped; the kind column takes a kind by its label.
+// dropped; the kind column takes a kind by its label, the deal column only an existing deal;
+// the kind and subject cells drop down their choices, and a subject written is remembered
+// among its kind's subjects. An e-mail to send, written not done, is sent and marked done.
 #pragma once
 
 #include "windows/controls/EGridMsg.h"
@@ -27,6 +29,7 @@ public:
         kVarTitrePiece = 52074,
         kVarLibelleType = 52077,
     };
+    enum : uint16_t { kTypeEmailSortant = 4 };
     // The columns of a kind tab (0 "Tous", 4 "E-mail"), in their order.
     static std::vector<uint32_t> DefaultColumns(uint16_t type);
 
@@ -36,6 +39,8 @@ public:
     void BeforeInsertLine(const unsigned char* previous, const unsigned char* next) override;
     bool BeforeWriteLine() override;
     bool OnModifyControl(uint32_t column, const Chaine& value) override;
+    bool GetDropDownList(uint32_t column, ChoiceList& list) override;
+    void AfterWriteLine() override;
     void OnMenu(int zone, CPoint point) override;
 
 private:

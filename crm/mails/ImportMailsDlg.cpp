@@ -10,6 +10,7 @@
 #include "platform/os/ShellOpen.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WaitCursor.h"
+#include "platform/ui/WinApp.h"
 #include "resources/StringIds.h"
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
@@ -46,28 +47,6 @@ QDateTime LocalDateTime(std::time_t when) {
     return QDateTime::fromSecsSinceEpoch(qint64(when));
 }
 
-// The period combo of the mail list, with "Toutes" after the usual periods: it clears both
-// dates, so that every message is listed.
-class PeriodeMails : public EComboDefaultDate {
-public:
-    void AddToutes() { m_toutes = AddString(ResourceText(ids::kPeriodAll)); }
-    void SelectPersonnalisee() {
-        const int custom = FindStringExact(-1, ResourceText(ids::kPeriodCustom));
-        if (custom >= 0)
-            SetCurSel(custom);
-    }
-    bool ApplyPeriod() override {
-        if (GetCurSel() != m_toutes || m_toutes < 0)
-            return EComboDefaultDate::ApplyPeriod();
-        m_start->SetNull();
-        m_end->SetNull();
-        return true;
-    }
-
-private:
-    int m_toutes = -1;
-};
-
 } // namespace
 
 IMPLEMENT_DYNAMIC(CImportMailsDlg, GDialog)
@@ -80,7 +59,7 @@ END_MESSAGE_MAP()
 CImportMailsDlg::CImportMailsDlg(const Chaine& client, CWnd* parent)
     : GDialog(kTemplate, parent), m_client(client),
       m_folder(tx::core::NativePath(GetTempDirectory()) + "/ImportMails"),
-      m_periode(std::make_unique<PeriodeMails>()) {}
+      m_periode(std::make_unique<CPeriodeToutes>()) {}
 
 CImportMailsDlg::~CImportMailsDlg() {
     std::error_code error;
@@ -111,7 +90,7 @@ BOOL CImportMailsDlg::OnInitDialog() {
     if (ICardPlacementStore* store = tx::windows::GetCardPlacementStore())
         store->RestorePlacement(*this, Chaine(kPlacementKey), kPlacementValue);
 
-    auto* periode = static_cast<PeriodeMails*>(m_periode.get());
+    CPeriodeToutes* periode = m_periode.get();
     tx::windows::CreateInPlaceOf(*periode, *this, kPeriode);
     periode->m_notifyAtInit = false;
     periode->m_saveSettings = false;

@@ -5,6 +5,7 @@
 // may give one.
 #pragma once
 
+#include "crm/PeriodeToutes.h"
 #include "crm/mails/MailImport.h"
 #include "tables/parties/CContacts.h"
 #include "windows/controls/CompositeKeyEdits.h"
@@ -14,7 +15,6 @@
 #include <string>
 #include <vector>
 
-class EComboDefaultDate;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -75,7 +75,7 @@ private:
     int m_sortColumn = kColDate;
     bool m_descending = true;
     sDate m_from, m_to;
-    std::unique_ptr<EComboDefaultDate> m_periode;
+    std::unique_ptr<CPeriodeToutes> m_periode;
     EEditComboContact m_contact;
     CContacts m_contacts;
     char m_contactName[83] = {};

@@ -8,6 +8,35 @@
 #include "platform/ui/Controls.h"
 #include "resources/StringIds.h"
 
+void FillSavedFilterCombo(CFilterTableStorage& storage, const Chaine& tableName, CComboBox& combo) {
+    combo.ResetContent();
+    const Chaine none = tx::core::ResourceText(tx::res::ids::kEtatAucun);
+    combo.SetItemData(combo.AddString(none.c_str()), 0);
+    if (!tableName.IsEmpty())
+        for (const auto& filter : storage.ListFilters(tableName.c_str())) {
+            const int item = combo.AddString(filter.name.c_str());
+            if (item < 0)
+                break;
+            combo.SetItemData(item, DWORD_PTR(filter.id));
+        }
+    for (int i = 0; i < combo.GetCount(); ++i)
+        if (combo.GetLBText(i) == none.c_str()) {
+            combo.SetCurSel(i);
+            break;
+        }
+}
+
+std::shared_ptr<const CCondition> ChosenFilterCondition(CFilterTableStorage& storage,
+                                                        const EDataTable& table,
+                                                        const CComboBox& combo) {
+    const int chosen = combo.GetCurSel();
+    const auto id = chosen < 0 ? 0 : int32_t(combo.GetItemData(chosen));
+    if (id == 0 || id == -1 || table.GetRubric() == nullptr)
+        return nullptr;
+    return storage.LoadFilter(CFilterTableStorage::TableName(*table.GetRubric()).c_str(), id,
+                              table.GetRubric());
+}
+
 CBrowseFilters::CBrowseFilters()
     : m_storage(m_table.IsOpen() ? static_cast<CFilterTable*>(&m_table) : nullptr),
       m_gridFilters(m_storage) {}
@@ -51,21 +80,7 @@ void CBrowseFilters::InitFiltres(CBrowseGridMethod& method, CGridCtrl& grid, CCo
 void CBrowseFilters::FillFiltres(bool reapply) {
     if (m_pCombo == nullptr)
         return;
-    m_pCombo->ResetContent();
-    const Chaine none = tx::core::ResourceText(tx::res::ids::kEtatAucun);
-    m_pCombo->SetItemData(m_pCombo->AddString(none.c_str()), 0);
-    if (!m_tableName.IsEmpty())
-        for (const auto& filter : m_storage.ListFilters(TableName())) {
-            const int item = m_pCombo->AddString(filter.name.c_str());
-            if (item < 0)
-                break;
-            m_pCombo->SetItemData(item, DWORD_PTR(filter.id));
-        }
-    for (int i = 0; i < m_pCombo->GetCount(); ++i)
-        if (m_pCombo->GetLBText(i) == none.c_str()) {
-            m_pCombo->SetCurSel(i);
-            break;
-        }
+    FillSavedFilterCombo(m_storage, m_tableName, *m_pCombo);
     if (reapply)
         OnSelchangeFiltre();
 }
@@ -76,11 +91,7 @@ void CBrowseFilters::OnSelchangeFiltre() {
     EDataTable* table = m_pMethod->GetTable();
     if (table == nullptr)
         return;
-    const auto id = int32_t(m_pCombo->GetItemData(m_pCombo->GetCurSel()));
-    std::shared_ptr<const CCondition> condition;
-    if (id != 0 && id != -1)
-        condition = m_storage.LoadFilter(TableName(), id, table->GetRubric());
-    table->SetCondition(std::move(condition));
+    table->SetCondition(ChosenFilterCondition(m_storage, *table, *m_pCombo));
     m_pMethod->RefreshGrid(true);
 }
 

@@ -14,7 +14,16 @@
 class CBrowseGridMethod;
 class CComboBox;
 class CGridCtrl;
+class EDataTable;
 class CWnd;
+
+// Fills `combo` with "Aucun" (item data 0), then the saved filters of the table named
+// `tableName` (item data their numbers), and selects "Aucun".
+void FillSavedFilterCombo(CFilterTableStorage& storage, const Chaine& tableName, CComboBox& combo);
+// The condition of the filter chosen in such a combo; none for "Aucun" or no choice.
+std::shared_ptr<const CCondition> ChosenFilterCondition(CFilterTableStorage& storage,
+                                                        const EDataTable& table,
+                                                        const CComboBox& combo);
 
 class CBrowseFilters {
 public:

@@ -25,6 +25,14 @@ void CAffaire::InitBuffer() {
     Rec().SetDateClotureAffaire(today);
 }
 
+int32_t CAffaire::LitCode(const Chaine& code) {
+    if (code.IsEmpty())
+        return -1;
+    char cle[tx::rec::Affaire::kCodeAffaireWidth] = {};
+    std::strncpy(cle, code.c_str(), sizeof cle - 1);
+    return GetEqual(0, cle, sizeof cle);
+}
+
 bool CAffaire::IsInFilter() {
     if (Criteres == nullptr)
         return true;

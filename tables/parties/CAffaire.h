@@ -14,6 +14,8 @@ public:
     tx::rec::Affaire Rec() const { return tx::rec::Affaire(GetBuffer()); }
     void InitBuffer() override;
     bool IsInFilter() override;
+    // Reads the case of code `code`; its position, -1 for an empty code or no such case.
+    int32_t LitCode(const Chaine& code);
     // False when an action of the history names the case; the refusal is shown only when
     // `show` is set and a parent window is given.
     bool IsSupprimable(CWnd* parent, bool show);

@@ -7,11 +7,16 @@
 // grid's context menu and the import dialog.
 #include "crm/HistoriqueActions.h"
 #include "crm/agenda/CalendarEventPropertiesDlg.h"
+#include "crm/letters/DlgLettreType.h"
 #include "crm/mails/ImportMailsDlg.h"
 #include "dictionary/rec/Affaire.h"
+#include "platform/filters/CFilterTableStorage.h"
 #include "platform/os/RegKey.h"
+#include "platform/os/ShellOpen.h"
 #include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
+#include "shell/app/ProgramPieceWindows.h"
+#include "tables/base/EFilters.h"
 #include "tables/parties/CCalendar.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CHistAction.h"
@@ -20,20 +25,25 @@
 #include "tests/support/HistActionFixture.h"
 #include "tests/support/ImapSink.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/SmtpSink.h"
 #include "windows/CardView.h"
+#include "windows/filters/FilterListDlg.h"
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QTreeWidget>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include <string>
 #include <vector>
 
 namespace {
 
+namespace fs = std::filesystem;
 using Msg = CCHistoriqueActionsMsg;
 
 constexpr unsigned kCustomersList = 5579, kRelationClient = 20252, kListRelation = 5416;
@@ -60,13 +70,21 @@ protected:
         QApplication::processEvents();
     }
     // An action of the customer written as the other parts of the program write them.
+    // `jours`: the action's date, that many days from today; none without.
     static void AddAction(uint16_t type, const char* objet, uint16_t priorite = 0,
-                          uint8_t executee = 0, const char* affaire = "") {
+                          uint8_t executee = 0, const char* affaire = "",
+                          std::optional<int> jours = std::nullopt) {
         CHistAction actions;
         actions.InitBuffer();
         auto rec = actions.Rec();
         rec.SetCodeClient(kClient);
         actions.SetNextNum();
+        if (jours) {
+            EDate date;
+            date.Today();
+            date.AddDays(*jours);
+            rec.SetDateAction(date);
+        }
         rec.SetTypeAction(type);
         rec.SetObjet(objet);
         rec.SetPriorite(priorite);
@@ -98,6 +116,12 @@ protected:
             if (grid.GetRowPosition(row) >= 0)
                 subjects.emplace_back(grid.GetCellText(row, Msg::kVarObjet).c_str());
         return subjects;
+    }
+    static void AddDeal(const char* code) {
+        GDataTable deals(int(tx::rec::Affaire::kTable));
+        deals.InitBuffer();
+        tx::rec::Affaire(deals.GetBuffer()).SetCodeAffaire(code);
+        ASSERT_GE(deals.Insert(), 0);
     }
     static int ActionCount() {
         CHistAction actions;
@@ -238,10 +262,7 @@ TEST_F(ActionHistoryTest, TabsFiltersAndSortNarrowTheList) {
     // A deal narrows the list to its actions; an unknown deal changes nothing.
     ChooseTab(*view, 0);
     Choose(*view, CHistoriqueActions::kTri, 0);
-    GDataTable deals(int(tx::rec::Affaire::kTable));
-    deals.InitBuffer();
-    tx::rec::Affaire(deals.GetBuffer()).SetCodeAffaire("AFF1");
-    ASSERT_GE(deals.Insert(), 0);
+    AddDeal("AFF1");
     for (const char* deal : {"AFF1", "ZZZ"}) {
         view->SetDlgItemText(CHistoriqueActions::kAffaire, deal);
         EXPECT_EQ(Subjects(*view), (V{"courrier", "note haute"})) << deal;
@@ -274,6 +295,243 @@ TEST_F(ActionHistoryTest, TabsFiltersAndSortNarrowTheList) {
     view = OpenHistory();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Filtre().type, 0);
+}
+
+// The period narrows the list in date order, and in deal order once a deal is chosen; in kind
+// order, in deal order without a deal and with "Toutes" every action is listed.
+TEST_F(ActionHistoryTest, APeriodNarrowsTheDateOrderAndTheDealsActions) {
+    tx::test::DeleteAllRecords<CHistAction>();
+    AddDeal("AFF1");
+    AddAction(3, "note ancienne", 0, 0, "AFF1", -40);
+    AddAction(3, "note hier", 0, 0, "", -1);
+    AddAction(6, "courrier du jour", 0, 0, "AFF1", 0);
+    CHistoriqueActions* view = OpenHistory();
+    ASSERT_NE(view, nullptr);
+    using V = std::vector<std::string>;
+    const V all{"note ancienne", "note hier", "courrier du jour"};
+    EXPECT_EQ(Subjects(*view), all) << "the whole history at opening";
+    struct Case {
+        int sort; // index in the sort combo: 0 date, 1 deal, 2 kind
+        const char* deal;
+        const char* period;
+        V expected;
+    };
+    const Case cases[] = {
+        {0, "", "Aujourd'hui", {"courrier du jour"}},
+        {0, "", "Hier", {"note hier"}},
+        {0, "", "Toutes", all},
+        {2, "", "Aujourd'hui", all},
+        {1, "", "Hier", {"note hier", "note ancienne", "courrier du jour"}},
+        {1, "AFF1", "Aujourd'hui", {"courrier du jour"}},
+        {1, "AFF1", "Toutes", {"note ancienne", "courrier du jour"}},
+    };
+    for (const Case& c : cases) {
+        view->SetDlgItemText(CHistoriqueActions::kAffaire, c.deal);
+        Choose(*view, CHistoriqueActions::kTri, c.sort);
+        // As the user picks it in the list.
+        auto* period =
+            qobject_cast<QComboBox*>(view->GetDlgItem(CHistoriqueActions::kPeriode)->GetWidget());
+        ASSERT_NE(period, nullptr);
+        const int index = period->findText(QString::fromLatin1(c.period));
+        ASSERT_GE(index, 0) << c.period;
+        period->setCurrentIndex(index);
+        emit period->activated(index);
+        tx::test::Pump();
+        EXPECT_EQ(Subjects(*view), c.expected)
+            << "sort " << c.sort << " deal " << c.deal << " period " << c.period;
+    }
+}
+
+// The grid's drop-downs: the kinds the tab allows, the subjects of the line's kind (a subject
+// written is offered again for its kind only) and the priorities by their labels; an unknown
+// deal is refused.
+TEST_F(ActionHistoryTest, TheGridOffersKindsSubjectsAndPrioritiesAndRefusesAnUnknownDeal) {
+    AddDeal("AFF2");
+    CHistoriqueActions* view = OpenHistory();
+    ASSERT_NE(view, nullptr);
+    EGrid& grid = view->Grid();
+    auto texts = [&](uint32_t column) {
+        ChoiceList list;
+        std::vector<std::string> shown;
+        if (grid.GetDropDownList(column, list))
+            for (const ChoiceList::Item& item : list.Items())
+                shown.emplace_back(item.text.c_str());
+        return shown;
+    };
+    using V = std::vector<std::string>;
+    ChooseTab(*view, 4);
+    view->SendMessage(WM_COMMAND, CHistoriqueActions::kInserer);
+    EXPECT_EQ(texts(Msg::kVarLibelleType), (V{"E-mail sortant", "E-mail entrant"}));
+    grid.OnCancel();
+    ChooseTab(*view, 0);
+    view->SendMessage(WM_COMMAND, CHistoriqueActions::kInserer);
+    EXPECT_EQ(texts(Msg::kVarLibelleType),
+              (V{"Appel t\xe9l\xe9phonique", "Notes", "T\xe2\x63hes/Rendez-vous", "E-mail sortant",
+                 "E-mail entrant", "Courrier"}));
+    EXPECT_EQ(texts(Msg::kVarPriorite), (V{"Aucune", "Faible", "Normale", "Haute"}));
+    ASSERT_TRUE(grid.SetCellText(Msg::kVarLibelleType, "Courrier"));
+    ASSERT_TRUE(grid.SetCellText(Msg::kVarObjet, "Relance impay\xe9"));
+    ASSERT_TRUE(grid.SetCellText(Msg::kVarPriorite, "Haute"));
+    EXPECT_FALSE(grid.SetCellText(Msg::kVarAffaire, "ZZZ"));
+    EXPECT_TRUE(grid.SetCellText(Msg::kVarAffaire, "AFF2"));
+    ASSERT_TRUE(grid.SaveCurrent());
+    CHistAction actions;
+    ASSERT_GE(actions.GetLast(), 0);
+    EXPECT_EQ(actions.Rec().Priorite(), 1);
+    EXPECT_EQ(actions.Rec().CodeAffaire(), "AFF2");
+
+    auto offered = [&](const char* kind) {
+        view->SendMessage(WM_COMMAND, CHistoriqueActions::kInserer);
+        EXPECT_TRUE(grid.SetCellText(Msg::kVarLibelleType, kind));
+        const V subjects = texts(Msg::kVarObjet);
+        grid.OnCancel();
+        return std::find(subjects.begin(), subjects.end(), "Relance impay\xe9") != subjects.end();
+    };
+    EXPECT_TRUE(offered("Courrier"));
+    EXPECT_FALSE(offered("Notes"));
+}
+
+// A saved filter of the actions narrows the list; "Aucun" lists them all again; the filter
+// list keeps the choice. The attached file of an action opens only when it exists.
+TEST_F(ActionHistoryTest, ASavedFilterNarrowsTheListAndAnAttachedFileOpens) {
+    tx::test::DeleteAllRecords<CHistAction>();
+    const fs::path file = fs::path(::testing::TempDir()) / "devis-joint.txt";
+    std::ofstream(file) << "devis";
+    AddAction(3, "mail devis");
+    AddAction(3, "note");
+    {
+        CHistAction actions;
+        ASSERT_GE(actions.GetFirst(), 0);
+        actions.Rec().SetFichier(file.string().c_str());
+        ASSERT_GE(actions.Update(), 0);
+    }
+    {
+        EFilters table;
+        CFilterTableStorage storage(&table);
+        CHistAction actions;
+        CCondition condition(actions.GetRubric());
+        SConditionClause clause;
+        clause.variable = Msg::kVarObjet;
+        clause.op = EConditionOp::StartsWith;
+        clause.value = "mail";
+        condition.Add(clause);
+        ASSERT_GT(storage.SaveFilter(CFilterTableStorage::TableName(*actions.GetRubric()).c_str(),
+                                     0, "Mails", condition),
+                  0);
+    }
+    CHistoriqueActions* view = OpenHistory();
+    ASSERT_NE(view, nullptr);
+    using V = std::vector<std::string>;
+    ASSERT_TRUE(tx::test::Choose(*view, CHistoriqueActions::kFiltres, "Mails"));
+    EXPECT_EQ(Subjects(*view), V{"mail devis"});
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CFilterListDlgBase::kTemplate, [](CWnd&) { return IDOK; });
+    view->SendMessage(WM_COMMAND, CHistoriqueActions::kNouveauFiltre);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(view->GetDlgItemText(CHistoriqueActions::kFiltres), "Mails");
+    EXPECT_EQ(Subjects(*view), V{"mail devis"});
+
+    // The line's file, handed to the desktop's opener; none for a line without a file.
+    const fs::path opener = fs::path(::testing::TempDir()) / "opener.sh";
+    const fs::path opened = fs::path(::testing::TempDir()) / "opened";
+    fs::remove(opened);
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << opened.string() << "'\n";
+    fs::permissions(opener, fs::perms::owner_all);
+    const char* previous = tx::os::SetOpenerProgram(opener.c_str());
+    ASSERT_TRUE(view->Grid().SetFocusLine(0));
+    EXPECT_TRUE(Enabled(*view, CHistoriqueActions::kOuvrirPieceJointe));
+    view->SendMessage(WM_COMMAND, CHistoriqueActions::kOuvrirPieceJointe);
+    std::string args;
+    for (int i = 0; i < 100 && args.empty(); ++i) {
+        tx::test::Pump(50);
+        std::getline(std::ifstream(opened), args);
+    }
+    tx::os::SetOpenerProgram(previous);
+    EXPECT_EQ(args, file.string());
+    ASSERT_TRUE(tx::test::Choose(*view, CHistoriqueActions::kFiltres, "Aucun"));
+    EXPECT_EQ(Subjects(*view), (V{"mail devis", "note"}));
+    ASSERT_TRUE(view->Grid().SetFocusLine(1));
+    EXPECT_FALSE(Enabled(*view, CHistoriqueActions::kOuvrirPieceJointe));
+    fs::remove(file);
+    ASSERT_TRUE(view->Grid().SetFocusLine(0));
+    EXPECT_FALSE(Enabled(*view, CHistoriqueActions::kOuvrirPieceJointe))
+        << "a file gone is not offered";
+}
+
+// An e-mail to send entered on the "E-mail" tab goes to its contact when written and is then
+// done; the commands send the line's e-mail again. Without a server it stays to send, and the
+// user is told why.
+TEST_F(ActionHistoryTest, AnEmailToSendGoesWhenWrittenAndIsThenDone) {
+    tx::test::DeleteAllRecords<CHistAction>();
+    const fs::path folder = fs::path(::testing::TempDir()) / "history-mails";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    tx::test::SmtpSink sink(folder / "maildir");
+    ASSERT_TRUE(sink.Running());
+    tx::test::UseMailServer(sink.Port());
+    CHistoriqueActions* view = OpenHistory();
+    ASSERT_NE(view, nullptr);
+    ChooseTab(*view, 4);
+    EGrid& grid = view->Grid();
+    auto enter = [&](const char* subject) {
+        EXPECT_TRUE(grid.SetCellText(Msg::kVarObjet, subject));
+        EXPECT_TRUE(grid.SetCellText(Msg::kVarContactNom, "Paul Martin"));
+        EXPECT_TRUE(grid.SetCellText(Msg::kVarContactEmail, "paul@martin.test"));
+        return grid.SaveCurrent();
+    };
+    ASSERT_TRUE(enter("Votre devis"));
+    std::vector<std::string> received = sink.Messages();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_NE(received[0].find("Subject: Votre devis"), std::string::npos);
+    EXPECT_NE(received[0].find("paul@martin.test"), std::string::npos);
+    CHistAction actions;
+    ASSERT_GE(actions.GetLast(), 0);
+    EXPECT_EQ(actions.Rec().TypeAction(), 4);
+    EXPECT_EQ(actions.Rec().Executee(), 1);
+
+    ASSERT_TRUE(grid.SetFocusLine(0));
+    EXPECT_TRUE(Enabled(*view, CHistoriqueActions::kEnvoyerEmailSortant));
+    view->SendMessage(WM_COMMAND, CHistoriqueActions::kEnvoyerEmail);
+    EXPECT_EQ(sink.Messages().size(), 2u);
+
+    tx::test::UseMailServer(tx::test::SmtpSink::FreePort());
+    view->SendMessage(WM_COMMAND, CHistoriqueActions::kInserer);
+    tx::ui::ModalScript script;
+    script.ExpectMessageBox(IDOK, "L'e-mail n'a pas pu \xeatre remis au serveur");
+    ASSERT_TRUE(enter("Relance"));
+    EXPECT_EQ(script.Verify(), "");
+    ASSERT_GE(actions.GetLast(), 0);
+    EXPECT_EQ(actions.Rec().Executee(), 0) << "not sent: still to send";
+    EXPECT_EQ(sink.Messages().size(), 2u);
+}
+
+// With the document windows' host of the program, as its start installs it.
+class HistoryLettersTest : public ActionHistoryTest {
+protected:
+    void BeforeStart() override {
+        ActionHistoryTest::BeforeStart();
+        tx::shell::InstallProgramPieceWindows(*m_app);
+    }
+    // The host points at this program; the next test's program must not find it.
+    void TearDown() override {
+        ActionHistoryTest::TearDown();
+        tx::shell::UninstallProgramPieceWindows();
+    }
+};
+
+// "Créer ou éditer une lettre type" opens the letters of the customer, on the tabs of all kinds
+// and of letters only.
+TEST_F(HistoryLettersTest, TheLetterCommandOpensTheCustomersLetters) {
+    CHistoriqueActions* view = OpenHistory();
+    ASSERT_NE(view, nullptr);
+    ChooseTab(*view, 3);
+    EXPECT_FALSE(Enabled(*view, CHistoriqueActions::kLettre));
+    ChooseTab(*view, 6);
+    ASSERT_TRUE(Enabled(*view, CHistoriqueActions::kLettre));
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CDlgLettreType::kTemplate, IDCANCEL);
+    view->SendMessage(WM_COMMAND, CHistoriqueActions::kLettre);
+    EXPECT_EQ(script.Verify(), "");
 }
 
 // "Programmer un appel" on the new line: a call of the customer in the agenda, recorded back
@@ -311,8 +569,6 @@ TEST_F(ActionHistoryTest, SchedulesACallOfTheCustomerAndOpensItsEvent) {
 } // namespace
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // A mail of the mailbox: its sender, date, subject and attached files (the filename parameter
 // as written after "filename", quoted or encoded, and the text).

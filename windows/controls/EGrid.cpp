@@ -78,12 +78,20 @@ public:
         auto* combo = new QComboBox(parent);
         for (const ChoiceList::Item& item : choices.Items())
             combo->addItem(tx::ui::FromCp1252(item.text.c_str()));
+        // The handler's choices only propose: another text may be typed, and is checked as
+        // any typed text.
+        combo->setEditable(!m_grid.HasColChoices(columns[size_t(index.column())]));
         return combo;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        if (auto* combo = qobject_cast<QComboBox*>(editor))
-            combo->setCurrentIndex(std::max(0, combo->findText(index.data().toString())));
-        else
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            const QString text = index.data().toString();
+            const int found = combo->findText(text);
+            if (found < 0 && combo->isEditable())
+                combo->setEditText(text);
+            else
+                combo->setCurrentIndex(std::max(0, found));
+        } else
             QStyledItemDelegate::setEditorData(editor, index);
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model,
@@ -502,6 +510,11 @@ bool EGrid::OpenList(uint32_t variable, const Chaine& text) {
         return false;
     m_msg->OnOpenList(variable, text);
     return true;
+}
+
+bool EGrid::HasColChoices(uint32_t variable) const {
+    const int index = ColumnIndex(variable);
+    return index >= 0 && !m_columns[size_t(index)]->choices.Items().empty();
 }
 
 bool EGrid::GetDropDownList(uint32_t variable, ChoiceList& list) const {

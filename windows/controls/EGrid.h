@@ -56,6 +56,7 @@ public:
     // whose data is its value (nothing for another value) and is edited in a drop-down of the
     // choices, the one chosen storing its data.
     bool SetColChoices(uint32_t variable, const ChoiceList& choices);
+    bool HasColChoices(uint32_t variable) const;
     // Another heading for the column of `variable` than the dictionary's.
     bool SetColTitle(uint32_t variable, const Chaine& title);
     // The flags of an existing column (a layout read back knows none of them).
@@ -93,8 +94,9 @@ public:
     // False when the cell may not be edited or the text is refused; the cell then keeps its
     // last good value.
     bool SetCellText(uint32_t variable, const Chaine& text);
-    // The choices the handler offers for the cell of `variable` on the focused line; false
-    // when that cell is typed as text.
+    // The choices of the cell of `variable` on the focused line: the column's own, else those
+    // the handler offers (another text may then be typed); false when that cell is typed as
+    // text.
     bool GetDropDownList(uint32_t variable, ChoiceList& list) const;
     // Opens the handler's list for the cell of `variable` on the focused line, `text` typed in
     // it so far; false when that cell has no list.
