@@ -234,11 +234,15 @@ bool DossierApp::RunInTransaction(UpgradeStep named, const std::function<bool()>
     if (step()) {
         // The step may have read the dossier record again: the marker goes on what it left.
         mark(DossierRecordView(m_societe->GetBuffer()));
-        if (WriteSociete() && m_societe->CloseTransaction())
+        if (WriteSociete() && m_societe->CloseTransaction()) {
+            for (UpgradeStep after : m_steps.TakeAfterCommit())
+                RunStep(after);
             return true;
+        }
         NoteFailedStep(named);
     }
     m_societe->AbortTransaction();
+    m_steps.TakeAfterCommit();
     // The buffer may hold what was rolled back (a raised level, a marker): read the record as
     // it is stored.
     ReadSociete();

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 class EFolder;
@@ -180,11 +181,18 @@ public:
     // How many times the step's implementation ran.
     int RunCount(UpgradeStep step) const;
 
+    // Asks for `step` to run once the transaction the asking step runs in is committed, so that
+    // long work does not nest in it (at once when no transaction is open). The owner of that
+    // transaction takes the steps after its commit, or drops them when it rolls back.
+    void RunAfterCommit(UpgradeStep step);
+    std::vector<UpgradeStep> TakeAfterCommit() { return std::exchange(m_afterCommit, {}); }
+
 private:
     std::map<UpgradeStep, Step> m_steps;
     std::map<UpgradeStep, NumberStep> m_numbers;
     std::map<UpgradeStep, bool> m_deferred;
     std::map<UpgradeStep, int> m_runs;
+    std::vector<UpgradeStep> m_afterCommit;
 };
 
 // Throws std::logic_error naming the first step the program left without an implementation.

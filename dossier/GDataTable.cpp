@@ -2,6 +2,7 @@
 #include "dossier/GDataTable.h"
 
 #include "dossier/AppContext.h"
+#include "platform/engine/WalkResume.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
@@ -80,14 +81,18 @@ bool GDataTable::StartTransaction() {
     return EDataTable::StartTransaction();
 }
 
+// Closing a nested transaction leaves the outer one open: the flag follows the engine's depth,
+// so that work done after it still knows it runs inside a transaction.
 bool GDataTable::CloseTransaction() {
-    AppContext::Get().transactionOpen = 0;
-    return EDataTable::CloseTransaction();
+    const bool closed = EDataTable::CloseTransaction();
+    AppContext::Get().transactionOpen = tx::engine::TransactionDepth() > 0;
+    return closed;
 }
 
 bool GDataTable::AbortTransaction() {
-    AppContext::Get().transactionOpen = 0;
-    return EDataTable::AbortTransaction();
+    const bool aborted = EDataTable::AbortTransaction();
+    AppContext::Get().transactionOpen = tx::engine::TransactionDepth() > 0;
+    return aborted;
 }
 
 bool GDataTable::CanDeleteRecord(CWnd*, Chaine*) {

@@ -2,6 +2,8 @@
 // gave each one an implementation.
 #include "dossier/DossierSeams.h"
 
+#include "platform/engine/WalkResume.h"
+
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -71,6 +73,13 @@ bool UpgradeSteps::Run(UpgradeStep step, int32_t& number) {
         return false;
     ++m_runs[step];
     return it->second(number);
+}
+
+void UpgradeSteps::RunAfterCommit(UpgradeStep step) {
+    if (tx::engine::TransactionDepth() == 0)
+        Run(step);
+    else
+        m_afterCommit.push_back(step);
 }
 
 std::vector<UpgradeStep> UpgradeSteps::Missing() const {

@@ -4,6 +4,7 @@
 
 #include "dictionary/rec/Depot.h"
 #include "dossier/DossierRecord.h"
+#include "platform/engine/WalkResume.h"
 #include "tables/reference/CDepot.h"
 #include "tests/support/RefuseWrites.h"
 
@@ -44,13 +45,18 @@ TEST_F(UpgradeOpeningTest, LevelZeroRunsTheMarkedStepsAndTheFirstLevelOnce) {
     // The payments' upgrade ends with the data recalculation, which posts every document again
     // (its own tests run it through the program): counted here, so that what each step made of
     // the generated data stays visible.
+    // It runs once the payments' step is committed, in no transaction: every document it posts
+    // would otherwise nest a savepoint in the step's.
     int recalculations = 0;
-    steps.Register(tx::dossier::UpgradeStep::RecalculerDonnees, [&recalculations] {
+    int depth = -1;
+    steps.Register(tx::dossier::UpgradeStep::RecalculerDonnees, [&] {
         ++recalculations;
+        depth = tx::engine::TransactionDepth();
         return true;
     });
     const std::string dump = UpgradeFrom(0);
     EXPECT_EQ(recalculations, 1);
+    EXPECT_EQ(depth, 0);
     // The statistics folded once (2 + 5 in the first pair of entries; 1 + 1 in the exits of
     // item 2, whose purchases were 7), the folded blocks kept.
     EXPECT_NE(dump.find("ART0 7/0/5/0"), std::string::npos) << dump;
