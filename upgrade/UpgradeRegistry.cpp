@@ -70,9 +70,8 @@ void RegisterUpgradeSteps(tx::dossier::UpgradeSteps& steps, UpgradeContext conte
     steps.Register(UpgradeStep::RecalculerDonnees, AvecProgress(context, RecalculerDonnees));
     steps.Register(UpgradeStep::UpgradeReglementsEcheances, [&steps, context] {
         std::unique_ptr<IProgressDlg> progress = Progress(context);
-        return UpgradeReglementsEcheances(progress.get(), [&steps] {
-            steps.RunAfterCommit(UpgradeStep::RecalculerDonnees);
-        });
+        return UpgradeReglementsEcheances(
+            progress.get(), [&steps] { steps.RunAfterCommit(UpgradeStep::RecalculerDonnees); });
     });
     steps.Register(UpgradeStep::UpgradeDatesLivraison,
                    AvecProgress(context, UpgradeDatesLivraison));
