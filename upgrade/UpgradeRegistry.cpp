@@ -50,6 +50,17 @@ tx::dossier::UpgradeSteps::Step AvecProgress(const UpgradeContext& context,
     };
 }
 
+// The same, reading the company record from the dossier being opened rather than from the
+// store at each use (the data recalculation asks for it at every document).
+tx::dossier::UpgradeSteps::Step AvecSocieteEtProgress(const UpgradeContext& context,
+                                                      bool (*step)(IProgressDlg*)) {
+    return [context, step] {
+        SocieteOuverte societe(context.dossierRecord ? context.dossierRecord() : nullptr);
+        std::unique_ptr<IProgressDlg> progress = Progress(context);
+        return step(progress.get());
+    };
+}
+
 } // namespace
 
 void RegisterUpgradeSteps(tx::dossier::UpgradeSteps& steps, UpgradeContext context) {
@@ -67,7 +78,8 @@ void RegisterUpgradeSteps(tx::dossier::UpgradeSteps& steps, UpgradeContext conte
                    AvecProgress(context, UpgradeEcheancesPaiements));
     steps.Register(UpgradeStep::RecalcArticles, AvecProgress(context, RecalcArticles));
     steps.Register(UpgradeStep::RebuildStatistiques, AvecProgress(context, RebuildStatistiques));
-    steps.Register(UpgradeStep::RecalculerDonnees, AvecProgress(context, RecalculerDonnees));
+    steps.Register(UpgradeStep::RecalculerDonnees,
+                   AvecSocieteEtProgress(context, RecalculerDonnees));
     steps.Register(UpgradeStep::UpgradeReglementsEcheances, [&steps, context] {
         std::unique_ptr<IProgressDlg> progress = Progress(context);
         return UpgradeReglementsEcheances(
