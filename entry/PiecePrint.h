@@ -21,6 +21,8 @@ public:
     // Prints the stock document of `source` through its print dialog, a new one saved once the
     // print is confirmed; true when printed.
     virtual bool PrintStock(CStockDoc& source) = 0;
+    // Prints the item labels of the stock document's lines, the document saved first.
+    virtual bool PrintStockLabels(CStockDoc& source) = 0;
     // Whether the print settings of the kind's document model ask for a print after each
     // save-and-new ("Print Fact").
     virtual bool PrintAfterSave(int kind, bool includingTax) const = 0;

@@ -32,6 +32,7 @@ ON_COMMAND(20242, OnEnregistrer)
 ON_UPDATE_COMMAND_UI(57603, OnUpdateEnregistrer)
 ON_UPDATE_COMMAND_UI(20242, OnUpdateEnregistrer)
 ON_COMMAND(57607, OnImprimer)
+ON_COMMAND(4599, OnEtiquettes)
 END_MESSAGE_MAP()
 
 namespace {
@@ -466,6 +467,15 @@ void CStockDoc::OnEnregistrer() {
 }
 
 void CStockDoc::OnImprimer() {
+    ImprimeAvec([](tx::entry::PiecePrinter& printer, CStockDoc& doc) { printer.PrintStock(doc); });
+}
+
+void CStockDoc::OnEtiquettes() {
+    ImprimeAvec(
+        [](tx::entry::PiecePrinter& printer, CStockDoc& doc) { printer.PrintStockLabels(doc); });
+}
+
+void CStockDoc::ImprimeAvec(void (*print)(tx::entry::PiecePrinter&, CStockDoc&)) {
     tx::entry::PiecePrinter* printer = tx::entry::GetPiecePrinter();
     if (printer == nullptr) {
         Host().SayCommandWaits(ids::kWaitsPrints);
@@ -478,7 +488,8 @@ void CStockDoc::OnImprimer() {
                        TaskIcon::Information, 0);
         return;
     }
-    printer->PrintStock(*this);
+    print(*printer, *this);
+    // A new document saved for the print: the window goes on with a new one.
     if (nouvelle && !IsModified()) {
         InitNouvellePiece();
         m_textes.InitBuffer();

@@ -17,6 +17,10 @@
 #include <memory>
 #include <string>
 
+namespace tx::entry {
+class PiecePrinter;
+}
+
 class CStockDoc : public CDocument {
     DECLARE_DYNCREATE(CStockDoc)
 public:
@@ -47,6 +51,8 @@ public:
     // The print command: the document as stored; a new document is saved once the print is
     // confirmed and the window then goes on with a new one, as after the save command.
     void OnImprimer();
+    // The item labels of the document's lines, saved first like for its print.
+    void OnEtiquettes();
 
     uint8_t GetKind() const { return m_kind; }
     // Whether the document is open for entry (its lines may change and it may be saved).
@@ -81,6 +87,9 @@ protected:
 private:
     bool HasLignes() const;
     void ValideGrilles();
+    // A print of the document by `print`: nothing without lines or for a new document left
+    // empty; a new document the print saved makes way for the next one.
+    void ImprimeAvec(void (*print)(tx::entry::PiecePrinter&, CStockDoc&));
     // The reserved number when still free, else the next number if the user takes it; false
     // when the save must stop.
     bool CheckNumeroPiece();

@@ -126,25 +126,15 @@ std::unique_ptr<SPrintEtiquettesMvt> DocumentLabelsJob(const SPrintEtiquettesMvt
     return job;
 }
 
-bool PrintSelectedLabels(SPrintEtiquettesMvt& run, const Chaine& title) {
-    CPiece pieces;
-    if (!pieces.GetExclusiveCursor())
-        return false;
+// The output of a run over several documents, gathered in one composite document (merged for a
+// print or a PDF); null when it cannot start.
+tx::report::CompositeDoc* StartSelectionOutput(const SPrintEtiquettesMvt& run,
+                                               const Chaine& title) {
     tx::report::CompositeDoc::LockAll();
     tx::report::CompositeDoc* composite = tx::report::CompositeDoc::StartNew(
         title, run.Document, run.EndCode == kEndPrint || run.EndCode == kEndPdf);
     tx::report::CompositeDoc::UnlockAll();
-    if (composite == nullptr) {
-        pieces.GetExclusiveCursor(false);
-        return false;
-    }
-    for (const int32_t position : run.Selection) {
-        std::unique_ptr<SPrintEtiquettesMvt> job = DocumentLabelsJob(run, pieces, position);
-        LancerEtat(title, &PrintEtiquettesMvtReport, job.release(), composite, run.EndCode);
-    }
-    tx::report::CompositeDoc::Close(composite);
-    pieces.GetExclusiveCursor(false);
-    return true;
+    return composite;
 }
 
 } // namespace
@@ -152,6 +142,10 @@ bool PrintSelectedLabels(SPrintEtiquettesMvt& run, const Chaine& title) {
 SPrintEtiquettesMvt::SPrintEtiquettesMvt() : Pieces(std::make_unique<CPiece>()) {}
 
 SPrintEtiquettesMvt::~SPrintEtiquettesMvt() = default;
+
+SPreparePrintEtiquettesMvt::~SPreparePrintEtiquettesMvt() {
+    tx::report::CompositeDoc::Close(CompositeDoc);
+}
 
 int LabelsOfLine(bool byPackage, bool bySecondQuantity, double ordered, float packages,
                  double secondQuantity) {
@@ -198,9 +192,27 @@ uint32_t PrintEtiquettesMvtReport(tx::report::SReport* context) {
     return 0;
 }
 
+uint32_t PrintEtiquettesMvtSelection(tx::report::SReport* context) {
+    auto& run = *static_cast<SPreparePrintEtiquettesMvt*>(context->job);
+    tx::report::TReport report(context);
+    report.SetProgressText(tx::core::ResourceText(ids::kFiltrePremiereEtiquette));
+    CPiece pieces;
+    if (!pieces.GetExclusiveCursor())
+        return 0;
+    for (const int32_t position : run.Selection) {
+        if (report.IsCanceled())
+            break;
+        std::unique_ptr<SPrintEtiquettesMvt> job = DocumentLabelsJob(run, pieces, position);
+        LancerEtat(run.Title, &PrintEtiquettesMvtReport, job.release(), run.CompositeDoc,
+                   run.EndCode);
+    }
+    pieces.GetExclusiveCursor(false);
+    return 0;
+}
+
 bool PrintEtiquettesMvt(const unsigned char* record, const std::vector<int32_t>* selection,
                         PieceSource* source) {
-    auto job = std::make_unique<SPrintEtiquettesMvt>();
+    auto job = std::make_unique<SPreparePrintEtiquettesMvt>();
     Chaine title = tx::core::ResourceText(ids::kImpressionEtiquettes);
     job->ReportName = kLabelsFamily;
     job->ModelPath = GetModelPath(job->ReportName, job->Model);
@@ -222,8 +234,15 @@ bool PrintEtiquettesMvt(const unsigned char* record, const std::vector<int32_t>*
             job->PrinterId = tx::report::kPrinterEtiquettes;
         return true;
     };
-    if (!job->Selection.empty())
-        return setOutput(title) && PrintSelectedLabels(*job, title);
+    if (!job->Selection.empty()) {
+        if (!setOutput(title))
+            return false;
+        tx::report::CompositeDoc* composite = StartSelectionOutput(*job, title);
+        if (composite == nullptr)
+            return false;
+        job.release()->Run(&PrintEtiquettesMvtSelection, title, composite);
+        return true;
+    }
     sPieceKey key;
     std::memcpy(&key, record, sizeof key);
     if (source != nullptr && !source->SaveBeforePrint(key))

@@ -26,6 +26,12 @@ public:
     bool ParColisage = false;
 };
 
+// The run over a selection of documents: its composite output goes with it.
+class SPreparePrintEtiquettesMvt : public SPrintEtiquettesMvt {
+public:
+    ~SPreparePrintEtiquettesMvt() override;
+};
+
 // The labels of one line: by package, the number of packages; by second quantity (the item's
 // family counts so), one for each whole unit of it; else the ordered quantity. Quantities round
 // to the nearest whole number, a half away from zero; nothing below one label.
@@ -34,6 +40,10 @@ int LabelsOfLine(bool byPackage, bool bySecondQuantity, double ordered, float pa
 
 // The report callback of one document's labels: 1 when a play was refused, else 0.
 uint32_t PrintEtiquettesMvtReport(tx::report::SReport* context);
+
+// The report callback of a selection run: one labels job per selected document, under the
+// documents' exclusive cursor (refused: nothing is printed); 0.
+uint32_t PrintEtiquettesMvtSelection(tx::report::SReport* context);
 
 // The labels print through its dialog: of the documents at `selection` when one is given (true
 // when they were printed), else of the document whose record is `record`, the document open in

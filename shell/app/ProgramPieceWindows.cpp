@@ -303,6 +303,11 @@ public:
         tx::print::PrintEtiquettesMvt(doc.Copie().GetBuffer(), nullptr, &source);
         return true;
     }
+    bool PrintStockLabels(CStockDoc& doc) override {
+        StockWindowSource source(doc);
+        tx::print::PrintEtiquettesMvt(doc.Copie().GetBuffer(), nullptr, &source);
+        return true;
+    }
     // "Print Fact" under the key of the kind's model family.
     bool PrintAfterSave(int kind, bool includingTax) const override {
         tx::report::SPrintBase job;

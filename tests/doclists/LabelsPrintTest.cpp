@@ -1,6 +1,7 @@
 // The item labels of documents' lines over the program's own start: from the invoices' list, the
 // selected invoices' labels into one output, by package when asked; from the entry window, its
 // document's labels; as many labels as the quantities say, none for an item that takes none.
+#include "entry/stock/StockDoc.h"
 #include "platform/ui/ModalRunner.h"
 #include "print/documents/DlgPrintEtiquettesMvt.h"
 #include "print/documents/PrintEtiquettesMvt.h"
@@ -23,7 +24,7 @@ using namespace tx::print;
 using namespace tx::test;
 using tx::ui::ModalScript;
 
-constexpr unsigned kInvoiceListCommand = 6217;
+constexpr unsigned kInvoiceListCommand = 6217, kStockEntriesCommand = 5738;
 
 TEST(LabelsOfLine, FollowTheQuantitiesRoundedHalfAwayFromZero) {
     struct Case {
@@ -57,6 +58,14 @@ protected:
         a.SetOption(1, labelled ? 1 : 0);
         a.SetOption(2, 1);
         ASSERT_GE(items.Insert(), 0);
+    }
+    // Windows of documents need a rate for the dossier's currency: its code.
+    static std::string RateForDossierCurrency() {
+        CSociete company;
+        company.ReadSociete();
+        const std::string currency(company.Rec().CodeDevise());
+        EXPECT_GE(CHistDev().SetTaux(currency.c_str(), EDate(1, 1, 2020), 1), 0);
+        return currency;
     }
     // What `print` prints through the labels dialog to a PDF, by package when `byPackage`: the
     // PDF's text.
@@ -111,10 +120,7 @@ TEST_F(LabelsPrintTest, TheSelectedInvoicesLabelsGoIntoOneOutputByPackageWhenAsk
 
 TEST_F(LabelsPrintTest, TheEntryWindowPrintsItsDocumentsLabels) {
     // The entry window needs the customer and a rate for the dossier's currency.
-    CSociete company;
-    company.ReadSociete();
-    const std::string currency(company.Rec().CodeDevise());
-    ASSERT_GE(CHistDev().SetTaux(currency.c_str(), EDate(1, 1, 2020), 1), 0);
+    const std::string currency = RateForDossierCurrency();
     CClient customers;
     customers.InitBuffer();
     customers.Rec().SetsCliCode("CLI0042");
@@ -133,6 +139,25 @@ TEST_F(LabelsPrintTest, TheEntryWindowPrintsItsDocumentsLabels) {
     const std::string text =
         PrintToPdf([entry] { entry->OnCmdMsg(4599, CN_COMMAND, nullptr, nullptr); }, false);
     EXPECT_EQ(Count(text, "ZLAB-C"), 2u) << text;
+}
+
+// The stock window's labels: the lines of its document, whose item's purchase flag allows them.
+TEST_F(LabelsPrintTest, TheStockWindowPrintsItsDocumentsLabels) {
+    RateForDossierCurrency();
+    Item("ZLAB-S", true);
+    Make(kEntreeStock, "E", 7, {6, 3, 2026}, "", {{"ZLAB-S", "S", 3, 1, 1}});
+    CDocListView* list = OpenList(kStockEntriesCommand);
+    ASSERT_NE(list, nullptr);
+    TypePeriod(*list, "01/03/2026", "31/03/2026");
+    Select(*list, {"E 7"});
+    list->SendMessage(WM_COMMAND, CDocListView::ID_MODIFY_PIECES);
+    QApplication::processEvents();
+    CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
+    auto* stock = child != nullptr ? dynamic_cast<CStockDoc*>(child->GetActiveDocument()) : nullptr;
+    ASSERT_NE(stock, nullptr);
+    const std::string text =
+        PrintToPdf([stock] { stock->OnCmdMsg(4599, CN_COMMAND, nullptr, nullptr); }, false);
+    EXPECT_EQ(Count(text, "ZLAB-S"), 3u) << text;
 }
 
 } // namespace
