@@ -22,6 +22,7 @@
 #include "tables/company/CSociete.h"
 #include "tables/payments/ModelesSepa.h"
 #include "windows/CardView.h"
+#include "windows/controls/LookupDialog.h"
 
 #include <QTableWidget>
 
@@ -64,6 +65,8 @@ ON_CBN_SELCHANGE(CRemiseBqView::kType, OnChangeType)
 ON_CBN_SELCHANGE(CRemiseBqView::kDevise, OnChangeDevise)
 ON_EN_KILLFOCUS(CRemiseBqView::kMode, OnModeSaisi)
 ON_MESSAGE(tx::windows::kMsgFieldModified, OnModificationControle)
+ON_MESSAGE(tx::windows::kMsgLookupValueSet, OnModificationControle)
+ON_MESSAGE(tx::windows::kMsgOpenList, OnOuvreListe)
 END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CRemiseVirementView, CRemiseBqView)
@@ -205,6 +208,7 @@ void CRemiseBqView::OnInitialUpdate() {
     tx::lists::CreateInPlaceOf(m_editDate, *this, kDateRemise);
     m_editDate.BindDate(&m_dateRemise);
     InitTypes();
+    InitMode();
     InitDevises();
     InitBanques();
     AfficheNumero();
@@ -237,7 +241,25 @@ void CRemiseBqView::InitTypes() {
         if (m_types.GetItemData(i) == m_remise.type)
             m_types.SetCurSel(i);
     m_remise.type = uint8_t(m_types.GetItemData(m_types.GetCurSel()));
+}
+
+void CRemiseBqView::InitMode() {
+    tx::lists::CreateInPlaceOf(m_editMode, *this, kMode);
+    std::strncpy(m_codeMode, m_remise.mode.c_str(), sizeof m_codeMode - 1);
+    if (m_editMode.IsWindow() &&
+        m_editMode.Bind(kTypeZString, m_codeMode, tx::rec::ModeRegl::kCodeModeReglWidth - 1)) {
+        m_editMode.AdoptTable(std::make_unique<CModeRegl>(), 0, -1);
+        m_editMode.InitControl();
+    }
     SetDlgItemText(kMode, m_remise.mode.c_str());
+}
+
+LRESULT CRemiseBqView::OnOuvreListe(WPARAM wParam, LPARAM) {
+    if (UINT(wParam) != kMode)
+        return 0;
+    tx::windows::OpenLookupDialog(m_editMode, this);
+    OnModeSaisi();
+    return -1;
 }
 
 void CRemiseBqView::PrendChoixGeneration() {
@@ -533,6 +555,9 @@ void CRemiseBqView::OnModeSaisi() {
 
 LRESULT CRemiseBqView::OnModificationControle(WPARAM wParam, LPARAM) {
     switch (UINT(wParam)) {
+    case kMode:
+        OnModeSaisi();
+        return 0;
     case PeriodeSaisie::kDu:
     case PeriodeSaisie::kAu: {
         const EDate du = m_periode.Du(), au = m_periode.Au();

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "core/Chaine.h"
+#include "dictionary/rec/ModeRegl.h"
 #include "documents/MarkerFile.h"
 #include "lists/grid/EGridLayout.h"
 #include "payments/GridRemiseMsg.h"
@@ -22,6 +23,7 @@
 #include "tables/payments/PaiementRemise.h"
 #include "windows/controls/DateEdits.h"
 #include "windows/controls/EGrid.h"
+#include "windows/controls/GEditCombo.h"
 #include "windows/frames/EFormView.h"
 
 #include <initializer_list>
@@ -153,6 +155,8 @@ protected:
     void OnModeSaisi();
     // The period's dates (2125, the control's id).
     LRESULT OnModificationControle(WPARAM wParam, LPARAM lParam);
+    // The payment methods' list of the method edit.
+    LRESULT OnOuvreListe(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -162,6 +166,8 @@ private:
     void InitTypes();
     void InitDevises();
     void InitBanques();
+    // The method edit: a lookup over the payment methods, showing the remittance's method.
+    void InitMode();
     // Columns, list and totals again (a new kind shows or hides the bank columns).
     void Reconstruit();
     // The columns kept for the side and kind listed, else those the kind shows first.
@@ -204,6 +210,8 @@ private:
     EGridLayout m_disposition;
     Chaine m_nomDisposition;
     CComboBox m_types, m_devises, m_listeBanques;
+    GEditCombo m_editMode;
+    char m_codeMode[tx::rec::ModeRegl::kCodeModeReglWidth + 1] = {};
     CButton m_triPieces, m_triDatesPieces;
     PeriodeSaisie m_periode;
     CDateEdit m_editDate;

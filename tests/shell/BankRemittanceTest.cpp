@@ -697,6 +697,14 @@ TEST_F(BankRemittanceTest, TheListSortsByDocumentNumberAndTheChoiceIsKept) {
     // A method typed leads the index: the cheques alone, still sorted.
     TapeMode(*view, "CHQ");
     EXPECT_EQ(Numeros(*view), (std::vector<int32_t>{10, 30}));
+    // The method edit looks the payment methods up: a code begun is completed when one method
+    // alone begins so.
+    auto* mode = dynamic_cast<GEditCombo*>(view->GetDlgItem(CRemiseBqView::kMode));
+    ASSERT_NE(mode, nullptr);
+    mode->SetWindowText("LC");
+    mode->CheckOnLeave(nullptr);
+    EXPECT_EQ(view->GetDlgItemText(CRemiseBqView::kMode), "LCR");
+    EXPECT_EQ(Numeros(*view), (std::vector<int32_t>{20}));
     TapeMode(*view, "");
 
     CliqueTri(*view, CRemiseBqView::kTriDatesPieces, true);
