@@ -4,6 +4,7 @@
 #include "dictionary/rec/GEcheance.h"
 #include "documents/ReglementsCopie.h"
 #include "lists/browse/methods/AnotherChoices.h"
+#include "platform/ui/RadioGroup.h"
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/company/AppTables.h"
@@ -17,6 +18,9 @@ IMPLEMENT_DYNCREATE(CPiedFrnTabView, ETabFormView)
 BEGIN_MESSAGE_MAP(PiedPieceView, ETabFormView)
 ON_MESSAGE(tx::windows::kMsgFieldModified, OnChampModifie)
 ON_CBN_SELCHANGE(PiedPieceView::kCondition, OnCondition)
+ON_COMMAND_RANGE(PiedPieceView::kRemiseEnTaux, PiedPieceView::kRemiseEnMontant, OnModeRemise)
+ON_COMMAND_RANGE(PiedPieceView::kRemiseSuppEnTaux, PiedPieceView::kRemiseSuppEnMontant,
+                 OnModeRemise)
 ON_COMMAND_RANGE(PiedPieceView::kDetailTVA, PiedPieceView::kDetailTVASurTPF, OnDetailTaxes)
 ON_BN_CLICKED(PiedPieceView::kLienDEEE, OnDetailDEEE)
 ON_BN_CLICKED(PiedPieceView::kLienEcoMobilier, OnDetailEcoMobilier)
@@ -119,6 +123,8 @@ void PiedPieceView::OnInitialUpdate() {
         if (!p.EchDate(0).IsValid())
             p.SetEchDate(0, p.DatePiece());
         LieControles(*doc);
+        GroupRadioButtons(*this, {kRemiseEnTaux, kRemiseEnMontant});
+        GroupRadioButtons(*this, {kRemiseSuppEnTaux, kRemiseSuppEnMontant});
         InitTaxes();
         SetTips(*doc);
     }
@@ -150,6 +156,7 @@ void PiedPieceView::Refresh(LPARAM) {
     for (const Total& total : kTotaux)
         SetDlgItemText(int(total.id), tx::entry::TexteMontant((p.*total.valeur)()).c_str());
     m_champs.Relit();
+    MajModesRemise(*doc);
     ShowZones(*doc);
     MajTaxes(*doc);
     MajBlocsEco(*doc);
@@ -172,6 +179,43 @@ void PiedPieceView::ShowZones(const CFactureDoc& doc) {
     for (UINT id : kZonePaiement)
         if (CWnd* control = GetDlgItem(int(id)))
             control->ShowWindow(ici ? SW_SHOW : SW_HIDE);
+}
+
+void PiedPieceView::MajModesRemise(const CFactureDoc& doc) {
+    const Piece p = doc.Copie().Rec();
+    const auto coche = [this](UINT taux, UINT montant, bool enMontant) {
+        for (const auto& [id, oui] : {std::pair{taux, !enMontant}, std::pair{montant, enMontant}})
+            if (CWnd* radio = GetDlgItem(int(id)))
+                radio->SendMessage(BM_SETCHECK, oui ? 1 : 0);
+    };
+    coche(kRemiseEnTaux, kRemiseEnMontant, p.Remise1EnMontant() != 0);
+    coche(kRemiseSuppEnTaux, kRemiseSuppEnMontant, p.Remise2EnMontant() != 0);
+}
+
+void PiedPieceView::OnModeRemise(UINT id) {
+    CFactureDoc* doc = GetPieceDoc();
+    if (doc == nullptr || doc->IsSaving() || (id != kRemiseEnTaux && id != kRemiseEnMontant &&
+                                              id != kRemiseSuppEnTaux && id != kRemiseSuppEnMontant))
+        return;
+    if (!doc->IsModifiable() || !doc->MayModify()) {
+        MajModesRemise(*doc);
+        return;
+    }
+    const bool supplementaire = id == kRemiseSuppEnTaux || id == kRemiseSuppEnMontant;
+    const bool montant = id == kRemiseEnMontant || id == kRemiseSuppEnMontant;
+    Piece p = doc->Copie().Rec();
+    if ((supplementaire ? p.Remise2EnMontant() : p.Remise1EnMontant()) != (montant ? 1 : 0)) {
+        if (supplementaire)
+            p.SetRemise2EnMontant(montant ? 1 : 0);
+        else
+            p.SetRemise1EnMontant(montant ? 1 : 0);
+        doc->SetModifiedFlag(TRUE);
+        if (!montant) {
+            doc->OnModifPied(supplementaire ? kTauxRemiseSupp : kTauxRemise);
+            OnTermes(*doc, false);
+        }
+    }
+    Refresh(tx::entry::kHintMontants);
 }
 
 void PiedPieceView::OnCondition() {

@@ -41,6 +41,11 @@ public:
         kMontantRemise = 25104,
         kTauxRemiseSupp = 25785,
         kMontantRemiseSupp = 25788,
+        // Whether each discount is given as a rate or as an amount.
+        kRemiseEnTaux = 25461,
+        kRemiseEnMontant = 25462,
+        kRemiseSuppEnTaux = 25784,
+        kRemiseSuppEnMontant = 25787,
         kPort = 25090,
         kTauxEscompte = 27153,
         kDivers = 27151,
@@ -80,6 +85,9 @@ protected:
     // A bound control changed (message 2125: wParam its id, lParam the control or 0).
     LRESULT OnChampModifie(WPARAM id, LPARAM control);
     void OnCondition();
+    // A radio of a discount's mode: the amount keeps the amount typed when the lines change;
+    // back to the rate, the rate gives the amount again.
+    void OnModeRemise(UINT id);
     // A radio of the tax summary: its rows are those of the detail chosen.
     void OnDetailTaxes(UINT id);
     void OnDetailDEEE();
@@ -99,6 +107,8 @@ private:
     bool IsAchat() const;
     void InitTaxes();
     void MajTaxes(const CFactureDoc& doc);
+    // The discount radios show the modes of the record.
+    void MajModesRemise(const CFactureDoc& doc);
     // Each eco-contribution shows its total while it applies to the document; its link to the
     // VAT detail while the document keeps that detail and the total is not zero.
     void MajBlocsEco(const CFactureDoc& doc);

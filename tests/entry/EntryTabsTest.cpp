@@ -371,6 +371,53 @@ TEST_F(EntryTabsTest, TheFooterAmountsChangeTheTotalsAsTheTotalsLayerComputesThe
     }
 }
 
+// Each discount is given as a rate or as an amount, as its radios show: a typed amount checks
+// its radio and stays when the lines change; the rate radio gives the amount from the rate again.
+// The two discounts' radios are independent of each other and of the tax summary's.
+TEST_F(EntryTabsTest, TheDiscountRadiosKeepTheRateOrTheAmount) {
+    using V = PiedPieceView;
+    NewDocument(kFacture, "C0001");
+    CPiedTabView* footer = Tab<CPiedTabView>();
+    ASSERT_NE(footer, nullptr);
+    const auto checked = [footer](UINT id) {
+        CWnd* radio = footer->GetDlgItem(int(id));
+        return radio != nullptr && radio->SendMessage(BM_GETCHECK) == 1;
+    };
+    EXPECT_TRUE(checked(V::kRemiseEnTaux) && checked(V::kRemiseSuppEnTaux));
+    const bool tvaDetail = checked(V::kDetailTVA);
+
+    Type(*footer, V::kMontantRemise, "5");
+    EXPECT_TRUE(checked(V::kRemiseEnMontant));
+    EXPECT_FALSE(checked(V::kRemiseEnTaux));
+    EXPECT_TRUE(checked(V::kRemiseSuppEnTaux)) << "the second discount keeps its mode";
+    EXPECT_EQ(checked(V::kDetailTVA), tvaDetail) << "the tax summary keeps its choice";
+    AddLine("QUINC001", "3");
+    EXPECT_EQ(Rec().MontantRemise1(), 5) << "an amount stays when the lines change";
+
+    // Back to the rate: the amount is the rate's share of the gross total, as the totals give it.
+    std::vector<unsigned char> attendu(Doc()->Copie().GetBuffer(),
+                                       Doc()->Copie().GetBuffer() + tx::rec::Piece::kBufferLength);
+    TotauxPiece totaux(attendu.data());
+    Doc()->Copie().Totaux().CopieCumuls(totaux);
+    tx::rec::Piece(attendu.data()).SetRemise1EnMontant(0);
+    totaux.CalcRemise(true, false);
+    footer->SendMessage(WM_COMMAND, MAKELONG(WORD(V::kRemiseEnTaux), BN_CLICKED));
+    QApplication::processEvents();
+    EXPECT_TRUE(checked(V::kRemiseEnTaux));
+    EXPECT_EQ(Rec().Remise1EnMontant(), 0);
+    EXPECT_EQ(Rec().MontantRemise1(), tx::rec::Piece(attendu.data()).MontantRemise1());
+    const double taux = Rec().Remise1();
+    AddLine("QUINC001", "4");
+    EXPECT_EQ(Rec().Remise1(), taux) << "a rate stays when the lines change";
+    EXPECT_GT(Rec().MontantRemise1(), 5);
+
+    footer->SendMessage(WM_COMMAND, MAKELONG(WORD(V::kRemiseSuppEnMontant), BN_CLICKED));
+    EXPECT_EQ(Rec().Remise2EnMontant(), 1);
+    EXPECT_TRUE(checked(V::kRemiseSuppEnMontant) && checked(V::kRemiseEnTaux));
+    Doc()->SetModifiedFlag(FALSE);
+    CloseWindow();
+}
+
 TEST_F(EntryTabsTest, TheFooterShowsTheTaxSummaryAndTheVATDetailOfTheEcoContributions) {
     // QUINC001 bears the electrical equipment levy 4, 0.50 a unit.
     Store<tx::rec::DEEE>([](tx::rec::DEEE& d) {
