@@ -194,8 +194,9 @@ void PiedPieceView::MajModesRemise(const CFactureDoc& doc) {
 
 void PiedPieceView::OnModeRemise(UINT id) {
     CFactureDoc* doc = GetPieceDoc();
-    if (doc == nullptr || doc->IsSaving() || (id != kRemiseEnTaux && id != kRemiseEnMontant &&
-                                              id != kRemiseSuppEnTaux && id != kRemiseSuppEnMontant))
+    if (doc == nullptr || doc->IsSaving() ||
+        (id != kRemiseEnTaux && id != kRemiseEnMontant && id != kRemiseSuppEnTaux &&
+         id != kRemiseSuppEnMontant))
         return;
     if (!doc->IsModifiable() || !doc->MayModify()) {
         MajModesRemise(*doc);

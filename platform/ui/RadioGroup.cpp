@@ -13,8 +13,8 @@ void GroupRadioButtons(CWnd& parent, std::initializer_list<unsigned> ids) {
     auto* group = new QButtonGroup(window);
     for (const unsigned id : ids) {
         CWnd* control = parent.GetDlgItem(int(id));
-        if (auto* radio = control != nullptr ? qobject_cast<QRadioButton*>(control->GetWidget())
-                                             : nullptr)
+        if (auto* radio =
+                control != nullptr ? qobject_cast<QRadioButton*>(control->GetWidget()) : nullptr)
             group->addButton(radio);
     }
 }
