@@ -119,6 +119,12 @@ private:
     // failure noted under `named`; true when committed.
     bool RunInTransaction(tx::dossier::UpgradeStep named, const std::function<bool()>& step,
                           const std::function<void(tx::dossier::DossierRecordView)>& mark);
+    // The steps a committed step asked for (UpgradeSteps::RunAfterCommit) are marked in the
+    // dossier's database with its commit and unmarked once they ran: one a crash or a failure
+    // left undone runs at the next opening.
+    bool MarkAfterCommit(const std::vector<tx::dossier::UpgradeStep>& steps);
+    void RunAfterCommit(const std::vector<tx::dossier::UpgradeStep>& steps);
+    void RunPendingAfterCommit();
     // One marker of the dossier record: runs the step when the marker is 0 and marks it when
     // the step succeeded.
     void RunMarkedStep(tx::dossier::RecordFlag flag, tx::dossier::UpgradeStep step);

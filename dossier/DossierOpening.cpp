@@ -27,6 +27,7 @@
 #include "platform/engine/EDate.h"
 #include "platform/engine/ESchema.h"
 #include "platform/engine/PgLocation.h"
+#include "platform/engine/WalkResume.h"
 #include "resources/StringIds.h"
 
 #include <string>
@@ -234,9 +235,9 @@ bool DossierApp::RunInTransaction(UpgradeStep named, const std::function<bool()>
     if (step()) {
         // The step may have read the dossier record again: the marker goes on what it left.
         mark(DossierRecordView(m_societe->GetBuffer()));
-        if (WriteSociete() && m_societe->CloseTransaction()) {
-            for (UpgradeStep after : m_steps.TakeAfterCommit())
-                RunStep(after);
+        const std::vector<UpgradeStep> after = m_steps.TakeAfterCommit();
+        if (WriteSociete() && MarkAfterCommit(after) && m_societe->CloseTransaction()) {
+            RunAfterCommit(after);
             return true;
         }
         NoteFailedStep(named);
@@ -249,6 +250,39 @@ bool DossierApp::RunInTransaction(UpgradeStep named, const std::function<bool()>
     return false;
 }
 
+namespace {
+
+std::string AfterCommitMarker(UpgradeStep step) {
+    return std::string("after commit ") + StepName(step);
+}
+
+} // namespace
+
+bool DossierApp::MarkAfterCommit(const std::vector<UpgradeStep>& steps) {
+    for (UpgradeStep step : steps)
+        if (!tx::engine::WriteMarker(*m_societe, AfterCommitMarker(step), "1"))
+            return false;
+    return true;
+}
+
+void DossierApp::RunAfterCommit(const std::vector<UpgradeStep>& steps) {
+    for (UpgradeStep step : steps)
+        if (RunStep(step))
+            tx::engine::RemoveMarker(*m_societe, AfterCommitMarker(step));
+}
+
+void DossierApp::RunPendingAfterCommit() {
+    std::vector<UpgradeStep> pending;
+    for (int index = 0; index < tx::dossier::kUpgradeStepCount; ++index) {
+        const auto step = UpgradeStep(index);
+        std::string value;
+        bool found = false;
+        if (tx::engine::ReadMarker(*m_societe, AfterCommitMarker(step), value, found) && found)
+            pending.push_back(step);
+    }
+    RunAfterCommit(pending);
+}
+
 void DossierApp::RunMarkedStep(RecordFlag flag, UpgradeStep step) {
     if (DossierRecordView(m_societe->GetBuffer()).Get(flag) != 0)
         return;
@@ -258,6 +292,7 @@ void DossierApp::RunMarkedStep(RecordFlag flag, UpgradeStep step) {
 }
 
 void DossierApp::RunOneTimeSteps() {
+    RunPendingAfterCommit();
     RunMarkedStep(RecordFlag::MajStatArticles, UpgradeStep::UpgradeStatArticles);
     RunMarkedStep(RecordFlag::MajLignesComposants, UpgradeStep::RebuildLignesComposants);
     RunMarkedStep(RecordFlag::MajLiensEcheances, UpgradeStep::RebuildLiensEcheances);

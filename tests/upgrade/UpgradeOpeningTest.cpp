@@ -41,6 +41,20 @@ protected:
 
 } // namespace
 
+// The recalculation asked for by the payments' upgrade is marked with the step's commit: left
+// undone (a failure, or the program stopped), it runs at the next opening, and only until done.
+TEST_F(UpgradeOpeningTest, ARecalculationLeftUndoneRunsAtTheNextOpening) {
+    int runs = 0;
+    steps.Register(tx::dossier::UpgradeStep::RecalculerDonnees, [&runs] { return ++runs > 1; });
+    tx::test::FillOldDossier(DataFolder(), 40, 0);
+    EXPECT_TRUE(OpenOnce());
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(OpenOnce());
+    EXPECT_EQ(runs, 2) << "left undone, it ran again";
+    EXPECT_TRUE(OpenOnce());
+    EXPECT_EQ(runs, 2) << "done, it is not asked for again";
+}
+
 TEST_F(UpgradeOpeningTest, LevelZeroRunsTheMarkedStepsAndTheFirstLevelOnce) {
     // The payments' upgrade ends with the data recalculation, which posts every document again
     // (its own tests run it through the program): counted here, so that what each step made of
