@@ -422,7 +422,10 @@ constexpr UINT kGridEdits[] = {25802, 25804, 25806};
 CFamComptes::CFamComptes(CFamilleView& card) : FamilyPage(card, 4337) {}
 
 bool CFamComptes::AnalyticAvailable() {
-    return AppContext::Get().LienCompta != 0;
+    // The breakdown is the families' only while the dossier transfers it by item family.
+    const CSociete* company = AppTables::Get().societe;
+    return AppContext::Get().LienCompta != 0 && company &&
+           tx::rec::Societe(company->GetBuffer()).TransfertAnalytiqueTiers() == 0;
 }
 
 BOOL CFamComptes::OnInitDialog() {

@@ -112,7 +112,8 @@ public:
     BOOL OnSetActive() override;
     void Reload() override;
     bool ShowsPurchases() const { return m_purchases; }
-    // Whether the breakdown controls can be used (the accounting link is on).
+    // Whether the breakdown controls can be used: the accounting link is on and the analytic
+    // transfer goes by item family.
     static bool AnalyticAvailable();
 
 protected:
