@@ -128,6 +128,8 @@ private:
     AccountEditRow m_accounts;
     std::array<EEditPostes, 3> m_posts;
     std::array<EEditGrilles, 3> m_grids;
+    // The filter of each axis's grids lookup.
+    std::array<std::array<unsigned char, 4>, 3> m_axisGrids{};
     bool m_purchases = false;
 };
 

@@ -14,6 +14,7 @@
 #include "dictionary/rec/Famille.h"
 #include "dictionary/rec/GTArtFam.h"
 #include "dictionary/rec/GrilleTarifs.h"
+#include "dictionary/rec/Grilles.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
 #include "dictionary/rec/Societe.h"
@@ -21,6 +22,7 @@
 #include "documents/PricingReader.h"
 #include "dossier/AppContext.h"
 #include "platform/engine/EDate.h"
+#include "platform/engine/ESchema.h"
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/company/AppTables.h"
@@ -32,6 +34,7 @@
 #include "tables/stats/CStatArt.h"
 #include "tables/stats/CStatCotes.h"
 #include "tests/shell/ProgramListsTest.h"
+#include "windows/controls/GEditCombo.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 #include "windows/frames/EPropertySheet.h"
 
@@ -41,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -339,6 +343,45 @@ TEST_F(FamilyCardsTest, ACollectionIsSavedWithItsCodeAndShowsItsStatistics) {
     EXPECT_TRUE(card->Statistics().statsShown);
 }
 
+// A new family or collection begun from its list takes the text searched there as its label and
+// the text's first characters as its code, and is being edited; nothing when that code exists.
+TEST_F(FamilyCardsTest, ANewFamilyOrCollectionStartsFromTheListsSearchText) {
+    WriteFamily("FAMEXIST", 0);
+    const struct {
+        unsigned list;
+        uint32_t table;
+        UINT codeId, labelId;
+        const char* searched;
+        const char* code; // "" with an empty label and no edit mode
+    } cases[] = {
+        {kFamiliesList, Famille::kTable, kFamilyCode, kFamilyLabel, "Nouvelle famille 1",
+         "Nouvelle"},
+        {kFamiliesList, Famille::kTable, kFamilyCode, kFamilyLabel, "FAMEXIST et autres", ""},
+        {kCollectionsList, tx::rec::Collection::kTable, kCollectionCode, kCollectionLabel,
+         "Collection", "Collec"},
+    };
+    for (const auto& c : cases) {
+        m_list = OpenList(c.list);
+        ASSERT_NE(m_list, nullptr);
+        m_list->SearchBox().SetWindowText(c.searched);
+        QApplication::processEvents();
+        auto* masterFiles =
+            dynamic_cast<CFichiersDocTemplate*>(m_list->GetDocument()->GetDocTemplate());
+        CFichiersView* card = tx::cards::OpenCardFromList(*masterFiles, c.table, -1);
+        ASSERT_NE(card, nullptr);
+        const bool taken = *c.code != 0;
+        EXPECT_EQ(card->GetDlgItem(int(c.codeId))->GetWindowText(), c.code) << c.searched;
+        EXPECT_EQ(card->GetDlgItem(int(c.labelId))->GetWindowText(), taken ? c.searched : "");
+        EXPECT_EQ(bool(card->IsModified()), taken) << c.searched;
+        if (taken) {
+            EXPECT_EQ(Save(*card), "");
+        }
+        EXPECT_EQ(PositionOf(c.table, c.code, c.table == Famille::kTable ? 9 : 7) >= 0, taken);
+        m_app->CloseAllDocuments(TRUE);
+        QApplication::processEvents();
+    }
+}
+
 // The purchase VAT of the families selected in their list is asked once, from the first
 // family's code, and written into each; "Annuler" writes nothing.
 TEST_F(FamilyCardsTest, ThePurchaseVatOfTheSelectedFamilyIsAskedAndWritten) {
@@ -519,9 +562,32 @@ TEST_F(FamilyCardsTest, ThePriceGridsColumnsAreChosenAndKept) {
 
 // The analytic breakdown of a family's accounts is offered only while the accounting link is on
 // and the dossier transfers its analytic breakdown by item family; then each side shows the
-// lookups of its own mode: purchases by grid, sales by post.
+// lookups of its own mode, purchases by grid, sales by post, and each axis lists its own grids
+// of the accounting dossier.
 TEST_F(FamilyCardsTest, TheAnalyticBreakdownFollowsTheLinkAndTheTransferChoice) {
     WriteFamily("FAMAN", 0);
+    const std::string accounting = std::string(ESchema::Current()->GetPath(0).c_str()) + "/compta";
+    std::filesystem::create_directories(accounting);
+    ESchema::Current()->InsertPath(1, accounting.c_str());
+    {
+        GDataTable grids(int(tx::rec::Grilles::kTable), nullptr, 1, 0, false);
+        for (int axis = 1; axis <= 3; ++axis) {
+            grids.InitBuffer();
+            tx::rec::Grilles g(grids.GetBuffer());
+            g.SetCodeGrille("AXE" + std::to_string(axis));
+            axis == 1 ? g.SetOption1(1) : axis == 2 ? g.SetOption2(1) : g.SetOption3(1);
+            ASSERT_GE(grids.Insert(), 0);
+        }
+    }
+    // The grids a lookup of the page lists.
+    auto listed = [](CWnd* lookup) {
+        std::vector<std::string> codes;
+        auto* edit = dynamic_cast<GEditCombo*>(lookup);
+        EDataTable* table = edit ? edit->GetTable() : nullptr;
+        for (int32_t pos = table ? table->GetFirst() : -1; pos >= 0; pos = table->GetNext())
+            codes.emplace_back(tx::rec::Grilles(table->GetBuffer()).CodeGrille());
+        return codes;
+    };
     {
         CFamille families;
         ASSERT_GE(families.GetEqual(0, "FAMAN\0\0\0", 9), 0);
@@ -535,7 +601,8 @@ TEST_F(FamilyCardsTest, TheAnalyticBreakdownFollowsTheLinkAndTheTransferChoice) 
         kPurchases = 27003,
         kByPost = 25609,
         kPost1 = 25800,
-        kGrid1 = 25802
+        kGrid1 = 25802,
+        kGrid2 = 25804
     };
     const struct {
         int link;
@@ -557,6 +624,12 @@ TEST_F(FamilyCardsTest, TheAnalyticBreakdownFollowsTheLinkAndTheTransferChoice) 
         Click(PageControl(*card, CFamilleView::kAccounts, kPurchases));
         EXPECT_EQ(enabled(kGrid1), c.offered);
         EXPECT_FALSE(enabled(kPost1));
+        if (c.offered) {
+            EXPECT_EQ(listed(PageControl(*card, CFamilleView::kAccounts, kGrid1)),
+                      std::vector<std::string>{"AXE1"});
+            EXPECT_EQ(listed(PageControl(*card, CFamilleView::kAccounts, kGrid2)),
+                      std::vector<std::string>{"AXE2"});
+        }
         Click(PageControl(*card, CFamilleView::kAccounts, kSales));
         EXPECT_FALSE(card->IsModified()) << "switching sides changes nothing";
         card->GetParentFrame()->SendMessage(WM_CLOSE);
