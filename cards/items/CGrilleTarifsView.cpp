@@ -20,7 +20,6 @@
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "windows/CardView.h"
-#include "windows/InPlaceControl.h"
 #include "windows/controls/GridLayoutStore.h"
 
 #include <cstring>
@@ -216,7 +215,9 @@ BOOL CGrilleTarifsView::Create(CWnd* pParent, CCreateContext* pContext) {
                                               {kFamilyLines, kFamilyGridPlace}};
     for (auto [kind, place] : grids) {
         EGrid& grid = Grid(kind);
-        tx::windows::CreateInPlaceOf(grid, *this, place);
+        // The grid fills its place, which follows the card's size.
+        if (!grid.CreateInPlace(this, place))
+            return FALSE;
         grid.AttachMsg(kind == kItemLines ? &m_itemMsg : &m_familyMsg);
         grid.AttachData(&WorkingLines(kind));
         for (const char* column : kPriceGridColumns)
@@ -355,7 +356,7 @@ void CGrilleTarifsView::UpdateDiscountTitles() {
         ESchema::Current()->GetDico()->FindVariable(std::string(GTArtFam::kName) + ".ValeurRemise");
     if (!field || !GetRecordBuffer())
         return;
-    Chaine title = field->GetHeader();
+    Chaine title = field->GetHeader().IsEmpty() ? field->GetName() : field->GetHeader();
     if (GrilleTarifs(GetRecordBuffer()).Nouvelle() != 0)
         title += kDiscountMark;
     for (EGrid* grid : {&m_itemGrid, &m_familyGrid})

@@ -16,6 +16,7 @@ bool PriceGridCodeLookup::CreateIn(CWnd& grid, uint32_t table, Chosen chosen) {
     if (!Create(nullptr, "", WS_CHILD, CRect(0, 0, 0, 0), &grid, kPriceGridLookupId) ||
         !Bind(kTypeZString, m_code, int(sizeof m_code)))
         return false;
+    ShowWindow(SW_HIDE);
     AdoptTable(DossierApp::AllocTable(table), 0, -1);
     return GetTable() != nullptr;
 }
