@@ -22,6 +22,7 @@
 #include "windows/CardView.h"
 #include "windows/controls/GridLayoutStore.h"
 
+#include <algorithm>
 #include <cstring>
 
 IMPLEMENT_DYNCREATE(CGrilleTarifsView, tx::parties::ReferenceCard)
@@ -261,6 +262,10 @@ void CGrilleTarifsView::SetColumnEditing(uint8_t kind) {
         grid.SetColChoices(LineVariable("CodeTVA"), rates);
     }
     grid.SetColFlags(LineVariable("PrixArticle"), EGrid::kColCheck);
+    // A threshold is a quantity or a turnover: shown with the larger of their decimals, and
+    // rounded to its own kind's once typed.
+    const Precisions& p = AppContext::Get().precisions;
+    grid.SetColDecimals(LineVariable("Seuil"), std::max(p.montant, p.quantite));
 }
 
 void CGrilleTarifsView::OpenCodeList(uint8_t kind, const Chaine& text) {

@@ -107,7 +107,8 @@ private:
     // The discount columns say " (%)" while discounts are percentages.
     void UpdateDiscountTitles();
     // The threshold kind and the VAT code are chosen in lists, the item's price taken or not
-    // in a check box (again after the user chose the grid's columns).
+    // in a check box, the threshold shown with the decimals of either kind (again after the
+    // user chose the grid's columns).
     void SetColumnEditing(uint8_t kind);
 
     CGTArtFamTemp m_itemLines, m_familyLines;

@@ -132,6 +132,15 @@ protected:
         return items.Rec();
     }
 
+    // Quantities with `decimals` decimals and amounts with two, for the time of a test.
+    struct QuantityDecimals {
+        explicit QuantityDecimals(int decimals) {
+            AppContext::Get().precisions.quantite = decimals;
+            AppContext::Get().precisions.montant = 2;
+        }
+        ~QuantityDecimals() { AppContext::Get().precisions = saved; }
+        const Precisions saved = AppContext::Get().precisions;
+    };
     // The text of the choice of `value` in the list of the column of `variable`.
     static Chaine ChoiceText(const EGrid& grid, uint32_t variable, int32_t value) {
         ChoiceList choices;
@@ -486,6 +495,7 @@ TEST_F(FamilyCardsTest, APriceGridEnteredOnItsCardPricesADocumentLine) {
 // and the VAT code are chosen in lists, the item's price taken in a check box.
 TEST_F(FamilyCardsTest, ThePriceGridsCodesArePickedInTheListsAndItsChoicesAreListed) {
     WriteFamily("FAMLK", 3);
+    const QuantityDecimals threeDecimals(3);
     auto* card = OpenCard<CGrilleTarifsView>(kPriceGridsList, tx::rec::GrilleTarifs::kTable, -1);
     ASSERT_NE(card, nullptr);
     Type(card->GetDlgItem(kPriceGridCode), "GT2");
@@ -515,6 +525,16 @@ TEST_F(FamilyCardsTest, ThePriceGridsCodesArePickedInTheListsAndItsChoicesAreLis
     EXPECT_STREQ(items.GetCellText(0, code).c_str(), "FAMLK-0");
     EXPECT_STREQ(items.GetCellText(1, code).c_str(), "FAMLK-2");
     EXPECT_TRUE(card->IsModified());
+    // A threshold is rounded to the decimals of its kind and shown with the larger of them.
+    const uint32_t base = CGrilleTarifsView::LineVariable("Base");
+    const uint32_t threshold = CGrilleTarifsView::LineVariable("Seuil");
+    ASSERT_TRUE(items.SetFocusLine(0));
+    EXPECT_TRUE(items.SetCellText(threshold, "1.125"));
+    EXPECT_STREQ(items.GetCellText(0, threshold).c_str(), "1,125");
+    ASSERT_TRUE(items.SetFocusLine(1));
+    EXPECT_TRUE(items.SetCellText(base, ChoiceText(items, base, 1)));
+    EXPECT_TRUE(items.SetCellText(threshold, "2.345"));
+    EXPECT_STREQ(items.GetCellText(1, threshold).c_str(), "2,350") << "a turnover";
 
     pick(families, Famille::kTable, {"FAMLK"});
     EXPECT_TRUE(families.SaveCurrent());

@@ -56,6 +56,9 @@ public:
     // whose data is its value (nothing for another value) and is edited in a drop-down of the
     // choices, the one chosen storing its data.
     bool SetColChoices(uint32_t variable, const ChoiceList& choices);
+    // The decimals the numbers of the column of `variable` are shown with, instead of the
+    // dictionary's.
+    bool SetColDecimals(uint32_t variable, int decimals);
     // Another heading for the column of `variable` than the dictionary's.
     bool SetColTitle(uint32_t variable, const Chaine& title);
     // The flags of an existing column (a layout read back knows none of them).
