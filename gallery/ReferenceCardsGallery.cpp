@@ -2,11 +2,14 @@
 // cards with each of their pages (the family's statistics page among them), then the
 // collection, address, deal, delivery-terms, levy-scale, customer and supplier family cards, the
 // representative card, the master-item, combination-tree and range-value cards, the reference
-// tables' cards, and the currency, shipping-cost, standard-text, recycling-levy and
-// furniture-levy-code cards.
+// tables' cards, and the currency, shipping-cost, standard-text, recycling-levy,
+// furniture-levy-code, price-grid, payment-mode, warehouse and discount cards.
+#include "cards/commerce/CDepotView.h"
 #include "cards/commerce/CDevisesView.h"
 #include "cards/commerce/CEcoMobilierView.h"
 #include "cards/commerce/CFraisPortView.h"
+#include "cards/commerce/CModeReglView.h"
+#include "cards/commerce/CRemisesView.h"
 #include "cards/commerce/TextCards.h"
 #include "cards/items/CArbreView.h"
 #include "cards/items/CArtMasterTarifs.h"
@@ -14,6 +17,7 @@
 #include "cards/items/CCollectionView.h"
 #include "cards/items/CFamilleView.h"
 #include "cards/items/CGammeView.h"
+#include "cards/items/CGrilleTarifsView.h"
 #include "cards/parties/AdresseView.h"
 #include "cards/parties/AffaireView.h"
 #include "cards/parties/BanqueView.h"
@@ -31,6 +35,7 @@
 #include "dictionary/rec/Collection.h"
 #include "dictionary/rec/CondLiv.h"
 #include "dictionary/rec/DEEE.h"
+#include "dictionary/rec/Depot.h"
 #include "dictionary/rec/Devises.h"
 #include "dictionary/rec/EcoMobilier.h"
 #include "dictionary/rec/FamCli.h"
@@ -39,6 +44,9 @@
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/FraisPort.h"
 #include "dictionary/rec/Gamme1.h"
+#include "dictionary/rec/GrilleTarifs.h"
+#include "dictionary/rec/ModeRegl.h"
+#include "dictionary/rec/Remise.h"
 #include "dictionary/rec/Representant.h"
 #include "dictionary/rec/Textes.h"
 #include "platform/ui/WinApp.h"
@@ -109,6 +117,12 @@ void ReferenceCardWindows(void (*save)(CWnd&, const char*, QSize), CWnd& main,
         {tx::rec::DEEE::kTable, RUNTIME_CLASS(CDEEEView), "card-recycling-levy", QSize(720, 440)},
         {tx::rec::EcoMobilier::kTable, RUNTIME_CLASS(CEcoMobilierView), "card-furniture-levy-code",
          QSize(700, 220)},
+        {tx::rec::GrilleTarifs::kTable, RUNTIME_CLASS(CGrilleTarifsView), "card-price-grid",
+         QSize(900, 620)},
+        {tx::rec::ModeRegl::kTable, RUNTIME_CLASS(CModeReglView), "card-payment-mode",
+         QSize(760, 520)},
+        {tx::rec::Depot::kTable, RUNTIME_CLASS(CDepotView), "card-warehouse", QSize(760, 520)},
+        {tx::rec::Remise::kTable, RUNTIME_CLASS(CRemisesView), "card-discounts", QSize(860, 600)},
     };
     for (const auto& card : cards) {
         if (open(card.table, card.cardClass))

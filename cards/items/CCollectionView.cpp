@@ -32,6 +32,9 @@ CCollectionView::CCollectionView() : ReferenceCard(4719, kCollectionCodeId, kCol
     m_stats.settingsKey = "Collections";
     // The stock state by warehouse looks as the families' does.
     m_stats.stockStateLayout = "Grilles/Famille Article/Stats.Stock/EtatStock";
+    using tx::rec::Collection;
+    TakeListSearchText(Collection::kCodeCollectionWidth, Collection::kLibelleCollectionOffset,
+                       Collection::kLibelleCollectionWidth);
 }
 
 CCollectionView::~CCollectionView() = default;

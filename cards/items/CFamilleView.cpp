@@ -54,6 +54,7 @@ CFamilleView::CFamilleView() : ReferenceCard(4105, kFamilyCodeId, kFamiliesRight
         return GetRecordBuffer() && Famille(GetRecordBuffer()).Option4() != 0;
     };
     m_stats.settingsKey = "Famille Article";
+    TakeListSearchText(Famille::kCodeFamWidth, Famille::kLibFamOffset, Famille::kLibFamWidth);
 }
 
 CFamilleView::~CFamilleView() = default;

@@ -12,19 +12,24 @@
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/ESchema.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/WaitCursor.h"
 #include "resources/StringIds.h"
+#include "tables/base/ChoiceList.h"
 #include "tables/base/TextesCles.h"
 #include "tables/base/Transaction.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "windows/CardView.h"
-#include "windows/InPlaceControl.h"
 #include "windows/controls/GridLayoutStore.h"
 
+#include <algorithm>
 #include <cstring>
 
 IMPLEMENT_DYNCREATE(CGrilleTarifsView, tx::parties::ReferenceCard)
 
 BEGIN_MESSAGE_MAP(CGrilleTarifsView, tx::parties::ReferenceCard)
 ON_MESSAGE(tx::windows::kMsgFieldModified, OnPriceGridFieldModified)
+ON_MESSAGE(tx::windows::kMsgRecordsChosen, OnCodesChosen)
 ON_UPDATE_COMMAND_UI(ID_CARD_DELETE, OnUpdateNoDelete)
 ON_COMMAND_RANGE(CGrilleTarifsView::kExcludingVat, CGrilleTarifsView::kIncludingVat, OnRounding)
 ON_COMMAND_RANGE(CGrilleTarifsView::kPercentage, CGrilleTarifsView::kPercentage, OnDiscountKind)
@@ -158,6 +163,14 @@ bool PriceGridLinesMsg::OnModifyControl(uint32_t column, const Chaine&) {
     return true;
 }
 
+bool PriceGridLinesMsg::HasLookup(uint32_t column) {
+    return column == CGrilleTarifsView::LineVariable("Code");
+}
+
+void PriceGridLinesMsg::OnOpenList(uint32_t, const Chaine& text) {
+    m_card.OpenCodeList(m_kind, text);
+}
+
 void PriceGridLinesMsg::OnMenu(int zone, CPoint point) {
     CMenu menu;
     EGrid* grid = GetGrid();
@@ -180,6 +193,9 @@ void PriceGridLinesMsg::OnMenu(int zone, CPoint point) {
 CGrilleTarifsView::CGrilleTarifsView() : ReferenceCard(4582, kPriceGridCode, 0) {}
 
 CGrilleTarifsView::~CGrilleTarifsView() {
+    for (auto& lookup : m_codeLookups)
+        if (lookup.IsWindow())
+            lookup.DestroyWindow();
     // The grids go before the working copies they show.
     for (EGrid* grid : {&m_itemGrid, &m_familyGrid})
         if (grid->IsWindow())
@@ -200,7 +216,9 @@ BOOL CGrilleTarifsView::Create(CWnd* pParent, CCreateContext* pContext) {
                                               {kFamilyLines, kFamilyGridPlace}};
     for (auto [kind, place] : grids) {
         EGrid& grid = Grid(kind);
-        tx::windows::CreateInPlaceOf(grid, *this, place);
+        // The grid fills its place, which follows the card's size.
+        if (!grid.CreateInPlace(this, place))
+            return FALSE;
         grid.AttachMsg(kind == kItemLines ? &m_itemMsg : &m_familyMsg);
         grid.AttachData(&WorkingLines(kind));
         for (const char* column : kPriceGridColumns)
@@ -208,6 +226,13 @@ BOOL CGrilleTarifsView::Create(CWnd* pParent, CCreateContext* pContext) {
         // The columns the user chose replace these.
         if (IEditGridLayouts* layouts = tx::windows::GetEditGridLayouts())
             layouts->Load(grid, kPriceGridLayouts[kind]);
+        SetColumnEditing(kind);
+        const uint32_t codes =
+            kind == kItemLines ? tx::rec::Article::kTable : tx::rec::Famille::kTable;
+        if (!m_codeLookups[kind].CreateIn(grid, codes, [this, kind](const Chaine& code) {
+                Grid(kind).SetCellText(LineVariable("Code"), code);
+            }))
+            return FALSE;
     }
     tx::parties::GroupRadios(*this, {kExcludingVat, kIncludingVat});
     tx::parties::GroupRadios(*this, {kPercentage, kValue});
@@ -225,6 +250,61 @@ bool CGrilleTarifsView::RoundsIncludingVat() {
 
 void CGrilleTarifsView::TellLinesChanged() {
     SendMessage(tx::windows::kMsgFieldModified, 0, 0);
+}
+
+void CGrilleTarifsView::SetColumnEditing(uint8_t kind) {
+    EGrid& grid = Grid(kind);
+    ChoiceList bases, rates;
+    FillComboBaseGrille(bases);
+    grid.SetColChoices(LineVariable("Base"), bases);
+    if (CSociete* company = AppTables::Get().societe) {
+        company->FillComboTVA(rates);
+        grid.SetColChoices(LineVariable("CodeTVA"), rates);
+    }
+    grid.SetColFlags(LineVariable("PrixArticle"), EGrid::kColCheck);
+    // A threshold is a quantity or a turnover: shown with the larger of their decimals, and
+    // rounded to its own kind's once typed.
+    const Precisions& p = AppContext::Get().precisions;
+    grid.SetColDecimals(LineVariable("Seuil"), std::max(p.montant, p.quantite));
+}
+
+void CGrilleTarifsView::OpenCodeList(uint8_t kind, const Chaine& text) {
+    m_codeLookups[kind].Open(*this, text);
+}
+
+LRESULT CGrilleTarifsView::OnCodesChosen(WPARAM wParam, LPARAM lParam) {
+    const auto* positions = reinterpret_cast<const std::vector<int32_t>*>(wParam);
+    for (uint8_t kind : {kItemLines, kFamilyLines})
+        if (positions && lParam == LPARAM(static_cast<CWnd*>(&m_codeLookups[kind])))
+            AddLines(kind, *positions);
+    return 0;
+}
+
+void CGrilleTarifsView::AddLines(uint8_t kind, const std::vector<int32_t>& positions) {
+    CWaitCursor wait;
+    EGrid& grid = Grid(kind);
+    // The line being typed gives way to the records chosen.
+    if (grid.GetFocus() == EGrid::kNewRow)
+        grid.OnCancel();
+    else if (!grid.SaveCurrent())
+        return;
+    EDataTable* records = m_codeLookups[kind].GetTable();
+    CGTArtFam& lines = WorkingLines(kind);
+    std::vector<std::vector<unsigned char>> added;
+    for (int32_t position : positions) {
+        if (!records || records->RePos(position) < 0)
+            continue;
+        unsigned char* record = records->GetBuffer();
+        lines.InitBuffer();
+        GTArtFam line = lines.Rec();
+        line.SetCodeGrille(Code());
+        line.SetTypeLigne(kind);
+        line.SetCode(kind == kItemLines ? tx::rec::Article(record).Code()
+                                        : tx::rec::Famille(record).CodeFam());
+        added.emplace_back(lines.GetBuffer(), lines.GetBuffer() + lines.GetSizeBuffer());
+    }
+    grid.NewDatas(grid.GetFocus() >= 0 ? grid.GetFocus() : -1, added);
+    grid.Reset();
 }
 
 void CGrilleTarifsView::RefreshControls() {
@@ -281,7 +361,7 @@ void CGrilleTarifsView::UpdateDiscountTitles() {
         ESchema::Current()->GetDico()->FindVariable(std::string(GTArtFam::kName) + ".ValeurRemise");
     if (!field || !GetRecordBuffer())
         return;
-    Chaine title = field->GetHeader();
+    Chaine title = field->GetHeader().IsEmpty() ? field->GetName() : field->GetHeader();
     if (GrilleTarifs(GetRecordBuffer()).Nouvelle() != 0)
         title += kDiscountMark;
     for (EGrid* grid : {&m_itemGrid, &m_familyGrid})
@@ -339,6 +419,7 @@ void CGrilleTarifsView::OnGridProperties(UINT id) {
     if (IEditGridLayouts* layouts = tx::windows::GetEditGridLayouts())
         layouts->ShowProperties(Grid(kind), kPriceGridLayouts[kind], this,
                                 {kPriceGridHiddenTables[kind]});
+    SetColumnEditing(kind);
 }
 
 void CGrilleTarifsView::OnDestroy() {

@@ -4,6 +4,7 @@
 // grid is shown and written back, all stored lines of the grid replaced, when it is saved.
 #pragma once
 
+#include "cards/items/PriceGridCodeLookup.h"
 #include "cards/parties/ReferenceCard.h"
 #include "tables/items/GrillesTarifs.h"
 #include "windows/controls/EGrid.h"
@@ -11,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CGrilleTarifsView;
 
@@ -27,6 +29,9 @@ public:
     void AfterWriteLine() override;
     void AfterDeleteLine() override;
     bool OnModifyControl(uint32_t column, const Chaine& value) override;
+    // The code column is looked up in the list of items or of families.
+    bool HasLookup(uint32_t column) override;
+    void OnOpenList(uint32_t column, const Chaine& text) override;
     // The heading's menu: the display properties; the lines' menu: delete the line, take or
     // leave the items' prices, the display properties.
     void OnMenu(int zone, CPoint point) override;
@@ -76,9 +81,17 @@ public:
     std::string Code();
     // The card enters edit mode for a change of its lines.
     void TellLinesChanged();
+    // The list of items (item lines) or of families (family lines) for the code column,
+    // `text` typed in the cell so far.
+    void OpenCodeList(uint8_t kind, const Chaine& text);
+    // A line for each record at `positions` of the list of `kind`, inserted where the user
+    // stands in its grid; records already in the grid are left out.
+    void AddLines(uint8_t kind, const std::vector<int32_t>& positions);
 
 protected:
     LRESULT OnPriceGridFieldModified(WPARAM wParam, LPARAM lParam);
+    // Several records picked in the list of the code column (their positions, the lookup).
+    LRESULT OnCodesChosen(WPARAM wParam, LPARAM lParam);
     void OnRounding(UINT id);
     void OnDiscountKind(UINT id);
     void OnItemPrices(UINT id);
@@ -93,11 +106,16 @@ private:
     void RestrictLines();
     // The discount columns say " (%)" while discounts are percentages.
     void UpdateDiscountTitles();
+    // The threshold kind and the VAT code are chosen in lists, the item's price taken or not
+    // in a check box, the threshold shown with the decimals of either kind (again after the
+    // user chose the grid's columns).
+    void SetColumnEditing(uint8_t kind);
 
     CGTArtFamTemp m_itemLines, m_familyLines;
     tx::cards::items::PriceGridLinesMsg m_itemMsg{*this, kItemLines};
     tx::cards::items::PriceGridLinesMsg m_familyMsg{*this, kFamilyLines};
     EGrid m_itemGrid, m_familyGrid;
+    tx::cards::items::PriceGridCodeLookup m_codeLookups[2];
     // The code of the grid whose lines the working copies hold.
     std::string m_linesCode;
 };

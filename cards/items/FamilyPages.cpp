@@ -422,7 +422,10 @@ constexpr UINT kGridEdits[] = {25802, 25804, 25806};
 CFamComptes::CFamComptes(CFamilleView& card) : FamilyPage(card, 4337) {}
 
 bool CFamComptes::AnalyticAvailable() {
-    return AppContext::Get().LienCompta != 0;
+    // The breakdown is the families' only while the dossier transfers it by item family.
+    const CSociete* company = AppTables::Get().societe;
+    return AppContext::Get().LienCompta != 0 && company &&
+           tx::rec::Societe(company->GetBuffer()).TransfertAnalytiqueTiers() == 0;
 }
 
 BOOL CFamComptes::OnInitDialog() {
@@ -453,10 +456,15 @@ void CFamComptes::BindSide(bool purchases) {
     const char* const saleGrids[] = {"GrilleVente1", "GrilleVente2", "GrilleVente3"};
     const char* const purchaseGrids[] = {"GrilleAchat1", "GrilleAchat2", "GrilleAchat3"};
     for (size_t axis = 0; axis < 3; ++axis) {
-        m_posts[axis].BindVariable(
+        m_posts[axis].SetBuffer(
             dico, FamilyVariable(purchases ? purchasePosts[axis] : salePosts[axis]), record);
-        m_grids[axis].BindVariable(
+        m_grids[axis].SetBuffer(
             dico, FamilyVariable(purchases ? purchaseGrids[axis] : saleGrids[axis]), record);
+        // Each axis lists only its own grids: those whose switch of that axis is set.
+        m_axisGrids[axis] = {};
+        m_axisGrids[axis][1 + axis] = 1;
+        if (EDataTable* grids = m_grids[axis].GetTable())
+            grids->SetFilter(m_axisGrids[axis].data(), 0);
         for (EEdit* edit :
              {static_cast<EEdit*>(&m_posts[axis]), static_cast<EEdit*>(&m_grids[axis])}) {
             edit->InitControl();

@@ -112,7 +112,8 @@ public:
     BOOL OnSetActive() override;
     void Reload() override;
     bool ShowsPurchases() const { return m_purchases; }
-    // Whether the breakdown controls can be used (the accounting link is on).
+    // Whether the breakdown controls can be used: the accounting link is on and the analytic
+    // transfer goes by item family.
     static bool AnalyticAvailable();
 
 protected:
@@ -127,6 +128,8 @@ private:
     AccountEditRow m_accounts;
     std::array<EEditPostes, 3> m_posts;
     std::array<EEditGrilles, 3> m_grids;
+    // The filter of each axis's grids lookup.
+    std::array<std::array<unsigned char, 4>, 3> m_axisGrids{};
     bool m_purchases = false;
 };
 

@@ -2,11 +2,13 @@
 
 #include "core/ResourceText.h"
 #include "dictionary/rec/Villes.h"
+#include "dossier/GDataTable.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/Text.h"
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
+#include "tables/base/TextesCles.h"
 #include "tables/parties/CClient.h"
 #include "windows/CardView.h"
 #include "windows/ControlTips.h"
@@ -16,10 +18,13 @@
 #include "windows/bound/EEdit.h"
 #include "windows/controls/GEditCombo.h"
 #include "windows/controls/LookupEdits.h"
+#include "windows/frames/CFichiersDoc.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QWidget>
+
+#include <cstring>
 
 namespace tx::parties {
 
@@ -138,6 +143,37 @@ bool ReferenceCard::Adopt(std::unique_ptr<CWnd> control, CWnd& parent, UINT id, 
         m_code = control.get();
     m_controls.push_back(std::move(control));
     return true;
+}
+
+void ReferenceCard::OnInitialUpdate() {
+    CFichiersView::OnInitialUpdate();
+    StartFromListSearch();
+}
+
+void ReferenceCard::NewRecord() {
+    CFichiersView::NewRecord();
+    StartFromListSearch();
+}
+
+void ReferenceCard::StartFromListSearch() {
+    unsigned char* record = GetRecordBuffer();
+    const CFichiersDoc* doc = GetDocument();
+    if (m_searchSeed.codeWidth == 0 || !record || !doc || GetPosition() != -1 || IsModified())
+        return;
+    const std::string text(doc->ListSearchText().c_str());
+    if (text.empty())
+        return;
+    const std::string code = text.substr(0, m_searchSeed.codeWidth - 1);
+    const std::string key = KeyText(code, m_searchSeed.codeWidth);
+    GDataTable known(int(GetTable()->GetRubric()->GetAccelerator()));
+    if (known.GetEqual(0, key.data(), int(key.size())) >= 0)
+        return;
+    std::memcpy(record + m_codeOffset, key.data(), key.size());
+    const std::string label =
+        KeyText(text.substr(0, m_searchSeed.labelWidth - 1), m_searchSeed.labelWidth);
+    std::memcpy(record + m_searchSeed.labelOffset, label.data(), label.size());
+    SetModified(TRUE);
+    RefreshControls();
 }
 
 void ReferenceCard::RefreshControls() {

@@ -66,6 +66,8 @@ public:
     BOOL CanModify() override;
     // Whether the current user holds `right` (everyone does until the program installs a check).
     static bool HasRight(int right);
+    void OnInitialUpdate() override;
+    void NewRecord() override;
     // A required account number checked, roots refused.
     static bool AccountAccepted(const Chaine& account);
 
@@ -90,6 +92,13 @@ protected:
     int Tell(uint32_t textId, unsigned buttons, TaskIcon icon);
     // The tip shown over control `id` of the card.
     void SetTip(UINT id, uint32_t textId);
+    // A new record begun beside the table's list starts from what the user typed in the list's
+    // search box: the text as its label (`labelWidth` bytes at `labelOffset`), its first
+    // characters as its code (`codeWidth` bytes with the closing zero); both stay empty when a
+    // record of that code exists. The card is in edit mode when something was taken.
+    void TakeListSearchText(uint32_t codeWidth, uint32_t labelOffset, uint32_t labelWidth) {
+        m_searchSeed = {codeWidth, labelOffset, labelWidth};
+    }
     void OnUpdateNoDelete(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
@@ -98,6 +107,12 @@ protected:
     CWnd* m_code = nullptr;
 
 private:
+    void StartFromListSearch();
+
+    struct SearchSeed {
+        uint32_t codeWidth = 0, labelOffset = 0, labelWidth = 0;
+    } m_searchSeed;
+
     bool Adopt(std::unique_ptr<CWnd> control, CWnd& parent, UINT id, uint32_t variable,
                int element);
 

@@ -51,6 +51,13 @@ using tx::core::ResourceText;
 CBrowseView::CBrowseView() = default;
 CBrowseView::~CBrowseView() = default;
 
+Chaine CBrowseView::SearchedText() const {
+    Chaine text;
+    if (m_search.IsWindow())
+        m_search.GetWindowText(text);
+    return text;
+}
+
 void CBrowseView::SetList(EDataTable* table, const Chaine& listName, std::vector<uint32_t> columns,
                           std::vector<int> widths) {
     m_pTable = table;

@@ -16,6 +16,7 @@
 #include "platform/ui/Document.h"
 #include "windows/controls/EditSearch.h"
 #include "windows/controls/SearchHost.h"
+#include "windows/frames/CFichiersDoc.h"
 #include "windows/frames/ETabCtrl.h"
 
 #include <functional>
@@ -47,7 +48,10 @@ enum : UINT {
     IDR_GRID_POPUP = 4498,
 };
 
-class CBrowseView : public CView, public IGridOwner, public ISearchEditHost {
+class CBrowseView : public CView,
+                    public IGridOwner,
+                    public ISearchEditHost,
+                    public tx::windows::ISearchedList {
     DECLARE_DYNAMIC(CBrowseView)
 public:
     // Opens a record's card: its position, -1 for a new record.
@@ -76,6 +80,7 @@ public:
     CGridCtrl& Grid() { return m_grid; }
     CBrowseGridMethod* Method() const { return m_method.get(); }
     CEdit& SearchBox() { return m_search; }
+    Chaine SearchedText() const override;
     CComboBox& SortCombo() { return m_sort; }
     // The saved-filter choice (5539), shown when saved filters can be kept.
     CComboBox& FilterCombo() { return m_filter; }

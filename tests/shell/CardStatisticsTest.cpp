@@ -5,6 +5,8 @@
 // page only for an item that moves stock.
 #include "cards/items/CArtMasterView.h"
 #include "cards/items/CArticleView.h"
+#include "cards/items/CCollectionView.h"
+#include "cards/items/CFamilleView.h"
 #include "cards/items/ItemPageSheet.h"
 #include "cards/parties/ClientView.h"
 #include "cards/parties/FamilyCards.h"
@@ -12,7 +14,9 @@
 #include "dictionary/rec/ArtMaster.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/Collection.h"
 #include "dictionary/rec/FamCli.h"
+#include "dictionary/rec/Famille.h"
 #include "dictionary/rec/FamilleFourn.h"
 #include "dictionary/rec/Fourn.h"
 #include "dossier/AppContext.h"
@@ -26,9 +30,11 @@
 #include "tables/parties/CClient.h"
 #include "tables/stats/CStatArt.h"
 #include "tables/stats/CStatCli.h"
+#include "tables/stats/CStatCotes.h"
 #include "tests/entry/MasterItem.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "tests/shell/Warehouses.h"
+#include "windows/frames/EPropertySheet.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +42,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -45,7 +52,7 @@ using PartyPage = tx::cards::items::PartyStatsPage;
 
 constexpr unsigned kStatsCustomersList = 5579, kStatsItemsList = 5596, kStatsMastersList = 20383,
                    kStatsSuppliersList = 5595, kStatsCustomerFamilies = 6166,
-                   kStatsSupplierFamilies = 6289;
+                   kStatsSupplierFamilies = 6289, kStatsFamilies = 5592, kStatsCollections = 20408;
 
 class CardStatisticsTest : public tx::test::ProgramListsTest {
 protected:
@@ -110,11 +117,12 @@ protected:
     CArticleView* ItemCard(const char* code) {
         return StoredCard<CArticleView>(kStatsItemsList, Article::kTable, code, 17);
     }
-    // A family record of `table` (customers' or suppliers') with the code `code`.
+    // A family record of `table` (customers', suppliers', items' or collections') with the code
+    // `code`.
     static void AddFamily(uint32_t table, const char* code) {
         GDataTable families{int(table)};
         families.InitBuffer();
-        // Both family records start with their 7-byte code.
+        // These records start with their code.
         std::strncpy(reinterpret_cast<char*>(families.GetBuffer()), code, 6);
         ASSERT_GE(families.Insert(), 0) << code;
     }
@@ -332,6 +340,61 @@ TEST_F(CardStatisticsTest, AMasterItemShowsTheSumOfItsVariants) {
     // The average cost: the variants' stock value over their stock, as a quantity is written.
     const DistinctPrecisions precisions;
     EXPECT_EQ(AverageCostText(*stock, long(rows.size()) - 1), "2,0");
+}
+
+// The stock state of a family and of a collection: a row per warehouse with its inventory,
+// movements, orders and stocks, and the total of all; the average cost is the total stock's value
+// over its quantity.
+TEST_F(CardStatisticsTest, AFamilyAndACollectionShowTheirStockByWarehouseAndItsTotal) {
+    AddWarehouses();
+    const EDate today = MonthsAgo(0);
+    // This month's entries, exits and supplier orders of `code` in `warehouse`, at 10 each.
+    auto post = [&](tx::stats::CStatCote& stats, const char* code, const char* warehouse, double in,
+                    double out, double ordered) {
+        const auto& layout = stats.Layout();
+        ASSERT_TRUE(stats.OpenStat(code, warehouse, today.year, true));
+        ASSERT_TRUE(stats.LockStat());
+        stats.CumulePaire(layout.entrees, today.month, in, in * 10, true);
+        stats.CumulePaire(layout.sorties, today.month, out, out * 10, true);
+        stats.CumulePaire(layout.cdeFourn, today.month, ordered, ordered * 10, true);
+        ASSERT_GE(stats.WriteStat(stats.Position()), 0);
+    };
+    AddFamily(tx::rec::Famille::kTable, "ZSF");
+    AddFamily(tx::rec::Collection::kTable, "ZSC");
+    tx::stats::CStatFamArt familyStats;
+    tx::stats::CStatCollection collectionStats;
+    post(familyStats, "ZSF", "ZW1", 10, 4, 5);
+    post(familyStats, "ZSF", "ZW2", 3, 0, 0);
+    post(collectionStats, "ZSC", "ZW1", 10, 4, 5);
+    post(collectionStats, "ZSC", "ZW2", 3, 0, 0);
+    auto* family = StoredCard<CFamilleView>(kStatsFamilies, tx::rec::Famille::kTable, "ZSF", 9);
+    ASSERT_NE(family, nullptr);
+    auto* collection =
+        StoredCard<CCollectionView>(kStatsCollections, tx::rec::Collection::kTable, "ZSC", 7);
+    ASSERT_NE(collection, nullptr);
+    using Page = tx::cards::items::CardStockStatePage;
+    const std::pair<CFichiersView*, Page*> cards[] = {
+        {family, dynamic_cast<Page*>(family->GetPage(CFamilleView::kStockState))},
+        {collection, collection->StockStatePage()},
+    };
+    for (auto [card, page] : cards) {
+        ASSERT_NE(page, nullptr);
+        if (card == family)
+            family->ShowPage(CFamilleView::kStockState);
+        else
+            collection->GetSheet()->SetActivePage(page);
+        QApplication::processEvents();
+        const auto& rows = page->Source().Rows();
+        ASSERT_EQ(rows.size(), AppTables::Get().ListeDepots.size());
+        // Inventory, entries, exits, stock, customer orders, supplier orders, virtual stock.
+        const std::vector<double> first(rows[WarehouseRow("ZW1")].begin(),
+                                        rows[WarehouseRow("ZW1")].begin() + 7);
+        EXPECT_EQ(first, (std::vector<double>{0, 10, 4, 6, 0, 5, 11}));
+        EXPECT_DOUBLE_EQ(rows[WarehouseRow("ZW2")][3], 3);
+        const std::vector<double> total(rows.back().begin(), rows.back().begin() + 7);
+        EXPECT_EQ(total, (std::vector<double>{0, 13, 4, 9, 0, 5, 14}));
+        EXPECT_DOUBLE_EQ(rows.back()[7], 10) << "90 of value over 9 in stock";
+    }
 }
 
 // With several warehouses, an item that moves stock has its stock-state page; one kept out of

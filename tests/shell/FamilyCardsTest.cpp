@@ -14,13 +14,19 @@
 #include "dictionary/rec/Famille.h"
 #include "dictionary/rec/GTArtFam.h"
 #include "dictionary/rec/GrilleTarifs.h"
+#include "dictionary/rec/Grilles.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
+#include "dictionary/rec/Societe.h"
 #include "documents/CLigne.h"
 #include "documents/PricingReader.h"
+#include "dossier/AppContext.h"
 #include "platform/engine/EDate.h"
+#include "platform/engine/ESchema.h"
 #include "resources/StringIds.h"
+#include "tables/base/ChoiceList.h"
 #include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "tables/items/ArticleSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CFamille.h"
@@ -28,6 +34,7 @@
 #include "tables/stats/CStatArt.h"
 #include "tables/stats/CStatCotes.h"
 #include "tests/shell/ProgramListsTest.h"
+#include "windows/controls/GEditCombo.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 #include "windows/frames/EPropertySheet.h"
 
@@ -37,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -122,6 +130,26 @@ protected:
         const std::string key = code + std::string(Article::kCodeWidth - code.size(), '\0');
         EXPECT_GE(items.GetEqual(0, key.data(), int(key.size())), 0) << code;
         return items.Rec();
+    }
+
+    // Quantities with `decimals` decimals and amounts with two, for the time of a test.
+    struct QuantityDecimals {
+        explicit QuantityDecimals(int decimals) {
+            AppContext::Get().precisions.quantite = decimals;
+            AppContext::Get().precisions.montant = 2;
+        }
+        ~QuantityDecimals() { AppContext::Get().precisions = saved; }
+        const Precisions saved = AppContext::Get().precisions;
+    };
+    // The text of the choice of `value` in the list of the column of `variable`.
+    static Chaine ChoiceText(const EGrid& grid, uint32_t variable, int32_t value) {
+        ChoiceList choices;
+        EXPECT_TRUE(grid.GetDropDownList(variable, choices));
+        for (const ChoiceList::Item& item : choices.Items())
+            if (item.data == value)
+                return item.text;
+        ADD_FAILURE() << "no choice " << value;
+        return Chaine();
     }
 
     CBrowseViewTarlen* m_list = nullptr;
@@ -324,6 +352,45 @@ TEST_F(FamilyCardsTest, ACollectionIsSavedWithItsCodeAndShowsItsStatistics) {
     EXPECT_TRUE(card->Statistics().statsShown);
 }
 
+// A new family or collection begun from its list takes the text searched there as its label and
+// the text's first characters as its code, and is being edited; nothing when that code exists.
+TEST_F(FamilyCardsTest, ANewFamilyOrCollectionStartsFromTheListsSearchText) {
+    WriteFamily("FAMEXIST", 0);
+    const struct {
+        unsigned list;
+        uint32_t table;
+        UINT codeId, labelId;
+        const char* searched;
+        const char* code; // "" with an empty label and no edit mode
+    } cases[] = {
+        {kFamiliesList, Famille::kTable, kFamilyCode, kFamilyLabel, "Nouvelle famille 1",
+         "Nouvelle"},
+        {kFamiliesList, Famille::kTable, kFamilyCode, kFamilyLabel, "FAMEXIST et autres", ""},
+        {kCollectionsList, tx::rec::Collection::kTable, kCollectionCode, kCollectionLabel,
+         "Collection", "Collec"},
+    };
+    for (const auto& c : cases) {
+        m_list = OpenList(c.list);
+        ASSERT_NE(m_list, nullptr);
+        m_list->SearchBox().SetWindowText(c.searched);
+        QApplication::processEvents();
+        auto* masterFiles =
+            dynamic_cast<CFichiersDocTemplate*>(m_list->GetDocument()->GetDocTemplate());
+        CFichiersView* card = tx::cards::OpenCardFromList(*masterFiles, c.table, -1);
+        ASSERT_NE(card, nullptr);
+        const bool taken = *c.code != 0;
+        EXPECT_EQ(card->GetDlgItem(int(c.codeId))->GetWindowText(), c.code) << c.searched;
+        EXPECT_EQ(card->GetDlgItem(int(c.labelId))->GetWindowText(), taken ? c.searched : "");
+        EXPECT_EQ(bool(card->IsModified()), taken) << c.searched;
+        if (taken) {
+            EXPECT_EQ(Save(*card), "");
+        }
+        EXPECT_EQ(PositionOf(c.table, c.code, c.table == Famille::kTable ? 9 : 7) >= 0, taken);
+        m_app->CloseAllDocuments(TRUE);
+        QApplication::processEvents();
+    }
+}
+
 // The purchase VAT of the families selected in their list is asked once, from the first
 // family's code, and written into each; "Annuler" writes nothing.
 TEST_F(FamilyCardsTest, ThePurchaseVatOfTheSelectedFamilyIsAskedAndWritten) {
@@ -385,7 +452,7 @@ TEST_F(FamilyCardsTest, APriceGridEnteredOnItsCardPricesADocumentLine) {
         << "the price excluding VAT is worked out";
     ASSERT_TRUE(grid.OnInsert(-1));
     EXPECT_TRUE(grid.SetCellText(column("Code"), "FAMGT-0"));
-    EXPECT_TRUE(grid.SetCellText(column("CodeTVA"), "1"));
+    EXPECT_TRUE(grid.SetCellText(column("CodeTVA"), ChoiceText(grid, column("CodeTVA"), 1)));
     EXPECT_TRUE(grid.SetCellText(column("PrixTTC"), "12.345"));
     EXPECT_TRUE(grid.SaveCurrent());
     EXPECT_EQ(grid.GetRowCount(), 1);
@@ -423,6 +490,70 @@ TEST_F(FamilyCardsTest, APriceGridEnteredOnItsCardPricesADocumentLine) {
     EXPECT_EQ(std::string(documentLines.Rec().CodeGrille()), "GT1");
 }
 
+// The code column of a price grid's lines is looked up in the program's lists: several items
+// picked at once make a line each, one family picked fills the cell typed; the threshold kind
+// and the VAT code are chosen in lists, the item's price taken in a check box.
+TEST_F(FamilyCardsTest, ThePriceGridsCodesArePickedInTheListsAndItsChoicesAreListed) {
+    WriteFamily("FAMLK", 3);
+    const QuantityDecimals threeDecimals(3);
+    auto* card = OpenCard<CGrilleTarifsView>(kPriceGridsList, tx::rec::GrilleTarifs::kTable, -1);
+    ASSERT_NE(card, nullptr);
+    Type(card->GetDlgItem(kPriceGridCode), "GT2");
+    const uint32_t code = CGrilleTarifsView::LineVariable("Code");
+    EGrid& items = card->Grid(CGrilleTarifsView::kItemLines);
+    EGrid& families = card->Grid(CGrilleTarifsView::kFamilyLines);
+
+    EXPECT_STREQ(ChoiceText(items, CGrilleTarifsView::LineVariable("Base"), 1).c_str(), "C.A.");
+    EXPECT_STREQ(ChoiceText(families, CGrilleTarifsView::LineVariable("CodeTVA"), 0).c_str(),
+                 "Exo.");
+
+    // Picks the rows of `picked` in the list the lookup opened, the last one current.
+    auto pick = [&](EGrid& grid, uint32_t table, std::vector<const char*> picked) {
+        ASSERT_TRUE(grid.OpenList(code, "FAMLK"));
+        QApplication::processEvents();
+        CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
+        auto* list = child ? dynamic_cast<CBrowseViewTarlen*>(child->GetActiveView()) : nullptr;
+        ASSERT_NE(list, nullptr);
+        const int width = table == Article::kTable ? int(Article::kCodeWidth) : 9;
+        for (size_t i = 0; i < picked.size(); ++i)
+            list->Grid().GotoRow(RowOf(*list, PositionOf(table, picked[i], width)), i == 0);
+        list->SendMessage(WM_COMMAND, ID_GRID_OPEN);
+        QApplication::processEvents();
+    };
+    pick(items, Article::kTable, {"FAMLK-0", "FAMLK-2"});
+    ASSERT_EQ(items.GetRowCount(), 2);
+    EXPECT_STREQ(items.GetCellText(0, code).c_str(), "FAMLK-0");
+    EXPECT_STREQ(items.GetCellText(1, code).c_str(), "FAMLK-2");
+    EXPECT_TRUE(card->IsModified());
+    // A threshold is rounded to the decimals of its kind and shown with the larger of them.
+    const uint32_t base = CGrilleTarifsView::LineVariable("Base");
+    const uint32_t threshold = CGrilleTarifsView::LineVariable("Seuil");
+    ASSERT_TRUE(items.SetFocusLine(0));
+    EXPECT_TRUE(items.SetCellText(threshold, "1.125"));
+    EXPECT_STREQ(items.GetCellText(0, threshold).c_str(), "1,125");
+    ASSERT_TRUE(items.SetFocusLine(1));
+    EXPECT_TRUE(items.SetCellText(base, ChoiceText(items, base, 1)));
+    EXPECT_TRUE(items.SetCellText(threshold, "2.345"));
+    EXPECT_STREQ(items.GetCellText(1, threshold).c_str(), "2,350") << "a turnover";
+
+    pick(families, Famille::kTable, {"FAMLK"});
+    EXPECT_TRUE(families.SaveCurrent());
+    ASSERT_EQ(families.GetRowCount(), 1);
+    EXPECT_STREQ(families.GetCellText(0, code).c_str(), "FAMLK");
+    EXPECT_EQ(Save(*card), "");
+
+    CGTArtFam stored;
+    stored.SetKeyRangeArticles("GT2");
+    std::vector<std::string> codes;
+    for (int32_t pos = stored.GetFirst(); pos >= 0; pos = stored.GetNext())
+        codes.emplace_back(stored.Rec().Code());
+    EXPECT_EQ(codes, (std::vector<std::string>{"FAMLK-0", "FAMLK-2"}));
+    stored.SetKeyRangeFamilles("GT2");
+    ASSERT_GE(stored.GetFirst(), 0);
+    EXPECT_EQ(std::string(stored.Rec().Code()), "FAMLK");
+    EXPECT_EQ(stored.Rec().PrixArticle(), 1) << "a family line without a price takes the item's";
+}
+
 // The headings of a price grid's lines offer their display properties; the columns each grid
 // shows are kept, apart, for the next card.
 TEST_F(FamilyCardsTest, ThePriceGridsColumnsAreChosenAndKept) {
@@ -447,6 +578,85 @@ TEST_F(FamilyCardsTest, ThePriceGridsColumnsAreChosenAndKept) {
     ASSERT_NE(card, nullptr);
     EXPECT_FALSE(card->Grid(CGrilleTarifsView::kItemLines).HasCol(base));
     EXPECT_TRUE(card->Grid(CGrilleTarifsView::kFamilyLines).HasCol(base));
+}
+
+// The analytic breakdown of a family's accounts is offered only while the accounting link is on
+// and the dossier transfers its analytic breakdown by item family; then each side shows the
+// lookups of its own mode, purchases by grid, sales by post, and each axis lists its own grids
+// of the accounting dossier.
+TEST_F(FamilyCardsTest, TheAnalyticBreakdownFollowsTheLinkAndTheTransferChoice) {
+    WriteFamily("FAMAN", 0);
+    const std::string accounting = std::string(ESchema::Current()->GetPath(0).c_str()) + "/compta";
+    std::filesystem::create_directories(accounting);
+    ESchema::Current()->InsertPath(1, accounting.c_str());
+    {
+        GDataTable grids(int(tx::rec::Grilles::kTable), nullptr, 1, 0, false);
+        for (int axis = 1; axis <= 3; ++axis) {
+            grids.InitBuffer();
+            tx::rec::Grilles g(grids.GetBuffer());
+            g.SetCodeGrille("AXE" + std::to_string(axis));
+            axis == 1 ? g.SetOption1(1) : axis == 2 ? g.SetOption2(1) : g.SetOption3(1);
+            ASSERT_GE(grids.Insert(), 0);
+        }
+    }
+    // The grids a lookup of the page lists.
+    auto listed = [](CWnd* lookup) {
+        std::vector<std::string> codes;
+        auto* edit = dynamic_cast<GEditCombo*>(lookup);
+        EDataTable* table = edit ? edit->GetTable() : nullptr;
+        for (int32_t pos = table ? table->GetFirst() : -1; pos >= 0; pos = table->GetNext())
+            codes.emplace_back(tx::rec::Grilles(table->GetBuffer()).CodeGrille());
+        return codes;
+    };
+    {
+        CFamille families;
+        ASSERT_GE(families.GetEqual(0, "FAMAN\0\0\0", 9), 0);
+        families.Rec().SetModeAnalytiqueAchat(1);
+        ASSERT_GE(families.Update(), 0);
+    }
+    tx::rec::Societe company(AppTables::Get().societe->GetBuffer());
+    const uint8_t byThirdParties = company.TransfertAnalytiqueTiers();
+    enum : UINT {
+        kSales = 27001,
+        kPurchases = 27003,
+        kByPost = 25609,
+        kPost1 = 25800,
+        kGrid1 = 25802,
+        kGrid2 = 25804
+    };
+    const struct {
+        int link;
+        uint8_t byThirdParties;
+        bool offered;
+    } cases[] = {{0, 0, false}, {1, 0, true}, {1, 1, false}};
+    for (const auto& c : cases) {
+        AppContext::Get().LienCompta = c.link;
+        company.SetTransfertAnalytiqueTiers(c.byThirdParties);
+        CFamilleView* card = FamilyCard("FAMAN");
+        ASSERT_NE(card, nullptr);
+        auto enabled = [&](UINT id) {
+            CWnd* control = PageControl(*card, CFamilleView::kAccounts, id);
+            return control && control->GetWidget()->isEnabled();
+        };
+        EXPECT_EQ(enabled(kByPost), c.offered) << c.link << int(c.byThirdParties);
+        EXPECT_EQ(enabled(kPost1), c.offered);
+        EXPECT_FALSE(enabled(kGrid1));
+        Click(PageControl(*card, CFamilleView::kAccounts, kPurchases));
+        EXPECT_EQ(enabled(kGrid1), c.offered);
+        EXPECT_FALSE(enabled(kPost1));
+        if (c.offered) {
+            EXPECT_EQ(listed(PageControl(*card, CFamilleView::kAccounts, kGrid1)),
+                      std::vector<std::string>{"AXE1"});
+            EXPECT_EQ(listed(PageControl(*card, CFamilleView::kAccounts, kGrid2)),
+                      std::vector<std::string>{"AXE2"});
+        }
+        Click(PageControl(*card, CFamilleView::kAccounts, kSales));
+        EXPECT_FALSE(card->IsModified()) << "switching sides changes nothing";
+        card->GetParentFrame()->SendMessage(WM_CLOSE);
+        QApplication::processEvents();
+    }
+    AppContext::Get().LienCompta = 0;
+    company.SetTransfertAnalytiqueTiers(byThirdParties);
 }
 
 // The item card's statistics page shows the item's own records: an inventory of last year

@@ -96,6 +96,8 @@ public:
     void SetInitValue(bool on = true) { SetFlag(kInitValue, on); }
     bool IsEditDate() const { return GetValueType() == uint8_t(kTypeDate); }
     int GetDecimals() const { return m_decimals; }
+    // The decimals a number is shown with, instead of its field's.
+    void SetDecimals(int decimals) { m_decimals = decimals; }
 
     // The typed character as the value accepts it; 0 swallows it.
     char ControlChar(char c) const;

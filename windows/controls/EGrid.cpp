@@ -275,6 +275,15 @@ bool EGrid::SetColChoices(uint32_t variable, const ChoiceList& choices) {
     return true;
 }
 
+bool EGrid::SetColDecimals(uint32_t variable, int decimals) {
+    const int index = ColumnIndex(variable);
+    if (index < 0)
+        return false;
+    m_columns[size_t(index)]->value.SetDecimals(decimals);
+    ShowAll();
+    return true;
+}
+
 bool EGrid::SetColTitle(uint32_t variable, const Chaine& title) {
     const int index = ColumnIndex(variable);
     if (index < 0)

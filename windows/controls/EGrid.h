@@ -57,6 +57,9 @@ public:
     // choices, the one chosen storing its data.
     bool SetColChoices(uint32_t variable, const ChoiceList& choices);
     bool HasColChoices(uint32_t variable) const;
+    // The decimals the numbers of the column of `variable` are shown with, instead of the
+    // dictionary's.
+    bool SetColDecimals(uint32_t variable, int decimals);
     // Another heading for the column of `variable` than the dictionary's.
     bool SetColTitle(uint32_t variable, const Chaine& title);
     // The flags of an existing column (a layout read back knows none of them).

@@ -111,6 +111,13 @@ CView* CFichiersDoc::FindView(const CRuntimeClass* viewClass) const {
     return nullptr;
 }
 
+Chaine CFichiersDoc::ListSearchText() const {
+    for (CView* view : m_viewList)
+        if (auto* list = dynamic_cast<const tx::windows::ISearchedList*>(view))
+            return list->SearchedText();
+    return Chaine();
+}
+
 BOOL CFichiersDoc::HasSynchronisedView(const CRuntimeClass* viewClass) const {
     for (CView* view : m_viewList)
         if (auto* card = dynamic_cast<CFichiersView*>(view); card && view->IsKindOf(viewClass))

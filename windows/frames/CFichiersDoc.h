@@ -3,6 +3,7 @@
 // window is already open brings that window forward instead of opening a second document.
 #pragma once
 
+#include "core/Chaine.h"
 #include "platform/ui/Document.h"
 
 #include <memory>
@@ -39,6 +40,8 @@ public:
     int GetViewCount() const { return int(m_viewList.size()); }
     // Whether a card of that class follows the document's current record.
     BOOL HasSynchronisedView(const CRuntimeClass* viewClass) const;
+    // What the user typed in the search box of the document's list; empty without a list.
+    Chaine ListSearchText() const;
 
     BOOL openedAsCard = FALSE;
     BOOL duplicateRequested = FALSE;
@@ -49,6 +52,13 @@ private:
 };
 
 namespace tx::windows {
+
+// A list window with a search box, as the cards beside it in its document see it.
+class ISearchedList {
+public:
+    virtual ~ISearchedList() = default;
+    virtual Chaine SearchedText() const = 0;
+};
 
 // The table of the current dossier's dictionary whose data file is `fileName` (letter case
 // ignored), or nullptr.
