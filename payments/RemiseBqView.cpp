@@ -522,6 +522,9 @@ void CRemiseBqView::OnDestroy() {
     const ERegKey cle = CleTri();
     ERegValue(cle, kValeurTriPieces).SetBool(m_tri == TriRemise::Pieces);
     ERegValue(cle, Chaine(kValeurTriPieces) + "2").SetBool(m_tri == TriRemise::DatesPieces);
+    // The disbursements keep their last period under the window's title.
+    if (m_genre.cote != sRemiseBanque::kCoteClients)
+        m_periode.Garde(ERegKey(kRegAppUser, ResourceText(m_genre.titre)));
     EFormView::OnDestroy();
 }
 

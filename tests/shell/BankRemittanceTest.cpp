@@ -11,6 +11,7 @@
 #include "payments/GridRemiseMsg.h"
 #include "payments/ModifRIBDlg.h"
 #include "payments/PaymentSeams.h"
+#include "payments/PaymentTexts.h"
 #include "payments/RemiseBqView.h"
 #include "payments/RemiseDialogs.h"
 #include "platform/banking/SepaText.h"
@@ -608,6 +609,20 @@ TEST_F(BankRemittanceTest, BothWindowsProposeTheDossiersDefaultBank) {
     auto* decaissements = OpenRemittance<CRemiseVirementView>(6300);
     ASSERT_NE(decaissements, nullptr);
     EXPECT_EQ(banqueProposee(*decaissements), "CIC");
+}
+
+// The disbursements keep their period under the window's title when they close.
+TEST_F(BankRemittanceTest, TheDisbursementsKeepTheirPeriodWhenClosed) {
+    using namespace tx::payments;
+    const ERegKey periode(kRegAppUser, "D\xE9"
+                                       "caissements");
+    auto* decaissements = OpenRemittance<CRemiseVirementView>(6300);
+    ASSERT_NE(decaissements, nullptr);
+    EXPECT_FALSE(ERegValue(periode, kValeurDebut).Exists());
+    decaissements->GetParentFrame()->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+    ASSERT_TRUE(ERegValue(periode, kValeurDebut).Exists() && ERegValue(periode, kValeurFin).Exists());
+    EXPECT_FALSE(DateLue(periode, kValeurFin) < DateLue(periode, kValeurDebut));
 }
 
 TEST_F(BankRemittanceTest, TheCommentColumnShowsOnDemandAndEachKindKeepsItsColumns) {
