@@ -6,6 +6,7 @@
 #include "documents/CPiece.h"
 #include "lists/grid/EGridPropSheet.h"
 #include "payments/AffectPaiementDlg.h"
+#include "payments/GenererEcartDlg.h"
 #include "payments/GridReglementsMsg.h"
 #include "payments/ModifDateEchDlg.h"
 #include "payments/PaymentSeams.h"
@@ -13,11 +14,13 @@
 #include "payments/ReglementsView.h"
 #include "payments/SolderEcheancierDlg.h"
 #include "platform/ui/ModalRunner.h"
+#include "print/options/SelectionPages.h"
 #include "resources/StringIds.h"
 #include "shell/app/ProgramPayments.h"
 #include "shell/users/UserLogin.h"
 #include "tables/base/ArrondiMontant.h"
 #include "tables/company/AppTables.h"
+#include "tables/company/CConnexions.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
@@ -211,6 +214,43 @@ protected:
         }
     };
 
+    // The write-off by balance (else on each due date), as its dialog keeps it.
+    static void ParSolde(bool parSolde) {
+        ERegValue(ERegKey(kRegAppUser, "G\xE9n\xE9ration d'\xE9"
+                                       "critures d'\xE9"
+                                       "cart"),
+                  "Ecart G\xE9n\xE9ral")
+            .Set(parSolde ? 1 : 0);
+    }
+    // The company's write-off method and bounds.
+    static void BornesEcart(double minimal, double maximal) {
+        CSociete* societe = AppTables::Get().societe;
+        societe->Rec().SetModeReglEcart("ECAT");
+        societe->Rec().SetEcartMinimal(minimal);
+        societe->Rec().SetEcartMaximal(maximal);
+        ASSERT_GE(societe->Update(-1), 0);
+    }
+    static ECurrency SoldeFournisseur(const char* code) {
+        CFourn fournisseurs;
+        const auto cle = tx::parties::CodeKey(code);
+        EXPECT_GE(fournisseurs.GetEqual(0, cle.data(), 11), 0);
+        return Exact(fournisseurs.Rec().Solde());
+    }
+    // Another workstation works in the dossier while the scope lasts.
+    struct AutrePoste {
+        AutrePoste() { Connecte(true); }
+        ~AutrePoste() { Connecte(false); }
+        static void Connecte(bool on) {
+            const auto propre = CConnexions::NomOrdinateur;
+            CConnexions::NomOrdinateur = [] { return std::string("AUTRE-POSTE"); };
+            if (on)
+                EXPECT_GE(CConnexions().RegisterConnexion(), 0);
+            else
+                CConnexions().UnregisterConnexion();
+            CConnexions::NomOrdinateur = propre;
+        }
+    };
+
     int32_t m_numero = 0;
 };
 
@@ -245,19 +285,9 @@ TEST_F(PaymentWindowsTest, ACustomerChequeAssignedToTwoDueDatesThenTheCentsWritt
     refused.ExpectDialog(4081, IDOK)
         .ExpectMessageBox(IDYES, "Confirmez")
         .ExpectMessageBox(IDOK, "Vous devez quitter");
-    ERegValue(ERegKey(kRegAppUser, "G\xE9n\xE9ration d'\xE9"
-                                   "critures d'\xE9"
-                                   "cart"),
-              "Ecart G\xE9n\xE9ral")
-        .Set(0);
-    {
-        // The dialog shows the company's write-off method; the bounds are given here.
-        CSociete* societe = AppTables::Get().societe;
-        societe->Rec().SetModeReglEcart("ECAT");
-        societe->Rec().SetEcartMinimal(-0.05);
-        societe->Rec().SetEcartMaximal(0.05);
-        ASSERT_GE(societe->Update(-1), 0);
-    }
+    ParSolde(false);
+    // The dialog shows the company's write-off method; the bounds are given here.
+    BornesEcart(-0.05, 0.05);
     Run(6326);
     EXPECT_EQ(refused.Verify(), "");
 
@@ -272,7 +302,8 @@ TEST_F(PaymentWindowsTest, ACustomerChequeAssignedToTwoDueDatesThenTheCentsWritt
                           char text[16];
                           std::snprintf(text, sizeof text, "%02d/%02d/%04d", today.day, today.month,
                                         today.year);
-                          EXPECT_EQ(dialog.GetDlgItemText(26841), text);
+                          auto& ecart = dynamic_cast<CGenererEcartDlg&>(dialog);
+                          EXPECT_EQ(ecart.Options().GetDlgItemText(COptionEcart::kDate), text);
                           return IDOK;
                       })
         .ExpectMessageBox(IDYES, "Confirmez")
@@ -285,6 +316,65 @@ TEST_F(PaymentWindowsTest, ACustomerChequeAssignedToTwoDueDatesThenTheCentsWritt
     const auto cle = tx::parties::CodeKey("C0001");
     ASSERT_GE(clients.GetEqual(0, cle.data(), 11), 0);
     EXPECT_EQ(Exact(clients.Rec().Encours()), Eur("250"));
+}
+
+// The suppliers' write-off: their range page takes the customers' place and bounds the accounts
+// written off; while another workstation works in the dossier nothing is written.
+TEST_F(PaymentWindowsTest, TheSuppliersWriteOffKeepsToItsRangeAndToADossierOfItsOwn) {
+    Echeance(2, "F0001", "0.40");
+    Echeance(2, "F0002", "-0.30");
+    Echeance(2, "F0003", "0.20");
+    ParSolde(true);
+    BornesEcart(-1, 1);
+    const std::vector<ECurrency> avant = {Eur("0.40"), Eur("-0.30"), Eur("0.20")};
+    const auto soldes = [] {
+        return std::vector<ECurrency>{SoldeFournisseur("F0001"), SoldeFournisseur("F0002"),
+                                      SoldeFournisseur("F0003")};
+    };
+    ASSERT_EQ(soldes(), avant);
+    const auto fournisseursDeuxATrois = [](CWnd& window) {
+        auto& dialog = dynamic_cast<CGenererEcartDlg&>(window);
+        EXPECT_NE(dynamic_cast<COptionClient*>(&dialog.PageTiers()), nullptr);
+        dialog.Options().SendMessage(WM_COMMAND, COptionEcart::kFournisseurs);
+        auto* fournisseurs = dynamic_cast<COptionFournisseur*>(&dialog.PageTiers());
+        EXPECT_EQ(dialog.GetSheet().GetPageCount(), 2);
+        if (fournisseurs == nullptr || !fournisseurs->IsWindow())
+            return IDCANCEL;
+        fournisseurs->SetDlgItemText(25085, "F0002");
+        fournisseurs->SetDlgItemText(25087, "F0003");
+        return IDOK;
+    };
+    {
+        AutrePoste autre;
+        ModalScript refus;
+        refus.ExpectDialog(4081, fournisseursDeuxATrois)
+            .ExpectMessageBox(IDYES, "Confirmez")
+            .ExpectMessageBox(IDOK, "personne ne travaille sur le dossier");
+        Run(6326);
+        EXPECT_EQ(refus.Verify(), "");
+        EXPECT_EQ(soldes(), avant);
+    }
+
+    ModalScript script;
+    script.ExpectDialog(4081, fournisseursDeuxATrois)
+        .ExpectMessageBox(IDYES, "Confirmez")
+        .ExpectMessageBox(IDOK, "2 compte");
+    Run(6326);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(soldes(), (std::vector<ECurrency>{Eur("0.40"), ECurrency(), ECurrency()}))
+        << "F0001 lies outside the range";
+    CPaiement paiements;
+    int ecarts = 0;
+    for (int32_t pos = paiements.GetFirst(); pos >= 0; pos = paiements.GetNext()) {
+        const auto p = paiements.Rec();
+        if (p.CodeTiers() != "F0002")
+            continue;
+        ++ecarts;
+        EXPECT_EQ(p.Cote(), 2);
+        EXPECT_EQ(p.CodeModeRegl(), "ECAT");
+        EXPECT_EQ(Exact(p.Montant()), Eur("-0.30"));
+    }
+    EXPECT_EQ(ecarts, 1);
 }
 
 // The application's request to reopen payment entry opens it beside the list as the command
