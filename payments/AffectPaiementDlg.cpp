@@ -15,8 +15,11 @@
 #include "tables/payments/IgnoreReglements.h"
 #include "windows/CardView.h"
 
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <functional>
 
 namespace ids = tx::res::ids;
 using namespace tx::payments;
@@ -52,8 +55,10 @@ std::string CleDocument(const unsigned char* record) {
     return std::string(reinterpret_cast<const char*>(record), kCleDocument);
 }
 
-// The list takes the place's id: the place only holds it, resizing with the dialog.
-void Place(EDataListCtrl& liste, CWnd& dialogue, UINT id, EDataTable* table) {
+// The list takes the place's id: the place only holds it, resizing with the dialog. A double
+// click on a row runs `doubleClic` (the place, not the dialog, is the list's parent window).
+void Place(EDataListCtrl& liste, CWnd& dialogue, UINT id, EDataTable* table,
+           std::function<void()> doubleClic) {
     CWnd* place = dialogue.GetDlgItem(int(id));
     if (place == nullptr)
         return;
@@ -63,6 +68,9 @@ void Place(EDataListCtrl& liste, CWnd& dialogue, UINT id, EDataTable* table) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(liste.GetWidget());
     liste.SetColumns(table, Chaine(kColonnes));
+    if (auto* arbre = qobject_cast<QTreeWidget*>(liste.GetWidget()))
+        QObject::connect(arbre, &QTreeWidget::itemDoubleClicked, arbre,
+                         [doubleClic = std::move(doubleClic)] { doubleClic(); });
 }
 
 } // namespace
@@ -123,8 +131,8 @@ BOOL CAffectPaiementDlg::OnInitDialog() {
         m_periode.Cree(*this, m_cle, tx::core::ResourceText(ids::kCleReglementsClients).c_str());
         m_affectation.SetPeriode(m_periode.Du(), m_periode.Au());
     }
-    Place(m_gauche, *this, kGauche, &m_ouvertes);
-    Place(m_droite, *this, kDroite, &m_affectees);
+    Place(m_gauche, *this, kGauche, &m_ouvertes, [this] { OnDoubleClicOuvertes(); });
+    Place(m_droite, *this, kDroite, &m_affectees, [this] { OnDoubleClicAffectees(); });
     Actualise();
     return TRUE;
 }
@@ -176,9 +184,23 @@ void CAffectPaiementDlg::OnDepointer() {
     Actualise();
 }
 
+void CAffectPaiementDlg::OnDoubleClicOuvertes() {
+    if (BoutonActif(kPointer))
+        OnPointer();
+}
+
+void CAffectPaiementDlg::OnDoubleClicAffectees() {
+    if (BoutonActif(kDepointer))
+        OnDepointer();
+}
+
+bool CAffectPaiementDlg::BoutonActif(UINT id) const {
+    const CWnd* bouton = GetDlgItem(int(id));
+    return bouton != nullptr && bouton->IsWindowEnabled();
+}
+
 void CAffectPaiementDlg::OnUpdateDepointer(CCmdUI* pCmdUI) {
-    const CWnd* bouton = GetDlgItem(kDepointer);
-    pCmdUI->Enable(bouton != nullptr && bouton->IsWindowEnabled());
+    pCmdUI->Enable(BoutonActif(kDepointer));
 }
 
 void CAffectPaiementDlg::ModifieDate(EDataListCtrl& liste) {

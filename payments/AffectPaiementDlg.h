@@ -2,8 +2,9 @@
 // a payments window (or none) against its third party's due dates. On the left the open due
 // dates (for a customer, those due in the chosen period), on the right those assigned to the
 // payment; "Pointer" assigns the selected open due dates, "Dépointer" takes the selected assigned
-// ones off. Every action is written at once; "Fermer" keeps what was done. The lists' context
-// menus also change a due date's date and, for a customer, ignore open due dates.
+// ones off; a double click on a due date does the same. Every action is written at once;
+// "Fermer" keeps what was done. The lists' context menus also change a due date's date and, for
+// a customer, ignore open due dates.
 #pragma once
 
 #include "payments/PeriodeSaisie.h"
@@ -67,6 +68,10 @@ protected:
     void OnPointer();
     void OnDepointer();
     void OnUpdateDepointer(CCmdUI* pCmdUI);
+    // A double click on an open due date assigns the selection, on an assigned one takes it
+    // off, each when its button is open.
+    void OnDoubleClicOuvertes();
+    void OnDoubleClicAffectees();
     // The due date of the one due date selected in its list.
     void OnModifDate();
     void OnModifDateAffectee();
@@ -85,6 +90,7 @@ private:
     // Lists both sides again and shows the totals.
     void Actualise();
     std::vector<int32_t> Selection(EDataListCtrl& liste) const;
+    bool BoutonActif(UINT id) const;
     void AfficheTotaux();
     void ModifieDate(EDataListCtrl& liste);
 

@@ -16,6 +16,8 @@ IMPLEMENT_DYNAMIC(CAffectReglDlg, GDialog)
 
 BEGIN_MESSAGE_MAP(CAffectReglDlg, GDialog)
 ON_LBN_SELCHANGE(CAffectReglDlg::kListe, OnSelection)
+// A double click on a line chooses it at once.
+ON_LBN_DBLCLK(CAffectReglDlg::kListe, OnOK)
 END_MESSAGE_MAP()
 
 CAffectReglDlg::CAffectReglDlg(const unsigned char* paiement, std::vector<int32_t> echeances,

@@ -6,6 +6,7 @@
 #include "documents/CPiece.h"
 #include "lists/grid/EGridPropSheet.h"
 #include "payments/AffectPaiementDlg.h"
+#include "payments/AffectReglDlg.h"
 #include "payments/GenererEcartDlg.h"
 #include "payments/GridReglementsMsg.h"
 #include "payments/ModifDateEchDlg.h"
@@ -36,8 +37,10 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QListWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -214,6 +217,19 @@ protected:
         }
     };
 
+    // The invoice of the due date at `echeance`.
+    static sPieceKey Facture(int32_t echeance, const char* client) {
+        CGEcheance e;
+        EXPECT_GE(e.RePos(echeance), 0);
+        CPiece pieces;
+        pieces.InitBuffer();
+        pieces.Rec().SetTypePiece(uint8_t(e.Rec().TypePiece()));
+        pieces.Rec().SetPrefixe(e.Rec().Prefixe());
+        pieces.Rec().SetNumero(e.Rec().Numero());
+        pieces.Rec().SetCodeTiers(client);
+        EXPECT_GE(pieces.GDataTable::Insert(), 0);
+        return pieces.Key();
+    }
     // The write-off by balance (else on each due date), as its dialog keeps it.
     static void ParSolde(bool parSolde) {
         ERegValue(ERegKey(kRegAppUser, "G\xE9n\xE9ration d'\xE9"
@@ -1008,18 +1024,8 @@ TEST_F(PaymentWindowsTest, ThePointingOfferCopiesThePaymentIntoTheDocumentWhenTi
     const int32_t e150 = Echeance(0, "C0001", "150.00");
     const int32_t e70 = Echeance(0, "C0001", "70.00");
     // The first due date's invoice, whose payments total follows the payment that joins it.
+    const sPieceKey facture = Facture(e150, "C0001");
     CPiece pieces;
-    pieces.InitBuffer();
-    {
-        CGEcheance e;
-        ASSERT_GE(e.RePos(e150), 0);
-        pieces.Rec().SetTypePiece(uint8_t(e.Rec().TypePiece()));
-        pieces.Rec().SetPrefixe(e.Rec().Prefixe());
-        pieces.Rec().SetNumero(e.Rec().Numero());
-        pieces.Rec().SetCodeTiers("C0001");
-        ASSERT_GE(pieces.GDataTable::Insert(), 0);
-    }
-    const sPieceKey facture = pieces.Key();
     CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
     ASSERT_NE(view, nullptr);
     const auto coche = [](bool avant, bool apres) {
@@ -1057,6 +1063,76 @@ TEST_F(PaymentWindowsTest, ThePointingOfferCopiesThePaymentIntoTheDocumentWhenTi
     }
     ASSERT_GE(pieces.GetEqualPiece(facture), 0);
     EXPECT_EQ(Exact(pieces.Rec().TotalPaiements()), Eur("150"));
+}
+
+// In the assignment, a double click on an open due date assigns it to the payment; on an assigned
+// one, takes it off.
+TEST_F(PaymentWindowsTest, ADoubleClickAssignsADueDateAndTakesItOff) {
+    const int32_t e400 = Echeance(0, "C0001", "400.00");
+    CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
+    ASSERT_NE(view, nullptr);
+    EnterLine(*view, "CHQT", "300");
+    Select(view->GetGrille(), view->GetGrille().GetRowPosition(0));
+    ModalScript script;
+    script.ExpectDialog(CAffectPaiementDlg::kClient, [e400](CWnd& window) {
+        auto& dialog = dynamic_cast<CAffectPaiementDlg&>(window);
+        const auto doubleClic = [e400](EDataListCtrl& liste) {
+            auto* arbre = qobject_cast<QTreeWidget*>(liste.GetWidget());
+            const int ligne = liste.FindPosition(e400);
+            ASSERT_GE(ligne, 0);
+            Select(liste, e400);
+            emit arbre->itemDoubleClicked(arbre->topLevelItem(ligne), 0);
+        };
+        doubleClic(dialog.Ouvertes());
+        EXPECT_EQ(Regle(e400), Eur("300"));
+        doubleClic(dialog.Affectees());
+        EXPECT_EQ(Regle(e400), ECurrency());
+        return IDCANCEL;
+    });
+    view->SendMessage(WM_COMMAND, CReglementsView::kEcheances);
+    EXPECT_EQ(script.Verify(), "");
+}
+
+// A line of the amount of several open due dates: the choice among those whose invoice exists,
+// OK waiting for a line; a double click on one chooses it at once, and the payment is pointed at
+// it and copied into its invoice as the box kept for the next time says.
+TEST_F(PaymentWindowsTest, ALineOfSeveralDueDatesAmountIsPointedAtTheOneDoubleClicked) {
+    const int32_t e1 = Echeance(0, "C0001", "150.00");
+    const int32_t e2 = Echeance(0, "C0001", "150.00");
+    Echeance(0, "C0001", "150.00");
+    Facture(e1, "C0001");
+    const sPieceKey facture = Facture(e2, "C0001");
+    const ERegKey cle(kRegAppUser, "R\xE8glements Clients");
+    ERegValue(cle, tx::payments::kValeurCopie).Set(int32_t(0));
+    CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
+    ASSERT_NE(view, nullptr);
+    ModalScript script;
+    script.ExpectDialog(CAffectReglDlg::IDD, [](CWnd& dialog) {
+        auto* liste =
+            qobject_cast<QListWidget*>(dialog.GetDlgItem(CAffectReglDlg::kListe)->GetWidget());
+        EXPECT_EQ(liste->count(), 2) << "the third due date has no invoice";
+        EXPECT_FALSE(dialog.GetDlgItem(IDOK)->IsWindowEnabled());
+        auto* copie =
+            qobject_cast<QCheckBox*>(dialog.GetDlgItem(CAffectReglDlg::kCopie)->GetWidget());
+        EXPECT_FALSE(copie->isChecked());
+        copie->setChecked(true);
+        liste->setCurrentRow(1);
+        EXPECT_TRUE(dialog.GetDlgItem(IDOK)->IsWindowEnabled());
+        // The list's double click, as the user's reaches the dialog.
+        emit liste->itemDoubleClicked(liste->item(1));
+        // Had the double click chosen nothing, the line would stay unpointed.
+        return IDCANCEL;
+    });
+    EnterLine(*view, "CHQT", "150");
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(Regle(e1), ECurrency());
+    EXPECT_EQ(Regle(e2), Eur("150"));
+    CPaiement paiements;
+    ASSERT_GE(paiements.RePos(view->GetGrille().GetRowPosition(0)), 0);
+    EXPECT_NE(paiements.Rec().NumLettrage(), 0);
+    const int32_t numero = facture.numero;
+    EXPECT_EQ(paiements.Rec().Numero(), numero) << "copied into the chosen due date's invoice";
+    EXPECT_TRUE(ERegValue(cle, tx::payments::kValeurCopie).GetBool(false));
 }
 
 // "&Propriétés" of the grid's menu opens the display properties on the grid's columns; what
