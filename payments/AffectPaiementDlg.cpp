@@ -30,6 +30,8 @@ BEGIN_MESSAGE_MAP(CAffectPaiementDlg, GDialog)
 ON_WM_DESTROY()
 ON_BN_CLICKED(CAffectPaiementDlg::kPointer, OnPointer)
 ON_BN_CLICKED(CAffectPaiementDlg::kDepointer, OnDepointer)
+// The help on the dialog's topic.
+ON_BN_CLICKED(CAffectPaiementDlg::kAide, OnHelp)
 ON_COMMAND(CAffectPaiementDlg::kCmdPointer, OnPointer)
 ON_COMMAND(CAffectPaiementDlg::kCmdDepointer, OnDepointer)
 ON_UPDATE_COMMAND_UI(CAffectPaiementDlg::kCmdDepointer, OnUpdateDepointer)

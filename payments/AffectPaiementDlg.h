@@ -43,6 +43,7 @@ public:
         kDroite = 25777,
         kPointer = 4603,
         kDepointer = 4602,
+        kAide = 25628,
         // The lists' context menus and their commands.
         kMenuAffectees = 4629,
         kMenuOuvertes = 4216,

@@ -1066,7 +1066,7 @@ TEST_F(PaymentWindowsTest, ThePointingOfferCopiesThePaymentIntoTheDocumentWhenTi
 }
 
 // In the assignment, a double click on an open due date assigns it to the payment; on an assigned
-// one, takes it off.
+// one, takes it off. "Aide" opens the help on the dialog's topic.
 TEST_F(PaymentWindowsTest, ADoubleClickAssignsADueDateAndTakesItOff) {
     const int32_t e400 = Echeance(0, "C0001", "400.00");
     CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
@@ -1087,10 +1087,14 @@ TEST_F(PaymentWindowsTest, ADoubleClickAssignsADueDateAndTakesItOff) {
         EXPECT_EQ(Regle(e400), Eur("300"));
         doubleClic(dialog.Affectees());
         EXPECT_EQ(Regle(e400), ECurrency());
+        dialog.SendMessage(WM_COMMAND, CAffectPaiementDlg::kAide);
         return IDCANCEL;
     });
+    m_app->helpTopics.clear();
     view->SendMessage(WM_COMMAND, CReglementsView::kEcheances);
     EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(m_app->helpTopics, std::vector<DWORD_PTR>{0x20000 + CAffectPaiementDlg::kClient})
+        << "\"Aide\" opens the help on the dialog's topic";
 }
 
 // A line of the amount of several open due dates: the choice among those whose invoice exists,
