@@ -360,23 +360,21 @@ TEST_F(PaymentWindowsTest, TheSuppliersWriteOffKeepsToItsRangeAndToADossierOfIts
         fournisseurs->SetDlgItemText(25087, "F0003");
         return IDOK;
     };
+    // Confirmed, the run ends on the message `fin`.
+    const auto lance = [&](const char* fin) {
+        ModalScript script;
+        script.ExpectDialog(4081, fournisseursDeuxATrois)
+            .ExpectMessageBox(IDYES, "Confirmez")
+            .ExpectMessageBox(IDOK, fin);
+        Run(6326);
+        EXPECT_EQ(script.Verify(), "");
+    };
     {
         AutrePoste autre;
-        ModalScript refus;
-        refus.ExpectDialog(4081, fournisseursDeuxATrois)
-            .ExpectMessageBox(IDYES, "Confirmez")
-            .ExpectMessageBox(IDOK, "personne ne travaille sur le dossier");
-        Run(6326);
-        EXPECT_EQ(refus.Verify(), "");
+        lance("personne ne travaille sur le dossier");
         EXPECT_EQ(soldes(), avant);
     }
-
-    ModalScript script;
-    script.ExpectDialog(4081, fournisseursDeuxATrois)
-        .ExpectMessageBox(IDYES, "Confirmez")
-        .ExpectMessageBox(IDOK, "2 compte");
-    Run(6326);
-    EXPECT_EQ(script.Verify(), "");
+    lance("2 compte");
     EXPECT_EQ(soldes(), (std::vector<ECurrency>{Eur("0.40"), ECurrency(), ECurrency()}))
         << "F0001 lies outside the range";
     CPaiement paiements;
