@@ -4,6 +4,7 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
+#include "lists/grid/EGridSettings.h"
 #include "payments/ModifDateEchDlg.h"
 #include "payments/PaymentMenus.h"
 #include "payments/PaymentSeams.h"
@@ -95,9 +96,8 @@ CAffectPaiementDlg::CAffectPaiementDlg(const sFenetreReglements& fenetre, int32_
 
 BOOL CAffectPaiementDlg::OnInitDialog() {
     GDialog::OnInitDialog();
-    Chaine caption;
-    GetWindowText(caption);
-    m_cle.SetKey(kRegAppUser, caption);
+    GetWindowText(m_caption);
+    m_cle.SetKey(kRegAppUser, m_caption);
     // The title names the payment: its method, amount, document and remittance.
     Chaine titre = tx::core::ResourceText(ids::kEcheancesSansPaiement);
     if (m_affectation.APaiement()) {
@@ -114,7 +114,7 @@ BOOL CAffectPaiementDlg::OnInitDialog() {
                             long(p.Numero()));
         if (p.RemisEnBanque() != 0)
             remise = tx::core::ResourceText(ids::kOngletRemisEnBanque);
-        titre.Format("%s %s - %s : %s %s %s", caption.c_str(), code, libelle.c_str(),
+        titre.Format("%s %s - %s : %s %s %s", m_caption.c_str(), code, libelle.c_str(),
                      TexteMontant(tx::montants::Exact(p.Montant())).c_str(), piece.c_str(),
                      remise.c_str());
     }
@@ -135,6 +135,7 @@ BOOL CAffectPaiementDlg::OnInitDialog() {
     }
     Place(m_gauche, *this, kGauche, &m_ouvertes, [this] { OnDoubleClicOuvertes(); });
     Place(m_droite, *this, kDroite, &m_affectees, [this] { OnDoubleClicAffectees(); });
+    EGridSettings(m_caption.c_str()).RestoreWindowPlacement(this, m_caption.c_str());
     Actualise();
     return TRUE;
 }
@@ -276,5 +277,6 @@ void CAffectPaiementDlg::OnDestroy() {
     // The customer dialog's period is kept for the next opening.
     if (m_fenetre.cote == 0)
         m_periode.Garde(m_cle);
+    EGridSettings(m_caption.c_str()).SaveWindowPlacement(this, m_caption.c_str());
     GDialog::OnDestroy();
 }

@@ -7,6 +7,7 @@
 // a customer, ignore open due dates.
 #pragma once
 
+#include "core/Chaine.h"
 #include "payments/PeriodeSaisie.h"
 #include "platform/os/RegKey.h"
 #include "tables/payments/AffectationPaiement.h"
@@ -97,7 +98,8 @@ private:
 
     sFenetreReglements m_fenetre;
     AffectationPaiement m_affectation;
-    // Named after the caption: the customer dialog's period.
+    // The caption names the dialog's settings: its placement and the customer dialog's period.
+    Chaine m_caption;
     ERegKey m_cle;
     CEcheancesListees m_ouvertes, m_affectees;
     EDataListCtrl m_gauche, m_droite;

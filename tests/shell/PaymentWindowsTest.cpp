@@ -1137,6 +1137,42 @@ TEST_F(PaymentWindowsTest, ALineOfSeveralDueDatesAmountIsPointedAtTheOneDoubleCl
     EXPECT_TRUE(ERegValue(cle, tx::payments::kValeurCopie).GetBool(false));
 }
 
+// The choice among due dates (kept by its OK) and the assignment (kept as it closes) open again
+// where the user left them.
+TEST_F(PaymentWindowsTest, TheDueDateChoiceAndTheAssignmentOpenWhereTheyWereLeft) {
+    for (int i = 0; i < 3; ++i)
+        Facture(Echeance(0, "C0001", "80.00"), "C0001");
+    CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
+    ASSERT_NE(view, nullptr);
+    const CRect laisse(40, 30, 40 + 620, 30 + 380);
+    const auto deplace = [laisse](int fin) {
+        return [laisse, fin](CWnd& dialog) {
+            dialog.MoveWindow(laisse);
+            if (auto* liste = dynamic_cast<CListBox*>(dialog.GetDlgItem(CAffectReglDlg::kListe)))
+                liste->SetCurSel(0);
+            return fin;
+        };
+    };
+    const auto retrouve = [laisse](CWnd& dialog) {
+        CRect rect;
+        dialog.GetWindowRect(&rect);
+        EXPECT_EQ(rect.Width(), laisse.Width());
+        EXPECT_EQ(rect.Height(), laisse.Height());
+        return IDCANCEL;
+    };
+    ModalScript script;
+    script.ExpectDialog(CAffectReglDlg::IDD, deplace(IDOK))
+        .ExpectDialog(CAffectReglDlg::IDD, retrouve)
+        .ExpectDialog(CAffectPaiementDlg::kClient, deplace(IDCANCEL))
+        .ExpectDialog(CAffectPaiementDlg::kClient, retrouve);
+    EnterLine(*view, "CHQT", "80");
+    EnterLine(*view, "CHQT", "80");
+    Select(view->GetGrille(), view->GetGrille().GetRowPosition(1));
+    view->SendMessage(WM_COMMAND, CReglementsView::kEcheances);
+    view->SendMessage(WM_COMMAND, CReglementsView::kEcheances);
+    EXPECT_EQ(script.Verify(), "");
+}
+
 // "&Propriétés" of the grid's menu opens the display properties on the grid's columns; what
 // the user accepts is kept for the next opening.
 TEST_F(PaymentWindowsTest, TheGridMenuOpensThePropertiesOfTheGrid) {
