@@ -16,6 +16,8 @@
 #include "tables/payments/IgnoreReglements.h"
 #include "windows/CardView.h"
 
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -58,10 +60,43 @@ std::string CleDocument(const unsigned char* record) {
     return std::string(reinterpret_cast<const char*>(record), kCleDocument);
 }
 
+// The data of rows dragged out of an item list.
+constexpr const char* kLignesGlissees = "application/x-qabstractitemmodeldatalist";
+
+// Rows dragged out of another list and dropped on this one run `depot`; the lists never move a
+// row themselves, and a list takes no drop of its own rows.
+class DepotDeLignes final : public QObject {
+public:
+    DepotDeLignes(QAbstractItemView* liste, std::function<void()> depot)
+        : QObject(liste), m_liste(liste), m_depot(std::move(depot)) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::DragEnter && event->type() != QEvent::DragMove &&
+            event->type() != QEvent::Drop)
+            return false;
+        auto* glisse = static_cast<QDropEvent*>(event);
+        if (glisse->source() == m_liste || glisse->mimeData() == nullptr ||
+            !glisse->mimeData()->hasFormat(kLignesGlissees)) {
+            glisse->ignore();
+            return true;
+        }
+        glisse->setDropAction(Qt::CopyAction);
+        glisse->accept();
+        if (event->type() == QEvent::Drop)
+            m_depot();
+        return true;
+    }
+
+private:
+    QAbstractItemView* m_liste;
+    std::function<void()> m_depot;
+};
+
 // The list takes the place's id: the place only holds it, resizing with the dialog. A double
-// click on a row runs `doubleClic` (the place, not the dialog, is the list's parent window).
+// click on a row runs `doubleClic`, rows of the other list dropped on it `depot` (the place,
+// not the dialog, is the list's parent window).
 void Place(EDataListCtrl& liste, CWnd& dialogue, UINT id, EDataTable* table,
-           std::function<void()> doubleClic) {
+           std::function<void()> doubleClic, std::function<void()> depot) {
     CWnd* place = dialogue.GetDlgItem(int(id));
     if (place == nullptr)
         return;
@@ -71,9 +106,14 @@ void Place(EDataListCtrl& liste, CWnd& dialogue, UINT id, EDataTable* table,
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(liste.GetWidget());
     liste.SetColumns(table, Chaine(kColonnes));
-    if (auto* arbre = qobject_cast<QTreeWidget*>(liste.GetWidget()))
-        QObject::connect(arbre, &QTreeWidget::itemDoubleClicked, arbre,
-                         [doubleClic = std::move(doubleClic)] { doubleClic(); });
+    auto* arbre = qobject_cast<QTreeWidget*>(liste.GetWidget());
+    if (arbre == nullptr)
+        return;
+    QObject::connect(arbre, &QTreeWidget::itemDoubleClicked, arbre,
+                     [doubleClic = std::move(doubleClic)] { doubleClic(); });
+    arbre->setDragDropMode(QAbstractItemView::DragDrop);
+    arbre->setDefaultDropAction(Qt::CopyAction);
+    arbre->viewport()->installEventFilter(new DepotDeLignes(arbre, std::move(depot)));
 }
 
 } // namespace
@@ -133,8 +173,13 @@ BOOL CAffectPaiementDlg::OnInitDialog() {
         m_periode.Cree(*this, m_cle, tx::core::ResourceText(ids::kCleReglementsClients).c_str());
         m_affectation.SetPeriode(m_periode.Du(), m_periode.Au());
     }
-    Place(m_gauche, *this, kGauche, &m_ouvertes, [this] { OnDoubleClicOuvertes(); });
-    Place(m_droite, *this, kDroite, &m_affectees, [this] { OnDoubleClicAffectees(); });
+    // The open due dates dragged onto the assigned ones are assigned, and back taken off.
+    Place(
+        m_gauche, *this, kGauche, &m_ouvertes, [this] { PointeSelection(); },
+        [this] { DepointeSelection(); });
+    Place(
+        m_droite, *this, kDroite, &m_affectees, [this] { DepointeSelection(); },
+        [this] { PointeSelection(); });
     EGridSettings(m_caption.c_str()).RestoreWindowPlacement(this, m_caption.c_str());
     Actualise();
     return TRUE;
@@ -187,12 +232,12 @@ void CAffectPaiementDlg::OnDepointer() {
     Actualise();
 }
 
-void CAffectPaiementDlg::OnDoubleClicOuvertes() {
+void CAffectPaiementDlg::PointeSelection() {
     if (BoutonActif(kPointer))
         OnPointer();
 }
 
-void CAffectPaiementDlg::OnDoubleClicAffectees() {
+void CAffectPaiementDlg::DepointeSelection() {
     if (BoutonActif(kDepointer))
         OnDepointer();
 }

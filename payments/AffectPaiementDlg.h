@@ -2,9 +2,9 @@
 // a payments window (or none) against its third party's due dates. On the left the open due
 // dates (for a customer, those due in the chosen period), on the right those assigned to the
 // payment; "Pointer" assigns the selected open due dates, "Dépointer" takes the selected assigned
-// ones off; a double click on a due date does the same. Every action is written at once;
-// "Fermer" keeps what was done. The lists' context menus also change a due date's date and, for
-// a customer, ignore open due dates.
+// ones off; a double click on a due date, or dragging due dates to the other list, does the
+// same. Every action is written at once; "Fermer" keeps what was done. The lists' context menus
+// also change a due date's date and, for a customer, ignore open due dates.
 #pragma once
 
 #include "core/Chaine.h"
@@ -70,10 +70,11 @@ protected:
     void OnPointer();
     void OnDepointer();
     void OnUpdateDepointer(CCmdUI* pCmdUI);
-    // A double click on an open due date assigns the selection, on an assigned one takes it
-    // off, each when its button is open.
-    void OnDoubleClicOuvertes();
-    void OnDoubleClicAffectees();
+    // The selected open due dates assigned, the selected assigned ones taken off, each only
+    // when its button is open: by a double click on a due date of that list, or by a drop of
+    // them on the other list.
+    void PointeSelection();
+    void DepointeSelection();
     // The due date of the one due date selected in its list.
     void OnModifDate();
     void OnModifDateAffectee();

@@ -37,7 +37,9 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDropEvent>
 #include <QListWidget>
+#include <QMimeData>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -1063,9 +1065,10 @@ TEST_F(PaymentWindowsTest, ThePointingOfferCopiesThePaymentIntoTheDocumentWhenTi
     EXPECT_EQ(Exact(pieces.Rec().TotalPaiements()), Eur("150"));
 }
 
-// In the assignment, a double click on an open due date assigns it to the payment; on an assigned
-// one, takes it off. "Aide" opens the help on the dialog's topic.
-TEST_F(PaymentWindowsTest, ADoubleClickAssignsADueDateAndTakesItOff) {
+// In the assignment, a double click on an open due date, or a drop of it on the assigned ones,
+// assigns it to the payment; on an assigned one, or a drop back, takes it off. "Aide" opens the
+// help on the dialog's topic.
+TEST_F(PaymentWindowsTest, ADoubleClickOrADropAssignsADueDateAndTakesItOff) {
     const int32_t e400 = Echeance(0, "C0001", "400.00");
     CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
     ASSERT_NE(view, nullptr);
@@ -1084,6 +1087,24 @@ TEST_F(PaymentWindowsTest, ADoubleClickAssignsADueDateAndTakesItOff) {
         doubleClic(dialog.Ouvertes());
         EXPECT_EQ(Regle(e400), Eur("300"));
         doubleClic(dialog.Affectees());
+        EXPECT_EQ(Regle(e400), ECurrency());
+        // Dragged onto the assigned due dates, then back.
+        const auto depose = [e400](EDataListCtrl& depuis, EDataListCtrl& sur) {
+            Select(depuis, e400);
+            auto* cible = qobject_cast<QTreeWidget*>(sur.GetWidget())->viewport();
+            QMimeData lignes;
+            lignes.setData("application/x-qabstractitemmodeldatalist", QByteArray());
+            QDragEnterEvent entree(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &lignes,
+                                   Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(cible, &entree);
+            EXPECT_TRUE(entree.isAccepted());
+            QDropEvent depot(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &lignes,
+                             Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(cible, &depot);
+        };
+        depose(dialog.Ouvertes(), dialog.Affectees());
+        EXPECT_EQ(Regle(e400), Eur("300"));
+        depose(dialog.Affectees(), dialog.Ouvertes());
         EXPECT_EQ(Regle(e400), ECurrency());
         dialog.SendMessage(WM_COMMAND, CAffectPaiementDlg::kAide);
         return IDCANCEL;
