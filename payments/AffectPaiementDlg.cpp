@@ -4,6 +4,7 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
+#include "lists/grid/EGridSettings.h"
 #include "payments/ModifDateEchDlg.h"
 #include "payments/PaymentMenus.h"
 #include "payments/PaymentSeams.h"
@@ -15,8 +16,13 @@
 #include "tables/payments/IgnoreReglements.h"
 #include "windows/CardView.h"
 
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <functional>
 
 namespace ids = tx::res::ids;
 using namespace tx::payments;
@@ -27,6 +33,8 @@ BEGIN_MESSAGE_MAP(CAffectPaiementDlg, GDialog)
 ON_WM_DESTROY()
 ON_BN_CLICKED(CAffectPaiementDlg::kPointer, OnPointer)
 ON_BN_CLICKED(CAffectPaiementDlg::kDepointer, OnDepointer)
+// The help on the dialog's topic.
+ON_BN_CLICKED(CAffectPaiementDlg::kAide, OnHelp)
 ON_COMMAND(CAffectPaiementDlg::kCmdPointer, OnPointer)
 ON_COMMAND(CAffectPaiementDlg::kCmdDepointer, OnDepointer)
 ON_UPDATE_COMMAND_UI(CAffectPaiementDlg::kCmdDepointer, OnUpdateDepointer)
@@ -52,8 +60,43 @@ std::string CleDocument(const unsigned char* record) {
     return std::string(reinterpret_cast<const char*>(record), kCleDocument);
 }
 
-// The list takes the place's id: the place only holds it, resizing with the dialog.
-void Place(EDataListCtrl& liste, CWnd& dialogue, UINT id, EDataTable* table) {
+// The data of rows dragged out of an item list.
+constexpr const char* kLignesGlissees = "application/x-qabstractitemmodeldatalist";
+
+// Rows dragged out of another list and dropped on this one run `depot`; the lists never move a
+// row themselves, and a list takes no drop of its own rows.
+class DepotDeLignes final : public QObject {
+public:
+    DepotDeLignes(QAbstractItemView* liste, std::function<void()> depot)
+        : QObject(liste), m_liste(liste), m_depot(std::move(depot)) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::DragEnter && event->type() != QEvent::DragMove &&
+            event->type() != QEvent::Drop)
+            return false;
+        auto* glisse = static_cast<QDropEvent*>(event);
+        if (glisse->source() == m_liste || glisse->mimeData() == nullptr ||
+            !glisse->mimeData()->hasFormat(kLignesGlissees)) {
+            glisse->ignore();
+            return true;
+        }
+        glisse->setDropAction(Qt::CopyAction);
+        glisse->accept();
+        if (event->type() == QEvent::Drop)
+            m_depot();
+        return true;
+    }
+
+private:
+    QAbstractItemView* m_liste;
+    std::function<void()> m_depot;
+};
+
+// The list takes the place's id: the place only holds it, resizing with the dialog. A double
+// click on a row runs `doubleClic`, rows of the other list dropped on it `depot` (the place,
+// not the dialog, is the list's parent window).
+void Place(EDataListCtrl& liste, CWnd& dialogue, UINT id, EDataTable* table,
+           std::function<void()> doubleClic, std::function<void()> depot) {
     CWnd* place = dialogue.GetDlgItem(int(id));
     if (place == nullptr)
         return;
@@ -63,6 +106,14 @@ void Place(EDataListCtrl& liste, CWnd& dialogue, UINT id, EDataTable* table) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(liste.GetWidget());
     liste.SetColumns(table, Chaine(kColonnes));
+    auto* arbre = qobject_cast<QTreeWidget*>(liste.GetWidget());
+    if (arbre == nullptr)
+        return;
+    QObject::connect(arbre, &QTreeWidget::itemDoubleClicked, arbre,
+                     [doubleClic = std::move(doubleClic)] { doubleClic(); });
+    arbre->setDragDropMode(QAbstractItemView::DragDrop);
+    arbre->setDefaultDropAction(Qt::CopyAction);
+    arbre->viewport()->installEventFilter(new DepotDeLignes(arbre, std::move(depot)));
 }
 
 } // namespace
@@ -85,9 +136,8 @@ CAffectPaiementDlg::CAffectPaiementDlg(const sFenetreReglements& fenetre, int32_
 
 BOOL CAffectPaiementDlg::OnInitDialog() {
     GDialog::OnInitDialog();
-    Chaine caption;
-    GetWindowText(caption);
-    m_cle.SetKey(kRegAppUser, caption);
+    GetWindowText(m_caption);
+    m_cle.SetKey(kRegAppUser, m_caption);
     // The title names the payment: its method, amount, document and remittance.
     Chaine titre = tx::core::ResourceText(ids::kEcheancesSansPaiement);
     if (m_affectation.APaiement()) {
@@ -104,7 +154,7 @@ BOOL CAffectPaiementDlg::OnInitDialog() {
                             long(p.Numero()));
         if (p.RemisEnBanque() != 0)
             remise = tx::core::ResourceText(ids::kOngletRemisEnBanque);
-        titre.Format("%s %s - %s : %s %s %s", caption.c_str(), code, libelle.c_str(),
+        titre.Format("%s %s - %s : %s %s %s", m_caption.c_str(), code, libelle.c_str(),
                      TexteMontant(tx::montants::Exact(p.Montant())).c_str(), piece.c_str(),
                      remise.c_str());
     }
@@ -123,8 +173,14 @@ BOOL CAffectPaiementDlg::OnInitDialog() {
         m_periode.Cree(*this, m_cle, tx::core::ResourceText(ids::kCleReglementsClients).c_str());
         m_affectation.SetPeriode(m_periode.Du(), m_periode.Au());
     }
-    Place(m_gauche, *this, kGauche, &m_ouvertes);
-    Place(m_droite, *this, kDroite, &m_affectees);
+    // The open due dates dragged onto the assigned ones are assigned, and back taken off.
+    Place(
+        m_gauche, *this, kGauche, &m_ouvertes, [this] { PointeSelection(); },
+        [this] { DepointeSelection(); });
+    Place(
+        m_droite, *this, kDroite, &m_affectees, [this] { DepointeSelection(); },
+        [this] { PointeSelection(); });
+    EGridSettings(m_caption.c_str()).RestoreWindowPlacement(this, m_caption.c_str());
     Actualise();
     return TRUE;
 }
@@ -176,9 +232,23 @@ void CAffectPaiementDlg::OnDepointer() {
     Actualise();
 }
 
+void CAffectPaiementDlg::PointeSelection() {
+    if (BoutonActif(kPointer))
+        OnPointer();
+}
+
+void CAffectPaiementDlg::DepointeSelection() {
+    if (BoutonActif(kDepointer))
+        OnDepointer();
+}
+
+bool CAffectPaiementDlg::BoutonActif(UINT id) const {
+    const CWnd* bouton = GetDlgItem(int(id));
+    return bouton != nullptr && bouton->IsWindowEnabled();
+}
+
 void CAffectPaiementDlg::OnUpdateDepointer(CCmdUI* pCmdUI) {
-    const CWnd* bouton = GetDlgItem(kDepointer);
-    pCmdUI->Enable(bouton != nullptr && bouton->IsWindowEnabled());
+    pCmdUI->Enable(BoutonActif(kDepointer));
 }
 
 void CAffectPaiementDlg::ModifieDate(EDataListCtrl& liste) {
@@ -252,5 +322,6 @@ void CAffectPaiementDlg::OnDestroy() {
     // The customer dialog's period is kept for the next opening.
     if (m_fenetre.cote == 0)
         m_periode.Garde(m_cle);
+    EGridSettings(m_caption.c_str()).SaveWindowPlacement(this, m_caption.c_str());
     GDialog::OnDestroy();
 }

@@ -2,10 +2,12 @@
 // a payments window (or none) against its third party's due dates. On the left the open due
 // dates (for a customer, those due in the chosen period), on the right those assigned to the
 // payment; "Pointer" assigns the selected open due dates, "Dépointer" takes the selected assigned
-// ones off. Every action is written at once; "Fermer" keeps what was done. The lists' context
-// menus also change a due date's date and, for a customer, ignore open due dates.
+// ones off; a double click on a due date, or dragging due dates to the other list, does the
+// same. Every action is written at once; "Fermer" keeps what was done. The lists' context menus
+// also change a due date's date and, for a customer, ignore open due dates.
 #pragma once
 
+#include "core/Chaine.h"
 #include "payments/PeriodeSaisie.h"
 #include "platform/os/RegKey.h"
 #include "tables/payments/AffectationPaiement.h"
@@ -42,6 +44,7 @@ public:
         kDroite = 25777,
         kPointer = 4603,
         kDepointer = 4602,
+        kAide = 25628,
         // The lists' context menus and their commands.
         kMenuAffectees = 4629,
         kMenuOuvertes = 4216,
@@ -67,6 +70,11 @@ protected:
     void OnPointer();
     void OnDepointer();
     void OnUpdateDepointer(CCmdUI* pCmdUI);
+    // The selected open due dates assigned, the selected assigned ones taken off, each only
+    // when its button is open: by a double click on a due date of that list, or by a drop of
+    // them on the other list.
+    void PointeSelection();
+    void DepointeSelection();
     // The due date of the one due date selected in its list.
     void OnModifDate();
     void OnModifDateAffectee();
@@ -85,12 +93,14 @@ private:
     // Lists both sides again and shows the totals.
     void Actualise();
     std::vector<int32_t> Selection(EDataListCtrl& liste) const;
+    bool BoutonActif(UINT id) const;
     void AfficheTotaux();
     void ModifieDate(EDataListCtrl& liste);
 
     sFenetreReglements m_fenetre;
     AffectationPaiement m_affectation;
-    // Named after the caption: the customer dialog's period.
+    // The caption names the dialog's settings: its placement and the customer dialog's period.
+    Chaine m_caption;
     ERegKey m_cle;
     CEcheancesListees m_ouvertes, m_affectees;
     EDataListCtrl m_gauche, m_droite;

@@ -4,6 +4,7 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/Paiement.h"
 #include "documents/CPiece.h"
+#include "lists/grid/EGridSettings.h"
 #include "payments/PaymentTexts.h"
 #include "resources/StringIds.h"
 #include "tables/base/ArrondiMontant.h"
@@ -14,8 +15,15 @@ using tx::payments::kValeurCopie;
 
 IMPLEMENT_DYNAMIC(CAffectReglDlg, GDialog)
 
+namespace {
+// The settings that keep the dialog's placement, under its caption's template.
+constexpr const char* kReglages = "Affect Regl";
+} // namespace
+
 BEGIN_MESSAGE_MAP(CAffectReglDlg, GDialog)
 ON_LBN_SELCHANGE(CAffectReglDlg::kListe, OnSelection)
+// A double click on a line chooses it at once.
+ON_LBN_DBLCLK(CAffectReglDlg::kListe, OnOK)
 END_MESSAGE_MAP()
 
 CAffectReglDlg::CAffectReglDlg(const unsigned char* paiement, std::vector<int32_t> echeances,
@@ -25,10 +33,10 @@ CAffectReglDlg::CAffectReglDlg(const unsigned char* paiement, std::vector<int32_
 BOOL CAffectReglDlg::OnInitDialog() {
     GDialog::OnInitDialog();
     const tx::rec::Paiement p(const_cast<unsigned char*>(m_paiement));
-    Chaine modele, caption;
-    GetWindowText(modele);
+    Chaine caption;
+    GetWindowText(m_modele);
     const std::string mode(p.CodeModeRegl());
-    caption.Format(modele.c_str(), mode.c_str(), p.Montant());
+    caption.Format(m_modele.c_str(), mode.c_str(), p.Montant());
     SetWindowText(caption.c_str());
     m_liste.SubclassDlgItem(kListe, this);
     CGEcheance echeances;
@@ -51,6 +59,7 @@ BOOL CAffectReglDlg::OnInitDialog() {
     SetDlgItemText(kCopie, tx::core::ResourceText(ids::kCopierPaiementPiece).c_str());
     m_copie.SubclassDlgItem(kCopie, this);
     m_copie.SetCheck(ERegValue(m_cle, kValeurCopie).GetBool(false) ? 1 : 0);
+    EGridSettings(kReglages).RestoreWindowPlacement(this, m_modele.c_str());
     return TRUE;
 }
 
@@ -63,5 +72,6 @@ void CAffectReglDlg::OnOK() {
     const int index = m_liste.GetCurSel();
     m_position = index >= 0 ? int32_t(m_liste.GetItemData(index)) : -1;
     ERegValue(m_cle, kValeurCopie).Set(int32_t(m_copie.GetCheck() != 0 ? 1 : 0));
+    EGridSettings(kReglages).SaveWindowPlacement(this, m_modele.c_str());
     GDialog::OnOK();
 }

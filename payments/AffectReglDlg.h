@@ -3,6 +3,7 @@
 // Pièce" of the payments window's settings, shared with the single due date's question).
 #pragma once
 
+#include "core/Chaine.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/Controls.h"
 #include "windows/frames/GDialog.h"
@@ -32,6 +33,8 @@ private:
     const unsigned char* m_paiement;
     std::vector<int32_t> m_echeances;
     ERegKey m_cle;
+    // The caption's template, which names the kept placement.
+    Chaine m_modele;
     CListBox m_liste;
     CButton m_copie;
     int32_t m_position = 0;

@@ -1,5 +1,6 @@
 // The lock files of the payments windows, the notice of their closing, the company's name, the
-// internal accounting, the user's rights, the remittance windows' and the third parties' prints.
+// dossier's exclusive use, the internal accounting, the user's rights, the remittance windows'
+// and the third parties' prints.
 #include "payments/PaymentSeams.h"
 
 namespace tx::payments {
@@ -28,6 +29,10 @@ RemittancePrinter& Printer() {
 PartyPrinter& PartyPrints() {
     static PartyPrinter printer;
     return printer;
+}
+DossierExclusive& Exclusive() {
+    static DossierExclusive exclusive;
+    return exclusive;
 }
 CompanyName& Company() {
     static CompanyName name;
@@ -82,6 +87,14 @@ void SetPartyPrinter(PartyPrinter printer) {
 
 bool PrintForParty(PartyPrint print, uint8_t side, int32_t party) {
     return PartyPrints() && PartyPrints()(print, side, party);
+}
+
+void SetDossierExclusiveUse(DossierExclusive exclusive) {
+    Exclusive() = std::move(exclusive);
+}
+
+bool SetDossierExclusive(bool on) {
+    return !Exclusive() || Exclusive()(on);
 }
 
 void SetCompanyName(CompanyName name) {

@@ -2,8 +2,8 @@
 // keep two windows (or a window and a run) off the same payments, the notice that a payments
 // window has closed (the application's "Règlements Clients" and "Règlements Fournisseurs" wait
 // for it before they open another), and the name of the dossier's company, which the bank
-// files carry as the remitting party; whether the accounting is kept inside the program; the
-// user's rights.
+// files carry as the remitting party; the dossier's exclusive use; whether the accounting is
+// kept inside the program; the user's rights.
 #pragma once
 
 #include "core/Chaine.h"
@@ -55,6 +55,12 @@ enum class PartyPrint { Payments, Schedule };
 using PartyPrinter = std::function<bool(PartyPrint print, uint8_t side, int32_t party)>;
 void SetPartyPrinter(PartyPrinter printer);
 bool PrintForParty(PartyPrint print, uint8_t side, int32_t party);
+
+// Takes the dossier for this workstation alone (`on`; false when another one works in it), or
+// gives it back. Granted until the program says otherwise.
+using DossierExclusive = std::function<bool(bool on)>;
+void SetDossierExclusiveUse(DossierExclusive exclusive);
+bool SetDossierExclusive(bool on);
 
 using CompanyName = std::function<Chaine()>;
 void SetCompanyName(CompanyName name);

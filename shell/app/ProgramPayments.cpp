@@ -11,6 +11,7 @@
 #include "print/payments/RemiseWindowPrint.h"
 #include "shell/app/DossierSession.h"
 #include "shell/app/MenuCommands.h"
+#include "shell/app/OtherStations.h"
 #include "shell/app/PaymentCommands.h"
 #include "shell/app/ProgramDocumentLists.h"
 #include "shell/app/TarlenApp.h"
@@ -63,6 +64,7 @@ void InstallProgramPayments(CTarlenApp& app) {
     tx::payments::SetPaymentRightCheck(
         [](int right) { return EUserLogin::Instance().HasCommandRight(unsigned(right)); });
     tx::payments::SetInternalAccounting([] { return CTarlenApp::ReadInterneSettings().second; });
+    tx::payments::SetDossierExclusiveUse([](bool on) { return !on || !OtherStationConnected(); });
     tx::payments::SetLockOpener([](uint32_t stringId) -> std::unique_ptr<MarkerFile> {
         CTarlenApp* app = TarlenApp();
         return app ? app->OpenLockFile(0, stringId) : nullptr;

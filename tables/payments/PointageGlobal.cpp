@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kCleEcheancesDePiece = 0, kCleEcheancesDuTiers = 1, kCleEcheancesPointees = 3,
               kCleEcheancesMontant = 4;
+constexpr int kClePaiementsParDate = 8;
 constexpr uint8_t kFactureClient = 23, kFactureFournisseurPointee = 12;
 
 void Depointe(GEcheance e) {
@@ -87,32 +88,68 @@ bool PointageGlobal::ToutPointer() {
 }
 
 bool PointageGlobal::ToutDepointer(bool pointageGlobal) {
-    return EnUneTransaction(m_paiements,
-                            [&] { return Depointer(Paiements(), pointageGlobal, true); });
+    return EnUneTransaction(m_paiements, [&] {
+        const std::vector<int32_t> paiements = Paiements();
+        return Depointer(paiements, pointageGlobal) && RemetEcheances(pointageGlobal) &&
+               RepointerParPiece(paiements);
+    });
 }
 
 bool PointageGlobal::DepointageGlobal() {
     return EnUneTransaction(m_paiements, [&] {
+        const std::vector<int32_t> paiements = Paiements();
         return m_liens.DeleteLiensTiers(m_fenetre.cote, m_fenetre.code) &&
-               Depointer(Paiements(), true, true);
+               Depointer(paiements, true) && RemetEcheances(true) && RenumeroteParDate() &&
+               RepointerParPiece(paiements);
     });
 }
 
 bool PointageGlobal::DepointerSelection(int32_t pos) {
-    return EnUneTransaction(m_paiements, [&] { return Depointer({pos}, true, false); });
+    return EnUneTransaction(m_paiements,
+                            [&] { return Depointer({pos}, true) && RepointerParPiece(pos); });
 }
 
-bool PointageGlobal::Depointer(const std::vector<int32_t>& paiements, bool tous, bool echeances) {
+bool PointageGlobal::Depointer(const std::vector<int32_t>& paiements, bool tous) {
     for (int32_t pos : paiements)
         if (m_paiements.RePos(pos) >= 0 && (tous || EstLibre()) && !DepointerPaiement(pos))
             return false;
-    if (echeances) {
-        const tx::parties::PartyPrefix tiers(m_fenetre.cote, m_fenetre.code);
-        for (int32_t pos : Echeances(kCleEcheancesDuTiers, tiers.bytes, tiers.length))
-            if (m_echeances.RePos(pos) >= 0 && (tous || m_echeances.Rec().NumLettrage() < 0) &&
-                !RemetEcheance(pos))
+    return true;
+}
+
+bool PointageGlobal::RemetEcheances(bool toutes) {
+    const tx::parties::PartyPrefix tiers(m_fenetre.cote, m_fenetre.code);
+    for (int32_t pos : Echeances(kCleEcheancesDuTiers, tiers.bytes, tiers.length))
+        if (m_echeances.RePos(pos) >= 0 && (toutes || m_echeances.Rec().NumLettrage() < 0) &&
+            !RemetEcheance(pos))
+            return false;
+    return true;
+}
+
+bool PointageGlobal::RenumeroteParDate() {
+    const tx::parties::PartyPrefix tiers(m_fenetre.cote, m_fenetre.code);
+    CPaiement paiements;
+    paiements.SetCurKey(kClePaiementsParDate);
+    paiements.SetKeyRange(kClePaiementsParDate, tiers.bytes, tiers.length, nullptr, 0);
+    std::vector<int32_t> positions;
+    for (int32_t pos = paiements.GetFirst(); pos >= 0; pos = paiements.GetNext())
+        positions.push_back(pos);
+    // A number and an order name one payment of the third party: every payment is first moved
+    // out of the way, below the numbers in use, so that no new number meets an old one.
+    const auto numerote = [&](int32_t signe) {
+        int32_t numero = 0;
+        for (int32_t pos : positions) {
+            if (paiements.RePos(pos) < 0)
                 return false;
-    }
+            paiements.Rec().SetNumPaiement(signe * ++numero);
+            if (paiements.Update(pos) < 0)
+                return false;
+        }
+        return true;
+    };
+    return numerote(-1) && numerote(1);
+}
+
+bool PointageGlobal::RepointerParPiece(const std::vector<int32_t>& paiements) {
     for (int32_t pos : paiements)
         if (!RepointerParPiece(pos))
             return false;

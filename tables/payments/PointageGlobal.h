@@ -3,7 +3,8 @@
 // dépointer" takes the free payments (all of them under global pointing) off their due dates,
 // resets the due dates matched with each other, then points again each unpointed payment entered
 // on a document against that document's due date of the same amount. The maintenance forms
-// unpoint everything (every link first) or the one selected payment. Each runs in one
+// unpoint everything (every link first, the payments then numbered again in date order) or the
+// one selected payment. Each runs in one
 // transaction: a record that cannot be written undoes the whole run.
 #pragma once
 
@@ -21,7 +22,7 @@ public:
     // every due date whatever they are attached to.
     bool ToutDepointer(bool pointageGlobal);
     // "Dépointage global": every link of the third party goes, then every payment and due date
-    // is unpointed as under global pointing.
+    // is unpointed as under global pointing and the payments are numbered again by date.
     bool DepointageGlobal();
     // "Dépointage de la sélection": the payment at `pos` only, whatever it is attached to, then
     // pointed again against its document's due date when one matches; other due dates stay.
@@ -31,10 +32,15 @@ private:
     // The third party's due dates (key `cle` limited to `prefixe`), by position.
     std::vector<int32_t> Echeances(int cle, const unsigned char* prefixe, int longueur);
     std::vector<int32_t> Paiements();
-    // The unpointing of the payments `paiements` (all when `tous`, else the free ones), the
-    // reset of the due dates (all when `tous`, else those matched with each other) unless
-    // `echeances` is false, and the pointing again by document.
-    bool Depointer(const std::vector<int32_t>& paiements, bool tous, bool echeances);
+    // The payments `paiements` unpointed: all when `tous`, else the free ones.
+    bool Depointer(const std::vector<int32_t>& paiements, bool tous);
+    // The third party's due dates unpointed: all of them, or those matched with each other.
+    bool RemetEcheances(bool toutes);
+    // The third party's payments numbered 1, 2, 3... in the order of their dates.
+    bool RenumeroteParDate();
+    // Each unpointed payment of `paiements` entered on a document, pointed again against that
+    // document's due date of its amount.
+    bool RepointerParPiece(const std::vector<int32_t>& paiements);
     // The current payment is free when it is neither transferred to accounting, nor remitted,
     // nor entered on a document that exists.
     bool EstLibre();

@@ -6,6 +6,8 @@
 #include "documents/CPiece.h"
 #include "lists/grid/EGridPropSheet.h"
 #include "payments/AffectPaiementDlg.h"
+#include "payments/AffectReglDlg.h"
+#include "payments/GenererEcartDlg.h"
 #include "payments/GridReglementsMsg.h"
 #include "payments/ModifDateEchDlg.h"
 #include "payments/PaymentSeams.h"
@@ -13,11 +15,13 @@
 #include "payments/ReglementsView.h"
 #include "payments/SolderEcheancierDlg.h"
 #include "platform/ui/ModalRunner.h"
+#include "print/options/SelectionPages.h"
 #include "resources/StringIds.h"
 #include "shell/app/ProgramPayments.h"
 #include "shell/users/UserLogin.h"
 #include "tables/base/ArrondiMontant.h"
 #include "tables/company/AppTables.h"
+#include "tables/company/CConnexions.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
@@ -33,8 +37,12 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDropEvent>
+#include <QListWidget>
+#include <QMimeData>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -211,6 +219,56 @@ protected:
         }
     };
 
+    // The invoice of the due date at `echeance`.
+    static sPieceKey Facture(int32_t echeance, const char* client) {
+        CGEcheance e;
+        EXPECT_GE(e.RePos(echeance), 0);
+        CPiece pieces;
+        pieces.InitBuffer();
+        pieces.Rec().SetTypePiece(uint8_t(e.Rec().TypePiece()));
+        pieces.Rec().SetPrefixe(e.Rec().Prefixe());
+        pieces.Rec().SetNumero(e.Rec().Numero());
+        pieces.Rec().SetCodeTiers(client);
+        EXPECT_GE(pieces.GDataTable::Insert(), 0);
+        return pieces.Key();
+    }
+    // The write-off by balance (else on each due date), as its dialog keeps it.
+    static void ParSolde(bool parSolde) {
+        ERegValue(ERegKey(kRegAppUser, "G\xE9n\xE9ration d'\xE9"
+                                       "critures d'\xE9"
+                                       "cart"),
+                  "Ecart G\xE9n\xE9ral")
+            .Set(parSolde ? 1 : 0);
+    }
+    // The company's write-off method and bounds.
+    static void BornesEcart(double minimal, double maximal) {
+        CSociete* societe = AppTables::Get().societe;
+        societe->Rec().SetModeReglEcart("ECAT");
+        societe->Rec().SetEcartMinimal(minimal);
+        societe->Rec().SetEcartMaximal(maximal);
+        ASSERT_GE(societe->Update(-1), 0);
+    }
+    static ECurrency SoldeFournisseur(const char* code) {
+        CFourn fournisseurs;
+        const auto cle = tx::parties::CodeKey(code);
+        EXPECT_GE(fournisseurs.GetEqual(0, cle.data(), 11), 0);
+        return Exact(fournisseurs.Rec().Solde());
+    }
+    // Another workstation works in the dossier while the scope lasts.
+    struct AutrePoste {
+        AutrePoste() { Connecte(true); }
+        ~AutrePoste() { Connecte(false); }
+        static void Connecte(bool on) {
+            const auto propre = CConnexions::NomOrdinateur;
+            CConnexions::NomOrdinateur = [] { return std::string("AUTRE-POSTE"); };
+            if (on)
+                EXPECT_GE(CConnexions().RegisterConnexion(), 0);
+            else
+                CConnexions().UnregisterConnexion();
+            CConnexions::NomOrdinateur = propre;
+        }
+    };
+
     int32_t m_numero = 0;
 };
 
@@ -245,19 +303,9 @@ TEST_F(PaymentWindowsTest, ACustomerChequeAssignedToTwoDueDatesThenTheCentsWritt
     refused.ExpectDialog(4081, IDOK)
         .ExpectMessageBox(IDYES, "Confirmez")
         .ExpectMessageBox(IDOK, "Vous devez quitter");
-    ERegValue(ERegKey(kRegAppUser, "G\xE9n\xE9ration d'\xE9"
-                                   "critures d'\xE9"
-                                   "cart"),
-              "Ecart G\xE9n\xE9ral")
-        .Set(0);
-    {
-        // The dialog shows the company's write-off method; the bounds are given here.
-        CSociete* societe = AppTables::Get().societe;
-        societe->Rec().SetModeReglEcart("ECAT");
-        societe->Rec().SetEcartMinimal(-0.05);
-        societe->Rec().SetEcartMaximal(0.05);
-        ASSERT_GE(societe->Update(-1), 0);
-    }
+    ParSolde(false);
+    // The dialog shows the company's write-off method; the bounds are given here.
+    BornesEcart(-0.05, 0.05);
     Run(6326);
     EXPECT_EQ(refused.Verify(), "");
 
@@ -272,7 +320,8 @@ TEST_F(PaymentWindowsTest, ACustomerChequeAssignedToTwoDueDatesThenTheCentsWritt
                           char text[16];
                           std::snprintf(text, sizeof text, "%02d/%02d/%04d", today.day, today.month,
                                         today.year);
-                          EXPECT_EQ(dialog.GetDlgItemText(26841), text);
+                          auto& ecart = dynamic_cast<CGenererEcartDlg&>(dialog);
+                          EXPECT_EQ(ecart.Options().GetDlgItemText(COptionEcart::kDate), text);
                           return IDOK;
                       })
         .ExpectMessageBox(IDYES, "Confirmez")
@@ -285,6 +334,63 @@ TEST_F(PaymentWindowsTest, ACustomerChequeAssignedToTwoDueDatesThenTheCentsWritt
     const auto cle = tx::parties::CodeKey("C0001");
     ASSERT_GE(clients.GetEqual(0, cle.data(), 11), 0);
     EXPECT_EQ(Exact(clients.Rec().Encours()), Eur("250"));
+}
+
+// The suppliers' write-off: their range page takes the customers' place and bounds the accounts
+// written off; while another workstation works in the dossier nothing is written.
+TEST_F(PaymentWindowsTest, TheSuppliersWriteOffKeepsToItsRangeAndToADossierOfItsOwn) {
+    Echeance(2, "F0001", "0.40");
+    Echeance(2, "F0002", "-0.30");
+    Echeance(2, "F0003", "0.20");
+    ParSolde(true);
+    BornesEcart(-1, 1);
+    const std::vector<ECurrency> avant = {Eur("0.40"), Eur("-0.30"), Eur("0.20")};
+    const auto soldes = [] {
+        return std::vector<ECurrency>{SoldeFournisseur("F0001"), SoldeFournisseur("F0002"),
+                                      SoldeFournisseur("F0003")};
+    };
+    ASSERT_EQ(soldes(), avant);
+    const auto fournisseursDeuxATrois = [](CWnd& window) {
+        auto& dialog = dynamic_cast<CGenererEcartDlg&>(window);
+        EXPECT_NE(dynamic_cast<COptionClient*>(&dialog.PageTiers()), nullptr);
+        dialog.Options().SendMessage(WM_COMMAND, COptionEcart::kFournisseurs);
+        auto* fournisseurs = dynamic_cast<COptionFournisseur*>(&dialog.PageTiers());
+        EXPECT_EQ(dialog.GetSheet().GetPageCount(), 2);
+        if (fournisseurs == nullptr || !fournisseurs->IsWindow())
+            return IDCANCEL;
+        fournisseurs->SetDlgItemText(25085, "F0002");
+        fournisseurs->SetDlgItemText(25087, "F0003");
+        return IDOK;
+    };
+    // Confirmed, the run ends on the message `fin`.
+    const auto lance = [&](const char* fin) {
+        ModalScript script;
+        script.ExpectDialog(4081, fournisseursDeuxATrois)
+            .ExpectMessageBox(IDYES, "Confirmez")
+            .ExpectMessageBox(IDOK, fin);
+        Run(6326);
+        EXPECT_EQ(script.Verify(), "");
+    };
+    {
+        AutrePoste autre;
+        lance("personne ne travaille sur le dossier");
+        EXPECT_EQ(soldes(), avant);
+    }
+    lance("2 compte");
+    EXPECT_EQ(soldes(), (std::vector<ECurrency>{Eur("0.40"), ECurrency(), ECurrency()}))
+        << "F0001 lies outside the range";
+    CPaiement paiements;
+    int ecarts = 0;
+    for (int32_t pos = paiements.GetFirst(); pos >= 0; pos = paiements.GetNext()) {
+        const auto p = paiements.Rec();
+        if (p.CodeTiers() != "F0002")
+            continue;
+        ++ecarts;
+        EXPECT_EQ(p.Cote(), 2);
+        EXPECT_EQ(p.CodeModeRegl(), "ECAT");
+        EXPECT_EQ(Exact(p.Montant()), Eur("-0.30"));
+    }
+    EXPECT_EQ(ecarts, 1);
 }
 
 // The application's request to reopen payment entry opens it beside the list as the command
@@ -918,18 +1024,8 @@ TEST_F(PaymentWindowsTest, ThePointingOfferCopiesThePaymentIntoTheDocumentWhenTi
     const int32_t e150 = Echeance(0, "C0001", "150.00");
     const int32_t e70 = Echeance(0, "C0001", "70.00");
     // The first due date's invoice, whose payments total follows the payment that joins it.
+    const sPieceKey facture = Facture(e150, "C0001");
     CPiece pieces;
-    pieces.InitBuffer();
-    {
-        CGEcheance e;
-        ASSERT_GE(e.RePos(e150), 0);
-        pieces.Rec().SetTypePiece(uint8_t(e.Rec().TypePiece()));
-        pieces.Rec().SetPrefixe(e.Rec().Prefixe());
-        pieces.Rec().SetNumero(e.Rec().Numero());
-        pieces.Rec().SetCodeTiers("C0001");
-        ASSERT_GE(pieces.GDataTable::Insert(), 0);
-    }
-    const sPieceKey facture = pieces.Key();
     CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
     ASSERT_NE(view, nullptr);
     const auto coche = [](bool avant, bool apres) {
@@ -967,6 +1063,135 @@ TEST_F(PaymentWindowsTest, ThePointingOfferCopiesThePaymentIntoTheDocumentWhenTi
     }
     ASSERT_GE(pieces.GetEqualPiece(facture), 0);
     EXPECT_EQ(Exact(pieces.Rec().TotalPaiements()), Eur("150"));
+}
+
+// In the assignment, a double click on an open due date, or a drop of it on the assigned ones,
+// assigns it to the payment; on an assigned one, or a drop back, takes it off. "Aide" opens the
+// help on the dialog's topic.
+TEST_F(PaymentWindowsTest, ADoubleClickOrADropAssignsADueDateAndTakesItOff) {
+    const int32_t e400 = Echeance(0, "C0001", "400.00");
+    CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
+    ASSERT_NE(view, nullptr);
+    EnterLine(*view, "CHQT", "300");
+    Select(view->GetGrille(), view->GetGrille().GetRowPosition(0));
+    ModalScript script;
+    script.ExpectDialog(CAffectPaiementDlg::kClient, [e400](CWnd& window) {
+        auto& dialog = dynamic_cast<CAffectPaiementDlg&>(window);
+        const auto doubleClic = [e400](EDataListCtrl& liste) {
+            auto* arbre = qobject_cast<QTreeWidget*>(liste.GetWidget());
+            const int ligne = liste.FindPosition(e400);
+            ASSERT_GE(ligne, 0);
+            Select(liste, e400);
+            emit arbre->itemDoubleClicked(arbre->topLevelItem(ligne), 0);
+        };
+        doubleClic(dialog.Ouvertes());
+        EXPECT_EQ(Regle(e400), Eur("300"));
+        doubleClic(dialog.Affectees());
+        EXPECT_EQ(Regle(e400), ECurrency());
+        // Dragged onto the assigned due dates, then back.
+        const auto depose = [e400](EDataListCtrl& depuis, EDataListCtrl& sur) {
+            Select(depuis, e400);
+            auto* cible = qobject_cast<QTreeWidget*>(sur.GetWidget())->viewport();
+            QMimeData lignes;
+            lignes.setData("application/x-qabstractitemmodeldatalist", QByteArray());
+            QDragEnterEvent entree(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &lignes,
+                                   Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(cible, &entree);
+            EXPECT_TRUE(entree.isAccepted());
+            QDropEvent depot(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &lignes,
+                             Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(cible, &depot);
+        };
+        depose(dialog.Ouvertes(), dialog.Affectees());
+        EXPECT_EQ(Regle(e400), Eur("300"));
+        depose(dialog.Affectees(), dialog.Ouvertes());
+        EXPECT_EQ(Regle(e400), ECurrency());
+        dialog.SendMessage(WM_COMMAND, CAffectPaiementDlg::kAide);
+        return IDCANCEL;
+    });
+    m_app->helpTopics.clear();
+    view->SendMessage(WM_COMMAND, CReglementsView::kEcheances);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(m_app->helpTopics, std::vector<DWORD_PTR>{0x20000 + CAffectPaiementDlg::kClient})
+        << "\"Aide\" opens the help on the dialog's topic";
+}
+
+// A line of the amount of several open due dates: the choice among those whose invoice exists,
+// OK waiting for a line; a double click on one chooses it at once, and the payment is pointed at
+// it and copied into its invoice as the box kept for the next time says.
+TEST_F(PaymentWindowsTest, ALineOfSeveralDueDatesAmountIsPointedAtTheOneDoubleClicked) {
+    const int32_t e1 = Echeance(0, "C0001", "150.00");
+    const int32_t e2 = Echeance(0, "C0001", "150.00");
+    Echeance(0, "C0001", "150.00");
+    Facture(e1, "C0001");
+    const sPieceKey facture = Facture(e2, "C0001");
+    const ERegKey cle(kRegAppUser, "R\xE8glements Clients");
+    ERegValue(cle, tx::payments::kValeurCopie).Set(int32_t(0));
+    CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
+    ASSERT_NE(view, nullptr);
+    ModalScript script;
+    script.ExpectDialog(CAffectReglDlg::IDD, [](CWnd& dialog) {
+        auto* liste =
+            qobject_cast<QListWidget*>(dialog.GetDlgItem(CAffectReglDlg::kListe)->GetWidget());
+        EXPECT_EQ(liste->count(), 2) << "the third due date has no invoice";
+        EXPECT_FALSE(dialog.GetDlgItem(IDOK)->IsWindowEnabled());
+        auto* copie =
+            qobject_cast<QCheckBox*>(dialog.GetDlgItem(CAffectReglDlg::kCopie)->GetWidget());
+        EXPECT_FALSE(copie->isChecked());
+        copie->setChecked(true);
+        liste->setCurrentRow(1);
+        EXPECT_TRUE(dialog.GetDlgItem(IDOK)->IsWindowEnabled());
+        // The list's double click, as the user's reaches the dialog.
+        emit liste->itemDoubleClicked(liste->item(1));
+        // Had the double click chosen nothing, the line would stay unpointed.
+        return IDCANCEL;
+    });
+    EnterLine(*view, "CHQT", "150");
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(Regle(e1), ECurrency());
+    EXPECT_EQ(Regle(e2), Eur("150"));
+    CPaiement paiements;
+    ASSERT_GE(paiements.RePos(view->GetGrille().GetRowPosition(0)), 0);
+    EXPECT_NE(paiements.Rec().NumLettrage(), 0);
+    const int32_t numero = facture.numero;
+    EXPECT_EQ(paiements.Rec().Numero(), numero) << "copied into the chosen due date's invoice";
+    EXPECT_TRUE(ERegValue(cle, tx::payments::kValeurCopie).GetBool(false));
+}
+
+// The choice among due dates (kept by its OK) and the assignment (kept as it closes) open again
+// where the user left them.
+TEST_F(PaymentWindowsTest, TheDueDateChoiceAndTheAssignmentOpenWhereTheyWereLeft) {
+    for (int i = 0; i < 3; ++i)
+        Facture(Echeance(0, "C0001", "80.00"), "C0001");
+    CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
+    ASSERT_NE(view, nullptr);
+    const CRect laisse(40, 30, 40 + 620, 30 + 380);
+    const auto deplace = [laisse](int fin) {
+        return [laisse, fin](CWnd& dialog) {
+            dialog.MoveWindow(laisse);
+            if (auto* liste = dynamic_cast<CListBox*>(dialog.GetDlgItem(CAffectReglDlg::kListe)))
+                liste->SetCurSel(0);
+            return fin;
+        };
+    };
+    const auto retrouve = [laisse](CWnd& dialog) {
+        CRect rect;
+        dialog.GetWindowRect(&rect);
+        EXPECT_EQ(rect.Width(), laisse.Width());
+        EXPECT_EQ(rect.Height(), laisse.Height());
+        return IDCANCEL;
+    };
+    ModalScript script;
+    script.ExpectDialog(CAffectReglDlg::IDD, deplace(IDOK))
+        .ExpectDialog(CAffectReglDlg::IDD, retrouve)
+        .ExpectDialog(CAffectPaiementDlg::kClient, deplace(IDCANCEL))
+        .ExpectDialog(CAffectPaiementDlg::kClient, retrouve);
+    EnterLine(*view, "CHQT", "80");
+    EnterLine(*view, "CHQT", "80");
+    Select(view->GetGrille(), view->GetGrille().GetRowPosition(1));
+    view->SendMessage(WM_COMMAND, CReglementsView::kEcheances);
+    view->SendMessage(WM_COMMAND, CReglementsView::kEcheances);
+    EXPECT_EQ(script.Verify(), "");
 }
 
 // "&Propriétés" of the grid's menu opens the display properties on the grid's columns; what

@@ -455,6 +455,40 @@ TEST_F(PaymentAssignmentTest, GlobalUnpointingRepointsPaymentsEnteredOnTheirInvo
     EXPECT_EQ(t.pointePaye, Eur("300"));
 }
 
+// The global unpointing numbers the third party's payments 1, 2, 3... by date, whatever their
+// numbers before (all at the end of the lines here, so of one order); the payment entered on
+// its invoice is pointed again with a link under its new number. The supplier side keeps its
+// numbers.
+TEST_F(PaymentAssignmentTest, TheGlobalUnpointingNumbersThePaymentsByDate) {
+    const int32_t e1 = Echeance("300");
+    Echeance("200");
+    Facture(1);
+    const int32_t mars25 = Paiement("100"), mars1 = Paiement("50"), mars10 = Paiement("300");
+    const int32_t fournisseur = Paiement("70", 2);
+    CPaiement p;
+    const int32_t numeroFournisseur = LitPaiement(p, fournisseur).NumPaiement();
+    for (const auto& [pos, jour] : {std::pair{mars25, 25}, {mars1, 1}, {mars10, 10}}) {
+        LitPaiement(p, pos);
+        p.Rec().SetDatePaiement(EDate(jour, 3, 2027));
+        ASSERT_GE(p.Update(pos), 0);
+    }
+    LitPaiement(p, mars10);
+    p.Rec().SetTypePiece(23);
+    p.Rec().SetPrefixe("FA");
+    p.Rec().SetNumero(1);
+    ASSERT_GE(p.Update(mars10), 0);
+    ASSERT_TRUE(PointageGlobal(m_fenetre).ToutPointer());
+
+    ASSERT_TRUE(PointageGlobal(m_fenetre).DepointageGlobal());
+    EXPECT_EQ(LitPaiement(p, mars1).NumPaiement(), 1);
+    EXPECT_EQ(LitPaiement(p, mars10).NumPaiement(), 2);
+    EXPECT_EQ(LitPaiement(p, mars25).NumPaiement(), 3);
+    EXPECT_EQ(LitPaiement(p, fournisseur).NumPaiement(), numeroFournisseur);
+    EXPECT_EQ(LitPaiement(p, mars10).NumLettrage(), Lettrage(e1));
+    EXPECT_EQ(Liens(mars10), Eur("300"));
+    EXPECT_EQ(LitPaiement(p, mars25).NumLettrage(), 0);
+}
+
 // Ignoring up to two dates: the open due dates due by then and the payments of the window's
 // currency dated by then, with the due dates assigned to them; a second run changes nothing;
 // restoring brings everything back. What the invoice has left to settle never moves.

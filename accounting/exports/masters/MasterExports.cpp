@@ -13,6 +13,7 @@
 #include "dictionary/rec/Fourn.h"
 #include "dossier/EEventLog.h"
 #include "fields/ExportSource.h"
+#include "print/options/PartyCriteria.h"
 #include "resources/StringIds.h"
 #include "tables/items/CArtMaster.h"
 #include "tables/items/CArticle.h"
@@ -48,9 +49,7 @@ enum : unsigned {
 // The company name that leads key 1 of the customers and of the suppliers.
 constexpr int kCompanyNameBytes = 52;
 
-template <size_t N> void CopyBound(char (&field)[N], const Chaine& text) {
-    std::strncpy(field, text.c_str(), N - 1);
-}
+using tx::print::CopyBound;
 
 // The walk follows key `key`, whose first field is `width` bytes, from `from` to `to`. Without
 // a last value the key is walked from its start: the filter record keeps the first bound (an
@@ -98,12 +97,7 @@ void ExportClients(CWnd* parent, const LoggedUser& user) {
         return;
     const tx::print::RecordRange& r = selection.range;
     CClient customers;
-    sCriteresClient criteres{};
-    CopyBound(criteres.codeMin, r.codeFrom);
-    CopyBound(criteres.codeMax, r.codeTo);
-    CopyBound(criteres.raisonSocMin, r.labelFrom);
-    CopyBound(criteres.raisonSocMax, r.labelTo);
-    criteres.statut = int16_t(r.choice.value_or(0));
+    const sCriteresClient criteres = tx::print::CriteresClient(r);
     BoundKey(customers, 0, sizeof criteres.codeMin, r.codeFrom, r.codeTo);
     if (!r.labelFrom.IsEmpty())
         BoundKey(customers, 1, kCompanyNameBytes, r.labelFrom, r.labelTo);
@@ -121,12 +115,7 @@ void ExportFournisseurs(CWnd* parent) {
         return;
     const tx::print::RecordRange& r = selection.range;
     CFourn suppliers;
-    FiltreFourn filtre{};
-    CopyBound(filtre.CodeDebut, r.codeFrom);
-    CopyBound(filtre.CodeFin, r.codeTo);
-    CopyBound(filtre.NomDebut, r.labelFrom);
-    CopyBound(filtre.NomFin, r.labelTo);
-    filtre.Etat = int16_t(r.choice.value_or(2));
+    const FiltreFourn filtre = tx::print::FiltreFournisseur(r);
     BoundKey(suppliers, 0, sizeof filtre.CodeDebut, r.codeFrom, r.codeTo);
     // From the first name on; the last one is the filter record's.
     if (!r.labelFrom.IsEmpty())
