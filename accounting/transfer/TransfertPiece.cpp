@@ -11,6 +11,7 @@
 #include "tables/items/CFamille.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
+#include "tables/payments/CGEcheance.h"
 #include "tables/reference/CFraisPort.h"
 
 #include <cstring>
@@ -103,6 +104,7 @@ bool TransfertPiece::EcritureTiers(CPiece& piece) {
     m_ecritures.PlacerMontant(montant, vente ? 'D' : 'C', true, false, true, r.TypePiece());
     if (m_ecritures.Ecrire() < 0)
         return false;
+    EcrireEcheances(piece);
     if (vente && r.AcomptesHT() != 0.0) {
         Entete(piece);
         EcritureCompte(
@@ -111,6 +113,21 @@ bool TransfertPiece::EcritureTiers(CPiece& piece) {
             TextePiece(r.NomTiers()), r.AcomptesHT(), 'D');
     }
     return true;
+}
+
+void TransfertPiece::EcrireEcheances(CPiece& piece) {
+    const tx::rec::Piece r = piece.Rec();
+    // A document in another currency than the dossier's is due in its own.
+    const bool devise = !r.CodeDevise().empty() && TextePiece(r.CodeDevise()) != m_societe.devise;
+    const sPieceKey key = ClePiece(piece);
+    CGEcheance echeances;
+    echeances.SetCurKey(0);
+    echeances.SetKeyRange(0, &key, int(sizeof key), nullptr, 0);
+    for (int32_t pos = echeances.GetFirst(); pos >= 0; pos = echeances.GetNext()) {
+        const tx::rec::GEcheance e = echeances.Rec();
+        m_ecritures.EcrireEcheance(e.DateEcheance(), devise ? e.MontantDevise() : e.Montant(),
+                                   e.RazInsertion());
+    }
 }
 
 int32_t TransfertPiece::EcritureCompte(CPiece& piece, const Chaine& compte,

@@ -1,4 +1,5 @@
-// The entries of one sales or purchase invoice: the party entry (and the down-payment entry),
+// The entries of one sales or purchase invoice: the party entry with the document's due dates
+// (and the down-payment entry),
 // the charges (early-payment discount, shipping costs and their VAT, ancillary costs, DEEE and
 // eco-furniture contributions), one entry per line merged by account, the tax entries, then
 // the balancing: the rounding difference goes onto the last tax entry (or the last line entry)
@@ -24,6 +25,8 @@ public:
 private:
     void Entete(CPiece& piece);
     bool EcritureTiers(CPiece& piece);
+    // The document's due dates, on the party entry just written.
+    void EcrireEcheances(CPiece& piece);
     void EcrituresCharges(CPiece& piece);
     int32_t EcritureLigne(CPiece& piece);
     void EcrituresTaxes(CPiece& piece);

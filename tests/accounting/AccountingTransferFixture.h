@@ -10,6 +10,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "shell/app/ProgramAccounting.h"
 #include "shell/frame/MainFrame.h"
+#include "tables/payments/CGEcheance.h"
 #include "tables/payments/CPaiement.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
 #include "windows/controls/DateEdits.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -47,7 +49,8 @@ protected:
     std::string RunTransfer(std::vector<UINT> sides, const char* start = "01/02/2026",
                             const char* end = "28/02/2026",
                             std::function<int(CWnd&)> leftOut = nullptr) {
-        const std::string file = (m_folder / "transfert.txt").string();
+        const std::string file =
+            m_transferFile.empty() ? (m_folder / "transfert.txt").string() : m_transferFile;
         tx::ui::ModalScript script;
         script.ExpectDialog(CTransfertComptaDlg::IDD, [&](CWnd& dialog) {
             QApplication::processEvents();
@@ -76,6 +79,9 @@ protected:
         EXPECT_EQ(script.Verify(), "");
         return file;
     }
+
+    // The file the user chooses; empty: transfert.txt in the test's folder.
+    std::string m_transferFile;
 
     static std::vector<std::string> FileLines(const std::string& file) {
         std::ifstream in(file, std::ios::binary);
@@ -145,6 +151,19 @@ protected:
             p.SetCodeBanqueRemise("BNP");
         }
         return payments.GDataTable::Insert();
+    }
+    // A due date of `amount` at `date` for the document `key`.
+    static void DueDate(const sPieceKey& key, EDate date, double amount) {
+        CGEcheance dueDates;
+        dueDates.InitBuffer();
+        tx::rec::GEcheance e = dueDates.Rec();
+        std::memcpy(e.Data(), &key, sizeof key);
+        e.SetCodeTiers("CLI0042");
+        e.SetDateEcheance(date);
+        e.SetMontant(amount);
+        e.SetMontantDevise(amount);
+        dueDates.SetNextNumLigne(key.type, false);
+        EXPECT_GE(dueDates.Insert(), 0);
     }
     static uint8_t PaymentState(int32_t pos) {
         CPaiement payments;

@@ -93,6 +93,30 @@ TEST_F(AccountingTransferTest, TheMenuCommandTransfersThePeriodsInvoicesBalanced
     EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 1);
 }
 
+// The customer's entry of an invoice is due at the invoice's first due date (a due date of 0 is
+// not kept); entries without due date are due the day they are written.
+TEST_F(AccountingTransferTest, TheCustomerEntryIsDueAtTheInvoicesFirstDueDate) {
+    const sPieceKey invoice = Invoice(1, {{"VIS12", "Vis", 2, 10, 1}});
+    DueDate(invoice, EDate(15, 3, 2026), 0);
+    DueDate(invoice, EDate(31, 3, 2026), 12);
+    DueDate(invoice, EDate(30, 4, 2026), NetTTC(invoice) - 12);
+    EDate today;
+    today.Today();
+    const std::string todayText =
+        Chaine().Format("%02d%02d%02d", today.day, today.month, today.year % 100).c_str();
+
+    const std::vector<std::string> lines = FileLines(RunTransfer({CTransfertComptaDlg::kVentes}));
+
+    ASSERT_EQ(lines.size(), 5u);
+    for (size_t i = 2; i < lines.size(); ++i) {
+        const bool customer = lines[i].find(",41,") != std::string::npos;
+        EXPECT_NE(lines[i].find(customer ? ",D,310326,EUR" : "," + todayText + ",EUR"),
+                  std::string::npos)
+            << lines[i];
+    }
+    EXPECT_EQ(CEcheancesCompta().GetNbDatas(true), 2);
+}
+
 // Random invoices (several VAT rates, prices with three decimals, global discounts): every
 // document balances and the customer account carries the sum of the documents' totals.
 TEST_F(AccountingTransferTest, RandomInvoicesBalanceAndTheCustomerAccountCarriesTheirTotals) {
@@ -227,6 +251,29 @@ TEST_F(AccountingTransferTest, ARefusedJournalFailsTheTransferAndKeepsNothing) {
     EXPECT_EQ(AccountingState(invoice), 0);
     EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 0);
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// A file that cannot be written (its folder is gone): the run says so and marks nothing, records
+// no history; the same run into a folder that exists then transfers the invoice.
+TEST_F(AccountingTransferTest, AFileThatCannotBeWrittenLeavesNothingMarked) {
+    const sPieceKey invoice = Invoice(1, {{"VIS12", "Vis", 2, 10, 1}});
+    m_transferFile = (m_folder / "parti" / "transfert.txt").string();
+
+    RunTransfer({CTransfertComptaDlg::kVentes});
+
+    EXPECT_NE(std::find(m_boxes.shown.begin(), m_boxes.shown.end(),
+                        tx::core::Utf8ToCp1252Lossy(
+                            "Erreur lors de la création.\nVérifiez l'espace disque.")),
+              m_boxes.shown.end());
+    EXPECT_EQ(AccountingState(invoice), 0);
+    EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 0);
+    EXPECT_EQ(CEcrituresCompta().GetNbDatas(true), 0);
+    EXPECT_FALSE(std::filesystem::exists(m_transferFile));
+
+    m_transferFile.clear();
+    EXPECT_EQ(Balances(Entries(RunTransfer({CTransfertComptaDlg::kVentes}))).count("FC1"), 1u);
+    EXPECT_EQ(AccountingState(invoice), 2);
+    EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 1);
 }
 
 // The date edit `id` of `dialog` given `text` as the user types it.
