@@ -75,11 +75,17 @@ void TransfertRun::TransfererCote(int kind, const ParamTransfert& param, bool ma
     for (int32_t pos = pieces.GetFirst(); pos >= 0; pos = pieces.GetNext()) {
         tx::rec::Piece r = pieces.Rec();
         const bool dejaTransferee = r.EtatTransfert() == kEtatComptabilise;
-        if (dejaTransferee && !param.retransfert)
-            continue;
         // A document without currency is in the dossier's.
         if (r.CodeDevise().empty())
             r.SetCodeDevise(societe.devise.c_str());
+        const bool refusee = DeviseRefusee(Chaine(std::string(r.CodeDevise()).c_str()),
+                                           param.typeTransfert, societe.devise);
+        if (refusee) {
+            exclues.push_back(pos);
+            continue;
+        }
+        if (dejaTransferee && !param.retransfert)
+            continue;
         if (!builder.Transferer(pieces)) {
             exclues.push_back(pos);
             continue;
@@ -104,7 +110,10 @@ void TransfertRun::TransfererPaiements(uint8_t side, const ParamTransfert& param
         if (p.Cote() != side || (dejaTransfere && !param.retransfert) ||
             !TransfertPaiement::Pris(payments, param.dateDebut, param.dateFin))
             continue;
-        if (!builder.Transferer(payments)) {
+        const Chaine devise =
+            p.CodeDevise().empty() ? societe.devise : Chaine(std::string(p.CodeDevise()).c_str());
+        if (DeviseRefusee(devise, param.typeTransfert, societe.devise) ||
+            !builder.Transferer(payments)) {
             exclus.push_back(pos);
             continue;
         }

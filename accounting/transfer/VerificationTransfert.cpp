@@ -52,4 +52,9 @@ VerificationTransfert VerifierComptesJournaux(GDataTable& entries) {
     return result;
 }
 
+bool DeviseRefusee(const Chaine& devise, int type, const Chaine& deviseDossier) {
+    constexpr int kPremierAutreFormat = 3, kDernierAutreFormat = 10;
+    return type >= kPremierAutreFormat && type <= kDernierAutreFormat && devise != deviseDossier;
+}
+
 } // namespace tx::accounting

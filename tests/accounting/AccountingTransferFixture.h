@@ -8,6 +8,7 @@
 #include "accounting/transfer/TransfertComptaDlg.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/WndBridge.h"
 #include "shell/app/ProgramAccounting.h"
 #include "shell/frame/MainFrame.h"
 #include "tables/payments/CGEcheance.h"
@@ -65,6 +66,13 @@ protected:
                 box->SendMessage(BM_SETCHECK, 1);
                 dialog.SendMessage(WM_COMMAND, MAKELONG(WORD(side), WORD(BN_CLICKED)), LPARAM(box));
             }
+            if (m_transferType >= 0) {
+                auto* types =
+                    dynamic_cast<CComboBox*>(dialog.GetDlgItem(CTransfertComptaDlg::kTypes));
+                for (int i = 0; types != nullptr && i < types->GetCount(); ++i)
+                    if (int(types->GetItemData(i)) == m_transferType)
+                        types->SetCurSel(i);
+            }
             EXPECT_TRUE(dialog.GetDlgItem(IDOK)->IsWindowEnabled());
             return IDOK;
         });
@@ -74,7 +82,10 @@ protected:
         });
         if (leftOut)
             script.ExpectDialog(CPieceNonTransferes::kTitre, leftOut);
+        // Another format than the first is chosen among all those Ctrl lists.
+        tx::ui::SetKeyModifiers(m_transferType >= 0, false, false);
         m_app->GetMainFrame()->OnCmdMsg(kTransfertCommand, CN_COMMAND, nullptr, nullptr);
+        tx::ui::SetKeyModifiers(false, false, false);
         QApplication::processEvents();
         EXPECT_EQ(script.Verify(), "");
         return file;
@@ -82,6 +93,8 @@ protected:
 
     // The file the user chooses; empty: transfert.txt in the test's folder.
     std::string m_transferFile;
+    // The transfer type chosen; -1: the first listed.
+    int m_transferType = -1;
 
     static std::vector<std::string> FileLines(const std::string& file) {
         std::ifstream in(file, std::ios::binary);

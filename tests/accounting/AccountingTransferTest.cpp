@@ -16,6 +16,7 @@
 #include "tables/payments/CBanque.h"
 #include "tables/payments/CModeRegl.h"
 
+#include <algorithm>
 #include <random>
 
 namespace tx::test {
@@ -274,6 +275,43 @@ TEST_F(AccountingTransferTest, AFileThatCannotBeWrittenLeavesNothingMarked) {
     EXPECT_EQ(Balances(Entries(RunTransfer({CTransfertComptaDlg::kVentes}))).count("FC1"), 1u);
     EXPECT_EQ(AccountingState(invoice), 2);
     EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 1);
+}
+
+// A format of another accounting program carries the dossier's currency only: an invoice in
+// dollars is left out (shown, not marked) and the one in euros goes; in the program's own text
+// format both go.
+TEST_F(AccountingTransferTest, AnotherProgramsFormatLeavesOutADocumentInAnotherCurrency) {
+    const sPieceKey euros = Invoice(1, {{"VIS12", "Vis", 2, 10, 1}});
+    const sPieceKey dollars = Invoice(2, {{"VIS12", "Vis", 1, 30, 1}});
+    {
+        CPiece pieces;
+        ASSERT_GE(pieces.GetEqualPiece(dollars), 0);
+        pieces.Rec().SetCodeDevise("USD");
+        ASSERT_GE(pieces.GDataTable::Update(), 0);
+    }
+    m_transferType = 4;
+    int pages = 0;
+    const std::vector<std::string> lines = FileLines(
+        RunTransfer({CTransfertComptaDlg::kVentes}, "01/02/2026", "28/02/2026", [&pages](CWnd& w) {
+            pages = dynamic_cast<CPieceNonTransferes&>(w).GetPageCount();
+            return IDOK;
+        }));
+    EXPECT_EQ(pages, 1);
+    const auto mentions = [&lines](const char* reference) {
+        return std::count_if(lines.begin(), lines.end(), [reference](const std::string& line) {
+            return line.find(reference) != std::string::npos;
+        });
+    };
+    EXPECT_GT(mentions("\"FC1\""), 0);
+    EXPECT_EQ(mentions("\"FC2\""), 0);
+    EXPECT_EQ(AccountingState(euros), 2);
+    EXPECT_EQ(AccountingState(dollars), 0);
+
+    m_transferType = -1;
+    const std::map<std::string, int64_t> balances =
+        Balances(Entries(RunTransfer({CTransfertComptaDlg::kVentes})));
+    EXPECT_EQ(balances.count("FC2"), 1u);
+    EXPECT_EQ(AccountingState(dollars), 2);
 }
 
 // The date edit `id` of `dialog` given `text` as the user types it.
