@@ -233,7 +233,13 @@ bool EcrituresTransfert::Cumuler(int32_t pos, double amount, char side, bool all
     r.SetCredit(Arrondi(r.Credit()));
     m_solde += ECurrency(r.Debit()) - ECurrency(r.Credit()) - before;
     std::memcpy(m_entries.GetBuffer(), m_ecriture.data(), TransfertRec::kBufferLength);
-    m_entries.Update(pos);
+    // An entry brought to nothing goes.
+    if (r.Debit() == 0.0 && r.Credit() == 0.0) {
+        if (m_entries.DeleteOne(pos))
+            --m_nbEcritures;
+    } else {
+        m_entries.Update(pos);
+    }
     m_ecriture = working;
     return true;
 }

@@ -14,6 +14,7 @@
 #include "tables/payments/CGEcheance.h"
 #include "tables/reference/CFraisPort.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -102,7 +103,8 @@ bool TransfertPiece::EcritureTiers(CPiece& piece) {
     if (vente)
         montant -= r.AcomptesTVA() + r.AcomptesHT();
     m_ecritures.PlacerMontant(montant, vente ? 'D' : 'C', true, false, true, r.TypePiece());
-    if (m_ecritures.Ecrire() < 0)
+    // An invoice paid whole by its down payments owes nothing: it has no party entry.
+    if (m_ecritures.Ecrire() < 0 && Arrondi(montant) != 0.0)
         return false;
     EcrireEcheances(piece);
     if (vente && r.AcomptesHT() != 0.0) {
@@ -128,6 +130,18 @@ void TransfertPiece::EcrireEcheances(CPiece& piece) {
         m_ecritures.EcrireEcheance(e.DateEcheance(), devise ? e.MontantDevise() : e.Montant(),
                                    e.RazInsertion());
     }
+}
+
+Chaine TransfertPiece::CompteTVA(int code, bool vente) const {
+    const size_t i = size_t(std::clamp(code, 0, kCodesTVA - 1));
+    // VAT due on receipts has accounts of its own.
+    if (vente)
+        return PremierCompte(
+            {m_societe.tvaEncaissementVente ? m_societe.tvaVenteBis[i] : m_societe.tvaVente[i],
+             ResourceText(ids::kCompteTVAVente)});
+    return PremierCompte(
+        {m_societe.tvaEncaissementAchat ? m_societe.tvaAchatBis[i] : m_societe.tvaAchat[i],
+         ResourceText(ids::kCompteTVAAchat)});
 }
 
 int32_t TransfertPiece::EcritureCompte(CPiece& piece, const Chaine& compte,
@@ -183,11 +197,7 @@ void TransfertPiece::EcrituresCharges(CPiece& piece) {
         EcritureCompte(piece, compte, libelle, port, produit);
         if (r.TVAPort() != 0.0) {
             const int code = std::min<int>(r.CodeTVAPort(), kCodesTVA - 1);
-            EcritureCompte(piece,
-                           vente ? PremierCompte({m_societe.tvaVente[size_t(code)],
-                                                  ResourceText(ids::kCompteTVAVente)})
-                                 : PremierCompte({m_societe.tvaAchat[size_t(code)],
-                                                  ResourceText(ids::kCompteTVAAchat)}),
+            EcritureCompte(piece, CompteTVA(code, vente),
                            Chaine().FormatRes(ids::kLibelleTVA, r.TauxTVAPort()), r.TVAPort(),
                            produit);
             m_totalTaxes += Arrondi(r.TVAPort());
@@ -276,20 +286,26 @@ void TransfertPiece::EcrituresTaxes(CPiece& piece) {
     const char side = vente ? 'C' : 'D';
     std::array<int32_t, kCodesTVA> positions;
     positions.fill(-1);
+    // The VAT of code `i` (or the VAT on its parafiscal tax) on its account; its position.
+    const auto ecrireTVA = [&](int i, double amount) {
+        Entete(piece);
+        const int32_t pos =
+            EcritureCompte(piece, CompteTVA(i, vente),
+                           Chaine().FormatRes(ids::kLibelleTVA, r.TauxTVA(i)), amount, side);
+        m_totalTaxes += Arrondi(amount);
+        if (pos > 0)
+            m_derniereTaxe = pos;
+        return pos;
+    };
     for (int i = 1; i < kCodesTVA; ++i) {
         const size_t code = size_t(i);
         if (r.MontantTVA(i) != 0.0 && r.TVANonFacturee(i) == 0) {
-            Entete(piece);
-            const int32_t pos = EcritureCompte(
-                piece,
-                vente
-                    ? PremierCompte({m_societe.tvaVente[code], ResourceText(ids::kCompteTVAVente)})
-                    : PremierCompte({m_societe.tvaAchat[code], ResourceText(ids::kCompteTVAAchat)}),
-                Chaine().FormatRes(ids::kLibelleTVA, r.TauxTVA(i)), r.MontantTVA(i), side);
-            m_totalTaxes += Arrondi(r.MontantTVA(i));
+            const int32_t pos = ecrireTVA(i, r.MontantTVA(i));
             if (pos > 0)
-                m_derniereTaxe = positions[code] = pos;
+                positions[code] = pos;
         }
+        if (r.TVASurTPF(i) != 0.0)
+            ecrireTVA(i, r.TVASurTPF(i));
         if (r.MontantTPF(i) != 0.0) {
             Entete(piece);
             const int32_t pos = EcritureCompte(
@@ -303,11 +319,19 @@ void TransfertPiece::EcrituresTaxes(CPiece& piece) {
                 m_derniereTaxe = pos;
         }
     }
-    // The VAT already declared on the down payments is taken back from the VAT of its code.
-    for (int k = 0; k < kCodesTVA; ++k) {
+    // The VAT already declared on the down payments is taken back from the VAT of its code, or
+    // when the document has none of that code, on an entry of its own.
+    for (int k = 0; vente && k < kCodesTVA; ++k) {
         const double acompte = r.AcomptesTVAParCode(k);
-        if (vente && acompte != 0.0 && positions[size_t(k)] > 0)
+        if (acompte == 0.0)
+            continue;
+        if (positions[size_t(k)] > 0) {
             m_ecritures.Cumuler(positions[size_t(k)], -acompte, 'D', true, r.TypePiece());
+            continue;
+        }
+        Entete(piece);
+        EcritureCompte(piece, CompteTVA(k, vente),
+                       Chaine().FormatRes(ids::kLibelleTVA, r.TauxTVA(k)), acompte, 'D');
     }
 }
 

@@ -82,6 +82,8 @@ protected:
         });
         if (leftOut)
             script.ExpectDialog(CPieceNonTransferes::kTitre, leftOut);
+        for (const auto& [id, answer] : m_laterDialogs)
+            script.ExpectDialog(id, answer);
         // Another format than the first is chosen among all those Ctrl lists.
         tx::ui::SetKeyModifiers(m_transferType >= 0, false, false);
         m_app->GetMainFrame()->OnCmdMsg(kTransfertCommand, CN_COMMAND, nullptr, nullptr);
@@ -95,6 +97,8 @@ protected:
     std::string m_transferFile;
     // The transfer type chosen; -1: the first listed.
     int m_transferType = -1;
+    // The dialogs expected after the transfer's own, with their answers.
+    std::vector<std::pair<UINT, std::function<int(CWnd&)>>> m_laterDialogs;
 
     static std::vector<std::string> FileLines(const std::string& file) {
         std::ifstream in(file, std::ios::binary);

@@ -7,11 +7,13 @@
 #include "core/Cp1252.h"
 #include "dictionary/rec/Piece.h"
 #include "platform/os/RegKey.h"
+#include "platform/os/ShellOpen.h"
 #include "platform/ui/FolderDialog.h"
 #include "platform/ui/WndBridge.h"
 #include "tables/accounting/CCopiesTransfert.h"
 #include "tables/accounting/CHistoTransfertsCompta.h"
 #include "tables/company/CSociete.h"
+#include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"
 #include "tables/payments/CBanque.h"
 #include "tables/payments/CModeRegl.h"
@@ -312,6 +314,90 @@ TEST_F(AccountingTransferTest, AnotherProgramsFormatLeavesOutADocumentInAnotherC
         Balances(Entries(RunTransfer({CTransfertComptaDlg::kVentes})));
     EXPECT_EQ(balances.count("FC2"), 1u);
     EXPECT_EQ(AccountingState(dollars), 2);
+}
+
+// A refused account: the detail file the user saves tells, under the account, each entry that
+// uses it by the item of its line; the run keeps nothing.
+TEST_F(AccountingTransferTest, TheErrorDetailTellsEachEntryOfARefusedAccountByItsItem) {
+    CArticle items;
+    items.InitBuffer();
+    items.Rec().SetCode("VIS12");
+    items.Rec().SetTexteB(1, "7X1");
+    ASSERT_GE(items.GDataTable::Insert(), 0);
+    const sPieceKey first = Invoice(1, {{"VIS12", "Vis", 2, 10, 1}});
+    Invoice(2, {{"VIS12", "Vis", 1, 30, 1}});
+    m_boxes.answer = IDYES;
+    const std::string detail = (m_folder / "erreurs" / "ErreursTransfertCompta.txt").string();
+    m_laterDialogs.emplace_back(CFileDialog::kTemplateId, [&detail](CWnd& w) {
+        dynamic_cast<CFileDialog&>(w).SetPathName(detail);
+        return IDOK;
+    });
+    const char* opener = tx::os::SetOpenerProgram("true");
+
+    RunTransfer({CTransfertComptaDlg::kVentes});
+
+    tx::os::SetOpenerProgram(opener);
+    std::ifstream in(detail, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string refused = "7X1 est incorrect : le num\xe9ro d'un compte doit commencer par "
+                                "deux chiffres.";
+    const std::string entry = "\tArticle : VIS12 \t => " + refused + "\n";
+    EXPECT_EQ(text, "Le transfert en comptabilit\xe9 a \xe9"
+                    "chou\xe9 pour les raisons suivantes :\n" +
+                        refused + "\n\n*****************************\nN\xb0 de Compte : " +
+                        "7X1\n*****************************\n" + entry + entry)
+        << tx::core::Cp1252ToUtf8(text);
+    EXPECT_EQ(AccountingState(first), 0);
+}
+
+// The down payments' VAT is taken back from the invoice's VAT of their code: on an entry of
+// its own when the invoice has no VAT of that code; the VAT entry it brings to nothing goes.
+// An invoice paid whole by a down payment has no customer entry and still goes.
+TEST_F(AccountingTransferTest, DownPaymentVatIsTakenBackFromTheVatOfItsCode) {
+    CSociete company;
+    ASSERT_GE(company.ReadSociete(), 0);
+    company.Rec().SetCompteTva2B("445755");
+    ASSERT_GE(company.GDataTable::Update(), 0);
+    const auto downPayment = [](const sPieceKey& key, int code, double rate, double net,
+                                double vat) {
+        CPaiement payments;
+        payments.InitBuffer();
+        tx::rec::Paiement p = payments.Rec();
+        p.SetCodeTiers("CLI0042");
+        p.SetNumPaiement(key.numero);
+        p.SetTypePiece(key.type);
+        p.SetPrefixe(key.Prefixe());
+        p.SetNumero(key.numero);
+        p.SetDatePaiement(EDate(1, 2, 2026));
+        p.SetMontant(net + vat);
+        p.SetMontantDevise(net + vat);
+        p.SetAcompte(1);
+        p.SetCodeTVAAcompte(uint8_t(code));
+        p.SetTauxTVAAcompte(rate);
+        p.SetAcompteHT(net);
+        p.SetTVAAcompte(vat);
+        ASSERT_GE(payments.GDataTable::Insert(), 0);
+        CPiece pieces;
+        ASSERT_GE(pieces.GetEqualPiece(key), 0);
+        ASSERT_GE(pieces.CalcAndWrite(false, true, nullptr, 0), 0);
+    };
+    const sPieceKey other = Invoice(1, {{"VIS12", "Vis", 1, 100, 1}});
+    downPayment(other, 2, 5.5, 50, 2.75);
+    const sPieceKey whole = Invoice(3, {{"VIS12", "Vis", 1, 100, 1}});
+    downPayment(whole, 1, 20, 100, 20);
+
+    const std::vector<TransferLine> entries = Entries(RunTransfer({CTransfertComptaDlg::kVentes}));
+
+    std::map<std::string, std::vector<std::string>> accounts;
+    for (const TransferLine& e : entries)
+        accounts[e.reference].push_back(e.account + " " + e.sense + " " + std::to_string(e.cents));
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(accounts["FC1"],
+              (Lines{"41 D 6725", "487 D 5000", "70 C 10000", "4457 C 2000", "445755 D 275"}));
+    EXPECT_EQ(accounts["FC3"], (Lines{"487 D 10000", "70 C 10000"}));
+    for (const auto& [reference, balance] : Balances(entries))
+        EXPECT_EQ(balance, 0) << reference;
+    EXPECT_EQ(AccountingState(whole), 2);
 }
 
 // The date edit `id` of `dialog` given `text` as the user types it.
