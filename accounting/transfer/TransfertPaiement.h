@@ -2,7 +2,8 @@
 // method's account against the party's; then in the bank journal, the method's account against
 // the bank's (when the method has no journal, the party goes straight against the bank). The
 // bank entries of one remittance, account, date and currency merge into one. A write-off
-// payment has the first pair only.
+// payment has the first pair only. A customer's down payment from which a down-payment invoice
+// was made also gets that invoice's entries.
 #pragma once
 
 #include "accounting/transfer/EcrituresTransfert.h"
@@ -24,6 +25,10 @@ public:
     bool Transferer(CPaiement& payments);
 
 private:
+    // The entries of the down-payment invoice made from the payment: the customer debited, the
+    // invoice's VAT and the down-payment account credited, in the sales journal.
+    void EcrituresAcompte(const CPaiement& payments, double montant, const Chaine& devise);
+
     EcrituresTransfert& m_ecritures;
     const TransfertSociete& m_societe;
 };

@@ -36,14 +36,6 @@ Chaine TextePiece(std::string_view text) {
     return Chaine(std::string(text).c_str());
 }
 
-// The first of the accounts that is not empty.
-Chaine PremierCompte(std::initializer_list<Chaine> accounts) {
-    for (const Chaine& account : accounts)
-        if (!account.IsEmpty())
-            return account;
-    return Chaine();
-}
-
 sPieceKey ClePiece(const CPiece& piece) {
     sPieceKey key;
     std::memcpy(&key, piece.GetBuffer(), sizeof key);
@@ -55,16 +47,7 @@ sPieceKey ClePiece(const CPiece& piece) {
 void TransfertPiece::Entete(CPiece& piece) {
     const tx::rec::Piece r = piece.Rec();
     const sPieceKey key = ClePiece(piece);
-    Chaine libelle = m_societe.libellePiece;
-    if (m_societe.libellePieceReference)
-        libelle += ReferencePiece(key);
-    if (m_societe.libellePieceNom) {
-        const int n = int(std::strlen(libelle.c_str()));
-        if (m_societe.libellePieceReference)
-            libelle += " ";
-        const int width = std::max(0, 59 - n);
-        libelle += Chaine().Format("%-*.*s", width, width, std::string(r.NomTiers()).c_str());
-    }
+    const Chaine libelle = m_societe.LibelleDocument(ReferencePiece(key), r.NomTiers());
     m_ecritures.Preparer(EstVente(r.TypePiece()) ? NatureEcriture::Vente : NatureEcriture::Achat,
                          r.DatePiece(), TextePiece(r.CodeDevise()), &key, Chaine(), libelle);
     m_ecritures.Rec().SetTauxDevise(r.TauxDevise());
@@ -132,18 +115,6 @@ void TransfertPiece::EcrireEcheances(CPiece& piece) {
     }
 }
 
-Chaine TransfertPiece::CompteTVA(int code, bool vente) const {
-    const size_t i = size_t(std::clamp(code, 0, kCodesTVA - 1));
-    // VAT due on receipts has accounts of its own.
-    if (vente)
-        return PremierCompte(
-            {m_societe.tvaEncaissementVente ? m_societe.tvaVenteBis[i] : m_societe.tvaVente[i],
-             ResourceText(ids::kCompteTVAVente)});
-    return PremierCompte(
-        {m_societe.tvaEncaissementAchat ? m_societe.tvaAchatBis[i] : m_societe.tvaAchat[i],
-         ResourceText(ids::kCompteTVAAchat)});
-}
-
 int32_t TransfertPiece::EcritureCompte(CPiece& piece, const Chaine& compte,
                                        const Chaine& libelleCompte, double amount, char side) {
     auto e = m_ecritures.Rec();
@@ -197,7 +168,7 @@ void TransfertPiece::EcrituresCharges(CPiece& piece) {
         EcritureCompte(piece, compte, libelle, port, produit);
         if (r.TVAPort() != 0.0) {
             const int code = std::min<int>(r.CodeTVAPort(), kCodesTVA - 1);
-            EcritureCompte(piece, CompteTVA(code, vente),
+            EcritureCompte(piece, m_societe.CompteTVA(code, vente),
                            Chaine().FormatRes(ids::kLibelleTVA, r.TauxTVAPort()), r.TVAPort(),
                            produit);
             m_totalTaxes += Arrondi(r.TVAPort());
@@ -290,7 +261,7 @@ void TransfertPiece::EcrituresTaxes(CPiece& piece) {
     const auto ecrireTVA = [&](int i, double amount) {
         Entete(piece);
         const int32_t pos =
-            EcritureCompte(piece, CompteTVA(i, vente),
+            EcritureCompte(piece, m_societe.CompteTVA(i, vente),
                            Chaine().FormatRes(ids::kLibelleTVA, r.TauxTVA(i)), amount, side);
         m_totalTaxes += Arrondi(amount);
         if (pos > 0)
@@ -330,7 +301,7 @@ void TransfertPiece::EcrituresTaxes(CPiece& piece) {
             continue;
         }
         Entete(piece);
-        EcritureCompte(piece, CompteTVA(k, vente),
+        EcritureCompte(piece, m_societe.CompteTVA(k, vente),
                        Chaine().FormatRes(ids::kLibelleTVA, r.TauxTVA(k)), acompte, 'D');
     }
 }

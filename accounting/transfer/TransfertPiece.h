@@ -30,8 +30,6 @@ private:
     void EcrituresCharges(CPiece& piece);
     int32_t EcritureLigne(CPiece& piece);
     void EcrituresTaxes(CPiece& piece);
-    // The VAT account of `code` for the side, in the set the company's VAT regime takes.
-    Chaine CompteTVA(int code, bool vente) const;
     // Account, label and amount of a charge entry on the header prepared for the document.
     int32_t EcritureCompte(CPiece& piece, const Chaine& compte, const Chaine& libelleCompte,
                            double amount, char side);

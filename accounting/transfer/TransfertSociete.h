@@ -5,6 +5,8 @@
 #include "core/Chaine.h"
 
 #include <array>
+#include <initializer_list>
+#include <string_view>
 
 namespace tx::accounting {
 
@@ -30,7 +32,17 @@ struct TransfertSociete {
 
     // The company record of the open dossier.
     static TransfertSociete Lire();
+
+    // The VAT account of `code` for the side, in the set the company's VAT regime takes; the
+    // default account of the side when the company has none.
+    Chaine CompteTVA(int code, bool vente) const;
+    // The label of a document's entries: the company's text, then the reference and the
+    // party's name as its switches ask, at most 60 characters.
+    Chaine LibelleDocument(const Chaine& reference, std::string_view nom) const;
 };
+
+// The first of the accounts that is not empty.
+Chaine PremierCompte(std::initializer_list<Chaine> accounts);
 
 // The journals an automatic run takes in place of the company's, which stay as they are in the
 // dossier; an empty one leaves the company's. Such a run has no till journal.

@@ -11,7 +11,10 @@
 #include "platform/ui/WndBridge.h"
 #include "shell/app/ProgramAccounting.h"
 #include "shell/frame/MainFrame.h"
+#include "tables/parties/CClient.h"
+#include "tables/payments/CBanque.h"
 #include "tables/payments/CGEcheance.h"
+#include "tables/payments/CModeRegl.h"
 #include "tables/payments/CPaiement.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
 #include "windows/controls/DateEdits.h"
@@ -168,6 +171,31 @@ protected:
             p.SetCodeBanqueRemise("BNP");
         }
         return payments.GDataTable::Insert();
+    }
+    // Customer CLI0042 on its account 411martin; methods CHQ (journal CH) and VIR (no journal)
+    // on account 5112; bank BNP (journal BQ, account 512000).
+    static void CustomerMethodsAndBank() {
+        CClient customers;
+        customers.InitBuffer();
+        customers.Rec().SetsCliCode("CLI0042");
+        customers.Rec().SetsCliRaisonSoc("Boulangerie Martin");
+        customers.Rec().SetCompteComptable("411martin");
+        ASSERT_GE(customers.GDataTable::Insert(), 0);
+        CModeRegl methods;
+        for (const auto& [code, journal] : {std::pair{"CHQ", "CH"}, std::pair{"VIR", ""}}) {
+            methods.InitBuffer();
+            methods.Rec().SetCodeModeRegl(code);
+            methods.Rec().SetLibelle(code);
+            methods.Rec().SetCompteEncaissement("5112");
+            methods.Rec().SetJournalEncaissement(journal);
+            ASSERT_GE(methods.GDataTable::Insert(), 0);
+        }
+        CBanque banks;
+        banks.InitBuffer();
+        banks.Rec().SetCodeBanque("BNP");
+        banks.Rec().SetCodeJournal("BQ");
+        banks.Rec().SetCompteComptable("512000");
+        ASSERT_GE(banks.GDataTable::Insert(), 0);
     }
     // A due date of `amount` at `date` for the document `key`.
     static void DueDate(const sPieceKey& key, EDate date, double amount) {

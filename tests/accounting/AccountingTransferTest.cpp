@@ -96,6 +96,44 @@ TEST_F(AccountingTransferTest, TheMenuCommandTransfersThePeriodsInvoicesBalanced
     EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 1);
 }
 
+// A down payment from which a down-payment invoice was made also posts that invoice: the
+// customer debited, its VAT and the down-payment account credited, in the sales journal.
+TEST_F(AccountingTransferTest, ADownPaymentPostsItsDownPaymentInvoice) {
+    CustomerMethodsAndBank();
+    const int32_t pos = Payment(1, "CHQ", 52.75, true);
+    {
+        CPaiement payments;
+        ASSERT_GE(payments.RePos(pos, true), 0);
+        tx::rec::Paiement p = payments.Rec();
+        p.SetAcompte(1);
+        p.SetPrefixeAcompte("FA");
+        p.SetNumeroAcompte(12);
+        p.SetCodeTVAAcompte(2);
+        p.SetTauxTVAAcompte(5.5);
+        p.SetAcompteHT(50);
+        p.SetTVAAcompte(2.75);
+        ASSERT_GE(payments.GDataTable::Update(pos), 0);
+    }
+
+    const std::vector<TransferLine> entries =
+        Entries(RunTransfer({CTransfertComptaDlg::kPaiementsClients}));
+
+    std::vector<std::string> invoice;
+    for (const TransferLine& e : entries)
+        if (e.reference == "FA12")
+            invoice.push_back(e.journal + " " + e.account + " " + e.sense + " " +
+                              std::to_string(e.cents) + " " +
+                              e.label.substr(0, e.label.find_last_not_of(' ') + 1));
+    // The label names the invoice and its customer (the name filling the label to its end).
+    const std::string label = "Facture N\xb0 FA12 Boulangerie Martin";
+    EXPECT_EQ(invoice,
+              (std::vector<std::string>{"VE 411MARTIN D 5275 " + label, "VE 4457 C 275 " + label,
+                                        "VE 487 C 5000 " + label}));
+    const std::map<std::string, int64_t> balances = Balances(entries);
+    EXPECT_EQ(balances.at("FA12"), 0);
+    EXPECT_EQ(PaymentState(pos), 1);
+}
+
 // The customer's entry of an invoice is due at the invoice's first due date (a due date of 0 is
 // not kept); entries without due date are due the day they are written.
 TEST_F(AccountingTransferTest, TheCustomerEntryIsDueAtTheInvoicesFirstDueDate) {
@@ -163,27 +201,7 @@ TEST_F(AccountingTransferTest, RandomInvoicesBalanceAndTheCustomerAccountCarries
 // remittance's bank entry one for all; a method without journal puts the customer straight
 // against the bank. A payment not yet remitted waits.
 TEST_F(AccountingTransferTest, RemittedPaymentsGoThroughTheirMethodsJournalThenTheBanks) {
-    CClient customers;
-    customers.InitBuffer();
-    customers.Rec().SetsCliCode("CLI0042");
-    customers.Rec().SetsCliRaisonSoc("Boulangerie Martin");
-    customers.Rec().SetCompteComptable("411martin");
-    ASSERT_GE(customers.GDataTable::Insert(), 0);
-    CModeRegl methods;
-    for (const auto& [code, journal] : {std::pair{"CHQ", "CH"}, std::pair{"VIR", ""}}) {
-        methods.InitBuffer();
-        methods.Rec().SetCodeModeRegl(code);
-        methods.Rec().SetLibelle(code);
-        methods.Rec().SetCompteEncaissement("5112");
-        methods.Rec().SetJournalEncaissement(journal);
-        ASSERT_GE(methods.GDataTable::Insert(), 0);
-    }
-    CBanque banks;
-    banks.InitBuffer();
-    banks.Rec().SetCodeBanque("BNP");
-    banks.Rec().SetCodeJournal("BQ");
-    banks.Rec().SetCompteComptable("512000");
-    ASSERT_GE(banks.GDataTable::Insert(), 0);
+    CustomerMethodsAndBank();
     const int32_t cheques[] = {Payment(1, "CHQ", 120, true), Payment(2, "CHQ", 80, true)};
     const int32_t transfer = Payment(3, "VIR", 50, true);
     const int32_t waiting = Payment(4, "CHQ", 30, false);
