@@ -12,6 +12,7 @@
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
 #include "tables/payments/CGEcheance.h"
+#include "tables/payments/CPaiement.h"
 #include "tables/reference/CFraisPort.h"
 
 #include <algorithm>
@@ -31,6 +32,9 @@ constexpr int kRegimeExport = 2;
 constexpr int kRegimeIntra = 1;
 constexpr size_t kLibellePortOffset = 7;
 constexpr size_t kLibellePortWidth = 33;
+constexpr size_t kLibelleMax = 60;
+// The payments' key by the document they pay: kind, prefix and number.
+constexpr int kClePaiementsPiece = 13;
 
 Chaine TextePiece(std::string_view text) {
     return Chaine(std::string(text).c_str());
@@ -92,12 +96,34 @@ bool TransfertPiece::EcritureTiers(CPiece& piece) {
     EcrireEcheances(piece);
     if (vente && r.AcomptesHT() != 0.0) {
         Entete(piece);
+        if (const Chaine libelle = LibelleAcomptes(piece); !libelle.IsEmpty())
+            m_ecritures.Rec().SetLibelle(libelle.c_str());
         EcritureCompte(
             piece,
             PremierCompte({m_societe.compteAcompte, ResourceText(ids::kCompteAttenteDefaut)}),
             TextePiece(r.NomTiers()), r.AcomptesHT(), 'D');
     }
     return true;
+}
+
+Chaine TransfertPiece::LibelleAcomptes(CPiece& piece) const {
+    const sPieceKey key = ClePiece(piece);
+    CPaiement payments;
+    payments.SetCurKey(kClePaiementsPiece);
+    payments.SetKeyRange(kClePaiementsPiece, &key, int(sizeof key), nullptr, 0);
+    std::string text;
+    for (int32_t pos = payments.GetFirst(); pos >= 0; pos = payments.GetNext()) {
+        const tx::rec::Paiement p = payments.Rec();
+        if (p.Acompte() == 0)
+            continue;
+        text += text.empty() ? std::string(ResourceText(ids::kKindFacturesAcompte).c_str()) + " : "
+                             : ";";
+        text += Chaine()
+                    .Format("%s%d", std::string(p.PrefixeAcompte()).c_str(), int(p.NumeroAcompte()))
+                    .c_str();
+    }
+    // A list too long for a label leaves the document's.
+    return text.size() <= kLibelleMax ? Chaine(text.c_str()) : Chaine();
 }
 
 void TransfertPiece::EcrireEcheances(CPiece& piece) {

@@ -25,6 +25,9 @@ public:
 private:
     void Entete(CPiece& piece);
     bool EcritureTiers(CPiece& piece);
+    // The label of the down-payment entry: the down-payment invoices the document deducts;
+    // empty when it has none or they do not fit.
+    Chaine LibelleAcomptes(CPiece& piece) const;
     // The document's due dates, on the party entry just written.
     void EcrireEcheances(CPiece& piece);
     void EcrituresCharges(CPiece& piece);

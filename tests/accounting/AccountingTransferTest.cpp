@@ -390,6 +390,8 @@ TEST_F(AccountingTransferTest, DownPaymentVatIsTakenBackFromTheVatOfItsCode) {
         p.SetMontant(net + vat);
         p.SetMontantDevise(net + vat);
         p.SetAcompte(1);
+        p.SetPrefixeAcompte("FA");
+        p.SetNumeroAcompte(10 + key.numero);
         p.SetCodeTVAAcompte(uint8_t(code));
         p.SetTauxTVAAcompte(rate);
         p.SetAcompteHT(net);
@@ -407,8 +409,14 @@ TEST_F(AccountingTransferTest, DownPaymentVatIsTakenBackFromTheVatOfItsCode) {
     const std::vector<TransferLine> entries = Entries(RunTransfer({CTransfertComptaDlg::kVentes}));
 
     std::map<std::string, std::vector<std::string>> accounts;
-    for (const TransferLine& e : entries)
+    for (const TransferLine& e : entries) {
         accounts[e.reference].push_back(e.account + " " + e.sense + " " + std::to_string(e.cents));
+        // The down-payment entry names the down-payment invoices.
+        if (e.account == "487") {
+            const int number = std::stoi(e.reference.substr(2));
+            EXPECT_EQ(e.label, "Factures d'acompte : FA" + std::to_string(10 + number));
+        }
+    }
     using Lines = std::vector<std::string>;
     EXPECT_EQ(accounts["FC1"],
               (Lines{"41 D 6725", "487 D 5000", "70 C 10000", "4457 C 2000", "445755 D 275"}));
