@@ -108,6 +108,28 @@ void TransfertPaiement::EcrituresAcompte(const CPaiement& payments, double monta
            p.AcompteHT(), 'C');
 }
 
+Chaine TransfertPaiement::JournalDeBanque(const Chaine& journalBanque, const sPieceKey& remise,
+                                          const Chaine& libelle) {
+    JournalBanque& question = m_journalBanque;
+    const bool memeRemise = std::memcmp(&question.remise, &remise, sizeof remise) == 0;
+    Chaine journal = PremierCompte(
+        {journalBanque, memeRemise ? question.journal : Chaine(), m_societe.jlBanque});
+    if (journal.IsEmpty() && question.demande && question.demander) {
+        const Chaine texte = Chaine().FormatRes(
+            ids::kAucunJournalBanque,
+            (libelle.IsEmpty() ? ResourceText(ids::kReglementNumero) + ReferencePiece(remise)
+                               : libelle)
+                .c_str());
+        if (const std::optional<Chaine> choisi = question.demander(texte))
+            journal = *choisi;
+        else
+            question.demande = false;
+    }
+    question.remise = remise;
+    question.journal = journal;
+    return journal;
+}
+
 bool TransfertPaiement::Transferer(CPaiement& payments) {
     const tx::rec::Paiement p = payments.Rec();
     const bool client = p.Cote() == kCoteClient;
@@ -163,7 +185,7 @@ bool TransfertPaiement::Transferer(CPaiement& payments) {
         const bool banque = key[0] != 0 && banques.GetEqual(0, key, sizeof key) >= 0;
         const tx::rec::Banque b = banques.Rec();
         const Chaine journalBanque =
-            PremierCompte({banque ? TextePaiement(b.CodeJournal()) : Chaine(), m_societe.jlBanque});
+            JournalDeBanque(banque ? TextePaiement(b.CodeJournal()) : Chaine(), remise, libelle);
         const EDate dateBanque = p.Date2();
         if (journal.IsEmpty())
             ecrire(compteTiers, nom, client ? 'C' : 'D', journalBanque, dateBanque, &remise, true);

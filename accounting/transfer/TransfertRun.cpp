@@ -102,7 +102,7 @@ void TransfertRun::TransfererPaiements(uint8_t side, const ParamTransfert& param
     const TransfertSociete societe = Societe();
     EcrituresTransfert ecritures(m_ecritures, societe, GetTransfertServices().origine);
     ecritures.SetNbEcritures(m_nbEcritures);
-    TransfertPaiement builder(ecritures, societe);
+    TransfertPaiement builder(ecritures, societe, m_journalBanque);
     CPaiement payments;
     for (int32_t pos = payments.GetFirst(); pos >= 0; pos = payments.GetNext()) {
         const tx::rec::Paiement p = payments.Rec();
@@ -137,6 +137,7 @@ bool TransfertRun::TransfererPieces(const ParamTransfert& param, bool marquer) {
     m_paiementsFournsExclus.clear();
     m_tables->Vider();
     m_aValider.reset();
+    m_journalBanque.Reprendre();
     AValider valider{param, {}, {}};
     if (param.ventes)
         TransfererCote(kFactureVente, param, marquer, m_ventesExclues, valider.pieces);

@@ -9,6 +9,7 @@
 
 #include "accounting/transfer/ExportTransfert.h"
 #include "accounting/transfer/RetransfertCompta.h"
+#include "accounting/transfer/TransfertPaiement.h"
 #include "accounting/transfer/TransfertSociete.h"
 #include "accounting/transfer/VerificationTransfert.h"
 #include "core/Chaine.h"
@@ -50,6 +51,10 @@ public:
     bool Retransferer(int32_t transfert);
     // The journals the run takes in place of the company's.
     void RemplacerJournaux(const JournauxRemplaces& journaux) { m_journaux = journaux; }
+    // Who is asked the bank journal that neither a payment's bank nor the company gives.
+    void DemanderJournalBanque(std::function<std::optional<Chaine>(const Chaine&)> demander) {
+        m_journalBanque.demander = std::move(demander);
+    }
 
     GDataTable& Ecritures() { return m_tables->ecritures; }
     int NbEcritures() const { return m_nbEcritures; }
@@ -85,6 +90,7 @@ private:
     bool Enregistrer(const AValider& valider, const std::function<bool()>& poserFichier);
 
     std::optional<JournauxRemplaces> m_journaux;
+    JournalBanque m_journalBanque;
     std::optional<AValider> m_aValider;
     std::unique_ptr<TablesTransfert> m_tables;
     GDataTable& m_ecritures;

@@ -4,6 +4,7 @@
 #include "tests/accounting/AccountingTransferFixture.h"
 
 #include "accounting/export/ExportOptionsDlg.h"
+#include "accounting/transfer/TransfertCptJlBqDlg.h"
 #include "core/Cp1252.h"
 #include "dictionary/rec/Piece.h"
 #include "platform/os/RegKey.h"
@@ -132,6 +133,58 @@ TEST_F(AccountingTransferTest, ADownPaymentPostsItsDownPaymentInvoice) {
     const std::map<std::string, int64_t> balances = Balances(entries);
     EXPECT_EQ(balances.at("FA12"), 0);
     EXPECT_EQ(PaymentState(pos), 1);
+}
+
+// A bank without journal in a company without bank journal: the user is asked the journal
+// once per remittance and the bank entries take it; asked not to be asked again, the run does
+// not ask for the other remittance and its checks refuse the entries left without journal.
+TEST_F(AccountingTransferTest, TheBankJournalIsAskedOncePerRemittance) {
+    CustomerMethodsAndBank();
+    {
+        CBanque banks;
+        ASSERT_GE(banks.GetEqual(0, "BNP\0\0\0", 7), 0);
+        banks.Rec().SetCodeJournal("");
+        ASSERT_GE(banks.GDataTable::Update(), 0);
+    }
+    Payment(1, "CHQ", 120, true);
+    Payment(2, "CHQ", 80, true);
+    std::vector<std::string> asked;
+    const auto answer = [&asked](int result) {
+        return [&asked, result](CWnd& w) {
+            asked.push_back(w.GetDlgItemText(CTransfertCptJlBqDlg::kTexte));
+            // "Créer" without a journal leaves the question open.
+            w.SendMessage(WM_COMMAND, IDOK);
+            EXPECT_EQ(dynamic_cast<CDialog&>(w).GetModalResult(), -1);
+            w.SetDlgItemText(CTransfertCptJlBqDlg::kJournal, "bq2");
+            return result;
+        };
+    };
+    m_laterDialogs.emplace_back(CTransfertCptJlBqDlg::IDD, answer(IDOK));
+
+    const std::vector<TransferLine> entries =
+        Entries(RunTransfer({CTransfertComptaDlg::kPaiementsClients}));
+
+    EXPECT_EQ(asked, std::vector<std::string>{tx::core::Utf8ToCp1252Lossy(
+                         "Aucun journal de banque n'a été trouvé pour le Cheque.")});
+    std::map<std::string, int> journals;
+    for (const TransferLine& e : entries)
+        ++journals[e.journal];
+    EXPECT_EQ(journals, (std::map<std::string, int>{{"CH", 2}, {"BQ2", 2}}));
+
+    // Two more remittances: not asked again after the first refusal.
+    for (const int32_t number : {3, 4}) {
+        CPaiement payments;
+        ASSERT_GE(payments.RePos(Payment(number, "CHQ", 10, true), true), 0);
+        payments.Rec().SetNumeroPaiement(number);
+        ASSERT_GE(payments.GDataTable::Update(), 0);
+    }
+    asked.clear();
+    m_laterDialogs = {{CTransfertCptJlBqDlg::IDD, answer(IDCANCEL)}};
+    m_boxes.answer = IDNO;
+    RunTransfer({CTransfertComptaDlg::kPaiementsClients});
+    EXPECT_EQ(asked.size(), 1u);
+    ASSERT_FALSE(m_boxes.shown.empty());
+    EXPECT_NE(m_boxes.shown.back().find("journaux"), std::string::npos) << m_boxes.shown.back();
 }
 
 // The customer's entry of an invoice is due at the invoice's first due date (a due date of 0 is
