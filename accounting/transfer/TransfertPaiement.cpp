@@ -186,9 +186,16 @@ bool TransfertPaiement::Transferer(CPaiement& payments) {
         const tx::rec::Banque b = banques.Rec();
         const Chaine journalBanque =
             JournalDeBanque(banque ? TextePaiement(b.CodeJournal()) : Chaine(), remise, libelle);
-        const EDate dateBanque = p.Date2();
+        // A method that posts at the due date has the bank take the payment then.
+        const EDate dateBanque = m.DateEcheanceBanque() != 0 && p.DateEcheance().IsValid()
+                                     ? p.DateEcheance()
+                                     : p.Date2();
+        // The party straight against the bank: at the remittance date when the company has a
+        // journal of values for the side, else at the bank's.
+        const bool valeurs = !(client ? m_societe.jlValEnc : m_societe.jlDecaissement).IsEmpty();
         if (journal.IsEmpty())
-            ecrire(compteTiers, nom, client ? 'C' : 'D', journalBanque, dateBanque, &remise, true);
+            ecrire(compteTiers, nom, client ? 'C' : 'D', journalBanque,
+                   valeurs ? p.Date2() : dateBanque, &remise, true);
         else
             ecrire(compteMode, TextePaiement(m.Libelle()), client ? 'C' : 'D', journalBanque,
                    dateBanque, &remise, false);

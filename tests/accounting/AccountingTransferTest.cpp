@@ -135,6 +135,37 @@ TEST_F(AccountingTransferTest, ADownPaymentPostsItsDownPaymentInvoice) {
     EXPECT_EQ(PaymentState(pos), 1);
 }
 
+// A method that posts at the due date: the bank entries are dated at the payment's due date,
+// the method's own journal at the payment date; without a journal of its own (and no company
+// journal of values) the customer's entry goes with the bank's.
+TEST_F(AccountingTransferTest, AMethodPostingAtTheDueDateDatesTheBankEntriesThen) {
+    CustomerMethodsAndBank();
+    CModeRegl methods;
+    for (const char* code : {"CHQ", "VIR"}) {
+        ASSERT_GE(methods.GetEqual(0, Chaine(code).c_str(), 7), 0) << code;
+        methods.Rec().SetDateEcheanceBanque(1);
+        ASSERT_GE(methods.GDataTable::Update(), 0);
+    }
+    for (const auto& [number, method] : {std::pair{1, "CHQ"}, std::pair{2, "VIR"}}) {
+        CPaiement payments;
+        ASSERT_GE(payments.RePos(Payment(number, method, 100, true), true), 0);
+        payments.Rec().SetDateEcheance(EDate(20, 2, 2026));
+        ASSERT_GE(payments.GDataTable::Update(), 0);
+    }
+
+    const std::vector<TransferLine> entries =
+        Entries(RunTransfer({CTransfertComptaDlg::kPaiementsClients}));
+
+    std::vector<std::string> seen;
+    for (const TransferLine& e : entries)
+        seen.push_back(e.journal + " " + e.date + " " + e.account + " " + e.sense + " " +
+                       std::to_string(e.cents));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"BQ 200226 5112 C 10000", "BQ 200226 512000 D 20000",
+                                        "BQ 200226 411MARTIN C 10000", "CH 050226 5112 D 10000",
+                                        "CH 050226 411MARTIN C 10000"}));
+}
+
 // A bank without journal in a company without bank journal: the user is asked the journal
 // once per remittance and the bank entries take it; asked not to be asked again, the run does
 // not ask for the other remittance and its checks refuse the entries left without journal.
