@@ -126,6 +126,20 @@ Chaine TransfertPiece::LibelleAcomptes(CPiece& piece) const {
     return text.size() <= kLibelleMax ? Chaine(text.c_str()) : Chaine();
 }
 
+void TransfertPiece::SectionsFamille(const tx::rec::Famille& famille, bool vente) {
+    // A family distributing its amounts over posts gives no section to the entries.
+    constexpr uint8_t kParGrille = 1;
+    const std::array<std::string_view, 3> sections =
+        vente ? std::array{famille.GrilleVente1(), famille.GrilleVente2(), famille.GrilleVente3()}
+              : std::array{famille.GrilleAchat1(), famille.GrilleAchat2(), famille.GrilleAchat3()};
+    if ((vente ? famille.ModeAnalytiqueVente() : famille.ModeAnalytiqueAchat()) != kParGrille)
+        return;
+    auto e = m_ecritures.Rec();
+    e.SetSection1(sections[0]);
+    e.SetSection2(sections[1]);
+    e.SetSection3(sections[2]);
+}
+
 void TransfertPiece::EcrireEcheances(CPiece& piece) {
     const tx::rec::Piece r = piece.Rec();
     // A document in another currency than the dossier's is due in its own.
@@ -259,6 +273,8 @@ int32_t TransfertPiece::EcritureLigne(CPiece& piece) {
             if (compte.IsEmpty())
                 compte = compteDe(familles.Rec());
             libelleCompte = TextePiece(familles.Rec().LibFam());
+            if (m_analytique && !m_societe.analytiqueTiers)
+                SectionsFamille(familles.Rec(), vente);
         }
         if (!a.Designation().empty())
             libelleCompte = TextePiece(a.Designation());

@@ -64,7 +64,7 @@ void TransfertRun::TransfererCote(int kind, const ParamTransfert& param, bool ma
     EcrituresTransfert ecritures(m_ecritures, societe, GetTransfertServices().origine,
                                  &m_tables->echeances);
     ecritures.SetNbEcritures(m_nbEcritures);
-    TransfertPiece builder(ecritures, societe);
+    TransfertPiece builder(ecritures, societe, param.analytique);
     CPiece pieces;
     unsigned char low[5], high[5];
     low[0] = high[0] = uint8_t(kind);

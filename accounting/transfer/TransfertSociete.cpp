@@ -109,6 +109,7 @@ TransfertSociete TransfertSociete::Lire() {
             TexteSociete(b, Societe::kCompteVenteTva0BisOffset + kBlocComptes * i, kLargeurCompte);
     }
     s.devise = Texte(r.CodeDevise());
+    s.analytiqueTiers = r.TransfertAnalytiqueTiers() != 0;
     return s;
 }
 

@@ -26,6 +26,8 @@ struct TransfertSociete {
     // By VAT code: the sales and purchase VAT accounts of both sets, the TPF accounts.
     std::array<Chaine, 10> tvaVente, tvaAchat, tvaVenteBis, tvaAchatBis, tpfVente, tpfAchat;
     bool negatifsConserves = false;
+    // The analytic sections come from the party's family, not the item's.
+    bool analytiqueTiers = false;
     bool tvaEncaissementVente = false;
     bool tvaEncaissementAchat = false;
     Chaine devise;

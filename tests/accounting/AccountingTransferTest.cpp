@@ -15,12 +15,14 @@
 #include "tables/accounting/CHistoTransfertsCompta.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
+#include "tables/items/CFamille.h"
 #include "tables/parties/CClient.h"
 #include "tables/payments/CBanque.h"
 #include "tables/payments/CModeRegl.h"
 
 #include <algorithm>
 #include <random>
+#include <tuple>
 
 namespace tx::test {
 namespace {
@@ -133,6 +135,51 @@ TEST_F(AccountingTransferTest, ADownPaymentPostsItsDownPaymentInvoice) {
     const std::map<std::string, int64_t> balances = Balances(entries);
     EXPECT_EQ(balances.at("FA12"), 0);
     EXPECT_EQ(PaymentState(pos), 1);
+}
+
+// With the analytic transfer, the lines of items whose families give sections to entries keep
+// those sections: two families of other sections give two sales entries where the transfer
+// without analytic gives one.
+TEST_F(AccountingTransferTest, TheAnalyticTransferKeepsTheFamiliesSectionsApart) {
+    for (const auto& [family, section, item] :
+         {std::tuple{"ATEL", "ATL", "VIS12"}, std::tuple{"PARIS", "PAR", "ECR8"}}) {
+        CFamille families;
+        families.InitBuffer();
+        families.Rec().SetCodeFam(family);
+        families.Rec().SetModeAnalytiqueVente(1);
+        families.Rec().SetGrilleVente1(section);
+        ASSERT_GE(families.GDataTable::Insert(), 0);
+        CArticle items;
+        items.InitBuffer();
+        items.Rec().SetCode(item);
+        items.Rec().SetCodeFam(family);
+        ASSERT_GE(items.GDataTable::Insert(), 0);
+    }
+    const std::vector<LineSpec> lines = {{"VIS12", "Vis", 2, 10, 1}, {"ECR8", "Ecrous", 3, 5, 1}};
+    Invoice(1, lines);
+    Invoice(2, lines);
+    const auto sales = [](const std::vector<TransferLine>& entries, const char* reference) {
+        std::vector<int64_t> amounts;
+        for (const TransferLine& e : entries)
+            if (e.account == "70" && e.reference == reference)
+                amounts.push_back(e.cents);
+        return amounts;
+    };
+
+    const std::vector<TransferLine> analytic =
+        Entries(RunTransfer({CTransfertComptaDlg::kVentes, CTransfertComptaDlg::kAnalytique},
+                            "03/02/2026", "03/02/2026"));
+    EXPECT_EQ(sales(analytic, "FC1"), (std::vector<int64_t>{2000, 1500}));
+    for (const auto& [reference, balance] : Balances(analytic))
+        EXPECT_EQ(balance, 0) << reference;
+
+    // The dialog proposes the analytic choice of the last run: the user clears it.
+    ERegValue(ERegKey(kRegAppUser, "Transfert Comptable"), "Transfert Analytique").Set(0);
+    m_date = EDate(4, 2, 2026);
+    Invoice(3, lines);
+    const std::vector<TransferLine> plain =
+        Entries(RunTransfer({CTransfertComptaDlg::kVentes}, "04/02/2026", "04/02/2026"));
+    EXPECT_EQ(sales(plain, "FC3"), (std::vector<int64_t>{3500}));
 }
 
 // A method that posts at the due date: the bank entries are dated at the payment's due date,
