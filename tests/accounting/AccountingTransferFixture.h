@@ -11,6 +11,7 @@
 #include "platform/ui/WndBridge.h"
 #include "shell/app/ProgramAccounting.h"
 #include "shell/frame/MainFrame.h"
+#include "tables/company/CSociete.h"
 #include "tables/parties/CClient.h"
 #include "tables/payments/CBanque.h"
 #include "tables/payments/CGEcheance.h"
@@ -171,6 +172,13 @@ protected:
             p.SetCodeBanqueRemise("BNP");
         }
         return payments.GDataTable::Insert();
+    }
+    // The company record, changed by `change` and written.
+    template <class Change> static void ChangeCompany(Change change) {
+        CSociete company;
+        ASSERT_GE(company.ReadSociete(), 0);
+        change(company.Rec());
+        ASSERT_GE(company.GDataTable::Update(), 0);
     }
     // Customer CLI0042 on its account 411martin; methods CHQ (journal CH) and VIR (no journal)
     // on account 5112; bank BNP (journal BQ, account 512000).

@@ -32,10 +32,7 @@ namespace {
 // invoice's total; the documents marked transferred and the run kept in the history.
 TEST_F(AccountingTransferTest, TheMenuCommandTransfersThePeriodsInvoicesBalanced) {
     // The reduced rate has a VAT account of its own: its VAT gets an entry of its own.
-    CSociete company;
-    ASSERT_GE(company.ReadSociete(), 0);
-    company.Rec().SetCompteTva2B("445755");
-    ASSERT_GE(company.GDataTable::Update(), 0);
+    ChangeCompany([](tx::rec::Societe company) { company.SetCompteTva2B("445755"); });
     const sPieceKey first = Invoice(1, {{"VIS12", "Vis", 3, 10.335, 1},
                                         {"ECR8", "Ecrous", 7, 1.19, 1},
                                         {"LIV", "Livre", 2, 12.5, 2}});
@@ -385,10 +382,7 @@ TEST_F(AccountingTransferTest, AnInvoiceThatCannotBalanceIsLeftOutAndShown) {
 // A journal code the checks refuse: the transfer fails, says why, marks nothing, records no
 // history and writes no file.
 TEST_F(AccountingTransferTest, ARefusedJournalFailsTheTransferAndKeepsNothing) {
-    CSociete company;
-    ASSERT_GE(company.ReadSociete(), 0);
-    company.Rec().SetJlVente("#VE");
-    ASSERT_GE(company.GDataTable::Update(), 0);
+    ChangeCompany([](tx::rec::Societe company) { company.SetJlVente("#VE"); });
     const sPieceKey invoice = Invoice(1, {{"VIS12", "Vis", 2, 10, 1}});
     m_boxes.answer = IDNO;
 
@@ -503,10 +497,7 @@ TEST_F(AccountingTransferTest, TheErrorDetailTellsEachEntryOfARefusedAccountByIt
 // its own when the invoice has no VAT of that code; the VAT entry it brings to nothing goes.
 // An invoice paid whole by a down payment has no customer entry and still goes.
 TEST_F(AccountingTransferTest, DownPaymentVatIsTakenBackFromTheVatOfItsCode) {
-    CSociete company;
-    ASSERT_GE(company.ReadSociete(), 0);
-    company.Rec().SetCompteTva2B("445755");
-    ASSERT_GE(company.GDataTable::Update(), 0);
+    ChangeCompany([](tx::rec::Societe company) { company.SetCompteTva2B("445755"); });
     const auto downPayment = [](const sPieceKey& key, int code, double rate, double net,
                                 double vat) {
         CPaiement payments;
@@ -570,11 +561,10 @@ void TypeDate(CWnd& dialog, UINT id, const char* text) {
 // gives it, with the accounts moved to the target's roots; its name is not proposed next time,
 // and the financial year confirmed is proposed by both option dialogs.
 TEST_F(AccountingTransferTest, WithCtrlACegidRunWritesTheFileItsDossierNumberNames) {
-    CSociete company;
-    ASSERT_GE(company.ReadSociete(), 0);
-    company.Rec().SetCompteDefaut8("411");
-    company.Rec().SetCompteDefaut7("401");
-    ASSERT_GE(company.GDataTable::Update(), 0);
+    ChangeCompany([](tx::rec::Societe company) {
+        company.SetCompteDefaut8("411");
+        company.SetCompteDefaut7("401");
+    });
     CClient customers;
     customers.InitBuffer();
     customers.Rec().SetsCliCode("CLI0042");
