@@ -2,6 +2,7 @@
 #include "accounting/transfer/EcrituresTransfert.h"
 
 #include "accounting/transfer/TransfertKinds.h"
+#include "dictionary/rec/TransEch.h"
 #include "dossier/GDataTable.h"
 #include "tables/base/ArrondiMontant.h"
 
@@ -38,8 +39,9 @@ Chaine ReferencePiece(const sPieceKey& key) {
 }
 
 EcrituresTransfert::EcrituresTransfert(GDataTable& entries, const TransfertSociete& societe,
-                                       Chaine origine)
-    : m_entries(entries), m_societe(societe), m_origine(std::move(origine)) {}
+                                       Chaine origine, GDataTable* echeances)
+    : m_entries(entries), m_echeances(echeances), m_societe(societe),
+      m_origine(std::move(origine)) {}
 
 void EcrituresTransfert::Preparer(NatureEcriture kind, EDate date, const Chaine& devise,
                                   const sPieceKey* piece, const Chaine& journal,
@@ -231,17 +233,42 @@ bool EcrituresTransfert::Cumuler(int32_t pos, double amount, char side, bool all
     r.SetCredit(Arrondi(r.Credit()));
     m_solde += ECurrency(r.Debit()) - ECurrency(r.Credit()) - before;
     std::memcpy(m_entries.GetBuffer(), m_ecriture.data(), TransfertRec::kBufferLength);
-    m_entries.Update(pos);
+    // An entry brought to nothing goes.
+    if (r.Debit() == 0.0 && r.Credit() == 0.0) {
+        if (m_entries.DeleteOne(pos))
+            --m_nbEcritures;
+    } else {
+        m_entries.Update(pos);
+    }
     m_ecriture = working;
+    return true;
+}
+
+bool EcrituresTransfert::EcrireEcheance(EDate date, double amount, int32_t idEcheance) {
+    if (m_echeances == nullptr || amount == 0.0)
+        return false;
+    m_echeances->InitBuffer();
+    tx::rec::TransEch e(m_echeances->GetBuffer());
+    e.SetNumEcriture(Rec().NumEcriture());
+    e.SetDateEcheance(date.IsValid() ? date : Rec().DateEcriture());
+    e.SetMontant(amount);
+    e.SetIdEcheance(idEcheance);
+    const int32_t pos = m_echeances->Insert();
+    if (pos < 0)
+        return false;
+    m_echeancesDocument.push_back(pos);
     return true;
 }
 
 void EcrituresTransfert::DebutDocument() {
     m_traces.clear();
+    m_echeancesDocument.clear();
     m_solde = ECurrency();
 }
 
 void EcrituresTransfert::AnnulerDocument() {
+    for (const int32_t pos : m_echeancesDocument)
+        m_echeances->DeleteOne(pos);
     for (auto trace = m_traces.rbegin(); trace != m_traces.rend(); ++trace) {
         if (trace->inserted) {
             if (m_entries.DeleteOne(trace->pos))

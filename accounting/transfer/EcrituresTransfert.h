@@ -2,8 +2,8 @@
 // every builder prepares the entry's header, sets the account, places the amount on its side
 // and writes; writing merges the entry into the one of the same account, date, journal,
 // reference and currency (and sections), so that a document gives one entry per account. The
-// writer also keeps what one document wrote, to check that it balances and to take it back
-// whole when it does not.
+// writer also keeps what one document wrote (entries and their due dates), to check that it
+// balances and to take it back whole when it does not.
 #pragma once
 
 #include "accounting/transfer/TransfertSociete.h"
@@ -25,7 +25,9 @@ class EcrituresTransfert {
 public:
     static constexpr int kCleCumul = 63;
 
-    EcrituresTransfert(GDataTable& entries, const TransfertSociete& societe, Chaine origine);
+    // `echeances`, when given, receives the due dates of the entries.
+    EcrituresTransfert(GDataTable& entries, const TransfertSociete& societe, Chaine origine,
+                       GDataTable* echeances = nullptr);
 
     tx::rec::Transfert Rec() { return tx::rec::Transfert(m_ecriture.data()); }
     const unsigned char* Image() const { return m_ecriture.data(); }
@@ -50,6 +52,10 @@ public:
     // read.
     bool Cumuler(int32_t pos, double amount, char side, bool allowNegative, int pieceKind);
 
+    // A due date of the entry last written: an invalid date is the entry's; an amount of 0
+    // writes nothing. False when nothing was written.
+    bool EcrireEcheance(EDate date, double amount, int32_t idEcheance);
+
     int NbEcritures() const { return m_nbEcritures; }
     void SetNbEcritures(int n) { m_nbEcritures = n; }
 
@@ -69,12 +75,14 @@ private:
     void Tracer(int32_t pos, bool inserted);
 
     GDataTable& m_entries;
+    GDataTable* m_echeances;
     const TransfertSociete& m_societe;
     Chaine m_origine;
     std::array<unsigned char, tx::rec::Transfert::kBufferLength> m_ecriture{};
     int m_nbEcritures = 0;
     ECurrency m_solde;
     std::vector<Trace> m_traces;
+    std::vector<int32_t> m_echeancesDocument; // the due dates the document wrote
 };
 
 // The reference of a document key: its prefix followed by its number.

@@ -4,6 +4,7 @@
 #include "accounting/export/ExportRacines.h"
 #include "accounting/transfer/ParValeur.h"
 #include "accounting/transfer/TransfertSociete.h"
+#include "dictionary/rec/TransEch.h"
 #include "dossier/AppContext.h"
 #include "tables/company/CInfos.h"
 #include "tables/company/IdentiteDossier.h"
@@ -85,6 +86,19 @@ sEcritureExport VersExport(const tx::rec::Transfert& r, const TransfertSociete& 
     return e;
 }
 
+// The first due date of entry `numero`; no date when it has none.
+EDate PremiereEcheance(GDataTable* echeances, int32_t numero) {
+    if (echeances == nullptr)
+        return EDate();
+    echeances->SetCurKey(0);
+    echeances->SetKeyRange(0, &numero, int(sizeof numero), nullptr, 0);
+    const EDate date = echeances->GetFirst() >= 0
+                           ? tx::rec::TransEch(echeances->GetBuffer()).DateEcheance()
+                           : EDate();
+    echeances->SetKeyRange(0, nullptr, 0, nullptr, 0);
+    return date;
+}
+
 // The company's name, from the dossier's identity record.
 Chaine NomSociete() {
     return LitIdentiteDossier().Text(infos::kRaisonSociale);
@@ -113,8 +127,8 @@ int FormatExport(int type) {
     return kFormatTexteQVX;
 }
 
-ResultatExport ExporterEcritures(GDataTable& ecritures, const Chaine& path, int type,
-                                 const OptionsExport& options) {
+ResultatExport ExporterEcritures(GDataTable& ecritures, GDataTable* echeances, const Chaine& path,
+                                 int type, const OptionsExport& options) {
     const int format = FormatExport(type);
     std::unique_ptr<CExportComptaExpert> writer =
         CreateExportCompta(format, path, options.debutExercice, options.finExercice);
@@ -144,8 +158,12 @@ ResultatExport ExporterEcritures(GDataTable& ecritures, const Chaine& path, int 
             writer->WriteJournal(journal);
         });
     ecritures.SetCurKey(1);
-    for (int32_t pos = ecritures.GetFirst(); pos >= 0; pos = ecritures.GetNext())
-        writer->WriteEcriture(VersExport(tx::rec::Transfert(ecritures.GetBuffer()), societe));
+    for (int32_t pos = ecritures.GetFirst(); pos >= 0; pos = ecritures.GetNext()) {
+        const tx::rec::Transfert r(ecritures.GetBuffer());
+        sEcritureExport entry = VersExport(r, societe);
+        entry.DateEcheance = PremiereEcheance(echeances, r.NumEcriture());
+        writer->WriteEcriture(entry);
+    }
     writer->WriteFin();
     return ResultatExport::Ecrit;
 }

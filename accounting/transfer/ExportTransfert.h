@@ -30,8 +30,8 @@ enum class ResultatExport {
 int FormatExport(int type);
 
 // Writes the entries of `ecritures` (a run's working table) in the format of transfer type
-// `type` at `path`.
-ResultatExport ExporterEcritures(GDataTable& ecritures, const Chaine& path, int type,
-                                 const OptionsExport& options);
+// `type` at `path`; an entry with due dates in `echeances` (the run's) is due at the first.
+ResultatExport ExporterEcritures(GDataTable& ecritures, GDataTable* echeances, const Chaine& path,
+                                 int type, const OptionsExport& options);
 
 } // namespace tx::accounting

@@ -5,6 +5,7 @@
 #include "tables/accounting/CCopiesTransfert.h"
 
 #include <cstring>
+#include <vector>
 
 namespace tx::accounting {
 
@@ -42,18 +43,30 @@ int CTransfertComptaAvecRetransfert::Execute() {
     TablesTransfert& tables = m_param->Tables();
     const int32_t transfert = m_param->Transfert();
     int count = 0;
-    // The working table numbers the entries anew.
+    // The working table numbers the entries anew; the history numbered them by their order,
+    // which their due dates carry.
+    std::vector<int32_t> numeros;
     CEcrituresCompta ecritures;
     ecritures.SetRangeTransfert(transfert);
-    for (int32_t pos = ecritures.GetFirst(); pos >= 0; pos = ecritures.GetNext())
-        if (InsererCopie(tables.ecritures, kNumeroTransfert, ecritures.Rec().ImageEcriture(),
-                         CEcrituresCompta::kImage))
-            ++count;
-    // Due dates, payments and analytic lines keep the entry numbers they were saved with.
+    for (int32_t pos = ecritures.GetFirst(); pos >= 0; pos = ecritures.GetNext()) {
+        const bool inseree =
+            InsererCopie(tables.ecritures, kNumeroTransfert, ecritures.Rec().ImageEcriture(),
+                         CEcrituresCompta::kImage);
+        numeros.push_back(inseree ? tx::rec::Transfert(tables.ecritures.GetBuffer()).NumEcriture()
+                                  : 0);
+        count += inseree ? 1 : 0;
+    }
     CEcheancesCompta echeances;
     echeances.SetRangeTransfert(transfert);
-    for (int32_t pos = echeances.GetFirst(); pos >= 0; pos = echeances.GetNext())
-        InsererCopie(tables.echeances, 0, echeances.Rec().ImageEcheance(), kImageCourte);
+    for (int32_t pos = echeances.GetFirst(); pos >= 0; pos = echeances.GetNext()) {
+        unsigned char* image = echeances.Rec().ImageEcheance();
+        tx::rec::TransEch echeance(image);
+        const int32_t ordre = echeance.NumEcriture();
+        echeance.SetNumEcriture(
+            ordre > 0 && size_t(ordre) <= numeros.size() ? numeros[size_t(ordre) - 1] : 0);
+        InsererCopie(tables.echeances, 0, image, kImageCourte);
+    }
+    // Payments and analytic lines keep the entry numbers they were saved with.
     CReglementsCompta reglements;
     reglements.SetCurKey(0);
     reglements.SetKeyRange(0, &transfert, int(sizeof transfert), nullptr, 0);

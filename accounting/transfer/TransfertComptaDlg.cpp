@@ -4,6 +4,7 @@
 #include "accounting/export/ExportOptionsDlg.h"
 #include "accounting/transfer/FichierIniSauvegarde.h"
 #include "accounting/transfer/PieceNonTransferes.h"
+#include "accounting/transfer/TransfertCptJlBqDlg.h"
 #include "accounting/transfer/TransfertServices.h"
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
@@ -318,6 +319,14 @@ bool CTransfertComptaDlg::LancerTransfert(const ParamTransfert& param) {
     tx::accounting::TransfertRun run;
     if (m_journaux)
         run.RemplacerJournaux(*m_journaux);
+    // Without a user the bank journal is not asked: the checks tell the entries without one.
+    if (!Automatique())
+        run.DemanderJournalBanque([this](const Chaine& texte) -> std::optional<Chaine> {
+            CTransfertCptJlBqDlg question(texte, this);
+            if (question.DoModal() != IDOK)
+                return std::nullopt;
+            return question.Journal();
+        });
     const bool transfere =
         TransfertEnregistre() ? run.Retransferer(m_transfert) : run.TransfererPieces(param, true);
     if (transfere) {

@@ -3,6 +3,7 @@
 
 #include "accounting/transfer/TransfertKinds.h"
 #include "core/ResourceText.h"
+#include "documents/CPiece.h"
 #include "resources/StringIds.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
@@ -24,13 +25,6 @@ Chaine TextePaiement(std::string_view text) {
     return Chaine(std::string(text).c_str());
 }
 
-Chaine PremierComptePaiement(std::initializer_list<Chaine> accounts) {
-    for (const Chaine& account : accounts)
-        if (!account.IsEmpty())
-            return account;
-    return Chaine();
-}
-
 // The party's account: its own, else the company's default, else the default of its side.
 Chaine CompteTiersPaiement(bool client, std::string_view code, const TransfertSociete& societe,
                            Chaine& nom) {
@@ -43,7 +37,7 @@ Chaine CompteTiersPaiement(bool client, std::string_view code, const TransfertSo
             compte = TextePaiement(clients.Rec().CompteComptable());
             nom = TextePaiement(clients.Rec().sCliRaisonSoc());
         }
-        return PremierComptePaiement(
+        return PremierCompte(
             {compte, societe.compteClient, ResourceText(ids::kCompteClientDefaut)});
     }
     CFourn fournisseurs;
@@ -51,7 +45,7 @@ Chaine CompteTiersPaiement(bool client, std::string_view code, const TransfertSo
         compte = TextePaiement(fournisseurs.Rec().CompteComptable());
         nom = TextePaiement(fournisseurs.Rec().sFrnRaisonSoc());
     }
-    return PremierComptePaiement(
+    return PremierCompte(
         {compte, societe.compteFournisseur, ResourceText(ids::kCompteFournisseurDefaut)});
 }
 
@@ -72,6 +66,70 @@ bool TransfertPaiement::Pris(const CPaiement& payments, EDate start, EDate end) 
     return p.RemisEnBanque() != 0 && p.Date2().IsBetween(start, end);
 }
 
+void TransfertPaiement::EcrituresAcompte(const CPaiement& payments, double montant,
+                                         const Chaine& devise) {
+    const tx::rec::Paiement p = payments.Rec();
+    sPieceKey facture;
+    facture.type = int8_t(kFactureVente);
+    facture.SetPrefixe(p.PrefixeAcompte());
+    facture.numero = p.NumeroAcompte();
+    Chaine nom;
+    const Chaine compteClient = CompteTiersPaiement(true, p.CodeTiers(), m_societe, nom);
+    // The name the document paid holds, else the customer's.
+    CPiece pieces;
+    sPieceKey piece;
+    piece.type = p.TypePiece();
+    piece.SetPrefixe(p.Prefixe());
+    piece.numero = p.Numero();
+    if (pieces.GetEqualPiece(piece) >= 0)
+        nom = TextePaiement(pieces.Rec().NomTiers());
+    m_ecritures.Preparer(NatureEcriture::Vente, p.DatePaiement(), devise, &facture, Chaine(),
+                         m_societe.LibelleDocument(ReferencePiece(facture), nom.c_str()));
+    auto e = m_ecritures.Rec();
+    // One entry of the down payment on the prepared header.
+    const auto ecrire = [&](const Chaine& compte, const Chaine& libelleCompte, double amount,
+                            char side) {
+        e.SetCompte(compte.c_str());
+        e.SetLibelleCompte(std::string(libelleCompte.c_str()).substr(0, 40));
+        e.SetTauxDevise(p.TauxDevise());
+        e.SetDebit(0);
+        e.SetCredit(0);
+        m_ecritures.PlacerMontant(amount, side, true, false, true, kFactureVente);
+        m_ecritures.Ecrire();
+    };
+    ecrire(compteClient, nom, montant, 'D');
+    if (p.TauxTVAAcompte() != 0.0)
+        ecrire(m_societe.CompteTVA(p.CodeTVAAcompte(), true),
+               Chaine().FormatRes(ids::kLibelleTVA, p.TauxTVAAcompte()), p.TVAAcompte(), 'C');
+    const std::string libelle = std::string(
+        Chaine().Format("%s (%s)", std::string(e.Libelle()).c_str(), nom.c_str()).c_str());
+    e.SetLibelle(libelle.substr(0, 60));
+    ecrire(PremierCompte({m_societe.compteAcompte, ResourceText(ids::kCompteAttenteDefaut)}), nom,
+           p.AcompteHT(), 'C');
+}
+
+Chaine TransfertPaiement::JournalDeBanque(const Chaine& journalBanque, const sPieceKey& remise,
+                                          const Chaine& libelle) {
+    JournalBanque& question = m_journalBanque;
+    const bool memeRemise = std::memcmp(&question.remise, &remise, sizeof remise) == 0;
+    Chaine journal = PremierCompte(
+        {journalBanque, memeRemise ? question.journal : Chaine(), m_societe.jlBanque});
+    if (journal.IsEmpty() && question.demande && question.demander) {
+        const Chaine texte = Chaine().FormatRes(
+            ids::kAucunJournalBanque,
+            (libelle.IsEmpty() ? ResourceText(ids::kReglementNumero) + ReferencePiece(remise)
+                               : libelle)
+                .c_str());
+        if (const std::optional<Chaine> choisi = question.demander(texte))
+            journal = *choisi;
+        else
+            question.demande = false;
+    }
+    question.remise = remise;
+    question.journal = journal;
+    return journal;
+}
+
 bool TransfertPaiement::Transferer(CPaiement& payments) {
     const tx::rec::Paiement p = payments.Rec();
     const bool client = p.Cote() == kCoteClient;
@@ -84,7 +142,7 @@ bool TransfertPaiement::Transferer(CPaiement& payments) {
         p.CodeDevise().empty() ? std::string_view(m_societe.devise.c_str()) : p.CodeDevise());
     // The method's account of the side; a write-off takes the side of its sign.
     const bool compteClient = ecart ? (client == (p.Montant() > 0)) : client;
-    const Chaine compteMode = PremierComptePaiement(
+    const Chaine compteMode = PremierCompte(
         {TextePaiement(compteClient ? m.CompteEncaissement() : m.CompteDecaissement()),
          ResourceText(compteClient ? ids::kCompteClientDefaut : ids::kCompteFournisseurDefaut)});
     const Chaine journal =
@@ -97,6 +155,9 @@ bool TransfertPaiement::Transferer(CPaiement& payments) {
     const Chaine libelle = TextePaiement(p.Libelle());
     const int kind = client ? kFactureVente : kFactureAchat;
     m_ecritures.DebutDocument();
+    // A customer's down payment that made its invoice owes the VAT of that invoice.
+    if (client && p.Acompte() != 0)
+        EcrituresAcompte(payments, montant, devise);
     // One entry of the payment: account, side, journal, date, reference.
     auto ecrire = [&](const Chaine& compte, const Chaine& libelleCompte, char side,
                       const Chaine& code, EDate date, const sPieceKey* reference, bool tiers) {
@@ -123,17 +184,24 @@ bool TransfertPaiement::Transferer(CPaiement& payments) {
         std::strncpy(key, std::string(p.CodeBanqueRemise()).c_str(), sizeof key - 1);
         const bool banque = key[0] != 0 && banques.GetEqual(0, key, sizeof key) >= 0;
         const tx::rec::Banque b = banques.Rec();
-        const Chaine journalBanque = PremierComptePaiement(
-            {banque ? TextePaiement(b.CodeJournal()) : Chaine(), m_societe.jlBanque});
-        const EDate dateBanque = p.Date2();
+        const Chaine journalBanque =
+            JournalDeBanque(banque ? TextePaiement(b.CodeJournal()) : Chaine(), remise, libelle);
+        // A method that posts at the due date has the bank take the payment then.
+        const EDate dateBanque = m.DateEcheanceBanque() != 0 && p.DateEcheance().IsValid()
+                                     ? p.DateEcheance()
+                                     : p.Date2();
+        // The party straight against the bank: at the remittance date when the company has a
+        // journal of values for the side, else at the bank's.
+        const bool valeurs = !(client ? m_societe.jlValEnc : m_societe.jlDecaissement).IsEmpty();
         if (journal.IsEmpty())
-            ecrire(compteTiers, nom, client ? 'C' : 'D', journalBanque, dateBanque, &remise, true);
+            ecrire(compteTiers, nom, client ? 'C' : 'D', journalBanque,
+                   valeurs ? p.Date2() : dateBanque, &remise, true);
         else
             ecrire(compteMode, TextePaiement(m.Libelle()), client ? 'C' : 'D', journalBanque,
                    dateBanque, &remise, false);
         const Chaine compteBanque =
-            PremierComptePaiement({banque ? TextePaiement(b.CompteComptable()) : Chaine(),
-                                   m_societe.compteBanque, ResourceText(ids::kCompteBanqueDefaut)});
+            PremierCompte({banque ? TextePaiement(b.CompteComptable()) : Chaine(),
+                           m_societe.compteBanque, ResourceText(ids::kCompteBanqueDefaut)});
         ecrire(compteBanque, banque ? TextePaiement(b.NomBanque()) : Chaine(), client ? 'D' : 'C',
                journalBanque, dateBanque, &remise, false);
     }

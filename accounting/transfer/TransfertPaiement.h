@@ -2,19 +2,43 @@
 // method's account against the party's; then in the bank journal, the method's account against
 // the bank's (when the method has no journal, the party goes straight against the bank). The
 // bank entries of one remittance, account, date and currency merge into one. A write-off
-// payment has the first pair only.
+// payment has the first pair only. A customer's down payment from which a down-payment invoice
+// was made also gets that invoice's entries.
 #pragma once
 
 #include "accounting/transfer/EcrituresTransfert.h"
+
+#include <functional>
+#include <optional>
 
 class CPaiement;
 
 namespace tx::accounting {
 
+// The bank journal of a run's payments when neither their bank nor the company gives one: the
+// user is asked (until they ask not to be asked again), and the journal of a remittance is
+// remembered for its next payments.
+struct JournalBanque {
+    // The journal for the payment described by `texte`; none when the user does not want to be
+    // asked again.
+    std::function<std::optional<Chaine>(const Chaine& texte)> demander;
+    bool demande = true;
+    sPieceKey remise;
+    Chaine journal;
+
+    // A new run asks again and remembers nothing.
+    void Reprendre() {
+        demande = true;
+        remise = sPieceKey();
+        journal = Chaine();
+    }
+};
+
 class TransfertPaiement {
 public:
-    TransfertPaiement(EcrituresTransfert& ecritures, const TransfertSociete& societe)
-        : m_ecritures(ecritures), m_societe(societe) {}
+    TransfertPaiement(EcrituresTransfert& ecritures, const TransfertSociete& societe,
+                      JournalBanque& journalBanque)
+        : m_ecritures(ecritures), m_societe(societe), m_journalBanque(journalBanque) {}
 
     // Whether the current payment of `payments` goes into a transfer of [start, end]: remitted
     // to the bank in the period, or a write-off of the period.
@@ -24,8 +48,16 @@ public:
     bool Transferer(CPaiement& payments);
 
 private:
+    // The entries of the down-payment invoice made from the payment: the customer debited, the
+    // invoice's VAT and the down-payment account credited, in the sales journal.
+    void EcrituresAcompte(const CPaiement& payments, double montant, const Chaine& devise);
+    // The journal of the bank entries of a payment of remittance `remise` labelled `libelle`.
+    Chaine JournalDeBanque(const Chaine& journalBanque, const sPieceKey& remise,
+                           const Chaine& libelle);
+
     EcrituresTransfert& m_ecritures;
     const TransfertSociete& m_societe;
+    JournalBanque& m_journalBanque;
 };
 
 } // namespace tx::accounting

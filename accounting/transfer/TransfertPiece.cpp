@@ -11,8 +11,11 @@
 #include "tables/items/CFamille.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
+#include "tables/payments/CGEcheance.h"
+#include "tables/payments/CPaiement.h"
 #include "tables/reference/CFraisPort.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -29,17 +32,12 @@ constexpr int kRegimeExport = 2;
 constexpr int kRegimeIntra = 1;
 constexpr size_t kLibellePortOffset = 7;
 constexpr size_t kLibellePortWidth = 33;
+constexpr size_t kLibelleMax = 60;
+// The payments' key by the document they pay: kind, prefix and number.
+constexpr int kClePaiementsPiece = 13;
 
 Chaine TextePiece(std::string_view text) {
     return Chaine(std::string(text).c_str());
-}
-
-// The first of the accounts that is not empty.
-Chaine PremierCompte(std::initializer_list<Chaine> accounts) {
-    for (const Chaine& account : accounts)
-        if (!account.IsEmpty())
-            return account;
-    return Chaine();
 }
 
 sPieceKey ClePiece(const CPiece& piece) {
@@ -53,16 +51,7 @@ sPieceKey ClePiece(const CPiece& piece) {
 void TransfertPiece::Entete(CPiece& piece) {
     const tx::rec::Piece r = piece.Rec();
     const sPieceKey key = ClePiece(piece);
-    Chaine libelle = m_societe.libellePiece;
-    if (m_societe.libellePieceReference)
-        libelle += ReferencePiece(key);
-    if (m_societe.libellePieceNom) {
-        const int n = int(std::strlen(libelle.c_str()));
-        if (m_societe.libellePieceReference)
-            libelle += " ";
-        const int width = std::max(0, 59 - n);
-        libelle += Chaine().Format("%-*.*s", width, width, std::string(r.NomTiers()).c_str());
-    }
+    const Chaine libelle = m_societe.LibelleDocument(ReferencePiece(key), r.NomTiers());
     m_ecritures.Preparer(EstVente(r.TypePiece()) ? NatureEcriture::Vente : NatureEcriture::Achat,
                          r.DatePiece(), TextePiece(r.CodeDevise()), &key, Chaine(), libelle);
     m_ecritures.Rec().SetTauxDevise(r.TauxDevise());
@@ -101,16 +90,69 @@ bool TransfertPiece::EcritureTiers(CPiece& piece) {
     if (vente)
         montant -= r.AcomptesTVA() + r.AcomptesHT();
     m_ecritures.PlacerMontant(montant, vente ? 'D' : 'C', true, false, true, r.TypePiece());
-    if (m_ecritures.Ecrire() < 0)
+    // An invoice paid whole by its down payments owes nothing: it has no party entry.
+    if (m_ecritures.Ecrire() < 0 && Arrondi(montant) != 0.0)
         return false;
+    EcrireEcheances(piece);
     if (vente && r.AcomptesHT() != 0.0) {
         Entete(piece);
+        if (const Chaine libelle = LibelleAcomptes(piece); !libelle.IsEmpty())
+            m_ecritures.Rec().SetLibelle(libelle.c_str());
         EcritureCompte(
             piece,
             PremierCompte({m_societe.compteAcompte, ResourceText(ids::kCompteAttenteDefaut)}),
             TextePiece(r.NomTiers()), r.AcomptesHT(), 'D');
     }
     return true;
+}
+
+Chaine TransfertPiece::LibelleAcomptes(CPiece& piece) const {
+    const sPieceKey key = ClePiece(piece);
+    CPaiement payments;
+    payments.SetCurKey(kClePaiementsPiece);
+    payments.SetKeyRange(kClePaiementsPiece, &key, int(sizeof key), nullptr, 0);
+    std::string text;
+    for (int32_t pos = payments.GetFirst(); pos >= 0; pos = payments.GetNext()) {
+        const tx::rec::Paiement p = payments.Rec();
+        if (p.Acompte() == 0)
+            continue;
+        text += text.empty() ? std::string(ResourceText(ids::kKindFacturesAcompte).c_str()) + " : "
+                             : ";";
+        text += Chaine()
+                    .Format("%s%d", std::string(p.PrefixeAcompte()).c_str(), int(p.NumeroAcompte()))
+                    .c_str();
+    }
+    // A list too long for a label leaves the document's.
+    return text.size() <= kLibelleMax ? Chaine(text.c_str()) : Chaine();
+}
+
+void TransfertPiece::SectionsFamille(const tx::rec::Famille& famille, bool vente) {
+    // A family distributing its amounts over posts gives no section to the entries.
+    constexpr uint8_t kParGrille = 1;
+    const std::array<std::string_view, 3> sections =
+        vente ? std::array{famille.GrilleVente1(), famille.GrilleVente2(), famille.GrilleVente3()}
+              : std::array{famille.GrilleAchat1(), famille.GrilleAchat2(), famille.GrilleAchat3()};
+    if ((vente ? famille.ModeAnalytiqueVente() : famille.ModeAnalytiqueAchat()) != kParGrille)
+        return;
+    auto e = m_ecritures.Rec();
+    e.SetSection1(sections[0]);
+    e.SetSection2(sections[1]);
+    e.SetSection3(sections[2]);
+}
+
+void TransfertPiece::EcrireEcheances(CPiece& piece) {
+    const tx::rec::Piece r = piece.Rec();
+    // A document in another currency than the dossier's is due in its own.
+    const bool devise = !r.CodeDevise().empty() && TextePiece(r.CodeDevise()) != m_societe.devise;
+    const sPieceKey key = ClePiece(piece);
+    CGEcheance echeances;
+    echeances.SetCurKey(0);
+    echeances.SetKeyRange(0, &key, int(sizeof key), nullptr, 0);
+    for (int32_t pos = echeances.GetFirst(); pos >= 0; pos = echeances.GetNext()) {
+        const tx::rec::GEcheance e = echeances.Rec();
+        m_ecritures.EcrireEcheance(e.DateEcheance(), devise ? e.MontantDevise() : e.Montant(),
+                                   e.RazInsertion());
+    }
 }
 
 int32_t TransfertPiece::EcritureCompte(CPiece& piece, const Chaine& compte,
@@ -166,11 +208,7 @@ void TransfertPiece::EcrituresCharges(CPiece& piece) {
         EcritureCompte(piece, compte, libelle, port, produit);
         if (r.TVAPort() != 0.0) {
             const int code = std::min<int>(r.CodeTVAPort(), kCodesTVA - 1);
-            EcritureCompte(piece,
-                           vente ? PremierCompte({m_societe.tvaVente[size_t(code)],
-                                                  ResourceText(ids::kCompteTVAVente)})
-                                 : PremierCompte({m_societe.tvaAchat[size_t(code)],
-                                                  ResourceText(ids::kCompteTVAAchat)}),
+            EcritureCompte(piece, m_societe.CompteTVA(code, vente),
                            Chaine().FormatRes(ids::kLibelleTVA, r.TauxTVAPort()), r.TVAPort(),
                            produit);
             m_totalTaxes += Arrondi(r.TVAPort());
@@ -235,6 +273,8 @@ int32_t TransfertPiece::EcritureLigne(CPiece& piece) {
             if (compte.IsEmpty())
                 compte = compteDe(familles.Rec());
             libelleCompte = TextePiece(familles.Rec().LibFam());
+            if (m_analytique && !m_societe.analytiqueTiers)
+                SectionsFamille(familles.Rec(), vente);
         }
         if (!a.Designation().empty())
             libelleCompte = TextePiece(a.Designation());
@@ -259,20 +299,26 @@ void TransfertPiece::EcrituresTaxes(CPiece& piece) {
     const char side = vente ? 'C' : 'D';
     std::array<int32_t, kCodesTVA> positions;
     positions.fill(-1);
+    // The VAT of code `i` (or the VAT on its parafiscal tax) on its account; its position.
+    const auto ecrireTVA = [&](int i, double amount) {
+        Entete(piece);
+        const int32_t pos =
+            EcritureCompte(piece, m_societe.CompteTVA(i, vente),
+                           Chaine().FormatRes(ids::kLibelleTVA, r.TauxTVA(i)), amount, side);
+        m_totalTaxes += Arrondi(amount);
+        if (pos > 0)
+            m_derniereTaxe = pos;
+        return pos;
+    };
     for (int i = 1; i < kCodesTVA; ++i) {
         const size_t code = size_t(i);
         if (r.MontantTVA(i) != 0.0 && r.TVANonFacturee(i) == 0) {
-            Entete(piece);
-            const int32_t pos = EcritureCompte(
-                piece,
-                vente
-                    ? PremierCompte({m_societe.tvaVente[code], ResourceText(ids::kCompteTVAVente)})
-                    : PremierCompte({m_societe.tvaAchat[code], ResourceText(ids::kCompteTVAAchat)}),
-                Chaine().FormatRes(ids::kLibelleTVA, r.TauxTVA(i)), r.MontantTVA(i), side);
-            m_totalTaxes += Arrondi(r.MontantTVA(i));
+            const int32_t pos = ecrireTVA(i, r.MontantTVA(i));
             if (pos > 0)
-                m_derniereTaxe = positions[code] = pos;
+                positions[code] = pos;
         }
+        if (r.TVASurTPF(i) != 0.0)
+            ecrireTVA(i, r.TVASurTPF(i));
         if (r.MontantTPF(i) != 0.0) {
             Entete(piece);
             const int32_t pos = EcritureCompte(
@@ -286,11 +332,19 @@ void TransfertPiece::EcrituresTaxes(CPiece& piece) {
                 m_derniereTaxe = pos;
         }
     }
-    // The VAT already declared on the down payments is taken back from the VAT of its code.
-    for (int k = 0; k < kCodesTVA; ++k) {
+    // The VAT already declared on the down payments is taken back from the VAT of its code, or
+    // when the document has none of that code, on an entry of its own.
+    for (int k = 0; vente && k < kCodesTVA; ++k) {
         const double acompte = r.AcomptesTVAParCode(k);
-        if (vente && acompte != 0.0 && positions[size_t(k)] > 0)
+        if (acompte == 0.0)
+            continue;
+        if (positions[size_t(k)] > 0) {
             m_ecritures.Cumuler(positions[size_t(k)], -acompte, 'D', true, r.TypePiece());
+            continue;
+        }
+        Entete(piece);
+        EcritureCompte(piece, m_societe.CompteTVA(k, vente),
+                       Chaine().FormatRes(ids::kLibelleTVA, r.TauxTVA(k)), acompte, 'D');
     }
 }
 

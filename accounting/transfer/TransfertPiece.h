@@ -1,4 +1,5 @@
-// The entries of one sales or purchase invoice: the party entry (and the down-payment entry),
+// The entries of one sales or purchase invoice: the party entry with the document's due dates
+// (and the down-payment entry),
 // the charges (early-payment discount, shipping costs and their VAT, ancillary costs, DEEE and
 // eco-furniture contributions), one entry per line merged by account, the tax entries, then
 // the balancing: the rounding difference goes onto the last tax entry (or the last line entry)
@@ -7,6 +8,7 @@
 #pragma once
 
 #include "accounting/transfer/EcrituresTransfert.h"
+#include "dictionary/rec/Famille.h"
 
 class CPiece;
 
@@ -14,8 +16,9 @@ namespace tx::accounting {
 
 class TransfertPiece {
 public:
-    TransfertPiece(EcrituresTransfert& ecritures, const TransfertSociete& societe)
-        : m_ecritures(ecritures), m_societe(societe) {}
+    // With `analytique`, the entries carry the analytic sections of their item's family.
+    TransfertPiece(EcrituresTransfert& ecritures, const TransfertSociete& societe, bool analytique)
+        : m_ecritures(ecritures), m_societe(societe), m_analytique(analytique) {}
 
     // Writes the entries of the current document of `piece`; false (nothing written) when the
     // party entry cannot be written or the document does not balance.
@@ -24,6 +27,14 @@ public:
 private:
     void Entete(CPiece& piece);
     bool EcritureTiers(CPiece& piece);
+    // The label of the down-payment entry: the down-payment invoices the document deducts;
+    // empty when it has none or they do not fit.
+    Chaine LibelleAcomptes(CPiece& piece) const;
+    // The analytic sections `famille` gives the line entry being prepared, when it gives
+    // sections to entries.
+    void SectionsFamille(const tx::rec::Famille& famille, bool vente);
+    // The document's due dates, on the party entry just written.
+    void EcrireEcheances(CPiece& piece);
     void EcrituresCharges(CPiece& piece);
     int32_t EcritureLigne(CPiece& piece);
     void EcrituresTaxes(CPiece& piece);
@@ -33,6 +44,7 @@ private:
 
     EcrituresTransfert& m_ecritures;
     const TransfertSociete& m_societe;
+    bool m_analytique;
     double m_sommeLignes = 0;
     double m_totalTaxes = 0;
     int32_t m_derniereTaxe = -1;

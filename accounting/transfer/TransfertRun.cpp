@@ -12,7 +12,10 @@
 #include "tables/base/Transaction.h"
 #include "tables/payments/CPaiement.h"
 
+#include <array>
+#include <cstring>
 #include <filesystem>
+#include <map>
 
 namespace tx::accounting {
 
@@ -58,9 +61,10 @@ TransfertSociete TransfertRun::Societe() const {
 void TransfertRun::TransfererCote(int kind, const ParamTransfert& param, bool marquer,
                                   std::vector<int32_t>& exclues, std::vector<int32_t>& aMarquer) {
     const TransfertSociete societe = Societe();
-    EcrituresTransfert ecritures(m_ecritures, societe, GetTransfertServices().origine);
+    EcrituresTransfert ecritures(m_ecritures, societe, GetTransfertServices().origine,
+                                 &m_tables->echeances);
     ecritures.SetNbEcritures(m_nbEcritures);
-    TransfertPiece builder(ecritures, societe);
+    TransfertPiece builder(ecritures, societe, param.analytique);
     CPiece pieces;
     unsigned char low[5], high[5];
     low[0] = high[0] = uint8_t(kind);
@@ -71,11 +75,17 @@ void TransfertRun::TransfererCote(int kind, const ParamTransfert& param, bool ma
     for (int32_t pos = pieces.GetFirst(); pos >= 0; pos = pieces.GetNext()) {
         tx::rec::Piece r = pieces.Rec();
         const bool dejaTransferee = r.EtatTransfert() == kEtatComptabilise;
-        if (dejaTransferee && !param.retransfert)
-            continue;
         // A document without currency is in the dossier's.
         if (r.CodeDevise().empty())
             r.SetCodeDevise(societe.devise.c_str());
+        const bool refusee = DeviseRefusee(Chaine(std::string(r.CodeDevise()).c_str()),
+                                           param.typeTransfert, societe.devise);
+        if (refusee) {
+            exclues.push_back(pos);
+            continue;
+        }
+        if (dejaTransferee && !param.retransfert)
+            continue;
         if (!builder.Transferer(pieces)) {
             exclues.push_back(pos);
             continue;
@@ -92,7 +102,7 @@ void TransfertRun::TransfererPaiements(uint8_t side, const ParamTransfert& param
     const TransfertSociete societe = Societe();
     EcrituresTransfert ecritures(m_ecritures, societe, GetTransfertServices().origine);
     ecritures.SetNbEcritures(m_nbEcritures);
-    TransfertPaiement builder(ecritures, societe);
+    TransfertPaiement builder(ecritures, societe, m_journalBanque);
     CPaiement payments;
     for (int32_t pos = payments.GetFirst(); pos >= 0; pos = payments.GetNext()) {
         const tx::rec::Paiement p = payments.Rec();
@@ -100,7 +110,10 @@ void TransfertRun::TransfererPaiements(uint8_t side, const ParamTransfert& param
         if (p.Cote() != side || (dejaTransfere && !param.retransfert) ||
             !TransfertPaiement::Pris(payments, param.dateDebut, param.dateFin))
             continue;
-        if (!builder.Transferer(payments)) {
+        const Chaine devise =
+            p.CodeDevise().empty() ? societe.devise : Chaine(std::string(p.CodeDevise()).c_str());
+        if (DeviseRefusee(devise, param.typeTransfert, societe.devise) ||
+            !builder.Transferer(payments)) {
             exclus.push_back(pos);
             continue;
         }
@@ -122,18 +135,20 @@ bool TransfertRun::TransfererPieces(const ParamTransfert& param, bool marquer) {
     m_achatsExclus.clear();
     m_paiementsClientsExclus.clear();
     m_paiementsFournsExclus.clear();
-    m_ecritures.DeleteLoop();
-    std::vector<int32_t> aMarquer, paiementsAMarquer;
+    m_tables->Vider();
+    m_aValider.reset();
+    m_journalBanque.Reprendre();
+    AValider valider{param, {}, {}};
     if (param.ventes)
-        TransfererCote(kFactureVente, param, marquer, m_ventesExclues, aMarquer);
+        TransfererCote(kFactureVente, param, marquer, m_ventesExclues, valider.pieces);
     if (param.achats)
-        TransfererCote(kFactureAchat, param, marquer, m_achatsExclus, aMarquer);
+        TransfererCote(kFactureAchat, param, marquer, m_achatsExclus, valider.pieces);
     if (param.paiementsClients)
         TransfererPaiements(kCoteClient, param, marquer, m_paiementsClientsExclus,
-                            paiementsAMarquer);
+                            valider.paiements);
     if (param.paiementsFourns)
         TransfererPaiements(kCoteFournisseur, param, marquer, m_paiementsFournsExclus,
-                            paiementsAMarquer);
+                            valider.paiements);
     m_verification = VerifierComptesJournaux(m_ecritures);
     if (!m_verification.Valide()) {
         // A failed run keeps nothing: no entry, nothing marked, no document left out.
@@ -142,14 +157,12 @@ bool TransfertRun::TransfererPieces(const ParamTransfert& param, bool marquer) {
         m_achatsExclus.clear();
         m_paiementsClientsExclus.clear();
         m_paiementsFournsExclus.clear();
-        m_ecritures.DeleteLoop();
+        m_tables->Vider();
         m_nbEcritures = 0;
         return false;
     }
-    if (marquer && m_nbEcritures > 0 && !Enregistrer(param, aMarquer, paiementsAMarquer)) {
-        m_echec = true;
-        return false;
-    }
+    if (marquer && m_nbEcritures > 0)
+        m_aValider = std::move(valider);
     return m_nbEcritures > 0 && m_ecritures.GetNbDatas(true) > 0;
 }
 
@@ -159,6 +172,7 @@ bool TransfertRun::Retransferer(int32_t transfert) {
     m_achatsExclus.clear();
     m_paiementsClientsExclus.clear();
     m_paiementsFournsExclus.clear();
+    m_aValider.reset();
     m_tables->Vider();
     CParamTransfertComptaAvecRetransfert param(*m_tables, transfert);
     CTransfertComptaAvecRetransfert reload;
@@ -167,8 +181,8 @@ bool TransfertRun::Retransferer(int32_t transfert) {
     return m_nbEcritures > 0;
 }
 
-bool TransfertRun::Enregistrer(const ParamTransfert& param, const std::vector<int32_t>& aMarquer,
-                               const std::vector<int32_t>& paiementsAMarquer) {
+bool TransfertRun::Enregistrer(const AValider& valider, const std::function<bool()>& poserFichier) {
+    const ParamTransfert& param = valider.param;
     sParamTransfert settings;
     param.dateDebut.ToBytes(&settings.parametre1);
     param.dateFin.ToBytes(&settings.parametre2);
@@ -181,31 +195,48 @@ bool TransfertRun::Enregistrer(const ParamTransfert& param, const std::vector<in
     settings.options2[1] = param.retransfert;
     CHistoTransfertsCompta histo(settings);
     CEcrituresCompta copies;
+    CEcheancesCompta copiesEcheances;
     CPiece pieces;
     CPaiement payments;
-    // The history, its entries and the marks go in together or not at all.
+    // The history, its entries, the marks and the file go in together or not at all.
     return EnUneTransaction(histo, [&] {
         if (histo.AddTransfert(settings) < 0)
             return false;
+        // The history numbers the entries of a transfer by their order: the due dates are
+        // kept on those numbers, which the reload gives back to the entries it numbers anew.
+        std::map<int32_t, int32_t> ordres;
         m_ecritures.SetCurKey(0);
-        for (int32_t pos = m_ecritures.GetFirst(); pos >= 0; pos = m_ecritures.GetNext())
+        for (int32_t pos = m_ecritures.GetFirst(); pos >= 0; pos = m_ecritures.GetNext()) {
             if (copies.AjouteEcriture(m_ecritures.GetBuffer() + sizeof(int32_t), histo) < 0)
                 return false;
-        for (const int32_t pos : aMarquer) {
+            const int32_t ordre = int32_t(ordres.size()) + 1;
+            ordres[tx::rec::Transfert(m_ecritures.GetBuffer()).NumEcriture()] = ordre;
+        }
+        GDataTable& echeances = m_tables->echeances;
+        echeances.SetCurKey(0);
+        for (int32_t pos = echeances.GetFirst(); pos >= 0; pos = echeances.GetNext()) {
+            std::array<unsigned char, CEcheancesCompta::kImage> image{};
+            std::memcpy(image.data(), echeances.GetBuffer(), image.size());
+            tx::rec::TransEch(image.data())
+                .SetNumEcriture(ordres[tx::rec::TransEch(image.data()).NumEcriture()]);
+            if (copiesEcheances.AjouteEcheance(image.data(), histo) < 0)
+                return false;
+        }
+        for (const int32_t pos : valider.pieces) {
             if (pieces.RePos(pos, true) < 0)
                 return false;
             pieces.Rec().SetEtatTransfert(kEtatComptabilise);
             if (pieces.GDataTable::Update(pos) < 0)
                 return false;
         }
-        for (const int32_t pos : paiementsAMarquer) {
+        for (const int32_t pos : valider.paiements) {
             if (payments.RePos(pos, true) < 0)
                 return false;
             payments.Rec().SetComptabilise(1);
             if (payments.GDataTable::Update(pos) < 0)
                 return false;
         }
-        return true;
+        return poserFichier();
     });
 }
 
@@ -220,13 +251,22 @@ ResultatExport TransfertRun::Exporter(const Chaine& path, int type, const Option
     fs::remove_all(folder, error);
     if (!fs::create_directory(folder, error))
         return ResultatExport::NonCree;
-    ResultatExport result =
-        ExporterEcritures(m_ecritures, Chaine(temporary.string().c_str()), type, options);
+    ResultatExport result = ExporterEcritures(m_ecritures, &m_tables->echeances,
+                                              Chaine(temporary.string().c_str()), type, options);
     if (result == ResultatExport::Ecrit) {
-        fs::rename(temporary, target, error);
-        if (error)
+        bool pose = false;
+        const auto poser = [&] {
+            fs::rename(temporary, target, error);
+            return pose = !error;
+        };
+        if (!(m_aValider ? Enregistrer(*m_aValider, poser) : poser())) {
+            // A commit that failed after the file took its name: the file goes too.
+            if (pose)
+                fs::remove(target, error);
             result = ResultatExport::NonCree;
+        }
     }
+    m_aValider.reset();
     fs::remove_all(folder, error);
     return result;
 }

@@ -1,19 +1,22 @@
 // One accounting transfer over a period: the sales and purchase invoices of the period turned
-// into entries in the run's working table, the accounts and journals checked, then either the
-// run commits (documents marked transferred, the run recorded in the transfer history with its
-// entries) or, when the checks fail, its entries are dropped and nothing is marked. The file is
-// written from the working table afterwards, to a temporary name renamed when complete. A
-// recorded transfer can be run again from its history instead of the pass.
+// into entries in the run's working table, the accounts and journals checked; when the checks
+// fail its entries are dropped and nothing is marked. The file is then written from the working
+// table to a temporary name, and the run commits with the file: the documents marked
+// transferred, the run recorded in the transfer history with its entries and the file put under
+// its name go together, so that nothing is marked that is not in the file. A recorded transfer
+// can be run again from its history instead of the pass.
 #pragma once
 
 #include "accounting/transfer/ExportTransfert.h"
 #include "accounting/transfer/RetransfertCompta.h"
+#include "accounting/transfer/TransfertPaiement.h"
 #include "accounting/transfer/TransfertSociete.h"
 #include "accounting/transfer/VerificationTransfert.h"
 #include "core/Chaine.h"
 #include "dictionary/rec/HistoTransfertsCompta.h"
 #include "platform/engine/EDate.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -41,13 +44,17 @@ public:
 
     // The pass over the period: false when it failed (the checks refused an account or a
     // journal) or wrote no entry. With `marquer`, what was transferred is marked and the run is
-    // recorded in the history.
+    // recorded in the history when its file is written (`Exporter`).
     bool TransfererPieces(const ParamTransfert& param, bool marquer);
     // Reloads the recorded transfer number `transfert` in place of the pass: false when it
     // holds no entry.
     bool Retransferer(int32_t transfert);
     // The journals the run takes in place of the company's.
     void RemplacerJournaux(const JournauxRemplaces& journaux) { m_journaux = journaux; }
+    // Who is asked the bank journal that neither a payment's bank nor the company gives.
+    void DemanderJournalBanque(std::function<std::optional<Chaine>(const Chaine&)> demander) {
+        m_journalBanque.demander = std::move(demander);
+    }
 
     GDataTable& Ecritures() { return m_tables->ecritures; }
     int NbEcritures() const { return m_nbEcritures; }
@@ -62,8 +69,9 @@ public:
     // Whether the run left anything out.
     bool AExclus() const;
 
-    // Writes the entries in the file of transfer type `type` at `path`; a file that could not be
-    // written leaves the one at `path` as it was.
+    // Writes the entries in the file of transfer type `type` at `path`, and commits the pass
+    // with it; a file that could not be written, or a commit that failed, leaves the one at
+    // `path` as it was and nothing marked.
     ResultatExport Exporter(const Chaine& path, int type, const OptionsExport& options);
 
 private:
@@ -73,10 +81,17 @@ private:
                         std::vector<int32_t>& exclues, std::vector<int32_t>& aMarquer);
     void TransfererPaiements(uint8_t side, const ParamTransfert& param, bool marquer,
                              std::vector<int32_t>& exclus, std::vector<int32_t>& aMarquer);
-    bool Enregistrer(const ParamTransfert& param, const std::vector<int32_t>& aMarquer,
-                     const std::vector<int32_t>& paiementsAMarquer);
+    // What a pass leaves to commit with its file.
+    struct AValider {
+        ParamTransfert param;
+        std::vector<int32_t> pieces, paiements;
+    };
+    // Marks, records the history and runs `poserFichier`, all or nothing.
+    bool Enregistrer(const AValider& valider, const std::function<bool()>& poserFichier);
 
     std::optional<JournauxRemplaces> m_journaux;
+    JournalBanque m_journalBanque;
+    std::optional<AValider> m_aValider;
     std::unique_ptr<TablesTransfert> m_tables;
     GDataTable& m_ecritures;
     int m_nbEcritures = 0;

@@ -1,8 +1,11 @@
 // The company record as the accounting transfer reads it.
 #include "accounting/transfer/TransfertSociete.h"
 
+#include "core/ResourceText.h"
+#include "resources/StringIds.h"
 #include "tables/company/CSociete.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -27,6 +30,37 @@ Chaine Texte(std::string_view text) {
 }
 
 } // namespace
+
+Chaine PremierCompte(std::initializer_list<Chaine> accounts) {
+    for (const Chaine& account : accounts)
+        if (!account.IsEmpty())
+            return account;
+    return Chaine();
+}
+
+Chaine TransfertSociete::CompteTVA(int code, bool vente) const {
+    const size_t i = size_t(std::clamp(code, 0, int(tvaVente.size()) - 1));
+    // VAT due on receipts has accounts of its own.
+    if (vente)
+        return PremierCompte({tvaEncaissementVente ? tvaVenteBis[i] : tvaVente[i],
+                              tx::core::ResourceText(tx::res::ids::kCompteTVAVente)});
+    return PremierCompte({tvaEncaissementAchat ? tvaAchatBis[i] : tvaAchat[i],
+                          tx::core::ResourceText(tx::res::ids::kCompteTVAAchat)});
+}
+
+Chaine TransfertSociete::LibelleDocument(const Chaine& reference, std::string_view nom) const {
+    Chaine libelle = libellePiece;
+    if (libellePieceReference)
+        libelle += reference;
+    if (libellePieceNom) {
+        const int n = int(std::strlen(libelle.c_str()));
+        if (libellePieceReference)
+            libelle += " ";
+        const int width = std::max(0, 59 - n);
+        libelle += Chaine().Format("%-*.*s", width, width, std::string(nom).c_str());
+    }
+    return libelle;
+}
 
 TransfertSociete TransfertSociete::Lire() {
     TransfertSociete s;
@@ -75,6 +109,7 @@ TransfertSociete TransfertSociete::Lire() {
             TexteSociete(b, Societe::kCompteVenteTva0BisOffset + kBlocComptes * i, kLargeurCompte);
     }
     s.devise = Texte(r.CodeDevise());
+    s.analytiqueTiers = r.TransfertAnalytiqueTiers() != 0;
     return s;
 }
 

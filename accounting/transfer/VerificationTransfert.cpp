@@ -4,16 +4,56 @@
 #include "accounting/transfer/ParValeur.h"
 #include "accounting/transfer/TransfertServices.h"
 #include "core/ResourceText.h"
+#include "documents/CLigne.h"
 #include "resources/StringIds.h"
+
+#include <map>
+#include <string>
 
 namespace tx::accounting {
 
 namespace ids = tx::res::ids;
 
+namespace {
+
+Chaine CompteMajuscules(const tx::rec::Transfert& r) {
+    Chaine compte = TexteEcriture(r.Compte());
+    compte.MakeUpper();
+    return compte;
+}
+
+// The detail line of an entry whose account is refused: the item (or subscription) of the
+// document line that gave it, else its account's label and the line's customer.
+Chaine LigneDetail(const tx::rec::Transfert& r, const Chaine& problem) {
+    const Chaine libelleCompte = TexteEcriture(r.LibelleCompte());
+    CLigne lignes;
+    if (r.PosLigne() <= 0 || lignes.RePos(r.PosLigne()) < 0)
+        return Chaine().Format("\t%s : \t%s\n", libelleCompte.c_str(), problem.c_str());
+    const tx::rec::Ligne l = lignes.Rec();
+    Chaine line;
+    if (!l.CodeArticle().empty()) {
+        line = Chaine().FormatRes(l.TypeLigne() == CLigne::kAbonnement
+                                      ? ids::kTransfertDetailAbonnement
+                                      : ids::kTransfertDetailArticle,
+                                  TexteEcriture(l.CodeArticle()).c_str());
+    } else {
+        if (!libelleCompte.IsEmpty())
+            line = Chaine().Format("\t%s : ", libelleCompte.c_str());
+        if (!l.CodeTiers().empty())
+            line += Chaine().FormatRes(ids::kTransfertDetailClient,
+                                       TexteEcriture(l.CodeTiers()).c_str());
+    }
+    return line + Chaine().Format("\t => %s\n", problem.c_str());
+}
+
+} // namespace
+
 VerificationTransfert VerifierComptesJournaux(GDataTable& entries) {
     const TransfertServices& services = GetTransfertServices();
     VerificationTransfert result;
     Chaine problems;
+    // Each account is checked once; the detail then tells every entry that uses a refused one.
+    std::map<std::string, Chaine> refuses;
     ParValeur(
         entries, 2, [](const tx::rec::Transfert& r) { return r.Compte(); },
         [&](const tx::rec::Transfert& r) {
@@ -25,11 +65,22 @@ VerificationTransfert VerifierComptesJournaux(GDataTable& entries) {
                 return;
             problems += "\n";
             problems += problem;
-            result.detail += Chaine().FormatRes(ids::kTransfertDetailCompte, compte.c_str());
-            const Chaine libelle =
-                TexteEcriture(r.LibelleCompte().empty() ? r.Reference() : r.LibelleCompte());
-            result.detail += Chaine().Format("\t%s : \t%s\n", libelle.c_str(), problem.c_str());
+            refuses[CompteMajuscules(r).c_str()] = problem;
         });
+    Chaine precedent;
+    entries.SetCurKey(2);
+    for (int32_t pos = entries.GetFirst(); !refuses.empty() && pos >= 0; pos = entries.GetNext()) {
+        const tx::rec::Transfert r(entries.GetBuffer());
+        const Chaine compte = CompteMajuscules(r);
+        const auto refus = refuses.find(compte.c_str());
+        if (refus == refuses.end())
+            continue;
+        if (result.detail.IsEmpty() || compte != precedent)
+            result.detail +=
+                Chaine().FormatRes(ids::kTransfertDetailCompte, TexteEcriture(r.Compte()).c_str());
+        precedent = compte;
+        result.detail += LigneDetail(r, refus->second);
+    }
     bool journalHeader = false;
     ParValeur(
         entries, 1, [](const tx::rec::Transfert& r) { return r.Journal(); },
@@ -50,6 +101,11 @@ VerificationTransfert VerifierComptesJournaux(GDataTable& entries) {
     if (!problems.IsEmpty())
         result.message = tx::core::ResourceText(ids::kTransfertEchec) + problems + "\n";
     return result;
+}
+
+bool DeviseRefusee(const Chaine& devise, int type, const Chaine& deviseDossier) {
+    constexpr int kPremierAutreFormat = 3, kDernierAutreFormat = 10;
+    return type >= kPremierAutreFormat && type <= kDernierAutreFormat && devise != deviseDossier;
 }
 
 } // namespace tx::accounting

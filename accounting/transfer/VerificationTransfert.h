@@ -19,4 +19,8 @@ struct VerificationTransfert {
 
 VerificationTransfert VerifierComptesJournaux(GDataTable& entries);
 
+// Whether a document or payment in `devise` cannot go in a file of transfer type `type`: the
+// formats of other accounting programs (types 3 to 10) carry the dossier's currency only.
+bool DeviseRefusee(const Chaine& devise, int type, const Chaine& deviseDossier);
+
 } // namespace tx::accounting

@@ -8,8 +8,14 @@
 #include "accounting/transfer/TransfertComptaDlg.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/WndBridge.h"
 #include "shell/app/ProgramAccounting.h"
 #include "shell/frame/MainFrame.h"
+#include "tables/company/CSociete.h"
+#include "tables/parties/CClient.h"
+#include "tables/payments/CBanque.h"
+#include "tables/payments/CGEcheance.h"
+#include "tables/payments/CModeRegl.h"
 #include "tables/payments/CPaiement.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
 #include "windows/controls/DateEdits.h"
@@ -17,6 +23,7 @@
 #include <QApplication>
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -47,7 +54,8 @@ protected:
     std::string RunTransfer(std::vector<UINT> sides, const char* start = "01/02/2026",
                             const char* end = "28/02/2026",
                             std::function<int(CWnd&)> leftOut = nullptr) {
-        const std::string file = (m_folder / "transfert.txt").string();
+        const std::string file =
+            m_transferFile.empty() ? (m_folder / "transfert.txt").string() : m_transferFile;
         tx::ui::ModalScript script;
         script.ExpectDialog(CTransfertComptaDlg::IDD, [&](CWnd& dialog) {
             QApplication::processEvents();
@@ -62,6 +70,13 @@ protected:
                 box->SendMessage(BM_SETCHECK, 1);
                 dialog.SendMessage(WM_COMMAND, MAKELONG(WORD(side), WORD(BN_CLICKED)), LPARAM(box));
             }
+            if (m_transferType >= 0) {
+                auto* types =
+                    dynamic_cast<CComboBox*>(dialog.GetDlgItem(CTransfertComptaDlg::kTypes));
+                for (int i = 0; types != nullptr && i < types->GetCount(); ++i)
+                    if (int(types->GetItemData(i)) == m_transferType)
+                        types->SetCurSel(i);
+            }
             EXPECT_TRUE(dialog.GetDlgItem(IDOK)->IsWindowEnabled());
             return IDOK;
         });
@@ -71,11 +86,23 @@ protected:
         });
         if (leftOut)
             script.ExpectDialog(CPieceNonTransferes::kTitre, leftOut);
+        for (const auto& [id, answer] : m_laterDialogs)
+            script.ExpectDialog(id, answer);
+        // Another format than the first is chosen among all those Ctrl lists.
+        tx::ui::SetKeyModifiers(m_transferType >= 0, false, false);
         m_app->GetMainFrame()->OnCmdMsg(kTransfertCommand, CN_COMMAND, nullptr, nullptr);
+        tx::ui::SetKeyModifiers(false, false, false);
         QApplication::processEvents();
         EXPECT_EQ(script.Verify(), "");
         return file;
     }
+
+    // The file the user chooses; empty: transfert.txt in the test's folder.
+    std::string m_transferFile;
+    // The transfer type chosen; -1: the first listed.
+    int m_transferType = -1;
+    // The dialogs expected after the transfer's own, with their answers.
+    std::vector<std::pair<UINT, std::function<int(CWnd&)>>> m_laterDialogs;
 
     static std::vector<std::string> FileLines(const std::string& file) {
         std::ifstream in(file, std::ios::binary);
@@ -145,6 +172,51 @@ protected:
             p.SetCodeBanqueRemise("BNP");
         }
         return payments.GDataTable::Insert();
+    }
+    // The company record, changed by `change` and written.
+    template <class Change> static void ChangeCompany(Change change) {
+        CSociete company;
+        ASSERT_GE(company.ReadSociete(), 0);
+        change(company.Rec());
+        ASSERT_GE(company.GDataTable::Update(), 0);
+    }
+    // Customer CLI0042 on its account 411martin; methods CHQ (journal CH) and VIR (no journal)
+    // on account 5112; bank BNP (journal BQ, account 512000).
+    static void CustomerMethodsAndBank() {
+        CClient customers;
+        customers.InitBuffer();
+        customers.Rec().SetsCliCode("CLI0042");
+        customers.Rec().SetsCliRaisonSoc("Boulangerie Martin");
+        customers.Rec().SetCompteComptable("411martin");
+        ASSERT_GE(customers.GDataTable::Insert(), 0);
+        CModeRegl methods;
+        for (const auto& [code, journal] : {std::pair{"CHQ", "CH"}, std::pair{"VIR", ""}}) {
+            methods.InitBuffer();
+            methods.Rec().SetCodeModeRegl(code);
+            methods.Rec().SetLibelle(code);
+            methods.Rec().SetCompteEncaissement("5112");
+            methods.Rec().SetJournalEncaissement(journal);
+            ASSERT_GE(methods.GDataTable::Insert(), 0);
+        }
+        CBanque banks;
+        banks.InitBuffer();
+        banks.Rec().SetCodeBanque("BNP");
+        banks.Rec().SetCodeJournal("BQ");
+        banks.Rec().SetCompteComptable("512000");
+        ASSERT_GE(banks.GDataTable::Insert(), 0);
+    }
+    // A due date of `amount` at `date` for the document `key`.
+    static void DueDate(const sPieceKey& key, EDate date, double amount) {
+        CGEcheance dueDates;
+        dueDates.InitBuffer();
+        tx::rec::GEcheance e = dueDates.Rec();
+        std::memcpy(e.Data(), &key, sizeof key);
+        e.SetCodeTiers("CLI0042");
+        e.SetDateEcheance(date);
+        e.SetMontant(amount);
+        e.SetMontantDevise(amount);
+        dueDates.SetNextNumLigne(key.type, false);
+        EXPECT_GE(dueDates.Insert(), 0);
     }
     static uint8_t PaymentState(int32_t pos) {
         CPaiement payments;

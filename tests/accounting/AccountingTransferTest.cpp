@@ -4,19 +4,25 @@
 #include "tests/accounting/AccountingTransferFixture.h"
 
 #include "accounting/export/ExportOptionsDlg.h"
+#include "accounting/transfer/TransfertCptJlBqDlg.h"
 #include "core/Cp1252.h"
 #include "dictionary/rec/Piece.h"
 #include "platform/os/RegKey.h"
+#include "platform/os/ShellOpen.h"
 #include "platform/ui/FolderDialog.h"
 #include "platform/ui/WndBridge.h"
 #include "tables/accounting/CCopiesTransfert.h"
 #include "tables/accounting/CHistoTransfertsCompta.h"
 #include "tables/company/CSociete.h"
+#include "tables/items/CArticle.h"
+#include "tables/items/CFamille.h"
 #include "tables/parties/CClient.h"
 #include "tables/payments/CBanque.h"
 #include "tables/payments/CModeRegl.h"
 
+#include <algorithm>
 #include <random>
+#include <tuple>
 
 namespace tx::test {
 namespace {
@@ -26,10 +32,7 @@ namespace {
 // invoice's total; the documents marked transferred and the run kept in the history.
 TEST_F(AccountingTransferTest, TheMenuCommandTransfersThePeriodsInvoicesBalanced) {
     // The reduced rate has a VAT account of its own: its VAT gets an entry of its own.
-    CSociete company;
-    ASSERT_GE(company.ReadSociete(), 0);
-    company.Rec().SetCompteTva2B("445755");
-    ASSERT_GE(company.GDataTable::Update(), 0);
+    ChangeCompany([](tx::rec::Societe company) { company.SetCompteTva2B("445755"); });
     const sPieceKey first = Invoice(1, {{"VIS12", "Vis", 3, 10.335, 1},
                                         {"ECR8", "Ecrous", 7, 1.19, 1},
                                         {"LIV", "Livre", 2, 12.5, 2}});
@@ -93,6 +96,196 @@ TEST_F(AccountingTransferTest, TheMenuCommandTransfersThePeriodsInvoicesBalanced
     EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 1);
 }
 
+// A down payment from which a down-payment invoice was made also posts that invoice: the
+// customer debited, its VAT and the down-payment account credited, in the sales journal.
+TEST_F(AccountingTransferTest, ADownPaymentPostsItsDownPaymentInvoice) {
+    CustomerMethodsAndBank();
+    const int32_t pos = Payment(1, "CHQ", 52.75, true);
+    {
+        CPaiement payments;
+        ASSERT_GE(payments.RePos(pos, true), 0);
+        tx::rec::Paiement p = payments.Rec();
+        p.SetAcompte(1);
+        p.SetPrefixeAcompte("FA");
+        p.SetNumeroAcompte(12);
+        p.SetCodeTVAAcompte(2);
+        p.SetTauxTVAAcompte(5.5);
+        p.SetAcompteHT(50);
+        p.SetTVAAcompte(2.75);
+        ASSERT_GE(payments.GDataTable::Update(pos), 0);
+    }
+
+    const std::vector<TransferLine> entries =
+        Entries(RunTransfer({CTransfertComptaDlg::kPaiementsClients}));
+
+    std::vector<std::string> invoice;
+    for (const TransferLine& e : entries)
+        if (e.reference == "FA12")
+            invoice.push_back(e.journal + " " + e.account + " " + e.sense + " " +
+                              std::to_string(e.cents) + " " +
+                              e.label.substr(0, e.label.find_last_not_of(' ') + 1));
+    // The label names the invoice and its customer (the name filling the label to its end).
+    const std::string label = "Facture N\xb0 FA12 Boulangerie Martin";
+    EXPECT_EQ(invoice,
+              (std::vector<std::string>{"VE 411MARTIN D 5275 " + label, "VE 4457 C 275 " + label,
+                                        "VE 487 C 5000 " + label}));
+    const std::map<std::string, int64_t> balances = Balances(entries);
+    EXPECT_EQ(balances.at("FA12"), 0);
+    EXPECT_EQ(PaymentState(pos), 1);
+}
+
+// With the analytic transfer, the lines of items whose families give sections to entries keep
+// those sections: two families of other sections give two sales entries where the transfer
+// without analytic gives one.
+TEST_F(AccountingTransferTest, TheAnalyticTransferKeepsTheFamiliesSectionsApart) {
+    for (const auto& [family, section, item] :
+         {std::tuple{"ATEL", "ATL", "VIS12"}, std::tuple{"PARIS", "PAR", "ECR8"}}) {
+        CFamille families;
+        families.InitBuffer();
+        families.Rec().SetCodeFam(family);
+        families.Rec().SetModeAnalytiqueVente(1);
+        families.Rec().SetGrilleVente1(section);
+        ASSERT_GE(families.GDataTable::Insert(), 0);
+        CArticle items;
+        items.InitBuffer();
+        items.Rec().SetCode(item);
+        items.Rec().SetCodeFam(family);
+        ASSERT_GE(items.GDataTable::Insert(), 0);
+    }
+    const std::vector<LineSpec> lines = {{"VIS12", "Vis", 2, 10, 1}, {"ECR8", "Ecrous", 3, 5, 1}};
+    Invoice(1, lines);
+    Invoice(2, lines);
+    const auto sales = [](const std::vector<TransferLine>& entries, const char* reference) {
+        std::vector<int64_t> amounts;
+        for (const TransferLine& e : entries)
+            if (e.account == "70" && e.reference == reference)
+                amounts.push_back(e.cents);
+        return amounts;
+    };
+
+    const std::vector<TransferLine> analytic =
+        Entries(RunTransfer({CTransfertComptaDlg::kVentes, CTransfertComptaDlg::kAnalytique},
+                            "03/02/2026", "03/02/2026"));
+    EXPECT_EQ(sales(analytic, "FC1"), (std::vector<int64_t>{2000, 1500}));
+    for (const auto& [reference, balance] : Balances(analytic))
+        EXPECT_EQ(balance, 0) << reference;
+
+    // The dialog proposes the analytic choice of the last run: the user clears it.
+    ERegValue(ERegKey(kRegAppUser, "Transfert Comptable"), "Transfert Analytique").Set(0);
+    m_date = EDate(4, 2, 2026);
+    Invoice(3, lines);
+    const std::vector<TransferLine> plain =
+        Entries(RunTransfer({CTransfertComptaDlg::kVentes}, "04/02/2026", "04/02/2026"));
+    EXPECT_EQ(sales(plain, "FC3"), (std::vector<int64_t>{3500}));
+}
+
+// A method that posts at the due date: the bank entries are dated at the payment's due date,
+// the method's own journal at the payment date; without a journal of its own (and no company
+// journal of values) the customer's entry goes with the bank's.
+TEST_F(AccountingTransferTest, AMethodPostingAtTheDueDateDatesTheBankEntriesThen) {
+    CustomerMethodsAndBank();
+    CModeRegl methods;
+    for (const char* code : {"CHQ", "VIR"}) {
+        ASSERT_GE(methods.GetEqual(0, Chaine(code).c_str(), 7), 0) << code;
+        methods.Rec().SetDateEcheanceBanque(1);
+        ASSERT_GE(methods.GDataTable::Update(), 0);
+    }
+    for (const auto& [number, method] : {std::pair{1, "CHQ"}, std::pair{2, "VIR"}}) {
+        CPaiement payments;
+        ASSERT_GE(payments.RePos(Payment(number, method, 100, true), true), 0);
+        payments.Rec().SetDateEcheance(EDate(20, 2, 2026));
+        ASSERT_GE(payments.GDataTable::Update(), 0);
+    }
+
+    const std::vector<TransferLine> entries =
+        Entries(RunTransfer({CTransfertComptaDlg::kPaiementsClients}));
+
+    std::vector<std::string> seen;
+    for (const TransferLine& e : entries)
+        seen.push_back(e.journal + " " + e.date + " " + e.account + " " + e.sense + " " +
+                       std::to_string(e.cents));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"BQ 200226 5112 C 10000", "BQ 200226 512000 D 20000",
+                                        "BQ 200226 411MARTIN C 10000", "CH 050226 5112 D 10000",
+                                        "CH 050226 411MARTIN C 10000"}));
+}
+
+// A bank without journal in a company without bank journal: the user is asked the journal
+// once per remittance and the bank entries take it; asked not to be asked again, the run does
+// not ask for the other remittance and its checks refuse the entries left without journal.
+TEST_F(AccountingTransferTest, TheBankJournalIsAskedOncePerRemittance) {
+    CustomerMethodsAndBank();
+    {
+        CBanque banks;
+        ASSERT_GE(banks.GetEqual(0, "BNP\0\0\0", 7), 0);
+        banks.Rec().SetCodeJournal("");
+        ASSERT_GE(banks.GDataTable::Update(), 0);
+    }
+    Payment(1, "CHQ", 120, true);
+    Payment(2, "CHQ", 80, true);
+    std::vector<std::string> asked;
+    const auto answer = [&asked](int result) {
+        return [&asked, result](CWnd& w) {
+            asked.push_back(w.GetDlgItemText(CTransfertCptJlBqDlg::kTexte));
+            // "Créer" without a journal leaves the question open.
+            w.SendMessage(WM_COMMAND, IDOK);
+            EXPECT_EQ(dynamic_cast<CDialog&>(w).GetModalResult(), -1);
+            w.SetDlgItemText(CTransfertCptJlBqDlg::kJournal, "bq2");
+            return result;
+        };
+    };
+    m_laterDialogs.emplace_back(CTransfertCptJlBqDlg::IDD, answer(IDOK));
+
+    const std::vector<TransferLine> entries =
+        Entries(RunTransfer({CTransfertComptaDlg::kPaiementsClients}));
+
+    EXPECT_EQ(asked, std::vector<std::string>{tx::core::Utf8ToCp1252Lossy(
+                         "Aucun journal de banque n'a été trouvé pour le Cheque.")});
+    std::map<std::string, int> journals;
+    for (const TransferLine& e : entries)
+        ++journals[e.journal];
+    EXPECT_EQ(journals, (std::map<std::string, int>{{"CH", 2}, {"BQ2", 2}}));
+
+    // Two more remittances: not asked again after the first refusal.
+    for (const int32_t number : {3, 4}) {
+        CPaiement payments;
+        ASSERT_GE(payments.RePos(Payment(number, "CHQ", 10, true), true), 0);
+        payments.Rec().SetNumeroPaiement(number);
+        ASSERT_GE(payments.GDataTable::Update(), 0);
+    }
+    asked.clear();
+    m_laterDialogs = {{CTransfertCptJlBqDlg::IDD, answer(IDCANCEL)}};
+    m_boxes.answer = IDNO;
+    RunTransfer({CTransfertComptaDlg::kPaiementsClients});
+    EXPECT_EQ(asked.size(), 1u);
+    ASSERT_FALSE(m_boxes.shown.empty());
+    EXPECT_NE(m_boxes.shown.back().find("journaux"), std::string::npos) << m_boxes.shown.back();
+}
+
+// The customer's entry of an invoice is due at the invoice's first due date (a due date of 0 is
+// not kept); entries without due date are due the day they are written.
+TEST_F(AccountingTransferTest, TheCustomerEntryIsDueAtTheInvoicesFirstDueDate) {
+    const sPieceKey invoice = Invoice(1, {{"VIS12", "Vis", 2, 10, 1}});
+    DueDate(invoice, EDate(15, 3, 2026), 0);
+    DueDate(invoice, EDate(31, 3, 2026), 12);
+    DueDate(invoice, EDate(30, 4, 2026), NetTTC(invoice) - 12);
+    EDate today;
+    today.Today();
+    const std::string todayText =
+        Chaine().Format("%02d%02d%02d", today.day, today.month, today.year % 100).c_str();
+
+    const std::vector<std::string> lines = FileLines(RunTransfer({CTransfertComptaDlg::kVentes}));
+
+    ASSERT_EQ(lines.size(), 5u);
+    for (size_t i = 2; i < lines.size(); ++i) {
+        const bool customer = lines[i].find(",41,") != std::string::npos;
+        EXPECT_NE(lines[i].find(customer ? ",D,310326,EUR" : "," + todayText + ",EUR"),
+                  std::string::npos)
+            << lines[i];
+    }
+    EXPECT_EQ(CEcheancesCompta().GetNbDatas(true), 2);
+}
+
 // Random invoices (several VAT rates, prices with three decimals, global discounts): every
 // document balances and the customer account carries the sum of the documents' totals.
 TEST_F(AccountingTransferTest, RandomInvoicesBalanceAndTheCustomerAccountCarriesTheirTotals) {
@@ -136,27 +329,7 @@ TEST_F(AccountingTransferTest, RandomInvoicesBalanceAndTheCustomerAccountCarries
 // remittance's bank entry one for all; a method without journal puts the customer straight
 // against the bank. A payment not yet remitted waits.
 TEST_F(AccountingTransferTest, RemittedPaymentsGoThroughTheirMethodsJournalThenTheBanks) {
-    CClient customers;
-    customers.InitBuffer();
-    customers.Rec().SetsCliCode("CLI0042");
-    customers.Rec().SetsCliRaisonSoc("Boulangerie Martin");
-    customers.Rec().SetCompteComptable("411martin");
-    ASSERT_GE(customers.GDataTable::Insert(), 0);
-    CModeRegl methods;
-    for (const auto& [code, journal] : {std::pair{"CHQ", "CH"}, std::pair{"VIR", ""}}) {
-        methods.InitBuffer();
-        methods.Rec().SetCodeModeRegl(code);
-        methods.Rec().SetLibelle(code);
-        methods.Rec().SetCompteEncaissement("5112");
-        methods.Rec().SetJournalEncaissement(journal);
-        ASSERT_GE(methods.GDataTable::Insert(), 0);
-    }
-    CBanque banks;
-    banks.InitBuffer();
-    banks.Rec().SetCodeBanque("BNP");
-    banks.Rec().SetCodeJournal("BQ");
-    banks.Rec().SetCompteComptable("512000");
-    ASSERT_GE(banks.GDataTable::Insert(), 0);
+    CustomerMethodsAndBank();
     const int32_t cheques[] = {Payment(1, "CHQ", 120, true), Payment(2, "CHQ", 80, true)};
     const int32_t transfer = Payment(3, "VIR", 50, true);
     const int32_t waiting = Payment(4, "CHQ", 30, false);
@@ -209,10 +382,7 @@ TEST_F(AccountingTransferTest, AnInvoiceThatCannotBalanceIsLeftOutAndShown) {
 // A journal code the checks refuse: the transfer fails, says why, marks nothing, records no
 // history and writes no file.
 TEST_F(AccountingTransferTest, ARefusedJournalFailsTheTransferAndKeepsNothing) {
-    CSociete company;
-    ASSERT_GE(company.ReadSociete(), 0);
-    company.Rec().SetJlVente("#VE");
-    ASSERT_GE(company.GDataTable::Update(), 0);
+    ChangeCompany([](tx::rec::Societe company) { company.SetJlVente("#VE"); });
     const sPieceKey invoice = Invoice(1, {{"VIS12", "Vis", 2, 10, 1}});
     m_boxes.answer = IDNO;
 
@@ -229,6 +399,155 @@ TEST_F(AccountingTransferTest, ARefusedJournalFailsTheTransferAndKeepsNothing) {
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
+// A file that cannot be written (its folder is gone): the run says so and marks nothing, records
+// no history; the same run into a folder that exists then transfers the invoice.
+TEST_F(AccountingTransferTest, AFileThatCannotBeWrittenLeavesNothingMarked) {
+    const sPieceKey invoice = Invoice(1, {{"VIS12", "Vis", 2, 10, 1}});
+    m_transferFile = (m_folder / "parti" / "transfert.txt").string();
+
+    RunTransfer({CTransfertComptaDlg::kVentes});
+
+    EXPECT_NE(std::find(m_boxes.shown.begin(), m_boxes.shown.end(),
+                        tx::core::Utf8ToCp1252Lossy(
+                            "Erreur lors de la création.\nVérifiez l'espace disque.")),
+              m_boxes.shown.end());
+    EXPECT_EQ(AccountingState(invoice), 0);
+    EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 0);
+    EXPECT_EQ(CEcrituresCompta().GetNbDatas(true), 0);
+    EXPECT_FALSE(std::filesystem::exists(m_transferFile));
+
+    m_transferFile.clear();
+    EXPECT_EQ(Balances(Entries(RunTransfer({CTransfertComptaDlg::kVentes}))).count("FC1"), 1u);
+    EXPECT_EQ(AccountingState(invoice), 2);
+    EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 1);
+}
+
+// A format of another accounting program carries the dossier's currency only: an invoice in
+// dollars is left out (shown, not marked) and the one in euros goes; in the program's own text
+// format both go.
+TEST_F(AccountingTransferTest, AnotherProgramsFormatLeavesOutADocumentInAnotherCurrency) {
+    const sPieceKey euros = Invoice(1, {{"VIS12", "Vis", 2, 10, 1}});
+    const sPieceKey dollars = Invoice(2, {{"VIS12", "Vis", 1, 30, 1}});
+    {
+        CPiece pieces;
+        ASSERT_GE(pieces.GetEqualPiece(dollars), 0);
+        pieces.Rec().SetCodeDevise("USD");
+        ASSERT_GE(pieces.GDataTable::Update(), 0);
+    }
+    m_transferType = 4;
+    int pages = 0;
+    const std::vector<std::string> lines = FileLines(
+        RunTransfer({CTransfertComptaDlg::kVentes}, "01/02/2026", "28/02/2026", [&pages](CWnd& w) {
+            pages = dynamic_cast<CPieceNonTransferes&>(w).GetPageCount();
+            return IDOK;
+        }));
+    EXPECT_EQ(pages, 1);
+    const auto mentions = [&lines](const char* reference) {
+        return std::count_if(lines.begin(), lines.end(), [reference](const std::string& line) {
+            return line.find(reference) != std::string::npos;
+        });
+    };
+    EXPECT_GT(mentions("\"FC1\""), 0);
+    EXPECT_EQ(mentions("\"FC2\""), 0);
+    EXPECT_EQ(AccountingState(euros), 2);
+    EXPECT_EQ(AccountingState(dollars), 0);
+
+    m_transferType = -1;
+    const std::map<std::string, int64_t> balances =
+        Balances(Entries(RunTransfer({CTransfertComptaDlg::kVentes})));
+    EXPECT_EQ(balances.count("FC2"), 1u);
+    EXPECT_EQ(AccountingState(dollars), 2);
+}
+
+// A refused account: the detail file the user saves tells, under the account, each entry that
+// uses it by the item of its line; the run keeps nothing.
+TEST_F(AccountingTransferTest, TheErrorDetailTellsEachEntryOfARefusedAccountByItsItem) {
+    CArticle items;
+    items.InitBuffer();
+    items.Rec().SetCode("VIS12");
+    items.Rec().SetTexteB(1, "7X1");
+    ASSERT_GE(items.GDataTable::Insert(), 0);
+    const sPieceKey first = Invoice(1, {{"VIS12", "Vis", 2, 10, 1}});
+    Invoice(2, {{"VIS12", "Vis", 1, 30, 1}});
+    m_boxes.answer = IDYES;
+    const std::string detail = (m_folder / "erreurs" / "ErreursTransfertCompta.txt").string();
+    m_laterDialogs.emplace_back(CFileDialog::kTemplateId, [&detail](CWnd& w) {
+        dynamic_cast<CFileDialog&>(w).SetPathName(detail);
+        return IDOK;
+    });
+    const char* opener = tx::os::SetOpenerProgram("true");
+
+    RunTransfer({CTransfertComptaDlg::kVentes});
+
+    tx::os::SetOpenerProgram(opener);
+    std::ifstream in(detail, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string refused = "7X1 est incorrect : le num\xe9ro d'un compte doit commencer par "
+                                "deux chiffres.";
+    const std::string entry = "\tArticle : VIS12 \t => " + refused + "\n";
+    EXPECT_EQ(text, "Le transfert en comptabilit\xe9 a \xe9"
+                    "chou\xe9 pour les raisons suivantes :\n" +
+                        refused + "\n\n*****************************\nN\xb0 de Compte : " +
+                        "7X1\n*****************************\n" + entry + entry)
+        << tx::core::Cp1252ToUtf8(text);
+    EXPECT_EQ(AccountingState(first), 0);
+}
+
+// The down payments' VAT is taken back from the invoice's VAT of their code: on an entry of
+// its own when the invoice has no VAT of that code; the VAT entry it brings to nothing goes.
+// An invoice paid whole by a down payment has no customer entry and still goes.
+TEST_F(AccountingTransferTest, DownPaymentVatIsTakenBackFromTheVatOfItsCode) {
+    ChangeCompany([](tx::rec::Societe company) { company.SetCompteTva2B("445755"); });
+    const auto downPayment = [](const sPieceKey& key, int code, double rate, double net,
+                                double vat) {
+        CPaiement payments;
+        payments.InitBuffer();
+        tx::rec::Paiement p = payments.Rec();
+        p.SetCodeTiers("CLI0042");
+        p.SetNumPaiement(key.numero);
+        p.SetTypePiece(key.type);
+        p.SetPrefixe(key.Prefixe());
+        p.SetNumero(key.numero);
+        p.SetDatePaiement(EDate(1, 2, 2026));
+        p.SetMontant(net + vat);
+        p.SetMontantDevise(net + vat);
+        p.SetAcompte(1);
+        p.SetPrefixeAcompte("FA");
+        p.SetNumeroAcompte(10 + key.numero);
+        p.SetCodeTVAAcompte(uint8_t(code));
+        p.SetTauxTVAAcompte(rate);
+        p.SetAcompteHT(net);
+        p.SetTVAAcompte(vat);
+        ASSERT_GE(payments.GDataTable::Insert(), 0);
+        CPiece pieces;
+        ASSERT_GE(pieces.GetEqualPiece(key), 0);
+        ASSERT_GE(pieces.CalcAndWrite(false, true, nullptr, 0), 0);
+    };
+    const sPieceKey other = Invoice(1, {{"VIS12", "Vis", 1, 100, 1}});
+    downPayment(other, 2, 5.5, 50, 2.75);
+    const sPieceKey whole = Invoice(3, {{"VIS12", "Vis", 1, 100, 1}});
+    downPayment(whole, 1, 20, 100, 20);
+
+    const std::vector<TransferLine> entries = Entries(RunTransfer({CTransfertComptaDlg::kVentes}));
+
+    std::map<std::string, std::vector<std::string>> accounts;
+    for (const TransferLine& e : entries) {
+        accounts[e.reference].push_back(e.account + " " + e.sense + " " + std::to_string(e.cents));
+        // The down-payment entry names the down-payment invoices.
+        if (e.account == "487") {
+            const int number = std::stoi(e.reference.substr(2));
+            EXPECT_EQ(e.label, "Factures d'acompte : FA" + std::to_string(10 + number));
+        }
+    }
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(accounts["FC1"],
+              (Lines{"41 D 6725", "487 D 5000", "70 C 10000", "4457 C 2000", "445755 D 275"}));
+    EXPECT_EQ(accounts["FC3"], (Lines{"487 D 10000", "70 C 10000"}));
+    for (const auto& [reference, balance] : Balances(entries))
+        EXPECT_EQ(balance, 0) << reference;
+    EXPECT_EQ(AccountingState(whole), 2);
+}
+
 // The date edit `id` of `dialog` given `text` as the user types it.
 void TypeDate(CWnd& dialog, UINT id, const char* text) {
     auto* edit = dynamic_cast<EDateEdit*>(dialog.GetDlgItem(int(id)));
@@ -242,11 +561,10 @@ void TypeDate(CWnd& dialog, UINT id, const char* text) {
 // gives it, with the accounts moved to the target's roots; its name is not proposed next time,
 // and the financial year confirmed is proposed by both option dialogs.
 TEST_F(AccountingTransferTest, WithCtrlACegidRunWritesTheFileItsDossierNumberNames) {
-    CSociete company;
-    ASSERT_GE(company.ReadSociete(), 0);
-    company.Rec().SetCompteDefaut8("411");
-    company.Rec().SetCompteDefaut7("401");
-    ASSERT_GE(company.GDataTable::Update(), 0);
+    ChangeCompany([](tx::rec::Societe company) {
+        company.SetCompteDefaut8("411");
+        company.SetCompteDefaut7("401");
+    });
     CClient customers;
     customers.InitBuffer();
     customers.Rec().SetsCliCode("CLI0042");

@@ -11,6 +11,7 @@
 #include "tables/accounting/CCopiesTransfert.h"
 #include "tables/accounting/CHistoTransfertsCompta.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tx::test {
@@ -43,16 +44,29 @@ bool Checked(CWnd& dialog, UINT id) {
     return dialog.GetDlgItem(int(id))->SendMessage(BM_GETCHECK) == 1;
 }
 
-// A run sent again from its history writes the same entries, to the cent, and posts nothing
-// twice: no new history, no new copies, nothing marked, and an invoice entered since in the
-// same period is not taken.
+// A run sent again from its history writes the same entries and due dates, to the cent, and
+// posts nothing twice: no new history, no new copies, nothing marked, and an invoice entered
+// since in the same period is not taken. The invoice left out first leaves a gap in the run's
+// numbering of its entries, which the due dates follow.
 TEST_F(TransferHistoryTest, ARecordedTransferSentAgainWritesTheSameEntriesAndPostsNothingTwice) {
+    m_date = EDate(2, 2, 2026);
+    Invoice(9, {{"", "Prestation", 1, 40, 0}});
+    m_date = EDate(3, 2, 2026);
     Invoice(1, {{"VIS12", "Vis", 3, 10.335, 1}, {"LIV", "Livre", 2, 12.5, 2}});
-    Invoice(2, {{"VIS12", "Vis", 1, 99.99, 1}});
+    const sPieceKey second = Invoice(2, {{"VIS12", "Vis", 1, 99.99, 1}});
+    DueDate(second, EDate(20, 3, 2026), NetTTC(second));
     m_date = EDate(10, 2, 2026);
     Document(tx::documents::kFactureFournisseur, "AC", 7, {{"VIS12", "Vis", 10, 4.125, 1}});
     const std::vector<std::string> sent =
-        FileLines(RunTransfer({CTransfertComptaDlg::kVentes, CTransfertComptaDlg::kAchats}));
+        FileLines(RunTransfer({CTransfertComptaDlg::kVentes, CTransfertComptaDlg::kAchats},
+                              "01/02/2026", "28/02/2026", [](CWnd&) { return IDOK; }));
+    const auto due = [](const std::vector<std::string>& lines) {
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("\"FC2\"") != std::string::npos &&
+                   line.find(",200326,") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(due(sent), 1);
     ASSERT_GT(sent.size(), 2u);
     const int64_t copies = CEcrituresCompta().GetNbDatas(true);
     const sPieceKey since = Invoice(3, {{"VIS12", "Vis", 1, 5, 1}});
@@ -91,6 +105,7 @@ TEST_F(TransferHistoryTest, ARecordedTransferSentAgainWritesTheSameEntriesAndPos
     EXPECT_EQ(
         std::vector<std::string>(resent.begin() + std::min<size_t>(2, resent.size()), resent.end()),
         std::vector<std::string>(sent.begin() + 2, sent.end()));
+    EXPECT_EQ(due(resent), 1);
     EXPECT_EQ(m_boxes.shown, std::vector<std::string>{tx::core::Utf8ToCp1252Lossy(
                                  std::to_string(copies) + " écritures générées")});
     EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 1);
@@ -161,8 +176,12 @@ TEST_F(TransferHistoryTest, TheReloadTakesOnlyTheChosenTransfersRecords) {
         // The third transfer keeps no entry.
         for (int i = 0; n != 3 && i < n; ++i)
             ASSERT_GE(entries.AjouteEcriture(image, histo), 0);
+        // Its due date is on its first entry, as the history numbers them.
+        unsigned char dueDate[CEcheancesCompta::kImage] = {};
+        tx::rec::TransEch(dueDate).SetNumEcriture(1);
+        tx::rec::TransEch(dueDate).SetMontant(n);
         CEcheancesCompta dueDates;
-        ASSERT_GE(dueDates.AjouteEcheance(image, histo), 0);
+        ASSERT_GE(dueDates.AjouteEcheance(dueDate, histo), 0);
         CReglementsCompta payments;
         ASSERT_GE(payments.AddReglement({n, 10 * n, 1.5 * n}, histo), 0);
         CAnalytiquesCompta lines;
@@ -181,15 +200,24 @@ TEST_F(TransferHistoryTest, TheReloadTakesOnlyTheChosenTransfersRecords) {
         EXPECT_EQ(reload.Execute(), c.entries) << c.transfer;
         EXPECT_EQ(tables.ecritures.GetNbDatas(true), c.entries);
         const std::string origin = "T" + std::to_string(c.transfer);
-        for (int32_t pos = tables.ecritures.GetFirst(); pos >= 0; pos = tables.ecritures.GetNext())
+        int32_t first = 0;
+        for (int32_t pos = tables.ecritures.GetFirst(); pos >= 0;
+             pos = tables.ecritures.GetNext()) {
             EXPECT_EQ(std::string(reinterpret_cast<const char*>(tables.ecritures.GetBuffer() + 4)),
                       origin);
-        for (GDataTable* table : {static_cast<GDataTable*>(&tables.echeances),
-                                  static_cast<GDataTable*>(&tables.analytiques)}) {
-            ASSERT_EQ(table->GetNbDatas(true), 1);
-            ASSERT_GE(table->GetFirst(), 0);
-            EXPECT_EQ(std::string(reinterpret_cast<const char*>(table->GetBuffer())), origin);
+            if (first == 0)
+                first = tx::rec::Transfert(tables.ecritures.GetBuffer()).NumEcriture();
         }
+        // The due date follows its entry to the number the reload gave it (none without entry).
+        ASSERT_EQ(tables.echeances.GetNbDatas(true), 1);
+        ASSERT_GE(tables.echeances.GetFirst(), 0);
+        const tx::rec::TransEch dueDate(tables.echeances.GetBuffer());
+        EXPECT_EQ(dueDate.Montant(), c.transfer);
+        EXPECT_EQ(dueDate.NumEcriture(), first);
+        ASSERT_EQ(tables.analytiques.GetNbDatas(true), 1);
+        ASSERT_GE(tables.analytiques.GetFirst(), 0);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(tables.analytiques.GetBuffer())),
+                  origin);
         ASSERT_EQ(tables.reglements.GetNbDatas(true), 1);
         ASSERT_GE(tables.reglements.GetFirst(), 0);
         sReglementCompta payment;
