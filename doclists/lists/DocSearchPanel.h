@@ -1,13 +1,16 @@
-// The search pane of a document list: the period of the documents ("Date"), the start of
-// their customer's or supplier's code (sales, purchases) or their prefix and number and their
-// warehouse (stock, the warehouse only with several warehouses), and under "Filtres" the
-// three-state boxes of their states, each shown for the kinds it concerns. Every change goes
-// to the list (2125, the control's id); the sales and purchase boxes are kept per user
-// ("FiltresPiecesVente", "FiltresPiecesAchat"), the stock boxes start clear.
+// The search pane of a document list: the period of the documents ("Date"), their prefix and
+// number, the start of their customer's or supplier's code and name and, on sales, of their
+// representative's code, or their warehouse (stock, only with several warehouses), and under
+// "Filtres" their
+// currency, the state of quotes (sales) and the three-state boxes of their states, each shown
+// for the kinds it concerns. Every change goes to the list (2125, the control's id); the sales
+// and purchase choices are kept per user ("FiltresPiecesVente", "FiltresPiecesAchat": the
+// currency's and quote state's texts, the boxes' states), the stock boxes start clear.
 #pragma once
 
 #include "doclists/lists/ListCriteria.h"
 #include "platform/ui/Controls.h"
+#include "tables/base/ChoiceList.h"
 #include "tables/company/PieceKey.h"
 #include "windows/controls/MaskEdits.h"
 #include "windows/frames/SearchDateDlg.h"
@@ -32,12 +35,19 @@ public:
         kCodeClient = 25162,
         kCodeFournisseur = 25518,
         kPrinted = 25442,
+        kSettled = 26099,
+        kCurrency = 25506,
+        kQuoteState = 26241,
         kTransferred = 25443,
         kCreditNotes = 25444,
         kPartialSales = 25478,
         kPartialPurchase = 25517,
         kValidated = 27674,
         kGroupNumber = 6972,
+        kGroupName = 6971,
+        kGroupRepresentative = 4806,
+        kName = 25164,
+        kRepresentative = 25207,
         kGroupDepot = 6878,
         kNumber = 25165,
         kDepot = 26241,
@@ -53,8 +63,12 @@ public:
     // Control `id`'s box (one of the boxes above); null for another id.
     CThreeStateBox* Box(UINT id);
     CEdit& CodeEdit() { return m_code; }
+    CEdit& NameEdit() { return m_name; }
+    CEdit& RepresentativeEdit() { return m_representative; }
     EEditNoPiece& NumberEdit() { return m_number; }
     CComboBox& DepotCombo() { return m_depot; }
+    CComboBox& CurrencyCombo() { return m_currency; }
+    CComboBox& QuoteStateCombo() { return m_quoteState; }
     CSearchDateDlg& Dates() { return m_dates; }
 
     void CreateSearchGroups() override;
@@ -73,7 +87,7 @@ private:
         uint32_t text;
         const char* value; // the per-user value that keeps its state; null: not kept
     };
-    static constexpr size_t kBoxes = 5;
+    static constexpr size_t kBoxes = 6;
     std::array<BoxSpec, kBoxes> Specs() const;
     bool IsShownForKind(UINT id) const;
     // The stock list searches by number first, the others by period.
@@ -81,17 +95,35 @@ private:
         return m_side == tx::doclists::Side::Stock ? kGroupNumber : kGroupDate;
     }
     void CreateStockGroups();
+    void CreateNumberGroup();
+    // A group `group` of one edit `edit` (control `id`).
+    void AddEditGroup(UINT group, uint32_t caption, CEdit& edit, UINT id);
+    // Whether `id` is one of the typed searches (code, name, representative).
+    bool IsSearchEdit(UINT id) const;
+    // The currency and quote-state choices, on their saved texts.
+    void CreateChoices();
+    // The entry of `combo` whose text was saved as `value`, else the first one.
+    void SelectSaved(CComboBox& combo, const char* value);
+    void ReadChoices(tx::doclists::ListCriteria& criteria) const;
     void ReadStockCriteria(tx::doclists::ListCriteria& criteria) const;
     void StoreBox(UINT id, int state);
+    // The currency's or quote state's text chosen, kept for the next opening.
+    void StoreChoice(UINT id);
 
     tx::doclists::Side m_side;
     Chaine m_title;
     uint8_t m_kind = 0;
     CSearchDateDlg m_dates;
     CEdit m_code;
+    CEdit m_name;
+    CEdit m_representative;
     EEditNoPiece m_number;
     sNumeroPiece m_numberTyped;
     CComboBox m_depot;
+    CComboBox m_currency;
+    ChoiceList m_currencies;
+    CComboBox m_quoteState;
+    ISearchPanelItem* m_quoteStateItem = nullptr;
     std::array<CThreeStateBox, kBoxes> m_boxes;
     std::array<ISearchPanelItem*, kBoxes> m_boxItems{};
     ERegKey m_settings;
