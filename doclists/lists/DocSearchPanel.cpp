@@ -63,14 +63,19 @@ void CDocSearchPanel::CreateSearchGroups() {
     if (m_side == Side::Stock) {
         CreateStockGroups();
     } else {
-        AddEditGroup(sales ? kGroupCodeClient : kGroupCodeFournisseur,
-                     sales ? ids::kGroupeCodeClient : ids::kGroupeCodeFournisseur, m_code,
-                     sales ? kCodeClient : kCodeFournisseur);
-        AddEditGroup(kGroupName, ids::kGroupeRaisonSociale, m_name, kName);
+        AddLookupGroup(sales ? kGroupCodeClient : kGroupCodeFournisseur,
+                       sales ? ids::kGroupeCodeClient : ids::kGroupeCodeFournisseur, m_code,
+                       sales ? kCodeClient : kCodeFournisseur,
+                       sales ? LookupRef::Client : LookupRef::Fournisseur, m_codeTyped,
+                       int(sizeof m_codeTyped));
+        AddLookupGroup(kGroupName, ids::kGroupeRaisonSociale, m_name, kName,
+                       sales ? LookupRef::LibClient : LookupRef::LibFournisseur, m_nameTyped,
+                       int(sizeof m_nameTyped));
         CreateNumberGroup();
         if (sales)
-            AddEditGroup(kGroupRepresentative, ids::kGroupeCommercial, m_representative,
-                         kRepresentative);
+            AddLookupGroup(kGroupRepresentative, ids::kGroupeCommercial, m_representative,
+                           kRepresentative, LookupRef::Representant, m_representativeTyped,
+                           int(sizeof m_representativeTyped));
     }
 
     AddGroup(kGroupFilters, tx::core::ResourceText(ids::kGridFilters), false);
@@ -91,11 +96,19 @@ void CDocSearchPanel::CreateSearchGroups() {
     UpdateForDocumentKind();
 }
 
-void CDocSearchPanel::AddEditGroup(UINT group, uint32_t caption, CEdit& edit, UINT id) {
+void CDocSearchPanel::AddLookupGroup(UINT group, uint32_t caption, GEditCombo& edit, UINT id,
+                                     LookupRef ref, char* field, int size) {
     AddGroup(group, tx::core::ResourceText(caption));
-    if (edit.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER,
-                    CRect(0, 0, 200, 20), this, id))
-        AddControlItem(group, edit);
+    if (!edit.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER,
+                     CRect(0, 0, 200, 20), this, id))
+        return;
+    if (edit.Bind(kTypeZString, field, size - 1) && BindLookup(edit, ref)) {
+        // A beginning typed stays as it is: leaving the edit neither completes it nor opens
+        // the list.
+        edit.m_lookupCheck = false;
+        edit.ValueInString();
+    }
+    AddControlItem(group, edit);
 }
 
 void CDocSearchPanel::CreateNumberGroup() {

@@ -1,6 +1,7 @@
 // The search pane of a document list: the period of the documents ("Date"), their prefix and
 // number, the start of their customer's or supplier's code and name and, on sales, of their
-// representative's code, or their warehouse (stock, only with several warehouses), and under
+// representative's code (each typed, or picked in its table's list), or their warehouse (stock,
+// only with several warehouses), and under
 // "Filtres" their
 // currency, the state of quotes (sales) and the three-state boxes of their states, each shown
 // for the kinds it concerns. Every change goes to the list (2125, the control's id); the sales
@@ -12,6 +13,7 @@
 #include "platform/ui/Controls.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/company/PieceKey.h"
+#include "windows/controls/LookupEdits.h"
 #include "windows/controls/MaskEdits.h"
 #include "windows/frames/SearchDateDlg.h"
 #include "windows/frames/SearchPanel.h"
@@ -96,8 +98,10 @@ private:
     }
     void CreateStockGroups();
     void CreateNumberGroup();
-    // A group `group` of one edit `edit` (control `id`).
-    void AddEditGroup(UINT group, uint32_t caption, CEdit& edit, UINT id);
+    // A group `group` of one lookup edit (control `id`) over the table of `ref`, whose typed
+    // text stays as typed; `field` of `size` bytes holds its value.
+    void AddLookupGroup(UINT group, uint32_t caption, GEditCombo& edit, UINT id, LookupRef ref,
+                        char* field, int size);
     // Whether `id` is one of the typed searches (code, name, representative).
     bool IsSearchEdit(UINT id) const;
     // The currency and quote-state choices, on their saved texts.
@@ -114,9 +118,12 @@ private:
     Chaine m_title;
     uint8_t m_kind = 0;
     CSearchDateDlg m_dates;
-    CEdit m_code;
-    CEdit m_name;
-    CEdit m_representative;
+    GEditCombo m_code;
+    GEditCombo m_name;
+    GEditCombo m_representative;
+    char m_codeTyped[11] = {};
+    char m_nameTyped[53] = {};
+    char m_representativeTyped[8] = {};
     EEditNoPiece m_number;
     sNumeroPiece m_numberTyped;
     CComboBox m_depot;

@@ -63,10 +63,9 @@ bool ListCriteria::Accepts(const unsigned char* record) const {
         return false;
     if (side == Side::Stock)
         return AcceptsStock(record);
-    if (!partyCode.empty() && piece.CodeTiers().substr(0, partyCode.size()) != partyCode)
-        return false;
-    if (!StartsWithNoCase(piece.NomTiers(), partyName) ||
-        piece.CodeRepresentant().substr(0, representative.size()) != representative)
+    if (!StartsWithNoCase(piece.CodeTiers(), partyCode) ||
+        !StartsWithNoCase(piece.NomTiers(), partyName) ||
+        !StartsWithNoCase(piece.CodeRepresentant(), representative))
         return false;
     if (!DocumentStates{printed, transferred, creditNotes, partial}.Keeps(record))
         return false;

@@ -17,9 +17,11 @@ struct ListCriteria {
     Side side = Side::Sales;
     sDate start; // a null date leaves that end open
     sDate end;
-    std::string partyCode; // the start of the code; empty for any party
-    std::string partyName; // the start of the name, whatever its case; empty for any name
-    std::string representative; // the start of the representative's code (sales)
+    // The starts of the party's code and name and of the representative's code (sales),
+    // whatever their case; empty for any.
+    std::string partyCode;
+    std::string partyName;
+    std::string representative;
     std::string currency;       // the documents' currency code; empty for any currency
     int printed = 0;
     int settled = 0; // nothing left to pay (invoices: on their due dates)

@@ -2,11 +2,15 @@
 // documents of a kind, narrowed by period, party and states, sorted by a column, opened in
 // their entry window, and the list's runs over the selected documents.
 #include "entry/AjoutComEtatDevisDlg.h"
+#include "lists/lookup/BrowseDlg.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/grid/UGCell.h"
+#include "tables/parties/CClient.h"
 #include "tables/reference/CDevises.h"
 #include "tests/doclists/DocListsFixture.h"
 #include "tests/support/ChildProcess.h"
+
+#include <QThread>
 
 #include <unistd.h>
 
@@ -224,6 +228,48 @@ TEST_F(DocListsTest, NameNumberAndRepresentativeNarrowTheList) {
     panel.NumberEdit().OnModifyValue();
     QApplication::processEvents();
     EXPECT_EQ(Rows(*list), (Strings{"FC 9"}));
+}
+
+TEST_F(DocListsTest, TheCustomerCodeIsTypedOrPickedInTheCustomersList) {
+    for (const char* code : {"DUPONT", "ADU"}) {
+        CClient clients;
+        clients.InitBuffer();
+        clients.Rec().SetsCliCode(code);
+        clients.Rec().SetsCliRaisonSoc(code);
+        ASSERT_GE(clients.Insert(), 0) << code;
+    }
+    Make(kFacture, "FC", 1, {3, 3, 2026}, "DUPONT");
+    Make(kFacture, "FC", 2, {4, 3, 2026}, "ADU");
+    CDocListView* list = OpenList(kInvoices);
+    ASSERT_NE(list, nullptr);
+    TypePeriod(*list, "01/03/2026", "31/03/2026");
+    CDocSearchPanel& panel = Panel(*list);
+    panel.CodeEdit().SetWindowText("du");
+    QApplication::processEvents();
+    EXPECT_EQ(Rows(*list), (Strings{"FC 1"})) << "a beginning typed, whatever its case";
+    panel.CodeEdit().SetWindowText("");
+    QApplication::processEvents();
+
+    tx::ui::ModalScript lookup;
+    lookup.ExpectDialog(IDD_BROWSE, [](CWnd& dialog) {
+        CGridCtrl& rows = static_cast<CBrowseDlg&>(dialog).Grid();
+        for (int wait = 0; wait < 200 && rows.GetNumberRows() < 2; ++wait) {
+            QApplication::processEvents();
+            QThread::msleep(10);
+        }
+        CClient clients;
+        for (long row = 0; row < rows.GetNumberRows(); ++row)
+            if (clients.RePos(rows.GetGridData()->GetPosition(row)) >= 0 &&
+                std::string(clients.Rec().sCliCode()) == "ADU")
+                rows.GotoRow(row);
+        return IDOK;
+    });
+    panel.SendMessage(tx::windows::kMsgOpenList, CDocSearchPanel::kCodeClient,
+                      LPARAM(&panel.CodeEdit()));
+    QApplication::processEvents();
+    EXPECT_EQ(lookup.Verify(), "");
+    EXPECT_EQ(panel.CodeEdit().GetWindowText(), "ADU");
+    EXPECT_EQ(Rows(*list), (Strings{"FC 2"}));
 }
 
 TEST_F(DocListsTest, DepositInvoicesKeepColumnsOfTheirOwn) {
