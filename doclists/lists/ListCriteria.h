@@ -22,7 +22,7 @@ struct ListCriteria {
     std::string partyCode;
     std::string partyName;
     std::string representative;
-    std::string currency;       // the documents' currency code; empty for any currency
+    std::string currency; // the documents' currency code; empty for any currency
     int printed = 0;
     int settled = 0; // nothing left to pay (invoices: on their due dates)
     int transferred = 0;
