@@ -2,15 +2,11 @@
 // documents of a kind, narrowed by period, party and states, sorted by a column, opened in
 // their entry window, and the list's runs over the selected documents.
 #include "entry/AjoutComEtatDevisDlg.h"
-#include "lists/lookup/BrowseDlg.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/grid/UGCell.h"
-#include "tables/parties/CClient.h"
 #include "tables/reference/CDevises.h"
 #include "tests/doclists/DocListsFixture.h"
 #include "tests/support/ChildProcess.h"
-
-#include <QThread>
 
 #include <unistd.h>
 
@@ -251,19 +247,7 @@ TEST_F(DocListsTest, TheCustomerCodeIsTypedOrPickedInTheCustomersList) {
     QApplication::processEvents();
 
     tx::ui::ModalScript lookup;
-    lookup.ExpectDialog(IDD_BROWSE, [](CWnd& dialog) {
-        CGridCtrl& rows = static_cast<CBrowseDlg&>(dialog).Grid();
-        for (int wait = 0; wait < 200 && rows.GetNumberRows() < 2; ++wait) {
-            QApplication::processEvents();
-            QThread::msleep(10);
-        }
-        CClient clients;
-        for (long row = 0; row < rows.GetNumberRows(); ++row)
-            if (clients.RePos(rows.GetGridData()->GetPosition(row)) >= 0 &&
-                std::string(clients.Rec().sCliCode()) == "ADU")
-                rows.GotoRow(row);
-        return IDOK;
-    });
+    lookup.ExpectDialog(IDD_BROWSE, [](CWnd& list) { return PickCustomer(list, 2, "ADU"); });
     panel.SendMessage(tx::windows::kMsgOpenList, CDocSearchPanel::kCodeClient,
                       LPARAM(&panel.CodeEdit()));
     QApplication::processEvents();
