@@ -285,7 +285,8 @@ LRESULT CDocSearchPanel::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
     if (message == WM_COMMAND && lParam != 0) {
         const UINT id = LOWORD(wParam), code = HIWORD(wParam);
         CThreeStateBox* box = code == BN_CLICKED ? Box(id) : nullptr;
-        const bool choice = code == CBN_SELCHANGE && (id == kDepot || id == kCurrency);
+        const bool choice =
+            code == CBN_SELCHANGE && (id == kDepot || id == kQuoteState || id == kCurrency);
         const bool codeEdit = choice || (code == EN_CHANGE && IsSearchEdit(id));
         if (box != nullptr)
             StoreBox(id, box->GetCheck());
