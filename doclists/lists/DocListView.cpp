@@ -259,6 +259,16 @@ void CDocListView::SortAsPanelSearches() {
         Method()->AddSortVariable(date->GetAccelerator());
 }
 
+bool CDocListView::SortByVariable(uint32_t id) {
+    CDocSearchPanel* panel = Panel();
+    for (const auto& variable : m_table->GetRubric()->GetVariables())
+        if (panel != nullptr && variable->GetAccelerator() == id) {
+            panel->ShowSearchOfField(variable->GetOffset());
+            break;
+        }
+    return CBrowseView::SortByVariable(id);
+}
+
 void CDocListView::Refresh() {
     ApplyCriteria();
     if (Method() != nullptr)

@@ -92,6 +92,8 @@ public:
     void Refresh();
 
     void OnInitialUpdate() override;
+    // A heading clicked: the pane also opens the search of the column's field.
+    bool SortByVariable(uint32_t id) override;
 
     // --- the runs over the selection (DocListRuns.cpp) ---
     void DeletePieces();

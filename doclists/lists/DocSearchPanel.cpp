@@ -201,6 +201,27 @@ void CDocSearchPanel::UpdateForDocumentKind() {
     RefreshLayout();
 }
 
+bool CDocSearchPanel::ShowSearchOfField(uint32_t offset) {
+    using tx::rec::Piece;
+    const bool parties = m_side != Side::Stock;
+    switch (offset) {
+    case Piece::kPrefixeOffset:
+    case Piece::kNumeroOffset:
+        return ExpandGroup(kGroupNumber);
+    case Piece::kDatePieceOffset:
+        return ExpandGroup(kGroupDate);
+    case Piece::kCodeTiersOffset:
+        return parties &&
+               ExpandGroup(m_side == Side::Sales ? kGroupCodeClient : kGroupCodeFournisseur);
+    case Piece::kNomTiersOffset:
+        return parties && ExpandGroup(kGroupName);
+    case Piece::kCodeRepresentantOffset:
+        return m_side == Side::Sales && ExpandGroup(kGroupRepresentative);
+    default:
+        return false;
+    }
+}
+
 CThreeStateBox* CDocSearchPanel::Box(UINT id) {
     for (CThreeStateBox& box : m_boxes)
         if (box.IsWindow() && UINT(box.GetDlgCtrlID()) == id)

@@ -62,6 +62,9 @@ public:
     void SetKind(uint8_t kind);
     // The panel's values into `criteria` (the quote state is the list's).
     void ReadCriteria(tx::doclists::ListCriteria& criteria) const;
+    // Opens the group that searches on the documents' field at `offset` (a column's heading
+    // clicked); false when no group searches on it.
+    bool ShowSearchOfField(uint32_t offset);
     // Control `id`'s box (one of the boxes above); null for another id.
     CThreeStateBox* Box(UINT id);
     CEdit& CodeEdit() { return m_code; }

@@ -224,6 +224,9 @@ TEST_F(DocListsTest, NameNumberAndRepresentativeNarrowTheList) {
     panel.NumberEdit().OnModifyValue();
     QApplication::processEvents();
     EXPECT_EQ(Rows(*list), (Strings{"FC 9"}));
+    // A heading clicked opens the search of its field.
+    list->SortByVariable(list->Table().GetRubric()->FindVariable("NomTiers")->GetAccelerator());
+    EXPECT_TRUE(panel.IsGroupExpanded(CDocSearchPanel::kGroupName));
 }
 
 TEST_F(DocListsTest, TheCustomerCodeIsTypedOrPickedInTheCustomersList) {
