@@ -1,9 +1,12 @@
 // The document lists of the gallery: the sales list on its invoices, the purchase list on its
-// supplier orders and the stock list on its entries, each with its search pane, over a
-// throw-away dossier of a few documents.
+// supplier orders and the stock list on its entries, each with its search pane, and the search
+// on the invoices' lines, over a throw-away dossier of a few documents.
+#include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
+#include "doclists/lines/LineSearchFrames.h"
 #include "doclists/lists/DocListFrames.h"
 #include "doclists/lists/DocListView.h"
+#include "documents/CLigne.h"
 #include "documents/CPiece.h"
 #include "entry/EntryHost.h"
 #include "platform/ui/DocTemplate.h"
@@ -17,6 +20,25 @@
 #include <cstdio>
 
 namespace {
+
+// One item line of `piece` for `amount`.
+void AddLine(const tx::rec::Piece& piece, double amount) {
+    CLigne lines;
+    lines.InitBuffer();
+    tx::rec::Ligne line = lines.Rec();
+    line.SetTypePiece(uint8_t(piece.TypePiece()));
+    line.SetPrefixe(piece.Prefixe());
+    line.SetNumero(piece.Numero());
+    line.SetNumLigne(1);
+    line.SetDateLigne(piece.DatePiece());
+    line.SetTypeLigne(1);
+    line.SetCodeArticle(amount < 0 ? "PAIN-R" : "PAIN-C");
+    line.SetDesignation("Pain de campagne");
+    line.SetQuantite(amount / 2.5);
+    line.SetPrixUnitaireHT(2.5);
+    line.SetMontantNetHT(amount);
+    lines.GDataTable::Insert();
+}
 
 void AddDocuments() {
     struct Spec {
@@ -50,6 +72,8 @@ void AddDocuments() {
         rec.SetTotalHT(spec.total);
         rec.SetNetAPayer(spec.total * 1.2);
         pieces.GDataTable::Insert();
+        if (spec.kind == 23)
+            AddLine(rec, spec.total);
     }
 }
 
@@ -82,6 +106,11 @@ void DocumentListWindows(void (*save)(CWnd&, const char*, QSize)) {
     app.CloseAllDocuments(TRUE);
     ShowList(app, *main, NewStockListTemplate(), 13);
     save(*main, "doclists-stock", QSize(1100, 600));
+    app.CloseAllDocuments(TRUE);
+    CRechercheLigPiecesDocTemplate::RequestKind(23);
+    ShowList(app, *main, new CRechercheLigPiecesDocTemplate, 23);
+    CRechercheLigPiecesDocTemplate::RequestKind(0);
+    save(*main, "doclists-line-search", QSize(1100, 600));
     app.CloseAllDocuments(TRUE);
     main->DestroyWindow();
     app.m_pMainWnd = nullptr;

@@ -23,8 +23,8 @@ EVariant DateKeyValue(const sDate& date) {
 
 CBrowseGridPiecesMethod::CBrowseGridPiecesMethod(CWnd* owner,
                                                  const tx::doclists::ListCriteria& criteria,
-                                                 uint8_t kind)
-    : CBrowseGridMethod(owner), m_criteria(criteria), m_kind(kind) {}
+                                                 uint8_t kind, CGridData* data)
+    : CBrowseGridMethod(owner), m_criteria(criteria), m_kind(kind), m_data(data) {}
 
 int32_t CBrowseGridPiecesMethod::SetSearchRange() {
     const EIxIndex* key = CurrentIndex();

@@ -14,14 +14,18 @@ EVariant DateKeyValue(const sDate& date);
 
 class CBrowseGridPiecesMethod : public CBrowseGridMethod {
 public:
-    CBrowseGridPiecesMethod(CWnd* owner, const tx::doclists::ListCriteria& criteria, uint8_t kind);
+    // `data` (the list's, outliving the controller) becomes the grid's data source.
+    CBrowseGridPiecesMethod(CWnd* owner, const tx::doclists::ListCriteria& criteria, uint8_t kind,
+                            CGridData* data);
 
     uint8_t GetKind() const { return m_kind; }
 
 protected:
     int32_t SetSearchRange() override;
+    CGridData* ProvideGridData() override { return m_data; }
 
 private:
     const tx::doclists::ListCriteria& m_criteria;
     uint8_t m_kind;
+    CGridData* m_data;
 };

@@ -5,6 +5,7 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "doclists/lists/DeletionQuestions.h"
 #include "documents/CLigne.h"
 #include "entry/AjoutComEtatDevisDlg.h"
 #include "entry/EntryHost.h"
@@ -94,11 +95,15 @@ void CDocListView::DeletePieces() {
         const Chaine refusal = m_side == Side::Purchase ? PurchaseRefusal(piece) : Chaine();
         if (!refusal.IsEmpty())
             Say(this, refusal, TaskIcon::Error);
-        const bool go = refusal.IsEmpty() && piece.CheckSuppression(this) &&
-                        Ask(this, ResourceText(ids::kConfirmeSuppression), piece.GetTitre(false));
+        tx::doclists::DeletionQuestions questions;
+        const bool go =
+            refusal.IsEmpty() &&
+            (m_side != Side::Sales || tx::doclists::CheckDepositsRemitted(this, piece)) &&
+            piece.CheckSuppression(this) && questions.Ask(this, piece);
         if (go && piece.DeleteOne(pos)) {
             lowest.Take(piece);
             deleted = true;
+            questions.AfterDeletion(piece);
         }
         piece.Unlock();
         if (!go)
@@ -158,11 +163,6 @@ void CDocListView::CloseOrders() {
         piece.Unlock();
     }
     Method()->RefreshGrid(false);
-}
-
-bool CDocListView::IsInvoiceValidation() const {
-    CSociete company;
-    return company.ReadSociete() && company.Rec().ValidationFactures() != 0;
 }
 
 void CDocListView::ValidateInvoices() {
@@ -225,7 +225,8 @@ void CDocListView::OnQuoteState(UINT id) {
 }
 
 void CDocListView::OnUpdateValidateInvoices(CCmdUI* pCmdUI) {
-    bool enable = m_side == Side::Sales && m_kind == kFacture && IsInvoiceValidation();
+    bool enable =
+        m_side == Side::Sales && m_kind == kFacture && tx::doclists::InvoicesAwaitValidation();
     if (enable) {
         const std::vector<int32_t> selection = Selection();
         CPiece piece;

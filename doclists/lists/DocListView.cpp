@@ -49,6 +49,7 @@ ON_COMMAND(ID_CLOSE_ORDERS, OnCloseOrders)
 ON_COMMAND(ID_VALIDATE_INVOICES, OnValidateInvoices)
 ON_COMMAND_RANGE(ID_QUOTE_IN_PROGRESS, ID_QUOTE_REFUSED, OnQuoteState)
 ON_COMMAND(ID_LINE_SEARCH, OnLineSearch)
+ON_UPDATE_COMMAND_UI(ID_LINE_SEARCH, OnUpdateLineSearch)
 ON_COMMAND(ID_VAT_UPDATE, OnVatUpdate)
 ON_UPDATE_COMMAND_UI(ID_VAT_UPDATE, OnUpdateVatUpdate)
 ON_COMMAND(ID_ASSIGN_DEAL, OnAssignDeal)
@@ -59,6 +60,9 @@ ON_UPDATE_COMMAND_UI_RANGE(CCorrectionDEEE::kExclureDEEE, CCorrectionDEEE::kIncl
                            OnUpdateCorrectionDeee)
 ON_UPDATE_COMMAND_UI(ID_ASSIGN_DEAL, OnUpdateAssignDeal)
 ON_COMMAND(ID_SEND_MAIL, OnSendMail)
+ON_COMMAND(ID_SEND_PIECE_MAIL, OnSendMail)
+ON_COMMAND(ID_FAX, OnFax)
+ON_UPDATE_COMMAND_UI(ID_FAX, OnUpdateWithRows)
 ON_COMMAND(ID_LABELS, OnLabels)
 ON_COMMAND(ID_PRINT_LABELS, OnLabels)
 ON_UPDATE_COMMAND_UI(ID_LABELS, OnUpdateLabels)
@@ -96,8 +100,8 @@ END_MESSAGE_MAP()
 namespace {
 // The main window's commands that open the line search on the current kind (documents,
 // stock documents), run the assembly and start an inventory.
-constexpr UINT kOpenLineSearch = 20392, kOpenStockLineSearch = 20394, kCmdAssemblage = 6175,
-               kCmdInventaire = 6263;
+constexpr UINT kOpenLineSearch = 20392, kOpenPurchaseLineSearch = 20393,
+               kOpenStockLineSearch = 20394, kCmdAssemblage = 6175, kCmdInventaire = 6263;
 
 // The stock kinds listed: entries, exits, manufacturing orders, inventories, and transfers when
 // the dossier has several warehouses.
@@ -130,14 +134,23 @@ CDocListView::CDocListView(Side side, std::vector<uint8_t> kinds, uint8_t defaul
     : m_side(side), m_kinds(std::move(kinds)), m_defaultKind(defaultKind), m_titleId(titleId),
       m_kind(defaultKind), m_table(std::make_unique<COpenPiece>()) {
     m_criteria.side = side;
-    ListLayout layout =
-        DefaultListLayout(FindListTable(tx::rec::Piece::kTable), *m_table->GetRubric());
-    SetList(m_table.get(), tx::core::ResourceText(titleId), std::move(layout.columns),
-            std::move(layout.widths));
+    UseLayoutOf(defaultKind);
     SetCardOpener(FindListCard(tx::rec::Piece::kTable));
 }
 
-CDocListView::~CDocListView() = default;
+void CDocListView::UseLayoutOf(uint8_t kind) {
+    ListLayout layout =
+        DefaultListLayout(FindListTable(tx::rec::Piece::kTable), *m_table->GetRubric());
+    const uint32_t name =
+        m_side == Side::Sales && kind == kFactureAcompte ? ids::kTitreFactureAcompte : m_titleId;
+    SetList(m_table.get(), tx::core::ResourceText(name), std::move(layout.columns),
+            std::move(layout.widths));
+}
+
+CDocListView::~CDocListView() {
+    // The grid outlives this part of the view: it no longer reads the rows held here.
+    Grid().SetGridData(nullptr);
+}
 
 COuvrirPiecesView::COuvrirPiecesView()
     : CDocListView(Side::Sales, {kFactureAcompte, kDevis, kCommandeClient, kBonLivraison, kFacture},
@@ -179,6 +192,7 @@ void CDocListView::OnInitialUpdate() {
     }
     FillKindTabs();
     ApplyCriteria();
+    UseLayoutOf(m_kind);
     CBrowseView::OnInitialUpdate();
     SortAsPanelSearches();
     if (CDocument* doc = GetDocument())
@@ -206,7 +220,7 @@ void CDocListView::ApplyCriteria() {
 }
 
 std::unique_ptr<CBrowseGridMethod> CDocListView::CreateMethod() {
-    auto method = std::make_unique<CBrowseGridPiecesMethod>(this, m_criteria, m_kind);
+    auto method = std::make_unique<CBrowseGridPiecesMethod>(this, m_criteria, m_kind, &m_gridData);
     if (m_side != Side::Stock)
         method->SetExtraMenu(kPieceMenu);
     if (const DVariable* kind = m_table->GetRubric()->FindVariable("TypePiece"))
@@ -222,9 +236,11 @@ void CDocListView::ShowKind(uint8_t kind) {
     SetHostKind(kind);
     if (kind == m_kind)
         return;
-    // The order and columns of the kind left are kept for the next opening.
+    // The order and columns of the kind left are kept for the next opening; deposit invoices
+    // have columns of their own.
     ReleaseGridMethod(true);
     m_kind = kind;
+    UseLayoutOf(kind);
     if (CDocSearchPanel* panel = Panel())
         panel->SetKind(kind);
     ApplyCriteria();
@@ -241,6 +257,16 @@ void CDocListView::SortAsPanelSearches() {
     if (panel != nullptr && date != nullptr && Method() != nullptr &&
         panel->IsGroupExpanded(CDocSearchPanel::kGroupDate))
         Method()->AddSortVariable(date->GetAccelerator());
+}
+
+bool CDocListView::SortByVariable(uint32_t id) {
+    CDocSearchPanel* panel = Panel();
+    for (const auto& variable : m_table->GetRubric()->GetVariables())
+        if (panel != nullptr && variable->GetAccelerator() == id) {
+            panel->ShowSearchOfField(variable->GetOffset());
+            break;
+        }
+    return CBrowseView::SortByVariable(id);
 }
 
 void CDocListView::Refresh() {
@@ -339,8 +365,13 @@ bool CDocListView::NewStockByCommand() {
 void CDocListView::OnLineSearch() {
     CRechercheLigPiecesDocTemplate::RequestKind(m_kind);
     if (CWnd* main = AfxGetMainWnd())
-        main->PostMessage(WM_COMMAND,
-                          WPARAM(m_side == Side::Stock ? kOpenStockLineSearch : kOpenLineSearch));
+        main->PostMessage(WM_COMMAND, WPARAM(m_side == Side::Stock      ? kOpenStockLineSearch
+                                             : m_side == Side::Purchase ? kOpenPurchaseLineSearch
+                                                                        : kOpenLineSearch));
+}
+
+void CDocListView::OnUpdateLineSearch(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_kind != kFactureAcompte);
 }
 
 void CDocListView::OnVatUpdate() {
@@ -425,6 +456,12 @@ void CDocListView::OnSendMail() {
                                     tx::print::kModeMail))
             break;
     }
+}
+
+void CDocListView::OnFax() {
+    const std::vector<int32_t> selection = Selection();
+    if (!selection.empty())
+        tx::print::PrintPieces(this, nullptr, &selection, nullptr, tx::print::kModeFax);
 }
 
 // The item labels of the selected documents' lines.

@@ -1,14 +1,15 @@
 // A document list window: the documents of one kind at a time, chosen by a row of tabs, over
 // the documents table; the search pane of its frame narrows them (period, customer or supplier,
-// or number and warehouse, states). Double click opens a document in its entry window; the list's
-// commands act on the selected documents: new, modify, delete (each document asked for and deleted
-// through the documents layer, the kind's counter rewound to the lowest number deleted), close
-// orders, validate invoices, quote states, the VAT update, print. There is one list window per side
-// (sales, purchases, stock): asking for it again brings it forward on the application's
-// current kind of that side.
+// number, states; number and warehouse for stock). Double click opens a document in its entry
+// window; the list's commands act on the selected documents: new, modify, delete (each document
+// asked for and deleted through the documents layer, the kind's counter rewound to the lowest
+// number deleted), close orders, validate invoices, quote states, the VAT update, print, fax.
+// There is one list window per side (sales, purchases, stock): asking for it again brings it
+// forward on the application's current kind of that side.
 #pragma once
 
 #include "doclists/lists/COpenPiece.h"
+#include "doclists/lists/GridDataPieces.h"
 #include "doclists/lists/ListCriteria.h"
 #include "lists/browse/BrowseView.h"
 
@@ -51,6 +52,8 @@ public:
         ID_SEND_EXCHANGE = 20219,
         ID_LABELS = 6481,
         ID_PRINT_LABELS = 4599,
+        ID_FAX = 6158,
+        ID_SEND_PIECE_MAIL = 4604,
     };
     // The customer relations' deal assignment over the selected documents ("&Affecter un code
     // affaire..."); true when the documents were given the deal.
@@ -89,6 +92,8 @@ public:
     void Refresh();
 
     void OnInitialUpdate() override;
+    // A heading clicked: the pane also opens the search of the column's field.
+    bool SortByVariable(uint32_t id) override;
 
     // --- the runs over the selection (DocListRuns.cpp) ---
     void DeletePieces();
@@ -130,6 +135,8 @@ protected:
     void OnValidateInvoices() { ValidateInvoices(); }
     void OnQuoteState(UINT id);
     void OnLineSearch();
+    // The lines of every kind but deposit invoices, which have no line search.
+    void OnUpdateLineSearch(CCmdUI* pCmdUI);
     void OnVatUpdate();
     void OnUpdateVatUpdate(CCmdUI* pCmdUI);
     void OnAssignDeal();
@@ -138,6 +145,8 @@ protected:
     void OnSendMail();
     void OnLabels();
     void OnUpdateLabels(CCmdUI* pCmdUI);
+    // The selected documents faxed through the document print.
+    void OnFax();
     // True when the e-mail goes the older way; Ctrl held switches the way first and says so.
     bool MailsTheOldWay();
     void OnUpdateSendMail(CCmdUI* pCmdUI);
@@ -180,6 +189,9 @@ protected:
 private:
     CDocSearchPanel* Panel() const;
     void FillKindTabs();
+    // The columns the list shows `kind` with: deposit invoices' own ("Facture d'acompte"), the
+    // list's for the other kinds.
+    void UseLayoutOf(uint8_t kind);
     void ApplyCriteria();
     // The order of the panel's open group (the period's: by date).
     void SortAsPanelSearches();
@@ -193,7 +205,6 @@ private:
     bool NewStockByCommand();
     // The selected documents' positions, in grid order.
     std::vector<int32_t> Selection();
-    bool IsInvoiceValidation() const;
 
     tx::doclists::Side m_side;
     std::vector<uint8_t> m_kinds;
@@ -202,6 +213,8 @@ private:
     uint8_t m_kind;
     tx::doclists::ListCriteria m_criteria;
     std::unique_ptr<COpenPiece> m_table;
+    // The grid's rows and cells, kept from one kind (and controller) to the next.
+    CGridDataPieces m_gridData;
     // The changes the panel sends while it is being set up do not search.
     bool m_armed = false;
     PieceRequest m_pieceRequest;

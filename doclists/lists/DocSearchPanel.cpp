@@ -9,6 +9,7 @@
 #include "tables/base/ChoiceList.h"
 #include "tables/company/AppTables.h"
 #include "tables/reference/CDepot.h"
+#include "tables/reference/CDevises.h"
 #include "windows/CardView.h"
 
 #include <cstring>
@@ -36,12 +37,15 @@ std::array<CDocSearchPanel::BoxSpec, CDocSearchPanel::kBoxes> CDocSearchPanel::S
     const bool sales = m_side == Side::Sales;
     return {{
         {kPrinted, ids::kFiltreImprimees, "Imprime"},
+        {kSettled, ids::kFiltreReglees, "Regle"},
         {kTransferred, ids::kFiltreTransferees, "Transfere"},
         {kCreditNotes, ids::kFiltreAvoirs, "Avoir"},
         {sales ? UINT(kPartialSales) : UINT(kPartialPurchase),
          sales ? ids::kFiltreLivresPartiellement : ids::kFiltreReceptionneesPartiellement,
          "Partiel"},
-        {kValidated, ids::kFiltreValidees, "Validees"},
+        // Invoices are validated only where the dossier keeps them provisional until then.
+        {sales && tx::doclists::InvoicesAwaitValidation() ? UINT(kValidated) : 0,
+         ids::kFiltreValidees, "Validees"},
     }};
 }
 
@@ -59,15 +63,24 @@ void CDocSearchPanel::CreateSearchGroups() {
     if (m_side == Side::Stock) {
         CreateStockGroups();
     } else {
-        const UINT codeGroup = sales ? kGroupCodeClient : kGroupCodeFournisseur;
-        AddGroup(codeGroup, tx::core::ResourceText(sales ? ids::kGroupeCodeClient
-                                                         : ids::kGroupeCodeFournisseur));
-        if (m_code.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER,
-                          CRect(0, 0, 200, 20), this, sales ? kCodeClient : kCodeFournisseur))
-            AddControlItem(codeGroup, m_code);
+        AddLookupGroup(sales ? kGroupCodeClient : kGroupCodeFournisseur,
+                       sales ? ids::kGroupeCodeClient : ids::kGroupeCodeFournisseur, m_code,
+                       sales ? kCodeClient : kCodeFournisseur,
+                       sales ? LookupRef::Client : LookupRef::Fournisseur, m_codeTyped,
+                       int(sizeof m_codeTyped));
+        AddLookupGroup(kGroupName, ids::kGroupeRaisonSociale, m_name, kName,
+                       sales ? LookupRef::LibClient : LookupRef::LibFournisseur, m_nameTyped,
+                       int(sizeof m_nameTyped));
+        CreateNumberGroup();
+        if (sales)
+            AddLookupGroup(kGroupRepresentative, ids::kGroupeCommercial, m_representative,
+                           kRepresentative, LookupRef::Representant, m_representativeTyped,
+                           int(sizeof m_representativeTyped));
     }
 
     AddGroup(kGroupFilters, tx::core::ResourceText(ids::kGridFilters), false);
+    if (m_side != Side::Stock)
+        CreateChoices();
     const auto specs = Specs();
     for (size_t i = 0; i < kBoxes; ++i) {
         CThreeStateBox& box = m_boxes[i];
@@ -83,7 +96,22 @@ void CDocSearchPanel::CreateSearchGroups() {
     UpdateForDocumentKind();
 }
 
-void CDocSearchPanel::CreateStockGroups() {
+void CDocSearchPanel::AddLookupGroup(UINT group, uint32_t caption, GEditCombo& edit, UINT id,
+                                     LookupRef ref, char* field, int size) {
+    AddGroup(group, tx::core::ResourceText(caption));
+    if (!edit.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER,
+                     CRect(0, 0, 200, 20), this, id))
+        return;
+    if (edit.Bind(kTypeZString, field, size - 1) && BindLookup(edit, ref)) {
+        // A beginning typed stays as it is: leaving the edit neither completes it nor opens
+        // the list.
+        edit.m_lookupCheck = false;
+        edit.ValueInString();
+    }
+    AddControlItem(group, edit);
+}
+
+void CDocSearchPanel::CreateNumberGroup() {
     AddGroup(kGroupNumber, tx::core::ResourceText(ids::kGroupeNumeroPiece));
     if (m_number.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER,
                         CRect(0, 0, 200, 20), this, kNumber)) {
@@ -91,6 +119,10 @@ void CDocSearchPanel::CreateStockGroups() {
         m_number.SetPieceKey(&m_numberTyped);
         AddControlItem(kGroupNumber, m_number);
     }
+}
+
+void CDocSearchPanel::CreateStockGroups() {
+    CreateNumberGroup();
     if (!AppTables::Get().PlusieursDepots())
         return;
     AddGroup(kGroupDepot, tx::core::ResourceText(ids::kGroupeDepot));
@@ -106,6 +138,33 @@ void CDocSearchPanel::CreateStockGroups() {
     }
 }
 
+void CDocSearchPanel::CreateChoices() {
+    if (m_currency.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 200, 200),
+                          this, kCurrency)) {
+        CDevises::FillComboDevises(m_currencies, nullptr, true, false);
+        for (const ChoiceList::Item& item : m_currencies.Items())
+            m_currency.AddString(item.text);
+        SelectSaved(m_currency, "Devise");
+        AddControlItem(kGroupFilters, m_currency);
+    }
+    if (m_side != Side::Sales ||
+        !m_quoteState.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 200, 200),
+                             this, kQuoteState))
+        return;
+    for (const uint32_t text :
+         {ids::kTousLesDevis, ids::kEtatDevisPreparation, ids::kEtatDevisEnCours,
+          ids::kEtatDevisAccepte, ids::kEtatDevisRefuse})
+        m_quoteState.AddString(tx::core::ResourceText(text));
+    SelectSaved(m_quoteState, "EtatDevis");
+    m_quoteStateItem = AddControlItem(kGroupFilters, m_quoteState);
+}
+
+void CDocSearchPanel::SelectSaved(CComboBox& combo, const char* value) {
+    const Chaine saved = ERegValue(m_settings, value).Get("");
+    const int found = saved.IsEmpty() ? -1 : combo.FindStringExact(-1, saved.c_str());
+    combo.SetCurSel(found >= 0 ? found : 0);
+}
+
 void CDocSearchPanel::SetKind(uint8_t kind) {
     m_kind = kind;
     if (m_dates.IsWindow())
@@ -117,6 +176,7 @@ bool CDocSearchPanel::IsShownForKind(UINT id) const {
     const bool sales = m_side == Side::Sales;
     const bool deposits = m_kind == kFactureAcompte || m_kind == kTicket;
     switch (id) {
+    case kSettled:
     case kTransferred:
         return !sales || !deposits;
     case kCreditNotes:
@@ -133,10 +193,33 @@ bool CDocSearchPanel::IsShownForKind(UINT id) const {
 }
 
 void CDocSearchPanel::UpdateForDocumentKind() {
+    if (m_quoteStateItem != nullptr)
+        m_quoteStateItem->SetItemVisible(m_kind == kDevis);
     for (size_t i = 0; i < kBoxes; ++i)
         if (m_boxItems[i] != nullptr)
             m_boxItems[i]->SetItemVisible(IsShownForKind(UINT(m_boxes[i].GetDlgCtrlID())));
     RefreshLayout();
+}
+
+bool CDocSearchPanel::ShowSearchOfField(uint32_t offset) {
+    using tx::rec::Piece;
+    const bool parties = m_side != Side::Stock;
+    switch (offset) {
+    case Piece::kPrefixeOffset:
+    case Piece::kNumeroOffset:
+        return ExpandGroup(kGroupNumber);
+    case Piece::kDatePieceOffset:
+        return ExpandGroup(kGroupDate);
+    case Piece::kCodeTiersOffset:
+        return parties &&
+               ExpandGroup(m_side == Side::Sales ? kGroupCodeClient : kGroupCodeFournisseur);
+    case Piece::kNomTiersOffset:
+        return parties && ExpandGroup(kGroupName);
+    case Piece::kCodeRepresentantOffset:
+        return m_side == Side::Sales && ExpandGroup(kGroupRepresentative);
+    default:
+        return false;
+    }
 }
 
 CThreeStateBox* CDocSearchPanel::Box(UINT id) {
@@ -153,23 +236,41 @@ void CDocSearchPanel::ReadCriteria(tx::doclists::ListCriteria& criteria) const {
     criteria.end = m_dates.GetEndDate();
     if (!criteria.start.IsValid() || !criteria.end.IsValid())
         criteria.start.SetNull(), criteria.end.SetNull();
-    criteria.partyCode = m_code.IsWindow() ? m_code.GetWindowText() : std::string();
+    const auto text = [](const CEdit& edit) {
+        return edit.IsWindow() ? edit.GetWindowText() : std::string();
+    };
+    criteria.partyCode = text(m_code);
+    criteria.partyName = text(m_name);
+    criteria.representative = text(m_representative);
+    criteria.prefix = std::string(m_numberTyped.prefixe, strnlen(m_numberTyped.prefixe, 3));
+    criteria.number = m_numberTyped.numero;
     const auto state = [&](UINT id) {
         CThreeStateBox* box = self.Box(id);
         return box != nullptr && IsShownForKind(id) ? box->GetCheck() : 0;
     };
     criteria.printed = state(kPrinted);
+    criteria.settled = state(kSettled);
     criteria.transferred = state(kTransferred);
     criteria.creditNotes = state(kCreditNotes);
     criteria.partial = state(m_side == Side::Sales ? kPartialSales : kPartialPurchase);
     criteria.validated = state(kValidated);
     if (m_side == Side::Stock)
         ReadStockCriteria(criteria);
+    else
+        ReadChoices(criteria);
+}
+
+void CDocSearchPanel::ReadChoices(tx::doclists::ListCriteria& criteria) const {
+    ChoiceList currencies = m_currencies;
+    currencies.SetCurSel(m_currency.IsWindow() ? m_currency.GetCurSel() : 0);
+    char code[CDevises::kCodeLength] = {};
+    criteria.currency = CDevises().GetSelComboDevise(currencies, code) ? code : "";
+    // "Tous les devis" first, then the states from "En préparation" (0) on.
+    const int state = m_quoteState.IsWindow() && m_kind == kDevis ? m_quoteState.GetCurSel() : 0;
+    criteria.quoteState = state > 0 ? state - 1 : -1;
 }
 
 void CDocSearchPanel::ReadStockCriteria(tx::doclists::ListCriteria& criteria) const {
-    criteria.prefix = std::string(m_numberTyped.prefixe, strnlen(m_numberTyped.prefixe, 3));
-    criteria.number = m_numberTyped.numero;
     // The first entry stands for every warehouse; the others follow the application's list.
     const int selected = m_depot.IsWindow() ? m_depot.GetCurSel() : 0;
     const auto& depots = AppTables::Get().ListeDepots;
@@ -178,6 +279,20 @@ void CDocSearchPanel::ReadStockCriteria(tx::doclists::ListCriteria& criteria) co
                          : std::string();
     CThreeStateBox* rotating = const_cast<CDocSearchPanel&>(*this).Box(kRotating);
     criteria.rotating = rotating ? rotating->GetCheck() : 0;
+}
+
+bool CDocSearchPanel::IsSearchEdit(UINT id) const {
+    for (const CEdit* edit : {&m_code, &m_name, &m_representative})
+        if (edit->IsWindow() && UINT(edit->GetDlgCtrlID()) == id)
+            return true;
+    return false;
+}
+
+void CDocSearchPanel::StoreChoice(UINT id) {
+    CComboBox& combo = id == kCurrency ? m_currency : m_quoteState;
+    const int selected = combo.GetCurSel();
+    ERegValue(m_settings, id == kCurrency ? "Devise" : "EtatDevis")
+        .Set(selected >= 0 ? combo.GetLBText(selected).c_str() : "");
 }
 
 void CDocSearchPanel::StoreBox(UINT id, int state) {
@@ -191,11 +306,13 @@ LRESULT CDocSearchPanel::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
     if (message == WM_COMMAND && lParam != 0) {
         const UINT id = LOWORD(wParam), code = HIWORD(wParam);
         CThreeStateBox* box = code == BN_CLICKED ? Box(id) : nullptr;
-        const bool codeEdit =
-            (code == EN_CHANGE && m_code.IsWindow() && UINT(m_code.GetDlgCtrlID()) == id) ||
-            (code == CBN_SELCHANGE && id == kDepot);
+        const bool choice =
+            code == CBN_SELCHANGE && (id == kDepot || id == kQuoteState || id == kCurrency);
+        const bool codeEdit = choice || (code == EN_CHANGE && IsSearchEdit(id));
         if (box != nullptr)
             StoreBox(id, box->GetCheck());
+        if (choice && m_side != Side::Stock)
+            StoreChoice(id);
         if (box != nullptr || codeEdit) {
             if (CView* view = GetActiveView())
                 view->SendMessage(tx::windows::kMsgFieldModified, WPARAM(id), lParam);

@@ -1,14 +1,19 @@
-// The search pane of a document list: the period of the documents ("Date"), the start of
-// their customer's or supplier's code (sales, purchases) or their prefix and number and their
-// warehouse (stock, the warehouse only with several warehouses), and under "Filtres" the
-// three-state boxes of their states, each shown for the kinds it concerns. Every change goes
-// to the list (2125, the control's id); the sales and purchase boxes are kept per user
-// ("FiltresPiecesVente", "FiltresPiecesAchat"), the stock boxes start clear.
+// The search pane of a document list: the period of the documents ("Date"), their prefix and
+// number, the start of their customer's or supplier's code and name and, on sales, of their
+// representative's code (each typed, or picked in its table's list), or their warehouse (stock,
+// only with several warehouses), and under
+// "Filtres" their
+// currency, the state of quotes (sales) and the three-state boxes of their states, each shown
+// for the kinds it concerns. Every change goes to the list (2125, the control's id); the sales
+// and purchase choices are kept per user ("FiltresPiecesVente", "FiltresPiecesAchat": the
+// currency's and quote state's texts, the boxes' states), the stock boxes start clear.
 #pragma once
 
 #include "doclists/lists/ListCriteria.h"
 #include "platform/ui/Controls.h"
+#include "tables/base/ChoiceList.h"
 #include "tables/company/PieceKey.h"
+#include "windows/controls/LookupEdits.h"
 #include "windows/controls/MaskEdits.h"
 #include "windows/frames/SearchDateDlg.h"
 #include "windows/frames/SearchPanel.h"
@@ -32,12 +37,19 @@ public:
         kCodeClient = 25162,
         kCodeFournisseur = 25518,
         kPrinted = 25442,
+        kSettled = 26099,
+        kCurrency = 25506,
+        kQuoteState = 26241,
         kTransferred = 25443,
         kCreditNotes = 25444,
         kPartialSales = 25478,
         kPartialPurchase = 25517,
         kValidated = 27674,
         kGroupNumber = 6972,
+        kGroupName = 6971,
+        kGroupRepresentative = 4806,
+        kName = 25164,
+        kRepresentative = 25207,
         kGroupDepot = 6878,
         kNumber = 25165,
         kDepot = 26241,
@@ -50,11 +62,18 @@ public:
     void SetKind(uint8_t kind);
     // The panel's values into `criteria` (the quote state is the list's).
     void ReadCriteria(tx::doclists::ListCriteria& criteria) const;
+    // Opens the group that searches on the documents' field at `offset` (a column's heading
+    // clicked); false when no group searches on it.
+    bool ShowSearchOfField(uint32_t offset);
     // Control `id`'s box (one of the boxes above); null for another id.
     CThreeStateBox* Box(UINT id);
     CEdit& CodeEdit() { return m_code; }
+    CEdit& NameEdit() { return m_name; }
+    CEdit& RepresentativeEdit() { return m_representative; }
     EEditNoPiece& NumberEdit() { return m_number; }
     CComboBox& DepotCombo() { return m_depot; }
+    CComboBox& CurrencyCombo() { return m_currency; }
+    CComboBox& QuoteStateCombo() { return m_quoteState; }
     CSearchDateDlg& Dates() { return m_dates; }
 
     void CreateSearchGroups() override;
@@ -73,7 +92,7 @@ private:
         uint32_t text;
         const char* value; // the per-user value that keeps its state; null: not kept
     };
-    static constexpr size_t kBoxes = 5;
+    static constexpr size_t kBoxes = 6;
     std::array<BoxSpec, kBoxes> Specs() const;
     bool IsShownForKind(UINT id) const;
     // The stock list searches by number first, the others by period.
@@ -81,17 +100,40 @@ private:
         return m_side == tx::doclists::Side::Stock ? kGroupNumber : kGroupDate;
     }
     void CreateStockGroups();
+    void CreateNumberGroup();
+    // A group `group` of one lookup edit (control `id`) over the table of `ref`, whose typed
+    // text stays as typed; `field` of `size` bytes holds its value.
+    void AddLookupGroup(UINT group, uint32_t caption, GEditCombo& edit, UINT id, LookupRef ref,
+                        char* field, int size);
+    // Whether `id` is one of the typed searches (code, name, representative).
+    bool IsSearchEdit(UINT id) const;
+    // The currency and quote-state choices, on their saved texts.
+    void CreateChoices();
+    // The entry of `combo` whose text was saved as `value`, else the first one.
+    void SelectSaved(CComboBox& combo, const char* value);
+    void ReadChoices(tx::doclists::ListCriteria& criteria) const;
     void ReadStockCriteria(tx::doclists::ListCriteria& criteria) const;
     void StoreBox(UINT id, int state);
+    // The currency's or quote state's text chosen, kept for the next opening.
+    void StoreChoice(UINT id);
 
     tx::doclists::Side m_side;
     Chaine m_title;
     uint8_t m_kind = 0;
     CSearchDateDlg m_dates;
-    CEdit m_code;
+    GEditCombo m_code;
+    GEditCombo m_name;
+    GEditCombo m_representative;
+    char m_codeTyped[11] = {};
+    char m_nameTyped[53] = {};
+    char m_representativeTyped[8] = {};
     EEditNoPiece m_number;
     sNumeroPiece m_numberTyped;
     CComboBox m_depot;
+    CComboBox m_currency;
+    ChoiceList m_currencies;
+    CComboBox m_quoteState;
+    ISearchPanelItem* m_quoteStateItem = nullptr;
     std::array<CThreeStateBox, kBoxes> m_boxes;
     std::array<ISearchPanelItem*, kBoxes> m_boxItems{};
     ERegKey m_settings;

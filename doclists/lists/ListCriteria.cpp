@@ -3,6 +3,11 @@
 #include "dictionary/rec/Piece.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentStates.h"
+#include "tables/base/ArrondiMontant.h"
+#include "tables/company/CSociete.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace tx::doclists {
 
@@ -15,10 +20,33 @@ std::string_view TrimRight(std::string_view text) {
         text.remove_suffix(1);
     return text;
 }
+
+bool StartsWithNoCase(std::string_view text, std::string_view start) {
+    return text.size() >= start.size() &&
+           std::equal(start.begin(), start.end(), text.begin(), [](char a, char b) {
+               return std::toupper(static_cast<unsigned char>(a)) ==
+                      std::toupper(static_cast<unsigned char>(b));
+           });
+}
+
+// Whether nothing is left to pay: an invoice on its due dates, another document on its net to
+// pay.
+bool IsSettled(const tx::rec::Piece& piece) {
+    const int kind = piece.TypePiece();
+    const double left = kind == kFacture || kind == kFactureFournisseur ? piece.MontantEchelonne()
+                                                                        : piece.NetAPayer();
+    return tx::montants::Arrondi(left) == 0;
+}
 } // namespace
 
+bool InvoicesAwaitValidation() {
+    CSociete company;
+    return company.ReadSociete() >= 0 && company.Rec().ValidationFactures() != 0;
+}
+
 bool ListCriteria::IsActive() const {
-    return !start.IsEmpty() || !end.IsEmpty() || !partyCode.empty() || printed || transferred ||
+    return !start.IsEmpty() || !end.IsEmpty() || !partyCode.empty() || !partyName.empty() ||
+           !representative.empty() || !currency.empty() || printed || settled || transferred ||
            creditNotes || partial || validated || quoteState >= 0 || !prefix.empty() ||
            number != 0 || !depot.empty() || rotating;
 }
@@ -29,11 +57,22 @@ bool ListCriteria::Accepts(const unsigned char* record) const {
     const sDate date = piece.DatePiece();
     if ((!start.IsEmpty() && date < start) || (!end.IsEmpty() && end < date))
         return false;
+    if ((!prefix.empty() || number != 0) &&
+        (TrimRight(piece.Prefixe()) != prefix ||
+         (fromNumber ? piece.Numero() < number : piece.Numero() > number)))
+        return false;
     if (side == Side::Stock)
         return AcceptsStock(record);
-    if (!partyCode.empty() && piece.CodeTiers().substr(0, partyCode.size()) != partyCode)
+    if (!StartsWithNoCase(piece.CodeTiers(), partyCode) ||
+        !StartsWithNoCase(piece.NomTiers(), partyName) ||
+        !StartsWithNoCase(piece.CodeRepresentant(), representative))
         return false;
     if (!DocumentStates{printed, transferred, creditNotes, partial}.Keeps(record))
+        return false;
+    // Deposit invoices and till receipts have no settled state of their own.
+    if (kind != kFactureAcompte && kind != kTicket && !KeepsThreeState(settled, IsSettled(piece)))
+        return false;
+    if (!currency.empty() && TrimRight(piece.CodeDevise()) != currency)
         return false;
     if (side == Side::Sales && kind == kFacture &&
         !KeepsThreeState(validated, piece.Validee() != 0))
@@ -44,12 +83,6 @@ bool ListCriteria::Accepts(const unsigned char* record) const {
 
 bool ListCriteria::AcceptsStock(const unsigned char* record) const {
     const tx::rec::Piece piece(const_cast<unsigned char*>(record));
-    if (!prefix.empty() || number != 0) {
-        if (TrimRight(piece.Prefixe()) != prefix)
-            return false;
-        if (fromNumber ? piece.Numero() < number : piece.Numero() > number)
-            return false;
-    }
     if (!depot.empty() && TrimRight(piece.CodeDepot()) != depot)
         return false;
     return piece.TypePiece() != kInventaire ||

@@ -1,8 +1,8 @@
 // What the search panel of a document list asks of the documents besides their kind: a
-// period, the start of a customer's or supplier's code (sales and purchases), a prefix and
-// number and a warehouse (stock), and states held in three-state boxes (0 off, 1 only the
-// documents that have the property, 2 only those without it). A document
-// list's table asks it for every record it reads while one of them is set.
+// period, the start of a customer's or supplier's code, a currency and a quote state (sales
+// and purchases), a prefix and number and a warehouse (stock), and states held in three-state
+// boxes (0 off, 1 only the documents that have the property, 2 only those without it). A
+// document list's table asks it for every record it reads while one of them is set.
 #pragma once
 
 #include "env/Date.h"
@@ -17,16 +17,22 @@ struct ListCriteria {
     Side side = Side::Sales;
     sDate start; // a null date leaves that end open
     sDate end;
-    std::string partyCode; // the start of the code; empty for any party
+    // The starts of the party's code and name and of the representative's code (sales),
+    // whatever their case; empty for any.
+    std::string partyCode;
+    std::string partyName;
+    std::string representative;
+    std::string currency; // the documents' currency code; empty for any currency
     int printed = 0;
+    int settled = 0; // nothing left to pay (invoices: on their due dates)
     int transferred = 0;
     int creditNotes = 0;
     int partial = 0;     // partially delivered orders (sales), received orders (purchases)
     int validated = 0;   // sales invoices
     int quoteState = -1; // -1 off, else the quote state kept (0 to 3)
-    // Stock documents: with a prefix or a number, the documents of that prefix from the number
-    // up (`fromNumber`) or up to it; the warehouse, empty for all; the states of inventories
-    // (`validated` is then their closed flag).
+    // With a prefix or a number, the documents of that prefix from the number up
+    // (`fromNumber`) or up to it. Stock documents: the warehouse, empty for all; the states of
+    // inventories (`validated` is then their closed flag).
     std::string prefix;
     int32_t number = 0;
     bool fromNumber = true;
@@ -41,5 +47,8 @@ struct ListCriteria {
 private:
     bool AcceptsStock(const unsigned char* record) const;
 };
+
+// Whether the dossier keeps invoices provisional until they are validated (company option).
+bool InvoicesAwaitValidation();
 
 } // namespace tx::doclists

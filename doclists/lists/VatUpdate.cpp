@@ -2,10 +2,10 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "doclists/lists/ListCriteria.h"
 #include "documents/CPiece.h"
 #include "lists/grid/GridCtrl.h"
 #include "resources/StringIds.h"
-#include "tables/company/CSociete.h"
 
 #include <string>
 
@@ -19,11 +19,6 @@ std::vector<int32_t> Selected(CGridCtrl& grid) {
     if (grid.GetNumberRows() == 0 || grid.RefreshSelection() == 0)
         return {};
     return grid.GetSelectedPositions();
-}
-
-bool IsInvoiceValidation() {
-    CSociete company;
-    return company.ReadSociete() >= 0 && company.Rec().ValidationFactures() != 0;
 }
 
 // The lines of the document in the buffer brought up to date; false when none was (the
@@ -43,7 +38,7 @@ void AppendPieceToVatReport(Chaine& report, const CPiece& piece) {
 
 void UpdateVatCommandState(CGridCtrl& grid, CCmdUI* pCmdUI) {
     bool enable = false;
-    if (IsInvoiceValidation()) {
+    if (InvoicesAwaitValidation()) {
         CPiece piece;
         for (const int32_t pos : Selected(grid))
             if (piece.RePos(pos) >= 0 && piece.IsModifiable()) {

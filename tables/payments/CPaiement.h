@@ -81,7 +81,8 @@ public:
     // The same for every payment of the current range (a document's payments, as the
     // document restricts them).
     void UpdateFacturesAcompte();
-    // True when a payment of the current range produced a deposit invoice and was remitted.
+    // True when a payment of the current range produced a deposit invoice and was remitted;
+    // the table then stands on that payment.
     bool IsAcompteRemisEnBanque();
     // The deposit invoices (prefix, number) of the payments of the current range.
     void GetFacturesAcompte(std::vector<std::pair<std::string, int32_t>>& liste);

@@ -22,7 +22,6 @@ using tx::parties::CodeKey;
 using tx::parties::PartyPrefix;
 
 namespace {
-constexpr uint8_t kTiersClient = 0, kTiersFamille = 1;
 constexpr uint8_t kFactureModele = 20;
 constexpr int kKeyTiers = 1, kKeyModele = 3;
 constexpr int kPrefixWidth = 4;
@@ -209,15 +208,20 @@ bool CFactPeriode::SupprimePiece(uint8_t kind, std::string_view prefix, int32_t 
 }
 
 bool CFactPeriode::IsModeleFamille(uint8_t kind, std::string_view prefix, int32_t number) {
+    return !TiersDuModele(kTiersFamille, kind, prefix, number).empty();
+}
+
+std::string CFactPeriode::TiersDuModele(uint8_t partyKind, uint8_t kind, std::string_view prefix,
+                                        int32_t number) {
     // Key 3 begins with the model document; key 0 begins with the party and cannot find it.
     CFactPeriode table;
     const ModeleKey modele(kind, prefix, number);
     table.SetCurKey(kKeyModele);
     table.SetKeyRange(kKeyModele, modele.bytes, int(sizeof modele.bytes), nullptr, 0);
     for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetNext())
-        if (table.Rec().TypeTiers() == kTiersFamille)
-            return true;
-    return false;
+        if (table.Rec().TypeTiers() == partyKind)
+            return std::string(table.Rec().CodeTiers());
+    return {};
 }
 
 bool CalcDateAlerteFactPeriode(unsigned char* record) {

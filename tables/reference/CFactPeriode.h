@@ -10,12 +10,16 @@
 #include "dictionary/rec/FactPeriode.h"
 #include "dossier/GDataTable.h"
 
+#include <string>
 #include <string_view>
 
 class CFAlerte;
 
 class CFactPeriode : public GDataTable {
 public:
+    // Whose periodic invoice a record is.
+    static constexpr uint8_t kTiersClient = 0, kTiersFamille = 1;
+
     CFactPeriode();
     CFactPeriode(int table, const char* fileName, int placement, int openMode, bool flag);
 
@@ -51,6 +55,10 @@ public:
     bool SupprimePiece(uint8_t kind, std::string_view prefix, int32_t number);
     // True when the document is the model of a customer family's periodic invoice.
     static bool IsModeleFamille(uint8_t kind, std::string_view prefix, int32_t number);
+    // The code of the first customer (`partyKind` kTiersClient) or customer family
+    // (kTiersFamille) whose periodic invoice takes the document as its model; empty when none.
+    static std::string TiersDuModele(uint8_t partyKind, uint8_t kind, std::string_view prefix,
+                                     int32_t number);
 
 private:
     struct Regle;

@@ -12,7 +12,6 @@
 #include "documents/CLigne.h"
 #include "documents/CLigneComp.h"
 #include "lists/grid/EGridPropSheet.h"
-#include "lists/lookup/BrowseDlg.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/users/UserLogin.h"
 #include "tables/items/CArticle.h"
@@ -22,7 +21,6 @@
 #include "windows/CardView.h"
 
 #include <QTableWidget>
-#include <QThread>
 
 namespace {
 
@@ -232,19 +230,7 @@ TEST_F(DeliveriesTest, TheCustomerFilterTakesATypedPrefixOrACustomerPickedInItsL
         EXPECT_EQ(listed().size(), 3u);
         // The code's list: the customer picked there filters alone.
         tx::ui::ModalScript lookup;
-        lookup.ExpectDialog(IDD_BROWSE, [](CWnd& list) {
-            CGridCtrl& rows = static_cast<CBrowseDlg&>(list).Grid();
-            for (int wait = 0; wait < 200 && rows.GetNumberRows() < 3; ++wait) {
-                QApplication::processEvents();
-                QThread::msleep(10);
-            }
-            CClient clients;
-            for (long row = 0; row < rows.GetNumberRows(); ++row)
-                if (clients.RePos(rows.GetGridData()->GetPosition(row)) >= 0 &&
-                    std::string(clients.Rec().sCliCode()) == "ADU")
-                    rows.GotoRow(row);
-            return IDOK;
-        });
+        lookup.ExpectDialog(IDD_BROWSE, [](CWnd& list) { return PickCustomer(list, 3, "ADU"); });
         CWnd* code = global.GetDlgItem(CLivraisonGlobaleDlg::kCode);
         global.SendMessage(tx::windows::kMsgOpenList, CLivraisonGlobaleDlg::kCode, LPARAM(code));
         QApplication::processEvents();

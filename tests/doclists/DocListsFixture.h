@@ -8,18 +8,21 @@
 #include "documents/CLigne.h"
 #include "entry/FactureDoc.h"
 #include "lists/grid/GridData.h"
+#include "lists/lookup/BrowseDlg.h"
 #include "platform/ui/Menu.h"
 #include "shell/app/ProgramDocumentLists.h"
 #include "shell/app/ProgramListWindows.h"
 #include "shell/app/ProgramPieceWindows.h"
 #include "shell/frame/MainFrame.h"
 #include "tables/company/CSociete.h"
+#include "tables/parties/CClient.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
 #include "windows/controls/MaskEdits.h"
 #include "windows/frames/SearchMDIChildWnd.h"
 
 #include <QApplication>
 #include <QMdiArea>
+#include <QThread>
 
 #include <string>
 #include <vector>
@@ -169,6 +172,20 @@ protected:
         const UINT state = popup != nullptr ? popup->GetMenuState(id, MF_BYCOMMAND) : UINT(-1);
         menu.DestroyMenu();
         return state != UINT(-1) && (state & MF_GRAYED) == 0;
+    }
+    // The customers' lookup list (once it shows `rows` customers): the customer `code` picked.
+    static int PickCustomer(CWnd& list, long rows, const char* code) {
+        CGridCtrl& grid = static_cast<CBrowseDlg&>(list).Grid();
+        for (int wait = 0; wait < 200 && grid.GetNumberRows() < rows; ++wait) {
+            QApplication::processEvents();
+            QThread::msleep(10);
+        }
+        CClient clients;
+        for (long row = 0; row < grid.GetNumberRows(); ++row)
+            if (clients.RePos(grid.GetGridData()->GetPosition(row)) >= 0 &&
+                std::string(clients.Rec().sCliCode()) == code)
+                grid.GotoRow(row);
+        return IDOK;
     }
     static bool Exists(const sPieceKey& key) { return CPiece().GetEqualPiece(key) >= 0; }
     static sPieceKey Key(int kind, const char* prefix, int32_t number) {

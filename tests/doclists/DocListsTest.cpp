@@ -3,6 +3,8 @@
 // their entry window, and the list's runs over the selected documents.
 #include "entry/AjoutComEtatDevisDlg.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/grid/UGCell.h"
+#include "tables/reference/CDevises.h"
 #include "tests/doclists/DocListsFixture.h"
 #include "tests/support/ChildProcess.h"
 
@@ -87,6 +89,191 @@ TEST_F(DocListsTest, StateBoxesKeepTheDocumentsWithOrWithoutTheirState) {
     EXPECT_TRUE(Shown(panel, CDocSearchPanel::kPartialSales));
 }
 
+// A currency of the dossier's currencies table, offered by the lists from then on.
+void AddCurrency(const char* code, const char* label) {
+    CDevises currencies;
+    currencies.InitBuffer();
+    currencies.Rec().SetCode(code);
+    currencies.Rec().SetLibelle(label);
+    currencies.Rec().SetTaux(1);
+    ASSERT_GE(currencies.Insert(), 0);
+    currencies.LoadListeDevises();
+}
+
+// Document `key` rewritten by `change`.
+void Rewrite(const sPieceKey& key, const std::function<void(tx::rec::Piece)>& change) {
+    CPiece piece;
+    ASSERT_GE(piece.GetEqualPiece(key), 0);
+    change(piece.Rec());
+    ASSERT_GE(piece.GDataTable::Update(), 0);
+}
+
+// The image of each row's cell in the column of document field `field` (added when absent).
+std::vector<UINT> CellImages(CDocListView& list, const char* field) {
+    CGridData& data = *list.Grid().GetGridData();
+    const uint32_t id = list.Table().GetRubric()->FindVariable(field)->GetAccelerator();
+    if (data.FindColumn(id) < 0)
+        data.AddVariableColumn(id);
+    std::vector<UINT> images;
+    for (long row = 0; row < data.GetRowsLoaded(); ++row) {
+        CUGCell cell;
+        data.GetCell(data.FindColumn(id), row, cell);
+        images.push_back(cell.image);
+    }
+    return images;
+}
+
+// The user picks entry `index` of the panel's combo `id`.
+void Choose(CDocSearchPanel& panel, CComboBox& combo, UINT id, int index) {
+    combo.SetCurSel(index);
+    panel.SendMessage(WM_COMMAND, MAKELONG(WORD(id), WORD(CBN_SELCHANGE)), LPARAM(&combo));
+    QApplication::processEvents();
+}
+
+TEST_F(DocListsTest, SettledStateCurrencyAndQuoteStateNarrowTheList) {
+    AddCurrency("EUR", "Euro");
+    AddCurrency("USD", "Dollar");
+    Make(kFacture, "FC", 1, {3, 3, 2026});
+    Rewrite(Make(kFacture, "FC", 2, {4, 3, 2026}), [](tx::rec::Piece p) {
+        p.SetMontantEchelonne(100);
+        p.SetImprime(1);
+    });
+    Rewrite(Make(kFacture, "FC", 3, {5, 3, 2026}), [](tx::rec::Piece p) {
+        p.SetMontantEchelonne(50);
+        p.SetCodeDevise("USD");
+    });
+    Rewrite(Make(kCommandeClient, "CC", 1, {3, 3, 2026}),
+            [](tx::rec::Piece p) { p.SetNetAPayer(0); });
+    Make(kCommandeClient, "CC", 2, {4, 3, 2026});
+    Make(kDevis, "DV", 1, {3, 3, 2026});
+    Rewrite(Make(kDevis, "DV", 2, {4, 3, 2026}), [](tx::rec::Piece p) { p.SetEtatDevis(2); });
+    CDocListView* list = OpenList(kInvoices);
+    ASSERT_NE(list, nullptr);
+    TypePeriod(*list, "01/03/2026", "31/03/2026");
+    // Invoices are settled on their due dates, other documents on their net to pay.
+    ExpectBoxCases(*list, {
+                              {CDocSearchPanel::kSettled, 1, {"FC 1"}},
+                              {CDocSearchPanel::kSettled, 2, {"FC 2", "FC 3"}},
+                              {CDocSearchPanel::kSettled, 0, {"FC 1", "FC 2", "FC 3"}},
+                          });
+    CDocSearchPanel& panel = Panel(*list);
+    CComboBox& currency = panel.CurrencyCombo();
+    const int dollar = currency.FindStringExact(-1, "Dollar");
+    ASSERT_GT(dollar, 0);
+    Choose(panel, currency, CDocSearchPanel::kCurrency, dollar);
+    EXPECT_EQ(Rows(*list), (Strings{"FC 3"}));
+    EXPECT_EQ(std::string(
+                  ERegValue(ERegKey(kRegAppUser, "FiltresPiecesVente"), "Devise").Get("").c_str()),
+              "Dollar")
+        << "kept for the next opening";
+    Choose(panel, currency, CDocSearchPanel::kCurrency, 0);
+    EXPECT_EQ(Rows(*list), (Strings{"FC 1", "FC 2", "FC 3"}));
+    // The document in another currency is marked in its currency's column, the printed one in
+    // the printed flag's.
+    EXPECT_EQ(CellImages(*list, "CodeDevise"), (std::vector<UINT>{0, 0, 4111}));
+    EXPECT_EQ(CellImages(*list, "Imprime"), (std::vector<UINT>{0, 4178, 0}));
+
+    PickKind(*list, kSalesKinds, kCommandeClient);
+    ExpectBoxCases(*list, {{CDocSearchPanel::kSettled, 1, {"CC 1"}},
+                           {CDocSearchPanel::kSettled, 0, {"CC 1", "CC 2"}}});
+
+    PickKind(*list, kSalesKinds, kDevis);
+    EXPECT_FALSE(panel.QuoteStateCombo().GetWidget()->isHidden());
+    Choose(panel, panel.QuoteStateCombo(), CDocSearchPanel::kQuoteState, 3); // "Accepté"
+    EXPECT_EQ(Rows(*list), (Strings{"DV 2"}));
+    Choose(panel, panel.QuoteStateCombo(), CDocSearchPanel::kQuoteState, 0);
+    EXPECT_EQ(Rows(*list), (Strings{"DV 1", "DV 2"}));
+
+    PickKind(*list, kSalesKinds, kFactureAcompte);
+    EXPECT_FALSE(Shown(panel, CDocSearchPanel::kSettled));
+    EXPECT_TRUE(panel.QuoteStateCombo().GetWidget()->isHidden());
+    EXPECT_EQ(panel.Box(CDocSearchPanel::kValidated), nullptr)
+        << "no validation of invoices in this dossier";
+}
+
+TEST_F(DocListsTest, NameNumberAndRepresentativeNarrowTheList) {
+    Rewrite(Make(kFacture, "FC", 7, {3, 3, 2026}), [](tx::rec::Piece p) {
+        p.SetNomTiers("Dupont SA");
+        p.SetCodeRepresentant("REP1");
+    });
+    Rewrite(Make(kFacture, "FC", 9, {4, 3, 2026}),
+            [](tx::rec::Piece p) { p.SetNomTiers("Durand"); });
+    Make(kFacture, "FD", 8, {5, 3, 2026});
+    CDocListView* list = OpenList(kInvoices);
+    ASSERT_NE(list, nullptr);
+    TypePeriod(*list, "01/03/2026", "31/03/2026");
+    CDocSearchPanel& panel = Panel(*list);
+    struct Case {
+        CEdit& edit;
+        const char* text;
+        Strings rows;
+    };
+    for (const Case& c : {
+             Case{panel.NameEdit(), "du", {"FC 7", "FC 9"}},
+             Case{panel.NameEdit(), "DUP", {"FC 7"}},
+             Case{panel.NameEdit(), "", {"FC 7", "FC 9", "FD 8"}},
+             Case{panel.RepresentativeEdit(), "REP", {"FC 7"}},
+             Case{panel.RepresentativeEdit(), "", {"FC 7", "FC 9", "FD 8"}},
+         }) {
+        c.edit.SetWindowText(c.text);
+        QApplication::processEvents();
+        EXPECT_EQ(Rows(*list), c.rows) << c.text;
+    }
+    // A prefix and a number: the documents of that prefix from that number on.
+    panel.NumberEdit().SetInputData("FC 8");
+    panel.NumberEdit().OnModifyValue();
+    QApplication::processEvents();
+    EXPECT_EQ(Rows(*list), (Strings{"FC 9"}));
+    // A heading clicked opens the search of its field.
+    list->SortByVariable(list->Table().GetRubric()->FindVariable("NomTiers")->GetAccelerator());
+    EXPECT_TRUE(panel.IsGroupExpanded(CDocSearchPanel::kGroupName));
+}
+
+TEST_F(DocListsTest, TheCustomerCodeIsTypedOrPickedInTheCustomersList) {
+    for (const char* code : {"DUPONT", "ADU"}) {
+        CClient clients;
+        clients.InitBuffer();
+        clients.Rec().SetsCliCode(code);
+        clients.Rec().SetsCliRaisonSoc(code);
+        ASSERT_GE(clients.Insert(), 0) << code;
+    }
+    Make(kFacture, "FC", 1, {3, 3, 2026}, "DUPONT");
+    Make(kFacture, "FC", 2, {4, 3, 2026}, "ADU");
+    CDocListView* list = OpenList(kInvoices);
+    ASSERT_NE(list, nullptr);
+    TypePeriod(*list, "01/03/2026", "31/03/2026");
+    CDocSearchPanel& panel = Panel(*list);
+    panel.CodeEdit().SetWindowText("du");
+    QApplication::processEvents();
+    EXPECT_EQ(Rows(*list), (Strings{"FC 1"})) << "a beginning typed, whatever its case";
+    panel.CodeEdit().SetWindowText("");
+    QApplication::processEvents();
+
+    tx::ui::ModalScript lookup;
+    lookup.ExpectDialog(IDD_BROWSE, [](CWnd& list) { return PickCustomer(list, 2, "ADU"); });
+    panel.SendMessage(tx::windows::kMsgOpenList, CDocSearchPanel::kCodeClient,
+                      LPARAM(&panel.CodeEdit()));
+    QApplication::processEvents();
+    EXPECT_EQ(lookup.Verify(), "");
+    EXPECT_EQ(panel.CodeEdit().GetWindowText(), "ADU");
+    EXPECT_EQ(Rows(*list), (Strings{"FC 2"}));
+}
+
+TEST_F(DocListsTest, DepositInvoicesKeepColumnsOfTheirOwn) {
+    Make(kFacture, "FC", 1, {3, 3, 2026});
+    CDocListView* list = OpenList(kInvoices);
+    ASSERT_NE(list, nullptr);
+    const uint32_t currency =
+        list->Table().GetRubric()->FindVariable("CodeDevise")->GetAccelerator();
+    const auto shown = [&] { return list->Grid().GetGridData()->FindColumn(currency) >= 0; };
+    ASSERT_FALSE(shown());
+    list->Grid().GetGridData()->AddVariableColumn(currency);
+    PickKind(*list, kSalesKinds, kFactureAcompte);
+    EXPECT_FALSE(shown()) << "the deposit invoices' columns";
+    PickKind(*list, kSalesKinds, kDevis);
+    EXPECT_TRUE(shown()) << "the columns of the other kinds, as left";
+}
+
 TEST_F(DocListsTest, DeletionRefusesATransferredInvoiceAndSkipsADocumentHeldElsewhere) {
     const sPieceKey fc1 = Make(kFacture, "FC", 1, {3, 3, 2026});
     {
@@ -149,6 +336,9 @@ TEST_F(DocListsTest, ClosingOrdersAndSettingQuoteStates) {
     const sPieceKey quote = Make(kDevis, "DV", 1, {3, 3, 2026});
     PickKind(*list, kSalesKinds, kDevis);
     Select(*list, {"DV 1"});
+    // The list's menu offers the states a quote in preparation may take.
+    EXPECT_FALSE(MenuEnabled(*list, CDocListView::ID_QUOTE_PREPARATION));
+    EXPECT_TRUE(MenuEnabled(*list, CDocListView::ID_QUOTE_ACCEPTED));
     {
         // A cancelled comment still sets the state.
         tx::ui::ModalScript script;
@@ -167,6 +357,7 @@ TEST_F(DocListsTest, ClosingOrdersAndSettingQuoteStates) {
     }
     ASSERT_GE(piece.GetEqualPiece(quote), 0);
     EXPECT_EQ(piece.Rec().EtatDevis(), 2);
+    EXPECT_FALSE(MenuEnabled(*list, CDocListView::ID_QUOTE_REFUSED)) << "accepted stays accepted";
 }
 
 TEST_F(DocListsTest, ThePurchaseListShowsSupplierDocumentsAndRefusesATransferredInvoice) {

@@ -1,5 +1,6 @@
-// "Toutes" in a period combo over a table of a real dossier: the dates of the first and last
-// records of the host's kind; a kind without records leaves today's dates.
+// "Toutes" in a period combo over a table of a real dossier: the dates of the earliest and latest
+// records of the host's kind, whatever their prefixes; a kind without records leaves today's
+// dates.
 #include "platform/engine/EDataTable.h"
 #include "tests/support/TablesFixture.h"
 #include "windows/controls/PeriodCombo.h"
@@ -11,23 +12,27 @@ namespace {
 
 class PeriodTableTest : public TablesFixture {
 protected:
-    static void AddDocument(EDataTable& pieces, uint8_t kind, int32_t number, const sDate& date) {
+    static void AddDocument(EDataTable& pieces, uint8_t kind, int32_t number, const sDate& date,
+                            const char* prefix = "FA") {
         pieces.InitBuffer();
         unsigned char* rec = pieces.GetBuffer();
         rec[0] = kind;
-        std::memcpy(rec + 1, "FA", 2);
+        std::memcpy(rec + 1, prefix, 2);
         std::memcpy(rec + 5, &number, sizeof number);
         std::memcpy(rec + 9, &date, sizeof date);
         ASSERT_GE(pieces.Insert(), 0);
     }
 };
 
-TEST_F(PeriodTableTest, AllTakesTheDatesOfTheFirstAndLastRecordsOfTheKind) {
+TEST_F(PeriodTableTest, AllTakesTheEarliestAndLatestDatesOfTheKind) {
     {
         EDataTable pieces(2005);
         AddDocument(pieces, 1, 1, sDate(5, 1, 2024));
         AddDocument(pieces, 1, 2, sDate(20, 6, 2024));
         AddDocument(pieces, 2, 1, sDate(1, 1, 2020));
+        // A prefix first in the key, dated last.
+        AddDocument(pieces, 4, 1, sDate(20, 6, 2024), "AV");
+        AddDocument(pieces, 4, 2, sDate(5, 1, 2024));
     }
     sDate today;
     today.Today();
@@ -35,7 +40,11 @@ TEST_F(PeriodTableTest, AllTakesTheDatesOfTheFirstAndLastRecordsOfTheKind) {
         uint8_t kind;
         sDate start, end;
     } cases[] = {
-        {1, {5, 1, 2024}, {20, 6, 2024}}, {2, {1, 1, 2020}, {1, 1, 2020}}, {3, today, today}};
+        {1, {5, 1, 2024}, {20, 6, 2024}},
+        {2, {1, 1, 2020}, {1, 1, 2020}},
+        {3, today, today},
+        {4, {5, 1, 2024}, {20, 6, 2024}},
+    };
     CWnd top;
     ASSERT_TRUE(top.Create(nullptr, "", 0, CRect{0, 0, 300, 100}, nullptr, 0));
     for (const auto& c : cases) {

@@ -25,6 +25,8 @@ namespace {
 // "Toutes" reads the dates of documents (and of the table with their layout) at the document
 // date, those of lines and the other tables at the line date.
 constexpr uint32_t kDocumentsLayoutTable = 17678;
+// The documents' key of their kind then their date.
+constexpr int kDocumentsByDate = 1;
 constexpr uint32_t kDocumentDateOffset = 9, kLineDateOffset = 120;
 
 // Item data of the entries that are not months (months carry their number, 1 to 12).
@@ -179,7 +181,10 @@ void EComboDefaultDate::SetDatesFromTable() {
         const int length = int(records.GetRubric()->GetKeys().front()->GetLength());
         records.SetKeyRange(0, m_low, length, m_high, length);
     } else {
-        records.SetKeyRange(0, &m_kind, 1, nullptr, 0);
+        // Documents are walked by date (a kind's prefixes do not follow the calendar).
+        const int key = m_table == tx::rec::Piece::kTable ? kDocumentsByDate : 0;
+        records.SetCurKey(key);
+        records.SetKeyRange(key, &m_kind, 1, nullptr, 0);
     }
     const uint32_t offset = documents ? kDocumentDateOffset : kLineDateOffset;
     auto dateOf = [&](int32_t pos, sDate& date) {

@@ -1,5 +1,6 @@
 // One cell as the grid kit draws it: the text, its colours, its font (or only a weight) and
-// alignment, and whether it shows a check box. A data source fills it when the kit asks for a cell.
+// alignment, an image before the text, and whether it shows a check box. A data source fills it
+// when the kit asks for a cell.
 #pragma once
 
 #include "core/Chaine.h"
@@ -37,6 +38,7 @@ struct CUGCell {
     int extendedStyle = 0;
     bool checkBox = false;
     bool checked = false;
+    UINT image = 0; // an image resource drawn before the text; 0 for none
 
     void SetTextColor(COLORREF c) {
         textColor = c;

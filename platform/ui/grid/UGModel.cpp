@@ -1,5 +1,6 @@
 #include "platform/ui/grid/UGModel.h"
 
+#include "platform/ui/Icons.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/grid/UGDataSource.h"
 
@@ -46,6 +47,8 @@ QVariant RoleOf(const CUGCell& cell, int role) {
     }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(ToAlignment(cell.alignment));
+    case Qt::DecorationRole:
+        return cell.image != 0 ? QVariant(ImageResource(cell.image)) : QVariant();
     case Qt::CheckStateRole:
         return cell.checkBox ? QVariant(cell.checked ? Qt::Checked : Qt::Unchecked) : QVariant();
     default:
