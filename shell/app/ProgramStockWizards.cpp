@@ -91,9 +91,15 @@ private:
 // The items an assembly lacks: the replenishment wizard, or a new stock entry.
 class ProgramSuiteManques final : public SuiteManques {
 public:
-    void Reappro(const std::vector<tx::stock::ComposantIndisponible>&) override {
-        if (CTarlenApp* app = TarlenApp(); app != nullptr && app->CheckDocumentPrerequisites())
-            CWizReappro::Run();
+    // The replenishment considers the lacking items only, each as short as the assembly needs.
+    void Reappro(const std::vector<tx::stock::ComposantIndisponible>& manques) override {
+        CTarlenApp* app = TarlenApp();
+        if (manques.empty() || app == nullptr || !app->CheckDocumentPrerequisites())
+            return;
+        tx::stock::ManquesReappro quantites;
+        for (const tx::stock::ComposantIndisponible& manque : manques)
+            quantites.emplace(manque.article, manque.Besoin());
+        CWizReappro::Run(std::move(quantites), manques.front().depot);
     }
     void BonEntree(const std::vector<tx::stock::ComposantIndisponible>&) override {
         if (CTarlenApp* app = TarlenApp()) {

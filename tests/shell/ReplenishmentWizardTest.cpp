@@ -210,6 +210,38 @@ TEST_F(ReplenishmentWizardTest, AsleepItemsOnlyWithTheirBoxNoToTheConfirmationWr
     EXPECT_EQ(CommandesEcrites(), (Commandes{{"ZRD", {{"ZR6", 10.0}}}}));
 }
 
+// Families and suppliers: Next and Back walk their pages; boxes checked before "&Tous les
+// articles" still lead Back from the options to the last of them.
+TEST_F(ReplenishmentWizardTest, BackFromTheOptionsReturnsToTheLastRangeChecked) {
+    EXPECT_EQ(RunWizard(
+                  [](CWizReappro& sheet) {
+                      Click(sheet.m_page1, CWizReappro1::kSelection);
+                      Click(sheet.m_page1, 25537);
+                      Click(sheet.m_page1, 25538);
+                      const UINT suivantes[] = {IDD_REAPPRO_FAMILLES, IDD_REAPPRO_FOURNISSEURS,
+                                                IDD_REAPPRO_OPTIONS};
+                      for (UINT page : suivantes) {
+                          EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+                          EXPECT_EQ(Active(sheet), page);
+                      }
+                      const UINT precedentes[] = {IDD_REAPPRO_FOURNISSEURS, IDD_REAPPRO_FAMILLES,
+                                                  IDD_REAPPRO_CHOIX};
+                      for (UINT page : precedentes) {
+                          EXPECT_TRUE(sheet.PressButton(PSBTN_BACK));
+                          EXPECT_EQ(Active(sheet), page);
+                      }
+                      Click(sheet.m_page1, CWizReappro1::kTous);
+                      EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+                      EXPECT_EQ(Active(sheet), UINT(IDD_REAPPRO_OPTIONS));
+                      EXPECT_TRUE(sheet.PressButton(PSBTN_BACK));
+                      EXPECT_EQ(Active(sheet), UINT(IDD_REAPPRO_FOURNISSEURS));
+                      return int(IDCANCEL);
+                  },
+                  [](ModalScript&) {}),
+              "");
+    EXPECT_TRUE(CommandesEcrites().empty());
+}
+
 // Stops the run at its `arret`-th look.
 class ArretReappro final : public IProgressDlg {
 public:
