@@ -7,6 +7,7 @@
 #include "tables/base/Transaction.h"
 #include "tables/items/CArtFourn.h"
 #include "tables/items/CFamille.h"
+#include "tests/stock/prices/StopAtOnce.h"
 #include "tests/support/ItemsFixture.h"
 
 #include <gtest/gtest.h>
@@ -17,18 +18,7 @@
 
 namespace {
 
-// Asks to stop at its first question.
-struct StopAtOnce final : IProgressDlg {
-    bool IsCancelled() override { return ++asked == 1; }
-    void SetRange(int, int) override {}
-    void SetStep(int) override {}
-    void SetPos(int) override {}
-    void StepIt() override {}
-    void ShowProgressBar(bool, int) override {}
-    void SetTexts(const char* operation, const char*) override { last = operation; }
-    int asked = 0;
-    std::string last;
-};
+using tx::test::StopAtOnce;
 
 struct Line {
     double ht, ttc, coeff;
