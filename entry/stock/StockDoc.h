@@ -79,6 +79,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // A line for each item handed over by an assembly that lacked them.
+    void EcritArticlesEnAttente();
     bool HasLignes() const;
     void ValideGrilles();
     // The reserved number when still free, else the next number if the user takes it; false

@@ -379,7 +379,8 @@ TEST_F(AssemblyWizardTest, TheUnavailableComponentsPrintWithTheirStockAndTheQuan
     EXPECT_TRUE(Ordres().empty());
     EXPECT_EQ(LigneImprimee("ZC2"), Quantites(25, 2));
     EXPECT_EQ(LigneImprimee("ZC1"), (std::pair<std::string, std::string>()));
-    // The stock entry instead: a new entry document opens, nothing is written.
+    // The stock entry instead: a new entry document opens with a line of the 27 ZC2 needed,
+    // to be saved; nothing is written.
     EXPECT_EQ(RunWizard(avecControle(true, "9"),
                         [](ModalScript& s) {
                             s.ExpectMessageBox(IDYES, "Confirmez-vous");
@@ -393,6 +394,15 @@ TEST_F(AssemblyWizardTest, TheUnavailableComponentsPrintWithTheirStockAndTheQuan
     auto* entree = fenetre ? dynamic_cast<CStockDoc*>(fenetre->GetActiveDocument()) : nullptr;
     ASSERT_NE(entree, nullptr);
     EXPECT_EQ(entree->GetKind(), tx::documents::kEntreeStock);
+    std::vector<std::tuple<std::string, double, std::string>> lignes;
+    CLigne& saisies = *entree->Copie().Lignes();
+    for (int32_t pos = saisies.GetFirst(); pos >= 0; pos = saisies.GetNext())
+        lignes.emplace_back(TexteChampZ(saisies.Rec().CodeArticle()), saisies.Rec().Quantite(),
+                            TexteChampZ(saisies.Rec().CodeDepot()));
+    const std::string depot(AppTables::Get().DepotDefaut().c_str());
+    EXPECT_EQ(lignes,
+              (std::vector<std::tuple<std::string, double, std::string>>{{"ZC2", 27, depot}}));
+    EXPECT_TRUE(entree->IsModified());
     EXPECT_TRUE(Ordres().empty());
     // Disassembling 9 of ZK1 (5 in stock): the question, answered No, prints nothing.
     EXPECT_EQ(RunWizard(avecControle(false, "9"),
