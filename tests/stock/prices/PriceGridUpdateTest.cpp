@@ -87,6 +87,8 @@ TEST_F(PriceGridUpdate, KindsOfChangeWorkedByHand) {
     } cases[] = {
         {"10 % on 20.00 excluding tax", MajGrillesTarifs::kPrixHT, false, false, 10, 22.00, 26.40,
          1},
+        {"0.025 % on 20.00: the half cent goes up", MajGrillesTarifs::kPrixHT, false, false, 0.025,
+         20.01, 24.012, 1},
         {"+1.50 excluding tax", MajGrillesTarifs::kPrixHT, true, false, 1.5, 21.50, 25.80, 1},
         {"fixed 30.00 including tax", MajGrillesTarifs::kPrixTTC, false, true, 30, 25.00, 30.00, 1},
         {"VAT 5.5 %, price excluding tax kept", MajGrillesTarifs::kTvaRecalculTTC, false, false, 0,
