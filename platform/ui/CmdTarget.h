@@ -156,6 +156,7 @@ protected:                                                                      
 #define ON_CBN_SELCHANGE(id, fn) ON_CONTROL(CBN_SELCHANGE, id, fn)
 #define ON_CBN_DROPDOWN(id, fn) ON_CONTROL(CBN_DROPDOWN, id, fn)
 #define ON_LBN_SELCHANGE(id, fn) ON_CONTROL(LBN_SELCHANGE, id, fn)
+#define ON_LBN_DBLCLK(id, fn) ON_CONTROL(LBN_DBLCLK, id, fn)
 #define ON_NOTIFY(code, id, fn)                                                                    \
     {                                                                                              \
         WM_NOTIFY, tx::ui::NotifyCode(code), UINT(id), UINT(id), tx::ui::MapKind::Notify,          \
@@ -175,6 +176,7 @@ enum : int {
     BN_CLICKED = 0,
     CBN_SELCHANGE = 1,
     LBN_SELCHANGE = 1,
+    LBN_DBLCLK = 2,
     CBN_EDITCHANGE = 5,
     // A combo box's list is about to drop; a split button's arrow was pressed.
     CBN_DROPDOWN = 7,

@@ -398,9 +398,12 @@ void ConnectNotifications(QWidget* control) {
     else if (auto* c = qobject_cast<QComboBox*>(control)) {
         QObject::connect(c, &QComboBox::activated, c, [c] { NotifyParent(c, CBN_SELCHANGE); });
         c->installEventFilter(new DropDownNotifier(c));
-    } else if (auto* l = qobject_cast<QListWidget*>(control))
+    } else if (auto* l = qobject_cast<QListWidget*>(control)) {
         QObject::connect(l, &QListWidget::currentRowChanged, l,
                          [l] { NotifyParent(l, LBN_SELCHANGE); });
+        QObject::connect(l, &QListWidget::itemDoubleClicked, l,
+                         [l] { NotifyParent(l, LBN_DBLCLK); });
+    }
 }
 
 } // namespace tx::ui

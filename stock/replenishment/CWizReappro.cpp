@@ -294,8 +294,9 @@ BOOL CWizReappro2::OnWizardFinish() {
     if (!commandes.empty()) {
         CPiecesGenereesDlg resultat(nullptr, kResultatReappro);
         resultat.m_positions = &commandes;
-        // Each order by its title alone.
+        // Each order by its title alone; a double-click opens the orders checked.
         resultat.m_stock = true;
+        resultat.m_ouvreAuDoubleClic = true;
         resultat.DoModal();
     } else if (fin == Fin::Terminee) {
         ::TaskMessageBox(nullptr, ResourceText(ids::kReapproAucunArticle), kTaskOk, nullptr,

@@ -9,8 +9,10 @@
 #include "doclists/transfers/PiecesGenereesDlg.h"
 #include "documents/CLigne.h"
 #include "documents/CPiece.h"
+#include "entry/FactureDoc.h"
 #include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
+#include "shell/app/ProgramPieceWindows.h"
 #include "shell/app/ProgramStockWizards.h"
 #include "stock/replenishment/CWizReappro.h"
 #include "tables/base/TextesCles.h"
@@ -20,7 +22,10 @@
 #include "tests/shell/DemoAppTest.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QListWidget>
 
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -45,10 +50,14 @@ using Commandes = std::map<std::string, std::vector<std::pair<std::string, doubl
 
 class ReplenishmentWizardTest : public tx::test::DemoAppTest {
 protected:
-    void BeforeStart() override { tx::shell::InstallProgramStockWizards(*m_app); }
+    void BeforeStart() override {
+        tx::shell::InstallProgramStockWizards(*m_app);
+        tx::shell::InstallProgramPieceWindows(*m_app);
+    }
     void TearDown() override {
         CTarlenApp::SetStockWizardCommands(nullptr);
         DemoAppTest::TearDown();
+        tx::shell::UninstallProgramPieceWindows();
     }
     void SetUp() override {
         DemoAppTest::SetUp();
@@ -208,6 +217,36 @@ TEST_F(ReplenishmentWizardTest, AsleepItemsOnlyWithTheirBoxNoToTheConfirmationWr
                   }),
               "");
     EXPECT_EQ(CommandesEcrites(), (Commandes{{"ZRD", {{"ZR6", 10.0}}}}));
+}
+
+// A double-click in the result opens the orders checked, not the one double-clicked.
+TEST_F(ReplenishmentWizardTest, ADoubleClickOnTheResultOpensTheCheckedOrders) {
+    sPieceKey cochee{};
+    EXPECT_EQ(RunWizard(
+                  [](CWizReappro& sheet) {
+                      FournisseursPuisOptions(sheet, "ZRA", "ZRC");
+                      EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+                      return int(ID_WIZFINISH);
+                  },
+                  [&](ModalScript& s) {
+                      s.ExpectMessageBox(IDYES, "Confirmez-vous");
+                      s.ExpectDialog(4262, [&](CWnd& w) {
+                          CCheckListBox& liste = dynamic_cast<CPiecesGenereesDlg&>(w).List();
+                          liste.SetCheck(1, 1);
+                          CPiece piece;
+                          piece.RePos(int32_t(liste.GetItemData(1)));
+                          std::memcpy(&cochee, piece.GetBuffer(), sizeof cochee);
+                          auto* widget = qobject_cast<QListWidget*>(liste.GetWidget());
+                          emit widget->itemDoubleClicked(widget->item(0));
+                          return IDOK;
+                      });
+                  }),
+              "");
+    QApplication::processEvents();
+    CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
+    auto* commande = child ? dynamic_cast<CFactureDoc*>(child->GetActiveDocument()) : nullptr;
+    ASSERT_NE(commande, nullptr);
+    EXPECT_TRUE(commande->IsSamePiece(cochee));
 }
 
 // Families and suppliers: Next and Back walk their pages; boxes checked before "&Tous les
