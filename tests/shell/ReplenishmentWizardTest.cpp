@@ -158,28 +158,32 @@ protected:
         Run(kReapproCommand);
         return script.Verify();
     }
+    // The run over the suppliers ZRA to ZRC, confirmed; `resultat` works the result dialog.
+    std::string RunZRAaZRC(std::function<int(CPiecesGenereesDlg&)> resultat) {
+        return RunWizard(
+            [](CWizReappro& sheet) {
+                FournisseursPuisOptions(sheet, "ZRA", "ZRC");
+                EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+                return int(ID_WIZFINISH);
+            },
+            [&](ModalScript& s) {
+                s.ExpectMessageBox(IDYES, "Confirmez-vous");
+                s.ExpectDialog(4262,
+                               [&](CWnd& w) { return resultat(dynamic_cast<CPiecesGenereesDlg&>(w)); });
+            });
+    }
 };
 
 TEST_F(ReplenishmentWizardTest, OrdersWhatTheLevelsCallForOnePerSupplierFromItsMainOne) {
     std::vector<std::string> listees;
-    EXPECT_EQ(RunWizard(
-                  [](CWizReappro& sheet) {
-                      FournisseursPuisOptions(sheet, "ZRA", "ZRC");
-                      EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
-                      return int(ID_WIZFINISH);
-                  },
-                  [&](ModalScript& s) {
-                      s.ExpectMessageBox(IDYES, "Confirmez-vous");
-                      s.ExpectDialog(4262, [&](CWnd& w) {
-                          auto& resultat = dynamic_cast<CPiecesGenereesDlg&>(w);
-                          for (int i = 0; i < resultat.List().GetCount(); ++i) {
-                              CPiece piece;
-                              piece.RePos(int32_t(resultat.List().GetItemData(i)));
-                              listees.emplace_back(TexteChampZ(piece.Rec().CodeTiers()));
-                          }
-                          return IDCANCEL;
-                      });
-                  }),
+    EXPECT_EQ(RunZRAaZRC([&](CPiecesGenereesDlg& resultat) {
+                  for (int i = 0; i < resultat.List().GetCount(); ++i) {
+                      CPiece piece;
+                      piece.RePos(int32_t(resultat.List().GetItemData(i)));
+                      listees.emplace_back(TexteChampZ(piece.Rec().CodeTiers()));
+                  }
+                  return IDCANCEL;
+              }),
               "");
     EXPECT_EQ(listees, (std::vector<std::string>{"ZRA", "ZRB", "ZRC"}));
     const Commandes attendues{
@@ -222,25 +226,17 @@ TEST_F(ReplenishmentWizardTest, AsleepItemsOnlyWithTheirBoxNoToTheConfirmationWr
 // A double-click in the result opens the orders checked, not the one double-clicked.
 TEST_F(ReplenishmentWizardTest, ADoubleClickOnTheResultOpensTheCheckedOrders) {
     sPieceKey cochee{};
-    EXPECT_EQ(RunWizard(
-                  [](CWizReappro& sheet) {
-                      FournisseursPuisOptions(sheet, "ZRA", "ZRC");
-                      EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
-                      return int(ID_WIZFINISH);
-                  },
-                  [&](ModalScript& s) {
-                      s.ExpectMessageBox(IDYES, "Confirmez-vous");
-                      s.ExpectDialog(4262, [&](CWnd& w) {
-                          CCheckListBox& liste = dynamic_cast<CPiecesGenereesDlg&>(w).List();
-                          liste.SetCheck(1, 1);
-                          CPiece piece;
-                          piece.RePos(int32_t(liste.GetItemData(1)));
-                          std::memcpy(&cochee, piece.GetBuffer(), sizeof cochee);
-                          auto* widget = qobject_cast<QListWidget*>(liste.GetWidget());
-                          emit widget->itemDoubleClicked(widget->item(0));
-                          return IDOK;
-                      });
-                  }),
+    EXPECT_EQ(RunZRAaZRC([&](CPiecesGenereesDlg& resultat) {
+                  CCheckListBox& liste = resultat.List();
+                  liste.SetCheck(1, 1);
+                  CPiece piece;
+                  piece.RePos(int32_t(liste.GetItemData(1)));
+                  std::memcpy(&cochee, piece.GetBuffer(), sizeof cochee);
+                  auto* widget = qobject_cast<QListWidget*>(liste.GetWidget());
+                  emit widget->itemDoubleClicked(widget->item(0));
+                  // Ignored once the double-click ended the dialog; else OK opens nothing.
+                  return IDOK;
+              }),
               "");
     QApplication::processEvents();
     CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
