@@ -168,8 +168,8 @@ protected:
             },
             [&](ModalScript& s) {
                 s.ExpectMessageBox(IDYES, "Confirmez-vous");
-                s.ExpectDialog(4262,
-                               [&](CWnd& w) { return resultat(dynamic_cast<CPiecesGenereesDlg&>(w)); });
+                s.ExpectDialog(
+                    4262, [&](CWnd& w) { return resultat(dynamic_cast<CPiecesGenereesDlg&>(w)); });
             });
     }
 };
