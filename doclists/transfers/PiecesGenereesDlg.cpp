@@ -15,6 +15,7 @@ IMPLEMENT_DYNAMIC(CPiecesGenereesDlg, GDialog)
 
 BEGIN_MESSAGE_MAP(CPiecesGenereesDlg, GDialog)
 ON_CONTROL(CCheckListBox::CLBN_CHKCHANGE, CPiecesGenereesDlg::kListe, OnCheckChange)
+ON_LBN_DBLCLK(CPiecesGenereesDlg::kListe, OnDoubleClick)
 ON_BN_CLICKED(CPiecesGenereesDlg::kModifier, OnModify)
 ON_BN_CLICKED(CPiecesGenereesDlg::kImprimer, OnPrint)
 ON_WM_DESTROY()
@@ -69,6 +70,11 @@ void CPiecesGenereesDlg::OnCheckChange() {
     for (const UINT id : {UINT(kModifier), UINT(kImprimer)})
         if (CWnd* button = GetDlgItem(int(id)))
             button->EnableWindow(m_checked > 0 ? TRUE : FALSE);
+}
+
+void CPiecesGenereesDlg::OnDoubleClick() {
+    if (m_ouvreAuDoubleClic)
+        OnModify();
 }
 
 std::vector<int32_t> CPiecesGenereesDlg::CheckedPositions() const {

@@ -24,6 +24,8 @@ public:
     Chaine m_caption;
     const std::vector<int32_t>* m_positions = nullptr;
     bool m_stock = false;
+    // A double-click in the list opens the checked documents, as "&Modifier" does.
+    bool m_ouvreAuDoubleClic = false;
 
     CCheckListBox& List() { return m_list; }
     int GetCheckedCount() const { return m_checked; }
@@ -33,6 +35,7 @@ public:
 
 protected:
     void OnCheckChange();
+    void OnDoubleClick();
     void OnModify();
     void OnPrint();
     // The placement is kept as the window goes.

@@ -9,6 +9,7 @@
 #include "entry/CopieTravail.h"
 #include "entry/EntryHost.h"
 #include "entry/PiecePrint.h"
+#include "entry/stock/ArticlesEnAttente.h"
 #include "entry/stock/DlgValidInventaire.h"
 #include "entry/stock/StockView.h"
 #include "platform/ui/DocTemplate.h"
@@ -17,6 +18,7 @@
 #include "tables/base/Transaction.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
+#include "tables/items/CArticle.h"
 #include "tables/reference/CDepot.h"
 
 #include <cstring>
@@ -98,8 +100,44 @@ BOOL CStockDoc::OnNewDocument() {
     if (!CDocument::OnNewDocument())
         return FALSE;
     InitNouvellePiece();
+    if (m_kind == kEntreeStock)
+        EcritArticlesEnAttente();
     SetTitle(nullptr);
     return TRUE;
+}
+
+// In their order, items no longer on file left out; where the dossier works per warehouse, the
+// assembly's warehouse becomes the entry's. The entry is then to be saved.
+void CStockDoc::EcritArticlesEnAttente() {
+    const std::vector<tx::entry::ArticleEnAttente> attente = tx::entry::PrendArticlesEnAttente();
+    if (attente.empty())
+        return;
+    CArticle articles;
+    CLigne& lignes = *m_copie->Lignes();
+    Piece piece = m_copie->Rec();
+    int32_t numero = 0;
+    for (const tx::entry::ArticleEnAttente& a : attente) {
+        if (articles.GetEqualCode(a.article) < 0)
+            continue;
+        if (AppTables::Get().PlusieursDepots() && !a.depot.empty())
+            piece.SetCodeDepot(a.depot);
+        lignes.InitBuffer();
+        std::memcpy(lignes.GetBuffer(), m_copie->GetBuffer(), sizeof(sPieceKey));
+        Ligne ligne = lignes.Rec();
+        ligne.SetNumLigne(++numero);
+        ligne.SetOrdre(CLigne::kOrdreMax);
+        ligne.SetTypeLigne(CLigne::kArticle);
+        ligne.SetCodeArticle(a.article);
+        ligne.SetCodeDepot(piece.CodeDepot());
+        ligne.SetCodeDevise(piece.CodeDevise());
+        ligne.SetDateLigne(piece.DatePiece());
+        lignes.SetHeader(m_copie->GetBuffer());
+        lignes.InitFromArticleStock(articles, m_kind);
+        ligne.SetQuantite(a.quantite);
+        if (lignes.Insert() < 0)
+            break;
+    }
+    SetModifiedFlag(TRUE);
 }
 
 void CStockDoc::InitNouvellePiece() {

@@ -85,6 +85,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // A line for each item handed over by an assembly that lacked them.
+    void EcritArticlesEnAttente();
     bool HasLignes() const;
     void ValideGrilles();
     // A print of the document by `print`: nothing without lines or for a new document left

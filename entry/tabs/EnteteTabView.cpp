@@ -2,6 +2,7 @@
 // price basis and, for sales, the tax regime and the prices; for purchases, the lead time.
 #include "entry/tabs/EnteteTabView.h"
 
+#include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Adresses.h"
 #include "dictionary/rec/Contacts.h"

@@ -3,6 +3,7 @@
 
 #include "documents/CPiece.h"
 #include "documents/MarkerFile.h"
+#include "entry/stock/ArticlesEnAttente.h"
 #include "platform/ui/Frame.h"
 #include "resources/StringIds.h"
 #include "shell/app/DocTemplates.h"
@@ -91,17 +92,31 @@ private:
 // The items an assembly lacks: the replenishment wizard, or a new stock entry.
 class ProgramSuiteManques final : public SuiteManques {
 public:
-    void Reappro(const std::vector<tx::stock::ComposantIndisponible>&) override {
-        if (CTarlenApp* app = TarlenApp(); app != nullptr && app->CheckDocumentPrerequisites())
-            CWizReappro::Run();
+    // The replenishment considers the lacking items only, each as short as the assembly needs.
+    void Reappro(const std::vector<tx::stock::ComposantIndisponible>& manques) override {
+        CTarlenApp* app = TarlenApp();
+        if (manques.empty() || app == nullptr || !app->CheckDocumentPrerequisites())
+            return;
+        tx::stock::ManquesReappro quantites;
+        for (const tx::stock::ComposantIndisponible& manque : manques)
+            quantites.emplace(manque.article, manque.Besoin());
+        CWizReappro::Run(std::move(quantites), manques.front().depot);
     }
-    void BonEntree(const std::vector<tx::stock::ComposantIndisponible>&) override {
-        if (CTarlenApp* app = TarlenApp()) {
-            // The kind is known: the window does not ask it.
-            app->m_bAskStockKind = false;
-            app->SetCurrentStockPieceKind(uint8_t(tx::documents::kEntreeStock));
-            app->OpenStockPiece(nullptr);
-        }
+    // A new stock entry starting with a line for each lacking item.
+    void BonEntree(const std::vector<tx::stock::ComposantIndisponible>& manques) override {
+        CTarlenApp* app = TarlenApp();
+        if (app == nullptr)
+            return;
+        std::vector<tx::entry::ArticleEnAttente> attente;
+        for (const tx::stock::ComposantIndisponible& manque : manques)
+            attente.push_back({manque.article, manque.depot, manque.Besoin()});
+        tx::entry::ConfieArticlesEnAttente(std::move(attente));
+        // The kind is known: the window does not ask it.
+        app->m_bAskStockKind = false;
+        app->SetCurrentStockPieceKind(uint8_t(tx::documents::kEntreeStock));
+        app->OpenStockPiece(nullptr);
+        // An entry window already open took none of them: they wait no more.
+        (void)tx::entry::PrendArticlesEnAttente();
     }
 };
 

@@ -50,7 +50,7 @@ void PrepareArticle(CArticle& articles, tx::stats::CStatArt& stats,
     tx::stats::DemandeReappro demande;
     demande.type = kModeIndisponibles;
     demande.depot = c.depot.empty() ? nullptr : c.depot.c_str();
-    demande.deduction = c.besoin != 0 ? c.besoin : c.quantite;
+    demande.deduction = c.Besoin();
     tx::stats::CalcQteReapproDepot(articles, stats, nullptr, demande);
     if (demande.depot != nullptr && AppTables::Get().PlusieursDepots())
         articles.Rec().SetStockReel(

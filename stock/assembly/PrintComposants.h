@@ -17,6 +17,9 @@ struct ComposantIndisponible {
     std::string article;
     double quantite = 0, besoin = 0;
     std::string depot;
+
+    // The quantity the operation takes of the item.
+    double Besoin() const { return besoin != 0 ? besoin : quantite; }
 };
 
 class SPrintComposant : public tx::print::SPrintOption {

@@ -43,16 +43,18 @@ enum : unsigned {
     IDC_INV_DERNIER = 25805,
 };
 constexpr UINT kTableMastersInventaire = 19744;
+constexpr UINT kTableLocalisationsInventaire = 1878;
 constexpr UINT kTableCollectionsInventaire = 20023;
 constexpr UINT kIconeInventaire = 4027;
 constexpr UINT kListeConflits = 4786, kListeConflitsSeuls = 28039;
 
 // The range pages with the box of the first page that leads to each, in page order.
-constexpr std::array<std::pair<UINT, unsigned>, 5> kPagesInventaire{{
+constexpr std::array<std::pair<UINT, unsigned>, 6> kPagesInventaire{{
     {IDD_INVENTAIRE_ARTICLES, IDC_INV_ARTICLES},
     {IDD_INVENTAIRE_FAMILLES, IDC_INV_FAMILLES},
     {IDD_INVENTAIRE_FOURNISSEURS, IDC_INV_FOURNISSEURS},
     {IDD_INVENTAIRE_MASTERS, IDC_INV_MASTERS},
+    {IDD_INVENTAIRE_LOCALISATIONS, IDC_INV_LOCALISATIONS},
     {IDD_INVENTAIRE_COLLECTIONS, IDC_INV_COLLECTIONS},
 }};
 
@@ -105,8 +107,6 @@ BOOL CWizInventaire1::OnInitDialog() {
     Coche(kTous, true);
     FormateInventaire(*this, IDC_INV_MASTERS, {EnteteTable(kTableMastersInventaire)});
     FormateInventaire(*this, IDC_INV_COLLECTIONS, {EnteteTable(kTableCollectionsInventaire)});
-    // The items carry no location: that range is not offered.
-    Montre(IDC_INV_LOCALISATIONS, false);
     const bool tous =
         tournant || !CDepot::IsInventaireEnCours(false) || CDepot::IsInventaireCommun(false);
     if (m_depots.SubclassDlgItem(IDC_INV_DEPOTS, this)) {
@@ -168,6 +168,7 @@ BOOL CWizInventaire1::OnCommand(WPARAM wParam, LPARAM lParam) {
     case IDC_INV_FAMILLES:
     case IDC_INV_FOURNISSEURS:
     case IDC_INV_MASTERS:
+    case IDC_INV_LOCALISATIONS:
     case IDC_INV_COLLECTIONS:
         UpdateNextButton(false);
         return TRUE;
@@ -220,9 +221,11 @@ void CWizInventaire1::Recopie(tx::stock::ChoixInventaire& choix) const {
 CWizInventaireBornes::CWizInventaireBornes(CWizInventaire& sheet, UINT templateId, UINT title,
                                            UINT subtitle, const tx::windows::BornesPaire& bornes)
     : CPageDeFeuille(sheet, templateId, title, subtitle, bornes) {
-    // The pages of master items and collections are headed by their table's name.
+    // The pages of master items, locations and collections are headed by their table's name.
     if (templateId == IDD_INVENTAIRE_MASTERS)
         m_strHeaderSubTitle = EnteteTable(kTableMastersInventaire);
+    else if (templateId == IDD_INVENTAIRE_LOCALISATIONS)
+        m_strHeaderSubTitle = EnteteTable(kTableLocalisationsInventaire);
     else if (templateId == IDD_INVENTAIRE_COLLECTIONS)
         m_strHeaderSubTitle = EnteteTable(kTableCollectionsInventaire);
 }
@@ -395,6 +398,9 @@ CWizInventaire::CWizInventaire(bool tournant)
                      {m_fournDe, m_fournA, 25526, 25527, 25338, 25337, tx::windows::kFournisseurs}),
       m_masters(*this, IDD_INVENTAIRE_MASTERS, ids::kInvBornesTitre, 0,
                 {m_masterDe, m_masterA, 27537, 27538, 25333, 25334, tx::windows::kArtMasters}),
+      m_localisations(*this, IDD_INVENTAIRE_LOCALISATIONS, ids::kInvFournisseursTitre, 0,
+                      {m_localisationDe, m_localisationA, 25678, 25679, 25233, 26453,
+                       tx::windows::kLocalisations}),
       m_collections(
           *this, IDD_INVENTAIRE_COLLECTIONS, ids::kInvFournisseursTitre, 0,
           {m_collectionDe, m_collectionA, 25678, 25679, 26453, 25233, tx::windows::kCollections}),
@@ -407,9 +413,9 @@ CWizInventaire::CWizInventaire(bool tournant)
     if (societe.ReadSociete() >= 0)
         societe.GetCompteur(tx::documents::kInventaire, m_choix.compteurSauve);
     SetWizardMode();
-    for (CPropertyPage* page :
-         std::initializer_list<CPropertyPage*>{&m_page1, &m_articles, &m_familles, &m_fournisseurs,
-                                               &m_masters, &m_collections, &m_date})
+    for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{
+             &m_page1, &m_articles, &m_familles, &m_fournisseurs, &m_masters, &m_localisations,
+             &m_collections, &m_date})
         AddPage(page);
 }
 
@@ -426,6 +432,7 @@ tx::stock::ChoixInventaire CWizInventaire::Choix() const {
     prend(m_familles, choix.familles);
     prend(m_fournisseurs, choix.fournisseurs);
     prend(m_masters, choix.masters);
+    prend(m_localisations, choix.localisations);
     prend(m_collections, choix.collections);
     return choix;
 }

@@ -1,7 +1,8 @@
 // The inventory wizard: a complete or rotating inventory of one warehouse or all of them;
-// which items to count (all, or ranges of item codes, families, suppliers, master items and
-// collections), whether the count starts at the current stock; then the date and number of the
-// inventory, checked at Finish. The sheet then prepares the document (PrepareInventaire).
+// which items to count (all, or ranges of item codes, families, suppliers, master items,
+// locations and collections), whether the count starts at the current stock; then the date and
+// number of the inventory, checked at Finish. The sheet then prepares the document
+// (PrepareInventaire).
 #pragma once
 
 #include "platform/ui/PropertySheet.h"
@@ -27,6 +28,7 @@ enum : UINT {
     IDD_INVENTAIRE_FAMILLES = 4341,
     IDD_INVENTAIRE_FOURNISSEURS = 4342,
     IDD_INVENTAIRE_MASTERS = 4728,
+    IDD_INVENTAIRE_LOCALISATIONS = 4811,
     IDD_INVENTAIRE_COLLECTIONS = 4812,
     IDD_INVENTAIRE_DATE = 4344,
 };
@@ -109,9 +111,11 @@ public:
     EEditCodeFam m_familleDe, m_familleA;
     EEditCodeFrn m_fournDe, m_fournA;
     EEditArtMaster m_masterDe, m_masterA;
+    EEditLocal m_localisationDe, m_localisationA;
     EEditCollection m_collectionDe, m_collectionA;
     CWizInventaire1 m_page1;
-    CWizInventaireBornes m_articles, m_familles, m_fournisseurs, m_masters, m_collections;
+    CWizInventaireBornes m_articles, m_familles, m_fournisseurs, m_masters, m_localisations,
+        m_collections;
     CWizInventaire2 m_date;
 
 private:

@@ -145,6 +145,7 @@ bool CPreparationInventaire::ArticleChoisi(CArticle& articles) const {
     if (!m_choix.articles.Admet(TexteChampZ(a.Code())) ||
         !m_choix.familles.Admet(TexteChampZ(a.CodeFam())) ||
         !m_choix.masters.Admet(TexteChampZ(a.CodeArtMaster())) ||
+        !m_choix.localisations.Admet(TexteChampZ(a.TexteFam3())) ||
         !m_choix.collections.Admet(TexteChampZ(a.CodeCollection())))
         return false;
     if (!m_choix.fournisseurs.active)
@@ -158,8 +159,8 @@ bool CPreparationInventaire::ArticleChoisi(CArticle& articles) const {
     return false;
 }
 
-// The walk starts on the key of the first range chosen; the other ranges are tested item by
-// item.
+// The walk starts on the key of the first range chosen; the other ranges (the locations, which
+// no key orders, among them) are tested item by item.
 void CPreparationInventaire::PositionneDepart(CArticle& articles) const {
     const auto plage = [&articles](int key, const PlageCodes& p, size_t width) {
         const std::string de = KeyText(p.de, width), a = KeyText(p.a, width);

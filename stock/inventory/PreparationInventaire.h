@@ -30,7 +30,7 @@ struct ChoixInventaire {
     // Without lines, the document is only made (or kept).
     bool prepareLignes = false;
     bool tousArticles = true;
-    PlageCodes articles, familles, fournisseurs, masters, collections;
+    PlageCodes articles, familles, fournisseurs, masters, localisations, collections;
     // Empty: every warehouse (a dossier of several warehouses only).
     std::string depot;
     EDate date;

@@ -37,7 +37,8 @@ CMAJTarifsTraitement::CMAJTarifsTraitement(uint8_t mode) : m_mode(mode) {
 CMAJTarifsTraitement::~CMAJTarifsTraitement() = default;
 
 CMAJTarifsTraitement::Fin CMAJTarifsTraitement::LanceTraitement(IProgressDlg* progression) {
-    m_nbLignes = m_nbLignesLot = m_nbVus = 0;
+    m_lots.emplace(m_resultat, kLignesParLot);
+    m_nbVus = 0;
     m_fin = Fin::Terminee;
     if (!EnUneTransaction(m_resultat, [this] { return m_resultat.DeleteLoop(); }))
         return Fin::Echouee;
@@ -57,7 +58,7 @@ CMAJTarifsTraitement::Fin CMAJTarifsTraitement::LanceTraitement(IProgressDlg* pr
     } else if (m_bSelFournisseurs) {
         suite = TraiteSelFournisseurs(progression);
     }
-    if (suite == Suite::Continue && !ClotLot())
+    if (suite == Suite::Continue && !m_lots->Clot())
         m_fin = Fin::Echouee;
     return m_fin;
 }
@@ -98,12 +99,11 @@ CMAJTarifsTraitement::Suite CMAJTarifsTraitement::TraiteArticle(IProgressDlg* pr
     AfficheProgression(progression);
     if (!EcritLigneResultat()) {
         // The batch goes back whole: no line of it stays.
-        m_lot.reset();
-        m_nbLignesLot = 0;
+        m_lots->Abandonne();
         m_fin = Fin::Echouee;
         return Suite::Arret;
     }
-    if (m_nbLignesLot >= kLignesParLot && !ClotLot()) {
+    if (!m_lots->Compte()) {
         m_fin = Fin::Echouee;
         return Suite::Arret;
     }
@@ -114,19 +114,8 @@ bool CMAJTarifsTraitement::Arrete(IProgressDlg* progression) {
     if (progression == nullptr || ++m_nbVus % kQuestionArret != 0 || !progression->IsCancelled())
         return false;
     // What is computed so far is kept: the lines of the batch in progress are each whole.
-    m_fin = ClotLot() ? Fin::Interrompue : Fin::Echouee;
+    m_fin = m_lots->Clot() ? Fin::Interrompue : Fin::Echouee;
     return true;
-}
-
-bool CMAJTarifsTraitement::ClotLot() {
-    if (m_lot == nullptr)
-        return true;
-    const bool ok = m_lot->Finish(true);
-    m_lot.reset();
-    if (ok)
-        m_nbLignes += m_nbLignesLot;
-    m_nbLignesLot = 0;
-    return ok;
 }
 
 double CMAJTarifsTraitement::Calcule(double valeur) const {
@@ -240,11 +229,8 @@ void CMAJTarifsTraitement::AfficheProgression(IProgressDlg* progression) {
 }
 
 bool CMAJTarifsTraitement::EcritLigneResultat() {
-    if (m_lot == nullptr) {
-        m_lot = std::make_unique<TableTransaction>(m_resultat);
-        if (!m_lot->Started())
-            return false;
-    }
+    if (!m_lots->Ouvre())
+        return false;
     tx::rec::Article a = m_articles.Rec();
     m_resultat.InitBuffer();
     tx::rec::MAJArt r = m_resultat.Rec();
@@ -271,8 +257,5 @@ bool CMAJTarifsTraitement::EcritLigneResultat() {
         }
     }
     r.SetMarqueArticle(m_reserve);
-    if (m_resultat.Insert() < 0)
-        return false;
-    ++m_nbLignesLot;
-    return true;
+    return m_resultat.Insert() >= 0;
 }

@@ -10,17 +10,17 @@
 #pragma once
 
 #include "platform/engine/EDate.h"
+#include "tables/base/Transaction.h"
 #include "tables/items/CArtFourn.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CComposant.h"
 #include "tables/items/CMAJArt.h"
 
 #include <cstdint>
-#include <memory>
+#include <optional>
 #include <string>
 
 class IProgressDlg;
-class TableTransaction;
 
 class CMAJTarifsTraitement {
 public:
@@ -35,7 +35,7 @@ public:
     // be null) shows each item and is asked whether the user stopped the run.
     Fin LanceTraitement(IProgressDlg* progression);
     // The proposal lines on file after the run.
-    int32_t GetNbLignes() const { return m_nbLignes; }
+    int32_t GetNbLignes() const { return m_lots ? m_lots->Valides() : 0; }
 
     // Item filter read by CArticle::IsInFilter; only the range axes are ever filled.
     sFiltreArticle m_filtre{};
@@ -109,17 +109,13 @@ private:
 
     void AfficheProgression(IProgressDlg* progression);
     bool EcritLigneResultat();
-    // Commits the lines of the batch in progress; false when the commit fails.
-    bool ClotLot();
     bool Arrete(IProgressDlg* progression);
 
     CArticle m_articles;
     CComposant m_composants;
     CArtFourn m_artFourn;
     CMAJArt m_resultat;
-    std::unique_ptr<TableTransaction> m_lot;
-    int32_t m_nbLignes = 0;
-    int32_t m_nbLignesLot = 0;
+    std::optional<TransactionsParLots> m_lots;
     int32_t m_nbVus = 0;
     Fin m_fin = Fin::Terminee;
 };

@@ -8,12 +8,15 @@
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
 #include "windows/controls/ChoixSociete.h"
+#include "windows/controls/ProgressDialogs.h"
 
 IMPLEMENT_DYNAMIC(CWizMajGrilleTarifs, CPropertySheet)
 
 namespace {
 
 namespace ids = tx::res::ids;
+
+constexpr UINT kIconeMajGrilles = 4027;
 
 enum : unsigned {
     IDC_GENRE_HT = 27062,
@@ -284,7 +287,7 @@ UINT CWizMajGrilleTarifs::Precedente(UINT depuis) const {
     }
 }
 
-MajGrillesTarifs::Bilan CWizMajGrilleTarifs::AppliqueMiseAJour() {
+MajGrillesTarifs::Bilan CWizMajGrilleTarifs::AppliqueMiseAJour(IProgressDlg* progression) {
     const struct {
         const CWizMajGrilleBornes& page;
         std::string& de;
@@ -296,7 +299,7 @@ MajGrillesTarifs::Bilan CWizMajGrilleTarifs::AppliqueMiseAJour() {
         b.de = b.page.m_bornes.De();
         b.a = b.page.m_bornes.A();
     }
-    return m_maj.AppliqueMiseAJour();
+    return m_maj.AppliqueMiseAJour(progression);
 }
 
 namespace tx::stock {
@@ -305,10 +308,17 @@ void OnMajGrillesTarifs() {
     CWizMajGrilleTarifs wizard(ids::kMajGrillesCaption);
     if (wizard.DoModal() != ID_WIZFINISH)
         return;
-    const MajGrillesTarifs::Bilan bilan = wizard.AppliqueMiseAJour();
+    CProgressClientIcon progression(kIconeMajGrilles);
+    progression.Create(nullptr);
+    progression.ShowProgressBar(false, 0);
+    progression.SetCaption(tx::core::ResourceText(ids::kMajGrillesCaption).c_str());
+    const MajGrillesTarifs::Bilan bilan = wizard.AppliqueMiseAJour(&progression);
+    progression.DestroyWindow();
     Chaine text;
     if (bilan.echec)
         text.Format(tx::core::ResourceText(ids::kMajTarifsEchec).c_str(), int(bilan.ecrits));
+    else if (bilan.interrompu)
+        text.Format(tx::core::ResourceText(ids::kMajGrillesInterrompu).c_str(), int(bilan.ecrits));
     else if (bilan.ecrits == 0)
         text = tx::core::ResourceText(ids::kMajGrillesAucun);
     else

@@ -104,7 +104,7 @@ public:
 
     MajGrillesTarifs m_maj;
     // Collects the bounds into the update and runs it.
-    MajGrillesTarifs::Bilan AppliqueMiseAJour();
+    MajGrillesTarifs::Bilan AppliqueMiseAJour(IProgressDlg* progression);
 
     EEditCodeGT m_grilleDe, m_grilleA;
     EEditCodeArt m_artDe, m_artA;

@@ -12,6 +12,9 @@
 
 namespace {
 
+// How often the run asks the progress window whether the user stopped it.
+constexpr int32_t kQuestionArretGrilles = 32;
+
 bool AvantBorne(std::string_view code, const std::string& borne) {
     return !borne.empty() && code.compare(borne) < 0;
 }
@@ -26,8 +29,61 @@ bool SansCasseHors(std::string_view code, const std::string& de, const std::stri
 
 } // namespace
 
-MajGrillesTarifs::Bilan MajGrillesTarifs::AppliqueMiseAJour() const {
-    Bilan bilan;
+bool MajGrillesTarifs::Retenu(const tx::rec::GTArtFam& e, CArticle& articles) const {
+    const bool article = e.TypeLigne() == 0;
+    if (!tousArticles && article) {
+        if (SansCasseHors(e.Code(), articleDe, articleA))
+            return false;
+    } else if (!toutesFamilles) {
+        std::string famille(e.Code().substr(0, 9));
+        if (article) {
+            if (articles.GetEqualCode(e.Code()) < 0)
+                return false;
+            famille = std::string(articles.Rec().CodeFam());
+        }
+        famille = famille.c_str();
+        if (AvantBorne(famille, familleDe) || (!familleA.empty() && ApresBorne(famille, familleA)))
+            return false;
+    }
+    return !IsZoneTVA() || tousCodesTVA || e.CodeTVA() == filtreCodeTVA;
+}
+
+double MajGrillesTarifs::Calcule(double x) const {
+    if (calculValeurFixe)
+        return valeurFixe;
+    return calculMontant ? x + montant : x + pourcentage * x / 100;
+}
+
+void MajGrillesTarifs::Change(CGTArtFam& elements, bool grilleTTC) const {
+    tx::rec::GTArtFam e = elements.Rec();
+    if (e.CodeTVA() > 9)
+        e.SetCodeTVA(0);
+    switch (genre) {
+    case kPrixHT:
+        e.SetPrixHT(Calcule(e.PrixHT()));
+        elements.Arrondir(false);
+        elements.CalcTTC();
+        break;
+    case kPrixTTC:
+        e.SetPrixTTC(Calcule(e.PrixTTC()));
+        elements.Arrondir(true);
+        elements.CalcHT();
+        break;
+    default:
+        if (e.PrixArticle() == 0)
+            e.SetCodeTVA(uint8_t(nouveauCodeTVA));
+        if (genre == kTvaRecalculHT) {
+            elements.Arrondir(true);
+            elements.CalcHT();
+        } else {
+            elements.Arrondir(false);
+            elements.CalcTTC();
+        }
+    }
+    elements.Arrondir(grilleTTC);
+}
+
+MajGrillesTarifs::Bilan MajGrillesTarifs::AppliqueMiseAJour(IProgressDlg* progression) const {
     CGrilleTarifs grilles;
     CGTArtFam elements;
     CArticle articles;
@@ -39,83 +95,27 @@ MajGrillesTarifs::Bilan MajGrillesTarifs::AppliqueMiseAJour() const {
         elements.InitSegment(0, 0, de, a);
         elements.ApplySegments();
     }
-    auto calcule = [this](double x) {
-        if (calculValeurFixe)
-            return valeurFixe;
-        return calculMontant ? x + montant : x + pourcentage * x / 100;
-    };
-    std::unique_ptr<TableTransaction> lot;
-    int32_t dansLot = 0;
+    TransactionsParLots lots(elements, kElementsParLot);
+    int32_t vus = 0;
     for (int32_t pos = elements.GetFirst(); pos >= 0; pos = elements.GetNext()) {
-        tx::rec::GTArtFam e = elements.Rec();
+        if (progression != nullptr && ++vus % kQuestionArretGrilles == 0 &&
+            progression->IsCancelled()) {
+            // The elements changed so far are kept, each whole.
+            const bool clos = lots.Clot();
+            return {lots.Valides(), !clos, clos};
+        }
+        const tx::rec::GTArtFam e = elements.Rec();
         const std::string grille = KeyText(e.CodeGrille(), 7);
-        if (grilles.GetEqual(0, grille.data(), 7) < 0)
+        if (grilles.GetEqual(0, grille.data(), 7) < 0 || !Retenu(e, articles))
             continue;
-        const bool article = e.TypeLigne() == 0;
-        if (!tousArticles && article) {
-            if (SansCasseHors(e.Code(), articleDe, articleA))
-                continue;
-        } else if (!toutesFamilles) {
-            std::string famille(e.Code().substr(0, 9));
-            if (article) {
-                if (articles.GetEqualCode(e.Code()) < 0)
-                    continue;
-                famille = std::string(articles.Rec().CodeFam());
-            }
-            famille = famille.c_str();
-            if (AvantBorne(famille, familleDe) ||
-                (!familleA.empty() && ApresBorne(famille, familleA)))
-                continue;
-        }
-        if (IsZoneTVA() && !tousCodesTVA && e.CodeTVA() != filtreCodeTVA)
-            continue;
-        if (e.CodeTVA() > 9)
-            e.SetCodeTVA(0);
-        switch (genre) {
-        case kPrixHT:
-            e.SetPrixHT(calcule(e.PrixHT()));
-            elements.Arrondir(false);
-            elements.CalcTTC();
-            break;
-        case kPrixTTC:
-            e.SetPrixTTC(calcule(e.PrixTTC()));
-            elements.Arrondir(true);
-            elements.CalcHT();
-            break;
-        default:
-            if (e.PrixArticle() == 0)
-                e.SetCodeTVA(uint8_t(nouveauCodeTVA));
-            if (genre == kTvaRecalculHT) {
-                elements.Arrondir(true);
-                elements.CalcHT();
-            } else {
-                elements.Arrondir(false);
-                elements.CalcTTC();
-            }
-        }
-        elements.Arrondir(grilles.Rec().PrixTTC() == 1);
-        if (lot == nullptr)
-            lot = std::make_unique<TableTransaction>(elements);
-        if (!lot->Started() || elements.Update(-1) < 0) {
-            bilan.echec = true;
-            return bilan; // the batch goes back whole
-        }
-        if (++dansLot == kElementsParLot) {
-            if (!lot->Finish(true)) {
-                bilan.echec = true;
-                return bilan;
-            }
-            bilan.ecrits += dansLot;
-            dansLot = 0;
-            lot.reset();
+        Change(elements, grilles.Rec().PrixTTC() == 1);
+        if (progression != nullptr)
+            progression->SetTexts(grille.c_str(), std::string(e.Code()).c_str());
+        if (!lots.Ouvre() || elements.Update(-1) < 0 || !lots.Compte()) {
+            lots.Abandonne(); // the batch goes back whole
+            return {lots.Valides(), true, false};
         }
     }
-    if (lot != nullptr) {
-        if (!lot->Finish(true)) {
-            bilan.echec = true;
-            return bilan;
-        }
-        bilan.ecrits += dansLot;
-    }
-    return bilan;
+    const bool clos = lots.Clot();
+    return {lots.Valides(), !clos, false};
 }

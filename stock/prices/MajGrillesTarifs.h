@@ -2,11 +2,18 @@
 // excluding or including tax (by an amount, a percentage or a fixed value) or a new VAT code,
 // their other price derived from it and the price of the grid's basis rounded. The elements
 // are written in batches, each batch in one transaction: a refused write drops its batch and
-// stops the run, which tells how many elements were written.
+// stops the run, which tells how many elements were written; so does a run the user stops,
+// which keeps every element changed before the stop.
 #pragma once
+
+#include "dictionary/rec/GTArtFam.h"
 
 #include <cstdint>
 #include <string>
+
+class CArticle;
+class CGTArtFam;
+class IProgressDlg;
 
 struct MajGrillesTarifs {
     enum Genre : int32_t { kPrixHT = 0, kPrixTTC = 1, kTvaRecalculHT = 2, kTvaRecalculTTC = 3 };
@@ -30,9 +37,19 @@ struct MajGrillesTarifs {
     struct Bilan {
         int32_t ecrits = 0;
         bool echec = false;
+        bool interrompu = false;
     };
-    // Changes and writes the elements; the elements written before a failure stay written.
-    Bilan AppliqueMiseAJour() const;
+    // Changes and writes the elements; the elements written before a failure or a stop stay
+    // written. The progress window (may be null) names each element and can stop the run.
+    Bilan AppliqueMiseAJour(IProgressDlg* progression = nullptr) const;
 
     static constexpr int kElementsParLot = 500;
+
+private:
+    // Whether the item, family and VAT bounds keep the element.
+    bool Retenu(const tx::rec::GTArtFam& e, CArticle& articles) const;
+    double Calcule(double x) const;
+    // The element in the buffer changed by the kind of change, then the price of its grid's
+    // basis rounded.
+    void Change(CGTArtFam& elements, bool grilleTTC) const;
 };

@@ -223,7 +223,7 @@ BOOL CWizReappro2::OnInitDialog() {
 }
 
 BOOL CWizReappro2::OnSetActive() {
-    Boutons(PSWIZB_BACK | PSWIZB_FINISH);
+    Boutons(m_sheet.AvecSelection() ? DWORD(PSWIZB_BACK | PSWIZB_FINISH) : DWORD(PSWIZB_FINISH));
     return TRUE;
 }
 
@@ -249,9 +249,10 @@ BOOL CWizReappro2::OnCommand(WPARAM wParam, LPARAM lParam) {
     }
 }
 
+// The last range page checked, even while "&Tous les articles" has disabled its box.
 LRESULT CWizReappro2::OnWizardBack() {
-    const UINT avant = PageCocheeAvant(m_sheet.m_page1.PagesCochees(), IDD_REAPPRO_OPTIONS);
-    return avant != 0 ? avant : IDD_REAPPRO_CHOIX;
+    const std::vector<UINT> pages = m_sheet.m_page1.PagesCochees();
+    return pages.empty() ? IDD_REAPPRO_CHOIX : pages.back();
 }
 
 tx::stock::OptionsReappro CWizReappro2::Options() const {
@@ -293,8 +294,9 @@ BOOL CWizReappro2::OnWizardFinish() {
     if (!commandes.empty()) {
         CPiecesGenereesDlg resultat(nullptr, kResultatReappro);
         resultat.m_positions = &commandes;
-        // Each order by its title alone.
+        // Each order by its title alone; a double-click opens the orders checked.
         resultat.m_stock = true;
+        resultat.m_ouvreAuDoubleClic = true;
         resultat.DoModal();
     } else if (fin == Fin::Terminee) {
         ::TaskMessageBox(nullptr, ResourceText(ids::kReapproAucunArticle), kTaskOk, nullptr,
@@ -305,9 +307,12 @@ BOOL CWizReappro2::OnWizardFinish() {
 
 // ----- The sheet -----
 
-CWizReappro::CWizReappro()
+CWizReappro::CWizReappro(std::optional<tx::stock::ManquesReappro> manques, const std::string& depot)
     : CPropertySheet(ids::kReapproTitre, nullptr, 0),
-      m_depot(AppTables::Get().DepotDefaut().c_str()), m_page1(*this),
+      m_depot(AppTables::Get().PlusieursDepots() && !depot.empty()
+                  ? depot
+                  : std::string(AppTables::Get().DepotDefaut().c_str())),
+      m_page1(*this),
       m_articles(*this, IDD_REAPPRO_ARTICLES, ids::kReapproArticles,
                  {m_articleDe, m_articleA, 25533, 25534, 25333, 25334, tx::windows::kArticles}),
       m_familles(*this, IDD_REAPPRO_FAMILLES, ids::kReapproFamilles,
@@ -317,15 +322,21 @@ CWizReappro::CWizReappro()
       m_collections(
           *this, IDD_REAPPRO_COLLECTIONS, ids::kSommeilAutresTitre,
           {m_collectionDe, m_collectionA, 27504, 27507, 27355, 27356, tx::windows::kCollections}),
-      m_options(*this) {
+      m_options(*this), m_manques(std::move(manques)) {
     SetWizardMode();
-    for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{
-             &m_page1, &m_articles, &m_familles, &m_fournisseurs, &m_collections, &m_options})
-        AddPage(page);
+    if (AvecSelection())
+        for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{
+                 &m_page1, &m_articles, &m_familles, &m_fournisseurs, &m_collections})
+            AddPage(page);
+    AddPage(&m_options);
 }
 
 tx::stock::SelectionReappro CWizReappro::Selection() const {
     tx::stock::SelectionReappro selection;
+    if (m_manques) {
+        selection.manques = m_manques;
+        return selection;
+    }
     if (m_page1.TousLesArticles())
         return selection;
     const std::vector<UINT> cochees = m_page1.PagesCochees();
@@ -340,7 +351,7 @@ tx::stock::SelectionReappro CWizReappro::Selection() const {
     return selection;
 }
 
-void CWizReappro::Run() {
-    CWizReappro wizard;
+void CWizReappro::Run(std::optional<tx::stock::ManquesReappro> manques, const std::string& depot) {
+    CWizReappro wizard(std::move(manques), depot);
     wizard.DoModal();
 }

@@ -1,7 +1,8 @@
 // The automatic replenishment wizard ("Réapprovisionnement au&tomatique..."): which items (all,
 // or ranges of item codes, families, suppliers and collections) and, with several warehouses,
 // which warehouse; the bounds of each range chosen; then the options of the computation, whose
-// Finish runs the replenishment and lists the supplier orders it wrote.
+// Finish runs the replenishment and lists the supplier orders it wrote. Over the items an
+// assembly lacks, the wizard is the options page alone, in the assembly's warehouse.
 #pragma once
 
 #include "platform/ui/PropertySheet.h"
@@ -13,6 +14,7 @@
 #include "windows/frames/CPageBornes.h"
 #include "windows/frames/CPageDeFeuille.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,13 +90,18 @@ private:
 class CWizReappro : public CPropertySheet {
     DECLARE_DYNAMIC(CWizReappro)
 public:
-    CWizReappro();
+    // Without shortages, the command's wizard; with them, the options page alone over the
+    // items an assembly lacks in `depot` (kept only where the dossier works per warehouse).
+    explicit CWizReappro(std::optional<tx::stock::ManquesReappro> manques = std::nullopt,
+                         const std::string& depot = {});
 
-    // The ranges chosen; none with "&Tous les articles".
+    // The ranges chosen (none with "&Tous les articles"), or the items lacking.
     tx::stock::SelectionReappro Selection() const;
+    bool AvecSelection() const { return !m_manques.has_value(); }
 
-    // The command: the wizard over the open dossier.
-    static void Run();
+    // The wizard over the open dossier.
+    static void Run(std::optional<tx::stock::ManquesReappro> manques = std::nullopt,
+                    const std::string& depot = {});
 
     std::string m_depot;
     EEditCodeArt m_articleDe, m_articleA;
@@ -104,4 +111,7 @@ public:
     CWizReappro1 m_page1;
     CWizReapproBornes m_articles, m_familles, m_fournisseurs, m_collections;
     CWizReappro2 m_options;
+
+private:
+    std::optional<tx::stock::ManquesReappro> m_manques;
 };

@@ -80,6 +80,18 @@ bool DansSelection(const CArticle& articles, const SelectionReappro& selection) 
            selection.collections.Admet(TexteChampZ(a.CodeCollection()));
 }
 
+// What an assembly lacks of the item (0 without shortages); none when the shortages leave
+// the item out.
+std::optional<double> QuantiteManquante(const SelectionReappro& selection,
+                                        const std::string& article) {
+    if (!selection.manques)
+        return 0.0;
+    const auto it = selection.manques->find(article);
+    if (it == selection.manques->end())
+        return std::nullopt;
+    return it->second;
+}
+
 } // namespace
 
 CReapproTraitement::CReapproTraitement() = default;
@@ -126,7 +138,11 @@ CReapproTraitement::Fin CReapproTraitement::Lance(const SelectionReappro& select
             m_traites.count(lien.article) != 0 ||
             (!lien.principal && AFournPrincipal(principaux, lien.article)))
             continue;
+        const std::optional<double> manque = QuantiteManquante(selection, lien.article);
+        if (!manque)
+            continue;
         demande.multiple = lien.multiple;
+        demande.deduction = *manque;
         tx::stats::CalcQteReapproDepot(articles, stats, &enCours, demande);
         const double quantite = articles.Rec().QteAReapprovisionner();
         if (quantite != 0) {

@@ -11,7 +11,9 @@
 #include "stock/prices/PlageCodes.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -23,8 +25,14 @@ class TableTransaction;
 
 namespace tx::stock {
 
+// What an assembly lacks: item code to the quantity the assembly takes of it.
+using ManquesReappro = std::map<std::string, double, std::less<>>;
+
 struct SelectionReappro {
     PlageCodes articles, familles, fournisseurs, collections;
+    // When given, only these items are considered, each missing quantity lowering the item's
+    // available quantity.
+    std::optional<ManquesReappro> manques;
 };
 
 struct OptionsReappro {

@@ -22,3 +22,32 @@ bool TableTransaction::Finish(bool ok) {
     m_table.AbortTransaction();
     return false;
 }
+
+bool TransactionsParLots::Ouvre() {
+    if (!m_lot)
+        m_lot.emplace(m_table);
+    if (m_lot->Started())
+        return true;
+    Abandonne();
+    return false;
+}
+
+bool TransactionsParLots::Compte() {
+    return ++m_dansLot < m_taille || Clot();
+}
+
+bool TransactionsParLots::Clot() {
+    if (!m_lot)
+        return true;
+    const bool ok = m_lot->Finish(true);
+    if (ok)
+        m_valides += m_dansLot;
+    m_lot.reset();
+    m_dansLot = 0;
+    return ok;
+}
+
+void TransactionsParLots::Abandonne() {
+    m_lot.reset(); // an open batch rolls back
+    m_dansLot = 0;
+}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 
 class EDataTable;
@@ -25,6 +26,34 @@ public:
 private:
     EDataTable& m_table;
     bool m_open;
+};
+
+// Long runs of writes committed in batches, one transaction each, so that a stop or a failure
+// keeps every committed batch whole: a failed write drops its own batch only.
+class TransactionsParLots {
+public:
+    TransactionsParLots(EDataTable& table, int32_t taille) : m_table(table), m_taille(taille) {}
+    TransactionsParLots(const TransactionsParLots&) = delete;
+    TransactionsParLots& operator=(const TransactionsParLots&) = delete;
+
+    // Before a write: the batch in progress, or a new one; false when none could be started.
+    bool Ouvre();
+    // After a write that succeeded: counted, and the batch committed once full; false when
+    // that commit failed.
+    bool Compte();
+    // Commits the batch in progress; false when the commit failed (its writes are lost).
+    bool Clot();
+    // Rolls the batch in progress back.
+    void Abandonne();
+    // The writes committed.
+    int32_t Valides() const { return m_valides; }
+
+private:
+    EDataTable& m_table;
+    int32_t m_taille;
+    std::optional<TableTransaction> m_lot;
+    int32_t m_dansLot = 0;
+    int32_t m_valides = 0;
 };
 
 // Runs `work` in a transaction kept only when it succeeded. A bool work answers whether it is

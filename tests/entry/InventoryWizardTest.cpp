@@ -2,10 +2,12 @@
 // l'inventaire", menu Stock): the kind asked (the last one proposed), a family's stocked items
 // prepared into a new complete inventory whose count starts at their stock, opened in the stock
 // window and recorded on the warehouse; a second rotating inventory over items that the first
-// one counts lists them all, and its default choice undoes it and starts the wizard again; the
-// inventory lock held elsewhere stops the command; a new stock document of an inventory kind
-// runs the wizard.
+// one counts lists them all, and its default choice undoes it and starts the wizard again; a
+// location range counts the items stored there; the inventory lock held elsewhere stops the
+// command; a new stock document of an inventory kind runs the wizard.
+#include "dictionary/rec/Localisation.h"
 #include "documents/MarkerFile.h"
+#include "dossier/GDataTable.h"
 #include "entry/stock/StockDoc.h"
 #include "entry/stock/StockFrame.h"
 #include "platform/os/RegKey.h"
@@ -191,6 +193,53 @@ TEST_F(InventoryWizardTest, ARotatingInventoryOverItemsCountedElsewhereIsUndoneA
     for (int32_t pos = pieces.GetFirst(); pos >= 0; pos = pieces.GetNext())
         apres += pieces.Rec().TypePiece() == kComplet;
     EXPECT_EQ(apres, documents);
+}
+
+// Counting the items of shelf ZR1: ZI1; ZI2 lies on ZR2, ZI3 (not stocked) and ZI4 (asleep) on
+// ZR1 are never counted. Next and Back go through the locations page.
+TEST_F(InventoryWizardTest, ALocationRangeCountsTheStockedItemsStoredThere) {
+    GDataTable localisations(int(tx::rec::Localisation::kTable));
+    for (const char* code : {"ZR1", "ZR2"}) {
+        localisations.InitBuffer();
+        tx::rec::Localisation(localisations.GetBuffer()).SetCodeLocalisation(code);
+        ASSERT_GE(localisations.Insert(), 0) << code;
+    }
+    for (const auto& [code, rayon] :
+         {std::pair{"ZI1", "ZR1"}, {"ZI2", "ZR2"}, {"ZI3", "ZR1"}, {"ZI4", "ZR1"}}) {
+        CArticle a;
+        ASSERT_GE(a.GetEqualCode(code), 0);
+        a.Rec().SetTexteFam3(rayon);
+        ASSERT_GE(a.Update(), 0) << code;
+    }
+    Tournant().SetBool(false);
+    ModalScript script;
+    script.ExpectMessageBox(IDOK, "Choisissez le type d'inventaire");
+    script.ExpectDialog(ids::kInvCompletTitre, [&](CWnd& w) {
+        auto& sheet = dynamic_cast<CWizInventaire&>(w);
+        Click(sheet.m_page1, CWizInventaire1::kInventorier);
+        Click(sheet.m_page1, CWizInventaire1::kSelection);
+        Click(sheet.m_page1, 25317);
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+        EXPECT_EQ(Active(sheet), UINT(IDD_INVENTAIRE_LOCALISATIONS));
+        const std::string key = KeyText("ZR1", 7);
+        GEditCombo& de = sheet.m_localisationDe;
+        de.GetTable()->GetEqual(0, key.data(), int(key.size()));
+        de.SetData(de.GetTable()->GetCurrent());
+        sheet.m_localisationA.SetData(de.GetTable()->GetCurrent());
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+        EXPECT_EQ(Active(sheet), UINT(IDD_INVENTAIRE_DATE));
+        EXPECT_TRUE(sheet.PressButton(PSBTN_BACK));
+        EXPECT_EQ(Active(sheet), UINT(IDD_INVENTAIRE_LOCALISATIONS));
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+        EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+        return int(ID_WIZFINISH);
+    });
+    script.ExpectMessageBox(IDYES, "Confirmez-vous");
+    Command(kCmdSaisieInventaire);
+    EXPECT_EQ(script.Verify(), "");
+    const sPieceKey cle = CleOuverte();
+    ASSERT_EQ(cle.type, kComplet);
+    EXPECT_EQ(Lignes(cle), (LignesInventaire{{"ZI1", {4.0, 4.0}}}));
 }
 
 TEST_F(InventoryWizardTest, TheInventoryLockHeldElsewhereStopsTheCommand) {

@@ -5,6 +5,7 @@
 // that stops the run before anything is written; the pages' navigation and texts; the dialog the
 // items list opens on the composed items selected.
 #include "core/Cp1252.h"
+#include "doclists/transfers/PiecesGenereesDlg.h"
 #include "documents/CLigne.h"
 #include "documents/CLigneComp.h"
 #include "documents/CPiece.h"
@@ -22,11 +23,14 @@
 #include "stock/assembly/CComposantsNonDispo.h"
 #include "stock/assembly/CWizAssemblage.h"
 #include "stock/assembly/PrintComposants.h"
+#include "stock/replenishment/CWizReappro.h"
 #include "tables/base/TextesCles.h"
 #include "tables/company/AppTables.h"
+#include "tables/items/CArtFourn.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CComposant.h"
 #include "tables/items/CFamille.h"
+#include "tables/parties/CFourn.h"
 #include "tables/stats/SArticleStock.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
 #include "tests/shell/ProgramListsTest.h"
@@ -375,7 +379,8 @@ TEST_F(AssemblyWizardTest, TheUnavailableComponentsPrintWithTheirStockAndTheQuan
     EXPECT_TRUE(Ordres().empty());
     EXPECT_EQ(LigneImprimee("ZC2"), Quantites(25, 2));
     EXPECT_EQ(LigneImprimee("ZC1"), (std::pair<std::string, std::string>()));
-    // The stock entry instead: a new entry document opens, nothing is written.
+    // The stock entry instead: a new entry document opens with a line of the 27 ZC2 needed,
+    // to be saved; nothing is written.
     EXPECT_EQ(RunWizard(avecControle(true, "9"),
                         [](ModalScript& s) {
                             s.ExpectMessageBox(IDYES, "Confirmez-vous");
@@ -389,6 +394,15 @@ TEST_F(AssemblyWizardTest, TheUnavailableComponentsPrintWithTheirStockAndTheQuan
     auto* entree = fenetre ? dynamic_cast<CStockDoc*>(fenetre->GetActiveDocument()) : nullptr;
     ASSERT_NE(entree, nullptr);
     EXPECT_EQ(entree->GetKind(), tx::documents::kEntreeStock);
+    std::vector<std::tuple<std::string, double, std::string>> lignes;
+    CLigne& saisies = *entree->Copie().Lignes();
+    for (int32_t pos = saisies.GetFirst(); pos >= 0; pos = saisies.GetNext())
+        lignes.emplace_back(TexteChampZ(saisies.Rec().CodeArticle()), saisies.Rec().Quantite(),
+                            TexteChampZ(saisies.Rec().CodeDepot()));
+    const std::string depot(AppTables::Get().DepotDefaut().c_str());
+    EXPECT_EQ(lignes,
+              (std::vector<std::tuple<std::string, double, std::string>>{{"ZC2", 27, depot}}));
+    EXPECT_TRUE(entree->IsModified());
     EXPECT_TRUE(Ordres().empty());
     // Disassembling 9 of ZK1 (5 in stock): the question, answered No, prints nothing.
     EXPECT_EQ(RunWizard(avecControle(false, "9"),
@@ -400,6 +414,75 @@ TEST_F(AssemblyWizardTest, TheUnavailableComponentsPrintWithTheirStockAndTheQuan
                         }),
               "");
     EXPECT_TRUE(Ordres().empty());
+}
+
+// Assembling 9 of ZK1 lacks ZC2 (25 in stock for 27): the replenishment chosen instead opens on
+// its options alone and orders ZC2 only, up to its minimum of 10 from the 25 less the 27 the
+// assembly takes: 12. ZC1, below its own alert level but not lacking, is not ordered.
+TEST_F(AssemblyWizardTest, ReplenishingWhatAnAssemblyLacksOrdersTheLackingComponentsOnly) {
+    ERegValue(ERegKey(kRegAppUser, "Assemblage"), "Controle").Set(1);
+    CFourn fournisseur;
+    fournisseur.InitBuffer();
+    fournisseur.Rec().SetsFrnCode("ZAS");
+    ASSERT_GE(fournisseur.Insert(), 0);
+    for (const auto& [code, alerte, minimum] :
+         {std::tuple{"ZC1", 150.f, 200.f}, {"ZC2", 5.f, 10.f}}) {
+        CArticle article;
+        ASSERT_GE(article.GetEqualCode(code), 0);
+        article.Rec().SetStockMini(alerte);
+        article.Rec().SetStockMaxi(minimum);
+        article.Rec().SetOption(0, 1);
+        ASSERT_GE(article.Update(), 0) << code;
+        CArtFourn lien;
+        lien.InitBuffer();
+        lien.Rec().SetCodeArticle(code);
+        lien.Rec().SetCodeFournisseur("ZAS");
+        ASSERT_GE(lien.Insert(), 0) << code;
+    }
+    size_t listees = 0;
+    EXPECT_EQ(RunWizard(
+                  [](CWizAssemblage& sheet) {
+                      Choisit(sheet, true, CWizAssemblage2::kArticles, "ZK1", "ZK1", "9");
+                      EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+                      return int(ID_WIZFINISH);
+                  },
+                  [&listees](ModalScript& s) {
+                      s.ExpectMessageBox(IDYES, "Confirmez-vous");
+                      s.ExpectDialog(CComposantsNonDispo::kTemplate, [](CWnd& choix) {
+                          Click(choix, CComposantsNonDispo::kReappro);
+                          return int(IDOK);
+                      });
+                      s.ExpectDialog(tx::res::ids::kReapproTitre, [](CWnd& w) {
+                          auto& reappro = dynamic_cast<CWizReappro&>(w);
+                          EXPECT_EQ(reappro.GetPageCount(), 1);
+                          EXPECT_EQ(reappro.GetActivePage()->GetTemplateId(),
+                                    UINT(IDD_REAPPRO_OPTIONS));
+                          EXPECT_EQ(reappro.GetWizardButtons(), DWORD(PSWIZB_FINISH));
+                          EXPECT_TRUE(reappro.PressButton(PSBTN_FINISH));
+                          return int(ID_WIZFINISH);
+                      });
+                      s.ExpectMessageBox(IDYES, "Confirmez-vous");
+                      s.ExpectDialog(4262, [&listees](CWnd& w) {
+                          listees = size_t(dynamic_cast<CPiecesGenereesDlg&>(w).List().GetCount());
+                          return IDCANCEL;
+                      });
+                  }),
+              "");
+    EXPECT_EQ(listees, 1u);
+    EXPECT_TRUE(Ordres().empty());
+    std::vector<std::pair<std::string, double>> commandees;
+    CPiece pieces;
+    for (int32_t pos = pieces.GetFirst(); pos >= 0; pos = pieces.GetNext()) {
+        if (pieces.Rec().TypePiece() != tx::documents::kCommandeFournisseur ||
+            TexteChampZ(pieces.Rec().CodeTiers()) != "ZAS")
+            continue;
+        CLigne lignes;
+        lignes.SetKeyRange(0, pieces.GetBuffer(), int(sizeof(sPieceKey)), nullptr, 0);
+        for (int32_t l = lignes.GetFirst(); l >= 0; l = lignes.GetNext())
+            commandees.emplace_back(TexteChampZ(lignes.Rec().CodeArticle()),
+                                    lignes.Rec().Quantite());
+    }
+    EXPECT_EQ(commandees, (std::vector<std::pair<std::string, double>>{{"ZC2", 12}}));
 }
 
 // The list's lines as the report plays them: an item deleted since the check has none; a line

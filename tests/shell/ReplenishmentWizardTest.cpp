@@ -9,8 +9,10 @@
 #include "doclists/transfers/PiecesGenereesDlg.h"
 #include "documents/CLigne.h"
 #include "documents/CPiece.h"
+#include "entry/FactureDoc.h"
 #include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
+#include "shell/app/ProgramPieceWindows.h"
 #include "shell/app/ProgramStockWizards.h"
 #include "stock/replenishment/CWizReappro.h"
 #include "tables/base/TextesCles.h"
@@ -20,7 +22,10 @@
 #include "tests/shell/DemoAppTest.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QListWidget>
 
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -45,10 +50,14 @@ using Commandes = std::map<std::string, std::vector<std::pair<std::string, doubl
 
 class ReplenishmentWizardTest : public tx::test::DemoAppTest {
 protected:
-    void BeforeStart() override { tx::shell::InstallProgramStockWizards(*m_app); }
+    void BeforeStart() override {
+        tx::shell::InstallProgramStockWizards(*m_app);
+        tx::shell::InstallProgramPieceWindows(*m_app);
+    }
     void TearDown() override {
         CTarlenApp::SetStockWizardCommands(nullptr);
         DemoAppTest::TearDown();
+        tx::shell::UninstallProgramPieceWindows();
     }
     void SetUp() override {
         DemoAppTest::SetUp();
@@ -149,28 +158,32 @@ protected:
         Run(kReapproCommand);
         return script.Verify();
     }
+    // The run over the suppliers ZRA to ZRC, confirmed; `resultat` works the result dialog.
+    std::string RunZRAaZRC(std::function<int(CPiecesGenereesDlg&)> resultat) {
+        return RunWizard(
+            [](CWizReappro& sheet) {
+                FournisseursPuisOptions(sheet, "ZRA", "ZRC");
+                EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+                return int(ID_WIZFINISH);
+            },
+            [&](ModalScript& s) {
+                s.ExpectMessageBox(IDYES, "Confirmez-vous");
+                s.ExpectDialog(
+                    4262, [&](CWnd& w) { return resultat(dynamic_cast<CPiecesGenereesDlg&>(w)); });
+            });
+    }
 };
 
 TEST_F(ReplenishmentWizardTest, OrdersWhatTheLevelsCallForOnePerSupplierFromItsMainOne) {
     std::vector<std::string> listees;
-    EXPECT_EQ(RunWizard(
-                  [](CWizReappro& sheet) {
-                      FournisseursPuisOptions(sheet, "ZRA", "ZRC");
-                      EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
-                      return int(ID_WIZFINISH);
-                  },
-                  [&](ModalScript& s) {
-                      s.ExpectMessageBox(IDYES, "Confirmez-vous");
-                      s.ExpectDialog(4262, [&](CWnd& w) {
-                          auto& resultat = dynamic_cast<CPiecesGenereesDlg&>(w);
-                          for (int i = 0; i < resultat.List().GetCount(); ++i) {
-                              CPiece piece;
-                              piece.RePos(int32_t(resultat.List().GetItemData(i)));
-                              listees.emplace_back(TexteChampZ(piece.Rec().CodeTiers()));
-                          }
-                          return IDCANCEL;
-                      });
-                  }),
+    EXPECT_EQ(RunZRAaZRC([&](CPiecesGenereesDlg& resultat) {
+                  for (int i = 0; i < resultat.List().GetCount(); ++i) {
+                      CPiece piece;
+                      piece.RePos(int32_t(resultat.List().GetItemData(i)));
+                      listees.emplace_back(TexteChampZ(piece.Rec().CodeTiers()));
+                  }
+                  return IDCANCEL;
+              }),
               "");
     EXPECT_EQ(listees, (std::vector<std::string>{"ZRA", "ZRB", "ZRC"}));
     const Commandes attendues{
@@ -208,6 +221,60 @@ TEST_F(ReplenishmentWizardTest, AsleepItemsOnlyWithTheirBoxNoToTheConfirmationWr
                   }),
               "");
     EXPECT_EQ(CommandesEcrites(), (Commandes{{"ZRD", {{"ZR6", 10.0}}}}));
+}
+
+// A double-click in the result opens the orders checked, not the one double-clicked.
+TEST_F(ReplenishmentWizardTest, ADoubleClickOnTheResultOpensTheCheckedOrders) {
+    sPieceKey cochee{};
+    EXPECT_EQ(RunZRAaZRC([&](CPiecesGenereesDlg& resultat) {
+                  CCheckListBox& liste = resultat.List();
+                  liste.SetCheck(1, 1);
+                  CPiece piece;
+                  piece.RePos(int32_t(liste.GetItemData(1)));
+                  std::memcpy(&cochee, piece.GetBuffer(), sizeof cochee);
+                  auto* widget = qobject_cast<QListWidget*>(liste.GetWidget());
+                  emit widget->itemDoubleClicked(widget->item(0));
+                  // Ignored once the double-click ended the dialog; else OK opens nothing.
+                  return IDOK;
+              }),
+              "");
+    QApplication::processEvents();
+    CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
+    auto* commande = child ? dynamic_cast<CFactureDoc*>(child->GetActiveDocument()) : nullptr;
+    ASSERT_NE(commande, nullptr);
+    EXPECT_TRUE(commande->IsSamePiece(cochee));
+}
+
+// Families and suppliers: Next and Back walk their pages; boxes checked before "&Tous les
+// articles" still lead Back from the options to the last of them.
+TEST_F(ReplenishmentWizardTest, BackFromTheOptionsReturnsToTheLastRangeChecked) {
+    EXPECT_EQ(RunWizard(
+                  [](CWizReappro& sheet) {
+                      Click(sheet.m_page1, CWizReappro1::kSelection);
+                      Click(sheet.m_page1, 25537);
+                      Click(sheet.m_page1, 25538);
+                      const UINT suivantes[] = {IDD_REAPPRO_FAMILLES, IDD_REAPPRO_FOURNISSEURS,
+                                                IDD_REAPPRO_OPTIONS};
+                      for (UINT page : suivantes) {
+                          EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+                          EXPECT_EQ(Active(sheet), page);
+                      }
+                      const UINT precedentes[] = {IDD_REAPPRO_FOURNISSEURS, IDD_REAPPRO_FAMILLES,
+                                                  IDD_REAPPRO_CHOIX};
+                      for (UINT page : precedentes) {
+                          EXPECT_TRUE(sheet.PressButton(PSBTN_BACK));
+                          EXPECT_EQ(Active(sheet), page);
+                      }
+                      Click(sheet.m_page1, CWizReappro1::kTous);
+                      EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+                      EXPECT_EQ(Active(sheet), UINT(IDD_REAPPRO_OPTIONS));
+                      EXPECT_TRUE(sheet.PressButton(PSBTN_BACK));
+                      EXPECT_EQ(Active(sheet), UINT(IDD_REAPPRO_FOURNISSEURS));
+                      return int(IDCANCEL);
+                  },
+                  [](ModalScript&) {}),
+              "");
+    EXPECT_TRUE(CommandesEcrites().empty());
 }
 
 // Stops the run at its `arret`-th look.

@@ -43,6 +43,7 @@ inline constexpr CodeLabel kGammes1{LookupRef::Gamme1, 10, 10, 33};
 inline constexpr CodeLabel kGammes2{LookupRef::Gamme2, 10, 10, 33};
 inline constexpr CodeLabel kGammes3{LookupRef::Gamme3, 10, 10, 33};
 inline constexpr CodeLabel kCollections{LookupRef::Collection, 7, 7, 33};
+inline constexpr CodeLabel kLocalisations{LookupRef::Localisation, 7, 7, 33};
 inline constexpr CodeLabel kFamillesFournisseurs{LookupRef::FamilleFourn, 7, 7, 33};
 inline constexpr CodeLabel kRepresentants{LookupRef::Representant, 7, 7, 52};
 // The representatives available on the handheld devices, shown by first name and name.

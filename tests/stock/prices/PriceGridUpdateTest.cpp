@@ -2,12 +2,14 @@
 // (a grid rounding its prices excluding tax, whose elements show the price including tax
 // derived from them when read);
 // which elements the grid, item and family bounds keep; a VAT change and the elements that keep
-// their code; a refused write stops the run with the elements written before it.
+// their code; a refused write stops the run with the elements written before it, a stopped run
+// keeps the elements changed before the stop.
 #include "stock/prices/MajGrillesTarifs.h"
 
 #include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/GrillesTarifs.h"
+#include "tests/stock/prices/StopAtOnce.h"
 #include "tests/support/ItemsFixture.h"
 #include "tests/support/RefuseWrites.h"
 
@@ -85,6 +87,8 @@ TEST_F(PriceGridUpdate, KindsOfChangeWorkedByHand) {
     } cases[] = {
         {"10 % on 20.00 excluding tax", MajGrillesTarifs::kPrixHT, false, false, 10, 22.00, 26.40,
          1},
+        {"0.025 % on 20.00: the half cent goes up", MajGrillesTarifs::kPrixHT, false, false, 0.025,
+         20.01, 24.012, 1},
         {"+1.50 excluding tax", MajGrillesTarifs::kPrixHT, true, false, 1.5, 21.50, 25.80, 1},
         {"fixed 30.00 including tax", MajGrillesTarifs::kPrixTTC, false, true, 30, 25.00, 30.00, 1},
         {"VAT 5.5 %, price excluding tax kept", MajGrillesTarifs::kTvaRecalculTTC, false, false, 0,
@@ -167,6 +171,23 @@ TEST_F(PriceGridUpdate, ARefusedWriteStopsTheRun) {
     EXPECT_TRUE(bilan.echec);
     EXPECT_EQ(bilan.ecrits, 0);
     EXPECT_NEAR(Elements().at("G1/A1").ht, 10, 1e-9);
+}
+
+// Asked every 32 elements: the 31 seen before the question are written, the others untouched.
+TEST_F(PriceGridUpdate, AStoppedRunKeepsTheElementsChangedBeforeTheStop) {
+    for (int i = 0; i < 40; ++i)
+        AddElement("G1", 0, ("A" + std::to_string(100 + i)).c_str(), 10, 1);
+    MajGrillesTarifs maj;
+    maj.pourcentage = 10;
+    tx::test::StopAtOnce progress;
+    const MajGrillesTarifs::Bilan bilan = maj.AppliqueMiseAJour(&progress);
+    EXPECT_TRUE(bilan.interrompu);
+    EXPECT_FALSE(bilan.echec);
+    EXPECT_EQ(bilan.ecrits, 31);
+    EXPECT_EQ(progress.lastDetail, "A130");
+    const std::map<std::string, Prix> e = Elements();
+    EXPECT_NEAR(e.at("G1/A130").ht, 11, 1e-9);
+    EXPECT_NEAR(e.at("G1/A131").ht, 10, 1e-9);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "tables/base/Transaction.h"
 #include "tables/items/CArtFourn.h"
 #include "tables/items/CFamille.h"
+#include "tests/stock/prices/StopAtOnce.h"
 #include "tests/support/ItemsFixture.h"
 
 #include <gtest/gtest.h>
@@ -17,18 +18,7 @@
 
 namespace {
 
-// Asks to stop at its first question.
-struct StopAtOnce final : IProgressDlg {
-    bool IsCancelled() override { return ++asked == 1; }
-    void SetRange(int, int) override {}
-    void SetStep(int) override {}
-    void SetPos(int) override {}
-    void StepIt() override {}
-    void ShowProgressBar(bool, int) override {}
-    void SetTexts(const char* operation, const char*) override { last = operation; }
-    int asked = 0;
-    std::string last;
-};
+using tx::test::StopAtOnce;
 
 struct Line {
     double ht, ttc, coeff;
@@ -93,6 +83,8 @@ TEST_F(PriceUpdateRun, PlusThreeAndAHalfPercentRoundsAsEachFamilySays) {
         {"A1", "FHT", 10.00, 10.35, 12.42, true},
         {"A2", "FHT", 19.99, 20.69, 24.83, true},       // 20.68965 -> 20.69
         {"A3", "FHT", 0.49, 0.51, 0.61, true},          // 0.50715 -> 0.51
+        {"A4", "FHT", 1.00, 1.04, 1.242, true},         // 1.035, a half cent: up
+        {"A5", "FHT", 15.00, 15.53, 18.63, true},       // 15.525, a half cent: up
         {"B1", "FTTC", 12.34, 12.7719, 15.33, false},   // 15.326280 -> 15.33
         {"B2", "FTTC", 15.00, 15.525, 18.63, false},    // exact
         {"B3", "FTTC", 99.99, 103.48965, 124.19, false} // 124.18758 -> 124.19
@@ -109,10 +101,10 @@ TEST_F(PriceUpdateRun, PlusThreeAndAHalfPercentRoundsAsEachFamilySays) {
     run.m_nTarif = 1;
     run.m_dPourcentage = 3.5;
     ASSERT_EQ(run.LanceTraitement(nullptr), CMAJTarifsTraitement::Fin::Terminee);
-    EXPECT_EQ(run.GetNbLignes(), 6);
+    EXPECT_EQ(run.GetNbLignes(), 8);
 
     const std::map<std::string, Line> lines = Lines();
-    EXPECT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines.count("C1"), 0u);
     for (const auto& c : cases) {
         ASSERT_EQ(lines.count(c.code), 1u) << c.code;
