@@ -621,7 +621,8 @@ TEST_F(BankRemittanceTest, TheDisbursementsKeepTheirPeriodWhenClosed) {
     EXPECT_FALSE(ERegValue(periode, kValeurDebut).Exists());
     decaissements->GetParentFrame()->SendMessage(WM_CLOSE);
     QApplication::processEvents();
-    ASSERT_TRUE(ERegValue(periode, kValeurDebut).Exists() && ERegValue(periode, kValeurFin).Exists());
+    ASSERT_TRUE(ERegValue(periode, kValeurDebut).Exists() &&
+                ERegValue(periode, kValeurFin).Exists());
     EXPECT_FALSE(DateLue(periode, kValeurFin) < DateLue(periode, kValeurDebut));
 }
 
