@@ -28,6 +28,7 @@
 #include "print/framework/lists/PrintPartyHistory.h"
 #include "print/framework/lists/PrintStockMovements.h"
 #include "print/options/OptionDefault.h"
+#include "print/options/RangeValuesPrint.h"
 #include "print/options/RecordListPrint.h"
 #include "print/payments/PrintEcheancier.h"
 #include "print/payments/PrintLettresCheques.h"
@@ -177,6 +178,9 @@ public:
         case kEventsLog:
             tx::print::OpenPrintEventLog();
             return true;
+        case kRangeValues:
+            tx::print::PrintListeGammes();
+            return true;
         case kCustomerComparatives:
             tx::print::stats::PrintStatComparatives();
             return true;
@@ -318,6 +322,7 @@ private:
         kSupplierOrderPortfolio = 20054,
         kQuotePortfolio = 20136,
         kEventsLog = 20496,
+        kRangeValues = 20420,
         kCustomerComparatives = 20038,
         kSupplierComparatives = 20787,
         kCollectionStatistics = 20419,
