@@ -11,12 +11,18 @@
 #include "platform/dictionary/DRubricTable.h"
 #include "print/framework/PrintDlg.h"
 #include "print/framework/PrintJob.h"
+#include "print/framework/lists/HistoryLines.h"
 #include "print/options/OptionDefault.h"
+#include "print/options/OptionEtiquettes.h"
 #include "print/options/OptionEtiquettesCli.h"
+#include "print/options/SelectionPages.h"
 #include "resources/StringIds.h"
+#include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/PartyKeys.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -44,6 +50,8 @@ struct LabelRecord {
     std::vector<std::pair<int, std::function<Prefix(const unsigned char* record)>>> tries;
 };
 
+class SPrintFichier;
+
 struct FileReport {
     uint32_t table;
     Chaine reportName;
@@ -53,6 +61,10 @@ struct FileReport {
     std::function<std::unique_ptr<CPrintDefaultPage>()> firstPage;
     std::vector<SubList> subLists;       // the list's
     std::vector<LabelRecord> labelReads; // the labels'
+    // The page bounding the records printed, after the first, and what its bounds do to the
+    // job's table; none: the whole file.
+    std::function<std::unique_ptr<CRangeOptionPage>()> rangePage = nullptr;
+    std::function<void(SPrintFichier& job, const RecordRange& range)> applyRange = nullptr;
 };
 
 Prefix Bytes(const unsigned char* record, uint32_t offset, uint32_t width) {
@@ -108,13 +120,26 @@ public:
     FileReport Report;
     std::unique_ptr<EDataTable> Table;
     int32_t Copies = 1;
+    // The labels of the current record when they are not the fixed copies (its stock, its
+    // packaging quantity).
+    std::function<int32_t(const EDataTable& table)> LabelsOf = nullptr;
+    sFiltreArticle ItemFilter{};
 };
+
+// Labels for a quantity: one per unit begun; none for nothing or less.
+int32_t LabelsForQuantity(double quantity) {
+    constexpr double kLabelsAtMost = 1e6;
+    return quantity > 0 ? int32_t(std::ceil(std::min(quantity, kLabelsAtMost) - 1e-9)) : 0;
+}
 
 class CDlgOptionFichier : public CPrintDlg {
 public:
     explicit CDlgOptionFichier(SPrintFichier* job)
-        : CPrintDlg(job->Report.table, job), m_job(job), m_first(job->Report.firstPage()) {
+        : CPrintDlg(job->Report.table, job), m_job(job), m_first(job->Report.firstPage()),
+          m_range(job->Report.rangePage ? job->Report.rangePage() : nullptr) {
         AddPage(m_first.get());
+        if (m_range)
+            AddPage(m_range.get());
         SetReportTitle(job->Report.dialogTitle);
     }
     bool ValidateOptions() override {
@@ -125,6 +150,10 @@ public:
         CPrintDlg::ValidateOptions();
         m_job->KeyRange.key = GetSortKeyNumber();
         m_job->Copies = labels != nullptr ? labels->GetCopies() : 1;
+        if (auto* counted = dynamic_cast<COptionEtiquettes*>(m_first.get()))
+            m_job->LabelsOf = LabelCount(counted->GetCount());
+        if (m_range && m_range->IsActivated() && m_range->IsWindow())
+            m_job->Report.applyRange(*m_job, m_range->TakeRange());
         return true;
     }
 
@@ -137,8 +166,23 @@ protected:
     }
 
 private:
+    // An item's labels by the count chosen; none for the fixed copies.
+    static std::function<int32_t(const EDataTable&)> LabelCount(COptionEtiquettes::Count count) {
+        using Count = COptionEtiquettes::Count;
+        if (count == Count::kStock)
+            return [](const EDataTable& items) {
+                return LabelsForQuantity(tx::rec::Article(items.GetBuffer()).StockReel());
+            };
+        if (count == Count::kPackaging)
+            return [](const EDataTable& items) {
+                return LabelsForQuantity(tx::rec::Article(items.GetBuffer()).Colisage());
+            };
+        return nullptr;
+    }
+
     SPrintFichier* m_job;
     std::unique_ptr<CPrintDefaultPage> m_first;
+    std::unique_ptr<CRangeOptionPage> m_range;
 };
 
 // The play of one print: the record's sections, then its sub-lists.
@@ -193,7 +237,8 @@ private:
         const unsigned char* record = m_table.GetBuffer();
         for (size_t i = 0; i < m_labelTables.size(); ++i)
             ReadForLabel(*m_labelTables[i], m_job.Report.labelReads[i], record);
-        for (int32_t copy = 0; copy < m_job.Copies; ++copy)
+        const int32_t copies = m_job.LabelsOf ? m_job.LabelsOf(m_table) : m_job.Copies;
+        for (int32_t copy = 0; copy < copies; ++copy)
             if (m_report.Play(0) == 0)
                 return false;
         for (size_t i = 0; i < m_subTables.size(); ++i)
@@ -269,9 +314,16 @@ bool PrintArticles(const std::vector<int32_t>& selection, bool labels) {
                       Text(labels ? ids::kImpressionEtiquettesArticles : ids::kImpressionArticles),
                       Text(labels ? ids::kApercuEtiquettesArticles : ids::kApercuListeArticles),
                       labels ? FilePrintForm::Labels : FilePrintForm::List,
-                      labels ? PageOf<COptionEtiquettesCli>() : PageOf<COptionFicheArticle>(),
+                      labels ? PageOf<COptionEtiquettes>() : PageOf<COptionFicheArticle>(),
                       {},
-                      {}};
+                      {},
+                      [] { return std::make_unique<COptionArticle>(); },
+                      [](SPrintFichier& job, const RecordRange& range) {
+                          job.ItemFilter.Statut = -1;
+                          CopyItemRange(range, job.ItemFilter);
+                          if (auto* items = dynamic_cast<CArticle*>(job.Table.get()))
+                              items->sFiltre = &job.ItemFilter;
+                      }};
     constexpr int kLinksOfItem = 0, kSuppliersHeader = 3, kSupplierLine = 4;
     if (!labels)
         report.subLists.push_back({tx::rec::ArtFourn::kTable, kLinksOfItem,

@@ -1,8 +1,9 @@
 // The lists and labels of the items, customers and suppliers over the program's own start: the
 // menu's commands and the list windows' print run them; each record is followed by its own
 // contacts and addresses (or an item by its suppliers); a label model lays its labels out in its
-// grid, as many per record as asked; a number of labels out of range keeps the dialog open; the
-// outstanding list keeps the customers over their limit.
+// grid, as many per record as asked (an item's as many as its stock or packaging gives); a number
+// of labels out of range keeps the dialog open; the outstanding list keeps the customers over
+// their limit; the items printed lie within the codes chosen.
 #include "dictionary/rec/Adresses.h"
 #include "dictionary/rec/ArtFourn.h"
 #include "dictionary/rec/Article.h"
@@ -12,7 +13,9 @@
 #include "lists/program/ListPrint.h"
 #include "platform/ui/ModalRunner.h"
 #include "print/framework/PrintDlg.h"
+#include "print/options/OptionEtiquettes.h"
 #include "print/options/OptionEtiquettesCli.h"
+#include "print/options/SelectionPages.h"
 #include "tables/parties/PartyKeys.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -31,7 +34,7 @@ using namespace tx::test;
 using tx::ui::ModalScript;
 
 constexpr UINT kCustomersList = 20018, kCustomerLabels = 6205, kOutstandings = 20052,
-               kItemsList = 20019;
+               kItemsList = 20019, kItemLabels = 6206;
 
 class FilePrintsTest : public ListPrintTest {
 protected:
@@ -204,6 +207,55 @@ TEST_F(FilePrintsTest, TheItemsListFollowsTheOrderChosen) {
     const size_t abricot = text.find("Abricot sec"), zeste = text.find("Zeste de citron");
     ASSERT_NE(zeste, std::string::npos) << text;
     EXPECT_LT(abricot, zeste) << text;
+}
+
+// Item labels: one per unit of current stock begun (none for an item out of stock), a fixed
+// number, or one per unit of packaging; the items page bounds the items labelled.
+TEST_F(FilePrintsTest, ItemLabelsCountTheStockTheCopiesOrThePackaging) {
+    struct Item {
+        const char *code, *name;
+        double in, out;
+        float packaging;
+    };
+    for (const Item& item :
+         {Item{"A1", "Farine T65", 2, 0, 4}, Item{"B2", "Sel marin", 1, 1, 0},
+          Item{"C3", "Sucre roux", 0, 1, 1}, Item{"D4", "Miel doux", 1.5, 0, 1.5f}})
+        Write(tx::rec::Article::kTable, [&](unsigned char* buffer) {
+            tx::rec::Article a(buffer);
+            a.SetCode(item.code);
+            a.SetDesignation(item.name);
+            a.SetQteEntrees(item.in);
+            a.SetQteSorties(item.out);
+            a.SetColisage(item.packaging);
+        });
+    using P = COptionEtiquettes;
+    const auto labels = [this](std::function<void(CPrintDlg&)> act) {
+        const std::string text = PrintedPdf(kItemLabels, std::move(act));
+        std::string counts;
+        for (const char* name : {"Farine T65", "Sel marin", "Sucre roux", "Miel doux"})
+            counts += std::to_string(Count(text, name));
+        return counts;
+    };
+    EXPECT_EQ(labels([](CPrintDlg& dialog) {
+                  CWnd& general = ShowPage(dialog, 0);
+                  EXPECT_TRUE(IsChecked(general, int(P::IDC_STOCK)));
+                  EXPECT_FALSE(general.GetDlgItem(int(P::IDC_COPIES))->IsWindowEnabled());
+              }),
+              "2002");
+    EXPECT_EQ(labels([](CPrintDlg& dialog) {
+                  CWnd& general = ShowPage(dialog, 0);
+                  Click(general, int(P::IDC_FIXED_COPIES));
+                  EXPECT_TRUE(general.GetDlgItem(int(P::IDC_COPIES))->IsWindowEnabled());
+                  TypeText(general, int(P::IDC_COPIES), "3");
+                  TypeText(ShowPage(dialog, 1), 25079, "B2");
+              }),
+              "0333");
+    EXPECT_EQ(labels([](CPrintDlg& dialog) {
+                  CWnd& general = ShowPage(dialog, 0);
+                  Click(general, int(P::IDC_PACKAGING));
+                  TypeText(ShowPage(dialog, 1), 25080, "B2");
+              }),
+              "4000");
 }
 
 } // namespace
