@@ -19,6 +19,7 @@
 #include "resources/StringIds.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"
+#include "tables/parties/CFourn.h"
 #include "tables/parties/PartyKeys.h"
 
 #include <algorithm>
@@ -123,7 +124,10 @@ public:
     // The labels of the current record when they are not the fixed copies (its stock, its
     // packaging quantity).
     std::function<int32_t(const EDataTable& table)> LabelsOf = nullptr;
+    // The bounds the range page gave the table, by the file printed.
     sFiltreArticle ItemFilter{};
+    sCriteresClient CustomerCriteria{};
+    FiltreFourn SupplierFilter{};
 };
 
 // Labels for a quantity: one per unit begun; none for nothing or less.
@@ -335,6 +339,18 @@ bool PrintArticles(const std::vector<int32_t>& selection, bool labels) {
     return RunFilePrint(report, selection);
 }
 
+// The customers or suppliers bounded by code and company name.
+template <class Page, class Table, class Bounds>
+void BoundParties(FileReport& report, Bounds SPrintFichier::*bounds,
+                  void (*copy)(const RecordRange&, Bounds&), const Bounds* Table::*attached) {
+    report.rangePage = [] { return std::make_unique<Page>(); };
+    report.applyRange = [bounds, copy, attached](SPrintFichier& job, const RecordRange& range) {
+        copy(range, job.*bounds);
+        if (auto* parties = dynamic_cast<Table*>(job.Table.get()))
+            parties->*attached = &(job.*bounds);
+    };
+}
+
 bool PrintClients(const std::vector<int32_t>& selection, FilePrintForm form) {
     const uint32_t what = form == FilePrintForm::Labels        ? ids::kEtiquettesClients
                           : form == FilePrintForm::Outstanding ? ids::kEncoursDepasses
@@ -354,6 +370,8 @@ bool PrintClients(const std::vector<int32_t>& selection, FilePrintForm form) {
     // The outstanding list shows the customers alone.
     if (form != FilePrintForm::Outstanding)
         AddPartyRecords(report, tx::parties::kClient, tx::rec::Client::ksCliCodeOffset, 5);
+    BoundParties<COptionClient, CClient>(report, &SPrintFichier::CustomerCriteria,
+                                         &CopyCustomerRange, &CClient::Criteres);
     return RunFilePrint(report, selection);
 }
 
@@ -368,6 +386,8 @@ bool PrintFournisseurs(const std::vector<int32_t>& selection, bool labels) {
                       {},
                       {}};
     AddPartyRecords(report, tx::parties::kFourn, tx::rec::Fourn::ksFrnCodeOffset, 1);
+    BoundParties<COptionFournisseur, CFourn>(report, &SPrintFichier::SupplierFilter,
+                                             &CopySupplierRange, &CFourn::Filtre);
     return RunFilePrint(report, selection);
 }
 

@@ -3,7 +3,8 @@
 // contacts and addresses (or an item by its suppliers); a label model lays its labels out in its
 // grid, as many per record as asked (an item's as many as its stock or packaging gives); a number
 // of labels out of range keeps the dialog open; the outstanding list keeps the customers over
-// their limit; the items printed lie within the codes chosen.
+// their limit; the items, customers and suppliers printed lie within the codes and names
+// chosen.
 #include "dictionary/rec/Adresses.h"
 #include "dictionary/rec/ArtFourn.h"
 #include "dictionary/rec/Article.h"
@@ -34,7 +35,7 @@ using namespace tx::test;
 using tx::ui::ModalScript;
 
 constexpr UINT kCustomersList = 20018, kCustomerLabels = 6205, kOutstandings = 20052,
-               kItemsList = 20019, kItemLabels = 6206;
+               kItemsList = 20019, kItemLabels = 6206, kSuppliersList = 20020;
 
 class FilePrintsTest : public ListPrintTest {
 protected:
@@ -256,6 +257,39 @@ TEST_F(FilePrintsTest, ItemLabelsCountTheStockTheCopiesOrThePackaging) {
                   TypeText(ShowPage(dialog, 1), 25080, "B2");
               }),
               "4000");
+}
+
+// The customers and suppliers pages bound the records printed by code and by company name.
+TEST_F(FilePrintsTest, TheCustomersAndSuppliersPrintedLieWithinTheCodesAndNamesChosen) {
+    // Names sort the other way from codes.
+    Customer("C1", "Zola Epicerie");
+    Customer("C2", "Martin Primeurs");
+    Customer("C3", "Bernard Fromages");
+    Supplier("F1", "Salines du Midi");
+    Supplier("F2", "Minoterie Blanc");
+    const auto printed = [this](UINT command, std::vector<std::pair<int, const char*>> bounds,
+                                std::vector<const char*> names) {
+        const std::string text = PrintedPdf(command, [&](CPrintDlg& dialog) {
+            CWnd& page = ShowPage(dialog, 1);
+            for (const auto& [edit, bound] : bounds)
+                TypeText(page, edit, bound);
+        });
+        std::string found;
+        for (const char* name : names)
+            if (text.find(name) != std::string::npos)
+                found += std::string(found.empty() ? "" : ", ") + name;
+        return found;
+    };
+    const std::vector<const char*> customers = {"Zola Epicerie", "Martin Primeurs",
+                                                "Bernard Fromages"};
+    EXPECT_EQ(printed(kCustomersList, {{25067, "C2"}}, customers),
+              "Martin Primeurs, Bernard Fromages");
+    EXPECT_EQ(printed(kCustomersList, {{25073, "Martin Primeurs"}}, customers),
+              "Martin Primeurs, Bernard Fromages");
+    EXPECT_EQ(printed(kSuppliersList, {{25087, "F1"}}, {"Salines du Midi", "Minoterie Blanc"}),
+              "Salines du Midi");
+    EXPECT_EQ(printed(kSuppliersList, {{25070, "Salines du Midi"}}, {"Salines du Midi", "Minoterie Blanc"}),
+              "Salines du Midi");
 }
 
 } // namespace
