@@ -288,7 +288,8 @@ TEST_F(FilePrintsTest, TheCustomersAndSuppliersPrintedLieWithinTheCodesAndNamesC
               "Martin Primeurs, Bernard Fromages");
     EXPECT_EQ(printed(kSuppliersList, {{25087, "F1"}}, {"Salines du Midi", "Minoterie Blanc"}),
               "Salines du Midi");
-    EXPECT_EQ(printed(kSuppliersList, {{25070, "Salines du Midi"}}, {"Salines du Midi", "Minoterie Blanc"}),
+    EXPECT_EQ(printed(kSuppliersList, {{25070, "Salines du Midi"}},
+                      {"Salines du Midi", "Minoterie Blanc"}),
               "Salines du Midi");
 }
 
