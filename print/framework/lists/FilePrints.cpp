@@ -3,8 +3,11 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/Adresses.h"
 #include "dictionary/rec/ArtFourn.h"
+#include "dictionary/rec/ArtLie.h"
 #include "dictionary/rec/Article.h"
+#include "dictionary/rec/ArticlesListe.h"
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/Composant.h"
 #include "dictionary/rec/Contacts.h"
 #include "dictionary/rec/Fourn.h"
 #include "dossier/DossierApp.h"
@@ -27,6 +30,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
 namespace tx::print {
@@ -36,6 +41,8 @@ namespace {
 namespace ids = tx::res::ids;
 using Prefix = std::string;
 
+class SPrintFichier;
+
 // Records that follow a record of the list: those of `table` whose key `key` begins with the
 // prefix taken from the record.
 struct SubList {
@@ -43,6 +50,10 @@ struct SubList {
     int key;
     std::function<Prefix(const unsigned char* record)> prefix;
     int header, line, footer; // sections; -1 none
+    // What the job's options record says of each line before it plays (the sub-list's record,
+    // then the list's).
+    std::function<void(SPrintFichier& job, const unsigned char* line, const unsigned char* record)>
+        fill = nullptr;
 };
 
 // What a label sees of a sub-list: the first record of the first prefix that has one.
@@ -50,8 +61,6 @@ struct LabelRecord {
     uint32_t table;
     std::vector<std::pair<int, std::function<Prefix(const unsigned char* record)>>> tries;
 };
-
-class SPrintFichier;
 
 struct FileReport {
     uint32_t table;
@@ -66,6 +75,15 @@ struct FileReport {
     // job's table; none: the whole file.
     std::function<std::unique_ptr<CRangeOptionPage>()> rangePage = nullptr;
     std::function<void(SPrintFichier& job, const RecordRange& range)> applyRange = nullptr;
+    // The options record the model reads under the report's name, rewritten by each record
+    // before it plays; none when empty.
+    size_t optionsLength = 0;
+    std::function<void(SPrintFichier& job, const unsigned char* record)> fill = nullptr;
+    // The section played before each new value of the field the order begins with (the
+    // family), when it begins with it; -1 none.
+    uint32_t groupVariable = 0;
+    int groupSection = -1;
+    std::function<Prefix(const unsigned char* record)> groupValue = nullptr;
 };
 
 Prefix Bytes(const unsigned char* record, uint32_t offset, uint32_t width) {
@@ -128,7 +146,32 @@ public:
     sFiltreArticle ItemFilter{};
     sCriteresClient CustomerCriteria{};
     FiltreFourn SupplierFilter{};
+    std::vector<unsigned char> Options = std::vector<unsigned char>(Report.optionsLength);
+    // The items the lines name, looked up for their designations.
+    CArticle ItemLookup;
 };
+
+// What an items list line says of the item it names; empty for an item that is gone.
+struct ItemSeen {
+    std::string designation;
+    uint8_t kind = 0;
+};
+
+ItemSeen LookUpItem(SPrintFichier& job, std::string_view code) {
+    if (job.ItemLookup.GetEqualCode(code) < 0)
+        return {};
+    return {std::string(job.ItemLookup.Rec().Designation()), job.ItemLookup.Rec().TypeArticle()};
+}
+
+void SetLineTexts(SPrintFichier& job, std::string_view first, std::string_view second,
+                  uint8_t kind) {
+    if (job.Options.size() < tx::rec::ArticlesListe::kBufferLength)
+        return;
+    tx::rec::ArticlesListe line(job.Options.data());
+    line.SetTexte1(first);
+    line.SetTexte2(second);
+    line.SetTypeArticle(kind);
+}
 
 // Labels for a quantity: one per unit begun; none for nothing or less.
 int32_t LabelsForQuantity(double quantity) {
@@ -154,6 +197,7 @@ public:
         CPrintDlg::ValidateOptions();
         m_job->KeyRange.key = GetSortKeyNumber();
         m_job->Copies = labels != nullptr ? labels->GetCopies() : 1;
+        m_job->SortVariable = int32_t(OrderVariable());
         if (auto* counted = dynamic_cast<COptionEtiquettes*>(m_first.get()))
             m_job->LabelsOf = LabelCount(counted->GetCount());
         if (m_range && m_range->IsActivated() && m_range->IsWindow())
@@ -170,6 +214,18 @@ protected:
     }
 
 private:
+    // The variable the order chosen begins with, after the items' nature; 0 for none.
+    uint32_t OrderVariable() const {
+        constexpr uint32_t kItemNature = 16472;
+        const EIxIndex* index = GetSortIndex();
+        if (index == nullptr || index->Count() == 0)
+            return 0;
+        const auto& segments = index->Segments();
+        const size_t first =
+            segments.size() > 1 && segments[0].variable->GetAccelerator() == kItemNature ? 1 : 0;
+        return segments[first].variable->GetAccelerator();
+    }
+
     // An item's labels by the count chosen; none for the fixed copies.
     static std::function<int32_t(const EDataTable&)> LabelCount(COptionEtiquettes::Count count) {
         using Count = COptionEtiquettes::Count;
@@ -204,6 +260,9 @@ public:
         if (!m_table.IsOpen() || m_report.Start() == 0)
             return 1;
         AddInfosToReport(&m_job);
+        if (!m_job.Options.empty())
+            tx::report::AddRubricToReport(m_job.ReportName, m_job.Options.data(),
+                                          m_job.ActivePrint());
         Bind(m_table);
         for (auto& table : m_subTables)
             Bind(*table);
@@ -227,10 +286,13 @@ public:
     }
 
 private:
+    // Two sub-lists of one table (an item's components and its uses as a component): the
+    // model reads the first's records; the second speaks through the options record.
     void Bind(EDataTable& table) {
-        if (table.GetRubric() != nullptr)
-            tx::report::AddRubricToReport(table.GetRubric()->GetName(), table.GetBuffer(),
-                                          m_job.ActivePrint());
+        if (table.GetRubric() == nullptr || !m_bound.insert(table.GetRubric()->GetName()).second)
+            return;
+        tx::report::AddRubricToReport(table.GetRubric()->GetName(), table.GetBuffer(),
+                                      m_job.ActivePrint());
     }
 
     // False when the engine stopped the run.
@@ -241,6 +303,10 @@ private:
         const unsigned char* record = m_table.GetBuffer();
         for (size_t i = 0; i < m_labelTables.size(); ++i)
             ReadForLabel(*m_labelTables[i], m_job.Report.labelReads[i], record);
+        if (!PlayGroupHeader(record))
+            return false;
+        if (m_job.Report.fill)
+            m_job.Report.fill(m_job, record);
         const int32_t copies = m_job.LabelsOf ? m_job.LabelsOf(m_table) : m_job.Copies;
         for (int32_t copy = 0; copy < copies; ++copy)
             if (m_report.Play(0) == 0)
@@ -249,6 +315,20 @@ private:
             if (!PlaySubList(*m_subTables[i], m_job.Report.subLists[i], record))
                 return false;
         return true;
+    }
+
+    // The group's section before the first record of each value of the field the order begins
+    // with.
+    bool PlayGroupHeader(const unsigned char* record) {
+        const FileReport& report = m_job.Report;
+        if (report.groupSection < 0 || report.groupVariable == 0 ||
+            uint32_t(m_job.SortVariable) != report.groupVariable)
+            return true;
+        Prefix value = report.groupValue(record);
+        if (m_group && *m_group == value)
+            return true;
+        m_group = std::move(value);
+        return m_report.Play(report.groupSection) != 0;
     }
 
     static void ReadForLabel(EDataTable& table, const LabelRecord& read,
@@ -270,6 +350,8 @@ private:
             if (first && sub.header >= 0 && m_report.Play(sub.header) == 0)
                 return false;
             first = false;
+            if (sub.fill)
+                sub.fill(m_job, table.GetBuffer(), record);
             if (m_report.Play(sub.line) == 0)
                 return false;
         }
@@ -281,6 +363,8 @@ private:
     EDataTable& m_table;
     std::vector<std::unique_ptr<EDataTable>> m_subTables;
     std::vector<std::unique_ptr<EDataTable>> m_labelTables;
+    std::set<Chaine> m_bound;
+    std::optional<Prefix> m_group;
 };
 
 uint32_t ReportFichier(tx::report::SReport* context) {
@@ -312,6 +396,53 @@ Chaine Text(uint32_t id) {
 
 } // namespace
 
+// The items list: each item's line, its suppliers, its components, the items it is a component
+// of and its linked items, under a family header when the order begins with the family. The
+// options record gives the model the two texts and the kind of each line.
+void AddItemListRecords(FileReport& report) {
+    using tx::rec::Article;
+    const auto code = [](const unsigned char* record) {
+        return Bytes(record, Article::kCodeOffset, Article::kCodeWidth);
+    };
+    constexpr int kSuppliersOfItem = 0, kComponentsOfItem = 0, kUsesOfItem = 1, kLinksOfItem = 0;
+    constexpr uint32_t kFamilyVariable = 1124;
+    report.optionsLength = tx::rec::ArticlesListe::kBufferLength;
+    report.fill = [](SPrintFichier& job, const unsigned char* record) {
+        const Article item(const_cast<unsigned char*>(record));
+        SetLineTexts(job, item.Designation(), item.Designation(), item.TypeArticle());
+    };
+    report.groupVariable = kFamilyVariable;
+    report.groupSection = 5;
+    report.groupValue = [](const unsigned char* record) {
+        return Bytes(record, Article::kCodeFamOffset, Article::kCodeFamWidth);
+    };
+    report.subLists.push_back({tx::rec::ArtFourn::kTable, kSuppliersOfItem, code, 3, 4, -1});
+    report.subLists.push_back(
+        {tx::rec::Composant::kTable, kComponentsOfItem, code, 1, 2, -1,
+         [](SPrintFichier& job, const unsigned char* line, const unsigned char* record) {
+             const Article item(const_cast<unsigned char*>(record));
+             const ItemSeen component = LookUpItem(
+                 job, tx::rec::Composant(const_cast<unsigned char*>(line)).CodeArticle());
+             SetLineTexts(job, component.designation, item.Designation(), item.TypeArticle());
+         }});
+    report.subLists.push_back(
+        {tx::rec::Composant::kTable, kUsesOfItem, code, 6, 7, -1,
+         [](SPrintFichier& job, const unsigned char* line, const unsigned char* record) {
+             const Article item(const_cast<unsigned char*>(record));
+             const ItemSeen composed = LookUpItem(
+                 job, tx::rec::Composant(const_cast<unsigned char*>(line)).CodeArticleCompose());
+             SetLineTexts(job, item.Designation(), composed.designation, composed.kind);
+         }});
+    report.subLists.push_back(
+        {tx::rec::ArtLie::kTable, kLinksOfItem, code, 8, 9, -1,
+         [](SPrintFichier& job, const unsigned char* line, const unsigned char* record) {
+             const Article item(const_cast<unsigned char*>(record));
+             const ItemSeen linked = LookUpItem(
+                 job, tx::rec::ArtLie(const_cast<unsigned char*>(line)).CodeArticleLie());
+             SetLineTexts(job, linked.designation, item.Designation(), linked.kind);
+         }});
+}
+
 bool PrintArticles(const std::vector<int32_t>& selection, bool labels) {
     FileReport report{tx::rec::Article::kTable,
                       labels ? "Articles!Etiquettes" : "Articles!Liste",
@@ -328,14 +459,8 @@ bool PrintArticles(const std::vector<int32_t>& selection, bool labels) {
                           if (auto* items = dynamic_cast<CArticle*>(job.Table.get()))
                               items->sFiltre = &job.ItemFilter;
                       }};
-    constexpr int kLinksOfItem = 0, kSuppliersHeader = 3, kSupplierLine = 4;
     if (!labels)
-        report.subLists.push_back({tx::rec::ArtFourn::kTable, kLinksOfItem,
-                                   [](const unsigned char* record) {
-                                       return Bytes(record, tx::rec::Article::kCodeOffset,
-                                                    tx::rec::Article::kCodeWidth);
-                                   },
-                                   kSuppliersHeader, kSupplierLine, -1});
+        AddItemListRecords(report);
     return RunFilePrint(report, selection);
 }
 

@@ -1,14 +1,17 @@
 // The lists and labels of the items, customers and suppliers over the program's own start: the
 // menu's commands and the list windows' print run them; each record is followed by its own
-// contacts and addresses (or an item by its suppliers); a label model lays its labels out in its
+// contacts and addresses (or an item by its suppliers, components, uses and linked items, under
+// its family when the order begins with it); a label model lays its labels out in its
 // grid, as many per record as asked (an item's as many as its stock or packaging gives); a number
 // of labels out of range keeps the dialog open; the outstanding list keeps the customers over
 // their limit; the items, customers and suppliers printed lie within the codes and names
 // chosen.
 #include "dictionary/rec/Adresses.h"
 #include "dictionary/rec/ArtFourn.h"
+#include "dictionary/rec/ArtLie.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/Composant.h"
 #include "dictionary/rec/Contacts.h"
 #include "dictionary/rec/Fourn.h"
 #include "lists/program/ListPrint.h"
@@ -26,6 +29,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -291,6 +295,49 @@ TEST_F(FilePrintsTest, TheCustomersAndSuppliersPrintedLieWithinTheCodesAndNamesC
     EXPECT_EQ(printed(kSuppliersList, {{25070, "Salines du Midi"}},
                       {"Salines du Midi", "Minoterie Blanc"}),
               "Salines du Midi");
+}
+
+// Each item is followed by its components, the items it is a component of and its linked
+// items, each line naming the other item; sorted by family, each family opens its group.
+TEST_F(FilePrintsTest, TheItemsListFollowsEachItemWithItsComponentsUsesAndLinks) {
+    for (const auto& [code, name, family] : {std::tuple{"A1", "Farine T65", "FB"},
+                                             {"B2", "Sel marin", "FA"},
+                                             {"K1", "Kit boulanger", "FB"}})
+        Write(tx::rec::Article::kTable, [&](unsigned char* buffer) {
+            tx::rec::Article a(buffer);
+            a.SetCode(code);
+            a.SetDesignation(name);
+            a.SetCodeFam(family);
+        });
+    for (const auto& [component, quantity] : {std::pair{"A1", 2.0}, {"B2", 0.5}})
+        Write(tx::rec::Composant::kTable, [&](unsigned char* buffer) {
+            tx::rec::Composant c(buffer);
+            c.SetCodeArticleCompose("K1");
+            c.SetCodeArticle(component);
+            c.SetQuantite(quantity);
+        });
+    Write(tx::rec::ArtLie::kTable, [](unsigned char* buffer) {
+        tx::rec::ArtLie l(buffer);
+        l.SetCodeArticlePrincipal("A1");
+        l.SetCodeArticleLie("B2");
+        l.SetQteLiee(3);
+    });
+    const std::string text =
+        PrintedPdf(kItemsList, [](CPrintDlg& dialog) { ChooseOrder(dialog, 1124); });
+    // Family FA (B2), then FB (A1, K1).
+    const size_t fa = text.find("Famille : FA"), fb = text.find("Famille : FB");
+    ASSERT_NE(fb, std::string::npos) << text;
+    EXPECT_LT(fa, text.find("Sel marin")) << text;
+    EXPECT_LT(text.find("Sel marin"), fb) << text;
+    EXPECT_EQ(Count(text, "Famille : "), 2u) << text;
+    // K1's components with their designations and quantities.
+    EXPECT_EQ(LinesWith(text, {"A1", "Farine T65", "2,00"}), 1u) << text;
+    EXPECT_EQ(LinesWith(text, {"B2", "Sel marin", "0,50"}), 1u) << text;
+    // A1 and B2 are components of K1; A1 is linked to B2.
+    EXPECT_EQ(Count(text, "Composant de"), 2u) << text;
+    EXPECT_EQ(Count(text, "Kit boulanger"), 3u) << text;
+    EXPECT_EQ(LinesWith(text, {"B2", "Sel marin", "3,00"}), 1u) << text;
+    EXPECT_EQ(Count(text, "Articles liés"), 1u) << text;
 }
 
 } // namespace
