@@ -27,6 +27,7 @@
 #include "print/framework/lists/PrintJournal.h"
 #include "print/framework/lists/PrintPartyHistory.h"
 #include "print/framework/lists/PrintStockMovements.h"
+#include "print/options/EcoDeclarationPrint.h"
 #include "print/options/OptionDefault.h"
 #include "print/options/RangeValuesPrint.h"
 #include "print/options/RecordListPrint.h"
@@ -181,6 +182,9 @@ public:
         case kRangeValues:
             tx::print::PrintListeGammes();
             return true;
+        case kEcoDeclaration:
+            tx::print::PrintDeclarationEcoMobilier();
+            return true;
         case kCustomerComparatives:
             tx::print::stats::PrintStatComparatives();
             return true;
@@ -323,6 +327,7 @@ private:
         kQuotePortfolio = 20136,
         kEventsLog = 20496,
         kRangeValues = 20420,
+        kEcoDeclaration = 20795,
         kCustomerComparatives = 20038,
         kSupplierComparatives = 20787,
         kCollectionStatistics = 20419,
