@@ -163,17 +163,10 @@ bool PrintDeclarationEcoMobilier() {
     if (Dictionary() == nullptr)
         return false;
     auto job = std::make_unique<SPrintDeclarationEcoMobilier>();
-    const Chaine title = tx::core::ResourceText(ids::kDeclarationEcoMobilier);
-    {
-        CPrintDeclarationEcoMobilier dialog(job.get());
-        job->EndCode = dialog.DoModal();
-        if (!SetOutputForEndCode(*job, title))
-            return false;
-    }
-    const Chaine runTitle =
-        job->EndCode == kEndPreview ? tx::core::ResourceText(ids::kApercuPrefix) + title : title;
-    job.release()->Run(&ReportDeclarationEcoMobilier, runTitle, nullptr);
-    return true;
+    CPrintDeclarationEcoMobilier dialog(job.get());
+    return RunPrintDialog(dialog, std::move(job),
+                          tx::core::ResourceText(ids::kDeclarationEcoMobilier),
+                          &ReportDeclarationEcoMobilier, false);
 }
 
 } // namespace tx::print

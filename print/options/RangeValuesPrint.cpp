@@ -121,17 +121,9 @@ bool PrintListeGammes() {
         return false;
     RegisterOptionPageTemplates();
     auto job = std::make_unique<SPrintListeGammes>();
-    const Chaine title = tx::core::ResourceText(ids::kListeGammes);
-    {
-        CDlgPrintGammes dialog(job.get());
-        job->EndCode = dialog.DoModal();
-        if (!SetOutputForEndCode(*job, title))
-            return false;
-    }
-    const Chaine runTitle =
-        job->EndCode == kEndPreview ? tx::core::ResourceText(ids::kApercuPrefix) + title : title;
-    job.release()->Run(&ReportGammes, runTitle, nullptr);
-    return true;
+    CDlgPrintGammes dialog(job.get());
+    return RunPrintDialog(dialog, std::move(job), tx::core::ResourceText(ids::kListeGammes),
+                          &ReportGammes, false);
 }
 
 } // namespace tx::print

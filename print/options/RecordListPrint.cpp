@@ -516,19 +516,8 @@ bool PrintRecordList(uint32_t table, const std::vector<int32_t>& selection) {
     auto job = std::make_unique<SPrintList>(*report);
     job->ReportName = report->family;
     job->Selection = selection;
-    const Chaine title = TitleOf(*report);
-    {
-        CPrintListDlg dialog(*report, job.get());
-        job->EndCode = dialog.DoModal();
-        if (!SetOutputForEndCode(*job, title))
-            return false;
-        const EIxIndex* index = dialog.GetSortIndex();
-        Chaine runTitle = job->EndCode == kEndPreview
-                              ? tx::core::ResourceText(ids::kApercuPrefix) + title
-                              : title;
-        job.release()->Run(&ReportList, runTitle, nullptr, index);
-    }
-    return true;
+    CPrintListDlg dialog(*report, job.get());
+    return RunPrintDialog(dialog, std::move(job), TitleOf(*report), &ReportList, true);
 }
 
 } // namespace tx::print
