@@ -320,9 +320,9 @@ bool RunPrintDialog(CPrintDlg& dialog, std::unique_ptr<SPrintOption> job, const 
     job->EndCode = dialog.DoModal();
     if (!SetOutputForEndCode(*job, title))
         return false;
-    const Chaine runTitle =
-        job->EndCode == kEndPreview ? tx::core::ResourceText(tx::res::ids::kApercuPrefix) + title
-                                    : title;
+    const Chaine runTitle = job->EndCode == kEndPreview
+                                ? tx::core::ResourceText(tx::res::ids::kApercuPrefix) + title
+                                : title;
     job.release()->Run(callback, runTitle, nullptr, sorted ? dialog.GetSortIndex() : nullptr);
     return true;
 }
