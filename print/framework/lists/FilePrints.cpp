@@ -62,6 +62,12 @@ struct LabelRecord {
     std::vector<std::pair<int, std::function<Prefix(const unsigned char* record)>>> tries;
 };
 
+// A page bounding the records printed, and what its bounds do to the job, once it was shown.
+struct RangePageOf {
+    std::function<std::unique_ptr<CRangeOptionPage>()> make;
+    std::function<void(SPrintFichier& job, const RecordRange& range)> apply;
+};
+
 struct FileReport {
     uint32_t table;
     Chaine reportName;
@@ -71,10 +77,10 @@ struct FileReport {
     std::function<std::unique_ptr<CPrintDefaultPage>()> firstPage;
     std::vector<SubList> subLists;       // the list's
     std::vector<LabelRecord> labelReads; // the labels'
-    // The page bounding the records printed, after the first, and what its bounds do to the
-    // job's table; none: the whole file.
-    std::function<std::unique_ptr<CRangeOptionPage>()> rangePage = nullptr;
-    std::function<void(SPrintFichier& job, const RecordRange& range)> applyRange = nullptr;
+    // The pages bounding the records printed, after the first; none: the whole file.
+    std::vector<RangePageOf> rangePages = {};
+    // Whether a record read within the bounds prints; none: every one.
+    std::function<bool(SPrintFichier& job, const unsigned char* record)> keeps = nullptr;
     // The options record the model reads under the report's name, rewritten by each record
     // before it plays; none when empty.
     size_t optionsLength = 0;
@@ -149,7 +155,38 @@ public:
     std::vector<unsigned char> Options = std::vector<unsigned char>(Report.optionsLength);
     // The items the lines name, looked up for their designations.
     CArticle ItemLookup;
+    // The suppliers an item's links name, read through the supplier page's bounds once shown.
+    CFourn Suppliers;
+    EDataTable SupplierLinks{int(tx::rec::ArtFourn::kTable)};
 };
+
+// Once the supplier page was shown, an item prints when one of the suppliers it is linked to
+// lies within its bounds; an item linked to no supplier does not, unless no item is. Links to
+// suppliers that are gone do not keep an item out.
+bool HasSupplierWithinBounds(SPrintFichier& job, const unsigned char* record) {
+    if (job.Suppliers.Filtre == nullptr)
+        return true;
+    job.SupplierLinks.SetKeyRange(0, nullptr, 0, nullptr, 0);
+    if (job.SupplierLinks.GetFirst() < 0)
+        return true;
+    const std::string item =
+        Bytes(record, tx::rec::Article::kCodeOffset, tx::rec::Article::kCodeWidth);
+    job.SupplierLinks.SetKeyRange(0, item.data(), int(item.size()), nullptr, 0);
+    bool linked = false, missingOnly = true;
+    for (int32_t pos = job.SupplierLinks.GetFirst(); pos >= 0; pos = job.SupplierLinks.GetNext()) {
+        linked = true;
+        const std::string code =
+            Bytes(job.SupplierLinks.GetBuffer(), tx::rec::ArtFourn::kCodeFournisseurOffset,
+                  tx::rec::ArtFourn::kCodeFournisseurWidth);
+        // The supplier read by its code without the bounds, then tested against them.
+        if (job.Suppliers.GetEqual(0, code.data(), int(code.size())) < 0)
+            continue;
+        missingOnly = false;
+        if (job.Suppliers.IsInFilter())
+            return true;
+    }
+    return linked && missingOnly;
+}
 
 // What an items list line says of the item it names; empty for an item that is gone.
 struct ItemSeen {
@@ -183,10 +220,10 @@ class CDlgOptionFichier : public CPrintDlg {
 public:
     explicit CDlgOptionFichier(SPrintFichier* job)
         : CPrintDlg(job->Report.table, job), m_job(job), m_first(job->Report.firstPage()),
-          m_range(job->Report.rangePage ? job->Report.rangePage() : nullptr) {
+          m_ranges(MakeRangePages(job->Report)) {
         AddPage(m_first.get());
-        if (m_range)
-            AddPage(m_range.get());
+        for (const auto& range : m_ranges)
+            AddPage(range.get());
         SetReportTitle(job->Report.dialogTitle);
     }
     bool ValidateOptions() override {
@@ -200,8 +237,9 @@ public:
         m_job->SortVariable = int32_t(OrderVariable());
         if (auto* counted = dynamic_cast<COptionEtiquettes*>(m_first.get()))
             m_job->LabelsOf = LabelCount(counted->GetCount());
-        if (m_range && m_range->IsActivated() && m_range->IsWindow())
-            m_job->Report.applyRange(*m_job, m_range->TakeRange());
+        for (size_t i = 0; i < m_ranges.size(); ++i)
+            if (m_ranges[i]->IsActivated() && m_ranges[i]->IsWindow())
+                m_job->Report.rangePages[i].apply(*m_job, m_ranges[i]->TakeRange());
         return true;
     }
 
@@ -214,6 +252,13 @@ protected:
     }
 
 private:
+    static std::vector<std::unique_ptr<CRangeOptionPage>> MakeRangePages(const FileReport& report) {
+        std::vector<std::unique_ptr<CRangeOptionPage>> pages;
+        for (const RangePageOf& page : report.rangePages)
+            pages.push_back(page.make());
+        return pages;
+    }
+
     // The variable the order chosen begins with, after the items' nature; 0 for none.
     uint32_t OrderVariable() const {
         constexpr uint32_t kItemNature = 16472;
@@ -242,7 +287,7 @@ private:
 
     SPrintFichier* m_job;
     std::unique_ptr<CPrintDefaultPage> m_first;
-    std::unique_ptr<CRangeOptionPage> m_range;
+    std::vector<std::unique_ptr<CRangeOptionPage>> m_ranges;
 };
 
 // The play of one print: the record's sections, then its sub-lists.
@@ -303,6 +348,8 @@ private:
         const unsigned char* record = m_table.GetBuffer();
         for (size_t i = 0; i < m_labelTables.size(); ++i)
             ReadForLabel(*m_labelTables[i], m_job.Report.labelReads[i], record);
+        if (m_job.Report.keeps && !m_job.Report.keeps(m_job, record))
+            return true;
         if (!PlayGroupHeader(record))
             return false;
         if (m_job.Report.fill)
@@ -452,13 +499,19 @@ bool PrintArticles(const std::vector<int32_t>& selection, bool labels) {
                       labels ? PageOf<COptionEtiquettes>() : PageOf<COptionFicheArticle>(),
                       {},
                       {},
-                      [] { return std::make_unique<COptionArticle>(); },
-                      [](SPrintFichier& job, const RecordRange& range) {
-                          job.ItemFilter.Statut = -1;
-                          CopyItemRange(range, job.ItemFilter);
-                          if (auto* items = dynamic_cast<CArticle*>(job.Table.get()))
-                              items->sFiltre = &job.ItemFilter;
-                      }};
+                      {{[] { return std::make_unique<COptionArticle>(); },
+                        [](SPrintFichier& job, const RecordRange& range) {
+                            job.ItemFilter.Statut = -1;
+                            CopyItemRange(range, job.ItemFilter);
+                            if (auto* items = dynamic_cast<CArticle*>(job.Table.get()))
+                                items->sFiltre = &job.ItemFilter;
+                        }},
+                       {[] { return std::make_unique<COptionFournisseur>(); },
+                        [](SPrintFichier& job, const RecordRange& range) {
+                            CopySupplierRange(range, job.SupplierFilter);
+                            job.Suppliers.Filtre = &job.SupplierFilter;
+                        }}},
+                      &HasSupplierWithinBounds};
     if (!labels)
         AddItemListRecords(report);
     return RunFilePrint(report, selection);
@@ -468,12 +521,13 @@ bool PrintArticles(const std::vector<int32_t>& selection, bool labels) {
 template <class Page, class Table, class Bounds>
 void BoundParties(FileReport& report, Bounds SPrintFichier::*bounds,
                   void (*copy)(const RecordRange&, Bounds&), const Bounds* Table::*attached) {
-    report.rangePage = [] { return std::make_unique<Page>(); };
-    report.applyRange = [bounds, copy, attached](SPrintFichier& job, const RecordRange& range) {
-        copy(range, job.*bounds);
-        if (auto* parties = dynamic_cast<Table*>(job.Table.get()))
-            parties->*attached = &(job.*bounds);
-    };
+    report.rangePages.push_back(
+        {[] { return std::make_unique<Page>(); },
+         [bounds, copy, attached](SPrintFichier& job, const RecordRange& range) {
+             copy(range, job.*bounds);
+             if (auto* parties = dynamic_cast<Table*>(job.Table.get()))
+                 parties->*attached = &(job.*bounds);
+         }});
 }
 
 bool PrintClients(const std::vector<int32_t>& selection, FilePrintForm form) {

@@ -340,4 +340,25 @@ TEST_F(FilePrintsTest, TheItemsListFollowsEachItemWithItsComponentsUsesAndLinks)
     EXPECT_EQ(Count(text, "Articles liés"), 1u) << text;
 }
 
+// The supplier page keeps the items linked to a supplier within its bounds; an item linked to
+// none is left out, one linked only to suppliers that are gone is kept.
+TEST_F(FilePrintsTest, TheSupplierPageKeepsTheItemsOfTheSuppliersChosen) {
+    Items({{"A1", "Farine T65"}, {"B2", "Sel marin"}, {"C3", "Sucre roux"}, {"D4", "Miel doux"}});
+    Supplier("F1", "Minoterie Blanc");
+    Supplier("F2", "Salines du Midi");
+    for (const auto& [item, supplier] : {std::pair{"A1", "F1"}, {"B2", "F2"}, {"D4", "FX"}})
+        Write(tx::rec::ArtFourn::kTable, [&](unsigned char* buffer) {
+            tx::rec::ArtFourn l(buffer);
+            l.SetCodeArticle(item);
+            l.SetCodeFournisseur(supplier);
+        });
+    const std::string text = PrintedPdf(
+        kItemsList, [](CPrintDlg& dialog) { TypeText(ShowPage(dialog, 2), 25087, "F1"); });
+    std::string printed;
+    for (const char* name : {"Farine T65", "Sel marin", "Sucre roux", "Miel doux"})
+        if (text.find(name) != std::string::npos)
+            printed += std::string(printed.empty() ? "" : ", ") + name;
+    EXPECT_EQ(printed, "Farine T65, Miel doux") << text;
+}
+
 } // namespace
