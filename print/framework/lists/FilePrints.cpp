@@ -161,8 +161,8 @@ public:
 };
 
 // Once the supplier page was shown, an item prints when one of the suppliers it is linked to
-// lies within its bounds; an item linked to no supplier does not, unless no item is. Links to
-// suppliers that are gone do not keep an item out.
+// lies within its bounds; an item linked to no supplier does not, unless the file holds no link
+// at all. Links to suppliers that are gone do not keep an item out.
 bool HasSupplierWithinBounds(SPrintFichier& job, const unsigned char* record) {
     if (job.Suppliers.Filtre == nullptr)
         return true;
