@@ -1,6 +1,9 @@
 // The gallery's print dialogs over a throw-away dossier with the shipped models: the document
 // print dialog of an invoice open in its window, the print dialog of a list on its "Général"
-// page and on its range page, the model designer on the invoice model and the printers' set-up.
+// page and on its range page, the item labels' "Général" page, the range values list's two pages,
+// the model designer on the invoice model and the printers' set-up.
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Gamme1.h"
 #include "dictionary/rec/Unite.h"
 #include "print/documents/DlgPrintPieces.h"
 #include "print/documents/PieceModels.h"
@@ -10,7 +13,10 @@
 #include "print/framework/PrintServices.h"
 #include "print/framework/PrinterSetup.h"
 #include "print/options/OptionDefault.h"
+#include "print/options/OptionEtiquettes.h"
 #include "print/options/RangePages.h"
+#include "print/options/RangeValuesPages.h"
+#include "print/options/SelectionPages.h"
 #include "tests/support/BenchDossier.h"
 
 #include <QSize>
@@ -59,6 +65,32 @@ void PrintDialogWindows(void (*save)(CWnd&, const char*, QSize)) {
     units.GetSheet().SetActivePage(1);
     save(units, "print-range-4292", units.GetWidget()->size());
     units.DestroyWindow();
+
+    SPrintOption labelsJob;
+    labelsJob.ReportName = "Articles!Etiquettes";
+    COptionEtiquettes labelsPage;
+    COptionArticle itemsPage;
+    CPrintDlg labels(tx::rec::Article::kTable, &labelsJob);
+    labels.AddPage(&labelsPage);
+    labels.AddPage(&itemsPage);
+    labels.SetReportTitle("Impression des \xE9tiquettes Articles");
+    labels.Create(CPrintDlg::kTemplate, nullptr);
+    save(labels, "print-labels-4298", labels.GetWidget()->size());
+    labels.DestroyWindow();
+
+    SPrintOption rangesJob;
+    rangesJob.ReportName = "Gammes!Liste";
+    COptionFicheGammes rangesPage;
+    COptionGammes codesPage;
+    CPrintDlg ranges(tx::rec::Gamme1::kTable, &rangesJob);
+    ranges.AddPage(&rangesPage);
+    ranges.AddPage(&codesPage);
+    ranges.SetReportTitle("Impression Liste des gammes");
+    ranges.Create(CPrintDlg::kTemplate, nullptr);
+    save(ranges, "print-ranges-4734", ranges.GetWidget()->size());
+    ranges.GetSheet().SetActivePage(1);
+    save(ranges, "print-range-codes-4735", ranges.GetWidget()->size());
+    ranges.DestroyWindow();
 
     CModelDesignerDlg designer(Dictionary(), ModelsFolder(), "Pieces de Vente!Facture HT",
                                "Standard");

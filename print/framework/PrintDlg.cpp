@@ -1,5 +1,6 @@
 #include "print/framework/PrintDlg.h"
 
+#include "core/ResourceText.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/os/RegKey.h"
@@ -8,6 +9,7 @@
 #include "print/framework/PrintDialogCommon.h"
 #include "print/framework/PrintJob.h"
 #include "print/framework/PrintServices.h"
+#include "resources/StringIds.h"
 
 #include <algorithm>
 #include <cstring>
@@ -310,3 +312,19 @@ void CPrintDlg::OnUpdateFilters(CCmdUI* pCmdUI) {
 void CPrintDlg::OnUpdateSaveParams(CCmdUI* pCmdUI) {
     pCmdUI->Enable(!m_saveMenuDisabled);
 }
+
+namespace tx::print {
+
+bool RunPrintDialog(CPrintDlg& dialog, std::unique_ptr<SPrintOption> job, const Chaine& title,
+                    tx::report::ReportCallback callback, bool sorted) {
+    job->EndCode = dialog.DoModal();
+    if (!SetOutputForEndCode(*job, title))
+        return false;
+    const Chaine runTitle = job->EndCode == kEndPreview
+                                ? tx::core::ResourceText(tx::res::ids::kApercuPrefix) + title
+                                : title;
+    job.release()->Run(callback, runTitle, nullptr, sorted ? dialog.GetSortIndex() : nullptr);
+    return true;
+}
+
+} // namespace tx::print

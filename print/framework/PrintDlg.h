@@ -10,10 +10,12 @@
 
 #include "core/Chaine.h"
 #include "platform/ui/PropertySheet.h"
+#include "print/framework/PrintJob.h"
 #include "windows/controls/SplitButton.h"
 #include "windows/frames/GDialog.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CCmdUI;
@@ -21,10 +23,6 @@ class CPrintDefaultPage;
 class DDico;
 class DRubricTable;
 class EIxIndex;
-
-namespace tx::print {
-class SPrintOption;
-}
 
 class CPrintDlg : public GDialog {
     DECLARE_DYNAMIC(CPrintDlg)
@@ -118,3 +116,13 @@ protected:
     uint32_t m_sortVariable = 0;
     tx::print::SPrintOption* m_job;
 };
+
+namespace tx::print {
+
+// Runs `dialog` over `job`; when it ends with an output, gives the job to the report engine,
+// which plays `callback` under `title` ("Aperçu " before it for the preview) in the order of the
+// dialog's sort index when `sorted`. False when the user cancelled: nothing prints.
+bool RunPrintDialog(CPrintDlg& dialog, std::unique_ptr<SPrintOption> job, const Chaine& title,
+                    tx::report::ReportCallback callback, bool sorted);
+
+} // namespace tx::print

@@ -17,6 +17,8 @@ public:
     int32_t GetCopies() const { return m_copies; }
 
 protected:
+    // A page of another template holding the same copies edit and spin.
+    explicit COptionEtiquettesCli(UINT templateId) : CPrintDefaultPage(templateId) {}
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
 

@@ -1,5 +1,6 @@
 #include "print/options/OptionPeriodeMensuelle.h"
 
+#include "print/framework/PrintDlg.h"
 #include "windows/InPlaceControl.h"
 
 #include <cstdlib>

@@ -64,8 +64,9 @@ BOOL CRangeOptionPage::OnInitDialog() {
     return TRUE;
 }
 
-Chaine CRangeOptionPage::TakeBound(size_t index) {
-    GEditCombo& edit = *m_edits[index];
+namespace tx::print {
+
+Chaine TakeRangeBound(GEditCombo& edit) {
     if (!edit.IsWindow() || edit.GetTable() == nullptr)
         return {};
     Chaine shown;
@@ -81,8 +82,9 @@ Chaine CRangeOptionPage::TakeBound(size_t index) {
     return tx::print::RangeLabel(edit);
 }
 
-bool CRangeOptionPage::HoldsLastRecord(size_t index) const {
-    GEditCombo& edit = *m_edits[index];
+bool HoldsLastRecord(GEditCombo& edit) {
+    if (!edit.IsWindow() || edit.GetTable() == nullptr)
+        return false;
     EDataTable& table = *edit.GetTable();
     table.SaveBuffer();
     const bool last =
@@ -92,12 +94,14 @@ bool CRangeOptionPage::HoldsLastRecord(size_t index) const {
     return last;
 }
 
+} // namespace tx::print
+
 tx::print::RecordRange CRangeOptionPage::TakeRange() {
     tx::print::RecordRange range;
-    range.codeFrom = TakeBound(0);
-    range.codeTo = TakeBound(1);
-    range.labelFrom = TakeBound(2);
-    range.labelTo = TakeBound(3);
+    range.codeFrom = tx::print::TakeRangeBound(*m_edits[0]);
+    range.codeTo = tx::print::TakeRangeBound(*m_edits[1]);
+    range.labelFrom = tx::print::TakeRangeBound(*m_edits[2]);
+    range.labelTo = tx::print::TakeRangeBound(*m_edits[3]);
     if (m_choice.IsWindow() && m_choice.GetCurSel() >= 0)
         if (const auto chosen = int32_t(m_choice.GetItemData(m_choice.GetCurSel()));
             chosen != m_choiceAll)
@@ -106,7 +110,7 @@ tx::print::RecordRange CRangeOptionPage::TakeRange() {
     // label, it would drop the labels that sort after it once case is ignored: the list sorts
     // "alpha" after "Charlie".
     for (Chaine* to : {&range.codeTo, &range.labelTo})
-        if (!to->IsEmpty() && HoldsLastRecord(to == &range.codeTo ? 1 : 3))
+        if (!to->IsEmpty() && tx::print::HoldsLastRecord(*m_edits[to == &range.codeTo ? 1 : 3]))
             to->Empty();
     return range;
 }

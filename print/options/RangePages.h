@@ -26,6 +26,12 @@ struct RecordRange {
     std::optional<int32_t> choice;
 };
 
+// The bound a range edit holds when the user confirms. A text restored from the saved
+// parameters, or typed and not yet left, is first taken as the record it names (or none).
+Chaine TakeRangeBound(GEditCombo& edit);
+// Whether the edit holds the last record of its key: a "to" bound there runs to the table's end.
+bool HoldsLastRecord(GEditCombo& edit);
+
 } // namespace tx::print
 
 class CRangeOptionPage : public CPrintDefaultPage {
@@ -55,9 +61,6 @@ protected:
     BOOL OnInitDialog() override;
 
 private:
-    Chaine TakeBound(size_t index);
-    bool HoldsLastRecord(size_t index) const;
-
     LookupRef m_code;
     std::optional<LookupRef> m_label;
     Edits m_edits; // code from, code to, label from, label to

@@ -3,9 +3,11 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/Adresses.h"
 #include "dictionary/rec/Affaire.h"
+#include "dictionary/rec/ArtMaster.h"
 #include "dictionary/rec/Banque.h"
 #include "dictionary/rec/BaremeEcoMobilier.h"
 #include "dictionary/rec/CNC8.h"
+#include "dictionary/rec/Collection.h"
 #include "dictionary/rec/CondLiv.h"
 #include "dictionary/rec/DEEE.h"
 #include "dictionary/rec/Depot.h"
@@ -29,16 +31,19 @@
 #include "dictionary/rec/Unite.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
+#include "platform/engine/ESchema.h"
 #include "platform/report/TReport.h"
 #include "print/framework/PrintDlg.h"
 #include "print/framework/PrintJob.h"
 #include "print/framework/PrintServices.h"
+#include "print/options/CollectionPage.h"
 #include "print/options/EcoParticipationPages.h"
 #include "print/options/ListDetails.h"
 #include "print/options/OptionDefault.h"
 #include "print/options/OptionFicheGrillesTarifs.h"
 #include "print/options/PriceGridReport.h"
 #include "print/options/RangePrintTable.h"
+#include "print/options/SelectionPages.h"
 #include "resources/StringIds.h"
 
 #include <functional>
@@ -72,6 +77,12 @@ enum class DialogTitle {
     kNone,     // the base's "Impression"
 };
 
+// Where a list's title comes from.
+enum class TitleSource {
+    kString,         // the report's title string
+    kDictionaryName, // the table's name in the dictionary
+};
+
 struct ListReport {
     uint32_t table;
     UINT command;       // of the "Impressions" menu; 0: from the list window only
@@ -85,7 +96,17 @@ struct ListReport {
     bool advancedExport = false;  // "Export Avancé" offered
     DialogTitle dialogTitle = DialogTitle::kPrefixed;
     int key = -1; // the key always read by; -1: the order chosen
+    TitleSource titleSource = TitleSource::kString;
 };
+
+// The report's title: it names the PDF file and, prefixed, the preview.
+Chaine TitleOf(const ListReport& report) {
+    if (report.titleSource == TitleSource::kString)
+        return tx::core::ResourceText(report.title);
+    const ESchema* schema = ESchema::Current();
+    const DDicoBase* table = schema != nullptr ? schema->GetItem(report.table) : nullptr;
+    return table != nullptr ? table->GetNativeHeader() : Chaine();
+}
 
 SPrintList::SPrintList(const ListReport& report)
     : Report(report), Table(std::make_unique<CRangePrintTable>(report.table, report.code,
@@ -147,6 +168,34 @@ const std::vector<ListReport>& Reports() {
          nullptr,
          false,
          DialogTitle::kReport},
+        {tx::rec::ArtMaster::kTable,
+         20416,
+         0,
+         "ArtMaster!Liste",
+         PageOf<COptionArtMaster>(),
+         PageOf<COptionArticleMaster>(),
+         {"CodeMaster", kBytes},
+         {"LibelleMaster", kBytes},
+         nullptr,
+         nullptr,
+         true,
+         DialogTitle::kPrefixed,
+         -1,
+         TitleSource::kDictionaryName},
+        {tx::rec::Collection::kTable,
+         20417,
+         0,
+         "Collection!Liste",
+         PageOf<COptionFicheCollection>(),
+         PageOf<COptionCollection>(),
+         {"CodeCollection", kNoCase},
+         {"LibelleCollection", kNoCase},
+         nullptr,
+         nullptr,
+         true,
+         DialogTitle::kPrefixed,
+         -1,
+         TitleSource::kDictionaryName},
         {tx::rec::Banque::kTable,
          20056,
          ids::kListeBanques,
@@ -392,11 +441,10 @@ public:
             AddPage(m_range.get());
         switch (report.dialogTitle) {
         case DialogTitle::kPrefixed:
-            SetReportTitle(tx::core::ResourceText(ids::kImpressionPrefix) +
-                           tx::core::ResourceText(report.title));
+            SetReportTitle(tx::core::ResourceText(ids::kImpressionPrefix) + TitleOf(report));
             break;
         case DialogTitle::kReport:
-            SetReportTitle(tx::core::ResourceText(report.title));
+            SetReportTitle(TitleOf(report));
             break;
         case DialogTitle::kNone:
             break;
@@ -468,19 +516,8 @@ bool PrintRecordList(uint32_t table, const std::vector<int32_t>& selection) {
     auto job = std::make_unique<SPrintList>(*report);
     job->ReportName = report->family;
     job->Selection = selection;
-    const Chaine title = tx::core::ResourceText(report->title);
-    {
-        CPrintListDlg dialog(*report, job.get());
-        job->EndCode = dialog.DoModal();
-        if (!SetOutputForEndCode(*job, title))
-            return false;
-        const EIxIndex* index = dialog.GetSortIndex();
-        Chaine runTitle = job->EndCode == kEndPreview
-                              ? tx::core::ResourceText(ids::kApercuPrefix) + title
-                              : title;
-        job.release()->Run(&ReportList, runTitle, nullptr, index);
-    }
-    return true;
+    CPrintListDlg dialog(*report, job.get());
+    return RunPrintDialog(dialog, std::move(job), TitleOf(*report), &ReportList, true);
 }
 
 } // namespace tx::print

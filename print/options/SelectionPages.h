@@ -1,6 +1,6 @@
-// The selection pages of the statistics and history prints: the items ("Articles"), customers
-// ("Clients") or suppliers ("Fournisseurs") printed, bounded by code and by designation or company
-// name.
+// The selection pages of the statistics, history and list prints: the items ("Articles"),
+// generic items, customers ("Clients") or suppliers ("Fournisseurs") printed, bounded by code
+// and by designation or company name.
 #pragma once
 
 #include "print/options/RangePages.h"
@@ -31,6 +31,15 @@ protected:
 private:
     void OnClassification();
     DECLARE_MESSAGE_MAP()
+};
+
+// The generic items ("Articles génériques"), bounded by code and designation.
+class COptionArticleMaster : public TRangeOptionPage<EEditArtMaster, EEditLibArtMaster> {
+public:
+    static constexpr UINT kTemplate = 4723;
+    COptionArticleMaster()
+        : TRangeOptionPage(kTemplate, LookupRef::ArtMaster, LookupRef::LibArtMaster,
+                           {27481, 27482, 27498, 27569}) {}
 };
 
 class COptionFournisseur : public TRangeOptionPage<EEditCodeFrn, GEditCombo> {

@@ -8,11 +8,11 @@
 #include "platform/engine/EDate.h"
 #include "print/framework/PrintDlg.h"
 #include "print/framework/PrintJob.h"
+#include "print/options/CollectionPage.h"
 #include "print/options/OptionPeriode.h"
 #include "print/options/OptionPrintDepots.h"
 #include "print/options/RangePrintTable.h"
 #include "print/options/SelectionPages.h"
-#include "print/stats/CollectionPage.h"
 
 #include <array>
 #include <cstdint>

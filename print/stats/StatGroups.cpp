@@ -9,7 +9,7 @@
 #include "dictionary/rec/StatFamArt.h"
 #include "dictionary/rec/StatFamCli.h"
 #include "dictionary/rec/StatFamFrn.h"
-#include "print/stats/CollectionPage.h"
+#include "print/options/CollectionPage.h"
 #include "print/stats/StatGroupPrint.h"
 #include "tables/stats/CStatCli.h"
 #include "tables/stats/CStatCotes.h"

@@ -8,11 +8,11 @@
 #pragma once
 
 #include "dictionary/rec/Article.h"
+#include "print/options/CollectionPage.h"
 #include "print/options/OptionPeriode.h"
 #include "print/options/OptionPeriodeMensuelle.h"
 #include "print/options/OptionPrintDepots.h"
 #include "print/options/SelectionPages.h"
-#include "print/stats/CollectionPage.h"
 #include "print/stats/StatPrint.h"
 
 #include <cstdint>

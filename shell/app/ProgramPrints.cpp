@@ -27,7 +27,9 @@
 #include "print/framework/lists/PrintJournal.h"
 #include "print/framework/lists/PrintPartyHistory.h"
 #include "print/framework/lists/PrintStockMovements.h"
+#include "print/options/EcoDeclarationPrint.h"
 #include "print/options/OptionDefault.h"
+#include "print/options/RangeValuesPrint.h"
 #include "print/options/RecordListPrint.h"
 #include "print/payments/PrintEcheancier.h"
 #include "print/payments/PrintLettresCheques.h"
@@ -177,6 +179,12 @@ public:
         case kEventsLog:
             tx::print::OpenPrintEventLog();
             return true;
+        case kRangeValues:
+            tx::print::PrintListeGammes();
+            return true;
+        case kEcoDeclaration:
+            tx::print::PrintDeclarationEcoMobilier();
+            return true;
         case kCustomerComparatives:
             tx::print::stats::PrintStatComparatives();
             return true;
@@ -318,6 +326,8 @@ private:
         kSupplierOrderPortfolio = 20054,
         kQuotePortfolio = 20136,
         kEventsLog = 20496,
+        kRangeValues = 20420,
+        kEcoDeclaration = 20795,
         kCustomerComparatives = 20038,
         kSupplierComparatives = 20787,
         kCollectionStatistics = 20419,

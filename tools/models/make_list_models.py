@@ -26,6 +26,8 @@ LISTS = [
     ('ListeUnites', 'Unités', 'Liste des unités', 'Unite', 'CodeUnite', 'NomUnite', 'Libellé'),
     ('ListeFraisPort', 'Impression FraisPort', 'Liste des frais de port', 'FraisPort', 'Code', 'Libelle', 'Libellé'),
     ('ListeAffaires', 'ImprAffaires', 'Liste des affaires', 'Affaire', 'CodeAffaire', 'LibelleAffaire', 'Libellé'),
+    ('ListeArtMasters', 'ArtMaster!Liste', 'Liste des articles génériques', 'ArtMaster', 'CodeMaster', 'LibelleMaster', 'Libellé'),
+    ('ListeCollections', 'Collection!Liste', 'Liste des collections', 'Collection', 'CodeCollection', 'LibelleCollection', 'Libellé'),
 ]
 
 # Lists whose line shows other columns: (file, family, title, rubric, [(caption, field, width)]).

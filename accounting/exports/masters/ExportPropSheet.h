@@ -10,15 +10,6 @@
 
 class CCondition;
 
-// The generic items bounded by code and designation.
-class COptionArticleMaster : public TRangeOptionPage<EEditArtMaster, EEditLibArtMaster> {
-public:
-    static constexpr UINT kTemplate = 4723;
-    COptionArticleMaster()
-        : TRangeOptionPage(kTemplate, LookupRef::ArtMaster, LookupRef::LibArtMaster,
-                           {27481, 27482, 27498, 27569}) {}
-};
-
 // The contacts of one kind of party (customers, suppliers, others), bounded by the customer
 // codes or by the supplier codes; the kind chosen is always given.
 class COptionContact : public TRangeOptionPage<GEditCombo, EEditCodeFrn> {

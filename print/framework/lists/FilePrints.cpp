@@ -3,23 +3,35 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/Adresses.h"
 #include "dictionary/rec/ArtFourn.h"
+#include "dictionary/rec/ArtLie.h"
 #include "dictionary/rec/Article.h"
+#include "dictionary/rec/ArticlesListe.h"
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/Composant.h"
 #include "dictionary/rec/Contacts.h"
 #include "dictionary/rec/Fourn.h"
 #include "dossier/DossierApp.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "print/framework/PrintDlg.h"
 #include "print/framework/PrintJob.h"
+#include "print/framework/lists/HistoryLines.h"
 #include "print/options/OptionDefault.h"
+#include "print/options/OptionEtiquettes.h"
 #include "print/options/OptionEtiquettesCli.h"
+#include "print/options/SelectionPages.h"
 #include "resources/StringIds.h"
+#include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"
+#include "tables/parties/CFourn.h"
 #include "tables/parties/PartyKeys.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
 namespace tx::print {
@@ -29,6 +41,8 @@ namespace {
 namespace ids = tx::res::ids;
 using Prefix = std::string;
 
+class SPrintFichier;
+
 // Records that follow a record of the list: those of `table` whose key `key` begins with the
 // prefix taken from the record.
 struct SubList {
@@ -36,12 +50,22 @@ struct SubList {
     int key;
     std::function<Prefix(const unsigned char* record)> prefix;
     int header, line, footer; // sections; -1 none
+    // What the job's options record says of each line before it plays (the sub-list's record,
+    // then the list's).
+    std::function<void(SPrintFichier& job, const unsigned char* line, const unsigned char* record)>
+        fill = nullptr;
 };
 
 // What a label sees of a sub-list: the first record of the first prefix that has one.
 struct LabelRecord {
     uint32_t table;
     std::vector<std::pair<int, std::function<Prefix(const unsigned char* record)>>> tries;
+};
+
+// A page bounding the records printed, and what its bounds do to the job, once it was shown.
+struct RangePageOf {
+    std::function<std::unique_ptr<CRangeOptionPage>()> make;
+    std::function<void(SPrintFichier& job, const RecordRange& range)> apply;
 };
 
 struct FileReport {
@@ -53,6 +77,19 @@ struct FileReport {
     std::function<std::unique_ptr<CPrintDefaultPage>()> firstPage;
     std::vector<SubList> subLists;       // the list's
     std::vector<LabelRecord> labelReads; // the labels'
+    // The pages bounding the records printed, after the first; none: the whole file.
+    std::vector<RangePageOf> rangePages = {};
+    // Whether a record read within the bounds prints; none: every one.
+    std::function<bool(SPrintFichier& job, const unsigned char* record)> keeps = nullptr;
+    // The options record the model reads under the report's name, rewritten by each record
+    // before it plays; none when empty.
+    size_t optionsLength = 0;
+    std::function<void(SPrintFichier& job, const unsigned char* record)> fill = nullptr;
+    // The section played before each new value of the field the order begins with (the
+    // family), when it begins with it; -1 none.
+    uint32_t groupVariable = 0;
+    int groupSection = -1;
+    std::function<Prefix(const unsigned char* record)> groupValue = nullptr;
 };
 
 Prefix Bytes(const unsigned char* record, uint32_t offset, uint32_t width) {
@@ -108,13 +145,85 @@ public:
     FileReport Report;
     std::unique_ptr<EDataTable> Table;
     int32_t Copies = 1;
+    // The labels of the current record when they are not the fixed copies (its stock, its
+    // packaging quantity).
+    std::function<int32_t(const EDataTable& table)> LabelsOf = nullptr;
+    // The bounds the range page gave the table, by the file printed.
+    sFiltreArticle ItemFilter{};
+    sCriteresClient CustomerCriteria{};
+    FiltreFourn SupplierFilter{};
+    std::vector<unsigned char> Options = std::vector<unsigned char>(Report.optionsLength);
+    // The items the lines name, looked up for their designations.
+    CArticle ItemLookup;
+    // The suppliers an item's links name, read through the supplier page's bounds once shown.
+    CFourn Suppliers;
+    EDataTable SupplierLinks{int(tx::rec::ArtFourn::kTable)};
 };
+
+// Once the supplier page was shown, an item prints when one of the suppliers it is linked to
+// lies within its bounds; an item linked to no supplier does not, unless the file holds no link
+// at all. Links to suppliers that are gone do not keep an item out.
+bool HasSupplierWithinBounds(SPrintFichier& job, const unsigned char* record) {
+    if (job.Suppliers.Filtre == nullptr)
+        return true;
+    job.SupplierLinks.SetKeyRange(0, nullptr, 0, nullptr, 0);
+    if (job.SupplierLinks.GetFirst() < 0)
+        return true;
+    const std::string item =
+        Bytes(record, tx::rec::Article::kCodeOffset, tx::rec::Article::kCodeWidth);
+    job.SupplierLinks.SetKeyRange(0, item.data(), int(item.size()), nullptr, 0);
+    bool linked = false, missingOnly = true;
+    for (int32_t pos = job.SupplierLinks.GetFirst(); pos >= 0; pos = job.SupplierLinks.GetNext()) {
+        linked = true;
+        const std::string code =
+            Bytes(job.SupplierLinks.GetBuffer(), tx::rec::ArtFourn::kCodeFournisseurOffset,
+                  tx::rec::ArtFourn::kCodeFournisseurWidth);
+        // The supplier read by its code without the bounds, then tested against them.
+        if (job.Suppliers.GetEqual(0, code.data(), int(code.size())) < 0)
+            continue;
+        missingOnly = false;
+        if (job.Suppliers.IsInFilter())
+            return true;
+    }
+    return linked && missingOnly;
+}
+
+// What an items list line says of the item it names; empty for an item that is gone.
+struct ItemSeen {
+    std::string designation;
+    uint8_t kind = 0;
+};
+
+ItemSeen LookUpItem(SPrintFichier& job, std::string_view code) {
+    if (job.ItemLookup.GetEqualCode(code) < 0)
+        return {};
+    return {std::string(job.ItemLookup.Rec().Designation()), job.ItemLookup.Rec().TypeArticle()};
+}
+
+void SetLineTexts(SPrintFichier& job, std::string_view first, std::string_view second,
+                  uint8_t kind) {
+    if (job.Options.size() < tx::rec::ArticlesListe::kBufferLength)
+        return;
+    tx::rec::ArticlesListe line(job.Options.data());
+    line.SetTexte1(first);
+    line.SetTexte2(second);
+    line.SetTypeArticle(kind);
+}
+
+// Labels for a quantity: one per unit begun; none for nothing or less.
+int32_t LabelsForQuantity(double quantity) {
+    constexpr double kLabelsAtMost = 1e6;
+    return quantity > 0 ? int32_t(std::ceil(std::min(quantity, kLabelsAtMost) - 1e-9)) : 0;
+}
 
 class CDlgOptionFichier : public CPrintDlg {
 public:
     explicit CDlgOptionFichier(SPrintFichier* job)
-        : CPrintDlg(job->Report.table, job), m_job(job), m_first(job->Report.firstPage()) {
+        : CPrintDlg(job->Report.table, job), m_job(job), m_first(job->Report.firstPage()),
+          m_ranges(MakeRangePages(job->Report)) {
         AddPage(m_first.get());
+        for (const auto& range : m_ranges)
+            AddPage(range.get());
         SetReportTitle(job->Report.dialogTitle);
     }
     bool ValidateOptions() override {
@@ -125,6 +234,12 @@ public:
         CPrintDlg::ValidateOptions();
         m_job->KeyRange.key = GetSortKeyNumber();
         m_job->Copies = labels != nullptr ? labels->GetCopies() : 1;
+        m_job->SortVariable = int32_t(OrderVariable());
+        if (auto* counted = dynamic_cast<COptionEtiquettes*>(m_first.get()))
+            m_job->LabelsOf = LabelCount(counted->GetCount());
+        for (size_t i = 0; i < m_ranges.size(); ++i)
+            if (m_ranges[i]->IsActivated() && m_ranges[i]->IsWindow())
+                m_job->Report.rangePages[i].apply(*m_job, m_ranges[i]->TakeRange());
         return true;
     }
 
@@ -137,8 +252,42 @@ protected:
     }
 
 private:
+    static std::vector<std::unique_ptr<CRangeOptionPage>> MakeRangePages(const FileReport& report) {
+        std::vector<std::unique_ptr<CRangeOptionPage>> pages;
+        for (const RangePageOf& page : report.rangePages)
+            pages.push_back(page.make());
+        return pages;
+    }
+
+    // The variable the order chosen begins with, after the items' nature; 0 for none.
+    uint32_t OrderVariable() const {
+        constexpr uint32_t kItemNature = 16472;
+        const EIxIndex* index = GetSortIndex();
+        if (index == nullptr || index->Count() == 0)
+            return 0;
+        const auto& segments = index->Segments();
+        const size_t first =
+            segments.size() > 1 && segments[0].variable->GetAccelerator() == kItemNature ? 1 : 0;
+        return segments[first].variable->GetAccelerator();
+    }
+
+    // An item's labels by the count chosen; none for the fixed copies.
+    static std::function<int32_t(const EDataTable&)> LabelCount(COptionEtiquettes::Count count) {
+        using Count = COptionEtiquettes::Count;
+        if (count == Count::kStock)
+            return [](const EDataTable& items) {
+                return LabelsForQuantity(tx::rec::Article(items.GetBuffer()).StockReel());
+            };
+        if (count == Count::kPackaging)
+            return [](const EDataTable& items) {
+                return LabelsForQuantity(tx::rec::Article(items.GetBuffer()).Colisage());
+            };
+        return nullptr;
+    }
+
     SPrintFichier* m_job;
     std::unique_ptr<CPrintDefaultPage> m_first;
+    std::vector<std::unique_ptr<CRangeOptionPage>> m_ranges;
 };
 
 // The play of one print: the record's sections, then its sub-lists.
@@ -156,6 +305,9 @@ public:
         if (!m_table.IsOpen() || m_report.Start() == 0)
             return 1;
         AddInfosToReport(&m_job);
+        if (!m_job.Options.empty())
+            tx::report::AddRubricToReport(m_job.ReportName, m_job.Options.data(),
+                                          m_job.ActivePrint());
         Bind(m_table);
         for (auto& table : m_subTables)
             Bind(*table);
@@ -179,10 +331,13 @@ public:
     }
 
 private:
+    // Two sub-lists of one table (an item's components and its uses as a component): the
+    // model reads the first's records; the second speaks through the options record.
     void Bind(EDataTable& table) {
-        if (table.GetRubric() != nullptr)
-            tx::report::AddRubricToReport(table.GetRubric()->GetName(), table.GetBuffer(),
-                                          m_job.ActivePrint());
+        if (table.GetRubric() == nullptr || !m_bound.insert(table.GetRubric()->GetName()).second)
+            return;
+        tx::report::AddRubricToReport(table.GetRubric()->GetName(), table.GetBuffer(),
+                                      m_job.ActivePrint());
     }
 
     // False when the engine stopped the run.
@@ -193,13 +348,34 @@ private:
         const unsigned char* record = m_table.GetBuffer();
         for (size_t i = 0; i < m_labelTables.size(); ++i)
             ReadForLabel(*m_labelTables[i], m_job.Report.labelReads[i], record);
-        for (int32_t copy = 0; copy < m_job.Copies; ++copy)
+        if (m_job.Report.keeps && !m_job.Report.keeps(m_job, record))
+            return true;
+        if (!PlayGroupHeader(record))
+            return false;
+        if (m_job.Report.fill)
+            m_job.Report.fill(m_job, record);
+        const int32_t copies = m_job.LabelsOf ? m_job.LabelsOf(m_table) : m_job.Copies;
+        for (int32_t copy = 0; copy < copies; ++copy)
             if (m_report.Play(0) == 0)
                 return false;
         for (size_t i = 0; i < m_subTables.size(); ++i)
             if (!PlaySubList(*m_subTables[i], m_job.Report.subLists[i], record))
                 return false;
         return true;
+    }
+
+    // The group's section before the first record of each value of the field the order begins
+    // with.
+    bool PlayGroupHeader(const unsigned char* record) {
+        const FileReport& report = m_job.Report;
+        if (report.groupSection < 0 || report.groupVariable == 0 ||
+            uint32_t(m_job.SortVariable) != report.groupVariable)
+            return true;
+        Prefix value = report.groupValue(record);
+        if (m_group && *m_group == value)
+            return true;
+        m_group = std::move(value);
+        return m_report.Play(report.groupSection) != 0;
     }
 
     static void ReadForLabel(EDataTable& table, const LabelRecord& read,
@@ -221,6 +397,8 @@ private:
             if (first && sub.header >= 0 && m_report.Play(sub.header) == 0)
                 return false;
             first = false;
+            if (sub.fill)
+                sub.fill(m_job, table.GetBuffer(), record);
             if (m_report.Play(sub.line) == 0)
                 return false;
         }
@@ -232,6 +410,8 @@ private:
     EDataTable& m_table;
     std::vector<std::unique_ptr<EDataTable>> m_subTables;
     std::vector<std::unique_ptr<EDataTable>> m_labelTables;
+    std::set<Chaine> m_bound;
+    std::optional<Prefix> m_group;
 };
 
 uint32_t ReportFichier(tx::report::SReport* context) {
@@ -263,24 +443,91 @@ Chaine Text(uint32_t id) {
 
 } // namespace
 
+// The items list: each item's line, its suppliers, its components, the items it is a component
+// of and its linked items, under a family header when the order begins with the family. The
+// options record gives the model the two texts and the kind of each line.
+void AddItemListRecords(FileReport& report) {
+    using tx::rec::Article;
+    const auto code = [](const unsigned char* record) {
+        return Bytes(record, Article::kCodeOffset, Article::kCodeWidth);
+    };
+    constexpr int kSuppliersOfItem = 0, kComponentsOfItem = 0, kUsesOfItem = 1, kLinksOfItem = 0;
+    constexpr uint32_t kFamilyVariable = 1124;
+    report.optionsLength = tx::rec::ArticlesListe::kBufferLength;
+    report.fill = [](SPrintFichier& job, const unsigned char* record) {
+        const Article item(const_cast<unsigned char*>(record));
+        SetLineTexts(job, item.Designation(), item.Designation(), item.TypeArticle());
+    };
+    report.groupVariable = kFamilyVariable;
+    report.groupSection = 5;
+    report.groupValue = [](const unsigned char* record) {
+        return Bytes(record, Article::kCodeFamOffset, Article::kCodeFamWidth);
+    };
+    report.subLists.push_back({tx::rec::ArtFourn::kTable, kSuppliersOfItem, code, 3, 4, -1});
+    report.subLists.push_back(
+        {tx::rec::Composant::kTable, kComponentsOfItem, code, 1, 2, -1,
+         [](SPrintFichier& job, const unsigned char* line, const unsigned char* record) {
+             const Article item(const_cast<unsigned char*>(record));
+             const ItemSeen component = LookUpItem(
+                 job, tx::rec::Composant(const_cast<unsigned char*>(line)).CodeArticle());
+             SetLineTexts(job, component.designation, item.Designation(), item.TypeArticle());
+         }});
+    report.subLists.push_back(
+        {tx::rec::Composant::kTable, kUsesOfItem, code, 6, 7, -1,
+         [](SPrintFichier& job, const unsigned char* line, const unsigned char* record) {
+             const Article item(const_cast<unsigned char*>(record));
+             const ItemSeen composed = LookUpItem(
+                 job, tx::rec::Composant(const_cast<unsigned char*>(line)).CodeArticleCompose());
+             SetLineTexts(job, item.Designation(), composed.designation, composed.kind);
+         }});
+    report.subLists.push_back(
+        {tx::rec::ArtLie::kTable, kLinksOfItem, code, 8, 9, -1,
+         [](SPrintFichier& job, const unsigned char* line, const unsigned char* record) {
+             const Article item(const_cast<unsigned char*>(record));
+             const ItemSeen linked = LookUpItem(
+                 job, tx::rec::ArtLie(const_cast<unsigned char*>(line)).CodeArticleLie());
+             SetLineTexts(job, linked.designation, item.Designation(), linked.kind);
+         }});
+}
+
 bool PrintArticles(const std::vector<int32_t>& selection, bool labels) {
     FileReport report{tx::rec::Article::kTable,
                       labels ? "Articles!Etiquettes" : "Articles!Liste",
                       Text(labels ? ids::kImpressionEtiquettesArticles : ids::kImpressionArticles),
                       Text(labels ? ids::kApercuEtiquettesArticles : ids::kApercuListeArticles),
                       labels ? FilePrintForm::Labels : FilePrintForm::List,
-                      labels ? PageOf<COptionEtiquettesCli>() : PageOf<COptionFicheArticle>(),
+                      labels ? PageOf<COptionEtiquettes>() : PageOf<COptionFicheArticle>(),
                       {},
-                      {}};
-    constexpr int kLinksOfItem = 0, kSuppliersHeader = 3, kSupplierLine = 4;
+                      {},
+                      {{[] { return std::make_unique<COptionArticle>(); },
+                        [](SPrintFichier& job, const RecordRange& range) {
+                            job.ItemFilter.Statut = -1;
+                            CopyItemRange(range, job.ItemFilter);
+                            if (auto* items = dynamic_cast<CArticle*>(job.Table.get()))
+                                items->sFiltre = &job.ItemFilter;
+                        }},
+                       {[] { return std::make_unique<COptionFournisseur>(); },
+                        [](SPrintFichier& job, const RecordRange& range) {
+                            CopySupplierRange(range, job.SupplierFilter);
+                            job.Suppliers.Filtre = &job.SupplierFilter;
+                        }}},
+                      &HasSupplierWithinBounds};
     if (!labels)
-        report.subLists.push_back({tx::rec::ArtFourn::kTable, kLinksOfItem,
-                                   [](const unsigned char* record) {
-                                       return Bytes(record, tx::rec::Article::kCodeOffset,
-                                                    tx::rec::Article::kCodeWidth);
-                                   },
-                                   kSuppliersHeader, kSupplierLine, -1});
+        AddItemListRecords(report);
     return RunFilePrint(report, selection);
+}
+
+// The customers or suppliers bounded by code and company name.
+template <class Page, class Table, class Bounds>
+void BoundParties(FileReport& report, Bounds SPrintFichier::*bounds,
+                  void (*copy)(const RecordRange&, Bounds&), const Bounds* Table::*attached) {
+    report.rangePages.push_back(
+        {[] { return std::make_unique<Page>(); },
+         [bounds, copy, attached](SPrintFichier& job, const RecordRange& range) {
+             copy(range, job.*bounds);
+             if (auto* parties = dynamic_cast<Table*>(job.Table.get()))
+                 parties->*attached = &(job.*bounds);
+         }});
 }
 
 bool PrintClients(const std::vector<int32_t>& selection, FilePrintForm form) {
@@ -302,6 +549,8 @@ bool PrintClients(const std::vector<int32_t>& selection, FilePrintForm form) {
     // The outstanding list shows the customers alone.
     if (form != FilePrintForm::Outstanding)
         AddPartyRecords(report, tx::parties::kClient, tx::rec::Client::ksCliCodeOffset, 5);
+    BoundParties<COptionClient, CClient>(report, &SPrintFichier::CustomerCriteria,
+                                         &CopyCustomerRange, &CClient::Criteres);
     return RunFilePrint(report, selection);
 }
 
@@ -316,6 +565,8 @@ bool PrintFournisseurs(const std::vector<int32_t>& selection, bool labels) {
                       {},
                       {}};
     AddPartyRecords(report, tx::parties::kFourn, tx::rec::Fourn::ksFrnCodeOffset, 1);
+    BoundParties<COptionFournisseur, CFourn>(report, &SPrintFichier::SupplierFilter,
+                                             &CopySupplierRange, &CFourn::Filtre);
     return RunFilePrint(report, selection);
 }
 

@@ -8,6 +8,8 @@
 #include "platform/os/RegKey.h"
 #include "print/options/RangePages.h"
 #include "tables/items/CArticle.h"
+#include "tables/parties/CClient.h"
+#include "tables/parties/CFourn.h"
 
 #include <algorithm>
 #include <cstring>
@@ -27,7 +29,7 @@ struct HistoryDocumentRates {
     double vat[10], tax[10];
 };
 
-void CopyItemBound(char* bound, size_t size, const Chaine& text) {
+void CopyRangeBound(char* bound, size_t size, const Chaine& text) {
     std::memset(bound, 0, size);
     std::memcpy(bound, text.c_str(), std::min(size - 1, size_t(text.GetLength())));
 }
@@ -76,10 +78,29 @@ Chaine RubricDescription(uint32_t rubric) {
 }
 
 void CopyItemRange(const RecordRange& range, sFiltreArticle& filter) {
-    CopyItemBound(filter.CodeDe, sizeof filter.CodeDe, range.codeFrom);
-    CopyItemBound(filter.CodeA, sizeof filter.CodeA, range.codeTo);
-    CopyItemBound(filter.DesignationDe, sizeof filter.DesignationDe, range.labelFrom);
-    CopyItemBound(filter.DesignationA, sizeof filter.DesignationA, range.labelTo);
+    CopyRangeBound(filter.CodeDe, sizeof filter.CodeDe, range.codeFrom);
+    CopyRangeBound(filter.CodeA, sizeof filter.CodeA, range.codeTo);
+    CopyRangeBound(filter.DesignationDe, sizeof filter.DesignationDe, range.labelFrom);
+    CopyRangeBound(filter.DesignationA, sizeof filter.DesignationA, range.labelTo);
+}
+
+void CopyCustomerRange(const RecordRange& range, sCriteresClient& criteria) {
+    criteria = sCriteresClient{};
+    CopyRangeBound(criteria.codeMin, sizeof criteria.codeMin, range.codeFrom);
+    CopyRangeBound(criteria.codeMax, sizeof criteria.codeMax, range.codeTo);
+    CopyRangeBound(criteria.raisonSocMin, sizeof criteria.raisonSocMin, range.labelFrom);
+    CopyRangeBound(criteria.raisonSocMax, sizeof criteria.raisonSocMax, range.labelTo);
+    criteria.statut = int16_t(range.choice.value_or(0));
+}
+
+void CopySupplierRange(const RecordRange& range, FiltreFourn& filter) {
+    filter = FiltreFourn{};
+    CopyRangeBound(filter.CodeDebut, sizeof filter.CodeDebut, range.codeFrom);
+    CopyRangeBound(filter.CodeFin, sizeof filter.CodeFin, range.codeTo);
+    CopyRangeBound(filter.NomDebut, sizeof filter.NomDebut, range.labelFrom);
+    CopyRangeBound(filter.NomFin, sizeof filter.NomFin, range.labelTo);
+    constexpr int16_t kEveryState = 2;
+    filter.Etat = kEveryState;
 }
 
 } // namespace tx::print

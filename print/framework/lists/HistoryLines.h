@@ -1,6 +1,6 @@
 // What the histories and the stock movements share: whether a report's amounts are in the
 // dossier's currency, the amounts of a line or component line computed from its document, the
-// description that opens a group's title and the item page's bounds.
+// description that opens a group's title and the item, customer and supplier pages' bounds.
 #pragma once
 
 #include "core/Chaine.h"
@@ -10,6 +10,8 @@
 class CLigne;
 class CLigneComp;
 class CPiece;
+struct FiltreFourn;
+struct sCriteresClient;
 struct sFiltreArticle;
 
 namespace tx::print {
@@ -31,5 +33,9 @@ bool CalcComponentFromDocument(CLigneComp& components, CPiece& documents, bool l
 Chaine RubricDescription(uint32_t rubric);
 // The item page's bounds into the items' criteria block.
 void CopyItemRange(const RecordRange& range, sFiltreArticle& filter);
+// The customer page's codes, names and classification (0: any) into the customers' criteria;
+// the supplier page's codes and names into the suppliers' filter, of any state.
+void CopyCustomerRange(const RecordRange& range, sCriteresClient& criteria);
+void CopySupplierRange(const RecordRange& range, FiltreFourn& filter);
 
 } // namespace tx::print

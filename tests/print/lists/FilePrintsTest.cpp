@@ -1,18 +1,25 @@
 // The lists and labels of the items, customers and suppliers over the program's own start: the
 // menu's commands and the list windows' print run them; each record is followed by its own
-// contacts and addresses (or an item by its suppliers); a label model lays its labels out in its
-// grid, as many per record as asked; a number of labels out of range keeps the dialog open; the
-// outstanding list keeps the customers over their limit.
+// contacts and addresses (or an item by its suppliers, components, uses and linked items, under
+// its family when the order begins with it); a label model lays its labels out in its
+// grid, as many per record as asked (an item's as many as its stock or packaging gives); a number
+// of labels out of range keeps the dialog open; the outstanding list keeps the customers over
+// their limit; the items, customers and suppliers printed lie within the codes and names
+// chosen.
 #include "dictionary/rec/Adresses.h"
 #include "dictionary/rec/ArtFourn.h"
+#include "dictionary/rec/ArtLie.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/Composant.h"
 #include "dictionary/rec/Contacts.h"
 #include "dictionary/rec/Fourn.h"
 #include "lists/program/ListPrint.h"
 #include "platform/ui/ModalRunner.h"
 #include "print/framework/PrintDlg.h"
+#include "print/options/OptionEtiquettes.h"
 #include "print/options/OptionEtiquettesCli.h"
+#include "print/options/SelectionPages.h"
 #include "tables/parties/PartyKeys.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -22,6 +29,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -31,7 +39,7 @@ using namespace tx::test;
 using tx::ui::ModalScript;
 
 constexpr UINT kCustomersList = 20018, kCustomerLabels = 6205, kOutstandings = 20052,
-               kItemsList = 20019;
+               kItemsList = 20019, kItemLabels = 6206, kSuppliersList = 20020;
 
 class FilePrintsTest : public ListPrintTest {
 protected:
@@ -204,6 +212,153 @@ TEST_F(FilePrintsTest, TheItemsListFollowsTheOrderChosen) {
     const size_t abricot = text.find("Abricot sec"), zeste = text.find("Zeste de citron");
     ASSERT_NE(zeste, std::string::npos) << text;
     EXPECT_LT(abricot, zeste) << text;
+}
+
+// Item labels: one per unit of current stock begun (none for an item out of stock), a fixed
+// number, or one per unit of packaging; the items page bounds the items labelled.
+TEST_F(FilePrintsTest, ItemLabelsCountTheStockTheCopiesOrThePackaging) {
+    struct Item {
+        const char *code, *name;
+        double in, out;
+        float packaging;
+    };
+    for (const Item& item :
+         {Item{"A1", "Farine T65", 2, 0, 4}, Item{"B2", "Sel marin", 1, 1, 0},
+          Item{"C3", "Sucre roux", 0, 1, 1}, Item{"D4", "Miel doux", 1.5, 0, 1.5f}})
+        Write(tx::rec::Article::kTable, [&](unsigned char* buffer) {
+            tx::rec::Article a(buffer);
+            a.SetCode(item.code);
+            a.SetDesignation(item.name);
+            a.SetQteEntrees(item.in);
+            a.SetQteSorties(item.out);
+            a.SetColisage(item.packaging);
+        });
+    using P = COptionEtiquettes;
+    const auto labels = [this](std::function<void(CPrintDlg&)> act) {
+        const std::string text = PrintedPdf(kItemLabels, std::move(act));
+        std::string counts;
+        for (const char* name : {"Farine T65", "Sel marin", "Sucre roux", "Miel doux"})
+            counts += std::to_string(Count(text, name));
+        return counts;
+    };
+    EXPECT_EQ(labels([](CPrintDlg& dialog) {
+                  CWnd& general = ShowPage(dialog, 0);
+                  EXPECT_TRUE(IsChecked(general, int(P::IDC_STOCK)));
+                  EXPECT_FALSE(general.GetDlgItem(int(P::IDC_COPIES))->IsWindowEnabled());
+              }),
+              "2002");
+    EXPECT_EQ(labels([](CPrintDlg& dialog) {
+                  CWnd& general = ShowPage(dialog, 0);
+                  Click(general, int(P::IDC_FIXED_COPIES));
+                  EXPECT_TRUE(general.GetDlgItem(int(P::IDC_COPIES))->IsWindowEnabled());
+                  TypeText(general, int(P::IDC_COPIES), "3");
+                  TypeText(ShowPage(dialog, 1), 25079, "B2");
+              }),
+              "0333");
+    EXPECT_EQ(labels([](CPrintDlg& dialog) {
+                  CWnd& general = ShowPage(dialog, 0);
+                  Click(general, int(P::IDC_PACKAGING));
+                  TypeText(ShowPage(dialog, 1), 25080, "B2");
+              }),
+              "4000");
+}
+
+// The customers and suppliers pages bound the records printed by code and by company name.
+TEST_F(FilePrintsTest, TheCustomersAndSuppliersPrintedLieWithinTheCodesAndNamesChosen) {
+    // Names sort the other way from codes.
+    Customer("C1", "Zola Epicerie");
+    Customer("C2", "Martin Primeurs");
+    Customer("C3", "Bernard Fromages");
+    Supplier("F1", "Salines du Midi");
+    Supplier("F2", "Minoterie Blanc");
+    const auto printed = [this](UINT command, std::vector<std::pair<int, const char*>> bounds,
+                                std::vector<const char*> names) {
+        const std::string text = PrintedPdf(command, [&](CPrintDlg& dialog) {
+            CWnd& page = ShowPage(dialog, 1);
+            for (const auto& [edit, bound] : bounds)
+                TypeText(page, edit, bound);
+        });
+        std::string found;
+        for (const char* name : names)
+            if (text.find(name) != std::string::npos)
+                found += std::string(found.empty() ? "" : ", ") + name;
+        return found;
+    };
+    const std::vector<const char*> customers = {"Zola Epicerie", "Martin Primeurs",
+                                                "Bernard Fromages"};
+    EXPECT_EQ(printed(kCustomersList, {{25067, "C2"}}, customers),
+              "Martin Primeurs, Bernard Fromages");
+    EXPECT_EQ(printed(kCustomersList, {{25073, "Martin Primeurs"}}, customers),
+              "Martin Primeurs, Bernard Fromages");
+    EXPECT_EQ(printed(kSuppliersList, {{25087, "F1"}}, {"Salines du Midi", "Minoterie Blanc"}),
+              "Salines du Midi");
+    EXPECT_EQ(printed(kSuppliersList, {{25070, "Salines du Midi"}},
+                      {"Salines du Midi", "Minoterie Blanc"}),
+              "Salines du Midi");
+}
+
+// Each item is followed by its components, the items it is a component of and its linked
+// items, each line naming the other item; sorted by family, each family opens its group.
+TEST_F(FilePrintsTest, TheItemsListFollowsEachItemWithItsComponentsUsesAndLinks) {
+    for (const auto& [code, name, family] : {std::tuple{"A1", "Farine T65", "FB"},
+                                             {"B2", "Sel marin", "FA"},
+                                             {"K1", "Kit boulanger", "FB"}})
+        Write(tx::rec::Article::kTable, [&](unsigned char* buffer) {
+            tx::rec::Article a(buffer);
+            a.SetCode(code);
+            a.SetDesignation(name);
+            a.SetCodeFam(family);
+        });
+    for (const auto& [component, quantity] : {std::pair{"A1", 2.0}, {"B2", 0.5}})
+        Write(tx::rec::Composant::kTable, [&](unsigned char* buffer) {
+            tx::rec::Composant c(buffer);
+            c.SetCodeArticleCompose("K1");
+            c.SetCodeArticle(component);
+            c.SetQuantite(quantity);
+        });
+    Write(tx::rec::ArtLie::kTable, [](unsigned char* buffer) {
+        tx::rec::ArtLie l(buffer);
+        l.SetCodeArticlePrincipal("A1");
+        l.SetCodeArticleLie("B2");
+        l.SetQteLiee(3);
+    });
+    const std::string text =
+        PrintedPdf(kItemsList, [](CPrintDlg& dialog) { ChooseOrder(dialog, 1124); });
+    // Family FA (B2), then FB (A1, K1).
+    const size_t fa = text.find("Famille : FA"), fb = text.find("Famille : FB");
+    ASSERT_NE(fb, std::string::npos) << text;
+    EXPECT_LT(fa, text.find("Sel marin")) << text;
+    EXPECT_LT(text.find("Sel marin"), fb) << text;
+    EXPECT_EQ(Count(text, "Famille : "), 2u) << text;
+    // K1's components with their designations and quantities.
+    EXPECT_EQ(LinesWith(text, {"A1", "Farine T65", "2,00"}), 1u) << text;
+    EXPECT_EQ(LinesWith(text, {"B2", "Sel marin", "0,50"}), 1u) << text;
+    // A1 and B2 are components of K1; A1 is linked to B2.
+    EXPECT_EQ(Count(text, "Composant de"), 2u) << text;
+    EXPECT_EQ(Count(text, "Kit boulanger"), 3u) << text;
+    EXPECT_EQ(LinesWith(text, {"B2", "Sel marin", "3,00"}), 1u) << text;
+    EXPECT_EQ(Count(text, "Articles liés"), 1u) << text;
+}
+
+// The supplier page keeps the items linked to a supplier within its bounds; an item linked to
+// none is left out, one linked only to suppliers that are gone is kept.
+TEST_F(FilePrintsTest, TheSupplierPageKeepsTheItemsOfTheSuppliersChosen) {
+    Items({{"A1", "Farine T65"}, {"B2", "Sel marin"}, {"C3", "Sucre roux"}, {"D4", "Miel doux"}});
+    Supplier("F1", "Minoterie Blanc");
+    Supplier("F2", "Salines du Midi");
+    for (const auto& [item, supplier] : {std::pair{"A1", "F1"}, {"B2", "F2"}, {"D4", "FX"}})
+        Write(tx::rec::ArtFourn::kTable, [&](unsigned char* buffer) {
+            tx::rec::ArtFourn l(buffer);
+            l.SetCodeArticle(item);
+            l.SetCodeFournisseur(supplier);
+        });
+    const std::string text = PrintedPdf(
+        kItemsList, [](CPrintDlg& dialog) { TypeText(ShowPage(dialog, 2), 25087, "F1"); });
+    std::string printed;
+    for (const char* name : {"Farine T65", "Sel marin", "Sucre roux", "Miel doux"})
+        if (text.find(name) != std::string::npos)
+            printed += std::string(printed.empty() ? "" : ", ") + name;
+    EXPECT_EQ(printed, "Farine T65, Miel doux") << text;
 }
 
 } // namespace

@@ -7,10 +7,12 @@
 // Every PDF is read back.
 #include "dictionary/rec/Adresses.h"
 #include "dictionary/rec/Affaire.h"
+#include "dictionary/rec/ArtMaster.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Banque.h"
 #include "dictionary/rec/BaremeEcoMobilier.h"
 #include "dictionary/rec/CNC8.h"
+#include "dictionary/rec/Collection.h"
 #include "dictionary/rec/CondLiv.h"
 #include "dictionary/rec/DEEE.h"
 #include "dictionary/rec/Depot.h"
@@ -39,6 +41,7 @@
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/os/RegKey.h"
+#include "platform/ui/Menu.h"
 #include "print/options/EcoParticipationPages.h"
 #include "print/options/OptionFicheGrillesTarifs.h"
 #include "print/options/RangePages.h"
@@ -49,6 +52,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <tuple>
@@ -66,6 +70,9 @@ struct ReferenceList {
     const char* codeField;
     const char* labelField; // none: the list is bounded by code only
     const char* pdf;
+    // The range page's edits: code from, code to, label from, label to.
+    std::array<UINT, 4> edits = {CRangeOptionPage::IDC_CODE_FROM, CRangeOptionPage::IDC_CODE_TO,
+                                 CRangeOptionPage::IDC_LABEL_FROM, CRangeOptionPage::IDC_LABEL_TO};
 };
 
 void PrintTo(const ReferenceList& list, std::ostream* out) {
@@ -100,7 +107,32 @@ const ReferenceList kReferenceLists[] = {
      "Liste des frais de port"},
     {"Deals", 20216, tx::rec::Affaire::kTable, "CodeAffaire", "LibelleAffaire",
      "Liste des affaires"},
+    {"GenericItems",
+     20416,
+     tx::rec::ArtMaster::kTable,
+     "CodeMaster",
+     "LibelleMaster",
+     "Articles génériques",
+     {27481, 27482, 27498, 27569}},
+    {"Collections", 20417, tx::rec::Collection::kTable, "CodeCollection", "LibelleCollection",
+     "Collections"},
 };
+
+// Whether the dossier's menu, or one of its submenus, offers `command`.
+bool InDossierMenu(UINT command, CMenu* menu = nullptr) {
+    CMenu dossierMenu;
+    if (menu == nullptr) {
+        constexpr UINT kDossierMenu = 159;
+        if (!dossierMenu.LoadMenu(kDossierMenu))
+            return false;
+        menu = &dossierMenu;
+    }
+    for (int i = 0; i < menu->GetMenuItemCount(); ++i)
+        if (menu->GetMenuItemID(i) == -1 ? InDossierMenu(command, menu->GetSubMenu(i))
+                                         : menu->GetMenuItemID(i) == int(command))
+            return true;
+    return false;
+}
 
 // Three records whose labels run the other way from their codes.
 constexpr std::pair<const char*, const char*> kReferenceRecords[] = {
@@ -150,28 +182,30 @@ protected:
 };
 
 TEST_P(ReferenceListsTest, TheRangePageKeepsTheRecordsWithinItsCodesAndLabelsAndComesBack) {
-    using P = CRangeOptionPage;
+    const UINT codeFrom = GetParam().edits[0], codeTo = GetParam().edits[1],
+               labelFrom = GetParam().edits[2], labelTo = GetParam().edits[3];
+    EXPECT_TRUE(InDossierMenu(GetParam().command));
     ERegValue(ERegKey(kRegAppUser, "Settings"), "Sauvegarder les param\xE8tres des impressions")
         .SetBool(true);
     // The page as it opens covers the whole table.
     EXPECT_EQ(Print({}), "QA1 QB2 QC3");
-    EXPECT_EQ(Print({{P::IDC_CODE_FROM, "QB2"}}), "QB2 QC3");
+    EXPECT_EQ(Print({{codeFrom, "QB2"}}), "QB2 QC3");
     if (GetParam().labelField == nullptr) {
-        EXPECT_EQ(Print({{P::IDC_CODE_FROM, "QA1"}, {P::IDC_CODE_TO, "QB2"}}), "QA1 QB2");
+        EXPECT_EQ(Print({{codeFrom, "QA1"}, {codeTo, "QB2"}}), "QA1 QB2");
         // The bounds kept come back and bound the next print.
         EXPECT_EQ(Print({},
-                        [](CWnd& page) {
-                            EXPECT_EQ(page.GetDlgItem(P::IDC_CODE_TO)->GetWindowText(), "QB2");
+                        [codeTo](CWnd& page) {
+                            EXPECT_EQ(page.GetDlgItem(codeTo)->GetWindowText(), "QB2");
                         }),
                   "QA1 QB2");
         return;
     }
-    EXPECT_EQ(Print({{P::IDC_CODE_FROM, ""}, {P::IDC_LABEL_FROM, "Marbre"}}), "QA1 QB2");
-    EXPECT_EQ(Print({{P::IDC_LABEL_FROM, "Ardoise"}, {P::IDC_LABEL_TO, "Marbre"}}), "QB2 QC3");
+    EXPECT_EQ(Print({{codeFrom, ""}, {labelFrom, "Marbre"}}), "QA1 QB2");
+    EXPECT_EQ(Print({{labelFrom, "Ardoise"}, {labelTo, "Marbre"}}), "QB2 QC3");
     EXPECT_EQ(Print({},
-                    [](CWnd& page) {
-                        EXPECT_EQ(page.GetDlgItem(P::IDC_LABEL_FROM)->GetWindowText(), "Ardoise");
-                        EXPECT_EQ(page.GetDlgItem(P::IDC_LABEL_TO)->GetWindowText(), "Marbre");
+                    [labelFrom, labelTo](CWnd& page) {
+                        EXPECT_EQ(page.GetDlgItem(labelFrom)->GetWindowText(), "Ardoise");
+                        EXPECT_EQ(page.GetDlgItem(labelTo)->GetWindowText(), "Marbre");
                     }),
               "QB2 QC3");
 }

@@ -1,5 +1,5 @@
-// The collections page of the statistics prints ("Collections"): the collections printed, by
-// code and by name; the rankings offer the code bounds only.
+// The collections page of the statistics prints and of the collections list ("Collections"):
+// the collections printed, by code and by name; the rankings offer the code bounds only.
 #pragma once
 
 #include "print/options/RangePages.h"

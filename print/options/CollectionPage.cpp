@@ -1,4 +1,4 @@
-#include "print/stats/CollectionPage.h"
+#include "print/options/CollectionPage.h"
 
 #include "dictionary/rec/Collection.h"
 #include "platform/dictionary/DDicoBase.h"
