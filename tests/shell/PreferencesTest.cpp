@@ -83,11 +83,13 @@ protected:
     }
     void TearDown() override {
         CTarlenApp::SetSettingsCommands(nullptr);
-        tx::print::InstallPrintHost({});
         CMainFrame::SetMailCheck(nullptr, nullptr);
         ERegKey(kRegAppUser, "EToE").Delete();
         FutureSetting().Delete();
         DemoAppTest::TearDown();
+        // No later test sees this program's prints.
+        CTarlenApp::SetPrintCommands(nullptr);
+        tx::print::InstallPrintHost({});
     }
     static ERegValue FutureSetting() {
         return ERegValue(ERegKey(kRegAppUser, tx::core::ResourceText(ids::kSettingPreferencesKey)),
