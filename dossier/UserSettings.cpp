@@ -17,4 +17,10 @@ ERegValue SavePrinterListSetting() {
         "Sauvegarder Imprimante");
 }
 
+ERegValue BackupProposalSetting() {
+    return ERegValue(
+        ERegKey(kRegAppUser, tx::core::ResourceText(tx::res::ids::kSettingPreferencesKey)),
+        "Proposer Sauvegarde");
+}
+
 } // namespace tx::dossier

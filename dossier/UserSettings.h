@@ -1,5 +1,6 @@
 // The user's settings that the application reads at start and the preferences change: the
-// client-server mode and whether the printer list is kept.
+// client-server mode, whether the printer list is kept and whether closing a dossier proposes a
+// backup.
 #pragma once
 
 #include "platform/os/RegKey.h"
@@ -10,5 +11,8 @@ namespace tx::dossier {
 ERegValue ClientServerModeSetting();
 // "Préférences"/"Sauvegarder Imprimante".
 ERegValue SavePrinterListSetting();
+// "Préférences"/"Proposer Sauvegarde": closing a dossier first proposes its backup (off unless
+// the user asked for it).
+ERegValue BackupProposalSetting();
 
 } // namespace tx::dossier

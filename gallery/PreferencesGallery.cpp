@@ -1,6 +1,7 @@
 // The preferences of the gallery: each page of the preferences sheet and of the rates sheet, the
 // future numbering dialog, the dossier currency dialog and the database information, over a
 // throw-away dossier.
+#include "exchange/intercompany/PrefEToE.h"
 #include "platform/engine/ESchema.h"
 #include "preferences/CInfosBaseDlg.h"
 #include "preferences/CNewPreferences.h"
@@ -22,7 +23,9 @@ void PreferenceWindows(void (*save)(CWnd&, const char*, QSize)) {
     company.ReadSociete();
     ESchema* schema = ESchema::Current();
     {
+        tx::exchange::CPrefEToE exchange;
         CNewPreferences sheet(company, schema ? schema->GetDicoHandler() : nullptr, nullptr);
+        sheet.AddExchangePage(exchange, nullptr, nullptr);
         sheet.Create(nullptr, 0);
         for (int i = 0; i < sheet.GetPageCount(); ++i) {
             sheet.SetActivePage(i);

@@ -6,6 +6,7 @@
 #include "dossier/EEventLog.h"
 #include "env/AppIdentity.h"
 #include "platform/dictionary/DDico.h"
+#include "platform/os/IniDocument.h"
 #include "resources/StringIds.h"
 #include "tables/company/CSociete.h"
 #include "tables/company/DossierTables.h"
@@ -92,6 +93,24 @@ CNewPreferences::CNewPreferences(CSociete& company, DDicoHandler* dico, AloneOnD
     AddPage(&m_proxyFtp);
     if (IsKsvActivated())
         AddPage(&m_ksv);
+}
+
+void CNewPreferences::AddExchangePage(CPropertyPage& page, std::function<bool()> keep,
+                                      std::function<void()> kept) {
+    page.SetCaption(InternetPageCaption(ids::kPrefLiaisonEMail).c_str());
+    AddPage(&page);
+    m_exchange = &page;
+    m_keepExchange = std::move(keep);
+    m_exchangeKept = std::move(kept);
+}
+
+void CNewPreferences::SaveExchangeSettings() {
+    if (m_exchange == nullptr || !m_exchange->IsWindow())
+        return;
+    if (m_keepExchange && !m_keepExchange())
+        ReportUnsavedSettings(this, ids::kPrefLiaisonEMail);
+    if (m_exchangeKept)
+        m_exchangeKept();
 }
 
 CNewPreferences::~CNewPreferences() {
@@ -243,6 +262,22 @@ bool CNewPreferences::SaveDecimals() {
     return m_dico->Save();
 }
 
+void CNewPreferences::SaveDocumentModels() {
+    if (!m_numeros.IsShown() || m_modelsFile.IsEmpty())
+        return;
+    const auto chosen = m_numeros.ChosenModels();
+    if (chosen.empty())
+        return;
+    IniDocument models(m_modelsFile);
+    models.SetPath(m_modelsFile);
+    for (const auto& [family, model] : chosen)
+        models.SetText(family.c_str(), "Modele", model);
+    // The rest of the preferences is kept all the same.
+    if (!models.Save())
+        TaskMessageBox(this, tx::core::ResourceText(ids::kPrefModelesErreurSauvegarde), kTaskOk,
+                       nullptr, TaskIcon::Information, 0);
+}
+
 void CNewPreferences::OnCancelled() {
     m_formats.ReloadFormats();
 }
@@ -250,6 +285,11 @@ void CNewPreferences::OnCancelled() {
 bool CNewPreferences::OnOK() {
     if (!CheckDeclarationCodes() || !CheckRangeLengths())
         return false;
+    // A period the exchange's page refuses is put right before anything is written.
+    if (m_exchange != nullptr && m_exchange->IsWindow() && !m_exchange->UpdateData(TRUE)) {
+        SetActivePage(m_exchange);
+        return false;
+    }
     if (m_numeros.IsShown())
         m_numeros.TakeTypedCounters();
     if (m_alone && !m_alone()) {
@@ -270,9 +310,13 @@ bool CNewPreferences::OnOK() {
     }
     if (m_dico != nullptr)
         AppContext::Get().LoadPrecisions(m_dico->GetDico());
-    // The collections' new names go into the dictionary, saved once at the end.
-    bool dicoChanged =
-        m_articles.IsShown() && m_articles.IsModified() && m_articles.RenameCollections();
+    // The collections' and formula variables' new names go into the dictionary, saved once at
+    // the end.
+    bool dicoChanged = false;
+    if (m_articles.IsShown() && m_articles.IsModified()) {
+        dicoChanged = m_articles.RenameCollections();
+        dicoChanged = m_articles.RenameFormulaVariables() || dicoChanged;
+    }
     // Formats that could not be written are reported; the rest of the preferences still is.
     if (m_formats.IsChanged())
         m_formats.SaveFormats();
@@ -280,8 +324,10 @@ bool CNewPreferences::OnOK() {
         m_general.SaveOptions();
     if (m_pieces.IsShown())
         m_pieces.SaveOptions();
+    SaveDocumentModels();
     if (m_tiers.IsShown())
         m_tiers.SaveCivilites();
+    SaveExchangeSettings();
     if (SaveRanges())
         dicoChanged = true;
     // The internet services keep their settings only from a page that was shown.

@@ -73,6 +73,16 @@ public:
     CNewPrefGamme* GammePage(size_t i) { return i < m_gammes.size() ? m_gammes[i].get() : nullptr; }
 
     void SetRangeRenamer(RangeRenamer renamer) { m_renameRange = std::move(renamer); }
+    // The report models the numbering page offers, and the dossier's file where OK keeps the
+    // model chosen for each kind.
+    void SetDocumentModels(PieceModelSource source, const Chaine& modelsFile) {
+        m_numeros.SetModelSource(std::move(source));
+        m_modelsFile = modelsFile;
+    }
+    // The exchange's page, last under the "Internet" node. On OK, once shown, `keep` keeps what
+    // it shows (false when it could not), then `kept` lets the program follow the settings.
+    void AddExchangePage(CPropertyPage& page, std::function<bool()> keep,
+                         std::function<void()> kept);
     void SetAccountingChecks(CodeCheck journal, CodeCheck account) {
         m_checkJournal = std::move(journal);
         m_checkAccount = std::move(account);
@@ -97,6 +107,9 @@ private:
     // dictionary changed.
     bool SaveRanges();
     bool SaveDecimals();
+    // Each kind's model chosen on the numbering page into the dossier's models file.
+    void SaveDocumentModels();
+    void SaveExchangeSettings();
     // The program's display formats are read again from their file.
     void OnCancelled() override;
 
@@ -125,4 +138,8 @@ private:
     RangeRenamer m_renameRange;
     CodeCheck m_checkJournal;
     CodeCheck m_checkAccount;
+    Chaine m_modelsFile;
+    CPropertyPage* m_exchange = nullptr;
+    std::function<bool()> m_keepExchange;
+    std::function<void()> m_exchangeKept;
 };

@@ -1,6 +1,8 @@
 #include "preferences/PrefArticles.h"
 
+#include "dictionary/rec/Article.h"
 #include "dictionary/rec/Collection.h"
+#include "dossier/DicoLibelles.h"
 #include "fields/ErBuffer.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
@@ -37,6 +39,16 @@ namespace {
 constexpr uint32_t kArticlesTarifNameWidth = Societe::kNomTarif1Width;
 constexpr uint32_t kArticlesCoefficientWidth = 8;
 
+// The item fields the price formula's variables A, B and C stand for; their headers name them.
+constexpr const char* kArticlesFormulaFields[] = {"Dim1", "Dim2", "Dim3"};
+constexpr UINT kArticlesVariableEdits[] = {
+    CNewPrefArticles::kVariableA, CNewPrefArticles::kVariableB, CNewPrefArticles::kVariableC};
+
+DVariable* ArticlesFormulaField(DDicoHandler* dico, int n) {
+    DRubricTable* items = dico ? dico->GetDico().GetTable(tx::rec::Article::kTable) : nullptr;
+    return items ? const_cast<DVariable*>(items->FindVariable(kArticlesFormulaFields[n])) : nullptr;
+}
+
 } // namespace
 
 void CNewPrefArticles::DoDataExchange(CDataExchange* pDX) {
@@ -69,6 +81,17 @@ BOOL CNewPrefArticles::OnInitDialog() {
             CopyName(m_pluriel, table->GetHeader());
             CopyName(m_singulier, table->GetDescription());
         }
+    for (int n = 0; n < 3; ++n) {
+        // A field without a header of its own shows its bare name: the variable has no name yet.
+        if (const DVariable* field = ArticlesFormulaField(m_dico, n);
+            field && field->GetHeader() != field->GetName()) {
+            const Chaine header = field->GetHeader();
+            std::memcpy(m_variables[size_t(n)].data(), header.c_str(),
+                        std::min<size_t>(size_t(header.GetLength()), kVariableNameLength));
+        }
+        BindEdit(kArticlesVariableEdits[n], kTypeZString, m_variables[size_t(n)].data(),
+                 kVariableNameLength + 1);
+    }
     m_sousFamille = BindEdit(kSousFamille, kTypeZString, m_singulier.data(), kNameLength + 1);
     tx::windows::GroupRadios(*this, {kSingulier, kPluriel});
     ChooseRadio(kSingulier, kPluriel);
@@ -123,4 +146,14 @@ bool CNewPrefArticles::RenameCollections() {
         return false;
     CCollection::RenommerCollection(m_pluriel.data(), m_singulier.data());
     return true;
+}
+
+bool CNewPrefArticles::RenameFormulaVariables() {
+    bool renamed = false;
+    for (int n = 0; n < 3; ++n)
+        if (DVariable* field = ArticlesFormulaField(m_dico, n)) {
+            RenommerEntree(*m_dico, *field, Chaine(m_variables[size_t(n)].data()), Chaine());
+            renamed = true;
+        }
+    return renamed;
 }

@@ -1,7 +1,8 @@
 // The items page: whether selling prices including VAT follow the purchase price and the
 // coefficient, the five price lists (name, coefficient, default VAT, one list at a time), the
-// length of generated item codes (6 to 16) and the singular and plural names of the collections,
-// which the sheet's OK gives to the dictionary.
+// length of generated item codes (6 to 16), the names of the three variables of the item price
+// formula and the singular and plural names of the collections, which the sheet's OK gives to
+// the dictionary.
 #pragma once
 
 #include "platform/ui/Controls.h"
@@ -30,7 +31,10 @@ public:
         kCodeSpin = 25460,
         kSingulier = 27515,
         kPluriel = 27516,
-        kSousFamille = 27497
+        kSousFamille = 27497,
+        kVariableA = 27474,
+        kVariableB = 27475,
+        kVariableC = 27476
     };
     static constexpr int kTarifs = 5;
     static constexpr int kMaxCodeLength = 16;
@@ -48,6 +52,9 @@ public:
     // The collections' names into the dictionary (the sheet's OK, when modified); false when
     // there was nothing to rename.
     bool RenameCollections();
+    // The formula variables' names into the dictionary (the sheet's OK, when modified); false
+    // when the dictionary has none of them.
+    bool RenameFormulaVariables();
 
     CComboBox& Tva() { return m_tva; }
 
@@ -70,6 +77,10 @@ private:
     EEdit* m_sousFamille = nullptr;
     CComboBox m_tva;
     CSpinButtonCtrl m_spin;
+    static constexpr int kVariableNameLength = 15;
+    using VariableName = std::array<char, kVariableNameLength + 1>;
+    // The names of the formula variables A, B and C, edited in place until the sheet's OK.
+    std::array<VariableName, 3> m_variables = {};
     // The collections' names, edited in place until the sheet's OK.
     Name m_singulier = {};
     Name m_pluriel = {};

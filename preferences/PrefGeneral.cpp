@@ -55,6 +55,8 @@ BOOL CNewPrefGeneral::OnInitDialog() {
          tx::dossier::SavePrinterListSetting().Get(0) != 0},
         {kCryptagePdf, ids::kPrefCryptagePdf, company.PdfSansCryptage() == 0},
         {kEchangeTiers, ids::kPrefOmbrix, company.ISVDesactive() == 0},
+        {kProposerSauvegarde, ids::kPrefProposerSauvegarde,
+         tx::dossier::BackupProposalSetting().GetBool(false)},
     };
     for (const auto& o : options) {
         m_options.AddCheckItem(o.id, tx::core::ResourceText(o.text).c_str(), root, -1, -1, nullptr,
@@ -106,6 +108,7 @@ void CNewPrefGeneral::SaveOptions() {
     tx::dossier::SavePrinterListSetting().Set(m_options.GetCheck(kSauvegarderImprimante) ? 1 : 0);
     company.SetPdfSansCryptage(m_options.GetCheck(kCryptagePdf) ? 0 : 1);
     company.SetISVDesactive(m_options.GetCheck(kEchangeTiers) ? 0 : 1);
+    tx::dossier::BackupProposalSetting().SetBool(m_options.GetCheck(kProposerSauvegarde));
     if (const int scale = m_echelles.GetCurSel(); scale >= 0)
         ScaleSetting().Set(int(m_echelles.GetItemData(scale)));
 }

@@ -1,7 +1,7 @@
 // The general page: the dossier's country and default bank (which the remittance windows
 // propose), the scale of the maps and the general options (the
-// user's client-server mode and printer list, the dossier's PDF encryption and partner file
-// exchange). The sheet's OK stores them whenever the page was shown.
+// user's client-server mode, printer list and backup proposal on closing, the dossier's PDF
+// encryption and partner file exchange). The sheet's OK stores them whenever the page was shown.
 #pragma once
 
 #include "platform/os/RegKey.h"
@@ -26,7 +26,8 @@ public:
         kClientServeur = 1101,
         kSauvegarderImprimante = 1102,
         kCryptagePdf = 1103,
-        kEchangeTiers = 1143
+        kEchangeTiers = 1143,
+        kProposerSauvegarde = 1500
     };
     static constexpr int kDefaultScale = 5000;
 

@@ -9,6 +9,7 @@
 #include "tables/company/CSociete.h"
 #include "tables/company/NumerosPieces.h"
 #include "windows/InPlaceControl.h"
+#include "windows/RadioGroups.h"
 
 #include <cstring>
 #include <string>
@@ -17,6 +18,8 @@ IMPLEMENT_DYNAMIC(CNewPrefNumeros, PrefPage)
 
 BEGIN_MESSAGE_MAP(CNewPrefNumeros, PrefPage)
 ON_LBN_SELCHANGE(CNewPrefNumeros::kCategoryList, OnCategoryChange)
+ON_BN_CLICKED(CNewPrefNumeros::kModelsHT, OnModelVariant)
+ON_BN_CLICKED(CNewPrefNumeros::kModelsTTC, OnModelVariant)
 END_MESSAGE_MAP()
 
 namespace {
@@ -54,6 +57,33 @@ const std::array<PrefCounter, PrefNum::kCounterCount> kPrefCounters = {{
     {0, Societe::kPrefixeVirementOffset, 25930, 25931, PrefNum::kOthers,
      ids::kPrefCompteurDecaissements},
 }};
+
+const std::array<PrefModelCombo, PrefNum::kModelComboCount> kPrefModelCombos = {{
+    {20, false, 25572}, {20, true, 25586}, {23, false, 25575}, {23, true, 25590},
+    {21, false, 25573}, {21, true, 25587}, {22, false, 25574}, {22, true, 25589},
+    {10, false, 25581}, {10, true, 25623}, {11, false, 25576}, {11, true, 25591},
+    {12, false, 25577}, {12, true, 25602}, {13, false, 25578}, {25, false, 25579},
+    {26, false, 25580}, {9, false, 25584}, {27, false, 25593}, {19, false, 25592},
+}};
+
+constexpr UINT kPrefModelIcon = 4075;
+
+int PrefCategoryOfKind(int kind) {
+    for (const PrefCounter& counter : kPrefCounters)
+        if (counter.kind == kind)
+            return counter.category;
+    return PrefNum::kOthers;
+}
+
+// A model combo is shown with its kind's category; the sales and purchase kinds that print
+// without or with tax show the variant the radios choose.
+bool PrefModelComboShown(const PrefModelCombo& model, int category, bool withoutTax) {
+    if (PrefCategoryOfKind(model.kind) != category)
+        return false;
+    if (category == PrefNum::kStock || model.kind == 19)
+        return true;
+    return model.taxIncluded != withoutTax;
+}
 
 constexpr uint32_t kPrefCategoryNames[] = {ids::kBarSales, ids::kBarPurchases, ids::kBarStock,
                                            ids::kTypeTiersAutres};
@@ -112,6 +142,11 @@ const std::array<PrefCounter, CNewPrefNumeros::kCounterCount>& CNewPrefNumeros::
     return kPrefCounters;
 }
 
+const std::array<PrefModelCombo, CNewPrefNumeros::kModelComboCount>&
+CNewPrefNumeros::ModelCombos() {
+    return kPrefModelCombos;
+}
+
 sNumeroPiece* CNewPrefNumeros::CounterOf(const PrefCounter& counter) const {
     // A counter is a packed 8-byte layout of the record: it is edited where it lies.
     return reinterpret_cast<sNumeroPiece*>(m_company + counter.offset);
@@ -120,16 +155,21 @@ sNumeroPiece* CNewPrefNumeros::CounterOf(const PrefCounter& counter) const {
 void CNewPrefNumeros::DoDataExchange(CDataExchange* pDX) {
     PrefPage::DoDataExchange(pDX);
     DDX_Control(pDX, kCategoryList, m_categories);
+    for (size_t i = 0; i < kModelComboCount; ++i)
+        DDX_Control(pDX, int(kPrefModelCombos[i].combo), m_models[i]);
 }
 
 BOOL CNewPrefNumeros::OnInitDialog() {
     PrefPage::OnInitDialog();
+    tx::windows::GroupRadios(*this, {kModelsHT, kModelsTTC});
+    tx::windows::SetRadioCheck(*this, kModelsHT, true);
     for (size_t i = 0; i < kCounterCount; ++i) {
         EEditNoPiece& edit = m_edits[i];
         tx::windows::CreateInPlaceOf(edit, *this, kPrefCounters[i].edit);
         edit.InitMask();
         edit.SetPieceKey(CounterOf(kPrefCounters[i]));
     }
+    FillModelCombos();
     for (uint32_t name : kPrefCategoryNames)
         m_categories.AddString(tx::core::ResourceText(name).c_str());
     m_categories.SetCurSel(kSales);
@@ -141,8 +181,39 @@ BOOL CNewPrefNumeros::OnInitDialog() {
     return TRUE;
 }
 
+void CNewPrefNumeros::FillModelCombos() {
+    if (!m_modelSource)
+        return;
+    m_modelsOffered = true;
+    for (size_t i = 0; i < kModelComboCount; ++i) {
+        const PieceModelChoices choices =
+            m_modelSource(kPrefModelCombos[i].kind, kPrefModelCombos[i].taxIncluded);
+        m_modelFamilies[i] = choices.family;
+        CIconCombo& combo = m_models[i];
+        for (const Chaine& model : choices.models)
+            combo.AddString(model.c_str(), kPrefModelIcon);
+        // A current model the library no longer has selects nothing.
+        if (combo.GetCount() > 0)
+            combo.SetCurSel(combo.FindExact(choices.current.c_str()));
+        combo.FitDroppedWidth();
+    }
+}
+
+std::vector<std::pair<Chaine, Chaine>> CNewPrefNumeros::ChosenModels() const {
+    std::vector<std::pair<Chaine, Chaine>> chosen;
+    if (!m_modelsOffered)
+        return chosen;
+    for (size_t i = 0; i < kModelComboCount; ++i) {
+        const CIconCombo& combo = m_models[i];
+        const int selected = combo.GetCurSel();
+        chosen.emplace_back(m_modelFamilies[i],
+                            Chaine(selected >= 0 ? combo.GetLBText(selected).c_str() : ""));
+    }
+    return chosen;
+}
+
 void CNewPrefNumeros::ShowCategory() {
-    if (!m_categories.IsWindow())
+    if (!m_categories.IsWindow() || GetDlgItem(int(kModelsHT)) == nullptr)
         return;
     const int category = m_categories.GetCurSel();
     for (const PrefCounter& counter : kPrefCounters) {
@@ -151,6 +222,15 @@ void CNewPrefNumeros::ShowCategory() {
             if (CWnd* control = GetDlgItem(int(id)))
                 control->ShowWindow(show);
     }
+    const bool variants = category == kSales || category == kPurchases;
+    for (UINT id : {kModelsHT, kModelsTTC, kModelLabel})
+        if (CWnd* control = GetDlgItem(int(id)))
+            control->ShowWindow(variants ? SW_SHOW : SW_HIDE);
+    const bool withoutTax = IsButtonChecked(kModelsHT);
+    for (size_t i = 0; i < kModelComboCount; ++i)
+        if (m_models[i].IsWindow())
+            m_models[i].ShowWindow(
+                PrefModelComboShown(kPrefModelCombos[i], category, withoutTax) ? SW_SHOW : SW_HIDE);
 }
 
 void CNewPrefNumeros::TakeTypedCounters() {

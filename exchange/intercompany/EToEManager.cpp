@@ -127,6 +127,13 @@ bool GEToEManager::CheckOnStart() {
     return ERegValue(CleEchange(), "CheckOnStart").Get(0) != 0;
 }
 
+bool GEToEManager::SetCheckSchedule(int seconds, bool onStart) {
+    ERegKey key = CleEchange();
+    key.Create();
+    return ERegValue(key, "CheckTime").Set(std::max(0, seconds)) &&
+           ERegValue(key, "CheckOnStart").Set(onStart ? 1 : 0);
+}
+
 void GEToEManager::SetNotice(Notice notice) {
     m_shared->notice = std::move(notice);
 }

@@ -34,6 +34,8 @@ public:
     // exchange settings key.
     static int CheckTime();
     static bool CheckOnStart();
+    // Keeps both; false when the settings could not be written.
+    static bool SetCheckSchedule(int seconds, bool onStart);
 
     void SetNotice(Notice notice);
 

@@ -8,6 +8,7 @@
 #include "platform/ui/WaitCursor.h"
 #include "resources/StringIds.h"
 #include "shell/app/BackupProposal.h"
+#include "shell/app/DlgSauvegarderDossier.h"
 #include "shell/app/TarlenApp.h"
 
 #include <ctime>
@@ -47,9 +48,11 @@ Chaine ChooseArchive(bool open, uint32_t title, const std::string& proposed) {
 
 class ProgramDossierBackup final : public DossierBackup {
 public:
-    // The closing's proposal has no dialog of its own yet: closing never asks.
-    bool MustShow() override { return false; }
-    int ShowProposal() override { return IDNO; }
+    bool MustShow() override { return CDlgSauvegarderDossier::MustShow(); }
+    int ShowProposal() override {
+        CDlgSauvegarderDossier proposal;
+        return int(proposal.DoModal());
+    }
 
     bool BackupDossier(const Chaine& path) override {
         Chaine dossier = path;

@@ -6,9 +6,12 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/Representant.h"
+#include "exchange/intercompany/PrefEToE.h"
 #include "lists/program/ListTables.h"
 #include "platform/engine/ESchema.h"
 #include "platform/os/RegKey.h"
+#include "platform/report/ModelLibrary.h"
+#include "platform/report/PrintBase.h"
 #include "preferences/CInfosBaseDlg.h"
 #include "preferences/CMSFiltersDlg.h"
 #include "preferences/CNewPreferences.h"
@@ -20,6 +23,8 @@
 #include "preferences/wizards/WizClassementTiers.h"
 #include "preferences/wizards/WizMajFamArticles.h"
 #include "preferences/wizards/WizMiseEnSommeil.h"
+#include "print/documents/PieceModels.h"
+#include "print/framework/PrintServices.h"
 #include "resources/StringIds.h"
 #include "shell/app/DossierSession.h"
 #include "shell/app/OtherStations.h"
@@ -27,6 +32,7 @@
 #include "shell/app/RangeLabels.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/frame/ApparenceDlg.h"
+#include "shell/frame/MainFrame.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 
@@ -51,6 +57,27 @@ enum : unsigned {
     kApparences = 20503,
 };
 
+// The numbering page offers each kind's models of the dossier's library; the choices go where
+// the document prints look for them.
+void OfferDocumentModels(CNewPreferences& sheet) {
+    tx::report::ObjLib* library = tx::print::GetObjLib();
+    const auto& folder = tx::print::GetPrintHost().dossierFolder;
+    const Chaine dossier = folder ? folder() : Chaine();
+    if (library == nullptr || dossier.IsEmpty())
+        return;
+    library->Refresh();
+    sheet.SetDocumentModels(
+        [library](int kind, bool taxIncluded) {
+            tx::report::SPrintBase job;
+            tx::print::GetPieceModel(kind, taxIncluded, job, nullptr, false);
+            PieceModelChoices choices{job.ReportName, job.Model, {}};
+            if (const auto names = library->GetListeModele(job.ReportName))
+                choices.models = *names;
+            return choices;
+        },
+        JoinPath(dossier, "Modeles.ini"));
+}
+
 void OpenPreferences() {
     CTarlenApp* app = TarlenApp();
     CSociete* company = AppTables::Get().societe;
@@ -72,6 +99,8 @@ void OpenPreferences() {
     company->ReadSociete(main);
     ESchema* schema = ESchema::Current();
     DDicoHandler* dico = schema ? schema->GetDicoHandler() : nullptr;
+    // Declared first: the sheet's window goes before the page.
+    tx::exchange::CPrefEToE exchange;
     CNewPreferences sheet(
         *company, dico, [] { return !OtherStationConnected(); }, main);
     sheet.SetRangeRenamer([dico](int n, const Chaine& singular, const Chaine& plural) {
@@ -81,6 +110,13 @@ void OpenPreferences() {
     sheet.SetAccountingChecks(
         [app](const Chaine& code) { return app->CheckJournalCode(code, false); },
         [app](const Chaine& account) { return app->CheckAccountNumber(account, false, true); });
+    OfferDocumentModels(sheet);
+    sheet.AddExchangePage(
+        exchange, [&exchange] { return exchange.Save(); },
+        [main] {
+            if (auto* frame = dynamic_cast<CMainFrame*>(main))
+                frame->ResetMailCheckTimer();
+        });
     sheet.DoModal();
 }
 

@@ -153,20 +153,31 @@ void CMainFrame::StartTimers() {
     SetTimer(kStatusTimer, kStatusFirstPeriodMs);
     m_bFirstStatusTick = true;
     m_bTimers = true;
-    if (!theMailCheck || !theMailCheckSchedule)
-        return;
-    const MailCheckSchedule schedule = theMailCheckSchedule();
-    if (schedule.periodSeconds > 0)
-        SetTimer(kMailCheckTimer, UINT(std::min(schedule.periodSeconds, INT_MAX / 1000)) * 1000);
+    ResetMailCheckTimer();
     // After the opening that started the timers has ended.
-    if (schedule.atStart)
+    if (theMailCheck && theMailCheckSchedule && theMailCheckSchedule().atStart)
         PostMessage(WM_TIMER, kMailCheckTimer);
+}
+
+void CMainFrame::ResetMailCheckTimer() {
+    // Without a dossier open the timers wait for the next start.
+    if (!m_bTimers)
+        return;
+    const int period = theMailCheck && theMailCheckSchedule
+                           ? std::min(theMailCheckSchedule().periodSeconds, INT_MAX / 1000)
+                           : 0;
+    m_mailCheckPeriod = std::max(period, 0);
+    if (m_mailCheckPeriod > 0)
+        SetTimer(kMailCheckTimer, UINT(m_mailCheckPeriod) * 1000);
+    else
+        KillTimer(kMailCheckTimer);
 }
 
 void CMainFrame::StopTimers() {
     KillTimer(kIdleTimer);
     KillTimer(kStatusTimer);
     KillTimer(kMailCheckTimer);
+    m_mailCheckPeriod = 0;
     m_bTimers = false;
 }
 

@@ -127,6 +127,11 @@ public:
     // check takes it back.
     static void SetMailCheck(std::function<MailCheckSchedule()> schedule,
                              std::function<void()> check);
+    // The periodic mail check follows its schedule again (changed in the preferences): the
+    // timer restarted with the new period, or stopped.
+    void ResetMailCheckTimer();
+    // The period the mail check timer runs with, in seconds; 0 when it does not run.
+    int MailCheckPeriod() const { return m_mailCheckPeriod; }
     // A command-line run that shows one window: reduced shortcuts (table 7253), no toolbar,
     // no navigation panel, no backup reminder. Lasts until the frame closes.
     void EnterRestrictedMode();
@@ -198,6 +203,7 @@ private:
     tx::shell::ShortenedMenus m_shortened;
     bool m_bRestricted = false;
     bool m_bTimers = false;
+    int m_mailCheckPeriod = 0;
     bool m_bFirstStatusTick = false;
     std::function<StatusState()> m_status;
     tx::shell::ScrollingText m_backupReminder;

@@ -14,6 +14,8 @@
 #include "dossier/AppContext.h"
 #include "dossier/GDataTable.h"
 #include "env/AppIdentity.h"
+#include "exchange/intercompany/EToEManager.h"
+#include "exchange/intercompany/PrefEToE.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/ESchema.h"
@@ -21,13 +23,20 @@
 #include "platform/os/ProxySettings.h"
 #include "platform/os/RegKey.h"
 #include "platform/os/ServiceAccounts.h"
+#include "platform/report/ModelLibrary.h"
+#include "platform/report/ModelReader.h"
+#include "platform/report/ModelWriter.h"
+#include "platform/report/PrintBase.h"
 #include "platform/ui/ModalRunner.h"
 #include "preferences/CNewPreferences.h"
 #include "preferences/FuturNoPieceDlg.h"
 #include "preferences/rates/TauxEuro.h"
 #include "preferences/rates/TauxTVATPF.h"
+#include "print/documents/PieceModels.h"
+#include "print/framework/PrintServices.h"
 #include "resources/StringIds.h"
 #include "shell/app/ProgramPreferences.h"
+#include "shell/app/ProgramPrints.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CConnexions.h"
 #include "tables/company/CSociete.h"
@@ -67,11 +76,20 @@ using tx::ui::ModalScript;
 
 class PreferencesTest : public tx::test::DemoAppTest {
 protected:
-    void BeforeStart() override { tx::shell::InstallProgramPreferences(); }
+    void BeforeStart() override {
+        tx::shell::InstallProgramPreferences();
+        // The numbering page offers the models of the dossier's library.
+        tx::shell::InstallProgramPrints(*m_app);
+    }
     void TearDown() override {
         CTarlenApp::SetSettingsCommands(nullptr);
+        CMainFrame::SetMailCheck(nullptr, nullptr);
+        ERegKey(kRegAppUser, "EToE").Delete();
         FutureSetting().Delete();
         DemoAppTest::TearDown();
+        // No later test sees this program's prints.
+        CTarlenApp::SetPrintCommands(nullptr);
+        tx::print::InstallPrintHost({});
     }
     static ERegValue FutureSetting() {
         return ERegValue(ERegKey(kRegAppUser, tx::core::ResourceText(ids::kSettingPreferencesKey)),
@@ -150,9 +168,9 @@ TEST_F(PreferencesTest, TheMenuOpensTheSheetWhoseNumberingPageShowsOneCategoryAt
                                                 4370, 4360, 4365, 4362, 4359, 4738};
                   expected.insert(expected.end(),
                                   size_t(AppTables::Get().societe->Rec().NbNiveauxGammes()), 4739);
-                  // Then the "Internet" node with the online backup and the HTTP and FTP
-                  // proxies under it.
-                  expected.insert(expected.end(), {4637, 9149, 7455, 7455});
+                  // Then the "Internet" node with the online backup, the HTTP and FTP
+                  // proxies and, last, the exchange's page under it.
+                  expected.insert(expected.end(), {4637, 9149, 7455, 7455, 9191});
                   EXPECT_EQ(pages, expected);
                   CNewPrefNumeros& page = sheet.NumerosPage();
                   sheet.SetActivePage(&page);
@@ -231,6 +249,81 @@ TEST_F(PreferencesTest, ACounterBelowTheLastInvoiceIsRefusedAndCancelGivesTheRec
               "");
     EXPECT_EQ(record(), opened);
     EXPECT_EQ(InvoiceCounter(OnFile().company).numero, InvoiceCounter(company).numero);
+}
+
+// The model an invoice without tax prints with by default, as the document print finds it.
+std::string DefaultInvoiceModel() {
+    tx::report::SPrintBase job;
+    tx::print::GetPieceModel(23, false, job, nullptr, false);
+    return job.Model.c_str();
+}
+
+TEST_F(PreferencesTest, TheNumberingPageKeepsEachKindsModelWhereTheDocumentPrintFindsIt) {
+    // A second model of the invoices' family, its name accented.
+    const std::string folder = tx::print::ModelsFolder().c_str();
+    ASSERT_FALSE(folder.empty());
+    ASSERT_NE(tx::print::GetObjLib(), nullptr);
+    tx::report::ModelError error;
+    auto model = tx::report::ReadModelFile(folder + "/VenteFactureHT.xml", error);
+    ASSERT_TRUE(model) << error.detail;
+    model->name = "D\xC3\xA9taill\xC3\xA9";
+    model->id = 0;
+    std::string written;
+    ASSERT_TRUE(tx::report::WriteModelFile(*model, folder + "/Detaille.xml", written));
+    const char* detailed = "D\xE9taill\xE9";
+    const auto comboOf = [](CNewPrefNumeros& page, int kind, bool taxIncluded) -> CIconCombo& {
+        const auto& combos = CNewPrefNumeros::ModelCombos();
+        for (size_t i = 0; i < combos.size(); ++i)
+            if (combos[i].kind == kind && combos[i].taxIncluded == taxIncluded)
+                return page.ModelCombo(i);
+        return page.ModelCombo(0);
+    };
+    const auto selected = [](CIconCombo& combo) {
+        return combo.GetCurSel() < 0 ? std::string() : combo.GetLBText(combo.GetCurSel());
+    };
+    std::string withTax;
+    EXPECT_EQ(OpenPreferences([&](CNewPreferences& sheet) {
+                  CNewPrefNumeros& page = sheet.NumerosPage();
+                  sheet.SetActivePage(&page);
+                  CIconCombo& invoices = comboOf(page, 23, false);
+                  EXPECT_GE(invoices.FindExact("Standard"), 0);
+                  const int index = invoices.FindExact(detailed);
+                  EXPECT_GE(index, 0) << "the library's new model is offered";
+                  withTax = selected(comboOf(page, 23, true));
+                  // The radios show one variant; stock kinds have one model and no radios.
+                  EXPECT_TRUE(Shown(page, 25575));
+                  EXPECT_FALSE(Shown(page, 25590));
+                  ClickRadio(page, CNewPrefNumeros::kModelsTTC);
+                  EXPECT_FALSE(Shown(page, 25575));
+                  EXPECT_TRUE(Shown(page, 25590));
+                  EXPECT_TRUE(Shown(page, 25592)) << "deposit invoices, one model";
+                  page.CategoryList().SetCurSel(CNewPrefNumeros::kStock);
+                  page.SendMessage(WM_COMMAND,
+                                   WPARAM((LBN_SELCHANGE << 16) | CNewPrefNumeros::kCategoryList));
+                  EXPECT_FALSE(Shown(page, CNewPrefNumeros::kModelsHT));
+                  EXPECT_FALSE(Shown(page, 25590));
+                  EXPECT_TRUE(Shown(page, 25578)) << "stock entries";
+                  invoices.SetCurSel(index);
+                  sheet.SendMessage(WM_COMMAND, IDOK);
+                  return IDOK;
+              }),
+              "");
+    EXPECT_EQ(DefaultInvoiceModel(), detailed);
+    tx::report::SPrintBase job;
+    tx::print::GetPieceModel(23, true, job, nullptr, false);
+    EXPECT_EQ(std::string(job.Model.c_str()), withTax) << "the other variant as it was shown";
+
+    // Opened again, the page shows the kept model; a choice then cancelled is not kept.
+    EXPECT_EQ(OpenPreferences([&](CNewPreferences& sheet) {
+                  CNewPrefNumeros& page = sheet.NumerosPage();
+                  sheet.SetActivePage(&page);
+                  CIconCombo& invoices = comboOf(page, 23, false);
+                  EXPECT_EQ(selected(invoices), detailed);
+                  invoices.SetCurSel(invoices.FindExact("Standard"));
+                  return IDCANCEL;
+              }),
+              "");
+    EXPECT_EQ(DefaultInvoiceModel(), detailed);
 }
 
 TEST_F(PreferencesTest, TheQuotePageSetsTheValidityUpTo200DaysAndTheDecimalsReachThePrograms) {
@@ -541,8 +634,26 @@ TEST_F(PreferencesTest, TheItemsPageKeepsEachPriceListAndTheCodeLengthReachesThe
                   Enter(page, CNewPrefArticles::kSousFamille, "Saisons");
                   ClickRadio(page, CNewPrefArticles::kSingulier);
                   Enter(page, CNewPrefArticles::kSousFamille, "Saison");
+                  Enter(page, CNewPrefArticles::kVariableA, "Largeur");
+                  Enter(page, CNewPrefArticles::kVariableC, "Hauteur");
                   sheet.SendMessage(WM_COMMAND, IDOK);
                   return IDOK;
+              }),
+              "");
+    // The price formula's variables are named by the item fields they stand for.
+    const DDico& dico = ESchema::Current()->GetDicoHandler()->GetDico();
+    const auto formulaName = [&](const char* field) {
+        const DVariable* variable = dico.FindVariable(std::string("Article.") + field);
+        return variable ? std::string(variable->GetHeader().c_str()) : "(none)";
+    };
+    EXPECT_EQ(formulaName("Dim1"), "Largeur");
+    EXPECT_EQ(formulaName("Dim3"), "Hauteur");
+    EXPECT_EQ(OpenPreferences([](CNewPreferences& sheet) {
+                  CNewPrefArticles& page = sheet.ArticlesPage();
+                  sheet.SetActivePage(&page);
+                  EXPECT_EQ(ShownText(page, CNewPrefArticles::kVariableA), "Largeur");
+                  EXPECT_EQ(ShownText(page, CNewPrefArticles::kVariableB), "");
+                  return IDCANCEL;
               }),
               "");
     const OnFile file;
@@ -961,11 +1072,12 @@ TEST_F(PreferencesTest, TheServicePagesKeepTheirAccountsPrivatelyAndOnlyFromASho
     EXPECT_EQ(std::string(kept.password.c_str()), "s3cret");
     EXPECT_TRUE(ReadServiceAccount(InternetService::ReportService).user.IsEmpty());
 
-    // With it, its page comes last; the backup page, never shown this time, keeps its account.
+    // With it, its page comes last but the exchange's; the backup page, never shown this time,
+    // keeps its account.
     SetKsvActivated(true);
     const std::string script = OpenPreferences([](CNewPreferences& sheet) {
         CPrefConfigAccount& reports = sheet.KsvPage();
-        EXPECT_EQ(sheet.GetPageIndex(&reports), sheet.GetPageCount() - 1);
+        EXPECT_EQ(sheet.GetPageIndex(&reports), sheet.GetPageCount() - 2);
         EXPECT_EQ(reports.GetCaption(), "Internet::Kestrova");
         sheet.SetActivePage(&reports);
         reports.GetDlgItem(CPrefConfigAccount::kIdentifiant)->SetWindowText("marie");
@@ -979,6 +1091,52 @@ TEST_F(PreferencesTest, TheServicePagesKeepTheirAccountsPrivatelyAndOnlyFromASho
     EXPECT_EQ(std::string(kept.password.c_str()), "r3ports");
     EXPECT_EQ(std::string(ReadServiceAccount(InternetService::OnlineBackup).password.c_str()),
               "s3cret");
+}
+
+// The exchange's page, last of the sheet: the mailbox checked when the dossier opens and every
+// few minutes, which the main frame's timer follows as soon as OK is pressed; a period beyond a
+// day keeps the sheet open and changes nothing.
+TEST_F(PreferencesTest, TheExchangePageSetsTheMailCheckThatTheMainFrameFollowsAtOnce) {
+    using tx::exchange::CPrefEToE;
+    using tx::exchange::GEToEManager;
+    CMainFrame::SetMailCheck(
+        [] {
+            return MailCheckSchedule{GEToEManager::CheckTime(), GEToEManager::CheckOnStart()};
+        },
+        [] {});
+    CMainFrame& frame = *m_app->GetMainFrame();
+    ASSERT_TRUE(frame.AreTimersRunning());
+    EXPECT_EQ(frame.MailCheckPeriod(), 0);
+    // Types the period and the box on the page, then presses OK; answers the sheet's window.
+    const auto setCheck = [&](const char* minutes, bool onStart, const char* refusal) {
+        return OpenPreferences([&](CNewPreferences& sheet) {
+            auto* page = dynamic_cast<CPrefEToE*>(sheet.GetPage(sheet.GetPageCount() - 1));
+            EXPECT_NE(page, nullptr) << "the exchange's page comes last";
+            if (page == nullptr)
+                return IDCANCEL;
+            EXPECT_EQ(page->GetCaption(), "Internet::Pr\xE9"
+                                          "f\xE9rences Liaison E-Mail");
+            sheet.SetActivePage(page);
+            page->GetDlgItem(int(CPrefEToE::kCheckMinutes))->SetWindowText(minutes);
+            page->GetDlgItem(int(CPrefEToE::kCheckOnStart))->SendMessage(BM_SETCHECK, onStart);
+            ModalScript refused;
+            if (*refusal)
+                refused.ExpectMessageBox(IDOK, refusal);
+            sheet.SendMessage(WM_COMMAND, IDOK);
+            EXPECT_EQ(refused.Verify(), "");
+            return *refusal ? IDCANCEL : IDOK;
+        });
+    };
+    EXPECT_EQ(setCheck("5", true, ""), "");
+    EXPECT_EQ(GEToEManager::CheckTime(), 300);
+    EXPECT_TRUE(GEToEManager::CheckOnStart());
+    EXPECT_EQ(frame.MailCheckPeriod(), 300) << "the timer runs with the new period";
+    EXPECT_EQ(setCheck("1441", false, "1440"), "");
+    EXPECT_EQ(GEToEManager::CheckTime(), 300);
+    EXPECT_TRUE(GEToEManager::CheckOnStart());
+    EXPECT_EQ(setCheck("0", false, ""), "");
+    EXPECT_EQ(GEToEManager::CheckTime(), 0);
+    EXPECT_EQ(frame.MailCheckPeriod(), 0) << "no periodic check any more";
 }
 
 TEST_F(PreferencesTest, AnInternetPageThatCannotKeepItsSettingsSaysSo) {
