@@ -27,3 +27,7 @@ void PeriodeSaisie::Garde(const ERegKey& cle) const {
     EcritDate(cle, kValeurDebut, m_du);
     EcritDate(cle, kValeurFin, m_au);
 }
+
+void PeriodeSaisie::Personnalisee() {
+    m_combo.SetCurSel(m_combo.GetCount() - 1);
+}

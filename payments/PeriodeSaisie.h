@@ -17,6 +17,8 @@ public:
     // The same on the dates given, kept nowhere.
     void Cree(CWnd& parent, const sDate& du, const sDate& au, const char* comboCle);
     void Garde(const ERegKey& cle) const;
+    // The dates given stay as they are: the combo shows its last entry, the custom period.
+    void Personnalisee();
 
     const sDate& Du() const { return m_du; }
     const sDate& Au() const { return m_au; }

@@ -203,8 +203,11 @@ void CRemiseBqView::OnInitialUpdate() {
     EFormView::OnInitialUpdate();
     if (CDocument* doc = GetDocument())
         doc->SetTitle(ResourceText(m_genre.titre).c_str());
-    PrendChoixGeneration();
+    const bool genere = PrendChoixGeneration();
     m_periode.Cree(*this, m_remise.du, m_remise.au, m_genre.comboPeriode);
+    // The day of the payments just generated, not the period the combo kept.
+    if (genere)
+        m_periode.Personnalisee();
     tx::lists::CreateInPlaceOf(m_editDate, *this, kDateRemise);
     m_editDate.BindDate(&m_dateRemise);
     InitTypes();
@@ -262,11 +265,11 @@ LRESULT CRemiseBqView::OnOuvreListe(WPARAM wParam, LPARAM) {
     return -1;
 }
 
-void CRemiseBqView::PrendChoixGeneration() {
+bool CRemiseBqView::PrendChoixGeneration() {
     ERegKey cle(kRegAppUser, m_genre.cote == sRemiseBanque::kCoteClients ? kCleGenererClients
                                                                          : kCleGenererFourn);
     if (!ERegValue(cle, kValeurDateGeneres).Exists())
-        return;
+        return false;
     m_remise.du = m_remise.au = DateLue(cle, kValeurDateGeneres);
     const int32_t type = ERegValue(cle, kValeurTypeMode).Get(sRemiseBanque::kTousTypes);
     m_remise.type = type >= CModeRegl::kCheque && type <= CModeRegl::kEcart
@@ -278,6 +281,7 @@ void CRemiseBqView::PrendChoixGeneration() {
     for (const char* valeur :
          {kValeurTypeMode, kValeurDevise, kValeurDateGeneres, kValeurModeGeneres})
         cle.DeleteValue(valeur);
+    return true;
 }
 
 void CRemiseBqView::InitDevises() {

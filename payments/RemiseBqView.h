@@ -161,8 +161,8 @@ protected:
 
 private:
     // The choices a payment generation left for the window: its date, kind, currency and
-    // method preset the list, once.
-    void PrendChoixGeneration();
+    // method preset the list, once; true when there were some.
+    bool PrendChoixGeneration();
     void InitTypes();
     void InitDevises();
     void InitBanques();

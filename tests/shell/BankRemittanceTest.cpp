@@ -611,19 +611,23 @@ TEST_F(BankRemittanceTest, BothWindowsProposeTheDossiersDefaultBank) {
     EXPECT_EQ(banqueProposee(*decaissements), "CIC");
 }
 
-// The disbursements keep their period under the window's title when they close.
-TEST_F(BankRemittanceTest, TheDisbursementsKeepTheirPeriodWhenClosed) {
+// The disbursements open on the day of the supplier payments just generated, whatever period
+// their combo kept, and keep their period under the window's title when they close.
+TEST_F(BankRemittanceTest, TheDisbursementsOpenOnTheGeneratedDayAndKeepTheirPeriod) {
     using namespace tx::payments;
+    const sDate jour(12, 5, 2026);
+    EcritDate(ERegKey(kRegAppUser, kCleGenererFourn), kValeurDateGeneres, jour);
     const ERegKey periode(kRegAppUser, "D\xE9"
                                        "caissements");
     auto* decaissements = OpenRemittance<CRemiseVirementView>(6300);
     ASSERT_NE(decaissements, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(TexteDate(decaissements->GetRemise().du), TexteDate(jour));
     EXPECT_FALSE(ERegValue(periode, kValeurDebut).Exists());
     decaissements->GetParentFrame()->SendMessage(WM_CLOSE);
     QApplication::processEvents();
-    ASSERT_TRUE(ERegValue(periode, kValeurDebut).Exists() &&
-                ERegValue(periode, kValeurFin).Exists());
-    EXPECT_FALSE(DateLue(periode, kValeurFin) < DateLue(periode, kValeurDebut));
+    EXPECT_EQ(TexteDate(DateLue(periode, kValeurDebut)), TexteDate(jour));
+    EXPECT_EQ(TexteDate(DateLue(periode, kValeurFin)), TexteDate(jour));
 }
 
 TEST_F(BankRemittanceTest, TheCommentColumnShowsOnDemandAndEachKindKeepsItsColumns) {
