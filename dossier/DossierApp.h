@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 class EDataTable;
@@ -121,9 +122,9 @@ private:
                           const std::function<void(tx::dossier::DossierRecordView)>& mark);
     // The steps a committed step asked for (UpgradeSteps::RunAfterCommit) are marked in the
     // dossier's database with its commit and unmarked once they ran: one a crash or a failure
-    // left undone runs at the next opening.
+    // left undone runs at the next opening. One marker holds them all, read once.
+    std::string PendingAfterCommit();
     bool MarkAfterCommit(const std::vector<tx::dossier::UpgradeStep>& steps);
-    void RunAfterCommit(const std::vector<tx::dossier::UpgradeStep>& steps);
     void RunPendingAfterCommit();
     // One marker of the dossier record: runs the step when the marker is 0 and marks it when
     // the step succeeded.

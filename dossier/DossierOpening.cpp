@@ -237,7 +237,8 @@ bool DossierApp::RunInTransaction(UpgradeStep named, const std::function<bool()>
         mark(DossierRecordView(m_societe->GetBuffer()));
         const std::vector<UpgradeStep> after = m_steps.TakeAfterCommit();
         if (WriteSociete() && MarkAfterCommit(after) && m_societe->CloseTransaction()) {
-            RunAfterCommit(after);
+            if (!after.empty())
+                RunPendingAfterCommit();
             return true;
         }
         NoteFailedStep(named);
@@ -252,35 +253,43 @@ bool DossierApp::RunInTransaction(UpgradeStep named, const std::function<bool()>
 
 namespace {
 
-std::string AfterCommitMarker(UpgradeStep step) {
-    return std::string("after commit ") + StepName(step);
-}
+// The steps asked for after a commit and not yet run, one byte each (their number).
+constexpr char kAfterCommitMarker[] = "after commit";
 
 } // namespace
 
-bool DossierApp::MarkAfterCommit(const std::vector<UpgradeStep>& steps) {
-    for (UpgradeStep step : steps)
-        if (!tx::engine::WriteMarker(*m_societe, AfterCommitMarker(step), "1"))
-            return false;
-    return true;
+std::string DossierApp::PendingAfterCommit() {
+    std::string value;
+    bool found = false;
+    if (!tx::engine::ReadMarker(*m_societe, kAfterCommitMarker, value, found) || !found)
+        value.clear();
+    return value;
 }
 
-void DossierApp::RunAfterCommit(const std::vector<UpgradeStep>& steps) {
+bool DossierApp::MarkAfterCommit(const std::vector<UpgradeStep>& steps) {
+    if (steps.empty())
+        return true;
+    std::string pending = PendingAfterCommit();
     for (UpgradeStep step : steps)
-        if (RunStep(step))
-            tx::engine::RemoveMarker(*m_societe, AfterCommitMarker(step));
+        if (pending.find(char(step)) == std::string::npos)
+            pending += char(step);
+    return tx::engine::WriteMarker(*m_societe, kAfterCommitMarker, pending);
 }
 
 void DossierApp::RunPendingAfterCommit() {
-    std::vector<UpgradeStep> pending;
-    for (int index = 0; index < tx::dossier::kUpgradeStepCount; ++index) {
-        const auto step = UpgradeStep(index);
-        std::string value;
-        bool found = false;
-        if (tx::engine::ReadMarker(*m_societe, AfterCommitMarker(step), value, found) && found)
-            pending.push_back(step);
+    const std::string pending = PendingAfterCommit();
+    if (pending.empty())
+        return;
+    std::string left;
+    for (const char number : pending) {
+        const int index = uint8_t(number);
+        if (index < tx::dossier::kUpgradeStepCount && !RunStep(UpgradeStep(index)))
+            left += number;
     }
-    RunAfterCommit(pending);
+    if (left.empty())
+        tx::engine::RemoveMarker(*m_societe, kAfterCommitMarker);
+    else
+        tx::engine::WriteMarker(*m_societe, kAfterCommitMarker, left);
 }
 
 void DossierApp::RunMarkedStep(RecordFlag flag, UpgradeStep step) {

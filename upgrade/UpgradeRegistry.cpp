@@ -54,10 +54,9 @@ tx::dossier::UpgradeSteps::Step AvecProgress(const UpgradeContext& context,
 // store at each use (the data recalculation asks for it at every document).
 tx::dossier::UpgradeSteps::Step AvecSocieteEtProgress(const UpgradeContext& context,
                                                       bool (*step)(IProgressDlg*)) {
-    return [context, step] {
+    return [context, avecProgress = AvecProgress(context, step)] {
         SocieteOuverte societe(context.dossierRecord ? context.dossierRecord() : nullptr);
-        std::unique_ptr<IProgressDlg> progress = Progress(context);
-        return step(progress.get());
+        return avecProgress();
     };
 }
 
