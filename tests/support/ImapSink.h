@@ -64,7 +64,9 @@ import os, re, socketserver, sys, time
 port, inbox, hold = int(sys.argv[1]), sys.argv[2], sys.argv[3]
 uids, deleted = {}, set()
 def messages():
-    names = sorted(n for n in os.listdir(inbox) if os.path.isfile(os.path.join(inbox, n)))
+    # In the order they arrived, as a server numbers them: Maildir names do not sort by time.
+    files = [n for n in os.listdir(inbox) if os.path.isfile(os.path.join(inbox, n))]
+    names = sorted(files, key=lambda n: (os.stat(os.path.join(inbox, n)).st_mtime_ns, n))
     for n in names:
         if n not in uids:
             uids[n] = len(uids) + 1
