@@ -22,11 +22,20 @@ bool ChampsPiece::Place(CWnd& form, CWnd& control, unsigned id) {
     return true;
 }
 
-void ChampsPiece::Ajoute(EControl& control, const char* champ, unsigned char* record) {
+bool ChampsPiece::Bind(EControl& control, const char* champ, unsigned char* record) {
     const DDico& dico = *ESchema::Current()->GetDico();
     const DVariable* variable = dico.FindVariable(std::string("Piece.") + champ);
-    if (variable != nullptr && control.BindVariable(dico, variable->GetAccelerator(), record))
+    return variable != nullptr && control.BindVariable(dico, variable->GetAccelerator(), record);
+}
+
+void ChampsPiece::Ajoute(EControl& control, const char* champ, unsigned char* record) {
+    if (Bind(control, champ, record))
         m_controls.push_back(&control);
+}
+
+void ChampsPiece::Relie(EControl& control, const char* champ, unsigned char* record) {
+    if (Bind(control, champ, record))
+        control.ValueInString();
 }
 
 void ChampsPiece::Relit() {

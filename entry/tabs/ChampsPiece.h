@@ -29,6 +29,8 @@ public:
         if (Place(form, control, id) && control.Bind(type, field, length))
             m_controls.push_back(&control);
     }
+    // A control already placed and bound now edits the field `champ` of `record` instead.
+    void Relie(EControl& control, const char* champ, unsigned char* record);
     // Every control shows its field again.
     void Relit();
 
@@ -39,6 +41,7 @@ public:
 private:
     static bool Place(CWnd& form, CWnd& control, unsigned id);
     void Ajoute(EControl& control, const char* champ, unsigned char* record);
+    static bool Bind(EControl& control, const char* champ, unsigned char* record);
 
     std::vector<EControl*> m_controls;
 };

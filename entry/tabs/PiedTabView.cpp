@@ -1,13 +1,17 @@
 // The footer tabs: the totals, the footer amounts, the payment taken at entry and the terms.
 #include "entry/tabs/PiedTabView.h"
 
+#include "core/ResourceText.h"
 #include "dictionary/rec/GEcheance.h"
 #include "documents/ReglementsCopie.h"
 #include "lists/browse/methods/AnotherChoices.h"
 #include "platform/ui/RadioGroup.h"
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
+#include "tables/base/TextesCles.h"
 #include "tables/company/AppTables.h"
+#include "tables/parties/CClient.h"
+#include "tables/parties/PartyKeys.h"
 #include "tables/payments/CModeRegl.h"
 #include "windows/CardView.h"
 #include "windows/ControlTips.h"
@@ -24,6 +28,8 @@ ON_COMMAND_RANGE(PiedPieceView::kRemiseSuppEnTaux, PiedPieceView::kRemiseSuppEnM
 ON_COMMAND_RANGE(PiedPieceView::kDetailTVA, PiedPieceView::kDetailTVASurTPF, OnDetailTaxes)
 ON_BN_CLICKED(PiedPieceView::kLienDEEE, OnDetailDEEE)
 ON_BN_CLICKED(PiedPieceView::kLienEcoMobilier, OnDetailEcoMobilier)
+ON_COMMAND(PiedPieceView::kCmdRemiseTTC, OnRemiseTTC)
+ON_UPDATE_COMMAND_UI(PiedPieceView::kCmdRemiseTTC, OnUpdateRemiseTTC)
 ON_WM_DESTROY()
 ON_COMMAND(tx::entry::kCmdAffecteAffaire, OnAffecteAffaire)
 ON_UPDATE_COMMAND_UI(tx::entry::kCmdAffecteAffaire, OnUpdateAffecteAffaire)
@@ -51,21 +57,84 @@ constexpr Total kTotaux[] = {
     {P::kTotalTTC, &Piece::NetTTC},
     {P::kNetAPayer, &Piece::NetAPayer},
     {P::kTotalEcheances, &Piece::TotalEcheances},
+    {P::kPaiementAffiche, &Piece::TotalPaiements},
 };
 
-// The controls of the terms zone, shown for an invoice only.
-constexpr UINT kZoneTermes[] = {P::kGroupeTermes,
-                                P::kModeTermes,
-                                P::kJours,
-                                26811,
-                                P::kCondition,
-                                26815,
-                                P::kJourDuMois,
-                                P::kDateEcheance,
-                                25286,
-                                P::kTotalEcheances};
-// The controls of the payment taken at entry.
-constexpr UINT kZonePaiement[] = {26319, P::kModePaiement, P::kPaiement};
+// The figures shown as the dictionary formats their fields (the net weight has its own display
+// on each footer).
+struct Affichage {
+    UINT id;
+    const char* champ;
+};
+constexpr Affichage kAffichages[] = {
+    {P::kVolume, "Volume"},           {P::kPoidsBrut, "PoidsBrut"},
+    {P::kPoidsNet, "PoidsNet"},       {P::kPoidsNetAchat, "PoidsNet"},
+    {P::kColis, "NbColis"},           {P::kTotalTVA, "TotalTVA"},
+    {P::kTotalTPF, "TotalTPF"},       {P::kTotalTVASurTPF, "TotalTVASurTPF"},
+    {P::kTauxTVAPort, "TauxTVAPort"}, {P::kTVAPort, "TVAPort"},
+    {P::kMarge, "MargeApresRemises"}, {P::kTauxMarge, "TauxMargeNet"},
+};
+static_assert(std::size(kAffichages) == P::kNbAffichages);
+
+// The lines TTC-discount mode leaves out: the second discount, the cash discount and the net
+// financier.
+constexpr UINT kHorsRemiseTTC[] = {P::kRemiseSuppEnTaux,
+                                   P::kTauxRemiseSupp,
+                                   25786,
+                                   P::kRemiseSuppEnMontant,
+                                   P::kMontantRemiseSupp,
+                                   25101,
+                                   25096,
+                                   P::kNetFinancier,
+                                   27160,
+                                   P::kTauxEscompte,
+                                   P::kMontantEscompte};
+// What a till document does not show: the cash discount, the net financier, the net to pay
+// and the deposits already accounted.
+constexpr UINT kHorsTicket[] = {P::kTauxEscompte,
+                                P::kMontantEscompte,
+                                25101,
+                                25096,
+                                P::kNetFinancier,
+                                27160,
+                                P::kNetAPayer,
+                                27162,
+                                27191,
+                                P::kAcomptes};
+
+bool EstTicket(const Piece& p) {
+    return p.TypePiece() == tx::documents::kTicket;
+}
+
+// The first discount's mode flags: as a rate both are clear; as an amount the one of the mode
+// (including tax in TTC-discount mode) is set and the other cleared.
+void ModeRemise1(Piece& p, bool montant) {
+    const bool ttc = p.RemiseSurTTC() != 0;
+    p.SetRemise1EnMontant(montant && !ttc ? 1 : 0);
+    p.SetRemiseTTCEnMontant(montant && ttc ? 1 : 0);
+}
+
+// The payment terms an invoice edits while it has no payment and at most one due date; past
+// that, the terms zone sums up the due dates and names the default payment method.
+constexpr UINT kTermesEditables[] = {
+    P::kLibelleModeTermes, P::kModeTermes,        P::kJours,       26811, P::kCondition, 26815,
+    P::kJourDuMois,        P::kLibelleDateTermes, P::kDateEcheance};
+constexpr UINT kResumeTermes[] = {25286, P::kTotalEcheances, 25287, P::kModeTermesAffiche};
+
+void Montre(CWnd& form, std::span<const UINT> ids, bool show) {
+    for (UINT id : ids)
+        if (CWnd* control = form.GetDlgItem(int(id)))
+            control->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+// The label of the payment method `code`; empty when there is none of that code.
+std::string LibelleModeRegl(std::string_view code) {
+    CModeRegl modes;
+    const std::string key = KeyText(code, tx::rec::ModeRegl::kCodeModeReglWidth);
+    return !code.empty() && modes.GetEqual(0, key.data(), int(key.size())) >= 0
+               ? std::string(modes.Rec().Libelle())
+               : std::string();
+}
 
 // The records of a table within its range; `dernier` receives the last one's position.
 int Nombre(EDataTable& table, int32_t& dernier) {
@@ -107,6 +176,8 @@ void PiedPieceView::LieControles(CFactureDoc& doc) {
     m_champs.Lie(*this, m_jours, kJours, "EchJours", rec);
     m_champs.Lie(*this, m_jourDuMois, kJourDuMois, "EchJourDuMois", rec);
     m_champs.Lie(*this, m_dateEcheance, kDateEcheance, "EchDate", rec);
+    for (size_t i = 0; i < std::size(kAffichages); ++i)
+        m_champs.Lie(*this, m_affichages[i], kAffichages[i].id, kAffichages[i].champ, rec);
     if (GetDlgItem(kCondition) != nullptr) {
         ChoiceList termes;
         CModeRegl::FillComboTermes(termes);
@@ -137,13 +208,14 @@ void PiedPieceView::SetTips(const CFactureDoc& doc) {
         *this, {{kNomTiers, doc.IsVente() ? ids::kTipFicheClient : ids::kTipFicheFournisseur},
                 {kLienPort, ids::kTipFicheFraisPort},
                 {kLienReglement, ids::kTipFicheModeRegl},
+                {kLienAcompte, ids::kTipFicheModeRegl},
                 {kLienDEEE, ids::kDetailTVADEEE},
                 {kLienEcoMobilier, ids::kDetailTVAEcoMobilier}});
 }
 
 std::span<const UINT> PiedPieceView::Links() const {
-    static constexpr UINT kLiens[] = {kNomTiers, kLienPort, kLienReglement, kLienDEEE,
-                                      kLienEcoMobilier};
+    static constexpr UINT kLiens[] = {kNomTiers,    kLienPort, kLienReglement,
+                                      kLienAcompte, kLienDEEE, kLienEcoMobilier};
     return kLiens;
 }
 
@@ -155,6 +227,7 @@ void PiedPieceView::Refresh(LPARAM) {
     SetDlgItemText(kNomTiers, TexteChamp(p.NomTiers()).c_str());
     for (const Total& total : kTotaux)
         SetDlgItemText(int(total.id), tx::entry::TexteMontant((p.*total.valeur)()).c_str());
+    MajModeTTC(*doc);
     m_champs.Relit();
     MajModesRemise(*doc);
     ShowZones(*doc);
@@ -165,20 +238,99 @@ void PiedPieceView::Refresh(LPARAM) {
 void PiedPieceView::ShowZones(const CFactureDoc& doc) {
     const Piece p = doc.Copie().Rec();
     const int kind = p.TypePiece();
+    const bool ticket = EstTicket(p);
     const bool facture =
         kind == tx::documents::kFacture || kind == tx::documents::kFactureFournisseur;
-    for (UINT id : kZoneTermes)
-        if (CWnd* control = GetDlgItem(int(id)))
-            control->ShowWindow(facture ? SW_SHOW : SW_HIDE);
-    // More than one payment is entered on the payments tab, and only there.
+    int32_t derniere = -1;
+    const bool editables = p.TotalPaiements() == 0 && NombreEcheances(doc, derniere) <= 1;
+    Montre(*this, std::array{UINT(kGroupeTermes)}, facture);
+    Montre(*this, kTermesEditables, facture && editables);
+    Montre(*this, kResumeTermes, facture && !editables);
+    if (facture && !editables)
+        SetDlgItemText(kModeTermesAffiche, LibelleModeRegl(p.CodeModeRegl()).c_str());
+
+    // One payment is entered here unless it made a deposit invoice; more than one is entered
+    // on the payments tab, and only there, and this tab shows their total.
     CPaiementTemp& paiements = doc.Reglements().Paiements();
     paiements.SetCurKey(0);
     doc.Copie().SetKeyRangePaiements(&paiements);
     int32_t dernier = -1;
-    const bool ici = kind != tx::documents::kTicket && Nombre(paiements, dernier) <= 1;
-    for (UINT id : kZonePaiement)
-        if (CWnd* control = GetDlgItem(int(id)))
-            control->ShowWindow(ici ? SW_SHOW : SW_HIDE);
+    const int nombre = ticket ? 0 : Nombre(paiements, dernier);
+    bool ici = !ticket && nombre <= 1;
+    if (ici && nombre == 1 && paiements.RePos(dernier) >= 0) {
+        const tx::rec::Paiement paiement = paiements.Rec();
+        ici = paiement.PrefixeAcompte().empty() && paiement.NumeroAcompte() == 0;
+    }
+    Montre(*this, std::array{UINT(kModePaiement), UINT(kPaiement)}, ici);
+    Montre(*this, std::array{UINT(kLienReglement)}, ici && facture);
+    Montre(*this, std::array{UINT(kLienAcompte)}, ici && !facture && p.AcomptesFactures() == 0);
+    Montre(*this, std::array{UINT(kTotalReglements)}, !ticket && !ici && facture);
+    Montre(*this, std::array{UINT(kTotalAcomptes)}, !ticket && !ici && !facture);
+    Montre(*this, std::array{UINT(kPaiementAffiche)}, !ticket && !ici);
+}
+
+void PiedPieceView::MajModeTTC(const CFactureDoc& doc) {
+    namespace ids = tx::res::ids;
+    using tx::core::ResourceText;
+    const Piece p = doc.Copie().Rec();
+    const bool ttc = p.RemiseSurTTC() != 0;
+    const bool ticket = EstTicket(p);
+    SetDlgItemText(kLibelleBrut, ResourceText(ttc ? ids::kBrutTTC : ids::kBrutHT).c_str());
+    SetDlgItemText(kLibelleNetCommercial, ResourceText(ttc      ? ids::kNetTTCRemise
+                                                       : ticket ? ids::kNetHT
+                                                                : ids::kNetCommercialHT)
+                                              .c_str());
+    if (ttc) {
+        SetDlgItemText(kTotalHT, tx::entry::TexteMontant(p.TotalTTCBrut()).c_str());
+        SetDlgItemText(kNetCommercial, tx::entry::TexteMontant(p.NetTTCAvantPort()).c_str());
+    }
+    if (m_montantRemise.IsWindow() && ttc != m_montantRemiseTTC) {
+        m_montantRemiseTTC = ttc;
+        m_champs.Relie(m_montantRemise, ttc ? "MontantRemiseTTC" : "MontantRemise1",
+                       doc.Copie().GetBuffer());
+    }
+    if (!ticket || ttc)
+        Montre(*this, kHorsRemiseTTC, !ttc);
+    if (ticket) {
+        Montre(*this, kHorsTicket, false);
+        SetDlgItemText(kCadreTiers, ResourceText(ids::kAccountsCash).c_str());
+    }
+}
+
+void PiedPieceView::OnRemiseTTC() {
+    CFactureDoc* doc = GetPieceDoc();
+    if (doc == nullptr || doc->IsSaving())
+        return;
+    Piece p = doc->Copie().Rec();
+    if (p.ModeTTC() == 0 || !doc->MayModify() || !(doc->IsModifiable() || doc->IsHeaderReady()))
+        return;
+    const bool active = p.RemiseSurTTC() == 0;
+    p.SetRemiseSurTTC(active ? 1 : 0);
+    bool escompte = false;
+    if (!active && doc->IsVente()) {
+        // The mode cleared the cash discount: the customer's rate comes back.
+        CClient clients;
+        const auto code = tx::parties::CodeKey(p.CodeTiers());
+        if (clients.GetEqual(0, code.data(), int(code.size())) >= 0) {
+            p.SetEscompte(clients.Rec().TauxEscompte());
+            escompte = true;
+        }
+    }
+    // The first discount is counted again for the mode; in the mode the second discount and
+    // the cash discount are cleared.
+    doc->Copie().Totaux().CalcRemise(false, true);
+    doc->OnModifPied(kTauxRemise);
+    if (escompte)
+        doc->OnModifPied(kTauxEscompte);
+    OnTermes(*doc, false);
+    Refresh(tx::entry::kHintMontants);
+}
+
+void PiedPieceView::OnUpdateRemiseTTC(CCmdUI* ui) {
+    const CFactureDoc* doc = GetPieceDoc();
+    const bool ttc = doc != nullptr && doc->Copie().Rec().ModeTTC() != 0;
+    ui->Enable(ttc && doc->MayModify() && (doc->IsModifiable() || doc->IsHeaderReady()));
+    ui->SetCheck(doc != nullptr && doc->Copie().Rec().RemiseSurTTC() != 0 ? 1 : 0);
 }
 
 void PiedPieceView::MajModesRemise(const CFactureDoc& doc) {
@@ -188,7 +340,9 @@ void PiedPieceView::MajModesRemise(const CFactureDoc& doc) {
             if (CWnd* radio = GetDlgItem(int(id)))
                 radio->SendMessage(BM_SETCHECK, oui ? 1 : 0);
     };
-    coche(kRemiseEnTaux, kRemiseEnMontant, p.Remise1EnMontant() != 0);
+    const bool ttc = p.RemiseSurTTC() != 0;
+    coche(kRemiseEnTaux, kRemiseEnMontant,
+          (ttc ? p.RemiseTTCEnMontant() : p.Remise1EnMontant()) != 0);
     coche(kRemiseSuppEnTaux, kRemiseSuppEnMontant, p.Remise2EnMontant() != 0);
 }
 
@@ -205,11 +359,14 @@ void PiedPieceView::OnModeRemise(UINT id) {
     const bool supplementaire = id == kRemiseSuppEnTaux || id == kRemiseSuppEnMontant;
     const bool montant = id == kRemiseEnMontant || id == kRemiseSuppEnMontant;
     Piece p = doc->Copie().Rec();
-    if ((supplementaire ? p.Remise2EnMontant() : p.Remise1EnMontant()) != (montant ? 1 : 0)) {
+    const uint8_t actuel = supplementaire          ? p.Remise2EnMontant()
+                           : p.RemiseSurTTC() != 0 ? p.RemiseTTCEnMontant()
+                                                   : p.Remise1EnMontant();
+    if (actuel != (montant ? 1 : 0)) {
         if (supplementaire)
             p.SetRemise2EnMontant(montant ? 1 : 0);
         else
-            p.SetRemise1EnMontant(montant ? 1 : 0);
+            ModeRemise1(p, montant);
         doc->SetModifiedFlag(TRUE);
         if (!montant) {
             doc->OnModifPied(supplementaire ? kTauxRemiseSupp : kTauxRemise);
@@ -241,11 +398,8 @@ LRESULT PiedPieceView::OnChampModifie(WPARAM wParam, LPARAM control) {
     doc->OnModifPied(id);
     switch (id) {
     case kMontantRemise:
-        p.SetRemise1EnMontant(1);
-        OnTermes(*doc, false);
-        break;
     case kTauxRemise:
-        p.SetRemise1EnMontant(0);
+        ModeRemise1(p, id == kMontantRemise);
         OnTermes(*doc, false);
         break;
     case kMontantRemiseSupp:

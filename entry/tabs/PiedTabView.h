@@ -13,6 +13,7 @@
 #include "entry/tabs/GrilleTaux.h"
 #include "windows/bound/EComboBox.h"
 #include "windows/bound/EEdit.h"
+#include "windows/bound/EStatic.h"
 #include "windows/controls/DateEdits.h"
 #include "windows/frames/ETabFormView.h"
 
@@ -26,6 +27,7 @@ void ApresPaiementSaisi(CFactureDoc& doc, bool montant);
 class PiedPieceView : public tx::entry::PieceTabView<ETabFormView> {
 public:
     enum : UINT {
+        kCadreTiers = 25422,
         kNomTiers = 26311,
         // Totals shown.
         kTotalHT = 27173,
@@ -74,7 +76,38 @@ public:
         // party's name is the link to its card).
         kLienPort = 26316,
         kLienReglement = 26319,
+        kLienAcompte = 26321,
+        // The payments' total when they are not entered here, under "Total Règlements :" on
+        // an invoice and "Total Acomptes :" otherwise.
+        kPaiementAffiche = 27174,
+        kTotalReglements = 25282,
+        kTotalAcomptes = 25288,
+        // The terms' labels, and the label of their payment method once they are summed up.
+        kLibelleModeTermes = 7912,
+        kLibelleDateTermes = 7913,
+        kModeTermesAffiche = 27156,
+        // The labels of the gross total and of the net commercial total, which read "TTC" in
+        // TTC-discount mode.
+        kLibelleBrut = 25429,
+        kLibelleNetCommercial = 27159,
+        // The figures the document table keeps for the whole document: volume, weights and
+        // packages, the tax totals, the VAT on the shipping costs and the margin.
+        kVolume = 27178,
+        kPoidsBrut = 27179,
+        kPoidsNet = 27189,
+        kPoidsNetAchat = 27187,
+        kColis = 27181,
+        kTotalTVA = 27183,
+        kTotalTPF = 27192,
+        kTotalTVASurTPF = 27188,
+        kTauxTVAPort = 25093,
+        kTVAPort = 25095,
+        kMarge = 27186,
+        kTauxMarge = 27190,
+        // Applies the first discount to the totals including tax, when prices include tax.
+        kCmdRemiseTTC = 20538,
     };
+    static constexpr int kNbAffichages = 12;
     explicit PiedPieceView(UINT form);
     void OnInitialUpdate() override;
     CGrilleTaux& GetGrilleTaxes() { return m_taxes; }
@@ -92,6 +125,11 @@ protected:
     void OnDetailTaxes(UINT id);
     void OnDetailDEEE();
     void OnDetailEcoMobilier();
+    // TTC-discount mode on or off: the second discount and the cash discount give way to the
+    // first one, taken on the totals including tax; turned off, a customer's cash discount rate
+    // comes back as its card gives it.
+    void OnRemiseTTC();
+    void OnUpdateRemiseTTC(CCmdUI* ui);
     void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
@@ -109,6 +147,10 @@ private:
     void MajTaxes(const CFactureDoc& doc);
     // The discount radios show the modes of the record.
     void MajModesRemise(const CFactureDoc& doc);
+    // The first lines follow the TTC-discount mode: their labels, the field the discount
+    // amount edits, and the lines that the mode leaves out; a till document has no cash
+    // discount, no net financier and no net to pay.
+    void MajModeTTC(const CFactureDoc& doc);
     // Each eco-contribution shows its total while it applies to the document; its link to the
     // VAT detail while the document keeps that detail and the total is not zero.
     void MajBlocsEco(const CFactureDoc& doc);
@@ -117,10 +159,14 @@ private:
     EEdit m_tauxRemise, m_montantRemise, m_tauxRemiseSupp, m_montantRemiseSupp, m_port,
         m_tauxEscompte, m_divers, m_acomptes, m_modePaiement, m_paiement, m_modeTermes, m_jours,
         m_jourDuMois;
+    EStatic m_affichages[kNbAffichages];
     EComboBox m_condition;
     CDateEdit m_dateEcheance;
     CGrilleTaux m_taxes;
     UINT m_form;
+    // Whether the first discount's amount edit shows the amount including tax (it follows the
+    // TTC-discount mode).
+    bool m_montantRemiseTTC = false;
 };
 
 class CPiedTabView : public PiedPieceView {

@@ -23,6 +23,7 @@
 #include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CRepresentant.h"
+#include "tables/parties/PartyKeys.h"
 #include "tables/payments/CModeRegl.h"
 #include "tables/payments/CPaiement.h"
 #include "tables/reference/CTextes.h"
@@ -234,6 +235,14 @@ TEST_F(EntryTabsTest, AQuoteShowsItsValidityDateWhichTheUserMayChange) {
     Type(*header, EntetePieceView::kValidite, "28/02/2031");
     EXPECT_EQ(Date(Rec().DateValidite()), "28/02/2031");
     EXPECT_TRUE(Doc()->IsModified());
+    // Its footer takes a deposit, and has no terms.
+    CPiedTabView* footer = Tab<CPiedTabView>();
+    ASSERT_NE(footer, nullptr);
+    const auto shown = [footer](UINT id) {
+        return footer->GetDlgItem(int(id))->GetWidget()->isVisibleTo(footer->GetWidget());
+    };
+    EXPECT_TRUE(shown(PiedPieceView::kLienAcompte) && shown(PiedPieceView::kPaiement));
+    EXPECT_FALSE(shown(PiedPieceView::kLienReglement) || shown(PiedPieceView::kGroupeTermes));
     Doc()->SetModifiedFlag(FALSE);
     CloseWindow();
 
@@ -418,6 +427,103 @@ TEST_F(EntryTabsTest, TheDiscountRadiosKeepTheRateOrTheAmount) {
     CloseWindow();
 }
 
+// With prices including tax the first discount may be taken on the totals including tax: the
+// second discount and the cash discount give way and hide, the discount's amount is the one
+// including tax, and turning the mode off gives the customer's cash discount rate back.
+TEST_F(EntryTabsTest, TheTTCDiscountTakesTheFirstDiscountOnTheTotalsIncludingTax) {
+    using V = PiedPieceView;
+    {
+        CClient customers;
+        const auto code = tx::parties::CodeKey("C0001");
+        ASSERT_GE(customers.GetEqual(0, code.data(), int(code.size())), 0);
+        customers.Rec().SetTauxEscompte(2);
+        ASSERT_GE(customers.Update(), 0);
+    }
+    tx::ui::ModalScript script;
+    NewDocument(kFacture, "C0001");
+    ASSERT_EQ(Rec().Escompte(), 2);
+    auto* tabbed = Tab<CFactureTabbedView>();
+    CPiedTabView* footer = Tab<CPiedTabView>();
+    ASSERT_TRUE(tabbed != nullptr && footer != nullptr);
+    CXTPTaskPanel& panel = m_app->GetMainFrame()->GetTaskPanel();
+    const auto link = [&panel] {
+        panel.UpdateLinks();
+        return panel.FindLink(V::kCmdRemiseTTC);
+    };
+    const auto visible = [footer](UINT id) {
+        CWnd* control = footer->GetDlgItem(int(id));
+        return control != nullptr && control->GetWidget()->isVisibleTo(footer->GetWidget());
+    };
+    tabbed->SelectTab(tabbed->FindTab(tx::entry::kTabPied));
+    ASSERT_NE(link(), nullptr);
+    EXPECT_FALSE(link()->isEnabled()) << "prices excluding tax";
+
+    auto* prixTTC = qobject_cast<QCheckBox*>(
+        Tab<CEnteteTabView>()->GetDlgItem(EntetePieceView::kModeTTC)->GetWidget());
+    ASSERT_NE(prixTTC, nullptr);
+    prixTTC->click();
+    QApplication::processEvents();
+    ASSERT_EQ(Rec().ModeTTC(), 1);
+    tabbed->SelectTab(tabbed->FindTab(tx::entry::kTabPied));
+    ASSERT_TRUE(link()->isEnabled());
+    EXPECT_TRUE(panel.ClickLink(V::kCmdRemiseTTC));
+    QApplication::processEvents();
+    EXPECT_EQ(Rec().RemiseSurTTC(), 1);
+    EXPECT_EQ(Rec().Escompte(), 0) << "no cash discount in the mode";
+    EXPECT_EQ(Shown(*footer, V::kLibelleBrut), "Brut TTC :");
+    EXPECT_EQ(Shown(*footer, V::kTotalHT), TexteMontant(Rec().TotalTTCBrut()).c_str());
+    for (const UINT id : {V::kTauxRemiseSupp, V::kTauxEscompte, V::kNetFinancier})
+        EXPECT_FALSE(visible(id)) << id;
+
+    // A rate gives the discount on the gross including tax; an amount gives the rate.
+    Type(*footer, V::kTauxRemise, "10");
+    const double remise = Arrondi((Rec().TotalTTCBrut() - Rec().TTCHorsRemise()) / 10);
+    EXPECT_EQ(Rec().MontantRemiseTTC(), remise);
+    EXPECT_EQ(Shown(*footer, V::kMontantRemise), TexteMontant(remise).c_str());
+    EXPECT_EQ(Rec().NetAPayer(), Arrondi(Rec().TotalTTCBrut() - remise));
+    EXPECT_EQ(Shown(*footer, V::kNetCommercial),
+              TexteMontant(Rec().TotalTTCBrut() - remise).c_str());
+    Type(*footer, V::kMontantRemise, "5");
+    EXPECT_EQ(Rec().RemiseTTCEnMontant(), 1);
+    EXPECT_EQ(Rec().Remise1EnMontant(), 0);
+    EXPECT_EQ(Rec().NetAPayer(), Arrondi(Rec().TotalTTCBrut() - 5));
+    EXPECT_EQ(footer->GetDlgItem(V::kRemiseEnMontant)->SendMessage(BM_GETCHECK), 1);
+
+    EXPECT_TRUE(panel.ClickLink(V::kCmdRemiseTTC));
+    QApplication::processEvents();
+    EXPECT_EQ(Rec().RemiseSurTTC(), 0);
+    EXPECT_EQ(Rec().Escompte(), 2) << "the customer's cash discount comes back";
+    EXPECT_EQ(Shown(*footer, V::kLibelleBrut), "Brut HT :");
+    EXPECT_EQ(Shown(*footer, V::kMontantRemise), TexteMontant(Rec().MontantRemise1()).c_str());
+    EXPECT_TRUE(visible(V::kTauxRemiseSupp) && visible(V::kTauxEscompte));
+    // The figures kept for the whole document are shown with them.
+    EXPECT_EQ(Shown(*footer, V::kMarge), TexteMontant(Rec().MargeApresRemises()).c_str());
+    EXPECT_EQ(Shown(*footer, V::kTotalTVA), TexteMontant(Rec().TotalTVA()).c_str());
+    EXPECT_EQ(script.Verify(), "");
+    Doc()->SetModifiedFlag(FALSE);
+    CloseWindow();
+}
+
+// A till document's footer is the till's: its net is excluding tax and it has no cash
+// discount, net financier, net to pay or deposits.
+TEST_F(EntryTabsTest, ATillDocumentsFooterShowsTheTillsTotals) {
+    using V = PiedPieceView;
+    tx::ui::ModalScript script;
+    NewDocument(kTicket, "C0001");
+    CPiedTabView* footer = Tab<CPiedTabView>();
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(Shown(*footer, V::kCadreTiers), "Caisse");
+    EXPECT_EQ(Shown(*footer, V::kLibelleNetCommercial), "Net HT :");
+    for (const UINT id : {V::kTauxEscompte, V::kNetFinancier, V::kNetAPayer, V::kAcomptes})
+        EXPECT_FALSE(footer->GetDlgItem(int(id))->GetWidget()->isVisibleTo(footer->GetWidget()))
+            << id;
+    EXPECT_TRUE(
+        footer->GetDlgItem(V::kTauxRemiseSupp)->GetWidget()->isVisibleTo(footer->GetWidget()));
+    EXPECT_EQ(script.Verify(), "");
+    Doc()->SetModifiedFlag(FALSE);
+    CloseWindow();
+}
+
 TEST_F(EntryTabsTest, TheFooterShowsTheTaxSummaryAndTheVATDetailOfTheEcoContributions) {
     // QUINC001 bears the electrical equipment levy 4, 0.50 a unit.
     Store<tx::rec::DEEE>([](tx::rec::DEEE& d) {
@@ -521,8 +627,29 @@ TEST_F(EntryTabsTest, APaymentSettlesTheDueDatesAndTheRemainingAmount) {
     EXPECT_FALSE(Enter(*paiements, "10/01/2026", "CHQ", "0"));
     EXPECT_TRUE(Rows(*paiements).empty());
 
+    CPiedTabView* footer = Tab<CPiedTabView>();
+    ASSERT_NE(footer, nullptr);
+    const auto visible = [footer](UINT id) {
+        CWnd* control = footer->GetDlgItem(int(id));
+        return control != nullptr && control->GetWidget()->isVisibleTo(footer->GetWidget());
+    };
+    EXPECT_TRUE(visible(PiedPieceView::kJours) && visible(PiedPieceView::kPaiement));
+    EXPECT_FALSE(visible(PiedPieceView::kModeTermesAffiche));
+
     ASSERT_TRUE(Enter(*paiements, "10/01/2026", "CHQ", "5"));
     ASSERT_EQ(Rows(*paiements).size(), 1u);
+    EXPECT_EQ(Rec().TotalPaiements(), 5);
+    // Paid, the terms are summed up on the footer; one payment is still entered there, two
+    // only show their total.
+    EXPECT_FALSE(visible(PiedPieceView::kJours));
+    EXPECT_TRUE(visible(PiedPieceView::kModeTermesAffiche) && visible(PiedPieceView::kPaiement));
+    EXPECT_EQ(Shown(*footer, PiedPieceView::kModeTermesAffiche), "VIR30");
+    ASSERT_TRUE(Enter(*paiements, "11/01/2026", "CHQ", "1"));
+    EXPECT_FALSE(visible(PiedPieceView::kPaiement) || visible(PiedPieceView::kLienReglement));
+    EXPECT_TRUE(visible(PiedPieceView::kTotalReglements));
+    EXPECT_EQ(Shown(*footer, PiedPieceView::kPaiementAffiche), TexteMontant(6).c_str());
+    Select(*paiements, 1);
+    ASSERT_TRUE(paiements->Supprimer());
     EXPECT_EQ(Rec().TotalPaiements(), 5);
     EXPECT_EQ(Rec().NetAPayer(), Arrondi(net - 5));
     EXPECT_EQ(Shown(*paiements, CReglementsTabView::kTotalReglements), TexteMontant(5).c_str());
@@ -548,6 +675,7 @@ TEST_F(EntryTabsTest, APaymentSettlesTheDueDatesAndTheRemainingAmount) {
     EXPECT_EQ(Rec().TotalPaiements(), 0);
     EXPECT_EQ(Rec().NetAPayer(), net);
     EXPECT_EQ(Rec().TotalEcheances(), net);
+    EXPECT_TRUE(visible(PiedPieceView::kJours));
     EXPECT_EQ(script.Verify(), "");
 }
 
@@ -644,6 +772,8 @@ TEST_F(EntryTabsTest, APurchaseDocumentHasItsOwnHeaderAndFooter) {
     Type(*footer, PiedPieceView::kTauxRemise, "50");
     EXPECT_EQ(Rec().NetCommercialHT(), Arrondi(brut / 2));
     EXPECT_EQ(Shown(*footer, PiedPieceView::kNetCommercial), TexteMontant(brut / 2).c_str());
+    EXPECT_EQ(footer->GetDlgItem(PiedPieceView::kMarge), nullptr) << "no margin";
+    EXPECT_NE(footer->GetDlgItem(PiedPieceView::kPoidsNetAchat), nullptr);
     EXPECT_EQ(script.Verify(), "");
 }
 
