@@ -47,15 +47,6 @@ bool EstPrelevement(const std::string& code) {
            modes.Rec().TypeModeRegl() == CModeRegl::kPrelevement;
 }
 
-std::string SymboleDevise(std::string_view code) {
-    CDevises devises;
-    char cle[CDevises::kCodeLength] = {};
-    std::memcpy(cle, code.data(), std::min(code.size(), sizeof cle - 1));
-    if (devises.GetEqualKey(cle, 0, int(sizeof cle)) < 0)
-        return std::string();
-    return std::string(tx::rec::Devises(devises.GetBuffer()).Symbole());
-}
-
 void Active(CWnd& dialog, UINT id, bool on) {
     if (CWnd* controle = dialog.GetDlgItem(int(id)))
         controle->EnableWindow(on);
@@ -109,7 +100,8 @@ BOOL CReglerPieceDlg::OnInitDialog() {
     SetWindowText(titre.c_str());
     Chaine montant;
     montant.Format("%s%.*f %s", GetDlgItemText(kMontant).c_str(), tx::montants::Decimales(),
-                   m_pieces.Rec().NetAPayer(), SymboleDevise(m_pieces.Rec().CodeDevise()).c_str());
+                   m_pieces.Rec().NetAPayer(),
+                   CDevises::Symbole(m_pieces.Rec().CodeDevise()).c_str());
     SetDlgItemText(kMontant, montant.c_str());
     tx::lists::CreateInPlaceOf(m_date, *this, kDate);
     m_date.BindDate(&m_dateReglement);

@@ -6,13 +6,16 @@
 #include "documents/ReglementsCopie.h"
 #include "lists/browse/methods/AnotherChoices.h"
 #include "platform/ui/RadioGroup.h"
+#include "platform/ui/StdControls.h"
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/base/TextesCles.h"
 #include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/payments/CModeRegl.h"
+#include "tables/reference/CDevises.h"
 #include "windows/CardView.h"
 #include "windows/ControlTips.h"
 
@@ -54,8 +57,6 @@ constexpr Total kTotaux[] = {
     {P::kMontantEscompte, &Piece::MontantEscompte},
     {P::kNetFinancier, &Piece::NetFinancierHT},
     {P::kTotalTaxes, &Piece::TotalTaxes},
-    {P::kTotalTTC, &Piece::NetTTC},
-    {P::kNetAPayer, &Piece::NetAPayer},
     {P::kTotalEcheances, &Piece::TotalEcheances},
     {P::kPaiementAffiche, &Piece::TotalPaiements},
 };
@@ -101,6 +102,14 @@ constexpr UINT kHorsTicket[] = {P::kTauxEscompte,
                                 27162,
                                 27191,
                                 P::kAcomptes};
+
+// A net as the footers show it: the amount and the currency's symbol.
+Chaine TexteNet(double montant, const std::string& devise) {
+    Chaine texte = tx::entry::TexteMontant(montant);
+    if (!devise.empty())
+        texte += (" " + devise).c_str();
+    return texte;
+}
 
 bool EstTicket(const Piece& p) {
     return p.TypePiece() == tx::documents::kTicket;
@@ -227,6 +236,17 @@ void PiedPieceView::Refresh(LPARAM) {
     SetDlgItemText(kNomTiers, TexteChamp(p.NomTiers()).c_str());
     for (const Total& total : kTotaux)
         SetDlgItemText(int(total.id), tx::entry::TexteMontant((p.*total.valeur)()).c_str());
+    // The two nets read with the document's currency (its symbol, or its code for a currency
+    // without one), in the colour of their sign.
+    std::string devise = CDevises::Symbole(p.CodeDevise());
+    if (devise.empty())
+        devise = TexteChamp(p.CodeDevise());
+    for (const auto& [id, montant] :
+         {std::pair{kTotalTTC, p.NetTTC()}, std::pair{kNetAPayer, p.NetAPayer()}})
+        if (CWnd* control = GetDlgItem(int(id))) {
+            control->SetWindowText(TexteNet(montant, devise).c_str());
+            tx::ui::SetTextColour(control->GetWidget(), GetCouleurMontant(montant));
+        }
     MajModeTTC(*doc);
     m_champs.Relit();
     MajModesRemise(*doc);

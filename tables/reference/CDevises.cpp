@@ -7,6 +7,7 @@
 #include "tables/base/Transaction.h"
 #include "tables/company/AppTables.h"
 
+#include <algorithm>
 #include <cstring>
 
 using tx::core::ResourceText;
@@ -216,4 +217,13 @@ bool CDevises::GetSelComboDevise(const ChoiceList& list, char* code) {
 
 bool CDevises::IsListeVide() {
     return AppTables::Get().ListeDevises.empty();
+}
+
+std::string CDevises::Symbole(std::string_view code) {
+    CDevises devises;
+    char cle[kCodeLength] = {};
+    std::memcpy(cle, code.data(), std::min(code.size(), sizeof cle - 1));
+    if (devises.GetEqualKey(cle, 0, int(sizeof cle)) < 0)
+        return std::string();
+    return std::string(tx::rec::Devises(devises.GetBuffer()).Symbole());
 }

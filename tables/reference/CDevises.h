@@ -3,6 +3,9 @@
 // every currency combo box is filled, is rebuilt after each change.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "dictionary/rec/Devises.h"
 #include "dossier/GDataTable.h"
 #include "tables/base/ChoiceList.h"
@@ -39,6 +42,8 @@ public:
     void SelectComboDevise(ChoiceList& list, char* code);
     bool GetSelComboDevise(const ChoiceList& list, char* code);
     static bool IsListeVide();
+    // The symbol of the currency `code`; empty for an unknown code.
+    static std::string Symbole(std::string_view code);
 
     static constexpr int kTable = tx::rec::Devises::kTable;
     static constexpr int kCodeLength = 9;

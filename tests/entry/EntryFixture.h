@@ -15,6 +15,7 @@
 #include "shell/app/ProgramPrints.h"
 #include "tables/company/CSociete.h"
 #include "tables/reference/CDepot.h"
+#include "tables/reference/CDevises.h"
 #include "tests/shell/DemoAppTest.h"
 
 #include <QApplication>
@@ -112,6 +113,14 @@ protected:
         QApplication::processEvents();
     }
     std::string Shown(CWnd& view, UINT id) const { return view.GetDlgItemText(int(id)); }
+    // A net as the footers show it: the amount, then the symbol of the document's currency, or
+    // its code when it has none.
+    std::string NetShown(double amount) const {
+        const std::string code(Doc()->Copie().Rec().CodeDevise());
+        const std::string symbol = CDevises::Symbole(code);
+        return std::string(tx::entry::TexteMontant(amount).c_str()) + " " +
+               (symbol.empty() ? code : symbol);
+    }
     // The close box of the document window in front.
     void CloseWindow() {
         if (CFactureMDIChildWnd* window = Window())

@@ -214,7 +214,7 @@ TEST_F(EntryRatesTest, TheVATUpdateTakesTheItemsNewCodesOrTariffAndCancelChanges
     EXPECT_TRUE(Doc()->IsModified());
     CPiedTabView* footer = Tab<CPiedTabView>();
     ASSERT_NE(footer, nullptr);
-    EXPECT_EQ(Shown(*footer, PiedPieceView::kNetAPayer), TexteMontant(21.7).c_str());
+    EXPECT_EQ(Shown(*footer, PiedPieceView::kNetAPayer), NetShown(21.7));
     EXPECT_EQ(Shown(*Tab<CFactureView>(), CFactureView::kTotalTTC), TexteMontant(21.7).c_str());
 
     // The whole tariff: the new price at the new code.

@@ -369,8 +369,7 @@ TEST_F(EntryTabsTest, TheFooterAmountsChangeTheTotalsAsTheTotalsLayerComputesThe
         EXPECT_EQ(Shown(*footer, PiedPieceView::kNetCommercial),
                   TexteMontant(expected.NetCommercialHT()).c_str())
             << c.what;
-        EXPECT_EQ(Shown(*footer, PiedPieceView::kNetAPayer),
-                  TexteMontant(expected.NetAPayer()).c_str())
+        EXPECT_EQ(Shown(*footer, PiedPieceView::kNetAPayer), NetShown(expected.NetAPayer()))
             << c.what;
         // The due dates follow the new net to pay.
         EXPECT_EQ(Rec().TotalEcheances(), expected.NetAPayer()) << c.what;
@@ -483,11 +482,24 @@ TEST_F(EntryTabsTest, TheTTCDiscountTakesTheFirstDiscountOnTheTotalsIncludingTax
     EXPECT_EQ(Rec().NetAPayer(), Arrondi(Rec().TotalTTCBrut() - remise));
     EXPECT_EQ(Shown(*footer, V::kNetCommercial),
               TexteMontant(Rec().TotalTTCBrut() - remise).c_str());
-    Type(*footer, V::kMontantRemise, "5");
+    Type(*footer, V::kMontantRemise, "1");
     EXPECT_EQ(Rec().RemiseTTCEnMontant(), 1);
     EXPECT_EQ(Rec().Remise1EnMontant(), 0);
-    EXPECT_EQ(Rec().NetAPayer(), Arrondi(Rec().TotalTTCBrut() - 5));
+    EXPECT_EQ(Rec().NetAPayer(), Arrondi(Rec().TotalTTCBrut() - 1));
     EXPECT_EQ(footer->GetDlgItem(V::kRemiseEnMontant)->SendMessage(BM_GETCHECK), 1);
+    // A net to pay reads red, and blue once the discount makes it negative.
+    const auto couleur = [footer] {
+        return footer->GetDlgItem(V::kNetAPayer)
+            ->GetWidget()
+            ->palette()
+            .color(QPalette::WindowText);
+    };
+    EXPECT_EQ(couleur(), QColor(Qt::red));
+    Type(*footer, V::kMontantRemise, "100000");
+    EXPECT_EQ(Shown(*footer, V::kNetAPayer), NetShown(Rec().NetAPayer()));
+    EXPECT_LT(Rec().NetAPayer(), 0);
+    EXPECT_EQ(couleur(), QColor(Qt::blue));
+    Type(*footer, V::kMontantRemise, "1");
 
     EXPECT_TRUE(panel.ClickLink(V::kCmdRemiseTTC));
     QApplication::processEvents();
