@@ -1,6 +1,7 @@
 // Checking, creating and deleting dossiers.
 #include "dossier/CFolder.h"
 
+#include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Societe.h"
 #include "dossier/DossierRecord.h"
@@ -9,10 +10,13 @@
 #include "platform/engine/EDataTable.h"
 #include "resources/StringIds.h"
 
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <strings.h>
 #include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
 namespace ids = tx::res::ids;
@@ -160,17 +164,71 @@ int CFolder::CreerDossier(const Chaine& directory, const Chaine& extension, int,
     return 1;
 }
 
+namespace {
+
+// The files a financial year's data folder is made of, by the end of their names (compared
+// without case): the tables, dictionaries and their companions, the databases with their
+// journals, and the log of the openings.
+// clang-format off
+constexpr const char* kYearFileEndings[] = {
+    ".btr", ".dic", ".qvxtrad", ".ddf", ".trn", ".lck", ".old", ".new", ".bdg", ".ist", ".ilk",
+    ".qvxfilters", ".scc", ".zip", ".db", "-wal", "-shm", "-journal", "LogOpenErrors.txt",
+};
+// clang-format on
+
+bool IsYearFile(const std::string& name) {
+    for (const char* ending : kYearFileEndings) {
+        const size_t length = std::strlen(ending);
+        if (name.size() >= length &&
+            strncasecmp(name.c_str() + name.size() - length, ending, length) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Deletes the year's own files of `folder`; false at the first that stays.
+bool DeleteYearFiles(const fs::path& folder) {
+    std::error_code error;
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+        if (!entry.is_directory(error) && IsYearFile(entry.path().filename().string()))
+            files.push_back(entry.path());
+    if (error)
+        return false;
+    for (const fs::path& file : files)
+        if (!fs::remove(file, error) || error)
+            return false;
+    return true;
+}
+
+} // namespace
+
 bool CFolder::SupprimerExercice(int year) {
     const Chaine folder = GetDataPath(year);
     std::error_code error;
-    return !folder.IsEmpty() && fs::remove_all(folder.c_str(), error) > 0 && !error;
+    if (folder.IsEmpty() || !fs::is_directory(folder.c_str(), error))
+        return false;
+    if (!DeleteYearFiles(folder.c_str()))
+        return false;
+    if (!fs::is_empty(folder.c_str(), error)) {
+        // What the user may have put there goes only when the user says so.
+        Chaine question;
+        question.Format(tx::core::ResourceText(ids::kExerciceFichiersInconnus).c_str(),
+                        folder.c_str());
+        if (TaskMessageBox(nullptr, question, kTaskYes | kTaskNo, nullptr, TaskIcon::Information,
+                           0) != kResultYes)
+            return false;
+    }
+    return fs::remove_all(folder.c_str(), error) > 0 && !error;
 }
 
 bool CFolder::SupprimerDossier() {
     if (!IsOpen())
         return false;
     std::error_code error;
+    // A year that keeps files stops everything before the dossier file goes.
     for (int year = 0; year <= GetLastExercice(); ++year)
-        fs::remove_all(GetDataPath(year).c_str(), error);
+        if (fs::is_directory(GetDataPath(year).c_str(), error) && !SupprimerExercice(year))
+            return false;
     return fs::remove(GetIniPath().c_str(), error) && !error;
 }

@@ -32,9 +32,10 @@ public:
     // (nothing left behind). `kind` and `value` are kept for the callers' sake.
     int CreerDossier(const Chaine& directory, const Chaine& extension, int kind, int value,
                      const Chaine& name);
-    // Deletes the data folder of `year`.
+    // Deletes the data folder of `year`: the files a year is made of, then, when the user agrees
+    // (asked), what else lies there. False when the folder is missing or kept.
     bool SupprimerExercice(int year);
-    // Deletes the dossier file and its data folders.
+    // Deletes the dossier's data folders, year by year, then its file; a year kept stops it.
     bool SupprimerDossier();
 
     // Set when this run created the dossier file: a new dossier is not asked its password.

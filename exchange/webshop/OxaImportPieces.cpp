@@ -2,7 +2,6 @@
 // session and reader, then each order made a document with its lines, payment and text.
 #include "exchange/webshop/OxaImportPieces.h"
 
-#include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Paiement.h"
@@ -10,8 +9,7 @@
 #include "documents/CLigne.h"
 #include "documents/CPiece.h"
 #include "documents/CPieceTxt.h"
-#include "documents/DocumentContext.h"
-#include "documents/MarkerFile.h"
+#include "documents/DossierLock.h"
 #include "exchange/webshop/OxaImportRun.h"
 #include "exchange/webshop/OxaParams.h"
 #include "exchange/webshop/OxaSessionBlock.h"
@@ -90,9 +88,8 @@ int COxaImportPieces::ChooseCustomer(const uint8_t*, const uint8_t*, char*) {
 void COxaImportPieces::OnEnd(const Counts&, const Created&) {}
 
 bool COxaImportPieces::Import(const char* source) {
-    MarkerFile lock;
-    if (LockId != 0 &&
-        !lock.Hold(DocumentContext::Get().dossierFolder, tx::core::ResourceText(LockId))) {
+    const CLockDossier lock(0, LockId);
+    if (LockId != 0 && !lock.IsHeld()) {
         OnError(ids::kOxaImportEnCours, Chaine());
         return false;
     }

@@ -57,8 +57,14 @@ tx::report::ObjLib* GetObjLib() {
     if (folder.IsEmpty()) {
         library.reset();
     } else if (!library || library->GetFolder() != folder) {
-        tx::report::ObjLib::InstallShippedModels(folder);
-        library = std::make_unique<tx::report::ObjLib>(folder);
+        const auto load = [&] {
+            tx::report::ObjLib::InstallShippedModels(folder);
+            library = std::make_unique<tx::report::ObjLib>(folder);
+        };
+        if (Host().loadingModels)
+            Host().loadingModels(load);
+        else
+            load();
     }
     tx::report::SetAppObjLib(library.get());
     return library.get();

@@ -36,6 +36,8 @@ struct PrintHost {
     // Takes the dossier for this workstation alone (`on`), or lets it go; false when it cannot
     // be had alone.
     std::function<bool(bool on)> exclusiveDossier;
+    // Runs the first loading of a dossier's model library under the program's notice.
+    std::function<void(const std::function<void()>& load)> loadingModels;
 };
 
 void InstallPrintHost(PrintHost host);

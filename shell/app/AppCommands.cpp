@@ -5,6 +5,7 @@
 #include "dictionary/rec/CombiGammes.h"
 #include "doclists/lines/LineSearchFrames.h"
 #include "documents/CPiece.h"
+#include "documents/DossierLock.h"
 #include "dossier/CFolder.h"
 #include "lists/browse/BrowseView.h"
 #include "lists/program/ListLinks.h"
@@ -26,7 +27,6 @@
 #include "shell/app/DossierSession.h"
 #include "shell/app/KRDocManager.h"
 #include "shell/app/ListWindows.h"
-#include "shell/app/LockFiles.h"
 #include "shell/app/MenuCommands.h"
 #include "shell/app/PaymentCommands.h"
 #include "shell/app/PrintCommands.h"
@@ -587,7 +587,7 @@ void CTarlenApp::ShowAbout() {
 std::unique_ptr<MarkerFile> CTarlenApp::OpenLockFile(int kind, uint32_t stringId) {
     if (!m_bDossierOpen)
         return nullptr;
-    return tx::shell::OpenLockFile(GetDossierSession().GetApp().GetDataDirectory(), kind, stringId);
+    return HoldLockFile(GetDossierSession().GetApp().GetDataDirectory(), kind, stringId);
 }
 
 const InfoPays* CTarlenApp::FindPays(int16_t number) {

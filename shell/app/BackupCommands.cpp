@@ -33,7 +33,7 @@ void CTarlenApp::OnRestauration() {
         return;
     }
     std::unique_ptr<tx::dossier::DossierRestore> restore = backup->PrepareRestore(path);
-    if (!restore || (wasOpen && CloseDossier() != 1)) {
+    if (!restore || (wasOpen && CloseDossier(true) != 1)) {
         restoreProposal();
         return;
     }

@@ -12,7 +12,7 @@ bool RunWithDossierClosed(CTarlenApp& app, const std::function<bool(const Chaine
                           const char* code, const Chaine& text) {
     const Chaine path = app.GetDossierPath();
     const bool propose = std::exchange(app.m_bProposeBackup, false);
-    const int closed = app.CloseDossier();
+    const int closed = app.CloseDossier(true);
     app.m_bProposeBackup = propose;
     if (closed != 1)
         return false;

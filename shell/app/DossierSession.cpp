@@ -11,6 +11,7 @@
 #include "shell/app/PartnerExchange.h"
 #include "shell/app/RecentDossiers.h"
 #include "shell/app/TarlenApp.h"
+#include "shell/frame/MainFrame.h"
 #include "shell/users/DossierPasswordDlg.h"
 #include "shell/users/UserLogin.h"
 #include "tables/company/AppTables.h"
@@ -62,6 +63,15 @@ public:
     void CloseAllDocuments() override {}
     bool CloseDossier() override { return true; }
     void SetMenu(int menu) override { m_menu = menu; }
+    // A dossier the user closed gives the start back to the welcome screen (which the frame
+    // shows only while no dossier is open when the message comes).
+    void PostWelcome() override {
+        CWnd* main = m_app.GetMainWnd();
+        if (main == nullptr || !m_app.IsInteractive())
+            return;
+        m_app.InitWelcomeScreen();
+        main->PostMessage(CMainFrame::kMsgShowWelcome, 0, 0);
+    }
     void AddRecentDossier(const Chaine& path) override { tx::shell::AddRecentDossier(path); }
     bool AskPassword(const Chaine& prompt,
                      const std::function<bool(const Chaine&)>& matches) override {
@@ -150,6 +160,11 @@ bool DossierSession::OpenNew(const CFolder& folder) {
         return false;
     ShareCompany();
     return true;
+}
+
+void DossierSession::MarkClosedByProgram() {
+    if (CTarlenDoc* document = m_template.GetDocument())
+        document->m_ouvertureAutreDossier = 1;
 }
 
 void DossierSession::Close() {

@@ -26,6 +26,9 @@ public:
     bool OpenNew(const CFolder& folder);
     // Releases the dossier's tables; nothing when none is open.
     void Close();
+    // The program itself closes the open dossier next: its closing does not bring the welcome
+    // screen back.
+    void MarkClosedByProgram();
     bool IsOpen() const { return m_app.IsOpen(); }
     const DossierApp& GetApp() const { return m_app; }
     // The opening's steps, as the program gave them.

@@ -26,7 +26,7 @@ public:
     bool SetDBExclusive(bool) override { return true; }
     bool SetExclusive(bool on) override { return !on || !OtherStationConnected(); }
     Chaine DossierPath() override { return m_app.GetDossierPath(); }
-    bool CloseDossierForSave() override { return m_app.CloseDossierForSave() == 1; }
+    bool CloseDossierForSave() override { return m_app.CloseDossierForSave(true) == 1; }
     void OpenDossier(const Chaine& path) override { m_app.OpenDossierFile(path); }
     Chaine BackupFolder() override {
         Chaine documents;

@@ -53,7 +53,7 @@ void OnNewDossier(CTarlenApp& app) {
     CNewFileWizard wizard(app.GetMainWnd());
     if (wizard.DoModal() != ID_WIZFINISH)
         return;
-    if (app.IsDossierOpen() && app.CloseDossier() != 1)
+    if (app.IsDossierOpen() && app.CloseDossier(true) != 1)
         return;
     Chaine dossierFile;
     if (!CreateNewDossierFolder(wizard, dossierFile)) {

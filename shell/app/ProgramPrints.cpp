@@ -53,6 +53,7 @@
 #include "print/stats/StatTiers.h"
 #include "print/stats/StockStatePrint.h"
 #include "resources/StringIds.h"
+#include "shell/app/ChargerModeles.h"
 #include "shell/app/DossierSession.h"
 #include "shell/app/OtherStations.h"
 #include "shell/app/PrintCommands.h"
@@ -385,6 +386,9 @@ void InstallProgramPrints(CTarlenApp& app) {
         return app.TrackPopupMenu(menu, flags, x, y, owner);
     };
     host.exclusiveDossier = [](bool on) { return !on || !OtherStationConnected(); };
+    host.loadingModels = [&app](const std::function<void()>& load) {
+        CChargerModeles::Pendant(app.GetMainWnd(), app.GetTitreApplication(), load);
+    };
     tx::print::InstallPrintHost(std::move(host));
     // A PDF made for the user opens in the desktop's viewer; a verb run leaves it where it is.
     tx::report::SetPdfOpener([&app](const std::string& path) {

@@ -534,21 +534,27 @@ bool CTarlenApp::PartnerExchangeKeepsDossier() {
     return true;
 }
 
-int CTarlenApp::CloseDossier() {
-    if (PartnerExchangeKeepsDossier() || !SaveAllModified() || !ProposeBackup())
+bool CTarlenApp::DossierMayClose() {
+    return !PartnerExchangeKeepsDossier() && SaveAllModified();
+}
+
+int CTarlenApp::CloseDossier(bool toReopen) {
+    if (!DossierMayClose() || !ProposeBackup())
         return 0;
-    CloseDossierWindows();
+    CloseDossierWindows(toReopen);
     return 1;
 }
 
-int CTarlenApp::CloseDossierForSave() {
-    if (PartnerExchangeKeepsDossier() || !SaveAllModified())
+int CTarlenApp::CloseDossierForSave(bool toReopen) {
+    if (!DossierMayClose())
         return 0;
-    CloseDossierWindows();
+    CloseDossierWindows(toReopen);
     return 1;
 }
 
-void CTarlenApp::CloseDossierWindows() {
+void CTarlenApp::CloseDossierWindows(bool byProgram) {
+    if (byProgram && m_dossier)
+        m_dossier->MarkClosedByProgram();
     tx::shell::StopPartnerExchange();
     CloseAllDocuments(FALSE);
     m_bDossierOpen = false;
@@ -631,7 +637,7 @@ Chaine CTarlenApp::GetDataFolderName() {
 
 CDocument* CTarlenApp::OpenDocumentFile(const char* lpszFileName) {
     // Another dossier leaves the dossier state first: its documents close, its tables go.
-    if (m_bDossierOpen ? !CloseDossier() : !SaveAllModified())
+    if (m_bDossierOpen ? !CloseDossier(true) : !SaveAllModified())
         return nullptr;
     return CWinApp::OpenDocumentFile(lpszFileName);
 }
@@ -639,6 +645,9 @@ CDocument* CTarlenApp::OpenDocumentFile(const char* lpszFileName) {
 int CTarlenApp::ExitInstance() {
     const CWaitCursor wait;
     tx::shell::StopPartnerExchange();
+    // The program ends: no welcome screen for the dossier it closes.
+    if (m_dossier)
+        m_dossier->MarkClosedByProgram();
     CloseAllDocuments(TRUE);
     m_bDossierOpen = false;
     tx::windows::SetPhoneMenuHandler(nullptr);

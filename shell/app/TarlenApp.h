@@ -116,6 +116,10 @@ public:
     // Backs up the dossier at `path` for the welcome screen: false when the user lacks the
     // backup right, the open documents are not saved, or the backup did not run.
     bool BackupFromWelcome(const Chaine& path);
+    // Closes the open dossier for the welcome screen, which stays: the modified windows are
+    // asked about first, the dossier's own closing does not bring the screen back. True when
+    // no dossier is left open (nothing happens when none was).
+    bool CloseDossierForWelcome();
     // Backs up the dossier at `path` through the dossier backup; the open dossier is closed for
     // it and, with `reopen`, opened again. False without the backup right; with `reopen`, the
     // backup's result, else true once it ran.
@@ -164,11 +168,13 @@ public:
     void OnDossierOpened(const char* path);
     // The dossier layer's side of the open dossier (created on first use).
     DossierSession& GetDossierSession();
-    // Closes the dossier and its windows: 1 when closed, 0 when refused.
-    int CloseDossier();
+    // Closes the dossier and its windows: 1 when closed, 0 when refused. `toReopen`: the
+    // program closes it for work of its own and opens it (or another) at once, so the welcome
+    // screen does not come back meanwhile.
+    int CloseDossier(bool toReopen = false);
     // Closes the dossier and its windows so that its files can be saved whole, without proposing
     // a backup: 1 when closed, 0 when the user kept unsaved work.
-    int CloseDossierForSave();
+    int CloseDossierForSave(bool toReopen = false);
     bool IsDossierOpen() const { return m_bDossierOpen; }
     int GetMenuId() const { return m_nMenuId; }
     CMainFrame* GetMainFrame() const;
@@ -368,8 +374,12 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The closing itself: the documents, the dossier's state, its menu and timers.
-    void CloseDossierWindows();
+    // The closing itself: the documents, the dossier's state, its menu and timers; `byProgram`
+    // keeps the welcome screen from coming back for it.
+    void CloseDossierWindows(bool byProgram);
+    // The open windows may close: no partner exchange request in hand, modified work saved or
+    // given up by the user.
+    bool DossierMayClose();
     // While the partner exchange handles a request the dossier stays open (the user is told).
     bool PartnerExchangeKeepsDossier();
     std::vector<tx::shell::DossierKindSet> m_dossierKinds;

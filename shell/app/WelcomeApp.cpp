@@ -65,6 +65,7 @@ void CTarlenApp::InitWelcomeScreen() {
             years->DoModal();
             return true;
         },
+        [this] { return CloseDossierForWelcome(); },
     });
 }
 
@@ -84,6 +85,15 @@ bool CTarlenApp::BackupFromWelcome(const Chaine& path) {
     return done;
 }
 
+bool CTarlenApp::CloseDossierForWelcome() {
+    if (!m_bDossierOpen)
+        return true;
+    if (!DossierMayClose())
+        return false;
+    CloseDossierWindows(true);
+    return true;
+}
+
 bool CTarlenApp::BackupDossier(const Chaine& path, bool reopen) {
     if (!EUserLogin::Instance().HasCommandRight(kBackupCommand))
         return false;
@@ -93,7 +103,7 @@ bool CTarlenApp::BackupDossier(const Chaine& path, bool reopen) {
         return false;
     }
     const bool isOpen = m_bDossierOpen && m_strDossierPath == path;
-    if (isOpen && CloseDossier() != 1)
+    if (isOpen && CloseDossier(true) != 1)
         return false;
     const bool saved = backup->BackupDossier(path);
     if (isOpen && reopen)

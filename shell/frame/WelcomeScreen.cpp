@@ -40,12 +40,18 @@ QPushButton* AddButton(QHBoxLayout* row, const char* name, uint32_t text) {
 }
 
 // Runs one of the application's actions on the chosen dossier. The opening closes the screen
-// itself when it succeeds; a deletion of years may change nothing the list shows.
-void OnChosen(QListWidget* list, WelcomeScreen::Action WelcomeScreen::App::*action) {
-    const WelcomeScreen::Action& act = State().app.*action;
+// itself when it succeeds, after the dossier open behind it has gone (`closeFirst`); a deletion
+// of years may change nothing the list shows.
+void OnChosen(QListWidget* list, WelcomeScreen::Action WelcomeScreen::App::*action,
+              bool closeFirst) {
+    const WelcomeScreen::App& app = State().app;
+    const WelcomeScreen::Action& act = app.*action;
     const QListWidgetItem* item = list->currentItem();
-    if (item && act)
-        act(Chaine(tx::ui::ToCp1252(item->text()).c_str()));
+    if (!item || !act)
+        return;
+    if (closeFirst && app.closeDossier && !app.closeDossier())
+        return;
+    act(Chaine(tx::ui::ToCp1252(item->text()).c_str()));
 }
 
 QWidget* MakeWindow(CWnd* frame) {
@@ -65,12 +71,12 @@ QWidget* MakeWindow(CWnd* frame) {
     auto* row = new QHBoxLayout;
     layout->addLayout(row);
     using App = WelcomeScreen::App;
-    const auto onChosen = [list](WelcomeScreen::Action App::*action) {
-        return [list, action] { OnChosen(list, action); };
+    const auto onChosen = [list](WelcomeScreen::Action App::*action, bool closeFirst = false) {
+        return [list, action, closeFirst] { OnChosen(list, action, closeFirst); };
     };
     QObject::connect(AddButton(row, "open", ids::kWelcomeOpen), &QPushButton::clicked, window,
-                     onChosen(&App::open));
-    QObject::connect(list, &QListWidget::itemActivated, window, onChosen(&App::open));
+                     onChosen(&App::open, true));
+    QObject::connect(list, &QListWidget::itemActivated, window, onChosen(&App::open, true));
     QObject::connect(AddButton(row, "backup", ids::kWelcomeBackup), &QPushButton::clicked, window,
                      onChosen(&App::backup));
     QObject::connect(AddButton(row, "years", ids::kWelcomeDeleteYears), &QPushButton::clicked,

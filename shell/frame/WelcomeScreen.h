@@ -24,6 +24,9 @@ public:
         Action open;
         Action backup;
         Action deleteYears;
+        // Closes the dossier open behind the screen before another one opens; true when none
+        // is left open.
+        std::function<bool()> closeDossier;
     };
     static void Init(App app);
     // Shows the screen over `frame`. Returns the start level: 1, the program goes on with its

@@ -138,6 +138,25 @@ TEST_F(BackupRestoreTest, BackupThenRestoreGivesTheDossierBackTableByTable) {
             << entry.path();
 }
 
+TEST_F(BackupRestoreTest, WithoutADossierABackupIsRestoredBesideItsArchive) {
+    const fs::path archive = m_folder / "saved" / "backup.zip";
+    fs::create_directories(archive.parent_path());
+    ASSERT_EQ(Backup(archive), "");
+    const TableDigests before = DigestsOf(Database());
+    const fs::path restored = archive.parent_path() / fs::path(Dossier()).filename();
+    ASSERT_EQ(m_app->CloseDossier(), 1);
+    ASSERT_EQ(m_app->GetMenuId(), 128);
+
+    EXPECT_EQ(Restore(archive, "Le dossier a "), "");
+    // Nothing was open: nothing opens by itself.
+    EXPECT_FALSE(m_app->IsDossierOpen());
+    ASSERT_TRUE(fs::exists(restored));
+    ASSERT_NE(m_app->OpenDocumentFile(restored.c_str()), nullptr);
+    for (uint32_t table : ChangedTables(DigestsOf(Database()), before))
+        EXPECT_TRUE(table == tx::rec::Connexions::kTable || table == tx::rec::HistUser::kTable)
+            << table;
+}
+
 TEST_F(BackupRestoreTest, ACutOrAlteredArchiveIsRefusedAndTheDossierStays) {
     const fs::path archive = m_folder / "backup.zip";
     ASSERT_EQ(Backup(archive), "");

@@ -1,6 +1,8 @@
 // The lock files of documents and long operations: their names, and a lock held once at a time,
-// by a second window of this process as much as by another workstation.
-#include "shell/app/LockFiles.h"
+// by a second window of this process as much as by another workstation, in a folder or in the
+// open dossier's.
+#include "documents/DocumentContext.h"
+#include "documents/DossierLock.h"
 #include "resources/StringIds.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +33,7 @@ TEST(LockFiles, NamesByKindAndByOperation) {
         {19, 0, "Kind19"},
     };
     for (const auto& c : cases)
-        EXPECT_STREQ(tx::shell::LockFileName(c.kind, c.stringId).c_str(), c.name)
+        EXPECT_STREQ(LockFileName(c.kind, c.stringId).c_str(), c.name)
             << c.kind << "/" << c.stringId;
 }
 
@@ -48,24 +50,40 @@ protected:
 };
 
 TEST_F(LockFilesInFolder, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
-    auto first = tx::shell::OpenLockFile(Folder(), 23, 0);
+    auto first = HoldLockFile(Folder(), 23, 0);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(tx::shell::OpenLockFile(Folder(), 23, 0), nullptr);
+    EXPECT_EQ(HoldLockFile(Folder(), 23, 0), nullptr);
     // Another kind is another lock.
-    EXPECT_NE(tx::shell::OpenLockFile(Folder(), 22, 0), nullptr);
-    EXPECT_NE(tx::shell::OpenLockFile(Folder(), 19, 0), nullptr);
+    EXPECT_NE(HoldLockFile(Folder(), 22, 0), nullptr);
+    EXPECT_NE(HoldLockFile(Folder(), 19, 0), nullptr);
     first.reset();
-    EXPECT_NE(tx::shell::OpenLockFile(Folder(), 23, 0), nullptr);
+    EXPECT_NE(HoldLockFile(Folder(), 23, 0), nullptr);
 }
 
 TEST_F(LockFilesInFolder, NoNameMakesTheBareLockFile) {
-    const auto lock = tx::shell::OpenLockFile(Folder(), 0, 0);
+    const auto lock = HoldLockFile(Folder(), 0, 0);
     ASSERT_NE(lock, nullptr);
     EXPECT_TRUE(std::filesystem::exists(m_folder / ".lck"));
 }
 
 TEST_F(LockFilesInFolder, AFolderThatIsGoneGivesNoLock) {
-    EXPECT_EQ(tx::shell::OpenLockFile(Chaine((m_folder / "gone").c_str()), 23, 0), nullptr);
+    EXPECT_EQ(HoldLockFile(Chaine((m_folder / "gone").c_str()), 23, 0), nullptr);
+}
+
+TEST_F(LockFilesInFolder, TheDossierLockHoldsForItsLifeAndNothingWithoutAName) {
+    Chaine& dossierFolder = DocumentContext::Get().dossierFolder;
+    const Chaine before = dossierFolder;
+    dossierFolder = Folder();
+    {
+        const CLockDossier first(0, ids::kMarqueValidIn);
+        EXPECT_TRUE(first.IsHeld());
+        EXPECT_FALSE(CLockDossier(0, ids::kMarqueValidIn).IsHeld());
+        EXPECT_TRUE(CLockDossier(23, 0).IsHeld());
+    }
+    EXPECT_TRUE(CLockDossier(0, ids::kMarqueValidIn).IsHeld());
+    EXPECT_FALSE(CLockDossier(0, 0).IsHeld());
+    EXPECT_FALSE(std::filesystem::exists(m_folder / ".lck"));
+    dossierFolder = before;
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 // Small windows of the program: the launcher of the office suite's customer manager through the
 // program's command (its button is enabled only when the suite's installation names a folder
-// that holds the manager, and starts it); the notice shown while the dossier closes.
+// that holds the manager, and starts it); the notices shown while the dossier closes and while
+// its report models load.
 #include "platform/os/RegKey.h"
+#include "platform/report/ModelLibrary.h"
 #include "platform/ui/ModalRunner.h"
 #include "preferences/CMSFiltersDlg.h"
+#include "print/framework/PrintServices.h"
+#include "shell/app/ProgramPrints.h"
 #include "tests/shell/PreferencesAppTest.h"
 
 #include <QAbstractButton>
@@ -93,19 +97,21 @@ TEST_F(SmallDialogsTest, TheCustomerManagerButtonNeedsTheManagerWhereTheInstalla
     EXPECT_TRUE(std::filesystem::exists(marker));
 }
 
-// Notes each window that shows the closing notice's text as it appears: its title, whether it
-// stays on top and whether it asks to show without being activated and never to take the
-// focus (the off-screen platform activates every window shown whatever it asks, so the active
-// window itself cannot be watched here), and whether it was activated all the same.
-class ClosingNoticeWatch : public QObject {
+// Notes each window that shows a notice's text as it appears: its title, whether it stays on
+// top and whether it asks to show without being activated and never to take the focus (the
+// off-screen platform activates every window shown whatever it asks, so the active window
+// itself cannot be watched here), and whether it was activated all the same.
+class NoticeWatch : public QObject {
 public:
     struct Shown {
         QString title;
         bool onTop, withoutActivating;
         bool operator==(const Shown&) const = default;
     };
-    ClosingNoticeWatch() { qApp->installEventFilter(this); }
-    ~ClosingNoticeWatch() override { qApp->removeEventFilter(this); }
+    explicit NoticeWatch(const char* text) : m_text(QString::fromUtf8(text)) {
+        qApp->installEventFilter(this);
+    }
+    ~NoticeWatch() override { qApp->removeEventFilter(this); }
     bool eventFilter(QObject* object, QEvent* event) override {
         auto* window = qobject_cast<QWidget*>(object);
         if (event->type() == QEvent::Show && window != nullptr && window->isWindow() &&
@@ -119,25 +125,63 @@ public:
             ++activated;
         return false;
     }
-    static bool IsNotice(const QWidget& window) {
+    bool IsNotice(const QWidget& window) const {
         for (const QLabel* label : window.findChildren<QLabel*>())
-            if (label->text() == "Fermeture du dossier en cours...")
+            if (label->text() == m_text)
                 return true;
         return false;
     }
     std::vector<Shown> shown;
     int activated = 0;
+
+private:
+    QString m_text;
 };
 
 TEST_F(SmallDialogsTest, ClosingTheDossierShowsTheNoticeWithoutTakingTheFocus) {
     const QString title = QString::fromLatin1(m_app->GetTitreApplication().c_str());
-    ClosingNoticeWatch watch;
+    NoticeWatch watch("Fermeture du dossier en cours...");
     ASSERT_EQ(m_app->CloseDossier(), 1);
     QApplication::processEvents();
-    EXPECT_EQ(watch.shown, (std::vector<ClosingNoticeWatch::Shown>{{title, true, true}}));
+    EXPECT_EQ(watch.shown, (std::vector<NoticeWatch::Shown>{{title, true, true}}));
     EXPECT_EQ(watch.activated, 0);
     for (const QWidget* window : QApplication::topLevelWidgets())
-        EXPECT_FALSE(window->isVisible() && ClosingNoticeWatch::IsNotice(*window));
+        EXPECT_FALSE(window->isVisible() && watch.IsNotice(*window));
+}
+
+// The program with its prints, which load the dossier's models.
+class ModelsNoticeTest : public SmallDialogsTest {
+protected:
+    void BeforeStart() override {
+        SmallDialogsTest::BeforeStart();
+        tx::shell::InstallProgramPrints(*m_app);
+    }
+    void TearDown() override {
+        SmallDialogsTest::TearDown();
+        // No later test sees this program's prints.
+        CTarlenApp::SetPrintCommands(nullptr);
+        tx::print::InstallPrintHost({});
+    }
+};
+
+TEST_F(ModelsNoticeTest, TheModelsLoadUnderTheirNoticeOnceForEachDossier) {
+    const Chaine path = m_app->GetDossierPath();
+    ASSERT_EQ(m_app->CloseDossier(), 1);
+    // Without a dossier there is no library; the next dossier's is loaded anew.
+    EXPECT_EQ(tx::print::GetObjLib(), nullptr);
+    ASSERT_NE(m_app->OpenDocumentFile(path.c_str()), nullptr);
+
+    const QString title = QString::fromLatin1(m_app->GetTitreApplication().c_str());
+    NoticeWatch watch("Chargement des modèles en cours...");
+    const tx::report::ObjLib* library = tx::print::GetObjLib();
+    ASSERT_NE(library, nullptr);
+    EXPECT_FALSE(library->Models().empty());
+    EXPECT_EQ(tx::print::GetObjLib(), library);
+    EXPECT_EQ(watch.shown, (std::vector<NoticeWatch::Shown>{{title, false, false}}));
+    // Gone with the loading; the main window it covered works again.
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible() && watch.IsNotice(*window));
+    EXPECT_TRUE(m_app->GetMainWnd()->IsWindowEnabled());
 }
 
 } // namespace

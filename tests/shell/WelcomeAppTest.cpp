@@ -3,6 +3,7 @@
 // screen holds the start.
 #include "dossier/CFolder.h"
 #include "dossier/CTarlenDoc.h"
+#include "env/AppIdentity.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/app/BackupProposal.h"
@@ -13,8 +14,10 @@
 #include "shell/users/UserLogin.h"
 #include "tests/shell/ShellTestApp.h"
 #include "tests/shell/ShellTestFolder.h"
+#include "tests/support/RecordingMessageBoxes.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QListWidget>
 #include <gtest/gtest.h>
 
@@ -151,6 +154,61 @@ TEST_F(WelcomeAppTest, BackupFromTheScreenClosesTheOpenDossierForItAndOpensItAga
     EXPECT_EQ(script.Verify(), "");
 }
 
+TEST_F(WelcomeAppTest, AUsersCloseBringsTheScreenBackTheScreensOwnCloseDoesNot) {
+    const std::string first = NewDossier("Premier");
+    const std::string second = NewDossier("Second");
+    App app({first});
+    ASSERT_TRUE(app.InitInstance());
+    RecordingBackup backup(app);
+    CTarlenApp::SetDossierBackup(&backup);
+    ASSERT_TRUE(app.IsDossierOpen());
+    EXPECT_FALSE(GetFolderSociety().IsEmpty());
+
+    // A modal window runs: nothing may close under it.
+    app.GetMainWnd()->EnableWindow(FALSE);
+    EXPECT_FALSE(app.CloseDossierForWelcome());
+    EXPECT_TRUE(app.IsDossierOpen());
+    app.GetMainWnd()->EnableWindow(TRUE);
+
+    EXPECT_TRUE(app.CloseDossierForWelcome());
+    QApplication::processEvents();
+    EXPECT_FALSE(app.IsDossierOpen());
+    EXPECT_EQ(app.GetMenuId(), 128);
+    EXPECT_TRUE(GetFolderSociety().IsEmpty());
+    EXPECT_FALSE(WelcomeScreen::IsShown());
+    EXPECT_EQ(backup.proposals, 0);
+    // None open: nothing happens.
+    EXPECT_TRUE(app.CloseDossierForWelcome());
+
+    // The user closes the dossier: the screen comes back; a switch to another dossier leaves
+    // it away.
+    ASSERT_NE(app.OpenDocumentFile(first.c_str()), nullptr);
+    ASSERT_NE(app.OpenDocumentFile(second.c_str()), nullptr);
+    QApplication::processEvents();
+    EXPECT_FALSE(WelcomeScreen::IsShown());
+    ASSERT_EQ(app.CloseDossier(), 1);
+    QApplication::processEvents();
+    EXPECT_FALSE(app.IsDossierOpen());
+    EXPECT_TRUE(WelcomeScreen::IsShown());
+
+    // From the screen, shown over an open dossier, another one opens in its place.
+    ASSERT_NE(app.OpenDocumentFile(first.c_str()), nullptr);
+    app.InitWelcomeScreen();
+    WelcomeScreen::Create(app.GetMainWnd(), 128, true);
+    auto* list = WelcomeScreen::GetWidget()->findChild<QListWidget*>("dossiers");
+    const QList<QListWidgetItem*> named = list->findItems(second.c_str(), Qt::MatchExactly);
+    ASSERT_EQ(named.size(), 1);
+    list->setCurrentItem(named.front());
+    const int proposals = backup.proposals;
+    WelcomeScreen::GetWidget()->findChild<QAbstractButton*>("open")->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(app.IsDossierOpen());
+    EXPECT_EQ(std::string(app.GetDossierPath().c_str()), second);
+    EXPECT_FALSE(WelcomeScreen::IsShown());
+    EXPECT_EQ(backup.proposals, proposals);
+    app.ExitInstance();
+}
+
 TEST_F(WelcomeAppTest, EarlierYearsGoButNeverTheCurrentNorTheLastOne) {
     const std::string path = NewDossier("Annees");
     {
@@ -189,6 +247,62 @@ TEST_F(WelcomeAppTest, EarlierYearsGoButNeverTheCurrentNorTheLastOne) {
     EXPECT_EQ(script.Verify(), "");
     EXPECT_FALSE(fs::exists(dossiers / "KRWZ.1"));
     EXPECT_TRUE(fs::exists(dossiers / "KRWZ.0"));
+}
+
+TEST_F(WelcomeAppTest, AYearsOwnFilesGoOthersOnlyWhenTheUserSaysSo) {
+    const std::string path = NewDossier("Fichiers");
+    CFolder folder;
+    ASSERT_TRUE(folder.OpenAndCheck(path.c_str()));
+    folder.OpenFolderParams().SetInt(EFolder::kSection, "DernierExercice", 1);
+    ASSERT_TRUE(folder.CloseFolderParams());
+    const fs::path year = folder.GetDataPath(0).c_str();
+    struct Case {
+        std::vector<const char*> files;
+        int answer;
+        bool deleted;
+        size_t questions;
+        std::vector<std::string> left;
+    };
+    const Case cases[] = {
+        {{"Articles.btr", "Articles.btr-wal", "tarlen.db", "tarlen.db-shm", "tarlen.db.lck",
+          "tarlen.DIC", "LogOpenErrors.txt"},
+         kResultNo,
+         true,
+         0,
+         {}},
+        {{"tarlen.db", "Lettre.odt"}, kResultNo, false, 1, {"Lettre.odt"}},
+        {{"tarlen.db", "Lettre.odt"}, kResultYes, true, 1, {}},
+    };
+    for (const Case& c : cases) {
+        fs::create_directories(year);
+        for (const char* file : c.files)
+            std::ofstream(year / file) << "x";
+        tx::test::RecordingMessageBoxes boxes;
+        boxes.answer = c.answer;
+        IMessageBoxHandler* previous = SetMessageBoxHandler(&boxes);
+        EXPECT_EQ(folder.SupprimerExercice(0), c.deleted) << c.files.size();
+        SetMessageBoxHandler(previous);
+        EXPECT_EQ(boxes.shown.size(), c.questions);
+        if (!boxes.shown.empty()) {
+            EXPECT_NE(boxes.shown.front().find(year.string()), std::string::npos);
+        }
+        EXPECT_EQ(fs::exists(year), !c.deleted);
+        std::vector<std::string> left;
+        if (fs::exists(year))
+            for (const fs::directory_entry& entry : fs::directory_iterator(year))
+                left.push_back(entry.path().filename().string());
+        EXPECT_EQ(left, c.left);
+        fs::remove_all(year);
+    }
+    // A year that keeps its files keeps the dossier whole.
+    fs::create_directories(year);
+    std::ofstream(year / "Lettre.odt") << "x";
+    tx::test::RecordingMessageBoxes refusing;
+    refusing.answer = kResultNo;
+    IMessageBoxHandler* previous = SetMessageBoxHandler(&refusing);
+    EXPECT_FALSE(folder.SupprimerDossier());
+    SetMessageBoxHandler(previous);
+    EXPECT_TRUE(fs::exists(path));
 }
 
 TEST(WelcomeGateTest, OnlyUpdateRequestsOfOrdinaryCommandsAreHeldAtStartLevelZero) {

@@ -29,7 +29,11 @@ protected:
                                      WelcomeScreen::Close();
                                  return m_open;
                              },
-                             record("backup"), record("years")});
+                             record("backup"), record("years"),
+                             [this] {
+                                 m_actions.push_back("close");
+                                 return m_closeOk;
+                             }});
     }
     void TearDown() override {
         WelcomeScreen::Close();
@@ -40,6 +44,7 @@ protected:
     }
     bool m_open = false;
     bool m_runOk = true;
+    bool m_closeOk = true;
     std::vector<std::string> m_opened;
     std::vector<std::string> m_actions;
 };
@@ -67,6 +72,24 @@ TEST_F(WelcomeScreenTest, OpeningTheChosenDossierClosesTheScreenOnlyWhenItOpens)
     EXPECT_EQ(m_opened, (std::vector<std::string>{"/b/Beta.krw", "/b/Beta.krw"}));
     QApplication::processEvents();
     EXPECT_FALSE(WelcomeScreen::IsShown());
+}
+
+TEST_F(WelcomeScreenTest, TheDossierBehindTheScreenClosesBeforeAnotherOpens) {
+    WelcomeScreen::Create(m_frame, kMenuNoDossier, true);
+    auto* list = WelcomeScreen::GetWidget()->findChild<QListWidget*>("dossiers");
+    // Kept open (its modified windows kept): nothing else opens.
+    m_closeOk = false;
+    Button("open")->click();
+    EXPECT_TRUE(m_opened.empty());
+    m_closeOk = true;
+    list->setCurrentRow(1);
+    emit list->itemActivated(list->currentItem());
+    EXPECT_EQ(m_actions, (std::vector<std::string>{"close", "close"}));
+    EXPECT_EQ(m_opened, (std::vector<std::string>{"/b/Beta.krw"}));
+    // Without a chosen dossier nothing closes.
+    list->setCurrentRow(-1);
+    Button("open")->click();
+    EXPECT_EQ(m_actions.size(), 2u);
 }
 
 TEST_F(WelcomeScreenTest, BackupAndYearDeletionWorkOnTheChosenDossier) {

@@ -1,18 +1,18 @@
-// Lock names by document kind.
-#include "shell/app/LockFiles.h"
+// Lock names by document kind, and the open dossier's locks.
+#include "documents/DossierLock.h"
+
+#include "documents/DocumentContext.h"
 
 #include <cstdio>
 
-namespace tx::shell {
-
 namespace {
 
-struct KindName {
+struct LockKindName {
     int kind;
     const char* name;
 };
 // clang-format off
-constexpr KindName kKindNames[] = {
+constexpr LockKindName kLockKindNames[] = {
     {9, "Ecart"},  {10, "ComFrn"},  {11, "BR"},      {12, "Achat"},   {13, "Entrees"},
     {20, "Devis"}, {21, "ComCli"},  {22, "BL"},      {23, "Vente"},   {24, "Caisse"},
     {25, "Sorties"}, {26, "OF"},    {27, "TransferInterDepot"},
@@ -22,7 +22,7 @@ constexpr KindName kKindNames[] = {
 } // namespace
 
 Chaine LockFileName(int kind, uint32_t stringId) {
-    for (const KindName& entry : kKindNames)
+    for (const LockKindName& entry : kLockKindNames)
         if (entry.kind == kind)
             return Chaine(entry.name);
     if (kind == 0) {
@@ -38,11 +38,14 @@ Chaine LockFileName(int kind, uint32_t stringId) {
     return Chaine(name);
 }
 
-std::unique_ptr<MarkerFile> OpenLockFile(const Chaine& folder, int kind, uint32_t stringId) {
+std::unique_ptr<MarkerFile> HoldLockFile(const Chaine& folder, int kind, uint32_t stringId) {
     auto lock = std::make_unique<MarkerFile>();
     if (!lock->Hold(folder, LockFileName(kind, stringId)))
         return nullptr;
     return lock;
 }
 
-} // namespace tx::shell
+CLockDossier::CLockDossier(uint8_t kind, uint32_t nameId) {
+    if (kind != 0 || nameId != 0)
+        m_file = HoldLockFile(DocumentContext::Get().dossierFolder, kind, nameId);
+}
