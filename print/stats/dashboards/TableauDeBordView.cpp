@@ -3,6 +3,8 @@
 #include "core/Cp1252.h"
 #include "core/NativePath.h"
 #include "core/ResourceText.h"
+#include "platform/report/Printers.h"
+#include "platform/report/ReportPages.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FileDialog.h"
@@ -23,7 +25,9 @@
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 
 #include <filesystem>
@@ -107,6 +111,7 @@ ON_COMMAND(CTableauDeBordView::kForward, CTableauDeBordView::OnForward)
 ON_UPDATE_COMMAND_UI(CTableauDeBordView::kBack, CTableauDeBordView::OnUpdateBack)
 ON_UPDATE_COMMAND_UI(CTableauDeBordView::kForward, CTableauDeBordView::OnUpdateForward)
 ON_COMMAND(CTableauDeBordView::kSaveAs, CTableauDeBordView::OnSaveAs)
+ON_COMMAND(CTableauDeBordView::kPrint, CTableauDeBordView::OnPrint)
 END_MESSAGE_MAP()
 
 CTableauDeBordView::CTableauDeBordView()
@@ -154,15 +159,16 @@ void CTableauDeBordView::UpdateModelFolder() {
     fs::create_directories(TableauDeBordFsPath(m_modelFolder), error);
 }
 
-// The dossier keeps no setting for figures including tax: the chart shows them excluding tax.
+// Including tax when the company chose so for its dashboards.
 void CTableauDeBordView::BuildChart() {
     Chaine model;
     if (!model.ReadFromFile(m_modelFile))
         model.Empty();
     EDate today;
     today.Today();
-    const QImage picture = DrawTableauDeBordChart(ReadTableauDeBordChartLayout(model),
-                                                  BuildTableauDeBordChart(0, today));
+    const QImage picture =
+        DrawTableauDeBordChart(ReadTableauDeBordChartLayout(model),
+                               BuildTableauDeBordChart(TableauDeBordIncludesTax() ? 4 : 0, today));
     UpdateModelFolder();
     const fs::path file = TableauDeBordFsPath(m_workFolder) / "graph.bmp";
     if (!WriteTableauDeBordBitmap(picture, file.string()))
@@ -260,6 +266,35 @@ void CTableauDeBordView::OnSaveAs() {
     CTableauDeBordPage::CopyFiles(m_workFolder, folder, "graph.bmp", true);
     fs::copy_file(TableauDeBordFsPath(m_pagePath), target, fs::copy_options::overwrite_existing,
                   error);
+}
+
+void CTableauDeBordView::OnPrint() {
+    // Laid out across the printable width of an A4 page (10 mm margins), each printed page a
+    // picture of its part of the page; the copy reads the page's pictures through the browser.
+    constexpr double kMargin = 10, kWidth = 190, kHeight = 277, kDotsPerMm = 150 / 25.4;
+    std::unique_ptr<QTextDocument> document(Browser()->document()->clone(Browser()));
+    const QSizeF area(kWidth * kDotsPerMm, kHeight * kDotsPerMm);
+    document->setPageSize(area);
+    tx::report::ReportPages pages;
+    for (int n = 0; n < document->pageCount(); ++n) {
+        auto picture = std::make_shared<QImage>(area.toSize(), QImage::Format_RGB32);
+        picture->fill(Qt::white);
+        QPainter painter(picture.get());
+        painter.translate(0, -n * area.height());
+        document->drawContents(&painter, QRectF(QPointF(0, n * area.height()), area));
+        painter.end();
+        tx::report::DrawOp op;
+        op.kind = tx::report::DrawOp::Image;
+        op.rect = QRectF(kMargin, kMargin, kWidth, kHeight);
+        op.image = std::move(picture);
+        tx::report::Page page;
+        page.ops.push_back(op);
+        pages.Pages().push_back(page);
+    }
+    std::string error;
+    if (!tx::report::PrintPages(pages, 0, 1, tx::ui::FromCp1252(GetDocument()->GetTitle().c_str()),
+                                error))
+        AfxMessageBox(error.c_str(), MB_OK | MB_ICONEXCLAMATION);
 }
 
 namespace tx::print::dashboards {

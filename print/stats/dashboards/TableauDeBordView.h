@@ -34,6 +34,7 @@ public:
         kBack = 59651,
         kForward = 59650,
         kSaveAs = 57603,
+        kPrint = 57607,
     };
 
     CTableauDeBordView();
@@ -64,6 +65,8 @@ protected:
     void OnUpdateBack(CCmdUI* ui);
     void OnUpdateForward(CCmdUI* ui);
     void OnSaveAs();
+    // The page as shown, on as many printed pages as it takes.
+    void OnPrint();
     void OnProperties();
     DECLARE_MESSAGE_MAP()
 

@@ -3,11 +3,18 @@
 // figures the invoices posted (rankings of the last twelve months, turnover of the day, due
 // amounts); its links run the program; the daily statistics rebuild agrees with what the
 // invoices posted and leaves the table whole when cancelled.
+#include "cards/items/CArticleView.h"
+#include "cards/items/CardStatsPages.h"
+#include "cards/items/ItemPageSheet.h"
+#include "cards/parties/ClientView.h"
 #include "core/AppServices.h"
 #include "core/NativePath.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/StatEch.h"
+#include "documents/CPiece.h"
+#include "dossier/AppContext.h"
 #include "platform/os/ProgramFolders.h"
+#include "platform/os/RegKey.h"
 #include "print/stats/dashboards/StatEchRebuild.h"
 #include "print/stats/dashboards/TableauDeBordChart.h"
 #include "print/stats/dashboards/TableauDeBordFolder.h"
@@ -15,10 +22,16 @@
 #include "print/stats/dashboards/TableauDeBordView.h"
 #include "shell/app/DocTemplates.h"
 #include "shell/app/ProgramDashboards.h"
+#include "shell/app/ProgramListWindows.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
+#include "tables/parties/CCalendar.h"
 #include "tables/parties/CClient.h"
 #include "tables/stats/CStatCli.h"
 #include "tests/print/lists/ListPrintFixture.h"
+#include "windows/frames/CFichiersDocTemplate.h"
+#include "windows/frames/EPropertySheet.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +39,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -64,6 +78,7 @@ protected:
         std::filesystem::create_directories(m_models / "AtelierDupont");
         std::ofstream(m_models / "AtelierDupont" / "TableauDeBord.htm") << kDashboardModel;
         std::ofstream(m_models / "AtelierDupont" / "logo.GIF") << "GIF89a";
+        tx::shell::InstallProgramListWindows(*m_app);
         tx::shell::InstallProgramDashboards(*m_app);
     }
     void SetUp() override {
@@ -129,6 +144,23 @@ protected:
                                                                                      day.NetHT()};
         }
         return days;
+    }
+
+    // The open card of class V, or null.
+    template <class V> V* OpenCard() {
+        CDocTemplate* cards = m_app->GetDocTemplate(tx::shell::DocTemplateSlot::Fichiers);
+        for (POSITION pos = cards->GetFirstDocPosition(); pos != 0;)
+            for (CView* view : cards->GetNextDoc(pos)->GetViews())
+                if (auto* card = dynamic_cast<V*>(view))
+                    return card;
+        return nullptr;
+    }
+    void UseModel(const char* model) {
+        std::ofstream(m_models / "AtelierDupont" / "TableauDeBord.htm", std::ios::trunc) << model;
+    }
+    static EDate DaysFrom(EDate date, int days) {
+        date.AddDays(days);
+        return date;
     }
 
     std::filesystem::path m_models;
@@ -221,6 +253,21 @@ TEST_F(DashboardTest, ChartPictureIsABitmapOfTheModelsSize) {
     EXPECT_EQ(field(22), 300u);
     EXPECT_EQ(uint8_t(bytes[28]), 24);
     EXPECT_EQ(field(2), bytes.size());
+    // The chart is drawn: the bars' shades, axes and labels, not a plain background.
+    std::set<uint32_t> colours;
+    for (size_t at = 54; at + 4 <= bytes.size(); at += 3)
+        colours.insert(field(at) & 0xFFFFFF);
+    EXPECT_GT(colours.size(), 20u);
+}
+
+TEST_F(DashboardTest, PrintsThePageAsShown) {
+    const std::filesystem::path pdf = m_folder / "tableau.pdf";
+    ERegValue(ERegKey(kRegAppUser, "Imprimantes"), "0").Set(Chaine(pdf.string().c_str()));
+    RunMenu(kTableauDeBord);
+    View().SendMessage(WM_COMMAND, CTableauDeBordView::kPrint);
+    const std::string printed = ReadDashboardFile(pdf);
+    EXPECT_EQ(printed.substr(0, 5), "%PDF-");
+    EXPECT_GT(printed.size(), 2000u);
 }
 
 TEST_F(DashboardTest, ChartReadsEachMonthFromItsOwnYear) {
@@ -261,6 +308,104 @@ TEST(DashboardChartLayout, ColoursAndSizeComeFromTheModel) {
     EXPECT_EQ(plain.colours1.size(), 12u);
     EXPECT_EQ(plain.width, 650);
     EXPECT_EQ(plain.height, 300);
+}
+
+// The quotes whose validity date has passed, the earliest first, and the user's next
+// appointments, a series' occurrence at the series' time.
+TEST_F(DashboardTest, QuotesToFollowUpAndTheNextAppointmentsMakeTheirRows) {
+    UseModel("<html><body><!--DevisRelanceDeb--><p>R:${Piece.Numero}</p><!--DevisRelanceFin-->"
+             "<!--RdvDeb--><p>E:${CalendarEvents.Sujet}|${CalendarEvents.HeureDebut}</p>"
+             "<!--RdvFin--></body></html>");
+    struct Quote {
+        int32_t number;
+        int validityDays; // from today
+        uint8_t state;    // 1 in progress
+    } quotes[] = {{11, -3, 1}, {12, -9, 1}, {13, 4, 1},  {14, -20, 2}, {15, -5, 1},
+                  {16, -1, 1}, {17, -7, 1}, {18, -2, 1}, {19, 0, 1}};
+    for (const Quote& q : quotes) {
+        const sPieceKey key =
+            Document(tx::documents::kDevis, "DE", q.number, {{"A", "A", 1, 10, 1}});
+        GDataTable documents(int(tx::rec::Piece::kTable));
+        ASSERT_GE(documents.RePos(Position(key)), 0);
+        tx::rec::Piece quote(documents.GetBuffer());
+        quote.SetEtatDevis(q.state);
+        quote.SetDateValidite(DaysFrom(m_today, q.validityDays));
+        ASSERT_GE(documents.Update(), 0);
+    }
+    CCalendarReccurencePatterns patterns;
+    patterns.InitBuffer();
+    tx::rec::CalendarReccurencePatterns pattern(patterns.GetBuffer());
+    pattern.SetHeureOccurrence({0, 0, 30, 14});
+    ASSERT_GE(patterns.Insert(), 0);
+    const int32_t series = tx::rec::CalendarReccurencePatterns(patterns.GetBuffer()).IdModele();
+    struct Appointment {
+        const char* subject;
+        int days;
+        uint8_t hour;
+        const char* user;
+        int32_t pattern;
+    } appointments[] = {{"Hier", -1, 10, "PAUL", 0},
+                        {"Demain", 1, 8, "PAUL", 0},
+                        {"Autre", 1, 9, "MARIE", 0},
+                        {"Serie", 2, 7, "PAUL", series}};
+    for (const Appointment& a : appointments) {
+        CCalendarEvents events;
+        events.InitBuffer();
+        tx::rec::CalendarEvents event(events.GetBuffer());
+        event.SetSujet(a.subject);
+        event.SetDateDebut(DaysFrom(m_today, a.days));
+        event.SetHeureDebut({0, 0, 0, a.hour});
+        event.SetDateFin(DaysFrom(m_today, a.days));
+        event.SetHeureFin({0, 0, 0, uint8_t(a.hour + 1)});
+        event.SetCodeUtilisateur(a.user);
+        event.SetNumModeleRecurrence(a.pattern);
+        event.SetEtatRecurrence(a.pattern != 0 ? 1 : 0);
+        ASSERT_GE(events.Insert(), 0);
+    }
+    const Chaine user = AppContext::Get().currentUser;
+    AppContext::Get().currentUser = "PAUL";
+    RunMenu(kTableauDeBord);
+    const std::string page = Page();
+    EXPECT_EQ(Rows(page, "R:"), (std::vector<std::string>{"12", "17", "15", "11", "18"})) << page;
+    EXPECT_EQ(Rows(page, "E:"), (std::vector<std::string>{"Demain|08:00:00", "Serie|14:30:00"}))
+        << page;
+    // Without a user logged in every user's appointments are shown; a refresh (as after the
+    // statistics were rebuilt) reads them again.
+    AppContext::Get().currentUser = "";
+    tx::shell::RefreshOpenTableauDeBord();
+    EXPECT_EQ(Rows(Page(), "E:").size(), 3u) << Page();
+    AppContext::Get().currentUser = user;
+}
+
+// The company's choice of the turnover including tax for its dashboards: the page's turnovers
+// and the company dashboard the page's link opens.
+TEST_F(DashboardTest, TurnoverIncludingTaxWhenTheCompanyChoosesIt) {
+    Sale(m_today, "CLI0042", 1, 10, 12); // 120 excluding tax, 144 with 20 % VAT
+    AppTables::Get().societe->Rec().SetCATableauBordTTC(1);
+    RunMenu(kTableauDeBord);
+    const std::string page = Page();
+    EXPECT_NE(page.find("Jour=144,00 "), std::string::npos) << page;
+    const std::vector<std::string> customers = Rows(page, "C:");
+    ASSERT_FALSE(customers.empty()) << page;
+    EXPECT_EQ(customers[0].substr(0, 33), "CLI0042|Boulangerie Martin|144,00");
+    ERegValue choice(ERegKey(kRegAppUser, "Tableau Bord"), "CATTC");
+    choice.Set(0);
+    EXPECT_TRUE(RunTableauDeBordLink("TableauBord"));
+    EXPECT_TRUE(choice.GetBool(false));
+}
+
+// A card opened from the page shows the record's statistics (an item's turnover and margins).
+TEST_F(DashboardTest, CardsOpenOnTheirStatistics) {
+    EXPECT_TRUE(RunTableauDeBordLink("Fiche:Client:CLI0007"));
+    CClientView* customer = OpenCard<CClientView>();
+    ASSERT_NE(customer, nullptr);
+    EXPECT_EQ(customer->GetSheet()->GetActivePage(), customer->GetPage(CClientView::kStats));
+    EXPECT_TRUE(RunTableauDeBordLink("Fiche:Article:B"));
+    CArticleView* item = OpenCard<CArticleView>();
+    ASSERT_NE(item, nullptr);
+    auto* stats = dynamic_cast<tx::cards::items::CardStatsPage*>(item->Sheet()->GetActivePage());
+    ASSERT_NE(stats, nullptr);
+    EXPECT_EQ(stats->SelectedView(), tx::cards::items::CardStatsPage::kTurnover);
 }
 
 // Records what the page's links ask of the program.
