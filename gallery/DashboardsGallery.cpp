@@ -5,6 +5,8 @@
 #include "dictionary/rec/StatCli.h"
 #include "gallery/GalleryFrame.h"
 #include "platform/ui/DocTemplate.h"
+#include "platform/ui/Document.h"
+#include "platform/ui/Frame.h"
 #include "platform/ui/WinApp.h"
 #include "print/stats/charts/GraphDoc.h"
 #include "print/stats/charts/GraphFigures.h"
@@ -64,6 +66,15 @@ void AddDashboardRecords() {
     }
 }
 
+// The windows of the documents of `opened`, filling the main frame.
+void MaximiseOpened(CDocTemplate& opened) {
+    for (POSITION pos = opened.GetFirstDocPosition(); pos != 0;)
+        for (CView* view : opened.GetNextDoc(pos)->GetViews())
+            if (CFrameWnd* frame = view->GetParentFrame())
+                frame->GetWidget()->showMaximized();
+    QApplication::processEvents();
+}
+
 } // namespace
 
 void DashboardWindows(void (*save)(CWnd&, const char*, QSize)) {
@@ -80,12 +91,12 @@ void DashboardWindows(void (*save)(CWnd&, const char*, QSize)) {
     tx::print::dashboards::InstallDefaultTableauDeBordModel(models);
     dashboards->OpenDocumentFile(tx::print::dashboards::TableauDeBordModelFile(models).c_str(),
                                  TRUE);
-    QApplication::processEvents();
+    MaximiseOpened(*dashboards);
     frame.SaveFrame(save, "dashboard-html", QSize(900, 760));
 
     CClient customers;
     customers.GetFirst();
     tx::print::charts::OpenGraph(*charts, tx::print::charts::kGraphClient, customers.GetBuffer());
-    QApplication::processEvents();
+    MaximiseOpened(*charts);
     frame.SaveFrame(save, "dashboard-customer-chart", QSize(900, 600));
 }

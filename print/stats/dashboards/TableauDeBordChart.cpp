@@ -36,6 +36,8 @@ constexpr uint32_t kChartDefaultPairs[][2] = {
 };
 constexpr uint32_t kChartLastPair[2] = {0x00FF00, 0x00FFFF};
 constexpr int kChartDefaultPairCount = 12;
+// Dates in the series' names: day, month and year in figures, short enough for the legend.
+constexpr int kChartDateInFigures = 229;
 
 int ChartHexDigit(char c) {
     if (c >= '0' && c <= '9')
@@ -157,7 +159,8 @@ TableauDeBordChartData BuildTableauDeBordChart(int variant, const EDate& today) 
             std::string(tx::core::ResourceText(variant == 0 ? tx::res::ids::kBaseChiffreAffaires
                                                             : tx::res::ids::kBaseChiffreAffairesTTC)
                             .c_str()) +
-            " " + first.ToText(false).c_str() + "/" + last.ToText(false).c_str();
+            " " + first.DateToString(kChartDateInFigures).c_str() + "/" +
+            last.DateToString(kChartDateInFigures).c_str();
         data.series.push_back(series);
     }
     return data;

@@ -20,6 +20,7 @@
 #include "print/stats/dashboards/TableauDeBordProp.h"
 #include "resources/StringIds.h"
 #include "windows/controls/ProgressDialogs.h"
+#include "windows/frames/CardPlacement.h"
 #include "windows/frames/EMDIChildWnd.h"
 
 #include <QContextMenuEvent>
@@ -112,6 +113,7 @@ ON_UPDATE_COMMAND_UI(CTableauDeBordView::kBack, CTableauDeBordView::OnUpdateBack
 ON_UPDATE_COMMAND_UI(CTableauDeBordView::kForward, CTableauDeBordView::OnUpdateForward)
 ON_COMMAND(CTableauDeBordView::kSaveAs, CTableauDeBordView::OnSaveAs)
 ON_COMMAND(CTableauDeBordView::kPrint, CTableauDeBordView::OnPrint)
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CTableauDeBordView::CTableauDeBordView()
@@ -151,6 +153,18 @@ void CTableauDeBordView::OnInitialUpdate() {
         PreparePage(path);
         Navigate(path);
     }
+    m_placementTitle = Chaine(GetDocument()->GetTitle().c_str());
+    ICardPlacementStore* store = tx::windows::GetCardPlacementStore();
+    if (CFrameWnd* frame = GetParentFrame(); store != nullptr && frame != nullptr)
+        store->RestorePlacement(*frame, m_placementTitle, m_placementTitle.c_str());
+}
+
+void CTableauDeBordView::OnDestroy() {
+    ICardPlacementStore* store = tx::windows::GetCardPlacementStore();
+    CFrameWnd* frame = GetParentFrame();
+    if (store != nullptr && frame != nullptr && !m_placementTitle.IsEmpty())
+        store->SavePlacement(*frame, m_placementTitle, m_placementTitle.c_str());
+    CView::OnDestroy();
 }
 
 void CTableauDeBordView::UpdateModelFolder() {

@@ -15,6 +15,7 @@
 #include "dossier/AppContext.h"
 #include "platform/os/ProgramFolders.h"
 #include "platform/os/RegKey.h"
+#include "platform/ui/Frame.h"
 #include "print/stats/dashboards/StatEchRebuild.h"
 #include "print/stats/dashboards/TableauDeBordChart.h"
 #include "print/stats/dashboards/TableauDeBordFolder.h"
@@ -35,7 +36,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMdiArea>
 #include <QTextBrowser>
+#include <QWidget>
 
 #include <fstream>
 #include <map>
@@ -162,6 +166,33 @@ protected:
         date.AddDays(days);
         return date;
     }
+    // Quote "DE<number>" in `state` (1 in progress), valid until that many days from today.
+    void AddQuote(int32_t number, int validityDays, uint8_t state) {
+        const sPieceKey key = Document(tx::documents::kDevis, "DE", number, {{"A", "A", 1, 10, 1}});
+        GDataTable documents(int(tx::rec::Piece::kTable));
+        ASSERT_GE(documents.RePos(Position(key)), 0);
+        tx::rec::Piece quote(documents.GetBuffer());
+        quote.SetEtatDevis(state);
+        quote.SetDateValidite(DaysFrom(m_today, validityDays));
+        ASSERT_GE(documents.Update(), 0);
+    }
+    // An hour's appointment of `user` that many days from today, of the recurrence `pattern`
+    // (0: none).
+    void AddAppointment(const char* subject, int days, uint8_t hour, const char* user,
+                        int32_t pattern) {
+        CCalendarEvents events;
+        events.InitBuffer();
+        tx::rec::CalendarEvents event(events.GetBuffer());
+        event.SetSujet(subject);
+        event.SetDateDebut(DaysFrom(m_today, days));
+        event.SetHeureDebut({0, 0, 0, hour});
+        event.SetDateFin(DaysFrom(m_today, days));
+        event.SetHeureFin({0, 0, 0, uint8_t(hour + 1)});
+        event.SetCodeUtilisateur(user);
+        event.SetNumModeleRecurrence(pattern);
+        event.SetEtatRecurrence(pattern != 0 ? 1 : 0);
+        ASSERT_GE(events.Insert(), 0);
+    }
 
     std::filesystem::path m_models;
     EDate m_today;
@@ -219,13 +250,30 @@ TEST_F(DashboardTest, OpensWithTheDossierOneWindowAtATimeAndAMissingModelIsSaid)
     RunMenu(kTableauDeBord);
     RunMenu(kTableauDeBord);
     EXPECT_EQ(OpenDashboards().size(), 1u);
+    // Out of the tabbed windows, the window reopens where it was left.
+    dynamic_cast<CMDIFrameWnd*>(m_app->GetMainWnd())
+        ->GetMdiArea()
+        ->setViewMode(QMdiArea::SubWindowView);
+    View().GetParentFrame()->GetWidget()->setGeometry(15, 25, 420, 310);
     for (CDocument* open : OpenDashboards())
         open->OnCloseDocument();
-    // Without the company's folder the model is "Defaut"'s, which the program installs.
+    RunMenu(kTableauDeBord);
+    QApplication::processEvents();
+    EXPECT_EQ(View().GetParentFrame()->GetWidget()->geometry(), QRect(15, 25, 420, 310));
+    for (CDocument* open : OpenDashboards())
+        open->OnCloseDocument();
+    // Without the company's folder the model is "Defaut"'s, which the program installs; its
+    // rows name fields the page knows.
     std::filesystem::remove_all(m_models / "AtelierDupont");
+    AddQuote(31, -2, 1);
+    AddAppointment("Visite du fournil", 1, 9, "", 0);
     RunMenu(kTableauDeBord);
     EXPECT_TRUE(std::filesystem::exists(m_models / "Defaut" / "TableauDeBord.htm"));
-    EXPECT_NE(Page().find("Tableau de bord du "), std::string::npos);
+    const std::string page = Page();
+    EXPECT_NE(page.find("Tableau de bord du "), std::string::npos);
+    EXPECT_NE(page.find("Fiche:Piece:Devis:DE:31"), std::string::npos) << page;
+    EXPECT_NE(page.find("Visite du fournil"), std::string::npos) << page;
+    EXPECT_EQ(page.find("Variable inconnue"), std::string::npos) << page;
     for (CDocument* open : OpenDashboards())
         open->OnCloseDocument();
     // A model chosen in the settings that holds no file is said.
@@ -285,7 +333,7 @@ TEST_F(DashboardTest, ChartReadsEachMonthFromItsOwnYear) {
     EXPECT_EQ(data.series[1].values[0], 100);
     EXPECT_EQ(data.series[1].values[1], 0);
     EXPECT_EQ(data.series[1].values[3], 45.68);
-    EXPECT_EQ(data.series[1].label.substr(0, 5), "C.A. ");
+    EXPECT_EQ(data.series[1].label, "C.A. 01/11/2025/01/02/2026");
     EXPECT_TRUE(
         tx::print::dashboards::BuildTableauDeBordChart(1, EDate(15, 2, 2026)).series.empty());
 }
@@ -322,16 +370,8 @@ TEST_F(DashboardTest, QuotesToFollowUpAndTheNextAppointmentsMakeTheirRows) {
         uint8_t state;    // 1 in progress
     } quotes[] = {{11, -3, 1}, {12, -9, 1}, {13, 4, 1},  {14, -20, 2}, {15, -5, 1},
                   {16, -1, 1}, {17, -7, 1}, {18, -2, 1}, {19, 0, 1}};
-    for (const Quote& q : quotes) {
-        const sPieceKey key =
-            Document(tx::documents::kDevis, "DE", q.number, {{"A", "A", 1, 10, 1}});
-        GDataTable documents(int(tx::rec::Piece::kTable));
-        ASSERT_GE(documents.RePos(Position(key)), 0);
-        tx::rec::Piece quote(documents.GetBuffer());
-        quote.SetEtatDevis(q.state);
-        quote.SetDateValidite(DaysFrom(m_today, q.validityDays));
-        ASSERT_GE(documents.Update(), 0);
-    }
+    for (const Quote& q : quotes)
+        AddQuote(q.number, q.validityDays, q.state);
     CCalendarReccurencePatterns patterns;
     patterns.InitBuffer();
     tx::rec::CalendarReccurencePatterns pattern(patterns.GetBuffer());
@@ -348,20 +388,8 @@ TEST_F(DashboardTest, QuotesToFollowUpAndTheNextAppointmentsMakeTheirRows) {
                         {"Demain", 1, 8, "PAUL", 0},
                         {"Autre", 1, 9, "MARIE", 0},
                         {"Serie", 2, 7, "PAUL", series}};
-    for (const Appointment& a : appointments) {
-        CCalendarEvents events;
-        events.InitBuffer();
-        tx::rec::CalendarEvents event(events.GetBuffer());
-        event.SetSujet(a.subject);
-        event.SetDateDebut(DaysFrom(m_today, a.days));
-        event.SetHeureDebut({0, 0, 0, a.hour});
-        event.SetDateFin(DaysFrom(m_today, a.days));
-        event.SetHeureFin({0, 0, 0, uint8_t(a.hour + 1)});
-        event.SetCodeUtilisateur(a.user);
-        event.SetNumModeleRecurrence(a.pattern);
-        event.SetEtatRecurrence(a.pattern != 0 ? 1 : 0);
-        ASSERT_GE(events.Insert(), 0);
-    }
+    for (const Appointment& a : appointments)
+        AddAppointment(a.subject, a.days, a.hour, a.user, a.pattern);
     const Chaine user = AppContext::Get().currentUser;
     AppContext::Get().currentUser = "PAUL";
     RunMenu(kTableauDeBord);
