@@ -533,8 +533,8 @@ TEST_F(PreferencesTest,
                   EXPECT_EQ(comment->GetCheck(), 0) << "the suppliers' own switch";
                   ClickRadio(page, CNewPrefDivers::kClients);
                   EXPECT_EQ(comment->GetCheck(), 1);
-                  auto* inclTax = dynamic_cast<EButton*>(
-                      page.GetDlgItem(int(CNewPrefDivers::kTableauBordTTC)));
+                  auto* inclTax =
+                      dynamic_cast<EButton*>(page.GetDlgItem(int(CNewPrefDivers::kTableauBordTTC)));
                   inclTax->SetCheck(1);
                   inclTax->TakeCheck();
                   sheet.SendMessage(WM_COMMAND, IDOK);
