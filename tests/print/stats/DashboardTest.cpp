@@ -15,6 +15,7 @@
 #include "dossier/AppContext.h"
 #include "platform/os/ProgramFolders.h"
 #include "platform/os/RegKey.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/Frame.h"
 #include "print/stats/dashboards/StatEchRebuild.h"
 #include "print/stats/dashboards/TableauDeBordChart.h"
@@ -316,6 +317,23 @@ TEST_F(DashboardTest, PrintsThePageAsShown) {
     const std::string printed = ReadDashboardFile(pdf);
     EXPECT_EQ(printed.substr(0, 5), "%PDF-");
     EXPECT_GT(printed.size(), 2000u);
+}
+
+// "Enregistrer sous..." writes the page where the user says, with the model's pictures and the
+// chart beside it, into a folder it creates.
+TEST_F(DashboardTest, SavedPageTakesItsPicturesAlong) {
+    RunMenu(kTableauDeBord);
+    const std::filesystem::path saved = m_folder / "export" / "bord.html";
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CFileDialog::kTemplateId, [&](CWnd& dialog) {
+        dynamic_cast<CFileDialog&>(dialog).SetPathName(saved.string());
+        return IDOK;
+    });
+    View().SendMessage(WM_COMMAND, CTableauDeBordView::kSaveAs);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(ReadDashboardFile(saved), Page());
+    EXPECT_TRUE(std::filesystem::exists(m_folder / "export" / "logo.GIF"));
+    EXPECT_EQ(ReadDashboardFile(m_folder / "export" / "graph.bmp").substr(0, 2), "BM");
 }
 
 TEST_F(DashboardTest, ChartReadsEachMonthFromItsOwnYear) {
