@@ -21,6 +21,7 @@
 #include "print/stats/dashboards/TableauDeBordChart.h"
 #include "print/stats/dashboards/TableauDeBordFolder.h"
 #include "print/stats/dashboards/TableauDeBordLinks.h"
+#include "print/stats/dashboards/TableauDeBordProp.h"
 #include "print/stats/dashboards/TableauDeBordView.h"
 #include "shell/app/DocTemplates.h"
 #include "shell/app/ProgramDashboards.h"
@@ -317,6 +318,32 @@ TEST_F(DashboardTest, PrintsThePageAsShown) {
     const std::string printed = ReadDashboardFile(pdf);
     EXPECT_EQ(printed.substr(0, 5), "%PDF-");
     EXPECT_GT(printed.size(), 2000u);
+}
+
+// The settings choose another model, used from the refresh they make on, and whether the
+// dashboard opens with the dossier.
+TEST_F(DashboardTest, SettingsChooseTheModelAndTheOpeningWithTheDossier) {
+    std::filesystem::create_directories(m_models / "Autre");
+    std::ofstream(m_models / "Autre" / "TableauDeBord.htm")
+        << "<html><body><p>Autre ${Variable.CAJour}</p></body></html>";
+    RunMenu(kTableauDeBord);
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CTableauDeBordProp::IDD, [](CWnd& dialog) {
+        auto* models = static_cast<CComboBox*>(dialog.GetDlgItem(CTableauDeBordProp::IDC_MODELE));
+        EXPECT_EQ(models->GetCount(), 2) << "the folders of the models";
+        models->SetCurSel(models->FindStringExact(-1, "Autre"));
+        static_cast<CButton*>(dialog.GetDlgItem(CTableauDeBordProp::IDC_AU_DEMARRAGE))
+            ->SetCheck(0);
+        dialog.SendMessage(WM_COMMAND, IDOK);
+        return IDOK;
+    });
+    View().SendMessage(WM_COMMAND, CTableauDeBordView::kProperties);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_NE(Page().find("Autre 0,00"), std::string::npos) << Page();
+    EXPECT_EQ(tx::print::dashboards::GetTableauDeBordModel(), "Autre");
+    EXPECT_FALSE(tx::print::dashboards::GetTableauDeBordAtStart());
+    tx::print::dashboards::SetTableauDeBordAtStart(true);
+    tx::print::dashboards::SetTableauDeBordModel("");
 }
 
 // "Enregistrer sous..." writes the page where the user says, with the model's pictures and the
