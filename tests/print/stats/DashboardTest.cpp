@@ -332,8 +332,7 @@ TEST_F(DashboardTest, SettingsChooseTheModelAndTheOpeningWithTheDossier) {
         auto* models = static_cast<CComboBox*>(dialog.GetDlgItem(CTableauDeBordProp::IDC_MODELE));
         EXPECT_EQ(models->GetCount(), 2) << "the folders of the models";
         models->SetCurSel(models->FindStringExact(-1, "Autre"));
-        static_cast<CButton*>(dialog.GetDlgItem(CTableauDeBordProp::IDC_AU_DEMARRAGE))
-            ->SetCheck(0);
+        static_cast<CButton*>(dialog.GetDlgItem(CTableauDeBordProp::IDC_AU_DEMARRAGE))->SetCheck(0);
         dialog.SendMessage(WM_COMMAND, IDOK);
         return IDOK;
     });
