@@ -39,6 +39,9 @@ using namespace tx::print::dashboards;
 
 namespace {
 
+// The dashboard's picture in its progress window.
+constexpr UINT kTableauDeBordProgressIcon = 4214;
+
 fs::path TableauDeBordFsPath(const Chaine& path) {
     return fs::path(tx::core::NativePath(path));
 }
@@ -192,7 +195,7 @@ void CTableauDeBordView::BuildChart() {
 
 void CTableauDeBordView::PreparePage(Chaine& path) {
     CWaitCursor wait;
-    CProgressClient progress;
+    CProgressClientIcon progress(kTableauDeBordProgressIcon);
     progress.Create(this);
     progress.SetCaption(tx::core::ResourceText(ids::kPreparationTableauBord).c_str());
     progress.SetTexts(tx::core::ResourceText(ids::kPreparationDonnees).c_str(), "");
