@@ -45,6 +45,8 @@ void DocumentListWindows(void (*save)(CWnd&, const char*, QSize));
 void PaymentWindows(void (*save)(CWnd&, const char*, QSize));
 // The customer relations windows (CrmGallery.cpp).
 void CrmWindows(void (*save)(CWnd&, const char*, QSize));
+// The dashboards and a chart window (DashboardsGallery.cpp).
+void DashboardWindows(void (*save)(CWnd&, const char*, QSize));
 bool PrintWindows(const QString& outDir);
 // The print dialogs (PrintDialogsGallery.cpp).
 void PrintDialogWindows(void (*save)(CWnd&, const char*, QSize));
@@ -325,6 +327,7 @@ int main(int argc, char** argv) {
     PaymentWindows(&Save);
     PreferenceWindows(&Save);
     CrmWindows(&Save);
+    DashboardWindows(&Save);
     if (!PrintWindows(outDir))
         ++failures;
     PrintDialogWindows(&Save);

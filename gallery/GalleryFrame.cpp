@@ -27,6 +27,11 @@ void GalleryMasterFiles::SaveView(void (*save)(CWnd&, const char*, QSize), uint3
                                   QSize size) {
     m_fichiers->OpenFiche(table, view, pos);
     QApplication::processEvents();
+    SaveFrame(save, name, size);
+}
+
+void GalleryMasterFiles::SaveFrame(void (*save)(CWnd&, const char*, QSize), const char* name,
+                                   QSize size) {
     save(*m_main, name, size);
     AfxGetApp()->CloseAllDocuments(TRUE);
 }

@@ -21,6 +21,8 @@ public:
     // The view `view` of record `pos` of `table`, pictured as `name` in the frame, then closed.
     void SaveView(void (*save)(CWnd&, const char*, QSize), uint32_t table,
                   const CRuntimeClass* view, int32_t pos, const char* name, QSize size);
+    // The frame with the windows opened in it, pictured as `name`, then the windows closed.
+    void SaveFrame(void (*save)(CWnd&, const char*, QSize), const char* name, QSize size);
 
 private:
     CMDIFrameWnd* m_main = nullptr;

@@ -56,6 +56,7 @@ BOOL CNewPrefDivers::OnInitDialog() {
     m_libelle = BindCompanyEdit(kLibelleReglements, kTypeZString, Societe::kLibelleReglementOffset,
                                 int(Societe::kLibelleReglementWidth));
     m_numero = BindCompanyCheck(kLibelleReglementsNumero, Societe::kOption2579Offset);
+    BindCompanyCheck(kTableauBordTTC, Societe::kCATableauBordTTCOffset);
     for (const DiversUserOption& o : kDiversUserOptions)
         SetButtonCheck(o.id, DiversUserSetting(o.value).GetBool(false));
     tx::windows::GroupRadios(*this, {kClients, kFournisseurs});

@@ -1,7 +1,8 @@
 // The miscellaneous page: the texts that introduce a transferred or copied document's number and
 // date, the label of documents and payments posted to accounting (the payments' for customers
 // or suppliers, or their comment instead), and four options of the user's search grids and print
-// dialogs, kept in the user's settings by the sheet's OK.
+// dialogs, kept in the user's settings by the sheet's OK; and whether the dashboards show the
+// turnover including tax.
 #pragma once
 
 #include "preferences/PrefPage.h"
@@ -25,7 +26,8 @@ public:
         kTriRecherche = 27578,
         kSansRechercheAuto = 27579,
         kViderRecherche = 28145,
-        kParametresImpressions = 28149
+        kParametresImpressions = 28149,
+        kTableauBordTTC = 28285
     };
 
     explicit CNewPrefDivers(unsigned char* company) : PrefPage(IDD, company) {}

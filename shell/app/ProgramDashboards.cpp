@@ -2,6 +2,13 @@
 #include "shell/app/ProgramDashboards.h"
 
 #include "cards/generic/ProgramCards.h"
+#include "cards/items/CArtMasterView.h"
+#include "cards/items/CArticleView.h"
+#include "cards/items/CFamilleView.h"
+#include "cards/items/CardStatsPages.h"
+#include "cards/items/ItemPageSheet.h"
+#include "cards/parties/ClientView.h"
+#include "cards/parties/FamilyCards.h"
 #include "lists/program/ListTables.h"
 #include "platform/engine/EDataTable.h"
 #include "print/payments/PrintRelances.h"
@@ -16,6 +23,7 @@
 #include "shell/app/TarlenApp.h"
 #include "tables/company/PieceKey.h"
 #include "windows/frames/CFichiersDocTemplate.h"
+#include "windows/frames/EPropertySheet.h"
 
 #include <memory>
 
@@ -24,6 +32,36 @@ namespace tx::shell {
 namespace {
 
 enum : unsigned { kTableauDeBordCommand = 20213, kTableauBordCommand = 20088 };
+
+using tx::cards::items::CardStatsPage;
+
+// An item-like card's statistics page in front, showing the turnover and margins.
+void ShowTurnoverStatistics(EPropertySheet* sheet) {
+    for (int i = 0; sheet != nullptr && i < sheet->GetPageCount(); ++i)
+        if (auto* stats = dynamic_cast<CardStatsPage*>(sheet->GetPage(i))) {
+            sheet->SetActivePage(stats);
+            stats->SelectView(CardStatsPage::kTurnover);
+            return;
+        }
+}
+
+// A card opened from the dashboard shows the record's statistics.
+void ShowCardStatistics(CFichiersView& card) {
+    if (auto* customer = dynamic_cast<CClientView*>(&card))
+        customer->ShowPage(CClientView::kStats);
+    else if (auto* item = dynamic_cast<CArticleView*>(&card))
+        ShowTurnoverStatistics(item->Sheet());
+    else if (auto* master = dynamic_cast<CArtMasterView*>(&card))
+        ShowTurnoverStatistics(master->GetSheet());
+    else if (auto* family = dynamic_cast<CFamilleView*>(&card)) {
+        family->ShowPage(CFamilleView::kStats);
+        if (auto* stats = dynamic_cast<CardStatsPage*>(family->GetPage(CFamilleView::kStats)))
+            stats->SelectView(CardStatsPage::kTurnover);
+    } else if (auto* customers = dynamic_cast<CFamCliView*>(&card)) {
+        if (EPropertySheet* sheet = customers->GetSheet())
+            sheet->SetActivePage(customers->GetStatsPage());
+    }
+}
 
 // The running application's windows and commands.
 class ProgramTableauDeBordHost final : public tx::print::dashboards::TableauDeBordHost {
@@ -36,7 +74,8 @@ public:
         CTarlenApp* app = TarlenApp();
         if (auto* masterFiles = dynamic_cast<CFichiersDocTemplate*>(
                 app ? app->GetDocTemplate(DocTemplateSlot::Fichiers) : nullptr))
-            tx::cards::OpenRecordCard(*masterFiles, table, pos);
+            if (CFichiersView* card = tx::cards::OpenRecordCard(*masterFiles, table, pos))
+                ShowCardStatistics(*card);
     }
     void PrintRelances() override { tx::print::OpenPrintRelances(true); }
     void RunCommand(unsigned command) override {
@@ -104,6 +143,15 @@ void InstallProgramDashboards(CTarlenApp& app) {
             tx::print::dashboards::OpenTableauDeBord(*dashboards);
         return true;
     });
+}
+
+void RefreshOpenTableauDeBord() {
+    CTarlenApp* app = TarlenApp();
+    CDocTemplate* dashboards = app ? app->GetDocTemplate(DocTemplateSlot::DashboardBoard) : nullptr;
+    for (POSITION pos = dashboards ? dashboards->GetFirstDocPosition() : 0; pos != 0;)
+        for (CView* view : dashboards->GetNextDoc(pos)->GetViews())
+            if (auto* page = dynamic_cast<CTableauDeBordView*>(view))
+                page->Refresh();
 }
 
 } // namespace tx::shell

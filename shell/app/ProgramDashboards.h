@@ -7,5 +7,7 @@ class CTarlenApp;
 namespace tx::shell {
 
 void InstallProgramDashboards(CTarlenApp& app);
+// Generates the open dashboard's page again (after the statistics were rebuilt).
+void RefreshOpenTableauDeBord();
 
 } // namespace tx::shell

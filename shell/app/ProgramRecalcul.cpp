@@ -13,6 +13,7 @@
 #include "platform/ui/Wnd.h"
 #include "resources/StringIds.h"
 #include "shell/app/OtherStations.h"
+#include "shell/app/ProgramDashboards.h"
 #include "shell/app/RecalculDonneesDlg.h"
 #include "shell/app/TarlenApp.h"
 #include "tables/base/Transaction.h"
@@ -189,8 +190,11 @@ RecalculFin RunRecalculDonnees() {
             &dialog, [&dialog](int step) { dialog.SetCurrentStep(step); }, bilan);
     }();
     dialog.DestroyWindow();
-    if (fin == RecalculFin::Fait)
+    if (fin == RecalculFin::Fait) {
         StoreRecalculSummary(bilan, RecalculDuration(std::chrono::steady_clock::now() - start));
+        // The dashboard shows the figures just rebuilt.
+        RefreshOpenTableauDeBord();
+    }
     return fin;
 }
 

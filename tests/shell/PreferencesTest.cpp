@@ -533,6 +533,10 @@ TEST_F(PreferencesTest,
                   EXPECT_EQ(comment->GetCheck(), 0) << "the suppliers' own switch";
                   ClickRadio(page, CNewPrefDivers::kClients);
                   EXPECT_EQ(comment->GetCheck(), 1);
+                  auto* inclTax =
+                      dynamic_cast<EButton*>(page.GetDlgItem(int(CNewPrefDivers::kTableauBordTTC)));
+                  inclTax->SetCheck(1);
+                  inclTax->TakeCheck();
                   sheet.SendMessage(WM_COMMAND, IDOK);
                   return IDOK;
               }),
@@ -544,6 +548,7 @@ TEST_F(PreferencesTest,
     }
     EXPECT_EQ(OnFile().Rec().CommentaireLibelleReglClient(), 1);
     EXPECT_EQ(OnFile().Rec().CommentaireLibelleReglFourn(), 0);
+    EXPECT_EQ(OnFile().Rec().CATableauBordTTC(), 1) << "the dashboards' turnover including tax";
 }
 
 TEST_F(PreferencesTest, TheGeneralPageStoresTheScaleTheCountryAndTheOptionsWheneverShown) {

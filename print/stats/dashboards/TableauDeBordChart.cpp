@@ -10,10 +10,15 @@
 #include "resources/StringIds.h"
 #include "tables/reference/CTableauBord.h"
 
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QGraphicsScene>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPolygonF>
+#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +36,8 @@ constexpr uint32_t kChartDefaultPairs[][2] = {
 };
 constexpr uint32_t kChartLastPair[2] = {0x00FF00, 0x00FFFF};
 constexpr int kChartDefaultPairCount = 12;
+// Dates in the series' names: day, month and year in figures, short enough for the legend.
+constexpr int kChartDateInFigures = 229;
 
 int ChartHexDigit(char c) {
     if (c >= '0' && c <= '9')
@@ -72,17 +79,6 @@ int ChartSizeAt(const std::string& text, size_t at) {
 
 QColor ChartColour(uint32_t colour) {
     return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
-}
-
-double ChartStep(double range) {
-    if (range < 7)
-        return 1;
-    const double rough = range / 5;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (double factor : {1.0, 2.0, 5.0})
-        if (rough <= factor * power)
-            return factor * power;
-    return 10 * power;
 }
 
 void ChartPutLE(std::ofstream& out, uint32_t value, int bytes) {
@@ -163,7 +159,8 @@ TableauDeBordChartData BuildTableauDeBordChart(int variant, const EDate& today) 
             std::string(tx::core::ResourceText(variant == 0 ? tx::res::ids::kBaseChiffreAffaires
                                                             : tx::res::ids::kBaseChiffreAffairesTTC)
                             .c_str()) +
-            " " + first.ToText(false).c_str() + "/" + last.ToText(false).c_str();
+            " " + first.DateToString(kChartDateInFigures).c_str() + "/" +
+            last.DateToString(kChartDateInFigures).c_str();
         data.series.push_back(series);
     }
     return data;
@@ -174,75 +171,64 @@ QImage DrawTableauDeBordChart(const TableauDeBordChartLayout& layout,
     const int width = std::max(layout.width, 1), height = std::max(layout.height, 1);
     QImage picture(width, height, QImage::Format_RGB32);
     picture.fill(ChartColour(layout.background));
+    if (data.series.empty())
+        return picture;
+    const QColor text = ChartColour(layout.text);
+    // The scene owns the chart, which owns its series and axes.
+    QGraphicsScene scene;
+    auto* chart = new QChart;
+    scene.addItem(chart);
+    chart->setBackgroundBrush(ChartColour(layout.background));
+    chart->setBackgroundRoundness(0);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setLabelColor(text);
+    auto* bars = new QBarSeries;
+    double top = 0;
+    for (size_t s = 0; s < data.series.size(); ++s) {
+        auto* set = new QBarSet(tx::ui::FromCp1252(data.series[s].label));
+        for (double value : data.series[s].values) {
+            set->append(std::max(0.0, value));
+            top = std::max(top, value);
+        }
+        // Shaded along 45 degrees from the series' first colour to its second.
+        QLinearGradient shade(0, 0, 1, 1);
+        shade.setCoordinateMode(QGradient::ObjectBoundingMode);
+        shade.setColorAt(0, ChartColour(layout.colours1[s % layout.colours1.size()]));
+        shade.setColorAt(1, ChartColour(layout.colours2[s % layout.colours2.size()]));
+        set->setBrush(shade);
+        set->setPen(QPen(ChartColour(layout.colours2[s % layout.colours2.size()]).darker(130)));
+        bars->append(set);
+    }
+    chart->addSeries(bars);
+    auto* months = new QBarCategoryAxis;
+    for (const std::string& month : data.months)
+        months->append(tx::ui::FromCp1252(month));
+    auto* amounts = new QValueAxis;
+    amounts->setLabelFormat("%.0f");
+    // A small range is graduated unit by unit.
+    if (top < 7) {
+        amounts->setRange(0, std::max(1.0, std::ceil(top)));
+        amounts->setTickType(QValueAxis::TicksDynamic);
+        amounts->setTickAnchor(0);
+        amounts->setTickInterval(1);
+    } else {
+        amounts->setRange(0, top);
+        amounts->applyNiceNumbers();
+    }
+    for (QAbstractAxis* axis :
+         {static_cast<QAbstractAxis*>(months), static_cast<QAbstractAxis*>(amounts)}) {
+        axis->setLabelsColor(text);
+        axis->setLinePenColor(text);
+    }
+    chart->addAxis(months, Qt::AlignBottom);
+    chart->addAxis(amounts, Qt::AlignLeft);
+    bars->attachAxis(months);
+    bars->attachAxis(amounts);
+    chart->setGeometry(QRectF(0, 0, width, height));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(ChartColour(layout.text));
-    // The plot in the upper three quarters, the legend beneath.
-    const double plotBottom = height * 0.75;
-    double top = 0;
-    for (const auto& series : data.series)
-        for (double value : series.values)
-            top = std::max(top, value);
-    const double step = ChartStep(top);
-    top = std::max(step, std::ceil(top / step) * step);
-    const QFontMetrics metrics(painter.font());
-    const double left = metrics.horizontalAdvance(QString::number(top, 'f', 0)) + 8;
-    const double depth = std::min(8.0, width / 60.0);
-    const QRectF plot(left, depth + 4, width * 0.99 - left - depth,
-                      plotBottom - metrics.height() - depth - 8);
-    if (data.series.empty() || plot.width() <= 0 || plot.height() <= 0)
-        return picture;
-    for (double value = 0; value <= top + step / 2; value += step) {
-        const double y = plot.bottom() - value / top * plot.height();
-        painter.drawLine(QPointF(plot.left() - 3, y), QPointF(plot.left(), y));
-        painter.drawText(QRectF(0, y - metrics.height() / 2.0, left - 5, metrics.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, QString::number(value, 'f', 0));
-    }
-    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
-    painter.drawLine(plot.bottomLeft(), plot.topLeft());
-    const double group = plot.width() / 4;
-    const double bar = group * 0.7 / double(data.series.size());
-    for (int i = 0; i < 4; ++i) {
-        const double x0 = plot.left() + group * i + group * 0.15;
-        painter.drawText(
-            QRectF(plot.left() + group * i, plot.bottom() + 2, group, metrics.height()),
-            Qt::AlignCenter, tx::ui::FromCp1252(data.months[i]));
-        for (size_t s = 0; s < data.series.size(); ++s) {
-            const double value = std::max(0.0, data.series[s].values[i]);
-            const QRectF front(x0 + bar * double(s), plot.bottom() - value / top * plot.height(),
-                               bar - 1, value / top * plot.height());
-            const QColor first = ChartColour(layout.colours1[s % layout.colours1.size()]);
-            const QColor second = ChartColour(layout.colours2[s % layout.colours2.size()]);
-            // Shaded along 45 degrees from the first colour to the second.
-            QLinearGradient shade(front.topLeft(),
-                                  front.topLeft() + QPointF(front.height(), front.height()));
-            shade.setColorAt(0, first);
-            shade.setColorAt(1, second);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(first.lighter(115));
-            painter.drawPolygon(QPolygonF({front.topLeft(), front.topRight(),
-                                           front.topRight() + QPointF(depth, -depth),
-                                           front.topLeft() + QPointF(depth, -depth)}));
-            painter.setBrush(second.darker(130));
-            painter.drawPolygon(QPolygonF({front.topRight(), front.bottomRight(),
-                                           front.bottomRight() + QPointF(depth, -depth),
-                                           front.topRight() + QPointF(depth, -depth)}));
-            painter.setBrush(shade);
-            painter.drawRect(front);
-            painter.setPen(ChartColour(layout.text));
-        }
-    }
-    // The legend: each series' key and label, one row each.
-    const double legendTop = plotBottom + 2;
-    const double row = (height * 0.99 - legendTop) / double(data.series.size());
-    const double key = std::min(std::max(width, height) * 0.06, row - 2);
-    for (size_t s = 0; s < data.series.size(); ++s) {
-        const double y = legendTop + row * double(s);
-        painter.setBrush(ChartColour(layout.colours1[s % layout.colours1.size()]));
-        painter.drawRect(QRectF(width * 0.3, y + (row - key) / 2, key, key));
-        painter.drawText(QRectF(width * 0.3 + key + 6, y, width * 0.6, row), Qt::AlignVCenter,
-                         tx::ui::FromCp1252(data.series[s].label));
-    }
+    scene.render(&painter, QRectF(0, 0, width, height), QRectF(0, 0, width, height));
     return picture;
 }
 

@@ -1,6 +1,6 @@
 // The dashboard's turnover chart: the current month and the three before it, for this year and
-// the two before, as three-dimensional bars shaded from one colour to another, saved as
-// "graph.bmp" beside the generated page so that a model can show it with an image tag. The
+// the two before, as bars shaded from one colour to another drawn by the chart library, saved
+// as "graph.bmp" beside the generated page so that a model can show it with an image tag. The
 // model's body colours and its comment "<!--graph: Couleur1=#RRGGBB,#RRGGBB ... taille=650x300-->"
 // set the picture's colours and size.
 #pragma once

@@ -31,6 +31,14 @@ constexpr const char* kDefaultTableauDeBordModel = R"(<html>
 <table border="1" cellpadding="4">
 <!--ArtCaDeb--><tr><td><a href="Fiche:Article:${KRstat.Code}">${KRstat.Code}</a></td><td>${KRstat.Libelle}</td><td align="right">${KRstat.CA}</td></tr><!--ArtCaFin-->
 </table>
+<h3><a href="Fiche:RelanceDevis">Devis &agrave; relancer</a></h3>
+<table border="1" cellpadding="4">
+<!--DevisRelanceDeb--><tr><td><a href="Fiche:Piece:Devis:${Piece.Prefixe}:${Piece.Numero}">${Piece.Prefixe}${Piece.Numero}</a></td><td>${Piece.NomTiers}</td><td>${Piece.DateValidite}</td></tr><!--DevisRelanceFin-->
+</table>
+<h3><a href="Fiche:Agenda">Prochains rendez-vous</a></h3>
+<table border="1" cellpadding="4">
+<!--RdvDeb--><tr><td>${CalendarEvents.DateDebut}</td><td>${CalendarEvents.HeureDebut}</td><td>${CalendarEvents.Sujet}</td><td>${CalendarEvents.NomTiers}</td></tr><!--RdvFin-->
+</table>
 <p><a href="TableauBord">Tableau de bord des dossiers</a> - <a href="Relances">Relances</a></p>
 </body>
 </html>

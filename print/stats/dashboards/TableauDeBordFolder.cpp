@@ -6,6 +6,8 @@
 #include "platform/os/ProgramFolders.h"
 #include "platform/os/RegKey.h"
 #include "resources/StringIds.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 
 #include <filesystem>
 
@@ -37,6 +39,11 @@ bool GetTableauDeBordAtStart() {
 
 void SetTableauDeBordAtStart(bool open) {
     ERegValue(TableauDeBordKey(), "LancerAuDemarrage").Set(open ? 1 : 0);
+}
+
+bool TableauDeBordIncludesTax() {
+    const CSociete* company = AppTables::Get().societe;
+    return company != nullptr && company->Rec().CATableauBordTTC() != 0;
 }
 
 Chaine GetTableauDeBordFolder(const Chaine& companyName, bool chosenModel) {

@@ -20,5 +20,7 @@ Chaine GetTableauDeBordModel();
 void SetTableauDeBordModel(const Chaine& model);
 bool GetTableauDeBordAtStart();
 void SetTableauDeBordAtStart(bool open);
+// The company's choice of turnover including tax for its dashboards (off without a dossier).
+bool TableauDeBordIncludesTax();
 
 } // namespace tx::print::dashboards

@@ -8,6 +8,7 @@
 #include "dictionary/rec/Representant.h"
 #include "dossier/GDataTable.h"
 #include "platform/os/RegKey.h"
+#include "print/stats/dashboards/TableauDeBordFolder.h"
 #include "tables/company/PieceKey.h"
 
 #include <cstring>
@@ -128,9 +129,9 @@ bool RunTableauDeBordLink(const Chaine& address) {
         return true;
     }
     if (SameWord(pieces[0], "TableauBord")) {
-        // The dossier keeps no figures including tax for its dashboard: the company dashboard
-        // shows them excluding tax.
-        ERegValue(ERegKey(kRegAppUser, "Tableau Bord"), "CATTC").Set(0);
+        // The company dashboard shows the turnover as the company chose for its dashboards.
+        ERegValue(ERegKey(kRegAppUser, "Tableau Bord"), "CATTC")
+            .Set(TableauDeBordIncludesTax() ? 1 : 0);
         if (host != nullptr)
             host->RunCommand(20088);
         return true;

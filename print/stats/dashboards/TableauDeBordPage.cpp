@@ -10,6 +10,7 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/Famille.h"
+#include "dictionary/rec/Infos.h"
 #include "dictionary/rec/Piece.h"
 #include "dictionary/rec/StatArt.h"
 #include "dictionary/rec/StatArtMaster.h"
@@ -19,11 +20,15 @@
 #include "dictionary/rec/StatFamCli.h"
 #include "dossier/AppContext.h"
 #include "env/RemplEngine.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "platform/engine/LinkChain.h"
 #include "print/stats/dashboards/StatEchRebuild.h"
+#include "print/stats/dashboards/TableauDeBordFolder.h"
 #include "resources/StringIds.h"
 #include "tables/base/TextesCles.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
+#include "tables/parties/CCalendar.h"
 #include "tables/payments/CGEcheance.h"
 #include "tables/stats/CStatCli.h"
 
@@ -122,9 +127,10 @@ struct DashboardRanking {
 };
 
 // The turnover (and for items their quantity and margin) of each code over the twelve months
-// that end with the reference month. A month counts when it has sales (a quantity for items,
-// a turnover for the others).
-DashboardRanking BuildDashboardRanking(const DashboardRankingSource& s, const EDate& today) {
+// that end with the reference month, including tax when `includesTax`. A month counts when it
+// has sales (a quantity for items, a turnover excluding tax for the others).
+DashboardRanking BuildDashboardRanking(const DashboardRankingSource& s, const EDate& today,
+                                       bool includesTax) {
     DashboardRanking ranking;
     std::map<std::string, size_t> byCode;
     GDataTable stats(s.table);
@@ -145,6 +151,8 @@ DashboardRanking BuildDashboardRanking(const DashboardRankingSource& s, const ED
                 s.quantity ? DashboardDouble(record, s.quantity + 16 * uint32_t(month)) : 0;
             if ((s.quantity ? quantity : netHT) == 0)
                 continue;
+            const double turnover =
+                includesTax ? DashboardDouble(record, s.netTTC + 8 * uint32_t(month)) : netHT;
             if (row == nullptr) {
                 const std::string code(TexteChampZ(
                     std::string_view(reinterpret_cast<const char*>(record), size_t(s.codeLength))));
@@ -153,14 +161,14 @@ DashboardRanking BuildDashboardRanking(const DashboardRankingSource& s, const ED
                     ranking.rows.push_back({code});
                 row = &ranking.rows[it->second];
             }
-            row->turnover += netHT;
+            row->turnover += turnover;
             if (s.quantity) {
                 row->quantity += quantity;
                 row->margin += DashboardDouble(record, s.margin + 8 * uint32_t(month));
             }
-            ranking.twelveMonths += netHT;
+            ranking.twelveMonths += turnover;
             if (year == y)
-                ranking.yearToDate += netHT;
+                ranking.yearToDate += turnover;
         }
         if (row != nullptr)
             RoundDecimals(row->turnover, 0);
@@ -232,15 +240,6 @@ void SetDashboardRow(RemplFieldAccess& set, const DashboardRankingRow& row, cons
     SetDashboardAmount(set, "KRstat", "Marge", row.margin);
 }
 
-Chaine MergeDashboardBlock(const Chaine& block, VFieldAccess& set) {
-    RemplEngine engine;
-    engine.SetFieldAccess(&set);
-    engine.ParseHtml(block, kVariablePattern);
-    Chaine out;
-    engine.Render(out, nullptr);
-    return out;
-}
-
 // Cuts the block between "<!--<marker>Deb-->" and "<!--<marker>Fin-->" out of the model,
 // leaving the variable of section `field` in its place; false (the model unchanged) when the
 // markers are not a pair in that order.
@@ -282,7 +281,39 @@ constexpr DashboardRankingSection kDashboardRankingSections[] = {
      true},
 };
 
+// The documents' current record with the records its links lead to ("Piece>Client" ...), read
+// along with it; the linked tables are the set's while it merges.
+class DashboardDocuments {
+public:
+    explicit DashboardDocuments(RemplFieldAccess& set) : table(int(tx::rec::Piece::kTable)) {
+        const DRubricTable* rubric = table.GetRubric();
+        if (rubric == nullptr)
+            return;
+        set.AddTable(rubric, table.GetBuffer());
+        for (const auto& link : rubric->GetLinks())
+            if (EDataTable* linked = AddLinkAndSubLink(table, {link->GetAccelerator()}, m_linked))
+                set.AddLinkedTable(rubric, link->GetAccelerator(), linked->GetBuffer());
+    }
+    ~DashboardDocuments() { table.RemoveLinks(); }
+    DashboardDocuments(const DashboardDocuments&) = delete;
+    DashboardDocuments& operator=(const DashboardDocuments&) = delete;
+
+    GDataTable table;
+
+private:
+    std::vector<std::unique_ptr<EDataTable>> m_linked;
+};
+
 } // namespace
+
+Chaine MergeTableauDeBordBlock(const Chaine& block, VFieldAccess& set) {
+    RemplEngine engine;
+    engine.SetFieldAccess(&set);
+    engine.ParseHtml(block, kVariablePattern);
+    Chaine out;
+    engine.Render(out, nullptr);
+    return out;
+}
 
 void* TBRemplFieldAccess::Find(const Chaine& name) {
     void* handle = RemplFieldAccess::Find(name);
@@ -315,6 +346,8 @@ CTableauDeBordPage::CTableauDeBordPage(const Chaine& modelFolder, const Chaine& 
     : m_modelFolder(modelFolder), m_workFolder(workFolder) {
     m_reference.Today();
 }
+
+CTableauDeBordPage::~CTableauDeBordPage() = default;
 
 void CTableauDeBordPage::Detail(uint32_t text) {
     if (m_progress != nullptr)
@@ -379,7 +412,7 @@ void CTableauDeBordPage::SumDueDates(double& overdue, double& toCome) {
     Step();
 }
 
-void CTableauDeBordPage::SetVariables() {
+void CTableauDeBordPage::SetVariables(bool includesTax) {
     SetDashboardDate(m_main, "Systeme", "Date", m_reference);
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -392,8 +425,11 @@ void CTableauDeBordPage::SetVariables() {
     unsigned char key[4];
     m_reference.ToBytes(key);
     double today = 0;
+    auto turnover = [includesTax](const tx::rec::StatEch& day) {
+        return includesTax ? day.NetTTC() : day.NetHT();
+    };
     if (days.GetEqual(0, key, 4) >= 0)
-        today = tx::rec::StatEch(days.GetBuffer()).NetHT();
+        today = turnover(tx::rec::StatEch(days.GetBuffer()));
     RoundDecimals(today, 0);
     SetDashboardAmount(m_main, "Variable", "CAJour", today);
 
@@ -405,7 +441,7 @@ void CTableauDeBordPage::SetVariables() {
     for (int32_t pos = days.GetLessEqual(0, key, 4); pos >= 0; pos = days.GetPrevious()) {
         const tx::rec::StatEch day(days.GetBuffer());
         if (day.NetHT() != 0) {
-            previous = day.NetHT();
+            previous = turnover(day);
             RoundDecimals(previous, 0);
             previousDay = EDate(day.DateEcheance());
             break;
@@ -419,8 +455,10 @@ void CTableauDeBordPage::SetVariables() {
 
 bool CTableauDeBordPage::BuildPage(Chaine& path) {
     Detail(ids::kMajEcheancier);
-    GDataTable documents(int(tx::rec::Piece::kTable));
-    m_main.AddTable(documents.GetRubric(), documents.GetBuffer());
+    // One setting for the whole page.
+    const bool includesTax = TableauDeBordIncludesTax();
+    DashboardDocuments orders(m_main);
+    GDataTable& documents = orders.table;
     double overdue = 0, toCome = 0;
     SumDueDates(overdue, toCome);
 
@@ -431,13 +469,18 @@ bool CTableauDeBordPage::BuildPage(Chaine& path) {
     for (int set = kCustomers; set <= kItemMasters; ++set) {
         Detail(kRankingDetails[set]);
         rankings[size_t(set)] =
-            BuildDashboardRanking(DashboardSource(RankingSet(set)), m_reference);
+            BuildDashboardRanking(DashboardSource(RankingSet(set)), m_reference, includesTax);
         if (set != kItems)
             Step();
     }
     m_yearTurnover = rankings[kCustomers].twelveMonths;
     m_yearToDate = rankings[kCustomers].yearToDate;
 
+    GDataTable identity(int(tx::rec::Infos::kTable));
+    if (identity.GetRubric() != nullptr) {
+        identity.GetFirst();
+        m_main.AddTable(identity.GetRubric(), identity.GetBuffer());
+    }
     if (CSociete* company = AppTables::Get().societe) {
         m_main.AddTable(company->GetRubric(), company->GetBuffer());
         for (RemplFieldAccess& set : m_rankingSets)
@@ -453,7 +496,7 @@ bool CTableauDeBordPage::BuildPage(Chaine& path) {
 
     SetDashboardAmount(m_main, "Variable", "Retard", overdue);
     SetDashboardAmount(m_main, "Variable", "AVenir", toCome);
-    SetVariables();
+    SetVariables(includesTax);
 
     UpdatePagePath();
     Chaine model;
@@ -471,11 +514,15 @@ bool CTableauDeBordPage::BuildPage(Chaine& path) {
              pos = documents.GetNext()) {
             if (tx::rec::Piece(documents.GetBuffer()).TotalTTCBrut() == 0)
                 continue;
-            rows += MergeDashboardBlock(block, m_main);
+            rows += MergeTableauDeBordBlock(block, m_main);
             ++count;
         }
         m_main.SetHtmlValue("Section", "Priorite", rows);
     }
+    if (CutDashboardSection(model, "DevisRelance", "Relance", block))
+        m_main.SetHtmlValue("Section", "Relance", FollowUpRows(documents, block));
+    if (CutDashboardSection(model, "Rdv", "Rdv", block))
+        m_main.SetHtmlValue("Section", "Rdv", AppointmentRows(block));
     for (const DashboardRankingSection& section : kDashboardRankingSections) {
         if (!CutDashboardSection(model, section.marker, section.field, block))
             continue;
@@ -490,17 +537,17 @@ bool CTableauDeBordPage::BuildPage(Chaine& path) {
         for (const DashboardRankingRow& row :
              DashboardTopRows(rankings[size_t(section.set)], section.order, section.stopBelowOne)) {
             SetDashboardRow(set, row, DashboardLabel(source, row.code));
-            rows += MergeDashboardBlock(block, set);
+            rows += MergeTableauDeBordBlock(block, set);
         }
         m_main.SetHtmlValue("Section", section.field, rows);
     }
     // Merged once: the radio block over nothing bound, the due-date blocks over the main set.
     if (CutDashboardSection(model, "ArtMasterRadio", "ArtMasterRadio", block))
         m_main.SetHtmlValue("Section", "ArtMasterRadio",
-                            MergeDashboardBlock(block, m_rankingSets[4]));
+                            MergeTableauDeBordBlock(block, m_rankingSets[4]));
     for (const char* name : {"EchRel", "Ech"})
         if (CutDashboardSection(model, name, name, block))
-            m_main.SetHtmlValue("Section", name, MergeDashboardBlock(block, m_main));
+            m_main.SetHtmlValue("Section", name, MergeTableauDeBordBlock(block, m_main));
 
     // The sections the model does not expand show nothing.
     for (const char* name : {"Priorite", "Relance", "Rdv", "Clients", "FamCli", "ArtCa", "ArtQte",
@@ -508,7 +555,7 @@ bool CTableauDeBordPage::BuildPage(Chaine& path) {
                              "ArtMasterQte", "ArtMasterMarge", "ArtMasterRadio", "EchRel", "Ech"})
         if (m_main.FindField(Chaine("Section.") + name) == nullptr)
             m_main.SetHtmlValue("Section", name, Chaine());
-    const Chaine page = MergeDashboardBlock(model, m_main);
+    const Chaine page = MergeTableauDeBordBlock(model, m_main);
     const Chaine temporary = m_pagePath + ".tmp";
     if (!page.WriteToFile(temporary))
         return false;

@@ -11,7 +11,10 @@
 
 #include <array>
 #include <map>
+#include <memory>
 
+class CCalendarEvents;
+class GDataTable;
 class IProgressDlg;
 
 namespace tx::print::dashboards {
@@ -27,9 +30,13 @@ private:
     std::map<void*, Chaine> m_dueAmounts;
 };
 
+// `block` merged over `set` as HTML for the variables "${...}".
+Chaine MergeTableauDeBordBlock(const Chaine& block, VFieldAccess& set);
+
 class CTableauDeBordPage {
 public:
     CTableauDeBordPage(const Chaine& modelFolder, const Chaine& workFolder);
+    ~CTableauDeBordPage();
 
     // Today unless a test says otherwise; used by the due amounts and the day's turnover.
     void SetReferenceDate(const EDate& date) { m_reference = date; }
@@ -55,7 +62,12 @@ private:
     void Detail(uint32_t text);
     void Step();
     void UpdatePagePath();
-    void SetVariables();
+    void SetVariables(bool includesTax);
+    // The rows of the quotes whose validity date has passed, the earliest first (at most five),
+    // each over the documents' current record.
+    Chaine FollowUpRows(GDataTable& documents, const Chaine& block);
+    // The rows of the next appointments from now on (the user's own when a user is logged in).
+    Chaine AppointmentRows(const Chaine& block);
 
     Chaine m_modelFolder, m_workFolder, m_pagePath;
     EDate m_reference;
@@ -65,6 +77,8 @@ private:
     // and the set in which nothing is bound.
     std::array<RemplFieldAccess, 5> m_rankingSets;
     double m_yearTurnover = 0, m_yearToDate = 0;
+    // The appointments' record stays bound to the main set as long as the page.
+    std::unique_ptr<CCalendarEvents> m_events;
 };
 
 } // namespace tx::print::dashboards

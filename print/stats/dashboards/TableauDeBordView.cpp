@@ -3,6 +3,8 @@
 #include "core/Cp1252.h"
 #include "core/NativePath.h"
 #include "core/ResourceText.h"
+#include "platform/report/Printers.h"
+#include "platform/report/ReportPages.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FileDialog.h"
@@ -18,12 +20,15 @@
 #include "print/stats/dashboards/TableauDeBordProp.h"
 #include "resources/StringIds.h"
 #include "windows/controls/ProgressDialogs.h"
+#include "windows/frames/CardPlacement.h"
 #include "windows/frames/EMDIChildWnd.h"
 
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 
 #include <filesystem>
@@ -33,6 +38,9 @@ namespace fs = std::filesystem;
 using namespace tx::print::dashboards;
 
 namespace {
+
+// The dashboard's picture in its progress window.
+constexpr UINT kTableauDeBordProgressIcon = 4214;
 
 fs::path TableauDeBordFsPath(const Chaine& path) {
     return fs::path(tx::core::NativePath(path));
@@ -107,6 +115,8 @@ ON_COMMAND(CTableauDeBordView::kForward, CTableauDeBordView::OnForward)
 ON_UPDATE_COMMAND_UI(CTableauDeBordView::kBack, CTableauDeBordView::OnUpdateBack)
 ON_UPDATE_COMMAND_UI(CTableauDeBordView::kForward, CTableauDeBordView::OnUpdateForward)
 ON_COMMAND(CTableauDeBordView::kSaveAs, CTableauDeBordView::OnSaveAs)
+ON_COMMAND(CTableauDeBordView::kPrint, CTableauDeBordView::OnPrint)
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CTableauDeBordView::CTableauDeBordView()
@@ -146,6 +156,18 @@ void CTableauDeBordView::OnInitialUpdate() {
         PreparePage(path);
         Navigate(path);
     }
+    m_placementTitle = Chaine(GetDocument()->GetTitle().c_str());
+    ICardPlacementStore* store = tx::windows::GetCardPlacementStore();
+    if (CFrameWnd* frame = GetParentFrame(); store != nullptr && frame != nullptr)
+        store->RestorePlacement(*frame, m_placementTitle, m_placementTitle.c_str());
+}
+
+void CTableauDeBordView::OnDestroy() {
+    ICardPlacementStore* store = tx::windows::GetCardPlacementStore();
+    CFrameWnd* frame = GetParentFrame();
+    if (store != nullptr && frame != nullptr && !m_placementTitle.IsEmpty())
+        store->SavePlacement(*frame, m_placementTitle, m_placementTitle.c_str());
+    CView::OnDestroy();
 }
 
 void CTableauDeBordView::UpdateModelFolder() {
@@ -154,15 +176,16 @@ void CTableauDeBordView::UpdateModelFolder() {
     fs::create_directories(TableauDeBordFsPath(m_modelFolder), error);
 }
 
-// The dossier keeps no setting for figures including tax: the chart shows them excluding tax.
+// Including tax when the company chose so for its dashboards.
 void CTableauDeBordView::BuildChart() {
     Chaine model;
     if (!model.ReadFromFile(m_modelFile))
         model.Empty();
     EDate today;
     today.Today();
-    const QImage picture = DrawTableauDeBordChart(ReadTableauDeBordChartLayout(model),
-                                                  BuildTableauDeBordChart(0, today));
+    const QImage picture =
+        DrawTableauDeBordChart(ReadTableauDeBordChartLayout(model),
+                               BuildTableauDeBordChart(TableauDeBordIncludesTax() ? 4 : 0, today));
     UpdateModelFolder();
     const fs::path file = TableauDeBordFsPath(m_workFolder) / "graph.bmp";
     if (!WriteTableauDeBordBitmap(picture, file.string()))
@@ -172,7 +195,7 @@ void CTableauDeBordView::BuildChart() {
 
 void CTableauDeBordView::PreparePage(Chaine& path) {
     CWaitCursor wait;
-    CProgressClient progress;
+    CProgressClientIcon progress(kTableauDeBordProgressIcon);
     progress.Create(this);
     progress.SetCaption(tx::core::ResourceText(ids::kPreparationTableauBord).c_str());
     progress.SetTexts(tx::core::ResourceText(ids::kPreparationDonnees).c_str(), "");
@@ -260,6 +283,35 @@ void CTableauDeBordView::OnSaveAs() {
     CTableauDeBordPage::CopyFiles(m_workFolder, folder, "graph.bmp", true);
     fs::copy_file(TableauDeBordFsPath(m_pagePath), target, fs::copy_options::overwrite_existing,
                   error);
+}
+
+void CTableauDeBordView::OnPrint() {
+    // Laid out across the printable width of an A4 page (10 mm margins), each printed page a
+    // picture of its part of the page; the copy reads the page's pictures through the browser.
+    constexpr double kMargin = 10, kWidth = 190, kHeight = 277, kDotsPerMm = 150 / 25.4;
+    std::unique_ptr<QTextDocument> document(Browser()->document()->clone(Browser()));
+    const QSizeF area(kWidth * kDotsPerMm, kHeight * kDotsPerMm);
+    document->setPageSize(area);
+    tx::report::ReportPages pages;
+    for (int n = 0; n < document->pageCount(); ++n) {
+        auto picture = std::make_shared<QImage>(area.toSize(), QImage::Format_RGB32);
+        picture->fill(Qt::white);
+        QPainter painter(picture.get());
+        painter.translate(0, -n * area.height());
+        document->drawContents(&painter, QRectF(QPointF(0, n * area.height()), area));
+        painter.end();
+        tx::report::DrawOp op;
+        op.kind = tx::report::DrawOp::Image;
+        op.rect = QRectF(kMargin, kMargin, kWidth, kHeight);
+        op.image = std::move(picture);
+        tx::report::Page page;
+        page.ops.push_back(op);
+        pages.Pages().push_back(page);
+    }
+    std::string error;
+    if (!tx::report::PrintPages(pages, 0, 1, tx::ui::FromCp1252(GetDocument()->GetTitle().c_str()),
+                                error))
+        AfxMessageBox(error.c_str(), MB_OK | MB_ICONEXCLAMATION);
 }
 
 namespace tx::print::dashboards {

@@ -34,6 +34,7 @@ public:
         kBack = 59651,
         kForward = 59650,
         kSaveAs = 57603,
+        kPrint = 57607,
     };
 
     CTableauDeBordView();
@@ -64,6 +65,10 @@ protected:
     void OnUpdateBack(CCmdUI* ui);
     void OnUpdateForward(CCmdUI* ui);
     void OnSaveAs();
+    // The page as shown, on as many printed pages as it takes.
+    void OnPrint();
+    // Keeps the window's placement under the title it opened with.
+    void OnDestroy();
     void OnProperties();
     DECLARE_MESSAGE_MAP()
 
@@ -76,6 +81,8 @@ private:
     void Navigate(const Chaine& path);
 
     Chaine m_companyName, m_workFolder, m_modelFolder, m_modelFile, m_pagePath;
+    // The title the window opened with: the key of its placement.
+    Chaine m_placementTitle;
     bool m_modelChanged = false;
     bool m_back = false, m_forward = false;
     // The field sets live as long as the window.

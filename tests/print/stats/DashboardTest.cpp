@@ -3,29 +3,49 @@
 // figures the invoices posted (rankings of the last twelve months, turnover of the day, due
 // amounts); its links run the program; the daily statistics rebuild agrees with what the
 // invoices posted and leaves the table whole when cancelled.
+#include "cards/items/CArticleView.h"
+#include "cards/items/CardStatsPages.h"
+#include "cards/items/ItemPageSheet.h"
+#include "cards/parties/ClientView.h"
 #include "core/AppServices.h"
 #include "core/NativePath.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/StatEch.h"
+#include "documents/CPiece.h"
+#include "dossier/AppContext.h"
 #include "platform/os/ProgramFolders.h"
+#include "platform/os/RegKey.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/Frame.h"
 #include "print/stats/dashboards/StatEchRebuild.h"
 #include "print/stats/dashboards/TableauDeBordChart.h"
 #include "print/stats/dashboards/TableauDeBordFolder.h"
 #include "print/stats/dashboards/TableauDeBordLinks.h"
+#include "print/stats/dashboards/TableauDeBordProp.h"
 #include "print/stats/dashboards/TableauDeBordView.h"
 #include "shell/app/DocTemplates.h"
 #include "shell/app/ProgramDashboards.h"
+#include "shell/app/ProgramListWindows.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
+#include "tables/parties/CCalendar.h"
 #include "tables/parties/CClient.h"
 #include "tables/stats/CStatCli.h"
 #include "tests/print/lists/ListPrintFixture.h"
+#include "windows/frames/CFichiersDocTemplate.h"
+#include "windows/frames/EPropertySheet.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMdiArea>
 #include <QTextBrowser>
+#include <QWidget>
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -64,6 +84,7 @@ protected:
         std::filesystem::create_directories(m_models / "AtelierDupont");
         std::ofstream(m_models / "AtelierDupont" / "TableauDeBord.htm") << kDashboardModel;
         std::ofstream(m_models / "AtelierDupont" / "logo.GIF") << "GIF89a";
+        tx::shell::InstallProgramListWindows(*m_app);
         tx::shell::InstallProgramDashboards(*m_app);
     }
     void SetUp() override {
@@ -131,6 +152,50 @@ protected:
         return days;
     }
 
+    // The open card of class V, or null.
+    template <class V> V* OpenCard() {
+        CDocTemplate* cards = m_app->GetDocTemplate(tx::shell::DocTemplateSlot::Fichiers);
+        for (POSITION pos = cards->GetFirstDocPosition(); pos != 0;)
+            for (CView* view : cards->GetNextDoc(pos)->GetViews())
+                if (auto* card = dynamic_cast<V*>(view))
+                    return card;
+        return nullptr;
+    }
+    void UseModel(const char* model) {
+        std::ofstream(m_models / "AtelierDupont" / "TableauDeBord.htm", std::ios::trunc) << model;
+    }
+    static EDate DaysFrom(EDate date, int days) {
+        date.AddDays(days);
+        return date;
+    }
+    // Quote "DE<number>" in `state` (1 in progress), valid until that many days from today.
+    void AddQuote(int32_t number, int validityDays, uint8_t state) {
+        const sPieceKey key = Document(tx::documents::kDevis, "DE", number, {{"A", "A", 1, 10, 1}});
+        GDataTable documents(int(tx::rec::Piece::kTable));
+        ASSERT_GE(documents.RePos(Position(key)), 0);
+        tx::rec::Piece quote(documents.GetBuffer());
+        quote.SetEtatDevis(state);
+        quote.SetDateValidite(DaysFrom(m_today, validityDays));
+        ASSERT_GE(documents.Update(), 0);
+    }
+    // An hour's appointment of `user` that many days from today, of the recurrence `pattern`
+    // (0: none).
+    void AddAppointment(const char* subject, int days, uint8_t hour, const char* user,
+                        int32_t pattern) {
+        CCalendarEvents events;
+        events.InitBuffer();
+        tx::rec::CalendarEvents event(events.GetBuffer());
+        event.SetSujet(subject);
+        event.SetDateDebut(DaysFrom(m_today, days));
+        event.SetHeureDebut({0, 0, 0, hour});
+        event.SetDateFin(DaysFrom(m_today, days));
+        event.SetHeureFin({0, 0, 0, uint8_t(hour + 1)});
+        event.SetCodeUtilisateur(user);
+        event.SetNumModeleRecurrence(pattern);
+        event.SetEtatRecurrence(pattern != 0 ? 1 : 0);
+        ASSERT_GE(events.Insert(), 0);
+    }
+
     std::filesystem::path m_models;
     EDate m_today;
     size_t m_openedAtStart = 0;
@@ -187,13 +252,30 @@ TEST_F(DashboardTest, OpensWithTheDossierOneWindowAtATimeAndAMissingModelIsSaid)
     RunMenu(kTableauDeBord);
     RunMenu(kTableauDeBord);
     EXPECT_EQ(OpenDashboards().size(), 1u);
+    // Out of the tabbed windows, the window reopens where it was left.
+    dynamic_cast<CMDIFrameWnd*>(m_app->GetMainWnd())
+        ->GetMdiArea()
+        ->setViewMode(QMdiArea::SubWindowView);
+    View().GetParentFrame()->GetWidget()->setGeometry(15, 25, 420, 310);
     for (CDocument* open : OpenDashboards())
         open->OnCloseDocument();
-    // Without the company's folder the model is "Defaut"'s, which the program installs.
+    RunMenu(kTableauDeBord);
+    QApplication::processEvents();
+    EXPECT_EQ(View().GetParentFrame()->GetWidget()->geometry(), QRect(15, 25, 420, 310));
+    for (CDocument* open : OpenDashboards())
+        open->OnCloseDocument();
+    // Without the company's folder the model is "Defaut"'s, which the program installs; its
+    // rows name fields the page knows.
     std::filesystem::remove_all(m_models / "AtelierDupont");
+    AddQuote(31, -2, 1);
+    AddAppointment("Visite du fournil", 1, 9, "", 0);
     RunMenu(kTableauDeBord);
     EXPECT_TRUE(std::filesystem::exists(m_models / "Defaut" / "TableauDeBord.htm"));
-    EXPECT_NE(Page().find("Tableau de bord du "), std::string::npos);
+    const std::string page = Page();
+    EXPECT_NE(page.find("Tableau de bord du "), std::string::npos);
+    EXPECT_NE(page.find("Fiche:Piece:Devis:DE:31"), std::string::npos) << page;
+    EXPECT_NE(page.find("Visite du fournil"), std::string::npos) << page;
+    EXPECT_EQ(page.find("Variable inconnue"), std::string::npos) << page;
     for (CDocument* open : OpenDashboards())
         open->OnCloseDocument();
     // A model chosen in the settings that holds no file is said.
@@ -221,6 +303,63 @@ TEST_F(DashboardTest, ChartPictureIsABitmapOfTheModelsSize) {
     EXPECT_EQ(field(22), 300u);
     EXPECT_EQ(uint8_t(bytes[28]), 24);
     EXPECT_EQ(field(2), bytes.size());
+    // The chart is drawn: the bars' shades, axes and labels, not a plain background.
+    std::set<uint32_t> colours;
+    for (size_t at = 54; at + 4 <= bytes.size(); at += 3)
+        colours.insert(field(at) & 0xFFFFFF);
+    EXPECT_GT(colours.size(), 20u);
+}
+
+TEST_F(DashboardTest, PrintsThePageAsShown) {
+    const std::filesystem::path pdf = m_folder / "tableau.pdf";
+    ERegValue(ERegKey(kRegAppUser, "Imprimantes"), "0").Set(Chaine(pdf.string().c_str()));
+    RunMenu(kTableauDeBord);
+    View().SendMessage(WM_COMMAND, CTableauDeBordView::kPrint);
+    const std::string printed = ReadDashboardFile(pdf);
+    EXPECT_EQ(printed.substr(0, 5), "%PDF-");
+    EXPECT_GT(printed.size(), 2000u);
+}
+
+// The settings choose another model, used from the refresh they make on, and whether the
+// dashboard opens with the dossier.
+TEST_F(DashboardTest, SettingsChooseTheModelAndTheOpeningWithTheDossier) {
+    std::filesystem::create_directories(m_models / "Autre");
+    std::ofstream(m_models / "Autre" / "TableauDeBord.htm")
+        << "<html><body><p>Autre ${Variable.CAJour}</p></body></html>";
+    RunMenu(kTableauDeBord);
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CTableauDeBordProp::IDD, [](CWnd& dialog) {
+        auto* models = static_cast<CComboBox*>(dialog.GetDlgItem(CTableauDeBordProp::IDC_MODELE));
+        EXPECT_EQ(models->GetCount(), 2) << "the folders of the models";
+        models->SetCurSel(models->FindStringExact(-1, "Autre"));
+        static_cast<CButton*>(dialog.GetDlgItem(CTableauDeBordProp::IDC_AU_DEMARRAGE))->SetCheck(0);
+        dialog.SendMessage(WM_COMMAND, IDOK);
+        return IDOK;
+    });
+    View().SendMessage(WM_COMMAND, CTableauDeBordView::kProperties);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_NE(Page().find("Autre 0,00"), std::string::npos) << Page();
+    EXPECT_EQ(tx::print::dashboards::GetTableauDeBordModel(), "Autre");
+    EXPECT_FALSE(tx::print::dashboards::GetTableauDeBordAtStart());
+    tx::print::dashboards::SetTableauDeBordAtStart(true);
+    tx::print::dashboards::SetTableauDeBordModel("");
+}
+
+// "Enregistrer sous..." writes the page where the user says, with the model's pictures and the
+// chart beside it, into a folder it creates.
+TEST_F(DashboardTest, SavedPageTakesItsPicturesAlong) {
+    RunMenu(kTableauDeBord);
+    const std::filesystem::path saved = m_folder / "export" / "bord.html";
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CFileDialog::kTemplateId, [&](CWnd& dialog) {
+        dynamic_cast<CFileDialog&>(dialog).SetPathName(saved.string());
+        return IDOK;
+    });
+    View().SendMessage(WM_COMMAND, CTableauDeBordView::kSaveAs);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(ReadDashboardFile(saved), Page());
+    EXPECT_TRUE(std::filesystem::exists(m_folder / "export" / "logo.GIF"));
+    EXPECT_EQ(ReadDashboardFile(m_folder / "export" / "graph.bmp").substr(0, 2), "BM");
 }
 
 TEST_F(DashboardTest, ChartReadsEachMonthFromItsOwnYear) {
@@ -238,7 +377,7 @@ TEST_F(DashboardTest, ChartReadsEachMonthFromItsOwnYear) {
     EXPECT_EQ(data.series[1].values[0], 100);
     EXPECT_EQ(data.series[1].values[1], 0);
     EXPECT_EQ(data.series[1].values[3], 45.68);
-    EXPECT_EQ(data.series[1].label.substr(0, 5), "C.A. ");
+    EXPECT_EQ(data.series[1].label, "C.A. 01/11/2025/01/02/2026");
     EXPECT_TRUE(
         tx::print::dashboards::BuildTableauDeBordChart(1, EDate(15, 2, 2026)).series.empty());
 }
@@ -261,6 +400,84 @@ TEST(DashboardChartLayout, ColoursAndSizeComeFromTheModel) {
     EXPECT_EQ(plain.colours1.size(), 12u);
     EXPECT_EQ(plain.width, 650);
     EXPECT_EQ(plain.height, 300);
+}
+
+// The quotes whose validity date has passed, the earliest first, and the user's next
+// appointments, a series' occurrence at the series' time.
+TEST_F(DashboardTest, QuotesToFollowUpAndTheNextAppointmentsMakeTheirRows) {
+    UseModel("<html><body><!--DevisRelanceDeb--><p>R:${Piece.Numero}</p><!--DevisRelanceFin-->"
+             "<!--RdvDeb--><p>E:${CalendarEvents.Sujet}|${CalendarEvents.HeureDebut}</p>"
+             "<!--RdvFin--></body></html>");
+    struct Quote {
+        int32_t number;
+        int validityDays; // from today
+        uint8_t state;    // 1 in progress
+    } quotes[] = {{11, -3, 1}, {12, -9, 1}, {13, 4, 1},  {14, -20, 2}, {15, -5, 1},
+                  {16, -1, 1}, {17, -7, 1}, {18, -2, 1}, {19, 0, 1}};
+    for (const Quote& q : quotes)
+        AddQuote(q.number, q.validityDays, q.state);
+    CCalendarReccurencePatterns patterns;
+    patterns.InitBuffer();
+    tx::rec::CalendarReccurencePatterns pattern(patterns.GetBuffer());
+    pattern.SetHeureOccurrence({0, 0, 30, 14});
+    ASSERT_GE(patterns.Insert(), 0);
+    const int32_t series = tx::rec::CalendarReccurencePatterns(patterns.GetBuffer()).IdModele();
+    struct Appointment {
+        const char* subject;
+        int days;
+        uint8_t hour;
+        const char* user;
+        int32_t pattern;
+    } appointments[] = {{"Hier", -1, 10, "PAUL", 0},
+                        {"Demain", 1, 8, "PAUL", 0},
+                        {"Autre", 1, 9, "MARIE", 0},
+                        {"Serie", 2, 7, "PAUL", series}};
+    for (const Appointment& a : appointments)
+        AddAppointment(a.subject, a.days, a.hour, a.user, a.pattern);
+    const Chaine user = AppContext::Get().currentUser;
+    AppContext::Get().currentUser = "PAUL";
+    RunMenu(kTableauDeBord);
+    const std::string page = Page();
+    EXPECT_EQ(Rows(page, "R:"), (std::vector<std::string>{"12", "17", "15", "11", "18"})) << page;
+    EXPECT_EQ(Rows(page, "E:"), (std::vector<std::string>{"Demain|08:00:00", "Serie|14:30:00"}))
+        << page;
+    // Without a user logged in every user's appointments are shown; a refresh (as after the
+    // statistics were rebuilt) reads them again.
+    AppContext::Get().currentUser = "";
+    tx::shell::RefreshOpenTableauDeBord();
+    EXPECT_EQ(Rows(Page(), "E:").size(), 3u) << Page();
+    AppContext::Get().currentUser = user;
+}
+
+// The company's choice of the turnover including tax for its dashboards: the page's turnovers
+// and the company dashboard the page's link opens.
+TEST_F(DashboardTest, TurnoverIncludingTaxWhenTheCompanyChoosesIt) {
+    Sale(m_today, "CLI0042", 1, 10, 12); // 120 excluding tax, 144 with 20 % VAT
+    AppTables::Get().societe->Rec().SetCATableauBordTTC(1);
+    RunMenu(kTableauDeBord);
+    const std::string page = Page();
+    EXPECT_NE(page.find("Jour=144,00 "), std::string::npos) << page;
+    const std::vector<std::string> customers = Rows(page, "C:");
+    ASSERT_FALSE(customers.empty()) << page;
+    EXPECT_EQ(customers[0].substr(0, 33), "CLI0042|Boulangerie Martin|144,00");
+    ERegValue choice(ERegKey(kRegAppUser, "Tableau Bord"), "CATTC");
+    choice.Set(0);
+    EXPECT_TRUE(RunTableauDeBordLink("TableauBord"));
+    EXPECT_TRUE(choice.GetBool(false));
+}
+
+// A card opened from the page shows the record's statistics (an item's turnover and margins).
+TEST_F(DashboardTest, CardsOpenOnTheirStatistics) {
+    EXPECT_TRUE(RunTableauDeBordLink("Fiche:Client:CLI0007"));
+    CClientView* customer = OpenCard<CClientView>();
+    ASSERT_NE(customer, nullptr);
+    EXPECT_EQ(customer->GetSheet()->GetActivePage(), customer->GetPage(CClientView::kStats));
+    EXPECT_TRUE(RunTableauDeBordLink("Fiche:Article:B"));
+    CArticleView* item = OpenCard<CArticleView>();
+    ASSERT_NE(item, nullptr);
+    auto* stats = dynamic_cast<tx::cards::items::CardStatsPage*>(item->Sheet()->GetActivePage());
+    ASSERT_NE(stats, nullptr);
+    EXPECT_EQ(stats->SelectedView(), tx::cards::items::CardStatsPage::kTurnover);
 }
 
 // Records what the page's links ask of the program.
