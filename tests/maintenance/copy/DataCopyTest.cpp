@@ -25,7 +25,6 @@
 #include "dictionary/rec/Strat.h"
 #include "maintenance/copy/CWizCopieDossier.h"
 #include "platform/filters/CFilterTableStorage.h"
-#include "platform/ui/Icons.h"
 #include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
 #include "shell/app/ProgramDataCopy.h"
@@ -45,7 +44,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QListWidget>
 #include <QTimer>
 
@@ -372,6 +370,44 @@ TEST_F(DataCopyTest, CopiesDocumentsWithTheirLinesPaymentsAndMasterData) {
     }
     EXPECT_EQ(Lines(), copiedLines);
     EXPECT_EQ(PaymentRows().size(), 1u);
+}
+
+using DataCopyVolumeTest = DataCopyTest;
+
+// A thousand invoices of a year, each with two lines and its payment, copied into the new
+// dossier: the same documents, lines and payments arrive; copied again, nothing more.
+TEST_F(DataCopyVolumeTest, AThousandInvoicesArriveOnceWithTheirLinesAndPayments) {
+    constexpr int32_t kInvoices = 1000;
+    Customer("CLI0042", "");
+    Item("VIS12", "Vis de 12");
+    for (int32_t n = 1; n <= kInvoices; ++n) {
+        const EDate date(1 + n % 28, 1 + n % 12, 2025);
+        Make(tx::documents::kFacture, "FA", n, date, "CLI0042",
+             {{"VIS12", "Vis", double(1 + n % 5), 10, 1}, {"VIS12", "Vis", 2, double(11 + n % 7), 1}});
+        Payment(n, date, 10 + n % 13);
+    }
+    const std::set<std::string> documents = Documents();
+    const std::set<std::string> lines = Lines();
+    const std::set<std::string> payments = PaymentRows();
+    ASSERT_EQ(documents.size(), size_t(kInvoices));
+
+    OpenTarget();
+    const auto copy = [&](const char* summary) {
+        RunCopy(
+            [&](CWizCopieDossier& sheet) {
+                EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+                Choose(sheet, IDC_COPIE_FAMILLE, {25746}, "01/01/2025", "31/12/2025");
+                NextTo(sheet, IDD_COPIE_REGL_CLIENTS);
+                Choose(sheet, IDC_COPIE_FAMILLE, {}, "01/01/2025", "31/12/2025");
+                NextTo(sheet, IDD_COPIE_BASE);
+            },
+            summary);
+        EXPECT_EQ(Documents(), documents);
+        EXPECT_EQ(Lines(), lines);
+        EXPECT_EQ(PaymentRows(), payments);
+    };
+    copy("1000 Facture(s) Client copi");
+    copy("Taux de taxes copi");
 }
 
 // Customers alone: their references to tables not copied are emptied; the master-data page
@@ -962,15 +998,7 @@ TEST_F(DataCopyTest, ALoneDossierOrAStoppedCopyChangesNothing) {
 // first and the last) show the wizard's watermark, the others its header picture.
 TEST_F(DataCopyTest, WizardPagesShowThePicturesAndAnswerF1WithTheirTopic) {
     OpenTarget();
-    // Whether the sheet shows image resource `id` at the size it gives it.
-    const auto shows = [](CWnd& sheet, UINT id, QSize size) {
-        const QImage expected = tx::ui::ImageResource(id).pixmap(size).toImage();
-        for (const QLabel* label : sheet.GetWidget()->findChildren<QLabel*>())
-            if (label->isVisibleTo(sheet.GetWidget()) && !label->pixmap().isNull() &&
-                label->pixmap().toImage() == expected)
-                return true;
-        return false;
-    };
+    const auto shows = tx::test::SheetShowsImage;
     std::vector<DWORD_PTR> asked;
     ModalScript script;
     script.ExpectDialog(kCopySheet, [&](CWnd& w) {
