@@ -43,7 +43,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QTimer>
 
@@ -383,7 +382,8 @@ TEST_F(DataCopyVolumeTest, AThousandInvoicesArriveOnceWithTheirLinesAndPayments)
     for (int32_t n = 1; n <= kInvoices; ++n) {
         const EDate date(1 + n % 28, 1 + n % 12, 2025);
         Make(tx::documents::kFacture, "FA", n, date, "CLI0042",
-             {{"VIS12", "Vis", double(1 + n % 5), 10, 1}, {"VIS12", "Vis", 2, double(11 + n % 7), 1}});
+             {{"VIS12", "Vis", double(1 + n % 5), 10, 1},
+              {"VIS12", "Vis", 2, double(11 + n % 7), 1}});
         Payment(n, date, 10 + n % 13);
     }
     const std::set<std::string> documents = Documents();
@@ -1010,11 +1010,7 @@ TEST_F(DataCopyTest, WizardPagesShowThePicturesAndAnswerF1WithTheirTopic) {
             EXPECT_TRUE(exterior ? shows(sheet, IDB_COPIE_FILIGRANE, {164, 314})
                                  : shows(sheet, IDB_COPIE_BANDEAU, {48, 48}))
                 << id;
-            const size_t before = m_app->helpTopics.size();
-            QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-            QApplication::sendEvent(page.GetWidget(), &f1);
-            if (m_app->helpTopics.size() > before)
-                asked.push_back(m_app->helpTopics.back() - 0x20000);
+            tx::test::PressPageHelp(page, m_app->helpTopics, asked);
             if (id == IDD_COPIE_BASE)
                 Box(page, 25728)->click(); // something to copy, so that Next goes on
             if (id == IDD_COPIE_SUPPRESSION || !sheet.PressButton(PSBTN_NEXT))

@@ -30,7 +30,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QTimer>
 
 #include <fstream>
@@ -342,11 +341,7 @@ TEST_F(DataPurgeTest, WizardPagesShowTheHeaderPictureAndAnswerF1WithTheirTopic) 
             CPropertyPage& page = *sheet.GetActivePage();
             const UINT id = page.GetTemplateId();
             EXPECT_TRUE(tx::test::SheetShowsImage(sheet, IDB_EPURATION_BANDEAU, {48, 48})) << id;
-            const size_t before = m_app->helpTopics.size();
-            QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-            QApplication::sendEvent(page.GetWidget(), &f1);
-            if (m_app->helpTopics.size() > before)
-                asked.push_back(m_app->helpTopics.back() - 0x20000);
+            tx::test::PressPageHelp(page, m_app->helpTopics, asked);
             if (id == IDD_EPURATION_PAIEMENTS) // something to purge, so that Next goes on
                 Choose(sheet, {25728}, "01/01/2019", "31/12/2019");
             if (id == IDD_EPURATION_AVERTISSEMENT || !sheet.PressButton(PSBTN_NEXT))
