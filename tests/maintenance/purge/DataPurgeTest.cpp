@@ -13,8 +13,10 @@
 #include "documents/DocumentContext.h"
 #include "dossier/CFolder.h"
 #include "dossier/DossierArchive.h"
+#include "env/AppIdentity.h"
 #include "fields/ZipCheck.h"
 #include "maintenance/purge/CWizEpuration.h"
+#include "maintenance/purge/PurgeBackup.h"
 #include "maintenance/purge/PurgeRun.h"
 #include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
@@ -275,8 +277,8 @@ TEST_F(DataPurgeTest, PurgeDeletesWhatItsRulesSayAfterItsBackupAndArchive) {
               std::vector<uint32_t>{tx::rec::Connexions::kTable});
 }
 
-// Declining the backup, cancelling the wizard after it, stopping the backup, or a backup that
-// cannot be written: every document and payment stays.
+// Declining the backup, cancelling the wizard after it, stopping the backup, an archive or a
+// backup that cannot be written: every document and payment stays.
 TEST_F(DataPurgeTest, ADeclinedCancelledOrUnsavedPurgeDeletesNothing) {
     ModalScript none;
     none.ExpectMessageBox(IDOK, "transfert comptable auparavant");
@@ -314,6 +316,28 @@ TEST_F(DataPurgeTest, ADeclinedCancelledOrUnsavedPurgeDeletesNothing) {
         EXPECT_TRUE(m_app->IsDossierOpen());
     }
     EXPECT_EQ(Files(m_folder / "Documents" / "Sauvegardes", "SAV-").size(), 1u);
+    {
+        // The archive cannot be put in place (folders hold its name for the coming seconds):
+        // the purge stops before its wizard; the backup made stays.
+        CFolder folder;
+        Chaine company;
+        ASSERT_TRUE(folder.Open(m_app->GetDossierPath()));
+        folder.GetRaisonSociale(company);
+        const fs::path archives = m_folder / "Documents" / "Archives";
+        const std::time_t now = std::time(nullptr);
+        for (std::time_t moment = now; moment < now + 60; ++moment)
+            fs::create_directories(MakePurgeBackupNames(GetAppShortName(), company, moment,
+                                                        m_folder / "Documents" / "Sauvegardes",
+                                                        archives)
+                                       .archive);
+        ModalScript unarchived;
+        unarchived.ExpectMessageBox(IDYES, "sauvegarde et un archivage");
+        unarchived.ExpectMessageBox(IDOK, "L'archivage a");
+        Command(kPurgeCommand);
+        EXPECT_EQ(unarchived.Verify(), "");
+        fs::remove_all(archives);
+    }
+    EXPECT_EQ(Files(m_folder / "Documents" / "Sauvegardes", "SAV-").size(), 2u);
     {
         // The backups folder cannot be made: the purge stops before its wizard.
         fs::remove_all(m_folder / "Documents" / "Sauvegardes");
