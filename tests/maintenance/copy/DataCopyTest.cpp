@@ -952,6 +952,60 @@ TEST_F(DataCopyTest, CompanyRatesAndPreferences) {
     }
 }
 
+// The source page refuses a dossier whose currency, or the size of one of whose ranges, differs
+// from the open dossier's, and stays; once they agree it goes on.
+TEST_F(DataCopyTest, TheSourcePageRefusesAnotherCurrencyOrOtherRanges) {
+    using Change = std::function<void(tx::rec::Societe)>;
+    const auto company = [](const Change& change) {
+        CSociete open;
+        ASSERT_GE(open.ReadSociete(), 0);
+        change(open.Rec());
+        ASSERT_GE(open.Update(), 0);
+    };
+    // Two ranges whose sizes add up to nine, as a dossier's ranges must.
+    const auto ranges = [](int first, int second) {
+        return [=](tx::rec::Societe r) {
+            r.SetNbNiveauxGammes(2);
+            r.SetLongueurGamme(0, int16_t(first));
+            r.SetLongueurGamme(1, int16_t(second));
+        };
+    };
+    const Change agree = [&](tx::rec::Societe r) {
+        r.SetCodeDevise("EUR");
+        ranges(5, 4)(r);
+    };
+    company(agree);
+    OpenTarget();
+    company(agree);
+    struct Case {
+        const char* name;
+        Change change;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"another currency", [](tx::rec::Societe r) { r.SetCodeDevise("XYZ"); },
+         "devise du dossier source"},
+        {"ranges of other sizes", ranges(6, 3), "nombre de gammes ou la taille"},
+    };
+    ModalScript script;
+    script.ExpectDialog(kCopySheet, [&](CWnd& w) {
+        auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
+        for (const Case& c : cases) {
+            company(c.change);
+            sheet.PressButton(PSBTN_NEXT);
+            EXPECT_EQ(Active(sheet), UINT(IDD_COPIE_SOURCE)) << c.name;
+            company(agree);
+        }
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+        EXPECT_EQ(Active(sheet), UINT(IDD_COPIE_VENTES));
+        return IDCANCEL;
+    });
+    for (const Case& c : cases)
+        script.ExpectMessageBox(IDOK, c.told);
+    Command(kCopyCommand);
+    EXPECT_EQ(script.Verify(), "");
+}
+
 // One dossier alone: nothing to copy from. A copy the user stops once the customers are in
 // leaves the open dossier as it was, those customers included.
 TEST_F(DataCopyTest, ALoneDossierOrAStoppedCopyChangesNothing) {
