@@ -1,7 +1,9 @@
 // Backup and restore of a dossier through a zip archive.
 #include "dossier/DossierArchive.h"
 
+#include "core/AppServices.h"
 #include "dossier/CFolder.h"
+#include "fields/ZipCheck.h"
 #include "platform/engine/DatabaseSnapshot.h"
 #include "platform/engine/Session.h"
 #include "platform/engine/Status.h"
@@ -216,6 +218,42 @@ bool ReadArchiveList(zip_t* archive, ArchiveContents& contents) {
            contents.files.count(contents.dossierFile) == 1;
 }
 
+// The writing of the zip followed on a progress window, whose Cancel stops it.
+struct BackupProgress {
+    IProgressDlg* window;
+    bool cancelled = false;
+
+    void Follow(zip_t* archive) {
+        if (window == nullptr)
+            return;
+        zip_register_progress_callback_with_state(
+            archive, 0.01,
+            [](zip_t*, double done, void* self) {
+                static_cast<BackupProgress*>(self)->window->SetPos(int(done * 100));
+            },
+            nullptr, this);
+        zip_register_cancel_callback_with_state(
+            archive,
+            [](zip_t*, void* self) {
+                auto& progress = *static_cast<BackupProgress*>(self);
+                progress.cancelled = progress.cancelled || progress.window->IsCancelled();
+                return progress.cancelled ? 1 : 0;
+            },
+            nullptr, this);
+    }
+};
+
+// What the backup's zip must read back: every file with its size, and the list.
+tx::fields::ZipSizes BackupSizes(const std::vector<ArchiveEntry>& entries,
+                                 const std::string& list) {
+    tx::fields::ZipSizes sizes{{kArchiveListName, list.size()}};
+    for (const ArchiveEntry& entry : entries) {
+        std::error_code error;
+        sizes[entry.name] = fs::file_size(entry.source, error);
+    }
+    return sizes;
+}
+
 bool MoveEntry(const fs::path& from, const fs::path& to) {
     std::error_code error;
     fs::rename(from, to, error);
@@ -224,7 +262,8 @@ bool MoveEntry(const fs::path& from, const fs::path& to) {
 
 } // namespace
 
-bool BackupDossierArchive(const Chaine& dossierFile, const Chaine& archive, ArchiveFault& fault) {
+bool BackupDossierArchive(const Chaine& dossierFile, const Chaine& archive, ArchiveFault& fault,
+                          IProgressDlg* progress) {
     fault = ArchiveFault::None;
     CFolder folder;
     if (!folder.OpenAndCheck(dossierFile)) {
@@ -245,16 +284,21 @@ bool BackupDossierArchive(const Chaine& dossierFile, const Chaine& archive, Arch
     if (done) {
         int zipError = 0;
         OpenArchive written(zip_open(partial.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &zipError));
+        BackupProgress followed{progress};
         done = written != nullptr;
+        if (done)
+            followed.Follow(written.get());
+        const std::string list = ArchiveList(entries);
         for (const ArchiveEntry& entry : entries)
             done = done && AddArchiveFile(written.get(), entry);
-        done = done && AddArchiveText(written.get(), kArchiveListName, ArchiveList(entries)) &&
+        done = done && AddArchiveText(written.get(), kArchiveListName, list) &&
                zip_close(written.get()) == 0;
         if (done)
             (void)written.release();
-        done = done && MoveEntry(partial, target);
+        const tx::fields::ZipSizes sizes = BackupSizes(entries, list);
+        done = done && tx::fields::ZipReadsBackWhole(partial, &sizes) && MoveEntry(partial, target);
         if (!done)
-            fault = ArchiveFault::Write;
+            fault = followed.cancelled ? ArchiveFault::Cancelled : ArchiveFault::Write;
     }
     fs::remove(partial, error);
     fs::remove_all(work, error);

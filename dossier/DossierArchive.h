@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <vector>
 
+class IProgressDlg;
+
 namespace tx::dossier {
 
 enum class ArchiveFault {
@@ -23,11 +25,15 @@ enum class ArchiveFault {
     InUse,     // a database to be replaced is open in another process
     Occupied,  // the restored data folders' names belong to another dossier beside it
     Server,    // the dossier's tables live on a database server
+    Cancelled, // the user stopped the backup
 };
 
 // Writes the backup of the dossier whose file is `dossierFile` into the zip `archive` (made under
-// another name and renamed into place: an archive that exists is replaced only by a whole one).
-bool BackupDossierArchive(const Chaine& dossierFile, const Chaine& archive, ArchiveFault& fault);
+// another name, read back whole and only then renamed into place: an archive that exists is
+// replaced only by a whole one). `progress`, when given, follows the writing in percent and its
+// Cancel stops the backup.
+bool BackupDossierArchive(const Chaine& dossierFile, const Chaine& archive, ArchiveFault& fault,
+                          IProgressDlg* progress = nullptr);
 
 // One restore, from the archive's check to the kept dossier's release.
 class DossierRestore {

@@ -5,6 +5,7 @@
 #include "core/Cp1252.h"
 #include "core/NativePath.h"
 #include "core/Tableau.h"
+#include "fields/ZipCheck.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/engine/ESchema.h"
@@ -113,6 +114,12 @@ bool ExportDBInteractive::Run() {
     std::remove(temporary.c_str());
     if (!WriteArchive(sources, temporary)) {
         std::remove(temporary.c_str());
+        return false;
+    }
+    // Only an archive read back whole is put in place.
+    if (!tx::fields::ZipReadsBackWhole(temporary)) {
+        std::remove(temporary.c_str());
+        m_error = kWriteFailed;
         return false;
     }
     if (std::rename(temporary.c_str(), destination.c_str()) != 0) {

@@ -261,6 +261,8 @@ CWizEpuration::CWizEpuration(PurgeHost& host)
       m_ventes(*this, VentesLayout()), m_achats(*this, AchatsLayout()),
       m_stock(*this, StockLayout()), m_paiements(*this, PaiementsLayout()), m_avertissement(*this) {
     SetWizardMode();
+    SetWatermark(IDB_EPURATION_FILIGRANE);
+    SetHeaderBitmap(IDB_EPURATION_BANDEAU);
     for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{
              &m_presentation, &m_ventes, &m_achats, &m_stock, &m_paiements, &m_avertissement})
         AddPage(page);

@@ -24,6 +24,9 @@ enum : UINT {
     IDC_EPURATION_SECTION = 25739,
     IDC_EPURATION_PRESENTATION = 27040,
     IDC_EPURATION_ATTENTION = 27254,
+    // The wizard's pictures: the watermark, the header of the pages.
+    IDB_EPURATION_FILIGRANE = 4221,
+    IDB_EPURATION_BANDEAU = 4227,
 };
 
 using CPageEpuration = CPageDeFeuille<CWizEpuration>;

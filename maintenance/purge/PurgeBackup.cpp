@@ -7,6 +7,7 @@
 #include "dossier/DossierArchive.h"
 #include "env/AppIdentity.h"
 #include "fields/DatabaseExport.h"
+#include "maintenance/purge/CSauvegardeEpuration.h"
 #include "maintenance/purge/PurgeHost.h"
 #include "platform/engine/ESchema.h"
 #include "platform/os/EFolder.h"
@@ -83,12 +84,15 @@ bool SauvegardeEtArchive(PurgeHost& host) {
         return PurgeFails(host, ids::kPurgeBackupFailed);
 
     // The dossier closes (its windows with it) while it is saved, and opens again whatever the
-    // backup gave.
+    // backup gave; the backup is read back whole before it counts.
     bool saved = false;
     if (host.CloseDossierForSave()) {
+        CSauvegardeEpuration window;
+        const bool shown = window.Create(nullptr);
         tx::dossier::ArchiveFault fault = tx::dossier::ArchiveFault::None;
         saved = tx::dossier::BackupDossierArchive(dossier, Chaine(names.backup.string().c_str()),
-                                                  fault);
+                                                  fault, shown ? &window : nullptr);
+        window.DestroyWindow();
         host.OpenDossier(dossier);
     }
     if (!saved)

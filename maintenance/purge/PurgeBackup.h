@@ -1,7 +1,8 @@
 // The backup and the archive of the dossier made before a purge: the whole dossier (its file
 // and the data folders of every year) zipped into "SAV-..." in the backups folder while the
-// dossier is closed, then its tables exported into "ARCHI-..." in the archives folder. Either
-// failing stops the purge before anything is chosen or deleted.
+// dossier is closed, on a window whose "Annuler" stops it, then its tables exported into
+// "ARCHI-..." in the archives folder; each zip counts only once read back whole. Either
+// failing (or stopped) stops the purge before anything is chosen or deleted.
 #pragma once
 
 #include "core/Chaine.h"

@@ -1,6 +1,8 @@
 // Zip files written whole or not at all (see PurgeZip.h).
 #include "maintenance/purge/PurgeZip.h"
 
+#include "fields/ZipCheck.h"
+
 #include <zip.h>
 
 namespace fs = std::filesystem;
@@ -9,31 +11,16 @@ namespace tx::maintenance {
 
 namespace {
 
-// Each entry is there with the size of its file and reads back to its end (libzip checks the
-// CRC as it reads).
+// Each entry is there with the size of its file and reads back to its end.
 bool ZipReadsBack(const fs::path& path, const std::vector<ZipEntry>& entries) {
-    int error = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
-    if (archive == nullptr)
-        return false;
-    bool whole = zip_get_num_entries(archive, 0) == zip_int64_t(entries.size());
-    std::vector<char> buffer(1 << 16);
+    tx::fields::ZipSizes sizes;
     for (const ZipEntry& entry : entries) {
-        zip_stat_t stat;
         std::error_code ec;
-        if (!whole || zip_stat(archive, entry.name.c_str(), 0, &stat) != 0 ||
-            stat.size != fs::file_size(entry.file, ec) || ec) {
-            whole = false;
-            break;
-        }
-        zip_file_t* file = zip_fopen(archive, entry.name.c_str(), 0);
-        zip_uint64_t read = 0;
-        for (zip_int64_t n; file && (n = zip_fread(file, buffer.data(), buffer.size())) > 0;)
-            read += zip_uint64_t(n);
-        whole = file != nullptr && zip_fclose(file) == 0 && read == stat.size;
+        sizes[entry.name] = fs::file_size(entry.file, ec);
+        if (ec)
+            return false;
     }
-    zip_discard(archive);
-    return whole;
+    return sizes.size() == entries.size() && tx::fields::ZipReadsBackWhole(path, &sizes);
 }
 
 } // namespace

@@ -8,15 +8,12 @@
 #include "dictionary/rec/HistUser.h"
 #include "dossier/DossierArchive.h"
 #include "dossier/GDataTable.h"
-#include "platform/engine/DatabaseCopy.h"
-#include "platform/engine/Status.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/app/BackupProposal.h"
 #include "shell/app/ProgramBackup.h"
 #include "tests/shell/DemoAppTest.h"
-
-#include <sqlite3.h>
+#include "tests/support/TableDigests.h"
 
 #include <filesystem>
 #include <fstream>
@@ -31,37 +28,9 @@ namespace {
 namespace fs = std::filesystem;
 using tx::ui::ModalScript;
 
-// Every table of the dossier's database with its record count and digest.
-using TableDigests = std::map<uint32_t, std::pair<int64_t, uint64_t>>;
-
-TableDigests DigestsOf(const std::string& database) {
-    TableDigests digests;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* tables = nullptr;
-        sqlite3_prepare_v2(db, "SELECT number FROM tx_tables", -1, &tables, nullptr);
-        while (sqlite3_step(tables) == SQLITE_ROW)
-            digests[uint32_t(sqlite3_column_int64(tables, 0))] = {};
-        sqlite3_finalize(tables);
-    }
-    sqlite3_close_v2(db);
-    for (auto& [table, digest] : digests)
-        EXPECT_EQ(tx::engine::DigestTable(database, table, digest.first, digest.second),
-                  tx::engine::kOk);
-    return digests;
-}
-
-// The tables whose records differ between two states of the database.
-std::vector<uint32_t> ChangedTables(const TableDigests& a, const TableDigests& b) {
-    std::vector<uint32_t> changed;
-    for (const auto& [table, digest] : a)
-        if (!b.count(table) || b.at(table) != digest)
-            changed.push_back(table);
-    for (const auto& [table, digest] : b)
-        if (!a.count(table))
-            changed.push_back(table);
-    return changed;
-}
+using tx::test::ChangedTables;
+using tx::test::DigestsOf;
+using tx::test::TableDigests;
 
 std::string ReadArchiveBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -25,7 +25,6 @@
 #include "dictionary/rec/Strat.h"
 #include "maintenance/copy/CWizCopieDossier.h"
 #include "platform/filters/CFilterTableStorage.h"
-#include "platform/ui/Icons.h"
 #include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
 #include "shell/app/ProgramDataCopy.h"
@@ -44,8 +43,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QListWidget>
 #include <QTimer>
 
@@ -372,6 +369,45 @@ TEST_F(DataCopyTest, CopiesDocumentsWithTheirLinesPaymentsAndMasterData) {
     }
     EXPECT_EQ(Lines(), copiedLines);
     EXPECT_EQ(PaymentRows().size(), 1u);
+}
+
+using DataCopyVolumeTest = DataCopyTest;
+
+// A thousand invoices of a year, each with two lines and its payment, copied into the new
+// dossier: the same documents, lines and payments arrive; copied again, nothing more.
+TEST_F(DataCopyVolumeTest, AThousandInvoicesArriveOnceWithTheirLinesAndPayments) {
+    constexpr int32_t kInvoices = 1000;
+    Customer("CLI0042", "");
+    Item("VIS12", "Vis de 12");
+    for (int32_t n = 1; n <= kInvoices; ++n) {
+        const EDate date(1 + n % 28, 1 + n % 12, 2025);
+        Make(tx::documents::kFacture, "FA", n, date, "CLI0042",
+             {{"VIS12", "Vis", double(1 + n % 5), 10, 1},
+              {"VIS12", "Vis", 2, double(11 + n % 7), 1}});
+        Payment(n, date, 10 + n % 13);
+    }
+    const std::set<std::string> documents = Documents();
+    const std::set<std::string> lines = Lines();
+    const std::set<std::string> payments = PaymentRows();
+    ASSERT_EQ(documents.size(), size_t(kInvoices));
+
+    OpenTarget();
+    const auto copy = [&](const char* summary) {
+        RunCopy(
+            [&](CWizCopieDossier& sheet) {
+                EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+                Choose(sheet, IDC_COPIE_FAMILLE, {25746}, "01/01/2025", "31/12/2025");
+                NextTo(sheet, IDD_COPIE_REGL_CLIENTS);
+                Choose(sheet, IDC_COPIE_FAMILLE, {}, "01/01/2025", "31/12/2025");
+                NextTo(sheet, IDD_COPIE_BASE);
+            },
+            summary);
+        EXPECT_EQ(Documents(), documents);
+        EXPECT_EQ(Lines(), lines);
+        EXPECT_EQ(PaymentRows(), payments);
+    };
+    copy("1000 Facture(s) Client copi");
+    copy("Taux de taxes copi");
 }
 
 // Customers alone: their references to tables not copied are emptied; the master-data page
@@ -916,6 +952,60 @@ TEST_F(DataCopyTest, CompanyRatesAndPreferences) {
     }
 }
 
+// The source page refuses a dossier whose currency, or the size of one of whose ranges, differs
+// from the open dossier's, and stays; once they agree it goes on.
+TEST_F(DataCopyTest, TheSourcePageRefusesAnotherCurrencyOrOtherRanges) {
+    using Change = std::function<void(tx::rec::Societe)>;
+    const auto company = [](const Change& change) {
+        CSociete open;
+        ASSERT_GE(open.ReadSociete(), 0);
+        change(open.Rec());
+        ASSERT_GE(open.Update(), 0);
+    };
+    // Two ranges whose sizes add up to nine, as a dossier's ranges must.
+    const auto ranges = [](int first, int second) {
+        return [=](tx::rec::Societe r) {
+            r.SetNbNiveauxGammes(2);
+            r.SetLongueurGamme(0, int16_t(first));
+            r.SetLongueurGamme(1, int16_t(second));
+        };
+    };
+    const Change agree = [&](tx::rec::Societe r) {
+        r.SetCodeDevise("EUR");
+        ranges(5, 4)(r);
+    };
+    company(agree);
+    OpenTarget();
+    company(agree);
+    struct Case {
+        const char* name;
+        Change change;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"another currency", [](tx::rec::Societe r) { r.SetCodeDevise("XYZ"); },
+         "devise du dossier source"},
+        {"ranges of other sizes", ranges(6, 3), "nombre de gammes ou la taille"},
+    };
+    ModalScript script;
+    script.ExpectDialog(kCopySheet, [&](CWnd& w) {
+        auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
+        for (const Case& c : cases) {
+            company(c.change);
+            sheet.PressButton(PSBTN_NEXT);
+            EXPECT_EQ(Active(sheet), UINT(IDD_COPIE_SOURCE)) << c.name;
+            company(agree);
+        }
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+        EXPECT_EQ(Active(sheet), UINT(IDD_COPIE_VENTES));
+        return IDCANCEL;
+    });
+    for (const Case& c : cases)
+        script.ExpectMessageBox(IDOK, c.told);
+    Command(kCopyCommand);
+    EXPECT_EQ(script.Verify(), "");
+}
+
 // One dossier alone: nothing to copy from. A copy the user stops once the customers are in
 // leaves the open dossier as it was, those customers included.
 TEST_F(DataCopyTest, ALoneDossierOrAStoppedCopyChangesNothing) {
@@ -962,15 +1052,7 @@ TEST_F(DataCopyTest, ALoneDossierOrAStoppedCopyChangesNothing) {
 // first and the last) show the wizard's watermark, the others its header picture.
 TEST_F(DataCopyTest, WizardPagesShowThePicturesAndAnswerF1WithTheirTopic) {
     OpenTarget();
-    // Whether the sheet shows image resource `id` at the size it gives it.
-    const auto shows = [](CWnd& sheet, UINT id, QSize size) {
-        const QImage expected = tx::ui::ImageResource(id).pixmap(size).toImage();
-        for (const QLabel* label : sheet.GetWidget()->findChildren<QLabel*>())
-            if (label->isVisibleTo(sheet.GetWidget()) && !label->pixmap().isNull() &&
-                label->pixmap().toImage() == expected)
-                return true;
-        return false;
-    };
+    const auto shows = tx::test::SheetShowsImage;
     std::vector<DWORD_PTR> asked;
     ModalScript script;
     script.ExpectDialog(kCopySheet, [&](CWnd& w) {
@@ -982,11 +1064,7 @@ TEST_F(DataCopyTest, WizardPagesShowThePicturesAndAnswerF1WithTheirTopic) {
             EXPECT_TRUE(exterior ? shows(sheet, IDB_COPIE_FILIGRANE, {164, 314})
                                  : shows(sheet, IDB_COPIE_BANDEAU, {48, 48}))
                 << id;
-            const size_t before = m_app->helpTopics.size();
-            QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-            QApplication::sendEvent(page.GetWidget(), &f1);
-            if (m_app->helpTopics.size() > before)
-                asked.push_back(m_app->helpTopics.back() - 0x20000);
+            tx::test::PressPageHelp(page, m_app->helpTopics, asked);
             if (id == IDD_COPIE_BASE)
                 Box(page, 25728)->click(); // something to copy, so that Next goes on
             if (id == IDD_COPIE_SUPPRESSION || !sheet.PressButton(PSBTN_NEXT))

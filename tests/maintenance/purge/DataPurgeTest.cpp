@@ -3,13 +3,20 @@
 // it into "ARCHI-..." before anything is chosen, then deletes only what the wizard chose among
 // the documents transferred to accounting (any stock document) dated up to the limit, keeps a
 // PDF copy of each in "Epuration....zip", reports and logs it. A purge declined, cancelled or
-// whose backup cannot be written deletes nothing.
+// whose backup cannot be written or is stopped deletes nothing; the backup is the dossier as it
+// was, table by table.
 #include "core/Cp1252.h"
 #include "core/ResourceText.h"
+#include "dictionary/rec/Connexions.h"
 #include "dictionary/rec/EventLog.h"
 #include "dictionary/rec/Paiement.h"
 #include "documents/DocumentContext.h"
+#include "dossier/CFolder.h"
+#include "dossier/DossierArchive.h"
+#include "env/AppIdentity.h"
+#include "fields/ZipCheck.h"
 #include "maintenance/purge/CWizEpuration.h"
+#include "maintenance/purge/PurgeBackup.h"
 #include "maintenance/purge/PurgeRun.h"
 #include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
@@ -19,11 +26,13 @@
 #include "tests/maintenance/StepListMarks.h"
 #include "tests/maintenance/WizardPageControls.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/TableDigests.h"
 
 #include <zip.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QTimer>
 
 #include <fstream>
 #include <random>
@@ -37,6 +46,41 @@ using tx::ui::ModalScript;
 
 constexpr unsigned kPurgeCommand = 6280;
 constexpr UINT kPurgeSheet = 5987;
+
+// The database of the dossier whose file is `dossierFile`.
+std::string DatabaseOf(const fs::path& dossierFile) {
+    CFolder folder;
+    EXPECT_TRUE(folder.Open(Chaine(dossierFile.c_str())));
+    return (fs::path(folder.GetDataPath(0).c_str()) / "tarlen.db").string();
+}
+
+// Presses "Annuler" on the backup's window as soon as it shows.
+class BackupCancel {
+public:
+    BackupCancel() {
+        QObject::connect(&m_watch, &QTimer::timeout, [this] { Look(); });
+        m_watch.start(0);
+    }
+    bool Pressed() const { return m_pressed; }
+
+private:
+    void Look() {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            CWnd* dialog = CWnd::FromHandlePermanent(window);
+            if (m_pressed || dialog == nullptr || !window->isVisible() ||
+                !window->windowTitle().startsWith("Sauvegarde des donn"))
+                continue;
+            QAbstractButton* cancel = tx::test::PageBox(*dialog, IDCANCEL);
+            ASSERT_NE(cancel, nullptr);
+            cancel->click();
+            m_pressed = true;
+            m_watch.stop();
+        }
+    }
+
+    QTimer m_watch;
+    bool m_pressed = false;
+};
 
 class DataPurgeTest : public tx::test::DocListsFixture {
 protected:
@@ -179,6 +223,8 @@ TEST_F(DataPurgeTest, PurgeDeletesWhatItsRulesSayAfterItsBackupAndArchive) {
     script.ExpectMessageBox(IDOK, "Facture(s) Client supprim");
     script.ExpectMessageBox(IDOK, "sous forme de PDF");
     tx::test::StepListMarks steps("Epuration des donn");
+    const fs::path dossier = m_app->GetDossierPath().c_str();
+    const tx::test::TableDigests before = tx::test::DigestsOf(DatabaseOf(dossier));
     Command(kPurgeCommand);
     EXPECT_EQ(script.Verify(), "");
     EXPECT_NE(presentation.find("31/03/2020"), std::string::npos) << presentation;
@@ -208,18 +254,31 @@ TEST_F(DataPurgeTest, PurgeDeletesWhatItsRulesSayAfterItsBackupAndArchive) {
     const auto backups = Files(m_folder / "Documents" / "Sauvegardes", "SAV-");
     ASSERT_EQ(backups.size(), 1u);
     const std::set<std::string> saved = ZipNames(backups[0]);
-    EXPECT_EQ(saved.count(fs::path(m_app->GetDossierPath().c_str()).filename().string()), 1u);
+    EXPECT_EQ(saved.count(dossier.filename().string()), 1u);
     EXPECT_GT(saved.size(), 1u);
     const auto archives = Files(m_folder / "Documents" / "Archives", "ARCHI-");
     ASSERT_EQ(archives.size(), 1u);
     EXPECT_EQ(archives[0].filename().string().substr(5), backups[0].filename().string().substr(3));
-    const auto pdfs = Files(fs::path(m_app->GetDossierPath().c_str()).parent_path(), "Epuration");
+    const auto pdfs = Files(dossier.parent_path(), "Epuration");
     ASSERT_EQ(pdfs.size(), 1u);
     EXPECT_EQ(ZipNames(pdfs[0]).size(), 2u);
+    for (const fs::path& zip : {backups[0], archives[0], pdfs[0]})
+        EXPECT_TRUE(tx::fields::ZipReadsBackWhole(zip)) << zip;
+
+    // The backup, restored beside, is the dossier as it was before the purge, table by table;
+    // only the workstations connected differ, the backup being made with the dossier closed.
+    const fs::path restored = m_folder / "restored" / dossier.filename();
+    fs::create_directories(restored.parent_path());
+    tx::dossier::DossierRestore restore;
+    ASSERT_TRUE(restore.Prepare(Chaine(backups[0].c_str()), Chaine(restored.c_str())));
+    ASSERT_TRUE(restore.Replace());
+    restore.Commit();
+    EXPECT_EQ(tx::test::ChangedTables(tx::test::DigestsOf(DatabaseOf(restored)), before),
+              std::vector<uint32_t>{tx::rec::Connexions::kTable});
 }
 
-// Declining the backup, cancelling the wizard after it, or a backup that cannot be written:
-// every document and payment stays.
+// Declining the backup, cancelling the wizard after it, stopping the backup, an archive or a
+// backup that cannot be written: every document and payment stays.
 TEST_F(DataPurgeTest, ADeclinedCancelledOrUnsavedPurgeDeletesNothing) {
     ModalScript none;
     none.ExpectMessageBox(IDOK, "transfert comptable auparavant");
@@ -245,6 +304,41 @@ TEST_F(DataPurgeTest, ADeclinedCancelledOrUnsavedPurgeDeletesNothing) {
     }
     EXPECT_EQ(Files(m_folder / "Documents" / "Sauvegardes", "SAV-").size(), 1u);
     {
+        // "Annuler" on the backup's window stops it: no backup is left, the dossier is open
+        // again and the purge stops before its wizard.
+        BackupCancel cancel;
+        ModalScript stopped;
+        stopped.ExpectMessageBox(IDYES, "sauvegarde et un archivage");
+        stopped.ExpectMessageBox(IDOK, "La sauvegarde a");
+        Command(kPurgeCommand);
+        EXPECT_EQ(stopped.Verify(), "");
+        EXPECT_TRUE(cancel.Pressed());
+        EXPECT_TRUE(m_app->IsDossierOpen());
+    }
+    EXPECT_EQ(Files(m_folder / "Documents" / "Sauvegardes", "SAV-").size(), 1u);
+    {
+        // The archive cannot be put in place (folders hold its name for the coming seconds):
+        // the purge stops before its wizard; the backup made stays.
+        CFolder folder;
+        Chaine company;
+        ASSERT_TRUE(folder.Open(m_app->GetDossierPath()));
+        folder.GetRaisonSociale(company);
+        const fs::path archives = m_folder / "Documents" / "Archives";
+        const std::time_t now = std::time(nullptr);
+        for (std::time_t moment = now; moment < now + 60; ++moment)
+            fs::create_directories(MakePurgeBackupNames(GetAppShortName(), company, moment,
+                                                        m_folder / "Documents" / "Sauvegardes",
+                                                        archives)
+                                       .archive);
+        ModalScript unarchived;
+        unarchived.ExpectMessageBox(IDYES, "sauvegarde et un archivage");
+        unarchived.ExpectMessageBox(IDOK, "L'archivage a");
+        Command(kPurgeCommand);
+        EXPECT_EQ(unarchived.Verify(), "");
+        fs::remove_all(archives);
+    }
+    EXPECT_EQ(Files(m_folder / "Documents" / "Sauvegardes", "SAV-").size(), 2u);
+    {
         // The backups folder cannot be made: the purge stops before its wizard.
         fs::remove_all(m_folder / "Documents" / "Sauvegardes");
         std::ofstream(m_folder / "Documents" / "Sauvegardes") << "not a folder";
@@ -257,6 +351,35 @@ TEST_F(DataPurgeTest, ADeclinedCancelledOrUnsavedPurgeDeletesNothing) {
     EXPECT_EQ(Documents(), documents);
     EXPECT_EQ(Payments(), std::set<std::string>{"RC 1"});
     EXPECT_TRUE(PurgeEvents().empty());
+}
+
+// Every page shows the wizard's header picture and answers F1 with its own help topic.
+TEST_F(DataPurgeTest, WizardPagesShowTheHeaderPictureAndAnswerF1WithTheirTopic) {
+    Transferred(tx::documents::kFacture, "FA", 100, {15, 3, 2026});
+    std::vector<DWORD_PTR> asked;
+    ModalScript script;
+    ExpectBackup(script);
+    script.ExpectDialog(kPurgeSheet, [&](CWnd& w) {
+        auto& sheet = dynamic_cast<CWizEpuration&>(w);
+        for (;;) {
+            CPropertyPage& page = *sheet.GetActivePage();
+            const UINT id = page.GetTemplateId();
+            EXPECT_TRUE(tx::test::SheetShowsImage(sheet, IDB_EPURATION_BANDEAU, {48, 48})) << id;
+            tx::test::PressPageHelp(page, m_app->helpTopics, asked);
+            if (id == IDD_EPURATION_PAIEMENTS) // something to purge, so that Next goes on
+                Choose(sheet, {25728}, "01/01/2019", "31/12/2019");
+            if (id == IDD_EPURATION_AVERTISSEMENT || !sheet.PressButton(PSBTN_NEXT))
+                break;
+        }
+        EXPECT_EQ(Active(sheet), UINT(IDD_EPURATION_AVERTISSEMENT));
+        return IDCANCEL;
+    });
+    Command(kPurgeCommand);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(asked,
+              (std::vector<DWORD_PTR>{IDD_EPURATION_PRESENTATION, IDD_EPURATION_VENTES,
+                                      IDD_EPURATION_ACHATS, IDD_EPURATION_STOCK,
+                                      IDD_EPURATION_PAIEMENTS, IDD_EPURATION_AVERTISSEMENT}));
 }
 
 // The limit is the day before the last day of the month, six years before the month of the
