@@ -114,11 +114,11 @@ protected:
         }
     }
     void RunMenu(UINT command) { m_app->OnCmdMsg(command, CN_COMMAND, nullptr, nullptr); }
-    // The print dialog's page at `position`, shown as the user shows it.
+    // The print dialog's page at `position` of its sheet, shown as the user shows it.
     static CWnd& ShowPage(CPrintDlg& dialog, int position) {
         dialog.GetSheet().SetActivePage(position);
         Pump();
-        return *dialog.GetPage(position);
+        return *dialog.GetSheet().GetPage(position);
     }
     // Chooses on the first page, shown, the order that begins with dictionary variable
     // `variable`.
@@ -134,10 +134,11 @@ protected:
         EXPECT_TRUE(chosen);
     }
     // Only the warehouses from `first` to `last`, chosen by code on the "Dépôts" page at
-    // `position`.
+    // `position` (which may open on the range kept from the last print).
     static void ChooseDepots(CPrintDlg& dialog, int position, const char* first, const char* last) {
         CWnd& depots = ShowPage(dialog, position);
-        Click(depots, COptionPrintDepots::IDC_ALL_DEPOTS);
+        if (depots.GetDlgItem(COptionPrintDepots::IDC_ALL_DEPOTS)->SendMessage(BM_GETCHECK) != 0)
+            Click(depots, COptionPrintDepots::IDC_ALL_DEPOTS);
         for (auto [id, code] : {std::pair{COptionPrintDepots::IDC_FIRST_DEPOT, first},
                                 {COptionPrintDepots::IDC_LAST_DEPOT, last}}) {
             auto* combo = dynamic_cast<CComboBox*>(depots.GetDlgItem(int(id)));

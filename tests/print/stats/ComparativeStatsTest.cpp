@@ -4,6 +4,8 @@
 #include "dictionary/rec/Ligne.h"
 #include "env/DateFmt.h"
 #include "platform/os/RegKey.h"
+#include "tables/company/AppTables.h"
+#include "tables/reference/CDepot.h"
 #include "tests/print/lists/ListPrintFixture.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +155,50 @@ TEST_F(ComparativeStatsTest, SuppliersComparedOverFourQuartersEndingThisMonthByD
     EXPECT_EQ(
         std::string(ERegValue(ERegKey(kRegAppUser, "Stat.Comp Date4"), "Date Fin").Get("").c_str()),
         std::string(end.Format(DateFmt(Chaine("yyyy-MM-dd"))).c_str()));
+}
+
+// Per warehouse, each warehouse chosen ranks its own accounts under its header and closes on its
+// subtotal; the grand total sums them all.
+TEST_F(ComparativeStatsTest, EachWarehouseChosenRanksItsOwnAccounts) {
+    WriteSales();
+    KeepFourMonths();
+    CDepot depots;
+    depots.InitBuffer();
+    depots.Rec().SetCode("ZS");
+    depots.Rec().SetLibelle("Entrepot Sud");
+    ASSERT_GE(depots.Insert(), 0);
+    m_depot = "ZS";
+    At({10, 2, 2026}, "C1", tx::documents::kFacture, 11, {{"A", "A", 10, 50, 1}});
+    At({10, 3, 2026}, "C4", tx::documents::kFacture, 12, {{"A", "A", 1, 200, 1}});
+    const std::string main(AppTables::Get().DepotDefaut().c_str());
+    const std::string text = PrintedPdf(kCustomerComparatives, [&main](CPrintDlg& dialog) {
+        ChooseDepots(dialog, dialog.GetSheet().GetPageCount() - 1, main.c_str(), "ZS");
+    });
+    ASSERT_FALSE(text.empty());
+    const std::vector<std::vector<std::string>> rows = {
+        {"Dépôt :", main},
+        {"C3 ", "2 900,00"},
+        {"Total dépôt", main, "8 400,00"},
+        {"Dépôt :", "ZS", "Entrepot Sud"},
+        {"C1 ", "500,00"},
+        {"C4 ", "Delta", "200,00"},
+        {"Total dépôt", "ZS", "500,00", "200,00", "700,00"},
+        {"Total général", "9 100,00"},
+    };
+    size_t previous = 0;
+    for (const auto& parts : rows) {
+        std::istringstream lines(text);
+        size_t at = std::string::npos;
+        for (std::string line; std::getline(lines, line) && at == std::string::npos;) {
+            bool all = true;
+            for (const std::string& part : parts)
+                all = all && line.find(part) != std::string::npos;
+            if (all)
+                at = text.find(line, previous);
+        }
+        ASSERT_NE(at, std::string::npos) << parts[0] << " " << parts[1] << "\n" << text;
+        previous = at;
+    }
 }
 
 } // namespace
