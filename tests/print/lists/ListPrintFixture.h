@@ -13,6 +13,7 @@
 #include "print/options/OptionPrintDepots.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
+#include "tables/reference/CDepot.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "windows/controls/MaskEdits.h"
@@ -66,6 +67,41 @@ protected:
         suppliers.Rec().SetsFrnCode(code);
         suppliers.Rec().SetsFrnRaisonSoc(name);
         ASSERT_GE(suppliers.Insert(), 0);
+    }
+    // A warehouse of that code and label.
+    static void Warehouse(const char* code, const char* label) {
+        CDepot depots;
+        depots.InitBuffer();
+        depots.Rec().SetCode(code);
+        depots.Rec().SetLibelle(label);
+        ASSERT_GE(depots.Insert(), 0);
+    }
+    // Each of `parts` found in `text` after the one before.
+    static void ExpectInOrder(const std::string& text, std::initializer_list<std::string> parts) {
+        size_t at = 0;
+        for (const std::string& part : parts) {
+            const size_t found = text.find(part, at);
+            ASSERT_NE(found, std::string::npos) << part << "\n" << text;
+            at = found + part.size();
+        }
+    }
+    // Each row of `rows` (the parts of one printed line) found in `text` after the one before.
+    static void ExpectInTextOrder(const std::string& text,
+                                  const std::vector<std::vector<std::string>>& rows) {
+        size_t previous = 0;
+        for (const auto& parts : rows) {
+            std::istringstream lines(text);
+            size_t at = std::string::npos;
+            for (std::string line; std::getline(lines, line) && at == std::string::npos;) {
+                bool all = true;
+                for (const std::string& part : parts)
+                    all = all && line.find(part) != std::string::npos;
+                if (all && text.find(line, previous) != std::string::npos)
+                    at = text.find(line, previous);
+            }
+            ASSERT_NE(at, std::string::npos) << parts[0] << "\n" << text;
+            previous = at;
+        }
     }
     // A record of `table` as `fill` writes it into a cleared buffer; its position.
     template <class Fill> static int32_t Write(uint32_t table, Fill fill) {

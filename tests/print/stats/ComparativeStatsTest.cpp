@@ -5,7 +5,6 @@
 #include "env/DateFmt.h"
 #include "platform/os/RegKey.h"
 #include "tables/company/AppTables.h"
-#include "tables/reference/CDepot.h"
 #include "tests/print/lists/ListPrintFixture.h"
 
 #include <gtest/gtest.h>
@@ -162,11 +161,7 @@ TEST_F(ComparativeStatsTest, SuppliersComparedOverFourQuartersEndingThisMonthByD
 TEST_F(ComparativeStatsTest, EachWarehouseChosenRanksItsOwnAccounts) {
     WriteSales();
     KeepFourMonths();
-    CDepot depots;
-    depots.InitBuffer();
-    depots.Rec().SetCode("ZS");
-    depots.Rec().SetLibelle("Entrepot Sud");
-    ASSERT_GE(depots.Insert(), 0);
+    Warehouse("ZS", "Entrepot Sud");
     m_depot = "ZS";
     At({10, 2, 2026}, "C1", tx::documents::kFacture, 11, {{"A", "A", 10, 50, 1}});
     At({10, 3, 2026}, "C4", tx::documents::kFacture, 12, {{"A", "A", 1, 200, 1}});
@@ -185,20 +180,7 @@ TEST_F(ComparativeStatsTest, EachWarehouseChosenRanksItsOwnAccounts) {
         {"Total dépôt", "ZS", "500,00", "200,00", "700,00"},
         {"Total général", "9 100,00"},
     };
-    size_t previous = 0;
-    for (const auto& parts : rows) {
-        std::istringstream lines(text);
-        size_t at = std::string::npos;
-        for (std::string line; std::getline(lines, line) && at == std::string::npos;) {
-            bool all = true;
-            for (const std::string& part : parts)
-                all = all && line.find(part) != std::string::npos;
-            if (all)
-                at = text.find(line, previous);
-        }
-        ASSERT_NE(at, std::string::npos) << parts[0] << " " << parts[1] << "\n" << text;
-        previous = at;
-    }
+    ExpectInTextOrder(text, rows);
 }
 
 } // namespace

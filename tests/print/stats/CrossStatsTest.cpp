@@ -7,7 +7,6 @@
 #include "dictionary/rec/Piece.h"
 #include "platform/os/RegKey.h"
 #include "tables/company/AppTables.h"
-#include "tables/reference/CDepot.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ItemRecords.h"
 
@@ -57,24 +56,6 @@ protected:
                 document.SetEtatTransfert(1);
                 ASSERT_GE(documents.Update(pos), 0);
             }
-        }
-    }
-    // Each row of `rows` (the parts of one printed line) found after the one before.
-    static void ExpectInTextOrder(const std::string& text,
-                                  const std::vector<std::vector<std::string>>& rows) {
-        size_t previous = 0;
-        for (const auto& parts : rows) {
-            std::istringstream lines(text);
-            size_t at = std::string::npos;
-            for (std::string line; std::getline(lines, line) && at == std::string::npos;) {
-                bool all = true;
-                for (const std::string& part : parts)
-                    all = all && line.find(part) != std::string::npos;
-                if (all && text.find(line, previous) != std::string::npos)
-                    at = text.find(line, previous);
-            }
-            ASSERT_NE(at, std::string::npos) << parts[0] << " " << parts[1] << "\n" << text;
-            previous = at;
         }
     }
     // February and March counted; a transferred delivery note and April not.
@@ -190,11 +171,7 @@ TEST_F(CrossStatsTest, SuppliersThenItemsThenMonthsCountWhatIsStillToBeReceived)
 // subtotals and its own subtotal, and the next one starts on a page of its own.
 TEST_F(CrossStatsTest, EachWarehouseChosenCrossesItsOwnLinesUnderItsHeader) {
     WriteSales();
-    CDepot depots;
-    depots.InitBuffer();
-    depots.Rec().SetCode("ZS");
-    depots.Rec().SetLibelle("Entrepot Sud");
-    ASSERT_GE(depots.Insert(), 0);
+    Warehouse("ZS", "Entrepot Sud");
     m_depot = "ZS";
     At({12, 2, 2026}, "CLI0007", tx::documents::kFacture, 7, {{"C", "C", 4, 2.5, 2}});
     const std::string main(AppTables::Get().DepotDefaut().c_str());

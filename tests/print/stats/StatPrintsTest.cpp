@@ -19,7 +19,6 @@
 #include "tables/items/CFamille.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
-#include "tables/reference/CDepot.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "windows/controls/CumulOptionsList.h"
@@ -192,15 +191,6 @@ protected:
             tx::rec::Article item = items.Rec();
             item.SetCodeFourn(std::string(item.Code()) == "C" ? "FRN02" : "FRN01");
             ASSERT_GE(items.Update(pos), 0);
-        }
-    }
-    // Where each of `parts` stands in the text, in the order given.
-    static void ExpectInOrder(const std::string& text, std::initializer_list<std::string> parts) {
-        size_t at = 0;
-        for (const std::string& part : parts) {
-            const size_t found = text.find(part, at);
-            ASSERT_NE(found, std::string::npos) << part << "\n" << text;
-            at = found + part.size();
         }
     }
     // The party of a written document, by its number.
@@ -603,11 +593,7 @@ TEST_F(GroupStatPrintsTest, TheFamiliesRankedByMarginKeepTheFirstOverTwelveMonth
 // Per warehouse, the item-side statistics, listed or ranked, print each warehouse chosen under
 // its header with its own sales and subtotal, the grand total summing them all.
 TEST_F(GroupStatPrintsTest, EachWarehouseChosenPrintsItsOwnSalesUnderItsHeaderAndSubtotal) {
-    CDepot depots;
-    depots.InitBuffer();
-    depots.Rec().SetCode("ZS");
-    depots.Rec().SetLibelle("Entrepot Sud");
-    ASSERT_GE(depots.Insert(), 0);
+    Warehouse("ZS", "Entrepot Sud");
     m_depot = "ZS";
     At({12, 2, 2026}, "CLI0007", kFacture, 8,
        {{"C", "Sel", 40, 0.5, 2}, {"B", "Farine T65", 5, 1.5, 1}});
