@@ -136,13 +136,9 @@ private:
             if (m_played == 0)
                 return;
         }
-        if (depot != nullptr && !m_depotPrinted) {
-            // Each warehouse after the first on a page of its own, under its header.
-            if (m_printed)
-                m_report.StartPage();
-            if ((m_played = m_report.PlayRecord(kDispoDepotHeader)) == 0)
-                return;
-        }
+        if (depot != nullptr && !m_depotPrinted &&
+            (m_played = PlayDepotHeader(m_report, m_printed, kDispoDepotHeader)) == 0)
+            return;
         m_stat.InitBuffer();
         if ((depot != nullptr ? m_stat.CalcStat(item, depot, m_start, m_end)
                               : m_stat.CalcStatCumul(item, m_start, m_end)) == 0)

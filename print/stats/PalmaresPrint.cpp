@@ -28,11 +28,8 @@ SPrintPalmares::SPrintPalmares(const char* structure, size_t optionsLength)
 }
 
 bool SPrintPalmares::InCollections(const tx::rec::Article& item) {
-    if (!CollectionFilter)
-        return true;
-    const std::string key =
-        FixedKey(item.CodeCollection(), tx::rec::Collection::kCodeCollectionWidth);
-    return Collections.GetEqual(0, key.data(), int(key.size())) >= 0 && Collections.IsInFilter();
+    return !CollectionFilter || RecordWithin(Collections, item.CodeCollection(),
+                                             tx::rec::Collection::kCodeCollectionWidth);
 }
 
 void SPrintPalmares::BindOptions() {
@@ -113,8 +110,7 @@ bool ShowItemProgress(CProgressPrintDlg& progress, const EDataTable& items) {
 
 PalmaresPlay::PalmaresPlay(tx::report::SReport* context, SPrintPalmares& job,
                            RankingSubtotals::Summed summed)
-    : m_job(job), m_report(context), m_record(KRstat::kBufferLength, 0),
-      m_subtotals(job.Levels, std::move(summed)), m_previous(KRstat::kBufferLength, 0) {}
+    : RankedWalk(context, job.Levels, job.TopCount, std::move(summed)), m_job(job) {}
 
 void PalmaresPlay::Bind() {
     m_job.BindOptions();
@@ -126,55 +122,6 @@ bool PalmaresPlay::ReadItem(const KRstat& record) {
     const std::string key = FixedKey(record.CodeArticle(), tx::rec::Article::kCodeWidth);
     return m_job.Items.GetEqual(0, key.data(), int(key.size())) >= 0 && m_job.Items.IsInFilter() &&
            m_job.InCollections(tx::rec::Article(m_job.Items.GetBuffer()));
-}
-
-int PalmaresPlay::Subtotals(const unsigned char* current, bool& firstChanged) {
-    return m_subtotals.PrintDue(
-        m_previous.data(), current, firstChanged,
-        [this](size_t level, const Chaine& caption, const unsigned char* levelRecord) {
-            const std::vector<unsigned char> kept = m_record;
-            std::memcpy(m_record.data(), levelRecord, m_record.size());
-            const int played = PlaySubtotal(level, caption);
-            m_record = kept;
-            return played;
-        });
-}
-
-uint32_t PalmaresPlay::Play() {
-    const bool grouped = !m_job.Levels.empty();
-    const int32_t top = m_job.TopCount;
-    int32_t counted = 0;
-    for (const std::vector<unsigned char>* record : m_job.Ranking->Ordered()) {
-        if (m_played == 0 || (top != 0 && counted >= top))
-            break;
-        if (!Before(record->data()))
-            break;
-        if (grouped && m_printed) {
-            bool firstChanged = false;
-            m_played = Subtotals(record->data(), firstChanged);
-            counted += firstChanged ? 1 : 0;
-            if (m_played == 0 || (top != 0 && counted >= top))
-                break;
-        }
-        if (!Read(record->data()))
-            continue;
-        std::memcpy(m_record.data(), record->data(), m_record.size());
-        m_played = PlayLine();
-        m_printed = true;
-        if (grouped)
-            m_subtotals.Add(record->data());
-        m_previous = *record;
-        counted += grouped ? 0 : 1;
-    }
-    if (grouped && m_played != 0 && m_printed && (top == 0 || counted < top)) {
-        bool firstChanged = false;
-        m_played = Subtotals(nullptr, firstChanged);
-    }
-    if (m_played != 0)
-        m_played = PlayEnd();
-    if (m_printed)
-        m_report.End();
-    return uint32_t(m_played);
 }
 
 } // namespace tx::print::stats

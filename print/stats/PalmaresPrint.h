@@ -12,6 +12,7 @@
 #include "print/framework/PrintJob.h"
 #include "print/options/RangePages.h"
 #include "print/options/RangePrintTable.h"
+#include "print/stats/RankedWalk.h"
 #include "print/stats/RankingControls.h"
 #include "print/stats/RankingSubtotals.h"
 #include "print/stats/RankingTable.h"
@@ -82,27 +83,15 @@ bool RunPalmares(std::unique_ptr<SPrintPalmares> job, CDlgPrintPalmares& dialog,
                  const std::function<bool(CProgressPrintDlg&)>& prepare,
                  tx::report::ReportCallback report);
 
-// The walk of a ranking's report: its records in the report's order, the top count (printed
-// items without grouping, finished first-level groups with grouping), the group subtotals
-// before each record and after the last, each record's line when its item still qualifies.
-class PalmaresPlay {
+// The ranking of items of an order or stock-rotation ranking, its records bound to the report.
+class PalmaresPlay : public RankedWalk {
 public:
     PalmaresPlay(tx::report::SReport* context, SPrintPalmares& job,
                  RankingSubtotals::Summed summed);
-    virtual ~PalmaresPlay() = default;
-    // Plays the ranking; the result of the last play.
-    uint32_t Play();
+    // Plays the job's ranking; the result of the last play.
+    uint32_t Play() { return Walk(*m_job.Ranking); }
 
 protected:
-    // What a print does before a record (a change of currency): false when a play failed.
-    virtual bool Before(const unsigned char*) { return true; }
-    // Reads what the record's line shows; false skips the record.
-    virtual bool Read(const unsigned char* record) = 0;
-    virtual int PlayLine() = 0;
-    // The subtotal of `level`, whose record is loaded, under `caption`.
-    virtual int PlaySubtotal(size_t level, const Chaine& caption) = 0;
-    // After the walk, when the last play succeeded.
-    virtual int PlayEnd() { return 1; }
     // Binds the item, the ranking record and the options: the print's constructor calls it
     // before binding its own records.
     void Bind();
@@ -110,15 +99,6 @@ protected:
     bool ReadItem(const tx::rec::KRstat& record);
 
     SPrintPalmares& m_job;
-    TReportTarlen m_report;
-    std::vector<unsigned char> m_record; // the ranking record the report shows
-    int m_played = 1;
-    bool m_printed = false;
-
-private:
-    int Subtotals(const unsigned char* current, bool& firstChanged);
-    RankingSubtotals m_subtotals;
-    std::vector<unsigned char> m_previous;
 };
 
 // Shows the item being examined; false once the user cancelled.

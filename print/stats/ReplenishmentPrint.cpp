@@ -22,14 +22,6 @@ constexpr std::array<UINT, 4> kReapproOrderRadios{
     COptionReappro::IDC_VIRTUAL_STOCK, COptionReappro::IDC_CUSTOMER_ORDERS,
     COptionReappro::IDC_SUPPLIER_ORDERS, COptionReappro::IDC_CURRENT_STOCK};
 
-// Reads the record of `code` into `table`: whether there is one, within the table's bounds and
-// its condition.
-bool ReapproRecordWithin(CRangePrintTable& table, std::string_view code, size_t width) {
-    const std::string key = FixedKey(code, width);
-    return table.GetEqual(0, key.data(), int(key.size())) >= 0 && table.IsInFilter() &&
-           table.IsInCondition();
-}
-
 } // namespace
 
 SPrintReappro::SPrintReappro()
@@ -49,13 +41,13 @@ bool SPrintReappro::FromSuppliers(const char* itemCode) {
     CArtFourn links;
     links.SetReadLinks(false);
     links.SetRangeArticle(itemCode);
-    return links.GetFirst() >= 0 && ReapproRecordWithin(Suppliers, links.Rec().CodeFournisseur(),
-                                                        tx::rec::Fourn::ksFrnCodeWidth);
+    return links.GetFirst() >= 0 &&
+           RecordWithin(Suppliers, links.Rec().CodeFournisseur(), tx::rec::Fourn::ksFrnCodeWidth);
 }
 
 bool SPrintReappro::InCollections(const char* collectionCode) {
-    return !CollectionFilter || ReapproRecordWithin(Collections, collectionCode,
-                                                    tx::rec::Collection::kCodeCollectionWidth);
+    return !CollectionFilter ||
+           RecordWithin(Collections, collectionCode, tx::rec::Collection::kCodeCollectionWidth);
 }
 
 bool SPrintReappro::TakesState(int16_t state) const {

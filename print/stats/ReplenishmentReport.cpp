@@ -112,10 +112,7 @@ private:
             !m_job.InCollections(FieldText(item.CodeCollection()).c_str()))
             return;
         if (depot != nullptr && !m_depotPrinted) {
-            // Each warehouse after the first on a page of its own, under its header.
-            if (m_printed)
-                m_report.StartPage();
-            m_played = m_report.PlayRecord(kReapproDepotHeader);
+            m_played = PlayDepotHeader(m_report, m_printed, kReapproDepotHeader);
             if (m_played == 0)
                 return;
         }

@@ -156,11 +156,8 @@ private:
 
     // Whether the supplier is within the suppliers page's bounds (always without them).
     bool SupplierKept(std::string_view supplier) {
-        if (!m_job.SupplierFilter)
-            return true;
-        const std::string key = FixedKey(supplier, tx::rec::Fourn::ksFrnCodeWidth);
-        return m_job.Suppliers.GetEqual(0, key.data(), int(key.size())) >= 0 &&
-               m_job.Suppliers.IsInFilter();
+        return !m_job.SupplierFilter ||
+               RecordWithin(m_job.Suppliers, supplier, tx::rec::Fourn::ksFrnCodeWidth);
     }
 
     // The purchases and sales of the collection's items, by supplier.

@@ -10,12 +10,15 @@
 #include "documents/CLigne.h"
 #include "documents/CPiece.h"
 #include "platform/engine/ESchema.h"
+#include "print/options/OptionPrintDepots.h"
 #include "print/options/RangePrintTable.h"
 #include "print/options/SelectionPages.h"
 #include "print/stats/StatCharts.h"
 #include "print/stats/StatPeriodsPage.h"
 #include "print/stats/StatPrint.h"
 #include "resources/StringIds.h"
+#include "tables/company/AppTables.h"
+#include "tables/reference/CDepot.h"
 #include "tables/stats/TablesTravail.h"
 #include "windows/InPlaceControl.h"
 #include "windows/bound/EEdit.h"
@@ -33,7 +36,12 @@ using tx::rec::KRstat;
 using tx::rec::Ligne;
 
 constexpr size_t kComparedPeriods = 4;
-enum ComparativeSection { kComparativeLine = 1, kComparativeTotal = 3 };
+enum ComparativeSection {
+    kComparativeDepotHeader = 0,
+    kComparativeLine = 1,
+    kComparativeDepotTotal = 2,
+    kComparativeTotal = 3
+};
 // The day, month and year of the period labels ("Du 01/01/2026 Au 31/03/2026").
 constexpr int kPeriodLabelDateStyle = 1;
 constexpr uint8_t kItemLineKind = 1;
@@ -100,6 +108,10 @@ public:
     CRangePrintTable Parties{Side::kTable, {Side::kCodeField}, {Side::kNameField}, nullptr};
     CRangePrintTable Items{tx::rec::Article::kTable, {"Code"}, {"Designation"}, nullptr};
     bool ItemFilter = false;
+    // Per warehouse: the lines of the warehouses from `DepotFrom` to `DepotTo`, grouped by
+    // warehouse.
+    bool DepotMode = false;
+    Chaine DepotFrom, DepotTo;
     tx::stats::CKRstat Work;
 };
 
@@ -169,6 +181,10 @@ public:
         AddPage(&m_periods);
         m_sheet.AddPage(&m_parties);
         m_sheet.AddPage(&m_items);
+        if (AppTables::Get().PlusieursDepots()) {
+            m_depots = std::make_unique<COptionPrintDepots>();
+            AddPage(m_depots.get());
+        }
         SetReportTitle(tx::core::ResourceText(Side::kTitle));
     }
 
@@ -182,6 +198,7 @@ public:
         m_job->ItemFilter = m_items.IsActivated() && m_items.IsWindow();
         if (m_job->ItemFilter)
             m_job->Items.SetRange(m_items.TakeRange());
+        m_job->DepotMode = m_depots && m_depots->GetDepotRange(m_job->DepotFrom, m_job->DepotTo);
         m_job->FillOptions();
         return true;
     }
@@ -191,6 +208,8 @@ protected:
         CPrintDlg::OnInitDialog();
         m_periods.SetPeriodes(m_job->Periods.data(), m_job->Options.data(), Side::kMinimumVariable,
                               Side::kMaximumVariable);
+        if (m_depots)
+            m_depots->SetRegKey(GetReportTitle());
         return TRUE;
     }
 
@@ -199,12 +218,14 @@ private:
     COptionStatComparatives m_periods;
     typename Side::Page m_parties;
     COptionArticle m_items;
+    std::unique_ptr<COptionPrintDepots> m_depots;
 };
 
 template <class Side> class StatComparativesPlay {
 public:
     StatComparativesPlay(tx::report::SReport* context, SPrintStatComparative<Side>& job)
-        : m_job(job), m_report(context), m_work(job.Work), m_total(KRstat::kBufferLength, 0) {}
+        : m_job(job), m_report(context), m_work(job.Work), m_total(KRstat::kBufferLength, 0),
+          m_depotTotal(KRstat::kBufferLength, 0) {}
 
     // 0 when the last play went through or nothing was played, 1 when a play failed.
     uint32_t Play() {
@@ -229,6 +250,7 @@ private:
         BindTableRecord(m_job, m_job.Items);
         BindTableRecord(m_job, m_lines);
         BindTableRecord(m_job, m_documents);
+        BindTableRecord(m_job, m_depots);
     }
 
     // Each account's item lines of each period into its work record.
@@ -256,9 +278,11 @@ private:
         for (int32_t at = m_lines.GetFirst(); at >= 0; at = m_lines.GetNext()) {
             const Ligne line(m_lines.GetBuffer());
             if (!period.Holds(line.DateLigne()) || line.TypeLigne() != kItemLineKind ||
+                (m_job.DepotMode &&
+                 !DepotWithin(line.CodeDepot(), m_job.DepotFrom, m_job.DepotTo)) ||
                 !ItemKept(line) || !LineAmountsFromDocument(m_lines, m_documents, true))
                 continue;
-            m_work.AddLigne(k, line, m_job.InThousands != 0, false);
+            m_work.AddLigne(k, line, m_job.InThousands != 0, m_job.DepotMode);
         }
     }
 
@@ -271,7 +295,8 @@ private:
         return m_job.Items.GetEqual(0, key.data(), int(key.size())) < 0 || m_job.Items.IsInFilter();
     }
 
-    // The work records by their total, largest first, equal totals in account order.
+    // The work records by warehouse, then by their total, largest first, equal totals in
+    // account order.
     std::vector<std::vector<unsigned char>> Ranking() {
         std::vector<std::vector<unsigned char>> records;
         for (int32_t pos = m_work.GetFirst(); pos >= 0; pos = m_work.GetNext())
@@ -279,6 +304,8 @@ private:
         std::stable_sort(records.begin(), records.end(), [](const auto& a, const auto& b) {
             const KRstat first(const_cast<unsigned char*>(a.data()));
             const KRstat second(const_cast<unsigned char*>(b.data()));
+            if (first.CodeDepot() != second.CodeDepot())
+                return first.CodeDepot() < second.CodeDepot();
             if (first.Total() != second.Total())
                 return first.Total() > second.Total();
             return first.CodeTiers() < second.CodeTiers();
@@ -299,6 +326,8 @@ private:
             std::memcpy(m_work.GetBuffer(), record.data(), record.size());
             if (!WithinBounds(m_work.Rec().Total()))
                 continue;
+            if (m_job.DepotMode && !StartDepot(std::string(m_work.Rec().CodeDepot())))
+                return;
             const std::string key = FixedKey(m_work.Rec().CodeTiers(), Side::kCodeWidth);
             if (m_job.Parties.GetEqual(0, key.data(), int(key.size())) < 0)
                 m_job.Parties.InitBuffer();
@@ -311,15 +340,45 @@ private:
                 return;
             m_printed = true;
             m_work.AddToTotaux(m_total.data());
+            m_work.AddToTotaux(m_depotTotal.data());
         }
         if (!m_printed)
             return;
-        std::memcpy(m_work.GetBuffer(), m_total.data(), m_total.size());
-        FeedPeriodsChart(m_report, ids::kGraphiqueTotal, tx::core::ResourceText(ids::kTotalStock),
-                         Figures(m_work.Rec()), true);
-        m_played = m_report.PlayRecord(kComparativeTotal);
-        if (m_played != 0)
+        if (m_job.DepotMode && !PlayTotal(m_depotTotal, ids::kTotalDepot, kComparativeDepotTotal))
+            return;
+        if (PlayTotal(m_total, ids::kTotalStock, kComparativeTotal))
             m_report.End();
+    }
+
+    // Before the first line of a warehouse: the last one's subtotal, then the warehouse's header
+    // on a page of its own. False when a play failed.
+    bool StartDepot(const std::string& depot) {
+        if (m_printed && depot == m_depot)
+            return true;
+        if (m_printed) {
+            if (!PlayTotal(m_depotTotal, ids::kTotalDepot, kComparativeDepotTotal))
+                return false;
+            std::fill(m_depotTotal.begin(), m_depotTotal.end(), 0);
+        }
+        const std::string key = FixedKey(depot, CDepot::kCodeLength);
+        if (m_depots.GetEqual(0, key.data(), int(key.size())) < 0)
+            m_depots.InitBuffer();
+        m_depot = depot;
+        m_played = PlayDepotHeader(m_report, m_printed, kComparativeDepotHeader);
+        return m_played != 0;
+    }
+
+    // A total (`sum`) in the work record's place, its chart titled `title`; false when the play
+    // failed.
+    bool PlayTotal(const std::vector<unsigned char>& sum, uint32_t title, int section) {
+        const std::vector<unsigned char> kept(m_work.GetBuffer(),
+                                              m_work.GetBuffer() + KRstat::kBufferLength);
+        std::memcpy(m_work.GetBuffer(), sum.data(), sum.size());
+        FeedPeriodsChart(m_report, ids::kGraphiqueTotal, tx::core::ResourceText(title),
+                         Figures(m_work.Rec()), true);
+        m_played = m_report.PlayRecord(section);
+        std::memcpy(m_work.GetBuffer(), kept.data(), kept.size());
+        return m_played != 0;
     }
 
     PeriodFigures Figures(const KRstat record) const {
@@ -337,7 +396,10 @@ private:
     CLigne m_lines;
     CPiece m_documents;
     std::array<Chaine, kComparedPeriods> m_labels;
-    std::vector<unsigned char> m_total; // the grand total's image
+    CDepot m_depots;
+    std::vector<unsigned char> m_total;      // the grand total's image
+    std::vector<unsigned char> m_depotTotal; // the warehouse subtotal's image
+    std::string m_depot;                     // the warehouse of the lines printed last
     int m_played = 1;
     bool m_printed = false;
 };

@@ -16,11 +16,14 @@
 #include "platform/os/RegKey.h"
 #include "platform/ui/Controls.h"
 #include "print/options/OptionPeriodeMensuelle.h"
+#include "print/options/OptionPrintDepots.h"
 #include "print/options/RangePages.h"
 #include "print/options/RangePrintTable.h"
 #include "print/options/SelectionPages.h"
 #include "print/stats/StatPrint.h"
 #include "resources/StringIds.h"
+#include "tables/company/AppTables.h"
+#include "tables/reference/CDepot.h"
 #include "tables/stats/TablesTravail.h"
 #include "windows/InPlaceControl.h"
 #include "windows/controls/OptionTreeCtrl.h"
@@ -135,6 +138,10 @@ public:
     CRangePrintTable Representatives{
         tx::rec::Representant::kTable, {"CodeRepresentant"}, {"Nom"}, "Statut"};
     bool ItemFilter = false, PartnerFilter = false, RepresentativeFilter = false;
+    // Per warehouse: the lines of the warehouses from `DepotFrom` to `DepotTo`, each printed
+    // apart.
+    bool DepotMode = false;
+    Chaine DepotFrom, DepotTo;
     tx::stats::CKRstat Work;
 };
 
@@ -196,6 +203,10 @@ int CrossSubtotalSection(const CrossPrint& print, size_t axis) {
 }
 int CrossGenericSection(const CrossPrint& print) {
     return 3 + 2 * int(print.axes.size());
+}
+constexpr int kCrossDepotHeader = 1;
+int CrossDepotTotalSection(const CrossPrint& print) {
+    return 2 + int(print.axes.size());
 }
 int CrossGrandTotalSection(const CrossPrint& print) {
     return CrossGenericSection(print) + 1;
@@ -294,8 +305,8 @@ private:
     CCheckOptionTreeCtrl m_tree;
 };
 
-// The dialog: the general page, then the items, the partners and, when the print crosses
-// them, the representatives.
+// The dialog: the general page, then the items, the partners, when the print crosses them the
+// representatives, and the warehouses when the dossier has several.
 class CStatCroiseesDlg : public CPrintDlg {
 public:
     explicit CStatCroiseesDlg(SStatCroisees* job)
@@ -308,6 +319,10 @@ public:
         m_sheet.AddPage(m_partners.get());
         if (CrossesRepresentatives())
             m_sheet.AddPage(&m_representatives);
+        if (AppTables::Get().PlusieursDepots()) {
+            m_depots = std::make_unique<COptionPrintDepots>();
+            AddPage(m_depots.get());
+        }
         SetReportTitle(CrossSettingsKey(job->Print));
     }
 
@@ -318,6 +333,7 @@ public:
         m_job->PartnerFilter = TakeFilter(*m_partners, m_job->Partners);
         m_job->RepresentativeFilter =
             CrossesRepresentatives() && TakeFilter(m_representatives, m_job->Representatives);
+        m_job->DepotMode = m_depots && m_depots->GetDepotRange(m_job->DepotFrom, m_job->DepotTo);
         return true;
     }
 
@@ -325,6 +341,8 @@ protected:
     BOOL OnInitDialog() override {
         CPrintDlg::OnInitDialog();
         m_general.SetDates(&m_job->Start, &m_job->End, CrossSettingsKey(m_job->Print));
+        if (m_depots)
+            m_depots->SetRegKey(CrossSettingsKey(m_job->Print));
         return TRUE;
     }
 
@@ -348,6 +366,7 @@ private:
     COptionArticle m_items;
     std::unique_ptr<CRangeOptionPage> m_partners;
     COptionRepresentant m_representatives;
+    std::unique_ptr<COptionPrintDepots> m_depots;
 };
 
 // The customer print's job and dialog.
@@ -454,6 +473,7 @@ private:
         BindTableRecord(m_job, m_job.Partners);
         BindTableRecord(m_job, m_families);
         BindTableRecord(m_job, m_job.Representatives);
+        BindTableRecord(m_job, m_depots);
     }
 
     // The item lines of the documents counted, per combination of the axes' values.
@@ -490,6 +510,8 @@ private:
         if (m_job.Items.GetEqual(0, item.data(), int(item.size())) < 0 ||
             (m_job.ItemFilter && !m_job.Items.IsInFilter()))
             return false;
+        if (m_job.DepotMode && !DepotWithin(line.CodeDepot(), m_job.DepotFrom, m_job.DepotTo))
+            return false;
         const std::string partner = FixedKey(line.CodeTiers(), 11);
         if (m_job.PartnerFilter &&
             m_job.Partners.GetEqual(0, partner.data(), int(partner.size())) >= 0 &&
@@ -523,7 +545,12 @@ private:
         record.SetCodeFamille(item.CodeFam());
         record.SetCodeArticle(line.CodeArticle());
         record.SetCodeArtMaster(item.CodeArtMaster());
+        // Per warehouse, the warehouse leads the key.
         std::string key;
+        if (m_job.DepotMode) {
+            record.SetCodeDepot(line.CodeDepot());
+            key = FixedKey(record.CodeDepot(), CDepot::kCodeLength);
+        }
         for (size_t pos = 0; pos < m_job.AxisCount(); ++pos)
             key += CrossAxisValue(record, m_job.AxisAt(pos));
         auto [at, added] = m_records.try_emplace(key, std::move(image));
@@ -554,12 +581,18 @@ private:
         const size_t count = m_job.AxisCount();
         for (const auto& [key, image] : m_records) {
             std::memcpy(m_work.GetBuffer(), image.data(), image.size());
-            const size_t changed = first ? 0 : FirstChangedPosition();
+            const std::string depot(m_work.Rec().CodeDepot());
+            const bool depotChanged = m_job.DepotMode && (first || depot != m_depotShown);
+            const size_t changed = first || depotChanged ? 0 : FirstChangedPosition();
             if (!first && changed < count && !CloseFrom(changed))
+                return false;
+            if (depotChanged && !OpenDepot(depot, first))
                 return false;
             if (!PrintHeaders(first ? 0 : changed))
                 return false;
             first = false;
+            if (m_job.DepotMode)
+                m_depotTotal.Add(image.data(), true);
             for (size_t pos = 0; pos < count; ++pos)
                 if (m_job.TotalledAt(pos))
                     m_totals[pos].Add(image.data(),
@@ -572,11 +605,28 @@ private:
         }
         if (!m_records.empty() && !CloseFrom(0, true))
             return false;
+        if (m_job.DepotMode && !m_records.empty() &&
+            !PlayTotal(m_depotTotal, CrossDepotTotalSection(m_print), true))
+            return false;
         if (!m_grand.open) { // nothing counted: a total of nothing
             m_work.InitBuffer();
             m_grand.Add(m_work.GetBuffer(), true);
         }
         return PlayTotal(m_grand, CrossGrandTotalSection(m_print), true) && EndReport();
+    }
+
+    // A new warehouse: the last one's subtotal, then its header on a page of its own.
+    bool OpenDepot(const std::string& depot, bool first) {
+        if (!first) {
+            if (!PlayTotal(m_depotTotal, CrossDepotTotalSection(m_print), true))
+                return false;
+            m_report.StartPage();
+        }
+        const std::string key = FixedKey(depot, CDepot::kCodeLength);
+        if (m_depots.GetEqual(0, key.data(), int(key.size())) < 0)
+            m_depots.InitBuffer();
+        m_depotShown = depot;
+        return PlayKept(kCrossDepotHeader);
     }
 
     // The generic item's subtotal follows the item axis' choice.
@@ -697,8 +747,10 @@ private:
     GDataTable m_families{tx::rec::Famille::kTable};
     std::map<std::string, std::vector<unsigned char>> m_records;
     std::array<CrossTotal, kMaxCrossAxes> m_totals;
-    CrossTotal m_generic, m_grand;
+    CDepot m_depots;
+    CrossTotal m_generic, m_depotTotal, m_grand;
     std::array<std::string, kMaxCrossAxes> m_shown;
+    std::string m_depotShown;
     bool m_familyQuantities = true;
     bool m_played = false;
 };

@@ -10,6 +10,7 @@
 #include "print/stats/StatCharts.h"
 #include "print/stats/StatPrint.h"
 #include "resources/StringIds.h"
+#include "tables/reference/CDepot.h"
 
 #include <algorithm>
 #include <cstring>
@@ -20,14 +21,20 @@
 
 namespace tx::print::stats {
 
-// Item-side groups (item families, collections): their sales over the dossier's warehouses,
-// ranked by quantity, turnover or margin; a line is section 1 and the grand total section 4.
+// Item-side groups (item families, collections): their sales in a warehouse or over every
+// warehouse, ranked by quantity, turnover or margin; a warehouse opens on section 0 and closes
+// on section 3, a line is section 1 and the grand total section 4.
 template <class Stat, class StatRecord> struct ItemGroupSide {
     using StatTable = Stat;
     using Record = StatRecord;
-    enum : int { kLineSection = 1, kTotalSection = 4 };
-    static bool Compute(Stat& stat, std::string_view code, const EDate& start, const EDate& end) {
-        return stat.CalcStatCumul(code, start, end) != 0 && stat.HasStat(0);
+    static constexpr bool kPerDepot = true;
+    enum : int { kDepotHeader = 0, kLineSection = 1, kDepotTotal = 3, kTotalSection = 4 };
+    // `depot`: none for every warehouse together.
+    static bool Compute(Stat& stat, std::string_view code, const char* depot, const EDate& start,
+                        const EDate& end) {
+        const int computed = depot != nullptr ? stat.CalcStat(code, depot, start, end)
+                                              : stat.CalcStatCumul(code, start, end);
+        return computed != 0 && stat.HasStat(0);
     }
     static void Add(Stat& total, Stat& line) { total.AddCumuls(line.GetBuffer(), true); }
     static MonthFigures Months(const StatRecord stat) { return SalesMonths(stat); }
@@ -49,8 +56,10 @@ template <class Stat, class StatRecord> struct ItemGroupSide {
 template <class Stat, class StatRecord, bool kWithMargin> struct PartyAmountsSide {
     using StatTable = Stat;
     using Record = StatRecord;
-    enum : int { kLineSection = 0, kTotalSection = 1 };
-    static bool Compute(Stat& stat, std::string_view code, const EDate& start, const EDate& end) {
+    static constexpr bool kPerDepot = false;
+    enum : int { kDepotHeader = -1, kLineSection = 0, kDepotTotal = -1, kTotalSection = 1 };
+    static bool Compute(Stat& stat, std::string_view code, const char*, const EDate& start,
+                        const EDate& end) {
         return stat.CalcStat(code, start, end) != 0 && stat.HasStat();
     }
     static void Add(Stat& total, Stat& line) { total.AddCumuls(line.GetBuffer()); }
@@ -89,32 +98,35 @@ public:
         : m_job(job), m_report(context), m_groups(job.Groups), m_line(Record::kBufferLength, 0) {}
 
     uint32_t Plain() {
-        Bind();
-        ReadInJobOrder(m_groups, m_job);
-        m_groups.SetCondition(m_job.Filter);
-        for (int32_t pos = m_groups.GetFirst(); pos >= 0 && m_played != 0; pos = m_groups.GetNext())
-            if (Compute())
-                PlayLine();
-        return Finish();
+        return Walk([this] {
+            ReadInJobOrder(m_groups, m_job);
+            m_groups.SetCondition(m_job.Filter);
+            for (int32_t pos = m_groups.GetFirst(); pos >= 0 && m_played != 0;
+                 pos = m_groups.GetNext())
+                if (Compute())
+                    PlayLine();
+        });
     }
 
+    // Per warehouse, each warehouse ranks its own records; the count of lines to print runs
+    // over the warehouses in their order.
     uint32_t Ranked() {
-        Bind();
-        std::vector<RankedCode> ranking;
-        m_groups.SetKeyRange(0, nullptr, 0, nullptr, 0);
-        for (int32_t pos = m_groups.GetFirst(); pos >= 0; pos = m_groups.GetNext())
-            if (Compute())
-                ranking.push_back(
-                    {std::string(Code()), Side::Figure(Record(m_stat.GetBuffer()), m_job.Ranking)});
-        SortRanking(ranking, m_job.TopCount);
-        for (const RankedCode& ranked : ranking) {
-            if (m_played == 0)
-                break;
-            const std::string key = FixedKey(ranked.code, Side::kCodeWidth);
-            if (m_groups.GetEqual(0, key.data(), int(key.size())) >= 0 && Compute())
-                PlayLine();
-        }
-        return Finish();
+        return Walk([this] {
+            std::vector<RankedCode> ranking;
+            m_groups.SetKeyRange(0, nullptr, 0, nullptr, 0);
+            for (int32_t pos = m_groups.GetFirst(); pos >= 0; pos = m_groups.GetNext())
+                if (Compute())
+                    ranking.push_back({std::string(Code()),
+                                       Side::Figure(Record(m_stat.GetBuffer()), m_job.Ranking)});
+            SortRanking(ranking, m_job.CountLeft(m_count));
+            for (const RankedCode& ranked : ranking) {
+                if (m_played == 0)
+                    break;
+                const std::string key = FixedKey(ranked.code, Side::kCodeWidth);
+                if (m_groups.GetEqual(0, key.data(), int(key.size())) >= 0 && Compute())
+                    PlayLine();
+            }
+        });
     }
 
 private:
@@ -122,8 +134,26 @@ private:
         m_job.BindOptions();
         BindTableRecord(m_job, m_groups);
         BindTableRecord(m_job, m_stat, m_line.data());
+        BindTableRecord(m_job, m_depots);
         m_total.InitBuffer();
         m_totalStarted = false;
+    }
+
+    // `pass` once for every warehouse together, or for each warehouse of the job's range, each
+    // closed by its subtotal; then the grand total.
+    template <class Pass> uint32_t Walk(Pass pass) {
+        Bind();
+        const bool perDepot = Side::kPerDepot && m_job.DepotMode;
+        PlayDepots(m_depots, perDepot, m_job.DepotFrom, m_job.DepotTo, [&](const char* depot) {
+            m_depot = depot;
+            m_passPrinted = false;
+            pass();
+            if (depot != nullptr && m_passPrinted && m_played != 0)
+                PlayTotal(m_depotSum, tx::res::ids::kTotalDepot, Side::kDepotTotal);
+            m_depot = nullptr;
+            return m_played != 0 && m_job.CountLeft(m_count) != 0;
+        });
+        return Finish();
     }
 
     // The record's code leads it, its label follows.
@@ -138,33 +168,45 @@ private:
     // The record's figures over the period; false without any.
     bool Compute() {
         m_stat.InitBuffer();
-        return Side::Compute(m_stat, Code(), m_job.Start, m_job.End);
+        return Side::Compute(m_stat, Code(), m_depot, m_job.Start, m_job.End);
     }
 
     void PlayLine() {
+        if (m_depot != nullptr && !m_passPrinted &&
+            (m_played = PlayDepotHeader(m_report, m_printed, Side::kDepotHeader)) == 0)
+            return;
         if (!m_totalStarted) {
-            // The total keeps the labels of the months; its figures start at 0.
+            // The totals keep the labels of the months; their figures start at 0.
             std::memcpy(m_total.GetBuffer(), m_stat.GetBuffer(), m_line.size());
             m_total.ResetCumuls();
             m_totalStarted = true;
         }
+        if (!m_passPrinted) {
+            std::memcpy(m_depotSum.GetBuffer(), m_total.GetBuffer(), m_line.size());
+            m_depotSum.ResetCumuls();
+        }
         Side::Add(m_total, m_stat);
+        Side::Add(m_depotSum, m_stat);
         std::memcpy(m_line.data(), m_stat.GetBuffer(), m_line.size());
         FeedLineChart(m_report, Side::kChart, Chaine(Label()), Side::Months(Record(m_line.data())));
         m_played = m_report.PlayRecord(Side::kLineSection);
-        m_printed = true;
+        m_printed = m_passPrinted = true;
+        ++m_count;
+    }
+
+    // `sum` shown in the line, its chart titled `title`, played as `section`.
+    void PlayTotal(typename Side::StatTable& sum, uint32_t title, int section) {
+        std::memcpy(m_line.data(), sum.GetBuffer(), m_line.size());
+        FeedTotalChart(m_report, title, Side::Months(Record(m_line.data())));
+        m_played = m_report.PlayRecord(section);
     }
 
     // The grand total of the lines printed; nothing printed ends no report (1).
     uint32_t Finish() {
         if (!m_printed)
             return 1;
-        if (m_played != 0) {
-            std::memcpy(m_line.data(), m_total.GetBuffer(), m_line.size());
-            FeedTotalChart(m_report, tx::res::ids::kTotalStock,
-                           Side::Months(Record(m_line.data())));
-            m_played = m_report.PlayRecord(Side::kTotalSection);
-        }
+        if (m_played != 0)
+            PlayTotal(m_total, tx::res::ids::kTotalStock, Side::kTotalSection);
         m_report.End();
         return uint32_t(m_played);
     }
@@ -172,11 +214,15 @@ private:
     SPrintStatGroups<Side>& m_job;
     TReportTarlen m_report;
     CRangePrintTable& m_groups;
-    typename Side::StatTable m_stat, m_total;
+    typename Side::StatTable m_stat, m_depotSum, m_total;
+    CDepot m_depots;
     std::vector<unsigned char> m_line; // the record the report shows
+    const char* m_depot = nullptr;     // the warehouse walked; none: every warehouse
     bool m_totalStarted = false;
     int m_played = 1;
-    bool m_printed = false;
+    int32_t m_count = 0;        // lines printed
+    bool m_printed = false;     // anything printed
+    bool m_passPrinted = false; // lines printed in the warehouse walked
 };
 
 template <class Side> uint32_t StatGroupsReport(tx::report::SReport* context) {
@@ -195,6 +241,8 @@ template <class Side> bool PrintStatGroups() {
     const Chaine title = Side::Title();
     CDlgPrintStat dialog(Side::kTable, job.get(), std::make_unique<typename Side::Page>(), title);
     dialog.AddRangePage(std::make_unique<typename Side::RangePage>(), &job->Groups);
+    if constexpr (Side::kPerDepot)
+        dialog.OfferDepots();
     return RunStatPrint(std::move(job), dialog, title, &StatGroupsReport<Side>,
                         &StatGroupsRankedReport<Side>);
 }

@@ -7,6 +7,7 @@
 #include "documents/CPiece.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "resources/StringIds.h"
+#include "tables/company/AppTables.h"
 #include "tables/reference/CDepot.h"
 
 #include <algorithm>
@@ -64,6 +65,12 @@ void SPrintStat::BindOptions() {
     tx::report::AddRubricToReport(Structure, Options.data(), ActivePrint());
 }
 
+int32_t SPrintStat::CountLeft(int32_t printed) const {
+    if (Ranking == StatRanking::None || TopCount <= 0)
+        return -1;
+    return std::max(TopCount - printed, 0);
+}
+
 BEGIN_MESSAGE_MAP(CDlgPrintStat, CPrintDlg)
 ON_MESSAGE(COptionPeriodeMensuelle::kMsgPeriodChanged, OnPeriodChanged)
 END_MESSAGE_MAP()
@@ -82,6 +89,8 @@ CDlgPrintStat::CDlgPrintStat(uint32_t table, SPrintStat* job,
 BOOL CDlgPrintStat::OnInitDialog() {
     CPrintDlg::OnInitDialog();
     m_period->SetDates(&m_stat->Start, &m_stat->End, GetReportTitle());
+    if (m_depots)
+        m_depots->SetRegKey(GetReportTitle());
     return TRUE;
 }
 
@@ -93,10 +102,17 @@ LRESULT CDlgPrintStat::OnPeriodChanged(WPARAM, LPARAM) {
     return 0;
 }
 
-void CDlgPrintStat::AddRangePage(std::unique_ptr<CRangeOptionPage> page, CRangePrintTable* table) {
-    m_range = std::move(page);
-    m_rangeTable = table;
-    AddPage(m_range.get());
+void CDlgPrintStat::AddRangePage(std::unique_ptr<CRangeOptionPage> page, CRangePrintTable* table,
+                                 bool* opened) {
+    AddPage(page.get());
+    m_ranges.push_back({std::move(page), table, opened});
+}
+
+void CDlgPrintStat::OfferDepots() {
+    if (!AppTables::Get().PlusieursDepots())
+        return;
+    m_depots = std::make_unique<COptionPrintDepots>();
+    AddPage(m_depots.get());
 }
 
 bool CDlgPrintStat::ValidateOptions() {
@@ -112,8 +128,14 @@ bool CDlgPrintStat::ValidateOptions() {
     job.KeyRange.key = GetSortKeyNumber();
     const CTriVariableComboPrint* orders = m_period->GetSortVariableCombo();
     job.SortVariable = orders != nullptr ? int32_t(orders->GetSortVariable()) : 0;
-    if (m_range && m_range->IsActivated() && m_range->IsWindow())
-        m_rangeTable->SetRange(m_range->TakeRange());
+    for (RangeChoice& range : m_ranges) {
+        const bool opened = range.page->IsActivated() && range.page->IsWindow();
+        if (opened)
+            range.table->SetRange(range.page->TakeRange());
+        if (range.opened != nullptr && (*range.opened = opened))
+            range.table->SetCondition(range.page->GetCondition());
+    }
+    job.DepotMode = m_depots && m_depots->GetDepotRange(job.DepotFrom, job.DepotTo);
     job.FillOptions();
     return true;
 }
@@ -136,7 +158,7 @@ void SortRanking(std::vector<RankedCode>& ranking, int32_t count) {
     std::sort(ranking.begin(), ranking.end(), [](const RankedCode& a, const RankedCode& b) {
         return a.figure != b.figure ? a.figure > b.figure : a.code < b.code;
     });
-    if (count > 0 && ranking.size() > size_t(count))
+    if (count >= 0 && ranking.size() > size_t(count))
         ranking.resize(size_t(count));
 }
 
@@ -157,6 +179,12 @@ std::string FixedKey(std::string_view code, size_t width) {
     return key;
 }
 
+bool RecordWithin(CRangePrintTable& table, std::string_view code, size_t width) {
+    const std::string key = FixedKey(code, width);
+    return table.GetEqual(0, key.data(), int(key.size())) >= 0 && table.IsInFilter() &&
+           table.IsInCondition();
+}
+
 std::string FieldText(std::string_view field) {
     return std::string(field.substr(0, field.find('\0')));
 }
@@ -173,6 +201,17 @@ void PlayDepots(CDepot& depots, bool perDepot, const Chaine& from, const Chaine&
     for (int32_t pos = depots.GetFirst(); pos >= 0; pos = depots.GetNext())
         if (!play(FieldText(depots.Rec().Code()).c_str()))
             return;
+}
+
+bool DepotWithin(std::string_view depot, const Chaine& from, const Chaine& to) {
+    const std::string code = FieldText(depot);
+    return (from.IsEmpty() || code >= from.c_str()) && (to.IsEmpty() || code <= to.c_str());
+}
+
+int PlayDepotHeader(TReportTarlen& report, bool printedBefore, int section) {
+    if (printedBefore)
+        report.StartPage();
+    return report.PlayRecord(section);
 }
 
 } // namespace tx::print::stats

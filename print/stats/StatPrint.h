@@ -8,6 +8,7 @@
 #include "print/framework/PrintDlg.h"
 #include "print/framework/PrintJob.h"
 #include "print/options/OptionPeriodeMensuelle.h"
+#include "print/options/OptionPrintDepots.h"
 #include "print/options/RangePages.h"
 #include "print/options/RangePrintTable.h"
 
@@ -48,11 +49,17 @@ public:
     // Binds the options under the model family and under the structure's own name, then the
     // dossier information and the company.
     void BindOptions();
+    // How many more lines a ranking prints once `printed` were: -1 without limit, else what
+    // remains of the top count.
+    int32_t CountLeft(int32_t printed) const;
 
     EDate Start, End;
     bool TwelveMonths = false;
     StatRanking Ranking = StatRanking::None;
     int32_t TopCount = 0;
+    // Per warehouse: the warehouses from `DepotFrom` to `DepotTo`, each printed apart.
+    bool DepotMode = false;
+    Chaine DepotFrom, DepotTo;
     const Chaine Structure;
     std::vector<unsigned char> Options;
 };
@@ -64,9 +71,13 @@ public:
     CDlgPrintStat(uint32_t table, SPrintStat* job, std::unique_ptr<COptionPeriodeMensuelle> period,
                   const Chaine& title);
     bool ValidateOptions() override;
-    // The selection page after the period page: when the user opened it, `table` keeps to its
-    // bounds.
-    void AddRangePage(std::unique_ptr<CRangeOptionPage> page, CRangePrintTable* table);
+    // A selection page after the period page: when the user opened it, `table` keeps to its
+    // bounds and `opened`, when given, tells so, the page's condition then set on `table`.
+    void AddRangePage(std::unique_ptr<CRangeOptionPage> page, CRangePrintTable* table,
+                      bool* opened = nullptr);
+    // The "Dépôts" page last, when the dossier has several warehouses: the print then runs for
+    // every warehouse together, the current one or each of a range.
+    void OfferDepots();
 
 protected:
     BOOL OnInitDialog() override;
@@ -75,8 +86,13 @@ protected:
 
     SPrintStat* m_stat;
     std::unique_ptr<COptionPeriodeMensuelle> m_period;
-    std::unique_ptr<CRangeOptionPage> m_range;
-    CRangePrintTable* m_rangeTable = nullptr;
+    struct RangeChoice {
+        std::unique_ptr<CRangeOptionPage> page;
+        CRangePrintTable* table;
+        bool* opened;
+    };
+    std::vector<RangeChoice> m_ranges;
+    std::unique_ptr<COptionPrintDepots> m_depots;
 };
 
 // Runs the dialog and hands the job to the report engine with the plain callback, or the
@@ -99,7 +115,7 @@ bool RunJobDialog(const Chaine& title, tx::report::ReportCallback report) {
 }
 
 // Codes ranked by a figure: the largest first, equal figures in code order; the first
-// `count` only when it is not 0.
+// `count` only when it is not negative.
 struct RankedCode {
     std::string code;
     double figure;
@@ -116,6 +132,9 @@ void TellNothingToPrint();
 
 // A key of `width` bytes holding `code`, zero-filled.
 std::string FixedKey(std::string_view code, size_t width);
+// Reads the record of `code` (a key of `width` bytes) into `table`: whether there is one, within
+// the table's bounds and its condition.
+bool RecordWithin(CRangePrintTable& table, std::string_view code, size_t width);
 // The text of a fixed-width field, up to its first zero.
 std::string FieldText(std::string_view field);
 // Per warehouse (`perDepot`): walks the warehouses from code `from` to `to` in code order,
@@ -123,5 +142,11 @@ std::string FieldText(std::string_view field);
 // Otherwise `play` is given no code once, for every warehouse together.
 void PlayDepots(CDepot& depots, bool perDepot, const Chaine& from, const Chaine& to,
                 const std::function<bool(const char* code)>& play);
+// Whether warehouse `depot` lies between `from` and `to` in text order (an empty bound does not
+// bound).
+bool DepotWithin(std::string_view depot, const Chaine& from, const Chaine& to);
+// The header of a warehouse before its first line, each warehouse after the first on a page of
+// its own (`printedBefore`); the play's result.
+int PlayDepotHeader(TReportTarlen& report, bool printedBefore, int section);
 
 } // namespace tx::print::stats

@@ -18,13 +18,6 @@ namespace {
 
 namespace ids = tx::res::ids;
 
-// Reads the record of `code` into `table`: whether there is one and it lies within the table's
-// bounds.
-bool StockStateRecordWithin(CRangePrintTable& table, std::string_view code, size_t width) {
-    const std::string key = FixedKey(code, width);
-    return table.GetEqual(0, key.data(), int(key.size())) >= 0 && table.IsInFilter();
-}
-
 bool StockStatePeriodSender(WPARAM sender) {
     return sender == COptionPeriode::IDC_START || sender == COptionPeriode::IDC_END ||
            sender == COptionPeriode::IDC_PERIOD;
@@ -40,23 +33,22 @@ SPrintInventaire::SPrintInventaire()
                   {"LibelleCollection"}, nullptr) {}
 
 bool SPrintInventaire::InCollections(const tx::rec::Article& item) {
-    return !CollectionFilter || StockStateRecordWithin(Collections, item.CodeCollection(),
-                                                       tx::rec::Collection::kCodeCollectionWidth);
+    return !CollectionFilter || RecordWithin(Collections, item.CodeCollection(),
+                                             tx::rec::Collection::kCodeCollectionWidth);
 }
 
 bool SPrintInventaire::FromSuppliers(const tx::rec::Article& item) {
     if (!SupplierFilter)
         return true;
     constexpr size_t width = tx::rec::Fourn::ksFrnCodeWidth;
-    if (StockStateRecordWithin(Suppliers, item.CodeFourn(), width))
+    if (RecordWithin(Suppliers, item.CodeFourn(), width))
         return true;
     // Any other supplier of the item will do.
     EDataTable links(int(tx::rec::ArtFourn::kTable));
     const std::string key = FixedKey(item.Code(), tx::rec::Article::kCodeWidth);
     links.SetKeyRange(2, key.data(), int(key.size()), nullptr, 0);
     for (int32_t pos = links.GetFirst(); pos >= 0; pos = links.GetNext())
-        if (StockStateRecordWithin(Suppliers,
-                                   tx::rec::ArtFourn(links.GetBuffer()).CodeFournisseur(), width))
+        if (RecordWithin(Suppliers, tx::rec::ArtFourn(links.GetBuffer()).CodeFournisseur(), width))
             return true;
     return false;
 }

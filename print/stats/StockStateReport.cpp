@@ -192,12 +192,8 @@ private:
         ReadRelated(item);
         if (m_stat.Rec().StockFinQte() == 0 && m_job.ZeroStock == 0)
             return;
-        if (m_job.DepotMode && !m_depotPrinted) {
-            // Each warehouse after the first on a page of its own, under its header.
-            if (m_printed)
-                m_report.StartPage();
-            m_played = m_report.PlayRecord(kStockStateDepotHeader);
-        }
+        if (m_job.DepotMode && !m_depotPrinted)
+            m_played = PlayDepotHeader(m_report, m_printed, kStockStateDepotHeader);
         if (m_group != nullptr)
             m_groupSum.AddCumuls(m_stat.GetBuffer());
         m_total.AddCumuls(m_stat.GetBuffer());

@@ -25,6 +25,14 @@ namespace {
 
 using tx::dossier::UpgradeStep;
 
+// The codes of the warehouse list, entry 0 its placeholder.
+std::vector<Chaine> CodesDepots() {
+    std::vector<Chaine> codes;
+    for (const InfoDepot& depot : AppTables::Get().ListeDepots)
+        codes.push_back(depot.code);
+    return codes;
+}
+
 std::vector<SuiviSociete>& Suivis() {
     static std::vector<SuiviSociete> suivis;
     return suivis;
@@ -52,12 +60,12 @@ void SuivreSociete(SuiviSociete suivi) {
 }
 
 void ChargeArticleSociete(const CSociete& societe) {
-    CDepot depots;
-    depots.LoadListeDepots();
-    std::vector<Chaine> codes;
-    for (const InfoDepot& depot : AppTables::Get().ListeDepots)
-        codes.push_back(depot.code);
-    ArticleSociete::Get().Charge(societe.GetBuffer(), std::move(codes));
+    CDepot().LoadListeDepots();
+    ArticleSociete::Get().Charge(societe.GetBuffer(), CodesDepots());
+}
+
+void SuivreListeDepots() {
+    ArticleSociete::Get().depots = CodesDepots();
 }
 
 void SocieteChangee(const CSociete& societe) {

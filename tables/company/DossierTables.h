@@ -25,6 +25,9 @@ int32_t LitDossierRecord(EDataTable& record);
 // The item side's settings (prices, codes, ranges, warehouses) taken again from the company
 // record: at opening, and after the preferences changed them.
 void ChargeArticleSociete(const CSociete& societe);
+// The item side's warehouses taken again from the warehouse list, once it was read again after
+// a warehouse was added, changed or removed.
+void SuivreListeDepots();
 
 // Who follows the company record: called with it after it was read at opening and after every
 // write of it, so that what was taken from it stays in step.

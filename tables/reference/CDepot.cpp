@@ -6,6 +6,7 @@
 #include "resources/StringIds.h"
 #include "tables/base/Transaction.h"
 #include "tables/company/CSociete.h"
+#include "tables/company/DossierTables.h"
 
 #include <cstring>
 
@@ -44,7 +45,7 @@ int32_t CDepot::FindCode(const char* code) {
 int32_t CDepot::Insert() {
     const int32_t pos = GDataTable::Insert();
     if (pos >= 0) {
-        LoadListeDepots();
+        ListeChangee();
         RePos(pos);
     }
     return pos;
@@ -53,7 +54,7 @@ int32_t CDepot::Insert() {
 int32_t CDepot::Update(int32_t pos) {
     const int32_t result = GDataTable::Update(pos);
     if (result >= 0) {
-        LoadListeDepots();
+        ListeChangee();
         RePos(result);
     }
     return result;
@@ -77,7 +78,7 @@ bool CDepot::DeleteOne(int32_t pos) {
         Rec().SetbPrincipal(1);
         return GDataTable::Update(seul) >= 0;
     });
-    LoadListeDepots();
+    ListeChangee();
     return ok;
 }
 
@@ -163,4 +164,9 @@ void CDepot::LoadListeDepots() {
     // The company record's default warehouse follows the list.
     if (CSociete* societe = AppTables::Get().societe)
         societe->CalcExtensions();
+}
+
+void CDepot::ListeChangee() {
+    LoadListeDepots();
+    tx::tables::SuivreListeDepots();
 }

@@ -100,6 +100,8 @@ public:
     static constexpr int kCodeLength = 5;
 
 private:
+    // After a warehouse was written or removed: the list read again, the item side told.
+    void ListeChangee();
     // The warehouse an inventory query answers for: the one with the code when there are
     // several, else the default warehouse; null when none matches.
     static const InfoDepot* Cherche(const char* code);

@@ -3,6 +3,7 @@
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
 #include "tables/company/CSociete.h"
+#include "tables/reference/CDepot.h"
 #include "tests/support/StockFixture.h"
 
 #include <cstring>
@@ -169,7 +170,14 @@ TEST_F(RuptureStock, ComponentLinesNeedTheirItemsToo) {
 // Several warehouses and the availability-by-warehouse switch: the user may ask to adjust the
 // quantities; the operation then goes on only when the warehouse dialog is confirmed.
 TEST_F(RuptureStock, WarehouseDialogDecidesWhenAskedFor) {
-    societe.depots = {"", "D1", "D2"};
+    // The item side follows the warehouses table.
+    for (const char* code : {"D1", "D2"}) {
+        CDepot depots;
+        depots.InitBuffer();
+        depots.Rec().SetCode(code);
+        ASSERT_GE(depots.Insert(), 0);
+    }
+    ASSERT_EQ(societe.depots.size(), 3u);
     EnStock("A", 0);
     EnStock("B", 0);
     CPiece pieces;

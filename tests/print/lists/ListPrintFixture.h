@@ -13,6 +13,7 @@
 #include "print/options/OptionPrintDepots.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
+#include "tables/reference/CDepot.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "windows/controls/MaskEdits.h"
@@ -67,6 +68,41 @@ protected:
         suppliers.Rec().SetsFrnRaisonSoc(name);
         ASSERT_GE(suppliers.Insert(), 0);
     }
+    // A warehouse of that code and label.
+    static void Warehouse(const char* code, const char* label) {
+        CDepot depots;
+        depots.InitBuffer();
+        depots.Rec().SetCode(code);
+        depots.Rec().SetLibelle(label);
+        ASSERT_GE(depots.Insert(), 0);
+    }
+    // Each of `parts` found in `text` after the one before.
+    static void ExpectInOrder(const std::string& text, std::initializer_list<std::string> parts) {
+        size_t at = 0;
+        for (const std::string& part : parts) {
+            const size_t found = text.find(part, at);
+            ASSERT_NE(found, std::string::npos) << part << "\n" << text;
+            at = found + part.size();
+        }
+    }
+    // Each row of `rows` (the parts of one printed line) found in `text` after the one before.
+    static void ExpectInTextOrder(const std::string& text,
+                                  const std::vector<std::vector<std::string>>& rows) {
+        size_t previous = 0;
+        for (const auto& parts : rows) {
+            std::istringstream lines(text);
+            size_t at = std::string::npos;
+            for (std::string line; std::getline(lines, line) && at == std::string::npos;) {
+                bool all = true;
+                for (const std::string& part : parts)
+                    all = all && line.find(part) != std::string::npos;
+                if (all && text.find(line, previous) != std::string::npos)
+                    at = text.find(line, previous);
+            }
+            ASSERT_NE(at, std::string::npos) << parts[0] << "\n" << text;
+            previous = at;
+        }
+    }
     // A record of `table` as `fill` writes it into a cleared buffer; its position.
     template <class Fill> static int32_t Write(uint32_t table, Fill fill) {
         EDataTable records{int(table)};
@@ -114,11 +150,11 @@ protected:
         }
     }
     void RunMenu(UINT command) { m_app->OnCmdMsg(command, CN_COMMAND, nullptr, nullptr); }
-    // The print dialog's page at `position`, shown as the user shows it.
+    // The print dialog's page at `position` of its sheet, shown as the user shows it.
     static CWnd& ShowPage(CPrintDlg& dialog, int position) {
         dialog.GetSheet().SetActivePage(position);
         Pump();
-        return *dialog.GetPage(position);
+        return *dialog.GetSheet().GetPage(position);
     }
     // Chooses on the first page, shown, the order that begins with dictionary variable
     // `variable`.
@@ -134,10 +170,11 @@ protected:
         EXPECT_TRUE(chosen);
     }
     // Only the warehouses from `first` to `last`, chosen by code on the "Dépôts" page at
-    // `position`.
+    // `position` (which may open on the range kept from the last print).
     static void ChooseDepots(CPrintDlg& dialog, int position, const char* first, const char* last) {
         CWnd& depots = ShowPage(dialog, position);
-        Click(depots, COptionPrintDepots::IDC_ALL_DEPOTS);
+        if (depots.GetDlgItem(COptionPrintDepots::IDC_ALL_DEPOTS)->SendMessage(BM_GETCHECK) != 0)
+            Click(depots, COptionPrintDepots::IDC_ALL_DEPOTS);
         for (auto [id, code] : {std::pair{COptionPrintDepots::IDC_FIRST_DEPOT, first},
                                 {COptionPrintDepots::IDC_LAST_DEPOT, last}}) {
             auto* combo = dynamic_cast<CComboBox*>(depots.GetDlgItem(int(id)));

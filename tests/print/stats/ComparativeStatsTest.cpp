@@ -4,6 +4,7 @@
 #include "dictionary/rec/Ligne.h"
 #include "env/DateFmt.h"
 #include "platform/os/RegKey.h"
+#include "tables/company/AppTables.h"
 #include "tests/print/lists/ListPrintFixture.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,33 @@ TEST_F(ComparativeStatsTest, SuppliersComparedOverFourQuartersEndingThisMonthByD
     EXPECT_EQ(
         std::string(ERegValue(ERegKey(kRegAppUser, "Stat.Comp Date4"), "Date Fin").Get("").c_str()),
         std::string(end.Format(DateFmt(Chaine("yyyy-MM-dd"))).c_str()));
+}
+
+// Per warehouse, each warehouse chosen ranks its own accounts under its header and closes on its
+// subtotal; the grand total sums them all.
+TEST_F(ComparativeStatsTest, EachWarehouseChosenRanksItsOwnAccounts) {
+    WriteSales();
+    KeepFourMonths();
+    Warehouse("ZS", "Entrepot Sud");
+    m_depot = "ZS";
+    At({10, 2, 2026}, "C1", tx::documents::kFacture, 11, {{"A", "A", 10, 50, 1}});
+    At({10, 3, 2026}, "C4", tx::documents::kFacture, 12, {{"A", "A", 1, 200, 1}});
+    const std::string main(AppTables::Get().DepotDefaut().c_str());
+    const std::string text = PrintedPdf(kCustomerComparatives, [&main](CPrintDlg& dialog) {
+        ChooseDepots(dialog, dialog.GetSheet().GetPageCount() - 1, main.c_str(), "ZS");
+    });
+    ASSERT_FALSE(text.empty());
+    const std::vector<std::vector<std::string>> rows = {
+        {"Dépôt :", main},
+        {"C3 ", "2 900,00"},
+        {"Total dépôt", main, "8 400,00"},
+        {"Dépôt :", "ZS", "Entrepot Sud"},
+        {"C1 ", "500,00"},
+        {"C4 ", "Delta", "200,00"},
+        {"Total dépôt", "ZS", "500,00", "200,00", "700,00"},
+        {"Total général", "9 100,00"},
+    };
+    ExpectInTextOrder(text, rows);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
 #include "platform/os/RegKey.h"
+#include "tables/company/AppTables.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ItemRecords.h"
 
@@ -55,24 +56,6 @@ protected:
                 document.SetEtatTransfert(1);
                 ASSERT_GE(documents.Update(pos), 0);
             }
-        }
-    }
-    // Each row of `rows` (the parts of one printed line) found after the one before.
-    static void ExpectInTextOrder(const std::string& text,
-                                  const std::vector<std::vector<std::string>>& rows) {
-        size_t previous = 0;
-        for (const auto& parts : rows) {
-            std::istringstream lines(text);
-            size_t at = std::string::npos;
-            for (std::string line; std::getline(lines, line) && at == std::string::npos;) {
-                bool all = true;
-                for (const std::string& part : parts)
-                    all = all && line.find(part) != std::string::npos;
-                if (all && text.find(line, previous) != std::string::npos)
-                    at = text.find(line, previous);
-            }
-            ASSERT_NE(at, std::string::npos) << parts[0] << " " << parts[1] << "\n" << text;
-            previous = at;
         }
     }
     // February and March counted; a transferred delivery note and April not.
@@ -182,6 +165,31 @@ TEST_F(CrossStatsTest, SuppliersThenItemsThenMonthsCountWhatIsStillToBeReceived)
     EXPECT_EQ(LinesWith(text, {"Total article", "4,00"}), 0u) << text;
     for (const char* absent : {"21,00", "72,00", "1 000,00", "Total commercial", "Total ann"})
         EXPECT_EQ(text.find(absent), std::string::npos) << absent << "\n" << text;
+}
+
+// Per warehouse, each warehouse chosen crosses its own lines under its header, closes its open
+// subtotals and its own subtotal, and the next one starts on a page of its own.
+TEST_F(CrossStatsTest, EachWarehouseChosenCrossesItsOwnLinesUnderItsHeader) {
+    WriteSales();
+    Warehouse("ZS", "Entrepot Sud");
+    m_depot = "ZS";
+    At({12, 2, 2026}, "CLI0007", tx::documents::kFacture, 7, {{"C", "C", 4, 2.5, 2}});
+    const std::string main(AppTables::Get().DepotDefaut().c_str());
+    KeepChoices({"Tiers"}, {3, 5, 1, 0, 2, 4});
+    const std::string text = PrintedPdf(kCustomerCrossStatistics, [&main](CPrintDlg& dialog) {
+        ChooseDepots(dialog, dialog.GetSheet().GetPageCount() - 1, main.c_str(), "ZS");
+    });
+    ASSERT_FALSE(text.empty());
+    ExpectInTextOrder(text, {
+                                {"D\xC3\xA9p\xC3\xB4t :", main},
+                                {"Total client", "CLI0007", "25,00", "45,00"},
+                                {"Total client", "CLI0042", "160,00", "185,00"},
+                                {"Total d\xC3\xA9p\xC3\xB4t", main, "185,00", "230,00"},
+                                {"D\xC3\xA9p\xC3\xB4t :", "ZS", "Entrepot Sud"},
+                                {"Total client", "CLI0007", "4,00", "10,00"},
+                                {"Total d\xC3\xA9p\xC3\xB4t", "ZS", "4,00", "10,00"},
+                                {"Total g\xC3\xA9n\xC3\xA9ral", "189,00", "240,00"},
+                            });
 }
 
 } // namespace

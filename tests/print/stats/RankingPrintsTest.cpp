@@ -96,15 +96,6 @@ protected:
         EXPECT_TRUE(levels->IsWindowEnabled());
         levels->SetCheck(index < 0 ? levels->GetCount() - 1 : index, true);
     }
-    // Where each line holding one of `parts` stands in the text, in the order given.
-    static void ExpectInOrder(const std::string& text, std::initializer_list<std::string> parts) {
-        size_t at = 0;
-        for (const std::string& part : parts) {
-            const size_t found = text.find(part, at);
-            ASSERT_NE(found, std::string::npos) << part << "\n" << text;
-            at = found + part.size();
-        }
-    }
 };
 
 TEST_F(RankingPrintsTest, CustomerOrdersOfThePeriodRankedByQuantityOrValue) {

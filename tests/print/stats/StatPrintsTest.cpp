@@ -14,12 +14,14 @@
 #include "platform/report/ReportData.h"
 #include "print/options/OptionPeriodeMensuelle.h"
 #include "print/stats/StatPrint.h"
+#include "tables/company/AppTables.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CFamille.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "windows/controls/CumulOptionsList.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +183,15 @@ protected:
         RunMenu(command);
         EXPECT_EQ(script.Verify(), "");
         return Pdf(title);
+    }
+    // The flours' main supplier is FRN01, the salt's FRN02.
+    static void SupplyItems() {
+        CArticle items;
+        for (int32_t pos = items.GetFirst(); pos >= 0; pos = items.GetNext()) {
+            tx::rec::Article item = items.Rec();
+            item.SetCodeFourn(std::string(item.Code()) == "C" ? "FRN02" : "FRN01");
+            ASSERT_GE(items.Update(pos), 0);
+        }
     }
     // The party of a written document, by its number.
     std::string PartyOf(const tx::rec::Ligne& line) { return m_partyOf[line.Numero()]; }
@@ -357,6 +368,79 @@ TEST_F(StatPrintsTest, TheSelectionPageKeepsTheItemsAndCustomersWithinItsBounds)
         << text;
 }
 
+// The suppliers page keeps the items whose main supplier it bounds, in the plain print as in the
+// ranking.
+TEST_F(StatPrintsTest, TheSuppliersPageKeepsTheItemsOfTheSuppliersChosen) {
+    SupplyItems();
+    WriteInvoices();
+    KeepPeriod("Impression Statistiques mensuelles par article", "2026-02-01", "2026-03-31");
+    const auto sales = ItemSales({1, 2, 2026}, {31, 3, 2026});
+    const struct {
+        UINT rank;
+        const char* supplier;
+        std::vector<std::string> kept, left;
+    } cases[] = {
+        {COptionPeriodeClassement::IDC_RANK_NONE, "FRN02", {"C"}, {"Farine T55", "Farine T65"}},
+        {COptionPeriodeClassement::IDC_RANK_TURNOVER, "FRN01", {"A", "B"}, {"Sel gris"}},
+    };
+    for (const auto& c : cases) {
+        const std::string text =
+            Print(kItemStatistics, "Statistiques mensuelles par article", [&](CPrintDlg& dialog) {
+                if (c.rank != COptionPeriodeClassement::IDC_RANK_NONE)
+                    Rank(dialog, c.rank, "0");
+                CWnd& suppliers = ShowPage(dialog, 2);
+                TypeText(suppliers, 25085, c.supplier);
+                TypeText(suppliers, 25087, c.supplier);
+            });
+        Sums kept;
+        for (const std::string& code : c.kept)
+            kept.netHT += sales.at(code).netHT;
+        EXPECT_EQ(LinesWith(text, {"Total général", Amount(kept.netHT)}).size(), 1u)
+            << c.supplier << "\n"
+            << text;
+        for (const std::string& name : c.left)
+            EXPECT_EQ(text.find(name), std::string::npos) << c.supplier << "\n" << text;
+    }
+}
+
+// Ranked and grouped by main supplier, the groups come by their turnover, each closed by its
+// subtotal; the count keeps the first groups.
+TEST_F(StatPrintsTest, TheItemRankingGroupedBySupplierRanksTheGroupsByTheirTotals) {
+    SupplyItems();
+    WriteInvoices();
+    KeepPeriod("Impression Statistiques mensuelles par article", "2026-02-01", "2026-03-31");
+    const auto sales = ItemSales({1, 2, 2026}, {31, 3, 2026});
+    const Sums flours = Total(sales, {"A", "B"}), salt = sales.at("C");
+    ASSERT_GT(flours.netHT, salt.netHT);
+    ASSERT_GT(sales.at("A").netHT, sales.at("B").netHT);
+    const auto grouped = [](const char* count) {
+        return [count](CPrintDlg& dialog) {
+            Rank(dialog, COptionPeriodeClassement::IDC_RANK_TURNOVER, count);
+            CWnd& general = *dialog.GetPage(0);
+            Click(general, 27578);
+            auto* levels = dynamic_cast<COptionsCumulListBox*>(general.GetDlgItem(27614));
+            ASSERT_NE(levels, nullptr);
+            EXPECT_TRUE(levels->IsWindowEnabled());
+            // The supplier comes last of the levels offered.
+            levels->SetCheck(levels->GetCount() - 1, true);
+        };
+    };
+    std::string text = Print(kItemStatistics, "Statistiques mensuelles par article", grouped("0"));
+    ExpectInOrder(text, {"Farine T55", "Farine T65", "Moulins Reunis", "Sel gris", "Salins du Midi",
+                         "Total général"});
+    EXPECT_EQ(
+        LinesWith(text, {"Moulins Reunis", Amount(flours.netHT), Amount(flours.marge)}).size(), 1u)
+        << text;
+    EXPECT_EQ(LinesWith(text, {"Salins du Midi", Amount(salt.netHT)}).size(), 1u) << text;
+
+    text = Print(kItemStatistics, "Statistiques mensuelles par article", grouped("1"));
+    ExpectInOrder(text, {"Farine T55", "Farine T65", "Moulins Reunis", "Total général"});
+    EXPECT_EQ(text.find("Sel gris"), std::string::npos) << text;
+    EXPECT_EQ(LinesWith(text, {"Total général", Amount(flours.netHT), Amount(flours.marge)}).size(),
+              1u)
+        << text;
+}
+
 TEST_F(StatPrintsTest, APeriodWithoutSalesPrintsNothing) {
     WriteInvoices();
     KeepPeriod("Impression Statistiques mensuelles par article", "2025-01-01", "2025-03-31");
@@ -504,6 +588,74 @@ TEST_F(GroupStatPrintsTest, TheFamiliesRankedByMarginKeepTheFirstOverTwelveMonth
     // Twelve months: April's invoice of the boulangers shows in its month's column.
     ASSERT_EQ(first, "PRO");
     EXPECT_GE(LinesWith(text, {"1 198,80"}).size(), 1u) << text;
+}
+
+// Per warehouse, the item-side statistics, listed or ranked, print each warehouse chosen under
+// its header with its own sales and subtotal, the grand total summing them all.
+TEST_F(GroupStatPrintsTest, EachWarehouseChosenPrintsItsOwnSalesUnderItsHeaderAndSubtotal) {
+    Warehouse("ZS", "Entrepot Sud");
+    m_depot = "ZS";
+    At({12, 2, 2026}, "CLI0007", kFacture, 8,
+       {{"C", "Sel", 40, 0.5, 2}, {"B", "Farine T65", 5, 1.5, 1}});
+    const std::string main(AppTables::Get().DepotDefaut().c_str());
+    const auto sales = [&](const std::string& depot) {
+        return Written(kFacture, {1, 2, 2026}, {31, 3, 2026},
+                       [&](const tx::rec::Ligne& l) {
+                           return std::string(l.CodeDepot()) == depot ||
+                                          (depot == main && l.CodeDepot()[0] == 0)
+                                      ? std::string("in")
+                                      : std::string("out");
+                       })
+            .at("in");
+    };
+    const Sums inMain = sales(main), inSouth = sales("ZS");
+    // Every warehouse together, the new one included: no warehouse header.
+    KeepPeriod("Impression Statistiques mensuelles par article", "2026-02-01", "2026-03-31");
+    const std::string together =
+        Print(kItemStatistics, "Statistiques mensuelles par article", nullptr);
+    EXPECT_EQ(LinesWith(together, {"Total général", Amount(inMain.netHT + inSouth.netHT),
+                                   Amount(inMain.marge + inSouth.marge)})
+                  .size(),
+              1u)
+        << together;
+    EXPECT_EQ(together.find("Dépôt :"), std::string::npos) << together;
+    const struct {
+        UINT command;
+        const char* title;
+        bool ranked;
+    } cases[] = {
+        {kItemStatistics, "Statistiques mensuelles par article", false},
+        {kItemStatistics, "Statistiques mensuelles par article", true},
+        {20419, "Statistiques mensuelles par collection", false},
+        {20115, "Statistiques mensuelles par famille d'articles", true},
+    };
+    for (const auto& c : cases) {
+        KeepPeriod(tx::core::Utf8ToCp1252Lossy(std::string("Impression ") + c.title).c_str(),
+                   "2026-02-01", "2026-03-31");
+        const std::string text = Print(c.command, c.title, [&](CPrintDlg& dialog) {
+            if (c.ranked)
+                Rank(dialog, COptionPeriodeClassement::IDC_RANK_TURNOVER, "0");
+            ChooseDepots(dialog, dialog.GetSheet().GetPageCount() - 1, main.c_str(), "ZS");
+        });
+        ASSERT_FALSE(text.empty()) << c.title;
+        EXPECT_EQ(LinesWith(text, {"Dépôt :", main}).size(), 1u) << c.title << "\n" << text;
+        EXPECT_EQ(LinesWith(text, {"Dépôt :", "ZS", "Entrepot Sud"}).size(), 1u) << c.title << "\n"
+                                                                                 << text;
+        for (const auto& [depot, s] : {std::pair{main, inMain}, {std::string("ZS"), inSouth}})
+            EXPECT_EQ(
+                LinesWith(text, {"Total dépôt", depot, Amount(s.netHT), Amount(s.marge)}).size(),
+                1u)
+                << c.title << " " << depot << "\n"
+                << text;
+        EXPECT_EQ(LinesWith(text, {"Total général", Amount(inMain.netHT + inSouth.netHT),
+                                   Amount(inMain.marge + inSouth.marge)})
+                      .size(),
+                  1u)
+            << c.title << "\n"
+            << text;
+        // The second warehouse opens after the first one's subtotal.
+        EXPECT_LT(text.find("Total dépôt"), text.find("Entrepot Sud")) << c.title << "\n" << text;
+    }
 }
 
 } // namespace

@@ -165,11 +165,7 @@ TEST_F(StockStatePrintTest, TheAdvancedModeTakesAnyDaysOnceTheUserAgreed) {
 }
 
 TEST_F(StockStatePrintTest, EachWarehouseChosenPrintsItsOwnStockUnderItsHeaderAndFooter) {
-    CDepot depots;
-    depots.InitBuffer();
-    depots.Rec().SetCode("ZS");
-    depots.Rec().SetLibelle("Entrepot Sud");
-    ASSERT_GE(depots.Insert(), 0);
+    Warehouse("ZS", "Entrepot Sud");
     m_depot = "ZS";
     At({4, 2, 2026}, "FRN01", kFactureFournisseur, "FF", 8, "C", 60);
     At({9, 2, 2026}, "CLI01", kFacture, "FC", 9, "C", 5);
