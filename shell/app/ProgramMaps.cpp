@@ -17,7 +17,11 @@ void InstallProgramMaps(CTarlenApp& app) {
                  if (QCoreApplication* qt = QCoreApplication::instance())
                      QMetaObject::invokeMethod(qt, std::move(task), Qt::QueuedConnection);
              },
-         .dossierPath = [&app] { return app.IsDossierOpen() ? app.GetDossierPath() : Chaine(); }});
+         .dossierPath =
+             [] {
+                 const CTarlenApp* app = TarlenApp();
+                 return app != nullptr && app->IsDossierOpen() ? app->GetDossierPath() : Chaine();
+             }});
     tx::windows::SetMapService(
         {CCartableRemote::IsInstalled, [&app](CWnd*, const tx::windows::MapRequest& address) {
              // The country by its name in the dossier's list of countries.

@@ -65,18 +65,20 @@ public:
     FakeCartographyWindow(const FakeCartographyWindow&) = delete;
     FakeCartographyWindow& operator=(const FakeCartographyWindow&) = delete;
 
-    // The requests received as "name wParam|lParam", once `expected` came or after ten seconds.
-    std::vector<std::string> Requests(size_t expected) const {
-        for (int i = 0; i < 200; ++i) {
-            {
-                std::lock_guard lock(m_mutex);
-                if (m_requests.size() >= expected)
-                    return m_requests;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The requests received as "name wParam|lParam", once `expected` came or after ten seconds;
+    // only those whose message's name starts with `name`.
+    std::vector<std::string> Requests(size_t expected, const std::string& name = "") const {
+        std::vector<std::string> taken;
+        for (int i = 0; i < 200 && taken.size() < expected; ++i) {
+            if (i > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            std::lock_guard lock(m_mutex);
+            taken.clear();
+            for (const std::string& request : m_requests)
+                if (request.rfind(name, 0) == 0)
+                    taken.push_back(request);
         }
-        std::lock_guard lock(m_mutex);
-        return m_requests;
+        return taken;
     }
 
 private:
