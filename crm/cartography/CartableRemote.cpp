@@ -106,7 +106,8 @@ void Deliver(const CartoRequest& request) {
         Remote().window.reset();
     }
     // A program just started is ready once its window shows.
-    std::optional<tx::os::PeerWindow> window = AwaitWindow(ready ? std::chrono::milliseconds(0) : kReadyWait);
+    std::optional<tx::os::PeerWindow> window =
+        AwaitWindow(ready ? std::chrono::milliseconds(0) : kReadyWait);
     if (!window) {
         Forget();
         return;

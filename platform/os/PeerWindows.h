@@ -11,8 +11,8 @@
 #pragma once
 
 #include <optional>
-#include <sys/un.h>
 #include <string>
+#include <sys/un.h>
 #include <vector>
 
 namespace tx::os {

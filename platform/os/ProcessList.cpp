@@ -19,8 +19,8 @@ bool StartedFrom(const std::filesystem::path& process, const std::string& fileNa
     if (!ec && exe.filename() == fileName)
         return true;
     std::string argument0;
-    if (std::ifstream cmdline(process / "cmdline"); std::getline(cmdline, argument0, '\0') &&
-                                                    LastComponent(argument0) == fileName)
+    if (std::ifstream cmdline(process / "cmdline");
+        std::getline(cmdline, argument0, '\0') && LastComponent(argument0) == fileName)
         return true;
     std::string comm;
     return fileName.size() <= 15 && std::getline(std::ifstream(process / "comm"), comm) &&

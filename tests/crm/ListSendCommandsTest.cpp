@@ -2,8 +2,8 @@
 // customers' and suppliers' lists: offered for one selected record while the cartography
 // program is installed (its folder in the machine's settings, its file named in "Carto.ini"
 // beside the program), it asks that program to locate the billing address of a customer, the
-// ordering address of a supplier, on its map. The contacts' list dials the one selected contact's telephone, fax or
-// mobile through the phone menu. "Envoyer un sms" belongs to none of these lists.
+// ordering address of a supplier, on its map. The contacts' list dials the one selected contact's
+// telephone, fax or mobile through the phone menu. "Envoyer un sms" belongs to none of these lists.
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
 #include "shell/app/PhoneMenu.h"

@@ -3,9 +3,9 @@
 // dossier and each request reaches its window in the order asked, its texts in UTF-8; the
 // program's answers come back through the application's user-interface thread, where a refusal
 // (and any location's text) is shown as a warning and a success says nothing.
+#include "crm/cartography/CartableRemote.h"
 #include "core/AppServices.h"
 #include "core/Cp1252.h"
-#include "crm/cartography/CartableRemote.h"
 #include "platform/os/PeerWindows.h"
 #include "platform/os/RegKey.h"
 #include "tests/shell/ShellTestFolder.h"
@@ -117,7 +117,10 @@ TEST_F(CartableRemoteTest, ARefusalOrALocationsTextIsShownOnTheUserInterfaceThre
         {"WMU_QVXKARVON_OPEN", 0, "Dossier d'export illisible", true},
         {"WMU_QVXKARVON_PROFIL", 1, "Profil 2", false},
         {"WMU_QVXKARVON_ECHELLE", 0, "", false},
-        {"WMU_QVXKARVON_GEOLOC", 1, "Adresse trouv\xC3\xA9" "e", true},
+        {"WMU_QVXKARVON_GEOLOC", 1,
+         "Adresse trouv\xC3\xA9"
+         "e",
+         true},
     };
     tx::test::CartographyInstall install(m_folder);
     tx::test::FakeCartographyWindow window(m_folder, [&cases](const tx::os::PeerMessage& asked) {

@@ -15,7 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ProcessList, ARunningProgramIsFoundByItsFilesName) {
-    const fs::path folder = fs::temp_directory_path() / ("process-list-" + std::to_string(::getpid()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("process-list-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     const fs::path script = folder / "Attente.sh";
     std::ofstream(script) << "#!/bin/sh\nsleep 3\ntrue\n";
