@@ -25,8 +25,7 @@ Chaine LetterReportTitle(uint32_t by) {
 
 BEGIN_MESSAGE_MAP(CDlgLettreType, CPrintDlg)
 ON_COMMAND(CDlgLettreType::kEditer, OnEditer)
-// The joined letters open in the desktop's editor, where they are printed (see LaunchSelected).
-ON_COMMAND(CDlgLettreType::kImprimer, OnEditer)
+ON_COMMAND(CDlgLettreType::kImprimer, OnImprimer)
 ON_COMMAND(CDlgLettreType::kEnvoiMail, OnEnvoiMail)
 ON_COMMAND(CDlgLettreType::kEnvoiSMS, OnEnvoiSMS)
 ON_UPDATE_COMMAND_UI(CDlgLettreType::kEnvoiSMS, OnUpdateEnvoiSMS)
@@ -47,8 +46,9 @@ BOOL CDlgLettreType::OnInitDialog() {
     return CPrintDlg::OnInitDialog();
 }
 
-void CDlgLettreType::Launch(tx::crm::LetterOutput output) {
+void CDlgLettreType::Launch(tx::crm::LetterOutput output, bool print) {
     m_letters.m_output = output;
+    m_letters.m_print = print;
     if (!ValidateOptions())
         return;
     // Letters to customers may be kept in their history, by the users allowed to.
@@ -65,6 +65,10 @@ void CDlgLettreType::Launch(tx::crm::LetterOutput output) {
 
 void CDlgLettreType::OnEditer() {
     Launch(tx::crm::LetterOutput::Open);
+}
+
+void CDlgLettreType::OnImprimer() {
+    Launch(tx::crm::LetterOutput::Open, true);
 }
 
 void CDlgLettreType::OnEnvoiMail() {

@@ -30,6 +30,7 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void OnEditer();
+    void OnImprimer();
     void OnEnvoiMail();
     void OnEnvoiSMS();
     void OnUpdateEnvoiSMS(CCmdUI* pCmdUI);
@@ -37,7 +38,7 @@ protected:
 
 private:
     // The run on the page's selected model once the pages took their values; the dialog ends.
-    void Launch(tx::crm::LetterOutput output);
+    void Launch(tx::crm::LetterOutput output, bool print = false);
 
     CLettreTypeDlg m_letters;
 };

@@ -16,12 +16,18 @@
 #include "platform/mail/MailSettings.h"
 #include "platform/mail/SmtpSender.h"
 #include "platform/os/ShellOpen.h"
+#include "platform/report/PrintBase.h"
+#include "platform/report/Printers.h"
+#include "platform/ui/Rtf.h"
+#include "platform/ui/Text.h"
 #include "resources/StringIds.h"
 #include "tables/parties/CContacts.h"
 #include "tables/parties/CHistAction.h"
 #include "tables/parties/SmsRecipient.h"
 #include "tables/reference/CPays.h"
 #include "windows/controls/ProgressDialogs.h"
+
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cstdio>
@@ -266,7 +272,28 @@ private:
         const Chaine filed =
             RecordActions(m_merged, file, kActionLetter, m_run.subject, m_run.message);
         m_outcome.files.push_back(filed.IsEmpty() ? file : filed);
-        ShellOpenFile(tx::core::NativePath(m_outcome.files.back()).c_str(), m_parent);
+        if (m_run.print)
+            Print(m_outcome.files.back());
+        else
+            ShellOpenFile(tx::core::NativePath(m_outcome.files.back()).c_str(), m_parent);
+    }
+
+    // The joined letters, one page each at least, on the current printer.
+    void Print(const Chaine& file) {
+        Chaine rtf;
+        std::string error = tx::core::NativePath(file);
+        if (rtf.ReadFromFile(file)) {
+            QTextDocument document;
+            // What a damaged model leaves readable is printed all the same.
+            tx::ui::ReadRtf(std::string_view(rtf.c_str(), size_t(rtf.GetLength())), document);
+            error.clear();
+            if (tx::report::PrintTextDocument(document, tx::report::kPrinterDefault,
+                                              tx::ui::FromCp1252(m_run.model.c_str()), error))
+                return;
+        }
+        Chaine text;
+        text.FormatRes(ids::kImpressionEchouee, error.c_str());
+        TaskMessageBox(m_parent, text, kTaskOk, nullptr, TaskIcon::Error, 0);
     }
 
     const LetterRun& m_run;

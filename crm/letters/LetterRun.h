@@ -34,6 +34,7 @@ struct LetterRun {
     std::vector<int32_t> ids;
     int key = 0;
     LetterOutput output = LetterOutput::Open;
+    bool print = false; // opened letters go to the current printer instead of the editor
     bool grouped = false;
     Chaine subject, message;
     std::vector<Chaine> attachments;

@@ -173,6 +173,7 @@ bool CLettreTypeDlg::LaunchSelected() {
     run.ids = m_ids;
     run.key = std::max(GetSortKeyNumber(), 0);
     run.output = m_output;
+    run.print = m_print;
     run.grouped = m_grouped;
     run.subject = m_mailSubject;
     run.message = m_mailMessage;

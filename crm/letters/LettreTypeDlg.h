@@ -48,6 +48,7 @@ public:
     std::vector<Chaine> m_attachments;
     bool m_grouped = false;
     tx::crm::LetterOutput m_output = tx::crm::LetterOutput::Open;
+    bool m_print = false;
     // The letters go into the customers' history ("Courrier", "E-mail sortant", "SMS Sortant").
     bool m_recordActions = false;
     // The SMS choices the SMS dialog fills: the storage the run puts the SMS in, the provider,

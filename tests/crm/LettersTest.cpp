@@ -2,7 +2,8 @@
 // the letter print dialog on the models of the user's letters folder, seeded on first use from
 // the shared documents. "Editer" merges every customer into one RTF document, a page break
 // between two letters, opened in the desktop's editor; a customer's braces and backslashes
-// come out as typed. "&Envoi par e-mail..." sends each customer with an e-mail address its own
+// come out as typed. "Imprimer" prints that document on the current printer, each letter on its
+// own page, and opens nothing. "&Envoi par e-mail..." sends each customer with an e-mail address its own
 // letter through the local SMTP server; an unreachable server is reported and nothing counts
 // as sent. Letters kept in the history become "Courrier" actions of the customers whose
 // history is on, and the document opened is the copy filed with them.
@@ -13,6 +14,8 @@
 #include "crm/letters/DlgLettreType.h"
 #include "crm/letters/LettreTypeMail.h"
 #include "dictionary/rec/Client.h"
+#include "platform/report/PrintBase.h"
+#include "platform/report/Printers.h"
 #include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
 #include "shell/app/ProgramLetters.h"
@@ -161,6 +164,29 @@ TEST_F(LettersTest, EditerOpensOneDocumentWithALetterPerCustomer) {
     EDate today;
     today.Today();
     EXPECT_EQ(tx::test::Count(plain, tx::core::Cp1252ToUtf8(today.ToText(false).c_str())), 3u);
+}
+
+TEST_F(LettersTest, ImprimerPrintsEachLetterOnItsOwnPage) {
+    ThreeCustomers();
+    const fs::path printer = m_folder / "imprimante.pdf";
+    tx::report::QVXPrn::SetDevice(tx::report::kPrinterDefault, printer.string().c_str());
+    ModalScript script;
+    ExpectLetters(script, [](CDlgLettreType& dialog) {
+        dialog.SendMessage(WM_COMMAND, CDlgLettreType::kImprimer);
+    });
+    RunLetters();
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_TRUE(m_opener->Opened(0).empty()) << "printed, not opened";
+    const std::string text = tx::test::PdfText(printer);
+    // pdftotext ends every page with a form feed.
+    EXPECT_EQ(tx::test::Count(text, "\f"), 3u) << text;
+    const size_t firstPageEnd = text.find('\f');
+    // The printer's font may join "fi" into one glyph.
+    EXPECT_LT(text.find("Madame, Monsieur Dupont {et} "), firstPageEnd) << text;
+    EXPECT_LT(text.find("ls \\ associ\xC3\xA9s,"), firstPageEnd) << text;
+    EXPECT_NE(text.find("Votre code : C002", firstPageEnd), std::string::npos) << text;
+    EXPECT_NE(text.find("Lef\xC3\xA8vre", text.find('\f', firstPageEnd + 1)), std::string::npos)
+        << text;
 }
 
 TEST_F(LettersTest, EmailSendsEachCustomerItsOwnLetter) {
