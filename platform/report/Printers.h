@@ -1,8 +1,9 @@
 // The printers of the program: the special printers it declares at start (the delivery-note,
 // invoice, quote, order and label printers, the fax and the PDF converter), each bound to a
 // device of the system in the user's settings ("Imprimantes"/<number>), and the sending of a
-// report's pages, or of a rich text, to a device through QPrinter (CUPS). A device named by a path ending in
-// ".pdf" is a PDF printer target: the pages go to that file as a printer would print them.
+// report's pages, or of a rich text, to a device through QPrinter (CUPS). A device named by a
+// path ending in ".pdf" is a PDF printer target: the pages go to that file as a printer would
+// print them.
 #pragma once
 
 #include "core/Chaine.h"

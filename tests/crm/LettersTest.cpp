@@ -3,9 +3,9 @@
 // the shared documents. "Editer" merges every customer into one RTF document, a page break
 // between two letters, opened in the desktop's editor; a customer's braces and backslashes
 // come out as typed. "Imprimer" prints that document on the current printer, each letter on its
-// own page, and opens nothing. "&Envoi par e-mail..." sends each customer with an e-mail address its own
-// letter through the local SMTP server; an unreachable server is reported and nothing counts
-// as sent. Letters kept in the history become "Courrier" actions of the customers whose
+// own page, and opens nothing. "&Envoi par e-mail..." sends each customer with an e-mail address
+// its own letter through the local SMTP server; an unreachable server is reported and nothing
+// counts as sent. Letters kept in the history become "Courrier" actions of the customers whose
 // history is on, and the document opened is the copy filed with them.
 #include "core/ChainePath.h"
 #include "core/Cp1252.h"
