@@ -8,6 +8,7 @@
 #include "dictionary/rec/Fourn.h"
 #include "entry/EntryHost.h"
 #include "platform/sms/SmsLibrary.h"
+#include "print/options/SelectionPages.h"
 #include "resources/StringIds.h"
 
 namespace {
@@ -34,11 +35,19 @@ END_MESSAGE_MAP()
 CDlgLettreType::CDlgLettreType(uint32_t tableNumber, std::vector<int32_t> ids, bool fromMenu,
                                CWnd* parent)
     : CPrintDlg(tableNumber, nullptr, kTemplate, parent) {
-    if (fromMenu && ids.empty())
+    const bool wholeTable = fromMenu && ids.empty();
+    if (wholeTable)
         m_letters.SetTable(tableNumber);
     else
         m_letters.SetSelection(tableNumber, std::move(ids));
     AddPage(&m_letters);
+    if (wholeTable) {
+        if (tableNumber == tx::rec::Client::kTable)
+            m_selection = std::make_unique<COptionClient>();
+        else
+            m_selection = std::make_unique<COptionFournisseur>();
+        AddPage(m_selection.get());
+    }
 }
 
 BOOL CDlgLettreType::OnInitDialog() {
@@ -51,6 +60,11 @@ void CDlgLettreType::Launch(tx::crm::LetterOutput output, bool print) {
     m_letters.m_print = print;
     if (!ValidateOptions())
         return;
+    // A selection page never shown bounds nothing.
+    if (m_selection && m_selection->IsActivated() && m_selection->IsWindow()) {
+        m_letters.m_range = m_selection->TakeRange();
+        m_letters.m_condition = m_selection->GetCondition();
+    }
     // Letters to customers may be kept in their history, by the users allowed to.
     if (m_letters.GetTableNumber() == tx::rec::Client::kTable &&
         tx::entry::Host().HasRight(kDroitHistoriserLettres)) {

@@ -20,6 +20,7 @@
 #include "platform/report/Printers.h"
 #include "platform/ui/Rtf.h"
 #include "platform/ui/Text.h"
+#include "print/options/RangePrintTable.h"
 #include "resources/StringIds.h"
 #include "tables/parties/CContacts.h"
 #include "tables/parties/CHistAction.h"
@@ -78,8 +79,10 @@ void SetSystemValues(RemplFieldAccess& access) {
 class LetterMerge {
 public:
     LetterMerge(const LetterRun& run, CWnd* parent)
-        : m_run(run), m_parent(parent), m_table(int(run.table)),
-          m_customers(run.table == tx::rec::Client::kTable) {
+        : m_run(run), m_parent(parent),
+          m_table(run.table, {m_customers ? "sCliCode" : "sFrnCode"},
+                  {m_customers ? "sCliRaisonSoc" : "sFrnRaisonSoc"},
+                  m_customers ? "Statut" : nullptr) {
         m_access.AddTable(m_table.GetRubric(), m_table.GetBuffer());
         SetSystemValues(m_access);
         Chaine model;
@@ -111,6 +114,8 @@ public:
                     break;
         } else {
             m_table.SetCurKey(m_run.key);
+            m_table.SetRange(m_run.range);
+            m_table.SetCondition(m_run.condition);
             for (int32_t at = m_table.GetFirst(); at >= 0; at = m_table.GetNext())
                 if (!each(at))
                     break;
@@ -298,8 +303,8 @@ private:
 
     const LetterRun& m_run;
     CWnd* m_parent;
-    EDataTable m_table;
-    bool m_customers;
+    bool m_customers = m_run.table == tx::rec::Client::kTable;
+    tx::print::CRangePrintTable m_table;
     RemplFieldAccess m_access;
     RemplEngine m_engine;
     tx::mail::MailSettings m_mail;

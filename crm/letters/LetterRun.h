@@ -1,19 +1,21 @@
 // The letter run: a letter model (RTF with "${table.field}" variables) merged with each chosen
-// customer or supplier. Opened or printed, the letters become one RTF document, a page break
-// between two, handed to the desktop's editor. By e-mail each letter goes, as an attached RTF
-// file after the user's attachments, to the e-mail address of the record's first contact (or
-// all of them in one e-mail when grouped); a mail that fails is reported at the end and the
-// others go on. By SMS each letter, as plain text, goes to the mobile number of the record's
-// first contact; the prepared SMS are confirmed and sent from the program's idle time. Values are
-// inserted as text: a record's braces and backslashes cannot change the document. On request each
-// letter is filed as a "Courrier", "E-mail sortant" or "SMS Sortant" action of the customers whose
-// history is kept.
+// customer or supplier (those given, or every one within the bounds and the saved filter the
+// selection page chose). Opened or printed, the letters become one RTF document, a page break
+// between two, handed to the desktop's editor or printed on the current printer. By e-mail each
+// letter goes, as an attached RTF file after the user's attachments, to the e-mail address of
+// the record's first contact (or all of them in one e-mail when grouped); a mail that fails is
+// reported at the end and the others go on. By SMS each letter, as plain text, goes to the
+// mobile number of the record's first contact; the prepared SMS are confirmed and sent from the
+// program's idle time. Values are inserted as text: a record's braces and backslashes cannot
+// change the document. On request each letter is filed as a "Courrier", "E-mail sortant" or
+// "SMS Sortant" action of the customers whose history is kept.
 #pragma once
 
 #include "core/Chaine.h"
 #include "env/TimeStamp.h"
 #include "platform/sms/SmsProviders.h"
 #include "platform/sms/SmsStorage.h"
+#include "print/options/RangePages.h"
 
 #include <cstdint>
 #include <memory>
@@ -33,6 +35,9 @@ struct LetterRun {
     // The records to merge, in this order; empty: every record of the table, by `key`.
     std::vector<int32_t> ids;
     int key = 0;
+    // Every record of the table: those within these bounds that the condition keeps.
+    tx::print::RecordRange range;
+    std::shared_ptr<const CCondition> condition;
     LetterOutput output = LetterOutput::Open;
     bool print = false; // opened letters go to the current printer instead of the editor
     bool grouped = false;

@@ -174,6 +174,8 @@ bool CLettreTypeDlg::LaunchSelected() {
     run.key = std::max(GetSortKeyNumber(), 0);
     run.output = m_output;
     run.print = m_print;
+    run.range = m_range;
+    run.condition = m_condition;
     run.grouped = m_grouped;
     run.subject = m_mailSubject;
     run.message = m_mailMessage;

@@ -49,6 +49,9 @@ public:
     bool m_grouped = false;
     tx::crm::LetterOutput m_output = tx::crm::LetterOutput::Open;
     bool m_print = false;
+    // Every record of the table: the bounds and the saved filter of the selection page.
+    tx::print::RecordRange m_range;
+    std::shared_ptr<const CCondition> m_condition;
     // The letters go into the customers' history ("Courrier", "E-mail sortant", "SMS Sortant").
     bool m_recordActions = false;
     // The SMS choices the SMS dialog fills: the storage the run puts the SMS in, the provider,
@@ -58,9 +61,7 @@ public:
     ESMSSettings m_smsSettings;
     ETimeStamp m_smsDeferred;
 
-    // The run over the selected model; false when no model is selected. Printed letters are
-    // printed from the desktop's editor, which opens them: this desktop has no print verb for
-    // an RTF document.
+    // The run over the selected model; false when no model is selected.
     bool LaunchSelected();
     const tx::crm::LetterOutcome& GetLastOutcome() const { return m_lastOutcome; }
 

@@ -166,6 +166,29 @@ TEST_F(LettersTest, EditerOpensOneDocumentWithALetterPerCustomer) {
     EXPECT_EQ(tx::test::Count(plain, tx::core::Cp1252ToUtf8(today.ToText(false).c_str())), 3u);
 }
 
+TEST_F(LettersTest, FromTheMenuTheCustomersPageBoundsTheLetters) {
+    ThreeCustomers();
+    ModalScript script;
+    ExpectLetters(script, [](CDlgLettreType& dialog) {
+        dialog.GetSheet().SetActivePage(1);
+        tx::test::Pump();
+        CWnd& customers = *dialog.GetPage(1);
+        tx::test::TypeText(customers, 25067, "C002");
+        tx::test::TypeText(customers, 25068, "C003");
+        dialog.GetSheet().SetActivePage(0);
+        dialog.SendMessage(WM_COMMAND, CDlgLettreType::kEditer);
+    });
+    RunLetters();
+    EXPECT_EQ(script.Verify(), "");
+    const std::vector<std::string> opened = Opened(1);
+    ASSERT_EQ(opened.size(), 1u);
+    const std::string rtf = FileText(opened[0]);
+    EXPECT_EQ(tx::test::Count(rtf, "\\page"), 1u) << "two letters";
+    EXPECT_EQ(rtf.find("C001"), std::string::npos);
+    EXPECT_NE(rtf.find("C002"), std::string::npos);
+    EXPECT_NE(rtf.find("C003"), std::string::npos);
+}
+
 TEST_F(LettersTest, ImprimerPrintsEachLetterOnItsOwnPage) {
     ThreeCustomers();
     const fs::path printer = m_folder / "imprimante.pdf";
