@@ -79,10 +79,9 @@ void SetSystemValues(RemplFieldAccess& access) {
 class LetterMerge {
 public:
     LetterMerge(const LetterRun& run, CWnd* parent)
-        : m_run(run), m_parent(parent),
-          m_table(run.table, {m_customers ? "sCliCode" : "sFrnCode"},
-                  {m_customers ? "sCliRaisonSoc" : "sFrnRaisonSoc"},
-                  m_customers ? "Statut" : nullptr) {
+        : m_run(run), m_parent(parent), m_table(run.table, {m_customers ? "sCliCode" : "sFrnCode"},
+                                                {m_customers ? "sCliRaisonSoc" : "sFrnRaisonSoc"},
+                                                m_customers ? "Statut" : nullptr) {
         m_access.AddTable(m_table.GetRubric(), m_table.GetBuffer());
         SetSystemValues(m_access);
         Chaine model;
