@@ -2,10 +2,12 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "crm/AffecterAffaireDlg.h"
 #include "crm/letters/LettreTypeMail.h"
 #include "crm/letters/LettreTypeSMS.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/HistAction.h"
 #include "entry/EntryHost.h"
 #include "platform/sms/SmsLibrary.h"
 #include "print/options/SelectionPages.h"
@@ -72,9 +74,22 @@ void CDlgLettreType::Launch(tx::crm::LetterOutput output, bool print) {
         m_letters.m_recordActions =
             TaskMessageBox(this, Chaine(GetWindowText().c_str()), kTaskYes | kTaskNo, &question,
                            TaskIcon::Information, 0) == kResultYes;
+        if (m_letters.m_recordActions)
+            ChooseDeal();
     }
     m_letters.LaunchSelected();
     EndDialog(IDOK);
+}
+
+void CDlgLettreType::ChooseDeal() {
+    // Cancelled, the actions are still filed, without deal.
+    std::vector<unsigned char> action(tx::rec::HistAction::kBufferLength, 0);
+    CAffecterAffaireDlg deal({action.data()}, this);
+    if (deal.DoModal() != IDOK)
+        return;
+    const tx::rec::HistAction chosen(action.data());
+    m_letters.m_dealCode = Chaine(std::string(chosen.CodeAffaire()).c_str());
+    m_letters.m_dealSubject = Chaine(std::string(chosen.Objet()).c_str());
 }
 
 void CDlgLettreType::OnEditer() {

@@ -42,6 +42,8 @@ protected:
 private:
     // The run on the page's selected model once the pages took their values; the dialog ends.
     void Launch(tx::crm::LetterOutput output, bool print = false);
+    // The deal of the actions the run files, chosen in the deal assignment dialog.
+    void ChooseDeal();
 
     CLettreTypeDlg m_letters;
     std::unique_ptr<CRangeOptionPage> m_selection; // from the menu only

@@ -231,6 +231,7 @@ private:
         request.texte = message;
         request.fichier = file;
         request.codeAffaire = m_run.dealCode;
+        request.objet = m_run.dealSubject;
         request.typeAction = kind;
         request.nomDate = true;
         CHistAction actions;

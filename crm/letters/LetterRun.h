@@ -44,7 +44,8 @@ struct LetterRun {
     Chaine subject, message;
     std::vector<Chaine> attachments;
     bool recordActions = false;
-    Chaine dealCode;
+    // The deal of the actions filed, and their subject when the run gives none.
+    Chaine dealCode, dealSubject;
     // By SMS: the storage each letter goes into, its provider and settings, and the instant the
     // sending is deferred to (null: none).
     std::shared_ptr<ESMSStorage> smsStorage;

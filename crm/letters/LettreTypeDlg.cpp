@@ -181,6 +181,8 @@ bool CLettreTypeDlg::LaunchSelected() {
     run.message = m_mailMessage;
     run.attachments = m_attachments;
     run.recordActions = m_recordActions;
+    run.dealCode = m_dealCode;
+    run.dealSubject = m_dealSubject;
     run.smsStorage = m_smsStorage;
     run.smsProvider = m_smsProvider;
     run.smsSettings = m_smsSettings;

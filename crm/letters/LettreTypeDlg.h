@@ -54,6 +54,8 @@ public:
     std::shared_ptr<const CCondition> m_condition;
     // The letters go into the customers' history ("Courrier", "E-mail sortant", "SMS Sortant").
     bool m_recordActions = false;
+    // The deal the user gave those actions, and its subject.
+    Chaine m_dealCode, m_dealSubject;
     // The SMS choices the SMS dialog fills: the storage the run puts the SMS in, the provider,
     // its settings and the instant the sending is deferred to (null: none).
     std::shared_ptr<ESMSStorage> m_smsStorage;

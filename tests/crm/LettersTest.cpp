@@ -6,11 +6,13 @@
 // own page, and opens nothing. "&Envoi par e-mail..." sends each customer with an e-mail address
 // its own letter through the local SMTP server; an unreachable server is reported and nothing
 // counts as sent. Letters kept in the history become "Courrier" actions of the customers whose
-// history is on, and the document opened is the copy filed with them.
+// history is on, with the deal and subject chosen after the history question, and the document
+// opened is the copy filed with them.
 #include "core/ChainePath.h"
 #include "core/Cp1252.h"
 #include "core/NativePath.h"
 #include "core/ResourceText.h"
+#include "crm/AffecterAffaireDlg.h"
 #include "crm/letters/DlgLettreType.h"
 #include "crm/letters/LettreTypeMail.h"
 #include "dictionary/rec/Client.h"
@@ -134,6 +136,12 @@ TEST_F(LettersTest, EditerOpensOneDocumentWithALetterPerCustomer) {
     ExpectLetters(script, [](CDlgLettreType& dialog) {
         dialog.SendMessage(WM_COMMAND, CDlgLettreType::kEditer);
     });
+    // The deal of the actions filed.
+    script.ExpectDialog(CAffecterAffaireDlg::kTemplate, [](CWnd& deal) {
+        tx::test::TypeText(deal, CAffecterAffaireDlg::kCodeAffaire, "AFF01");
+        tx::test::TypeText(deal, CAffecterAffaireDlg::kObjet, "Relance de mars");
+        return IDOK;
+    });
     RunLetters();
     EXPECT_EQ(script.Verify(), "");
     ASSERT_EQ(m_boxes.shown.size(), 1u);
@@ -145,6 +153,8 @@ TEST_F(LettersTest, EditerOpensOneDocumentWithALetterPerCustomer) {
     for (int32_t at = actions.GetFirst(); at >= 0; at = actions.GetNext()) {
         EXPECT_EQ(std::string(actions.Rec().CodeClient().substr(0, 4)), "C001");
         EXPECT_EQ(actions.Rec().TypeAction(), 6);
+        EXPECT_EQ(actions.Rec().CodeAffaire(), "AFF01");
+        EXPECT_EQ(actions.Rec().Objet(), "Relance de mars");
         filed.emplace_back(actions.Rec().Fichier().substr(0, actions.Rec().Fichier().find('\0')));
     }
     ASSERT_EQ(filed.size(), 1u);
