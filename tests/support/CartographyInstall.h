@@ -9,14 +9,13 @@
 #include "core/NativePath.h"
 #include "platform/os/RegKey.h"
 #include "tables/reference/CPays.h"
+#include "tests/support/WrittenLines.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace tx::test {
@@ -46,15 +45,7 @@ public:
     // The arguments the program was started with, one per start, once `expected` came or after
     // five seconds.
     std::vector<std::string> Launches(size_t expected) const {
-        std::vector<std::string> lines;
-        for (int i = 0; i < 100 && lines.size() < expected; ++i) {
-            lines.clear();
-            std::ifstream log(m_launched);
-            for (std::string line; std::getline(log, line);)
-                lines.push_back(line);
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return lines;
+        return WrittenLines(m_launched, expected);
     }
 
 private:
