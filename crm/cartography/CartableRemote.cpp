@@ -45,9 +45,10 @@ struct CartoRemoteState {
     CCartableRemote::Host host;
 };
 
+// Never destroyed: a worker may still be waiting for the program when the process ends.
 CartoRemoteState& Remote() {
-    static CartoRemoteState state;
-    return state;
+    static CartoRemoteState* const state = new CartoRemoteState;
+    return *state;
 }
 
 std::string WireText(const Chaine* text) {

@@ -109,7 +109,7 @@ public:
         };
         if (!m_run.ids.empty()) {
             for (const int32_t id : m_run.ids)
-                if (m_table.RePos(id) >= 0 && !each(id))
+                if (m_table.RePos(id) >= 0 && (ChosenAddresses(), !each(id)))
                     break;
         } else {
             m_table.SetCurKey(m_run.key);
@@ -125,6 +125,19 @@ public:
     }
 
 private:
+    // The addresses the user chose over the record's billing and delivery addresses.
+    void ChosenAddresses() {
+        static_assert(
+            tx::rec::Client::kAdresseFactOffset == tx::rec::Fourn::kAdresseCommandeOffset &&
+            tx::rec::Client::kAdresseLivOffset == tx::rec::Fourn::kAdresseEnlevementOffset);
+        const uint32_t offsets[2] = {tx::rec::Client::kAdresseFactOffset,
+                                     tx::rec::Client::kAdresseLivOffset};
+        for (size_t i = 0; i < 2; ++i)
+            if (m_run.addresses[i])
+                std::memcpy(m_table.GetBuffer() + offsets[i], m_run.addresses[i]->data(),
+                            m_run.addresses[i]->size());
+    }
+
     void Letter() {
         const Chaine code = RecordText(m_table, 0, kLetterCodeWidth);
         tx::mail::MailAddress recipient;

@@ -17,8 +17,10 @@
 #include "platform/sms/SmsStorage.h"
 #include "print/options/RangePages.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,10 @@ namespace tx::crm {
 
 enum class LetterOutput { Open = 0, Mail = 1, Sms = 2 };
 
+// A party's address as its record and its further addresses keep it: text, postal code, city,
+// country and the incomplete flag.
+using AddressBlock = std::array<unsigned char, 147>;
+
 struct LetterRun {
     uint32_t table = 0; // 1190 customers, 1427 suppliers
     Chaine model;       // the model's name (file title)
@@ -35,6 +41,9 @@ struct LetterRun {
     // The records to merge, in this order; empty: every record of the table, by `key`.
     std::vector<int32_t> ids;
     int key = 0;
+    // The billing and delivery addresses the letters of the records given show instead of the
+    // records' own (none: the record's).
+    std::array<std::optional<AddressBlock>, 2> addresses;
     // Every record of the table: those within these bounds that the condition keeps.
     tx::print::RecordRange range;
     std::shared_ptr<const CCondition> condition;

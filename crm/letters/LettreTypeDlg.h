@@ -3,15 +3,18 @@
 // inside or beside them. The page creates classeurs and models (a copy of the table's blank
 // model), opens a model in the desktop's editor for the user to write its "${...}" variables,
 // deletes them, and starts the letter run on the selected model with the records and the
-// e-mail choices it holds.
+// e-mail choices it holds. Given one record alone, the page offers to choose, among the party's
+// addresses, the billing (order) and delivery (pick-up) addresses its letter shows.
 #pragma once
 
 #include "core/Chaine.h"
 #include "crm/letters/LetterRun.h"
 #include "print/framework/PrintDefaultPage.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,13 @@ public:
         kSupprimer = 4579,
         kNouveau = 4577,
         kEditer = 27252,
+        kAdresses = 25586,
+        kLibelleFacturation = 27655,
+        kFacturation = 27653,
+        kChoixFacturation = 7851,
+        kLibelleLivraison = 27656,
+        kLivraison = 27654,
+        kChoixLivraison = 7852,
     };
     // What a tree item is.
     enum ItemKind : int { kClasseurFerme = 0, kModele = 1, kClasseurOuvert = 2 };
@@ -82,10 +92,17 @@ protected:
     void OnCreer();
     void OnSupprimer();
     void OnModifier();
+    void OnChoixFacturation();
+    void OnChoixLivraison();
     DECLARE_MESSAGE_MAP()
 
 private:
     Chaine ModelPathOf(const QTreeWidgetItem* item) const;
+    // The address choice of a single record: shown, and the tree shortened above it.
+    void ShowAddressChoice();
+    // The party's address of `kind` (1 billing, 2 delivery) picked in its addresses' lookup.
+    void ChooseAddress(uint8_t kind);
+    std::array<std::optional<tx::crm::AddressBlock>, 2> m_addresses; // billing, delivery
 
     uint32_t m_tableNumber = 0;
     std::vector<int32_t> m_ids;

@@ -15,7 +15,9 @@
 #include "crm/AffecterAffaireDlg.h"
 #include "crm/letters/DlgLettreType.h"
 #include "crm/letters/LettreTypeMail.h"
+#include "dictionary/rec/Adresses.h"
 #include "dictionary/rec/Client.h"
+#include "lists/lookup/BrowseDlg.h"
 #include "platform/report/PrintBase.h"
 #include "platform/report/Printers.h"
 #include "platform/ui/ModalRunner.h"
@@ -54,7 +56,7 @@ constexpr UINT kLettresClients = 20048, kLettersCustomersList = 5579, kListLette
 constexpr const char* kModel =
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Madame, Monsieur "
     "$\\{Client.sCliRaisonSoc\\},\\par Votre code : $\\{Client.sCliCode\\}\\par Le "
-    "$\\{Systeme.Date\\}\\par}";
+    "$\\{Systeme.Date\\}\\par Livraison : $\\{Client.VilleLiv\\}\\par}";
 
 class LettersTest : public tx::test::DocumentPrintTest {
 protected:
@@ -309,6 +311,64 @@ TEST_F(ListLettersTest, TheLettersOfTheSelectedCustomersOnly) {
     EXPECT_NE(plain.find("Votre code : C001"), std::string::npos) << plain;
     EXPECT_NE(plain.find("Votre code : C003"), std::string::npos) << plain;
     EXPECT_EQ(plain.find("Votre code : C002"), std::string::npos) << plain;
+}
+
+// One customer alone: its letter may show another of its delivery addresses, chosen for this
+// run; its billing address stays its own.
+TEST_F(ListLettersTest, OneCustomerAloneMayShowAnotherDeliveryAddress) {
+    ThreeCustomers();
+    {
+        EDataTable customers{int(tx::rec::Client::kTable)};
+        char key[11] = "C001";
+        ASSERT_GE(customers.GetEqual(0, key, sizeof key), 0);
+        tx::rec::Client(customers.GetBuffer()).SetVilleLiv("Lyon");
+        ASSERT_GE(customers.Update(), 0);
+        EDataTable addresses{int(tx::rec::Adresses::kTable)};
+        addresses.InitBuffer();
+        tx::rec::Adresses a(addresses.GetBuffer());
+        a.SetTypeTiers(0);
+        a.SetCodeTiers("C001");
+        a.SetTypeAdresse(0);
+        a.SetNumAdresse(2);
+        a.SetAdresse("9 quai des Docks");
+        a.SetCodePostal("44000");
+        a.SetVille("Nantes");
+        ASSERT_GE(addresses.Insert(), 0);
+    }
+    CBrowseViewTarlen* list = tx::test::ListWithSelection(*m_app, kLettersCustomersList, {"C001"});
+    ASSERT_NE(list, nullptr);
+    ModalScript script;
+    ExpectLetters(script, [](CDlgLettreType& dialog) {
+        CLettreTypeDlg& page = dialog.GetLettersPage();
+        tx::test::Pump();
+        ASSERT_FALSE(page.GetDlgItem(CLettreTypeDlg::kLivraison)->GetWidget()->isHidden());
+        tx::test::Click(page, CLettreTypeDlg::kChoixLivraison);
+        EXPECT_EQ(page.GetDlgItemText(CLettreTypeDlg::kLivraison),
+                  "9 quai des Docks, 44000 Nantes");
+        dialog.SendMessage(WM_COMMAND, CDlgLettreType::kEditer);
+    });
+    script.ExpectDialog(IDD_BROWSE, [](CWnd& window) {
+        auto& lookup = dynamic_cast<CBrowseDlg&>(window);
+        CGridCtrl& rows = lookup.Grid();
+        for (int wait = 0; wait < 200 && rows.GetNumberRows() < 1; ++wait)
+            tx::test::Pump();
+        rows.GotoRow(0);
+        lookup.OnOK();
+        return IDOK;
+    });
+    list->SendMessage(WM_COMMAND, kListLetters);
+    EXPECT_EQ(script.Verify(), "");
+    const std::vector<std::string> opened = Opened(1);
+    ASSERT_EQ(opened.size(), 1u);
+    Chaine text(FileText(opened[0]).c_str());
+    text.RtfToText();
+    EXPECT_NE(std::string(text.c_str()).find("Livraison : Nantes"), std::string::npos)
+        << text.c_str();
+    // Only the letters of the run: the customer keeps its own delivery address.
+    EDataTable customers{int(tx::rec::Client::kTable)};
+    char key[11] = "C001";
+    ASSERT_GE(customers.GetEqual(0, key, sizeof key), 0);
+    EXPECT_EQ(tx::rec::Client(customers.GetBuffer()).VilleLiv(), "Lyon");
 }
 
 } // namespace

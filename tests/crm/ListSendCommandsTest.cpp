@@ -39,7 +39,9 @@ protected:
         m_opener = std::make_unique<tx::test::RecordingOpener>(m_folder);
     }
     void TearDown() override {
+        // The program goes before its window, so that no request waits for the window.
         m_cartography.reset();
+        m_window.reset();
         CTarlenApp::SetPhoneService(nullptr);
         m_opener.reset();
         ProgramListsTest::TearDown();
@@ -60,6 +62,7 @@ protected:
     }
     static constexpr const char* kGeoloc = "WMU_QVXKARVON_GEOLOC";
     std::unique_ptr<tx::test::RecordingOpener> m_opener;
+    std::unique_ptr<tx::test::FakeCartographyWindow> m_window;
     std::unique_ptr<tx::test::CartographyInstall> m_cartography;
 };
 
@@ -94,7 +97,7 @@ TEST_F(ListSendCommandsTest, OneCustomerOrSupplierOnTheMapOnceTheCartographyProg
     EXPECT_FALSE(Enabled(kSms));
     m_list->SendMessage(WM_COMMAND, kGeolocation);
 
-    tx::test::FakeCartographyWindow window(m_folder);
+    m_window = std::make_unique<tx::test::FakeCartographyWindow>(m_folder);
     m_cartography = std::make_unique<tx::test::CartographyInstall>(m_folder);
     EXPECT_TRUE(Enabled(kGeolocation));
     m_list->SendMessage(WM_COMMAND, kGeolocation);
@@ -106,10 +109,10 @@ TEST_F(ListSendCommandsTest, OneCustomerOrSupplierOnTheMapOnceTheCartographyProg
     EXPECT_TRUE(Enabled(kGeolocation));
     EXPECT_FALSE(Enabled(kSms));
     m_list->SendMessage(WM_COMMAND, kGeolocation);
-    EXPECT_EQ(window.Requests(2, kGeoloc),
+    EXPECT_EQ(m_window->Requests(2, kGeoloc),
               (std::vector<std::string>{GeolocOf("Lyon", "69002", "3 quai Neuf"),
                                         GeolocOf("Grenoble", "38000", "1 route du Moulin")}));
-    EXPECT_EQ(window.Requests(10).size(), 10u) << "scale, profile and raise after each";
+    EXPECT_EQ(m_window->Requests(10).size(), 10u) << "scale, profile and raise after each";
     EXPECT_TRUE(m_opener->Opened(0).empty()) << "no browser";
 
     // Contacts have no address of their own.

@@ -117,18 +117,15 @@ TEST_F(CartableRemoteTest, ARefusalOrALocationsTextIsShownOnTheUserInterfaceThre
         {"WMU_QVXKARVON_OPEN", 0, "Dossier d'export illisible", true},
         {"WMU_QVXKARVON_PROFIL", 1, "Profil 2", false},
         {"WMU_QVXKARVON_ECHELLE", 0, "", false},
-        {"WMU_QVXKARVON_GEOLOC", 1,
-         "Adresse trouv\xC3\xA9"
-         "e",
-         true},
+        {"WMU_QVXKARVON_GEOLOC", 1, "Adresse localis\xC3\xA9", true},
     };
-    tx::test::CartographyInstall install(m_folder);
     tx::test::FakeCartographyWindow window(m_folder, [&cases](const tx::os::PeerMessage& asked) {
         for (const Case& c : cases)
             if (asked.name == c.request)
                 return std::pair<int, std::string>{c.flag, c.text};
         return std::pair<int, std::string>{1, ""};
     });
+    tx::test::CartographyInstall install(m_folder); // gone before its window
     CCartableRemote remote;
     remote.Open(Chaine("/srv/export"), Chaine("Firme"));
     remote.SetProfil(2);
