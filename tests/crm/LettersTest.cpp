@@ -99,6 +99,15 @@ protected:
     }
     void RunLetters() { m_app->OnCmdMsg(kLettresClients, CN_COMMAND, nullptr, nullptr); }
     std::vector<std::string> Opened(size_t expected) const { return m_opener->Opened(expected); }
+    // The text (UTF-8) of the one document opened; empty when not one was.
+    std::string OpenedText() const {
+        const std::vector<std::string> opened = Opened(1);
+        if (opened.size() != 1)
+            return std::string();
+        Chaine text(FileText(opened[0]).c_str());
+        text.RtfToText();
+        return tx::core::Cp1252ToUtf8(text.c_str());
+    }
     static std::string FileText(const fs::path& path) {
         std::ostringstream text;
         text << std::ifstream(path, std::ios::binary).rdbuf();
@@ -303,11 +312,7 @@ TEST_F(ListLettersTest, TheLettersOfTheSelectedCustomersOnly) {
     });
     list->SendMessage(WM_COMMAND, kListLetters);
     EXPECT_EQ(script.Verify(), "");
-    const std::vector<std::string> opened = Opened(1);
-    ASSERT_EQ(opened.size(), 1u);
-    Chaine text(FileText(opened[0]).c_str());
-    text.RtfToText();
-    const std::string plain = tx::core::Cp1252ToUtf8(text.c_str());
+    const std::string plain = OpenedText();
     EXPECT_NE(plain.find("Votre code : C001"), std::string::npos) << plain;
     EXPECT_NE(plain.find("Votre code : C003"), std::string::npos) << plain;
     EXPECT_EQ(plain.find("Votre code : C002"), std::string::npos) << plain;
@@ -358,12 +363,8 @@ TEST_F(ListLettersTest, OneCustomerAloneMayShowAnotherDeliveryAddress) {
     });
     list->SendMessage(WM_COMMAND, kListLetters);
     EXPECT_EQ(script.Verify(), "");
-    const std::vector<std::string> opened = Opened(1);
-    ASSERT_EQ(opened.size(), 1u);
-    Chaine text(FileText(opened[0]).c_str());
-    text.RtfToText();
-    EXPECT_NE(std::string(text.c_str()).find("Livraison : Nantes"), std::string::npos)
-        << text.c_str();
+    const std::string plain = OpenedText();
+    EXPECT_NE(plain.find("Livraison : Nantes"), std::string::npos) << plain;
     // Only the letters of the run: the customer keeps its own delivery address.
     EDataTable customers{int(tx::rec::Client::kTable)};
     char key[11] = "C001";
