@@ -113,6 +113,7 @@ public:
                     break;
         } else {
             m_table.SetCurKey(m_run.key);
+            m_table.SetOrder(m_run.ascending);
             m_table.SetRange(m_run.range);
             m_table.SetCondition(m_run.condition);
             for (int32_t at = m_table.GetFirst(); at >= 0; at = m_table.GetNext())

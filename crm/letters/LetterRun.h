@@ -44,7 +44,9 @@ struct LetterRun {
     // The billing and delivery addresses the letters of the records given show instead of the
     // records' own (none: the record's).
     std::array<std::optional<AddressBlock>, 2> addresses;
-    // Every record of the table: those within these bounds that the condition keeps.
+    // Every record of the table in the order of key `key`, ascending or not, those within these
+    // bounds that the condition keeps.
+    bool ascending = true;
     tx::print::RecordRange range;
     std::shared_ptr<const CCondition> condition;
     LetterOutput output = LetterOutput::Open;

@@ -13,8 +13,10 @@
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
+#include "platform/engine/EIxIndex.h"
 #include "platform/os/ShellOpen.h"
 #include "platform/ui/Text.h"
+#include "print/framework/PrintJob.h"
 #include "print/framework/PrintServices.h"
 #include "resources/StringIds.h"
 
@@ -233,7 +235,16 @@ bool CLettreTypeDlg::LaunchSelected() {
     run.model = model;
     run.modelPath = tx::crm::GetModelPath(GetLettersFolder(), model, classeur, false);
     run.ids = m_ids;
-    run.key = std::max(GetSortKeyNumber(), 0);
+    // The order chosen, its key built when the table has none (the letter dialog has no print
+    // job to take it).
+    const CTriVariableComboPrint* orders = GetSortVariableCombo();
+    const EIxIndex* order =
+        orders != nullptr && orders->IsWindow() ? orders->GetSelectedIndex() : nullptr;
+    run.key = std::max(order != nullptr && order->Count() > 0
+                           ? tx::print::SortKeyOf(m_tableNumber, *order)
+                           : GetSortKeyNumber(),
+                       0);
+    run.ascending = !m_ascendingButton.IsWindow() || m_ascendingButton.IsAscending();
     run.output = m_output;
     run.print = m_print;
     run.range = m_range;

@@ -210,6 +210,34 @@ TEST_F(LettersTest, FromTheMenuTheCustomersPageBoundsTheLetters) {
     EXPECT_NE(rtf.find("C003"), std::string::npos);
 }
 
+TEST_F(LettersTest, TheOrderChosenOrdersTheLettersEitherWay) {
+    ThreeCustomers();
+    ModalScript script;
+    ExpectLetters(script, [](CDlgLettreType& dialog) {
+        CLettreTypeDlg& page = dialog.GetLettersPage();
+        auto* orders = dynamic_cast<CComboBox*>(page.GetDlgItem(tx::print::IDC_SORT_VARIABLE));
+        ASSERT_NE(orders, nullptr);
+        int byName = -1;
+        for (int i = 0; i < orders->GetCount() && byName < 0; ++i)
+            if (orders->GetLBText(i) == "sCliRaisonSoc")
+                byName = i;
+        ASSERT_GE(byName, 0);
+        tx::test::ChooseIndex(page, tx::print::IDC_SORT_VARIABLE, byName);
+        tx::test::Click(page, tx::print::IDC_ASCENDING);
+        dialog.SendMessage(WM_COMMAND, CDlgLettreType::kEditer);
+    });
+    RunLetters();
+    EXPECT_EQ(script.Verify(), "");
+    // By company name, descending: Martin, Lefèvre, Dupont.
+    const std::string plain = OpenedText();
+    const size_t martin = plain.find("Votre code : C002"),
+                 lefevre = plain.find("Votre code : C003"),
+                 dupont = plain.find("Votre code : C001");
+    EXPECT_LT(martin, lefevre) << plain;
+    EXPECT_LT(lefevre, dupont) << plain;
+    EXPECT_NE(dupont, std::string::npos) << plain;
+}
+
 TEST_F(LettersTest, ImprimerPrintsEachLetterOnItsOwnPage) {
     ThreeCustomers();
     const fs::path printer = m_folder / "imprimante.pdf";
