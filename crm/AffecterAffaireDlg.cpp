@@ -52,7 +52,13 @@ CAffecterAffaireDlg::CAffecterAffaireDlg(std::vector<int32_t> selection, CWnd* p
 CAffecterAffaireDlg::CAffecterAffaireDlg(unsigned char* line, unsigned char* piece, CWnd* parent)
     : GDialog(kTemplate, parent), m_ligne(line), m_piece(piece) {}
 
+CAffecterAffaireDlg::CAffecterAffaireDlg(ActionRecord action, CWnd* parent)
+    : GDialog(kTemplate, parent), m_action(action.record) {}
+
 CAffecterAffaireDlg::Enregistrement CAffecterAffaireDlg::Cible() const {
+    if (m_action != nullptr)
+        return {m_action, HistAction::kCodeAffaireOffset, HistAction::kObjetOffset,
+                int(HistAction::kObjetWidth)};
     if (m_ligne != nullptr)
         return {m_ligne, kLigneAffaire, kLigneObjet, kObjetLigneWidth};
     return {m_piece, kPieceAffaire, kPieceObjet, kObjetPieceWidth};

@@ -1,6 +1,7 @@
 // "Relation Client" deal assignment: a deal code and a subject written on the documents
 // selected in a sales document list, each document's sale action following it, or on the line
-// (or else the document) being entered, whose caller saves it. A document
+// (or else the document) being entered, or on an action record (the actions a letter run
+// files), whose caller saves it. A document
 // locked on another workstation keeps its sale action as it was; a refused distant operation
 // or a failed save ends the run (the documents already done keep their new values) and the
 // dialog stays open.
@@ -25,6 +26,11 @@ public:
     // On a line record of the document being entered, or on the document record itself when
     // `line` is null; OK leaves the values in the record for the caller to save.
     CAffecterAffaireDlg(unsigned char* line, unsigned char* piece, CWnd* parent);
+    // On an action record (`tx::rec::HistAction`): OK leaves the values in it.
+    struct ActionRecord {
+        unsigned char* record;
+    };
+    CAffecterAffaireDlg(ActionRecord action, CWnd* parent);
 
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -45,6 +51,7 @@ private:
     std::vector<int32_t> m_selection;
     unsigned char* m_ligne = nullptr;
     unsigned char* m_piece = nullptr;
+    unsigned char* m_action = nullptr;
     CComboBox m_objets;
     Chaine m_affaire, m_objet;
 };

@@ -1,14 +1,17 @@
 // The letter print dialog ("Courriers & Lettres types") of the customers or the suppliers: the
 // page of models; "Editer" opens the merged letters in the desktop's editor, its drop-down
 // prints them, sends them by e-mail after the e-mail dialog, or by SMS after the SMS dialog
-// (offered only when SMS sending is installed). Opened from the menu it merges
-// every record of the table; from a list, the records it is given.
+// (offered only when SMS sending is installed). Opened from the menu it merges every record of
+// the table that its selection page ("Clients" or "Fournisseurs": code and name bounds, saved
+// filter, classification) keeps; from a list, the records it is given.
 #pragma once
 
 #include "crm/letters/LettreTypeDlg.h"
 #include "print/framework/PrintDlg.h"
+#include "print/options/RangePages.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CDlgLettreType : public CPrintDlg {
@@ -30,6 +33,7 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void OnEditer();
+    void OnImprimer();
     void OnEnvoiMail();
     void OnEnvoiSMS();
     void OnUpdateEnvoiSMS(CCmdUI* pCmdUI);
@@ -37,9 +41,12 @@ protected:
 
 private:
     // The run on the page's selected model once the pages took their values; the dialog ends.
-    void Launch(tx::crm::LetterOutput output);
+    void Launch(tx::crm::LetterOutput output, bool print = false);
+    // The deal of the actions the run files, chosen in the deal assignment dialog.
+    void ChooseDeal();
 
     CLettreTypeDlg m_letters;
+    std::unique_ptr<CRangeOptionPage> m_selection; // from the menu only
 };
 
 class CDlgLettreTypeClient : public CDlgLettreType {

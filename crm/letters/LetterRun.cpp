@@ -16,12 +16,19 @@
 #include "platform/mail/MailSettings.h"
 #include "platform/mail/SmtpSender.h"
 #include "platform/os/ShellOpen.h"
+#include "platform/report/PrintBase.h"
+#include "platform/report/Printers.h"
+#include "platform/ui/Rtf.h"
+#include "platform/ui/Text.h"
+#include "print/options/RangePrintTable.h"
 #include "resources/StringIds.h"
 #include "tables/parties/CContacts.h"
 #include "tables/parties/CHistAction.h"
 #include "tables/parties/SmsRecipient.h"
 #include "tables/reference/CPays.h"
 #include "windows/controls/ProgressDialogs.h"
+
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cstdio>
@@ -72,8 +79,9 @@ void SetSystemValues(RemplFieldAccess& access) {
 class LetterMerge {
 public:
     LetterMerge(const LetterRun& run, CWnd* parent)
-        : m_run(run), m_parent(parent), m_table(int(run.table)),
-          m_customers(run.table == tx::rec::Client::kTable) {
+        : m_run(run), m_parent(parent), m_table(run.table, {m_customers ? "sCliCode" : "sFrnCode"},
+                                                {m_customers ? "sCliRaisonSoc" : "sFrnRaisonSoc"},
+                                                m_customers ? "Statut" : nullptr) {
         m_access.AddTable(m_table.GetRubric(), m_table.GetBuffer());
         SetSystemValues(m_access);
         Chaine model;
@@ -101,10 +109,13 @@ public:
         };
         if (!m_run.ids.empty()) {
             for (const int32_t id : m_run.ids)
-                if (m_table.RePos(id) >= 0 && !each(id))
+                if (m_table.RePos(id) >= 0 && (ChosenAddresses(), !each(id)))
                     break;
         } else {
             m_table.SetCurKey(m_run.key);
+            m_table.SetOrder(m_run.ascending);
+            m_table.SetRange(m_run.range);
+            m_table.SetCondition(m_run.condition);
             for (int32_t at = m_table.GetFirst(); at >= 0; at = m_table.GetNext())
                 if (!each(at))
                     break;
@@ -115,6 +126,19 @@ public:
     }
 
 private:
+    // The addresses the user chose over the record's billing and delivery addresses.
+    void ChosenAddresses() {
+        static_assert(
+            tx::rec::Client::kAdresseFactOffset == tx::rec::Fourn::kAdresseCommandeOffset &&
+            tx::rec::Client::kAdresseLivOffset == tx::rec::Fourn::kAdresseEnlevementOffset);
+        const uint32_t offsets[2] = {tx::rec::Client::kAdresseFactOffset,
+                                     tx::rec::Client::kAdresseLivOffset};
+        for (size_t i = 0; i < 2; ++i)
+            if (m_run.addresses[i])
+                std::memcpy(m_table.GetBuffer() + offsets[i], m_run.addresses[i]->data(),
+                            m_run.addresses[i]->size());
+    }
+
     void Letter() {
         const Chaine code = RecordText(m_table, 0, kLetterCodeWidth);
         tx::mail::MailAddress recipient;
@@ -221,6 +245,7 @@ private:
         request.texte = message;
         request.fichier = file;
         request.codeAffaire = m_run.dealCode;
+        request.objet = m_run.dealSubject;
         request.typeAction = kind;
         request.nomDate = true;
         CHistAction actions;
@@ -266,13 +291,34 @@ private:
         const Chaine filed =
             RecordActions(m_merged, file, kActionLetter, m_run.subject, m_run.message);
         m_outcome.files.push_back(filed.IsEmpty() ? file : filed);
-        ShellOpenFile(tx::core::NativePath(m_outcome.files.back()).c_str(), m_parent);
+        if (m_run.print)
+            Print(m_outcome.files.back());
+        else
+            ShellOpenFile(tx::core::NativePath(m_outcome.files.back()).c_str(), m_parent);
+    }
+
+    // The joined letters, one page each at least, on the current printer.
+    void Print(const Chaine& file) {
+        Chaine rtf;
+        std::string error = tx::core::NativePath(file);
+        if (rtf.ReadFromFile(file)) {
+            QTextDocument document;
+            // What a damaged model leaves readable is printed all the same.
+            tx::ui::ReadRtf(std::string_view(rtf.c_str(), size_t(rtf.GetLength())), document);
+            error.clear();
+            if (tx::report::PrintTextDocument(document, tx::report::kPrinterDefault,
+                                              tx::ui::FromCp1252(m_run.model.c_str()), error))
+                return;
+        }
+        Chaine text;
+        text.FormatRes(ids::kImpressionEchouee, error.c_str());
+        TaskMessageBox(m_parent, text, kTaskOk, nullptr, TaskIcon::Error, 0);
     }
 
     const LetterRun& m_run;
     CWnd* m_parent;
-    EDataTable m_table;
-    bool m_customers;
+    bool m_customers = m_run.table == tx::rec::Client::kTable;
+    tx::print::CRangePrintTable m_table;
     RemplFieldAccess m_access;
     RemplEngine m_engine;
     tx::mail::MailSettings m_mail;

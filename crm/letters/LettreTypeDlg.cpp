@@ -6,10 +6,17 @@
 #include "core/ResourceText.h"
 #include "crm/letters/LetterFolders.h"
 #include "crm/letters/NouveauModeleDlgs.h"
+#include "dictionary/rec/Adresses.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Fourn.h"
+#include "lists/lookup/BrowseDlgAdresses.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
+#include "platform/engine/EDataTable.h"
+#include "platform/engine/EIxIndex.h"
 #include "platform/os/ShellOpen.h"
 #include "platform/ui/Text.h"
+#include "print/framework/PrintJob.h"
 #include "print/framework/PrintServices.h"
 #include "resources/StringIds.h"
 
@@ -17,6 +24,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -44,6 +52,8 @@ ON_BN_CLICKED(CLettreTypeDlg::kNouveau, OnNouveau)
 ON_BN_CLICKED(CLettreTypeDlg::kCreer, OnCreer)
 ON_BN_CLICKED(CLettreTypeDlg::kSupprimer, OnSupprimer)
 ON_BN_CLICKED(CLettreTypeDlg::kModifier, OnModifier)
+ON_BN_CLICKED(CLettreTypeDlg::kChoixFacturation, OnChoixFacturation)
+ON_BN_CLICKED(CLettreTypeDlg::kChoixLivraison, OnChoixLivraison)
 END_MESSAGE_MAP()
 
 CLettreTypeDlg::CLettreTypeDlg() : CPrintDefaultPage(kTemplate) {}
@@ -113,7 +123,61 @@ BOOL CLettreTypeDlg::OnInitDialog() {
     }
     FillTree();
     UpdateEnabling();
+    if (m_ids.size() == 1)
+        ShowAddressChoice();
     return TRUE;
+}
+
+void CLettreTypeDlg::ShowAddressChoice() {
+    if (m_tableNumber == tx::rec::Fourn::kTable) {
+        SetDlgItemText(kLibelleFacturation,
+                       (tx::core::ResourceText(ids::kAnotherCommande) + " :").c_str());
+        SetDlgItemText(kLibelleLivraison,
+                       (tx::core::ResourceText(ids::kAnotherEnlevement) + " :").c_str());
+    }
+    for (const UINT id : {kAdresses, kLibelleFacturation, kFacturation, kChoixFacturation,
+                          kLibelleLivraison, kLivraison, kChoixLivraison})
+        if (CWnd* control = GetDlgItem(int(id)))
+            control->ShowWindow(SW_SHOW);
+    CWnd* frame = GetDlgItem(kAdresses);
+    CWnd* tree = GetDlgItem(kTree);
+    if (frame == nullptr || tree == nullptr)
+        return;
+    CRect frameRect, treeRect;
+    frame->GetWindowRect(&frameRect);
+    tree->GetWindowRect(&treeRect);
+    ScreenToClient(&frameRect);
+    ScreenToClient(&treeRect);
+    treeRect.bottom = frameRect.top - 2;
+    tree->MoveWindow(treeRect);
+}
+
+void CLettreTypeDlg::ChooseAddress(uint8_t kind) {
+    EDataTable parties{int(m_tableNumber)};
+    if (m_ids.size() != 1 || parties.RePos(m_ids.front()) < 0)
+        return;
+    const bool customers = m_tableNumber == tx::rec::Client::kTable;
+    const std::string code(reinterpret_cast<const char*>(parties.GetBuffer()),
+                           strnlen(reinterpret_cast<const char*>(parties.GetBuffer()), 10));
+    CBrowseDlgAdresses lookup(false, this);
+    lookup.SetParty(customers ? 0 : 2, kind, code.c_str());
+    if (lookup.DoModal() != IDOK || lookup.GetPicked() < 0 || lookup.GetTable() == nullptr ||
+        lookup.GetTable()->RePos(lookup.GetPicked()) < 0)
+        return;
+    const tx::rec::Adresses picked(lookup.GetTable()->GetBuffer());
+    tx::crm::AddressBlock& block = m_addresses[kind == 1 ? 0 : 1].emplace();
+    std::memcpy(block.data(), picked.Data() + tx::rec::Adresses::kAdresseOffset, block.size());
+    const std::string shown = std::string(picked.Adresse()) + ", " +
+                              std::string(picked.CodePostal()) + " " + std::string(picked.Ville());
+    SetDlgItemText(kind == 1 ? kFacturation : kLivraison, shown.c_str());
+}
+
+void CLettreTypeDlg::OnChoixFacturation() {
+    ChooseAddress(1);
+}
+
+void CLettreTypeDlg::OnChoixLivraison() {
+    ChooseAddress(2);
 }
 
 void CLettreTypeDlg::FillTree() {
@@ -171,13 +235,28 @@ bool CLettreTypeDlg::LaunchSelected() {
     run.model = model;
     run.modelPath = tx::crm::GetModelPath(GetLettersFolder(), model, classeur, false);
     run.ids = m_ids;
-    run.key = std::max(GetSortKeyNumber(), 0);
+    // The order chosen, its key built when the table has none (the letter dialog has no print
+    // job to take it).
+    const CTriVariableComboPrint* orders = GetSortVariableCombo();
+    const EIxIndex* order =
+        orders != nullptr && orders->IsWindow() ? orders->GetSelectedIndex() : nullptr;
+    run.key = std::max(order != nullptr && order->Count() > 0
+                           ? tx::print::SortKeyOf(m_tableNumber, *order)
+                           : GetSortKeyNumber(),
+                       0);
+    run.ascending = !m_ascendingButton.IsWindow() || m_ascendingButton.IsAscending();
     run.output = m_output;
+    run.print = m_print;
+    run.range = m_range;
+    run.addresses = m_addresses;
+    run.condition = m_condition;
     run.grouped = m_grouped;
     run.subject = m_mailSubject;
     run.message = m_mailMessage;
     run.attachments = m_attachments;
     run.recordActions = m_recordActions;
+    run.dealCode = m_dealCode;
+    run.dealSubject = m_dealSubject;
     run.smsStorage = m_smsStorage;
     run.smsProvider = m_smsProvider;
     run.smsSettings = m_smsSettings;

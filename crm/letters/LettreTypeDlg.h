@@ -3,15 +3,18 @@
 // inside or beside them. The page creates classeurs and models (a copy of the table's blank
 // model), opens a model in the desktop's editor for the user to write its "${...}" variables,
 // deletes them, and starts the letter run on the selected model with the records and the
-// e-mail choices it holds.
+// e-mail choices it holds. Given one record alone, the page offers to choose, among the party's
+// addresses, the billing (order) and delivery (pick-up) addresses its letter shows.
 #pragma once
 
 #include "core/Chaine.h"
 #include "crm/letters/LetterRun.h"
 #include "print/framework/PrintDefaultPage.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,13 @@ public:
         kSupprimer = 4579,
         kNouveau = 4577,
         kEditer = 27252,
+        kAdresses = 25586,
+        kLibelleFacturation = 27655,
+        kFacturation = 27653,
+        kChoixFacturation = 7851,
+        kLibelleLivraison = 27656,
+        kLivraison = 27654,
+        kChoixLivraison = 7852,
     };
     // What a tree item is.
     enum ItemKind : int { kClasseurFerme = 0, kModele = 1, kClasseurOuvert = 2 };
@@ -48,8 +58,14 @@ public:
     std::vector<Chaine> m_attachments;
     bool m_grouped = false;
     tx::crm::LetterOutput m_output = tx::crm::LetterOutput::Open;
+    bool m_print = false;
+    // Every record of the table: the bounds and the saved filter of the selection page.
+    tx::print::RecordRange m_range;
+    std::shared_ptr<const CCondition> m_condition;
     // The letters go into the customers' history ("Courrier", "E-mail sortant", "SMS Sortant").
     bool m_recordActions = false;
+    // The deal the user gave those actions, and its subject.
+    Chaine m_dealCode, m_dealSubject;
     // The SMS choices the SMS dialog fills: the storage the run puts the SMS in, the provider,
     // its settings and the instant the sending is deferred to (null: none).
     std::shared_ptr<ESMSStorage> m_smsStorage;
@@ -57,9 +73,7 @@ public:
     ESMSSettings m_smsSettings;
     ETimeStamp m_smsDeferred;
 
-    // The run over the selected model; false when no model is selected. Printed letters are
-    // printed from the desktop's editor, which opens them: this desktop has no print verb for
-    // an RTF document.
+    // The run over the selected model; false when no model is selected.
     bool LaunchSelected();
     const tx::crm::LetterOutcome& GetLastOutcome() const { return m_lastOutcome; }
 
@@ -78,10 +92,17 @@ protected:
     void OnCreer();
     void OnSupprimer();
     void OnModifier();
+    void OnChoixFacturation();
+    void OnChoixLivraison();
     DECLARE_MESSAGE_MAP()
 
 private:
     Chaine ModelPathOf(const QTreeWidgetItem* item) const;
+    // The address choice of a single record: shown, and the tree shortened above it.
+    void ShowAddressChoice();
+    // The party's address of `kind` (1 billing, 2 delivery) picked in its addresses' lookup.
+    void ChooseAddress(uint8_t kind);
+    std::array<std::optional<tx::crm::AddressBlock>, 2> m_addresses; // billing, delivery
 
     uint32_t m_tableNumber = 0;
     std::vector<int32_t> m_ids;

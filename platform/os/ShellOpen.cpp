@@ -85,9 +85,9 @@ OpenResult StartOpener(const char* fileOrLink) {
     return Spawn(g_opener.load(), argument.c_str()) ? OpenResult::Started : OpenResult::Failed;
 }
 
-bool StartProgram(const char* path) {
+bool StartProgram(const char* path, const char* argument) {
     // Only a path names the program: a bare name is never looked up along PATH.
-    return path != nullptr && std::strchr(path, '/') != nullptr && Spawn(path, nullptr);
+    return path != nullptr && std::strchr(path, '/') != nullptr && Spawn(path, argument);
 }
 
 } // namespace tx::os

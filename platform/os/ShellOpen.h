@@ -16,9 +16,9 @@ namespace tx::os {
 enum class OpenResult { Started, FileNotFound, PathNotFound, Failed };
 OpenResult StartOpener(const char* fileOrLink);
 
-// Starts the program at `path` without argument nor shell, and without waiting for it; false
-// when it could not be started.
-bool StartProgram(const char* path);
+// Starts the program at `path` with `argument` as its one argument (none when null), without
+// shell, and without waiting for it; false when it could not be started.
+bool StartProgram(const char* path, const char* argument = nullptr);
 
 // The program started to open things ("xdg-open"); tests replace it. Returns the previous one.
 const char* SetOpenerProgram(const char* program);

@@ -8,9 +8,11 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 namespace tx::report {
 
@@ -105,14 +107,17 @@ void QVXPrn::SetSetup(Setup setup) {
     theSetup = setup;
 }
 
-bool PrintPages(const ReportPages& pages, int printerId, int copies, const QString& title,
-                std::string& error) {
+namespace {
+
+// `printer` bound to the device of printer `id` (the current printer's when the role has none);
+// false with the reason when no such device is there.
+bool BindPrinter(QPrinter& printer, int printerId, int copies, const QString& title,
+                 std::string& error) {
     const EPrinter* role = QVXPrn::GetEPrinter(printerId);
     std::string device =
         role != nullptr ? tx::core::Cp1252ToUtf8(role->GetDeviceName().c_str()) : std::string();
     if (device.empty() && printerId != 0)
         device = tx::core::Cp1252ToUtf8(QVXPrn::GetEPrinter(0)->GetDeviceName().c_str());
-    QPrinter printer(QPrinter::HighResolution);
     if (IsPdfTarget(device)) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(device));
@@ -127,6 +132,16 @@ bool PrintPages(const ReportPages& pages, int printerId, int copies, const QStri
     }
     printer.setDocName(title);
     printer.setCopyCount(std::max(copies, 1));
+    return true;
+}
+
+} // namespace
+
+bool PrintPages(const ReportPages& pages, int printerId, int copies, const QString& title,
+                std::string& error) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!BindPrinter(printer, printerId, copies, title, error))
+        return false;
     printer.setFullPage(true);
     printer.setPageMargins(QMarginsF(0, 0, 0, 0));
     if (pages.Count() == 0)
@@ -150,6 +165,18 @@ bool PrintPages(const ReportPages& pages, int printerId, int copies, const QStri
         pages.Draw(i, painter, dpi);
     }
     painter.end();
+    return true;
+}
+
+bool PrintTextDocument(const QTextDocument& document, int printerId, const QString& title,
+                       std::string& error) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!BindPrinter(printer, printerId, 1, title, error))
+        return false;
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    // The document is laid out again for the page: the caller's stays as it is.
+    std::unique_ptr<QTextDocument> copy(document.clone());
+    copy->print(&printer);
     return true;
 }
 

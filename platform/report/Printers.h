@@ -1,13 +1,16 @@
 // The printers of the program: the special printers it declares at start (the delivery-note,
 // invoice, quote, order and label printers, the fax and the PDF converter), each bound to a
 // device of the system in the user's settings ("Imprimantes"/<number>), and the sending of a
-// report's pages to a device through QPrinter (CUPS). A device named by a path ending in
-// ".pdf" is a PDF printer target: the pages go to that file as a printer would print them.
+// report's pages, or of a rich text, to a device through QPrinter (CUPS). A device named by a
+// path ending in ".pdf" is a PDF printer target: the pages go to that file as a printer would
+// print them.
 #pragma once
 
 #include "core/Chaine.h"
 
 #include <QString>
+
+class QTextDocument;
 
 #include <string>
 #include <vector>
@@ -46,6 +49,11 @@ public:
 // Sends the pages to the device of printer `id`; false with the reason when it could not.
 bool PrintPages(const ReportPages& pages, int printerId, int copies, const QString& title,
                 std::string& error);
+
+// Prints a rich text on A4 pages, a paragraph that begins a new page on its own page, to the
+// device of printer `id`; false with the reason when it could not.
+bool PrintTextDocument(const QTextDocument& document, int printerId, const QString& title,
+                       std::string& error);
 
 // Whether every print of the process is done (the engine prints synchronously: always, once
 // the current call has returned).

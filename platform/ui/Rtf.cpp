@@ -119,6 +119,8 @@ std::string WriteRtf(const QTextDocument& doc) {
     std::string body;
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
         const QTextBlockFormat bf = block.blockFormat();
+        if (block != doc.begin() && (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore))
+            body += "\\page";
         body += "\\pard";
         const Qt::Alignment a = bf.alignment() & Qt::AlignHorizontal_Mask;
         body += a & Qt::AlignHCenter   ? "\\qc"
@@ -368,6 +370,11 @@ private:
             }
         } else if (w == "par") {
             EndParagraph();
+        } else if (w == "page") {
+            // What follows begins a new page.
+            if (!m_paragraphEnded)
+                EndParagraph();
+            m_pageBreak = true;
         } else if (w == "cell") {
             EnterLevel(1);
             EndCell();
@@ -476,8 +483,11 @@ private:
     // A paragraph not opened yet takes them when it opens.
     void BlockChanged() {
         Flush();
-        if (!m_paragraphEnded)
-            m_cursor.setBlockFormat(S().block);
+        if (m_paragraphEnded)
+            return;
+        QTextBlockFormat format = S().block;
+        format.setPageBreakPolicy(m_cursor.blockFormat().pageBreakPolicy());
+        m_cursor.setBlockFormat(format);
     }
 
     void Char(char32_t cp) {
@@ -549,7 +559,10 @@ private:
         if (!m_paragraphEnded)
             return;
         m_paragraphEnded = false;
-        m_cursor.insertBlock(S().block, S().chars);
+        QTextBlockFormat format = S().block;
+        if (std::exchange(m_pageBreak, false))
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        m_cursor.insertBlock(format, S().chars);
     }
 
     // Table cells become tab-separated text and each row a paragraph: the tab between two cells
@@ -660,6 +673,7 @@ private:
     char32_t m_highSurrogate = 0;
     int m_fallbackLeft = 0;
     bool m_paragraphEnded = false;
+    bool m_pageBreak = false; // the next paragraph begins a new page
     bool m_cellEnded = false;
     bool m_starred = false;   // the last token opened a group with "\*"
     bool m_malformed = false; // nesting that no table structure can hold

@@ -23,22 +23,25 @@ void SPrintOption::Run(tx::report::ReportCallback callback, const Chaine& title,
     Title = title;
     Callback = callback;
     CompositeDoc = composite;
-    if (sortIndex != nullptr && sortIndex->Count() > 0 && TableNumber != 0) {
-        // The index engine answers at once here: the order's key exists when Get returns.
-        struct Answer final : EIxINotify {
-            int key = -1;
-            void OnDone(const EIxIndex& index) override { key = index.KeyNumber(); }
-            void OnError(const EIxIndex&, int) override {}
-        } answer;
-        EDataTable table(TableNumber);
-        if (table.IsOpen()) {
-            EIxIndexer indexer(&answer, table);
-            indexer.Get(*sortIndex);
-            indexer.Deliver();
-        }
-        KeyRange.key = answer.key;
-    }
+    if (sortIndex != nullptr && sortIndex->Count() > 0 && TableNumber != 0)
+        KeyRange.key = SortKeyOf(TableNumber, *sortIndex);
     StartReport();
+}
+
+int SortKeyOf(uint32_t tableNumber, const EIxIndex& order) {
+    // The index engine answers at once here: the order's key exists when Get returns.
+    struct Answer final : EIxINotify {
+        int key = -1;
+        void OnDone(const EIxIndex& index) override { key = index.KeyNumber(); }
+        void OnError(const EIxIndex&, int) override {}
+    } answer;
+    EDataTable table{int(tableNumber)};
+    if (table.IsOpen()) {
+        EIxIndexer indexer(&answer, table);
+        indexer.Get(order);
+        indexer.Deliver();
+    }
+    return answer.key;
 }
 
 int SPrintOption::StartReport() {

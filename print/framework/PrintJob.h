@@ -69,6 +69,10 @@ private:
     std::vector<std::vector<unsigned char>> m_kept;
 };
 
+// The key of table `tableNumber` that serves `order`, built when the table has none; -1 when it
+// could not be.
+int SortKeyOf(uint32_t tableNumber, const EIxIndex& order);
+
 // Whether an end code sends the report to a device (printer, PDF converter, fax) rather than
 // the preview.
 bool IsDirectOutput(int endCode);

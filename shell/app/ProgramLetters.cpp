@@ -34,7 +34,8 @@ void InstallProgramLetters() {
             return tx::crm::RunLetterCommand(id);
         CTarlenApp* app = TarlenApp();
         tx::carto::RunCartographyExport(app->GetMainWnd(),
-                                        app->GetDossierPath().GetParentDirectory());
+                                        app->GetDossierPath().GetParentDirectory(),
+                                        app->GetDossierSession().GetApp().GetCompanyName());
         return true;
     });
     tx::print::SetFaxMailDialog(

@@ -1,21 +1,33 @@
 #include "shell/app/ProgramMaps.h"
 
-#include "crm/cartography/CartoSettings.h"
-#include "crm/cartography/MapsView.h"
+#include "crm/cartography/CartableRemote.h"
 #include "shell/app/TarlenApp.h"
 #include "tables/company/AppTables.h"
 #include "windows/MapRequest.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
+
 namespace tx::shell {
 
 void InstallProgramMaps(CTarlenApp& app) {
+    CCartableRemote::SetHost(
+        {.runOnUiThread =
+             [](std::function<void()> task) {
+                 if (QCoreApplication* qt = QCoreApplication::instance())
+                     QMetaObject::invokeMethod(qt, std::move(task), Qt::QueuedConnection);
+             },
+         .dossierPath =
+             [] {
+                 const CTarlenApp* app = TarlenApp();
+                 return app != nullptr && app->IsDossierOpen() ? app->GetDossierPath() : Chaine();
+             }});
     tx::windows::SetMapService(
-        {tx::carto::IsCartoInstalled, [&app](CWnd* parent, const tx::windows::MapRequest& address) {
+        {CCartableRemote::IsInstalled, [&app](CWnd*, const tx::windows::MapRequest& address) {
              // The country by its name in the dossier's list of countries.
              const InfoPays* country = app.FindPays(address.country);
-             tx::crm::ShowAddress({country != nullptr ? country->nom : Chaine(), address.city,
-                                   address.postalCode, address.address},
-                                  parent);
+             tx::carto::LocateAddressOnMap({country != nullptr ? country->nom : Chaine(),
+                                            address.city, address.postalCode, address.address});
          }});
 }
 

@@ -1,9 +1,11 @@
 // The export to the cartography program through the program's start, from command 20301 of the
 // dossier's menu: "Complet" finishes from the first page and writes every customer its invoices
-// and actions name, tells the counts, hands the folder to the desktop and keeps it as the
-// dossier's next proposal; a partial export keeps only the customers, period and action types
-// chosen on the next pages; a folder that cannot be written is told, nothing is handed on and
-// the folder is not kept.
+// and actions name, tells the counts, hands the folder to the desktop (no cartography program is
+// installed) and keeps it as the dossier's next proposal; a partial export keeps only the
+// customers, period and action types chosen on the next pages, and the cartography program,
+// installed, is asked to open the folder for the firm in its profile 2; a folder that cannot be
+// written is told, nothing is handed on and the folder is not kept.
+#include "core/Cp1252.h"
 #include "core/NativePath.h"
 #include "crm/cartography/CartoSettings.h"
 #include "crm/cartography/wizard/WizCartable.h"
@@ -12,9 +14,13 @@
 #include "dictionary/rec/Piece.h"
 #include "resources/StringIds.h"
 #include "shell/app/CommandEnabling.h"
+#include "shell/app/DossierSession.h"
 #include "shell/app/ProgramLetters.h"
+#include "shell/app/ProgramMaps.h"
 #include "tests/maintenance/WizardPageControls.h"
 #include "tests/shell/ProgramListsTest.h"
+#include "tests/support/CartographyInstall.h"
+#include "tests/support/FakeCartographyWindow.h"
 #include "tests/support/RecordingOpener.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +56,7 @@ protected:
     void BeforeStart() override {
         ProgramListsTest::BeforeStart();
         tx::shell::InstallProgramLetters();
+        tx::shell::InstallProgramMaps(*m_app);
         m_opener = std::make_unique<tx::test::RecordingOpener>(m_folder);
     }
     void SetUp() override {
@@ -178,6 +185,8 @@ TEST_F(CartographyExportTest, ACompleteExportWritesEveryNamedCustomerAndOpensThe
 }
 
 TEST_F(CartographyExportTest, APartialExportKeepsTheCustomersPeriodAndActionTypesChosen) {
+    tx::test::FakeCartographyWindow window(m_folder);
+    tx::test::CartographyInstall cartography(m_folder);
     const fs::path out = m_folder / "partiel";
     fs::create_directories(out);
     EXPECT_EQ(Export(
@@ -211,6 +220,13 @@ TEST_F(CartographyExportTest, APartialExportKeepsTheCustomersPeriodAndActionType
     // CARTO2's call is of the period and type, not of the customers chosen.
     EXPECT_EQ(CartoCodes(out / "actions.ech", 32, 4), std::multiset<std::string>{"CARTO1"});
     EXPECT_EQ(CartoCodes(out / "codeact.ech", 144, 128), (std::multiset<std::string>{"1", "3"}));
+    const std::string firm =
+        tx::core::Cp1252ToUtf8(m_app->GetDossierSession().GetApp().GetCompanyName().c_str());
+    EXPECT_EQ(window.Requests(2, "WMU_QVXKARVON"),
+              (std::vector<std::string>{"WMU_QVXKARVON_OPEN " + firm + "|" + out.string(),
+                                        "WMU_QVXKARVON_PROFIL |2"}));
+    EXPECT_EQ(cartography.Launches(1).at(0), tx::core::NativePath(m_app->GetDossierPath()));
+    EXPECT_FALSE(fs::exists(m_folder / "opened.log")) << "the folder is the program's";
 }
 
 TEST_F(CartographyExportTest, AFolderThatCannotBeWrittenIsToldAndNothingIsHandedOn) {

@@ -2,17 +2,24 @@
 // the letter print dialog on the models of the user's letters folder, seeded on first use from
 // the shared documents. "Editer" merges every customer into one RTF document, a page break
 // between two letters, opened in the desktop's editor; a customer's braces and backslashes
-// come out as typed. "&Envoi par e-mail..." sends each customer with an e-mail address its own
-// letter through the local SMTP server; an unreachable server is reported and nothing counts
-// as sent. Letters kept in the history become "Courrier" actions of the customers whose
-// history is on, and the document opened is the copy filed with them.
+// come out as typed. "Imprimer" prints that document on the current printer, each letter on its
+// own page, and opens nothing. "&Envoi par e-mail..." sends each customer with an e-mail address
+// its own letter through the local SMTP server; an unreachable server is reported and nothing
+// counts as sent. Letters kept in the history become "Courrier" actions of the customers whose
+// history is on, with the deal and subject chosen after the history question, and the document
+// opened is the copy filed with them.
 #include "core/ChainePath.h"
 #include "core/Cp1252.h"
 #include "core/NativePath.h"
 #include "core/ResourceText.h"
+#include "crm/AffecterAffaireDlg.h"
 #include "crm/letters/DlgLettreType.h"
 #include "crm/letters/LettreTypeMail.h"
+#include "dictionary/rec/Adresses.h"
 #include "dictionary/rec/Client.h"
+#include "lists/lookup/BrowseDlg.h"
+#include "platform/report/PrintBase.h"
+#include "platform/report/Printers.h"
 #include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
 #include "shell/app/ProgramLetters.h"
@@ -49,7 +56,7 @@ constexpr UINT kLettresClients = 20048, kLettersCustomersList = 5579, kListLette
 constexpr const char* kModel =
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Madame, Monsieur "
     "$\\{Client.sCliRaisonSoc\\},\\par Votre code : $\\{Client.sCliCode\\}\\par Le "
-    "$\\{Systeme.Date\\}\\par}";
+    "$\\{Systeme.Date\\}\\par Livraison : $\\{Client.VilleLiv\\}\\par}";
 
 class LettersTest : public tx::test::DocumentPrintTest {
 protected:
@@ -92,6 +99,15 @@ protected:
     }
     void RunLetters() { m_app->OnCmdMsg(kLettresClients, CN_COMMAND, nullptr, nullptr); }
     std::vector<std::string> Opened(size_t expected) const { return m_opener->Opened(expected); }
+    // The text (UTF-8) of the one document opened; empty when not one was.
+    std::string OpenedText() const {
+        const std::vector<std::string> opened = Opened(1);
+        if (opened.size() != 1)
+            return std::string();
+        Chaine text(FileText(opened[0]).c_str());
+        text.RtfToText();
+        return tx::core::Cp1252ToUtf8(text.c_str());
+    }
     static std::string FileText(const fs::path& path) {
         std::ostringstream text;
         text << std::ifstream(path, std::ios::binary).rdbuf();
@@ -131,6 +147,12 @@ TEST_F(LettersTest, EditerOpensOneDocumentWithALetterPerCustomer) {
     ExpectLetters(script, [](CDlgLettreType& dialog) {
         dialog.SendMessage(WM_COMMAND, CDlgLettreType::kEditer);
     });
+    // The deal of the actions filed.
+    script.ExpectDialog(CAffecterAffaireDlg::kTemplate, [](CWnd& deal) {
+        tx::test::TypeText(deal, CAffecterAffaireDlg::kCodeAffaire, "AFF01");
+        tx::test::TypeText(deal, CAffecterAffaireDlg::kObjet, "Relance de mars");
+        return IDOK;
+    });
     RunLetters();
     EXPECT_EQ(script.Verify(), "");
     ASSERT_EQ(m_boxes.shown.size(), 1u);
@@ -142,6 +164,8 @@ TEST_F(LettersTest, EditerOpensOneDocumentWithALetterPerCustomer) {
     for (int32_t at = actions.GetFirst(); at >= 0; at = actions.GetNext()) {
         EXPECT_EQ(std::string(actions.Rec().CodeClient().substr(0, 4)), "C001");
         EXPECT_EQ(actions.Rec().TypeAction(), 6);
+        EXPECT_EQ(actions.Rec().CodeAffaire(), "AFF01");
+        EXPECT_EQ(actions.Rec().Objet(), "Relance de mars");
         filed.emplace_back(actions.Rec().Fichier().substr(0, actions.Rec().Fichier().find('\0')));
     }
     ASSERT_EQ(filed.size(), 1u);
@@ -161,6 +185,80 @@ TEST_F(LettersTest, EditerOpensOneDocumentWithALetterPerCustomer) {
     EDate today;
     today.Today();
     EXPECT_EQ(tx::test::Count(plain, tx::core::Cp1252ToUtf8(today.ToText(false).c_str())), 3u);
+}
+
+TEST_F(LettersTest, FromTheMenuTheCustomersPageBoundsTheLetters) {
+    ThreeCustomers();
+    ModalScript script;
+    ExpectLetters(script, [](CDlgLettreType& dialog) {
+        dialog.GetSheet().SetActivePage(1);
+        tx::test::Pump();
+        CWnd& customers = *dialog.GetPage(1);
+        tx::test::TypeText(customers, 25067, "C002");
+        tx::test::TypeText(customers, 25068, "C003");
+        dialog.GetSheet().SetActivePage(0);
+        dialog.SendMessage(WM_COMMAND, CDlgLettreType::kEditer);
+    });
+    RunLetters();
+    EXPECT_EQ(script.Verify(), "");
+    const std::vector<std::string> opened = Opened(1);
+    ASSERT_EQ(opened.size(), 1u);
+    const std::string rtf = FileText(opened[0]);
+    EXPECT_EQ(tx::test::Count(rtf, "\\page"), 1u) << "two letters";
+    EXPECT_EQ(rtf.find("C001"), std::string::npos);
+    EXPECT_NE(rtf.find("C002"), std::string::npos);
+    EXPECT_NE(rtf.find("C003"), std::string::npos);
+}
+
+TEST_F(LettersTest, TheOrderChosenOrdersTheLettersEitherWay) {
+    ThreeCustomers();
+    ModalScript script;
+    ExpectLetters(script, [](CDlgLettreType& dialog) {
+        CLettreTypeDlg& page = dialog.GetLettersPage();
+        auto* orders = dynamic_cast<CComboBox*>(page.GetDlgItem(tx::print::IDC_SORT_VARIABLE));
+        ASSERT_NE(orders, nullptr);
+        int byName = -1;
+        for (int i = 0; i < orders->GetCount() && byName < 0; ++i)
+            if (orders->GetLBText(i) == "sCliRaisonSoc")
+                byName = i;
+        ASSERT_GE(byName, 0);
+        tx::test::ChooseIndex(page, tx::print::IDC_SORT_VARIABLE, byName);
+        tx::test::Click(page, tx::print::IDC_ASCENDING);
+        dialog.SendMessage(WM_COMMAND, CDlgLettreType::kEditer);
+    });
+    RunLetters();
+    EXPECT_EQ(script.Verify(), "");
+    // By company name, descending: Martin, Lefèvre, Dupont.
+    const std::string plain = OpenedText();
+    const size_t martin = plain.find("Votre code : C002"),
+                 lefevre = plain.find("Votre code : C003"),
+                 dupont = plain.find("Votre code : C001");
+    EXPECT_LT(martin, lefevre) << plain;
+    EXPECT_LT(lefevre, dupont) << plain;
+    EXPECT_NE(dupont, std::string::npos) << plain;
+}
+
+TEST_F(LettersTest, ImprimerPrintsEachLetterOnItsOwnPage) {
+    ThreeCustomers();
+    const fs::path printer = m_folder / "imprimante.pdf";
+    tx::report::QVXPrn::SetDevice(tx::report::kPrinterDefault, printer.string().c_str());
+    ModalScript script;
+    ExpectLetters(script, [](CDlgLettreType& dialog) {
+        dialog.SendMessage(WM_COMMAND, CDlgLettreType::kImprimer);
+    });
+    RunLetters();
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_TRUE(m_opener->Opened(0).empty()) << "printed, not opened";
+    const std::string text = tx::test::PdfText(printer);
+    // pdftotext ends every page with a form feed.
+    EXPECT_EQ(tx::test::Count(text, "\f"), 3u) << text;
+    const size_t firstPageEnd = text.find('\f');
+    // The printer's font may join "fi" into one glyph.
+    EXPECT_LT(text.find("Madame, Monsieur Dupont {et} "), firstPageEnd) << text;
+    EXPECT_LT(text.find("ls \\ associ\xC3\xA9s,"), firstPageEnd) << text;
+    EXPECT_NE(text.find("Votre code : C002", firstPageEnd), std::string::npos) << text;
+    EXPECT_NE(text.find("Lef\xC3\xA8vre", text.find('\f', firstPageEnd + 1)), std::string::npos)
+        << text;
 }
 
 TEST_F(LettersTest, EmailSendsEachCustomerItsOwnLetter) {
@@ -242,14 +340,64 @@ TEST_F(ListLettersTest, TheLettersOfTheSelectedCustomersOnly) {
     });
     list->SendMessage(WM_COMMAND, kListLetters);
     EXPECT_EQ(script.Verify(), "");
-    const std::vector<std::string> opened = Opened(1);
-    ASSERT_EQ(opened.size(), 1u);
-    Chaine text(FileText(opened[0]).c_str());
-    text.RtfToText();
-    const std::string plain = tx::core::Cp1252ToUtf8(text.c_str());
+    const std::string plain = OpenedText();
     EXPECT_NE(plain.find("Votre code : C001"), std::string::npos) << plain;
     EXPECT_NE(plain.find("Votre code : C003"), std::string::npos) << plain;
     EXPECT_EQ(plain.find("Votre code : C002"), std::string::npos) << plain;
+}
+
+// One customer alone: its letter may show another of its delivery addresses, chosen for this
+// run; its billing address stays its own.
+TEST_F(ListLettersTest, OneCustomerAloneMayShowAnotherDeliveryAddress) {
+    ThreeCustomers();
+    {
+        EDataTable customers{int(tx::rec::Client::kTable)};
+        char key[11] = "C001";
+        ASSERT_GE(customers.GetEqual(0, key, sizeof key), 0);
+        tx::rec::Client(customers.GetBuffer()).SetVilleLiv("Lyon");
+        ASSERT_GE(customers.Update(), 0);
+        EDataTable addresses{int(tx::rec::Adresses::kTable)};
+        addresses.InitBuffer();
+        tx::rec::Adresses a(addresses.GetBuffer());
+        a.SetTypeTiers(0);
+        a.SetCodeTiers("C001");
+        a.SetTypeAdresse(0);
+        a.SetNumAdresse(2);
+        a.SetAdresse("9 quai des Docks");
+        a.SetCodePostal("44000");
+        a.SetVille("Nantes");
+        ASSERT_GE(addresses.Insert(), 0);
+    }
+    CBrowseViewTarlen* list = tx::test::ListWithSelection(*m_app, kLettersCustomersList, {"C001"});
+    ASSERT_NE(list, nullptr);
+    ModalScript script;
+    ExpectLetters(script, [](CDlgLettreType& dialog) {
+        CLettreTypeDlg& page = dialog.GetLettersPage();
+        tx::test::Pump();
+        ASSERT_FALSE(page.GetDlgItem(CLettreTypeDlg::kLivraison)->GetWidget()->isHidden());
+        tx::test::Click(page, CLettreTypeDlg::kChoixLivraison);
+        EXPECT_EQ(page.GetDlgItemText(CLettreTypeDlg::kLivraison),
+                  "9 quai des Docks, 44000 Nantes");
+        dialog.SendMessage(WM_COMMAND, CDlgLettreType::kEditer);
+    });
+    script.ExpectDialog(IDD_BROWSE, [](CWnd& window) {
+        auto& lookup = dynamic_cast<CBrowseDlg&>(window);
+        CGridCtrl& rows = lookup.Grid();
+        for (int wait = 0; wait < 200 && rows.GetNumberRows() < 1; ++wait)
+            tx::test::Pump();
+        rows.GotoRow(0);
+        lookup.OnOK();
+        return IDOK;
+    });
+    list->SendMessage(WM_COMMAND, kListLetters);
+    EXPECT_EQ(script.Verify(), "");
+    const std::string plain = OpenedText();
+    EXPECT_NE(plain.find("Livraison : Nantes"), std::string::npos) << plain;
+    // Only the letters of the run: the customer keeps its own delivery address.
+    EDataTable customers{int(tx::rec::Client::kTable)};
+    char key[11] = "C001";
+    ASSERT_GE(customers.GetEqual(0, key, sizeof key), 0);
+    EXPECT_EQ(tx::rec::Client(customers.GetBuffer()).VilleLiv(), "Lyon");
 }
 
 } // namespace

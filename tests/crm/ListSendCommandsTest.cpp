@@ -1,10 +1,9 @@
 // A selected record sent out of its list, through the program's start. "Géolocalisation" of the
 // customers' and suppliers' lists: offered for one selected record while the cartography
 // program is installed (its folder in the machine's settings, its file named in "Carto.ini"
-// beside the program), it shows the billing address of a customer, the ordering address of a
-// supplier, on the map. The contacts' list dials the one selected contact's telephone, fax or
-// mobile through the phone menu. "Envoyer un sms" belongs to none of these lists.
-#include "crm/cartography/MapsView.h"
+// beside the program), it asks that program to locate the billing address of a customer, the
+// ordering address of a supplier, on its map. The contacts' list dials the one selected contact's
+// telephone, fax or mobile through the phone menu. "Envoyer un sms" belongs to none of these lists.
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
 #include "shell/app/PhoneMenu.h"
@@ -17,6 +16,7 @@
 #include "tables/parties/CFourn.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "tests/support/CartographyInstall.h"
+#include "tests/support/FakeCartographyWindow.h"
 #include "tests/support/ListSelection.h"
 #include "tests/support/RecordingOpener.h"
 
@@ -39,7 +39,9 @@ protected:
         m_opener = std::make_unique<tx::test::RecordingOpener>(m_folder);
     }
     void TearDown() override {
+        // The program goes before its window, so that no request waits for the window.
         m_cartography.reset();
+        m_window.reset();
         CTarlenApp::SetPhoneService(nullptr);
         m_opener.reset();
         ProgramListsTest::TearDown();
@@ -53,12 +55,14 @@ protected:
         ASSERT_GE(row, 0) << code;
         m_list->Grid().GotoRow(row);
     }
-    // The link of the map of an address in the dossier's country 901.
-    static std::string MapOf(const char* city, const char* postalCode, const char* address) {
-        return tx::crm::MapAddressLink(
-            {Chaine(tx::test::kMapCountryName), Chaine(city), Chaine(postalCode), Chaine(address)});
+    // The cartography program's request to locate an address in the dossier's country 901.
+    static std::string GeolocOf(const char* city, const char* postalCode, const char* address) {
+        return std::string(kGeoloc) + " |" + tx::test::kMapCountryName + ";" + city + ";" +
+               postalCode + ";" + address + ";";
     }
+    static constexpr const char* kGeoloc = "WMU_QVXKARVON_GEOLOC";
     std::unique_ptr<tx::test::RecordingOpener> m_opener;
+    std::unique_ptr<tx::test::FakeCartographyWindow> m_window;
     std::unique_ptr<tx::test::CartographyInstall> m_cartography;
 };
 
@@ -93,6 +97,7 @@ TEST_F(ListSendCommandsTest, OneCustomerOrSupplierOnTheMapOnceTheCartographyProg
     EXPECT_FALSE(Enabled(kSms));
     m_list->SendMessage(WM_COMMAND, kGeolocation);
 
+    m_window = std::make_unique<tx::test::FakeCartographyWindow>(m_folder);
     m_cartography = std::make_unique<tx::test::CartographyInstall>(m_folder);
     EXPECT_TRUE(Enabled(kGeolocation));
     m_list->SendMessage(WM_COMMAND, kGeolocation);
@@ -104,9 +109,11 @@ TEST_F(ListSendCommandsTest, OneCustomerOrSupplierOnTheMapOnceTheCartographyProg
     EXPECT_TRUE(Enabled(kGeolocation));
     EXPECT_FALSE(Enabled(kSms));
     m_list->SendMessage(WM_COMMAND, kGeolocation);
-    EXPECT_EQ(m_opener->Opened(2),
-              (std::vector<std::string>{MapOf("Lyon", "69002", "3 quai Neuf"),
-                                        MapOf("Grenoble", "38000", "1 route du Moulin")}));
+    EXPECT_EQ(m_window->Requests(2, kGeoloc),
+              (std::vector<std::string>{GeolocOf("Lyon", "69002", "3 quai Neuf"),
+                                        GeolocOf("Grenoble", "38000", "1 route du Moulin")}));
+    EXPECT_EQ(m_window->Requests(10).size(), 10u) << "scale, profile and raise after each";
+    EXPECT_TRUE(m_opener->Opened(0).empty()) << "no browser";
 
     // Contacts have no address of their own.
     m_list = OpenList(kSendContactsList);

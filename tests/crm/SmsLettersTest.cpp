@@ -8,6 +8,7 @@
 #include "core/IdleMessages.h"
 #include "core/NativePath.h"
 #include "core/ResourceText.h"
+#include "crm/AffecterAffaireDlg.h"
 #include "crm/letters/DlgLettreType.h"
 #include "crm/letters/LettreTypeSMS.h"
 #include "dictionary/rec/Client.h"
@@ -182,6 +183,8 @@ TEST_F(SmsLettersTest, TwoCustomersWithMobilesAreAskedToConfirmAndOnlyYesSends) 
             deferred = QDateTime(QDate::currentDate(), QTime(23, 59, 0));
             return IDOK;
         });
+        if (c.answer == kResultYes) // filed in the history: without a deal
+            script.ExpectDialog(CAffecterAffaireDlg::kTemplate, IDCANCEL);
         RunLetters();
         ASSERT_EQ(script.Verify(), "");
         EXPECT_TRUE(m_fake->sent.empty()) << "nothing leaves before the confirmation";

@@ -1,7 +1,7 @@
 // The header's and footer's links, clicked, through the program's start. "Contact :" opens the card
 // of the document's billing contact, on a new document as on a stored, locked one; a party without
 // contact gets the card of a new contact of its own, whose party cannot be changed. "CP / Ville :"
-// shows the billing address on the map while the cartography program is installed. "Code :",
+// has the cartography program locate the billing address while that program is installed. "Code :",
 // "Commercial :" and "Grille de tarifs :" open the cards of the party, the representative and
 // the price grid. The footer's party name, "Frais de port :" and "Règlement :" open the cards of
 // the party, the shipping costs and the payment's method, on a locked document too, and each
@@ -12,7 +12,6 @@
 #include "cards/parties/ClientView.h"
 #include "cards/parties/RepresentantView.h"
 #include "cards/reference/CContactView.h"
-#include "crm/cartography/MapsView.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Contacts.h"
 #include "entry/FactureTabbedView.h"
@@ -22,7 +21,7 @@
 #include "tables/parties/CFourn.h"
 #include "tests/entry/EntryFixture.h"
 #include "tests/support/CartographyInstall.h"
-#include "tests/support/RecordingOpener.h"
+#include "tests/support/FakeCartographyWindow.h"
 #include "windows/bound/EEdit.h"
 
 #include <QTest>
@@ -152,15 +151,14 @@ TEST_F(HeaderLinksTest, TheBillingAddressOnTheMapOnceTheCartographyProgramIsTher
     OpenNewDocument(20, "GEOD");
     CEnteteTabView* header = Tab<CEnteteTabView>();
     ASSERT_NE(header, nullptr);
-    RecordingOpener opener(m_folder);
+    FakeCartographyWindow window(m_folder);
     Click(*header, EntetePieceView::kLienCodePostal); // no cartography program: nothing
-    {
-        CartographyInstall cartography(m_folder);
-        Click(*header, EntetePieceView::kLienCodePostal);
-    }
-    EXPECT_EQ(opener.Opened(1), std::vector<std::string>{tx::crm::MapAddressLink(
-                                    {Chaine(tx::test::kMapCountryName), Chaine("Lyon"),
-                                     Chaine("69002"), Chaine("5 rue Haute")})});
+    CartographyInstall cartography(m_folder);
+    Click(*header, EntetePieceView::kLienCodePostal);
+    const std::string geoloc = "WMU_QVXKARVON_GEOLOC";
+    EXPECT_EQ(window.Requests(1, geoloc),
+              std::vector<std::string>{geoloc + " |" + tx::test::kMapCountryName +
+                                       ";Lyon;69002;5 rue Haute;"});
 }
 
 TEST_F(HeaderLinksTest, TheCardsOfThePartyTheRepresentativeAndThePriceGrid) {

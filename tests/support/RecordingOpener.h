@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/os/ShellOpen.h"
+#include "tests/support/WrittenLines.h"
 
 #include <sys/stat.h>
 
@@ -29,17 +30,7 @@ public:
     RecordingOpener& operator=(const RecordingOpener&) = delete;
 
     // What the opener was given, once `expected` lines came or after five seconds.
-    std::vector<std::string> Opened(size_t expected) const {
-        std::vector<std::string> lines;
-        for (int i = 0; i < 100 && lines.size() < expected; ++i) {
-            lines.clear();
-            std::ifstream log(m_log);
-            for (std::string line; std::getline(log, line);)
-                lines.push_back(line);
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return lines;
-    }
+    std::vector<std::string> Opened(size_t expected) const { return WrittenLines(m_log, expected); }
 
 private:
     std::filesystem::path m_log;

@@ -2,6 +2,7 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "crm/cartography/CartableRemote.h"
 #include "crm/cartography/CartoSettings.h"
 #include "platform/os/ShellOpen.h"
 #include "resources/StringIds.h"
@@ -37,7 +38,7 @@ tx::carto::CartoExportOptions CWizCartable::Options() {
 
 namespace tx::carto {
 
-void RunCartographyExport(CWnd* parent, const Chaine& dossierFolder) {
+void RunCartographyExport(CWnd* parent, const Chaine& dossierFolder, const Chaine& firmName) {
     CWizCartable wizard(dossierFolder, parent);
     if (wizard.DoModal() != ID_WIZFINISH)
         return;
@@ -66,8 +67,11 @@ void RunCartographyExport(CWnd* parent, const Chaine& dossierFolder) {
     result.Format(tx::core::ResourceText(ids::kCartoResultat).c_str(), counts.sales,
                   counts.customers, counts.representatives, counts.actions);
     TaskMessageBox(nullptr, result, kTaskOk, nullptr, TaskIcon::Information, 0);
-    // The cartography program is the desktop's own for the folder of its files.
-    ShellOpenFile(folder.c_str(), parent);
+    // Without the cartography program, the desktop shows the folder of its files.
+    if (CCartableRemote::IsInstalled())
+        ShowExportInCartography(folder, firmName);
+    else
+        ShellOpenFile(folder.c_str(), parent);
     SetLastExportPath(dossierFolder, folder);
 }
 

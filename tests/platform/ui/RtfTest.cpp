@@ -215,6 +215,38 @@ TEST(RtfTest, JoinedTextsFollowEachOtherKeepingTheirFormats) {
     EXPECT_TRUE(joined.begin().next().begin().fragment().charFormat().fontItalic());
 }
 
+// The paragraphs of `rtf` read, each marked "^" when it begins a new page.
+std::string PagedParagraphs(const std::string& rtf) {
+    QTextDocument doc;
+    tx::ui::ReadRtf(rtf, doc);
+    std::string out;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            out += "^";
+        out += block.text().toStdString() + "|";
+    }
+    return out;
+}
+
+TEST(RtfTest, APageBreakBeginsTheNextParagraphOnANewPageAndIsWrittenBack) {
+    const struct {
+        const char* rtf;
+        const char* paragraphs;
+    } cases[] = {
+        {"{\\rtf1 A\\par\\page B\\par}", "A|^B|"},
+        {"{\\rtf1 A\\page B}", "A|^B|"},
+        {"{\\rtf1 A\\par\\page\\pard\\qc B\\par C}", "A|^B|C|"},
+        {"{\\rtf1 A\\par\\page B\\qc\\par}", "A|^B|"},
+        {"{\\rtf1 A\\par B\\par}", "A|B|"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PagedParagraphs(c.rtf), c.paragraphs) << c.rtf;
+        QTextDocument doc;
+        tx::ui::ReadRtf(c.rtf, doc);
+        EXPECT_EQ(PagedParagraphs(tx::ui::WriteRtf(doc)), c.paragraphs) << c.rtf;
+    }
+}
+
 class RichEditTest : public ::testing::Test {
 protected:
     void SetUp() override {
