@@ -10,8 +10,6 @@
 #include "shell/app/ProgramAccounting.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
 
-#include <QApplication>
-
 #include <fstream>
 #include <sstream>
 
@@ -25,21 +23,15 @@ protected:
     void SetUp() override {
         DocumentPrintTest::SetUp();
         m_dossierFolder = tx::core::NativePath(tx::print::GetPrintHost().dossierFolder());
-        m_dossierFile = tx::core::NativePath(m_app->GetDossierPath());
         m_pdfFolder = fs::path(tx::core::NativePath(tx::accounting::ZQExportFolder())) / "PDF";
     }
     // The program run again on the dossier for the verb with `arguments`; its exit code.
     int Export(const std::vector<std::string>& arguments) {
-        m_app->ExitInstance();
-        std::vector<std::string> all = {m_dossierFile, "/ZQExport"};
+        std::vector<std::string> all = {"/ZQExport"};
         all.insert(all.end(), arguments.begin(), arguments.end());
-        m_app = std::make_unique<ShellTestApp>(all);
-        tx::shell::InstallProgramPrints(*m_app);
-        tx::shell::InstallProgramAccounting(*m_app);
-        EXPECT_TRUE(m_app->InitInstance());
-        QApplication::processEvents();
+        const int exitCode = RunVerbOnDossier(all, tx::shell::InstallProgramAccounting);
         CTarlenApp::SetAccountingCommands(nullptr);
-        return m_app->m_nExitCode;
+        return exitCode;
     }
     std::string Read(const fs::path& path) const {
         std::ifstream in(path, std::ios::binary);
@@ -55,7 +47,6 @@ protected:
         return names;
     }
     fs::path m_dossierFolder;
-    std::string m_dossierFile;
     fs::path m_pdfFolder;
 };
 
