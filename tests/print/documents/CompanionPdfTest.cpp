@@ -4,6 +4,8 @@
 // the library's first one for the step's time, and "Modeles.ini" is as it was afterwards.
 #include "accounting/exports/ZQExportCommand.h"
 #include "core/NativePath.h"
+#include "dictionary/rec/Paiement.h"
+#include "dossier/GDataTable.h"
 #include "platform/report/ModelLibrary.h"
 #include "print/documents/PieceModels.h"
 #include "shell/app/CompanionPdfExport.h"
@@ -78,6 +80,33 @@ TEST_F(CompanionPdfTest, TheChosenKindsOfThePeriodPrintOnceWithAModelTheLibraryH
     EXPECT_EQ(Export({"Client.btr", "/PDF", "01/01/2099 " + folder, "/Vente"}), 2);
     EXPECT_TRUE(fs::is_directory(other));
     EXPECT_TRUE(fs::is_empty(other));
+}
+
+TEST_F(CompanionPdfTest, DocumentsTiedThroughPaymentsPrintWhateverTheirKindAndDate) {
+    const sPieceKey invoice = Invoice(1, {{"A", "Solde", 1, 100, 1}});
+    m_date = EDate(3, 2, 2019);
+    const sPieceKey deposit = Document(19, "AC", 3, {{"A", "Acompte", 1, 30, 1}});
+    // Two deposits of the invoice made on the same deposit invoice.
+    for (int32_t number : {1, 2}) {
+        GDataTable payments(tx::rec::Paiement::kTable);
+        payments.InitBuffer();
+        tx::rec::Paiement payment(payments.GetBuffer());
+        std::memcpy(payments.GetBuffer() + tx::rec::Paiement::kTypePieceOffset, &invoice,
+                    sizeof invoice);
+        payment.SetCodeTiers(m_party);
+        payment.SetNumPaiement(number);
+        payment.SetAcompte(1);
+        payment.SetPrefixeAcompte(deposit.Prefixe());
+        payment.SetNumeroAcompte(deposit.numero);
+        ASSERT_GE(payments.Insert(), 0);
+    }
+
+    EXPECT_EQ(Export({"Client.btr", "/PDF", "/Vente"}), 2);
+
+    const std::vector<std::string> pdfs = Pdfs();
+    ASSERT_EQ(pdfs.size(), 2u) << "the invoice and the deposit invoice it is tied to";
+    EXPECT_EQ(pdfs[0].rfind("Facture", 0), 0u) << pdfs[0];
+    EXPECT_EQ(pdfs[1].rfind("Facture", 0), 0u) << pdfs[1];
 }
 
 TEST(CompanionPdfPause, TheDigitsOfTheFileWithoutTheirBlanks) {
