@@ -103,20 +103,24 @@ TEST_F(QuorvelImportTest, PartiesAndFamiliesLandCorrectedAndAreSummarisedByKind)
                                     "\r\n"
                                     "QEXIST;Déjà là;3 place Neuve;\r\n");
     Drop("DevisTarlen-Familleclient", "CodeFam;LibFam\nFC1;Famille un\nFCSEPT7;Trop long\n");
+    // Without a saved format: the header names the fields of both tables it goes to.
+    Drop("DevisTarlen-Prospects",
+         "sCliCode;sCliRaisonSoc;AdresseFact;CodeTiers;Nom\nQP1;Prospect;4 quai Bas;QP1;Petit\n");
 
     bool okEnabled = true;
     const std::vector<std::string> lines = RunImport(okEnabled);
 
     EXPECT_EQ(lines, (std::vector<std::string>{
-                         "Fichier Clients : 3 enregistrements créés.",
+                         "Fichier Clients : 4 enregistrements créés.",
                          "Fichier Clients : 1 enregistrements modifiés.",
-                         "Fichier Contacts : 3 enregistrements créés.",
+                         "Fichier Contacts : 4 enregistrements créés.",
                          "Fichier Contacts : 1 enregistrements modifiés.",
                          "Fichier Familleclient : 1 enregistrements créés.",
                          "1 familles clients n'ont pas pu être importées (taille du code >6).",
                      }));
     EXPECT_FALSE(okEnabled) << "one run per dialog";
     EXPECT_FALSE(Dropped("DevisTarlen-Clients")) << "the files go once imported";
+    EXPECT_FALSE(Dropped("DevisTarlen-Prospects"));
     CFamCli families;
     EXPECT_TRUE(Find(families, "FC1", 7));
 
@@ -128,6 +132,7 @@ TEST_F(QuorvelImportTest, PartiesAndFamiliesLandCorrectedAndAreSummarisedByKind)
         {"QC1", "1 rue Haute; bât. A\r\nDépôt Nord"},
         {"QC2", "2 rue Basse"},
         {"QC3", (sixty + "\r\n" + sixty).substr(0, 100)},
+        {"QP1", "4 quai Bas"},
     };
     for (const Expected& e : expected) {
         SCOPED_TRACE(e.code);
