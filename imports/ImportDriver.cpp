@@ -72,7 +72,8 @@ bool ImportDriver::BuildRecord(const std::vector<Chaine>& header, Chaine& why) {
     return true;
 }
 
-LineOutcome ImportDriver::ImportLine(const DelimitedRecord& line, Chaine& reason) {
+LineOutcome ImportDriver::ImportLine(const DelimitedRecord& line, const ImportSettings& settings,
+                                     Chaine& reason) {
     if (!line.error.IsEmpty()) {
         reason = line.error;
         return LineOutcome::Refused;
@@ -98,6 +99,10 @@ LineOutcome ImportDriver::ImportLine(const DelimitedRecord& line, Chaine& reason
         m_table.AbortTransaction();
         return m_aux.m_counters[kImportRefused] != refused ? LineOutcome::Refused
                                                            : LineOutcome::Failed;
+    }
+    if (settings.afterWrite && !settings.afterWrite(reason)) {
+        m_table.AbortTransaction();
+        return LineOutcome::Refused;
     }
     if (!m_table.CloseTransaction()) {
         reason = DriverMessage(tx::res::ids::kImportEcritureEchouee, m_table.IsError(), 0);
@@ -140,7 +145,7 @@ ImportReport ImportDriver::Run(std::istream& in, const ImportSettings& settings)
                 continue;
             LineReport done;
             done.line = line.line;
-            done.outcome = ImportLine(line, done.reason);
+            done.outcome = ImportLine(line, settings, done.reason);
             batch.push_back(done);
             if (settings.stopAtProblem && done.outcome != LineOutcome::Created &&
                 done.outcome != LineOutcome::Updated) {

@@ -57,6 +57,10 @@ struct ImportSettings {
     bool stopAtProblem = false;
     // After each committed batch, with the bytes read so far; false stops the import there.
     std::function<bool(uint64_t bytesRead)> progress;
+    // After the table's hooks wrote a line, inside that line's transaction, the table's buffer
+    // and current record being the record written: what the caller adds to it. False refuses
+    // the line (with the reason), which undoes it whole.
+    std::function<bool(Chaine& reason)> afterWrite;
 };
 
 class ImportDriver {
@@ -72,7 +76,8 @@ private:
     // The imported record of the columns; false with the reason when a column names no field.
     bool BuildRecord(const std::vector<Chaine>& header, Chaine& why);
     // One line, in a transaction of its own inside the batch's.
-    LineOutcome ImportLine(const DelimitedRecord& line, Chaine& reason);
+    LineOutcome ImportLine(const DelimitedRecord& line, const ImportSettings& settings,
+                           Chaine& reason);
 
     GDataTable& m_table;
     EAuxImport& m_aux;

@@ -1,7 +1,9 @@
 // The companion export's clone engine and its log (see FatClone.h).
 #include "accounting/exports/FatClone.h"
 
+#include "core/Loc.h"
 #include "core/NativePath.h"
+#include "env/DateText.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/engine/ESchema.h"
@@ -163,6 +165,14 @@ ZQExportParameters ParseZQExportParameters(const Chaine& text) {
     if (const int pdf = text.ReverseFind(Chaine("/PDF"), true); pdf >= 0) {
         parameters.pdf = true;
         names = text.Left(pdf);
+        const Chaine rest = text.Mid(pdf + 4);
+        if (rest.GetLength() > 12) {
+            sDate from;
+            if (ParseDate(ELoc::Instance().Language(), rest.Left(10), from) && from.IsValid())
+                parameters.pdfFrom = from;
+            parameters.pdfFolder = rest.Mid(10);
+            parameters.pdfFolder.TrimLeft(' ');
+        }
     }
     Chaine name;
     for (int i = 0; i <= names.GetLength(); ++i) {

@@ -7,6 +7,7 @@
 
 #include "core/Chaine.h"
 #include "core/Unknown.h"
+#include "env/Date.h"
 
 #include <cstdint>
 #include <functional>
@@ -85,9 +86,14 @@ private:
 int ClonePercent(uint32_t table, uint32_t tables, uint32_t record, uint32_t records);
 
 // The verb's parameter text: the table names before the last "/PDF" (any case), split at
-// semicolons, commas, slashes and blanks; whether "/PDF" asks for the documents as well.
+// semicolons, commas, slashes and blanks; whether "/PDF" asks for the documents as well. A
+// text of more than 12 characters after it gives in its first 10 the date the documents start
+// from (kept only when it reads as a date) and from its 11th, blanks before it dropped, the
+// folder of their files.
 struct ZQExportParameters {
     std::vector<Chaine> tables;
     bool pdf = false;
+    sDate pdfFrom;
+    Chaine pdfFolder;
 };
 ZQExportParameters ParseZQExportParameters(const Chaine& text);

@@ -5,12 +5,14 @@
 #include "accounting/exports/FatClone.h"
 #include "accounting/exports/FatCloneLogFile.h"
 #include "core/NativePath.h"
+#include "core/ResourceText.h"
 #include "documents/CLigneComp.h"
 #include "documents/CLigneVues.h"
 #include "documents/CPiece.h"
 #include "dossier/DossierApp.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/ESchema.h"
+#include "resources/StringIds.h"
 
 #include <filesystem>
 
@@ -55,7 +57,7 @@ Chaine ZQExportFolder() {
     return path.GetParentDirectory().GetResolvedPath("Extensions");
 }
 
-int RunZQExport(const Chaine& parameters, bool fromVerb) {
+int RunZQExport(const Chaine& parameters, bool fromVerb, const ZQExportDocuments& documents) {
     const Chaine folder = ZQExportFolder();
     if (folder.IsEmpty())
         return EFatClone::kError;
@@ -85,11 +87,19 @@ int RunZQExport(const Chaine& parameters, bool fromVerb) {
     }
     progress->DestroyWindow();
     progress->Release();
-    // The documents as PDF files are not written by this program: the run says so rather than
-    // end as if they were.
     if (wanted.pdf && exitCode == EFatClone::kCompleted) {
-        log->WriteLine(" PDF export not available", Chaine());
-        exitCode = EFatClone::kError;
+        sDate from = wanted.pdfFrom;
+        if (!from.IsValid()) {
+            from.Today();
+            from.Add(0, -24, 0);
+        }
+        const Chaine pdfFolder =
+            wanted.pdfFolder.IsEmpty() ? folder.GetResolvedPath("PDF") : wanted.pdfFolder;
+        const auto missing = [log](const Chaine& family) {
+            log->WriteLine(tx::core::ResourceText(tx::res::ids::kZQExportModeleManquant), family);
+        };
+        if (!documents || !documents(pdfFolder, from, missing))
+            exitCode = EFatClone::kError;
     }
     log->Release();
     return exitCode;

@@ -2,6 +2,7 @@
 #include "accounting/imports/ImportCommands.h"
 
 #include "accounting/imports/ImportArticle.h"
+#include "accounting/imports/ImportQuorvelDlg.h"
 #include "accounting/imports/ImportReferences.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/ArtMaster.h"
@@ -46,7 +47,8 @@ enum : unsigned {
     kImportFamilles = 20550,
     kImportContacts = 20588,
     kImportEcoCodes = 20803,
-    kImportEcoBaremes = 20805
+    kImportEcoBaremes = 20805,
+    kImportQuorvel = 20384
 };
 
 // The dossier's exclusive use for the time of one command.
@@ -164,6 +166,12 @@ Chaine ImportJournalText(const Chaine& source, int inserted, int updated) {
 }
 
 bool RunImportCommand(unsigned id, CWnd* parent, const ExclusiveUse& exclusive) {
+    if (id == kImportQuorvel) {
+        // The quick-quote files go in without taking the dossier alone.
+        CImportQuorvel dialog(nullptr);
+        dialog.DoModal();
+        return true;
+    }
     static constexpr unsigned kImports[] = {kImportClients,  kImportArticles,  kImportFournisseurs,
                                             kImportContacts, kImportCatalogue, kImportVilles,
                                             kImportFamilles, kImportGammes,    kImportArtMasters,

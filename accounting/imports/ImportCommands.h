@@ -1,6 +1,6 @@
 // The commands of the parameterisable imports: each takes the dossier for its use alone, runs
 // its wizard over its table with its options, pages and extra fields, then gives the dossier
-// back.
+// back. The import of the quick-quote product's files opens its own dialog, the dossier shared.
 #pragma once
 
 #include "core/Chaine.h"

@@ -1,7 +1,13 @@
-// Imports of delimited text: 100,000 items and 20,000 customers into a new dossier, one
+// Imports of delimited text: 100,000 items and 100,000 customers into a new dossier, one
 // transaction per batch of 500 lines. Reported: lines per second and the process's peak
-// resident memory after the run (the file itself is held in memory by the benchmark).
+// resident memory after the run (the file itself is held in memory by the benchmark), and the
+// customers' time as a ratio of their floor: the same rows inserted by raw SQLite into an
+// empty dossier, 500 to a transaction.
+#include "bench/RawRows.h"
+#include "bench/RawSqlite.h"
+#include "dictionary/rec/Client.h"
 #include "imports/ImportDriver.h"
+#include "platform/engine/ESchema.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"
 #include "tables/reference/ImportOptions.h"
@@ -9,9 +15,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -74,13 +83,92 @@ void BM_ImportItems(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportItems)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
+constexpr int kCustomers = 100000;
+constexpr int kBatch = 500;
+
+const std::string& CustomersText() {
+    static const std::string text = CustomersFile(kCustomers);
+    return text;
+}
+
 void BM_ImportCustomers(benchmark::State& state) {
-    constexpr int kLines = 20000;
-    static const std::string text = CustomersFile(kLines);
-    RunImport<CClient, EClientAuxImport>(state, text, kLines);
+    RunImport<CClient, EClientAuxImport>(state, CustomersText(), kCustomers);
 }
 BENCHMARK(BM_ImportCustomers)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
+// The customer rows as the import writes them, read once from a dossier it filled.
+const tx::bench::RawRows& CustomerRows() {
+    static const std::unique_ptr<tx::bench::RawRows> rows = [] {
+        tx::bench::Dossier dossier;
+        CClient table;
+        EClientAuxImport options;
+        std::istringstream in(CustomersText());
+        tx::imports::ImportDriver(table, options, {}).Run(in, {});
+        std::vector<int32_t> positions;
+        for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetNext())
+            positions.push_back(pos);
+        sqlite3* raw =
+            tx::bench::OpenRawLikeTheEngine(dossier.folder + "/data/" + ESchema::kDatabaseName);
+        auto read = std::make_unique<tx::bench::RawRows>(raw, tx::rec::Client::kTable, positions);
+        sqlite3_close(raw);
+        return read;
+    }();
+    return *rows;
+}
+
+void BM_RawCustomers(benchmark::State& state) {
+    const tx::bench::RawRows& rows = CustomerRows();
+    for (auto _ : state) {
+        state.PauseTiming();
+        tx::bench::Dossier dossier;
+        CClient table; // the table made in the new dossier
+        sqlite3* raw =
+            tx::bench::OpenRawLikeTheEngine(dossier.folder + "/data/" + ESchema::kDatabaseName);
+        state.ResumeTiming();
+        size_t written = 0;
+        for (size_t first = 0; first < rows.values.size(); first += kBatch) {
+            sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            written += rows.Insert(raw, first, kBatch).size();
+            sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+        }
+        state.PauseTiming();
+        sqlite3_close(raw);
+        if (written != size_t(kCustomers))
+            state.SkipWithError("not every row was written");
+        state.ResumeTiming();
+    }
+    state.counters["lines/s"] = benchmark::Counter(double(kCustomers) * double(state.iterations()),
+                                                   benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RawCustomers)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+// The console table, then the customers' import time over its raw floor.
+class ImportRatio : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            m_times[run.benchmark_name().substr(0, run.benchmark_name().find('/'))] =
+                run.GetAdjustedRealTime();
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const double engine = m_times["BM_ImportCustomers"], raw = m_times["BM_RawCustomers"];
+        if (engine > 0 && raw > 0)
+            std::printf("\ncustomers' import over raw SQLite inserts of the same rows: %.2fx\n",
+                        engine / raw);
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    ImportRatio reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

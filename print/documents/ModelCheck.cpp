@@ -4,6 +4,7 @@
 #include "core/NativePath.h"
 #include "documents/CPiece.h"
 #include "platform/engine/ESchema.h"
+#include "platform/os/IniDocument.h"
 #include "platform/os/IniFile.h"
 #include "platform/report/ModelLibrary.h"
 #include "print/documents/PieceModels.h"
@@ -28,24 +29,32 @@ Chaine ModelCheckTypeName(CPiece& pieces, uint8_t kind) {
         (blank == std::string::npos || blank == 0 ? title : title.substr(blank + 1)).c_str());
 }
 
-// Whether the family has a model it may print with: one is named, and the library either lists
-// none for the family or lists that one.
-bool ModelCheckFamilyUsable(const Chaine& ini, const Chaine& family) {
-    const Chaine model =
-        ini.IsEmpty() ? Chaine() : tx::os::ReadIniValue(ini, family.c_str(), "Modele");
-    if (model.IsEmpty())
-        return false;
-    const tx::report::ObjLib* library = GetObjLib();
-    const auto names = library ? library->GetListeModele(family) : nullptr;
-    return names == nullptr || names->empty() ||
-           std::find(names->begin(), names->end(), model) != names->end();
-}
-
 Chaine ModelCheckFolder() {
     return GetPrintHost().dossierFolder ? GetPrintHost().dossierFolder() : Chaine();
 }
 
 } // namespace
+
+Chaine DossierModelsIni() {
+    const Chaine folder = ModelCheckFolder();
+    return folder.IsEmpty() ? folder : JoinPath(folder, "Modeles.ini");
+}
+
+Chaine UsableFamilyModel(const Chaine& ini, const Chaine& family, bool repair) {
+    Chaine model = ini.IsEmpty() ? Chaine() : tx::os::ReadIniValue(ini, family.c_str(), "Modele");
+    const tx::report::ObjLib* library = GetObjLib();
+    const auto names = library ? library->GetListeModele(family) : nullptr;
+    if (names == nullptr || names->empty())
+        return model;
+    if (std::find(names->begin(), names->end(), model) != names->end())
+        return model;
+    if (!repair || ini.IsEmpty())
+        return Chaine();
+    IniDocument file(ini);
+    file.SetPath(ini);
+    file.SetText(family.c_str(), "Modele", names->front());
+    return file.Save() ? names->front() : Chaine();
+}
 
 bool IsCompanionKindChosen(const std::array<uint8_t, 8>& flags, uint8_t kind) {
     const bool none = std::all_of(flags.begin(), flags.end(), [](uint8_t f) { return f == 0; });
@@ -53,8 +62,7 @@ bool IsCompanionKindChosen(const std::array<uint8_t, 8>& flags, uint8_t kind) {
 }
 
 std::vector<Chaine> FindModelFaults(const std::array<uint8_t, 8>& flags) {
-    const Chaine folder = ModelCheckFolder();
-    const Chaine ini = folder.IsEmpty() ? folder : JoinPath(folder, "Modeles.ini");
+    const Chaine ini = DossierModelsIni();
     if (tx::report::ObjLib* library = GetObjLib())
         library->Refresh();
     std::vector<Chaine> faults;
@@ -69,7 +77,7 @@ std::vector<Chaine> FindModelFaults(const std::array<uint8_t, 8>& flags) {
         for (const bool taxIncluded : {false, true}) {
             if (taxIncluded && kind == 19)
                 break;
-            if (ModelCheckFamilyUsable(ini, PieceModelFamily(kind, taxIncluded)))
+            if (!UsableFamilyModel(ini, PieceModelFamily(kind, taxIncluded), false).IsEmpty())
                 continue;
             Chaine text = typeName;
             if (kind != 19)

@@ -21,6 +21,15 @@ inline constexpr std::array<uint8_t, 8> kCompanionKinds = {19, 20, 21, 22, 23, 1
 // holds the kind number of each flag given, 0 for the others).
 bool IsCompanionKindChosen(const std::array<uint8_t, 8>& flags, uint8_t kind);
 
+// The dossier's "Modeles.ini", where each family's section names its model ("Modele"); empty
+// without a dossier.
+Chaine DossierModelsIni();
+
+// The model `family` prints with: the one `ini` names, when the library lists no model for the
+// family or lists that one. With `repair`, a family naming none the library has gets the
+// library's first model written in `ini`. Empty when the family has none it can print with.
+Chaine UsableFamilyModel(const Chaine& ini, const Chaine& family, bool repair);
+
 // The families in fault, as the log names them ("Facture HT", "Devis TTC", "Facture
 // d'acompte"), in the order of the check.
 std::vector<Chaine> FindModelFaults(const std::array<uint8_t, 8>& flags);

@@ -17,6 +17,7 @@
 #include "shell/Version.h"
 #include "shell/app/AccountingCodes.h"
 #include "shell/app/CommandLine.h"
+#include "shell/app/CompanionPdfExport.h"
 #include "shell/app/DocTemplates.h"
 #include "shell/app/OtherStations.h"
 #include "shell/app/TarlenApp.h"
@@ -126,7 +127,12 @@ void InstallProgramAccounting(CTarlenApp& app) {
             GCommandLineInfo info;
             app->ParseCommandLine(info);
             const bool verb = app->GetRunMode() == kRunZQExport;
-            app->ExitCommandLineMode(tx::accounting::RunZQExport(info.m_strExport, verb));
+            const auto documents = [&info](const Chaine& folder, const sDate& from,
+                                           const std::function<void(const Chaine&)>& missing) {
+                return ExportPiecesPDF(folder, EDate(from), info.m_kinds, missing);
+            };
+            app->ExitCommandLineMode(
+                tx::accounting::RunZQExport(info.m_strExport, verb, documents));
             return true;
         }
         if (id == kReinitCodesPostaux) {

@@ -47,12 +47,16 @@ TEST(ZQExportParameters, NamesAndTheDocumentsStep) {
         const char* text;
         std::vector<std::string> names;
         bool pdf;
+        int fromYear; // 0: no date given
+        const char* folder;
     } cases[] = {
-        {"A;B;;C,D E/F", {"A", "B", "C", "D", "E", "F"}, false},
-        {"", {}, false},
-        {"/PDF", {}, true},
-        {"Client.btr/pdf01/01/2025 C:\\PDF", {"Client.btr"}, true},
-        {"A/PDF;B/Pdf", {"A", "PDF", "B"}, true}, // cut at the last one
+        {"A;B;;C,D E/F", {"A", "B", "C", "D", "E", "F"}, false, 0, ""},
+        {"", {}, false, 0, ""},
+        {"/PDF", {}, true, 0, ""},
+        {"Client.btr/pdf01/01/2025   C:\\PDF", {"Client.btr"}, true, 2025, "C:\\PDF"},
+        {"/PDF31/02/2025 D:\\x", {}, true, 0, "D:\\x"},  // not a date: the folder still
+        {"/PDF01/01/2025 x", {}, true, 0, ""},           // 12 characters: neither
+        {"A/PDF;B/Pdf", {"A", "PDF", "B"}, true, 0, ""}, // cut at the last one
     };
     for (const auto& c : cases) {
         const ZQExportParameters p = ParseZQExportParameters(c.text);
@@ -61,6 +65,8 @@ TEST(ZQExportParameters, NamesAndTheDocumentsStep) {
             names.emplace_back(name.c_str());
         EXPECT_EQ(names, c.names) << c.text;
         EXPECT_EQ(p.pdf, c.pdf) << c.text;
+        EXPECT_EQ(p.pdfFrom.IsValid() ? int(p.pdfFrom.year) : 0, c.fromYear) << c.text;
+        EXPECT_EQ(std::string(p.pdfFolder.c_str()), c.folder) << c.text;
     }
 }
 
@@ -148,10 +154,12 @@ TEST_F(CompanionExportTest, TheNamedTablesWithComputedFieldsAreClonedWhole) {
     // A second run appends its own lines after a blank line.
     m_app->ExitInstance();
     m_app.reset();
-    EXPECT_EQ(Export("Client.btr/PDF"), 4) << "the documents were asked for and are not written";
+    // The documents follow the tables, here from a date after every one of them.
+    const std::string pdfs = tx::core::NativeToProgramPath((m_folder / "pdf").string()).c_str();
+    EXPECT_EQ(Export("Client.btr/PDF01/01/2099 " + pdfs), 2);
+    EXPECT_TRUE(fs::is_empty(m_folder / "pdf"));
     const std::string second = Log();
     EXPECT_NE(second.find("\n\nVarnok Export started on "), std::string::npos) << second;
-    EXPECT_NE(second.find("PDF export not available\n"), std::string::npos) << second;
 }
 
 } // namespace

@@ -16,11 +16,13 @@
 #include "tests/shell/ShellTestFolder.h"
 #include "tests/support/RecordingMessageBoxes.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,8 +73,8 @@ protected:
         const std::string path = (m_folder / directory).string();
         std::filesystem::create_directories(path);
         ASSERT_TRUE(folder.CreerDossier(path.c_str(), CTarlenDoc::kExtension, 1, 0, name));
-        m_app = std::make_unique<ShellTestApp>(
-            std::vector<std::string>{path + "/" + name + CTarlenDoc::kExtension});
+        m_dossierArgument = path + "/" + name + CTarlenDoc::kExtension;
+        m_app = std::make_unique<ShellTestApp>(std::vector<std::string>{m_dossierArgument});
         tx::shell::InstallProgramPrints(*m_app);
         BeforeStart();
         ASSERT_TRUE(m_app->InitInstance());
@@ -86,6 +88,21 @@ protected:
         m_app->ExitInstance();
         m_app.reset();
         StartOnNewDossier(directory, name);
+    }
+    // The application ended and started again on its dossier with `arguments` after it (a verb,
+    // its flags and parameters), the prints installed and `install` done; the run's exit code.
+    int RunVerbOnDossier(const std::vector<std::string>& arguments,
+                         const std::function<void(ShellTestApp&)>& install = {}) {
+        m_app->ExitInstance();
+        std::vector<std::string> all = {m_dossierArgument};
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        m_app = std::make_unique<ShellTestApp>(all);
+        tx::shell::InstallProgramPrints(*m_app);
+        if (install)
+            install(*m_app);
+        EXPECT_TRUE(m_app->InitInstance());
+        QApplication::processEvents();
+        return m_app->m_nExitCode;
     }
     // What a test installs on the application besides the prints, before it starts.
     virtual void BeforeStart() {}
@@ -167,6 +184,7 @@ protected:
     RecordingMessageBoxes m_boxes;
     IMessageBoxHandler* m_previous = nullptr;
     EDate m_date{3, 2, 2026};
+    std::string m_dossierArgument;
     const char* m_party = "CLI0042";
     // The warehouse of the documents written, and of their lines; none: the default one.
     const char* m_depot = nullptr;

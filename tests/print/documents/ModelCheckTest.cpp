@@ -6,8 +6,6 @@
 #include "print/documents/PieceModels.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
 
-#include <QApplication>
-
 #include <fstream>
 #include <sstream>
 
@@ -22,18 +20,12 @@ protected:
         DocumentPrintTest::SetUp();
         m_dossierFolder = tx::core::NativePath(tx::print::GetPrintHost().dossierFolder());
         ASSERT_FALSE(m_dossierFolder.empty());
-        m_dossierFile = tx::core::NativePath(m_app->GetDossierPath());
     }
     // The program run again on the dossier with the verb and `flags`; its exit code.
     int Analyse(const std::vector<std::string>& flags) {
-        m_app->ExitInstance();
-        std::vector<std::string> arguments = {m_dossierFile, "/ZQAnalyse"};
+        std::vector<std::string> arguments = {"/ZQAnalyse"};
         arguments.insert(arguments.end(), flags.begin(), flags.end());
-        m_app = std::make_unique<ShellTestApp>(arguments);
-        tx::shell::InstallProgramPrints(*m_app);
-        EXPECT_TRUE(m_app->InitInstance());
-        QApplication::processEvents();
-        return m_app->m_nExitCode;
+        return RunVerbOnDossier(arguments);
     }
     fs::path DossierFile(const char* name) const { return m_dossierFolder / name; }
     std::string Log() const {
@@ -53,7 +45,6 @@ protected:
         return names && !names->empty() ? names->front() : Chaine();
     }
     fs::path m_dossierFolder;
-    std::string m_dossierFile;
 };
 
 TEST_F(ModelCheckTest, TheFamiliesInUseWithoutAModelOfTheLibraryAreLogged) {
