@@ -13,6 +13,7 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/HistoTransfertsCompta.h"
 #include "lists/program/ListTables.h"
+#include "print/payments/PrintTransfert.h"
 #include "resources/StringIds.h"
 #include "shell/Version.h"
 #include "shell/app/AccountingCodes.h"
@@ -99,6 +100,7 @@ void InstallProgramAccounting(CTarlenApp& app) {
         CTarlenApp* app = TarlenApp();
         return app ? app->GetDossierPath() : Chaine();
     };
+    services.imprimer = &tx::print::PrintTransfertCompta;
     tx::accounting::SetTransfertServices(std::move(services));
     // Opening a recorded transfer sends it again as it was.
     constexpr uint32_t kHistorique = tx::rec::HistoTransfertsCompta::kTable;

@@ -161,6 +161,78 @@ TEST_F(TransferHistoryTest, TheRelaunchModesKeepOrOfferTheRecordedFormat) {
     EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 1) << "nothing sent, nothing recorded";
 }
 
+// A recorded transfer printed from the dialog its history opens: one journal in two
+// currencies closes the first currency with the journal's and the currency's totals and heads
+// the journal again; an entry's analytic lines give a sub-total per analytic account, its axes
+// apart, to the cent; an entry without analytic lines has no breakdown.
+TEST_F(TransferHistoryTest, ARecordedTransferPrintsItsCurrenciesAndAnalyticBreakdown) {
+    sParamTransfert settings;
+    settings.options[0] = 1;
+    CHistoTransfertsCompta histo(settings);
+    ASSERT_GE(histo.AddTransfert(settings), 0);
+    const struct {
+        const char* account;
+        const char* currency;
+        double debit, credit;
+    } entries[] = {{"411MARTIN", "EUR", 100, 0},
+                   {"706", "EUR", 0, 100},
+                   {"411MARTIN", "USD", 50.25, 0},
+                   {"706", "USD", 0, 50.25}};
+    for (const auto& e : entries) {
+        std::vector<unsigned char> record(tx::rec::Transfert::kBufferLength, 0);
+        tx::rec::Transfert entry(record.data());
+        entry.SetJournal("VE");
+        entry.SetCompte(e.account);
+        entry.SetDevise(e.currency);
+        entry.SetDebit(e.debit);
+        entry.SetCredit(e.credit);
+        ASSERT_GE(CEcrituresCompta().AjouteEcriture(record.data() + 4, histo), 0);
+    }
+    // The sales entry of euros (the second recorded) is spread over two analytic accounts.
+    const struct {
+        int axis;
+        const char* section;
+        double amount;
+    } lines[] = {{1, "ATL", 60}, {1, "PAR", 40}, {2, "PAR", 15.5}};
+    for (const auto& l : lines) {
+        std::vector<unsigned char> record(tx::rec::TransAna::kBufferLength, 0);
+        tx::rec::TransAna line(record.data());
+        line.SetNumEcriture(2);
+        line.SetAxe(l.axis);
+        line.SetSection(l.section);
+        line.SetMontant(l.amount);
+        ASSERT_GE(CAnalytiquesCompta().Ajoute(record.data(), histo), 0);
+    }
+    CBrowseViewTarlen* list = HistoryList();
+    ASSERT_NE(list, nullptr);
+    list->Grid().GotoRow(0);
+
+    const std::string pdf =
+        PrintTransferPdf([list] { list->SendMessage(WM_COMMAND, ID_GRID_OPEN); },
+                         [](CWnd&) { QApplication::processEvents(); });
+
+    const std::vector<std::string> order = {"Journal VE",  "Analytique",       "Section ATL",
+                                            "Section PAR", "Total journal VE", "Total devise EUR",
+                                            "Journal VE",  "Total journal VE", "Total devise USD"};
+    size_t at = 0;
+    for (const std::string& step : order) {
+        const size_t found = pdf.find(step, at);
+        ASSERT_NE(found, std::string::npos) << step << "\n" << pdf;
+        at = found + step.size();
+    }
+    const auto line = [&pdf](const std::string& start) {
+        const size_t from = pdf.find(start);
+        return pdf.substr(from, pdf.find('\n', from) - from);
+    };
+    EXPECT_NE(line("Section ATL").find("Axe 1 : 60,00"), std::string::npos) << pdf;
+    EXPECT_NE(line("Section PAR").find("Axe 1 : 40,00"), std::string::npos) << pdf;
+    EXPECT_NE(line("Section PAR").find("Axe 2 : 15,50"), std::string::npos) << pdf;
+    EXPECT_EQ(Count(pdf, "Analytique"), 1u) << pdf;
+    EXPECT_EQ(Count(line("Total devise EUR"), "100,00"), 2u) << pdf;
+    EXPECT_EQ(Count(line("Total devise USD"), "50,25"), 2u) << pdf;
+    EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 1) << "nothing recorded again";
+}
+
 // The reload takes only the chosen transfer's entries, due dates, payments and analytic lines,
 // and counts its entries; a transfer whose entries were all deleted reloads none.
 TEST_F(TransferHistoryTest, TheReloadTakesOnlyTheChosenTransfersRecords) {

@@ -1,0 +1,55 @@
+// The journal of an accounting transfer through the program's start: the transfer dialog's
+// drop-down writes the entries of the period as a PDF without transferring them, read back with
+// pdftotext.
+#include "tests/accounting/AccountingTransferFixture.h"
+
+#include "tables/accounting/CHistoTransfertsCompta.h"
+
+namespace tx::test {
+namespace {
+
+// Two sales invoices and a purchase invoice in one currency: each journal under its heading
+// with its totals, in the order of the journals, then the currency's total, to the cent; the
+// documents stay to transfer and no transfer is recorded.
+TEST_F(AccountingTransferTest, TheJournalPrintsEachJournalWithItsTotalsAndTransfersNothing) {
+    const sPieceKey first = Invoice(1, {{"VIS12", "Vis", 2, 10, 1}});
+    Invoice(2, {{"ECR8", "Ecrous", 3, 5, 1}});
+    m_date = EDate(10, 2, 2026);
+    const sPieceKey purchase =
+        Document(tx::documents::kFactureFournisseur, "AC", 7, {{"VIS12", "Vis", 10, 4.1, 1}});
+
+    const std::string pdf = PrintTransferPdf(
+        [this] {
+            m_app->GetMainFrame()->OnCmdMsg(kTransfertCommand, CN_COMMAND, nullptr, nullptr);
+        },
+        [this](CWnd& dialog) {
+            FillTransferDialog(dialog, {CTransfertComptaDlg::kVentes, CTransfertComptaDlg::kAchats},
+                               "01/02/2026", "28/02/2026");
+        });
+
+    // Purchases (49,20 = 41,00 + 8,20 VAT) come before sales (24,00 + 18,00).
+    const std::vector<std::string> order = {"Journal AC", "Total journal AC", "Journal VE",
+                                            "Total journal VE", "Total devise"};
+    size_t at = 0;
+    for (const std::string& step : order) {
+        const size_t found = pdf.find(step, at);
+        ASSERT_NE(found, std::string::npos) << step << "\n" << pdf;
+        at = found + step.size();
+    }
+    const auto line = [&pdf](const std::string& start) {
+        const size_t from = pdf.find(start);
+        return pdf.substr(from, pdf.find('\n', from) - from);
+    };
+    EXPECT_EQ(Count(line("Total journal AC"), "49,20"), 2u) << pdf;
+    EXPECT_EQ(Count(line("Total journal VE"), "42,00"), 2u) << pdf;
+    EXPECT_EQ(Count(line("Total devise"), "91,20"), 2u) << pdf;
+    EXPECT_EQ(Count(pdf, "Journal "), 2u) << "one heading per journal";
+    EXPECT_EQ(Count(pdf, "Analytique"), 0u) << "no analytic line, no breakdown";
+
+    EXPECT_EQ(AccountingState(first), 0);
+    EXPECT_EQ(AccountingState(purchase), 0);
+    EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 0);
+}
+
+} // namespace
+} // namespace tx::test
