@@ -19,20 +19,18 @@ CDlgPrintRelances::CDlgPrintRelances(CPrintRelances* job, bool yesterday)
         job->Options().SetDateReference(date);
     }
     job->LoadOptions();
-    AddPages();
+    AddPage(&m_general);
+    AddPage(&m_customers);
+    AddPage(&m_currencies);
+    SetReportTitle(tx::core::ResourceText(ids::kImpressionLettresRelance));
 }
 
 CDlgPrintRelances::CDlgPrintRelances(CPrintRelances* job, const SRelanceAvancee& criteres)
     : CPrintDlg(tx::rec::Client::kTable, job), m_relances(job), m_criteres(criteres) {
     job->InitOptions(nullptr);
     job->TakeCriteres(criteres);
-    AddPages();
-}
-
-void CDlgPrintRelances::AddPages() {
+    // The window chose the customers and the currencies on tabs of its own.
     AddPage(&m_general);
-    AddPage(&m_customers);
-    AddPage(&m_currencies);
     SetReportTitle(tx::core::ResourceText(ids::kImpressionLettresRelance));
 }
 
@@ -50,11 +48,11 @@ void CDlgPrintRelances::TakeCustomers() {
 
 void CDlgPrintRelances::TakeCurrencies() {
     bool local = true;
-    if (m_currencies.Exists()) {
+    if (m_criteres) {
+        local = m_criteres->deviseLocale;
+    } else if (m_currencies.Exists()) {
         local = m_currencies.LocalCurrency();
         m_relances->Currencies = {m_currencies.FirstLabel(), m_currencies.LastLabel()};
-    } else if (m_criteres) {
-        local = m_criteres->deviseLocale;
     } else {
         local = ERegValue(ERegKey(kRegAppUser, GetReportTitle()), "DeviseLocale").GetBool(true);
     }

@@ -1,10 +1,11 @@
 // The print dialog of the dunning letters: the options page ("Général"), the customers dunned
 // ("Clients": codes, names, classification) and the currencies of the due dates ("Devises": a
-// range of labels, and whether the letters are in the dossier's currency). Its drop-down offers
-// printing, fax, PDF, filters, the model and the printers' set-up. On confirmation it refuses a
-// level outside 1 to 3 and, by overdue days, thresholds that do not rise; then the minimal days
-// and the level-1 threshold agree, the options are kept in the user's settings, and the job
-// reads the customers in the order chosen.
+// range of labels, and whether the letters are in the dossier's currency); started from the
+// advanced dunning window, whose own tabs chose the customers and currencies, "Général" only. Its
+// drop-down offers printing, fax, PDF, filters, the model and the printers' set-up. On confirmation
+// it refuses a level outside 1 to 3 and, by overdue days, thresholds that do not rise; then the
+// minimal days and the level-1 threshold agree, the options are kept in the user's settings, and
+// the job reads the customers in the order chosen.
 #pragma once
 
 #include "print/framework/PrintDlg.h"
@@ -32,10 +33,9 @@ protected:
     BOOL OnInitDialog() override;
 
 private:
-    void AddPages();
     // The customer page's bounds into the job's options, once the page was shown.
     void TakeCustomers();
-    // The currencies: the page's once shown, else the advanced window's, else the last choice.
+    // The currencies: the advanced window's, else the page's once shown, else its last choice.
     void TakeCurrencies();
 
     CPrintRelances* m_relances;

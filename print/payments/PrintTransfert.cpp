@@ -69,8 +69,7 @@ public:
         for (int32_t pos = m_ecritures.GetFirst(); pos >= 0; pos = m_ecritures.GetNext()) {
             if (m_report.IsCanceled())
                 return true;
-            std::vector<unsigned char> ecriture(Buffer(),
-                                                      Buffer() + m_ecritures.GetSizeBuffer());
+            std::vector<unsigned char> ecriture(Buffer(), Buffer() + m_ecritures.GetSizeBuffer());
             const Transfert rec(ecriture.data());
             const Chaine journal = PaymentFieldText(rec.Journal());
             const Chaine devise = PaymentFieldText(rec.Devise());

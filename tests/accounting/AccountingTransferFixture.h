@@ -126,6 +126,25 @@ protected:
         return PdfText(pdf);
     }
 
+    // Whether `text` holds `steps` in that order (a failure names the first missing).
+    static ::testing::AssertionResult InOrder(const std::string& text,
+                                              const std::vector<std::string>& steps) {
+        size_t at = 0;
+        for (const std::string& step : steps) {
+            const size_t found = text.find(step, at);
+            if (found == std::string::npos)
+                return ::testing::AssertionFailure() << step << " missing after " << at;
+            at = found + step.size();
+        }
+        return ::testing::AssertionSuccess();
+    }
+    // The line of `text` from the first `start` to its end.
+    static std::string LineFrom(const std::string& text, const std::string& start) {
+        const size_t from = text.find(start);
+        return from == std::string::npos ? std::string()
+                                         : text.substr(from, text.find('\n', from) - from);
+    }
+
     // The file the user chooses; empty: transfert.txt in the test's folder.
     std::string m_transferFile;
     // The transfer type chosen; -1: the first listed.

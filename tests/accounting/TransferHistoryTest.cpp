@@ -214,16 +214,8 @@ TEST_F(TransferHistoryTest, ARecordedTransferPrintsItsCurrenciesAndAnalyticBreak
     const std::vector<std::string> order = {"Journal VE",  "Analytique",       "Section ATL",
                                             "Section PAR", "Total journal VE", "Total devise EUR",
                                             "Journal VE",  "Total journal VE", "Total devise USD"};
-    size_t at = 0;
-    for (const std::string& step : order) {
-        const size_t found = pdf.find(step, at);
-        ASSERT_NE(found, std::string::npos) << step << "\n" << pdf;
-        at = found + step.size();
-    }
-    const auto line = [&pdf](const std::string& start) {
-        const size_t from = pdf.find(start);
-        return pdf.substr(from, pdf.find('\n', from) - from);
-    };
+    ASSERT_TRUE(InOrder(pdf, order)) << pdf;
+    const auto line = [&pdf](const std::string& start) { return LineFrom(pdf, start); };
     EXPECT_NE(line("Section ATL").find("Axe 1 : 60,00"), std::string::npos) << pdf;
     EXPECT_NE(line("Section PAR").find("Axe 1 : 40,00"), std::string::npos) << pdf;
     EXPECT_NE(line("Section PAR").find("Axe 2 : 15,50"), std::string::npos) << pdf;

@@ -30,16 +30,8 @@ TEST_F(AccountingTransferTest, TheJournalPrintsEachJournalWithItsTotalsAndTransf
     // Purchases (49,20 = 41,00 + 8,20 VAT) come before sales (24,00 + 18,00).
     const std::vector<std::string> order = {"Journal AC", "Total journal AC", "Journal VE",
                                             "Total journal VE", "Total devise"};
-    size_t at = 0;
-    for (const std::string& step : order) {
-        const size_t found = pdf.find(step, at);
-        ASSERT_NE(found, std::string::npos) << step << "\n" << pdf;
-        at = found + step.size();
-    }
-    const auto line = [&pdf](const std::string& start) {
-        const size_t from = pdf.find(start);
-        return pdf.substr(from, pdf.find('\n', from) - from);
-    };
+    ASSERT_TRUE(InOrder(pdf, order)) << pdf;
+    const auto line = [&pdf](const std::string& start) { return LineFrom(pdf, start); };
     EXPECT_EQ(Count(line("Total journal AC"), "49,20"), 2u) << pdf;
     EXPECT_EQ(Count(line("Total journal VE"), "42,00"), 2u) << pdf;
     EXPECT_EQ(Count(line("Total devise"), "91,20"), 2u) << pdf;
