@@ -104,13 +104,10 @@ protected:
         EXPECT_TRUE(dialog.GetDlgItem(IDOK)->IsWindowEnabled());
     }
 
-    // The entries of the transfer dialog that `open` opens, sent to a PDF from OK's drop-down
-    // once `fill` set the dialog; the PDF's text.
-    std::string PrintTransferPdf(const std::function<void()>& open,
-                                 const std::function<void(CWnd&)>& fill) {
-        KeepPdfsInFolder();
-        const std::filesystem::path pdf = m_folder / "Aper\xC3\xA7u du transfert comptable.pdf";
-        std::filesystem::remove(pdf);
+    // The entries of the transfer dialog that `open` opens, sent to `command` of OK's
+    // drop-down once `fill` set the dialog.
+    void PrintTransfer(const std::function<void()>& open, const std::function<void(CWnd&)>& fill,
+                       UINT command) {
         tx::ui::ModalScript script;
         script
             .ExpectDialog(CTransfertComptaDlg::IDD,
@@ -119,10 +116,18 @@ protected:
                               DropMenu(dialog, IDOK);
                               return IDCANCEL;
                           })
-            .ExpectMenu(CTransfertComptaDlg::kPdf);
+            .ExpectMenu(command);
         open();
         QApplication::processEvents();
         EXPECT_EQ(script.Verify(), "");
+    }
+    // The same sent to a PDF; the PDF's text.
+    std::string PrintTransferPdf(const std::function<void()>& open,
+                                 const std::function<void(CWnd&)>& fill) {
+        KeepPdfsInFolder();
+        const std::filesystem::path pdf = m_folder / "Aper\xC3\xA7u du transfert comptable.pdf";
+        std::filesystem::remove(pdf);
+        PrintTransfer(open, fill, CTransfertComptaDlg::kPdf);
         return PdfText(pdf);
     }
 

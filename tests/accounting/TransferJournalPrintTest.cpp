@@ -3,6 +3,9 @@
 // pdftotext.
 #include "tests/accounting/AccountingTransferFixture.h"
 
+#include "platform/report/ReportPages.h"
+#include "print/framework/PrintDoc.h"
+#include "shell/app/DocTemplates.h"
 #include "tables/accounting/CHistoTransfertsCompta.h"
 
 namespace tx::test {
@@ -18,14 +21,14 @@ TEST_F(AccountingTransferTest, TheJournalPrintsEachJournalWithItsTotalsAndTransf
     const sPieceKey purchase =
         Document(tx::documents::kFactureFournisseur, "AC", 7, {{"VIS12", "Vis", 10, 4.1, 1}});
 
-    const std::string pdf = PrintTransferPdf(
-        [this] {
-            m_app->GetMainFrame()->OnCmdMsg(kTransfertCommand, CN_COMMAND, nullptr, nullptr);
-        },
-        [this](CWnd& dialog) {
-            FillTransferDialog(dialog, {CTransfertComptaDlg::kVentes, CTransfertComptaDlg::kAchats},
-                               "01/02/2026", "28/02/2026");
-        });
+    const auto open = [this] {
+        m_app->GetMainFrame()->OnCmdMsg(kTransfertCommand, CN_COMMAND, nullptr, nullptr);
+    };
+    const auto fill = [this](CWnd& dialog) {
+        FillTransferDialog(dialog, {CTransfertComptaDlg::kVentes, CTransfertComptaDlg::kAchats},
+                           "01/02/2026", "28/02/2026");
+    };
+    const std::string pdf = PrintTransferPdf(open, fill);
 
     // Purchases (49,20 = 41,00 + 8,20 VAT) come before sales (24,00 + 18,00).
     const std::vector<std::string> order = {"Journal AC", "Total journal AC", "Journal VE",
@@ -37,6 +40,16 @@ TEST_F(AccountingTransferTest, TheJournalPrintsEachJournalWithItsTotalsAndTransf
     EXPECT_EQ(Count(line("Total devise"), "91,20"), 2u) << pdf;
     EXPECT_EQ(Count(pdf, "Journal "), 2u) << "one heading per journal";
     EXPECT_EQ(Count(pdf, "Analytique"), 0u) << "no analytic line, no breakdown";
+
+    // The preview keeps its pages once the dialog and the entries it prepared are gone.
+    PrintTransfer(open, fill, CTransfertComptaDlg::kApercu);
+    CDocTemplate* previews = m_app->GetDocTemplate(tx::shell::DocTemplateSlot::Print);
+    ASSERT_NE(previews, nullptr);
+    ASSERT_EQ(previews->GetDocuments().size(), 1u);
+    auto* preview = dynamic_cast<CPrintDoc*>(previews->GetDocuments().front());
+    ASSERT_NE(preview, nullptr);
+    ASSERT_NE(preview->GetPages(), nullptr);
+    EXPECT_TRUE(InOrder(preview->GetPages()->AllText(), order));
 
     EXPECT_EQ(AccountingState(first), 0);
     EXPECT_EQ(AccountingState(purchase), 0);
