@@ -14,6 +14,7 @@
 #include "platform/os/ShellOpen.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/FolderDialog.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
 
@@ -36,6 +37,10 @@ ON_BN_CLICKED(CTransfertComptaDlg::kPaiementsClients, MajBoutonOK)
 ON_BN_CLICKED(CTransfertComptaDlg::kPaiementsFourns, MajBoutonOK)
 ON_BN_CLICKED(CTransfertComptaDlg::kRetransfert, AvertirRetransfert)
 ON_BN_CLICKED(CTransfertComptaDlg::kSauvegarderIni, SauvegarderIni)
+ON_CONTROL(CBN_DROPDOWN, IDOK, MenuImpression)
+ON_COMMAND(CTransfertComptaDlg::kApercu, Apercu)
+ON_COMMAND(CTransfertComptaDlg::kImprimer, Imprimer)
+ON_COMMAND(CTransfertComptaDlg::kPdf, Pdf)
 END_MESSAGE_MAP()
 
 namespace {
@@ -105,6 +110,8 @@ BOOL CTransfertComptaDlg::OnInitDialog() {
         m_periode.Cree(*this, today, today, nullptr);
     }
     m_types.SubclassDlgItem(kTypes, this);
+    if (m_ok.SubclassDlgItem(IDOK, this))
+        m_ok.SetPushButtonStyle(GXTPButton::kStyleSplit);
     for (const TypeTransfertListe& type : kTypesTransfert) {
         if (type.tousFormats && !m_tousFormats)
             continue;
@@ -317,16 +324,7 @@ bool CTransfertComptaDlg::LancerTransfert(const ParamTransfert& param) {
     if (!Automatique() && !ChoisirFichier(type, options))
         return false;
     tx::accounting::TransfertRun run;
-    if (m_journaux)
-        run.RemplacerJournaux(*m_journaux);
-    // Without a user the bank journal is not asked: the checks tell the entries without one.
-    if (!Automatique())
-        run.DemanderJournalBanque([this](const Chaine& texte) -> std::optional<Chaine> {
-            CTransfertCptJlBqDlg question(texte, this);
-            if (question.DoModal() != IDOK)
-                return std::nullopt;
-            return question.Journal();
-        });
+    PreparerRun(run);
     const bool transfere =
         TransfertEnregistre() ? run.Retransferer(m_transfert) : run.TransfererPieces(param, true);
     if (transfere) {
@@ -363,6 +361,51 @@ bool CTransfertComptaDlg::LancerTransfert(const ParamTransfert& param) {
     }
     JournaliserEvenement(param);
     return true;
+}
+
+void CTransfertComptaDlg::PreparerRun(tx::accounting::TransfertRun& run) {
+    if (m_journaux)
+        run.RemplacerJournaux(*m_journaux);
+    // Without a user the bank journal is not asked: the checks tell the entries without one.
+    if (!Automatique())
+        run.DemanderJournalBanque([this](const Chaine& texte) -> std::optional<Chaine> {
+            CTransfertCptJlBqDlg question(texte, this);
+            if (question.DoModal() != IDOK)
+                return std::nullopt;
+            return question.Journal();
+        });
+}
+
+void CTransfertComptaDlg::MenuImpression() {
+    CMenu menu;
+    CMenu* popup = menu.LoadMenu(kMenuImpression) ? menu.GetSubMenu(0) : nullptr;
+    if (popup == nullptr)
+        return;
+    // The entries print with the shipped model on the printer set for the program.
+    for (const UINT id : {5629u, 25160u})
+        popup->EnableMenuItem(id, MF_GRAYED);
+    const CPoint at = m_ok.MenuPoint();
+    popup->TrackPopupMenu(TPM_LEFTALIGN, at.x, at.y, this);
+}
+
+void CTransfertComptaDlg::ImprimerEcritures(int endCode) {
+    const tx::accounting::TransfertServices& services = tx::accounting::GetTransfertServices();
+    if (!services.imprimer)
+        return;
+    tx::accounting::TransfertRun run;
+    PreparerRun(run);
+    const bool prepare = TransfertEnregistre() ? run.Retransferer(m_transfert)
+                                               : run.TransfererPieces(LireParametres(), false);
+    if (!prepare) {
+        if (run.Echec())
+            SignalerErreurs(run.Verification());
+        else
+            Dire(ResourceText(ids::kAucunePieceTrouvee), kTaskOk, TaskIcon::Information);
+        return;
+    }
+    tx::accounting::TablesTransfert& tables = run.Tables();
+    if (services.imprimer(endCode, tables.ecritures, tables.analytiques))
+        EndDialog(endCode);
 }
 
 void CTransfertComptaDlg::SignalerErreurs(

@@ -2,7 +2,8 @@
 // format of the file and the options; OK runs the transfer (locks, file, pass, checks, file
 // written, count of the entries, event log). Opened on a recorded transfer, it shows that
 // transfer's period, kinds and options, fixed, and OK sends its entries again. The automatic
-// transfer runs it without showing it, once per test of the parameters file.
+// transfer runs it without showing it, once per test of the parameters file. The drop-down of
+// OK previews, prints or writes as a PDF the entries of the period without transferring them.
 #pragma once
 
 #include "accounting/transfer/ParametresTransfertIni.h"
@@ -10,6 +11,7 @@
 #include "core/AppServices.h"
 #include "payments/PeriodeSaisie.h"
 #include "platform/ui/Controls.h"
+#include "windows/controls/SplitButton.h"
 #include "windows/frames/GDialog.h"
 
 #include <filesystem>
@@ -29,6 +31,10 @@ public:
         kAnalytique = 25830,
         kRetransfert = 25443,
         kSauvegarderIni = 27320,
+        kMenuImpression = 6977,
+        kApercu = 27252,
+        kImprimer = 27251,
+        kPdf = 25161,
     };
 
     // `tousFormats`: Ctrl was held as the command was chosen.
@@ -56,6 +62,10 @@ protected:
     void AvertirRetransfert();
     // The settings saved for the automatic transfer.
     void SauvegarderIni();
+    void MenuImpression();
+    void Apercu() { ImprimerEcritures(kApercu); }
+    void Imprimer() { ImprimerEcritures(kImprimer); }
+    void Pdf() { ImprimerEcritures(kPdf); }
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -65,6 +75,11 @@ private:
     bool Automatique() const { return m_automatique; }
     // The run; false when it stopped before the pass (locks, file not chosen).
     bool LancerTransfert(const tx::accounting::ParamTransfert& param);
+    // The journals and the question of the bank journal a run takes from the dialog.
+    void PreparerRun(tx::accounting::TransfertRun& run);
+    // The entries of the period prepared, nothing marked nor recorded, then printed for
+    // `endCode`; the dialog closes once they went out, and stays open when there are none.
+    void ImprimerEcritures(int endCode);
     // The checks' message, and on the user's wish the detail written to a file then opened.
     void SignalerErreurs(const tx::accounting::VerificationTransfert& verification);
     // The checks' message and detail written in the file at `path`; false when it cannot be.
@@ -83,6 +98,7 @@ private:
     bool m_tousFormats;
     PeriodeSaisie m_periode;
     CComboBox m_types;
+    GXTPButton m_ok;
     Chaine m_fichier;
     // The recorded transfer sent again, -1 for a new transfer.
     int32_t m_transfert = -1;

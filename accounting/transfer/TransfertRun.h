@@ -57,6 +57,8 @@ public:
     }
 
     GDataTable& Ecritures() { return m_tables->ecritures; }
+    // The working tables the pass filled.
+    TablesTransfert& Tables() { return *m_tables; }
     int NbEcritures() const { return m_nbEcritures; }
     bool Echec() const { return m_echec; }
     const VerificationTransfert& Verification() const { return m_verification; }

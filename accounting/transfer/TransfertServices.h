@@ -1,13 +1,15 @@
 // What the accounting transfer asks of the program: the checks of account numbers and journal
 // codes, the lock files of the open dossier, the program's short name written as the entries'
-// origin, the open dossier's file. The program installs them at start; without them nothing is
-// valid and nothing locks.
+// origin, the open dossier's file, the print of a transfer's entries. The program installs them
+// at start; without them nothing is valid, nothing locks and nothing prints.
 #pragma once
 
 #include "core/Chaine.h"
 #include "documents/MarkerFile.h"
 
 #include <functional>
+
+class GDataTable;
 #include <memory>
 
 namespace tx::accounting {
@@ -22,6 +24,9 @@ struct TransfertServices {
     Chaine origine;
     // The file of the open dossier: its parameters file lies beside it.
     std::function<Chaine()> dossier;
+    // Prints the entries (and their analytic lines) a transfer prepared, for the end code of
+    // the print menu; false when nothing went out.
+    std::function<bool(int endCode, GDataTable& ecritures, GDataTable& analytiques)> imprimer;
 };
 
 void SetTransfertServices(TransfertServices services);

@@ -20,15 +20,44 @@ CDlgPrintRelances::CDlgPrintRelances(CPrintRelances* job, bool yesterday)
     }
     job->LoadOptions();
     AddPage(&m_general);
+    AddPage(&m_customers);
+    AddPage(&m_currencies);
     SetReportTitle(tx::core::ResourceText(ids::kImpressionLettresRelance));
 }
 
 CDlgPrintRelances::CDlgPrintRelances(CPrintRelances* job, const SRelanceAvancee& criteres)
-    : CPrintDlg(tx::rec::Client::kTable, job), m_relances(job) {
+    : CPrintDlg(tx::rec::Client::kTable, job), m_relances(job), m_criteres(criteres) {
     job->InitOptions(nullptr);
     job->TakeCriteres(criteres);
+    // The window chose the customers and the currencies on tabs of its own.
     AddPage(&m_general);
     SetReportTitle(tx::core::ResourceText(ids::kImpressionLettresRelance));
+}
+
+void CDlgPrintRelances::TakeCustomers() {
+    if (!m_customers.IsActivated() || !m_customers.IsWindow())
+        return;
+    const RecordRange range = m_customers.TakeRange();
+    auto options = m_relances->Options();
+    options.SetCodeClientDeb(range.codeFrom.c_str());
+    options.SetCodeClientFin(range.codeTo.c_str());
+    options.SetNomDeb(range.labelFrom.c_str());
+    options.SetNomFin(range.labelTo.c_str());
+    options.SetClassement(int16_t(range.choice.value_or(0)));
+}
+
+void CDlgPrintRelances::TakeCurrencies() {
+    bool local = true;
+    if (m_criteres) {
+        local = m_criteres->deviseLocale;
+    } else if (m_currencies.Exists()) {
+        local = m_currencies.LocalCurrency();
+        m_relances->Currencies = {m_currencies.FirstLabel(), m_currencies.LastLabel()};
+    } else {
+        local = ERegValue(ERegKey(kRegAppUser, GetReportTitle()), "DeviseLocale").GetBool(true);
+    }
+    m_relances->InEuro = local ? 1 : 0;
+    m_relances->Options().SetMonnaieLocale(m_relances->InEuro);
 }
 
 BOOL CDlgPrintRelances::OnInitDialog() {
@@ -54,10 +83,8 @@ bool CDlgPrintRelances::ValidateOptions() {
     }
     m_relances->SaveOptions();
     CPrintDlg::ValidateOptions();
-    const bool localCurrency =
-        ERegValue(ERegKey(kRegAppUser, GetReportTitle()), "DeviseLocale").GetBool(true);
-    m_relances->InEuro = localCurrency ? 1 : 0;
-    options.SetMonnaieLocale(m_relances->InEuro);
+    TakeCustomers();
+    TakeCurrencies();
     m_relances->KeyRange.key = GetSortKeyNumber();
     m_relances->Clients.SetCondition(m_relances->Filter);
     m_relances->SaveOptions();

@@ -1,13 +1,20 @@
-// The print dialog of the dunning letters: the options page ("Général") over the customers.
-// Its drop-down offers printing, fax, PDF, filters, the model and the printers' set-up. On
-// confirmation it refuses a level outside 1 to 3 and, by overdue days, thresholds that do not
-// rise; then the minimal days and the level-1 threshold agree, the options are kept in the
-// user's settings, and the job reads the customers in the order chosen.
+// The print dialog of the dunning letters: the options page ("Général"), the customers dunned
+// ("Clients": codes, names, classification) and the currencies of the due dates ("Devises": a
+// range of labels, and whether the letters are in the dossier's currency); started from the
+// advanced dunning window, whose own tabs chose the customers and currencies, "Général" only. Its
+// drop-down offers printing, fax, PDF, filters, the model and the printers' set-up. On confirmation
+// it refuses a level outside 1 to 3 and, by overdue days, thresholds that do not rise; then the
+// minimal days and the level-1 threshold agree, the options are kept in the user's settings, and
+// the job reads the customers in the order chosen.
 #pragma once
 
 #include "print/framework/PrintDlg.h"
+#include "print/options/OptionPrintDevises.h"
+#include "print/options/SelectionPages.h"
 #include "print/payments/OptionRelances.h"
 #include "tables/payments/RelanceAvancee.h"
+
+#include <optional>
 
 namespace tx::print {
 
@@ -26,8 +33,16 @@ protected:
     BOOL OnInitDialog() override;
 
 private:
+    // The customer page's bounds into the job's options, once the page was shown.
+    void TakeCustomers();
+    // The currencies: the advanced window's, else the page's once shown, else its last choice.
+    void TakeCurrencies();
+
     CPrintRelances* m_relances;
     COptionRelances m_general;
+    COptionClient m_customers;
+    COptionPrintDevises m_currencies{true};
+    std::optional<SRelanceAvancee> m_criteres;
 };
 
 } // namespace tx::print

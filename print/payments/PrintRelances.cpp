@@ -66,7 +66,7 @@ bool NiveauValide(int niveau) {
 class LettreRelance {
 public:
     LettreRelance(tx::report::SReport* context, CPrintRelances& job)
-        : m_job(job), m_report(context), m_totaux(GEcheance::kBufferLength) {}
+        : m_job(job), m_report(context), m_echeances(job), m_totaux(GEcheance::kBufferLength) {}
 
     // True when the run stopped.
     bool Run() {
@@ -185,7 +185,7 @@ private:
 
     CPrintRelances& m_job;
     TReportTarlen m_report;
-    CGEcheance m_echeances;
+    CEchancePrintRelance m_echeances;
     CDevises m_devises;
     PaiementsLies m_lies;
     std::vector<unsigned char> m_totaux;
@@ -206,6 +206,7 @@ std::unique_ptr<CPrintRelances> NouvelleLettre(const SPreparePrintRelances& run,
     lettre->InEuro = run.InEuro;
     lettre->Ecritures = &ecritures;
     lettre->Flags = run.Flags;
+    lettre->Currencies = run.Currencies;
     lettre->Selection = run.Selection;
     return lettre;
 }
@@ -262,7 +263,7 @@ double TotalARelancer(CPrintRelances& job, CGEcheance& echeances, PaiementsLies&
 } // namespace
 
 bool PrepareRelances(SPreparePrintRelances& job, tx::report::TReport* report) {
-    CGEcheance echeances;
+    CEchancePrintRelance echeances(job);
     PaiementsLies lies;
     if (!job.Clients.GetExclusiveCursor() || !echeances.GetExclusiveCursor())
         return false;

@@ -88,6 +88,7 @@ void CPrintRelances::TakeCriteres(const SRelanceAvancee& c) {
     options.SetFamilleDeb(c.familleDe);
     options.SetFamilleFin(c.familleA);
     options.SetClassement(int16_t(c.classement));
+    Currencies = {Chaine(c.deviseDe), Chaine(c.deviseA)};
     Flags.telephone = c.relanceTelephonique;
     Flags.masquerRecents = c.masquerRelancesRecentes;
     Flags.joursDepuis = c.joursDepuisRelance;

@@ -9,6 +9,7 @@
 #include "dictionary/rec/LettresRelance.h"
 #include "platform/engine/EDate.h"
 #include "print/framework/PrintJob.h"
+#include "print/payments/GEcheanceReleve.h"
 #include "tables/parties/CClient.h"
 #include "tables/payments/RelanceAvancee.h"
 
@@ -80,6 +81,8 @@ public:
                          bool useMax);
 
     CClient Clients;
+    // The currencies of the due dates dunned, by label.
+    CurrencyLabels Currencies;
     RelanceRunFlags Flags;
     // The telephone list's customer being played.
     std::string CodeCourant;
@@ -96,6 +99,16 @@ class SPreparePrintRelances : public CPrintRelances {
 public:
     SPreparePrintRelances() { EndCode = -1; }
     ~SPreparePrintRelances() override;
+};
+
+// The due dates of a dunning run: those whose currency is within the job's labels.
+class CEchancePrintRelance : public CGEcheance {
+public:
+    explicit CEchancePrintRelance(const CPrintRelances& job) : m_job(job) {}
+    bool IsInFilter() override { return m_job.Currencies.Holds(Rec().CodeDevise()); }
+
+private:
+    const CPrintRelances& m_job;
 };
 
 // Writes what the letters that went out decided, in one transaction; false (nothing written)

@@ -384,8 +384,9 @@ BOOL CTarlenApp::RunVerbCommand(UINT nID, int nCode, void* pExtra) {
         return TRUE;
     if (thePrintCommands && thePrintCommands->Run(nID))
         return TRUE;
-    // The companion export and the automatic transfer are the accounting side's.
-    if ((int(nID) == GetVerbCommand(kRunZQExport) || m_nRunMode == kRunTransferFolders) &&
+    // The companion export and the transfers are the accounting side's.
+    if ((int(nID) == GetVerbCommand(kRunZQExport) || m_nRunMode == kRunTransferFolders ||
+         m_nRunMode == kRunTransfer) &&
         theAccountingCommands && theAccountingCommands(nID))
         return TRUE;
     // The part of the program that does the verb's work has not come: the run says so and

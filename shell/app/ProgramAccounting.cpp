@@ -12,7 +12,10 @@
 #include "accounting/transfer/TransfertServices.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/HistoTransfertsCompta.h"
+#include "dossier/AppContext.h"
 #include "lists/program/ListTables.h"
+#include "platform/ui/TaskDialog.h"
+#include "print/payments/PrintTransfert.h"
 #include "resources/StringIds.h"
 #include "shell/Version.h"
 #include "shell/app/AccountingCodes.h"
@@ -100,6 +103,7 @@ void InstallProgramAccounting(CTarlenApp& app) {
         CTarlenApp* app = TarlenApp();
         return app ? app->GetDossierPath() : Chaine();
     };
+    services.imprimer = &tx::print::PrintTransfertCompta;
     tx::accounting::SetTransfertServices(std::move(services));
     // Opening a recorded transfer sends it again as it was.
     constexpr uint32_t kHistorique = tx::rec::HistoTransfertsCompta::kTable;
@@ -145,6 +149,16 @@ void InstallProgramAccounting(CTarlenApp& app) {
         if (tx::accounting::RunImportCommand(id, app->GetMainWnd(), TakeDossierAlone))
             return true;
         SetAccountingExportIdentity(*app);
+        // The "Transfer" verb sends the entries into the linked accounting dossier without a
+        // user: a dossier linked to none is told so, and nothing is transferred.
+        if (id == kTransfertComptable && app->GetRunMode() == kRunTransfer &&
+            AppContext::Get().LienCompta == 0) {
+            app->TaskMessageBox(
+                nullptr, tx::core::ResourceText(tx::res::ids::kVerifiezDossierCompta).c_str(),
+                TDCBF_OK_BUTTON, nullptr, TD_ERROR_ICON);
+            app->ExitCommandLineMode(kVerbNotDone);
+            return true;
+        }
         // The "transfertauto:" verb runs the transfer of each dossier without a user.
         if (id == kTransfertComptable && app->GetRunMode() == kRunTransferFolders) {
             tx::accounting::TransfertAutomatique(app->GetDossierPath());

@@ -18,6 +18,7 @@
 #include "tables/payments/CModeRegl.h"
 #include "tables/payments/CPaiement.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "windows/controls/DateEdits.h"
 
 #include <QApplication>
@@ -58,26 +59,7 @@ protected:
             m_transferFile.empty() ? (m_folder / "transfert.txt").string() : m_transferFile;
         tx::ui::ModalScript script;
         script.ExpectDialog(CTransfertComptaDlg::IDD, [&](CWnd& dialog) {
-            QApplication::processEvents();
-            for (const auto& [id, text] : {std::pair{25265u, start}, std::pair{25267u, end}}) {
-                auto* edit = dynamic_cast<CDateEdit*>(dialog.GetDlgItem(int(id)));
-                EXPECT_NE(edit, nullptr);
-                edit->SetWindowText(text);
-                edit->ValidateOnLeave(nullptr);
-            }
-            for (const UINT side : sides) {
-                CWnd* box = dialog.GetDlgItem(int(side));
-                box->SendMessage(BM_SETCHECK, 1);
-                dialog.SendMessage(WM_COMMAND, MAKELONG(WORD(side), WORD(BN_CLICKED)), LPARAM(box));
-            }
-            if (m_transferType >= 0) {
-                auto* types =
-                    dynamic_cast<CComboBox*>(dialog.GetDlgItem(CTransfertComptaDlg::kTypes));
-                for (int i = 0; types != nullptr && i < types->GetCount(); ++i)
-                    if (int(types->GetItemData(i)) == m_transferType)
-                        types->SetCurSel(i);
-            }
-            EXPECT_TRUE(dialog.GetDlgItem(IDOK)->IsWindowEnabled());
+            FillTransferDialog(dialog, sides, start, end);
             return IDOK;
         });
         script.ExpectDialog(CFileDialog::kTemplateId, [&file](CWnd& w) {
@@ -95,6 +77,77 @@ protected:
         QApplication::processEvents();
         EXPECT_EQ(script.Verify(), "");
         return file;
+    }
+
+    // The user sets the period and ticks `sides` in the transfer dialog, and chooses the
+    // format m_transferType.
+    void FillTransferDialog(CWnd& dialog, const std::vector<UINT>& sides, const char* start,
+                            const char* end) {
+        QApplication::processEvents();
+        for (const auto& [id, text] : {std::pair{25265u, start}, std::pair{25267u, end}}) {
+            auto* edit = dynamic_cast<CDateEdit*>(dialog.GetDlgItem(int(id)));
+            EXPECT_NE(edit, nullptr);
+            edit->SetWindowText(text);
+            edit->ValidateOnLeave(nullptr);
+        }
+        for (const UINT side : sides) {
+            CWnd* box = dialog.GetDlgItem(int(side));
+            box->SendMessage(BM_SETCHECK, 1);
+            dialog.SendMessage(WM_COMMAND, MAKELONG(WORD(side), WORD(BN_CLICKED)), LPARAM(box));
+        }
+        if (m_transferType >= 0) {
+            auto* types = dynamic_cast<CComboBox*>(dialog.GetDlgItem(CTransfertComptaDlg::kTypes));
+            for (int i = 0; types != nullptr && i < types->GetCount(); ++i)
+                if (int(types->GetItemData(i)) == m_transferType)
+                    types->SetCurSel(i);
+        }
+        EXPECT_TRUE(dialog.GetDlgItem(IDOK)->IsWindowEnabled());
+    }
+
+    // The entries of the transfer dialog that `open` opens, sent to `command` of OK's
+    // drop-down once `fill` set the dialog.
+    void PrintTransfer(const std::function<void()>& open, const std::function<void(CWnd&)>& fill,
+                       UINT command) {
+        tx::ui::ModalScript script;
+        script
+            .ExpectDialog(CTransfertComptaDlg::IDD,
+                          [&fill](CWnd& dialog) {
+                              fill(dialog);
+                              DropMenu(dialog, IDOK);
+                              return IDCANCEL;
+                          })
+            .ExpectMenu(command);
+        open();
+        QApplication::processEvents();
+        EXPECT_EQ(script.Verify(), "");
+    }
+    // The same sent to a PDF; the PDF's text.
+    std::string PrintTransferPdf(const std::function<void()>& open,
+                                 const std::function<void(CWnd&)>& fill) {
+        KeepPdfsInFolder();
+        const std::filesystem::path pdf = m_folder / "Aper\xC3\xA7u du transfert comptable.pdf";
+        std::filesystem::remove(pdf);
+        PrintTransfer(open, fill, CTransfertComptaDlg::kPdf);
+        return PdfText(pdf);
+    }
+
+    // Whether `text` holds `steps` in that order (a failure names the first missing).
+    static ::testing::AssertionResult InOrder(const std::string& text,
+                                              const std::vector<std::string>& steps) {
+        size_t at = 0;
+        for (const std::string& step : steps) {
+            const size_t found = text.find(step, at);
+            if (found == std::string::npos)
+                return ::testing::AssertionFailure() << step << " missing after " << at;
+            at = found + step.size();
+        }
+        return ::testing::AssertionSuccess();
+    }
+    // The line of `text` from the first `start` to its end.
+    static std::string LineFrom(const std::string& text, const std::string& start) {
+        const size_t from = text.find(start);
+        return from == std::string::npos ? std::string()
+                                         : text.substr(from, text.find('\n', from) - from);
     }
 
     // The file the user chooses; empty: transfert.txt in the test's folder.

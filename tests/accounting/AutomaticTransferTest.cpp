@@ -6,6 +6,7 @@
 #include "accounting/transfer/FichierIniSauvegarde.h"
 #include "core/Cp1252.h"
 #include "platform/os/IniDocument.h"
+#include "tables/accounting/CHistoTransfertsCompta.h"
 #include "tables/company/CSociete.h"
 
 #include <QWidget>
@@ -21,17 +22,20 @@ protected:
         unsetenv("TARLENIX_OPTIONS");
         AccountingTransferTest::TearDown();
     }
-    // The program ended, then started on the dossiers' folder with the automatic transfer's
-    // verb: it runs and ends by itself.
-    void RunAutomaticTransfer() {
+    // The program ended, then started again on `arguments`; what its start answered.
+    bool Restart(const std::vector<std::string>& arguments) {
         SetMessageBoxHandler(m_previous);
         m_app->ExitInstance();
-        m_app = std::make_unique<ShellTestApp>(
-            std::vector<std::string>{"/transfertauto:" + Dossiers().string()});
+        m_app = std::make_unique<ShellTestApp>(arguments);
         tx::shell::InstallProgramPrints(*m_app);
         BeforeStart();
         m_previous = SetMessageBoxHandler(&m_boxes);
-        EXPECT_FALSE(m_app->InitInstance());
+        return m_app->InitInstance();
+    }
+    // The program started on the dossiers' folder with the automatic transfer's verb: it runs
+    // and ends by itself.
+    void RunAutomaticTransfer() {
+        EXPECT_FALSE(Restart({"/transfertauto:" + Dossiers().string()}));
     }
     std::filesystem::path Dossiers() const { return m_folder / "dossiers"; }
     static std::string Text(const std::filesystem::path& file) {
@@ -131,6 +135,22 @@ TEST_F(AutomaticTransferTest, WithoutTheParametersFileNothingRuns) {
     Invoice(1, {{"VIS12", "Vis", 1, 10, 1}});
     RunAutomaticTransfer();
     EXPECT_EQ(m_boxes.shown, std::vector<std::string>{});
+}
+
+// The "Transfer" verb sends the entries into the linked accounting dossier: on a dossier linked
+// to none it says so, transfers nothing and ends as not done.
+TEST_F(AutomaticTransferTest, TheTransferVerbWithoutALinkedAccountingDossierTransfersNothing) {
+    const sPieceKey invoice = Invoice(1, {{"VIS12", "Vis", 1, 10, 1}});
+    tx::ui::ModalScript script;
+    script.ExpectMessageBox(IDOK, tx::core::Utf8ToCp1252Lossy(
+                                      "Vérifiez le dossier de la compta dans les préférences..."));
+    EXPECT_TRUE(
+        Restart({(Dossiers() / "Atelier Dupont").string() + CTarlenDoc::kExtension, "/Transfer"}));
+    Pump(300);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(m_app->m_nExitCode, kVerbNotDone);
+    EXPECT_EQ(AccountingState(invoice), 0);
+    EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 0);
 }
 
 } // namespace

@@ -4,8 +4,11 @@
 
 #include "accounting/transfer/RetransfertCompta.h"
 #include "core/Cp1252.h"
+#include "dictionary/rec/LigGrilles.h"
+#include "dossier/AppContext.h"
 #include "lists/grid/GridData.h"
 #include "lists/program/ProgramList.h"
+#include "platform/engine/ESchema.h"
 #include "shell/app/ProgramListWindows.h"
 #include "tables/accounting/CAnalytiquesCompta.h"
 #include "tables/accounting/CCopiesTransfert.h"
@@ -37,6 +40,49 @@ protected:
         QApplication::processEvents();
         CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
         return child ? dynamic_cast<CBrowseViewTarlen*>(child->GetActiveView()) : nullptr;
+    }
+
+    struct RecordedEntry {
+        const char* account;
+        const char* currency;
+        double debit, credit;
+        const char* grid1 = "";
+        const char* grid2 = "";
+    };
+    // The settings of a transfer of sales.
+    static sParamTransfert SalesSettings() {
+        sParamTransfert settings;
+        settings.options[0] = 1;
+        return settings;
+    }
+    // A transfer of sales recorded in `histo` (opened with the settings) with `entries` in the
+    // sales journal.
+    static void RecordTransfer(CHistoTransfertsCompta& histo,
+                               const std::vector<RecordedEntry>& entries) {
+        ASSERT_GE(histo.AddTransfert(SalesSettings()), 0);
+        for (const RecordedEntry& e : entries) {
+            std::vector<unsigned char> record(tx::rec::Transfert::kBufferLength, 0);
+            tx::rec::Transfert entry(record.data());
+            entry.SetJournal("VE");
+            entry.SetCompte(e.account);
+            entry.SetDevise(e.currency);
+            entry.SetDebit(e.debit);
+            entry.SetCredit(e.credit);
+            entry.SetSection1(e.grid1);
+            entry.SetSection2(e.grid2);
+            ASSERT_GE(CEcrituresCompta().AjouteEcriture(record.data() + 4, histo), 0);
+        }
+    }
+    // The recorded transfer opened from the history list, its entries sent to a PDF; the PDF's
+    // text.
+    std::string PrintRecordedTransfer() {
+        CBrowseViewTarlen* list = HistoryList();
+        EXPECT_NE(list, nullptr);
+        if (list == nullptr)
+            return {};
+        list->Grid().GotoRow(0);
+        return PrintTransferPdf([list] { list->SendMessage(WM_COMMAND, ID_GRID_OPEN); },
+                                [](CWnd&) { QApplication::processEvents(); });
     }
 };
 
@@ -159,6 +205,81 @@ TEST_F(TransferHistoryTest, TheRelaunchModesKeepOrOfferTheRecordedFormat) {
     QApplication::processEvents();
     EXPECT_EQ(exchange.Verify(), "");
     EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 1) << "nothing sent, nothing recorded";
+}
+
+// A recorded transfer printed from the dialog its history opens: one journal in two
+// currencies closes the first currency with the journal's and the currency's totals and heads
+// the journal again; an entry's analytic lines give a sub-total per analytic account, its axes
+// apart, to the cent; an entry without analytic lines has no breakdown.
+TEST_F(TransferHistoryTest, ARecordedTransferPrintsItsCurrenciesAndAnalyticBreakdown) {
+    CHistoTransfertsCompta histo(SalesSettings());
+    RecordTransfer(histo, {{"411MARTIN", "EUR", 100, 0},
+                           {"706", "EUR", 0, 100},
+                           {"411MARTIN", "USD", 50.25, 0},
+                           {"706", "USD", 0, 50.25}});
+    // The sales entry of euros (the second recorded) is spread over two analytic accounts.
+    const struct {
+        int axis;
+        const char* section;
+        double amount;
+    } lines[] = {{1, "ATL", 60}, {1, "PAR", 40}, {2, "PAR", 15.5}};
+    for (const auto& l : lines) {
+        std::vector<unsigned char> record(tx::rec::TransAna::kBufferLength, 0);
+        tx::rec::TransAna line(record.data());
+        line.SetNumEcriture(2);
+        line.SetAxe(l.axis);
+        line.SetSection(l.section);
+        line.SetMontant(l.amount);
+        ASSERT_GE(CAnalytiquesCompta().Ajoute(record.data(), histo), 0);
+    }
+    const std::string pdf = PrintRecordedTransfer();
+
+    const std::vector<std::string> order = {"Journal VE",  "Analytique",       "Section ATL",
+                                            "Section PAR", "Total journal VE", "Total devise EUR",
+                                            "Journal VE",  "Total journal VE", "Total devise USD"};
+    ASSERT_TRUE(InOrder(pdf, order)) << pdf;
+    const auto line = [&pdf](const std::string& start) { return LineFrom(pdf, start); };
+    EXPECT_NE(line("Section ATL").find("Axe 1 : 60,00"), std::string::npos) << pdf;
+    EXPECT_NE(line("Section PAR").find("Axe 1 : 40,00"), std::string::npos) << pdf;
+    EXPECT_NE(line("Section PAR").find("Axe 2 : 15,50"), std::string::npos) << pdf;
+    EXPECT_EQ(Count(pdf, "Analytique"), 1u) << pdf;
+    EXPECT_EQ(Count(line("Total devise EUR"), "100,00"), 2u) << pdf;
+    EXPECT_EQ(Count(line("Total devise USD"), "50,25"), 2u) << pdf;
+    EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 1) << "nothing recorded again";
+}
+
+// Linked to an accounting dossier, an entry's amount is distributed over the lines of the
+// analytic grid of each axis it names, to the cent; an entry that names no grid has none.
+TEST_F(TransferHistoryTest, ALinkedDossierDistributesTheEntriesOverTheirGrids) {
+    const std::string compta = std::string(ESchema::Current()->GetPath(0).c_str()) + "/compta";
+    std::filesystem::create_directories(compta);
+    ESchema::Current()->InsertPath(1, compta.c_str());
+    AppContext::Get().LienCompta = 1;
+    struct Unlink {
+        ~Unlink() { AppContext::Get().LienCompta = 0; }
+    } unlink;
+    for (const auto& [grid, percent] :
+         {std::pair{"G30", 30.0}, std::pair{"G30", 70.0}, std::pair{"GAX2", 100.0}}) {
+        GDataTable lines(int(tx::rec::LigGrilles::kTable), nullptr, 1, 0, false);
+        lines.InitBuffer();
+        tx::rec::LigGrilles line(lines.GetBuffer());
+        line.SetCodeGrille(grid);
+        line.SetPourcentage(percent);
+        ASSERT_GE(lines.Insert(), 0);
+    }
+    CHistoTransfertsCompta histo(SalesSettings());
+    RecordTransfer(histo, {{"411MARTIN", "EUR", 0, 500}, {"706", "EUR", 500, 0, "G30", "GAX2"}});
+
+    const std::string pdf = PrintRecordedTransfer();
+
+    EXPECT_EQ(Count(pdf, "R\xC3\xA9partition par grille"), 1u) << pdf;
+    const auto line = [&pdf](const std::string& start) { return LineFrom(pdf, start); };
+    EXPECT_TRUE(InOrder(pdf, {"Axe 1 G30", "Axe 1 G30", "Axe 2 GAX2", "Total journal VE"})) << pdf;
+    EXPECT_NE(line("Axe 1 G30").find("150,00"), std::string::npos) << pdf;
+    EXPECT_NE(LineFrom(pdf.substr(pdf.find("Axe 1 G30") + 1), "Axe 1 G30").find("350,00"),
+              std::string::npos)
+        << pdf;
+    EXPECT_NE(line("Axe 2 GAX2").find("500,00"), std::string::npos) << pdf;
 }
 
 // The reload takes only the chosen transfer's entries, due dates, payments and analytic lines,

@@ -53,11 +53,12 @@ protected:
         return customers.Insert();
     }
     // An invoice due date of the customer, `late` days overdue today.
-    static int32_t DueDate(const char* code, int32_t number, int late, double amount) {
+    static int32_t DueDate(const char* code, int32_t number, int late, double amount,
+                           const char* currency = nullptr) {
         EDate due;
         due.Today();
         due.AddDays(-late);
-        return WriteDueDate({23, code, number, due, amount});
+        return WriteDueDate({23, code, number, due, amount, "CHQ", 0, 0, 0, currency});
     }
     static int Level(int32_t dueDate) {
         CGEcheance dueDates;
@@ -131,6 +132,37 @@ TEST_F(DunningLettersTest, OverdueDaysGiveEachDueDateItsLevelAndTheLetterItsTota
     EXPECT_EQ(DunnedOn(martin), Today());
     EXPECT_TRUE(DunnedOn(settled).IsNull());
     EXPECT_TRUE(DunnedOn(within).IsNull());
+}
+
+// The "Clients" page bounds the customers dunned and the "Devises" page the currencies of the
+// due dates listed: the others keep their levels and their customers their dunning dates.
+TEST_F(DunningLettersTest, TheCustomerAndCurrencyPagesBoundTheLetters) {
+    Currency("EUR", "Euro", 1);
+    Currency("USD", "Dollar US", 1.25);
+    const int32_t martin = Customer("MARTIN", "Boulangerie Martin", 244.56);
+    const int32_t euros = DueDate("MARTIN", 1040, 40, 234.56, "EUR");
+    const int32_t dollars = DueDate("MARTIN", 1041, 40, 10.00, "USD");
+    const int32_t dupont = Customer("DUPONT", "Epicerie Dupont", 80.00);
+    const int32_t other = DueDate("DUPONT", 2040, 40, 80.00, "EUR");
+    KeepOptions({4, 15, 30, 45});
+
+    const std::string pdf = Print([](CPrintDlg& dialog) {
+        CWnd& customers = Page(dialog, 1);
+        for (const int id : {25067, 25068})
+            TypeText(customers, id, "MARTIN");
+        ChooseCurrencies(Page(dialog, 2), "Dollar US", "Dollar US");
+    });
+
+    EXPECT_NE(pdf.find("Boulangerie Martin"), std::string::npos) << pdf;
+    EXPECT_NE(pdf.find("1041"), std::string::npos);
+    EXPECT_EQ(pdf.find("1040"), std::string::npos);
+    EXPECT_EQ(pdf.find("Epicerie Dupont"), std::string::npos);
+    EXPECT_EQ(Count(pdf, DunningAmount(10.00)), 2u) << "the line and the total";
+    EXPECT_EQ(Level(dollars), 2);
+    EXPECT_EQ(Level(euros), 0);
+    EXPECT_EQ(Level(other), 0);
+    EXPECT_EQ(DunnedOn(martin), Today());
+    EXPECT_TRUE(DunnedOn(dupont).IsNull());
 }
 
 TEST_F(DunningLettersTest, EachRunRaisesTheLevelUntilNothingIsLeftToDun) {

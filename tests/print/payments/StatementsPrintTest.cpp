@@ -46,29 +46,6 @@ protected:
     std::string Print(std::function<void(CPrintDlg&)> act = nullptr) {
         return PrintToPdf(kInvoiceStatements, kStatementsPdf, std::move(act));
     }
-    // A currency with a rate of today, in the application's list of currencies.
-    static void Currency(const char* code, const char* label, double rate) {
-        CDevises currencies;
-        currencies.InitBuffer();
-        currencies.Rec().SetCode(code);
-        currencies.Rec().SetLibelle(label);
-        ASSERT_GE(currencies.Insert(), 0);
-        EDate today;
-        today.Today();
-        ASSERT_GE(currencies.Historique().SetTaux(Chaine(code), today, rate), 0);
-        currencies.LoadListeDevises();
-    }
-    // On the "Devises" page: the currencies from `first` to `last` by label.
-    static void ChooseCurrencies(CWnd& page, const char* first, const char* last) {
-        for (auto [id, label] : {std::pair{COptionPrintDevises::IDC_FIRST_DEVISE, first},
-                                 {COptionPrintDevises::IDC_LAST_DEVISE, last}}) {
-            auto* combo = dynamic_cast<CComboBox*>(page.GetDlgItem(int(id)));
-            ASSERT_NE(combo, nullptr);
-            const int found = combo->FindStringExact(-1, label);
-            ASSERT_GE(found, 0) << label;
-            ChooseIndex(page, int(id), found);
-        }
-    }
     // The customers of the dossier classified by the fixed statuses, `code` of `status`.
     static void Classify(std::initializer_list<std::pair<const char*, int16_t>> statuses) {
         CSociete company;
