@@ -90,6 +90,9 @@ public:
     tx::documents::ReglementsCopie& Reglements() const { return *m_reglements; }
 
     // ---- the window ----
+    // The window's title built again from the working copy (an invoice whose total turned
+    // negative is titled as a credit note, and back).
+    void RebuildTitle() { BuildTitle(false); }
     // True when the working copy holds document `key` (kind, prefix and number).
     bool IsSamePiece(const sPieceKey& key) const;
     // The user's right to modify the working copy's kind.

@@ -247,6 +247,7 @@ void PiedPieceView::Refresh(LPARAM) {
             control->SetWindowText(TexteNet(montant, devise).c_str());
             tx::ui::SetTextColour(control->GetWidget(), GetCouleurMontant(montant));
         }
+    RetitreSiSigneChange(*doc, p.NetAPayer());
     MajModeTTC(*doc);
     m_champs.Relit();
     MajModesRemise(*doc);
@@ -287,6 +288,14 @@ void PiedPieceView::ShowZones(const CFactureDoc& doc) {
     Montre(*this, std::array{UINT(kTotalReglements)}, !ticket && !ici && facture);
     Montre(*this, std::array{UINT(kTotalAcomptes)}, !ticket && !ici && !facture);
     Montre(*this, std::array{UINT(kPaiementAffiche)}, !ticket && !ici);
+}
+
+void PiedPieceView::RetitreSiSigneChange(CFactureDoc& doc, double net) {
+    const bool signeChange = (m_netAffiche > 0 && net < 0) || (m_netAffiche < 0 && net > 0);
+    m_netAffiche = net;
+    if (signeChange && doc.IsModified() && doc.IsStored() &&
+        doc.Copie().Rec().TypePiece() == tx::documents::kFacture)
+        doc.RebuildTitle();
 }
 
 void PiedPieceView::MajModeTTC(const CFactureDoc& doc) {

@@ -154,6 +154,7 @@ private:
     // Each eco-contribution shows its total while it applies to the document; its link to the
     // VAT detail while the document keeps that detail and the total is not zero.
     void MajBlocsEco(const CFactureDoc& doc);
+    void RetitreSiSigneChange(CFactureDoc& doc, double net);
 
     tx::entry::ChampsPiece m_champs;
     EEdit m_tauxRemise, m_montantRemise, m_tauxRemiseSupp, m_montantRemiseSupp, m_port,
@@ -164,6 +165,9 @@ private:
     CDateEdit m_dateEcheance;
     CGrilleTaux m_taxes;
     UINT m_form;
+    // The net to pay last shown: a stored invoice whose net to pay changes sign while it is
+    // being modified is titled again.
+    double m_netAffiche = 0.0;
     // Whether the first discount's amount edit shows the amount including tax (it follows the
     // TTC-discount mode).
     bool m_montantRemiseTTC = false;

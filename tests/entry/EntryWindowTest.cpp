@@ -76,6 +76,29 @@ protected:
     }
 };
 
+// A stored invoice whose net to pay turns negative while it is changed is titled as a credit
+// note, and as an invoice again once it is positive; a new invoice keeps its title.
+TEST_F(EntryWindowTest, AStoredInvoiceIsRetitledWhenItsNetToPayChangesSign) {
+    EnterInvoice();
+    CFactureDoc* doc = Doc();
+    ASSERT_NE(doc, nullptr);
+    AddLine("QUINC001", "-50");
+    EXPECT_NE(doc->GetTitle().find("Nouvelle Facture"), std::string::npos) << doc->GetTitle();
+    AddLine("QUINC001", "60");
+    tx::ui::ModalScript script;
+    Save(script);
+    ASSERT_TRUE(doc->IsStored());
+    const std::string facture = doc->GetTitle();
+    AddLine("QUINC001", "-100");
+    ASSERT_LT(doc->Copie().Rec().NetAPayer(), 0);
+    EXPECT_NE(doc->GetTitle().find("Avoir"), std::string::npos) << doc->GetTitle();
+    AddLine("QUINC001", "200");
+    EXPECT_EQ(doc->GetTitle(), facture + " *");
+    EXPECT_EQ(script.Verify(), "");
+    doc->SetModifiedFlag(FALSE);
+    CloseWindow();
+}
+
 TEST_F(EntryWindowTest, AnInvoiceIsSavedWithItsNumberAndReopensAsSaved) {
     const int32_t counter = Counter(tx::documents::kFacture);
     EnterInvoice();
