@@ -40,6 +40,7 @@ ON_MESSAGE(WM_TAB_SELECTION_CHANGED, OnFieldModified)
 ON_MESSAGE(WM_LIST_REBUILD_TAB, OnShowPickedTab)
 ON_COMMAND(ID_GRID_NEW, OnNewPiece)
 ON_COMMAND(ID_NEW_PIECE, OnNewPiece)
+ON_COMMAND(ID_NEW_OF_KIND, OnNewPiece)
 ON_COMMAND(ID_GRID_OPEN, OnModifyPiece)
 ON_COMMAND(ID_MODIFY_PIECES, OnModifyPiece)
 ON_COMMAND(ID_GRID_DELETE, OnDeletePieces)
@@ -72,6 +73,7 @@ ON_COMMAND(ID_SEND_EXCHANGE, OnSendExchange)
 ON_UPDATE_COMMAND_UI(ID_SEND_EXCHANGE, OnUpdateSendExchange)
 ON_UPDATE_COMMAND_UI(ID_GRID_NEW, OnUpdateNew)
 ON_UPDATE_COMMAND_UI(ID_NEW_PIECE, OnUpdateNew)
+ON_UPDATE_COMMAND_UI(ID_NEW_OF_KIND, OnUpdateNew)
 ON_UPDATE_COMMAND_UI(ID_GRID_OPEN, OnUpdateWithRows)
 ON_UPDATE_COMMAND_UI(ID_GRID_DELETE, OnUpdateWithRows)
 ON_UPDATE_COMMAND_UI(ID_CLOSE_ORDER, OnUpdateCloseOrders)
@@ -95,6 +97,15 @@ ON_COMMAND(ID_GROUP_SELECTION, OnGroupPieces)
 ON_UPDATE_COMMAND_UI(ID_GROUP_PIECES, OnUpdateGroupPieces)
 ON_COMMAND(ID_PICK_PIECE, OnPickPiece)
 ON_UPDATE_COMMAND_UI(ID_PICK_PIECE, OnUpdatePickPiece)
+END_MESSAGE_MAP()
+
+BEGIN_MESSAGE_MAP(COuvrirPiecesFrnView, CDocListView)
+ON_COMMAND(ID_NEW_PURCHASE_PIECE, OnNewPiece)
+ON_COMMAND(ID_ENTER_NEW_PIECE, OnNewPiece)
+ON_COMMAND(ID_NEW_SUPPLIER_INVOICE, OnNewPiece)
+ON_UPDATE_COMMAND_UI(ID_NEW_PURCHASE_PIECE, OnUpdateAlways)
+ON_UPDATE_COMMAND_UI(ID_ENTER_NEW_PIECE, OnUpdateAlways)
+ON_UPDATE_COMMAND_UI(ID_NEW_SUPPLIER_INVOICE, OnUpdateAlways)
 END_MESSAGE_MAP()
 
 namespace {
@@ -194,6 +205,7 @@ void CDocListView::OnInitialUpdate() {
     ApplyCriteria();
     UseLayoutOf(m_kind);
     CBrowseView::OnInitialUpdate();
+    RestoreSavedFilter();
     SortAsPanelSearches();
     if (CDocument* doc = GetDocument())
         doc->SetTitle(tx::core::ResourceText(m_titleId).c_str());
@@ -228,6 +240,19 @@ std::unique_ptr<CBrowseGridMethod> CDocListView::CreateMethod() {
     return method;
 }
 
+CComboBox& CDocListView::SavedFilterChoice() {
+    CDocSearchPanel* panel = Panel();
+    return panel != nullptr && panel->SavedFilterCombo().IsWindow()
+               ? panel->SavedFilterCombo()
+               : CBrowseView::SavedFilterChoice();
+}
+
+void CDocListView::RestoreSavedFilter() {
+    CDocSearchPanel* panel = Panel();
+    if (panel != nullptr && panel->SelectSavedFilter())
+        OnFilterChange();
+}
+
 void CDocListView::ShowKind(uint8_t kind) {
     const auto at = std::find(m_kinds.begin(), m_kinds.end(), kind);
     if (at == m_kinds.end())
@@ -246,6 +271,7 @@ void CDocListView::ShowKind(uint8_t kind) {
     ApplyCriteria();
     InitGridMethod(false);
     BindMethod();
+    RestoreSavedFilter();
     SortAsPanelSearches();
 }
 
@@ -279,6 +305,8 @@ LRESULT CDocListView::OnFieldModified(WPARAM wParam, LPARAM) {
     // The switch waits for the tab strip's own handling to end.
     if (UINT(wParam) == IDC_LIST_TABS)
         PostMessage(WM_LIST_REBUILD_TAB);
+    else if (UINT(wParam) == CDocSearchPanel::kSavedFilter)
+        OnFilterChange();
     else if (m_armed)
         Refresh();
     return 0;

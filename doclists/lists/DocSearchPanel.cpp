@@ -139,6 +139,10 @@ void CDocSearchPanel::CreateStockGroups() {
 }
 
 void CDocSearchPanel::CreateChoices() {
+    // Filled with the documents' saved filters by the list, which then restores the choice.
+    if (m_savedFilter.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 200, 200),
+                             this, kSavedFilter))
+        AddControlItem(kGroupFilters, m_savedFilter);
     if (m_currency.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 200, 200),
                           this, kCurrency)) {
         CDevises::FillComboDevises(m_currencies, nullptr, true, false);
@@ -163,6 +167,13 @@ void CDocSearchPanel::SelectSaved(CComboBox& combo, const char* value) {
     const Chaine saved = ERegValue(m_settings, value).Get("");
     const int found = saved.IsEmpty() ? -1 : combo.FindStringExact(-1, saved.c_str());
     combo.SetCurSel(found >= 0 ? found : 0);
+}
+
+bool CDocSearchPanel::SelectSavedFilter() {
+    if (!m_savedFilter.IsWindow() || m_savedFilter.GetCount() == 0)
+        return false;
+    SelectSaved(m_savedFilter, ChoiceValue(kSavedFilter));
+    return true;
 }
 
 void CDocSearchPanel::SetKind(uint8_t kind) {
@@ -288,11 +299,39 @@ bool CDocSearchPanel::IsSearchEdit(UINT id) const {
     return false;
 }
 
+const char* CDocSearchPanel::ChoiceValue(UINT id) const {
+    switch (id) {
+    case kSavedFilter:
+        return "Filtre";
+    case kCurrency:
+        return "Devise";
+    case kQuoteState:
+        return m_side == Side::Sales ? "EtatDevis" : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+CComboBox* CDocSearchPanel::Choice(UINT id) {
+    switch (id) {
+    case kSavedFilter:
+        return &m_savedFilter;
+    case kCurrency:
+        return &m_currency;
+    case kQuoteState:
+        return m_side == Side::Stock ? &m_depot : &m_quoteState;
+    default:
+        return nullptr;
+    }
+}
+
 void CDocSearchPanel::StoreChoice(UINT id) {
-    CComboBox& combo = id == kCurrency ? m_currency : m_quoteState;
-    const int selected = combo.GetCurSel();
-    ERegValue(m_settings, id == kCurrency ? "Devise" : "EtatDevis")
-        .Set(selected >= 0 ? combo.GetLBText(selected).c_str() : "");
+    CComboBox* combo = Choice(id);
+    const char* value = ChoiceValue(id);
+    if (combo == nullptr || value == nullptr || m_side == Side::Stock)
+        return;
+    const int selected = combo->GetCurSel();
+    ERegValue(m_settings, value).Set(selected >= 0 ? combo->GetLBText(selected).c_str() : "");
 }
 
 void CDocSearchPanel::StoreBox(UINT id, int state) {
@@ -306,12 +345,11 @@ LRESULT CDocSearchPanel::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
     if (message == WM_COMMAND && lParam != 0) {
         const UINT id = LOWORD(wParam), code = HIWORD(wParam);
         CThreeStateBox* box = code == BN_CLICKED ? Box(id) : nullptr;
-        const bool choice =
-            code == CBN_SELCHANGE && (id == kDepot || id == kQuoteState || id == kCurrency);
+        const bool choice = code == CBN_SELCHANGE && Choice(id) != nullptr;
         const bool codeEdit = choice || (code == EN_CHANGE && IsSearchEdit(id));
         if (box != nullptr)
             StoreBox(id, box->GetCheck());
-        if (choice && m_side != Side::Stock)
+        if (choice)
             StoreChoice(id);
         if (box != nullptr || codeEdit) {
             if (CView* view = GetActiveView())

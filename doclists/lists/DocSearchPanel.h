@@ -38,6 +38,7 @@ public:
         kCodeFournisseur = 25518,
         kPrinted = 25442,
         kSettled = 26099,
+        kSavedFilter = 25152,
         kCurrency = 25506,
         kQuoteState = 26241,
         kTransferred = 25443,
@@ -72,6 +73,11 @@ public:
     CEdit& RepresentativeEdit() { return m_representative; }
     EEditNoPiece& NumberEdit() { return m_number; }
     CComboBox& DepotCombo() { return m_depot; }
+    // "Aucun" then the saved filters of the documents (the list fills it and applies the choice).
+    CComboBox& SavedFilterCombo() { return m_savedFilter; }
+    // Selects the saved filter chosen last time ("Aucun" when it is gone); false when the list
+    // has no such choice.
+    bool SelectSavedFilter();
     CComboBox& CurrencyCombo() { return m_currency; }
     CComboBox& QuoteStateCombo() { return m_quoteState; }
     CSearchDateDlg& Dates() { return m_dates; }
@@ -107,15 +113,18 @@ private:
                         char* field, int size);
     // Whether `id` is one of the typed searches (code, name, representative).
     bool IsSearchEdit(UINT id) const;
-    // The currency and quote-state choices, on their saved texts.
+    // The saved filter, currency and quote-state choices, on their saved texts.
     void CreateChoices();
     // The entry of `combo` whose text was saved as `value`, else the first one.
     void SelectSaved(CComboBox& combo, const char* value);
     void ReadChoices(tx::doclists::ListCriteria& criteria) const;
     void ReadStockCriteria(tx::doclists::ListCriteria& criteria) const;
     void StoreBox(UINT id, int state);
-    // The currency's or quote state's text chosen, kept for the next opening.
+    // The saved filter's, currency's or quote state's text chosen, kept for the next opening.
     void StoreChoice(UINT id);
+    // The per-user value keeping the text of choice `id`, and its combo; null for another id.
+    const char* ChoiceValue(UINT id) const;
+    CComboBox* Choice(UINT id);
 
     tx::doclists::Side m_side;
     Chaine m_title;
@@ -130,6 +139,7 @@ private:
     EEditNoPiece m_number;
     sNumeroPiece m_numberTyped;
     CComboBox m_depot;
+    CComboBox m_savedFilter;
     CComboBox m_currency;
     ChoiceList m_currencies;
     CComboBox m_quoteState;
