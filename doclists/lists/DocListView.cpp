@@ -196,6 +196,7 @@ void CDocListView::OnInitialUpdate() {
     m_kind = std::find(m_kinds.begin(), m_kinds.end(), current) != m_kinds.end() ? current
                                                                                  : m_defaultKind;
     if (CDocSearchPanel* panel = Panel()) {
+        panel->SetDocumentsRubric(m_table->GetRubric());
         panel->SetKind(m_kind);
         if (auto* frame = dynamic_cast<CSearchMDIChildWnd*>(GetParentFrame()))
             frame->CreateSearchGroups();
@@ -278,27 +279,36 @@ void CDocListView::ShowKind(uint8_t kind) {
 void CDocListView::SortAsPanelSearches() {
     CDocSearchPanel* panel = Panel();
     const DVariable* date = m_table->GetRubric()->FindVariable("DatePiece");
+    if (panel == nullptr || Method() == nullptr)
+        return;
     // The period's group searches by date: the documents are listed in date order, walked over
-    // the period alone.
-    if (panel != nullptr && date != nullptr && Method() != nullptr &&
-        panel->IsGroupExpanded(CDocSearchPanel::kGroupDate))
+    // the period alone. "Autre recherche" lists them in the order chosen there.
+    if (date != nullptr && panel->IsGroupExpanded(CDocSearchPanel::kGroupDate))
         Method()->AddSortVariable(date->GetAccelerator());
+    else if (const SortKey* order = panel->OtherOrder();
+             order != nullptr && panel->IsGroupExpanded(CDocSearchPanel::kGroupOther))
+        Method()->RequestIndex(*order);
 }
 
 bool CDocListView::SortByVariable(uint32_t id) {
     CDocSearchPanel* panel = Panel();
     for (const auto& variable : m_table->GetRubric()->GetVariables())
         if (panel != nullptr && variable->GetAccelerator() == id) {
-            panel->ShowSearchOfField(variable->GetOffset());
+            panel->ShowSearchOfField(variable->GetOffset(), id);
             break;
         }
-    return CBrowseView::SortByVariable(id);
+    const bool sorted = CBrowseView::SortByVariable(id);
+    Refresh();
+    return sorted;
 }
 
 void CDocListView::Refresh() {
     ApplyCriteria();
+    CDocSearchPanel* panel = Panel();
+    // The value typed under "Autre recherche" narrows its order as a list's search text does.
+    const bool other = panel != nullptr && panel->IsGroupExpanded(CDocSearchPanel::kGroupOther);
     if (Method() != nullptr)
-        Method()->RefreshGrid(true);
+        Method()->SetSearchText(other ? Chaine(panel->OtherValue().c_str()) : Chaine());
 }
 
 LRESULT CDocListView::OnFieldModified(WPARAM wParam, LPARAM) {
@@ -307,9 +317,19 @@ LRESULT CDocListView::OnFieldModified(WPARAM wParam, LPARAM) {
         PostMessage(WM_LIST_REBUILD_TAB);
     else if (UINT(wParam) == CDocSearchPanel::kSavedFilter)
         OnFilterChange();
-    else if (m_armed)
+    else if (m_armed && IsOrderChange(UINT(wParam))) {
+        SortAsPanelSearches();
+        Refresh();
+    } else if (m_armed)
         Refresh();
     return 0;
+}
+
+bool CDocListView::IsOrderChange(UINT id) const {
+    // A group opened, or another order chosen under "Autre recherche".
+    CDocSearchPanel* panel = Panel();
+    return id == CDocSearchPanel::kOrderChoice ||
+           (panel != nullptr && id != CDocSearchPanel::kValueEditor && panel->IsGroupExpanded(id));
 }
 
 LRESULT CDocListView::OnShowPickedTab(WPARAM, LPARAM) {

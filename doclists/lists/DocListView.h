@@ -198,7 +198,10 @@ private:
     void ApplyCriteria();
     // The saved filter chosen last time, selected again in the pane and applied.
     void RestoreSavedFilter();
-    // The order of the panel's open group (the period's: by date).
+    // Whether the change `id` the panel sent asks for another order.
+    bool IsOrderChange(UINT id) const;
+    // The order of the panel's open group (the period's: by date; "Autre recherche": the one
+    // chosen there).
     void SortAsPanelSearches();
     // The right of creating (`deleting` false) or deleting a document of the list's kind; the
     // refusal is told.

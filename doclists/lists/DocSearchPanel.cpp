@@ -3,6 +3,7 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/Piece.h"
 #include "documents/CPiece.h"
+#include "platform/engine/EIxIndex.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/ThreeStateCheckBox.h"
 #include "resources/StringIds.h"
@@ -76,6 +77,7 @@ void CDocSearchPanel::CreateSearchGroups() {
             AddLookupGroup(kGroupRepresentative, ids::kGroupeCommercial, m_representative,
                            kRepresentative, LookupRef::Representant, m_representativeTyped,
                            int(sizeof m_representativeTyped));
+        CreateOtherSearch();
     }
 
     AddGroup(kGroupFilters, tx::core::ResourceText(ids::kGridFilters), false);
@@ -119,6 +121,23 @@ void CDocSearchPanel::CreateNumberGroup() {
         m_number.SetPieceKey(&m_numberTyped);
         AddControlItem(kGroupNumber, m_number);
     }
+}
+
+void CDocSearchPanel::CreateOtherSearch() {
+    AddGroup(kGroupOther, tx::core::ResourceText(ids::kGroupeAutreRecherche));
+    if (m_documents == nullptr)
+        return;
+    // Every order begins with the kind; the fields of the groups above are searched there (as
+    // are two internal fields), and the kind's bare keys and its carrier's order offer nothing.
+    constexpr uint32_t kVarKind = 17410, kVarPrefix = 17412, kVarNumber = 17413, kVarDate = 17414,
+                       kVarPartyCode = 17416, kVarPartyName = 17417, kVarRepresentative = 17440;
+    constexpr uint16_t kWholeField = 255;
+    SortKey kind;
+    kind.Add(EIxSegment::Build(*m_documents, kVarKind, 0, kWholeField));
+    const uint32_t internal = m_side == Side::Sales ? 17482 : 17504;
+    m_other.Create(*this, kGroupOther, *m_documents, kind, {7, 11, 15},
+                   {kVarPrefix, kVarNumber, kVarDate, kVarPartyCode, kVarPartyName,
+                    kVarRepresentative, internal});
 }
 
 void CDocSearchPanel::CreateStockGroups() {
@@ -212,7 +231,7 @@ void CDocSearchPanel::UpdateForDocumentKind() {
     RefreshLayout();
 }
 
-bool CDocSearchPanel::ShowSearchOfField(uint32_t offset) {
+bool CDocSearchPanel::ShowSearchOfField(uint32_t offset, uint32_t id) {
     using tx::rec::Piece;
     const bool parties = m_side != Side::Stock;
     switch (offset) {
@@ -229,8 +248,13 @@ bool CDocSearchPanel::ShowSearchOfField(uint32_t offset) {
     case Piece::kCodeRepresentantOffset:
         return m_side == Side::Sales && ExpandGroup(kGroupRepresentative);
     default:
-        return false;
+        return parties && m_other.ChooseOrderOn(id) && ExpandGroup(kGroupOther);
     }
+}
+
+void CDocSearchPanel::OnGroupExpanded(UINT id) {
+    if (CView* view = GetActiveView())
+        view->SendMessage(tx::windows::kMsgFieldModified, WPARAM(id), 0);
 }
 
 CThreeStateBox* CDocSearchPanel::Box(UINT id) {
@@ -344,6 +368,14 @@ LRESULT CDocSearchPanel::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
     // The code typed and the boxes clicked reach the list as the period's changes do.
     if (message == WM_COMMAND && lParam != 0) {
         const UINT id = LOWORD(wParam), code = HIWORD(wParam);
+        if (const UINT other = COtherSearch::ControlOf(id);
+            other != 0 && (code == CBN_SELCHANGE || code == EN_CHANGE || code == BN_CLICKED)) {
+            if (other == kOrderChoice)
+                m_other.ShowValueForOrder();
+            if (CView* view = GetActiveView())
+                view->SendMessage(tx::windows::kMsgFieldModified, WPARAM(other), lParam);
+            return 0;
+        }
         CThreeStateBox* box = code == BN_CLICKED ? Box(id) : nullptr;
         const bool choice = code == CBN_SELCHANGE && Choice(id) != nullptr;
         const bool codeEdit = choice || (code == EN_CHANGE && IsSearchEdit(id));

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "doclists/lists/ListCriteria.h"
+#include "doclists/lists/OtherSearch.h"
 #include "platform/ui/Controls.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/company/PieceKey.h"
@@ -55,17 +56,29 @@ public:
         kNumber = 25165,
         kDepot = 26241,
         kRotating = 25827,
+        kGroupOther = 6978,
+        kOrderChoice = COtherSearch::kOrderChoice,
+        kValueEditor = COtherSearch::kValueEditor,
     };
 
     CDocSearchPanel(tx::doclists::Side side, Chaine listTitle);
 
+    // Before the groups are made: the documents table's description, whose other orders
+    // "Autre recherche" offers.
+    void SetDocumentsRubric(const DRubricTable* documents) { m_documents = documents; }
     // The kind the list shows: its boxes are shown, the period follows it.
     void SetKind(uint8_t kind);
     // The panel's values into `criteria` (the quote state is the list's).
     void ReadCriteria(tx::doclists::ListCriteria& criteria) const;
-    // Opens the group that searches on the documents' field at `offset` (a column's heading
-    // clicked); false when no group searches on it.
-    bool ShowSearchOfField(uint32_t offset);
+    // Opens the group that searches on the documents' field at `offset`, variable `id` (a
+    // column's heading clicked): "Autre recherche" on an order of that variable for a field of
+    // no group of its own; false when no group searches on it.
+    bool ShowSearchOfField(uint32_t offset, uint32_t id);
+    // "Autre recherche": the order chosen (null: none) and the value typed for its first field.
+    const SortKey* OtherOrder() const { return m_other.Order(); }
+    std::string OtherValue() const { return m_other.Value(); }
+    CTriVariableCombo& OrderChoice() { return m_other.Orders(); }
+    EEditVariable& ValueEditor() { return m_other.ValueEditor(); }
     // Control `id`'s box (one of the boxes above); null for another id.
     CThreeStateBox* Box(UINT id);
     CEdit& CodeEdit() { return m_code; }
@@ -88,6 +101,8 @@ public:
     bool ExpandMainGroup() override { return ExpandGroup(MainGroup()); }
     bool ExpandGroupForField(uint32_t) override { return false; }
     void UpdateForDocumentKind() override;
+    // The list searches again in the order of the group opened.
+    void OnGroupExpanded(UINT id) override;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -107,6 +122,7 @@ private:
     }
     void CreateStockGroups();
     void CreateNumberGroup();
+    void CreateOtherSearch();
     // A group `group` of one lookup edit (control `id`) over the table of `ref`, whose typed
     // text stays as typed; `field` of `size` bytes holds its value.
     void AddLookupGroup(UINT group, uint32_t caption, GEditCombo& edit, UINT id, LookupRef ref,
@@ -144,6 +160,8 @@ private:
     ChoiceList m_currencies;
     CComboBox m_quoteState;
     ISearchPanelItem* m_quoteStateItem = nullptr;
+    const DRubricTable* m_documents = nullptr;
+    COtherSearch m_other;
     std::array<CThreeStateBox, kBoxes> m_boxes;
     std::array<ISearchPanelItem*, kBoxes> m_boxItems{};
     ERegKey m_settings;

@@ -13,6 +13,9 @@
 #include "tables/reference/CHistDev.h"
 #include "tests/doclists/DocListsFixture.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <set>
 
 #include <unistd.h>
 
@@ -491,6 +494,55 @@ TEST_F(DocListsTest, ASavedFilterOfThePaneNarrowsTheListAndIsKeptForTheNextOpeni
     EXPECT_EQ(Rows(*list), (Strings{"FC 2"})) << "the kept filter applies at opening";
     Choose(Panel(*list), Panel(*list).SavedFilterCombo(), CDocSearchPanel::kSavedFilter, 0);
     EXPECT_EQ(Rows(*list), (Strings{"FC 1", "FC 2"})) << "\"Aucun\": every invoice";
+}
+
+// "Autre recherche" offers the documents' other orders (never those of the pane's own groups)
+// and narrows the chosen one by the value typed for its first field.
+TEST_F(DocListsTest, AnotherOrderIsNarrowedByTheValueTyped) {
+    AddCurrency("USD", "Dollar");
+    Make(kFacture, "FC", 1, {3, 3, 2026});
+    Rewrite(Make(kFacture, "FC", 2, {4, 3, 2026}),
+            [](tx::rec::Piece p) { p.SetCodeDevise("USD"); });
+    Make(kFacture, "FC", 3, {5, 3, 2026});
+    CDocListView* list = OpenList(kInvoices);
+    ASSERT_NE(list, nullptr);
+    TypePeriod(*list, "01/03/2026", "31/03/2026");
+    CDocSearchPanel& panel = Panel(*list);
+    panel.ToggleGroup(CDocSearchPanel::kGroupOther);
+    QApplication::processEvents();
+    ASSERT_TRUE(panel.IsGroupExpanded(CDocSearchPanel::kGroupOther));
+    const uint32_t currency =
+        list->Table().GetRubric()->FindVariable("CodeDevise")->GetAccelerator();
+    CTriVariableCombo& orders = panel.OrderChoice();
+    ASSERT_GT(orders.GetCount(), 0);
+    int byCurrency = -1;
+    for (int item = 0; item < orders.GetCount(); ++item) {
+        orders.SetCurSel(item);
+        const SortKey* order = orders.GetSelectedIndex();
+        ASSERT_NE(order, nullptr);
+        ASSERT_GT(order->Count(), 1);
+        const uint32_t first = order->Segments()[1].variable->GetAccelerator();
+        EXPECT_EQ(std::set<uint32_t>({17412, 17413, 17414, 17416, 17417, 17440}).count(first), 0u)
+            << first;
+        if (first == currency && byCurrency < 0)
+            byCurrency = item;
+    }
+    ASSERT_GE(byCurrency, 0) << "the currency is offered";
+    tx::test::ChooseIndex(panel, CDocSearchPanel::kOrderChoice, byCurrency);
+    QApplication::processEvents();
+    EXPECT_EQ(Rows(*list).size(), 3u) << "no value: every invoice";
+    panel.ValueEditor().TextEdit().SetWindowText("US");
+    QApplication::processEvents();
+    EXPECT_EQ(Rows(*list), (Strings{"FC 2"}));
+
+    // A heading clicked opens the group that searches on its field.
+    list->SortByVariable(list->Table().GetRubric()->FindVariable("DatePiece")->GetAccelerator());
+    EXPECT_TRUE(panel.IsGroupExpanded(CDocSearchPanel::kGroupDate));
+    EXPECT_EQ(Rows(*list).size(), 3u) << "the value typed searches only under its group";
+    orders.SetCurSel(0);
+    list->SortByVariable(currency);
+    EXPECT_TRUE(panel.IsGroupExpanded(CDocSearchPanel::kGroupOther));
+    EXPECT_EQ(orders.GetSelectedIndex()->Segments()[1].variable->GetAccelerator(), currency);
 }
 
 } // namespace
