@@ -282,9 +282,13 @@ void CDocListView::SortAsPanelSearches() {
     if (panel == nullptr || Method() == nullptr)
         return;
     // The period's group searches by date: the documents are listed in date order, walked over
-    // the period alone. "Autre recherche" lists them in the order chosen there.
+    // the period alone; the number's group by prefix and number, walked from the number
+    // searched. "Autre recherche" lists them in the order chosen there.
+    const DVariable* prefix = m_table->GetRubric()->FindVariable("Prefixe");
     if (date != nullptr && panel->IsGroupExpanded(CDocSearchPanel::kGroupDate))
         Method()->AddSortVariable(date->GetAccelerator());
+    else if (prefix != nullptr && panel->IsGroupExpanded(CDocSearchPanel::kGroupNumber))
+        Method()->AddSortVariable(prefix->GetAccelerator());
     else if (const SortKey* order = panel->OtherOrder();
              order != nullptr && panel->IsGroupExpanded(CDocSearchPanel::kGroupOther))
         Method()->RequestIndex(*order);

@@ -545,4 +545,29 @@ TEST_F(DocListsTest, AnotherOrderIsNarrowedByTheValueTyped) {
     EXPECT_EQ(orders.GetSelectedIndex()->Segments()[1].variable->GetAccelerator(), currency);
 }
 
+// With "Numéro de pièce" open the documents are listed by prefix and number, from the number
+// searched on.
+TEST_F(DocListsTest, TheNumberGroupListsTheDocumentsFromTheNumberSearched) {
+    for (const auto& [prefix, number] :
+         std::vector<std::pair<const char*, int32_t>>{{"FC", 12}, {"FC", 7}, {"FD", 8}, {"FC", 9}})
+        Make(kFacture, prefix, number, {3, 3, 2026});
+    CDocListView* list = OpenList(kInvoices);
+    ASSERT_NE(list, nullptr);
+    TypePeriod(*list, "01/03/2026", "31/03/2026");
+    CDocSearchPanel& panel = Panel(*list);
+    panel.ToggleGroup(CDocSearchPanel::kGroupNumber);
+    QApplication::processEvents();
+    struct Case {
+        const char* number;
+        Strings rows;
+    };
+    for (const Case& c : {Case{"FC 8", {"FC 9", "FC 12"}}, Case{"FD 1", {"FD 8"}},
+                          Case{"FC 13", {}}, Case{"FC 7", {"FC 7", "FC 9", "FC 12"}}}) {
+        panel.NumberEdit().SetInputData(c.number);
+        panel.NumberEdit().OnModifyValue();
+        QApplication::processEvents();
+        EXPECT_EQ(Rows(*list), c.rows) << c.number;
+    }
+}
+
 } // namespace
