@@ -7,9 +7,6 @@
 #include "platform/ui/Document.h"
 #include "resources/StringIds.h"
 #include "windows/CardView.h"
-#include "windows/bound/EButton.h"
-#include "windows/bound/EEditBtn.h"
-#include "windows/controls/DateEdits.h"
 
 namespace ids = tx::res::ids;
 using tx::doclists::LineSearchBy;
@@ -71,44 +68,10 @@ void CLigSearchPanel::CreateSearchGroups() {
 void CLigSearchPanel::CreateOtherSearch() {
     using Var = CBrowseGridLignesMethod;
     AddGroup(kGroupOther, tx::core::ResourceText(ids::kGroupeAutreRecherche));
-    if (m_lines == nullptr)
-        return;
     // The searches of their own groups, and the lines' two internal keys, are not offered.
-    if (m_orders.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 200, 200),
-                        this, kOrderChoice)) {
-        m_orders.SetExcludedKeys({10, 11});
-        m_orders.SetExcludedVariables(
-            {Var::kVarPrefix, Var::kVarNumber, Var::kVarItemCode, Var::kVarDate});
-        m_orders.AttachFile(m_lines, CTriVariableCombo::kCallersSegmentLength);
-        m_orders.SetPrefix(Var::FixedSegments(*m_lines), false);
-        AddControlItem(kGroupOther, m_orders);
-    }
-    if (m_value.Create(nullptr, "", WS_CHILD, CRect(0, 0, 200, 22), this, kValueEditor)) {
-        ISearchPanelItem* text =
-            AddControlItem(kGroupOther, static_cast<CWnd&>(m_value.TextEdit()));
-        ISearchPanelItem* check =
-            AddControlItem(kGroupOther, static_cast<CWnd&>(m_value.CheckBox()));
-        ISearchPanelItem* date =
-            AddControlItem(kGroupOther, static_cast<CWnd&>(m_value.DateEdit()));
-        m_value.SetPanelItems(text, check, date);
-        ShowValueForOrder();
-    }
-}
-
-void CLigSearchPanel::ShowValueForOrder() {
-    const SortKey* order = m_orders.IsWindow() ? m_orders.GetSelectedIndex() : nullptr;
-    const int fixed = CBrowseGridLignesMethod::FixedSegments(*m_lines).Count();
-    if (order != nullptr && order->Count() > fixed && m_lines->GetDico() != nullptr)
-        m_value.SetVariable(*order, fixed, *m_lines->GetDico());
-}
-
-std::string CLigSearchPanel::OtherValue() const {
-    CWnd* control = m_value.GetCurrentControl();
-    if (control == nullptr)
-        return {};
-    if (control->GetDlgCtrlID() == int(EEditVariable::kCheckId))
-        return control->SendMessage(BM_GETCHECK) != 0 ? "1" : "0";
-    return control->GetWindowText().c_str();
+    if (m_lines != nullptr)
+        m_other.Create(*this, kGroupOther, *m_lines, Var::FixedSegments(*m_lines), {10, 11},
+                       {Var::kVarPrefix, Var::kVarNumber, Var::kVarItemCode, Var::kVarDate});
 }
 
 void CLigSearchPanel::UpdateForKind(uint8_t kind) {
@@ -127,24 +90,8 @@ bool CLigSearchPanel::ExpandGroupForField(uint32_t field) {
     case CBrowseGridLignesMethod::kVarDate:
         return ExpandGroup(kGroupDate);
     default:
-        return ChooseOrderOn(field) && ExpandGroup(kGroupOther);
+        return m_other.ChooseOrderOn(field) && ExpandGroup(kGroupOther);
     }
-}
-
-bool CLigSearchPanel::ChooseOrderOn(uint32_t field) {
-    if (!m_orders.IsWindow() || m_lines == nullptr)
-        return false;
-    const size_t fixed = size_t(CBrowseGridLignesMethod::FixedSegments(*m_lines).Count());
-    for (int item = 0; item < m_orders.GetCount(); ++item) {
-        m_orders.SetCurSel(item);
-        const SortKey* order = m_orders.GetSelectedIndex();
-        if (order != nullptr && order->Segments().size() > fixed &&
-            order->Segments()[fixed].variable->GetAccelerator() == field) {
-            ShowValueForOrder();
-            return true;
-        }
-    }
-    return false;
 }
 
 void CLigSearchPanel::ReadSearch(tx::doclists::LineSearch& search) const {
@@ -153,9 +100,9 @@ void CLigSearchPanel::ReadSearch(tx::doclists::LineSearch& search) const {
                 : IsGroupExpanded(kGroupNumber)   ? LineSearchBy::Number
                 : IsGroupExpanded(kGroupOther)    ? LineSearchBy::Other
                                                   : LineSearchBy::Nothing;
-    const SortKey* order = m_orders.IsWindow() ? m_orders.GetSelectedIndex() : nullptr;
+    const SortKey* order = m_other.Order();
     search.otherOrder = order != nullptr ? *order : SortKey();
-    search.value = OtherValue();
+    search.value = m_other.Value();
     search.start = m_dates.GetStartDate();
     search.end = m_dates.GetEndDate();
     search.itemCode = m_itemCode.IsWindow() ? m_itemCode.GetWindowText() : std::string();
@@ -179,11 +126,10 @@ LRESULT CLigSearchPanel::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
          HIWORD(wParam) == BN_CLICKED)) {
         UINT id = LOWORD(wParam);
         if (id == kOrderChoice)
-            ShowValueForOrder();
+            m_other.ShowValueForOrder();
         // The value editor's three controls speak for it.
-        if (id == EEditVariable::kTextId || id == EEditVariable::kCheckId ||
-            id == EEditVariable::kDateId)
-            id = kValueEditor;
+        if (const UINT other = COtherSearch::ControlOf(id))
+            id = other;
         if (id == kItemCode || id == kNumber || id == kFilterChoice || id == kOrderChoice ||
             id == kValueEditor) {
             if (CView* view = GetActiveView())

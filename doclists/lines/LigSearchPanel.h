@@ -7,11 +7,10 @@
 #pragma once
 
 #include "doclists/lines/LineSearch.h"
+#include "doclists/lists/OtherSearch.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/Controls.h"
 #include "tables/base/EFilters.h"
-#include "windows/controls/EditVariable.h"
-#include "windows/controls/SortKeyCombo.h"
 #include "windows/frames/SearchDateDlg.h"
 #include "windows/frames/SearchPanel.h"
 
@@ -25,8 +24,8 @@ public:
         kGroupFilters = 4969,
         kItemCode = 5528,
         kNumber = 25165,
-        kOrderChoice = 5538,
-        kValueEditor = 26085,
+        kOrderChoice = COtherSearch::kOrderChoice,
+        kValueEditor = COtherSearch::kValueEditor,
         kFilterChoice = 25152,
     };
 
@@ -41,8 +40,8 @@ public:
     CEdit& NumberEdit() { return m_number; }
     CSearchDateDlg& Dates() { return m_dates; }
     CComboBox& FilterChoice() { return m_filterChoice; }
-    CTriVariableCombo& OrderChoice() { return m_orders; }
-    EEditVariable& ValueEditor() { return m_value; }
+    CTriVariableCombo& OrderChoice() { return m_other.Orders(); }
+    EEditVariable& ValueEditor() { return m_other.ValueEditor(); }
 
     // The other orders and the saved filters offered are those of `lines` (the lines table's
     // description).
@@ -67,21 +66,13 @@ protected:
 
 private:
     void CreateOtherSearch();
-    // Chooses under "Autre recherche" the first order on `field`; false when none is offered.
-    bool ChooseOrderOn(uint32_t field);
-    // The value editor takes the type of the first field of the chosen order after the kind and
-    // the line type.
-    void ShowValueForOrder();
-    // The value typed for the other search, as the search text of the lines' controller.
-    std::string OtherValue() const;
 
     Chaine m_title;
     uint8_t m_kind = 0;
     CSearchDateDlg m_dates;
     CEdit m_itemCode;
     CEdit m_number;
-    CTriVariableCombo m_orders;
-    EEditVariable m_value;
+    COtherSearch m_other;
     CComboBox m_filterChoice;
     const DRubricTable* m_lines = nullptr;
     EFilters m_savedFilters;

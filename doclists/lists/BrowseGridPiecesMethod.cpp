@@ -7,6 +7,7 @@
 #include "platform/engine/EDate.h"
 
 #include <cstdint>
+#include <limits>
 
 namespace tx::doclists {
 
@@ -27,19 +28,39 @@ CBrowseGridPiecesMethod::CBrowseGridPiecesMethod(CWnd* owner,
     : CBrowseGridMethod(owner), m_criteria(criteria), m_kind(kind), m_data(data) {}
 
 int32_t CBrowseGridPiecesMethod::SetSearchRange() {
+    using tx::rec::Piece;
     const EIxIndex* key = CurrentIndex();
+    // The typed search keeps its own range.
+    if (key == nullptr || !GetSearchText().IsEmpty() || key->Count() < 2 || !LeadsWithPrefix(*key))
+        return CBrowseGridMethod::SetSearchRange();
+    const auto offsetOf = [&](size_t segment) {
+        const DVariable* variable =
+            segment < key->Segments().size() ? key->Segments()[segment].variable : nullptr;
+        return variable != nullptr ? int64_t(variable->GetOffset()) : -1;
+    };
     const bool period = !m_criteria.start.IsEmpty() && !m_criteria.end.IsEmpty();
-    // The typed search keeps its own range; the period then comes from the criteria.
-    if (key == nullptr || !period || !GetSearchText().IsEmpty() || key->Count() < 2 ||
-        !LeadsWithPrefix(*key))
-        return CBrowseGridMethod::SetSearchRange();
-    const DVariable* second = key->Segments()[1].variable;
-    if (second == nullptr || second->GetOffset() != tx::rec::Piece::kDatePieceOffset)
-        return CBrowseGridMethod::SetSearchRange();
-    CPrefixBounds bounds(*key, 2);
-    bounds.Set(0, EVariant(int32_t(m_kind)));
-    bounds.SetLow(1, tx::doclists::DateKeyValue(m_criteria.start));
-    bounds.SetHigh(1, tx::doclists::DateKeyValue(m_criteria.end));
-    ApplyRange(bounds.Low(), bounds.High());
-    return -1;
+    const bool number = !m_criteria.prefix.empty() || m_criteria.number != 0;
+    if (period && offsetOf(1) == Piece::kDatePieceOffset) {
+        CPrefixBounds bounds(*key, 2);
+        bounds.Set(0, EVariant(int32_t(m_kind)));
+        bounds.SetLow(1, tx::doclists::DateKeyValue(m_criteria.start));
+        bounds.SetHigh(1, tx::doclists::DateKeyValue(m_criteria.end));
+        ApplyRange(bounds.Low(), bounds.High());
+        return -1;
+    }
+    // An order by number walks the prefix searched from its number on (up to it in descending
+    // order), as the criteria keep them.
+    if (number && offsetOf(1) == Piece::kPrefixeOffset && offsetOf(2) == Piece::kNumeroOffset) {
+        CPrefixBounds bounds(*key, 3);
+        bounds.Set(0, EVariant(int32_t(m_kind)));
+        bounds.Set(1, EVariant(Chaine(m_criteria.prefix.c_str())));
+        const EVariant typed(m_criteria.number);
+        bounds.SetLow(2, m_criteria.fromNumber ? typed
+                                               : EVariant(std::numeric_limits<int32_t>::min()));
+        bounds.SetHigh(2, m_criteria.fromNumber ? EVariant(std::numeric_limits<int32_t>::max())
+                                                : typed);
+        ApplyRange(bounds.Low(), bounds.High());
+        return -1;
+    }
+    return CBrowseGridMethod::SetSearchRange();
 }

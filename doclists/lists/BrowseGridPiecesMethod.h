@@ -1,6 +1,7 @@
-// The controller of a document list: the list's kind leads every order it offers, and an
-// order by date (the kind, then the date) is walked over the list's period only. The other
-// orders show the period through the table's criteria.
+// The controller of a document list: the list's kind leads every order it offers, an order by
+// date (the kind, then the date) is walked over the list's period only, and an order by number
+// (the kind, the prefix, the number) over the prefix and numbers searched. The other orders
+// show them through the table's criteria.
 #pragma once
 
 #include "doclists/lists/ListCriteria.h"

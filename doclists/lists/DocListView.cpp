@@ -40,6 +40,7 @@ ON_MESSAGE(WM_TAB_SELECTION_CHANGED, OnFieldModified)
 ON_MESSAGE(WM_LIST_REBUILD_TAB, OnShowPickedTab)
 ON_COMMAND(ID_GRID_NEW, OnNewPiece)
 ON_COMMAND(ID_NEW_PIECE, OnNewPiece)
+ON_COMMAND(ID_NEW_OF_KIND, OnNewPiece)
 ON_COMMAND(ID_GRID_OPEN, OnModifyPiece)
 ON_COMMAND(ID_MODIFY_PIECES, OnModifyPiece)
 ON_COMMAND(ID_GRID_DELETE, OnDeletePieces)
@@ -72,6 +73,7 @@ ON_COMMAND(ID_SEND_EXCHANGE, OnSendExchange)
 ON_UPDATE_COMMAND_UI(ID_SEND_EXCHANGE, OnUpdateSendExchange)
 ON_UPDATE_COMMAND_UI(ID_GRID_NEW, OnUpdateNew)
 ON_UPDATE_COMMAND_UI(ID_NEW_PIECE, OnUpdateNew)
+ON_UPDATE_COMMAND_UI(ID_NEW_OF_KIND, OnUpdateNew)
 ON_UPDATE_COMMAND_UI(ID_GRID_OPEN, OnUpdateWithRows)
 ON_UPDATE_COMMAND_UI(ID_GRID_DELETE, OnUpdateWithRows)
 ON_UPDATE_COMMAND_UI(ID_CLOSE_ORDER, OnUpdateCloseOrders)
@@ -95,6 +97,15 @@ ON_COMMAND(ID_GROUP_SELECTION, OnGroupPieces)
 ON_UPDATE_COMMAND_UI(ID_GROUP_PIECES, OnUpdateGroupPieces)
 ON_COMMAND(ID_PICK_PIECE, OnPickPiece)
 ON_UPDATE_COMMAND_UI(ID_PICK_PIECE, OnUpdatePickPiece)
+END_MESSAGE_MAP()
+
+BEGIN_MESSAGE_MAP(COuvrirPiecesFrnView, CDocListView)
+ON_COMMAND(ID_NEW_PURCHASE_PIECE, OnNewPiece)
+ON_COMMAND(ID_ENTER_NEW_PIECE, OnNewPiece)
+ON_COMMAND(ID_NEW_SUPPLIER_INVOICE, OnNewPiece)
+ON_UPDATE_COMMAND_UI(ID_NEW_PURCHASE_PIECE, OnUpdateAlways)
+ON_UPDATE_COMMAND_UI(ID_ENTER_NEW_PIECE, OnUpdateAlways)
+ON_UPDATE_COMMAND_UI(ID_NEW_SUPPLIER_INVOICE, OnUpdateAlways)
 END_MESSAGE_MAP()
 
 namespace {
@@ -185,6 +196,7 @@ void CDocListView::OnInitialUpdate() {
     m_kind = std::find(m_kinds.begin(), m_kinds.end(), current) != m_kinds.end() ? current
                                                                                  : m_defaultKind;
     if (CDocSearchPanel* panel = Panel()) {
+        panel->SetDocumentsRubric(m_table->GetRubric());
         panel->SetKind(m_kind);
         if (auto* frame = dynamic_cast<CSearchMDIChildWnd*>(GetParentFrame()))
             frame->CreateSearchGroups();
@@ -194,6 +206,7 @@ void CDocListView::OnInitialUpdate() {
     ApplyCriteria();
     UseLayoutOf(m_kind);
     CBrowseView::OnInitialUpdate();
+    RestoreSavedFilter();
     SortAsPanelSearches();
     if (CDocument* doc = GetDocument())
         doc->SetTitle(tx::core::ResourceText(m_titleId).c_str());
@@ -228,6 +241,19 @@ std::unique_ptr<CBrowseGridMethod> CDocListView::CreateMethod() {
     return method;
 }
 
+CComboBox& CDocListView::SavedFilterChoice() {
+    CDocSearchPanel* panel = Panel();
+    return panel != nullptr && panel->SavedFilterCombo().IsWindow()
+               ? panel->SavedFilterCombo()
+               : CBrowseView::SavedFilterChoice();
+}
+
+void CDocListView::RestoreSavedFilter() {
+    CDocSearchPanel* panel = Panel();
+    if (panel != nullptr && panel->SelectSavedFilter())
+        OnFilterChange();
+}
+
 void CDocListView::ShowKind(uint8_t kind) {
     const auto at = std::find(m_kinds.begin(), m_kinds.end(), kind);
     if (at == m_kinds.end())
@@ -246,42 +272,68 @@ void CDocListView::ShowKind(uint8_t kind) {
     ApplyCriteria();
     InitGridMethod(false);
     BindMethod();
+    RestoreSavedFilter();
     SortAsPanelSearches();
 }
 
 void CDocListView::SortAsPanelSearches() {
     CDocSearchPanel* panel = Panel();
     const DVariable* date = m_table->GetRubric()->FindVariable("DatePiece");
+    if (panel == nullptr || Method() == nullptr)
+        return;
     // The period's group searches by date: the documents are listed in date order, walked over
-    // the period alone.
-    if (panel != nullptr && date != nullptr && Method() != nullptr &&
-        panel->IsGroupExpanded(CDocSearchPanel::kGroupDate))
+    // the period alone; the number's group by prefix and number, walked from the number
+    // searched. "Autre recherche" lists them in the order chosen there.
+    const DVariable* prefix = m_table->GetRubric()->FindVariable("Prefixe");
+    if (date != nullptr && panel->IsGroupExpanded(CDocSearchPanel::kGroupDate))
         Method()->AddSortVariable(date->GetAccelerator());
+    else if (prefix != nullptr && panel->IsGroupExpanded(CDocSearchPanel::kGroupNumber))
+        Method()->AddSortVariable(prefix->GetAccelerator());
+    else if (const SortKey* order = panel->OtherOrder();
+             order != nullptr && panel->IsGroupExpanded(CDocSearchPanel::kGroupOther))
+        Method()->RequestIndex(*order);
 }
 
 bool CDocListView::SortByVariable(uint32_t id) {
     CDocSearchPanel* panel = Panel();
     for (const auto& variable : m_table->GetRubric()->GetVariables())
         if (panel != nullptr && variable->GetAccelerator() == id) {
-            panel->ShowSearchOfField(variable->GetOffset());
+            panel->ShowSearchOfField(variable->GetOffset(), id);
             break;
         }
-    return CBrowseView::SortByVariable(id);
+    const bool sorted = CBrowseView::SortByVariable(id);
+    Refresh();
+    return sorted;
 }
 
 void CDocListView::Refresh() {
     ApplyCriteria();
+    CDocSearchPanel* panel = Panel();
+    // The value typed under "Autre recherche" narrows its order as a list's search text does.
+    const bool other = panel != nullptr && panel->IsGroupExpanded(CDocSearchPanel::kGroupOther);
     if (Method() != nullptr)
-        Method()->RefreshGrid(true);
+        Method()->SetSearchText(other ? Chaine(panel->OtherValue().c_str()) : Chaine());
 }
 
 LRESULT CDocListView::OnFieldModified(WPARAM wParam, LPARAM) {
     // The switch waits for the tab strip's own handling to end.
     if (UINT(wParam) == IDC_LIST_TABS)
         PostMessage(WM_LIST_REBUILD_TAB);
-    else if (m_armed)
+    else if (UINT(wParam) == CDocSearchPanel::kSavedFilter)
+        OnFilterChange();
+    else if (m_armed && IsOrderChange(UINT(wParam))) {
+        SortAsPanelSearches();
+        Refresh();
+    } else if (m_armed)
         Refresh();
     return 0;
+}
+
+bool CDocListView::IsOrderChange(UINT id) const {
+    // A group opened, or another order chosen under "Autre recherche".
+    CDocSearchPanel* panel = Panel();
+    return id == CDocSearchPanel::kOrderChoice ||
+           (panel != nullptr && id != CDocSearchPanel::kValueEditor && panel->IsGroupExpanded(id));
 }
 
 LRESULT CDocListView::OnShowPickedTab(WPARAM, LPARAM) {

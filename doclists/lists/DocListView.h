@@ -26,6 +26,7 @@ public:
         ID_MODIFY_PIECES = 5543,
         ID_DELETE_PIECE = 5614,
         ID_NEW_PIECE = 20244,
+        ID_NEW_OF_KIND = 20231,
         ID_CLOSE_ORDER = 6480,
         ID_CLOSE_ORDERS = 20137,
         ID_VALIDATE_INVOICES = 20489,
@@ -123,6 +124,8 @@ protected:
                  uint32_t titleId);
 
     std::unique_ptr<CBrowseGridMethod> CreateMethod() override;
+    // The search pane's saved-filter choice (25152) on sales and purchases.
+    CComboBox& SavedFilterChoice() override;
     void PrintSelection(uint32_t tableId, const std::vector<int32_t>& positions) override;
 
     // 2125: a tab, the period, the code or a box changed.
@@ -193,7 +196,12 @@ private:
     // list's for the other kinds.
     void UseLayoutOf(uint8_t kind);
     void ApplyCriteria();
-    // The order of the panel's open group (the period's: by date).
+    // The saved filter chosen last time, selected again in the pane and applied.
+    void RestoreSavedFilter();
+    // Whether the change `id` the panel sent asks for another order.
+    bool IsOrderChange(UINT id) const;
+    // The order of the panel's open group (the period's: by date; "Autre recherche": the one
+    // chosen there).
     void SortAsPanelSearches();
     // The right of creating (`deleting` false) or deleting a document of the list's kind; the
     // refusal is told.
@@ -229,7 +237,20 @@ public:
 class COuvrirPiecesFrnView : public CDocListView {
     DECLARE_DYNCREATE(COuvrirPiecesFrnView)
 public:
+    // The application's new purchase documents ("Nouvelle pièce fournisseur", "Saisir une
+    // nouvelle pièce...", "Saisie d'une nouvelle facture ou avoir fournisseur"): with the list
+    // in front, a new document of the tab's kind, asked of no one.
+    enum : UINT {
+        ID_NEW_PURCHASE_PIECE = 6228,
+        ID_ENTER_NEW_PIECE = 6302,
+        ID_NEW_SUPPLIER_INVOICE = 6240,
+    };
+
     COuvrirPiecesFrnView();
+
+protected:
+    void OnUpdateAlways(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
+    DECLARE_MESSAGE_MAP()
 };
 
 // The stock document list: entries, exits, manufacturing orders, inventories and transfers.

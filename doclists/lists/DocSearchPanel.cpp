@@ -3,6 +3,7 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/Piece.h"
 #include "documents/CPiece.h"
+#include "platform/engine/EIxIndex.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/ThreeStateCheckBox.h"
 #include "resources/StringIds.h"
@@ -76,6 +77,7 @@ void CDocSearchPanel::CreateSearchGroups() {
             AddLookupGroup(kGroupRepresentative, ids::kGroupeCommercial, m_representative,
                            kRepresentative, LookupRef::Representant, m_representativeTyped,
                            int(sizeof m_representativeTyped));
+        CreateOtherSearch();
     }
 
     AddGroup(kGroupFilters, tx::core::ResourceText(ids::kGridFilters), false);
@@ -121,6 +123,23 @@ void CDocSearchPanel::CreateNumberGroup() {
     }
 }
 
+void CDocSearchPanel::CreateOtherSearch() {
+    AddGroup(kGroupOther, tx::core::ResourceText(ids::kGroupeAutreRecherche));
+    if (m_documents == nullptr)
+        return;
+    // Every order begins with the kind; the fields of the groups above are searched there (as
+    // are two internal fields), and the kind's bare keys and its carrier's order offer nothing.
+    constexpr uint32_t kVarKind = 17410, kVarPrefix = 17412, kVarNumber = 17413, kVarDate = 17414,
+                       kVarPartyCode = 17416, kVarPartyName = 17417, kVarRepresentative = 17440;
+    constexpr uint16_t kWholeField = 255;
+    SortKey kind;
+    kind.Add(EIxSegment::Build(*m_documents, kVarKind, 0, kWholeField));
+    const uint32_t internal = m_side == Side::Sales ? 17482 : 17504;
+    m_other.Create(*this, kGroupOther, *m_documents, kind, {7, 11, 15},
+                   {kVarPrefix, kVarNumber, kVarDate, kVarPartyCode, kVarPartyName,
+                    kVarRepresentative, internal});
+}
+
 void CDocSearchPanel::CreateStockGroups() {
     CreateNumberGroup();
     if (!AppTables::Get().PlusieursDepots())
@@ -139,6 +158,10 @@ void CDocSearchPanel::CreateStockGroups() {
 }
 
 void CDocSearchPanel::CreateChoices() {
+    // Filled with the documents' saved filters by the list, which then restores the choice.
+    if (m_savedFilter.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 200, 200),
+                             this, kSavedFilter))
+        AddControlItem(kGroupFilters, m_savedFilter);
     if (m_currency.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 200, 200),
                           this, kCurrency)) {
         CDevises::FillComboDevises(m_currencies, nullptr, true, false);
@@ -163,6 +186,13 @@ void CDocSearchPanel::SelectSaved(CComboBox& combo, const char* value) {
     const Chaine saved = ERegValue(m_settings, value).Get("");
     const int found = saved.IsEmpty() ? -1 : combo.FindStringExact(-1, saved.c_str());
     combo.SetCurSel(found >= 0 ? found : 0);
+}
+
+bool CDocSearchPanel::SelectSavedFilter() {
+    if (!m_savedFilter.IsWindow() || m_savedFilter.GetCount() == 0)
+        return false;
+    SelectSaved(m_savedFilter, ChoiceValue(kSavedFilter));
+    return true;
 }
 
 void CDocSearchPanel::SetKind(uint8_t kind) {
@@ -201,7 +231,7 @@ void CDocSearchPanel::UpdateForDocumentKind() {
     RefreshLayout();
 }
 
-bool CDocSearchPanel::ShowSearchOfField(uint32_t offset) {
+bool CDocSearchPanel::ShowSearchOfField(uint32_t offset, uint32_t id) {
     using tx::rec::Piece;
     const bool parties = m_side != Side::Stock;
     switch (offset) {
@@ -218,8 +248,13 @@ bool CDocSearchPanel::ShowSearchOfField(uint32_t offset) {
     case Piece::kCodeRepresentantOffset:
         return m_side == Side::Sales && ExpandGroup(kGroupRepresentative);
     default:
-        return false;
+        return parties && m_other.ChooseOrderOn(id) && ExpandGroup(kGroupOther);
     }
+}
+
+void CDocSearchPanel::OnGroupExpanded(UINT id) {
+    if (CView* view = GetActiveView())
+        view->SendMessage(tx::windows::kMsgFieldModified, WPARAM(id), 0);
 }
 
 CThreeStateBox* CDocSearchPanel::Box(UINT id) {
@@ -288,11 +323,39 @@ bool CDocSearchPanel::IsSearchEdit(UINT id) const {
     return false;
 }
 
+const char* CDocSearchPanel::ChoiceValue(UINT id) const {
+    switch (id) {
+    case kSavedFilter:
+        return "Filtre";
+    case kCurrency:
+        return "Devise";
+    case kQuoteState:
+        return m_side == Side::Sales ? "EtatDevis" : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+CComboBox* CDocSearchPanel::Choice(UINT id) {
+    switch (id) {
+    case kSavedFilter:
+        return &m_savedFilter;
+    case kCurrency:
+        return &m_currency;
+    case kQuoteState:
+        return m_side == Side::Stock ? &m_depot : &m_quoteState;
+    default:
+        return nullptr;
+    }
+}
+
 void CDocSearchPanel::StoreChoice(UINT id) {
-    CComboBox& combo = id == kCurrency ? m_currency : m_quoteState;
-    const int selected = combo.GetCurSel();
-    ERegValue(m_settings, id == kCurrency ? "Devise" : "EtatDevis")
-        .Set(selected >= 0 ? combo.GetLBText(selected).c_str() : "");
+    CComboBox* combo = Choice(id);
+    const char* value = ChoiceValue(id);
+    if (combo == nullptr || value == nullptr || m_side == Side::Stock)
+        return;
+    const int selected = combo->GetCurSel();
+    ERegValue(m_settings, value).Set(selected >= 0 ? combo->GetLBText(selected).c_str() : "");
 }
 
 void CDocSearchPanel::StoreBox(UINT id, int state) {
@@ -305,13 +368,20 @@ LRESULT CDocSearchPanel::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
     // The code typed and the boxes clicked reach the list as the period's changes do.
     if (message == WM_COMMAND && lParam != 0) {
         const UINT id = LOWORD(wParam), code = HIWORD(wParam);
+        if (const UINT other = COtherSearch::ControlOf(id);
+            other != 0 && (code == CBN_SELCHANGE || code == EN_CHANGE || code == BN_CLICKED)) {
+            if (other == kOrderChoice)
+                m_other.ShowValueForOrder();
+            if (CView* view = GetActiveView())
+                view->SendMessage(tx::windows::kMsgFieldModified, WPARAM(other), lParam);
+            return 0;
+        }
         CThreeStateBox* box = code == BN_CLICKED ? Box(id) : nullptr;
-        const bool choice =
-            code == CBN_SELCHANGE && (id == kDepot || id == kQuoteState || id == kCurrency);
+        const bool choice = code == CBN_SELCHANGE && Choice(id) != nullptr;
         const bool codeEdit = choice || (code == EN_CHANGE && IsSearchEdit(id));
         if (box != nullptr)
             StoreBox(id, box->GetCheck());
-        if (choice && m_side != Side::Stock)
+        if (choice)
             StoreChoice(id);
         if (box != nullptr || codeEdit) {
             if (CView* view = GetActiveView())

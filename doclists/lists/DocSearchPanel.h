@@ -10,6 +10,7 @@
 #pragma once
 
 #include "doclists/lists/ListCriteria.h"
+#include "doclists/lists/OtherSearch.h"
 #include "platform/ui/Controls.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/company/PieceKey.h"
@@ -38,6 +39,7 @@ public:
         kCodeFournisseur = 25518,
         kPrinted = 25442,
         kSettled = 26099,
+        kSavedFilter = 25152,
         kCurrency = 25506,
         kQuoteState = 26241,
         kTransferred = 25443,
@@ -54,17 +56,29 @@ public:
         kNumber = 25165,
         kDepot = 26241,
         kRotating = 25827,
+        kGroupOther = 6978,
+        kOrderChoice = COtherSearch::kOrderChoice,
+        kValueEditor = COtherSearch::kValueEditor,
     };
 
     CDocSearchPanel(tx::doclists::Side side, Chaine listTitle);
 
+    // Before the groups are made: the documents table's description, whose other orders
+    // "Autre recherche" offers.
+    void SetDocumentsRubric(const DRubricTable* documents) { m_documents = documents; }
     // The kind the list shows: its boxes are shown, the period follows it.
     void SetKind(uint8_t kind);
     // The panel's values into `criteria` (the quote state is the list's).
     void ReadCriteria(tx::doclists::ListCriteria& criteria) const;
-    // Opens the group that searches on the documents' field at `offset` (a column's heading
-    // clicked); false when no group searches on it.
-    bool ShowSearchOfField(uint32_t offset);
+    // Opens the group that searches on the documents' field at `offset`, variable `id` (a
+    // column's heading clicked): "Autre recherche" on an order of that variable for a field of
+    // no group of its own; false when no group searches on it.
+    bool ShowSearchOfField(uint32_t offset, uint32_t id);
+    // "Autre recherche": the order chosen (null: none) and the value typed for its first field.
+    const SortKey* OtherOrder() const { return m_other.Order(); }
+    std::string OtherValue() const { return m_other.Value(); }
+    CTriVariableCombo& OrderChoice() { return m_other.Orders(); }
+    EEditVariable& ValueEditor() { return m_other.ValueEditor(); }
     // Control `id`'s box (one of the boxes above); null for another id.
     CThreeStateBox* Box(UINT id);
     CEdit& CodeEdit() { return m_code; }
@@ -72,6 +86,11 @@ public:
     CEdit& RepresentativeEdit() { return m_representative; }
     EEditNoPiece& NumberEdit() { return m_number; }
     CComboBox& DepotCombo() { return m_depot; }
+    // "Aucun" then the saved filters of the documents (the list fills it and applies the choice).
+    CComboBox& SavedFilterCombo() { return m_savedFilter; }
+    // Selects the saved filter chosen last time ("Aucun" when it is gone); false when the list
+    // has no such choice.
+    bool SelectSavedFilter();
     CComboBox& CurrencyCombo() { return m_currency; }
     CComboBox& QuoteStateCombo() { return m_quoteState; }
     CSearchDateDlg& Dates() { return m_dates; }
@@ -82,6 +101,8 @@ public:
     bool ExpandMainGroup() override { return ExpandGroup(MainGroup()); }
     bool ExpandGroupForField(uint32_t) override { return false; }
     void UpdateForDocumentKind() override;
+    // The list searches again in the order of the group opened.
+    void OnGroupExpanded(UINT id) override;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -101,21 +122,25 @@ private:
     }
     void CreateStockGroups();
     void CreateNumberGroup();
+    void CreateOtherSearch();
     // A group `group` of one lookup edit (control `id`) over the table of `ref`, whose typed
     // text stays as typed; `field` of `size` bytes holds its value.
     void AddLookupGroup(UINT group, uint32_t caption, GEditCombo& edit, UINT id, LookupRef ref,
                         char* field, int size);
     // Whether `id` is one of the typed searches (code, name, representative).
     bool IsSearchEdit(UINT id) const;
-    // The currency and quote-state choices, on their saved texts.
+    // The saved filter, currency and quote-state choices, on their saved texts.
     void CreateChoices();
     // The entry of `combo` whose text was saved as `value`, else the first one.
     void SelectSaved(CComboBox& combo, const char* value);
     void ReadChoices(tx::doclists::ListCriteria& criteria) const;
     void ReadStockCriteria(tx::doclists::ListCriteria& criteria) const;
     void StoreBox(UINT id, int state);
-    // The currency's or quote state's text chosen, kept for the next opening.
+    // The saved filter's, currency's or quote state's text chosen, kept for the next opening.
     void StoreChoice(UINT id);
+    // The per-user value keeping the text of choice `id`, and its combo; null for another id.
+    const char* ChoiceValue(UINT id) const;
+    CComboBox* Choice(UINT id);
 
     tx::doclists::Side m_side;
     Chaine m_title;
@@ -130,10 +155,13 @@ private:
     EEditNoPiece m_number;
     sNumeroPiece m_numberTyped;
     CComboBox m_depot;
+    CComboBox m_savedFilter;
     CComboBox m_currency;
     ChoiceList m_currencies;
     CComboBox m_quoteState;
     ISearchPanelItem* m_quoteStateItem = nullptr;
+    const DRubricTable* m_documents = nullptr;
+    COtherSearch m_other;
     std::array<CThreeStateBox, kBoxes> m_boxes;
     std::array<ISearchPanelItem*, kBoxes> m_boxItems{};
     ERegKey m_settings;

@@ -108,7 +108,10 @@ void CBrowseView::BindMethod() {
     m_method->SetWarning(&m_warning);
     m_method->Init(&m_grid, &m_settings, m_columns, m_widths);
     FillSortCombo();
-    m_filters = CBrowseFilters::Start(*m_method, m_grid, m_filter);
+    CComboBox& filterChoice = SavedFilterChoice();
+    m_filters = CBrowseFilters::Start(*m_method, m_grid, filterChoice);
+    if (&filterChoice != &m_filter)
+        m_filter.ShowWindow(SW_HIDE);
     SetListTips(m_search, m_sort, m_filter, m_another, *m_method);
 }
 

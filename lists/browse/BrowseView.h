@@ -131,6 +131,9 @@ protected:
     // Right after the controller is made, before it is bound: a table's list gives it the
     // texts of its another combo.
     virtual void OnTableChanged() {}
+    // The saved-filter choice the list's filters fill and read: the view's own (5539) unless the
+    // list keeps it elsewhere (its search pane), the view's then hidden.
+    virtual CComboBox& SavedFilterChoice() { return m_filter; }
     // Releases the controller (the columns and sort order saved first when asked), then makes
     // the list's one.
     void InitGridMethod(bool saveLayout);

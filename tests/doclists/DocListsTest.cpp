@@ -2,11 +2,20 @@
 // documents of a kind, narrowed by period, party and states, sorted by a column, opened in
 // their entry window, and the list's runs over the selected documents.
 #include "entry/AjoutComEtatDevisDlg.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "platform/filters/CFilterTableStorage.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/grid/UGCell.h"
+#include "shell/users/UserLogin.h"
+#include "tables/base/EFilters.h"
+#include "tables/company/AppTables.h"
 #include "tables/reference/CDevises.h"
+#include "tables/reference/CHistDev.h"
 #include "tests/doclists/DocListsFixture.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <set>
 
 #include <unistd.h>
 
@@ -393,6 +402,172 @@ TEST_F(DocListsTest, ThePurchaseListShowsSupplierDocumentsAndRefusesATransferred
     EXPECT_EQ(Rows(*list), (Strings{"CF 1"}));
     EXPECT_TRUE(Shown(panel, CDocSearchPanel::kPartialPurchase));
     EXPECT_FALSE(Shown(panel, CDocSearchPanel::kCreditNotes));
+}
+
+// The purchase list in front answers the application's new purchase documents with a document
+// of the tab's kind, under that kind's right.
+TEST_F(DocListsTest, ThePurchaseListOpensANewDocumentOfItsTabsKind) {
+    {
+        // A document opens only once the dossier's currency has a rate.
+        CSociete company;
+        ASSERT_GE(company.ReadSociete(), 0);
+        ASSERT_GE(CHistDev().SetTaux(TexteChamp(company.Rec().CodeDevise()), EDate(1, 1, 2020), 1),
+                  0);
+    }
+    CDocListView* list = OpenList(kSupplierInvoices);
+    ASSERT_NE(list, nullptr);
+    struct Case {
+        unsigned command;
+        uint8_t tab;
+    } const cases[] = {{COuvrirPiecesFrnView::ID_NEW_PURCHASE_PIECE, kReception},
+                       {COuvrirPiecesFrnView::ID_ENTER_NEW_PIECE, kCommandeFournisseur},
+                       {COuvrirPiecesFrnView::ID_NEW_SUPPLIER_INVOICE, kReception},
+                       {CDocListView::ID_NEW_OF_KIND, kFactureFournisseur}};
+    for (const Case& c : cases) {
+        m_app->GetMainFrame()->MDIActivate(list->GetParentFrame());
+        PickKind(*list, kPurchaseKinds, c.tab);
+        Command(c.command);
+        CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
+        auto* entry = child ? dynamic_cast<CFactureDoc*>(child->GetActiveDocument()) : nullptr;
+        ASSERT_NE(entry, nullptr) << c.command;
+        EXPECT_EQ(entry->GetKind(), c.tab) << c.command;
+        EXPECT_FALSE(entry->IsStored()) << c.command;
+        EXPECT_EQ(m_app->m_nPurchaseKind, c.tab) << c.command;
+    }
+
+    EUserLogin& login = EUserLogin::Instance();
+    ASSERT_TRUE(login.SetUser("PAUL", "secret"));
+    ASSERT_TRUE(login.SetDeniedCommands("PAUL", "131"));
+    login.SetCurrentUser("PAUL");
+    m_app->GetMainFrame()->MDIActivate(list->GetParentFrame());
+    PickKind(*list, kPurchaseKinds, kCommandeFournisseur);
+    const int windows = WindowCount();
+    m_boxes.shown.clear();
+    Command(COuvrirPiecesFrnView::ID_NEW_PURCHASE_PIECE);
+    login.SetCurrentUser("");
+    login.DeleteUser("PAUL");
+    EXPECT_EQ(WindowCount(), windows);
+    EXPECT_EQ(m_boxes.shown,
+              (Strings{"Vous n'avez pas le droit d'utiliser cette fonctionnalit\xE9 !"}));
+}
+
+// A saved filter of the documents chosen under "Filtres" narrows the list on every tab; the
+// choice is kept for the next opening and applied again.
+TEST_F(DocListsTest, ASavedFilterOfThePaneNarrowsTheListAndIsKeptForTheNextOpening) {
+    Make(kFacture, "FC", 1, {3, 3, 2026});
+    Make(kFacture, "FC", 2, {4, 3, 2026}, "CLI0007");
+    Make(kDevis, "DV", 1, {5, 3, 2026}, "CLI0007");
+    Make(kDevis, "DV", 2, {6, 3, 2026});
+    const DRubricTable* documents = COpenPiece().GetRubric();
+    ASSERT_NE(documents, nullptr);
+    CCondition oneCustomer(documents);
+    SConditionClause clause;
+    clause.variable = documents->FindVariable("CodeTiers")->GetAccelerator();
+    clause.op = EConditionOp::StartsWith;
+    clause.value = "CLI0007";
+    oneCustomer.Add(clause);
+    EFilters filters;
+    ASSERT_GT(CFilterTableStorage(&filters).SaveFilter(documents->GetFileName().c_str(), 0,
+                                                       "Client 7", oneCustomer),
+              0);
+
+    CDocListView* list = OpenList(kInvoices);
+    ASSERT_NE(list, nullptr);
+    TypePeriod(*list, "01/03/2026", "31/03/2026");
+    CDocSearchPanel& panel = Panel(*list);
+    CComboBox& choice = panel.SavedFilterCombo();
+    ASSERT_EQ(choice.GetCount(), 2);
+    EXPECT_EQ(choice.GetLBText(0), "Aucun");
+    EXPECT_TRUE(list->FilterCombo().GetWidget()->isHidden()) << "the pane holds the choice";
+    Choose(panel, choice, CDocSearchPanel::kSavedFilter, 1);
+    EXPECT_EQ(Rows(*list), (Strings{"FC 2"}));
+    PickKind(*list, kSalesKinds, kDevis);
+    EXPECT_EQ(choice.GetCurSel(), 1);
+    EXPECT_EQ(Rows(*list), (Strings{"DV 1"}));
+
+    list->GetParentFrame()->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+    list = OpenList(kInvoices);
+    ASSERT_NE(list, nullptr);
+    TypePeriod(*list, "01/03/2026", "31/03/2026");
+    EXPECT_EQ(Panel(*list).SavedFilterCombo().GetCurSel(), 1);
+    EXPECT_EQ(Rows(*list), (Strings{"FC 2"})) << "the kept filter applies at opening";
+    Choose(Panel(*list), Panel(*list).SavedFilterCombo(), CDocSearchPanel::kSavedFilter, 0);
+    EXPECT_EQ(Rows(*list), (Strings{"FC 1", "FC 2"})) << "\"Aucun\": every invoice";
+}
+
+// "Autre recherche" offers the documents' other orders (never those of the pane's own groups)
+// and narrows the chosen one by the value typed for its first field.
+TEST_F(DocListsTest, AnotherOrderIsNarrowedByTheValueTyped) {
+    AddCurrency("USD", "Dollar");
+    Make(kFacture, "FC", 1, {3, 3, 2026});
+    Rewrite(Make(kFacture, "FC", 2, {4, 3, 2026}),
+            [](tx::rec::Piece p) { p.SetCodeDevise("USD"); });
+    Make(kFacture, "FC", 3, {5, 3, 2026});
+    CDocListView* list = OpenList(kInvoices);
+    ASSERT_NE(list, nullptr);
+    TypePeriod(*list, "01/03/2026", "31/03/2026");
+    CDocSearchPanel& panel = Panel(*list);
+    panel.ToggleGroup(CDocSearchPanel::kGroupOther);
+    QApplication::processEvents();
+    ASSERT_TRUE(panel.IsGroupExpanded(CDocSearchPanel::kGroupOther));
+    const uint32_t currency =
+        list->Table().GetRubric()->FindVariable("CodeDevise")->GetAccelerator();
+    CTriVariableCombo& orders = panel.OrderChoice();
+    ASSERT_GT(orders.GetCount(), 0);
+    int byCurrency = -1;
+    for (int item = 0; item < orders.GetCount(); ++item) {
+        orders.SetCurSel(item);
+        const SortKey* order = orders.GetSelectedIndex();
+        ASSERT_NE(order, nullptr);
+        ASSERT_GT(order->Count(), 1);
+        const uint32_t first = order->Segments()[1].variable->GetAccelerator();
+        EXPECT_EQ(std::set<uint32_t>({17412, 17413, 17414, 17416, 17417, 17440}).count(first), 0u)
+            << first;
+        if (first == currency && byCurrency < 0)
+            byCurrency = item;
+    }
+    ASSERT_GE(byCurrency, 0) << "the currency is offered";
+    tx::test::ChooseIndex(panel, CDocSearchPanel::kOrderChoice, byCurrency);
+    QApplication::processEvents();
+    EXPECT_EQ(Rows(*list).size(), 3u) << "no value: every invoice";
+    panel.ValueEditor().TextEdit().SetWindowText("US");
+    QApplication::processEvents();
+    EXPECT_EQ(Rows(*list), (Strings{"FC 2"}));
+
+    // A heading clicked opens the group that searches on its field.
+    list->SortByVariable(list->Table().GetRubric()->FindVariable("DatePiece")->GetAccelerator());
+    EXPECT_TRUE(panel.IsGroupExpanded(CDocSearchPanel::kGroupDate));
+    EXPECT_EQ(Rows(*list).size(), 3u) << "the value typed searches only under its group";
+    orders.SetCurSel(0);
+    list->SortByVariable(currency);
+    EXPECT_TRUE(panel.IsGroupExpanded(CDocSearchPanel::kGroupOther));
+    EXPECT_EQ(orders.GetSelectedIndex()->Segments()[1].variable->GetAccelerator(), currency);
+}
+
+// With "Numéro de pièce" open the documents are listed by prefix and number, from the number
+// searched on.
+TEST_F(DocListsTest, TheNumberGroupListsTheDocumentsFromTheNumberSearched) {
+    for (const auto& [prefix, number] :
+         std::vector<std::pair<const char*, int32_t>>{{"FC", 12}, {"FC", 7}, {"FD", 8}, {"FC", 9}})
+        Make(kFacture, prefix, number, {3, 3, 2026});
+    CDocListView* list = OpenList(kInvoices);
+    ASSERT_NE(list, nullptr);
+    TypePeriod(*list, "01/03/2026", "31/03/2026");
+    CDocSearchPanel& panel = Panel(*list);
+    panel.ToggleGroup(CDocSearchPanel::kGroupNumber);
+    QApplication::processEvents();
+    struct Case {
+        const char* number;
+        Strings rows;
+    };
+    for (const Case& c : {Case{"FC 8", {"FC 9", "FC 12"}}, Case{"FD 1", {"FD 8"}},
+                          Case{"FC 13", {}}, Case{"FC 7", {"FC 7", "FC 9", "FC 12"}}}) {
+        panel.NumberEdit().SetInputData(c.number);
+        panel.NumberEdit().OnModifyValue();
+        QApplication::processEvents();
+        EXPECT_EQ(Rows(*list), c.rows) << c.number;
+    }
 }
 
 } // namespace

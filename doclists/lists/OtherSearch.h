@@ -1,0 +1,44 @@
+// The "Autre recherche" group of a search pane: the choice of another order of the searched table
+// (the orders of its own groups left out) and, beneath it, the editor of a value for the first
+// field of the chosen order, shaped by that field's type (text, box or date).
+#pragma once
+
+#include "windows/controls/EditVariable.h"
+#include "windows/controls/SortKeyCombo.h"
+
+#include <set>
+#include <string>
+
+class CSearchPanel;
+class DRubricTable;
+
+class COtherSearch {
+public:
+    enum : UINT { kOrderChoice = 5538, kValueEditor = 26085 };
+
+    // Adds to `panel`'s group `group` the orders of `table` that begin with `fixed` (neither the
+    // `keys` nor those led by the `variables`), then the value editor, hidden until an order
+    // shapes it.
+    void Create(CSearchPanel& panel, UINT group, const DRubricTable& table, const SortKey& fixed,
+                const std::set<int>& keys, const std::set<uint32_t>& variables);
+    // The value editor takes the type of the chosen order's first field after the fixed ones.
+    void ShowValueForOrder();
+    // Chooses the first order on variable `field`; false when none is offered.
+    bool ChooseOrderOn(uint32_t field);
+    // The chosen order, null when none.
+    const SortKey* Order() const;
+    // The value typed (a box: "1" or "0"); empty when none.
+    std::string Value() const;
+    // The group's control that control `id` speaks for (the editor's own controls speak for the
+    // editor), 0 when `id` is none of them.
+    static UINT ControlOf(UINT id);
+
+    CTriVariableCombo& Orders() { return m_orders; }
+    EEditVariable& ValueEditor() { return m_value; }
+
+private:
+    CTriVariableCombo m_orders;
+    EEditVariable m_value;
+    const DRubricTable* m_table = nullptr;
+    int m_fixed = 0;
+};
