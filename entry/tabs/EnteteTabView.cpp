@@ -258,7 +258,9 @@ void EntetePieceView::OnInitialUpdate() {
     }
     PieceTabView::OnInitialUpdate();
     // The header decides whether the document may change: a stored one as its state allows, a
-    // new one once it has its customer or supplier (until then only the code may be entered).
+    // new one once it has its customer or supplier (until then only the code, and the name
+    // where the dossier chooses parties by name, may be entered). An order opened after a
+    // partial delivery stays open to changes, the user told so.
     if (doc != nullptr) {
         if (doc->IsStored()) {
             const bool modifiable = doc->Copie().IsModifiable();

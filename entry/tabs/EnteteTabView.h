@@ -6,7 +6,10 @@
 // entry document, which applies it to the document (repricing, due dates, totals). Where the
 // dossier numbers documents at their creation, a new document's number may be typed, or
 // proposed by its link after the last document of the kind; the billing and delivery contacts
-// are chosen among the party's contacts, and may bring their own addresses.
+// are chosen among the party's contacts, and may bring their own addresses. The billing and
+// delivery countries are chosen in their combos; a quote has its status and comment; the
+// party may be chosen by its name where the dossier says so, the representative in its list;
+// a purchase's lead time has its arrows.
 #pragma once
 
 #include "entry/PieceTabView.h"
