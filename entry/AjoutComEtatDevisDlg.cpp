@@ -1,6 +1,7 @@
 // The quote state comment dialog over the comments table.
 #include "entry/AjoutComEtatDevisDlg.h"
 
+#include "lists/browse/methods/AnotherChoices.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Text.h"
 #include "tables/base/ChoiceList.h"
@@ -39,23 +40,7 @@ BOOL CAjoutComEtatDevisDlg::OnInitDialog() {
     GDialog::OnInitDialog();
     ChoiceList choix;
     CDetailsEtatDevis().FillComboDetails(choix, m_commentaire);
-    // A sorted list, as the user reads it: each comment at its place, whatever the case.
-    m_combo.ResetContent();
-    int selection = -1;
-    for (size_t i = 0; i < choix.Items().size(); ++i) {
-        const ChoiceList::Item& item = choix.Items()[i];
-        int at = 0;
-        while (at < m_combo.GetCount() &&
-               Chaine(m_combo.GetLBText(at).c_str()).CompareNoCase(item.text) <= 0)
-            ++at;
-        at = m_combo.InsertString(at, item.text.c_str());
-        m_combo.SetItemData(at, DWORD_PTR(intptr_t(item.data)));
-        if (int(i) == choix.GetCurSel())
-            selection = at;
-        else if (selection >= at)
-            ++selection;
-    }
-    m_combo.SetCurSel(selection);
+    FillSortedCombo(m_combo, choix);
     if (QLineEdit* edit = Edit()) {
         edit->setMaxLength(kLongueur);
         edit->setText(tx::ui::FromCp1252(m_commentaire.c_str()));

@@ -12,7 +12,9 @@
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/CAdresses.h"
+#include "tables/parties/CClient.h"
 #include "tables/parties/CContacts.h"
+#include "tables/parties/CFourn.h"
 #include "tables/reference/CDevises.h"
 #include "windows/CardView.h"
 #include "windows/ControlTips.h"
@@ -41,6 +43,12 @@ ON_CBN_SELCHANGE(EntetePieceView::kDevise, OnDevise)
 ON_EN_CHANGE(EntetePieceView::kAdresse1, OnAdresse1)
 ON_EN_CHANGE(25069, OnAdresse2)
 ON_EN_CHANGE(25491, OnAdresse2)
+ON_CBN_SELCHANGE(PaysEntete::kFacturation, OnPays1)
+ON_CBN_SELCHANGE(25074, OnPays2)
+ON_CBN_SELCHANGE(25494, OnPays2)
+ON_CBN_SELCHANGE(EtatDevisEntete::kEtat, OnEtatDevis)
+ON_CBN_SELCHANGE(EtatDevisEntete::kCommentaire, OnCommentaireChoisi)
+ON_NOTIFY(UDN_DELTAPOS, EntetePieceView::kDelaiFleches, OnDelaiFleches)
 ON_COMMAND(EntetePieceView::kLienContact, OnLienContact)
 ON_COMMAND(EntetePieceView::kLienNumero, OnLienNumero)
 ON_MESSAGE(tx::windows::kMsgOpenList, OnOuvreListe)
@@ -57,11 +65,14 @@ using tx::rec::Piece;
 constexpr UINT kFormVente = 4217, kFormAchat = 4230;
 constexpr UINT kLiens[] = {EntetePieceView::kLienTiers,      EntetePieceView::kLienCodePostal,
                            EntetePieceView::kLienCommercial, EntetePieceView::kLienGrille,
-                           EntetePieceView::kLienContact,    EntetePieceView::kLienNumero};
+                           EntetePieceView::kLienContact,    EntetePieceView::kLienNumero,
+                           EntetePieceView::kLienPays};
 // The contacts' owner kinds.
 constexpr uint8_t kContactClient = 0, kContactFournisseur = 2;
-constexpr EntetePieceView::Livraison kLivraisonVente{25076, 25069, 25071, 25072};
-constexpr EntetePieceView::Livraison kLivraisonAchat{25075, 25491, 25492, 25493};
+constexpr EntetePieceView::Livraison kLivraisonVente{25076, 25069, 25071, 25072, 25074};
+constexpr EntetePieceView::Livraison kLivraisonAchat{25075, 25491, 25492, 25493, 25494};
+// The longest lead time the arrows give, in days.
+constexpr int kDelaiMaximum = 365;
 constexpr UINT kRegimes[] = {ids::kRegimeNational,
                              ids::kRegimeUE,
                              ids::kRegimeInternational,
@@ -78,6 +89,8 @@ constexpr size_t kPays = Adresses::kPaysOffset - Adresses::kAdresseOffset;
 constexpr size_t kBlocAdresse = kPays + Adresses::kPaysWidth + 1;
 // The record's contact blocks are a contact's data; the lookups show its name in them.
 constexpr size_t kInterlocuteur = Contacts::kInterlocuteurOffset - Contacts::kDonneesContactOffset;
+// The parties' key on their name.
+constexpr int kCleNom = 1;
 // The contacts' key on their owner and name.
 constexpr int kCleContactNom = 6;
 
@@ -131,6 +144,7 @@ void EntetePieceView::LieControles(CFactureDoc& doc) {
     m_champs.Lie(*this, m_date, kDate, "DatePiece", rec);
     m_champs.Lie(*this, m_dateLivraison, m_ids.date, "DateSeconde", rec);
     m_champs.Lie(*this, m_representant, kRepresentant, "CodeRepresentant", rec);
+    BindLookup(m_representant, LookupRef::Representant);
     m_champs.Lie(*this, m_modeTTC, kModeTTC, "ModeTTC", rec);
     m_champs.Lie(*this, m_grille, kGrille, "CodeGrille", rec);
     m_champs.Lie(*this, m_delai, kDelai, "DelaiLivraison", rec);
@@ -168,9 +182,39 @@ void EntetePieceView::LieControles(CFactureDoc& doc) {
                                    false, false);
         FillAnotherCombo(&m_devise, m_devises);
     }
+    m_pays.Lie(*this, m_ids.pays);
+    if (m_devis.Lie(*this, [this] { OnCommentaireTape(); }))
+        m_devis.Ouvre(doc.Copie().Rec());
+    LieDelai();
+    LieNom(doc);
     LieNumero(doc);
     LieContacts(doc);
     SetTips(doc);
+}
+
+void EntetePieceView::LieDelai() {
+    if (!m_delaiFleches.SubclassDlgItem(kDelaiFleches, this))
+        return;
+    if (CWnd* delai = GetDlgItem(int(kDelai)))
+        tx::ui::SetSpinBuddy(m_delaiFleches.GetWidget(), delai->GetWidget());
+    m_delaiFleches.SetRange(0, kDelaiMaximum);
+}
+
+void EntetePieceView::LieNom(CFactureDoc& doc) {
+    CSociete societe;
+    societe.ReadSociete();
+    m_choixParNom = (doc.IsVente() ? societe.Rec().RaisonSocialeVente()
+                                   : societe.Rec().RaisonSocialeAchat()) != 0;
+    unsigned char* rec = doc.Copie().GetBuffer();
+    if (!m_choixParNom) {
+        m_champs.Lie(*this, m_nom, kNomTiers, "NomTiers", rec);
+        return;
+    }
+    m_champs.Lie(*this, m_nomRecherche, kNomTiers, "NomTiers", rec);
+    if (doc.IsVente())
+        m_nomRecherche.AdoptTable(std::make_unique<CClient>(), kCleNom, -1);
+    else
+        m_nomRecherche.AdoptTable(std::make_unique<CFourn>(), kCleNom, -1);
 }
 
 void EntetePieceView::LieNumero(CFactureDoc& doc) {
@@ -197,6 +241,7 @@ void EntetePieceView::SetTips(const CFactureDoc& doc) {
                 {kLienCommercial, ids::kTipFicheCommercial},
                 {kLienCodePostal, ids::kGeolocalisation},
                 {kLienContact, ids::kTipFicheContact},
+                {kLienPays, ids::kTipFichePays},
                 {kLienGrille, ids::kTipFicheGrille}});
     if (m_numeroLibre)
         tx::windows::SetItemTip(*this, kLienNumero, ids::kTipProchainNumero);
@@ -213,14 +258,32 @@ void EntetePieceView::OnInitialUpdate() {
     }
     PieceTabView::OnInitialUpdate();
     // The header decides whether the document may change: a stored one as its state allows, a
-    // new one once it has its customer or supplier (until then only the code may be entered).
+    // new one once it has its customer or supplier (until then only the code, and the name
+    // where the dossier chooses parties by name, may be entered). An order opened after a
+    // partial delivery stays open to changes, the user told so.
     if (doc != nullptr) {
-        if (doc->IsStored())
-            doc->SetModifiable(doc->Copie().IsModifiable(), 0);
-        else
+        if (doc->IsStored()) {
+            const bool modifiable = doc->Copie().IsModifiable();
+            if (modifiable)
+                SignaleLivraisonPartielle(doc->Copie().Rec());
+            doc->SetModifiable(modifiable, 0);
+        } else
             doc->SetModifiable(!doc->Copie().Rec().CodeTiers().empty(), kCodeTiers);
         doc->SetHeaderReady(true);
     }
+}
+
+void EntetePieceView::SignaleLivraisonPartielle(const Piece& p) {
+    if (p.PartiellementLivre() == 0)
+        return;
+    Chaine message;
+    if (p.TypePiece() == tx::documents::kCommandeClient)
+        message.Format(tx::core::ResourceText(ids::kCommandeLivreePartiellement).c_str(),
+                       TexteChamp(p.Prefixe()).c_str(), int(p.Numero()));
+    else if (p.TypePiece() == tx::documents::kCommandeFournisseur)
+        message = tx::core::ResourceText(ids::kCommandeReceptionneePartiellement);
+    if (!message.IsEmpty())
+        TaskMessageBox(this, message, kTaskOk, nullptr, TaskIcon::Information, 0);
 }
 
 void EntetePieceView::FindContactFacturation(CFactureDoc& doc) {
@@ -246,7 +309,6 @@ void EntetePieceView::Refresh(LPARAM) {
         return;
     const Piece p = doc->Copie().Rec();
     SetDlgItemText(kCodeTiers, TexteChamp(p.CodeTiers()).c_str());
-    SetDlgItemText(kNomTiers, TexteChamp(p.NomTiers()).c_str());
     // A new document's number is the one it will be saved with; a stored one's is in the title.
     const bool numero = IsNumeroLibre(*doc);
     for (UINT id : {kNumero, kLienNumero})
@@ -263,6 +325,7 @@ void EntetePieceView::Refresh(LPARAM) {
     ShowAdresse(m_ids.adresse, Piece::kAdresse2Offset);
     m_showing = false;
     SelectDevise(TexteChamp(p.CodeDevise()).c_str());
+    m_pays.Relit(p);
     // The delivery date of a sales document is entered up to the order; later it is the
     // delivery's own.
     if (doc->IsVente()) {
@@ -275,6 +338,9 @@ void EntetePieceView::Refresh(LPARAM) {
         for (UINT id : {kValidite, kLibelleValidite})
             if (CWnd* control = GetDlgItem(int(id)))
                 control->ShowWindow(devis ? SW_SHOW : SW_HIDE);
+        m_devis.Show(*this, devis);
+        if (devis)
+            m_devis.Relit(p);
     }
 }
 
@@ -304,12 +370,52 @@ void EntetePieceView::OnAdresse(UINT id) {
     doc->SetModifiedFlag(TRUE);
 }
 
+void EntetePieceView::OnPays(UINT id) {
+    CFactureDoc* doc = GetPieceDoc();
+    if (doc != nullptr && m_pays.OnChoix(id, doc->Copie().Rec()))
+        doc->SetModifiedFlag(TRUE);
+}
+
+void EntetePieceView::OnEtatDevis() {
+    if (CFactureDoc* doc = GetPieceDoc()) {
+        m_devis.OnEtat(doc->Copie().Rec());
+        doc->SetModifiedFlag(TRUE);
+    }
+}
+
+void EntetePieceView::OnCommentaireChoisi() {
+    if (CFactureDoc* doc = GetPieceDoc()) {
+        m_devis.OnCommentaireChoisi(doc->Copie().Rec());
+        doc->SetModifiedFlag(TRUE);
+    }
+}
+
+void EntetePieceView::OnCommentaireTape() {
+    if (CFactureDoc* doc = GetPieceDoc()) {
+        m_devis.OnCommentaireTape(doc->Copie().Rec());
+        doc->SetModifiedFlag(TRUE);
+    }
+}
+
+void EntetePieceView::OnDelaiFleches(NMHDR*, LRESULT* result) {
+    if (CFactureDoc* doc = GetPieceDoc()) {
+        doc->SetModifiedFlag(TRUE);
+        doc->Copie().Rec().SetDelaiLivraison(uint16_t(m_delaiFleches.GetPos()));
+        PostMessage(tx::windows::kMsgFieldModified, kDelai, 0);
+    }
+    if (result != nullptr)
+        *result = 0;
+}
+
 void EntetePieceView::ApplyModifiable(UINT keepEnabled) {
     PieceTabView::ApplyModifiable(keepEnabled);
     // A new document's number may be typed before its party is chosen, and after.
     const CFactureDoc* doc = GetPieceDoc();
     if (m_numero.IsWindow())
         m_numero.EnableWindow(doc != nullptr && IsNumeroLibre(*doc));
+    // A document waiting for its party takes it by its name too, where the dossier says so.
+    if (keepEnabled == kCodeTiers && m_nomRecherche.IsWindow())
+        m_nomRecherche.EnableWindow(TRUE);
     // An invoice's dates stay as they were once it is saved.
     if (doc != nullptr && doc->IsStored() && doc->GetKind() == tx::documents::kFacture)
         for (UINT id : {UINT(kDate), m_ids.date})
@@ -342,10 +448,30 @@ void EntetePieceView::OnCodeTiers() {
         field->GetWindowText(code);
     if (code == TexteChamp(doc->Copie().Rec().CodeTiers()) && !doc->IsPartyRefused())
         return;
-    doc->OnModifEntete(kCodeTiers, GetDlgItem(kCodeTiers));
-    // The due dates are the new party's, made from its terms over the repriced document.
-    if (!doc->IsPartyRefused() && !code.IsEmpty())
-        doc->RegenereEcheances(false);
+    AppliqueTiers(*doc, code, true);
+}
+
+void EntetePieceView::OnNomChoisi(CFactureDoc& doc) {
+    EDataTable* tiers = m_nomRecherche.GetTable();
+    if (tiers == nullptr || m_nomRecherche.GetText().IsEmpty())
+        return;
+    // Customers and suppliers alike begin with their code.
+    const auto* debut = reinterpret_cast<const char*>(tiers->GetBuffer());
+    const Chaine code(debut, int(strnlen(debut, Piece::kCodeTiersWidth)));
+    SetDlgItemText(kCodeTiers, code.c_str());
+    // A sale chosen by name completes its due dates; a purchase makes them again.
+    AppliqueTiers(doc, code, !doc.IsVente());
+}
+
+void EntetePieceView::AppliqueTiers(CFactureDoc& doc, const Chaine& code, bool regenere) {
+    doc.OnModifEntete(kCodeTiers, GetDlgItem(kCodeTiers));
+    // The due dates are the new party's, from its terms over the repriced document.
+    if (!doc.IsPartyRefused() && !code.IsEmpty()) {
+        if (regenere)
+            doc.RegenereEcheances(false);
+        else
+            doc.CompleteEcheances(false);
+    }
     Refresh(tx::entry::kHintNumero);
 }
 
@@ -375,6 +501,10 @@ LRESULT EntetePieceView::OnChampModifie(WPARAM wParam, LPARAM control) {
         return 0;
     tx::entry::ChampsPiece::Valide(control);
     const UINT id = UINT(wParam);
+    if (id == kNomTiers && m_choixParNom) {
+        OnNomChoisi(*doc);
+        return 0;
+    }
     Piece p = doc->Copie().Rec();
     if (id == kDate && p.TypePiece() == tx::documents::kDevis)
         doc->SetQuoteValidityChanged();

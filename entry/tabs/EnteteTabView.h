@@ -6,18 +6,25 @@
 // entry document, which applies it to the document (repricing, due dates, totals). Where the
 // dossier numbers documents at their creation, a new document's number may be typed, or
 // proposed by its link after the last document of the kind; the billing and delivery contacts
-// are chosen among the party's contacts, and may bring their own addresses.
+// are chosen among the party's contacts, and may bring their own addresses. The billing and
+// delivery countries are chosen in their combos; a quote has its status and comment; the
+// party may be chosen by its name where the dossier says so, the representative in its list;
+// a purchase's lead time has its arrows.
 #pragma once
 
 #include "entry/PieceTabView.h"
 #include "entry/tabs/ChampsPiece.h"
+#include "entry/tabs/EtatDevisEntete.h"
+#include "entry/tabs/PaysEntete.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/SpinButtonCtrl.h"
 #include "tables/base/ChoiceList.h"
 #include "windows/bound/EButton.h"
 #include "windows/bound/EComboBox.h"
 #include "windows/bound/EEdit.h"
 #include "windows/controls/CompositeKeyEdits.h"
 #include "windows/controls/DateEdits.h"
+#include "windows/controls/LookupEdits.h"
 #include "windows/controls/MaskEdits.h"
 #include "windows/frames/ETabFormView.h"
 
@@ -32,7 +39,7 @@ class EntetePieceView : public tx::entry::PieceTabView<ETabFormView>, public tx:
 public:
     enum : UINT {
         kCodeTiers = 25514,
-        kNomTiers = 26311,
+        kNomTiers = 27253,
         kNumero = 25450,
         kDate = 25066,
         kModeTTC = 25064,
@@ -51,8 +58,9 @@ public:
         // The reverse charge of the document: its lines carry no VAT.
         kAutoLiquidationVente = 28359,
         kAutoLiquidationAchat = 28361,
-        // Purchases only: the delivery lead time in days.
+        // Purchases only: the delivery lead time in days, and its arrows (0 to 365 days).
         kDelai = 25486,
+        kDelaiFleches = 25487,
         // The links: the cards of the party, the representative, the price grid and the
         // billing contact, and the billing address on the map.
         kLienTiers = 26308,
@@ -60,6 +68,7 @@ public:
         kLienCommercial = 26307,
         kLienGrille = 26310,
         kLienContact = 26312,
+        kLienPays = 26306,
         // The number of a new document: its link proposes the number after the kind's last.
         kLienNumero = 26309,
         // The billing and delivery contacts, chosen among the party's.
@@ -68,7 +77,7 @@ public:
     };
     // The delivery block's controls, which differ between the sales and the purchase forms.
     struct Livraison {
-        UINT date, adresse, codePostal, ville;
+        UINT date, adresse, codePostal, ville, pays;
     };
 
     EntetePieceView(UINT form, const Livraison& livraison);
@@ -87,6 +96,11 @@ protected:
     std::span<const UINT> Links() const override;
     // The code field was left: a changed code goes to the document.
     void OnCodeTiers();
+    // The party chosen by its name (with the dossier's option) is the document's.
+    void OnNomChoisi(CFactureDoc& doc);
+    // The party typed or chosen takes the document; its due dates are made again from its
+    // terms (`regenere`), or completed.
+    void AppliqueTiers(CFactureDoc& doc, const Chaine& code, bool regenere);
     // A bound control changed (message 2125: wParam its id, lParam the control or 0).
     LRESULT OnChampModifie(WPARAM id, LPARAM control);
     void OnRegime() { OnChoix(m_regime); }
@@ -94,6 +108,14 @@ protected:
     void OnDevise();
     void OnAdresse1() { OnAdresse(kAdresse1); }
     void OnAdresse2() { OnAdresse(m_ids.adresse); }
+    void OnPays1() { OnPays(PaysEntete::kFacturation); }
+    void OnPays2() { OnPays(m_ids.pays); }
+    // A quote's status, and its comment chosen in the list or typed.
+    void OnEtatDevis();
+    void OnCommentaireChoisi();
+    void OnCommentaireTape();
+    // The lead time's arrows: the delivery date follows.
+    void OnDelaiFleches(NMHDR*, LRESULT* result);
     // The card of the billing contact; a new contact of the party when it has none.
     void OnLienContact();
     // The number after the last document of the kind; without one, the counter's next number,
@@ -109,7 +131,13 @@ private:
     // The address lines typed go into the record's address block.
     void OnAdresse(UINT id);
     void ShowAdresse(UINT id, size_t offset);
+    void OnPays(UINT id);
+    void LieDelai();
+    void LieNom(CFactureDoc& doc);
 
+    // An order opened after a part of it was delivered (or received) stays open to changes;
+    // the user is told so.
+    void SignaleLivraisonPartielle(const tx::rec::Piece& p);
     // The billing contact the record names, among its party's contacts.
     void FindContactFacturation(CFactureDoc& doc);
     void LieNumero(CFactureDoc& doc);
@@ -129,13 +157,23 @@ private:
     // The party whose contacts the lookups offer, as the record names it.
     char m_codeContacts[12] = {};
     CodeTiersEdit m_code;
+    // The party's name: with the dossier's option, a lookup that chooses the party by its name;
+    // else the document's own text of the name.
+    EEditComboClientPiece m_nomRecherche;
+    EEdit m_nom;
+    bool m_choixParNom = false;
     EEditNoPiece m_numero;
     EEditComboContact m_contact1, m_contact2;
     tx::entry::ChampsPiece m_champs;
     CDateEdit m_date, m_dateLivraison, m_validite;
-    EEdit m_codePostal1, m_ville1, m_codePostal2, m_ville2, m_representant, m_grille, m_delai;
+    EEdit m_codePostal1, m_ville1, m_codePostal2, m_ville2, m_grille, m_delai;
+    // The representative, typed or chosen in the representatives' list.
+    EEditCodeRepr m_representant;
     EComboBox m_regime, m_tarif;
     EButton m_modeTTC, m_autoLiquidation;
+    CSpinButtonCtrl m_delaiFleches;
+    EtatDevisEntete m_devis;
+    PaysEntete m_pays;
     CComboBox m_devise;
     ChoiceList m_devises;
 };

@@ -16,6 +16,7 @@
 #include "tables/company/CSociete.h"
 #include "tables/reference/CDepot.h"
 #include "tables/reference/CDevises.h"
+#include "tables/reference/CPays.h"
 #include "tests/shell/DemoAppTest.h"
 
 #include <QApplication>
@@ -70,8 +71,8 @@ protected:
                             LPARAM(header->GetDlgItem(EntetePieceView::kCodeTiers)));
         QApplication::processEvents();
     }
-    // A new document of `kind` for `party`, opened as the menu opens it, without lines.
-    void OpenNewDocument(int kind, const char* party) {
+    // A new document of `kind` opened as the menu opens it, waiting for its party.
+    void OpenNewWaitingDocument(int kind) {
         m_app->m_bAskSalesKind = m_app->m_bAskPurchaseKind = false;
         if (tx::documents::IsCoteFournisseur(kind))
             m_app->SetCurrentPurchasePieceKind(uint8_t(kind));
@@ -79,6 +80,12 @@ protected:
             m_app->SetCurrentPieceKind(uint8_t(kind));
         ASSERT_TRUE(m_app->OpenSalesPiece(nullptr));
         QApplication::processEvents();
+    }
+    // A new document of `kind` for `party`, opened as the menu opens it, without lines.
+    void OpenNewDocument(int kind, const char* party) {
+        OpenNewWaitingDocument(kind);
+        if (Doc() == nullptr)
+            return;
         if (tx::documents::IsCoteFournisseur(kind))
             ChooseParty<CEnteteFrnTabView>(party);
         else
@@ -136,6 +143,22 @@ protected:
         return counter.numero;
     }
     static int64_t Documents() { return CPiece().GetNbDatas(true); }
+    // The country `number` named `name`, added to the dossier unless it has it.
+    static void AddCountry(int16_t number, const char* name) {
+        CPays countries;
+        if (countries.GetEqual(0, &number, sizeof number) >= 0)
+            return;
+        countries.InitBuffer();
+        countries.Rec().SetNumPays(number);
+        countries.Rec().SetNomPays(name);
+        ASSERT_GE(countries.Insert(), 0);
+    }
+    // The dossier's own country.
+    static int16_t DossierCountry() {
+        CSociete company;
+        company.ReadSociete();
+        return company.Rec().PaysDefaut();
+    }
     // A warehouse of that code, named "Depot <code>".
     static void AddDepot(const char* code) {
         CDepot depots;

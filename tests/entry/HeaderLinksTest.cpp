@@ -12,8 +12,10 @@
 #include "cards/parties/ClientView.h"
 #include "cards/parties/RepresentantView.h"
 #include "cards/reference/CContactView.h"
+#include "cards/reference/GeoCards.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Contacts.h"
+#include "dictionary/rec/Pays.h"
 #include "entry/FactureTabbedView.h"
 #include "shell/app/ProgramMaps.h"
 #include "tables/parties/CClient.h"
@@ -212,6 +214,30 @@ TEST_F(HeaderLinksTest, TheFootersLinksOpenTheirCardsOnALockedDocumentToo) {
     QApplication::processEvents();
     EXPECT_NE(FollowLink<CFraisPortView>(*footer, PiedPieceView::kLienPort), nullptr);
     EXPECT_NE(FollowLink<CModeReglView>(*footer, PiedPieceView::kLienReglement), nullptr);
+}
+
+// "Pays :" opens the card of the billing address's country, on a sales and on a purchase
+// document, and tells what it opens.
+TEST_F(HeaderLinksTest, TheCountryLinkOpensTheBillingCountrysCard) {
+    AddCountry(DossierCountry(), "FRANCE");
+    for (const auto& [kind, party] : {std::pair(23, "C0001"), std::pair(10, "F0001")}) {
+        SCOPED_TRACE(kind);
+        OpenNewDocument(kind, party);
+        auto* header = dynamic_cast<EntetePieceView*>(Doc()->FindTab(tx::entry::kTabEntete));
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(
+            header->GetDlgItem(EntetePieceView::kLienPays)->GetWidget()->toolTip().toStdString(),
+            "Acc\xC3\xA8s \xC3\xA0 la fiche Pays");
+        const int16_t country = Doc()->Copie().Rec().TiersAdresse1CodePa();
+        ASSERT_NE(country, 0);
+        CPaysView* card = FollowLink<CPaysView>(*header, EntetePieceView::kLienPays);
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(tx::rec::Pays(card->GetRecordBuffer()).NumPays(), country);
+        card->GetParentFrame()->SendMessage(WM_CLOSE);
+        QApplication::processEvents();
+        Doc()->SetModifiedFlag(FALSE);
+        CloseWindow();
+    }
 }
 
 } // namespace
