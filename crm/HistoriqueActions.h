@@ -9,9 +9,12 @@
 #include "crm/HistActionFilter.h"
 #include "crm/HistoriqueActionsMsg.h"
 #include "crm/PeriodeToutes.h"
+#include "lists/grid/EGridLayout.h"
 #include "platform/filters/CFilterTableStorage.h"
 #include "platform/os/RegKey.h"
 #include "tables/base/EFilters.h"
+#include "tables/parties/CContacts.h"
+#include "windows/controls/CompositeKeyEdits.h"
 #include "windows/controls/DateEdits.h"
 #include "windows/controls/EGrid.h"
 #include "windows/controls/SortDirectionButton.h"
@@ -51,8 +54,12 @@ public:
         kProgrammerAppel = 20226,
         kAgenda = 20258,
         kImporterEmail = 20254,
+        kProprietes = 5584,
         kMenuGrille = 4897,
         kMenuProprietes = 4466,
+        kContactChoisi = 7926,
+        kMarqueCroissant = 4781,
+        kMarqueDecroissant = 4782,
     };
 
     CHistoriqueActions();
@@ -66,8 +73,17 @@ public:
     void ShowMenu(int zone, CPoint point);
     // Applies the sort and filters and lists the actions again.
     void Refresh();
-    // The grid's columns for the current kind tab.
+    // A double click on the heading of the date, deal or kind column: sorts on it, or turns the
+    // order round when the list is already sorted on it.
+    void TriParColonne(uint32_t column);
+    // The customer's contacts listed for the contact of the line being edited, `text` searched;
+    // the one picked goes to the line.
+    void ChoisitContact(const Chaine& text);
+    // The grid's columns for the current kind tab: those kept under the tab's layout name, else
+    // the tab's own.
     void BuildColumns();
+    // The name the columns of the kind tab `type` are kept under.
+    static Chaine LayoutName(uint16_t type);
 
     CHistActionFilter& Actions() { return m_actions; }
     const sFiltreActions& Filtre() const { return m_filtre; }
@@ -113,6 +129,8 @@ protected:
     // The mails of the user's mailbox chosen in the import dialog become the customer's actions.
     void OnImporterEmail();
     void OnUpdateImporterEmail(CCmdUI* pCmdUI);
+    // The columns of the tab and their look, chosen by the user and kept under the tab's name.
+    void OnProprietes();
     // The tab strip's change.
     LRESULT OnModificationControle(WPARAM wParam, LPARAM lParam);
     void OnDestroy();
@@ -128,16 +146,23 @@ private:
     bool LitActionCourante(CHistAction& actions);
     void InitControles();
     void InitPeriode();
+    void InitChoixContact();
     void InitFiltres();
     // The attached file of the current action when it exists; empty otherwise.
     Chaine PieceJointeCourante();
     // The period chosen (or typed) becomes the filter's; false when it did not change.
     bool PrendPeriode();
+    // What the columns shown need beyond their fields: the priorities' labels.
+    void PrepareColumns();
+    // The sort's column marked with its direction, the others unmarked; the sort chosen in its
+    // combo.
+    void MontreTri();
 
     sFiltreActions m_filtre;
     CHistActionFilter m_actions;
     CCHistoriqueActionsMsg m_msg{*this};
     EGrid m_grille;
+    EGridLayout m_disposition;
     ETabCtrl m_onglets;
     CPeriodeToutes m_periode;
     EFilters m_tableFiltres;
@@ -148,6 +173,10 @@ private:
     CComboBox m_tri, m_priorite;
     CSortDirectionButton m_croissant;
     CButton m_executees, m_emailEntrant;
+    // The customer's contacts, picked in their list for the grid's contact cells.
+    CContacts m_contacts;
+    EEditComboContact m_contactChoix;
+    char m_contactNom[82] = {};
     CTypeAction m_types;
     CPrioriteAction m_priorites;
     ERegKey m_cle;

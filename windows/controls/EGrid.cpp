@@ -5,6 +5,7 @@
 #include "core/Loc.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
+#include "platform/ui/Icons.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WndBridge.h"
@@ -32,6 +33,7 @@ struct EGrid::Column {
     uint32_t variable = 0;
     uint32_t flags = 0;
     Chaine title;
+    int headingImage = 0;
     // The fixed choices of the column's value; empty when the value is typed.
     ChoiceList choices;
     // Converts between the field in the table's buffer and the cell's text.
@@ -188,6 +190,11 @@ QWidget* EGrid::CreateWidget(QWidget* parent) {
         if (m_msg != nullptr)
             m_msg->OnMenu(2, CPoint(at.x(), at.y()));
     });
+    QObject::connect(table->horizontalHeader(), &QHeaderView::sectionDoubleClicked, table,
+                     [this](int column) {
+                         if (m_msg != nullptr && column >= 0 && column < int(m_columns.size()))
+                             m_msg->OnDblClickHeading(m_columns[size_t(column)]->variable);
+                     });
     table->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(table->horizontalHeader(), &QWidget::customContextMenuRequested, table,
                      [this](const QPoint& at) {
@@ -291,6 +298,22 @@ bool EGrid::SetColTitle(uint32_t variable, const Chaine& title) {
     m_columns[size_t(index)]->title = title;
     ShowHeadings();
     return true;
+}
+
+bool EGrid::SetColHeadingImage(uint32_t variable, int image) {
+    const int index = ColumnIndex(variable);
+    if (index < 0)
+        return false;
+    if (m_columns[size_t(index)]->headingImage != image) {
+        m_columns[size_t(index)]->headingImage = image;
+        ShowHeadings();
+    }
+    return true;
+}
+
+int EGrid::GetColHeadingImage(uint32_t variable) const {
+    const int index = ColumnIndex(variable);
+    return index < 0 ? 0 : m_columns[size_t(index)]->headingImage;
 }
 
 bool EGrid::SetColFlags(uint32_t variable, uint32_t flags) {
@@ -700,6 +723,11 @@ void EGrid::ShowHeadings() {
         titles << tx::ui::FromCp1252(column->title.c_str());
     table->setColumnCount(int(titles.size()));
     table->setHorizontalHeaderLabels(titles);
+    for (size_t c = 0; c < m_columns.size(); ++c)
+        if (QTableWidgetItem* heading = table->horizontalHeaderItem(int(c)))
+            heading->setIcon(m_columns[c]->headingImage != 0
+                                 ? tx::ui::ImageResource(UINT(m_columns[c]->headingImage))
+                                 : QIcon());
     ShowAll();
 }
 

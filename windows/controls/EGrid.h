@@ -62,6 +62,9 @@ public:
     bool SetColDecimals(uint32_t variable, int decimals);
     // Another heading for the column of `variable` than the dictionary's.
     bool SetColTitle(uint32_t variable, const Chaine& title);
+    // The image resource shown beside the heading of `variable` (0: none), such as a sort mark.
+    bool SetColHeadingImage(uint32_t variable, int image);
+    int GetColHeadingImage(uint32_t variable) const;
     // The flags of an existing column (a layout read back knows none of them).
     bool SetColFlags(uint32_t variable, uint32_t flags);
     bool RemoveCol(uint32_t variable);

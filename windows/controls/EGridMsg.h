@@ -58,6 +58,8 @@ public:
     // after the focus moved to the row.
     virtual void OnClick(int /*row*/, uint32_t /*column*/) {}
     virtual void OnDblClick(int /*row*/) {}
+    // A double click on the heading of `column`.
+    virtual void OnDblClickHeading(uint32_t /*column*/) {}
     // A right click: zone 1 the heading, 2 the lines; `point` in client coordinates.
     virtual void OnMenu(int /*zone*/, CPoint /*point*/) {}
     // A key pressed in the grid (a virtual key, outside a cell being typed); true when the
