@@ -146,6 +146,7 @@ void CHistoriqueActions::OnInitialUpdate() {
     m_grille.AttachData(&m_actions);
     m_grille.AttachMsg(&m_msg);
     m_grille.SetKeyLength(tx::rec::HistAction::kCodeClientWidth);
+    m_grille.SetDefaultRowHeight(CCHistoriqueActionsMsg::kHauteurLigne);
     InitControles();
     InitChoixContact();
     BuildColumns();

@@ -169,6 +169,7 @@ void CCHistoriqueActionsMsg::BeforeInsertLine(const unsigned char*, const unsign
         today.Today();
         rec.SetDateAction(today);
     }
+    rec.SetHauteurLigne(m_hauteurDefaut);
     const uint16_t type = m_view.Filtre().type;
     if (type != sFiltreActions::kTousTypes)
         rec.SetTypeAction(type);
@@ -254,6 +255,9 @@ void CCHistoriqueActionsMsg::AfterWriteLine() {
     HistAction rec = actions.Rec();
     // The subject is offered again for the lines of its kind.
     CObjet().FindOrInsert(int16_t(rec.TypeAction()), TexteChamp(rec.Objet()));
+    m_hauteurDefaut = kHauteurLigne;
+    if (GetGrid() != nullptr)
+        GetGrid()->SetDefaultRowHeight(kHauteurLigne);
     // An e-mail entered as still to send goes at once, and is then done; one that could not
     // go stays to send.
     if (rec.TypeAction() == kTypeEmailSortant && rec.Executee() == 0 && ActionAdresseMail(rec) &&
@@ -278,4 +282,32 @@ bool CCHistoriqueActionsMsg::HasLookup(uint32_t column) {
 void CCHistoriqueActionsMsg::OnOpenList(uint32_t column, const Chaine& text) {
     if (column == kVarContactNom)
         m_view.ChoisitContact(text);
+}
+
+int CCHistoriqueActionsMsg::GetSizeLine(int) {
+    return m_view.Actions().Rec().HauteurLigne();
+}
+
+void CCHistoriqueActionsMsg::SetSizeLine(int row, int height) {
+    EGrid* grid = GetGrid();
+    if (grid == nullptr)
+        return;
+    if (row == EGrid::kNewRow) {
+        m_hauteurDefaut = height;
+        grid->SetDefaultRowHeight(height);
+        return;
+    }
+    if (row == grid->GetFocusRow()) {
+        m_view.Actions().Rec().SetHauteurLigne(height);
+        grid->SetModifyLine(true);
+        return;
+    }
+    // Another line keeps its height at once; its agenda event has nothing to do with it.
+    CHistAction actions;
+    actions.SetSynchroAgenda(false);
+    const int32_t pos = grid->GetRowPosition(row);
+    if (pos >= 0 && actions.RePos(pos) >= 0) {
+        actions.Rec().SetHauteurLigne(height);
+        actions.Update(pos);
+    }
 }

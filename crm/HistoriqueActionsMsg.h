@@ -34,6 +34,8 @@ public:
         kVarLibelleType = 52077,
     };
     enum : uint16_t { kTypeEmailSortant = 4 };
+    // The height of the lines that keep none, and of a new line until one is written.
+    static constexpr int kHauteurLigne = 21;
     // The columns of a kind tab (0 "Tous", 4 "E-mail"), in their order.
     static std::vector<uint32_t> DefaultColumns(uint16_t type);
 
@@ -53,6 +55,8 @@ public:
     void OnMenu(int zone, CPoint point) override;
     void OnDblClickHeading(uint32_t column) override;
     bool HasLookup(uint32_t column) override;
+    int GetSizeLine(int row) override;
+    void SetSizeLine(int row, int height) override;
     void OnOpenList(uint32_t column, const Chaine& text) override;
 
 private:
@@ -65,4 +69,6 @@ private:
 
     CHistoriqueActions& m_view;
     ChoiceList m_durees;
+    // The height a new line takes: the empty row's, as the user sized it.
+    int m_hauteurDefaut = kHauteurLigne;
 };

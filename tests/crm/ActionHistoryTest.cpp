@@ -656,6 +656,49 @@ TEST_F(ActionHistoryTest, TheDurationIsChosenOrTypedInMinutes) {
     }
 }
 
+// Each line is as high as its action keeps it, 21 when it keeps none; a line the user resizes
+// keeps its height, and the empty row's height is the next new line's.
+TEST_F(ActionHistoryTest, LinesKeepTheHeightsTheUserGivesThem) {
+    AddAction(3, "basse", 0, 0, "", -1);
+    AddAction(3, "haute", 0, 0, "", 0);
+    {
+        CHistAction actions;
+        ASSERT_GE(actions.GetLast(), 0);
+        actions.Rec().SetHauteurLigne(40);
+        ASSERT_GE(actions.Update(), 0);
+    }
+    CHistoriqueActions* view = OpenHistory();
+    ASSERT_NE(view, nullptr);
+    EGrid& grid = view->Grid();
+    ASSERT_EQ(Subjects(*view), (std::vector<std::string>{"basse", "haute"}));
+    EXPECT_EQ(grid.GetRowHeight(0), 21);
+    EXPECT_EQ(grid.GetRowHeight(1), 40);
+    const auto heightOf = [](const char* subject) {
+        CHistAction actions;
+        for (int32_t pos = actions.GetFirst(); pos >= 0; pos = actions.GetNext())
+            if (actions.Rec().Objet() == subject)
+                return actions.Rec().HauteurLigne();
+        return -1;
+    };
+    QHeaderView* selectors = qobject_cast<QTableWidget*>(grid.GetWidget())->verticalHeader();
+    ASSERT_TRUE(grid.SetFocusLine(1));
+    selectors->resizeSection(0, 33);
+    EXPECT_EQ(heightOf("basse"), 33) << "another line is saved at once";
+    selectors->resizeSection(1, 50);
+    EXPECT_TRUE(grid.IsLineModified()) << "the line being edited is written with its height";
+    ASSERT_TRUE(grid.SaveCurrent());
+    EXPECT_EQ(heightOf("haute"), 50);
+
+    selectors->resizeSection(grid.GetRowCount(), 30);
+    view->SendMessage(WM_COMMAND, CHistoriqueActions::kInserer);
+    ASSERT_TRUE(grid.SetCellText(Msg::kVarObjet, "nouvelle"));
+    ASSERT_TRUE(grid.SaveCurrent());
+    EXPECT_EQ(heightOf("nouvelle"), 30);
+    EXPECT_EQ(grid.GetRowHeight(grid.GetRowCount()), 21) << "then back to the default";
+    view->Refresh();
+    EXPECT_EQ(grid.GetRowHeight(0), 33);
+}
+
 // The contact of a line is one of the customer's contacts, typed by name or picked in their
 // list; it brings the contact's whole block (its e-mail address with it).
 TEST_F(ActionHistoryTest, TheContactIsOneOfTheCustomersContacts) {

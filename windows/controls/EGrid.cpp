@@ -195,6 +195,15 @@ QWidget* EGrid::CreateWidget(QWidget* parent) {
                          if (m_msg != nullptr && column >= 0 && column < int(m_columns.size()))
                              m_msg->OnDblClickHeading(m_columns[size_t(column)]->variable);
                      });
+    // A line resized by the user, or the empty row under the lines (kNewRow).
+    QObject::connect(table->verticalHeader(), &QHeaderView::sectionResized, table,
+                     [this](int row, int, int height) {
+                         if (m_msg == nullptr || height <= 0)
+                             return;
+                         if (row < GetRowCount())
+                             m_views[size_t(row)].height = height;
+                         m_msg->SetSizeLine(row < GetRowCount() ? row : kNewRow, height);
+                     });
     table->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(table->horizontalHeader(), &QWidget::customContextMenuRequested, table,
                      [this](const QPoint& at) {
@@ -395,6 +404,27 @@ Chaine EGrid::ChoiceText(const Column& column) {
     return Chaine();
 }
 
+void EGrid::AskRowLook(RowView& view, int row) const {
+    if (m_msg == nullptr)
+        return;
+    view.image = m_msg->GetIDBitmapLine(row);
+    view.height = m_msg->GetSizeLine(row);
+}
+
+void EGrid::SetDefaultRowHeight(int height) {
+    if (QTableWidget* table = Table(); table != nullptr && height > 0) {
+        const QSignalBlocker block(table->verticalHeader());
+        table->verticalHeader()->setDefaultSectionSize(height);
+        if (m_insertAllowed)
+            table->setRowHeight(GetRowCount(), height);
+    }
+}
+
+int EGrid::GetRowHeight(int row) const {
+    const QTableWidget* table = Table();
+    return table != nullptr ? table->rowHeight(row) : 0;
+}
+
 EGrid::RowView EGrid::ViewOfBuffer() const {
     RowView view;
     for (const auto& column : m_columns) {
@@ -417,8 +447,7 @@ void EGrid::Reset() {
     std::vector<RowView> views;
     for (int32_t pos = m_table->GetFirst(); pos >= 0; pos = m_table->GetNext()) {
         views.push_back(ViewOfBuffer());
-        if (m_msg != nullptr)
-            views.back().image = m_msg->GetIDBitmapLine(int(rows.size()));
+        AskRowLook(views.back(), int(rows.size()));
         rows.push_back(pos);
     }
     int focus = kNoRow;
@@ -736,8 +765,8 @@ void EGrid::ShowRow(int row) {
         return;
     if (row == m_focus) {
         m_views[size_t(row)] = ViewOfBuffer();
-        if (m_msg != nullptr && !m_newRow)
-            m_views[size_t(row)].image = m_msg->GetIDBitmapLine(row);
+        if (!m_newRow)
+            AskRowLook(m_views[size_t(row)], row);
     }
     QTableWidget* table = Table();
     if (table == nullptr)
@@ -765,6 +794,9 @@ void EGrid::ShowRow(int row) {
         !title.IsEmpty())
         selector = tx::ui::FromCp1252(title.c_str());
     table->setVerticalHeaderItem(row, new QTableWidgetItem(selector));
+    const int height = m_views[size_t(row)].height;
+    const QSignalBlocker sizing(table->verticalHeader());
+    table->setRowHeight(row, height > 0 ? height : table->verticalHeader()->defaultSectionSize());
 }
 
 void EGrid::ShowAll() {

@@ -129,6 +129,10 @@ public:
     void SetModifyLine(bool modified) { m_modified = modified; }
     // The focused line's buffer shown again (after a handler changed it).
     void RedrawLine();
+    // The height of the rows whose handler gives none, and of the empty row under the lines.
+    void SetDefaultRowHeight(int height);
+    // The height row `row` is shown with.
+    int GetRowHeight(int row) const;
     // Rows selected by the user (at least the focused one when it is a written line).
     std::vector<int> GetSelectedRows() const;
     void SetSelectedRows(const std::vector<int>& rows);
@@ -150,7 +154,11 @@ private:
     struct RowView {
         std::vector<Chaine> texts;
         int image = 0;
+        // 0: the grid's default height.
+        int height = 0;
     };
+    // The image and height the handler gives row `row`, whose record is in the table's buffer.
+    void AskRowLook(RowView& view, int row) const;
     // The row of the record in the table's buffer.
     RowView ViewOfBuffer() const;
     // The text of the choice of a choices column's value.

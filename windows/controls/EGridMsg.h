@@ -52,6 +52,10 @@ public:
     // The resource of the image shown in the selector of `row`, whose record is in the table's
     // buffer; 0 for none.
     virtual int GetIDBitmapLine(int /*row*/) { return 0; }
+    // The height of `row`, whose record is in the table's buffer; 0 for the grid's default.
+    virtual int GetSizeLine(int /*row*/) { return 0; }
+    // The user resized `row` (kNewRow: the empty row under the lines) to `height`.
+    virtual void SetSizeLine(int /*row*/, int /*height*/) {}
     // The title shown in the selector of `row` in place of its image; empty for none.
     virtual Chaine GetTitleLine(int /*row*/) { return Chaine(); }
     // A click (or a double click) on the cell of `row` and `column` (a dictionary variable),
