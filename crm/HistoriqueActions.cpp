@@ -148,7 +148,7 @@ void CHistoriqueActions::OnInitialUpdate() {
     m_grille.SetKeyLength(tx::rec::HistAction::kCodeClientWidth);
     m_grille.SetDefaultRowHeight(CCHistoriqueActionsMsg::kHauteurLigne);
     InitControles();
-    InitChoixContact();
+    InitChoixListes();
     BuildColumns();
     UpdateTitle();
     Refresh();
@@ -218,21 +218,28 @@ void CHistoriqueActions::InitControles() {
             control->EnableWindow(m_relationActive);
 }
 
-void CHistoriqueActions::InitChoixContact() {
+void CHistoriqueActions::InitChoixListes() {
     constexpr uint8_t kContactsDeClient = 0;
-    constexpr int kCleContactNom = 6;
-    if (!m_contactChoix.Create(nullptr, "", WS_CHILD, CRect{}, this, kContactChoisi))
-        return;
-    m_contactChoix.Bind(kTypeZString, m_contactNom, int(sizeof m_contactNom) - 1);
-    m_contactChoix.SetOwner(kContactsDeClient, m_filtre.client.c_str());
-    m_contactChoix.AttachTable(&m_contacts, kCleContactNom, kCleContactNom);
+    constexpr int kCleContactNom = 6, kCleCodeAffaire = 0;
+    if (m_contactChoix.Create(nullptr, "", WS_CHILD, CRect{}, this, kContactChoisi)) {
+        m_contactChoix.Bind(kTypeZString, m_contactNom, int(sizeof m_contactNom) - 1);
+        m_contactChoix.SetOwner(kContactsDeClient, m_filtre.client.c_str());
+        m_contactChoix.AttachTable(&m_contacts, kCleContactNom, kCleContactNom);
+    }
+    if (m_affaireChoix.Create(nullptr, "", WS_CHILD, CRect{}, this, kAffaireChoisie)) {
+        m_affaireChoix.Bind(kTypeZString, m_affaireCode, int(sizeof m_affaireCode) - 1);
+        m_affaireChoix.AttachTable(&m_affaires, kCleCodeAffaire, -1);
+    }
 }
 
-void CHistoriqueActions::ChoisitContact(const Chaine& text) {
-    if (!m_contactChoix.IsWindow())
+void CHistoriqueActions::ChoisitDansListe(uint32_t column, const Chaine& text) {
+    GEditCombo* choix = column == CCHistoriqueActionsMsg::kVarContactNom ? &m_contactChoix
+                        : column == CCHistoriqueActionsMsg::kVarAffaire  ? &m_affaireChoix
+                                                                         : nullptr;
+    if (choix == nullptr || !choix->IsWindow())
         return;
-    m_contactChoix.SetWindowText(text.c_str());
-    m_contactChoix.OpenListe(-1);
+    choix->SetWindowText(text.c_str());
+    choix->OpenListe(-1);
 }
 
 void CHistoriqueActions::InitPeriode() {
@@ -593,6 +600,10 @@ LRESULT CHistoriqueActions::OnModificationControle(WPARAM wParam, LPARAM lParam)
     const UINT id = UINT(wParam);
     if (id == kContactChoisi) {
         m_grille.SetCellText(CCHistoriqueActionsMsg::kVarContactNom, m_contactNom);
+        return 0;
+    }
+    if (id == kAffaireChoisie) {
+        m_grille.SetCellText(CCHistoriqueActionsMsg::kVarAffaire, m_affaireCode);
         return 0;
     }
     if (id == kPeriode || id == kDu || id == kAu) {

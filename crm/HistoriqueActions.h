@@ -13,10 +13,12 @@
 #include "platform/filters/CFilterTableStorage.h"
 #include "platform/os/RegKey.h"
 #include "tables/base/EFilters.h"
+#include "tables/parties/CAffaire.h"
 #include "tables/parties/CContacts.h"
 #include "windows/controls/CompositeKeyEdits.h"
 #include "windows/controls/DateEdits.h"
 #include "windows/controls/EGrid.h"
+#include "windows/controls/GEditCombo.h"
 #include "windows/controls/SortDirectionButton.h"
 #include "windows/frames/CFichiersView.h"
 #include "windows/frames/ETabCtrl.h"
@@ -58,6 +60,7 @@ public:
         kMenuGrille = 4897,
         kMenuProprietes = 4466,
         kContactChoisi = 7926,
+        kAffaireChoisie = 7927,
         kMarqueCroissant = 4781,
         kMarqueDecroissant = 4782,
     };
@@ -76,9 +79,9 @@ public:
     // A double click on the heading of the date, deal or kind column: sorts on it, or turns the
     // order round when the list is already sorted on it.
     void TriParColonne(uint32_t column);
-    // The customer's contacts listed for the contact of the line being edited, `text` searched;
-    // the one picked goes to the line.
-    void ChoisitContact(const Chaine& text);
+    // The list of the deals or of the customer's contacts for the cell of `column` on the line
+    // being edited, `text` searched; the record picked goes to the cell.
+    void ChoisitDansListe(uint32_t column, const Chaine& text);
     // The grid's columns for the current kind tab: those kept under the tab's layout name, else
     // the tab's own.
     void BuildColumns();
@@ -146,7 +149,7 @@ private:
     bool LitActionCourante(CHistAction& actions);
     void InitControles();
     void InitPeriode();
-    void InitChoixContact();
+    void InitChoixListes();
     void InitFiltres();
     // The attached file of the current action when it exists; empty otherwise.
     Chaine PieceJointeCourante();
@@ -173,10 +176,13 @@ private:
     CComboBox m_tri, m_priorite;
     CSortDirectionButton m_croissant;
     CButton m_executees, m_emailEntrant;
-    // The customer's contacts, picked in their list for the grid's contact cells.
+    // The customer's contacts and the deals, picked in their lists for the grid's cells.
     CContacts m_contacts;
     EEditComboContact m_contactChoix;
     char m_contactNom[82] = {};
+    CAffaire m_affaires;
+    GEditCombo m_affaireChoix;
+    char m_affaireCode[8] = {};
     CTypeAction m_types;
     CPrioriteAction m_priorites;
     ERegKey m_cle;

@@ -276,12 +276,11 @@ void CCHistoriqueActionsMsg::OnDblClickHeading(uint32_t column) {
 }
 
 bool CCHistoriqueActionsMsg::HasLookup(uint32_t column) {
-    return column == kVarContactNom;
+    return column == kVarContactNom || column == kVarAffaire;
 }
 
 void CCHistoriqueActionsMsg::OnOpenList(uint32_t column, const Chaine& text) {
-    if (column == kVarContactNom)
-        m_view.ChoisitContact(text);
+    m_view.ChoisitDansListe(column, text);
 }
 
 int CCHistoriqueActionsMsg::GetSizeLine(int) {

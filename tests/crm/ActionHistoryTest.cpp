@@ -10,6 +10,7 @@
 #include "crm/letters/DlgLettreType.h"
 #include "crm/mails/ImportMailsDlg.h"
 #include "dictionary/rec/Affaire.h"
+#include "dictionary/rec/Contacts.h"
 #include "lists/grid/EGridPropSheet.h"
 #include "lists/grid/EGridSettings.h"
 #include "platform/filters/CFilterTableStorage.h"
@@ -700,14 +701,16 @@ TEST_F(ActionHistoryTest, LinesKeepTheHeightsTheUserGivesThem) {
 }
 
 // The contact of a line is one of the customer's contacts, typed by name or picked in their
-// list; it brings the contact's whole block (its e-mail address with it).
-TEST_F(ActionHistoryTest, TheContactIsOneOfTheCustomersContacts) {
+// list; it brings the contact's whole block (its e-mail address with it). The deal is picked in
+// the deals' list the same way.
+TEST_F(ActionHistoryTest, TheContactAndTheDealArePickedInTheirLists) {
     const int32_t contact = tx::test::AddMailContact(kClient);
     ASSERT_GE(contact, 0);
     ASSERT_GE(tx::test::AddMailContact("C0002"), 0);
+    AddDeal("AFF3");
     CHistoriqueActions* view = OpenHistory();
     ASSERT_NE(view, nullptr);
-    ChooseTab(*view, 4);
+    ChooseTab(*view, 1);
     EGrid& grid = view->Grid();
     ASSERT_TRUE(grid.HasLookup(Msg::kVarContactNom));
     view->SendMessage(WM_COMMAND, CHistoriqueActions::kInserer);
@@ -717,20 +720,31 @@ TEST_F(ActionHistoryTest, TheContactIsOneOfTheCustomersContacts) {
     EXPECT_TRUE(grid.SetCellText(Msg::kVarContactNom, ""));
     EXPECT_EQ(view->Actions().Rec().ContactEmail(), "");
 
-    // Picked in the contacts' list, the contact goes to the line being typed.
-    ASSERT_TRUE(grid.OpenList(Msg::kVarContactNom, "Paul"));
-    QApplication::processEvents();
-    CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
-    auto* list = child ? dynamic_cast<CBrowseViewTarlen*>(child->GetActiveView()) : nullptr;
-    ASSERT_NE(list, nullptr);
-    const long row = RowOf(*list, contact);
-    ASSERT_GE(row, 0);
-    list->Grid().GotoRow(row);
-    list->SendMessage(WM_COMMAND, ID_GRID_OPEN);
-    QApplication::processEvents();
+    // `position` of `table` picked in the list the cell of `column` opens.
+    const auto pick = [&](uint32_t column, uint32_t table, int32_t position) {
+        ASSERT_TRUE(grid.OpenList(column, ""));
+        QApplication::processEvents();
+        CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
+        auto* list = child ? dynamic_cast<CBrowseViewTarlen*>(child->GetActiveView()) : nullptr;
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->GetTable()->GetTableNumber(), table);
+        const long row = RowOf(*list, position);
+        ASSERT_GE(row, 0);
+        list->Grid().GotoRow(row);
+        list->SendMessage(WM_COMMAND, ID_GRID_OPEN);
+        QApplication::processEvents();
+    };
+    pick(Msg::kVarContactNom, tx::rec::Contacts::kTable, contact);
     EXPECT_EQ(view->Actions().Rec().ContactNom(), "Paul Martin");
     EXPECT_EQ(view->Actions().Rec().ContactEmail(), "paul@martin.test");
-    grid.OnCancel();
+    pick(Msg::kVarAffaire, tx::rec::Affaire::kTable,
+         PositionOf(tx::rec::Affaire::kTable, "AFF3", 7));
+    EXPECT_EQ(view->Actions().Rec().CodeAffaire(), "AFF3");
+    ASSERT_TRUE(grid.SaveCurrent());
+    CHistAction actions;
+    ASSERT_GE(actions.GetLast(), 0);
+    EXPECT_EQ(actions.Rec().ContactNom(), "Paul Martin");
+    EXPECT_EQ(actions.Rec().CodeAffaire(), "AFF3");
 }
 
 // With the document windows' host of the program, as its start installs it.
