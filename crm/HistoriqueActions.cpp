@@ -238,8 +238,19 @@ void CHistoriqueActions::ChoisitDansListe(uint32_t column, const Chaine& text) {
                                                                          : nullptr;
     if (choix == nullptr || !choix->IsWindow())
         return;
+    m_sansRechargement = true;
     choix->SetWindowText(text.c_str());
     choix->OpenListe(-1);
+}
+
+void CHistoriqueActions::OnActivateView(BOOL bActivate, CView* pActivateView,
+                                        CView* pDeactiveView) {
+    CFichiersView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+    if (!bActivate || pActivateView != this || !m_grille.IsWindow())
+        return;
+    if (!m_sansRechargement)
+        m_grille.Reset();
+    m_sansRechargement = false;
 }
 
 void CHistoriqueActions::InitPeriode() {

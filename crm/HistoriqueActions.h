@@ -70,6 +70,9 @@ public:
 
     void OnInitialUpdate() override;
     void UpdateTitle() override;
+    // Coming back to the window lists the actions again (others may have written some), unless
+    // the window only opened a list for a cell.
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
 
     // The grid's context menu at `point` (grid coordinates): its properties on the headings
     // (zone 1), the window's commands elsewhere.
@@ -190,6 +193,8 @@ private:
     std::unique_ptr<EDataTable> m_client;
     // The customer's relations switch: without it the history is read only.
     bool m_relationActive = false;
+    // Set while a list picks for a cell: the window's next activation keeps its lines.
+    bool m_sansRechargement = false;
     // Refused for the lock: the window closes without keeping its settings.
     bool m_refusee = false;
 };

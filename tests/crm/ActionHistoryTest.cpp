@@ -657,6 +657,23 @@ TEST_F(ActionHistoryTest, TheDurationIsChosenOrTypedInMinutes) {
     }
 }
 
+// Coming back to the window lists the actions others wrote meanwhile.
+TEST_F(ActionHistoryTest, ComingBackToTheWindowListsTheActionsAgain) {
+    AddAction(3, "avant");
+    CHistoriqueActions* view = OpenHistory();
+    ASSERT_NE(view, nullptr);
+    auto* history = dynamic_cast<CMDIChildWnd*>(view->GetParentFrame());
+    auto* list = dynamic_cast<CMDIChildWnd*>(m_list->GetParentFrame());
+    ASSERT_TRUE(history != nullptr && list != nullptr && history != list);
+    list->MDIActivate();
+    QApplication::processEvents();
+    AddAction(3, "pendant");
+    EXPECT_EQ(Subjects(*view), (std::vector<std::string>{"avant"}));
+    history->MDIActivate();
+    QApplication::processEvents();
+    EXPECT_EQ(Subjects(*view), (std::vector<std::string>{"avant", "pendant"}));
+}
+
 // Each line is as high as its action keeps it, 21 when it keeps none; a line the user resizes
 // keeps its height, and the empty row's height is the next new line's.
 TEST_F(ActionHistoryTest, LinesKeepTheHeightsTheUserGivesThem) {
