@@ -230,6 +230,9 @@ void CHistoriqueActions::InitChoixListes() {
         m_affaireChoix.Bind(kTypeZString, m_affaireCode, int(sizeof m_affaireCode) - 1);
         m_affaireChoix.AttachTable(&m_affaires, kCleCodeAffaire, -1);
     }
+    tx::windows::CreateInPlaceOf(m_affaireFiltre, *this, kAffaire);
+    m_affaireFiltre.Bind(kTypeZString, m_affaireFiltreCode, int(sizeof m_affaireFiltreCode) - 1);
+    m_affaireFiltre.AttachTable(&m_affairesFiltre, kCleCodeAffaire, -1);
 }
 
 void CHistoriqueActions::ChoisitDansListe(uint32_t column, const Chaine& text) {
@@ -611,6 +614,10 @@ LRESULT CHistoriqueActions::OnModificationControle(WPARAM wParam, LPARAM lParam)
     const UINT id = UINT(wParam);
     if (id == kContactChoisi) {
         m_grille.SetCellText(CCHistoriqueActionsMsg::kVarContactNom, m_contactNom);
+        return 0;
+    }
+    if (id == kAffaire) {
+        OnAffaire();
         return 0;
     }
     if (id == kAffaireChoisie) {

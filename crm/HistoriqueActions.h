@@ -186,6 +186,10 @@ private:
     CAffaire m_affaires;
     GEditCombo m_affaireChoix;
     char m_affaireCode[8] = {};
+    // The deal filter, looked up in the deals' list.
+    CAffaire m_affairesFiltre;
+    GEditCombo m_affaireFiltre;
+    char m_affaireFiltreCode[8] = {};
     CTypeAction m_types;
     CPrioriteAction m_priorites;
     ERegKey m_cle;

@@ -41,6 +41,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include <string>
@@ -718,9 +719,9 @@ TEST_F(ActionHistoryTest, LinesKeepTheHeightsTheUserGivesThem) {
 }
 
 // The contact of a line is one of the customer's contacts, typed by name or picked in their
-// list; it brings the contact's whole block (its e-mail address with it). The deal is picked in
-// the deals' list the same way.
-TEST_F(ActionHistoryTest, TheContactAndTheDealArePickedInTheirLists) {
+// list; it brings the contact's whole block (its e-mail address with it). The deal of a line and
+// the deal filter are picked in the deals' list the same way.
+TEST_F(ActionHistoryTest, TheContactAndTheDealsArePickedInTheirLists) {
     const int32_t contact = tx::test::AddMailContact(kClient);
     ASSERT_GE(contact, 0);
     ASSERT_GE(tx::test::AddMailContact("C0002"), 0);
@@ -737,9 +738,9 @@ TEST_F(ActionHistoryTest, TheContactAndTheDealArePickedInTheirLists) {
     EXPECT_TRUE(grid.SetCellText(Msg::kVarContactNom, ""));
     EXPECT_EQ(view->Actions().Rec().ContactEmail(), "");
 
-    // `position` of `table` picked in the list the cell of `column` opens.
-    const auto pick = [&](uint32_t column, uint32_t table, int32_t position) {
-        ASSERT_TRUE(grid.OpenList(column, ""));
+    // `position` of `table` picked in the list `open` opens.
+    const auto pick = [&](const std::function<void()>& open, uint32_t table, int32_t position) {
+        open();
         QApplication::processEvents();
         CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
         auto* list = child ? dynamic_cast<CBrowseViewTarlen*>(child->GetActiveView()) : nullptr;
@@ -751,17 +752,26 @@ TEST_F(ActionHistoryTest, TheContactAndTheDealArePickedInTheirLists) {
         list->SendMessage(WM_COMMAND, ID_GRID_OPEN);
         QApplication::processEvents();
     };
-    pick(Msg::kVarContactNom, tx::rec::Contacts::kTable, contact);
+    const auto cell = [&](uint32_t column) {
+        return [&grid, column] { EXPECT_TRUE(grid.OpenList(column, "")); };
+    };
+    pick(cell(Msg::kVarContactNom), tx::rec::Contacts::kTable, contact);
     EXPECT_EQ(view->Actions().Rec().ContactNom(), "Paul Martin");
     EXPECT_EQ(view->Actions().Rec().ContactEmail(), "paul@martin.test");
-    pick(Msg::kVarAffaire, tx::rec::Affaire::kTable,
-         PositionOf(tx::rec::Affaire::kTable, "AFF3", 7));
+    const int32_t deal = PositionOf(tx::rec::Affaire::kTable, "AFF3", 7);
+    pick(cell(Msg::kVarAffaire), tx::rec::Affaire::kTable, deal);
     EXPECT_EQ(view->Actions().Rec().CodeAffaire(), "AFF3");
     ASSERT_TRUE(grid.SaveCurrent());
     CHistAction actions;
     ASSERT_GE(actions.GetLast(), 0);
     EXPECT_EQ(actions.Rec().ContactNom(), "Paul Martin");
     EXPECT_EQ(actions.Rec().CodeAffaire(), "AFF3");
+
+    // The deal filter is picked in the deals' list too.
+    auto* filter = dynamic_cast<GEditCombo*>(view->GetDlgItem(CHistoriqueActions::kAffaire));
+    ASSERT_NE(filter, nullptr);
+    pick([filter] { filter->OpenListe(-1); }, tx::rec::Affaire::kTable, deal);
+    EXPECT_STREQ(view->Filtre().affaire.c_str(), "AFF3");
 }
 
 // With the document windows' host of the program, as its start installs it.
