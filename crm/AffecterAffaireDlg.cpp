@@ -1,5 +1,6 @@
 #include "crm/AffecterAffaireDlg.h"
 
+#include "crm/AffairePiece.h"
 #include "dictionary/rec/Affaire.h"
 #include "dictionary/rec/Ligne.h"
 #include "documents/CPiece.h"
@@ -15,8 +16,8 @@ namespace {
 
 using tx::rec::HistAction;
 
-// The document's deal code and subject, in the bytes its record keeps for them.
-constexpr uint32_t kPieceAffaire = 2768, kPieceObjet = 2775;
+using tx::crm::kPieceAffaireOffset;
+using tx::crm::kPieceObjetOffset;
 // The same on a document line.
 constexpr uint32_t kLigneAffaire = tx::rec::Ligne::kCodeAffaireOffset;
 constexpr uint32_t kLigneObjet = tx::rec::Ligne::kObjetAffaireOffset;
@@ -61,7 +62,7 @@ CAffecterAffaireDlg::Enregistrement CAffecterAffaireDlg::Cible() const {
                 int(HistAction::kObjetWidth)};
     if (m_ligne != nullptr)
         return {m_ligne, kLigneAffaire, kLigneObjet, kObjetLigneWidth};
-    return {m_piece, kPieceAffaire, kPieceObjet, kObjetPieceWidth};
+    return {m_piece, kPieceAffaireOffset, kPieceObjetOffset, kObjetPieceWidth};
 }
 
 BOOL CAffecterAffaireDlg::OnInitDialog() {
@@ -79,8 +80,8 @@ BOOL CAffecterAffaireDlg::OnInitDialog() {
         // One document shows its own deal and subject.
         CPiece pieces;
         if (pieces.RePos(m_selection.front()) >= 0) {
-            m_affaire = LitChamp(pieces.GetBuffer(), kPieceAffaire, kAffaireWidth);
-            m_objet = LitChamp(pieces.GetBuffer(), kPieceObjet, kObjetPieceWidth);
+            m_affaire = tx::crm::AffaireDePiece(pieces.GetBuffer());
+            m_objet = tx::crm::ObjetDePiece(pieces.GetBuffer());
         }
     }
     SetDlgItemText(kCodeAffaire, m_affaire.c_str());
@@ -130,8 +131,7 @@ void CAffecterAffaireDlg::OnOK() {
                 return;
             }
         }
-        EcritChamp(pieces.GetBuffer(), kPieceObjet, kObjetPieceWidth, m_objet);
-        EcritChamp(pieces.GetBuffer(), kPieceAffaire, kAffaireWidth, m_affaire);
+        tx::crm::EcritAffaireObjet(pieces.GetBuffer(), m_affaire, m_objet);
         const bool saved = pieces.Update(position) >= 0;
         pieces.Unlock();
         if (!saved)

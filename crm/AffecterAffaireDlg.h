@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/Chaine.h"
+#include "crm/AffairePiece.h"
 #include "platform/ui/Controls.h"
 #include "windows/frames/GDialog.h"
 
@@ -20,7 +21,7 @@ class CAffecterAffaireDlg : public GDialog {
 public:
     enum : UINT { kTemplate = 4532, kCodeAffaire = 26361, kObjet = 26477 };
     // The width of a document's subject (its deal code is a deal's 7 bytes).
-    static constexpr int kObjetPieceWidth = 71;
+    static constexpr int kObjetPieceWidth = tx::crm::kObjetPieceWidth;
 
     CAffecterAffaireDlg(std::vector<int32_t> selection, CWnd* parent);
     // On a line record of the document being entered, or on the document record itself when

@@ -5,6 +5,7 @@
 #include "core/NativePath.h"
 #include "core/ResourceText.h"
 #include "crm/ActionMail.h"
+#include "crm/AffairePiece.h"
 #include "crm/agenda/CalendarDataProvider.h"
 #include "crm/agenda/CalendarGlobals.h"
 #include "crm/mails/ImportMailsDlg.h"
@@ -100,6 +101,7 @@ ON_UPDATE_COMMAND_UI(CHistoriqueActions::kProgrammerTache, OnUpdateProgrammerTac
 ON_UPDATE_COMMAND_UI(CHistoriqueActions::kProgrammerAppel, OnUpdateProgrammerAppel)
 ON_COMMAND(CHistoriqueActions::kAgenda, OnAgenda)
 ON_COMMAND(CHistoriqueActions::kImporterEmail, OnImporterEmail)
+ON_COMMAND(CHistoriqueActions::kProprietes, OnProprietes)
 ON_UPDATE_COMMAND_UI(CHistoriqueActions::kImporterEmail, OnUpdateImporterEmail)
 ON_MESSAGE(tx::windows::kMsgFieldModified, OnModificationControle)
 // Actions are written by their lines, never by the card's commands.
@@ -138,10 +140,15 @@ void CHistoriqueActions::OnInitialUpdate() {
     m_cle.SetKey(kRegAppUser, ResourceText(ids::kRelationClient));
     LitReglages();
     m_grille.CreateInPlace(this, kGrille);
+    // Each action read names its user and adds its own duration to those offered.
+    m_actions.SetFenetre(this);
+    m_actions.SetComboDurees(&m_msg.Durees());
     m_grille.AttachData(&m_actions);
     m_grille.AttachMsg(&m_msg);
     m_grille.SetKeyLength(tx::rec::HistAction::kCodeClientWidth);
+    m_grille.SetDefaultRowHeight(CCHistoriqueActionsMsg::kHauteurLigne);
     InitControles();
+    InitChoixListes();
     BuildColumns();
     UpdateTitle();
     Refresh();
@@ -211,6 +218,44 @@ void CHistoriqueActions::InitControles() {
             control->EnableWindow(m_relationActive);
 }
 
+void CHistoriqueActions::InitChoixListes() {
+    constexpr uint8_t kContactsDeClient = 0;
+    constexpr int kCleContactNom = 6, kCleCodeAffaire = 0;
+    if (m_contactChoix.Create(nullptr, "", WS_CHILD, CRect{}, this, kContactChoisi)) {
+        m_contactChoix.Bind(kTypeZString, m_contactNom, int(sizeof m_contactNom) - 1);
+        m_contactChoix.SetOwner(kContactsDeClient, m_filtre.client.c_str());
+        m_contactChoix.AttachTable(&m_contacts, kCleContactNom, kCleContactNom);
+    }
+    if (m_affaireChoix.Create(nullptr, "", WS_CHILD, CRect{}, this, kAffaireChoisie)) {
+        m_affaireChoix.Bind(kTypeZString, m_affaireCode, int(sizeof m_affaireCode) - 1);
+        m_affaireChoix.AttachTable(&m_affaires, kCleCodeAffaire, -1);
+    }
+    tx::windows::CreateInPlaceOf(m_affaireFiltre, *this, kAffaire);
+    m_affaireFiltre.Bind(kTypeZString, m_affaireFiltreCode, int(sizeof m_affaireFiltreCode) - 1);
+    m_affaireFiltre.AttachTable(&m_affairesFiltre, kCleCodeAffaire, -1);
+}
+
+void CHistoriqueActions::ChoisitDansListe(uint32_t column, const Chaine& text) {
+    GEditCombo* choix = column == CCHistoriqueActionsMsg::kVarContactNom ? &m_contactChoix
+                        : column == CCHistoriqueActionsMsg::kVarAffaire  ? &m_affaireChoix
+                                                                         : nullptr;
+    if (choix == nullptr || !choix->IsWindow())
+        return;
+    m_sansRechargement = true;
+    choix->SetWindowText(text.c_str());
+    choix->OpenListe(-1);
+}
+
+void CHistoriqueActions::OnActivateView(BOOL bActivate, CView* pActivateView,
+                                        CView* pDeactiveView) {
+    CFichiersView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+    if (!bActivate || pActivateView != this || !m_grille.IsWindow())
+        return;
+    if (!m_sansRechargement)
+        m_grille.Reset();
+    m_sansRechargement = false;
+}
+
 void CHistoriqueActions::InitPeriode() {
     tx::windows::CreateInPlaceOf(m_periode, *this, kPeriode);
     tx::windows::CreateInPlaceOf(m_du, *this, kDu);
@@ -274,10 +319,24 @@ void CHistoriqueActions::UpdateTitle() {
     CFichiersView::UpdateTitle();
 }
 
+Chaine CHistoriqueActions::LayoutName(uint16_t type) {
+    Chaine name = "Grilles/Actions/Clients";
+    // The "E-mail" tab is kept under the label of the e-mails sent.
+    if (type != sFiltreActions::kTousTypes)
+        name += "/" + CHistAction::LibelleType(type);
+    return name;
+}
+
 void CHistoriqueActions::BuildColumns() {
-    m_grille.RemoveAllCols();
-    for (uint32_t variable : CCHistoriqueActionsMsg::DefaultColumns(m_filtre.type))
-        m_grille.AddCol(variable);
+    if (!m_disposition.Load(m_grille, LayoutName(m_filtre.type))) {
+        m_grille.RemoveAllCols();
+        for (uint32_t variable : CCHistoriqueActionsMsg::DefaultColumns(m_filtre.type))
+            m_grille.AddCol(variable);
+    }
+    PrepareColumns();
+}
+
+void CHistoriqueActions::PrepareColumns() {
     // Priorities shown and chosen by their labels.
     ChoiceList priorites;
     m_priorites.FillCombo(priorites);
@@ -289,14 +348,56 @@ void CHistoriqueActions::Refresh() {
     m_grille.SetModeInsert(m_relationActive);
     m_grille.SetReadOnly(!m_relationActive);
     m_grille.Reset();
-    if (m_croissant.GetSafeHwnd())
-        m_croissant.SetAscending(m_filtre.croissant);
+    MontreTri();
     // The e-mail direction is asked where e-mails are listed.
     if (m_emailEntrant.GetSafeHwnd())
         m_emailEntrant.ShowWindow(m_filtre.type == sFiltreActions::kTousTypes ||
                                           m_filtre.type == sFiltreActions::kOngletEmail
                                       ? SW_SHOW
                                       : SW_HIDE);
+}
+
+namespace {
+// The sort of the column a heading names; kTriAucun when it sorts nothing.
+constexpr uint8_t kTriAucun = 0xff;
+uint8_t TriDeColonne(uint32_t column) {
+    using Msg = CCHistoriqueActionsMsg;
+    switch (column) {
+    case Msg::kVarDate:
+        return sFiltreActions::kTriDate;
+    case Msg::kVarAffaire:
+        return sFiltreActions::kTriAffaire;
+    case Msg::kVarType:
+    case Msg::kVarLibelleType:
+        return sFiltreActions::kTriType;
+    default:
+        return kTriAucun;
+    }
+}
+} // namespace
+
+void CHistoriqueActions::MontreTri() {
+    for (uint32_t column : m_grille.GetColumns())
+        if (const uint8_t tri = TriDeColonne(column); tri != kTriAucun)
+            m_grille.SetColHeadingImage(column, tri != m_filtre.tri  ? 0
+                                                : m_filtre.croissant ? int(kMarqueCroissant)
+                                                                     : int(kMarqueDecroissant));
+    if (m_croissant.GetSafeHwnd())
+        m_croissant.SetAscending(m_filtre.croissant);
+    if (m_tri.GetSafeHwnd())
+        for (int index = 0; index < m_tri.GetCount(); ++index)
+            if (uint8_t(m_tri.GetItemData(index)) == m_filtre.tri)
+                m_tri.SetCurSel(index);
+}
+
+void CHistoriqueActions::TriParColonne(uint32_t column) {
+    const uint8_t tri = TriDeColonne(column);
+    if (tri == kTriAucun)
+        return;
+    if (tri == m_filtre.tri)
+        m_filtre.croissant = !m_filtre.croissant;
+    m_filtre.tri = tri;
+    Refresh();
 }
 
 void CHistoriqueActions::OnInserer() {
@@ -378,12 +479,8 @@ void CHistoriqueActions::OnConsulterPiece() {
     CHistAction actions;
     if (!LitActionCourante(actions) || !ActionAvecPiece(actions.Rec()))
         return;
-    const tx::rec::HistAction action = actions.Rec();
-    int32_t prefixe = 0;
-    std::memcpy(&prefixe, action.Prefixe().data(),
-                std::min(sizeof prefixe, action.Prefixe().size()));
     CPiece pieces;
-    const int32_t pos = pieces.GetEqualPiece(char(action.TypePiece()), prefixe, action.Numero());
+    const int32_t pos = tx::crm::LitPieceDeLAction(pieces, actions.Rec());
     const CBrowseView::CardOpener open = FindListCard(tx::rec::Piece::kTable);
     if (pos >= 0 && open)
         open(pieces, pos);
@@ -487,6 +584,21 @@ void CHistoriqueActions::OnUpdateImporterEmail(CCmdUI* pCmdUI) {
     pCmdUI->Enable(m_filtre.type == 0 || m_filtre.type == sFiltreActions::kOngletEmail);
 }
 
+void CHistoriqueActions::OnProprietes() {
+    using Msg = CCHistoriqueActionsMsg;
+    std::vector<uint32_t> caches;
+    // A tab of one kind has no use for the kind; only sales refer to a document.
+    const uint16_t type = m_filtre.type;
+    if (type != sFiltreActions::kTousTypes && type != sFiltreActions::kOngletEmail)
+        caches.insert(caches.end(), {Msg::kVarType, Msg::kVarLibelleType});
+    if (type != sFiltreActions::kTousTypes && type != CHistAction::kVente &&
+        type != CHistAction::kLigneVente)
+        caches.push_back(Msg::kVarTitrePiece);
+    m_disposition.ShowProperties(m_grille, this, caches);
+    PrepareColumns();
+    m_grille.Reset();
+}
+
 void CHistoriqueActions::ShowMenu(int zone, CPoint point) {
     CMenu menu;
     if (!menu.LoadMenu(zone == 1 ? kMenuProprietes : kMenuGrille))
@@ -500,6 +612,18 @@ void CHistoriqueActions::ShowMenu(int zone, CPoint point) {
 
 LRESULT CHistoriqueActions::OnModificationControle(WPARAM wParam, LPARAM lParam) {
     const UINT id = UINT(wParam);
+    if (id == kContactChoisi) {
+        m_grille.SetCellText(CCHistoriqueActionsMsg::kVarContactNom, m_contactNom);
+        return 0;
+    }
+    if (id == kAffaire) {
+        OnAffaire();
+        return 0;
+    }
+    if (id == kAffaireChoisie) {
+        m_grille.SetCellText(CCHistoriqueActionsMsg::kVarAffaire, m_affaireCode);
+        return 0;
+    }
     if (id == kPeriode || id == kDu || id == kAu) {
         if (PrendPeriode())
             Refresh();
@@ -508,6 +632,7 @@ LRESULT CHistoriqueActions::OnModificationControle(WPARAM wParam, LPARAM lParam)
     if (id != kOnglets)
         return 0;
     m_grille.SaveCurrent();
+    m_disposition.Save(m_grille);
     m_filtre.type = TypeOfTab(int(lParam));
     BuildColumns();
     Refresh();
@@ -524,6 +649,7 @@ void CHistoriqueActions::OnDestroy() {
         ERegValue(m_cle, ResourceText(ids::kActionExecuteeCle)).Set(int32_t(m_filtre.executee));
         ERegValue(m_cle, ResourceText(ids::kEmailSortantCle)).Set(int32_t(m_filtre.sensEmail));
         ERegValue(m_cle, ResourceText(ids::kTriCle)).Set(int32_t(m_filtre.tri));
+        m_disposition.Save(m_grille);
     }
     CFichiersView::OnDestroy();
 }

@@ -9,11 +9,16 @@
 #include "crm/HistActionFilter.h"
 #include "crm/HistoriqueActionsMsg.h"
 #include "crm/PeriodeToutes.h"
+#include "lists/grid/EGridLayout.h"
 #include "platform/filters/CFilterTableStorage.h"
 #include "platform/os/RegKey.h"
 #include "tables/base/EFilters.h"
+#include "tables/parties/CAffaire.h"
+#include "tables/parties/CContacts.h"
+#include "windows/controls/CompositeKeyEdits.h"
 #include "windows/controls/DateEdits.h"
 #include "windows/controls/EGrid.h"
+#include "windows/controls/GEditCombo.h"
 #include "windows/controls/SortDirectionButton.h"
 #include "windows/frames/CFichiersView.h"
 #include "windows/frames/ETabCtrl.h"
@@ -51,8 +56,13 @@ public:
         kProgrammerAppel = 20226,
         kAgenda = 20258,
         kImporterEmail = 20254,
+        kProprietes = 5584,
         kMenuGrille = 4897,
         kMenuProprietes = 4466,
+        kContactChoisi = 7926,
+        kAffaireChoisie = 7927,
+        kMarqueCroissant = 4781,
+        kMarqueDecroissant = 4782,
     };
 
     CHistoriqueActions();
@@ -60,14 +70,26 @@ public:
 
     void OnInitialUpdate() override;
     void UpdateTitle() override;
+    // Coming back to the window lists the actions again (others may have written some), unless
+    // the window only opened a list for a cell.
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
 
     // The grid's context menu at `point` (grid coordinates): its properties on the headings
     // (zone 1), the window's commands elsewhere.
     void ShowMenu(int zone, CPoint point);
     // Applies the sort and filters and lists the actions again.
     void Refresh();
-    // The grid's columns for the current kind tab.
+    // A double click on the heading of the date, deal or kind column: sorts on it, or turns the
+    // order round when the list is already sorted on it.
+    void TriParColonne(uint32_t column);
+    // The list of the deals or of the customer's contacts for the cell of `column` on the line
+    // being edited, `text` searched; the record picked goes to the cell.
+    void ChoisitDansListe(uint32_t column, const Chaine& text);
+    // The grid's columns for the current kind tab: those kept under the tab's layout name, else
+    // the tab's own.
     void BuildColumns();
+    // The name the columns of the kind tab `type` are kept under.
+    static Chaine LayoutName(uint16_t type);
 
     CHistActionFilter& Actions() { return m_actions; }
     const sFiltreActions& Filtre() const { return m_filtre; }
@@ -113,6 +135,8 @@ protected:
     // The mails of the user's mailbox chosen in the import dialog become the customer's actions.
     void OnImporterEmail();
     void OnUpdateImporterEmail(CCmdUI* pCmdUI);
+    // The columns of the tab and their look, chosen by the user and kept under the tab's name.
+    void OnProprietes();
     // The tab strip's change.
     LRESULT OnModificationControle(WPARAM wParam, LPARAM lParam);
     void OnDestroy();
@@ -128,16 +152,23 @@ private:
     bool LitActionCourante(CHistAction& actions);
     void InitControles();
     void InitPeriode();
+    void InitChoixListes();
     void InitFiltres();
     // The attached file of the current action when it exists; empty otherwise.
     Chaine PieceJointeCourante();
     // The period chosen (or typed) becomes the filter's; false when it did not change.
     bool PrendPeriode();
+    // What the columns shown need beyond their fields: the priorities' labels.
+    void PrepareColumns();
+    // The sort's column marked with its direction, the others unmarked; the sort chosen in its
+    // combo.
+    void MontreTri();
 
     sFiltreActions m_filtre;
     CHistActionFilter m_actions;
     CCHistoriqueActionsMsg m_msg{*this};
     EGrid m_grille;
+    EGridLayout m_disposition;
     ETabCtrl m_onglets;
     CPeriodeToutes m_periode;
     EFilters m_tableFiltres;
@@ -148,6 +179,17 @@ private:
     CComboBox m_tri, m_priorite;
     CSortDirectionButton m_croissant;
     CButton m_executees, m_emailEntrant;
+    // The customer's contacts and the deals, picked in their lists for the grid's cells.
+    CContacts m_contacts;
+    EEditComboContact m_contactChoix;
+    char m_contactNom[82] = {};
+    CAffaire m_affaires;
+    GEditCombo m_affaireChoix;
+    char m_affaireCode[8] = {};
+    // The deal filter, looked up in the deals' list.
+    CAffaire m_affairesFiltre;
+    GEditCombo m_affaireFiltre;
+    char m_affaireFiltreCode[8] = {};
     CTypeAction m_types;
     CPrioriteAction m_priorites;
     ERegKey m_cle;
@@ -155,6 +197,8 @@ private:
     std::unique_ptr<EDataTable> m_client;
     // The customer's relations switch: without it the history is read only.
     bool m_relationActive = false;
+    // Set while a list picks for a cell: the window's next activation keeps its lines.
+    bool m_sansRechargement = false;
     // Refused for the lock: the window closes without keeping its settings.
     bool m_refusee = false;
 };

@@ -49,6 +49,8 @@ public:
     // ---- the user ----
     // Whether the current user holds right `right`.
     virtual bool HasRight(int /*right*/) const { return true; }
+    // The names of the program's users, in their list's order.
+    virtual std::vector<Chaine> UserNames() const { return {}; }
 
     // The title of the program's task dialogs.
     virtual Chaine ApplicationTitle() const { return Chaine(); }

@@ -88,6 +88,7 @@ public:
     bool HasRight(int right) const override {
         return EUserLogin::Instance().HasCommandRight(unsigned(right));
     }
+    std::vector<Chaine> UserNames() const override { return EUserLogin::Instance().GetUsers(); }
     Chaine ApplicationTitle() const override { return m_app.GetTitreApplication(); }
     CDocTemplate* MasterFiles() const override {
         return m_app.GetDocTemplate(DocTemplateSlot::Fichiers);

@@ -103,12 +103,25 @@ void CHistAction::CalcExtensions() {
     // The program's users are known by their names: the code the record keeps is the name.
     if (m_fenetre != nullptr)
         rec.SetNomUtilisateur(TexteChampZ(rec.CodeUtilisateur()));
-    if (rec.Duree() != 0 && m_durees != nullptr) {
+    if (m_durees != nullptr) {
         const Chaine duree = FormatDureeMinutes(rec.Duree());
         rec.SetDureeTexte(duree.c_str());
         if (m_durees->FindStringExact(duree) < 0)
             m_durees->AddItem(duree, rec.Duree());
     }
+}
+
+void CHistAction::SetContact(const unsigned char* contact) {
+    HistAction rec = Rec();
+    if (contact == nullptr) {
+        std::memset(rec.Contact(), 0, kContactWidth);
+        rec.SetNumContact(0);
+        return;
+    }
+    std::memcpy(rec.Contact(), contact + tx::rec::Contacts::kDonneesContactOffset, kContactWidth);
+    int16_t numContact = 0;
+    std::memcpy(&numContact, contact + kContactsNumero, sizeof numContact);
+    rec.SetNumContact(numContact);
 }
 
 void CHistAction::SetNextNum() {
@@ -301,12 +314,7 @@ int32_t CHistAction::AddLettres(const sDemandeLettres& request) {
         rec.SetCodeClient(code);
         SetNextNum();
         if (contacts.GetFirstClientIndex8(code) >= 0) {
-            std::memcpy(rec.Contact(),
-                        contacts.GetBuffer() + tx::rec::Contacts::kDonneesContactOffset,
-                        kContactWidth);
-            int16_t numContact = 0;
-            std::memcpy(&numContact, contacts.GetBuffer() + kContactsNumero, sizeof numContact);
-            rec.SetNumContact(numContact);
+            SetContact(contacts.GetBuffer());
         }
         rec.SetHeureAction(HeureCourante());
         rec.SetExecutee(1);
@@ -354,12 +362,7 @@ int32_t CHistAction::AddMails(const sDemandeMail& request) {
         unsigned char key[81] = {};
         std::strncpy(reinterpret_cast<char*>(key + 1), request.expediteurAdresse.c_str(), 79);
         if (contacts.GetEqual(2, key, sizeof key) >= 0) {
-            std::memcpy(rec.Contact(),
-                        contacts.GetBuffer() + tx::rec::Contacts::kDonneesContactOffset,
-                        kContactWidth);
-            int16_t numContact = 0;
-            std::memcpy(&numContact, contacts.GetBuffer() + kContactsNumero, sizeof numContact);
-            rec.SetNumContact(numContact);
+            SetContact(contacts.GetBuffer());
         } else {
             rec.SetContactNom(request.expediteurNom.c_str());
             rec.SetContactEmail(request.expediteurAdresse.c_str());

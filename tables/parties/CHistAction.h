@@ -81,6 +81,9 @@ public:
     bool DeleteOne(int32_t pos = -1) override;
     // The next sequence number of the buffer's customer (2 for the first action).
     void SetNextNum();
+    // The buffer's contact: the data block and number of the contact record `contact`; none
+    // when null.
+    void SetContact(const unsigned char* contact);
 
     int32_t MajHistoLigne(const unsigned char* line, const unsigned char* document);
     int32_t MajHistoPiece(const unsigned char* document);

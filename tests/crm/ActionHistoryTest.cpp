@@ -10,6 +10,9 @@
 #include "crm/letters/DlgLettreType.h"
 #include "crm/mails/ImportMailsDlg.h"
 #include "dictionary/rec/Affaire.h"
+#include "dictionary/rec/Contacts.h"
+#include "lists/grid/EGridPropSheet.h"
+#include "lists/grid/EGridSettings.h"
 #include "platform/filters/CFilterTableStorage.h"
 #include "platform/os/RegKey.h"
 #include "platform/os/ShellOpen.h"
@@ -32,10 +35,13 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include <string>
@@ -463,6 +469,7 @@ TEST_F(ActionHistoryTest, ASavedFilterNarrowsTheListAndAnAttachedFileOpens) {
 // user is told why.
 TEST_F(ActionHistoryTest, AnEmailToSendGoesWhenWrittenAndIsThenDone) {
     tx::test::DeleteAllRecords<CHistAction>();
+    ASSERT_GE(tx::test::AddMailContact(kClient), 0);
     const fs::path folder = fs::path(::testing::TempDir()) / "history-mails";
     fs::remove_all(folder);
     fs::create_directories(folder);
@@ -505,6 +512,268 @@ TEST_F(ActionHistoryTest, AnEmailToSendGoesWhenWrittenAndIsThenDone) {
     EXPECT_EQ(sink.Messages().size(), 2u);
 }
 
+// Each kind tab keeps its own columns, chosen in the grid's display properties, which offer the
+// kind only where several kinds are listed and the document only where sales are.
+TEST_F(ActionHistoryTest, EachTabKeepsTheColumnsChosenInItsProperties) {
+    CHistoriqueActions* view = OpenHistory();
+    ASSERT_NE(view, nullptr);
+    EGrid& grid = view->Grid();
+    const auto properties = [&](bool kindOffered, bool documentOffered, uint32_t removed) {
+        tx::ui::ModalScript script;
+        script.ExpectDialog(UINT(4740), [&](CWnd& wnd) {
+            CGridPropData& page = *static_cast<EGridPropSheet&>(wnd).GetFieldsPage();
+            EXPECT_EQ(page.FindField(Msg::kVarLibelleType, {}) != nullptr, kindOffered);
+            EXPECT_EQ(page.FindField(Msg::kVarTitrePiece, {}) != nullptr, documentOffered);
+            if (removed == 0)
+                return IDCANCEL;
+            page.SelectTreeItem(page.FindField(removed, {}));
+            page.OnRemove();
+            return IDOK;
+        });
+        view->SendMessage(WM_COMMAND, CHistoriqueActions::kProprietes);
+        EXPECT_EQ(script.Verify(), "");
+    };
+    properties(true, true, 0);
+    ChooseTab(*view, 7);
+    properties(false, true, 0);
+    ChooseTab(*view, 1);
+    properties(false, false, Msg::kVarObjet);
+    EXPECT_FALSE(grid.HasCol(Msg::kVarObjet));
+    ChooseTab(*view, 0);
+    EXPECT_TRUE(grid.HasCol(Msg::kVarObjet)) << "the other tabs keep theirs";
+    ChooseTab(*view, 1);
+    EXPECT_FALSE(grid.HasCol(Msg::kVarObjet));
+    EXPECT_TRUE(grid.HasCol(Msg::kVarContactNom));
+    CloseHistory(view);
+    EXPECT_GT(
+        EGridSettings("v19/Grilles/Actions/Clients/Appel t\xe9l\xe9phonique").GetColumnCount(), 0);
+
+    view = OpenHistory();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Filtre().type, 1);
+    EXPECT_FALSE(view->Grid().HasCol(Msg::kVarObjet)) << "kept for the next opening";
+    // The priority column still shows and takes its labels.
+    AddAction(1, "appel", 1);
+    view->Refresh();
+    ASSERT_GE(view->Grid().GetRowCount(), 1);
+    EXPECT_STREQ(view->Grid().GetCellText(0, Msg::kVarPriorite).c_str(), "Haute");
+}
+
+// A double click on the heading of the date, deal or kind column sorts on it, or turns the
+// order round; the sorted heading shows the direction, the sort combo the order.
+TEST_F(ActionHistoryTest, AHeadingDoubleClickedSortsOnItsColumn) {
+    AddDeal("AFF1");
+    AddDeal("AFF2");
+    AddAction(3, "ancienne", 0, 0, "AFF2", -5);
+    AddAction(6, "recente", 0, 0, "AFF1", 0);
+    CHistoriqueActions* view = OpenHistory();
+    ASSERT_NE(view, nullptr);
+    EGrid& grid = view->Grid();
+    auto* table = qobject_cast<QTableWidget*>(grid.GetWidget());
+    ASSERT_NE(table, nullptr);
+    const auto doubleClick = [&](uint32_t column) {
+        const std::vector<uint32_t> columns = grid.GetColumns();
+        const auto at = std::find(columns.begin(), columns.end(), column);
+        ASSERT_NE(at, columns.end());
+        emit table->horizontalHeader()->sectionDoubleClicked(int(at - columns.begin()));
+    };
+    using V = std::vector<std::string>;
+    constexpr int kUp = CHistoriqueActions::kMarqueCroissant,
+                  kDown = CHistoriqueActions::kMarqueDecroissant;
+    struct Case {
+        uint32_t column;
+        uint8_t sort;
+        int dateMark, dealMark, kindMark;
+        V expected;
+    };
+    const Case cases[] = {
+        {Msg::kVarDate, 0, kDown, 0, 0, {"recente", "ancienne"}},
+        {Msg::kVarDate, 0, kUp, 0, 0, {"ancienne", "recente"}},
+        {Msg::kVarAffaire, 1, 0, kUp, 0, {"recente", "ancienne"}},
+        {Msg::kVarAffaire, 1, 0, kDown, 0, {"ancienne", "recente"}},
+        {Msg::kVarLibelleType, 6, 0, 0, kDown, {"recente", "ancienne"}},
+        {Msg::kVarObjet, 6, 0, 0, kDown, {"recente", "ancienne"}}, // sorts nothing
+    };
+    EXPECT_EQ(grid.GetColHeadingImage(Msg::kVarDate), kUp);
+    for (const Case& c : cases) {
+        doubleClick(c.column);
+        EXPECT_EQ(view->Filtre().tri, c.sort) << c.column;
+        EXPECT_EQ(grid.GetColHeadingImage(Msg::kVarDate), c.dateMark) << c.column;
+        EXPECT_EQ(grid.GetColHeadingImage(Msg::kVarAffaire), c.dealMark) << c.column;
+        EXPECT_EQ(grid.GetColHeadingImage(Msg::kVarLibelleType), c.kindMark) << c.column;
+        EXPECT_EQ(Subjects(*view), c.expected) << c.column;
+        const auto* sorts = static_cast<CComboBox*>(view->GetDlgItem(CHistoriqueActions::kTri));
+        EXPECT_EQ(uint8_t(sorts->GetItemData(sorts->GetCurSel())), c.sort) << c.column;
+    }
+}
+
+// The duration is chosen among the offered ones or typed in minutes, and shown in days, hours
+// and minutes; an action's own duration joins those offered.
+TEST_F(ActionHistoryTest, TheDurationIsChosenOrTypedInMinutes) {
+    AddAction(3, "longue");
+    {
+        CHistAction actions;
+        ASSERT_GE(actions.GetLast(), 0);
+        actions.Rec().SetDuree(1500);
+        ASSERT_GE(actions.Update(), 0);
+    }
+    CHistoriqueActions* view = OpenHistory();
+    ASSERT_NE(view, nullptr);
+    EGrid& grid = view->Grid();
+    EXPECT_STREQ(grid.GetCellText(0, Msg::kVarDureeTexte).c_str(), "1 Jour 1 Heure");
+    ChoiceList offered;
+    ASSERT_TRUE(grid.GetDropDownList(Msg::kVarDureeTexte, offered));
+    std::vector<std::pair<std::string, int32_t>> items;
+    for (const ChoiceList::Item& item : offered.Items())
+        items.emplace_back(item.text.c_str(), int32_t(item.data));
+    EXPECT_EQ(items, (std::vector<std::pair<std::string, int32_t>>{{"", 0},
+                                                                   {"5 Minutes", 5},
+                                                                   {"10 Minutes", 10},
+                                                                   {"15 Minutes", 15},
+                                                                   {"30 Minutes", 30},
+                                                                   {"45 Minutes", 45},
+                                                                   {"1 Heure", 60},
+                                                                   {"2 Heures", 120},
+                                                                   {"1 Jour 1 Heure", 1500}}));
+
+    struct Case {
+        const char* typed;
+        bool accepted;
+        int32_t minutes;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"1 Heure", true, 60, "1 Heure"},  {"90", true, 90, "1 Heure 30 Minutes"},
+        {" 2880 ", true, 2880, "2 Jours"}, {"", true, 0, ""},
+        {"deux heures", false, 0, ""},     {"-5", false, 0, ""},
+    };
+    for (const Case& c : cases) {
+        view->SendMessage(WM_COMMAND, CHistoriqueActions::kInserer);
+        ASSERT_TRUE(grid.SetCellText(Msg::kVarObjet, c.typed));
+        EXPECT_EQ(grid.SetCellText(Msg::kVarDureeTexte, c.typed), c.accepted) << c.typed;
+        EXPECT_EQ(view->Actions().Rec().Duree(), c.minutes) << c.typed;
+        EXPECT_STREQ(grid.GetCellText(grid.GetFocusRow(), Msg::kVarDureeTexte).c_str(), c.shown)
+            << c.typed;
+        grid.OnCancel();
+    }
+}
+
+// Coming back to the window lists the actions others wrote meanwhile.
+TEST_F(ActionHistoryTest, ComingBackToTheWindowListsTheActionsAgain) {
+    AddAction(3, "avant");
+    CHistoriqueActions* view = OpenHistory();
+    ASSERT_NE(view, nullptr);
+    auto* history = dynamic_cast<CMDIChildWnd*>(view->GetParentFrame());
+    auto* list = dynamic_cast<CMDIChildWnd*>(m_list->GetParentFrame());
+    ASSERT_TRUE(history != nullptr && list != nullptr && history != list);
+    list->MDIActivate();
+    QApplication::processEvents();
+    AddAction(3, "pendant");
+    EXPECT_EQ(Subjects(*view), (std::vector<std::string>{"avant"}));
+    history->MDIActivate();
+    QApplication::processEvents();
+    EXPECT_EQ(Subjects(*view), (std::vector<std::string>{"avant", "pendant"}));
+}
+
+// Each line is as high as its action keeps it, 21 when it keeps none; a line the user resizes
+// keeps its height, and the empty row's height is the next new line's.
+TEST_F(ActionHistoryTest, LinesKeepTheHeightsTheUserGivesThem) {
+    AddAction(3, "basse", 0, 0, "", -1);
+    AddAction(3, "haute", 0, 0, "", 0);
+    {
+        CHistAction actions;
+        ASSERT_GE(actions.GetLast(), 0);
+        actions.Rec().SetHauteurLigne(40);
+        ASSERT_GE(actions.Update(), 0);
+    }
+    CHistoriqueActions* view = OpenHistory();
+    ASSERT_NE(view, nullptr);
+    EGrid& grid = view->Grid();
+    ASSERT_EQ(Subjects(*view), (std::vector<std::string>{"basse", "haute"}));
+    EXPECT_EQ(grid.GetRowHeight(0), 21);
+    EXPECT_EQ(grid.GetRowHeight(1), 40);
+    const auto heightOf = [](const char* subject) {
+        CHistAction actions;
+        for (int32_t pos = actions.GetFirst(); pos >= 0; pos = actions.GetNext())
+            if (actions.Rec().Objet() == subject)
+                return actions.Rec().HauteurLigne();
+        return -1;
+    };
+    QHeaderView* selectors = qobject_cast<QTableWidget*>(grid.GetWidget())->verticalHeader();
+    ASSERT_TRUE(grid.SetFocusLine(1));
+    selectors->resizeSection(0, 33);
+    EXPECT_EQ(heightOf("basse"), 33) << "another line is saved at once";
+    selectors->resizeSection(1, 50);
+    EXPECT_TRUE(grid.IsLineModified()) << "the line being edited is written with its height";
+    ASSERT_TRUE(grid.SaveCurrent());
+    EXPECT_EQ(heightOf("haute"), 50);
+
+    selectors->resizeSection(grid.GetRowCount(), 30);
+    view->SendMessage(WM_COMMAND, CHistoriqueActions::kInserer);
+    ASSERT_TRUE(grid.SetCellText(Msg::kVarObjet, "nouvelle"));
+    ASSERT_TRUE(grid.SaveCurrent());
+    EXPECT_EQ(heightOf("nouvelle"), 30);
+    EXPECT_EQ(grid.GetRowHeight(grid.GetRowCount()), 21) << "then back to the default";
+    view->Refresh();
+    EXPECT_EQ(grid.GetRowHeight(0), 33);
+}
+
+// The contact of a line is one of the customer's contacts, typed by name or picked in their
+// list; it brings the contact's whole block (its e-mail address with it). The deal of a line and
+// the deal filter are picked in the deals' list the same way.
+TEST_F(ActionHistoryTest, TheContactAndTheDealsArePickedInTheirLists) {
+    const int32_t contact = tx::test::AddMailContact(kClient);
+    ASSERT_GE(contact, 0);
+    ASSERT_GE(tx::test::AddMailContact("C0002"), 0);
+    AddDeal("AFF3");
+    CHistoriqueActions* view = OpenHistory();
+    ASSERT_NE(view, nullptr);
+    ChooseTab(*view, 1);
+    EGrid& grid = view->Grid();
+    ASSERT_TRUE(grid.HasLookup(Msg::kVarContactNom));
+    view->SendMessage(WM_COMMAND, CHistoriqueActions::kInserer);
+    EXPECT_FALSE(grid.SetCellText(Msg::kVarContactNom, "Jean Inconnu"));
+    EXPECT_TRUE(grid.SetCellText(Msg::kVarContactNom, "Paul Martin"));
+    EXPECT_EQ(view->Actions().Rec().ContactEmail(), "paul@martin.test");
+    EXPECT_TRUE(grid.SetCellText(Msg::kVarContactNom, ""));
+    EXPECT_EQ(view->Actions().Rec().ContactEmail(), "");
+
+    // `position` of `table` picked in the list `open` opens.
+    const auto pick = [&](const std::function<void()>& open, uint32_t table, int32_t position) {
+        open();
+        QApplication::processEvents();
+        CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
+        auto* list = child ? dynamic_cast<CBrowseViewTarlen*>(child->GetActiveView()) : nullptr;
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->GetTable()->GetTableNumber(), table);
+        const long row = RowOf(*list, position);
+        ASSERT_GE(row, 0);
+        list->Grid().GotoRow(row);
+        list->SendMessage(WM_COMMAND, ID_GRID_OPEN);
+        QApplication::processEvents();
+    };
+    const auto cell = [&](uint32_t column) {
+        return [&grid, column] { EXPECT_TRUE(grid.OpenList(column, "")); };
+    };
+    pick(cell(Msg::kVarContactNom), tx::rec::Contacts::kTable, contact);
+    EXPECT_EQ(view->Actions().Rec().ContactNom(), "Paul Martin");
+    EXPECT_EQ(view->Actions().Rec().ContactEmail(), "paul@martin.test");
+    const int32_t deal = PositionOf(tx::rec::Affaire::kTable, "AFF3", 7);
+    pick(cell(Msg::kVarAffaire), tx::rec::Affaire::kTable, deal);
+    EXPECT_EQ(view->Actions().Rec().CodeAffaire(), "AFF3");
+    ASSERT_TRUE(grid.SaveCurrent());
+    CHistAction actions;
+    ASSERT_GE(actions.GetLast(), 0);
+    EXPECT_EQ(actions.Rec().ContactNom(), "Paul Martin");
+    EXPECT_EQ(actions.Rec().CodeAffaire(), "AFF3");
+
+    // The deal filter is picked in the deals' list too.
+    auto* filter = dynamic_cast<GEditCombo*>(view->GetDlgItem(CHistoriqueActions::kAffaire));
+    ASSERT_NE(filter, nullptr);
+    pick([filter] { filter->OpenListe(-1); }, tx::rec::Affaire::kTable, deal);
+    EXPECT_STREQ(view->Filtre().affaire.c_str(), "AFF3");
+}
+
 // With the document windows' host of the program, as its start installs it.
 class HistoryLettersTest : public ActionHistoryTest {
 protected:
@@ -518,6 +787,30 @@ protected:
         tx::shell::UninstallProgramPieceWindows();
     }
 };
+
+// The user of a line is chosen by name among the program's users; a name of no user leaves the
+// line without one.
+TEST_F(HistoryLettersTest, TheUserIsChosenByName) {
+    LoggedUser claire("Claire");
+    AddAction(3, "note");
+    CHistoriqueActions* view = OpenHistory();
+    ASSERT_NE(view, nullptr);
+    EGrid& grid = view->Grid();
+    ASSERT_TRUE(grid.AddCol(Msg::kVarNomUtilisateur));
+    ChoiceList users;
+    ASSERT_TRUE(grid.GetDropDownList(Msg::kVarNomUtilisateur, users));
+    EXPECT_GE(users.FindStringExact("Claire"), 0);
+    ASSERT_TRUE(grid.SetFocusLine(0));
+    EXPECT_TRUE(grid.SetCellText(Msg::kVarNomUtilisateur, "Personne"));
+    EXPECT_EQ(view->Actions().Rec().CodeUtilisateur(), "");
+    EXPECT_TRUE(grid.SetCellText(Msg::kVarNomUtilisateur, "Claire"));
+    ASSERT_TRUE(grid.SaveCurrent());
+    CHistAction actions;
+    ASSERT_GE(actions.GetLast(), 0);
+    EXPECT_EQ(actions.Rec().CodeUtilisateur(), "Claire");
+    view->Refresh();
+    EXPECT_STREQ(grid.GetCellText(0, Msg::kVarNomUtilisateur).c_str(), "Claire");
+}
 
 // "Créer ou éditer une lettre type" opens the letters of the customer, on the tabs of all kinds
 // and of letters only.

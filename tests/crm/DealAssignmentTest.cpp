@@ -95,27 +95,58 @@ TEST_F(DealAssignmentTest, SelectedDocumentsAndTheirSaleActionsTakeTheDeal) {
     EXPECT_EQ(SaleActions(second), (std::vector<std::string>{"AFF1/Salon 2026"}));
 }
 
-TEST_F(DealAssignmentTest, TheHistoryOpensTheDocumentOfASale) {
-    const sPieceKey invoice = Make(tx::documents::kFacture, "FA", 1, {3, 3, 2026}, kDealCustomer);
-    CPiece pieces;
-    ASSERT_GE(pieces.GetEqualPiece(invoice), 0);
-    if (SaleActions(invoice).empty())
-        CHistAction().MajHistoPiece(pieces.GetBuffer());
-    ASSERT_EQ(SaleActions(invoice).size(), 1u);
+// The history of the customer who has an invoice with its sale action.
+class SaleHistoryTest : public DealAssignmentTest {
+protected:
+    void SetUp() override {
+        DealAssignmentTest::SetUp();
+        invoice = Make(tx::documents::kFacture, "FA", 1, {3, 3, 2026}, kDealCustomer);
+        CPiece pieces;
+        ASSERT_GE(pieces.GetEqualPiece(invoice), 0);
+        if (SaleActions(invoice).empty())
+            CHistAction().MajHistoPiece(pieces.GetBuffer());
+        ASSERT_EQ(SaleActions(invoice).size(), 1u);
+    }
+    CHistoriqueActions* OpenHistory() {
+        CClient customers;
+        char code[11] = "CLI0042";
+        const int32_t customer = customers.GetEqualKey(code, 0, sizeof code);
+        auto* fichiers = dynamic_cast<CFichiersDocTemplate*>(
+            m_app->GetDocTemplate(tx::shell::DocTemplateSlot::Fichiers));
+        return fichiers == nullptr ? nullptr
+                                   : dynamic_cast<CHistoriqueActions*>(tx::cards::OpenViewFromList(
+                                         *fichiers, tx::rec::Client::kTable, customer,
+                                         RUNTIME_CLASS(CHistoriqueActions)));
+    }
+    sPieceKey invoice;
+};
+
+// A deal and a subject given to a sale's line in the history go to its document too.
+TEST_F(SaleHistoryTest, TheDocumentOfALineFollowsItsDealAndSubject) {
+    GDataTable deals(int(tx::rec::Affaire::kTable));
+    deals.InitBuffer();
+    tx::rec::Affaire(deals.GetBuffer()).SetCodeAffaire("AFF7");
+    ASSERT_GE(deals.Insert(), 0);
+    CHistoriqueActions* view = OpenHistory();
+    ASSERT_NE(view, nullptr);
+    EGrid& grid = view->Grid();
+    ASSERT_TRUE(grid.SetFocusLine(0));
+    ASSERT_TRUE(grid.SetCellText(CCHistoriqueActionsMsg::kVarAffaire, "AFF7"));
+    ASSERT_TRUE(grid.SetCellText(CCHistoriqueActionsMsg::kVarObjet, "Chantier du port"));
+    ASSERT_TRUE(grid.SaveCurrent());
+    EXPECT_EQ(Field(invoice, 2768), "AFF7");
+    EXPECT_EQ(Field(invoice, 2775), "Chantier du port");
+    EXPECT_EQ(SaleActions(invoice), (std::vector<std::string>{"AFF7/Chantier du port"}));
+}
+
+TEST_F(SaleHistoryTest, TheHistoryOpensTheDocumentOfASale) {
     // A document opens once its currency has a rate.
     CSociete company;
     company.ReadSociete();
     ASSERT_GE(
         CHistDev().SetTaux(std::string(company.Rec().CodeDevise()).c_str(), EDate(1, 1, 2020), 1),
         0);
-    CClient customers;
-    char code[11] = "CLI0042";
-    const int32_t customer = customers.GetEqualKey(code, 0, sizeof code);
-    auto* fichiers = dynamic_cast<CFichiersDocTemplate*>(
-        m_app->GetDocTemplate(tx::shell::DocTemplateSlot::Fichiers));
-    ASSERT_NE(fichiers, nullptr);
-    auto* view = dynamic_cast<CHistoriqueActions*>(tx::cards::OpenViewFromList(
-        *fichiers, tx::rec::Client::kTable, customer, RUNTIME_CLASS(CHistoriqueActions)));
+    CHistoriqueActions* view = OpenHistory();
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->Grid().SetFocusLine(0));
     view->SendMessage(WM_COMMAND, CHistoriqueActions::kConsulterPiece);

@@ -5,6 +5,7 @@
 #include "core/Loc.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
+#include "platform/ui/Icons.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WndBridge.h"
@@ -32,6 +33,7 @@ struct EGrid::Column {
     uint32_t variable = 0;
     uint32_t flags = 0;
     Chaine title;
+    int headingImage = 0;
     // The fixed choices of the column's value; empty when the value is typed.
     ChoiceList choices;
     // Converts between the field in the table's buffer and the cell's text.
@@ -188,6 +190,20 @@ QWidget* EGrid::CreateWidget(QWidget* parent) {
         if (m_msg != nullptr)
             m_msg->OnMenu(2, CPoint(at.x(), at.y()));
     });
+    QObject::connect(table->horizontalHeader(), &QHeaderView::sectionDoubleClicked, table,
+                     [this](int column) {
+                         if (m_msg != nullptr && column >= 0 && column < int(m_columns.size()))
+                             m_msg->OnDblClickHeading(m_columns[size_t(column)]->variable);
+                     });
+    // A line resized by the user, or the empty row under the lines (kNewRow).
+    QObject::connect(table->verticalHeader(), &QHeaderView::sectionResized, table,
+                     [this](int row, int, int height) {
+                         if (m_msg == nullptr || height <= 0)
+                             return;
+                         if (row < GetRowCount())
+                             m_views[size_t(row)].height = height;
+                         m_msg->SetSizeLine(row < GetRowCount() ? row : kNewRow, height);
+                     });
     table->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(table->horizontalHeader(), &QWidget::customContextMenuRequested, table,
                      [this](const QPoint& at) {
@@ -293,6 +309,22 @@ bool EGrid::SetColTitle(uint32_t variable, const Chaine& title) {
     return true;
 }
 
+bool EGrid::SetColHeadingImage(uint32_t variable, int image) {
+    const int index = ColumnIndex(variable);
+    if (index < 0)
+        return false;
+    if (m_columns[size_t(index)]->headingImage != image) {
+        m_columns[size_t(index)]->headingImage = image;
+        ShowHeadings();
+    }
+    return true;
+}
+
+int EGrid::GetColHeadingImage(uint32_t variable) const {
+    const int index = ColumnIndex(variable);
+    return index < 0 ? 0 : m_columns[size_t(index)]->headingImage;
+}
+
 bool EGrid::SetColFlags(uint32_t variable, uint32_t flags) {
     const int index = ColumnIndex(variable);
     if (index < 0)
@@ -372,6 +404,27 @@ Chaine EGrid::ChoiceText(const Column& column) {
     return Chaine();
 }
 
+void EGrid::AskRowLook(RowView& view, int row) const {
+    if (m_msg == nullptr)
+        return;
+    view.image = m_msg->GetIDBitmapLine(row);
+    view.height = m_msg->GetSizeLine(row);
+}
+
+void EGrid::SetDefaultRowHeight(int height) {
+    if (QTableWidget* table = Table(); table != nullptr && height > 0) {
+        const QSignalBlocker block(table->verticalHeader());
+        table->verticalHeader()->setDefaultSectionSize(height);
+        if (m_insertAllowed)
+            table->setRowHeight(GetRowCount(), height);
+    }
+}
+
+int EGrid::GetRowHeight(int row) const {
+    const QTableWidget* table = Table();
+    return table != nullptr ? table->rowHeight(row) : 0;
+}
+
 EGrid::RowView EGrid::ViewOfBuffer() const {
     RowView view;
     for (const auto& column : m_columns) {
@@ -394,8 +447,7 @@ void EGrid::Reset() {
     std::vector<RowView> views;
     for (int32_t pos = m_table->GetFirst(); pos >= 0; pos = m_table->GetNext()) {
         views.push_back(ViewOfBuffer());
-        if (m_msg != nullptr)
-            views.back().image = m_msg->GetIDBitmapLine(int(rows.size()));
+        AskRowLook(views.back(), int(rows.size()));
         rows.push_back(pos);
     }
     int focus = kNoRow;
@@ -700,6 +752,11 @@ void EGrid::ShowHeadings() {
         titles << tx::ui::FromCp1252(column->title.c_str());
     table->setColumnCount(int(titles.size()));
     table->setHorizontalHeaderLabels(titles);
+    for (size_t c = 0; c < m_columns.size(); ++c)
+        if (QTableWidgetItem* heading = table->horizontalHeaderItem(int(c)))
+            heading->setIcon(m_columns[c]->headingImage != 0
+                                 ? tx::ui::ImageResource(UINT(m_columns[c]->headingImage))
+                                 : QIcon());
     ShowAll();
 }
 
@@ -708,8 +765,8 @@ void EGrid::ShowRow(int row) {
         return;
     if (row == m_focus) {
         m_views[size_t(row)] = ViewOfBuffer();
-        if (m_msg != nullptr && !m_newRow)
-            m_views[size_t(row)].image = m_msg->GetIDBitmapLine(row);
+        if (!m_newRow)
+            AskRowLook(m_views[size_t(row)], row);
     }
     QTableWidget* table = Table();
     if (table == nullptr)
@@ -737,6 +794,9 @@ void EGrid::ShowRow(int row) {
         !title.IsEmpty())
         selector = tx::ui::FromCp1252(title.c_str());
     table->setVerticalHeaderItem(row, new QTableWidgetItem(selector));
+    const int height = m_views[size_t(row)].height;
+    const QSignalBlocker sizing(table->verticalHeader());
+    table->setRowHeight(row, height > 0 ? height : table->verticalHeader()->defaultSectionSize());
 }
 
 void EGrid::ShowAll() {

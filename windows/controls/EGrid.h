@@ -62,6 +62,9 @@ public:
     bool SetColDecimals(uint32_t variable, int decimals);
     // Another heading for the column of `variable` than the dictionary's.
     bool SetColTitle(uint32_t variable, const Chaine& title);
+    // The image resource shown beside the heading of `variable` (0: none), such as a sort mark.
+    bool SetColHeadingImage(uint32_t variable, int image);
+    int GetColHeadingImage(uint32_t variable) const;
     // The flags of an existing column (a layout read back knows none of them).
     bool SetColFlags(uint32_t variable, uint32_t flags);
     bool RemoveCol(uint32_t variable);
@@ -126,6 +129,10 @@ public:
     void SetModifyLine(bool modified) { m_modified = modified; }
     // The focused line's buffer shown again (after a handler changed it).
     void RedrawLine();
+    // The height of the rows whose handler gives none, and of the empty row under the lines.
+    void SetDefaultRowHeight(int height);
+    // The height row `row` is shown with.
+    int GetRowHeight(int row) const;
     // Rows selected by the user (at least the focused one when it is a written line).
     std::vector<int> GetSelectedRows() const;
     void SetSelectedRows(const std::vector<int>& rows);
@@ -147,7 +154,11 @@ private:
     struct RowView {
         std::vector<Chaine> texts;
         int image = 0;
+        // 0: the grid's default height.
+        int height = 0;
     };
+    // The image and height the handler gives row `row`, whose record is in the table's buffer.
+    void AskRowLook(RowView& view, int row) const;
     // The row of the record in the table's buffer.
     RowView ViewOfBuffer() const;
     // The text of the choice of a choices column's value.

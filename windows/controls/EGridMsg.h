@@ -52,12 +52,18 @@ public:
     // The resource of the image shown in the selector of `row`, whose record is in the table's
     // buffer; 0 for none.
     virtual int GetIDBitmapLine(int /*row*/) { return 0; }
+    // The height of `row`, whose record is in the table's buffer; 0 for the grid's default.
+    virtual int GetSizeLine(int /*row*/) { return 0; }
+    // The user resized `row` (kNewRow: the empty row under the lines) to `height`.
+    virtual void SetSizeLine(int /*row*/, int /*height*/) {}
     // The title shown in the selector of `row` in place of its image; empty for none.
     virtual Chaine GetTitleLine(int /*row*/) { return Chaine(); }
     // A click (or a double click) on the cell of `row` and `column` (a dictionary variable),
     // after the focus moved to the row.
     virtual void OnClick(int /*row*/, uint32_t /*column*/) {}
     virtual void OnDblClick(int /*row*/) {}
+    // A double click on the heading of `column`.
+    virtual void OnDblClickHeading(uint32_t /*column*/) {}
     // A right click: zone 1 the heading, 2 the lines; `point` in client coordinates.
     virtual void OnMenu(int /*zone*/, CPoint /*point*/) {}
     // A key pressed in the grid (a virtual key, outside a cell being typed); true when the
