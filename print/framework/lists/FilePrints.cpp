@@ -5,6 +5,7 @@
 #include "dictionary/rec/ArtFourn.h"
 #include "dictionary/rec/ArtLie.h"
 #include "dictionary/rec/Article.h"
+#include "dictionary/rec/ArticlesEtiquettes.h"
 #include "dictionary/rec/ArticlesListe.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Composant.h"
@@ -18,12 +19,17 @@
 #include "print/options/OptionDefault.h"
 #include "print/options/OptionEtiquettes.h"
 #include "print/options/OptionEtiquettesCli.h"
+#include "print/options/OptionPrintDepots.h"
 #include "print/options/SelectionPages.h"
 #include "resources/StringIds.h"
+#include "tables/company/AppTables.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
 #include "tables/parties/PartyKeys.h"
+#include "tables/reference/CDepot.h"
+#include "tables/stats/CStatArt.h"
+#include "tables/base/TextesCles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,6 +96,9 @@ struct FileReport {
     uint32_t groupVariable = 0;
     int groupSection = -1;
     std::function<Prefix(const unsigned char* record)> groupValue = nullptr;
+    // Labels counted by stock may count it warehouse by warehouse ("Dépôts", offered when the
+    // dossier has several), each warehouse's labels carrying its code.
+    bool perDepot = false;
 };
 
 Prefix Bytes(const unsigned char* record, uint32_t offset, uint32_t width) {
@@ -147,7 +156,18 @@ public:
     int32_t Copies = 1;
     // The labels of the current record when they are not the fixed copies (its stock, its
     // packaging quantity).
-    std::function<int32_t(const EDataTable& table)> LabelsOf = nullptr;
+    std::function<int32_t(SPrintFichier& job, const EDataTable& table)> LabelsOf = nullptr;
+    // The warehouses printed one after the other, from one code to the other; none: the
+    // items' whole stock once.
+    std::optional<std::pair<Chaine, Chaine>> Depots;
+    // The warehouse whose labels play; empty outside a walk of warehouses.
+    std::string Depot;
+    // An item's stock in a warehouse, read from its statistics.
+    double StockInDepot(const tx::rec::Article& item) {
+        if (!DepotStats)
+            DepotStats = std::make_unique<tx::stats::CStatArt>();
+        return DepotStats->StockALaDate(TexteChampZ(item.Code()), Depot, EDate());
+    }
     // The bounds the range page gave the table, by the file printed.
     sFiltreArticle ItemFilter{};
     sCriteresClient CustomerCriteria{};
@@ -155,6 +175,7 @@ public:
     std::vector<unsigned char> Options = std::vector<unsigned char>(Report.optionsLength);
     // The items the lines name, looked up for their designations.
     CArticle ItemLookup;
+    std::unique_ptr<tx::stats::CStatArt> DepotStats;
     // The suppliers an item's links name, read through the supplier page's bounds once shown.
     CFourn Suppliers;
     EDataTable SupplierLinks{int(tx::rec::ArtFourn::kTable)};
@@ -224,6 +245,10 @@ public:
         AddPage(m_first.get());
         for (const auto& range : m_ranges)
             AddPage(range.get());
+        if (job->Report.perDepot && AppTables::Get().PlusieursDepots()) {
+            m_depots = std::make_unique<COptionPrintDepots>();
+            AddPage(m_depots.get());
+        }
         SetReportTitle(job->Report.dialogTitle);
     }
     bool ValidateOptions() override {
@@ -235,8 +260,13 @@ public:
         m_job->KeyRange.key = GetSortKeyNumber();
         m_job->Copies = labels != nullptr ? labels->GetCopies() : 1;
         m_job->SortVariable = int32_t(OrderVariable());
-        if (auto* counted = dynamic_cast<COptionEtiquettes*>(m_first.get()))
+        auto* counted = dynamic_cast<COptionEtiquettes*>(m_first.get());
+        if (counted != nullptr)
             m_job->LabelsOf = LabelCount(counted->GetCount());
+        Chaine firstDepot, lastDepot;
+        if (m_depots && counted != nullptr && counted->GetCount() == COptionEtiquettes::Count::kStock &&
+            m_depots->GetDepotRange(firstDepot, lastDepot))
+            m_job->Depots = std::pair{firstDepot, lastDepot};
         for (size_t i = 0; i < m_ranges.size(); ++i)
             if (m_ranges[i]->IsActivated() && m_ranges[i]->IsWindow())
                 m_job->Report.rangePages[i].apply(*m_job, m_ranges[i]->TakeRange());
@@ -248,6 +278,16 @@ protected:
         CPrintDlg::OnInitDialog();
         if (m_job->Report.form == FilePrintForm::Labels)
             EnableExportAvance(false);
+        if (m_depots) {
+            m_depots->SetRegKey(GetReportTitle());
+            // The warehouses serve the labels counted by stock only.
+            if (auto* counted = dynamic_cast<COptionEtiquettes*>(m_first.get())) {
+                m_depots->SetEnable(counted->GetCount() == COptionEtiquettes::Count::kStock);
+                counted->SetOnCountChosen([depots = m_depots.get()](COptionEtiquettes::Count count) {
+                    depots->SetEnable(count == COptionEtiquettes::Count::kStock);
+                });
+            }
+        }
         return TRUE;
     }
 
@@ -272,14 +312,17 @@ private:
     }
 
     // An item's labels by the count chosen; none for the fixed copies.
-    static std::function<int32_t(const EDataTable&)> LabelCount(COptionEtiquettes::Count count) {
+    static std::function<int32_t(SPrintFichier&, const EDataTable&)>
+    LabelCount(COptionEtiquettes::Count count) {
         using Count = COptionEtiquettes::Count;
         if (count == Count::kStock)
-            return [](const EDataTable& items) {
-                return LabelsForQuantity(tx::rec::Article(items.GetBuffer()).StockReel());
+            return [](SPrintFichier& job, const EDataTable& items) {
+                const tx::rec::Article item(items.GetBuffer());
+                return LabelsForQuantity(job.Depot.empty() ? item.StockReel()
+                                                           : job.StockInDepot(item));
             };
         if (count == Count::kPackaging)
-            return [](const EDataTable& items) {
+            return [](SPrintFichier&, const EDataTable& items) {
                 return LabelsForQuantity(tx::rec::Article(items.GetBuffer()).Colisage());
             };
         return nullptr;
@@ -288,6 +331,7 @@ private:
     SPrintFichier* m_job;
     std::unique_ptr<CPrintDefaultPage> m_first;
     std::vector<std::unique_ptr<CRangeOptionPage>> m_ranges;
+    std::unique_ptr<COptionPrintDepots> m_depots;
 };
 
 // The play of one print: the record's sections, then its sub-lists.
@@ -314,23 +358,50 @@ public:
         for (auto& table : m_labelTables)
             Bind(*table);
         ReadInJobOrder(m_table, m_job);
-        const bool selection = m_job.PrintSelection != 0 && !m_job.Selection.empty();
-        if (selection) {
-            for (const int32_t position : m_job.Selection)
-                if (m_table.RePos(position, false) >= 0 && !PlayRecord(false))
-                    return 1;
-        } else {
-            m_table.SetCondition(m_job.Filter);
-            for (int32_t pos = m_table.GetFirst(); pos >= 0; pos = m_table.GetNext())
-                if (!PlayRecord(true))
-                    return 1;
-        }
+        if (!(m_job.Depots ? PlayDepots() : PlayRecords()))
+            return 1;
         // An empty selection or file still ends the report: an empty document.
         m_report.End();
         return 0;
     }
 
 private:
+    // False when the engine stopped the run.
+    bool PlayRecords() {
+        if (m_job.PrintSelection != 0 && !m_job.Selection.empty()) {
+            for (const int32_t position : m_job.Selection)
+                if (m_table.RePos(position, false) >= 0 && !PlayRecord(false))
+                    return false;
+            return true;
+        }
+        m_table.SetCondition(m_job.Filter);
+        for (int32_t pos = m_table.GetFirst(); pos >= 0; pos = m_table.GetNext())
+            if (!PlayRecord(true))
+                return false;
+        return true;
+    }
+
+    // The records once per warehouse of the range, in code order, the options record naming
+    // the warehouse.
+    bool PlayDepots() {
+        CDepot depots;
+        const auto key = [](const Chaine& code) {
+            std::string bytes(code.c_str());
+            bytes.resize(CDepot::kCodeLength, '\0');
+            return bytes;
+        };
+        const std::string from = key(m_job.Depots->first), to = key(m_job.Depots->second);
+        depots.SetKeyRange(0, from.data(), int(from.size()), to.data(), int(to.size()));
+        for (int32_t pos = depots.GetFirst(); pos >= 0; pos = depots.GetNext()) {
+            m_job.Depot = std::string(TexteChampZ(depots.Rec().Code()));
+            if (m_job.Options.size() >= tx::rec::ArticlesEtiquettes::kBufferLength)
+                tx::rec::ArticlesEtiquettes(m_job.Options.data()).SetCodeDepot(m_job.Depot);
+            if (!PlayRecords())
+                return false;
+        }
+        return true;
+    }
+
     // Two sub-lists of one table (an item's components and its uses as a component): the
     // model reads the first's records; the second speaks through the options record.
     void Bind(EDataTable& table) {
@@ -354,7 +425,7 @@ private:
             return false;
         if (m_job.Report.fill)
             m_job.Report.fill(m_job, record);
-        const int32_t copies = m_job.LabelsOf ? m_job.LabelsOf(m_table) : m_job.Copies;
+        const int32_t copies = m_job.LabelsOf ? m_job.LabelsOf(m_job, m_table) : m_job.Copies;
         for (int32_t copy = 0; copy < copies; ++copy)
             if (m_report.Play(0) == 0)
                 return false;
@@ -512,8 +583,12 @@ bool PrintArticles(const std::vector<int32_t>& selection, bool labels) {
                             job.Suppliers.Filtre = &job.SupplierFilter;
                         }}},
                       &HasSupplierWithinBounds};
-    if (!labels)
+    if (labels) {
+        report.perDepot = true;
+        report.optionsLength = tx::rec::ArticlesEtiquettes::kBufferLength;
+    } else {
         AddItemListRecords(report);
+    }
     return RunFilePrint(report, selection);
 }
 

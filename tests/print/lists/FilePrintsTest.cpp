@@ -20,7 +20,9 @@
 #include "print/options/OptionEtiquettes.h"
 #include "print/options/OptionEtiquettesCli.h"
 #include "print/options/SelectionPages.h"
+#include "tables/company/AppTables.h"
 #include "tables/parties/PartyKeys.h"
+#include "tables/reference/CDepot.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -261,6 +263,47 @@ TEST_F(FilePrintsTest, ItemLabelsCountTheStockTheCopiesOrThePackaging) {
                   TypeText(ShowPage(dialog, 1), 25080, "B2");
               }),
               "4000");
+}
+
+// Item labels counted by stock in a dossier of several warehouses: each warehouse chosen gives
+// each item as many labels as its stock there, each naming its warehouse; the warehouses serve
+// the count by stock only.
+TEST_F(FilePrintsTest, ItemLabelsByStockCountEachWarehouseChosenApart) {
+    CDepot depots;
+    depots.InitBuffer();
+    depots.Rec().SetCode("ZS");
+    depots.Rec().SetLibelle("Entrepot Sud");
+    ASSERT_GE(depots.Insert(), 0);
+    Items({{"A1", "Farine T65"}, {"B2", "Sel marin"}});
+    m_party = "FRN01";
+    Document(tx::documents::kFactureFournisseur, "FF", 1, {{"A1", "Farine T65", 2, 1, 1}});
+    m_depot = "ZS";
+    Document(tx::documents::kFactureFournisseur, "FF", 2,
+             {{"A1", "Farine T65", 1, 1, 1}, {"B2", "Sel marin", 3, 1, 1}});
+    const std::string main(AppTables::Get().DepotDefaut().c_str());
+    using P = COptionEtiquettes;
+    const std::string byDepot = PrintedPdf(kItemLabels, [&main](CPrintDlg& dialog) {
+        const int last = dialog.GetSheet().GetPageCount() - 1;
+        ChooseDepots(dialog, last, main.c_str(), "ZS");
+        CWnd& depotsPage = ShowPage(dialog, last);
+        EXPECT_TRUE(depotsPage.GetDlgItem(int(COptionPrintDepots::IDC_ALL_DEPOTS))->IsWindowEnabled());
+        Click(ShowPage(dialog, 0), int(P::IDC_FIXED_COPIES));
+        EXPECT_FALSE(depotsPage.GetDlgItem(int(COptionPrintDepots::IDC_ALL_DEPOTS))->IsWindowEnabled());
+        Click(ShowPage(dialog, 0), int(P::IDC_STOCK));
+        EXPECT_TRUE(depotsPage.GetDlgItem(int(COptionPrintDepots::IDC_ALL_DEPOTS))->IsWindowEnabled());
+    });
+    // The main warehouse's two labels of the flour come first, then the south warehouse's.
+    EXPECT_EQ(Count(byDepot, "Farine T65"), 3u) << byDepot;
+    EXPECT_EQ(Count(byDepot, "Sel marin"), 3u) << byDepot;
+    EXPECT_EQ(Count(byDepot, "ZS"), 4u) << byDepot;
+    EXPECT_LT(byDepot.find(main), byDepot.find("ZS")) << byDepot;
+    // A fixed number of labels counts no stock: one label each, naming no warehouse.
+    const std::string fixed = PrintedPdf(kItemLabels, [](CPrintDlg& dialog) {
+        Click(ShowPage(dialog, 0), int(P::IDC_FIXED_COPIES));
+    });
+    EXPECT_EQ(Count(fixed, "Farine T65"), 1u) << fixed;
+    EXPECT_EQ(Count(fixed, "Sel marin"), 1u) << fixed;
+    EXPECT_EQ(Count(fixed, "ZS"), 0u) << fixed;
 }
 
 // The customers and suppliers pages bound the records printed by code and by company name.
