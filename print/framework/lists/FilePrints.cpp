@@ -20,10 +20,12 @@
 #include "print/options/OptionEtiquettes.h"
 #include "print/options/OptionEtiquettesCli.h"
 #include "print/options/OptionPrintDepots.h"
+#include "print/options/RangeValuesPages.h"
 #include "print/options/SelectionPages.h"
 #include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
 #include "tables/items/CArticle.h"
+#include "tables/items/CGamme.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
 #include "tables/parties/PartyKeys.h"
@@ -99,6 +101,9 @@ struct FileReport {
     // Labels counted by stock may count it warehouse by warehouse ("Dépôts", offered when the
     // dossier has several), each warehouse's labels carrying its code.
     bool perDepot = false;
+    // The items may also be bounded by their generic item and range values, when the dossier
+    // uses ranges.
+    bool genericPage = false;
 };
 
 Prefix Bytes(const unsigned char* record, uint32_t offset, uint32_t width) {
@@ -169,7 +174,11 @@ public:
         return DepotStats->StockALaDate(TexteChampZ(item.Code()), Depot, EDate());
     }
     // The bounds the range page gave the table, by the file printed.
-    sFiltreArticle ItemFilter{};
+    sFiltreArticle ItemFilter = [] {
+        sFiltreArticle any{};
+        any.Statut = -1;
+        return any;
+    }();
     sCriteresClient CustomerCriteria{};
     FiltreFourn SupplierFilter{};
     std::vector<unsigned char> Options = std::vector<unsigned char>(Report.optionsLength);
@@ -245,6 +254,10 @@ public:
         AddPage(m_first.get());
         for (const auto& range : m_ranges)
             AddPage(range.get());
+        if (job->Report.genericPage && NbNiveauxGammes() != 0) {
+            m_generics = std::make_unique<COptionArticleGenerique>();
+            AddPage(m_generics.get());
+        }
         if (job->Report.perDepot && AppTables::Get().PlusieursDepots()) {
             m_depots = std::make_unique<COptionPrintDepots>();
             AddPage(m_depots.get());
@@ -270,6 +283,13 @@ public:
         for (size_t i = 0; i < m_ranges.size(); ++i)
             if (m_ranges[i]->IsActivated() && m_ranges[i]->IsWindow())
                 m_job->Report.rangePages[i].apply(*m_job, m_ranges[i]->TakeRange());
+        if (m_generics && m_generics->IsActivated() && m_generics->IsWindow()) {
+            const CodeRange values[3] = {m_generics->TakeRange(1), m_generics->TakeRange(2),
+                                         m_generics->TakeRange(3)};
+            CopyGenericRanges(m_generics->TakeMasterRange(), values, m_job->ItemFilter);
+            if (auto* items = dynamic_cast<CArticle*>(m_job->Table.get()))
+                items->sFiltre = &m_job->ItemFilter;
+        }
         return true;
     }
 
@@ -331,6 +351,7 @@ private:
     SPrintFichier* m_job;
     std::unique_ptr<CPrintDefaultPage> m_first;
     std::vector<std::unique_ptr<CRangeOptionPage>> m_ranges;
+    std::unique_ptr<COptionArticleGenerique> m_generics;
     std::unique_ptr<COptionPrintDepots> m_depots;
 };
 
@@ -572,7 +593,6 @@ bool PrintArticles(const std::vector<int32_t>& selection, bool labels) {
                       {},
                       {{[] { return std::make_unique<COptionArticle>(); },
                         [](SPrintFichier& job, const RecordRange& range) {
-                            job.ItemFilter.Statut = -1;
                             CopyItemRange(range, job.ItemFilter);
                             if (auto* items = dynamic_cast<CArticle*>(job.Table.get()))
                                 items->sFiltre = &job.ItemFilter;
@@ -583,6 +603,7 @@ bool PrintArticles(const std::vector<int32_t>& selection, bool labels) {
                             job.Suppliers.Filtre = &job.SupplierFilter;
                         }}},
                       &HasSupplierWithinBounds};
+    report.genericPage = true;
     if (labels) {
         report.perDepot = true;
         report.optionsLength = tx::rec::ArticlesEtiquettes::kBufferLength;

@@ -14,13 +14,18 @@
 #include "dictionary/rec/Composant.h"
 #include "dictionary/rec/Contacts.h"
 #include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/Gamme1.h"
+#include "dictionary/rec/Gamme2.h"
 #include "lists/program/ListPrint.h"
 #include "platform/ui/ModalRunner.h"
 #include "print/framework/PrintDlg.h"
 #include "print/options/OptionEtiquettes.h"
 #include "print/options/OptionEtiquettesCli.h"
+#include "print/options/RangeValuesPages.h"
 #include "print/options/SelectionPages.h"
 #include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
+#include "tables/items/CArtMaster.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/reference/CDepot.h"
 #include "tests/print/lists/ListPrintFixture.h"
@@ -304,6 +309,66 @@ TEST_F(FilePrintsTest, ItemLabelsByStockCountEachWarehouseChosenApart) {
     EXPECT_EQ(Count(fixed, "Farine T65"), 1u) << fixed;
     EXPECT_EQ(Count(fixed, "Sel marin"), 1u) << fixed;
     EXPECT_EQ(Count(fixed, "ZS"), 0u) << fixed;
+}
+
+// In a dossier of two ranges the items list also bounds the items by their generic item and by
+// the values of each range in use; a bound left empty does not bound (an item of no generic item
+// lies below every lower bound).
+TEST_F(FilePrintsTest, TheGenericItemsPageBoundsTheItemsByGenericItemAndRangeValues) {
+    CSociete& company = *AppTables::Get().societe;
+    company.Rec().SetNbNiveauxGammes(2);
+    ASSERT_GE(company.Update(-1), 0);
+    for (const auto& [table, code] : {std::pair{tx::rec::Gamme1::kTable, "S"},
+                                      {tx::rec::Gamme1::kTable, "M"},
+                                      {tx::rec::Gamme2::kTable, "BLE"},
+                                      {tx::rec::Gamme2::kTable, "ROU"}})
+        Write(table, [code = code](unsigned char* record) {
+            tx::rec::Gamme1 value(record);
+            value.SetCode(code);
+            value.SetLibelle(code);
+        });
+    for (const char* master : {"PULLOVR", "TSHIRTS"}) {
+        CArtMaster masters;
+        masters.InitBuffer();
+        masters.Rec().SetCodeMaster(master);
+        masters.Rec().SetLibelleMaster(master);
+        ASSERT_GE(masters.Insert(), 0);
+    }
+    struct Variant {
+        const char *code, *name, *master, *size, *colour;
+    };
+    for (const Variant& v : {Variant{"P-S-B", "Pull petit bleu", "PULLOVR", "S", "BLE"},
+                             Variant{"T-S-R", "Tee petit rouge", "TSHIRTS", "S", "ROU"},
+                             Variant{"T-M-B", "Tee moyen bleu", "TSHIRTS", "M", "BLE"},
+                             Variant{"Z1", "Sac simple", "", "", ""}})
+        Write(tx::rec::Article::kTable, [&v](unsigned char* buffer) {
+            tx::rec::Article a(buffer);
+            a.SetCode(v.code);
+            a.SetDesignation(v.name);
+            a.SetCodeArtMaster(v.master);
+            a.SetGamme1(v.size);
+            a.SetGamme2(v.colour);
+        });
+    using P = COptionArticleGenerique;
+    const auto printed = [this](std::vector<std::pair<UINT, const char*>> bounds) {
+        const std::string text = PrintedPdf(kItemsList, [&bounds](CPrintDlg& dialog) {
+            CWnd& page = ShowPage(dialog, 3);
+            EXPECT_EQ(dynamic_cast<CPropertyPage&>(page).GetCaption(), " Gamme 1 Gamme 2");
+            EXPECT_FALSE(Shown(page, P::IDC_FROM3));
+            for (const auto& [edit, bound] : bounds)
+                TypeText(page, int(edit), bound);
+        });
+        std::string found;
+        for (const char* name : {"Pull petit bleu", "Tee petit rouge", "Tee moyen bleu", "Sac simple"})
+            if (text.find(name) != std::string::npos)
+                found += std::string(found.empty() ? "" : ", ") + name;
+        return found;
+    };
+    EXPECT_EQ(printed({}), "Pull petit bleu, Tee petit rouge, Tee moyen bleu, Sac simple");
+    EXPECT_EQ(printed({{P::IDC_MASTER_FROM, "TSHIRTS"}}), "Tee petit rouge, Tee moyen bleu");
+    EXPECT_EQ(printed({{P::IDC_MASTER_TO, "PULLOVR"}}), "Pull petit bleu, Sac simple");
+    EXPECT_EQ(printed({{P::IDC_FROM1, "M"}, {P::IDC_TO1, "M"}}), "Tee moyen bleu");
+    EXPECT_EQ(printed({{P::IDC_TO2, "BLE"}}), "Pull petit bleu, Tee moyen bleu, Sac simple");
 }
 
 // The customers and suppliers pages bound the records printed by code and by company name.
