@@ -23,6 +23,7 @@
 #include "print/options/RangeValuesPages.h"
 #include "print/options/SelectionPages.h"
 #include "resources/StringIds.h"
+#include "tables/base/TextesCles.h"
 #include "tables/company/AppTables.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CGamme.h"
@@ -31,7 +32,6 @@
 #include "tables/parties/PartyKeys.h"
 #include "tables/reference/CDepot.h"
 #include "tables/stats/CStatArt.h"
-#include "tables/base/TextesCles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -277,7 +277,8 @@ public:
         if (counted != nullptr)
             m_job->LabelsOf = LabelCount(counted->GetCount());
         Chaine firstDepot, lastDepot;
-        if (m_depots && counted != nullptr && counted->GetCount() == COptionEtiquettes::Count::kStock &&
+        if (m_depots && counted != nullptr &&
+            counted->GetCount() == COptionEtiquettes::Count::kStock &&
             m_depots->GetDepotRange(firstDepot, lastDepot))
             m_job->Depots = std::pair{firstDepot, lastDepot};
         for (size_t i = 0; i < m_ranges.size(); ++i)
@@ -303,9 +304,10 @@ protected:
             // The warehouses serve the labels counted by stock only.
             if (auto* counted = dynamic_cast<COptionEtiquettes*>(m_first.get())) {
                 m_depots->SetEnable(counted->GetCount() == COptionEtiquettes::Count::kStock);
-                counted->SetOnCountChosen([depots = m_depots.get()](COptionEtiquettes::Count count) {
-                    depots->SetEnable(count == COptionEtiquettes::Count::kStock);
-                });
+                counted->SetOnCountChosen(
+                    [depots = m_depots.get()](COptionEtiquettes::Count count) {
+                        depots->SetEnable(count == COptionEtiquettes::Count::kStock);
+                    });
             }
         }
         return TRUE;

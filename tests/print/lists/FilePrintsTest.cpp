@@ -291,11 +291,14 @@ TEST_F(FilePrintsTest, ItemLabelsByStockCountEachWarehouseChosenApart) {
         const int last = dialog.GetSheet().GetPageCount() - 1;
         ChooseDepots(dialog, last, main.c_str(), "ZS");
         CWnd& depotsPage = ShowPage(dialog, last);
-        EXPECT_TRUE(depotsPage.GetDlgItem(int(COptionPrintDepots::IDC_ALL_DEPOTS))->IsWindowEnabled());
+        EXPECT_TRUE(
+            depotsPage.GetDlgItem(int(COptionPrintDepots::IDC_ALL_DEPOTS))->IsWindowEnabled());
         Click(ShowPage(dialog, 0), int(P::IDC_FIXED_COPIES));
-        EXPECT_FALSE(depotsPage.GetDlgItem(int(COptionPrintDepots::IDC_ALL_DEPOTS))->IsWindowEnabled());
+        EXPECT_FALSE(
+            depotsPage.GetDlgItem(int(COptionPrintDepots::IDC_ALL_DEPOTS))->IsWindowEnabled());
         Click(ShowPage(dialog, 0), int(P::IDC_STOCK));
-        EXPECT_TRUE(depotsPage.GetDlgItem(int(COptionPrintDepots::IDC_ALL_DEPOTS))->IsWindowEnabled());
+        EXPECT_TRUE(
+            depotsPage.GetDlgItem(int(COptionPrintDepots::IDC_ALL_DEPOTS))->IsWindowEnabled());
     });
     // The main warehouse's two labels of the flour come first, then the south warehouse's.
     EXPECT_EQ(Count(byDepot, "Farine T65"), 3u) << byDepot;
@@ -359,7 +362,8 @@ TEST_F(FilePrintsTest, TheGenericItemsPageBoundsTheItemsByGenericItemAndRangeVal
                 TypeText(page, int(edit), bound);
         });
         std::string found;
-        for (const char* name : {"Pull petit bleu", "Tee petit rouge", "Tee moyen bleu", "Sac simple"})
+        for (const char* name :
+             {"Pull petit bleu", "Tee petit rouge", "Tee moyen bleu", "Sac simple"})
             if (text.find(name) != std::string::npos)
                 found += std::string(found.empty() ? "" : ", ") + name;
         return found;
