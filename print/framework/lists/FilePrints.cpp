@@ -10,7 +10,9 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Composant.h"
 #include "dictionary/rec/Contacts.h"
+#include "dictionary/rec/FactPeriode.h"
 #include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/Piece.h"
 #include "dossier/DossierApp.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "print/framework/PrintDlg.h"
@@ -19,6 +21,7 @@
 #include "print/options/OptionDefault.h"
 #include "print/options/OptionEtiquettes.h"
 #include "print/options/OptionEtiquettesCli.h"
+#include "print/options/OptionFactureClient.h"
 #include "print/options/OptionPrintDepots.h"
 #include "print/options/RangeValuesPages.h"
 #include "print/options/SelectionPages.h"
@@ -62,6 +65,10 @@ struct SubList {
     // then the list's).
     std::function<void(SPrintFichier& job, const unsigned char* line, const unsigned char* record)>
         fill = nullptr;
+    // Instead of the prefix, the records of the key between two values; none: no record.
+    std::function<std::optional<std::pair<Prefix, Prefix>>(const SPrintFichier& job,
+                                                           const unsigned char* record)>
+        range = nullptr;
 };
 
 // What a label sees of a sub-list: the first record of the first prefix that has one.
@@ -73,7 +80,7 @@ struct LabelRecord {
 // A page bounding the records printed, and what its bounds do to the job, once it was shown.
 struct RangePageOf {
     std::function<std::unique_ptr<CRangeOptionPage>()> make;
-    std::function<void(SPrintFichier& job, const RecordRange& range)> apply;
+    std::function<void(SPrintFichier& job, CRangeOptionPage& page)> apply;
 };
 
 struct FileReport {
@@ -105,6 +112,9 @@ struct FileReport {
     // uses ranges.
     bool genericPage = false;
 };
+
+constexpr int8_t kCustomerInvoice = 23;
+constexpr int kInvoicesByCustomer = 2;
 
 Prefix Bytes(const unsigned char* record, uint32_t offset, uint32_t width) {
     return Prefix(reinterpret_cast<const char*>(record) + offset, width);
@@ -185,6 +195,11 @@ public:
     // The items the lines name, looked up for their designations.
     CArticle ItemLookup;
     std::unique_ptr<tx::stats::CStatArt> DepotStats;
+    // The period of the invoices chosen on the customer page: outside a selection only the
+    // customers invoiced in it print, each followed by its invoices of the period.
+    std::optional<std::pair<sDate, sDate>> InvoicePeriod;
+    bool PlayingSelection = false;
+    EDataTable Invoices{int(tx::rec::Piece::kTable)};
     // The suppliers an item's links name, read through the supplier page's bounds once shown.
     CFourn Suppliers;
     EDataTable SupplierLinks{int(tx::rec::ArtFourn::kTable)};
@@ -246,6 +261,43 @@ int32_t LabelsForQuantity(double quantity) {
     return quantity > 0 ? int32_t(std::ceil(std::min(quantity, kLabelsAtMost) - 1e-9)) : 0;
 }
 
+// The key of a customer's invoices (in its currency) on `date`.
+Prefix InvoiceKey(const unsigned char* customer, const sDate& date) {
+    using tx::rec::Piece;
+    const tx::rec::Client party(const_cast<unsigned char*>(customer));
+    std::vector<unsigned char> buffer(Piece::kBufferLength);
+    Piece invoice(buffer.data());
+    invoice.SetTypePiece(kCustomerInvoice);
+    invoice.SetCodeTiers(TexteChampZ(party.sCliCode()));
+    // A customer of no currency of its own is invoiced in the dossier's.
+    const std::string_view currency = TexteChampZ(party.CodeDevise());
+    invoice.SetCodeDevise(
+        currency.empty() ? std::string_view(AppTables::Get().DeviseDossier().c_str()) : currency);
+    invoice.SetDatePiece(date);
+    return Bytes(buffer.data(), Piece::kTypePieceOffset, 1) +
+           Bytes(buffer.data(), Piece::kCodeTiersOffset, Piece::kCodeTiersWidth) +
+           Bytes(buffer.data(), Piece::kCodeDeviseOffset, Piece::kCodeDeviseWidth) +
+           Bytes(buffer.data(), Piece::kDatePieceOffset, Piece::kDatePieceWidth);
+}
+
+// The customer's invoices of the period chosen, outside a selection; none without a period.
+std::optional<std::pair<Prefix, Prefix>> InvoicesOfPeriod(const SPrintFichier& job,
+                                                          const unsigned char* customer) {
+    if (!job.InvoicePeriod || job.PlayingSelection)
+        return std::nullopt;
+    return std::pair{InvoiceKey(customer, job.InvoicePeriod->first),
+                     InvoiceKey(customer, job.InvoicePeriod->second)};
+}
+
+bool HasInvoiceInPeriod(SPrintFichier& job, const unsigned char* customer) {
+    const auto bounds = InvoicesOfPeriod(job, customer);
+    if (!bounds)
+        return true;
+    job.Invoices.SetKeyRange(kInvoicesByCustomer, bounds->first.data(), int(bounds->first.size()),
+                             bounds->second.data(), int(bounds->second.size()));
+    return job.Invoices.GetFirst() >= 0;
+}
+
 class CDlgOptionFichier : public CPrintDlg {
 public:
     explicit CDlgOptionFichier(SPrintFichier* job)
@@ -283,7 +335,7 @@ public:
             m_job->Depots = std::pair{firstDepot, lastDepot};
         for (size_t i = 0; i < m_ranges.size(); ++i)
             if (m_ranges[i]->IsActivated() && m_ranges[i]->IsWindow())
-                m_job->Report.rangePages[i].apply(*m_job, m_ranges[i]->TakeRange());
+                m_job->Report.rangePages[i].apply(*m_job, *m_ranges[i]);
         if (m_generics && m_generics->IsActivated() && m_generics->IsWindow()) {
             const CodeRange values[3] = {m_generics->TakeRange(1), m_generics->TakeRange(2),
                                          m_generics->TakeRange(3)};
@@ -391,7 +443,8 @@ public:
 private:
     // False when the engine stopped the run.
     bool PlayRecords() {
-        if (m_job.PrintSelection != 0 && !m_job.Selection.empty()) {
+        m_job.PlayingSelection = m_job.PrintSelection != 0 && !m_job.Selection.empty();
+        if (m_job.PlayingSelection) {
             for (const int32_t position : m_job.Selection)
                 if (m_table.RePos(position, false) >= 0 && !PlayRecord(false))
                     return false;
@@ -435,11 +488,14 @@ private:
     }
 
     // False when the engine stopped the run.
-    bool PlayRecord(bool outstandingTest) {
-        if (outstandingTest && m_job.Report.form == FilePrintForm::Outstanding &&
+    // `filtered`: a record the file yielded, not one of a selection.
+    bool PlayRecord(bool filtered) {
+        if (filtered && m_job.Report.form == FilePrintForm::Outstanding &&
             !static_cast<CClient&>(m_table).CheckEncours(false))
             return true;
         const unsigned char* record = m_table.GetBuffer();
+        if (filtered && m_job.InvoicePeriod && !HasInvoiceInPeriod(m_job, record))
+            return true;
         for (size_t i = 0; i < m_labelTables.size(); ++i)
             ReadForLabel(*m_labelTables[i], m_job.Report.labelReads[i], record);
         if (m_job.Report.keeps && !m_job.Report.keeps(m_job, record))
@@ -484,8 +540,16 @@ private:
     }
 
     bool PlaySubList(EDataTable& table, const SubList& sub, const unsigned char* record) {
-        const Prefix bytes = sub.prefix(record);
-        table.SetKeyRange(sub.key, bytes.data(), int(bytes.size()), nullptr, 0);
+        if (sub.range) {
+            const auto bounds = sub.range(m_job, record);
+            if (!bounds)
+                return true;
+            table.SetKeyRange(sub.key, bounds->first.data(), int(bounds->first.size()),
+                              bounds->second.data(), int(bounds->second.size()));
+        } else {
+            const Prefix bytes = sub.prefix(record);
+            table.SetKeyRange(sub.key, bytes.data(), int(bytes.size()), nullptr, 0);
+        }
         bool first = true;
         for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetNext()) {
             if (first && sub.header >= 0 && m_report.Play(sub.header) == 0)
@@ -594,14 +658,14 @@ bool PrintArticles(const std::vector<int32_t>& selection, bool labels) {
                       {},
                       {},
                       {{[] { return std::make_unique<COptionArticle>(); },
-                        [](SPrintFichier& job, const RecordRange& range) {
-                            CopyItemRange(range, job.ItemFilter);
+                        [](SPrintFichier& job, CRangeOptionPage& page) {
+                            CopyItemRange(page.TakeRange(), job.ItemFilter);
                             if (auto* items = dynamic_cast<CArticle*>(job.Table.get()))
                                 items->sFiltre = &job.ItemFilter;
                         }},
                        {[] { return std::make_unique<COptionFournisseur>(); },
-                        [](SPrintFichier& job, const RecordRange& range) {
-                            CopySupplierRange(range, job.SupplierFilter);
+                        [](SPrintFichier& job, CRangeOptionPage& page) {
+                            CopySupplierRange(page.TakeRange(), job.SupplierFilter);
                             job.Suppliers.Filtre = &job.SupplierFilter;
                         }}},
                       &HasSupplierWithinBounds};
@@ -621,10 +685,12 @@ void BoundParties(FileReport& report, Bounds SPrintFichier::*bounds,
                   void (*copy)(const RecordRange&, Bounds&), const Bounds* Table::*attached) {
     report.rangePages.push_back(
         {[] { return std::make_unique<Page>(); },
-         [bounds, copy, attached](SPrintFichier& job, const RecordRange& range) {
-             copy(range, job.*bounds);
+         [bounds, copy, attached](SPrintFichier& job, CRangeOptionPage& page) {
+             copy(page.TakeRange(), job.*bounds);
              if (auto* parties = dynamic_cast<Table*>(job.Table.get()))
                  parties->*attached = &(job.*bounds);
+             if (auto* invoiced = dynamic_cast<COptionFactureClient*>(&page))
+                 job.InvoicePeriod = invoiced->InvoicePeriod();
          }});
 }
 
@@ -644,11 +710,23 @@ bool PrintClients(const std::vector<int32_t>& selection, FilePrintForm form) {
                                                            : PageOf<COptionFicheClient>(),
                       {},
                       {}};
-    // The outstanding list shows the customers alone.
+    // The list follows each customer with its invoices of the period chosen, when one was, and
+    // its periodic invoicing; the outstanding list shows the customers alone.
+    if (form == FilePrintForm::List) {
+        report.subLists.push_back({tx::rec::Piece::kTable, kInvoicesByCustomer, nullptr, -1, 1, -1,
+                                   nullptr, &InvoicesOfPeriod});
+        constexpr int kPeriodicOfParty = 1;
+        report.subLists.push_back({tx::rec::FactPeriode::kTable, kPeriodicOfParty,
+                                   [](const unsigned char* record) {
+                                       return PartyPrefixOf(tx::parties::kClient, record,
+                                                            tx::rec::Client::ksCliCodeOffset);
+                                   },
+                                   2, 3, 4});
+    }
     if (form != FilePrintForm::Outstanding)
         AddPartyRecords(report, tx::parties::kClient, tx::rec::Client::ksCliCodeOffset, 5);
-    BoundParties<COptionClient, CClient>(report, &SPrintFichier::CustomerCriteria,
-                                         &CopyCustomerRange, &CClient::Criteres);
+    BoundParties<COptionFactureClient, CClient>(report, &SPrintFichier::CustomerCriteria,
+                                                &CopyCustomerRange, &CClient::Criteres);
     return RunFilePrint(report, selection);
 }
 

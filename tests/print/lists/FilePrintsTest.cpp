@@ -13,6 +13,7 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Composant.h"
 #include "dictionary/rec/Contacts.h"
+#include "dictionary/rec/FactPeriode.h"
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/Gamme1.h"
 #include "dictionary/rec/Gamme2.h"
@@ -21,6 +22,7 @@
 #include "print/framework/PrintDlg.h"
 #include "print/options/OptionEtiquettes.h"
 #include "print/options/OptionEtiquettesCli.h"
+#include "print/options/OptionFactureClient.h"
 #include "print/options/RangeValuesPages.h"
 #include "print/options/SelectionPages.h"
 #include "tables/company/AppTables.h"
@@ -373,6 +375,54 @@ TEST_F(FilePrintsTest, TheGenericItemsPageBoundsTheItemsByGenericItemAndRangeVal
     EXPECT_EQ(printed({{P::IDC_MASTER_TO, "PULLOVR"}}), "Pull petit bleu, Sac simple");
     EXPECT_EQ(printed({{P::IDC_FROM1, "M"}, {P::IDC_TO1, "M"}}), "Tee moyen bleu");
     EXPECT_EQ(printed({{P::IDC_TO2, "BLE"}}), "Pull petit bleu, Tee moyen bleu, Sac simple");
+}
+
+// With the invoice date filter on, the customers list keeps the customers invoiced in the period,
+// each followed by its invoices of the period, then its periodic invoicing; the labels keep the
+// same customers; the switch comes back on at the next opening.
+TEST_F(FilePrintsTest, TheInvoiceDateFilterKeepsTheCustomersInvoicedInThePeriod) {
+    Customer("C1", "Boulangerie Martin");
+    Customer("C2", "Epicerie Durand");
+    Customer("C3", "Fromagerie Blanc");
+    m_party = "C1";
+    m_date = {3, 2, 2026};
+    Invoice(101, {{"A1", "Farine", 1, 10, 1}});
+    m_date = {20, 2, 2026};
+    Invoice(102, {{"A1", "Farine", 1, 20, 1}});
+    m_date = {2, 3, 2026};
+    Invoice(103, {{"A1", "Farine", 1, 30, 1}});
+    m_party = "C2";
+    Invoice(104, {{"A1", "Farine", 1, 40, 1}});
+    Write(tx::rec::FactPeriode::kTable, [](unsigned char* buffer) {
+        tx::rec::FactPeriode periodic(buffer);
+        periodic.SetTypeTiers(tx::parties::kClient);
+        periodic.SetCodeTiers("C1");
+        periodic.SetPiecePrefixe("ABO");
+        periodic.SetPieceNumero(777);
+    });
+    KeepPeriod("S\xE9lection de la date de facturation", 16, "2026-02-01", "2026-02-28");
+    using P = COptionFactureClient;
+    const std::string list = PrintedPdf(kCustomersList, [](CPrintDlg& dialog) {
+        CWnd& page = ShowPage(dialog, 1);
+        EXPECT_FALSE(page.GetDlgItem(int(P::IDC_START))->IsWindowEnabled());
+        Click(page, int(P::IDC_INVOICE_FILTER));
+        EXPECT_TRUE(page.GetDlgItem(int(P::IDC_START))->IsWindowEnabled());
+    });
+    const size_t martin = list.find("Boulangerie Martin"), first = list.find("101"),
+                 second = list.find("102"), periodic = list.find("777");
+    ASSERT_NE(periodic, std::string::npos) << list;
+    EXPECT_LT(martin, first) << list;
+    EXPECT_LT(first, second) << list;
+    EXPECT_LT(second, periodic) << list;
+    for (const char* absent : {"103", "104", "Epicerie Durand", "Fromagerie Blanc"})
+        EXPECT_EQ(list.find(absent), std::string::npos) << absent << "\n" << list;
+    const std::string labels = PrintedPdf(kCustomerLabels, [](CPrintDlg& dialog) {
+        CWnd& page = ShowPage(dialog, 1);
+        EXPECT_TRUE(IsChecked(page, int(P::IDC_INVOICE_FILTER)));
+        TypeText(*dialog.GetPage(0), COptionEtiquettesCli::IDC_COPIES, "2");
+    });
+    EXPECT_EQ(Count(labels, "Boulangerie Martin"), 2u) << labels;
+    EXPECT_EQ(Count(labels, "Epicerie Durand"), 0u) << labels;
 }
 
 // The customers and suppliers pages bound the records printed by code and by company name.
