@@ -34,11 +34,14 @@
 #include "tables/parties/CFourn.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/reference/CDepot.h"
+#include "tables/reference/CImages.h"
+#include "tables/reference/CMemos.h"
 #include "tables/stats/CStatArt.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -111,9 +114,17 @@ struct FileReport {
     // The items may also be bounded by their generic item and range values, when the dossier
     // uses ranges.
     bool genericPage = false;
+    // The kind under which the file's records own their memo and picture, shown with them; the
+    // code's place in the record.
+    struct Owner {
+        int32_t kind;
+        uint32_t codeOffset, codeWidth;
+    } owner = {-1, 0, 0};
 };
 
 constexpr int8_t kCustomerInvoice = 23;
+// The owner kinds of the memos and pictures.
+constexpr int32_t kCustomerOwner = 0, kSupplierOwner = 1, kItemOwner = 4;
 constexpr int kInvoicesByCustomer = 2;
 
 Prefix Bytes(const unsigned char* record, uint32_t offset, uint32_t width) {
@@ -432,6 +443,10 @@ public:
             Bind(*table);
         for (auto& table : m_labelTables)
             Bind(*table);
+        if (m_job.Report.owner.kind >= 0) {
+            Bind(m_memos);
+            Bind(m_images);
+        }
         ReadInJobOrder(m_table, m_job);
         if (!(m_job.Depots ? PlayDepots() : PlayRecords()))
             return 1;
@@ -500,6 +515,17 @@ private:
             ReadForLabel(*m_labelTables[i], m_job.Report.labelReads[i], record);
         if (m_job.Report.keeps && !m_job.Report.keeps(m_job, record))
             return true;
+        ReadOwned(record);
+        // The picture's file lives as long as the record's sections.
+        const struct PictureFile {
+            CImages& images;
+            ~PictureFile() {
+                const std::string path(TexteChampZ(images.Rec().CheminTemporaire()));
+                std::error_code ignored;
+                if (!path.empty())
+                    std::filesystem::remove(path, ignored);
+            }
+        } picture{m_images};
         if (!PlayGroupHeader(record))
             return false;
         if (m_job.Report.fill)
@@ -512,6 +538,18 @@ private:
             if (!PlaySubList(*m_subTables[i], m_job.Report.subLists[i], record))
                 return false;
         return true;
+    }
+
+    // The record's memo and picture, or none.
+    void ReadOwned(const unsigned char* record) {
+        const FileReport::Owner& owner = m_job.Report.owner;
+        if (owner.kind < 0)
+            return;
+        const std::string code(TexteChampZ(Bytes(record, owner.codeOffset, owner.codeWidth)));
+        if (m_memos.GetEqualMemo(owner.kind, Chaine(code.c_str())) < 0)
+            m_memos.InitBuffer();
+        if (m_images.GetEqualImage(int(owner.kind), code) < 0)
+            m_images.InitBuffer();
     }
 
     // The group's section before the first record of each value of the field the order begins
@@ -569,6 +607,8 @@ private:
     std::vector<std::unique_ptr<EDataTable>> m_subTables;
     std::vector<std::unique_ptr<EDataTable>> m_labelTables;
     std::set<Chaine> m_bound;
+    CMemos m_memos;
+    CImages m_images{true};
     std::optional<Prefix> m_group;
 };
 
@@ -670,6 +710,7 @@ bool PrintArticles(const std::vector<int32_t>& selection, bool labels) {
                         }}},
                       &HasSupplierWithinBounds};
     report.genericPage = true;
+    report.owner = {kItemOwner, tx::rec::Article::kCodeOffset, tx::rec::Article::kCodeWidth};
     if (labels) {
         report.perDepot = true;
         report.optionsLength = tx::rec::ArticlesEtiquettes::kBufferLength;
@@ -725,6 +766,8 @@ bool PrintClients(const std::vector<int32_t>& selection, FilePrintForm form) {
     }
     if (form != FilePrintForm::Outstanding)
         AddPartyRecords(report, tx::parties::kClient, tx::rec::Client::ksCliCodeOffset, 5);
+    report.owner = {kCustomerOwner, tx::rec::Client::ksCliCodeOffset,
+                    tx::rec::Client::ksCliCodeWidth};
     BoundParties<COptionFactureClient, CClient>(report, &SPrintFichier::CustomerCriteria,
                                                 &CopyCustomerRange, &CClient::Criteres);
     return RunFilePrint(report, selection);
@@ -741,6 +784,8 @@ bool PrintFournisseurs(const std::vector<int32_t>& selection, bool labels) {
                       {},
                       {}};
     AddPartyRecords(report, tx::parties::kFourn, tx::rec::Fourn::ksFrnCodeOffset, 1);
+    report.owner = {kSupplierOwner, tx::rec::Fourn::ksFrnCodeOffset,
+                    tx::rec::Fourn::ksFrnCodeWidth};
     BoundParties<COptionFournisseur, CFourn>(report, &SPrintFichier::SupplierFilter,
                                              &CopySupplierRange, &CFourn::Filtre);
     return RunFilePrint(report, selection);

@@ -30,6 +30,7 @@
 #include "tables/items/CArtMaster.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/reference/CDepot.h"
+#include "tables/reference/CMemos.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -107,6 +108,14 @@ TEST_F(FilePrintsTest, TheCustomersListFollowsEachCustomerWithItsOwnContactsAndA
     Address(kClient, "C2", 1, "12 rue des Lilas");
     // A supplier with the same code is no customer's.
     Contact(tx::parties::kFourn, "C1", "Jean Fournier");
+    // The memo of a customer shows under its line; a supplier's memo of the same code does not.
+    for (const auto& [kind, text] : {std::pair{0, "Livrer le matin"}, {1, "Note fournisseur"}}) {
+        CMemos memos;
+        memos.InitBuffer();
+        Chaine rtf(text);
+        memos.SetBlob(0, std::string(rtf.SetRtfFromText(Chaine()).c_str()));
+        ASSERT_GE(memos.WriteMemo(kind, "C1", false), 0);
+    }
     ModalScript script;
     ToPdf(script);
     RunMenu(kCustomersList);
@@ -117,6 +126,9 @@ TEST_F(FilePrintsTest, TheCustomersListFollowsEachCustomerWithItsOwnContactsAndA
                  durand = text.find("Epicerie Durand"), anne = text.find("Anne Durand"),
                  lilas = text.find("12 rue des Lilas");
     ASSERT_NE(lilas, std::string::npos) << text;
+    EXPECT_LT(martin, text.find("Livrer le matin")) << text;
+    EXPECT_LT(text.find("Livrer le matin"), paul) << text;
+    EXPECT_EQ(text.find("Note fournisseur"), std::string::npos) << text;
     EXPECT_LT(martin, paul);
     EXPECT_LT(paul, durand);
     EXPECT_LT(durand, anne);
