@@ -53,6 +53,14 @@ constexpr UINT kCustomersList = 20018, kCustomerLabels = 6205, kOutstandings = 2
 
 class FilePrintsTest : public ListPrintTest {
 protected:
+    // Those of `names` that `text` holds, in their order, joined by commas.
+    static std::string Found(const std::string& text, const std::vector<const char*>& names) {
+        std::string found;
+        for (const char* name : names)
+            if (text.find(name) != std::string::npos)
+                found += std::string(found.empty() ? "" : ", ") + name;
+        return found;
+    }
     int32_t Customer(const char* code, const char* name, double outstanding = 0, double limit = 0) {
         return Write(tx::rec::Client::kTable, [&](unsigned char* buffer) {
             tx::rec::Client r(buffer);
@@ -375,12 +383,7 @@ TEST_F(FilePrintsTest, TheGenericItemsPageBoundsTheItemsByGenericItemAndRangeVal
             for (const auto& [edit, bound] : bounds)
                 TypeText(page, int(edit), bound);
         });
-        std::string found;
-        for (const char* name :
-             {"Pull petit bleu", "Tee petit rouge", "Tee moyen bleu", "Sac simple"})
-            if (text.find(name) != std::string::npos)
-                found += std::string(found.empty() ? "" : ", ") + name;
-        return found;
+        return Found(text, {"Pull petit bleu", "Tee petit rouge", "Tee moyen bleu", "Sac simple"});
     };
     EXPECT_EQ(printed({}), "Pull petit bleu, Tee petit rouge, Tee moyen bleu, Sac simple");
     EXPECT_EQ(printed({{P::IDC_MASTER_FROM, "TSHIRTS"}}), "Tee petit rouge, Tee moyen bleu");
@@ -452,11 +455,7 @@ TEST_F(FilePrintsTest, TheCustomersAndSuppliersPrintedLieWithinTheCodesAndNamesC
             for (const auto& [edit, bound] : bounds)
                 TypeText(page, edit, bound);
         });
-        std::string found;
-        for (const char* name : names)
-            if (text.find(name) != std::string::npos)
-                found += std::string(found.empty() ? "" : ", ") + name;
-        return found;
+        return Found(text, names);
     };
     const std::vector<const char*> customers = {"Zola Epicerie", "Martin Primeurs",
                                                 "Bernard Fromages"};
