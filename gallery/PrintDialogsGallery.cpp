@@ -3,6 +3,7 @@
 // page and on its range page, the item labels' "Général" page, the range values list's two pages,
 // the model designer on the invoice model and the printers' set-up.
 #include "dictionary/rec/Article.h"
+#include "dictionary/rec/Client.h"
 #include "dictionary/rec/Gamme1.h"
 #include "dictionary/rec/Unite.h"
 #include "print/documents/DlgPrintPieces.h"
@@ -14,6 +15,7 @@
 #include "print/framework/PrinterSetup.h"
 #include "print/options/OptionDefault.h"
 #include "print/options/OptionEtiquettes.h"
+#include "print/options/OptionFactureClient.h"
 #include "print/options/RangePages.h"
 #include "print/options/RangeValuesPages.h"
 #include "print/options/SelectionPages.h"
@@ -77,6 +79,19 @@ void PrintDialogWindows(void (*save)(CWnd&, const char*, QSize)) {
     labels.Create(CPrintDlg::kTemplate, nullptr);
     save(labels, "print-labels-4298", labels.GetWidget()->size());
     labels.DestroyWindow();
+
+    SPrintOption customersJob;
+    customersJob.ReportName = "Clients!Liste";
+    COptionFicheClient customersGeneral;
+    COptionFactureClient customersPage;
+    CPrintDlg customers(tx::rec::Client::kTable, &customersJob);
+    customers.AddPage(&customersGeneral);
+    customers.AddPage(&customersPage);
+    customers.SetReportTitle("Impression de la liste des clients");
+    customers.Create(CPrintDlg::kTemplate, nullptr);
+    customers.GetSheet().SetActivePage(1);
+    save(customers, "print-customers-9196", customers.GetWidget()->size());
+    customers.DestroyWindow();
 
     SPrintOption rangesJob;
     rangesJob.ReportName = "Gammes!Liste";

@@ -29,4 +29,6 @@ void COptionEtiquettes::Choose(Count count) {
     for (const UINT id : {UINT(IDC_COPIES), UINT(IDC_COPIES_SPIN)})
         if (CWnd* control = GetDlgItem(int(id)))
             control->EnableWindow(count == Count::kCopies);
+    if (m_onCountChosen)
+        m_onCountChosen(count);
 }

@@ -6,6 +6,8 @@
 
 #include "print/options/OptionEtiquettesCli.h"
 
+#include <functional>
+
 class COptionEtiquettes : public COptionEtiquettesCli {
     DECLARE_DYNCREATE(COptionEtiquettes)
 public:
@@ -15,6 +17,9 @@ public:
     COptionEtiquettes() : COptionEtiquettesCli(kTemplate) {}
 
     Count GetCount() const { return m_count; }
+    // Told each count the page takes, from its opening on: the dialog adapts its other pages
+    // (the warehouses serve the count by stock only).
+    void SetOnCountChosen(std::function<void(Count)> told) { m_onCountChosen = std::move(told); }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -30,4 +35,5 @@ private:
 
     CButton m_stockRadio, m_copiesRadio, m_packagingRadio;
     Count m_count = Count::kStock;
+    std::function<void(Count)> m_onCountChosen;
 };

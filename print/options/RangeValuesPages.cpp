@@ -1,7 +1,10 @@
 #include "print/options/RangeValuesPages.h"
 
+#include "dictionary/rec/ArtMaster.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Gamme1.h"
+#include "platform/dictionary/DDicoBase.h"
+#include "platform/engine/ESchema.h"
 #include "platform/os/RegKey.h"
 #include "print/framework/PrintDlg.h"
 #include "print/options/RangePages.h"
@@ -9,6 +12,7 @@
 
 IMPLEMENT_DYNCREATE(COptionFicheGammes, COptionDefault)
 IMPLEMENT_DYNCREATE(COptionGammes, CPrintDefaultPage)
+IMPLEMENT_DYNCREATE(COptionArticleGenerique, COptionGammes)
 
 BEGIN_MESSAGE_MAP(COptionFicheGammes, COptionDefault)
 ON_MESSAGE(tx::print::kMsgApplyOptions, OnApplyRanges)
@@ -102,14 +106,52 @@ BOOL COptionGammes::OnInitDialog() {
     return TRUE;
 }
 
+namespace {
+
+// The codes a pair of edits holds; a "to" bound on the table's last record runs to its end.
+tx::print::CodeRange TakeCodes(GEditCombo& from, GEditCombo& to) {
+    tx::print::CodeRange range{tx::print::TakeRangeBound(from), tx::print::TakeRangeBound(to)};
+    if (!range.to.IsEmpty() && tx::print::HoldsLastRecord(to))
+        range.to.Empty();
+    return range;
+}
+
+} // namespace
+
 tx::print::CodeRange COptionGammes::TakeRange(int level) {
     GEditCombo* pairs[][2] = {{&m_from1, &m_to1}, {&m_from2, &m_to2}, {&m_from3, &m_to3}};
     if (level < 1 || level > 3 || !RangeInUse(level))
         return {};
-    auto& [from, to] = pairs[level - 1];
-    tx::print::CodeRange range{tx::print::TakeRangeBound(*from), tx::print::TakeRangeBound(*to)};
-    // A "to" bound on the range's last value runs to its end.
-    if (!range.to.IsEmpty() && tx::print::HoldsLastRecord(*to))
-        range.to.Empty();
-    return range;
+    return TakeCodes(*pairs[level - 1][0], *pairs[level - 1][1]);
+}
+
+COptionArticleGenerique::COptionArticleGenerique() : COptionGammes(kTemplate) {
+    std::string caption;
+    for (int level = 1; level <= NbNiveauxGammes() && level <= 3; ++level)
+        caption += " " + std::string(GetLibelleGamme(level).c_str());
+    SetCaption(caption);
+}
+
+void COptionArticleGenerique::DoDataExchange(CDataExchange* pDX) {
+    COptionGammes::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_MASTER_FROM, m_masterFrom);
+    DDX_Control(pDX, IDC_MASTER_TO, m_masterTo);
+}
+
+BOOL COptionArticleGenerique::OnInitDialog() {
+    COptionGammes::OnInitDialog();
+    const ESchema* schema = ESchema::Current();
+    const DDicoBase* masters =
+        schema != nullptr ? schema->GetItem(tx::rec::ArtMaster::kTable) : nullptr;
+    if (CWnd* group = GetDlgItem(int(IDC_MASTER_GROUP)); group != nullptr && masters != nullptr)
+        group->SetWindowText(masters->GetHeader());
+    tx::print::InitRangeEdit(m_masterFrom, m_masterBounds[0], LookupRef::ArtMaster,
+                             LookupEnd::kPlain);
+    tx::print::InitRangeEdit(m_masterTo, m_masterBounds[1], LookupRef::ArtMaster,
+                             LookupEnd::kShowLast);
+    return TRUE;
+}
+
+tx::print::CodeRange COptionArticleGenerique::TakeMasterRange() {
+    return TakeCodes(m_masterFrom, m_masterTo);
 }

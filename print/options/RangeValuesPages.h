@@ -54,11 +54,13 @@ public:
         IDC_FROM3,
         IDC_TO3,
     };
-    COptionGammes() : CPrintDefaultPage(kTemplate) {}
+    COptionGammes() : COptionGammes(kTemplate) {}
     // The value codes of range `level` (1 to 3) the user chose; a range not in use is unbounded.
     tx::print::CodeRange TakeRange(int level);
 
 protected:
+    // A page of another template holding the same range edits.
+    explicit COptionGammes(UINT templateId) : CPrintDefaultPage(templateId) {}
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
 
@@ -67,4 +69,25 @@ private:
     EEditGamme2 m_from2, m_to2;
     EEditGamme3 m_from3, m_to3;
     std::array<tx::print::RangeBound, 6> m_bounds;
+};
+
+// The generic items and the values of the dossier's ranges that the items printed belong to:
+// the generic items' codes, then each range's value codes as on "Gammes". The page is captioned
+// with the names of the ranges in use, each after a space.
+class COptionArticleGenerique : public COptionGammes {
+    DECLARE_DYNCREATE(COptionArticleGenerique)
+public:
+    static constexpr UINT kTemplate = 9195;
+    enum : UINT { IDC_MASTER_GROUP = 27480, IDC_MASTER_FROM, IDC_MASTER_TO };
+    COptionArticleGenerique();
+    // The generic items' codes the user chose.
+    tx::print::CodeRange TakeMasterRange();
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+private:
+    EEditArtMaster m_masterFrom, m_masterTo;
+    std::array<tx::print::RangeBound, 2> m_masterBounds;
 };

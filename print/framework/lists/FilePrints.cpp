@@ -5,11 +5,14 @@
 #include "dictionary/rec/ArtFourn.h"
 #include "dictionary/rec/ArtLie.h"
 #include "dictionary/rec/Article.h"
+#include "dictionary/rec/ArticlesEtiquettes.h"
 #include "dictionary/rec/ArticlesListe.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Composant.h"
 #include "dictionary/rec/Contacts.h"
+#include "dictionary/rec/FactPeriode.h"
 #include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/Piece.h"
 #include "dossier/DossierApp.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "print/framework/PrintDlg.h"
@@ -18,16 +21,27 @@
 #include "print/options/OptionDefault.h"
 #include "print/options/OptionEtiquettes.h"
 #include "print/options/OptionEtiquettesCli.h"
+#include "print/options/OptionFactureClient.h"
+#include "print/options/OptionPrintDepots.h"
+#include "print/options/RangeValuesPages.h"
 #include "print/options/SelectionPages.h"
 #include "resources/StringIds.h"
+#include "tables/base/TextesCles.h"
+#include "tables/company/AppTables.h"
 #include "tables/items/CArticle.h"
+#include "tables/items/CGamme.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
 #include "tables/parties/PartyKeys.h"
+#include "tables/reference/CDepot.h"
+#include "tables/reference/CImages.h"
+#include "tables/reference/CMemos.h"
+#include "tables/stats/CStatArt.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -54,6 +68,10 @@ struct SubList {
     // then the list's).
     std::function<void(SPrintFichier& job, const unsigned char* line, const unsigned char* record)>
         fill = nullptr;
+    // Instead of the prefix, the records of the key between two values; none: no record.
+    std::function<std::optional<std::pair<Prefix, Prefix>>(const SPrintFichier& job,
+                                                           const unsigned char* record)>
+        range = nullptr;
 };
 
 // What a label sees of a sub-list: the first record of the first prefix that has one.
@@ -65,7 +83,7 @@ struct LabelRecord {
 // A page bounding the records printed, and what its bounds do to the job, once it was shown.
 struct RangePageOf {
     std::function<std::unique_ptr<CRangeOptionPage>()> make;
-    std::function<void(SPrintFichier& job, const RecordRange& range)> apply;
+    std::function<void(SPrintFichier& job, CRangeOptionPage& page)> apply;
 };
 
 struct FileReport {
@@ -90,7 +108,24 @@ struct FileReport {
     uint32_t groupVariable = 0;
     int groupSection = -1;
     std::function<Prefix(const unsigned char* record)> groupValue = nullptr;
+    // Labels counted by stock may count it warehouse by warehouse ("Dépôts", offered when the
+    // dossier has several), each warehouse's labels carrying its code.
+    bool perDepot = false;
+    // The items may also be bounded by their generic item and range values, when the dossier
+    // uses ranges.
+    bool genericPage = false;
+    // The kind under which the file's records own their memo and picture, shown with them; the
+    // code's place in the record.
+    struct Owner {
+        int32_t kind;
+        uint32_t codeOffset, codeWidth;
+    } owner = {-1, 0, 0};
 };
+
+constexpr int8_t kCustomerInvoice = 23;
+// The owner kinds of the memos and pictures.
+constexpr int32_t kCustomerOwner = 0, kSupplierOwner = 1, kItemOwner = 4;
+constexpr int kInvoicesByCustomer = 2;
 
 Prefix Bytes(const unsigned char* record, uint32_t offset, uint32_t width) {
     return Prefix(reinterpret_cast<const char*>(record) + offset, width);
@@ -147,14 +182,35 @@ public:
     int32_t Copies = 1;
     // The labels of the current record when they are not the fixed copies (its stock, its
     // packaging quantity).
-    std::function<int32_t(const EDataTable& table)> LabelsOf = nullptr;
+    std::function<int32_t(SPrintFichier& job, const EDataTable& table)> LabelsOf = nullptr;
+    // The warehouses printed one after the other, from one code to the other; none: the
+    // items' whole stock once.
+    std::optional<std::pair<Chaine, Chaine>> Depots;
+    // The warehouse whose labels play; empty outside a walk of warehouses.
+    std::string Depot;
+    // An item's stock in a warehouse, read from its statistics.
+    double StockInDepot(const tx::rec::Article& item) {
+        if (!DepotStats)
+            DepotStats = std::make_unique<tx::stats::CStatArt>();
+        return DepotStats->StockALaDate(TexteChampZ(item.Code()), Depot, EDate());
+    }
     // The bounds the range page gave the table, by the file printed.
-    sFiltreArticle ItemFilter{};
+    sFiltreArticle ItemFilter = [] {
+        sFiltreArticle any{};
+        any.Statut = -1;
+        return any;
+    }();
     sCriteresClient CustomerCriteria{};
     FiltreFourn SupplierFilter{};
     std::vector<unsigned char> Options = std::vector<unsigned char>(Report.optionsLength);
     // The items the lines name, looked up for their designations.
     CArticle ItemLookup;
+    std::unique_ptr<tx::stats::CStatArt> DepotStats;
+    // The period of the invoices chosen on the customer page: outside a selection only the
+    // customers invoiced in it print, each followed by its invoices of the period.
+    std::optional<std::pair<sDate, sDate>> InvoicePeriod;
+    bool PlayingSelection = false;
+    EDataTable Invoices{int(tx::rec::Piece::kTable)};
     // The suppliers an item's links name, read through the supplier page's bounds once shown.
     CFourn Suppliers;
     EDataTable SupplierLinks{int(tx::rec::ArtFourn::kTable)};
@@ -216,6 +272,43 @@ int32_t LabelsForQuantity(double quantity) {
     return quantity > 0 ? int32_t(std::ceil(std::min(quantity, kLabelsAtMost) - 1e-9)) : 0;
 }
 
+// The key of a customer's invoices (in its currency) on `date`.
+Prefix InvoiceKey(const unsigned char* customer, const sDate& date) {
+    using tx::rec::Piece;
+    const tx::rec::Client party(const_cast<unsigned char*>(customer));
+    std::vector<unsigned char> buffer(Piece::kBufferLength);
+    Piece invoice(buffer.data());
+    invoice.SetTypePiece(kCustomerInvoice);
+    invoice.SetCodeTiers(TexteChampZ(party.sCliCode()));
+    // A customer of no currency of its own is invoiced in the dossier's.
+    const std::string_view currency = TexteChampZ(party.CodeDevise());
+    invoice.SetCodeDevise(
+        currency.empty() ? std::string_view(AppTables::Get().DeviseDossier().c_str()) : currency);
+    invoice.SetDatePiece(date);
+    return Bytes(buffer.data(), Piece::kTypePieceOffset, 1) +
+           Bytes(buffer.data(), Piece::kCodeTiersOffset, Piece::kCodeTiersWidth) +
+           Bytes(buffer.data(), Piece::kCodeDeviseOffset, Piece::kCodeDeviseWidth) +
+           Bytes(buffer.data(), Piece::kDatePieceOffset, Piece::kDatePieceWidth);
+}
+
+// The customer's invoices of the period chosen, outside a selection; none without a period.
+std::optional<std::pair<Prefix, Prefix>> InvoicesOfPeriod(const SPrintFichier& job,
+                                                          const unsigned char* customer) {
+    if (!job.InvoicePeriod || job.PlayingSelection)
+        return std::nullopt;
+    return std::pair{InvoiceKey(customer, job.InvoicePeriod->first),
+                     InvoiceKey(customer, job.InvoicePeriod->second)};
+}
+
+bool HasInvoiceInPeriod(SPrintFichier& job, const unsigned char* customer) {
+    const auto bounds = InvoicesOfPeriod(job, customer);
+    if (!bounds)
+        return true;
+    job.Invoices.SetKeyRange(kInvoicesByCustomer, bounds->first.data(), int(bounds->first.size()),
+                             bounds->second.data(), int(bounds->second.size()));
+    return job.Invoices.GetFirst() >= 0;
+}
+
 class CDlgOptionFichier : public CPrintDlg {
 public:
     explicit CDlgOptionFichier(SPrintFichier* job)
@@ -224,6 +317,14 @@ public:
         AddPage(m_first.get());
         for (const auto& range : m_ranges)
             AddPage(range.get());
+        if (job->Report.genericPage && NbNiveauxGammes() != 0) {
+            m_generics = std::make_unique<COptionArticleGenerique>();
+            AddPage(m_generics.get());
+        }
+        if (job->Report.perDepot && AppTables::Get().PlusieursDepots()) {
+            m_depots = std::make_unique<COptionPrintDepots>();
+            AddPage(m_depots.get());
+        }
         SetReportTitle(job->Report.dialogTitle);
     }
     bool ValidateOptions() override {
@@ -235,11 +336,24 @@ public:
         m_job->KeyRange.key = GetSortKeyNumber();
         m_job->Copies = labels != nullptr ? labels->GetCopies() : 1;
         m_job->SortVariable = int32_t(OrderVariable());
-        if (auto* counted = dynamic_cast<COptionEtiquettes*>(m_first.get()))
+        auto* counted = dynamic_cast<COptionEtiquettes*>(m_first.get());
+        if (counted != nullptr)
             m_job->LabelsOf = LabelCount(counted->GetCount());
+        Chaine firstDepot, lastDepot;
+        if (m_depots && counted != nullptr &&
+            counted->GetCount() == COptionEtiquettes::Count::kStock &&
+            m_depots->GetDepotRange(firstDepot, lastDepot))
+            m_job->Depots = std::pair{firstDepot, lastDepot};
         for (size_t i = 0; i < m_ranges.size(); ++i)
             if (m_ranges[i]->IsActivated() && m_ranges[i]->IsWindow())
-                m_job->Report.rangePages[i].apply(*m_job, m_ranges[i]->TakeRange());
+                m_job->Report.rangePages[i].apply(*m_job, *m_ranges[i]);
+        if (m_generics && m_generics->IsActivated() && m_generics->IsWindow()) {
+            const CodeRange values[3] = {m_generics->TakeRange(1), m_generics->TakeRange(2),
+                                         m_generics->TakeRange(3)};
+            CopyGenericRanges(m_generics->TakeMasterRange(), values, m_job->ItemFilter);
+            if (auto* items = dynamic_cast<CArticle*>(m_job->Table.get()))
+                items->sFiltre = &m_job->ItemFilter;
+        }
         return true;
     }
 
@@ -248,6 +362,17 @@ protected:
         CPrintDlg::OnInitDialog();
         if (m_job->Report.form == FilePrintForm::Labels)
             EnableExportAvance(false);
+        if (m_depots) {
+            m_depots->SetRegKey(GetReportTitle());
+            // The warehouses serve the labels counted by stock only.
+            if (auto* counted = dynamic_cast<COptionEtiquettes*>(m_first.get())) {
+                m_depots->SetEnable(counted->GetCount() == COptionEtiquettes::Count::kStock);
+                counted->SetOnCountChosen(
+                    [depots = m_depots.get()](COptionEtiquettes::Count count) {
+                        depots->SetEnable(count == COptionEtiquettes::Count::kStock);
+                    });
+            }
+        }
         return TRUE;
     }
 
@@ -272,14 +397,17 @@ private:
     }
 
     // An item's labels by the count chosen; none for the fixed copies.
-    static std::function<int32_t(const EDataTable&)> LabelCount(COptionEtiquettes::Count count) {
+    static std::function<int32_t(SPrintFichier&, const EDataTable&)>
+    LabelCount(COptionEtiquettes::Count count) {
         using Count = COptionEtiquettes::Count;
         if (count == Count::kStock)
-            return [](const EDataTable& items) {
-                return LabelsForQuantity(tx::rec::Article(items.GetBuffer()).StockReel());
+            return [](SPrintFichier& job, const EDataTable& items) {
+                const tx::rec::Article item(items.GetBuffer());
+                return LabelsForQuantity(job.Depot.empty() ? item.StockReel()
+                                                           : job.StockInDepot(item));
             };
         if (count == Count::kPackaging)
-            return [](const EDataTable& items) {
+            return [](SPrintFichier&, const EDataTable& items) {
                 return LabelsForQuantity(tx::rec::Article(items.GetBuffer()).Colisage());
             };
         return nullptr;
@@ -288,6 +416,8 @@ private:
     SPrintFichier* m_job;
     std::unique_ptr<CPrintDefaultPage> m_first;
     std::vector<std::unique_ptr<CRangeOptionPage>> m_ranges;
+    std::unique_ptr<COptionArticleGenerique> m_generics;
+    std::unique_ptr<COptionPrintDepots> m_depots;
 };
 
 // The play of one print: the record's sections, then its sub-lists.
@@ -313,24 +443,56 @@ public:
             Bind(*table);
         for (auto& table : m_labelTables)
             Bind(*table);
-        ReadInJobOrder(m_table, m_job);
-        const bool selection = m_job.PrintSelection != 0 && !m_job.Selection.empty();
-        if (selection) {
-            for (const int32_t position : m_job.Selection)
-                if (m_table.RePos(position, false) >= 0 && !PlayRecord(false))
-                    return 1;
-        } else {
-            m_table.SetCondition(m_job.Filter);
-            for (int32_t pos = m_table.GetFirst(); pos >= 0; pos = m_table.GetNext())
-                if (!PlayRecord(true))
-                    return 1;
+        if (m_job.Report.owner.kind >= 0) {
+            Bind(m_memos);
+            Bind(m_images);
         }
+        ReadInJobOrder(m_table, m_job);
+        if (!(m_job.Depots ? PlayDepots() : PlayRecords()))
+            return 1;
         // An empty selection or file still ends the report: an empty document.
         m_report.End();
         return 0;
     }
 
 private:
+    // False when the engine stopped the run.
+    bool PlayRecords() {
+        m_job.PlayingSelection = m_job.PrintSelection != 0 && !m_job.Selection.empty();
+        if (m_job.PlayingSelection) {
+            for (const int32_t position : m_job.Selection)
+                if (m_table.RePos(position, false) >= 0 && !PlayRecord(false))
+                    return false;
+            return true;
+        }
+        m_table.SetCondition(m_job.Filter);
+        for (int32_t pos = m_table.GetFirst(); pos >= 0; pos = m_table.GetNext())
+            if (!PlayRecord(true))
+                return false;
+        return true;
+    }
+
+    // The records once per warehouse of the range, in code order, the options record naming
+    // the warehouse.
+    bool PlayDepots() {
+        CDepot depots;
+        const auto key = [](const Chaine& code) {
+            std::string bytes(code.c_str());
+            bytes.resize(CDepot::kCodeLength, '\0');
+            return bytes;
+        };
+        const std::string from = key(m_job.Depots->first), to = key(m_job.Depots->second);
+        depots.SetKeyRange(0, from.data(), int(from.size()), to.data(), int(to.size()));
+        for (int32_t pos = depots.GetFirst(); pos >= 0; pos = depots.GetNext()) {
+            m_job.Depot = std::string(TexteChampZ(depots.Rec().Code()));
+            if (m_job.Options.size() >= tx::rec::ArticlesEtiquettes::kBufferLength)
+                tx::rec::ArticlesEtiquettes(m_job.Options.data()).SetCodeDepot(m_job.Depot);
+            if (!PlayRecords())
+                return false;
+        }
+        return true;
+    }
+
     // Two sub-lists of one table (an item's components and its uses as a component): the
     // model reads the first's records; the second speaks through the options record.
     void Bind(EDataTable& table) {
@@ -341,20 +503,34 @@ private:
     }
 
     // False when the engine stopped the run.
-    bool PlayRecord(bool outstandingTest) {
-        if (outstandingTest && m_job.Report.form == FilePrintForm::Outstanding &&
+    // `filtered`: a record the file yielded, not one of a selection.
+    bool PlayRecord(bool filtered) {
+        if (filtered && m_job.Report.form == FilePrintForm::Outstanding &&
             !static_cast<CClient&>(m_table).CheckEncours(false))
             return true;
         const unsigned char* record = m_table.GetBuffer();
+        if (filtered && m_job.InvoicePeriod && !HasInvoiceInPeriod(m_job, record))
+            return true;
         for (size_t i = 0; i < m_labelTables.size(); ++i)
             ReadForLabel(*m_labelTables[i], m_job.Report.labelReads[i], record);
         if (m_job.Report.keeps && !m_job.Report.keeps(m_job, record))
             return true;
+        ReadOwned(record);
+        // The picture's file lives as long as the record's sections.
+        const struct PictureFile {
+            CImages& images;
+            ~PictureFile() {
+                const std::string path(TexteChampZ(images.Rec().CheminTemporaire()));
+                std::error_code ignored;
+                if (!path.empty())
+                    std::filesystem::remove(path, ignored);
+            }
+        } picture{m_images};
         if (!PlayGroupHeader(record))
             return false;
         if (m_job.Report.fill)
             m_job.Report.fill(m_job, record);
-        const int32_t copies = m_job.LabelsOf ? m_job.LabelsOf(m_table) : m_job.Copies;
+        const int32_t copies = m_job.LabelsOf ? m_job.LabelsOf(m_job, m_table) : m_job.Copies;
         for (int32_t copy = 0; copy < copies; ++copy)
             if (m_report.Play(0) == 0)
                 return false;
@@ -362,6 +538,18 @@ private:
             if (!PlaySubList(*m_subTables[i], m_job.Report.subLists[i], record))
                 return false;
         return true;
+    }
+
+    // The record's memo and picture, or none.
+    void ReadOwned(const unsigned char* record) {
+        const FileReport::Owner& owner = m_job.Report.owner;
+        if (owner.kind < 0)
+            return;
+        const std::string code(TexteChampZ(Bytes(record, owner.codeOffset, owner.codeWidth)));
+        if (m_memos.GetEqualMemo(owner.kind, Chaine(code.c_str())) < 0)
+            m_memos.InitBuffer();
+        if (m_images.GetEqualImage(int(owner.kind), code) < 0)
+            m_images.InitBuffer();
     }
 
     // The group's section before the first record of each value of the field the order begins
@@ -390,8 +578,16 @@ private:
     }
 
     bool PlaySubList(EDataTable& table, const SubList& sub, const unsigned char* record) {
-        const Prefix bytes = sub.prefix(record);
-        table.SetKeyRange(sub.key, bytes.data(), int(bytes.size()), nullptr, 0);
+        if (sub.range) {
+            const auto bounds = sub.range(m_job, record);
+            if (!bounds)
+                return true;
+            table.SetKeyRange(sub.key, bounds->first.data(), int(bounds->first.size()),
+                              bounds->second.data(), int(bounds->second.size()));
+        } else {
+            const Prefix bytes = sub.prefix(record);
+            table.SetKeyRange(sub.key, bytes.data(), int(bytes.size()), nullptr, 0);
+        }
         bool first = true;
         for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetNext()) {
             if (first && sub.header >= 0 && m_report.Play(sub.header) == 0)
@@ -411,6 +607,8 @@ private:
     std::vector<std::unique_ptr<EDataTable>> m_subTables;
     std::vector<std::unique_ptr<EDataTable>> m_labelTables;
     std::set<Chaine> m_bound;
+    CMemos m_memos;
+    CImages m_images{true};
     std::optional<Prefix> m_group;
 };
 
@@ -500,20 +698,25 @@ bool PrintArticles(const std::vector<int32_t>& selection, bool labels) {
                       {},
                       {},
                       {{[] { return std::make_unique<COptionArticle>(); },
-                        [](SPrintFichier& job, const RecordRange& range) {
-                            job.ItemFilter.Statut = -1;
-                            CopyItemRange(range, job.ItemFilter);
+                        [](SPrintFichier& job, CRangeOptionPage& page) {
+                            CopyItemRange(page.TakeRange(), job.ItemFilter);
                             if (auto* items = dynamic_cast<CArticle*>(job.Table.get()))
                                 items->sFiltre = &job.ItemFilter;
                         }},
                        {[] { return std::make_unique<COptionFournisseur>(); },
-                        [](SPrintFichier& job, const RecordRange& range) {
-                            CopySupplierRange(range, job.SupplierFilter);
+                        [](SPrintFichier& job, CRangeOptionPage& page) {
+                            CopySupplierRange(page.TakeRange(), job.SupplierFilter);
                             job.Suppliers.Filtre = &job.SupplierFilter;
                         }}},
                       &HasSupplierWithinBounds};
-    if (!labels)
+    report.genericPage = true;
+    report.owner = {kItemOwner, tx::rec::Article::kCodeOffset, tx::rec::Article::kCodeWidth};
+    if (labels) {
+        report.perDepot = true;
+        report.optionsLength = tx::rec::ArticlesEtiquettes::kBufferLength;
+    } else {
         AddItemListRecords(report);
+    }
     return RunFilePrint(report, selection);
 }
 
@@ -523,10 +726,12 @@ void BoundParties(FileReport& report, Bounds SPrintFichier::*bounds,
                   void (*copy)(const RecordRange&, Bounds&), const Bounds* Table::*attached) {
     report.rangePages.push_back(
         {[] { return std::make_unique<Page>(); },
-         [bounds, copy, attached](SPrintFichier& job, const RecordRange& range) {
-             copy(range, job.*bounds);
+         [bounds, copy, attached](SPrintFichier& job, CRangeOptionPage& page) {
+             copy(page.TakeRange(), job.*bounds);
              if (auto* parties = dynamic_cast<Table*>(job.Table.get()))
                  parties->*attached = &(job.*bounds);
+             if (auto* invoiced = dynamic_cast<COptionFactureClient*>(&page))
+                 job.InvoicePeriod = invoiced->InvoicePeriod();
          }});
 }
 
@@ -546,11 +751,25 @@ bool PrintClients(const std::vector<int32_t>& selection, FilePrintForm form) {
                                                            : PageOf<COptionFicheClient>(),
                       {},
                       {}};
-    // The outstanding list shows the customers alone.
+    // The list follows each customer with its invoices of the period chosen, when one was, and
+    // its periodic invoicing; the outstanding list shows the customers alone.
+    if (form == FilePrintForm::List) {
+        report.subLists.push_back({tx::rec::Piece::kTable, kInvoicesByCustomer, nullptr, -1, 1, -1,
+                                   nullptr, &InvoicesOfPeriod});
+        constexpr int kPeriodicOfParty = 1;
+        report.subLists.push_back({tx::rec::FactPeriode::kTable, kPeriodicOfParty,
+                                   [](const unsigned char* record) {
+                                       return PartyPrefixOf(tx::parties::kClient, record,
+                                                            tx::rec::Client::ksCliCodeOffset);
+                                   },
+                                   2, 3, 4});
+    }
     if (form != FilePrintForm::Outstanding)
         AddPartyRecords(report, tx::parties::kClient, tx::rec::Client::ksCliCodeOffset, 5);
-    BoundParties<COptionClient, CClient>(report, &SPrintFichier::CustomerCriteria,
-                                         &CopyCustomerRange, &CClient::Criteres);
+    report.owner = {kCustomerOwner, tx::rec::Client::ksCliCodeOffset,
+                    tx::rec::Client::ksCliCodeWidth};
+    BoundParties<COptionFactureClient, CClient>(report, &SPrintFichier::CustomerCriteria,
+                                                &CopyCustomerRange, &CClient::Criteres);
     return RunFilePrint(report, selection);
 }
 
@@ -565,6 +784,8 @@ bool PrintFournisseurs(const std::vector<int32_t>& selection, bool labels) {
                       {},
                       {}};
     AddPartyRecords(report, tx::parties::kFourn, tx::rec::Fourn::ksFrnCodeOffset, 1);
+    report.owner = {kSupplierOwner, tx::rec::Fourn::ksFrnCodeOffset,
+                    tx::rec::Fourn::ksFrnCodeWidth};
     BoundParties<COptionFournisseur, CFourn>(report, &SPrintFichier::SupplierFilter,
                                              &CopySupplierRange, &CFourn::Filtre);
     return RunFilePrint(report, selection);

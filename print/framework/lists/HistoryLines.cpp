@@ -7,6 +7,7 @@
 #include "platform/engine/ESchema.h"
 #include "platform/os/RegKey.h"
 #include "print/options/RangePages.h"
+#include "print/options/RangeValuesPages.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
@@ -82,6 +83,19 @@ void CopyItemRange(const RecordRange& range, sFiltreArticle& filter) {
     CopyRangeBound(filter.CodeA, sizeof filter.CodeA, range.codeTo);
     CopyRangeBound(filter.DesignationDe, sizeof filter.DesignationDe, range.labelFrom);
     CopyRangeBound(filter.DesignationA, sizeof filter.DesignationA, range.labelTo);
+}
+
+void CopyGenericRanges(const CodeRange& masters, const CodeRange (&values)[3],
+                       sFiltreArticle& filter) {
+    CopyRangeBound(filter.ArtMasterDe, sizeof filter.ArtMasterDe, masters.from);
+    CopyRangeBound(filter.ArtMasterA, sizeof filter.ArtMasterA, masters.to);
+    char* bounds[][2] = {{filter.Gamme1De, filter.Gamme1A},
+                         {filter.Gamme2De, filter.Gamme2A},
+                         {filter.Gamme3De, filter.Gamme3A}};
+    for (size_t i = 0; i < 3; ++i) {
+        CopyRangeBound(bounds[i][0], sizeof filter.Gamme1De, values[i].from);
+        CopyRangeBound(bounds[i][1], sizeof filter.Gamme1A, values[i].to);
+    }
 }
 
 void CopyCustomerRange(const RecordRange& range, sCriteresClient& criteria) {

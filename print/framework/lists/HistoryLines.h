@@ -17,6 +17,7 @@ struct sFiltreArticle;
 namespace tx::print {
 
 struct RecordRange;
+struct CodeRange;
 
 // The report's settings key (named after its dialog's caption) says "DeviseLocale"; true when
 // it says nothing.
@@ -33,6 +34,9 @@ bool CalcComponentFromDocument(CLigneComp& components, CPiece& documents, bool l
 Chaine RubricDescription(uint32_t rubric);
 // The item page's bounds into the items' criteria block.
 void CopyItemRange(const RecordRange& range, sFiltreArticle& filter);
+// The generic items' codes and the value codes of ranges 1 to 3 into the items' criteria block.
+void CopyGenericRanges(const CodeRange& masters, const CodeRange (&values)[3],
+                       sFiltreArticle& filter);
 // The customer page's codes, names and classification (0: any) into the customers' criteria;
 // the supplier page's codes and names into the suppliers' filter, of any state.
 void CopyCustomerRange(const RecordRange& range, sCriteresClient& criteria);

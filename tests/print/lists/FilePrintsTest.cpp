@@ -13,14 +13,24 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Composant.h"
 #include "dictionary/rec/Contacts.h"
+#include "dictionary/rec/FactPeriode.h"
 #include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/Gamme1.h"
+#include "dictionary/rec/Gamme2.h"
 #include "lists/program/ListPrint.h"
 #include "platform/ui/ModalRunner.h"
 #include "print/framework/PrintDlg.h"
 #include "print/options/OptionEtiquettes.h"
 #include "print/options/OptionEtiquettesCli.h"
+#include "print/options/OptionFactureClient.h"
+#include "print/options/RangeValuesPages.h"
 #include "print/options/SelectionPages.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
+#include "tables/items/CArtMaster.h"
 #include "tables/parties/PartyKeys.h"
+#include "tables/reference/CDepot.h"
+#include "tables/reference/CMemos.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -43,6 +53,14 @@ constexpr UINT kCustomersList = 20018, kCustomerLabels = 6205, kOutstandings = 2
 
 class FilePrintsTest : public ListPrintTest {
 protected:
+    // Those of `names` that `text` holds, in their order, joined by commas.
+    static std::string Found(const std::string& text, const std::vector<const char*>& names) {
+        std::string found;
+        for (const char* name : names)
+            if (text.find(name) != std::string::npos)
+                found += std::string(found.empty() ? "" : ", ") + name;
+        return found;
+    }
     int32_t Customer(const char* code, const char* name, double outstanding = 0, double limit = 0) {
         return Write(tx::rec::Client::kTable, [&](unsigned char* buffer) {
             tx::rec::Client r(buffer);
@@ -98,6 +116,14 @@ TEST_F(FilePrintsTest, TheCustomersListFollowsEachCustomerWithItsOwnContactsAndA
     Address(kClient, "C2", 1, "12 rue des Lilas");
     // A supplier with the same code is no customer's.
     Contact(tx::parties::kFourn, "C1", "Jean Fournier");
+    // The memo of a customer shows under its line; a supplier's memo of the same code does not.
+    for (const auto& [kind, text] : {std::pair{0, "Livrer le matin"}, {1, "Note fournisseur"}}) {
+        CMemos memos;
+        memos.InitBuffer();
+        Chaine rtf(text);
+        memos.SetBlob(0, std::string(rtf.SetRtfFromText(Chaine()).c_str()));
+        ASSERT_GE(memos.WriteMemo(kind, "C1", false), 0);
+    }
     ModalScript script;
     ToPdf(script);
     RunMenu(kCustomersList);
@@ -108,6 +134,9 @@ TEST_F(FilePrintsTest, TheCustomersListFollowsEachCustomerWithItsOwnContactsAndA
                  durand = text.find("Epicerie Durand"), anne = text.find("Anne Durand"),
                  lilas = text.find("12 rue des Lilas");
     ASSERT_NE(lilas, std::string::npos) << text;
+    EXPECT_LT(martin, text.find("Livrer le matin")) << text;
+    EXPECT_LT(text.find("Livrer le matin"), paul) << text;
+    EXPECT_EQ(text.find("Note fournisseur"), std::string::npos) << text;
     EXPECT_LT(martin, paul);
     EXPECT_LT(paul, durand);
     EXPECT_LT(durand, anne);
@@ -263,6 +292,154 @@ TEST_F(FilePrintsTest, ItemLabelsCountTheStockTheCopiesOrThePackaging) {
               "4000");
 }
 
+// Item labels counted by stock in a dossier of several warehouses: each warehouse chosen gives
+// each item as many labels as its stock there, each naming its warehouse; the warehouses serve
+// the count by stock only.
+TEST_F(FilePrintsTest, ItemLabelsByStockCountEachWarehouseChosenApart) {
+    CDepot depots;
+    depots.InitBuffer();
+    depots.Rec().SetCode("ZS");
+    depots.Rec().SetLibelle("Entrepot Sud");
+    ASSERT_GE(depots.Insert(), 0);
+    Items({{"A1", "Farine T65"}, {"B2", "Sel marin"}});
+    m_party = "FRN01";
+    Document(tx::documents::kFactureFournisseur, "FF", 1, {{"A1", "Farine T65", 2, 1, 1}});
+    m_depot = "ZS";
+    Document(tx::documents::kFactureFournisseur, "FF", 2,
+             {{"A1", "Farine T65", 1, 1, 1}, {"B2", "Sel marin", 3, 1, 1}});
+    const std::string main(AppTables::Get().DepotDefaut().c_str());
+    using P = COptionEtiquettes;
+    const std::string byDepot = PrintedPdf(kItemLabels, [&main](CPrintDlg& dialog) {
+        const int last = dialog.GetSheet().GetPageCount() - 1;
+        ChooseDepots(dialog, last, main.c_str(), "ZS");
+        CWnd& depotsPage = ShowPage(dialog, last);
+        EXPECT_TRUE(
+            depotsPage.GetDlgItem(int(COptionPrintDepots::IDC_ALL_DEPOTS))->IsWindowEnabled());
+        Click(ShowPage(dialog, 0), int(P::IDC_FIXED_COPIES));
+        EXPECT_FALSE(
+            depotsPage.GetDlgItem(int(COptionPrintDepots::IDC_ALL_DEPOTS))->IsWindowEnabled());
+        Click(ShowPage(dialog, 0), int(P::IDC_STOCK));
+        EXPECT_TRUE(
+            depotsPage.GetDlgItem(int(COptionPrintDepots::IDC_ALL_DEPOTS))->IsWindowEnabled());
+    });
+    // The main warehouse's two labels of the flour come first, then the south warehouse's.
+    EXPECT_EQ(Count(byDepot, "Farine T65"), 3u) << byDepot;
+    EXPECT_EQ(Count(byDepot, "Sel marin"), 3u) << byDepot;
+    EXPECT_EQ(Count(byDepot, "ZS"), 4u) << byDepot;
+    EXPECT_LT(byDepot.find(main), byDepot.find("ZS")) << byDepot;
+    // A fixed number of labels counts no stock: one label each, naming no warehouse.
+    const std::string fixed = PrintedPdf(kItemLabels, [](CPrintDlg& dialog) {
+        Click(ShowPage(dialog, 0), int(P::IDC_FIXED_COPIES));
+    });
+    EXPECT_EQ(Count(fixed, "Farine T65"), 1u) << fixed;
+    EXPECT_EQ(Count(fixed, "Sel marin"), 1u) << fixed;
+    EXPECT_EQ(Count(fixed, "ZS"), 0u) << fixed;
+}
+
+// In a dossier of two ranges the items list also bounds the items by their generic item and by
+// the values of each range in use; a bound left empty does not bound (an item of no generic item
+// lies below every lower bound).
+TEST_F(FilePrintsTest, TheGenericItemsPageBoundsTheItemsByGenericItemAndRangeValues) {
+    CSociete& company = *AppTables::Get().societe;
+    company.Rec().SetNbNiveauxGammes(2);
+    ASSERT_GE(company.Update(-1), 0);
+    for (const auto& [table, code] : {std::pair{tx::rec::Gamme1::kTable, "S"},
+                                      {tx::rec::Gamme1::kTable, "M"},
+                                      {tx::rec::Gamme2::kTable, "BLE"},
+                                      {tx::rec::Gamme2::kTable, "ROU"}})
+        Write(table, [code = code](unsigned char* record) {
+            tx::rec::Gamme1 value(record);
+            value.SetCode(code);
+            value.SetLibelle(code);
+        });
+    for (const char* master : {"PULLOVR", "TSHIRTS"}) {
+        CArtMaster masters;
+        masters.InitBuffer();
+        masters.Rec().SetCodeMaster(master);
+        masters.Rec().SetLibelleMaster(master);
+        ASSERT_GE(masters.Insert(), 0);
+    }
+    struct Variant {
+        const char *code, *name, *master, *size, *colour;
+    };
+    for (const Variant& v : {Variant{"P-S-B", "Pull petit bleu", "PULLOVR", "S", "BLE"},
+                             Variant{"T-S-R", "Tee petit rouge", "TSHIRTS", "S", "ROU"},
+                             Variant{"T-M-B", "Tee moyen bleu", "TSHIRTS", "M", "BLE"},
+                             Variant{"Z1", "Sac simple", "", "", ""}})
+        Write(tx::rec::Article::kTable, [&v](unsigned char* buffer) {
+            tx::rec::Article a(buffer);
+            a.SetCode(v.code);
+            a.SetDesignation(v.name);
+            a.SetCodeArtMaster(v.master);
+            a.SetGamme1(v.size);
+            a.SetGamme2(v.colour);
+        });
+    using P = COptionArticleGenerique;
+    const auto printed = [this](std::vector<std::pair<UINT, const char*>> bounds) {
+        const std::string text = PrintedPdf(kItemsList, [&bounds](CPrintDlg& dialog) {
+            CWnd& page = ShowPage(dialog, 3);
+            EXPECT_EQ(dynamic_cast<CPropertyPage&>(page).GetCaption(), " Gamme 1 Gamme 2");
+            EXPECT_FALSE(Shown(page, P::IDC_FROM3));
+            for (const auto& [edit, bound] : bounds)
+                TypeText(page, int(edit), bound);
+        });
+        return Found(text, {"Pull petit bleu", "Tee petit rouge", "Tee moyen bleu", "Sac simple"});
+    };
+    EXPECT_EQ(printed({}), "Pull petit bleu, Tee petit rouge, Tee moyen bleu, Sac simple");
+    EXPECT_EQ(printed({{P::IDC_MASTER_FROM, "TSHIRTS"}}), "Tee petit rouge, Tee moyen bleu");
+    EXPECT_EQ(printed({{P::IDC_MASTER_TO, "PULLOVR"}}), "Pull petit bleu, Sac simple");
+    EXPECT_EQ(printed({{P::IDC_FROM1, "M"}, {P::IDC_TO1, "M"}}), "Tee moyen bleu");
+    EXPECT_EQ(printed({{P::IDC_TO2, "BLE"}}), "Pull petit bleu, Tee moyen bleu, Sac simple");
+}
+
+// With the invoice date filter on, the customers list keeps the customers invoiced in the period,
+// each followed by its invoices of the period, then its periodic invoicing; the labels keep the
+// same customers; the switch comes back on at the next opening.
+TEST_F(FilePrintsTest, TheInvoiceDateFilterKeepsTheCustomersInvoicedInThePeriod) {
+    Customer("C1", "Boulangerie Martin");
+    Customer("C2", "Epicerie Durand");
+    Customer("C3", "Fromagerie Blanc");
+    m_party = "C1";
+    m_date = {3, 2, 2026};
+    Invoice(101, {{"A1", "Farine", 1, 10, 1}});
+    m_date = {20, 2, 2026};
+    Invoice(102, {{"A1", "Farine", 1, 20, 1}});
+    m_date = {2, 3, 2026};
+    Invoice(103, {{"A1", "Farine", 1, 30, 1}});
+    m_party = "C2";
+    Invoice(104, {{"A1", "Farine", 1, 40, 1}});
+    Write(tx::rec::FactPeriode::kTable, [](unsigned char* buffer) {
+        tx::rec::FactPeriode periodic(buffer);
+        periodic.SetTypeTiers(tx::parties::kClient);
+        periodic.SetCodeTiers("C1");
+        periodic.SetPiecePrefixe("ABO");
+        periodic.SetPieceNumero(777);
+    });
+    KeepPeriod("S\xE9lection de la date de facturation", 16, "2026-02-01", "2026-02-28");
+    using P = COptionFactureClient;
+    const std::string list = PrintedPdf(kCustomersList, [](CPrintDlg& dialog) {
+        CWnd& page = ShowPage(dialog, 1);
+        EXPECT_FALSE(page.GetDlgItem(int(P::IDC_START))->IsWindowEnabled());
+        Click(page, int(P::IDC_INVOICE_FILTER));
+        EXPECT_TRUE(page.GetDlgItem(int(P::IDC_START))->IsWindowEnabled());
+    });
+    const size_t martin = list.find("Boulangerie Martin"), first = list.find("101"),
+                 second = list.find("102"), periodic = list.find("777");
+    ASSERT_NE(periodic, std::string::npos) << list;
+    EXPECT_LT(martin, first) << list;
+    EXPECT_LT(first, second) << list;
+    EXPECT_LT(second, periodic) << list;
+    for (const char* absent : {"103", "104", "Epicerie Durand", "Fromagerie Blanc"})
+        EXPECT_EQ(list.find(absent), std::string::npos) << absent << "\n" << list;
+    const std::string labels = PrintedPdf(kCustomerLabels, [](CPrintDlg& dialog) {
+        CWnd& page = ShowPage(dialog, 1);
+        EXPECT_TRUE(IsChecked(page, int(P::IDC_INVOICE_FILTER)));
+        TypeText(*dialog.GetPage(0), COptionEtiquettesCli::IDC_COPIES, "2");
+    });
+    EXPECT_EQ(Count(labels, "Boulangerie Martin"), 2u) << labels;
+    EXPECT_EQ(Count(labels, "Epicerie Durand"), 0u) << labels;
+}
+
 // The customers and suppliers pages bound the records printed by code and by company name.
 TEST_F(FilePrintsTest, TheCustomersAndSuppliersPrintedLieWithinTheCodesAndNamesChosen) {
     // Names sort the other way from codes.
@@ -278,11 +455,7 @@ TEST_F(FilePrintsTest, TheCustomersAndSuppliersPrintedLieWithinTheCodesAndNamesC
             for (const auto& [edit, bound] : bounds)
                 TypeText(page, edit, bound);
         });
-        std::string found;
-        for (const char* name : names)
-            if (text.find(name) != std::string::npos)
-                found += std::string(found.empty() ? "" : ", ") + name;
-        return found;
+        return Found(text, names);
     };
     const std::vector<const char*> customers = {"Zola Epicerie", "Martin Primeurs",
                                                 "Bernard Fromages"};
