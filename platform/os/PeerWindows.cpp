@@ -87,7 +87,12 @@ int Connect(const std::string& path) {
     // A listener too busy to take the connection is not waited for beyond a moment.
     const timeval patience{kConnectMs / 1000, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    // Only a program of the same user is spoken to: the folder of windows may lie in a shared
+    // place, where another user could have put a socket of their own.
+    ucred peer{};
+    socklen_t length = sizeof peer;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || peer.uid != ::getuid()) {
         ::close(fd);
         return -1;
     }

@@ -106,7 +106,8 @@ void CHistAction::CalcExtensions() {
     if (m_durees != nullptr) {
         const Chaine duree = FormatDureeMinutes(rec.Duree());
         rec.SetDureeTexte(duree.c_str());
-        if (m_durees->FindStringExact(duree) < 0)
+        // No duration is no choice of its own.
+        if (rec.Duree() != 0 && m_durees->FindStringExact(duree) < 0)
             m_durees->AddItem(duree, rec.Duree());
     }
 }
