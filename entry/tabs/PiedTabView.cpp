@@ -236,11 +236,8 @@ void PiedPieceView::Refresh(LPARAM) {
     SetDlgItemText(kNomTiers, TexteChamp(p.NomTiers()).c_str());
     for (const Total& total : kTotaux)
         SetDlgItemText(int(total.id), tx::entry::TexteMontant((p.*total.valeur)()).c_str());
-    // The two nets read with the document's currency (its symbol, or its code for a currency
-    // without one), in the colour of their sign.
-    std::string devise = CDevises::Symbole(p.CodeDevise());
-    if (devise.empty())
-        devise = TexteChamp(p.CodeDevise());
+    // The two nets read with the document's currency, in the colour of their sign.
+    const std::string& devise = AffichageDevise(p.CodeDevise());
     for (const auto& [id, montant] :
          {std::pair{kTotalTTC, p.NetTTC()}, std::pair{kNetAPayer, p.NetAPayer()}})
         if (CWnd* control = GetDlgItem(int(id))) {
@@ -288,6 +285,17 @@ void PiedPieceView::ShowZones(const CFactureDoc& doc) {
     Montre(*this, std::array{UINT(kTotalReglements)}, !ticket && !ici && facture);
     Montre(*this, std::array{UINT(kTotalAcomptes)}, !ticket && !ici && !facture);
     Montre(*this, std::array{UINT(kPaiementAffiche)}, !ticket && !ici);
+}
+
+const std::string& PiedPieceView::AffichageDevise(std::string_view code) {
+    // The currency is read again only when the document changes it, not at every refresh.
+    if (code != m_codeDevise) {
+        m_codeDevise = code;
+        m_affichageDevise = CDevises::Symbole(code);
+        if (m_affichageDevise.empty())
+            m_affichageDevise = TexteChamp(code);
+    }
+    return m_affichageDevise;
 }
 
 void PiedPieceView::RetitreSiSigneChange(CFactureDoc& doc, double net) {

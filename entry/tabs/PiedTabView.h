@@ -17,6 +17,9 @@
 #include "windows/controls/DateEdits.h"
 #include "windows/frames/ETabFormView.h"
 
+#include <string>
+#include <string_view>
+
 namespace tx::entry {
 // The payment taken at entry changed, its amount (`montant`) or its method: an amount taken
 // away takes the method with it, a method taken away the amount; the amounts to pay and the
@@ -155,6 +158,8 @@ private:
     // VAT detail while the document keeps that detail and the total is not zero.
     void MajBlocsEco(const CFactureDoc& doc);
     void RetitreSiSigneChange(CFactureDoc& doc, double net);
+    // How the nets name currency `code`: its symbol, or its code for a currency without one.
+    const std::string& AffichageDevise(std::string_view code);
 
     tx::entry::ChampsPiece m_champs;
     EEdit m_tauxRemise, m_montantRemise, m_tauxRemiseSupp, m_montantRemiseSupp, m_port,
@@ -168,6 +173,7 @@ private:
     // The net to pay last shown: a stored invoice whose net to pay changes sign while it is
     // being modified is titled again.
     double m_netAffiche = 0.0;
+    std::string m_codeDevise, m_affichageDevise;
     // Whether the first discount's amount edit shows the amount including tax (it follows the
     // TTC-discount mode).
     bool m_montantRemiseTTC = false;
