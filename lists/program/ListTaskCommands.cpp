@@ -10,7 +10,6 @@
 #include "lists/program/ProgramList.h"
 
 #include <algorithm>
-#include <cstring>
 #include <initializer_list>
 
 namespace {
@@ -39,13 +38,6 @@ constexpr TaskCommand kTaskCommands[] = {
 };
 
 } // namespace
-
-bool CBrowseViewTarlen::FromTaskPanel(const CCmdUI* pCmdUI) {
-    // The shell's panel names itself as the request's window.
-    const CWnd* other = pCmdUI != nullptr ? pCmdUI->m_pOther : nullptr;
-    return other != nullptr &&
-           std::strcmp(other->GetRuntimeClass()->m_lpszClassName, "CXTPTaskPanel") == 0;
-}
 
 bool CBrowseViewTarlen::IsTaskCommandEnabled(UINT id, bool fromPanel) {
     const uint32_t t = m_tableId;
@@ -77,7 +69,7 @@ bool CBrowseViewTarlen::IsTaskCommandEnabled(UINT id, bool fromPanel) {
 }
 
 void CBrowseViewTarlen::OnUpdateTaskCommand(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(IsReady() && IsTaskCommandEnabled(pCmdUI->m_nID, FromTaskPanel(pCmdUI)));
+    pCmdUI->Enable(IsReady() && IsTaskCommandEnabled(pCmdUI->m_nID, pCmdUI->FromTaskPanel()));
 }
 
 void CBrowseViewTarlen::OnTaskCommand(UINT id) {
@@ -110,7 +102,7 @@ void CBrowseViewTarlen::OnUpdateListLink(CCmdUI* pCmdUI) {
     const uint32_t shown = pCmdUI->m_nID == 5579   ? tx::rec::Client::kTable
                            : pCmdUI->m_nID == 5595 ? tx::rec::Fourn::kTable
                                                    : tx::rec::Article::kTable;
-    if (FromTaskPanel(pCmdUI) && m_tableId == shown)
+    if (pCmdUI->FromTaskPanel() && m_tableId == shown)
         pCmdUI->Enable(FALSE);
     else
         pCmdUI->ContinueRouting();

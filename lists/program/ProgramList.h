@@ -242,7 +242,6 @@ private:
     bool IsPartyList() const;
     bool HasContactLink(bool mail) const;
     void OpenContactLink(bool mail);
-    static bool FromTaskPanel(const CCmdUI* pCmdUI);
     bool IsTaskCommandEnabled(UINT id, bool fromPanel);
     // Sets the 16-bit field `name` of every selected record (each locked and rewritten).
     void SetSelectedField(const char* name, int16_t value);

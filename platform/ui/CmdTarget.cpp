@@ -5,6 +5,8 @@
 
 #include <QAction>
 
+#include <cstring>
+
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
 const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
@@ -85,6 +87,12 @@ void CCmdUI::SetText(const char* text) {
         m_pAction->setText(tx::ui::FromCp1252(text));
     else if (m_pOther)
         m_pOther->SetWindowText(text);
+}
+
+bool CCmdUI::FromTaskPanel() const {
+    // The panel names itself as the request's window.
+    return m_pOther != nullptr &&
+           std::strcmp(m_pOther->GetRuntimeClass()->m_lpszClassName, "CXTPTaskPanel") == 0;
 }
 
 BOOL CCmdUI::DoUpdate(CCmdTarget* target, BOOL disableIfNoHandler) {

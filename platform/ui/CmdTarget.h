@@ -81,6 +81,9 @@ public:
     // Windows-1252 text.
     virtual void SetText(const char* text);
     void ContinueRouting() { m_bContinueRouting = TRUE; }
+    // The main frame's navigation task panel asks on its own behalf: some commands show
+    // another state in its links than in the menus.
+    bool FromTaskPanel() const;
 
     // Asks `target` to update this command; when nobody answers and `disableIfNoHandler` is set,
     // the command is enabled only if some target handles the command itself. Returns whether a

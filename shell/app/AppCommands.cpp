@@ -34,7 +34,6 @@
 #include "shell/app/TarlenApp.h"
 #include "shell/app/WelcomeGate.h"
 #include "shell/frame/MainFrame.h"
-#include "shell/frame/TaskPanel.h"
 #include "shell/frame/WelcomeScreen.h"
 #include "shell/users/UserLogin.h"
 #include "tables/company/AppTables.h"
@@ -206,8 +205,7 @@ BOOL CTarlenApp::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
     if (!update && nCode != CN_COMMAND)
         return CWinApp::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
     // The navigation panel's links are asked as the panel's: some rules differ there.
-    const bool fromPanel =
-        update && pExtra && dynamic_cast<CXTPTaskPanel*>(static_cast<CCmdUI*>(pExtra)->m_pOther);
+    const bool fromPanel = update && pExtra && static_cast<CCmdUI*>(pExtra)->FromTaskPanel();
     tx::shell::EnablingState enabling = GetEnablingState(fromPanel);
     if (update && m_bDossierOpen && tx::shell::TakesDictionaryText(nID))
         enabling.labels = ReadItemLabels();

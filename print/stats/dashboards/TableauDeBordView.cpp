@@ -116,6 +116,8 @@ ON_UPDATE_COMMAND_UI(CTableauDeBordView::kBack, CTableauDeBordView::OnUpdateBack
 ON_UPDATE_COMMAND_UI(CTableauDeBordView::kForward, CTableauDeBordView::OnUpdateForward)
 ON_COMMAND(CTableauDeBordView::kSaveAs, CTableauDeBordView::OnSaveAs)
 ON_COMMAND(CTableauDeBordView::kPrint, CTableauDeBordView::OnPrint)
+ON_UPDATE_COMMAND_UI(CTableauDeBordView::kSaveAs, CTableauDeBordView::OnUpdateSaveAs)
+ON_UPDATE_COMMAND_UI(CTableauDeBordView::kPrint, CTableauDeBordView::OnUpdatePrint)
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -237,6 +239,18 @@ void CTableauDeBordView::OnForward() {
 
 void CTableauDeBordView::OnUpdateBack(CCmdUI* ui) {
     ui->Enable(m_back);
+}
+
+// The page is saved or printed from the window's own menu, never from the task panel's links.
+void CTableauDeBordView::OnUpdateSaveAs(CCmdUI* ui) {
+    ui->Enable(!ui->FromTaskPanel());
+}
+
+void CTableauDeBordView::OnUpdatePrint(CCmdUI* ui) {
+    if (ui->FromTaskPanel())
+        ui->Enable(FALSE);
+    else
+        ui->ContinueRouting();
 }
 
 void CTableauDeBordView::OnUpdateForward(CCmdUI* ui) {

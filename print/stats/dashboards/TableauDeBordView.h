@@ -63,6 +63,8 @@ protected:
     void OnBack();
     void OnForward();
     void OnUpdateBack(CCmdUI* ui);
+    void OnUpdateSaveAs(CCmdUI* ui);
+    void OnUpdatePrint(CCmdUI* ui);
     void OnUpdateForward(CCmdUI* ui);
     void OnSaveAs();
     // The page as shown, on as many printed pages as it takes.

@@ -26,6 +26,7 @@
 #include "shell/app/DocTemplates.h"
 #include "shell/app/ProgramDashboards.h"
 #include "shell/app/ProgramListWindows.h"
+#include "shell/frame/MainFrame.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
@@ -45,6 +46,7 @@
 
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -318,6 +320,31 @@ TEST_F(DashboardTest, PrintsThePageAsShown) {
     const std::string printed = ReadDashboardFile(pdf);
     EXPECT_EQ(printed.substr(0, 5), "%PDF-");
     EXPECT_GT(printed.size(), 2000u);
+}
+
+// Saving and printing the page belong to the window's own menu: the navigation panel's links
+// show them greyed, the menus as usual.
+TEST_F(DashboardTest, SaveAndPrintAreGreyedInTheTaskPanelOnly) {
+    struct StateAsked : CCmdUI {
+        std::optional<bool> enabled;
+        void Enable(BOOL on) override {
+            CCmdUI::Enable(on);
+            enabled = on != FALSE;
+        }
+    };
+    RunMenu(kTableauDeBord);
+    CMainFrame* frame = m_app->GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    View().GetParentFrame()->ActivateFrame();
+    for (UINT command : {CTableauDeBordView::kSaveAs, CTableauDeBordView::kPrint})
+        for (bool fromPanel : {true, false}) {
+            StateAsked ui;
+            ui.m_nID = command;
+            ui.m_pOther = fromPanel ? &frame->GetTaskPanel() : nullptr;
+            ui.DoUpdate(frame, TRUE);
+            EXPECT_EQ(ui.enabled, std::optional<bool>(!fromPanel))
+                << command << (fromPanel ? " from the panel" : " from a menu");
+        }
 }
 
 // The settings choose another model, used from the refresh they make on, and whether the
