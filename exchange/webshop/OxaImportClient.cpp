@@ -5,18 +5,21 @@
 #include "dictionary/rec/Contacts.h"
 #include "exchange/webshop/OxaImportRun.h"
 #include "platform/ui/UiTypes.h"
+#include "resources/StringIds.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CContacts.h"
 
 #include <cstring>
 
 using namespace tx::webshop;
+namespace ids = tx::res::ids;
 
 namespace {
 
 constexpr int kOxaCustomerByNumber = 5, kOxaCustomerByName = 1, kOxaContactByEmail = 2,
               kOxaContactByCustomerEmail = 7;
 constexpr uint8_t kOxaCustomerContact = 0;
+constexpr size_t kOxaPartnerCodeWidth = 10;
 
 std::string BuyerText(const std::vector<uint8_t>& buyer, int offset, int width) {
     return GetText(buyer.data(), offset, width).c_str();
@@ -45,18 +48,17 @@ bool COxaImportPieces::Run::FindByPlatformNumber(std::string& customer) {
     return true;
 }
 
-// The customer the order's e-mail (through a contact) or company name suggests, "" for none.
-std::string COxaImportPieces::Run::ProposedCustomer() {
+std::optional<std::string> COxaImportPieces::Run::CustomerOfEmail() {
     const std::string email = BuyerText(m_buyer, buyer::kEmail, buyer::kEmailWidth);
-    if (!email.empty()) {
-        CContacts contacts;
-        const std::string key = ContactKey(std::string(1, char(kOxaCustomerContact)), email, 81);
-        if (contacts.GetEqualKey(key.data(), kOxaContactByEmail, 81) >= 0) {
-            const std::string code(contacts.Rec().CodeTiers());
-            if (CustomerExists(code))
-                return code;
-        }
-    }
+    CContacts contacts;
+    const std::string key = ContactKey(std::string(1, char(kOxaCustomerContact)), email, 81);
+    if (email.empty() || contacts.GetEqualKey(key.data(), kOxaContactByEmail, 81) < 0)
+        return std::nullopt;
+    return std::string(contacts.Rec().CodeTiers());
+}
+
+// The first customer of the order's company name, "" for none.
+std::string COxaImportPieces::Run::CustomerOfCompany() {
     const std::string company = BuyerText(m_buyer, buyer::kCompany, buyer::kCompanyWidth);
     CClient customers;
     if (!company.empty() &&
@@ -65,7 +67,44 @@ std::string COxaImportPieces::Run::ProposedCustomer() {
     return {};
 }
 
-bool COxaImportPieces::Run::CreateCustomer(std::string& customer) {
+// The customer the order's e-mail (through a contact) or company name suggests, "" for none.
+std::string COxaImportPieces::Run::ProposedCustomer() {
+    const std::optional<std::string> ofEmail = CustomerOfEmail();
+    if (ofEmail && CustomerExists(*ofEmail))
+        return *ofEmail;
+    return CustomerOfCompany();
+}
+
+bool COxaImportPieces::Run::FindPartnerCustomer(std::string& customer) {
+    const std::string code = BuyerText(m_buyer, buyer::kCode, buyer::kCodeWidth);
+    bool found = FindByPlatformNumber(customer);
+    if (!found && CustomerExists(code)) {
+        customer = code;
+        found = true;
+    }
+    if (!found) {
+        customer = CustomerOfCompany();
+        found = !customer.empty();
+    }
+    if (!found) {
+        if (const std::optional<std::string> ofEmail = CustomerOfEmail()) {
+            if (!CustomerExists(*ofEmail)) {
+                Refuse(ids::kOxaContactSansClient,
+                       BuyerText(m_buyer, buyer::kEmail, buyer::kEmailWidth).c_str());
+                return false;
+            }
+            customer = *ofEmail;
+            found = true;
+        }
+    }
+    // A new customer keeps the partner's code, cut to the width of the dossier's codes.
+    if (!found && !CreateCustomer(customer, code.substr(0, kOxaPartnerCodeWidth)))
+        return false;
+    KeepPlatformNumber(customer);
+    return AddContact(customer);
+}
+
+bool COxaImportPieces::Run::CreateCustomer(std::string& customer, const std::string& code) {
     CClient customers;
     customers.InitBuffer();
     tx::rec::Client record = customers.Rec();
@@ -78,9 +117,17 @@ bool COxaImportPieces::Run::CreateCustomer(std::string& customer) {
     record.SetCodePostalFact(BuyerText(m_buyer, buyer::kZip, buyer::kZipWidth));
     record.SetVilleFact(BuyerText(m_buyer, buyer::kTown, buyer::kTownWidth));
     record.SetNumeroClientWeb(GetInt32(m_buyer.data(), buyer::kNumber));
-    customers.GenereCode();
-    if (customers.Insert() < 0)
-        return false;
+    if (code.empty())
+        customers.GenereCode();
+    else
+        record.SetsCliCode(code);
+    if (customers.Insert() < 0) {
+        Chaine detail;
+        detail.FormatRes(ids::kOxaInsertionClient, std::string(record.sCliCode()).c_str(),
+                         BuyerText(m_buyer, buyer::kLastName, buyer::kLastNameWidth).c_str(),
+                         BuyerText(m_buyer, buyer::kFirstName, buyer::kFirstNameWidth).c_str());
+        return InsertFailed(detail);
+    }
     customer = customers.Rec().sCliCode();
     ++counts.customers;
     return true;
@@ -101,11 +148,13 @@ bool COxaImportPieces::Run::FindCustomer(std::string& customer) {
     if (!WebOrder()) {
         customer = BuyerText(m_buyer, buyer::kCode, buyer::kCodeWidth);
         if (!CustomerExists(customer)) {
-            Refuse(6146, customer.c_str());
+            Refuse(ids::kOxaCodeClientInconnu, customer.c_str());
             return false;
         }
         return AddContact(customer);
     }
+    if (m_request.Partner)
+        return FindPartnerCustomer(customer);
     bool found = false;
     if (m_request.IsDeviceMode()) {
         customer = BuyerText(m_buyer, buyer::kCode, buyer::kCodeWidth);
