@@ -1,14 +1,18 @@
 // The customer of a downloaded order: the one the shop's customer number names, else the one
 // the user picks among those the order's e-mail or company name suggest, else a new customer
-// made from the order's buyer; then the buyer kept as a contact of that customer.
+// made from the order's buyer; then the buyer kept as a contact of that customer, and the
+// order's addresses that customer lacks added to it when the user (or a partner) agrees.
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/Adresses.h"
 #include "dictionary/rec/Contacts.h"
 #include "exchange/webshop/OxaImportRun.h"
 #include "platform/ui/UiTypes.h"
 #include "resources/StringIds.h"
+#include "tables/parties/CAdresses.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CContacts.h"
 
+#include <algorithm>
 #include <cstring>
 
 using namespace tx::webshop;
@@ -205,5 +209,62 @@ bool COxaImportPieces::Run::AddContact(const std::string& customer) {
     contact.SetTelephone(phones[0]);
     contact.SetTelecopie(phones[1]);
     contact.SetPortable(phones[2]);
-    return contacts.Insert() >= 0;
+    if (contacts.Insert() < 0)
+        return false;
+    AddNewAddresses(customer, first + " " + last);
+    return true;
+}
+
+namespace {
+
+// The address, zip code and town at the start of an order's address block, as an address
+// record holds them.
+constexpr size_t kOxaAddressText =
+    tx::rec::Adresses::kPaysOffset - tx::rec::Adresses::kAdresseOffset;
+
+bool OxaEmptyAddress(const uint8_t* block) {
+    return std::all_of(block, block + kOxaAddressText, [](uint8_t c) { return c == 0; });
+}
+
+// Whether one of the customer's addresses is the order's address block.
+bool OxaHasAddress(const std::string& customer, const uint8_t* block) {
+    CAdresses addresses;
+    addresses.SetRangeClient(customer);
+    for (int32_t pos = addresses.GetFirst(); pos >= 0; pos = addresses.GetNext())
+        if (std::memcmp(addresses.GetBuffer() + tx::rec::Adresses::kAdresseOffset, block,
+                        kOxaAddressText) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void COxaImportPieces::Run::AddNewAddresses(const std::string& customer,
+                                            const std::string& contactName) {
+    // The billing address (kind 1), then the delivery address (kind 0).
+    const std::pair<int, uint8_t> blocks[] = {{order::kBillingAddress, 1},
+                                              {order::kDeliveryAddress, 0}};
+    std::vector<std::pair<const uint8_t*, uint8_t>> missing;
+    for (const auto& [offset, kind] : blocks) {
+        const uint8_t* block = m_order.data() + offset;
+        if (!OxaEmptyAddress(block) && !OxaHasAddress(customer, block))
+            missing.emplace_back(block, kind);
+    }
+    if (missing.empty())
+        return;
+    Chaine question;
+    question.FormatRes(ids::kOxaNouvellesAdresses, contactName.c_str(), customer.c_str());
+    if (!m_request.Partner && !m_request.ConfirmNewAddresses(question))
+        return;
+    for (const auto& [block, kind] : missing) {
+        CAdresses addresses;
+        addresses.InitBuffer();
+        tx::rec::Adresses address = addresses.Rec();
+        address.SetTypeTiers(kOxaCustomerContact);
+        address.SetCodeTiers(customer);
+        address.SetTypeAdresse(kind);
+        std::memcpy(addresses.GetBuffer() + tx::rec::Adresses::kAdresseOffset, block,
+                    kOxaAddressText);
+        addresses.Insert();
+    }
 }

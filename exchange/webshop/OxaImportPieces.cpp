@@ -88,6 +88,10 @@ int COxaImportPieces::ChooseCustomer(const uint8_t*, const uint8_t*, char*) {
 
 void COxaImportPieces::OnEnd(const Counts&, const Created&) {}
 
+bool COxaImportPieces::ConfirmNewAddresses(const Chaine&) {
+    return false;
+}
+
 bool COxaImportPieces::Import(const char* source) {
     const CLockDossier lock(0, LockId);
     if (LockId != 0 && !lock.IsHeld()) {

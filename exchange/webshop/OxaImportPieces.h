@@ -38,6 +38,9 @@ public:
     // IDCANCEL for a new customer.
     virtual int ChooseCustomer(const uint8_t* order, const uint8_t* buyer, char* code);
     virtual void OnEnd(const Counts& counts, const Created& created);
+    // Whether the order's addresses that a customer lacks are added to it (`question` says
+    // so); no by default, with nobody to ask.
+    virtual bool ConfirmNewAddresses(const Chaine& question);
 
     // The download from the shop (no source) or from a file of orders; false after a refusal.
     bool Import(const char* source = nullptr);

@@ -43,6 +43,9 @@ private:
     // A contact of the customer made from the buyer's block unless it already has one with
     // that e-mail (or the block has neither e-mail nor telephone number).
     bool AddContact(const std::string& customer);
+    // The order's billing and delivery addresses that the customer of a new contact lacks,
+    // added to it (for a partner without question).
+    void AddNewAddresses(const std::string& customer, const std::string& contactName);
     // The document's lines in `lines`, their missing items created; false ends the run.
     bool ReadLines(std::vector<std::vector<uint8_t>>& lines);
     // The document's shipping-cost and payment-method codes (created when missing); false

@@ -7,6 +7,7 @@
 #include "dictionary/rec/Piece.h"
 #include "documents/CPieceTxt.h"
 #include "exchange/webshop/OxaSessionBlock.h"
+#include "tables/parties/CAdresses.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CContacts.h"
 #include "tests/exchange/partner/PartnerExchangeFixture.h"
@@ -76,6 +77,11 @@ TEST_F(PartnerOrderImportTest, TheRequestsOrdersBecomeDocumentsOnceUnderThePartn
         PartnerFileOrder(9001, "2026-12-10", 21, "cli1", {0, "", "Martin", "achat@martin.example"}),
         PartnerFileOrder(9002, "2026-12-11", 23, "new1", {0, "Cafe du Port", "Roux", ""}),
     };
+    // The first buyer, a new contact of CLI1, has the goods delivered to an address CLI1 lacks.
+    uint8_t* delivery = m_fake->orders[0].order.data() + order::kDeliveryAddress;
+    PutText(delivery, 0, 101, "3 rue des Lilas");
+    PutText(delivery, 101, 10, "69001");
+    PutText(delivery, 111, 33, "Lyon");
     const IsvResponse response =
         Import("cmd", std::string(kImportPiece) + "<isvname>Caisse Nord</isvname>");
 
@@ -99,6 +105,14 @@ TEST_F(PartnerOrderImportTest, TheRequestsOrdersBecomeDocumentsOnceUnderThePartn
     EXPECT_EQ(documents.at(9001).reference, "Commande Client import\xE9"
                                             "e (Caisse Nord) N\xB0 9001");
     EXPECT_DOUBLE_EQ(documents.at(9001).quantity, 2.5);
+    CAdresses addresses;
+    addresses.SetRangeClient("CLI1");
+    std::vector<std::string> delivered;
+    for (int32_t pos = addresses.GetFirst(); pos >= 0; pos = addresses.GetNext())
+        if (addresses.Rec().TypeAdresse() == 0)
+            delivered.push_back(std::string(addresses.Rec().Adresse()) + "|" +
+                                std::string(addresses.Rec().Ville()));
+    EXPECT_EQ(delivered, std::vector<std::string>{"3 rue des Lilas|Lyon"});
     EXPECT_EQ(documents.at(9002).kind, 23);
     // A customer the dossier lacks is created under the partner's code.
     EXPECT_EQ(documents.at(9002).customer, "NEW1");

@@ -16,6 +16,7 @@
 #include "exchange/webshop/OxaOrderRecords.h"
 #include "exchange/webshop/OxaWebFields.h"
 #include "tables/items/CArticle.h"
+#include "tables/parties/CAdresses.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CContacts.h"
 #include "tests/exchange/webshop/WebShopProgramTest.h"
@@ -122,6 +123,8 @@ TEST_F(OrderDownloadTest, ThreeOrdersBecomeOrdersOnceWithTheirCustomersAssigned)
     m_fake->orders[0].values = {DownloadValue("CommentaireEtatDevis", "Retrait en boutique"),
                                 DownloadValue("Inconnu", "x")};
     m_fake->orders[0].lineValues = {{DownloadValue("LibelleMouvement", "Cadeau")}};
+    // The second buyer is billed at an address its new customer lacks: the user is asked.
+    PutText(m_fake->orders[1].order.data() + order::kBillingAddress, 0, 101, "1 place Bellecour");
     tx::ui::ModalScript script;
     script.ExpectDialog(kDownloadWizard, ID_WIZFINISH);
     // The first order names the company of a customer: the dialog proposes it with its contact;
@@ -153,6 +156,14 @@ TEST_F(OrderDownloadTest, ThreeOrdersBecomeOrdersOnceWithTheirCustomersAssigned)
     EXPECT_EQ(documents.at(101), "DUPONT");
     EXPECT_EQ(documents.at(103), "DUPONT"); // found by its shop number, without a question
     const std::string created = documents.at(102);
+    EXPECT_TRUE(Contains("Une ou des nouvelles adresses ont"));
+    CAdresses addresses;
+    addresses.SetRangeClient(created);
+    int billedThere = 0;
+    for (int32_t pos = addresses.GetFirst(); pos >= 0; pos = addresses.GetNext())
+        billedThere += addresses.Rec().Adresse() == "1 place Bellecour" &&
+                       addresses.Rec().TypeAdresse() == 1;
+    EXPECT_EQ(billedThere, 1);
     EXPECT_EQ(CommentOf(101), "Retrait en boutique");
     EXPECT_EQ(CommentOf(102), "");
     int giftLines = 0;
