@@ -2,8 +2,8 @@
 // the user picks among those the order's e-mail or company name suggest, else a new customer
 // made from the order's buyer; then the buyer kept as a contact of that customer, and the
 // order's addresses that customer lacks added to it when the user (or a partner) agrees.
-#include "dictionary/rec/Client.h"
 #include "dictionary/rec/Adresses.h"
+#include "dictionary/rec/Client.h"
 #include "dictionary/rec/Contacts.h"
 #include "exchange/webshop/OxaImportRun.h"
 #include "platform/ui/UiTypes.h"

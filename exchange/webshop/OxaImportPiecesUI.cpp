@@ -65,8 +65,8 @@ int COxaImportPiecesUI::ChooseCustomer(const uint8_t* order, const uint8_t* buye
 }
 
 bool COxaImportPiecesUI::ConfirmNewAddresses(const Chaine& question) {
-    return TaskMessageBox(m_owner, question, kTaskYes | kTaskNo, nullptr, TaskIcon::Information, 0) ==
-           kResultYes;
+    return TaskMessageBox(m_owner, question, kTaskYes | kTaskNo, nullptr, TaskIcon::Information,
+                          0) == kResultYes;
 }
 
 void COxaImportPiecesUI::OnEnd(const Counts& counts, const Created& created) {

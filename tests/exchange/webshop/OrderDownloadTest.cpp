@@ -161,8 +161,8 @@ TEST_F(OrderDownloadTest, ThreeOrdersBecomeOrdersOnceWithTheirCustomersAssigned)
     addresses.SetRangeClient(created);
     int billedThere = 0;
     for (int32_t pos = addresses.GetFirst(); pos >= 0; pos = addresses.GetNext())
-        billedThere += addresses.Rec().Adresse() == "1 place Bellecour" &&
-                       addresses.Rec().TypeAdresse() == 1;
+        billedThere +=
+            addresses.Rec().Adresse() == "1 place Bellecour" && addresses.Rec().TypeAdresse() == 1;
     EXPECT_EQ(billedThere, 1);
     EXPECT_EQ(CommentOf(101), "Retrait en boutique");
     EXPECT_EQ(CommentOf(102), "");
