@@ -8,6 +8,7 @@
 #include "fields/ImportValue.h"
 #include "resources/StringIds.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -18,6 +19,24 @@ int SeekKey(EAuxImport& aux) {
     if (aux.GetSeekKeyIndex() < 0)
         aux.SetSeekKey(aux.Record().FindUniqueKey(), -1);
     return aux.GetSeekKeyIndex();
+}
+
+// What an imported line may change of a record: its buffer and its long values.
+struct ImportedState {
+    std::vector<unsigned char> buffer;
+    std::vector<std::string> blobs;
+    bool operator==(const ImportedState&) const = default;
+};
+
+ImportedState ImportedStateOf(const GDataTable& table) {
+    ImportedState state;
+    state.buffer.assign(table.GetBuffer(), table.GetBuffer() + table.GetSizeBuffer());
+    for (int i = 0; i < table.GetBlobCount(); ++i) {
+        const EBlobValue& blob = table.GetBlob(i);
+        state.blobs.push_back(blob.GetSize() != 0 ? std::string(blob.GetData(), blob.GetSize())
+                                                  : std::string());
+    }
+    return state;
 }
 
 } // namespace
@@ -78,6 +97,7 @@ bool GDataTable::OnImporte(ErFieldComposite& record, EAuxImport& aux) {
     const bool exists = pos >= 0;
     if (!exists)
         InitBuffer();
+    const ImportedState before = exists ? ImportedStateOf(*this) : ImportedState();
     if (!OnImporteFieldsInBuffer(record, aux, exists) || !OnVerifyImporte()) {
         if (aux.m_text.IsEmpty())
             aux.m_text = tx::core::ResourceText(tx::res::ids::kImportRefuseTable);
@@ -92,5 +112,8 @@ bool GDataTable::OnImporte(ErFieldComposite& record, EAuxImport& aux) {
         return false;
     }
     ++aux.m_counters[exists ? kImportUpdated : kImportCreated];
+    // Still written: what the table does on a write happens as for any other line.
+    if (exists && ImportedStateOf(*this) == before)
+        ++aux.m_counters[kImportUnchanged];
     return true;
 }

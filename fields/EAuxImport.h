@@ -10,8 +10,15 @@
 
 class ErFieldComposite;
 
-// What the counters of an import count (the data engine's import keeps them).
-enum ImportCounter : int { kImportCreated, kImportUpdated, kImportRefused, kImportWriteFailed };
+// What the counters of an import count (the data engine's import keeps them). A line that
+// found its record and left it as it was counts as updated and unchanged.
+enum ImportCounter : int {
+    kImportCreated,
+    kImportUpdated,
+    kImportRefused,
+    kImportWriteFailed,
+    kImportUnchanged
+};
 
 class EAuxImport {
 public:
@@ -33,7 +40,7 @@ public:
     // hook reads by its caption); worked out on first use for the columns of `record`.
     int DestinationOf(const ErFieldComposite& record, int column);
 
-    int32_t m_counters[4] = {};
+    int32_t m_counters[5] = {};
     std::map<Chaine, Chaine, ERecord::NoCaseLess> m_texts;
     int32_t m_counter5 = 0;
     Chaine m_text;

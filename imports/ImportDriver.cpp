@@ -17,6 +17,11 @@ Chaine DriverMessage(uint32_t id, int a, int b) {
     return text;
 }
 
+bool IsImported(LineOutcome outcome) {
+    return outcome == LineOutcome::Created || outcome == LineOutcome::Updated ||
+           outcome == LineOutcome::Unchanged;
+}
+
 // Counts a line's outcome into the report, and keeps the line when it is not imported.
 void Count(ImportReport& report, const LineReport& line) {
     switch (line.outcome) {
@@ -25,6 +30,9 @@ void Count(ImportReport& report, const LineReport& line) {
         return;
     case LineOutcome::Updated:
         ++report.updated;
+        return;
+    case LineOutcome::Unchanged:
+        ++report.unchanged;
         return;
     case LineOutcome::Refused:
         ++report.refused;
@@ -91,6 +99,7 @@ LineOutcome ImportDriver::ImportLine(const DelimitedRecord& line, const ImportSe
         return LineOutcome::Failed;
     }
     const int32_t created = m_aux.m_counters[kImportCreated];
+    const int32_t unchanged = m_aux.m_counters[kImportUnchanged];
     const int32_t refused = m_aux.m_counters[kImportRefused];
     const bool ok = m_table.OnImporte(*m_record, m_aux);
     reason = m_aux.m_text;
@@ -108,8 +117,10 @@ LineOutcome ImportDriver::ImportLine(const DelimitedRecord& line, const ImportSe
         reason = DriverMessage(tx::res::ids::kImportEcritureEchouee, m_table.IsError(), 0);
         return LineOutcome::Failed;
     }
-    return m_aux.m_counters[kImportCreated] != created ? LineOutcome::Created
-                                                       : LineOutcome::Updated;
+    if (m_aux.m_counters[kImportCreated] != created)
+        return LineOutcome::Created;
+    return m_aux.m_counters[kImportUnchanged] != unchanged ? LineOutcome::Unchanged
+                                                           : LineOutcome::Updated;
 }
 
 ImportReport ImportDriver::Run(std::istream& in, const ImportSettings& settings) {
@@ -147,8 +158,7 @@ ImportReport ImportDriver::Run(std::istream& in, const ImportSettings& settings)
             done.line = line.line;
             done.outcome = ImportLine(line, settings, done.reason);
             batch.push_back(done);
-            if (settings.stopAtProblem && done.outcome != LineOutcome::Created &&
-                done.outcome != LineOutcome::Updated) {
+            if (settings.stopAtProblem && !IsImported(done.outcome)) {
                 stoppedAt = line.line;
                 more = false;
                 break;
@@ -158,7 +168,7 @@ ImportReport ImportDriver::Run(std::istream& in, const ImportSettings& settings)
             const int status = m_table.IsError();
             m_table.AbortTransaction();
             for (LineReport& done : batch)
-                if (done.outcome == LineOutcome::Created || done.outcome == LineOutcome::Updated)
+                if (IsImported(done.outcome))
                     done.outcome = LineOutcome::Failed;
             const int first = batch.empty() ? 0 : static_cast<int>(batch.front().line);
             report.stopReason.Format(

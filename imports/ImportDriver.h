@@ -29,7 +29,8 @@ struct ImportColumn {
     bool skipped = false;
 };
 
-enum class LineOutcome { Created, Updated, Refused, Failed };
+// Unchanged: the line found its record and left it as it was.
+enum class LineOutcome { Created, Updated, Unchanged, Refused, Failed };
 
 struct LineReport {
     size_t line = 0;
@@ -40,6 +41,7 @@ struct LineReport {
 struct ImportReport {
     size_t created = 0;
     size_t updated = 0;
+    size_t unchanged = 0;
     size_t refused = 0; // refused by the checks (the file or the table's hooks)
     size_t failed = 0;  // accepted but not written
     size_t lastCommittedLine = 0;

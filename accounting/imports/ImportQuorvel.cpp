@@ -342,7 +342,7 @@ void QuorvelImport::ImportFile(const Step& step) {
     // The customer families' codes are of six characters at most: the others are refused.
     if (step.table == QuorvelTable::FamCli)
         m_famillesRejetees += int(report.refused);
-    const int64_t imported = int64_t(report.created + report.updated);
+    const int64_t imported = int64_t(report.created + report.updated + report.unchanged);
     if (imported > 0) {
         const int64_t growth = QuorvelCount(step.table) - before;
         QuorvelResume& resume = m_resumes[key.c_str()];

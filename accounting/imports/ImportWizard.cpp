@@ -415,8 +415,9 @@ void ImportWizard::Run() {
     if (ESchema* schema = ESchema::Current(); schema != nullptr)
         journal.WriteToFile(JoinPath(schema->GetPath(0), kImportJournal));
     Chaine bilan;
+    // The summary has no place for the lines that changed nothing: they were written again.
     bilan.Format(ResourceText(ids::kImpBilan).c_str(), static_cast<int>(m_report.created),
-                 static_cast<int>(m_report.updated),
+                 static_cast<int>(m_report.updated + m_report.unchanged),
                  static_cast<int>(m_report.refused + m_report.failed));
     const bool problems = !m_report.problems.empty() || !m_report.stopReason.IsEmpty();
     ::TaskMessageBox(this, bilan, kTaskOk, problems ? &journal : nullptr,

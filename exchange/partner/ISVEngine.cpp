@@ -206,6 +206,39 @@ Chaine CISVEngine::GetActiveTimeText() const {
     return ElapsedText(started);
 }
 
+int32_t IsvCodeOfMessage(uint32_t messageId) {
+    namespace ids = tx::res::ids;
+    switch (messageId) {
+    case ids::kOxaErreurLecture:
+        return kIsvStreamTask;
+    case ids::kOxaTypePieceErrone:
+    case ids::kPieceTypeNonSupporte:
+        return kIsvWrongKind;
+    case ids::kCodesArticlesSupprimes:
+    case ids::kOxaCodeClientInconnu:
+    case ids::kOxaErreurAddCategory:
+        return kIsvUnknownRecord;
+    case ids::kOxaImportEnCours:
+        return kIsvUnreadable;
+    case ids::kIsvRienAExporter:
+        return kIsvNothingToExport;
+    case ids::kIsvRienImporte:
+        return kIsvNothingImported;
+    case ids::kOxaDatePieceInvalide:
+        return kIsvBadDate;
+    case ids::kOxaIdentifiantClientManquant:
+        return kIsvNoCustomer;
+    case ids::kOxaPieceExiste:
+        return kIsvPieceExists;
+    case ids::kOxaContactSansClient:
+        return kIsvContactWithoutCustomer;
+    case ids::kOxaErreurBase:
+        return kIsvDatabaseError;
+    default:
+        return kIsvFailure;
+    }
+}
+
 // ---- the one engine of the open dossier ----
 
 namespace {

@@ -51,11 +51,20 @@ enum ISV_Error : int32_t {
     kIsvPieceClosed = 83,
     kIsvWrongKind = 66,
     kIsvUnknownRecord = 67,
+    kIsvNoCustomer = 68,
+    kIsvPieceExists = 69,
     kIsvNothingToExport = 70,
+    kIsvNothingImported = 71,
+    kIsvBadDate = 72,
+    kIsvContactWithoutCustomer = 73,
+    kIsvDatabaseError = 80,
     kIsvOtherDossier = 91,
     kIsvUnknownWarehouse = 92,
     kIsvFailure = 99,
 };
+
+// The result code of a message of the web-shop publication or order import run for a partner.
+int32_t IsvCodeOfMessage(uint32_t messageId);
 
 // Actions and subactions of a request, by their index in the name tables.
 enum IsvAction : int32_t {
@@ -152,7 +161,6 @@ private:
     void CheckDossierFilter();
     void ResolveTask();
     int RunTask();
-    int RefuseMissingTask();
     void DeliverResponse();
     Chaine DefaultResponseName(const Chaine& requestName, bool zipped) const;
     void SetStandardElements(IsvResponse& response) const;
@@ -179,7 +187,12 @@ private:
     int RunExport(COxaExportConfigISV& exporter, uint8_t flags, bool noImages,
                   std::initializer_list<uint8_t> journalKinds);
 
-    // Import tasks (ISVImportTasks.cpp).
+    // The warehouse the request names under "deposit", upper-cased and cut to a code; false
+    // when the application does not know it.
+    bool RequestedWarehouse(Chaine& code) const;
+
+    // Import tasks (ISVImportPieces.cpp, ISVImportTasks.cpp).
+    int ImportPieces();
     int ImportArticles();
     int ImportClients();
     // The data file of the request imported into `table` through the import format saved in

@@ -11,26 +11,6 @@ namespace {
 
 namespace ids = tx::res::ids;
 
-// The result code a message of the publication gives.
-int32_t IsvExportCode(uint32_t messageId) {
-    switch (messageId) {
-    case ids::kOxaErreurLecture:
-        return kIsvStreamTask;
-    case ids::kOxaTypePieceErrone:
-        return kIsvWrongKind;
-    case ids::kCodesArticlesSupprimes:
-    case ids::kOxaCodeClientInconnu:
-    case ids::kOxaErreurAddCategory:
-        return kIsvUnknownRecord;
-    case ids::kOxaImportEnCours:
-        return kIsvUnreadable;
-    case ids::kIsvRienAExporter:
-        return kIsvNothingToExport;
-    default:
-        return kIsvFailure;
-    }
-}
-
 // The line of `count` (message `some`), else, when that kind was asked, the line saying there
 // is none (`none`).
 Chaine IsvCountLine(int count, uint32_t some, bool asked, uint32_t none) {
@@ -48,7 +28,7 @@ COxaExportConfigISV::COxaExportConfigISV(const Chaine& responsePath)
 
 void COxaExportConfigISV::OnError(uint32_t messageId, const Chaine& text) {
     m_lastMessage.Format(tx::core::ResourceText(messageId).c_str(), text.c_str());
-    m_errorCode = IsvExportCode(messageId);
+    m_errorCode = IsvCodeOfMessage(messageId);
 }
 
 bool COxaExportConfigISV::ConfirmSend(const Counts& counts) {

@@ -47,15 +47,19 @@ std::optional<int64_t> IsvMoment(const Chaine& text) {
     return std::stoll(digits);
 }
 
-// Whether the application knows warehouse `code` (the first entry of its list is not one).
-bool IsvKnownWarehouse(const Chaine& code) {
-    const auto& depots = AppTables::Get().ListeDepots;
-    return depots.size() >= 2 && std::any_of(depots.begin() + 1, depots.end(), [&](const auto& d) {
-               return d.code.CompareNoCase(code) == 0;
-           });
-}
-
 } // namespace
+
+bool CISVEngine::RequestedWarehouse(Chaine& code) const {
+    code = m_request->Text("deposit");
+    code.MakeUpper();
+    // The first entry of the application's list is not a warehouse.
+    const auto& depots = AppTables::Get().ListeDepots;
+    const bool known = depots.size() >= 2 &&
+                       std::any_of(depots.begin() + 1, depots.end(),
+                                   [&](const auto& d) { return d.code.CompareNoCase(code) == 0; });
+    code = code.Left(5);
+    return known;
+}
 
 int CISVEngine::RunExport(COxaExportConfigISV& exporter, uint8_t flags, bool noImages,
                           std::initializer_list<uint8_t> journalKinds) {
@@ -93,11 +97,10 @@ int CISVEngine::ExportArticles() {
         kind |= Config::kItemSuppliers;
     COxaExportConfigISV exporter(m_responsePath);
     if (request.Has("deposit")) {
-        Chaine code = request.Text("deposit");
-        code.MakeUpper();
-        if (!IsvKnownWarehouse(code))
+        Chaine code;
+        if (!RequestedWarehouse(code))
             return kIsvUnknownWarehouse;
-        exporter.SetPartnerWarehouse(code.Left(5));
+        exporter.SetPartnerWarehouse(code);
     }
     if (request.IsTrue("soldonthewebfilter"))
         kind |= Config::kItemsOnTheWeb;

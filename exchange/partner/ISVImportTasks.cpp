@@ -146,17 +146,16 @@ int CISVEngine::RunParamImport(GDataTable& table, uint32_t wizardTitle, EAuxImpo
         tx::accounting::ImportLog(Chaine("File#") + dataFile, report).WriteToFile(logPath);
         m_response->Set("logfile", logPath);
         const size_t rejected = report.refused + report.failed;
-        const size_t read = report.created + report.updated + rejected;
+        const size_t read = report.created + report.updated + report.unchanged + rejected;
         if (read == 0)
             result = kIsvNothingRead;
         else if (report.created + report.updated == 0)
             result = kIsvNothingWritten;
         else if (rejected != 0 || !report.complete)
             result = kIsvRecordsRejected;
-        // The driver writes every line it accepts: none is counted as left unchanged.
         m_summaryMessage.Format(ResourceText(ids::kIsvImportSummary).c_str(), tableName.c_str(),
                                 int(read), int(rejected), int(report.created), int(report.updated),
-                                0);
+                                int(report.unchanged));
     }
     ArchiveFile(dataFile, result == kIsvOk);
     return result;

@@ -243,7 +243,7 @@ int CISVEngine::RunTask() {
         if (m_subaction == kSubClient)
             return ImportClients();
         if (m_subaction == kSubPiece)
-            return RefuseMissingTask();
+            return ImportPieces();
         break;
     case kActExport:
         switch (m_subaction) {
@@ -263,14 +263,6 @@ int CISVEngine::RunTask() {
         break;
     }
     throw kIsvBadPair;
-}
-
-int CISVEngine::RefuseMissingTask() {
-    // The web-shop order import this task runs on is not wired for the partner yet: the
-    // request is refused with the reason, never answered as done.
-    m_errorMessage.Format(tx::core::ResourceText(ids::kIsvTaskMissing).c_str(),
-                          kIsvActionNames[m_action], kIsvSubactionNames[m_subaction]);
-    return kIsvFailure;
 }
 
 void CISVEngine::DeliverResponse() {

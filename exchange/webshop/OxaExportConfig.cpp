@@ -29,7 +29,7 @@ COxaExportConfig::~COxaExportConfig() = default;
 void COxaExportConfig::InitSession(uint16_t mode) {
     m_mode = mode;
     m_session = tx::webshop::OxaSessionBlock(*m_params, mode, &COxaExportConfig::ProgressRelay,
-                                             reinterpret_cast<uintptr_t>(this));
+                                             reinterpret_cast<uintptr_t>(this), true);
     namespace block = tx::webshop::session;
     uint8_t* bytes = m_session.data();
     const auto [bigWidth, bigHeight] = m_params->GetBigImageSize();

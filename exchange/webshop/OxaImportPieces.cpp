@@ -18,6 +18,7 @@
 #include "resources/StringIds.h"
 #include "tables/base/Transaction.h"
 #include "tables/company/CSociete.h"
+#include "tables/company/NumerosPieces.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CRepresentant.h"
 #include "tables/payments/CPaiement.h"
@@ -87,14 +88,21 @@ int COxaImportPieces::ChooseCustomer(const uint8_t*, const uint8_t*, char*) {
 
 void COxaImportPieces::OnEnd(const Counts&, const Created&) {}
 
+bool COxaImportPieces::ConfirmNewAddresses(const Chaine&) {
+    return false;
+}
+
 bool COxaImportPieces::Import(const char* source) {
     const CLockDossier lock(0, LockId);
     if (LockId != 0 && !lock.IsHeld()) {
         OnError(ids::kOxaImportEnCours, Chaine());
         return false;
     }
+    // Only the shop's own downloads speak in the name of the shop account.
+    const bool shopAccount = !Partner && (Mode == 0 || (Mode >= 256 && Mode <= 258));
     const std::vector<uint8_t> block =
-        OxaSessionBlock(COxaParams(), Mode, &OxaImportProgress, reinterpret_cast<uintptr_t>(this));
+        OxaSessionBlock(COxaParams(), Partner ? kDeviceModeCradle : Mode, &OxaImportProgress,
+                        reinterpret_cast<uintptr_t>(this), shopAccount);
     CEOAWSession session(block.data());
     if (session.GetHandle() == 0) {
         OnError(ids::kOxaLiaisonImpossible, Chaine());
@@ -136,7 +144,34 @@ uint64_t COxaImportPieces::Run::OrderIdentifier() const {
 }
 
 uint8_t COxaImportPieces::Run::OriginMarker() const {
+    if (m_request.Partner)
+        return 3;
     return m_request.IsDeviceMode() ? 2 : 1;
+}
+
+bool COxaImportPieces::Run::InsertFailed(const Chaine& detail) {
+    if (m_request.Partner)
+        Refuse(ids::kOxaErreurBase, detail);
+    return false;
+}
+
+bool COxaImportPieces::Run::InvoiceDateInOrder(const sDate& date) {
+    if (!m_request.Partner || m_kind != tx::documents::kFacture)
+        return true;
+    CSociete company;
+    INumerosPieces* numbers = INumerosPieces::Dossier();
+    sPieceKey lastKey;
+    EDate lastDate;
+    Chaine lastTitle;
+    if (company.ReadSociete() < 0 || company.Rec().ModeChronologie() != 0 || numbers == nullptr ||
+        !numbers->DernierePieceParDate(tx::documents::kFacture, lastKey, lastDate, lastTitle) ||
+        !(EDate(date) < lastDate))
+        return true;
+    Chaine text;
+    text.FormatRes(ids::kChronologieRefus, EDate(date).ToText(false).c_str(), lastTitle.c_str(),
+                   lastDate.ToText(false).c_str());
+    m_request.OnError(ids::kChronologieRefus, text);
+    return false;
 }
 
 bool COxaImportPieces::Run::AllOrders() {
@@ -162,12 +197,14 @@ bool COxaImportPieces::Run::OneOrder() {
     // The kinds each mode accepts from the order; a platform invoice is an invoice.
     m_kind = tx::documents::kCommandeClient;
     if (const int given = m_order[order::kKind]; given != 0) {
-        const bool accepted = m_request.IsDeviceMode() ? given == tx::documents::kDevis
-                              : m_request.Mode == 0 || m_request.Mode == 257
-                                  ? given == tx::documents::kFacture
-                                  : true;
+        using namespace tx::documents;
+        const bool accepted = m_request.Partner
+                                  ? given == kDevis || given == kCommandeClient || given == kFacture
+                              : m_request.IsDeviceMode()                     ? given == kDevis
+                              : m_request.Mode == 0 || m_request.Mode == 257 ? given == kFacture
+                                                                             : true;
         if (!accepted) {
-            Refuse(ids::kOxaTypePieceErrone);
+            Refuse(m_request.Partner ? ids::kPieceTypeNonSupporte : ids::kOxaTypePieceErrone);
             return false;
         }
         m_kind = given;
@@ -176,18 +213,25 @@ bool COxaImportPieces::Run::OneOrder() {
         m_kind = tx::documents::kFacture;
     m_headerValues = ReadCustomValues(m_reader);
 
-    // An order downloaded before is skipped.
+    // An order downloaded before is skipped; a partner's is refused.
     uint8_t key[9];
     key[0] = OriginMarker();
     const uint64_t id = OrderIdentifier();
     std::memcpy(key + 1, &id, sizeof id);
     CPiece pieces;
-    if (pieces.GetEqualKey(key, kOxaDuplicateKey, 9) >= 0)
-        return true;
-    if (!OrderDate(GetText(m_order.data(), order::kDate, 32)).IsValid()) {
+    if (pieces.GetEqualKey(key, kOxaDuplicateKey, 9) >= 0) {
+        if (!m_request.Partner)
+            return true;
+        Refuse(ids::kOxaPieceExiste, std::to_string(id).c_str());
+        return false;
+    }
+    const sDate date = OrderDate(GetText(m_order.data(), order::kDate, 32));
+    if (!date.IsValid()) {
         Refuse(ids::kOxaDatePieceInvalide);
         return false;
     }
+    if (!InvoiceDateInOrder(date))
+        return false;
     if (code.IsEmpty() &&
         GetText(m_buyer.data(), buyer::kLastName, buyer::kLastNameWidth).IsEmpty() &&
         GetText(m_buyer.data(), buyer::kCompany, buyer::kCompanyWidth).IsEmpty() &&
@@ -203,11 +247,29 @@ bool COxaImportPieces::Run::OneOrder() {
 
 namespace {
 
+// A partner's document: the partner's own wording and the identifier, else the kind's wording
+// with the partner's name.
+Chaine OxaPartnerReferenceText(const Chaine& prefix, int kind, uint64_t id) {
+    Chaine text;
+    if (prefix.GetLength() > 2 && prefix.Left(2) == "##") {
+        text.Format("%s%d", prefix.Mid(2).c_str(), int(id));
+        return text;
+    }
+    const uint32_t wording = kind == tx::documents::kDevis            ? ids::kOxaDevisImporte
+                             : kind == tx::documents::kCommandeClient ? ids::kOxaCommandeImportee
+                             : kind == tx::documents::kFacture        ? ids::kOxaFactureImportee
+                                                                      : ids::kOxaPieceImportee;
+    text.FormatRes(wording, prefix.c_str(), int(id));
+    return text;
+}
+
 // The document's reference text, by kind and mode.
 Chaine OxaReferenceText(const COxaImportPieces& request, int kind, uint64_t id,
                         const Chaine& number, bool webOrder) {
     Chaine text;
-    if (request.IsDeviceMode())
+    if (request.Partner)
+        text = OxaPartnerReferenceText(request.PartnerPrefix, kind, id);
+    else if (request.IsDeviceMode())
         text.FormatRes(kind == tx::documents::kDevis ? ids::kOxaDevisPDA : ids::kOxaCommandePDA,
                        (long long)id);
     else if (!webOrder)
@@ -217,6 +279,15 @@ Chaine OxaReferenceText(const COxaImportPieces& request, int kind, uint64_t id,
                                                        : ids::kOxaCommandeNumero,
                        request.ShopAddress.c_str(), int(id));
     return text;
+}
+
+// An address block of the order into the document's; an empty one leaves the document's
+// (the customer's) when `keepDocuments`, else empties it.
+void OxaOrderAddress(uint8_t* document, const uint8_t* order, int width, bool keepDocuments) {
+    if (!GetText(order, 0, width).IsEmpty())
+        std::memcpy(document, order, size_t(width));
+    else if (!keepDocuments)
+        std::memset(document, 0, size_t(width));
 }
 
 // The representative of `code`, created with the code as its name when the dossier lacks it.
@@ -263,14 +334,13 @@ bool COxaImportPieces::Run::WriteDocument(const std::string& customer,
     piece.SetCodeDepot(warehouse.c_str());
     piece.SetOrigineExterne(OriginMarker());
     piece.SetIdExterne(int64_t(OrderIdentifier()));
-    const Chaine billing = GetText(m_order.data(), order::kBillingAddress, Piece::kAdresse1Width);
-    if (!billing.IsEmpty())
-        std::memcpy(pieces.GetBuffer() + Piece::kAdresse1Offset,
-                    m_order.data() + order::kBillingAddress, Piece::kAdresse1Width);
-    const Chaine delivery = GetText(m_order.data(), order::kDeliveryAddress, Piece::kAdresse2Width);
-    if (!delivery.IsEmpty())
-        std::memcpy(pieces.GetBuffer() + Piece::kAdresse2Offset,
-                    m_order.data() + order::kDeliveryAddress, Piece::kAdresse2Width);
+    // An address the order leaves empty keeps the customer's, unless a partner did not ask
+    // for it.
+    const bool keepCustomers = !m_request.Partner || m_request.CompleteAddresses != 0;
+    OxaOrderAddress(pieces.GetBuffer() + Piece::kAdresse1Offset,
+                    m_order.data() + order::kBillingAddress, Piece::kAdresse1Width, keepCustomers);
+    OxaOrderAddress(pieces.GetBuffer() + Piece::kAdresse2Offset,
+                    m_order.data() + order::kDeliveryAddress, Piece::kAdresse2Width, keepCustomers);
     piece.SetMontantPortHT(GetDouble(m_order.data(), order::kShippingAmount));
     piece.SetMontantDiversTTC(GetDouble(m_order.data(), order::kOtherAmount));
     if (!representative.empty())
@@ -291,6 +361,13 @@ bool COxaImportPieces::Run::WriteDocument(const std::string& customer,
     piece.SetPrefixe(std::string(number.prefixe, strnlen(number.prefixe, 4)).c_str());
     piece.SetNumero(number.numero);
     const sPieceKey key = pieces.Key();
+    const Chaine dateText = EDate(piece.DatePiece()).ToText(false);
+    const auto detail = [&](uint32_t id) {
+        Chaine text;
+        text.FormatRes(id, (unsigned long long)OrderIdentifier(), dateText.c_str(),
+                       std::string(customers.Rec().sCliRaisonSoc()).c_str());
+        return text;
+    };
     pieces.SetKeyRangeLignes(false);
     CLigne& lignes = *pieces.Lignes();
     for (const std::vector<uint8_t>& line : lines) {
@@ -298,7 +375,7 @@ bool COxaImportPieces::Run::WriteDocument(const std::string& customer,
         std::memcpy(lignes.GetBuffer(), line.data(), line.size());
         std::memcpy(lignes.GetBuffer(), &key, sizeof key);
         if (lignes.Insert() < 0)
-            return false;
+            return InsertFailed(detail(ids::kOxaInsertionPiece));
     }
     const double paid = PaidAmount();
     if (paid != 0) {
@@ -315,7 +392,7 @@ bool COxaImportPieces::Run::WriteDocument(const std::string& customer,
         payment.SetCote(2);
         payments.SetNextNumLigne(false);
         if (payments.Insert() < 0)
-            return false;
+            return InsertFailed(detail(ids::kOxaInsertionPaiement));
         piece.SetTotalPaiements(paid);
     }
     const int32_t pos = pieces.CalcAndWrite(true, true, nullptr, 0);
@@ -325,7 +402,7 @@ bool COxaImportPieces::Run::WriteDocument(const std::string& customer,
         return false;
     }
     if (!transaction.Finish(true))
-        return false;
+        return InsertFailed(detail(ids::kOxaInsertionPiece));
     CPieceTxt texts;
     texts.InitBuffer();
     const Chaine text = OxaReferenceText(m_request, m_kind, OrderIdentifier(),

@@ -3,6 +3,7 @@
 // may be asked which customer it is), the items, shipping-cost records and payment methods it
 // names created when the dossier lacks them, then a summary. An order downloaded before is
 // skipped; every other refusal ends the run, leaving the documents already saved in place.
+// For a partner the orders come from the partner's file and a duplicate is refused too.
 #pragma once
 
 #include "core/Chaine.h"
@@ -37,11 +38,17 @@ public:
     // IDCANCEL for a new customer.
     virtual int ChooseCustomer(const uint8_t* order, const uint8_t* buyer, char* code);
     virtual void OnEnd(const Counts& counts, const Created& created);
+    // Whether the order's addresses that a customer lacks are added to it (`question` says
+    // so); no by default, with nobody to ask.
+    virtual bool ConfirmNewAddresses(const Chaine& question);
 
     // The download from the shop (no source) or from a file of orders; false after a refusal.
     bool Import(const char* source = nullptr);
 
     uint8_t LinesFromItems = 0;
+    // Partner mode: a document's empty address blocks keep those of its customer (else they
+    // stay as empty as the order's).
+    uint8_t CompleteAddresses = 0;
     sDate PeriodFrom, PeriodTo;
     uint32_t LockId = 0;
     int32_t DateFilter = 0;
@@ -50,9 +57,15 @@ public:
     uint16_t Mode = 0;
     Chaine LastMessage;
     bool ShowSummary = true; // false when the command line runs the download
+    // The orders come from a partner's file (with Mode kServerMode).
+    bool Partner = false;
+    // Partner mode: put into the documents' reference texts after the kind's wording (" (name)"),
+    // or, beginning with "##", the text that replaces that wording.
+    Chaine PartnerPrefix;
 
     static constexpr uint32_t kOrderImportLock = 4168;
-    static constexpr uint16_t kDeviceModeMobile = 512, kDeviceModeCradle = 1024;
+    static constexpr uint16_t kDeviceModeMobile = 512, kDeviceModeCradle = 1024,
+                              kServerMode = 0xFFFF;
 
     bool IsDeviceMode() const { return Mode == kDeviceModeMobile || Mode == kDeviceModeCradle; }
 

@@ -64,6 +64,11 @@ int COxaImportPiecesUI::ChooseCustomer(const uint8_t* order, const uint8_t* buye
     return dialog.DoModal();
 }
 
+bool COxaImportPiecesUI::ConfirmNewAddresses(const Chaine& question) {
+    return TaskMessageBox(m_owner, question, kTaskYes | kTaskNo, nullptr, TaskIcon::Information,
+                          0) == kResultYes;
+}
+
 void COxaImportPiecesUI::OnEnd(const Counts& counts, const Created& created) {
     if (m_progress)
         m_progress->ShowWindow(SW_HIDE);

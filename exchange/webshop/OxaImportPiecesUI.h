@@ -21,6 +21,7 @@ public:
     void OnError(uint32_t messageId, const Chaine& text) override;
     int ChooseCustomer(const uint8_t* order, const uint8_t* buyer, char* code) override;
     void OnEnd(const Counts& counts, const Created& created) override;
+    bool ConfirmNewAddresses(const Chaine& question) override;
 
 private:
     CWnd* m_owner;

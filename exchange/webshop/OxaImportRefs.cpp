@@ -11,6 +11,7 @@
 #include "exchange/webshop/OxaImportRun.h"
 #include "exchange/webshop/OxaWebFields.h"
 #include "platform/webshop/EOAWOrders.h"
+#include "resources/StringIds.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/payments/CModeRegl.h"
@@ -79,12 +80,14 @@ std::string FirstFreeCode(EDataTable& table) {
 
 using namespace tx::webshop;
 using tx::rec::Ligne;
+namespace ids = tx::res::ids;
 
 bool COxaImportPieces::Run::ReadLines(std::vector<std::vector<uint8_t>>& lines) {
     CArticle items;
     std::vector<uint8_t> line = NewRecord(kOrderLineSize);
-    // Platform documents other than web orders carry their prices in the first pair.
-    const bool firstPair = !WebOrder();
+    // Platform documents other than web orders carry their prices in the first pair; a
+    // partner's always in the second.
+    const bool firstPair = !WebOrder() && !m_request.Partner;
     for (int32_t number = 1;; ++number) {
         line = NewRecord(kOrderLineSize);
         if (m_reader.GetNextLine(line.data()) != 0)
@@ -119,7 +122,7 @@ bool COxaImportPieces::Run::ReadLines(std::vector<std::vector<uint8_t>>& lines) 
                     item.SetCodeTVA(category, uint8_t(vat));
             }
             if (items.Insert() < 0)
-                return false;
+                return InsertFailed(code);
             ++counts.items;
             exists = true;
         }
@@ -134,7 +137,7 @@ bool COxaImportPieces::Run::ReadLines(std::vector<std::vector<uint8_t>>& lines) 
         }
         if (!label.IsEmpty())
             target.SetDesignation(label.c_str());
-        const double quantity = m_request.IsDeviceMode()
+        const double quantity = m_request.IsDeviceMode() || m_request.Partner
                                     ? GetDouble(line.data(), orderline::kQuantityD)
                                     : double(uint32_t(GetInt32(line.data(), orderline::kQuantity)));
         target.SetQuantite(quantity);
@@ -181,7 +184,8 @@ bool COxaImportPieces::Run::ShippingCost(std::string& code) {
     if (vat > 0)
         cost.SetCodeTVA(uint8_t(vat));
     if (costs.Insert() < 0)
-        return false;
+        return InsertFailed(
+            Chaine().FormatRes(ids::kOxaInsertionFraisPort, code.c_str(), label.c_str()));
     ++counts.shippingCosts;
     return true;
 }
@@ -190,10 +194,15 @@ bool COxaImportPieces::Run::PaymentMethod(std::string& code) {
     if (PaidAmount() <= 0)
         return true;
     CModeRegl methods;
-    if (!WebOrder()) {
-        const Chaine given = Upper(GetText(m_order.data(), order::kPaymentCode, 7));
+    const Chaine given = Upper(GetText(m_order.data(), order::kPaymentCode, 7));
+    // A partner's web order names its payment method by code when it gives one.
+    if (!WebOrder() || (m_request.Partner && !given.IsEmpty())) {
         if (methods.GetEqual(0, OxaKey(given, 7).data(), 7) >= 0)
             code = given.c_str();
+        else if (m_request.Partner && !given.IsEmpty()) {
+            Refuse(ids::kOxaModeReglementInconnu, given);
+            return false;
+        }
         return true;
     }
     const Chaine label = GetText(m_order.data(), order::kPaymentLabel, 33);
@@ -207,7 +216,8 @@ bool COxaImportPieces::Run::PaymentMethod(std::string& code) {
     method.SetCodeModeRegl(code);
     method.SetLibelle(label.c_str());
     if (methods.Insert() < 0)
-        return false;
+        return InsertFailed(
+            Chaine().FormatRes(ids::kOxaInsertionModeRegl, code.c_str(), label.c_str()));
     ++counts.paymentMethods;
     return true;
 }

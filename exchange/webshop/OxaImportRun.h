@@ -7,6 +7,7 @@
 #include "exchange/webshop/OxaImportPieces.h"
 #include "exchange/webshop/OxaOrderRecords.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,11 +31,21 @@ private:
     bool FindCustomer(std::string& customer);
     bool FindByPlatformNumber(std::string& customer);
     std::string ProposedCustomer();
-    bool CreateCustomer(std::string& customer);
+    // A partner's customer: by shop number, code, company name or a contact's e-mail, else
+    // created under the order's code; false ends the run.
+    bool FindPartnerCustomer(std::string& customer);
+    // The customer code of the contact holding the buyer's e-mail; none without such a contact.
+    std::optional<std::string> CustomerOfEmail();
+    std::string CustomerOfCompany();
+    // A new customer from the buyer's block, under `code` or a new one of the numbering.
+    bool CreateCustomer(std::string& customer, const std::string& code = std::string());
     void KeepPlatformNumber(const std::string& customer);
     // A contact of the customer made from the buyer's block unless it already has one with
     // that e-mail (or the block has neither e-mail nor telephone number).
     bool AddContact(const std::string& customer);
+    // The order's billing and delivery addresses that the customer of a new contact lacks,
+    // added to it (for a partner without question).
+    void AddNewAddresses(const std::string& customer, const std::string& contactName);
     // The document's lines in `lines`, their missing items created; false ends the run.
     bool ReadLines(std::vector<std::vector<uint8_t>>& lines);
     // The document's shipping-cost and payment-method codes (created when missing); false
@@ -50,6 +61,12 @@ private:
     uint8_t OriginMarker() const;
     int Kind() const { return m_kind; }
     void Refuse(uint32_t messageId, const Chaine& text = Chaine());
+    // A partner's invoice dated before the dossier's last invoice, when the company keeps its
+    // invoices in date order: refused. False ends the run.
+    bool InvoiceDateInOrder(const sDate& date);
+    // A record could not be written: for a partner the database error with `detail`; always
+    // false (the run ends).
+    bool InsertFailed(const Chaine& detail);
 
     COxaImportPieces& m_request;
     CEOAWOrders& m_reader;

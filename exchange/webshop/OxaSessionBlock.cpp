@@ -20,11 +20,11 @@ void FillProxyParameters(uint8_t* block) {
 }
 
 std::vector<uint8_t> OxaSessionBlock(const COxaParams& params, uint16_t mode,
-                                     EOAProgressFn progress, uintptr_t value) {
+                                     EOAProgressFn progress, uintptr_t value, bool withIdentity) {
     std::vector<uint8_t> block = NewRecord(kSessionBlockSize);
-    CEOAWModule::Instance().FillInitQVXOxAPI(block.data(), params.GetUser().c_str(),
-                                             params.GetPassword().c_str(),
-                                             GetAppShortName().c_str());
+    CEOAWModule::Instance().FillInitQVXOxAPI(
+        block.data(), withIdentity ? params.GetUser().c_str() : "",
+        withIdentity ? params.GetPassword().c_str() : "", GetAppShortName().c_str());
     PutInt16(block.data(), session::kConnectionMode, int16_t(mode));
     std::memcpy(block.data() + session::kProgressFunction, &progress, sizeof progress);
     std::memcpy(block.data() + session::kProgressValue, &value, sizeof value);

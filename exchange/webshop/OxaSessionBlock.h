@@ -17,9 +17,10 @@ namespace tx::webshop {
 // the fields empty. The proxy's password is never passed.
 void FillProxyParameters(uint8_t* block);
 
-// A zero-filled block of its size with the account's identity, `mode`, the progress function
-// with its value and the proxy fields.
+// A zero-filled block of its size with the account's identity (empty texts without
+// `withIdentity`: the session does not speak to the shop account), `mode`, the progress
+// function with its value and the proxy fields.
 std::vector<uint8_t> OxaSessionBlock(const COxaParams& params, uint16_t mode,
-                                     EOAProgressFn progress, uintptr_t value);
+                                     EOAProgressFn progress, uintptr_t value, bool withIdentity);
 
 } // namespace tx::webshop

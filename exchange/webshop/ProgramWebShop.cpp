@@ -1,8 +1,12 @@
 // The application's web-shop commands.
 #include "exchange/webshop/ProgramWebShop.h"
 
+#include "core/LanguageInfos.h"
 #include "core/ResourceText.h"
 #include "dossier/EEventLog.h"
+#include "env/DateText.h"
+#include "env/TimeStamp.h"
+#include "env/TimeZone.h"
 #include "exchange/webshop/OxaExportConfigUI.h"
 #include "exchange/webshop/OxaImportPiecesUI.h"
 #include "exchange/webshop/OxaParams.h"
@@ -57,6 +61,15 @@ void SendItemsToWebShop(const std::vector<int32_t>& positions, CWnd* parent) {
 
 namespace {
 
+// A bound of the downloaded period as the user reads a moment: the start of its first day or
+// the end of its last, in the short date and time.
+Chaine PeriodBoundText(const sDate& date, bool end) {
+    ETimeStamp stamp;
+    stamp.Set(date.year, date.month, date.day, end ? 23 : 0, end ? 59 : 0, end ? 59 : 0,
+              end ? 999 : 0, ETimeZone::Local());
+    return FormatTimeStamp(ELanguageInfos(), stamp);
+}
+
 // The download of the period, then the period in the dossier's event log whatever the outcome.
 void DownloadAndLog(COxaImportPiecesUI& download, const sDate& from, const sDate& to) {
     download.PeriodFrom = from;
@@ -67,8 +80,8 @@ void DownloadAndLog(COxaImportPiecesUI& download, const sDate& from, const sDate
     if (!text.IsEmpty())
         text += "\r\n";
     Chaine period;
-    period.FormatRes(ids::kDuAu, EDate(from).ToText(false).c_str(),
-                     EDate(to).ToText(false).c_str());
+    period.FormatRes(ids::kDuAu, PeriodBoundText(from, false).c_str(),
+                     PeriodBoundText(to, true).c_str());
     AddEventLog(Chaine("DOW"), text + period, Chaine(), false);
 }
 

@@ -7,7 +7,10 @@
 #include "exchange/partner/ISVEngine.h"
 #include "exchange/partner/ISVResponse.h"
 #include "platform/os/RegKey.h"
+#include "platform/webshop/EOAWModule.h"
+#include "tables/parties/CClient.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
+#include "tests/support/FakeNubrant.h"
 
 #include <zip.h>
 
@@ -98,9 +101,34 @@ protected:
             ++n;
         return n;
     }
+    static void AddCustomer(const char* code, const char* name) {
+        CClient customers;
+        customers.InitBuffer();
+        customers.Rec().SetsCliCode(code);
+        customers.Rec().SetsCliRaisonSoc(name);
+        ASSERT_GE(customers.Insert(), 0);
+    }
     static std::string Request(const std::string& body) {
         return "<?xml version=\"1.0\"?>\n<request>" + body + "</request>\n";
     }
+};
+
+// The same with the stand-in web-shop platform library in place of the shop's.
+class PartnerWebShopTest : public PartnerExchangeTest {
+protected:
+    void SetUp() override {
+        PartnerExchangeTest::SetUp();
+        CEOAWModule::SetInstance(std::make_unique<CEOAWModule>(Chaine(TX_FAKE_NUBRANT)));
+        m_fake = FakeNubrantAt(TX_FAKE_NUBRANT);
+        ASSERT_NE(m_fake, nullptr);
+        m_fake->Reset();
+    }
+    void TearDown() override {
+        CEOAWModule::SetInstance(nullptr);
+        PartnerExchangeTest::TearDown();
+    }
+
+    FakeNubrantState* m_fake = nullptr;
 };
 
 } // namespace tx::test

@@ -3,37 +3,17 @@
 // request's ranges and incremental mode; runs with nothing to send or an unknown warehouse are
 // answered with their codes.
 #include "exchange/webshop/OxaRecords.h"
-#include "platform/webshop/EOAWModule.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"
 #include "tests/exchange/partner/PartnerExchangeFixture.h"
-#include "tests/support/FakeNubrant.h"
 
 #include <set>
 
 namespace tx::test {
 namespace {
 
-class PartnerExportTest : public PartnerExchangeTest {
+class PartnerExportTest : public PartnerWebShopTest {
 protected:
-    void SetUp() override {
-        PartnerExchangeTest::SetUp();
-        CEOAWModule::SetInstance(std::make_unique<CEOAWModule>(Chaine(TX_FAKE_NUBRANT)));
-        m_fake = FakeNubrantAt(TX_FAKE_NUBRANT);
-        ASSERT_NE(m_fake, nullptr);
-        m_fake->Reset();
-    }
-    void TearDown() override {
-        CEOAWModule::SetInstance(nullptr);
-        PartnerExchangeTest::TearDown();
-    }
-    static void AddCustomer(const char* code, const char* name) {
-        CClient customers;
-        customers.InitBuffer();
-        customers.Rec().SetsCliCode(code);
-        customers.Rec().SetsCliRaisonSoc(name);
-        ASSERT_GE(customers.Insert(), 0);
-    }
     static void AddItem(const char* code, const char* designation) {
         CArticle items;
         items.InitBuffer();
@@ -49,8 +29,6 @@ protected:
                 codes.insert(reinterpret_cast<const char*>(record.bytes.data() + codeOffset));
         return codes;
     }
-
-    FakeNubrantState* m_fake = nullptr;
 };
 
 TEST_F(PartnerExportTest, CustomersOfTheRangeAreSavedAsTheResponse) {

@@ -68,6 +68,33 @@ TEST_F(PartnerImportTest, ItemsComeFromTheDataFileBesideTheRequestThroughTheSave
     EXPECT_FALSE(fs::exists(Folder("In") / "IN_art.IMP"));
 }
 
+TEST_F(PartnerImportTest, ALineThatLeavesItsRecordAsItWasCountsAsUnchanged) {
+    SaveFormat(ids::kImportArticlesTitre, "ISV_IMPORT", {"Code", "Designation", "PxVenteHT0"});
+    const struct {
+        const char* name;
+        const char* data;
+        const char* code;
+        const char* counts; // the end of "resumemessage"
+    } runs[] = {
+        {"a", "P1;Pelle;12.5\n", "0", "1 lus, 0 incorrects, 1 ins\xE9r\xE9s, 0 mis \xE0 jour, 0 "},
+        {"b", "P1;Pelle;12.5\n", "41", "1 lus, 0 incorrects, 0 ins\xE9r\xE9s, 0 mis \xE0 jour, 1 "},
+        {"c", "P1;Grande pelle;12.5\n", "0",
+         "1 lus, 0 incorrects, 0 ins\xE9r\xE9s, 1 mis \xE0 jour, 0 "},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        DropData("IN_" + std::string(run.name) + ".IMP",
+                 std::string("Code;Designation;Prix\n") + run.data);
+        Drop("IN_" + std::string(run.name) + ".xml",
+             Request("<action>IMPORT</action><subaction>ARTICLE</subaction>"));
+        IdleRound();
+        const IsvResponse response = Response("OUT_" + std::string(run.name) + ".xml");
+        EXPECT_EQ(Element(response, "errorcode"), run.code);
+        EXPECT_NE(Element(response, "resumemessage").find(run.counts), std::string::npos)
+            << Element(response, "resumemessage");
+    }
+}
+
 TEST_F(PartnerImportTest, CustomersTakeTheRequestsStatusAndTheNamedFormatAndFile) {
     SaveFormat(ids::kImportClientTitre, "CLI", {"sCliCode", "sCliRaisonSoc"});
     DropData("clients.csv", "code;nom\nC1;Garage Martin\n");

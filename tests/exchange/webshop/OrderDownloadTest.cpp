@@ -4,6 +4,7 @@
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Contacts.h"
+#include "dictionary/rec/EventLog.h"
 #include "dictionary/rec/FraisPort.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/ModeRegl.h"
@@ -15,9 +16,11 @@
 #include "exchange/webshop/OxaOrderRecords.h"
 #include "exchange/webshop/OxaWebFields.h"
 #include "tables/items/CArticle.h"
+#include "tables/parties/CAdresses.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CContacts.h"
 #include "tests/exchange/webshop/WebShopProgramTest.h"
+#include "tests/support/FakeNubrantOrders.h"
 
 #include <map>
 #include <string>
@@ -38,61 +41,6 @@ public:
     }
     std::vector<std::string> shown;
 };
-
-struct DownloadBuyer {
-    int32_t number;
-    const char* company;
-    const char* lastName;
-    const char* email;
-};
-
-struct DownloadLine {
-    const char* code;
-    const char* label;
-    uint32_t quantity;
-    double price, rate;
-};
-
-FakeNubrantOrder DownloadOrder(int32_t id, const char* date, const DownloadBuyer& buyer,
-                               const std::vector<DownloadLine>& lines, double paid = 0) {
-    FakeNubrantOrder served;
-    served.order = NewRecord(kOrderRecordSize);
-    uint8_t* order = served.order.data();
-    PutInt32(order, order::kId, id);
-    PutText(order, order::kDate, 32, date);
-    PutText(order, order::kNumber, 81, ("WEB-" + std::to_string(id)).c_str());
-    PutText(order, order::kShippingLabel, 33, "Colissimo");
-    PutDouble(order, order::kShippingRate, 20);
-    PutDouble(order, order::kShippingAmount, 5);
-    PutText(order, order::kPaymentLabel, 33, "Carte web");
-    PutDouble(order, order::kPaidAmount, paid);
-    served.customer = NewRecord(kOrderCustomerSize);
-    uint8_t* block = served.customer.data();
-    PutInt32(block, buyer::kNumber, buyer.number);
-    PutText(block, buyer::kCompany, buyer::kCompanyWidth, buyer.company);
-    PutText(block, buyer::kLastName, buyer::kLastNameWidth, buyer.lastName);
-    PutText(block, buyer::kFirstName, buyer::kFirstNameWidth, "Anne");
-    PutText(block, buyer::kEmail, buyer::kEmailWidth, buyer.email);
-    PutText(block, buyer::kZip, buyer::kZipWidth, "75002");
-    for (const DownloadLine& l : lines) {
-        std::vector<uint8_t> line = NewRecord(kOrderLineSize);
-        PutText(line.data(), orderline::kCode, orderline::kCodeWidth, l.code);
-        PutText(line.data(), orderline::kLabel, orderline::kLabelWidth, l.label);
-        PutInt32(line.data(), orderline::kQuantity, int32_t(l.quantity));
-        PutDouble(line.data(), orderline::kPrice2, l.price);
-        PutDouble(line.data(), orderline::kPrice2TTC, l.price * (1 + l.rate / 100));
-        PutDouble(line.data(), orderline::kRate, l.rate);
-        served.lines.push_back(std::move(line));
-    }
-    return served;
-}
-
-std::vector<uint8_t> DownloadValue(const char* name, const char* value) {
-    std::vector<uint8_t> record = NewRecord(kOrderValueSize);
-    PutText(record.data(), customvalue::kName, customvalue::kNameWidth, name);
-    PutText(record.data(), customvalue::kValue, customvalue::kValueWidth, value);
-    return record;
-}
 
 class OrderDownloadTest : public WebShopProgramTest {
 protected:
@@ -140,6 +88,15 @@ protected:
             ++count;
         return count;
     }
+    // The text of the last entry of kind `code` in the dossier's event log.
+    static std::string LastEventText(const char* code) {
+        std::string text;
+        GDataTable log(int(tx::rec::EventLog::kTable));
+        for (int32_t pos = log.GetFirst(); pos >= 0; pos = log.GetNext())
+            if (const tx::rec::EventLog event(log.GetBuffer()); std::string(event.Code()) == code)
+                text = std::string(event.Texte());
+        return text;
+    }
     bool Contains(const std::string& text) const {
         for (const std::string& shown : m_questions.shown)
             if (shown.find(text) != std::string::npos)
@@ -166,6 +123,8 @@ TEST_F(OrderDownloadTest, ThreeOrdersBecomeOrdersOnceWithTheirCustomersAssigned)
     m_fake->orders[0].values = {DownloadValue("CommentaireEtatDevis", "Retrait en boutique"),
                                 DownloadValue("Inconnu", "x")};
     m_fake->orders[0].lineValues = {{DownloadValue("LibelleMouvement", "Cadeau")}};
+    // The second buyer is billed at an address its new customer lacks: the user is asked.
+    PutText(m_fake->orders[1].order.data() + order::kBillingAddress, 0, 101, "1 place Bellecour");
     tx::ui::ModalScript script;
     script.ExpectDialog(kDownloadWizard, ID_WIZFINISH);
     // The first order names the company of a customer: the dialog proposes it with its contact;
@@ -183,6 +142,12 @@ TEST_F(OrderDownloadTest, ThreeOrdersBecomeOrdersOnceWithTheirCustomersAssigned)
     script.ExpectDialog(CImportOxatisAffectClientDlg::kTemplate, IDCANCEL);
     Run(kDownloadCommand);
     EXPECT_EQ(script.Verify(), "");
+    // After the summary, the period goes to the dossier's event log from the start of its
+    // first day to the end of its last.
+    const std::string logged = LastEventText("DOW");
+    const std::string period = logged.substr(std::min(logged.find("\r\nDu "), logged.size()));
+    EXPECT_LT(period.find("00:00"), period.find(" Au ")) << logged;
+    EXPECT_NE(period.find("23:59", period.find(" Au ")), std::string::npos) << logged;
     EXPECT_EQ(shownOrder, "WEB-101");
     EXPECT_EQ(shownContact, "achat@dupont.example");
 
@@ -191,6 +156,14 @@ TEST_F(OrderDownloadTest, ThreeOrdersBecomeOrdersOnceWithTheirCustomersAssigned)
     EXPECT_EQ(documents.at(101), "DUPONT");
     EXPECT_EQ(documents.at(103), "DUPONT"); // found by its shop number, without a question
     const std::string created = documents.at(102);
+    EXPECT_TRUE(Contains("Une ou des nouvelles adresses ont"));
+    CAdresses addresses;
+    addresses.SetRangeClient(created);
+    int billedThere = 0;
+    for (int32_t pos = addresses.GetFirst(); pos >= 0; pos = addresses.GetNext())
+        billedThere +=
+            addresses.Rec().Adresse() == "1 place Bellecour" && addresses.Rec().TypeAdresse() == 1;
+    EXPECT_EQ(billedThere, 1);
     EXPECT_EQ(CommentOf(101), "Retrait en boutique");
     EXPECT_EQ(CommentOf(102), "");
     int giftLines = 0;
