@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -269,6 +270,51 @@ TEST_F(CrmPrintTest, GroupsFollowTheTreesOrderWithTheirSubtotals) {
                          "Appel t", "30 Minutes", "Total", "1 Heure 55 Minutes"});
     // The order is kept for the next print.
     EXPECT_EQ(ERegValue(ERegKey(kRegAppUser, kCaption), "Ordre0").Get(-1), 3);
+}
+
+// The deals alone print one line per deal (and group value) with its actions' sums.
+TEST_F(CrmPrintTest, TheDealsAlonePrintTheirSums) {
+    Action({"C2", EDate(20, 2, 2026), 3, 45, "AF1", 0, 0, "Compte rendu"});
+    const std::string text = Printed([](CPrintDlg& dialog) {
+        Click(General(dialog), COptionCRM::IDC_DEALS_ONLY);
+        // The deals have models of their own.
+        EXPECT_GT(General(dialog).GetModelCombo().GetCount(), 0);
+    });
+    EXPECT_EQ(Shown(text), std::vector<std::string>{}) << text;
+    // One line per deal, customer, kind and date: AF1's call (C1) and note (C2) stay apart.
+    EXPECT_EQ(tx::test::LinesWith(text, {"AF1", "Projet Un", "30 Minutes"}), 1u) << text;
+    EXPECT_EQ(tx::test::LinesWith(text, {"AF1", "Projet Un", "45 Minutes"}), 1u) << text;
+    EXPECT_EQ(tx::test::LinesWith(text, {"AF2", "Projet Deux", "1 Heure"}), 1u) << text;
+    EXPECT_EQ(tx::test::LinesWith(text, {"Total g\xC3\xA9n\xC3\xA9ral", "5"}), 1u) << text;
+}
+
+// The tree opens on the order kept, or on the default one when a kept value is no criterion;
+// a drag moves an item after the one it is dropped on, or first onto the open root, and
+// nothing else moves.
+TEST_F(CrmPrintTest, TheOrderTreeMovesByItsRules) {
+    const ERegKey key(kRegAppUser, kCaption);
+    for (const auto& [position, criterion] : {std::pair{0, 3}, {1, 0}, {2, 7}, {3, 1}, {4, 2}})
+        ERegValue(key, ("Ordre" + std::to_string(position)).c_str()).Set(criterion);
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CPrintDlg::kTemplate, [](CWnd& window) {
+        Pump();
+        CCriteriaTree& tree = General(dynamic_cast<CPrintDlg&>(window)).OrderTree();
+        using Order = std::vector<int32_t>;
+        EXPECT_EQ(tree.Order(), (Order{0, 1, 2, 3, 4}));
+        const auto item = [&tree](int32_t criterion) { return tree.ItemOf(criterion); };
+        EXPECT_TRUE(tree.MoveItem(item(2), item(0)));
+        EXPECT_EQ(tree.Order(), (Order{0, 2, 1, 3, 4}));
+        EXPECT_FALSE(tree.MoveItem(tree.Root(), item(1)));
+        EXPECT_FALSE(tree.MoveItem(item(1), item(1)));
+        tree.Root()->setExpanded(false);
+        EXPECT_FALSE(tree.MoveItem(item(4), tree.Root()));
+        tree.Root()->setExpanded(true);
+        EXPECT_TRUE(tree.MoveItem(item(4), tree.Root()));
+        EXPECT_EQ(tree.Order(), (Order{4, 0, 2, 1, 3}));
+        return IDCANCEL;
+    });
+    RunMenu(kPrintMenu);
+    EXPECT_EQ(script.Verify(), "");
 }
 
 // The history window's print prints its customer's actions alone.
