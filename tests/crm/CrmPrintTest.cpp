@@ -6,6 +6,7 @@
 #include "crm/HistoriqueActions.h"
 #include "dictionary/rec/Affaire.h"
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Representant.h"
 #include "lists/grid/GridData.h"
 #include "lists/program/ProgramList.h"
@@ -270,6 +271,41 @@ TEST_F(CrmPrintTest, GroupsFollowTheTreesOrderWithTheirSubtotals) {
                          "Appel t", "30 Minutes", "Total", "1 Heure 55 Minutes"});
     // The order is kept for the next print.
     EXPECT_EQ(ERegValue(ERegKey(kRegAppUser, kCaption), "Ordre0").Get(-1), 3);
+}
+
+// A sale counts what remains to pay of its document, a sales line its net amount; a deal whose
+// actions take no time still closes with its amount.
+TEST_F(CrmPrintTest, SalesCountTheirDocumentsAmounts) {
+    Deal("AF3", "Projet Trois");
+    const sPieceKey invoice = Invoice(1, {{"ART1", "Tuiles", 10, 12.5, 1}});
+    GDataTable lines(int(tx::rec::Ligne::kTable));
+    ASSERT_GE(lines.GetFirst(), 0);
+    const tx::rec::Ligne line(lines.GetBuffer());
+    for (const auto& [kind, subject] : {std::pair{int16_t(7), "Vente FC1"}, {int16_t(8), "Ligne FC1"}}) {
+        CHistAction actions;
+        actions.InitBuffer();
+        auto record = actions.Rec();
+        record.SetCodeClient("C1");
+        actions.SetNextNum();
+        record.SetDateAction(EDate(12, 2, 2026));
+        record.SetTypeAction(kind);
+        record.SetCodeAffaire("AF3");
+        record.SetTypePiece(uint8_t(invoice.type));
+        record.SetPrefixe(invoice.Prefixe());
+        record.SetNumero(invoice.numero);
+        record.SetNumLigne(line.NumLigne());
+        record.SetOrdreLigne(line.Ordre());
+        record.SetObjet(subject);
+        ASSERT_GE(actions.Insert(), 0);
+    }
+    const std::string text =
+        Printed([](CPrintDlg& dialog) { Click(General(dialog), COptionCRM::IDC_BREAK_DEAL); });
+    EXPECT_EQ(tx::test::LinesWith(text, {"Vente FC1", "150,00"}), 1u) << text;
+    EXPECT_EQ(tx::test::LinesWith(text, {"Ligne FC1", "125,00"}), 1u) << text;
+    // ("Total affaire": pdftotext reads the font's ligature of "ff".)
+    EXPECT_EQ(tx::test::LinesWith(text, {"Total a", "AF3", "275,00"}), 1u) << text;
+    EXPECT_EQ(tx::test::LinesWith(text, {"Total g\xC3\xA9n\xC3\xA9ral", "6", "275,00"}), 1u)
+        << text;
 }
 
 // The deals alone print one line per deal (and group value) with its actions' sums.
