@@ -281,7 +281,8 @@ TEST_F(CrmPrintTest, SalesCountTheirDocumentsAmounts) {
     GDataTable lines(int(tx::rec::Ligne::kTable));
     ASSERT_GE(lines.GetFirst(), 0);
     const tx::rec::Ligne line(lines.GetBuffer());
-    for (const auto& [kind, subject] : {std::pair{int16_t(7), "Vente FC1"}, {int16_t(8), "Ligne FC1"}}) {
+    for (const auto& [kind, subject] :
+         {std::pair{int16_t(7), "Vente FC1"}, {int16_t(8), "Ligne FC1"}}) {
         CHistAction actions;
         actions.InitBuffer();
         auto record = actions.Rec();
