@@ -354,6 +354,25 @@ TEST_F(CrmPrintTest, TheOrderTreeMovesByItsRules) {
     EXPECT_EQ(script.Verify(), "");
 }
 
+// The choices confirmed come back at the next opening, and still select what they selected.
+TEST_F(CrmPrintTest, ChoicesComeBackAtTheNextOpening) {
+    Printed([](CPrintDlg& dialog) {
+        COptionCRM& general = General(dialog);
+        EXPECT_TRUE(tx::test::Choose(general, COptionCRM::IDC_PRIORITY, "Haute"));
+        Click(general, COptionCRM::IDC_EXECUTED);
+        Click(general, COptionCRM::IDC_BREAK_DATE);
+    });
+    const std::string text = Printed([](CPrintDlg& dialog) {
+        COptionCRM& general = General(dialog);
+        EXPECT_EQ(tx::test::Chosen(general, COptionCRM::IDC_PRIORITY), "Haute");
+        EXPECT_TRUE(tx::test::IsChecked(general, COptionCRM::IDC_EXECUTED));
+        EXPECT_TRUE(tx::test::IsChecked(general, COptionCRM::IDC_BREAK_DATE));
+        EXPECT_FALSE(tx::test::IsChecked(general, COptionCRM::IDC_BREAK_KIND));
+    });
+    EXPECT_EQ(Shown(text), std::vector<std::string>{"Appel devis"}) << text;
+    ExpectInOrder(text, {"Date :", "03/02/2026", "Appel devis", "Total date", "30 Minutes"});
+}
+
 // The history window's print prints its customer's actions alone.
 TEST_F(CrmPrintTest, TheHistoryWindowPrintsItsCustomer) {
     RunMenu(kCustomersList);
