@@ -4,7 +4,6 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
-#include "dictionary/rec/Representant.h"
 #include "documents/CLigne.h"
 #include "documents/CPiece.h"
 #include "print/options/PartyCriteria.h"
@@ -12,7 +11,6 @@
 #include "tables/base/TextesCles.h"
 #include "windows/controls/ProgressDialogs.h"
 
-#include <cstring>
 #include <memory>
 #include <string>
 
