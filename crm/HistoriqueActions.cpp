@@ -102,6 +102,9 @@ ON_UPDATE_COMMAND_UI(CHistoriqueActions::kProgrammerAppel, OnUpdateProgrammerApp
 ON_COMMAND(CHistoriqueActions::kAgenda, OnAgenda)
 ON_COMMAND(CHistoriqueActions::kImporterEmail, OnImporterEmail)
 ON_COMMAND(CHistoriqueActions::kProprietes, OnProprietes)
+ON_COMMAND(CHistoriqueActions::kImprimer, OnFilePrint)
+ON_UPDATE_COMMAND_UI(ID_CARD_PRINT, OnUpdateImprimer)
+ON_UPDATE_COMMAND_UI(CHistoriqueActions::kImprimer, OnUpdateImprimer)
 ON_UPDATE_COMMAND_UI(CHistoriqueActions::kImporterEmail, OnUpdateImporterEmail)
 ON_MESSAGE(tx::windows::kMsgFieldModified, OnModificationControle)
 // Actions are written by their lines, never by the card's commands.
@@ -529,6 +532,14 @@ void CHistoriqueActions::OnUpdateEnvoyerEmailSortant(CCmdUI* pCmdUI) {
 void CHistoriqueActions::OnLettre() {
     if (tx::entry::Host().OpenLetters(tx::rec::Client::kTable, int32_t(GetPosition())))
         Refresh();
+}
+
+void CHistoriqueActions::OnFilePrint() {
+    tx::entry::Host().PrintCustomerActions(int32_t(GetPosition()));
+}
+
+void CHistoriqueActions::OnUpdateImprimer(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(TRUE);
 }
 
 void CHistoriqueActions::OnUpdateLettre(CCmdUI* pCmdUI) {

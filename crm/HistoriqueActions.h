@@ -57,6 +57,7 @@ public:
         kAgenda = 20258,
         kImporterEmail = 20254,
         kProprietes = 5584,
+        kImprimer = 20257,
         kMenuGrille = 4897,
         kMenuProprietes = 4466,
         kContactChoisi = 7926,
@@ -137,6 +138,9 @@ protected:
     void OnUpdateImporterEmail(CCmdUI* pCmdUI);
     // The columns of the tab and their look, chosen by the user and kept under the tab's name.
     void OnProprietes();
+    // The customer-relations print of this customer's actions (both print commands).
+    void OnFilePrint() override;
+    void OnUpdateImprimer(CCmdUI* pCmdUI);
     // The tab strip's change.
     LRESULT OnModificationControle(WPARAM wParam, LPARAM lParam);
     void OnDestroy();

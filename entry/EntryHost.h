@@ -72,6 +72,9 @@ public:
     // The letter dialog of the customer (table 1190) or supplier (1427) at `pos`; false when
     // the letters are not installed.
     virtual bool OpenLetters(uint32_t /*table*/, int32_t /*pos*/) { return false; }
+    // The customer-relations actions print of the customer at `pos`; false when it printed
+    // nothing (cancelled, or the prints are not installed).
+    virtual bool PrintCustomerActions(int32_t /*pos*/) { return false; }
     // The deal and subject asked for the line record `line`, or the document record `piece`
     // when `line` is null; true when the user confirmed them.
     virtual bool AssignDeal(unsigned char* /*line*/, unsigned char* /*piece*/, CWnd* /*parent*/) {

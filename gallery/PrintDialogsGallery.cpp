@@ -1,11 +1,13 @@
 // The gallery's print dialogs over a throw-away dossier with the shipped models: the document
 // print dialog of an invoice open in its window, the print dialog of a list on its "Général"
 // page and on its range page, the item labels' "Général" page, the range values list's two pages,
-// the model designer on the invoice model and the printers' set-up.
+// the customer-relations actions print's "Général" page, the model designer on the invoice model
+// and the printers' set-up.
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Gamme1.h"
 #include "dictionary/rec/Unite.h"
+#include "print/crm/PrintCRM.h"
 #include "print/documents/DlgPrintPieces.h"
 #include "print/documents/PieceModels.h"
 #include "print/documents/PrintPieces.h"
@@ -106,6 +108,12 @@ void PrintDialogWindows(void (*save)(CWnd&, const char*, QSize)) {
     ranges.GetSheet().SetActivePage(1);
     save(ranges, "print-range-codes-4735", ranges.GetWidget()->size());
     ranges.DestroyWindow();
+
+    crm::SPrintCRM crmJob;
+    crm::CPrintCRM crm(&crmJob);
+    crm.Create(CPrintDlg::kTemplate, nullptr);
+    save(crm, "print-crm-4587", crm.GetWidget()->size());
+    crm.DestroyWindow();
 
     CModelDesignerDlg designer(Dictionary(), ModelsFolder(), "Pieces de Vente!Facture HT",
                                "Standard");

@@ -26,6 +26,7 @@
 #include "platform/os/RegKey.h"
 #include "platform/report/PrintBase.h"
 #include "platform/ui/Frame.h"
+#include "print/crm/PrintCRM.h"
 #include "print/documents/PieceModels.h"
 #include "print/documents/PrintEtiquettesMvt.h"
 #include "print/documents/PrintPieces.h"
@@ -134,6 +135,9 @@ public:
     void LanceAssistantInventaire(bool tournant) override { RunInventoryWizard(m_app, tournant); }
     bool OpenLetters(uint32_t table, int32_t pos) override {
         return pos >= 0 && tx::crm::OpenLettersOf(table, {pos});
+    }
+    bool PrintCustomerActions(int32_t pos) override {
+        return pos >= 0 && tx::print::crm::PrintCRM({pos});
     }
     bool AssignDeal(unsigned char* line, unsigned char* piece, CWnd* parent) override {
         return tx::crm::AssignRecordDeal(line, piece, parent);

@@ -10,6 +10,7 @@
 #include "platform/os/ShellOpen.h"
 #include "platform/report/Printers.h"
 #include "platform/report/TReport.h"
+#include "print/crm/PrintCRM.h"
 #include "print/documents/ModelCheck.h"
 #include "print/documents/PrintAllPieces.h"
 #include "print/documents/PrintPieces.h"
@@ -155,6 +156,9 @@ public:
             return true;
         case kCommissions:
             tx::print::stats::PrintCommissions();
+            return true;
+        case kCustomerRelations:
+            tx::print::crm::PrintCRM({});
             return true;
         case kStockState:
             tx::print::stats::PrintEtatDeStock();
@@ -319,6 +323,7 @@ private:
         kRotationRanking = 20139,
         kCollectionSummary = 20418,
         kCommissions = 20069,
+        kCustomerRelations = 20256,
         kStockState = 20037,
         kStockMovements = 20034,
         kReplenishment = 20041,
