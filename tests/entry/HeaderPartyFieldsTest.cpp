@@ -1,7 +1,8 @@
 // The header's fields of the party and of the goods' way, through the program's start: the
-// party's civility and its reference of the document are kept with the document and carried to
-// its next stage; the transport mode is asked of an intra-EU party only; a reverse-charge sale
-// takes the dossier's mention unless another is typed, and none without the reverse charge.
+// party's civility and its reference of the document, the transport mode and the mention are
+// kept with the document and carried to its next stage; the transport mode is asked of an intra-EU
+// party only; a reverse-charge sale takes the dossier's mention unless another is typed, and none
+// without the reverse charge.
 #include "tables/company/CSociete.h"
 #include "tables/parties/CFourn.h"
 #include "tables/reference/PetitesTables.h"
@@ -73,6 +74,10 @@ TEST_F(HeaderPartyFieldsTest, TheCivilityAndTheReferenceAreKeptAndCarriedToTheNe
         QTest::keyClicks(civility->lineEdit(), "Maitre et Associes Conseil");
         EXPECT_EQ(Rec().Civilite(), "Maitre et Associes C");
         EXPECT_TRUE(Doc()->IsModified());
+        // The transport mode and a reverse charge's mention, edited apart, go the same way.
+        Rec().SetModeTransport(3);
+        Rec().SetTVAAlternative(1);
+        Rec().SetMentionAutoLiquidation("Autoliquidation");
 
         Save();
         ASSERT_TRUE(Doc()->IsStored());
@@ -80,15 +85,19 @@ TEST_F(HeaderPartyFieldsTest, TheCivilityAndTheReferenceAreKeptAndCarriedToTheNe
         CloseWindow();
 
         CPiece source, target;
+        const auto expectKept = [](const tx::rec::Piece& p) {
+            EXPECT_EQ(p.Reference(), "CDE-2026-0117");
+            EXPECT_EQ(p.Civilite(), "Maitre et Associes C");
+            EXPECT_EQ(p.ModeTransport(), 3);
+            EXPECT_EQ(p.MentionAutoLiquidation(), "Autoliquidation");
+        };
         ASSERT_GE(source.GetEqualPiece(key), 0);
-        EXPECT_EQ(source.Rec().Reference(), "CDE-2026-0117");
-        EXPECT_EQ(source.Rec().Civilite(), "Maitre et Associes C");
+        expectKept(source.Rec());
         sTransfert how;
         how.kind = c.next;
         source.PrepareTransfert(target, how.kind);
         ASSERT_GE(source.TransferePiece(target, how), 0);
-        EXPECT_EQ(target.Rec().Reference(), "CDE-2026-0117");
-        EXPECT_EQ(target.Rec().Civilite(), "Maitre et Associes C");
+        expectKept(target.Rec());
 
         // Opened again, the header shows them.
         ASSERT_NE(m_app->GetDocTemplate(tx::shell::DocTemplateSlot::Piece)
