@@ -19,13 +19,9 @@ bool LabelPromotions::ForEach(const std::function<bool()>& play) {
                                  m_choices.lastCode.IsEmpty() ? nullptr : to.data(),
                                  m_choices.lastCode.IsEmpty() ? 0 : int(to.size()));
     }
-    for (int32_t pos = m_promotions.GetFirst(); pos >= 0; pos = m_promotions.GetNext()) {
-        const int32_t current = m_promotions.GetCurrent();
+    for (int32_t pos = m_promotions.GetFirst(); pos >= 0; pos = m_promotions.GetNext())
         if (Counts() && !play())
             return false;
-        // The play read other tables; the walk goes on from the promotion it played.
-        m_promotions.RePos(current);
-    }
     return true;
 }
 
