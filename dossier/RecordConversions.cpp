@@ -299,10 +299,17 @@ void RecordConversions::ConvertDocument(uint32_t table, unsigned char* record,
         record[3111] = record[370] == 0 || (record[370] == 1 && record[371] == 0) ? 1 : 0;
     if (Below(6412))
         record[3126] = record[0] == kTillReceiptKind && Get<double>(record, 1578) != 0.0 ? 1 : 0;
-    // The external link lies where no earlier version kept anything: an older document has none.
+    // The external link, then the reference, the transport mode and the reverse-charge mention,
+    // lie where no earlier version kept anything: an older document has none of them.
+    using tx::rec::Piece;
     if (Below(8001))
-        std::memset(record + tx::rec::Piece::kLienExterneOffset, 0,
-                    tx::rec::Piece::kLienExterneWidth);
+        std::memset(record + Piece::kLienExterneOffset, 0, Piece::kLienExterneWidth);
+    if (Below(8002))
+        for (const auto& [offset, width] :
+             {std::pair(Piece::kReferenceOffset, Piece::kReferenceWidth),
+              std::pair(Piece::kModeTransportOffset, Piece::kModeTransportWidth),
+              std::pair(Piece::kMentionAutoLiquidationOffset, Piece::kMentionAutoLiquidationWidth)})
+            std::memset(record + offset, 0, width);
 }
 
 void RecordConversions::ConvertLine(uint32_t table, unsigned char* record, const EFieldSet& old) {

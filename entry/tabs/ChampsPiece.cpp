@@ -6,6 +6,7 @@
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/ESchema.h"
 #include "platform/ui/Wnd.h"
+#include "windows/controls/OwnTableEdits.h"
 
 #include <string>
 
@@ -31,6 +32,16 @@ bool ChampsPiece::Bind(EControl& control, const char* champ, unsigned char* reco
 void ChampsPiece::Ajoute(EControl& control, const char* champ, unsigned char* record) {
     if (Bind(control, champ, record))
         m_controls.push_back(&control);
+}
+
+void ChampsPiece::LieTable(CWnd& form, EOwnTableEdit& lookup, unsigned id, const char* champ,
+                           unsigned char* record) {
+    if (!Place(form, lookup, id))
+        return;
+    const DDico& dico = *ESchema::Current()->GetDico();
+    const DVariable* variable = dico.FindVariable(std::string("Piece.") + champ);
+    if (variable != nullptr && lookup.SetBuffer(dico, variable->GetAccelerator(), record))
+        m_controls.push_back(&lookup);
 }
 
 void ChampsPiece::Relie(EControl& control, const char* champ, unsigned char* record) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CWnd;
+class EOwnTableEdit;
 
 namespace tx::entry {
 
@@ -29,6 +30,10 @@ public:
         if (Place(form, control, id) && control.Bind(type, field, length))
             m_controls.push_back(&control);
     }
+    // A lookup of a table of its own (transport modes ...) in place of `form`'s item `id`,
+    // bound to the document table's field `champ` of `record`.
+    void LieTable(CWnd& form, EOwnTableEdit& lookup, unsigned id, const char* champ,
+                  unsigned char* record);
     // A control already placed and bound now edits the field `champ` of `record` instead.
     void Relie(EControl& control, const char* champ, unsigned char* record);
     // Every control shows its field again.

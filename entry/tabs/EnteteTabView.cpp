@@ -1,5 +1,6 @@
 // The header tabs: the party, the dates, the addresses, the representative, the currency, the
-// price basis and, for sales, the tax regime and the prices; for purchases, the lead time.
+// price basis and, for sales, the tax regime and the prices; for purchases, the lead time; the
+// party's civility and reference, the transport mode and a reverse-charge sale's mention.
 #include "entry/tabs/EnteteTabView.h"
 
 #include "core/AppServices.h"
@@ -48,6 +49,7 @@ ON_CBN_SELCHANGE(25074, OnPays2)
 ON_CBN_SELCHANGE(25494, OnPays2)
 ON_CBN_SELCHANGE(EtatDevisEntete::kEtat, OnEtatDevis)
 ON_CBN_SELCHANGE(EtatDevisEntete::kCommentaire, OnCommentaireChoisi)
+ON_CBN_SELCHANGE(CiviliteEntete::kCivilite, OnCiviliteChoisie)
 ON_NOTIFY(UDN_DELTAPOS, EntetePieceView::kDelaiFleches, OnDelaiFleches)
 ON_COMMAND(EntetePieceView::kLienContact, OnLienContact)
 ON_COMMAND(EntetePieceView::kLienNumero, OnLienNumero)
@@ -151,6 +153,11 @@ void EntetePieceView::LieControles(CFactureDoc& doc) {
     m_champs.Lie(*this, m_validite, kValidite, "DateValidite", rec);
     for (UINT id : {kAutoLiquidationVente, kAutoLiquidationAchat})
         m_champs.Lie(*this, m_autoLiquidation, id, "TVAAlternative", rec);
+    m_champs.Lie(*this, m_mention, kMention, "MentionAutoLiquidation", rec);
+    for (UINT id : {kReferenceVente, kReferenceAchat})
+        m_champs.Lie(*this, m_reference, id, "Reference", rec);
+    m_champs.LieTable(*this, m_modeTransport, kModeTransport, "ModeTransport", rec);
+    m_civilite.Lie(*this, [this] { OnCiviliteTapee(); });
     unsigned char* facturation = rec + Piece::kAdresse1Offset;
     unsigned char* livraison = rec + Piece::kAdresse2Offset;
     m_champs.LieOctets(*this, m_codePostal1, kCodePostal1, kTypeZString, facturation + kCodePostal,
@@ -326,6 +333,9 @@ void EntetePieceView::Refresh(LPARAM) {
     m_showing = false;
     SelectDevise(TexteChamp(p.CodeDevise()).c_str());
     m_pays.Relit(p);
+    m_civilite.Relit(p);
+    ShowModeTransport(p);
+    MajMention(*doc, false);
     // The delivery date of a sales document is entered up to the order; later it is the
     // delivery's own.
     if (doc->IsVente()) {
@@ -376,25 +386,27 @@ void EntetePieceView::OnPays(UINT id) {
         doc->SetModifiedFlag(TRUE);
 }
 
-void EntetePieceView::OnEtatDevis() {
-    if (CFactureDoc* doc = GetPieceDoc()) {
-        m_devis.OnEtat(doc->Copie().Rec());
-        doc->SetModifiedFlag(TRUE);
-    }
+void EntetePieceView::ShowModeTransport(const Piece& p) {
+    const bool intraUE = p.RegimeTVA() == 1 && !p.CodeTiers().empty();
+    for (UINT id : {kModeTransport, kLibelleModeTransport})
+        if (CWnd* control = GetDlgItem(int(id)))
+            control->ShowWindow(intraUE ? SW_SHOW : SW_HIDE);
 }
 
-void EntetePieceView::OnCommentaireChoisi() {
-    if (CFactureDoc* doc = GetPieceDoc()) {
-        m_devis.OnCommentaireChoisi(doc->Copie().Rec());
-        doc->SetModifiedFlag(TRUE);
+void EntetePieceView::MajMention(CFactureDoc& doc, bool coche) {
+    if (!m_mention.IsWindow())
+        return;
+    Piece p = doc.Copie().Rec();
+    const bool autoLiquidation = p.TVAAlternative() != 0;
+    if (!autoLiquidation)
+        p.SetMentionAutoLiquidation("");
+    else if (coche || p.MentionAutoLiquidation().empty()) {
+        CSociete societe;
+        if (societe.ReadSociete() >= 0)
+            p.SetMentionAutoLiquidation(societe.GetMentionAutoLiquidation().c_str());
     }
-}
-
-void EntetePieceView::OnCommentaireTape() {
-    if (CFactureDoc* doc = GetPieceDoc()) {
-        m_devis.OnCommentaireTape(doc->Copie().Rec());
-        doc->SetModifiedFlag(TRUE);
-    }
+    m_mention.ValueInString();
+    m_mention.EnableWindow(autoLiquidation && doc.IsModifiable());
 }
 
 void EntetePieceView::OnDelaiFleches(NMHDR*, LRESULT* result) {
@@ -421,6 +433,10 @@ void EntetePieceView::ApplyModifiable(UINT keepEnabled) {
         for (UINT id : {UINT(kDate), m_ids.date})
             if (CWnd* control = GetDlgItem(int(id)))
                 control->EnableWindow(FALSE);
+    if (CFactureDoc* piece = GetPieceDoc()) {
+        ShowModeTransport(piece->Copie().Rec());
+        MajMention(*piece, false);
+    }
 }
 
 std::span<const UINT> EntetePieceView::Links() const {
@@ -519,6 +535,8 @@ LRESULT EntetePieceView::OnChampModifie(WPARAM wParam, LPARAM control) {
             p.SetDelaiLivraison(uint16_t(jours < 1 ? 0 : jours));
         }
     }
+    if (id == kAutoLiquidationVente)
+        MajMention(*doc, true);
     doc->OnModifEntete(id, reinterpret_cast<CWnd*>(control));
     if (id == kContact1 || id == kContact2)
         OnContactChoisi(*doc, id);

@@ -9,11 +9,14 @@
 // are chosen among the party's contacts, and may bring their own addresses. The billing and
 // delivery countries are chosen in their combos; a quote has its status and comment; the
 // party may be chosen by its name where the dossier says so, the representative in its list;
-// a purchase's lead time has its arrows.
+// a purchase's lead time has its arrows. The party's civility and its reference of the document
+// are kept on the document, with the transport mode of an intra-EU one; a reverse-charge sale
+// prints its mention, the dossier's unless typed otherwise.
 #pragma once
 
 #include "entry/PieceTabView.h"
 #include "entry/tabs/ChampsPiece.h"
+#include "entry/tabs/CiviliteEntete.h"
 #include "entry/tabs/EtatDevisEntete.h"
 #include "entry/tabs/PaysEntete.h"
 #include "platform/ui/Controls.h"
@@ -26,6 +29,7 @@
 #include "windows/controls/DateEdits.h"
 #include "windows/controls/LookupEdits.h"
 #include "windows/controls/MaskEdits.h"
+#include "windows/controls/OwnTableEdits.h"
 #include "windows/frames/ETabFormView.h"
 
 // The party's code field: tells its tab when the user leaves it.
@@ -58,6 +62,14 @@ public:
         // The reverse charge of the document: its lines carry no VAT.
         kAutoLiquidationVente = 28359,
         kAutoLiquidationAchat = 28361,
+        // The mention a reverse-charge sale prints.
+        kMention = 28358,
+        // The party's reference of the document (sales, purchases).
+        kReferenceVente = 25552,
+        kReferenceAchat = 25490,
+        // The transport mode of an intra-EU document, and its label.
+        kModeTransport = 25694,
+        kLibelleModeTransport = 26418,
         // Purchases only: the delivery lead time in days, and its arrows (0 to 365 days).
         kDelai = 25486,
         kDelaiFleches = 25487,
@@ -110,10 +122,30 @@ protected:
     void OnAdresse2() { OnAdresse(m_ids.adresse); }
     void OnPays1() { OnPays(PaysEntete::kFacturation); }
     void OnPays2() { OnPays(m_ids.pays); }
-    // A quote's status, and its comment chosen in the list or typed.
-    void OnEtatDevis();
-    void OnCommentaireChoisi();
-    void OnCommentaireTape();
+    // A quote's status, and its comment chosen in the list or typed; the civility chosen or
+    // typed.
+    void OnEtatDevis() {
+        Modifie([this](tx::rec::Piece p) { m_devis.OnEtat(p); });
+    }
+    void OnCommentaireChoisi() {
+        Modifie([this](tx::rec::Piece p) { m_devis.OnCommentaireChoisi(p); });
+    }
+    void OnCommentaireTape() {
+        Modifie([this](tx::rec::Piece p) { m_devis.OnCommentaireTape(p); });
+    }
+    void OnCiviliteChoisie() {
+        Modifie([this](tx::rec::Piece p) { m_civilite.OnChoisi(p); });
+    }
+    void OnCiviliteTapee() {
+        Modifie([this](tx::rec::Piece p) { m_civilite.OnTape(p); });
+    }
+    // The user's change, by `change`, into the working copy's record: the document is modified.
+    template <class Change> void Modifie(Change change) {
+        if (CFactureDoc* doc = GetPieceDoc()) {
+            change(doc->Copie().Rec());
+            doc->SetModifiedFlag(TRUE);
+        }
+    }
     // The lead time's arrows: the delivery date follows.
     void OnDelaiFleches(NMHDR*, LRESULT* result);
     // The card of the billing contact; a new contact of the party when it has none.
@@ -134,6 +166,11 @@ private:
     void OnPays(UINT id);
     void LieDelai();
     void LieNom(CFactureDoc& doc);
+    // The transport mode is asked of an intra-EU party only.
+    void ShowModeTransport(const tx::rec::Piece& p);
+    // The mention is the reverse-charge document's: the dossier's until another is typed, and
+    // none without the reverse charge. `coche` says the box was just ticked or unticked.
+    void MajMention(CFactureDoc& doc, bool coche);
 
     // An order opened after a part of it was delivered (or received) stays open to changes;
     // the user is told so.
@@ -173,6 +210,9 @@ private:
     EButton m_modeTTC, m_autoLiquidation;
     CSpinButtonCtrl m_delaiFleches;
     EtatDevisEntete m_devis;
+    CiviliteEntete m_civilite;
+    EEdit m_reference, m_mention;
+    EEditModeTrans m_modeTransport;
     PaysEntete m_pays;
     CComboBox m_devise;
     ChoiceList m_devises;

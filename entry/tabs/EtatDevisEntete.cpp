@@ -1,26 +1,19 @@
 // A quote's status and comment in the sales header.
 #include "entry/tabs/EtatDevisEntete.h"
 
+#include "entry/tabs/LigneSaisie.h"
 #include "lists/browse/methods/AnotherChoices.h"
 #include "platform/ui/Text.h"
 #include "tables/company/AppTables.h"
 #include "tables/reference/CDetailsEtatDevis.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-
-namespace {
-QLineEdit* LigneCommentaire(const CComboBox& combo) {
-    auto* box = qobject_cast<QComboBox*>(combo.GetWidget());
-    return box != nullptr ? box->lineEdit() : nullptr;
-}
-} // namespace
+using tx::entry::LigneSaisie;
 
 bool EtatDevisEntete::Lie(CWnd& form, std::function<void()> tape) {
     if (!m_etat.SubclassDlgItem(kEtat, &form) ||
         !m_commentaire.SubclassDlgItem(kCommentaire, &form))
         return false;
-    if (QLineEdit* ligne = LigneCommentaire(m_commentaire)) {
+    if (QLineEdit* ligne = LigneSaisie(m_commentaire)) {
         ligne->setMaxLength(kLongueurCommentaire);
         QObject::connect(ligne, &QLineEdit::textEdited, ligne, std::move(tape));
     }
@@ -48,7 +41,7 @@ void EtatDevisEntete::Relit(const tx::rec::Piece& devis) {
     ChoiceList commentaires;
     CDetailsEtatDevis().FillComboDetails(commentaires, commentaire);
     FillSortedCombo(m_commentaire, commentaires);
-    if (QLineEdit* ligne = LigneCommentaire(m_commentaire))
+    if (QLineEdit* ligne = LigneSaisie(m_commentaire))
         ligne->setText(tx::ui::FromCp1252(commentaire.c_str()));
 }
 
@@ -58,7 +51,7 @@ void EtatDevisEntete::OnEtat(tx::rec::Piece devis) const {
 }
 
 void EtatDevisEntete::OnCommentaireTape(tx::rec::Piece devis) const {
-    if (QLineEdit* ligne = LigneCommentaire(m_commentaire))
+    if (QLineEdit* ligne = LigneSaisie(m_commentaire))
         SetCommentaire(devis, Chaine(tx::ui::ToCp1252(ligne->text()).c_str()));
 }
 

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <string>
 
 using tx::core::ResourceText;
 namespace ids = tx::res::ids;
@@ -396,6 +397,21 @@ void CSociete::FillComboCivilites(ChoiceList& list) const {
             list.AddItem(civilite, 0);
     }
     list.SetCurSel(0);
+}
+
+Chaine CSociete::GetMentionAutoLiquidation() const {
+    CTextes textes;
+    const int32_t id = Rec().IdTexteAutoLiquidation();
+    Chaine texte = textes.GetTexte(&id, sizeof id);
+    if (texte.IsEmpty())
+        texte = textes.GetTexteNom(ids::kTexteAutoLiquidation);
+    std::string ligne;
+    for (const char* c = texte.c_str(); *c != '\0'; ++c)
+        if (*c != '\r')
+            ligne += *c == '\n' || *c == '\t' ? ' ' : *c;
+    Chaine mention(ligne.c_str());
+    mention.TrimLeft(' ').TrimRight(' ');
+    return mention;
 }
 
 bool CSociete::IsRegimeDEBValide(CWnd* parent, bool dispatch, int16_t regime) {

@@ -38,6 +38,9 @@ public:
     Chaine NomTarif(int i) const;
     static void FillComboUnitesPoids(ChoiceList& list);
     void FillComboCivilites(ChoiceList& list) const;
+    // The mention a reverse-charge document prints: the standard text the record names, else
+    // the one named for it, as one line of plain text.
+    Chaine GetMentionAutoLiquidation() const;
 
     static bool IsRegimeDEBValide(CWnd* parent, bool dispatch, int16_t regime);
     static bool IsCondLivValide(CWnd* parent, uint8_t condition);

@@ -53,6 +53,11 @@ protected:
         CFactureDoc* doc = Doc();
         return doc ? dynamic_cast<View*>(doc->FindView(RUNTIME_CLASS(View))) : nullptr;
     }
+    // The header tab of the document in front, sales or purchase.
+    EntetePieceView* Header() const {
+        CFactureDoc* doc = Doc();
+        return doc ? dynamic_cast<EntetePieceView*>(doc->FindTab(tx::entry::kTabEntete)) : nullptr;
+    }
     int WindowCount() const {
         return int(m_app->GetMainFrame()->GetMdiArea()->subWindowList().size());
     }
@@ -133,6 +138,18 @@ protected:
         if (CFactureMDIChildWnd* window = Window())
             window->SendMessage(WM_CLOSE);
         QApplication::processEvents();
+    }
+    // The save command, its question answered Yes.
+    void Save() {
+        tx::ui::ModalScript script;
+        script.ExpectMessageBox(IDYES, "nregistrer");
+        Command(57603);
+        EXPECT_EQ(script.Verify(), "");
+    }
+    // The document window closed without its changes.
+    void Discard() {
+        Doc()->SetModifiedFlag(FALSE);
+        CloseWindow();
     }
     // The last number given to a kind's documents.
     static int32_t Counter(int kind) {

@@ -28,10 +28,6 @@ using namespace tx::documents;
 
 class HeaderControlsTest : public EntryFixture {
 protected:
-    EntetePieceView* Header() const {
-        CFactureDoc* doc = Doc();
-        return doc ? dynamic_cast<EntetePieceView*>(doc->FindTab(tx::entry::kTabEntete)) : nullptr;
-    }
     QComboBox* Combo(UINT id) const {
         CWnd* control = Header()->GetDlgItem(int(id));
         return control ? qobject_cast<QComboBox*>(control->GetWidget()) : nullptr;
@@ -55,16 +51,6 @@ protected:
     }
     bool Hidden(UINT id) const { return Header()->GetDlgItem(int(id))->GetWidget()->isHidden(); }
     tx::rec::Piece Rec() const { return Doc()->Copie().Rec(); }
-    void Save() {
-        tx::ui::ModalScript script;
-        script.ExpectMessageBox(IDYES, "nregistrer");
-        Command(57603);
-        EXPECT_EQ(script.Verify(), "");
-    }
-    void Discard() {
-        Doc()->SetModifiedFlag(FALSE);
-        CloseWindow();
-    }
     // Two countries of the application's list other than `except`.
     static std::vector<int16_t> OtherCountries(int16_t except) {
         ChoiceList list;

@@ -26,10 +26,6 @@ protected:
         company.Rec().SetNumeroteAvantFourn(purchases ? 1 : 0);
         ASSERT_GE(company.Update(), 0);
     }
-    EntetePieceView* Header() const {
-        CFactureDoc* doc = Doc();
-        return doc ? dynamic_cast<EntetePieceView*>(doc->FindTab(tx::entry::kTabEntete)) : nullptr;
-    }
     EEditNoPiece* NumberField() const {
         EntetePieceView* header = Header();
         return header ? dynamic_cast<EEditNoPiece*>(header->GetDlgItem(EntetePieceView::kNumero))

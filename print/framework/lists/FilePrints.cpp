@@ -18,6 +18,7 @@
 #include "print/framework/PrintDlg.h"
 #include "print/framework/PrintJob.h"
 #include "print/framework/lists/HistoryLines.h"
+#include "print/framework/lists/LabelPromotions.h"
 #include "print/options/OptionDefault.h"
 #include "print/options/OptionEtiquettes.h"
 #include "print/options/OptionEtiquettesCli.h"
@@ -188,6 +189,8 @@ public:
     std::optional<std::pair<Chaine, Chaine>> Depots;
     // The warehouse whose labels play; empty outside a walk of warehouses.
     std::string Depot;
+    // The promotions whose discounted prices the item labels show.
+    PromotionsEtiquettes Promotions;
     // An item's stock in a warehouse, read from its statistics.
     double StockInDepot(const tx::rec::Article& item) {
         if (!DepotStats)
@@ -337,8 +340,13 @@ public:
         m_job->Copies = labels != nullptr ? labels->GetCopies() : 1;
         m_job->SortVariable = int32_t(OrderVariable());
         auto* counted = dynamic_cast<COptionEtiquettes*>(m_first.get());
-        if (counted != nullptr)
+        if (counted != nullptr) {
             m_job->LabelsOf = LabelCount(counted->GetCount());
+            m_job->Promotions = counted->TakePromotions();
+            if (m_job->Options.size() >= tx::rec::ArticlesEtiquettes::kBufferLength)
+                tx::rec::ArticlesEtiquettes(m_job->Options.data())
+                    .SetPromotions(m_job->Promotions.used ? 1 : 0);
+        }
         Chaine firstDepot, lastDepot;
         if (m_depots && counted != nullptr &&
             counted->GetCount() == COptionEtiquettes::Count::kStock &&
@@ -429,6 +437,8 @@ public:
             m_subTables.push_back(DossierApp::AllocTable(sub.table));
         for (const LabelRecord& read : job.Report.labelReads)
             m_labelTables.push_back(DossierApp::AllocTable(read.table));
+        if (job.Promotions.used)
+            m_promotions = std::make_unique<tx::print::LabelPromotions>(job.Promotions);
     }
 
     uint32_t Run() {
@@ -447,6 +457,8 @@ public:
             Bind(m_memos);
             Bind(m_images);
         }
+        if (m_promotions)
+            Bind(m_promotions->Lines());
         ReadInJobOrder(m_table, m_job);
         if (!(m_job.Depots ? PlayDepots() : PlayRecords()))
             return 1;
@@ -456,8 +468,15 @@ public:
     }
 
 private:
-    // False when the engine stopped the run.
+    // The records, under each promotion that counts when the labels show them; false when the
+    // engine stopped the run.
     bool PlayRecords() {
+        if (m_promotions)
+            return m_promotions->ForEach([this] { return PlayEachRecord(); });
+        return PlayEachRecord();
+    }
+
+    bool PlayEachRecord() {
         m_job.PlayingSelection = m_job.PrintSelection != 0 && !m_job.Selection.empty();
         if (m_job.PlayingSelection) {
             for (const int32_t position : m_job.Selection)
@@ -514,6 +533,9 @@ private:
         for (size_t i = 0; i < m_labelTables.size(); ++i)
             ReadForLabel(*m_labelTables[i], m_job.Report.labelReads[i], record);
         if (m_job.Report.keeps && !m_job.Report.keeps(m_job, record))
+            return true;
+        if (m_promotions &&
+            !m_promotions->Prepare(tx::rec::Article(const_cast<unsigned char*>(record))))
             return true;
         ReadOwned(record);
         // The picture's file lives as long as the record's sections.
@@ -610,6 +632,7 @@ private:
     CMemos m_memos;
     CImages m_images{true};
     std::optional<Prefix> m_group;
+    std::unique_ptr<tx::print::LabelPromotions> m_promotions;
 };
 
 uint32_t ReportFichier(tx::report::SReport* context) {

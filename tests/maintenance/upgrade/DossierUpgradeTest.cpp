@@ -119,9 +119,10 @@ protected:
         Stop();
     }
     // Documents and due dates as the older version left them: an invoice whose due dates did
-    // not carry its total yet and bytes left where the external link lies now, a due date of a
-    // document gone since, and a quote dated the last day of a month and marked as followed by
-    // an order although it was never sent on.
+    // not carry its total yet, bytes left where the external link, the reference, the
+    // transport mode and the reverse-charge mention lie now and its party's civility, a due
+    // date of a document gone since, and a quote dated the last day of a month and marked as
+    // followed by an order although it was never sent on.
     static void AddOlderDocuments() {
         GDataTable documents{int(tx::rec::Piece::kTable)};
         const auto document = [&](uint8_t kind, const char* prefix, int32_t number, EDate date,
@@ -135,7 +136,12 @@ protected:
             piece.SetNetTTC(net);
             return piece;
         };
-        document(23, "FA", 101, EDate(10, 2, 2005), 1234.56).SetLienExterne(kLeftBytes);
+        tx::rec::Piece invoice = document(23, "FA", 101, EDate(10, 2, 2005), 1234.56);
+        invoice.SetLienExterne(kLeftBytes);
+        invoice.SetReference(kLeftBytes);
+        invoice.SetModeTransport(0x20202020);
+        invoice.SetMentionAutoLiquidation(kLeftBytes);
+        invoice.SetCivilite("Madame");
         ASSERT_GE(documents.Insert(), 0);
         document(24, "TK", 3, EDate(11, 2, 2005), 89.9);
         ASSERT_GE(documents.Insert(), 0);
@@ -174,16 +180,30 @@ protected:
         m_app.reset();
     }
     static constexpr const char* kLeftBytes = "bytes of no meaning";
-    // The external link of every document, by key.
-    static std::map<std::string, std::string> Links() {
-        std::map<std::string, std::string> links;
+    // The external link, the reference, the transport mode, the reverse-charge mention and the
+    // civility of every document, by key.
+    static std::map<std::string, std::string> NewerFields() {
+        std::map<std::string, std::string> fields;
         GDataTable documents{int(tx::rec::Piece::kTable)};
         for (int32_t pos = documents.GetFirst(); pos >= 0; pos = documents.GetNext()) {
             const tx::rec::Piece piece(documents.GetBuffer());
-            links[DocumentKey(piece.TypePiece(), piece.Prefixe(), piece.Numero())] =
-                piece.LienExterne();
+            fields[DocumentKey(piece.TypePiece(), piece.Prefixe(), piece.Numero())] =
+                std::string(piece.LienExterne()) + "|" + std::string(piece.Reference()) + "|" +
+                std::to_string(piece.ModeTransport()) + "|" +
+                std::string(piece.MentionAutoLiquidation()) + "|" + std::string(piece.Civilite());
         }
-        return links;
+        return fields;
+    }
+    // The dossier made of dictionary `version` opened: the older invoice's newer fields read
+    // `invoice`, the other documents' are empty.
+    void ExpectNewerFieldsAfterUpgradeFrom(uint32_t version, const std::string& invoice) {
+        MakeOlder(version);
+        Start({m_dossier});
+        ASSERT_TRUE(m_app->IsDossierOpen());
+        const std::map<std::string, std::string> fields = NewerFields();
+        ASSERT_EQ(fields.count("23 FA 101"), 1u);
+        for (const auto& [key, text] : fields)
+            EXPECT_EQ(text, key == "23 FA 101" ? invoice : "||0||") << key;
     }
     std::string Dictionary() const { return (m_data / "tarlen.dic").string(); }
     std::string Database() const { return (m_data / ESchema::kDatabaseName).string(); }
@@ -441,16 +461,15 @@ TEST_F(DossierUpgradeTest, AnOlderDossierOpensWithItsRecordsConvertedAndTheUserT
     EXPECT_EQ(Texts(), "Couleur | Couleur de l'article | " + ProgramItemsHeader());
 }
 
-// The documents of a dictionary before 8001 had nothing where their external link lies now:
-// the upgrade leaves them without a link.
-TEST_F(DossierUpgradeTest, TheDocumentsOfAnEarlierDictionaryHaveNoExternalLink) {
-    MakeOlder(8000);
-    Start({m_dossier});
-    ASSERT_TRUE(m_app->IsDossierOpen());
-    const std::map<std::string, std::string> links = Links();
-    ASSERT_EQ(links.count("23 FA 101"), 1u);
-    for (const auto& [key, link] : links)
-        EXPECT_EQ(link, "") << key;
+// The documents of a dictionary before 8001 had nothing where their external link lies now,
+// nor before 8002 where their reference, transport mode and reverse-charge mention lie: the
+// upgrade leaves them without; the party's civility always lay with its block and stays.
+TEST_F(DossierUpgradeTest, TheDocumentsOfAnEarlierDictionaryHaveNothingInTheirNewerFields) {
+    ExpectNewerFieldsAfterUpgradeFrom(8000, "||0||Madame");
+}
+
+TEST_F(DossierUpgradeTest, TheDocumentsOfTheLastDictionaryKeepTheirLinkAndGainTheirNewFields) {
+    ExpectNewerFieldsAfterUpgradeFrom(8001, std::string(kLeftBytes) + "||0||Madame");
 }
 
 TEST_F(DossierUpgradeTest, AnUpgradeThatFailsHalfWayLeavesTheOlderDossierWhole) {

@@ -2,7 +2,8 @@
 // layer prints to a PDF whose text holds its number, date, party, lines, VAT summary and
 // totals as the totals layer computed them; a long invoice pages with the totals carried
 // forward; the preview shows page 1; a printer job goes to a PDF printer target; a damaged
-// model is told and prints nothing; the "PrintFact" verb writes the day's invoices.
+// model is told and prints nothing; the "PrintFact" verb writes the day's invoices; the party's
+// reference and a reverse-charge sale's mention print with the document.
 #include "platform/report/ModelLibrary.h"
 #include "platform/report/Printers.h"
 #include "platform/report/ReportData.h"
@@ -143,6 +144,42 @@ TEST_F(DocumentPrintTest, TheDossiersAddressHeadsTheDocument) {
     const std::string text = PdfText(pdf);
     for (const char* line : {"12 rue des Lilas", "Zone artisanale du Pré"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}
+
+// A sale prints the party's reference and its reverse-charge mention; a purchase its reference;
+// a document without them prints neither.
+TEST_F(DocumentPrintTest, TheReferenceAndTheReverseChargeMentionPrintWithTheDocument) {
+    const struct {
+        int kind;
+        int32_t number;
+        const char* reference;
+        const char* mention;
+        bool mentionPrinted;
+    } cases[] = {
+        {tx::documents::kFacture, 51, "BC-4471", "Autoliquidation - article 283-2 du CGI", true},
+        {tx::documents::kCommandeFournisseur, 52, "DEV-88", "Mention d'un achat", false},
+        {tx::documents::kFacture, 53, "", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        const sPieceKey key = Document(c.kind, "PR", c.number, {{"A", "Pain de mie", 2, 2.5, 2}});
+        {
+            CPiece pieces;
+            ASSERT_GE(pieces.GetEqualPiece(key), 0);
+            pieces.Rec().SetReference(c.reference);
+            pieces.Rec().SetMentionAutoLiquidation(c.mention);
+            ASSERT_GE(pieces.GDataTable::Update(), 0);
+        }
+        const fs::path pdf = m_folder / ("reference" + std::to_string(c.number) + ".pdf");
+        ASSERT_TRUE(PrintDocument(key, kEndPdf, pdf.string().c_str()));
+        const std::string text = PdfText(pdf);
+        ASSERT_NE(text.find("Pain de mie"), std::string::npos) << text;
+        const size_t reference = text.find(std::string("Votre référence : ") + c.reference);
+        EXPECT_EQ(reference != std::string::npos, *c.reference != '\0') << text;
+        EXPECT_EQ(text.find("Votre référence") != std::string::npos, *c.reference != '\0');
+        EXPECT_EQ(text.find(c.mention) != std::string::npos && *c.mention != '\0', c.mentionPrinted)
+            << text;
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 // of labels out of range keeps the dialog open; the outstanding list keeps the customers over
 // their limit; the items, customers and suppliers printed lie within the codes and names
 // chosen.
+#include "core/Cp1252.h"
 #include "dictionary/rec/Adresses.h"
 #include "dictionary/rec/ArtFourn.h"
 #include "dictionary/rec/ArtLie.h"
@@ -17,6 +18,8 @@
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/Gamme1.h"
 #include "dictionary/rec/Gamme2.h"
+#include "dictionary/rec/PromItem.h"
+#include "dictionary/rec/Promo.h"
 #include "lists/program/ListPrint.h"
 #include "platform/ui/ModalRunner.h"
 #include "print/framework/PrintDlg.h"
@@ -290,6 +293,96 @@ TEST_F(FilePrintsTest, ItemLabelsCountTheStockTheCopiesOrThePackaging) {
                   TypeText(ShowPage(dialog, 1), 25080, "B2");
               }),
               "4000");
+}
+
+// Item labels with the promotions' discounted prices: an item's own value in the promotion
+// comes before the promotion's, a family listed holds its items, an unlisted item is outside;
+// the promotions of the period, or of the codes chosen, count; the items outside, or those
+// inside, may be left out, and that choice opens the next dialog.
+TEST_F(FilePrintsTest, ItemLabelsShowThePromotionalPriceOfThePromotionsChosen) {
+    for (const auto& [code, name, family, price] :
+         {std::tuple("A1", "Farine T65", "", 10.0), std::tuple("B2", "Sel marin", "", 4.0),
+          std::tuple("C3", "Sucre roux", "EPI", 3.0)})
+        Write(tx::rec::Article::kTable, [&](unsigned char* buffer) {
+            tx::rec::Article a(buffer);
+            a.SetCode(code);
+            a.SetDesignation(name);
+            a.SetCodeFam(family);
+            a.SetPxVenteHT(0, price);
+        });
+    // "ETE" always runs, 10 %; "FLASH" ran for ten days of 2001, 1.00 off every item.
+    for (const auto& [code, from, to, value, amount] :
+         {std::tuple("ETE", EDate(1, 1, 2000), EDate(31, 12, 2099), 10.0, 0),
+          std::tuple("FLASH", EDate(10, 1, 2001), EDate(20, 1, 2001), 1.0, 1)})
+        Write(tx::rec::Promo::kTable, [&](unsigned char* buffer) {
+            tx::rec::Promo p(buffer);
+            p.SetCodePromo(code);
+            p.SetLibelle(code);
+            p.SetDateDebut(from);
+            p.SetDateFin(to);
+            p.SetValeur(value);
+            p.SetTypePromo(uint8_t(amount));
+        });
+    for (const auto& [kind, target, value] : {std::tuple(0, "A1", 25.0), std::tuple(1, "EPI", 0.0)})
+        Write(tx::rec::PromItem::kTable, [&](unsigned char* buffer) {
+            tx::rec::PromItem l(buffer);
+            l.SetCodePromo("ETE");
+            l.SetTypeCible(uint8_t(kind));
+            l.SetCodeCible(target);
+            l.SetValeur(value);
+        });
+    using P = COptionEtiquettes;
+    const struct {
+        UINT exclusion;   // 0: none
+        const char* from; // by codes from this one; null: by period
+        const char* labels;
+        std::vector<const char*> prices;
+    } cases[] = {
+        {0, nullptr, "111", {"Prix sold\xE9 : 7,50 HT", "Prix sold\xE9 : 2,70 HT"}},
+        {P::IDC_EXCLUDE_OUTSIDE, nullptr, "101", {"7,50", "2,70"}},
+        {0, "FLASH", "111", {"9,00", "3,00", "2,00"}},
+        {P::IDC_EXCLUDE_INSIDE, nullptr, "010", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.labels);
+        const std::string text = PrintedPdf(kItemLabels, [&](CPrintDlg& dialog) {
+            CWnd& general = ShowPage(dialog, 0);
+            Click(general, int(P::IDC_FIXED_COPIES));
+            TypeText(general, int(P::IDC_COPIES), "1");
+            if (!IsChecked(general, int(P::IDC_USE_PROMOTIONS)))
+                Click(general, int(P::IDC_USE_PROMOTIONS));
+            for (UINT box : {P::IDC_EXCLUDE_OUTSIDE, P::IDC_EXCLUDE_INSIDE})
+                if (IsChecked(general, int(box)) != (box == c.exclusion))
+                    Click(general, int(box));
+            if (c.from != nullptr) {
+                Click(general, int(P::IDC_BY_CODES));
+                auto* first = dynamic_cast<GEditCombo*>(general.GetDlgItem(int(P::IDC_FIRST_CODE)));
+                ASSERT_NE(first, nullptr);
+                first->SetWindowText(c.from);
+                first->CheckOnLeave(nullptr);
+            }
+        });
+        std::string counts;
+        for (const char* name : {"Farine T65", "Sel marin", "Sucre roux"})
+            counts += std::to_string(Count(text, name));
+        EXPECT_EQ(counts, c.labels) << text;
+        EXPECT_EQ(Count(text, "Prix sold\xC3\xA9"), c.prices.size()) << text;
+        for (const char* price : c.prices)
+            EXPECT_NE(text.find(tx::core::Cp1252ToUtf8(price)), std::string::npos) << price;
+    }
+    // The exclusion chosen last is where the next dialog opens.
+    PrintedPdf(kItemLabels, [](CPrintDlg& dialog) {
+        CWnd& general = ShowPage(dialog, 0);
+        EXPECT_TRUE(IsChecked(general, int(P::IDC_USE_PROMOTIONS)));
+        EXPECT_TRUE(IsChecked(general, int(P::IDC_EXCLUDE_INSIDE)));
+        // Ticking one exclusion unticks the other.
+        Click(general, int(P::IDC_EXCLUDE_OUTSIDE));
+        EXPECT_FALSE(IsChecked(general, int(P::IDC_EXCLUDE_INSIDE)));
+        // Promotions no longer used grey their choices, which stay as they are.
+        Click(general, int(P::IDC_USE_PROMOTIONS));
+        EXPECT_FALSE(general.GetDlgItem(int(P::IDC_EXCLUDE_OUTSIDE))->IsWindowEnabled());
+        EXPECT_TRUE(IsChecked(general, int(P::IDC_EXCLUDE_OUTSIDE)));
+    });
 }
 
 // Item labels counted by stock in a dossier of several warehouses: each warehouse chosen gives
