@@ -8,6 +8,8 @@
 #include "documents/DocumentEffects.h"
 #include "entry/FactureDoc.h"
 #include "entry/lines/FactureView.h"
+#include "lists/lookup/BrowseDlgTarlen.h"
+#include "platform/ui/WaitCursor.h"
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/base/TextesCles.h"
@@ -87,40 +89,88 @@ void CFactureMsg::RecalculeLigne(bool resoudPrix) {
     }
 }
 
-bool CFactureMsg::SetArticleLigne() {
-    if (!LitArticle())
-        return false;
+void CFactureMsg::InitLigneArticle(CLigne& lignes, CArticle& article) {
     CPieceTemp& copie = m_doc->Copie();
     const Piece piece = copie.Rec();
-    CLigne& lignes = Lignes();
     Ligne line = lignes.Rec();
     line.SetDateLigne(piece.DatePiece());
     line.SetPrixTTC(piece.ModeTTC());
     line.SetCodeDevise(piece.CodeDevise());
-    m_articles->CalcPrixDevise(piece.TauxDevise());
+    article.CalcPrixDevise(piece.TauxDevise());
     // The quantity typed before the item stays; the item gives its default one otherwise.
     const double quantite = line.Quantite();
-    lignes.InitFromArticle(*m_articles, copie.GetBuffer());
+    lignes.InitFromArticle(article, copie.GetBuffer());
     line.SetCodePromo("");
     if (quantite != 0) {
         line.SetQuantite(quantite);
         line.SetQuantiteBase(quantite);
     }
-    // A sales line takes the promotion that applies to its item; its price and discount are
-    // resolved only without one.
     lignes.SetHeader(copie.GetBuffer());
-    const bool promotion =
-        IsVente() && DocumentEffects::Get().AppliquePromotion(lignes, m_articles->GetBuffer()) &&
-        !TexteChampZ(line.CodePromo()).empty();
-    RecalculeLigne(!promotion);
+    const bool promotion = IsVente() &&
+                           DocumentEffects::Get().AppliquePromotion(lignes, article.GetBuffer()) &&
+                           !TexteChampZ(line.CodePromo()).empty();
+    lignes.CalcLigne(false);
+    if (!promotion) {
+        lignes.CalcPrixRemise(article);
+        lignes.CalcLigne(false);
+    }
+}
+
+bool CFactureMsg::SetArticleLigne() {
+    if (!LitArticle())
+        return false;
+    CLigne& lignes = Lignes();
+    InitLigneArticle(lignes, *m_articles);
     m_lignePricee = true;
     if (GetGrid() != nullptr) {
         GetGrid()->SetModifyLine(true);
         GetGrid()->RedrawLine();
     }
+    const Ligne line = lignes.Rec();
     m_doc->SetStockArticle(Chaine(std::string(line.CodeArticle()).c_str()),
                            Chaine(std::string(line.CodeDepot()).c_str()));
     return true;
+}
+
+std::vector<std::vector<unsigned char>>
+CFactureMsg::LignesArticles(const std::vector<int32_t>& positions) {
+    const Piece piece = m_doc->Copie().Rec();
+    std::vector<std::vector<unsigned char>> lignes;
+    CArticle articles;
+    CLigne ligne;
+    for (int32_t position : positions) {
+        if (articles.RePos(position) < 0)
+            continue;
+        ligne.InitBuffer();
+        Ligne line = ligne.Rec();
+        line.SetTypeLigne(CLigne::kArticle);
+        line.SetCodeArticle(articles.Rec().Code());
+        line.SetCodeTiers(piece.CodeTiers());
+        line.SetCodeDepot(piece.CodeDepot());
+        InitLigneArticle(ligne, articles);
+        lignes.emplace_back(ligne.GetBuffer(), ligne.GetBuffer() + ligne.GetSizeBuffer());
+    }
+    return lignes;
+}
+
+void CFactureMsg::OnOpenList(uint32_t column, const Chaine& text) {
+    if (column != kColArticle || m_view == nullptr || GetGrid() == nullptr)
+        return;
+    CBrowseDlgTarlen liste(tx::rec::Article::kTable, m_view);
+    liste.SetMultiSelection(true);
+    liste.SetInitialSearch(0, text);
+    if (liste.DoModal() != IDOK || liste.GetPickedPositions().empty())
+        return;
+    const std::vector<int32_t>& positions = liste.GetPickedPositions();
+    CArticle articles;
+    if (positions.size() == 1) {
+        // One item: as if its code were typed.
+        if (articles.RePos(positions.front()) >= 0)
+            GetGrid()->SetCellText(kColArticle, Chaine(std::string(articles.Rec().Code()).c_str()));
+        return;
+    }
+    CWaitCursor attente;
+    m_view->InsereLignes(LignesArticles(positions), true);
 }
 
 bool CFactureMsg::OnModifyControl(uint32_t column, const Chaine&) {

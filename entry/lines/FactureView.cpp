@@ -11,6 +11,7 @@
 #include "tables/company/AppTables.h"
 #include "tables/items/CArticle.h"
 
+#include <algorithm>
 #include <cstring>
 
 IMPLEMENT_DYNCREATE(CFactureView, ERichEditFormView)
@@ -58,6 +59,9 @@ namespace {
 constexpr UINT kForm = 4181;
 constexpr int kDroitFicheArticle = 50;
 constexpr uint32_t kTableArticles = 1116;
+// What a document that may not be changed still lets its lines menu do: the display
+// properties, the item and customer cards, the fax, the print and the composite detail.
+constexpr UINT kCommandesConsultation[] = {5584, 5619, 5620, 6158, 57607, 6309};
 
 // The default columns, before and after the price columns of the price basis.
 constexpr uint32_t kColonnesDebut[] = {18658, 18659, 18972, 18661, 18700, 19682};
@@ -263,9 +267,42 @@ void CFactureView::ShowMenuLignes(int zone, CPoint point) {
     CMenu* popup = menu.GetSubMenu(0);
     if (popup == nullptr)
         return;
-    popup->EnableMenuItem(kCmdMajTVA, PeutModifier() ? MF_ENABLED : MF_GRAYED);
-    popup->EnableMenuItem(kCmdDetailCompose, AComposants() ? MF_ENABLED : MF_GRAYED);
+    if (zone != 1) {
+        if (!PeutModifier())
+            GriseCommandesModification(*popup);
+        popup->EnableMenuItem(kCmdDetailCompose, AComposants() ? MF_ENABLED : MF_GRAYED);
+        if (int8_t(doc->Copie().Rec().TypePiece()) == tx::documents::kFacture)
+            AjouteEcheancesReglements(*popup);
+    }
     m_grille.ClientToScreen(&point);
     tx::entry::Host().TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y,
                                      this);
+}
+
+void CFactureView::GriseCommandesModification(CMenu& popup) {
+    for (int i = 0; i < popup.GetMenuItemCount(); ++i) {
+        const int id = popup.GetMenuItemID(i);
+        if (CMenu* sousMenu = id == -1 ? popup.GetSubMenu(i) : nullptr) {
+            for (int j = 0; j < sousMenu->GetMenuItemCount(); ++j)
+                sousMenu->EnableMenuItem(UINT(j), MF_BYPOSITION | MF_GRAYED);
+        } else if (id > 0 &&
+                   std::find(std::begin(kCommandesConsultation), std::end(kCommandesConsultation),
+                             UINT(id)) == std::end(kCommandesConsultation)) {
+            popup.EnableMenuItem(UINT(id), MF_GRAYED);
+        }
+    }
+}
+
+void CFactureView::AjouteEcheancesReglements(CMenu& popup) {
+    CMenu echeances;
+    CMenu* items = echeances.LoadMenu(kMenuEcheances) ? echeances.GetSubMenu(0) : nullptr;
+    if (items == nullptr)
+        return;
+    const UINT avant = UINT(std::max(0, popup.GetMenuItemCount() - 6));
+    for (int i = 0; i < items->GetMenuItemCount(); ++i) {
+        const int id = items->GetMenuItemID(i);
+        const std::string texte = id > 0 ? items->GetMenuString(UINT(id), MF_BYCOMMAND) : "";
+        popup.InsertMenu(avant + UINT(i), MF_BYPOSITION | (texte.empty() ? UINT(MF_SEPARATOR) : 0U),
+                         UINT(std::max(id, 0)), texte.c_str());
+    }
 }

@@ -51,6 +51,8 @@ public:
     };
     // The context menus of the lines: sales, purchase and stock documents; the grid heading.
     static constexpr UINT kMenuVente = 4494, kMenuAchat = 4504, kMenuEntete = 4466;
+    // The due dates and payments commands an invoice's lines menu takes besides.
+    static constexpr UINT kMenuEcheances = 4110;
     // Proposes the linked items of a line: wParam 0 when the line's item was just entered
     // (the line itself comes first among the lines proposed, and replaces the edited one),
     // 1 when asked on a line (which stays); lParam a copy of the line, which the view frees.
@@ -131,6 +133,10 @@ private:
     // The focused line is a written line with component lines.
     bool AComposants() const;
     bool PeutAffecterAffaire() const;
+    // A document that may not be changed: the lines menu greys what would change it.
+    static void GriseCommandesModification(CMenu& popup);
+    // The commands of the due dates and payments, before the sixth item from the menu's end.
+    static void AjouteEcheancesReglements(CMenu& popup);
     // The name of the grid's saved layout: the document kind's and its price basis.
     Chaine CleDisposition() const;
     // The document's subtotal lines and totals computed again over its lines, the grid read

@@ -4,11 +4,14 @@
 // document's totals following, kits and stock warnings.
 #include "dictionary/rec/Composant.h"
 #include "dictionary/rec/Remise.h"
+#include "dictionary/rec/Representant.h"
 #include "tests/documents/StoreRecord.h"
 #include "tests/entry/EntryFixture.h"
 
 #include "core/Loc.h"
 #include "entry/selection/SelectArtLies.h"
+#include "entry/tabs/EcheancesTabView.h"
+#include "entry/tabs/ReglementsTabView.h"
 #include "lists/grid/EGridPropSheet.h"
 #include "tables/items/ArticleSatellites.h"
 #include "tables/items/CArticle.h"
@@ -771,6 +774,101 @@ TEST_F(LinesGridTest, TheLinkedItemsDialogKeepsTheColumnsChosenInItsDisplayPrope
         EXPECT_FALSE(dialog.GetGrille().HasCol(CSelectArtLies::kColGratuit));
         EXPECT_TRUE(dialog.GetGrille().HasCol(CSelectArtLies::kColQuantite));
     });
+}
+
+TEST_F(LinesGridTest, ItemsPickedInTheItemsListArePricedAsTypedLines) {
+    // One item picked is typed into the line's code; several become lines of their own.
+    for (const int count : {1, 3}) {
+        NewInvoice();
+        AddLine("QUINC004", "1");
+        std::vector<std::string> picked;
+        tx::ui::ModalScript script;
+        script.ExpectDialog(IDD_BROWSE, [&](CWnd& list) {
+            picked = PickItems(list, count);
+            return IDOK;
+        });
+        // F4 on the empty row under the lines.
+        PressF4(Grid(), Grid().GetRowCount(), kCode);
+        EXPECT_EQ(script.Verify(), "") << count;
+        ASSERT_TRUE(Grid().SaveCurrent()) << count;
+        ASSERT_EQ(picked.size(), size_t(count));
+        std::vector<std::string> expected{"QUINC004"};
+        expected.insert(expected.end(), picked.begin(), picked.end());
+        EXPECT_EQ(Codes(), expected);
+        for (int row = 1; row <= count; ++row) {
+            const std::vector<unsigned char> record = Line(row);
+            const Ligne line(const_cast<unsigned char*>(record.data()));
+            const double price = Price(picked[size_t(row - 1)].c_str());
+            EXPECT_DOUBLE_EQ(line.PrixUnitaireHT(), price);
+            EXPECT_NE(std::string(line.Designation()), "") << row;
+            EXPECT_NEAR(line.MontantNetHT(), std::round(line.Quantite() * price * 100) / 100, 1e-9)
+                << row;
+        }
+        EXPECT_NEAR(TotalHTFromScratch(), TotalHT(), 1e-9) << count;
+        CloseWithoutSaving();
+    }
+}
+
+TEST_F(LinesGridTest, TheLinesMenuOffersWhatTheDocumentAllows) {
+    // The command chosen in the lines menu, and whether the menu lets it be chosen.
+    const struct {
+        const char* what;
+        bool invoice;
+        bool locked;
+        UINT command;
+        bool offered;
+    } cases[] = {
+        {"an invoice shows its due dates", true, false, 20017, true},
+        {"an invoice shows its payments", true, false, 20027, true},
+        {"a quote has no due dates there", false, false, 20017, false},
+        {"a locked invoice inserts no line", true, true, CFactureView::kCmdInserer, false},
+        {"a locked invoice adds no subtotal", true, true, CFactureView::kCmdMontants, false},
+        {"a locked invoice deletes no line", true, true, CFactureView::kCmdSupprimer, false},
+        {"a locked invoice still shows its display properties", true, true,
+         CFactureView::kCmdProprietes, true},
+    };
+    for (const auto& c : cases) {
+        if (c.invoice)
+            NewInvoice();
+        else
+            OpenNewDocument(tx::documents::kDevis, "C0001");
+        AddLine("QUINC001", "1");
+        Doc()->SetModifiable(!c.locked, 0);
+        tx::ui::ModalScript script;
+        script.ExpectMenu(c.command);
+        // What an offered command opens is left at once.
+        if (c.offered && c.command == CFactureView::kCmdProprietes)
+            script.ExpectDialog(4740, IDCANCEL);
+        View().ShowMenuLignes(2, CPoint(4, 4));
+        QApplication::processEvents();
+        const std::string problems = script.Verify();
+        EXPECT_EQ(problems.find("cannot answer") == std::string::npos, c.offered)
+            << c.what << ": " << problems;
+        if (c.offered && (c.command == 20017 || c.command == 20027)) {
+            CView* shown = Window()->GetActiveView();
+            EXPECT_EQ(shown, c.command == 20017 ? static_cast<CView*>(Tab<CEcheancesTabView>())
+                                                : Tab<CReglementsTabView>())
+                << c.what;
+        }
+        Doc()->SetModifiable(true, 0);
+        CloseWithoutSaving();
+    }
+}
+
+TEST_F(LinesGridTest, ALineKeepsOnlyARepresentantTheDossierHas) {
+    const std::string known = "REP01";
+    Store<tx::rec::Representant>([&](tx::rec::Representant& r) { r.SetCodeRepresentant(known); });
+    NewInvoice();
+    for (const std::string& code : {known, std::string("ZZZZZ")}) {
+        const int row = Grid().GetRowCount();
+        Type(row, kCode, "QUINC001");
+        Copie().Lignes()->Rec().SetCodeRepresentant(code);
+        ASSERT_TRUE(Grid().SaveCurrent()) << code;
+        const std::vector<unsigned char> record = Line(row);
+        EXPECT_EQ(std::string(Ligne(const_cast<unsigned char*>(record.data())).CodeRepresentant()),
+                  code == known ? known : "")
+            << code;
+    }
 }
 
 } // namespace
