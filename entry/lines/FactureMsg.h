@@ -112,6 +112,8 @@ private:
     // The stock warnings of the current item (a kit's: of its components) for the line's
     // quantity; where none applies, the composite price check.
     ResultatStock CheckStock();
+    // The stock of the line's item in its warehouse, as the document and the view show it.
+    void MontreStock();
     // A representative the dossier does not have is taken off the line.
     void OublieRepresentantInconnu();
     // On a sales line priced below the item's cost (in the document's currency), the user

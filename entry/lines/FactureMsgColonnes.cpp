@@ -126,9 +126,7 @@ bool CFactureMsg::SetArticleLigne() {
         GetGrid()->SetModifyLine(true);
         GetGrid()->RedrawLine();
     }
-    const Ligne line = lignes.Rec();
-    m_doc->SetStockArticle(Chaine(std::string(line.CodeArticle()).c_str()),
-                           Chaine(std::string(line.CodeDepot()).c_str()));
+    MontreStock();
     return true;
 }
 
@@ -247,8 +245,7 @@ bool CFactureMsg::OnModifyControl(uint32_t column, const Chaine&) {
     GetGrid()->SetModifyLine(true);
     GetGrid()->RedrawLine();
     if (line.TypeLigne() == CLigne::kArticle)
-        m_doc->SetStockArticle(Chaine(std::string(line.CodeArticle()).c_str()),
-                               Chaine(std::string(line.CodeDepot()).c_str()));
+        MontreStock();
     return true;
 }
 
@@ -268,12 +265,18 @@ bool CFactureMsg::GetDropDownList(uint32_t column, ChoiceList& list) {
 }
 
 void CFactureMsg::OnSetFocusLine(int, uint32_t) {
-    const Ligne line = Lignes().Rec();
-    if (line.TypeLigne() != CLigne::kArticle)
+    if (Lignes().Rec().TypeLigne() != CLigne::kArticle)
         return;
     LitArticle();
+    MontreStock();
+}
+
+void CFactureMsg::MontreStock() {
+    const Ligne line = Lignes().Rec();
     m_doc->SetStockArticle(Chaine(std::string(line.CodeArticle()).c_str()),
                            Chaine(std::string(line.CodeDepot()).c_str()));
+    if (m_view != nullptr)
+        m_view->AfficheStock();
 }
 
 void CFactureMsg::OnMenu(int zone, CPoint point) {

@@ -4,9 +4,13 @@
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "documents/DocumentContext.h"
+#include "dossier/AppContext.h"
 #include "entry/tabs/MethodeMiseAJourTVADlg.h"
 #include "platform/os/RegKey.h"
+#include "platform/ui/Frame.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/StatusBar.h"
+#include "platform/ui/WinApp.h"
 #include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
 #include "tables/items/CArticle.h"
@@ -61,6 +65,17 @@ constexpr int kDroitFicheArticle = 50;
 constexpr uint32_t kTableArticles = 1116;
 // What a document that may not be changed still lets its lines menu do: the display
 // properties, the item and customer cards, the fax, the print and the composite detail.
+constexpr int kLargeurPaneStock = 200;
+// The lines view whose stock the status bar shows, if any.
+CFactureView* thePaneStockView = nullptr;
+
+// The main frame's status bar, if it has one.
+CStatusBar* BarreEtat() {
+    auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+    CStatusBar* bar = frame != nullptr ? frame->GetMessageBar() : nullptr;
+    return bar != nullptr && bar->IsWindow() ? bar : nullptr;
+}
+
 constexpr UINT kCommandesConsultation[] = {5584, 5619, 5620, 6158, 57607, 6309};
 
 // The default columns, before and after the price columns of the price basis.
@@ -156,8 +171,42 @@ void CFactureView::OnProprietes() {
 }
 
 void CFactureView::OnDestroy() {
+    RetirePaneStock();
     m_disposition.Save(m_grille);
     PieceTabView::OnDestroy();
+}
+
+void CFactureView::OnActivateView(BOOL activate, CView* activated, CView* deactivated) {
+    PieceTabView::OnActivateView(activate, activated, deactivated);
+    if (activate && activated == this) {
+        CStatusBar* bar = BarreEtat();
+        if (bar == nullptr || bar->AddIndicator(kPaneStock, kLargeurPaneStock) < 0)
+            return;
+        thePaneStockView = this;
+        AfficheStock();
+    } else if (deactivated == this) {
+        RetirePaneStock();
+    }
+}
+
+void CFactureView::RetirePaneStock() {
+    if (thePaneStockView != this)
+        return;
+    thePaneStockView = nullptr;
+    if (CStatusBar* bar = BarreEtat())
+        bar->RemoveIndicator(kPaneStock);
+}
+
+void CFactureView::AfficheStock() {
+    CStatusBar* bar = BarreEtat();
+    const CFactureDoc* doc = GetPieceDoc();
+    const int index = bar != nullptr ? bar->CommandToIndex(kPaneStock) : -1;
+    if (thePaneStockView != this || doc == nullptr || index < 0)
+        return;
+    const Chaine texte =
+        Chaine().Format(tx::core::ResourceText(tx::res::ids::kStockActuel).c_str(),
+                        AppContext::Get().precisions.quantite, doc->GetCurrentStock());
+    bar->SetPaneText(index, texte.c_str());
 }
 
 void CFactureView::Refresh(LPARAM hint) {

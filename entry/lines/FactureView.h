@@ -63,7 +63,11 @@ public:
 
     CFactureView();
 
+    // The status bar's pane where the lines show the stock of the focused line's item.
+    static constexpr UINT kPaneStock = 6113;
+
     void OnInitialUpdate() override;
+    void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
     void ValideGrille() override { m_grille.SaveCurrent(); }
 
     EGrid& GetGrille() { return m_grille; }
@@ -92,6 +96,8 @@ public:
     // when nothing changed.
     bool AjusteLigneForfait(CLigne& lignes, double total, double cout);
     void ShowMenuLignes(int zone, CPoint point);
+    // The document's current stock in the status bar, while the pane is this view's.
+    void AfficheStock();
 
 protected:
     void Refresh(LPARAM hint) override;
@@ -142,6 +148,9 @@ private:
     // The document's subtotal lines and totals computed again over its lines, the grid read
     // again with the line at record `position` focused.
     void RecalculeLignes(int32_t position);
+
+    // The pane of the stock is shown by the lines view last activated, and goes with it.
+    void RetirePaneStock();
 
     // The handler outlives the grid that calls it.
     CFactureMsg m_msg;

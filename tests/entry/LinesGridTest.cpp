@@ -9,10 +9,13 @@
 #include "tests/entry/EntryFixture.h"
 
 #include "core/Loc.h"
+#include "dossier/AppContext.h"
+#include "entry/FactureTabbedView.h"
 #include "entry/selection/SelectArtLies.h"
 #include "entry/tabs/EcheancesTabView.h"
 #include "entry/tabs/ReglementsTabView.h"
 #include "lists/grid/EGridPropSheet.h"
+#include "platform/ui/StatusBar.h"
 #include "tables/items/ArticleSatellites.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/PromosRemises.h"
@@ -869,6 +872,40 @@ TEST_F(LinesGridTest, ALineKeepsOnlyARepresentantTheDossierHas) {
                   code == known ? known : "")
             << code;
     }
+}
+
+TEST_F(LinesGridTest, TheStatusBarShowsTheStockOfTheFocusedLinesItemWhileTheLinesAreShown) {
+    // The stock of an item follows its counted quantities.
+    ChangeItem("QUINC001", [](tx::rec::Article item) { item.SetQteInventaire(12.5); });
+    ChangeItem("QUINC002", [](tx::rec::Article item) { item.SetQteInventaire(3); });
+    NewInvoice();
+    CFactureTabbedView* tabbed = Tab<CFactureTabbedView>();
+    ASSERT_NE(tabbed, nullptr);
+    tabbed->SelectTab(tabbed->FindTab(tx::entry::kTabCorps));
+    CStatusBar& bar = *m_app->GetMainFrame()->GetMessageBar();
+    const auto shown = [&bar]() {
+        const int pane = bar.CommandToIndex(CFactureView::kPaneStock);
+        return pane < 0 ? std::string("(none)") : bar.GetPaneText(pane);
+    };
+    const auto stock = [](double quantity) {
+        return std::string(
+            Chaine()
+                .Format("Stock Actuel : %.*f", AppContext::Get().precisions.quantite, quantity)
+                .c_str());
+    };
+    AddLine("QUINC001", "1");
+    AddLine("QUINC002", "1");
+    Grid().SetFocusLine(0);
+    EXPECT_EQ(shown(), stock(12.5));
+    Grid().SetFocusLine(1);
+    EXPECT_EQ(shown(), stock(3));
+    // Only while the lines are shown.
+    tabbed->SelectTab(tabbed->FindTab(tx::entry::kTabPied));
+    EXPECT_EQ(shown(), "(none)");
+    tabbed->SelectTab(tabbed->FindTab(tx::entry::kTabCorps));
+    EXPECT_EQ(shown(), stock(3));
+    CloseWithoutSaving();
+    EXPECT_EQ(shown(), "(none)");
 }
 
 } // namespace
