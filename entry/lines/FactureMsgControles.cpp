@@ -175,7 +175,8 @@ bool CFactureMsg::ProposeArticlesLies(const std::string& code) {
 }
 
 bool CFactureMsg::ProposeVariantes(const std::string& code) {
-    if (IsVente() || m_view == nullptr || !EDataTreeCursorLigne::IsCodeMaster(code))
+    if (m_view == nullptr || (IsVente() && !m_view->IsModeGrossiste()) ||
+        !EDataTreeCursorLigne::IsCodeMaster(code))
         return false;
     m_view->PostMessage(CFactureView::kMsgVariantes, 0, LPARAM(new Chaine(code.c_str())));
     return true;

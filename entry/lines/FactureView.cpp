@@ -10,10 +10,13 @@
 #include "platform/ui/Frame.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/StatusBar.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/WinApp.h"
 #include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
 #include "tables/items/CArticle.h"
+
+#include <QWidget>
 
 #include <algorithm>
 #include <cstring>
@@ -46,6 +49,7 @@ ON_BN_CLICKED(CFactureView::kMonter, OnMonter)
 ON_BN_CLICKED(CFactureView::kDescendre, OnDescendre)
 ON_BN_CLICKED(CFactureView::kFicheArticle, OnFicheArticle)
 ON_BN_CLICKED(CFactureView::kDetailCompose, OnDetailComposeBouton)
+ON_BN_CLICKED(CFactureView::kModeGrossiste, OnModeGrossiste)
 ON_UPDATE_COMMAND_UI(CFactureView::kCmdInserer, OnUpdateModifiable)
 ON_UPDATE_COMMAND_UI(CFactureView::kCmdSupprimer, OnUpdateModifiable)
 ON_UPDATE_COMMAND_UI(CFactureView::kCmdMontants, OnUpdateModifiable)
@@ -125,8 +129,42 @@ void CFactureView::OnInitialUpdate() {
             m_grille.Reset();
             if (CWnd* detail = GetDlgItem(kDetailCompose))
                 detail->ShowWindow(doc->IsVente() ? SW_SHOW : SW_HIDE);
+            InitModeGrossiste(doc->IsVente());
         }
     PieceTabView::OnInitialUpdate();
+}
+
+namespace {
+// Where the wholesale mode is kept between documents.
+ERegValue ValeurModeGrossiste() {
+    return ERegValue(ERegKey(kRegAppUser, "Settings"), "ArbreModeGrossiste");
+}
+} // namespace
+
+void CFactureView::InitModeGrossiste(bool vente) {
+    CWnd* check = GetDlgItem(kModeGrossiste);
+    if (check == nullptr || !vente)
+        return;
+    m_modeGrossiste = ValeurModeGrossiste().Get(0) == 1;
+    check->SendMessage(BM_SETCHECK, m_modeGrossiste ? 1 : 0);
+    check->ShowWindow(SW_SHOW);
+    MontreModeGrossiste();
+}
+
+void CFactureView::OnModeGrossiste() {
+    CWnd* check = GetDlgItem(kModeGrossiste);
+    if (check == nullptr)
+        return;
+    m_modeGrossiste = check->SendMessage(BM_GETCHECK) != 0;
+    ValeurModeGrossiste().Set(m_modeGrossiste ? 1 : 0);
+    MontreModeGrossiste();
+}
+
+void CFactureView::MontreModeGrossiste() {
+    if (CWnd* check = GetDlgItem(kModeGrossiste); check != nullptr && check->GetWidget() != nullptr)
+        check->GetWidget()->setToolTip(tx::ui::LoadText(m_modeGrossiste
+                                                            ? tx::res::ids::kDesactiverModeGrossiste
+                                                            : tx::res::ids::kActiverModeGrossiste));
 }
 
 void CFactureView::InitColonnes() {

@@ -32,6 +32,7 @@ public:
         kTotalTTC = 27149,
         kDate = 25234,
         kTTC = 25064,
+        kModeGrossiste = 27578,
     };
     // Commands of the lines menus.
     enum : UINT {
@@ -75,6 +76,9 @@ public:
     // The kind of the next new line: item, text or subtotal.
     uint8_t& TypeNouvelleLigne() { return m_typeNouvelleLigne; }
     bool MayModifyDescriptions() const { return m_modifDescriptions; }
+    // In wholesale mode a master item's code entered on a sales line opens the choice of its
+    // variants, as on purchase documents.
+    bool IsModeGrossiste() const { return m_modeGrossiste; }
 
     // The grid's columns: a stored layout of the document kind and price basis, else the
     // default ones.
@@ -118,6 +122,8 @@ protected:
     // The components of the focused line: a kit's edited, a composite's weights.
     void OnDetailCompose();
     void OnDetailComposeBouton();
+    // The wholesale mode follows its check box, and is kept for the next sales documents.
+    void OnModeGrossiste();
     void OnUpdateDetailCompose(CCmdUI* ui);
     // The VAT update: the method asked, then the document follows the dossier's rates.
     void OnMajTVA();
@@ -149,6 +155,10 @@ private:
     // again with the line at record `position` focused.
     void RecalculeLignes(int32_t position);
 
+    // The wholesale mode's check box on a sales document, as last left.
+    void InitModeGrossiste(bool vente);
+    // Its tooltip says what a click would do.
+    void MontreModeGrossiste();
     // The pane of the stock is shown by the lines view last activated, and goes with it.
     void RetirePaneStock();
 
@@ -159,4 +169,5 @@ private:
     EGridLayout m_disposition;
     uint8_t m_typeNouvelleLigne = CLigne::kArticle;
     bool m_modifDescriptions = true;
+    bool m_modeGrossiste = false;
 };
