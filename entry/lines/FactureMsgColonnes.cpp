@@ -5,6 +5,7 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "dictionary/rec/ArtMaster.h"
 #include "documents/DocumentEffects.h"
 #include "entry/FactureDoc.h"
 #include "entry/lines/FactureView.h"
@@ -156,10 +157,22 @@ void CFactureMsg::OnOpenList(uint32_t column, const Chaine& text) {
         return;
     CBrowseDlgTarlen liste(tx::rec::Article::kTable, m_view);
     liste.SetMultiSelection(true);
+    // In a dossier of ranges the master items have their tab.
+    liste.SetShowTabs(true);
     liste.SetInitialSearch(0, text);
     if (liste.DoModal() != IDOK || liste.GetPickedPositions().empty())
         return;
     const std::vector<int32_t>& positions = liste.GetPickedPositions();
+    if (liste.GetTableId() == tx::rec::ArtMaster::kTable) {
+        // A master item picked on its tab: its code, as if typed, opens the choice of its
+        // variants where the document takes them.
+        GDataTable masters(tx::rec::ArtMaster::kTable);
+        if (positions.size() == 1 && masters.RePos(positions.front()) >= 0)
+            GetGrid()->SetCellText(
+                kColArticle,
+                Chaine(std::string(tx::rec::ArtMaster(masters.GetBuffer()).CodeMaster()).c_str()));
+        return;
+    }
     CArticle articles;
     if (positions.size() == 1) {
         // One item: as if its code were typed.
