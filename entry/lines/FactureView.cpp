@@ -41,6 +41,7 @@ ON_MESSAGE(tx::windows::kMsgFieldModified, OnModifDocument)
 ON_WM_DESTROY()
 ON_MESSAGE(CFactureView::kMsgArticlesLies, OnMsgArticlesLies)
 ON_MESSAGE(CFactureView::kMsgVariantes, OnMsgVariantes)
+ON_MESSAGE(tx::entry::kMsgDevise, OnChangementBase)
 ON_BN_CLICKED(CFactureView::kAjouter, OnAjouter)
 ON_BN_CLICKED(CFactureView::kSupprimer, OnSupprimer)
 ON_BN_CLICKED(CFactureView::kSousTotal, OnSousTotalBouton)
@@ -171,7 +172,8 @@ void CFactureView::InitColonnes() {
     CFactureDoc* doc = GetPieceDoc();
     if (doc == nullptr)
         return;
-    if (!m_disposition.Load(m_grille, CleDisposition())) {
+    m_cleColonnes = CleDisposition();
+    if (!m_disposition.Load(m_grille, m_cleColonnes)) {
         m_grille.RemoveAllCols();
         for (uint32_t variable : kColonnesDebut)
             m_grille.AddCol(variable);
@@ -191,6 +193,15 @@ Chaine CFactureView::CleDisposition() const {
     return (kind != nullptr ? *kind : Chaine()) +
            tx::core::ResourceText(piece.ModeTTC() != 0 ? tx::res::ids::kRecapTTC
                                                        : tx::res::ids::kRecapHT);
+}
+
+LRESULT CFactureView::OnChangementBase(WPARAM, LPARAM) {
+    if (!m_grille.IsWindow() || GetPieceDoc() == nullptr || CleDisposition() == m_cleColonnes)
+        return 0;
+    m_disposition.Save(m_grille);
+    InitColonnes();
+    m_grille.Reset();
+    return 0;
 }
 
 void CFactureView::OnProprietes() {

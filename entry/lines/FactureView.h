@@ -135,6 +135,9 @@ protected:
     void OnDestroy();
     LRESULT OnMsgArticlesLies(WPARAM wParam, LPARAM lParam);
     LRESULT OnMsgVariantes(WPARAM wParam, LPARAM lParam);
+    // The document's price basis or currency changed: a new price basis brings its own columns
+    // (its prices are the ones typed), the layout of the former one kept for it.
+    LRESULT OnChangementBase(WPARAM wParam, LPARAM lParam);
     void OnUpdateArticlesLies(CCmdUI* ui);
     void OnUpdateModifiable(CCmdUI* ui);
     DECLARE_MESSAGE_MAP()
@@ -167,6 +170,8 @@ private:
     EGrid m_grille;
     // The saved layout of the grid, under the name the document kind and price basis give.
     EGridLayout m_disposition;
+    // The name the columns shown were laid out under.
+    Chaine m_cleColonnes;
     uint8_t m_typeNouvelleLigne = CLigne::kArticle;
     bool m_modifDescriptions = true;
     bool m_modeGrossiste = false;

@@ -20,6 +20,8 @@
 #include "tables/items/CArticle.h"
 #include "tables/items/PromosRemises.h"
 
+#include <QCheckBox>
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -906,6 +908,33 @@ TEST_F(LinesGridTest, TheStatusBarShowsTheStockOfTheFocusedLinesItemWhileTheLine
     EXPECT_EQ(shown(), stock(3));
     CloseWithoutSaving();
     EXPECT_EQ(shown(), "(none)");
+}
+
+TEST_F(LinesGridTest, TheLinesTakeTheColumnsOfThePriceBasisChosenInTheHeader) {
+    NewInvoice();
+    AddLine("QUINC001", "2");
+    auto* prixTTC = qobject_cast<QCheckBox*>(
+        Tab<CEnteteTabView>()->GetDlgItem(EntetePieceView::kModeTTC)->GetWidget());
+    ASSERT_NE(prixTTC, nullptr);
+    // Each basis shows its own prices, the ones its lines are typed in.
+    const struct {
+        int ttc;
+        uint32_t shown, hidden;
+    } cases[] = {{1, CFactureMsg::kColPrixTTC, kPrix}, {0, kPrix, CFactureMsg::kColPrixTTC}};
+    for (const auto& c : cases) {
+        prixTTC->click();
+        QApplication::processEvents();
+        ASSERT_EQ(Copie().Rec().ModeTTC(), c.ttc);
+        EXPECT_TRUE(Grid().HasCol(c.shown)) << c.ttc;
+        EXPECT_FALSE(Grid().HasCol(c.hidden)) << c.ttc;
+        Grid().SetFocusLine(0);
+        Type(0, c.shown, "20");
+        ASSERT_TRUE(Grid().SaveCurrent()) << c.ttc;
+        const std::vector<unsigned char> record = Line(0);
+        const Ligne line(const_cast<unsigned char*>(record.data()));
+        EXPECT_DOUBLE_EQ(c.ttc ? line.PrixUnitaireTTC() : line.PrixUnitaireHT(), 20) << c.ttc;
+        EXPECT_NEAR(TotalHTFromScratch(), TotalHT(), 1e-9) << c.ttc;
+    }
 }
 
 } // namespace
