@@ -937,5 +937,29 @@ TEST_F(LinesGridTest, TheLinesTakeTheColumnsOfThePriceBasisChosenInTheHeader) {
     }
 }
 
+TEST_F(LinesGridTest, ANegativeQuantityTypedForALinkedItemIsTakenPositive) {
+    LinkItems();
+    SetAutomaticLinks(true);
+    NewInvoice();
+    AddLine("QUINC001", "3");
+    Grid().SetFocusLine(0);
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CSelectArtLies::kTemplate, [&](CWnd& wnd) {
+        EGrid& links = static_cast<CSelectArtLies&>(wnd).GetGrille();
+        wnd.SendMessage(WM_COMMAND,
+                        MAKELONG(WORD(CSelectArtLies::kToutSelectionner), WORD(BN_CLICKED)),
+                        LPARAM(wnd.GetDlgItem(CSelectArtLies::kToutSelectionner)));
+        // QUINC002's link: 2 per unit of the line, typed as -4.
+        TypeCell(links, 0, CSelectArtLies::kColQuantite, "-4");
+        EXPECT_TRUE(links.SaveCurrent());
+        return IDOK;
+    });
+    Menu(CFactureView::kCmdArticlesLies);
+    EXPECT_EQ(script.Verify(), "");
+    ASSERT_EQ(Codes(), (std::vector<std::string>{"QUINC001", "QUINC002", "QUINC003", "QUINC002"}));
+    const std::vector<unsigned char> record = Line(1);
+    EXPECT_DOUBLE_EQ(Ligne(const_cast<unsigned char*>(record.data())).Quantite(), 12);
+}
+
 } // namespace
 } // namespace tx::test
