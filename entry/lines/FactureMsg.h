@@ -70,6 +70,11 @@ public:
     bool OnModifyControl(uint32_t column, const Chaine& value) override;
     // The promotion cell of a sales line drops down the promotions of its item.
     bool GetDropDownList(uint32_t column, ChoiceList& list) override;
+    // The item code is looked up in the items list (F4 or the cell's button).
+    bool HasLookup(uint32_t column) override { return column == kColArticle; }
+    // The items picked in the list: one is typed into the line's code; several become lines of
+    // their own at the focused row.
+    void OnOpenList(uint32_t column, const Chaine& text) override;
     void OnCancel(int row) override;
     int GetIDBitmapLine(int row) override;
     void OnMenu(int zone, CPoint point) override;
@@ -77,6 +82,9 @@ public:
     // The current item applied to the line (read by the line's item code): prices, discount,
     // tax codes and texts from the line calculator. False when the code names no item.
     bool SetArticleLigne();
+    // New item lines of the items at `positions` of the items table, each priced for the
+    // document as a typed line.
+    std::vector<std::vector<unsigned char>> LignesArticles(const std::vector<int32_t>& positions);
     // The totals take in `nouvelle` and give up `ancienne` (either null: nothing enters or
     // leaves).
     void MajTotaux(unsigned char* nouvelle, unsigned char* ancienne);
@@ -92,6 +100,10 @@ private:
     bool LitArticle();
     // The line's amounts, then its price and discount resolved again for the current item.
     void RecalculeLigne(bool resoudPrix);
+    // The line in `lignes`' buffer filled from `article` for the document: prices, discount,
+    // tax codes and texts from the line calculator; a sales line takes its item's promotion,
+    // and is priced by the item only without one. A quantity already in the line stays.
+    void InitLigneArticle(CLigne& lignes, CArticle& article);
     // The checks of an item line before its write (the line is in the lines buffer).
     bool CheckArticle();
     // What the stock checks made of a line: refused, accepted, or settled by the substitute
@@ -100,6 +112,10 @@ private:
     // The stock warnings of the current item (a kit's: of its components) for the line's
     // quantity; where none applies, the composite price check.
     ResultatStock CheckStock();
+    // The stock of the line's item in its warehouse, as the document and the view show it.
+    void MontreStock();
+    // A representative the dossier does not have is taken off the line.
+    void OublieRepresentantInconnu();
     // On a sales line priced below the item's cost (in the document's currency), the user
     // confirms the sale at a loss when the company asks for it. False refuses the line.
     bool CheckVentePerte();

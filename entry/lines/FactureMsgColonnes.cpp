@@ -5,9 +5,12 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "dictionary/rec/ArtMaster.h"
 #include "documents/DocumentEffects.h"
 #include "entry/FactureDoc.h"
 #include "entry/lines/FactureView.h"
+#include "lists/lookup/BrowseDlgTarlen.h"
+#include "platform/ui/WaitCursor.h"
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/base/TextesCles.h"
@@ -87,40 +90,98 @@ void CFactureMsg::RecalculeLigne(bool resoudPrix) {
     }
 }
 
-bool CFactureMsg::SetArticleLigne() {
-    if (!LitArticle())
-        return false;
+void CFactureMsg::InitLigneArticle(CLigne& lignes, CArticle& article) {
     CPieceTemp& copie = m_doc->Copie();
     const Piece piece = copie.Rec();
-    CLigne& lignes = Lignes();
     Ligne line = lignes.Rec();
     line.SetDateLigne(piece.DatePiece());
     line.SetPrixTTC(piece.ModeTTC());
     line.SetCodeDevise(piece.CodeDevise());
-    m_articles->CalcPrixDevise(piece.TauxDevise());
+    article.CalcPrixDevise(piece.TauxDevise());
     // The quantity typed before the item stays; the item gives its default one otherwise.
     const double quantite = line.Quantite();
-    lignes.InitFromArticle(*m_articles, copie.GetBuffer());
+    lignes.InitFromArticle(article, copie.GetBuffer());
     line.SetCodePromo("");
     if (quantite != 0) {
         line.SetQuantite(quantite);
         line.SetQuantiteBase(quantite);
     }
-    // A sales line takes the promotion that applies to its item; its price and discount are
-    // resolved only without one.
     lignes.SetHeader(copie.GetBuffer());
-    const bool promotion =
-        IsVente() && DocumentEffects::Get().AppliquePromotion(lignes, m_articles->GetBuffer()) &&
-        !TexteChampZ(line.CodePromo()).empty();
-    RecalculeLigne(!promotion);
+    const bool promotion = IsVente() &&
+                           DocumentEffects::Get().AppliquePromotion(lignes, article.GetBuffer()) &&
+                           !TexteChampZ(line.CodePromo()).empty();
+    lignes.CalcLigne(false);
+    if (!promotion) {
+        lignes.CalcPrixRemise(article);
+        lignes.CalcLigne(false);
+    }
+}
+
+bool CFactureMsg::SetArticleLigne() {
+    if (!LitArticle())
+        return false;
+    CLigne& lignes = Lignes();
+    InitLigneArticle(lignes, *m_articles);
     m_lignePricee = true;
     if (GetGrid() != nullptr) {
         GetGrid()->SetModifyLine(true);
         GetGrid()->RedrawLine();
     }
-    m_doc->SetStockArticle(Chaine(std::string(line.CodeArticle()).c_str()),
-                           Chaine(std::string(line.CodeDepot()).c_str()));
+    MontreStock();
     return true;
+}
+
+std::vector<std::vector<unsigned char>>
+CFactureMsg::LignesArticles(const std::vector<int32_t>& positions) {
+    const Piece piece = m_doc->Copie().Rec();
+    std::vector<std::vector<unsigned char>> lignes;
+    CArticle articles;
+    CLigne ligne;
+    for (int32_t position : positions) {
+        if (articles.RePos(position) < 0)
+            continue;
+        ligne.InitBuffer();
+        Ligne line = ligne.Rec();
+        line.SetTypeLigne(CLigne::kArticle);
+        line.SetCodeArticle(articles.Rec().Code());
+        line.SetCodeTiers(piece.CodeTiers());
+        line.SetCodeDepot(piece.CodeDepot());
+        InitLigneArticle(ligne, articles);
+        lignes.emplace_back(ligne.GetBuffer(), ligne.GetBuffer() + ligne.GetSizeBuffer());
+    }
+    return lignes;
+}
+
+void CFactureMsg::OnOpenList(uint32_t column, const Chaine& text) {
+    if (column != kColArticle || m_view == nullptr || GetGrid() == nullptr)
+        return;
+    CBrowseDlgTarlen liste(tx::rec::Article::kTable, m_view);
+    liste.SetMultiSelection(true);
+    // In a dossier of ranges the master items have their tab.
+    liste.SetShowTabs(true);
+    liste.SetInitialSearch(0, text);
+    if (liste.DoModal() != IDOK || liste.GetPickedPositions().empty())
+        return;
+    const std::vector<int32_t>& positions = liste.GetPickedPositions();
+    if (liste.GetTableId() == tx::rec::ArtMaster::kTable) {
+        // A master item picked on its tab: its code, as if typed, opens the choice of its
+        // variants where the document takes them.
+        GDataTable masters(tx::rec::ArtMaster::kTable);
+        if (positions.size() == 1 && masters.RePos(positions.front()) >= 0)
+            GetGrid()->SetCellText(
+                kColArticle,
+                Chaine(std::string(tx::rec::ArtMaster(masters.GetBuffer()).CodeMaster()).c_str()));
+        return;
+    }
+    CArticle articles;
+    if (positions.size() == 1) {
+        // One item: as if its code were typed.
+        if (articles.RePos(positions.front()) >= 0)
+            GetGrid()->SetCellText(kColArticle, Chaine(std::string(articles.Rec().Code()).c_str()));
+        return;
+    }
+    CWaitCursor attente;
+    m_view->InsereLignes(LignesArticles(positions), true);
 }
 
 bool CFactureMsg::OnModifyControl(uint32_t column, const Chaine&) {
@@ -197,8 +258,7 @@ bool CFactureMsg::OnModifyControl(uint32_t column, const Chaine&) {
     GetGrid()->SetModifyLine(true);
     GetGrid()->RedrawLine();
     if (line.TypeLigne() == CLigne::kArticle)
-        m_doc->SetStockArticle(Chaine(std::string(line.CodeArticle()).c_str()),
-                               Chaine(std::string(line.CodeDepot()).c_str()));
+        MontreStock();
     return true;
 }
 
@@ -218,12 +278,18 @@ bool CFactureMsg::GetDropDownList(uint32_t column, ChoiceList& list) {
 }
 
 void CFactureMsg::OnSetFocusLine(int, uint32_t) {
-    const Ligne line = Lignes().Rec();
-    if (line.TypeLigne() != CLigne::kArticle)
+    if (Lignes().Rec().TypeLigne() != CLigne::kArticle)
         return;
     LitArticle();
+    MontreStock();
+}
+
+void CFactureMsg::MontreStock() {
+    const Ligne line = Lignes().Rec();
     m_doc->SetStockArticle(Chaine(std::string(line.CodeArticle()).c_str()),
                            Chaine(std::string(line.CodeDepot()).c_str()));
+    if (m_view != nullptr)
+        m_view->AfficheStock();
 }
 
 void CFactureMsg::OnMenu(int zone, CPoint point) {

@@ -16,6 +16,7 @@
 #include "tables/items/ArticleSatellites.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/PromosRemises.h"
+#include "tables/parties/CRepresentant.h"
 #include "windows/controls/EGrid.h"
 
 #include <cstring>
@@ -74,6 +75,7 @@ bool CFactureMsg::CheckArticle() {
         return false;
     if (ProposeArticlesLies(code))
         return false;
+    OublieRepresentantInconnu();
     if (!LitArticle())
         return false;
     const tx::rec::Article item = m_articles->Rec();
@@ -108,6 +110,16 @@ bool CFactureMsg::CheckArticle() {
         return false;
     }
     return true;
+}
+
+void CFactureMsg::OublieRepresentantInconnu() {
+    tx::rec::Ligne line = Lignes().Rec();
+    const std::string code(line.CodeRepresentant());
+    if (code.empty())
+        return;
+    const std::string key = KeyText(code, tx::rec::Ligne::kCodeRepresentantWidth);
+    if (CRepresentant().GetEqual(0, key.data(), int(key.size())) < 0)
+        line.SetCodeRepresentant("");
 }
 
 bool CFactureMsg::CheckVentePerte() {
@@ -163,7 +175,8 @@ bool CFactureMsg::ProposeArticlesLies(const std::string& code) {
 }
 
 bool CFactureMsg::ProposeVariantes(const std::string& code) {
-    if (IsVente() || m_view == nullptr || !EDataTreeCursorLigne::IsCodeMaster(code))
+    if (m_view == nullptr || (IsVente() && !m_view->IsModeGrossiste()) ||
+        !EDataTreeCursorLigne::IsCodeMaster(code))
         return false;
     m_view->PostMessage(CFactureView::kMsgVariantes, 0, LPARAM(new Chaine(code.c_str())));
     return true;

@@ -4,13 +4,21 @@
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "documents/DocumentContext.h"
+#include "dossier/AppContext.h"
 #include "entry/tabs/MethodeMiseAJourTVADlg.h"
 #include "platform/os/RegKey.h"
+#include "platform/ui/Frame.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/StatusBar.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/WinApp.h"
 #include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
 #include "tables/items/CArticle.h"
 
+#include <QWidget>
+
+#include <algorithm>
 #include <cstring>
 
 IMPLEMENT_DYNCREATE(CFactureView, ERichEditFormView)
@@ -33,6 +41,7 @@ ON_MESSAGE(tx::windows::kMsgFieldModified, OnModifDocument)
 ON_WM_DESTROY()
 ON_MESSAGE(CFactureView::kMsgArticlesLies, OnMsgArticlesLies)
 ON_MESSAGE(CFactureView::kMsgVariantes, OnMsgVariantes)
+ON_MESSAGE(tx::entry::kMsgDevise, OnChangementBase)
 ON_BN_CLICKED(CFactureView::kAjouter, OnAjouter)
 ON_BN_CLICKED(CFactureView::kSupprimer, OnSupprimer)
 ON_BN_CLICKED(CFactureView::kSousTotal, OnSousTotalBouton)
@@ -41,6 +50,7 @@ ON_BN_CLICKED(CFactureView::kMonter, OnMonter)
 ON_BN_CLICKED(CFactureView::kDescendre, OnDescendre)
 ON_BN_CLICKED(CFactureView::kFicheArticle, OnFicheArticle)
 ON_BN_CLICKED(CFactureView::kDetailCompose, OnDetailComposeBouton)
+ON_BN_CLICKED(CFactureView::kModeGrossiste, OnModeGrossiste)
 ON_UPDATE_COMMAND_UI(CFactureView::kCmdInserer, OnUpdateModifiable)
 ON_UPDATE_COMMAND_UI(CFactureView::kCmdSupprimer, OnUpdateModifiable)
 ON_UPDATE_COMMAND_UI(CFactureView::kCmdMontants, OnUpdateModifiable)
@@ -58,6 +68,20 @@ namespace {
 constexpr UINT kForm = 4181;
 constexpr int kDroitFicheArticle = 50;
 constexpr uint32_t kTableArticles = 1116;
+// What a document that may not be changed still lets its lines menu do: the display
+// properties, the item and customer cards, the fax, the print and the composite detail.
+constexpr int kLargeurPaneStock = 200;
+// The lines view whose stock the status bar shows, if any.
+CFactureView* thePaneStockView = nullptr;
+
+// The main frame's status bar, if it has one.
+CStatusBar* BarreEtat() {
+    auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+    CStatusBar* bar = frame != nullptr ? frame->GetMessageBar() : nullptr;
+    return bar != nullptr && bar->IsWindow() ? bar : nullptr;
+}
+
+constexpr UINT kCommandesConsultation[] = {5584, 5619, 5620, 6158, 57607, 6309};
 
 // The default columns, before and after the price columns of the price basis.
 constexpr uint32_t kColonnesDebut[] = {18658, 18659, 18972, 18661, 18700, 19682};
@@ -106,15 +130,50 @@ void CFactureView::OnInitialUpdate() {
             m_grille.Reset();
             if (CWnd* detail = GetDlgItem(kDetailCompose))
                 detail->ShowWindow(doc->IsVente() ? SW_SHOW : SW_HIDE);
+            InitModeGrossiste(doc->IsVente());
         }
     PieceTabView::OnInitialUpdate();
+}
+
+namespace {
+// Where the wholesale mode is kept between documents.
+ERegValue ValeurModeGrossiste() {
+    return ERegValue(ERegKey(kRegAppUser, "Settings"), "ArbreModeGrossiste");
+}
+} // namespace
+
+void CFactureView::InitModeGrossiste(bool vente) {
+    CWnd* check = GetDlgItem(kModeGrossiste);
+    if (check == nullptr || !vente)
+        return;
+    m_modeGrossiste = ValeurModeGrossiste().Get(0) == 1;
+    check->SendMessage(BM_SETCHECK, m_modeGrossiste ? 1 : 0);
+    check->ShowWindow(SW_SHOW);
+    MontreModeGrossiste();
+}
+
+void CFactureView::OnModeGrossiste() {
+    CWnd* check = GetDlgItem(kModeGrossiste);
+    if (check == nullptr)
+        return;
+    m_modeGrossiste = check->SendMessage(BM_GETCHECK) != 0;
+    ValeurModeGrossiste().Set(m_modeGrossiste ? 1 : 0);
+    MontreModeGrossiste();
+}
+
+void CFactureView::MontreModeGrossiste() {
+    if (CWnd* check = GetDlgItem(kModeGrossiste); check != nullptr && check->GetWidget() != nullptr)
+        check->GetWidget()->setToolTip(tx::ui::LoadText(m_modeGrossiste
+                                                            ? tx::res::ids::kDesactiverModeGrossiste
+                                                            : tx::res::ids::kActiverModeGrossiste));
 }
 
 void CFactureView::InitColonnes() {
     CFactureDoc* doc = GetPieceDoc();
     if (doc == nullptr)
         return;
-    if (!m_disposition.Load(m_grille, CleDisposition())) {
+    m_cleColonnes = CleDisposition();
+    if (!m_disposition.Load(m_grille, m_cleColonnes)) {
         m_grille.RemoveAllCols();
         for (uint32_t variable : kColonnesDebut)
             m_grille.AddCol(variable);
@@ -136,6 +195,15 @@ Chaine CFactureView::CleDisposition() const {
                                                        : tx::res::ids::kRecapHT);
 }
 
+LRESULT CFactureView::OnChangementBase(WPARAM, LPARAM) {
+    if (!m_grille.IsWindow() || GetPieceDoc() == nullptr || CleDisposition() == m_cleColonnes)
+        return 0;
+    m_disposition.Save(m_grille);
+    InitColonnes();
+    m_grille.Reset();
+    return 0;
+}
+
 void CFactureView::OnProprietes() {
     if (GetPieceDoc() == nullptr)
         return;
@@ -152,8 +220,42 @@ void CFactureView::OnProprietes() {
 }
 
 void CFactureView::OnDestroy() {
+    RetirePaneStock();
     m_disposition.Save(m_grille);
     PieceTabView::OnDestroy();
+}
+
+void CFactureView::OnActivateView(BOOL activate, CView* activated, CView* deactivated) {
+    PieceTabView::OnActivateView(activate, activated, deactivated);
+    if (activate && activated == this) {
+        CStatusBar* bar = BarreEtat();
+        if (bar == nullptr || bar->AddIndicator(kPaneStock, kLargeurPaneStock) < 0)
+            return;
+        thePaneStockView = this;
+        AfficheStock();
+    } else if (deactivated == this) {
+        RetirePaneStock();
+    }
+}
+
+void CFactureView::RetirePaneStock() {
+    if (thePaneStockView != this)
+        return;
+    thePaneStockView = nullptr;
+    if (CStatusBar* bar = BarreEtat())
+        bar->RemoveIndicator(kPaneStock);
+}
+
+void CFactureView::AfficheStock() {
+    CStatusBar* bar = BarreEtat();
+    const CFactureDoc* doc = GetPieceDoc();
+    const int index = bar != nullptr ? bar->CommandToIndex(kPaneStock) : -1;
+    if (thePaneStockView != this || doc == nullptr || index < 0)
+        return;
+    const Chaine texte =
+        Chaine().Format(tx::core::ResourceText(tx::res::ids::kStockActuel).c_str(),
+                        AppContext::Get().precisions.quantite, doc->GetCurrentStock());
+    bar->SetPaneText(index, texte.c_str());
 }
 
 void CFactureView::Refresh(LPARAM hint) {
@@ -263,9 +365,42 @@ void CFactureView::ShowMenuLignes(int zone, CPoint point) {
     CMenu* popup = menu.GetSubMenu(0);
     if (popup == nullptr)
         return;
-    popup->EnableMenuItem(kCmdMajTVA, PeutModifier() ? MF_ENABLED : MF_GRAYED);
-    popup->EnableMenuItem(kCmdDetailCompose, AComposants() ? MF_ENABLED : MF_GRAYED);
+    if (zone != 1) {
+        if (!PeutModifier())
+            GriseCommandesModification(*popup);
+        popup->EnableMenuItem(kCmdDetailCompose, AComposants() ? MF_ENABLED : MF_GRAYED);
+        if (int8_t(doc->Copie().Rec().TypePiece()) == tx::documents::kFacture)
+            AjouteEcheancesReglements(*popup);
+    }
     m_grille.ClientToScreen(&point);
     tx::entry::Host().TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y,
                                      this);
+}
+
+void CFactureView::GriseCommandesModification(CMenu& popup) {
+    for (int i = 0; i < popup.GetMenuItemCount(); ++i) {
+        const int id = popup.GetMenuItemID(i);
+        if (CMenu* sousMenu = id == -1 ? popup.GetSubMenu(i) : nullptr) {
+            for (int j = 0; j < sousMenu->GetMenuItemCount(); ++j)
+                sousMenu->EnableMenuItem(UINT(j), MF_BYPOSITION | MF_GRAYED);
+        } else if (id > 0 &&
+                   std::find(std::begin(kCommandesConsultation), std::end(kCommandesConsultation),
+                             UINT(id)) == std::end(kCommandesConsultation)) {
+            popup.EnableMenuItem(UINT(id), MF_GRAYED);
+        }
+    }
+}
+
+void CFactureView::AjouteEcheancesReglements(CMenu& popup) {
+    CMenu echeances;
+    CMenu* items = echeances.LoadMenu(kMenuEcheances) ? echeances.GetSubMenu(0) : nullptr;
+    if (items == nullptr)
+        return;
+    const UINT avant = UINT(std::max(0, popup.GetMenuItemCount() - 6));
+    for (int i = 0; i < items->GetMenuItemCount(); ++i) {
+        const int id = items->GetMenuItemID(i);
+        const std::string texte = id > 0 ? items->GetMenuString(UINT(id), MF_BYCOMMAND) : "";
+        popup.InsertMenu(avant + UINT(i), MF_BYPOSITION | (texte.empty() ? UINT(MF_SEPARATOR) : 0U),
+                         UINT(std::max(id, 0)), texte.c_str());
+    }
 }

@@ -32,6 +32,7 @@ public:
         kTotalTTC = 27149,
         kDate = 25234,
         kTTC = 25064,
+        kModeGrossiste = 27578,
     };
     // Commands of the lines menus.
     enum : UINT {
@@ -51,6 +52,8 @@ public:
     };
     // The context menus of the lines: sales, purchase and stock documents; the grid heading.
     static constexpr UINT kMenuVente = 4494, kMenuAchat = 4504, kMenuEntete = 4466;
+    // The due dates and payments commands an invoice's lines menu takes besides.
+    static constexpr UINT kMenuEcheances = 4110;
     // Proposes the linked items of a line: wParam 0 when the line's item was just entered
     // (the line itself comes first among the lines proposed, and replaces the edited one),
     // 1 when asked on a line (which stays); lParam a copy of the line, which the view frees.
@@ -61,7 +64,11 @@ public:
 
     CFactureView();
 
+    // The status bar's pane where the lines show the stock of the focused line's item.
+    static constexpr UINT kPaneStock = 6113;
+
     void OnInitialUpdate() override;
+    void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
     void ValideGrille() override { m_grille.SaveCurrent(); }
 
     EGrid& GetGrille() { return m_grille; }
@@ -69,6 +76,9 @@ public:
     // The kind of the next new line: item, text or subtotal.
     uint8_t& TypeNouvelleLigne() { return m_typeNouvelleLigne; }
     bool MayModifyDescriptions() const { return m_modifDescriptions; }
+    // In wholesale mode a master item's code entered on a sales line opens the choice of its
+    // variants, as on purchase documents.
+    bool IsModeGrossiste() const { return m_modeGrossiste; }
 
     // The grid's columns: a stored layout of the document kind and price basis, else the
     // default ones.
@@ -90,6 +100,8 @@ public:
     // when nothing changed.
     bool AjusteLigneForfait(CLigne& lignes, double total, double cout);
     void ShowMenuLignes(int zone, CPoint point);
+    // The document's current stock in the status bar, while the pane is this view's.
+    void AfficheStock();
 
 protected:
     void Refresh(LPARAM hint) override;
@@ -110,6 +122,8 @@ protected:
     // The components of the focused line: a kit's edited, a composite's weights.
     void OnDetailCompose();
     void OnDetailComposeBouton();
+    // The wholesale mode follows its check box, and is kept for the next sales documents.
+    void OnModeGrossiste();
     void OnUpdateDetailCompose(CCmdUI* ui);
     // The VAT update: the method asked, then the document follows the dossier's rates.
     void OnMajTVA();
@@ -121,6 +135,9 @@ protected:
     void OnDestroy();
     LRESULT OnMsgArticlesLies(WPARAM wParam, LPARAM lParam);
     LRESULT OnMsgVariantes(WPARAM wParam, LPARAM lParam);
+    // The document's price basis or currency changed: a new price basis brings its own columns
+    // (its prices are the ones typed), the layout of the former one kept for it.
+    LRESULT OnChangementBase(WPARAM wParam, LPARAM lParam);
     void OnUpdateArticlesLies(CCmdUI* ui);
     void OnUpdateModifiable(CCmdUI* ui);
     DECLARE_MESSAGE_MAP()
@@ -131,17 +148,31 @@ private:
     // The focused line is a written line with component lines.
     bool AComposants() const;
     bool PeutAffecterAffaire() const;
+    // A document that may not be changed: the lines menu greys what would change it.
+    static void GriseCommandesModification(CMenu& popup);
+    // The commands of the due dates and payments, before the sixth item from the menu's end.
+    static void AjouteEcheancesReglements(CMenu& popup);
     // The name of the grid's saved layout: the document kind's and its price basis.
     Chaine CleDisposition() const;
     // The document's subtotal lines and totals computed again over its lines, the grid read
     // again with the line at record `position` focused.
     void RecalculeLignes(int32_t position);
 
+    // The wholesale mode's check box on a sales document, as last left.
+    void InitModeGrossiste(bool vente);
+    // Its tooltip says what a click would do.
+    void MontreModeGrossiste();
+    // The pane of the stock is shown by the lines view last activated, and goes with it.
+    void RetirePaneStock();
+
     // The handler outlives the grid that calls it.
     CFactureMsg m_msg;
     EGrid m_grille;
     // The saved layout of the grid, under the name the document kind and price basis give.
     EGridLayout m_disposition;
+    // The name the columns shown were laid out under.
+    Chaine m_cleColonnes;
     uint8_t m_typeNouvelleLigne = CLigne::kArticle;
     bool m_modifDescriptions = true;
+    bool m_modeGrossiste = false;
 };

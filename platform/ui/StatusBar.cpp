@@ -72,6 +72,22 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
     return TRUE;
 }
 
+int CStatusBar::AddIndicator(UINT id, int width) {
+    if (const int index = CommandToIndex(id); index >= 0 || !IsWindow())
+        return index;
+    AddPane(id, false)->setMinimumWidth(width);
+    return int(m_panes.size()) - 1;
+}
+
+bool CStatusBar::RemoveIndicator(UINT id) {
+    const int index = CommandToIndex(id);
+    if (index <= 0)
+        return false;
+    delete m_panes[size_t(index)].label;
+    m_panes.erase(m_panes.begin() + index);
+    return true;
+}
+
 int CStatusBar::CommandToIndex(UINT nIDFind) const {
     for (size_t i = 0; i < m_panes.size(); ++i)
         if (m_panes[i].id == nIDFind)

@@ -22,6 +22,11 @@ public:
     // showing the string of its id at first.
     BOOL SetIndicators(const UINT* lpIDArray, int nIDCount);
     int GetCount() const { return int(m_panes.size()); }
+    // A pane of `id` added on the right, at least `width` pixels wide, empty; its index. A pane
+    // the bar has already stays as it is.
+    int AddIndicator(UINT id, int width);
+    // Takes pane `id` off the bar; false when the bar has none (the message pane stays).
+    bool RemoveIndicator(UINT id);
     // The index of pane `nIDFind`, -1 when the bar has none.
     int CommandToIndex(UINT nIDFind) const;
     UINT GetItemID(int nIndex) const;

@@ -9,19 +9,23 @@
 #include "entry/lines/FactureView.h"
 #include "entry/tabs/EnteteTabView.h"
 #include "entry/tabs/PiedTabView.h"
+#include "lists/lookup/BrowseDlg.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/app/ProgramListWindows.h"
 #include "shell/app/ProgramPieceWindows.h"
 #include "shell/app/ProgramPrints.h"
 #include "tables/company/CSociete.h"
+#include "tables/items/CArticle.h"
 #include "tables/reference/CDepot.h"
 #include "tables/reference/CDevises.h"
 #include "tables/reference/CPays.h"
 #include "tests/shell/DemoAppTest.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QTableWidget>
+#include <QThread>
 
 #include <algorithm>
 
@@ -122,6 +126,37 @@ protected:
             return;
         TypeCell(grid, grid.GetFocusRow(), CFactureMsg::kColQuantite, quantity);
         grid.SaveCurrent();
+        QApplication::processEvents();
+    }
+    // The first `count` rows of the items list `list` picked, once the list has them; their
+    // item codes.
+    static std::vector<std::string> PickItems(CWnd& list, int count) {
+        CGridCtrl& rows = static_cast<CBrowseDlg&>(list).Grid();
+        for (int wait = 0; wait < 200 && rows.GetNumberRows() < count; ++wait) {
+            QApplication::processEvents();
+            QThread::msleep(10);
+        }
+        for (int row = 0; row < count; ++row)
+            rows.GotoRow(row, row == 0);
+        std::vector<std::string> codes;
+        CArticle items;
+        for (long row : rows.GetSelectedRows()) {
+            EXPECT_GE(items.RePos(rows.GetGridData()->GetPosition(row)), 0);
+            codes.emplace_back(items.Rec().Code());
+        }
+        return codes;
+    }
+    // F4 pressed in the cell of `column` on row `row` of `grid` (its row count: the empty row
+    // under the lines).
+    static void PressF4(EGrid& grid, int row, uint32_t column) {
+        auto* table = qobject_cast<QTableWidget*>(grid.GetWidget());
+        ASSERT_NE(table, nullptr);
+        const std::vector<uint32_t> columns = grid.GetColumns();
+        const auto found = std::find(columns.begin(), columns.end(), column);
+        ASSERT_NE(found, columns.end()) << "column " << column;
+        table->setCurrentCell(row, int(found - columns.begin()));
+        QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
+        QApplication::sendEvent(table, &f4);
         QApplication::processEvents();
     }
     std::string Shown(CWnd& view, UINT id) const { return view.GetDlgItemText(int(id)); }

@@ -295,25 +295,11 @@ TEST_F(KitComponentsTest, ItemsPickedInTheListBecomeComponents) {
         tx::ui::ModalScript lookup;
         lookup.ExpectDialog(IDD_BROWSE, [&](CWnd& list) {
             // The list of the items whose code begins with what was typed: the first two.
-            CGridCtrl& rows = static_cast<CBrowseDlg&>(list).Grid();
-            for (int wait = 0; wait < 200 && rows.GetNumberRows() < 2; ++wait) {
-                QApplication::processEvents();
-                QThread::msleep(10);
-            }
-            rows.GotoRow(0);
-            rows.GotoRow(1, false);
-            CArticle items;
-            for (long row : rows.GetSelectedRows()) {
-                EXPECT_GE(items.RePos(rows.GetGridData()->GetPosition(row)), 0);
-                picked.emplace_back(items.Rec().Code());
-            }
+            picked = PickItems(list, 2);
             return IDOK;
         });
         // F4 in the code column opens the list from the code typed.
-        auto* table = qobject_cast<QTableWidget*>(grid.GetWidget());
-        table->setCurrentCell(grid.GetFocusRow(), 0);
-        QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
-        QApplication::sendEvent(table, &f4);
+        PressF4(grid, grid.GetFocusRow(), Kit::kColArticle);
         EXPECT_EQ(lookup.Verify(), "");
         EXPECT_EQ(grid.GetRowCount(), 4) << "the line typed gave way to the items picked";
         return IDOK;

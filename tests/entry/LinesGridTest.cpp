@@ -4,15 +4,23 @@
 // document's totals following, kits and stock warnings.
 #include "dictionary/rec/Composant.h"
 #include "dictionary/rec/Remise.h"
+#include "dictionary/rec/Representant.h"
 #include "tests/documents/StoreRecord.h"
 #include "tests/entry/EntryFixture.h"
 
 #include "core/Loc.h"
+#include "dossier/AppContext.h"
+#include "entry/FactureTabbedView.h"
 #include "entry/selection/SelectArtLies.h"
+#include "entry/tabs/EcheancesTabView.h"
+#include "entry/tabs/ReglementsTabView.h"
 #include "lists/grid/EGridPropSheet.h"
+#include "platform/ui/StatusBar.h"
 #include "tables/items/ArticleSatellites.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/PromosRemises.h"
+
+#include <QCheckBox>
 
 #include <cmath>
 #include <cstdlib>
@@ -771,6 +779,186 @@ TEST_F(LinesGridTest, TheLinkedItemsDialogKeepsTheColumnsChosenInItsDisplayPrope
         EXPECT_FALSE(dialog.GetGrille().HasCol(CSelectArtLies::kColGratuit));
         EXPECT_TRUE(dialog.GetGrille().HasCol(CSelectArtLies::kColQuantite));
     });
+}
+
+TEST_F(LinesGridTest, ItemsPickedInTheItemsListArePricedAsTypedLines) {
+    // One item picked is typed into the line's code; several become lines of their own.
+    for (const int count : {1, 3}) {
+        NewInvoice();
+        AddLine("QUINC004", "1");
+        std::vector<std::string> picked;
+        tx::ui::ModalScript script;
+        script.ExpectDialog(IDD_BROWSE, [&](CWnd& list) {
+            picked = PickItems(list, count);
+            return IDOK;
+        });
+        // F4 on the empty row under the lines.
+        PressF4(Grid(), Grid().GetRowCount(), kCode);
+        EXPECT_EQ(script.Verify(), "") << count;
+        ASSERT_TRUE(Grid().SaveCurrent()) << count;
+        ASSERT_EQ(picked.size(), size_t(count));
+        std::vector<std::string> expected{"QUINC004"};
+        expected.insert(expected.end(), picked.begin(), picked.end());
+        EXPECT_EQ(Codes(), expected);
+        for (int row = 1; row <= count; ++row) {
+            const std::vector<unsigned char> record = Line(row);
+            const Ligne line(const_cast<unsigned char*>(record.data()));
+            const double price = Price(picked[size_t(row - 1)].c_str());
+            EXPECT_DOUBLE_EQ(line.PrixUnitaireHT(), price);
+            EXPECT_NE(std::string(line.Designation()), "") << row;
+            EXPECT_NEAR(line.MontantNetHT(), std::round(line.Quantite() * price * 100) / 100, 1e-9)
+                << row;
+        }
+        EXPECT_NEAR(TotalHTFromScratch(), TotalHT(), 1e-9) << count;
+        CloseWithoutSaving();
+    }
+}
+
+TEST_F(LinesGridTest, TheLinesMenuOffersWhatTheDocumentAllows) {
+    // The command chosen in the lines menu, and whether the menu lets it be chosen.
+    const struct {
+        const char* what;
+        bool invoice;
+        bool locked;
+        UINT command;
+        bool offered;
+    } cases[] = {
+        {"an invoice shows its due dates", true, false, 20017, true},
+        {"an invoice shows its payments", true, false, 20027, true},
+        {"a quote has no due dates there", false, false, 20017, false},
+        {"a locked invoice inserts no line", true, true, CFactureView::kCmdInserer, false},
+        {"a locked invoice adds no subtotal", true, true, CFactureView::kCmdMontants, false},
+        {"a locked invoice deletes no line", true, true, CFactureView::kCmdSupprimer, false},
+        {"a locked invoice still shows its display properties", true, true,
+         CFactureView::kCmdProprietes, true},
+    };
+    for (const auto& c : cases) {
+        if (c.invoice)
+            NewInvoice();
+        else
+            OpenNewDocument(tx::documents::kDevis, "C0001");
+        AddLine("QUINC001", "1");
+        Doc()->SetModifiable(!c.locked, 0);
+        tx::ui::ModalScript script;
+        script.ExpectMenu(c.command);
+        // What an offered command opens is left at once.
+        if (c.offered && c.command == CFactureView::kCmdProprietes)
+            script.ExpectDialog(4740, IDCANCEL);
+        View().ShowMenuLignes(2, CPoint(4, 4));
+        QApplication::processEvents();
+        const std::string problems = script.Verify();
+        EXPECT_EQ(problems.find("cannot answer") == std::string::npos, c.offered)
+            << c.what << ": " << problems;
+        if (c.offered && (c.command == 20017 || c.command == 20027)) {
+            CView* shown = Window()->GetActiveView();
+            EXPECT_EQ(shown, c.command == 20017 ? static_cast<CView*>(Tab<CEcheancesTabView>())
+                                                : Tab<CReglementsTabView>())
+                << c.what;
+        }
+        Doc()->SetModifiable(true, 0);
+        CloseWithoutSaving();
+    }
+}
+
+TEST_F(LinesGridTest, ALineKeepsOnlyARepresentantTheDossierHas) {
+    const std::string known = "REP01";
+    Store<tx::rec::Representant>([&](tx::rec::Representant& r) { r.SetCodeRepresentant(known); });
+    NewInvoice();
+    for (const std::string& code : {known, std::string("ZZZZZ")}) {
+        const int row = Grid().GetRowCount();
+        Type(row, kCode, "QUINC001");
+        Copie().Lignes()->Rec().SetCodeRepresentant(code);
+        ASSERT_TRUE(Grid().SaveCurrent()) << code;
+        const std::vector<unsigned char> record = Line(row);
+        EXPECT_EQ(std::string(Ligne(const_cast<unsigned char*>(record.data())).CodeRepresentant()),
+                  code == known ? known : "")
+            << code;
+    }
+}
+
+TEST_F(LinesGridTest, TheStatusBarShowsTheStockOfTheFocusedLinesItemWhileTheLinesAreShown) {
+    // The stock of an item follows its counted quantities.
+    ChangeItem("QUINC001", [](tx::rec::Article item) { item.SetQteInventaire(12.5); });
+    ChangeItem("QUINC002", [](tx::rec::Article item) { item.SetQteInventaire(3); });
+    NewInvoice();
+    CFactureTabbedView* tabbed = Tab<CFactureTabbedView>();
+    ASSERT_NE(tabbed, nullptr);
+    tabbed->SelectTab(tabbed->FindTab(tx::entry::kTabCorps));
+    CStatusBar& bar = *m_app->GetMainFrame()->GetMessageBar();
+    const auto shown = [&bar]() {
+        const int pane = bar.CommandToIndex(CFactureView::kPaneStock);
+        return pane < 0 ? std::string("(none)") : bar.GetPaneText(pane);
+    };
+    const auto stock = [](double quantity) {
+        return std::string(
+            Chaine()
+                .Format("Stock Actuel : %.*f", AppContext::Get().precisions.quantite, quantity)
+                .c_str());
+    };
+    AddLine("QUINC001", "1");
+    AddLine("QUINC002", "1");
+    Grid().SetFocusLine(0);
+    EXPECT_EQ(shown(), stock(12.5));
+    Grid().SetFocusLine(1);
+    EXPECT_EQ(shown(), stock(3));
+    // Only while the lines are shown.
+    tabbed->SelectTab(tabbed->FindTab(tx::entry::kTabPied));
+    EXPECT_EQ(shown(), "(none)");
+    tabbed->SelectTab(tabbed->FindTab(tx::entry::kTabCorps));
+    EXPECT_EQ(shown(), stock(3));
+    CloseWithoutSaving();
+    EXPECT_EQ(shown(), "(none)");
+}
+
+TEST_F(LinesGridTest, TheLinesTakeTheColumnsOfThePriceBasisChosenInTheHeader) {
+    NewInvoice();
+    AddLine("QUINC001", "2");
+    auto* prixTTC = qobject_cast<QCheckBox*>(
+        Tab<CEnteteTabView>()->GetDlgItem(EntetePieceView::kModeTTC)->GetWidget());
+    ASSERT_NE(prixTTC, nullptr);
+    // Each basis shows its own prices, the ones its lines are typed in.
+    const struct {
+        int ttc;
+        uint32_t shown, hidden;
+    } cases[] = {{1, CFactureMsg::kColPrixTTC, kPrix}, {0, kPrix, CFactureMsg::kColPrixTTC}};
+    for (const auto& c : cases) {
+        prixTTC->click();
+        QApplication::processEvents();
+        ASSERT_EQ(Copie().Rec().ModeTTC(), c.ttc);
+        EXPECT_TRUE(Grid().HasCol(c.shown)) << c.ttc;
+        EXPECT_FALSE(Grid().HasCol(c.hidden)) << c.ttc;
+        Grid().SetFocusLine(0);
+        Type(0, c.shown, "20");
+        ASSERT_TRUE(Grid().SaveCurrent()) << c.ttc;
+        const std::vector<unsigned char> record = Line(0);
+        const Ligne line(const_cast<unsigned char*>(record.data()));
+        EXPECT_DOUBLE_EQ(c.ttc ? line.PrixUnitaireTTC() : line.PrixUnitaireHT(), 20) << c.ttc;
+        EXPECT_NEAR(TotalHTFromScratch(), TotalHT(), 1e-9) << c.ttc;
+    }
+}
+
+TEST_F(LinesGridTest, ANegativeQuantityTypedForALinkedItemIsTakenPositive) {
+    LinkItems();
+    SetAutomaticLinks(true);
+    NewInvoice();
+    AddLine("QUINC001", "3");
+    Grid().SetFocusLine(0);
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CSelectArtLies::kTemplate, [&](CWnd& wnd) {
+        EGrid& links = static_cast<CSelectArtLies&>(wnd).GetGrille();
+        wnd.SendMessage(WM_COMMAND,
+                        MAKELONG(WORD(CSelectArtLies::kToutSelectionner), WORD(BN_CLICKED)),
+                        LPARAM(wnd.GetDlgItem(CSelectArtLies::kToutSelectionner)));
+        // QUINC002's link: 2 per unit of the line, typed as -4.
+        TypeCell(links, 0, CSelectArtLies::kColQuantite, "-4");
+        EXPECT_TRUE(links.SaveCurrent());
+        return IDOK;
+    });
+    Menu(CFactureView::kCmdArticlesLies);
+    EXPECT_EQ(script.Verify(), "");
+    ASSERT_EQ(Codes(), (std::vector<std::string>{"QUINC001", "QUINC002", "QUINC003", "QUINC002"}));
+    const std::vector<unsigned char> record = Line(1);
+    EXPECT_DOUBLE_EQ(Ligne(const_cast<unsigned char*>(record.data())).Quantite(), 12);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <tuple>
 
 namespace tx::test {
 namespace {
@@ -196,6 +197,46 @@ TEST_F(StockDepotsTest, WithTransfersTheQuantitiesMakeOneTransferDocument) {
         EXPECT_EQ(std::string(line.CodeDepotDestination()).c_str(), m_a);
     }
     EXPECT_EQ(found, 1);
+}
+
+TEST_F(StockDepotsTest, SeveralItemsAreWalkedAndOnlyTheLastMakesTheTransferOfThemAll) {
+    SetUpDepots(true);
+    const int64_t before = Transfers();
+    const std::string a = m_a;
+    CStockDispoParDepotDlg dialog({kItem, "QUINC001"}, {a, a}, {10, 5});
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CStockDispoParDepotDlg::kTemplate, [&](CWnd& wnd) {
+        const auto press = [&wnd](UINT id) {
+            wnd.SendMessage(WM_COMMAND, MAKELONG(WORD(id), WORD(BN_CLICKED)),
+                            LPARAM(wnd.GetDlgItem(int(id))));
+            QApplication::processEvents();
+        };
+        TypeQuantity(wnd, "B", "6");
+        press(IDOK); // "Suivant": the next item, nothing written yet
+        EXPECT_EQ(Transfers(), before);
+        EXPECT_EQ(Quantity(wnd, "B"), 0);
+        press(CStockDispoParDepotDlg::kPrecedent);
+        EXPECT_EQ(Quantity(wnd, "B"), 6) << "the quantities typed come back";
+        press(IDOK);
+        TypeQuantity(wnd, "C", "2");
+        return IDOK;
+    });
+    script.ExpectMessageBox(IDYES, "sup\xE9rieur \xE0 la quantit\xE9 en stock");
+    script.ExpectMessageBox(IDNO, "1 pi\xE8"
+                                  "ce(s)");
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(script.Verify(), "");
+    ASSERT_EQ(Transfers(), before + 1);
+    std::vector<std::tuple<std::string, double, std::string>> moved;
+    CLigne lines;
+    for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext()) {
+        const Ligne line = lines.Rec();
+        if (line.TypePiece() == kTransfert)
+            moved.emplace_back(std::string(line.CodeArticle()), line.Quantite(),
+                               std::string(line.CodeDepot()));
+    }
+    EXPECT_EQ(moved, (std::vector<std::tuple<std::string, double, std::string>>{
+                         {kItem, 6, "B"}, {"QUINC001", 2, "C"}}));
 }
 
 } // namespace

@@ -16,9 +16,11 @@
 #include "tables/items/CArticle.h"
 #include "tables/items/CDescArt.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemDelegate>
 #include <QComboBox>
 #include <QStyleOptionViewItem>
+#include <QWidget>
 
 #include <cstring>
 
@@ -28,7 +30,7 @@ namespace {
 using tx::rec::Ligne;
 using Curseur = EDataTreeCursorLigne;
 
-constexpr unsigned kCmdNouvelleCommandeFournisseur = 6238;
+constexpr unsigned kCmdNouvelleCommandeFournisseur = 6238, kCmdNouvelleFacture = 6212;
 
 class VariantSelectionTest : public EntryFixture {
 protected:
@@ -433,6 +435,45 @@ TEST_F(VariantSelectionTest, TheGridsValuesAreNamedByFieldAndWarehouse) {
     EXPECT_EQ(Curseur::GetDepotIndex("Quantite### 12"), 12);
     EXPECT_EQ(Curseur::GetDepotIndex("Quantite"), -1);
     EXPECT_EQ(Curseur::FindVariable("Inconnu###0"), 0u);
+}
+
+TEST_F(VariantSelectionTest, InWholesaleModeAMasterCodeOnASalesLineOpensItsVariantsToo) {
+    // The mode is its check box's on the lines of sales documents, kept for the next ones.
+    bool previous = false;
+    for (const bool wholesale : {true, false}) {
+        Command(kCmdNouvelleFacture);
+        ASSERT_NE(Doc(), nullptr);
+        ChooseParty("C0001");
+        CWnd* check = Tab<CFactureView>()->GetDlgItem(CFactureView::kModeGrossiste);
+        ASSERT_NE(check, nullptr);
+        EXPECT_FALSE(check->GetWidget()->isHidden()) << wholesale;
+        EXPECT_EQ(check->SendMessage(BM_GETCHECK) != 0, previous) << wholesale;
+        if (previous != wholesale)
+            qobject_cast<QAbstractButton*>(check->GetWidget())->click();
+        EXPECT_EQ(Tab<CFactureView>()->IsModeGrossiste(), wholesale);
+        previous = wholesale;
+        tx::ui::ModalScript script;
+        if (wholesale) {
+            script.ExpectDialog(CSelectionAchatPieceGeneriqueDlg::kTemplate, [](CWnd& wnd) {
+                QApplication::processEvents();
+                EXPECT_TRUE(Dialog(wnd).GetGrille().TypeCell(1, 1, "3"));
+                return IDOK;
+            });
+        } else {
+            script.ExpectMessageBox(IDOK, "Code inconnu");
+        }
+        TypeMaster();
+        EXPECT_EQ(script.Verify(), "") << wholesale;
+        const auto lines = DocumentLines();
+        ASSERT_EQ(lines.size(), wholesale ? 1u : 0u);
+        if (wholesale) {
+            EXPECT_EQ(std::get<0>(lines[0]), "TSHIRT-S-R");
+        }
+    }
+    // A purchase document has no wholesale mode: its master codes always open the variants.
+    NewSupplierOrder();
+    EXPECT_TRUE(
+        Tab<CFactureView>()->GetDlgItem(CFactureView::kModeGrossiste)->GetWidget()->isHidden());
 }
 
 } // namespace

@@ -569,6 +569,9 @@ bool EGrid::HasLookup(uint32_t variable) const {
 bool EGrid::OpenList(uint32_t variable, const Chaine& text) {
     if (!HasLookup(variable))
         return false;
+    // From the empty row under the lines the list is for a new line.
+    if (Table() != nullptr && Table()->currentRow() >= GetRowCount() && !OnInsert(-1))
+        return true;
     m_msg->OnOpenList(variable, text);
     return true;
 }
