@@ -24,6 +24,8 @@
 #include "tables/parties/CClient.h"
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
+#include "windows/bound/CivilityChoices.h"
+#include "windows/bound/EComboBox.h"
 #include "windows/controls/GEditCombo.h"
 #include "windows/frames/EPropertySheet.h"
 
@@ -44,9 +46,16 @@ namespace {
 
 using tx::rec::Client;
 
-enum : UINT { kCodeId = 26711, kNameId = 26712, kFamilyId = 26713, kPagesPlace = 27249 };
+enum : UINT {
+    kCodeId = 26711,
+    kNameId = 26712,
+    kCivilityId = 26813,
+    kFamilyId = 26713,
+    kPagesPlace = 27249
+};
 constexpr UINT kHiddenStatics[] = {28172, 28173, 28174, 27400, 27401};
-constexpr uint32_t kCodeVariable = 1196, kNameVariable = 1197, kFamilyVariable = 4815;
+constexpr uint32_t kCodeVariable = 1196, kNameVariable = 1197, kFamilyVariable = 4815,
+                   kCivilityVariable = 59983;
 constexpr int kBanks = 4;
 // The notes of a customer are memos of this kind, under the customer's code.
 constexpr int32_t kCustomerMemoKind = 0;
@@ -87,6 +96,8 @@ BOOL CClientView::Create(CWnd* pParent, CCreateContext* pContext) {
         edit->InitControl();
         edit->SetFlag(EControl::kImmediateUpdate, true);
     }
+    if (auto* civility = Bind<EComboBox>(*this, kCivilityId, kCivilityVariable))
+        AddCivilityChoices(*civility);
     m_family = std::make_unique<GEditCombo>();
     tx::windows::CreateInPlaceOf(*m_family, *this, kFamilyId);
     if (m_family->IsWindow() && m_family->BindVariable(dico, kFamilyVariable, nullptr))

@@ -11,7 +11,6 @@
 #include "env/Time.h"
 #include "platform/engine/EDate.h"
 #include "resources/StringIds.h"
-#include "tables/base/ChoiceList.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/CFamillesTiers.h"
@@ -19,6 +18,7 @@
 #include "tables/parties/PartyKeys.h"
 #include "tables/parties/PartyRecord.h"
 #include "windows/CardView.h"
+#include "windows/bound/CivilityChoices.h"
 #include "windows/bound/EComboBox.h"
 #include "windows/controls/GEditCombo.h"
 #include "windows/frames/EPropertySheet.h"
@@ -82,13 +82,8 @@ BOOL CFournView::Create(CWnd* pParent, CCreateContext* pContext) {
     if (m_familyEdit)
         m_familyEdit->AdoptTable(DossierApp::AllocTable(tx::rec::FamilleFourn::kTable), 0, -1);
     m_civility = Bind<EComboBox>(*this, kFournCivilityId, 1452);
-    if (const CSociete* company = AppTables::Get().societe; company && m_civility) {
-        ChoiceList civilities;
-        company->FillComboCivilites(civilities);
-        m_civility->AddString("");
-        for (const ChoiceList::Item& item : civilities.Items())
-            m_civility->AddString(item.text.c_str());
-    }
+    if (m_civility)
+        AddCivilityChoices(*m_civility);
     m_addresses = std::make_unique<tx::parties::CFrnAdresse>(*this);
     m_contacts = std::make_unique<tx::parties::CFrnContact>(*this);
     m_bank = std::make_unique<tx::parties::CFrnBanque>(*this);

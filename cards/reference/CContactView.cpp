@@ -8,11 +8,9 @@
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/Frame.h"
 #include "resources/StringIds.h"
-#include "tables/base/ChoiceList.h"
-#include "tables/company/AppTables.h"
-#include "tables/company/CSociete.h"
 #include "windows/CardView.h"
 #include "windows/PhoneMenuRequest.h"
+#include "windows/bound/CivilityChoices.h"
 #include "windows/bound/EComboBox.h"
 #include "windows/controls/GEditCombo.h"
 
@@ -137,13 +135,7 @@ BOOL CContactView::Create(CWnd* pParent, CCreateContext* pContext) {
     for (auto [id, variable] : edits)
         if (!Bind(*this, id, variable))
             return FALSE;
-    if (const CSociete* company = AppTables::Get().societe) {
-        ChoiceList civilities;
-        company->FillComboCivilites(civilities);
-        civility->AddString("");
-        for (const ChoiceList::Item& item : civilities.Items())
-            civility->AddString(item.text.c_str());
-    }
+    AddCivilityChoices(*civility);
     SetTip(kPhoneButtonId, tx::res::ids::kComposerNumero);
     SetTip(kFaxButtonId, tx::res::ids::kComposerNumero);
     SetTip(kMobileButtonId, tx::res::ids::kComposerNumero);

@@ -4,6 +4,7 @@
 // party only; a reverse-charge sale takes the dossier's mention unless another is typed, and none
 // without the reverse charge.
 #include "tables/company/CSociete.h"
+#include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
 #include "tables/reference/PetitesTables.h"
 #include "tests/entry/EntryFixture.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -109,6 +111,34 @@ TEST_F(HeaderPartyFieldsTest, TheCivilityAndTheReferenceAreKeptAndCarriedToTheNe
         civility = qobject_cast<QComboBox*>(Control(CiviliteEntete::kCivilite)->GetWidget());
         ASSERT_NE(civility, nullptr);
         EXPECT_EQ(civility->currentText().toStdString(), "Maitre et Associes C");
+        Discard();
+    }
+}
+
+// A party's civility comes with it into a new document.
+TEST_F(HeaderPartyFieldsTest, TheCivilityComesFromTheCustomerOrTheSupplier) {
+    {
+        CClient customers;
+        customers.InitBuffer();
+        customers.Rec().SetsCliCode("CCIV1");
+        customers.Rec().SetsCliRaisonSoc("Atelier Roux");
+        customers.Rec().SetCivilite("Mesdames");
+        ASSERT_GE(customers.Insert(), 0);
+        CFourn suppliers;
+        suppliers.InitBuffer();
+        suppliers.Rec().SetsFrnCode("FCIV1");
+        suppliers.Rec().SetsFrnRaisonSoc("Scierie Blanc");
+        suppliers.Rec().SetCivilite("Monsieur");
+        ASSERT_GE(suppliers.Insert(), 0);
+    }
+    for (auto [kind, party, civility] : {std::tuple{kDevis, "CCIV1", "Mesdames"},
+                                         std::tuple{kCommandeFournisseur, "FCIV1", "Monsieur"}}) {
+        OpenNewDocument(kind, party);
+        ASSERT_NE(Header(), nullptr);
+        EXPECT_EQ(Rec().Civilite(), civility) << party;
+        auto* combo = qobject_cast<QComboBox*>(Control(CiviliteEntete::kCivilite)->GetWidget());
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(combo->currentText().toStdString(), civility) << party;
         Discard();
     }
 }

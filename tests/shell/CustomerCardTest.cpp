@@ -61,6 +61,7 @@ protected:
 enum : UINT {
     kCustomerCode = 26711,
     kCustomerName = 26712,
+    kCivility = 26813,
     kAddressText = 26974,
     kBillingPostal = 26858,
     kCity = 26850,
@@ -108,6 +109,7 @@ TEST_F(CustomerCardTest, ANewCustomerIsSavedWithItsContactsAddressesAndBankAndOp
 
     TypeHeader(*card, kCustomerCode, "C0200");
     TypeHeader(*card, kCustomerName, "Quincaillerie Neuve");
+    TypeHeader(*card, kCivility, "Mesdames");
     Type(*card, CClientView::kAddresses, kAddressText, "4 rue du Lac");
     Type(*card, CClientView::kAddresses, kBillingPostal, "74000");
     Type(*card, CClientView::kAddresses, kCity, "Annecy");
@@ -124,6 +126,7 @@ TEST_F(CustomerCardTest, ANewCustomerIsSavedWithItsContactsAddressesAndBankAndOp
     const Client stored = Stored(customers, "C0200");
     ASSERT_EQ(std::string(stored.sCliCode()), "C0200");
     EXPECT_EQ(std::string(stored.sCliRaisonSoc()), "Quincaillerie Neuve");
+    EXPECT_EQ(std::string(stored.Civilite()), "Mesdames");
     EXPECT_EQ(std::string(stored.NumTVAIntra()), "DE123456789");
     EXPECT_EQ(stored.RegimeTaxe(), 1);
     EXPECT_EQ(std::string(stored.VilleFact()), "Annecy");
@@ -155,6 +158,7 @@ TEST_F(CustomerCardTest, ANewCustomerIsSavedWithItsContactsAddressesAndBankAndOp
         CWnd* control = Control(*again, page, id);
         return control ? std::string(control->GetWindowText().c_str()) : "(none)";
     };
+    EXPECT_EQ(std::string(again->GetDlgItem(kCivility)->GetWindowText().c_str()), "Mesdames");
     EXPECT_EQ(shown(CClientView::kSales, kVatNumber), "DE123456789");
     EXPECT_EQ(shown(CClientView::kAddresses, kCity), "Annecy");
     EXPECT_EQ(shown(CClientView::kContacts, kInterlocutor), "Mme Roux") << "the principal one";
