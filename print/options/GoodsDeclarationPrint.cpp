@@ -6,6 +6,7 @@
 #include "dictionary/rec/LDEB.h"
 #include "documents/CLDEB.h"
 #include "platform/report/TReport.h"
+#include "print/framework/CompositeOutput.h"
 #include "print/framework/DlgPrintCopies.h"
 #include "print/framework/PrintDialogCommon.h"
 #include "print/framework/PrintDlg.h"
@@ -265,10 +266,7 @@ bool PrintAllDEB() {
         return false;
     batch->ModelPath = batch->SimplifiedPath;
     // Every declaration goes into one output named by the simplified family.
-    tx::report::CompositeDoc::LockAll();
-    tx::report::CompositeDoc* composite = tx::report::CompositeDoc::StartNew(
-        batch->ReportName, batch->Document, IsDirectOutput(batch->EndCode));
-    tx::report::CompositeDoc::UnlockAll();
+    tx::report::CompositeDoc* composite = StartRunOutput(batch->ReportName, *batch);
     if (composite == nullptr)
         return false;
     const Chaine runTitle =
