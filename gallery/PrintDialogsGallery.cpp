@@ -1,10 +1,11 @@
 // The gallery's print dialogs over a throw-away dossier with the shipped models: the document
 // print dialog of an invoice open in its window, the print dialog of a list on its "Général"
 // page and on its range page, the item labels' "Général" page, the range values list's two pages,
-// the customer-relations actions print's "Général" page, the model designer on the invoice model
-// and the printers' set-up.
+// the customer-relations actions print's and the goods declarations' "Général" pages, the model
+// designer on the invoice model and the printers' set-up.
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/EDEB.h"
 #include "dictionary/rec/Gamme1.h"
 #include "dictionary/rec/Unite.h"
 #include "print/crm/PrintCRM.h"
@@ -15,6 +16,7 @@
 #include "print/framework/PrintDlg.h"
 #include "print/framework/PrintServices.h"
 #include "print/framework/PrinterSetup.h"
+#include "print/options/OptionDEB.h"
 #include "print/options/OptionDefault.h"
 #include "print/options/OptionEtiquettes.h"
 #include "print/options/OptionFactureClient.h"
@@ -114,6 +116,21 @@ void PrintDialogWindows(void (*save)(CWnd&, const char*, QSize)) {
     crm.Create(CPrintDlg::kTemplate, nullptr);
     save(crm, "print-crm-4587", crm.GetWidget()->size());
     crm.DestroyWindow();
+
+    SPrintOption declarationsJob;
+    DeclarationModels declarationModels;
+    declarationModels.detailedFamily = "D.E.B. D\xE9taill\xE9"
+                                       "e";
+    declarationModels.simplifiedFamily = "D.E.B. Simplifi\xE9"
+                                         "e";
+    COptionDEB declarationsPage;
+    declarationsPage.SetPrintJob(&declarationModels);
+    CPrintDlg declarations(tx::rec::EDEB::kTable, &declarationsJob);
+    declarations.AddPage(&declarationsPage);
+    declarations.SetReportTitle("Impression de la D.E.B.");
+    declarations.Create(CPrintDlg::kTemplate, nullptr);
+    save(declarations, "print-declarations-4302", declarations.GetWidget()->size());
+    declarations.DestroyWindow();
 
     CModelDesignerDlg designer(Dictionary(), ModelsFolder(), "Pieces de Vente!Facture HT",
                                "Standard");

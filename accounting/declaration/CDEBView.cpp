@@ -2,6 +2,7 @@
 
 #include "accounting/declaration/CDEBDoc.h"
 #include "accounting/declaration/CollecteDEB.h"
+#include "accounting/transfer/TransfertServices.h"
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/CNC8.h"
@@ -34,10 +35,14 @@ ON_COMMAND(CDEBView::kCentraliser, OnCentraliser)
 ON_COMMAND(CDEBView::kSupprimer, OnSupprimer)
 ON_COMMAND(CDEBView::kValider, OnValider)
 ON_COMMAND(CDEBView::kValiderMenu, OnValider)
+ON_COMMAND(CDEBView::kImprimer, OnImprimer)
+ON_COMMAND(CDEBView::kImprimerMenu, OnImprimer)
 ON_COMMAND(CDEBView::kFichierIntracom, OnFichierIntracom)
 ON_UPDATE_COMMAND_UI(CDEBView::kSupprimer, OnUpdateHasLignes)
 ON_UPDATE_COMMAND_UI(CDEBView::kValider, OnUpdateHasLignes)
 ON_UPDATE_COMMAND_UI(CDEBView::kValiderMenu, OnUpdateHasLignes)
+ON_UPDATE_COMMAND_UI(CDEBView::kImprimer, OnUpdateHasLignes)
+ON_UPDATE_COMMAND_UI(CDEBView::kImprimerMenu, OnUpdateHasLignes)
 ON_UPDATE_COMMAND_UI(CDEBView::kFichierIntracom, OnUpdateHasLignes)
 ON_MESSAGE(tx::windows::kMsgFieldModified, OnChampModifie)
 ON_WM_TIMER()
@@ -347,6 +352,15 @@ void CDEBView::OnValider() {
     AfficherEntete();
     ChargerLignes(true);
     InitColonnes();
+}
+
+void CDEBView::OnImprimer() {
+    CDEBDoc* doc = GetDEBDoc();
+    const auto& imprimer = tx::accounting::GetTransfertServices().imprimerDeclaration;
+    if (doc == nullptr || !imprimer)
+        return;
+    // The declaration shown, with the lines the grid shows.
+    imprimer(doc->Entetes(), doc->Numero(EDEB(doc->Entete()).Flux()));
 }
 
 void CDEBView::OnFichierIntracom() {

@@ -52,6 +52,8 @@ public:
         kSupprimer = 20079,
         kValider = 57603,
         kValiderMenu = 20239,
+        kImprimer = 57607,
+        kImprimerMenu = 20240,
         kFichierIntracom = 20211,
         kMenuLignes = 4615,
         kMenuProprietes = 4466,
@@ -82,6 +84,7 @@ protected:
     void OnCentraliser();
     void OnSupprimer();
     void OnValider();
+    void OnImprimer();
     void OnFichierIntracom();
     void OnUpdateHasLignes(CCmdUI* ui);
     LRESULT OnChampModifie(WPARAM id, LPARAM);

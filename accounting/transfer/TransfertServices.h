@@ -1,7 +1,8 @@
 // What the accounting transfer asks of the program: the checks of account numbers and journal
 // codes, the lock files of the open dossier, the program's short name written as the entries'
-// origin, the open dossier's file, the print of a transfer's entries. The program installs them
-// at start; without them nothing is valid, nothing locks and nothing prints.
+// origin, the open dossier's file, the print of a transfer's entries and that of a goods
+// declaration. The program installs them at start; without them nothing is valid, nothing locks
+// and nothing prints.
 #pragma once
 
 #include "core/Chaine.h"
@@ -9,8 +10,11 @@
 
 #include <functional>
 
-class GDataTable;
+#include <cstdint>
 #include <memory>
+
+class CEDEB;
+class GDataTable;
 
 namespace tx::accounting {
 
@@ -27,6 +31,9 @@ struct TransfertServices {
     // Prints the entries (and their analytic lines) a transfer prepared, for the end code of
     // the print menu; false when nothing went out.
     std::function<bool(int endCode, GDataTable& ecritures, GDataTable& analytiques)> imprimer;
+    // Prints the declaration in the buffer of `entete` with the lines filed under its flow and
+    // `numero`.
+    std::function<void(CEDEB& entete, int32_t numero)> imprimerDeclaration;
 };
 
 void SetTransfertServices(TransfertServices services);

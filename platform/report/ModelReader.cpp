@@ -161,6 +161,8 @@ Item ReadItem(const XmlElement& e, const FontSpec& font, bool inRows) {
     item.suffix = e.AttributeOr("suffix", "");
     item.hideIfZero = e.AttributeOr("hideifzero", "");
     CheckSource(e, item.hideIfZero, false);
+    item.hideIfNotZero = e.AttributeOr("hideifnotzero", "");
+    CheckSource(e, item.hideIfNotZero, false);
     const std::string index = e.AttributeOr("index", "");
     if (index == "row") {
         if (!inRows)

@@ -11,7 +11,7 @@
 //              height="5" newpage="0" on="always|first|notfirst|last|notlast">
 //       <text x y w h size bold italic align on color>Texte</text>
 //       <field x y w h source="Piece.Numero" index format decimals blankzero wrap prefix
-//              suffix hideifzero .../>
+//              suffix hideifzero hideifnotzero .../>
 //       <line x y w h width/>  <box x y w h width fill/>  <picture x y w h file source/>
 //       <barcode x y w h type source text/>
 //       <rows y step driver count> items with index="row" </rows>

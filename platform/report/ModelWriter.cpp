@@ -227,6 +227,8 @@ private:
             m_xml.writeAttribute("suffix", Q(item.suffix));
         if (!item.hideIfZero.empty())
             m_xml.writeAttribute("hideifzero", Q(item.hideIfZero));
+        if (!item.hideIfNotZero.empty())
+            m_xml.writeAttribute("hideifnotzero", Q(item.hideIfNotZero));
         if (inRows && item.index == kRowIndex)
             m_xml.writeAttribute("index", "row");
         else if (item.index >= 0)

@@ -19,7 +19,7 @@ const Section* ReportModel::FindSpecial(SectionKind kind) const {
 namespace {
 
 bool ItemUses(const Item& item, const std::string& source) {
-    return item.source == source || item.hideIfZero == source;
+    return item.source == source || item.hideIfZero == source || item.hideIfNotZero == source;
 }
 
 } // namespace

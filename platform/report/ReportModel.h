@@ -54,8 +54,9 @@ struct Item {
     ValueFormat format = ValueFormat::Auto;
     bool blankZero = false;
     bool wrap = false; // the text wraps within the width and the section grows with it
-    // The item is left out when this field's value is zero or empty.
-    std::string hideIfZero;
+    // The item is left out when this field's value is zero or empty, or when that of the
+    // second is not (a flag's two captions, say).
+    std::string hideIfZero, hideIfNotZero;
     double lineWidth = 0.2; // lines and box borders, millimetres
     bool fill = false;
     uint32_t fillColor = 0xFFFFFF;

@@ -153,9 +153,11 @@ std::string ReportRun::ItemText(const Item& item, int row) {
 void ReportRun::ComposeItem(const Item& item, int row, double dy, bool lastPage, Placed& out) {
     if (!Shows(item.on, lastPage))
         return;
-    if (!item.hideIfZero.empty() &&
-        m_reader.Read(item.hideIfZero, item.index == kRowIndex ? row : item.index, m_rubrics)
-            .IsZero())
+    const int index = item.index == kRowIndex ? row : item.index;
+    if (!item.hideIfZero.empty() && m_reader.Read(item.hideIfZero, index, m_rubrics).IsZero())
+        return;
+    if (!item.hideIfNotZero.empty() &&
+        !m_reader.Read(item.hideIfNotZero, index, m_rubrics).IsZero())
         return;
     DrawOp op;
     op.rect = QRectF(item.x, item.y + dy, item.w, item.h);

@@ -46,9 +46,10 @@ BOOL CRangeOptionPage::OnInitDialog() {
     CPrintDefaultPage::OnInitDialog();
     for (size_t i = 0; i < m_edits.size(); ++i) {
         const std::optional<LookupRef> ref = i < 2 ? std::optional(m_code) : m_label;
+        const bool plain = i % 2 == 0 || (i == 1 && m_codeToEmpty);
         if (ref && m_edits[i]->IsWindow())
             tx::print::InitRangeEdit(*m_edits[i], m_bounds[i], *ref,
-                                     i % 2 == 0 ? LookupEnd::kPlain : LookupEnd::kShowLast);
+                                     plain ? LookupEnd::kPlain : LookupEnd::kShowLast);
     }
     if (m_choice.IsWindow()) {
         if (m_choiceOffersAll)

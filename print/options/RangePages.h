@@ -57,6 +57,8 @@ protected:
         m_choiceOffersAll = offersAll;
     }
     virtual void FillChoiceList(ChoiceList&) {}
+    // The "to" code opens empty, as the "from" code does, rather than on the last record.
+    void OpenCodeToEmpty() { m_codeToEmpty = true; }
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
 
@@ -69,6 +71,7 @@ private:
     UINT m_choiceControl = 0;
     int32_t m_choiceAll = 0;
     bool m_choiceOffersAll = true;
+    bool m_codeToEmpty = false;
     CComboBox m_choice;
 };
 
@@ -101,11 +104,20 @@ TX_RANGE_PAGE(COptionFamFrn, 4377, EEditFamFrnCode, FamilleFourn, EEditFamFrnLib
 TX_RANGE_PAGE(COptionFamilleArticle, 4201, EEditCodeFam, Famille, EEditLibFam, LibFamille)
 TX_RANGE_PAGE(COptionLocalisations, 4293, EEditLocal, Localisation, EEditLibLocal, LibLocalisation)
 TX_RANGE_PAGE(COptionNAF, 4454, EEditNAF, NAF, EEditLibNAF, LibNAF)
-TX_RANGE_PAGE(COptionPrintPromotion, 4472, EEditCodePromo, Promo, EEditLibPromo, LibPromo)
 TX_RANGE_PAGE(COptionUnites, 4292, EEditUnites, Unite, EEditLibUnites, LibUnite)
 TX_RANGE_PAGE(COptionPrintGrillesTarifs, 4589, EEditCodeGT, GrilleTarifs, EEditLibGT,
               LibGrilleTarifs)
 #undef TX_RANGE_PAGE
+
+// The promotions' codes both open empty: the list runs over every code until one is typed.
+class COptionPrintPromotion : public TRangeOptionPage<EEditCodePromo, EEditLibPromo> {
+    DECLARE_DYNCREATE(COptionPrintPromotion)
+public:
+    static constexpr UINT kTemplate = 4472;
+    COptionPrintPromotion() : TRangeOptionPage(kTemplate, LookupRef::Promo, LookupRef::LibPromo) {
+        OpenCodeToEmpty();
+    }
+};
 
 // The NC8 codes are bounded by code only.
 class COptionPrintNC8 : public TRangeOptionPage<EEditNC8, EEditNC8> {

@@ -3,6 +3,7 @@
 #include "core/AppServices.h"
 #include "core/NativePath.h"
 #include "core/ResourceText.h"
+#include "print/framework/CompositeOutput.h"
 #include "print/framework/PrintDialogCommon.h"
 #include "print/framework/PrintServices.h"
 #include "print/payments/PaymentPrintRecords.h"

@@ -26,14 +26,6 @@ void ReadPaymentCurrency(CDevises& devises, const Chaine& code) {
         devises.InitBuffer();
 }
 
-tx::report::CompositeDoc* StartRunOutput(const Chaine& title, const SPrintOption& job) {
-    tx::report::CompositeDoc::LockAll();
-    tx::report::CompositeDoc* composite =
-        tx::report::CompositeDoc::StartNew(title, job.Document, IsDirectOutput(job.EndCode));
-    tx::report::CompositeDoc::UnlockAll();
-    return composite;
-}
-
 bool ReadPaymentMethod(CModeRegl& modes, std::string_view code) {
     char key[8] = {};
     code.substr(0, code.find('\0')).copy(key, sizeof key - 1);

@@ -18,21 +18,13 @@ class CEchLink;
 class CModeRegl;
 struct sNumeroPiece;
 
-namespace tx::report {
-class CompositeDoc;
-}
-
 namespace tx::print {
 
-class SPrintOption;
 class TReportTarlen;
 
 Chaine PaymentFieldText(std::string_view field);
 // Reads the currency `code` into `devises`; an empty record when there is none.
 void ReadPaymentCurrency(CDevises& devises, const Chaine& code);
-// A new composite output titled `title` for the letters or statements of a run, sent to the
-// job's output; null when it cannot be started.
-tx::report::CompositeDoc* StartRunOutput(const Chaine& title, const SPrintOption& job);
 // Reads the payment method `code` into `modes`; false when there is none of that code.
 bool ReadPaymentMethod(CModeRegl& modes, std::string_view code);
 // A prefix and number within the bounds: a set prefix bound does not let a prefix sort before

@@ -10,6 +10,7 @@
 #include "dossier/AppContext.h"
 #include "dossier/DossierApp.h"
 #include "platform/dictionary/DRubricTable.h"
+#include "print/framework/CompositeOutput.h"
 #include "print/framework/PrintDlg.h"
 #include "print/framework/PrintJob.h"
 #include "print/framework/PrintServices.h"

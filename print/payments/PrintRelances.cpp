@@ -3,6 +3,7 @@
 #include "core/ResourceText.h"
 #include "core/Rounding.h"
 #include "dossier/AppContext.h"
+#include "print/framework/CompositeOutput.h"
 #include "print/payments/DlgPrintRelances.h"
 #include "print/payments/PaymentPrintRecords.h"
 #include "print/payments/RelancesJob.h"

@@ -7,6 +7,7 @@
 #include "dossier/AppContext.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/os/RegKey.h"
+#include "print/framework/CompositeOutput.h"
 #include "print/framework/PrintDlg.h"
 #include "print/options/OptionPrintDevises.h"
 #include "print/options/SelectionPages.h"

@@ -15,6 +15,7 @@
 #include "dossier/AppContext.h"
 #include "lists/program/ListTables.h"
 #include "platform/ui/TaskDialog.h"
+#include "print/options/GoodsDeclarationPrint.h"
 #include "print/payments/PrintTransfert.h"
 #include "resources/StringIds.h"
 #include "shell/Version.h"
@@ -104,6 +105,9 @@ void InstallProgramAccounting(CTarlenApp& app) {
         return app ? app->GetDossierPath() : Chaine();
     };
     services.imprimer = &tx::print::PrintTransfertCompta;
+    services.imprimerDeclaration = [](CEDEB& entete, int32_t numero) {
+        tx::print::PrintDEB(entete, numero);
+    };
     tx::accounting::SetTransfertServices(std::move(services));
     // Opening a recorded transfer sends it again as it was.
     constexpr uint32_t kHistorique = tx::rec::HistoTransfertsCompta::kTable;

@@ -29,6 +29,7 @@
 #include "print/framework/lists/PrintPartyHistory.h"
 #include "print/framework/lists/PrintStockMovements.h"
 #include "print/options/EcoDeclarationPrint.h"
+#include "print/options/GoodsDeclarationPrint.h"
 #include "print/options/OptionDefault.h"
 #include "print/options/RangeValuesPrint.h"
 #include "print/options/RecordListPrint.h"
@@ -190,6 +191,9 @@ public:
         case kEcoDeclaration:
             tx::print::PrintDeclarationEcoMobilier();
             return true;
+        case kGoodsDeclarations:
+            tx::print::PrintAllDEB();
+            return true;
         case kCustomerComparatives:
             tx::print::stats::PrintStatComparatives();
             return true;
@@ -334,6 +338,7 @@ private:
         kEventsLog = 20496,
         kRangeValues = 20420,
         kEcoDeclaration = 20795,
+        kGoodsDeclarations = 20078,
         kCustomerComparatives = 20038,
         kSupplierComparatives = 20787,
         kCollectionStatistics = 20419,

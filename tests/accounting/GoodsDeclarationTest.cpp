@@ -14,6 +14,8 @@
 #include "platform/engine/ESchema.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalRunner.h"
+#include "print/framework/DlgPrintCopies.h"
+#include "print/framework/PrintDefaultPage.h"
 #include "resources/StringIds.h"
 #include "shell/app/DocTemplates.h"
 #include "shell/app/ProgramAccounting.h"
@@ -306,6 +308,50 @@ TEST_F(GoodsDeclarationTest, TheMenuOpensTheWindowThatGathersTheUndeclaredEuItem
     for (POSITION pos = declarations->GetFirstDocPosition(); pos != 0; ++documents)
         declarations->GetNextDoc(pos);
     EXPECT_EQ(documents, 1u);
+}
+
+// The window's print command: the declaration shown, under the number it is to be saved with,
+// and the lines the grid shows, with the model of its kind, to a PDF; more than 99 copies are
+// refused; nothing is saved.
+TEST_F(GoodsDeclarationTest, ThePrintCommandPrintsTheDeclarationShownWithItsLines) {
+    EuInvoice(1, true, {{"VIS12", "Vis", 3, 10.335, 1}});
+    EuInvoice(3, true, {{"VIS12", "Vis", -1, 50.4, 1}}); // a credit note
+    CDEBView* view = OpenForFebruary();
+    ASSERT_NE(view, nullptr);
+    Click(*view, CDEBView::kExpedition);
+    Pump();
+    ASSERT_EQ(view->Grille().GetRowCount(), 2);
+    KeepPdfsInFolder();
+    tx::ui::ModalScript script;
+    script
+        .ExpectDialog(4305,
+                      [](CWnd& dialog) {
+                          Pump();
+                          EXPECT_EQ(dialog.GetDlgItemText(CDlgPrintCopies::kCopies), "1");
+                          // 100 copies are refused; the dialog stays.
+                          dialog.SetDlgItemText(CDlgPrintCopies::kCopies, "100");
+                          dialog.SendMessage(WM_COMMAND, tx::print::IDC_PDF);
+                          dialog.SetDlgItemText(CDlgPrintCopies::kCopies, "2");
+                          DropMenu(dialog, tx::print::IDC_PREVIEW);
+                          return IDCANCEL;
+                      })
+        .ExpectMessageBox(IDOK, "compris entre 0 et 99")
+        .ExpectMenu(tx::print::IDC_PDF);
+    Command(*view, CDEBView::kImprimer);
+    EXPECT_EQ(script.Verify(), "");
+
+    // Named after the print's title, without its closing dot.
+    const std::string pdf = PdfText(m_folder / "Impression de la D.E.B.pdf");
+    EXPECT_NE(pdf.find("Déclaration d'échanges de biens simpli"), std::string::npos) << pdf;
+    EXPECT_NE(pdf.find("Expédition"), std::string::npos);
+    EXPECT_NE(pdf.find("N° 1"), std::string::npos);
+    EXPECT_EQ(Count(pdf, "73181595"), 2u);
+    EXPECT_EQ(Count(pdf, "31,00"), 1u);
+    EXPECT_EQ(Count(pdf, "50,00"), 1u);
+    EXPECT_EQ(Count(pdf, "81,00"), 1u) << "the declaration's total";
+    // The window goes on with its pending declaration.
+    EXPECT_EQ(view->Grille().GetRowCount(), 2);
+    EXPECT_EQ(CEDEB().GetNbDatas(true), 0);
 }
 
 TEST_F(GoodsDeclarationTest, AWrittenLineIsCheckedAgainstTheFlowAndTheReferenceTables) {

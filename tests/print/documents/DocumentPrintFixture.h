@@ -9,6 +9,7 @@
 #include "documents/CPiece.h"
 #include "dossier/CFolder.h"
 #include "dossier/CTarlenDoc.h"
+#include "platform/report/TReport.h"
 #include "print/framework/PrintServices.h"
 #include "shell/app/ProgramPrints.h"
 #include "tables/company/PieceKey.h"
@@ -120,6 +121,10 @@ protected:
     void TearDown() override {
         SetMessageBoxHandler(m_previous);
         m_app->ExitInstance();
+        // What the prints were given of the application goes with it: a later test of the same
+        // run may print without one.
+        tx::print::InstallPrintHost({});
+        tx::report::SetPdfOpener(nullptr);
         m_app.reset();
         ShellTestFolder::TearDown();
     }

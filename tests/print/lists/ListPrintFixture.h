@@ -77,7 +77,7 @@ protected:
         ASSERT_GE(depots.Insert(), 0);
     }
     // Each of `parts` found in `text` after the one before.
-    static void ExpectInOrder(const std::string& text, std::initializer_list<std::string> parts) {
+    static void ExpectInOrder(const std::string& text, const std::vector<std::string>& parts) {
         size_t at = 0;
         for (const std::string& part : parts) {
             const size_t found = text.find(part, at);

@@ -187,8 +187,14 @@ TEST_P(ReferenceListsTest, TheRangePageKeepsTheRecordsWithinItsCodesAndLabelsAnd
     EXPECT_TRUE(InDossierMenu(GetParam().command));
     ERegValue(ERegKey(kRegAppUser, "Settings"), "Sauvegarder les param\xE8tres des impressions")
         .SetBool(true);
-    // The page as it opens covers the whole table.
-    EXPECT_EQ(Print({}), "QA1 QB2 QC3");
+    // The page as it opens covers the whole table: its "to" code on the last record, but for
+    // the promotions, whose codes both open empty.
+    const char* lastCode = GetParam().table == tx::rec::Promo::kTable ? "" : "QC3";
+    EXPECT_EQ(Print({},
+                    [codeTo, lastCode](CWnd& page) {
+                        EXPECT_EQ(page.GetDlgItem(codeTo)->GetWindowText(), lastCode);
+                    }),
+              "QA1 QB2 QC3");
     EXPECT_EQ(Print({{codeFrom, "QB2"}}), "QB2 QC3");
     if (GetParam().labelField == nullptr) {
         EXPECT_EQ(Print({{codeFrom, "QA1"}, {codeTo, "QB2"}}), "QA1 QB2");
