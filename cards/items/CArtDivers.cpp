@@ -30,6 +30,7 @@ enum : int8_t {
     kInvoiceKind = 23,
 };
 constexpr int kDayMonthYear = 229;
+constexpr UINT kHandheld = 26024;
 
 const struct {
     UINT id;
@@ -68,6 +69,8 @@ void CArtDivers::BindControls() {
     for (size_t i = 0; i < m_figures.size(); ++i)
         PlaceItemField(*this, kMiscFigures[i].id, m_figures[i], kMiscFigures[i].field,
                        m_card.Record());
+    PlaceItemField(*this, kHandheld, m_handheld, "ReglageFam0", m_card.Record());
+    m_handheld.EnableWindow(FALSE);
     for (UINT id :
          {kSaleNumber, kSaleDate, kPurchaseNumber, kPurchaseDate, kInventoryNumber, kInventoryDate})
         if (CWnd* link = GetDlgItem(int(id)); link && link->GetWidget())

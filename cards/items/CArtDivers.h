@@ -1,12 +1,14 @@
 // The miscellaneous page of the item card ("Divers"): the item's last sale, last purchase and
 // (per warehouse) last inventory, each opened in its document window from its number or date,
-// with the day the card was last changed and the quantity and cost of the last purchase.
+// with the day the card was last changed, the quantity and cost of the last purchase and
+// whether the item is offered on the handheld terminals.
 #pragma once
 
 #include "cards/items/ItemPage.h"
 #include "platform/engine/EDate.h"
 #include "tables/company/PieceKey.h"
 #include "tables/items/ArticleSatellites.h"
+#include "windows/bound/EButton.h"
 #include "windows/bound/EStatic.h"
 
 #include <array>
@@ -63,6 +65,8 @@ private:
                         int32_t number);
 
     std::array<EStatic, 3> m_figures;
+    // Shown, never changed here.
+    EButton m_handheld;
     CComboBox m_warehouse;
     CArtInventaire m_inventories;
     // The last inventory of the warehouse chosen (number 0 and no prefix: none).

@@ -20,10 +20,13 @@
 #include "core/Cp1252.h"
 #include "dictionary/rec/ArtInventaire.h"
 #include "dictionary/rec/Article.h"
+#include "dictionary/rec/DEEE.h"
+#include "dictionary/rec/EcoMobilier.h"
 #include "dictionary/rec/Famille.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
 #include "dictionary/rec/Remise.h"
+#include "dictionary/rec/Societe.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalRunner.h"
@@ -51,6 +54,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -1240,6 +1244,126 @@ TEST_F(ItemCardTest, TheMiscPageShowsTheLastInventoryOfTheWarehouseChosen) {
     Click(page, CArtDivers::kInventoryDate);
     EXPECT_EQ(stock.opened, std::vector<std::string>{"9 IN 3"});
     CTarlenApp::SetPieceWindows(nullptr, nullptr);
+}
+
+// The button over the purchase price asks the calculation mode. Another mode than the item's
+// keeps every level including VAT (the item's family keeps none so) and both price sets follow
+// their coefficients again; the same mode, or Cancel, changes nothing.
+TEST_F(ItemCardTest, TheCalculationModeChosenGivesBothPriceSetsAgain) {
+    WriteFamily();
+    const struct {
+        int answer;
+        const char* radio;
+        bool changed;
+    } cases[] = {{IDCANCEL, "Prix de vente TTC", false},
+                 {IDOK, "Prix de vente HT", false},
+                 {IDOK, "Prix de vente TTC", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.answer << " " << c.radio);
+        CArticleView* card = Card("QUINC001");
+        ASSERT_NE(card, nullptr);
+        CArtTarifs& page = card->PricesPage();
+        card->Sheet()->SetActivePage(&page);
+        Article item(card->Record());
+        item.SetCodeFam("REMIS");
+        item.SetbCalculTTCAchatCoef(0);
+        item.SetPxRevient(10);
+        item.SetNouveauPrixRevient(10);
+        for (int n = 0; n < 5; ++n) {
+            item.SetArrondi(n, 0);
+            item.SetCoeff(n, 2);
+            item.SetNouveauCoeff(n, 3);
+        }
+        const double excluding = item.PxVenteHT(0);
+        {
+            ModalScript script;
+            script.ExpectShownMessageBox(c.answer, "Vous avez le choix", [&c](QWidget& box) {
+                for (QRadioButton* radio : box.findChildren<QRadioButton*>())
+                    if (radio->text() == QString::fromUtf8(c.radio))
+                        radio->click();
+            });
+            Click(page, CArtTarifs::kCalculationMode);
+            EXPECT_EQ(script.Verify(), "");
+        }
+        EXPECT_EQ(item.bCalculTTCAchatCoef(), c.changed ? 1 : 0);
+        EXPECT_EQ(card->IsModified(), c.changed);
+        for (int n = 0; n < 5; ++n) {
+            SCOPED_TRACE(n);
+            EXPECT_EQ(item.Arrondi(n), c.changed ? 1 : 0);
+            if (!c.changed)
+                continue;
+            EXPECT_DOUBLE_EQ(item.PxVenteTTC(n), 20);
+            EXPECT_DOUBLE_EQ(item.NouveauPxVenteTTC(n), 30);
+        }
+        if (c.changed)
+            continue;
+        EXPECT_DOUBLE_EQ(item.PxVenteHT(0), excluding);
+        card->GetParentFrame()->SendMessage(WM_CLOSE);
+    }
+}
+
+// Below the prices: the parafiscal tax chosen among the dossier's rates, the DEEE scale with
+// its amount and the furniture eco-participation scale with its label, whose forced amount is
+// typed only while a scale is chosen; all kept with the item.
+TEST_F(ItemCardTest, TheTaxAndEcoTaxScalesOfThePricesPageAreKept) {
+    int16_t deee = 0, furniture = 0;
+    {
+        GDataTable scales{int(tx::rec::DEEE::kTable)};
+        scales.InitBuffer();
+        tx::rec::DEEE scale(scales.GetBuffer());
+        scale.SetLibelleDEEE("Petit appareil");
+        scale.SetMontantTTC(2.5);
+        ASSERT_GE(scales.Insert(), 0);
+        deee = tx::rec::DEEE(scales.GetBuffer()).NumDEEE();
+    }
+    {
+        GDataTable scales{int(tx::rec::EcoMobilier::kTable)};
+        scales.InitBuffer();
+        tx::rec::EcoMobilier scale(scales.GetBuffer());
+        scale.SetCodeEco("CHAISE");
+        scale.SetLibelleEco("Chaises et tabourets");
+        ASSERT_GE(scales.Insert(), 0);
+        furniture = tx::rec::EcoMobilier(scales.GetBuffer()).CodeEcoMobilier();
+    }
+    ASSERT_NE(deee, 0);
+    ASSERT_NE(furniture, 0);
+    // A parafiscal rate of 1.5 % for the dossier's first tax code.
+    ASSERT_NE(AppTables::Get().societe, nullptr);
+    tx::rec::Societe(AppTables::Get().societe->GetBuffer()).SetTauxTpf1(1.5);
+    CArticleView* card = Card("QUINC001");
+    ASSERT_NE(card, nullptr);
+    CArtTarifs& page = card->PricesPage();
+    card->Sheet()->SetActivePage(&page);
+    auto edit = [&page](UINT id) -> EEdit& {
+        return *dynamic_cast<EEdit*>(page.GetDlgItem(int(id)));
+    };
+    auto text = [&page](UINT id) {
+        Chaine shown;
+        page.GetDlgItem(int(id))->GetWindowText(shown);
+        return std::string(shown.c_str());
+    };
+    Article(card->Record()).SetCodeEcoMobilier(0);
+    page.Reload();
+    EXPECT_FALSE(edit(CArtTarifs::kForcedLevy).IsWindowEnabled());
+    Enter(edit(CArtTarifs::kDeee), std::to_string(deee).c_str());
+    EXPECT_EQ(text(CArtTarifs::kDeeeAmount), "2.50");
+    Enter(edit(CArtTarifs::kFurnitureLevy), std::to_string(furniture).c_str());
+    EXPECT_EQ(text(CArtTarifs::kFurnitureLevyLabel), "Chaises et tabourets");
+    ASSERT_TRUE(edit(CArtTarifs::kForcedLevy).IsWindowEnabled());
+    Enter(edit(CArtTarifs::kForcedLevy), "4,5");
+    CComboBox& tpf = page.Tpf();
+    ASSERT_GT(tpf.GetCount(), 1);
+    tpf.SetCurSel(tpf.GetCount() - 1);
+    page.SendMessage(WM_COMMAND, MAKELONG(WORD(CArtTarifs::kTpf), CBN_SELCHANGE), LPARAM(&tpf));
+    const int chosen = int(intptr_t(tpf.GetItemData(tpf.GetCount() - 1)));
+    EXPECT_TRUE(card->IsModified());
+    Save(*card);
+    const std::vector<unsigned char> stored = Stored("QUINC001");
+    const Article s(const_cast<unsigned char*>(stored.data()));
+    EXPECT_EQ(s.ReglageFamCourt2(), deee);
+    EXPECT_EQ(s.CodeEcoMobilier(), furniture);
+    EXPECT_DOUBLE_EQ(s.MontantEcoMobilier(), 4.5);
+    EXPECT_EQ(int(s.CodeTPF()), chosen);
 }
 
 } // namespace
