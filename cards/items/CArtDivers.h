@@ -21,7 +21,7 @@ namespace tx::cards::items {
 class CArtDivers : public ItemPage {
 public:
     enum : UINT {
-        kTemplate = 4335,
+        kTemplate = 9158,
         kSaleNumber = 26314,
         kSaleDate = 26315,
         kPurchaseNumber = 26320,
