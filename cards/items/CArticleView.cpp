@@ -5,6 +5,7 @@
 #include "cards/items/CArtComposants.h"
 #include "cards/items/CArtComptes.h"
 #include "cards/items/CArtDesc.h"
+#include "cards/items/CArtDivers.h"
 #include "cards/items/CArtFormuleCalcul.h"
 #include "cards/items/CArtFrn.h"
 #include "cards/items/CArtInfos.h"
@@ -170,6 +171,7 @@ void CArticleView::CreateSheet() {
     m_sheet = std::make_unique<tx::cards::items::ItemPageSheet>(placeholder);
     m_prices = std::make_unique<tx::cards::items::CArtTarifs>(*this);
     m_complement = std::make_unique<tx::cards::items::CArtComplement>(*this);
+    m_misc = std::make_unique<tx::cards::items::CArtDivers>(*this);
     m_components = std::make_unique<tx::cards::items::CArtComposants>(*this);
     m_infos = std::make_unique<tx::cards::items::CArtInfos>(*this);
     m_description = std::make_unique<tx::cards::items::CArtDesc>(*this);
@@ -186,6 +188,7 @@ void CArticleView::CreateSheet() {
         m_stockPage = std::make_unique<tx::cards::items::CardStockStatePage>(*this, 28038, m_stats);
     m_sheet->AddPage(m_prices.get());
     m_sheet->AddPage(m_complement.get());
+    m_sheet->AddPage(m_misc.get());
     if (!m_items->IsArticleGamme())
         m_sheet->AddPage(m_components.get());
     m_sheet->AddPage(m_infos.get());

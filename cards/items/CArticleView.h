@@ -30,6 +30,7 @@ class CArtComplement;
 class CArtComposants;
 class CArtComptes;
 class CArtDesc;
+class CArtDivers;
 class CArtFormuleCalcul;
 class CArtInfos;
 class CArtFrn;
@@ -97,6 +98,7 @@ public:
     tx::cards::items::CArtFormuleCalcul& FormulaPage() const { return *m_formula; }
     tx::cards::items::CArtComplement& ComplementPage() const { return *m_complement; }
     tx::cards::items::CArtDesc& DescriptionPage() const { return *m_description; }
+    tx::cards::items::CArtDivers& MiscPage() const { return *m_misc; }
     tx::cards::items::CArtInfos& InfosPage() const { return *m_infos; }
     tx::cards::items::ItemWorkCopies& WorkCopies() const { return *m_workCopies; }
     tx::cards::items::CardStatsPage& StatsPage() const { return *m_statsPage; }
@@ -143,6 +145,8 @@ private:
     void ApplyFamilyDefaults();
     // The family lookup was left with a code: the family's settings, when the user wants them.
     void OnFamilyChosen();
+    // The workstation's "Item Property" switch, when set, decides the purchase billing flag.
+    void ApplyPurchaseBillingSwitch();
     bool CheckNewItem();
     // No warehouse's initial quantity is below zero.
     bool CheckInitialRows();
@@ -150,6 +154,9 @@ private:
     void StampModification();
     bool CheckFormula();
     bool CheckKit();
+    // An item never received nor invoiced by a supplier takes its cost price as the cost of
+    // its last purchase.
+    void TakeLastPurchaseCost();
     // With several warehouses, the item's own replenishment settings follow the rows edited
     // for the program's warehouse.
     void TakeReplenishment();
@@ -174,6 +181,7 @@ private:
     std::unique_ptr<tx::cards::items::CArtTarifs> m_prices;
     std::unique_ptr<tx::cards::items::CArtNouveauxTarifs> m_newPrices;
     std::unique_ptr<tx::cards::items::CArtComplement> m_complement;
+    std::unique_ptr<tx::cards::items::CArtDivers> m_misc;
     std::unique_ptr<tx::cards::items::CArtComposants> m_components;
     std::unique_ptr<tx::cards::items::CArtFrn> m_suppliers;
     std::unique_ptr<tx::cards::items::CArtInfos> m_infos;

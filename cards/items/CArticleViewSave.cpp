@@ -2,6 +2,7 @@
 // write of an item brings with it, all in one transaction.
 #include "cards/items/CArticleView.h"
 
+#include "cards/items/AccountEdits.h"
 #include "cards/items/CArtDesc.h"
 #include "cards/items/CArtFrn.h"
 #include "cards/items/CArtInfos.h"
@@ -10,14 +11,18 @@
 #include "cards/items/ItemPageSheet.h"
 #include "cards/items/ItemWebPages.h"
 #include "cards/items/ItemWorkCopies.h"
+#include "cards/parties/ReferenceCard.h"
 #include "core/AppServices.h"
 #include "core/FieldText.h"
 #include "core/FormulaParser.h"
 #include "core/ResourceText.h"
 #include "core/Rounding.h"
 #include "dictionary/rec/Article.h"
+#include "dictionary/rec/Ligne.h"
 #include "documents/CLigne.h"
 #include "dossier/AppContext.h"
+#include "dossier/GDataTable.h"
+#include "platform/os/RegKey.h"
 #include "resources/StringIds.h"
 #include "tables/base/TextesCles.h"
 #include "tables/base/Transaction.h"
@@ -35,6 +40,10 @@ namespace {
 
 enum : UINT { kSavedCode = 25113, kSavedInitialQuantity = 25431, kSavedInitialDate = 26841 };
 enum : uint8_t { kKitKind = 1, kPackageKind = 2 };
+// Goods receptions and supplier invoices, and their lines of an item.
+enum : int8_t { kReceptionKind = 11, kSupplierInvoiceKind = 12, kItemLineKind = 1 };
+// The item's option flag "Facturable (Achats)".
+constexpr int kPurchaseBillable = 0;
 
 } // namespace
 
@@ -49,6 +58,7 @@ BOOL CArticleView::ValidateRecord() {
     // Supplier and replenishment lines still being typed count.
     if (m_suppliers->IsWindow() && !m_suppliers->SaveLines())
         return FALSE;
+    ApplyPurchaseBillingSwitch();
     Article item(GetRecordBuffer());
     CCalculPrix& prices = *m_items->CalculPrix();
     // A price typed with more decimals than prices keep is rounded, its coefficient follows.
@@ -59,18 +69,38 @@ BOOL CArticleView::ValidateRecord() {
         if (item.PxVenteHT(n) != before || coefficients)
             prices.CalcPrixVente(n, true, false, 0);
     }
+    // Empty accounts and one-digit roots pass; the check tells what it refuses.
+    if (!tx::cards::items::RecordAccountsAccepted(item, [](const Chaine& account) {
+            return tx::parties::ReferenceCard::AccountAccepted(account, false, true);
+        }))
+        return FALSE;
     if (IsNewItem() && !CheckNewItem())
         return FALSE;
     if (!IsNewItem())
         RestoreCurrentPricesIfPostponed();
     StampModification();
-    if (!CheckKit() || !CheckFormula())
+    if (!CheckKit())
+        return FALSE;
+    TakeLastPurchaseCost();
+    if (!CheckFormula())
         return FALSE;
     TakeReplenishment();
     m_wasNew = IsNewItem();
     // The record and what follows it are written together, or nothing is.
     m_saveTransaction = std::make_unique<TableTransaction>(*GetTable());
     return TRUE;
+}
+
+void CArticleView::ApplyPurchaseBillingSwitch() {
+    // A site-wide switch of the workstation's settings: items it governs are not billed on
+    // the purchase side unless it is on.
+    const ERegKey key(kRegAppUser, "Item Property");
+    if (!ERegValue(key, "Rights").GetBool(false))
+        return;
+    Article item(GetRecordBuffer());
+    if (!ERegValue(key, "On").GetBool(false))
+        item.SetOption(kPurchaseBillable, 0);
+    item.SetbActif(0);
 }
 
 bool CArticleView::CheckNewItem() {
@@ -183,6 +213,19 @@ bool CArticleView::CheckKit() {
             return Refuse(0, tx::core::ResourceText(tx::res::ids::kSommeComposantsDifferente));
     }
     return true;
+}
+
+void CArticleView::TakeLastPurchaseCost() {
+    Article item(GetRecordBuffer());
+    GDataTable lines(tx::rec::Ligne::kTable);
+    // Until the item is bought, its last purchase costs what its cost price says.
+    for (const int8_t kind : {kReceptionKind, kSupplierInvoiceKind}) {
+        std::string key{char(kind), char(kItemLineKind)};
+        key += KeyText(item.Code(), Article::kCodeWidth);
+        if (lines.GetEqual(5, key.data(), int(key.size())) >= 0)
+            return;
+    }
+    item.SetDernierPxAchat(item.PxRevient());
 }
 
 void CArticleView::TakeReplenishment() {

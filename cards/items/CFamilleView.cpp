@@ -1,5 +1,6 @@
 #include "cards/items/CFamilleView.h"
 
+#include "cards/items/AccountEdits.h"
 #include "cards/items/CModifParamsArticles.h"
 #include "cards/items/FamilyFormulaPages.h"
 #include "cards/items/FamilyPages.h"
@@ -195,23 +196,12 @@ void CFamilleView::RafraichirPageActive() {
 }
 
 bool CFamilleView::CheckAccounts() {
-    const Famille family(GetRecordBuffer());
-    const ArticleSociete& company = ArticleSociete::Get();
-    // The accounts of a VAT code without a rate are not used: only the exempt code's and
-    // those of the rates in use are checked.
-    for (int n = 0; n < 10; ++n)
-        if (n == 0 || company.tauxTva[size_t(n)] != 0)
-            for (std::string_view account : {family.TexteA(n), family.TexteB(n)})
-                if (!CheckAccount(tx::parties::FieldText(account))) {
-                    ShowPage(kAccounts);
-                    return false;
-                }
-    for (int k = 0; k < 4; ++k)
-        if (!CheckAccount(tx::parties::FieldText(family.Texte(k)))) {
-            ShowPage(kAccounts);
-            return false;
-        }
-    return true;
+    if (tx::cards::items::RecordAccountsAccepted(
+            Famille(GetRecordBuffer()),
+            [this](const Chaine& account) { return CheckAccount(account); }))
+        return true;
+    ShowPage(kAccounts);
+    return false;
 }
 
 bool CFamilleView::CheckFormula() {

@@ -1,6 +1,7 @@
 #include "cards/items/FamilyPages.h"
 
 #include "cards/items/CFamilleView.h"
+#include "cards/items/EcoTaxText.h"
 #include "cards/items/ItemFields.h"
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
@@ -226,21 +227,6 @@ void SetRate(Famille family, size_t combo, uint8_t code) {
         family.SetTVAAchat(code);
 }
 
-// The text shown beside an eco-tax code: a field of the record `table` holds under `code`.
-Chaine EcoTaxText(uint32_t table, int16_t code, bool amount) {
-    if (code == 0)
-        return Chaine();
-    std::unique_ptr<EDataTable> records = DossierApp::AllocTable(table);
-    if (!records || records->GetEqual(0, &code, 2) < 0)
-        return Chaine();
-    const unsigned char* b = records->GetBuffer();
-    if (amount)
-        return Chaine().Format("%.*f", AppContext::Get().precisions.montant,
-                               tx::rec::DEEE(const_cast<unsigned char*>(b)).MontantTTC());
-    return Chaine(
-        std::string(tx::rec::EcoMobilier(const_cast<unsigned char*>(b)).LibelleEco()).c_str());
-}
-
 } // namespace
 
 CFamTVATPF::CFamTVATPF(CFamilleView& card) : FamilyPage(card, 4112) {}
@@ -288,11 +274,8 @@ void CFamTVATPF::Reload() {
     for (size_t i = 0; i < m_rates.size(); ++i)
         if (m_rates[i].combo.IsWindow())
             SelectCode(m_rates[i].combo, RateOf(family, i));
-    SetDlgItemText(int(kDeeeAmount),
-                   EcoTaxText(tx::rec::DEEE::kTable, family.ReglageFamCourt2(), true).c_str());
-    SetDlgItemText(
-        int(kFurnitureLevyLabel),
-        EcoTaxText(tx::rec::EcoMobilier::kTable, family.CodeEcoMobilier(), false).c_str());
+    SetDlgItemText(int(kDeeeAmount), DeeeAmountText(family.ReglageFamCourt2()).c_str());
+    SetDlgItemText(int(kFurnitureLevyLabel), FurnitureLevyLabel(family.CodeEcoMobilier()).c_str());
     FamilyPage::Reload();
 }
 

@@ -185,12 +185,16 @@ bool PriceSetPage::OnFieldChanged(UINT id) {
     return OnCellChanged(level, Column(column));
 }
 
-double PriceSetPage::DefaultCoefficient(int level) {
-    CFamille family;
+bool PriceSetPage::ReadFamily(CFamille& family) {
     const std::string code(Article(m_card.Record()).CodeFam());
     char key[tx::rec::Famille::kCodeFamWidth] = {};
     std::strncpy(key, code.c_str(), sizeof key - 1);
-    if (key[0] != 0 && family.GetEqual(0, key, int(sizeof key)) >= 0)
+    return key[0] != 0 && family.GetEqual(0, key, int(sizeof key)) >= 0;
+}
+
+double PriceSetPage::DefaultCoefficient(int level) {
+    CFamille family;
+    if (ReadFamily(family))
         return family.Rec().Coeff(level);
     return ArticleSociete::Get().coeff[size_t(level)];
 }

@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+class CFamille;
+
 namespace tx::cards::items {
 
 // The name of price level `n` in the company record, "Tarif n" when it has none.
@@ -51,6 +53,8 @@ protected:
     // The coefficient a level takes when no other is given: the family's when the item has one,
     // else the company's default.
     double DefaultCoefficient(int level);
+    // Reads the item's family into `family`; false when the item has none or it is unknown.
+    bool ReadFamily(CFamille& family);
 
     const bool m_second;
 

@@ -197,9 +197,9 @@ void ReferenceCard::SetAccountCheck(AccountCheck check) {
     InstalledAccountCheck() = std::move(check);
 }
 
-bool ReferenceCard::AccountAccepted(const Chaine& account) {
+bool ReferenceCard::AccountAccepted(const Chaine& account, bool required, bool rootAllowed) {
     const AccountCheck& check = InstalledAccountCheck();
-    return !check || check(account, true, false);
+    return !check || check(account, required, rootAllowed);
 }
 
 BOOL ReferenceCard::CanModify() {
@@ -213,8 +213,7 @@ BOOL ReferenceCard::CanModify() {
 }
 
 bool ReferenceCard::CheckAccount(const Chaine& account) const {
-    const AccountCheck& check = InstalledAccountCheck();
-    return !check || check(account, false, true);
+    return AccountAccepted(account, false, true);
 }
 
 bool ReferenceCard::CheckCode() {

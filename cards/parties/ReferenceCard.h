@@ -68,8 +68,9 @@ public:
     static bool HasRight(int right);
     void OnInitialUpdate() override;
     void NewRecord() override;
-    // A required account number checked, roots refused.
-    static bool AccountAccepted(const Chaine& account);
+    // An account number checked: by default a required one, roots refused.
+    static bool AccountAccepted(const Chaine& account, bool required = true,
+                                bool rootAllowed = false);
 
 protected:
     // `right` 0: the card asks none. The code is the text at `codeOffset` of the record.

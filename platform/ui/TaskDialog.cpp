@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -125,6 +126,15 @@ int CXTPTaskDialog::DoModal() {
             if (b.id == m_defaultButton)
                 button->setFocus();
             texts->addWidget(button);
+        }
+        for (const Button& r : m_radios) {
+            auto* radio = new QRadioButton(tx::ui::FromCp1252(r.text));
+            radio->setChecked(r.id == m_radio);
+            QObject::connect(radio, &QRadioButton::toggled, &dlg, [this, id = r.id](bool on) {
+                if (on)
+                    m_radio = id;
+            });
+            texts->addWidget(radio);
         }
         if (!m_verification.empty()) {
             auto* verification = new QCheckBox(tx::ui::FromCp1252(m_verification));

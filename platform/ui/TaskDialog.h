@@ -1,8 +1,8 @@
 // The task dialog of the command-bar toolkit, and the framework's message box, over one modal
 // window: a title, a main instruction, a content text, a system icon, the common buttons
 // (OK, Yes, No, Cancel, Retry, Close), command links with the caller's ids, a default button,
-// an optional check box under the texts and optional cancellation by Escape or the close box. Both
-// run through the modal runner.
+// radio buttons with the caller's ids, an optional check box under the texts and optional
+// cancellation by Escape or the close box. Both run through the modal runner.
 #pragma once
 
 #include "platform/ui/UiTypes.h"
@@ -62,6 +62,11 @@ public:
     // The check box under the texts (none while its text is empty), its state at first and,
     // once the dialog ended, as the user left it.
     void SetVerificationText(const char* text) { m_verification = text ? text : ""; }
+    // A radio button under the texts, reported by `id`; the one of `SetDefaultRadioButton` is
+    // selected at first, and once the dialog ended the one the user left selected is.
+    void AddRadioButton(const char* text, int id) { m_radios.push_back({text ? text : "", id}); }
+    void SetDefaultRadioButton(int id) { m_radio = id; }
+    int GetSelectedRadioButtonId() const { return m_radio; }
     void SetVerifyCheckState(BOOL checked = TRUE) { m_verified = checked; }
     BOOL IsVerificationChecked() const { return m_verified; }
 
@@ -87,7 +92,8 @@ private:
     BOOL m_cancellation = FALSE;
     BOOL m_commandLinks = FALSE;
     BOOL m_verified = FALSE;
-    std::vector<Button> m_buttons;
+    int m_radio = 0;
+    std::vector<Button> m_buttons, m_radios;
 };
 
 // The framework's message box (text in Windows-1252, MB_ style): the pressed button's id.

@@ -10,6 +10,7 @@
 #include "cards/generic/NamedCards.h"
 #include "cards/items/CArbreView.h"
 #include "cards/items/CArtComplement.h"
+#include "cards/items/CArtDivers.h"
 #include "cards/items/CCollectionView.h"
 #include "cards/items/CGammeView.h"
 #include "cards/items/CGrilleTarifsView.h"
@@ -40,6 +41,7 @@
 #include "dictionary/rec/ModeRegl.h"
 #include "dictionary/rec/Remise.h"
 #include "dictionary/rec/Textes.h"
+#include "documents/CPiece.h"
 #include "shell/app/TarlenApp.h"
 #include "tables/base/TextesCles.h"
 #include "windows/frames/CFichiersDocTemplate.h"
@@ -76,6 +78,12 @@ void RegisterReferenceCards(CDocTemplate& masterFiles, const tx::cards::CardRegi
     CDepotView::SetInventoryOpener([](const sPieceKey& key) {
         CTarlenApp* app = TarlenApp();
         return app && app->OpenStockPiece(&key);
+    });
+    // The item's last sale, purchase or inventory, each in its document window.
+    tx::cards::items::CArtDivers::SetPieceOpener([](const sPieceKey& key) {
+        if (CTarlenApp* app = TarlenApp())
+            tx::documents::IsPieceStock(key.type) ? app->OpenStockPiece(&key)
+                                                  : app->OpenSalesPiece(&key);
     });
     tx::cards::items::CArtComplement::SetDiscountOpener([](const std::string& code) {
         GDataTable discounts{int(tx::rec::Remise::kTable)};

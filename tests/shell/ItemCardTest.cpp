@@ -5,6 +5,7 @@
 #include "cards/items/CArtComposants.h"
 #include "cards/items/CArtComptes.h"
 #include "cards/items/CArtDesc.h"
+#include "cards/items/CArtDivers.h"
 #include "cards/items/CArtFormuleCalcul.h"
 #include "cards/items/CArtFrn.h"
 #include "cards/items/CArtInfos.h"
@@ -15,14 +16,22 @@
 #include "cards/items/CArticleView.h"
 #include "cards/items/CDlgFraisApproche.h"
 #include "cards/items/ItemPageSheet.h"
+#include "cards/parties/ReferenceCard.h"
 #include "core/Cp1252.h"
+#include "dictionary/rec/ArtInventaire.h"
 #include "dictionary/rec/Article.h"
+#include "dictionary/rec/DEEE.h"
+#include "dictionary/rec/EcoMobilier.h"
 #include "dictionary/rec/Famille.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
 #include "dictionary/rec/Remise.h"
+#include "dictionary/rec/Societe.h"
+#include "platform/os/RegKey.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalRunner.h"
+#include "shell/app/PieceWindows.h"
+#include "shell/app/TarlenApp.h"
 #include "tables/base/TextesCles.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
@@ -45,6 +54,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -127,10 +137,10 @@ protected:
             count += tx::rec::Piece(documents.GetBuffer()).TypePiece() == kStockEntry;
         return count;
     }
-    void Save(CArticleView& card, const char* refusal = nullptr) {
+    void Save(CArticleView& card, const char* refusal = nullptr, int answer = IDOK) {
         ModalScript script;
         if (refusal)
-            script.ExpectMessageBox(IDOK, refusal);
+            script.ExpectMessageBox(answer, refusal);
         card.SendMessage(WM_COMMAND, ID_CARD_SAVE);
         EXPECT_EQ(script.Verify(), "");
     }
@@ -986,6 +996,374 @@ TEST_F(ItemCardTest, ReplenishmentSettingsPerWarehouseAreKept) {
                              std::atof(typed[row][column++]))
                 << row << " " << again.GetCellText(row, variable).c_str();
     }
+}
+
+// The accounts of the exempt code, of each VAT code with a rate and the EU and international
+// ones are checked when the item is saved: a wrong one is refused with the check's message and
+// nothing is written. Those of a code without a rate are never used, so never checked.
+TEST_F(ItemCardTest, TheAccountsInUseAreCheckedOnSave) {
+    int unrated = 0;
+    for (int v = 1; v < 10 && unrated == 0; ++v)
+        if (ArticleSociete::Get().tauxTva[size_t(v)] == 0)
+            unrated = v;
+    ASSERT_GT(unrated, 0) << "the demonstration leaves VAT codes without a rate";
+    CArticleView* card = Card("QUINC001");
+    ASSERT_NE(card, nullptr);
+    tx::cards::items::CArtComptes& page = card->AccountsPage();
+    card->Sheet()->SetActivePage(&page);
+    const struct {
+        int edit; // the VAT code's, then 10 the EU and 11 the international one
+        bool refused;
+    } cases[] = {{0, true}, {1, true}, {10, true}, {11, true}, {unrated, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edit);
+        const std::string before = Shown(page.Account(c.edit));
+        Enter(page.Account(c.edit), "AB12");
+        if (!c.refused) {
+            Save(*card);
+            continue;
+        }
+        Save(*card, "doit commencer par deux chiffres", IDCANCEL);
+        EXPECT_TRUE(card->IsModified());
+        const std::vector<unsigned char> stored = Stored("QUINC001");
+        const Article s(const_cast<unsigned char*>(stored.data()));
+        const std::string kept(c.edit < 10 ? s.TexteB(c.edit) : s.Texte(c.edit == 10 ? 1 : 3));
+        EXPECT_EQ(kept, before) << "nothing written";
+        Enter(page.Account(c.edit), "706000");
+    }
+    const std::vector<unsigned char> stored = Stored("QUINC001");
+    EXPECT_EQ(std::string(Article(const_cast<unsigned char*>(stored.data())).TexteB(unrated)),
+              "AB12");
+}
+
+// A new item never received nor invoiced by a supplier takes its cost price as the cost of its
+// last purchase; one whose code already has a goods reception or supplier invoice line keeps
+// its own. Any other document's line changes nothing.
+TEST_F(ItemCardTest, TheLastPurchaseCostIsTheCostPriceUntilTheItemIsBought) {
+    const struct {
+        const char* code;
+        int8_t documentKind; // of a line of the code written beforehand; 0 none
+        double lastCost;
+    } cases[] = {
+        {"ACHAT0", 0, 12.5}, {"ACHAT11", 11, 0}, {"ACHAT12", 12, 0}, {"ACHAT23", 23, 12.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        if (c.documentKind != 0) {
+            GDataTable lines{int(tx::rec::Ligne::kTable)};
+            lines.InitBuffer();
+            tx::rec::Ligne line(lines.GetBuffer());
+            line.SetTypePiece(c.documentKind);
+            line.SetTypeLigne(1);
+            line.SetPrefixe("T");
+            line.SetNumero(1);
+            line.SetCodeArticle(c.code);
+            ASSERT_GE(lines.Insert(), 0);
+        }
+        CArticleView* card = Card(nullptr);
+        ASSERT_NE(card, nullptr);
+        Enter(Head(*card, kItemCode), c.code);
+        Enter(Head(*card, kDesignation), "Achat");
+        Enter(card->PricesPage().PurchasePrice(), "12,5");
+        Save(*card);
+        const std::vector<unsigned char> stored = Stored(c.code);
+        EXPECT_DOUBLE_EQ(Article(const_cast<unsigned char*>(stored.data())).DernierPxAchat(),
+                         c.lastCost);
+    }
+}
+
+// The workstation's "Item Property" switch: with "Rights" set, an item saved loses its purchase
+// billing unless "On" is set too; without "Rights", the item keeps what the card shows.
+TEST_F(ItemCardTest, TheItemPropertySwitchDecidesThePurchaseBilling) {
+    const ERegKey key(kRegAppUser, "Item Property");
+    const struct {
+        int rights, on; // -1: the value is absent
+        uint8_t billed;
+    } cases[] = {{-1, -1, 1}, {0, 0, 1}, {1, 0, 0}, {1, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rights << " " << c.on);
+        for (auto [name, value] : {std::pair{"Rights", c.rights}, std::pair{"On", c.on}})
+            if (value < 0)
+                ERegValue(key, name).Delete();
+            else
+                ERegValue(key, name).SetBool(value != 0);
+        CArticleView* card = Card("QUINC001");
+        ASSERT_NE(card, nullptr);
+        card->Sheet()->SetActivePage(&card->ComplementPage());
+        auto& billed = dynamic_cast<EButton&>(*card->ComplementPage().Field(27141));
+        billed.SetCheck(1);
+        billed.TakeCheck();
+        Save(*card);
+        const std::vector<unsigned char> stored = Stored("QUINC001");
+        EXPECT_EQ(Article(const_cast<unsigned char*>(stored.data())).Option(0), c.billed);
+    }
+    ERegKey(key).Delete();
+}
+
+// The document windows of the program, as the item card reaches them: the documents opened.
+struct OpenedDocuments final : tx::shell::PieceWindows {
+    bool Activate(const sPieceKey&) override { return false; }
+    bool Open(const sPieceKey* key) override {
+        if (key)
+            opened.push_back(std::to_string(key->type) + " " + std::string(key->Prefixe()) + " " +
+                             std::to_string(key->numero));
+        return true;
+    }
+    std::vector<std::string> opened;
+};
+
+void WriteDocument(int8_t kind, const char* prefix, int32_t number) {
+    GDataTable documents{int(tx::rec::Piece::kTable)};
+    documents.InitBuffer();
+    sPieceKey key;
+    key.type = kind;
+    key.SetPrefixe(prefix);
+    key.numero = number;
+    std::memcpy(documents.GetBuffer(), &key, sizeof key);
+    ASSERT_GE(documents.Insert(), 0);
+}
+
+// "Divers" shows the item's last sale and last purchase, each opened from its number or its
+// date: the last sale as an invoice, the last purchase as the supplier invoice of that number,
+// else the goods reception. A document that does not exist opens nothing; without the right
+// the user is told and nothing opens; without a date the links are empty and disabled.
+TEST_F(ItemCardTest, TheMiscPageOpensTheItemsLastDocuments) {
+    using tx::cards::items::CArtDivers;
+    WriteDocument(23, "FA", 7);
+    WriteDocument(12, "FF", 5);
+    WriteDocument(11, "FF", 5);
+    WriteDocument(11, "BR", 6);
+    OpenedDocuments sales, stock;
+    CTarlenApp::SetPieceWindows(&sales, &stock);
+    CArticleView* card = Card("QUINC001");
+    ASSERT_NE(card, nullptr);
+    CArtDivers& page = card->MiscPage();
+    card->Sheet()->SetActivePage(&page);
+    EXPECT_FALSE(page.Warehouse().IsWindowVisible()) << "one warehouse: no inventory per warehouse";
+    EXPECT_FALSE(page.GetDlgItem(CArtDivers::kInventoryNumber)->IsWindowEnabled());
+    const EDate day(12, 3, 2026);
+    const struct {
+        UINT link;
+        const char* prefix;
+        int32_t number;
+        bool dated;
+        const char* opened; // "" none
+    } cases[] = {
+        {CArtDivers::kSaleNumber, "FA", 7, true, "23 FA 7"},
+        {CArtDivers::kSaleDate, "FA", 8, true, ""},
+        {CArtDivers::kPurchaseDate, "FF", 5, true, "12 FF 5"},
+        {CArtDivers::kPurchaseNumber, "BR", 6, true, "11 BR 6"},
+        {CArtDivers::kSaleNumber, "FA", 7, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.link << " " << c.prefix << c.number);
+        Article item(card->Record());
+        const bool sale = c.link == CArtDivers::kSaleNumber || c.link == CArtDivers::kSaleDate;
+        const EDate date = c.dated ? day : EDate();
+        if (sale) {
+            item.SetPrefixeDerniereFacture(c.prefix);
+            item.SetNumeroDerniereFacture(c.number);
+            item.SetDateDerniereFacture(date);
+        } else {
+            item.SetPrefixeDernierAchat(c.prefix);
+            item.SetNumeroDernierAchat(c.number);
+            item.SetDateDernierAchat(date);
+        }
+        page.Reload();
+        const UINT number = sale ? CArtDivers::kSaleNumber : CArtDivers::kPurchaseNumber;
+        const UINT dated = sale ? CArtDivers::kSaleDate : CArtDivers::kPurchaseDate;
+        EXPECT_EQ(std::string(page.LinkText(number).c_str()),
+                  c.dated ? std::string(c.prefix) + " " + std::to_string(c.number) : "");
+        EXPECT_EQ(std::string(page.LinkText(dated).c_str()),
+                  c.dated ? std::string(day.DateToString(229).c_str()) : "");
+        EXPECT_EQ(page.GetDlgItem(int(c.link))->IsWindowEnabled(), c.dated);
+        sales.opened.clear();
+        if (c.dated)
+            Click(page, c.link);
+        EXPECT_EQ(sales.opened,
+                  c.opened[0] ? std::vector<std::string>{c.opened} : std::vector<std::string>{});
+    }
+    tx::parties::ReferenceCard::SetRightCheck([](int right) { return right != 170; });
+    sales.opened.clear();
+    {
+        ModalScript script;
+        script.ExpectMessageBox(IDOK, "Vous n'avez pas le droit");
+        Click(page, CArtDivers::kPurchaseNumber);
+        EXPECT_EQ(script.Verify(), "");
+    }
+    EXPECT_TRUE(sales.opened.empty());
+    tx::parties::ReferenceCard::SetRightCheck({});
+    CTarlenApp::SetPieceWindows(nullptr, nullptr);
+    EXPECT_TRUE(stock.opened.empty());
+}
+
+// With several warehouses, the last inventory is that of the warehouse chosen: the item's own
+// inventory there when it has one, opened as an inventory document.
+TEST_F(ItemCardTest, TheMiscPageShowsTheLastInventoryOfTheWarehouseChosen) {
+    using tx::cards::items::CArtDivers;
+    AddWarehouses();
+    WriteDocument(9, "IN", 3);
+    const EDate day(2, 2, 2026);
+    {
+        GDataTable inventories{int(tx::rec::ArtInventaire::kTable)};
+        inventories.InitBuffer();
+        tx::rec::ArtInventaire own(inventories.GetBuffer());
+        own.SetCodeArticleInv("QUINC001");
+        own.SetCodeDepotInv("ZW2");
+        own.SetPrefixeInventaire("IN");
+        own.SetNumInventaire(3);
+        own.SetbValide(1);
+        own.SetDateInventaire(day);
+        ASSERT_GE(inventories.Insert(), 0);
+    }
+    OpenedDocuments sales, stock;
+    CTarlenApp::SetPieceWindows(&sales, &stock);
+    CArticleView* card = Card("QUINC001");
+    ASSERT_NE(card, nullptr);
+    Article(card->Record()).SetPrefixeInventaire("IN");
+    Article(card->Record()).SetNumeroInventaire(3);
+    CArtDivers& page = card->MiscPage();
+    card->Sheet()->SetActivePage(&page);
+    ASSERT_TRUE(page.Warehouse().IsWindowVisible());
+    const struct {
+        const char* warehouse;
+        bool shown;
+    } cases[] = {{"ZW1", false}, {"ZW2", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.warehouse);
+        CComboBox& combo = page.Warehouse();
+        const int index = combo.FindStringExact(-1, c.warehouse);
+        ASSERT_GE(index, 0);
+        combo.SetCurSel(index);
+        page.OnWarehouseChanged();
+        EXPECT_EQ(std::string(page.LinkText(CArtDivers::kInventoryNumber).c_str()),
+                  c.shown ? "IN 3" : "");
+        EXPECT_EQ(std::string(page.LinkText(CArtDivers::kInventoryDate).c_str()),
+                  c.shown ? std::string(day.DateToString(229).c_str()) : "");
+        EXPECT_EQ(page.GetDlgItem(CArtDivers::kInventoryDate)->IsWindowEnabled(), c.shown);
+    }
+    Click(page, CArtDivers::kInventoryDate);
+    EXPECT_EQ(stock.opened, std::vector<std::string>{"9 IN 3"});
+    CTarlenApp::SetPieceWindows(nullptr, nullptr);
+}
+
+// The button over the purchase price asks the calculation mode. Another mode than the item's
+// keeps every level including VAT (the item's family keeps none so) and both price sets follow
+// their coefficients again; the same mode, or Cancel, changes nothing.
+TEST_F(ItemCardTest, TheCalculationModeChosenGivesBothPriceSetsAgain) {
+    WriteFamily();
+    const struct {
+        int answer;
+        const char* radio;
+        bool changed;
+    } cases[] = {{IDCANCEL, "Prix de vente TTC", false},
+                 {IDOK, "Prix de vente HT", false},
+                 {IDOK, "Prix de vente TTC", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.answer << " " << c.radio);
+        CArticleView* card = Card("QUINC001");
+        ASSERT_NE(card, nullptr);
+        CArtTarifs& page = card->PricesPage();
+        card->Sheet()->SetActivePage(&page);
+        Article item(card->Record());
+        item.SetCodeFam("REMIS");
+        item.SetbCalculTTCAchatCoef(0);
+        item.SetPxRevient(10);
+        item.SetNouveauPrixRevient(10);
+        for (int n = 0; n < 5; ++n) {
+            item.SetArrondi(n, 0);
+            item.SetCoeff(n, 2);
+            item.SetNouveauCoeff(n, 3);
+        }
+        const double excluding = item.PxVenteHT(0);
+        {
+            ModalScript script;
+            script.ExpectShownMessageBox(c.answer, "Vous avez le choix", [&c](QWidget& box) {
+                for (QRadioButton* radio : box.findChildren<QRadioButton*>())
+                    if (radio->text() == QString::fromUtf8(c.radio))
+                        radio->click();
+            });
+            Click(page, CArtTarifs::kCalculationMode);
+            EXPECT_EQ(script.Verify(), "");
+        }
+        EXPECT_EQ(item.bCalculTTCAchatCoef(), c.changed ? 1 : 0);
+        EXPECT_EQ(card->IsModified(), c.changed);
+        for (int n = 0; n < 5; ++n) {
+            SCOPED_TRACE(n);
+            EXPECT_EQ(item.Arrondi(n), c.changed ? 1 : 0);
+            if (!c.changed)
+                continue;
+            EXPECT_DOUBLE_EQ(item.PxVenteTTC(n), 20);
+            EXPECT_DOUBLE_EQ(item.NouveauPxVenteTTC(n), 30);
+        }
+        if (c.changed)
+            continue;
+        EXPECT_DOUBLE_EQ(item.PxVenteHT(0), excluding);
+        card->GetParentFrame()->SendMessage(WM_CLOSE);
+    }
+}
+
+// Below the prices: the parafiscal tax chosen among the dossier's rates, the DEEE scale with
+// its amount and the furniture eco-participation scale with its label, whose forced amount is
+// typed only while a scale is chosen; all kept with the item.
+TEST_F(ItemCardTest, TheTaxAndEcoTaxScalesOfThePricesPageAreKept) {
+    int16_t deee = 0, furniture = 0;
+    {
+        GDataTable scales{int(tx::rec::DEEE::kTable)};
+        scales.InitBuffer();
+        tx::rec::DEEE scale(scales.GetBuffer());
+        scale.SetLibelleDEEE("Petit appareil");
+        scale.SetMontantTTC(2.5);
+        ASSERT_GE(scales.Insert(), 0);
+        deee = tx::rec::DEEE(scales.GetBuffer()).NumDEEE();
+    }
+    {
+        GDataTable scales{int(tx::rec::EcoMobilier::kTable)};
+        scales.InitBuffer();
+        tx::rec::EcoMobilier scale(scales.GetBuffer());
+        scale.SetCodeEco("CHAISE");
+        scale.SetLibelleEco("Chaises et tabourets");
+        ASSERT_GE(scales.Insert(), 0);
+        furniture = tx::rec::EcoMobilier(scales.GetBuffer()).CodeEcoMobilier();
+    }
+    ASSERT_NE(deee, 0);
+    ASSERT_NE(furniture, 0);
+    // A parafiscal rate of 1.5 % for the dossier's first tax code.
+    ASSERT_NE(AppTables::Get().societe, nullptr);
+    tx::rec::Societe(AppTables::Get().societe->GetBuffer()).SetTauxTpf1(1.5);
+    CArticleView* card = Card("QUINC001");
+    ASSERT_NE(card, nullptr);
+    CArtTarifs& page = card->PricesPage();
+    card->Sheet()->SetActivePage(&page);
+    auto edit = [&page](UINT id) -> EEdit& {
+        return *dynamic_cast<EEdit*>(page.GetDlgItem(int(id)));
+    };
+    auto text = [&page](UINT id) {
+        Chaine shown;
+        page.GetDlgItem(int(id))->GetWindowText(shown);
+        return std::string(shown.c_str());
+    };
+    Article(card->Record()).SetCodeEcoMobilier(0);
+    page.Reload();
+    EXPECT_FALSE(edit(CArtTarifs::kForcedLevy).IsWindowEnabled());
+    Enter(edit(CArtTarifs::kDeee), std::to_string(deee).c_str());
+    EXPECT_EQ(text(CArtTarifs::kDeeeAmount), "2.50");
+    Enter(edit(CArtTarifs::kFurnitureLevy), std::to_string(furniture).c_str());
+    EXPECT_EQ(text(CArtTarifs::kFurnitureLevyLabel), "Chaises et tabourets");
+    ASSERT_TRUE(edit(CArtTarifs::kForcedLevy).IsWindowEnabled());
+    Enter(edit(CArtTarifs::kForcedLevy), "4,5");
+    CComboBox& tpf = page.Tpf();
+    ASSERT_GT(tpf.GetCount(), 1);
+    tpf.SetCurSel(tpf.GetCount() - 1);
+    page.SendMessage(WM_COMMAND, MAKELONG(WORD(CArtTarifs::kTpf), CBN_SELCHANGE), LPARAM(&tpf));
+    const int chosen = int(intptr_t(tpf.GetItemData(tpf.GetCount() - 1)));
+    EXPECT_TRUE(card->IsModified());
+    Save(*card);
+    const std::vector<unsigned char> stored = Stored("QUINC001");
+    const Article s(const_cast<unsigned char*>(stored.data()));
+    EXPECT_EQ(s.ReglageFamCourt2(), deee);
+    EXPECT_EQ(s.CodeEcoMobilier(), furniture);
+    EXPECT_DOUBLE_EQ(s.MontantEcoMobilier(), 4.5);
+    EXPECT_EQ(int(s.CodeTPF()), chosen);
 }
 
 } // namespace
