@@ -25,7 +25,6 @@
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
 #include "windows/bound/CivilityChoices.h"
-#include "windows/bound/EComboBox.h"
 #include "windows/controls/GEditCombo.h"
 #include "windows/frames/EPropertySheet.h"
 
@@ -96,8 +95,12 @@ BOOL CClientView::Create(CWnd* pParent, CCreateContext* pContext) {
         edit->InitControl();
         edit->SetFlag(EControl::kImmediateUpdate, true);
     }
-    if (auto* civility = Bind<EComboBox>(*this, kCivilityId, kCivilityVariable))
-        AddCivilityChoices(*civility);
+    tx::windows::CreateInPlaceOf(m_civility, *this, kCivilityId);
+    if (m_civility.IsWindow() && m_civility.BindVariable(dico, kCivilityVariable, nullptr)) {
+        m_civility.SetFlag(EControl::kImmediateUpdate, true);
+        AddCivilityChoices(m_civility);
+        tx::parties::TakeChoiceAtOnce(m_civility);
+    }
     m_family = std::make_unique<GEditCombo>();
     tx::windows::CreateInPlaceOf(*m_family, *this, kFamilyId);
     if (m_family->IsWindow() && m_family->BindVariable(dico, kFamilyVariable, nullptr))
@@ -148,7 +151,7 @@ void CClientView::RefreshControls() {
         // The code names the customer's rows everywhere: it is typed only on a new customer.
         m_codeEdit.SetReadOnly(GetPosition() != -1);
         for (CWnd* control : {static_cast<CWnd*>(&m_codeEdit), static_cast<CWnd*>(&m_nameEdit),
-                              static_cast<CWnd*>(m_family.get())})
+                              static_cast<CWnd*>(&m_civility), static_cast<CWnd*>(m_family.get())})
             if (control->IsWindow())
                 control->SendMessage(tx::windows::kMsgRedisplay, 0, 0);
         if (!IsModified())

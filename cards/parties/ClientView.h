@@ -9,6 +9,7 @@
 #include "cards/parties/ClientPage.h"
 #include "cards/parties/PartyCard.h"
 #include "tables/reference/CMemos.h"
+#include "windows/bound/EComboBox.h"
 #include "windows/bound/EEdit.h"
 #include "windows/frames/CFichiersView.h"
 
@@ -86,6 +87,7 @@ private:
     std::string m_code;
     tx::parties::PageEdit m_codeEdit;
     tx::parties::PageEdit m_nameEdit;
+    EComboBox m_civility;
     std::unique_ptr<GEditCombo> m_family;
     std::unique_ptr<tx::parties::CCliAdresse> m_addresses;
     std::unique_ptr<tx::parties::CCliContact> m_contacts;
