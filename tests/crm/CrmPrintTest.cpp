@@ -369,15 +369,15 @@ TEST_F(CrmPrintTest, TheOptionsHoldThePagesBounds) {
     job.FillOptions();
     const tx::rec::ImprRelationClient options = job.OptionsRecord();
     const std::pair<std::string_view, const char*> fields[] = {
-        {options.CliCode(0), "C1"},           {options.CliCode(1), "C9"},
-        {options.CliRaisonSoc(0), "Alpha"},   {options.CliRaisonSoc(1), "Omega"},
-        {options.CliCodePostal(0), "75001"},  {options.CliCodePostal(1), "75020"},
-        {options.CliRepresentant(0), "R1"},   {options.CliRepresentant(1), "R2"},
-        {options.CliFamille(0), "FA"},        {options.CliFamille(1), "FZ"},
-        {options.AffCode(0), "AF1"},          {options.AffCode(1), "AF2"},
-        {options.AffLibelle(0), "Projet A"},  {options.AffLibelle(1), "Projet Z"},
-        {options.RepCode(0), "R1"},           {options.RepCode(1), "R2"},
-        {options.RepNom(0), "Rouge"},         {options.RepNom(1), "Vert"},
+        {options.CliCode(0), "C1"},          {options.CliCode(1), "C9"},
+        {options.CliRaisonSoc(0), "Alpha"},  {options.CliRaisonSoc(1), "Omega"},
+        {options.CliCodePostal(0), "75001"}, {options.CliCodePostal(1), "75020"},
+        {options.CliRepresentant(0), "R1"},  {options.CliRepresentant(1), "R2"},
+        {options.CliFamille(0), "FA"},       {options.CliFamille(1), "FZ"},
+        {options.AffCode(0), "AF1"},         {options.AffCode(1), "AF2"},
+        {options.AffLibelle(0), "Projet A"}, {options.AffLibelle(1), "Projet Z"},
+        {options.RepCode(0), "R1"},          {options.RepCode(1), "R2"},
+        {options.RepNom(0), "Rouge"},        {options.RepNom(1), "Vert"},
     };
     for (const auto& [field, expected] : fields)
         EXPECT_EQ(field, expected);
