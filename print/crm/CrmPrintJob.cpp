@@ -1,8 +1,10 @@
 #include "print/crm/CrmPrintJob.h"
 
+#include "core/ResourceText.h"
 #include "dictionary/rec/Affaire.h"
 #include "dictionary/rec/Representant.h"
 #include "print/options/OptionPeriode.h"
+#include "resources/StringIds.h"
 
 #include <cstring>
 
@@ -10,6 +12,7 @@ namespace tx::print::crm {
 
 namespace {
 
+namespace ids = tx::res::ids;
 using tx::dico::FieldType;
 using tx::engine::KeySegment;
 using tx::engine::KeySpec;
@@ -24,6 +27,14 @@ constexpr KeySegment kCriterionSegments[kCriteria] = {
     {KRstat::kCodeRepresentantOffset, KRstat::kCodeRepresentantWidth, FieldType::Text, 0},
 };
 
+constexpr uint32_t kCriterionNames[kCriteria] = {ids::kGroupeCodeAffaire, ids::kGroupeTypeAction,
+                                                 ids::kGroupeDate, ids::kGroupeCodeClient,
+                                                 ids::kGroupeCommercial};
+
+// The customers' block of the options is the customers' own filter record.
+static_assert(sizeof(sCriteresClient) == tx::rec::ImprRelationClient::kCliClassificationOffset +
+                                             tx::rec::ImprRelationClient::kCliClassificationWidth);
+
 // Whether `code` lies within the bounds `low` and `high` (empty: no bound), byte by byte.
 bool WithinCodes(std::string_view code, const char* low, size_t lowSize, const char* high,
                  size_t highSize) {
@@ -32,6 +43,12 @@ bool WithinCodes(std::string_view code, const char* low, size_t lowSize, const c
 }
 
 } // namespace
+
+Chaine CriterionName(int criterion) {
+    return criterion >= 0 && criterion < kCriteria
+               ? tx::core::ResourceText(kCriterionNames[criterion])
+               : Chaine();
+}
 
 void CrmWorkRecord::Add(double actions, int64_t minutes, double amount) {
     KRstat rec = Rec();
@@ -101,6 +118,32 @@ bool SPrintCRM::Selects(const tx::rec::HistAction& action) const {
            (Executed != kExecutedOnly || action.Executee() != 0) &&
            (Executed != kNotExecutedOnly || action.Executee() == 0) &&
            (Priority == 0 || action.Priorite() == Priority);
+}
+
+void SPrintCRM::SetDealBounds(const RecordRange& range) {
+    tx::rec::ImprRelationClient options = OptionsRecord();
+    options.SetAffCode(0, range.codeFrom.c_str());
+    options.SetAffCode(1, range.codeTo.c_str());
+    options.SetAffLibelle(0, range.labelFrom.c_str());
+    options.SetAffLibelle(1, range.labelTo.c_str());
+}
+
+void SPrintCRM::SetRepresentativeBounds(const RecordRange& range) {
+    tx::rec::ImprRelationClient options = OptionsRecord();
+    options.SetRepCode(0, range.codeFrom.c_str());
+    options.SetRepCode(1, range.codeTo.c_str());
+    options.SetRepNom(0, range.labelFrom.c_str());
+    options.SetRepNom(1, range.labelTo.c_str());
+    options.SetRepStatut(int16_t(range.choice.value_or(COptionRepresentant::kAllStates)));
+}
+
+void SPrintCRM::FillOptions() {
+    std::memcpy(Options.data(), &CustomerCriteria, sizeof CustomerCriteria);
+    tx::rec::ImprRelationClient options = OptionsRecord();
+    options.SetPeriode(0, Start);
+    options.SetPeriode(1, End);
+    for (int level = 0; level < kCriteria; ++level)
+        options.SetLibelleNiveau(level, CriterionName(Order[size_t(level)]).c_str());
 }
 
 } // namespace tx::print::crm

@@ -6,6 +6,7 @@
 // and the totals per kind.
 #pragma once
 
+#include "dictionary/rec/ImprRelationClient.h"
 #include "dictionary/rec/KRstat.h"
 #include "platform/engine/EDate.h"
 #include "platform/engine/KeyCodec.h"
@@ -26,6 +27,9 @@ enum Criterion : int32_t { kDeal = 0, kKind = 1, kDate = 2, kCustomer = 3, kRepr
 constexpr int kCriteria = 5;
 using CriteriaOrder = std::array<int32_t, kCriteria>;
 constexpr CriteriaOrder kDefaultOrder = {kDeal, kKind, kDate, kCustomer, kRepresentative};
+// A criterion's name: its item's in the order tree, its value's in the settings and its
+// level's caption in the report.
+Chaine CriterionName(int criterion);
 
 // The executed-actions choice of the three-state box: every action, the executed ones, the
 // others.
@@ -88,6 +92,15 @@ public:
     void SetDealsOnly(bool on);
     // Whether the action in the actions' buffer is one the job's choices select.
     bool Selects(const tx::rec::HistAction& action) const;
+    // The deals' or representatives' bounds a page gave, into the options the models read.
+    void SetDealBounds(const RecordRange& range);
+    void SetRepresentativeBounds(const RecordRange& range);
+    // The period, the customers' bounds and the caption of each group level (the name of the
+    // criterion at that level) into the options the models read.
+    void FillOptions();
+    tx::rec::ImprRelationClient OptionsRecord() {
+        return tx::rec::ImprRelationClient(Options.data());
+    }
 
     EDate Start, End;
     // The customers' bounds the customers table reads (through its criteria), and whether the
@@ -100,6 +113,7 @@ public:
     int32_t Executed = kAllActions;
     int32_t Priority = 0; // 0: every priority
     CriteriaOrder Order = kDefaultOrder;
+    std::array<unsigned char, tx::rec::ImprRelationClient::kBufferLength> Options{};
 
     CPrintHistAction Actions;
     CClient Customers;

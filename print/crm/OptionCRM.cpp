@@ -17,17 +17,11 @@ namespace {
 namespace ids = tx::res::ids;
 using namespace tx::print::crm;
 
-// Each criterion's text (its tree item's and its settings value's name) and break box.
-struct CrmCriterionInfo {
-    uint32_t text;
-    UINT box;
-};
-constexpr CrmCriterionInfo kCrmCriteria[kCriteria] = {
-    {ids::kGroupeCodeAffaire, COptionCRM::IDC_BREAK_DEAL},
-    {ids::kGroupeTypeAction, COptionCRM::IDC_BREAK_KIND},
-    {ids::kGroupeDate, COptionCRM::IDC_BREAK_DATE},
-    {ids::kGroupeCodeClient, COptionCRM::IDC_BREAK_CUSTOMER},
-    {ids::kGroupeCommercial, COptionCRM::IDC_BREAK_REPRESENTATIVE},
+// Each criterion's break box, by criterion number.
+constexpr UINT kCrmBreakBoxes[kCriteria] = {
+    COptionCRM::IDC_BREAK_DEAL,           COptionCRM::IDC_BREAK_KIND,
+    COptionCRM::IDC_BREAK_DATE,           COptionCRM::IDC_BREAK_CUSTOMER,
+    COptionCRM::IDC_BREAK_REPRESENTATIVE,
 };
 
 constexpr const char* kCrmPriorityValue = "Priorit\xE9";
@@ -40,10 +34,6 @@ Chaine CrmOrderValue(int position) {
     char name[16];
     std::snprintf(name, sizeof name, "Ordre%d", position);
     return Chaine(name);
-}
-
-Chaine CriterionText(int criterion) {
-    return tx::core::ResourceText(kCrmCriteria[criterion].text);
 }
 
 // A value kept under the key, `fallback` when absent or outside 0 to `highest`.
@@ -96,7 +86,7 @@ void COptionCRM::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_EXECUTED, m_executed);
     DDX_Control(pDX, IDC_KIND, m_kind);
     for (int criterion = 0; criterion < kCriteria; ++criterion)
-        DDX_Control(pDX, kCrmCriteria[criterion].box, m_breaks[size_t(criterion)]);
+        DDX_Control(pDX, kCrmBreakBoxes[criterion], m_breaks[size_t(criterion)]);
 }
 
 Chaine COptionCRM::KeyName() const {
@@ -153,7 +143,7 @@ bool COptionCRM::RestoreOrder(const Chaine& keyName) {
         const int32_t criterion = ERegValue(key, CrmOrderValue(position).c_str()).Get(-1);
         if (criterion < 0 || criterion >= kCriteria || m_tree.ItemOf(criterion) != nullptr)
             return false;
-        m_tree.AddCriterion(criterion, CriterionText(criterion));
+        m_tree.AddCriterion(criterion, CriterionName(criterion));
     }
     return true;
 }
@@ -161,15 +151,15 @@ bool COptionCRM::RestoreOrder(const Chaine& keyName) {
 void COptionCRM::DefaultOrder() {
     m_tree.SetRoot(tx::core::ResourceText(ids::kOrdreDeTri));
     for (const int32_t criterion : kDefaultOrder)
-        m_tree.AddCriterion(criterion, CriterionText(criterion));
+        m_tree.AddCriterion(criterion, CriterionName(criterion));
 }
 
 void COptionCRM::RestoreChoices(const Chaine& keyName) {
     const ERegKey key(kRegAppUser, keyName);
     for (int criterion = 0; criterion < kCriteria; ++criterion) {
         CButton& box = m_breaks[size_t(criterion)];
-        box.SetCheck(ERegValue(key, CriterionText(criterion).c_str()).Get(0) != 0 ? 1 : 0);
-        OnBreak(kCrmCriteria[criterion].box);
+        box.SetCheck(ERegValue(key, CriterionName(criterion).c_str()).Get(0) != 0 ? 1 : 0);
+        OnBreak(kCrmBreakBoxes[criterion]);
     }
     if (m_job == nullptr)
         return;
@@ -182,7 +172,7 @@ void COptionCRM::RestoreChoices(const Chaine& keyName) {
 
 void COptionCRM::OnBreak(UINT id) {
     for (int criterion = 0; criterion < kCriteria; ++criterion)
-        if (kCrmCriteria[criterion].box == id && m_job != nullptr)
+        if (kCrmBreakBoxes[criterion] == id && m_job != nullptr)
             m_job->Breaks[size_t(criterion)] = uint8_t(m_breaks[size_t(criterion)].GetCheck() != 0);
 }
 
@@ -222,7 +212,7 @@ LRESULT COptionCRM::OnApplyCrm(WPARAM wParam, LPARAM lParam) {
         }
     }
     for (int criterion = 0; criterion < kCriteria; ++criterion)
-        ERegValue(key, CriterionText(criterion).c_str())
+        ERegValue(key, CriterionName(criterion).c_str())
             .Set(m_breaks[size_t(criterion)].GetCheck() != 0 ? 1 : 0);
     if (m_job != nullptr) {
         ERegValue(key, kCrmPriorityValue).Set(m_job->Priority);

@@ -12,6 +12,7 @@
 #include "windows/controls/ProgressDialogs.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace tx::print::crm {
@@ -30,13 +31,14 @@ bool PassesBounds(EDataTable& table) {
     return table.IsInFilter() && table.IsInCondition();
 }
 
-// The bounds of a range page the user opened, into the table read; false when not opened.
-bool TakeBounds(CRangeOptionPage& page, CRangePrintTable& table) {
+// The bounds of a range page the user opened, into the table read; none when not opened.
+std::optional<RecordRange> TakeBounds(CRangeOptionPage& page, CRangePrintTable& table) {
     if (!page.IsActivated() || !page.IsWindow())
-        return false;
-    table.SetRange(page.TakeRange());
+        return std::nullopt;
+    RecordRange range = page.TakeRange();
+    table.SetRange(range);
     table.SetCondition(page.GetCondition());
-    return true;
+    return range;
 }
 
 class CrmGathering {
@@ -205,8 +207,14 @@ bool CPrintCRM::ValidateOptions() {
         job.Customers.SetCondition(m_customers.GetCondition());
         job.CustomersBounded = true;
     }
-    job.DealsBounded = TakeBounds(m_deals, job.Deals);
-    job.RepresentativesBounded = TakeBounds(m_representatives, job.Representatives);
+    if (const auto deals = TakeBounds(m_deals, job.Deals)) {
+        job.SetDealBounds(*deals);
+        job.DealsBounded = true;
+    }
+    if (const auto representatives = TakeBounds(m_representatives, job.Representatives)) {
+        job.SetRepresentativeBounds(*representatives);
+        job.RepresentativesBounded = true;
+    }
     job.Actions.SetCondition(m_general.GetCondition());
     return true;
 }

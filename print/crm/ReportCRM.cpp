@@ -98,7 +98,10 @@ public:
 
 private:
     void Bind() {
+        // The options, under the base family's name for the deals alone too.
+        m_job.FillOptions();
         AddInfosToReport(&m_job);
+        tx::report::AddRubricToReport(kCrmFamily, m_job.Options.data(), m_job.ActivePrint());
         tx::report::AddRubricToReport(KRstat::kName, m_current.record.data(), m_job.ActivePrint());
         for (EDataTable* table :
              {static_cast<EDataTable*>(&m_job.Customers), static_cast<EDataTable*>(&m_job.Actions),

@@ -11,6 +11,7 @@
 #include "lists/grid/GridData.h"
 #include "lists/program/ProgramList.h"
 #include "platform/os/RegKey.h"
+#include "print/crm/CrmPrintJob.h"
 #include "print/crm/OptionCRM.h"
 #include "print/options/RangePages.h"
 #include "shell/app/ProgramListWindows.h"
@@ -22,9 +23,14 @@
 #include <QMimeData>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -134,6 +140,21 @@ protected:
     static COptionCRM& General(CPrintDlg& dialog) {
         return dynamic_cast<COptionCRM&>(ShowPage(dialog, 0));
     }
+    // The first line of `text` that holds `part` (none: empty).
+    static std::string LineWith(const std::string& text, const std::string& part) {
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);)
+            if (line.find(part) != std::string::npos)
+                return line;
+        return {};
+    }
+    // The page header shows the period and each group level's caption in the order chosen
+    // (pdftotext reads the font's ligature of "ff" in "Code Affaire").
+    static void ExpectHeader(const std::string& text, std::initializer_list<std::string> levels) {
+        EXPECT_NE(LineWith(text, "Du 01/02/2026").find("au 28/02/2026"), std::string::npos) << text;
+        const std::string order = LineWith(text, "Ordre de tri :");
+        ExpectInOrder(order.substr(std::min(order.size(), order.find(':') + 1)), levels);
+    }
     // The subjects of `all` that `text` shows.
     static std::vector<std::string> Shown(const std::string& text,
                                           const std::vector<std::string>& all = kFebruary) {
@@ -231,6 +252,7 @@ TEST_F(CrmPrintTest, GroupsFollowTheTreesOrderWithTheirSubtotals) {
         QApplication::sendEvent(widget->viewport(), &drop);
         EXPECT_EQ(tree.Order(), (std::vector<int32_t>{3, 0, 1, 2, 4}));
     });
+    ExpectHeader(text, {"Code Client", "Code A", "Type d'action", "Date", "Commercial/Vendeur"});
     // Within a customer the actions come by deal (none first), kind and date.
     ExpectInOrder(text, {"Client :",
                          "C1",
@@ -318,11 +340,49 @@ TEST_F(CrmPrintTest, TheDealsAlonePrintTheirSums) {
         EXPECT_GT(General(dialog).GetModelCombo().GetCount(), 0);
     });
     EXPECT_EQ(Shown(text), std::vector<std::string>{}) << text;
+    ExpectHeader(text, {"Code A", "Type d'action", "Date", "Code Client", "Commercial/Vendeur"});
     // One line per deal, customer, kind and date: AF1's call (C1) and note (C2) stay apart.
     EXPECT_EQ(tx::test::LinesWith(text, {"AF1", "Projet Un", "30 Minutes"}), 1u) << text;
     EXPECT_EQ(tx::test::LinesWith(text, {"AF1", "Projet Un", "45 Minutes"}), 1u) << text;
     EXPECT_EQ(tx::test::LinesWith(text, {"AF2", "Projet Deux", "1 Heure"}), 1u) << text;
     EXPECT_EQ(tx::test::LinesWith(text, {"Total g\xC3\xA9n\xC3\xA9ral", "5"}), 1u) << text;
+}
+
+// The options the models read hold the customers' bounds field by field as the customers'
+// filter has them, and the deals' and representatives' bounds the pages gave.
+TEST_F(CrmPrintTest, TheOptionsHoldThePagesBounds) {
+    tx::print::crm::SPrintCRM job;
+    sCriteresClient& customers = job.CustomerCriteria;
+    std::strcpy(customers.codeMin, "C1");
+    std::strcpy(customers.codeMax, "C9");
+    std::strcpy(customers.raisonSocMin, "Alpha");
+    std::strcpy(customers.raisonSocMax, "Omega");
+    std::strcpy(customers.codePostalMin, "75001");
+    std::strcpy(customers.codePostalMax, "75020");
+    std::strcpy(customers.representantMin, "R1");
+    std::strcpy(customers.representantMax, "R2");
+    std::strcpy(customers.familleMin, "FA");
+    std::strcpy(customers.familleMax, "FZ");
+    customers.statut = 3;
+    job.SetDealBounds({"AF1", "AF2", "Projet A", "Projet Z", std::nullopt});
+    job.SetRepresentativeBounds({"R1", "R2", "Rouge", "Vert", 1});
+    job.FillOptions();
+    const tx::rec::ImprRelationClient options = job.OptionsRecord();
+    const std::pair<std::string_view, const char*> fields[] = {
+        {options.CliCode(0), "C1"},          {options.CliCode(1), "C9"},
+        {options.CliRaisonSoc(0), "Alpha"},  {options.CliRaisonSoc(1), "Omega"},
+        {options.CliCodePostal(0), "75001"}, {options.CliCodePostal(1), "75020"},
+        {options.CliRepresentant(0), "R1"},  {options.CliRepresentant(1), "R2"},
+        {options.CliFamille(0), "FA"},       {options.CliFamille(1), "FZ"},
+        {options.AffCode(0), "AF1"},         {options.AffCode(1), "AF2"},
+        {options.AffLibelle(0), "Projet A"}, {options.AffLibelle(1), "Projet Z"},
+        {options.RepCode(0), "R1"},          {options.RepCode(1), "R2"},
+        {options.RepNom(0), "Rouge"},        {options.RepNom(1), "Vert"},
+    };
+    for (const auto& [field, expected] : fields)
+        EXPECT_EQ(field, expected);
+    EXPECT_EQ(options.CliClassification(), 3);
+    EXPECT_EQ(options.RepStatut(), 1);
 }
 
 // The tree opens on the order kept, or on the default one when a kept value is no criterion;
