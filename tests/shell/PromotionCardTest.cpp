@@ -164,7 +164,8 @@ TEST_F(PromotionCardTest, ThePeriodMayNotEndBeforeItStarts) {
         ASSERT_NE(card, nullptr);
         EDate today;
         today.Today();
-        EXPECT_TRUE(Promo(card->GetRecordBuffer()).DateDebut() == today) << "a new one starts today";
+        EXPECT_TRUE(Promo(card->GetRecordBuffer()).DateDebut() == today)
+            << "a new one starts today";
         Type(card->GetDlgItem(kPromoCodeEdit), c.code);
         Type(card->GetDlgItem(kPromoStartEdit), "01/03/2026");
         Type(card->GetDlgItem(kPromoEndEdit), c.end);
