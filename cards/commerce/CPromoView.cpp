@@ -417,7 +417,7 @@ void CPromoView::OnApplyToAll() {
     for (CPromItemTemp& lines : m_lines)
         for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext()) {
             lines.Rec().SetValeur(discount);
-            if (!lines.Update(pos))
+            if (lines.Update(pos) < 0)
                 break;
         }
     RestrictLines();

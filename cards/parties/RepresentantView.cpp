@@ -23,6 +23,7 @@
 IMPLEMENT_DYNCREATE(CRepresentantView, tx::parties::ReferenceCard)
 
 BEGIN_MESSAGE_MAP(CRepresentantView, tx::parties::ReferenceCard)
+ON_MESSAGE(tx::windows::kMsgFieldModified, OnReprFieldModified)
 ON_UPDATE_COMMAND_UI(ID_CARD_DELETE, OnUpdateNoDelete)
 ON_COMMAND(CRepresentantView::kNewFormula, OnNewFormula)
 ON_COMMAND(CRepresentantView::kModifyFormula, OnModifyFormula)
@@ -185,17 +186,21 @@ void CRepresentantView::RefreshControls() {
 }
 
 void CRepresentantView::ClearFormulas() {
-    m_formulas.SetCurKey(0);
-    m_formulas.SetKeyRange(0, nullptr, 0, nullptr, 0);
-    for (int32_t pos = m_formulas.GetFirst(); pos >= 0; pos = m_formulas.GetFirst())
-        if (!m_formulas.DeleteOne(pos))
-            break;
+    // The working file is shared by every representative card: each keeps to its code.
+    for (const std::string& shown : {m_formulasCode, Code()}) {
+        m_formulas.SetRangeCode(shown);
+        for (int32_t pos = m_formulas.GetFirst(); pos >= 0; pos = m_formulas.GetFirst())
+            if (!m_formulas.DeleteOne(pos))
+                break;
+    }
     m_formulasChanged = false;
 }
 
 void CRepresentantView::LoadFormulas() {
     ClearFormulas();
     const std::string code = Code();
+    m_formulasCode = code;
+    m_formulas.SetRangeCode(code);
     if (GetPosition() == -1 || code.empty())
         return;
     CFormule stored;
@@ -233,6 +238,38 @@ void CRepresentantView::LoadDepartments() {
         std::memcpy(m_departments.GetBuffer(), stored.GetBuffer(), DeptCom::kStoredLength);
         if (m_departments.Insert() < 0)
             break;
+    }
+}
+
+LRESULT CRepresentantView::OnReprFieldModified(WPARAM wParam, LPARAM lParam) {
+    // A new representative's working rows follow the code typed.
+    if (UINT(wParam) == kReprCodeId && GetPosition() == -1)
+        RefileWorkingRows();
+    return OnModification(wParam, lParam);
+}
+
+void CRepresentantView::RefileWorkingRows() {
+    const std::string code = Code();
+    if (code != m_formulasCode) {
+        m_formulas.SetRangeCode(m_formulasCode);
+        for (int32_t pos = m_formulas.GetFirst(); pos >= 0; pos = m_formulas.GetFirst()) {
+            Formule(m_formulas.GetBuffer()).SetCodeRepresentant(code);
+            if (m_formulas.Update(pos) < 0)
+                break;
+        }
+        m_formulasCode = code;
+        m_formulas.SetRangeCode(code);
+    }
+    if (code != m_departmentsCode) {
+        m_departments.SetCurKey(0);
+        m_departments.SetRangeRepresentant(Chaine(m_departmentsCode.c_str()));
+        for (int32_t pos = m_departments.GetFirst(); pos >= 0; pos = m_departments.GetFirst()) {
+            DeptCom(m_departments.GetBuffer()).SetCodeRepresentant(code);
+            if (m_departments.Update(pos) < 0)
+                break;
+        }
+        m_departmentsCode = code;
+        m_departments.SetRangeRepresentant(Chaine(code.c_str()));
     }
 }
 
@@ -322,7 +359,7 @@ void CRepresentantView::OnCopyFormulas() {
     CRecopieFormuleDlg dialog(Code(), this);
     if (dialog.DoModal() != IDOK)
         return;
-    m_formulas.SetKeyRange(0, nullptr, 0, nullptr, 0);
+    m_formulas.SetRangeCode(Code());
     dialog.ApplyTo(Code(), m_formulas);
     AfterFormulasChange(-1);
 }
@@ -350,7 +387,7 @@ bool CRepresentantView::StoreFormulas(const std::string& code) {
     bool written = true;
     for (int32_t pos = stored.GetFirst(); written && pos >= 0; pos = stored.GetFirst())
         written = stored.DeleteOne(pos);
-    m_formulas.SetKeyRange(0, nullptr, 0, nullptr, 0);
+    m_formulas.SetRangeCode(code);
     for (int32_t pos = m_formulas.GetFirst(); written && pos >= 0; pos = m_formulas.GetNext()) {
         stored.InitBuffer();
         std::memcpy(stored.GetBuffer(), m_formulas.GetBuffer(), Formule::kStoredLength);

@@ -98,6 +98,7 @@ public:
     bool CanChangeFormula();
 
 protected:
+    LRESULT OnReprFieldModified(WPARAM wParam, LPARAM lParam);
     void OnUpdateNewFormula(CCmdUI* pCmdUI);
     void OnUpdateChangeFormula(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
@@ -113,6 +114,8 @@ private:
     void AfterFormulasChange(int32_t pos);
     // Replaces the stored formulas of `code` with the working ones, all or none.
     bool StoreFormulas(const std::string& code);
+    // The working formulas and departments of a new representative move to the code typed.
+    void RefileWorkingRows();
     void ClearDepartments();
     // Whether the working departments are other than the stored ones of `code`.
     bool DepartmentsDiffer(const std::string& code);
@@ -121,6 +124,8 @@ private:
 
     CFormuleTemp m_formulas;
     bool m_formulasChanged = false;
+    // The representative whose formulas the working copy holds.
+    std::string m_formulasCode;
     CDeptComTemp m_departments;
     // The representative whose departments the working copy holds.
     std::string m_departmentsCode;

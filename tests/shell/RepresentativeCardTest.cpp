@@ -482,4 +482,25 @@ TEST_F(RepresentativeCardTest, TheRegionsDepartmentsAreCheckedAndStored) {
     EXPECT_EQ(stored("RC1"), (std::vector<std::string>{"9Z"}));
 }
 
+// Two cards open at once keep their working formulas apart: showing another representative in
+// a second card does not empty the first card's formulas, which it saves as they are.
+TEST_F(RepresentativeCardTest, TwoOpenCardsKeepTheirWorkingFormulasApart) {
+    Store("RC1", 0, 10, 2);
+    auto* masterFiles = dynamic_cast<CFichiersDocTemplate*>(
+        OpenList(kRepresentativesList)->GetDocument()->GetDocTemplate());
+    ASSERT_NE(masterFiles, nullptr);
+    auto open = [&](const char* code) {
+        return dynamic_cast<CRepresentantView*>(tx::cards::OpenViewFromList(
+            *masterFiles, tx::rec::Representant::kTable,
+            PositionOf(tx::rec::Representant::kTable, code, 7), RUNTIME_CLASS(CRepresentantView)));
+    };
+    CRepresentantView* first = open("RC1");
+    CRepresentantView* second = open("RC2");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(first, second);
+    EXPECT_GE(first->Formulas().GetFirst(), 0) << "the second card emptied the first's formulas";
+    EXPECT_LT(second->Formulas().GetFirst(), 0);
+}
+
 } // namespace
