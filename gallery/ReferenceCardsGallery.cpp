@@ -9,6 +9,7 @@
 #include "cards/commerce/CEcoMobilierView.h"
 #include "cards/commerce/CFraisPortView.h"
 #include "cards/commerce/CModeReglView.h"
+#include "cards/commerce/CPromoView.h"
 #include "cards/commerce/CRemisesView.h"
 #include "cards/commerce/TextCards.h"
 #include "cards/items/CArbreView.h"
@@ -46,6 +47,7 @@
 #include "dictionary/rec/Gamme1.h"
 #include "dictionary/rec/GrilleTarifs.h"
 #include "dictionary/rec/ModeRegl.h"
+#include "dictionary/rec/Promo.h"
 #include "dictionary/rec/Remise.h"
 #include "dictionary/rec/Representant.h"
 #include "dictionary/rec/Textes.h"
@@ -123,6 +125,7 @@ void ReferenceCardWindows(void (*save)(CWnd&, const char*, QSize), CWnd& main,
          QSize(760, 520)},
         {tx::rec::Depot::kTable, RUNTIME_CLASS(CDepotView), "card-warehouse", QSize(760, 520)},
         {tx::rec::Remise::kTable, RUNTIME_CLASS(CRemisesView), "card-discounts", QSize(860, 600)},
+        {tx::rec::Promo::kTable, RUNTIME_CLASS(CPromoView), "card-promotion", QSize(900, 460)},
     };
     for (const auto& card : cards) {
         if (open(card.table, card.cardClass))

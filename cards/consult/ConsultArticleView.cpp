@@ -41,6 +41,9 @@ ON_COMMAND(ID_GRID_OPEN, OnModify)
 ON_UPDATE_COMMAND_UI(ID_GRID_OPEN, OnUpdateOpen)
 ON_COMMAND(CConsultArticleView::kConsulter, OnConsulterSelection)
 ON_UPDATE_COMMAND_UI(CConsultArticleView::kConsulter, OnUpdateOpen)
+// The grids' menu opens the selected line's document by the card's modify command.
+ON_UPDATE_COMMAND_UI(ID_CARD_MODIFY, OnUpdateOpen)
+ON_UPDATE_COMMAND_UI(CConsultArticleView::kFrameCommand, OnUpdateFrameCommand)
 ON_COMMAND(CConsultArticleView::kProprietes, OnProperties)
 // A consultation lists lines: it creates, deletes and saves nothing.
 ON_UPDATE_COMMAND_UI(ID_CARD_NEW, OnUpdateDisabled)
@@ -460,6 +463,10 @@ void CConsultArticleView::OnConsulterSelection() {
 void CConsultArticleView::OnUpdateOpen(CCmdUI* pCmdUI) {
     pCmdUI->Enable((m_gridLignes.IsWindow() && m_gridLignes.GetNumberRows() > 0) ||
                    (m_gridComposants.IsWindow() && m_gridComposants.GetNumberRows() > 0));
+}
+
+void CConsultArticleView::OnUpdateFrameCommand(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(TRUE);
 }
 
 void CConsultArticleView::OnProperties() {

@@ -61,6 +61,7 @@ public:
         kConsulter = 20168,
         kProprietes = 5584,
         kMenuGrille = 4630,
+        kFrameCommand = 2317,
     };
 
     ~CConsultArticleView() override;
@@ -124,6 +125,8 @@ protected:
     void OnVoir(UINT id);
     void OnConsulterSelection();
     void OnUpdateOpen(CCmdUI* pCmdUI);
+    // A command of the frame's bars that stays enabled while a consultation is active.
+    virtual void OnUpdateFrameCommand(CCmdUI* pCmdUI);
     void OnProperties();
     void OnDestroy();
     DECLARE_MESSAGE_MAP()

@@ -83,3 +83,8 @@ void CConsultCmdeView::OnTimer(UINT_PTR id) {
     WriteTotal();
     ShowControl(kTotal, TotalPossible() && m_showTotal);
 }
+
+void CConsultCmdeView::OnUpdateFrameCommand(CCmdUI* pCmdUI) {
+    CConsultArticleView::OnUpdateFrameCommand(pCmdUI);
+    pCmdUI->SetCheck(1);
+}

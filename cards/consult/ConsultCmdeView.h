@@ -35,6 +35,8 @@ protected:
     void StartTotal() override;
 
     void OnTimer(UINT_PTR id);
+    // The frame's command stays checked while the orders are consulted.
+    void OnUpdateFrameCommand(CCmdUI* pCmdUI) override;
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -4,6 +4,8 @@
 #include "cards/parties/RecopieFormuleDlg.h"
 #include "cards/parties/RepresFormuleWizard.h"
 #include "cards/parties/RepresentantPages.h"
+#include "cards/parties/RepresentativeRegion.h"
+#include "dictionary/rec/DeptCom.h"
 #include "dictionary/rec/Representant.h"
 #include "env/Time.h"
 #include "platform/engine/EDate.h"
@@ -15,10 +17,13 @@
 
 #include <QTreeWidget>
 #include <cstring>
+#include <set>
+#include <utility>
 
 IMPLEMENT_DYNCREATE(CRepresentantView, tx::parties::ReferenceCard)
 
 BEGIN_MESSAGE_MAP(CRepresentantView, tx::parties::ReferenceCard)
+ON_MESSAGE(tx::windows::kMsgFieldModified, OnReprFieldModified)
 ON_UPDATE_COMMAND_UI(ID_CARD_DELETE, OnUpdateNoDelete)
 ON_COMMAND(CRepresentantView::kNewFormula, OnNewFormula)
 ON_COMMAND(CRepresentantView::kModifyFormula, OnModifyFormula)
@@ -32,6 +37,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
+using tx::rec::DeptCom;
 using tx::rec::Formule;
 using tx::rec::Representant;
 
@@ -132,9 +138,11 @@ BOOL CRepresentantView::Create(CWnd* pParent, CCreateContext* pContext) {
     m_formulaPage = std::make_unique<tx::parties::CRepFormule>(*this);
     m_address = std::make_unique<tx::parties::CRepAdresse>(*this);
     m_infos = std::make_unique<tx::parties::CRepInfos>(*this, m_memo, m_notesShown);
+    m_region = std::make_unique<tx::parties::CRepDepart>(*this);
     m_customFields = std::make_unique<tx::parties::CChampPerso>(*this, 4205, "VarPerso/Repres",
                                                                 Representant::kTable, 2337, true);
-    m_pages = {m_formulaPage.get(), m_address.get(), m_infos.get(), m_customFields.get()};
+    m_pages = {m_formulaPage.get(), m_address.get(), m_infos.get(), m_region.get(),
+               m_customFields.get()};
     m_sheet = tx::parties::MakePageTree(*this, kReprPagesPlace, m_pages);
     if (!m_sheet)
         return FALSE;
@@ -165,6 +173,7 @@ void CRepresentantView::RefreshControls() {
     if (!GetRecordBuffer() || IsModified())
         return;
     LoadFormulas();
+    ClearDepartments();
     for (tx::parties::RecordPage* page : m_pages)
         if (page->IsWindow())
             page->Reload();
@@ -177,17 +186,21 @@ void CRepresentantView::RefreshControls() {
 }
 
 void CRepresentantView::ClearFormulas() {
-    m_formulas.SetCurKey(0);
-    m_formulas.SetKeyRange(0, nullptr, 0, nullptr, 0);
-    for (int32_t pos = m_formulas.GetFirst(); pos >= 0; pos = m_formulas.GetFirst())
-        if (!m_formulas.DeleteOne(pos))
-            break;
+    // The working file is shared by every representative card: each keeps to its code.
+    for (const std::string& shown : {m_formulasCode, Code()}) {
+        m_formulas.SetRangeCode(shown);
+        for (int32_t pos = m_formulas.GetFirst(); pos >= 0; pos = m_formulas.GetFirst())
+            if (!m_formulas.DeleteOne(pos))
+                break;
+    }
     m_formulasChanged = false;
 }
 
 void CRepresentantView::LoadFormulas() {
     ClearFormulas();
     const std::string code = Code();
+    m_formulasCode = code;
+    m_formulas.SetRangeCode(code);
     if (GetPosition() == -1 || code.empty())
         return;
     CFormule stored;
@@ -197,6 +210,104 @@ void CRepresentantView::LoadFormulas() {
         if (m_formulas.Insert() < 0)
             break;
     }
+}
+
+void CRepresentantView::ClearDepartments() {
+    // The working file is shared by every representative card: each keeps to its code.
+    for (const std::string& shown : {m_departmentsCode, Code()}) {
+        m_departments.SetCurKey(0);
+        m_departments.SetRangeRepresentant(Chaine(shown.c_str()));
+        m_departments.DeleteLoop();
+    }
+    m_departmentsLoaded = m_departmentsChanged = false;
+}
+
+void CRepresentantView::LoadDepartments() {
+    const std::string code = Code();
+    m_departments.SetCurKey(0);
+    m_departments.SetRangeRepresentant(Chaine(code.c_str()));
+    m_departmentsCode = code;
+    if (m_departmentsLoaded)
+        return;
+    m_departmentsLoaded = true;
+    if (GetPosition() == -1 || code.empty() || m_departments.GetFirst() >= 0)
+        return;
+    CDeptCom stored;
+    stored.SetRangeRepresentant(Chaine(code.c_str()));
+    for (int32_t pos = stored.GetFirst(); pos >= 0; pos = stored.GetNext()) {
+        std::memcpy(m_departments.GetBuffer(), stored.GetBuffer(), DeptCom::kStoredLength);
+        if (m_departments.Insert() < 0)
+            break;
+    }
+}
+
+LRESULT CRepresentantView::OnReprFieldModified(WPARAM wParam, LPARAM lParam) {
+    // A new representative's working rows follow the code typed.
+    if (UINT(wParam) == kReprCodeId && GetPosition() == -1)
+        RefileWorkingRows();
+    return OnModification(wParam, lParam);
+}
+
+void CRepresentantView::RefileWorkingRows() {
+    const std::string code = Code();
+    if (code != m_formulasCode) {
+        m_formulas.SetRangeCode(m_formulasCode);
+        for (int32_t pos = m_formulas.GetFirst(); pos >= 0; pos = m_formulas.GetFirst()) {
+            Formule(m_formulas.GetBuffer()).SetCodeRepresentant(code);
+            if (m_formulas.Update(pos) < 0)
+                break;
+        }
+        m_formulasCode = code;
+        m_formulas.SetRangeCode(code);
+    }
+    if (code != m_departmentsCode) {
+        m_departments.SetCurKey(0);
+        m_departments.SetRangeRepresentant(Chaine(m_departmentsCode.c_str()));
+        for (int32_t pos = m_departments.GetFirst(); pos >= 0; pos = m_departments.GetFirst()) {
+            DeptCom(m_departments.GetBuffer()).SetCodeRepresentant(code);
+            if (m_departments.Update(pos) < 0)
+                break;
+        }
+        m_departmentsCode = code;
+        m_departments.SetRangeRepresentant(Chaine(code.c_str()));
+    }
+}
+
+void CRepresentantView::TellDepartmentsChanged() {
+    SendMessage(tx::windows::kMsgFieldModified, 0, 0);
+    m_departmentsChanged = true;
+}
+
+bool CRepresentantView::DepartmentsDiffer(const std::string& code) {
+    // Compared by department only: working lines may carry the code the card had when typed.
+    using Departments = std::set<std::pair<std::string, int16_t>>;
+    auto read = [](EDataTable& lines) {
+        Departments departments;
+        for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext()) {
+            const DeptCom line(lines.GetBuffer());
+            departments.emplace(line.CodeDepart(), line.CodePays());
+        }
+        return departments;
+    };
+    CDeptCom stored;
+    stored.SetRangeRepresentant(Chaine(code.c_str()));
+    return read(stored) != read(m_departments);
+}
+
+bool CRepresentantView::StoreDepartments(const std::string& code) {
+    CDeptCom stored;
+    if (!stored.StartTransaction())
+        return false;
+    stored.SetRangeRepresentant(Chaine(code.c_str()));
+    bool written = stored.GetFirst() < 0 || stored.DeleteLoop();
+    for (int32_t pos = m_departments.GetFirst(); written && pos >= 0;
+         pos = m_departments.GetNext()) {
+        stored.InitBuffer();
+        std::memcpy(stored.GetBuffer(), m_departments.GetBuffer(), DeptCom::kStoredLength);
+        DeptCom(stored.GetBuffer()).SetCodeRepresentant(code);
+        written = stored.Insert() >= 0;
+    }
+    return written ? stored.CloseTransaction() : (stored.AbortTransaction(), false);
 }
 
 bool CRepresentantView::CanAddFormula() {
@@ -248,7 +359,7 @@ void CRepresentantView::OnCopyFormulas() {
     CRecopieFormuleDlg dialog(Code(), this);
     if (dialog.DoModal() != IDOK)
         return;
-    m_formulas.SetKeyRange(0, nullptr, 0, nullptr, 0);
+    m_formulas.SetRangeCode(Code());
     dialog.ApplyTo(Code(), m_formulas);
     AfterFormulasChange(-1);
 }
@@ -276,7 +387,7 @@ bool CRepresentantView::StoreFormulas(const std::string& code) {
     bool written = true;
     for (int32_t pos = stored.GetFirst(); written && pos >= 0; pos = stored.GetFirst())
         written = stored.DeleteOne(pos);
-    m_formulas.SetKeyRange(0, nullptr, 0, nullptr, 0);
+    m_formulas.SetRangeCode(code);
     for (int32_t pos = m_formulas.GetFirst(); written && pos >= 0; pos = m_formulas.GetNext()) {
         stored.InitBuffer();
         std::memcpy(stored.GetBuffer(), m_formulas.GetBuffer(), Formule::kStoredLength);
@@ -303,6 +414,10 @@ void CRepresentantView::OnRecordSaved() {
     // representative's formulas or notes. Formulas not written stay on the card for the next save.
     if (m_formulasChanged && StoreFormulas(Code()))
         m_formulasChanged = false;
+    // A region page never shown leaves the stored departments as they are.
+    if (m_departmentsLoaded && m_departmentsChanged &&
+        (!DepartmentsDiffer(Code()) || StoreDepartments(Code())))
+        m_departmentsChanged = false;
     if (m_notesShown)
         m_infos->WriteMemo(kRepresentativeMemoKind, Chaine(Code().c_str()));
 }

@@ -1,12 +1,13 @@
 // The card of one sales representative: code, name, first name, quality and region above a tree
-// of pages (commission formulas, address, state and notes, custom fields). The commission formulas
-// are edited in a working copy of the card, through the formula wizard, the copy of another
-// representative's formulas and deletion, and replace the representative's stored formulas when the
-// card is saved.
+// of pages (commission formulas, address, state and notes, departments covered, custom fields).
+// The commission formulas are edited in a working copy of the card, through the formula wizard,
+// the copy of another representative's formulas and deletion, and the departments in another;
+// each replaces the representative's stored ones when the card is saved.
 #pragma once
 
 #include "cards/parties/ReferenceCard.h"
 #include "tables/parties/CFormule.h"
+#include "tables/reference/CCondLiv.h"
 #include "tables/reference/CMemos.h"
 
 #include <memory>
@@ -19,6 +20,7 @@ class EPropertySheet;
 namespace tx::parties {
 class CChampPerso;
 class CRepAdresse;
+class CRepDepart;
 class CRepInfos;
 } // namespace tx::parties
 
@@ -54,7 +56,7 @@ private:
 class CRepresentantView : public tx::parties::ReferenceCard {
     DECLARE_DYNCREATE(CRepresentantView)
 public:
-    enum Page { kFormulas, kAddress, kInfos, kCustomFields };
+    enum Page { kFormulas, kAddress, kInfos, kRegion, kCustomFields };
     enum : UINT {
         kNewFormula = 5779,
         kModifyFormula = 5780,
@@ -75,6 +77,12 @@ public:
     // The formulas as the card edits them: the shown representative's only.
     CFormuleTemp& Formulas() { return m_formulas; }
     bool FormulasChanged() const { return m_formulasChanged; }
+    // The departments as the region page edits them: the shown representative's only.
+    CDeptComTemp& Departments() { return m_departments; }
+    // Reads the stored departments into the working ones when these are empty.
+    void LoadDepartments();
+    // A department line was written or deleted: the card is modified and will write them.
+    void TellDepartmentsChanged();
     tx::parties::CRepFormule& FormulasPage() { return *m_formulaPage; }
     void ShowPage(Page page);
     CPropertyPage* GetPage(Page page) const { return m_pages.empty() ? nullptr : m_pages[page]; }
@@ -90,6 +98,7 @@ public:
     bool CanChangeFormula();
 
 protected:
+    LRESULT OnReprFieldModified(WPARAM wParam, LPARAM lParam);
     void OnUpdateNewFormula(CCmdUI* pCmdUI);
     void OnUpdateChangeFormula(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
@@ -105,14 +114,30 @@ private:
     void AfterFormulasChange(int32_t pos);
     // Replaces the stored formulas of `code` with the working ones, all or none.
     bool StoreFormulas(const std::string& code);
+    // The working formulas and departments of a new representative move to the code typed.
+    void RefileWorkingRows();
+    void ClearDepartments();
+    // Whether the working departments are other than the stored ones of `code`.
+    bool DepartmentsDiffer(const std::string& code);
+    // Replaces the stored departments of `code` with the working ones, all or none.
+    bool StoreDepartments(const std::string& code);
 
     CFormuleTemp m_formulas;
     bool m_formulasChanged = false;
+    // The representative whose formulas the working copy holds.
+    std::string m_formulasCode;
+    CDeptComTemp m_departments;
+    // The representative whose departments the working copy holds.
+    std::string m_departmentsCode;
+    // The region page has read the departments; they were changed since.
+    bool m_departmentsLoaded = false;
+    bool m_departmentsChanged = false;
     CMemos m_memo;
     bool m_notesShown = false;
     std::unique_ptr<tx::parties::CRepFormule> m_formulaPage;
     std::unique_ptr<tx::parties::CRepAdresse> m_address;
     std::unique_ptr<tx::parties::CRepInfos> m_infos;
+    std::unique_ptr<tx::parties::CRepDepart> m_region;
     std::unique_ptr<tx::parties::CChampPerso> m_customFields;
     std::vector<tx::parties::RecordPage*> m_pages;
     // Last, so that it goes first: the pages outlive their windows.

@@ -5,6 +5,7 @@
 #include "cards/commerce/CEcoMobilierView.h"
 #include "cards/commerce/CFraisPortView.h"
 #include "cards/commerce/CModeReglView.h"
+#include "cards/commerce/CPromoView.h"
 #include "cards/commerce/CRemisesView.h"
 #include "cards/commerce/TextCards.h"
 #include "cards/generic/NamedCards.h"
@@ -39,6 +40,7 @@
 #include "dictionary/rec/Gamme3.h"
 #include "dictionary/rec/GrilleTarifs.h"
 #include "dictionary/rec/ModeRegl.h"
+#include "dictionary/rec/Promo.h"
 #include "dictionary/rec/Remise.h"
 #include "dictionary/rec/Textes.h"
 #include "documents/CPiece.h"
@@ -74,6 +76,7 @@ void RegisterReferenceCards(CDocTemplate& masterFiles, const tx::cards::CardRegi
         {tx::rec::ModeRegl::kTable, RUNTIME_CLASS(CModeReglView)},
         {tx::rec::Depot::kTable, RUNTIME_CLASS(CDepotView)},
         {tx::rec::Remise::kTable, RUNTIME_CLASS(CRemisesView)},
+        {tx::rec::Promo::kTable, RUNTIME_CLASS(CPromoView)},
     };
     CDepotView::SetInventoryOpener([](const sPieceKey& key) {
         CTarlenApp* app = TarlenApp();

@@ -467,10 +467,23 @@ TEST_F(OrderLinesTest, BothSidesOfAnItemsOrdersByKindPeriodAndOrder) {
     EXPECT_EQ(std::string(view->GetTitle().c_str()),
               "Consultation des commandes clients et fournisseurs : ZCM2 - Vis inox");
 
-    // A row opens its order.
+    // The frame's command 2317 stays checked; the grids' menu opens a row's order.
+    struct Probe : CCmdUI {
+        void Enable(BOOL on) override { enabled = on != FALSE; }
+        void SetCheck(int state) override { checked = state; }
+        bool enabled = false;
+        int checked = 0;
+    } frameCommand, openOrder;
+    frameCommand.m_nID = CConsultCmdeView::kFrameCommand;
+    frameCommand.DoUpdate(view, TRUE);
+    EXPECT_TRUE(frameCommand.enabled);
+    EXPECT_EQ(frameCommand.checked, 1);
     Check(*view, CConsultCmdeView::kVoirLignes, true);
     view->LinesGrid().GotoRow(0);
-    view->SendMessage(WM_COMMAND, CConsultCmdeView::kConsulter);
+    openOrder.m_nID = ID_CARD_MODIFY;
+    openOrder.DoUpdate(view, TRUE);
+    ASSERT_TRUE(openOrder.enabled) << "offered by the grids' menu while a row is there";
+    view->SendMessage(WM_COMMAND, ID_CARD_MODIFY);
     QApplication::processEvents();
     CMDIChildWnd* front = m_app->GetMainFrame()->MDIGetActive();
     auto* doc = front ? dynamic_cast<CFactureDoc*>(front->GetActiveDocument()) : nullptr;

@@ -1,12 +1,16 @@
 // The representative card of the program started on the demonstration dossier, opened from the
 // representatives' list: commission formulas made, modified and deleted through the wizard,
+// the departments of its region checked and stored,
 // stored with the representative; what the wizard refuses; another representative's formulas
 // copied, added or replacing, from the card or onto the representatives selected in the list; a
 // code already taken never touches the other's formulas.
 #include "cards/parties/RecopieFormuleDlg.h"
 #include "cards/parties/RepresFormuleWizard.h"
 #include "cards/parties/RepresentantView.h"
+#include "cards/parties/RepresentativeRegion.h"
 #include "dictionary/rec/Article.h"
+#include "dictionary/rec/Depart.h"
+#include "dictionary/rec/DeptCom.h"
 #include "dictionary/rec/Famille.h"
 #include "dictionary/rec/Formule.h"
 #include "dictionary/rec/Piece.h"
@@ -14,6 +18,7 @@
 #include "resources/StringIds.h"
 #include "tables/parties/CFormule.h"
 #include "tables/parties/CRepresentant.h"
+#include "tables/reference/CCondLiv.h"
 #include "tables/reference/CMemos.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "windows/controls/DataListCtrl.h"
@@ -411,6 +416,91 @@ TEST_F(RepresentativeCardTest, TheStateAndTheNotesAreKeptWithTheRepresentative) 
     notes->clear();
     EXPECT_EQ(Save(*card), "");
     EXPECT_LT(CMemos().GetEqualMemo(2, "RC1"), 0);
+}
+
+// The departments of the region: one not in the departments table, or one the representative
+// has already (also after its line was deleted), is refused with its message; the others are
+// stored with the representative, in the dossier's country. A card whose region page was never
+// shown leaves the stored departments as they are.
+TEST_F(RepresentativeCardTest, TheRegionsDepartmentsAreCheckedAndStored) {
+    CDepart departments;
+    for (auto [code, label] : {std::pair{"9Y", "Essai Y"}, std::pair{"9Z", "Essai Z"}}) {
+        departments.InitBuffer();
+        tx::rec::Depart d(departments.GetBuffer());
+        d.SetCodeDepart(code);
+        d.SetLibelleDepart(label);
+        ASSERT_GE(departments.Insert(), 0);
+    }
+    auto stored = [](const char* code) {
+        CDeptCom lines;
+        lines.SetRangeRepresentant(code);
+        std::vector<std::string> found;
+        for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext()) {
+            EXPECT_EQ(lines.Rec().CodePays(), tx::parties::CompanyCountry());
+            found.emplace_back(lines.Rec().CodeDepart());
+        }
+        return found;
+    };
+    CRepresentantView* card = Card("RC1");
+    ASSERT_NE(card, nullptr);
+    card->ShowPage(CRepresentantView::kRegion);
+    QApplication::processEvents();
+    auto* region =
+        dynamic_cast<tx::parties::CRepDepart*>(card->GetPage(CRepresentantView::kRegion));
+    ASSERT_NE(region, nullptr);
+    EGrid& grid = region->Grid();
+    const uint32_t column = grid.GetColumns().at(0);
+    auto add = [&](const char* code, const char* box) {
+        ModalScript script;
+        if (box)
+            script.ExpectMessageBox(IDOK, box);
+        EXPECT_TRUE(grid.OnInsert(-1));
+        EXPECT_TRUE(grid.SetCellText(column, code));
+        const bool written = grid.SaveCurrent();
+        if (!written)
+            grid.OnCancel();
+        EXPECT_EQ(script.Verify(), "") << code;
+        return written;
+    };
+    EXPECT_FALSE(add("ZZ", "partement incorrect"));
+    EXPECT_TRUE(add("9Y", nullptr));
+    EXPECT_TRUE(card->IsModified());
+    EXPECT_EQ(Save(*card), "");
+    EXPECT_EQ(stored("RC1"), (std::vector<std::string>{"9Y"}));
+
+    ASSERT_TRUE(grid.SetFocusLine(0));
+    ASSERT_TRUE(grid.OnDelete());
+    EXPECT_FALSE(add("9Y", "'9Y Essai Y' existe d")) << "stored still, until the card is saved";
+    EXPECT_TRUE(add("9Z", nullptr));
+    EXPECT_EQ(Save(*card), "");
+    EXPECT_EQ(stored("RC1"), (std::vector<std::string>{"9Z"}));
+
+    CRepresentantView* other = Card("RC1");
+    ASSERT_NE(other, nullptr);
+    Type(other->GetDlgItem(25121), "Commercial renomme");
+    EXPECT_EQ(Save(*other), "");
+    EXPECT_EQ(stored("RC1"), (std::vector<std::string>{"9Z"}));
+}
+
+// Two cards open at once keep their working formulas apart: showing another representative in
+// a second card does not empty the first card's formulas, which it saves as they are.
+TEST_F(RepresentativeCardTest, TwoOpenCardsKeepTheirWorkingFormulasApart) {
+    Store("RC1", 0, 10, 2);
+    auto* masterFiles = dynamic_cast<CFichiersDocTemplate*>(
+        OpenList(kRepresentativesList)->GetDocument()->GetDocTemplate());
+    ASSERT_NE(masterFiles, nullptr);
+    auto open = [&](const char* code) {
+        return dynamic_cast<CRepresentantView*>(tx::cards::OpenViewFromList(
+            *masterFiles, tx::rec::Representant::kTable,
+            PositionOf(tx::rec::Representant::kTable, code, 7), RUNTIME_CLASS(CRepresentantView)));
+    };
+    CRepresentantView* first = open("RC1");
+    CRepresentantView* second = open("RC2");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(first, second);
+    EXPECT_GE(first->Formulas().GetFirst(), 0) << "the second card emptied the first's formulas";
+    EXPECT_LT(second->Formulas().GetFirst(), 0);
 }
 
 } // namespace

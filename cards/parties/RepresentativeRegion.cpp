@@ -1,0 +1,112 @@
+#include "cards/parties/RepresentativeRegion.h"
+
+#include "cards/parties/ReferenceCard.h"
+#include "cards/parties/RepresentantView.h"
+#include "core/ResourceText.h"
+#include "dictionary/rec/Depart.h"
+#include "dictionary/rec/DeptCom.h"
+#include "platform/dictionary/DDico.h"
+#include "platform/engine/ESchema.h"
+#include "resources/StringIds.h"
+#include "tables/base/TextesCles.h"
+#include "tables/reference/CCondLiv.h"
+#include "windows/CardView.h"
+
+#include <cstring>
+
+namespace tx::parties {
+
+namespace {
+
+using tx::rec::DeptCom;
+
+enum : UINT { kRegionGridPlace = 26056, kRegionMenu = 4472 };
+
+uint32_t DepartmentColumn() {
+    const ESchema* schema = ESchema::Current();
+    const DVariable* field = schema && schema->GetDico()
+                                 ? schema->GetDico()->FindVariable("DeptCom.CodeDepart")
+                                 : nullptr;
+    return field ? field->GetAccelerator() : 0;
+}
+
+} // namespace
+
+void DeptComGridMsg::BeforeInsertLine(const unsigned char*, const unsigned char*) {
+    DeptCom line(m_card.Departments().GetBuffer());
+    line.SetCodeRepresentant(m_card.Code());
+    line.SetCodePays(CompanyCountry());
+}
+
+bool DeptComGridMsg::BeforeWriteLine() {
+    DeptCom line(m_card.Departments().GetBuffer());
+    if (line.CodePays() == 0)
+        line.SetCodePays(CompanyCountry());
+    CDepart departments;
+    departments.InitBuffer();
+    tx::rec::Depart(departments.GetBuffer()).SetCodePays(line.CodePays());
+    const std::string code = KeyText(line.CodeDepart(), DeptCom::kCodeDepartWidth);
+    if (line.CodeDepart().empty() ||
+        departments.GetEqual(0, code.data(), int(DeptCom::kCodeDepartWidth)) < 0) {
+        TaskMessageBox(&m_card, tx::core::ResourceText(tx::res::ids::kCodeDepartementIncorrect),
+                       kTaskOk, nullptr, TaskIcon::Error, 0);
+        return false;
+    }
+    // The stored departments decide: a line deleted since the last save is still there.
+    CDeptCom stored;
+    if (stored.GetEqual(0, m_card.Departments().GetBuffer(), int(DeptCom::kStoredLength)) >= 0) {
+        Chaine text;
+        text.Format(tx::core::ResourceText(tx::res::ids::kDepartementExisteDeja).c_str(),
+                    std::string(line.CodeDepart()).c_str(),
+                    std::string(departments.Rec().LibelleDepart()).c_str());
+        TaskMessageBox(&m_card, text, kTaskOk, nullptr, TaskIcon::Error, 0);
+        if (GetGrid())
+            GetGrid()->SetActiveCol(DepartmentColumn());
+        return false;
+    }
+    return true;
+}
+
+void DeptComGridMsg::AfterWriteLine() {
+    m_card.TellDepartmentsChanged();
+}
+
+void DeptComGridMsg::AfterDeleteLine() {
+    m_card.TellDepartmentsChanged();
+}
+
+bool DeptComGridMsg::OnModifyControl(uint32_t, const Chaine&) {
+    return m_card.CanModify() != FALSE;
+}
+
+void DeptComGridMsg::OnMenu(int, CPoint point) {
+    TrackMenu(kRegionMenu, point, &m_card);
+}
+
+CRepDepart::CRepDepart(CRepresentantView& card)
+    : RecordPage(card, 4451), m_card(card), m_msg(card) {}
+
+CRepDepart::~CRepDepart() {
+    if (m_grid.IsWindow())
+        m_grid.DestroyWindow();
+}
+
+BOOL CRepDepart::OnInitDialog() {
+    RecordPage::OnInitDialog();
+    if (m_grid.CreateInPlace(this, kRegionGridPlace)) {
+        m_grid.AttachMsg(&m_msg);
+        m_grid.AttachData(&m_card.Departments());
+        m_grid.AddCol(DepartmentColumn());
+    }
+    Reload();
+    return TRUE;
+}
+
+void CRepDepart::Reload() {
+    RecordPage::Reload();
+    m_card.LoadDepartments();
+    if (m_grid.IsWindow())
+        m_grid.Reset();
+}
+
+} // namespace tx::parties

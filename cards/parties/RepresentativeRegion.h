@@ -1,0 +1,49 @@
+// The region page of the representative card: the departments the representative covers, in an
+// editable grid over the card's working copy. A line names a department of the departments
+// table (in the dossier's own country when it names none), once per representative.
+#pragma once
+
+#include "cards/parties/ClientPage.h"
+#include "windows/controls/EGrid.h"
+#include "windows/controls/EGridMsg.h"
+
+class CRepresentantView;
+
+namespace tx::parties {
+
+// The handler of the departments grid.
+class DeptComGridMsg : public EGridMsg {
+public:
+    explicit DeptComGridMsg(CRepresentantView& card) : m_card(card) {}
+
+    void BeforeInsertLine(const unsigned char* previous, const unsigned char* next) override;
+    // A department that does not exist, or that the representative has already, is refused
+    // with its message.
+    bool BeforeWriteLine() override;
+    void AfterWriteLine() override;
+    void AfterDeleteLine() override;
+    bool OnModifyControl(uint32_t column, const Chaine& value) override;
+    void OnMenu(int zone, CPoint point) override;
+
+private:
+    CRepresentantView& m_card;
+};
+
+class CRepDepart : public RecordPage {
+public:
+    explicit CRepDepart(CRepresentantView& card);
+    ~CRepDepart() override;
+
+    BOOL OnInitDialog() override;
+    // The working departments of the representative shown, read from the stored ones when the
+    // card has none yet.
+    void Reload() override;
+    EGrid& Grid() { return m_grid; }
+
+private:
+    CRepresentantView& m_card;
+    DeptComGridMsg m_msg;
+    EGrid m_grid;
+};
+
+} // namespace tx::parties
