@@ -16,6 +16,8 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/WinApp.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "tests/support/BenchDossier.h"
 
 #include <QApplication>
@@ -34,9 +36,14 @@ constexpr int kLinesPerDocument = 10;
 // The dossier of one size, filled once for the whole run.
 struct World {
     tx::bench::Dossier dossier;
+    // The company record the session keeps open for the program's tables, as a dossier opened
+    // by the program has it.
+    CSociete company;
 
     explicit World(long documents) {
         qputenv("XDG_CONFIG_HOME", (dossier.folder + "/config").c_str());
+        company.ReadSociete();
+        AppTables::Get().societe = &company;
         EDataTable pieces(tx::rec::Piece::kTable);
         EDataTable lines(tx::rec::Ligne::kTable);
         pieces.StartTransaction();
@@ -72,6 +79,10 @@ struct World {
             }
         }
         pieces.CloseTransaction();
+    }
+    ~World() {
+        if (AppTables::Get().societe == &company)
+            AppTables::Get().societe = nullptr;
     }
 };
 
