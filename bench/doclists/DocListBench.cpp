@@ -13,9 +13,12 @@
 #include "doclists/lists/DocListFrames.h"
 #include "doclists/lists/DocListView.h"
 #include "platform/engine/EDataTable.h"
+#include "platform/engine/ESchema.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/WinApp.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "tests/support/BenchDossier.h"
 
 #include <QApplication>
@@ -34,9 +37,14 @@ constexpr int kLinesPerDocument = 10;
 // The dossier of one size, filled once for the whole run.
 struct World {
     tx::bench::Dossier dossier;
+    // The company record the session keeps open for the program's tables, as a dossier opened
+    // by the program has it.
+    CSociete company;
 
     explicit World(long documents) {
         qputenv("XDG_CONFIG_HOME", (dossier.folder + "/config").c_str());
+        company.ReadSociete();
+        AppTables::Get().societe = &company;
         EDataTable pieces(tx::rec::Piece::kTable);
         EDataTable lines(tx::rec::Ligne::kTable);
         pieces.StartTransaction();
@@ -73,7 +81,19 @@ struct World {
         }
         pieces.CloseTransaction();
     }
+    ~World() {
+        if (AppTables::Get().societe == &company)
+            AppTables::Get().societe = nullptr;
+    }
 };
+
+// The dossier of `documents` documents, made the one the program works on: a world made later
+// would otherwise stay the current one for every size.
+void UseWorld(long documents) {
+    World& world = tx::bench::WorldOf<World>(documents);
+    ESchema::SetCurrent(world.dossier.schema.get());
+    AppTables::Get().societe = &world.company;
+}
 
 // The program's main window with the sales list's template.
 struct Program {
@@ -160,7 +180,7 @@ struct LineSearch {
 };
 
 void BM_OpenOnTheYear(benchmark::State& state) {
-    tx::bench::WorldOf<World>(state.range(0));
+    UseWorld(state.range(0));
     for (auto _ : state) {
         auto list = std::make_unique<SalesList>(2026);
         state.PauseTiming();
@@ -171,7 +191,7 @@ void BM_OpenOnTheYear(benchmark::State& state) {
 }
 
 void BM_PageDown(benchmark::State& state) {
-    tx::bench::WorldOf<World>(state.range(0));
+    UseWorld(state.range(0));
     SalesList list(2026);
     list.Grid()->setFocus();
     for (auto _ : state) {
@@ -182,7 +202,7 @@ void BM_PageDown(benchmark::State& state) {
 }
 
 void BM_ChangeThePeriod(benchmark::State& state) {
-    tx::bench::WorldOf<World>(state.range(0));
+    UseWorld(state.range(0));
     SalesList list(2026);
     int year = 2025;
     for (auto _ : state) {
@@ -192,7 +212,7 @@ void BM_ChangeThePeriod(benchmark::State& state) {
 }
 
 void BM_SearchALineByItemCode(benchmark::State& state) {
-    tx::bench::WorldOf<World>(state.range(0));
+    UseWorld(state.range(0));
     LineSearch search;
     int item = 0;
     for (auto _ : state) {

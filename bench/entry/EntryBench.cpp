@@ -12,6 +12,7 @@
 #include "platform/ui/Frame.h"
 #include "platform/ui/WinApp.h"
 #include "tables/base/Transaction.h"
+#include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"
@@ -39,6 +40,9 @@ std::string ItemCode(int i) {
 // The dossier, its items and customer, and the program's document windows, made once.
 struct World {
     tx::bench::Dossier dossier;
+    // The company record the session keeps open for the program's tables, as a dossier opened
+    // by the program has it.
+    CSociete company;
     CPieceMultiDocTemplate* pieces = nullptr;
 
     World() {
@@ -46,8 +50,8 @@ struct World {
         DocumentContext::Get().dossierCurrency = "EUR";
         CDepot warehouses;
         warehouses.CreateDepotPrincipal();
-        CSociete company;
         company.ReadSociete();
+        AppTables::Get().societe = &company;
         CHistDev().InitTaux(TexteChamp(company.Rec().CodeDevise()));
         CArticle items;
         for (int first = 0; first < kItems; first += 10000) {
@@ -77,6 +81,7 @@ struct World {
         AfxGetApp()->CloseAllDocuments(TRUE);
         AfxGetApp()->m_pMainWnd->DestroyWindow();
         AfxGetApp()->m_pMainWnd = nullptr;
+        AppTables::Get().societe = nullptr;
         DocumentContext::Get() = DocumentContext();
     }
 

@@ -1,12 +1,16 @@
 // Imports of delimited text: 100,000 items and 100,000 customers into a new dossier, one
 // transaction per batch of 500 lines. Reported: lines per second and the process's peak
 // resident memory after the run (the file itself is held in memory by the benchmark), and the
-// customers' time as a ratio of their floor: the same rows inserted by raw SQLite into an
-// empty dossier, 500 to a transaction.
+// customers' time as a ratio of two floors, rows inserted by raw SQLite into an empty dossier,
+// 500 lines to a transaction: the customer records alone, and every row the import writes (each
+// line also makes its contact and its billing and delivery addresses).
 #include "bench/RawRows.h"
 #include "bench/RawSqlite.h"
+#include "dictionary/rec/Adresses.h"
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/Contacts.h"
 #include "imports/ImportDriver.h"
+#include "platform/engine/EDataTable.h"
 #include "platform/engine/ESchema.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"
@@ -23,6 +27,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -96,51 +101,75 @@ void BM_ImportCustomers(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportCustomers)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
-// The customer rows as the import writes them, read once from a dossier it filled.
-const tx::bench::RawRows& CustomerRows() {
-    static const std::unique_ptr<tx::bench::RawRows> rows = [] {
+// The rows of each table the customers' import writes, as it writes them, read once from a
+// dossier it filled: the customers first.
+const std::vector<tx::bench::RawRows>& ImportedRows() {
+    static const std::vector<tx::bench::RawRows> rows = [] {
         tx::bench::Dossier dossier;
         CClient table;
         EClientAuxImport options;
         std::istringstream in(CustomersText());
         tx::imports::ImportDriver(table, options, {}).Run(in, {});
-        std::vector<int32_t> positions;
-        for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetNext())
-            positions.push_back(pos);
         sqlite3* raw =
             tx::bench::OpenRawLikeTheEngine(dossier.folder + "/data/" + ESchema::kDatabaseName);
-        auto read = std::make_unique<tx::bench::RawRows>(raw, tx::rec::Client::kTable, positions);
+        std::vector<tx::bench::RawRows> read;
+        for (uint32_t number :
+             {tx::rec::Client::kTable, tx::rec::Contacts::kTable, tx::rec::Adresses::kTable}) {
+            EDataTable written(number);
+            std::vector<int32_t> positions;
+            for (int32_t pos = written.GetFirst(); pos >= 0; pos = written.GetNext())
+                positions.push_back(pos);
+            read.emplace_back(raw, number, positions);
+        }
         sqlite3_close(raw);
         return read;
     }();
-    return *rows;
+    return rows;
 }
 
-void BM_RawCustomers(benchmark::State& state) {
-    const tx::bench::RawRows& rows = CustomerRows();
+// The rows of `tables` inserted into a new dossier, each batch of kBatch lines with its share
+// of every table's rows in one transaction.
+void RawInserts(benchmark::State& state, size_t tables) {
+    const std::vector<tx::bench::RawRows>& rows = ImportedRows();
     for (auto _ : state) {
         state.PauseTiming();
         tx::bench::Dossier dossier;
-        CClient table; // the table made in the new dossier
+        // The tables made in the new dossier.
+        CClient table;
+        EDataTable addresses(tx::rec::Adresses::kTable);
         sqlite3* raw =
             tx::bench::OpenRawLikeTheEngine(dossier.folder + "/data/" + ESchema::kDatabaseName);
         state.ResumeTiming();
         size_t written = 0;
-        for (size_t first = 0; first < rows.values.size(); first += kBatch) {
+        constexpr size_t kBatches = (kCustomers + kBatch - 1) / kBatch;
+        for (size_t b = 0; b < kBatches; ++b) {
             sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-            written += rows.Insert(raw, first, kBatch).size();
+            for (size_t t = 0; t < tables; ++t) {
+                const size_t count = rows[t].values.size();
+                const size_t first = b * count / kBatches, next = (b + 1) * count / kBatches;
+                written += rows[t].Insert(raw, first, next - first).size();
+            }
             sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
         }
         state.PauseTiming();
         sqlite3_close(raw);
-        if (written != size_t(kCustomers))
+        if (written < size_t(kCustomers))
             state.SkipWithError("not every row was written");
         state.ResumeTiming();
     }
     state.counters["lines/s"] = benchmark::Counter(double(kCustomers) * double(state.iterations()),
                                                    benchmark::Counter::kIsRate);
 }
+
+void BM_RawCustomers(benchmark::State& state) {
+    RawInserts(state, 1);
+}
 BENCHMARK(BM_RawCustomers)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+void BM_RawAllRows(benchmark::State& state) {
+    RawInserts(state, ImportedRows().size());
+}
+BENCHMARK(BM_RawAllRows)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 // The console table, then the customers' import time over its raw floor.
 class ImportRatio : public benchmark::ConsoleReporter {
@@ -153,10 +182,15 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const double engine = m_times["BM_ImportCustomers"], raw = m_times["BM_RawCustomers"];
+        const double engine = m_times["BM_ImportCustomers"], raw = m_times["BM_RawCustomers"],
+                     all = m_times["BM_RawAllRows"];
         if (engine > 0 && raw > 0)
-            std::printf("\ncustomers' import over raw SQLite inserts of the same rows: %.2fx\n",
+            std::printf("\ncustomers' import over raw SQLite inserts of the customer records: "
+                        "%.2fx\n",
                         engine / raw);
+        if (engine > 0 && all > 0)
+            std::printf("customers' import over raw SQLite inserts of every row it writes: %.2fx\n",
+                        engine / all);
     }
 
 private:

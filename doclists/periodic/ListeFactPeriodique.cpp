@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -245,10 +244,11 @@ private:
     }
     // Two invoices of one model run: the same record but for the date.
     static bool SameModel(const Record& a, const Record& b) {
-        Record x = a, y = b;
-        std::memset(x.data() + FPeriode::kDateFactureOffset, 0, 4);
-        std::memset(y.data() + FPeriode::kDateFactureOffset, 0, 4);
-        return x == y;
+        constexpr std::size_t date = FPeriode::kDateFactureOffset, after = date + 4;
+        if (a.size() != b.size() || a.size() < after)
+            return false;
+        return std::equal(a.begin(), a.begin() + date, b.begin()) &&
+               std::equal(a.begin() + after, a.end(), b.begin() + after);
     }
 
     bool ReadCustomer(const Record& r) {

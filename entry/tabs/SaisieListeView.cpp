@@ -9,12 +9,39 @@
 #include "tables/base/ArrondiMontant.h"
 #include "tables/company/AppTables.h"
 
+#include <QEvent>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <utility>
 
 BEGIN_MESSAGE_MAP(SaisieListeView, ETabFormView)
 ON_BN_CLICKED(SaisieListeView::kInserer, OnInserer)
 ON_BN_CLICKED(SaisieListeView::kSupprimer, OnSupprimer)
 END_MESSAGE_MAP()
+
+namespace {
+
+// Runs its work each time the widget it watches is shown.
+class SaisieListeShowWatcher : public QObject {
+public:
+    SaisieListeShowWatcher(QObject* watched, std::function<void()> work)
+        : QObject(watched), m_work(std::move(work)) {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            m_work();
+        return false;
+    }
+
+private:
+    std::function<void()> m_work;
+};
+
+} // namespace
 
 SaisieListeView::SaisieListeView(UINT form, tx::entry::TabPosition position, const char* colonnes)
     : PieceTabView(form, position), m_colonnes(colonnes) {}
@@ -26,6 +53,10 @@ void SaisieListeView::OnInitialUpdate() {
             auto* layout = new QVBoxLayout(place->GetWidget());
             layout->setContentsMargins(0, 0, 0, 0);
             layout->addWidget(m_liste.GetWidget());
+            new SaisieListeShowWatcher(m_liste.GetWidget(), [this] {
+                if (m_listePerimee)
+                    FillListe();
+            });
             if (CFactureDoc* doc = GetPieceDoc())
                 m_liste.SetColumns(Table(*doc), Chaine(m_colonnes));
         }
@@ -46,10 +77,29 @@ void SaisieListeView::Refresh(LPARAM) {
     SetDlgItemText(kNomTiers, TexteChamp(p.NomTiers()).c_str());
     SetDlgItemText(kDate, p.DatePiece().DateToString(1).c_str());
     if (m_liste.IsWindow()) {
-        Table(*doc);
-        m_liste.Fill();
+        // Lines typed while the tab is hidden would refill its list at each one.
+        QWidget* liste = m_liste.GetWidget();
+        if (liste->isVisibleTo(liste->window()))
+            FillListe();
+        else
+            m_listePerimee = true;
     }
     ShowMontants(*doc);
+}
+
+EDataListCtrl& SaisieListeView::GetListe() {
+    if (m_listePerimee)
+        FillListe();
+    return m_liste;
+}
+
+void SaisieListeView::FillListe() {
+    CFactureDoc* doc = GetPieceDoc();
+    if (doc == nullptr || !m_liste.IsWindow())
+        return;
+    m_listePerimee = false;
+    Table(*doc);
+    m_liste.Fill();
 }
 
 void SaisieListeView::ApplyModifiable(UINT keepEnabled) {
@@ -96,7 +146,7 @@ bool SaisieListeView::Supprimer() {
     CFactureDoc* doc = GetPieceDoc();
     if (doc == nullptr || !doc->IsModifiable() || !m_liste.IsWindow())
         return false;
-    const PUniqueT<int> selection = m_liste.GetSelected();
+    const PUniqueT<int> selection = GetListe().GetSelected();
     if (selection.GetSize() != 1)
         return false;
     EDataTable& table = *Table(*doc);

@@ -25,7 +25,8 @@ public:
     };
     SaisieListeView(UINT form, tx::entry::TabPosition position, const char* colonnes);
     void OnInitialUpdate() override;
-    EDataListCtrl& GetListe() { return m_liste; }
+    // The list, its rows read again first when the document changed while the tab was hidden.
+    EDataListCtrl& GetListe();
 
     // The record entered on the entry row, added to the document; false when refused (an
     // unknown payment method says so, a zero amount silently).
@@ -52,8 +53,13 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The list's rows read again from the document's records.
+    void FillListe();
+
     const char* m_colonnes;
     EDataListCtrl m_liste;
+    // The document changed since the list's rows were read: a hidden tab reads them when shown.
+    bool m_listePerimee = false;
     CDateEdit m_date;
     EEdit m_montant;
     sDate m_saisieDate{};

@@ -105,14 +105,11 @@ int SqlDatabase::CreateTable(const TableSpec& spec) {
 
 int SqlDatabase::OpenTable(const TableSpec& spec, bool create,
                            std::shared_ptr<BackendTable>& table) {
-    auto known = m_tables.find(spec.number);
-    if (known != m_tables.end()) {
-        if (auto shared = known->second.lock()) {
-            if (shared->Spec().recordLength != spec.recordLength)
-                return kBadRecordLength;
-            table = shared;
-            return kOk;
-        }
+    if (auto known = m_tables.find(spec.number); known != m_tables.end()) {
+        if (known->second->Spec().recordLength != spec.recordLength)
+            return kBadRecordLength;
+        table = known->second;
+        return kOk;
     }
     // An update binds the record, every key and the position.
     if (spec.uniqueKeys.size() + 2 > MaxParams())
@@ -176,9 +173,8 @@ int SqlDatabase::ListTables(std::vector<TableSpec>& tables) {
 }
 
 void SqlDatabase::ReloadExtraKeys() {
-    for (auto& [number, weak] : m_tables)
-        if (auto table = weak.lock())
-            table->LoadExtraKeys(false);
+    for (auto& [number, table] : m_tables)
+        table->LoadExtraKeys(false);
 }
 
 } // namespace tx::engine

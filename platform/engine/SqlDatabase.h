@@ -123,7 +123,9 @@ private:
     int CreateTable(const TableSpec& spec);
 
     uint64_t m_writes = 0;
-    std::map<uint32_t, std::weak_ptr<SqlTable>> m_tables;
+    // Every table opened once stays known for the connection's life: opening it again (a table
+    // object made for one lookup) costs neither the catalogue check nor its extra keys' reading.
+    std::map<uint32_t, std::shared_ptr<SqlTable>> m_tables;
 };
 
 // The writers' turn for as long as it lives (SqlDatabase::BeginWrite).

@@ -55,13 +55,19 @@ void AssureAdressesDefaut(const unsigned char* party, uint8_t kind, CContacts& c
     const uint8_t billing = addresses.AssureDefaut(party, kind, true);
     const uint8_t delivery = addresses.AssureDefaut(party, kind, false);
     const std::string code(CodeOf(party));
-    const int32_t first = contacts.GetFirstPrincipal(8, kind, code);
-    if (first >= 0) {
+    const int32_t billingContact = contacts.GetFirstPrincipal(8, kind, code);
+    int32_t deliveryContact = contacts.GetFirstPrincipal(9, kind, code);
+    if (deliveryContact < 0)
+        deliveryContact = billingContact;
+    // The principal contact is most often the same for both addresses: it is written once.
+    if (billingContact >= 0 && contacts.RePos(billingContact) >= 0) {
         contacts.Rec().SetNumAdresseFact(billing);
+        if (deliveryContact == billingContact)
+            contacts.Rec().SetNumAdresseLiv(delivery);
         contacts.Update();
     }
-    if (contacts.GetFirstPrincipal(9, kind, code) >= 0 ||
-        (first >= 0 && contacts.RePos(first) >= 0)) {
+    if (deliveryContact >= 0 && deliveryContact != billingContact &&
+        contacts.RePos(deliveryContact) >= 0) {
         contacts.Rec().SetNumAdresseLiv(delivery);
         contacts.Update();
     }

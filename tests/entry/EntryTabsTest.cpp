@@ -34,6 +34,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QTreeWidget>
 
 #include <cstring>
 #include <vector>
@@ -309,6 +310,25 @@ TEST_F(EntryTabsTest, TheDocumentDateMovesTheTermsAndTheirDueDate) {
     ASSERT_EQ(Rows(*echeances).size(), 1u);
     EXPECT_EQ(Rows(*echeances)[0].rfind("14/04/2026", 0), 0u) << Rows(*echeances)[0];
     EXPECT_EQ(Shown(*echeances, CEcheancesTabView::kReste), TexteMontant(0).c_str());
+    EXPECT_EQ(script.Verify(), "");
+}
+
+TEST_F(EntryTabsTest, TheDueDatesTabShownListsTheDueDatesOfTheLinesWrittenWhileHidden) {
+    tx::ui::ModalScript script;
+    NewDocument(kFacture, "C0100");
+    auto* tabbed = Tab<CFactureTabbedView>();
+    CEcheancesTabView* echeances = Tab<CEcheancesTabView>();
+    ASSERT_TRUE(tabbed != nullptr && echeances != nullptr);
+    tabbed->SelectTab(tabbed->FindTab(tx::entry::kTabCorps));
+    AddLine("QUINC001", "3");
+    AddLine("QUINC001", "1");
+    // The list as drawn, read before the tab's own accessor could bring it up to date.
+    CWnd* place = echeances->GetDlgItem(int(SaisieListeView::kListe));
+    auto* drawn = place != nullptr ? place->GetWidget()->findChild<QTreeWidget*>() : nullptr;
+    ASSERT_NE(drawn, nullptr);
+    tabbed->SelectTab(tabbed->FindTab(tx::entry::kTabEcheances));
+    QApplication::processEvents();
+    EXPECT_EQ(drawn->topLevelItemCount(), 3) << "a due date completes the net to pay at each line";
     EXPECT_EQ(script.Verify(), "");
 }
 
