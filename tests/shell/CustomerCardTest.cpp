@@ -109,7 +109,13 @@ TEST_F(CustomerCardTest, ANewCustomerIsSavedWithItsContactsAddressesAndBankAndOp
 
     TypeHeader(*card, kCustomerCode, "C0200");
     TypeHeader(*card, kCustomerName, "Quincaillerie Neuve");
-    TypeHeader(*card, kCivility, "Mesdames");
+    // The civility is one of the dossier's, chosen in the list.
+    auto* civility = qobject_cast<QComboBox*>(card->GetDlgItem(kCivility)->GetWidget());
+    ASSERT_NE(civility, nullptr);
+    const int madame = civility->findText("Madame");
+    ASSERT_GE(madame, 1) << "after the empty entry";
+    civility->setCurrentIndex(madame);
+    emit civility->activated(madame);
     Type(*card, CClientView::kAddresses, kAddressText, "4 rue du Lac");
     Type(*card, CClientView::kAddresses, kBillingPostal, "74000");
     Type(*card, CClientView::kAddresses, kCity, "Annecy");
@@ -126,7 +132,7 @@ TEST_F(CustomerCardTest, ANewCustomerIsSavedWithItsContactsAddressesAndBankAndOp
     const Client stored = Stored(customers, "C0200");
     ASSERT_EQ(std::string(stored.sCliCode()), "C0200");
     EXPECT_EQ(std::string(stored.sCliRaisonSoc()), "Quincaillerie Neuve");
-    EXPECT_EQ(std::string(stored.Civilite()), "Mesdames");
+    EXPECT_EQ(std::string(stored.Civilite()), "Madame");
     EXPECT_EQ(std::string(stored.NumTVAIntra()), "DE123456789");
     EXPECT_EQ(stored.RegimeTaxe(), 1);
     EXPECT_EQ(std::string(stored.VilleFact()), "Annecy");
@@ -158,7 +164,7 @@ TEST_F(CustomerCardTest, ANewCustomerIsSavedWithItsContactsAddressesAndBankAndOp
         CWnd* control = Control(*again, page, id);
         return control ? std::string(control->GetWindowText().c_str()) : "(none)";
     };
-    EXPECT_EQ(std::string(again->GetDlgItem(kCivility)->GetWindowText().c_str()), "Mesdames");
+    EXPECT_EQ(std::string(again->GetDlgItem(kCivility)->GetWindowText().c_str()), "Madame");
     EXPECT_EQ(shown(CClientView::kSales, kVatNumber), "DE123456789");
     EXPECT_EQ(shown(CClientView::kAddresses, kCity), "Annecy");
     EXPECT_EQ(shown(CClientView::kContacts, kInterlocutor), "Mme Roux") << "the principal one";
