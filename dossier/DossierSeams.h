@@ -159,7 +159,11 @@ const char* StepName(UpgradeStep step);
 class UpgradeSteps {
 public:
     using Step = std::function<bool()>;
-    void Register(UpgradeStep step, Step run) { m_steps[step] = std::move(run); }
+    // A step registered after its deferral (its work has come) is no longer deferred.
+    void Register(UpgradeStep step, Step run) {
+        m_deferred.erase(step);
+        m_steps[step] = std::move(run);
+    }
     // A step that answers a number (the document-footer text record).
     using NumberStep = std::function<bool(int32_t&)>;
     void RegisterNumber(UpgradeStep step, NumberStep run) { m_numbers[step] = std::move(run); }

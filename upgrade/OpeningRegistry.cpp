@@ -28,8 +28,8 @@ void RegisterOpening(tx::dossier::UpgradeSteps& steps, UpgradeContext context) {
             warehouse();
         return true;
     });
-    // The footer text's dialog comes with the document cards: until then its marker stays for
-    // the first opening after it has come.
+    // The footer text's dialog is the windowed program's (DossierSession): an opening without
+    // windows keeps the marker for the first windowed one.
     steps.RegisterDeferred(UpgradeStep::MajTextePiedDialog);
 }
 

@@ -1,6 +1,7 @@
 // The application's dossier: the dossier layer's objects and the bridge to the shell.
 #include "shell/app/DossierSession.h"
 
+#include "cards/commerce/CMajTextePieceDlg.h"
 #include "crm/agenda/CalendarGlobals.h"
 
 #include "documents/DocumentContext.h"
@@ -20,6 +21,7 @@
 #include "tables/items/CFamille.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
+#include "tables/reference/CTextes.h"
 #include "upgrade/UpgradeSteps.h"
 #include "windows/controls/ProgressDialogs.h"
 
@@ -36,6 +38,17 @@ std::unique_ptr<IProgressDlg> CreateUpgradeProgress() {
     if (!dialog->Create(nullptr))
         return nullptr;
     return dialog;
+}
+
+// The footer text brought up to date with the user, once: ignoring the proposal is done too;
+// an accepted one that could not be stored is offered again at the next opening.
+bool UpdateFooterText(EDataTable* record) {
+    auto* company = dynamic_cast<CSociete*>(record);
+    if (company == nullptr)
+        return false;
+    CTextes texts;
+    MajTextePieceEditeur editor;
+    return texts.EditTextePied(*company, editor) >= 0 || !editor.Accepted();
 }
 
 // A user's name as documents show it: users are known by their name alone.
@@ -131,6 +144,8 @@ DossierSession::DossierSession(CTarlenApp& app)
                                         [&app] { app.CheckDocumentPrerequisites(); },
                                         [&app] { app.LoadDepotUtilisateur(); }};
     tx::upgrade::RegisterOpening(m_steps, context);
+    m_steps.Register(tx::dossier::UpgradeStep::MajTextePiedDialog,
+                     [this] { return UpdateFooterText(m_app.GetSociete()); });
     tx::dossier::RequireEveryStep(m_steps);
     DocumentContext::Get().userName = &KnownUserName;
 }

@@ -2,6 +2,7 @@
 // application over a new dossier, as tarlenix opens it): the table class of every table, an
 // implementation for every step of the opening that ran, the documents' context taken from the
 // company record, the numbering against the documents on file, and the standard statuses.
+#include "cards/commerce/CMajTextePieceDlg.h"
 #include "documents/CLDEB.h"
 #include "documents/CLiensPieces.h"
 #include "documents/CLigDesc.h"
@@ -85,8 +86,7 @@
 #include "tables/stats/CStatCli.h"
 #include "tables/stats/CStatCotes.h"
 #include "tables/stats/CStrat.h"
-#include "tests/shell/ShellTestApp.h"
-#include "tests/shell/ShellTestFolder.h"
+#include "tests/shell/NewDossierStart.h"
 
 #include <gtest/gtest.h>
 
@@ -98,27 +98,7 @@ using App = tx::test::ShellTestApp;
 using tx::dossier::RecordFlag;
 using tx::dossier::UpgradeStep;
 
-class ProgramWiringTest : public tx::test::ShellTestFolder {
-protected:
-    void SetUp() override {
-        ShellTestFolder::SetUp();
-        CFolder folder;
-        const std::string directory = (m_folder / "dossiers").string();
-        ASSERT_TRUE(folder.CreerDossier(directory.c_str(), CTarlenDoc::kExtension, 1, 0, "Essai"));
-        m_path = folder.GetIniPath().c_str();
-        m_data = directory + "/KRWZ.0";
-    }
-    // The application started on the dossier, as tarlenix starts on the file it is given.
-    std::unique_ptr<App> Start() {
-        auto app = std::make_unique<App>(std::vector<std::string>{m_path});
-        EXPECT_TRUE(app->InitInstance());
-        EXPECT_TRUE(app->IsDossierOpen());
-        return app;
-    }
-
-    std::string m_path;
-    std::string m_data;
-};
+class ProgramWiringTest : public tx::test::NewDossierStart {};
 
 struct Entry {
     uint32_t number;
@@ -310,19 +290,16 @@ TEST_F(ProgramWiringTest, EveryOpeningStepRunsTheProgramsImplementation) {
         settings.WriteBool(tx::dossier::SettingsRoot::Machine, "Settings", request, true);
 
     tx::ui::ModalScript script;
+    // The footer text update shows its dialog; ignoring it is the step done.
+    script.ExpectDialog(CMajTextePieceDlg::kTemplate, IDCANCEL);
     std::unique_ptr<App> app = Start();
     const tx::dossier::UpgradeSteps& steps = app->GetDossierSession().GetSteps();
     EXPECT_TRUE(steps.Missing().empty());
     app->ExitInstance();
-    // The steps whose work comes with later parts of the program wait for it, openly.
-    const std::vector<UpgradeStep> deferred = {UpgradeStep::MajTextePiedDialog};
     for (int index = 0; index < tx::dossier::kUpgradeStepCount; ++index) {
         const auto step = UpgradeStep(index);
-        const bool waits = std::find(deferred.begin(), deferred.end(), step) != deferred.end();
-        EXPECT_EQ(steps.IsDeferred(step), waits) << tx::dossier::StepName(step);
-        if (!waits) {
-            EXPECT_GT(steps.RunCount(step), 0) << tx::dossier::StepName(step);
-        }
+        EXPECT_FALSE(steps.IsDeferred(step)) << tx::dossier::StepName(step);
+        EXPECT_GT(steps.RunCount(step), 0) << tx::dossier::StepName(step);
     }
     // None failed: no box told the user of a step to run again.
     EXPECT_EQ(script.Verify(), "");

@@ -189,22 +189,30 @@ void ERichEditCtrl::OnRButtonDown(UINT nFlags, CPoint point) {
             };
             for (const auto& c : checks)
                 popup->CheckMenuItem(c.id, c.on ? MF_CHECKED : MF_UNCHECKED);
-            long s = 0, e = 0;
-            GetSel(s, e);
-            for (int i = 0; i < popup->GetMenuItemCount(); ++i) {
-                const int id = popup->GetMenuItemID(i);
-                if ((id == ID_EDIT_COPY || id == ID_EDIT_CUT) && s == e)
-                    popup->EnableMenuItem(UINT(i), MF_BYPOSITION | MF_GRAYED);
-                if (id == ID_EDIT_PASTE && !CanPaste(0))
-                    popup->EnableMenuItem(UINT(i), MF_BYPOSITION | MF_GRAYED);
-            }
+            EnableContextMenu(*popup);
             CPoint screen = point;
             ClientToScreen(&screen);
             popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y,
-                                  AfxGetMainWnd());
+                                  ContextMenuOwner());
         }
     }
     CAutoRichEditCtrl::OnRButtonDown(nFlags, point);
+}
+
+void ERichEditCtrl::EnableContextMenu(CMenu& popup) {
+    long s = 0, e = 0;
+    GetSel(s, e);
+    for (int i = 0; i < popup.GetMenuItemCount(); ++i) {
+        const int id = popup.GetMenuItemID(i);
+        if ((id == ID_EDIT_COPY || id == ID_EDIT_CUT) && s == e)
+            popup.EnableMenuItem(UINT(i), MF_BYPOSITION | MF_GRAYED);
+        if (id == ID_EDIT_PASTE && !CanPaste(0))
+            popup.EnableMenuItem(UINT(i), MF_BYPOSITION | MF_GRAYED);
+    }
+}
+
+CWnd* ERichEditCtrl::ContextMenuOwner() {
+    return AfxGetMainWnd();
 }
 
 void ERichEditCtrl::OnFormatFont() {

@@ -6,6 +6,8 @@
 
 #include "windows/controls/AutoRichEditCtrl.h"
 
+class CMenu;
+
 class ERichEditCtrl : public CAutoRichEditCtrl {
     DECLARE_DYNAMIC(ERichEditCtrl)
 public:
@@ -34,6 +36,10 @@ public:
     bool firstFocus = true;
 
 protected:
+    // Greys the context menu's items the field cannot carry out now.
+    virtual void EnableContextMenu(CMenu& popup);
+    // The window the context menu's choice is sent to.
+    virtual CWnd* ContextMenuOwner();
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnSetFocus(CWnd* pOldWnd);
     void OnRButtonDown(UINT nFlags, CPoint point);
