@@ -186,6 +186,8 @@ public:
     // A due date of `montant` on `date` (`jours` after the document date) with method `mode`,
     // added to the working copy and to its due-date total; its position, or -1.
     int32_t AjouteEcheance(const EDate& date, uint16_t jours, double montant, const Chaine& mode);
+    // The user removes a due date of `montant`: it leaves the due-date total.
+    void RetireEcheance(double montant);
 
     // ---- the document commands of every tab ----
     void OuvreFicheTiers();
@@ -263,6 +265,9 @@ private:
     void OuvreFicheContact(int32_t pos, bool vente);
     // The remaining due amount: net to pay + amount paid - total of the due dates.
     double Difference() const;
+    // Deletes the due dates of the working copy that nothing settled yet and takes them out of
+    // its due-date total; the amount they covered.
+    double RetireEcheancesOuvertes();
     // Recomputes the totals and net to pay of the working copy.
     void Recalcule();
     // The customer or supplier of code `code` chosen in the header: checked, then applied to the
@@ -302,4 +307,7 @@ private:
     bool m_locked = false;
     // The user chose the next number in place of the one reserved, which was taken meanwhile.
     bool m_numeroSuivant = false;
+    // The user added or removed due dates since they were last made from the terms: completing
+    // them then adds what is left rather than spreading the open ones again.
+    bool m_echeancesSaisies = false;
 };

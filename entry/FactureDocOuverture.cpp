@@ -187,6 +187,7 @@ void CFactureDoc::InitNouvellePiece() {
         m_copie->CopyTauxTVATPF();
     };
     initialise();
+    m_echeancesSaisies = false;
     CSociete societe;
     societe.ReadSociete();
     // A temporary number of the kind's prefix, so that two new documents never share a key

@@ -163,6 +163,10 @@ void CFactureDoc::CompleteEcheances(bool unique) {
         GenereEcheancesReglements(*m_copie, false, true);
         reste = -Difference();
     }
+    // Due dates fixed or entered by hand stay as they are; otherwise the open ones are spread
+    // again with what is left, so that each line written adds no due date of its own.
+    if (reste != 0 && p.EcheancesFigees() == 0 && !m_echeancesSaisies)
+        reste = Arrondi(reste + RetireEcheancesOuvertes());
     if (reste != 0) {
         LoadConditionsReglement(*m_copie, false);
         const ConditionReglement condition =
@@ -171,7 +175,27 @@ void CFactureDoc::CompleteEcheances(bool unique) {
         if (InsereInstalments(echeances, *m_copie, condition, reste, reste < 0))
             AjouteTotalEcheances(reste, true);
     }
-    UpdateAllViews(nullptr, tx::entry::kHintTout);
+    UpdateAllViews(nullptr, tx::entry::kHintEcheances);
+}
+
+double CFactureDoc::RetireEcheancesOuvertes() {
+    CGEcheanceTemp& echeances = m_reglements->Echeances();
+    m_copie->SetKeyRangeEcheances(echeances);
+    double ouvertes = 0;
+    {
+        EDeleteGuard guard(&echeances);
+        const GEcheance e = echeances.Rec();
+        for (int32_t pos = echeances.GetFirst(); pos >= 0; pos = echeances.GetNext()) {
+            if (e.Regle() != 0)
+                continue;
+            const double montant = e.Montant();
+            if (!echeances.DeleteOne(pos))
+                break;
+            ouvertes += montant;
+        }
+    }
+    AjouteTotalEcheances(ouvertes, false);
+    return Arrondi(ouvertes);
 }
 
 void CFactureDoc::RegenereEcheances(bool force) {
@@ -184,6 +208,7 @@ void CFactureDoc::RegenereEcheances(bool force) {
                 break;
     }
     m_copie->Rec().SetTotalEcheances(0);
+    m_echeancesSaisies = false;
     SolderEcheances(force);
 }
 
@@ -223,9 +248,16 @@ int32_t CFactureDoc::AjouteEcheance(const EDate& date, uint16_t jours, double mo
     e.SetCodeModeRegl(mode.c_str());
     e.SetCote(IsCoteFournisseur(p.TypePiece()) ? 2 : 0);
     const int32_t pos = echeances.InsertPourPiece(m_copie.get());
-    if (pos >= 0)
+    if (pos >= 0) {
         AjouteTotalEcheances(montant, true);
+        m_echeancesSaisies = true;
+    }
     return pos;
+}
+
+void CFactureDoc::RetireEcheance(double montant) {
+    AjouteTotalEcheances(montant, false);
+    m_echeancesSaisies = true;
 }
 
 void CFactureDoc::NouvellesEcheances(int nombre, int jours, const Chaine& mode) {

@@ -28,6 +28,7 @@ enum : int {
     kHintNouvelle = 7,    // the window now shows a new empty document
     kHintGrilles = 8,     // the grids read the working copy again
     kHintLignesCalc = 14, // the lines were repriced or recalculated
+    kHintEcheances = 16,  // the due dates were completed (the amounts may follow)
 };
 
 // Positions of the tabs, as the shared tab index of the document windows counts them.

@@ -258,6 +258,16 @@ void CFactureView::AfficheStock() {
     bar->SetPaneText(index, texte.c_str());
 }
 
+namespace {
+// The lines are read again when the document rewrote them (a new document, lines repriced);
+// totals, the number or the due dates leave them as they are (the grid shows again a line it
+// writes itself).
+bool FactureViewRelitLignes(LPARAM hint) {
+    return hint != tx::entry::kHintMontants && hint != tx::entry::kHintNumero &&
+           hint != tx::entry::kHintEcheances;
+}
+} // namespace
+
 void CFactureView::Refresh(LPARAM hint) {
     CFactureDoc* doc = GetPieceDoc();
     if (doc == nullptr)
@@ -268,9 +278,7 @@ void CFactureView::Refresh(LPARAM hint) {
     SetDlgItemText(kTotalHT, tx::entry::TexteMontant(p.NetCommercialHT()).c_str());
     SetDlgItemText(kTotalTaxes, tx::entry::TexteMontant(p.TotalTaxes()).c_str());
     SetDlgItemText(kTotalTTC, tx::entry::TexteMontant(p.NetTTC()).c_str());
-    // The lines are read again when the document rewrote them (a new document, lines
-    // repriced); totals alone leave the line being typed as it is.
-    if (m_grille.IsWindow() && hint != tx::entry::kHintMontants && hint != tx::entry::kHintNumero) {
+    if (m_grille.IsWindow() && FactureViewRelitLignes(hint)) {
         doc->Copie().SetKeyRangeLignes(false);
         m_grille.SetReadOnly(!PeutModifier());
         m_grille.Reset();

@@ -45,7 +45,7 @@ bool CEcheancesTabView::Ecrit(CFactureDoc& doc, const EDate& date, const Chaine&
 }
 
 void CEcheancesTabView::AvantSuppression(CFactureDoc& doc) {
-    doc.AjouteTotalEcheances(doc.Reglements().Echeances().Rec().Montant(), false);
+    doc.RetireEcheance(doc.Reglements().Echeances().Rec().Montant());
 }
 
 void CEcheancesTabView::ShowMontants(const CFactureDoc& doc) {

@@ -36,7 +36,9 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cstring>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -52,8 +54,8 @@ class EntryTabsTest : public EntryFixture {
 protected:
     void SetUp() override {
         EntryFixture::SetUp();
-        Mode("VIR30", 30);
-        Mode("CHQ", 0);
+        Mode("VIR30", {30});
+        Mode("CHQ", {0});
         CRepresentant representants;
         representants.InitBuffer();
         representants.Rec().SetCodeRepresentant("R01");
@@ -88,13 +90,16 @@ protected:
         items.Rec().SetPxVenteHT(2, kPrixTarif3);
         ASSERT_GE(items.Update(pos), 0);
     }
-    static void Mode(const char* code, int jours) {
+    // A payment method whose terms share the amount equally at each of `jours`.
+    static void Mode(const char* code, const std::vector<int>& jours) {
         CModeRegl modes;
         modes.InitBuffer();
         modes.Rec().SetCodeModeRegl(code);
         modes.Rec().SetLibelle(code);
-        modes.Rec().SetNbJours(0, jours);
-        modes.Rec().SetPourcentage(0, 100);
+        for (size_t i = 0; i < jours.size(); ++i) {
+            modes.Rec().SetNbJours(int(i), jours[i]);
+            modes.Rec().SetPourcentage(int(i), int(100 / jours.size()));
+        }
         ASSERT_GE(modes.Insert(), 0);
     }
 
@@ -328,7 +333,58 @@ TEST_F(EntryTabsTest, TheDueDatesTabShownListsTheDueDatesOfTheLinesWrittenWhileH
     ASSERT_NE(drawn, nullptr);
     tabbed->SelectTab(tabbed->FindTab(tx::entry::kTabEcheances));
     QApplication::processEvents();
-    EXPECT_EQ(drawn->topLevelItemCount(), 3) << "a due date completes the net to pay at each line";
+    EXPECT_EQ(drawn->topLevelItemCount(), 1) << "one due date covers the lines of 30-day terms";
+    EXPECT_EQ(script.Verify(), "");
+}
+
+TEST_F(EntryTabsTest, DueDatesFollowTheLinesWrittenAndDeletedAsTheTermsSpreadThem) {
+    tx::ui::ModalScript script;
+    Mode("MOIT", {30, 60});
+    CClient customers;
+    customers.InitBuffer();
+    customers.Rec().SetsCliCode("C0200");
+    customers.Rec().SetsCliRaisonSoc("Fromagerie du Col");
+    customers.Rec().SetModeReglement("MOIT");
+    ASSERT_GE(customers.Insert(), 0);
+
+    OpenNewDocument(kFacture, "C0200");
+    for (const char* quantite : {"1", "2", "3", "4"})
+        AddLine("QUINC001", quantite);
+    const auto montants = [this] {
+        std::vector<double> out;
+        CGEcheanceTemp& table = Doc()->Reglements().Echeances();
+        Doc()->Copie().SetKeyRangeEcheances(table);
+        for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetNext())
+            out.push_back(table.Rec().Montant());
+        return out;
+    };
+    const auto moities = [](double net) {
+        const double premiere = Arrondi(net / 2);
+        return std::vector<double>{premiere, Arrondi(net - premiere)};
+    };
+    const double net = Rec().NetAPayer();
+    ASSERT_GT(net, 0);
+    EXPECT_EQ(montants(), moities(net));
+    EXPECT_EQ(Rec().TotalEcheances(), net);
+
+    // A line deleted takes its amount off the same two due dates.
+    EGrid& grid = Grid();
+    ASSERT_TRUE(grid.SetFocusLine(3));
+    ASSERT_TRUE(grid.OnDelete());
+    const double reste = Rec().NetAPayer();
+    ASSERT_LT(reste, net);
+    EXPECT_EQ(montants(), moities(reste));
+    EXPECT_EQ(Rec().TotalEcheances(), reste);
+
+    // A due date the user entered stays; the next line only adds what is left.
+    CEcheancesTabView* echeances = Tab<CEcheancesTabView>();
+    ASSERT_NE(echeances, nullptr);
+    ASSERT_TRUE(Enter(*echeances, Date(Rec().DatePiece()).c_str(), "CHQ", "4"));
+    AddLine("QUINC001", "1");
+    const std::vector<double> apres = montants();
+    EXPECT_EQ(std::count(apres.begin(), apres.end(), 4.0), 1);
+    EXPECT_EQ(Arrondi(std::accumulate(apres.begin(), apres.end(), 0.0)), Rec().NetAPayer());
+    EXPECT_EQ(Rec().TotalEcheances(), Rec().NetAPayer());
     EXPECT_EQ(script.Verify(), "");
 }
 
