@@ -164,7 +164,8 @@ TEST_F(CustomerCardTest, ANewCustomerIsSavedWithItsContactsAddressesAndBankAndOp
         CWnd* control = Control(*again, page, id);
         return control ? std::string(control->GetWindowText().c_str()) : "(none)";
     };
-    EXPECT_EQ(std::string(again->GetDlgItem(kCivility)->GetWindowText().c_str()), "Madame");
+    EXPECT_EQ(qobject_cast<QComboBox*>(again->GetDlgItem(kCivility)->GetWidget())->currentText(),
+              "Madame");
     EXPECT_EQ(shown(CClientView::kSales, kVatNumber), "DE123456789");
     EXPECT_EQ(shown(CClientView::kAddresses, kCity), "Annecy");
     EXPECT_EQ(shown(CClientView::kContacts, kInterlocutor), "Mme Roux") << "the principal one";

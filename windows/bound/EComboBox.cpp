@@ -1,9 +1,19 @@
 #include "windows/bound/EComboBox.h"
 
+#include "windows/CardView.h"
 #include "windows/bound/BoundNotify.h"
 #include "windows/bound/BoundText.h"
 
 IMPLEMENT_DYNAMIC(EComboBox, CComboBox)
+
+BEGIN_MESSAGE_MAP(EComboBox, CComboBox)
+ON_MESSAGE(tx::windows::kMsgRedisplay, EComboBox::OnRedisplay)
+END_MESSAGE_MAP()
+
+LRESULT EComboBox::OnRedisplay(WPARAM, LPARAM) {
+    ValueInString();
+    return 1;
+}
 
 void EComboBox::ValueInString() {
     if (!ReadForDisplay(IsWindow()))

@@ -16,5 +16,8 @@ public:
     int GetLastStoredSel() const { return m_lastSel; }
 
 protected:
+    // The card shows another record: the value is shown again.
+    LRESULT OnRedisplay(WPARAM, LPARAM);
     int m_lastSel = CB_ERR;
+    DECLARE_MESSAGE_MAP()
 };
