@@ -75,7 +75,9 @@ TEST_F(ImportContacts, DuplicateOptionsDecideWhichContactIsUpdated) {
         options.DoublonInterlocuteur = c.interlocuteur;
         options.DoublonEMail = c.email;
         const auto report = Import(contacts, options, c.file);
-        EXPECT_EQ(report.updated, c.updated ? 1u : 0u) << c.name;
+        // The contact found is rewritten, or counted unchanged when the line changes nothing
+        // in it (its stamp may fall in the same instant).
+        EXPECT_EQ(report.updated + report.unchanged, c.updated ? 1u : 0u) << c.name;
         EXPECT_EQ(report.created, c.updated ? 0u : 1u) << c.name;
         EXPECT_EQ(Count(tx::rec::Contacts::kTable), c.updated ? 1 : 2) << c.name;
     }
