@@ -104,6 +104,8 @@ bool GDataTable::OnImporte(ErFieldComposite& record, EAuxImport& aux) {
         ++aux.m_counters[kImportRefused];
         return false;
     }
+    // Compared before the write, whose stamps would tell apart two identical lines.
+    const bool unchanged = exists && ImportedStateOf(*this) == before;
     const int32_t written = exists ? Update(pos) : Insert();
     if (written < 0) {
         aux.m_text.Format(tx::core::ResourceText(tx::res::ids::kImportEcritureEchouee).c_str(),
@@ -113,7 +115,7 @@ bool GDataTable::OnImporte(ErFieldComposite& record, EAuxImport& aux) {
     }
     ++aux.m_counters[exists ? kImportUpdated : kImportCreated];
     // Still written: what the table does on a write happens as for any other line.
-    if (exists && ImportedStateOf(*this) == before)
+    if (unchanged)
         ++aux.m_counters[kImportUnchanged];
     return true;
 }

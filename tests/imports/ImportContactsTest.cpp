@@ -76,7 +76,7 @@ TEST_F(ImportContacts, DuplicateOptionsDecideWhichContactIsUpdated) {
         options.DoublonEMail = c.email;
         const auto report = Import(contacts, options, c.file);
         // The contact found is rewritten, or counted unchanged when the line changes nothing
-        // in it (its stamp may fall in the same instant).
+        // in it.
         EXPECT_EQ(report.updated + report.unchanged, c.updated ? 1u : 0u) << c.name;
         EXPECT_EQ(report.created, c.updated ? 0u : 1u) << c.name;
         EXPECT_EQ(Count(tx::rec::Contacts::kTable), c.updated ? 1 : 2) << c.name;
