@@ -13,9 +13,8 @@ bool CiviliteEntete::Lie(CWnd& form, std::function<void()> tape) {
     if (!m_combo.SubclassDlgItem(kCivilite, &form))
         return false;
     ChoiceList civilites;
-    CSociete societe;
-    if (societe.ReadSociete() >= 0)
-        societe.FillComboCivilites(civilites);
+    if (const CSociete* societe = AppTables::Get().societe)
+        societe->FillComboCivilites(civilites);
     FillAnotherCombo(&m_combo, civilites);
     if (QLineEdit* ligne = LigneSaisie(m_combo)) {
         ligne->setMaxLength(kLongueur);

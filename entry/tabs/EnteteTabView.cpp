@@ -400,11 +400,9 @@ void EntetePieceView::MajMention(CFactureDoc& doc, bool coche) {
     const bool autoLiquidation = p.TVAAlternative() != 0;
     if (!autoLiquidation)
         p.SetMentionAutoLiquidation("");
-    else if (coche || p.MentionAutoLiquidation().empty()) {
-        CSociete societe;
-        if (societe.ReadSociete() >= 0)
-            p.SetMentionAutoLiquidation(societe.GetMentionAutoLiquidation().c_str());
-    }
+    else if (const CSociete* societe = AppTables::Get().societe;
+             societe != nullptr && (coche || p.MentionAutoLiquidation().empty()))
+        p.SetMentionAutoLiquidation(societe->GetMentionAutoLiquidation().c_str());
     m_mention.ValueInString();
     m_mention.EnableWindow(autoLiquidation && doc.IsModifiable());
 }
