@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,6 +27,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <deque>
+#include <unordered_map>
 
 namespace tx::ui {
 
@@ -115,7 +117,9 @@ void SetTextOf(QWidget* w, const QString& text) {
         w->setWindowTitle(text);
 }
 
-QWidget* FindControl(const QWidget* root, int id) {
+namespace {
+
+QWidget* SearchControl(const QWidget* root, int id) {
     std::deque<const QWidget*> queue{root};
     while (!queue.empty()) {
         const QWidget* parent = queue.front();
@@ -132,6 +136,35 @@ QWidget* FindControl(const QWidget* root, int id) {
         }
     }
     return nullptr;
+}
+
+// The controls found so far, by window: a window's refresh asks for the same controls again
+// and again, and walking its whole tree each time dominated writing a document line.
+using FoundControls = std::unordered_map<int, QPointer<QWidget>>;
+
+FoundControls& FoundIn(const QWidget* root) {
+    static std::unordered_map<const QWidget*, FoundControls> found;
+    auto [entry, added] = found.try_emplace(root);
+    if (added)
+        QObject::connect(root, &QObject::destroyed, [root] { found.erase(root); });
+    return entry->second;
+}
+
+} // namespace
+
+QWidget* FindControl(const QWidget* root, int id) {
+    FoundControls& found = FoundIn(root);
+    // A control found before is taken again while it lives, keeps its id and stays in the window.
+    if (const auto known = found.find(id); known != found.end()) {
+        QWidget* control = known->second.data();
+        if (control != nullptr && control->property("txCtrlId").toInt() == id &&
+            root->isAncestorOf(control))
+            return control;
+    }
+    QWidget* control = SearchControl(root, id);
+    if (control != nullptr)
+        found[id] = control;
+    return control;
 }
 
 void SetBackground(QWidget* w, COLORREF color) {

@@ -613,6 +613,8 @@ bool EGrid::SaveCurrent() {
 bool EGrid::OnInsert(int row) {
     if (m_table == nullptr || m_readOnly || !m_insertAllowed || !SaveCurrent())
         return false;
+    // An untouched new row given up here moves the rows below it up.
+    const int dropped = m_newRow ? m_focus : GetRowCount();
     DropNewRow();
     const int at = row < 0 || row > GetRowCount() ? GetRowCount() : row;
     std::vector<unsigned char> previous, next;
@@ -629,7 +631,7 @@ bool EGrid::OnInsert(int row) {
     m_focus = at;
     m_newRow = true;
     m_modified = false;
-    ShowAll();
+    ShowFrom(std::min(dropped, at));
     return true;
 }
 
@@ -803,6 +805,10 @@ void EGrid::ShowRow(int row) {
 }
 
 void EGrid::ShowAll() {
+    ShowFrom(0);
+}
+
+void EGrid::ShowFrom(int first) {
     QTableWidget* table = Table();
     if (table == nullptr)
         return;
@@ -814,7 +820,7 @@ void EGrid::ShowAll() {
             for (int c = 0; c < table->columnCount(); ++c)
                 table->setItem(GetRowCount(), c, new QTableWidgetItem());
     }
-    for (int row = 0; row < GetRowCount(); ++row)
+    for (int row = first; row < GetRowCount(); ++row)
         ShowRow(row);
     const QSignalBlocker block(table);
     if (m_focus >= 0)

@@ -165,6 +165,8 @@ private:
     static Chaine ChoiceText(const Column& column);
     void ShowRow(int row);
     void ShowAll();
+    // Draws the rows from `first` on; those above are drawn already and have not moved.
+    void ShowFrom(int first);
     void ShowHeadings();
     void OnCellEdited(int row, int column);
     void OnCurrentCell(int row, int column);
