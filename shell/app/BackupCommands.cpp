@@ -3,6 +3,7 @@
 #include "resources/StringIds.h"
 #include "shell/app/BackupProposal.h"
 #include "shell/app/ProgramBackup.h"
+#include "shell/app/ServiceTimers.h"
 #include "shell/app/TarlenApp.h"
 
 #include <utility>
@@ -56,5 +57,7 @@ void CTarlenApp::OnRestauration() {
         return;
     }
     restore->Commit();
+    if (tx::shell::UsageLog* log = GetUsageLog())
+        log->Log(tx::shell::kUsageRestoreDone, {});
     SayArchiveMessage(ids::kRestoreDone, restore->Target(), false);
 }
