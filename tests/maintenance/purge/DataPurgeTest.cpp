@@ -562,7 +562,7 @@ using DataPurgeCrashTest = DataPurgeTest;
 // gone with all its lines, never torn. The run deletes four documents in about two seconds
 // here; the kills fall within three.
 TEST_F(DataPurgeCrashTest, AKilledRunLeavesEveryDocumentWholeOrGone) {
-    constexpr int kCrashTrials = 30;
+    constexpr int kCrashTrials = 100;
     Transferred(tx::documents::kFacture, "FA", 100, {15, 3, 2026});
     constexpr int kDocuments = 4;
     const std::vector<tx::test::LineSpec> lines = {{"VIS12", "Vis", 2, 10, 1},
