@@ -28,6 +28,7 @@
 #include "resources/StringIds.h"
 #include "shell/app/ProgramBackup.h"
 #include "shell/app/ProgramDataPurge.h"
+#include "tables/company/CConnexions.h"
 #include "tables/payments/CPaiement.h"
 #include "tests/doclists/DocListsFixture.h"
 #include "tests/maintenance/StepListMarks.h"
@@ -395,14 +396,33 @@ TEST_F(ServerDataPurgeTest, TheBackupComesFromTheServerAndRestoresTheDossierTher
         EXPECT_EQ(elsewhere.Fault(), tx::dossier::ArchiveFault::ServerTarget);
     }
 
-    ModalScript restore;
-    restore.ExpectDialog(CFileDialog::kTemplateId, [&](CWnd& dialog) {
-        static_cast<CFileDialog&>(dialog).SetPathName(backups[0].string());
-        return IDOK;
-    });
-    restore.ExpectMessageBox(IDOK, "Le dossier a ");
-    Command(6198);
-    EXPECT_EQ(restore.Verify(), "");
+    const auto restore = [&](const char* told) {
+        ModalScript script;
+        script.ExpectDialog(CFileDialog::kTemplateId, [&](CWnd& dialog) {
+            static_cast<CFileDialog&>(dialog).SetPathName(backups[0].string());
+            return IDOK;
+        });
+        script.ExpectMessageBox(IDOK, told);
+        Command(6198);
+        EXPECT_EQ(script.Verify(), "");
+    };
+    // Another workstation has the dossier open: its data are not replaced under it.
+    int32_t other = -1;
+    {
+        CConnexions connections;
+        connections.InitBuffer();
+        connections.Rec().SetNomPoste("POSTE-VOISIN");
+        other = connections.Insert();
+        ASSERT_GE(other, 0);
+    }
+    restore("ouvert sur un autre poste");
+    ASSERT_TRUE(m_app->IsDossierOpen());
+    EXPECT_EQ(Documents(), (std::set<std::string>{"FA 100", "FA 2"}));
+    {
+        CConnexions connections;
+        ASSERT_TRUE(connections.DeleteOne(other));
+    }
+    restore("Le dossier a ");
     ASSERT_TRUE(m_app->IsDossierOpen());
     EXPECT_EQ(Documents(), (std::set<std::string>{"FA 100", "FA 1", "FA 2"}));
     // The data came back to the server, not to the data folder; only the workstations'
