@@ -19,6 +19,8 @@ constexpr LockKindName kLockKindNames[] = {
 };
 // clang-format on
 
+void (*g_messagePump)() = nullptr;
+
 } // namespace
 
 Chaine LockFileName(int kind, uint32_t stringId) {
@@ -48,4 +50,15 @@ std::unique_ptr<MarkerFile> HoldLockFile(const Chaine& folder, int kind, uint32_
 CLockDossier::CLockDossier(uint8_t kind, uint32_t nameId) {
     if (kind != 0 || nameId != 0)
         m_file = HoldLockFile(DocumentContext::Get().dossierFolder, kind, nameId);
+    // The lock may have waited on the disk: the windows catch up before the work starts.
+    if (m_file != nullptr && g_messagePump != nullptr)
+        g_messagePump();
+}
+
+void CLockDossier::SetMessagePump(void (*pump)()) {
+    g_messagePump = pump;
+}
+
+void (*CLockDossier::MessagePump())() {
+    return g_messagePump;
 }

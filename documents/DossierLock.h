@@ -28,6 +28,11 @@ public:
 
     bool IsHeld() const { return m_file != nullptr; }
 
+    // What lets the windows take the messages waiting for them, once a lock is taken; null:
+    // nothing to do.
+    static void SetMessagePump(void (*pump)());
+    static void (*MessagePump())();
+
 private:
     std::unique_ptr<MarkerFile> m_file;
 };

@@ -230,5 +230,11 @@ bool CFolder::SupprimerDossier() {
     for (int year = 0; year <= GetLastExercice(); ++year)
         if (fs::is_directory(GetDataPath(year).c_str(), error) && !SupprimerExercice(year))
             return false;
-    return fs::remove(GetIniPath().c_str(), error) && !error;
+    const fs::path file = GetIniPath().c_str();
+    if (!fs::remove(file, error) || error)
+        return false;
+    // The dossier's folder goes with it once nothing else is left there.
+    if (fs::is_empty(file.parent_path(), error) && !error)
+        fs::remove(file.parent_path(), error);
+    return true;
 }

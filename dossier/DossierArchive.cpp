@@ -3,8 +3,11 @@
 
 #include "core/AppServices.h"
 #include "dossier/CFolder.h"
+#include "dossier/DossierDatabases.h"
 #include "fields/ZipCheck.h"
+#include "platform/engine/DatabaseCopy.h"
 #include "platform/engine/DatabaseSnapshot.h"
+#include "platform/engine/PgLocation.h"
 #include "platform/engine/Session.h"
 #include "platform/engine/Status.h"
 
@@ -60,6 +63,14 @@ bool IsPlainRelativeName(const std::string& name) {
     return true;
 }
 
+// A database a dossier on a server keeps there, never in its data folder.
+bool IsServerDatabaseName(const std::string& name) {
+    return std::any_of(std::begin(kDossierDatabases), std::end(kDossierDatabases),
+                       [&](const char* database) {
+                           return name == (*database != 0 ? database : kArchiveDatabaseName);
+                       });
+}
+
 std::string UniqueSuffix() {
     static int count = 0;
     return std::to_string(::getpid()) + "-" + std::to_string(++count);
@@ -101,18 +112,46 @@ bool AddArchiveText(zip_t* archive, const char* name, const std::string& text) {
     return true;
 }
 
-// Lists the dossier's files and takes a snapshot of each database into `work`.
-bool CollectDossierFiles(const CFolder& folder, const fs::path& work,
+// The server's databases of a dossier whose tables lie on a server, each copied by the engine
+// as it stands at one moment into a database file of `work`, and put into the archive where a
+// dossier keeps them in its data folder `data`: the archive reads like any other dossier's.
+bool CollectServerDatabases(const std::string& server, const std::string& data,
+                            const fs::path& work, std::vector<ArchiveEntry>& entries,
+                            ArchiveFault& fault) {
+    for (const char* name : kDossierDatabases) {
+        const fs::path copy = work / (data + "-" + (*name != 0 ? name : kArchiveDatabaseName));
+        std::vector<tx::engine::TableCopy> copied;
+        const int status =
+            tx::engine::CopyDatabase(DossierDatabaseOf(server, name), copy.string(), copied);
+        if (*name != 0 && status == tx::engine::kFileNotFound && copied.empty())
+            continue;
+        if (status != tx::engine::kOk) {
+            fault = ArchiveFault::Read;
+            return false;
+        }
+        entries.push_back({data + "/" + (*name != 0 ? name : kArchiveDatabaseName), copy});
+    }
+    return true;
+}
+
+// Lists the dossier's files and takes a snapshot of each database into `work`; the databases
+// of a dossier on a server (`server` not empty) come from the server, not from the data folder.
+bool CollectDossierFiles(const CFolder& folder, const std::string& server, const fs::path& work,
                          std::vector<ArchiveEntry>& entries, ArchiveFault& fault) {
     const fs::path dossierFile = folder.GetIniPath().c_str();
     entries.push_back({dossierFile.filename().string(), dossierFile});
     const fs::path directory = dossierFile.parent_path();
+    const std::string current = fs::path(folder.GetDataPath(-1).c_str()).filename().string();
+    if (!server.empty() && !CollectServerDatabases(server, current, work, entries, fault))
+        return false;
     for (const std::string& data : ExistingDataFolders(folder)) {
         std::error_code error;
         for (auto it = fs::recursive_directory_iterator(directory / data, error);
              !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
             const std::string name = it->path().filename().string();
             if (!it->is_regular_file(error) || IsDatabaseCompanion(name))
+                continue;
+            if (!server.empty() && data == current && it.depth() == 0 && IsServerDatabaseName(name))
                 continue;
             const std::string inArchive = fs::relative(it->path(), directory, error).string();
             if (name != kArchiveDatabaseName) {
@@ -270,7 +309,9 @@ bool BackupDossierArchive(const Chaine& dossierFile, const Chaine& archive, Arch
         fault = ArchiveFault::NotBackup;
         return false;
     }
-    if (!folder.GetDatabaseServer().IsEmpty()) {
+    const std::string server = folder.GetDatabaseServer().c_str();
+    tx::engine::PgLocation location;
+    if (!server.empty() && !tx::engine::ParsePgLocation(server, location)) {
         fault = ArchiveFault::Server;
         return false;
     }
@@ -280,7 +321,7 @@ bool BackupDossierArchive(const Chaine& dossierFile, const Chaine& archive, Arch
     std::error_code error;
     fs::create_directories(work, error);
     std::vector<ArchiveEntry> entries;
-    bool done = !error && CollectDossierFiles(folder, work, entries, fault);
+    bool done = !error && CollectDossierFiles(folder, server, work, entries, fault);
     if (done) {
         int zipError = 0;
         OpenArchive written(zip_open(partial.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &zipError));
@@ -364,9 +405,18 @@ bool DossierRestore::CheckUnpacked() {
         if (fs::is_regular_file(m_staging / name))
             dossierFile = name;
     CFolder unpacked;
-    if (dossierFile.empty() || !unpacked.OpenAndCheck(Chaine((m_staging / dossierFile).c_str())) ||
-        !unpacked.GetDatabaseServer().IsEmpty())
+    if (dossierFile.empty() || !unpacked.OpenAndCheck(Chaine((m_staging / dossierFile).c_str())))
         return Fail(ArchiveFault::NotBackup);
+    m_server = unpacked.GetDatabaseServer().c_str();
+    if (!m_server.empty()) {
+        tx::engine::PgLocation location;
+        if (!tx::engine::ParsePgLocation(m_server, location))
+            return Fail(ArchiveFault::NotBackup);
+        CFolder target;
+        if (!target.Open(m_target) || m_server != target.GetDatabaseServer().c_str())
+            return Fail(ArchiveFault::ServerTarget);
+        m_serverData = fs::path(unpacked.GetDataPath(-1).c_str()).filename().string();
+    }
     std::vector<std::string> folders = ExistingDataFolders(unpacked);
     folders.push_back(dossierFile);
     if (std::set<std::string>(folders.begin(), folders.end()) !=
@@ -407,6 +457,17 @@ bool DossierRestore::Replace() {
         if (fs::exists(directory / name, error) &&
             std::find(m_replaced.begin(), m_replaced.end(), name) == m_replaced.end())
             return Fail(ArchiveFault::Occupied);
+    // The data of a dossier on a server are loaded there first; they leave the data folder,
+    // which keeps on the workstation only what the dossier keeps there.
+    if (!m_server.empty()) {
+        if (tx::engine::IsDatabaseInUse(m_server))
+            return Fail(ArchiveFault::InUse);
+        const fs::path data = m_staging / m_serverData;
+        if (!m_serverSwap.Load(m_server, data))
+            return Fail(ArchiveFault::Write);
+        for (const char* name : kDossierDatabases)
+            fs::remove(data / (*name != 0 ? name : kArchiveDatabaseName), error);
+    }
     m_kept = directory / (".tarlenix-avant-restauration-" + UniqueSuffix());
     if (!fs::create_directory(m_kept, error))
         return Fail(ArchiveFault::Write);
@@ -427,13 +488,19 @@ bool DossierRestore::Replace() {
         }
         m_movedIn.push_back(name);
     }
+    if (!m_server.empty() && !m_serverSwap.Swap()) {
+        Undo();
+        return Fail(ArchiveFault::Write);
+    }
     return true;
 }
 
 void DossierRestore::Commit() {
     std::error_code error;
-    if (m_inPlace)
+    if (m_inPlace) {
         fs::remove_all(m_kept, error);
+        m_serverSwap.Commit();
+    }
     m_inPlace = false;
 }
 
@@ -441,6 +508,7 @@ bool DossierRestore::Undo() {
     if (!m_inPlace)
         return true;
     const fs::path directory = m_staging.parent_path();
+    const bool serverBack = m_serverSwap.Undo();
     bool whole = true;
     std::error_code error;
     // Only what was moved is moved back, so a name both dossiers share is never mistaken.
@@ -454,11 +522,11 @@ bool DossierRestore::Undo() {
         if (whole)
             m_movedOut.pop_back();
     }
-    if (whole) {
+    if (whole && serverBack) {
         fs::remove_all(m_kept, error);
         m_inPlace = false;
     }
-    return whole;
+    return whole && serverBack;
 }
 
 } // namespace tx::dossier

@@ -1,12 +1,15 @@
 // A dossier's backup as one zip archive, and its restore. The archive holds the dossier file,
 // every file of its data folders (each database taken whole at one committed moment, never
-// copied live) and a list of what it holds with each size; the zip's own checksums guard every
-// byte. A restore believes nothing before the whole archive has been read back and checked,
-// unpacks it beside the dossier, and keeps the dossier it replaces until the caller says the
-// restored one opened: whatever fails, the dossier that was there comes back.
+// copied live; those of a dossier on a database server read from the server at one moment and
+// held as its data folder would hold them) and a list of what it holds with each size; the
+// zip's own checksums guard every byte. A restore believes nothing before the whole archive has
+// been read back and checked, unpacks it beside the dossier, and keeps the dossier it replaces
+// until the caller says the restored one opened: whatever fails, the dossier that was there comes
+// back.
 #pragma once
 
 #include "core/Chaine.h"
+#include "dossier/ServerDataSwap.h"
 
 #include <filesystem>
 #include <vector>
@@ -17,15 +20,16 @@ namespace tx::dossier {
 
 enum class ArchiveFault {
     None,
-    Damaged,   // cut, altered, or not a zip at all
-    NotBackup, // a zip, but no dossier backup (or a dossier file that cannot be used)
-    Write,     // a file could not be written or moved
-    Read,      // a file of the dossier could not be read
-    Database,  // a database of the archive fails its check
-    InUse,     // a database to be replaced is open in another process
-    Occupied,  // the restored data folders' names belong to another dossier beside it
-    Server,    // the dossier's tables live on a database server
-    Cancelled, // the user stopped the backup
+    Damaged,      // cut, altered, or not a zip at all
+    NotBackup,    // a zip, but no dossier backup (or a dossier file that cannot be used)
+    Write,        // a file could not be written or moved
+    Read,         // a file of the dossier could not be read
+    Database,     // a database of the archive fails its check
+    InUse,        // a database to be replaced is open in another process
+    Occupied,     // the restored data folders' names belong to another dossier beside it
+    Server,       // the dossier's tables live on a database server the program cannot reach
+    ServerTarget, // a server dossier's backup restored elsewhere than over that dossier
+    Cancelled,    // the user stopped the backup
 };
 
 // Writes the backup of the dossier whose file is `dossierFile` into the zip `archive` (made under
@@ -46,7 +50,8 @@ public:
 
     // Checks `archive` whole and unpacks it beside `target`, the dossier file it is to replace
     // (or create); an empty target restores the dossier beside the archive under its own name.
-    // Nothing of the target is touched.
+    // The backup of a dossier on a server restores only over a dossier file naming the same
+    // server location, whose data on the server it replaces. Nothing of the target is touched.
     bool Prepare(const Chaine& archive, const Chaine& target);
     // Puts the restored dossier in the target's place; the dossier that was there is kept aside.
     // On failure everything is as it was. The target's database must not be open.
@@ -76,6 +81,10 @@ private:
     std::vector<std::string> m_movedOut;
     std::vector<std::string> m_movedIn;
     bool m_inPlace = false;
+    // A dossier on a server: its location and the data folder the archive holds its data in.
+    std::string m_server;
+    std::string m_serverData;
+    ServerDataSwap m_serverSwap;
 };
 
 } // namespace tx::dossier

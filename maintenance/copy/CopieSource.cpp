@@ -24,6 +24,16 @@ const DVariable* ChampSource(const DRubricTable& from, const DVariable& field) {
     return found != nullptr && found->GetType() == field.GetType() ? found : nullptr;
 }
 
+// The source's custom field that holds the values of the open dossier's custom field `field`:
+// the same field (by number) of the same type and size.
+const DVariable* ChampPersoSource(const DRubricTable& from, const DVariable& field) {
+    for (const DVariable* found : from.GetCustomVariables())
+        if (found->GetName() == field.GetName() && found->GetType() == field.GetType() &&
+            found->GetTypeCode() == field.GetTypeCode() && found->GetWidth() == field.GetWidth())
+            return found;
+    return nullptr;
+}
+
 } // namespace
 
 Chaine CopieSource::DictionaryPath(const Chaine& folder) {
@@ -61,6 +71,10 @@ std::unique_ptr<EDataTable> CopieSource::Open(uint32_t table, int placement) con
 }
 
 bool CanCopyBufferFrom(const DRubricTable& to, const DRubricTable& from) {
+    // Custom fields are each dossier's own, whatever layout both share.
+    for (const DVariable* field : to.GetCustomVariables())
+        if (ChampPersoSource(from, *field) == nullptr)
+            return false;
     if (&to.Desc() == &from.Desc())
         return true;
     for (const auto& field : to.GetVariables())
@@ -98,6 +112,12 @@ void CopyBufferFrom(EDataTable& target, EDataTable& source) {
             std::memcpy(out + field->GetOffset(), in + match->GetOffset(),
                         std::min(field->GetWidth(), match->GetWidth()));
     }
+    // Custom values, when both records carry them.
+    if (!target.HasCustomValues() || !source.HasCustomValues())
+        return;
+    for (const DVariable* field : to.GetCustomVariables())
+        if (const DVariable* match = ChampPersoSource(from, *field))
+            std::memcpy(out + field->GetOffset(), in + match->GetOffset(), field->GetWidth());
 }
 
 std::string KeyBytes(const DRubricTable& table, int key, const unsigned char* record) {

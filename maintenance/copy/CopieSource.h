@@ -33,11 +33,12 @@ private:
 };
 
 // Whether records of `from` can be converted into `to`: every stored field of `to` has a field
-// of the same name and type in `from`.
+// of the same name and type in `from`, and every custom field of `to` the same field, of the
+// same type and size, in `from`.
 bool CanCopyBufferFrom(const DRubricTable& to, const DRubricTable& from);
 // Fills the record of `target` from the record of `source` field by field (by name; a field
 // the source lacks is left empty), long fields with their values, marked modified so that the
-// insert writes them.
+// insert writes them; custom fields too when both records carry their values.
 void CopyBufferFrom(EDataTable& target, EDataTable& source);
 // The bytes of key `key` of `table` as held by `record`: its segments one after the other, as
 // the engine's seeks take them.

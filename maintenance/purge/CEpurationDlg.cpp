@@ -10,12 +10,18 @@
 #include "resources/StringIds.h"
 #include "tables/company/PieceKey.h"
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 namespace {
 
 constexpr int kEpurationPdfEndCode = 25161;
+// The rest after each copy: the purge holds the dossier for a long while, and leaves the other
+// work of the machine (the prints, the server's other users) room between two documents; the
+// window answers meanwhile.
+constexpr auto kPauseApresPdf = std::chrono::milliseconds(300);
 
 // The steps in the order of PurgeRunView::Step.
 Chaine StepLabel(PurgeRunView::Step step) {
@@ -74,4 +80,9 @@ void CEpurationDlg::PrintPdf(CPiece& pieces, const Chaine& folder) {
         std::filesystem::path(tx::core::NativePath(folder)) / tx::core::NativePath(name);
     // The print reads the document through tables of its own; this walk keeps its place.
     tx::print::PrintDocument(key, kEpurationPdfEndCode, Chaine(file.string().c_str()));
+    const auto until = std::chrono::steady_clock::now() + kPauseApresPdf;
+    while (std::chrono::steady_clock::now() < until) {
+        Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }

@@ -108,6 +108,35 @@ int CopyTable(BackendDatabase& from, BackendDatabase& to, const TableSpec& spec,
     return records == copied.records && digest == copied.digest ? kOk : kIoError;
 }
 
+// Copies every table of `source`, then its markers.
+int CopyTables(Database& source, Database& target, std::vector<TableCopy>& copied) {
+    std::vector<TableSpec> tables;
+    if (int status = source.Backend().ListTables(tables); status != kOk)
+        return status;
+    copied.clear();
+    for (const TableSpec& spec : tables) {
+        TableCopy table;
+        if (int status = CopyTable(source.Backend(), target.Backend(), spec, table); status != kOk)
+            return status;
+        copied.push_back(table);
+    }
+    // The markers of work committed in parts go with the records that work left (every storage
+    // is an SQL one).
+    auto* sourceSql = dynamic_cast<SqlDatabase*>(&source.Backend());
+    auto* targetSql = dynamic_cast<SqlDatabase*>(&target.Backend());
+    if (sourceSql == nullptr || targetSql == nullptr)
+        return kOk;
+    std::vector<std::pair<std::string, std::string>> markers;
+    if (int status = sourceSql->ListMarkers(markers); status != kOk || markers.empty())
+        return status;
+    return InTransaction(*targetSql, [&] {
+        for (const auto& [name, value] : markers)
+            if (int status = targetSql->WriteMarker(name, value); status != kOk)
+                return status;
+        return int(kOk);
+    });
+}
+
 } // namespace
 
 int CopyDatabase(const std::string& from, const std::string& to, std::vector<TableCopy>& copied) {
@@ -120,32 +149,13 @@ int CopyDatabase(const std::string& from, const std::string& to, std::vector<Tab
         return status;
     if (source == target)
         return kDuplicateKey;
-    std::vector<TableSpec> tables;
-    if (int status = source->Backend().ListTables(tables); status != kOk)
+    // The source is read in one transaction of its own: the copy is the database as it stood
+    // at one moment, whatever other connections commit meanwhile.
+    if (int status = source->Backend().Begin(); status != kOk)
         return status;
-    copied.clear();
-    for (const TableSpec& spec : tables) {
-        TableCopy table;
-        if (int status = CopyTable(source->Backend(), target->Backend(), spec, table);
-            status != kOk)
-            return status;
-        copied.push_back(table);
-    }
-    // The markers of work committed in parts go with the records that work left (every storage
-    // is an SQL one).
-    auto* sourceSql = dynamic_cast<SqlDatabase*>(&source->Backend());
-    auto* targetSql = dynamic_cast<SqlDatabase*>(&target->Backend());
-    if (sourceSql == nullptr || targetSql == nullptr)
-        return kOk;
-    std::vector<std::pair<std::string, std::string>> markers;
-    if (int status = sourceSql->ListMarkers(markers); status != kOk || markers.empty())
-        return status;
-    return InTransaction(*targetSql, [&] {
-        for (const auto& [name, value] : markers)
-            if (int status = targetSql->WriteMarker(name, value); status != kOk)
-                return status;
-        return int(kOk);
-    });
+    const int status = CopyTables(*source, *target, copied);
+    source->Backend().Rollback();
+    return status;
 }
 
 int DigestTable(const std::string& database, uint32_t table, int64_t& records, uint64_t& digest) {

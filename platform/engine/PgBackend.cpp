@@ -306,7 +306,9 @@ int PgDatabase::Begin() {
         return kTransactionError;
     std::string begin = "SAVEPOINT s" + std::to_string(m_depth);
     if (m_depth == 0) {
-        begin = "BEGIN";
+        // A reader's transaction sees the data as they stood at its first read, as a reader's
+        // transaction of the embedded storage does.
+        begin = m_readOnly ? "BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY" : "BEGIN";
         if (!m_readOnly)
             begin += std::string("; SET LOCAL lock_timeout = '") + kWriterWait +
                      "'; SELECT pg_advisory_xact_lock(" +

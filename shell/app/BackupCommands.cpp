@@ -1,8 +1,11 @@
 // The backup and restore commands of the application.
+#include "dossier/CFolder.h"
 #include "dossier/DossierArchive.h"
 #include "resources/StringIds.h"
 #include "shell/app/BackupProposal.h"
+#include "shell/app/OtherStations.h"
 #include "shell/app/ProgramBackup.h"
+#include "shell/app/ServiceTimers.h"
 #include "shell/app/TarlenApp.h"
 
 #include <utility>
@@ -33,12 +36,21 @@ void CTarlenApp::OnRestauration() {
         return;
     }
     std::unique_ptr<tx::dossier::DossierRestore> restore = backup->PrepareRestore(path);
+    using tx::shell::SayArchiveMessage;
+    // The data of a dossier on a server are replaced under every workstation using it, and
+    // only this one's own use is seen when they are: the others must have left it first.
+    CFolder folder;
+    if (restore && wasOpen && folder.Open(path) && !folder.GetDatabaseServer().IsEmpty() &&
+        tx::shell::OtherStationConnected()) {
+        SayArchiveMessage(ids::kRestoreRefused,
+                          tx::shell::ArchiveFaultText(tx::dossier::ArchiveFault::InUse), true);
+        restore.reset();
+    }
     if (!restore || (wasOpen && CloseDossier(true) != 1)) {
         restoreProposal();
         return;
     }
     restoreProposal();
-    using tx::shell::SayArchiveMessage;
     if (!restore->Replace()) {
         SayArchiveMessage(ids::kRestoreRefused, tx::shell::ArchiveFaultText(restore->Fault()),
                           true);
@@ -56,5 +68,7 @@ void CTarlenApp::OnRestauration() {
         return;
     }
     restore->Commit();
+    if (tx::shell::UsageLog* log = GetUsageLog())
+        log->Log(tx::shell::kUsageRestoreDone, {});
     SayArchiveMessage(ids::kRestoreDone, restore->Target(), false);
 }

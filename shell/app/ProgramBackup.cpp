@@ -121,6 +121,8 @@ Chaine ArchiveFaultText(ArchiveFault fault) {
         return ResourceText(ids::kArchiveFaultOccupied);
     case ArchiveFault::Server:
         return ResourceText(ids::kArchiveFaultServer);
+    case ArchiveFault::ServerTarget:
+        return ResourceText(ids::kArchiveFaultServerTarget);
     case ArchiveFault::Cancelled:
         return ResourceText(ids::kArchiveFaultCancelled);
     }

@@ -38,6 +38,10 @@ public:
     virtual void Log(int event, const std::map<std::string, std::string>& values) = 0;
 };
 
+// The usage events of a dossier's backup and restore, each written once the work is done.
+inline constexpr int kUsageBackupDone = -11;
+inline constexpr int kUsageRestoreDone = -12;
+
 // Timers without a window: each fires `fire` after `ms` until killed.
 class TimerHost {
 public:

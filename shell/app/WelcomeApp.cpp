@@ -9,6 +9,7 @@
 #include "shell/app/BackupProposal.h"
 #include "shell/app/DelExercices.h"
 #include "shell/app/RecentDossiers.h"
+#include "shell/app/ServiceTimers.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/app/WelcomeGate.h"
 #include "shell/frame/MainFrame.h"
@@ -106,6 +107,8 @@ bool CTarlenApp::BackupDossier(const Chaine& path, bool reopen) {
     if (isOpen && CloseDossier(true) != 1)
         return false;
     const bool saved = backup->BackupDossier(path);
+    if (tx::shell::UsageLog* log = GetUsageLog(); log != nullptr && saved)
+        log->Log(tx::shell::kUsageBackupDone, {});
     if (isOpen && reopen)
         OpenDossierFile(path);
     return reopen ? saved : true;

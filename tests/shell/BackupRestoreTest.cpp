@@ -2,7 +2,7 @@
 // "Sau&vegarde..." writes an archive and reopens the dossier; "&Restauration..." brings the
 // dossier back table by table and reopens it; a cut or altered archive is refused and the
 // dossier stays as it was; a restore that cannot be put in place, or whose dossier does not
-// open, gives the replaced dossier back.
+// open, gives the replaced dossier back. A backup and a restore done are noted in the usage log.
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Connexions.h"
 #include "dictionary/rec/HistUser.h"
@@ -13,6 +13,7 @@
 #include "shell/app/BackupProposal.h"
 #include "shell/app/ProgramBackup.h"
 #include "tests/shell/DemoAppTest.h"
+#include "tests/shell/RecordedUsageLog.h"
 #include "tests/support/TableDigests.h"
 
 #include <filesystem>
@@ -43,10 +44,14 @@ void WriteArchiveBytes(const fs::path& path, const std::string& bytes) {
 
 class BackupRestoreTest : public tx::test::DemoAppTest {
 protected:
-    void BeforeStart() override { tx::shell::InstallProgramBackup(); }
+    void BeforeStart() override {
+        tx::shell::InstallProgramBackup();
+        CTarlenApp::SetUsageLog(&m_usage);
+    }
     void TearDown() override {
         CTarlenApp::SetDossierBackup(nullptr);
         DemoAppTest::TearDown();
+        CTarlenApp::SetUsageLog(nullptr);
     }
     std::string Dossier() const { return m_app->GetDossierPath().c_str(); }
     std::string Database() const {
@@ -79,6 +84,8 @@ protected:
         ASSERT_GE(customers.GetFirst(), 0);
         ASSERT_TRUE(customers.DeleteOne());
     }
+
+    tx::test::RecordedUsageLog m_usage;
 };
 
 TEST_F(BackupRestoreTest, BackupThenRestoreGivesTheDossierBackTableByTable) {
@@ -90,10 +97,12 @@ TEST_F(BackupRestoreTest, BackupThenRestoreGivesTheDossierBackTableByTable) {
     ASSERT_TRUE(fs::exists(archive));
     ASSERT_TRUE(m_app->IsDossierOpen());
     EXPECT_EQ(Dossier(), dossier);
+    EXPECT_EQ(m_usage.events, std::vector<std::string>{"-11"});
 
     ChangeTheDossier();
     ASSERT_NE(DigestsOf(Database()), before);
     EXPECT_EQ(Restore(archive, "Le dossier a "), "");
+    EXPECT_EQ(m_usage.events, (std::vector<std::string>{"-11", "-12"}));
     ASSERT_TRUE(m_app->IsDossierOpen());
     EXPECT_EQ(Dossier(), dossier);
     // Only the workstations' connections (and, with a user logged in, the users' history of
@@ -147,6 +156,8 @@ TEST_F(BackupRestoreTest, ACutOrAlteredArchiveIsRefusedAndTheDossierStays) {
         ASSERT_TRUE(m_app->IsDossierOpen()) << name;
         EXPECT_EQ(DigestsOf(Database()), current) << name;
     }
+    // Only the backup was done.
+    EXPECT_EQ(m_usage.events, std::vector<std::string>{"-11"});
 }
 
 // The restore's own steps on the closed dossier: a replacement that fails half way, and one

@@ -86,4 +86,24 @@ TEST_F(LockFilesInFolder, TheDossierLockHoldsForItsLifeAndNothingWithoutAName) {
     dossierFolder = before;
 }
 
+// A lock taken lets the windows take their waiting messages once; none taken, nothing.
+TEST_F(LockFilesInFolder, TheDossierLockLetsTheWindowsCatchUpOnceTaken) {
+    DocumentContext& context = DocumentContext::Get();
+    const Chaine before = context.dossierFolder;
+    const auto previous = CLockDossier::MessagePump();
+    static int passes = 0;
+    passes = 0;
+    context.dossierFolder = Folder();
+    CLockDossier::SetMessagePump([] { ++passes; });
+    {
+        const CLockDossier first(23, 0);
+        EXPECT_EQ(passes, 1);
+        EXPECT_FALSE(CLockDossier(23, 0).IsHeld());
+        EXPECT_FALSE(CLockDossier(0, 0).IsHeld());
+        EXPECT_EQ(passes, 1);
+    }
+    CLockDossier::SetMessagePump(previous);
+    context.dossierFolder = before;
+}
+
 } // namespace

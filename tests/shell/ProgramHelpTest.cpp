@@ -2,7 +2,7 @@
 // call shown in the status bar under the environment's help-id options.
 #include "platform/ui/Frame.h"
 #include "platform/ui/StatusBar.h"
-#include "shell/app/ServiceTimers.h"
+#include "tests/shell/RecordedUsageLog.h"
 #include "tests/shell/ShellTestApp.h"
 #include "tests/shell/ShellTestFolder.h"
 
@@ -15,23 +15,10 @@
 
 namespace {
 
-struct EventLog final : tx::shell::UsageLog {
-    void Start(const Chaine&) override {}
-    void Stop() override {}
-    void ForceDisableLogging() override {}
-    void Log(int event, const std::map<std::string, std::string>& values) override {
-        std::string entry = std::to_string(event);
-        for (const auto& [name, value] : values)
-            entry += " " + name + "=" + value;
-        events.push_back(entry);
-    }
-    std::vector<std::string> events;
-};
-
 using ProgramHelpTest = tx::test::ShellTestFolder;
 
 TEST_F(ProgramHelpTest, HelpCallsAreLoggedAndShowTheirTopicOnRequest) {
-    EventLog log;
+    tx::test::RecordedUsageLog log;
     CTarlenApp::SetUsageLog(&log);
     tx::test::ShellTestApp app({});
     ASSERT_TRUE(app.InitInstance());

@@ -301,8 +301,22 @@ TEST_F(WelcomeAppTest, AYearsOwnFilesGoOthersOnlyWhenTheUserSaysSo) {
     refusing.answer = kResultNo;
     IMessageBoxHandler* previous = SetMessageBoxHandler(&refusing);
     EXPECT_FALSE(folder.SupprimerDossier());
-    SetMessageBoxHandler(previous);
     EXPECT_TRUE(fs::exists(path));
+    // Said Yes, the dossier goes, and its folder once nothing else is left there: a folder
+    // that keeps another dossier's mails stays.
+    refusing.answer = kResultYes;
+    EXPECT_TRUE(folder.SupprimerDossier());
+    SetMessageBoxHandler(previous);
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_FALSE(fs::exists(fs::path(path).parent_path()));
+    fs::create_directories(m_folder / "dossiers");
+    const fs::path kept = NewDossier("Courriers");
+    fs::create_directories(kept.parent_path() / "Courriers");
+    CFolder other;
+    ASSERT_TRUE(other.OpenAndCheck(kept.c_str()));
+    EXPECT_TRUE(other.SupprimerDossier());
+    EXPECT_FALSE(fs::exists(kept));
+    EXPECT_TRUE(fs::exists(kept.parent_path() / "Courriers"));
 }
 
 TEST(WelcomeGateTest, OnlyUpdateRequestsOfOrdinaryCommandsAreHeldAtStartLevelZero) {

@@ -2,7 +2,10 @@
 #include "windows/controls/ProgressDialogs.h"
 
 #include "documents/DocumentContext.h"
+#include "documents/DossierLock.h"
 #include "platform/ui/WinApp.h"
+
+#include <QCoreApplication>
 
 IMPLEMENT_DYNAMIC(CProgressClient, CProgressDlg)
 IMPLEMENT_DYNAMIC(CProgressClientIcon, CProgressClient)
@@ -59,4 +62,5 @@ std::unique_ptr<IProgressDlg> OuvreProgressionSuppression(const char* caption) {
 
 void InstalleProgressionDocuments() {
     DocumentContext::Get().ouvreProgression = &OuvreProgressionSuppression;
+    CLockDossier::SetMessagePump([] { QCoreApplication::processEvents(); });
 }

@@ -45,7 +45,7 @@ public:
 
 // The window deleting a document opens (titled by the caller, its own icon).
 std::unique_ptr<IProgressDlg> OuvreProgressionSuppression(const char* caption);
-// Makes it the one the document operations open.
+// Makes it the one the document operations open, and lets them pass the windows their messages.
 void InstalleProgressionDocuments();
 
 class CProgressFacture : public CProgressDlg {

@@ -23,7 +23,11 @@
 #include "dictionary/rec/Piece.h"
 #include "dictionary/rec/Statut.h"
 #include "dictionary/rec/Strat.h"
+#include "dossier/CFolder.h"
+#include "dossier/CustomFieldsUpdate.h"
 #include "maintenance/copy/CWizCopieDossier.h"
+#include "platform/dictionary/DDico.h"
+#include "platform/engine/ESchema.h"
 #include "platform/filters/CFilterTableStorage.h"
 #include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
@@ -268,6 +272,32 @@ protected:
         });
         script.ExpectMessageBox(IDYES, "Confirmez");
         script.ExpectMessageBox(IDOK, summary);
+        Command(kCopyCommand);
+        EXPECT_EQ(script.Verify(), "");
+    }
+
+    struct Refusal {
+        const char* name;
+        std::function<void()> change, undo;
+        const char* told;
+    };
+    // The source page refuses each change with its message and stays; all undone, it goes on.
+    void ExpectSourceRefusals(const std::vector<Refusal>& cases) {
+        ModalScript script;
+        script.ExpectDialog(kCopySheet, [&](CWnd& w) {
+            auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
+            for (const Refusal& c : cases) {
+                c.change();
+                sheet.PressButton(PSBTN_NEXT);
+                EXPECT_EQ(Active(sheet), UINT(IDD_COPIE_SOURCE)) << c.name;
+                c.undo();
+            }
+            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+            EXPECT_EQ(Active(sheet), UINT(IDD_COPIE_VENTES));
+            return IDCANCEL;
+        });
+        for (const Refusal& c : cases)
+            script.ExpectMessageBox(IDOK, c.told);
         Command(kCopyCommand);
         EXPECT_EQ(script.Verify(), "");
     }
@@ -977,33 +1007,77 @@ TEST_F(DataCopyTest, TheSourcePageRefusesAnotherCurrencyOrOtherRanges) {
     company(agree);
     OpenTarget();
     company(agree);
-    struct Case {
-        const char* name;
-        Change change;
-        const char* told;
-    };
-    const Case cases[] = {
-        {"another currency", [](tx::rec::Societe r) { r.SetCodeDevise("XYZ"); },
-         "devise du dossier source"},
-        {"ranges of other sizes", ranges(6, 3), "nombre de gammes ou la taille"},
-    };
-    ModalScript script;
-    script.ExpectDialog(kCopySheet, [&](CWnd& w) {
-        auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
-        for (const Case& c : cases) {
-            company(c.change);
-            sheet.PressButton(PSBTN_NEXT);
-            EXPECT_EQ(Active(sheet), UINT(IDD_COPIE_SOURCE)) << c.name;
-            company(agree);
-        }
-        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
-        EXPECT_EQ(Active(sheet), UINT(IDD_COPIE_VENTES));
-        return IDCANCEL;
+    ExpectSourceRefusals({
+        {"another currency", [&] { company([](tx::rec::Societe r) { r.SetCodeDevise("XYZ"); }); },
+         [&] { company(agree); }, "devise du dossier source"},
+        {"ranges of other sizes", [&] { company(ranges(6, 3)); }, [&] { company(agree); },
+         "nombre de gammes ou la taille"},
     });
-    for (const Case& c : cases)
-        script.ExpectMessageBox(IDOK, c.told);
-    Command(kCopyCommand);
-    EXPECT_EQ(script.Verify(), "");
+}
+
+// The source page refuses a dossier whose dictionary is of another version, or whose customers
+// lack a custom field of the open dossier's (or have it of another size), and stays; once they
+// agree it goes on, and the copied customer brings its custom value.
+TEST_F(DataCopyTest, TheSourcePageRefusesAnotherDictionaryVersionOrOtherCustomFields) {
+    using tx::dossier::CustomFieldsPlan;
+    CustomFieldsPlan plan = tx::dossier::ReadCustomFields(*ESchema::Current()->GetDico());
+    tx::dico::CustomFieldDef colour;
+    colour.length = 12;
+    colour.label = "Couleur";
+    ASSERT_TRUE(plan.Add(tx::rec::Client::kTable, colour));
+    CustomFieldsPlan wider = plan;
+    wider.tables[tx::rec::Client::kTable][0].length = 20;
+    // The plan written into a closed dossier's dictionary, the dossier opened again.
+    const auto define = [&](const CustomFieldsPlan& fields) {
+        const Chaine dossier = m_app->GetDossierPath();
+        ASSERT_EQ(m_app->CloseDossier(), 1);
+        CFolder folder;
+        ASSERT_TRUE(folder.Open(dossier));
+        ASSERT_TRUE(tx::dossier::WriteCustomFields(folder.GetDataPath(-1) + "/tarlen.dic", fields));
+        m_app->OpenDossierFile(dossier);
+        ASSERT_TRUE(m_app->IsDossierOpen());
+    };
+    CFolder source;
+    ASSERT_TRUE(source.Open(Chaine(m_sourcePath.c_str())));
+    const Chaine sourceDic = source.GetDataPath(-1) + "/tarlen.dic";
+    const auto colourOf = [](EDataTable& customers) {
+        return customers.GetBuffer() +
+               customers.GetRubric()->GetCustomVariables().at(0)->GetOffset();
+    };
+    define(plan);
+    {
+        CClient customers;
+        customers.InitBuffer();
+        customers.Rec().SetsCliCode("CLI0042");
+        std::memcpy(colourOf(customers), "Rouge", 5);
+        ASSERT_GE(customers.Insert(), 0);
+    }
+    OpenTarget();
+    define(plan);
+    const auto version = [&](int step) {
+        std::unique_ptr<DDicoHandler> dico = DDicoHandler::Load(sourceDic, 1);
+        ASSERT_NE(dico, nullptr);
+        dico->GetDico().SetVersion(uint32_t(int(dico->GetVersion()) + step));
+        ASSERT_TRUE(dico->Save());
+    };
+    ExpectSourceRefusals({
+        {"another dictionary version", [&] { version(1); }, [&] { version(-1); },
+         "version du dictionnaire"},
+        {"a custom field of another size",
+         [&] { ASSERT_TRUE(tx::dossier::WriteCustomFields(sourceDic, wider)); },
+         [&] { ASSERT_TRUE(tx::dossier::WriteCustomFields(sourceDic, plan)); },
+         "champs personnalis"},
+    });
+
+    RunCopy(
+        [&](CWizCopieDossier& sheet) {
+            NextTo(sheet, IDD_COPIE_BASE);
+            Box(*sheet.GetActivePage(), 25728)->click();
+        },
+        "1 Fiche(s) Client copi");
+    CClient copied;
+    ASSERT_GE(copied.GetFirst(), 0);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(colourOf(copied)), 5), "Rouge");
 }
 
 // One dossier alone: nothing to copy from. A copy the user stops once the customers are in

@@ -13,19 +13,28 @@
 #include "documents/DocumentContext.h"
 #include "dossier/CFolder.h"
 #include "dossier/DossierArchive.h"
+#include "dossier/DossierDatabases.h"
 #include "env/AppIdentity.h"
 #include "fields/ZipCheck.h"
 #include "maintenance/purge/CWizEpuration.h"
 #include "maintenance/purge/PurgeBackup.h"
 #include "maintenance/purge/PurgeRun.h"
+#include "platform/engine/DatabaseCopy.h"
+#include "platform/engine/PgConnection.h"
+#include "platform/engine/PgLocation.h"
+#include "platform/engine/Status.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
+#include "shell/app/ProgramBackup.h"
 #include "shell/app/ProgramDataPurge.h"
+#include "tables/company/CConnexions.h"
 #include "tables/payments/CPaiement.h"
 #include "tests/doclists/DocListsFixture.h"
 #include "tests/maintenance/StepListMarks.h"
 #include "tests/maintenance/WizardPageControls.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/PgCluster.h"
 #include "tests/support/TableDigests.h"
 
 #include <zip.h>
@@ -177,6 +186,13 @@ protected:
     }
     static UINT Active(CWizEpuration& sheet) { return sheet.GetActivePage()->GetTemplateId(); }
 
+    // The run confirmed, its report of the invoices deleted and its PDF copies acknowledged.
+    static void ExpectInvoicesPurged(ModalScript& script) {
+        script.ExpectMessageBox(IDOK, "Seule une sauvegarde");
+        script.ExpectMessageBox(IDYES, "Confirmez");
+        script.ExpectMessageBox(IDOK, "Facture(s) Client supprim");
+        script.ExpectMessageBox(IDOK, "sous forme de PDF");
+    }
     void ExpectBackup(ModalScript& script) {
         script.ExpectMessageBox(IDYES, "sauvegarde et un archivage");
         script.ExpectMessageBox(IDOK, "pertoire de la sauvegarde");
@@ -218,10 +234,7 @@ TEST_F(DataPurgeTest, PurgeDeletesWhatItsRulesSayAfterItsBackupAndArchive) {
         EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
         return int(ID_WIZFINISH);
     });
-    script.ExpectMessageBox(IDOK, "Seule une sauvegarde");
-    script.ExpectMessageBox(IDYES, "Confirmez");
-    script.ExpectMessageBox(IDOK, "Facture(s) Client supprim");
-    script.ExpectMessageBox(IDOK, "sous forme de PDF");
+    ExpectInvoicesPurged(script);
     tx::test::StepListMarks steps("Epuration des donn");
     const fs::path dossier = m_app->GetDossierPath().c_str();
     const tx::test::TableDigests before = tx::test::DigestsOf(DatabaseOf(dossier));
@@ -275,6 +288,149 @@ TEST_F(DataPurgeTest, PurgeDeletesWhatItsRulesSayAfterItsBackupAndArchive) {
     restore.Commit();
     EXPECT_EQ(tx::test::ChangedTables(tx::test::DigestsOf(DatabaseOf(restored)), before),
               std::vector<uint32_t>{tx::rec::Connexions::kTable});
+}
+
+// The same dossier with its tables on a database server, moved there as a site moves it; the
+// program's "Restauration" is installed too.
+class ServerDataPurgeTest : public DataPurgeTest {
+protected:
+    void BeforeStart() override {
+        DataPurgeTest::BeforeStart();
+        tx::shell::InstallProgramBackup();
+    }
+    void TearDown() override {
+        CTarlenApp::SetDossierBackup(nullptr);
+        DataPurgeTest::TearDown();
+    }
+    // Copies the open dossier's data into a new schema of the test cluster, names it in the
+    // dossier file and opens the dossier again from there; the data folder keeps no database.
+    void MoveToServer() {
+        const Chaine dossier = m_app->GetDossierPath();
+        ASSERT_EQ(m_app->CloseDossier(), 1);
+        // Started with no database open: the cluster's watchdog, a fork of this process, would
+        // hold the locks of those open.
+        ASSERT_EQ(tx::test::StartPgCluster(), "");
+        m_location = tx::test::NewPgLocation();
+        CFolder folder;
+        ASSERT_TRUE(folder.Open(dossier));
+        m_data = folder.GetDataPath(-1).c_str();
+        for (const char* name : tx::dossier::kDossierDatabases) {
+            std::vector<tx::engine::TableCopy> copied;
+            const int status =
+                tx::engine::CopyDatabase(tx::dossier::DossierDatabaseOf(m_data.string(), name),
+                                         tx::dossier::DossierDatabaseOf(m_location, name), copied);
+            if (*name == 0 || status != tx::engine::kFileNotFound) {
+                ASSERT_EQ(status, tx::engine::kOk) << name;
+            }
+        }
+        folder.OpenFolderParams().SetText(EFolder::kSection, "Serveur", m_location.c_str());
+        ASSERT_TRUE(folder.CloseFolderParams());
+        for (const char* suffix : {"", "-wal", "-shm"})
+            fs::remove(m_data / (std::string("tarlen.db") + suffix));
+        ASSERT_NE(m_app->OpenDocumentFile(dossier.c_str()), nullptr);
+    }
+    // The dossier's tables on the server, as they stand, table by table.
+    tx::test::TableDigests ServerDigests() {
+        const fs::path copy = m_folder / ("server-" + std::to_string(++m_copies) + ".db");
+        std::vector<tx::engine::TableCopy> copied;
+        EXPECT_EQ(tx::engine::CopyDatabase(m_location, copy.string(), copied), tx::engine::kOk);
+        return tx::test::DigestsOf(copy.string());
+    }
+    // The schemas of the cluster that a restore makes on its way.
+    static std::vector<std::string> RestoreSchemas() {
+        tx::engine::PgConnection connection;
+        tx::engine::PgResult found;
+        std::vector<std::string> names;
+        if (connection.Connect(tx::test::kPgService) == tx::engine::kOk &&
+            connection.Query("SELECT nspname FROM pg_namespace WHERE nspname LIKE 'tx\\_%'", {},
+                             found) == tx::engine::kOk)
+            for (int i = 0; i < found.Rows(); ++i)
+                names.emplace_back(found.Bytes(i, 0));
+        return names;
+    }
+
+    std::string m_location;
+    fs::path m_data;
+    int m_copies = 0;
+};
+
+// A dossier on a server is saved from the server before its purge: the backup holds the tables
+// as the server had them, and restoring it over the dossier puts them back there.
+TEST_F(ServerDataPurgeTest, TheBackupComesFromTheServerAndRestoresTheDossierThere) {
+    Transferred(tx::documents::kFacture, "FA", 100, {15, 3, 2026});
+    Transferred(tx::documents::kFacture, "FA", 1, {10, 6, 2019});
+    Make(tx::documents::kFacture, "FA", 2, {10, 6, 2019});
+    MoveToServer();
+    ASSERT_TRUE(m_app->IsDossierOpen());
+    const tx::test::TableDigests before = ServerDigests();
+    ASSERT_GT(before.size(), 20u);
+
+    ModalScript script;
+    ExpectBackup(script);
+    script.ExpectDialog(kPurgeSheet, [&](CWnd& w) {
+        auto& sheet = dynamic_cast<CWizEpuration&>(w);
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+        Choose(sheet, {25746}, "01/01/2019", "31/12/2019");
+        for (int page = 0; page < 4; ++page)
+            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+        EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+        return int(ID_WIZFINISH);
+    });
+    ExpectInvoicesPurged(script);
+    Command(kPurgeCommand);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(Documents(), (std::set<std::string>{"FA 100", "FA 2"}));
+    EXPECT_FALSE(fs::exists(m_data / "tarlen.db"));
+
+    const auto backups = Files(m_folder / "Documents" / "Sauvegardes", "SAV-");
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(ZipNames(backups[0]).count(m_data.filename().string() + "/tarlen.db"), 1u);
+
+    // Restored elsewhere than over its dossier, the backup is refused: it would replace the
+    // server's data of a dossier that is not the one restored.
+    {
+        fs::create_directories(m_folder / "other");
+        tx::dossier::DossierRestore elsewhere;
+        EXPECT_FALSE(elsewhere.Prepare(Chaine(backups[0].c_str()),
+                                       Chaine((m_folder / "other" / "Autre.tdf").c_str())));
+        EXPECT_EQ(elsewhere.Fault(), tx::dossier::ArchiveFault::ServerTarget);
+    }
+
+    const auto restore = [&](const char* told) {
+        ModalScript script;
+        script.ExpectDialog(CFileDialog::kTemplateId, [&](CWnd& dialog) {
+            static_cast<CFileDialog&>(dialog).SetPathName(backups[0].string());
+            return IDOK;
+        });
+        script.ExpectMessageBox(IDOK, told);
+        Command(6198);
+        EXPECT_EQ(script.Verify(), "");
+    };
+    // Another workstation has the dossier open: its data are not replaced under it.
+    int32_t other = -1;
+    {
+        CConnexions connections;
+        connections.InitBuffer();
+        connections.Rec().SetNomPoste("POSTE-VOISIN");
+        other = connections.Insert();
+        ASSERT_GE(other, 0);
+    }
+    restore("ouvert sur un autre poste");
+    ASSERT_TRUE(m_app->IsDossierOpen());
+    EXPECT_EQ(Documents(), (std::set<std::string>{"FA 100", "FA 2"}));
+    {
+        CConnexions connections;
+        ASSERT_TRUE(connections.DeleteOne(other));
+    }
+    restore("Le dossier a ");
+    ASSERT_TRUE(m_app->IsDossierOpen());
+    EXPECT_EQ(Documents(), (std::set<std::string>{"FA 100", "FA 1", "FA 2"}));
+    // The data came back to the server, not to the data folder; only the workstations'
+    // connections differ, each opening writing its own.
+    EXPECT_FALSE(fs::exists(m_data / "tarlen.db"));
+    EXPECT_EQ(tx::test::ChangedTables(ServerDigests(), before),
+              std::vector<uint32_t>{tx::rec::Connexions::kTable});
+    EXPECT_EQ(RestoreSchemas(), std::vector<std::string>{});
 }
 
 // Declining the backup, cancelling the wizard after it, stopping the backup, an archive or a
@@ -426,7 +582,7 @@ using DataPurgeCrashTest = DataPurgeTest;
 // gone with all its lines, never torn. The run deletes four documents in about two seconds
 // here; the kills fall within three.
 TEST_F(DataPurgeCrashTest, AKilledRunLeavesEveryDocumentWholeOrGone) {
-    constexpr int kCrashTrials = 30;
+    constexpr int kCrashTrials = 100;
     Transferred(tx::documents::kFacture, "FA", 100, {15, 3, 2026});
     constexpr int kDocuments = 4;
     const std::vector<tx::test::LineSpec> lines = {{"VIS12", "Vis", 2, 10, 1},

@@ -1,6 +1,6 @@
 // Copying a dossier's database from the embedded storage to a server schema and back: the same
 // positions, records and long fields, the same digest on every side, no position given twice
-// after the move, and the markers with them.
+// after the move, and the markers with them. A copy is the database as it stood at one moment.
 #include "TestDictionary.h"
 
 #include "platform/engine/DatabaseCopy.h"
@@ -10,7 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace enginetest;
 using namespace tx::engine;
@@ -76,4 +83,43 @@ TEST(DatabaseCopy, ToTheServerAndBackRecordForRecord) {
 
     EXPECT_EQ(CopyDatabase(local.DatabasePath(), server.DatabasePath(), copied), kDuplicateKey)
         << "a table that holds records is not overwritten";
+}
+
+// Copied from the server while another process moves records (each of its transactions deletes
+// an early record and adds one at the end), the copy holds the table as it stood at one moment:
+// never a record already gone beside one that came after.
+TEST(DatabaseCopy, FromTheServerWhileAnotherProcessWritesTheCopyIsOneMoment) {
+    Fixture server(Store::Postgres), copy;
+    constexpr int kRecords = 3000;
+    {
+        EDataTable t(int(kTable), &server.Schema());
+        ASSERT_TRUE(t.StartTransaction());
+        for (int i = 0; i < kRecords; ++i)
+            ASSERT_GT(Add(t, ("r" + std::to_string(i)).c_str()), 0);
+        ASSERT_TRUE(t.CloseTransaction());
+    }
+    std::fflush(nullptr);
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        // The added codes sort after every early one: the first by code is always an early one.
+        EDataTable t(int(kTable), &server.Schema());
+        for (int n = 0;; ++n) {
+            const int32_t first = t.GetFirst();
+            if (first < 0 || !t.StartTransaction() || !t.DeleteOne(first) ||
+                Add(t, ("z" + std::to_string(n)).c_str()) < 0 || !t.CloseTransaction())
+                ::_exit(1);
+        }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::vector<TableCopy> copied;
+    const int status = CopyDatabase(server.DatabasePath(), copy.DatabasePath(), copied);
+    int writerStatus = 0;
+    const bool stillWriting = ::waitpid(writer, &writerStatus, WNOHANG) == 0;
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+    EXPECT_TRUE(stillWriting) << "the writer ran all through the copy";
+    ASSERT_EQ(status, kOk);
+    ASSERT_EQ(copied.size(), 1u);
+    EXPECT_EQ(copied[0].records, kRecords);
 }
