@@ -5,6 +5,7 @@
 #include "shell/app/ServiceTimers.h"
 #include "tests/shell/ShellTestApp.h"
 #include "tests/shell/ShellTestFolder.h"
+#include "tests/support/RecordingUsageLog.h"
 
 #include <gtest/gtest.h>
 
@@ -15,18 +16,7 @@
 
 namespace {
 
-struct EventLog final : tx::shell::UsageLog {
-    void Start(const Chaine&) override {}
-    void Stop() override {}
-    void ForceDisableLogging() override {}
-    void Log(int event, const std::map<std::string, std::string>& values) override {
-        std::string entry = std::to_string(event);
-        for (const auto& [name, value] : values)
-            entry += " " + name + "=" + value;
-        events.push_back(entry);
-    }
-    std::vector<std::string> events;
-};
+using EventLog = tx::test::RecordingUsageLog;
 
 using ProgramHelpTest = tx::test::ShellTestFolder;
 

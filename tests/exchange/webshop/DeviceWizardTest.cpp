@@ -10,7 +10,6 @@
 #include "platform/webshop/EActiveSyncDevice.h"
 #include "tables/parties/CClient.h"
 #include "tests/exchange/webshop/WebShopProgramTest.h"
-#include "tests/maintenance/WizardPageControls.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -256,17 +255,7 @@ TEST_F(DeviceWizardTest, ThePagesShowTheirPicturesAndOnlyTheItemPagesHaveHelp) {
     std::vector<UINT> pages;
     std::vector<DWORD_PTR> asked;
     EXPECT_EQ(Send([&](CWizXMLExportPDA& sheet) {
-                  for (size_t i = 0; i < clicks.size(); ++i) {
-                      CWnd& page = *sheet.GetActivePage();
-                      pages.push_back(Active(sheet));
-                      EXPECT_TRUE(ShowsPagePicture(sheet, 6873, 6880)) << Active(sheet);
-                      PressPageHelp(page, m_app->helpTopics, asked);
-                      for (const UINT click : clicks[i])
-                          Click(page, click);
-                      if (i + 1 < clicks.size()) {
-                          EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
-                      }
-                  }
+                  WalkPages(sheet, clicks, 6873, 6880, pages, asked);
                   return int(IDCANCEL);
               }),
               "");

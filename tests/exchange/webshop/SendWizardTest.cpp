@@ -20,7 +20,6 @@
 #include "tables/reference/CImages.h"
 #include "tables/reference/JlEnvoiOxatis.h"
 #include "tests/exchange/webshop/WebShopProgramTest.h"
-#include "tests/maintenance/WizardPageControls.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -532,22 +531,12 @@ TEST_F(SendWizardTest, TheShopWizardsShowTheirPicturesAndTheirHelpTopics) {
         {},
         {}};
     std::vector<UINT> pages;
-    EXPECT_EQ(
-        Send([&](CWizXMLExport& sheet) {
-            for (size_t i = 0; i < clicks.size(); ++i) {
-                pages.push_back(Active(sheet));
-                EXPECT_TRUE(ShowsPagePicture(sheet, IDB_BOUTIQUE_FILIGRANE, IDB_BOUTIQUE_BANDEAU))
-                    << Active(sheet);
-                PressPageHelp(Page(sheet), m_app->helpTopics, asked);
-                for (const UINT click : clicks[i])
-                    Click(Page(sheet), click);
-                if (i + 1 < clicks.size()) {
-                    EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
-                }
-            }
-            return int(IDCANCEL);
-        }),
-        "");
+    EXPECT_EQ(Send([&](CWizXMLExport& sheet) {
+                  WalkPages(sheet, clicks, IDB_BOUTIQUE_FILIGRANE, IDB_BOUTIQUE_BANDEAU, pages,
+                            asked);
+                  return int(IDCANCEL);
+              }),
+              "");
     EXPECT_EQ(pages, (std::vector<UINT>{IDD_XMLEXPORT_ENVOI, IDD_XMLEXPORT_OPTIONS,
                                         IDD_XMLEXPORT_ARTICLES, IDD_XMLEXPORT_FAMILLES,
                                         IDD_XMLEXPORT_FOURNISSEURS, IDD_XMLEXPORT_CONTACTS,
