@@ -397,4 +397,45 @@ TEST_F(ExchangeMailTest, WaitingMailsCancelledOrGoneAreLeftAlone) {
     EXPECT_FALSE(manager.HasIncomingAttachment("Pieces.xml"));
 }
 
+// A mail whose "Pieces.xml" is no exchange file is refused with its reason, stays in the mailbox
+// and is counted as not imported.
+TEST_F(ExchangeMailTest, AMailWhoseFileIsRefusedStaysAndIsCountedAsNotImported) {
+    const std::filesystem::path inbox = m_folder / "inbox";
+    std::filesystem::create_directories(inbox);
+    const std::filesystem::path file = m_folder / "Pieces.xml";
+    std::ofstream(file) << "<QVX_EToE><Pieces><Piece><Type>21</Type>";
+    tx::mail::MailMessage mail;
+    mail.from = {"ventes@atelier-dupont.test", "Atelier Dupont"};
+    mail.to = {{"achats@bernard.test", "Bernard"}};
+    mail.subject = "Factures";
+    mail.attachments = {file.string()};
+    std::string mime, error;
+    ASSERT_TRUE(tx::mail::WriteMime(mail, mime, error)) << error;
+    std::ofstream(inbox / "1.eml", std::ios::binary) << mime;
+    tx::test::ImapSink mailbox(inbox);
+    ASSERT_TRUE(mailbox.Running());
+    UseMailbox(mailbox.Port());
+
+    CPopupFacture* popup = CheckMail();
+    ASSERT_NE(popup, nullptr);
+    const int invoices = tx::test::CountPieces(tx::documents::kFacture);
+    EXPECT_EQ(OpenWaitingMails(
+                  *popup,
+                  [](CWnd& dialog) {
+                      auto& list = dynamic_cast<CListeMailsImportDlg&>(dialog);
+                      list.Arbre().SetCheck(CListeMailsImportDlg::NoeudMail(0), true);
+                      return IDOK;
+                  },
+                  false),
+              "");
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_NE(m_boxes.shown[0].find("n'est pas un fichier d'\xe9"
+                                    "change"),
+              std::string::npos)
+        << m_boxes.shown[0];
+    EXPECT_EQ(tx::test::CountPieces(tx::documents::kFacture), invoices);
+    EXPECT_EQ(FilesIn(inbox), 1u) << "the mail stays";
+    EXPECT_EQ(m_usage.counters, (std::map<int, int64_t>{{2001, 1}}));
+}
+
 } // namespace
