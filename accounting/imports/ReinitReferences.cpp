@@ -1,10 +1,13 @@
-// The reset of the postal codes, departments and countries (see ReinitReferences.h).
+// The resets of the reference tables (see ReinitReferences.h).
 #include "accounting/imports/ReinitReferences.h"
 
 #include "core/AppServices.h"
 #include "core/NativePath.h"
 #include "core/ResourceText.h"
+#include "dictionary/rec/CNC8.h"
+#include "dictionary/rec/DEEE.h"
 #include "dictionary/rec/Depart.h"
+#include "dictionary/rec/NAF.h"
 #include "dictionary/rec/Pays.h"
 #include "dictionary/rec/Villes.h"
 #include "env/AppIdentity.h"
@@ -18,6 +21,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 namespace tx::accounting {
 
@@ -25,9 +29,18 @@ namespace {
 
 namespace ids = tx::res::ids;
 
-// The tables reset, in their order.
-constexpr uint32_t kReferenceTables[] = {tx::rec::Villes::kTable, tx::rec::Depart::kTable,
-                                         tx::rec::Pays::kTable};
+// The commands and their resets. The postal codes leave the dossier closed; the others open it
+// again.
+const std::pair<unsigned, ReferenceReset> kReferenceResets[] = {
+    {2371,
+     {{tx::rec::Villes::kTable, tx::rec::Depart::kTable, tx::rec::Pays::kTable},
+      ids::kReinitCodesPostauxTermine,
+      ids::kReinitReferencesEchec,
+      false}},
+    {2372, {{tx::rec::NAF::kTable}, ids::kReinitNafTermine, ids::kReinitFichierEchec, true}},
+    {2373, {{tx::rec::DEEE::kTable}, ids::kReinitDeeeTermine, ids::kReinitFichierEchec, true}},
+    {2382, {{tx::rec::CNC8::kTable}, ids::kReinitNc8Termine, ids::kReinitFichierEchec, true}},
+};
 
 // Empties `target` and writes into it every record of the copy at `path`, when there is one.
 bool CopyReferenceTable(EDataTable& target, const Chaine& path) {
@@ -60,10 +73,19 @@ Chaine ReferenceCopiesFolder() {
                : shared.GetResolvedPath(GetAppShortName()).GetResolvedPath("Reference");
 }
 
-bool ReplaceReferenceTables(const Chaine& folder) {
-    EDataTable first{int(kReferenceTables[0])};
+const ReferenceReset* FindReferenceReset(unsigned id) {
+    for (const auto& [command, reset] : kReferenceResets)
+        if (command == id)
+            return &reset;
+    return nullptr;
+}
+
+bool ReplaceReferenceTables(const Chaine& folder, const std::vector<uint32_t>& tables) {
+    if (tables.empty())
+        return true;
+    EDataTable first{int(tables.front())};
     return EnUneTransaction(first, [&] {
-        for (uint32_t number : kReferenceTables) {
+        for (uint32_t number : tables) {
             EDataTable target{int(number)};
             const auto* rubric = target.GetRubric();
             if (rubric == nullptr || !target.IsOpen() ||
@@ -74,7 +96,8 @@ bool ReplaceReferenceTables(const Chaine& folder) {
     });
 }
 
-void RunReinitReferences(CWnd* parent, const ReinitReferencesHost& host) {
+void RunReinitReferences(CWnd* parent, const ReinitReferencesHost& host,
+                         const ReferenceReset& reset) {
     using tx::core::ResourceText;
     if (::TaskMessageBox(parent, ResourceText(ids::kConfirmezOperation), kTaskYes | kTaskNo,
                          nullptr, TaskIcon::Information, 4) != kResultYes)
@@ -83,12 +106,14 @@ void RunReinitReferences(CWnd* parent, const ReinitReferencesHost& host) {
     if (!host.exclusive(true))
         return;
     if (host.saveModified()) {
-        if (ReplaceReferenceTables(ReferenceCopiesFolder())) {
+        if (ReplaceReferenceTables(ReferenceCopiesFolder(), reset.tables)) {
             host.closeDossier();
-            ::TaskMessageBox(parent, ResourceText(ids::kReinitCodesPostauxTermine), kTaskOk,
-                             nullptr, TaskIcon::Information, 0);
+            ::TaskMessageBox(parent, ResourceText(reset.doneMessage), kTaskOk, nullptr,
+                             TaskIcon::Information, 0);
+            if (reset.reopen)
+                host.reopenDossier();
         } else {
-            ::TaskMessageBox(parent, ResourceText(ids::kReinitReferencesEchec), kTaskOk, nullptr,
+            ::TaskMessageBox(parent, ResourceText(reset.failedMessage), kTaskOk, nullptr,
                              TaskIcon::Error, 0);
         }
     }

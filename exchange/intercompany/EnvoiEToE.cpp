@@ -6,6 +6,7 @@
 #include "core/Cp1252.h"
 #include "core/NativePath.h"
 #include "core/ResourceText.h"
+#include "core/UsageLog.h"
 #include "documents/CPiece.h"
 #include "dossier/EEventLog.h"
 #include "entry/EntryHost.h"
@@ -25,6 +26,12 @@ namespace {
 namespace ids = tx::res::ids;
 
 constexpr const char* kCodeJournalEnvoi = "ESD";
+
+// Usage counters of the sending: documents mailed from the wizard, mails not sent (nothing
+// written, or the mail refused), documents sent from a list or written into a file from the
+// wizard, files with nothing written.
+constexpr int kUsageMailAssistant = 2010, kUsageMailEchoue = 2011, kUsageEnvoyees = 2012,
+              kUsageFichierVide = 2013;
 
 std::string EnvoiUtf8(const Chaine& text) {
     return tx::core::Cp1252ToUtf8(text.c_str());
@@ -81,17 +88,24 @@ void MarquePiecesEnvoyees(const std::vector<int32_t>& positions) {
     }
 }
 
-bool EnvoiePiecesParMail(const std::vector<int32_t>& positions, EToEMsg& message, CWnd* parent) {
+bool EnvoiePiecesParMail(const std::vector<int32_t>& positions, EToEMsg& message, CWnd* parent,
+                         int compteurEnvoyees) {
     const Chaine path = GetTempDirectory() + kNomFichierEchange;
-    if (WriteEToEFile(positions, path, &message) == 0)
+    const int32_t ecrites = WriteEToEFile(positions, path, &message);
+    if (ecrites == 0) {
+        tx::core::CountUsage(kUsageMailEchoue);
         return false;
+    }
     message.AddFile(tx::core::NativePath(path), kNomFichierEchange);
     const tx::mail::SendResult result = EnvoieMessageEToE(message);
-    if (result.sent)
+    if (result.sent) {
         MarquePiecesEnvoyees(positions);
-    else
+        tx::core::CountUsage(compteurEnvoyees, ecrites);
+    } else {
+        tx::core::CountUsage(kUsageMailEchoue);
         TaskMessageBox(parent, tx::core::ResourceText(ids::kEnvoiEToEErreur), kTaskOk,
                        &result.problem, TaskIcon::Error, 0);
+    }
     return true;
 }
 
@@ -103,7 +117,7 @@ void EnvoiPiecesEToE(uint8_t kind, const std::vector<int32_t>& positions, const 
     EToEMsg& message = dialog.m_message;
     const Chaine kindName = tx::entry::KindPlural(kind);
     message.Subject = kindName;
-    if (!EnvoiePiecesParMail(positions, message, parent))
+    if (!EnvoiePiecesParMail(positions, message, parent, kUsageEnvoyees))
         return;
     AddEventLog(kCodeJournalEnvoi, JournalEnvoi(message, kindName, positions), Chaine(), false);
 }
@@ -113,10 +127,17 @@ void EnvoiPiecesVente(const Chaine& reference, CWnd* parent) {
     if (wizard.DoModal() != ID_WIZFINISH || wizard.m_selection.empty())
         return;
     wizard.m_message.Subject = tx::entry::KindPlural(wizard.m_type);
-    if (wizard.m_envoiMail)
-        EnvoiePiecesParMail(wizard.m_selection, wizard.m_message, parent);
-    else if (WriteEToEFile(wizard.m_selection, wizard.m_fichier, nullptr) > 0)
-        MarquePiecesEnvoyees(wizard.m_selection);
+    if (wizard.m_envoiMail) {
+        EnvoiePiecesParMail(wizard.m_selection, wizard.m_message, parent, kUsageMailAssistant);
+        return;
+    }
+    const int32_t ecrites = WriteEToEFile(wizard.m_selection, wizard.m_fichier, nullptr);
+    if (ecrites == 0) {
+        tx::core::CountUsage(kUsageFichierVide);
+        return;
+    }
+    MarquePiecesEnvoyees(wizard.m_selection);
+    tx::core::CountUsage(kUsageEnvoyees, ecrites);
 }
 
 } // namespace tx::exchange

@@ -25,9 +25,11 @@ tx::mail::SendResult EnvoieMessageEToE(const EToEMsg& message);
 void MarquePiecesEnvoyees(const std::vector<int32_t>& positions);
 
 // The documents at `positions` written into "Pieces.xml" of the temporary folder, attached to
-// `message` and sent; flagged once the mail left, the user told when it did not. False when no
-// document was written (nothing sent).
-bool EnvoiePiecesParMail(const std::vector<int32_t>& positions, EToEMsg& message, CWnd* parent);
+// `message` and sent; flagged once the mail left, the user told when it did not. The usage
+// counter `compteurEnvoyees` counts the documents of a mail that left, another one each mail
+// that did not. False when no document was written (nothing sent).
+bool EnvoiePiecesParMail(const std::vector<int32_t>& positions, EToEMsg& message, CWnd* parent,
+                         int compteurEnvoyees);
 
 // The documents of `kind` at `positions` (in this order) sent by exchange mail to the
 // recipient the user names; `reference` is the sending firm. Flags the documents once the mail

@@ -1,6 +1,7 @@
 // The commands of the exchange of sales documents between installations.
 #include "exchange/intercompany/ProgramExchange.h"
 
+#include "core/UsageLog.h"
 #include "doclists/transfers/PiecesGenereesDlg.h"
 #include "dossier/AppContext.h"
 #include "exchange/intercompany/EToEFile.h"
@@ -18,6 +19,9 @@
 namespace tx::exchange {
 
 namespace {
+
+// Usage counters of the reception: exchange mails imported, and those not imported.
+constexpr int kUsageMailImporte = 2000, kUsageMailRefuse = 2001;
 
 // The wait cursor for the time of an import.
 class ImportWaitCursor {
@@ -114,9 +118,12 @@ void ImporteMailsEnAttente(CWnd* parent) {
         if (!list.m_coches[index])
             continue;
         const EToEFile* file = FichierEchange(mails[index]);
-        if (file != nullptr &&
-            ImporteAvecProgression(Chaine(file->path.c_str()), run, parent, caption))
+        const bool importe = file != nullptr && ImporteAvecProgression(Chaine(file->path.c_str()),
+                                                                       run, parent, caption);
+        // A mail imported leaves the mailbox; one without its file, or refused, stays.
+        if (importe)
             GEToEManager::Instance().DeleteMessage(mails[index]);
+        tx::core::CountUsage(importe ? kUsageMailImporte : kUsageMailRefuse);
     }
     MontrePiecesGenerees(run, caption, parent);
 }

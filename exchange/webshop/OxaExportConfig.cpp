@@ -1,6 +1,7 @@
 // The catalogue publication.
 #include "exchange/webshop/OxaExportConfig.h"
 
+#include "core/UsageLog.h"
 #include "exchange/webshop/OxaExportRun.h"
 #include "exchange/webshop/OxaParams.h"
 #include "exchange/webshop/OxaSessionBlock.h"
@@ -15,6 +16,17 @@ namespace {
 
 namespace ids = tx::res::ids;
 namespace web = tx::webshop::web;
+
+// The usage log's counters of what a publication sends; the discount grids and the sales
+// representatives share one.
+void OxaCountUsage(const COxaExportConfig::Counts& counts) {
+    constexpr int kCategories = 37, kUsers = 35, kGrids = 38, kProducts = 1320, kSalesReps = 38;
+    tx::core::CountUsage(kCategories, counts.categories);
+    tx::core::CountUsage(kUsers, counts.users);
+    tx::core::CountUsage(kGrids, counts.grids);
+    tx::core::CountUsage(kProducts, counts.products);
+    tx::core::CountUsage(kSalesReps, counts.salesReps);
+}
 
 } // namespace
 
@@ -141,6 +153,7 @@ std::unique_ptr<CEOAWConfig> COxaExportConfig::BuildConfig(CEOAWSession& session
         m_lastMessage.LoadString(ids::kOxaRienAEnvoyer);
         return nullptr;
     }
+    OxaCountUsage(m_counts);
     return std::move(run.config);
 }
 

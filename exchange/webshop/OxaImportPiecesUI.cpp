@@ -3,6 +3,7 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "core/UsageLog.h"
 #include "exchange/webshop/ImportOxatisAffectClientDlg.h"
 #include "exchange/webshop/OxaProgress.h"
 #include "print/documents/PrintPieces.h"
@@ -24,6 +25,15 @@ Chaine OxaImportCount(uint32_t id, int count) {
 
 Chaine OxaDateText(const sDate& date) {
     return EDate(date).ToText(false);
+}
+
+// The usage log's counters of a download: the documents made, the items and the customers
+// created.
+void OxaCountUsage(const COxaImportPieces::Counts& counts) {
+    constexpr int kDocuments = 31, kCustomers = 32, kItems = 33;
+    tx::core::CountUsage(kDocuments, counts.quotes + counts.orders + counts.invoices);
+    tx::core::CountUsage(kItems, counts.items);
+    tx::core::CountUsage(kCustomers, counts.customers);
 }
 
 } // namespace
@@ -70,6 +80,7 @@ bool COxaImportPiecesUI::ConfirmNewAddresses(const Chaine& question) {
 }
 
 void COxaImportPiecesUI::OnEnd(const Counts& counts, const Created& created) {
+    OxaCountUsage(counts);
     if (m_progress)
         m_progress->ShowWindow(SW_HIDE);
     if (!ShowSummary)

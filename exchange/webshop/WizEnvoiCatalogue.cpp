@@ -99,7 +99,9 @@ BOOL CWizEnvoiOptions::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 CWizEnvoiContacts::CWizEnvoiContacts(CWizEnvoiCatalogue& sheet, UINT templateId)
     : CPageEnvoi(sheet, templateId, ids::kOxaExportContactsTitre,
-                 ids::kOxaExportContactsSousTitre) {}
+                 ids::kOxaExportContactsSousTitre) {
+    WithoutHelp();
+}
 
 BOOL CWizEnvoiContacts::OnInitDialog() {
     CPageEnvoi::OnInitDialog();
@@ -207,6 +209,9 @@ CWizEnvoiCatalogue::CWizEnvoiCatalogue(UINT caption, CWnd* parent, const PagesEn
           ids::kOxaExportFamillesClientsSousTitre,
           {m_famCliDe, m_famCliA, 25535, 25536, 25335, 25336, tx::windows::kFamillesClients}) {
     SetWizardMode();
+    // The customers' pages have no help topic, as their criteria page.
+    m_clients.WithoutHelp();
+    m_famillesClients.WithoutHelp();
 }
 
 DWORD CWizEnvoiCatalogue::BoutonsBornes(UINT page) const {

@@ -5,10 +5,6 @@
 #include "core/ResourceText.h"
 #include "exchange/webshop/ParamsOxatis.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
-#include "tables/reference/CDepot.h"
-#include "tables/reference/JlEnvoiOxatis.h"
-#include "windows/InPlaceControl.h"
 
 #include <initializer_list>
 
@@ -38,20 +34,7 @@ CWizXMLExport1::CWizXMLExport1(CWizXMLExport& sheet) : CPageXMLExport(sheet, IDD
 BOOL CWizXMLExport1::OnInitDialog() {
     CPageXMLExport::OnInitDialog();
     Coche(kArticles, m_sheet.m_choix.envoiArticles);
-    // Two warehouses or more: the first entry of the list stands for all of them.
-    const bool depots = AppTables::Get().PlusieursDepots();
-    Montre(kGroupeDepot, depots);
-    if (depots) {
-        tx::windows::CreateInPlaceOf(m_depot, *this, kDepot);
-        ChoiceList list;
-        CDepot::FillComboDepots(list, CJlEnvoiOxatis().GetDepotCode().c_str(), true,
-                                tx::core::ResourceText(ids::kTousDepotsStock), false);
-        for (const ChoiceList::Item& item : list.Items())
-            m_depot.SetItemData(m_depot.AddString(item.text.c_str()), DWORD_PTR(item.data));
-        m_depot.SetCurSel(list.GetCurSel());
-        m_depot.ShowWindow(SW_SHOW);
-    }
-    m_initialise = true;
+    m_depot.Init(*this, true);
     return TRUE;
 }
 
@@ -70,21 +53,6 @@ BOOL CWizXMLExport1::OnSetActive() {
 
 LRESULT CWizXMLExport1::OnWizardNext() {
     return m_sheet.m_choix.envoiArticles ? IDD_XMLEXPORT_OPTIONS : IDD_XMLEXPORT_CONTACTS;
-}
-
-void CWizXMLExport1::ChoisitDepot() {
-    const int choisi = m_depot.GetCurSel();
-    if (!m_initialise || choisi < 0)
-        return;
-    const auto position = int32_t(m_depot.GetItemData(choisi));
-    // The first entry (all warehouses) has the number 0 and an empty code.
-    Chaine code;
-    for (const InfoDepot& depot : AppTables::Get().ListeDepots)
-        if (depot.position == position) {
-            code = depot.code;
-            break;
-        }
-    CJlEnvoiOxatis().SetDepotCode(position == 0 ? Chaine() : code);
 }
 
 BOOL CWizXMLExport1::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -111,7 +79,7 @@ BOOL CWizXMLExport1::OnCommand(WPARAM wParam, LPARAM lParam) {
         return TRUE;
     case kDepot:
         if (HIWORD(wParam) == CBN_SELCHANGE)
-            ChoisitDepot();
+            m_depot.OnChange();
         return TRUE;
     default:
         return CPageXMLExport::OnCommand(wParam, lParam);
@@ -181,6 +149,8 @@ CWizXMLExport::CWizXMLExport(CWnd* parent)
                           IDD_XMLEXPORT_FAMILLES_CLIENTS}),
       m_envoi(*this), m_options(*this), m_contacts(*this) {
     SetTitle(XmlExportTitle().c_str());
+    SetWatermark(IDB_BOUTIQUE_FILIGRANE);
+    SetHeaderBitmap(IDB_BOUTIQUE_BANDEAU);
     for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{
              &m_envoi, &m_options, &m_articles, &m_familles, &m_fournisseurs, &m_contacts,
              &m_clients, &m_famillesClients})

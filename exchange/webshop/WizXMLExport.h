@@ -4,6 +4,7 @@
 #pragma once
 
 #include "exchange/webshop/OxaParams.h"
+#include "exchange/webshop/WizBoutique.h"
 #include "exchange/webshop/WizEnvoiCatalogue.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/Controls.h"
@@ -34,8 +35,8 @@ public:
         kRemises = 26386,
         kForcer = 26032,
         kParametres = 27320,
-        kGroupeDepot = 28073,
-        kDepot = 26241,
+        kGroupeDepot = CWizChoixDepot::kGroupe,
+        kDepot = CWizChoixDepot::kCombo,
     };
     explicit CWizXMLExport1(CWizXMLExport& sheet);
     BOOL OnInitDialog() override;
@@ -45,10 +46,8 @@ public:
 
 private:
     void MetBoutons();
-    void ChoisitDepot();
 
-    CComboBox m_depot;
-    bool m_initialise = false;
+    CWizChoixDepot m_depot;
 };
 
 // The item options, with the shop's own: picture sizes, the online catalogue's deletion, empty

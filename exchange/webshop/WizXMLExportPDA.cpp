@@ -22,6 +22,8 @@ namespace ids = tx::res::ids;
 constexpr const char* kPdaCle = "Email ";
 constexpr const char* kPdaValeur = "PDA";
 constexpr int kPdaAdresseMax = 127;
+// The wizard's pictures: the watermark of its first page, the header of the others.
+constexpr UINT kWatermarkPDA = 6873, kBandeauPDA = 6880;
 
 } // namespace
 
@@ -33,7 +35,9 @@ ON_MESSAGE(tx::windows::kMsgFieldModified, OnLookupChanged)
 END_MESSAGE_MAP()
 
 CWizXMLExportPDA1::CWizXMLExportPDA1(CWizXMLExportPDA& sheet)
-    : CPageXMLExportPDA(sheet, IDD_XMLEXPORTPDA_ENVOI) {}
+    : CPageXMLExportPDA(sheet, IDD_XMLEXPORTPDA_ENVOI) {
+    WithoutHelp();
+}
 
 BOOL CWizXMLExportPDA1::OnInitDialog() {
     CPageXMLExportPDA::OnInitDialog();
@@ -148,7 +152,9 @@ CWizXMLExportPDA2::CWizXMLExportPDA2(CWizXMLExportPDA& sheet)
                      ids::kOxaExportCommerciauxSousTitre,
                      tx::windows::BornesPaire(sheet.m_commercialDe, sheet.m_commercialA, 27409,
                                               27411, 27410, 27412,
-                                              tx::windows::kRepresentantsPDA)) {}
+                                              tx::windows::kRepresentantsPDA)) {
+    WithoutHelp();
+}
 
 BOOL CWizXMLExportPDA2::OnSetActive() {
     Boutons(PSWIZB_BACK | PSWIZB_NEXT);
@@ -172,6 +178,8 @@ CWizXMLExportPDA::CWizXMLExportPDA(CWnd* parent)
                             .Left(kPdaAdresseMax)),
       m_envoi(*this), m_commerciaux(*this), m_options(*this), m_contacts(*this) {
     SetTitle(tx::core::ResourceText(ids::kOxaExportPDA).c_str());
+    SetWatermark(kWatermarkPDA);
+    SetHeaderBitmap(kBandeauPDA);
     for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{
              &m_envoi, &m_commerciaux, &m_options, &m_articles, &m_familles, &m_fournisseurs,
              &m_contacts, &m_clients, &m_famillesClients})

@@ -26,8 +26,10 @@ Chaine XmlImportTitle() {
 
 } // namespace
 
-CWizXMLImport1::CWizXMLImport1(CWizXMLImport& sheet)
-    : CWizPropertyPage(kTemplate), m_sheet(sheet) {}
+CWizXMLImport1::CWizXMLImport1(CWizXMLImport& sheet) : CWizPropertyPage(kTemplate), m_sheet(sheet) {
+    // The only page: shown beside the watermark, without header.
+    m_bHideHeader = TRUE;
+}
 
 BOOL CWizXMLImport1::OnInitDialog() {
     CWizPropertyPage::OnInitDialog();
@@ -38,6 +40,8 @@ BOOL CWizXMLImport1::OnInitDialog() {
         m_filtre.SetItemData(
             m_filtre.AddString(tx::core::ResourceText(kXmlImportFilters[i]).c_str()), DWORD_PTR(i));
     m_filtre.SetCurSel(0);
+    // The orders' warehouse only: no entry for all of them.
+    m_depot.Init(*this, false);
     return TRUE;
 }
 
@@ -49,6 +53,11 @@ BOOL CWizXMLImport1::OnSetActive() {
 BOOL CWizXMLImport1::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (LOWORD(wParam) == kParametres) {
         OpenParamsOxatis(this);
+        return TRUE;
+    }
+    if (LOWORD(wParam) == kDepot) {
+        if (HIWORD(wParam) == CBN_SELCHANGE)
+            m_depot.OnChange();
         return TRUE;
     }
     return CWizPropertyPage::OnCommand(wParam, lParam);
@@ -67,6 +76,8 @@ CWizXMLImport::CWizXMLImport(CWnd* parent)
     : CPropertySheet(ids::kOxaTelechargementCommandes, parent, 0), m_page(*this) {
     SetWizardMode();
     SetTitle(XmlImportTitle().c_str());
+    SetWatermark(IDB_BOUTIQUE_FILIGRANE);
+    SetHeaderBitmap(IDB_BOUTIQUE_BANDEAU);
     m_from.Today();
     m_to.Today();
     AddPage(&m_page);

@@ -1,7 +1,9 @@
 // The order download's one-page wizard: the period of the orders, which of their dates the
-// period applies to, and a link to the shop account's settings. Finish asks for confirmation.
+// period applies to, the warehouse of the orders, and a link to the shop account's settings.
+// Finish asks for confirmation.
 #pragma once
 
+#include "exchange/webshop/WizBoutique.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/PropertySheet.h"
 #include "windows/controls/DateEdits.h"
@@ -18,7 +20,9 @@ public:
         kPeriode = 25379,
         kDu = 25265,
         kAu = 25267,
-        kFiltre = 26507
+        kFiltre = 26507,
+        kGroupeDepot = CWizChoixDepot::kGroupe,
+        kDepot = CWizChoixDepot::kCombo,
     };
 
     explicit CWizXMLImport1(CWizXMLImport& sheet);
@@ -33,6 +37,7 @@ private:
     EComboDefaultDate m_periode;
     CDateEdit m_du, m_au;
     CComboBox m_filtre;
+    CWizChoixDepot m_depot;
 };
 
 class CWizXMLImport : public CPropertySheet {

@@ -9,8 +9,16 @@
 
 namespace ids = tx::res::ids;
 
+namespace {
+// The wizard's pictures: the watermark of its page, and the header the frame keeps.
+constexpr UINT kWatermarkReceptionPDA = 6882, kBandeauReceptionPDA = 6881;
+} // namespace
+
 CWizXMLImportPDA1::CWizXMLImportPDA1(CWizXMLImportPDA& sheet)
-    : CWizPropertyPage(kTemplate), m_sheet(sheet) {}
+    : CWizPropertyPage(kTemplate), m_sheet(sheet) {
+    // The only page: shown beside the watermark, without header.
+    m_bHideHeader = TRUE;
+}
 
 BOOL CWizXMLImportPDA1::OnInitDialog() {
     CWizPropertyPage::OnInitDialog();
@@ -54,6 +62,8 @@ CWizXMLImportPDA::CWizXMLImportPDA(CWnd* parent)
     : CPropertySheet(ids::kOxaTelechargementCommandes, parent, 0), m_page(*this) {
     SetWizardMode();
     SetTitle(tx::core::ResourceText(ids::kOxaReceptionPDA).c_str());
+    SetWatermark(kWatermarkReceptionPDA);
+    SetHeaderBitmap(kBandeauReceptionPDA);
     m_from.Today();
     m_to.Today();
     AddPage(&m_page);

@@ -423,7 +423,9 @@ void CWizCopieDossier2::OnSelectAll() {
 // ----- 4515: the unused records to remove, and Finish -----
 
 CWizCopieDossier9::CWizCopieDossier9(CWizCopieDossier& sheet)
-    : CPageCopie(sheet, IDD_COPIE_SUPPRESSION) {}
+    : CPageCopie(sheet, IDD_COPIE_SUPPRESSION) {
+    WithoutHelp();
+}
 
 BOOL CWizCopieDossier9::OnSetActive() {
     Boutons(PSWIZB_BACK | PSWIZB_FINISH);
@@ -449,12 +451,6 @@ BOOL CWizCopieDossier9::OnWizardFinish() {
         return FALSE;
     }
     return TRUE;
-}
-
-BOOL CWizCopieDossier9::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-    if (message == WM_HELP)
-        return FALSE;
-    return CPageCopie::OnWndMsg(message, wParam, lParam, pResult);
 }
 
 // ----- the sheet -----

@@ -116,8 +116,6 @@ public:
     BOOL OnSetActive() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnWizardFinish() override;
-    // The page has no help topic: F1 is left unanswered.
-    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 };
 
 class CWizCopieDossier : public CPropertySheet {

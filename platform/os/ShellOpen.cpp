@@ -5,11 +5,13 @@
 #include "core/ResourceText.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <system_error>
 #include <thread>
 
 extern char** environ;
@@ -36,8 +38,9 @@ bool IsLink(const char* text) {
     return *p == ':' && p - text >= 2; // one letter before ':' would be a drive, not a scheme
 }
 
-// `argument` null starts the program without argument.
-bool Spawn(const char* program, const char* argument) {
+// `argument` null starts the program without argument. 0 when started, else the system's
+// error.
+int Spawn(const char* program, const char* argument) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     // The program started inherits no open file of ours (dossier databases, logs).
@@ -47,13 +50,13 @@ bool Spawn(const char* program, const char* argument) {
     const int error = posix_spawnp(&pid, program, &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0)
-        return false;
+        return error;
     // It may run as long as the document stays open: reap it without waiting here.
     std::thread([pid] {
         int status = 0;
         waitpid(pid, &status, 0);
     }).detach();
-    return true;
+    return 0;
 }
 
 } // namespace
@@ -82,12 +85,16 @@ OpenResult StartOpener(const char* fileOrLink) {
         // An absolute path never starts with '-', so the opener cannot read it as an option.
         argument = path.string();
     }
-    return Spawn(g_opener.load(), argument.c_str()) ? OpenResult::Started : OpenResult::Failed;
+    return Spawn(g_opener.load(), argument.c_str()) == 0 ? OpenResult::Started : OpenResult::Failed;
 }
 
-bool StartProgram(const char* path, const char* argument) {
+bool StartProgram(const char* path, const char* argument, std::string* reason) {
     // Only a path names the program: a bare name is never looked up along PATH.
-    return path != nullptr && std::strchr(path, '/') != nullptr && Spawn(path, argument);
+    const int error =
+        path != nullptr && std::strchr(path, '/') != nullptr ? Spawn(path, argument) : ENOENT;
+    if (error != 0 && reason != nullptr)
+        *reason = std::system_category().message(error);
+    return error == 0;
 }
 
 } // namespace tx::os

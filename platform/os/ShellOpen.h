@@ -1,6 +1,8 @@
 // Opening a file or a link with the program the desktop associates with it.
 #pragma once
 
+#include <string>
+
 class CWnd;
 
 // Opens a file, folder or link (http:, https:, ftp:, mailto:, www.) with the desktop's opener.
@@ -17,8 +19,9 @@ enum class OpenResult { Started, FileNotFound, PathNotFound, Failed };
 OpenResult StartOpener(const char* fileOrLink);
 
 // Starts the program at `path` with `argument` as its one argument (none when null), without
-// shell, and without waiting for it; false when it could not be started.
-bool StartProgram(const char* path, const char* argument = nullptr);
+// shell, and without waiting for it; false when it could not be started, with the system's
+// reason in `reason` when given.
+bool StartProgram(const char* path, const char* argument = nullptr, std::string* reason = nullptr);
 
 // The program started to open things ("xdg-open"); tests replace it. Returns the previous one.
 const char* SetOpenerProgram(const char* program);

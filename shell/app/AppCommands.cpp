@@ -324,6 +324,9 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
     case CommandForm::LineSearch:
         OpenLineSearch(uint8_t(command.argument));
         return;
+    case CommandForm::PointOfSale:
+        LaunchPointOfSale();
+        return;
     case CommandForm::WebPage:
     case CommandForm::Waits:
         if ((command.waitsFor == ids::kWaitsPrints || command.waitsFor == ids::kWaitsStatistics ||
@@ -342,7 +345,8 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
             return;
         if ((command.waitsFor == ids::kWaitsAccountingTransfer ||
              command.waitsFor == ids::kWaitsTradeDeclaration ||
-             command.waitsFor == ids::kWaitsImportsExports) &&
+             command.waitsFor == ids::kWaitsImportsExports ||
+             command.waitsFor == ids::kWaitsReferenceReset) &&
             theAccountingCommands && theAccountingCommands(command.id))
             return;
         // The dunning window's template says itself when the window has not come.

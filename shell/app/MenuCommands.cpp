@@ -160,7 +160,7 @@ constexpr MenuCommand kCommands[] = {
     {20611, F::Waits, 0, false, ids::kWaitsUpdates},
     {20612, F::Waits, 0, false, ids::kWaitsUpdates},
     {3817, F::Waits, 0, false, ids::kWaitsUpdates},
-    {6307, F::Waits, 0, false, ids::kWaitsPointOfSale},
+    {6307, F::PointOfSale, 0, false, 0},
     {6316, F::Waits, 0, false, ids::kWaitsWebShop},
     {6317, F::Waits, 0, false, ids::kWaitsWebShop},
     {6318, F::Waits, 0, false, ids::kWaitsWebShop},

@@ -28,6 +28,7 @@ enum class CommandForm : uint8_t {
     Backup,      // the dossier backed up (`argument` 0) or restored (1)
     Frame,       // the main frame's own command `argument`
     Welcome,     // the welcome screen with the list of dossiers
+    PointOfSale, // the point-of-sale program started on the dossier
     Waits,       // the part of the program it opens has not come yet
 };
 

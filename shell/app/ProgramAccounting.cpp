@@ -35,7 +35,6 @@ namespace tx::shell {
 namespace {
 
 constexpr unsigned kDeclarationDEB = 4170;
-constexpr unsigned kReinitCodesPostaux = 2371;
 constexpr unsigned kZQExport = 20714;
 constexpr UINT kRelancerVersComptabilite = 20824, kRelancerVersCabinet = 20825;
 constexpr unsigned kTransfertComptable = 5755;
@@ -51,13 +50,15 @@ Chaine LoggedUserName() {
     return login.IsLoginActive() ? login.GetCurrentUser() : Chaine();
 }
 
-// The reset of the postal codes, departments and countries; the dossier stays closed after it.
-void ReinitReferences(CTarlenApp& app) {
+// A reset of reference tables; the dossier opens again after it when the reset says so.
+void ReinitReferences(CTarlenApp& app, const tx::accounting::ReferenceReset& reset) {
+    const Chaine dossier = app.GetDossierPath();
     tx::accounting::ReinitReferencesHost host;
     host.exclusive = TakeDossierAlone;
     host.saveModified = [&app] { return app.SaveAllModified() != FALSE; };
-    host.closeDossier = [&app] { app.CloseDossierForSave(); };
-    tx::accounting::RunReinitReferences(app.GetMainWnd(), host);
+    host.closeDossier = [&app, &reset] { app.CloseDossierForSave(reset.reopen); };
+    host.reopenDossier = [&app, &dossier] { app.OpenDossierFile(dossier); };
+    tx::accounting::RunReinitReferences(app.GetMainWnd(), host, reset);
 }
 
 // What the transfer's text file names: the program, its version and the open dossier.
@@ -143,8 +144,8 @@ void InstallProgramAccounting(CTarlenApp& app) {
                 tx::accounting::RunZQExport(info.m_strExport, verb, documents));
             return true;
         }
-        if (id == kReinitCodesPostaux) {
-            ReinitReferences(*app);
+        if (const tx::accounting::ReferenceReset* reset = tx::accounting::FindReferenceReset(id)) {
+            ReinitReferences(*app, *reset);
             return true;
         }
         if (tx::accounting::RunMasterExportCommand(id, app->GetMainWnd(), LoggedUserName))

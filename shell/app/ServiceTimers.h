@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/Chaine.h"
+#include "core/UsageLog.h"
 
 #include <functional>
 #include <map>
@@ -26,17 +27,8 @@ public:
     virtual void SendLog() = 0;
 };
 
-// The usage log's server, started for the user once the program runs interactively.
-class UsageLog {
-public:
-    virtual ~UsageLog() = default;
-    virtual void Start(const Chaine& user) = 0;
-    virtual void Stop() = 0;
-    // The user's hosting forbids the usage log: nothing is recorded.
-    virtual void ForceDisableLogging() = 0;
-    // Records event `event` with its named values.
-    virtual void Log(int event, const std::map<std::string, std::string>& values) = 0;
-};
+// The usage log, started for the user once the program runs interactively.
+using UsageLog = tx::core::UsageLog;
 
 // The usage events of a dossier's backup and restore, each written once the work is done.
 inline constexpr int kUsageBackupDone = -11;

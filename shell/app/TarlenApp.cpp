@@ -159,19 +159,18 @@ BOOL CTarlenApp::InitInstance() {
 
 namespace {
 tx::shell::WebClient* theWebClient = nullptr;
-tx::shell::UsageLog* theUsageLog = nullptr;
 } // namespace
 
 void CTarlenApp::SetWebClient(tx::shell::WebClient* client) {
     theWebClient = client;
 }
 
-void CTarlenApp::SetUsageLog(tx::shell::UsageLog* log) {
-    theUsageLog = log;
+void CTarlenApp::SetUsageLog(tx::core::UsageLog* log) {
+    tx::core::SetUsageLog(log);
 }
 
-tx::shell::UsageLog* CTarlenApp::GetUsageLog() {
-    return theUsageLog;
+tx::core::UsageLog* CTarlenApp::GetUsageLog() {
+    return tx::core::GetUsageLog();
 }
 
 void CTarlenApp::StartServiceTimers() {
@@ -180,7 +179,7 @@ void CTarlenApp::StartServiceTimers() {
         const tx::shell::EnablingState state = GetEnablingState(false);
         return tx::shell::ServiceRestrictions{state.noUpdates, state.noUsageLog};
     });
-    m_serviceTimers->Start(theWebClient, theUsageLog, EUserLogin::Instance().GetCurrentUser());
+    m_serviceTimers->Start(theWebClient, GetUsageLog(), EUserLogin::Instance().GetCurrentUser());
 }
 
 int CTarlenApp::CheckSingleInstance() {
@@ -498,6 +497,7 @@ void CTarlenApp::OnDossierOpened(const char* path) {
     m_bDossierOpen = true;
     WelcomeScreen::Close();
     SetLastDossier(path);
+    m_lastOpenedDossier = m_strDossierPath;
     LastDossierSetting().Set(m_strDossierPath);
     m_nMenuId = kMenuDossier;
     if (CMainFrame* frame = GetMainFrame()) {

@@ -45,12 +45,14 @@ class StockWizardCommands;
 class PrintCommands;
 class ServiceTimers;
 class QtTimerHost;
-class UsageLog;
 class WebClient;
 struct EnablingState;
 struct CommandState;
 struct MenuCommand;
 } // namespace tx::shell
+namespace tx::core {
+class UsageLog;
+} // namespace tx::core
 namespace tx::print {
 class CPrintBatchEngine;
 class PrintBatchHost;
@@ -228,6 +230,9 @@ public:
     // Tells the user that a command cannot run until `part` (a string naming a part of the
     // program) is there.
     void SayCommandWaits(uint32_t part);
+    // Starts the point-of-sale program on the dossier opened last in this run; says why when it
+    // cannot start.
+    void LaunchPointOfSale();
     const tx::shell::DocumentKindNames& GetDocumentKindNames() const { return m_kindNames; }
 
     // ---- users ----
@@ -328,8 +333,8 @@ public:
     // The web client (updates, usage-log sending) and the usage log, given by those services;
     // null until then: no service timer starts.
     static void SetWebClient(tx::shell::WebClient* client);
-    static void SetUsageLog(tx::shell::UsageLog* log);
-    static tx::shell::UsageLog* GetUsageLog();
+    static void SetUsageLog(tx::core::UsageLog* log);
+    static tx::core::UsageLog* GetUsageLog();
     // The update and usage-log timers of interactive use; null in command-line runs.
     const tx::shell::ServiceTimers* GetServiceTimers() const { return m_serviceTimers.get(); }
     // The telephony service the phone menus hand their recipient to; null until one is given.
@@ -390,6 +395,8 @@ private:
     bool m_bRegistryRoot = false;
     bool m_bDemoDossier = false;
     Chaine m_strDossierPath;
+    // The dossier opened last in this run, kept once it is closed.
+    Chaine m_lastOpenedDossier;
     Chaine m_szDepotDefaut;
     std::array<CDocTemplate*, size_t(tx::shell::DocTemplateSlot::Count)> m_templates{};
     void RunMenuCommand(const tx::shell::MenuCommand& command);

@@ -1,12 +1,16 @@
-// The reset of the postal codes, departments and countries, from the postal codes list's menu
-// of the program started on the demonstration dossier: the tables take the records of the
+// The resets of the reference tables from their lists' menus, in the program started on the
+// demonstration dossier: the postal codes, departments and countries take the records of the
 // copies the program ships, all three or none, and the dossier is closed for the user to open
-// again.
+// again; the activity codes, recycling scales and customs codes take theirs, and the dossier
+// opens again.
 #include "accounting/imports/ReinitReferences.h"
 #include "core/NativePath.h"
 #include "core/ResourceText.h"
+#include "dictionary/rec/CNC8.h"
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/DEEE.h"
 #include "dictionary/rec/Depart.h"
+#include "dictionary/rec/NAF.h"
 #include "dictionary/rec/Pays.h"
 #include "dictionary/rec/Villes.h"
 #include "platform/dictionary/DDico.h"
@@ -19,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <set>
 
 namespace tx::test {
@@ -76,9 +81,9 @@ protected:
         r.SetPaysVille(1);
         ASSERT_GE(copy.Insert(), 0);
     }
-    // The reset as the postal codes list's menu asks it of the main window.
-    void ResetFromTheList() {
-        CBrowseViewTarlen* list = OpenList(kPostalCodesList);
+    // The reset as list `command`'s menu asks it of the main window.
+    void ResetFromTheList(unsigned command = kPostalCodesList) {
+        CBrowseViewTarlen* list = OpenList(command);
         ASSERT_NE(list, nullptr);
         list->SendMessage(WM_COMMAND, 20404);
         QApplication::processEvents();
@@ -147,6 +152,59 @@ TEST_F(ReinitReferencesTest, NoAtTheQuestionOrAnUnreadableCopyChangesNothing) {
                                         ResourceText(ids::kReinitReferencesEchec).c_str()}));
     EXPECT_TRUE(m_app->IsDossierOpen());
     EXPECT_EQ(Texts(tx::rec::Villes::kTable, 10), m_towns) << "the towns replaced first went back";
+}
+
+TEST_F(ReinitReferencesTest, ActivityCodesScalesAndCustomsCodesTakeTheirCopyAndTheDossierReopens) {
+    const struct {
+        const char* what;
+        unsigned list;
+        uint32_t table;
+        size_t labelOffset;
+        uint32_t done;
+        std::function<void(uint8_t*)> fill;
+    } cases[] = {
+        {"activity codes", 20130, tx::rec::NAF::kTable, 6, ids::kReinitNafTermine,
+         [](uint8_t* r) {
+             tx::rec::NAF(r).SetCode("01.11Z");
+             tx::rec::NAF(r).SetLibelle("Copie");
+         }},
+        {"recycling scales", 20462, tx::rec::DEEE::kTable, 2, ids::kReinitDeeeTermine,
+         [](uint8_t* r) {
+             tx::rec::DEEE(r).SetNumDEEE(7);
+             tx::rec::DEEE(r).SetLibelleDEEE("Copie");
+         }},
+        {"customs codes", 20208, tx::rec::CNC8::kTable, 10, ids::kReinitNc8Termine,
+         [](uint8_t* r) {
+             tx::rec::CNC8(r).SetCode("01012100");
+             tx::rec::CNC8(r).SetLibelle("Copie");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteCopy(c.table, [&](EDataTable& copy) {
+            copy.InitBuffer();
+            c.fill(copy.GetBuffer());
+            ASSERT_GE(copy.Insert(), 0);
+        });
+        // No at the question leaves the table as it is.
+        const std::set<std::string> before = Texts(c.table, c.labelOffset);
+        m_boxes.shown.clear();
+        m_boxes.answer = kResultNo;
+        ResetFromTheList(c.list);
+        EXPECT_EQ(Texts(c.table, c.labelOffset), before);
+
+        m_boxes.shown.clear();
+        m_boxes.answer = kResultYes;
+        ResetFromTheList(c.list);
+        EXPECT_EQ(m_boxes.shown,
+                  (std::vector<std::string>{ResourceText(ids::kConfirmezOperation).c_str(),
+                                            ResourceText(c.done).c_str()}));
+        ASSERT_TRUE(m_app->IsDossierOpen()) << "opened again";
+        EXPECT_EQ(m_app->GetDossierPath(), m_dossier);
+        EXPECT_EQ(Texts(c.table, c.labelOffset), std::set<std::string>{"Copie"});
+    }
+    EXPECT_EQ(Texts(tx::rec::Villes::kTable, 10), m_towns) << "other tables untouched";
+    EXPECT_EQ(Texts(tx::rec::Client::kTable, 0), m_customers);
 }
 
 } // namespace

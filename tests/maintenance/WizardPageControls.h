@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ui/Icons.h"
+#include "platform/ui/PropertySheet.h"
 #include "platform/ui/Wnd.h"
 #include "windows/controls/DateEdits.h"
 
@@ -49,6 +50,13 @@ inline bool SheetShowsImage(CWnd& sheet, UINT id, QSize size) {
             label->pixmap().toImage() == expected)
             return true;
     return false;
+}
+
+// Whether wizard `sheet` shows the picture of its active page: the watermark beside a page
+// without header, the header picture above the others.
+inline bool ShowsPagePicture(CPropertySheet& sheet, UINT watermark, UINT header) {
+    return sheet.GetActivePage()->m_bHideHeader ? SheetShowsImage(sheet, watermark, {164, 314})
+                                                : SheetShowsImage(sheet, header, {48, 48});
 }
 
 } // namespace tx::test

@@ -13,7 +13,7 @@
 #include "shell/app/BackupProposal.h"
 #include "shell/app/ProgramBackup.h"
 #include "tests/shell/DemoAppTest.h"
-#include "tests/shell/RecordedUsageLog.h"
+#include "tests/support/RecordingUsageLog.h"
 #include "tests/support/TableDigests.h"
 
 #include <filesystem>
@@ -85,7 +85,7 @@ protected:
         ASSERT_TRUE(customers.DeleteOne());
     }
 
-    tx::test::RecordedUsageLog m_usage;
+    tx::test::RecordingUsageLog m_usage;
 };
 
 TEST_F(BackupRestoreTest, BackupThenRestoreGivesTheDossierBackTableByTable) {

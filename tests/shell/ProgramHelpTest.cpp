@@ -2,9 +2,10 @@
 // call shown in the status bar under the environment's help-id options.
 #include "platform/ui/Frame.h"
 #include "platform/ui/StatusBar.h"
-#include "tests/shell/RecordedUsageLog.h"
+#include "shell/app/ServiceTimers.h"
 #include "tests/shell/ShellTestApp.h"
 #include "tests/shell/ShellTestFolder.h"
+#include "tests/support/RecordingUsageLog.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,12 @@
 
 namespace {
 
+using EventLog = tx::test::RecordingUsageLog;
+
 using ProgramHelpTest = tx::test::ShellTestFolder;
 
 TEST_F(ProgramHelpTest, HelpCallsAreLoggedAndShowTheirTopicOnRequest) {
-    tx::test::RecordedUsageLog log;
+    EventLog log;
     CTarlenApp::SetUsageLog(&log);
     tx::test::ShellTestApp app({});
     ASSERT_TRUE(app.InitInstance());

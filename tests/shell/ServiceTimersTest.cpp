@@ -65,6 +65,9 @@ struct FakeLog final : tx::shell::UsageLog {
     void Log(int event, const std::map<std::string, std::string>&) override {
         calls.push_back("log " + std::to_string(event));
     }
+    void IncCounter(int counter, int64_t) override {
+        calls.push_back("count " + std::to_string(counter));
+    }
     std::vector<std::string> calls;
 };
 

@@ -39,7 +39,7 @@ BOOL CWizPropertyPage::PreTranslateMessage(MSG* pMsg) {
 }
 
 BOOL CWizPropertyPage::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-    if (message == WM_HELP) {
+    if (message == WM_HELP && m_nIDHelp != 0) {
         OnHelp();
         if (pResult)
             *pResult = TRUE;
@@ -49,7 +49,8 @@ BOOL CWizPropertyPage::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRES
 }
 
 void CWizPropertyPage::OnHelp() {
-    if (CWinApp* app = AfxGetApp())
+    CWinApp* app = AfxGetApp();
+    if (app && m_nIDHelp != 0)
         app->WinHelpInternal(m_nIDHelp + kHelpContextBase, HELP_CONTEXT);
 }
 

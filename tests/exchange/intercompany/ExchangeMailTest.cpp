@@ -24,6 +24,7 @@
 #include "tests/exchange/intercompany/ExchangeMailFixture.h"
 #include "tests/support/ImapSink.h"
 #include "tests/support/MailReader.h"
+#include "tests/support/RecordingUsageLog.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/SmtpSink.h"
 
@@ -35,6 +36,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,10 @@ constexpr unsigned kInvoiceList = 6217;
 
 class ExchangeMailTest : public tx::test::ExchangeMailFixture {
 protected:
+    // The usage log, installed before the program starts and kept until it has ended: a
+    // program started with a log holds it until its exit.
+    tx::test::RecordingUsageLog m_usage;
+
     void TearDown() override {
         if (CPopupFacture* popup = CPopupFacture::Current())
             popup->Close();
@@ -162,6 +168,7 @@ TEST_F(ExchangeMailTest, SelectedInvoicesLeaveInOneMailAndAreFlaggedAndLogged) {
                                   "fixe : FC,  Num\xe9ro : 71004\n");
     EXPECT_EQ(Stored("Name"), "N\xe9goce Bernard");
     EXPECT_EQ(Stored("Adress"), "achats@bernard.test");
+    EXPECT_EQ(m_usage.counters, (std::map<int, int64_t>{{2012, 3}}));
 }
 
 TEST_F(ExchangeMailTest, MailRefusedIsToldFlagsNothingAndIsLogged) {
@@ -173,6 +180,7 @@ TEST_F(ExchangeMailTest, MailRefusedIsToldFlagsNothingAndIsLogged) {
     EXPECT_EQ(Flags(), (std::vector<int>{0, 0, 0, 0}));
     EXPECT_NE(LastSendingEvent().find("A : achats@bernard.test\n"), std::string::npos)
         << "no name: the address stands for it";
+    EXPECT_EQ(m_usage.counters, (std::map<int, int64_t>{{2011, 1}})) << "one mail not sent";
 }
 
 TEST_F(ExchangeMailTest, CancelledRecipientSendsWritesAndLogsNothing) {
@@ -184,6 +192,7 @@ TEST_F(ExchangeMailTest, CancelledRecipientSendsWritesAndLogsNothing) {
     EXPECT_EQ(Flags(), (std::vector<int>{0, 0, 0, 0}));
     EXPECT_EQ(LastSendingEvent(), before);
     EXPECT_TRUE(m_boxes.shown.empty());
+    EXPECT_TRUE(m_usage.counters.empty());
 }
 
 // The recipient dialog alone: what it proposes, what OK keeps and gives the mail.
@@ -315,6 +324,7 @@ TEST_F(ExchangeMailTest, MailedInvoicesAreReceivedFromTheMailboxAndImportedMails
         ADD_FAILURE() << box;
     EXPECT_EQ(tx::test::CountPieces(tx::documents::kFacture), 2);
     EXPECT_EQ(FilesIn(m_folder / "maildir" / "new"), 2u) << "the mail imported is deleted";
+    EXPECT_EQ(m_usage.counters[2000], 1) << "one mail imported";
 
     // The mail left waits: the next check lists it alone, and then it is imported too.
     popup = CheckMail();
@@ -331,6 +341,7 @@ TEST_F(ExchangeMailTest, MailedInvoicesAreReceivedFromTheMailboxAndImportedMails
               "");
     EXPECT_EQ(tx::test::CountPieces(tx::documents::kFacture), 3);
     EXPECT_EQ(FilesIn(m_folder / "maildir" / "new"), 1u) << "the mail without files stays";
+    EXPECT_EQ(m_usage.counters, (std::map<int, int64_t>{{2000, 2}, {2012, 3}}));
     EXPECT_EQ(CheckMail(), nullptr) << "no exchange mail waits any more";
 }
 
@@ -384,6 +395,47 @@ TEST_F(ExchangeMailTest, WaitingMailsCancelledOrGoneAreLeftAlone) {
     EXPECT_EQ(taken.Files[0].displayName, "PIECES.XML");
     EXPECT_FALSE(manager.TakeIncomingMessage(taken, "Pieces.xml"));
     EXPECT_FALSE(manager.HasIncomingAttachment("Pieces.xml"));
+}
+
+// A mail whose "Pieces.xml" is no exchange file is refused with its reason, stays in the mailbox
+// and is counted as not imported.
+TEST_F(ExchangeMailTest, AMailWhoseFileIsRefusedStaysAndIsCountedAsNotImported) {
+    const std::filesystem::path inbox = m_folder / "inbox";
+    std::filesystem::create_directories(inbox);
+    const std::filesystem::path file = m_folder / "Pieces.xml";
+    std::ofstream(file) << "<QVX_EToE><Pieces><Piece><Type>21</Type>";
+    tx::mail::MailMessage mail;
+    mail.from = {"ventes@atelier-dupont.test", "Atelier Dupont"};
+    mail.to = {{"achats@bernard.test", "Bernard"}};
+    mail.subject = "Factures";
+    mail.attachments = {file.string()};
+    std::string mime, error;
+    ASSERT_TRUE(tx::mail::WriteMime(mail, mime, error)) << error;
+    std::ofstream(inbox / "1.eml", std::ios::binary) << mime;
+    tx::test::ImapSink mailbox(inbox);
+    ASSERT_TRUE(mailbox.Running());
+    UseMailbox(mailbox.Port());
+
+    CPopupFacture* popup = CheckMail();
+    ASSERT_NE(popup, nullptr);
+    const int invoices = tx::test::CountPieces(tx::documents::kFacture);
+    EXPECT_EQ(OpenWaitingMails(
+                  *popup,
+                  [](CWnd& dialog) {
+                      auto& list = dynamic_cast<CListeMailsImportDlg&>(dialog);
+                      list.Arbre().SetCheck(CListeMailsImportDlg::NoeudMail(0), true);
+                      return IDOK;
+                  },
+                  false),
+              "");
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_NE(m_boxes.shown[0].find("n'est pas un fichier d'\xe9"
+                                    "change"),
+              std::string::npos)
+        << m_boxes.shown[0];
+    EXPECT_EQ(tx::test::CountPieces(tx::documents::kFacture), invoices);
+    EXPECT_EQ(FilesIn(inbox), 1u) << "the mail stays";
+    EXPECT_EQ(m_usage.counters, (std::map<int, int64_t>{{2001, 1}}));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "tests/crm/MailServerSettings.h"
 #include "tests/exchange/intercompany/ExchangeMailFixture.h"
 #include "tests/support/MailReader.h"
+#include "tests/support/RecordingUsageLog.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/SmtpSink.h"
 
@@ -19,6 +20,7 @@
 #include <QComboBox>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,7 @@ protected:
 // without documents offers Finish only, and Back from there returns to the numbers and runs the
 // preparation again.
 TEST_F(SendingWizardTest, TheDocumentsOfThePeriodLeaveByMailAndAreFlagged) {
+    tx::test::RecordingUsageLog usage;
     tx::test::SmtpSink sink(m_folder / "maildir");
     ASSERT_TRUE(sink.Running());
     tx::test::UseMailServer(sink.Port());
@@ -130,6 +133,7 @@ TEST_F(SendingWizardTest, TheDocumentsOfThePeriodLeaveByMailAndAreFlagged) {
     EXPECT_EQ(Flags(), (std::vector<int>{0, 1, 1, 1}));
     EXPECT_EQ(Stored("Name"), "N\xe9goce Bernard");
     EXPECT_EQ(Stored("Adress"), "achats@bernard.test");
+    EXPECT_EQ(usage.counters, (std::map<int, int64_t>{{2010, 3}})) << "the documents mailed";
 
     // The next run proposes the recipient, and a name validated brings its contacts'
     // addresses; Cancel there sends nothing more.
@@ -161,12 +165,14 @@ TEST_F(SendingWizardTest, TheDocumentsOfThePeriodLeaveByMailAndAreFlagged) {
     EXPECT_EQ(sink.Messages().size(), 1u);
     EXPECT_EQ(Flags(), (std::vector<int>{0, 1, 1, 1}));
     EXPECT_EQ(Stored("Adress"), "achats@bernard.test") << "nothing kept on Cancel";
+    EXPECT_EQ(usage.counters, (std::map<int, int64_t>{{2010, 3}})) << "nothing counted on Cancel";
 }
 
 // Numbers given: the invoices in the range whose date also lies in the period, written into the
 // XML file named, which the next run proposes; a file that cannot be written keeps the wizard
 // on its page.
 TEST_F(SendingWizardTest, ANumberRangeWithinThePeriodGoesIntoTheFileNamed) {
+    tx::test::RecordingUsageLog usage;
     const std::filesystem::path file = m_folder / "envoi.xml";
     const std::filesystem::path badFile = m_folder / "absent" / "envoi.xml";
     EXPECT_EQ(
@@ -191,6 +197,7 @@ TEST_F(SendingWizardTest, ANumberRangeWithinThePeriodGoesIntoTheFileNamed) {
     EXPECT_EQ(Flags(), (std::vector<int>{0, 1, 1, 0}));
     EXPECT_FALSE(std::filesystem::exists(badFile));
     EXPECT_EQ(Stored("LastExportXML"), file.string());
+    EXPECT_EQ(usage.counters, (std::map<int, int64_t>{{2012, 2}})) << "the documents written";
 
     EXPECT_EQ(RunWizard([&](Wizard& wizard) {
                   ChooseKind(wizard, "Facture", "01/03/2026", "31/03/2026");

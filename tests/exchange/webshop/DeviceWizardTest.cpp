@@ -234,6 +234,54 @@ TEST_F(DeviceWizardTest, ThePagesFollowTheModeAndTheChoices) {
     EXPECT_TRUE(m_fake->sessionBlocks.empty());
 }
 
+// Every page shows the devices' pictures; only the item pages answer F1 with their topic.
+TEST_F(DeviceWizardTest, ThePagesShowTheirPicturesAndOnlyTheItemPagesHaveHelp) {
+    AddRep("R1", "Anne", "Martin", true);
+    Companion(true);
+    using P = CWizXMLExportPDA1;
+    // The choices made on each page so that Next goes through them all.
+    const std::vector<std::vector<UINT>> clicks = {
+        {P::kModeMobile, P::kSelectionCommerciaux, P::kArticles, P::kClients},
+        {},
+        {CWizEnvoiOptions::kSelection, CWizEnvoiOptions::kSelArticles,
+         CWizEnvoiOptions::kSelFamilles, CWizEnvoiOptions::kSelFournisseurs},
+        {},
+        {},
+        {},
+        {CWizEnvoiContacts::kSelection, CWizEnvoiContacts::kSelClients,
+         CWizEnvoiContacts::kSelFamilles},
+        {},
+        {}};
+    std::vector<UINT> pages;
+    std::vector<DWORD_PTR> asked;
+    EXPECT_EQ(Send([&](CWizXMLExportPDA& sheet) {
+                  WalkPages(sheet, clicks, 6873, 6880, pages, asked);
+                  return int(IDCANCEL);
+              }),
+              "");
+    EXPECT_EQ(pages, (std::vector<UINT>{IDD_XMLEXPORTPDA_ENVOI, IDD_XMLEXPORTPDA_COMMERCIAUX,
+                                        IDD_XMLEXPORTPDA_OPTIONS, IDD_XMLEXPORTPDA_ARTICLES,
+                                        IDD_XMLEXPORTPDA_FAMILLES, IDD_XMLEXPORTPDA_FOURNISSEURS,
+                                        IDD_XMLEXPORTPDA_CLIENTS, IDD_XMLEXPORTPDA_CODES_CLIENTS,
+                                        IDD_XMLEXPORTPDA_FAMILLES_CLIENTS}));
+    EXPECT_EQ(asked,
+              (std::vector<DWORD_PTR>{IDD_XMLEXPORTPDA_OPTIONS, IDD_XMLEXPORTPDA_ARTICLES,
+                                      IDD_XMLEXPORTPDA_FAMILLES, IDD_XMLEXPORTPDA_FOURNISSEURS}));
+
+    // The reception wizard's page stands beside its watermark and has its topic.
+    asked.clear();
+    tx::ui::ModalScript script;
+    script.ExpectDialog(kDeviceReceiveWizard, [&](CWnd& w) {
+        auto& sheet = dynamic_cast<CWizXMLImportPDA&>(w);
+        EXPECT_TRUE(SheetShowsImage(sheet, 6882, {164, 314}));
+        PressPageHelp(*sheet.GetActivePage(), m_app->helpTopics, asked);
+        return int(IDCANCEL);
+    });
+    Run(kDeviceReceiveCommand);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(asked, std::vector<DWORD_PTR>{CWizXMLImportPDA1::kTemplate});
+}
+
 TEST_F(DeviceWizardTest, TheCradleModeWaitsForTheDeviceThenSendsForItsRepresentative) {
     AddRep("R1", "Anne", "Martin", true);
     AddRep("R2", "Luc", "Bernard", true);

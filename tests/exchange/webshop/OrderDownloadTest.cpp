@@ -21,6 +21,7 @@
 #include "tables/parties/CContacts.h"
 #include "tests/exchange/webshop/WebShopProgramTest.h"
 #include "tests/support/FakeNubrantOrders.h"
+#include "tests/support/RecordingUsageLog.h"
 
 #include <map>
 #include <string>
@@ -108,6 +109,7 @@ protected:
 };
 
 TEST_F(OrderDownloadTest, ThreeOrdersBecomeOrdersOnceWithTheirCustomersAssigned) {
+    RecordingUsageLog usage;
     AddCustomer("DUPONT", "Dupont SA", "achat@dupont.example");
     const int customersBefore = Count(tx::rec::Client::kTable);
     m_fake->orders = {
@@ -186,6 +188,9 @@ TEST_F(OrderDownloadTest, ThreeOrdersBecomeOrdersOnceWithTheirCustomersAssigned)
           "1 Fiche(s) Client cr\xE9\xE9(s)", "1 Fiche(s) Article cr\xE9\xE9(s)",
           "1 Fiche(s) Mode de R\xE8glement cr\xE9\xE9(s)", "1 Fiche(s) Frais Port cr\xE9\xE9(s)"})
         EXPECT_TRUE(Contains(text)) << text;
+    // The usage log counts the documents made, the customers and the items created.
+    const std::map<int, int64_t> counted = {{31, 3}, {32, 1}, {33, 1}};
+    EXPECT_EQ(usage.counters, counted);
 
     // The same orders again: nothing is created and the user is told.
     m_questions.shown.clear();
@@ -199,6 +204,7 @@ TEST_F(OrderDownloadTest, ThreeOrdersBecomeOrdersOnceWithTheirCustomersAssigned)
     EXPECT_TRUE(Contains("Aucune pi\xE8"
                          "ce trouv\xE9"
                          "e sur le serveur pour la p\xE9riode du"));
+    EXPECT_EQ(usage.counters, counted);
 }
 
 TEST_F(OrderDownloadTest, ARefusalEndsTheRunWithItsMessage) {

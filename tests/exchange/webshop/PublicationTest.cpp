@@ -11,9 +11,11 @@
 #include "tables/items/PromosRemises.h"
 #include "tables/reference/JlEnvoiOxatis.h"
 #include "tests/exchange/webshop/WebShopProgramTest.h"
+#include "tests/support/RecordingUsageLog.h"
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -85,6 +87,7 @@ protected:
 };
 
 TEST_F(PublicationTest, ACatalogueIsSentOnceAndThenOnlyWhatChanged) {
+    RecordingUsageLog usage;
     MakeCatalogue(1000);
     ASSERT_TRUE(Publish());
     ASSERT_EQ(m_fake->uploads.size(), 1u);
@@ -108,6 +111,10 @@ TEST_F(PublicationTest, ACatalogueIsSentOnceAndThenOnlyWhatChanged) {
     // The session carried the account and the connection kind 0.
     ASSERT_FALSE(m_fake->identities.empty());
     EXPECT_EQ(m_fake->identities.back().substr(0, 16), "boutique|s3cret|");
+    // The usage log counts what was sent: products and categories; grids and sales
+    // representatives share a counter.
+    const std::map<int, int64_t> sentOnce = {{1320, 1000}, {37, 1}, {35, 0}, {38, 0}};
+    EXPECT_EQ(usage.counters, sentOnce);
 
     // Three items changed: only they are sent, with their family.
     for (int i : {3, 500, 999})
@@ -120,6 +127,7 @@ TEST_F(PublicationTest, ACatalogueIsSentOnceAndThenOnlyWhatChanged) {
     std::memcpy(&price, Uploaded("products")[0].data() + tx::webshop::product::kPrices, 8);
     EXPECT_EQ(price, 1.5);
     EXPECT_TRUE(Uploaded("categories").empty()); // the family did not change
+    EXPECT_EQ(usage.counters[1320], 1003);
 
     // Nothing changed: nothing is sent and the user is told.
     m_boxes.shown.clear();
@@ -127,6 +135,7 @@ TEST_F(PublicationTest, ACatalogueIsSentOnceAndThenOnlyWhatChanged) {
     EXPECT_EQ(m_fake->uploads.size(), 2u);
     ASSERT_EQ(m_boxes.shown.size(), 1u);
     EXPECT_EQ(m_boxes.shown[0], "Aucun article trouv\xE9 !\n");
+    EXPECT_EQ(usage.counters[1320], 1003) << "nothing sent, nothing counted";
 }
 
 TEST_F(PublicationTest, ALibraryErrorLeavesThePublicationRecordsUnchanged) {

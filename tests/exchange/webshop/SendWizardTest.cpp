@@ -8,7 +8,9 @@
 #include "exchange/webshop/OxaRecords.h"
 #include "exchange/webshop/OxaWebFields.h"
 #include "exchange/webshop/WizXMLExport.h"
+#include "exchange/webshop/WizXMLImport.h"
 #include "platform/os/RegKey.h"
+#include "tables/company/AppTables.h"
 #include "tables/items/CArtFourn.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/PromosRemises.h"
@@ -36,6 +38,7 @@ namespace web = tx::webshop::web;
 namespace product = tx::webshop::product;
 
 constexpr unsigned kSendCommand = 6314, kSendWizard = 6122;
+constexpr unsigned kSendDownloadCommand = 6315, kSendDownloadWizard = 6123;
 constexpr int kSendBigPicture = 4;
 
 class SendWizardTest : public WebShopProgramTest {
@@ -509,6 +512,96 @@ TEST_F(SendWizardTest, TheWarehouseChoiceIsKeptInTheSendJournalAtOnce) {
             "");
         EXPECT_EQ(CJlEnvoiOxatis().GetDepotCode(), Chaine(c.stored));
     }
+}
+
+// Every page of the send wizard shows the shop's pictures; the pages of what to send and of the
+// items answer F1 with their topic, the contacts' pages have none. The download wizard's page
+// stands beside the watermark and has its topic.
+TEST_F(SendWizardTest, TheShopWizardsShowTheirPicturesAndTheirHelpTopics) {
+    std::vector<DWORD_PTR> asked;
+    // The choices made on each page so that Next goes through them all.
+    const std::vector<std::vector<UINT>> clicks = {
+        {CWizXMLExport1::kArticles, CWizXMLExport1::kContacts},
+        {CWizXMLExport2::kSelection, CWizXMLExport2::kSelArticles, CWizXMLExport2::kSelFamilles,
+         CWizXMLExport2::kSelFournisseurs},
+        {},
+        {},
+        {},
+        {CWizXMLExport7::kSelection, CWizXMLExport7::kSelClients, CWizXMLExport7::kSelFamilles},
+        {},
+        {}};
+    std::vector<UINT> pages;
+    EXPECT_EQ(Send([&](CWizXMLExport& sheet) {
+                  WalkPages(sheet, clicks, IDB_BOUTIQUE_FILIGRANE, IDB_BOUTIQUE_BANDEAU, pages,
+                            asked);
+                  return int(IDCANCEL);
+              }),
+              "");
+    EXPECT_EQ(pages, (std::vector<UINT>{IDD_XMLEXPORT_ENVOI, IDD_XMLEXPORT_OPTIONS,
+                                        IDD_XMLEXPORT_ARTICLES, IDD_XMLEXPORT_FAMILLES,
+                                        IDD_XMLEXPORT_FOURNISSEURS, IDD_XMLEXPORT_CONTACTS,
+                                        IDD_XMLEXPORT_CLIENTS, IDD_XMLEXPORT_FAMILLES_CLIENTS}));
+    EXPECT_EQ(asked, (std::vector<DWORD_PTR>{IDD_XMLEXPORT_ENVOI, IDD_XMLEXPORT_OPTIONS,
+                                             IDD_XMLEXPORT_ARTICLES, IDD_XMLEXPORT_FAMILLES,
+                                             IDD_XMLEXPORT_FOURNISSEURS}));
+
+    asked.clear();
+    tx::ui::ModalScript script;
+    script.ExpectDialog(kSendDownloadWizard, [&](CWnd& w) {
+        auto& sheet = dynamic_cast<CWizXMLImport&>(w);
+        EXPECT_TRUE(SheetShowsImage(sheet, IDB_BOUTIQUE_FILIGRANE, {164, 314}));
+        PressPageHelp(*sheet.GetActivePage(), m_app->helpTopics, asked);
+        return int(IDCANCEL);
+    });
+    Run(kSendDownloadCommand);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(asked, std::vector<DWORD_PTR>{CWizXMLImport1::kTemplate});
+}
+
+// The download wizard offers the warehouses alone, and shares the choice with the send wizard
+// both ways.
+TEST_F(SendWizardTest, TheDownloadWizardSharesTheWarehouseChoice) {
+    CDepot depots;
+    depots.InitBuffer();
+    depots.Rec().SetCode("D2");
+    depots.Rec().SetLibelle("Depot D2");
+    ASSERT_GE(depots.Insert(), 0);
+    CJlEnvoiOxatis().SetDepotCode(Chaine("D2"));
+    std::vector<std::string> offered;
+    tx::ui::ModalScript script;
+    script.ExpectDialog(kSendDownloadWizard, [&](CWnd& w) {
+        CWnd& page = *dynamic_cast<CWizXMLImport&>(w).GetActivePage();
+        auto* combo = dynamic_cast<CComboBox*>(page.GetDlgItem(CWizXMLImport1::kDepot));
+        EXPECT_NE(combo, nullptr);
+        if (combo == nullptr)
+            return int(IDCANCEL);
+        EXPECT_TRUE(Shown(page, CWizXMLImport1::kGroupeDepot));
+        for (int i = 0; i < combo->GetCount(); ++i)
+            offered.push_back(combo->GetLBText(i));
+        EXPECT_EQ(combo->GetLBText(combo->GetCurSel()), "Depot D2");
+        combo->SetCurSel(0);
+        page.SendMessage(WM_COMMAND, MAKELONG(WORD(CWizXMLImport1::kDepot), WORD(CBN_SELCHANGE)),
+                         0);
+        return int(IDCANCEL);
+    });
+    Run(kSendDownloadCommand);
+    EXPECT_EQ(script.Verify(), "");
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(std::find(offered.begin(), offered.end(), "Tous les d\xE9p\xF4ts"), offered.end());
+    EXPECT_EQ(offered.back(), "Depot D2");
+    const Chaine first = AppTables::Get().ListeDepots[1].code;
+    EXPECT_EQ(CJlEnvoiOxatis().GetDepotCode(), first);
+    // The send wizard shows the warehouse chosen for the downloads.
+    EXPECT_EQ(Send([&](CWizXMLExport& sheet) {
+                  auto* combo =
+                      dynamic_cast<CComboBox*>(sheet.m_envoi.GetDlgItem(CWizXMLExport1::kDepot));
+                  EXPECT_NE(combo, nullptr);
+                  if (combo != nullptr) {
+                      EXPECT_EQ(combo->GetLBText(combo->GetCurSel()), offered.front());
+                  }
+                  return int(IDCANCEL);
+              }),
+              "");
 }
 
 TEST_F(SendWizardTest, GridsAloneEndOnTheFirstPageAndAreLogged) {

@@ -6,9 +6,12 @@
 #include "exchange/webshop/OxaRecords.h"
 #include "platform/webshop/EOAWModule.h"
 #include "shell/app/ProgramExchange.h"
+#include "tests/maintenance/WizardPageControls.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "tests/support/FakeNubrant.h"
 #include "tests/support/RecordingMessageBoxes.h"
+
+#include <QAbstractButton>
 
 #include <set>
 #include <string>
@@ -59,6 +62,30 @@ protected:
             codes.insert(
                 reinterpret_cast<const char*>(record.data() + tx::webshop::product::kCode));
         return codes;
+    }
+
+    // Through the pages of wizard `sheet`, with the clicks of `clicks` (one list a page) made on
+    // each before Next: each page shows its picture (`watermark` beside a page without header,
+    // else `header`), and F1 is pressed on it. The pages seen and the topics F1 asked go to
+    // `pages` and `asked`.
+    void WalkPages(CPropertySheet& sheet, const std::vector<std::vector<UINT>>& clicks,
+                   UINT watermark, UINT header, std::vector<UINT>& pages,
+                   std::vector<DWORD_PTR>& asked) {
+        for (size_t i = 0; i < clicks.size(); ++i) {
+            CPropertyPage& page = *sheet.GetActivePage();
+            pages.push_back(page.GetTemplateId());
+            EXPECT_TRUE(ShowsPagePicture(sheet, watermark, header)) << page.GetTemplateId();
+            PressPageHelp(page, m_app->helpTopics, asked);
+            for (const UINT click : clicks[i]) {
+                QAbstractButton* box = PageBox(page, int(click));
+                ASSERT_NE(box, nullptr) << click;
+                box->click();
+                QApplication::processEvents();
+            }
+            if (i + 1 < clicks.size()) {
+                EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+            }
+        }
     }
 
     FakeNubrantState* m_fake = nullptr;
