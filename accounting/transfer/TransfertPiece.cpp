@@ -171,24 +171,29 @@ int32_t TransfertPiece::EcritureCompte(CPiece& piece, const Chaine& compte,
 void TransfertPiece::EcrituresRemises(CPiece& piece) {
     const tx::rec::Piece r = piece.Rec();
     const bool vente = EstVente(r.TypePiece());
-    const char side = vente ? 'D' : 'C';
-    if (m_societe.RemiseSuppApart(vente) && r.Remise2() != 0.0) {
+    // The additional discount first, then the discount; each on the account of its side.
+    const struct {
+        bool apart;
+        double taux, montant;
+        const Chaine &compteVente, &compteAchat;
+        uint32_t defautVente, defautAchat, libelle;
+    } remises[] = {
+        {m_societe.RemiseSuppApart(vente), r.Remise2(), r.MontantRemise2(),
+         m_societe.compteRemiseSuppVente, m_societe.compteRemiseSuppAchat,
+         ids::kCompteRemiseSuppVente, ids::kCompteRemiseSuppAchat, ids::kLibelleRemisesSupp},
+        {m_societe.RemiseApart(vente), r.Remise1(), r.MontantRemise1(), m_societe.compteRemiseVente,
+         m_societe.compteRemiseAchat, ids::kCompteRemiseVente, ids::kCompteRemiseAchat,
+         ids::kLibelleRemises},
+    };
+    for (const auto& remise : remises) {
+        if (!remise.apart || remise.taux == 0.0)
+            continue;
         Entete(piece);
         EcritureCompte(piece,
-                       vente ? PremierCompte({m_societe.compteRemiseSuppVente,
-                                              ResourceText(ids::kCompteRemiseSuppVente)})
-                             : PremierCompte({m_societe.compteRemiseSuppAchat,
-                                              ResourceText(ids::kCompteRemiseSuppAchat)}),
-                       ResourceText(ids::kLibelleRemisesSupp), r.MontantRemise2(), side);
-    }
-    if (m_societe.RemiseApart(vente) && r.Remise1() != 0.0) {
-        Entete(piece);
-        EcritureCompte(piece,
-                       vente ? PremierCompte({m_societe.compteRemiseVente,
-                                              ResourceText(ids::kCompteRemiseVente)})
-                             : PremierCompte({m_societe.compteRemiseAchat,
-                                              ResourceText(ids::kCompteRemiseAchat)}),
-                       ResourceText(ids::kLibelleRemises), r.MontantRemise1(), side);
+                       vente
+                           ? PremierCompte({remise.compteVente, ResourceText(remise.defautVente)})
+                           : PremierCompte({remise.compteAchat, ResourceText(remise.defautAchat)}),
+                       ResourceText(remise.libelle), remise.montant, vente ? 'D' : 'C');
     }
 }
 

@@ -125,28 +125,25 @@ TransfertSociete TransfertSociete::Lire() {
     s.compteRemiseSuppVente = s.compteEscompteVente = Texte(r.CompteDefaut2());
     s.compteFraisVente = Texte(r.CompteDefaut5());
     s.compteFraisAchat = Texte(r.CompteDefaut6());
-    for (uint32_t i = 0; i < 10; ++i) {
-        s.tvaAchat[i] =
-            TexteSociete(b, Societe::kCompteTva0AOffset + kBlocTaux * i, kLargeurCompte);
-        s.tvaVente[i] =
-            TexteSociete(b, Societe::kCompteTva0BOffset + kBlocTaux * i, kLargeurCompte);
-        s.tpfAchat[i] =
-            TexteSociete(b, Societe::kCompteTpf0AOffset + kBlocTaux * i, kLargeurCompte);
-        s.tpfVente[i] =
-            TexteSociete(b, Societe::kCompteTpf0BOffset + kBlocTaux * i, kLargeurCompte);
-        s.tvaAchatBis[i] =
-            TexteSociete(b, Societe::kCompteTvaEncAOffset + kBlocTaux * i, kLargeurCompte);
-        s.tvaVenteBis[i] =
-            TexteSociete(b, Societe::kCompteTvaEncBOffset + kBlocTaux * i, kLargeurCompte);
-        s.deeeAchat[i] =
-            TexteSociete(b, Societe::kCompteAchatTva0Offset + kBlocComptes * i, kLargeurCompte);
-        s.deeeVente[i] =
-            TexteSociete(b, Societe::kCompteVenteTva0Offset + kBlocComptes * i, kLargeurCompte);
-        s.ecoAchat[i] =
-            TexteSociete(b, Societe::kCompteAchatTva0BisOffset + kBlocComptes * i, kLargeurCompte);
-        s.ecoVente[i] =
-            TexteSociete(b, Societe::kCompteVenteTva0BisOffset + kBlocComptes * i, kLargeurCompte);
-    }
+    // The accounts by VAT code: where the first lies and how far apart they are.
+    const struct {
+        std::array<Chaine, 10> TransfertSociete::*comptes;
+        uint32_t offset, pas;
+    } parCode[] = {
+        {&TransfertSociete::tvaAchat, Societe::kCompteTva0AOffset, kBlocTaux},
+        {&TransfertSociete::tvaVente, Societe::kCompteTva0BOffset, kBlocTaux},
+        {&TransfertSociete::tpfAchat, Societe::kCompteTpf0AOffset, kBlocTaux},
+        {&TransfertSociete::tpfVente, Societe::kCompteTpf0BOffset, kBlocTaux},
+        {&TransfertSociete::tvaAchatBis, Societe::kCompteTvaEncAOffset, kBlocTaux},
+        {&TransfertSociete::tvaVenteBis, Societe::kCompteTvaEncBOffset, kBlocTaux},
+        {&TransfertSociete::deeeAchat, Societe::kCompteAchatTva0Offset, kBlocComptes},
+        {&TransfertSociete::deeeVente, Societe::kCompteVenteTva0Offset, kBlocComptes},
+        {&TransfertSociete::ecoAchat, Societe::kCompteAchatTva0BisOffset, kBlocComptes},
+        {&TransfertSociete::ecoVente, Societe::kCompteVenteTva0BisOffset, kBlocComptes},
+    };
+    for (const auto& bloc : parCode)
+        for (uint32_t i = 0; i < 10; ++i)
+            (s.*bloc.comptes)[i] = TexteSociete(b, bloc.offset + bloc.pas * i, kLargeurCompte);
     s.devise = Texte(r.CodeDevise());
     s.analytiqueTiers = r.TransfertAnalytiqueTiers() != 0;
     s.tvaEncaissementVente = r.TvaEncaissementVente() != 0;
