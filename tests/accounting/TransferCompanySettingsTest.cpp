@@ -94,6 +94,37 @@ TEST_F(TransferCompanySettingsTest, DiscountsArePostedApartAsTheCompanyChooses) 
     }
 }
 
+// A line excluded from the footer discounts keeps its whole amount on its account; the
+// discount comes off the other lines only, and the VAT entry keeps the document's VAT.
+TEST_F(TransferCompanySettingsTest, ALineExcludedFromTheDiscountsKeepsItsWholeAmount) {
+    CArticle items;
+    items.InitBuffer();
+    items.Rec().SetCode("ECR8");
+    items.Rec().SetTexteB(1, "7072");
+    ASSERT_GE(items.GDataTable::Insert(), 0);
+    const sPieceKey key = Invoice(1, {{"VIS12", "Vis", 1, 100, 1}, {"ECR8", "Ecrous", 1, 50, 1}});
+    {
+        CPiece pieces;
+        ASSERT_GE(pieces.GetEqualPiece(key), 0);
+        pieces.SetKeyRangeLignes(true);
+        CLigne& lines = *pieces.Lignes();
+        for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext())
+            if (lines.Rec().CodeArticle() == "ECR8") {
+                lines.Rec().SetHorsRemisePied(1);
+                ASSERT_GE(lines.GDataTable::Update(pos), 0);
+            }
+        ASSERT_GE(pieces.GetEqualPiece(key), 0);
+        pieces.Rec().SetRemise1(10);
+        ASSERT_GE(pieces.CalcAndWrite(false, true, nullptr, 0), 0);
+    }
+    ASSERT_EQ(std::llround(NetTTC(key) * 100), 16800);
+
+    const std::vector<TransferLine> entries = Entries(RunTransfer({CTransfertComptaDlg::kVentes}));
+
+    EXPECT_EQ(Of(entries, "FC1"),
+              (std::vector<std::string>{"41 D 16800", "70 C 9000", "7072 C 5000", "4457 C 2800"}));
+}
+
 // The party's entry of a payment takes the company's label of its side: the text, the number
 // of the document it settles and the party's name as the switches say, or the payment's
 // comment in their place; the other entries keep the payment's own label.
