@@ -183,10 +183,11 @@ bool TransfertPaiement::Transferer(CPaiement& payments) {
     document.type = p.TypePiece();
     document.SetPrefixe(p.Prefixe());
     document.numero = p.Numero();
-    const Chaine libelleTiers = ecart
-                                    ? libelle
-                                    : m_societe.LibelleReglement(!client, ReferencePiece(document),
-                                                                 nom.c_str(), p.Texte(), true);
+    // A company that gives the side no label leaves the payment's own.
+    const Chaine construit = ecart ? Chaine()
+                                   : m_societe.LibelleReglement(!client, ReferencePiece(document),
+                                                                nom.c_str(), p.Texte(), true);
+    const Chaine libelleTiers = construit.IsEmpty() ? libelle : construit;
     const int kind = client ? kFactureVente : kFactureAchat;
     m_ecritures.DebutDocument();
     // A customer's down payment that made its invoice owes the VAT of that invoice.

@@ -127,25 +127,28 @@ TEST_F(TransferCompanySettingsTest, ALineExcludedFromTheDiscountsKeepsItsWholeAm
 
 // The party's entry of a payment takes the company's label of its side: the text, the number
 // of the document it settles and the party's name as the switches say, or the payment's
-// comment in their place; the other entries keep the payment's own label.
+// comment in their place, or the payment's own label when the company gives none; the other
+// entries keep the payment's own label.
 TEST_F(TransferCompanySettingsTest, APaymentsPartyEntryTakesTheLabelOfItsSide) {
     CustomerMethodsAndBank();
     struct Case {
         const char* name;
+        const char* text;
         bool reference, name_, comment;
         std::string label;
     };
     const Case cases[] = {
-        {"text alone", false, false, false, "Regl."},
-        {"number and name", true, true, false, "Regl.FC7 Boulangerie Martin"},
-        {"name alone", false, true, false, "Regl. Boulangerie Martin"},
-        {"the comment", true, true, true, "Virement du 5"},
+        {"text alone", "Regl.", false, false, false, "Regl."},
+        {"number and name", "Regl.", true, true, false, "Regl.FC7 Boulangerie Martin"},
+        {"name alone", "Regl.", false, true, false, "Regl. Boulangerie Martin"},
+        {"the comment", "Regl.", true, true, true, "Virement du 5"},
+        {"no label given: the payment's own", "", false, false, false, "Cheque"},
     };
     int32_t number = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ChangeCompany([&c](tx::rec::Societe s) {
-            s.SetLibelleReglement("Regl.");
+            s.SetLibelleReglement(c.text);
             s.SetOption2579(c.reference);
             s.SetLibelleReglClientNom(c.name_);
             s.SetCommentaireLibelleReglClient(c.comment);
