@@ -2,6 +2,7 @@
 
 #include "fields/ErBuffer.h"
 #include "windows/RadioGroups.h"
+#include "windows/bound/EButton.h"
 #include "windows/bound/EEdit.h"
 
 IMPLEMENT_DYNAMIC(CNewPrefComptes, PrefPage)
@@ -47,6 +48,15 @@ const ComptesPair kComptesTrade[] = {
     {CNewPrefComptes::kPort, Societe::kCompteDivers2Offset, Societe::kCompteDivers1Offset},
 };
 
+// Whether the discount (additional discount) is posted apart: customers' switch is the sales
+// one, suppliers' the purchases one.
+const ComptesPair kComptesComptabilisations[] = {
+    {CNewPrefComptes::kComptabilisationRemise, Societe::kRemiseComptaVenteOffset,
+     Societe::kRemiseComptaAchatOffset},
+    {CNewPrefComptes::kComptabilisationRemiseSupp, Societe::kRemiseSuppComptaVenteOffset,
+     Societe::kRemiseSuppComptaAchatOffset},
+};
+
 constexpr UINT kComptesGeneration[] = {CNewPrefComptes::kGenerationRacine,
                                        CNewPrefComptes::kGenerationCode,
                                        CNewPrefComptes::kGenerationNom};
@@ -68,6 +78,9 @@ BOOL CNewPrefComptes::OnInitDialog() {
     for (size_t i = 0; i < m_parties.size(); ++i)
         m_parties[i] = BindCompanyEdit(kComptesParties[i].id, kTypeZString,
                                        kComptesParties[i].first, kComptesAccountWidth);
+    for (size_t i = 0; i < m_comptabilisations.size(); ++i)
+        m_comptabilisations[i] =
+            BindCompanyCheck(kComptesComptabilisations[i].id, kComptesComptabilisations[i].first);
     for (size_t i = 0; i < m_trade.size(); ++i)
         m_trade[i] = BindCompanyEdit(kComptesTrade[i].id, kTypeZString, kComptesTrade[i].first,
                                      kComptesAccountWidth);
@@ -83,6 +96,12 @@ BOOL CNewPrefComptes::OnInitDialog() {
 
 void CNewPrefComptes::BindParties(bool suppliers) {
     RebindAccounts(m_parties, ComptesOffsets(kComptesParties, suppliers));
+    for (size_t i = 0; i < m_comptabilisations.size(); ++i)
+        if (m_comptabilisations[i])
+            RebindCompany(*m_comptabilisations[i], kTypeUInt8,
+                          suppliers ? kComptesComptabilisations[i].second
+                                    : kComptesComptabilisations[i].first,
+                          1);
     // A stored mode outside 1 to 3 shows the root alone, and stays until a radio is clicked.
     const uint8_t mode =
         m_company[suppliers ? Societe::kOption2842Offset : Societe::kOption2841Offset];

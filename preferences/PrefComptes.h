@@ -1,7 +1,8 @@
 // The accounts page: the accounts that documents and payments are posted to, customers' or
-// suppliers' (root, discount, additional discount, miscellaneous) and sales' or purchases'
-// (domestic, EU, international, carriage) one side at a time, the bank and cash-in accounts,
-// and how each side's new accounts are made (root, root and party code, root and name).
+// suppliers' (root, discount, additional discount, miscellaneous, and whether the discounts are
+// posted on entries of their own) and sales' or purchases' (domestic, EU, international,
+// carriage) one side at a time, the bank and cash-in accounts, and how each side's new accounts
+// are made (root, root and party code, root and name).
 #pragma once
 
 #include "preferences/PrefPage.h"
@@ -18,6 +19,8 @@ public:
         kRacine = 26769,
         kRemise = 26774,
         kRemiseSupplementaire = 26770,
+        kComptabilisationRemise = 25791,
+        kComptabilisationRemiseSupp = 25790,
         kDiversTTC = 26773,
         kGenerationRacine = 26151,
         kGenerationCode = 26155,
@@ -53,5 +56,6 @@ private:
     void RebindAccounts(std::array<EEdit*, 4>& edits, const std::array<uint32_t, 4>& offsets);
 
     std::array<EEdit*, 4> m_parties = {};
+    std::array<EButton*, 2> m_comptabilisations = {};
     std::array<EEdit*, 4> m_trade = {};
 };

@@ -51,11 +51,13 @@ BOOL CNewPrefDivers::OnInitDialog() {
     BindCompanyEdit(kLibellePieces, kTypeZString, Societe::kLibelleFactureOffset,
                     int(Societe::kLibelleFactureWidth));
     BindCompanyCheck(kLibellePiecesNumero, Societe::kOption2502Offset);
+    BindCompanyCheck(kLibellePiecesNom, Societe::kLibellePieceNomOffset);
     m_commentaire =
         BindCompanyCheck(kCommentaireLibelle, Societe::kCommentaireLibelleReglClientOffset);
     m_libelle = BindCompanyEdit(kLibelleReglements, kTypeZString, Societe::kLibelleReglementOffset,
                                 int(Societe::kLibelleReglementWidth));
     m_numero = BindCompanyCheck(kLibelleReglementsNumero, Societe::kOption2579Offset);
+    m_nom = BindCompanyCheck(kLibelleReglementsNom, Societe::kLibelleReglClientNomOffset);
     BindCompanyCheck(kTableauBordTTC, Societe::kCATableauBordTTCOffset);
     for (const DiversUserOption& o : kDiversUserOptions)
         SetButtonCheck(o.id, DiversUserSetting(o.value).GetBool(false));
@@ -66,18 +68,37 @@ BOOL CNewPrefDivers::OnInitDialog() {
     return TRUE;
 }
 
-// The suppliers' payments have the comment switch only: their label and number switch have no
-// place in the company record, so those controls stay off for that side.
+namespace {
+
+// The payment label of one side: the comment switch, the label, the number and name switches.
+struct DiversPaymentSide {
+    uint32_t commentaire, libelle, numero, nom;
+};
+
+constexpr DiversPaymentSide kDiversPaymentSides[] = {
+    {Societe::kCommentaireLibelleReglClientOffset, Societe::kLibelleReglementOffset,
+     Societe::kOption2579Offset, Societe::kLibelleReglClientNomOffset},
+    {Societe::kCommentaireLibelleReglFournOffset, Societe::kLibelleReglementFournOffset,
+     Societe::kLibelleReglFournNumeroOffset, Societe::kLibelleReglFournNomOffset},
+};
+static_assert(Societe::kLibelleReglementWidth == Societe::kLibelleReglementFournWidth);
+
+} // namespace
+
 void CNewPrefDivers::BindPaymentSide(bool suppliers) {
+    const DiversPaymentSide& side = kDiversPaymentSides[suppliers ? 1 : 0];
     if (m_commentaire)
-        RebindCompany(*m_commentaire, kTypeUInt8,
-                      suppliers ? Societe::kCommentaireLibelleReglFournOffset
-                                : Societe::kCommentaireLibelleReglClientOffset,
-                      1);
-    const bool comment = m_company[suppliers ? Societe::kCommentaireLibelleReglFournOffset
-                                             : Societe::kCommentaireLibelleReglClientOffset] != 0;
-    const bool enable = !suppliers && !comment;
-    for (CWnd* control : {static_cast<CWnd*>(m_libelle), static_cast<CWnd*>(m_numero)})
+        RebindCompany(*m_commentaire, kTypeUInt8, side.commentaire, 1);
+    if (m_libelle)
+        RebindCompany(*m_libelle, kTypeZString, side.libelle, int(Societe::kLibelleReglementWidth));
+    if (m_numero)
+        RebindCompany(*m_numero, kTypeUInt8, side.numero, 1);
+    if (m_nom)
+        RebindCompany(*m_nom, kTypeUInt8, side.nom, 1);
+    // The comment in place of the label leaves nothing of the label to set.
+    const bool enable = m_company[side.commentaire] == 0;
+    for (CWnd* control :
+         {static_cast<CWnd*>(m_libelle), static_cast<CWnd*>(m_numero), static_cast<CWnd*>(m_nom)})
         if (control)
             control->EnableWindow(enable);
     if (m_libelle)

@@ -18,11 +18,13 @@ public:
         kInclureDate = 25792,
         kLibellePieces = 25692,
         kLibellePiecesNumero = 25299,
+        kLibellePiecesNom = 25727,
         kClients = 25933,
         kFournisseurs = 25934,
         kCommentaireLibelle = 25906,
         kLibelleReglements = 25695,
         kLibelleReglementsNumero = 25301,
+        kLibelleReglementsNom = 25729,
         kTriRecherche = 27578,
         kSansRechercheAuto = 27579,
         kViderRecherche = 28145,
@@ -51,5 +53,6 @@ private:
     EButton* m_commentaire = nullptr;
     EEdit* m_libelle = nullptr;
     EButton* m_numero = nullptr;
+    EButton* m_nom = nullptr;
     bool m_modified = false;
 };

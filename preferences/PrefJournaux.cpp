@@ -26,6 +26,10 @@ BOOL CNewPrefJournaux::OnInitDialog() {
     };
     for (const auto& j : journals)
         BindCompanyEdit(j.id, kTypeZString, j.offset, int(Societe::kJlVenteWidth));
+    BindCompanyCheck(kPointage, Societe::kPointageReglementsOffset);
+    BindCompanyCheck(kDetailReglementsFourn, Societe::kDetailReglementsFournOffset);
+    BindCompanyCheck(kDetailReglementsClients, Societe::kDetailReglementsClientsOffset);
+    BindCompanyCheck(kDetailComposants, Societe::kDetailComposantsOffset);
     tx::windows::GroupRadios(*this, {kFamillesArticles, kFamillesTiers});
     if (Company().TransfertAnalytiqueTiers() != 0)
         ChooseRadio(kFamillesTiers, kFamillesArticles);

@@ -22,6 +22,8 @@ enum : unsigned {
 };
 // What a button edit sends its parent when its button is clicked.
 constexpr UINT kQuorvelBouton = 2128;
+// The longest folder the user may type: a path of the system's usual limit.
+constexpr int kQuorvelDossierMax = 260;
 
 } // namespace
 
@@ -36,6 +38,7 @@ BOOL CImportQuorvel::OnInitDialog() {
     m_prefixeLibelle = GetDlgItemText(IDC_QUORVEL_FICHIER).c_str();
     tx::windows::CreateInPlaceOf(m_dossier, *this, IDC_QUORVEL_DOSSIER);
     m_dossier.AfterInit();
+    m_dossier.LimitText(kQuorvelDossierMax);
     m_progression.SubclassDlgItem(IDC_QUORVEL_PROGRESSION, this);
     m_resume.SubclassDlgItem(IDC_QUORVEL_RESUME, this);
     SetDlgItemText(IDC_QUORVEL_DOSSIER, tx::accounting::QuorvelImport::DefaultFolder().c_str());

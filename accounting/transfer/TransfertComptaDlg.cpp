@@ -7,7 +7,9 @@
 #include "accounting/transfer/TransfertCptJlBqDlg.h"
 #include "accounting/transfer/TransfertServices.h"
 #include "core/AppServices.h"
+#include "core/Loc.h"
 #include "core/ResourceText.h"
+#include "dossier/AppContext.h"
 #include "dossier/EEventLog.h"
 #include "platform/os/EnvironmentOptions.h"
 #include "platform/os/RegKey.h"
@@ -54,6 +56,8 @@ constexpr uint32_t kOptionsSauvegardeIni = 0x4 | 0x400;
 constexpr int kTypeCEGID = 5;
 constexpr int kTypeCoalaExpert = 9;
 constexpr int kTypeCEGID_PGI = 10;
+// The usage log's event of a transfer run.
+constexpr int kEvenementTransfert = 2500;
 
 struct TypeTransfertListe {
     int type;
@@ -360,6 +364,7 @@ bool CTransfertComptaDlg::LancerTransfert(const ParamTransfert& param) {
             .Set(param.analytique ? 1 : 0);
     }
     JournaliserEvenement(param);
+    JournaliserUsage(param, run);
     return true;
 }
 
@@ -444,6 +449,24 @@ bool CTransfertComptaDlg::EcrireErreurs(const std::filesystem::path& path,
     const Chaine text = verification.message + verification.detail;
     std::fputs(text.c_str(), file);
     return std::fclose(file) == 0;
+}
+
+void CTransfertComptaDlg::JournaliserUsage(const ParamTransfert& param,
+                                           tx::accounting::TransfertRun& run) const {
+    const tx::accounting::TransfertServices& services = tx::accounting::GetTransfertServices();
+    if (!services.journalUsage)
+        return;
+    // The language's words for true and false.
+    const auto mot = [](bool value) {
+        return std::string(ELoc::Instance().StandardWord(value ? 7 : 8).c_str());
+    };
+    // The entries go into a file: the run's action is the file's.
+    services.journalUsage(kEvenementTransfert,
+                          {{"TransfertType", std::to_string(param.typeTransfert)},
+                           {"Success", mot(!run.Echec())},
+                           {"Entries", std::to_string(run.Ecritures().GetNbDatas(true))},
+                           {"DossierComptaQVX", mot(AppContext::Get().LienCompta != 0)},
+                           {"Action", "Corvalis"}});
 }
 
 void CTransfertComptaDlg::JournaliserEvenement(const ParamTransfert& param) const {

@@ -91,6 +91,9 @@ private:
     // Tells why the file could not be written.
     void SignalerExport(tx::accounting::ResultatExport result, int type);
     void JournaliserEvenement(const tx::accounting::ParamTransfert& param) const;
+    // The run in the usage log: its type, success, entries, accounting link and action.
+    void JournaliserUsage(const tx::accounting::ParamTransfert& param,
+                          tx::accounting::TransfertRun& run) const;
     bool TransfertEnregistre() const { return m_transfert >= 0; }
     // The period, kinds and options of the recorded transfer, shown and fixed.
     void InitTransfertEnregistre();

@@ -5,13 +5,17 @@
 #include "core/ResourceText.h"
 #include "documents/CPiece.h"
 #include "resources/StringIds.h"
+#include "tables/accounting/ComptaTables.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
 #include "tables/payments/CBanque.h"
+#include "tables/payments/CEchLink.h"
+#include "tables/payments/CGEcheance.h"
 #include "tables/payments/CModeRegl.h"
 #include "tables/payments/CPaiement.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace tx::accounting {
@@ -130,6 +134,27 @@ Chaine TransfertPaiement::JournalDeBanque(const Chaine& journalBanque, const sPi
     return journal;
 }
 
+void TransfertPaiement::EcrireReglements(const CPaiement& payments) {
+    CEchLink liens;
+    CGEcheance echeances;
+    const int32_t idPaiement = payments.Rec().IdPaiement();
+    for (int32_t pos = liens.SetRangePaiement(payments.GetBuffer()); pos >= 0;
+         pos = liens.GetNext()) {
+        const tx::rec::EchLink l = liens.Rec();
+        unsigned char cle[21];
+        liens.CleEcheance(uint8_t(l.TypeTiers() != 0 ? kFactureAchat : kFactureVente), cle);
+        // A link whose due date is gone settles nothing that can be recorded.
+        if (echeances.GetEqual(0, cle, sizeof cle) < 0)
+            continue;
+        m_reglements.InitBuffer();
+        tx::rec::TransReg r(m_reglements.GetBuffer());
+        r.SetIdEcheance(echeances.Rec().RazInsertion());
+        r.SetIdPaiement(idPaiement);
+        r.SetMontantRegle(l.Montant());
+        m_reglements.Insert();
+    }
+}
+
 bool TransfertPaiement::Transferer(CPaiement& payments) {
     const tx::rec::Paiement p = payments.Rec();
     const bool client = p.Cote() == kCoteClient;
@@ -153,15 +178,30 @@ bool TransfertPaiement::Transferer(CPaiement& payments) {
     remise.SetPrefixe(p.PrefixePaiement());
     remise.numero = p.NumeroPaiement();
     const Chaine libelle = TextePaiement(p.Libelle());
+    // The party's entry: the company's label of the side, with the document the payment settles.
+    sPieceKey document;
+    document.type = p.TypePiece();
+    document.SetPrefixe(p.Prefixe());
+    document.numero = p.Numero();
+    // A company that gives the side no label leaves the payment's own.
+    const Chaine construit = ecart ? Chaine()
+                                   : m_societe.LibelleReglement(!client, ReferencePiece(document),
+                                                                nom.c_str(), p.Texte(), true);
+    const Chaine libelleTiers = construit.IsEmpty() ? libelle : construit;
     const int kind = client ? kFactureVente : kFactureAchat;
     m_ecritures.DebutDocument();
     // A customer's down payment that made its invoice owes the VAT of that invoice.
     if (client && p.Acompte() != 0)
         EcrituresAcompte(payments, montant, devise);
-    // One entry of the payment: account, side, journal, date, reference.
+    if (m_societe.pointageReglements)
+        EcrireReglements(payments);
+    // One entry of the payment: account, side, journal, date, reference; the party's entry has
+    // the party's label, the others the payment's (or `libelleEntree`).
     auto ecrire = [&](const Chaine& compte, const Chaine& libelleCompte, char side,
-                      const Chaine& code, EDate date, const sPieceKey* reference, bool tiers) {
-        m_ecritures.Preparer(NatureEcriture::Valeurs, date, devise, reference, code, libelle);
+                      const Chaine& code, EDate date, const sPieceKey* reference, bool tiers,
+                      const Chaine* libelleEntree = nullptr) {
+        const Chaine& texte = tiers ? libelleTiers : libelleEntree ? *libelleEntree : libelle;
+        m_ecritures.Preparer(NatureEcriture::Valeurs, date, devise, reference, code, texte);
         auto e = m_ecritures.Rec();
         e.SetCompte(compte.c_str());
         e.SetLibelleCompte(std::string(libelleCompte.c_str()).substr(0, 40));
@@ -170,7 +210,8 @@ bool TransfertPaiement::Transferer(CPaiement& payments) {
         if (tiers)
             e.SetIdPaiement(p.IdPaiement());
         m_ecritures.PlacerMontant(montant, side, false, false, true, kind);
-        m_ecritures.Ecrire();
+        // A bank entry of its own label stays apart from the remittance's other payments.
+        m_ecritures.Ecrire(libelleEntree != nullptr);
     };
     const sPieceKey* reference = ecart ? nullptr : &remise;
     if (!journal.IsEmpty()) {
@@ -202,8 +243,15 @@ bool TransfertPaiement::Transferer(CPaiement& payments) {
         const Chaine compteBanque =
             PremierCompte({banque ? TextePaiement(b.CompteComptable()) : Chaine(),
                            m_societe.compteBanque, ResourceText(ids::kCompteBanqueDefaut)});
+        // Detailed payments: one bank entry each, labelled with the party's name and the method.
+        std::optional<Chaine> libelleBanque;
+        if ((client ? m_societe.detailReglementsClients : m_societe.detailReglementsFourns))
+            libelleBanque = nom.IsEmpty() ? TextePaiement(m.Libelle())
+                                          : Chaine().Format("%s (%s)", nom.c_str(),
+                                                            std::string(m.Libelle()).c_str());
         ecrire(compteBanque, banque ? TextePaiement(b.NomBanque()) : Chaine(), client ? 'D' : 'C',
-               journalBanque, dateBanque, &remise, false);
+               journalBanque, dateBanque, &remise, false,
+               libelleBanque ? &*libelleBanque : nullptr);
     }
     if (m_ecritures.SoldeDocument() != ECurrency()) {
         m_ecritures.AnnulerDocument();

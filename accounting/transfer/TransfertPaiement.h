@@ -1,9 +1,12 @@
 // The entries of one customer or supplier payment: in the payment method's own journal, the
 // method's account against the party's; then in the bank journal, the method's account against
 // the bank's (when the method has no journal, the party goes straight against the bank). The
-// bank entries of one remittance, account, date and currency merge into one. A write-off
-// payment has the first pair only. A customer's down payment from which a down-payment invoice
-// was made also gets that invoice's entries.
+// party's entry takes the company's payment label (text, document number, name, or the
+// payment's comment). The bank entries of one remittance, account, date and currency merge into
+// one, unless the company details the payments of the side: then each payment has its bank
+// entry, labelled with the party's name. A write-off payment has the first pair only. A
+// customer's down payment from which a down-payment invoice was made also gets that invoice's
+// entries. When the company asks, the due dates the payment settles are recorded.
 #pragma once
 
 #include "accounting/transfer/EcrituresTransfert.h"
@@ -36,9 +39,11 @@ struct JournalBanque {
 
 class TransfertPaiement {
 public:
+    // `reglements` receives the settled due dates.
     TransfertPaiement(EcrituresTransfert& ecritures, const TransfertSociete& societe,
-                      JournalBanque& journalBanque)
-        : m_ecritures(ecritures), m_societe(societe), m_journalBanque(journalBanque) {}
+                      JournalBanque& journalBanque, GDataTable& reglements)
+        : m_ecritures(ecritures), m_societe(societe), m_journalBanque(journalBanque),
+          m_reglements(reglements) {}
 
     // Whether the current payment of `payments` goes into a transfer of [start, end]: remitted
     // to the bank in the period, or a write-off of the period.
@@ -54,10 +59,13 @@ private:
     // The journal of the bank entries of a payment of remittance `remise` labelled `libelle`.
     Chaine JournalDeBanque(const Chaine& journalBanque, const sPieceKey& remise,
                            const Chaine& libelle);
+    // The due dates the payment settles, with the amount each link settles.
+    void EcrireReglements(const CPaiement& payments);
 
     EcrituresTransfert& m_ecritures;
     const TransfertSociete& m_societe;
     JournalBanque& m_journalBanque;
+    GDataTable& m_reglements;
 };
 
 } // namespace tx::accounting

@@ -4,6 +4,7 @@
 #include "accounting/transfer/TransfertKinds.h"
 #include "core/ResourceText.h"
 #include "documents/CLigne.h"
+#include "documents/CLigneComp.h"
 #include "documents/CPiece.h"
 #include "resources/StringIds.h"
 #include "tables/base/ArrondiMontant.h"
@@ -167,11 +168,66 @@ int32_t TransfertPiece::EcritureCompte(CPiece& piece, const Chaine& compte,
     return m_ecritures.Ecrire();
 }
 
+void TransfertPiece::EcrituresRemises(CPiece& piece) {
+    const tx::rec::Piece r = piece.Rec();
+    const bool vente = EstVente(r.TypePiece());
+    // The additional discount first, then the discount; each on the account of its side.
+    const struct {
+        bool apart;
+        double taux, montant;
+        const Chaine &compteVente, &compteAchat;
+        uint32_t defautVente, defautAchat, libelle;
+    } remises[] = {
+        {m_societe.RemiseSuppApart(vente), r.Remise2(), r.MontantRemise2(),
+         m_societe.compteRemiseSuppVente, m_societe.compteRemiseSuppAchat,
+         ids::kCompteRemiseSuppVente, ids::kCompteRemiseSuppAchat, ids::kLibelleRemisesSupp},
+        {m_societe.RemiseApart(vente), r.Remise1(), r.MontantRemise1(), m_societe.compteRemiseVente,
+         m_societe.compteRemiseAchat, ids::kCompteRemiseVente, ids::kCompteRemiseAchat,
+         ids::kLibelleRemises},
+    };
+    for (const auto& remise : remises) {
+        if (!remise.apart || remise.taux == 0.0)
+            continue;
+        Entete(piece);
+        EcritureCompte(piece,
+                       vente
+                           ? PremierCompte({remise.compteVente, ResourceText(remise.defautVente)})
+                           : PremierCompte({remise.compteAchat, ResourceText(remise.defautAchat)}),
+                       ResourceText(remise.libelle), remise.montant, vente ? 'D' : 'C');
+    }
+}
+
+void TransfertPiece::EcrituresContribution(CPiece& piece, const Contribution& c) {
+    const tx::rec::Piece r = piece.Rec();
+    const bool vente = EstVente(r.TypePiece());
+    const char side = vente ? 'C' : 'D';
+    const auto& comptes = vente ? c.comptesVente : c.comptesAchat;
+    const Chaine defaut = ResourceText(vente ? c.defautVente : c.defautAchat);
+    Entete(piece);
+    if (!c.detail) {
+        EcritureCompte(piece, PremierCompte({comptes[0], defaut}), Chaine(), c.total, side);
+        return;
+    }
+    // Detailed by VAT code: each code's VAT on its VAT account, its base on the code's account.
+    for (int i = 0; i < kCodesTVA; ++i) {
+        const size_t code = size_t(i);
+        if (c.tva[code] != 0.0 && (r.TVANonFacturee(i) == 0 || c.tvaForcee))
+            EcritureCompte(piece, m_societe.CompteTVA(i, vente),
+                           Chaine().FormatRes(ids::kLibelleTVA, r.TauxTVA(i)), c.tva[code], side);
+        if (c.base[code] != 0.0)
+            EcritureCompte(piece, PremierCompte({comptes[code], defaut}),
+                           i == 0 ? ResourceText(c.libelleExonere)
+                                  : Chaine().FormatRes(c.libelleBase, r.TauxTVA(i)),
+                           c.base[code], side);
+    }
+}
+
 void TransfertPiece::EcrituresCharges(CPiece& piece) {
     const tx::rec::Piece r = piece.Rec();
     const bool vente = EstVente(r.TypePiece());
     const char produit = vente ? 'C' : 'D';
     const char charge = vente ? 'D' : 'C';
+    EcrituresRemises(piece);
     if (r.Escompte() != 0.0 && r.MontantEscompte() != 0.0) {
         Entete(piece);
         EcritureCompte(piece,
@@ -223,32 +279,46 @@ void TransfertPiece::EcrituresCharges(CPiece& piece) {
                 : PremierCompte({m_societe.compteFraisAchat, ResourceText(ids::kCompteFraisAchat)}),
             ResourceText(ids::kLibelleFraisAnnexes), r.MontantDiversTTC(), produit);
     }
+    std::array<double, kCodesTVA> base{}, tva{};
     if (r.DEEEHorsNet() == 0 && r.TotalDEEE() != 0.0) {
-        Entete(piece);
-        EcritureCompte(piece, ResourceText(vente ? ids::kCompteDEEEVente : ids::kCompteDEEEAchat),
-                       Chaine(), r.TotalDEEE(), produit);
+        for (int i = 0; i < kCodesTVA; ++i) {
+            base[size_t(i)] = r.DEEEHT(i);
+            tva[size_t(i)] = r.DEEETVA(i);
+        }
+        EcrituresContribution(
+            piece, {r.DEEEParCodeTVA() == 1, r.TotalDEEE(), base, tva, r.TVADEEEForcee() != 0,
+                    m_societe.deeeVente, m_societe.deeeAchat, ids::kCompteDEEEVente,
+                    ids::kCompteDEEEAchat, ids::kLibelleBaseDEEE, ids::kLibelleDEEEExo});
     }
     if (r.EcoMobilierHorsNet() == 0 && r.TotalEcoMobilier() != 0.0) {
-        Entete(piece);
-        EcritureCompte(
-            piece,
-            ResourceText(vente ? ids::kCompteEcoMobilierVente : ids::kCompteEcoMobilierAchat),
-            Chaine(), r.TotalEcoMobilier(), produit);
+        for (int i = 0; i < kCodesTVA; ++i) {
+            base[size_t(i)] = r.EcoMobilierHT(i);
+            tva[size_t(i)] = r.EcoMobilierTVA(i);
+        }
+        EcrituresContribution(piece, {r.EcoMobilierParCodeTVA() == 1, r.TotalEcoMobilier(), base,
+                                      tva, false, m_societe.ecoVente, m_societe.ecoAchat,
+                                      ids::kCompteEcoMobilierVente, ids::kCompteEcoMobilierAchat,
+                                      ids::kLibelleBaseEcoMobilier, ids::kLibelleEcoMobilierExo});
     }
 }
 
-int32_t TransfertPiece::EcritureLigne(CPiece& piece) {
+int32_t TransfertPiece::EcritureLigne(CPiece& piece, const SourceLigne& source) {
     const tx::rec::Piece r = piece.Rec();
-    const tx::rec::Ligne l = piece.Lignes()->Rec();
     const bool vente = EstVente(r.TypePiece());
-    double montant = l.MontantNetHT();
-    // The document's discounts are taken off each line: they have no entry of their own.
+    double montant = source.montant;
+    // The document's discounts are taken off each line, unless the company posts them apart.
     const double remise = Arrondi(montant * r.Remise1() / 100.0);
     const double remiseSupp = Arrondi((montant - remise) * r.Remise2() / 100.0);
-    montant = Arrondi(montant - remise - remiseSupp);
+    if (!source.horsRemise) {
+        if (!m_societe.RemiseApart(vente))
+            montant -= remise;
+        if (!m_societe.RemiseSuppApart(vente))
+            montant -= remiseSupp;
+    }
+    montant = Arrondi(montant);
     m_sommeLignes += montant;
     Entete(piece);
-    const int codeTVA = std::min<int>(l.CodeTVA(), kCodesTVA - 1);
+    const int codeTVA = std::min<int>(source.codeTVA, kCodesTVA - 1);
     const int regime = r.RegimeTVA();
     const bool intra = regime == kRegimeIntra && r.TotalTVA() == 0.0;
     // The account of the item's regime: by VAT code at home, the export and intra-EU ones.
@@ -262,7 +332,7 @@ int32_t TransfertPiece::EcritureLigne(CPiece& piece) {
     Chaine compte, libelleCompte;
     CArticle articles;
     char key[17] = {};
-    std::strncpy(key, std::string(l.CodeArticle()).c_str(), sizeof key - 1);
+    std::strncpy(key, std::string(source.article).c_str(), sizeof key - 1);
     if (articles.GetEqual(0, key, sizeof key) >= 0) {
         const tx::rec::Article a = articles.Rec();
         compte = compteDe(a);
@@ -286,9 +356,9 @@ int32_t TransfertPiece::EcritureLigne(CPiece& piece) {
     auto e = m_ecritures.Rec();
     e.SetCompte(compte.c_str());
     e.SetLibelleCompte(std::string(libelleCompte.c_str()).substr(0, 40));
-    e.SetQuantite(l.Quantite());
+    e.SetQuantite(source.quantite);
     e.SetTauxDevise(r.TauxDevise());
-    e.SetPosLigne(piece.Lignes()->GetCurrent());
+    e.SetPosLigne(source.position);
     m_ecritures.PlacerMontant(montant, vente ? 'C' : 'D', true, false, true, r.TypePiece());
     return m_ecritures.Ecrire();
 }
@@ -365,20 +435,44 @@ bool TransfertPiece::Transferer(CPiece& piece) {
     piece.SetKeyRangeLignes(true);
     CLigne& lignes = *piece.Lignes();
     bool uneEcriture = true;
-    for (int32_t pos = lignes.GetFirst(); pos >= 0; pos = lignes.GetNext()) {
-        if (lignes.Rec().CodeArticle().empty())
-            continue;
-        const int32_t g = EcritureLigne(piece);
+    const auto poster = [&](const SourceLigne& source) {
+        const int32_t g = EcritureLigne(piece, source);
         if (g <= 0)
-            continue;
+            return;
         if (uneEcriture && m_derniereLigne > 0)
             uneEcriture = g == m_derniereLigne;
         m_derniereLigne = g;
+    };
+    CLigneComp& composants = *piece.LignesComp();
+    for (int32_t pos = lignes.GetFirst(); pos >= 0; pos = lignes.GetNext()) {
+        const tx::rec::Ligne l = lignes.Rec();
+        if (l.CodeArticle().empty())
+            continue;
+        const bool horsRemise = l.HorsRemisePied() != 0;
+        // A kit line is posted through its components when the company asks.
+        bool parComposants = false;
+        if (m_societe.detailComposants) {
+            for (int32_t c = composants.GetFirstForLigne(lignes.GetBuffer()); c >= 0;
+                 c = composants.GetNext()) {
+                const tx::rec::LigneComp lc = composants.Rec();
+                parComposants = true;
+                poster({lc.MontantNetHT(), lc.Quantite(), lc.CodeTVA(), lc.CodeArticle(),
+                        horsRemise, c});
+            }
+        }
+        if (!parComposants)
+            poster({l.MontantNetHT(), l.Quantite(), l.CodeTVA(), l.CodeArticle(), horsRemise, pos});
     }
     piece.RePos(piecePos);
-    // All lines in one entry: that entry takes the rounding of the lines against the net total.
+    // All lines in one entry: that entry takes the rounding of the lines against the net total
+    // (before the discounts posted apart).
     if (uneEcriture && m_derniereLigne > 0) {
-        const double ecart = Arrondi(r.NetCommercialHT() - m_sommeLignes);
+        double net = r.NetCommercialHT();
+        if (m_societe.RemiseApart(vente))
+            net += r.MontantRemise1();
+        if (m_societe.RemiseSuppApart(vente))
+            net += r.MontantRemise2();
+        const double ecart = Arrondi(net - m_sommeLignes);
         if (ecart != 0.0)
             m_ecritures.Cumuler(m_derniereLigne, ecart, vente ? 'D' : 'C', true, kind);
     }

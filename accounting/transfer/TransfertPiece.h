@@ -1,14 +1,17 @@
 // The entries of one sales or purchase invoice: the party entry with the document's due dates
-// (and the down-payment entry),
-// the charges (early-payment discount, shipping costs and their VAT, ancillary costs, DEEE and
-// eco-furniture contributions), one entry per line merged by account, the tax entries, then
-// the balancing: the rounding difference goes onto the last tax entry (or the last line entry)
-// so that the document's debits equal its credits. A document that cannot balance is taken
-// back whole.
+// (and the down-payment entry), the charges (discounts when the company posts them apart,
+// early-payment discount, shipping costs and their VAT, ancillary costs, DEEE and eco-furniture
+// contributions, in one entry or detailed by VAT code), one entry per line (or per component
+// line of a kit, when the company asks) merged by account, the tax entries, then the
+// balancing: the rounding difference goes onto the last tax entry (or the last line entry) so
+// that the document's debits equal its credits. A document that cannot balance is taken back
+// whole.
 #pragma once
 
 #include "accounting/transfer/EcrituresTransfert.h"
 #include "dictionary/rec/Famille.h"
+
+#include <array>
 
 class CPiece;
 
@@ -36,7 +39,27 @@ private:
     // The document's due dates, on the party entry just written.
     void EcrireEcheances(CPiece& piece);
     void EcrituresCharges(CPiece& piece);
-    int32_t EcritureLigne(CPiece& piece);
+    // The discount and additional-discount entries, when the company posts them apart.
+    void EcrituresRemises(CPiece& piece);
+    // A DEEE or eco-furniture contribution: one entry, or by VAT code its VAT and its base.
+    struct Contribution {
+        bool detail;
+        double total;
+        std::array<double, 10> base, tva;
+        bool tvaForcee; // the VAT goes also for a code without VAT
+        const std::array<Chaine, 10>&comptesVente, &comptesAchat;
+        uint32_t defautVente, defautAchat, libelleBase, libelleExonere;
+    };
+    void EcrituresContribution(CPiece& piece, const Contribution& contribution);
+    // What a line entry is posted from: a document line, or a component line of a kit.
+    struct SourceLigne {
+        double montant, quantite;
+        int codeTVA;
+        std::string_view article;
+        bool horsRemise;
+        int32_t position;
+    };
+    int32_t EcritureLigne(CPiece& piece, const SourceLigne& source);
     void EcrituresTaxes(CPiece& piece);
     // Account, label and amount of a charge entry on the header prepared for the document.
     int32_t EcritureCompte(CPiece& piece, const Chaine& compte, const Chaine& libelleCompte,

@@ -102,7 +102,7 @@ void TransfertRun::TransfererPaiements(uint8_t side, const ParamTransfert& param
     const TransfertSociete societe = Societe();
     EcrituresTransfert ecritures(m_ecritures, societe, GetTransfertServices().origine);
     ecritures.SetNbEcritures(m_nbEcritures);
-    TransfertPaiement builder(ecritures, societe, m_journalBanque);
+    TransfertPaiement builder(ecritures, societe, m_journalBanque, m_tables->reglements);
     CPaiement payments;
     for (int32_t pos = payments.GetFirst(); pos >= 0; pos = payments.GetNext()) {
         const tx::rec::Paiement p = payments.Rec();
@@ -220,6 +220,15 @@ bool TransfertRun::Enregistrer(const AValider& valider, const std::function<bool
             tx::rec::TransEch(image.data())
                 .SetNumEcriture(ordres[tx::rec::TransEch(image.data()).NumEcriture()]);
             if (copiesEcheances.AjouteEcheance(image.data(), histo) < 0)
+                return false;
+        }
+        CReglementsCompta copiesReglements;
+        GDataTable& reglements = m_tables->reglements;
+        reglements.SetCurKey(0);
+        for (int32_t pos = reglements.GetFirst(); pos >= 0; pos = reglements.GetNext()) {
+            sReglementCompta reglement;
+            std::memcpy(&reglement, reglements.GetBuffer(), sizeof reglement);
+            if (copiesReglements.AddReglement(reglement, histo) < 0)
                 return false;
         }
         for (const int32_t pos : valider.pieces) {

@@ -1,8 +1,8 @@
 // What the accounting transfer asks of the program: the checks of account numbers and journal
 // codes, the lock files of the open dossier, the program's short name written as the entries'
 // origin, the open dossier's file, the print of a transfer's entries and that of a goods
-// declaration. The program installs them at start; without them nothing is valid, nothing locks
-// and nothing prints.
+// declaration, the usage log. The program installs them at start; without them nothing is valid,
+// nothing locks and nothing prints.
 #pragma once
 
 #include "core/Chaine.h"
@@ -11,7 +11,9 @@
 #include <functional>
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 
 class CEDEB;
 class GDataTable;
@@ -34,6 +36,8 @@ struct TransfertServices {
     // Prints the declaration in the buffer of `entete` with the lines filed under its flow and
     // `numero`.
     std::function<void(CEDEB& entete, int32_t numero)> imprimerDeclaration;
+    // Records event `event` of the usage log with its named values (nothing without a log).
+    std::function<void(int event, const std::map<std::string, std::string>& values)> journalUsage;
 };
 
 void SetTransfertServices(TransfertServices services);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -15,10 +16,11 @@ namespace tx::accounting {
 namespace {
 
 // The texts of the company record's repeated blocks: the VAT and TPF slots are 73 bytes apart,
-// the second VAT account sets 32.
+// the DEEE and eco-furniture account pairs 32.
 constexpr uint32_t kBlocTaux = 73;
 constexpr uint32_t kBlocComptes = 32;
 constexpr uint32_t kLargeurCompte = 16;
+constexpr size_t kLibelleEcritureSociete = 60;
 
 Chaine TexteSociete(const unsigned char* record, uint32_t offset, uint32_t width) {
     const char* text = reinterpret_cast<const char*>(record + offset);
@@ -48,18 +50,43 @@ Chaine TransfertSociete::CompteTVA(int code, bool vente) const {
                           tx::core::ResourceText(tx::res::ids::kCompteTVAAchat)});
 }
 
-Chaine TransfertSociete::LibelleDocument(const Chaine& reference, std::string_view nom) const {
-    Chaine libelle = libellePiece;
-    if (libellePieceReference)
+namespace {
+
+// `texte`, then the reference and the name as asked: the name cut or padded so that the label
+// keeps within 60 characters, after one blank when `blanc`.
+Chaine LibelleConstruit(const Chaine& texte, const Chaine& reference, bool avecReference,
+                        std::optional<std::string_view> nom, bool blanc) {
+    Chaine libelle = texte;
+    if (avecReference)
         libelle += reference;
-    if (libellePieceNom) {
+    if (nom) {
         const int n = int(std::strlen(libelle.c_str()));
-        if (libellePieceReference)
+        if (blanc)
             libelle += " ";
         const int width = std::max(0, 59 - n);
-        libelle += Chaine().Format("%-*.*s", width, width, std::string(nom).c_str());
+        libelle += Chaine().Format("%-*.*s", width, width, std::string(*nom).c_str());
     }
-    return libelle;
+    return Chaine(std::string(libelle.c_str()).substr(0, kLibelleEcritureSociete).c_str());
+}
+
+} // namespace
+
+Chaine TransfertSociete::LibelleDocument(const Chaine& reference, std::string_view nom) const {
+    return LibelleConstruit(libellePiece, reference, libellePieceReference,
+                            libellePieceNom ? std::optional(nom) : std::nullopt,
+                            libellePieceReference);
+}
+
+Chaine TransfertSociete::LibelleReglement(bool fournisseur, const Chaine& reference,
+                                          std::string_view nom, std::string_view commentaire,
+                                          bool blancAvantNom) const {
+    const LibelleReglements& side = fournisseur ? reglementsFourns : reglementsClients;
+    if (side.commentaire && !commentaire.empty())
+        return Chaine(std::string(commentaire.substr(0, kLibelleEcritureSociete)).c_str());
+    const bool avecNom = side.nom && !nom.empty();
+    return LibelleConstruit(side.texte, reference, side.reference,
+                            avecNom ? std::optional(nom) : std::nullopt,
+                            blancAvantNom || side.reference);
 }
 
 TransfertSociete TransfertSociete::Lire() {
@@ -78,7 +105,11 @@ TransfertSociete TransfertSociete::Lire() {
     s.jlDecaissement = Texte(r.JlDecaissement());
     s.libellePiece = Texte(r.LibelleFacture());
     s.libellePieceReference = r.Option2502() != 0;
-    s.libellePieceNom = true;
+    s.libellePieceNom = r.LibellePieceNom() != 0;
+    s.reglementsClients = {Texte(r.LibelleReglement()), r.Option2579() != 0,
+                           r.LibelleReglClientNom() != 0, r.CommentaireLibelleReglClient() != 0};
+    s.reglementsFourns = {Texte(r.LibelleReglementFourn()), r.LibelleReglFournNumero() != 0,
+                          r.LibelleReglFournNom() != 0, r.CommentaireLibelleReglFourn() != 0};
     s.compteFournisseur = Texte(r.CompteDefaut7());
     s.compteClient = Texte(r.CompteDefaut8());
     s.compteBanque = Texte(r.CompteDefaut9());
@@ -94,22 +125,37 @@ TransfertSociete TransfertSociete::Lire() {
     s.compteRemiseSuppVente = s.compteEscompteVente = Texte(r.CompteDefaut2());
     s.compteFraisVente = Texte(r.CompteDefaut5());
     s.compteFraisAchat = Texte(r.CompteDefaut6());
-    for (uint32_t i = 0; i < 10; ++i) {
-        s.tvaAchat[i] =
-            TexteSociete(b, Societe::kCompteTva0AOffset + kBlocTaux * i, kLargeurCompte);
-        s.tvaVente[i] =
-            TexteSociete(b, Societe::kCompteTva0BOffset + kBlocTaux * i, kLargeurCompte);
-        s.tpfAchat[i] =
-            TexteSociete(b, Societe::kCompteTpf0AOffset + kBlocTaux * i, kLargeurCompte);
-        s.tpfVente[i] =
-            TexteSociete(b, Societe::kCompteTpf0BOffset + kBlocTaux * i, kLargeurCompte);
-        s.tvaAchatBis[i] =
-            TexteSociete(b, Societe::kCompteAchatTva0BisOffset + kBlocComptes * i, kLargeurCompte);
-        s.tvaVenteBis[i] =
-            TexteSociete(b, Societe::kCompteVenteTva0BisOffset + kBlocComptes * i, kLargeurCompte);
-    }
+    // The accounts by VAT code: where the first lies and how far apart they are.
+    const struct {
+        std::array<Chaine, 10> TransfertSociete::*comptes;
+        uint32_t offset, pas;
+    } parCode[] = {
+        {&TransfertSociete::tvaAchat, Societe::kCompteTva0AOffset, kBlocTaux},
+        {&TransfertSociete::tvaVente, Societe::kCompteTva0BOffset, kBlocTaux},
+        {&TransfertSociete::tpfAchat, Societe::kCompteTpf0AOffset, kBlocTaux},
+        {&TransfertSociete::tpfVente, Societe::kCompteTpf0BOffset, kBlocTaux},
+        {&TransfertSociete::tvaAchatBis, Societe::kCompteTvaEncAOffset, kBlocTaux},
+        {&TransfertSociete::tvaVenteBis, Societe::kCompteTvaEncBOffset, kBlocTaux},
+        {&TransfertSociete::deeeAchat, Societe::kCompteAchatTva0Offset, kBlocComptes},
+        {&TransfertSociete::deeeVente, Societe::kCompteVenteTva0Offset, kBlocComptes},
+        {&TransfertSociete::ecoAchat, Societe::kCompteAchatTva0BisOffset, kBlocComptes},
+        {&TransfertSociete::ecoVente, Societe::kCompteVenteTva0BisOffset, kBlocComptes},
+    };
+    for (const auto& bloc : parCode)
+        for (uint32_t i = 0; i < 10; ++i)
+            (s.*bloc.comptes)[i] = TexteSociete(b, bloc.offset + bloc.pas * i, kLargeurCompte);
     s.devise = Texte(r.CodeDevise());
     s.analytiqueTiers = r.TransfertAnalytiqueTiers() != 0;
+    s.tvaEncaissementVente = r.TvaEncaissementVente() != 0;
+    s.tvaEncaissementAchat = r.TvaEncaissementAchat() != 0;
+    s.remiseApartVente = r.RemiseComptaVente() != 0;
+    s.remiseApartAchat = r.RemiseComptaAchat() != 0;
+    s.remiseSuppApartVente = r.RemiseSuppComptaVente() != 0;
+    s.remiseSuppApartAchat = r.RemiseSuppComptaAchat() != 0;
+    s.pointageReglements = r.PointageReglements() != 0;
+    s.detailReglementsClients = r.DetailReglementsClients() != 0;
+    s.detailReglementsFourns = r.DetailReglementsFourn() != 0;
+    s.detailComposants = r.DetailComposants() != 0;
     return s;
 }
 

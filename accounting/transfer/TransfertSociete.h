@@ -15,6 +15,12 @@ struct TransfertSociete {
     Chaine libellePiece;
     bool libellePieceReference = false;
     bool libellePieceNom = false;
+    // The label of the payments of each side: its text, the reference and the party's name
+    // added, or the payment's comment in its place.
+    struct LibelleReglements {
+        Chaine texte;
+        bool reference = false, nom = false, commentaire = false;
+    } reglementsClients, reglementsFourns;
     Chaine compteClient, compteFournisseur, compteBanque, compteAcompte;
     // Domestic, export and intra-EU default accounts.
     std::array<Chaine, 3> compteVente, compteAchat;
@@ -23,13 +29,25 @@ struct TransfertSociete {
     Chaine compteRemiseSuppVente, compteRemiseSuppAchat;
     Chaine compteEscompteVente, compteEscompteAchat;
     Chaine compteFraisVente, compteFraisAchat;
-    // By VAT code: the sales and purchase VAT accounts of both sets, the TPF accounts.
+    // By VAT code: the sales and purchase VAT accounts on debits and on receipts, the TPF
+    // accounts, the DEEE and eco-furniture accounts.
     std::array<Chaine, 10> tvaVente, tvaAchat, tvaVenteBis, tvaAchatBis, tpfVente, tpfAchat;
+    std::array<Chaine, 10> deeeVente, deeeAchat, ecoVente, ecoAchat;
     bool negatifsConserves = false;
     // The analytic sections come from the party's family, not the item's.
     bool analytiqueTiers = false;
+    // VAT due on receipts, sales and purchases: the VAT entries take the second account set.
     bool tvaEncaissementVente = false;
     bool tvaEncaissementAchat = false;
+    // Discounts and additional discounts on entries of their own, by side (sales, purchases).
+    bool remiseApartVente = false, remiseApartAchat = false;
+    bool remiseSuppApartVente = false, remiseSuppApartAchat = false;
+    // The due dates each payment settles are recorded with the transfer.
+    bool pointageReglements = false;
+    // One bank entry per payment, labelled with the party's name, by side.
+    bool detailReglementsClients = false, detailReglementsFourns = false;
+    // Kit lines are posted through their component lines.
+    bool detailComposants = false;
     Chaine devise;
 
     // The company record of the open dossier.
@@ -41,6 +59,17 @@ struct TransfertSociete {
     // The label of a document's entries: the company's text, then the reference and the
     // party's name as its switches ask, at most 60 characters.
     Chaine LibelleDocument(const Chaine& reference, std::string_view nom) const;
+    // The label of a payment entry of the side (`fournisseur`): the comment when the side takes
+    // it and there is one; else the side's text with the reference and the name (when given,
+    // `nom` is not empty) as its switches ask, the name after one blank always when
+    // `blancAvantNom`, else only after the reference.
+    Chaine LibelleReglement(bool fournisseur, const Chaine& reference, std::string_view nom,
+                            std::string_view commentaire, bool blancAvantNom) const;
+    // Whether discounts (additional discounts) are posted apart for a sale or a purchase.
+    bool RemiseApart(bool vente) const { return vente ? remiseApartVente : remiseApartAchat; }
+    bool RemiseSuppApart(bool vente) const {
+        return vente ? remiseSuppApartVente : remiseSuppApartAchat;
+    }
 };
 
 // The first of the accounts that is not empty.

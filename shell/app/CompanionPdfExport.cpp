@@ -29,6 +29,8 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr uint8_t kCompanionDepositInvoice = 19;
+// The icon of the progress window while the documents are written.
+constexpr UINT kCompanionPdfIcon = 4423;
 
 // "Modeles.ini" copied aside for the step's time and put back at its end.
 class ModelsIniBackup {
@@ -180,7 +182,7 @@ bool ExportPiecesPDF(const Chaine& folder, const EDate& from, const std::array<u
     const ModelsIniBackup backup(tx::print::DossierModelsIni());
     if (!CompanionModelsReady(kinds, missingModel))
         return false;
-    CProgressClient progress;
+    CProgressClientIcon progress(kCompanionPdfIcon);
     const bool shown = progress.Create(nullptr);
     if (shown) {
         progress.SetCaption(tx::core::ResourceText(tx::res::ids::kZQExportPdfEnCours).c_str());

@@ -24,6 +24,7 @@
 #include "shell/app/CompanionPdfExport.h"
 #include "shell/app/DocTemplates.h"
 #include "shell/app/OtherStations.h"
+#include "shell/app/ServiceTimers.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/users/UserLogin.h"
 #include "windows/frames/EMDIChildWnd.h"
@@ -108,6 +109,10 @@ void InstallProgramAccounting(CTarlenApp& app) {
     services.imprimer = &tx::print::PrintTransfertCompta;
     services.imprimerDeclaration = [](CEDEB& entete, int32_t numero) {
         tx::print::PrintDEB(entete, numero);
+    };
+    services.journalUsage = [](int event, const std::map<std::string, std::string>& values) {
+        if (tx::shell::UsageLog* log = CTarlenApp::GetUsageLog())
+            log->Log(event, values);
     };
     tx::accounting::SetTransfertServices(std::move(services));
     // Opening a recorded transfer sends it again as it was.

@@ -153,12 +153,17 @@ void CSociete::InitBuffer() {
     r.SetCompteDivers4("709");
     r.SetLibelleFacture(Libelle(ids::kLibelleFacture).c_str());
     r.SetOption2502(1);
+    r.SetLibellePieceNom(1);
     r.SetLibellePieceOrigine(Libelle(ids::kLibellePieceOrigine).c_str());
     r.SetLibelleDu(Libelle(ids::kLibelleDu).c_str());
     r.SetOption2546(1);
     r.SetOption2547(1);
     r.SetLibelleReglement(Libelle(ids::kLibelleReglement).c_str());
     r.SetOption2579(1);
+    r.SetLibelleReglClientNom(1);
+    r.SetLibelleReglementFourn(Libelle(ids::kLibelleReglement).c_str());
+    r.SetLibelleReglFournNumero(1);
+    r.SetLibelleReglFournNom(1);
     r.SetCodeDevise(GetDeviseDossierDefaut().c_str());
     r.SetOption2651(1);
     r.SetOption2662(1);

@@ -6,11 +6,13 @@
 #include "accounting/export/ExportOptionsDlg.h"
 #include "accounting/transfer/TransfertCptJlBqDlg.h"
 #include "core/Cp1252.h"
+#include "core/Loc.h"
 #include "dictionary/rec/Piece.h"
 #include "platform/os/RegKey.h"
 #include "platform/os/ShellOpen.h"
 #include "platform/ui/FolderDialog.h"
 #include "platform/ui/WndBridge.h"
+#include "shell/app/ServiceTimers.h"
 #include "tables/accounting/CCopiesTransfert.h"
 #include "tables/accounting/CHistoTransfertsCompta.h"
 #include "tables/company/CSociete.h"
@@ -94,6 +96,47 @@ TEST_F(AccountingTransferTest, TheMenuCommandTransfersThePeriodsInvoicesBalanced
     EXPECT_EQ(m_boxes.shown,
               std::vector<std::string>{tx::core::Utf8ToCp1252Lossy("Aucune pièce trouvée...")});
     EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 1);
+}
+
+// Each run goes into the usage log with its type, its success, its entries, whether an
+// accounting dossier is linked and its action.
+TEST_F(AccountingTransferTest, ARunIsRecordedInTheUsageLog) {
+    struct RecordingUsageLog : tx::shell::UsageLog {
+        void Start(const Chaine&) override {}
+        void Stop() override {}
+        void ForceDisableLogging() override {}
+        void Log(int event, const std::map<std::string, std::string>& values) override {
+            events.emplace_back(event, values);
+        }
+        std::vector<std::pair<int, std::map<std::string, std::string>>> events;
+    } log;
+    CTarlenApp::SetUsageLog(&log);
+    struct Unset {
+        ~Unset() { CTarlenApp::SetUsageLog(nullptr); }
+    } unset;
+    Invoice(1, {{"VIS12", "Vis", 2, 10, 1}});
+
+    RunTransfer({CTransfertComptaDlg::kVentes});
+    // A refused journal fails the next run.
+    m_boxes.answer = IDNO;
+    ChangeCompany([](tx::rec::Societe s) { s.SetJlVente("#VE"); });
+    Invoice(2, {{"VIS12", "Vis", 1, 10, 1}});
+    RunTransfer({CTransfertComptaDlg::kVentes});
+
+    const std::string yes = ELoc::Instance().StandardWord(7).c_str();
+    const std::string no = ELoc::Instance().StandardWord(8).c_str();
+    using Values = std::map<std::string, std::string>;
+    EXPECT_EQ(log.events,
+              (std::vector<std::pair<int, Values>>{{2500, Values{{"Action", "Corvalis"},
+                                                                 {"DossierComptaQVX", no},
+                                                                 {"Entries", "3"},
+                                                                 {"Success", yes},
+                                                                 {"TransfertType", "0"}}},
+                                                   {2500, Values{{"Action", "Corvalis"},
+                                                                 {"DossierComptaQVX", no},
+                                                                 {"Entries", "0"},
+                                                                 {"Success", no},
+                                                                 {"TransfertType", "0"}}}}));
 }
 
 // A down payment from which a down-payment invoice was made also posts that invoice: the

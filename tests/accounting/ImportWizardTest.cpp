@@ -149,6 +149,54 @@ TEST_F(ImportWizardTest, ItemPricePagesEnableAndDropThePriceFields) {
     });
 }
 
+// The price update's pass on an item of cost 10 sold 20 on list 1 (coefficient 2) and 30 on
+// list 2 (coefficient 3), every list updated: a new purchase price of 12.50 recomputes each
+// selling price by its coefficient, or each coefficient by its selling price, as the second
+// page chooses.
+TEST_F(ImportWizardTest, APurchasePriceUpdateRecomputesThePriceOrTheCoefficient) {
+    const std::string path = WriteImportFile("achats.csv", "Code;PxAchat\r\nZP1;12.5\r\n");
+    struct Case {
+        int recalcul;
+        double prices[2], coefficients[2];
+    };
+    for (const Case& c : {Case{27062, {25, 37.5}, {2, 3}}, Case{27070, {20, 30}, {1.6, 2.4}}}) {
+        SCOPED_TRACE(c.recalcul);
+        CArticle items;
+        if (ReadItem(items, "ZP1")) {
+            ASSERT_TRUE(items.EDataTable::DeleteOne());
+        }
+        items.InitBuffer();
+        tx::rec::Article a = items.Rec();
+        a.SetCode("ZP1");
+        a.SetPxAchat(10);
+        a.SetPxRevient(10);
+        a.SetCoeff(0, 2);
+        a.SetPxVenteHT(0, 20);
+        a.SetCoeff(1, 3);
+        a.SetPxVenteHT(1, 30);
+        ASSERT_GE(items.GDataTable::Insert(), 0);
+        m_boxes.shown.clear();
+        RunWizard(20045, ids::kImportArticlesTitre, [&](ImportWizard& wizard) {
+            ChooseFile(wizard, path);
+            EXPECT_TRUE(wizard.PressButton(PSBTN_NEXT));
+            ASSERT_EQ(Active(wizard), UINT(IDD_IMP_ARTICLE));
+            Button(wizard, 25568)->click();
+            Button(wizard, 27053)->click();
+            EXPECT_TRUE(wizard.PressButton(PSBTN_NEXT));
+            ASSERT_EQ(Active(wizard), UINT(IDD_IMP_ARTICLE_TARIFS));
+            Button(wizard, c.recalcul)->click();
+            EXPECT_TRUE(Finish(wizard));
+        });
+        ASSERT_TRUE(ReadItem(items, "ZP1"));
+        const tx::rec::Article r = items.Rec();
+        EXPECT_DOUBLE_EQ(r.PxAchat(), 12.5);
+        for (int n = 0; n < 2; ++n) {
+            EXPECT_DOUBLE_EQ(r.PxVenteHT(n), c.prices[n]) << n;
+            EXPECT_NEAR(r.Coeff(n), c.coefficients[n], 1e-9) << n;
+        }
+    }
+}
+
 TEST_F(ImportWizardTest, ItemCheckWeighsTheUpdateAgainstTheAssociations) {
     const std::string path = WriteImportFile("vide.csv", "Code\n");
     struct Case {

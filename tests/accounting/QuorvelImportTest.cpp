@@ -4,6 +4,7 @@
 // (company contacts kept only for owners not in the dossier, addresses merged, VAT codes from
 // the rates, supplier links) and lists what each kind of file created and modified.
 #include "accounting/imports/ImportFormat.h"
+#include "accounting/imports/ImportQuorvel.h"
 #include "accounting/imports/ImportQuorvelDlg.h"
 #include "core/Cp1252.h"
 #include "core/ResourceText.h"
@@ -17,7 +18,9 @@
 #include "tables/parties/CFamillesTiers.h"
 #include "tests/accounting/ImportWizardFixture.h"
 
+#include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 
 #include <algorithm>
 
@@ -182,6 +185,28 @@ TEST_F(QuorvelImportTest, AFolderWithoutTheFilesIsSaidAndLeavesTheDialogReady) {
     EXPECT_TRUE(okEnabled);
     EXPECT_EQ(m_boxes.shown, std::vector<std::string>{tx::core::Utf8ToCp1252Lossy(
                                  "Aucun fichier pour l'importation Palvero n'a été trouvé.")});
+}
+
+// The folder typed by the user stops at 260 characters; the folder the program proposes stays
+// whole.
+TEST_F(QuorvelImportTest, TheTypedFolderStopsAt260Characters) {
+    std::string proposed, typed;
+    tx::ui::ModalScript script;
+    script.ExpectDialog(IDD_IMPORT_QUORVEL, [&](CWnd& dialog) {
+        auto* edit = qobject_cast<QLineEdit*>(dialog.GetDlgItem(27456)->GetWidget());
+        EXPECT_NE(edit, nullptr);
+        if (edit == nullptr)
+            return int(IDCANCEL);
+        proposed = edit->text().toStdString();
+        edit->clear();
+        QTest::keyClicks(edit, QString(300, QChar('d')));
+        typed = dialog.GetDlgItemText(27456).c_str();
+        return int(IDCANCEL);
+    });
+    Run(20384);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(proposed, tx::accounting::QuorvelImport::DefaultFolder().c_str());
+    EXPECT_EQ(typed, std::string(260, 'd'));
 }
 
 } // namespace

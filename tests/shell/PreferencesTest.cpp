@@ -531,8 +531,14 @@ TEST_F(PreferencesTest,
                   EXPECT_FALSE(label->IsWindowEnabled()) << "the comment is the label";
                   ClickRadio(page, CNewPrefDivers::kFournisseurs);
                   EXPECT_EQ(comment->GetCheck(), 0) << "the suppliers' own switch";
+                  EXPECT_TRUE(label->IsWindowEnabled()) << "the suppliers' own label";
+                  auto* name = dynamic_cast<EButton*>(
+                      page.GetDlgItem(int(CNewPrefDivers::kLibelleReglementsNom)));
+                  name->SetCheck(0);
+                  name->TakeCheck();
                   ClickRadio(page, CNewPrefDivers::kClients);
                   EXPECT_EQ(comment->GetCheck(), 1);
+                  EXPECT_EQ(name->GetCheck(), 1) << "the customers' name stays";
                   auto* inclTax =
                       dynamic_cast<EButton*>(page.GetDlgItem(int(CNewPrefDivers::kTableauBordTTC)));
                   inclTax->SetCheck(1);
@@ -548,6 +554,8 @@ TEST_F(PreferencesTest,
     }
     EXPECT_EQ(OnFile().Rec().CommentaireLibelleReglClient(), 1);
     EXPECT_EQ(OnFile().Rec().CommentaireLibelleReglFourn(), 0);
+    EXPECT_EQ(OnFile().Rec().LibelleReglFournNom(), 0);
+    EXPECT_EQ(OnFile().Rec().LibelleReglClientNom(), 1);
     EXPECT_EQ(OnFile().Rec().CATableauBordTTC(), 1) << "the dashboards' turnover including tax";
 }
 
@@ -755,6 +763,10 @@ TEST_F(PreferencesTest, TheAccountingPagesKeepEachSideAndRefuseAWrongCodeOnItsPa
                   sheet.SetActivePage(&journals);
                   Enter(journals, CNewPrefJournaux::kVente, "VT");
                   ClickRadio(journals, CNewPrefJournaux::kFamillesTiers);
+                  auto* settled =
+                      dynamic_cast<EButton*>(journals.GetDlgItem(int(CNewPrefJournaux::kPointage)));
+                  settled->SetCheck(1);
+                  settled->TakeCheck();
                   CNewPrefComptes& accounts = sheet.ComptesPage();
                   sheet.SetActivePage(&accounts);
                   Enter(accounts, CNewPrefComptes::kRemise, "7091");
@@ -762,11 +774,17 @@ TEST_F(PreferencesTest, TheAccountingPagesKeepEachSideAndRefuseAWrongCodeOnItsPa
                   EXPECT_NE(ShownText(accounts, CNewPrefComptes::kRemise), "7091")
                       << "the suppliers' own";
                   Enter(accounts, CNewPrefComptes::kRemise, "6091");
+                  // The suppliers' discounts go on entries of their own, not the customers'.
+                  auto* apart = dynamic_cast<EButton*>(
+                      accounts.GetDlgItem(int(CNewPrefComptes::kComptabilisationRemise)));
+                  apart->SetCheck(1);
+                  apart->TakeCheck();
                   ClickRadio(accounts, CNewPrefComptes::kGenerationNom);
                   ClickRadio(accounts, CNewPrefComptes::kAchat);
                   Enter(accounts, CNewPrefComptes::kPort, "6241");
                   ClickRadio(accounts, CNewPrefComptes::kClient);
                   EXPECT_EQ(ShownText(accounts, CNewPrefComptes::kRemise), "7091");
+                  EXPECT_EQ(apart->GetCheck(), 0) << "the customers' own switch";
                   sheet.SendMessage(WM_COMMAND, IDOK);
                   return IDOK;
               }),
@@ -776,6 +794,9 @@ TEST_F(PreferencesTest, TheAccountingPagesKeepEachSideAndRefuseAWrongCodeOnItsPa
     EXPECT_EQ(transfer.compteRemiseVente, Chaine("7091"));
     EXPECT_EQ(transfer.compteRemiseAchat, Chaine("6091"));
     EXPECT_EQ(transfer.comptePortAchat, Chaine("6241"));
+    EXPECT_TRUE(transfer.remiseApartAchat);
+    EXPECT_FALSE(transfer.remiseApartVente);
+    EXPECT_TRUE(transfer.pointageReglements);
     const OnFile file;
     EXPECT_EQ(file.Rec().Option2842(), 3) << "supplier accounts from root and name";
     EXPECT_EQ(file.Rec().TransfertAnalytiqueTiers(), 1);
