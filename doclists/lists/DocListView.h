@@ -91,6 +91,10 @@ public:
     void ShowKind(uint8_t kind);
     // Reads the panel's criteria again and shows the rows from the first one.
     void Refresh();
+    // A document of `kind` was written (saved or copied) on `date`: when the list has that kind
+    // and the pane's period is every document's and ends before it, it now ends on that date
+    // and the list searches again.
+    void ShowWritten(uint8_t kind, const sDate& date);
 
     void OnInitialUpdate() override;
     // A heading clicked: the pane also opens the search of the column's field.
