@@ -49,6 +49,11 @@ ON_COMMAND(ID_CLOSE_ORDER, OnCloseOrders)
 ON_COMMAND(ID_CLOSE_ORDERS, OnCloseOrders)
 ON_COMMAND(ID_VALIDATE_INVOICES, OnValidateInvoices)
 ON_COMMAND_RANGE(ID_QUOTE_IN_PROGRESS, ID_QUOTE_REFUSED, OnQuoteState)
+ON_COMMAND(ID_LIST_NEW_FILTER, OnSavedFilters)
+ON_COMMAND(ID_MANAGE_FILTERS, OnSavedFilters)
+ON_COMMAND(ID_OTHER_FILTER, OnSavedFilters)
+ON_UPDATE_COMMAND_UI(ID_MANAGE_FILTERS, OnUpdateNewFilter)
+ON_UPDATE_COMMAND_UI(ID_OTHER_FILTER, OnUpdateNewFilter)
 ON_COMMAND(ID_LINE_SEARCH, OnLineSearch)
 ON_UPDATE_COMMAND_UI(ID_LINE_SEARCH, OnUpdateLineSearch)
 ON_COMMAND(ID_VAT_UPDATE, OnVatUpdate)
@@ -431,6 +436,11 @@ bool CDocListView::NewStockByCommand() {
     if (m_kind == kOrdreFabrication && Method() != nullptr)
         Method()->RefreshGrid(false);
     return true;
+}
+
+void CDocListView::OnSavedFilters() {
+    if (HasRightOrSay(int(ID_LIST_NEW_FILTER)))
+        OnNewFilter();
 }
 
 void CDocListView::OnLineSearch() {

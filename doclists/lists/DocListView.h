@@ -55,6 +55,8 @@ public:
         ID_PRINT_LABELS = 4599,
         ID_FAX = 6158,
         ID_SEND_PIECE_MAIL = 4604,
+        ID_MANAGE_FILTERS = 6201,
+        ID_OTHER_FILTER = 20245,
     };
     // The customer relations' deal assignment over the selected documents ("&Affecter un code
     // affaire..."); true when the documents were given the deal.
@@ -141,6 +143,8 @@ protected:
     void OnCloseOrders() { CloseOrders(); }
     void OnValidateInvoices() { ValidateInvoices(); }
     void OnQuoteState(UINT id);
+    // The saved filters' list (6200, 6201, 20245), under the right of 6200.
+    void OnSavedFilters();
     void OnLineSearch();
     // The lines of every kind but deposit invoices, which have no line search.
     void OnUpdateLineSearch(CCmdUI* pCmdUI);

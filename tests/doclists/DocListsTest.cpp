@@ -574,6 +574,20 @@ TEST_F(DocListsTest, TheFilterMadeByNewFilterIsChosenInThePane) {
     list = OpenList(kInvoices);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(Rows(*list), (Strings{"FC 2"})) << "the filter made is kept for the next opening";
+
+    // The filters' list asks for the right of 6200.
+    EUserLogin& login = EUserLogin::Instance();
+    ASSERT_TRUE(login.SetUser("PAUL", "secret"));
+    ASSERT_TRUE(login.SetDeniedCommands("PAUL", "6200"));
+    login.SetCurrentUser("PAUL");
+    m_boxes.shown.clear();
+    tx::ui::ModalScript refused;
+    list->SendMessage(WM_COMMAND, CDocListView::ID_MANAGE_FILTERS);
+    login.SetCurrentUser("");
+    login.DeleteUser("PAUL");
+    EXPECT_EQ(refused.Verify(), "") << "no filters' list";
+    EXPECT_EQ(m_boxes.shown,
+              (Strings{"Vous n'avez pas le droit d'utiliser cette fonctionnalit\xE9 !"}));
 }
 
 // "Autre recherche" offers the documents' other orders (never those of the pane's own groups)
