@@ -74,6 +74,10 @@ struct sTransfert {
     bool rembobine = false;           // ... and its number given back to its counter
     bool negatif = false;             // quantities and amounts change sign (a credit document)
     bool garderZero = false;          // item lines left with no quantity are written all the same
+    // ... only those of an item delivered before (`zerosLivres`), or never delivered
+    // (`zerosNonLivres`)
+    bool zerosLivres = false;
+    bool zerosNonLivres = false;
     bool copierTextes = false;        // text lines are written too
     bool numeroter = true;            // the target takes the next number of its kind
     bool rechargerTiers = false;      // the target's customer or supplier is read again

@@ -116,6 +116,7 @@ bool TransfertLignes::Line(CLigne& sources, int32_t pos) {
     if (m_how.rechargerTiers && !TaxesPermises(cible))
         lines->ZeroTaxesEco();
     const bool item = IsItem(source);
+    const bool deliveredBefore = source.QuantiteLivree() != 0;
     // What the order line passes on (all that is left of it, or the caller's part of it, which
     // may go beyond what was ordered) and what the target gets of it: nothing left from a line
     // delivered beyond its quantity.
@@ -166,7 +167,8 @@ bool TransfertLignes::Line(CLigne& sources, int32_t pos) {
         return false;
     const bool write = source.TypeLigne() == CLigne::kTexte
                            ? m_how.copierTextes
-                           : !item || m_how.copie || m_how.garderZero || line.Quantite() != 0;
+                           : !item || m_how.copie || m_how.garderZero || line.Quantite() != 0 ||
+                                 (deliveredBefore ? m_how.zerosLivres : m_how.zerosNonLivres);
     if (!write)
         return true;
     ++m_lignesEcrites;

@@ -125,6 +125,9 @@ struct SalesList {
         CMDIChildWnd* child = tx::bench::TheOnlyWorld<Program>().main->MDIGetActive();
         view = child ? dynamic_cast<CDocListView*>(child->GetActiveView()) : nullptr;
         view->ShowKind(23);
+        // The period searches when its group is the open one.
+        if (!Panel().IsGroupExpanded(CDocSearchPanel::kGroupDate))
+            Panel().ToggleGroup(CDocSearchPanel::kGroupDate);
         SetYear(year);
     }
     ~SalesList() {
@@ -132,9 +135,12 @@ struct SalesList {
             view->GetParentFrame()->DestroyWindow();
         QApplication::processEvents();
     }
-    void SetYear(int year) {
+    CDocSearchPanel& Panel() const {
         auto* frame = dynamic_cast<CSearchMDIChildWnd*>(view->GetParentFrame());
-        auto& dates = dynamic_cast<CDocSearchPanel*>(frame->GetSearchPanel())->Dates();
+        return *dynamic_cast<CDocSearchPanel*>(frame->GetSearchPanel());
+    }
+    void SetYear(int year) {
+        auto& dates = Panel().Dates();
         char start[16], end[16];
         std::snprintf(start, sizeof start, "01/01/%d", year);
         std::snprintf(end, sizeof end, "31/12/%d", year);

@@ -6,6 +6,7 @@
 #include "platform/engine/EDataTable.h"
 #include "platform/engine/EDate.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -62,5 +63,31 @@ int32_t CBrowseGridPiecesMethod::SetSearchRange() {
         ApplyRange(bounds.Low(), bounds.High());
         return -1;
     }
+    if (const std::string* typed = TypedBeginningAt(offsetOf(1)); typed && !typed->empty()) {
+        // The walk spans the keys that may begin with the text whatever its case; the criteria
+        // keep those that do.
+        const EIxSegment& part = key->Segments()[1];
+        const size_t room = std::min<size_t>(part.length, part.variable->GetElementWidth() - 1);
+        const std::string_view text(typed->data(), std::min(typed->size(), room));
+        CPrefixBounds bounds(*key, 1);
+        bounds.Set(0, EVariant(int32_t(m_kind)));
+        ApplyRange(bounds.Low() + tx::doclists::CapitalsOf(text),
+                   bounds.High() + tx::doclists::SmallLettersOf(text));
+        return -1;
+    }
     return CBrowseGridMethod::SetSearchRange();
+}
+
+const std::string* CBrowseGridPiecesMethod::TypedBeginningAt(int64_t offset) const {
+    using tx::rec::Piece;
+    switch (offset) {
+    case Piece::kCodeTiersOffset:
+        return &m_criteria.partyCode;
+    case Piece::kNomTiersOffset:
+        return &m_criteria.partyName;
+    case Piece::kCodeRepresentantOffset:
+        return &m_criteria.representative;
+    default:
+        return nullptr;
+    }
 }

@@ -1,7 +1,8 @@
 // The controller of a document list: the list's kind leads every order it offers, an order by
-// date (the kind, then the date) is walked over the list's period only, and an order by number
-// (the kind, the prefix, the number) over the prefix and numbers searched. The other orders
-// show them through the table's criteria.
+// date (the kind, then the date) is walked over the list's period only, an order by number
+// (the kind, the prefix, the number) over the prefix and numbers searched, and an order by the
+// party's code or name or the representative's code over the keys that may begin with the text
+// searched. The other orders show them through the table's criteria.
 #pragma once
 
 #include "doclists/lists/ListCriteria.h"
@@ -26,6 +27,10 @@ protected:
     CGridData* ProvideGridData() override { return m_data; }
 
 private:
+    // The beginning searched of the document field at `offset` (code, name, representative);
+    // null for another field.
+    const std::string* TypedBeginningAt(int64_t offset) const;
+
     const tx::doclists::ListCriteria& m_criteria;
     uint8_t m_kind;
     CGridData* m_data;

@@ -25,8 +25,10 @@ void CDocListView::CopyPieces() {
     if (m_kind == kFactureAcompte || m_kind == kTicket || !HasKindRight(false))
         return;
     EDate date;
-    if (tx::doclists::CopySelection(this, m_side, m_kind, Selection(), &date) > 0)
+    if (tx::doclists::CopySelection(this, m_side, m_kind, Selection(), &date) > 0) {
         Refresh();
+        ShowWritten(m_kind, date);
+    }
 }
 
 void CDocListView::OnUpdateTransferOrCopy(CCmdUI* pCmdUI) {

@@ -49,6 +49,11 @@ ON_COMMAND(ID_CLOSE_ORDER, OnCloseOrders)
 ON_COMMAND(ID_CLOSE_ORDERS, OnCloseOrders)
 ON_COMMAND(ID_VALIDATE_INVOICES, OnValidateInvoices)
 ON_COMMAND_RANGE(ID_QUOTE_IN_PROGRESS, ID_QUOTE_REFUSED, OnQuoteState)
+ON_COMMAND(ID_LIST_NEW_FILTER, OnSavedFilters)
+ON_COMMAND(ID_MANAGE_FILTERS, OnSavedFilters)
+ON_COMMAND(ID_OTHER_FILTER, OnSavedFilters)
+ON_UPDATE_COMMAND_UI(ID_MANAGE_FILTERS, OnUpdateNewFilter)
+ON_UPDATE_COMMAND_UI(ID_OTHER_FILTER, OnUpdateNewFilter)
 ON_COMMAND(ID_LINE_SEARCH, OnLineSearch)
 ON_UPDATE_COMMAND_UI(ID_LINE_SEARCH, OnUpdateLineSearch)
 ON_COMMAND(ID_VAT_UPDATE, OnVatUpdate)
@@ -278,19 +283,28 @@ void CDocListView::ShowKind(uint8_t kind) {
 
 void CDocListView::SortAsPanelSearches() {
     CDocSearchPanel* panel = Panel();
-    const DVariable* date = m_table->GetRubric()->FindVariable("DatePiece");
     if (panel == nullptr || Method() == nullptr)
         return;
-    // The period's group searches by date: the documents are listed in date order, walked over
-    // the period alone; the number's group by prefix and number, walked from the number
-    // searched. "Autre recherche" lists them in the order chosen there.
-    const DVariable* prefix = m_table->GetRubric()->FindVariable("Prefixe");
-    if (date != nullptr && panel->IsGroupExpanded(CDocSearchPanel::kGroupDate))
-        Method()->AddSortVariable(date->GetAccelerator());
-    else if (prefix != nullptr && panel->IsGroupExpanded(CDocSearchPanel::kGroupNumber))
-        Method()->AddSortVariable(prefix->GetAccelerator());
-    else if (const SortKey* order = panel->OtherOrder();
-             order != nullptr && panel->IsGroupExpanded(CDocSearchPanel::kGroupOther))
+    // Each group lists the documents in the order of what it searches: the period by date
+    // (walked over the period alone), the number by prefix and number (walked from the number
+    // searched), a code or name by that field. "Autre recherche" lists them in the order chosen
+    // there. An order no index serves yet is asked for; until it is there the order stays.
+    static constexpr std::pair<UINT, const char*> kGroupOrders[] = {
+        {CDocSearchPanel::kGroupDate, "DatePiece"},
+        {CDocSearchPanel::kGroupNumber, "Prefixe"},
+        {CDocSearchPanel::kGroupCodeClient, "CodeTiers"},
+        {CDocSearchPanel::kGroupCodeFournisseur, "CodeTiers"},
+        {CDocSearchPanel::kGroupName, "NomTiers"},
+        {CDocSearchPanel::kGroupRepresentative, "CodeRepresentant"},
+    };
+    for (const auto& [group, field] : kGroupOrders)
+        if (panel->IsGroupExpanded(group)) {
+            if (const DVariable* variable = m_table->GetRubric()->FindVariable(field))
+                Method()->AddSortVariable(variable->GetAccelerator());
+            return;
+        }
+    if (const SortKey* order = panel->OtherOrder();
+        order != nullptr && panel->IsGroupExpanded(CDocSearchPanel::kGroupOther))
         Method()->RequestIndex(*order);
 }
 
@@ -313,6 +327,16 @@ void CDocListView::Refresh() {
     const bool other = panel != nullptr && panel->IsGroupExpanded(CDocSearchPanel::kGroupOther);
     if (Method() != nullptr)
         Method()->SetSearchText(other ? Chaine(panel->OtherValue().c_str()) : Chaine());
+}
+
+void CDocListView::ShowWritten(uint8_t kind, const sDate& date) {
+    CDocSearchPanel* panel = Panel();
+    if (std::find(m_kinds.begin(), m_kinds.end(), kind) == m_kinds.end() || panel == nullptr)
+        return;
+    if (panel->Dates().ExtendEndTo(date) && panel->IsGroupExpanded(CDocSearchPanel::kGroupDate)) {
+        SortAsPanelSearches();
+        Refresh();
+    }
 }
 
 LRESULT CDocListView::OnFieldModified(WPARAM wParam, LPARAM) {
@@ -412,6 +436,11 @@ bool CDocListView::NewStockByCommand() {
     if (m_kind == kOrdreFabrication && Method() != nullptr)
         Method()->RefreshGrid(false);
     return true;
+}
+
+void CDocListView::OnSavedFilters() {
+    if (HasRightOrSay(int(ID_LIST_NEW_FILTER)))
+        OnNewFilter();
 }
 
 void CDocListView::OnLineSearch() {

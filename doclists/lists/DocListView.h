@@ -55,6 +55,8 @@ public:
         ID_PRINT_LABELS = 4599,
         ID_FAX = 6158,
         ID_SEND_PIECE_MAIL = 4604,
+        ID_MANAGE_FILTERS = 6201,
+        ID_OTHER_FILTER = 20245,
     };
     // The customer relations' deal assignment over the selected documents ("&Affecter un code
     // affaire..."); true when the documents were given the deal.
@@ -91,6 +93,10 @@ public:
     void ShowKind(uint8_t kind);
     // Reads the panel's criteria again and shows the rows from the first one.
     void Refresh();
+    // A document of `kind` was written (saved or copied) on `date`: when the list has that kind
+    // and the pane's period is every document's and ends before it, it now ends on that date
+    // and the list searches again.
+    void ShowWritten(uint8_t kind, const sDate& date);
 
     void OnInitialUpdate() override;
     // A heading clicked: the pane also opens the search of the column's field.
@@ -137,6 +143,8 @@ protected:
     void OnCloseOrders() { CloseOrders(); }
     void OnValidateInvoices() { ValidateInvoices(); }
     void OnQuoteState(UINT id);
+    // The saved filters' list (6200, 6201, 20245), under the right of 6200.
+    void OnSavedFilters();
     void OnLineSearch();
     // The lines of every kind but deposit invoices, which have no line search.
     void OnUpdateLineSearch(CCmdUI* pCmdUI);

@@ -267,18 +267,25 @@ CThreeStateBox* CDocSearchPanel::Box(UINT id) {
 void CDocSearchPanel::ReadCriteria(tx::doclists::ListCriteria& criteria) const {
     auto& self = const_cast<CDocSearchPanel&>(*this);
     criteria.side = m_side;
-    criteria.start = m_dates.GetStartDate();
-    criteria.end = m_dates.GetEndDate();
-    if (!criteria.start.IsValid() || !criteria.end.IsValid())
-        criteria.start.SetNull(), criteria.end.SetNull();
-    const auto text = [](const CEdit& edit) {
-        return edit.IsWindow() ? edit.GetWindowText() : std::string();
+    // The documents are searched by the open group alone: what the closed ones hold waits.
+    criteria.start.SetNull(), criteria.end.SetNull();
+    if (IsGroupExpanded(kGroupDate)) {
+        criteria.start = m_dates.GetStartDate();
+        criteria.end = m_dates.GetEndDate();
+        if (!criteria.start.IsValid() || !criteria.end.IsValid())
+            criteria.start.SetNull(), criteria.end.SetNull();
+    }
+    const auto text = [this](UINT group, const CEdit& edit) {
+        return IsGroupExpanded(group) && edit.IsWindow() ? edit.GetWindowText() : std::string();
     };
-    criteria.partyCode = text(m_code);
-    criteria.partyName = text(m_name);
-    criteria.representative = text(m_representative);
-    criteria.prefix = std::string(m_numberTyped.prefixe, strnlen(m_numberTyped.prefixe, 3));
-    criteria.number = m_numberTyped.numero;
+    criteria.partyCode =
+        text(m_side == Side::Sales ? kGroupCodeClient : kGroupCodeFournisseur, m_code);
+    criteria.partyName = text(kGroupName, m_name);
+    criteria.representative = text(kGroupRepresentative, m_representative);
+    const bool number = IsGroupExpanded(kGroupNumber);
+    criteria.prefix =
+        number ? std::string(m_numberTyped.prefixe, strnlen(m_numberTyped.prefixe, 3)) : "";
+    criteria.number = number ? m_numberTyped.numero : 0;
     const auto state = [&](UINT id) {
         CThreeStateBox* box = self.Box(id);
         return box != nullptr && IsShownForKind(id) ? box->GetCheck() : 0;
@@ -307,7 +314,8 @@ void CDocSearchPanel::ReadChoices(tx::doclists::ListCriteria& criteria) const {
 
 void CDocSearchPanel::ReadStockCriteria(tx::doclists::ListCriteria& criteria) const {
     // The first entry stands for every warehouse; the others follow the application's list.
-    const int selected = m_depot.IsWindow() ? m_depot.GetCurSel() : 0;
+    const int selected =
+        m_depot.IsWindow() && IsGroupExpanded(kGroupDepot) ? m_depot.GetCurSel() : 0;
     const auto& depots = AppTables::Get().ListeDepots;
     criteria.depot = selected > 0 && size_t(selected) < depots.size()
                          ? std::string(depots[size_t(selected)].code.c_str())

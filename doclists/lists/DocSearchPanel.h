@@ -68,7 +68,8 @@ public:
     void SetDocumentsRubric(const DRubricTable* documents) { m_documents = documents; }
     // The kind the list shows: its boxes are shown, the period follows it.
     void SetKind(uint8_t kind);
-    // The panel's values into `criteria` (the quote state is the list's).
+    // The panel's values into `criteria` (the quote state is the list's): the period, codes,
+    // name or number of the open group only, the choices and boxes always.
     void ReadCriteria(tx::doclists::ListCriteria& criteria) const;
     // Opens the group that searches on the documents' field at `offset`, variable `id` (a
     // column's heading clicked): "Autre recherche" on an order of that variable for a field of
@@ -97,8 +98,9 @@ public:
 
     void CreateSearchGroups() override;
     const SortKey* BuildSearchIndex() override { return GetSearchIndex(); }
-    bool ExpandDefaultGroup() override { return ExpandGroup(MainGroup()); }
-    bool ExpandMainGroup() override { return ExpandGroup(MainGroup()); }
+    // With no group kept from the last time, the pane opens on "Numéro de pièce".
+    bool ExpandDefaultGroup() override { return ExpandGroup(kGroupNumber); }
+    bool ExpandMainGroup() override { return ExpandGroup(kGroupNumber); }
     bool ExpandGroupForField(uint32_t) override { return false; }
     void UpdateForDocumentKind() override;
     // The list searches again in the order of the group opened.
@@ -116,10 +118,6 @@ private:
     static constexpr size_t kBoxes = 6;
     std::array<BoxSpec, kBoxes> Specs() const;
     bool IsShownForKind(UINT id) const;
-    // The stock list searches by number first, the others by period.
-    UINT MainGroup() const {
-        return m_side == tx::doclists::Side::Stock ? kGroupNumber : kGroupDate;
-    }
     void CreateStockGroups();
     void CreateNumberGroup();
     void CreateOtherSearch();

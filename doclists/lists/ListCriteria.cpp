@@ -7,7 +7,6 @@
 #include "tables/company/CSociete.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace tx::doclists {
 
@@ -21,12 +20,19 @@ std::string_view TrimRight(std::string_view text) {
     return text;
 }
 
+// The case of the letters a to z only, whatever the program's locale: the key ranges built
+// on a typed beginning rely on it.
+char CapitalOf(char c) {
+    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+}
+char SmallLetterOf(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
 bool StartsWithNoCase(std::string_view text, std::string_view start) {
     return text.size() >= start.size() &&
-           std::equal(start.begin(), start.end(), text.begin(), [](char a, char b) {
-               return std::toupper(static_cast<unsigned char>(a)) ==
-                      std::toupper(static_cast<unsigned char>(b));
-           });
+           std::equal(start.begin(), start.end(), text.begin(),
+                      [](char a, char b) { return CapitalOf(a) == CapitalOf(b); });
 }
 
 // Whether nothing is left to pay: an invoice on its due dates, another document on its net to
@@ -38,6 +44,18 @@ bool IsSettled(const tx::rec::Piece& piece) {
     return tx::montants::Arrondi(left) == 0;
 }
 } // namespace
+
+std::string CapitalsOf(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), CapitalOf);
+    return out;
+}
+
+std::string SmallLettersOf(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), SmallLetterOf);
+    return out;
+}
 
 bool InvoicesAwaitValidation() {
     CSociete company;

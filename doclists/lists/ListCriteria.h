@@ -8,6 +8,7 @@
 #include "env/Date.h"
 
 #include <string>
+#include <string_view>
 
 namespace tx::doclists {
 
@@ -47,6 +48,12 @@ struct ListCriteria {
 private:
     bool AcceptsStock(const unsigned char* record) const;
 };
+
+// A typed beginning matches a field whatever the case of its letters (a to z). Keys compare
+// bytes, capitals first: every field beginning with it lies between its capitals-only form and
+// its small-letters-only form.
+std::string CapitalsOf(std::string_view text);
+std::string SmallLettersOf(std::string_view text);
 
 // Whether the dossier keeps invoices provisional until they are validated (company option).
 bool InvoicesAwaitValidation();

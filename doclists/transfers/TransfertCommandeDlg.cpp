@@ -75,6 +75,8 @@ void CTransfertCommandeDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, kDate, m_dateEdit);
     DDX_Check(pDX, kNouvelleDate, m_newDate);
     DDX_Check(pDX, kCopierTextes, m_copyTexts);
+    DDX_Check(pDX, kLignesLivrees, m_deliveredLines);
+    DDX_Check(pDX, kLignesNonLivrees, m_undeliveredLines);
     if (!Sales() && pDX->m_bSaveAndValidate)
         m_delay = Checked(*this, kDatePlusDelai) ? 1 : 0;
 }
@@ -118,6 +120,8 @@ sTransfert CTransfertCommandeDlg::Options() const {
     how.kind = m_target;
     how.marque = m_target;
     how.copierTextes = m_copyTexts != 0;
+    how.zerosLivres = m_deliveredLines != 0;
+    how.zerosNonLivres = m_undeliveredLines != 0;
     how.datesCible = m_newDate != 0;
     how.delaiFournisseur = m_newDate != 0 && m_delay != 0 && !Sales();
     return how;

@@ -1,7 +1,9 @@
 // The transfer of the orders selected in a global delivery or reception window: every checked
 // order goes whole, every partial order with the quantities set on its lines, into a delivery
 // note or an invoice (customer orders), a reception or a supplier invoice (supplier orders),
-// each generated document written with its order's new state in one transaction. An order
+// each generated document written with its order's new state in one transaction; the lines
+// left with nothing to carry may be written with no quantity (items delivered before, items
+// never delivered). An order
 // delivered in full records the kind generated; otherwise it stays open, partly delivered.
 // Received items are collected for the search of customer orders to deliver.
 #pragma once
@@ -26,6 +28,8 @@ public:
         kDateSeule = 28138,
         kDatePlusDelai = 28139,
         kCopierTextes = 26146,
+        kLignesLivrees = 28059,
+        kLignesNonLivrees = 25834,
     };
 
     // Over the orders of the calling window; `livraison` chooses a delivery note (reception)
@@ -71,5 +75,9 @@ private:
     int m_newDate = 0;
     int m_copyTexts = 1;
     int m_delay = 1;
+    // The item lines left with nothing to carry are written all the same (quantity 0) when
+    // their item was delivered before, or never delivered; neither is remembered.
+    int m_deliveredLines = 0;
+    int m_undeliveredLines = 0;
     std::vector<int32_t> m_generated;
 };

@@ -8,6 +8,8 @@
 #include "platform/ui/Controls.h"
 #include "resources/StringIds.h"
 
+#include <algorithm>
+
 void FillSavedFilterCombo(CFilterTableStorage& storage, const Chaine& tableName, CComboBox& combo) {
     combo.ResetContent();
     const Chaine none = tx::core::ResourceText(tx::res::ids::kEtatAucun);
@@ -96,10 +98,47 @@ void CBrowseFilters::OnSelchangeFiltre() {
 }
 
 void CBrowseFilters::OnNouveauFiltre(CWnd* parent) {
+    const std::vector<int32_t> before = OfferedIds();
+    const int32_t chosen = ChosenId();
     if (m_pMethod == nullptr || m_pGrid == nullptr || m_pMethod->GetTable() == nullptr ||
         !m_gridFilters.EditFilters(*m_pGrid, *m_pMethod->GetTable(), parent))
         return;
-    FillFiltres(true);
+    FillFiltres(!m_keepChoice);
+    if (m_keepChoice)
+        ChooseAgain(before, chosen);
     if (CGridData* data = m_pGrid->GetGridData())
         data->LoadHighlights(nullptr);
+}
+
+std::vector<int32_t> CBrowseFilters::OfferedIds() const {
+    std::vector<int32_t> ids;
+    for (int item = 0; m_pCombo != nullptr && item < m_pCombo->GetCount(); ++item)
+        if (const auto id = int32_t(m_pCombo->GetItemData(item)); id != 0)
+            ids.push_back(id);
+    return ids;
+}
+
+int32_t CBrowseFilters::ChosenId() const {
+    const int item = m_pCombo != nullptr ? m_pCombo->GetCurSel() : -1;
+    return item >= 0 ? int32_t(m_pCombo->GetItemData(item)) : 0;
+}
+
+void CBrowseFilters::ChooseAgain(const std::vector<int32_t>& before, int32_t chosen) {
+    if (m_pCombo == nullptr)
+        return;
+    // Filters are numbered as they are made: the highest new number is the last one made.
+    int32_t wanted = chosen;
+    int32_t newest = 0;
+    for (const int32_t id : OfferedIds())
+        if (std::find(before.begin(), before.end(), id) == before.end() && id > newest)
+            newest = id;
+    if (newest != 0)
+        wanted = newest;
+    for (int item = 0; item < m_pCombo->GetCount(); ++item)
+        if (int32_t(m_pCombo->GetItemData(item)) == wanted)
+            m_pCombo->SetCurSel(item);
+    if (CWnd* owner = m_pCombo->GetParent())
+        owner->SendMessage(WM_COMMAND,
+                           WPARAM(MAKELONG(WORD(m_pCombo->GetDlgCtrlID()), WORD(CBN_SELCHANGE))),
+                           LPARAM(m_pCombo));
 }

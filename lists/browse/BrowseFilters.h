@@ -9,7 +9,9 @@
 #include "platform/filters/CFilterTableStorage.h"
 #include "tables/base/EFilters.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 class CBrowseGridMethod;
 class CComboBox;
@@ -52,9 +54,18 @@ public:
     void OnSelchangeFiltre();
     // The filter list of the table, then the choice and the highlights read again.
     void OnNouveauFiltre(CWnd* parent);
+    // The choice lives in a search pane, which keeps it: after the filter list it stays on the
+    // filter chosen (on the one the list just made, when it made one; "Aucun" when the chosen
+    // one is gone) and is told to its window as the user's choice would be.
+    void KeepChoice() { m_keepChoice = true; }
 
 private:
     const char* TableName() const { return m_tableName.c_str(); }
+    // The saved filters the choice offers (item data), "Aucun" left out.
+    std::vector<int32_t> OfferedIds() const;
+    int32_t ChosenId() const;
+    // After the filter list: `chosen` chosen again, or the newest filter not in `before`.
+    void ChooseAgain(const std::vector<int32_t>& before, int32_t chosen);
 
     EFilters m_table;
     CFilterTableStorage m_storage;
@@ -63,4 +74,5 @@ private:
     CGridCtrl* m_pGrid = nullptr;
     CComboBox* m_pCombo = nullptr;
     Chaine m_tableName;
+    bool m_keepChoice = false;
 };

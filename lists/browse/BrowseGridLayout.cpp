@@ -12,5 +12,7 @@ void CBrowseGridMethod::LayoutControls(CWnd* parent, UINT searchControlId) {
     flags.filter = m_filters;
     flags.another = IsAnother();
     flags.searchId = searchControlId;
+    // A window without a search box of its own searches elsewhere: no row above the grid.
+    flags.topRow = searchControlId != 0;
     InstallListLayout(*parent, std::move(flags));
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
 #include "windows/frames/CFichiersDoc.h"
+#include "windows/frames/SearchMDIChildWnd.h"
 
 IMPLEMENT_DYNAMIC(CBrowseView, CView)
 
@@ -95,7 +96,14 @@ void CBrowseView::OnInitialUpdate() {
     m_method->SetCardClass(HasCard());
     // A list shown with tabs has its tab strip filled before it is laid out.
     m_method->SetTabs(m_tabs.GetItemCount() > 0);
-    m_method->LayoutControls(this, IDC_LIST_SEARCH);
+    // A list whose frame has a search pane searches and sorts there: no box or order above
+    // its grid.
+    m_searchInPane = dynamic_cast<CSearchMDIChildWnd*>(GetParentFrame()) != nullptr;
+    if (m_searchInPane) {
+        m_search.ShowWindow(SW_HIDE);
+        m_sort.ShowWindow(SW_HIDE);
+    }
+    m_method->LayoutControls(this, m_searchInPane ? 0 : UINT(IDC_LIST_SEARCH));
     BindMethod();
     if (CMDIChildWnd* frame = ListFrame())
         EGridSettings(m_settings.GetKeyPath().c_str()).RestoreWindowPlacement(frame, nullptr);
@@ -110,8 +118,11 @@ void CBrowseView::BindMethod() {
     FillSortCombo();
     CComboBox& filterChoice = SavedFilterChoice();
     m_filters = CBrowseFilters::Start(*m_method, m_grid, filterChoice);
-    if (&filterChoice != &m_filter)
+    if (&filterChoice != &m_filter) {
         m_filter.ShowWindow(SW_HIDE);
+        if (m_filters != nullptr)
+            m_filters->KeepChoice();
+    }
     SetListTips(m_search, m_sort, m_filter, m_another, *m_method);
 }
 
@@ -222,7 +233,8 @@ bool CBrowseView::SortByVariable(uint32_t id) {
 }
 
 void CBrowseView::TypeInSearch(UINT character) {
-    TypeIntoSearch(m_search, character);
+    if (!m_searchInPane)
+        TypeIntoSearch(m_search, character);
 }
 
 int32_t CBrowseView::CurrentPosition() const {

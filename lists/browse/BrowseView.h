@@ -198,4 +198,6 @@ private:
     CardOpener m_cardOpener;
     PickHandler m_pickHandler;
     bool m_filling = false;
+    // The search box and sort choice are hidden: the frame's search pane holds the search.
+    bool m_searchInPane = false;
 };

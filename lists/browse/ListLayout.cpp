@@ -88,7 +88,7 @@ private:
 std::map<UINT, CRect> ComputeListLayout(const ListLayoutInput& input) {
     std::map<UINT, CRect> out;
     const Placer place(input);
-    const int rowBottom = place.TopRow(out);
+    const int rowBottom = input.topRow ? place.TopRow(out) : 0;
     const int under = place.Bottom(out);
     const int width = input.parent.cx;
     // In a view the area reaches the window's bottom; in a dialog it stops above the separator

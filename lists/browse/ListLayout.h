@@ -32,6 +32,8 @@ struct ListLayoutInput {
     bool filter = false;
     bool another = false;
     UINT searchId = 0;
+    // False: the sort choice and search box are not shown, the grid (or tabs) starts at the top.
+    bool topRow = true;
     int tabItemHeight = 0;
     // The preferred size of each control the window has, by id.
     std::map<UINT, CSize> sizes;

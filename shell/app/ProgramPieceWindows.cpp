@@ -12,6 +12,7 @@
 #include "dictionary/rec/Contacts.h"
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/Piece.h"
+#include "doclists/lists/DocListView.h"
 #include "doclists/transfers/TransferRuns.h"
 #include "dossier/AppContext.h"
 #include "entry/EntryHost.h"
@@ -151,8 +152,11 @@ public:
     void EndCommandLineRun() override { m_app.ExitCommandLineMode(0); }
     bool ActivatePiece(const sPieceKey& key) override;
     bool IsStockPieceOpen(const sPieceKey& key) const override;
-    // The open lists of documents show the saved one: they read their rows again.
-    void PieceSaved(const sPieceKey&) override {
+    // The open lists of documents show the saved one: they read their rows again, the document
+    // lists' period reaching its date when they list every document.
+    void PieceSaved(const sPieceKey& key) override {
+        CPiece saved;
+        const bool read = saved.GetEqualPiece(key) >= 0;
         if (CDocTemplate* lists = MasterFiles())
             for (CDocument* doc : lists->GetDocuments())
                 for (CView* view : doc->GetViews())
@@ -166,8 +170,11 @@ public:
               DocTemplateSlot::StockList})
             if (CDocTemplate* lists = m_app.GetDocTemplate(slot))
                 for (CDocument* doc : lists->GetDocuments())
-                    for (CView* view : doc->GetViews())
+                    for (CView* view : doc->GetViews()) {
+                        if (auto* list = dynamic_cast<CDocListView*>(view); list && read)
+                            list->ShowWritten(uint8_t(key.type), saved.Rec().DatePiece());
                         view->PostMessage(WM_COMMAND, WPARAM(kRefreshRows));
+                    }
     }
 
 private:

@@ -186,6 +186,51 @@ TEST_F(DeliveriesTest, APartialDeliveryFromTheOrdersListLeavesTheRestOnTheOrder)
     EXPECT_EQ(Flags(order), (std::vector<int>{0, 0, 0}));
 }
 
+// The lines left with nothing to deliver are written with no quantity when the transfer asks for
+// the items never delivered, or for those delivered before.
+TEST_F(DeliveriesTest, LinesWithNothingToDeliverAreCopiedAsTheTransferAsks) {
+    const sPieceKey order = Make(kCommandeClient, "CC", 1, {3, 3, 2026}, "CLI0042",
+                                 {{"VIS12", "Vis", 5, 10, 1}, {"ECROU8", "Ecrou", 3, 2, 1}});
+    CDocListView* list = OpenList(kOrdersList);
+    ASSERT_NE(list, nullptr);
+    TypePeriod(*list, "01/03/2026", "31/03/2026");
+    m_boxes.answer = kResultYes;
+    // One partial delivery of `quantity` on line `row`, the transfer's box `box` checked.
+    const auto deliver = [&](int row, const char* quantity, UINT box) {
+        Select(*list, {"CC 1"});
+        tx::ui::ModalScript script;
+        script.ExpectDialog(CLivraisonPartielleDlg::kTemplate, [&](CWnd& dialog) {
+            auto& partial = dynamic_cast<CLivraisonPartielleDlg&>(dialog);
+            EXPECT_TRUE(partial.Grid().SetFocusLine(row));
+            EXPECT_TRUE(partial.Grid().SetCellText(CLivraisonPartielleDlg::kColALivrer, quantity));
+            return IDOK;
+        });
+        script.ExpectDialog(CLivraisonGlobaleDlg::kTemplate, [](CWnd& dialog) {
+            Click(dynamic_cast<CCommandesGlobalesDlg&>(dialog), CLivraisonGlobaleDlg::kTransfertBL);
+            return IDCANCEL;
+        });
+        script.ExpectDialog(CTransfertCommandeDlg::kTemplateVente, [box](CWnd& dialog) {
+            dialog.GetDlgItem(CTransfertCommandeDlg::kDate)->SetWindowText("10/03/2026");
+            dialog.GetDlgItem(int(box))->SendMessage(BM_SETCHECK, 1);
+            return IDOK;
+        });
+        script.ExpectDialog(CPiecesGenereesDlg::kTemplate, IDCANCEL);
+        list->SendMessage(WM_COMMAND, CDocListView::ID_DELIVER_PART);
+        QApplication::processEvents();
+        EXPECT_EQ(script.Verify(), "");
+        return Next(order);
+    };
+    // The nuts were never delivered.
+    EXPECT_EQ(
+        Lines(deliver(0, "2", CTransfertCommandeDlg::kLignesNonLivrees), &tx::rec::Ligne::Quantite),
+        (Quantities{2, 0}));
+    // The screws were delivered before.
+    EXPECT_EQ(
+        Lines(deliver(1, "3", CTransfertCommandeDlg::kLignesLivrees), &tx::rec::Ligne::Quantite),
+        (Quantities{0, 3}));
+    EXPECT_EQ(Lines(order, &tx::rec::Ligne::QuantiteLivree), (Quantities{2, 3}));
+}
+
 TEST_F(DeliveriesTest, TheCustomerFilterTakesATypedPrefixOrACustomerPickedInItsList) {
     const std::pair<const char*, const char*> customers[] = {
         {"DUPONT", "Dupont SA"}, {"dumas", "Dumas et fils"}, {"ADU", "Adu"}};

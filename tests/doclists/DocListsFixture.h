@@ -113,8 +113,15 @@ protected:
         list.SendMessage(WM_TAB_SELECTION_CHANGED, IDC_LIST_TABS, list.Tabs().GetCurSel());
         QApplication::processEvents();
     }
-    // The user types the period's dates into the panel.
+    // The user opens the panel's group `group` (its header clicked), unless it is open.
+    static void OpenGroup(CDocListView& list, UINT group) {
+        if (!Panel(list).IsGroupExpanded(group))
+            Panel(list).ToggleGroup(group);
+        QApplication::processEvents();
+    }
+    // The user opens "Date" and types the period's dates.
     static void TypePeriod(CDocListView& list, const char* start, const char* end) {
+        OpenGroup(list, CDocSearchPanel::kGroupDate);
         CSearchDateDlg& dates = Panel(list).Dates();
         dates.StartEdit().SetWindowText(start);
         dates.StartEdit().ValidateOnLeave(nullptr);

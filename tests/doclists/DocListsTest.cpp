@@ -14,7 +14,10 @@
 #include "tests/doclists/DocListsFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "windows/filters/ConditionDlg.h"
+#include "windows/filters/FilterListDlg.h"
 
+#include <algorithm>
 #include <set>
 
 #include <unistd.h>
@@ -49,14 +52,22 @@ TEST_F(DocListsTest, TheListShowsAKindsDocumentsOfThePeriodAndOfAParty) {
     EXPECT_EQ(list->GetKind(), kFacture);
     EXPECT_EQ(list->GetDocument()->GetTitle(), "Pi\xE8"
                                                "ces de vente");
+    // The pane searches: no search box or order above the grid, whose tabs start at the top;
+    // with no group kept from the last time, the pane opens on the number.
+    EXPECT_TRUE(list->SearchBox().GetWidget()->isHidden());
+    EXPECT_TRUE(list->SortCombo().GetWidget()->isHidden());
+    EXPECT_LE(list->Tabs().GetWidget()->geometry().top(), 5);
+    EXPECT_TRUE(Panel(*list).IsGroupExpanded(CDocSearchPanel::kGroupNumber));
+    EXPECT_EQ(Rows(*list), (Strings{"FC 1", "FC 2", "FC 3"}));
 
     TypePeriod(*list, "01/03/2026", "31/03/2026");
     EXPECT_EQ(Rows(*list), (Strings{"FC 2", "FC 3"}));
-    Panel(*list).CodeEdit().SetWindowText("CLI0007");
+    // The code searches under its own group, whatever the period; the period again under its.
+    OpenGroup(*list, CDocSearchPanel::kGroupCodeClient);
+    Panel(*list).CodeEdit().SetWindowText("CLI0042");
     QApplication::processEvents();
-    EXPECT_EQ(Rows(*list), (Strings{"FC 3"}));
-    Panel(*list).CodeEdit().SetWindowText("");
-    QApplication::processEvents();
+    EXPECT_EQ(Rows(*list), (Strings{"FC 1", "FC 2"}));
+    OpenGroup(*list, CDocSearchPanel::kGroupDate);
     EXPECT_EQ(Rows(*list), (Strings{"FC 2", "FC 3"}));
 
     PickKind(*list, kSalesKinds, kDevis);
@@ -200,7 +211,9 @@ TEST_F(DocListsTest, SettledStateCurrencyAndQuoteStateNarrowTheList) {
         << "no validation of invoices in this dossier";
 }
 
-TEST_F(DocListsTest, NameNumberAndRepresentativeNarrowTheList) {
+// Each group searches alone: its value over documents of every date, the values of the closed
+// groups waiting.
+TEST_F(DocListsTest, NameNumberAndRepresentativeNarrowTheListUnderTheirGroup) {
     Rewrite(Make(kFacture, "FC", 7, {3, 3, 2026}), [](tx::rec::Piece p) {
         p.SetNomTiers("Dupont SA");
         p.SetCodeRepresentant("REP1");
@@ -208,38 +221,55 @@ TEST_F(DocListsTest, NameNumberAndRepresentativeNarrowTheList) {
     Rewrite(Make(kFacture, "FC", 9, {4, 3, 2026}),
             [](tx::rec::Piece p) { p.SetNomTiers("Durand"); });
     Make(kFacture, "FD", 8, {5, 3, 2026});
+    Rewrite(Make(kFacture, "FC", 5, {5, 2, 2026}), [](tx::rec::Piece p) {
+        p.SetNomTiers("Dubois");
+        p.SetCodeRepresentant("REP2");
+    });
     CDocListView* list = OpenList(kInvoices);
     ASSERT_NE(list, nullptr);
     TypePeriod(*list, "01/03/2026", "31/03/2026");
     CDocSearchPanel& panel = Panel(*list);
     struct Case {
+        UINT group;
         CEdit& edit;
         const char* text;
-        Strings rows;
+        Strings rows; // sorted
     };
     for (const Case& c : {
-             Case{panel.NameEdit(), "du", {"FC 7", "FC 9"}},
-             Case{panel.NameEdit(), "DUP", {"FC 7"}},
-             Case{panel.NameEdit(), "", {"FC 7", "FC 9", "FD 8"}},
-             Case{panel.RepresentativeEdit(), "REP", {"FC 7"}},
-             Case{panel.RepresentativeEdit(), "", {"FC 7", "FC 9", "FD 8"}},
+             Case{CDocSearchPanel::kGroupName, panel.NameEdit(), "du", {"FC 5", "FC 7", "FC 9"}},
+             Case{CDocSearchPanel::kGroupName, panel.NameEdit(), "DUP", {"FC 7"}},
+             Case{CDocSearchPanel::kGroupRepresentative,
+                  panel.RepresentativeEdit(),
+                  "rep",
+                  {"FC 5", "FC 7"}},
+             Case{CDocSearchPanel::kGroupRepresentative,
+                  panel.RepresentativeEdit(),
+                  "REP1",
+                  {"FC 7"}},
          }) {
+        OpenGroup(*list, c.group);
         c.edit.SetWindowText(c.text);
         QApplication::processEvents();
-        EXPECT_EQ(Rows(*list), c.rows) << c.text;
+        Strings rows = Rows(*list);
+        std::sort(rows.begin(), rows.end());
+        EXPECT_EQ(rows, c.rows) << c.text;
     }
     // A prefix and a number: the documents of that prefix from that number on.
-    panel.NumberEdit().SetInputData("FC 8");
+    OpenGroup(*list, CDocSearchPanel::kGroupNumber);
+    panel.NumberEdit().SetInputData("FC 6");
     panel.NumberEdit().OnModifyValue();
     QApplication::processEvents();
-    EXPECT_EQ(Rows(*list), (Strings{"FC 9"}));
+    EXPECT_EQ(Rows(*list), (Strings{"FC 7", "FC 9"}));
+    OpenGroup(*list, CDocSearchPanel::kGroupDate);
+    EXPECT_EQ(Rows(*list), (Strings{"FC 7", "FC 9", "FD 8"})) << "the period alone";
     // A heading clicked opens the search of its field.
     list->SortByVariable(list->Table().GetRubric()->FindVariable("NomTiers")->GetAccelerator());
     EXPECT_TRUE(panel.IsGroupExpanded(CDocSearchPanel::kGroupName));
+    EXPECT_EQ(Rows(*list), (Strings{"FC 7"})) << "the name typed searches again";
 }
 
 TEST_F(DocListsTest, TheCustomerCodeIsTypedOrPickedInTheCustomersList) {
-    for (const char* code : {"DUPONT", "ADU"}) {
+    for (const char* code : {"DUPONT", "ADU", "Dupuis", "dup2", "EDU"}) {
         CClient clients;
         clients.InitBuffer();
         clients.Rec().SetsCliCode(code);
@@ -248,18 +278,25 @@ TEST_F(DocListsTest, TheCustomerCodeIsTypedOrPickedInTheCustomersList) {
     }
     Make(kFacture, "FC", 1, {3, 3, 2026}, "DUPONT");
     Make(kFacture, "FC", 2, {4, 3, 2026}, "ADU");
+    Make(kFacture, "FC", 3, {5, 3, 2026}, "dup2");
+    Make(kFacture, "FC", 4, {6, 3, 2026}, "Dupuis");
+    Make(kFacture, "FC", 5, {7, 3, 2026}, "EDU");
     CDocListView* list = OpenList(kInvoices);
     ASSERT_NE(list, nullptr);
-    TypePeriod(*list, "01/03/2026", "31/03/2026");
+    OpenGroup(*list, CDocSearchPanel::kGroupCodeClient);
     CDocSearchPanel& panel = Panel(*list);
     panel.CodeEdit().SetWindowText("du");
     QApplication::processEvents();
-    EXPECT_EQ(Rows(*list), (Strings{"FC 1"})) << "a beginning typed, whatever its case";
+    // A beginning typed, whatever its case, in the order of the codes.
+    EXPECT_EQ(Rows(*list), (Strings{"FC 1", "FC 4", "FC 3"}));
+    panel.CodeEdit().SetWindowText("dUpU");
+    QApplication::processEvents();
+    EXPECT_EQ(Rows(*list), (Strings{"FC 4"}));
     panel.CodeEdit().SetWindowText("");
     QApplication::processEvents();
 
     tx::ui::ModalScript lookup;
-    lookup.ExpectDialog(IDD_BROWSE, [](CWnd& list) { return PickCustomer(list, 2, "ADU"); });
+    lookup.ExpectDialog(IDD_BROWSE, [](CWnd& list) { return PickCustomer(list, 5, "ADU"); });
     panel.SendMessage(tx::windows::kMsgOpenList, CDocSearchPanel::kCodeClient,
                       LPARAM(&panel.CodeEdit()));
     QApplication::processEvents();
@@ -494,6 +531,63 @@ TEST_F(DocListsTest, ASavedFilterOfThePaneNarrowsTheListAndIsKeptForTheNextOpeni
     EXPECT_EQ(Rows(*list), (Strings{"FC 2"})) << "the kept filter applies at opening";
     Choose(Panel(*list), Panel(*list).SavedFilterCombo(), CDocSearchPanel::kSavedFilter, 0);
     EXPECT_EQ(Rows(*list), (Strings{"FC 1", "FC 2"})) << "\"Aucun\": every invoice";
+}
+
+// "Nouveau Filtre..." leaves the pane on the filter it made, kept for the next opening; when it
+// makes none, the choice stays.
+TEST_F(DocListsTest, TheFilterMadeByNewFilterIsChosenInThePane) {
+    Make(kFacture, "FC", 1, {3, 3, 2026});
+    Make(kFacture, "FC", 2, {4, 3, 2026}, "CLI0007");
+    CDocListView* list = OpenList(kInvoices);
+    ASSERT_NE(list, nullptr);
+    CComboBox& choice = Panel(*list).SavedFilterCombo();
+    const uint32_t code = list->Table().GetRubric()->FindVariable("CodeTiers")->GetAccelerator();
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CFilterListDlgBase::kTemplate, [](CWnd& dlg) {
+        tx::test::Click(dlg, CFilterListDlgBase::IDC_FILTER_NEW);
+        return IDOK;
+    });
+    script.ExpectDialog(CConditionDlg::kTemplate, [code](CWnd& wnd) {
+        auto& dlg = static_cast<CConditionDlg&>(wnd);
+        dlg.SetDlgItemText(CConditionDlg::IDC_CONDITION_NAME, "Client 7");
+        EXPECT_TRUE(dlg.SelectVariable(code));
+        EXPECT_TRUE(dlg.SelectOperator(EConditionOp::StartsWith));
+        dlg.SetDlgItemText(CConditionDlg::IDC_CONDITION_VALUE, "CLI0007");
+        tx::test::Click(dlg, CConditionDlg::IDC_CONDITION_ADD);
+        return IDOK;
+    });
+    list->SendMessage(WM_COMMAND, ID_LIST_NEW_FILTER);
+    EXPECT_EQ(script.Verify(), "");
+    ASSERT_GE(choice.GetCurSel(), 0);
+    EXPECT_EQ(choice.GetLBText(choice.GetCurSel()), "Client 7");
+    EXPECT_EQ(Rows(*list), (Strings{"FC 2"}));
+
+    tx::ui::ModalScript nothing;
+    nothing.ExpectDialog(CFilterListDlgBase::kTemplate, IDOK);
+    list->SendMessage(WM_COMMAND, ID_LIST_NEW_FILTER);
+    EXPECT_EQ(nothing.Verify(), "");
+    EXPECT_EQ(choice.GetLBText(choice.GetCurSel()), "Client 7") << "no filter made: kept";
+    EXPECT_EQ(Rows(*list), (Strings{"FC 2"}));
+
+    list->GetParentFrame()->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+    list = OpenList(kInvoices);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Rows(*list), (Strings{"FC 2"})) << "the filter made is kept for the next opening";
+
+    // The filters' list asks for the right of 6200.
+    EUserLogin& login = EUserLogin::Instance();
+    ASSERT_TRUE(login.SetUser("PAUL", "secret"));
+    ASSERT_TRUE(login.SetDeniedCommands("PAUL", "6200"));
+    login.SetCurrentUser("PAUL");
+    m_boxes.shown.clear();
+    tx::ui::ModalScript refused;
+    list->SendMessage(WM_COMMAND, CDocListView::ID_MANAGE_FILTERS);
+    login.SetCurrentUser("");
+    login.DeleteUser("PAUL");
+    EXPECT_EQ(refused.Verify(), "") << "no filters' list";
+    EXPECT_EQ(m_boxes.shown,
+              (Strings{"Vous n'avez pas le droit d'utiliser cette fonctionnalit\xE9 !"}));
 }
 
 // "Autre recherche" offers the documents' other orders (never those of the pane's own groups)

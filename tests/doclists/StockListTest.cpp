@@ -77,6 +77,7 @@ TEST_F(StockListTest, ANumberTypedListsItsPrefixFromThatNumberOn) {
     CDocListView* list = OpenStockList(kEntries);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(SortedRows(*list), (Strings{"E 118", "E 119", "E 120", "E 121", "X 130"}));
+    OpenGroup(*list, CDocSearchPanel::kGroupNumber);
     EEditNoPiece& number = Panel(*list).NumberEdit();
     number.SetInputData("E  120");
     number.OnModifyValue();

@@ -360,6 +360,35 @@ TEST_F(TransfersTest, AnInvoiceCopiedAsACreditNote) {
     EXPECT_EQ(piece.Rec().EtatTransfert(), 0);
 }
 
+// A copy dated after the end of the period of every document ("Toutes") moves that end to its
+// date and is listed; a period of the user's keeps its end.
+TEST_F(TransfersTest, ACopyAfterThePeriodOfEveryDocumentExtendsIt) {
+    Make(kFacture, "FC", 1, {3, 3, 2026});
+    Make(kFacture, "FC", 2, {5, 3, 2026});
+    CDocListView* list = OpenList(kInvoicesList);
+    ASSERT_NE(list, nullptr);
+    OpenGroup(*list, CDocSearchPanel::kGroupDate);
+    CSearchDateDlg& dates = Panel(*list).Dates();
+    ASSERT_EQ(dates.PeriodCombo().GetLBText(0), "Toutes");
+    dates.PeriodCombo().SetCurSel(0);
+    dates.PeriodCombo().OnSelChange();
+    QApplication::processEvents();
+    ASSERT_TRUE(EDate(dates.GetEndDate()) == EDate(5, 3, 2026));
+    const auto copyDatedTenth = [](CWnd& dialog) { return DatedOk(dialog, 26841); };
+    Select(*list, {"FC 1"});
+    EXPECT_EQ(Run(*list, CDocListView::ID_COPY_PIECE, CCopiePieceDlg::kTemplate, copyDatedTenth),
+              "");
+    EXPECT_TRUE(EDate(dates.GetEndDate()) == EDate(10, 3, 2026));
+    EXPECT_EQ(Rows(*list).size(), 3u) << "the copy is listed";
+
+    TypePeriod(*list, "01/03/2026", "09/03/2026");
+    Select(*list, {"FC 1"});
+    EXPECT_EQ(Run(*list, CDocListView::ID_COPY_PIECE, CCopiePieceDlg::kTemplate, copyDatedTenth),
+              "");
+    EXPECT_TRUE(EDate(dates.GetEndDate()) == EDate(9, 3, 2026));
+    EXPECT_EQ(Rows(*list).size(), 2u);
+}
+
 // With the dossier numbering its sales documents by hand, one document transferred or copied
 // takes the number the user types: a number in use is refused or replaced by the counter's
 // next one, a free one becomes the counter; invoices always follow their counter.

@@ -59,3 +59,12 @@ void CSearchDateDlg::PlaceControls(int width) {
         if (CWnd* label = GetDlgItem(labels[i]))
             label->MoveWindow(0, (i + 1) * (kRowHeight + kRowGap), kIndent, kRowHeight);
 }
+
+bool CSearchDateDlg::ExtendEndTo(const sDate& date) {
+    if (!m_period.IsWindow() || m_period.GetCurSel() != 0 || !date.IsValid() ||
+        !m_endDate.IsValid() || !(m_endDate < date))
+        return false;
+    m_endDate = date;
+    m_endEdit.ValueInString();
+    return true;
+}

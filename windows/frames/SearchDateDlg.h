@@ -38,6 +38,9 @@ public:
     CDateEdit& StartEdit() { return m_startEdit; }
     CDateEdit& EndEdit() { return m_endEdit; }
     EComboDefaultDate& PeriodCombo() { return m_period; }
+    // A document written on `date`: with the period's first entry chosen ("Toutes", every
+    // document), an end before that date moves to it, shown at once. True when it moved.
+    bool ExtendEndTo(const sDate& date);
 
 protected:
     void OnSize(UINT nType, int cx, int cy);
