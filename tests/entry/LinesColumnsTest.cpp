@@ -11,6 +11,8 @@
 #include "entry/FactureTabbedView.h"
 #include "tables/base/ChoiceList.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QTabBar>
 
 namespace tx::test {
@@ -174,6 +176,59 @@ TEST_F(LinesColumnsTest, TheReverseChargeVatColumnShowsUnderReverseChargeOnly) {
         EXPECT_EQ(Tab<CFactureView>()->GetMsg().IsEditCol(Col::kColCodeTVA), !reverse);
         Grid().OnCancel();
     }
+}
+
+TEST_F(LinesColumnsTest, TheLinesTabSetsThePriceBasisCurrencyAndWarehouseAsTheHeaderDoes) {
+    for (const char* code : {"B", "C"})
+        AddDepot(code);
+    // A currency of its own rate beside the dossier's.
+    CDevises devises;
+    devises.InitBuffer();
+    devises.Rec().SetCode("USD");
+    devises.Rec().SetLibelle("Dollar");
+    ASSERT_GE(devises.Insert(), 0);
+    EDate today;
+    today.Today();
+    ASSERT_GE(devises.Historique().SetTaux(Chaine("USD"), today, 1.1), 0);
+    devises.LoadListeDevises();
+    NewInvoice();
+    CFactureView& lines = *Tab<CFactureView>();
+    const auto combo = [](CWnd& tab, UINT id) {
+        CWnd* control = tab.GetDlgItem(int(id));
+        return control != nullptr ? qobject_cast<QComboBox*>(control->GetWidget()) : nullptr;
+    };
+    const auto choose = [](QComboBox* box, int index) {
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+        QApplication::processEvents();
+    };
+
+    // Prices including tax: the grid takes their columns.
+    auto* ttc = qobject_cast<QAbstractButton*>(lines.GetDlgItem(CFactureView::kTTC)->GetWidget());
+    ASSERT_NE(ttc, nullptr);
+    ttc->click();
+    QApplication::processEvents();
+    EXPECT_NE(Doc()->Copie().Rec().ModeTTC(), 0);
+    EXPECT_TRUE(Grid().HasCol(Col::kColPrixTTC));
+
+    // Another currency: the document's, and the header shows it.
+    QComboBox* liste = combo(lines, DevisePiece::kDevise);
+    ASSERT_NE(liste, nullptr);
+    const int dollar = liste->findText("Dollar");
+    ASSERT_GE(dollar, 0);
+    choose(liste, dollar);
+    EXPECT_EQ(std::string(Doc()->Copie().Rec().CodeDevise()), "USD");
+    EXPECT_EQ(combo(*Header(), DevisePiece::kDevise)->currentText(), "Dollar");
+
+    // Several warehouses: the one chosen is the document's.
+    QComboBox* depots = combo(lines, CFactureView::kDepot);
+    ASSERT_NE(depots, nullptr);
+    EXPECT_FALSE(depots->isHidden());
+    const int b = depots->findText("Depot B");
+    ASSERT_GE(b, 0);
+    choose(depots, b);
+    EXPECT_EQ(std::string(Doc()->Copie().Rec().CodeDepot()), "B");
+    EXPECT_TRUE(Doc()->IsModified());
 }
 
 TEST_F(LinesColumnsTest, CtrlPageKeysGoToTheFirstAndLastLinesAndPageKeysChangeTab) {
