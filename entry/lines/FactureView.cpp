@@ -137,6 +137,9 @@ void CFactureView::OnInitialUpdate() {
                 detail->ShowWindow(doc->IsVente() ? SW_SHOW : SW_HIDE);
             InitModeGrossiste(doc->IsVente());
             LieBaseDeCalcul(*doc);
+            // A sales line takes its item's only supplier reference while the column shows.
+            if (doc->IsVente() && m_grille.HasCol(CFactureMsg::kColRefFournisseur))
+                DocumentContext::Get().colonneRefFournisseur = true;
         }
     PieceTabView::OnInitialUpdate();
 }
@@ -317,6 +320,7 @@ void CFactureView::OnProprietes() {
 
 void CFactureView::OnDestroy() {
     RetirePaneStock();
+    DocumentContext::Get().colonneRefFournisseur = false;
     m_disposition.Save(m_grille);
     PieceTabView::OnDestroy();
 }

@@ -2,6 +2,7 @@
 // dossier: the columns named by the line's field numbers, the lists their codes are picked in,
 // a master item's ranges entered by value, the reverse-charge VAT column and the Ctrl+Page
 // keys.
+#include "dictionary/rec/ArtFourn.h"
 #include "dictionary/rec/Representant.h"
 #include "dictionary/rec/Unite.h"
 #include "tests/documents/StoreRecord.h"
@@ -10,6 +11,7 @@
 
 #include "entry/FactureTabbedView.h"
 #include "tables/base/ChoiceList.h"
+#include "tables/items/CArtFourn.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -126,6 +128,38 @@ TEST_F(LinesColumnsTest, ACodePickedInItsListGoesIntoTheLine) {
     EXPECT_FALSE(unite.empty());
     EXPECT_EQ(std::string(Edited().ReferenceArticle2()), unite);
     ASSERT_TRUE(Grid().SaveCurrent());
+}
+
+TEST_F(LinesColumnsTest, ASalesLineTakesItsItemsOnlySupplierReferenceWhileTheColumnShows) {
+    // An item of one supplier.
+    std::string item;
+    for (const char* code : {"QUINC001", "QUINC002", "QUINC003", "QUINC004", "OUTIL009"}) {
+        CArtFourn links;
+        links.SetRangeArticle(code);
+        if (links.GetFirst() < 0) {
+            item = code;
+            break;
+        }
+    }
+    ASSERT_FALSE(item.empty());
+    Store<tx::rec::ArtFourn>([&](tx::rec::ArtFourn& l) {
+        l.SetCodeArticle(item);
+        l.SetCodeFournisseur("F0001");
+        l.SetRefFournisseur("REF-UNIQUE");
+    });
+    for (const bool colonne : {false, true}) {
+        NewInvoice();
+        if (colonne) {
+            // The invoices' layout with the column, as the next invoice opens.
+            AddColumns({Col::kColRefFournisseur});
+            Discard();
+            NewInvoice();
+        }
+        TypeItem(item.c_str());
+        EXPECT_EQ(std::string(Edited().ReferenceFournisseur()), colonne ? "REF-UNIQUE" : "")
+            << colonne;
+        Discard();
+    }
 }
 
 TEST_F(LinesColumnsTest, AMasterPickedOnItsTabIsEnteredByTheValuesOfItsRanges) {
