@@ -128,6 +128,9 @@ public:
     // them; with `components`, a kit's contribution is that of its component lines (its unit
     // amount their sum shared over the line's quantity).
     void SetDEEE(const unsigned char* document, int scale);
+    // Whether the lines of `document` take the DEEE levy, and the furniture contribution.
+    static bool PrendDEEE(const unsigned char* document);
+    static bool PrendEcoMobilier(const unsigned char* document);
     void SetEcoMobilier(const unsigned char* document, int scale, CLigneComp* components);
     // Where prices, grids, discounts and promotions are read from (the dossier's tables).
     PricingReader& Tarifs();

@@ -316,7 +316,7 @@ void CLigne::CalcCoutKit(std::string_view kit, double taux, bool devise) {
 }
 
 void CLigne::SetDEEE(const unsigned char* document, int scale) {
-    if (scale == 0 || !RegimeDEEE(VueEntete(document)))
+    if (scale == 0 || !PrendDEEE(document))
         return;
     if (auto montant = DEEEAmount(scale)) {
         Rec().SetCodeDEEE(int16_t(scale));
@@ -324,10 +324,19 @@ void CLigne::SetDEEE(const unsigned char* document, int scale) {
     }
 }
 
-void CLigne::SetEcoMobilier(const unsigned char* document, int scale, CLigneComp* components) {
+bool CLigne::PrendDEEE(const unsigned char* document) {
+    return RegimeDEEE(VueEntete(document));
+}
+
+bool CLigne::PrendEcoMobilier(const unsigned char* document) {
     const Piece h = VueEntete(document);
-    if (h.EcoMobilierParCodeTVA() == 0 || !RegimeEcoMobilier(h))
+    return h.EcoMobilierParCodeTVA() != 0 && RegimeEcoMobilier(h);
+}
+
+void CLigne::SetEcoMobilier(const unsigned char* document, int scale, CLigneComp* components) {
+    if (!PrendEcoMobilier(document))
         return;
+    const Piece h = VueEntete(document);
     Ligne l = Rec();
     CArticle items;
     if (!LireArticle(items, l.CodeArticle()))

@@ -52,10 +52,11 @@ BOOL CTabbedPieceFrame::PreTranslateMessage(MSG* pMsg) {
         PostMessage(WM_CLOSE);
         return TRUE;
     case VK_PRIOR:
-        StepTab(-1);
-        return TRUE;
     case VK_NEXT:
-        StepTab(1);
+        // With Ctrl the key moves within the lines grid.
+        if (GetKeyState(VK_CONTROL) < 0)
+            break;
+        StepTab(pMsg->wParam == VK_PRIOR ? -1 : 1);
         return TRUE;
     case VK_F2:
         if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0)

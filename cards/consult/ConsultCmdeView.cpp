@@ -15,7 +15,7 @@ END_MESSAGE_MAP()
 namespace {
 
 // The default columns: prefix, number, date and delivery date, item, designation, quantity.
-const std::vector<uint32_t> kColonnesCommandes = {18653, 18654, 18660, 50220, 18658, 18659, 18661};
+const std::vector<uint32_t> kColonnesCommandes = {18653, 18654, 18660, 18690, 18658, 18659, 18661};
 const std::vector<uint32_t> kColonnesComposantsCommandes = {19241, 19242, 19249, 19250,
                                                             19246, 19247, 19248};
 

@@ -37,6 +37,32 @@ public:
         kColPrixNetTTC = 18945,
         kColTexte2 = 18972,
         kColPromotion = 18707,
+        kColDepot = 18669,
+        kColVolumeUnitaire = 18675,
+        kColPoidsBrutUnitaire = 18676,
+        kColConditionnement = 18677,
+        kColUnitePoids = 18695,
+        kColPoidsNetUnitaire = 18696,
+        kColQuantiteBase = 18700,
+        kColUnite = 18703,
+        kColFraisApproche = 18705,
+        kColPrixAchat = 18706,
+        kColRemiseUnitaireHT = 18952,
+        kColRemiseUnitaireTTC = 18955,
+        kColDuree = 18961,
+        kColFormule = 19682,
+        kColFormuleA = 19736,
+        kColFormuleB = 19739,
+        kColFormuleC = 19742,
+        kColRefFournisseur = 19765,
+        kColGamme1 = 21304,
+        kColGamme2 = 21307,
+        kColGamme3 = 21310,
+        kColArticleMaster = 22348,
+        kColDEEE = 22688,
+        kColEcoMobilier = 27991,
+        // The VAT code of a line under reverse charge.
+        kColCodeTVAAutoliquidation = 28820,
     };
     static constexpr int kHauteurDefaut = 20;
     // Kinds of items whose lines carry components: composite, flat-price kit.
@@ -68,13 +94,19 @@ public:
     void AfterDeleteLine() override;
     void OnSetFocusLine(int row, uint32_t column) override;
     bool OnModifyControl(uint32_t column, const Chaine& value) override;
-    // The promotion cell of a sales line drops down the promotions of its item.
+    // The promotion cell of a sales line drops down the promotions of its item, the warehouse
+    // cell the dossier's warehouses.
     bool GetDropDownList(uint32_t column, ChoiceList& list) override;
-    // The item code is looked up in the items list (F4 or the cell's button).
-    bool HasLookup(uint32_t column) override { return column == kColArticle; }
+    // The codes of other tables (items, representatives, units, supplier references, range
+    // values, master items, eco-contributions) are looked up in their lists (F4 or the cell's
+    // button).
+    bool HasLookup(uint32_t column) override;
     // The items picked in the list: one is typed into the line's code; several become lines of
-    // their own at the focused row.
+    // their own at the focused row. In the other lists the record picked gives the cell its
+    // code, as if typed; a range's list holds only the values its master item's variants have.
     void OnOpenList(uint32_t column, const Chaine& text) override;
+    // Ctrl+Page Up and Ctrl+Page Down go to the first and the last line.
+    bool OnKeyDown(UINT key) override;
     void OnCancel(int row) override;
     int GetIDBitmapLine(int row) override;
     void OnMenu(int zone, CPoint point) override;
@@ -96,10 +128,36 @@ public:
 private:
     CLigne& Lignes() const;
     bool IsVente() const;
+    // The items list opened from the item-code cell, `text` typed in it so far.
+    void OuvreListeArticles(const Chaine& text);
+    // The item-supplier link picked: its item on the line, with its supplier reference.
+    void ChoisitReferenceFournisseur(int32_t position);
+    // The values of range `gamme` (1 to 3) the line's master item still has among its variants
+    // whose other ranges (all of them, or only the lower ones with `inferieures`) are the line's.
+    std::vector<std::string> ValeursGamme(int gamme, bool inferieures);
+    // A range cell can be changed: the line's master item has that range and leaves it more
+    // than one value, or the line has none yet.
+    bool IsGammeEditable(int gamme);
+    // The value of range `gamme` picked in its list among `valeurs`; false when cancelled.
+    bool ChoisitValeurGamme(int gamme, const std::vector<std::string>& valeurs,
+                            std::string& choisie);
+    // The value of each range of `master` asked in its order, each list holding the values its
+    // variants have with those chosen before; the variant of those values then typed into the
+    // line's item code. False when a list was cancelled or no variant has those values.
+    bool ChoisitGammesMaster(const std::string& master);
+    // The variant of the line's master item and range values, when there is one, becomes the
+    // line's item.
+    void OnGammeChange();
+    // The eco-contribution code typed or picked gives the line its amount (cleared for a code
+    // that names none).
+    void AppliqueDEEE();
+    void AppliqueEcoMobilier();
     // Reads the current item by the line's item code; false when there is none.
     bool LitArticle();
     // The line's amounts, then its price and discount resolved again for the current item.
     void RecalculeLigne(bool resoudPrix);
+    // The unit price of a purchase line made again of its landed cost and purchase price.
+    void ComposePrixAchat();
     // The line in `lignes`' buffer filled from `article` for the document: prices, discount,
     // tax codes and texts from the line calculator; a sales line takes its item's promotion,
     // and is priced by the item only without one. A quantity already in the line stays.

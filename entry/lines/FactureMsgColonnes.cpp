@@ -31,11 +31,6 @@ constexpr uint32_t kJamaisEditables[] = {
     18670, 18672, 18680, 18681, 18682, 18683, 18684, 18685, 18686, 18688, 18692, 18704, 18708,
     18709, 18710, 18946, 18947, 18950, 18951, 18958, 18959, 18960, 19755, 22660, 22898, 22990,
     23020, 23197, 23200, 24303, 24307, 27959, 27962, 27965, 27968, 27971, 27974, 27977};
-// The range columns and the master item's.
-constexpr uint32_t kColGammes[] = {21304, 21307, 21310};
-constexpr uint32_t kColArticleMaster = 22348;
-constexpr uint32_t kColFormule = 19682;
-
 bool Contient(std::initializer_list<uint32_t> columns, uint32_t column) {
     return std::find(columns.begin(), columns.end(), column) != columns.end();
 }
@@ -54,14 +49,21 @@ bool CFactureMsg::IsEditCol(uint32_t column) {
     const int pieceKind = int8_t(m_doc->Copie().Rec().TypePiece());
     if (column == kColDesignation)
         return line.CodeArticle().empty() || m_view == nullptr || m_view->MayModifyDescriptions();
-    if (column == kColTexte2 || Contient({kColRepresentant, 18703, 19736, 19739, 19742}, column))
+    if (column == kColTexte2 ||
+        Contient({kColRepresentant, kColUnite, kColFormuleA, kColFormuleB, kColFormuleC}, column))
         return true;
+    // Under reverse charge the line's VAT is in its own column.
+    if (column == kColCodeTVA)
+        return m_doc->Copie().Rec().TVAAlternative() == 0;
     if (column == kColCodeTPF)
         return pieceKind >= tx::documents::kFactureAcompte;
     if (column == kColPrixRevient)
         return article && IsVente() && LitArticle() && m_articles->IsNonStocke(false);
     if (column == kColPromotion)
         return IsVente();
+    // The landed cost of a purchase is typed, as is its purchase price.
+    if (column == kColFraisApproche)
+        return article && !IsVente();
     if (Contient({kColPrixHT, kColPrixNetHT, 18952}, column))
         return article && !ttc;
     if (Contient({kColPrixTTC, kColPrixNetTTC, 18955}, column))
@@ -74,9 +76,11 @@ bool CFactureMsg::IsEditCol(uint32_t column) {
         CSociete societe;
         return societe.ReadSociete() >= 0 && societe.Rec().NbNiveauxGammes() > 0;
     }
-    // Variants are chosen through their master item's range values, not typed.
-    if (std::find(std::begin(kColGammes), std::end(kColGammes), column) != std::end(kColGammes))
-        return false;
+    if (column == kColGamme1 || column == kColGamme2 || column == kColGamme3)
+        return IsGammeEditable(column == kColGamme1 ? 1 : column == kColGamme2 ? 2 : 3);
+    if (column == kColEcoMobilier)
+        return m_view != nullptr && !m_view->AComposants() &&
+               CLigne::PrendEcoMobilier(m_doc->Copie().GetBuffer());
     return article;
 }
 
@@ -88,6 +92,23 @@ void CFactureMsg::RecalculeLigne(bool resoudPrix) {
         lignes.CalcPrixRemise(*m_articles);
         lignes.CalcLigne(false);
     }
+}
+
+void CFactureMsg::ComposePrixAchat() {
+    CLigne& lignes = Lignes();
+    const Piece piece = m_doc->Copie().Rec();
+    const Ligne line = lignes.Rec();
+    lignes.ResetCalcul();
+    lignes.Calcul().CalcPrixHTAchat();
+    // A document entered including tax keeps its price including tax the one typed from.
+    if (piece.ModeTTC() != 0) {
+        const auto taux = [](uint8_t code, auto rate) {
+            return code > 0 && code < 10 ? rate(code) : 0.0;
+        };
+        lignes.Calcul().CalcPrixTTC(taux(line.CodeTVA(), [&](int i) { return piece.TauxTVA(i); }),
+                                    taux(line.CodeTPF(), [&](int i) { return piece.TauxTPF(i); }));
+    }
+    RecalculeLigne(false);
 }
 
 void CFactureMsg::InitLigneArticle(CLigne& lignes, CArticle& article) {
@@ -152,9 +173,7 @@ CFactureMsg::LignesArticles(const std::vector<int32_t>& positions) {
     return lignes;
 }
 
-void CFactureMsg::OnOpenList(uint32_t column, const Chaine& text) {
-    if (column != kColArticle || m_view == nullptr || GetGrid() == nullptr)
-        return;
+void CFactureMsg::OuvreListeArticles(const Chaine& text) {
     CBrowseDlgTarlen liste(tx::rec::Article::kTable, m_view);
     liste.SetMultiSelection(true);
     // In a dossier of ranges the master items have their tab.
@@ -164,13 +183,17 @@ void CFactureMsg::OnOpenList(uint32_t column, const Chaine& text) {
         return;
     const std::vector<int32_t>& positions = liste.GetPickedPositions();
     if (liste.GetTableId() == tx::rec::ArtMaster::kTable) {
-        // A master item picked on its tab: its code, as if typed, opens the choice of its
-        // variants where the document takes them.
+        // A master item picked on its tab: where the document takes a master's variants by
+        // quantity its code, as if typed, opens them; elsewhere the values of its ranges are
+        // asked, giving the variant of the line.
         GDataTable masters(tx::rec::ArtMaster::kTable);
-        if (positions.size() == 1 && masters.RePos(positions.front()) >= 0)
-            GetGrid()->SetCellText(
-                kColArticle,
-                Chaine(std::string(tx::rec::ArtMaster(masters.GetBuffer()).CodeMaster()).c_str()));
+        if (positions.size() != 1 || masters.RePos(positions.front()) < 0)
+            return;
+        const std::string master(tx::rec::ArtMaster(masters.GetBuffer()).CodeMaster());
+        if (!IsVente() || m_view->IsModeGrossiste())
+            GetGrid()->SetCellText(kColArticle, Chaine(master.c_str()));
+        else
+            ChoisitGammesMaster(master);
         return;
     }
     CArticle articles;
@@ -250,6 +273,60 @@ bool CFactureMsg::OnModifyControl(uint32_t column, const Chaine&) {
     case kColRemise:
     case kColCodeTVA:
     case kColCodeTPF:
+    case kColDepot:
+        RecalculeLigne(false);
+        break;
+    case kColRemiseUnitaireHT:
+    case kColRemiseUnitaireTTC:
+        lignes.ResetCalcul();
+        lignes.Calcul().CalcTauxRemiseMontant();
+        RecalculeLigne(false);
+        break;
+    case kColVolumeUnitaire:
+    case kColPoidsBrutUnitaire:
+    case kColConditionnement:
+        // Only the line's measures follow.
+        RecalculeLigne(false);
+        GetGrid()->RedrawLine();
+        return true;
+    case kColUnitePoids:
+    case kColPoidsNetUnitaire:
+        // A furniture contribution by weight follows the weight.
+        if (line.CodeEcoMobilier() != 0)
+            AppliqueEcoMobilier();
+        RecalculeLigne(false);
+        GetGrid()->RedrawLine();
+        return true;
+    case kColFraisApproche:
+    case kColPrixAchat:
+        ComposePrixAchat();
+        GetGrid()->SetModifyLine(true);
+        GetGrid()->RedrawLine();
+        return true;
+    case kColFormule:
+    case kColFormuleA:
+    case kColFormuleB:
+    case kColFormuleC:
+        lignes.ResetCalcul();
+        lignes.Calcul().EvalFormule();
+        [[fallthrough]];
+    case kColQuantiteBase:
+        lignes.ResetCalcul();
+        lignes.Calcul().CalcQuantiteFormule();
+        RecalculeLigne(m_lignePricee);
+        break;
+    case kColGamme1:
+    case kColGamme2:
+    case kColGamme3:
+    case kColArticleMaster:
+        OnGammeChange();
+        return true;
+    case kColDEEE:
+        AppliqueDEEE();
+        RecalculeLigne(false);
+        break;
+    case kColEcoMobilier:
+        AppliqueEcoMobilier();
         RecalculeLigne(false);
         break;
     default:
@@ -260,21 +337,6 @@ bool CFactureMsg::OnModifyControl(uint32_t column, const Chaine&) {
     if (line.TypeLigne() == CLigne::kArticle)
         MontreStock();
     return true;
-}
-
-bool CFactureMsg::GetDropDownList(uint32_t column, ChoiceList& list) {
-    if (column != kColPromotion || !IsVente())
-        return false;
-    // Without an item the list holds the promotions that list no items.
-    std::string article, famille, master;
-    if (LitArticle()) {
-        const tx::rec::Article item = m_articles->Rec();
-        article = item.Code();
-        famille = item.CodeFam();
-        master = item.CodeArtMaster();
-    }
-    CPromo promos;
-    return promos.FillComboPromos(article, famille, master, &list, Lignes().GetBuffer(), false);
 }
 
 void CFactureMsg::OnSetFocusLine(int, uint32_t) {

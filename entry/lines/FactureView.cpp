@@ -6,6 +6,7 @@
 #include "documents/DocumentContext.h"
 #include "dossier/AppContext.h"
 #include "entry/tabs/MethodeMiseAJourTVADlg.h"
+#include "lists/browse/methods/AnotherChoices.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Menu.h"
@@ -13,7 +14,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WinApp.h"
 #include "resources/StringIds.h"
+#include "tables/base/ChoiceList.h"
 #include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 
 #include <QWidget>
@@ -37,7 +40,9 @@ ON_COMMAND(CFactureView::kCmdProprietes, OnProprietes)
 ON_COMMAND(CFactureView::kCmdMajTVA, OnMajTVA)
 ON_COMMAND(CFactureView::kCmdDetailCompose, OnDetailCompose)
 ON_COMMAND(CFactureView::kCmdAffaire, OnAffecteAffaire)
-ON_MESSAGE(tx::windows::kMsgFieldModified, OnModifDocument)
+ON_MESSAGE(tx::windows::kMsgFieldModified, OnChampModifie)
+ON_CBN_SELCHANGE(DevisePiece::kDevise, OnDevise)
+ON_CBN_SELCHANGE(CFactureView::kDepot, OnDepot)
 ON_WM_DESTROY()
 ON_MESSAGE(CFactureView::kMsgArticlesLies, OnMsgArticlesLies)
 ON_MESSAGE(CFactureView::kMsgVariantes, OnMsgVariantes)
@@ -131,8 +136,76 @@ void CFactureView::OnInitialUpdate() {
             if (CWnd* detail = GetDlgItem(kDetailCompose))
                 detail->ShowWindow(doc->IsVente() ? SW_SHOW : SW_HIDE);
             InitModeGrossiste(doc->IsVente());
+            LieBaseDeCalcul(*doc);
+            // A sales line takes its item's only supplier reference while the column shows.
+            if (doc->IsVente() && m_grille.HasCol(CFactureMsg::kColRefFournisseur))
+                DocumentContext::Get().colonneRefFournisseur = true;
         }
     PieceTabView::OnInitialUpdate();
+}
+
+void CFactureView::LieBaseDeCalcul(CFactureDoc& doc) {
+    m_champs.Lie(*this, m_modeTTC, kTTC, "ModeTTC", doc.Copie().GetBuffer());
+    m_devise.Lie(*this, doc);
+    const AppTables& tables = AppTables::Get();
+    if (!tables.PlusieursDepots() || !m_depot.SubclassDlgItem(kDepot, this))
+        return;
+    // The application's list opens with a placeholder.
+    for (size_t i = 1; i < tables.ListeDepots.size(); ++i)
+        m_depots.AddItem(tables.ListeDepots[i].libelle, int32_t(i));
+    FillAnotherCombo(&m_depot, m_depots);
+    SelectDepot();
+    for (UINT id : {UINT(kDepot), UINT(kCadreDepot)})
+        if (CWnd* control = GetDlgItem(int(id)))
+            control->ShowWindow(SW_SHOW);
+}
+
+void CFactureView::SelectDepot() {
+    const CFactureDoc* doc = GetPieceDoc();
+    if (!m_depot.IsWindow() || doc == nullptr)
+        return;
+    const Chaine code = TexteChamp(doc->Copie().Rec().CodeDepot());
+    const std::vector<InfoDepot>& depots = AppTables::Get().ListeDepots;
+    for (size_t i = 0; i < m_depots.Items().size(); ++i) {
+        const size_t index = size_t(m_depots.Items()[i].data);
+        if (index < depots.size() && depots[index].code == code)
+            m_depot.SetCurSel(int(i));
+    }
+}
+
+void CFactureView::SelectDevise(const char* code) {
+    if (CFactureDoc* doc = GetPieceDoc())
+        m_devise.Selectionne(*doc, code);
+}
+
+LRESULT CFactureView::OnChampModifie(WPARAM control, LPARAM lookup) {
+    if (UINT(control) == kTTC) {
+        m_grille.SaveCurrent();
+        tx::entry::ChampsPiece::Valide(lookup);
+    }
+    return OnModifDocument(control, lookup);
+}
+
+void CFactureView::OnDevise() {
+    CFactureDoc* doc = GetPieceDoc();
+    if (doc == nullptr || !m_grille.SaveCurrent() || !m_devise.Choisie(*this, *doc))
+        return;
+    doc->OnModifEntete(DevisePiece::kDevise, &m_devise.Combo());
+}
+
+void CFactureView::OnDepot() {
+    CFactureDoc* doc = GetPieceDoc();
+    const int selected = m_depot.GetCurSel();
+    if (doc == nullptr || selected < 0 || size_t(selected) >= m_depots.Items().size())
+        return;
+    const std::vector<InfoDepot>& depots = AppTables::Get().ListeDepots;
+    const size_t index = size_t(m_depots.Items()[size_t(selected)].data);
+    tx::rec::Piece piece = doc->Copie().Rec();
+    if (index >= depots.size() || piece.CodeDepot().empty() ||
+        TexteChamp(piece.CodeDepot()) == depots[index].code)
+        return;
+    piece.SetCodeDepot(depots[index].code.c_str());
+    doc->SetModifiedFlag(TRUE);
 }
 
 namespace {
@@ -183,7 +256,32 @@ void CFactureView::InitColonnes() {
         m_grille.AddCol(kColonneTVA);
     }
     m_grille.RemoveCol(kColonneAutoliquidation);
+    MajColonneAutoliquidation();
     m_grille.SetActiveCol(CFactureMsg::kColArticle);
+}
+
+void CFactureView::MajColonneAutoliquidation() {
+    const CFactureDoc* doc = GetPieceDoc();
+    if (doc == nullptr)
+        return;
+    const bool autoliquidation = doc->Copie().Rec().TVAAlternative() != 0;
+    if (!autoliquidation)
+        m_grille.RemoveCol(kColonneAutoliquidation);
+    else if (!m_grille.HasCol(kColonneAutoliquidation))
+        m_grille.AddCol(kColonneAutoliquidation);
+    ChoixColonnes();
+}
+
+void CFactureView::ChoixColonnes() {
+    const CFactureDoc* doc = GetPieceDoc();
+    ChoiceList choix;
+    doc->Copie().FillComboTauxTVA(choix);
+    m_grille.SetColChoices(CFactureMsg::kColCodeTVA, choix);
+    m_grille.SetColChoices(CFactureMsg::kColCodeTVAAutoliquidation, choix);
+    doc->Copie().FillComboTauxTPF(choix);
+    m_grille.SetColChoices(CFactureMsg::kColCodeTPF, choix);
+    CSociete::FillComboUnitesPoids(choix);
+    m_grille.SetColChoices(CFactureMsg::kColUnitePoids, choix);
 }
 
 Chaine CFactureView::CleDisposition() const {
@@ -217,10 +315,12 @@ void CFactureView::OnProprietes() {
     if (!vente)
         tables.assign(std::begin(kTablesCacheesAchat), std::end(kTablesCacheesAchat));
     m_disposition.ShowProperties(m_grille, this, caches, tables);
+    ChoixColonnes();
 }
 
 void CFactureView::OnDestroy() {
     RetirePaneStock();
+    DocumentContext::Get().colonneRefFournisseur = false;
     m_disposition.Save(m_grille);
     PieceTabView::OnDestroy();
 }
@@ -278,9 +378,14 @@ void CFactureView::Refresh(LPARAM hint) {
     SetDlgItemText(kTotalHT, tx::entry::TexteMontant(p.NetCommercialHT()).c_str());
     SetDlgItemText(kTotalTaxes, tx::entry::TexteMontant(p.TotalTaxes()).c_str());
     SetDlgItemText(kTotalTTC, tx::entry::TexteMontant(p.NetTTC()).c_str());
+    m_champs.Relit();
+    SelectDevise(TexteChamp(p.CodeDevise()).c_str());
+    SelectDepot();
     if (m_grille.IsWindow() && FactureViewRelitLignes(hint)) {
         doc->Copie().SetKeyRangeLignes(false);
         m_grille.SetReadOnly(!PeutModifier());
+        // The reverse charge and the document's rates may have changed.
+        MajColonneAutoliquidation();
         m_grille.Reset();
     }
 }

@@ -6,7 +6,11 @@
 
 #include "entry/PieceTabView.h"
 #include "entry/lines/FactureMsg.h"
+#include "entry/tabs/ChampsPiece.h"
+#include "entry/tabs/DevisePiece.h"
 #include "lists/grid/EGridLayout.h"
+#include "tables/base/ChoiceList.h"
+#include "windows/bound/EButton.h"
 #include "windows/controls/EGrid.h"
 #include "windows/frames/ERichEditFormView.h"
 
@@ -33,6 +37,8 @@ public:
         kDate = 25234,
         kTTC = 25064,
         kModeGrossiste = 27578,
+        kDepot = 26241,
+        kCadreDepot = 28073,
     };
     // Commands of the lines menus.
     enum : UINT {
@@ -70,6 +76,7 @@ public:
     void OnInitialUpdate() override;
     void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
     void ValideGrille() override { m_grille.SaveCurrent(); }
+    void SelectDevise(const char* code) override;
 
     EGrid& GetGrille() { return m_grille; }
     CFactureMsg& GetMsg() { return m_msg; }
@@ -83,6 +90,9 @@ public:
     // The grid's columns: a stored layout of the document kind and price basis, else the
     // default ones.
     void InitColonnes();
+    // The column of the reverse-charge VAT code shows while the document is under reverse
+    // charge.
+    void MajColonneAutoliquidation();
     // A text line at the focused row, its designation to be typed.
     void InsereTexte();
     // A subtotal line at the focused row over the item lines since the previous subtotal;
@@ -100,6 +110,8 @@ public:
     // when nothing changed.
     bool AjusteLigneForfait(CLigne& lignes, double total, double cout);
     void ShowMenuLignes(int zone, CPoint point);
+    // The focused line is a written line with component lines.
+    bool AComposants() const;
     // The document's current stock in the status bar, while the pane is this view's.
     void AfficheStock();
 
@@ -140,24 +152,37 @@ protected:
     LRESULT OnChangementBase(WPARAM wParam, LPARAM lParam);
     void OnUpdateArticlesLies(CCmdUI* ui);
     void OnUpdateModifiable(CCmdUI* ui);
+    // A bound control changed (the price basis), or the line's deal: the grid's line is
+    // written first, then the document takes the change as from its header.
+    LRESULT OnChampModifie(WPARAM control, LPARAM lookup);
+    // The currency chosen on the lines becomes the document's, as in its header.
+    void OnDevise();
+    // The warehouse chosen becomes the document's, when it has one.
+    void OnDepot();
     DECLARE_MESSAGE_MAP()
 
 private:
     bool IsVente() const;
     bool PeutModifier() const;
-    // The focused line is a written line with component lines.
-    bool AComposants() const;
     bool PeutAffecterAffaire() const;
     // A document that may not be changed: the lines menu greys what would change it.
     static void GriseCommandesModification(CMenu& popup);
     // The commands of the due dates and payments, before the sixth item from the menu's end.
     static void AjouteEcheancesReglements(CMenu& popup);
+    // The drop-downs of the columns of codes: the document's VAT and parafiscal rates, the
+    // weight units.
+    void ChoixColonnes();
     // The name of the grid's saved layout: the document kind's and its price basis.
     Chaine CleDisposition() const;
     // The document's subtotal lines and totals computed again over its lines, the grid read
     // again with the line at record `position` focused.
     void RecalculeLignes(int32_t position);
 
+    // The price basis, the currency and, in a dossier of several warehouses, the warehouse of
+    // the document, as its header has them.
+    void LieBaseDeCalcul(CFactureDoc& doc);
+    // The warehouse combo shows the document's.
+    void SelectDepot();
     // The wholesale mode's check box on a sales document, as last left.
     void InitModeGrossiste(bool vente);
     // Its tooltip says what a click would do.
@@ -172,6 +197,12 @@ private:
     EGridLayout m_disposition;
     // The name the columns shown were laid out under.
     Chaine m_cleColonnes;
+    tx::entry::ChampsPiece m_champs;
+    EButton m_modeTTC;
+    DevisePiece m_devise;
+    CComboBox m_depot;
+    // The application's warehouses, each by its index in the application's list.
+    ChoiceList m_depots;
     uint8_t m_typeNouvelleLigne = CLigne::kArticle;
     bool m_modifDescriptions = true;
     bool m_modeGrossiste = false;

@@ -9,6 +9,7 @@
 #include "dictionary/rec/Contacts.h"
 #include "documents/NumerosPiecesDossier.h"
 #include "lists/browse/methods/AnotherChoices.h"
+#include "lists/lookup/BrowseDlgTarlen.h"
 #include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
@@ -184,11 +185,7 @@ void EntetePieceView::LieControles(CFactureDoc& doc) {
         m_champs.Lie(*this, m_tarif, kTarif, "CategoriePrix", rec);
         FillAnotherCombo(&m_tarif, choices);
     }
-    if (m_devise.SubclassDlgItem(kDevise, this)) {
-        CDevises::FillComboDevises(m_devises, TexteChamp(doc.Copie().Rec().CodeDevise()).c_str(),
-                                   false, false);
-        FillAnotherCombo(&m_devise, m_devises);
-    }
+    m_devise.Lie(*this, doc);
     m_pays.Lie(*this, m_ids.pays);
     if (m_devis.Lie(*this, [this] { OnCommentaireTape(); }))
         m_devis.Ouvre(doc.Copie().Rec());
@@ -258,6 +255,7 @@ void EntetePieceView::OnInitialUpdate() {
     CFactureDoc* doc = GetPieceDoc();
     if (!m_code.IsWindow()) {
         m_code.SubclassDlgItem(kCodeTiers, this);
+        m_code.m_liste = [this] { OuvreListeTiers(); };
         if (doc != nullptr) {
             LieControles(*doc);
             FindContactFacturation(*doc);
@@ -310,7 +308,7 @@ void EntetePieceView::OnLienContact() {
         doc->OuvreFicheContactFourn(m_contactFacturation);
 }
 
-void EntetePieceView::Refresh(LPARAM) {
+void EntetePieceView::Refresh(LPARAM hint) {
     CFactureDoc* doc = GetPieceDoc();
     if (doc == nullptr)
         return;
@@ -349,7 +347,10 @@ void EntetePieceView::Refresh(LPARAM) {
             if (CWnd* control = GetDlgItem(int(id)))
                 control->ShowWindow(devis ? SW_SHOW : SW_HIDE);
         m_devis.Show(*this, devis);
-        if (devis)
+        // The window's next document is a quote opening: its own comment is the one offered back.
+        if (devis && hint == tx::entry::kHintNouvelle)
+            m_devis.Ouvre(p);
+        else if (devis)
             m_devis.Relit(p);
     }
 }
@@ -442,15 +443,8 @@ std::span<const UINT> EntetePieceView::Links() const {
 }
 
 void EntetePieceView::SelectDevise(const char* code) {
-    if (!m_devise.IsWindow())
-        return;
-    CFactureDoc* doc = GetPieceDoc();
-    char key[CDevises::kCodeLength] = {};
-    std::strncpy(key, code, sizeof key - 1);
-    if (doc != nullptr) {
-        doc->Devises().SelectComboDevise(m_devises, key);
-        m_devise.SetCurSel(m_devises.GetCurSel());
-    }
+    if (CFactureDoc* doc = GetPieceDoc())
+        m_devise.Selectionne(*doc, code);
 }
 
 void EntetePieceView::OnCodeTiers() {
@@ -463,6 +457,33 @@ void EntetePieceView::OnCodeTiers() {
     if (code == TexteChamp(doc->Copie().Rec().CodeTiers()) && !doc->IsPartyRefused())
         return;
     AppliqueTiers(*doc, code, true);
+}
+
+BOOL CodeTiersEdit::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F4 && m_liste) {
+        m_liste();
+        return TRUE;
+    }
+    return CEdit::PreTranslateMessage(pMsg);
+}
+
+void EntetePieceView::OuvreListeTiers() {
+    CFactureDoc* doc = GetPieceDoc();
+    if (doc == nullptr || doc->IsPrompting() || !m_code.IsWindowEnabled())
+        return;
+    const uint32_t table = doc->IsVente() ? tx::rec::Client::kTable : tx::rec::Fourn::kTable;
+    CBrowseDlgTarlen liste(table, this);
+    Chaine tape;
+    m_code.GetWindowText(tape);
+    liste.SetInitialSearch(0, tape);
+    GDataTable tiers(table);
+    if (liste.DoModal() != IDOK || liste.GetPickedPositions().empty() ||
+        tiers.RePos(liste.GetPickedPositions().front()) < 0)
+        return;
+    // Customers and suppliers alike begin with their code.
+    const auto* debut = reinterpret_cast<const char*>(tiers.GetBuffer());
+    SetDlgItemText(kCodeTiers, Chaine(debut, int(strnlen(debut, Piece::kCodeTiersWidth))).c_str());
+    OnCodeTiers();
 }
 
 void EntetePieceView::OnNomChoisi(CFactureDoc& doc) {
@@ -500,13 +521,8 @@ void EntetePieceView::OnDevise() {
     CFactureDoc* doc = GetPieceDoc();
     if (doc == nullptr)
         return;
-    m_devises.SetCurSel(m_devise.GetCurSel());
-    char code[CDevises::kCodeLength] = {};
-    if (!doc->Devises().GetSelComboDevise(m_devises, code))
-        return;
-    doc->Copie().Rec().SetCodeDevise(code);
-    doc->Devises().CheckDeviseEuro(this);
-    OnChampModifie(kDevise, LPARAM(static_cast<CWnd*>(&m_devise)));
+    if (m_devise.Choisie(*this, *doc))
+        OnChampModifie(kDevise, LPARAM(static_cast<CWnd*>(&m_devise.Combo())));
 }
 
 LRESULT EntetePieceView::OnChampModifie(WPARAM wParam, LPARAM control) {

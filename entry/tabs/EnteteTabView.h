@@ -17,6 +17,7 @@
 #include "entry/PieceTabView.h"
 #include "entry/tabs/ChampsPiece.h"
 #include "entry/tabs/CiviliteEntete.h"
+#include "entry/tabs/DevisePiece.h"
 #include "entry/tabs/EtatDevisEntete.h"
 #include "entry/tabs/PaysEntete.h"
 #include "platform/ui/Controls.h"
@@ -32,8 +33,15 @@
 #include "windows/controls/OwnTableEdits.h"
 #include "windows/frames/ETabFormView.h"
 
-// The party's code field: tells its tab when the user leaves it.
+#include <functional>
+
+// The party's code field: tells its tab when the user leaves it; F4 there opens the list.
 class CodeTiersEdit : public CEdit {
+public:
+    // What F4 does in the field: the parties' list.
+    std::function<void()> m_liste;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
 protected:
     void OnKillFocus(CWnd* pNewWnd);
     DECLARE_MESSAGE_MAP()
@@ -108,6 +116,9 @@ protected:
     std::span<const UINT> Links() const override;
     // The code field was left: a changed code goes to the document.
     void OnCodeTiers();
+    // F4 on the code: the customers' or suppliers' list; the one picked is taken as if its code
+    // were typed, through the party's checks (nothing is stored before them).
+    void OuvreListeTiers();
     // The party chosen by its name (with the dossier's option) is the document's.
     void OnNomChoisi(CFactureDoc& doc);
     // The party typed or chosen takes the document; its due dates are made again from its
@@ -214,8 +225,7 @@ private:
     EEdit m_reference, m_mention;
     EEditModeTrans m_modeTransport;
     PaysEntete m_pays;
-    CComboBox m_devise;
-    ChoiceList m_devises;
+    DevisePiece m_devise;
 };
 
 class CEnteteTabView : public EntetePieceView {

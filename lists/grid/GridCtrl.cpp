@@ -53,7 +53,14 @@ CGridCtrl::~CGridCtrl() {
 }
 
 void CGridCtrl::SetGridData(CGridData* data) {
-    m_ownedData.reset();
+    // A grid whose controller took its source back reads through a plain one of its own again,
+    // so that the next controller (another table's, after a tab change) has rows to fill.
+    if (data == nullptr) {
+        m_ownedData = std::make_unique<CGridData>();
+        data = m_ownedData.get();
+    } else {
+        m_ownedData.reset();
+    }
     m_pGridData = data;
     if (data != nullptr)
         data->SetGridCtrl(this);

@@ -65,7 +65,8 @@ public:
     CGridCtrl();
     ~CGridCtrl() override;
 
-    // The control keeps using `data` without owning it; the caller keeps it alive.
+    // The control keeps using `data` without owning it; the caller keeps it alive. Null gives
+    // the control an empty source of its own again.
     void SetGridData(CGridData* data);
     CGridData* GetGridData() const { return m_pGridData; }
 

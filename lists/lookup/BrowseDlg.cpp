@@ -299,8 +299,10 @@ void CBrowseDlg::Finish() {
 }
 
 void CBrowseDlg::OnOK() {
-    const int32_t pos =
-        m_method != nullptr ? m_grid.GetGridData()->GetPosition(m_grid.GetCurrentRow()) : -1;
+    // A list without rows has nothing to pick.
+    const int32_t pos = m_method != nullptr && m_grid.GetGridData() != nullptr
+                            ? m_grid.GetGridData()->GetPosition(m_grid.GetCurrentRow())
+                            : -1;
     // Nothing to pick: the dialog stays.
     if (pos < 0 || m_pTable->RePos(pos) < 0)
         return;

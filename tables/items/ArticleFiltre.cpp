@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -60,26 +61,47 @@ bool CArticle::IsInFilter() {
     }
 }
 
+void CArticle::ParcoursVariantes(std::string_view master, const std::string choisies[3],
+                                 const std::function<bool(const tx::rec::Article&)>& variante) {
+    CArticle variantes;
+    variantes.bSuspendCalc = true;
+    SetRangeCode(variantes, 8, master, 8);
+    for (int32_t pos = variantes.GetFirst(); pos >= 0; pos = variantes.GetNext()) {
+        const tx::rec::Article a = variantes.Rec();
+        const std::string_view gammes[3] = {a.Gamme1(), a.Gamme2(), a.Gamme3()};
+        bool retenue = true;
+        for (int i = 0; i < 3; ++i)
+            retenue = retenue && (choisies[i].empty() || gammes[i] == choisies[i]);
+        if (retenue && !variante(a))
+            return;
+    }
+}
+
 std::vector<std::string> CArticle::ListeValeursGamme(std::string_view master,
                                                      const std::string choisies[3], int gamme) {
     std::vector<std::string> valeurs;
     if (gamme < 1 || gamme > 3)
         return valeurs;
-    CArticle variantes;
-    variantes.bSuspendCalc = true;
-    SetRangeCode(variantes, 8, master, 8);
-    for (int32_t pos = variantes.GetFirst(); pos >= 0; pos = variantes.GetNext()) {
-        tx::rec::Article a = variantes.Rec();
-        const std::string_view gammes[3] = {a.Gamme1(), a.Gamme2(), a.Gamme3()};
-        bool retenue = true;
-        for (int i = 0; i < 3; ++i)
-            retenue = retenue && (choisies[i].empty() || gammes[i] == choisies[i]);
-        std::string_view valeur = gammes[gamme - 1];
-        if (!retenue || valeur.empty())
-            continue;
+    ParcoursVariantes(master, choisies, [&](const tx::rec::Article& a) {
+        const std::string_view valeur = gamme == 1   ? a.Gamme1()
+                                        : gamme == 2 ? a.Gamme2()
+                                                     : a.Gamme3();
         auto it = std::lower_bound(valeurs.begin(), valeurs.end(), valeur);
-        if (it == valeurs.end() || *it != valeur)
+        if (!valeur.empty() && (it == valeurs.end() || *it != valeur))
             valeurs.insert(it, std::string(valeur));
-    }
+        return true;
+    });
     return valeurs;
+}
+
+std::string CArticle::CodeVariante(std::string_view master, const std::string valeurs[3]) {
+    std::string code;
+    ParcoursVariantes(master, valeurs, [&](const tx::rec::Article& a) {
+        // Every range of the variant is one of the values (a range it has not stays empty).
+        if (a.Gamme1() != valeurs[0] || a.Gamme2() != valeurs[1] || a.Gamme3() != valeurs[2])
+            return true;
+        code = a.Code();
+        return false;
+    });
+    return code;
 }

@@ -16,6 +16,7 @@
 #include "tables/items/CCalculPrix.h"
 #include "tables/items/CFamille.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -86,6 +87,8 @@ public:
     // whose other ranges match the non-empty `choisies`, sorted.
     std::vector<std::string> ListeValeursGamme(std::string_view master,
                                                const std::string choisies[3], int gamme);
+    // The code of the variant of `master` whose ranges are `valeurs`; empty when there is none.
+    std::string CodeVariante(std::string_view master, const std::string valeurs[3]);
     bool IsArticleGamme() const;
     bool HasComposants(std::string_view code);
     // Copies the family's parafiscal mode and reference-price flags; false when the family is
@@ -177,6 +180,10 @@ public:
     bool bSansCoutParDefaut = false;
 
 private:
+    // Each variant of `master` whose ranges match the non-empty `choisies`, until `variante`
+    // returns false.
+    static void ParcoursVariantes(std::string_view master, const std::string choisies[3],
+                                  const std::function<bool(const tx::rec::Article&)>& variante);
     void AppliqueNouveauxPrix();
     void CalcEtapesPrix();
     double MontantEco(const tx::rec::Article& article);

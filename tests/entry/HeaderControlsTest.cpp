@@ -138,6 +138,78 @@ TEST_F(HeaderControlsTest, TheCommentIsTypedOrChosenAmongTheDossiers) {
     Discard();
 }
 
+TEST_F(HeaderControlsTest, APartyPickedInTheListOnItsCodeIsTakenThroughItsChecks) {
+    const struct {
+        int kind;
+        uint32_t table;
+    } cases[] = {{kFacture, 1190}, {kCommandeFournisseur, 1427}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        OpenNewWaitingDocument(c.kind);
+        ASSERT_NE(Header(), nullptr);
+        ASSERT_FALSE(Doc()->IsModifiable());
+        std::string picked;
+        tx::ui::ModalScript script;
+        script.ExpectDialog(IDD_BROWSE, [&](CWnd& list) {
+            CGridCtrl& rows = static_cast<CBrowseDlg&>(list).Grid();
+            for (int wait = 0; wait < 200 && rows.GetNumberRows() == 0; ++wait) {
+                QApplication::processEvents();
+                QThread::msleep(10);
+            }
+            rows.GotoRow(0, true);
+            GDataTable parties(c.table);
+            if (parties.RePos(rows.GetGridData()->GetPosition(0)) >= 0)
+                picked = reinterpret_cast<const char*>(parties.GetBuffer());
+            return IDOK;
+        });
+        CWnd* code = Header()->GetDlgItem(EntetePieceView::kCodeTiers);
+        code->SetFocus();
+        QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
+        QApplication::sendEvent(code->GetWidget(), &f4);
+        QApplication::processEvents();
+        EXPECT_EQ(script.Verify(), "");
+        ASSERT_FALSE(picked.empty());
+        EXPECT_EQ(std::string(Rec().CodeTiers()), picked);
+        // Accepted by its checks, the party makes the document open to changes.
+        EXPECT_TRUE(Doc()->IsModifiable());
+        Discard();
+    }
+}
+
+TEST_F(HeaderControlsTest, TheNextQuoteAfterSaveAndNewOffersBackItsOwnComment) {
+    // A quote stored with a comment of its own, opened again.
+    OpenNewDocument(kDevis, "C0001");
+    ASSERT_NE(Header(), nullptr);
+    AddLine("QUINC001", "1");
+    Doc()->Copie().Rec().SetCommentaireEtatDevis("Ancien commentaire");
+    Save();
+    const sPieceKey key = Doc()->Stocke().Key();
+    CloseWindow();
+    ASSERT_NE(m_app->GetDocTemplate(tx::shell::DocTemplateSlot::Piece)
+                  ->OpenDocumentFile(reinterpret_cast<const char*>(&key)),
+              nullptr);
+    QApplication::processEvents();
+    ASSERT_NE(Doc(), nullptr);
+    // Saved, and the window takes a new quote.
+    Doc()->SetModifiedFlag(TRUE);
+    tx::ui::ModalScript script;
+    script.ExpectMessageBox(IDYES, "nregistrer");
+    Command(5627);
+    EXPECT_EQ(script.Verify(), "");
+    ChooseParty("C0001");
+    ASSERT_FALSE(Doc()->IsStored());
+    // A comment typed on it is offered back as its own, not the former quote's.
+    QLineEdit* edit = Combo(EtatDevisEntete::kCommentaire)->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    edit->clear();
+    QTest::keyClicks(edit, "Nouveau");
+    Doc()->UpdateAllViews(nullptr, tx::entry::kHintTout);
+    QApplication::processEvents();
+    Choose(EtatDevisEntete::kCommentaire, -1);
+    EXPECT_EQ(TexteChamp(Rec().CommentaireEtatDevis()), Chaine(""));
+    Discard();
+}
+
 TEST_F(HeaderControlsTest, TheCountryCombosSetTheirAddressesCountries) {
     const struct {
         int kind;
