@@ -3,6 +3,7 @@
 
 #include "core/AppServices.h"
 #include "core/Loc.h"
+#include "fields/ErBuffer.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/Icons.h"
@@ -430,8 +431,14 @@ EGrid::RowView EGrid::ViewOfBuffer() const {
     for (const auto& column : m_columns) {
         column->value.SetOrigin(m_table->GetBuffer());
         column->value.ValueInString();
-        view.texts.push_back(column->choices.Items().empty() ? column->value.GetText()
-                                                             : ChoiceText(*column));
+        // A check box shows "1" or "0", whatever words the field's own text gives it.
+        if ((column->flags & kColCheck) != 0) {
+            const ErBuffer* value = column->value.GetValue();
+            view.texts.emplace_back(value != nullptr && value->AsInt64() != 0 ? "1" : "0");
+        } else {
+            view.texts.push_back(column->choices.Items().empty() ? column->value.GetText()
+                                                                 : ChoiceText(*column));
+        }
     }
     return view;
 }
