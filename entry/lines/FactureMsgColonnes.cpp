@@ -5,11 +5,10 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
-#include "dictionary/rec/ArtMaster.h"
 #include "documents/DocumentEffects.h"
 #include "entry/FactureDoc.h"
 #include "entry/lines/FactureView.h"
-#include "lists/lookup/BrowseDlgTarlen.h"
+#include "entry/selection/ItemListPick.h"
 #include "platform/ui/WaitCursor.h"
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
@@ -155,33 +154,13 @@ CFactureMsg::LignesArticles(const std::vector<int32_t>& positions) {
 void CFactureMsg::OnOpenList(uint32_t column, const Chaine& text) {
     if (column != kColArticle || m_view == nullptr || GetGrid() == nullptr)
         return;
-    CBrowseDlgTarlen liste(tx::rec::Article::kTable, m_view);
-    liste.SetMultiSelection(true);
     // In a dossier of ranges the master items have their tab.
-    liste.SetShowTabs(true);
-    liste.SetInitialSearch(0, text);
-    if (liste.DoModal() != IDOK || liste.GetPickedPositions().empty())
+    const std::vector<int32_t> several =
+        tx::entry::PickItemsForCell(*GetGrid(), kColArticle, m_view, text, {.masterTab = true});
+    if (several.empty())
         return;
-    const std::vector<int32_t>& positions = liste.GetPickedPositions();
-    if (liste.GetTableId() == tx::rec::ArtMaster::kTable) {
-        // A master item picked on its tab: its code, as if typed, opens the choice of its
-        // variants where the document takes them.
-        GDataTable masters(tx::rec::ArtMaster::kTable);
-        if (positions.size() == 1 && masters.RePos(positions.front()) >= 0)
-            GetGrid()->SetCellText(
-                kColArticle,
-                Chaine(std::string(tx::rec::ArtMaster(masters.GetBuffer()).CodeMaster()).c_str()));
-        return;
-    }
-    CArticle articles;
-    if (positions.size() == 1) {
-        // One item: as if its code were typed.
-        if (articles.RePos(positions.front()) >= 0)
-            GetGrid()->SetCellText(kColArticle, Chaine(std::string(articles.Rec().Code()).c_str()));
-        return;
-    }
     CWaitCursor attente;
-    m_view->InsereLignes(LignesArticles(positions), true);
+    m_view->InsereLignes(LignesArticles(several), true);
 }
 
 bool CFactureMsg::OnModifyControl(uint32_t column, const Chaine&) {

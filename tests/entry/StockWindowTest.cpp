@@ -19,9 +19,11 @@
 #include "tests/entry/EntryFixture.h"
 
 #include "lists/grid/EGridPropSheet.h"
+#include "lists/lookup/BrowseDlg.h"
 #include "tests/entry/MasterItem.h"
 
 #include <QDialog>
+#include <QThread>
 
 #include <cmath>
 #include <cstring>
@@ -455,6 +457,41 @@ TEST_F(StockWindowTest, LinesAreCheckedBeforeTheyAreWritten) {
         Lines().OnCancel();
     }
     EXPECT_EQ(Lines().GetRowCount(), 1);
+}
+
+// A code typed that is no item opens the items list on it: Cancel leaves the line without an
+// item, an item chosen there is the line's as if typed. F4 opens the list too.
+TEST_F(StockWindowTest, ACodeThatIsNoItemOpensTheItemsListOnIt) {
+    NewStockDocument(kEntreeStock);
+    EGrid& grid = Lines();
+    for (bool pick : {false, true}) {
+        tx::ui::ModalScript lookup;
+        lookup.ExpectDialog(IDD_BROWSE, [&](CWnd& list) {
+            if (!pick)
+                return IDCANCEL;
+            CGridCtrl& rows = static_cast<CBrowseDlg&>(list).Grid();
+            for (int wait = 0; wait < 200 && rows.GetNumberRows() < 1; ++wait) {
+                QApplication::processEvents();
+                QThread::msleep(10);
+            }
+            rows.GotoRow(0, true);
+            return IDOK;
+        });
+        TypeCell(grid, grid.GetRowCount(), Col::kColArticle, "QUINC0");
+        EXPECT_EQ(lookup.Verify(), "") << pick;
+        const std::string code = grid.GetCellText(grid.GetFocusRow(), Col::kColArticle).c_str();
+        if (pick)
+            EXPECT_EQ(code.rfind("QUINC0", 0), 0u) << code;
+        else
+            EXPECT_EQ(code, "") << "a code that is no item is not kept";
+    }
+    TypeCell(grid, grid.GetFocusRow(), Col::kColQuantite, "2");
+    EXPECT_TRUE(grid.SaveCurrent());
+    EXPECT_EQ(grid.GetRowCount(), 1);
+    tx::ui::ModalScript lookup;
+    lookup.ExpectDialog(IDD_BROWSE, IDCANCEL);
+    PressF4(grid, grid.GetRowCount(), Col::kColArticle);
+    EXPECT_EQ(lookup.Verify(), "");
 }
 
 TEST_F(StockWindowTest, NoToTheSaveQuestionStoresNothing) {

@@ -114,10 +114,7 @@ private:
         edit->addAction(button, QLineEdit::TrailingPosition);
         EGrid* grid = &m_grid;
         QObject::connect(button, &QAction::triggered, edit, [grid, edit, variable] {
-            const Chaine text(tx::ui::ToCp1252(edit->text()).c_str());
-            QMetaObject::invokeMethod(
-                grid->GetWidget(), [grid, variable, text] { grid->OpenList(variable, text); },
-                Qt::QueuedConnection);
+            grid->PostOpenList(variable, Chaine(tx::ui::ToCp1252(edit->text()).c_str()));
         });
         edit->installEventFilter(new EGridKeyFilter(
             [button](UINT key) {
@@ -581,6 +578,11 @@ bool EGrid::OpenList(uint32_t variable, const Chaine& text) {
         return true;
     m_msg->OnOpenList(variable, text);
     return true;
+}
+
+void EGrid::PostOpenList(uint32_t variable, const Chaine& text) {
+    QMetaObject::invokeMethod(
+        GetWidget(), [this, variable, text] { OpenList(variable, text); }, Qt::QueuedConnection);
 }
 
 bool EGrid::HasColChoices(uint32_t variable) const {
