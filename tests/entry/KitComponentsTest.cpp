@@ -185,6 +185,10 @@ TEST_F(KitComponentsTest, AComponentIsCheckedAsAnEnteredItem) {
             EXPECT_EQ(grid.SaveCurrent(), c.written) << c.item << " " << c.answer;
             EXPECT_EQ(check.Verify(), "") << c.item << " " << c.answer;
             EXPECT_EQ(grid.GetFocus() == EGrid::kNewRow, !c.written) << "a refused line stays";
+            if (c.item == std::string("KIT02")) {
+                QWidget* table = grid.GetWidget();
+                EXPECT_EQ(table->window()->focusWidget(), table) << "the focus is back on the grid";
+            }
             return IDCANCEL;
         });
         EXPECT_EQ(Components().size(), 2u) << "Cancel leaves the kit as it was";
