@@ -82,8 +82,10 @@ void CPieceTabInfosView::OnTexteStandard() {
         return;
     // The text being typed is the document's before the standard one joins it.
     ValideGrille();
-    if (tx::entry::InsereTexteStandard(*doc, this))
+    if (tx::entry::InsereTexteStandard(doc->Textes(), this)) {
+        doc->SetModifiedFlag(TRUE);
         RelitTexte();
+    }
 }
 
 void CPieceTabInfosView::OnTexteChange() {

@@ -7,6 +7,7 @@
 #include "entry/stock/DlgValidInventaire.h"
 #include "entry/stock/StockDoc.h"
 #include "entry/stock/StockFrame.h"
+#include "entry/stock/StockInfosView.h"
 #include "entry/stock/StockMultiDepotDlg.h"
 #include "entry/stock/StockView.h"
 #include "platform/report/Printers.h"
@@ -23,6 +24,7 @@
 #include "tests/entry/MasterItem.h"
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QThread>
 
 #include <cmath>
@@ -492,6 +494,64 @@ TEST_F(StockWindowTest, ACodeThatIsNoItemOpensTheItemsListOnIt) {
     lookup.ExpectDialog(IDD_BROWSE, IDCANCEL);
     PressF4(grid, grid.GetRowCount(), Col::kColArticle);
     EXPECT_EQ(lookup.Verify(), "");
+}
+
+// The "Infos" tab takes the document's free text and external link, which are saved with it;
+// the next document starts without them, and nothing can be typed while the document is not
+// open for entry.
+TEST_F(StockWindowTest, TheInfosTabKeepsTheTextAndLinkWithTheDocument) {
+    NewStockDocument(kEntreeStock);
+    CTabbedPieceView* tabs = StockWindow()->GetTabbedView();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->GetTabCount(), 2);
+    auto* infos = dynamic_cast<CStockInfosView*>(tabs->GetTabView(1));
+    ASSERT_NE(infos, nullptr);
+    tabs->SelectTab(1);
+    QApplication::processEvents();
+    EXPECT_EQ(tx::entry::Host().CurrentStockTab(), 1);
+
+    Chaine typed("Arrivage du quai 2");
+    typed.SetRtfFromText(Chaine());
+    infos->GetTexte().SetRTF(typed);
+    QApplication::processEvents();
+    EXPECT_TRUE(StockDoc()->IsModified());
+    auto* link = qobject_cast<QLineEdit*>(infos->GetDlgItem(CStockInfosView::kLien)->GetWidget());
+    ASSERT_NE(link, nullptr);
+    const std::string address = "https://exemple.fr/arrivages/2";
+    link->setText(QString::fromStdString(address));
+    QApplication::processEvents();
+    EXPECT_TRUE(infos->GetDlgItem(CStockInfosView::kOuvreLien)
+                    ->GetWidget()
+                    ->isVisibleTo(infos->GetWidget()));
+
+    const int32_t entries = Counter(kEntreeStock);
+    AddStockLine(kStockItem, "2");
+    Save("Validation de la saisie des mouvements d'entr\xE9"
+         "e");
+    ASSERT_EQ(Counter(kEntreeStock), entries + 1);
+    CPiece stored;
+    CPieceTxt texts;
+    bool found = false;
+    for (int32_t pos = stored.GetFirst(); pos >= 0 && !found; pos = stored.GetNext())
+        if (std::string(stored.Rec().LienExterne()) == address) {
+            found = true;
+            ASSERT_GE(texts.GetEqualPiece(stored.Key()), 0);
+            const EBlobValue& blob = texts.GetBlob(0);
+            Chaine text(blob.GetData(), int(blob.GetSize()));
+            EXPECT_EQ(std::string(text.RtfToText().c_str()).find("Arrivage du quai 2"), 0u);
+        }
+    EXPECT_TRUE(found) << "the link is saved with the entry";
+    EXPECT_EQ(link->text().toStdString(), "") << "the next entry starts without a link";
+    EXPECT_EQ(std::string(infos->GetTexte().GetRTF().RtfToText().c_str()).find("Arrivage"),
+              std::string::npos);
+
+    StockDoc()->SetSaisieOuverte(false);
+    StockDoc()->NotifieVues();
+    EXPECT_FALSE(Enabled(*infos, CStockInfosView::kTexte));
+    EXPECT_FALSE(Enabled(*infos, CStockInfosView::kLien));
+    StockDoc()->SetSaisieOuverte(true);
+    StockDoc()->NotifieVues();
+    EXPECT_TRUE(Enabled(*infos, CStockInfosView::kTexte));
 }
 
 TEST_F(StockWindowTest, NoToTheSaveQuestionStoresNothing) {
