@@ -357,8 +357,12 @@ BOOL CFamArrondi::OnInitDialog() {
     m_grid.SetModeInsert(false);
     m_grid.AddCol(FamilyRoundingRows::kCoefficient);
     m_grid.AddCol(FamilyRoundingRows::kRounding);
-    if (IEditGridLayouts* layouts = tx::windows::GetEditGridLayouts())
-        layouts->Load(m_grid, kLayout);
+    IEditGridLayouts* layouts = tx::windows::GetEditGridLayouts();
+    if (layouts == nullptr || !layouts->Load(m_grid, kLayout)) {
+        // The flag's column is wide enough for its long title.
+        m_grid.SetColWidth(FamilyRoundingRows::kCoefficient, 90);
+        m_grid.SetColWidth(FamilyRoundingRows::kRounding, 260);
+    }
     SetUpColumns();
     BindRecordCheck(kTtcFlag, FamilyVariable("bCalculTTCAchatCoef"));
     tx::parties::GroupRadios(*this, {kCoefficients, kSalePrices});

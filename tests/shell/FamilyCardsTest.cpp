@@ -238,18 +238,22 @@ TEST_F(FamilyCardsTest, CoefficientsAndRoundingPriceTheFamilysItems) {
 // and the columns are kept for the next card.
 TEST_F(FamilyCardsTest, TheRoundingGridHasTheFiveLevelsAndFollowsTheTtcCalculation) {
     WriteFamily("FAMGRD", 0);
+    tx::rec::Societe company(AppTables::Get().societe->GetBuffer());
+    const char* names[] = {"Public", "Revendeur", "Grossiste", "Export", ""};
+    company.SetNomTarif1(names[0]);
+    company.SetNomTarif2(names[1]);
+    company.SetNomTarif3(names[2]);
+    company.SetNomTarif4(names[3]);
+    company.SetNomTarif5(names[4]);
     CFamilleView* card = FamilyCard("FAMGRD");
     ASSERT_NE(card, nullptr);
     EGrid& grid = RoundingGrid(*card);
     auto* table = qobject_cast<QTableWidget*>(grid.GetWidget());
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(grid.GetRowCount(), 5);
-    const tx::rec::Societe company(AppTables::Get().societe->GetBuffer());
-    const std::string_view names[] = {company.NomTarif1(), company.NomTarif2(), company.NomTarif3(),
-                                      company.NomTarif4(), company.NomTarif5()};
     for (int row = 0; row < 5; ++row) {
         QTableWidgetItem* heading = table->verticalHeaderItem(row);
-        EXPECT_EQ(heading ? heading->text().toStdString() : "", std::string(names[row])) << row;
+        EXPECT_EQ(heading ? heading->text().toStdString() : "", names[row]) << row;
     }
     EXPECT_FALSE(card->IsModified());
     TypeRounding(*card, 3, FamilyRoundingRows::kCoefficient, "2.5");
