@@ -16,6 +16,7 @@
 #include "resources/StringIds.h"
 #include "stock/inventory/PreparationInventaire.h"
 #include "tables/reference/CDepot.h"
+#include "tables/reference/CTextes.h"
 #include "tables/stats/CStatArt.h"
 #include "tests/entry/EntryFixture.h"
 
@@ -515,6 +516,24 @@ TEST_F(StockWindowTest, TheInfosTabKeepsTheTextAndLinkWithTheDocument) {
     infos->GetTexte().SetRTF(typed);
     QApplication::processEvents();
     EXPECT_TRUE(StockDoc()->IsModified());
+    {
+        // A standard text chosen follows the text typed.
+        CTextes standards;
+        for (int32_t pos = standards.GetFirst(); pos >= 0; pos = standards.GetFirst())
+            ASSERT_TRUE(standards.DeleteOne(pos));
+        standards.InitBuffer();
+        standards.Rec().SetNomTexte("RECEP");
+        Chaine rtf("Controle a reception");
+        rtf.SetRtfFromText(Chaine());
+        standards.SetBlob(0, std::string_view(rtf.c_str(), size_t(rtf.GetLength())));
+        ASSERT_GE(standards.Insert(), 0);
+        tx::ui::ModalScript script;
+        script.ExpectDialog(IDD_BROWSE, IDOK);
+        infos->SendMessage(WM_COMMAND, CStockInfosView::kCmdTexteStandard, 0);
+        EXPECT_EQ(script.Verify(), "");
+        EXPECT_EQ(std::string(infos->GetTexte().GetRTF().RtfToText().c_str()),
+                  "Arrivage du quai 2\r\nControle a reception");
+    }
     auto* link = qobject_cast<QLineEdit*>(infos->GetDlgItem(CStockInfosView::kLien)->GetWidget());
     ASSERT_NE(link, nullptr);
     const std::string address = "https://exemple.fr/arrivages/2";
@@ -538,7 +557,8 @@ TEST_F(StockWindowTest, TheInfosTabKeepsTheTextAndLinkWithTheDocument) {
             ASSERT_GE(texts.GetEqualPiece(stored.Key()), 0);
             const EBlobValue& blob = texts.GetBlob(0);
             Chaine text(blob.GetData(), int(blob.GetSize()));
-            EXPECT_EQ(std::string(text.RtfToText().c_str()).find("Arrivage du quai 2"), 0u);
+            EXPECT_EQ(std::string(text.RtfToText().c_str()),
+                      "Arrivage du quai 2\r\nControle a reception");
         }
     EXPECT_TRUE(found) << "the link is saved with the entry";
     EXPECT_EQ(link->text().toStdString(), "") << "the next entry starts without a link";
