@@ -572,6 +572,9 @@ TEST_F(StockWindowTest, TheInfosTabKeepsTheTextAndLinkWithTheDocument) {
     StockDoc()->SetSaisieOuverte(true);
     StockDoc()->NotifieVues();
     EXPECT_TRUE(Enabled(*infos, CStockInfosView::kTexte));
+    tabs->SelectTab(0);
+    QApplication::processEvents();
+    EXPECT_EQ(tx::entry::Host().CurrentStockTab(), 0) << "the lines tab";
 }
 
 TEST_F(StockWindowTest, NoToTheSaveQuestionStoresNothing) {
