@@ -4,10 +4,9 @@
 #include "dictionary/rec/Piece.h"
 #include "entry/EntryHost.h"
 #include "entry/stock/StockDoc.h"
+#include "entry/tabs/NotePiece.h"
 #include "entry/tabs/TexteStandard.h"
 #include "windows/CardView.h"
-
-#include <string>
 
 IMPLEMENT_DYNCREATE(CStockInfosView, ERichEditFormView)
 
@@ -77,9 +76,8 @@ void CStockInfosView::Relit() {
     CStockDoc* doc = GetStockDoc();
     if (doc == nullptr || !m_texte.IsWindow())
         return;
-    const EBlobValue& blob = doc->Textes().GetBlob(0);
     m_chargement = true;
-    m_texte.SetRTF(Chaine(blob.GetData() != nullptr ? blob.GetData() : "", int(blob.GetSize())));
+    tx::entry::MontreTexte(m_texte, doc->Textes());
     m_lien.Show(doc->Copie().Rec().LienExterne());
     m_chargement = false;
 }
@@ -88,8 +86,7 @@ void CStockInfosView::GardeTexte() {
     CStockDoc* doc = GetStockDoc();
     if (doc == nullptr || !m_texte.IsWindow() || !doc->IsSaisieOuverte())
         return;
-    const Chaine rtf = m_texte.GetRTF();
-    doc->Textes().SetBlob(0, std::string_view(rtf.c_str(), size_t(rtf.GetLength())));
+    tx::entry::GardeTexte(m_texte, doc->Textes());
 }
 
 void CStockInfosView::OnTexteChange() {
@@ -104,15 +101,8 @@ void CStockInfosView::OnLienChange() {
     CStockDoc* doc = GetStockDoc();
     if (doc == nullptr || m_chargement)
         return;
-    const std::optional<std::string> text = m_lien.Typed();
-    if (!text)
-        return;
-    tx::rec::Piece p = doc->Copie().Rec();
-    if (*text != p.LienExterne()) {
-        p.SetLienExterne(*text);
+    if (tx::entry::PrendLienTape(m_lien, doc->Copie().Rec()))
         doc->SetModifiedFlag(TRUE);
-    }
-    m_lien.ShowOpenButton(*text);
 }
 
 void CStockInfosView::OnOuvreLien() {
