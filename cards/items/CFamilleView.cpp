@@ -22,6 +22,7 @@ IMPLEMENT_DYNCREATE(CFamilleView, tx::parties::ReferenceCard)
 
 BEGIN_MESSAGE_MAP(CFamilleView, tx::parties::ReferenceCard)
 ON_UPDATE_COMMAND_UI(ID_CARD_DELETE, OnUpdateNoDelete)
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace {
@@ -92,6 +93,12 @@ BOOL CFamilleView::Create(CWnd* pParent, CCreateContext* pContext) {
     m_stats.statsShown = m_stats.stockStateShown = false;
     ShowPage(kGeneral);
     return TRUE;
+}
+
+void CFamilleView::OnDestroy() {
+    if (m_rounding)
+        m_rounding->SaveLayout();
+    ReferenceCard::OnDestroy();
 }
 
 tx::parties::RecordPage* CFamilleView::GetPage(Page page) const {

@@ -79,6 +79,8 @@ private:
     bool CheckFormula();
     // Asks which groups the family's items take; false when the user cancels.
     bool AskPropagation();
+    // The rounding grid's columns are kept for the next card.
+    void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
     CMemos m_memo;

@@ -23,6 +23,7 @@
 #include "windows/InPlaceControl.h"
 #include "windows/bound/EStatic.h"
 #include "windows/controls/GEditCombo.h"
+#include "windows/controls/GridLayoutStore.h"
 
 #include <QComboBox>
 
@@ -315,25 +316,67 @@ LRESULT CFamTVATPF::RelayToCardView(WPARAM wParam, LPARAM lParam) {
 
 // ---- coefficients and rounding page ----
 
+Chaine CGridFamArrondiMsg::GetTitleLine(int row) {
+    return row >= 0 && row < FamilyRoundingRows::kRows ? PriceLevelName(row) : Chaine();
+}
+
+bool CGridFamArrondiMsg::IsEditCol(uint32_t column) {
+    return column != FamilyRoundingRows::kRounding || !m_page.CalculatesIncludingVat();
+}
+
+bool CGridFamArrondiMsg::OnModifyControl(uint32_t column, const Chaine&) {
+    m_page.StoreRow(column);
+    return true;
+}
+
+void CGridFamArrondiMsg::OnMenu(int, CPoint point) {
+    TrackMenu(CFamArrondi::kGridMenu, point, &m_page);
+}
+
 BEGIN_MESSAGE_MAP(CFamArrondi, FamilyPage)
 ON_COMMAND_RANGE(CFamArrondi::kCoefficients, CFamArrondi::kCoefficients, OnRecompute)
 ON_COMMAND_RANGE(CFamArrondi::kSalePrices, CFamArrondi::kSalePrices, OnRecompute)
+ON_COMMAND(CFamArrondi::kProperties, OnProperties)
 END_MESSAGE_MAP()
 
-CFamArrondi::CFamArrondi(CFamilleView& card) : FamilyPage(card, 4114) {}
+CFamArrondi::CFamArrondi(CFamilleView& card) : FamilyPage(card, 4114), m_msg(*this) {}
+
+CFamArrondi::~CFamArrondi() {
+    // The grid goes before the rows it shows.
+    if (m_grid.IsWindow())
+        m_grid.DestroyWindow();
+}
 
 BOOL CFamArrondi::OnInitDialog() {
     FamilyPage::OnInitDialog();
-    SetDlgItemText(29520, tx::core::ResourceText(tx::res::ids::kArrondiSurTTC).c_str());
-    for (int n = 0; n < 5; ++n) {
-        SetDlgItemText(int(kFirstHeading) + n, PriceLevelName(n).c_str());
-        BindRecordEdit(kFirstCoefficient + UINT(n), FamilyVariable("Coeff"), n);
-        BindRecordCheck(kFirstRounding + UINT(n), FamilyVariable("Arrondi"), n);
+    if (!m_grid.CreateInPlace(this, kGridPlace))
+        return FALSE;
+    m_grid.AttachMsg(&m_msg);
+    m_grid.AttachData(&m_rows);
+    // The five levels are fixed: no row is added or taken away.
+    m_grid.SetModeInsert(false);
+    m_grid.AddCol(FamilyRoundingRows::kCoefficient);
+    m_grid.AddCol(FamilyRoundingRows::kRounding);
+    IEditGridLayouts* layouts = tx::windows::GetEditGridLayouts();
+    if (layouts == nullptr || !layouts->Load(m_grid, kLayout)) {
+        // The flag's column is wide enough for its long title.
+        m_grid.SetColWidth(FamilyRoundingRows::kCoefficient, 90);
+        m_grid.SetColWidth(FamilyRoundingRows::kRounding, 260);
     }
+    SetUpColumns();
     BindRecordCheck(kTtcFlag, FamilyVariable("bCalculTTCAchatCoef"));
     tx::parties::GroupRadios(*this, {kCoefficients, kSalePrices});
     Reload();
     return TRUE;
+}
+
+void CFamArrondi::SetUpColumns() {
+    m_grid.SetColTitle(FamilyRoundingRows::kCoefficient,
+                       tx::core::ResourceText(tx::res::ids::kColonneCoefficient));
+    m_grid.SetColTitle(FamilyRoundingRows::kRounding,
+                       tx::core::ResourceText(tx::res::ids::kArrondiSurTTC));
+    m_grid.SetColFlags(FamilyRoundingRows::kRounding, EGrid::kColCheck);
+    m_grid.Reset();
 }
 
 void CFamArrondi::Reload() {
@@ -341,7 +384,12 @@ void CFamArrondi::Reload() {
         return;
     CheckOne({kCoefficients, kSalePrices},
              Family().ReglageFamInit() == 1 ? kCoefficients : kSalePrices);
-    UpdateRoundingFlags();
+    if (m_grid.IsWindow()) {
+        // The family holds what was typed: the rows are made again from it.
+        m_grid.OnCancel();
+        m_rows.Load(Family());
+        m_grid.Reset();
+    }
     FamilyPage::Reload();
 }
 
@@ -351,15 +399,29 @@ BOOL CFamArrondi::OnSetActive() {
     return FamilyPage::OnSetActive();
 }
 
-void CFamArrondi::UpdateRoundingFlags() {
-    const bool editable = Family().bCalculTTCAchatCoef() == 0;
-    for (UINT n = 0; n < 5; ++n)
-        EnableControl(*this, kFirstRounding + n, editable);
+bool CFamArrondi::CalculatesIncludingVat() const {
+    return m_card.GetRecordBuffer() && Family().bCalculTTCAchatCoef() != 0;
+}
+
+void CFamArrondi::StoreRow(uint32_t column) {
+    m_rows.StoreRow(Family());
+    TellCard(UINT(column));
+}
+
+void CFamArrondi::SaveLayout() {
+    if (IEditGridLayouts* layouts = tx::windows::GetEditGridLayouts(); layouts && m_grid.IsWindow())
+        layouts->Save(m_grid, kLayout);
 }
 
 void CFamArrondi::OnRecompute(UINT id) {
     Family().SetReglageFamInit(id == kCoefficients ? 1 : 0);
     TellCard(id);
+}
+
+void CFamArrondi::OnProperties() {
+    if (IEditGridLayouts* layouts = tx::windows::GetEditGridLayouts())
+        layouts->ShowProperties(m_grid, kLayout, this, {});
+    SetUpColumns();
 }
 
 void CFamArrondi::OnTtcFlag() {
@@ -376,8 +438,7 @@ void CFamArrondi::OnTtcFlag() {
             for (int n = 0; n < 5; ++n)
                 family.SetArrondi(n, 0);
     }
-    Redisplay();
-    UpdateRoundingFlags();
+    Reload();
 }
 
 LRESULT CFamArrondi::RelayToCardView(WPARAM wParam, LPARAM lParam) {

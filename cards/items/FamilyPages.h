@@ -5,9 +5,12 @@
 #pragma once
 
 #include "cards/items/AccountEdits.h"
+#include "cards/items/FamilyRoundingRows.h"
 #include "cards/parties/ClientPage.h"
 #include "dictionary/rec/Famille.h"
 #include "platform/ui/Controls.h"
+#include "windows/controls/EGrid.h"
+#include "windows/controls/EGridMsg.h"
 
 #include <array>
 
@@ -78,28 +81,58 @@ private:
     std::array<RateCombo, 7> m_rates{};
 };
 
+class CFamArrondi;
+
+// The rounding grid's handler: its rows titled by the company's price levels, a typed value
+// carried to the family at once, the rounding flags read-only while the family calculates its
+// prices including VAT, and the grid's properties on its menu.
+class CGridFamArrondiMsg : public EGridMsg {
+public:
+    explicit CGridFamArrondiMsg(CFamArrondi& page) : m_page(page) {}
+    Chaine GetTitleLine(int row) override;
+    bool IsEditCol(uint32_t column) override;
+    bool OnModifyControl(uint32_t column, const Chaine& value) override;
+    void OnMenu(int zone, CPoint point) override;
+
+private:
+    CFamArrondi& m_page;
+};
+
 class CFamArrondi : public FamilyPage {
 public:
     enum : UINT { kTtcFlag = 27578, kCoefficients = 25887, kSalePrices = 25889 };
-    static constexpr UINT kFirstHeading = 29500, kFirstCoefficient = 29505, kFirstRounding = 29510;
+    enum : UINT { kGridPlace = 25042, kGridMenu = 4466, kProperties = 5584 };
+    // The name the grid's columns are kept under.
+    static constexpr const char* kLayout = "Grilles/Famille Article/Arrondi";
 
     explicit CFamArrondi(CFamilleView& card);
+    ~CFamArrondi() override;
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
     void Reload() override;
     LRESULT RelayToCardView(WPARAM wParam, LPARAM lParam) override;
     // Whether the page has been shown for the card's records.
     bool WasShown() const { return m_shown; }
+    EGrid& Grid() { return m_grid; }
+    // The row being edited, written into its level of the family: the card enters edit mode.
+    void StoreRow(uint32_t column);
+    bool CalculatesIncludingVat() const;
+    // The grid's columns are kept for the next card.
+    void SaveLayout();
 
 protected:
     void OnRecompute(UINT id);
+    void OnProperties();
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The rounding flags are read-only while the TTC calculation flag is set.
-    void UpdateRoundingFlags();
+    // The two columns titled, the flags drawn as check boxes, once the stored layout is shown.
+    void SetUpColumns();
     void OnTtcFlag();
 
+    FamilyRoundingRows m_rows;
+    CGridFamArrondiMsg m_msg;
+    EGrid m_grid;
     bool m_shown = false;
 };
 

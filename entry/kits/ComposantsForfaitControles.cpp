@@ -44,7 +44,9 @@ bool CComposantsForfaitDlg::CheckComposant(CLigneComp& composants) {
     if (IsKit(m_article.Rec().TypeArticle())) {
         TaskMessageBox(this, ResourceText(ids::kSaisieInterditeComposes), kTaskOk, nullptr,
                        TaskIcon::Error, 0);
+        // The code is typed again where it was refused.
         m_grille.SetActiveCol(CComposantsForfaitMsg::kColArticle);
+        m_grille.SetFocus();
         return false;
     }
     const tx::entry::OptionsStock options = tx::entry::LitOptionsStock();

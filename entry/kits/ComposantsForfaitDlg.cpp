@@ -9,8 +9,8 @@
 #include "documents/DocumentContext.h"
 #include "dossier/AppContext.h"
 #include "entry/FactureDoc.h"
+#include "entry/selection/ItemListPick.h"
 #include "lists/grid/EGridSettings.h"
-#include "lists/lookup/BrowseDlgTarlen.h"
 #include "platform/ui/StdControls.h"
 #include "platform/ui/WaitCursor.h"
 #include "resources/StringIds.h"
@@ -76,12 +76,14 @@ void CComposantsForfaitDlg::MajStock(const CLigneComp& composants) {
     }
 }
 
-void CComposantsForfaitDlg::ChoisitArticles(const Chaine& texte) {
-    CBrowseDlgTarlen liste(tx::rec::Article::kTable, this);
-    liste.SetMultiSelection(true);
-    liste.SetInitialSearch(0, texte);
-    if (liste.DoModal() == IDOK)
-        AjouteArticles(liste.GetPickedPositions());
+void CComposantsForfaitDlg::ChoisitArticles(const Chaine& texte, bool pourLeCode) {
+    tx::entry::ItemsPicked choisis;
+    if (!tx::entry::PickItemsInList(this, texte, {}, choisis))
+        return;
+    if (pourLeCode && choisis.positions.size() == 1)
+        m_grille.SetCellText(CComposantsForfaitMsg::kColArticle, choisis.SingleCode());
+    else
+        AjouteArticles(choisis.positions);
 }
 
 void CComposantsForfaitDlg::AjouteArticles(const std::vector<int32_t>& positions) {

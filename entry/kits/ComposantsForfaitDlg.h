@@ -57,6 +57,8 @@ private:
     CComposantsForfaitDlg& m_dialog;
     // Set when an item was applied to the line being edited: its prices follow the item's.
     bool m_articleChoisi = false;
+    // Set while the list is about to open on a typed code that is no item.
+    bool m_listeSurCodeInconnu = false;
 };
 
 class CComposantsForfaitDlg : public GDialog {
@@ -80,8 +82,9 @@ public:
     // it. A shortage may have it replaced by its item's substitute in the buffer.
     bool CheckComposant(CLigneComp& composants);
     // The items list, searched from `texte`: the items picked there become new components
-    // before the focused one.
-    void ChoisitArticles(const Chaine& texte);
+    // before the focused one. When the list stands in for a typed code that is no item, one
+    // item picked takes that code's place on the focused line.
+    void ChoisitArticles(const Chaine& texte, bool pourLeCode = false);
     // The items at `positions` (records of the items table) as new components before the
     // focused one, each checked as it is written.
     void AjouteArticles(const std::vector<int32_t>& positions);

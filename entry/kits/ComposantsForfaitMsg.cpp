@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <utility>
 
 using tx::rec::Ligne;
 using tx::rec::LigneComp;
@@ -85,9 +87,17 @@ bool CComposantsForfaitMsg::OnModifyControl(uint32_t column, const Chaine&) {
     c.SetPrixTTC(ligne.PrixTTC());
     c.SetCodeDevise(ligne.CodeDevise());
     if (column == kColArticle) {
-        // A code typed is the item chosen: the component is filled from it.
+        // A code typed is the item chosen: the component is filled from it. A code that is no
+        // item is not kept: the list opens on it to choose one.
         CArticle& article = m_dialog.GetArticle();
-        m_articleChoisi = article.GetEqualCode(c.CodeArticle()) >= 0;
+        const std::string code(c.CodeArticle());
+        m_articleChoisi = article.GetEqualCode(code) >= 0;
+        if (!m_articleChoisi && !code.empty()) {
+            m_listeSurCodeInconnu = true;
+            if (EGrid* grid = GetGrid())
+                grid->PostOpenList(kColArticle, Chaine(code.c_str()));
+            return false;
+        }
         if (m_articleChoisi)
             composants.InitFromArticle(article, m_dialog.GetDocument().Copie().GetBuffer());
         m_dialog.MajStock(composants);
@@ -112,7 +122,8 @@ bool CComposantsForfaitMsg::GetDropDownList(uint32_t column, ChoiceList& list) {
 }
 
 void CComposantsForfaitMsg::OnOpenList(uint32_t, const Chaine& text) {
-    m_dialog.ChoisitArticles(text);
+    const bool surCodeInconnu = std::exchange(m_listeSurCodeInconnu, false);
+    m_dialog.ChoisitArticles(text, surCodeInconnu);
 }
 
 void CComposantsForfaitMsg::OnMenu(int zone, CPoint point) {

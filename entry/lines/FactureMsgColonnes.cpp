@@ -9,7 +9,7 @@
 #include "documents/DocumentEffects.h"
 #include "entry/FactureDoc.h"
 #include "entry/lines/FactureView.h"
-#include "lists/lookup/BrowseDlgTarlen.h"
+#include "entry/selection/ItemListPick.h"
 #include "platform/ui/WaitCursor.h"
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
@@ -174,37 +174,31 @@ CFactureMsg::LignesArticles(const std::vector<int32_t>& positions) {
 }
 
 void CFactureMsg::OuvreListeArticles(const Chaine& text) {
-    CBrowseDlgTarlen liste(tx::rec::Article::kTable, m_view);
-    liste.SetMultiSelection(true);
+    tx::entry::ItemsPicked picked;
     // In a dossier of ranges the master items have their tab.
-    liste.SetShowTabs(true);
-    liste.SetInitialSearch(0, text);
-    if (liste.DoModal() != IDOK || liste.GetPickedPositions().empty())
+    if (!tx::entry::PickItemsInList(m_view, text, {.masterTab = true}, picked))
         return;
-    const std::vector<int32_t>& positions = liste.GetPickedPositions();
-    if (liste.GetTableId() == tx::rec::ArtMaster::kTable) {
+    if (picked.table == tx::rec::ArtMaster::kTable) {
         // A master item picked on its tab: where the document takes a master's variants by
         // quantity its code, as if typed, opens them; elsewhere the values of its ranges are
         // asked, giving the variant of the line.
-        GDataTable masters(tx::rec::ArtMaster::kTable);
-        if (positions.size() != 1 || masters.RePos(positions.front()) < 0)
+        const Chaine master = picked.SingleCode();
+        if (master.IsEmpty())
             return;
-        const std::string master(tx::rec::ArtMaster(masters.GetBuffer()).CodeMaster());
         if (!IsVente() || m_view->IsModeGrossiste())
-            GetGrid()->SetCellText(kColArticle, Chaine(master.c_str()));
+            GetGrid()->SetCellText(kColArticle, master);
         else
-            ChoisitGammesMaster(master);
+            ChoisitGammesMaster(std::string(master.c_str()));
         return;
     }
-    CArticle articles;
-    if (positions.size() == 1) {
+    if (picked.positions.size() == 1) {
         // One item: as if its code were typed.
-        if (articles.RePos(positions.front()) >= 0)
-            GetGrid()->SetCellText(kColArticle, Chaine(std::string(articles.Rec().Code()).c_str()));
+        if (const Chaine code = picked.SingleCode(); !code.IsEmpty())
+            GetGrid()->SetCellText(kColArticle, code);
         return;
     }
     CWaitCursor attente;
-    m_view->InsereLignes(LignesArticles(positions), true);
+    m_view->InsereLignes(LignesArticles(picked.positions), true);
 }
 
 bool CFactureMsg::OnModifyControl(uint32_t column, const Chaine&) {

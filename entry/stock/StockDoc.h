@@ -61,6 +61,8 @@ public:
     // The document shown: the working copy, or the stored document of a read-only window.
     CPiece& Copie() const { return m_lecteur ? *m_lecteur : *m_copie; }
     CPiece& Stocke() { return m_piece; }
+    // The document's free text, written with it.
+    CPieceTxt& Textes() { return m_textes; }
     const sNumeroPiece& Reserve() const { return m_reserve; }
     // True when the document shown is of the kind and prefix of `key`.
     bool IsSameKindPrefix(const sPieceKey& key) const;

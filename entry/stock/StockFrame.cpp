@@ -3,6 +3,7 @@
 
 #include "entry/EntryHost.h"
 #include "entry/stock/StockDoc.h"
+#include "entry/stock/StockInfosView.h"
 #include "entry/stock/StockView.h"
 #include "resources/StringIds.h"
 
@@ -13,6 +14,7 @@ CStockTabbedView::CStockTabbedView() : CTabbedPieceView(tx::entry::Host().GetSto
 
 void CStockTabbedView::AddTabs() {
     AddTab(RUNTIME_CLASS(CStockView), tx::res::ids::kOngletCorps);
+    AddTab(RUNTIME_CLASS(CStockInfosView), tx::res::ids::kOngletInfos);
 }
 
 CStockMDIChildWnd::CStockMDIChildWnd() : CTabbedPieceFrame("Mouvements de Stock") {

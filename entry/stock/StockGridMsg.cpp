@@ -4,6 +4,7 @@
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "documents/CPiece.h"
+#include "entry/selection/ItemListPick.h"
 #include "entry/selection/LignesVariantes.h"
 #include "entry/stock/StockDoc.h"
 #include "entry/stock/StockView.h"
@@ -120,6 +121,14 @@ void CStockGridMsg::ChargerArticle() {
         m_view->MajInfosStock();
 }
 
+void CStockGridMsg::OnOpenList(uint32_t column, const Chaine& text) {
+    if (column != kColArticle || m_view == nullptr || GetGrid() == nullptr)
+        return;
+    // One item, or a master item on its tab, goes into the cell as if typed.
+    tx::entry::PickItemsForCell(*GetGrid(), kColArticle, m_view, text,
+                                {.masterTab = true, .several = false});
+}
+
 bool CStockGridMsg::OnModifyControl(uint32_t column, const Chaine&) {
     CLigne& lignes = Lignes();
     Ligne line = lignes.Rec();
@@ -128,6 +137,12 @@ bool CStockGridMsg::OnModifyControl(uint32_t column, const Chaine&) {
         if (m_view != nullptr && EDataTreeCursorLigne::IsCodeMaster(Texte(line.CodeArticle()))) {
             m_view->PostMessage(CStockView::kMsgVariantes, 0,
                                 LPARAM(new Chaine(Texte(line.CodeArticle()).c_str())));
+            return false;
+        }
+        if (!Texte(line.CodeArticle()).empty() && !LitArticle()) {
+            // A code that is no item is not kept: the list opens on it to choose one.
+            if (GetGrid() != nullptr)
+                GetGrid()->PostOpenList(kColArticle, Chaine(Texte(line.CodeArticle()).c_str()));
             return false;
         }
         if (m_view != nullptr && m_view->IsTousDepots() && LitArticle()) {

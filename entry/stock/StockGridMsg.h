@@ -43,6 +43,9 @@ public:
     void OnSetFocusLine(int row, uint32_t column) override;
     bool OnModifyControl(uint32_t column, const Chaine& value) override;
     void OnMenu(int zone, CPoint point) override;
+    // The item code is looked up in the items list; a code typed that is no item opens it.
+    bool HasLookup(uint32_t column) override { return column == kColArticle; }
+    void OnOpenList(uint32_t column, const Chaine& text) override;
 
 private:
     CLigne& Lignes() const;
@@ -50,6 +53,7 @@ private:
     bool LitArticle();
     // The item of the line's code loaded into the line for the document's kind.
     void ChargerArticle();
+
     // The line's item's current stock in the line's warehouse (every warehouse's with one).
     double StockDisponible();
     // True when another line of the document holds the same item in the same warehouse (and,

@@ -357,6 +357,12 @@ void CStockView::OnUpdate(CView*, LPARAM hint, CObject*) {
         Recharge();
 }
 
+void CStockView::OnActivateView(BOOL activate, CView* activated, CView* deactivated) {
+    EFormView::OnActivateView(activate, activated, deactivated);
+    if (activate && activated == this)
+        tx::entry::Host().CurrentStockTab() = 0;
+}
+
 BOOL CStockView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
     if (message == CStockDoc::kMsgSaisie) {
         AppliqueSaisie();

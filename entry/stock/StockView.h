@@ -63,6 +63,8 @@ public:
     void OnInitialUpdate() override;
     void OnUpdate(CView* sender, LPARAM hint, CObject* object) override;
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    // The lines are the stock windows' current tab while they are shown.
+    void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
 
     CStockDoc* GetStockDoc() const;
     EGrid& GetGrille() { return m_grille; }

@@ -3,6 +3,7 @@
 
 #include "core/ResourceText.h"
 #include "dictionary/rec/Piece.h"
+#include "entry/tabs/NotePiece.h"
 #include "entry/tabs/TexteStandard.h"
 #include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
@@ -70,9 +71,8 @@ void CPieceTabInfosView::RelitTexte() {
     CFactureDoc* doc = GetPieceDoc();
     if (doc == nullptr || !m_texte.IsWindow())
         return;
-    const EBlobValue& blob = doc->Textes().GetBlob(0);
     m_loading = true;
-    m_texte.SetRTF(Chaine(blob.GetData() != nullptr ? blob.GetData() : "", int(blob.GetSize())));
+    tx::entry::MontreTexte(m_texte, doc->Textes());
     m_loading = false;
 }
 
@@ -82,8 +82,10 @@ void CPieceTabInfosView::OnTexteStandard() {
         return;
     // The text being typed is the document's before the standard one joins it.
     ValideGrille();
-    if (tx::entry::InsereTexteStandard(*doc, this))
+    if (tx::entry::InsereTexteStandard(doc->Textes(), this)) {
+        doc->SetModifiedFlag(TRUE);
         RelitTexte();
+    }
 }
 
 void CPieceTabInfosView::OnTexteChange() {
@@ -93,15 +95,8 @@ void CPieceTabInfosView::OnTexteChange() {
 
 void CPieceTabInfosView::OnLienChange() {
     CFactureDoc* doc = GetPieceDoc();
-    const std::optional<std::string> text = m_lien.Typed();
-    if (doc == nullptr || !text)
-        return;
-    tx::rec::Piece p = doc->Copie().Rec();
-    if (*text != p.LienExterne()) {
-        p.SetLienExterne(*text);
+    if (doc != nullptr && tx::entry::PrendLienTape(m_lien, doc->Copie().Rec()))
         doc->SetModifiedFlag(TRUE);
-    }
-    m_lien.ShowOpenButton(*text);
 }
 
 void CPieceTabInfosView::OnOuvreLien() {
@@ -113,8 +108,7 @@ void CPieceTabInfosView::ValideGrille() {
     CFactureDoc* doc = GetPieceDoc();
     if (doc == nullptr || !m_texte.IsWindow())
         return;
-    const Chaine rtf = m_texte.GetRTF();
-    doc->Textes().SetBlob(0, std::string_view(rtf.c_str(), size_t(rtf.GetLength())));
+    tx::entry::GardeTexte(m_texte, doc->Textes());
 }
 
 BEGIN_MESSAGE_MAP(CPieceVarPersoView, ERichEditFormView)

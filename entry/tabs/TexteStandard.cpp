@@ -1,6 +1,6 @@
 #include "entry/tabs/TexteStandard.h"
 
-#include "entry/FactureDoc.h"
+#include "documents/CPieceTxt.h"
 #include "lists/lookup/BrowseDlgTarlen.h"
 #include "platform/ui/Rtf.h"
 #include "tables/reference/CTextes.h"
@@ -15,22 +15,21 @@ std::string TexteBlob(const EBlobValue& blob) {
 }
 } // namespace
 
-bool InsereTexteStandard(CFactureDoc& doc, CWnd* parent) {
+bool InsereTexteStandard(CPieceTxt& textes, CWnd* parent) {
     CBrowseDlgTarlen lookup(CTextes::kTable, parent);
     if (lookup.DoModal() != IDOK || lookup.GetPicked() < 0)
         return false;
-    CTextes textes;
-    if (textes.RePos(lookup.GetPicked()) < 0)
+    CTextes standards;
+    if (standards.RePos(lookup.GetPicked()) < 0)
         return false;
-    const std::string ajout = TexteBlob(textes.GetBlob(0));
-    const std::string actuel = TexteBlob(doc.Textes().GetBlob(0));
+    const std::string ajout = TexteBlob(standards.GetBlob(0));
+    const std::string actuel = TexteBlob(textes.GetBlob(0));
     Chaine lu(actuel.c_str(), int(actuel.size()));
     lu.RtfToText();
     const Chaine blancs(" \t\r\n");
     lu.TrimLeft(blancs).TrimRight(blancs);
     const std::string texte = lu.IsEmpty() ? ajout : tx::ui::JoinRtf(actuel, ajout);
-    doc.Textes().SetBlob(0, std::string_view(texte));
-    doc.SetModifiedFlag(TRUE);
+    textes.SetBlob(0, std::string_view(texte));
     return true;
 }
 

@@ -2,13 +2,13 @@
 // has none, and is added after the text of one that has.
 #pragma once
 
-class CFactureDoc;
+class CPieceTxt;
 class CWnd;
 
 namespace tx::entry {
 
 // Runs the standard texts' lookup over `parent`; true when a text was chosen and joined to the
-// document's (the document is then modified).
-bool InsereTexteStandard(CFactureDoc& doc, CWnd* parent);
+// document's text in `textes` (the caller then marks its document modified).
+bool InsereTexteStandard(CPieceTxt& textes, CWnd* parent);
 
 } // namespace tx::entry

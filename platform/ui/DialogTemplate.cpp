@@ -160,10 +160,14 @@ QWidget* CreateControl(const DialogControl& c, QWidget* parent) {
 // Keeps anchored controls at their distance to the sides they are anchored to.
 class AnchorKeeper : public QObject {
 public:
+    // A control anchored to the top and bottom stretches with the parent's height; one
+    // anchored to the bottom alone moves with it. A control sharing the height ("H") takes half
+    // of its change: kept at the top it grows by that half, kept at the bottom it moves down by
+    // that half and grows by the other, so two such controls stacked split the height.
     struct Item {
         QPointer<QWidget> widget;
         QRect start;
-        bool left, top, right, bottom;
+        bool left, top, right, bottom, half;
     };
     AnchorKeeper(QWidget* parent, QSize start) : QObject(parent), m_start(start) {}
     void Add(const Item& item) { m_items.push_back(item); }
@@ -185,10 +189,19 @@ private:
                 r.setWidth(std::max(0, r.width() + dx));
             else if (it.right)
                 r.moveLeft(r.left() + dx);
-            if (it.bottom && it.top)
+            if (it.half) {
+                const int upper = dy / 2;
+                if (it.top) {
+                    r.setHeight(std::max(0, r.height() + upper));
+                } else {
+                    r.moveTop(r.top() + upper);
+                    r.setHeight(std::max(0, r.height() + dy - upper));
+                }
+            } else if (it.bottom && it.top) {
                 r.setHeight(std::max(0, r.height() + dy));
-            else if (it.bottom)
+            } else if (it.bottom) {
                 r.moveTop(r.top() + dy);
+            }
             it.widget->setGeometry(r);
         }
     }
@@ -278,13 +291,14 @@ QSize BuildDialogControls(const DialogTemplate& tpl, QWidget* parent) {
             w->setGeometry(r);
             const char* a = c.anchor ? c.anchor : "";
             const bool right = std::strchr(a, 'R'), bottom = std::strchr(a, 'B');
-            if (right || bottom) {
+            const bool half = std::strchr(a, 'H');
+            if (right || bottom || half) {
                 if (!keeper) {
                     keeper = new AnchorKeeper(parent, size);
                     parent->installEventFilter(keeper);
                 }
                 keeper->Add({w, r, std::strchr(a, 'L') != nullptr || !right,
-                             std::strchr(a, 'T') != nullptr || !bottom, right, bottom});
+                             std::strchr(a, 'T') != nullptr || !bottom, right, bottom, half});
             }
         }
         ConnectNotifications(w);

@@ -185,6 +185,10 @@ TEST_F(KitComponentsTest, AComponentIsCheckedAsAnEnteredItem) {
             EXPECT_EQ(grid.SaveCurrent(), c.written) << c.item << " " << c.answer;
             EXPECT_EQ(check.Verify(), "") << c.item << " " << c.answer;
             EXPECT_EQ(grid.GetFocus() == EGrid::kNewRow, !c.written) << "a refused line stays";
+            if (c.item == std::string("KIT02")) {
+                QWidget* table = grid.GetWidget();
+                EXPECT_EQ(table->window()->focusWidget(), table) << "the focus is back on the grid";
+            }
             return IDCANCEL;
         });
         EXPECT_EQ(Components().size(), 2u) << "Cancel leaves the kit as it was";
@@ -291,15 +295,21 @@ TEST_F(KitComponentsTest, ItemsPickedInTheListBecomeComponents) {
     std::vector<std::string> picked;
     Detail(CComposantsForfaitDlg::kTemplate, [&](CWnd& wnd) {
         EGrid& grid = static_cast<CComposantsForfaitDlg&>(wnd).GetGrille();
-        TypeCell(grid, grid.GetRowCount(), Kit::kColArticle, "QUINC00");
+        {
+            // F4 in the code column opens the list.
+            tx::ui::ModalScript lookup;
+            lookup.ExpectDialog(IDD_BROWSE, IDCANCEL);
+            PressF4(grid, grid.GetRowCount(), Kit::kColArticle);
+            EXPECT_EQ(lookup.Verify(), "");
+        }
         tx::ui::ModalScript lookup;
         lookup.ExpectDialog(IDD_BROWSE, [&](CWnd& list) {
             // The list of the items whose code begins with what was typed: the first two.
             picked = PickItems(list, 2);
             return IDOK;
         });
-        // F4 in the code column opens the list from the code typed.
-        PressF4(grid, grid.GetFocusRow(), Kit::kColArticle);
+        // A code that is no item opens the list on it.
+        TypeCell(grid, grid.GetRowCount(), Kit::kColArticle, "QUINC00");
         EXPECT_EQ(lookup.Verify(), "");
         EXPECT_EQ(grid.GetRowCount(), 4) << "the line typed gave way to the items picked";
         return IDOK;
@@ -311,6 +321,44 @@ TEST_F(KitComponentsTest, ItemsPickedInTheListBecomeComponents) {
         codes.push_back(std::get<0>(c));
     // New components are numbered after the others: they follow them.
     EXPECT_EQ(codes, (std::vector<std::string>{"QUINC003", "QUINC004", picked[0], picked[1]}));
+}
+
+TEST_F(KitComponentsTest, ACodeThatIsNoItemOpensTheListOnIt) {
+    AddKit("KIT01", 2);
+    InvoiceOf("KIT01");
+    std::string picked;
+    Detail(CComposantsForfaitDlg::kTemplate, [&](CWnd& wnd) {
+        EGrid& grid = static_cast<CComposantsForfaitDlg&>(wnd).GetGrille();
+        // On the first component and on a new line: the list opens on the code typed, and the
+        // item picked there, or none, takes its place.
+        const struct {
+            int row;
+            bool pick;
+            int rows;
+        } cases[] = {{0, false, 2}, {0, true, 2}, {2, true, 3}};
+        for (const auto& c : cases) {
+            tx::ui::ModalScript lookup;
+            lookup.ExpectDialog(IDD_BROWSE, [&](CWnd& list) {
+                if (!c.pick)
+                    return IDCANCEL;
+                const std::vector<std::string> codes = PickItems(list, 1);
+                picked = codes.empty() ? "" : codes.front();
+                return IDOK;
+            });
+            TypeCell(grid, c.row, Kit::kColArticle, "QUINC0");
+            EXPECT_EQ(lookup.Verify(), "") << "row " << c.row;
+            const std::string code = grid.GetCellText(c.row, Kit::kColArticle).c_str();
+            EXPECT_EQ(code, c.pick ? picked : std::string("QUINC003")) << "row " << c.row;
+            EXPECT_TRUE(grid.SaveCurrent()) << "row " << c.row;
+            EXPECT_EQ(grid.GetRowCount(), c.rows);
+        }
+        return IDOK;
+    });
+    ASSERT_EQ(picked.rfind("QUINC0", 0), 0u) << picked;
+    std::vector<std::string> codes;
+    for (const Component& c : Components())
+        codes.push_back(std::get<0>(c));
+    EXPECT_EQ(codes, (std::vector<std::string>{picked, "QUINC004", picked}));
 }
 
 TEST_F(KitComponentsTest, TheLastComponentRemovedTakesTheLineWithIt) {

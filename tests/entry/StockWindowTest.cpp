@@ -7,6 +7,7 @@
 #include "entry/stock/DlgValidInventaire.h"
 #include "entry/stock/StockDoc.h"
 #include "entry/stock/StockFrame.h"
+#include "entry/stock/StockInfosView.h"
 #include "entry/stock/StockMultiDepotDlg.h"
 #include "entry/stock/StockView.h"
 #include "platform/report/Printers.h"
@@ -15,13 +16,17 @@
 #include "resources/StringIds.h"
 #include "stock/inventory/PreparationInventaire.h"
 #include "tables/reference/CDepot.h"
+#include "tables/reference/CTextes.h"
 #include "tables/stats/CStatArt.h"
 #include "tests/entry/EntryFixture.h"
 
 #include "lists/grid/EGridPropSheet.h"
+#include "lists/lookup/BrowseDlg.h"
 #include "tests/entry/MasterItem.h"
 
 #include <QDialog>
+#include <QLineEdit>
+#include <QThread>
 
 #include <cmath>
 #include <cstring>
@@ -455,6 +460,121 @@ TEST_F(StockWindowTest, LinesAreCheckedBeforeTheyAreWritten) {
         Lines().OnCancel();
     }
     EXPECT_EQ(Lines().GetRowCount(), 1);
+}
+
+// A code typed that is no item opens the items list on it: Cancel leaves the line without an
+// item, an item chosen there is the line's as if typed. F4 opens the list too.
+TEST_F(StockWindowTest, ACodeThatIsNoItemOpensTheItemsListOnIt) {
+    NewStockDocument(kEntreeStock);
+    EGrid& grid = Lines();
+    for (bool pick : {false, true}) {
+        tx::ui::ModalScript lookup;
+        lookup.ExpectDialog(IDD_BROWSE, [&](CWnd& list) {
+            if (!pick)
+                return IDCANCEL;
+            CGridCtrl& rows = static_cast<CBrowseDlg&>(list).Grid();
+            for (int wait = 0; wait < 200 && rows.GetNumberRows() < 1; ++wait) {
+                QApplication::processEvents();
+                QThread::msleep(10);
+            }
+            rows.GotoRow(0, true);
+            return IDOK;
+        });
+        TypeCell(grid, grid.GetRowCount(), Col::kColArticle, "QUINC0");
+        EXPECT_EQ(lookup.Verify(), "") << pick;
+        const std::string code = grid.GetCellText(grid.GetFocusRow(), Col::kColArticle).c_str();
+        if (pick)
+            EXPECT_EQ(code.rfind("QUINC0", 0), 0u) << code;
+        else
+            EXPECT_EQ(code, "") << "a code that is no item is not kept";
+    }
+    TypeCell(grid, grid.GetFocusRow(), Col::kColQuantite, "2");
+    EXPECT_TRUE(grid.SaveCurrent());
+    EXPECT_EQ(grid.GetRowCount(), 1);
+    tx::ui::ModalScript lookup;
+    lookup.ExpectDialog(IDD_BROWSE, IDCANCEL);
+    PressF4(grid, grid.GetRowCount(), Col::kColArticle);
+    EXPECT_EQ(lookup.Verify(), "");
+}
+
+// The "Infos" tab takes the document's free text and external link, which are saved with it;
+// the next document starts without them, and nothing can be typed while the document is not
+// open for entry.
+TEST_F(StockWindowTest, TheInfosTabKeepsTheTextAndLinkWithTheDocument) {
+    NewStockDocument(kEntreeStock);
+    CTabbedPieceView* tabs = StockWindow()->GetTabbedView();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->GetTabCount(), 2);
+    auto* infos = dynamic_cast<CStockInfosView*>(tabs->GetTabView(1));
+    ASSERT_NE(infos, nullptr);
+    tabs->SelectTab(1);
+    QApplication::processEvents();
+    EXPECT_EQ(tx::entry::Host().CurrentStockTab(), 1);
+
+    Chaine typed("Arrivage du quai 2");
+    typed.SetRtfFromText(Chaine());
+    infos->GetTexte().SetRTF(typed);
+    QApplication::processEvents();
+    EXPECT_TRUE(StockDoc()->IsModified());
+    {
+        // A standard text chosen follows the text typed.
+        CTextes standards;
+        for (int32_t pos = standards.GetFirst(); pos >= 0; pos = standards.GetFirst())
+            ASSERT_TRUE(standards.DeleteOne(pos));
+        standards.InitBuffer();
+        standards.Rec().SetNomTexte("RECEP");
+        Chaine rtf("Controle a reception");
+        rtf.SetRtfFromText(Chaine());
+        standards.SetBlob(0, std::string_view(rtf.c_str(), size_t(rtf.GetLength())));
+        ASSERT_GE(standards.Insert(), 0);
+        tx::ui::ModalScript script;
+        script.ExpectDialog(IDD_BROWSE, IDOK);
+        infos->SendMessage(WM_COMMAND, CStockInfosView::kCmdTexteStandard, 0);
+        EXPECT_EQ(script.Verify(), "");
+        EXPECT_EQ(std::string(infos->GetTexte().GetRTF().RtfToText().c_str()),
+                  "Arrivage du quai 2\r\nControle a reception");
+    }
+    auto* link = qobject_cast<QLineEdit*>(infos->GetDlgItem(CStockInfosView::kLien)->GetWidget());
+    ASSERT_NE(link, nullptr);
+    const std::string address = "https://exemple.fr/arrivages/2";
+    link->setText(QString::fromStdString(address));
+    QApplication::processEvents();
+    EXPECT_TRUE(infos->GetDlgItem(CStockInfosView::kOuvreLien)
+                    ->GetWidget()
+                    ->isVisibleTo(infos->GetWidget()));
+
+    const int32_t entries = Counter(kEntreeStock);
+    AddStockLine(kStockItem, "2");
+    Save("Validation de la saisie des mouvements d'entr\xE9"
+         "e");
+    ASSERT_EQ(Counter(kEntreeStock), entries + 1);
+    CPiece stored;
+    CPieceTxt texts;
+    bool found = false;
+    for (int32_t pos = stored.GetFirst(); pos >= 0 && !found; pos = stored.GetNext())
+        if (std::string(stored.Rec().LienExterne()) == address) {
+            found = true;
+            ASSERT_GE(texts.GetEqualPiece(stored.Key()), 0);
+            const EBlobValue& blob = texts.GetBlob(0);
+            Chaine text(blob.GetData(), int(blob.GetSize()));
+            EXPECT_EQ(std::string(text.RtfToText().c_str()),
+                      "Arrivage du quai 2\r\nControle a reception");
+        }
+    EXPECT_TRUE(found) << "the link is saved with the entry";
+    EXPECT_EQ(link->text().toStdString(), "") << "the next entry starts without a link";
+    EXPECT_EQ(std::string(infos->GetTexte().GetRTF().RtfToText().c_str()).find("Arrivage"),
+              std::string::npos);
+
+    StockDoc()->SetSaisieOuverte(false);
+    StockDoc()->NotifieVues();
+    EXPECT_FALSE(Enabled(*infos, CStockInfosView::kTexte));
+    EXPECT_FALSE(Enabled(*infos, CStockInfosView::kLien));
+    StockDoc()->SetSaisieOuverte(true);
+    StockDoc()->NotifieVues();
+    EXPECT_TRUE(Enabled(*infos, CStockInfosView::kTexte));
+    tabs->SelectTab(0);
+    QApplication::processEvents();
+    EXPECT_EQ(tx::entry::Host().CurrentStockTab(), 0) << "the lines tab";
 }
 
 TEST_F(StockWindowTest, NoToTheSaveQuestionStoresNothing) {

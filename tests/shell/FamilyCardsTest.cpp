@@ -8,6 +8,8 @@
 #include "cards/items/CFamilleView.h"
 #include "cards/items/CGrilleTarifsView.h"
 #include "cards/items/FamilyFormulaPages.h"
+#include "cards/items/FamilyPages.h"
+#include "cards/items/FamilyRoundingRows.h"
 #include "cards/items/ItemPageSheet.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Collection.h"
@@ -49,6 +51,8 @@
 
 namespace {
 
+using tx::cards::items::CFamArrondi;
+using tx::cards::items::FamilyRoundingRows;
 using tx::rec::Article;
 using tx::rec::Famille;
 using tx::ui::ModalScript;
@@ -58,8 +62,6 @@ constexpr unsigned kItemsList = 5596, kFamiliesList = 5592, kCollectionsList = 2
 enum : UINT {
     kFamilyCode = 26991,
     kFamilyLabel = 26993,
-    kFirstCoefficient = 29505,
-    kFirstRounding = 29510,
     kTtcFlag = 27578,
     kSalesAccountVat0 = 26765,
     kPropagationTemplate = 4073,
@@ -126,6 +128,29 @@ protected:
         tx::parties::RecordPage* shown = card.GetPage(page);
         return shown ? shown->GetDlgItem(int(id)) : nullptr;
     }
+    // The rounding page's grid, the page shown.
+    static EGrid& RoundingGrid(CFamilleView& card) {
+        card.ShowPage(CFamilleView::kRounding);
+        QApplication::processEvents();
+        return static_cast<CFamArrondi*>(card.GetPage(CFamilleView::kRounding))->Grid();
+    }
+    // Types `text` in the cell of `column` of level `row` of the rounding grid (a flag's cell
+    // takes "1" or "0"), as the user does.
+    static void TypeRounding(CFamilleView& card, int row, uint32_t column, const char* text) {
+        EGrid& grid = RoundingGrid(card);
+        auto* table = qobject_cast<QTableWidget*>(grid.GetWidget());
+        ASSERT_NE(table, nullptr);
+        const std::vector<uint32_t> columns = grid.GetColumns();
+        const auto found = std::find(columns.begin(), columns.end(), column);
+        ASSERT_NE(found, columns.end()) << "column " << column;
+        QTableWidgetItem* cell = table->item(row, int(found - columns.begin()));
+        ASSERT_NE(cell, nullptr);
+        if (column == FamilyRoundingRows::kRounding)
+            cell->setCheckState(std::string(text) == "1" ? Qt::Checked : Qt::Unchecked);
+        else
+            cell->setText(QString::fromUtf8(text));
+        QApplication::processEvents();
+    }
     static Article StoredItem(CArticle& items, const std::string& code) {
         const std::string key = code + std::string(Article::kCodeWidth - code.size(), '\0');
         EXPECT_GE(items.GetEqual(0, key.data(), int(key.size())), 0) << code;
@@ -177,9 +202,9 @@ TEST_F(FamilyCardsTest, CoefficientsAndRoundingPriceTheFamilysItems) {
         WriteFamily(c.family, 2);
         CFamilleView* card = FamilyCard(c.family);
         ASSERT_NE(card, nullptr);
-        Type(PageControl(*card, CFamilleView::kRounding, kFirstCoefficient), "2");
+        TypeRounding(*card, 0, FamilyRoundingRows::kCoefficient, "2");
         if (c.roundIncludingVat && !c.ttcCalculation)
-            Click(PageControl(*card, CFamilleView::kRounding, kFirstRounding));
+            TypeRounding(*card, 0, FamilyRoundingRows::kRounding, "1");
         if (c.ttcCalculation)
             Click(PageControl(*card, CFamilleView::kRounding, kTtcFlag));
         EXPECT_TRUE(card->IsModified());
@@ -207,13 +232,93 @@ TEST_F(FamilyCardsTest, CoefficientsAndRoundingPriceTheFamilysItems) {
     }
 }
 
+// The rounding page's grid has the five price levels, titled by the company's names. The TTC
+// calculation flag ticks every level's rounding flag and locks them; unticking it asks whether to
+// clear them, and No leaves them ticked but free again. Its menu opens the display properties,
+// and the columns are kept for the next card.
+TEST_F(FamilyCardsTest, TheRoundingGridHasTheFiveLevelsAndFollowsTheTtcCalculation) {
+    WriteFamily("FAMGRD", 0);
+    tx::rec::Societe company(AppTables::Get().societe->GetBuffer());
+    const char* names[] = {"Public", "Revendeur", "Grossiste", "Export", ""};
+    company.SetNomTarif1(names[0]);
+    company.SetNomTarif2(names[1]);
+    company.SetNomTarif3(names[2]);
+    company.SetNomTarif4(names[3]);
+    company.SetNomTarif5(names[4]);
+    CFamilleView* card = FamilyCard("FAMGRD");
+    ASSERT_NE(card, nullptr);
+    EGrid& grid = RoundingGrid(*card);
+    auto* table = qobject_cast<QTableWidget*>(grid.GetWidget());
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(grid.GetRowCount(), 5);
+    for (int row = 0; row < 5; ++row) {
+        QTableWidgetItem* heading = table->verticalHeaderItem(row);
+        EXPECT_EQ(heading ? heading->text().toStdString() : "", names[row]) << row;
+    }
+    EXPECT_FALSE(card->IsModified());
+    TypeRounding(*card, 3, FamilyRoundingRows::kCoefficient, "2.5");
+    EXPECT_TRUE(card->IsModified()) << "a coefficient typed puts the card in edit mode";
+    const Famille family(card->GetRecordBuffer());
+    EXPECT_DOUBLE_EQ(family.Coeff(3), 2.5);
+
+    auto flags = [&] {
+        std::string shown;
+        for (int n = 0; n < 5; ++n)
+            shown += std::to_string(family.Arrondi(n)) +
+                     grid.GetCellText(n, FamilyRoundingRows::kRounding).c_str();
+        return shown;
+    };
+    Click(PageControl(*card, CFamilleView::kRounding, kTtcFlag));
+    EXPECT_EQ(flags(), "1111111111");
+    TypeRounding(*card, 2, FamilyRoundingRows::kRounding, "0");
+    EXPECT_EQ(family.Arrondi(2), 1) << "locked while the family calculates including VAT";
+    {
+        ModalScript script;
+        script.ExpectMessageBox(IDNO, "Souhaitez-vous d");
+        Click(PageControl(*card, CFamilleView::kRounding, kTtcFlag));
+        EXPECT_EQ(script.Verify(), "");
+    }
+    EXPECT_EQ(flags(), "1111111111");
+    TypeRounding(*card, 2, FamilyRoundingRows::kRounding, "0");
+    EXPECT_EQ(flags(), "1111001111");
+    {
+        ModalScript script;
+        script.ExpectMessageBox(IDYES, "Arrondi TTC du tarif de l'article");
+        Click(PageControl(*card, CFamilleView::kRounding, kTtcFlag));
+        Click(PageControl(*card, CFamilleView::kRounding, kTtcFlag));
+        EXPECT_EQ(script.Verify(), "");
+    }
+    EXPECT_EQ(flags(), "0000000000");
+    EXPECT_EQ(Save(*card), "");
+    CFamille families;
+    ASSERT_GE(families.GetEqual(0, "FAMGRD\0\0", 9), 0);
+    EXPECT_DOUBLE_EQ(families.Rec().Coeff(3), 2.5);
+
+    {
+        ModalScript script;
+        script.ExpectMenu(CFamArrondi::kProperties)
+            .ExpectDialog(UINT(tx::res::ids::kGridProperties), IDCANCEL);
+        emit table->customContextMenuRequested(QPoint(5, 5));
+        QApplication::processEvents();
+        EXPECT_EQ(script.Verify(), "");
+    }
+    ASSERT_TRUE(grid.RemoveCol(FamilyRoundingRows::kCoefficient));
+    card->GetParentFrame()->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+    card = FamilyCard("FAMGRD");
+    ASSERT_NE(card, nullptr);
+    EGrid& again = RoundingGrid(*card);
+    EXPECT_FALSE(again.HasCol(FamilyRoundingRows::kCoefficient)) << "the columns kept";
+    EXPECT_TRUE(again.HasCol(FamilyRoundingRows::kRounding));
+}
+
 // "Annuler" in the question keeps the card modified and writes neither the family nor its
 // items; a family without items is saved without a question; the label alone asks nothing.
 TEST_F(FamilyCardsTest, CancellingTheQuestionWritesNothingAndAFamilyWithoutItemsIsNotAsked) {
     WriteFamily("FAMANN", 1);
     CFamilleView* card = FamilyCard("FAMANN");
     ASSERT_NE(card, nullptr);
-    Type(PageControl(*card, CFamilleView::kRounding, kFirstCoefficient), "3");
+    TypeRounding(*card, 0, FamilyRoundingRows::kCoefficient, "3");
     ModalScript script;
     script.ExpectDialog(kPropagationTemplate, IDCANCEL);
     card->SendMessage(WM_COMMAND, ID_CARD_SAVE);
@@ -232,7 +337,7 @@ TEST_F(FamilyCardsTest, CancellingTheQuestionWritesNothingAndAFamilyWithoutItems
     WriteFamily("FAMVIDE", 0);
     CFamilleView* empty = FamilyCard("FAMVIDE");
     ASSERT_NE(empty, nullptr);
-    Type(PageControl(*empty, CFamilleView::kRounding, kFirstCoefficient), "4");
+    TypeRounding(*empty, 0, FamilyRoundingRows::kCoefficient, "4");
     EXPECT_EQ(Save(*empty), "");
     ASSERT_GE(families.GetEqual(0, "FAMVIDE\0", 9), 0);
     EXPECT_DOUBLE_EQ(families.Rec().Coeff(0), 4.0);
@@ -552,6 +657,33 @@ TEST_F(FamilyCardsTest, ThePriceGridsCodesArePickedInTheListsAndItsChoicesAreLis
     ASSERT_GE(stored.GetFirst(), 0);
     EXPECT_EQ(std::string(stored.Rec().Code()), "FAMLK");
     EXPECT_EQ(stored.Rec().PrixArticle(), 1) << "a family line without a price takes the item's";
+}
+
+// The item lines and the family lines share the card's height below its options, half each,
+// however tall the card is made.
+TEST_F(FamilyCardsTest, ThePriceGridsTwoGroupsShareItsHeight) {
+    auto* card = OpenCard<CGrilleTarifsView>(kPriceGridsList, tx::rec::GrilleTarifs::kTable, -1);
+    ASSERT_NE(card, nullptr);
+    CWnd* itemZone = card->GetDlgItem(26210);
+    CWnd* familyZone = card->GetDlgItem(26744);
+    ASSERT_NE(itemZone, nullptr);
+    ASSERT_NE(familyZone, nullptr);
+    QWidget* form = itemZone->GetWidget()->parentWidget();
+    const QSize start = form->size();
+    const int top = itemZone->GetWidget()->geometry().top();
+    const int gap =
+        familyZone->GetWidget()->geometry().top() - itemZone->GetWidget()->geometry().bottom();
+    const int margin = start.height() - familyZone->GetWidget()->geometry().bottom();
+    for (int added : {301, 640, 0}) {
+        form->resize(start.width(), start.height() + added);
+        QApplication::processEvents();
+        const QRect items = itemZone->GetWidget()->geometry();
+        const QRect families = familyZone->GetWidget()->geometry();
+        EXPECT_LE(std::abs(items.height() - families.height()), 1) << "added " << added;
+        EXPECT_EQ(items.top(), top) << "added " << added;
+        EXPECT_EQ(families.top() - items.bottom(), gap) << "added " << added;
+        EXPECT_EQ(form->height() - families.bottom(), margin) << "added " << added;
+    }
 }
 
 // The headings of a price grid's lines offer their display properties; the columns each grid

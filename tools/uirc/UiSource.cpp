@@ -253,8 +253,8 @@ private:
                         m_ctx.Error(line, "unknown control style '" + s + "'");
             } else if (w == "anchor" && i + 1 < t.size()) {
                 c.anchor = t[++i].text;
-                if (c.anchor.find_first_not_of("LTRB") != std::string::npos)
-                    m_ctx.Error(line, "anchor takes letters of LTRB");
+                if (c.anchor.find_first_not_of("LTRBH") != std::string::npos)
+                    m_ctx.Error(line, "anchor takes letters of LTRBH");
             } else if (w == "bind" && i + 1 < t.size()) {
                 c.bind = t[++i].text;
             } else if (w == "image" && i + 1 < t.size()) {

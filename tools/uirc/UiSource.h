@@ -3,7 +3,7 @@
 // Windows-1252, no id defined twice within a kind or within a dialog).
 //
 //   dialog <id> "<caption>" <cx> <cy> [font <points> "<face>"] [style <s>,<s>...]
-//     <kind> <id> "<text>" [at <x> <y> <cx> <cy>] [style ...] [anchor LTRB] [bind <name>]
+//     <kind> <id> "<text>" [at <x> <y> <cx> <cy>] [style ...] [anchor LTRBH] [bind <name>]
 //                          [image <id>]
 //   end
 //   menu <id>

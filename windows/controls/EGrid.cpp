@@ -3,6 +3,7 @@
 
 #include "core/AppServices.h"
 #include "core/Loc.h"
+#include "fields/ErBuffer.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/Icons.h"
@@ -113,10 +114,7 @@ private:
         edit->addAction(button, QLineEdit::TrailingPosition);
         EGrid* grid = &m_grid;
         QObject::connect(button, &QAction::triggered, edit, [grid, edit, variable] {
-            const Chaine text(tx::ui::ToCp1252(edit->text()).c_str());
-            QMetaObject::invokeMethod(
-                grid->GetWidget(), [grid, variable, text] { grid->OpenList(variable, text); },
-                Qt::QueuedConnection);
+            grid->PostOpenList(variable, Chaine(tx::ui::ToCp1252(edit->text()).c_str()));
         });
         edit->installEventFilter(new EGridKeyFilter(
             [button](UINT key) {
@@ -430,8 +428,14 @@ EGrid::RowView EGrid::ViewOfBuffer() const {
     for (const auto& column : m_columns) {
         column->value.SetOrigin(m_table->GetBuffer());
         column->value.ValueInString();
-        view.texts.push_back(column->choices.Items().empty() ? column->value.GetText()
-                                                             : ChoiceText(*column));
+        // A check box shows "1" or "0", whatever words the field's own text gives it.
+        if ((column->flags & kColCheck) != 0) {
+            const ErBuffer* value = column->value.GetValue();
+            view.texts.emplace_back(value != nullptr && value->AsInt64() != 0 ? "1" : "0");
+        } else {
+            view.texts.push_back(column->choices.Items().empty() ? column->value.GetText()
+                                                                 : ChoiceText(*column));
+        }
     }
     return view;
 }
@@ -574,6 +578,11 @@ bool EGrid::OpenList(uint32_t variable, const Chaine& text) {
         return true;
     m_msg->OnOpenList(variable, text);
     return true;
+}
+
+void EGrid::PostOpenList(uint32_t variable, const Chaine& text) {
+    QMetaObject::invokeMethod(
+        GetWidget(), [this, variable, text] { OpenList(variable, text); }, Qt::QueuedConnection);
 }
 
 bool EGrid::HasColChoices(uint32_t variable) const {

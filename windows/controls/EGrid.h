@@ -107,6 +107,8 @@ public:
     // Opens the handler's list for the cell of `variable` on the focused line, `text` typed in
     // it so far; false when that cell has no list.
     bool OpenList(uint32_t variable, const Chaine& text);
+    // The same, once the event under way is over (the cell's editing ends first).
+    void PostOpenList(uint32_t variable, const Chaine& text);
     // Whether the cell of `variable` is looked up in a list (never in a read-only grid).
     bool HasLookup(uint32_t variable) const;
     // Writes the line being edited; true when there was nothing to write.
