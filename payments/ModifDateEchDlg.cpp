@@ -5,10 +5,7 @@
 #include "lists/grid/ListItems.h"
 #include "payments/PaymentTexts.h"
 #include "tables/base/ArrondiMontant.h"
-
-#include <QFont>
-#include <QPalette>
-#include <QWidget>
+#include "windows/controls/TitleStyle.h"
 
 #include <cstring>
 
@@ -35,18 +32,7 @@ BOOL CModifDateEchDlg::OnInitDialog() {
         SetDlgItemText(kPiece, texte.c_str());
     }
     // The document stands out above the date: large extra-bold text on the button face.
-    if (CWnd* piece = GetDlgItem(kPiece); piece && piece->GetWidget()) {
-        QWidget* texte = piece->GetWidget();
-        QFont police(QStringLiteral("Arial"));
-        police.setPixelSize(20);
-        police.setWeight(QFont::ExtraBold);
-        texte->setFont(police);
-        QPalette couleurs = texte->palette();
-        couleurs.setColor(QPalette::WindowText, couleurs.color(QPalette::Shadow));
-        couleurs.setColor(QPalette::Window, couleurs.color(QPalette::Button));
-        texte->setPalette(couleurs);
-        texte->setAutoFillBackground(true);
-    }
+    tx::windows::StyleTitles(*this, {unsigned(kPiece)});
     return TRUE;
 }
 

@@ -258,15 +258,6 @@ BOOL CPromoView::Create(CWnd* pParent, CCreateContext* pContext) {
     return TRUE;
 }
 
-void CPromoView::OnInitialUpdate() {
-    ReferenceCard::OnInitialUpdate();
-    // A copy of another promotion is a new one: its code is typed again.
-    if (IsDuplicating() && GetPosition() == -1 && GetRecordBuffer()) {
-        Promo(GetRecordBuffer()).SetCodePromo("");
-        RefreshControls();
-    }
-}
-
 std::string CPromoView::Code() {
     return GetRecordBuffer() ? std::string(Promo(GetRecordBuffer()).CodePromo()) : std::string();
 }

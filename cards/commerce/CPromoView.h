@@ -66,7 +66,6 @@ public:
     ~CPromoView() override;
 
     BOOL Create(CWnd* pParent, CCreateContext* pContext) override;
-    void OnInitialUpdate() override;
     void RefreshControls() override;
     BOOL ValidateRecord() override;
     void OnRecordSaved() override;

@@ -1,14 +1,18 @@
 // The windows the customer and customer-family cards open through the program, which installs
 // them at start-up: the discount code's card ("Remise Article :") and the accounting entries of
 // a customer (its accounting page's balances). Without an installed opener a link does nothing.
+// And the link fields of the customer and supplier cards' links menus.
 #pragma once
 
 #include "platform/ui/UiTypes.h"
+#include "windows/controls/LinksMenu.h"
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class CWnd;
 class DDico;
@@ -29,5 +33,16 @@ std::unique_ptr<CWnd> MakeDiscountLink(CWnd& page, const DDico& dico, unsigned c
 using AccountEntriesOpener = std::function<void(int32_t pos)>;
 void SetAccountEntriesOpener(AccountEntriesOpener opener);
 void OpenAccountEntries(int32_t pos);
+
+// The link fields of a party: the firm's name and place from the dossier's identity, the party's
+// `name` and intra-Community `vat` number, and the place of the first of its address `blocks`
+// whose postcode is filled (the last one when none is).
+tx::windows::LinkFields PartyLinkFields(std::string_view name, std::string_view vat,
+                                        std::initializer_list<const unsigned char*> blocks);
+
+// The links menu of `kind` under `button` about a customer or supplier: its `name`, `vat` number
+// and the billing (order) block of its `record`, else the delivery (pick-up) one.
+void ShowPartyLinks(CWnd& owner, CWnd& button, tx::windows::LinkKind kind, std::string_view name,
+                    std::string_view vat, const unsigned char* record);
 
 } // namespace tx::parties

@@ -24,6 +24,7 @@ enum : UINT {
     kReverseCharge = 28357,
     kDiscountLink = 26528,
     kDiscountCode = 26865,
+    kSolvencyLinks = 27320,
 };
 
 } // namespace
@@ -35,6 +36,7 @@ ON_COMMAND_RANGE(kEuropean, kEuropean, OnRegime)
 ON_COMMAND_RANGE(kExempt, kExempt, OnRegime)
 ON_COMMAND_RANGE(kWasteLevy, kFurnitureLevy, OnLevy)
 ON_COMMAND_RANGE(kExcludingTax, kIncludingTax, OnBasis)
+ON_BN_CLICKED(kSolvencyLinks, OnSolvencyLinks)
 END_MESSAGE_MAP()
 
 BOOL CCliVente::OnInitDialog() {
@@ -104,6 +106,11 @@ void CCliVente::OnRegime(UINT id) {
 void CCliVente::OnLevy(UINT id) {
     RegimeFromLevies();
     RelayToCard(tx::windows::kMsgFieldModified, id, 0);
+}
+
+void CCliVente::OnSolvencyLinks() {
+    if (CWnd* button = GetDlgItem(int(kSolvencyLinks)))
+        m_card.ShowLinks(*button, tx::windows::LinkKind::Solvency);
 }
 
 void CCliVente::OnBasis(UINT id) {

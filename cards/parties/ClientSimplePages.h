@@ -19,6 +19,7 @@ protected:
     void OnRegime(UINT id);
     void OnLevy(UINT id);
     void OnBasis(UINT id);
+    void OnSolvencyLinks();
     DECLARE_MESSAGE_MAP()
 
 private:

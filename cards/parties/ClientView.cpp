@@ -1,6 +1,7 @@
 #include "cards/parties/ClientView.h"
 #include "cards/parties/ReferenceCard.h"
 
+#include "cards/parties/CardLinks.h"
 #include "cards/parties/ChampPersoPage.h"
 #include "cards/parties/ClientBankPage.h"
 #include "cards/parties/ClientComptaPage.h"
@@ -39,6 +40,7 @@ ON_COMMAND_RANGE(tx::parties::CCliAdresse::kAdd, tx::parties::CCliAdresse::kDele
                  OnAddressCommand)
 ON_COMMAND_RANGE(tx::parties::CCliContact::kDelete, tx::parties::CCliContact::kSave,
                  OnContactCommand)
+ON_COMMAND_RANGE(CClientView::kMapLinks, CClientView::kRouteLinks, OnPlaceLinks)
 END_MESSAGE_MAP()
 
 namespace {
@@ -70,6 +72,9 @@ int Ask(CWnd* parent, uint32_t id, unsigned buttons, TaskIcon icon) {
 
 CClientView::CClientView() : CFichiersView(4186) {
     m_firstFieldId = kCodeId;
+    // A new document, letters, payments, accounting entries and the web page: the customers
+    // list's own.
+    m_listCommands = {5541, 6177, 6268, 6173, 20040};
 }
 
 CClientView::~CClientView() {
@@ -207,6 +212,20 @@ void CClientView::OnAddressCommand(UINT id) {
 
 void CClientView::OnContactCommand(UINT id) {
     m_contacts->RunCommand(id);
+}
+
+void CClientView::ShowLinks(CWnd& button, tx::windows::LinkKind kind) {
+    if (const unsigned char* record = GetRecordBuffer()) {
+        const tx::rec::Client customer(const_cast<unsigned char*>(record));
+        tx::parties::ShowPartyLinks(*this, button, kind, customer.sCliRaisonSoc(),
+                                    customer.NumTVAIntra(), record);
+    }
+}
+
+void CClientView::OnPlaceLinks(UINT id) {
+    if (CWnd* button = GetDlgItem(int(id)))
+        ShowLinks(*button,
+                  id == kMapLinks ? tx::windows::LinkKind::Map : tx::windows::LinkKind::Route);
 }
 
 bool CClientView::CheckBirthday() {

@@ -11,6 +11,7 @@
 #include "tables/reference/CMemos.h"
 #include "windows/bound/EComboBox.h"
 #include "windows/bound/EEdit.h"
+#include "windows/controls/LinksMenu.h"
 #include "windows/frames/CFichiersView.h"
 
 #include <array>
@@ -67,12 +68,18 @@ public:
     tx::parties::CCliAdresse& Addresses() { return *m_addresses; }
     tx::parties::CCliContact& Contacts() { return *m_contacts; }
     tx::parties::CCliBanque& Bank() { return *m_bank; }
+    // The links menu of `kind` about the customer shown, under `button`.
+    void ShowLinks(CWnd& button, tx::windows::LinkKind kind);
+
+    enum : UINT { kMapLinks = 27320, kRouteLinks = 27321 };
 
 protected:
     LRESULT OnFieldModified(WPARAM wParam, LPARAM lParam);
     void OnUpdateNoDelete(CCmdUI* pCmdUI);
     void OnAddressCommand(UINT id);
     void OnContactCommand(UINT id);
+    // "&Plan" and "&Itinéraire".
+    void OnPlaceLinks(UINT id);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -48,18 +48,22 @@ void FamilyPropagationDlg::OnOK() {
         *choice.chosen = box && box->SendMessage(BM_GETCHECK) == 1;
         any = any || *choice.chosen;
     }
-    m_changed = 0;
-    if (any) {
-        CProgressClient progress;
-        progress.Create(this);
-        m_changed = Apply(progress);
-        progress.DestroyWindow();
-        if (m_changed > 0)
-            TaskMessageBox(
-                this, Chaine().Format(tx::core::ResourceText(m_doneId).c_str(), int(m_changed)),
-                kTaskOk, nullptr, TaskIcon::Information, 0);
-    }
+    m_changed = any ? RunPropagation(*this, m_doneId,
+                                     [this](IProgressDlg& progress) { return Apply(progress); })
+                    : 0;
     EndDialog(IDOK);
+}
+
+long RunPropagation(CWnd& owner, uint32_t doneId, const std::function<long(IProgressDlg&)>& apply) {
+    CProgressClient progress;
+    progress.Create(&owner);
+    const long changed = apply(progress);
+    progress.DestroyWindow();
+    if (changed > 0)
+        TaskMessageBox(&owner,
+                       Chaine().Format(tx::core::ResourceText(doneId).c_str(), int(changed)),
+                       kTaskOk, nullptr, TaskIcon::Information, 0);
+    return changed;
 }
 
 CModifParamsClients::CModifParamsClients(const unsigned char* family, CWnd* parent)

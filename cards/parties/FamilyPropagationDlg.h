@@ -8,12 +8,17 @@
 #include "tables/parties/CClient.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 class IProgressDlg;
 
 namespace tx::parties {
+
+// Runs `apply` under the progress window of `owner`, then tells with message `doneId` how many
+// members changed, when any did; answers what `apply` answered.
+long RunPropagation(CWnd& owner, uint32_t doneId, const std::function<long(IProgressDlg&)>& apply);
 
 class FamilyPropagationDlg : public CDialog {
 public:

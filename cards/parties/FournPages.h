@@ -85,6 +85,7 @@ private:
     void ShowChoices();
     void OnCurrencyChosen();
     void OnWarehouseChosen();
+    void OnSolvencyLinks();
 
     EComboBox* m_currency = nullptr;
     bool m_showing = false;

@@ -40,6 +40,7 @@ enum : UINT {
     kFrnIncludingTax = 25583,
     kFrnWarehouse = 26241,
     kFrnWarehouseGroup = 28073,
+    kFrnSolvency = 27320,
     kFrnLink = 28159,
     kFrnOpenLink = 28161,
     kFrnState = 26236,
@@ -83,6 +84,7 @@ ON_COMMAND_RANGE(kFrnNational, kFrnInternational, OnTradeType)
 ON_COMMAND_RANGE(kFrnExcludingTax, kFrnIncludingTax, OnBasis)
 ON_CBN_SELCHANGE(kFrnCurrency, OnCurrencyChosen)
 ON_CBN_SELCHANGE(kFrnWarehouse, OnWarehouseChosen)
+ON_BN_CLICKED(kFrnSolvency, OnSolvencyLinks)
 END_MESSAGE_MAP()
 
 CFrnAchat::~CFrnAchat() = default;
@@ -163,6 +165,11 @@ void CFrnAchat::OnBasis(UINT id) {
             window->EnableWindow(!taxIncluded);
     if (!m_showing)
         RelayToCard(tx::windows::kMsgFieldModified, id, 0);
+}
+
+void CFrnAchat::OnSolvencyLinks() {
+    if (CWnd* button = GetDlgItem(int(kFrnSolvency)))
+        m_card.ShowLinks(*button, tx::windows::LinkKind::Solvency);
 }
 
 void CFrnAchat::OnCurrencyChosen() {

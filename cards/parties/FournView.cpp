@@ -1,6 +1,7 @@
 #include "cards/parties/FournView.h"
 
 #include "cards/parties/BankDetails.h"
+#include "cards/parties/CardLinks.h"
 #include "cards/parties/ChampPersoPage.h"
 #include "cards/parties/FournItemsPage.h"
 #include "cards/parties/FournPages.h"
@@ -36,6 +37,7 @@ ON_COMMAND_RANGE(tx::parties::PartyAddressPage::kAdd, tx::parties::PartyAddressP
                  OnAddressCommand)
 ON_COMMAND_RANGE(tx::parties::PartyContactsPage::kDelete, tx::parties::PartyContactsPage::kSave,
                  OnContactCommand)
+ON_COMMAND_RANGE(CFournView::kMapLinks, CFournView::kRouteLinks, OnPlaceLinks)
 END_MESSAGE_MAP()
 
 namespace {
@@ -65,7 +67,10 @@ uint8_t SupplierAccountMode() {
 
 } // namespace
 
-CFournView::CFournView() : ReferenceCard(4127, kFournCodeId, kSuppliersRight) {}
+CFournView::CFournView() : ReferenceCard(4127, kFournCodeId, kSuppliersRight) {
+    // A new document, letters, payments and accounting entries: the suppliers list's own.
+    m_listCommands = {5541, 6177, 6268, 6173};
+}
 
 CFournView::~CFournView() {
     if (m_copies)
@@ -218,6 +223,20 @@ void CFournView::OnAddressCommand(UINT id) {
 
 void CFournView::OnContactCommand(UINT id) {
     m_contacts->RunCommand(id);
+}
+
+void CFournView::ShowLinks(CWnd& button, tx::windows::LinkKind kind) {
+    if (const unsigned char* record = GetRecordBuffer()) {
+        const Fourn supplier(const_cast<unsigned char*>(record));
+        tx::parties::ShowPartyLinks(*this, button, kind, supplier.sFrnRaisonSoc(),
+                                    supplier.NumTVAIntra(), record);
+    }
+}
+
+void CFournView::OnPlaceLinks(UINT id) {
+    if (CWnd* button = GetDlgItem(int(id)))
+        ShowLinks(*button,
+                  id == kMapLinks ? tx::windows::LinkKind::Map : tx::windows::LinkKind::Route);
 }
 
 bool CFournView::CheckBank() {

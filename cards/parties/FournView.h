@@ -13,6 +13,7 @@
 #include "cards/parties/PartyCard.h"
 #include "cards/parties/ReferenceCard.h"
 #include "tables/reference/CMemos.h"
+#include "windows/controls/LinksMenu.h"
 
 #include <array>
 #include <memory>
@@ -72,11 +73,17 @@ public:
     tx::parties::CFrnContact& Contacts() { return *m_contacts; }
     // The supplier's accounting account rebuilt from its family (none: the company's root).
     void BuildAccount(bool withFamily);
+    // The links menu of `kind` about the supplier shown, under `button`.
+    void ShowLinks(CWnd& button, tx::windows::LinkKind kind);
+
+    enum : UINT { kMapLinks = 27320, kRouteLinks = 27321 };
 
 protected:
     LRESULT OnFieldModified(WPARAM wParam, LPARAM lParam);
     void OnAddressCommand(UINT id);
     void OnContactCommand(UINT id);
+    // "&Plan" and "&Itinéraire".
+    void OnPlaceLinks(UINT id);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -2,14 +2,18 @@
 
 #include "cards/parties/ChampPersoPage.h"
 #include "cards/parties/RecopieFormuleDlg.h"
+#include "cards/parties/RegionPropagationDlg.h"
 #include "cards/parties/RepresFormuleWizard.h"
 #include "cards/parties/RepresentantPages.h"
 #include "cards/parties/RepresentativeRegion.h"
+#include "core/AppServices.h"
+#include "core/ResourceText.h"
 #include "dictionary/rec/DeptCom.h"
 #include "dictionary/rec/Representant.h"
 #include "env/Time.h"
 #include "platform/engine/EDate.h"
 #include "platform/ui/Menu.h"
+#include "resources/StringIds.h"
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
 #include "windows/controls/DataListCtrl.h"
@@ -278,20 +282,39 @@ void CRepresentantView::TellDepartmentsChanged() {
     m_departmentsChanged = true;
 }
 
-bool CRepresentantView::DepartmentsDiffer(const std::string& code) {
-    // Compared by department only: working lines may carry the code the card had when typed.
-    using Departments = std::set<std::pair<std::string, int16_t>>;
-    auto read = [](EDataTable& lines) {
-        Departments departments;
-        for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext()) {
-            const DeptCom line(lines.GetBuffer());
-            departments.emplace(line.CodeDepart(), line.CodePays());
-        }
-        return departments;
-    };
+namespace {
+
+// The departments of `lines`, by code and country: working lines may carry the code the card
+// had when they were typed.
+tx::parties::RegionDepartments ReadDepartments(EDataTable& lines) {
+    tx::parties::RegionDepartments departments;
+    for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext()) {
+        const DeptCom line(lines.GetBuffer());
+        departments.emplace(line.CodeDepart(), line.CodePays());
+    }
+    return departments;
+}
+
+} // namespace
+
+void CRepresentantView::SaveDepartments() {
+    const std::string code = Code();
     CDeptCom stored;
     stored.SetRangeRepresentant(Chaine(code.c_str()));
-    return read(stored) != read(m_departments);
+    tx::parties::RegionDepartments former = ReadDepartments(stored);
+    tx::parties::RegionDepartments current = ReadDepartments(m_departments);
+    if (former == current) {
+        m_departmentsChanged = false;
+        return;
+    }
+    // The customers of the departments may follow the change; the region is stored either way.
+    if (TaskMessageBox(this, tx::core::ResourceText(tx::res::ids::kAppliquerAuxFichesClients),
+                       kTaskYes | kTaskNo, nullptr, TaskIcon::Information, 0) == IDYES) {
+        tx::parties::CModifFicheClient customers(code, std::move(former), std::move(current), this);
+        customers.DoModal();
+    }
+    if (StoreDepartments(code))
+        m_departmentsChanged = false;
 }
 
 bool CRepresentantView::StoreDepartments(const std::string& code) {
@@ -401,6 +424,18 @@ BOOL CRepresentantView::ValidateRecord() {
     if (!CheckCode())
         return FALSE;
     Representant record(GetRecordBuffer());
+    // The passwords the representative logs in with: four characters at least on the web, one
+    // required on the handheld devices he is available on.
+    const size_t webPassword = record.MotDePasseWeb().size();
+    const bool webTooShort = webPassword > 0 && webPassword < 4;
+    const bool handheldWithout = record.DisponiblePDA() != 0 && record.MotDePassePDA().empty();
+    if (webTooShort || handheldWithout) {
+        ShowPage(kAddress);
+        Tell(webTooShort ? tx::res::ids::kMotDePasseWebCourt
+                         : tx::res::ids::kMotDePassePDAObligatoire,
+             kTaskOk, TaskIcon::Error);
+        return FALSE;
+    }
     EDate today;
     today.Today();
     const sTime now(1);
@@ -415,9 +450,8 @@ void CRepresentantView::OnRecordSaved() {
     if (m_formulasChanged && StoreFormulas(Code()))
         m_formulasChanged = false;
     // A region page never shown leaves the stored departments as they are.
-    if (m_departmentsLoaded && m_departmentsChanged &&
-        (!DepartmentsDiffer(Code()) || StoreDepartments(Code())))
-        m_departmentsChanged = false;
+    if (m_departmentsLoaded && m_departmentsChanged)
+        SaveDepartments();
     if (m_notesShown)
         m_infos->WriteMemo(kRepresentativeMemoKind, Chaine(Code().c_str()));
 }

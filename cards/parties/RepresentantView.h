@@ -117,8 +117,9 @@ private:
     // The working formulas and departments of a new representative move to the code typed.
     void RefileWorkingRows();
     void ClearDepartments();
-    // Whether the working departments are other than the stored ones of `code`.
-    bool DepartmentsDiffer(const std::string& code);
+    // When the working departments are other than the stored ones, offers to apply the change
+    // to the customer cards, then stores them.
+    void SaveDepartments();
     // Replaces the stored departments of `code` with the working ones, all or none.
     bool StoreDepartments(const std::string& code);
 

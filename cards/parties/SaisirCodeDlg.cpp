@@ -4,14 +4,23 @@
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Adresses.h"
+#include "dictionary/rec/ArbreRepartition.h"
 #include "dictionary/rec/ArtFourn.h"
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/CombiGammes.h"
 #include "dictionary/rec/Contacts.h"
 #include "dictionary/rec/DeptCom.h"
 #include "dictionary/rec/FactPeriode.h"
+#include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/Famille.h"
 #include "dictionary/rec/Formule.h"
 #include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/GTArtFam.h"
+#include "dictionary/rec/GrilleTarifs.h"
+#include "dictionary/rec/PromItem.h"
+#include "dictionary/rec/Promo.h"
+#include "dictionary/rec/Remise.h"
+#include "dictionary/rec/RemiseGrille.h"
 #include "dictionary/rec/Representant.h"
 #include "dossier/DossierApp.h"
 #include "dossier/GDataTable.h"
@@ -29,6 +38,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace tx::cards {
@@ -45,15 +55,20 @@ namespace ids = tx::res::ids;
 
 constexpr uint32_t kCustomers = tx::rec::Client::kTable, kSuppliers = tx::rec::Fourn::kTable,
                    kFamilies = tx::rec::Famille::kTable,
-                   kRepresentatives = tx::rec::Representant::kTable;
+                   kRepresentatives = tx::rec::Representant::kTable,
+                   kCustomerFamilies = tx::rec::FamCli::kTable,
+                   kDiscounts = tx::rec::Remise::kTable, kPromotions = tx::rec::Promo::kTable,
+                   kPriceGrids = tx::rec::GrilleTarifs::kTable,
+                   kTrees = tx::rec::ArbreRepartition::kTable;
 
 // The tables served and the characters of their codes (key 0, at the start of the record).
 struct Served {
     uint32_t table;
     int codeLength;
 };
-constexpr Served kServed[] = {
-    {kCustomers, 10}, {kSuppliers, 10}, {kFamilies, 8}, {kRepresentatives, 6}};
+constexpr Served kServed[] = {{kCustomers, 10},      {kSuppliers, 10},       {kFamilies, 8},
+                              {kRepresentatives, 6}, {kCustomerFamilies, 6}, {kDiscounts, 4},
+                              {kPromotions, 10},     {kPriceGrids, 6},       {kTrees, 4}};
 
 const Served* FindServed(uint32_t table) {
     for (const Served& served : kServed)
@@ -86,6 +101,9 @@ struct DependentRows {
     // What else a copied row does not keep.
     void (*adjust)(unsigned char* row) = nullptr;
 };
+
+// The periodic invoices a customer family gives its customers are filed under this kind.
+constexpr int kFamilyInvoices = 1;
 
 // Copies each row of the source's range under the new code; a failed insert ends the copy of
 // that kind of row.
@@ -201,6 +219,16 @@ void PrepareSupplier(CFourn& supplier) {
     record.SetEtat(0);
 }
 
+// The periodic invoices, discount grids, promotion lines, price-grid lines and range
+// combinations of customer families, discounts, promotions, price grids and trees.
+const std::pair<uint32_t, DependentRows> kSingleRows[] = {
+    {kCustomerFamilies, {tx::rec::FactPeriode::kTable, 1, kFamilyInvoices, "CodeTiers"}},
+    {kDiscounts, {tx::rec::RemiseGrille::kTable, 0, -1, "CodeRemise"}},
+    {kPromotions, {tx::rec::PromItem::kTable, 0, -1, "CodePromo"}},
+    {kPriceGrids, {tx::rec::GTArtFam::kTable, 0, -1, "CodeGrille"}},
+    {kTrees, {tx::rec::CombiGammes::kTable, 0, -1, "CodeArbre"}},
+};
+
 // The rows a table's records carry, copied with the record.
 void CopyDependents(uint32_t table, const Chaine& from, const Chaine& to) {
     using tx::parties::kClient;
@@ -235,6 +263,10 @@ void CopyDependents(uint32_t table, const Chaine& from, const Chaine& to) {
         CopyMemo(2, from, to);
         break;
     default:
+        // The tables whose records carry one kind of row.
+        for (const auto& [owner, rows] : kSingleRows)
+            if (owner == table)
+                CopyRows(rows, from, to);
         break;
     }
 }

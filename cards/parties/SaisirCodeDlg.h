@@ -1,9 +1,11 @@
 // The code of a record's copy, asked when a list duplicates a customer, a supplier, an item
-// family or a representative: the dialog refuses a code already taken, then writes the copy
-// (what a copy must not inherit cleared) and the rows that hang on the source under the new
-// code: memos, pictures, contacts, addresses, periodic invoices, supplier links, descriptions,
-// commission formulas and sales departments, as the table has them. The lists reach it through
-// the duplicators registered here.
+// family, a representative, a customer family, a discount, a promotion, a price grid or a
+// combination tree: the dialog refuses a code already taken, then writes the copy (what a copy
+// must not inherit cleared) and the rows that hang on the source under the new code: memos,
+// pictures, contacts, addresses, periodic invoices, supplier links, descriptions, commission
+// formulas, sales departments, discount grids, promotion lines, price-grid lines and range
+// combinations, as the table has them. The lists reach it through the duplicators registered
+// here.
 #pragma once
 
 #include "core/Chaine.h"

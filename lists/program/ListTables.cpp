@@ -455,13 +455,13 @@ const DVariable* ListCodeVariable(const DRubricTable& rubric) {
         {tx::rec::Client::kTable, 1196},
         {tx::rec::Famille::kTable, 1384},
         {tx::rec::Fourn::kTable, 1433},
-        {tx::rec::Remise::kTable, 2109},
+        {tx::rec::Remise::kTable, 52470},
         {tx::rec::Representant::kTable, 2123},
         {tx::rec::FamCli::kTable, 4771},
-        {tx::rec::Promo::kTable, 15029},
-        {tx::rec::GrilleTarifs::kTable, 16660},
+        {tx::rec::Promo::kTable, 52450},
+        {tx::rec::GrilleTarifs::kTable, 52150},
         {tx::rec::ArtMaster::kTable, 19750},
-        {tx::rec::ArbreRepartition::kTable, 21613},
+        {tx::rec::ArbreRepartition::kTable, 31650},
     };
     const auto it = kCodes.find(rubric.GetAccelerator());
     if (it == kCodes.end())

@@ -23,6 +23,9 @@
 #include "tables/parties/CContacts.h"
 #include "tables/parties/PartyKeys.h"
 
+#include <cstring>
+#include <string>
+
 IMPLEMENT_DYNCREATE(CBrowseViewTarlen, CBrowseView)
 
 BEGIN_MESSAGE_MAP(CBrowseViewTarlen, CBrowseView)
@@ -273,9 +276,15 @@ bool CBrowseViewTarlen::DuplicateRecord() {
     if (copy < 0 || m_table->RePos(copy) < 0)
         return false;
     // The copy is found by its code, in the code's order.
-    if (const DVariable* code = ListCodeVariable(*m_table->GetRubric()))
-        SortByVariable(code->GetAccelerator());
-    SearchBox().SetWindowText(GetRecordCode(copy).c_str());
+    const DVariable* code = ListCodeVariable(*m_table->GetRubric());
+    if (code == nullptr) {
+        SearchBox().SetWindowText(GetRecordCode(copy).c_str());
+        return true;
+    }
+    const char* text = reinterpret_cast<const char*>(m_table->GetBuffer()) + code->GetOffset();
+    const std::string copyCode(text, strnlen(text, code->GetWidth()));
+    SortByVariable(code->GetAccelerator());
+    SearchBox().SetWindowText(copyCode.c_str());
     return true;
 }
 

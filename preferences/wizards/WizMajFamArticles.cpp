@@ -5,9 +5,7 @@
 #include "resources/StringIds.h"
 #include "windows/controls/ChoixSociete.h"
 #include "windows/controls/ProgressDialogs.h"
-
-#include <QFont>
-#include <QWidget>
+#include "windows/controls/TitleStyle.h"
 
 IMPLEMENT_DYNAMIC(CWizMajFamArticles, CPropertySheet)
 
@@ -89,12 +87,7 @@ CWizMajFamArticles5::CWizMajFamArticles5(CWizMajFamArticles& sheet)
 
 BOOL CWizMajFamArticles5::OnInitDialog() {
     CPageDeFeuille::OnInitDialog();
-    QFont titre("Arial");
-    titre.setPixelSize(20);
-    titre.setWeight(QFont::ExtraBold);
-    for (unsigned id : {IDC_MAJFAM_TITRE_DE, IDC_MAJFAM_TITRE_A})
-        if (CWnd* texte = GetDlgItem(int(id)); texte != nullptr && texte->GetWidget() != nullptr)
-            texte->GetWidget()->setFont(titre);
+    tx::windows::StyleTitles(*this, {IDC_MAJFAM_TITRE_DE, IDC_MAJFAM_TITRE_A});
     return TRUE;
 }
 

@@ -1,7 +1,7 @@
 // The promotion card of the program started on the demonstration dossier, opened from the
 // promotions list as the menu opens it: its lines checked and saved with it, then pricing a
 // document line; its period checked; its kind switching the discount's look; its discount given
-// to every line; and the right it asks.
+// to every line; the right it asks; its copy under a typed code.
 #include "cards/commerce/CPromoView.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Famille.h"
@@ -232,28 +232,49 @@ TEST_F(PromotionCardTest, AUserWithoutTheRightIsToldAndChangesNothing) {
     EXPECT_FALSE(card->IsModified());
 }
 
-// A promotion duplicated from its list opens as a new promotion with the source's label and
-// period and no code, to be typed again.
-TEST_F(PromotionCardTest, ADuplicatedPromotionIsNewAndAsksItsCodeAgain) {
+// A promotion duplicated from its list is written under the code typed in the code entry, with
+// the source's label, discount and lines; its card opens on the copy.
+TEST_F(PromotionCardTest, ADuplicatedPromotionTakesTheTypedCodeAndItsLines) {
+    WriteFamilyItem("FNOEL", "ANOEL");
     CPromo promotions;
     promotions.InitBuffer();
     promotions.Rec().SetCodePromo("NOEL");
     promotions.Rec().SetLibelle("Noel");
     promotions.Rec().SetValeur(7);
     ASSERT_GE(promotions.Insert(), 0);
+    CPromItem lines;
+    for (const auto& [kind, code] : {std::pair<uint8_t, const char*>{0, "ANOEL"}, {1, "FNOEL"}}) {
+        lines.InitBuffer();
+        lines.Rec().SetCodePromo("NOEL");
+        lines.Rec().SetTypeCible(kind);
+        lines.Rec().SetCodeCible(code);
+        lines.Rec().SetValeur(12);
+        ASSERT_GE(lines.Insert(), 0);
+    }
     m_list = OpenList(kPromotionsList);
     ASSERT_NE(m_list, nullptr);
     m_list->Grid().GotoRow(RowOf(*m_list, PositionOf(Promo::kTable, "NOEL")));
+    ModalScript script;
+    script.ExpectDialog(4059, [](CWnd& dialog) {
+        EXPECT_EQ(std::string(dialog.GetWindowText().c_str()), "Dupliquer le code  NOEL");
+        dialog.SetDlgItemText(25262, "noel2");
+        return IDOK;
+    });
     m_list->SendMessage(WM_COMMAND, ID_LIST_DUPLICATE);
     QApplication::processEvents();
+    EXPECT_EQ(script.Verify(), "");
+    const int32_t copy = PositionOf(Promo::kTable, "NOEL2");
+    ASSERT_GE(copy, 0);
     auto* card = dynamic_cast<CPromoView*>(CardBeside(*m_list));
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->GetPosition(), -1);
-    const Promo copy(card->GetRecordBuffer());
-    EXPECT_EQ(std::string(copy.CodePromo()), "");
-    EXPECT_EQ(std::string(copy.Libelle()), "Noel");
-    EXPECT_EQ(copy.Valeur(), 7);
-    EXPECT_EQ(Text(card->GetDlgItem(kPromoCodeEdit)), "");
+    EXPECT_EQ(card->GetPosition(), copy);
+    const Promo record(card->GetRecordBuffer());
+    EXPECT_EQ(std::string(record.Libelle()), "Noel");
+    EXPECT_EQ(record.Valeur(), 7);
+    using Lines = std::vector<std::pair<std::string, double>>;
+    EXPECT_EQ(StoredLines("NOEL2", 0), (Lines{{"ANOEL", 12}}));
+    EXPECT_EQ(StoredLines("NOEL2", 1), (Lines{{"FNOEL", 12}}));
+    EXPECT_EQ(StoredLines("NOEL", 0), (Lines{{"ANOEL", 12}})) << "the source keeps its lines";
 }
 
 } // namespace

@@ -5,12 +5,15 @@
 // copied, added or replacing, from the card or onto the representatives selected in the list; a
 // code already taken never touches the other's formulas.
 #include "cards/parties/RecopieFormuleDlg.h"
+#include "cards/parties/RegionPropagationDlg.h"
 #include "cards/parties/RepresFormuleWizard.h"
 #include "cards/parties/RepresentantView.h"
 #include "cards/parties/RepresentativeRegion.h"
 #include "dictionary/rec/Article.h"
+#include "dictionary/rec/Client.h"
 #include "dictionary/rec/Depart.h"
 #include "dictionary/rec/DeptCom.h"
+#include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/Famille.h"
 #include "dictionary/rec/Formule.h"
 #include "dictionary/rec/Piece.h"
@@ -147,6 +150,38 @@ protected:
         std::vector<char> key(7, 0);
         std::strncpy(key.data(), code, key.size() - 1);
         return key;
+    }
+    static void AddTestDepartments() {
+        CDepart departments;
+        for (auto [code, label] : {std::pair{"9Y", "Essai Y"}, std::pair{"9Z", "Essai Z"}}) {
+            departments.InitBuffer();
+            tx::rec::Depart d(departments.GetBuffer());
+            d.SetCodeDepart(code);
+            d.SetLibelleDepart(label);
+            ASSERT_GE(departments.Insert(), 0);
+        }
+    }
+    // The grid of the card's region page, shown.
+    static EGrid& RegionGrid(CRepresentantView& card) {
+        card.ShowPage(CRepresentantView::kRegion);
+        QApplication::processEvents();
+        auto* region =
+            dynamic_cast<tx::parties::CRepDepart*>(card.GetPage(CRepresentantView::kRegion));
+        EXPECT_NE(region, nullptr);
+        return region->Grid();
+    }
+    // A line of department `code` typed and written; `box` is the refusal expected, if any.
+    static bool AddDepartment(EGrid& grid, const char* code, const char* box) {
+        ModalScript script;
+        if (box)
+            script.ExpectMessageBox(IDOK, box);
+        EXPECT_TRUE(grid.OnInsert(-1));
+        EXPECT_TRUE(grid.SetCellText(grid.GetColumns().at(0), code));
+        const bool written = grid.SaveCurrent();
+        if (!written)
+            grid.OnCancel();
+        EXPECT_EQ(script.Verify(), "") << code;
+        return written;
     }
     static bool Next(CPropertySheet& sheet) { return sheet.PressButton(PSBTN_NEXT); }
     static UINT Shown(CPropertySheet& sheet) { return sheet.GetActivePage()->GetTemplateId(); }
@@ -423,14 +458,7 @@ TEST_F(RepresentativeCardTest, TheStateAndTheNotesAreKeptWithTheRepresentative) 
 // stored with the representative, in the dossier's country. A card whose region page was never
 // shown leaves the stored departments as they are.
 TEST_F(RepresentativeCardTest, TheRegionsDepartmentsAreCheckedAndStored) {
-    CDepart departments;
-    for (auto [code, label] : {std::pair{"9Y", "Essai Y"}, std::pair{"9Z", "Essai Z"}}) {
-        departments.InitBuffer();
-        tx::rec::Depart d(departments.GetBuffer());
-        d.SetCodeDepart(code);
-        d.SetLibelleDepart(label);
-        ASSERT_GE(departments.Insert(), 0);
-    }
+    AddTestDepartments();
     auto stored = [](const char* code) {
         CDeptCom lines;
         lines.SetRangeRepresentant(code);
@@ -443,36 +471,19 @@ TEST_F(RepresentativeCardTest, TheRegionsDepartmentsAreCheckedAndStored) {
     };
     CRepresentantView* card = Card("RC1");
     ASSERT_NE(card, nullptr);
-    card->ShowPage(CRepresentantView::kRegion);
-    QApplication::processEvents();
-    auto* region =
-        dynamic_cast<tx::parties::CRepDepart*>(card->GetPage(CRepresentantView::kRegion));
-    ASSERT_NE(region, nullptr);
-    EGrid& grid = region->Grid();
-    const uint32_t column = grid.GetColumns().at(0);
-    auto add = [&](const char* code, const char* box) {
-        ModalScript script;
-        if (box)
-            script.ExpectMessageBox(IDOK, box);
-        EXPECT_TRUE(grid.OnInsert(-1));
-        EXPECT_TRUE(grid.SetCellText(column, code));
-        const bool written = grid.SaveCurrent();
-        if (!written)
-            grid.OnCancel();
-        EXPECT_EQ(script.Verify(), "") << code;
-        return written;
-    };
+    EGrid& grid = RegionGrid(*card);
+    auto add = [&](const char* code, const char* box) { return AddDepartment(grid, code, box); };
     EXPECT_FALSE(add("ZZ", "partement incorrect"));
     EXPECT_TRUE(add("9Y", nullptr));
     EXPECT_TRUE(card->IsModified());
-    EXPECT_EQ(Save(*card), "");
+    EXPECT_EQ(Save(*card, {{IDNO, "appliquer les modifications aux fiches clients"}}), "");
     EXPECT_EQ(stored("RC1"), (std::vector<std::string>{"9Y"}));
 
     ASSERT_TRUE(grid.SetFocusLine(0));
     ASSERT_TRUE(grid.OnDelete());
     EXPECT_FALSE(add("9Y", "'9Y Essai Y' existe d")) << "stored still, until the card is saved";
     EXPECT_TRUE(add("9Z", nullptr));
-    EXPECT_EQ(Save(*card), "");
+    EXPECT_EQ(Save(*card, {{IDNO, "fiches clients"}}), "") << "answered No, the region is stored";
     EXPECT_EQ(stored("RC1"), (std::vector<std::string>{"9Z"}));
 
     CRepresentantView* other = Card("RC1");
@@ -480,6 +491,118 @@ TEST_F(RepresentativeCardTest, TheRegionsDepartmentsAreCheckedAndStored) {
     Type(other->GetDlgItem(25121), "Commercial renomme");
     EXPECT_EQ(Save(*other), "");
     EXPECT_EQ(stored("RC1"), (std::vector<std::string>{"9Z"}));
+}
+
+// A region changed from 9Z to 9Y, applied to the customer cards of the families up to FB: the
+// customers of 9Y in the range get the representative, those of 9Z in the range that had him
+// lose him; a customer of another family, of another representative or of another department
+// keeps his.
+TEST_F(RepresentativeCardTest, TheCustomersOfAChangedRegionFollowTheirRepresentative) {
+    AddTestDepartments();
+    GDataTable families(int(tx::rec::FamCli::kTable));
+    for (const char* code : {"FA", "FB", "FC"}) {
+        families.InitBuffer();
+        tx::rec::FamCli(families.GetBuffer()).SetCodeFam(code);
+        tx::rec::FamCli(families.GetBuffer()).SetLibFam(std::string("Famille ") + code);
+        ASSERT_GE(families.Insert(), 0);
+    }
+    struct Customer {
+        const char *code, *postcode, *family, *representative, *expected;
+    };
+    const Customer customers[] = {
+        {"RG1", "9Y001", "FA", "", "RC1"},    {"RG2", "9Y002", "FC", "", ""},
+        {"RG3", "9Y003", "FB", "RC2", "RC1"}, {"RG4", "9Z100", "FB", "RC1", ""},
+        {"RG5", "9Z200", "FA", "RC2", "RC2"}, {"RG6", "9Z300", "FC", "RC1", "RC1"},
+        {"RG7", "80000", "FA", "", ""},
+    };
+    GDataTable stored(int(tx::rec::Client::kTable));
+    for (const Customer& c : customers) {
+        stored.InitBuffer();
+        tx::rec::Client r(stored.GetBuffer());
+        r.SetsCliCode(c.code);
+        r.SetsCliRaisonSoc(std::string("Client ") + c.code);
+        r.SetCodePostalFact(c.postcode);
+        r.SetCodeFamille(c.family);
+        r.SetCodeRepresentant(c.representative);
+        ASSERT_GE(stored.Insert(), 0);
+    }
+    CDeptCom lines;
+    lines.InitBuffer();
+    tx::rec::DeptCom line(lines.GetBuffer());
+    line.SetCodeRepresentant("RC1");
+    line.SetCodeDepart("9Z");
+    line.SetCodePays(tx::parties::CompanyCountry());
+    ASSERT_GE(lines.Insert(), 0);
+
+    CRepresentantView* card = Card("RC1");
+    ASSERT_NE(card, nullptr);
+    EGrid& grid = RegionGrid(*card);
+    ASSERT_TRUE(grid.SetFocusLine(0));
+    ASSERT_TRUE(grid.OnDelete());
+    ASSERT_TRUE(AddDepartment(grid, "9Y", nullptr));
+    ModalScript script;
+    script.ExpectMessageBox(IDYES, "appliquer les modifications aux fiches clients");
+    script.ExpectDialog(tx::parties::CModifFicheClient::IDD, [&](CWnd& dialog) {
+        using tx::parties::CModifFicheClient;
+        EXPECT_EQ(Text(dialog.GetDlgItem(CModifFicheClient::kFirstLabel)), "");
+        Choose(dialog, CModifFicheClient::kLastFamily, tx::rec::FamCli::kTable, "FB", 7);
+        EXPECT_EQ(Text(dialog.GetDlgItem(CModifFicheClient::kLastLabel)), "Famille FB");
+        return IDOK;
+    });
+    script.ExpectMessageBox(IDOK, "3 Fiche(s) Client modifi");
+    card->SendMessage(WM_COMMAND, ID_CARD_SAVE);
+    EXPECT_EQ(script.Verify(), "");
+    for (const Customer& c : customers) {
+        std::vector<char> key(11, 0);
+        std::strncpy(key.data(), c.code, key.size() - 1);
+        ASSERT_GE(stored.GetEqual(0, key.data(), int(key.size())), 0) << c.code;
+        EXPECT_EQ(std::string(tx::rec::Client(stored.GetBuffer()).CodeRepresentant()), c.expected)
+            << c.code;
+    }
+    lines.SetRangeRepresentant("RC1");
+    ASSERT_GE(lines.GetFirst(), 0);
+    EXPECT_EQ(std::string(lines.Rec().CodeDepart()), "9Y");
+    EXPECT_LT(lines.GetNext(), 0);
+}
+
+// The address page keeps the representative's address, telephones and web password; a web
+// password under four characters, or availability on the handheld devices without their
+// password, refuses the save with its message and shows the address page.
+TEST_F(RepresentativeCardTest, TheAddressPageKeepsTheContactAndChecksThePasswords) {
+    {
+        CRepresentant representatives;
+        ASSERT_GE(representatives.GetEqual(0, KeyOf("RC3").data(), 7), 0);
+        representatives.Rec().SetDisponiblePDA(1);
+        ASSERT_GE(representatives.GDataTable::Update(), 0);
+    }
+    CRepresentantView* card = Card("RC1");
+    ASSERT_NE(card, nullptr);
+    card->ShowPage(CRepresentantView::kAddress);
+    QApplication::processEvents();
+    CPropertyPage* address = card->GetPage(CRepresentantView::kAddress);
+    Type(address->GetDlgItem(25126), "59000");
+    Type(address->GetDlgItem(26872), "LILLE");
+    Type(address->GetDlgItem(25134), "0320000000");
+    Type(address->GetDlgItem(4604), "rc1@exemple.fr");
+    Type(address->GetDlgItem(26372), "abc");
+    card->ShowPage(CRepresentantView::kFormulas);
+    EXPECT_EQ(Save(*card, {{IDOK, "4 caract"}}), "");
+    EXPECT_TRUE(card->IsPageShown(CRepresentantView::kAddress));
+    Type(address->GetDlgItem(26372), "abcd");
+    EXPECT_EQ(Save(*card), "");
+    CRepresentant representatives;
+    ASSERT_GE(representatives.GetEqual(0, KeyOf("RC1").data(), 7), 0);
+    EXPECT_EQ(std::string(representatives.Rec().CodePostal()), "59000");
+    EXPECT_EQ(std::string(representatives.Rec().Ville()), "LILLE");
+    EXPECT_EQ(std::string(representatives.Rec().Telephone()), "0320000000");
+    EXPECT_EQ(std::string(representatives.Rec().Email()), "rc1@exemple.fr");
+    EXPECT_EQ(std::string(representatives.Rec().MotDePasseWeb()), "abcd");
+
+    CRepresentantView* handheld = Card("RC3");
+    ASSERT_NE(handheld, nullptr);
+    Type(handheld->GetDlgItem(25121), "Commercial mobile");
+    EXPECT_EQ(Save(*handheld, {{IDOK, "mot de passe 'PDA'"}}), "");
+    EXPECT_TRUE(handheld->IsModified());
 }
 
 // Two cards open at once keep their working formulas apart: showing another representative in

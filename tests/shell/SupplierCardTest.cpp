@@ -1,7 +1,8 @@
 // The supplier card of the program started on the demonstration dossier, opened from the
 // suppliers list as the menu opens it: a new supplier saved with its addresses, contacts, bank
 // and notes; the bank and code checks; a family's settings taken on request; the payment terms;
-// an outside document's link; and the right the card asks.
+// an outside document's link; the right the card asks; the map and solvency links opened in
+// the browser; the commands the card leaves to the list.
 #include "cards/parties/FournItemsPage.h"
 #include "cards/parties/FournPages.h"
 #include "cards/parties/FournView.h"
@@ -10,17 +11,24 @@
 #include "dictionary/rec/FamilleFourn.h"
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/ModeRegl.h"
+#include "platform/os/ShellOpen.h"
 #include "shell/users/UserLogin.h"
 #include "tables/parties/CAdresses.h"
 #include "tables/parties/CContacts.h"
 #include "tables/parties/CFourn.h"
 #include "tables/reference/CMemos.h"
+#include "tables/reference/CPays.h"
 #include "tests/shell/ProgramListsTest.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "windows/frames/EPropertySheet.h"
 
 #include <QAbstractButton>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -285,6 +293,80 @@ TEST_F(SupplierCardTest, AUserWithoutTheRightCannotEditASupplier) {
     Type(card->GetDlgItem(kSupSupplierName), "Autre");
     EXPECT_EQ(told.Verify(), "");
     EXPECT_FALSE(card->IsModified());
+}
+
+// The links of the card open the browser on an https address where each value is
+// percent-encoded: the supplier's order address on the map, its registration number (from its
+// French VAT number) in the company directory. A supplier without an address is told there is no
+// link.
+TEST_F(SupplierCardTest, TheLinksOpenTheBrowserOnTheSuppliersPlaceAndNumber) {
+    int16_t belgium = 0;
+    {
+        CPays countries;
+        countries.InitBuffer();
+        countries.Rec().SetNomPays("BELGIQUE");
+        countries.Rec().SetCodeIso("BE");
+        ASSERT_GE(countries.Insert(), 0);
+        belgium = countries.Rec().NumPays();
+    }
+    {
+        CFourn suppliers;
+        suppliers.InitBuffer();
+        Fourn record(suppliers.GetBuffer());
+        record.SetsFrnCode("FLNK");
+        record.SetsFrnRaisonSoc("Ateliers & Fils");
+        record.SetAdresseCommande("12 rue de l'\xC9glise");
+        record.SetCodePostalCommande("59000");
+        record.SetVilleCommande("LILLE");
+        record.SetPaysCommande(belgium);
+        record.SetNumTVAIntra("FR40303265045");
+        ASSERT_GE(suppliers.GDataTable::Insert(), 0);
+    }
+    namespace fs = std::filesystem;
+    const fs::path opener = fs::path(::testing::TempDir()) / "links-opener.sh";
+    const fs::path opened = fs::path(::testing::TempDir()) / "links-opened";
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << opened.string() << "'\n";
+    fs::permissions(opener, fs::perms::owner_all);
+    const char* previous = tx::os::SetOpenerProgram(opener.c_str());
+    // The address the opener received when `button` chose the first link.
+    auto follow = [&](CWnd* button) {
+        fs::remove(opened);
+        tx::ui::ModalScript script;
+        script.ExpectMenu(1);
+        Click(button);
+        EXPECT_EQ(script.Verify(), "");
+        std::string address;
+        for (int i = 0; i < 100 && address.empty(); ++i) {
+            tx::test::Pump(50);
+            std::getline(std::ifstream(opened), address);
+        }
+        return address;
+    };
+    CFournView* card = StoredCard<CFournView>(5595, Fourn::kTable, "FLNK", 11);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(follow(card->GetDlgItem(CFournView::kMapLinks)),
+              "https://www.openstreetmap.org/search?query="
+              "12%20rue%20de%20l%27%C3%89glise%2C%2059000%20LILLE%2C%20BE");
+    EXPECT_EQ(follow(Control(*card, CFournView::kPurchase, 27320)),
+              "https://annuaire-entreprises.data.gouv.fr/rechercher?terme=303265045");
+    tx::os::SetOpenerProgram(previous);
+
+    CFournView* bare = NewSupplier();
+    ASSERT_NE(bare, nullptr);
+    tx::ui::ModalScript told;
+    told.ExpectMessageBox(IDOK, "l'adresse n'est pas renseign");
+    Click(bare->GetDlgItem(CFournView::kRouteLinks));
+    EXPECT_EQ(told.Verify(), "");
+}
+
+// Payments and a new document are the suppliers list's commands: the card enables and runs them
+// as its list does.
+TEST_F(SupplierCardTest, TheCardLeavesItsListsCommandsToTheList) {
+    CFournView* card = StoredCard<CFournView>(5595, Fourn::kTable, "F0001", 11);
+    ASSERT_NE(card, nullptr);
+    for (const UINT command : {5541u, 6268u, 6173u, 6177u})
+        EXPECT_EQ(Enabled(*card, command), Enabled(*m_list, command)) << command;
+    EXPECT_TRUE(Enabled(*card, 6268));
 }
 
 } // namespace

@@ -118,6 +118,13 @@ Chaine CFichiersDoc::ListSearchText() const {
     return Chaine();
 }
 
+CView* CFichiersDoc::ListView() const {
+    for (CView* view : m_viewList)
+        if (dynamic_cast<const tx::windows::ISearchedList*>(view))
+            return view;
+    return nullptr;
+}
+
 BOOL CFichiersDoc::HasSynchronisedView(const CRuntimeClass* viewClass) const {
     for (CView* view : m_viewList)
         if (auto* card = dynamic_cast<CFichiersView*>(view); card && view->IsKindOf(viewClass))

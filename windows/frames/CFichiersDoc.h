@@ -42,6 +42,8 @@ public:
     BOOL HasSynchronisedView(const CRuntimeClass* viewClass) const;
     // What the user typed in the search box of the document's list; empty without a list.
     Chaine ListSearchText() const;
+    // The document's list window; nullptr without one.
+    CView* ListView() const;
 
     BOOL openedAsCard = FALSE;
     BOOL duplicateRequested = FALSE;

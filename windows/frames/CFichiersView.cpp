@@ -83,6 +83,21 @@ BOOL CFichiersView::Create(CWnd* pParent, CCreateContext* pContext) {
     return m_syncButton->CreateOn(*this);
 }
 
+BOOL CFichiersView::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) {
+    const bool toList =
+        (nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI) &&
+        std::find(m_listCommands.begin(), m_listCommands.end(), nID) != m_listCommands.end();
+    if (!toList)
+        return EFormView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    const CFichiersDoc* doc = GetDocument();
+    CView* list = doc ? doc->ListView() : nullptr;
+    if (list != nullptr && list != this)
+        return list->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    if (nCode == CN_UPDATE_COMMAND_UI && pExtra != nullptr && pHandlerInfo == nullptr)
+        static_cast<CCmdUI*>(pExtra)->Enable(FALSE);
+    return TRUE;
+}
+
 // ---- the record copy ----
 
 void CFichiersView::LoadInitialisedRecord() {

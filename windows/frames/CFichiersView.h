@@ -109,6 +109,9 @@ public:
     BOOL IsDuplicating() const { return m_duplicating; }
     // For a list view: the window its requester lives in.
     void SetRequestingWindow(CWnd* pWnd);
+    // The commands the card leaves to the list of its document are run (and enabled) by that
+    // list as its own; without a list they are disabled.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
 
 protected:
     LRESULT OnOpenList(WPARAM, LPARAM lParam);
@@ -136,6 +139,7 @@ protected:
     void WatchTyping();
 
     // Set by derived views.
+    std::vector<UINT> m_listCommands;
     bool m_saveAndNewKey = true;
     bool m_lockRecords = true;
     // A card that checks its record's code itself, with its own message, turns this off.
