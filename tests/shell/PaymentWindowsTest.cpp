@@ -24,7 +24,9 @@
 #include "tables/company/CConnexions.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/CClient.h"
+#include "tables/parties/CFamillesTiers.h"
 #include "tables/parties/CFourn.h"
+#include "tables/parties/CRepresentant.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/payments/CEchLink.h"
 #include "tables/payments/CGEcheance.h"
@@ -391,6 +393,69 @@ TEST_F(PaymentWindowsTest, TheSuppliersWriteOffKeepsToItsRangeAndToADossierOfIts
         EXPECT_EQ(Exact(p.Montant()), Eur("-0.30"));
     }
     EXPECT_EQ(ecarts, 1);
+}
+
+// The customers' write-off keeps to the postcodes, representatives and families of its range
+// page, each bound leaving out the one customer outside it.
+TEST_F(PaymentWindowsTest, TheCustomersWriteOffKeepsToThePostcodesRepresentativesAndFamilies) {
+    for (const char* code : {"FA", "FB"}) {
+        CFamCli familles;
+        familles.InitBuffer();
+        familles.Rec().SetCodeFam(code);
+        ASSERT_GE(familles.Insert(), 0);
+    }
+    for (const char* code : {"R1", "R2"}) {
+        CRepresentant representants;
+        representants.InitBuffer();
+        representants.Rec().SetCodeRepresentant(code);
+        ASSERT_GE(representants.Insert(), 0);
+    }
+    struct Compte {
+        const char *code, *postal, *representant, *famille;
+    };
+    const Compte comptes[] = {{"C0001", "75001", "R1", "FA"},
+                              {"C0002", "69001", "R1", "FA"},
+                              {"C0003", "75002", "R1", "FB"},
+                              {"C0004", "75003", "R2", "FA"}};
+    for (const Compte& c : comptes) {
+        Echeance(0, c.code, "0.40");
+        CClient clients;
+        const auto cle = tx::parties::CodeKey(c.code);
+        ASSERT_GE(clients.GetEqual(0, cle.data(), 11), 0);
+        clients.Rec().SetCodePostalFact(c.postal);
+        clients.Rec().SetCodeRepresentant(c.representant);
+        clients.Rec().SetCodeFamille(c.famille);
+        ASSERT_GE(clients.Update(), 0);
+        ASSERT_EQ(EncoursClient(c.code), Eur("0.40")) << c.code;
+    }
+    ParSolde(true);
+    BornesEcart(-1, 1);
+    ModalScript script;
+    script
+        .ExpectDialog(4081,
+                      [](CWnd& window) {
+                          auto& dialog = dynamic_cast<CGenererEcartDlg&>(window);
+                          CRangeOptionPage& page = dialog.PageTiers();
+                          dialog.GetSheet().SetActivePage(&page);
+                          if (!page.IsWindow())
+                              return IDCANCEL;
+                          for (auto [id, texte] :
+                               {std::pair{COptionClient::IDC_POSTCODE_FROM, "75000"},
+                                {COptionClient::IDC_POSTCODE_TO, "75999"},
+                                {COptionClient::IDC_REPR_FROM, "R1"},
+                                {COptionClient::IDC_REPR_TO, "R1"},
+                                {COptionClient::IDC_FAMILY_FROM, "FA"},
+                                {COptionClient::IDC_FAMILY_TO, "FA"}})
+                              page.SetDlgItemText(int(id), texte);
+                          return IDOK;
+                      })
+        .ExpectMessageBox(IDYES, "Confirmez")
+        .ExpectMessageBox(IDOK, "1 compte");
+    Run(6326);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(EncoursClient("C0001"), ECurrency());
+    for (const char* dehors : {"C0002", "C0003", "C0004"})
+        EXPECT_EQ(EncoursClient(dehors), Eur("0.40")) << dehors;
 }
 
 // The application's request to reopen payment entry opens it beside the list as the command
