@@ -6,6 +6,7 @@
 #include "tables/base/ChoiceList.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
+#include "windows/controls/CompositeKeyEdits.h"
 #include "tables/payments/CModeRegl.h"
 #include "windows/bound/LookupSearch.h"
 
@@ -55,6 +56,12 @@ void CRangeOptionPage::AddBoundPair(UINT from, UINT to, LookupRef ref,
                                     tx::print::BoundPair tx::print::RecordRange::*field,
                                     PairKind kind) {
     m_pairs.push_back({from, to, ref, std::move(fromEdit), std::move(toEdit), {}, {}, field, kind});
+}
+
+void CRangeOptionPage::AddPostcodeBounds(UINT from, UINT to) {
+    AddBoundPair(from, to, LookupRef::CodePostal, std::make_unique<EEditCP>(),
+                 std::make_unique<EEditCP>(), &tx::print::RecordRange::postcodes,
+                 PairKind::kFreeText);
 }
 
 BOOL CRangeOptionPage::OnInitDialog() {

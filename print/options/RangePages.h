@@ -75,6 +75,8 @@ protected:
     void AddBoundPair(UINT from, UINT to, LookupRef ref, std::unique_ptr<GEditCombo> fromEdit,
                       std::unique_ptr<GEditCombo> toEdit,
                       tx::print::BoundPair tx::print::RecordRange::*field, PairKind kind);
+    // Postcodes of the dossier's country, bounded as typed.
+    void AddPostcodeBounds(UINT from, UINT to);
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
 

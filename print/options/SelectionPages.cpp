@@ -5,7 +5,6 @@
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/parties/CStatut.h"
-#include "windows/controls/CompositeKeyEdits.h"
 
 BEGIN_MESSAGE_MAP(COptionClient, CPrintDefaultPage)
 ON_CBN_SELCHANGE(IDC_CLASSIFICATION, OnClassification)
@@ -15,16 +14,6 @@ COptionClient::COptionClient(UINT templateId)
     : TRangeOptionPage(templateId, LookupRef::Client, LookupRef::LibClient,
                        {25067, 25068, 25070, 25073}) {
     SetChoice(IDC_CLASSIFICATION, 0);
-    using R = tx::print::RecordRange;
-    AddBoundPair(IDC_POSTCODE_FROM, IDC_POSTCODE_TO, LookupRef::CodePostal,
-                 std::make_unique<EEditCP>(), std::make_unique<EEditCP>(), &R::postcodes,
-                 PairKind::kFreeText);
-    AddBoundPair(IDC_REPR_FROM, IDC_REPR_TO, LookupRef::Representant,
-                 std::make_unique<EEditCodeRepr>(), std::make_unique<EEditCodeRepr>(),
-                 &R::representatives, PairKind::kPlain);
-    AddBoundPair(IDC_FAMILY_FROM, IDC_FAMILY_TO, LookupRef::FamilleClient,
-                 std::make_unique<EEditFamCliCode>(), std::make_unique<EEditFamCliCode>(),
-                 &R::families, PairKind::kToLast);
 }
 
 BOOL COptionClient::OnInitDialog() {
@@ -60,16 +49,27 @@ COptionFournisseur::COptionFournisseur(UINT templateId)
     : TRangeOptionPage(templateId, LookupRef::Fournisseur, LookupRef::LibFournisseur,
                        {25085, 25087, 25070, 25073}) {
     SetChoice(IDC_STATE, kAllStates);
-    using R = tx::print::RecordRange;
-    AddBoundPair(IDC_POSTCODE_FROM, IDC_POSTCODE_TO, LookupRef::CodePostal,
-                 std::make_unique<EEditCP>(), std::make_unique<EEditCP>(), &R::postcodes,
-                 PairKind::kFreeText);
-    AddBoundPair(IDC_FAMILY_FROM, IDC_FAMILY_TO, LookupRef::FamilleFourn,
-                 std::make_unique<EEditFamFrnCode>(), std::make_unique<EEditFamFrnCode>(),
-                 &R::families, PairKind::kToLast);
 }
 
 void COptionFournisseur::FillChoiceList(ChoiceList& states) {
     states.AddItem(tx::core::ResourceText(tx::res::ids::kEtatActif), 0);
     states.AddItem(tx::core::ResourceText(tx::res::ids::kEtatInactif), 1);
+}
+
+COptionClientComplete::COptionClientComplete() : COptionClient(kTemplate) {
+    using R = tx::print::RecordRange;
+    AddPostcodeBounds(IDC_POSTCODE_FROM, IDC_POSTCODE_TO);
+    AddBoundPair(IDC_REPR_FROM, IDC_REPR_TO, LookupRef::Representant,
+                 std::make_unique<EEditCodeRepr>(), std::make_unique<EEditCodeRepr>(),
+                 &R::representatives, PairKind::kPlain);
+    AddBoundPair(IDC_FAMILY_FROM, IDC_FAMILY_TO, LookupRef::FamilleClient,
+                 std::make_unique<EEditFamCliCode>(), std::make_unique<EEditFamCliCode>(),
+                 &R::families, PairKind::kToLast);
+}
+
+COptionFournisseurComplete::COptionFournisseurComplete() : COptionFournisseur(kTemplate) {
+    AddPostcodeBounds(IDC_POSTCODE_FROM, IDC_POSTCODE_TO);
+    AddBoundPair(IDC_FAMILY_FROM, IDC_FAMILY_TO, LookupRef::FamilleFourn,
+                 std::make_unique<EEditFamFrnCode>(), std::make_unique<EEditFamFrnCode>(),
+                 &tx::print::RecordRange::families, PairKind::kToLast);
 }

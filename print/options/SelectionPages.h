@@ -50,8 +50,8 @@ public:
                            {27481, 27482, 27498, 27569}) {}
 };
 
-// The suppliers; on a template that holds them, also by postcode, family and state (active,
-// inactive or every one).
+// The suppliers, bounded by code and name; on a template that holds its combo, also by state
+// (active, inactive or every one).
 class COptionFournisseur : public TRangeOptionPage<EEditCodeFrn, GEditCombo> {
 public:
     static constexpr UINT kTemplate = 4202;
@@ -71,15 +71,15 @@ protected:
 };
 
 // The write-off of payment differences bounds the accounts by every field their tables'
-// filters know.
+// filters know: also postcodes, representatives (customers) and families.
 class COptionClientComplete : public COptionClient {
 public:
     static constexpr UINT kTemplate = 9159;
-    COptionClientComplete() : COptionClient(kTemplate) {}
+    COptionClientComplete();
 };
 
 class COptionFournisseurComplete : public COptionFournisseur {
 public:
     static constexpr UINT kTemplate = 9161;
-    COptionFournisseurComplete() : COptionFournisseur(kTemplate) {}
+    COptionFournisseurComplete();
 };
