@@ -4,6 +4,7 @@
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "env/AppIdentity.h"
+#include "platform/engine/Status.h"
 #include "lists/grid/ListItems.h"
 #include "payments/BankFileFields.h"
 #include "payments/ExportLcr.h"
@@ -515,9 +516,14 @@ void CRemiseBqView::OnDone(const EIxIndex& built) {
         m_remise.cleTri = built.KeyNumber();
 }
 
-void CRemiseBqView::OnError(const EIxIndex&, int) {
-    // The list keeps the dates' order.
+void CRemiseBqView::OnError(const EIxIndex&, int status) {
+    // The list keeps the dates' order; the user learns why unless he stopped the build himself.
     m_remise.cleTri = -1;
+    if (status == tx::engine::kStopped)
+        return;
+    Chaine texte;
+    texte.FormatRes(ids::kTriRemiseImpossible, status);
+    TaskMessageBox(this, texte, kTaskOk, nullptr, TaskIcon::Error, 0);
 }
 
 void CRemiseBqView::OnDestroy() {
