@@ -6,9 +6,9 @@
 #include "tables/base/ChoiceList.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
-#include "windows/controls/CompositeKeyEdits.h"
 #include "tables/payments/CModeRegl.h"
 #include "windows/bound/LookupSearch.h"
+#include "windows/controls/CompositeKeyEdits.h"
 
 IMPLEMENT_DYNAMIC(CRangeOptionPage, CPrintDefaultPage)
 IMPLEMENT_DYNCREATE(COptionAffaire, CRangeOptionPage)
