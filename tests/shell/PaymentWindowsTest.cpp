@@ -7,6 +7,7 @@
 #include "lists/grid/EGridPropSheet.h"
 #include "payments/AffectPaiementDlg.h"
 #include "payments/AffectReglDlg.h"
+#include "lists/grid/GridProperty.h"
 #include "payments/GenererEcartDlg.h"
 #include "payments/GridReglementsMsg.h"
 #include "payments/ModifDateEchDlg.h"
@@ -44,7 +45,7 @@
 #include <QMimeData>
 #include <QTableWidget>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -145,10 +146,7 @@ protected:
     static std::function<int(CWnd&)> Assigns(std::vector<int32_t> echeances) {
         return [echeances](CWnd& window) {
             auto& dialog = dynamic_cast<CAffectPaiementDlg&>(window);
-            PUniqueT<int> selection;
-            for (int32_t pos : echeances)
-                selection.Add(pos);
-            dialog.Ouvertes().SetSelected(selection);
+            Selectionne(dialog.Ouvertes(), echeances);
             dialog.SendMessage(WM_COMMAND, CAffectPaiementDlg::kPointer);
             // The payment of 1,000.00 is pointed whole.
             EXPECT_EQ(Text(dialog, CAffectPaiementDlg::kTotalPointe),
@@ -172,10 +170,24 @@ protected:
         ASSERT_GE(e.Update(echeance), 0);
     }
 
-    static void Select(EDataListCtrl& liste, int32_t pos) {
-        PUniqueT<int> selection;
-        selection.Add(pos);
-        liste.SetSelected(selection);
+    // The due dates at `positions` selected in a list of the assignment.
+    static void Selectionne(CGridCtrl& liste, const std::vector<int32_t>& positions) {
+        QTableView* vue = liste.GetView();
+        vue->clearSelection();
+        const CGridData& donnees = *liste.GetGridData();
+        for (long ligne = 0; ligne < donnees.GetRowsLoaded(); ++ligne)
+            if (std::find(positions.begin(), positions.end(), donnees.GetPosition(ligne)) !=
+                positions.end())
+                vue->selectionModel()->select(vue->model()->index(int(ligne), 0),
+                                              QItemSelectionModel::Select |
+                                                  QItemSelectionModel::Rows);
+    }
+    static void Select(CGridCtrl& liste, int32_t pos) { Selectionne(liste, {pos}); }
+    static long Lignes(CGridCtrl& liste) { return liste.GetGridData()->GetRowsLoaded(); }
+    // The list's menu, as a right click in it asks for it.
+    static void MenuDe(CAffectPaiementDlg& dialog, CGridCtrl& liste) {
+        CPoint point(5, 5);
+        dialog.SendMessage(WM_GRID_CONTEXTMENU, WPARAM(&liste), LPARAM(&point));
     }
     // The grid's line of the payment at `pos` focused and selected.
     static void Select(EGrid& grille, int32_t pos) {
@@ -777,13 +789,13 @@ TEST_F(PaymentWindowsTest, TheAssignmentListsChangeADueDateAndIgnoreTheSelectedO
         .ExpectDialog(CAffectPaiementDlg::kClient,
                       [&](CWnd& window) {
                           auto& dialog = dynamic_cast<CAffectPaiementDlg&>(window);
-                          EXPECT_EQ(dialog.Ouvertes().GetItemCount(), 2);
+                          EXPECT_EQ(Lignes(dialog.Ouvertes()), 2);
                           Select(dialog.Ouvertes(), e400);
-                          dialog.SendMessage(WM_CONTEXTMENU, WPARAM(&dialog.Ouvertes()), 0);
+                          MenuDe(dialog, dialog.Ouvertes());
                           Select(dialog.Ouvertes(), e600);
-                          dialog.SendMessage(WM_CONTEXTMENU, WPARAM(&dialog.Ouvertes()), 0);
+                          MenuDe(dialog, dialog.Ouvertes());
                           // e400 is now due after the period, e600 ignored.
-                          EXPECT_EQ(dialog.Ouvertes().GetItemCount(), 0);
+                          EXPECT_EQ(Lignes(dialog.Ouvertes()), 0);
                           return IDCANCEL;
                       })
         .ExpectMenu(CAffectPaiementDlg::kModifDate)
@@ -1142,28 +1154,33 @@ TEST_F(PaymentWindowsTest, ADoubleClickOrADropAssignsADueDateAndTakesItOff) {
     ModalScript script;
     script.ExpectDialog(CAffectPaiementDlg::kClient, [e400](CWnd& window) {
         auto& dialog = dynamic_cast<CAffectPaiementDlg&>(window);
-        const auto doubleClic = [e400](EDataListCtrl& liste) {
-            auto* arbre = qobject_cast<QTreeWidget*>(liste.GetWidget());
-            const int ligne = liste.FindPosition(e400);
-            ASSERT_GE(ligne, 0);
+        const auto doubleClic = [e400](CGridCtrl& liste) {
             Select(liste, e400);
-            emit arbre->itemDoubleClicked(arbre->topLevelItem(ligne), 0);
+            liste.OnDClicked(0, 0);
+            QApplication::processEvents();
         };
         doubleClic(dialog.Ouvertes());
         EXPECT_EQ(Regle(e400), Eur("300"));
         doubleClic(dialog.Affectees());
         EXPECT_EQ(Regle(e400), ECurrency());
         // Dragged onto the assigned due dates, then back.
-        const auto depose = [e400](EDataListCtrl& depuis, EDataListCtrl& sur) {
+        // The rows as the list gives them to a drag.
+        const auto depose = [e400](CGridCtrl& depuis, CGridCtrl& sur) {
             Select(depuis, e400);
-            auto* cible = qobject_cast<QTreeWidget*>(sur.GetWidget())->viewport();
-            QMimeData lignes;
-            lignes.setData("application/x-qabstractitemmodeldatalist", QByteArray());
-            QDragEnterEvent entree(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &lignes,
+            QTableView* source = depuis.GetView();
+            ASSERT_TRUE(source->model()->flags(source->currentIndex().isValid()
+                                                   ? source->currentIndex()
+                                                   : source->model()->index(0, 0)) &
+                        Qt::ItemIsDragEnabled);
+            std::unique_ptr<QMimeData> lignes(
+                source->model()->mimeData(source->selectionModel()->selectedIndexes()));
+            ASSERT_NE(lignes, nullptr);
+            QWidget* cible = sur.GetView()->viewport();
+            QDragEnterEvent entree(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, lignes.get(),
                                    Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(cible, &entree);
             EXPECT_TRUE(entree.isAccepted());
-            QDropEvent depot(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &lignes,
+            QDropEvent depot(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, lignes.get(),
                              Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(cible, &depot);
         };
@@ -1179,6 +1196,60 @@ TEST_F(PaymentWindowsTest, ADoubleClickOrADropAssignsADueDateAndTakesItOff) {
     EXPECT_EQ(script.Verify(), "");
     EXPECT_EQ(m_app->helpTopics, std::vector<DWORD_PTR>{0x20000 + CAffectPaiementDlg::kClient})
         << "\"Aide\" opens the help on the dialog's topic";
+}
+
+// Each list of the assignment keeps its own columns: "Propriétés" of its menu opens the display
+// properties on them, and the columns a list had are read back at the next opening.
+TEST_F(PaymentWindowsTest, EachAssignmentListKeepsItsOwnColumns) {
+    Echeance(0, "C0001", "400.00");
+    CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
+    ASSERT_NE(view, nullptr);
+    EnterLine(*view, "CHQT", "300");
+    Select(view->GetGrille(), view->GetGrille().GetRowPosition(0));
+    constexpr uint32_t kMontant = 50613;
+    const auto colonnes = [](CGridCtrl& liste) {
+        std::vector<uint32_t> ids;
+        const CGridData& donnees = *liste.GetGridData();
+        for (int col = 0; col < donnees.GetNumCols(); ++col)
+            ids.push_back(donnees.GetColumn(col)->GetId());
+        return ids;
+    };
+    std::vector<uint32_t> parDefaut;
+    ModalScript script;
+    script
+        .ExpectDialog(CAffectPaiementDlg::kClient,
+                      [&](CWnd& window) {
+                          auto& dialog = dynamic_cast<CAffectPaiementDlg&>(window);
+                          parDefaut = colonnes(dialog.Ouvertes());
+                          EXPECT_EQ(colonnes(dialog.Affectees()), parDefaut);
+                          MenuDe(dialog, dialog.Affectees());
+                          // The assigned due dates shown by their amount alone.
+                          CGridData& donnees = *dialog.Affectees().GetGridData();
+                          donnees.RemoveAllColumns();
+                          donnees.AddVariableColumn(kMontant);
+                          dialog.Affectees().ApplyColumnWidths();
+                          MenuDe(dialog, dialog.Ouvertes());
+                          return IDCANCEL;
+                      })
+        .ExpectMenu(CAffectPaiementDlg::kProprietesAffectees)
+        .ExpectDialog(UINT(tx::res::ids::kGridProperties),
+                      [](CWnd& window) {
+                          EXPECT_NE(static_cast<CGridProperty&>(window).GetFieldsPage(), nullptr)
+                              << "the list's columns";
+                          return IDCANCEL;
+                      })
+        .ExpectMenu(CAffectPaiementDlg::kProprietes)
+        .ExpectDialog(UINT(tx::res::ids::kGridProperties), IDCANCEL)
+        .ExpectDialog(CAffectPaiementDlg::kClient, [&](CWnd& window) {
+            auto& dialog = dynamic_cast<CAffectPaiementDlg&>(window);
+            EXPECT_EQ(colonnes(dialog.Ouvertes()), parDefaut);
+            EXPECT_EQ(colonnes(dialog.Affectees()), std::vector<uint32_t>{kMontant});
+            return IDCANCEL;
+        });
+    view->SendMessage(WM_COMMAND, CReglementsView::kEcheances);
+    view->SendMessage(WM_COMMAND, CReglementsView::kEcheances);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(parDefaut.size(), 7u);
 }
 
 // A line of the amount of several open due dates: the choice among those whose invoice exists,
