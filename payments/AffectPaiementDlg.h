@@ -9,11 +9,11 @@
 #pragma once
 
 #include "core/Chaine.h"
-#include "payments/PeriodeSaisie.h"
-#include "platform/os/RegKey.h"
 #include "lists/grid/GridCtrl.h"
 #include "lists/grid/GridData.h"
 #include "lists/grid/GridSettings.h"
+#include "payments/PeriodeSaisie.h"
+#include "platform/os/RegKey.h"
 #include "tables/payments/AffectationPaiement.h"
 #include "windows/frames/GDialog.h"
 

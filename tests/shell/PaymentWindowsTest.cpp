@@ -5,9 +5,9 @@
 // has closed. A line of the amount of one open due date offers to point it at once.
 #include "documents/CPiece.h"
 #include "lists/grid/EGridPropSheet.h"
+#include "lists/grid/GridProperty.h"
 #include "payments/AffectPaiementDlg.h"
 #include "payments/AffectReglDlg.h"
-#include "lists/grid/GridProperty.h"
 #include "payments/GenererEcartDlg.h"
 #include "payments/GridReglementsMsg.h"
 #include "payments/ModifDateEchDlg.h"
@@ -43,9 +43,9 @@
 #include <QDropEvent>
 #include <QListWidget>
 #include <QMimeData>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
-#include <QTableView>
 #include <gtest/gtest.h>
 
 namespace {
