@@ -31,7 +31,7 @@ struct RecordRange {
     // The one payment-method kind or representatives' state printed; none: every one.
     std::optional<int32_t> choice;
     // The parties' pages whose template holds them: postcodes, representatives and families.
-    BoundPair postcodes, representatives, families;
+    BoundPair postcodes = {}, representatives = {}, families = {};
 };
 
 // The bound a range edit holds when the user confirms. A text restored from the saved
