@@ -4,6 +4,7 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
+#include "lists/browse/BrowseGridMethod.h"
 #include "lists/grid/EGridSettings.h"
 #include "payments/ModifDateEchDlg.h"
 #include "payments/PaymentMenus.h"
@@ -18,8 +19,7 @@
 
 #include <QDropEvent>
 #include <QMimeData>
-#include <QTreeWidget>
-#include <QVBoxLayout>
+#include <QTableView>
 #include <QWidget>
 
 #include <functional>
@@ -46,14 +46,18 @@ ON_COMMAND(CAffectPaiementDlg::kIgnorerSelection, OnIgnorerSelection)
 ON_COMMAND(CAffectPaiementDlg::kIgnorerPeriode, OnIgnorerPeriode)
 ON_UPDATE_COMMAND_UI(CAffectPaiementDlg::kIgnorerSelection, OnUpdateIgnorer)
 ON_UPDATE_COMMAND_UI(CAffectPaiementDlg::kIgnorerPeriode, OnUpdateIgnorer)
-ON_WM_CONTEXTMENU()
+ON_COMMAND(CAffectPaiementDlg::kProprietes, OnProprietes)
+ON_COMMAND(CAffectPaiementDlg::kProprietesAffectees, OnProprietesAffectees)
+ON_MESSAGE(WM_GRID_CONTEXTMENU, OnMenuGrille)
+ON_MESSAGE(WM_GRID_OPEN, OnDoubleClic)
 ON_MESSAGE(tx::windows::kMsgFieldModified, OnModificationControle)
 END_MESSAGE_MAP()
 
 namespace {
 
-// Document, due date, amount, settled and remaining amounts, currency.
-constexpr const char* kColonnes = "Prefixe,Numero,DateEcheance,Montant,Regle,Reste,DeviseReglement";
+// Document, due date, amount, settled and remaining amounts, currency (the columns until the
+// user chooses others).
+const std::vector<uint32_t> kColonnes = {50601, 50602, 50606, 50613, 50615, 50624, 50620};
 // A due date's document key: the record's first bytes.
 constexpr size_t kCleDocument = tx::rec::GEcheance::kOrdreOffset + tx::rec::GEcheance::kOrdreWidth;
 std::string CleDocument(const unsigned char* record) {
@@ -92,31 +96,57 @@ private:
     std::function<void()> m_depot;
 };
 
-// The list takes the place's id: the place only holds it, resizing with the dialog. A double
-// click on a row runs `doubleClic`, rows of the other list dropped on it `depot` (the place,
-// not the dialog, is the list's parent window).
-void Place(EDataListCtrl& liste, CWnd& dialogue, UINT id, EDataTable* table,
-           std::function<void()> doubleClic, std::function<void()> depot) {
+// Keeps a list over its place, both children of the dialog, so that the list's messages go to
+// the dialog.
+class SuitPlace final : public QObject {
+public:
+    SuitPlace(QWidget* place, QWidget* liste) : QObject(place), m_place(place), m_liste(liste) {
+        Suit();
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
+            Suit();
+        return false;
+    }
+
+private:
+    void Suit() {
+        m_liste->setGeometry(m_place->geometry());
+        m_liste->raise();
+    }
+    QWidget* m_place;
+    QWidget* m_liste;
+};
+
+// The list takes the place's id and lies over it; its columns are kept under `nom`. Rows of
+// the other list dropped on it run `depot`.
+void Place(ListeEcheances& liste, CWnd& dialogue, UINT id, const Chaine& nom,
+           std::function<void()> depot) {
     CWnd* place = dialogue.GetDlgItem(int(id));
     if (place == nullptr)
         return;
     place->SetDlgCtrlID(0);
-    liste.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{}, &dialogue, id);
-    auto* layout = new QVBoxLayout(place->GetWidget());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(liste.GetWidget());
-    liste.SetColumns(table, Chaine(kColonnes));
-    auto* arbre = qobject_cast<QTreeWidget*>(liste.GetWidget());
-    if (arbre == nullptr)
-        return;
-    QObject::connect(arbre, &QTreeWidget::itemDoubleClicked, arbre,
-                     [doubleClic = std::move(doubleClic)] { doubleClic(); });
-    arbre->setDragDropMode(QAbstractItemView::DragDrop);
-    arbre->setDefaultDropAction(Qt::CopyAction);
-    arbre->viewport()->installEventFilter(new DepotDeLignes(arbre, std::move(depot)));
+    liste.grille.SetGridData(&liste.donnees);
+    liste.donnees.SetGridCtrl(&liste.grille);
+    liste.grille.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect{}, &dialogue, id);
+    place->GetWidget()->installEventFilter(
+        new SuitPlace(place->GetWidget(), liste.grille.GetWidget()));
+    // A double click is the dialog's to handle, not an OK.
+    liste.grille.m_bNoDialogDefault = true;
+    liste.colonnes.SetKeyPath(nom);
+    liste.methode = std::make_unique<CBrowseGridMethod>(&dialogue);
+    liste.methode->SetTable(&liste.table);
+    liste.methode->ShowFiltres(false);
+    liste.methode->Init(&liste.grille, &liste.colonnes, kColonnes, {});
+    liste.grille.EnableRowDrag();
+    QTableView* vue = liste.grille.GetView();
+    vue->viewport()->installEventFilter(new DepotDeLignes(vue, std::move(depot)));
 }
 
 } // namespace
+
+ListeEcheances::ListeEcheances() = default;
+ListeEcheances::~ListeEcheances() = default;
 
 void CEcheancesListees::SetPositions(const std::vector<int32_t>& positions) {
     m_cles.clear();
@@ -174,39 +204,32 @@ BOOL CAffectPaiementDlg::OnInitDialog() {
         m_affectation.SetPeriode(m_periode.Du(), m_periode.Au());
     }
     // The open due dates dragged onto the assigned ones are assigned, and back taken off.
-    Place(
-        m_gauche, *this, kGauche, &m_ouvertes, [this] { PointeSelection(); },
-        [this] { DepointeSelection(); });
-    Place(
-        m_droite, *this, kDroite, &m_affectees, [this] { DepointeSelection(); },
-        [this] { PointeSelection(); });
+    Place(m_gauche, *this, kGauche, m_caption, [this] { DepointeSelection(); });
+    Place(m_droite, *this, kDroite, m_caption + "Affect", [this] { PointeSelection(); });
     EGridSettings(m_caption.c_str()).RestoreWindowPlacement(this, m_caption.c_str());
     Actualise();
     return TRUE;
 }
 
-std::vector<int32_t> CAffectPaiementDlg::Selection(EDataListCtrl& liste) const {
-    const PUniqueT<int> selection = liste.GetSelected();
-    std::vector<int32_t> positions;
-    for (int i = 0; i < selection.GetSize(); ++i)
-        positions.push_back(int32_t(selection[i]));
-    return positions;
+std::vector<int32_t> CAffectPaiementDlg::Selection(ListeEcheances& liste) {
+    if (!liste.grille.IsWindow() || liste.donnees.GetRowsLoaded() == 0)
+        return {};
+    liste.grille.RefreshSelection();
+    return liste.grille.GetSelectedPositions();
 }
 
 void CAffectPaiementDlg::Actualise() {
     const tx::parties::PartyPrefix prefixe(m_fenetre.cote, m_fenetre.code);
-    const std::pair<CEcheancesListees*, std::vector<int32_t>> cotes[] = {
-        {&m_ouvertes, m_affectation.EcheancesOuvertes()},
-        {&m_affectees, m_affectation.EcheancesAffectees()}};
-    for (const auto& [table, positions] : cotes) {
-        table->SetPositions(positions);
-        table->SetCurKey(1);
-        table->SetKeyRange(1, prefixe.bytes, prefixe.length, nullptr, 0);
+    const std::pair<ListeEcheances*, std::vector<int32_t>> cotes[] = {
+        {&m_gauche, m_affectation.EcheancesOuvertes()},
+        {&m_droite, m_affectation.EcheancesAffectees()}};
+    for (const auto& [liste, positions] : cotes) {
+        liste->table.SetPositions(positions);
+        liste->table.SetCurKey(1);
+        liste->table.SetKeyRange(1, prefixe.bytes, prefixe.length, nullptr, 0);
+        if (liste->grille.IsWindow())
+            liste->donnees.RefreshRows(-1, true);
     }
-    if (m_gauche.IsWindow())
-        m_gauche.Fill();
-    if (m_droite.IsWindow())
-        m_droite.Fill();
     AfficheTotaux();
 }
 
@@ -251,7 +274,7 @@ void CAffectPaiementDlg::OnUpdateDepointer(CCmdUI* pCmdUI) {
     pCmdUI->Enable(BoutonActif(kDepointer));
 }
 
-void CAffectPaiementDlg::ModifieDate(EDataListCtrl& liste) {
+void CAffectPaiementDlg::ModifieDate(ListeEcheances& liste) {
     // The lists are not read again: the due date keeps its place until the next action.
     const std::vector<int32_t> selection = Selection(liste);
     if (selection.size() != 1)
@@ -294,20 +317,41 @@ void CAffectPaiementDlg::OnUpdateIgnorer(CCmdUI* pCmdUI) {
     pCmdUI->Enable(m_fenetre.cote == 0);
 }
 
-void CAffectPaiementDlg::OnContextMenu(CWnd* pWnd, CPoint point) {
-    const auto dans = [&](EDataListCtrl& liste) {
-        QWidget* widget = liste.IsWindow() ? liste.GetWidget() : nullptr;
-        return pWnd == &liste ||
-               (widget != nullptr &&
-                widget->rect().contains(widget->mapFromGlobal(QPoint(point.x, point.y))));
-    };
+LRESULT CAffectPaiementDlg::OnMenuGrille(WPARAM wParam, LPARAM lParam) {
+    auto* grille = reinterpret_cast<CGridCtrl*>(wParam);
+    const auto* point = reinterpret_cast<const CPoint*>(lParam);
     UINT menu = 0;
-    if (dans(m_droite))
+    if (grille == &m_droite.grille)
         menu = kMenuAffectees;
-    else if (dans(m_gauche))
+    else if (grille == &m_gauche.grille)
         menu = m_fenetre.cote == 0 && IsInternalAccounting() ? kMenuOuvertesInterne : kMenuOuvertes;
     if (menu != 0)
-        ShowPaymentMenu(menu, *this, point);
+        ShowPaymentMenu(menu, *this, grille->CellAreaToScreen(point ? *point : CPoint{0, 0}));
+    return 0;
+}
+
+LRESULT CAffectPaiementDlg::OnDoubleClic(WPARAM, LPARAM lParam) {
+    const auto* grille = reinterpret_cast<const CGridCtrl*>(lParam);
+    if (grille == &m_gauche.grille)
+        PointeSelection();
+    else if (grille == &m_droite.grille)
+        DepointeSelection();
+    return 0;
+}
+
+void CAffectPaiementDlg::Proprietes(ListeEcheances& liste) {
+    if (liste.methode == nullptr)
+        return;
+    liste.methode->ShowProperties(&liste.colonnes, nullptr, nullptr, this);
+    Actualise();
+}
+
+void CAffectPaiementDlg::OnProprietes() {
+    Proprietes(m_gauche);
+}
+
+void CAffectPaiementDlg::OnProprietesAffectees() {
+    Proprietes(m_droite);
 }
 
 LRESULT CAffectPaiementDlg::OnModificationControle(WPARAM wParam, LPARAM) {
@@ -323,5 +367,8 @@ void CAffectPaiementDlg::OnDestroy() {
     if (m_fenetre.cote == 0)
         m_periode.Garde(m_cle);
     EGridSettings(m_caption.c_str()).SaveWindowPlacement(this, m_caption.c_str());
+    for (ListeEcheances* liste : {&m_gauche, &m_droite})
+        if (liste->grille.IsWindow())
+            liste->colonnes.SaveColumns(liste->grille);
     GDialog::OnDestroy();
 }

@@ -4,18 +4,24 @@
 // payment; "Pointer" assigns the selected open due dates, "Dépointer" takes the selected assigned
 // ones off; a double click on a due date, or dragging due dates to the other list, does the
 // same. Every action is written at once; "Fermer" keeps what was done. The lists' context menus
-// also change a due date's date and, for a customer, ignore open due dates.
+// also change a due date's date and, for a customer, ignore open due dates; each list keeps its
+// columns, which its "Propriétés" choose.
 #pragma once
 
 #include "core/Chaine.h"
+#include "lists/grid/GridCtrl.h"
+#include "lists/grid/GridData.h"
+#include "lists/grid/GridSettings.h"
 #include "payments/PeriodeSaisie.h"
 #include "platform/os/RegKey.h"
 #include "tables/payments/AffectationPaiement.h"
-#include "windows/controls/DataListCtrl.h"
 #include "windows/frames/GDialog.h"
 
+#include <memory>
 #include <set>
 #include <string>
+
+class CBrowseGridMethod;
 
 // The due dates a list of the dialog shows: those at a set of positions. They are known by their
 // document key (kind, prefix, number, line number and order), as the filter sees the record
@@ -27,6 +33,18 @@ public:
 
 private:
     std::set<std::string> m_cles;
+};
+
+// One list of the dialog: its grid over the due dates it shows, with its columns kept under its
+// name.
+struct ListeEcheances {
+    ListeEcheances();
+    ~ListeEcheances();
+    CEcheancesListees table;
+    CGridCtrl grille;
+    CGridData donnees;
+    CGridSettings colonnes;
+    std::unique_ptr<CBrowseGridMethod> methode;
 };
 
 class CAffectPaiementDlg : public GDialog {
@@ -55,6 +73,8 @@ public:
         kModifDateAffectee = 6297,
         kIgnorerSelection = 20535,
         kIgnorerPeriode = 20541,
+        kProprietes = 5584,
+        kProprietesAffectees = 6288,
     };
 
     // The payment at `posPaiement` (-1: none) of the window's third party.
@@ -63,8 +83,8 @@ public:
     BOOL OnInitDialog() override;
 
     AffectationPaiement& Affectation() { return m_affectation; }
-    EDataListCtrl& Ouvertes() { return m_gauche; }
-    EDataListCtrl& Affectees() { return m_droite; }
+    CGridCtrl& Ouvertes() { return m_gauche.grille; }
+    CGridCtrl& Affectees() { return m_droite.grille; }
 
 protected:
     void OnPointer();
@@ -84,7 +104,11 @@ protected:
     void OnIgnorerSelection();
     void OnIgnorerPeriode();
     void OnUpdateIgnorer(CCmdUI* pCmdUI);
-    void OnContextMenu(CWnd* pWnd, CPoint point);
+    // The columns of the open or of the assigned due dates.
+    void OnProprietes();
+    void OnProprietesAffectees();
+    LRESULT OnMenuGrille(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDoubleClic(WPARAM wParam, LPARAM lParam);
     LRESULT OnModificationControle(WPARAM wParam, LPARAM lParam);
     void OnDestroy();
     DECLARE_MESSAGE_MAP()
@@ -92,17 +116,17 @@ protected:
 private:
     // Lists both sides again and shows the totals.
     void Actualise();
-    std::vector<int32_t> Selection(EDataListCtrl& liste) const;
+    static std::vector<int32_t> Selection(ListeEcheances& liste);
     bool BoutonActif(UINT id) const;
     void AfficheTotaux();
-    void ModifieDate(EDataListCtrl& liste);
+    void ModifieDate(ListeEcheances& liste);
+    void Proprietes(ListeEcheances& liste);
 
     sFenetreReglements m_fenetre;
     AffectationPaiement m_affectation;
     // The caption names the dialog's settings: its placement and the customer dialog's period.
     Chaine m_caption;
     ERegKey m_cle;
-    CEcheancesListees m_ouvertes, m_affectees;
-    EDataListCtrl m_gauche, m_droite;
+    ListeEcheances m_gauche, m_droite;
     PeriodeSaisie m_periode;
 };

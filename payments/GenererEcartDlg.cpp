@@ -211,9 +211,9 @@ void CGenererEcartDlg::PageDuCote(uint8_t cote) {
     if (m_tiers != nullptr)
         feuille.RemovePage(feuille.GetPageIndex(m_tiers.get()));
     if (cote == 0)
-        m_tiers = std::make_unique<COptionClient>();
+        m_tiers = std::make_unique<COptionClientComplete>();
     else
-        m_tiers = std::make_unique<COptionFournisseur>();
+        m_tiers = std::make_unique<COptionFournisseurComplete>();
     m_tiers->DisableSave(true);
     feuille.AddPage(m_tiers.get());
     if (feuille.IsWindow()) {

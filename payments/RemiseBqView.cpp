@@ -14,6 +14,7 @@
 #include "payments/PaymentSeams.h"
 #include "payments/PaymentTexts.h"
 #include "payments/RemiseDialogs.h"
+#include "platform/engine/Status.h"
 #include "platform/ui/FileDialog.h"
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
@@ -515,9 +516,14 @@ void CRemiseBqView::OnDone(const EIxIndex& built) {
         m_remise.cleTri = built.KeyNumber();
 }
 
-void CRemiseBqView::OnError(const EIxIndex&, int) {
-    // The list keeps the dates' order.
+void CRemiseBqView::OnError(const EIxIndex&, int status) {
+    // The list keeps the dates' order; the user learns why unless he stopped the build himself.
     m_remise.cleTri = -1;
+    if (status == tx::engine::kStopped)
+        return;
+    Chaine texte;
+    texte.FormatRes(ids::kTriRemiseImpossible, status);
+    TaskMessageBox(this, texte, kTaskOk, nullptr, TaskIcon::Error, 0);
 }
 
 void CRemiseBqView::OnDestroy() {

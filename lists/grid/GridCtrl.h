@@ -38,7 +38,8 @@ struct sHighlightStyle {
     int32_t enabled = 0;
 };
 
-// Window messages of the grid to its parent.
+// Window messages of the grid to its parent. A right click sends WM_GRID_CONTEXTMENU with the
+// grid and a pointer to the point in its cell area; WM_GRID_OPEN carries the grid in lParam.
 enum : UINT {
     WM_GRID_ROWCHANGED = 0x0872,
     WM_GRID_CONTEXTMENU = 0x093F,

@@ -54,7 +54,7 @@ void CGridCtrl::OnRClicked(int, long, CPoint point) {
     CWnd* parent = GetParent();
     if (parent == nullptr)
         return;
-    parent->SendMessage(WM_GRID_CONTEXTMENU, 0, LPARAM(&point));
+    parent->SendMessage(WM_GRID_CONTEXTMENU, WPARAM(this), LPARAM(&point));
     if (!m_bPopupMenu || m_pMenu->GetMenuItemCount() <= 0)
         return;
     const CPoint at = CellAreaToScreen(point);

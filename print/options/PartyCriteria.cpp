@@ -16,6 +16,12 @@ sCriteresClient CriteresClient(const RecordRange& range) {
     CopyBound(criteres.codeMax, range.codeTo);
     CopyBound(criteres.raisonSocMin, range.labelFrom);
     CopyBound(criteres.raisonSocMax, range.labelTo);
+    CopyBound(criteres.codePostalMin, range.postcodes.from);
+    CopyBound(criteres.codePostalMax, range.postcodes.to);
+    CopyBound(criteres.representantMin, range.representatives.from);
+    CopyBound(criteres.representantMax, range.representatives.to);
+    CopyBound(criteres.familleMin, range.families.from);
+    CopyBound(criteres.familleMax, range.families.to);
     criteres.statut = int16_t(range.choice.value_or(0));
     return criteres;
 }
@@ -26,6 +32,10 @@ FiltreFourn FiltreFournisseur(const RecordRange& range) {
     CopyBound(filtre.CodeFin, range.codeTo);
     CopyBound(filtre.NomDebut, range.labelFrom);
     CopyBound(filtre.NomFin, range.labelTo);
+    CopyBound(filtre.CPDebut, range.postcodes.from);
+    CopyBound(filtre.CPFin, range.postcodes.to);
+    CopyBound(filtre.FamilleDebut, range.families.from);
+    CopyBound(filtre.FamilleFin, range.families.to);
     filtre.Etat = int16_t(range.choice.value_or(kTousEtats));
     return filtre;
 }

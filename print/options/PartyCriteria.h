@@ -15,9 +15,10 @@ template <size_t N> void CopyBound(char (&field)[N], const Chaine& text) {
     std::strncpy(field, text.c_str(), N - 1);
 }
 
-// Codes and company names; the classification chosen (none: every one).
+// Codes, company names, postcodes, representatives and families; the classification chosen
+// (none: every one).
 sCriteresClient CriteresClient(const RecordRange& range);
-// Codes and company names; the state chosen (none: every one).
+// Codes, names, postcodes and families; the state chosen (none: every one).
 FiltreFourn FiltreFournisseur(const RecordRange& range);
 
 } // namespace tx::print

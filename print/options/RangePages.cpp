@@ -4,8 +4,11 @@
 #include "dictionary/rec/Representant.h"
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "tables/payments/CModeRegl.h"
 #include "windows/bound/LookupSearch.h"
+#include "windows/controls/CompositeKeyEdits.h"
 
 IMPLEMENT_DYNAMIC(CRangeOptionPage, CPrintDefaultPage)
 IMPLEMENT_DYNCREATE(COptionAffaire, CRangeOptionPage)
@@ -40,6 +43,25 @@ void CRangeOptionPage::DoDataExchange(CDataExchange* pDX) {
             DDX_Control(pDX, int(m_controls[i]), *m_edits[i]);
     if (m_choiceControl != 0 && GetDlgItem(int(m_choiceControl)) != nullptr)
         DDX_Control(pDX, int(m_choiceControl), m_choice);
+    for (ExtraPair& pair : m_pairs)
+        for (const auto& [id, edit] :
+             {std::pair(pair.from, pair.fromEdit.get()), std::pair(pair.to, pair.toEdit.get())})
+            if (GetDlgItem(int(id)) != nullptr)
+                DDX_Control(pDX, int(id), *edit);
+}
+
+void CRangeOptionPage::AddBoundPair(UINT from, UINT to, LookupRef ref,
+                                    std::unique_ptr<GEditCombo> fromEdit,
+                                    std::unique_ptr<GEditCombo> toEdit,
+                                    tx::print::BoundPair tx::print::RecordRange::*field,
+                                    PairKind kind) {
+    m_pairs.push_back({from, to, ref, std::move(fromEdit), std::move(toEdit), {}, {}, field, kind});
+}
+
+void CRangeOptionPage::AddPostcodeBounds(UINT from, UINT to) {
+    AddBoundPair(from, to, LookupRef::CodePostal, std::make_unique<EEditCP>(),
+                 std::make_unique<EEditCP>(), &tx::print::RecordRange::postcodes,
+                 PairKind::kFreeText);
 }
 
 BOOL CRangeOptionPage::OnInitDialog() {
@@ -61,6 +83,18 @@ BOOL CRangeOptionPage::OnInitDialog() {
         for (const ChoiceList::Item& item : choices.Items())
             m_choice.SetItemData(m_choice.AddString(item.text.c_str()), DWORD_PTR(item.data));
         m_choice.SetCurSel(0);
+    }
+    // Postcodes are looked up among the towns of the dossier's country.
+    const CSociete* company = AppTables::Get().societe;
+    const int16_t country = company != nullptr ? company->Rec().PaysDefaut() : int16_t(0);
+    for (ExtraPair& pair : m_pairs) {
+        if (pair.fromEdit->IsWindow())
+            tx::print::InitRangeEdit(*pair.fromEdit, pair.fromBound, pair.ref, LookupEnd::kPlain,
+                                     country);
+        if (pair.toEdit->IsWindow())
+            tx::print::InitRangeEdit(
+                *pair.toEdit, pair.toBound, pair.ref,
+                pair.kind == PairKind::kToLast ? LookupEnd::kShowLast : LookupEnd::kPlain, country);
     }
     return TRUE;
 }
@@ -113,6 +147,21 @@ tx::print::RecordRange CRangeOptionPage::TakeRange() {
     for (Chaine* to : {&range.codeTo, &range.labelTo})
         if (!to->IsEmpty() && tx::print::HoldsLastRecord(*m_edits[to == &range.codeTo ? 1 : 3]))
             to->Empty();
+    for (ExtraPair& pair : m_pairs) {
+        const auto take = [&pair](GEditCombo& edit) {
+            if (pair.kind != PairKind::kFreeText)
+                return tx::print::TakeRangeBound(edit);
+            Chaine typed;
+            if (edit.IsWindow())
+                edit.GetWindowText(typed);
+            return typed.TrimLeft(" ").TrimRight(" ");
+        };
+        tx::print::BoundPair& bounds = range.*pair.field;
+        bounds.from = take(*pair.fromEdit);
+        bounds.to = take(*pair.toEdit);
+        if (pair.kind == PairKind::kToLast && tx::print::HoldsLastRecord(*pair.toEdit))
+            bounds.to.Empty();
+    }
     return range;
 }
 

@@ -16,14 +16,22 @@ class ChoiceList;
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace tx::print {
+
+// A pair of bounds of one more field; an empty text does not bound.
+struct BoundPair {
+    Chaine from, to;
+};
 
 // The bounds a range page hands its dialog; an empty text does not bound.
 struct RecordRange {
     Chaine codeFrom, codeTo, labelFrom, labelTo;
     // The one payment-method kind or representatives' state printed; none: every one.
     std::optional<int32_t> choice;
+    // The parties' pages whose template holds them: postcodes, representatives and families.
+    BoundPair postcodes = {}, representatives = {}, families = {};
 };
 
 // The bound a range edit holds when the user confirms. A text restored from the saved
@@ -59,6 +67,16 @@ protected:
     virtual void FillChoiceList(ChoiceList&) {}
     // The "to" code opens empty, as the "from" code does, rather than on the last record.
     void OpenCodeToEmpty() { m_codeToEmpty = true; }
+    // How a further pair of edits opens and reads: both empty, the "to" edit on the table's
+    // last record, or both empty and taken as typed (postcodes need no town of their own).
+    enum class PairKind { kPlain, kToLast, kFreeText };
+    // One more pair of lookup edits of `ref` in controls `from` and `to`, taken into `field`
+    // where the template holds them.
+    void AddBoundPair(UINT from, UINT to, LookupRef ref, std::unique_ptr<GEditCombo> fromEdit,
+                      std::unique_ptr<GEditCombo> toEdit,
+                      tx::print::BoundPair tx::print::RecordRange::*field, PairKind kind);
+    // Postcodes of the dossier's country, bounded as typed.
+    void AddPostcodeBounds(UINT from, UINT to);
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
 
@@ -73,6 +91,15 @@ private:
     bool m_choiceOffersAll = true;
     bool m_codeToEmpty = false;
     CComboBox m_choice;
+    struct ExtraPair {
+        UINT from, to;
+        LookupRef ref;
+        std::unique_ptr<GEditCombo> fromEdit, toEdit;
+        tx::print::RangeBound fromBound, toBound;
+        tx::print::BoundPair tx::print::RecordRange::*field;
+        PairKind kind;
+    };
+    std::vector<ExtraPair> m_pairs;
 };
 
 // A page whose edits are of the table's own lookup classes.

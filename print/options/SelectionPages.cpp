@@ -1,6 +1,8 @@
 #include "print/options/SelectionPages.h"
 
+#include "core/ResourceText.h"
 #include "print/framework/PrintDlg.h"
+#include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/parties/CStatut.h"
 
@@ -41,4 +43,33 @@ void COptionClient::OnClassification() {
     auto* first = dynamic_cast<CPrintDefaultPage*>(dialog->GetPage(0));
     if (first != nullptr && first->GetSortVariableCombo() != nullptr)
         first->GetSortVariableCombo()->SetEtat(int16_t(combo->GetItemData(combo->GetCurSel())));
+}
+
+COptionFournisseur::COptionFournisseur(UINT templateId)
+    : TRangeOptionPage(templateId, LookupRef::Fournisseur, LookupRef::LibFournisseur,
+                       {25085, 25087, 25070, 25073}) {
+    SetChoice(IDC_STATE, kAllStates);
+}
+
+void COptionFournisseur::FillChoiceList(ChoiceList& states) {
+    states.AddItem(tx::core::ResourceText(tx::res::ids::kEtatActif), 0);
+    states.AddItem(tx::core::ResourceText(tx::res::ids::kEtatInactif), 1);
+}
+
+COptionClientComplete::COptionClientComplete() : COptionClient(kTemplate) {
+    using R = tx::print::RecordRange;
+    AddPostcodeBounds(IDC_POSTCODE_FROM, IDC_POSTCODE_TO);
+    AddBoundPair(IDC_REPR_FROM, IDC_REPR_TO, LookupRef::Representant,
+                 std::make_unique<EEditCodeRepr>(), std::make_unique<EEditCodeRepr>(),
+                 &R::representatives, PairKind::kPlain);
+    AddBoundPair(IDC_FAMILY_FROM, IDC_FAMILY_TO, LookupRef::FamilleClient,
+                 std::make_unique<EEditFamCliCode>(), std::make_unique<EEditFamCliCode>(),
+                 &R::families, PairKind::kToLast);
+}
+
+COptionFournisseurComplete::COptionFournisseurComplete() : COptionFournisseur(kTemplate) {
+    AddPostcodeBounds(IDC_POSTCODE_FROM, IDC_POSTCODE_TO);
+    AddBoundPair(IDC_FAMILY_FROM, IDC_FAMILY_TO, LookupRef::FamilleFourn,
+                 std::make_unique<EEditFamFrnCode>(), std::make_unique<EEditFamFrnCode>(),
+                 &tx::print::RecordRange::families, PairKind::kToLast);
 }

@@ -20,6 +20,14 @@ class COptionClient : public TRangeOptionPage<GEditCombo, EEditRsCli> {
 public:
     static constexpr UINT kTemplate = 4248;
     enum : UINT { IDC_CLASSIFICATION_LABEL = 26461, IDC_CLASSIFICATION = 26236 };
+    enum : UINT {
+        IDC_POSTCODE_FROM = 25077,
+        IDC_POSTCODE_TO = 25081,
+        IDC_REPR_FROM = 25248,
+        IDC_REPR_TO = 25249,
+        IDC_FAMILY_FROM = 25535,
+        IDC_FAMILY_TO = 25536,
+    };
     COptionClient() : COptionClient(kTemplate) {}
 
 protected:
@@ -42,10 +50,36 @@ public:
                            {27481, 27482, 27498, 27569}) {}
 };
 
+// The suppliers, bounded by code and name; on a template that holds its combo, also by state
+// (active, inactive or every one).
 class COptionFournisseur : public TRangeOptionPage<EEditCodeFrn, GEditCombo> {
 public:
     static constexpr UINT kTemplate = 4202;
-    COptionFournisseur()
-        : TRangeOptionPage(kTemplate, LookupRef::Fournisseur, LookupRef::LibFournisseur,
-                           {25085, 25087, 25070, 25073}) {}
+    static constexpr int32_t kAllStates = 2;
+    enum : UINT {
+        IDC_POSTCODE_FROM = 25077,
+        IDC_POSTCODE_TO = 25081,
+        IDC_FAMILY_FROM = 25535,
+        IDC_FAMILY_TO = 25536,
+        IDC_STATE = 26236,
+    };
+    COptionFournisseur() : COptionFournisseur(kTemplate) {}
+
+protected:
+    explicit COptionFournisseur(UINT templateId);
+    void FillChoiceList(ChoiceList& states) override;
+};
+
+// The write-off of payment differences bounds the accounts by every field their tables'
+// filters know: also postcodes, representatives (customers) and families.
+class COptionClientComplete : public COptionClient {
+public:
+    static constexpr UINT kTemplate = 9159;
+    COptionClientComplete();
+};
+
+class COptionFournisseurComplete : public COptionFournisseur {
+public:
+    static constexpr UINT kTemplate = 9161;
+    COptionFournisseurComplete();
 };

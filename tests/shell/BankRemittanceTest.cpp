@@ -112,6 +112,7 @@ protected:
         c.SetMandatSequence(k, sequence);
         ASSERT_GE(clients.Update(), 0);
     }
+    void PaiementsDesPieces();
     // A customer receipt of `montant` by method `mode`, dated `decalage` days from today.
     int32_t Paiement(const char* code, const char* mode, double montant, int decalage = 0,
                      uint8_t cote = 0) {
@@ -693,7 +694,8 @@ bool Cochee(CRemiseBqView& view, UINT boite) {
     return Boite(view, boite)->isChecked();
 }
 
-TEST_F(BankRemittanceTest, TheListSortsByDocumentNumberAndTheChoiceIsKept) {
+// Today's payments of documents FA30, FA10 (cheques) and FA20 (a bill), entered in that order.
+void BankRemittanceTest::PaiementsDesPieces() {
     for (const int32_t numero : {30, 10, 20}) {
         CPaiement paiements;
         const int32_t pos = Paiement("C0001", numero == 20 ? "LCR" : "CHQ", numero);
@@ -702,6 +704,10 @@ TEST_F(BankRemittanceTest, TheListSortsByDocumentNumberAndTheChoiceIsKept) {
         paiements.Rec().SetNumero(numero);
         ASSERT_GE(paiements.Update(pos), 0);
     }
+}
+
+TEST_F(BankRemittanceTest, TheListSortsByDocumentNumberAndTheChoiceIsKept) {
+    PaiementsDesPieces();
     // A payment of another document and a later day, outside the period.
     Paiement("C0001", "CHQ", 5, 1);
     CRemiseBqView* view = OpenRemittance();
@@ -740,6 +746,22 @@ TEST_F(BankRemittanceTest, TheListSortsByDocumentNumberAndTheChoiceIsKept) {
     EXPECT_EQ(Numeros(*view), (std::vector<int32_t>{10, 20, 30}));
     CliqueTri(*view, CRemiseBqView::kTriDatesPieces, false);
     EXPECT_EQ(view->Tri(), TriRemise::Dates);
+    EXPECT_EQ(Numeros(*view), (std::vector<int32_t>{30, 10, 20}));
+}
+
+// A sort whose index cannot be prepared (here, while another operation holds a transaction
+// open) says so and leaves the list in the dates' order.
+TEST_F(BankRemittanceTest, ASortThatCannotBePreparedSaysSoAndKeepsTheDates) {
+    PaiementsDesPieces();
+    CRemiseBqView* view = OpenRemittance();
+    ASSERT_NE(view, nullptr);
+    CPaiement enCours;
+    ASSERT_TRUE(enCours.StartTransaction());
+    ModalScript script;
+    script.ExpectMessageBox(IDOK, "la liste reste tri");
+    CliqueTri(*view, CRemiseBqView::kTriPieces, true);
+    EXPECT_EQ(script.Verify(), "");
+    ASSERT_TRUE(enCours.AbortTransaction());
     EXPECT_EQ(Numeros(*view), (std::vector<int32_t>{30, 10, 20}));
 }
 

@@ -5,6 +5,7 @@
 // has closed. A line of the amount of one open due date offers to point it at once.
 #include "documents/CPiece.h"
 #include "lists/grid/EGridPropSheet.h"
+#include "lists/grid/GridProperty.h"
 #include "payments/AffectPaiementDlg.h"
 #include "payments/AffectReglDlg.h"
 #include "payments/GenererEcartDlg.h"
@@ -24,7 +25,9 @@
 #include "tables/company/CConnexions.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/CClient.h"
+#include "tables/parties/CFamillesTiers.h"
 #include "tables/parties/CFourn.h"
+#include "tables/parties/CRepresentant.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/payments/CEchLink.h"
 #include "tables/payments/CGEcheance.h"
@@ -40,9 +43,9 @@
 #include <QDropEvent>
 #include <QListWidget>
 #include <QMimeData>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
-#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -143,10 +146,7 @@ protected:
     static std::function<int(CWnd&)> Assigns(std::vector<int32_t> echeances) {
         return [echeances](CWnd& window) {
             auto& dialog = dynamic_cast<CAffectPaiementDlg&>(window);
-            PUniqueT<int> selection;
-            for (int32_t pos : echeances)
-                selection.Add(pos);
-            dialog.Ouvertes().SetSelected(selection);
+            Selectionne(dialog.Ouvertes(), echeances);
             dialog.SendMessage(WM_COMMAND, CAffectPaiementDlg::kPointer);
             // The payment of 1,000.00 is pointed whole.
             EXPECT_EQ(Text(dialog, CAffectPaiementDlg::kTotalPointe),
@@ -170,10 +170,24 @@ protected:
         ASSERT_GE(e.Update(echeance), 0);
     }
 
-    static void Select(EDataListCtrl& liste, int32_t pos) {
-        PUniqueT<int> selection;
-        selection.Add(pos);
-        liste.SetSelected(selection);
+    // The due dates at `positions` selected in a list of the assignment.
+    static void Selectionne(CGridCtrl& liste, const std::vector<int32_t>& positions) {
+        QTableView* vue = liste.GetView();
+        vue->clearSelection();
+        const CGridData& donnees = *liste.GetGridData();
+        for (long ligne = 0; ligne < donnees.GetRowsLoaded(); ++ligne)
+            if (std::find(positions.begin(), positions.end(), donnees.GetPosition(ligne)) !=
+                positions.end())
+                vue->selectionModel()->select(vue->model()->index(int(ligne), 0),
+                                              QItemSelectionModel::Select |
+                                                  QItemSelectionModel::Rows);
+    }
+    static void Select(CGridCtrl& liste, int32_t pos) { Selectionne(liste, {pos}); }
+    static long Lignes(CGridCtrl& liste) { return liste.GetGridData()->GetRowsLoaded(); }
+    // The list's menu, as a right click in it asks for it.
+    static void MenuDe(CAffectPaiementDlg& dialog, CGridCtrl& liste) {
+        CPoint point(5, 5);
+        dialog.SendMessage(WM_GRID_CONTEXTMENU, WPARAM(&liste), LPARAM(&point));
     }
     // The grid's line of the payment at `pos` focused and selected.
     static void Select(EGrid& grille, int32_t pos) {
@@ -391,6 +405,69 @@ TEST_F(PaymentWindowsTest, TheSuppliersWriteOffKeepsToItsRangeAndToADossierOfIts
         EXPECT_EQ(Exact(p.Montant()), Eur("-0.30"));
     }
     EXPECT_EQ(ecarts, 1);
+}
+
+// The customers' write-off keeps to the postcodes, representatives and families of its range
+// page, each bound leaving out the one customer outside it.
+TEST_F(PaymentWindowsTest, TheCustomersWriteOffKeepsToThePostcodesRepresentativesAndFamilies) {
+    for (const char* code : {"FA", "FB"}) {
+        CFamCli familles;
+        familles.InitBuffer();
+        familles.Rec().SetCodeFam(code);
+        ASSERT_GE(familles.Insert(), 0);
+    }
+    for (const char* code : {"R1", "R2"}) {
+        CRepresentant representants;
+        representants.InitBuffer();
+        representants.Rec().SetCodeRepresentant(code);
+        ASSERT_GE(representants.Insert(), 0);
+    }
+    struct Compte {
+        const char *code, *postal, *representant, *famille;
+    };
+    const Compte comptes[] = {{"C0001", "75001", "R1", "FA"},
+                              {"C0002", "69001", "R1", "FA"},
+                              {"C0003", "75002", "R1", "FB"},
+                              {"C0004", "75003", "R2", "FA"}};
+    for (const Compte& c : comptes) {
+        Echeance(0, c.code, "0.40");
+        CClient clients;
+        const auto cle = tx::parties::CodeKey(c.code);
+        ASSERT_GE(clients.GetEqual(0, cle.data(), 11), 0);
+        clients.Rec().SetCodePostalFact(c.postal);
+        clients.Rec().SetCodeRepresentant(c.representant);
+        clients.Rec().SetCodeFamille(c.famille);
+        ASSERT_GE(clients.Update(), 0);
+        ASSERT_EQ(EncoursClient(c.code), Eur("0.40")) << c.code;
+    }
+    ParSolde(true);
+    BornesEcart(-1, 1);
+    ModalScript script;
+    script
+        .ExpectDialog(4081,
+                      [](CWnd& window) {
+                          auto& dialog = dynamic_cast<CGenererEcartDlg&>(window);
+                          CRangeOptionPage& page = dialog.PageTiers();
+                          dialog.GetSheet().SetActivePage(&page);
+                          if (!page.IsWindow())
+                              return IDCANCEL;
+                          for (auto [id, texte] :
+                               {std::pair{COptionClient::IDC_POSTCODE_FROM, "75000"},
+                                {COptionClient::IDC_POSTCODE_TO, "75999"},
+                                {COptionClient::IDC_REPR_FROM, "R1"},
+                                {COptionClient::IDC_REPR_TO, "R1"},
+                                {COptionClient::IDC_FAMILY_FROM, "FA"},
+                                {COptionClient::IDC_FAMILY_TO, "FA"}})
+                              page.SetDlgItemText(int(id), texte);
+                          return IDOK;
+                      })
+        .ExpectMessageBox(IDYES, "Confirmez")
+        .ExpectMessageBox(IDOK, "1 compte");
+    Run(6326);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(EncoursClient("C0001"), ECurrency());
+    for (const char* dehors : {"C0002", "C0003", "C0004"})
+        EXPECT_EQ(EncoursClient(dehors), Eur("0.40")) << dehors;
 }
 
 // The application's request to reopen payment entry opens it beside the list as the command
@@ -712,13 +789,13 @@ TEST_F(PaymentWindowsTest, TheAssignmentListsChangeADueDateAndIgnoreTheSelectedO
         .ExpectDialog(CAffectPaiementDlg::kClient,
                       [&](CWnd& window) {
                           auto& dialog = dynamic_cast<CAffectPaiementDlg&>(window);
-                          EXPECT_EQ(dialog.Ouvertes().GetItemCount(), 2);
+                          EXPECT_EQ(Lignes(dialog.Ouvertes()), 2);
                           Select(dialog.Ouvertes(), e400);
-                          dialog.SendMessage(WM_CONTEXTMENU, WPARAM(&dialog.Ouvertes()), 0);
+                          MenuDe(dialog, dialog.Ouvertes());
                           Select(dialog.Ouvertes(), e600);
-                          dialog.SendMessage(WM_CONTEXTMENU, WPARAM(&dialog.Ouvertes()), 0);
+                          MenuDe(dialog, dialog.Ouvertes());
                           // e400 is now due after the period, e600 ignored.
-                          EXPECT_EQ(dialog.Ouvertes().GetItemCount(), 0);
+                          EXPECT_EQ(Lignes(dialog.Ouvertes()), 0);
                           return IDCANCEL;
                       })
         .ExpectMenu(CAffectPaiementDlg::kModifDate)
@@ -1077,28 +1154,33 @@ TEST_F(PaymentWindowsTest, ADoubleClickOrADropAssignsADueDateAndTakesItOff) {
     ModalScript script;
     script.ExpectDialog(CAffectPaiementDlg::kClient, [e400](CWnd& window) {
         auto& dialog = dynamic_cast<CAffectPaiementDlg&>(window);
-        const auto doubleClic = [e400](EDataListCtrl& liste) {
-            auto* arbre = qobject_cast<QTreeWidget*>(liste.GetWidget());
-            const int ligne = liste.FindPosition(e400);
-            ASSERT_GE(ligne, 0);
+        const auto doubleClic = [e400](CGridCtrl& liste) {
             Select(liste, e400);
-            emit arbre->itemDoubleClicked(arbre->topLevelItem(ligne), 0);
+            liste.OnDClicked(0, 0);
+            QApplication::processEvents();
         };
         doubleClic(dialog.Ouvertes());
         EXPECT_EQ(Regle(e400), Eur("300"));
         doubleClic(dialog.Affectees());
         EXPECT_EQ(Regle(e400), ECurrency());
         // Dragged onto the assigned due dates, then back.
-        const auto depose = [e400](EDataListCtrl& depuis, EDataListCtrl& sur) {
+        // The rows as the list gives them to a drag.
+        const auto depose = [e400](CGridCtrl& depuis, CGridCtrl& sur) {
             Select(depuis, e400);
-            auto* cible = qobject_cast<QTreeWidget*>(sur.GetWidget())->viewport();
-            QMimeData lignes;
-            lignes.setData("application/x-qabstractitemmodeldatalist", QByteArray());
-            QDragEnterEvent entree(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &lignes,
+            QTableView* source = depuis.GetView();
+            ASSERT_TRUE(source->model()->flags(source->currentIndex().isValid()
+                                                   ? source->currentIndex()
+                                                   : source->model()->index(0, 0)) &
+                        Qt::ItemIsDragEnabled);
+            std::unique_ptr<QMimeData> lignes(
+                source->model()->mimeData(source->selectionModel()->selectedIndexes()));
+            ASSERT_NE(lignes, nullptr);
+            QWidget* cible = sur.GetView()->viewport();
+            QDragEnterEvent entree(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, lignes.get(),
                                    Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(cible, &entree);
             EXPECT_TRUE(entree.isAccepted());
-            QDropEvent depot(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &lignes,
+            QDropEvent depot(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, lignes.get(),
                              Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(cible, &depot);
         };
@@ -1114,6 +1196,60 @@ TEST_F(PaymentWindowsTest, ADoubleClickOrADropAssignsADueDateAndTakesItOff) {
     EXPECT_EQ(script.Verify(), "");
     EXPECT_EQ(m_app->helpTopics, std::vector<DWORD_PTR>{0x20000 + CAffectPaiementDlg::kClient})
         << "\"Aide\" opens the help on the dialog's topic";
+}
+
+// Each list of the assignment keeps its own columns: "Propriétés" of its menu opens the display
+// properties on them, and the columns a list had are read back at the next opening.
+TEST_F(PaymentWindowsTest, EachAssignmentListKeepsItsOwnColumns) {
+    Echeance(0, "C0001", "400.00");
+    CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
+    ASSERT_NE(view, nullptr);
+    EnterLine(*view, "CHQT", "300");
+    Select(view->GetGrille(), view->GetGrille().GetRowPosition(0));
+    constexpr uint32_t kMontant = 50613;
+    const auto colonnes = [](CGridCtrl& liste) {
+        std::vector<uint32_t> ids;
+        const CGridData& donnees = *liste.GetGridData();
+        for (int col = 0; col < donnees.GetNumCols(); ++col)
+            ids.push_back(donnees.GetColumn(col)->GetId());
+        return ids;
+    };
+    std::vector<uint32_t> parDefaut;
+    ModalScript script;
+    script
+        .ExpectDialog(CAffectPaiementDlg::kClient,
+                      [&](CWnd& window) {
+                          auto& dialog = dynamic_cast<CAffectPaiementDlg&>(window);
+                          parDefaut = colonnes(dialog.Ouvertes());
+                          EXPECT_EQ(colonnes(dialog.Affectees()), parDefaut);
+                          MenuDe(dialog, dialog.Affectees());
+                          // The assigned due dates shown by their amount alone.
+                          CGridData& donnees = *dialog.Affectees().GetGridData();
+                          donnees.RemoveAllColumns();
+                          donnees.AddVariableColumn(kMontant);
+                          dialog.Affectees().ApplyColumnWidths();
+                          MenuDe(dialog, dialog.Ouvertes());
+                          return IDCANCEL;
+                      })
+        .ExpectMenu(CAffectPaiementDlg::kProprietesAffectees)
+        .ExpectDialog(UINT(tx::res::ids::kGridProperties),
+                      [](CWnd& window) {
+                          EXPECT_NE(static_cast<CGridProperty&>(window).GetFieldsPage(), nullptr)
+                              << "the list's columns";
+                          return IDCANCEL;
+                      })
+        .ExpectMenu(CAffectPaiementDlg::kProprietes)
+        .ExpectDialog(UINT(tx::res::ids::kGridProperties), IDCANCEL)
+        .ExpectDialog(CAffectPaiementDlg::kClient, [&](CWnd& window) {
+            auto& dialog = dynamic_cast<CAffectPaiementDlg&>(window);
+            EXPECT_EQ(colonnes(dialog.Ouvertes()), parDefaut);
+            EXPECT_EQ(colonnes(dialog.Affectees()), std::vector<uint32_t>{kMontant});
+            return IDCANCEL;
+        });
+    view->SendMessage(WM_COMMAND, CReglementsView::kEcheances);
+    view->SendMessage(WM_COMMAND, CReglementsView::kEcheances);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(parDefaut.size(), 7u);
 }
 
 // A line of the amount of several open due dates: the choice among those whose invoice exists,

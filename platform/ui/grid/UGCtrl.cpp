@@ -295,6 +295,15 @@ QTableView* CUGCtrl::GetView() const {
     return View();
 }
 
+void CUGCtrl::EnableRowDrag() {
+    if (View() == nullptr || m_model == nullptr)
+        return;
+    m_model->SetRowDrag(true);
+    View()->setDragEnabled(true);
+    View()->setDragDropMode(QAbstractItemView::DragDrop);
+    View()->setDefaultDropAction(Qt::CopyAction);
+}
+
 void CUGCtrl::SetDataSource(CUGDataSource* source) {
     m_source = source;
     if (m_model)

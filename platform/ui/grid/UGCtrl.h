@@ -107,6 +107,9 @@ public:
     const Background& GetBackground() const { return m_background; }
 
     QTableView* GetView() const;
+    // The selected rows may be dragged out of the view (a copy), as the item views drag them;
+    // where they are dropped is the receiver's business. Once the widget exists.
+    void EnableRowDrag();
 
     // --- notifications ---
     virtual void OnSetup() {}

@@ -90,6 +90,11 @@ QVariant UGModel::data(const QModelIndex& index, int role) const {
     return RoleOf(Cell(index.column(), SourceRow(index.row())), role);
 }
 
+Qt::ItemFlags UGModel::flags(const QModelIndex& index) const {
+    const Qt::ItemFlags base = QAbstractTableModel::flags(index);
+    return m_rowDrag && index.isValid() ? base | Qt::ItemIsDragEnabled : base;
+}
+
 QVariant UGModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (m_source == nullptr)
         return {};

@@ -25,6 +25,9 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // Rows may be dragged out of the view once SetRowDrag is on.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    void SetRowDrag(bool on) { m_rowDrag = on; }
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
 
@@ -48,6 +51,7 @@ private:
     const CUGCell& Cell(int col, long row) const;
 
     CUGDataSource* m_source = nullptr;
+    bool m_rowDrag = false;
     long m_rows = 0;
     std::vector<long> m_order; // source row of each place; empty: unsorted
     mutable long m_cachedRow = -2;
