@@ -11,6 +11,7 @@
 #include "dictionary/rec/FactPeriode.h"
 #include "dictionary/rec/Piece.h"
 #include "dictionary/rec/PieceTxt.h"
+#include "dictionary/rec/Societe.h"
 #include "env/Time.h"
 #include "env/TimeStamp.h"
 #include "platform/dictionary/FieldSet.h"
@@ -496,6 +497,10 @@ void RecordConversions::ConvertCompany(unsigned char* record, const EFieldSet& o
             CopyPadded(record, 3586 + 32 * k, 16,
                        tx::core::ResourceText(tx::res::ids::kCompteEcoMobilierAchat).c_str());
         }
+    // The party's name went into every transferred document's label before it had a switch:
+    // an older dossier's transfers keep their labels.
+    if (Below(8003))
+        record[tx::rec::Societe::kLibellePieceNomOffset] = 1;
 }
 
 void RecordConversions::ConvertDueDate(unsigned char* record) {

@@ -9,6 +9,7 @@
 #include "core/AppServices.h"
 #include "core/Loc.h"
 #include "core/ResourceText.h"
+#include "core/UsageLog.h"
 #include "dossier/AppContext.h"
 #include "dossier/EEventLog.h"
 #include "platform/os/EnvironmentOptions.h"
@@ -453,20 +454,20 @@ bool CTransfertComptaDlg::EcrireErreurs(const std::filesystem::path& path,
 
 void CTransfertComptaDlg::JournaliserUsage(const ParamTransfert& param,
                                            tx::accounting::TransfertRun& run) const {
-    const tx::accounting::TransfertServices& services = tx::accounting::GetTransfertServices();
-    if (!services.journalUsage)
+    tx::core::UsageLog* log = tx::core::GetUsageLog();
+    if (log == nullptr)
         return;
     // The language's words for true and false.
     const auto mot = [](bool value) {
         return std::string(ELoc::Instance().StandardWord(value ? 7 : 8).c_str());
     };
     // The entries go into a file: the run's action is the file's.
-    services.journalUsage(kEvenementTransfert,
-                          {{"TransfertType", std::to_string(param.typeTransfert)},
-                           {"Success", mot(!run.Echec())},
-                           {"Entries", std::to_string(run.Ecritures().GetNbDatas(true))},
-                           {"DossierComptaQVX", mot(AppContext::Get().LienCompta != 0)},
-                           {"Action", "Corvalis"}});
+    log->Log(kEvenementTransfert,
+             {{"TransfertType", std::to_string(param.typeTransfert)},
+              {"Success", mot(!run.Echec())},
+              {"Entries", std::to_string(run.Ecritures().GetNbDatas(true))},
+              {"DossierComptaQVX", mot(AppContext::Get().LienCompta != 0)},
+              {"Action", "Corvalis"}});
 }
 
 void CTransfertComptaDlg::JournaliserEvenement(const ParamTransfert& param) const {

@@ -11,7 +11,6 @@
 #include <functional>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -36,8 +35,6 @@ struct TransfertServices {
     // Prints the declaration in the buffer of `entete` with the lines filed under its flow and
     // `numero`.
     std::function<void(CEDEB& entete, int32_t numero)> imprimerDeclaration;
-    // Records event `event` of the usage log with its named values (nothing without a log).
-    std::function<void(int event, const std::map<std::string, std::string>& values)> journalUsage;
 };
 
 void SetTransfertServices(TransfertServices services);

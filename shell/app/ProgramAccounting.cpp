@@ -110,10 +110,6 @@ void InstallProgramAccounting(CTarlenApp& app) {
     services.imprimerDeclaration = [](CEDEB& entete, int32_t numero) {
         tx::print::PrintDEB(entete, numero);
     };
-    services.journalUsage = [](int event, const std::map<std::string, std::string>& values) {
-        if (tx::shell::UsageLog* log = CTarlenApp::GetUsageLog())
-            log->Log(event, values);
-    };
     tx::accounting::SetTransfertServices(std::move(services));
     // Opening a recorded transfer sends it again as it was.
     constexpr uint32_t kHistorique = tx::rec::HistoTransfertsCompta::kTable;

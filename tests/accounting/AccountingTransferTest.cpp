@@ -12,7 +12,6 @@
 #include "platform/os/ShellOpen.h"
 #include "platform/ui/FolderDialog.h"
 #include "platform/ui/WndBridge.h"
-#include "shell/app/ServiceTimers.h"
 #include "tables/accounting/CCopiesTransfert.h"
 #include "tables/accounting/CHistoTransfertsCompta.h"
 #include "tables/company/CSociete.h"
@@ -21,6 +20,7 @@
 #include "tables/parties/CClient.h"
 #include "tables/payments/CBanque.h"
 #include "tables/payments/CModeRegl.h"
+#include "tests/support/RecordingUsageLog.h"
 
 #include <algorithm>
 #include <random>
@@ -101,19 +101,7 @@ TEST_F(AccountingTransferTest, TheMenuCommandTransfersThePeriodsInvoicesBalanced
 // Each run goes into the usage log with its type, its success, its entries, whether an
 // accounting dossier is linked and its action.
 TEST_F(AccountingTransferTest, ARunIsRecordedInTheUsageLog) {
-    struct RecordingUsageLog : tx::shell::UsageLog {
-        void Start(const Chaine&) override {}
-        void Stop() override {}
-        void ForceDisableLogging() override {}
-        void Log(int event, const std::map<std::string, std::string>& values) override {
-            events.emplace_back(event, values);
-        }
-        std::vector<std::pair<int, std::map<std::string, std::string>>> events;
-    } log;
-    CTarlenApp::SetUsageLog(&log);
-    struct Unset {
-        ~Unset() { CTarlenApp::SetUsageLog(nullptr); }
-    } unset;
+    RecordingUsageLog log;
     Invoice(1, {{"VIS12", "Vis", 2, 10, 1}});
 
     RunTransfer({CTransfertComptaDlg::kVentes});
@@ -125,18 +113,12 @@ TEST_F(AccountingTransferTest, ARunIsRecordedInTheUsageLog) {
 
     const std::string yes = ELoc::Instance().StandardWord(7).c_str();
     const std::string no = ELoc::Instance().StandardWord(8).c_str();
-    using Values = std::map<std::string, std::string>;
     EXPECT_EQ(log.events,
-              (std::vector<std::pair<int, Values>>{{2500, Values{{"Action", "Corvalis"},
-                                                                 {"DossierComptaQVX", no},
-                                                                 {"Entries", "3"},
-                                                                 {"Success", yes},
-                                                                 {"TransfertType", "0"}}},
-                                                   {2500, Values{{"Action", "Corvalis"},
-                                                                 {"DossierComptaQVX", no},
-                                                                 {"Entries", "0"},
-                                                                 {"Success", no},
-                                                                 {"TransfertType", "0"}}}}));
+              (std::vector<std::string>{
+                  "2500 Action=Corvalis DossierComptaQVX=" + no +
+                      " Entries=3 Success=" + yes + " TransfertType=0",
+                  "2500 Action=Corvalis DossierComptaQVX=" + no + " Entries=0 Success=" + no +
+                      " TransfertType=0"}));
 }
 
 // A down payment from which a down-payment invoice was made also posts that invoice: the

@@ -472,6 +472,32 @@ TEST_F(DossierUpgradeTest, TheDocumentsOfTheLastDictionaryKeepTheirLinkAndGainTh
     ExpectNewerFieldsAfterUpgradeFrom(8001, std::string(kLeftBytes) + "||0||Madame");
 }
 
+// The party's name went into every transferred document's label before the company had a
+// switch for it: an older dossier opens with the switch on, so its transfers keep their labels.
+TEST_F(DossierUpgradeTest, AnEarlierDossierKeepsThePartysNameInItsTransferLabels) {
+    const auto companyNameSwitch = [] {
+        GDataTable company{int(tx::rec::Societe::kTable)};
+        const int32_t pos = company.GetFirst();
+        return pos >= 0 ? int(tx::rec::Societe(company.GetBuffer()).LibellePieceNom()) : -1;
+    };
+    Start({m_dossier});
+    ASSERT_TRUE(m_app->IsDossierOpen());
+    {
+        GDataTable company{int(tx::rec::Societe::kTable)};
+        const int32_t pos = company.GetFirst();
+        ASSERT_GE(company.RePos(pos, true), 0);
+        tx::rec::Societe(company.GetBuffer()).SetLibellePieceNom(0);
+        ASSERT_GE(company.Update(pos), 0);
+    }
+    ASSERT_EQ(companyNameSwitch(), 0);
+    Stop();
+
+    MakeOlder(8002);
+    Start({m_dossier});
+    ASSERT_TRUE(m_app->IsDossierOpen());
+    EXPECT_EQ(companyNameSwitch(), 1);
+}
+
 TEST_F(DossierUpgradeTest, AnUpgradeThatFailsHalfWayLeavesTheOlderDossierWhole) {
     // The countries' stored records are not as long as the layout the dictionary gives them:
     // the items are rewritten first, then the countries fail.
