@@ -94,6 +94,15 @@ protected:
         });
         script.ExpectDialog(CPiecesGenereesDlg::kTemplate, IDCANCEL);
     }
+    // The partial dialog: one unit of the order's first line delivered, then OK.
+    static void ExpectOneOfFirstLine(tx::ui::ModalScript& script) {
+        script.ExpectDialog(CLivraisonPartielleDlg::kTemplate, [](CWnd& dialog) {
+            auto& grid = dynamic_cast<CLivraisonPartielleDlg&>(dialog).Grid();
+            grid.SetFocusLine(0);
+            grid.SetCellText(CLivraisonPartielleDlg::kColALivrer, "1");
+            return IDOK;
+        });
+    }
     static double Stock(const char* code) {
         CArticle items;
         char key[tx::rec::Article::kCodeWidth] = {};
@@ -426,12 +435,7 @@ TEST_F(DeliveriesTest, TheOrdersOfOneCustomerAreGroupedIntoOneDocumentWithASubto
         Click(global, CLivraisonGlobaleDlg::kTransfertFacture);
         return IDCANCEL;
     });
-    script.ExpectDialog(CLivraisonPartielleDlg::kTemplate, [](CWnd& dialog) {
-        auto& grid = dynamic_cast<CLivraisonPartielleDlg&>(dialog).Grid();
-        grid.SetFocusLine(0);
-        grid.SetCellText(CLivraisonPartielleDlg::kColALivrer, "1");
-        return IDOK;
-    });
+    ExpectOneOfFirstLine(script);
     script.ExpectDialog(CTransfertCommandeDlg::kTemplateVente, [](CWnd& dialog) {
         dialog.GetDlgItem(CTransfertCommandeDlg::kDate)->SetWindowText("10/03/2026");
         CWnd* subtotal = dialog.GetDlgItem(CTransfertCommandeDlg::kSousTotalCommande);
@@ -521,12 +525,7 @@ TEST_F(DeliveriesTest, ClosingTheWindowClearsWhatItLeftOnTheOrders) {
         EXPECT_EQ(Lines(partial, &tx::rec::Ligne::QuantiteALivrer), (Quantities{1}));
         return IDCANCEL;
     });
-    script.ExpectDialog(CLivraisonPartielleDlg::kTemplate, [](CWnd& dialog) {
-        auto& grid = dynamic_cast<CLivraisonPartielleDlg&>(dialog).Grid();
-        grid.SetFocusLine(0);
-        grid.SetCellText(CLivraisonPartielleDlg::kColALivrer, "1");
-        return IDOK;
-    });
+    ExpectOneOfFirstLine(script);
     list->SendMessage(WM_COMMAND, CDocListView::ID_DELIVER_PART);
     EXPECT_EQ(script.Verify(), "");
     EXPECT_EQ(Flags(checked), (std::vector<int>{0, 0, 0}));
