@@ -48,7 +48,7 @@ TransfertLignes::TransfertLignes(CPiece& source, CPiece& target, const sTransfer
 
 bool TransfertLignes::Run() {
     m_nextId = NextIdLigne();
-    if (!m_how.copie && m_numeros == nullptr && !HeaderLine())
+    if (!m_how.copie && (m_numeros == nullptr || m_origine) && !HeaderLine())
         return false;
     CLigne sources;
     sources.SetKeyRange(0, m_source.GetBuffer(), sizeof(sPieceKey), nullptr, 0);
@@ -88,7 +88,7 @@ bool TransfertLignes::HeaderLine() {
     SetTargetKey(lines->GetBuffer(), m_target);
     Ligne line = lines->Rec();
     line.SetOrdre(CLigne::kOrdreMax);
-    line.SetNumLigne(++m_count);
+    line.SetNumLigne(NumeroSuivant());
     line.SetTypeLigne(CLigne::kTexte);
     line.SetDesignation(label.substr(0, 80));
     line.SetCodeDevise(source.CodeDevise());
@@ -155,7 +155,7 @@ bool TransfertLignes::Line(CLigne& sources, int32_t pos) {
         line.SetQuantiteBase(-line.QuantiteBase());
     }
     line.SetOrdre(CLigne::kOrdreMax);
-    line.SetNumLigne(m_numeros != nullptr ? (*m_numeros)++ : ++m_count);
+    line.SetNumLigne(NumeroSuivant());
     // The source line gets its identifier the first time it is carried over, and an order line
     // counts what it passed on whether or not the target keeps the line.
     if (!m_how.copie && source.IdLigne() == 0) {

@@ -14,11 +14,12 @@ public:
     // False at the first line, component or source line that cannot be written.
     bool Run();
     // Lines added to a document that groups several sources: numbered from `*numeros` on (a
-    // count the whole grouping shares), no line naming the source, and with `sansSousTotaux`
-    // the source's subtotal lines left out. Set before Run.
-    void Regroupement(int32_t* numeros, bool sansSousTotaux) {
+    // count the whole grouping shares), a line naming the source only with `origine`, and with
+    // `sansSousTotaux` the source's subtotal lines left out. Set before Run.
+    void Regroupement(int32_t* numeros, bool sansSousTotaux, bool origine = false) {
         m_numeros = numeros;
         m_sansSousTotaux = sansSousTotaux;
+        m_origine = origine;
     }
     // Whether the source's item lines counted what they passed on (orders carried over).
     bool Consumed() const { return m_consume; }
@@ -30,6 +31,7 @@ public:
 private:
     bool HeaderLine();
     bool Line(CLigne& sources, int32_t pos);
+    int32_t NumeroSuivant() { return m_numeros != nullptr ? (*m_numeros)++ : ++m_count; }
     // The order line at `pos` of `sources` has passed on `passed` more.
     void Reprise(CLigne& lines);
     bool Promotion(CLigne& lines);
@@ -43,6 +45,7 @@ private:
     int32_t m_count = 0;
     int32_t* m_numeros = nullptr;
     bool m_sansSousTotaux = false;
+    bool m_origine = false;
     int32_t m_lignesEcrites = 0;
     // The next free line identifier: every line written here takes the next one.
     int32_t m_nextId = 0;

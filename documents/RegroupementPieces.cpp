@@ -205,9 +205,10 @@ bool RegroupementPieces::Commence(CPiece& source) {
 bool RegroupementPieces::AjouteSource(CPiece& source, int32_t pos) {
     DocumentEffects& effects = DocumentEffects::Get();
     const int from = source.Rec().TypePiece();
-    // A source that stands in its party's figures leaves them as it is carried over.
-    if (source.Rec().EtatTransfert() == 0 && CPiece::QuitteTiersTransferee(from) &&
-        !effects.RetireTiers(source.GetBuffer(), true))
+    // A source that stands in its party's figures leaves them as it is carried over (an order
+    // left open goes back in as rewritten).
+    const bool retiree = source.Rec().EtatTransfert() == 0 && CPiece::QuitteTiersTransferee(from);
+    if (retiree && !effects.RetireTiers(source.GetBuffer(), true))
         return false;
     Cumule(source);
     m_bloc.Format(ResourceText(ids::kRegroupementBloc).c_str(), source.GetTitre(false).c_str(),
@@ -216,9 +217,14 @@ bool RegroupementPieces::AjouteSource(CPiece& source, int32_t pos) {
     how.kind = m_options.cible;
     how.copierTextes = m_options.textes;
     how.datesCible = m_options.nouvelleLivraison;
+    how.zerosLivres = m_options.zerosLivres;
+    how.zerosNonLivres = m_options.zerosNonLivres;
+    if (const auto partielle = m_options.quantites.find(pos);
+        partielle != m_options.quantites.end())
+        how.quantites = partielle->second;
     how.progress = nullptr;
     TransfertLignes lignes(source, m_cible, how);
-    lignes.Regroupement(&m_numeros, m_options.sousTotaux);
+    lignes.Regroupement(&m_numeros, m_options.sousTotaux, m_options.origine);
     if (!lignes.Run() || !ConvertitLignesDevise(source, m_cible))
         return false;
     m_lignesPlacees += lignes.LignesEcrites();
@@ -228,12 +234,13 @@ bool RegroupementPieces::AjouteSource(CPiece& source, int32_t pos) {
         return false;
     Piece p = source.Rec();
     const Piece cible = m_cible.Rec();
-    p.SetEtatTransfert(m_options.cible);
+    const bool livree = !IsCommande(from) || lignes.AllDelivered();
+    p.SetEtatTransfert(livree ? m_options.cible : 0);
     p.SetTypePieceSuite(m_options.cible);
     p.SetPrefixeSuite(cible.Prefixe());
     p.SetNumeroSuite(cible.Numero());
     if (IsCommande(from)) {
-        p.SetPartiellementLivre(0);
+        p.SetPartiellementLivre(livree ? 0 : 1);
         p.SetEtatCopie1(0);
         p.SetEtatTransfertSuite(0);
         p.SetStockEvalue(0);
@@ -241,13 +248,16 @@ bool RegroupementPieces::AjouteSource(CPiece& source, int32_t pos) {
     }
     source.SetEtatDevis(kDevisAccepte);
     m_sourcesGroupe.push_back(pos);
-    return source.Update(pos) >= 0 && FermeBloc();
+    return source.Update(pos) >= 0 && (livree || !retiree || effects.ApresEcriture(source, true)) &&
+           FermeBloc();
 }
 
 void RegroupementPieces::Cumule(const CPiece& source) {
     const Piece s = source.Rec();
     Piece c(m_cumul.data());
-    c.SetAcomptesFactures(c.AcomptesFactures() + s.AcomptesFactures());
+    // An order delivered in part before carried its down payments with its first delivery.
+    if (s.PartiellementLivre() == 0)
+        c.SetAcomptesFactures(c.AcomptesFactures() + s.AcomptesFactures());
     c.SetMontantPortHT(c.MontantPortHT() + s.MontantPortHT());
     c.SetMontantDiversTTC(c.MontantDiversTTC() + s.MontantDiversTTC());
     c.SetMontantRemise1(c.MontantRemise1() + s.MontantRemise1());

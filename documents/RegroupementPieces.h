@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,12 @@ struct OptionsRegroupement {
     bool textes = false;            // text lines carried over
     bool sousTotaux = false;        // a subtotal line closes each source's lines
     bool nouvelleLivraison = false; // delivery dates from the generated document's date
+    bool origine = false;           // a text line naming each source opens its lines
+    bool zerosLivres = false;       // item lines left with nothing to carry are written all
+    bool zerosNonLivres = false;    // the same: of items delivered before, or never delivered
+    // Orders delivered in part (by position): the quantity each line (by number) passes on.
+    // An order not delivered in full by them stays open, partly delivered.
+    std::map<int32_t, std::map<int32_t, double>> quantites;
 };
 
 class RegroupementPieces {

@@ -3,11 +3,14 @@
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "doclists/transfers/TransferRuns.h"
+#include "documents/RegroupementPieces.h"
 #include "entry/EntryHost.h"
 #include "platform/ui/DataExchange.h"
 #include "resources/StringIds.h"
 #include "tables/company/CSociete.h"
 #include "tables/reference/CDepot.h"
+
+#include <algorithm>
 
 IMPLEMENT_DYNAMIC(CTransfertCommandeDlg, GDialog)
 
@@ -15,6 +18,7 @@ BEGIN_MESSAGE_MAP(CTransfertCommandeDlg, GDialog)
 ON_COMMAND_RANGE(CTransfertCommandeDlg::kRadioLivraison, CTransfertCommandeDlg::kRadioFacture,
                  OnKind)
 ON_BN_CLICKED(CTransfertCommandeDlg::kNouvelleDate, OnNewDate)
+ON_BN_CLICKED(CTransfertCommandeDlg::kRegrouper, OnRegroup)
 END_MESSAGE_MAP()
 
 namespace ids = tx::res::ids;
@@ -77,6 +81,10 @@ void CTransfertCommandeDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Check(pDX, kCopierTextes, m_copyTexts);
     DDX_Check(pDX, kLignesLivrees, m_deliveredLines);
     DDX_Check(pDX, kLignesNonLivrees, m_undeliveredLines);
+    if (Sales()) {
+        DDX_Check(pDX, kRegrouper, m_regroup);
+        DDX_Check(pDX, kSousTotalCommande, m_subtotal);
+    }
     if (!Sales() && pDX->m_bSaveAndValidate)
         m_delay = Checked(*this, kDatePlusDelai) ? 1 : 0;
 }
@@ -95,6 +103,8 @@ BOOL CTransfertCommandeDlg::OnInitDialog() {
         Check(*this, kDateSeule, m_delay == 0);
         Check(*this, kDatePlusDelai, m_delay != 0);
         OnNewDate();
+    } else {
+        OnRegroup();
     }
     return TRUE;
 }
@@ -108,6 +118,12 @@ void CTransfertCommandeDlg::OnNewDate() {
     for (const UINT id : {UINT(kDateSeule), UINT(kDatePlusDelai)})
         if (CWnd* radio = GetDlgItem(int(id)))
             radio->EnableWindow(on);
+}
+
+// A subtotal per order only makes sense in a document grouping several.
+void CTransfertCommandeDlg::OnRegroup() {
+    if (CWnd* box = GetDlgItem(int(kSousTotalCommande)))
+        box->EnableWindow(Checked(*this, kRegrouper) ? TRUE : FALSE);
 }
 
 void CTransfertCommandeDlg::OnCancel() {
@@ -127,20 +143,24 @@ sTransfert CTransfertCommandeDlg::Options() const {
     return how;
 }
 
+std::map<int32_t, double> CTransfertCommandeDlg::QuantitesPartielles(int32_t pos) {
+    std::map<int32_t, double> quantities;
+    if (m_orders.RePos(pos) < 0 || !tx::doclists::IsPartial(m_orders.Rec()))
+        return quantities;
+    CLigne lines;
+    const sPieceKey key = m_orders.Key();
+    lines.SetKeyRange(0, &key, sizeof key, nullptr, 0);
+    for (int32_t line = lines.GetFirst(); line >= 0; line = lines.GetNext())
+        if (lines.Rec().TypeLigne() == CLigne::kArticle)
+            quantities[lines.Rec().NumLigne()] = lines.Rec().QuantiteALivrer();
+    return quantities;
+}
+
 bool CTransfertCommandeDlg::Transfere(int32_t pos, const sTransfert& options) {
+    sTransfert how = options;
+    how.quantites = QuantitesPartielles(pos);
     if (m_orders.RePos(pos) < 0)
         return false;
-    sTransfert how = options;
-    // A partial order goes with the quantities set on its lines, a checked one with all that
-    // is left of them.
-    if (tx::doclists::IsPartial(m_orders.Rec())) {
-        CLigne lines;
-        const sPieceKey key = m_orders.Key();
-        lines.SetKeyRange(0, &key, sizeof key, nullptr, 0);
-        for (int32_t line = lines.GetFirst(); line >= 0; line = lines.GetNext())
-            if (lines.Rec().TypeLigne() == CLigne::kArticle)
-                how.quantites[lines.Rec().NumLigne()] = lines.Rec().QuantiteALivrer();
-    }
     CPiece target;
     m_orders.PrepareTransfert(target, m_target);
     target.Rec().SetDatePiece(m_date);
@@ -151,6 +171,40 @@ bool CTransfertCommandeDlg::Transfere(int32_t pos, const sTransfert& options) {
         return false;
     m_generated.push_back(made);
     return true;
+}
+
+std::vector<int32_t> CTransfertCommandeDlg::Regroupe(const std::vector<int32_t>& selected) {
+    OptionsRegroupement options;
+    options.source = m_orders.Kind();
+    options.cible = m_target;
+    options.date = m_date;
+    options.textes = m_copyTexts != 0;
+    options.sousTotaux = m_subtotal != 0;
+    options.nouvelleLivraison = m_newDate != 0;
+    options.origine = true;
+    options.zerosLivres = m_deliveredLines != 0;
+    options.zerosNonLivres = m_undeliveredLines != 0;
+    // One customer's orders come together, each customer's in the list's order.
+    std::vector<std::pair<std::string, int32_t>> byCustomer;
+    for (const int32_t pos : selected) {
+        if (const auto quantities = QuantitesPartielles(pos); !quantities.empty())
+            options.quantites[pos] = quantities;
+        if (m_orders.RePos(pos) >= 0)
+            byCustomer.emplace_back(std::string(m_orders.Rec().CodeTiers()), pos);
+    }
+    std::stable_sort(byCustomer.begin(), byCustomer.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<int32_t> ordered;
+    for (const auto& [customer, pos] : byCustomer)
+        ordered.push_back(pos);
+    RegroupementPieces run(options, this, nullptr);
+    const bool done = run.RunSelection(m_orders, ordered);
+    for (const int32_t pos : ordered)
+        m_orders.Libere(pos);
+    if (!done)
+        return {};
+    m_generated = run.Generees();
+    return ordered;
 }
 
 bool CTransfertCommandeDlg::AskConfirmation(const Chaine& question) {
@@ -186,10 +240,15 @@ void CTransfertCommandeDlg::OnOK() {
     }
     if (!Confirme(selected))
         return;
-    const sTransfert how = Options();
-    for (const int32_t pos : selected)
-        if (Transfere(pos, how))
+    if (m_regroup != 0 && Sales()) {
+        for (const int32_t pos : Regroupe(selected))
             OnPieceTraitee(pos);
+    } else {
+        const sTransfert how = Options();
+        for (const int32_t pos : selected)
+            if (Transfere(pos, how))
+                OnPieceTraitee(pos);
+    }
     OnFinTraitement();
     tx::doclists::OfferGenerated(this, m_generated, false, ids::kPiecesGenereesCommandes,
                                  ids::kImprimerModifierGenerees);

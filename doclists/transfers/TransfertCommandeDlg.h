@@ -3,8 +3,9 @@
 // note or an invoice (customer orders), a reception or a supplier invoice (supplier orders),
 // each generated document written with its order's new state in one transaction; the lines
 // left with nothing to carry may be written with no quantity (items delivered before, items
-// never delivered). An order
-// delivered in full records the kind generated; otherwise it stays open, partly delivered.
+// never delivered). Customer orders may be grouped: one document per customer, each order's
+// lines under a line naming it and, when asked, closed by its subtotal. An order delivered in
+// full records the kind generated; otherwise it stays open, partly delivered.
 // Received items are collected for the search of customer orders to deliver.
 #pragma once
 
@@ -13,6 +14,7 @@
 #include "windows/bound/EDateEdit.h"
 #include "windows/frames/GDialog.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,8 @@ public:
         kCopierTextes = 26146,
         kLignesLivrees = 28059,
         kLignesNonLivrees = 25834,
+        kRegrouper = 27578,
+        kSousTotalCommande = 25321,
     };
 
     // Over the orders of the calling window; `livraison` chooses a delivery note (reception)
@@ -49,6 +53,7 @@ public:
 protected:
     void OnKind(UINT id);
     void OnNewDate();
+    void OnRegroup();
     DECLARE_MESSAGE_MAP()
 
     // The question before the run over the orders at `selected`; true to go on.
@@ -64,8 +69,13 @@ protected:
 private:
     bool Sales() const;
     sTransfert Options() const;
+    // The quantities set on the lines of a partial order (by line number); none for a checked
+    // one, which goes with all that is left of them.
+    std::map<int32_t, double> QuantitesPartielles(int32_t pos);
     // Generates the document of the current order of the list; false when it was not written.
     bool Transfere(int32_t pos, const sTransfert& how);
+    // The orders at `selected` grouped per customer in one run; the orders processed.
+    std::vector<int32_t> Regroupe(const std::vector<int32_t>& selected);
 
     CPieceCommandesGlobales& m_orders;
     ERegKey m_settings;
@@ -79,5 +89,8 @@ private:
     // their item was delivered before, or never delivered; neither is remembered.
     int m_deliveredLines = 0;
     int m_undeliveredLines = 0;
+    // Customer orders grouped per customer, with a subtotal per order; not remembered.
+    int m_regroup = 0;
+    int m_subtotal = 0;
     std::vector<int32_t> m_generated;
 };

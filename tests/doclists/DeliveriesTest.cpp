@@ -2,6 +2,7 @@
 // runs them from the order lists and the application's menu: the orders checked or given
 // quantities, the documents generated, what the orders keep, what closing the window clears,
 // and the search for customer orders the received goods can serve.
+#include "core/Cp1252.h"
 #include "doclists/transfers/CommandesALivrer.h"
 #include "doclists/transfers/CommandesGlobalesDlg.h"
 #include "doclists/transfers/LivraisonPartielleDlg.h"
@@ -14,6 +15,7 @@
 #include "lists/grid/EGridPropSheet.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/users/UserLogin.h"
+#include "tables/base/ArrondiMontant.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
@@ -21,6 +23,9 @@
 #include "windows/CardView.h"
 
 #include <QTableWidget>
+
+#include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -88,6 +93,15 @@ protected:
             return IDOK;
         });
         script.ExpectDialog(CPiecesGenereesDlg::kTemplate, IDCANCEL);
+    }
+    // The partial dialog: one unit of the order's first line delivered, then OK.
+    static void ExpectOneOfFirstLine(tx::ui::ModalScript& script) {
+        script.ExpectDialog(CLivraisonPartielleDlg::kTemplate, [](CWnd& dialog) {
+            auto& grid = dynamic_cast<CLivraisonPartielleDlg&>(dialog).Grid();
+            grid.SetFocusLine(0);
+            grid.SetCellText(CLivraisonPartielleDlg::kColALivrer, "1");
+            return IDOK;
+        });
     }
     static double Stock(const char* code) {
         CArticle items;
@@ -397,6 +411,98 @@ TEST_F(DeliveriesTest, CheckedOrdersAreInvoicedWholeFromTheMenuAndMarkedWithTheK
     EXPECT_EQ(Lines(Next(second), &tx::rec::Ligne::Quantite), (Quantities{5}));
 }
 
+// Grouped per customer: one invoice for the orders of one customer, each order's lines under
+// a line naming it and closed by its subtotal, a partial order taking only what was set on it.
+TEST_F(DeliveriesTest, TheOrdersOfOneCustomerAreGroupedIntoOneDocumentWithASubtotalEach) {
+    SetStock("VIS12", 100);
+    SetStock("ECROU8", 100);
+    const sPieceKey first = Make(kCommandeClient, "CC", 1, {2, 3, 2026}, "CLI0042",
+                                 {{"VIS12", "Vis", 2, 10.15, 1}, {"ECROU8", "Ecrou", 3, 4.33, 1}});
+    const sPieceKey other =
+        Make(kCommandeClient, "CC", 2, {3, 3, 2026}, "CLI0050", {{"VIS12", "Vis", 5, 10.15, 1}});
+    const sPieceKey partial =
+        Make(kCommandeClient, "CC", 3, {4, 3, 2026}, "CLI0042", {{"VIS12", "Vis", 4, 10.15, 1}});
+    m_boxes.answer = kResultYes;
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CLivraisonGlobaleDlg::kTemplate, [&](CWnd& dialog) {
+        auto& global = dynamic_cast<CCommandesGlobalesDlg&>(dialog);
+        FromMarch(global);
+        EXPECT_EQ(global.Grid().GetRowCount(), 3);
+        for (int row : {0, 1})
+            EXPECT_TRUE(global.Orders().Bascule(&global, global.Grid().GetRowPosition(row)));
+        global.Grid().SetFocusLine(2);
+        global.OnPartielle();
+        Click(global, CLivraisonGlobaleDlg::kTransfertFacture);
+        return IDCANCEL;
+    });
+    ExpectOneOfFirstLine(script);
+    script.ExpectDialog(CTransfertCommandeDlg::kTemplateVente, [](CWnd& dialog) {
+        dialog.GetDlgItem(CTransfertCommandeDlg::kDate)->SetWindowText("10/03/2026");
+        CWnd* subtotal = dialog.GetDlgItem(CTransfertCommandeDlg::kSousTotalCommande);
+        // A subtotal per order is offered only to a grouping.
+        EXPECT_FALSE(subtotal->IsWindowEnabled());
+        dialog.GetDlgItem(CTransfertCommandeDlg::kRegrouper)->SendMessage(BM_SETCHECK, 1);
+        dialog.SendMessage(WM_COMMAND,
+                           MAKELONG(WORD(CTransfertCommandeDlg::kRegrouper), WORD(BN_CLICKED)));
+        EXPECT_TRUE(subtotal->IsWindowEnabled());
+        subtotal->SendMessage(BM_SETCHECK, 1);
+        return IDOK;
+    });
+    script.ExpectDialog(CPiecesGenereesDlg::kTemplate, IDCANCEL);
+    Command(kLivraisonGlobale);
+    EXPECT_EQ(script.Verify(), "");
+    // Counted once per document, not per order.
+    EXPECT_NE(std::find(m_boxes.shown.begin(), m_boxes.shown.end(),
+                        tx::core::Utf8ToCp1252Lossy("2 Pièce(s) générée(s)")),
+              m_boxes.shown.end());
+
+    const sPieceKey grouped = Next(first), alone = Next(other);
+    ASSERT_EQ(grouped.type, kFacture);
+    const int32_t number = grouped.numero;
+    EXPECT_EQ(int32_t(Next(partial).numero), number);
+    EXPECT_NE(int32_t(alone.numero), number);
+    // (line kind, quantity, text's opening) in line order.
+    using Row = std::tuple<int, double, std::string>;
+    const auto rows = [](const sPieceKey& key) {
+        CLigne lines;
+        lines.SetKeyRange(0, &key, sizeof key, nullptr, 0);
+        std::vector<Row> found;
+        for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext()) {
+            const tx::rec::Ligne line = lines.Rec();
+            const std::string text(line.Designation());
+            found.emplace_back(line.TypeLigne(), line.Quantite(),
+                               line.TypeLigne() == CLigne::kArticle ? text : text.substr(0, 10));
+        }
+        return found;
+    };
+    CSociete company;
+    ASSERT_GE(company.ReadSociete(), 0);
+    const std::string origin = std::string(company.Rec().LibellePieceOrigine()).substr(0, 10);
+    const std::string subtotal = "Sous-total";
+    EXPECT_EQ(rows(grouped), (std::vector<Row>{{CLigne::kTexte, 0, origin},
+                                               {CLigne::kArticle, 2, "Vis"},
+                                               {CLigne::kArticle, 3, "Ecrou"},
+                                               {CLigne::kSousTotal, 0, subtotal},
+                                               {CLigne::kTexte, 0, origin},
+                                               {CLigne::kArticle, 1, "Vis"},
+                                               {CLigne::kSousTotal, 0, subtotal}}));
+    EXPECT_EQ(rows(alone), (std::vector<Row>{{CLigne::kTexte, 0, origin},
+                                             {CLigne::kArticle, 5, "Vis"},
+                                             {CLigne::kSousTotal, 0, subtotal}}));
+    CPiece piece;
+    // 2 x 10.15 + 3 x 4.33 + 1 x 10.15; the single order's invoice pays what it did.
+    EXPECT_DOUBLE_EQ(Read(piece, grouped).TotalHT(), 43.44);
+    EXPECT_EQ(Read(piece, grouped).CodeTiers(), "CLI0042");
+    const double orderTtc = tx::montants::Arrondi(Read(piece, other).NetAPayer());
+    EXPECT_EQ(tx::montants::Arrondi(Read(piece, alone).NetAPayer()), orderTtc);
+    EXPECT_EQ(Read(piece, first).EtatTransfert(), kFacture);
+    EXPECT_EQ(Read(piece, other).EtatTransfert(), kFacture);
+    const tx::rec::Piece rest = Read(piece, partial);
+    EXPECT_EQ(rest.EtatTransfert(), 0);
+    EXPECT_EQ(rest.PartiellementLivre(), 1);
+    EXPECT_EQ(Lines(partial, &tx::rec::Ligne::QuantiteLivree), (Quantities{1}));
+}
+
 TEST_F(DeliveriesTest, ClosingTheWindowClearsWhatItLeftOnTheOrders) {
     const sPieceKey checked =
         Make(kCommandeClient, "CC", 1, {3, 3, 2026}, "CLI0042", {{"VIS12", "Vis", 4, 10, 1}});
@@ -419,12 +525,7 @@ TEST_F(DeliveriesTest, ClosingTheWindowClearsWhatItLeftOnTheOrders) {
         EXPECT_EQ(Lines(partial, &tx::rec::Ligne::QuantiteALivrer), (Quantities{1}));
         return IDCANCEL;
     });
-    script.ExpectDialog(CLivraisonPartielleDlg::kTemplate, [](CWnd& dialog) {
-        auto& grid = dynamic_cast<CLivraisonPartielleDlg&>(dialog).Grid();
-        grid.SetFocusLine(0);
-        grid.SetCellText(CLivraisonPartielleDlg::kColALivrer, "1");
-        return IDOK;
-    });
+    ExpectOneOfFirstLine(script);
     list->SendMessage(WM_COMMAND, CDocListView::ID_DELIVER_PART);
     EXPECT_EQ(script.Verify(), "");
     EXPECT_EQ(Flags(checked), (std::vector<int>{0, 0, 0}));
