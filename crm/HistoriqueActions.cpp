@@ -150,6 +150,8 @@ void CHistoriqueActions::OnInitialUpdate() {
     m_grille.AttachMsg(&m_msg);
     m_grille.SetKeyLength(tx::rec::HistAction::kCodeClientWidth);
     m_grille.SetDefaultRowHeight(CCHistoriqueActionsMsg::kHauteurLigne);
+    // The heading resized gives new lines their height, as the empty row resized does.
+    m_grille.EnableHeadingResize();
     InitControles();
     InitChoixListes();
     BuildColumns();

@@ -71,6 +71,8 @@ BOOL CNewPrefArticles::OnInitDialog() {
     tx::windows::GroupRadios(*this, {kTarif1, kTarif2, kTarif3, kTarif4, kTarif5});
     tx::windows::SetRadioCheck(*this, kTarif1, true);
     SelectTarif(0);
+    BindCompanyCheck(kCodeAuto, Societe::kCodeArticleAutoOffset);
+    BindCompanyCheck(kNonMetteur, Societe::kOption5DefautOffset);
     m_codeLength = BindCompanyEdit(kCodeLength, kTypeUInt8, Societe::kOption2403Offset, 1);
     if (m_codeLength)
         tx::ui::SetSpinBuddy(m_spin.GetWidget(), m_codeLength->GetWidget());

@@ -1,7 +1,8 @@
 // The items page: whether selling prices including VAT follow the purchase price and the
-// coefficient, the five price lists (name, coefficient, default VAT, one list at a time), the
-// length of generated item codes (6 to 16), the names of the three variables of the item price
-// formula and the singular and plural names of the collections, which the sheet's OK gives to
+// coefficient, the five price lists (name, coefficient, default VAT, one list at a time),
+// whether new items get generated codes and their length (6 to 16), whether new items are
+// marked as not putting eco-furniture on the market, the names of the three variables of the item
+// price formula and the singular and plural names of the collections, which the sheet's OK gives to
 // the dictionary.
 #pragma once
 
@@ -27,6 +28,7 @@ public:
         kIntitule = 26923,
         kCoefficient = 25364,
         kTva = 27134,
+        kCodeAuto = 27027,
         kCodeLength = 25459,
         kCodeSpin = 25460,
         kSingulier = 27515,
@@ -34,7 +36,8 @@ public:
         kSousFamille = 27497,
         kVariableA = 27474,
         kVariableB = 27475,
-        kVariableC = 27476
+        kVariableC = 27476,
+        kNonMetteur = 28337
     };
     static constexpr int kTarifs = 5;
     static constexpr int kMaxCodeLength = 16;

@@ -6,11 +6,19 @@
 #include "tables/base/ChoiceList.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
+#include "tables/reference/CTextes.h"
+#include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
+#include "windows/controls/LookupDialog.h"
 
+#include <cstring>
 #include <map>
 
 IMPLEMENT_DYNAMIC(CNewPrefPieces, PrefPage)
+
+BEGIN_MESSAGE_MAP(CNewPrefPieces, PrefPage)
+ON_MESSAGE(tx::windows::kMsgOpenList, OnOpenList)
+END_MESSAGE_MAP()
 
 namespace {
 
@@ -119,11 +127,48 @@ BOOL CNewPrefPieces::OnInitDialog() {
         m_weightUnit.AddString(unit.text.c_str());
     if (m_weightUnit.Bind(kTypeUInt8, m_company + Societe::kUnitePoidsOffset, 1))
         m_weightUnit.ValueInString();
+    InitTextChoice(m_footerText, kFooterText, Societe::kIdTextePiedOffset);
+    InitTextChoice(m_reverseChargeText, kReverseChargeText, Societe::kIdTexteAutoLiquidationOffset);
     tx::windows::CreateInPlaceOf(m_options, *this, kOptionTree);
     FillOptions();
     m_options.SetChangeHandler([this](UINT id) { OnOptionChanged(id); });
     MarkShown();
     return TRUE;
+}
+
+void CNewPrefPieces::InitTextChoice(TextChoice& choice, UINT id, uint32_t offset) {
+    choice.offset = offset;
+    int32_t number = 0;
+    std::memcpy(&number, m_company + offset, sizeof number);
+    CTextes texts;
+    if (number != 0 && texts.GetEqual(0, &number, sizeof number) >= 0)
+        std::strncpy(choice.name, std::string(texts.Rec().NomTexte()).c_str(),
+                     sizeof choice.name - 1);
+    tx::windows::CreateInPlaceOf(choice.edit, *this, id);
+    if (choice.edit.IsWindow() &&
+        choice.edit.Bind(kTypeZString, choice.name, int(sizeof choice.name) - 1) &&
+        BindLookup(choice.edit, LookupRef::LibTextes))
+        choice.edit.ValueInString();
+}
+
+void CNewPrefPieces::SaveTextChoice(TextChoice& choice) {
+    // An emptied edit chooses no text; a name no text bears any more keeps the earlier choice.
+    int32_t number = 0;
+    if (choice.name[0] != 0) {
+        CTextes texts;
+        char key[sizeof choice.name] = {};
+        std::strncpy(key, choice.name, sizeof key - 1);
+        if (texts.GetEqual(1, key, int(sizeof key)) < 0)
+            return;
+        number = texts.Rec().IdTexte();
+    }
+    std::memcpy(m_company + choice.offset, &number, sizeof number);
+}
+
+LRESULT CNewPrefPieces::OnOpenList(WPARAM, LPARAM lParam) {
+    if (auto* edit = reinterpret_cast<GEditCombo*>(lParam))
+        tx::windows::OpenLookupDialog(*edit, this);
+    return 0;
 }
 
 void CNewPrefPieces::FillOptions() {
@@ -180,4 +225,6 @@ void CNewPrefPieces::SaveOptions() {
     }
     if (!PrefSeveralWarehouses() || m_company[Societe::kControleRuptureStockOffset] == 0)
         m_company[Societe::kDispoParDepotOffset] = 0;
+    SaveTextChoice(m_footerText);
+    SaveTextChoice(m_reverseChargeText);
 }

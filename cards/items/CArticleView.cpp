@@ -238,9 +238,11 @@ void CArticleView::RefreshControls() {
             m_initialRows->Reset();
         UpdateInitialQuantity(isNew);
         ShowStockFigures(!isNew && !m_items->IsNonStocke(true));
-        m_code.SetReadOnly(!isNew);
+        // With generated codes the save gives a new item its code: nothing to type.
+        const bool typedCode = isNew && !ArticleSociete::Get().codeAuto;
+        m_code.SetReadOnly(!typedCode);
         if (CWnd* label = GetDlgItem(int(kCodeLabel)))
-            label->EnableWindow(isNew);
+            label->EnableWindow(typedCode);
         m_family.EnableWindow(Article(record).CodeArtMaster().empty());
         // The rows of the item shown before, and those left of this one, are not this
         // record's: its pages read them again.

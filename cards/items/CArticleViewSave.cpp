@@ -117,6 +117,11 @@ bool CArticleView::CheckNewItem() {
     }
     if (!CheckInitialRows())
         return false;
+    if (ArticleSociete::Get().codeAuto) {
+        Chaine why;
+        if (!m_items->GenereCodeAuto(&why))
+            return Refuse(kSavedCode, why);
+    }
     Chaine code(std::string(item.Code()).c_str());
     NormalizeSpaces(code);
     item.SetCode(code.c_str());

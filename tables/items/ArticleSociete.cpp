@@ -50,6 +50,7 @@ void ArticleSociete::Charge(const unsigned char* societe, std::vector<Chaine> li
              Chaine(std::string(r.CompteAchatVente1()).c_str()),
              Chaine(std::string(r.CompteAchatVente2()).c_str())};
     option5 = r.Option5Defaut();
+    codeAuto = r.CodeArticleAuto() != 0;
     longueurCodeAuto = r.Option2403();
     nbGammes = r.NbNiveauxGammes();
     for (int i = 0; i < 3; ++i)

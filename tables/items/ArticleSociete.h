@@ -20,8 +20,10 @@ struct ArticleSociete {
     std::array<uint8_t, 5> codeTva{};
     Chaine texteA, texteB;       // the account pair given to each of the ten VAT codes
     std::array<Chaine, 4> texte; // the four further accounts
-    uint8_t option5 = 0;
-    // Generated codes: automatic code length (0 or above 16 means 16), ranges in use and widths.
+    uint8_t option5 = 0;         // not putting eco-furniture on the market
+    // Generated codes: whether new items get one, automatic code length (0 or above 16 means 16),
+    // ranges in use and widths.
+    bool codeAuto = false;
     uint8_t longueurCodeAuto = 0;
     int16_t nbGammes = 0;
     std::array<int16_t, 3> largeurGamme{};

@@ -36,6 +36,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -716,6 +717,25 @@ TEST_F(ActionHistoryTest, LinesKeepTheHeightsTheUserGivesThem) {
     EXPECT_EQ(grid.GetRowHeight(grid.GetRowCount()), 21) << "then back to the default";
     view->Refresh();
     EXPECT_EQ(grid.GetRowHeight(0), 33);
+
+    // The heading's lower edge dragged 15 points down: new lines take the heading's height.
+    QHeaderView* heading = qobject_cast<QTableWidget*>(grid.GetWidget())->horizontalHeader();
+    const int from = heading->height() - 1;
+    const auto mouse = [heading](QEvent::Type type, int y, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(10, y), QPointF(10, y), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(heading->viewport(), &event);
+    };
+    mouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    mouse(QEvent::MouseMove, from + 15, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, from + 15, Qt::NoButton);
+    const int headingHeight = heading->height();
+    EXPECT_EQ(headingHeight, from + 1 + 15);
+    EXPECT_EQ(grid.GetRowHeight(grid.GetRowCount()), headingHeight);
+    view->SendMessage(WM_COMMAND, CHistoriqueActions::kInserer);
+    ASSERT_TRUE(grid.SetCellText(Msg::kVarObjet, "sous le titre"));
+    ASSERT_TRUE(grid.SaveCurrent());
+    EXPECT_EQ(heightOf("sous le titre"), headingHeight);
 }
 
 // The contact of a line is one of the customer's contacts, typed by name or picked in their

@@ -30,7 +30,11 @@
 #include "platform/os/RegKey.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalRunner.h"
+#include "preferences/CNewPreferences.h"
+#include "preferences/PrefArticles.h"
+#include "resources/StringIds.h"
 #include "shell/app/PieceWindows.h"
+#include "shell/app/ProgramPreferences.h"
 #include "shell/app/TarlenApp.h"
 #include "tables/base/TextesCles.h"
 #include "tables/company/AppTables.h"
@@ -1364,6 +1368,61 @@ TEST_F(ItemCardTest, TheTaxAndEcoTaxScalesOfThePricesPageAreKept) {
     EXPECT_EQ(s.CodeEcoMobilier(), furniture);
     EXPECT_DOUBLE_EQ(s.MontantEcoMobilier(), 4.5);
     EXPECT_EQ(int(s.CodeTPF()), chosen);
+}
+
+// The program with its preferences as well, for the items page's switches that the card follows.
+class ItemCardPreferencesTest : public ItemCardTest {
+protected:
+    void BeforeStart() override {
+        ItemCardTest::BeforeStart();
+        tx::shell::InstallProgramPreferences();
+    }
+    void TearDown() override {
+        CTarlenApp::SetSettingsCommands(nullptr);
+        ItemCardTest::TearDown();
+    }
+};
+
+// Generated codes and the eco-furniture flag ticked on the items page: a new item has no code to
+// type, each one saved is given the next code made from its designation, and takes the flag.
+TEST_F(ItemCardPreferencesTest, TheItemsPageSwitchesGiveANewItemItsCodeAndItsEcoFurnitureFlag) {
+    {
+        ModalScript script;
+        script.ExpectDialog(tx::res::ids::kPrefTitre, [](CWnd& wnd) {
+            auto& sheet = static_cast<CNewPreferences&>(wnd);
+            CNewPrefArticles& page = sheet.ArticlesPage();
+            sheet.SetActivePage(&page);
+            for (UINT id : {CNewPrefArticles::kCodeAuto, CNewPrefArticles::kNonMetteur}) {
+                auto* box = dynamic_cast<EButton*>(page.GetDlgItem(int(id)));
+                EXPECT_EQ(box->GetCheck(), 0) << id;
+                box->SetCheck(1);
+                box->TakeCheck();
+            }
+            Enter(*dynamic_cast<EEdit*>(page.GetDlgItem(int(CNewPrefArticles::kCodeLength))), "8");
+            sheet.SendMessage(WM_COMMAND, IDOK);
+            return IDOK;
+        });
+        Run(5590);
+        ASSERT_EQ(script.Verify(), "");
+    }
+    const struct {
+        const char* designation;
+        const char* code;
+    } cases[] = {
+        {"Table basse", "TABL0001"}, {"Tabouret", "TABO0001"}, {"Table ronde", "TABL0002"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.designation);
+        CArticleView* card = Card(nullptr);
+        ASSERT_NE(card, nullptr);
+        ASSERT_TRUE(card->IsNewItem());
+        EXPECT_TRUE(qobject_cast<QLineEdit*>(Head(*card, kItemCode).GetWidget())->isReadOnly());
+        Enter(Head(*card, kDesignation), c.designation);
+        Save(*card);
+        const std::vector<unsigned char> stored = Stored(c.code);
+        const Article s(const_cast<unsigned char*>(stored.data()));
+        EXPECT_EQ(s.Designation(), c.designation);
+        EXPECT_EQ(s.Option5(), 1);
+    }
 }
 
 } // namespace

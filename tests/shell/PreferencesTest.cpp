@@ -49,9 +49,11 @@
 #include "tables/payments/CBanque.h"
 #include "tables/reference/CDevises.h"
 #include "tables/reference/CHistDev.h"
+#include "tables/reference/CTextes.h"
 #include "tests/shell/DemoAppTest.h"
 #include "windows/bound/EButton.h"
 #include "windows/bound/EEdit.h"
+#include "windows/controls/GEditCombo.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -380,6 +382,50 @@ TEST_F(PreferencesTest, TheDocumentOptionsGoIntoTheCompanyRecordOnOK) {
     EXPECT_EQ(file.Rec().TvaEncaissementVente(), 1);
     EXPECT_EQ(file.Rec().InterditStockInsuffisant(), 0);
     EXPECT_EQ(file.Rec().ControleRuptureStock(), 1);
+}
+
+// The documents page chooses the footer text and the reverse-charge mention among the standard
+// texts by name: a name begun is completed, an emptied edit chooses none, and the documents'
+// mention is the chosen text's.
+TEST_F(PreferencesTest, TheDocumentsPageChoosesTheFooterTextAndTheReverseChargeMentionByName) {
+    const auto addText = [](const char* name, const char* text) {
+        CTextes texts;
+        texts.InitBuffer();
+        texts.Rec().SetIdTexte(0);
+        texts.Rec().SetNomTexte(name);
+        Chaine rtf(text);
+        rtf.SetRtfFromText(Chaine());
+        texts.SetBlob(0, std::string_view(rtf.c_str(), size_t(rtf.GetLength())));
+        EXPECT_GE(texts.Insert(), 0);
+        return texts.Rec().IdTexte();
+    };
+    const int32_t footer = addText("Pied atelier", "Merci de votre visite");
+    const int32_t mention = addText("Sous-traitance BTP", "Autoliquidation sous-traitance");
+    CSociete& company = *AppTables::Get().societe;
+    company.Rec().SetIdTextePied(footer);
+    ASSERT_GE(company.Update(-1), 0);
+    EXPECT_EQ(OpenPreferences([](CNewPreferences& sheet) {
+                  CNewPrefPieces& page = sheet.PiecesPage();
+                  sheet.SetActivePage(&page);
+                  const auto edit = [&page](UINT id) {
+                      return dynamic_cast<GEditCombo*>(page.GetDlgItem(int(id)));
+                  };
+                  GEditCombo* footerEdit = edit(CNewPrefPieces::kFooterText);
+                  GEditCombo* mentionEdit = edit(CNewPrefPieces::kReverseChargeText);
+                  EXPECT_EQ(footerEdit->GetWindowText(), "Pied atelier");
+                  footerEdit->SetWindowText("");
+                  footerEdit->CheckOnLeave(nullptr);
+                  mentionEdit->SetWindowText("Sous-tr");
+                  mentionEdit->CheckOnLeave(nullptr);
+                  EXPECT_EQ(mentionEdit->GetWindowText(), "Sous-traitance BTP");
+                  sheet.SendMessage(WM_COMMAND, IDOK);
+                  return IDOK;
+              }),
+              "");
+    EXPECT_EQ(OnFile().Rec().IdTextePied(), 0);
+    EXPECT_EQ(OnFile().Rec().IdTexteAutoLiquidation(), mention);
+    EXPECT_EQ(company.Rec().IdTexteAutoLiquidation(), mention) << "the running program's";
+    EXPECT_EQ(company.GetMentionAutoLiquidation(), Chaine("Autoliquidation sous-traitance"));
 }
 
 TEST_F(PreferencesTest, TheFutureNumberingComesFirstAndPreparesAQuoteSwitch) {

@@ -12,6 +12,7 @@
 #include "platform/ui/WndBridge.h"
 #include "tables/base/ChoiceList.h"
 #include "windows/bound/EControl.h"
+#include "windows/controls/HeadingHeightDrag.h"
 
 #include <QAction>
 #include <QApplication>
@@ -416,6 +417,14 @@ void EGrid::SetDefaultRowHeight(int height) {
         if (m_insertAllowed)
             table->setRowHeight(GetRowCount(), height);
     }
+}
+
+void EGrid::EnableHeadingResize() {
+    if (QTableWidget* table = Table())
+        tx::windows::EnableHeadingHeightDrag(*table->horizontalHeader(), [this](int height) {
+            if (m_msg != nullptr)
+                m_msg->SetSizeLine(kNewRow, height);
+        });
 }
 
 int EGrid::GetRowHeight(int row) const {

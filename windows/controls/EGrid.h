@@ -133,6 +133,9 @@ public:
     void RedrawLine();
     // The height of the rows whose handler gives none, and of the empty row under the lines.
     void SetDefaultRowHeight(int height);
+    // Lets the user drag the heading's lower edge; the height settled on is reported to the
+    // handler as the empty row's (kNewRow).
+    void EnableHeadingResize();
     // The height row `row` is shown with.
     int GetRowHeight(int row) const;
     // Rows selected by the user (at least the focused one when it is a written line).
