@@ -462,12 +462,11 @@ void CTransfertComptaDlg::JournaliserUsage(const ParamTransfert& param,
         return std::string(ELoc::Instance().StandardWord(value ? 7 : 8).c_str());
     };
     // The entries go into a file: the run's action is the file's.
-    log->Log(kEvenementTransfert,
-             {{"TransfertType", std::to_string(param.typeTransfert)},
-              {"Success", mot(!run.Echec())},
-              {"Entries", std::to_string(run.Ecritures().GetNbDatas(true))},
-              {"DossierComptaQVX", mot(AppContext::Get().LienCompta != 0)},
-              {"Action", "Corvalis"}});
+    log->Log(kEvenementTransfert, {{"TransfertType", std::to_string(param.typeTransfert)},
+                                   {"Success", mot(!run.Echec())},
+                                   {"Entries", std::to_string(run.Ecritures().GetNbDatas(true))},
+                                   {"DossierComptaQVX", mot(AppContext::Get().LienCompta != 0)},
+                                   {"Action", "Corvalis"}});
 }
 
 void CTransfertComptaDlg::JournaliserEvenement(const ParamTransfert& param) const {

@@ -114,11 +114,10 @@ TEST_F(AccountingTransferTest, ARunIsRecordedInTheUsageLog) {
     const std::string yes = ELoc::Instance().StandardWord(7).c_str();
     const std::string no = ELoc::Instance().StandardWord(8).c_str();
     EXPECT_EQ(log.events,
-              (std::vector<std::string>{
-                  "2500 Action=Corvalis DossierComptaQVX=" + no +
-                      " Entries=3 Success=" + yes + " TransfertType=0",
-                  "2500 Action=Corvalis DossierComptaQVX=" + no + " Entries=0 Success=" + no +
-                      " TransfertType=0"}));
+              (std::vector<std::string>{"2500 Action=Corvalis DossierComptaQVX=" + no +
+                                            " Entries=3 Success=" + yes + " TransfertType=0",
+                                        "2500 Action=Corvalis DossierComptaQVX=" + no +
+                                            " Entries=0 Success=" + no + " TransfertType=0"}));
 }
 
 // A down payment from which a down-payment invoice was made also posts that invoice: the
