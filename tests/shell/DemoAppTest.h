@@ -2,6 +2,7 @@
 // window; the list windows it was given are taken back at the end.
 #pragma once
 
+#include "print/framework/PrintServices.h"
 #include "shell/app/ListWindows.h"
 #include "shell/frame/MainFrame.h"
 #include "tests/shell/ShellTestApp.h"
@@ -26,6 +27,10 @@ protected:
         CTarlenApp::SetListWindows(nullptr);
         m_app->ExitInstance();
         m_app.reset();
+        // The prints a test installed speak to its application, gone now: no later test may
+        // reach them.
+        CTarlenApp::SetPrintCommands(nullptr);
+        tx::print::InstallPrintHost({});
         ShellTestFolder::TearDown();
     }
     // What the test installs on the application before it starts.
