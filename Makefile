@@ -16,6 +16,7 @@ DEB_PACKAGES := build-essential cmake ninja-build pkg-config \
                 qt6-base-dev qt6-charts-dev libqt6opengl6-dev libsqlite3-dev libzip-dev liblmdb-dev libcrypt-dev \
                 libxml2-dev libzint-dev poppler-utils \
                 libcurl4-openssl-dev libgmime-3.0-dev python3-aiosmtpd \
+                libsecret-1-dev gnome-keyring dbus-daemon \
                 postgresql-15 postgresql-client libpq-dev \
                 fonts-dejavu-core adwaita-icon-theme xdg-utils ccache mold
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev

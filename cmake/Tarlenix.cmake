@@ -97,12 +97,13 @@ function(tarlenix_test name)
     endif()
     # Each test gets a temporary folder and a settings store of its own: tests running side by
     # side never meet in the per-user folder of fixed-name temporary tables nor in the user's
-    # settings, and no test writes the settings of the user who runs them.
+    # settings, and no test writes the settings of the user who runs them. Without a session bus
+    # no test reaches the user's keyring either.
     foreach(test IN LISTS tests)
         set(tmp ${PROJECT_BINARY_DIR}/t/${test})
         file(MAKE_DIRECTORY ${tmp} ${tmp}/config)
         set(environment QT_QPA_PLATFORM=offscreen TARLENIX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data
-            TMPDIR=${tmp} XDG_CONFIG_HOME=${tmp}/config)
+            TMPDIR=${tmp} XDG_CONFIG_HOME=${tmp}/config DBUS_SESSION_BUS_ADDRESS=)
         if(DEFINED shard_${test})
             list(APPEND environment ${shard_${test}})
         endif()

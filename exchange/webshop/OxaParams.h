@@ -5,7 +5,7 @@
 // whole by Save.
 //
 // The password is a secret: it is never written to "Oxatis.ini" (a file of the dossier, shared
-// by every workstation) but to the current user's private password file (see
+// by every workstation) but to the current user's keyring or private password file (see
 // OxaPasswordFile.h); a password found in clear in an old file is moved there and removed.
 #pragma once
 

@@ -1,8 +1,10 @@
-// The web-shop account's password, kept in the user's private password file.
+// The web-shop account's password, kept in the desktop keyring or the user's private password
+// file.
 #include "exchange/webshop/OxaPasswordFile.h"
 
 #include "platform/os/IniDocument.h"
 #include "platform/os/PrivateFile.h"
+#include "platform/os/PrivateSecret.h"
 
 namespace tx::webshop {
 
@@ -10,13 +12,14 @@ namespace {
 
 constexpr const char* kOxaPasswordKey = "Password";
 
+tx::os::SecretPlace OxaPasswordPlace(const Chaine& dossierFolder) {
+    return {kOxaPasswordFile, dossierFolder, kOxaPasswordKey};
+}
+
 } // namespace
 
 Chaine ReadOxaPassword(const Chaine& dossierFolder) {
-    const Chaine path = tx::os::PrivateFilePath(kOxaPasswordFile);
-    if (!tx::os::IsPrivateFile(path))
-        return Chaine();
-    return IniDocument(path).GetText(dossierFolder.c_str(), kOxaPasswordKey);
+    return tx::os::ReadSecret(OxaPasswordPlace(dossierFolder));
 }
 
 bool WriteOxaPassword(const Chaine& dossierFolder, const Chaine& password) {
@@ -24,10 +27,7 @@ bool WriteOxaPassword(const Chaine& dossierFolder, const Chaine& password) {
     if (!tx::os::MakePrivateFile(path))
         return false;
     IniDocument file(path);
-    if (password.IsEmpty())
-        file.RemoveKey(dossierFolder.c_str(), kOxaPasswordKey);
-    else
-        file.SetText(dossierFolder.c_str(), kOxaPasswordKey, password);
+    tx::os::KeepSecret(file, OxaPasswordPlace(dossierFolder), password);
     return file.Save();
 }
 

@@ -1,6 +1,7 @@
-// Where the web-shop account's password is kept: the file "MotDePasseBoutique" of the current
-// user's program folder, one section per dossier folder, created readable and writable by its
-// owner only and read only while it stays so.
+// Where the web-shop account's password is kept: the desktop keyring when there is one, else the
+// file "MotDePasseBoutique" of the current user's program folder, one section per dossier folder,
+// created readable and writable by its owner only and read only while it stays so (see
+// PrivateSecret.h).
 #pragma once
 
 #include "core/Chaine.h"

@@ -1,6 +1,7 @@
 #include "platform/mail/MailSettings.h"
 
 #include "core/Cp1252.h"
+#include "platform/os/DesktopKeyring.h"
 #include "platform/os/ProgramFolders.h"
 #include "platform/os/RegKey.h"
 #include "resources/StringIds.h"
@@ -41,6 +42,13 @@ std::string ReadPasswordFile(Chaine* problem) {
     return line;
 }
 
+std::string KeptPassword(Chaine* problem) {
+    const std::optional<Chaine> kept = tx::os::keyring::Lookup(kMailPasswordFile);
+    if (kept && !kept->IsEmpty())
+        return tx::core::Cp1252ToUtf8(kept->c_str());
+    return ReadPasswordFile(problem);
+}
+
 } // namespace
 
 MailSettings LoadMailSettings(Chaine* problem) {
@@ -54,7 +62,7 @@ MailSettings LoadMailSettings(Chaine* problem) {
     settings.sender.address = SettingText(key, kMailSenderValue);
     settings.sender.name = SettingText(key, kMailSenderNameValue);
     if (!settings.user.empty())
-        settings.password = ReadPasswordFile(problem);
+        settings.password = KeptPassword(problem);
     return settings;
 }
 

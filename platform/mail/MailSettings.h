@@ -1,8 +1,9 @@
 // Where the program sends its e-mails from and reads them: the SMTP server, its port, the IMAP
 // server and its port, the account and the sender, kept per user under the settings key
-// "Messagerie". The password is never kept in the settings: it is the first line of the file
-// "MotDePasseMessagerie" of the program's own folder, used only while no one but its owner may read
-// it.
+// "Messagerie". The password is never kept in the settings: it is the desktop keyring's secret
+// "MotDePasseMessagerie" when the session has a keyring that keeps one, else the first line of the
+// file "MotDePasseMessagerie" of the program's own folder, used only while no one but its owner
+// may read it.
 #pragma once
 
 #include "core/Chaine.h"

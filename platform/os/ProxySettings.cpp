@@ -3,6 +3,7 @@
 #include "core/ResourceText.h"
 #include "platform/os/IniDocument.h"
 #include "platform/os/PrivateFile.h"
+#include "platform/os/PrivateSecret.h"
 #include "platform/os/RegKey.h"
 #include "resources/StringIds.h"
 
@@ -36,7 +37,7 @@ InetProxy ReadProxyFile(ProxyProtocol protocol) {
     proxy.server = file.GetText(section, kProxyServer);
     proxy.port = int(file.GetInt(section, kProxyPort));
     proxy.user = file.GetText(section, kProxyUser);
-    proxy.password = file.GetText(section, kProxyPassword);
+    proxy.password = ReadSecret({kProxyFile, section, kProxyPassword});
     return proxy;
 }
 
@@ -50,7 +51,7 @@ bool WriteProxyFile(ProxyProtocol protocol, const InetProxy& proxy) {
     file.SetText(section, kProxyServer, proxy.server);
     file.SetInt(section, kProxyPort, proxy.port);
     file.SetText(section, kProxyUser, proxy.user);
-    file.SetText(section, kProxyPassword, proxy.password);
+    KeepSecret(file, {kProxyFile, section, kProxyPassword}, proxy.password);
     return file.Save();
 }
 

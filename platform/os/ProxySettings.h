@@ -1,6 +1,7 @@
 // The program's internet proxies (HTTP and FTP): whether one is used, its server and port, and
 // the account it asks for. They are kept in the private file "ProxyInternet" of the user's
-// program folder, one section per protocol, because they hold the proxy's password.
+// program folder, one section per protocol; the proxy's password goes to the desktop keyring
+// when there is one, else to that file too (see PrivateSecret.h).
 #pragma once
 
 #include "core/Chaine.h"

@@ -2,6 +2,7 @@
 
 #include "platform/os/IniDocument.h"
 #include "platform/os/PrivateFile.h"
+#include "platform/os/PrivateSecret.h"
 
 namespace tx::os {
 
@@ -26,7 +27,7 @@ ServiceAccount ReadServiceAccount(InternetService service) {
     const char* section = ServiceSection(service);
     account.server = file.GetText(section, kServiceServer);
     account.user = file.GetText(section, kServiceUser);
-    account.password = file.GetText(section, kServicePassword);
+    account.password = ReadSecret({kServicesFile, section, kServicePassword});
     return account;
 }
 
@@ -38,7 +39,7 @@ bool WriteServiceAccount(InternetService service, const ServiceAccount& account)
     const char* section = ServiceSection(service);
     file.SetText(section, kServiceServer, account.server);
     file.SetText(section, kServiceUser, account.user);
-    file.SetText(section, kServicePassword, account.password);
+    KeepSecret(file, {kServicesFile, section, kServicePassword}, account.password);
     return file.Save();
 }
 

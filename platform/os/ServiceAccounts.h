@@ -1,7 +1,8 @@
 // The accounts the program's internet services sign in with: the online backup's and the online
 // report service's (the service's address, the user's identifier and password). They are kept
-// in the private file "ServicesInternet" of the user's program folder, one section per service,
-// because they hold passwords.
+// in the private file "ServicesInternet" of the user's program folder, one section per service;
+// the passwords go to the desktop keyring when there is one, else to that file too (see
+// PrivateSecret.h).
 #pragma once
 
 #include "core/Chaine.h"
