@@ -4,6 +4,7 @@
 #include "core/Durations.h"
 #include "core/NativePath.h"
 #include "core/ResourceText.h"
+#include "core/UsageLog.h"
 #include "env/DateFmt.h"
 #include "env/TimeZone.h"
 #include "exchange/partner/ISVEngine.h"
@@ -138,6 +139,8 @@ int CISVEngine::ProcessRequest(const Chaine& name) {
     }
     DeliverResponse();
     ArchiveFile(requestPath, m_resultCode == kIsvOk);
+    // The usage statistics count the answers by result, imports apart.
+    tx::core::CountUsage((m_action == kActImport ? 1200 : 1100) + m_resultCode);
     return m_resultCode;
 }
 

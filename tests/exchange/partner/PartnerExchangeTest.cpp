@@ -5,6 +5,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "shell/frame/MainFrame.h"
 #include "tests/exchange/partner/PartnerExchangeFixture.h"
+#include "tests/support/RecordingUsageLog.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -64,8 +65,12 @@ TEST_F(PartnerExchangeTest,
          99, "IN_loop.xml"},
     };
     const int invoices = CountDocuments(tx::documents::kFacture);
-    for (const Case& c : cases)
+    RecordingUsageLog usage;
+    std::map<int, int64_t> counted;
+    for (const Case& c : cases) {
         Drop(c.name, c.xml);
+        ++counted[1100 + c.code];
+    }
     for (const Case& c : cases) {
         IdleRound();
         SCOPED_TRACE(c.name);
@@ -88,6 +93,8 @@ TEST_F(PartnerExchangeTest,
               std::string::npos)
         << log;
     EXPECT_EQ(GetISVEngine()->GetErrorCount(), std::size(cases));
+    // Each answer counts once in the usage statistics, by its result.
+    EXPECT_EQ(usage.counters, counted);
 }
 
 TEST_F(PartnerExchangeTest, AnOrderBecomesAnInvoiceAndBothArePrintedToPdf) {
