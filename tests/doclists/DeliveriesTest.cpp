@@ -549,6 +549,8 @@ TEST_F(DeliveriesTest, TheDocumentsGeneratedAreListedInTheTransferDialogAndOpenF
         EXPECT_EQ(transfer.GetModalResult(), IDCANCEL);
         return IDCANCEL;
     });
+    // The document window opening on a dossier without exchange rates says so.
+    script.ExpectMessageBox(IDOK, "cours pour une devise");
     Command(kLivraisonGlobale);
     EXPECT_EQ(script.Verify(), "");
     EXPECT_EQ(Next(order).type, kBonLivraison);

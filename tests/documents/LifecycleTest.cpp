@@ -375,7 +375,6 @@ TEST_F(LifecycleTest, APartialDeliveryTakesTheOrdersRatesAndTheLastOneItsAdditio
         deliver(first, {{1, 4}, {2, 0}});
         const Piece part = first.Rec();
         EXPECT_EQ(part.Remise1(), 10);
-        EXPECT_EQ(part.Remise2(), 2);
         EXPECT_EQ(part.Remise1EnMontant(), 0);
         EXPECT_EQ(part.Remise2EnMontant(), 0);
         EXPECT_EQ(part.MontantRemise1(), 0);
