@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace tx::documents;
@@ -78,55 +79,40 @@ protected:
         DocumentEffects::Install(nullptr);
         TablesFixture::TearDown();
     }
-    // A quote with two item lines (10 and 5) around a text line.
-    int32_t Quote() {
-        CPiece pieces;
-        pieces.InitBuffer();
-        Piece rec = pieces.Rec();
-        rec.SetTypePiece(kDevis);
-        rec.SetPrefixe("DE");
-        rec.SetNumero(1);
-        rec.SetDatePiece(EDate(3, 2, 2026));
-        const int32_t pos = pieces.Insert();
-        const struct {
-            int type;
-            double quantity;
-        } lines[] = {{CLigne::kArticle, 10}, {CLigne::kTexte, 0}, {CLigne::kArticle, 5}};
-        int number = 0;
-        for (const auto& l : lines) {
-            CLigne* ligne = pieces.Lignes();
-            ligne->InitBuffer();
-            std::memcpy(ligne->GetBuffer(), pieces.GetBuffer(), sizeof(sPieceKey));
-            ligne->Rec().SetNumLigne(++number);
-            ligne->Rec().SetTypeLigne(uint8_t(l.type));
-            ligne->Rec().SetQuantite(l.quantity);
-            EXPECT_GE(ligne->InsertLigne(0), 0);
-            DocumentEffects::Get().PosteLigne(ligne->GetBuffer(), pieces.GetBuffer(), true);
-        }
-        return pos;
-    }
-    // An order of `kind` numbered `number` with two item lines (10 and 5, numbered 1 and 2)
-    // and `port` of shipping costs.
-    static int32_t Order(int kind, int32_t number, double port) {
+    // A document of `kind` numbered `number` with `port` of shipping costs and its lines (of
+    // `types` and `quantities`, numbered from 1), each posted.
+    static int32_t Document(int kind, const char* prefix, int32_t number,
+                            const std::vector<std::pair<int, double>>& lines, double port = 0) {
         CPiece pieces;
         pieces.InitBuffer();
         Piece rec = pieces.Rec();
         rec.SetTypePiece(int8_t(kind));
-        rec.SetPrefixe("CO");
+        rec.SetPrefixe(prefix);
         rec.SetNumero(number);
         rec.SetDatePiece(EDate(3, 2, 2026));
         rec.SetMontantPortHT(port);
         const int32_t pos = pieces.Insert();
         int line = 0;
-        for (const double quantity : {10.0, 5.0}) {
+        for (const auto& [type, quantity] : lines) {
             CLigne* ligne = pieces.Lignes();
             ligne->InitBuffer();
             std::memcpy(ligne->GetBuffer(), pieces.GetBuffer(), sizeof(sPieceKey));
             ligne->Rec().SetNumLigne(++line);
+            ligne->Rec().SetTypeLigne(uint8_t(type));
             ligne->Rec().SetQuantite(quantity);
             EXPECT_GE(ligne->InsertLigne(0), 0);
+            DocumentEffects::Get().PosteLigne(ligne->GetBuffer(), pieces.GetBuffer(), true);
         }
         return pos;
+    }
+    // A quote with two item lines (10 and 5) around a text line.
+    static int32_t Quote() {
+        return Document(kDevis, "DE", 1,
+                        {{CLigne::kArticle, 10}, {CLigne::kTexte, 0}, {CLigne::kArticle, 5}});
+    }
+    // An order of `kind` with two item lines (10 and 5, numbered 1 and 2).
+    static int32_t Order(int kind, int32_t number, double port) {
+        return Document(kind, "CO", number, {{CLigne::kArticle, 10}, {CLigne::kArticle, 5}}, port);
     }
     static void Company(const std::function<void(tx::rec::Societe)>& set) {
         CSociete societe;
