@@ -44,13 +44,6 @@ void Negate(Piece rec, const Piece& source) {
         rec.SetTotalEcoMobilier(-rec.TotalEcoMobilier());
 }
 
-// The document's text, written again under the target's key.
-bool CopieTexte(const CPiece& source, const CPiece& target) {
-    CPieceTxt texts;
-    return texts.GetEqualPiece(source.Key()) < 0 ||
-           texts.CopiePiece(source.Key(), target.Key()) >= 0;
-}
-
 } // namespace
 
 void CPiece::PrepareTransfert(CPiece& target, int kind) const {
@@ -107,13 +100,13 @@ int32_t CPiece::TransferePiece(CPiece& target, const sTransfert& how) {
     ok = ok && lines.Run() && ConvertitLignesDevise(*this, target);
     if (ok && how.negatif)
         Negate(cible, Rec());
-    ok = ok && CopieTexte(*this, target);
+    ok = ok && CPieceTxt().CopieSiPresent(Key(), target.Key());
     ok = ok && (!carried || effects.TransferePaiements(*this, target, how.effaceCommentaires));
     if (how.copie) {
         cible.SetEtatDevis(0);
         cible.SetCommentaireEtatDevis("");
     }
-    TermineEnteteTransfert(*this, target, how);
+    TermineEnteteTransfert(*this, target, how, !lines.Consumed() || lines.AllDelivered());
     ok = ok && effects.RecalculeTotaux(target);
 
     Piece source = Rec();

@@ -37,3 +37,7 @@ int32_t CPieceTxt::CopiePiece(const sPieceKey& from, const sPieceKey& to) {
     SetBlob(0, text);
     return UpdateOrInsertPiece(to);
 }
+
+bool CPieceTxt::CopieSiPresent(const sPieceKey& from, const sPieceKey& to) {
+    return GetEqualPiece(from) < 0 || CopiePiece(from, to) >= 0;
+}

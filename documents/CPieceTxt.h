@@ -18,4 +18,6 @@ public:
     int32_t UpdateOrInsertPiece(const sPieceKey& key);
     // Copies the text of document `from` to document `to`; -1 when `from` has none.
     int32_t CopiePiece(const sPieceKey& from, const sPieceKey& to);
+    // The same, `from` having no text copying nothing; false only when the copy failed.
+    bool CopieSiPresent(const sPieceKey& from, const sPieceKey& to);
 };

@@ -148,7 +148,15 @@ bool PrepareEnteteTransfert(const CPiece& source, CPiece& target, const sTransfe
     return true;
 }
 
-void TermineEnteteTransfert(const CPiece& source, CPiece& target, const sTransfert& how) {
+void RemisesEnTaux(Piece rec) {
+    rec.SetMontantRemise1(0);
+    rec.SetMontantRemise2(0);
+    rec.SetRemise1EnMontant(0);
+    rec.SetRemise2EnMontant(0);
+}
+
+void TermineEnteteTransfert(const CPiece& source, CPiece& target, const sTransfert& how,
+                            bool soldee) {
     Piece cible = target.Rec();
     if (!MemeDevise(source, target)) {
         CDevises devises;
@@ -166,9 +174,32 @@ void TermineEnteteTransfert(const CPiece& source, CPiece& target, const sTransfe
     }
     if (lue && societe.Rec().ValidationAutoFactures() != 0)
         cible.SetValidee(!how.copie && how.kind == kFacture ? 1 : 0);
+    if (!how.copie) {
+        if (!how.quantites.empty())
+            RemisesEnTaux(cible);
+        // The additional costs go with the delivery that completes the order.
+        if (!soldee)
+            cible.SetMontantDiversTTC(0);
+        if (lue && FraisPortDejaRepris(source, societe))
+            cible.SetMontantPortHT(0);
+    }
     // Shipping costs as the target's shipping-cost record gives them, nothing reloaded.
     target.Totaux().SetRechargePort(false);
     target.ChargeFraisPort();
+}
+
+bool FraisPortDejaRepris(const CPiece& source, const CSociete& societe) {
+    const Piece origine = source.Rec();
+    if (origine.PartiellementLivre() == 0)
+        return false;
+    switch (origine.TypePiece()) {
+    case kCommandeClient:
+        return societe.Rec().PortPremiereLivraison() != 0;
+    case kCommandeFournisseur:
+        return societe.Rec().PortPremiereReception() != 0;
+    default:
+        return false;
+    }
 }
 
 void ResetEtatTransfert(tx::rec::Piece rec) {

@@ -6,6 +6,8 @@
 
 #include "documents/CPiece.h"
 
+class CSociete;
+
 namespace tx::documents {
 
 // A document made from another starts with no transfer, delivery, link or validation state.
@@ -16,7 +18,15 @@ bool PrepareEnteteTransfert(const CPiece& source, CPiece& target, const sTransfe
 // currency's rate on its date and its lines are converted; false when a line could not be.
 bool ConvertitLignesDevise(const CPiece& source, CPiece& target);
 // Then its validity or validation, its header amounts converted from the source's currency
-// and its shipping costs.
-void TermineEnteteTransfert(const CPiece& source, CPiece& target, const sTransfert& how);
+// and its shipping costs. `soldee`: the source is left with nothing to deliver (always, but for
+// an order delivered in part).
+void TermineEnteteTransfert(const CPiece& source, CPiece& target, const sTransfert& how,
+                            bool soldee);
+// A delivery of quantities given line by line passes on the order's discount rates, not the
+// amounts they gave the whole order.
+void RemisesEnTaux(tx::rec::Piece rec);
+// Whether an earlier delivery or reception of the order `source` already took its shipping
+// costs, and the company's setting of that side keeps them to the first one.
+bool FraisPortDejaRepris(const CPiece& source, const CSociete& societe);
 
 } // namespace tx::documents

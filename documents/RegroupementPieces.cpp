@@ -193,6 +193,7 @@ bool RegroupementPieces::Commence(CPiece& source) {
     cible.SetEtatDevis(0);
     cible.SetCommentaireEtatDevis("");
     std::fill(m_cumul.begin(), m_cumul.end(), 0);
+    m_tauxSeuls = false;
     m_lignesPlacees = 0;
     m_pointage = 11;
     m_sourcesGroupe.clear();
@@ -210,7 +211,6 @@ bool RegroupementPieces::AjouteSource(CPiece& source, int32_t pos) {
     const bool retiree = source.Rec().EtatTransfert() == 0 && CPiece::QuitteTiersTransferee(from);
     if (retiree && !effects.RetireTiers(source.GetBuffer(), true))
         return false;
-    Cumule(source);
     m_bloc.Format(ResourceText(ids::kRegroupementBloc).c_str(), source.GetTitre(false).c_str(),
                   source.Rec().DatePiece().DateToString(kFormatDateBloc).c_str());
     sTransfert how;
@@ -228,13 +228,17 @@ bool RegroupementPieces::AjouteSource(CPiece& source, int32_t pos) {
     if (!lignes.Run() || !ConvertitLignesDevise(source, m_cible))
         return false;
     m_lignesPlacees += lignes.LignesEcrites();
+    const bool livree = !IsCommande(from) || lignes.AllDelivered();
+    Cumule(source, !how.quantites.empty(), livree);
+    if (m_options.texteSource && m_sourcesGroupe.empty() &&
+        !CPieceTxt().CopieSiPresent(source.Key(), m_cible.Key()))
+        return false;
     bool ok = true;
     TransferePaiements(source, m_cible, false, &m_pointage, &ok);
     if (!ok || !source.CalcReglements(nullptr, false))
         return false;
     Piece p = source.Rec();
     const Piece cible = m_cible.Rec();
-    const bool livree = !IsCommande(from) || lignes.AllDelivered();
     p.SetEtatTransfert(livree ? m_options.cible : 0);
     p.SetTypePieceSuite(m_options.cible);
     p.SetPrefixeSuite(cible.Prefixe());
@@ -252,14 +256,23 @@ bool RegroupementPieces::AjouteSource(CPiece& source, int32_t pos) {
            FermeBloc();
 }
 
-void RegroupementPieces::Cumule(const CPiece& source) {
-    const Piece s = source.Rec();
+void RegroupementPieces::Cumule(const CPiece& source, bool partielle, bool soldee) {
+    std::vector<unsigned char> copie(source.GetBuffer(), source.GetBuffer() + m_cumul.size());
+    Piece s(copie.data());
+    if (partielle) {
+        RemisesEnTaux(s);
+        m_tauxSeuls = true;
+    }
     Piece c(m_cumul.data());
-    // An order delivered in part before carried its down payments with its first delivery.
+    // An order delivered in part before carried its down payments with its first delivery,
+    // and its shipping costs too when the company says so; its additional costs go with the
+    // delivery that completes it.
     if (s.PartiellementLivre() == 0)
         c.SetAcomptesFactures(c.AcomptesFactures() + s.AcomptesFactures());
-    c.SetMontantPortHT(c.MontantPortHT() + s.MontantPortHT());
-    c.SetMontantDiversTTC(c.MontantDiversTTC() + s.MontantDiversTTC());
+    if (!FraisPortDejaRepris(source, *m_societe))
+        c.SetMontantPortHT(c.MontantPortHT() + s.MontantPortHT());
+    if (soldee)
+        c.SetMontantDiversTTC(c.MontantDiversTTC() + s.MontantDiversTTC());
     c.SetMontantRemise1(c.MontantRemise1() + s.MontantRemise1());
     c.SetMontantRemise2(c.MontantRemise2() + s.MontantRemise2());
     c.SetMontantRemiseTTC(c.MontantRemiseTTC() + s.MontantRemiseTTC());
@@ -275,10 +288,13 @@ void RegroupementPieces::Cumule(const CPiece& source) {
     c.SetRemise2EnMontant(montant2 ? 1 : 0);
 }
 
-// The source's block ends: its subtotal line with the option, its paragraph in the text.
+// The source's block ends: its subtotal line with the option, its paragraph in the text
+// (unless the text is the first source's).
 bool RegroupementPieces::FermeBloc() {
     if (m_options.sousTotaux && !AjouteSousTotal())
         return false;
+    if (m_options.texteSource)
+        return true;
     m_texte += "\n";
     m_texte += m_bloc;
     return EcritTexte();
@@ -337,7 +353,8 @@ bool RegroupementPieces::Termine() {
     if (ok && m_lignesPlacees <= 0 && Egal(cible.NetAPayer(), 0))
         return Abandonne();
     // A rate shared by the sources stays a rate only while it gives back the sum of their
-    // discounts to the cent; otherwise the document holds that sum as its discount.
+    // discounts to the cent; otherwise the document holds that sum as its discount. A source
+    // that passed on its rates alone has no amount in that sum: the rate stands.
     const auto garde = [&](double somme, auto montant, auto setEnMontant) {
         if (!Egal((cible.*montant)(), somme)) {
             (cible.*setEnMontant)(1);
@@ -346,8 +363,9 @@ bool RegroupementPieces::Termine() {
         return false;
     };
     const bool refait =
-        garde(c.MontantRemise1(), &Piece::MontantRemise1, &Piece::SetRemise1EnMontant) |
-        garde(c.MontantRemise2(), &Piece::MontantRemise2, &Piece::SetRemise2EnMontant);
+        !m_tauxSeuls &&
+        (garde(c.MontantRemise1(), &Piece::MontantRemise1, &Piece::SetRemise1EnMontant) |
+         garde(c.MontantRemise2(), &Piece::MontantRemise2, &Piece::SetRemise2EnMontant));
     if (refait) {
         cible.SetMontantRemise1(c.MontantRemise1());
         cible.SetMontantRemise2(c.MontantRemise2());

@@ -35,6 +35,7 @@ struct OptionsRegroupement {
     bool origine = false;           // a text line naming each source opens its lines
     bool zerosLivres = false;       // item lines left with nothing to carry are written all
     bool zerosNonLivres = false;    // the same: of items delivered before, or never delivered
+    bool texteSource = false;       // the new document's text is its first source's
     // Orders delivered in part (by position): the quantity each line (by number) passes on.
     // An order not delivered in full by them stays open, partly delivered.
     std::map<int32_t, std::map<int32_t, double>> quantites;
@@ -75,7 +76,9 @@ private:
     bool Regroupe(CPiece& sources, const std::vector<int32_t>& positions);
     bool Commence(CPiece& source);
     bool AjouteSource(CPiece& source, int32_t pos);
-    void Cumule(const CPiece& source);
+    // `partielle`: the source passes on quantities given line by line; `soldee`: it is left
+    // with nothing to deliver.
+    void Cumule(const CPiece& source, bool partielle, bool soldee);
     bool FermeBloc();
     bool Termine();
     bool Abandonne();
@@ -94,8 +97,10 @@ private:
     int32_t m_numeros = 1;
     int32_t m_pointage = 11;
     int32_t m_lignesPlacees = 0;
-    // The sums of the sources' header amounts and the rates they share.
+    // The sums of the sources' header amounts and the rates they share; whether a source
+    // passed on its rates alone (its amounts were the whole order's).
     std::vector<unsigned char> m_cumul;
+    bool m_tauxSeuls = false;
     Chaine m_texte;
     Chaine m_bloc;
     std::vector<int32_t> m_sourcesGroupe;

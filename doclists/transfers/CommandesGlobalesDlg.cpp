@@ -269,13 +269,18 @@ void CCommandesGlobalesDlg::Transfere(bool livraison) {
         return;
     }
     std::vector<int32_t> generated;
+    bool acheve = false;
     {
         const std::unique_ptr<CTransfertCommandeDlg> transfer = NewTransfert(livraison);
         transfer->DoModal();
         generated = transfer->Generated();
+        acheve = transfer->Acheve();
     }
     Refresh();
     AfterTransfer(generated);
+    // Its documents opened or printed from the transfer's list, the window's work is done.
+    if (acheve)
+        EndDialog(IDCANCEL);
 }
 
 void CCommandesGlobalesDlg::OnProprietes() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/Chaine.h"
+#include "doclists/transfers/ListeGenerees.h"
 #include "platform/ui/Controls.h"
 #include "windows/frames/GDialog.h"
 
@@ -28,7 +29,7 @@ public:
     bool m_ouvreAuDoubleClic = false;
 
     CCheckListBox& List() { return m_list; }
-    int GetCheckedCount() const { return m_checked; }
+    int GetCheckedCount() const { return m_generees.Cochees(); }
 
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
@@ -43,9 +44,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    std::vector<int32_t> CheckedPositions() const;
     const char* PlacementName() const;
 
     CCheckListBox m_list;
-    int m_checked = 0;
+    tx::doclists::ListeGenerees m_generees{*this, m_list, kModifier, kImprimer};
 };

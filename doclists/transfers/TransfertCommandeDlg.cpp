@@ -2,7 +2,6 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
-#include "doclists/transfers/TransferRuns.h"
 #include "documents/RegroupementPieces.h"
 #include "entry/EntryHost.h"
 #include "platform/ui/DataExchange.h"
@@ -19,6 +18,9 @@ ON_COMMAND_RANGE(CTransfertCommandeDlg::kRadioLivraison, CTransfertCommandeDlg::
                  OnKind)
 ON_BN_CLICKED(CTransfertCommandeDlg::kNouvelleDate, OnNewDate)
 ON_BN_CLICKED(CTransfertCommandeDlg::kRegrouper, OnRegroup)
+ON_CONTROL(CCheckListBox::CLBN_CHKCHANGE, CTransfertCommandeDlg::kListeGenerees, OnCheckChange)
+ON_BN_CLICKED(CTransfertCommandeDlg::kModifier, OnModify)
+ON_BN_CLICKED(CTransfertCommandeDlg::kImprimer, OnPrint)
 END_MESSAGE_MAP()
 
 namespace ids = tx::res::ids;
@@ -77,6 +79,7 @@ bool CTransfertCommandeDlg::Sales() const {
 void CTransfertCommandeDlg::DoDataExchange(CDataExchange* pDX) {
     GDialog::DoDataExchange(pDX);
     DDX_Control(pDX, kDate, m_dateEdit);
+    DDX_Control(pDX, kListeGenerees, m_list);
     DDX_Check(pDX, kNouvelleDate, m_newDate);
     DDX_Check(pDX, kCopierTextes, m_copyTexts);
     DDX_Check(pDX, kLignesLivrees, m_deliveredLines);
@@ -182,6 +185,7 @@ std::vector<int32_t> CTransfertCommandeDlg::Regroupe(const std::vector<int32_t>&
     options.sousTotaux = m_subtotal != 0;
     options.nouvelleLivraison = m_newDate != 0;
     options.origine = true;
+    options.texteSource = true;
     options.zerosLivres = m_deliveredLines != 0;
     options.zerosNonLivres = m_undeliveredLines != 0;
     // One customer's orders come together, each customer's in the list's order.
@@ -217,7 +221,8 @@ bool CTransfertCommandeDlg::Confirme(const std::vector<int32_t>& /*selected*/) {
 }
 
 void CTransfertCommandeDlg::OnOK() {
-    if (!UpdateData(TRUE) || !m_dateEdit.ValidateOnLeave(nullptr))
+    // One run per opening: afterwards the dialog only lists what it generated.
+    if (m_montrees || !UpdateData(TRUE) || !m_dateEdit.ValidateOnLeave(nullptr))
         return;
     if (!tx::entry::Host().HasRight(tx::entry::RightOfKind(m_target))) {
         TaskMessageBox(this, tx::core::ResourceText(ids::kPasLeDroit), kTaskOk, nullptr,
@@ -250,7 +255,48 @@ void CTransfertCommandeDlg::OnOK() {
                 OnPieceTraitee(pos);
     }
     OnFinTraitement();
-    tx::doclists::OfferGenerated(this, m_generated, false, ids::kPiecesGenereesCommandes,
-                                 ids::kImprimerModifierGenerees);
-    EndDialog(IDOK);
+    if (!m_generated.empty() && ProposeVisualisation(int(m_generated.size())))
+        MontreGenerees();
+    else
+        EndDialog(IDOK);
+}
+
+bool CTransfertCommandeDlg::ProposeVisualisation(int count) {
+    const Chaine text =
+        Chaine().Format(tx::core::ResourceText(ids::kPiecesGenereesCommandes).c_str(), count);
+    const Chaine content = tx::core::ResourceText(ids::kImprimerModifierGenerees);
+    return TaskMessageBox(this, text, kTaskYes | kTaskNo, &content, TaskIcon::Information,
+                          kTaskNo) == kResultYes;
+}
+
+void CTransfertCommandeDlg::MontreGenerees() {
+    m_montrees = true;
+    if (CWnd* ok = GetDlgItem(IDOK))
+        ok->EnableWindow(FALSE);
+    for (const UINT id :
+         {UINT(kGroupeGenerees), UINT(kListeGenerees), UINT(kModifier), UINT(kImprimer)})
+        if (CWnd* control = GetDlgItem(int(id)))
+            control->ShowWindow(SW_SHOW);
+    for (const UINT id : {UINT(kGroupeGenerees), UINT(kListeGenerees)})
+        if (CWnd* control = GetDlgItem(int(id)))
+            control->EnableWindow(TRUE);
+    m_generees.Remplit(m_generated, false);
+    m_list.SetFocus();
+}
+
+void CTransfertCommandeDlg::OnCheckChange() {
+    m_generees.OnCheckChange();
+}
+
+void CTransfertCommandeDlg::OnModify() {
+    m_generees.Ouvre();
+    m_acheve = true;
+    EndDialog(IDCANCEL);
+}
+
+void CTransfertCommandeDlg::OnPrint() {
+    if (!m_generees.Imprime())
+        return;
+    m_acheve = true;
+    EndDialog(IDCANCEL);
 }

@@ -12,6 +12,7 @@
 #include "doclists/transfers/TransfertPieceDlg.h"
 #include "documents/CLigne.h"
 #include "documents/CLigneComp.h"
+#include "documents/CPieceTxt.h"
 #include "lists/grid/EGridPropSheet.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/users/UserLogin.h"
@@ -80,19 +81,19 @@ protected:
         const tx::rec::Piece rec = Read(piece, key);
         return {rec.EtatTransfertSuite(), rec.EtatTransfertSuite2(), rec.StockEvalue()};
     }
-    static void Click(CCommandesGlobalesDlg& dialog, UINT id) {
+    static void Click(CWnd& dialog, UINT id) {
         dialog.SendMessage(WM_COMMAND, MAKELONG(WORD(id), WORD(BN_CLICKED)));
     }
     static bool Enabled(CWnd& dialog, UINT id) {
         return dialog.GetDlgItem(int(id))->IsWindowEnabled() != FALSE;
     }
-    // The transfer dialog dated 10/03/2026, then OK; the generated documents dialog closed.
+    // The transfer dialog dated 10/03/2026, then OK; left open on the documents it generated,
+    // it is closed.
     static void ExpectTransfer(tx::ui::ModalScript& script, UINT templateId) {
         script.ExpectDialog(templateId, [](CWnd& dialog) {
             dialog.GetDlgItem(CTransfertCommandeDlg::kDate)->SetWindowText("10/03/2026");
             return IDOK;
         });
-        script.ExpectDialog(CPiecesGenereesDlg::kTemplate, IDCANCEL);
     }
     // The partial dialog: one unit of the order's first line delivered, then OK.
     static void ExpectOneOfFirstLine(tx::ui::ModalScript& script) {
@@ -228,7 +229,6 @@ TEST_F(DeliveriesTest, LinesWithNothingToDeliverAreCopiedAsTheTransferAsks) {
             dialog.GetDlgItem(int(box))->SendMessage(BM_SETCHECK, 1);
             return IDOK;
         });
-        script.ExpectDialog(CPiecesGenereesDlg::kTemplate, IDCANCEL);
         list->SendMessage(WM_COMMAND, CDocListView::ID_DELIVER_PART);
         QApplication::processEvents();
         EXPECT_EQ(script.Verify(), "");
@@ -422,6 +422,13 @@ TEST_F(DeliveriesTest, TheOrdersOfOneCustomerAreGroupedIntoOneDocumentWithASubto
         Make(kCommandeClient, "CC", 2, {3, 3, 2026}, "CLI0050", {{"VIS12", "Vis", 5, 10.15, 1}});
     const sPieceKey partial =
         Make(kCommandeClient, "CC", 3, {4, 3, 2026}, "CLI0042", {{"VIS12", "Vis", 4, 10.15, 1}});
+    const std::string note = "Livrer au quai 3";
+    {
+        CPieceTxt texts;
+        texts.InitBuffer();
+        ASSERT_TRUE(texts.SetBlob(0, note));
+        ASSERT_GE(texts.UpdateOrInsertPiece(first), 0);
+    }
     m_boxes.answer = kResultYes;
     tx::ui::ModalScript script;
     script.ExpectDialog(CLivraisonGlobaleDlg::kTemplate, [&](CWnd& dialog) {
@@ -448,7 +455,6 @@ TEST_F(DeliveriesTest, TheOrdersOfOneCustomerAreGroupedIntoOneDocumentWithASubto
         subtotal->SendMessage(BM_SETCHECK, 1);
         return IDOK;
     });
-    script.ExpectDialog(CPiecesGenereesDlg::kTemplate, IDCANCEL);
     Command(kLivraisonGlobale);
     EXPECT_EQ(script.Verify(), "");
     // Counted once per document, not per order.
@@ -492,6 +498,12 @@ TEST_F(DeliveriesTest, TheOrdersOfOneCustomerAreGroupedIntoOneDocumentWithASubto
     CPiece piece;
     // 2 x 10.15 + 3 x 4.33 + 1 x 10.15; the single order's invoice pays what it did.
     EXPECT_DOUBLE_EQ(Read(piece, grouped).TotalHT(), 43.44);
+    // A new document takes the text of the first order put into it.
+    CPieceTxt texts;
+    ASSERT_GE(texts.GetEqualPiece(grouped), 0);
+    const EBlobValue& text = texts.GetBlob(0);
+    EXPECT_EQ(std::string(text.GetData(), size_t(text.GetSize())), note);
+    EXPECT_LT(texts.GetEqualPiece(alone), 0) << "its order had none";
     EXPECT_EQ(Read(piece, grouped).CodeTiers(), "CLI0042");
     const double orderTtc = tx::montants::Arrondi(Read(piece, other).NetAPayer());
     EXPECT_EQ(tx::montants::Arrondi(Read(piece, alone).NetAPayer()), orderTtc);
@@ -501,6 +513,48 @@ TEST_F(DeliveriesTest, TheOrdersOfOneCustomerAreGroupedIntoOneDocumentWithASubto
     EXPECT_EQ(rest.EtatTransfert(), 0);
     EXPECT_EQ(rest.PartiellementLivre(), 1);
     EXPECT_EQ(Lines(partial, &tx::rec::Ligne::QuantiteLivree), (Quantities{1}));
+}
+
+// The run over, the transfer dialog stays open on the documents it generated: the checked ones
+// open in their windows, and the dialog and the delivery window close.
+TEST_F(DeliveriesTest, TheDocumentsGeneratedAreListedInTheTransferDialogAndOpenFromIt) {
+    SetStock("VIS12", 100);
+    const sPieceKey order =
+        Make(kCommandeClient, "CC", 1, {3, 3, 2026}, "CLI0042", {{"VIS12", "Vis", 4, 10, 1}});
+    m_boxes.answer = kResultYes;
+    const int windows = WindowCount();
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CLivraisonGlobaleDlg::kTemplate, [&](CWnd& dialog) {
+        auto& global = dynamic_cast<CCommandesGlobalesDlg&>(dialog);
+        FromMarch(global);
+        EXPECT_TRUE(global.Orders().Bascule(&global, global.Grid().GetRowPosition(0)));
+        Click(global, CLivraisonGlobaleDlg::kTransfertBL);
+        EXPECT_EQ(global.GetModalResult(), IDCANCEL) << "the delivery window ended too";
+        return IDOK;
+    });
+    script.ExpectDialog(CTransfertCommandeDlg::kTemplateVente, [](CWnd& dialog) {
+        auto& transfer = dynamic_cast<CTransfertCommandeDlg&>(dialog);
+        dialog.GetDlgItem(CTransfertCommandeDlg::kDate)->SetWindowText("10/03/2026");
+        CCheckListBox& list = transfer.Generees();
+        EXPECT_FALSE(list.IsWindowEnabled()) << "nothing generated yet";
+        dialog.SendMessage(WM_COMMAND, IDOK);
+        EXPECT_EQ(transfer.GetModalResult(), -1) << "it stays open";
+        EXPECT_FALSE(Enabled(dialog, IDOK)) << "one run per opening";
+        EXPECT_TRUE(list.IsWindowEnabled());
+        EXPECT_EQ(list.GetCount(), 1);
+        EXPECT_FALSE(Enabled(dialog, CTransfertCommandeDlg::kModifier));
+        list.SetCheck(0, 1);
+        EXPECT_TRUE(Enabled(dialog, CTransfertCommandeDlg::kImprimer));
+        Click(dialog, CTransfertCommandeDlg::kModifier);
+        EXPECT_EQ(transfer.GetModalResult(), IDCANCEL);
+        return IDCANCEL;
+    });
+    // The document window opening on a dossier without exchange rates says so.
+    script.ExpectMessageBox(IDOK, "cours pour une devise");
+    Command(kLivraisonGlobale);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(Next(order).type, kBonLivraison);
+    EXPECT_EQ(WindowCount(), windows + 1) << "the delivery note opened in its window";
 }
 
 TEST_F(DeliveriesTest, ClosingTheWindowClearsWhatItLeftOnTheOrders) {

@@ -4,7 +4,6 @@
 // told of, and the outbox provider writes them where a gateway picks them up.
 #include "core/Cp1252.h"
 #include "doclists/transfers/CommandesGlobalesDlg.h"
-#include "doclists/transfers/PiecesGenereesDlg.h"
 #include "doclists/transfers/TransfertCommandeSMSDlg.h"
 #include "doclists/transfers/TransfertCommandeVenteDlg.h"
 #include "platform/os/RegKey.h"
@@ -151,7 +150,6 @@ TEST_F(SmsNoticesTest, OneMessagePerTelephoneListsItsDeliveredOrders) {
         sms.GetDlgItem(CTransfertCommandeSMSDlg::kTexte)->SetWindowText("Livr\xE9 :");
         return IDOK;
     });
-    script.ExpectDialog(CPiecesGenereesDlg::kTemplate, IDCANCEL);
     Command(kLivraisonGlobale);
     EXPECT_EQ(script.Verify(), "");
     tx::sms::WaitAll();

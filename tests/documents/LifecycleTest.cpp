@@ -7,14 +7,17 @@
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
 #include "documents/DocumentEffects.h"
+#include "documents/RegroupementPieces.h"
 #include "tables/company/CSociete.h"
 #include "tests/documents/StoreRecord.h"
 #include "tests/documents/TransferSupport.h"
 #include "tests/support/TablesFixture.h"
 
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace tx::documents;
@@ -76,32 +79,46 @@ protected:
         DocumentEffects::Install(nullptr);
         TablesFixture::TearDown();
     }
-    // A quote with two item lines (10 and 5) around a text line.
-    int32_t Quote() {
+    // A document of `kind` numbered `number` with `port` of shipping costs and its lines (of
+    // `types` and `quantities`, numbered from 1), each posted.
+    static int32_t Document(int kind, const char* prefix, int32_t number,
+                            const std::vector<std::pair<int, double>>& lines, double port = 0) {
         CPiece pieces;
         pieces.InitBuffer();
         Piece rec = pieces.Rec();
-        rec.SetTypePiece(kDevis);
-        rec.SetPrefixe("DE");
-        rec.SetNumero(1);
+        rec.SetTypePiece(int8_t(kind));
+        rec.SetPrefixe(prefix);
+        rec.SetNumero(number);
         rec.SetDatePiece(EDate(3, 2, 2026));
+        rec.SetMontantPortHT(port);
         const int32_t pos = pieces.Insert();
-        const struct {
-            int type;
-            double quantity;
-        } lines[] = {{CLigne::kArticle, 10}, {CLigne::kTexte, 0}, {CLigne::kArticle, 5}};
-        int number = 0;
-        for (const auto& l : lines) {
+        int line = 0;
+        for (const auto& [type, quantity] : lines) {
             CLigne* ligne = pieces.Lignes();
             ligne->InitBuffer();
             std::memcpy(ligne->GetBuffer(), pieces.GetBuffer(), sizeof(sPieceKey));
-            ligne->Rec().SetNumLigne(++number);
-            ligne->Rec().SetTypeLigne(uint8_t(l.type));
-            ligne->Rec().SetQuantite(l.quantity);
+            ligne->Rec().SetNumLigne(++line);
+            ligne->Rec().SetTypeLigne(uint8_t(type));
+            ligne->Rec().SetQuantite(quantity);
             EXPECT_GE(ligne->InsertLigne(0), 0);
             DocumentEffects::Get().PosteLigne(ligne->GetBuffer(), pieces.GetBuffer(), true);
         }
         return pos;
+    }
+    // A quote with two item lines (10 and 5) around a text line.
+    static int32_t Quote() {
+        return Document(kDevis, "DE", 1,
+                        {{CLigne::kArticle, 10}, {CLigne::kTexte, 0}, {CLigne::kArticle, 5}});
+    }
+    // An order of `kind` with two item lines (10 and 5, numbered 1 and 2).
+    static int32_t Order(int kind, int32_t number, double port) {
+        return Document(kind, "CO", number, {{CLigne::kArticle, 10}, {CLigne::kArticle, 5}}, port);
+    }
+    static void Company(const std::function<void(tx::rec::Societe)>& set) {
+        CSociete societe;
+        ASSERT_GE(societe.ReadSociete(), 0);
+        set(societe.Rec());
+        ASSERT_GE(societe.Update(societe.GetCurrent()), 0);
     }
     // Item quantities (delivered quantities with `delivered`) of a document, in line order.
     static std::vector<double> Quantities(const sPieceKey& key, bool delivered = false) {
@@ -247,6 +264,113 @@ TEST_F(LifecycleTest, AFailedStepLeavesEverythingAsItWas) {
     EXPECT_LT(Transfer(Read(order, orderKey), delivery, Vers(kFacture)), 0);
     EXPECT_EQ(Counter(kFacture), invoices) << "no invoice number burned";
     EXPECT_EQ(Quantities(orderKey, true), (Q{10, 5})) << "as the last run left them";
+}
+
+// The shipping costs of an order go with its first delivery or reception only when the
+// company's setting of its side says so, whether the later one is a transfer or a grouping; a
+// copy of the order keeps them.
+TEST_F(LifecycleTest, AnOrderDeliveredInPartCarriesItsShippingCostsOnceWhenTheDossierSaysSo) {
+    const struct {
+        int kind, target;
+        bool once;
+        bool grouped;
+    } cases[] = {
+        {kCommandeClient, kBonLivraison, true, false},
+        {kCommandeClient, kBonLivraison, false, false},
+        {kCommandeClient, kFacture, true, true},
+        {kCommandeClient, kFacture, false, true},
+        {kCommandeFournisseur, kReception, true, false},
+        {kCommandeFournisseur, kFactureFournisseur, false, true},
+    };
+    int32_t number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.kind << " once " << c.once << " grouped " << c.grouped);
+        // Only the setting of the order's side counts: the other one says the opposite.
+        const bool sales = c.kind == kCommandeClient;
+        Company([&](tx::rec::Societe s) {
+            s.SetPortPremiereLivraison(sales == c.once ? 1 : 0);
+            s.SetPortPremiereReception(sales != c.once ? 1 : 0);
+        });
+        CPiece order, first, second, copy;
+        const int32_t pos = Order(c.kind, ++number, 12.5);
+        ASSERT_GE(order.RePos(pos), 0);
+        ASSERT_GE(Transfer(order, first, Vers(c.target, {{1, 4}, {2, 0}})), 0);
+        EXPECT_EQ(first.Rec().MontantPortHT(), 12.5) << "the first takes them";
+        ASSERT_EQ(Read(order, order.Key()).Rec().PartiellementLivre(), 1);
+
+        sTransfert copie = Vers(c.kind);
+        copie.copie = true;
+        ASSERT_GE(Transfer(order, copy, copie), 0);
+        EXPECT_EQ(copy.Rec().MontantPortHT(), 12.5) << "a copy is no delivery";
+
+        ASSERT_GE(order.RePos(pos), 0);
+        if (c.grouped) {
+            OptionsRegroupement options;
+            options.source = uint8_t(c.kind);
+            options.cible = uint8_t(c.target);
+            options.date = EDate(4, 2, 2026);
+            options.quantites[pos] = {{1, 3}};
+            RegroupementPieces run(options, nullptr, nullptr);
+            ASSERT_TRUE(run.RunSelection(order, {pos}));
+            ASSERT_EQ(run.Generees().size(), 1u);
+            ASSERT_GE(second.RePos(run.Generees()[0]), 0);
+        } else {
+            ASSERT_GE(Transfer(order, second, Vers(c.target)), 0);
+        }
+        EXPECT_EQ(second.Rec().MontantPortHT(), c.once ? 0 : 12.5);
+    }
+}
+
+// A delivery of quantities given line by line passes on the order's discount rates rather than
+// the amounts they gave the whole order; the order's additional costs go with the delivery that
+// completes it.
+TEST_F(LifecycleTest, APartialDeliveryTakesTheOrdersRatesAndTheLastOneItsAdditionalCosts) {
+    int32_t number = 0;
+    for (const bool grouped : {false, true}) {
+        SCOPED_TRACE(grouped ? "grouped" : "transferred");
+        const int32_t pos = Order(kCommandeClient, ++number, 0);
+        CPiece order, first, second;
+        ASSERT_GE(order.RePos(pos), 0);
+        Piece rec = order.Rec();
+        rec.SetRemise1(10);
+        rec.SetRemise1EnMontant(1);
+        rec.SetMontantRemise1(30);
+        rec.SetRemise2(2);
+        rec.SetRemise2EnMontant(1);
+        rec.SetMontantRemise2(5);
+        rec.SetMontantDiversTTC(8);
+        ASSERT_GE(order.GDataTable::Update(pos), 0);
+        const auto deliver = [&](CPiece& target, std::map<int32_t, double> quantities) {
+            ASSERT_GE(order.RePos(pos), 0);
+            if (!grouped) {
+                ASSERT_GE(Transfer(order, target, Vers(kBonLivraison, quantities)), 0);
+                return;
+            }
+            OptionsRegroupement options;
+            options.source = kCommandeClient;
+            options.cible = kBonLivraison;
+            options.date = EDate(4, 2, 2026);
+            if (!quantities.empty())
+                options.quantites[pos] = quantities;
+            RegroupementPieces run(options, nullptr, nullptr);
+            ASSERT_TRUE(run.RunSelection(order, {pos}));
+            ASSERT_EQ(run.Generees().size(), 1u);
+            ASSERT_GE(target.RePos(run.Generees()[0]), 0);
+        };
+        deliver(first, {{1, 4}, {2, 0}});
+        const Piece part = first.Rec();
+        EXPECT_EQ(part.Remise1(), 10);
+        EXPECT_EQ(part.Remise1EnMontant(), 0);
+        EXPECT_EQ(part.Remise2EnMontant(), 0);
+        EXPECT_EQ(part.MontantRemise1(), 0);
+        EXPECT_EQ(part.MontantRemise2(), 0);
+        EXPECT_EQ(part.MontantDiversTTC(), 0) << "the order is not complete";
+
+        deliver(second, {});
+        EXPECT_EQ(second.Rec().MontantDiversTTC(), 8) << "the last delivery";
+        EXPECT_EQ(second.Rec().Remise1EnMontant(), 1) << "quantities not given: as it stands";
+    }
 }
 
 } // namespace
