@@ -228,7 +228,9 @@ void CFactureMsg::SetSizeLine(int row, int height) {
     if (row < 0) {
         m_hauteurDefaut = height;
         grid->SetDefaultRowHeight(height);
-        Lignes().Rec().SetHauteurLigne(height);
+        // A new line being typed is the empty row's.
+        if (grid->GetFocus() == EGrid::kNewRow)
+            Lignes().Rec().SetHauteurLigne(height);
         return;
     }
     if (row == grid->GetFocusRow()) {

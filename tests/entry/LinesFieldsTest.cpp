@@ -17,7 +17,6 @@ namespace tx::test {
 namespace {
 
 using tx::rec::Ligne;
-using Col = CFactureMsg;
 
 class LinesFieldsTest : public EntryFixture {
 protected:
@@ -63,14 +62,14 @@ TEST_F(LinesFieldsTest, LinesKeepTheHeightsTheUserGivesThem) {
     const auto height = [this](int row) {
         return Stored(row, [](const Ligne& l) { return l.HauteurLigne(); });
     };
-    EXPECT_EQ(height(0), Col::kHauteurDefaut);
-    EXPECT_EQ(Grid().GetRowHeight(0), Col::kHauteurDefaut);
-    EXPECT_EQ(Grid().GetRowHeight(Grid().GetRowCount()), Col::kHauteurDefaut);
+    EXPECT_EQ(height(0), CFactureMsg::kHauteurDefaut);
+    EXPECT_EQ(Grid().GetRowHeight(0), CFactureMsg::kHauteurDefaut);
+    EXPECT_EQ(Grid().GetRowHeight(Grid().GetRowCount()), CFactureMsg::kHauteurDefaut);
 
     ASSERT_TRUE(Grid().SetFocusLine(1));
     Selectors()->resizeSection(0, 45);
     EXPECT_EQ(height(0), 45) << "another line is written at once";
-    EXPECT_EQ(height(1), Col::kHauteurDefaut);
+    EXPECT_EQ(height(1), CFactureMsg::kHauteurDefaut);
     Selectors()->resizeSection(1, 60);
     EXPECT_TRUE(Grid().IsLineModified()) << "the line being edited is written with its height";
     ASSERT_TRUE(Grid().SaveCurrent());
@@ -94,13 +93,13 @@ TEST_F(LinesFieldsTest, TheDurationOfAnItemBilledByTheHourIsItsQuantity) {
         a.SetOption4(1);
     });
     NewInvoice();
-    ASSERT_TRUE(Grid().AddCol(Col::kColDuree));
+    ASSERT_TRUE(Grid().AddCol(CFactureMsg::kColDuree));
     AddLine("QUINC001", "1");
-    EXPECT_FALSE(Msg().IsEditCol(Col::kColDuree)) << "an item sold by the unit";
+    EXPECT_FALSE(Msg().IsEditCol(CFactureMsg::kColDuree)) << "an item sold by the unit";
 
     AddLine("QUINC002", "1");
     const int row = Grid().GetFocusRow();
-    ASSERT_TRUE(Msg().IsEditCol(Col::kColDuree));
+    ASSERT_TRUE(Msg().IsEditCol(CFactureMsg::kColDuree));
     const double price = Edited().PrixNetHT();
     const struct {
         const char* typed;
@@ -108,16 +107,16 @@ TEST_F(LinesFieldsTest, TheDurationOfAnItemBilledByTheHourIsItsQuantity) {
         const char* shown;
     } cases[] = {{"2h30", 2.5, "2h30"}, {"2:75", 3.25, "3h15"}, {"4", 4, "4h00"}};
     for (const auto& c : cases) {
-        TypeCell(Grid(), row, Col::kColDuree, c.typed);
+        TypeCell(Grid(), row, CFactureMsg::kColDuree, c.typed);
         EXPECT_DOUBLE_EQ(Edited().Quantite(), c.hours) << c.typed;
         EXPECT_NEAR(Edited().MontantNetHT(), c.hours * price, 0.005) << c.typed;
-        const std::string shown(Grid().GetCellText(row, Col::kColDuree).c_str());
+        const std::string shown(Grid().GetCellText(row, CFactureMsg::kColDuree).c_str());
         EXPECT_EQ(shown.substr(shown.find_first_not_of(' ')), c.shown);
     }
     // Another text is refused with the program's message; the line keeps its hours.
     tx::ui::ModalScript script;
     script.ExpectMessageBox(IDOK);
-    TypeCell(Grid(), row, Col::kColDuree, "deux");
+    TypeCell(Grid(), row, CFactureMsg::kColDuree, "deux");
     EXPECT_EQ(script.Verify(), "");
     EXPECT_DOUBLE_EQ(Edited().Quantite(), 4);
     ASSERT_TRUE(Grid().SaveCurrent());
@@ -129,15 +128,15 @@ TEST_F(LinesFieldsTest, TheDurationOfAnItemBilledByTheHourIsItsQuantity) {
 // The comment is typed on an item line and kept with it; a text line has none.
 TEST_F(LinesFieldsTest, AnItemLineKeepsItsComment) {
     NewInvoice();
-    ASSERT_TRUE(Grid().AddCol(Col::kColCommentaire));
+    ASSERT_TRUE(Grid().AddCol(CFactureMsg::kColCommentaire));
     AddLine("QUINC001", "1");
-    TypeCell(Grid(), 0, Col::kColCommentaire, "Livrer avant midi");
+    TypeCell(Grid(), 0, CFactureMsg::kColCommentaire, "Livrer avant midi");
     ASSERT_TRUE(Grid().SaveCurrent());
     EXPECT_EQ(Stored(0, [](const Ligne& l) { return std::string(l.Commentaire()); }),
               "Livrer avant midi");
-    TypeCell(Grid(), Grid().GetRowCount(), Col::kColDesignation, "Un texte");
+    TypeCell(Grid(), Grid().GetRowCount(), CFactureMsg::kColDesignation, "Un texte");
     EXPECT_EQ(Edited().TypeLigne(), CLigne::kTexte);
-    EXPECT_FALSE(Msg().IsEditCol(Col::kColCommentaire));
+    EXPECT_FALSE(Msg().IsEditCol(CFactureMsg::kColCommentaire));
 }
 
 } // namespace
