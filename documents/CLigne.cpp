@@ -134,6 +134,8 @@ bool CLigne::DeleteOne(int32_t pos) {
 
 void CLigne::CalcExtensions() {
     GDataTable::CalcExtensions();
+    // A line read has its own description or none, never the one of the line read before it.
+    m_description.clear();
     Rec().SetDateCopie(Rec().DateLigne());
     ResetCalcul();
     m_calc->EvalFormule();

@@ -58,6 +58,7 @@ void CFactureMsg::BeforeInsertLine(const unsigned char* previous, const unsigned
     line.SetDateLigne(piece.DatePiece());
     lignes.SetHeader(copie.GetBuffer());
     CLigne::PlaceNouvelleLigne(line, previous, next);
+    line.SetHauteurLigne(m_hauteurDefaut);
     m_doc->SetModifiedFlag(TRUE);
 }
 
@@ -211,6 +212,41 @@ int CFactureMsg::GetIDBitmapLine(int) {
     default:
         return 0;
     }
+}
+
+int CFactureMsg::GetSizeLine(int) {
+    Ligne line = Lignes().Rec();
+    if (line.HauteurLigne() <= 0)
+        line.SetHauteurLigne(m_hauteurDefaut);
+    return line.HauteurLigne();
+}
+
+void CFactureMsg::SetSizeLine(int row, int height) {
+    EGrid* grid = GetGrid();
+    if (grid == nullptr || height <= 0)
+        return;
+    if (row < 0) {
+        m_hauteurDefaut = height;
+        grid->SetDefaultRowHeight(height);
+        // A new line being typed is the empty row's.
+        if (grid->GetFocus() == EGrid::kNewRow)
+            Lignes().Rec().SetHauteurLigne(height);
+        return;
+    }
+    if (row == grid->GetFocusRow()) {
+        Lignes().Rec().SetHauteurLigne(height);
+        grid->SetModifyLine(true);
+        m_doc->SetModifiedFlag(TRUE);
+        return;
+    }
+    // Another line is rewritten at once, leaving the line being edited as it is.
+    CLigneTemp autre;
+    const int32_t pos = grid->GetRowPosition(row);
+    if (pos < 0 || autre.RePos(pos) < 0)
+        return;
+    autre.Rec().SetHauteurLigne(height);
+    if (autre.Update(pos) >= 0)
+        m_doc->SetModifiedFlag(TRUE);
 }
 
 void CFactureMsg::OnCancel(int) {

@@ -55,6 +55,7 @@ public:
         kColFormuleB = 19739,
         kColFormuleC = 19742,
         kColRefFournisseur = 19765,
+        kColCommentaire = 19879,
         kColGamme1 = 21304,
         kColGamme2 = 21307,
         kColGamme3 = 21310,
@@ -109,6 +110,12 @@ public:
     bool OnKeyDown(UINT key) override;
     void OnCancel(int row) override;
     int GetIDBitmapLine(int row) override;
+    // Each line is shown with the height it was given, the others with the default height.
+    int GetSizeLine(int row) override;
+    // A line resized keeps its height (the line being edited with its next write, another one
+    // at once); the empty row resized gives its height to the lines that have none yet.
+    void SetSizeLine(int row, int height) override;
+    int GetHauteurDefaut() const { return m_hauteurDefaut; }
     void OnMenu(int zone, CPoint point) override;
 
     // The current item applied to the line (read by the line's item code): prices, discount,
@@ -211,6 +218,7 @@ private:
     CFactureDoc* m_doc = nullptr;
     CFactureView* m_view = nullptr;
     bool m_lignePricee = false;
+    int m_hauteurDefaut = kHauteurDefaut;
     bool m_insertionMultiple = false;
     // Set while the lines split between warehouses are inserted: they open no second split.
     bool m_insertionDepots = false;

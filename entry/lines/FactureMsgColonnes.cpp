@@ -4,6 +4,7 @@
 #include "entry/lines/FactureMsg.h"
 
 #include "core/AppServices.h"
+#include "core/Loc.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/ArtMaster.h"
 #include "documents/DocumentEffects.h"
@@ -18,9 +19,12 @@
 #include "tables/items/CArticle.h"
 #include "tables/items/PromosRemises.h"
 #include "windows/controls/EGrid.h"
+#include "windows/controls/MaskEdits.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
+#include <string_view>
 
 using tx::rec::Ligne;
 using tx::rec::Piece;
@@ -33,6 +37,26 @@ constexpr uint32_t kJamaisEditables[] = {
     23020, 23197, 23200, 24303, 24307, 27959, 27962, 27965, 27968, 27971, 27974, 27977};
 bool Contient(std::initializer_list<uint32_t> columns, uint32_t column) {
     return std::find(columns.begin(), columns.end(), column) != columns.end();
+}
+// A whole number, blanks around it; an empty text is 0.
+bool LitEntier(std::string_view texte, int& valeur) {
+    while (!texte.empty() && texte.front() == ' ')
+        texte.remove_prefix(1);
+    while (!texte.empty() && texte.back() == ' ')
+        texte.remove_suffix(1);
+    valeur = 0;
+    const char* fin = texte.data() + texte.size();
+    return texte.empty() || std::from_chars(texte.data(), fin, valeur).ptr == fin;
+}
+// The duration typed in its cell: hours and minutes ("2h30", "2:30") or whole hours ("2").
+bool LitDuree(const Chaine& texte, int& heures, int& minutes) {
+    const std::string_view duree(texte.c_str());
+    const size_t separateur = duree.find_first_of("hH:");
+    minutes = 0;
+    return LitEntier(duree.substr(0, separateur), heures) &&
+           (separateur == std::string_view::npos ||
+            LitEntier(duree.substr(separateur + 1), minutes)) &&
+           minutes >= 0 && minutes < 100;
 }
 } // namespace
 
@@ -64,6 +88,9 @@ bool CFactureMsg::IsEditCol(uint32_t column) {
     // The landed cost of a purchase is typed, as is its purchase price.
     if (column == kColFraisApproche)
         return article && !IsVente();
+    // A duration is typed for an item billed by the hour.
+    if (column == kColDuree)
+        return article && LitArticle() && m_articles->Rec().Option4() != 0;
     if (Contient({kColPrixHT, kColPrixNetHT, 18952}, column))
         return article && !ttc;
     if (Contient({kColPrixTTC, kColPrixNetTTC, 18955}, column))
@@ -201,7 +228,7 @@ void CFactureMsg::OuvreListeArticles(const Chaine& text) {
     m_view->InsereLignes(LignesArticles(picked.positions), true);
 }
 
-bool CFactureMsg::OnModifyControl(uint32_t column, const Chaine&) {
+bool CFactureMsg::OnModifyControl(uint32_t column, const Chaine& value) {
     if (m_view == nullptr)
         return true;
     const Piece piece = m_doc->Copie().Rec();
@@ -237,6 +264,17 @@ bool CFactureMsg::OnModifyControl(uint32_t column, const Chaine&) {
             return false;
         }
         break;
+    case kColDuree: {
+        // The hours and minutes are the line's quantity, a decimal number of hours.
+        int heures = 0, minutes = 0;
+        if (!LitDuree(value, heures, minutes)) {
+            TaskMessageBox(m_view, ELoc::Instance().ValidationMessage(0), kTaskOk, nullptr,
+                           TaskIcon::Information, 0);
+            return false;
+        }
+        line.SetQuantite(EEditHeure::Convertit(heures, minutes, nullptr, 0));
+        [[fallthrough]];
+    }
     case kColQuantite:
         line.SetQuantiteBase(line.Quantite());
         RecalculeLigne(true);

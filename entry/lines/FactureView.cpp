@@ -258,6 +258,8 @@ void CFactureView::InitColonnes() {
     m_grille.RemoveCol(kColonneAutoliquidation);
     MajColonneAutoliquidation();
     m_grille.SetActiveCol(CFactureMsg::kColArticle);
+    // Each line has its own height; the empty row under them shows the one new lines take.
+    m_grille.SetDefaultRowHeight(m_msg.GetHauteurDefaut());
 }
 
 void CFactureView::MajColonneAutoliquidation() {

@@ -70,6 +70,11 @@ constexpr UINT kLiens[] = {EntetePieceView::kLienTiers,      EntetePieceView::kL
                            EntetePieceView::kLienCommercial, EntetePieceView::kLienGrille,
                            EntetePieceView::kLienContact,    EntetePieceView::kLienNumero,
                            EntetePieceView::kLienPays};
+// The controls a quote's status row pushes up: the number, the price basis, the transport mode.
+constexpr UINT kAuDessusDuDevis[] = {
+    EntetePieceView::kLienNumero,    EntetePieceView::kNumero,
+    EntetePieceView::kLibelleBase,   EntetePieceView::kModeTTC,
+    EntetePieceView::kModeTransport, EntetePieceView::kLibelleModeTransport};
 // The contacts' owner kinds.
 constexpr uint8_t kContactClient = 0, kContactFournisseur = 2;
 constexpr EntetePieceView::Livraison kLivraisonVente{25076, 25069, 25071, 25072, 25074};
@@ -259,6 +264,7 @@ void EntetePieceView::OnInitialUpdate() {
         if (doc != nullptr) {
             LieControles(*doc);
             FindContactFacturation(*doc);
+            PlaceLigneDevis(doc->Copie().Rec());
         }
     }
     PieceTabView::OnInitialUpdate();
@@ -392,6 +398,24 @@ void EntetePieceView::ShowModeTransport(const Piece& p) {
     for (UINT id : {kModeTransport, kLibelleModeTransport})
         if (CWnd* control = GetDlgItem(int(id)))
             control->ShowWindow(intraUE ? SW_SHOW : SW_HIDE);
+}
+
+void EntetePieceView::PlaceLigneDevis(const Piece& p) {
+    CWnd* numero = GetDlgItem(int(kNumero));
+    CWnd* etat = GetDlgItem(int(EtatDevisEntete::kEtat));
+    if (p.TypePiece() == tx::documents::kDevis || numero == nullptr || etat == nullptr)
+        return;
+    CRect haut, bas;
+    numero->GetWindowRect(&haut);
+    etat->GetWindowRect(&bas);
+    for (UINT id : kAuDessusDuDevis)
+        if (CWnd* control = GetDlgItem(int(id))) {
+            CRect place;
+            control->GetWindowRect(&place);
+            ScreenToClient(&place);
+            control->MoveWindow(place.left, place.top + bas.top - haut.top, place.Width(),
+                                place.Height());
+        }
 }
 
 void EntetePieceView::MajMention(CFactureDoc& doc, bool coche) {

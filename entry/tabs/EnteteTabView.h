@@ -78,6 +78,8 @@ public:
         // The transport mode of an intra-EU document, and its label.
         kModeTransport = 25694,
         kLibelleModeTransport = 26418,
+        // The label of the price basis.
+        kLibelleBase = 25420,
         // Purchases only: the delivery lead time in days, and its arrows (0 to 365 days).
         kDelai = 25486,
         kDelaiFleches = 25487,
@@ -179,6 +181,9 @@ private:
     void LieNom(CFactureDoc& doc);
     // The transport mode is asked of an intra-EU party only.
     void ShowModeTransport(const tx::rec::Piece& p);
+    // Outside a quote the number, the price basis and the transport mode go down into the row
+    // its status and comment leave free.
+    void PlaceLigneDevis(const tx::rec::Piece& p);
     // The mention is the reverse-charge document's: the dossier's until another is typed, and
     // none without the reverse charge. `coche` says the box was just ticked or unticked.
     void MajMention(CFactureDoc& doc, bool coche);

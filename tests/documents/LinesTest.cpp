@@ -112,6 +112,26 @@ TEST_F(LinesTest, DescriptionsFollowTheLine) {
     EXPECT_LT(descriptions.GetEqualLigne(lines.GetBuffer()), 0) << "an empty one leaves none";
 }
 
+// A line without a description read after one with a description does not take it: rewritten,
+// it still has none.
+TEST_F(LinesTest, ALineReadAfterAnotherDoesNotTakeItsDescription) {
+    CLigne lines;
+    NewLine(lines, 23, 1);
+    lines.SetDescription("{\\rtf1 notes}");
+    ASSERT_GE(lines.Insert(), 0);
+    NewLine(lines, 23, 2);
+    const int32_t plain = lines.Insert();
+    ASSERT_GE(plain, 0);
+
+    CLigne reader;
+    ASSERT_GE(reader.GetEqualLigne(23, "FA", 7, 1, 1), 0);
+    ASSERT_GE(reader.RePos(plain), 0);
+    EXPECT_EQ(reader.Description(), "");
+    ASSERT_GE(reader.Update(plain), 0);
+    CLigDesc descriptions;
+    EXPECT_LT(descriptions.GetEqualLigne(reader.GetBuffer()), 0);
+}
+
 TEST_F(LinesTest, HistoryOnlyForDossierLinesWithAHeader) {
     struct {
         bool temporary, withHeader;

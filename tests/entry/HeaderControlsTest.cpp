@@ -63,6 +63,55 @@ protected:
     }
 };
 
+// Only a quote has its status, comment and validity; elsewhere the number, the price basis and
+// the transport mode go down into the row they leave free. The delivery date is entered up to
+// the order.
+TEST_F(HeaderControlsTest, EachSalesKindShowsItsHeaderFieldsWhereTheyBelong) {
+    const UINT lowered[] = {
+        EntetePieceView::kLienNumero,    EntetePieceView::kNumero,
+        EntetePieceView::kLibelleBase,   EntetePieceView::kModeTTC,
+        EntetePieceView::kModeTransport, EntetePieceView::kLibelleModeTransport};
+    const auto top = [this](UINT id) {
+        CRect place;
+        Header()->GetDlgItem(int(id))->GetWindowRect(&place);
+        Header()->ScreenToClient(&place);
+        return place.top;
+    };
+    std::vector<int> quoteTops;
+    int rowDistance = 0;
+    const struct {
+        int kind;
+        bool quote, delivery;
+    } cases[] = {{kDevis, true, true},
+                 {kCommandeClient, false, true},
+                 {kBonLivraison, false, false},
+                 {kFacture, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        OpenNewDocument(c.kind, "C0001");
+        ASSERT_NE(Header(), nullptr);
+        for (UINT id : {UINT(EtatDevisEntete::kLibelle), UINT(EtatDevisEntete::kEtat),
+                        UINT(EtatDevisEntete::kCommentaire), UINT(EntetePieceView::kValidite),
+                        UINT(EntetePieceView::kLibelleValidite)})
+            EXPECT_EQ(Hidden(id), !c.quote) << id;
+        EXPECT_EQ(Hidden(25076), !c.delivery);
+        EXPECT_EQ(Hidden(25235), !c.delivery);
+        std::vector<int> tops;
+        for (UINT id : lowered)
+            tops.push_back(top(id));
+        if (c.quote) {
+            quoteTops = tops;
+            rowDistance = top(EtatDevisEntete::kEtat) - top(EntetePieceView::kNumero);
+            EXPECT_GT(rowDistance, 0) << "the status row is under the number's";
+        } else {
+            ASSERT_EQ(quoteTops.size(), tops.size());
+            for (size_t i = 0; i < tops.size(); ++i)
+                EXPECT_EQ(tops[i], quoteTops[i] + rowDistance) << lowered[i];
+        }
+        Discard();
+    }
+}
+
 TEST_F(HeaderControlsTest, AQuotesStatusListStartsAtItsStatus) {
     const std::string preparation = "En pr\xC3\xA9paration", enCours = "En cours",
                       accepte = "Accept\xC3\xA9", refuse = "Refus\xC3\xA9";

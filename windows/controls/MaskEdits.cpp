@@ -88,18 +88,20 @@ void EEditHeure::SetValue(char* text, size_t size, double* hours) {
 void EEditHeure::OnModifyValue() {
     if (m_text && m_hours) {
         const Chaine data = GetInputData();
-        int hours = std::atoi(Trimmed(data.Left(kHoursWidth)).c_str());
-        int minutes = std::atoi(Trimmed(data.Mid(kHoursWidth, 2)).c_str());
-        if (minutes >= 60) {
-            hours += 1;
-            minutes -= 60;
-        }
-        if (hours != 0 || minutes != 0) {
-            std::snprintf(m_text, m_size, "%6dh%02d", hours, minutes);
-            *m_hours = hours < 0 ? hours - minutes / 60.0 : hours + minutes / 60.0;
-        } else {
-            *m_hours = 0;
-        }
+        *m_hours = Convertit(std::atoi(Trimmed(data.Left(kHoursWidth)).c_str()),
+                             std::atoi(Trimmed(data.Mid(kHoursWidth, 2)).c_str()), m_text, m_size);
     }
     EMaskEdit::OnModifyValue();
+}
+
+double EEditHeure::Convertit(int hours, int minutes, char* text, size_t size) {
+    if (minutes >= 60) {
+        hours += 1;
+        minutes -= 60;
+    }
+    if (hours == 0 && minutes == 0)
+        return 0;
+    if (text != nullptr)
+        std::snprintf(text, size, "%6dh%02d", hours, minutes);
+    return hours < 0 ? hours - minutes / 60.0 : hours + minutes / 60.0;
 }

@@ -30,6 +30,9 @@ public:
     void SetValue(char* text, size_t size, double* hours);
     // The typed hours and minutes into both; 60 minutes or more carry one hour.
     void OnModifyValue() override;
+    // Hours and minutes as typed, 60 minutes or more carrying one hour: the decimal number of
+    // hours, and the text "%6dh%02d" into `text` (of `size` bytes) unless both are 0.
+    static double Convertit(int hours, int minutes, char* text, size_t size);
 
 private:
     char* m_text = nullptr;
