@@ -24,9 +24,11 @@
 #include "tables/parties/CCalendar.h"
 #include "tables/parties/CHistAction.h"
 #include "tests/crm/FramePlacement.h"
+#include "tests/crm/LetterCustomers.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "tests/support/HistActionFixture.h"
+#include "windows/controls/GEditCombo.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -170,6 +172,44 @@ TEST_F(AgendaTest, AnUnreadableReminderDelayKeepsTheDialogAndStoresNothing) {
     view->SendMessage(WM_COMMAND, CCalendarView::kNewEvent);
     EXPECT_EQ(script.Verify(), "");
     EXPECT_TRUE(StoredSubjects().empty());
+}
+
+// The customer typed in the event dialog brings its first contact; another of its contacts
+// may be chosen, and the event keeps the one chosen. Choosing "Fournisseur" empties both.
+TEST_F(AgendaTest, TheCustomerTypedBringsItsContactAndAnotherMayBeChosen) {
+    tx::test::AddLetterCustomer("CT01", "Atelier Dupont");
+    tx::test::AddMainContact("CT01", "Anne Dupont", "", "");
+    CContacts contacts;
+    contacts.InitBuffer();
+    auto other = contacts.Rec();
+    other.SetTypeTiers(0);
+    other.SetCodeTiers("CT01");
+    other.SetNom("Bruno Petit");
+    other.SetInterlocuteur("Bruno Petit");
+    ASSERT_GE(contacts.Insert(), 0);
+    CCalendarView* view = OpenAgenda();
+    ASSERT_NE(view, nullptr);
+    NewEventInDialog(*view, QTime(9, 0), QTime(10, 0), [](CWnd& dialog) {
+        Type(dialog, Dlg::kSubject, "Chantier");
+        Type(dialog, Dlg::kCode, "CT01");
+        EXPECT_EQ(dialog.GetDlgItemText(Dlg::kContact), "Anne Dupont");
+        Check(dialog, Dlg::kSupplier);
+        EXPECT_EQ(dialog.GetDlgItemText(Dlg::kCode), "");
+        EXPECT_EQ(dialog.GetDlgItemText(Dlg::kContact), "");
+        Check(dialog, Dlg::kCustomer);
+        Type(dialog, Dlg::kCode, "CT01");
+        auto* contact = dynamic_cast<GEditCombo*>(dialog.GetDlgItem(Dlg::kContact));
+        ASSERT_NE(contact, nullptr);
+        contact->SetWindowText("Bruno");
+        contact->SetData(contact->SearchText());
+        EXPECT_EQ(dialog.GetDlgItemText(Dlg::kContact), "Bruno Petit");
+    });
+    CCalendarEvents events;
+    ASSERT_GE(events.GetFirst(), 0);
+    EXPECT_EQ(std::string(events.Rec().CodeTiers()), "CT01");
+    const char* met = reinterpret_cast<const char*>(events.Rec().BlocContact()) +
+                      (tx::rec::Contacts::kInterlocuteurOffset - 12);
+    EXPECT_STREQ(met, "Bruno Petit");
 }
 
 TEST_F(AgendaTest, TheCustomersListMakesAnAppointmentWithTheSelectedCustomer) {
