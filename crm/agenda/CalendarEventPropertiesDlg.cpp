@@ -120,8 +120,9 @@ void CCalendarEventPropertiesDlg::OnCodeTyped() {
 
 void CCalendarEventPropertiesDlg::ShowContact() {
     auto r = m_record.Rec();
+    m_contactOwner = std::string(r.CodeTiers());
     m_contact.SetOwner(r.bFournisseur() == kPartySupplier ? kPartySupplier : kPartyCustomer,
-                       std::string(r.CodeTiers()).c_str());
+                       m_contactOwner.c_str());
     std::memcpy(m_contactName, r.BlocContact() + kContactNameInBlock, sizeof m_contactName - 1);
     m_contactName[sizeof m_contactName - 1] = '\0';
     m_contact.ValueInString();

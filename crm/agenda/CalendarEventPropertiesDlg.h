@@ -13,6 +13,7 @@
 #include "windows/controls/CompositeKeyEdits.h"
 
 #include <iterator>
+#include <string>
 
 namespace tx::crm {
 
@@ -98,6 +99,7 @@ private:
     EEditComboContact m_contact;
     CContacts m_contacts;
     char m_contactName[tx::rec::Contacts::kInterlocuteurWidth] = {};
+    std::string m_contactOwner; // the party code the contact lookup keeps to
     static constexpr UINT kComboIds[] = {kStartTime, kEndTime,    kReminderDelay,
                                          kOwner,     kBusyStatus, kActionKind};
     static constexpr UINT kButtonIds[] = {kAllDay,  kReminder, kPrivate,

@@ -1017,8 +1017,9 @@ TEST_F(AgendaTest, TheViewShownPrintsOnOnePageUnderItsDays) {
     Run(CCalendarView::kPrint);
     const std::string text = tx::test::PdfText(printer);
     EXPECT_EQ(tx::test::Count(text, "\f"), 1u) << text;
-    EXPECT_NE(text.find("Agenda (Tessaly) - " + days.front().toString("dd/MM/yyyy").toStdString() +
-                        " - " + days.back().toString("dd/MM/yyyy").toStdString()),
+    const std::string title = tx::core::ResourceText(tx::res::ids::kAgendaTitle).c_str();
+    EXPECT_NE(text.find(title + " - " + days.front().toString("dd/MM/yyyy").toStdString() + " - " +
+                        days.back().toString("dd/MM/yyyy").toStdString()),
               std::string::npos)
         << text;
     std::filesystem::remove(printer);

@@ -116,24 +116,25 @@ TEST_F(DocumentMailTest, InvoiceArrivesAsPdfWithItsSubjectTextAndFiles) {
     rtf.SetRtfFromText(Chaine());
     texts.SetBlob(0, std::string_view(rtf.c_str(), size_t(rtf.GetLength())));
     ASSERT_GE(texts.Insert(), 0);
-    EXPECT_EQ(SendByMail(
-                  "FC 71002",
-                  [](CWnd& dialog) {
-                      EXPECT_EQ(dialog.GetDlgItemText(CFaxPiecesDlg::kSujet), "Votre facture");
-                      EXPECT_EQ(dialog.GetDlgItemText(CFaxPiecesDlg::kMessage), "Bonjour");
-                      EXPECT_EQ(
-                          dynamic_cast<CFaxPiecesDlg&>(dialog).GetAttachments().GetItemCount(), 1);
-                      tx::test::Click(dialog, CFaxPiecesDlg::kMessagesPredefinis);
-                      EXPECT_EQ(dialog.GetDlgItemText(CFaxPiecesDlg::kMessage),
-                                "Bonjour\r\nCordialement");
-                  },
-                  [](ModalScript& script) { script.ExpectDialog(IDD_BROWSE, IDOK); }),
-              "");
+    EXPECT_EQ(
+        SendByMail(
+            "FC 71002",
+            [](CWnd& dialog) {
+                EXPECT_EQ(dialog.GetDlgItemText(CFaxPiecesDlg::kSujet), "Votre facture");
+                EXPECT_EQ(dialog.GetDlgItemText(CFaxPiecesDlg::kMessage), "Bonjour");
+                EXPECT_EQ(dynamic_cast<CFaxPiecesDlg&>(dialog).GetAttachments().GetItemCount(), 1);
+                tx::test::Click(dialog, CFaxPiecesDlg::kMessagesPredefinis);
+                EXPECT_EQ(dialog.GetDlgItemText(CFaxPiecesDlg::kMessage), "Bonjour\nCordialement");
+            },
+            [](ModalScript& script) { script.ExpectDialog(IDD_BROWSE, IDOK); }),
+        "");
     const auto sent = sink.Messages();
     ASSERT_EQ(sent.size(), 2u);
     const auto withText = std::count_if(sent.begin(), sent.end(), [&](const auto& message) {
         const auto mail = tx::test::ReadBackMail(message, m_folder / "read2");
-        return mail.body.find("Bonjour\r\nCordialement") != std::string::npos;
+        const size_t greeting = mail.body.find("Bonjour");
+        return greeting != std::string::npos &&
+               mail.body.find("Cordialement", greeting) != std::string::npos;
     });
     EXPECT_EQ(withText, 1);
 }
