@@ -71,6 +71,20 @@ protected:
         CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
         return child ? dynamic_cast<CCalendarView*>(child->GetActiveView()) : nullptr;
     }
+    // The agenda opened on the day view at the scale of command `scale`, its control sized for
+    // the tests' points; null when the window did not open.
+    tx::ui::calendar::CalendarControl* OpenDayView(UINT scale) {
+        CCalendarView* view = OpenAgenda();
+        if (view == nullptr)
+            return nullptr;
+        view->SendMessage(WM_COMMAND, kDayViewCommand);
+        view->SendMessage(WM_COMMAND, scale);
+        view->GetCalendarCtrl()->resize(400, 600);
+        return view->GetCalendarCtrl();
+    }
+    static tx::crm::CCalendarDataProvider* Store() {
+        return CCalendarGlobals::GetCalendarResources(false)->GetAgendaDataProvider();
+    }
     static void Type(CWnd& dialog, UINT id, const char* text) {
         dialog.GetDlgItem(int(id))->SetWindowText(text);
         dialog.SendMessage(WM_COMMAND, MAKELONG(WORD(id), WORD(EN_CHANGE)),
@@ -179,14 +193,7 @@ TEST_F(AgendaTest, AnUnreadableReminderDelayKeepsTheDialogAndStoresNothing) {
 TEST_F(AgendaTest, TheCustomerTypedBringsItsContactAndAnotherMayBeChosen) {
     tx::test::AddLetterCustomer("CT01", "Atelier Dupont");
     tx::test::AddMainContact("CT01", "Anne Dupont", "", "");
-    CContacts contacts;
-    contacts.InitBuffer();
-    auto other = contacts.Rec();
-    other.SetTypeTiers(0);
-    other.SetCodeTiers("CT01");
-    other.SetNom("Bruno Petit");
-    other.SetInterlocuteur("Bruno Petit");
-    ASSERT_GE(contacts.Insert(), 0);
+    tx::test::AddMainContact("CT01", "Bruno Petit", "", "");
     CCalendarView* view = OpenAgenda();
     ASSERT_NE(view, nullptr);
     NewEventInDialog(*view, QTime(9, 0), QTime(10, 0), [](CWnd& dialog) {
@@ -869,14 +876,9 @@ void Drag(tx::ui::calendar::CalendarControl& control, const QPoint& from, const 
 // over empty time selects it, and the context menu's new event covers the whole selection.
 TEST_F(AgendaTest, DraggingMovesStretchesAndCopiesEventsAndSelectsTime) {
     namespace cal = tx::ui::calendar;
-    CCalendarView* view = OpenAgenda();
-    ASSERT_NE(view, nullptr);
-    cal::CalendarControl* control = view->GetCalendarCtrl();
-    view->SendMessage(WM_COMMAND, kDayViewCommand);
-    view->SendMessage(WM_COMMAND, CCalendarView::kScale60 + 1);
-    control->resize(400, 600);
-    auto resources = CCalendarGlobals::GetCalendarResources(false);
-    tx::crm::CCalendarDataProvider* store = resources->GetAgendaDataProvider();
+    cal::CalendarControl* control = OpenDayView(CCalendarView::kScale60 + 1);
+    ASSERT_NE(control, nullptr);
+    tx::crm::CCalendarDataProvider* store = Store();
     ASSERT_NE(store, nullptr);
     const QDate today = QDate::currentDate();
     control->ShowDay(today);
@@ -951,12 +953,8 @@ TEST_F(AgendaTest, DraggingMovesStretchesAndCopiesEventsAndSelectsTime) {
 // appointment that starts before them or ends after them.
 TEST_F(AgendaTest, AnAppointmentOutsideTheWorkingHoursWidensTheDay) {
     namespace cal = tx::ui::calendar;
-    CCalendarView* view = OpenAgenda();
-    ASSERT_NE(view, nullptr);
-    cal::CalendarControl* control = view->GetCalendarCtrl();
-    view->SendMessage(WM_COMMAND, kDayViewCommand);
-    view->SendMessage(WM_COMMAND, CCalendarView::kScale60);
-    control->resize(400, 600);
+    cal::CalendarControl* control = OpenDayView(CCalendarView::kScale60);
+    ASSERT_NE(control, nullptr);
     const QDate today = QDate::currentDate();
     control->ShowDay(today);
     const auto shownHours = [&] {
@@ -971,8 +969,7 @@ TEST_F(AgendaTest, AnAppointmentOutsideTheWorkingHoursWidensTheDay) {
     ASSERT_GT(first, 6);
     ASSERT_LT(last, 19);
 
-    auto resources = CCalendarGlobals::GetCalendarResources(false);
-    auto evening = resources->GetAgendaDataProvider()->CreateNewEvent();
+    auto evening = Store()->CreateNewEvent();
     evening->subject = "Salon";
     evening->start = QDateTime(today, QTime(6, 30));
     evening->end = QDateTime(today, QTime(19, 15));
@@ -1001,8 +998,7 @@ TEST_F(AgendaTest, TheViewShownPrintsOnOnePageUnderItsDays) {
         return picture.copy(QRect(picture.width() / 2, 0, picture.width() / 2, picture.height()));
     };
     const QImage before = blankPicture();
-    auto resources = CCalendarGlobals::GetCalendarResources(false);
-    auto event = resources->GetAgendaDataProvider()->CreateNewEvent();
+    auto event = Store()->CreateNewEvent();
     event->subject = "Inventaire";
     event->start = QDateTime(days.back(), QTime(10, 0));
     event->end = QDateTime(days.back(), QTime(12, 0));
