@@ -1,4 +1,4 @@
-// Deleting an agenda event: rights, question, and the occurrence or its series.
+// The rights over an agenda event; its deletion: question, and the occurrence or its series.
 #include "crm/agenda/CalendarEventDelete.h"
 
 #include "core/AppServices.h"
@@ -14,21 +14,20 @@ namespace {
 
 namespace cal = tx::ui::calendar;
 
-// The agenda's own events follow the users' rights; those of another store are never held back.
-bool MayDelete(const cal::Event& event) {
-    return dynamic_cast<CCalendarDataProvider*>(event.GetDataProvider()) == nullptr ||
-           CCalendarGlobals::CanChangeEventOf(event.scheduleId);
-}
-
 Chaine Question(uint32_t text, const cal::Event& event) {
     return Chaine().Format(tx::core::ResourceText(text).c_str(), event.subject.c_str());
 }
 
 } // namespace
 
+bool MayChangeCalendarEvent(const cal::Event& event) {
+    return dynamic_cast<CCalendarDataProvider*>(event.GetDataProvider()) == nullptr ||
+           CCalendarGlobals::CanChangeEventOf(event.scheduleId);
+}
+
 bool AskAndDeleteCalendarEvent(CWnd* parent, const cal::EventPtr& event) {
     namespace ids = tx::res::ids;
-    if (!event || event->GetDataProvider() == nullptr || !MayDelete(*event))
+    if (!event || event->GetDataProvider() == nullptr || !MayChangeCalendarEvent(*event))
         return false;
     cal::CalendarData& data = *event->GetDataProvider();
     if (event->recurrenceState != cal::kOccurrence && event->recurrenceState != cal::kException)

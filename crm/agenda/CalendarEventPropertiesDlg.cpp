@@ -13,6 +13,9 @@
 #include "resources/StringIds.h"
 #include "tables/parties/CAdresses.h"
 #include "tables/parties/CContacts.h"
+#include "windows/CardView.h"
+#include "windows/InPlaceControl.h"
+#include "windows/controls/LookupDialog.h"
 
 #include <algorithm>
 #include <cstring>
@@ -29,6 +32,9 @@ constexpr int16_t kAgendaActionKinds[] = {1, 2};
 constexpr int32_t kReminderDelays[] = {0, 5, 15, 30, 60};
 constexpr uint32_t kPartyBlockOffset = 12; // a contact's or address's data after its key
 constexpr uint32_t kEventContactWidth = 462, kEventAddressWidth = 147;
+constexpr uint32_t kContactNameInBlock =
+    tx::rec::Contacts::kInterlocuteurOffset - kPartyBlockOffset;
+constexpr int kCleContactNom = 6; // the contacts' key on owner and name
 constexpr uint32_t kBusyTexts[] = {ids::kAgendaLibre, ids::kAgendaProvisoire, ids::kAgendaOccupe,
                                    ids::kAgendaAbsent};
 
@@ -102,6 +108,43 @@ void CCalendarEventPropertiesDlg::TakeContact(const unsigned char* contact) {
     CAdresses addresses;
     if (addresses.GetFirstFromRecord(contact) >= 0)
         std::memcpy(r.BlocAdresse(), addresses.GetBuffer() + kPartyBlockOffset, kEventAddressWidth);
+}
+
+void CCalendarEventPropertiesDlg::OnCodeTyped() {
+    auto r = m_record.Rec();
+    const std::string code = GetDlgItemText(kCode);
+    r.SetCodeTiers(std::string_view(code).substr(0, tx::rec::CalendarEvents::kCodeTiersWidth - 1));
+    TakeContact(nullptr);
+    ShowContact();
+}
+
+void CCalendarEventPropertiesDlg::ShowContact() {
+    auto r = m_record.Rec();
+    m_contactOwner = std::string(r.CodeTiers());
+    m_contact.SetOwner(r.bFournisseur() == kPartySupplier ? kPartySupplier : kPartyCustomer,
+                       m_contactOwner.c_str());
+    std::memcpy(m_contactName, r.BlocContact() + kContactNameInBlock, sizeof m_contactName - 1);
+    m_contactName[sizeof m_contactName - 1] = '\0';
+    m_contact.ValueInString();
+}
+
+BOOL CCalendarEventPropertiesDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam,
+                                           LRESULT* pResult) {
+    if (UINT(wParam) != kContact || !m_initialised ||
+        (message != tx::windows::kMsgOpenList && message != tx::windows::kMsgFieldModified))
+        return CDialog::OnWndMsg(message, wParam, lParam, pResult);
+    if (message == tx::windows::kMsgOpenList) {
+        tx::windows::OpenLookupDialog(m_contact, this);
+        // Nothing chosen: the lookup shows the event's contact again.
+        m_contact.ValueInString();
+    } else if (m_contact.GetText().IsEmpty()) {
+        std::memset(m_record.Rec().BlocContact(), 0, kEventContactWidth);
+    } else if (m_contacts.GetCurrent() >= 0) {
+        TakeContact(m_contacts.GetBuffer());
+    }
+    if (pResult != nullptr)
+        *pResult = message == tx::windows::kMsgOpenList ? -1 : 0;
+    return TRUE;
 }
 
 bool CCalendarEventPropertiesDlg::Checked(UINT id) const {
@@ -229,6 +272,10 @@ BOOL CCalendarEventPropertiesDlg::OnInitDialog() {
     const uint8_t party = m_record.Rec().bFournisseur();
     Button(party == kPartySupplier ? kSupplier : kCustomer)->SetCheck(1);
     SetDlgItemText(kCode, std::string(m_record.Rec().CodeTiers()).c_str());
+    tx::windows::CreateInPlaceOf(m_contact, *this, kContact);
+    m_contact.Bind(kTypeZString, m_contactName, int(sizeof m_contactName) - 1);
+    m_contact.AttachTable(&m_contacts, kCleContactNom, kCleContactNom);
+    ShowContact();
     CComboBox* kinds = Combo(kActionKind);
     for (int16_t kind : kAgendaActionKinds) {
         Chaine label;
@@ -296,7 +343,7 @@ void CCalendarEventPropertiesDlg::UpdateControlsState() {
     GetDlgItem(kReminderDelay)->EnableWindow(!readOnly && Checked(kReminder));
     if (readOnly)
         GetDlgItem(kOwner)->EnableWindow(FALSE);
-    for (UINT id : {kActionKind, kCustomer, kSupplier, kCode})
+    for (UINT id : {kActionKind, kCustomer, kSupplier, kCode, kContact})
         GetDlgItem(int(id))->EnableWindow(!readOnly);
 }
 
@@ -305,19 +352,23 @@ void CCalendarEventPropertiesDlg::ChooseParty(uint8_t kind) {
     const bool customer = kind == kPartyCustomer;
     const bool wasCustomer =
         r.bFournisseur() == kPartyCustomer || r.bFournisseur() == kPartyAnyCustomer;
-    if (customer != wasCustomer) {
-        r.SetCodeTiers("");
-        SetDlgItemText(kCode, "");
-    }
     r.SetbFournisseur(kind);
+    if (customer != wasCustomer) {
+        SetDlgItemText(kCode, "");
+        OnCodeTyped();
+    }
 }
 
 BOOL CCalendarEventPropertiesDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     const UINT id = LOWORD(wParam);
     if (m_initialised)
         switch (id) {
-        case kSubject:
         case kCode:
+            if (HIWORD(wParam) == EN_CHANGE)
+                OnCodeTyped();
+            UpdateControlsState();
+            break;
+        case kSubject:
         case kReminder:
             UpdateControlsState();
             break;

@@ -1,15 +1,19 @@
 // The properties of one agenda event: subject, place, start and end, all day, reminder and its
 // delay, owner, busy state, private, meeting, notes, and the customer or supplier it is about
-// with the kind of action it is. It writes through the event's store, so that the store keeps
-// the event and its action in step.
+// with the kind of action it is and the contact met (the party's first one once its code is
+// typed; another chosen among the party's contacts). It writes through the event's store, so that
+// the store keeps the event and its action in step.
 #pragma once
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/calendar/CalendarControl.h"
 #include "tables/parties/CCalendar.h"
+#include "tables/parties/CContacts.h"
+#include "windows/controls/CompositeKeyEdits.h"
 
 #include <iterator>
+#include <string>
 
 namespace tx::crm {
 
@@ -40,6 +44,7 @@ public:
         kSupplier = 26334,
         kCodeLabel = 25718,
         kCode = 25547,
+        kContact = 26242,
         kRecurrence = 27320,
     };
 
@@ -61,6 +66,8 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The contact lookup's list request and the contact it took.
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
 private:
     void UpdateControlsFromEvent();
@@ -75,6 +82,10 @@ private:
     // The party's contact (`contact`, else its first one) and that contact's address, copied
     // into the event.
     void TakeContact(const unsigned char* contact);
+    // The party typed: its first contact taken and shown, the lookup kept to its contacts.
+    void OnCodeTyped();
+    // The contact lookup over the contacts of the event's party, showing the event's contact.
+    void ShowContact();
     QDateTime Moment(UINT date, UINT time) const;
     void ShowMoment(UINT date, UINT time, const QDateTime& moment);
     bool Checked(UINT id) const;
@@ -85,6 +96,10 @@ private:
     tx::ui::calendar::CalendarData* m_data;
     tx::ui::calendar::EventPtr m_event;
     CCalendarEvents m_record; // the customer-relations fields of the event
+    EEditComboContact m_contact;
+    CContacts m_contacts;
+    char m_contactName[tx::rec::Contacts::kInterlocuteurWidth] = {};
+    std::string m_contactOwner; // the party code the contact lookup keeps to
     static constexpr UINT kComboIds[] = {kStartTime, kEndTime,    kReminderDelay,
                                          kOwner,     kBusyStatus, kActionKind};
     static constexpr UINT kButtonIds[] = {kAllDay,  kReminder, kPrivate,

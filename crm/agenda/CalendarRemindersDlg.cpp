@@ -22,10 +22,17 @@ CCalendarRemindersDlg::~CCalendarRemindersDlg() {
 void CCalendarRemindersDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, kList, m_list);
+    DDX_Control(pDX, kSnoozeDelay, m_delays);
 }
 
 void CCalendarRemindersDlg::CreateAndAttach() {
-    Create(kTemplate, nullptr);
+    if (!Create(kTemplate, nullptr))
+        return;
+    for (int32_t minutes : kSnoozeMinutes)
+        m_delays.SetItemData(
+            m_delays.AddString(tx::ui::calendar::FormatTimeDuration(minutes).c_str()),
+            DWORD_PTR(minutes));
+    m_delays.SetCurSel(0);
 }
 
 void CCalendarRemindersDlg::AttachManager(tx::ui::calendar::RemindersManager* manager) {
@@ -68,19 +75,29 @@ std::vector<std::string> CCalendarRemindersDlg::Lines() const {
     return lines;
 }
 
-void CCalendarRemindersDlg::UpdateControlsBySelection() {
+int CCalendarRemindersDlg::Selected() const {
     const CListBox* list = m_list.GetSafeHwnd() ? &m_list : nullptr;
-    const bool chosen = list && m_manager && list->GetCurSel() >= 0 &&
-                        size_t(list->GetCurSel()) < m_manager->GetActiveReminders().size();
-    for (UINT id : {UINT(kOpen), UINT(kDismiss)})
+    const int selected = list && m_manager ? list->GetCurSel() : -1;
+    return selected >= 0 && size_t(selected) < m_manager->GetActiveReminders().size() ? selected
+                                                                                      : -1;
+}
+
+void CCalendarRemindersDlg::UpdateControlsBySelection() {
+    const bool chosen = Selected() >= 0;
+    for (UINT id : {UINT(kOpen), UINT(kDismiss), UINT(kSnooze)})
         if (CWnd* button = GetDlgItem(int(id)))
             button->EnableWindow(chosen);
+    if (CWnd* all = GetDlgItem(kDismissAll))
+        all->EnableWindow(m_manager && !m_manager->GetActiveReminders().empty());
 }
 
 BOOL CCalendarRemindersDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     switch (LOWORD(wParam)) {
     case kList:
-        UpdateControlsBySelection();
+        if (HIWORD(wParam) == LBN_DBLCLK)
+            OnOpen();
+        else
+            UpdateControlsBySelection();
         return TRUE;
     case kOpen:
         OnOpen();
@@ -88,26 +105,37 @@ BOOL CCalendarRemindersDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     case kDismiss:
         OnDismiss();
         return TRUE;
+    case kDismissAll:
+        if (m_manager)
+            m_manager->DismissAll();
+        return TRUE;
+    case kSnooze:
+        OnSnooze();
+        return TRUE;
     default:
         return CDialog::OnCommand(wParam, lParam);
     }
 }
 
 void CCalendarRemindersDlg::OnOpen() {
-    const CListBox* list = m_list.GetSafeHwnd() ? &m_list : nullptr;
-    if (!m_manager || !list || list->GetCurSel() < 0 ||
-        size_t(list->GetCurSel()) >= m_manager->GetActiveReminders().size())
-        return;
-    CCalendarEventPropertiesDlg dialog(
-        nullptr, false, nullptr, this,
-        m_manager->GetActiveReminders()[size_t(list->GetCurSel())].event);
-    dialog.DoModal();
+    if (const int selected = Selected(); selected >= 0) {
+        CCalendarEventPropertiesDlg dialog(nullptr, false, nullptr, this,
+                                           m_manager->GetActiveReminders()[size_t(selected)].event);
+        dialog.DoModal();
+    }
 }
 
 void CCalendarRemindersDlg::OnDismiss() {
-    const CListBox* list = m_list.GetSafeHwnd() ? &m_list : nullptr;
-    if (m_manager && list && list->GetCurSel() >= 0)
-        m_manager->Dismiss(size_t(list->GetCurSel()));
+    if (const int selected = Selected(); selected >= 0)
+        m_manager->Dismiss(size_t(selected));
+}
+
+void CCalendarRemindersDlg::OnSnooze() {
+    const int selected = Selected();
+    const int delay = m_delays.GetCurSel();
+    if (selected >= 0 && delay >= 0)
+        m_manager->Snooze(size_t(selected), int32_t(m_delays.GetItemData(delay)),
+                          QDateTime::currentDateTime());
 }
 
 } // namespace tx::crm

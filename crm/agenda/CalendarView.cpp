@@ -1,6 +1,7 @@
 // The agenda window: document, view and template.
 #include "crm/agenda/CalendarView.h"
 
+#include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "crm/agenda/CalendarDataProvider.h"
 #include "crm/agenda/CalendarEventDelete.h"
@@ -8,11 +9,16 @@
 #include "crm/agenda/CalendarEventTexts.h"
 #include "crm/agenda/CalendarGlobals.h"
 #include "crm/agenda/CalendarOptions.h"
+#include "crm/agenda/CalendarPrint.h"
 #include "crm/agenda/CalendarTreeTasks.h"
 #include "lists/grid/EGridSettings.h"
 #include "platform/os/RegKey.h"
+#include "platform/report/PrintBase.h"
+#include "platform/report/Printers.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/Text.h"
+#include "print/framework/PrintServices.h"
 #include "resources/StringIds.h"
 #include "windows/frames/OtherWindowForward.h"
 
@@ -62,6 +68,8 @@ ON_COMMAND(CCalendarView::kRefresh, OnRefresh)
 ON_COMMAND_RANGE(CCalendarView::kDayView, CCalendarView::kMonthView, OnViewType)
 ON_COMMAND_RANGE(CCalendarView::kScale60, CCalendarView::kScale5, OnScale)
 ON_COMMAND(CCalendarView::kNewEvent, OnNewEvent)
+ON_COMMAND(CCalendarView::kPrint, OnPrint)
+ON_COMMAND(CCalendarView::kPrintPreview, OnPrintPreview)
 ON_UPDATE_COMMAND_UI_RANGE(CCalendarView::kDayView, CCalendarView::kMonthView, OnUpdateViewType)
 ON_UPDATE_COMMAND_UI_RANGE(CCalendarView::kScale60, CCalendarView::kScale5, OnUpdateScale)
 ON_UPDATE_COMMAND_UI(CCalendarView::kSave, OnUpdateSave)
@@ -124,6 +132,7 @@ QWidget* CCalendarView::CreateWidget(QWidget* parent) {
     };
     m_control->onDoubleClick = [this](const tx::ui::calendar::HitTest& hit) { OnDoubleClick(hit); };
     m_control->onKey = [this](int key) { OnKey(key); };
+    m_control->canChangeEvent = MayChangeCalendarEvent;
     m_control->onContextMenu = [this](const tx::ui::calendar::HitTest& hit, const QPoint& global) {
         OnContextMenu(hit, global);
     };
@@ -293,8 +302,27 @@ void CCalendarView::OnNewEvent() {
     m_control->ClearSelectedEvents();
 }
 
+void CCalendarView::OnPrint() {
+    std::string error;
+    if (!tx::report::PrintPages(CalendarPages(*m_control), tx::report::kPrinterDefault, 1,
+                                CalendarPrintTitle(*m_control), error))
+        TaskMessageBox(this, error.c_str(), kTaskOk, nullptr, TaskIcon::Error, 0);
+}
+
+void CCalendarView::OnPrintPreview() {
+    const tx::print::PrintHost& host = tx::print::GetPrintHost();
+    const Chaine title = tx::ui::ToCp1252(CalendarPrintTitle(*m_control)).c_str();
+    if (tx::report::PreviewTarget* preview = host.newPreview ? host.newPreview(title) : nullptr)
+        preview->ShowPages(
+            std::make_shared<const tx::report::ReportPages>(CalendarPages(*m_control)));
+}
+
 void CCalendarView::NewEventAt(const tx::ui::calendar::HitTest& hit) {
-    if (hit.valid)
+    // A hit inside the selection makes the event over the whole selection.
+    const tx::ui::calendar::Selection& selection = m_control->GetSelection();
+    const bool inSelection = selection.valid && selection.resource == hit.resource &&
+                             hit.time >= selection.start && hit.time < selection.end;
+    if (hit.valid && !inSelection)
         m_control->SetSelection(
             {true, hit.time,
              hit.allDay ? hit.time.addDays(1) : hit.time.addSecs(60 * m_control->GetScaleMinutes()),

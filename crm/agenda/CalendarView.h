@@ -2,7 +2,8 @@
 // the calendar control, over the agenda's columns (one per user shown). One window at a time;
 // its title is the agenda's. The view keeps its working day, week, scale and view in the
 // "Calendrier" settings and the frame's placement; double-click, Enter and the new-event command
-// open the event dialog; a right click offers the scales, the day or the event's commands.
+// open the event dialog; a right click offers the scales, the day or the event's commands. The
+// view shown prints on one page, on the printer or in the print preview.
 #pragma once
 
 #include "platform/ui/DocTemplate.h"
@@ -51,6 +52,8 @@ public:
         kEventProperties = 28120,
         kNewEvent = 28121,
         kSave = 57603,
+        kPrint = 57607,
+        kPrintPreview = 57609,
         kToggleDatePicker = 20514,
         kToggleTasks = 28125,
         kToggleOptions = 20512,
@@ -86,6 +89,8 @@ protected:
     void OnViewType(UINT id);
     void OnScale(UINT id);
     void OnNewEvent();
+    void OnPrint();
+    void OnPrintPreview();
     void OnUpdateViewType(CCmdUI* ui);
     void OnUpdateScale(CCmdUI* ui);
     void OnUpdateSave(CCmdUI* ui);

@@ -10,6 +10,7 @@
 #include "dictionary/rec/Piece.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
+#include "lists/lookup/BrowseDlgTarlen.h"
 #include "platform/os/IniDocument.h"
 #include "platform/report/PrintBase.h"
 #include "platform/ui/DataExchange.h"
@@ -17,6 +18,7 @@
 #include "resources/StringIds.h"
 #include "tables/company/PieceKey.h"
 #include "tables/parties/CContacts.h"
+#include "tables/reference/CTextes.h"
 
 #include <cstring>
 #include <string>
@@ -37,6 +39,7 @@ Chaine ZText(std::string_view text) {
 BEGIN_MESSAGE_MAP(CFaxPiecesDlg, GDialog)
 ON_BN_CLICKED(CFaxPiecesDlg::kEnvoyer, OnEnvoyer)
 ON_BN_CLICKED(CFaxPiecesDlg::kJoindre, OnJoindre)
+ON_BN_CLICKED(CFaxPiecesDlg::kMessagesPredefinis, OnMessagesPredefinis)
 END_MESSAGE_MAP()
 
 CFaxPiecesDlg::CFaxPiecesDlg(CWnd* parent, tx::report::SPrintBase& job,
@@ -75,6 +78,20 @@ BOOL CFaxPiecesDlg::OnInitDialog() {
     tx::crm::PlaceAttachments(m_attachments, *this, kPiecesJointes);
     LoadSettings();
     return TRUE;
+}
+
+void CFaxPiecesDlg::OnMessagesPredefinis() {
+    CBrowseDlgTarlen lookup(CTextes::kTable, this);
+    CTextes texts;
+    if (lookup.DoModal() != IDOK || lookup.GetPicked() < 0 || texts.RePos(lookup.GetPicked()) < 0)
+        return;
+    std::string message = GetDlgItemText(kMessage);
+    if (!message.empty())
+        message += "\r\n";
+    const EBlobValue& text = texts.GetBlob(0);
+    Chaine added(text.GetData() != nullptr ? text.GetData() : "", int(text.GetSize()));
+    message += added.RtfToText().c_str();
+    SetDlgItemText(kMessage, message.c_str());
 }
 
 void CFaxPiecesDlg::InitPiece() {

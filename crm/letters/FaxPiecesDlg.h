@@ -5,6 +5,7 @@
 // choices of the last e-mail of each kind of document are kept in "<kind>.ini" of the dossier
 // folder (section "Envoi"): the format, a subject and message typed by the user, and the
 // joined files when "Inclure ces pièces jointes lors du prochain envoi" is ticked.
+// A standard text chosen by "Messages pré-définis..." follows the message typed.
 // A customer's dunning letter goes the same way, titled "Relance au <date>": its choices are
 // kept under that title.
 #pragma once
@@ -28,6 +29,7 @@ public:
         kAdresse = 25217,
         kSujet = 25929,
         kMessage = 25928,
+        kMessagesPredefinis = 25930,
         kPiecesJointes = 28055,
         kJoindre = 25927,
         kReEnvoyer = 27579,
@@ -51,6 +53,7 @@ protected:
     BOOL OnInitDialog() override;
     void OnEnvoyer();
     void OnJoindre();
+    void OnMessagesPredefinis();
     DECLARE_MESSAGE_MAP()
 
 private:

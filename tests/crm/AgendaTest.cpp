@@ -8,10 +8,13 @@
 #include "crm/agenda/CalendarEventPropertiesDlg.h"
 #include "crm/agenda/CalendarGlobals.h"
 #include "crm/agenda/CalendarOptions.h"
+#include "crm/agenda/CalendarPrint.h"
 #include "crm/agenda/CalendarRecurrenceDlg.h"
 #include "crm/agenda/CalendarRemindersDlg.h"
 #include "crm/agenda/CalendarTreeTasks.h"
 #include "crm/agenda/CalendarView.h"
+#include "platform/report/PrintBase.h"
+#include "platform/report/Printers.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Text.h"
@@ -21,14 +24,19 @@
 #include "tables/parties/CCalendar.h"
 #include "tables/parties/CHistAction.h"
 #include "tests/crm/FramePlacement.h"
+#include "tests/crm/LetterCustomers.h"
+#include "tests/print/documents/DocumentPrintFixture.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "tests/support/HistActionFixture.h"
+#include "windows/controls/GEditCombo.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -62,6 +70,20 @@ protected:
         QApplication::processEvents();
         CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
         return child ? dynamic_cast<CCalendarView*>(child->GetActiveView()) : nullptr;
+    }
+    // The agenda opened on the day view at the scale of command `scale`, its control sized for
+    // the tests' points; null when the window did not open.
+    tx::ui::calendar::CalendarControl* OpenDayView(UINT scale) {
+        CCalendarView* view = OpenAgenda();
+        if (view == nullptr)
+            return nullptr;
+        view->SendMessage(WM_COMMAND, kDayViewCommand);
+        view->SendMessage(WM_COMMAND, scale);
+        view->GetCalendarCtrl()->resize(400, 600);
+        return view->GetCalendarCtrl();
+    }
+    static tx::crm::CCalendarDataProvider* Store() {
+        return CCalendarGlobals::GetCalendarResources(false)->GetAgendaDataProvider();
     }
     static void Type(CWnd& dialog, UINT id, const char* text) {
         dialog.GetDlgItem(int(id))->SetWindowText(text);
@@ -166,6 +188,37 @@ TEST_F(AgendaTest, AnUnreadableReminderDelayKeepsTheDialogAndStoresNothing) {
     EXPECT_TRUE(StoredSubjects().empty());
 }
 
+// The customer typed in the event dialog brings its first contact; another of its contacts
+// may be chosen, and the event keeps the one chosen. Choosing "Fournisseur" empties both.
+TEST_F(AgendaTest, TheCustomerTypedBringsItsContactAndAnotherMayBeChosen) {
+    tx::test::AddLetterCustomer("CT01", "Atelier Dupont");
+    tx::test::AddMainContact("CT01", "Anne Dupont", "", "");
+    tx::test::AddMainContact("CT01", "Bruno Petit", "", "");
+    CCalendarView* view = OpenAgenda();
+    ASSERT_NE(view, nullptr);
+    NewEventInDialog(*view, QTime(9, 0), QTime(10, 0), [](CWnd& dialog) {
+        Type(dialog, Dlg::kSubject, "Chantier");
+        Type(dialog, Dlg::kCode, "CT01");
+        EXPECT_EQ(dialog.GetDlgItemText(Dlg::kContact), "Anne Dupont");
+        Check(dialog, Dlg::kSupplier);
+        EXPECT_EQ(dialog.GetDlgItemText(Dlg::kCode), "");
+        EXPECT_EQ(dialog.GetDlgItemText(Dlg::kContact), "");
+        Check(dialog, Dlg::kCustomer);
+        Type(dialog, Dlg::kCode, "CT01");
+        auto* contact = dynamic_cast<GEditCombo*>(dialog.GetDlgItem(Dlg::kContact));
+        ASSERT_NE(contact, nullptr);
+        contact->SetWindowText("Bruno");
+        contact->SetData(contact->SearchText());
+        EXPECT_EQ(dialog.GetDlgItemText(Dlg::kContact), "Bruno Petit");
+    });
+    CCalendarEvents events;
+    ASSERT_GE(events.GetFirst(), 0);
+    EXPECT_EQ(std::string(events.Rec().CodeTiers()), "CT01");
+    const char* met = reinterpret_cast<const char*>(events.Rec().BlocContact()) +
+                      (tx::rec::Contacts::kInterlocuteurOffset - 12);
+    EXPECT_STREQ(met, "Bruno Petit");
+}
+
 TEST_F(AgendaTest, TheCustomersListMakesAnAppointmentWithTheSelectedCustomer) {
     m_list = OpenList(5579);
     ASSERT_NE(m_list, nullptr);
@@ -242,6 +295,65 @@ TEST_F(AgendaTest, ADueReminderIsListedUntilDismissed) {
     CCalendarEvents events;
     ASSERT_GE(events.GetFirst(), 0);
     EXPECT_EQ(events.Rec().bRappel(), 0);
+}
+
+// A reminder snoozed leaves the list for the delay chosen and comes back after it; "Tout
+// ignorer" ends every reminder, each event stored without reminder. A double click on a line
+// opens its event.
+TEST_F(AgendaTest, ASnoozedReminderComesBackAfterItsDelayAndAllCanBeDismissed) {
+    namespace cal = tx::ui::calendar;
+    using Reminders = tx::crm::CCalendarRemindersDlg;
+    cal::RemindersManager* manager = CCalendarGlobals::GetRemindersManager();
+    ASSERT_NE(manager, nullptr);
+    auto resources = CCalendarGlobals::GetCalendarResources(false);
+    tx::crm::CCalendarDataProvider* store = resources->GetAgendaDataProvider();
+    ASSERT_NE(store, nullptr);
+    const QDateTime soon = QDateTime::currentDateTime().addSecs(5 * 60);
+    for (const char* subject : {"Relancer le devis", "Appeler le transporteur"}) {
+        cal::EventPtr event = store->CreateNewEvent();
+        event->subject = subject;
+        event->start = soon;
+        event->end = soon.addSecs(1800);
+        event->reminder = true;
+        event->reminderMinutes = 15;
+        ASSERT_TRUE(store->AddEvent(event));
+    }
+    Reminders* reminders = CCalendarGlobals::GetRemindersDialog();
+    ASSERT_NE(reminders, nullptr);
+    ASSERT_EQ(reminders->Lines().size(), 2u);
+    auto* list = static_cast<CListBox*>(reminders->GetDlgItem(Reminders::kList));
+    EXPECT_FALSE(reminders->GetDlgItem(Reminders::kSnooze)->IsWindowEnabled());
+
+    ModalScript opened;
+    opened.ExpectDialog(Dlg::kTemplate, [](CWnd& dialog) {
+        EXPECT_EQ(dialog.GetDlgItemText(Dlg::kSubject), "Relancer le devis");
+        return IDCANCEL;
+    });
+    list->SetCurSel(0);
+    reminders->SendMessage(WM_COMMAND, MAKELONG(WORD(Reminders::kList), WORD(LBN_DBLCLK)), 0);
+    EXPECT_EQ(opened.Verify(), "");
+
+    list->SetCurSel(0);
+    reminders->SendMessage(WM_COMMAND, MAKELONG(WORD(Reminders::kList), WORD(LBN_SELCHANGE)), 0);
+    auto* delays = static_cast<CComboBox*>(reminders->GetDlgItem(Reminders::kSnoozeDelay));
+    delays->SetCurSel(1);
+    ASSERT_EQ(delays->GetItemData(1), 10u);
+    reminders->SendMessage(WM_COMMAND, Reminders::kSnooze);
+    ASSERT_EQ(reminders->Lines().size(), 1u);
+    EXPECT_EQ(reminders->Lines().front().rfind("Appeler le transporteur\t", 0), 0u);
+    const QDateTime now = QDateTime::currentDateTime();
+    manager->Poll(now.addSecs(9 * 60));
+    EXPECT_EQ(reminders->Lines().size(), 1u) << "still snoozed";
+    manager->Poll(now.addSecs(11 * 60));
+    EXPECT_EQ(reminders->Lines().size(), 2u) << "back after its delay";
+
+    reminders->SendMessage(WM_COMMAND, Reminders::kDismissAll);
+    EXPECT_TRUE(reminders->Lines().empty());
+    CCalendarEvents events;
+    int stored = 0;
+    for (int32_t pos = events.GetFirst(); pos >= 0; pos = events.GetNext(), ++stored)
+        EXPECT_EQ(events.Rec().bRappel(), 0) << events.Rec().Sujet();
+    EXPECT_EQ(stored, 2);
 }
 
 // A daily series begun three days ago reminds of today's occurrence only; dismissed, that one
@@ -738,6 +850,175 @@ TEST_F(AgendaTest, TheDayMenusSetTheScaleMakeAnEventAndGoToTheDay) {
     EXPECT_EQ(control->GetShownDays(), std::vector<QDate>{day});
     EXPECT_TRUE(control->GetSelection().valid && control->GetSelection().allDay);
     EXPECT_EQ(control->GetSelection().start.date(), day);
+}
+
+// The last point of the control, scanning each column up from its bottom, whose hit meets
+// `wanted`: the lowest pixels of an event lie on its lower edge.
+QPoint LastPointWhere(const tx::ui::calendar::CalendarControl& control,
+                      const std::function<bool(const tx::ui::calendar::HitTest&)>& wanted) {
+    for (int x = control.width() - 4; x > 0; x -= 7)
+        for (int y = control.height() - 1; y > 0; --y)
+            if (const auto hit = control.HitTestAt({x, y}); hit.valid && wanted(hit))
+                return {x, y};
+    return {-1, -1};
+}
+
+void Drag(tx::ui::calendar::CalendarControl& control, const QPoint& from, const QPoint& to,
+          Qt::KeyboardModifiers keys = {}) {
+    QTest::mousePress(&control, Qt::LeftButton, keys, from);
+    QTest::mouseMove(&control, (from + to) / 2);
+    QTest::mouseMove(&control, to);
+    QTest::mouseRelease(&control, Qt::LeftButton, keys, to);
+}
+
+// Dragging in the day view: an event moves by the slots it is dragged over, its lower edge
+// stretches it, Ctrl copies it; without the right to change events nothing moves. Dragging
+// over empty time selects it, and the context menu's new event covers the whole selection.
+TEST_F(AgendaTest, DraggingMovesStretchesAndCopiesEventsAndSelectsTime) {
+    namespace cal = tx::ui::calendar;
+    cal::CalendarControl* control = OpenDayView(CCalendarView::kScale60 + 1);
+    ASSERT_NE(control, nullptr);
+    tx::crm::CCalendarDataProvider* store = Store();
+    ASSERT_NE(store, nullptr);
+    const QDate today = QDate::currentDate();
+    control->ShowDay(today);
+    auto visit = store->CreateNewEvent();
+    visit->subject = "Visite";
+    visit->start = QDateTime(today, QTime(9, 0));
+    visit->end = QDateTime(today, QTime(10, 0));
+    ASSERT_TRUE(store->AddEvent(visit));
+    control->Populate();
+
+    const auto at = [&](QTime time, bool onEvent) {
+        return PointWhere(*control, [&](const cal::HitTest& hit) {
+            return hit.time.time() == time && !!hit.event == onEvent;
+        });
+    };
+    const auto slotAt = [&](QTime time) {
+        return PointWhere(*control, [&](const cal::HitTest& hit) {
+            return hit.time.time() == time && !hit.event;
+        });
+    };
+    // Each stored event as "subject start-end".
+    const auto stored = [&] {
+        control->Populate();
+        std::vector<std::string> shown;
+        for (const cal::EventPtr& e : control->GetDayEvents(0, 0))
+            shown.push_back(e->subject + " " + e->start.time().toString("HH:mm").toStdString() +
+                            "-" + e->end.time().toString("HH:mm").toStdString());
+        std::sort(shown.begin(), shown.end());
+        return shown;
+    };
+    using Shown = std::vector<std::string>;
+
+    Drag(*control, at(QTime(9, 0), true), slotAt(QTime(11, 0)));
+    EXPECT_EQ(stored(), Shown{"Visite 11:00-12:00"});
+
+    const QPoint edge = LastPointWhere(*control, [](const cal::HitTest& hit) {
+        return hit.event && hit.time.time() == QTime(11, 30);
+    });
+    ASSERT_NE(edge, QPoint(-1, -1));
+    Drag(*control, edge, slotAt(QTime(12, 30)));
+    EXPECT_EQ(stored(), Shown{"Visite 11:00-13:00"});
+
+    Drag(*control, at(QTime(11, 0), true), slotAt(QTime(15, 0)), Qt::ControlModifier);
+    EXPECT_EQ(stored(), (Shown{"Visite 11:00-13:00", "Visite 15:00-17:00"}));
+    CCalendarEvents events;
+    int records = 0;
+    for (int32_t pos = events.GetFirst(); pos >= 0; pos = events.GetNext())
+        ++records;
+    EXPECT_EQ(records, 2) << "the copy is an event of its own";
+
+    // Without the right to change events nothing is written.
+    CCalendarGlobals::SetLogins({[] { return true; }, [] { return std::vector<Chaine>{}; },
+                                 [](const Chaine& code) { return code; },
+                                 [](int) { return false; }});
+    Drag(*control, at(QTime(15, 0), true), slotAt(QTime(9, 0)));
+    EXPECT_EQ(stored(), (Shown{"Visite 11:00-13:00", "Visite 15:00-17:00"}));
+
+    Drag(*control, slotAt(QTime(8, 0)), slotAt(QTime(9, 30)));
+    EXPECT_EQ(control->GetSelection().start, QDateTime(today, QTime(8, 0)));
+    EXPECT_EQ(control->GetSelection().end, QDateTime(today, QTime(10, 0)));
+    ModalScript made;
+    made.ExpectMenu(CCalendarView::kNewEvent).ExpectDialog(Dlg::kTemplate, [](CWnd& dialog) {
+        EXPECT_EQ(dialog.GetDlgItemText(Dlg::kStartTime), "08:00");
+        EXPECT_EQ(dialog.GetDlgItemText(Dlg::kEndTime), "10:00");
+        return IDCANCEL;
+    });
+    RightClick(*control, slotAt(QTime(9, 0)));
+    EXPECT_EQ(made.Verify(), "");
+}
+
+// The day view shows the working hours (those the settings hold), widened to the whole hours of an
+// appointment that starts before them or ends after them.
+TEST_F(AgendaTest, AnAppointmentOutsideTheWorkingHoursWidensTheDay) {
+    namespace cal = tx::ui::calendar;
+    cal::CalendarControl* control = OpenDayView(CCalendarView::kScale60);
+    ASSERT_NE(control, nullptr);
+    const QDate today = QDate::currentDate();
+    control->ShowDay(today);
+    const auto shownHours = [&] {
+        std::vector<int> hours;
+        for (int y = control->height() - 1; y > 0; --y)
+            if (const auto hit = control->HitTestAt({200, y});
+                hit.valid && (hours.empty() || hours.back() != hit.time.time().hour()))
+                hours.push_back(hit.time.time().hour());
+        return std::pair(hours.empty() ? -1 : hours.back(), hours.empty() ? -1 : hours.front());
+    };
+    const auto [first, last] = shownHours();
+    ASSERT_GT(first, 6);
+    ASSERT_LT(last, 19);
+
+    auto evening = Store()->CreateNewEvent();
+    evening->subject = "Salon";
+    evening->start = QDateTime(today, QTime(6, 30));
+    evening->end = QDateTime(today, QTime(19, 15));
+    ASSERT_TRUE(evening->GetDataProvider()->AddEvent(evening));
+    control->Populate();
+    EXPECT_EQ(shownHours(), std::pair(6, 19));
+    const QPoint late = PointWhere(*control, [](const cal::HitTest& hit) {
+        return hit.event && hit.time.time() == QTime(19, 0);
+    });
+    EXPECT_NE(late, QPoint(-1, -1)) << "the evening's hour shows the appointment";
+}
+
+// "Imprimer" prints the view shown on one page, under the agenda's title and the days shown;
+// the page's picture is the view with its appointments.
+TEST_F(AgendaTest, TheViewShownPrintsOnOnePageUnderItsDays) {
+    namespace cal = tx::ui::calendar;
+    CCalendarView* view = OpenAgenda();
+    ASSERT_NE(view, nullptr);
+    cal::CalendarControl* control = view->GetCalendarCtrl();
+    view->SendMessage(WM_COMMAND, 20509);
+    const std::vector<QDate> days = control->GetShownDays();
+    ASSERT_FALSE(days.empty());
+    const auto blankPicture = [&] {
+        const tx::report::ReportPages pages = tx::crm::CalendarPages(*control);
+        const QImage& picture = *pages.Pages().at(0).ops.at(1).image;
+        return picture.copy(QRect(picture.width() / 2, 0, picture.width() / 2, picture.height()));
+    };
+    const QImage before = blankPicture();
+    auto event = Store()->CreateNewEvent();
+    event->subject = "Inventaire";
+    event->start = QDateTime(days.back(), QTime(10, 0));
+    event->end = QDateTime(days.back(), QTime(12, 0));
+    ASSERT_TRUE(event->GetDataProvider()->AddEvent(event));
+    control->Populate();
+    EXPECT_NE(blankPicture(), before) << "the appointment is drawn on the page";
+
+    const std::filesystem::path printer =
+        std::filesystem::temp_directory_path() / "agenda-imprimante.pdf";
+    std::filesystem::remove(printer);
+    tx::report::QVXPrn::SetDevice(tx::report::kPrinterDefault, printer.string().c_str());
+    Run(CCalendarView::kPrint);
+    const std::string text = tx::test::PdfText(printer);
+    EXPECT_EQ(tx::test::Count(text, "\f"), 1u) << text;
+    const std::string title = tx::core::ResourceText(tx::res::ids::kAgendaTitle).c_str();
+    EXPECT_NE(text.find(title + " - " + days.front().toString("dd/MM/yyyy").toStdString() + " - " +
+                        days.back().toString("dd/MM/yyyy").toStdString()),
+              std::string::npos)
+        << text;
+    std::filesystem::remove(printer);
 }
 
 // Out of the workbook mode the agenda comes back where it was closed; the navigation panel's

@@ -2,10 +2,13 @@
 // e-mail..." asks for the recipient (the customer's first contact), the subject and message
 // (the document's title), then the invoice's PDF arrives at the local SMTP server after the
 // file the user joined, readable by pdftotext; the choices typed are offered again for the
-// next invoice. An unreachable server is told to the user and nothing arrives.
+// next invoice, whose message takes a standard text after it. An unreachable server is told to the
+// user and nothing arrives.
 #include "crm/letters/FaxPiecesDlg.h"
+#include "lists/lookup/BrowseDlg.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/app/ProgramLetters.h"
+#include "tables/reference/CTextes.h"
 #include "tests/crm/MailServerSettings.h"
 #include "tests/doclists/DocListsFixture.h"
 #include "tests/support/MailReader.h"
@@ -40,8 +43,9 @@ protected:
         Make(tx::documents::kFacture, "FC", 71002, {4, 3, 2026});
     }
     // "En&voi par e-mail..." on `document` of the invoices of March, the send dialog worked by
-    // `act` before "&Envoyer".
-    std::string SendByMail(const char* document, std::function<void(CWnd&)> act) {
+    // `act` before "&Envoyer"; `nested` expects the modals `act` opens.
+    std::string SendByMail(const char* document, std::function<void(CWnd&)> act,
+                           std::function<void(ModalScript&)> nested = {}) {
         CDocListView* list = ActiveList();
         if (list == nullptr)
             list = OpenList(kInvoices);
@@ -57,6 +61,8 @@ protected:
             tx::test::Click(dialog, CFaxPiecesDlg::kEnvoyer);
             return IDCANCEL;
         });
+        if (nested)
+            nested(script);
         list->SendMessage(WM_COMMAND, CDocListView::ID_SEND_MAIL);
         return script.Verify();
     }
@@ -99,17 +105,38 @@ TEST_F(DocumentMailTest, InvoiceArrivesAsPdfWithItsSubjectTextAndFiles) {
     EXPECT_NE(text.find("71001"), std::string::npos) << text;
     EXPECT_NE(text.find("Vis"), std::string::npos) << text;
 
-    // The next invoice's e-mail starts from what was typed, its files joined again.
+    // The next invoice's e-mail starts from what was typed, its files joined again; the
+    // standard text chosen follows the message.
+    CTextes texts;
+    for (int32_t pos = texts.GetFirst(); pos >= 0; pos = texts.GetFirst())
+        ASSERT_TRUE(texts.DeleteOne(pos));
+    texts.InitBuffer();
+    texts.Rec().SetNomTexte("Politesse");
+    Chaine rtf("Cordialement");
+    rtf.SetRtfFromText(Chaine());
+    texts.SetBlob(0, std::string_view(rtf.c_str(), size_t(rtf.GetLength())));
+    ASSERT_GE(texts.Insert(), 0);
     EXPECT_EQ(
-        SendByMail("FC 71002",
-                   [](CWnd& dialog) {
-                       EXPECT_EQ(dialog.GetDlgItemText(CFaxPiecesDlg::kSujet), "Votre facture");
-                       EXPECT_EQ(dialog.GetDlgItemText(CFaxPiecesDlg::kMessage), "Bonjour");
-                       EXPECT_EQ(
-                           dynamic_cast<CFaxPiecesDlg&>(dialog).GetAttachments().GetItemCount(), 1);
-                   }),
+        SendByMail(
+            "FC 71002",
+            [](CWnd& dialog) {
+                EXPECT_EQ(dialog.GetDlgItemText(CFaxPiecesDlg::kSujet), "Votre facture");
+                EXPECT_EQ(dialog.GetDlgItemText(CFaxPiecesDlg::kMessage), "Bonjour");
+                EXPECT_EQ(dynamic_cast<CFaxPiecesDlg&>(dialog).GetAttachments().GetItemCount(), 1);
+                tx::test::Click(dialog, CFaxPiecesDlg::kMessagesPredefinis);
+                EXPECT_EQ(dialog.GetDlgItemText(CFaxPiecesDlg::kMessage), "Bonjour\nCordialement");
+            },
+            [](ModalScript& script) { script.ExpectDialog(IDD_BROWSE, IDOK); }),
         "");
-    EXPECT_EQ(sink.Messages().size(), 2u);
+    const auto sent = sink.Messages();
+    ASSERT_EQ(sent.size(), 2u);
+    const auto withText = std::count_if(sent.begin(), sent.end(), [&](const auto& message) {
+        const auto mail = tx::test::ReadBackMail(message, m_folder / "read2");
+        const size_t greeting = mail.body.find("Bonjour");
+        return greeting != std::string::npos &&
+               mail.body.find("Cordialement", greeting) != std::string::npos;
+    });
+    EXPECT_EQ(withText, 1);
 }
 
 TEST_F(DocumentMailTest, UnreachableServerIsToldAndNothingLeaves) {

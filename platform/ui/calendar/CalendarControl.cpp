@@ -3,6 +3,7 @@
 
 #include "platform/ui/Text.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <tuple>
 
 namespace tx::ui::calendar {
 
@@ -18,6 +20,8 @@ namespace {
 
 constexpr int kHeaderHeight = 20;
 constexpr int kGutterWidth = 48;
+// How close to an event's lower edge a press stretches it rather than moves it.
+constexpr int kResizeMargin = 5;
 
 // 1 Sunday ... 7 Saturday, the numbering of the week settings.
 int WeekDayNumber(const QDate& day) {
@@ -30,6 +34,10 @@ QDate StartOfWeek(const QDate& day, int firstDay) {
 
 const Events kNoEvents;
 
+int MinuteOfDay(const QTime& time) {
+    return time.hour() * 60 + time.minute();
+}
+
 } // namespace
 
 struct CalendarControl::Geometry {
@@ -37,6 +45,7 @@ struct CalendarControl::Geometry {
     int rows = 1;    // time views: slots; month: weeks
     double columnWidth = 1, rowHeight = 1;
     int left = kGutterWidth, top = kHeaderHeight;
+    int width = 1, height = 1;
 };
 
 CalendarControl::CalendarControl(QWidget* parent)
@@ -82,6 +91,7 @@ void CalendarControl::Populate() {
         for (size_t d = 0; d < m_days.size(); ++d)
             for (size_t r = 0; r < m_resources->GetCount(); ++r)
                 m_events[d][r] = m_resources->All()[r]->RetrieveDayEvents(m_days[d]);
+    ComputeShownHours();
     m_selectedEvents.clear();
     update();
     m_populating = false;
@@ -115,7 +125,29 @@ void CalendarControl::SetWorkDayTimes(const QTime& start, const QTime& end) {
         m_workStart = start;
     if (end.isValid())
         m_workEnd = end;
+    ComputeShownHours();
     update();
+}
+
+void CalendarControl::ComputeShownHours() {
+    m_firstMinute = MinuteOfDay(m_workStart);
+    m_lastMinute = std::max(m_firstMinute + 60, MinuteOfDay(m_workEnd));
+    for (size_t d = 0; d < m_events.size() && d < m_days.size(); ++d)
+        for (const Events& column : m_events[d])
+            for (const EventPtr& e : column) {
+                if (e->allDay)
+                    continue;
+                const QDateTime dayStart(m_days[d], QTime(0, 0));
+                const int from = int(std::clamp<qint64>(dayStart.secsTo(e->start) / 60, 0, 1440));
+                const int to = int(std::clamp<qint64>(dayStart.secsTo(e->end) / 60, 0, 1440));
+                // Whole hours around the appointment.
+                m_firstMinute = std::min(m_firstMinute, from / 60 * 60);
+                m_lastMinute = std::max(m_lastMinute, std::min(1440, (to + 59) / 60 * 60));
+            }
+}
+
+QDateTime CalendarControl::ShownStart(const QDate& day) const {
+    return QDateTime(day, QTime(0, 0)).addSecs(60LL * m_firstMinute);
 }
 
 void CalendarControl::SetWorkWeekMask(int mask) {
@@ -167,25 +199,27 @@ std::string CalendarControl::TextOf(const Event& event) const {
     return eventText ? eventText(event) : event.subject;
 }
 
-CalendarControl::Geometry CalendarControl::Layout() const {
+CalendarControl::Geometry CalendarControl::Layout(const QSize& size) const {
     Geometry g;
+    g.width = size.width();
+    g.height = size.height();
     if (m_viewType == kMonthView) {
         g.left = 0;
         g.columns = 7;
         g.rows = m_monthWeeks;
     } else {
         g.columns = std::max<int>(1, int(m_days.size()) * ColumnCount());
-        const int minutes = std::max(60, m_workStart.secsTo(m_workEnd) / 60);
+        const int minutes = m_lastMinute - m_firstMinute;
         g.rows = std::max(1, minutes / m_scale);
     }
-    g.columnWidth = std::max(1.0, double(width() - g.left) / g.columns);
-    g.rowHeight = std::max(1.0, double(height() - g.top) / g.rows);
+    g.columnWidth = std::max(1.0, double(g.width - g.left) / g.columns);
+    g.rowHeight = std::max(1.0, double(g.height - g.top) / g.rows);
     return g;
 }
 
 HitTest CalendarControl::HitTestAt(const QPoint& point) const {
     HitTest hit;
-    const Geometry g = Layout();
+    const Geometry g = Layout(size());
     const int column = int((point.x() - g.left) / g.columnWidth);
     const int row = int((point.y() - g.top) / g.rowHeight);
     if (point.x() < g.left || point.y() < g.top || column >= g.columns || row >= g.rows)
@@ -200,7 +234,7 @@ HitTest CalendarControl::HitTestAt(const QPoint& point) const {
     } else {
         hit.day = column / ColumnCount();
         hit.resource = column % ColumnCount();
-        hit.time = QDateTime(m_days[size_t(hit.day)], m_workStart.addSecs(60 * m_scale * row));
+        hit.time = ShownStart(m_days[size_t(hit.day)]).addSecs(60LL * m_scale * row);
     }
     hit.valid = true;
     const QDateTime slotEnd = hit.allDay ? hit.time.addDays(1) : hit.time.addSecs(60 * m_scale);
@@ -226,23 +260,59 @@ bool CalendarControl::event(QEvent* event) {
 
 void CalendarControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().base());
-    const Geometry g = Layout();
+    Render(painter, size());
+    PaintDrag(painter, Layout(size()));
+}
+
+void CalendarControl::Render(QPainter& painter, const QSize& size) const {
+    painter.fillRect(QRect(QPoint(0, 0), size), palette().base());
+    const Geometry g = Layout(size);
     if (m_viewType == kMonthView)
         PaintMonthView(painter, g);
     else
         PaintTimeView(painter, g);
 }
 
-void CalendarControl::PaintTimeView(QPainter& painter, const Geometry& g) {
-    painter.setPen(palette().mid().color());
+QRectF CalendarControl::EventBox(const Geometry& g, int column, const QDate& day,
+                                 const Event& e) const {
+    const QDateTime dayStart = ShownStart(day);
+    const double from = std::max<qint64>(0, dayStart.secsTo(e.start)) / 60.0;
+    const double to = std::max(from + m_scale, dayStart.secsTo(e.end) / 60.0);
+    return QRectF(g.left + column * g.columnWidth + 2, g.top + from / m_scale * g.rowHeight,
+                  g.columnWidth - 4, (to - from) / m_scale * g.rowHeight);
+}
+
+// The outline of where the dragged event would go.
+void CalendarControl::PaintDrag(QPainter& painter, const Geometry& g) {
+    if (!m_drag.started || (m_drag.kind != Drag::kMove && m_drag.kind != Drag::kResize))
+        return;
+    painter.setPen(QPen(palette().highlight().color(), 2, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    const HitTest& at = m_drag.kind == Drag::kMove ? m_drag.to : m_drag.from;
+    if (m_viewType == kMonthView) {
+        painter.drawRect(QRectF(g.left + at.day % 7 * g.columnWidth,
+                                g.top + at.day / 7 * g.rowHeight, g.columnWidth, g.rowHeight));
+        return;
+    }
+    Event shadow(nullptr, 0);
+    std::tie(shadow.start, shadow.end) = DragTarget(m_drag);
+    painter.drawRect(
+        EventBox(g, at.day * ColumnCount() + at.resource, m_days[size_t(at.day)], shadow));
+}
+
+void CalendarControl::PaintTimeView(QPainter& painter, const Geometry& g) const {
     for (int row = 0; row <= g.rows; ++row) {
         const int y = g.top + int(row * g.rowHeight);
-        painter.drawLine(g.left, y, width(), y);
+        const QTime time = QTime(0, 0).addSecs(60 * (m_firstMinute + m_scale * row));
+        // The hours outside the working day are shaded.
+        if (row < g.rows && (time < m_workStart || time >= m_workEnd))
+            painter.fillRect(QRectF(g.left, y, g.width - g.left, g.rowHeight),
+                             palette().alternateBase());
+        painter.setPen(palette().mid().color());
+        painter.drawLine(g.left, y, g.width, y);
         if (row < g.rows)
             painter.drawText(QRect(0, y, g.left - 4, int(g.rowHeight)),
-                             Qt::AlignRight | Qt::AlignTop,
-                             m_workStart.addSecs(60 * m_scale * row).toString("HH:mm"));
+                             Qt::AlignRight | Qt::AlignTop, time.toString("HH:mm"));
     }
     const int columns = ColumnCount();
     for (size_t d = 0; d < m_days.size(); ++d)
@@ -250,19 +320,28 @@ void CalendarControl::PaintTimeView(QPainter& painter, const Geometry& g) {
             const int column = int(d) * columns + r;
             const int x = g.left + int(column * g.columnWidth);
             painter.setPen(palette().mid().color());
-            painter.drawLine(x, 0, x, height());
+            painter.drawLine(x, 0, x, g.height);
             QString header = m_days[d].toString("ddd dd/MM");
             if (m_resources && size_t(r) < m_resources->GetCount() &&
                 !m_resources->All()[size_t(r)]->GetName().empty())
                 header += " " + FromCp1252(m_resources->All()[size_t(r)]->GetName().c_str());
             painter.setPen(palette().text().color());
             painter.drawText(QRect(x, 0, int(g.columnWidth), g.top), Qt::AlignCenter, header);
-            const QDateTime dayStart(m_days[d], m_workStart);
+            if (m_selection.valid && m_selection.resource == r) {
+                const QDateTime dayStart = ShownStart(m_days[d]);
+                const QDateTime dayEnd = dayStart.addSecs(60LL * (m_lastMinute - m_firstMinute));
+                const QDateTime from = std::max(m_selection.start, dayStart);
+                const QDateTime to = std::min(m_selection.end, dayEnd);
+                if (from < to) {
+                    Event span(nullptr, 0);
+                    span.start = from;
+                    span.end = to;
+                    painter.fillRect(EventBox(g, column, m_days[d], span),
+                                     palette().highlight().color().lighter(170));
+                }
+            }
             for (const EventPtr& e : GetDayEvents(int(d), r)) {
-                const double from = std::max<qint64>(0, dayStart.secsTo(e->start)) / 60.0;
-                const double to = std::max(from + m_scale, dayStart.secsTo(e->end) / 60.0);
-                const QRectF box(x + 2, g.top + from / m_scale * g.rowHeight, g.columnWidth - 4,
-                                 (to - from) / m_scale * g.rowHeight);
+                const QRectF box = EventBox(g, column, m_days[d], *e);
                 const bool selected = std::find(m_selectedEvents.begin(), m_selectedEvents.end(),
                                                 e) != m_selectedEvents.end();
                 painter.fillRect(box, selected ? palette().highlight() : palette().button());
@@ -273,10 +352,14 @@ void CalendarControl::PaintTimeView(QPainter& painter, const Geometry& g) {
         }
 }
 
-void CalendarControl::PaintMonthView(QPainter& painter, const Geometry& g) {
+void CalendarControl::PaintMonthView(QPainter& painter, const Geometry& g) const {
     for (size_t d = 0; d < m_days.size(); ++d) {
         const QRectF cell(g.left + int(d % 7) * g.columnWidth, g.top + int(d / 7) * g.rowHeight,
                           g.columnWidth, g.rowHeight);
+        const QDateTime dayStart(m_days[d], QTime(0, 0));
+        if (m_selection.valid && m_selection.start < dayStart.addDays(1) &&
+            m_selection.end > dayStart)
+            painter.fillRect(cell, palette().highlight().color().lighter(170));
         painter.setPen(palette().mid().color());
         painter.drawRect(cell);
         painter.setPen(palette().text().color());
@@ -295,17 +378,125 @@ void CalendarControl::PaintMonthView(QPainter& painter, const Geometry& g) {
 }
 
 void CalendarControl::mousePressEvent(QMouseEvent* event) {
-    const HitTest hit = HitTestAt(event->position().toPoint());
+    const QPoint at = event->position().toPoint();
+    const HitTest hit = HitTestAt(at);
+    m_drag = {};
     if (!hit.valid)
         return;
+    const bool left = event->button() == Qt::LeftButton;
     if (hit.event) {
         SelectEvent(hit.event);
+        if (!left)
+            return;
+        const QRectF box = EventBox(Layout(size()), hit.day * ColumnCount() + hit.resource,
+                                    m_days[size_t(hit.day)], *hit.event);
+        const bool edge = m_viewType != kMonthView && box.bottom() - at.y() <= kResizeMargin;
+        m_drag = {edge ? Drag::kResize : Drag::kMove, hit, hit, at, false};
         return;
     }
+    // A right click inside the selection keeps it for the context menu's new event.
+    if (!left && m_selection.valid && m_selection.resource == hit.resource &&
+        hit.time >= m_selection.start && hit.time < m_selection.end)
+        return;
     m_selectedEvents.clear();
     m_current = m_days[size_t(hit.day)];
-    SetSelection({true, hit.time, hit.allDay ? hit.time.addDays(1) : hit.time.addSecs(60 * m_scale),
-                  hit.allDay, hit.resource});
+    SetSelection(SpanOf(hit, hit));
+    if (left)
+        m_drag = {Drag::kSelect, hit, hit, at, false};
+}
+
+void CalendarControl::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (m_drag.kind == Drag::kNone || !(event->buttons() & Qt::LeftButton) ||
+        (!m_drag.started &&
+         (at - m_drag.pressed).manhattanLength() < QApplication::startDragDistance()))
+        return;
+    m_drag.started = true;
+    const HitTest hit = HitTestAt(at);
+    if (!hit.valid)
+        return;
+    m_drag.to = hit;
+    if (m_drag.kind == Drag::kSelect) {
+        if (hit.resource == m_drag.from.resource)
+            SetSelection(SpanOf(m_drag.from, hit));
+        return;
+    }
+    setCursor(m_drag.kind == Drag::kResize                       ? Qt::SizeVerCursor
+              : event->modifiers().testFlag(Qt::ControlModifier) ? Qt::DragCopyCursor
+                                                                 : Qt::SizeAllCursor);
+    update();
+}
+
+void CalendarControl::mouseReleaseEvent(QMouseEvent* event) {
+    const Drag drag = std::exchange(m_drag, {});
+    unsetCursor();
+    if (!drag.started || (drag.kind != Drag::kMove && drag.kind != Drag::kResize)) {
+        update();
+        return;
+    }
+    const auto [start, end] = DragTarget(drag);
+    if (drag.kind == Drag::kResize)
+        ResizeEvent(drag.from.event, end);
+    else
+        DropEvent(drag.from.event, start, drag.to.resource,
+                  event->modifiers().testFlag(Qt::ControlModifier));
+    update();
+}
+
+Selection CalendarControl::SpanOf(const HitTest& a, const HitTest& b) const {
+    const auto [first, last] = std::minmax(a.time, b.time);
+    return {true, first, a.allDay ? last.addDays(1) : last.addSecs(60 * m_scale), a.allDay,
+            a.resource};
+}
+
+std::pair<QDateTime, QDateTime> CalendarControl::DragTarget(const Drag& drag) const {
+    const Event& e = *drag.from.event;
+    if (drag.kind == Drag::kResize)
+        return {e.start,
+                std::max(drag.to.time.addSecs(60 * m_scale), e.start.addSecs(60 * m_scale))};
+    // Whole days, then the time of day, so that a change of clock time does not shift it.
+    const int64_t days = drag.from.time.date().daysTo(drag.to.time.date());
+    const int seconds = drag.from.time.time().secsTo(drag.to.time.time());
+    return {e.start.addDays(days).addSecs(seconds), e.end.addDays(days).addSecs(seconds)};
+}
+
+bool CalendarControl::DropEvent(const EventPtr& event, const QDateTime& start, int resource,
+                                bool copy) {
+    if (!event || event->GetDataProvider() == nullptr || !start.isValid() ||
+        GetResourceProvider(resource).get() != event->GetDataProvider())
+        return false;
+    const EventPtr changed = event->Clone();
+    changed->end = start.addSecs(event->start.secsTo(event->end));
+    changed->start = start;
+    if (const uint32_t schedule = GetResourceSchedule(resource))
+        changed->scheduleId = schedule;
+    if (!copy && changed->start == event->start && changed->scheduleId == event->scheduleId)
+        return false;
+    if (copy) {
+        // The copy of an occurrence is an event of its own.
+        changed->SetEventID(0);
+        changed->recurrenceState = kNotRecurring;
+        changed->patternId = 0;
+        changed->pattern = nullptr;
+        changed->deletedOccurrence = false;
+        changed->replacedStart = changed->replacedEnd = QDateTime();
+    }
+    return Allowed(*event) && Allowed(*changed) && Write(changed, copy);
+}
+
+bool CalendarControl::ResizeEvent(const EventPtr& event, const QDateTime& end) {
+    if (!event || event->GetDataProvider() == nullptr || !end.isValid())
+        return false;
+    const EventPtr changed = event->Clone();
+    changed->end = std::max(end, event->start.addSecs(60 * m_scale));
+    return changed->end != event->end && Allowed(*event) && Write(changed, false);
+}
+
+bool CalendarControl::Write(const EventPtr& changed, bool isNew) {
+    CalendarData& data = *changed->GetDataProvider();
+    const bool written = isNew ? data.AddEvent(changed) : data.ChangeEvent(changed);
+    Populate();
+    return written;
 }
 
 void CalendarControl::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -1,8 +1,10 @@
-// The calendar control: a day view (time slots, one column per resource and day), a work-week
+// The calendar control: a day view (time slots, one column per resource and day; the working
+// hours, widened to the whole hours of the appointments shown outside them), a work-week
 // view (the working days of the week) and a month view (whole days in week rows). It reads the
 // events of the shown days from its resources when populated, draws them, keeps a selection
-// (a span of time in one column) and the selected events, and hands double-clicks, context
-// clicks and keys to its owner with what lies under the point.
+// (a span of time in one column, widened by dragging over it) and the selected events, moves,
+// copies (Ctrl held) or stretches an event dragged with the mouse once its owner allows it, and
+// hands double-clicks, context clicks and keys to its owner with what lies under the point.
 #pragma once
 
 #include "platform/ui/calendar/CalendarData.h"
@@ -14,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tx::ui::calendar {
@@ -83,6 +86,15 @@ public:
     uint32_t GetResourceSchedule(int resource) const;
 
     HitTest HitTestAt(const QPoint& point) const;
+    // The active view drawn on `painter` as it would show at `size` (prints, pictures).
+    void Render(QPainter& painter, const QSize& size) const;
+
+    // An event dragged to start at `start` in column `resource` (its length kept; taking that
+    // column's schedule), moved, or copied as a new single event; false when the owner
+    // refuses either the event or its new place, or the store refuses the write.
+    bool DropEvent(const EventPtr& event, const QDateTime& start, int resource, bool copy);
+    // An event stretched to end at `end` (never before its start plus one slot).
+    bool ResizeEvent(const EventPtr& event, const QDateTime& end);
 
     // The owner's answers: the text an event shows and its tool tip, and what double-clicks,
     // context clicks and keys do.
@@ -91,23 +103,48 @@ public:
     std::function<void(const HitTest&)> onDoubleClick;
     std::function<void(const HitTest&, const QPoint& global)> onContextMenu;
     std::function<void(int key)> onKey;
+    // Whether the user may change `event` as it stands (asked of the event and of its new
+    // form before a drag is written); none allows everything.
+    std::function<bool(const Event&)> canChangeEvent;
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // What the left button does while it is held.
+    struct Drag {
+        enum Kind { kNone, kSelect, kMove, kResize } kind = kNone;
+        HitTest from, to;
+        QPoint pressed;
+        bool started = false;
+    };
     struct Geometry;
-    Geometry Layout() const;
+    Geometry Layout(const QSize& size) const;
     void ComputeDays();
+    // The span of the day the time views show, from the working hours and the events read.
+    void ComputeShownHours();
+    // The first time a time view shows on `day`.
+    QDateTime ShownStart(const QDate& day) const;
     int ColumnCount() const;
     std::string TextOf(const Event& event) const;
-    void PaintTimeView(QPainter& painter, const Geometry& g);
-    void PaintMonthView(QPainter& painter, const Geometry& g);
+    void PaintTimeView(QPainter& painter, const Geometry& g) const;
+    void PaintMonthView(QPainter& painter, const Geometry& g) const;
+    void PaintDrag(QPainter& painter, const Geometry& g);
+    // The box of the event `e` of column `column` of the time views.
+    QRectF EventBox(const Geometry& g, int column, const QDate& day, const Event& e) const;
+    // The selection from the slot (or day) of `a` to that of `b`, in `a`'s column.
+    Selection SpanOf(const HitTest& a, const HitTest& b) const;
+    // Where the dragged event would go: its new start and end.
+    std::pair<QDateTime, QDateTime> DragTarget(const Drag& drag) const;
+    bool Allowed(const Event& event) const { return !canChangeEvent || canChangeEvent(event); }
+    bool Write(const EventPtr& changed, bool isNew);
 
     std::shared_ptr<Resources> m_resources;
     std::vector<QDate> m_days;
@@ -116,6 +153,7 @@ private:
     Events m_selectedEvents;
     QDate m_current;
     QTime m_workStart{8, 0}, m_workEnd{18, 0};
+    int m_firstMinute = 8 * 60, m_lastMinute = 18 * 60; // of the day, as the time views show
     int m_viewType = kWorkWeekView;
     int m_scale = 30;
     int m_workWeekMask = 62;
@@ -123,6 +161,7 @@ private:
     int m_monthWeeks = 5;
     bool m_compressWeekend = true;
     bool m_populating = false;
+    Drag m_drag;
 };
 
 } // namespace tx::ui::calendar

@@ -79,6 +79,7 @@ void RemindersManager::StopMonitoring() {
 void RemindersManager::Poll(const QDateTime& now) {
     if (!m_resources)
         return;
+    std::erase_if(m_snoozed, [&](const Snoozed& s) { return s.until <= now; });
     std::vector<Reminder> active;
     std::set<std::pair<CalendarData*, uint32_t>> seen;
     for (const ResourcePtr& resource : m_resources->All()) {
@@ -91,7 +92,7 @@ void RemindersManager::Poll(const QDateTime& now) {
                 continue;
             const EventPtr due =
                 event->recurrenceState == kMaster ? DueOccurrence(*data, *event, now) : event;
-            if (due && DueAt(*due) <= now)
+            if (due && DueAt(*due) <= now && !IsSnoozed(*due, now))
                 active.push_back({due, DueAt(*due)});
         }
     }
@@ -102,15 +103,42 @@ void RemindersManager::Poll(const QDateTime& now) {
         onRemindersChanged();
 }
 
-bool RemindersManager::Dismiss(size_t index) {
-    if (index >= m_active.size())
-        return false;
-    const EventPtr event = m_active[index].event->Clone();
+bool RemindersManager::IsSnoozed(const Event& event, const QDateTime& now) const {
+    return std::any_of(m_snoozed.begin(), m_snoozed.end(), [&](const Snoozed& s) {
+        return s.data == event.GetDataProvider() && s.id == event.GetEventID() &&
+               s.start == event.start && s.until > now;
+    });
+}
+
+bool RemindersManager::TurnOff(const Reminder& reminder) {
+    const EventPtr event = reminder.event->Clone();
     event->reminder = false;
     CalendarData* data = event->GetDataProvider();
-    if (data == nullptr || !data->ChangeEvent(event))
+    return data != nullptr && data->ChangeEvent(event);
+}
+
+bool RemindersManager::Dismiss(size_t index) {
+    if (index >= m_active.size() || !TurnOff(m_active[index]))
         return false;
     Poll(QDateTime::currentDateTime());
+    return true;
+}
+
+bool RemindersManager::DismissAll() {
+    bool all = true;
+    for (const Reminder& reminder : std::vector<Reminder>(m_active))
+        all = TurnOff(reminder) && all;
+    Poll(QDateTime::currentDateTime());
+    return all;
+}
+
+bool RemindersManager::Snooze(size_t index, int32_t minutes, const QDateTime& now) {
+    if (index >= m_active.size() || minutes <= 0)
+        return false;
+    const Event& event = *m_active[index].event;
+    m_snoozed.push_back(
+        {event.GetDataProvider(), event.GetEventID(), event.start, now.addSecs(60LL * minutes)});
+    Poll(now);
     return true;
 }
 

@@ -3,7 +3,9 @@
 // active until it is dismissed, which turns the event's reminder off in its store: a reminder
 // due while the program was closed is therefore shown at the next start, and only once. A
 // recurring series reminds of its latest due occurrence; dismissing it keeps that occurrence
-// as an exception without reminder, and the series reminds again of its next one.
+// as an exception without reminder, and the series reminds again of its next one. A snoozed
+// reminder leaves the list for its delay; the delay lasts while the program runs, so that a
+// reminder snoozed when the program closes is shown again at the next start.
 #pragma once
 
 #include "platform/ui/calendar/CalendarData.h"
@@ -39,16 +41,28 @@ public:
     const std::vector<Reminder>& GetActiveReminders() const { return m_active; }
     // The reminder at `index` ends: its event's reminder is turned off and stored.
     bool Dismiss(size_t index);
+    // Every active reminder ends; false when one could not be stored.
+    bool DismissAll();
+    // The reminder at `index` is listed again `minutes` after `now`.
+    bool Snooze(size_t index, int32_t minutes, const QDateTime& now);
 
     // Told whenever the active reminders were looked at again.
     std::function<void()> onRemindersChanged;
 
 private:
+    struct Snoozed {
+        CalendarData* data;
+        uint32_t id;
+        QDateTime start, until;
+    };
     void Unsubscribe();
+    bool IsSnoozed(const Event& event, const QDateTime& now) const;
+    static bool TurnOff(const Reminder& reminder);
 
     std::shared_ptr<Resources> m_resources;
     std::vector<std::pair<DataPtr, int>> m_subscriptions;
     std::vector<Reminder> m_active;
+    std::vector<Snoozed> m_snoozed;
     std::unique_ptr<QTimer> m_timer;
     int32_t m_lookAhead = 0;
 };
