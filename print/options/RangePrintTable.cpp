@@ -1,5 +1,6 @@
 #include "print/options/RangePrintTable.h"
 
+#include "dictionary/rec/Article.h"
 #include "platform/dictionary/DRubricTable.h"
 
 #include <cstring>
@@ -20,11 +21,19 @@ const DVariable* CRangePrintTable::Field(const char* name) const {
     return name != nullptr && GetRubric() != nullptr ? GetRubric()->FindVariable(name) : nullptr;
 }
 
+void CRangePrintTable::BoundAlso(BoundPair RecordRange::*pair, RangeField field) {
+    m_further.push_back({pair, {Field(field.name), field.compare, {}, {}}});
+}
+
 void CRangePrintTable::SetRange(const RecordRange& range) {
     m_code.from = range.codeFrom;
     m_code.to = range.codeTo;
     m_label.from = range.labelFrom;
     m_label.to = range.labelTo;
+    for (auto& [pair, bounded] : m_further) {
+        bounded.from = (range.*pair).from;
+        bounded.to = (range.*pair).to;
+    }
     m_choice = range.choice;
     SetFilter(this, 0);
 }
@@ -57,7 +66,15 @@ bool CRangePrintTable::IsInFilter() {
         if ((m_choiceField->GetWidth() == 1 ? int32_t(*at) : int32_t(state)) != *m_choice)
             return false;
     }
+    for (const auto& [pair, bounded] : m_further)
+        if (!Within(bounded))
+            return false;
     return Within(m_code) && Within(m_label);
+}
+
+CItemRangeTable::CItemRangeTable()
+    : CRangePrintTable(tx::rec::Article::kTable, {"Code"}, {"Designation"}, "Statut") {
+    BoundAlso(&RecordRange::families, {"CodeFam"});
 }
 
 } // namespace tx::print

@@ -7,10 +7,10 @@
 #include "platform/dictionary/DRubricTable.h"
 #include "print/options/CollectionPage.h"
 #include "print/options/SelectionPages.h"
+#include "print/stats/RankingProgress.h"
 #include "print/stats/StatPrint.h"
 #include "resources/StringIds.h"
 #include "tables/items/CGamme.h"
-#include "windows/controls/ProgressDialogs.h"
 
 #include <cstring>
 
@@ -20,8 +20,7 @@ namespace ids = tx::res::ids;
 using tx::rec::KRstat;
 
 SPrintPalmares::SPrintPalmares(const char* structure, size_t optionsLength)
-    : Items(tx::rec::Article::kTable, {"Code"}, {"Designation"}, nullptr),
-      Collections(tx::rec::Collection::kTable, {"CodeCollection", RangeCompare::kNoCase},
+    : Collections(tx::rec::Collection::kTable, {"CodeCollection", RangeCompare::kNoCase},
                   {"LibelleCollection"}, nullptr),
       Structure(structure), Options(optionsLength, 0) {
     TableNumber = int32_t(tx::rec::Article::kTable);
@@ -78,7 +77,7 @@ bool CDlgPrintPalmares::ValidateOptions() {
 }
 
 bool RunPalmares(std::unique_ptr<SPrintPalmares> job, CDlgPrintPalmares& dialog, uint32_t title,
-                 const std::function<bool(CProgressPrintDlg&)>& prepare,
+                 const std::function<bool(RankingProgress&)>& prepare,
                  tx::report::ReportCallback report) {
     const Chaine text = tx::core::ResourceText(title);
     job->EndCode = dialog.DoModal();
@@ -86,11 +85,8 @@ bool RunPalmares(std::unique_ptr<SPrintPalmares> job, CDlgPrintPalmares& dialog,
         return false;
     bool finished;
     {
-        CProgressPrintDlg progress(nullptr, TRUE);
-        progress.Create(nullptr);
-        progress.SetCaption(text.c_str());
+        RankingProgress progress(text);
         finished = prepare(progress);
-        progress.DestroyWindow();
     }
     if (!finished || job->Ranking == nullptr || job->Ranking->Empty()) {
         TaskMessageBox(nullptr, tx::core::ResourceText(ids::kRienAImprimer), kTaskOk, nullptr,
@@ -101,11 +97,9 @@ bool RunPalmares(std::unique_ptr<SPrintPalmares> job, CDlgPrintPalmares& dialog,
     return true;
 }
 
-bool ShowItemProgress(CProgressPrintDlg& progress, const EDataTable& items) {
+bool ShowItemProgress(RankingProgress& progress, const EDataTable& items) {
     const tx::rec::Article item(const_cast<unsigned char*>(items.GetBuffer()));
-    progress.SetDetailText(
-        (std::string(item.Code()) + " - " + std::string(item.Designation())).c_str());
-    return !progress.IsCancelled();
+    return progress.Show(item.Code(), item.Designation());
 }
 
 PalmaresPlay::PalmaresPlay(tx::report::SReport* context, SPrintPalmares& job,

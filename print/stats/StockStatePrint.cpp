@@ -27,7 +27,6 @@ bool StockStatePeriodSender(WPARAM sender) {
 
 SPrintInventaire::SPrintInventaire()
     : SPrintStat("EtatdeStock", tx::rec::Article::kTable, tx::rec::EtatdeStock::kBufferLength),
-      Items(tx::rec::Article::kTable, {"Code"}, {"Designation"}, nullptr),
       Suppliers(tx::rec::Fourn::kTable, {"sFrnCode"}, {"sFrnRaisonSoc"}, nullptr),
       Collections(tx::rec::Collection::kTable, {"CodeCollection", RangeCompare::kNoCase},
                   {"LibelleCollection"}, nullptr) {}

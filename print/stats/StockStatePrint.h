@@ -27,7 +27,7 @@ public:
     bool InCollections(const tx::rec::Article& item);
     bool FromSuppliers(const tx::rec::Article& item);
 
-    CRangePrintTable Items;
+    CItemRangeTable Items;
     CRangePrintTable Suppliers;
     CRangePrintTable Collections;
     bool SupplierFilter = false;

@@ -61,7 +61,7 @@ public:
     int32_t ListOrder = kByDate;
     bool RepresentativeFilter = false;
     CRangePrintTable Parties;
-    CRangePrintTable Items{tx::rec::Article::kTable, {"Code"}, {"Designation"}, nullptr};
+    CItemRangeTable Items;
     CRangePrintTable Representatives{
         tx::rec::Representant::kTable, {"CodeRepresentant"}, {"Nom"}, "Statut"};
     std::vector<unsigned char> Options;

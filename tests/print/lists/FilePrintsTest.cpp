@@ -15,11 +15,14 @@
 #include "dictionary/rec/Composant.h"
 #include "dictionary/rec/Contacts.h"
 #include "dictionary/rec/FactPeriode.h"
+#include "dictionary/rec/FamCli.h"
+#include "dictionary/rec/Famille.h"
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/Gamme1.h"
 #include "dictionary/rec/Gamme2.h"
 #include "dictionary/rec/PromItem.h"
 #include "dictionary/rec/Promo.h"
+#include "dictionary/rec/Representant.h"
 #include "lists/program/ListPrint.h"
 #include "platform/ui/ModalRunner.h"
 #include "print/framework/PrintDlg.h"
@@ -563,6 +566,57 @@ TEST_F(FilePrintsTest, TheCustomersAndSuppliersPrintedLieWithinTheCodesAndNamesC
               "Salines du Midi");
 }
 
+// The customers list also bounds the customers by postcode, representative and family, each
+// pair alone or together with the others; a customer without a representative or family lies
+// below every lower bound.
+TEST_F(FilePrintsTest, TheCustomersListKeepsThePostcodesRepresentativesAndFamiliesChosen) {
+    for (const char* code : {"R1", "R2"})
+        Write(tx::rec::Representant::kTable, [code](unsigned char* buffer) {
+            tx::rec::Representant r(buffer);
+            r.SetCodeRepresentant(code);
+            r.SetNom(code);
+        });
+    for (const char* code : {"FA", "FB"})
+        Write(tx::rec::FamCli::kTable, [code](unsigned char* buffer) {
+            tx::rec::FamCli f(buffer);
+            f.SetCodeFam(code);
+            f.SetLibFam(code);
+        });
+    struct Party {
+        const char *code, *name, *postcode, *representative, *family;
+    };
+    for (const Party& p : {Party{"C1", "Boulangerie Martin", "13001", "R1", "FA"},
+                           Party{"C2", "Epicerie Durand", "69002", "R2", "FB"},
+                           Party{"C3", "Fromagerie Blanc", "75011", "", ""}})
+        Write(tx::rec::Client::kTable, [&p](unsigned char* buffer) {
+            tx::rec::Client r(buffer);
+            r.SetsCliCode(p.code);
+            r.SetsCliRaisonSoc(p.name);
+            r.SetCodePostalFact(p.postcode);
+            r.SetCodeRepresentant(p.representative);
+            r.SetCodeFamille(p.family);
+        });
+    using P = COptionFactureClient;
+    const auto printed = [this](std::vector<std::pair<UINT, const char*>> bounds) {
+        const std::string text = PrintedPdf(kCustomersList, [&bounds](CPrintDlg& dialog) {
+            CWnd& page = ShowPage(dialog, 1);
+            for (const auto& [edit, bound] : bounds)
+                TypeText(page, int(edit), bound);
+        });
+        return Found(text, {"Boulangerie Martin", "Epicerie Durand", "Fromagerie Blanc"});
+    };
+    EXPECT_EQ(printed({}), "Boulangerie Martin, Epicerie Durand, Fromagerie Blanc");
+    EXPECT_EQ(printed({{P::IDC_POSTCODE_FROM, "50000"}}), "Epicerie Durand, Fromagerie Blanc");
+    EXPECT_EQ(printed({{P::IDC_POSTCODE_FROM, "13000"}, {P::IDC_POSTCODE_TO, "70000"}}),
+              "Boulangerie Martin, Epicerie Durand");
+    EXPECT_EQ(printed({{P::IDC_REPR_FROM, "R2"}}), "Epicerie Durand");
+    EXPECT_EQ(printed({{P::IDC_REPR_FROM, "R1"}, {P::IDC_REPR_TO, "R1"}}), "Boulangerie Martin");
+    EXPECT_EQ(printed({{P::IDC_FAMILY_FROM, "FA"}, {P::IDC_FAMILY_TO, "FA"}}),
+              "Boulangerie Martin");
+    EXPECT_EQ(printed({{P::IDC_FAMILY_FROM, "FA"}, {P::IDC_POSTCODE_FROM, "50000"}}),
+              "Epicerie Durand");
+}
+
 // Each item is followed by its components, the items it is a component of and its linked
 // items, each line naming the other item; sorted by family, each family opens its group.
 TEST_F(FilePrintsTest, TheItemsListFollowsEachItemWithItsComponentsUsesAndLinks) {
@@ -604,6 +658,47 @@ TEST_F(FilePrintsTest, TheItemsListFollowsEachItemWithItsComponentsUsesAndLinks)
     EXPECT_EQ(Count(text, "Kit boulanger"), 3u) << text;
     EXPECT_EQ(LinesWith(text, {"B2", "Sel marin", "3,00"}), 1u) << text;
     EXPECT_EQ(Count(text, "Articles liés"), 1u) << text;
+}
+
+// The items page also bounds the items by family and by nature ("Tous" first, then active,
+// dormant and not invoiced), alone or together.
+TEST_F(FilePrintsTest, TheItemsPageKeepsTheFamiliesAndTheNatureChosen) {
+    for (const char* code : {"FA", "FB"})
+        Write(tx::rec::Famille::kTable, [code](unsigned char* buffer) {
+            tx::rec::Famille family(buffer);
+            family.SetCodeFam(code);
+            family.SetLibFam(code);
+        });
+    struct Item {
+        const char *code, *name, *family;
+        int16_t nature;
+    };
+    for (const Item& i : {Item{"A1", "Farine T65", "FA", 1}, Item{"B2", "Sel marin", "FB", 2},
+                          Item{"C3", "Sucre roux", "FB", 1}, Item{"D4", "Miel doux", "", 0}})
+        Write(tx::rec::Article::kTable, [&i](unsigned char* buffer) {
+            tx::rec::Article a(buffer);
+            a.SetCode(i.code);
+            a.SetDesignation(i.name);
+            a.SetCodeFam(i.family);
+            a.SetStatut(i.nature);
+        });
+    using P = COptionArticle;
+    constexpr int kEveryNature = 0, kDormant = 2, kActive = 1;
+    const auto printed = [this](std::vector<std::pair<UINT, const char*>> bounds, int nature) {
+        const std::string text = PrintedPdf(kItemsList, [&](CPrintDlg& dialog) {
+            CWnd& page = ShowPage(dialog, 1);
+            for (const auto& [edit, bound] : bounds)
+                TypeText(page, int(edit), bound);
+            ChooseIndex(page, int(P::IDC_NATURE), nature);
+        });
+        return Found(text, {"Farine T65", "Sel marin", "Sucre roux", "Miel doux"});
+    };
+    EXPECT_EQ(printed({}, kEveryNature), "Farine T65, Sel marin, Sucre roux, Miel doux");
+    EXPECT_EQ(printed({{P::IDC_FAMILY_FROM, "FB"}}, kEveryNature), "Sel marin, Sucre roux");
+    EXPECT_EQ(printed({{P::IDC_FAMILY_FROM, "FA"}, {P::IDC_FAMILY_TO, "FA"}}, kEveryNature),
+              "Farine T65");
+    EXPECT_EQ(printed({}, kDormant), "Sel marin");
+    EXPECT_EQ(printed({{P::IDC_FAMILY_FROM, "FB"}}, kActive), "Sucre roux");
 }
 
 // The supplier page keeps the items linked to a supplier within its bounds; an item linked to

@@ -6,10 +6,15 @@
 #include "dictionary/rec/Composant.h"
 #include "dictionary/rec/Devises.h"
 #include "dictionary/rec/Famille.h"
+#include "dictionary/rec/Gamme1.h"
 #include "dictionary/rec/LigneComp.h"
 #include "documents/CPiece.h"
 #include "print/framework/lists/ItemHistory.h"
+#include "print/options/RangeValuesPages.h"
 #include "tables/base/TextesCles.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
+#include "tables/items/CArtMaster.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -265,6 +270,56 @@ TEST_F(ItemHistoryPrintTest, EachItemsPurchaseLinesOfTheKindAskedFor) {
     EXPECT_EQ(LinesWith(text, {"Total", "Designation : Farine", "140", Amount(170)}), 1u) << text;
     EXPECT_EQ(LinesWith(text, {"Total", "Designation : Sel", "50", Amount(20)}), 1u) << text;
     EXPECT_EQ(text.find("Total article"), std::string::npos) << text;
+}
+
+// In a dossier of ranges the generic items page follows the items page and bounds the items of
+// the history by generic item and by range value; an item of none lies below every lower bound.
+TEST_F(ItemHistoryPrintTest, TheGenericItemsPageBoundsTheItemsByGenericItemAndRangeValue) {
+    CSociete& company = *AppTables::Get().societe;
+    company.Rec().SetNbNiveauxGammes(1);
+    ASSERT_GE(company.Update(-1), 0);
+    for (const char* size : {"S", "M"})
+        Write(tx::rec::Gamme1::kTable, [size](unsigned char* record) {
+            tx::rec::Gamme1 value(record);
+            value.SetCode(size);
+            value.SetLibelle(size);
+        });
+    for (const char* master : {"PULL", "TEE"}) {
+        CArtMaster masters;
+        masters.InitBuffer();
+        masters.Rec().SetCodeMaster(master);
+        masters.Rec().SetLibelleMaster(master);
+        ASSERT_GE(masters.Insert(), 0);
+    }
+    // A is a small PULL, B a medium TEE, C of no generic item.
+    GDataTable items(int(tx::rec::Article::kTable));
+    for (int32_t pos = items.GetFirst(); pos >= 0; pos = items.GetNext()) {
+        tx::rec::Article item(items.GetBuffer());
+        const std::string code(item.Code());
+        if (code == "C")
+            continue;
+        item.SetCodeArtMaster(code == "A" ? "PULL" : "TEE");
+        item.SetGamme1(code == "A" ? "S" : "M");
+        ASSERT_GE(items.Update(pos), 0);
+    }
+    using P = COptionArticleGenerique;
+    const auto printed = [this](std::vector<std::pair<UINT, const char*>> bounds) {
+        const std::string text =
+            History(kItemHistory, kItemHistoryTitle, [&bounds](CPrintDlg& dialog) {
+                CWnd& page = ShowPage(dialog, 2);
+                EXPECT_NE(dynamic_cast<P*>(&page), nullptr);
+                for (const auto& [edit, bound] : bounds)
+                    TypeText(page, int(edit), bound);
+            });
+        std::string found;
+        for (const char* item : {"A", "B", "C"})
+            if (LinesWith(text, {std::string("Code : ") + item}) != 0)
+                found += item;
+        return found;
+    };
+    EXPECT_EQ(printed({}), "ABC");
+    EXPECT_EQ(printed({{P::IDC_MASTER_FROM, "TEE"}}), "B");
+    EXPECT_EQ(printed({{P::IDC_FROM1, "S"}, {P::IDC_TO1, "S"}}), "A");
 }
 
 TEST_F(ItemHistoryPrintTest, APeriodWithoutSalesPrintsNothing) {

@@ -5,6 +5,7 @@
 #include "print/stats/StockStatePrint.h"
 #include "core/Cp1252.h"
 #include "dictionary/rec/Article.h"
+#include "print/options/SelectionPages.h"
 #include "tables/company/AppTables.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CFamille.h"
@@ -127,6 +128,17 @@ TEST_F(StockStatePrintTest, ItemsWithoutStockPrintOnlyWhenAskedItemsKeepingNoneN
     EXPECT_EQ(text.find("Livraison"), std::string::npos) << text;
     // No order chosen by family: no footer.
     EXPECT_EQ(text.find("Total famille"), std::string::npos) << text;
+}
+
+// The items page bounds the stock state's items by family as it does the item lists'.
+TEST_F(StockStatePrintTest, TheItemsPageKeepsTheFamiliesChosen) {
+    const std::string text = StockState("2026-02-01", "2026-02-28", [](CPrintDlg& dialog) {
+        CWnd& items = ShowPage(dialog, 1);
+        TypeText(items, COptionArticle::IDC_FAMILY_FROM, "F2");
+    });
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(ItemLines(text, "Sel gris", 0, 10, 490), 1u) << text;
+    EXPECT_EQ(text.find("Farine T55"), std::string::npos) << text;
 }
 
 TEST_F(StockStatePrintTest, TheAdvancedModeTakesAnyDaysOnceTheUserAgreed) {
