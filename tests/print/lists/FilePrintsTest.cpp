@@ -33,7 +33,6 @@
 #include "print/options/SelectionPages.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
-#include "tables/items/CArtMaster.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/reference/CDepot.h"
 #include "tables/reference/CMemos.h"
@@ -43,9 +42,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -66,6 +68,21 @@ protected:
             if (text.find(name) != std::string::npos)
                 found += std::string(found.empty() ? "" : ", ") + name;
         return found;
+    }
+    using Bounds = std::vector<std::pair<UINT, const char*>>;
+    // Those of `names` that the list of `command` prints once `bounds` are typed into its
+    // dialog's page at `page`, `more` doing first what else the user does there.
+    std::string PrintedWithin(UINT command, int page, const Bounds& bounds,
+                              const std::vector<const char*>& names,
+                              const std::function<void(CWnd&)>& more = nullptr) {
+        const std::string text = PrintedPdf(command, [&](CPrintDlg& dialog) {
+            CWnd& shown = ShowPage(dialog, page);
+            if (more)
+                more(shown);
+            for (const auto& [edit, bound] : bounds)
+                TypeText(shown, int(edit), bound);
+        });
+        return Found(text, names);
     }
     int32_t Customer(const char* code, const char* name, double outstanding = 0, double limit = 0) {
         return Write(tx::rec::Client::kTable, [&](unsigned char* buffer) {
@@ -436,25 +453,11 @@ TEST_F(FilePrintsTest, ItemLabelsByStockCountEachWarehouseChosenApart) {
 // the values of each range in use; a bound left empty does not bound (an item of no generic item
 // lies below every lower bound).
 TEST_F(FilePrintsTest, TheGenericItemsPageBoundsTheItemsByGenericItemAndRangeValues) {
-    CSociete& company = *AppTables::Get().societe;
-    company.Rec().SetNbNiveauxGammes(2);
-    ASSERT_GE(company.Update(-1), 0);
-    for (const auto& [table, code] : {std::pair{tx::rec::Gamme1::kTable, "S"},
-                                      {tx::rec::Gamme1::kTable, "M"},
-                                      {tx::rec::Gamme2::kTable, "BLE"},
-                                      {tx::rec::Gamme2::kTable, "ROU"}})
-        Write(table, [code = code](unsigned char* record) {
-            tx::rec::Gamme1 value(record);
-            value.SetCode(code);
-            value.SetLibelle(code);
-        });
-    for (const char* master : {"PULLOVR", "TSHIRTS"}) {
-        CArtMaster masters;
-        masters.InitBuffer();
-        masters.Rec().SetCodeMaster(master);
-        masters.Rec().SetLibelleMaster(master);
-        ASSERT_GE(masters.Insert(), 0);
-    }
+    Ranges(2, {"PULLOVR", "TSHIRTS"},
+           {{tx::rec::Gamme1::kTable, "S"},
+            {tx::rec::Gamme1::kTable, "M"},
+            {tx::rec::Gamme2::kTable, "BLE"},
+            {tx::rec::Gamme2::kTable, "ROU"}});
     struct Variant {
         const char *code, *name, *master, *size, *colour;
     };
@@ -471,15 +474,13 @@ TEST_F(FilePrintsTest, TheGenericItemsPageBoundsTheItemsByGenericItemAndRangeVal
             a.SetGamme2(v.colour);
         });
     using P = COptionArticleGenerique;
-    const auto printed = [this](std::vector<std::pair<UINT, const char*>> bounds) {
-        const std::string text = PrintedPdf(kItemsList, [&bounds](CPrintDlg& dialog) {
-            CWnd& page = ShowPage(dialog, 3);
-            EXPECT_EQ(dynamic_cast<CPropertyPage&>(page).GetCaption(), " Gamme 1 Gamme 2");
-            EXPECT_FALSE(Shown(page, P::IDC_FROM3));
-            for (const auto& [edit, bound] : bounds)
-                TypeText(page, int(edit), bound);
-        });
-        return Found(text, {"Pull petit bleu", "Tee petit rouge", "Tee moyen bleu", "Sac simple"});
+    const auto printed = [this](const Bounds& bounds) {
+        return PrintedWithin(
+            kItemsList, 3, bounds,
+            {"Pull petit bleu", "Tee petit rouge", "Tee moyen bleu", "Sac simple"}, [](CWnd& page) {
+                EXPECT_EQ(dynamic_cast<CPropertyPage&>(page).GetCaption(), " Gamme 1 Gamme 2");
+                EXPECT_FALSE(Shown(page, P::IDC_FROM3));
+            });
     };
     EXPECT_EQ(printed({}), "Pull petit bleu, Tee petit rouge, Tee moyen bleu, Sac simple");
     EXPECT_EQ(printed({{P::IDC_MASTER_FROM, "TSHIRTS"}}), "Tee petit rouge, Tee moyen bleu");
@@ -544,14 +545,9 @@ TEST_F(FilePrintsTest, TheCustomersAndSuppliersPrintedLieWithinTheCodesAndNamesC
     Customer("C3", "Bernard Fromages");
     Supplier("F1", "Salines du Midi");
     Supplier("F2", "Minoterie Blanc");
-    const auto printed = [this](UINT command, std::vector<std::pair<int, const char*>> bounds,
-                                std::vector<const char*> names) {
-        const std::string text = PrintedPdf(command, [&](CPrintDlg& dialog) {
-            CWnd& page = ShowPage(dialog, 1);
-            for (const auto& [edit, bound] : bounds)
-                TypeText(page, edit, bound);
-        });
-        return Found(text, names);
+    const auto printed = [this](UINT command, const Bounds& bounds,
+                                const std::vector<const char*>& names) {
+        return PrintedWithin(command, 1, bounds, names);
     };
     const std::vector<const char*> customers = {"Zola Epicerie", "Martin Primeurs",
                                                 "Bernard Fromages"};
@@ -597,13 +593,9 @@ TEST_F(FilePrintsTest, TheCustomersListKeepsThePostcodesRepresentativesAndFamili
             r.SetCodeFamille(p.family);
         });
     using P = COptionFactureClient;
-    const auto printed = [this](std::vector<std::pair<UINT, const char*>> bounds) {
-        const std::string text = PrintedPdf(kCustomersList, [&bounds](CPrintDlg& dialog) {
-            CWnd& page = ShowPage(dialog, 1);
-            for (const auto& [edit, bound] : bounds)
-                TypeText(page, int(edit), bound);
-        });
-        return Found(text, {"Boulangerie Martin", "Epicerie Durand", "Fromagerie Blanc"});
+    const auto printed = [this](const Bounds& bounds) {
+        return PrintedWithin(kCustomersList, 1, bounds,
+                             {"Boulangerie Martin", "Epicerie Durand", "Fromagerie Blanc"});
     };
     EXPECT_EQ(printed({}), "Boulangerie Martin, Epicerie Durand, Fromagerie Blanc");
     EXPECT_EQ(printed({{P::IDC_POSTCODE_FROM, "50000"}}), "Epicerie Durand, Fromagerie Blanc");
@@ -684,14 +676,10 @@ TEST_F(FilePrintsTest, TheItemsPageKeepsTheFamiliesAndTheNatureChosen) {
         });
     using P = COptionArticle;
     constexpr int kEveryNature = 0, kDormant = 2, kActive = 1;
-    const auto printed = [this](std::vector<std::pair<UINT, const char*>> bounds, int nature) {
-        const std::string text = PrintedPdf(kItemsList, [&](CPrintDlg& dialog) {
-            CWnd& page = ShowPage(dialog, 1);
-            for (const auto& [edit, bound] : bounds)
-                TypeText(page, int(edit), bound);
-            ChooseIndex(page, int(P::IDC_NATURE), nature);
-        });
-        return Found(text, {"Farine T65", "Sel marin", "Sucre roux", "Miel doux"});
+    const auto printed = [this](const Bounds& bounds, int nature) {
+        return PrintedWithin(
+            kItemsList, 1, bounds, {"Farine T65", "Sel marin", "Sucre roux", "Miel doux"},
+            [nature](CWnd& page) { ChooseIndex(page, int(P::IDC_NATURE), nature); });
     };
     EXPECT_EQ(printed({}, kEveryNature), "Farine T65, Sel marin, Sucre roux, Miel doux");
     EXPECT_EQ(printed({{P::IDC_FAMILY_FROM, "FB"}}, kEveryNature), "Sel marin, Sucre roux");

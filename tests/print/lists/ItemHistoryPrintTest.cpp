@@ -6,15 +6,11 @@
 #include "dictionary/rec/Composant.h"
 #include "dictionary/rec/Devises.h"
 #include "dictionary/rec/Famille.h"
-#include "dictionary/rec/Gamme1.h"
 #include "dictionary/rec/LigneComp.h"
 #include "documents/CPiece.h"
 #include "print/framework/lists/ItemHistory.h"
 #include "print/options/RangeValuesPages.h"
 #include "tables/base/TextesCles.h"
-#include "tables/company/AppTables.h"
-#include "tables/company/CSociete.h"
-#include "tables/items/CArtMaster.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -275,22 +271,7 @@ TEST_F(ItemHistoryPrintTest, EachItemsPurchaseLinesOfTheKindAskedFor) {
 // In a dossier of ranges the generic items page follows the items page and bounds the items of
 // the history by generic item and by range value; an item of none lies below every lower bound.
 TEST_F(ItemHistoryPrintTest, TheGenericItemsPageBoundsTheItemsByGenericItemAndRangeValue) {
-    CSociete& company = *AppTables::Get().societe;
-    company.Rec().SetNbNiveauxGammes(1);
-    ASSERT_GE(company.Update(-1), 0);
-    for (const char* size : {"S", "M"})
-        Write(tx::rec::Gamme1::kTable, [size](unsigned char* record) {
-            tx::rec::Gamme1 value(record);
-            value.SetCode(size);
-            value.SetLibelle(size);
-        });
-    for (const char* master : {"PULL", "TEE"}) {
-        CArtMaster masters;
-        masters.InitBuffer();
-        masters.Rec().SetCodeMaster(master);
-        masters.Rec().SetLibelleMaster(master);
-        ASSERT_GE(masters.Insert(), 0);
-    }
+    Ranges(1, {"PULL", "TEE"}, {{tx::rec::Gamme1::kTable, "S"}, {tx::rec::Gamme1::kTable, "M"}});
     // A is a small PULL, B a medium TEE, C of no generic item.
     GDataTable items(int(tx::rec::Article::kTable));
     for (int32_t pos = items.GetFirst(); pos >= 0; pos = items.GetNext()) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/Cp1252.h"
+#include "dictionary/rec/Gamme1.h"
 #include "dictionary/rec/Ligne.h"
 #include "platform/os/RegKey.h"
 #include "platform/report/ReportData.h"
@@ -11,6 +12,9 @@
 #include "print/framework/PrintDefaultPage.h"
 #include "print/framework/PrintDlg.h"
 #include "print/options/OptionPrintDepots.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
+#include "tables/items/CArtMaster.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
 #include "tables/reference/CDepot.h"
@@ -67,6 +71,27 @@ protected:
         suppliers.Rec().SetsFrnCode(code);
         suppliers.Rec().SetsFrnRaisonSoc(name);
         ASSERT_GE(suppliers.Insert(), 0);
+    }
+    // A dossier of `count` ranges, with these generic items and these values of its ranges
+    // (each of range 1's table, range 2's...: their layouts are alike).
+    static void Ranges(int16_t count, std::initializer_list<const char*> masters,
+                       std::initializer_list<std::pair<uint32_t, const char*>> values) {
+        CSociete& company = *AppTables::Get().societe;
+        company.Rec().SetNbNiveauxGammes(count);
+        ASSERT_GE(company.Update(-1), 0);
+        for (const auto& [table, code] : values)
+            Write(table, [code = code](unsigned char* record) {
+                tx::rec::Gamme1 value(record);
+                value.SetCode(code);
+                value.SetLibelle(code);
+            });
+        for (const char* master : masters) {
+            CArtMaster generics;
+            generics.InitBuffer();
+            generics.Rec().SetCodeMaster(master);
+            generics.Rec().SetLibelleMaster(master);
+            ASSERT_GE(generics.Insert(), 0);
+        }
     }
     // A warehouse of that code and label.
     static void Warehouse(const char* code, const char* label) {
