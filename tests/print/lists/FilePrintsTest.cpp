@@ -32,7 +32,6 @@
 #include "print/options/RangeValuesPages.h"
 #include "print/options/SelectionPages.h"
 #include "tables/company/AppTables.h"
-#include "tables/company/CSociete.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/reference/CDepot.h"
 #include "tables/reference/CMemos.h"
