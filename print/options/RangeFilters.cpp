@@ -1,6 +1,7 @@
 // The range pages' bounds as their tables' filter records (see RangeFilters.h).
 #include "print/options/RangeFilters.h"
 
+#include "print/options/RangePrintTable.h"
 #include "print/options/RangeValuesPages.h"
 #include "print/options/SelectionPages.h"
 #include "tables/items/CArticle.h"
@@ -12,6 +13,19 @@ namespace {
 
 // Every state of the suppliers' filter record; every nature of the items'.
 constexpr int16_t kTousEtats = 2, kToutesNatures = -1;
+
+bool Shown(const CPrintDefaultPage* page) {
+    return page != nullptr && page->IsActivated() && page->IsWindow();
+}
+
+// `apply` (generic items' codes, the three ranges' value codes) once the page was shown.
+template <class Apply> void WithGenericRanges(COptionArticleGenerique* generics, Apply apply) {
+    if (!Shown(generics))
+        return;
+    const CodeRange values[3] = {generics->TakeRange(1), generics->TakeRange(2),
+                                 generics->TakeRange(3)};
+    apply(generics->TakeMasterRange(), values);
+}
 
 } // namespace
 
@@ -73,13 +87,17 @@ std::unique_ptr<COptionArticleGenerique> GenericItemsPage() {
 
 void TakeItemBounds(COptionArticle* items, COptionArticleGenerique* generics,
                     sFiltreArticle& filter) {
-    if (items != nullptr && items->IsActivated() && items->IsWindow())
+    if (Shown(items))
         CopyItemRange(items->TakeRange(), filter);
-    if (generics != nullptr && generics->IsActivated() && generics->IsWindow()) {
-        const CodeRange values[3] = {generics->TakeRange(1), generics->TakeRange(2),
-                                     generics->TakeRange(3)};
-        CopyGenericRanges(generics->TakeMasterRange(), values, filter);
-    }
+    WithGenericRanges(generics, [&filter](const CodeRange& masters, const CodeRange(&values)[3]) {
+        CopyGenericRanges(masters, values, filter);
+    });
+}
+
+void TakeGenericBounds(COptionArticleGenerique* generics, CItemRangeTable& items) {
+    WithGenericRanges(generics, [&items](const CodeRange& masters, const CodeRange(&values)[3]) {
+        items.SetGenericRanges(masters, values);
+    });
 }
 
 } // namespace tx::print

@@ -12,11 +12,13 @@
 
 class COptionArticle;
 class COptionArticleGenerique;
+class CPrintDefaultPage;
 struct sFiltreArticle;
 
 namespace tx::print {
 
 struct CodeRange;
+class CItemRangeTable;
 
 // A bound into a zero-terminated field of a filter record, cut to its size; the rest of the
 // field is cleared.
@@ -44,5 +46,7 @@ std::unique_ptr<COptionArticleGenerique> GenericItemsPage();
 // shown, into the items' criteria block; what a page never shown bounds is left as it was.
 void TakeItemBounds(COptionArticle* items, COptionArticleGenerique* generics,
                     sFiltreArticle& filter);
+// The generic items page's bounds, once shown (it may be none), onto the items a print walks.
+void TakeGenericBounds(COptionArticleGenerique* generics, CItemRangeTable& items);
 
 } // namespace tx::print

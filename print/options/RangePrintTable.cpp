@@ -2,6 +2,7 @@
 
 #include "dictionary/rec/Article.h"
 #include "platform/dictionary/DRubricTable.h"
+#include "print/options/RangeValuesPages.h"
 
 #include <cstring>
 
@@ -69,12 +70,30 @@ bool CRangePrintTable::IsInFilter() {
     for (const auto& [pair, bounded] : m_further)
         if (!Within(bounded))
             return false;
+    for (const Bounded& bounded : m_fields)
+        if (!Within(bounded))
+            return false;
     return Within(m_code) && Within(m_label);
+}
+
+void CRangePrintTable::SetFieldRange(const char* field, const Chaine& from, const Chaine& to) {
+    const DVariable* variable = Field(field);
+    const auto same = [variable](const Bounded& bounded) { return bounded.field == variable; };
+    std::erase_if(m_fields, same);
+    m_fields.push_back({variable, RangeCompare::kBytes, from, to});
+    SetFilter(this, 0);
 }
 
 CItemRangeTable::CItemRangeTable()
     : CRangePrintTable(tx::rec::Article::kTable, {"Code"}, {"Designation"}, "Statut") {
     BoundAlso(&RecordRange::families, {"CodeFam"});
+}
+
+void CItemRangeTable::SetGenericRanges(const CodeRange& masters, const CodeRange (&values)[3]) {
+    SetFieldRange("CodeArtMaster", masters.from, masters.to);
+    const char* fields[] = {"Gamme1", "Gamme2", "Gamme3"};
+    for (size_t i = 0; i < 3; ++i)
+        SetFieldRange(fields[i], values[i].from, values[i].to);
 }
 
 } // namespace tx::print

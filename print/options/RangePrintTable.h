@@ -14,6 +14,8 @@ class DVariable;
 
 namespace tx::print {
 
+struct CodeRange;
+
 // How a field is set against its bounds.
 enum class RangeCompare {
     kBytes,   // byte by byte, as unsigned characters
@@ -36,6 +38,10 @@ public:
     // A further pair of bounds of the page (families...) held against `field`.
     void BoundAlso(BoundPair RecordRange::*pair, RangeField field);
 
+protected:
+    // Bounds `field` from `from` to `to` besides what the range page gives.
+    void SetFieldRange(const char* field, const Chaine& from, const Chaine& to);
+
 private:
     struct Bounded {
         const DVariable* field = nullptr;
@@ -47,15 +53,18 @@ private:
 
     Bounded m_code, m_label;
     std::vector<std::pair<BoundPair RecordRange::*, Bounded>> m_further;
+    std::vector<Bounded> m_fields; // SetFieldRange's
     const DVariable* m_choiceField = nullptr;
     std::optional<int32_t> m_choice;
 };
 
-// The items of an item print as the items page bounds them: by code, designation, family and
-// nature.
+// The items of an item print as the items page bounds them (by code, designation, family and
+// nature) and the generic items page (by generic item and range values).
 class CItemRangeTable : public CRangePrintTable {
 public:
     CItemRangeTable();
+    // The generic items' codes and the value codes of ranges 1 to 3.
+    void SetGenericRanges(const CodeRange& masters, const CodeRange (&values)[3]);
 };
 
 } // namespace tx::print

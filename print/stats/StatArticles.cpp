@@ -90,6 +90,7 @@ public:
                         title),
           m_job(job) {
         AddRangePage(std::make_unique<COptionArticle>(), &job->Items);
+        OfferGenericItems(&job->Items);
         AddRangePage(std::make_unique<COptionFournisseur>(), &job->Suppliers, &job->SupplierFilter);
         OfferDepots();
     }

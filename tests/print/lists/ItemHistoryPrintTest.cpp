@@ -273,16 +273,8 @@ TEST_F(ItemHistoryPrintTest, EachItemsPurchaseLinesOfTheKindAskedFor) {
 TEST_F(ItemHistoryPrintTest, TheGenericItemsPageBoundsTheItemsByGenericItemAndRangeValue) {
     Ranges(1, {"PULL", "TEE"}, {{tx::rec::Gamme1::kTable, "S"}, {tx::rec::Gamme1::kTable, "M"}});
     // A is a small PULL, B a medium TEE, C of no generic item.
-    GDataTable items(int(tx::rec::Article::kTable));
-    for (int32_t pos = items.GetFirst(); pos >= 0; pos = items.GetNext()) {
-        tx::rec::Article item(items.GetBuffer());
-        const std::string code(item.Code());
-        if (code == "C")
-            continue;
-        item.SetCodeArtMaster(code == "A" ? "PULL" : "TEE");
-        item.SetGamme1(code == "A" ? "S" : "M");
-        ASSERT_GE(items.Update(pos), 0);
-    }
+    MakeVariant("A", "PULL", "S");
+    MakeVariant("B", "TEE", "M");
     using P = COptionArticleGenerique;
     const auto printed = [this](std::vector<std::pair<UINT, const char*>> bounds) {
         const std::string text =

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/Cp1252.h"
+#include "dictionary/rec/Article.h"
 #include "dictionary/rec/Gamme1.h"
 #include "dictionary/rec/Ligne.h"
 #include "platform/os/RegKey.h"
@@ -91,6 +92,18 @@ protected:
             generics.Rec().SetCodeMaster(master);
             generics.Rec().SetLibelleMaster(master);
             ASSERT_GE(generics.Insert(), 0);
+        }
+    }
+    // Item `code` becomes a variant of generic item `master`, of value `value` of range 1.
+    static void MakeVariant(const char* code, const char* master, const char* value) {
+        GDataTable items(int(tx::rec::Article::kTable));
+        for (int32_t pos = items.GetFirst(); pos >= 0; pos = items.GetNext()) {
+            tx::rec::Article item(items.GetBuffer());
+            if (item.Code() != code)
+                continue;
+            item.SetCodeArtMaster(master);
+            item.SetGamme1(value);
+            ASSERT_GE(items.Update(pos), 0);
         }
     }
     // A warehouse of that code and label.

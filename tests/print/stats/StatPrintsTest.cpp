@@ -368,6 +368,45 @@ TEST_F(StatPrintsTest, TheSelectionPageKeepsTheItemsAndCustomersWithinItsBounds)
         << text;
 }
 
+// In a dossier of ranges the generic items page follows the items page: the statistics keep the
+// variants of the generic items and range values chosen, in the plain print as in the ranking.
+TEST_F(StatPrintsTest, TheGenericItemsPageKeepsTheVariantsChosen) {
+    Ranges(1, {"M1", "M2"}, {{tx::rec::Gamme1::kTable, "S"}, {tx::rec::Gamme1::kTable, "X"}});
+    MakeVariant("A", "M1", "S");
+    MakeVariant("B", "M2", "X");
+    WriteInvoices();
+    KeepPeriod("Impression Statistiques mensuelles par article", "2026-02-01", "2026-03-31");
+    const auto sales = ItemSales({1, 2, 2026}, {31, 3, 2026});
+    using P = COptionArticleGenerique;
+    const struct {
+        UINT rank;
+        std::vector<std::pair<UINT, const char*>> bounds;
+        const char *kept, *left;
+    } cases[] = {
+        {COptionPeriodeClassement::IDC_RANK_NONE, {{P::IDC_MASTER_FROM, "M2"}}, "B", "Farine T55"},
+        {COptionPeriodeClassement::IDC_RANK_TURNOVER,
+         {{P::IDC_FROM1, "S"}, {P::IDC_TO1, "S"}},
+         "A",
+         "Farine T65"},
+    };
+    for (const auto& c : cases) {
+        const std::string text =
+            Print(kItemStatistics, "Statistiques mensuelles par article", [&](CPrintDlg& dialog) {
+                if (c.rank != COptionPeriodeClassement::IDC_RANK_NONE)
+                    Rank(dialog, c.rank, "0");
+                CWnd& generics = ShowPage(dialog, 2);
+                EXPECT_NE(dynamic_cast<P*>(&generics), nullptr);
+                for (const auto& [edit, bound] : c.bounds)
+                    TypeText(generics, int(edit), bound);
+            });
+        EXPECT_EQ(LinesWith(text, {"Total général", Amount(sales.at(c.kept).netHT)}).size(), 1u)
+            << c.kept << "\n"
+            << text;
+        for (const char* name : {c.left, "Sel gris"})
+            EXPECT_EQ(text.find(name), std::string::npos) << c.kept << "\n" << text;
+    }
+}
+
 // The suppliers page keeps the items whose main supplier it bounds, in the plain print as in the
 // ranking.
 TEST_F(StatPrintsTest, TheSuppliersPageKeepsTheItemsOfTheSuppliersChosen) {
