@@ -8,6 +8,7 @@
 #include "dictionary/rec/EtatdeStock.h"
 #include "dictionary/rec/Fourn.h"
 #include "print/framework/PrintServices.h"
+#include "print/options/RangeFilters.h"
 #include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
 #include "tables/items/CGamme.h"
@@ -116,6 +117,9 @@ CDlgPrintInventaire::CDlgPrintInventaire(SPrintInventaire* job)
 void CDlgPrintInventaire::AddOptionPages() {
     AddPage(&m_items);
     if (NbNiveauxGammes() >= 1) {
+        if (!m_generics)
+            m_generics = GenericItemsPage();
+        AddPage(m_generics.get());
         if (!m_collections)
             m_collections = std::make_unique<COptionCollection>(false);
         AddPage(m_collections.get());
@@ -189,6 +193,7 @@ bool CDlgPrintInventaire::ValidateOptions() {
     };
     if (opened(&m_items))
         job.Items.SetRange(m_items.TakeRange());
+    TakeGenericBounds(m_generics.get(), job.Items);
     job.SupplierFilter = opened(&m_suppliers);
     if (job.SupplierFilter)
         job.Suppliers.SetRange(m_suppliers.TakeRange());

@@ -130,15 +130,21 @@ TEST_F(StockStatePrintTest, ItemsWithoutStockPrintOnlyWhenAskedItemsKeepingNoneN
     EXPECT_EQ(text.find("Total famille"), std::string::npos) << text;
 }
 
-// The items page bounds the stock state's items by family as it does the item lists'.
-TEST_F(StockStatePrintTest, TheItemsPageKeepsTheFamiliesChosen) {
-    const std::string text = StockState("2026-02-01", "2026-02-28", [](CPrintDlg& dialog) {
-        CWnd& items = ShowPage(dialog, 1);
-        TypeText(items, COptionArticle::IDC_FAMILY_FROM, "F2");
+// The items page (by family) and, in a dossier of ranges, the generic items page bound the stock
+// state's items as they do the item lists'.
+TEST_F(StockStatePrintTest, TheItemsAndGenericItemsPagesKeepTheItemsChosen) {
+    Ranges(1, {"M1"}, {{tx::rec::Gamme1::kTable, "S"}});
+    MakeVariant("A", "M1", "S");
+    std::string text = StockState("2026-02-01", "2026-02-28", [](CPrintDlg& dialog) {
+        TypeText(ShowPage(dialog, 1), COptionArticle::IDC_FAMILY_FROM, "F2");
     });
-    ASSERT_FALSE(text.empty());
     EXPECT_EQ(ItemLines(text, "Sel gris", 0, 10, 490), 1u) << text;
     EXPECT_EQ(text.find("Farine T55"), std::string::npos) << text;
+    text = StockState("2026-02-01", "2026-02-28", [](CPrintDlg& dialog) {
+        TypeText(ShowPage(dialog, 2), COptionArticleGenerique::IDC_MASTER_FROM, "M1");
+    });
+    EXPECT_EQ(ItemLines(text, "Farine T55", 400, 200, 200), 1u) << text;
+    EXPECT_EQ(text.find("Sel gris"), std::string::npos) << text;
 }
 
 TEST_F(StockStatePrintTest, TheAdvancedModeTakesAnyDaysOnceTheUserAgreed) {
