@@ -6,6 +6,7 @@
 #include "dictionary/rec/Collection.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "print/options/CollectionPage.h"
+#include "print/options/RangeFilters.h"
 #include "print/options/SelectionPages.h"
 #include "print/stats/RankingProgress.h"
 #include "print/stats/StatPrint.h"
@@ -46,6 +47,8 @@ CDlgPrintPalmares::CDlgPrintPalmares(SPrintPalmares* job, std::unique_ptr<IPalma
     job->End = EDate();
     AddPage(&m_general->Page());
     AddPage(m_items.get());
+    if ((m_generics = GenericItemsPage()))
+        m_sheet.AddPage(m_generics.get());
     if (NbNiveauxGammes() >= 1) {
         m_collections = std::make_unique<COptionCollection>(false);
         m_sheet.AddPage(m_collections.get());
@@ -69,6 +72,7 @@ bool CDlgPrintPalmares::ValidateOptions() {
     job.KeyRange.key = GetSortKeyNumber();
     if (m_items->IsActivated() && m_items->IsWindow())
         job.Items.SetRange(m_items->TakeRange());
+    TakeGenericBounds(m_generics.get(), job.Items);
     job.CollectionFilter =
         m_collections && m_collections->IsActivated() && m_collections->IsWindow();
     if (job.CollectionFilter)

@@ -12,6 +12,7 @@
 #include "print/framework/PrintJob.h"
 #include "print/options/RangePages.h"
 #include "print/options/RangePrintTable.h"
+#include "print/options/RangeValuesPages.h"
 #include "print/stats/RankedWalk.h"
 #include "print/stats/RankingControls.h"
 #include "print/stats/RankingSubtotals.h"
@@ -73,7 +74,8 @@ protected:
     SPrintPalmares* m_palmares;
     std::unique_ptr<IPalmaresPage> m_general;
     std::unique_ptr<CRangeOptionPage> m_items;
-    std::unique_ptr<CRangeOptionPage> m_collections; // offered with range axes
+    std::unique_ptr<COptionArticleGenerique> m_generics; // offered with range axes
+    std::unique_ptr<CRangeOptionPage> m_collections;     // offered with range axes
 };
 
 // Runs the dialog; for an output, prepares the ranking behind the progress window titled after
