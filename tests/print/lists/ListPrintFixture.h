@@ -7,6 +7,7 @@
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Gamme1.h"
 #include "dictionary/rec/Ligne.h"
+#include "dossier/GDataTable.h"
 #include "platform/os/RegKey.h"
 #include "platform/report/ReportData.h"
 #include "platform/ui/ModalRunner.h"
