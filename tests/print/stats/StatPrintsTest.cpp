@@ -22,6 +22,11 @@
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "windows/controls/CumulOptionsList.h"
+#include "windows/controls/ProgressDialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -489,6 +494,36 @@ TEST_F(StatPrintsTest, APeriodWithoutSalesPrintsNothing) {
     ToPdf(script);
     RunMenu(kItemStatistics);
     EXPECT_EQ(script.Verify(), "");
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "Statistiques mensuelles par article.pdf"));
+}
+
+// A ranking computes every item's figures behind a progress window captioned after the print;
+// the user who stops it there gets nothing printed.
+TEST_F(StatPrintsTest, ARankingStoppedInItsProgressWindowPrintsNothing) {
+    WriteInvoices();
+    KeepPeriod("Impression Statistiques mensuelles par article", "2026-02-01", "2026-03-31");
+    // The user presses Cancel as soon as the progress window shows.
+    bool pressed = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&pressed] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* progress = dynamic_cast<CProgressPrintDlg*>(CWnd::FromHandlePermanent(window));
+            if (pressed || progress == nullptr || !window->isVisible())
+                continue;
+            EXPECT_EQ(progress->GetWindowText(), "Statistiques mensuelles par article");
+            qobject_cast<QAbstractButton*>(progress->GetDlgItem(IDCANCEL)->GetWidget())->click();
+            pressed = true;
+        }
+    });
+    user.start(0);
+    ModalScript script;
+    ToPdf(script, [](CPrintDlg& dialog) {
+        Rank(dialog, COptionPeriodeClassement::IDC_RANK_TURNOVER, "0");
+    });
+    RunMenu(kItemStatistics);
+    user.stop();
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_TRUE(pressed);
     EXPECT_FALSE(std::filesystem::exists(m_folder / "Statistiques mensuelles par article.pdf"));
 }
 
