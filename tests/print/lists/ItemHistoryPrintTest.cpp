@@ -271,10 +271,11 @@ TEST_F(ItemHistoryPrintTest, EachItemsPurchaseLinesOfTheKindAskedFor) {
 // In a dossier of ranges the generic items page follows the items page and bounds the items of
 // the history by generic item and by range value; an item of none lies below every lower bound.
 TEST_F(ItemHistoryPrintTest, TheGenericItemsPageBoundsTheItemsByGenericItemAndRangeValue) {
-    Ranges(1, {"PULL", "TEE"}, {{tx::rec::Gamme1::kTable, "S"}, {tx::rec::Gamme1::kTable, "M"}});
-    // A is a small PULL, B a medium TEE, C of no generic item.
-    MakeVariant("A", "PULL", "S");
-    MakeVariant("B", "TEE", "M");
+    Ranges(1, {"PULLOVR", "TSHIRTS"},
+           {{tx::rec::Gamme1::kTable, "S"}, {tx::rec::Gamme1::kTable, "M"}});
+    // A is a small pullover, B a medium tee-shirt, C of no generic item.
+    MakeVariant("A", "PULLOVR", "S");
+    MakeVariant("B", "TSHIRTS", "M");
     using P = COptionArticleGenerique;
     const auto printed = [this](std::vector<std::pair<UINT, const char*>> bounds) {
         const std::string text =
@@ -291,7 +292,7 @@ TEST_F(ItemHistoryPrintTest, TheGenericItemsPageBoundsTheItemsByGenericItemAndRa
         return found;
     };
     EXPECT_EQ(printed({}), "ABC");
-    EXPECT_EQ(printed({{P::IDC_MASTER_FROM, "TEE"}}), "B");
+    EXPECT_EQ(printed({{P::IDC_MASTER_FROM, "TSHIRTS"}}), "B");
     EXPECT_EQ(printed({{P::IDC_FROM1, "S"}, {P::IDC_TO1, "S"}}), "A");
 }
 

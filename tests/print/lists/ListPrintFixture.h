@@ -74,8 +74,9 @@ protected:
         suppliers.Rec().SetsFrnRaisonSoc(name);
         ASSERT_GE(suppliers.Insert(), 0);
     }
-    // A dossier of `count` ranges, with these generic items and these values of its ranges
-    // (each of range 1's table, range 2's...: their layouts are alike).
+    // A dossier of `count` ranges, with these generic items (codes of 7 characters: shorter
+    // ones are completed) and these values of its ranges (each of range 1's table, range 2's...:
+    // their layouts are alike).
     static void Ranges(int16_t count, std::initializer_list<const char*> masters,
                        std::initializer_list<std::pair<uint32_t, const char*>> values) {
         CSociete& company = *AppTables::Get().societe;

@@ -152,12 +152,12 @@ TEST_F(PartyHistoryPrintTest, EachSuppliersPurchaseLinesOfTheKindAskedFor) {
 // In a dossier of ranges the generic items page follows the items page and keeps the lines of
 // the variants chosen.
 TEST_F(PartyHistoryPrintTest, TheGenericItemsPageKeepsTheLinesOfTheVariantsChosen) {
-    Ranges(1, {"M1"}, {{tx::rec::Gamme1::kTable, "S"}});
-    MakeVariant("A", "M1", "S");
+    Ranges(1, {"FARINES"}, {{tx::rec::Gamme1::kTable, "S"}});
+    MakeVariant("A", "FARINES", "S");
     const std::string text = History(kCustomerHistory, kCustomerHistoryPdf, [](CPrintDlg& dialog) {
         CWnd& generics = ShowPage(dialog, 4);
         EXPECT_NE(dynamic_cast<COptionArticleGenerique*>(&generics), nullptr);
-        TypeText(generics, COptionArticleGenerique::IDC_MASTER_FROM, "M1");
+        TypeText(generics, COptionArticleGenerique::IDC_MASTER_FROM, "FARINES");
     });
     EXPECT_EQ(LinesWith(text, {"02/02/2026", "FC", "Farine", Amount(25)}), 1u) << text;
     EXPECT_EQ(LinesWith(text, {"FC", "Sel"}), 0u) << text;

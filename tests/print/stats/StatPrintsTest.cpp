@@ -378,9 +378,10 @@ TEST_F(StatPrintsTest, TheSelectionPageKeepsTheItemsAndCustomersWithinItsBounds)
 // In a dossier of ranges the generic items page follows the items page: the statistics keep the
 // variants of the generic items and range values chosen, in the plain print as in the ranking.
 TEST_F(StatPrintsTest, TheGenericItemsPageKeepsTheVariantsChosen) {
-    Ranges(1, {"M1", "M2"}, {{tx::rec::Gamme1::kTable, "S"}, {tx::rec::Gamme1::kTable, "X"}});
-    MakeVariant("A", "M1", "S");
-    MakeVariant("B", "M2", "X");
+    Ranges(1, {"FARINE1", "FARINE2"},
+           {{tx::rec::Gamme1::kTable, "S"}, {tx::rec::Gamme1::kTable, "X"}});
+    MakeVariant("A", "FARINE1", "S");
+    MakeVariant("B", "FARINE2", "X");
     WriteInvoices();
     KeepPeriod("Impression Statistiques mensuelles par article", "2026-02-01", "2026-03-31");
     const auto sales = ItemSales({1, 2, 2026}, {31, 3, 2026});
@@ -390,7 +391,10 @@ TEST_F(StatPrintsTest, TheGenericItemsPageKeepsTheVariantsChosen) {
         std::vector<std::pair<UINT, const char*>> bounds;
         const char *kept, *left;
     } cases[] = {
-        {COptionPeriodeClassement::IDC_RANK_NONE, {{P::IDC_MASTER_FROM, "M2"}}, "B", "Farine T55"},
+        {COptionPeriodeClassement::IDC_RANK_NONE,
+         {{P::IDC_MASTER_FROM, "FARINE2"}},
+         "B",
+         "Farine T55"},
         {COptionPeriodeClassement::IDC_RANK_TURNOVER,
          {{P::IDC_FROM1, "S"}, {P::IDC_TO1, "S"}},
          "A",

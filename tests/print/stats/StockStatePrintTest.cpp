@@ -133,15 +133,15 @@ TEST_F(StockStatePrintTest, ItemsWithoutStockPrintOnlyWhenAskedItemsKeepingNoneN
 // The items page (by family) and, in a dossier of ranges, the generic items page bound the stock
 // state's items as they do the item lists'.
 TEST_F(StockStatePrintTest, TheItemsAndGenericItemsPagesKeepTheItemsChosen) {
-    Ranges(1, {"M1"}, {{tx::rec::Gamme1::kTable, "S"}});
-    MakeVariant("A", "M1", "S");
+    Ranges(1, {"FARINES"}, {{tx::rec::Gamme1::kTable, "S"}});
+    MakeVariant("A", "FARINES", "S");
     std::string text = StockState("2026-02-01", "2026-02-28", [](CPrintDlg& dialog) {
         TypeText(ShowPage(dialog, 1), COptionArticle::IDC_FAMILY_FROM, "F2");
     });
     EXPECT_EQ(ItemLines(text, "Sel gris", 0, 10, 490), 1u) << text;
     EXPECT_EQ(text.find("Farine T55"), std::string::npos) << text;
     text = StockState("2026-02-01", "2026-02-28", [](CPrintDlg& dialog) {
-        TypeText(ShowPage(dialog, 2), COptionArticleGenerique::IDC_MASTER_FROM, "M1");
+        TypeText(ShowPage(dialog, 2), COptionArticleGenerique::IDC_MASTER_FROM, "FARINES");
     });
     EXPECT_EQ(ItemLines(text, "Farine T55", 400, 200, 200), 1u) << text;
     EXPECT_EQ(text.find("Sel gris"), std::string::npos) << text;
