@@ -81,6 +81,9 @@ protected:
                        std::initializer_list<std::pair<uint32_t, const char*>> values) {
         CSociete& company = *AppTables::Get().societe;
         company.Rec().SetNbNiveauxGammes(count);
+        // The ranges' code lengths share the nine characters of a variant's suffix.
+        for (int16_t level = 0; level < count; ++level)
+            company.Rec().SetLongueurGamme(level, int16_t(9 / count + (level < 9 % count ? 1 : 0)));
         ASSERT_GE(company.Update(-1), 0);
         for (const auto& [table, code] : values)
             Write(table, [code = code](unsigned char* record) {

@@ -13,10 +13,12 @@
 #include "platform/os/RegKey.h"
 #include "platform/report/ReportData.h"
 #include "print/options/OptionPeriodeMensuelle.h"
+#include "print/options/SelectionPages.h"
 #include "print/stats/StatPrint.h"
 #include "tables/company/AppTables.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CFamille.h"
+#include "tables/items/CGamme.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
 #include "tests/print/lists/ListPrintFixture.h"
@@ -438,7 +440,9 @@ TEST_F(StatPrintsTest, TheSuppliersPageKeepsTheItemsOfTheSuppliersChosen) {
             Print(kItemStatistics, "Statistiques mensuelles par article", [&](CPrintDlg& dialog) {
                 if (c.rank != COptionPeriodeClassement::IDC_RANK_NONE)
                     Rank(dialog, c.rank, "0");
-                CWnd& suppliers = ShowPage(dialog, 2);
+                // After the generic items page when the dossier uses ranges.
+                CWnd& suppliers = ShowPage(dialog, NbNiveauxGammes() != 0 ? 3 : 2);
+                EXPECT_NE(dynamic_cast<COptionFournisseur*>(&suppliers), nullptr);
                 TypeText(suppliers, 25085, c.supplier);
                 TypeText(suppliers, 25087, c.supplier);
             });
