@@ -9,7 +9,7 @@
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/ESchema.h"
-#include "print/options/PartyCriteria.h"
+#include "print/options/RangeFilters.h"
 #include "print/options/SelectionPages.h"
 #include "resources/StringIds.h"
 #include "tables/base/ArrondiMontant.h"

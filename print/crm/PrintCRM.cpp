@@ -6,7 +6,7 @@
 #include "dictionary/rec/Piece.h"
 #include "documents/CLigne.h"
 #include "documents/CPiece.h"
-#include "print/options/PartyCriteria.h"
+#include "print/options/RangeFilters.h"
 #include "resources/StringIds.h"
 #include "tables/base/TextesCles.h"
 #include "windows/controls/ProgressDialogs.h"

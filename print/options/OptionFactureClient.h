@@ -1,4 +1,5 @@
-// "Clients" of the customers list: the customers' ranges, and the switch that keeps only the
+// "Clients" of the customers list: the customers' ranges (codes, company names, postcodes,
+// representatives, families, classification), and the switch that keeps only the
 // customers invoiced within a period ("Activer le filtre par date de facture"), with the period
 // combo and its two dates. The switch and the period are kept under the page's settings key
 // ("Sélection de la date de facturation").
@@ -12,7 +13,7 @@
 #include <optional>
 #include <utility>
 
-class COptionFactureClient : public COptionClient {
+class COptionFactureClient : public COptionClientComplete {
 public:
     static constexpr UINT kTemplate = 9196;
     enum : UINT {
@@ -21,7 +22,7 @@ public:
         IDC_START = 25265,
         IDC_END = 25267
     };
-    COptionFactureClient() : COptionClient(kTemplate) {}
+    COptionFactureClient() : COptionClientComplete(kTemplate) {}
 
     // The invoice dates chosen; none when the switch is off.
     std::optional<std::pair<sDate, sDate>> InvoicePeriod() const;

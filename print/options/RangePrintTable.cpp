@@ -1,6 +1,8 @@
 #include "print/options/RangePrintTable.h"
 
+#include "dictionary/rec/Article.h"
 #include "platform/dictionary/DRubricTable.h"
+#include "print/options/RangeValuesPages.h"
 
 #include <cstring>
 
@@ -20,11 +22,19 @@ const DVariable* CRangePrintTable::Field(const char* name) const {
     return name != nullptr && GetRubric() != nullptr ? GetRubric()->FindVariable(name) : nullptr;
 }
 
+void CRangePrintTable::BoundAlso(BoundPair RecordRange::*pair, RangeField field) {
+    m_further.push_back({pair, {Field(field.name), field.compare, {}, {}}});
+}
+
 void CRangePrintTable::SetRange(const RecordRange& range) {
     m_code.from = range.codeFrom;
     m_code.to = range.codeTo;
     m_label.from = range.labelFrom;
     m_label.to = range.labelTo;
+    for (auto& [pair, bounded] : m_further) {
+        bounded.from = (range.*pair).from;
+        bounded.to = (range.*pair).to;
+    }
     m_choice = range.choice;
     SetFilter(this, 0);
 }
@@ -57,7 +67,33 @@ bool CRangePrintTable::IsInFilter() {
         if ((m_choiceField->GetWidth() == 1 ? int32_t(*at) : int32_t(state)) != *m_choice)
             return false;
     }
+    for (const auto& [pair, bounded] : m_further)
+        if (!Within(bounded))
+            return false;
+    for (const Bounded& bounded : m_fields)
+        if (!Within(bounded))
+            return false;
     return Within(m_code) && Within(m_label);
+}
+
+void CRangePrintTable::SetFieldRange(const char* field, const Chaine& from, const Chaine& to) {
+    const DVariable* variable = Field(field);
+    const auto same = [variable](const Bounded& bounded) { return bounded.field == variable; };
+    std::erase_if(m_fields, same);
+    m_fields.push_back({variable, RangeCompare::kBytes, from, to});
+    SetFilter(this, 0);
+}
+
+CItemRangeTable::CItemRangeTable()
+    : CRangePrintTable(tx::rec::Article::kTable, {"Code"}, {"Designation"}, "Statut") {
+    BoundAlso(&RecordRange::families, {"CodeFam"});
+}
+
+void CItemRangeTable::SetGenericRanges(const CodeRange& masters, const CodeRange (&values)[3]) {
+    SetFieldRange("CodeArtMaster", masters.from, masters.to);
+    const char* fields[] = {"Gamme1", "Gamme2", "Gamme3"};
+    for (size_t i = 0; i < 3; ++i)
+        SetFieldRange(fields[i], values[i].from, values[i].to);
 }
 
 } // namespace tx::print

@@ -1,14 +1,20 @@
 // A reference table read for its list print: the walks keep only the records whose code and
-// label lie within the bounds the range page gave (inclusive; an empty bound does not bound),
-// and whose kind (payment methods) or state (representatives) is the one chosen.
+// label (and the further fields a page bounds) lie within the bounds the range page gave
+// (inclusive; an empty bound does not bound), and whose kind (payment methods), state
+// (representatives) or nature (items) is the one chosen.
 #pragma once
 
 #include "platform/engine/EDataTable.h"
 #include "print/options/RangePages.h"
 
+#include <utility>
+#include <vector>
+
 class DVariable;
 
 namespace tx::print {
+
+struct CodeRange;
 
 // How a field is set against its bounds.
 enum class RangeCompare {
@@ -29,6 +35,12 @@ public:
     // The bounds the walks keep to; the table's filter context is set on them.
     void SetRange(const RecordRange& range);
     bool IsInFilter() override;
+    // A further pair of bounds of the page (families...) held against `field`.
+    void BoundAlso(BoundPair RecordRange::*pair, RangeField field);
+
+protected:
+    // Bounds `field` from `from` to `to` besides what the range page gives.
+    void SetFieldRange(const char* field, const Chaine& from, const Chaine& to);
 
 private:
     struct Bounded {
@@ -40,8 +52,19 @@ private:
     bool Within(const Bounded& bounded) const;
 
     Bounded m_code, m_label;
+    std::vector<std::pair<BoundPair RecordRange::*, Bounded>> m_further;
+    std::vector<Bounded> m_fields; // SetFieldRange's
     const DVariable* m_choiceField = nullptr;
     std::optional<int32_t> m_choice;
+};
+
+// The items of an item print as the items page bounds them (by code, designation, family and
+// nature) and the generic items page (by generic item and range values).
+class CItemRangeTable : public CRangePrintTable {
+public:
+    CItemRangeTable();
+    // The generic items' codes and the value codes of ranges 1 to 3.
+    void SetGenericRanges(const CodeRange& masters, const CodeRange (&values)[3]);
 };
 
 } // namespace tx::print

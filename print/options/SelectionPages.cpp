@@ -5,6 +5,20 @@
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/parties/CStatut.h"
+#include "tables/reference/ChoixListes.h"
+
+COptionArticle::COptionArticle()
+    : TRangeOptionPage(kTemplate, LookupRef::Article, LookupRef::LibArticle,
+                       {25079, 25080, 25070, 25073}) {
+    AddBoundPair(IDC_FAMILY_FROM, IDC_FAMILY_TO, LookupRef::Famille,
+                 std::make_unique<EEditCodeFam>(), std::make_unique<EEditCodeFam>(),
+                 &tx::print::RecordRange::families, PairKind::kToLast);
+    SetChoice(IDC_NATURE, kAllNatures, false);
+}
+
+void COptionArticle::FillChoiceList(ChoiceList& natures) {
+    FillComboNatures(natures);
+}
 
 BEGIN_MESSAGE_MAP(COptionClient, CPrintDefaultPage)
 ON_CBN_SELCHANGE(IDC_CLASSIFICATION, OnClassification)
@@ -56,7 +70,7 @@ void COptionFournisseur::FillChoiceList(ChoiceList& states) {
     states.AddItem(tx::core::ResourceText(tx::res::ids::kEtatInactif), 1);
 }
 
-COptionClientComplete::COptionClientComplete() : COptionClient(kTemplate) {
+COptionClientComplete::COptionClientComplete(UINT templateId) : COptionClient(templateId) {
     using R = tx::print::RecordRange;
     AddPostcodeBounds(IDC_POSTCODE_FROM, IDC_POSTCODE_TO);
     AddBoundPair(IDC_REPR_FROM, IDC_REPR_TO, LookupRef::Representant,

@@ -1,6 +1,6 @@
 // The selection pages of the statistics, history and list prints: the items ("Articles"),
 // generic items, customers ("Clients") or suppliers ("Fournisseurs") printed, bounded by code
-// and by designation or company name.
+// and by designation or company name (the items also by family and nature).
 #pragma once
 
 #include "print/options/RangePages.h"
@@ -8,9 +8,13 @@
 class COptionArticle : public TRangeOptionPage<EEditCodeArt, EEditDesigArt> {
 public:
     static constexpr UINT kTemplate = 4200;
-    COptionArticle()
-        : TRangeOptionPage(kTemplate, LookupRef::Article, LookupRef::LibArticle,
-                           {25079, 25080, 25070, 25073}) {}
+    static constexpr int32_t kAllNatures = -1;
+    enum : UINT { IDC_FAMILY_FROM = 25082, IDC_FAMILY_TO = 25083, IDC_NATURE = 27459 };
+    COptionArticle();
+
+protected:
+    // "Tous", then the natures: active, dormant, not invoiced.
+    void FillChoiceList(ChoiceList& natures) override;
 };
 
 // The customers also by classification (their status) when the dossier classifies them: the
@@ -70,12 +74,16 @@ protected:
     void FillChoiceList(ChoiceList& states) override;
 };
 
-// The write-off of payment differences bounds the accounts by every field their tables'
-// filters know: also postcodes, representatives (customers) and families.
+// The customers bounded by every field their table's filter knows: also postcodes,
+// representatives and families (the write-off of payment differences, the customers list).
 class COptionClientComplete : public COptionClient {
 public:
     static constexpr UINT kTemplate = 9159;
-    COptionClientComplete();
+    COptionClientComplete() : COptionClientComplete(kTemplate) {}
+
+protected:
+    // A page of another template holding the same edits.
+    explicit COptionClientComplete(UINT templateId);
 };
 
 class COptionFournisseurComplete : public COptionFournisseur {

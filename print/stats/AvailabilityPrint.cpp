@@ -18,9 +18,7 @@ constexpr const char* kDispoDateValue = "Date Fin";
 
 } // namespace
 
-SPrintDispoStock::SPrintDispoStock()
-    : Record(tx::rec::ArticlesDispo::kBufferLength, 0),
-      Items(tx::rec::Article::kTable, {"Code"}, {"Designation"}, nullptr) {
+SPrintDispoStock::SPrintDispoStock() : Record(tx::rec::ArticlesDispo::kBufferLength, 0) {
     TableNumber = int32_t(tx::rec::Article::kTable);
     ReportName = Chaine("Articles!Dispo");
     tx::rec::ArticlesDispo(Record.data()).SetNature(-1);

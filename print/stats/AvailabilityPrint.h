@@ -29,7 +29,7 @@ public:
     // the item bounds, then the quantities of the item or order line being printed.
     std::vector<unsigned char> Record;
     EDate Delivery;
-    CRangePrintTable Items;
+    CItemRangeTable Items;
     bool DepotMode = false;
     Chaine DepotFrom, DepotTo;
 };

@@ -16,7 +16,6 @@
 #include "resources/StringIds.h"
 #include "tables/items/CGamme.h"
 #include "tables/reference/CDevises.h"
-#include "windows/controls/ProgressDialogs.h"
 
 #include <cstring>
 
@@ -193,7 +192,7 @@ class OrderRankingPreparation {
 public:
     explicit OrderRankingPreparation(SPrintPalmaresCommandesArt& job) : m_job(job), m_lines(job) {}
 
-    bool Run(CProgressPrintDlg& progress) {
+    bool Run(RankingProgress& progress) {
         m_job.Ranking = std::make_unique<RankingTable>(m_job.Levels, m_job.PerWarehouse(),
                                                        !m_job.LocalCurrency);
         CRangePrintTable& items = m_job.Items;
@@ -375,7 +374,7 @@ bool PrintPalmaresCommandes() {
     CPrintPalmaresCommandes dialog(job.get());
     return RunPalmares(
         std::move(job), dialog, ids::kPalmaresCommandes,
-        [&prepared](CProgressPrintDlg& progress) {
+        [&prepared](RankingProgress& progress) {
             return OrderRankingPreparation(prepared).Run(progress);
         },
         &PalmaresCommandesReport);

@@ -6,11 +6,12 @@
 #include "dictionary/rec/Collection.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "print/options/CollectionPage.h"
+#include "print/options/RangeFilters.h"
 #include "print/options/SelectionPages.h"
+#include "print/stats/RankingProgress.h"
 #include "print/stats/StatPrint.h"
 #include "resources/StringIds.h"
 #include "tables/items/CGamme.h"
-#include "windows/controls/ProgressDialogs.h"
 
 #include <cstring>
 
@@ -20,8 +21,7 @@ namespace ids = tx::res::ids;
 using tx::rec::KRstat;
 
 SPrintPalmares::SPrintPalmares(const char* structure, size_t optionsLength)
-    : Items(tx::rec::Article::kTable, {"Code"}, {"Designation"}, nullptr),
-      Collections(tx::rec::Collection::kTable, {"CodeCollection", RangeCompare::kNoCase},
+    : Collections(tx::rec::Collection::kTable, {"CodeCollection", RangeCompare::kNoCase},
                   {"LibelleCollection"}, nullptr),
       Structure(structure), Options(optionsLength, 0) {
     TableNumber = int32_t(tx::rec::Article::kTable);
@@ -47,6 +47,8 @@ CDlgPrintPalmares::CDlgPrintPalmares(SPrintPalmares* job, std::unique_ptr<IPalma
     job->End = EDate();
     AddPage(&m_general->Page());
     AddPage(m_items.get());
+    if ((m_generics = GenericItemsPage()))
+        m_sheet.AddPage(m_generics.get());
     if (NbNiveauxGammes() >= 1) {
         m_collections = std::make_unique<COptionCollection>(false);
         m_sheet.AddPage(m_collections.get());
@@ -70,6 +72,7 @@ bool CDlgPrintPalmares::ValidateOptions() {
     job.KeyRange.key = GetSortKeyNumber();
     if (m_items->IsActivated() && m_items->IsWindow())
         job.Items.SetRange(m_items->TakeRange());
+    TakeGenericBounds(m_generics.get(), job.Items);
     job.CollectionFilter =
         m_collections && m_collections->IsActivated() && m_collections->IsWindow();
     if (job.CollectionFilter)
@@ -78,7 +81,7 @@ bool CDlgPrintPalmares::ValidateOptions() {
 }
 
 bool RunPalmares(std::unique_ptr<SPrintPalmares> job, CDlgPrintPalmares& dialog, uint32_t title,
-                 const std::function<bool(CProgressPrintDlg&)>& prepare,
+                 const std::function<bool(RankingProgress&)>& prepare,
                  tx::report::ReportCallback report) {
     const Chaine text = tx::core::ResourceText(title);
     job->EndCode = dialog.DoModal();
@@ -86,11 +89,8 @@ bool RunPalmares(std::unique_ptr<SPrintPalmares> job, CDlgPrintPalmares& dialog,
         return false;
     bool finished;
     {
-        CProgressPrintDlg progress(nullptr, TRUE);
-        progress.Create(nullptr);
-        progress.SetCaption(text.c_str());
+        RankingProgress progress(text);
         finished = prepare(progress);
-        progress.DestroyWindow();
     }
     if (!finished || job->Ranking == nullptr || job->Ranking->Empty()) {
         TaskMessageBox(nullptr, tx::core::ResourceText(ids::kRienAImprimer), kTaskOk, nullptr,
@@ -101,11 +101,9 @@ bool RunPalmares(std::unique_ptr<SPrintPalmares> job, CDlgPrintPalmares& dialog,
     return true;
 }
 
-bool ShowItemProgress(CProgressPrintDlg& progress, const EDataTable& items) {
+bool ShowItemProgress(RankingProgress& progress, const EDataTable& items) {
     const tx::rec::Article item(const_cast<unsigned char*>(items.GetBuffer()));
-    progress.SetDetailText(
-        (std::string(item.Code()) + " - " + std::string(item.Designation())).c_str());
-    return !progress.IsCancelled();
+    return progress.Show(item.Code(), item.Designation());
 }
 
 PalmaresPlay::PalmaresPlay(tx::report::SReport* context, SPrintPalmares& job,

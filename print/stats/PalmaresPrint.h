@@ -12,6 +12,7 @@
 #include "print/framework/PrintJob.h"
 #include "print/options/RangePages.h"
 #include "print/options/RangePrintTable.h"
+#include "print/options/RangeValuesPages.h"
 #include "print/stats/RankedWalk.h"
 #include "print/stats/RankingControls.h"
 #include "print/stats/RankingSubtotals.h"
@@ -22,9 +23,9 @@
 #include <memory>
 #include <vector>
 
-class CProgressPrintDlg;
-
 namespace tx::print::stats {
+
+class RankingProgress;
 
 class SPrintPalmares : public SPrintOption {
 public:
@@ -41,7 +42,7 @@ public:
     EDate Start, End;
     int32_t TopCount = 0;
     std::vector<GroupingLevel> Levels;
-    CRangePrintTable Items;
+    CItemRangeTable Items;
     CRangePrintTable Collections;
     bool CollectionFilter = false;
     const Chaine Structure;
@@ -73,14 +74,15 @@ protected:
     SPrintPalmares* m_palmares;
     std::unique_ptr<IPalmaresPage> m_general;
     std::unique_ptr<CRangeOptionPage> m_items;
-    std::unique_ptr<CRangeOptionPage> m_collections; // offered with range axes
+    std::unique_ptr<COptionArticleGenerique> m_generics; // offered with range axes
+    std::unique_ptr<CRangeOptionPage> m_collections;     // offered with range axes
 };
 
 // Runs the dialog; for an output, prepares the ranking behind the progress window titled after
 // `title` (`prepare` walks the items and tells whether the user let it finish) and prints it
 // with `report`, or shows "Il n'y a rien à imprimer". False when the dialog was cancelled.
 bool RunPalmares(std::unique_ptr<SPrintPalmares> job, CDlgPrintPalmares& dialog, uint32_t title,
-                 const std::function<bool(CProgressPrintDlg&)>& prepare,
+                 const std::function<bool(RankingProgress&)>& prepare,
                  tx::report::ReportCallback report);
 
 // The ranking of items of an order or stock-rotation ranking, its records bound to the report.
@@ -102,6 +104,6 @@ protected:
 };
 
 // Shows the item being examined; false once the user cancelled.
-bool ShowItemProgress(CProgressPrintDlg& progress, const EDataTable& items);
+bool ShowItemProgress(RankingProgress& progress, const EDataTable& items);
 
 } // namespace tx::print::stats

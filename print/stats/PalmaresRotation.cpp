@@ -12,7 +12,6 @@
 #include "tables/items/ArticleSociete.h"
 #include "tables/items/CGamme.h"
 #include "tables/stats/CStatArt.h"
-#include "windows/controls/ProgressDialogs.h"
 
 #include <string>
 
@@ -102,7 +101,7 @@ private:
 };
 
 // Ranks the items with exits over the period by their daily exit.
-bool PrepareRotation(SPrintRotationStock& job, CProgressPrintDlg& progress) {
+bool PrepareRotation(SPrintRotationStock& job, RankingProgress& progress) {
     job.Ranking = std::make_unique<RankingTable>(job.Levels, false, false);
     const int32_t days = job.Days();
     tx::stats::CStatArt stat(0, false);
@@ -179,7 +178,7 @@ bool PrintPalmaresRotation(const Chaine& warehouse) {
     CPrintPalmaresRotationStock dialog(job.get());
     return RunPalmares(
         std::move(job), dialog, ids::kPalmaresRotation,
-        [&prepared](CProgressPrintDlg& progress) { return PrepareRotation(prepared, progress); },
+        [&prepared](RankingProgress& progress) { return PrepareRotation(prepared, progress); },
         &PalmaresRotationReport);
 }
 

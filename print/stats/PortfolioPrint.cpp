@@ -185,7 +185,6 @@ SPrintPortefeuille::SPrintPortefeuille(PortfolioKind kind)
               {kind == PortfolioKind::SupplierOrders ? "sFrnCode" : "sCliCode"},
               {kind == PortfolioKind::SupplierOrders ? "sFrnRaisonSoc" : "sCliRaisonSoc"},
               kind == PortfolioKind::SupplierOrders ? nullptr : "Statut"),
-      Items(tx::rec::Article::kTable, {"Code"}, {"Designation"}, nullptr),
       Lines(PortfolioLines(kind)) {
     TableNumber = int32_t(Ligne::kTable);
     ReportName = Chaine(PortfolioFamily(kind));

@@ -101,7 +101,7 @@ public:
     // Customers (orders from customers, quotes) or suppliers, and items, within the pages'
     // bounds once they were shown.
     CRangePrintTable Parties;
-    CRangePrintTable Items;
+    CItemRangeTable Items;
     std::unique_ptr<CLignePortefeuille> Lines;
     // The components of the customer orders' kit lines.
     CLigneCompEtatComCli Components;

@@ -25,8 +25,7 @@ constexpr std::array<UINT, 4> kReapproOrderRadios{
 } // namespace
 
 SPrintReappro::SPrintReappro()
-    : Items(tx::rec::Article::kTable, {"Code"}, {"Designation"}, nullptr),
-      Suppliers(tx::rec::Fourn::kTable, {"sFrnCode"}, {"sFrnRaisonSoc"}, nullptr),
+    : Suppliers(tx::rec::Fourn::kTable, {"sFrnCode"}, {"sFrnRaisonSoc"}, nullptr),
       Collections(tx::rec::Collection::kTable, {"CodeCollection", RangeCompare::kNoCase},
                   {"LibelleCollection"}, nullptr) {
     TableNumber = int32_t(tx::rec::Article::kTable);

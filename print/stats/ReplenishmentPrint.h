@@ -30,7 +30,7 @@ public:
     // Whether an item of that state (1 usual, 0 non-billable, 2 sleeping) is taken.
     bool TakesState(int16_t state) const;
 
-    CRangePrintTable Items;
+    CItemRangeTable Items;
     CRangePrintTable Suppliers;
     CRangePrintTable Collections;
     bool SupplierFilter = false;

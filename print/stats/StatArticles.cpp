@@ -11,6 +11,7 @@
 #include "print/options/SelectionPages.h"
 #include "print/stats/RankedWalk.h"
 #include "print/stats/RankingControls.h"
+#include "print/stats/RankingProgress.h"
 #include "print/stats/RankingTable.h"
 #include "print/stats/StatCharts.h"
 #include "print/stats/StatPrint.h"
@@ -47,7 +48,7 @@ public:
     SPrintStatArticle()
         : SPrintStat("StatistiquesArticles", tx::rec::Article::kTable,
                      tx::rec::StatistiquesArticles::kBufferLength) {}
-    CRangePrintTable Items{tx::rec::Article::kTable, {"Code"}, {"Designation"}, nullptr};
+    CItemRangeTable Items;
     // The suppliers page bounds the items by their main supplier.
     CRangePrintTable Suppliers{tx::rec::Fourn::kTable, {"sFrnCode"}, {"sFrnRaisonSoc"}, nullptr};
     bool SupplierFilter = false;
@@ -89,6 +90,7 @@ public:
                         title),
           m_job(job) {
         AddRangePage(std::make_unique<COptionArticle>(), &job->Items);
+        OfferGenericItems(&job->Items);
         AddRangePage(std::make_unique<COptionFournisseur>(), &job->Suppliers, &job->SupplierFilter);
         OfferDepots();
     }
@@ -329,18 +331,23 @@ public:
     uint32_t Play() {
         m_lines.Bind();
         tx::report::AddRubricToReport("KRstat", m_record.data(), m_job.ActivePrint());
-        PlayDepots(m_lines.Depots(), m_job.DepotMode, m_job.DepotFrom, m_job.DepotTo,
-                   [this](const char* depot) {
-                       Rank(depot);
-                       return true;
-                   });
-        return Walk(m_ranking);
+        bool finished = true;
+        {
+            RankingProgress progress(tx::core::ResourceText(ids::kStatMensuellesArticle));
+            PlayDepots(m_lines.Depots(), m_job.DepotMode, m_job.DepotFrom, m_job.DepotTo,
+                       [this, &progress, &finished](const char* depot) {
+                           return finished = Rank(depot, progress);
+                       });
+        }
+        // A ranking the user stopped prints nothing.
+        return finished ? Walk(m_ranking) : 0;
     }
 
 private:
     // Each item with sales in the warehouse (every warehouse together without one) gets its
-    // ranking record; with grouping, its figure joins its group's total.
-    void Rank(const char* depot) {
+    // ranking record; with grouping, its figure joins its group's total. False once the user
+    // stopped the ranking.
+    bool Rank(const char* depot, RankingProgress& progress) {
         m_lines.StartDepot(depot);
         CRangePrintTable& items = m_lines.Items();
         items.SetKeyRange(0, nullptr, 0, nullptr, 0);
@@ -348,6 +355,8 @@ private:
         const std::string warehouse = depot != nullptr ? depot : "";
         for (int32_t pos = items.GetFirst(); pos >= 0; pos = items.GetNext()) {
             const tx::rec::Article item = ItemOf(items);
+            if (!progress.Show(item.Code(), item.Designation()))
+                return false;
             if (!m_lines.Compute(item))
                 continue;
             bool found = false;
@@ -365,6 +374,7 @@ private:
             m_ranking.Write(buffer);
             m_ranking.AddToGroup(figure, warehouse, "");
         }
+        return true;
     }
 
     // The record's item and its figures in the record's warehouse; a change of warehouse closes

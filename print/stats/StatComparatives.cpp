@@ -106,7 +106,7 @@ public:
     std::array<StatPeriod, kComparedPeriods> Periods;
     std::vector<unsigned char> Options; // the turnover bounds are typed into it
     CRangePrintTable Parties{Side::kTable, {Side::kCodeField}, {Side::kNameField}, nullptr};
-    CRangePrintTable Items{tx::rec::Article::kTable, {"Code"}, {"Designation"}, nullptr};
+    CItemRangeTable Items;
     bool ItemFilter = false;
     // Per warehouse: the lines of the warehouses from `DepotFrom` to `DepotTo`, grouped by
     // warehouse.

@@ -133,7 +133,7 @@ public:
     bool Sales = true, Deliveries = true, Orders = true;
     std::array<int32_t, kMaxCrossAxes> Order{};
     std::vector<unsigned char> Options;
-    CRangePrintTable Items{tx::rec::Article::kTable, {"Code"}, {"Designation"}, nullptr};
+    CItemRangeTable Items;
     CRangePrintTable Partners;
     CRangePrintTable Representatives{
         tx::rec::Representant::kTable, {"CodeRepresentant"}, {"Nom"}, "Statut"};

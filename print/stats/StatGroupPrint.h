@@ -7,6 +7,7 @@
 
 #include "dictionary/rec/StatistiquesClient.h"
 #include "print/options/OptionPeriodeMensuelle.h"
+#include "print/stats/RankingProgress.h"
 #include "print/stats/StatCharts.h"
 #include "print/stats/StatPrint.h"
 #include "resources/StringIds.h"
@@ -109,15 +110,22 @@ public:
     }
 
     // Per warehouse, each warehouse ranks its own records; the count of lines to print runs
-    // over the warehouses in their order.
+    // over the warehouses in their order. A ranking the user stops ends the print there.
     uint32_t Ranked() {
-        return Walk([this] {
+        RankingProgress progress(Side::Title());
+        return Walk([this, &progress] {
             std::vector<RankedCode> ranking;
             m_groups.SetKeyRange(0, nullptr, 0, nullptr, 0);
-            for (int32_t pos = m_groups.GetFirst(); pos >= 0; pos = m_groups.GetNext())
+            for (int32_t pos = m_groups.GetFirst(); pos >= 0; pos = m_groups.GetNext()) {
+                if (!progress.Show(Code(), Label())) {
+                    m_played = 0;
+                    m_stopped = true;
+                    return;
+                }
                 if (Compute())
                     ranking.push_back({std::string(Code()),
                                        Side::Figure(Record(m_stat.GetBuffer()), m_job.Ranking)});
+            }
             SortRanking(ranking, m_job.CountLeft(m_count));
             for (const RankedCode& ranked : ranking) {
                 if (m_played == 0)
@@ -201,9 +209,10 @@ private:
         m_played = m_report.PlayRecord(section);
     }
 
-    // The grand total of the lines printed; nothing printed ends no report (1).
+    // The grand total of the lines printed; nothing printed, or a ranking stopped, ends no
+    // report.
     uint32_t Finish() {
-        if (!m_printed)
+        if (!m_printed || m_stopped)
             return 1;
         if (m_played != 0)
             PlayTotal(m_total, tx::res::ids::kTotalStock, Side::kTotalSection);
@@ -223,6 +232,7 @@ private:
     int32_t m_count = 0;        // lines printed
     bool m_printed = false;     // anything printed
     bool m_passPrinted = false; // lines printed in the warehouse walked
+    bool m_stopped = false;     // the user stopped the ranking
 };
 
 template <class Side> uint32_t StatGroupsReport(tx::report::SReport* context) {

@@ -6,6 +6,7 @@
 #include "documents/CLigne.h"
 #include "documents/CPiece.h"
 #include "platform/dictionary/DRubricTable.h"
+#include "print/options/RangeFilters.h"
 #include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
 #include "tables/reference/CDepot.h"
@@ -108,6 +109,13 @@ void CDlgPrintStat::AddRangePage(std::unique_ptr<CRangeOptionPage> page, CRangeP
     m_ranges.push_back({std::move(page), table, opened});
 }
 
+void CDlgPrintStat::OfferGenericItems(CItemRangeTable* items) {
+    if ((m_generics = GenericItemsPage())) {
+        AddPage(m_generics.get());
+        m_genericItems = items;
+    }
+}
+
 void CDlgPrintStat::OfferDepots() {
     if (!AppTables::Get().PlusieursDepots())
         return;
@@ -135,6 +143,8 @@ bool CDlgPrintStat::ValidateOptions() {
         if (range.opened != nullptr && (*range.opened = opened))
             range.table->SetCondition(range.page->GetCondition());
     }
+    if (m_genericItems != nullptr)
+        TakeGenericBounds(m_generics.get(), *m_genericItems);
     job.DepotMode = m_depots && m_depots->GetDepotRange(job.DepotFrom, job.DepotTo);
     job.FillOptions();
     return true;

@@ -11,6 +11,7 @@
 #include "print/options/OptionPrintDepots.h"
 #include "print/options/RangePages.h"
 #include "print/options/RangePrintTable.h"
+#include "print/options/RangeValuesPages.h"
 
 #include <cstdint>
 #include <functional>
@@ -75,6 +76,9 @@ public:
     // bounds and `opened`, when given, tells so, the page's condition then set on `table`.
     void AddRangePage(std::unique_ptr<CRangeOptionPage> page, CRangePrintTable* table,
                       bool* opened = nullptr);
+    // The generic items page, when the dossier uses ranges: `items` then keeps to its bounds
+    // once the user opened it.
+    void OfferGenericItems(CItemRangeTable* items);
     // The "Dépôts" page last, when the dossier has several warehouses: the print then runs for
     // every warehouse together, the current one or each of a range.
     void OfferDepots();
@@ -92,6 +96,8 @@ protected:
         bool* opened;
     };
     std::vector<RangeChoice> m_ranges;
+    std::unique_ptr<COptionArticleGenerique> m_generics;
+    CItemRangeTable* m_genericItems = nullptr;
     std::unique_ptr<COptionPrintDepots> m_depots;
 };
 

@@ -8,6 +8,7 @@
 #include "dictionary/rec/EtatdeStock.h"
 #include "dictionary/rec/Fourn.h"
 #include "print/framework/PrintServices.h"
+#include "print/options/RangeFilters.h"
 #include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
 #include "tables/items/CGamme.h"
@@ -27,7 +28,6 @@ bool StockStatePeriodSender(WPARAM sender) {
 
 SPrintInventaire::SPrintInventaire()
     : SPrintStat("EtatdeStock", tx::rec::Article::kTable, tx::rec::EtatdeStock::kBufferLength),
-      Items(tx::rec::Article::kTable, {"Code"}, {"Designation"}, nullptr),
       Suppliers(tx::rec::Fourn::kTable, {"sFrnCode"}, {"sFrnRaisonSoc"}, nullptr),
       Collections(tx::rec::Collection::kTable, {"CodeCollection", RangeCompare::kNoCase},
                   {"LibelleCollection"}, nullptr) {}
@@ -117,6 +117,9 @@ CDlgPrintInventaire::CDlgPrintInventaire(SPrintInventaire* job)
 void CDlgPrintInventaire::AddOptionPages() {
     AddPage(&m_items);
     if (NbNiveauxGammes() >= 1) {
+        if (!m_generics)
+            m_generics = GenericItemsPage();
+        AddPage(m_generics.get());
         if (!m_collections)
             m_collections = std::make_unique<COptionCollection>(false);
         AddPage(m_collections.get());
@@ -190,6 +193,7 @@ bool CDlgPrintInventaire::ValidateOptions() {
     };
     if (opened(&m_items))
         job.Items.SetRange(m_items.TakeRange());
+    TakeGenericBounds(m_generics.get(), job.Items);
     job.SupplierFilter = opened(&m_suppliers);
     if (job.SupplierFilter)
         job.Suppliers.SetRange(m_suppliers.TakeRange());

@@ -27,7 +27,7 @@ public:
     bool InCollections(const tx::rec::Article& item);
     bool FromSuppliers(const tx::rec::Article& item);
 
-    CRangePrintTable Items;
+    CItemRangeTable Items;
     CRangePrintTable Suppliers;
     CRangePrintTable Collections;
     bool SupplierFilter = false;
@@ -91,6 +91,7 @@ private:
     COptionPeriodeEtatStockMensuelle m_monthlyPage;
     COptionPeriodeEtatStock m_periodicPage;
     COptionArticle m_items;
+    std::unique_ptr<COptionArticleGenerique> m_generics; // with ranges
     std::unique_ptr<COptionCollection> m_collections;
     COptionFournisseur m_suppliers;
     std::unique_ptr<COptionPrintDepots> m_depots;

@@ -13,7 +13,7 @@
 #include "dictionary/rec/Fourn.h"
 #include "dossier/EEventLog.h"
 #include "fields/ExportSource.h"
-#include "print/options/PartyCriteria.h"
+#include "print/options/RangeFilters.h"
 #include "resources/StringIds.h"
 #include "tables/items/CArtMaster.h"
 #include "tables/items/CArticle.h"
@@ -50,6 +50,7 @@ enum : unsigned {
 constexpr int kCompanyNameBytes = 52;
 
 using tx::print::CopyBound;
+using tx::print::CopyItemRange;
 
 // The walk follows key `key`, whose first field is `width` bytes, from `from` to `to`. Without
 // a last value the key is walked from its start: the filter record keeps the first bound (an
@@ -154,11 +155,7 @@ void ExportArticles(CWnd* parent) {
     const tx::print::RecordRange& r = selection.range;
     CArticle items;
     sFiltreArticle filtre{};
-    CopyBound(filtre.CodeDe, r.codeFrom);
-    CopyBound(filtre.CodeA, r.codeTo);
-    CopyBound(filtre.DesignationDe, r.labelFrom);
-    CopyBound(filtre.DesignationA, r.labelTo);
-    filtre.Statut = int16_t(r.choice.value_or(-1));
+    CopyItemRange(r, filtre);
     BoundKey(items, 0, sizeof filtre.CodeDe, r.codeFrom, r.codeTo);
     if (!r.labelFrom.IsEmpty())
         BoundKey(items, 1, sizeof filtre.DesignationDe, r.labelFrom, r.labelTo);

@@ -17,20 +17,19 @@
 #include "platform/dictionary/DRubricTable.h"
 #include "print/framework/PrintDlg.h"
 #include "print/framework/PrintJob.h"
-#include "print/framework/lists/HistoryLines.h"
 #include "print/framework/lists/LabelPromotions.h"
 #include "print/options/OptionDefault.h"
 #include "print/options/OptionEtiquettes.h"
 #include "print/options/OptionEtiquettesCli.h"
 #include "print/options/OptionFactureClient.h"
 #include "print/options/OptionPrintDepots.h"
+#include "print/options/RangeFilters.h"
 #include "print/options/RangeValuesPages.h"
 #include "print/options/SelectionPages.h"
 #include "resources/StringIds.h"
 #include "tables/base/TextesCles.h"
 #include "tables/company/AppTables.h"
 #include "tables/items/CArticle.h"
-#include "tables/items/CGamme.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
 #include "tables/parties/PartyKeys.h"
@@ -320,10 +319,8 @@ public:
         AddPage(m_first.get());
         for (const auto& range : m_ranges)
             AddPage(range.get());
-        if (job->Report.genericPage && NbNiveauxGammes() != 0) {
-            m_generics = std::make_unique<COptionArticleGenerique>();
+        if (job->Report.genericPage && (m_generics = GenericItemsPage()))
             AddPage(m_generics.get());
-        }
         if (job->Report.perDepot && AppTables::Get().PlusieursDepots()) {
             m_depots = std::make_unique<COptionPrintDepots>();
             AddPage(m_depots.get());
@@ -355,10 +352,8 @@ public:
         for (size_t i = 0; i < m_ranges.size(); ++i)
             if (m_ranges[i]->IsActivated() && m_ranges[i]->IsWindow())
                 m_job->Report.rangePages[i].apply(*m_job, *m_ranges[i]);
-        if (m_generics && m_generics->IsActivated() && m_generics->IsWindow()) {
-            const CodeRange values[3] = {m_generics->TakeRange(1), m_generics->TakeRange(2),
-                                         m_generics->TakeRange(3)};
-            CopyGenericRanges(m_generics->TakeMasterRange(), values, m_job->ItemFilter);
+        if (m_generics) {
+            TakeItemBounds(nullptr, m_generics.get(), m_job->ItemFilter);
             if (auto* items = dynamic_cast<CArticle*>(m_job->Table.get()))
                 items->sFiltre = &m_job->ItemFilter;
         }
@@ -722,13 +717,14 @@ bool PrintArticles(const std::vector<int32_t>& selection, bool labels) {
                       {},
                       {{[] { return std::make_unique<COptionArticle>(); },
                         [](SPrintFichier& job, CRangeOptionPage& page) {
-                            CopyItemRange(page.TakeRange(), job.ItemFilter);
+                            TakeItemBounds(dynamic_cast<COptionArticle*>(&page), nullptr,
+                                           job.ItemFilter);
                             if (auto* items = dynamic_cast<CArticle*>(job.Table.get()))
                                 items->sFiltre = &job.ItemFilter;
                         }},
                        {[] { return std::make_unique<COptionFournisseur>(); },
                         [](SPrintFichier& job, CRangeOptionPage& page) {
-                            CopySupplierRange(page.TakeRange(), job.SupplierFilter);
+                            job.SupplierFilter = FiltreFournisseur(page.TakeRange());
                             job.Suppliers.Filtre = &job.SupplierFilter;
                         }}},
                       &HasSupplierWithinBounds};
@@ -743,14 +739,14 @@ bool PrintArticles(const std::vector<int32_t>& selection, bool labels) {
     return RunFilePrint(report, selection);
 }
 
-// The customers or suppliers bounded by code and company name.
+// The customers or suppliers bounded by what their page holds.
 template <class Page, class Table, class Bounds>
 void BoundParties(FileReport& report, Bounds SPrintFichier::*bounds,
-                  void (*copy)(const RecordRange&, Bounds&), const Bounds* Table::*attached) {
+                  Bounds (*filter)(const RecordRange&), const Bounds* Table::*attached) {
     report.rangePages.push_back(
         {[] { return std::make_unique<Page>(); },
-         [bounds, copy, attached](SPrintFichier& job, CRangeOptionPage& page) {
-             copy(page.TakeRange(), job.*bounds);
+         [bounds, filter, attached](SPrintFichier& job, CRangeOptionPage& page) {
+             job.*bounds = filter(page.TakeRange());
              if (auto* parties = dynamic_cast<Table*>(job.Table.get()))
                  parties->*attached = &(job.*bounds);
              if (auto* invoiced = dynamic_cast<COptionFactureClient*>(&page))
@@ -792,7 +788,7 @@ bool PrintClients(const std::vector<int32_t>& selection, FilePrintForm form) {
     report.owner = {kCustomerOwner, tx::rec::Client::ksCliCodeOffset,
                     tx::rec::Client::ksCliCodeWidth};
     BoundParties<COptionFactureClient, CClient>(report, &SPrintFichier::CustomerCriteria,
-                                                &CopyCustomerRange, &CClient::Criteres);
+                                                &CriteresClient, &CClient::Criteres);
     return RunFilePrint(report, selection);
 }
 
@@ -810,7 +806,7 @@ bool PrintFournisseurs(const std::vector<int32_t>& selection, bool labels) {
     report.owner = {kSupplierOwner, tx::rec::Fourn::ksFrnCodeOffset,
                     tx::rec::Fourn::ksFrnCodeWidth};
     BoundParties<COptionFournisseur, CFourn>(report, &SPrintFichier::SupplierFilter,
-                                             &CopySupplierRange, &CFourn::Filtre);
+                                             &FiltreFournisseur, &CFourn::Filtre);
     return RunFilePrint(report, selection);
 }
 

@@ -6,13 +6,7 @@
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/ESchema.h"
 #include "platform/os/RegKey.h"
-#include "print/options/RangePages.h"
-#include "print/options/RangeValuesPages.h"
-#include "tables/items/CArticle.h"
-#include "tables/parties/CClient.h"
-#include "tables/parties/CFourn.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace tx::print {
@@ -29,11 +23,6 @@ struct HistoryDocumentRates {
     }
     double vat[10], tax[10];
 };
-
-void CopyRangeBound(char* bound, size_t size, const Chaine& text) {
-    std::memset(bound, 0, size);
-    std::memcpy(bound, text.c_str(), std::min(size - 1, size_t(text.GetLength())));
-}
 
 // Line and component records open with their document's key.
 bool ReadDocumentOf(const unsigned char* record, CPiece& documents) {
@@ -76,45 +65,6 @@ Chaine RubricDescription(uint32_t rubric) {
         if (!text->IsEmpty())
             return *text;
     return item->GetName();
-}
-
-void CopyItemRange(const RecordRange& range, sFiltreArticle& filter) {
-    CopyRangeBound(filter.CodeDe, sizeof filter.CodeDe, range.codeFrom);
-    CopyRangeBound(filter.CodeA, sizeof filter.CodeA, range.codeTo);
-    CopyRangeBound(filter.DesignationDe, sizeof filter.DesignationDe, range.labelFrom);
-    CopyRangeBound(filter.DesignationA, sizeof filter.DesignationA, range.labelTo);
-}
-
-void CopyGenericRanges(const CodeRange& masters, const CodeRange (&values)[3],
-                       sFiltreArticle& filter) {
-    CopyRangeBound(filter.ArtMasterDe, sizeof filter.ArtMasterDe, masters.from);
-    CopyRangeBound(filter.ArtMasterA, sizeof filter.ArtMasterA, masters.to);
-    char* bounds[][2] = {{filter.Gamme1De, filter.Gamme1A},
-                         {filter.Gamme2De, filter.Gamme2A},
-                         {filter.Gamme3De, filter.Gamme3A}};
-    for (size_t i = 0; i < 3; ++i) {
-        CopyRangeBound(bounds[i][0], sizeof filter.Gamme1De, values[i].from);
-        CopyRangeBound(bounds[i][1], sizeof filter.Gamme1A, values[i].to);
-    }
-}
-
-void CopyCustomerRange(const RecordRange& range, sCriteresClient& criteria) {
-    criteria = sCriteresClient{};
-    CopyRangeBound(criteria.codeMin, sizeof criteria.codeMin, range.codeFrom);
-    CopyRangeBound(criteria.codeMax, sizeof criteria.codeMax, range.codeTo);
-    CopyRangeBound(criteria.raisonSocMin, sizeof criteria.raisonSocMin, range.labelFrom);
-    CopyRangeBound(criteria.raisonSocMax, sizeof criteria.raisonSocMax, range.labelTo);
-    criteria.statut = int16_t(range.choice.value_or(0));
-}
-
-void CopySupplierRange(const RecordRange& range, FiltreFourn& filter) {
-    filter = FiltreFourn{};
-    CopyRangeBound(filter.CodeDebut, sizeof filter.CodeDebut, range.codeFrom);
-    CopyRangeBound(filter.CodeFin, sizeof filter.CodeFin, range.codeTo);
-    CopyRangeBound(filter.NomDebut, sizeof filter.NomDebut, range.labelFrom);
-    CopyRangeBound(filter.NomFin, sizeof filter.NomFin, range.labelTo);
-    constexpr int16_t kEveryState = 2;
-    filter.Etat = kEveryState;
 }
 
 } // namespace tx::print

@@ -1,6 +1,6 @@
 // What the histories and the stock movements share: whether a report's amounts are in the
-// dossier's currency, the amounts of a line or component line computed from its document, the
-// description that opens a group's title and the item, customer and supplier pages' bounds.
+// dossier's currency, the amounts of a line or component line computed from its document, and
+// the description that opens a group's title.
 #pragma once
 
 #include "core/Chaine.h"
@@ -10,14 +10,8 @@
 class CLigne;
 class CLigneComp;
 class CPiece;
-struct FiltreFourn;
-struct sCriteresClient;
-struct sFiltreArticle;
 
 namespace tx::print {
-
-struct RecordRange;
-struct CodeRange;
 
 // The report's settings key (named after its dialog's caption) says "DeviseLocale"; true when
 // it says nothing.
@@ -32,14 +26,5 @@ bool CalcComponentFromDocument(CLigneComp& components, CPiece& documents, bool l
 // What the group titles open with: the dictionary item's description, else its heading, else
 // its name.
 Chaine RubricDescription(uint32_t rubric);
-// The item page's bounds into the items' criteria block.
-void CopyItemRange(const RecordRange& range, sFiltreArticle& filter);
-// The generic items' codes and the value codes of ranges 1 to 3 into the items' criteria block.
-void CopyGenericRanges(const CodeRange& masters, const CodeRange (&values)[3],
-                       sFiltreArticle& filter);
-// The customer page's codes, names and classification (0: any) into the customers' criteria;
-// the supplier page's codes and names into the suppliers' filter, of any state.
-void CopyCustomerRange(const RecordRange& range, sCriteresClient& criteria);
-void CopySupplierRange(const RecordRange& range, FiltreFourn& filter);
 
 } // namespace tx::print

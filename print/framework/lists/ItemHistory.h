@@ -28,6 +28,7 @@
 #include <utility>
 
 class COptionArticle;
+class COptionArticleGenerique;
 class CProgressPrintDlg;
 
 namespace tx::print {
@@ -181,6 +182,7 @@ private:
     Chaine m_title;
     std::unique_ptr<COptionPeriodeHistArt> m_period;
     std::unique_ptr<COptionArticle> m_items;
+    std::unique_ptr<COptionArticleGenerique> m_generics; // none without ranges
 };
 
 // Fills the scratch table for the job's items; false when the user stopped the walk.

@@ -5,6 +5,8 @@
 #include "platform/engine/ESchema.h"
 #include "print/framework/lists/HistoryLines.h"
 #include "print/framework/lists/ItemHistory.h"
+#include "print/options/RangeFilters.h"
+#include "print/options/RangeValuesPages.h"
 #include "print/options/SelectionPages.h"
 #include "resources/StringIds.h"
 
@@ -55,9 +57,11 @@ BOOL COptionPeriodeHistArt::OnInitDialog() {
 CDlgPrintHistoArticle::CDlgPrintHistoArticle(SPrintHistoArticle* job, const Chaine& title)
     : CPrintDlg(tx::rec::Article::kTable, job), m_histo(job), m_title(title),
       m_period(std::make_unique<COptionPeriodeHistArt>(job->Side.periodTemplate)),
-      m_items(std::make_unique<COptionArticle>()) {
+      m_items(std::make_unique<COptionArticle>()), m_generics(GenericItemsPage()) {
     AddPage(m_period.get());
     AddPage(m_items.get());
+    if (m_generics)
+        AddPage(m_generics.get());
     SetReportTitle(tx::core::ResourceText(ids::kImpressionPrefix) + title);
 }
 
@@ -77,8 +81,7 @@ bool CDlgPrintHistoArticle::ValidateOptions() {
     job.ByComponents = m_period->KitChoice() == 1;
     sFiltreArticle& filter = *job.ItemFilter();
     filter.Statut = -1;
-    if (m_items->IsActivated() && m_items->IsWindow())
-        CopyItemRange(m_items->TakeRange(), filter);
+    TakeItemBounds(m_items.get(), m_generics.get(), filter);
     job.Items.sFiltre = &filter;
     job.Items.SetCondition(job.Filter);
     const uint32_t sortRubric = ItemHistorySortRubric(GetSortIndex());

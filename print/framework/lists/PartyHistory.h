@@ -20,6 +20,7 @@
 #include <vector>
 
 class COptionArticle;
+class COptionArticleGenerique;
 
 namespace tx::print {
 
@@ -61,7 +62,7 @@ public:
     int32_t ListOrder = kByDate;
     bool RepresentativeFilter = false;
     CRangePrintTable Parties;
-    CRangePrintTable Items{tx::rec::Article::kTable, {"Code"}, {"Designation"}, nullptr};
+    CItemRangeTable Items;
     CRangePrintTable Representatives{
         tx::rec::Representant::kTable, {"CodeRepresentant"}, {"Nom"}, "Statut"};
     std::vector<unsigned char> Options;
@@ -104,6 +105,7 @@ private:
     std::unique_ptr<CRangeOptionPage> m_parties;
     std::unique_ptr<COptionRepresentant> m_representatives; // the customers' only
     std::unique_ptr<COptionArticle> m_items;
+    std::unique_ptr<COptionArticleGenerique> m_generics; // none without ranges
 };
 
 // The report's play over the job (its callback).

@@ -1,6 +1,8 @@
 #include "core/ResourceText.h"
 #include "print/framework/lists/HistoryLines.h"
 #include "print/framework/lists/PartyHistory.h"
+#include "print/options/RangeFilters.h"
+#include "print/options/RangeValuesPages.h"
 #include "print/options/SelectionPages.h"
 #include "resources/StringIds.h"
 
@@ -65,7 +67,8 @@ CDlgPrintHistoTiers::CDlgPrintHistoTiers(SPrintHistoTiers* job, const Chaine& ti
     : CPrintDlg(job->Side.table, job), m_histo(job),
       m_period(
           HistoryPeriodPage(job->Side, tx::core::ResourceText(ids::kImpressionPrefix) + title)),
-      m_parties(HistoryPartiesPage(job->Side)), m_items(std::make_unique<COptionArticle>()) {
+      m_parties(HistoryPartiesPage(job->Side)), m_items(std::make_unique<COptionArticle>()),
+      m_generics(GenericItemsPage()) {
     AddPage(m_period.get());
     AddPage(m_parties.get());
     if (job->Side.customers) {
@@ -73,6 +76,8 @@ CDlgPrintHistoTiers::CDlgPrintHistoTiers(SPrintHistoTiers* job, const Chaine& ti
         AddPage(m_representatives.get());
     }
     AddPage(m_items.get());
+    if (m_generics)
+        AddPage(m_generics.get());
     SetReportTitle(tx::core::ResourceText(ids::kImpressionPrefix) + title);
 }
 
@@ -97,6 +102,7 @@ bool CDlgPrintHistoTiers::ValidateOptions() {
     TakeHistoryBounds(m_parties.get(), job.Parties);
     job.RepresentativeFilter = TakeHistoryBounds(m_representatives.get(), job.Representatives);
     TakeHistoryBounds(m_items.get(), job.Items);
+    TakeGenericBounds(m_generics.get(), job.Items);
     job.FillOptions();
     return true;
 }

@@ -27,6 +27,7 @@
 #include <vector>
 
 class COptionArticle;
+class COptionArticleGenerique;
 class COptionPrintDepots;
 class CProgressPrintDlg;
 
@@ -183,6 +184,7 @@ private:
     SPrintMouvements* m_mvt;
     std::unique_ptr<COptionMvtStk> m_general;
     std::unique_ptr<COptionArticle> m_items;
+    std::unique_ptr<COptionArticleGenerique> m_generics; // none without ranges
     std::unique_ptr<COptionPrintDepots> m_depots;
 };
 

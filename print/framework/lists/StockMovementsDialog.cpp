@@ -4,6 +4,8 @@
 #include "print/framework/lists/HistoryLines.h"
 #include "print/framework/lists/StockMovements.h"
 #include "print/options/OptionPrintDepots.h"
+#include "print/options/RangeFilters.h"
+#include "print/options/RangeValuesPages.h"
 #include "print/options/SelectionPages.h"
 #include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
@@ -68,10 +70,12 @@ void COptionMvtStk::TakeKinds() {
 
 CDlgPrintMouvements::CDlgPrintMouvements(SPrintMouvements* job)
     : CPrintDlg(tx::rec::Ligne::kTable, job), m_mvt(job),
-      m_general(std::make_unique<COptionMvtStk>(*job)),
-      m_items(std::make_unique<COptionArticle>()) {
+      m_general(std::make_unique<COptionMvtStk>(*job)), m_items(std::make_unique<COptionArticle>()),
+      m_generics(GenericItemsPage()) {
     AddPage(m_general.get());
     AddPage(m_items.get());
+    if (m_generics)
+        AddPage(m_generics.get());
     if (AppTables::Get().PlusieursDepots()) {
         m_depots = std::make_unique<COptionPrintDepots>();
         AddPage(m_depots.get());
@@ -101,10 +105,9 @@ bool CDlgPrintMouvements::ValidateOptions() {
     options.SetMonnaieLocale(job.InEuro);
     sFiltreArticle& filter = job.ItemFilter();
     filter.Statut = -1;
-    if (m_items->IsActivated() && m_items->IsWindow()) {
-        CopyItemRange(m_items->TakeRange(), filter);
+    TakeItemBounds(m_items.get(), m_generics.get(), filter);
+    if (m_items->IsActivated() && m_items->IsWindow())
         job.Items.SetCondition(m_items->GetCondition());
-    }
     m_general->TakeKinds();
     options.SetDateDeb(job.Start);
     options.SetDateFin(job.End);

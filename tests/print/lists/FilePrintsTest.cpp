@@ -15,11 +15,14 @@
 #include "dictionary/rec/Composant.h"
 #include "dictionary/rec/Contacts.h"
 #include "dictionary/rec/FactPeriode.h"
+#include "dictionary/rec/FamCli.h"
+#include "dictionary/rec/Famille.h"
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/Gamme1.h"
 #include "dictionary/rec/Gamme2.h"
 #include "dictionary/rec/PromItem.h"
 #include "dictionary/rec/Promo.h"
+#include "dictionary/rec/Representant.h"
 #include "lists/program/ListPrint.h"
 #include "platform/ui/ModalRunner.h"
 #include "print/framework/PrintDlg.h"
@@ -29,8 +32,6 @@
 #include "print/options/RangeValuesPages.h"
 #include "print/options/SelectionPages.h"
 #include "tables/company/AppTables.h"
-#include "tables/company/CSociete.h"
-#include "tables/items/CArtMaster.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/reference/CDepot.h"
 #include "tables/reference/CMemos.h"
@@ -40,9 +41,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -63,6 +67,21 @@ protected:
             if (text.find(name) != std::string::npos)
                 found += std::string(found.empty() ? "" : ", ") + name;
         return found;
+    }
+    using Bounds = std::vector<std::pair<UINT, const char*>>;
+    // Those of `names` that the list of `command` prints once `bounds` are typed into its
+    // dialog's page at `page`, `more` doing first what else the user does there.
+    std::string PrintedWithin(UINT command, int page, const Bounds& bounds,
+                              const std::vector<const char*>& names,
+                              const std::function<void(CWnd&)>& more = nullptr) {
+        const std::string text = PrintedPdf(command, [&](CPrintDlg& dialog) {
+            CWnd& shown = ShowPage(dialog, page);
+            if (more)
+                more(shown);
+            for (const auto& [edit, bound] : bounds)
+                TypeText(shown, int(edit), bound);
+        });
+        return Found(text, names);
     }
     int32_t Customer(const char* code, const char* name, double outstanding = 0, double limit = 0) {
         return Write(tx::rec::Client::kTable, [&](unsigned char* buffer) {
@@ -433,25 +452,11 @@ TEST_F(FilePrintsTest, ItemLabelsByStockCountEachWarehouseChosenApart) {
 // the values of each range in use; a bound left empty does not bound (an item of no generic item
 // lies below every lower bound).
 TEST_F(FilePrintsTest, TheGenericItemsPageBoundsTheItemsByGenericItemAndRangeValues) {
-    CSociete& company = *AppTables::Get().societe;
-    company.Rec().SetNbNiveauxGammes(2);
-    ASSERT_GE(company.Update(-1), 0);
-    for (const auto& [table, code] : {std::pair{tx::rec::Gamme1::kTable, "S"},
-                                      {tx::rec::Gamme1::kTable, "M"},
-                                      {tx::rec::Gamme2::kTable, "BLE"},
-                                      {tx::rec::Gamme2::kTable, "ROU"}})
-        Write(table, [code = code](unsigned char* record) {
-            tx::rec::Gamme1 value(record);
-            value.SetCode(code);
-            value.SetLibelle(code);
-        });
-    for (const char* master : {"PULLOVR", "TSHIRTS"}) {
-        CArtMaster masters;
-        masters.InitBuffer();
-        masters.Rec().SetCodeMaster(master);
-        masters.Rec().SetLibelleMaster(master);
-        ASSERT_GE(masters.Insert(), 0);
-    }
+    Ranges(2, {"PULLOVR", "TSHIRTS"},
+           {{tx::rec::Gamme1::kTable, "S"},
+            {tx::rec::Gamme1::kTable, "M"},
+            {tx::rec::Gamme2::kTable, "BLE"},
+            {tx::rec::Gamme2::kTable, "ROU"}});
     struct Variant {
         const char *code, *name, *master, *size, *colour;
     };
@@ -468,15 +473,13 @@ TEST_F(FilePrintsTest, TheGenericItemsPageBoundsTheItemsByGenericItemAndRangeVal
             a.SetGamme2(v.colour);
         });
     using P = COptionArticleGenerique;
-    const auto printed = [this](std::vector<std::pair<UINT, const char*>> bounds) {
-        const std::string text = PrintedPdf(kItemsList, [&bounds](CPrintDlg& dialog) {
-            CWnd& page = ShowPage(dialog, 3);
-            EXPECT_EQ(dynamic_cast<CPropertyPage&>(page).GetCaption(), " Gamme 1 Gamme 2");
-            EXPECT_FALSE(Shown(page, P::IDC_FROM3));
-            for (const auto& [edit, bound] : bounds)
-                TypeText(page, int(edit), bound);
-        });
-        return Found(text, {"Pull petit bleu", "Tee petit rouge", "Tee moyen bleu", "Sac simple"});
+    const auto printed = [this](const Bounds& bounds) {
+        return PrintedWithin(
+            kItemsList, 3, bounds,
+            {"Pull petit bleu", "Tee petit rouge", "Tee moyen bleu", "Sac simple"}, [](CWnd& page) {
+                EXPECT_EQ(dynamic_cast<CPropertyPage&>(page).GetCaption(), " Gamme 1 Gamme 2");
+                EXPECT_FALSE(Shown(page, P::IDC_FROM3));
+            });
     };
     EXPECT_EQ(printed({}), "Pull petit bleu, Tee petit rouge, Tee moyen bleu, Sac simple");
     EXPECT_EQ(printed({{P::IDC_MASTER_FROM, "TSHIRTS"}}), "Tee petit rouge, Tee moyen bleu");
@@ -541,14 +544,9 @@ TEST_F(FilePrintsTest, TheCustomersAndSuppliersPrintedLieWithinTheCodesAndNamesC
     Customer("C3", "Bernard Fromages");
     Supplier("F1", "Salines du Midi");
     Supplier("F2", "Minoterie Blanc");
-    const auto printed = [this](UINT command, std::vector<std::pair<int, const char*>> bounds,
-                                std::vector<const char*> names) {
-        const std::string text = PrintedPdf(command, [&](CPrintDlg& dialog) {
-            CWnd& page = ShowPage(dialog, 1);
-            for (const auto& [edit, bound] : bounds)
-                TypeText(page, edit, bound);
-        });
-        return Found(text, names);
+    const auto printed = [this](UINT command, const Bounds& bounds,
+                                const std::vector<const char*>& names) {
+        return PrintedWithin(command, 1, bounds, names);
     };
     const std::vector<const char*> customers = {"Zola Epicerie", "Martin Primeurs",
                                                 "Bernard Fromages"};
@@ -561,6 +559,53 @@ TEST_F(FilePrintsTest, TheCustomersAndSuppliersPrintedLieWithinTheCodesAndNamesC
     EXPECT_EQ(printed(kSuppliersList, {{25070, "Salines du Midi"}},
                       {"Salines du Midi", "Minoterie Blanc"}),
               "Salines du Midi");
+}
+
+// The customers list also bounds the customers by postcode, representative and family, each
+// pair alone or together with the others; a customer without a representative or family lies
+// below every lower bound.
+TEST_F(FilePrintsTest, TheCustomersListKeepsThePostcodesRepresentativesAndFamiliesChosen) {
+    for (const char* code : {"R1", "R2"})
+        Write(tx::rec::Representant::kTable, [code](unsigned char* buffer) {
+            tx::rec::Representant r(buffer);
+            r.SetCodeRepresentant(code);
+            r.SetNom(code);
+        });
+    for (const char* code : {"FA", "FB"})
+        Write(tx::rec::FamCli::kTable, [code](unsigned char* buffer) {
+            tx::rec::FamCli f(buffer);
+            f.SetCodeFam(code);
+            f.SetLibFam(code);
+        });
+    struct Party {
+        const char *code, *name, *postcode, *representative, *family;
+    };
+    for (const Party& p : {Party{"C1", "Boulangerie Martin", "13001", "R1", "FA"},
+                           Party{"C2", "Epicerie Durand", "69002", "R2", "FB"},
+                           Party{"C3", "Fromagerie Blanc", "75011", "", ""}})
+        Write(tx::rec::Client::kTable, [&p](unsigned char* buffer) {
+            tx::rec::Client r(buffer);
+            r.SetsCliCode(p.code);
+            r.SetsCliRaisonSoc(p.name);
+            r.SetCodePostalFact(p.postcode);
+            r.SetCodeRepresentant(p.representative);
+            r.SetCodeFamille(p.family);
+        });
+    using P = COptionFactureClient;
+    const auto printed = [this](const Bounds& bounds) {
+        return PrintedWithin(kCustomersList, 1, bounds,
+                             {"Boulangerie Martin", "Epicerie Durand", "Fromagerie Blanc"});
+    };
+    EXPECT_EQ(printed({}), "Boulangerie Martin, Epicerie Durand, Fromagerie Blanc");
+    EXPECT_EQ(printed({{P::IDC_POSTCODE_FROM, "50000"}}), "Epicerie Durand, Fromagerie Blanc");
+    EXPECT_EQ(printed({{P::IDC_POSTCODE_FROM, "13000"}, {P::IDC_POSTCODE_TO, "70000"}}),
+              "Boulangerie Martin, Epicerie Durand");
+    EXPECT_EQ(printed({{P::IDC_REPR_FROM, "R2"}}), "Epicerie Durand");
+    EXPECT_EQ(printed({{P::IDC_REPR_FROM, "R1"}, {P::IDC_REPR_TO, "R1"}}), "Boulangerie Martin");
+    EXPECT_EQ(printed({{P::IDC_FAMILY_FROM, "FA"}, {P::IDC_FAMILY_TO, "FA"}}),
+              "Boulangerie Martin");
+    EXPECT_EQ(printed({{P::IDC_FAMILY_FROM, "FA"}, {P::IDC_POSTCODE_FROM, "50000"}}),
+              "Epicerie Durand");
 }
 
 // Each item is followed by its components, the items it is a component of and its linked
@@ -604,6 +649,43 @@ TEST_F(FilePrintsTest, TheItemsListFollowsEachItemWithItsComponentsUsesAndLinks)
     EXPECT_EQ(Count(text, "Kit boulanger"), 3u) << text;
     EXPECT_EQ(LinesWith(text, {"B2", "Sel marin", "3,00"}), 1u) << text;
     EXPECT_EQ(Count(text, "Articles liés"), 1u) << text;
+}
+
+// The items page also bounds the items by family and by nature ("Tous" first, then active,
+// dormant and not invoiced), alone or together.
+TEST_F(FilePrintsTest, TheItemsPageKeepsTheFamiliesAndTheNatureChosen) {
+    for (const char* code : {"FA", "FB"})
+        Write(tx::rec::Famille::kTable, [code](unsigned char* buffer) {
+            tx::rec::Famille family(buffer);
+            family.SetCodeFam(code);
+            family.SetLibFam(code);
+        });
+    struct Item {
+        const char *code, *name, *family;
+        int16_t nature;
+    };
+    for (const Item& i : {Item{"A1", "Farine T65", "FA", 1}, Item{"B2", "Sel marin", "FB", 2},
+                          Item{"C3", "Sucre roux", "FB", 1}, Item{"D4", "Miel doux", "", 0}})
+        Write(tx::rec::Article::kTable, [&i](unsigned char* buffer) {
+            tx::rec::Article a(buffer);
+            a.SetCode(i.code);
+            a.SetDesignation(i.name);
+            a.SetCodeFam(i.family);
+            a.SetStatut(i.nature);
+        });
+    using P = COptionArticle;
+    constexpr int kEveryNature = 0, kDormant = 2, kActive = 1;
+    const auto printed = [this](const Bounds& bounds, int nature) {
+        return PrintedWithin(
+            kItemsList, 1, bounds, {"Farine T65", "Sel marin", "Sucre roux", "Miel doux"},
+            [nature](CWnd& page) { ChooseIndex(page, int(P::IDC_NATURE), nature); });
+    };
+    EXPECT_EQ(printed({}, kEveryNature), "Farine T65, Sel marin, Sucre roux, Miel doux");
+    EXPECT_EQ(printed({{P::IDC_FAMILY_FROM, "FB"}}, kEveryNature), "Sel marin, Sucre roux");
+    EXPECT_EQ(printed({{P::IDC_FAMILY_FROM, "FA"}, {P::IDC_FAMILY_TO, "FA"}}, kEveryNature),
+              "Farine T65");
+    EXPECT_EQ(printed({}, kDormant), "Sel marin");
+    EXPECT_EQ(printed({{P::IDC_FAMILY_FROM, "FB"}}, kActive), "Sucre roux");
 }
 
 // The supplier page keeps the items linked to a supplier within its bounds; an item linked to

@@ -9,6 +9,7 @@
 #include "dictionary/rec/LigneComp.h"
 #include "documents/CPiece.h"
 #include "print/framework/lists/ItemHistory.h"
+#include "print/options/RangeValuesPages.h"
 #include "tables/base/TextesCles.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -265,6 +266,34 @@ TEST_F(ItemHistoryPrintTest, EachItemsPurchaseLinesOfTheKindAskedFor) {
     EXPECT_EQ(LinesWith(text, {"Total", "Designation : Farine", "140", Amount(170)}), 1u) << text;
     EXPECT_EQ(LinesWith(text, {"Total", "Designation : Sel", "50", Amount(20)}), 1u) << text;
     EXPECT_EQ(text.find("Total article"), std::string::npos) << text;
+}
+
+// In a dossier of ranges the generic items page follows the items page and bounds the items of
+// the history by generic item and by range value; an item of none lies below every lower bound.
+TEST_F(ItemHistoryPrintTest, TheGenericItemsPageBoundsTheItemsByGenericItemAndRangeValue) {
+    Ranges(1, {"PULLOVR", "TSHIRTS"},
+           {{tx::rec::Gamme1::kTable, "S"}, {tx::rec::Gamme1::kTable, "M"}});
+    // A is a small pullover, B a medium tee-shirt, C of no generic item.
+    MakeVariant("A", "PULLOVR", "S");
+    MakeVariant("B", "TSHIRTS", "M");
+    using P = COptionArticleGenerique;
+    const auto printed = [this](std::vector<std::pair<UINT, const char*>> bounds) {
+        const std::string text =
+            History(kItemHistory, kItemHistoryTitle, [&bounds](CPrintDlg& dialog) {
+                CWnd& page = ShowPage(dialog, 2);
+                EXPECT_NE(dynamic_cast<P*>(&page), nullptr);
+                for (const auto& [edit, bound] : bounds)
+                    TypeText(page, int(edit), bound);
+            });
+        std::string found;
+        for (const char* item : {"A", "B", "C"})
+            if (LinesWith(text, {std::string("Code : ") + item}) != 0)
+                found += item;
+        return found;
+    };
+    EXPECT_EQ(printed({}), "ABC");
+    EXPECT_EQ(printed({{P::IDC_MASTER_FROM, "TSHIRTS"}}), "B");
+    EXPECT_EQ(printed({{P::IDC_FROM1, "S"}, {P::IDC_TO1, "S"}}), "A");
 }
 
 TEST_F(ItemHistoryPrintTest, APeriodWithoutSalesPrintsNothing) {

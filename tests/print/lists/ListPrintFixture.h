@@ -4,13 +4,19 @@
 #pragma once
 
 #include "core/Cp1252.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Gamme1.h"
 #include "dictionary/rec/Ligne.h"
+#include "dossier/GDataTable.h"
 #include "platform/os/RegKey.h"
 #include "platform/report/ReportData.h"
 #include "platform/ui/ModalRunner.h"
 #include "print/framework/PrintDefaultPage.h"
 #include "print/framework/PrintDlg.h"
 #include "print/options/OptionPrintDepots.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
+#include "tables/items/CArtMaster.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
 #include "tables/reference/CDepot.h"
@@ -67,6 +73,43 @@ protected:
         suppliers.Rec().SetsFrnCode(code);
         suppliers.Rec().SetsFrnRaisonSoc(name);
         ASSERT_GE(suppliers.Insert(), 0);
+    }
+    // A dossier of `count` ranges, with these generic items (codes of 7 characters: shorter
+    // ones are completed) and these values of its ranges (each of range 1's table, range 2's...:
+    // their layouts are alike).
+    static void Ranges(int16_t count, std::initializer_list<const char*> masters,
+                       std::initializer_list<std::pair<uint32_t, const char*>> values) {
+        CSociete& company = *AppTables::Get().societe;
+        company.Rec().SetNbNiveauxGammes(count);
+        // The ranges' code lengths share the nine characters of a variant's suffix.
+        for (int16_t level = 0; level < count; ++level)
+            company.Rec().SetLongueurGamme(level, int16_t(9 / count + (level < 9 % count ? 1 : 0)));
+        ASSERT_GE(company.Update(-1), 0);
+        for (const auto& [table, code] : values)
+            Write(table, [code = code](unsigned char* record) {
+                tx::rec::Gamme1 value(record);
+                value.SetCode(code);
+                value.SetLibelle(code);
+            });
+        for (const char* master : masters) {
+            CArtMaster generics;
+            generics.InitBuffer();
+            generics.Rec().SetCodeMaster(master);
+            generics.Rec().SetLibelleMaster(master);
+            ASSERT_GE(generics.Insert(), 0);
+        }
+    }
+    // Item `code` becomes a variant of generic item `master`, of value `value` of range 1.
+    static void MakeVariant(const char* code, const char* master, const char* value) {
+        GDataTable items(int(tx::rec::Article::kTable));
+        for (int32_t pos = items.GetFirst(); pos >= 0; pos = items.GetNext()) {
+            tx::rec::Article item(items.GetBuffer());
+            if (item.Code() != code)
+                continue;
+            item.SetCodeArtMaster(master);
+            item.SetGamme1(value);
+            ASSERT_GE(items.Update(pos), 0);
+        }
     }
     // A warehouse of that code and label.
     static void Warehouse(const char* code, const char* label) {

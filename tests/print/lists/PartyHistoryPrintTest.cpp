@@ -7,6 +7,7 @@
 #include "dictionary/rec/Fourn.h"
 #include "documents/CPiece.h"
 #include "print/framework/lists/PartyHistory.h"
+#include "print/options/RangeValuesPages.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -146,6 +147,20 @@ TEST_F(PartyHistoryPrintTest, EachSuppliersPurchaseLinesOfTheKindAskedFor) {
     EXPECT_EQ(LinesWith(text, {"07/02/2026", "BR", "Farine", Amount(333)}), 1u) << text;
     EXPECT_EQ(LinesWith(text, {"Total devise", Amount(333)}), 1u) << text;
     EXPECT_EQ(text.find("FRN02"), std::string::npos) << text;
+}
+
+// In a dossier of ranges the generic items page follows the items page and keeps the lines of
+// the variants chosen.
+TEST_F(PartyHistoryPrintTest, TheGenericItemsPageKeepsTheLinesOfTheVariantsChosen) {
+    Ranges(1, {"FARINES"}, {{tx::rec::Gamme1::kTable, "S"}});
+    MakeVariant("A", "FARINES", "S");
+    const std::string text = History(kCustomerHistory, kCustomerHistoryPdf, [](CPrintDlg& dialog) {
+        CWnd& generics = ShowPage(dialog, 4);
+        EXPECT_NE(dynamic_cast<COptionArticleGenerique*>(&generics), nullptr);
+        TypeText(generics, COptionArticleGenerique::IDC_MASTER_FROM, "FARINES");
+    });
+    EXPECT_EQ(LinesWith(text, {"02/02/2026", "FC", "Farine", Amount(25)}), 1u) << text;
+    EXPECT_EQ(LinesWith(text, {"FC", "Sel"}), 0u) << text;
 }
 
 TEST_F(PartyHistoryPrintTest, APeriodWithoutSalesPrintsNothing) {

@@ -8,6 +8,7 @@
 #include "print/framework/lists/StockMovements.h"
 #include "tables/company/AppTables.h"
 #include "tables/items/CArticle.h"
+#include "tables/items/CGamme.h"
 #include "tables/reference/CDepot.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -150,7 +151,10 @@ TEST_F(StockMovementsPrintTest, TheKindsAndTheItemsOutOfStockFollowTheBoxes) {
 
 TEST_F(StockMovementsPrintTest, ARangeOfWarehousesPrintsItsOwnLinesAndIsKept) {
     const std::string text =
-        Movements([](CPrintDlg& dialog) { ChooseDepots(dialog, 2, "D2", "D2"); });
+        // The warehouses page follows the generic items page when the dossier uses ranges.
+        Movements([](CPrintDlg& dialog) {
+            ChooseDepots(dialog, NbNiveauxGammes() != 0 ? 3 : 2, "D2", "D2");
+        });
     ASSERT_FALSE(text.empty());
     EXPECT_GE(LinesWith(text, {"Dépôt :", "D2", "Entrepot Sud"}), 1u) << text;
     EXPECT_EQ(LinesWith(text, {"Farine T55", "D2"}), 2u) << text;

@@ -8,6 +8,7 @@
 #include "documents/CPiece.h"
 #include "platform/os/RegKey.h"
 #include "print/framework/PrintDlg.h"
+#include "print/options/RangeValuesPages.h"
 #include "print/stats/StatPrint.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
@@ -189,11 +190,13 @@ TEST_F(RankingPrintsTest, TheCollectionsPageKeepsTheItemsOfItsCollections) {
     WriteOrders();
     KeepPeriod(kOrderTitle, "2026-02-01", "2026-02-28");
     const std::string text = PrintedPdf(kOrderRanking, [](CPrintDlg& dialog) {
-        // The pages after the items page are the sheet's only.
-        ASSERT_EQ(dialog.GetSheet().GetPageCount(), 3);
-        dialog.GetSheet().SetActivePage(2);
+        // The pages after the items page (the generic items', the collections') are the
+        // sheet's only.
+        ASSERT_EQ(dialog.GetSheet().GetPageCount(), 4);
+        EXPECT_NE(dynamic_cast<COptionArticleGenerique*>(dialog.GetSheet().GetPage(2)), nullptr);
+        dialog.GetSheet().SetActivePage(3);
         Pump();
-        CWnd& collections = *dialog.GetSheet().GetPage(2);
+        CWnd& collections = *dialog.GetSheet().GetPage(3);
         EXPECT_FALSE(collections.GetDlgItem(25680)->IsWindowVisible());
         TypeText(collections, 25678, "hiv26");
         TypeText(collections, 25679, "HIV26");

@@ -13,15 +13,22 @@
 #include "platform/os/RegKey.h"
 #include "platform/report/ReportData.h"
 #include "print/options/OptionPeriodeMensuelle.h"
+#include "print/options/SelectionPages.h"
 #include "print/stats/StatPrint.h"
 #include "tables/company/AppTables.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CFamille.h"
+#include "tables/items/CGamme.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "windows/controls/CumulOptionsList.h"
+#include "windows/controls/ProgressDialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +36,8 @@
 #include <cstring>
 #include <map>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -368,6 +377,49 @@ TEST_F(StatPrintsTest, TheSelectionPageKeepsTheItemsAndCustomersWithinItsBounds)
         << text;
 }
 
+// In a dossier of ranges the generic items page follows the items page: the statistics keep the
+// variants of the generic items and range values chosen, in the plain print as in the ranking.
+TEST_F(StatPrintsTest, TheGenericItemsPageKeepsTheVariantsChosen) {
+    Ranges(1, {"FARINE1", "FARINE2"},
+           {{tx::rec::Gamme1::kTable, "S"}, {tx::rec::Gamme1::kTable, "X"}});
+    MakeVariant("A", "FARINE1", "S");
+    MakeVariant("B", "FARINE2", "X");
+    WriteInvoices();
+    KeepPeriod("Impression Statistiques mensuelles par article", "2026-02-01", "2026-03-31");
+    const auto sales = ItemSales({1, 2, 2026}, {31, 3, 2026});
+    using P = COptionArticleGenerique;
+    const struct {
+        UINT rank;
+        std::vector<std::pair<UINT, const char*>> bounds;
+        const char *kept, *left;
+    } cases[] = {
+        {COptionPeriodeClassement::IDC_RANK_NONE,
+         {{P::IDC_MASTER_FROM, "FARINE2"}},
+         "B",
+         "Farine T55"},
+        {COptionPeriodeClassement::IDC_RANK_TURNOVER,
+         {{P::IDC_FROM1, "S"}, {P::IDC_TO1, "S"}},
+         "A",
+         "Farine T65"},
+    };
+    for (const auto& c : cases) {
+        const std::string text =
+            Print(kItemStatistics, "Statistiques mensuelles par article", [&](CPrintDlg& dialog) {
+                if (c.rank != COptionPeriodeClassement::IDC_RANK_NONE)
+                    Rank(dialog, c.rank, "0");
+                CWnd& generics = ShowPage(dialog, 2);
+                EXPECT_NE(dynamic_cast<P*>(&generics), nullptr);
+                for (const auto& [edit, bound] : c.bounds)
+                    TypeText(generics, int(edit), bound);
+            });
+        EXPECT_EQ(LinesWith(text, {"Total général", Amount(sales.at(c.kept).netHT)}).size(), 1u)
+            << c.kept << "\n"
+            << text;
+        for (const char* name : {c.left, "Sel gris"})
+            EXPECT_EQ(text.find(name), std::string::npos) << c.kept << "\n" << text;
+    }
+}
+
 // The suppliers page keeps the items whose main supplier it bounds, in the plain print as in the
 // ranking.
 TEST_F(StatPrintsTest, TheSuppliersPageKeepsTheItemsOfTheSuppliersChosen) {
@@ -388,7 +440,9 @@ TEST_F(StatPrintsTest, TheSuppliersPageKeepsTheItemsOfTheSuppliersChosen) {
             Print(kItemStatistics, "Statistiques mensuelles par article", [&](CPrintDlg& dialog) {
                 if (c.rank != COptionPeriodeClassement::IDC_RANK_NONE)
                     Rank(dialog, c.rank, "0");
-                CWnd& suppliers = ShowPage(dialog, 2);
+                // After the generic items page when the dossier uses ranges.
+                CWnd& suppliers = ShowPage(dialog, NbNiveauxGammes() != 0 ? 3 : 2);
+                EXPECT_NE(dynamic_cast<COptionFournisseur*>(&suppliers), nullptr);
                 TypeText(suppliers, 25085, c.supplier);
                 TypeText(suppliers, 25087, c.supplier);
             });
@@ -448,6 +502,36 @@ TEST_F(StatPrintsTest, APeriodWithoutSalesPrintsNothing) {
     ToPdf(script);
     RunMenu(kItemStatistics);
     EXPECT_EQ(script.Verify(), "");
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "Statistiques mensuelles par article.pdf"));
+}
+
+// A ranking computes every item's figures behind a progress window captioned after the print;
+// the user who stops it there gets nothing printed.
+TEST_F(StatPrintsTest, ARankingStoppedInItsProgressWindowPrintsNothing) {
+    WriteInvoices();
+    KeepPeriod("Impression Statistiques mensuelles par article", "2026-02-01", "2026-03-31");
+    // The user presses Cancel as soon as the progress window shows.
+    bool pressed = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&pressed] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* progress = dynamic_cast<CProgressPrintDlg*>(CWnd::FromHandlePermanent(window));
+            if (pressed || progress == nullptr || !window->isVisible())
+                continue;
+            EXPECT_EQ(progress->GetWindowText(), "Statistiques mensuelles par article");
+            qobject_cast<QAbstractButton*>(progress->GetDlgItem(IDCANCEL)->GetWidget())->click();
+            pressed = true;
+        }
+    });
+    user.start(0);
+    ModalScript script;
+    ToPdf(script, [](CPrintDlg& dialog) {
+        Rank(dialog, COptionPeriodeClassement::IDC_RANK_TURNOVER, "0");
+    });
+    RunMenu(kItemStatistics);
+    user.stop();
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_TRUE(pressed);
     EXPECT_FALSE(std::filesystem::exists(m_folder / "Statistiques mensuelles par article.pdf"));
 }
 

@@ -5,6 +5,7 @@
 #include "print/stats/StockStatePrint.h"
 #include "core/Cp1252.h"
 #include "dictionary/rec/Article.h"
+#include "print/options/SelectionPages.h"
 #include "tables/company/AppTables.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CFamille.h"
@@ -127,6 +128,23 @@ TEST_F(StockStatePrintTest, ItemsWithoutStockPrintOnlyWhenAskedItemsKeepingNoneN
     EXPECT_EQ(text.find("Livraison"), std::string::npos) << text;
     // No order chosen by family: no footer.
     EXPECT_EQ(text.find("Total famille"), std::string::npos) << text;
+}
+
+// The items page (by family) and, in a dossier of ranges, the generic items page bound the stock
+// state's items as they do the item lists'.
+TEST_F(StockStatePrintTest, TheItemsAndGenericItemsPagesKeepTheItemsChosen) {
+    Ranges(1, {"FARINES"}, {{tx::rec::Gamme1::kTable, "S"}});
+    MakeVariant("A", "FARINES", "S");
+    std::string text = StockState("2026-02-01", "2026-02-28", [](CPrintDlg& dialog) {
+        TypeText(ShowPage(dialog, 1), COptionArticle::IDC_FAMILY_FROM, "F2");
+    });
+    EXPECT_EQ(ItemLines(text, "Sel gris", 0, 10, 490), 1u) << text;
+    EXPECT_EQ(text.find("Farine T55"), std::string::npos) << text;
+    text = StockState("2026-02-01", "2026-02-28", [](CPrintDlg& dialog) {
+        TypeText(ShowPage(dialog, 2), COptionArticleGenerique::IDC_MASTER_FROM, "FARINES");
+    });
+    EXPECT_EQ(ItemLines(text, "Farine T55", 400, 200, 200), 1u) << text;
+    EXPECT_EQ(text.find("Sel gris"), std::string::npos) << text;
 }
 
 TEST_F(StockStatePrintTest, TheAdvancedModeTakesAnyDaysOnceTheUserAgreed) {

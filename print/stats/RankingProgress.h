@@ -1,0 +1,27 @@
+// The progress window a ranking shows while it computes the figures of every record it ranks:
+// captioned after the print, it names the record in hand, and the user may stop the ranking
+// there (nothing is then printed).
+#pragma once
+
+#include "core/Chaine.h"
+#include "windows/controls/ProgressDialogs.h"
+
+#include <string_view>
+
+namespace tx::print::stats {
+
+class RankingProgress {
+public:
+    explicit RankingProgress(const Chaine& caption);
+    ~RankingProgress();
+    RankingProgress(const RankingProgress&) = delete;
+    RankingProgress& operator=(const RankingProgress&) = delete;
+
+    // Names the record in hand ("code - label"); false once the user stopped the ranking.
+    bool Show(std::string_view code, std::string_view label);
+
+private:
+    CProgressPrintDlg m_window{nullptr, TRUE};
+};
+
+} // namespace tx::print::stats
