@@ -70,11 +70,12 @@ void CNewPrefJournaux::OnFamillesTiers() {
 void CNewPrefJournaux::FillDossiers(uint64_t cle) {
     m_dossiers.ResetContent();
     m_cles.clear();
-    for (const char* kind : kKinds)
-        for (const EFolder& folder : EDynFolders::Default(kind).GetFolders()) {
-            EFolder known = folder;
+    for (const char* kind : kKinds) {
+        const EFoldersArray known = EDynFolders::Default(kind);
+        for (const EFolder& folder : known.GetFolders()) {
+            EFolder dossier = folder;
             Chaine name;
-            if (!known.GetRaisonSociale(name) || name.IsEmpty())
+            if (!dossier.GetRaisonSociale(name) || name.IsEmpty())
                 name = folder.GetIniPath();
             const int index = m_dossiers.AddString(name.c_str());
             m_cles.push_back(folder.GetQVXKey());
@@ -82,6 +83,7 @@ void CNewPrefJournaux::FillDossiers(uint64_t cle) {
             if (folder.GetQVXKey() == cle)
                 m_dossiers.SetCurSel(index);
         }
+    }
 }
 
 uint64_t CNewPrefJournaux::SelectedKey() const {

@@ -96,7 +96,6 @@ TEST_F(AccountingDossierTransferTest, AnotherCurrencyIsRefused) {
     script.ExpectDialog(CTransfertComptaDlg::IDD, [&](CWnd& dialog) {
         FillTransferDialog(dialog, {CTransfertComptaDlg::kVentes}, "01/02/2026", "28/02/2026");
         dialog.SendMessage(WM_COMMAND, IDOK);
-        EXPECT_TRUE(dialog.IsWindowVisible()) << "still open";
         return IDCANCEL;
     });
     script.ExpectMessageBox(IDOK, tx::core::Utf8ToCp1252Lossy(

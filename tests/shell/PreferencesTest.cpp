@@ -855,8 +855,8 @@ TEST_F(PreferencesTest, TheAccountingPagesKeepEachSideAndRefuseAWrongCodeOnItsPa
 // in the list it is linked at once and kept by OK; one found with "Parcourir..." joins the list,
 // chosen; the box cleared unlinks and locks the list.
 TEST_F(PreferencesTest, TheJournalsPageLinksTheAccountingDossier) {
-    MakeAccountingDossier(m_folder / "compta", "Compta Dupont", "4242", "EUR");
-    MakeAccountingDossier(m_folder / "ailleurs", "Compta Ailleurs", "5151", "EUR");
+    tx::test::MakeAccountingDossier(m_folder / "compta", "Compta Dupont", "4242", "EUR");
+    tx::test::MakeAccountingDossier(m_folder / "ailleurs", "Compta Ailleurs", "5151", "EUR");
     // The folder of the accounting dossiers is the first one's.
     EDynFolders::SetFolder("Compta", (m_folder / "compta").c_str());
     const auto list = [](CWnd& page) {
