@@ -862,32 +862,30 @@ TEST_F(PreferencesTest, TheJournalsPageLinksTheAccountingDossier) {
     const auto list = [](CWnd& page) {
         return dynamic_cast<CListBox*>(page.GetDlgItem(int(CNewPrefJournaux::kDossiers)));
     };
-    EXPECT_EQ(OpenPreferences(
-                  [&](CNewPreferences& sheet) {
-                      CNewPrefJournaux& page = sheet.JournauxPage();
-                      sheet.SetActivePage(&page);
-                      CListBox* dossiers = list(page);
-                      EXPECT_EQ(dossiers->GetCount(), 1);
-                      EXPECT_FALSE(dossiers->IsWindowEnabled()) << "not linked";
-                      dossiers->SetCurSel(0);
-                      page.SendMessage(WM_COMMAND,
-                                       WPARAM((LBN_SELCHANGE << 16) | CNewPrefJournaux::kDossiers));
-                      EXPECT_EQ(page.GetDlgItem(CNewPrefJournaux::kLier)->SendMessage(BM_GETCHECK),
-                                1);
-                      EXPECT_TRUE(dossiers->IsWindowEnabled());
-                      EXPECT_EQ(AppContext::Get().LienCompta, 1) << "linked at once";
-                      Click(page, CNewPrefJournaux::kParcourir);
-                      EXPECT_EQ(dossiers->GetCount(), 2);
-                      sheet.SendMessage(WM_COMMAND, IDOK);
+    EXPECT_EQ(OpenPreferences([&](CNewPreferences& sheet) {
+                  CNewPrefJournaux& page = sheet.JournauxPage();
+                  sheet.SetActivePage(&page);
+                  CListBox* dossiers = list(page);
+                  EXPECT_EQ(dossiers->GetCount(), 1);
+                  EXPECT_FALSE(dossiers->IsWindowEnabled()) << "not linked";
+                  dossiers->SetCurSel(0);
+                  page.SendMessage(WM_COMMAND,
+                                   WPARAM((LBN_SELCHANGE << 16) | CNewPrefJournaux::kDossiers));
+                  EXPECT_EQ(page.GetDlgItem(CNewPrefJournaux::kLier)->SendMessage(BM_GETCHECK), 1);
+                  EXPECT_TRUE(dossiers->IsWindowEnabled());
+                  EXPECT_EQ(AppContext::Get().LienCompta, 1) << "linked at once";
+                  ModalScript browse;
+                  browse.ExpectDialog(CFileDialog::kTemplateId, [this](CWnd& w) {
+                      dynamic_cast<CFileDialog&>(w).SetPathName(
+                          (m_folder / "ailleurs" / "Compta Ailleurs.sbn").string());
                       return IDOK;
-                  },
-                  [this](ModalScript& script) {
-                      script.ExpectDialog(CFileDialog::kTemplateId, [this](CWnd& w) {
-                          dynamic_cast<CFileDialog&>(w).SetPathName(
-                              (m_folder / "ailleurs" / "Compta Ailleurs.sbn").string());
-                          return IDOK;
-                      });
-                  }),
+                  });
+                  Click(page, CNewPrefJournaux::kParcourir);
+                  EXPECT_EQ(browse.Verify(), "");
+                  EXPECT_EQ(dossiers->GetCount(), 2);
+                  sheet.SendMessage(WM_COMMAND, IDOK);
+                  return IDOK;
+              }),
               "");
     EXPECT_EQ(tx::tables::CleDossierCompta(OnFile().Rec()), 5151u) << "the one found, chosen";
     EXPECT_EQ(AppContext::Get().LienCompta, 1);
