@@ -42,4 +42,9 @@ void TransfertAutomatique(const Chaine& dossier) {
     }
 }
 
+void TransfertLigneDeCommande(const EDate& date) {
+    CTransfertComptaDlg dialog(nullptr, false);
+    dialog.TransfererEnLigneDeCommande(date);
+}
+
 } // namespace tx::accounting

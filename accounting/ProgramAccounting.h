@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/Chaine.h"
+#include "platform/engine/EDate.h"
 
 #include <cstdint>
 
@@ -25,5 +26,9 @@ void RetransfererHistorique(CWnd* parent, int32_t position, ModeRelance mode);
 // The automatic transfer of the open dossier, whose file is `dossier`: one run per test of the
 // parameters file beside it, in file order; nothing without the file.
 void TransfertAutomatique(const Chaine& dossier);
+
+// The command-line transfer of the open dossier into its linked accounting dossier, of the day
+// `date`: every kind of document and payment, without a user.
+void TransfertLigneDeCommande(const EDate& date);
 
 } // namespace tx::accounting

@@ -4,6 +4,8 @@
 #include "documents/ContexteDossier.h"
 #include "documents/NumerosPiecesDossier.h"
 #include "documents/TableClasses.h"
+#include "platform/engine/EDataTable.h"
+#include "tables/accounting/LienCompta.h"
 #include "tables/company/DossierTables.h"
 
 namespace tx::upgrade {
@@ -26,6 +28,14 @@ void RegisterOpening(tx::dossier::UpgradeSteps& steps, UpgradeContext context) {
     steps.Register(UpgradeStep::LoadDepotUtilisateur, [warehouse = context.userWarehouse] {
         if (warehouse)
             warehouse();
+        return true;
+    });
+    // The accounting dossier the company record names; one not found leaves the link off, which
+    // is no failure of the opening.
+    steps.Register(UpgradeStep::OpenDossierCompta, [record = context.dossierRecord] {
+        EDataTable* societe = record ? record() : nullptr;
+        tx::tables::LierDossierCompta(
+            societe ? tx::tables::CleDossierCompta(tx::rec::Societe(societe->GetBuffer())) : 0);
         return true;
     });
     // The footer text's dialog is the windowed program's (DossierSession): an opening without

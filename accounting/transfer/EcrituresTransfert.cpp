@@ -131,19 +131,23 @@ std::array<unsigned char, EcrituresTransfert::kCleCumul> EcrituresTransfert::Cle
 }
 
 int32_t EcrituresTransfert::Chercher() {
+    return ChercherDans(m_entries);
+}
+
+int32_t EcrituresTransfert::ChercherDans(GDataTable& entries) const {
     const auto key = Cle();
-    m_entries.SetCurKey(2);
-    m_entries.SetKeyRange(2, key.data(), kCleCumul, nullptr, 0);
+    entries.SetCurKey(2);
+    entries.SetKeyRange(2, key.data(), kCleCumul, nullptr, 0);
     const std::string_view devise =
         ChampEcriture(m_ecriture.data(), TransfertRec::kDeviseOffset, TransfertRec::kDeviseWidth);
     int32_t found = -1;
-    for (int32_t pos = m_entries.GetFirst(); pos >= 0; pos = m_entries.GetNext())
-        if (ChampEcriture(m_entries.GetBuffer(), TransfertRec::kDeviseOffset,
+    for (int32_t pos = entries.GetFirst(); pos >= 0; pos = entries.GetNext())
+        if (ChampEcriture(entries.GetBuffer(), TransfertRec::kDeviseOffset,
                           TransfertRec::kDeviseWidth) == devise) {
             found = pos;
             break;
         }
-    m_entries.SetKeyRange(2, nullptr, 0, nullptr, 0);
+    entries.SetKeyRange(2, nullptr, 0, nullptr, 0);
     return found;
 }
 

@@ -45,6 +45,8 @@ public:
     std::array<unsigned char, kCleCumul> Cle() const;
     // The entry of the run with the working entry's key and currency; -1 when none.
     int32_t Chercher();
+    // The same in another entry table (the accounting dossier's).
+    int32_t ChercherDans(GDataTable& entries) const;
     // Writes or merges the working entry: its position, 0 when the merge cancelled it out,
     // -1 when the insertion failed.
     int32_t Ecrire(bool noLookup = false);

@@ -33,6 +33,10 @@ void TablesTransfert::Vider() {
         table->DeleteLoop();
 }
 
+bool TablesDossierCompta::Ouvertes() const {
+    return ecritures.IsOpen() && echeances.IsOpen() && reglements.IsOpen() && analytiques.IsOpen();
+}
+
 void CTransfertComptaAvecRetransfert::SetParam(IParamAlgoModif* param) {
     m_param = dynamic_cast<CParamTransfertComptaAvecRetransfert*>(param);
 }

@@ -20,6 +20,18 @@ struct TablesTransfert {
     void Vider();
 };
 
+// The linked accounting dossier's own transfer tables, to which a run into that dossier adds
+// its entries for the accounting program to take over.
+struct TablesDossierCompta {
+    CTransfert ecritures;
+    CTransEch echeances;
+    CTransReg reglements;
+    CTransAna analytiques;
+
+    // Whether all four opened.
+    bool Ouvertes() const;
+};
+
 class CParamTransfertComptaAvecRetransfert : public IParamAlgoModif {
 public:
     CParamTransfertComptaAvecRetransfert(TablesTransfert& tables, int32_t transfert)

@@ -20,6 +20,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
+#include "tables/accounting/CDossierCompta.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -54,32 +55,44 @@ constexpr int kLockVente = 23;
 // The environment options that offer to save the settings for the automatic transfer.
 constexpr uint32_t kOptionsSauvegardeIni = 0x4 | 0x400;
 
+constexpr int kTypeDossierCompta = 2;
 constexpr int kTypeCEGID = 5;
 constexpr int kTypeCoalaExpert = 9;
 constexpr int kTypeCEGID_PGI = 10;
 // The usage log's event of a transfer run.
 constexpr int kEvenementTransfert = 2500;
 
+// When a kind of transfer is offered.
+enum class Offert { Toujours, TousFormats, DossierCompta };
 struct TypeTransfertListe {
     int type;
     const char* text;
-    bool tousFormats; // listed only with Ctrl held
+    Offert offert;
 };
-// The formats the program writes, in the order of the list.
+// The kinds of transfer, in the order of the list: the files the program writes, and the linked
+// accounting dossier itself.
 constexpr TypeTransfertListe kTypesTransfert[] = {
-    {0, "Format QVX", false},
-    {11, "Format GESTIMUM", true},
-    {1, "Format Expert", false},
+    {0, "Format QVX", Offert::Toujours},
+    {11, "Format GESTIMUM", Offert::TousFormats},
+    {kTypeDossierCompta, "QVX Sorbane", Offert::DossierCompta},
+    {1, "Format Expert", Offert::Toujours},
     {3, "Format API - Comptabilit\xe9 Gamme 8 / APISOFT - Comptabilit\xe9 Expert Version 2.00",
-     true},
-    {4, "Format CCMX - Winner", true},
-    {kTypeCEGID, "Format CEGID - Sisco II Cabinet Version 6.8", true},
-    {kTypeCEGID_PGI, "Format CEGID - PGI", true},
-    {6, "Format CIEL - Comptabilit\xe9 Version 8.00", true},
-    {7, "Format COALA - Comptabilit\xe9 Version 2.4", true},
-    {kTypeCoalaExpert, "Interface Expert (COALA)", true},
-    {8, "Format COTE OUEST - Bilan Plus Version 7.1", true},
+     Offert::TousFormats},
+    {4, "Format CCMX - Winner", Offert::TousFormats},
+    {kTypeCEGID, "Format CEGID - Sisco II Cabinet Version 6.8", Offert::TousFormats},
+    {kTypeCEGID_PGI, "Format CEGID - PGI", Offert::TousFormats},
+    {6, "Format CIEL - Comptabilit\xe9 Version 8.00", Offert::TousFormats},
+    {7, "Format COALA - Comptabilit\xe9 Version 2.4", Offert::TousFormats},
+    {kTypeCoalaExpert, "Interface Expert (COALA)", Offert::TousFormats},
+    {8, "Format COTE OUEST - Bilan Plus Version 7.1", Offert::TousFormats},
 };
+
+// The linked accounting dossier, when its parameters can be read: its record.
+std::optional<tx::rec::Dossier> DossierComptaLisible(CDossier& dossier) {
+    if (AppContext::Get().LienCompta == 0 || dossier.GetFirst() < 0)
+        return std::nullopt;
+    return dossier.Rec();
+}
 
 // The dossier number of the CEGID file name: at most five characters, zeros in front.
 Chaine NumeroSurCinq(const Chaine& numero) {
@@ -117,12 +130,20 @@ BOOL CTransfertComptaDlg::OnInitDialog() {
     m_types.SubclassDlgItem(kTypes, this);
     if (m_ok.SubclassDlgItem(IDOK, this))
         m_ok.SetPushButtonStyle(GXTPButton::kStyleSplit);
+    CDossier compta;
+    const bool lie = DossierComptaLisible(compta).has_value();
+    int choisi = 0;
     for (const TypeTransfertListe& type : kTypesTransfert) {
-        if (type.tousFormats && !m_tousFormats)
+        if ((type.offert == Offert::TousFormats && !m_tousFormats) ||
+            (type.offert == Offert::DossierCompta && !lie))
             continue;
-        m_types.SetItemData(m_types.AddString(type.text), DWORD_PTR(type.type));
+        const int index = m_types.AddString(type.text);
+        m_types.SetItemData(index, DWORD_PTR(type.type));
+        // The linked accounting dossier is chosen first.
+        if (type.offert == Offert::DossierCompta)
+            choisi = index;
     }
-    m_types.SetCurSel(0);
+    m_types.SetCurSel(choisi);
     const bool analytique =
         ERegValue(CleTransfertComptable(), ResourceText(ids::kTransfertAnalytique)).GetBool(false);
     if (CWnd* box = GetDlgItem(kAnalytique))
@@ -192,6 +213,8 @@ void CTransfertComptaDlg::SauvegarderIni() {
 }
 
 void CTransfertComptaDlg::Dire(const Chaine& text, unsigned buttons, TaskIcon icon) {
+    if (m_ligneDeCommande)
+        return;
     if (Automatique())
         m_log << text.c_str() << '\n' << std::flush;
     else
@@ -206,7 +229,8 @@ void CTransfertComptaDlg::TransfererAutomatiquement(const tx::accounting::Sectio
     // A log that cannot be written loses the messages, not the run.
     m_automatique = true;
     m_log.open((dossier + section.log).c_str(), std::ios::binary | std::ios::trunc);
-    LancerTransfert(section.param);
+    if (section.param.typeTransfert != kTypeDossierCompta || MemeDeviseQueCompta())
+        LancerTransfert(section.param);
     m_log.close();
     m_automatique = false;
 }
@@ -237,8 +261,52 @@ ParamTransfert CTransfertComptaDlg::LireParametres() const {
 }
 
 void CTransfertComptaDlg::OnOK() {
-    LancerTransfert(LireParametres());
+    const ParamTransfert param = LireParametres();
+    if (param.typeTransfert == kTypeDossierCompta && !MemeDeviseQueCompta())
+        return;
+    LancerTransfert(param);
     GDialog::OnOK();
+}
+
+bool CTransfertComptaDlg::MemeDeviseQueCompta() {
+    CDossier dossier;
+    const std::optional<tx::rec::Dossier> compta = DossierComptaLisible(dossier);
+    if (!compta)
+        return true;
+    const Chaine devise(std::string(compta->Devise()).c_str());
+    // An accounting dossier that names no currency keeps the dossier's.
+    if (devise.IsEmpty() || devise == tx::accounting::TransfertSociete::Lire().devise)
+        return true;
+    if (SansUtilisateur()) {
+        Dire(ResourceText(ids::kTransfertEcrituresImpossible) + "\n" +
+                 ResourceText(ids::kDeviseDossierComptaDifferente),
+             kTaskOk, TaskIcon::Error);
+        return false;
+    }
+    CXTPTaskDialog box(this);
+    box.SetWindowTitle(GetWindowText().c_str());
+    box.SetMainInstruction(ResourceText(ids::kTransfertEcrituresImpossible).c_str());
+    box.SetContent(ResourceText(ids::kDeviseDossierComptaDifferente).c_str());
+    box.SetCommonButtons(TDCBF_OK_BUTTON);
+    box.SetMainIcon(TD_ERROR_ICON);
+    box.DoModal();
+    return false;
+}
+
+void CTransfertComptaDlg::TransfererEnLigneDeCommande(const EDate& date) {
+    ParamTransfert param;
+    param.dateDebut = param.dateFin = date;
+    param.ExercicesDepuisPeriode();
+    param.ventes = param.achats = param.paiementsClients = param.paiementsFourns = true;
+    param.moisPaiementsClientsAvant = 12;
+    param.typeTransfert = kTypeDossierCompta;
+    param.analytique =
+        ERegValue(CleTransfertComptable(), ResourceText(ids::kTransfertAnalytique)).GetBool(false);
+    // No one is there: nothing is asked nor shown.
+    m_ligneDeCommande = true;
+    if (MemeDeviseQueCompta())
+        LancerTransfert(param);
+    m_ligneDeCommande = false;
 }
 
 bool CTransfertComptaDlg::ChoisirFichier(int type, OptionsExport& options) {
@@ -293,7 +361,7 @@ void CTransfertComptaDlg::SignalerExport(tx::accounting::ResultatExport result, 
     }
     const uint32_t nomInvalide =
         type == kTypeCEGID ? ids::kNomFichierSiscoInvalide : ids::kNomFichierPGIInvalide;
-    if (Automatique()) {
+    if (SansUtilisateur()) {
         Dire(ResourceText(nomInvalide), kTaskOk, TaskIcon::Error);
         return;
     }
@@ -321,18 +389,26 @@ bool CTransfertComptaDlg::LancerTransfert(const ParamTransfert& param) {
         }
     }
     const int type = param.typeTransfert;
+    const bool versCompta = type == kTypeDossierCompta;
     const bool nomDonne = !m_fichier.IsEmpty();
     OptionsExport options;
     options.debutExercice = param.debutExercice;
     options.finExercice = param.finExercice;
-    // The automatic run writes the file its test names, with the period's financial years.
-    if (!Automatique() && !ChoisirFichier(type, options))
+    // The automatic run writes the file its test names, with the period's financial years; the
+    // accounting dossier takes the entries without a file.
+    if (versCompta)
+        m_fichier = Chaine();
+    else if (!Automatique() && !ChoisirFichier(type, options))
         return false;
     tx::accounting::TransfertRun run;
     PreparerRun(run);
+    if (versCompta && !run.VersDossierCompta())
+        return false;
     const bool transfere =
         TransfertEnregistre() ? run.Retransferer(m_transfert) : run.TransfererPieces(param, true);
-    if (transfere) {
+    if (transfere && versCompta) {
+        SignalerExport(run.EcrireDossierCompta(), type);
+    } else if (transfere) {
         const tx::accounting::ResultatExport result = run.Exporter(m_fichier, type, options);
         // A CEGID file's name is its dossier number's: it is not proposed next time.
         if (result == tx::accounting::ResultatExport::Ecrit && !nomDonne && type != kTypeCEGID &&
@@ -350,7 +426,7 @@ bool CTransfertComptaDlg::LancerTransfert(const ParamTransfert& param) {
     if (run.NbEcritures() != 0)
         Dire(Chaine().FormatRes(ids::kEcrituresGenerees, run.NbEcritures()), kTaskOk | kTaskCancel,
              TaskIcon::Information);
-    if (!run.Echec() && run.AExclus() && Automatique()) {
+    if (!run.Echec() && run.AExclus() && SansUtilisateur()) {
         Dire(ResourceText(ids::kPieceNonTransferesLog), kTaskOk, TaskIcon::Information);
     } else if (!run.Echec() && run.AExclus()) {
         CPieceNonTransferes sheet(run.VentesExclues(), run.AchatsExclus(),
@@ -373,7 +449,7 @@ void CTransfertComptaDlg::PreparerRun(tx::accounting::TransfertRun& run) {
     if (m_journaux)
         run.RemplacerJournaux(*m_journaux);
     // Without a user the bank journal is not asked: the checks tell the entries without one.
-    if (!Automatique())
+    if (!SansUtilisateur())
         run.DemanderJournalBanque([this](const Chaine& texte) -> std::optional<Chaine> {
             CTransfertCptJlBqDlg question(texte, this);
             if (question.DoModal() != IDOK)
@@ -398,6 +474,7 @@ void CTransfertComptaDlg::ImprimerEcritures(int endCode) {
     const tx::accounting::TransfertServices& services = tx::accounting::GetTransfertServices();
     if (!services.imprimer)
         return;
+    m_action = endCode == kApercu ? "Preview" : endCode == kImprimer ? "Print" : "PDF";
     tx::accounting::TransfertRun run;
     PreparerRun(run);
     const bool prepare = TransfertEnregistre() ? run.Retransferer(m_transfert)
@@ -416,7 +493,7 @@ void CTransfertComptaDlg::ImprimerEcritures(int endCode) {
 
 void CTransfertComptaDlg::SignalerErreurs(
     const tx::accounting::VerificationTransfert& verification) {
-    if (Automatique()) {
+    if (SansUtilisateur()) {
         Dire(verification.message, kTaskOk, TaskIcon::Error);
         if (!EcrireErreurs(m_fichierErreurs.c_str(), verification))
             Dire(ResourceText(ids::kErreurCreationFichier), kTaskOk, TaskIcon::Error);
@@ -461,12 +538,15 @@ void CTransfertComptaDlg::JournaliserUsage(const ParamTransfert& param,
     const auto mot = [](bool value) {
         return std::string(ELoc::Instance().StandardWord(value ? 7 : 8).c_str());
     };
-    // The entries go into a file: the run's action is the file's.
-    log->Log(kEvenementTransfert, {{"TransfertType", std::to_string(param.typeTransfert)},
-                                   {"Success", mot(!run.Echec())},
-                                   {"Entries", std::to_string(run.Ecritures().GetNbDatas(true))},
-                                   {"DossierComptaQVX", mot(AppContext::Get().LienCompta != 0)},
-                                   {"Action", "Corvalis"}});
+    // Into a file, the run's action is the file's; into the accounting dossier, the one of the
+    // print buttons last used.
+    log->Log(kEvenementTransfert,
+             {{"TransfertType", std::to_string(param.typeTransfert)},
+              {"Success", mot(!run.Echec())},
+              {"Entries", std::to_string(run.Ecritures().GetNbDatas(true))},
+              {"DossierComptaQVX", mot(AppContext::Get().LienCompta != 0)},
+              {"Action",
+               param.typeTransfert == kTypeDossierCompta ? m_action : std::string("Corvalis")}});
 }
 
 void CTransfertComptaDlg::JournaliserEvenement(const ParamTransfert& param) const {

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
 
 class CTransfertComptaDlg : public GDialog {
     DECLARE_DYNAMIC(CTransfertComptaDlg)
@@ -56,6 +57,9 @@ public:
     // test's log, the checks' detail to its error file.
     void TransfererAutomatiquement(const tx::accounting::SectionTransfert& section,
                                    const Chaine& dossier);
+    // The command-line transfer of the day `date` into the linked accounting dossier: every
+    // kind, the customer payments of the year before too; nothing is asked nor shown.
+    void TransfererEnLigneDeCommande(const EDate& date);
 
 protected:
     void MajBoutonOK();
@@ -73,6 +77,11 @@ private:
     // Tells the user, or in the automatic run writes it in the log.
     void Dire(const Chaine& text, unsigned buttons, TaskIcon icon);
     bool Automatique() const { return m_automatique; }
+    // No one is there to answer: the automatic or the command-line transfer.
+    bool SansUtilisateur() const { return m_automatique || m_ligneDeCommande; }
+    // The dossier's currency is the linked accounting dossier's (or it names none); otherwise
+    // says why the entries cannot go there.
+    bool MemeDeviseQueCompta();
     // The run; false when it stopped before the pass (locks, file not chosen).
     bool LancerTransfert(const tx::accounting::ParamTransfert& param);
     // The journals and the question of the bank journal a run takes from the dialog.
@@ -109,6 +118,9 @@ private:
     bool m_formatFixe = false;
     // The automatic run, its log, error file and journals.
     bool m_automatique = false;
+    bool m_ligneDeCommande = false;
+    // The print button last used, for the usage log of a run into the accounting dossier.
+    std::string m_action;
     std::ofstream m_log;
     Chaine m_fichierErreurs;
     std::optional<tx::accounting::JournauxRemplaces> m_journaux;

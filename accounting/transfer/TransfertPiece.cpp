@@ -85,8 +85,13 @@ bool TransfertPiece::EcritureTiers(CPiece& piece) {
         compte = PremierCompte(
             {compte, m_societe.compteFournisseur, ResourceText(ids::kCompteFournisseurDefaut)});
     }
+    // In capitals, as written: the accounting dossier's entries are looked up by it.
+    compte.MakeUpper();
     m_ecritures.Rec().SetCompte(compte.c_str());
     m_ecritures.Rec().SetLibelleCompte(std::string(nom.c_str()).substr(0, 40));
+    m_dejaEnCompta = m_compta != nullptr && m_ecritures.ChercherDans(*m_compta) >= 0;
+    if (m_dejaEnCompta)
+        return false;
     double montant = r.NetTTC();
     if (vente)
         montant -= r.AcomptesTVA() + r.AcomptesHT();

@@ -24,8 +24,14 @@ public:
         : m_ecritures(ecritures), m_societe(societe), m_analytique(analytique) {}
 
     // Writes the entries of the current document of `piece`; false (nothing written) when the
-    // party entry cannot be written or the document does not balance.
+    // party entry cannot be written, the document does not balance or it is in the accounting
+    // dossier already (DejaEnCompta).
     bool Transferer(CPiece& piece);
+    // The entries go to the accounting dossier whose entries are `entries`: a document whose
+    // party entry is there already is not written again.
+    void VersDossierCompta(GDataTable* entries) { m_compta = entries; }
+    // The last document was left alone because the accounting dossier has it.
+    bool DejaEnCompta() const { return m_dejaEnCompta; }
 
 private:
     void Entete(CPiece& piece);
@@ -68,6 +74,8 @@ private:
     EcrituresTransfert& m_ecritures;
     const TransfertSociete& m_societe;
     bool m_analytique;
+    GDataTable* m_compta = nullptr;
+    bool m_dejaEnCompta = false;
     double m_sommeLignes = 0;
     double m_totalTaxes = 0;
     int32_t m_derniereTaxe = -1;

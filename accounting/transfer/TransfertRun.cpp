@@ -65,6 +65,7 @@ void TransfertRun::TransfererCote(int kind, const ParamTransfert& param, bool ma
                                  &m_tables->echeances);
     ecritures.SetNbEcritures(m_nbEcritures);
     TransfertPiece builder(ecritures, societe, param.analytique);
+    builder.VersDossierCompta(m_compta ? &m_compta->ecritures : nullptr);
     CPiece pieces;
     unsigned char low[5], high[5];
     low[0] = high[0] = uint8_t(kind);
@@ -86,7 +87,8 @@ void TransfertRun::TransfererCote(int kind, const ParamTransfert& param, bool ma
         }
         if (dejaTransferee && !param.retransfert)
             continue;
-        if (!builder.Transferer(pieces)) {
+        // One the accounting dossier has already is not written again: it is transferred.
+        if (!builder.Transferer(pieces) && !builder.DejaEnCompta()) {
             exclues.push_back(pos);
             continue;
         }
@@ -103,12 +105,15 @@ void TransfertRun::TransfererPaiements(uint8_t side, const ParamTransfert& param
     EcrituresTransfert ecritures(m_ecritures, societe, GetTransfertServices().origine);
     ecritures.SetNbEcritures(m_nbEcritures);
     TransfertPaiement builder(ecritures, societe, m_journalBanque, m_tables->reglements);
+    EDate debut = param.dateDebut;
+    if (side == kCoteClient)
+        debut.Add(0, -param.moisPaiementsClientsAvant, 0);
     CPaiement payments;
     for (int32_t pos = payments.GetFirst(); pos >= 0; pos = payments.GetNext()) {
         const tx::rec::Paiement p = payments.Rec();
         const bool dejaTransfere = p.Comptabilise() != 0;
         if (p.Cote() != side || (dejaTransfere && !param.retransfert) ||
-            !TransfertPaiement::Pris(payments, param.dateDebut, param.dateFin))
+            !TransfertPaiement::Pris(payments, debut, param.dateFin))
             continue;
         const Chaine devise =
             p.CodeDevise().empty() ? societe.devise : Chaine(std::string(p.CodeDevise()).c_str());
@@ -247,6 +252,63 @@ bool TransfertRun::Enregistrer(const AValider& valider, const std::function<bool
         }
         return poserFichier();
     });
+}
+
+bool TransfertRun::VersDossierCompta() {
+    m_compta = std::make_unique<TablesDossierCompta>();
+    if (m_compta->Ouvertes())
+        return true;
+    m_compta.reset();
+    return false;
+}
+
+bool TransfertRun::CopierDansCompta() {
+    // The accounting dossier numbers the entries anew: their due dates and analytic lines
+    // follow their numbers.
+    std::map<int32_t, int32_t> numeros;
+    GDataTable& source = m_tables->ecritures;
+    CTransfert& ecritures = m_compta->ecritures;
+    source.SetCurKey(0);
+    for (int32_t pos = source.GetFirst(); pos >= 0; pos = source.GetNext()) {
+        std::memcpy(ecritures.GetBuffer(), source.GetBuffer(), tx::rec::Transfert::kBufferLength);
+        tx::rec::Transfert(ecritures.GetBuffer()).SetNumEcriture(0);
+        if (ecritures.Insert() < 0)
+            return false;
+        numeros[tx::rec::Transfert(source.GetBuffer()).NumEcriture()] =
+            tx::rec::Transfert(ecritures.GetBuffer()).NumEcriture();
+    }
+    const auto copier = [&numeros](GDataTable& from, GDataTable& to, size_t length, bool numerote) {
+        from.SetCurKey(0);
+        for (int32_t pos = from.GetFirst(); pos >= 0; pos = from.GetNext()) {
+            to.InitBuffer();
+            std::memcpy(to.GetBuffer(), from.GetBuffer(), length);
+            if (numerote) {
+                int32_t numero = 0;
+                std::memcpy(&numero, to.GetBuffer(), sizeof numero);
+                numero = numeros[numero];
+                std::memcpy(to.GetBuffer(), &numero, sizeof numero);
+            }
+            if (to.Insert() < 0)
+                return false;
+        }
+        return true;
+    };
+    return copier(m_tables->echeances, m_compta->echeances, tx::rec::TransEch::kBufferLength,
+                  true) &&
+           copier(m_tables->reglements, m_compta->reglements, tx::rec::TransReg::kBufferLength,
+                  false) &&
+           copier(m_tables->analytiques, m_compta->analytiques, tx::rec::TransAna::kBufferLength,
+                  true);
+}
+
+ResultatExport TransfertRun::EcrireDossierCompta() {
+    if (!m_compta)
+        return ResultatExport::NonCree;
+    const bool ecrit =
+        m_aValider ? Enregistrer(*m_aValider, [this] { return CopierDansCompta(); })
+                   : EnUneTransaction(m_compta->ecritures, [this] { return CopierDansCompta(); });
+    m_aValider.reset();
+    return ecrit ? ResultatExport::Ecrit : ResultatExport::NonCree;
 }
 
 ResultatExport TransfertRun::Exporter(const Chaine& path, int type, const OptionsExport& options) {

@@ -4,7 +4,9 @@
 // table to a temporary name, and the run commits with the file: the documents marked
 // transferred, the run recorded in the transfer history with its entries and the file put under
 // its name go together, so that nothing is marked that is not in the file. A recorded transfer
-// can be run again from its history instead of the pass.
+// can be run again from its history instead of the pass. A run into the linked accounting
+// dossier writes no file: its entries, due dates, payments and analytic lines go into that
+// dossier's transfer tables, committed with the marks and the history in the same way.
 #pragma once
 
 #include "accounting/transfer/ExportTransfert.h"
@@ -29,6 +31,9 @@ struct ParamTransfert {
     bool ventes = false, achats = false, paiementsClients = false, paiementsFourns = false;
     int32_t typeTransfert = 0;
     bool analytique = false, retransfert = false;
+    // The customer payments are looked up this many months before the period (the
+    // command-line transfer takes those of the year before).
+    int moisPaiementsClientsAvant = 0;
 
     // The financial years around the period: 1 January of the start's year, 31 December of the
     // end's year.
@@ -76,6 +81,14 @@ public:
     // `path` as it was and nothing marked.
     ResultatExport Exporter(const Chaine& path, int type, const OptionsExport& options);
 
+    // The run goes into the linked accounting dossier (before the pass): false when its
+    // transfer tables cannot be opened. A document whose party entry is there already is not
+    // transferred again, and counts as transferred.
+    bool VersDossierCompta();
+    // Adds the entries to the accounting dossier's transfer tables and commits the pass with
+    // them; a commit that failed leaves both dossiers as they were.
+    ResultatExport EcrireDossierCompta();
+
 private:
     // The company as the run sees it.
     TransfertSociete Societe() const;
@@ -90,11 +103,16 @@ private:
     };
     // Marks, records the history and runs `poserFichier`, all or nothing.
     bool Enregistrer(const AValider& valider, const std::function<bool()>& poserFichier);
+    // The working entries, due dates, payments and analytic lines added to the accounting
+    // dossier's tables, the entries numbered there; false at the first write that fails.
+    bool CopierDansCompta();
 
     std::optional<JournauxRemplaces> m_journaux;
     JournalBanque m_journalBanque;
     std::optional<AValider> m_aValider;
     std::unique_ptr<TablesTransfert> m_tables;
+    // The accounting dossier's transfer tables, when the run goes there.
+    std::unique_ptr<TablesDossierCompta> m_compta;
     GDataTable& m_ecritures;
     int m_nbEcritures = 0;
     bool m_echec = false;

@@ -12,6 +12,7 @@
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/ESchema.h"
+#include "platform/os/DynFolders.h"
 #include "platform/os/EnvironmentOptions.h"
 #include "platform/os/ShellOpen.h"
 #include "platform/ui/Menu.h"
@@ -555,6 +556,10 @@ void CTarlenApp::CloseAllWindows() {
 BOOL CTarlenApp::DeclareDossierKinds() {
     m_dossierKinds =
         tx::shell::MakeDossierKinds(Chaine(CFolder::kProductCode), GetTitreApplication());
+    // The other programs' dossiers are listed by their kind's extension.
+    for (const tx::shell::DossierKindSet& set : m_dossierKinds)
+        for (const tx::shell::DossierKind& kind : set.kinds)
+            EDynFolders::DeclareKind(kind.name, kind.extension);
     return TRUE;
 }
 

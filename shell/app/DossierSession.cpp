@@ -15,6 +15,7 @@
 #include "shell/frame/MainFrame.h"
 #include "shell/users/DossierPasswordDlg.h"
 #include "shell/users/UserLogin.h"
+#include "tables/accounting/LienCompta.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
@@ -144,6 +145,8 @@ DossierSession::DossierSession(CTarlenApp& app)
                                         [&app] { app.CheckDocumentPrerequisites(); },
                                         [&app] { app.LoadDepotUtilisateur(); }};
     tx::upgrade::RegisterOpening(m_steps, context);
+    tx::tables::SetVerificationTableCompta(
+        [this](uint32_t table) { return m_app.CheckTableFile(table); });
     m_steps.Register(tx::dossier::UpgradeStep::MajTextePiedDialog,
                      [this] { return UpdateFooterText(m_app.GetSociete()); });
     tx::dossier::RequireEveryStep(m_steps);
@@ -152,6 +155,7 @@ DossierSession::DossierSession(CTarlenApp& app)
 
 DossierSession::~DossierSession() {
     Close();
+    tx::tables::SetVerificationTableCompta(nullptr);
 }
 
 bool DossierSession::Open(const Chaine& path) {

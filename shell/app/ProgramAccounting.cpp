@@ -73,6 +73,16 @@ void SetAccountingExportIdentity(CTarlenApp& app) {
     tx::accounting::SetExportIdentity(identity);
 }
 
+// The day the "Transfer" verb names, written yyyymmdd; today when it names none.
+EDate DateLigneDeCommande(int number) {
+    const EDate named(number % 100, number / 100 % 100, number / 10000);
+    if (number > 0 && named.IsValid())
+        return named;
+    EDate today;
+    today.Today();
+    return today;
+}
+
 // A transfer of the history list sent again: the one selected.
 ListSelectionCommand RelancerTransfert(tx::accounting::ModeRelance mode) {
     return [mode](CWnd* parent, const std::vector<int32_t>& positions) {
@@ -157,12 +167,18 @@ void InstallProgramAccounting(CTarlenApp& app) {
         SetAccountingExportIdentity(*app);
         // The "Transfer" verb sends the entries into the linked accounting dossier without a
         // user: a dossier linked to none is told so, and nothing is transferred.
-        if (id == kTransfertComptable && app->GetRunMode() == kRunTransfer &&
-            AppContext::Get().LienCompta == 0) {
-            app->TaskMessageBox(
-                nullptr, tx::core::ResourceText(tx::res::ids::kVerifiezDossierCompta).c_str(),
-                TDCBF_OK_BUTTON, nullptr, TD_ERROR_ICON);
-            app->ExitCommandLineMode(kVerbNotDone);
+        if (id == kTransfertComptable && app->GetRunMode() == kRunTransfer) {
+            if (AppContext::Get().LienCompta == 0) {
+                app->TaskMessageBox(
+                    nullptr, tx::core::ResourceText(tx::res::ids::kVerifiezDossierCompta).c_str(),
+                    TDCBF_OK_BUTTON, nullptr, TD_ERROR_ICON);
+                app->ExitCommandLineMode(kVerbNotDone);
+                return true;
+            }
+            GCommandLineInfo info;
+            app->ParseCommandLine(info);
+            tx::accounting::TransfertLigneDeCommande(DateLigneDeCommande(info.m_nNumber));
+            app->ExitCommandLineMode(0);
             return true;
         }
         // The "transfertauto:" verb runs the transfer of each dossier without a user.

@@ -1,7 +1,6 @@
 // The table classes' side of the opening sequence.
 #include "tables/company/DossierTables.h"
 
-#include "dossier/AppContext.h"
 #include "dossier/DossierApp.h"
 #include "dossier/DossierRecord.h"
 #include "tables/company/AppTables.h"
@@ -111,12 +110,6 @@ void RegisterDossierTables(tx::dossier::UpgradeSteps& steps) {
                    [] { return CConnexions().RegisterConnexion() >= 0; });
     steps.Register(UpgradeStep::UnregisterConnexion,
                    [] { return CConnexions().UnregisterConnexion() >= 0; });
-    // The company record of this program names no accounting dossier (its bytes are reserved):
-    // the accounting tables are never linked, whatever the dossier opened before.
-    steps.Register(UpgradeStep::OpenDossierCompta, [] {
-        AppContext::Get().LienCompta = 0;
-        return true;
-    });
 }
 
 } // namespace tx::tables

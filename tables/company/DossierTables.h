@@ -1,7 +1,7 @@
 // What the opening of a dossier takes from the table classes: the reading of the company record,
 // and the steps of the opening that only the tables do: the dossier's lists (countries,
 // warehouses, currencies), the standard customer statuses, the agenda's indexes, the
-// document-footer text, this workstation's connection, the accounting link and the clean-up of
+// document-footer text, this workstation's connection and the clean-up of
 // the lock tables (only the rows of ended holders, this station's leftovers among them; never
 // the rows of a running process).
 #pragma once

@@ -1,12 +1,15 @@
 // The automatic transfer: the settings saved from the transfer dialog in the parameters file
 // beside the dossier, then the program started with the "transfertauto:" verb on the dossiers'
 // folder, which runs every test of the file without a user.
+#include "tests/accounting/AccountingDossierFixture.h"
 #include "tests/accounting/AccountingTransferFixture.h"
 
 #include "accounting/transfer/FichierIniSauvegarde.h"
+#include "accounting/transfer/TransfertSociete.h"
 #include "core/Cp1252.h"
 #include "platform/os/IniDocument.h"
 #include "tables/accounting/CHistoTransfertsCompta.h"
+#include "tables/accounting/LienCompta.h"
 #include "tables/company/CSociete.h"
 
 #include <QWidget>
@@ -151,6 +154,34 @@ TEST_F(AutomaticTransferTest, TheTransferVerbWithoutALinkedAccountingDossierTran
     EXPECT_EQ(m_app->m_nExitCode, kVerbNotDone);
     EXPECT_EQ(AccountingState(invoice), 0);
     EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 0);
+}
+
+// Linked, the verb transfers the documents of the day it names into the accounting dossier,
+// whatever kinds the user last chose, and ends done without a word.
+TEST_F(AutomaticTransferTest, TheTransferVerbFillsTheLinkedAccountingDossier) {
+    const sPieceKey invoice = Invoice(1, {{"VIS12", "Vis", 2, 10, 1}});
+    m_date = EDate(4, 2, 2026);
+    const sPieceKey later = Invoice(2, {{"VIS12", "Vis", 1, 10, 1}});
+    MakeAccountingDossier(m_folder / "compta", "Compta Dupont", "77",
+                          tx::accounting::TransfertSociete::Lire().devise.c_str());
+    ChangeCompany([](tx::rec::Societe company) { tx::tables::SetCleDossierCompta(company, 77); });
+    tx::ui::ModalScript script;
+    EXPECT_TRUE(Restart({(Dossiers() / "Atelier Dupont").string() + CTarlenDoc::kExtension,
+                         "/Transfer", "20260203"}));
+    Pump(300);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(m_app->m_nExitCode, 0);
+    EXPECT_EQ(AccountingState(invoice), 2);
+    EXPECT_EQ(AccountingState(later), 0) << "another day";
+    int64_t balance = 0;
+    int entries = 0;
+    CTransfert table;
+    for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetNext(), ++entries)
+        balance += std::llround((tx::rec::Transfert(table.GetBuffer()).Debit() -
+                                 tx::rec::Transfert(table.GetBuffer()).Credit()) *
+                                100);
+    EXPECT_GT(entries, 0);
+    EXPECT_EQ(balance, 0);
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include "platform/report/ModelReader.h"
 #include "platform/report/ModelWriter.h"
 #include "platform/report/PrintBase.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalRunner.h"
 #include "preferences/CNewPreferences.h"
 #include "preferences/FuturNoPieceDlg.h"
@@ -37,6 +38,7 @@
 #include "resources/StringIds.h"
 #include "shell/app/ProgramPreferences.h"
 #include "shell/app/ProgramPrints.h"
+#include "tables/accounting/LienCompta.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CConnexions.h"
 #include "tables/company/CSociete.h"
@@ -50,6 +52,7 @@
 #include "tables/reference/CDevises.h"
 #include "tables/reference/CHistDev.h"
 #include "tables/reference/CTextes.h"
+#include "tests/accounting/AccountingDossierFixture.h"
 #include "tests/shell/DemoAppTest.h"
 #include "windows/bound/EButton.h"
 #include "windows/bound/EEdit.h"
@@ -846,6 +849,61 @@ TEST_F(PreferencesTest, TheAccountingPagesKeepEachSideAndRefuseAWrongCodeOnItsPa
     const OnFile file;
     EXPECT_EQ(file.Rec().Option2842(), 3) << "supplier accounts from root and name";
     EXPECT_EQ(file.Rec().TransfertAnalytiqueTiers(), 1);
+}
+
+// The journals page links the dossier to an accounting dossier known on this machine: chosen
+// in the list it is linked at once and kept by OK; one found with "Parcourir..." joins the list,
+// chosen; the box cleared unlinks and locks the list.
+TEST_F(PreferencesTest, TheJournalsPageLinksTheAccountingDossier) {
+    tx::test::MakeAccountingDossier(m_folder / "compta", "Compta Dupont", "4242", "EUR");
+    tx::test::MakeAccountingDossier(m_folder / "ailleurs", "Compta Ailleurs", "5151", "EUR");
+    // The folder of the accounting dossiers is the first one's.
+    EDynFolders::SetFolder("Compta", (m_folder / "compta").c_str());
+    const auto list = [](CWnd& page) {
+        return dynamic_cast<CListBox*>(page.GetDlgItem(int(CNewPrefJournaux::kDossiers)));
+    };
+    EXPECT_EQ(OpenPreferences([&](CNewPreferences& sheet) {
+                  CNewPrefJournaux& page = sheet.JournauxPage();
+                  sheet.SetActivePage(&page);
+                  CListBox* dossiers = list(page);
+                  EXPECT_EQ(dossiers->GetCount(), 1);
+                  EXPECT_FALSE(dossiers->IsWindowEnabled()) << "not linked";
+                  dossiers->SetCurSel(0);
+                  page.SendMessage(WM_COMMAND,
+                                   WPARAM((LBN_SELCHANGE << 16) | CNewPrefJournaux::kDossiers));
+                  EXPECT_EQ(page.GetDlgItem(CNewPrefJournaux::kLier)->SendMessage(BM_GETCHECK), 1);
+                  EXPECT_TRUE(dossiers->IsWindowEnabled());
+                  EXPECT_EQ(AppContext::Get().LienCompta, 1) << "linked at once";
+                  ModalScript browse;
+                  browse.ExpectDialog(CFileDialog::kTemplateId, [this](CWnd& w) {
+                      dynamic_cast<CFileDialog&>(w).SetPathName(
+                          (m_folder / "ailleurs" / "Compta Ailleurs.sbn").string());
+                      return IDOK;
+                  });
+                  Click(page, CNewPrefJournaux::kParcourir);
+                  EXPECT_EQ(browse.Verify(), "");
+                  EXPECT_EQ(dossiers->GetCount(), 2);
+                  sheet.SendMessage(WM_COMMAND, IDOK);
+                  return IDOK;
+              }),
+              "");
+    EXPECT_EQ(tx::tables::CleDossierCompta(OnFile().Rec()), 5151u) << "the one found, chosen";
+    EXPECT_EQ(AppContext::Get().LienCompta, 1);
+
+    EXPECT_EQ(OpenPreferences([&](CNewPreferences& sheet) {
+                  CNewPrefJournaux& page = sheet.JournauxPage();
+                  sheet.SetActivePage(&page);
+                  EXPECT_EQ(page.GetDlgItem(CNewPrefJournaux::kLier)->SendMessage(BM_GETCHECK), 1);
+                  EXPECT_EQ(list(page)->GetCurSel(), 0) << "chosen lately: first";
+                  page.GetDlgItem(CNewPrefJournaux::kLier)->SendMessage(BM_SETCHECK, 0);
+                  Click(page, CNewPrefJournaux::kLier);
+                  EXPECT_FALSE(list(page)->IsWindowEnabled());
+                  EXPECT_EQ(AppContext::Get().LienCompta, 0);
+                  sheet.SendMessage(WM_COMMAND, IDOK);
+                  return IDOK;
+              }),
+              "");
+    EXPECT_EQ(tx::tables::CleDossierCompta(OnFile().Rec()), 0u);
 }
 
 // The rates sheet from its menu command; `act` works the sheet and answers how it ends.
