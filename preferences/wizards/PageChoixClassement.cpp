@@ -23,7 +23,7 @@ BOOL CPageChoixClassement::OnInitDialog() {
 }
 
 void CPageChoixClassement::BoutonsChoix() {
-    Boutons(m_page == 0 ? PSWIZB_FINISH : PSWIZB_NEXT);
+    Boutons((m_page == 0 ? PSWIZB_FINISH : PSWIZB_NEXT) | (m_introduction ? PSWIZB_BACK : 0));
 }
 
 BOOL CPageChoixClassement::OnSetActive() {
