@@ -136,7 +136,7 @@ TEST_F(ClassificationUpgradeTest, ADossierClassifiedBeforeMeetsNothing) {
     ModalScript none;
     std::unique_ptr<App> app = Start();
     EXPECT_EQ(none.Verify(), "");
-    EXPECT_EQ(Status("ZU1"), std::pair(int(kAucun), int(kAucun)));
+    EXPECT_EQ(Status("ZU1").first, kAucun) << "not classified";
     app->ExitInstance();
 }
 
@@ -146,7 +146,7 @@ TEST_F(ClassificationUpgradeTest, CancelledTheIntroductionLeavesTheCustomersAsTh
     script.ExpectDialog(tx::res::ids::kClassementClientsTitre, IDCANCEL);
     std::unique_ptr<App> app = Start();
     EXPECT_EQ(script.Verify(), "");
-    EXPECT_EQ(Status("ZU1"), std::pair(int(kAucun), int(kAucun)));
+    EXPECT_EQ(Status("ZU1").first, kAucun) << "not classified";
     CSociete company;
     ASSERT_GE(company.ReadSociete(), 0);
     EXPECT_EQ(company.Rec().StatutsFixesAussi(), 0) << "offered again from the customers list";

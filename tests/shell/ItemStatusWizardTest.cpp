@@ -325,8 +325,9 @@ TEST_F(ItemStatusWizardTest, ARunStoppedInTheMiddleKeepsWhatItDidAndTheNextDoesT
     EXPECT_GE(last, "ZB2000");
     EXPECT_LT(last, "ZB2999");
     for (const auto& [code, statut] : before) {
-        if (statut == 1)
+        if (statut == 1) {
             EXPECT_EQ(after[code], code <= last ? 2 : 1) << code;
+        }
     }
     EXPECT_LT(changed, actives);
     // The message counts exactly what was kept.
