@@ -79,7 +79,7 @@ bool CGridData::AddVariableColumn(uint32_t id, const std::vector<uint32_t>& link
         links.empty() ? m_pTable : AddLinkAndSubLink(*m_pTable, links, m_linkedTables);
     if (table == nullptr || table->GetRubric() == nullptr)
         return false;
-    for (const auto& variable : table->GetRubric()->GetVariables()) {
+    for (const DVariable* variable : ColumnVariables(*table->GetRubric())) {
         if (variable->GetAccelerator() != id)
             continue;
         if (!IsShowable(*variable))
@@ -98,6 +98,15 @@ bool CGridData::AddVariableColumn(uint32_t id, const std::vector<uint32_t>& link
 bool CGridData::IsShowable(const DVariable& variable) {
     const FieldType type = variable.GetType();
     return type != FieldType::Blob && type != FieldType::Reserved && type != FieldType::Bytes;
+}
+
+std::vector<const DVariable*> CGridData::ColumnVariables(const DRubricTable& table) {
+    std::vector<const DVariable*> variables;
+    for (const auto& variable : table.GetVariables())
+        variables.push_back(variable.get());
+    const std::vector<const DVariable*>& custom = table.GetCustomVariables();
+    variables.insert(variables.end(), custom.begin(), custom.end());
+    return variables;
 }
 
 Chaine CGridData::LinkHeader(uint32_t link) const {

@@ -16,6 +16,7 @@
 #include <vector>
 
 class CGridCtrl;
+class DRubricTable;
 class DVariable;
 class EDataTable;
 
@@ -55,6 +56,9 @@ public:
     CGridCol* GetColumn(int index) const;
     // Whether a variable can be a column (long fields and raw bytes cannot).
     static bool IsShowable(const DVariable& variable);
+    // The fields of `table` a column may show: its compiled fields, then the dossier's custom
+    // fields, in the order they were defined.
+    static std::vector<const DVariable*> ColumnVariables(const DRubricTable& table);
     int FindColumn(uint32_t id) const;
     // The columns go, and the tables opened for linked columns.
     void RemoveAllColumns();

@@ -135,9 +135,9 @@ void CGridPropData::FillTable(QTreeWidgetItem* parent, const DRubricTable& table
         if (const DKey* key = table.GetKey(LinkOf(parent)->GetTargetKey()))
             for (const DKeySegment& segment : key->GetSegments())
                 linkKey.push_back(segment.variable);
-    for (const auto& variable : table.GetVariables())
+    for (const DVariable* variable : CGridData::ColumnVariables(table))
         if (CGridData::IsShowable(*variable) && !IsExcludedVariable(variable->GetAccelerator()) &&
-            std::find(linkKey.begin(), linkKey.end(), variable.get()) == linkKey.end())
+            std::find(linkKey.begin(), linkKey.end(), variable) == linkKey.end())
             NewItem(parent, TextOf(*variable), kFieldNode, variable->GetAccelerator());
     if (!m_offerLinks)
         return;

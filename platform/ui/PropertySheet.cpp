@@ -409,6 +409,14 @@ void CPropertySheet::SetWizardButtons(DWORD dwFlags) {
     m_parts->finish->setEnabled(dwFlags & PSWIZB_FINISH);
 }
 
+void CPropertySheet::SetFinishText(const char* text) {
+    if (!m_parts || !m_parts->finish)
+        return;
+    m_parts->finish->setText(tx::ui::FromCp1252(text));
+    m_parts->back->hide();
+    m_parts->next->hide();
+}
+
 bool CPropertySheet::Apply() {
     CPropertyPage* current = GetActivePage();
     if (current && current->IsWindow() && !current->OnKillActive())

@@ -92,6 +92,9 @@ public:
     void SetWizardMode() { m_layout = Layout::Wizard; }
     BOOL IsWizard() const { return m_layout == Layout::Wizard; }
     void SetWizardButtons(DWORD dwFlags);
+    // Gives the Finish button `text` and hides Back and Next for good: the wizard can then only
+    // be finished or cancelled.
+    void SetFinishText(const char* text);
     DWORD GetWizardButtons() const { return m_wizardButtons; }
     // Bitmaps of the wizard: the watermark of exterior pages and the header picture.
     void SetWatermark(UINT bitmapId) { m_watermark = bitmapId; }

@@ -90,16 +90,20 @@ bool CStratTiers::OnOK() {
 }
 
 bool CStratTiers::ClasserClients(bool modeChange, bool premierClassement) {
-    CWizStatut wizard(IsWindow() ? this : m_pParentWnd, modeChange || premierClassement);
+    CWizStatut wizard(IsWindow() ? this : m_pParentWnd, premierClassement,
+                      modeChange || premierClassement);
     wizard.SetWatermark(kFiligraneClassement);
     wizard.SetHeaderBitmap(kBandeauClassement);
     if (wizard.DoModal() != int(ID_WIZFINISH))
         return false;
-    const int mode = m_mode;
-    ChangeSociete([mode](tx::rec::Societe s) { s.SetModeStatutsClient(uint8_t(mode)); });
-    tx::stats::CStrat strategie;
-    if (strategie.WriteStrat(m_strategie.data()) >= 0)
-        wizard.Classer();
+    // Applied from the introduction, the wizard leaves the run to the settings that follow.
+    if (!wizard.TermineParIntroduction()) {
+        const int mode = m_mode;
+        ChangeSociete([mode](tx::rec::Societe s) { s.SetModeStatutsClient(uint8_t(mode)); });
+        tx::stats::CStrat strategie;
+        if (strategie.WriteStrat(m_strategie.data()) >= 0)
+            wizard.Classer();
+    }
     if (premierClassement && !m_classementFait) {
         ChangeSociete([](tx::rec::Societe s) { s.SetStatutsFixesAussi(1); });
         m_classementFait = true;

@@ -21,12 +21,14 @@ public:
     // The sheet; after a Cancel that followed a visit of the statuses page, the statuses are put
     // back as they were.
     static void Run();
-    // The customers list's command: once the classification has run, a new run when the dossier
-    // asks for updates; the first time, a full run and then the sheet.
+    // The customers list's command and the dossier upgrade's step: once the classification has
+    // run, a new run when the dossier asks for updates; the first time, the wizard's
+    // introduction and then the sheet, whose OK classifies.
     static void MiseAJourClassement();
 
     // The classification wizard over every customer (`modeChange` or `premierClassement`: the
-    // whole file, for real); its finish writes the mode and the strategy and classifies. Whether
+    // whole file, for real; `premierClassement`: after its introduction); its finish writes the
+    // mode and the strategy and classifies, unless it was applied from the introduction. Whether
     // the wizard finished.
     bool ClasserClients(bool modeChange, bool premierClassement);
 

@@ -24,20 +24,22 @@ bool ClasseSelonPieces(int16_t etat, bool pieces, int16_t& nouvel) {
 // The walk shared by both tables: `classe` applies the rule to the current record, `nomme`
 // gives its code and name.
 template <class Table, class Classe, class Nomme>
-int32_t ClasserTableTiers(Table& table, const ChoixClassement& choix, IProgressDlg* progress,
-                          Classe classe, Nomme nomme) {
+BilanLots ClasserTableTiers(Table& table, const ChoixClassement& choix, IProgressDlg* progress,
+                            Classe classe, Nomme nomme) {
     ParcoursClassement parcours(table, choix.selection, progress);
-    int32_t compte = 0;
-    for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetNext()) {
+    LotsAssistant lots(table, progress);
+    for (int32_t pos = table.GetFirst(); pos >= 0 && lots.Suivant(); pos = table.GetNext()) {
         table.Lock(pos, true);
-        compte += classe(table.Rec()) ? 1 : 0;
+        const bool change = classe(table.Rec());
         // Written whether it changed or not, as every visited record is.
         table.Update();
         table.Unlock();
         const auto [code, nom] = nomme(table.Rec());
         parcours.Montre(code, nom);
+        if (!lots.Fait(true, change ? 1 : 0))
+            break;
     }
-    return compte;
+    return lots.Fin();
 }
 
 } // namespace
@@ -60,7 +62,7 @@ bool ClasserRepresentant(tx::rec::Representant r, const EDate& depuis) {
     return change;
 }
 
-int32_t ClasserTiers(const ChoixClassement& choix, IProgressDlg* progress) {
+BilanLots ClasserTiers(const ChoixClassement& choix, IProgressDlg* progress) {
     if (choix.tiers == Tiers::Fournisseurs) {
         CFourn fournisseurs;
         return ClasserTableTiers(

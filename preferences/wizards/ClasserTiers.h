@@ -2,12 +2,14 @@
 // document (a representative without a sales document) dated from a given day to today goes
 // to sleep, any other becomes active, and one already asleep stays so. The whole table or a
 // range of codes (of supplier families for the suppliers) is visited; every record visited is
-// rewritten under its lock.
+// rewritten under its lock, in batches of transactions that the user may stop between two
+// records.
 #pragma once
 
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/Representant.h"
 #include "platform/engine/EDate.h"
+#include "preferences/wizards/LotsAssistant.h"
 #include "preferences/wizards/ParcoursClassement.h"
 
 #include <cstdint>
@@ -28,8 +30,7 @@ struct ChoixClassement {
 bool ClasserFournisseur(tx::rec::Fourn fournisseur, const EDate& depuis);
 bool ClasserRepresentant(tx::rec::Representant representant, const EDate& depuis);
 
-// Visits the chosen records, naming each in `progress`; the number of records whose flag
-// changed.
-int32_t ClasserTiers(const ChoixClassement& choix, IProgressDlg* progress);
+// Visits the chosen records, naming each in `progress`; counts the records whose flag changed.
+BilanLots ClasserTiers(const ChoixClassement& choix, IProgressDlg* progress);
 
 } // namespace tx::preferences

@@ -72,7 +72,7 @@ int32_t MajArticlesFamille(const unsigned char* famille, bool prixHT, IProgressD
 
 } // namespace
 
-ResultatMajFamilles MajFamilles(const ChoixMajFamilles& c, IProgressDlg* progress) {
+BilanLots MajFamilles(const ChoixMajFamilles& c, IProgressDlg* progress) {
     CFamille familles;
     if (c.toutesFamilles) {
         familles.SetKeyRange(0, nullptr, 0, nullptr, 0);
@@ -81,16 +81,19 @@ ResultatMajFamilles MajFamilles(const ChoixMajFamilles& c, IProgressDlg* progres
         const std::string de = KeyText(c.familles.de, largeur), a = KeyText(c.familles.a, largeur);
         familles.SetKeyRange(0, de.data(), int(largeur), a.data(), int(largeur));
     }
-    ResultatMajFamilles resultat;
-    for (int32_t pos = familles.GetFirst(); pos >= 0; pos = familles.GetNext()) {
-        if (!RemplaceCodesFamille(familles.Rec(), c))
-            continue;
-        familles.Update(pos);
-        ++resultat.familles;
-        if (c.appliquerArticles)
-            resultat.articles += MajArticlesFamille(familles.GetBuffer(), c.prixHT, progress);
+    LotsAssistant lots(familles, progress);
+    for (int32_t pos = familles.GetFirst(); pos >= 0 && lots.Suivant(); pos = familles.GetNext()) {
+        int32_t famille = 0, articles = 0;
+        if (RemplaceCodesFamille(familles.Rec(), c)) {
+            familles.Update(pos);
+            famille = 1;
+            if (c.appliquerArticles)
+                articles = MajArticlesFamille(familles.GetBuffer(), c.prixHT, progress);
+        }
+        if (!lots.Fait(true, famille, articles))
+            break;
     }
-    return resultat;
+    return lots.Fin();
 }
 
 } // namespace tx::preferences

@@ -23,12 +23,9 @@ struct ChoixMajFamilles {
     Plage familles;
 };
 
-struct ResultatMajFamilles {
-    int32_t familles = 0;
-    int32_t articles = 0;
-};
-
-// The families written, and the items written for them; `progress` names each item.
-ResultatMajFamilles MajFamilles(const ChoixMajFamilles& choix, IProgressDlg* progress);
+// The families written (`fiches`) and the items written for them (`liees`), each family with its
+// items in one unit of a batch of transactions; `progress` names each item, and the user may
+// stop the run there between two families.
+BilanLots MajFamilles(const ChoixMajFamilles& choix, IProgressDlg* progress);
 
 } // namespace tx::preferences

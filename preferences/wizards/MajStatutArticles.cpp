@@ -1,5 +1,6 @@
 #include "preferences/wizards/MajStatutArticles.h"
 
+#include "core/AppServices.h"
 #include "tables/base/TextesCles.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CFourn.h"
@@ -44,7 +45,7 @@ bool Qualifie(const tx::rec::Article a, const ChoixStatutArticles& c) {
 
 } // namespace
 
-int32_t MajStatutArticles(const ChoixStatutArticles& c, const AvanceArticle& avance) {
+BilanLots MajStatutArticles(const ChoixStatutArticles& c, IProgressDlg* progress) {
     CArticle articles;
     CFourn fournisseurs;
     sFiltreArticle filtre{};
@@ -76,29 +77,30 @@ int32_t MajStatutArticles(const ChoixStatutArticles& c, const AvanceArticle& ava
     }
     const int16_t statut = c.sommeil ? kEnSommeil : kActif;
     const bool parFournisseurs = !c.toutLeFichier && c.parFournisseurs;
-    int32_t compte = 0;
-    for (int32_t pos = articles.GetFirst(); pos >= 0; pos = articles.GetNext()) {
+    LotsAssistant lots(articles, progress);
+    for (int32_t pos = articles.GetFirst(); pos >= 0 && lots.Suivant(); pos = articles.GetNext()) {
         tx::rec::Article a = articles.Rec();
+        bool retenu = true;
         if (parFournisseurs) {
             const std::string cle = KeyText(TexteChampZ(a.CodeFourn()), kLargeurCodeFournisseur);
-            if (TexteChampZ(a.CodeFourn()).empty() ||
-                fournisseurs.GetEqual(0, cle.data(), int(cle.size())) < 0 ||
-                !fournisseurs.IsInFilter())
-                continue;
+            retenu = !TexteChampZ(a.CodeFourn()).empty() &&
+                     fournisseurs.GetEqual(0, cle.data(), int(cle.size())) >= 0 &&
+                     fournisseurs.IsInFilter();
         }
-        bool echec = false;
-        if (Qualifie(a, c)) {
+        bool ecrit = true;
+        const bool change = retenu && Qualifie(a, c);
+        if (change) {
             articles.Lock(pos, true);
             a.SetStatut(statut);
-            echec = articles.Update() < 0;
-            compte += echec ? 0 : 1;
+            ecrit = articles.Update() >= 0;
         }
-        if (avance)
-            avance(TexteChampZ(a.Code()), TexteChampZ(a.Designation()));
-        if (echec)
+        if (retenu && progress != nullptr)
+            progress->SetTexts(std::string(TexteChampZ(a.Code())).c_str(),
+                               std::string(TexteChampZ(a.Designation())).c_str());
+        if (!lots.Fait(ecrit, change ? 1 : 0) || !ecrit)
             break;
     }
-    return compte;
+    return lots.Fin();
 }
 
 } // namespace tx::preferences

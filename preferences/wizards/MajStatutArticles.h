@@ -3,10 +3,12 @@
 // or the items of ranges of codes, families, main suppliers and collections.
 #pragma once
 
+#include "preferences/wizards/LotsAssistant.h"
+
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <string_view>
+
+class IProgressDlg;
 
 namespace tx::preferences {
 
@@ -27,11 +29,10 @@ struct ChoixStatutArticles {
     Plage articles, familles, fournisseurs, collections;
 };
 
-// Told the code and designation of each item read.
-using AvanceArticle = std::function<void(std::string_view code, std::string_view designation)>;
-
-// Writes the new status into each selected item that qualifies; the count of items written.
-// A write that fails ends the run: the items written before it stay so and are counted.
-int32_t MajStatutArticles(const ChoixStatutArticles& choix, const AvanceArticle& avance);
+// Writes the new status into each selected item that qualifies, in batches of transactions,
+// naming each item read in `progress` (null: none), where the user may stop the run between two
+// items; counts the items written. A write that fails ends the run: the items written before it
+// stay so and are counted.
+BilanLots MajStatutArticles(const ChoixStatutArticles& choix, IProgressDlg* progress);
 
 } // namespace tx::preferences

@@ -23,7 +23,8 @@ BOOL CPageChoixClassement::OnInitDialog() {
 }
 
 void CPageChoixClassement::BoutonsChoix() {
-    Boutons(m_page == 0 ? PSWIZB_FINISH : PSWIZB_NEXT);
+    const DWORD retour = m_introduction ? DWORD(PSWIZB_BACK) : 0;
+    Boutons((m_page == 0 ? PSWIZB_FINISH : PSWIZB_NEXT) | retour);
 }
 
 BOOL CPageChoixClassement::OnSetActive() {

@@ -26,6 +26,8 @@ public:
     UINT PageChoisie() const { return m_page; }
     // Only the whole table may be chosen.
     bool m_selectionVerrouillee = false;
+    // An introduction page comes before this one: Back is offered too.
+    bool m_introduction = false;
 
 private:
     void BoutonsChoix();

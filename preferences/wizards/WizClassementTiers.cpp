@@ -2,8 +2,8 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "preferences/wizards/ProgressionLots.h"
 #include "resources/StringIds.h"
-#include "windows/controls/ProgressDialogs.h"
 
 IMPLEMENT_DYNAMIC(CWizFournSommeil, CPropertySheet)
 IMPLEMENT_DYNAMIC(CWizRepresentantSommeil, CPropertySheet)
@@ -41,20 +41,14 @@ int32_t ClasseTiersEtMontre(CWnd* parent, const ChoixClassement& choix, UINT com
 namespace tx::preferences {
 
 int32_t ClasseEtMontre(CWnd* parent, UINT icon, UINT compteMessage,
-                       const std::function<int32_t(IProgressDlg*)>& classer) {
-    int32_t compte = 0;
-    {
-        CProgressClientIcon progress(icon);
-        progress.Create(parent);
-        progress.SetCaption(tx::core::ResourceText(ids::kClassementEnCours).c_str());
-        compte = classer(&progress);
-        progress.DestroyWindow();
-    }
-    const Chaine message =
-        compte > 0 ? Chaine().Format(tx::core::ResourceText(compteMessage).c_str(), long(compte))
-                   : tx::core::ResourceText(ids::kAucuneFicheTiers);
-    ::TaskMessageBox(nullptr, message, kTaskOk, nullptr, TaskIcon::Information, 0);
-    return compte;
+                       const std::function<BilanLots(IProgressDlg*)>& classer) {
+    const BilanLots bilan =
+        AvecProgression(parent, icon, tx::core::ResourceText(ids::kClassementEnCours), classer);
+    MontreBilan(bilan, bilan.fiches > 0
+                           ? Chaine().Format(tx::core::ResourceText(compteMessage).c_str(),
+                                             long(bilan.fiches))
+                           : tx::core::ResourceText(ids::kAucuneFicheTiers));
+    return bilan.fiches;
 }
 
 } // namespace tx::preferences

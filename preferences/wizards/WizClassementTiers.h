@@ -26,7 +26,7 @@ namespace tx::preferences {
 // `parent`), then tells the count with the message `compteMessage`, or that no record was found;
 // the count.
 int32_t ClasseEtMontre(CWnd* parent, UINT icon, UINT compteMessage,
-                       const std::function<int32_t(IProgressDlg*)>& classer);
+                       const std::function<BilanLots(IProgressDlg*)>& classer);
 
 } // namespace tx::preferences
 

@@ -2,9 +2,9 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "preferences/wizards/ProgressionLots.h"
 #include "resources/StringIds.h"
 #include "windows/controls/ChoixSociete.h"
-#include "windows/controls/ProgressDialogs.h"
 #include "windows/controls/TitleStyle.h"
 
 IMPLEMENT_DYNAMIC(CWizMajFamArticles, CPropertySheet)
@@ -181,17 +181,11 @@ void CWizMajFamArticles::Run() {
             return;
         choix = wizard.Choix();
     }
-    tx::preferences::ResultatMajFamilles resultat;
-    {
-        CProgressClientIcon progress(kIconeMajFamilles);
-        progress.Create(nullptr);
-        progress.SetCaption(ResourceText(ids::kProcessing).c_str());
-        resultat = tx::preferences::MajFamilles(choix, &progress);
-        progress.DestroyWindow();
-    }
-    const Chaine message = resultat.familles != 0
-                               ? Chaine().Format(ResourceText(ids::kMajFamillesTraitees).c_str(),
-                                                 int(resultat.familles), int(resultat.articles))
-                               : ResourceText(ids::kMajFamillesAucune);
-    ::TaskMessageBox(nullptr, message, kTaskOk, nullptr, TaskIcon::Information, 0);
+    const tx::preferences::BilanLots bilan = tx::preferences::AvecProgression(
+        nullptr, kIconeMajFamilles, ResourceText(ids::kProcessing),
+        [&choix](IProgressDlg* p) { return tx::preferences::MajFamilles(choix, p); });
+    tx::preferences::MontreBilan(
+        bilan, bilan.fiches != 0 ? Chaine().Format(ResourceText(ids::kMajFamillesTraitees).c_str(),
+                                                   int(bilan.fiches), int(bilan.liees))
+                                 : ResourceText(ids::kMajFamillesAucune));
 }

@@ -4,8 +4,8 @@
 #include "core/ResourceText.h"
 #include "platform/dictionary/DDicoBase.h"
 #include "platform/engine/ESchema.h"
+#include "preferences/wizards/ProgressionLots.h"
 #include "resources/StringIds.h"
-#include "windows/controls/ProgressDialogs.h"
 
 #include <algorithm>
 #include <array>
@@ -268,18 +268,12 @@ void CWizMiseEnSommeil::Run(bool sommeil) {
     if (::TaskMessageBox(nullptr, ResourceText(ids::kConfirmezOperation), kTaskYes | kTaskNo,
                          nullptr, TaskIcon::Information, 0) != kResultYes)
         return;
-    CProgressClientIcon progress(kIconeArticles);
-    progress.Create(nullptr);
-    progress.SetCaption(ResourceText(ids::kProcessing).c_str());
-    const int32_t compte = tx::preferences::MajStatutArticles(
-        choix, [&progress](std::string_view code, std::string_view designation) {
-            progress.SetOperationText(std::string(code).c_str(), FALSE);
-            progress.SetDetailText(std::string(designation).c_str(), FALSE);
-        });
-    progress.DestroyWindow();
-    const Chaine message =
-        compte > 0
-            ? Chaine().Format(ResourceText(ids::kSommeilArticlesTraites).c_str(), long(compte))
-            : ResourceText(ids::kMajTarifsAucunArticle);
-    ::TaskMessageBox(nullptr, message, kTaskOk, nullptr, TaskIcon::Information, 0);
+    const tx::preferences::BilanLots bilan = tx::preferences::AvecProgression(
+        nullptr, kIconeArticles, ResourceText(ids::kProcessing),
+        [&choix](IProgressDlg* p) { return tx::preferences::MajStatutArticles(choix, p); });
+    tx::preferences::MontreBilan(
+        bilan, bilan.fiches > 0
+                   ? Chaine().Format(ResourceText(ids::kSommeilArticlesTraites).c_str(),
+                                     long(bilan.fiches))
+                   : ResourceText(ids::kMajTarifsAucunArticle));
 }

@@ -2,9 +2,11 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "preferences/strategy/StrategieStatuts.h"
 #include "preferences/wizards/WizClassementTiers.h"
 #include "resources/StringIds.h"
 #include "tables/parties/CStatut.h"
+#include "tables/stats/CStrat.h"
 #include "windows/InPlaceControl.h"
 
 IMPLEMENT_DYNAMIC(CWizStatut, CPropertySheet)
@@ -38,6 +40,50 @@ tx::preferences::Plage PlageStatutDe(const CPageBornes& page) {
 }
 
 } // namespace
+
+// ----- 4744: the introduction -----
+
+namespace {
+
+enum : unsigned { IDC_INTRO_IMAGE = 27675 };
+// The texts of a dossier without statuses of its own, then of one whose grid is in use.
+constexpr unsigned kTextesSimple[] = {27043, 27667, 27668, 27669, 27670};
+constexpr unsigned kTextesGrille[] = {27671, 27672, 27673};
+
+} // namespace
+
+CWizStatut0::CWizStatut0() : CPageAssistant(IDD_STATUT_INTRODUCTION) {
+    WithoutHelp();
+}
+
+bool CWizStatut0::IsClassificationSimple() {
+    tx::stats::CStrat strategie;
+    return tx::preferences::LibellesStatutsUtilisateur().empty() || strategie.ReadStrat() < 0 ||
+           (strategie.Rec().RegleSeuils() == 0 && strategie.Rec().ReglePeriodes() == 0);
+}
+
+BOOL CWizStatut0::OnInitDialog() {
+    CPageAssistant::OnInitDialog();
+    const bool simple = IsClassificationSimple();
+    for (unsigned id : kTextesSimple)
+        Montre(id, simple);
+    for (unsigned id : kTextesGrille)
+        Montre(id, !simple);
+    Montre(IDC_INTRO_IMAGE, true);
+    return OnSetActive();
+}
+
+BOOL CWizStatut0::OnSetActive() {
+    Boutons(PSWIZB_FINISH);
+    if (CPropertySheet* sheet = GetSheet())
+        sheet->SetFinishText(tx::core::ResourceText(ids::kClassementAppliquer).c_str());
+    return TRUE;
+}
+
+BOOL CWizStatut0::OnWizardFinish() {
+    m_termine = true;
+    return CPageAssistant::OnWizardFinish();
+}
 
 // ----- 4496: the choice -----
 
@@ -106,8 +152,8 @@ LRESULT CWizStatut1::OnWizardNext() {
 
 // ----- The sheet -----
 
-CWizStatut::CWizStatut(CWnd* parent, bool classementReelForce)
-    : CPropertySheet(ids::kClassementClientsTitre, parent, 0), m_page1(),
+CWizStatut::CWizStatut(CWnd* parent, bool introduction, bool classementReelForce)
+    : CPropertySheet(ids::kClassementClientsTitre, parent, 0),
       m_clients(IDD_STATUT_CLIENTS, IDD_STATUT_CHOIX,
                 {m_clientDe, m_clientA, 26448, 26449, 25275, 26450, tx::windows::kClients}),
       m_familles(
@@ -117,7 +163,10 @@ CWizStatut::CWizStatut(CWnd* parent, bool classementReelForce)
                       {m_reprDe, m_reprA, 26454, 26455, 25233, 26453, tx::windows::kRepresentants}),
       m_parent(parent) {
     m_page1.m_selectionVerrouillee = classementReelForce;
+    m_page1.m_introduction = introduction;
     SetWizardMode();
+    if (introduction)
+        AddPage(&m_page0);
     for (CPropertyPage* page :
          std::initializer_list<CPropertyPage*>{&m_page1, &m_clients, &m_familles, &m_representants})
         AddPage(page);

@@ -13,10 +13,27 @@
 #include "windows/frames/CPageBornesDerniere.h"
 
 enum : UINT {
+    IDD_STATUT_INTRODUCTION = 4744,
     IDD_STATUT_CHOIX = 4496,
     IDD_STATUT_CLIENTS = 4497,
     IDD_STATUT_FAMILLES = 4498,
     IDD_STATUT_REPRESENTANTS = 4499,
+};
+
+// The introduction of a dossier's first classification: what the classification offers, in the
+// words that suit the dossier (its statuses and strategy, or none yet), and "Appliquer" or
+// Cancel only. Finished here, the wizard runs nothing: its launcher records that the dossier
+// now classifies its customers, and the settings follow.
+class CWizStatut0 : public CPageAssistant {
+public:
+    CWizStatut0();
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+    BOOL OnWizardFinish() override;
+    // The dossier has no statuses of its own, no strategy, or a strategy with neither rule.
+    static bool IsClassificationSimple();
+
+    bool m_termine = false;
 };
 
 // The choice page: the customers, the real classification and the two dates. With the
@@ -39,8 +56,11 @@ private:
 class CWizStatut : public CPropertySheet {
     DECLARE_DYNAMIC(CWizStatut)
 public:
-    // `classementReelForce`: only the whole file, with the real classification.
-    CWizStatut(CWnd* parent, bool classementReelForce);
+    // `introduction`: the introduction page comes first; `classementReelForce`: only the whole
+    // file, with the real classification.
+    CWizStatut(CWnd* parent, bool introduction, bool classementReelForce);
+    // The wizard was finished on its introduction page: nothing is to be run.
+    bool TermineParIntroduction() const { return m_page0.m_termine; }
     tx::preferences::ChoixClassementClients Choix() const;
     // The run over the chosen customers; leaves the count in the sheet.
     void Classer();
@@ -48,6 +68,7 @@ public:
     EEditCodeCli m_clientDe, m_clientA;
     EEditFamCliCode m_familleDe, m_familleA;
     EEditCodeRepr m_reprDe, m_reprA;
+    CWizStatut0 m_page0;
     CWizStatut1 m_page1;
     CPageBornesDerniere m_clients, m_familles, m_representants;
     int32_t m_compte = 0;

@@ -9,6 +9,7 @@
 #include "platform/os/SpecialFolders.h"
 #include "platform/ui/Wnd.h"
 #include "preferences/NotesDossier.h"
+#include "preferences/strategy/StratTiers.h"
 #include "shell/app/PartnerExchange.h"
 #include "shell/app/RecentDossiers.h"
 #include "shell/app/TarlenApp.h"
@@ -140,7 +141,7 @@ DossierSession::DossierSession(CTarlenApp& app)
                                         [this] { return m_app.GetDataDirectory(); },
                                         CreateUpgradeProgress,
                                         SharedCurrencyFolder,
-                                        nullptr,
+                                        [this] { return ClassifyCustomers(); },
                                         &m_settings,
                                         [&app] { app.CheckDocumentPrerequisites(); },
                                         [&app] { app.LoadDepotUtilisateur(); }};
@@ -156,6 +157,13 @@ DossierSession::DossierSession(CTarlenApp& app)
 DossierSession::~DossierSession() {
     Close();
     tx::tables::SetVerificationTableCompta(nullptr);
+}
+
+bool DossierSession::ClassifyCustomers() {
+    // The opening has not shared its company record yet; the classification reads it there.
+    AppTables::Get().societe = dynamic_cast<CSociete*>(m_app.GetSociete());
+    CStratTiers::MiseAJourClassement();
+    return true;
 }
 
 bool DossierSession::Open(const Chaine& path) {

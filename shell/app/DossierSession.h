@@ -44,6 +44,9 @@ public:
 private:
     // Gives the tables the open dossier's company record.
     void ShareCompany();
+    // The upgrade's step that sets the customer classification up: the customers list's update
+    // of the classification, run once on the dossier being opened.
+    bool ClassifyCustomers();
 
     class Bridge;
     std::unique_ptr<Bridge> m_bridge;

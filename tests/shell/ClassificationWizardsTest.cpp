@@ -530,11 +530,16 @@ TEST_F(CustomerClassificationSettingsTest,
         view->SendMessage(WM_COMMAND, kCustomersCommand);
         EXPECT_TRUE(nothing.Seen().empty());
     }
-    // The first time: the whole file, for real, then the settings.
+    // The first time: the introduction, applied, then the settings, whose OK classifies.
     SetCompany(1, false, false);
+    AddCustomer("ZC1");
     ModalScript script;
-    script.ExpectDialog(tx::res::ids::kClassementClientsTitre, FinishWholeFile);
-    script.ExpectMessageBox(IDOK, "");
+    script.ExpectDialog(tx::res::ids::kClassementClientsTitre, [](CWnd& w) {
+        auto& wizard = dynamic_cast<CWizStatut&>(w);
+        EXPECT_EQ(wizard.GetActivePage(), &wizard.m_page0);
+        EXPECT_TRUE(wizard.PressButton(PSBTN_FINISH));
+        return int(ID_WIZFINISH);
+    });
     script.ExpectDialog(tx::res::ids::kAnotherClassificationClients, [](CWnd& w) {
         // Classified now: the simplified mode is offered.
         EXPECT_TRUE(Shown(dynamic_cast<CStratTiers&>(w).m_def.GetDlgItem(CStratDef::kSimplifiee)));
@@ -543,6 +548,7 @@ TEST_F(CustomerClassificationSettingsTest,
     view->SendMessage(WM_COMMAND, kCustomersCommand);
     EXPECT_EQ(script.Verify(), "");
     EXPECT_EQ(Company().StatutsFixesAussi(), 1);
+    EXPECT_EQ(CustomerStatus("ZC1").first, 50) << "applied, the introduction runs nothing";
 }
 
 } // namespace

@@ -13,6 +13,9 @@
 #include "dictionary/rec/EventLog.h"
 #include "dictionary/rec/Fourn.h"
 #include "env/Date.h"
+#include "lists/browse/BrowseView.h"
+#include "lists/grid/GridPropData.h"
+#include "lists/grid/GridProperty.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/ESchema.h"
 #include "platform/os/RegKey.h"
@@ -20,6 +23,7 @@
 #include "shell/app/ChampsPersoDlg.h"
 #include "shell/app/ProgramChampsPerso.h"
 #include "shell/users/UserLogin.h"
+#include "tables/parties/CClient.h"
 #include "tables/parties/CEtatAffaire.h"
 #include "tables/parties/CFourn.h"
 #include "tests/shell/ChampsPersoScript.h"
@@ -226,6 +230,59 @@ TEST_F(CustomFieldsCardTest, TheItemAndCustomerCardsListTheFieldsOfTheirTables) 
         static_cast<tx::parties::CChampPerso*>(customer->GetPage(CClientView::kCustomFields));
     EXPECT_EQ(page->Editor()->GetFieldCount(), 1);
     EXPECT_EQ(Text(page->GetDlgItem(tx::windows::CVarPersoEditor::kLabelGroup)), "Secteur");
+}
+
+// A field added to the customers is offered among the columns of the customers list, which
+// then shows each customer's value under the field's label.
+TEST_F(CustomFieldsCardTest, ACustomersFieldBecomesAColumnOfTheCustomersList) {
+    ModalScript script;
+    script.ExpectDialog(CChampsPersoDlg::IDD, [](CWnd& wnd) {
+        auto& dialog = static_cast<CChampsPersoDlg&>(wnd);
+        auto* tables = dynamic_cast<CComboBox*>(dialog.GetDlgItem(CChampsPersoDlg::kTable));
+        tables->SetCurSel(1);
+        dialog.SendMessage(WM_COMMAND, MAKELONG(WORD(CChampsPersoDlg::kTable), WORD(CBN_SELCHANGE)),
+                           LPARAM(tables));
+        EXPECT_EQ(tx::test::AddChampPerso(dialog, "Secteur", 0, "10"), "");
+        return IDOK;
+    });
+    Run(6253);
+    ASSERT_EQ(script.Verify(), "");
+    const DRubricTable* rubric = ESchema::Current()->GetDico()->GetTable(tx::rec::Client::kTable);
+    ASSERT_EQ(rubric->GetCustomVariables().size(), 1u);
+    const DVariable& secteur = *rubric->GetCustomVariables()[0];
+    {
+        CClient customers;
+        customers.InitBuffer();
+        customers.Rec().SetsCliCode("ZSECT");
+        std::strcpy(reinterpret_cast<char*>(customers.GetBuffer() + secteur.GetOffset()), "Nord");
+        ASSERT_GE(customers.Insert(), 0);
+    }
+    CBrowseViewTarlen* list = OpenList(5579);
+    ASSERT_NE(list, nullptr);
+    script.ExpectDialog(UINT(4740), [&](CWnd& wnd) {
+        auto& sheet = dynamic_cast<CGridProperty&>(wnd);
+        CGridPropData& page = *sheet.GetFieldsPage();
+        sheet.SetActivePage(&page);
+        QTreeWidgetItem* field = page.FindField(secteur.GetAccelerator(), {});
+        EXPECT_NE(field, nullptr) << "offered with the table's own fields";
+        if (field == nullptr)
+            return IDCANCEL;
+        page.SelectTreeItem(field);
+        page.OnAdd();
+        return IDOK;
+    });
+    list->SendMessage(WM_COMMAND, ID_GRID_PROPERTIES);
+    ASSERT_EQ(script.Verify(), "");
+    CGridData& data = *list->Grid().GetGridData();
+    const int column = data.FindColumn(secteur.GetAccelerator());
+    ASSERT_GE(column, 0);
+    EXPECT_EQ(std::string(data.GetColName(column).c_str()), "Secteur");
+    data.RefreshRows(CGridData::kPlaceholder, true);
+    const long row = RowOf(*list, PositionOf(tx::rec::Client::kTable, "ZSECT"));
+    ASSERT_GE(row, 0);
+    CUGCell cell;
+    data.GetCell(column, row, cell);
+    EXPECT_EQ(std::string(cell.text.c_str()), "Nord");
 }
 
 TEST_F(CustomFieldsCardTest, AFieldShowsItsValueInTheFormatChosenForIt) {

@@ -4,6 +4,7 @@
 // range, items reached by their main supplier, and the activation refused while it has nothing
 // to activate; Cancel or No changes nothing.
 #include "platform/ui/ModalRunner.h"
+#include "preferences/wizards/LotsAssistant.h"
 #include "preferences/wizards/WizMiseEnSommeil.h"
 #include "resources/StringIds.h"
 #include "tables/base/TextesCles.h"
@@ -13,6 +14,11 @@
 #include "tests/shell/PreferencesAppTest.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+
+#include <cstdio>
 
 #include <functional>
 #include <map>
@@ -228,6 +234,117 @@ TEST_F(ItemStatusWizardTest, FamiliesAndSuppliersSelectThroughTheirPages) {
               "");
     expected["ZS2"] = 1;
     EXPECT_EQ(Statuts(), expected);
+}
+
+// Presses the Stop button of the run's progress window once it shows an item at or after
+// `code`, then stops watching.
+class StopAt {
+public:
+    explicit StopAt(std::string code) : m_code(std::move(code)) {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Watch(); });
+        m_timer.start();
+    }
+    bool Pressed() const { return m_pressed; }
+
+private:
+    void Watch() {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible())
+                continue;
+            bool reached = false;
+            for (QLabel* label : window->findChildren<QLabel*>())
+                reached |= label->text().toStdString() >= m_code &&
+                           label->text().startsWith(QString::fromStdString(m_code.substr(0, 2)));
+            if (!reached)
+                continue;
+            for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+                if (button->text().contains("Arr")) {
+                    button->click();
+                    m_pressed = true;
+                    m_timer.stop();
+                }
+        }
+    }
+
+    std::string m_code;
+    QTimer m_timer;
+    bool m_pressed = false;
+};
+
+// A few thousand items, written in batches: a run stopped in the middle keeps what it did
+// before the stop, whole, says so and counts it; the next run does the rest.
+TEST_F(ItemStatusWizardTest, ARunStoppedInTheMiddleKeepsWhatItDidAndTheNextDoesTheRest) {
+    constexpr int kItems = 3000;
+    {
+        CArticle a;
+        a.bSuspendCalc = true;
+        ASSERT_TRUE(a.StartTransaction());
+        for (int i = 0; i < kItems; ++i) {
+            char code[17];
+            std::snprintf(code, sizeof code, "ZB%04d", i);
+            a.InitBuffer();
+            a.Rec().SetCode(code);
+            a.Rec().SetStatut(1);
+            ASSERT_GE(a.Insert(), 0) << code;
+        }
+        ASSERT_TRUE(a.CloseTransaction());
+    }
+    tx::preferences::LotsAssistant::SetTaille(100);
+    const std::map<std::string, int> before = Statuts();
+    int actives = 0;
+    for (const auto& [code, statut] : before)
+        actives += statut == 1 ? 1 : 0;
+    // Every active item sleeps, stock or not; the user stops the run past ZB2000.
+    const auto sleepEveryActive = [this](CWizMiseEnSommeil& sheet) {
+        Click(sheet.m_page1, 27503);
+        EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+        return int(ID_WIZFINISH);
+    };
+    std::string told;
+    {
+        StopAt stop("ZB2000");
+        EXPECT_EQ(RunWizard(kSommeilCommand, sleepEveryActive,
+                            [&](ModalScript& s) {
+                                s.ExpectMessageBox(IDYES, "Confirmez-vous");
+                                s.ExpectMessageBox(IDOK, "votre demande");
+                            }),
+                  "");
+        EXPECT_TRUE(stop.Pressed());
+    }
+    std::map<std::string, int> after = Statuts();
+    // The items changed are those read before the stop: every active one up to a place past
+    // ZB2000, none after it.
+    int changed = 0;
+    std::string last;
+    for (const auto& [code, statut] : before)
+        if (statut == 1 && after[code] == 2) {
+            ++changed;
+            last = code;
+        }
+    EXPECT_GE(last, "ZB2000");
+    EXPECT_LT(last, "ZB2999");
+    for (const auto& [code, statut] : before) {
+        if (statut == 1) {
+            EXPECT_EQ(after[code], code <= last ? 2 : 1) << code;
+        }
+    }
+    EXPECT_LT(changed, actives);
+    // The message counts exactly what was kept.
+    {
+        ModalScript script;
+        script.ExpectDialog(tx::res::ids::kSommeilTitre, [&](CWnd& w) {
+            return sleepEveryActive(dynamic_cast<CWizMiseEnSommeil&>(w));
+        });
+        script.ExpectMessageBox(IDYES, "Confirmez-vous");
+        script.ExpectMessageBox(IDOK,
+                                std::to_string(actives - changed) + " Fiche(s) Article trait");
+        Run(kSommeilCommand);
+        EXPECT_EQ(script.Verify(), "") << "the rest, without a stop";
+    }
+    for (const auto& [code, statut] : Statuts())
+        EXPECT_NE(statut, 1) << code;
+    tx::preferences::LotsAssistant::SetTaille(500);
 }
 
 } // namespace

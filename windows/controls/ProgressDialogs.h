@@ -19,7 +19,9 @@ enum : UINT {
 class CProgressClient : public CProgressDlg {
     DECLARE_DYNAMIC(CProgressClient)
 public:
-    CProgressClient() : CProgressDlg(IDD_PROGRESS_CLIENT, TRUE) {}
+    // `templateId`: a layout of the checking dialog's controls (the icon, the two lines, the bar).
+    explicit CProgressClient(UINT templateId = IDD_PROGRESS_CLIENT)
+        : CProgressDlg(templateId, TRUE) {}
     void DoDataExchange(CDataExchange* pDX) override;
     CStatic m_icon;
 };
@@ -28,7 +30,8 @@ public:
 class CProgressClientIcon : public CProgressClient {
     DECLARE_DYNAMIC(CProgressClientIcon)
 public:
-    explicit CProgressClientIcon(UINT icon) : m_iconId(icon) {}
+    explicit CProgressClientIcon(UINT icon, UINT templateId = IDD_PROGRESS_CLIENT)
+        : CProgressClient(templateId), m_iconId(icon) {}
     ~CProgressClientIcon() override;
     BOOL Create(CWnd* parent) override;
     HICON m_hIcon = nullptr;
