@@ -29,6 +29,7 @@ using tx::crm::PieceFormat;
 
 constexpr const char* kPieceMailSection = "Envoi";
 constexpr int kDepositInvoiceKind = 19;
+constexpr uint8_t kCustomerContact = 0, kSupplierContact = 2;
 
 Chaine RecordZText(std::string_view text) {
     return Chaine(std::string(text.substr(0, text.find('\0'))).c_str());
@@ -103,7 +104,15 @@ void CGenererPieceHtml::ShowRecipient() {
     const std::string code(RecordZText(record.CodeTiers()).c_str());
     CContacts contacts;
     const bool purchase = record.TypePiece() < kDepositInvoiceKind;
-    if ((purchase ? contacts.GetFirstFournIndex8(code) : contacts.GetFirstClientIndex8(code)) < 0)
+    // The contact the document names, else the party's first one.
+    int32_t found = -1;
+    for (const unsigned char* named : {record.Contact1(), record.Contact2()})
+        if (found < 0 && std::any_of(named, named + tx::rec::Piece::kContact1Width,
+                                     [](unsigned char byte) { return byte != 0; }))
+            found = contacts.GetEqualNamed(named, purchase ? kSupplierContact : kCustomerContact, code);
+    if (found < 0)
+        found = purchase ? contacts.GetFirstFournIndex8(code) : contacts.GetFirstClientIndex8(code);
+    if (found < 0)
         return;
     SetDlgItemText(kDestinataire, RecordZText(contacts.Rec().Email()).c_str());
     m_name = RecordZText(contacts.Rec().Interlocuteur());

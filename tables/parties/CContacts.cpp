@@ -13,6 +13,17 @@ namespace {
 constexpr int kTable = int(tx::rec::Contacts::kTable);
 constexpr int kKeyTiers = 6, kKeyPrincipal1 = 8, kKeyPrincipal2 = 9;
 constexpr int kInterlocuteurWidth = int(tx::rec::Contacts::kInterlocuteurWidth);
+
+// Key 6 of the party's contact named as in the data block `block`.
+struct NamedContactKey {
+    NamedContactKey(const unsigned char* block, uint8_t kind, std::string_view code) {
+        PartyPrefix prefix(kind, code);
+        std::memcpy(bytes, prefix.bytes, size_t(prefix.length));
+        const uint32_t nameInBlock = tx::rec::Contacts::kInterlocuteurOffset - kContactDataOffset;
+        std::memcpy(bytes + prefix.length, block + nameInBlock, size_t(kInterlocuteurWidth));
+    }
+    unsigned char bytes[1 + kCodeWidth + kInterlocuteurWidth] = {};
+};
 } // namespace
 
 CContacts::CContacts() : GDataTable(kTable) {}
@@ -96,14 +107,16 @@ int32_t CContacts::GetFirstFournIndex9(std::string_view code) {
     return GetFirstPrincipal(kKeyPrincipal2, kFourn, code);
 }
 
-int32_t CContacts::FindContact(const unsigned char* block, uint8_t kind, std::string_view code) {
-    unsigned char key[1 + kCodeWidth + kInterlocuteurWidth] = {};
-    PartyPrefix prefix(kind, code);
-    std::memcpy(key, prefix.bytes, size_t(prefix.length));
-    const uint32_t nameInBlock = tx::rec::Contacts::kInterlocuteurOffset - kContactDataOffset;
-    std::memcpy(key + prefix.length, block + nameInBlock, size_t(kInterlocuteurWidth));
+int32_t CContacts::GetEqualNamed(const unsigned char* block, uint8_t kind, std::string_view code) {
+    const NamedContactKey key(block, kind, code);
     SetCurKey(kKeyTiers);
-    SetKeyRange(kKeyTiers, key, int(sizeof key), nullptr, 0);
+    return GetEqual(kKeyTiers, key.bytes, int(sizeof key.bytes));
+}
+
+int32_t CContacts::FindContact(const unsigned char* block, uint8_t kind, std::string_view code) {
+    const NamedContactKey key(block, kind, code);
+    SetCurKey(kKeyTiers);
+    SetKeyRange(kKeyTiers, key.bytes, int(sizeof key.bytes), nullptr, 0);
     for (int32_t pos = GetFirst(); pos >= 0; pos = GetNext())
         if (std::memcmp(GetBuffer() + kContactDataOffset, block, size_t(kContactDataWidth)) == 0)
             return pos;

@@ -32,6 +32,8 @@ public:
     int32_t GetFirstClientIndex9(std::string_view code);
     int32_t GetFirstFournIndex8(std::string_view code);
     int32_t GetFirstFournIndex9(std::string_view code);
+    // The party's contact named as in the data block `block` (key 6): position or -1.
+    int32_t GetEqualNamed(const unsigned char* block, uint8_t kind, std::string_view code);
     // The party's contact whose whole data block (462 bytes) equals `block`; -1 when none.
     int32_t FindContact(const unsigned char* block, uint8_t kind, std::string_view code);
     // An empty display name becomes the name, a space and the first name.

@@ -16,9 +16,12 @@
 #include "tests/support/MailReader.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/SmtpSink.h"
+#include "tables/parties/CContacts.h"
+#include "tables/parties/PartyKeys.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -204,6 +207,36 @@ TEST_F(PieceHtmlMailTest, EachFormatRendersTheLinesAndTotalsWithValuesAsText) {
                          }}),
               "");
     EXPECT_EQ(sink.Messages().size(), cases.size());
+}
+
+TEST_F(PieceHtmlMailTest, TheRecipientIsTheContactTheDocumentNames) {
+    CContacts contacts;
+    contacts.InitBuffer();
+    contacts.Rec().SetCodeTiers("CLI0042");
+    contacts.Rec().SetInterlocuteur("Anne Martin");
+    contacts.Rec().SetEmail("anne@martin.test");
+    ASSERT_GE(contacts.Insert(), 0);
+    sPieceKey key;
+    key.type = int8_t(tx::documents::kFacture);
+    key.SetPrefixe("FC");
+    key.numero = 71002;
+    CPiece pieces;
+    ASSERT_GE(pieces.GetEqualPiece(key), 0);
+    std::memcpy(pieces.Rec().Contact1(), contacts.GetBuffer() + tx::parties::kContactDataOffset,
+                tx::parties::kContactDataWidth);
+    ASSERT_GE(pieces.Update(), 0);
+
+    const auto recipient = [this](const char* document) {
+        std::string shown;
+        EXPECT_EQ(SendByMail({document}, {[&](CWnd& dialog) {
+                                 shown = dialog.GetDlgItemText(CGenererPieceHtml::kDestinataire);
+                                 return IDCANCEL;
+                             }}),
+                  "");
+        return shown;
+    };
+    EXPECT_EQ(recipient("FC 71002"), "anne@martin.test");
+    EXPECT_EQ(recipient("FC 71001"), "paul@martin.test");
 }
 
 TEST_F(PieceHtmlMailTest, CancellingOneOfSeveralAsksWhetherToStop) {
