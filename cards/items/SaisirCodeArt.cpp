@@ -4,7 +4,6 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/ArtMaster.h"
 #include "dictionary/rec/Article.h"
-#include "documents/CLigne.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/UiTypes.h"
 #include "resources/StringIds.h"
@@ -126,14 +125,7 @@ BOOL CSaisirCodeArtMultiDepot::OnInitDialog() {
                 control->ShowWindow(SW_HIDE);
         return TRUE;
     }
-    tx::windows::CreateInPlaceOf(m_grid, *this, kGrid);
-    m_grid.AttachMsg(m_msg.get());
-    m_grid.AttachData(m_rows.Table());
-    m_grid.SetModeInsert(false);
-    m_grid.AddCol(m_rows.QuantityField(), m_rows.QuantityField(), 0);
-    m_grid.AddCol(m_rows.DateField(), m_rows.DateField(), 0);
-    m_grid.SetColTitle(m_rows.DateField(), tx::core::ResourceText(tx::res::ids::kDateInitiale));
-    m_grid.Reset();
+    m_rows.ShowIn(m_grid, *this, kGrid, *m_msg);
     return TRUE;
 }
 
@@ -144,19 +136,8 @@ int32_t CSaisirCodeArtMultiDepot::WriteCopy(const Chaine& code) {
     if (copy < 0 || !Stocked())
         return copy;
     CArticle items;
-    if (items.RePos(copy) < 0)
-        return copy;
-    std::vector<unsigned char> entered(items.GetBuffer(),
-                                       items.GetBuffer() + Article::kBufferLength);
-    CLigne lines;
-    for (const InitialQuantityRows::Row& row : m_rows.Rows()) {
-        if (row.quantity == 0)
-            continue;
-        Article(entered.data()).SetQteStockInitial(row.quantity);
-        lines.InitBuffer();
-        lines.NumeroteEntreeStock(
-            sEntreeStock{this, entered.data(), row.date, row.warehouse.c_str(), false, nullptr});
-    }
+    if (items.RePos(copy) >= 0)
+        m_rows.EnterStock(this, items.GetBuffer());
     return copy;
 }
 

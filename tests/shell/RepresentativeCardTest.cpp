@@ -23,7 +23,7 @@
 #include "tables/parties/CRepresentant.h"
 #include "tables/reference/CCondLiv.h"
 #include "tables/reference/CMemos.h"
-#include "tables/reference/CPays.h"
+#include "tests/shell/Countries.h"
 #include "tests/shell/LinkOpener.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "windows/controls/DataListCtrl.h"
@@ -646,15 +646,8 @@ TEST_F(RepresentativeCardTest, TheAddressPageKeepsTheContactAndChecksThePassword
 // The address page's buttons open the e-mail and the web site typed; the country chosen is kept
 // with the representative.
 TEST_F(RepresentativeCardTest, TheAddressPagesButtonsOpenItsAddressesAndItsCountryIsKept) {
-    int16_t belgium = 0;
-    {
-        CPays countries;
-        countries.InitBuffer();
-        countries.Rec().SetNomPays("BELGIQUE");
-        countries.Rec().SetCodeIso("BE");
-        ASSERT_GE(countries.Insert(), 0);
-        belgium = countries.Rec().NumPays();
-    }
+    const int16_t belgium = tx::test::AddCountry("BELGIQUE", "BE");
+    ASSERT_GE(belgium, 0);
     CRepresentantView* card = Card("RC1");
     ASSERT_NE(card, nullptr);
     card->ShowPage(CRepresentantView::kAddress);

@@ -17,7 +17,7 @@
 #include "tables/parties/CContacts.h"
 #include "tables/parties/CFourn.h"
 #include "tables/reference/CMemos.h"
-#include "tables/reference/CPays.h"
+#include "tests/shell/Countries.h"
 #include "tests/shell/LinkOpener.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -299,15 +299,8 @@ TEST_F(SupplierCardTest, AUserWithoutTheRightCannotEditASupplier) {
 // French VAT number) in the company directory. A supplier without an address is told there is no
 // link.
 TEST_F(SupplierCardTest, TheLinksOpenTheBrowserOnTheSuppliersPlaceAndNumber) {
-    int16_t belgium = 0;
-    {
-        CPays countries;
-        countries.InitBuffer();
-        countries.Rec().SetNomPays("BELGIQUE");
-        countries.Rec().SetCodeIso("BE");
-        ASSERT_GE(countries.Insert(), 0);
-        belgium = countries.Rec().NumPays();
-    }
+    const int16_t belgium = tx::test::AddCountry("BELGIQUE", "BE");
+    ASSERT_GE(belgium, 0);
     {
         CFourn suppliers;
         suppliers.InitBuffer();
