@@ -7,8 +7,8 @@
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/engine/ESchema.h"
-#include "tables/base/RangeRows.h"
 #include "resources/StringIds.h"
+#include "tables/base/RangeRows.h"
 #include "tables/company/AppTables.h"
 #include "windows/InPlaceControl.h"
 #include "windows/controls/EGrid.h"
@@ -134,8 +134,8 @@ void InitialQuantityRows::EnterStock(CWnd* parent, const unsigned char* item) co
             continue;
         tx::rec::Article(entered.data()).SetQteStockInitial(row.quantity);
         lines.InitBuffer();
-        lines.NumeroteEntreeStock(sEntreeStock{parent, entered.data(), row.date,
-                                               row.warehouse.c_str(), false, nullptr});
+        lines.NumeroteEntreeStock(
+            sEntreeStock{parent, entered.data(), row.date, row.warehouse.c_str(), false, nullptr});
     }
 }
 

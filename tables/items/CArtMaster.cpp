@@ -246,8 +246,7 @@ bool CArtMaster::GenereCode() {
 }
 
 int32_t CArtMaster::Duplique(std::string_view source, std::string_view code, CWnd* dialog,
-                             std::string_view libelle, bool copieLibelle,
-                             IProgressDlg* progress) {
+                             std::string_view libelle, bool copieLibelle, IProgressDlg* progress) {
     std::string cle = Cle(source);
     if (GetEqual(0, cle.data(), 8) < 0)
         return -1;

@@ -50,8 +50,7 @@ public:
     // A new master with copies of the source's variants, in one transaction; -1 on failure.
     // `progress`, when given, names each variant as it is copied.
     int32_t Duplique(std::string_view source, std::string_view code, CWnd* dialog,
-                     std::string_view libelle, bool copieLibelle,
-                     IProgressDlg* progress = nullptr);
+                     std::string_view libelle, bool copieLibelle, IProgressDlg* progress = nullptr);
 
     const sFiltreMaster* Criteres = nullptr;
 };
