@@ -12,6 +12,7 @@
 #include "tables/items/CArticle.h"
 #include "windows/InPlaceControl.h"
 #include "windows/controls/EGridMsg.h"
+#include "windows/controls/ProgressDialogs.h"
 
 #include <string>
 
@@ -147,7 +148,13 @@ CSaisirCodeArtMaster::CSaisirCodeArtMaster(const Chaine& source)
 }
 
 int32_t CSaisirCodeArtMaster::WriteCopy(const Chaine& code) {
-    return CArtMaster().Duplique(m_source.c_str(), code.c_str(), this, "", false);
+    CProgressClient progress;
+    progress.Create(this);
+    progress.SetCaption(tx::core::ResourceText(tx::res::ids::kDuplicationEnCours).c_str());
+    const int32_t copy =
+        CArtMaster().Duplique(m_source.c_str(), code.c_str(), this, "", false, &progress);
+    progress.DestroyWindow();
+    return copy;
 }
 
 void RegisterItemDuplications(const std::function<void(uint32_t, Duplicator)>& registrar) {
