@@ -93,6 +93,7 @@ BOOL CRepAdresse::OnInitDialog() {
         tx::windows::SetItemTip(*this, number.button, tx::res::ids::kComposerNumero);
     tx::windows::SetItemTip(*this, kReprMail, tx::res::ids::kLancerMessagerie);
     tx::windows::SetItemTip(*this, kReprWebSite, tx::res::ids::kLancerNavigateur);
+    SelectCountry();
     BindRecordCheck(26024, 52501);
     for (const UINT id : kReprPasswords)
         if (CWnd* edit = GetDlgItem(int(id)))

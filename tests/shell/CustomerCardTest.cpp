@@ -337,7 +337,9 @@ TEST_F(CustomerCardTest, TheMapLinkFallsBackOnTheCustomersAddresses) {
     };
     ASSERT_TRUE(customer("CLNK"));
     ASSERT_TRUE(customer("CBARE"));
+    // Written as an import leaves them: the customer's record keeps its empty blocks.
     CAdresses addresses;
+    addresses.SetPropagation(false);
     for (auto [kind, text, postcode, town] :
          {std::tuple{0, "5 place du March\xE9", "69000", "LYON"},
           std::tuple{1, "8 quai des Chartrons", "33000", "BORDEAUX"}}) {

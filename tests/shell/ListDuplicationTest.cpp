@@ -247,7 +247,7 @@ TEST_F(ListDuplicationTest, AnItemsCopyEntersStockWithTheQuantityTyped) {
         script.ExpectDialog(4448, [&](CWnd& dialog) {
             EXPECT_EQ(std::string(dialog.GetWindowText()),
                       std::string("Dupliquer le code  ") + c.source);
-            EXPECT_EQ(dialog.GetDlgItem(25431)->IsWindowVisible(), c.kind == 0);
+            EXPECT_EQ(dialog.GetDlgItem(25431)->GetWidget()->isHidden(), c.kind != 0);
             dialog.SetDlgItemText(25262, c.copy);
             dialog.SetDlgItemText(25431, "4");
             dialog.SetDlgItemText(26841, "02/03/2026");
