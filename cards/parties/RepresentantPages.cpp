@@ -28,7 +28,6 @@ namespace {
 enum : UINT {
     kReprAddress = 25125,
     kReprPostalCode = 25126,
-    kReprCity = 26872,
     kReprCountry = 26864,
     kReprPhone = 26298,
     kReprFax = 26300,
