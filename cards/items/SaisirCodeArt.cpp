@@ -4,6 +4,7 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/ArtMaster.h"
 #include "dictionary/rec/Article.h"
+#include "documents/CLigne.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/UiTypes.h"
 #include "resources/StringIds.h"
@@ -89,11 +90,25 @@ BOOL CSaisirCodeArt::OnInitDialog() {
 }
 
 int32_t CSaisirCodeArt::WriteCopy(const Chaine& code) {
-    const float quantity = m_stocked ? Article(m_item.data()).QteStockInitial() : 0.0f;
-    return WriteItem(code, quantity, m_date);
+    // The edits hold what was typed until they store it.
+    m_quantity.StoreValue();
+    m_dateEdit.StoreValue();
+    const int32_t copy = WriteItem(code);
+    const float quantity = Article(m_item.data()).QteStockInitial();
+    CArticle items;
+    if (copy < 0 || !m_stocked || quantity == 0 || items.RePos(copy) < 0)
+        return copy;
+    // The copy enters the default warehouse as the item card enters a new item's initial stock.
+    std::vector<unsigned char> entered(items.GetBuffer(),
+                                       items.GetBuffer() + Article::kBufferLength);
+    Article(entered.data()).SetQteStockInitial(quantity);
+    CLigne lines;
+    lines.InitBuffer();
+    lines.NumeroteEntreeStock(sEntreeStock{this, entered.data(), m_date, "", false, nullptr});
+    return copy;
 }
 
-int32_t CSaisirCodeArt::WriteItem(const Chaine& code, float quantity, const EDate& date) {
+int32_t CSaisirCodeArt::WriteItem(const Chaine& code) {
     CArticle items;
     Chaine newCode = code;
     std::string designation;
@@ -106,7 +121,7 @@ int32_t CSaisirCodeArt::WriteItem(const Chaine& code, float quantity, const EDat
         designation = code.c_str();
     }
     const int32_t copy = items.DupliqueArticle(this, m_source.c_str(), newCode.c_str(), designation,
-                                               quantity, date, true);
+                                               0, EDate(), true);
     if (copy >= 0)
         m_newCode = newCode;
     return copy;
@@ -132,7 +147,7 @@ BOOL CSaisirCodeArtMultiDepot::OnInitDialog() {
 int32_t CSaisirCodeArtMultiDepot::WriteCopy(const Chaine& code) {
     if (m_grid.GetSafeHwnd())
         m_grid.SaveCurrent();
-    const int32_t copy = WriteItem(code, 0, EDate());
+    const int32_t copy = WriteItem(code);
     if (copy < 0 || !Stocked())
         return copy;
     CArticle items;

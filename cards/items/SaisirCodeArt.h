@@ -41,8 +41,8 @@ protected:
     CSaisirCodeArt(UINT templateId, const unsigned char* item);
 
     int32_t WriteCopy(const Chaine& code) override;
-    // Writes the copy entering stock with `quantity` at `date` in the default warehouse.
-    int32_t WriteItem(const Chaine& code, float quantity, const EDate& date);
+    // Writes the copy, without stock: its stock entries are documents of their own.
+    int32_t WriteItem(const Chaine& code);
     // The item moves stock: it is asked an initial quantity.
     bool Stocked() const { return m_stocked; }
 

@@ -5,9 +5,13 @@
 #include "cards/parties/ClientBankPage.h"
 #include "cards/parties/ClientView.h"
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/ModeRegl.h"
 #include "doclists/lines/HistoriqueView.h"
+#include "doclists/lists/DocListView.h"
+#include "lists/program/ListTables.h"
 #include "platform/ui/ModalRunner.h"
+#include "shell/app/ProgramDocumentLists.h"
 #include "tables/parties/CAdresses.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CContacts.h"
@@ -307,9 +311,30 @@ TEST_F(CustomerCardTest, TheNotesPageKeepsTheCustomersMemo) {
     EXPECT_FALSE(hasMemo());
 }
 
+// The program's start also installs the document lists, which give the customers list its history.
+class CustomerCardHistoryTest : public CustomerCardTest {
+protected:
+    void BeforeStart() override {
+        CustomerCardTest::BeforeStart();
+        tx::shell::InstallProgramDocumentLists(*m_app);
+    }
+    // What they installed outlives the program: the next tests start without it.
+    void TearDown() override {
+        for (const uint32_t table : {Client::kTable, tx::rec::FamCli::kTable}) {
+            RegisterListPeriodic(table, nullptr);
+            RegisterListPeriodicPrint(table, nullptr);
+        }
+        RegisterListHistory(Client::kTable, nullptr);
+        CTarlenApp::SetTransferCommands(nullptr);
+        CDocListView::SetDealAssigner(nullptr);
+        CDocListView::SetDeeeMenuRule(nullptr);
+        CustomerCardTest::TearDown();
+    }
+};
+
 // The card's history (5626, and the frame's 6246) is the customers list's: it opens beside the
 // list on the customer shown.
-TEST_F(CustomerCardTest, TheCardsHistoryIsTheListsHistory) {
+TEST_F(CustomerCardHistoryTest, TheCardsHistoryIsTheListsHistory) {
     CClientView* card = CustomerCard("C0002");
     ASSERT_NE(card, nullptr);
     for (const UINT command : {5626u, 6246u}) {

@@ -25,7 +25,9 @@
 #include "tables/items/ArticleSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CContacts.h"
+#include "tables/payments/CModeRegl.h"
 #include "tables/reference/CMemos.h"
+#include "tests/entry/MasterItem.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "tests/shell/Warehouses.h"
 
@@ -307,29 +309,47 @@ TEST_F(ListDuplicationTest, WithSeveralWarehousesTheCopyEntersEachWarehouseTyped
 // A master item's copy takes a copy of each of its variants, whose codes are made from the new
 // master code.
 TEST_F(ListDuplicationTest, AMasterItemsCopyTakesItsVariants) {
-    auto variants = [](const char* master) {
-        Strings codes;
+    tx::test::AddMasterItem();
+    // Ranges wide enough for the variants' values ("Rouge"), still nine characters in all.
+    CSociete company;
+    ASSERT_GE(company.ReadSociete(), 0);
+    company.Rec().SetLongueurGamme(0, 4);
+    company.Rec().SetLongueurGamme(1, 5);
+    ASSERT_GE(company.Update(), 0);
+    tx::tables::ChargeArticleSociete(company);
+    // The ranges of the master's variants, or their codes.
+    auto variants = [](const std::string& master, bool codes = false) {
+        Strings ranges;
         CArticle items;
         for (int32_t pos = items.GetFirst(); pos >= 0; pos = items.GetNext())
             if (items.Rec().CodeArtMaster() == master)
-                codes.emplace_back(std::string(items.Rec().Code()).substr(7));
-        std::sort(codes.begin(), codes.end());
-        return codes;
+                ranges.push_back(codes ? std::string(items.Rec().Code())
+                                       : std::string(items.Rec().Gamme1()) + "/" +
+                                             std::string(items.Rec().Gamme2()));
+        std::sort(ranges.begin(), ranges.end());
+        return ranges;
     };
-    ASSERT_FALSE(variants("POL0001").empty());
+    ASSERT_EQ(variants(tx::test::kMaster), (Strings{"M/Rouge", "S/Bleu", "S/Rouge"}));
     CBrowseViewTarlen* list = OpenList(kMastersList);
     ASSERT_NE(list, nullptr);
     ModalScript script;
-    script.ExpectDialog(4059, Types("zpl0001"));
-    Duplicate(*list, PositionOf(tx::rec::ArtMaster::kTable, "POL0001", 8));
+    script.ExpectDialog(4059, Types("zshirts"));
+    Duplicate(*list, PositionOf(tx::rec::ArtMaster::kTable, tx::test::kMaster, 8));
     EXPECT_EQ(script.Verify(), "");
-    ASSERT_GE(PositionOf(tx::rec::ArtMaster::kTable, "ZPL0001", 8), 0);
-    EXPECT_EQ(variants("ZPL0001"), variants("POL0001"));
+    ASSERT_GE(PositionOf(tx::rec::ArtMaster::kTable, "ZSHIRTS", 8), 0);
+    EXPECT_EQ(variants("ZSHIRTS"), variants(tx::test::kMaster));
+    EXPECT_EQ(variants("ZSHIRTS", true),
+              (Strings{"ZSHIRTSM000Rouge", "ZSHIRTSS000Bleu0", "ZSHIRTSS000Rouge"}));
 }
 
 // A table without a code entry (the payment modes) opens its card on a copy of the record, new
 // and in edit mode.
 TEST_F(ListDuplicationTest, WithoutACodeEntryTheCardOpensOnAnUnsavedCopy) {
+    CModeRegl modes;
+    modes.InitBuffer();
+    modes.Rec().SetCodeModeRegl("CHQ");
+    modes.Rec().SetTypeModeRegl(CModeRegl::kCheque);
+    ASSERT_GE(modes.Insert(), 0);
     CBrowseViewTarlen* list = OpenList(kPaymentModesList);
     ASSERT_NE(list, nullptr);
     ASSERT_GT(list->Grid().GetGridData()->GetRowsLoaded(), 0);

@@ -12,6 +12,8 @@
 #include "dictionary/rec/FamilleFourn.h"
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/ModeRegl.h"
+#include "lists/program/ListTables.h"
+#include "shell/app/ProgramConsultations.h"
 #include "shell/users/UserLogin.h"
 #include "tables/parties/CAdresses.h"
 #include "tables/parties/CContacts.h"
@@ -332,9 +334,23 @@ TEST_F(SupplierCardTest, TheLinksOpenTheBrowserOnTheSuppliersPlaceAndNumber) {
     EXPECT_EQ(told.Verify(), "");
 }
 
+// The program's start also installs the consultations, which give the suppliers list its history.
+class SupplierCardHistoryTest : public SupplierCardTest {
+protected:
+    void BeforeStart() override {
+        SupplierCardTest::BeforeStart();
+        tx::shell::InstallProgramConsultations();
+    }
+    void TearDown() override {
+        for (const uint32_t table : {tx::rec::Article::kTable, Fourn::kTable})
+            RegisterListHistory(table, nullptr);
+        SupplierCardTest::TearDown();
+    }
+};
+
 // Payments, a new document and the purchase history are the suppliers list's commands: the card
 // enables and runs them as its list does; its "Historique" (6241) is the list's 6246.
-TEST_F(SupplierCardTest, TheCardLeavesItsListsCommandsToTheList) {
+TEST_F(SupplierCardHistoryTest, TheCardLeavesItsListsCommandsToTheList) {
     CFournView* card = StoredCard<CFournView>(5595, Fourn::kTable, "F0001", 11);
     ASSERT_NE(card, nullptr);
     for (const UINT command : {5541u, 6268u, 6173u, 6177u, 6246u})
