@@ -5,7 +5,7 @@
 // promotion is saved.
 #pragma once
 
-#include "cards/items/PriceGridCodeLookup.h"
+#include "cards/parties/GridCodeLookup.h"
 #include "cards/parties/ReferenceCard.h"
 #include "tables/items/PromosRemises.h"
 #include "windows/controls/EGrid.h"
@@ -113,7 +113,7 @@ private:
     tx::cards::commerce::PromoLinesMsg m_msgs[kKinds] = {
         {*this, kItemLines}, {*this, kFamilyLines}, {*this, kMasterLines}};
     EGrid m_grids[kKinds];
-    tx::cards::items::PriceGridCodeLookup m_codeLookups[kKinds];
+    tx::parties::GridCodeLookup m_codeLookups[kKinds];
     tx::parties::PageEdit* m_discount = nullptr;
     bool m_masters = false;
     // The code of the promotion whose lines the working copies hold.

@@ -2,10 +2,7 @@
 
 #include "cards/items/CArticleView.h"
 #include "cards/items/InitialQuantityRows.h"
-#include "core/ResourceText.h"
-#include "resources/StringIds.h"
 #include "windows/CardView.h"
-#include "windows/InPlaceControl.h"
 
 namespace tx::cards::items {
 
@@ -37,16 +34,7 @@ CArtQteInitiale::CArtQteInitiale(CArticleView& card, InitialQuantityRows& rows)
 CArtQteInitiale::~CArtQteInitiale() = default;
 
 void CArtQteInitiale::BindControls() {
-    if (m_rows.Table() == nullptr)
-        return;
-    tx::windows::CreateInPlaceOf(m_grid, *this, kGridPlace);
-    m_grid.AttachMsg(m_msg.get());
-    m_grid.AttachData(m_rows.Table());
-    m_grid.SetModeInsert(false);
-    m_grid.AddCol(m_rows.QuantityField(), m_rows.QuantityField(), 0);
-    m_grid.AddCol(m_rows.DateField(), m_rows.DateField(), 0);
-    m_grid.SetColTitle(m_rows.DateField(), tx::core::ResourceText(tx::res::ids::kDateInitiale));
-    m_grid.Reset();
+    m_rows.ShowIn(m_grid, *this, kGridPlace, *m_msg);
 }
 
 void CArtQteInitiale::Reload() {

@@ -302,17 +302,8 @@ void CArticleView::WriteInitialStock() {
             sEntreeStock{this, GetRecordBuffer(), m_initialDate, "", false, nullptr});
         return;
     }
-    // One entry per warehouse given a quantity, each of the item with that quantity, on the
-    // row's day; the stored item keeps its own initial quantity.
-    std::vector<unsigned char> entered(GetRecordBuffer(), GetRecordBuffer() + GetRecordSize());
-    for (const auto& row : m_initialRows->Rows()) {
-        if (row.quantity == 0)
-            continue;
-        Article(entered.data()).SetQteStockInitial(row.quantity);
-        lines.InitBuffer();
-        lines.NumeroteEntreeStock(
-            sEntreeStock{this, entered.data(), row.date, row.warehouse.c_str(), false, nullptr});
-    }
+    // One entry per warehouse given a quantity; the stored item keeps its own initial quantity.
+    m_initialRows->EnterStock(this, GetRecordBuffer());
     m_initialRows->Reset();
 }
 

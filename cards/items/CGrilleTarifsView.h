@@ -4,7 +4,7 @@
 // grid is shown and written back, all stored lines of the grid replaced, when it is saved.
 #pragma once
 
-#include "cards/items/PriceGridCodeLookup.h"
+#include "cards/parties/GridCodeLookup.h"
 #include "cards/parties/ReferenceCard.h"
 #include "tables/items/GrillesTarifs.h"
 #include "windows/controls/EGrid.h"
@@ -115,7 +115,7 @@ private:
     tx::cards::items::PriceGridLinesMsg m_itemMsg{*this, kItemLines};
     tx::cards::items::PriceGridLinesMsg m_familyMsg{*this, kFamilyLines};
     EGrid m_itemGrid, m_familyGrid;
-    tx::cards::items::PriceGridCodeLookup m_codeLookups[2];
+    tx::parties::GridCodeLookup m_codeLookups[2];
     // The code of the grid whose lines the working copies hold.
     std::string m_linesCode;
 };

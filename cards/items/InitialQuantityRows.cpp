@@ -1,12 +1,17 @@
 #include "cards/items/InitialQuantityRows.h"
 
+#include "core/ResourceText.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Depot.h"
+#include "documents/CLigne.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/engine/ESchema.h"
+#include "resources/StringIds.h"
 #include "tables/base/RangeRows.h"
 #include "tables/company/AppTables.h"
+#include "windows/InPlaceControl.h"
+#include "windows/controls/EGrid.h"
 
 #include <cstring>
 #include <string>
@@ -106,6 +111,32 @@ std::vector<InitialQuantityRows::Row> InitialQuantityRows::Rows() const {
 
 Chaine InitialQuantityRows::Title(int row) const {
     return row >= 0 && size_t(row) < m_titles.size() ? m_titles[size_t(row)] : Chaine();
+}
+
+void InitialQuantityRows::ShowIn(EGrid& grid, CWnd& parent, UINT place, EGridMsg& msg) {
+    if (Table() == nullptr)
+        return;
+    tx::windows::CreateInPlaceOf(grid, parent, place);
+    grid.AttachMsg(&msg);
+    grid.AttachData(Table());
+    grid.SetModeInsert(false);
+    grid.AddCol(m_quantity, m_quantity, 0);
+    grid.AddCol(m_date, m_date, 0);
+    grid.SetColTitle(m_date, tx::core::ResourceText(tx::res::ids::kDateInitiale));
+    grid.Reset();
+}
+
+void InitialQuantityRows::EnterStock(CWnd* parent, const unsigned char* item) const {
+    std::vector<unsigned char> entered(item, item + tx::rec::Article::kBufferLength);
+    CLigne lines;
+    for (const Row& row : Rows()) {
+        if (row.quantity == 0)
+            continue;
+        tx::rec::Article(entered.data()).SetQteStockInitial(row.quantity);
+        lines.InitBuffer();
+        lines.NumeroteEntreeStock(
+            sEntreeStock{parent, entered.data(), row.date, row.warehouse.c_str(), false, nullptr});
+    }
 }
 
 } // namespace tx::cards::items

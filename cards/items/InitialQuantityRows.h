@@ -7,10 +7,14 @@
 #include "core/Chaine.h"
 #include "platform/engine/CreateTemporaryRubric.h"
 #include "platform/engine/EDate.h"
+#include "platform/ui/UiTypes.h"
 
 #include <vector>
 
+class CWnd;
 class EDataTable;
+class EGrid;
+class EGridMsg;
 
 namespace tx::cards::items {
 
@@ -35,6 +39,13 @@ public:
     std::vector<Row> Rows() const;
     // The name of the warehouse of row `row`; empty past the last one.
     Chaine Title(int row) const;
+
+    // The rows' grid, made in place of control `place` of `parent` and handled by `msg`: the
+    // quantity and date columns.
+    void ShowIn(EGrid& grid, CWnd& parent, UINT place, EGridMsg& msg);
+    // One stock entry per row given a quantity, of the item `item` with that quantity, on the
+    // row's day; `parent` is told of what goes wrong.
+    void EnterStock(CWnd* parent, const unsigned char* item) const;
 
 private:
     CCreateTemporaryRubric m_scratch;

@@ -4,6 +4,7 @@
 #include "dictionary/rec/Remise.h"
 #include "dossier/DossierApp.h"
 #include "tables/company/CInfos.h"
+#include "tables/parties/CAdresses.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/reference/CPays.h"
 #include "windows/InPlaceControl.h"
@@ -11,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <cstring>
+#include <vector>
 
 namespace tx::parties {
 
@@ -23,6 +25,16 @@ DiscountOpener& InstalledDiscountOpener() {
 
 AccountEntriesOpener& InstalledAccountEntriesOpener() {
     static AccountEntriesOpener opener;
+    return opener;
+}
+
+AddressOpener& InstalledMailOpener() {
+    static AddressOpener opener;
+    return opener;
+}
+
+AddressOpener& InstalledWebOpener() {
+    static AddressOpener opener;
     return opener;
 }
 
@@ -39,6 +51,30 @@ std::string CountryCode(int16_t number) {
 std::string BlockText(const unsigned char* block, size_t offset, size_t width) {
     const char* text = reinterpret_cast<const char*>(block) + offset;
     return std::string(text, strnlen(text, width));
+}
+
+bool HasPostcode(const unsigned char* block) {
+    return !BlockText(block, kBlocTextWidth, kBlocPostcodeWidth).empty();
+}
+
+// The address part of the customer's address the links fall back on (text, postcode, town and
+// country, as a record's block holds them); empty when the customer has no address.
+std::vector<unsigned char> FallbackAddress(std::string_view code) {
+    CAdresses addresses;
+    bool found = false;
+    for (const uint8_t addressKind : {1, 0})
+        if (!found)
+            found = addresses.GetFirstDefaut(code, kClient, addressKind) >= 0;
+    for (const uint8_t addressKind : {1, 0})
+        if (!found) {
+            addresses.SetRangeType(code, kClient, addressKind);
+            found = addresses.GetFirst() >= 0;
+        }
+    if (!found)
+        return {};
+    const unsigned char* address = addresses.GetBuffer() + tx::rec::Adresses::kAdresseOffset;
+    return {address, address + (tx::rec::Adresses::kPaysOffset + sizeof(int16_t) -
+                                tx::rec::Adresses::kAdresseOffset)};
 }
 
 } // namespace
@@ -61,7 +97,7 @@ tx::windows::LinkFields PartyLinkFields(std::string_view name, std::string_view 
     const unsigned char* chosen = nullptr;
     for (const unsigned char* block : blocks) {
         chosen = block;
-        if (!BlockText(block, kPostcodeAt, kBlocPostcodeWidth).empty())
+        if (HasPostcode(block))
             break;
     }
     if (chosen == nullptr)
@@ -79,6 +115,17 @@ void ShowPartyLinks(CWnd& owner, CWnd& button, tx::windows::LinkKind kind, std::
                     std::string_view vat, const unsigned char* record) {
     tx::windows::ShowLinksMenu(owner, button, kind,
                                PartyLinkFields(name, vat, {record + kBlocFact, record + kBlocLiv}));
+}
+
+void ShowCustomerLinks(CWnd& owner, CWnd& button, tx::windows::LinkKind kind, std::string_view name,
+                       std::string_view vat, const unsigned char* record, std::string_view code) {
+    const unsigned char *billing = record + kBlocFact, *delivery = record + kBlocLiv;
+    std::vector<unsigned char> fallback;
+    if (!HasPostcode(billing) && !HasPostcode(delivery))
+        fallback = FallbackAddress(code);
+    tx::windows::ShowLinksMenu(owner, button, kind,
+                               fallback.empty() ? PartyLinkFields(name, vat, {billing, delivery})
+                                                : PartyLinkFields(name, vat, {fallback.data()}));
 }
 
 void SetDiscountOpener(DiscountOpener opener) {
@@ -108,6 +155,21 @@ std::unique_ptr<CWnd> MakeDiscountLink(CWnd& page, const DDico& dico, unsigned c
         });
     }
     return codes;
+}
+
+void SetAddressOpeners(AddressOpener mail, AddressOpener webSite) {
+    InstalledMailOpener() = std::move(mail);
+    InstalledWebOpener() = std::move(webSite);
+}
+
+bool OpenMailAddress(CWnd* parent, const Chaine& address) {
+    const AddressOpener& open = InstalledMailOpener();
+    return open && open(parent, address);
+}
+
+bool OpenWebAddress(CWnd* parent, const Chaine& address) {
+    const AddressOpener& open = InstalledWebOpener();
+    return open && open(parent, address);
 }
 
 void SetAccountEntriesOpener(AccountEntriesOpener opener) {

@@ -1,9 +1,11 @@
 // The windows the customer and customer-family cards open through the program, which installs
 // them at start-up: the discount code's card ("Remise Article :") and the accounting entries of
-// a customer (its accounting page's balances). Without an installed opener a link does nothing.
-// And the link fields of the customer and supplier cards' links menus.
+// a customer (its accounting page's balances); and the e-mail and web-site buttons of the cards.
+// Without an installed opener a link does nothing. And the link fields of the customer and
+// supplier cards' links menus.
 #pragma once
 
+#include "core/Chaine.h"
 #include "platform/ui/UiTypes.h"
 #include "windows/controls/LinksMenu.h"
 
@@ -34,6 +36,13 @@ using AccountEntriesOpener = std::function<void(int32_t pos)>;
 void SetAccountEntriesOpener(AccountEntriesOpener opener);
 void OpenAccountEntries(int32_t pos);
 
+// The e-mail address or web site of a card opened as a "mailto:" or web link; false when it
+// could not be opened (the user was told) or no opener is installed.
+using AddressOpener = std::function<bool(CWnd* parent, const Chaine& address)>;
+void SetAddressOpeners(AddressOpener mail, AddressOpener webSite);
+bool OpenMailAddress(CWnd* parent, const Chaine& address);
+bool OpenWebAddress(CWnd* parent, const Chaine& address);
+
 // The link fields of a party: the firm's name and place from the dossier's identity, the party's
 // `name` and intra-Community `vat` number, and the place of the first of its address `blocks`
 // whose postcode is filled (the last one when none is).
@@ -44,5 +53,11 @@ tx::windows::LinkFields PartyLinkFields(std::string_view name, std::string_view 
 // and the billing (order) block of its `record`, else the delivery (pick-up) one.
 void ShowPartyLinks(CWnd& owner, CWnd& button, tx::windows::LinkKind kind, std::string_view name,
                     std::string_view vat, const unsigned char* record);
+
+// As ShowPartyLinks for the customer `code`, whose place, when neither block of its record has a
+// postcode, is that of its first principal billing address in the addresses table, else its
+// first principal delivery address, else its first billing address, else its first delivery one.
+void ShowCustomerLinks(CWnd& owner, CWnd& button, tx::windows::LinkKind kind, std::string_view name,
+                       std::string_view vat, const unsigned char* record, std::string_view code);
 
 } // namespace tx::parties

@@ -58,6 +58,8 @@ constexpr UINT kHiddenStatics[] = {28172, 28173, 28174, 27400, 27401};
 constexpr uint32_t kCodeVariable = 1196, kNameVariable = 1197, kFamilyVariable = 4815,
                    kCivilityVariable = 59983;
 constexpr int kBanks = 4;
+// "Consultation de l'historique" of the customers list.
+constexpr UINT kListHistory = 6246;
 // The notes of a customer are memos of this kind, under the customer's code.
 constexpr int32_t kCustomerMemoKind = 0;
 constexpr int kBicWidth = 12;
@@ -72,9 +74,9 @@ int Ask(CWnd* parent, uint32_t id, unsigned buttons, TaskIcon icon) {
 
 CClientView::CClientView() : CFichiersView(4186) {
     m_firstFieldId = kCodeId;
-    // A new document, letters, payments, accounting entries and the web page: the customers
-    // list's own.
-    m_listCommands = {5541, 6177, 6268, 6173, 20040};
+    // A new document, letters, payments, accounting entries, the web page and the history (the
+    // card's 5626, the toolbar's 6246): the customers list's own.
+    m_listCommands = {5541, 6177, 6268, 6173, 20040, {5626, kListHistory}, kListHistory};
 }
 
 CClientView::~CClientView() {
@@ -217,8 +219,8 @@ void CClientView::OnContactCommand(UINT id) {
 void CClientView::ShowLinks(CWnd& button, tx::windows::LinkKind kind) {
     if (const unsigned char* record = GetRecordBuffer()) {
         const tx::rec::Client customer(const_cast<unsigned char*>(record));
-        tx::parties::ShowPartyLinks(*this, button, kind, customer.sCliRaisonSoc(),
-                                    customer.NumTVAIntra(), record);
+        tx::parties::ShowCustomerLinks(*this, button, kind, customer.sCliRaisonSoc(),
+                                       customer.NumTVAIntra(), record, m_code);
     }
 }
 

@@ -57,6 +57,8 @@ constexpr int32_t kSupplierMemoKind = 1;
 // The company's account formation that keeps an account once typed.
 constexpr uint8_t kAccountFromRootOnly = 1;
 constexpr size_t kFamilyCodeWidth = 7;
+// "Consultation de l'historique" of the suppliers list.
+constexpr UINT kListHistory = 6246;
 
 uint8_t SupplierAccountMode() {
     const CSociete* company = AppTables::Get().societe;
@@ -68,8 +70,9 @@ uint8_t SupplierAccountMode() {
 } // namespace
 
 CFournView::CFournView() : ReferenceCard(4127, kFournCodeId, kSuppliersRight) {
-    // A new document, letters, payments and accounting entries: the suppliers list's own.
-    m_listCommands = {5541, 6177, 6268, 6173};
+    // A new document, letters, payments, accounting entries and the purchase history (the
+    // card's 6241, the toolbar's 6246): the suppliers list's own.
+    m_listCommands = {5541, 6177, 6268, 6173, {6241, kListHistory}, kListHistory};
 }
 
 CFournView::~CFournView() {

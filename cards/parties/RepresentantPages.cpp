@@ -1,35 +1,78 @@
 #include "cards/parties/RepresentantPages.h"
 
+#include "cards/parties/CardLinks.h"
 #include "cards/parties/ReferenceCard.h"
 #include "cards/parties/RepresentantView.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Representant.h"
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
+#include "tables/reference/CPays.h"
 #include "windows/CardView.h"
+#include "windows/ControlTips.h"
+#include "windows/PhoneMenuRequest.h"
+#include "windows/controls/GEditCombo.h"
 
 #include <QComboBox>
+#include <QCursor>
 #include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <string>
+#include <string_view>
 
 namespace tx::parties {
 
 namespace {
 
-enum : UINT { kReprAddress = 25125, kReprState = 26236 };
+enum : UINT {
+    kReprAddress = 25125,
+    kReprPostalCode = 25126,
+    kReprCountry = 26864,
+    kReprPhone = 26298,
+    kReprFax = 26300,
+    kReprMobile = 26301,
+    kReprMail = 26303,
+    kReprWebSite = 26304,
+    kReprState = 26236
+};
 // The address page's fields and their record variables; the handheld devices' box and password
 // stay hidden.
 struct ReprField {
     UINT id;
     uint32_t variable;
 };
-constexpr ReprField kReprAddressFields[] = {
-    {25125, 9933},  {25126, 9934}, {26872, 9935},  {25134, 11041}, {25216, 11042},
-    {25960, 11043}, {4604, 11044}, {25218, 11045}, {26372, 15417}, {26373, 59911}};
+constexpr ReprField kReprAddressFields[] = {{25125, 9933},  {26872, 9935},  {25134, 11041},
+                                            {25216, 11042}, {25960, 11043}, {4604, 11044},
+                                            {25218, 11045}, {26372, 15417}, {26373, 59911}};
+constexpr uint32_t kReprPostalCodeVariable = 9934;
+// A text of the representative's record.
+using ReprText = std::string_view (tx::rec::Representant::*)() const;
+// The phone buttons and the record's numbers they call.
+struct ReprNumber {
+    UINT button;
+    ReprText number;
+};
+constexpr ReprNumber kReprNumbers[] = {{kReprPhone, &tx::rec::Representant::Telephone},
+                                       {kReprFax, &tx::rec::Representant::Fax},
+                                       {kReprMobile, &tx::rec::Representant::Portable}};
 constexpr UINT kReprPasswords[] = {26372, 26373};
 constexpr UINT kReprHandheld[] = {26024, 26405, 26373};
 enum : int16_t { kReprActive = 0, kReprInactive = 1 };
 
+Chaine RecordText(const unsigned char* record, ReprText text) {
+    const tx::rec::Representant representative(const_cast<unsigned char*>(record));
+    return Chaine(std::string((representative.*text)()).c_str());
+}
+
 } // namespace
+
+BEGIN_MESSAGE_MAP(CRepAdresse, RecordPage)
+ON_CBN_SELCHANGE(kReprCountry, OnCountryChosen)
+ON_COMMAND_RANGE(kReprPhone, kReprMobile, OnPhoneButton)
+ON_BN_CLICKED(kReprMail, OnMail)
+ON_BN_CLICKED(kReprWebSite, OnWebSite)
+END_MESSAGE_MAP()
 
 CRepAdresse::CRepAdresse(CRepresentantView& card) : RecordPage(card, 4334) {}
 
@@ -37,6 +80,19 @@ BOOL CRepAdresse::OnInitDialog() {
     RecordPage::OnInitDialog();
     for (const ReprField& field : kReprAddressFields)
         BindRecordEdit(field.id, field.variable);
+    if (auto* postalCode = BindRecordControl<GEditCombo>(kReprPostalCode, kReprPostalCodeVariable);
+        postalCode && BindPostalLookup(*postalCode, CompanyCountry()))
+        m_postalCode = postalCode;
+    if (QComboBox* countries = FormCombo(*this, kReprCountry)) {
+        ChoiceList list;
+        CPays::FillListePays(list, 0);
+        FillFormCombo(*countries, list);
+    }
+    for (const ReprNumber& number : kReprNumbers)
+        tx::windows::SetItemTip(*this, number.button, tx::res::ids::kComposerNumero);
+    tx::windows::SetItemTip(*this, kReprMail, tx::res::ids::kLancerMessagerie);
+    tx::windows::SetItemTip(*this, kReprWebSite, tx::res::ids::kLancerNavigateur);
+    SelectCountry();
     BindRecordCheck(26024, 52501);
     for (const UINT id : kReprPasswords)
         if (CWnd* edit = GetDlgItem(int(id)))
@@ -46,6 +102,78 @@ BOOL CRepAdresse::OnInitDialog() {
         if (CWnd* control = GetDlgItem(int(id)))
             control->ShowWindow(SW_HIDE);
     return TRUE;
+}
+
+void CRepAdresse::Reload() {
+    RecordPage::Reload();
+    SelectCountry();
+}
+
+void CRepAdresse::SelectCountry() {
+    QComboBox* countries = FormCombo(*this, kReprCountry);
+    if (countries && m_view.GetRecordBuffer()) {
+        const QSignalBlocker quiet(countries);
+        countries->setCurrentIndex(
+            countries->findData(tx::rec::Representant(m_view.GetRecordBuffer()).Pays()));
+    }
+}
+
+void CRepAdresse::OnCountryChosen() {
+    QComboBox* countries = FormCombo(*this, kReprCountry);
+    if (!countries || countries->currentIndex() < 0 || !m_view.GetRecordBuffer())
+        return;
+    tx::rec::Representant representative(m_view.GetRecordBuffer());
+    const auto number = int16_t(countries->currentData().toInt());
+    if (number == representative.Pays())
+        return;
+    representative.SetPays(number);
+    RelayToCard(tx::windows::kMsgFieldModified, kReprCountry, 0);
+}
+
+LRESULT CRepAdresse::RelayToCardView(WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = RecordPage::RelayToCardView(wParam, lParam);
+    unsigned char* record = m_view.GetRecordBuffer();
+    std::string city;
+    int16_t country = 0;
+    if (UINT(wParam) == kReprPostalCode && record && m_postalCode &&
+        ChosenTown(*m_postalCode, tx::rec::Representant(record).CodePostal(), city, country)) {
+        tx::rec::Representant(record).SetVille(city);
+        tx::rec::Representant(record).SetPays(country);
+        Redisplay();
+        SelectCountry();
+    }
+    return result;
+}
+
+void CRepAdresse::OnPhoneButton(UINT id) {
+    const unsigned char* record = m_view.GetRecordBuffer();
+    for (const ReprNumber& number : kReprNumbers) {
+        if (number.button != id || !record || RecordText(record, number.number).IsEmpty())
+            continue;
+        tx::windows::PhoneMenuRequest request;
+        request.window = GetDlgItem(int(id));
+        request.fromButton = request.window != nullptr;
+        const QPoint cursor = QCursor::pos();
+        request.cursor = CPoint{cursor.x(), cursor.y()};
+        request.number = RecordText(record, number.number);
+        request.partyName = RecordText(record, &tx::rec::Representant::Nom);
+        request.country = tx::rec::Representant(const_cast<unsigned char*>(record)).Pays();
+        tx::windows::ShowPhoneMenu(request);
+    }
+}
+
+void CRepAdresse::OnMail() {
+    OpenTyped(&tx::rec::Representant::Email, &OpenMailAddress);
+}
+
+void CRepAdresse::OnWebSite() {
+    OpenTyped(&tx::rec::Representant::SiteWeb, &OpenWebAddress);
+}
+
+void CRepAdresse::OpenTyped(ReprText text, bool (*open)(CWnd*, const Chaine&)) {
+    if (const unsigned char* record = m_view.GetRecordBuffer())
+        if (const Chaine address = RecordText(record, text); !address.IsEmpty())
+            open(this, address);
 }
 
 CRepInfos::CRepInfos(CRepresentantView& card, CMemos& memo, bool& shown)

@@ -79,14 +79,25 @@ bool DeptComGridMsg::OnModifyControl(uint32_t, const Chaine&) {
     return m_card.CanModify() != FALSE;
 }
 
+bool DeptComGridMsg::HasLookup(uint32_t column) {
+    return column == DepartmentColumn();
+}
+
+void DeptComGridMsg::OnOpenList(uint32_t, const Chaine& text) {
+    m_lookup.Open(m_card, text);
+}
+
 void DeptComGridMsg::OnMenu(int, CPoint point) {
     TrackMenu(kRegionMenu, point, &m_card);
 }
 
 CRepDepart::CRepDepart(CRepresentantView& card)
-    : RecordPage(card, 4451), m_card(card), m_msg(card) {}
+    : RecordPage(card, 4451), m_card(card), m_msg(card, m_lookup) {}
 
 CRepDepart::~CRepDepart() {
+    // The lookup lives in the grid's window.
+    if (m_lookup.IsWindow())
+        m_lookup.DestroyWindow();
     if (m_grid.IsWindow())
         m_grid.DestroyWindow();
 }
@@ -97,9 +108,20 @@ BOOL CRepDepart::OnInitDialog() {
         m_grid.AttachMsg(&m_msg);
         m_grid.AttachData(&m_card.Departments());
         m_grid.AddCol(DepartmentColumn());
+        m_lookup.CreateIn(m_grid, tx::rec::Depart::kTable,
+                          [this](const Chaine&) { TakeDepartment(); });
     }
     Reload();
     return TRUE;
+}
+
+void CRepDepart::TakeDepartment() {
+    const EDataTable* departments = m_lookup.GetTable();
+    if (departments == nullptr)
+        return;
+    const tx::rec::Depart chosen(const_cast<unsigned char*>(departments->GetBuffer()));
+    DeptCom(m_card.Departments().GetBuffer()).SetCodePays(chosen.CodePays());
+    m_grid.SetCellText(DepartmentColumn(), std::string(chosen.CodeDepart()).c_str());
 }
 
 void CRepDepart::Reload() {

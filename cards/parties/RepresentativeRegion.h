@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cards/parties/ClientPage.h"
+#include "cards/parties/GridCodeLookup.h"
 #include "windows/controls/EGrid.h"
 #include "windows/controls/EGridMsg.h"
 
@@ -11,10 +12,12 @@ class CRepresentantView;
 
 namespace tx::parties {
 
-// The handler of the departments grid.
+// The handler of the departments grid, whose department column is looked up in the
+// departments list through `lookup`.
 class DeptComGridMsg : public EGridMsg {
 public:
-    explicit DeptComGridMsg(CRepresentantView& card) : m_card(card) {}
+    DeptComGridMsg(CRepresentantView& card, GridCodeLookup& lookup)
+        : m_card(card), m_lookup(lookup) {}
 
     void BeforeInsertLine(const unsigned char* previous, const unsigned char* next) override;
     // A department that does not exist, or that the representative has already, is refused
@@ -23,10 +26,13 @@ public:
     void AfterWriteLine() override;
     void AfterDeleteLine() override;
     bool OnModifyControl(uint32_t column, const Chaine& value) override;
+    bool HasLookup(uint32_t column) override;
+    void OnOpenList(uint32_t column, const Chaine& text) override;
     void OnMenu(int zone, CPoint point) override;
 
 private:
     CRepresentantView& m_card;
+    GridCodeLookup& m_lookup;
 };
 
 class CRepDepart : public RecordPage {
@@ -41,7 +47,11 @@ public:
     EGrid& Grid() { return m_grid; }
 
 private:
+    // The department picked in the list goes into the line typed.
+    void TakeDepartment();
+
     CRepresentantView& m_card;
+    GridCodeLookup m_lookup;
     DeptComGridMsg m_msg;
     EGrid m_grid;
 };

@@ -27,6 +27,7 @@
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDate.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/WaitCursor.h"
 #include "resources/StringIds.h"
 #include "tables/base/Transaction.h"
 #include "tables/items/CDescArt.h"
@@ -60,6 +61,8 @@ constexpr uint32_t kCustomers = tx::rec::Client::kTable, kSuppliers = tx::rec::F
                    kDiscounts = tx::rec::Remise::kTable, kPromotions = tx::rec::Promo::kTable,
                    kPriceGrids = tx::rec::GrilleTarifs::kTable,
                    kTrees = tx::rec::ArbreRepartition::kTable;
+// The characters of an item's or master item's designation.
+constexpr int kDesignationLength = 80;
 
 // The tables served and the characters of their codes (key 0, at the start of the record).
 struct Served {
@@ -271,8 +274,6 @@ void CopyDependents(uint32_t table, const Chaine& from, const Chaine& to) {
     }
 }
 
-// Writes the copy of `source` under `code` and what hangs on it, in one transaction: the
-// copy's position, or -1 when nothing was written.
 // The records of `table` through their class: a copy is written as the table writes.
 std::unique_ptr<EDataTable> Records(uint32_t table) {
     if (table == kCustomers)
@@ -282,6 +283,8 @@ std::unique_ptr<EDataTable> Records(uint32_t table) {
     return DossierApp::AllocTable(table);
 }
 
+// Writes the copy of `source` under `code` and what hangs on it, in one transaction: the
+// copy's position, or -1 when nothing was written.
 int32_t WriteCopy(uint32_t table, int codeLength, const Chaine& source, const Chaine& code) {
     std::unique_ptr<EDataTable> records = Records(table);
     if (records == nullptr || !records->IsOpen())
@@ -304,19 +307,15 @@ int32_t WriteCopy(uint32_t table, int codeLength, const Chaine& source, const Ch
     return transaction.Finish(copy >= 0) ? copy : -1;
 }
 
-// Upper case, as codes are typed.
-Chaine TypedCode(const Chaine& text) {
-    Chaine code = text;
-    code.TrimLeft(' ');
-    code.TrimRight(' ');
-    code.MakeUpper();
-    return code;
-}
-
 } // namespace
 
 CSaisirCodeDlg::CSaisirCodeDlg(uint32_t table, const Chaine& source, CWnd* parent)
-    : GDialog(IDD, parent), m_table(table), m_source(source) {}
+    : CSaisirCodeDlg(IDD, table, FindServed(table) ? FindServed(table)->codeLength : 0, source,
+                     parent) {}
+
+CSaisirCodeDlg::CSaisirCodeDlg(UINT templateId, uint32_t table, int codeLength,
+                               const Chaine& source, CWnd* parent)
+    : GDialog(templateId, parent), m_source(source), m_table(table), m_codeLength(codeLength) {}
 
 CSaisirCodeDlg::~CSaisirCodeDlg() = default;
 
@@ -330,38 +329,57 @@ BOOL CSaisirCodeDlg::OnInitDialog() {
     GetWindowText(caption);
     caption.Format("%s %s", caption.c_str(), m_source.c_str());
     SetWindowText(caption);
-    if (const Served* served = FindServed(m_table))
-        if (CWnd* edit = GetDlgItem(kCodeId))
-            edit->SendMessage(tx::ui::EM_LIMITTEXT, WPARAM(served->codeLength));
+    if (m_madeCode)
+        SetDlgItemText(kGroupId, tx::core::ResourceText(ids::kSaisirDesignation).c_str());
+    if (CWnd* edit = GetDlgItem(kCodeId))
+        edit->SendMessage(tx::ui::EM_LIMITTEXT,
+                          WPARAM(m_madeCode ? kDesignationLength : m_codeLength));
     OnCodeChanged();
     return TRUE;
 }
 
+Chaine CSaisirCodeDlg::Typed() const {
+    Chaine text(GetDlgItemText(kCodeId).c_str());
+    text.TrimLeft(' ');
+    text.TrimRight(' ');
+    if (!m_madeCode)
+        text.MakeUpper();
+    return text;
+}
+
 void CSaisirCodeDlg::OnCodeChanged() {
     if (CWnd* ok = GetDlgItem(IDOK))
-        ok->EnableWindow(!TypedCode(GetDlgItemText(kCodeId).c_str()).IsEmpty());
+        ok->EnableWindow(!Typed().IsEmpty());
+}
+
+int32_t CSaisirCodeDlg::WriteCopy(const Chaine& code) {
+    return tx::cards::WriteCopy(m_table, m_codeLength, m_source, code);
 }
 
 void CSaisirCodeDlg::OnOK() {
-    const Served* served = FindServed(m_table);
-    const Chaine code = TypedCode(GetDlgItemText(kCodeId).c_str());
-    if (served == nullptr || code.IsEmpty())
+    const Chaine typed = Typed();
+    if (m_codeLength == 0 || typed.IsEmpty())
         return;
-    {
+    if (!m_madeCode) {
         std::unique_ptr<EDataTable> records = Records(m_table);
-        if (records != nullptr && FindCode(*records, code, served->codeLength) >= 0) {
+        if (records != nullptr && FindCode(*records, typed, m_codeLength) >= 0) {
             TaskMessageBox(this, tx::core::ResourceText(ids::kCodeExisteDeja), kTaskOk, nullptr,
                            TaskIcon::Error, 0);
             return;
         }
     }
-    m_copy = WriteCopy(m_table, served->codeLength, m_source, code);
+    m_newCode = typed;
+    {
+        const CWaitCursor wait;
+        m_copy = WriteCopy(typed);
+    }
     if (m_copy < 0) {
+        m_newCode = Chaine();
         TaskMessageBox(this, tx::core::ResourceText(ids::kCardInsertFailed), kTaskOk, nullptr,
                        TaskIcon::Error, 0);
-        return;
+        if (!m_closesOnFailure)
+            return;
     }
-    m_newCode = code;
     GDialog::OnOK();
 }
 

@@ -1,6 +1,7 @@
 // The code of a record's copy, asked when a list duplicates a customer, a supplier, an item
 // family, a representative, a customer family, a discount, a promotion, a price grid or a
-// combination tree: the dialog refuses a code already taken, then writes the copy (what a copy
+// combination tree (the items and master items have dialogs of their own, made on this one):
+// the dialog refuses a code already taken, then writes the copy (what a copy
 // must not inherit cleared) and the rows that hang on the source under the new code: memos,
 // pictures, contacts, addresses, periodic invoices, supplier links, descriptions, commission
 // formulas, sales departments, discount grids, promotion lines, price-grid lines and range
@@ -41,13 +42,32 @@ public:
     static bool Serves(uint32_t table);
 
 protected:
+    // The dialog of template `templateId` for the copy of a record of `table`, whose codes have
+    // `codeLength` characters.
+    CSaisirCodeDlg(UINT templateId, uint32_t table, int codeLength, const Chaine& source,
+                   CWnd* parent);
+
+    // Writes the copy of the source under `code` and what hangs on it: the copy's position, or
+    // -1. Where the table makes the codes, `code` is the designation typed and the copy's code
+    // is put in m_newCode.
+    virtual int32_t WriteCopy(const Chaine& code);
+
     void OnCodeChanged();
     DECLARE_MESSAGE_MAP()
 
-private:
-    uint32_t m_table;
     Chaine m_source;
     Chaine m_newCode;
+    // The user types the designation, from which the table makes the code.
+    bool m_madeCode = false;
+    // The dialog closes even when the copy could not be written.
+    bool m_closesOnFailure = false;
+
+private:
+    // The text typed: a code in capitals, or a designation as typed.
+    Chaine Typed() const;
+
+    uint32_t m_table;
+    int m_codeLength;
     int32_t m_copy = -1;
 };
 

@@ -1,5 +1,6 @@
 #include "cards/reference/CContactView.h"
 
+#include "cards/parties/CardLinks.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Contacts.h"
@@ -54,16 +55,6 @@ Chaine& NextOwnerCode() {
     return code;
 }
 
-CContactView::LinkOpener& MailOpener() {
-    static CContactView::LinkOpener opener;
-    return opener;
-}
-
-CContactView::LinkOpener& WebSiteOpener() {
-    static CContactView::LinkOpener opener;
-    return opener;
-}
-
 bool PartyExists(uint32_t table, const std::string& code) {
     char key[kPartyCodeLength] = {};
     std::strncpy(key, code.c_str(), sizeof key - 1);
@@ -112,11 +103,6 @@ void CContactView::SetNextKind(uint8_t kind) {
 
 void CContactView::SetNextOwnerCode(const Chaine& code) {
     NextOwnerCode() = code;
-}
-
-void CContactView::SetLinkOpeners(LinkOpener mail, LinkOpener webSite) {
-    MailOpener() = std::move(mail);
-    WebSiteOpener() = std::move(webSite);
 }
 
 BOOL CContactView::Create(CWnd* pParent, CCreateContext* pContext) {
@@ -245,13 +231,13 @@ void CContactView::OnMobile() {
 }
 
 void CContactView::OnMail() {
-    if (HasField(ContactRec::kEmailOffset) && MailOpener())
-        MailOpener()(this, Field(ContactRec::kEmailOffset));
+    if (HasField(ContactRec::kEmailOffset))
+        tx::parties::OpenMailAddress(this, Field(ContactRec::kEmailOffset));
 }
 
 void CContactView::OnWebSite() {
-    if (HasField(ContactRec::kSiteWebOffset) && WebSiteOpener())
-        WebSiteOpener()(this, Field(ContactRec::kSiteWebOffset));
+    if (HasField(ContactRec::kSiteWebOffset))
+        tx::parties::OpenWebAddress(this, Field(ContactRec::kSiteWebOffset));
 }
 
 void CContactView::OnUpdatePhone(CCmdUI* pCmdUI) {

@@ -8,7 +8,6 @@
 
 #include "cards/parties/ReferenceCard.h"
 
-#include <functional>
 #include <memory>
 
 class EDataTable;
@@ -37,9 +36,6 @@ public:
     // The owner of the next card's new contact (a document's customer or supplier): its code is
     // written into the contact and cannot be changed. Taken by the next card only.
     static void SetNextOwnerCode(const Chaine& code);
-    // Opens an e-mail to an address or a web site; false when it could not (the user was told).
-    using LinkOpener = std::function<bool(CWnd* parent, const Chaine& address)>;
-    static void SetLinkOpeners(LinkOpener mail, LinkOpener webSite);
 
     BOOL Create(CWnd* pParent, CCreateContext* pContext) override;
     void OnInitialUpdate() override;

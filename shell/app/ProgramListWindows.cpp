@@ -4,6 +4,7 @@
 #include "cards/generic/ProgramCards.h"
 #include "cards/items/CMajTvaAchatDlg.h"
 #include "cards/items/CardStatsPages.h"
+#include "cards/items/SaisirCodeArt.h"
 #include "cards/parties/BanqueView.h"
 #include "cards/parties/ClientModelsPage.h"
 #include "cards/parties/ClientView.h"
@@ -92,6 +93,7 @@ void InstallProgramListWindows(CTarlenApp& app) {
             app->OpenSalesPiece(&key);
     });
     tx::cards::RegisterCodeDuplications(&RegisterListDuplicator);
+    tx::cards::items::RegisterItemDuplications(&RegisterListDuplicator);
     tx::payments::RegisterPaymentWindows(*listTemplate, &RegisterListPayments);
     tx::crm::RegisterCrmWindows(*listTemplate, &RegisterListRelation);
     InstallProgramListCommands();

@@ -1,6 +1,7 @@
 #include "shell/app/ProgramReferenceTableCards.h"
 
 #include "cards/generic/NamedCards.h"
+#include "cards/parties/CardLinks.h"
 #include "cards/reference/CContactView.h"
 #include "cards/reference/GeoCards.h"
 #include "cards/reference/ReferenceTableCards.h"
@@ -57,7 +58,7 @@ void RegisterReferenceTableCards(CDocTemplate& masterFiles,
             tx::cards::OpenCardFromList(*fichiers, table, pos);
         });
     }
-    CContactView::SetLinkOpeners(
+    tx::parties::SetAddressOpeners(
         [](CWnd* parent, const Chaine& address) {
             return TarlenApp() && TarlenApp()->SendMailTo(parent, address);
         },

@@ -246,7 +246,7 @@ bool CArtMaster::GenereCode() {
 }
 
 int32_t CArtMaster::Duplique(std::string_view source, std::string_view code, CWnd* dialog,
-                             std::string_view libelle, bool copieLibelle) {
+                             std::string_view libelle, bool copieLibelle, IProgressDlg* progress) {
     std::string cle = Cle(source);
     if (GetEqual(0, cle.data(), 8) < 0)
         return -1;
@@ -263,10 +263,18 @@ int32_t CArtMaster::Duplique(std::string_view source, std::string_view code, CWn
     bool ok = pos >= 0;
     std::string nouveau(Rec().CodeMaster());
     CArticle articles;
-    for (const std::string& variante : Variantes(source)) {
+    const std::vector<std::string> variantes = Variantes(source);
+    if (progress)
+        progress->ShowProgressBar(true, int(variantes.size()));
+    for (const std::string& variante : variantes) {
         if (!ok)
             break;
         ok = articles.DupliqueArticle(dialog, variante, nouveau, libelle, 0, EDate(), false) >= 0;
+        if (progress) {
+            progress->SetTexts(std::string(articles.Rec().Code()).c_str(),
+                               std::string(articles.Rec().Designation()).c_str());
+            progress->StepIt();
+        }
     }
     return transaction.Finish(ok) ? pos : -1;
 }

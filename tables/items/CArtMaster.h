@@ -9,6 +9,7 @@
 #include <string_view>
 
 class CWnd;
+class IProgressDlg;
 
 #pragma pack(push, 1)
 // What a master-item list hands to the table: inclusive bounds, an empty bound being none.
@@ -47,8 +48,9 @@ public:
     // of that label's prefix is used up.
     bool GenereCode();
     // A new master with copies of the source's variants, in one transaction; -1 on failure.
+    // `progress`, when given, names each variant as it is copied.
     int32_t Duplique(std::string_view source, std::string_view code, CWnd* dialog,
-                     std::string_view libelle, bool copieLibelle);
+                     std::string_view libelle, bool copieLibelle, IProgressDlg* progress = nullptr);
 
     const sFiltreMaster* Criteres = nullptr;
 };

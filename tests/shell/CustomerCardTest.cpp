@@ -5,11 +5,18 @@
 #include "cards/parties/ClientBankPage.h"
 #include "cards/parties/ClientView.h"
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/ModeRegl.h"
+#include "doclists/lines/HistoriqueView.h"
+#include "doclists/lists/DocListView.h"
+#include "lists/program/ListTables.h"
 #include "platform/ui/ModalRunner.h"
+#include "shell/app/ProgramDocumentLists.h"
 #include "tables/parties/CAdresses.h"
+#include "tables/parties/CClient.h"
 #include "tables/parties/CContacts.h"
 #include "tables/reference/CMemos.h"
+#include "tests/shell/LinkOpener.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 #include "windows/frames/EPropertySheet.h"
@@ -23,6 +30,7 @@
 
 #include <set>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -301,6 +309,88 @@ TEST_F(CustomerCardTest, TheNotesPageKeepsTheCustomersMemo) {
     qobject_cast<QTextEdit*>(Control(*card, CClientView::kNotes, kNotes)->GetWidget())->clear();
     EXPECT_EQ(Save(*card), "");
     EXPECT_FALSE(hasMemo());
+}
+
+// The program's start also installs the document lists, which give the customers list its history.
+class CustomerCardHistoryTest : public CustomerCardTest {
+protected:
+    void BeforeStart() override {
+        CustomerCardTest::BeforeStart();
+        tx::shell::InstallProgramDocumentLists(*m_app);
+    }
+    // What they installed outlives the program: the next tests start without it.
+    void TearDown() override {
+        for (const uint32_t table : {Client::kTable, tx::rec::FamCli::kTable}) {
+            RegisterListPeriodic(table, nullptr);
+            RegisterListPeriodicPrint(table, nullptr);
+        }
+        RegisterListHistory(Client::kTable, nullptr);
+        CTarlenApp::SetTransferCommands(nullptr);
+        CDocListView::SetDealAssigner(nullptr);
+        CDocListView::SetDeeeMenuRule(nullptr);
+        CustomerCardTest::TearDown();
+    }
+};
+
+// The card's history (5626, and the frame's 6246) is the customers list's: it opens beside the
+// list on the customer shown.
+TEST_F(CustomerCardHistoryTest, TheCardsHistoryIsTheListsHistory) {
+    CClientView* card = CustomerCard("C0002");
+    ASSERT_NE(card, nullptr);
+    for (const UINT command : {5626u, 6246u}) {
+        EXPECT_TRUE(Enabled(*card, command)) << command;
+        card->SendMessage(WM_COMMAND, command);
+        QApplication::processEvents();
+        auto* history = dynamic_cast<CHistoriqueView*>(CardBeside(*m_list));
+        ASSERT_NE(history, nullptr) << command;
+        EXPECT_NE(std::string(history->GetTitle().c_str()).find("C0002 - "), std::string::npos)
+            << history->GetTitle().c_str();
+        history->GetParentFrame()->SendMessage(WM_CLOSE);
+        QApplication::processEvents();
+    }
+}
+
+// A customer whose record has no postcode in either block is placed by its addresses: its
+// billing address before its delivery one. Without any address the card says there is no link.
+TEST_F(CustomerCardTest, TheMapLinkFallsBackOnTheCustomersAddresses) {
+    auto customer = [](const char* code) {
+        CClient customers;
+        customers.InitBuffer();
+        customers.Rec().SetsCliCode(code);
+        customers.Rec().SetsCliRaisonSoc("Chais du Port");
+        return customers.GDataTable::Insert() >= 0;
+    };
+    ASSERT_TRUE(customer("CLNK"));
+    ASSERT_TRUE(customer("CBARE"));
+    // Written as an import leaves them: the customer's record keeps its empty blocks.
+    CAdresses addresses;
+    addresses.SetPropagation(false);
+    for (auto [kind, text, postcode, town] :
+         {std::tuple{0, "5 place du March\xE9", "69000", "LYON"},
+          std::tuple{1, "8 quai des Chartrons", "33000", "BORDEAUX"}}) {
+        addresses.InitBuffer();
+        tx::rec::Adresses address = addresses.Rec();
+        address.SetTypeTiers(0);
+        address.SetCodeTiers("CLNK");
+        address.SetTypeAdresse(uint8_t(kind));
+        address.SetAdresse(text);
+        address.SetCodePostal(postcode);
+        address.SetVille(town);
+        ASSERT_GE(addresses.Insert(), 0);
+    }
+    tx::test::LinkOpener opener;
+    CClientView* card = CustomerCard("CLNK");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(opener.FirstLink([&] { Click(card->GetDlgItem(CClientView::kMapLinks)); }),
+              "https://www.openstreetmap.org/search?query="
+              "8%20quai%20des%20Chartrons%2C%2033000%20BORDEAUX");
+
+    CClientView* bare = CustomerCard("CBARE");
+    ASSERT_NE(bare, nullptr);
+    ModalScript told;
+    told.ExpectMessageBox(IDOK, "l'adresse n'est pas renseign");
+    Click(bare->GetDlgItem(CClientView::kMapLinks));
+    EXPECT_EQ(told.Verify(), "");
 }
 
 } // namespace

@@ -2,24 +2,39 @@
 // by the code entry under the code typed, without what a copy must not inherit and with the
 // rows that hang on the customer, and its card opens on it; the other tables of the code entry
 // copy the rows that hang on their records; a code already taken is refused; a table without a
-// code entry opens its card on an unsaved copy.
+// code entry opens its card on an unsaved copy. An item's copy enters stock with the quantities
+// typed; a master item's copy takes its variants.
+#include "cards/items/SaisirCodeArt.h"
 #include "dictionary/rec/ArbreRepartition.h"
+#include "dictionary/rec/ArtMaster.h"
+#include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/CombiGammes.h"
 #include "dictionary/rec/FactPeriode.h"
 #include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/GTArtFam.h"
 #include "dictionary/rec/GrilleTarifs.h"
+#include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Remise.h"
 #include "dictionary/rec/RemiseGrille.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/ui/ModalRunner.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
+#include "tables/company/DossierTables.h"
+#include "tables/items/ArticleSociete.h"
+#include "tables/items/CArticle.h"
 #include "tables/parties/CContacts.h"
+#include "tables/payments/CModeRegl.h"
 #include "tables/reference/CMemos.h"
+#include "tests/entry/MasterItem.h"
 #include "tests/shell/ProgramListsTest.h"
+#include "tests/shell/Warehouses.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -27,6 +42,9 @@
 namespace {
 
 using tx::ui::ModalScript;
+using Strings = std::vector<std::string>;
+
+constexpr unsigned kItemsList = 5596, kMastersList = 20383, kPaymentModesList = 5588;
 
 class ListDuplicationTest : public tx::test::ProgramListsTest {
 protected:
@@ -50,6 +68,23 @@ protected:
             dialog.SendMessage(WM_COMMAND, IDOK);
             return IDCANCEL;
         };
+    }
+    // The stock lines of item `code`, each as "<quantity> <date>", with its warehouse first when
+    // asked.
+    static Strings StockLines(const char* code, bool warehouse = false) {
+        GDataTable lines{int(tx::rec::Ligne::kTable)};
+        Strings found;
+        for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext()) {
+            const tx::rec::Ligne line(lines.GetBuffer());
+            if (line.CodeArticle() != code)
+                continue;
+            const EDate day = line.DateLigne();
+            char date[16];
+            std::snprintf(date, sizeof date, "%02d/%02d/%04d", day.day, day.month, day.year);
+            found.push_back((warehouse ? std::string(line.CodeDepot()) + " " : std::string()) +
+                            std::to_string(line.Quantite()) + " " + date);
+        }
+        return found;
     }
     static long Contacts(const char* customer) {
         CContacts contacts;
@@ -191,9 +226,131 @@ TEST_F(ListDuplicationTest, ACodeAlreadyTakenIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(CardBeside(*list), nullptr);
 }
 
-// Items have no code entry yet: the card opens on a copy of the record, new and in edit mode.
+// An item's copy enters stock with the quantity typed, on the day typed; an item that moves no
+// stock (a package) is asked neither, and its copy enters nothing. The copy is a plain item with
+// the source's designation, and its card opens on it.
+TEST_F(ListDuplicationTest, AnItemsCopyEntersStockWithTheQuantityTyped) {
+    struct Case {
+        const char *source, *copy;
+        uint8_t kind;
+        double entered;
+    };
+    for (const Case& c : {Case{"ZSRC1", "ZCOPY1", 0, 4}, Case{"ZSRC2", "ZCOPY2", 2, 0}}) {
+        SCOPED_TRACE(c.source);
+        CArticle items;
+        items.InitBuffer();
+        items.Rec().SetCode(c.source);
+        items.Rec().SetDesignation("Vis inox");
+        items.Rec().SetTypeArticle(c.kind);
+        ASSERT_GE(items.Insert(), 0);
+        CBrowseViewTarlen* list = OpenList(kItemsList);
+        ASSERT_NE(list, nullptr);
+        ModalScript script;
+        script.ExpectDialog(4448, [&](CWnd& dialog) {
+            EXPECT_EQ(std::string(dialog.GetWindowText()),
+                      std::string("Dupliquer le code  ") + c.source);
+            EXPECT_EQ(dialog.GetDlgItem(25431)->GetWidget()->isHidden(), c.kind != 0);
+            dialog.SetDlgItemText(25262, c.copy);
+            dialog.SetDlgItemText(25431, "4");
+            dialog.SetDlgItemText(26841, "02/03/2026");
+            return IDOK;
+        });
+        Duplicate(*list, PositionOf(tx::rec::Article::kTable, c.source, 17));
+        EXPECT_EQ(script.Verify(), "");
+        const int32_t copy = PositionOf(tx::rec::Article::kTable, c.copy, 17);
+        ASSERT_GE(copy, 0);
+        ASSERT_GE(items.RePos(copy), 0);
+        EXPECT_EQ(items.Rec().Designation(), "Vis inox");
+        EXPECT_EQ(StockLines(c.copy), c.entered ? Strings{"4.000000 02/03/2026"} : Strings{});
+        CFichiersView* card = CardBeside(*list);
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->GetPosition(), copy);
+    }
+}
+
+// With several warehouses the copy takes a quantity and a date per warehouse: a row left at 0
+// enters nothing.
+TEST_F(ListDuplicationTest, WithSeveralWarehousesTheCopyEntersEachWarehouseTyped) {
+    tx::test::AddWarehouses({"ZW1", "ZW2"});
+    CSociete company;
+    ASSERT_GE(tx::tables::LitDossierRecord(company), 0);
+    ASSERT_TRUE(ArticleSociete::Get().MultiDepot());
+    CArticle items;
+    items.InitBuffer();
+    items.Rec().SetCode("ZSRC3");
+    items.Rec().SetDesignation("Ecrou");
+    ASSERT_GE(items.Insert(), 0);
+    CBrowseViewTarlen* list = OpenList(kItemsList);
+    ASSERT_NE(list, nullptr);
+    const auto& warehouses = AppTables::Get().ListeDepots;
+    ASSERT_EQ(warehouses.size(), 4u);
+    ModalScript script;
+    script.ExpectDialog(4642, [](CWnd& dialog) {
+        auto* asked = dynamic_cast<tx::cards::items::CSaisirCodeArtMultiDepot*>(&dialog);
+        if (asked == nullptr)
+            return IDCANCEL;
+        EGrid& grid = asked->Grid();
+        EXPECT_EQ(grid.GetRowCount(), 3);
+        const std::vector<uint32_t> columns = grid.GetColumns();
+        EXPECT_EQ(columns.size(), 2u);
+        EXPECT_TRUE(grid.SetFocusLine(2));
+        EXPECT_TRUE(grid.SetCellText(columns[0], "7"));
+        EXPECT_TRUE(grid.SetCellText(columns[1], "05/03/2026"));
+        dialog.SetDlgItemText(25262, "ZCOPY3");
+        return IDOK;
+    });
+    Duplicate(*list, PositionOf(tx::rec::Article::kTable, "ZSRC3", 17));
+    EXPECT_EQ(script.Verify(), "");
+    ASSERT_GE(PositionOf(tx::rec::Article::kTable, "ZCOPY3", 17), 0);
+    EXPECT_EQ(StockLines("ZCOPY3", true),
+              Strings{std::string(warehouses[3].code.c_str()) + " 7.000000 05/03/2026"});
+}
+
+// A master item's copy takes a copy of each of its variants, whose codes are made from the new
+// master code.
+TEST_F(ListDuplicationTest, AMasterItemsCopyTakesItsVariants) {
+    tx::test::AddMasterItem();
+    // Ranges wide enough for the variants' values ("Rouge"), still nine characters in all.
+    CSociete company;
+    ASSERT_GE(company.ReadSociete(), 0);
+    company.Rec().SetLongueurGamme(0, 4);
+    company.Rec().SetLongueurGamme(1, 5);
+    ASSERT_GE(company.Update(), 0);
+    tx::tables::ChargeArticleSociete(company);
+    // The ranges of the master's variants, or their codes.
+    auto variants = [](const std::string& master, bool codes = false) {
+        Strings ranges;
+        CArticle items;
+        for (int32_t pos = items.GetFirst(); pos >= 0; pos = items.GetNext())
+            if (items.Rec().CodeArtMaster() == master)
+                ranges.push_back(codes ? std::string(items.Rec().Code())
+                                       : std::string(items.Rec().Gamme1()) + "/" +
+                                             std::string(items.Rec().Gamme2()));
+        std::sort(ranges.begin(), ranges.end());
+        return ranges;
+    };
+    ASSERT_EQ(variants(tx::test::kMaster), (Strings{"M/Rouge", "S/Bleu", "S/Rouge"}));
+    CBrowseViewTarlen* list = OpenList(kMastersList);
+    ASSERT_NE(list, nullptr);
+    ModalScript script;
+    script.ExpectDialog(4059, Types("zshirts"));
+    Duplicate(*list, PositionOf(tx::rec::ArtMaster::kTable, tx::test::kMaster, 8));
+    EXPECT_EQ(script.Verify(), "");
+    ASSERT_GE(PositionOf(tx::rec::ArtMaster::kTable, "ZSHIRTS", 8), 0);
+    EXPECT_EQ(variants("ZSHIRTS"), variants(tx::test::kMaster));
+    EXPECT_EQ(variants("ZSHIRTS", true),
+              (Strings{"ZSHIRTSM000Rouge", "ZSHIRTSS000Bleu0", "ZSHIRTSS000Rouge"}));
+}
+
+// A table without a code entry (the payment modes) opens its card on a copy of the record, new
+// and in edit mode.
 TEST_F(ListDuplicationTest, WithoutACodeEntryTheCardOpensOnAnUnsavedCopy) {
-    CBrowseViewTarlen* list = OpenList(5596);
+    CModeRegl modes;
+    modes.InitBuffer();
+    modes.Rec().SetCodeModeRegl("CHQ");
+    modes.Rec().SetTypeModeRegl(CModeRegl::kCheque);
+    ASSERT_GE(modes.Insert(), 0);
+    CBrowseViewTarlen* list = OpenList(kPaymentModesList);
     ASSERT_NE(list, nullptr);
     ASSERT_GT(list->Grid().GetGridData()->GetRowsLoaded(), 0);
     ModalScript script;

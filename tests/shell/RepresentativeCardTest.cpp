@@ -23,6 +23,8 @@
 #include "tables/parties/CRepresentant.h"
 #include "tables/reference/CCondLiv.h"
 #include "tables/reference/CMemos.h"
+#include "tests/shell/Countries.h"
+#include "tests/shell/LinkOpener.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "windows/controls/DataListCtrl.h"
 #include "windows/controls/GEditCombo.h"
@@ -493,6 +495,42 @@ TEST_F(RepresentativeCardTest, TheRegionsDepartmentsAreCheckedAndStored) {
     EXPECT_EQ(stored("RC1"), (std::vector<std::string>{"9Z"}));
 }
 
+// The department column is looked up in the departments list: the department picked there
+// goes into the line typed, with its country.
+TEST_F(RepresentativeCardTest, TheRegionsDepartmentIsPickedInTheDepartmentsList) {
+    AddTestDepartments();
+    int32_t picked = -1;
+    int16_t country = -1;
+    CDepart departments;
+    for (int32_t pos = departments.GetFirst(); pos >= 0; pos = departments.GetNext())
+        if (departments.Rec().CodeDepart() == "9Z") {
+            picked = pos;
+            country = departments.Rec().CodePays();
+        }
+    ASSERT_GE(picked, 0);
+    CRepresentantView* card = Card("RC1");
+    ASSERT_NE(card, nullptr);
+    EGrid& grid = RegionGrid(*card);
+    const uint32_t column = grid.GetColumns().at(0);
+    ASSERT_TRUE(grid.OnInsert(-1));
+    ASSERT_TRUE(grid.OpenList(column, "9"));
+    QApplication::processEvents();
+    CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
+    auto* list = child ? dynamic_cast<CBrowseViewTarlen*>(child->GetActiveView()) : nullptr;
+    ASSERT_NE(list, nullptr);
+    list->Grid().GotoRow(RowOf(*list, picked));
+    list->SendMessage(WM_COMMAND, ID_GRID_OPEN);
+    QApplication::processEvents();
+    EXPECT_STREQ(grid.GetCellText(0, column).c_str(), "9Z");
+    EXPECT_TRUE(grid.SaveCurrent());
+    EXPECT_EQ(Save(*card, {{IDNO, "fiches clients"}}), "");
+    CDeptCom lines;
+    lines.SetRangeRepresentant("RC1");
+    ASSERT_GE(lines.GetFirst(), 0);
+    EXPECT_EQ(std::string(lines.Rec().CodeDepart()), "9Z");
+    EXPECT_EQ(lines.Rec().CodePays(), country);
+}
+
 // A region changed from 9Z to 9Y, applied to the customer cards of the families up to FB: the
 // customers of 9Y in the range get the representative, those of 9Z in the range that had him
 // lose him; a customer of another family, of another representative or of another department
@@ -603,6 +641,43 @@ TEST_F(RepresentativeCardTest, TheAddressPageKeepsTheContactAndChecksThePassword
     Type(handheld->GetDlgItem(25121), "Commercial mobile");
     EXPECT_EQ(Save(*handheld, {{IDOK, "mot de passe 'PDA'"}}), "");
     EXPECT_TRUE(handheld->IsModified());
+}
+
+// The address page's buttons open the e-mail and the web site typed; the country chosen is kept
+// with the representative.
+TEST_F(RepresentativeCardTest, TheAddressPagesButtonsOpenItsAddressesAndItsCountryIsKept) {
+    const int16_t belgium = tx::test::AddCountry("BELGIQUE", "BE");
+    ASSERT_GE(belgium, 0);
+    CRepresentantView* card = Card("RC1");
+    ASSERT_NE(card, nullptr);
+    card->ShowPage(CRepresentantView::kAddress);
+    QApplication::processEvents();
+    CPropertyPage* address = card->GetPage(CRepresentantView::kAddress);
+    Type(address->GetDlgItem(4604), "rc1@exemple.fr");
+    Type(address->GetDlgItem(25218), "www.exemple.fr");
+    tx::test::LinkOpener opener;
+    EXPECT_EQ(opener.Opened([&] { Click(address->GetDlgItem(26303)); }), "mailto:rc1@exemple.fr");
+    EXPECT_EQ(opener.Opened([&] { Click(address->GetDlgItem(26304)); }), "http://www.exemple.fr");
+
+    auto* countries = qobject_cast<QComboBox*>(address->GetDlgItem(26864)->GetWidget());
+    ASSERT_NE(countries, nullptr);
+    const int belgian = countries->findData(belgium);
+    ASSERT_GE(belgian, 0);
+    countries->setCurrentIndex(belgian);
+    emit countries->activated(belgian);
+    QApplication::processEvents();
+    EXPECT_TRUE(card->IsModified());
+    EXPECT_EQ(Save(*card), "");
+    CRepresentant representatives;
+    ASSERT_GE(representatives.GetEqual(0, KeyOf("RC1").data(), 7), 0);
+    EXPECT_EQ(representatives.Rec().Pays(), belgium);
+    CRepresentantView* again = Card("RC1");
+    ASSERT_NE(again, nullptr);
+    again->ShowPage(CRepresentantView::kAddress);
+    QApplication::processEvents();
+    auto* shown = qobject_cast<QComboBox*>(
+        again->GetPage(CRepresentantView::kAddress)->GetDlgItem(26864)->GetWidget());
+    EXPECT_EQ(shown->currentData().toInt(), belgium);
 }
 
 // Two cards open at once keep their working formulas apart: showing another representative in

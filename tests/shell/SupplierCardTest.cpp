@@ -3,6 +3,7 @@
 // and notes; the bank and code checks; a family's settings taken on request; the payment terms;
 // an outside document's link; the right the card asks; the map and solvency links opened in
 // the browser; the commands the card leaves to the list.
+#include "cards/consult/HistoriqueFourn.h"
 #include "cards/parties/FournItemsPage.h"
 #include "cards/parties/FournPages.h"
 #include "cards/parties/FournView.h"
@@ -11,13 +12,15 @@
 #include "dictionary/rec/FamilleFourn.h"
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/ModeRegl.h"
-#include "platform/os/ShellOpen.h"
+#include "lists/program/ListTables.h"
+#include "shell/app/ProgramConsultations.h"
 #include "shell/users/UserLogin.h"
 #include "tables/parties/CAdresses.h"
 #include "tables/parties/CContacts.h"
 #include "tables/parties/CFourn.h"
 #include "tables/reference/CMemos.h"
-#include "tables/reference/CPays.h"
+#include "tests/shell/Countries.h"
+#include "tests/shell/LinkOpener.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "windows/frames/EPropertySheet.h"
@@ -26,8 +29,6 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -300,15 +301,8 @@ TEST_F(SupplierCardTest, AUserWithoutTheRightCannotEditASupplier) {
 // French VAT number) in the company directory. A supplier without an address is told there is no
 // link.
 TEST_F(SupplierCardTest, TheLinksOpenTheBrowserOnTheSuppliersPlaceAndNumber) {
-    int16_t belgium = 0;
-    {
-        CPays countries;
-        countries.InitBuffer();
-        countries.Rec().SetNomPays("BELGIQUE");
-        countries.Rec().SetCodeIso("BE");
-        ASSERT_GE(countries.Insert(), 0);
-        belgium = countries.Rec().NumPays();
-    }
+    const int16_t belgium = tx::test::AddCountry("BELGIQUE", "BE");
+    ASSERT_GE(belgium, 0);
     {
         CFourn suppliers;
         suppliers.InitBuffer();
@@ -322,26 +316,8 @@ TEST_F(SupplierCardTest, TheLinksOpenTheBrowserOnTheSuppliersPlaceAndNumber) {
         record.SetNumTVAIntra("FR40303265045");
         ASSERT_GE(suppliers.GDataTable::Insert(), 0);
     }
-    namespace fs = std::filesystem;
-    const fs::path opener = fs::path(::testing::TempDir()) / "links-opener.sh";
-    const fs::path opened = fs::path(::testing::TempDir()) / "links-opened";
-    std::ofstream(opener) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << opened.string() << "'\n";
-    fs::permissions(opener, fs::perms::owner_all);
-    const char* previous = tx::os::SetOpenerProgram(opener.c_str());
-    // The address the opener received when `button` chose the first link.
-    auto follow = [&](CWnd* button) {
-        fs::remove(opened);
-        tx::ui::ModalScript script;
-        script.ExpectMenu(1);
-        Click(button);
-        EXPECT_EQ(script.Verify(), "");
-        std::string address;
-        for (int i = 0; i < 100 && address.empty(); ++i) {
-            tx::test::Pump(50);
-            std::getline(std::ifstream(opened), address);
-        }
-        return address;
-    };
+    tx::test::LinkOpener opener;
+    auto follow = [&](CWnd* button) { return opener.FirstLink([&] { Click(button); }); };
     CFournView* card = StoredCard<CFournView>(5595, Fourn::kTable, "FLNK", 11);
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(follow(card->GetDlgItem(CFournView::kMapLinks)),
@@ -349,7 +325,6 @@ TEST_F(SupplierCardTest, TheLinksOpenTheBrowserOnTheSuppliersPlaceAndNumber) {
               "12%20rue%20de%20l%27%C3%89glise%2C%2059000%20LILLE%2C%20BE");
     EXPECT_EQ(follow(Control(*card, CFournView::kPurchase, 27320)),
               "https://annuaire-entreprises.data.gouv.fr/rechercher?terme=303265045");
-    tx::os::SetOpenerProgram(previous);
 
     CFournView* bare = NewSupplier();
     ASSERT_NE(bare, nullptr);
@@ -359,14 +334,35 @@ TEST_F(SupplierCardTest, TheLinksOpenTheBrowserOnTheSuppliersPlaceAndNumber) {
     EXPECT_EQ(told.Verify(), "");
 }
 
-// Payments and a new document are the suppliers list's commands: the card enables and runs them
-// as its list does.
-TEST_F(SupplierCardTest, TheCardLeavesItsListsCommandsToTheList) {
+// The program's start also installs the consultations, which give the suppliers list its history.
+class SupplierCardHistoryTest : public SupplierCardTest {
+protected:
+    void BeforeStart() override {
+        SupplierCardTest::BeforeStart();
+        tx::shell::InstallProgramConsultations();
+    }
+    void TearDown() override {
+        for (const uint32_t table : {tx::rec::Article::kTable, Fourn::kTable})
+            RegisterListHistory(table, nullptr);
+        SupplierCardTest::TearDown();
+    }
+};
+
+// Payments, a new document and the purchase history are the suppliers list's commands: the card
+// enables and runs them as its list does; its "Historique" (6241) is the list's 6246.
+TEST_F(SupplierCardHistoryTest, TheCardLeavesItsListsCommandsToTheList) {
     CFournView* card = StoredCard<CFournView>(5595, Fourn::kTable, "F0001", 11);
     ASSERT_NE(card, nullptr);
-    for (const UINT command : {5541u, 6268u, 6173u, 6177u})
+    for (const UINT command : {5541u, 6268u, 6173u, 6177u, 6246u})
         EXPECT_EQ(Enabled(*card, command), Enabled(*m_list, command)) << command;
     EXPECT_TRUE(Enabled(*card, 6268));
+    EXPECT_TRUE(Enabled(*card, 6241));
+    card->SendMessage(WM_COMMAND, 6241);
+    QApplication::processEvents();
+    auto* history = dynamic_cast<CHistoriqueFourn*>(CardBeside(*m_list));
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(std::string(history->GetTitle().c_str()).rfind("Historique : F0001 - ", 0), 0u)
+        << history->GetTitle().c_str();
 }
 
 } // namespace

@@ -84,15 +84,17 @@ BOOL CFichiersView::Create(CWnd* pParent, CCreateContext* pContext) {
 }
 
 BOOL CFichiersView::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) {
+    const auto command =
+        std::find_if(m_listCommands.begin(), m_listCommands.end(),
+                     [nID](const ListCommand& listCommand) { return listCommand.card == nID; });
     const bool toList =
-        (nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI) &&
-        std::find(m_listCommands.begin(), m_listCommands.end(), nID) != m_listCommands.end();
+        (nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI) && command != m_listCommands.end();
     if (!toList)
         return EFormView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
     const CFichiersDoc* doc = GetDocument();
     CView* list = doc ? doc->ListView() : nullptr;
     if (list != nullptr && list != this)
-        return list->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+        return list->OnCmdMsg(command->list, nCode, pExtra, pHandlerInfo);
     if (nCode == CN_UPDATE_COMMAND_UI && pExtra != nullptr && pHandlerInfo == nullptr)
         static_cast<CCmdUI*>(pExtra)->Enable(FALSE);
     return TRUE;

@@ -138,8 +138,16 @@ protected:
     // is left; a card whose pages make their fields later watches them again (each field once).
     void WatchTyping();
 
+    // A command of the card that its list window runs, under the list's own number.
+    struct ListCommand {
+        ListCommand(UINT both) : card(both), list(both) {}
+        ListCommand(UINT card, UINT list) : card(card), list(list) {}
+        UINT card;
+        UINT list;
+    };
+
     // Set by derived views.
-    std::vector<UINT> m_listCommands;
+    std::vector<ListCommand> m_listCommands;
     bool m_saveAndNewKey = true;
     bool m_lockRecords = true;
     // A card that checks its record's code itself, with its own message, turns this off.

@@ -1,19 +1,20 @@
-#include "cards/items/PriceGridCodeLookup.h"
+#include "cards/parties/GridCodeLookup.h"
 
 #include "dossier/DossierApp.h"
 #include "fields/ErBuffer.h"
+#include "platform/engine/EDataTable.h"
 #include "windows/CardView.h"
 
-namespace tx::cards::items {
+namespace tx::parties {
 
 namespace {
 // The lookup is never shown: its id only tells the card which edit asks for a list.
-constexpr UINT kPriceGridLookupId = 7710;
+constexpr UINT kGridLookupId = 7710;
 } // namespace
 
-bool PriceGridCodeLookup::CreateIn(CWnd& grid, uint32_t table, Chosen chosen) {
+bool GridCodeLookup::CreateIn(CWnd& grid, uint32_t table, Chosen chosen) {
     m_chosen = std::move(chosen);
-    if (!Create(nullptr, "", WS_CHILD, CRect(0, 0, 0, 0), &grid, kPriceGridLookupId) ||
+    if (!Create(nullptr, "", WS_CHILD, CRect(0, 0, 0, 0), &grid, kGridLookupId) ||
         !Bind(kTypeZString, m_code, int(sizeof m_code)))
         return false;
     ShowWindow(SW_HIDE);
@@ -21,17 +22,17 @@ bool PriceGridCodeLookup::CreateIn(CWnd& grid, uint32_t table, Chosen chosen) {
     return GetTable() != nullptr;
 }
 
-void PriceGridCodeLookup::Open(CWnd& card, const Chaine& text) {
+void GridCodeLookup::Open(CWnd& card, const Chaine& text) {
     SetWindowText(text);
     m_ids.clear();
-    card.SendMessage(tx::windows::kMsgOpenList, kPriceGridLookupId,
+    card.SendMessage(tx::windows::kMsgOpenList, kGridLookupId,
                      LPARAM(static_cast<GEditCombo*>(this)));
 }
 
-void PriceGridCodeLookup::OnModifyValue() {
+void GridCodeLookup::OnModifyValue() {
     GEditCombo::OnModifyValue();
     if (m_chosen)
         m_chosen(Chaine(m_code));
 }
 
-} // namespace tx::cards::items
+} // namespace tx::parties

@@ -1,7 +1,8 @@
-// The lookup behind the code column of a price grid's lines: it asks the card for the program's
-// list of items or of item families, the text typed in the cell first searched there. One record
-// picked gives its code to the cell; several picked are announced to the card (the list posts
-// message 2136 with their positions), which adds a line for each.
+// The lookup behind a code column of a card's grid (the items or families of a price grid or a
+// promotion, the departments of a representative): it asks the card for the program's list of
+// its table, the text typed in the cell first searched there. One record picked gives its code
+// to the cell (the lookup's table stays on that record); several picked are announced to the
+// card (the list posts message 2136 with their positions), which adds a line for each.
 #pragma once
 
 #include "windows/controls/GEditCombo.h"
@@ -10,14 +11,14 @@
 #include <functional>
 #include <vector>
 
-namespace tx::cards::items {
+namespace tx::parties {
 
-class PriceGridCodeLookup : public GEditCombo, public tx::windows::IChosenRecords {
+class GridCodeLookup : public GEditCombo, public tx::windows::IChosenRecords {
 public:
     using Chosen = std::function<void(const Chaine& code)>;
 
-    // A hidden lookup inside `grid`, over `table` (items or families); `chosen` hears of the
-    // code of a single record picked.
+    // A hidden lookup inside `grid`, over `table`; `chosen` hears of the code of a single record
+    // picked.
     bool CreateIn(CWnd& grid, uint32_t table, Chosen chosen);
     // Asks `card` for the list, `text` typed in the cell so far.
     void Open(CWnd& card, const Chaine& text);
@@ -34,4 +35,4 @@ private:
     std::vector<int32_t> m_ids;
 };
 
-} // namespace tx::cards::items
+} // namespace tx::parties
