@@ -226,17 +226,20 @@ TEST_F(PieceHtmlMailTest, TheRecipientIsTheContactTheDocumentNames) {
                 tx::parties::kContactDataWidth);
     ASSERT_GE(pieces.Update(), 0);
 
-    const auto recipient = [this](const char* document) {
+    // Ctrl switches to the older way at the first run; it is kept for the second.
+    const auto recipient = [this](const char* document, bool ctrl) {
         std::string shown;
-        EXPECT_EQ(SendByMail({document}, {[&](CWnd& dialog) {
+        EXPECT_EQ(SendByMail({document},
+                             {[&](CWnd& dialog) {
                                  shown = dialog.GetDlgItemText(CGenererPieceHtml::kDestinataire);
                                  return IDCANCEL;
-                             }}),
+                             }},
+                             ctrl),
                   "");
         return shown;
     };
-    EXPECT_EQ(recipient("FC 71002"), "anne@martin.test");
-    EXPECT_EQ(recipient("FC 71001"), "paul@martin.test");
+    EXPECT_EQ(recipient("FC 71002", true), "anne@martin.test");
+    EXPECT_EQ(recipient("FC 71001", false), "paul@martin.test");
 }
 
 TEST_F(PieceHtmlMailTest, CancellingOneOfSeveralAsksWhetherToStop) {
