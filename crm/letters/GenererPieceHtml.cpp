@@ -109,7 +109,8 @@ void CGenererPieceHtml::ShowRecipient() {
     for (const unsigned char* named : {record.Contact1(), record.Contact2()})
         if (found < 0 && std::any_of(named, named + tx::rec::Piece::kContact1Width,
                                      [](unsigned char byte) { return byte != 0; }))
-            found = contacts.GetEqualNamed(named, purchase ? kSupplierContact : kCustomerContact, code);
+            found =
+                contacts.GetEqualNamed(named, purchase ? kSupplierContact : kCustomerContact, code);
     if (found < 0)
         found = purchase ? contacts.GetFirstFournIndex8(code) : contacts.GetFirstClientIndex8(code);
     if (found < 0)

@@ -15,7 +15,14 @@ const SecretSchema kPasswordSchema = {
     "org.tarlenix.Password",
     SECRET_SCHEMA_NONE,
     {{"name", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
-    0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    0,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr};
 
 // True, and the error released, when a call failed.
 bool Failed(GError* error) {
@@ -37,8 +44,8 @@ std::optional<Chaine> Lookup(const Chaine& name) {
         return std::nullopt;
     const std::string key = tx::core::Cp1252ToUtf8(name.c_str());
     GError* error = nullptr;
-    gchar* found =
-        secret_password_lookup_sync(&kPasswordSchema, nullptr, &error, "name", key.c_str(), nullptr);
+    gchar* found = secret_password_lookup_sync(&kPasswordSchema, nullptr, &error, "name",
+                                               key.c_str(), nullptr);
     if (Failed(error))
         return std::nullopt;
     Chaine secret;

@@ -10,14 +10,14 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/WndBridge.h"
 #include "shell/app/ProgramLetters.h"
+#include "tables/parties/CContacts.h"
+#include "tables/parties/PartyKeys.h"
 #include "tests/crm/MailServerSettings.h"
 #include "tests/doclists/DocListsFixture.h"
 #include "tests/support/DossierIdentity.h"
 #include "tests/support/MailReader.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/SmtpSink.h"
-#include "tables/parties/CContacts.h"
-#include "tables/parties/PartyKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -229,8 +229,7 @@ TEST_F(PieceHtmlMailTest, TheRecipientIsTheContactTheDocumentNames) {
     // Ctrl switches to the older way at the first run; it is kept for the second.
     const auto recipient = [this](const char* document, bool ctrl) {
         std::string shown;
-        EXPECT_EQ(SendByMail({document},
-                             {[&](CWnd& dialog) {
+        EXPECT_EQ(SendByMail({document}, {[&](CWnd& dialog) {
                                  shown = dialog.GetDlgItemText(CGenererPieceHtml::kDestinataire);
                                  return IDCANCEL;
                              }},
