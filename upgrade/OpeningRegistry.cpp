@@ -2,6 +2,7 @@
 #include "upgrade/UpgradeSteps.h"
 
 #include "documents/ContexteDossier.h"
+#include "documents/LiensArticleDossier.h"
 #include "documents/NumerosPiecesDossier.h"
 #include "documents/TableClasses.h"
 #include "platform/engine/EDataTable.h"
@@ -16,6 +17,7 @@ void RegisterOpening(tx::dossier::UpgradeSteps& steps, UpgradeContext context) {
     tx::documents::RegisterTableClasses();
     tx::documents::NumerosPiecesDossier::Installer();
     tx::documents::InstallerContexteDossier();
+    tx::documents::LiensArticleDossier::Installer();
 
     tx::tables::RegisterDossierTables(steps);
     RegisterUpgradeSteps(steps, context);

@@ -158,15 +158,11 @@ void CopyRows(const DependentRows& rows, const Chaine& from, const Chaine& to) {
 }
 
 void CopyMemo(int32_t kind, const Chaine& from, const Chaine& to) {
-    CMemos memos;
-    if (memos.GetEqualMemo(kind, from) >= 0)
-        memos.WriteMemo(kind, to, false);
+    CMemos().CopieMemo(kind, from, to);
 }
 
 void CopyImage(int kind, const Chaine& from, const Chaine& to) {
-    CImages images;
-    if (images.GetEqualImage(kind, from.c_str()) >= 0)
-        images.ReplaceImage(kind, to.c_str());
+    CImages().CopieImage(kind, from.c_str(), to.c_str());
 }
 
 // A link of the copy is never the item's main supplier: the source stays that.

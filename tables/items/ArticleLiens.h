@@ -1,7 +1,8 @@
 // What other subsystems keep about an item (document and component lines, memo, images,
 // statistics, shortcut, price grids, promotions): the item table asks them through this whether
-// an item was used, and has them remove what they hold of an item being deleted. The documents
-// and statistics layers install their implementation; without one an item has no such records.
+// an item was used, and has them remove what they hold of an item being deleted. The program
+// installs the documents library's implementation with the dossier opening; without one an item
+// has no such records.
 #pragma once
 
 #include <string_view>

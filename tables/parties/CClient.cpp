@@ -7,7 +7,6 @@
 #include "dictionary/rec/FPeriode.h"
 #include "dictionary/rec/FactPeriode.h"
 #include "dictionary/rec/HistAction.h"
-#include "dictionary/rec/Images.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Paiement.h"
 #include "dictionary/rec/Piece.h"
@@ -19,6 +18,7 @@
 #include "tables/company/CSociete.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/parties/PartyRecord.h"
+#include "tables/reference/CImages.h"
 #include "tables/reference/CMemos.h"
 
 #include <cstring>
@@ -35,7 +35,6 @@ constexpr int kBanques = 4;
 constexpr uint32_t kBanqueOffset = 711, kBanqueStride = 151, kIbanInBanque = 15;
 constexpr uint8_t kStatutProspect = 51;
 constexpr int16_t kStatutsDefaut = kStatutProspect;
-constexpr int kImageCodeWidth = 32;
 // Document kinds of sales: quote, order, delivery note, invoice, till receipt.
 constexpr int kPremierePieceVente = 20, kDernierePieceVente = 24;
 
@@ -183,14 +182,8 @@ bool CClient::DeleteOne(int32_t pos) {
         const std::string code(Rec().sCliCode());
         const auto codeKey = CodeKey(code);
         bool ok = DeleteRange(tx::rec::StatCli::kTable, 0, codeKey.data(), kCodeWidth);
-        CMemos memos;
-        if (memos.GetEqualMemo(kClient, Chaine(code.c_str())) >= 0)
-            ok = memos.DeleteOne() && ok;
-        GDataTable images(tx::rec::Images::kTable);
-        unsigned char imageKey[kImageCodeWidth + 1] = {kClient};
-        std::memcpy(imageKey + 1, code.data(), std::min(code.size(), size_t(kImageCodeWidth - 1)));
-        if (images.GetEqual(0, imageKey, int(sizeof imageKey)) >= 0)
-            ok = images.DeleteOne() && ok;
+        ok = CMemos().SupprimeMemo(kClient, Chaine(code.c_str())) && ok;
+        ok = CImages().SupprimeImage(kClient, code) && ok;
         ok = DeleteRange(tx::rec::FPeriode::kTable, 0, codeKey.data(), kCodeWidth) && ok;
         ok = SupprimeDependances(kClient, code, Contacts.get()) && ok;
         PartyPrefix prefix(kClient, code);

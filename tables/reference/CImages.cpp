@@ -135,6 +135,14 @@ int32_t CImages::ReplaceImage(int kind, std::string_view code) {
     return transaction.Finish(result >= 0 || bytes.empty()) ? result : -1;
 }
 
+bool CImages::CopieImage(int kind, std::string_view from, std::string_view to) {
+    return GetEqualImage(kind, from) < 0 || !HasImage() || ReplaceImage(kind, to) >= 0;
+}
+
+bool CImages::SupprimeImage(int kind, std::string_view code) {
+    return GetEqualImage(kind, code) < 0 || DeleteOne();
+}
+
 bool CImages::LoadFromFile(const Chaine& path) {
     Chaine read;
     if (!read.ReadFromFile(path))

@@ -24,6 +24,10 @@ public:
     // Replaces the owner's stored picture by the buffer's in one transaction: an empty buffer
     // leaves the owner without a picture; a failed insert keeps the old picture.
     int32_t ReplaceImage(int kind, std::string_view code);
+    // Gives `to` a copy of the picture of `from` (same kind); true when `from` has none.
+    bool CopieImage(int kind, std::string_view from, std::string_view to);
+    // Deletes the owner's picture; true when it has none.
+    bool SupprimeImage(int kind, std::string_view code);
     // Loads an image file of a known format into the buffer; false (buffer unchanged) when the
     // file cannot be read or does not decode as a picture of a known format.
     bool LoadFromFile(const Chaine& path);

@@ -35,6 +35,14 @@ int32_t CMemos::WriteMemo(int32_t kind, const Chaine& code, bool deleteFlag) {
     return deleteFlag ? -1 : Insert();
 }
 
+bool CMemos::CopieMemo(int32_t kind, const Chaine& from, const Chaine& to) {
+    return GetEqualMemo(kind, from) < 0 || WriteMemo(kind, to, false) >= 0;
+}
+
+bool CMemos::SupprimeMemo(int32_t kind, const Chaine& code) {
+    return GetEqualMemo(kind, code) < 0 || DeleteOne();
+}
+
 void CMemos::CalcExtensions() {
     GDataTable::CalcExtensions();
     char* plain = reinterpret_cast<char*>(GetBuffer() + Memos::kTexteMemoOffset);

@@ -15,6 +15,10 @@ public:
     // or inserts it, or deletes it with the flag; the engine's result, -1 when there was
     // nothing to delete.
     int32_t WriteMemo(int32_t kind, const Chaine& code, bool deleteFlag);
+    // Gives `to` a copy of the memo of `from` (same kind); true when `from` has none.
+    bool CopieMemo(int32_t kind, const Chaine& from, const Chaine& to);
+    // Deletes the memo of the owner; true when it has none.
+    bool SupprimeMemo(int32_t kind, const Chaine& code);
     // The memo as plain text.
     void CalcExtensions() override;
 

@@ -3,7 +3,7 @@
 // rows that hang on the customer, and its card opens on it; the other tables of the code entry
 // copy the rows that hang on their records; a code already taken is refused; a table without a
 // code entry opens its card on an unsaved copy. An item's copy enters stock with the quantities
-// typed; a master item's copy takes its variants.
+// typed and takes the item's memo and picture; a master item's copy takes its variants.
 #include "cards/items/SaisirCodeArt.h"
 #include "dictionary/rec/ArbreRepartition.h"
 #include "dictionary/rec/ArtMaster.h"
@@ -26,6 +26,7 @@
 #include "tables/items/CArticle.h"
 #include "tables/parties/CContacts.h"
 #include "tables/payments/CModeRegl.h"
+#include "tables/reference/CImages.h"
 #include "tables/reference/CMemos.h"
 #include "tests/entry/MasterItem.h"
 #include "tests/shell/ProgramListsTest.h"
@@ -243,6 +244,14 @@ TEST_F(ListDuplicationTest, AnItemsCopyEntersStockWithTheQuantityTyped) {
         items.Rec().SetDesignation("Vis inox");
         items.Rec().SetTypeArticle(c.kind);
         ASSERT_GE(items.Insert(), 0);
+        CMemos memos;
+        memos.InitBuffer();
+        memos.SetBlob(0, std::string("Note de ") + c.source);
+        ASSERT_GE(memos.WriteMemo(4, c.source, false), 0);
+        CImages images;
+        images.InitBuffer();
+        images.SetBlob(0, std::string("BM picture"));
+        ASSERT_GE(images.ReplaceImage(4, c.source), 0);
         CBrowseViewTarlen* list = OpenList(kItemsList);
         ASSERT_NE(list, nullptr);
         ModalScript script;
@@ -261,6 +270,11 @@ TEST_F(ListDuplicationTest, AnItemsCopyEntersStockWithTheQuantityTyped) {
         ASSERT_GE(copy, 0);
         ASSERT_GE(items.RePos(copy), 0);
         EXPECT_EQ(items.Rec().Designation(), "Vis inox");
+        ASSERT_GE(memos.GetEqualMemo(4, c.copy), 0);
+        const EBlobValue& memo = memos.GetBlob(0);
+        EXPECT_EQ(std::string(memo.GetData(), memo.GetSize()), std::string("Note de ") + c.source);
+        ASSERT_GE(images.GetEqualImage(4, c.copy), 0);
+        EXPECT_EQ(images.Bytes(), "BM picture");
         EXPECT_EQ(StockLines(c.copy), c.entered ? Strings{"4.000000 02/03/2026"} : Strings{});
         CFichiersView* card = CardBeside(*list);
         ASSERT_NE(card, nullptr);

@@ -1,13 +1,24 @@
 // Deleting a record from its list and from its card, in the program started on the
 // demonstration dossier: a customer an invoice names, or the invoice's currency, is refused by
 // its table's own check, with its message, wherever the deletion comes from, and stays with its
-// invoice; a customer nothing uses goes.
+// invoice; a customer nothing uses goes. An item a document line names stays; one nothing uses
+// goes with everything the dossier keeps under its code.
 #include "cards/generic/ProgramCards.h"
+#include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Devises.h"
+#include "dictionary/rec/GTArtFam.h"
+#include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
+#include "dictionary/rec/PromItem.h"
+#include "dictionary/rec/StatArt.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/app/DocTemplates.h"
+#include "tables/items/ArticleSociete.h"
+#include "tables/items/CArticle.h"
+#include "tables/reference/CImages.h"
+#include "tables/reference/CMemos.h"
+#include "tables/reference/CRaccourcis.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 
@@ -118,6 +129,97 @@ TEST_F(RecordDeletionTest, ACardOfItsOwnAsksItsTableToo) {
         EXPECT_EQ(PositionOf(c.table, c.code, c.width) >= 0, c.stays) << c.code;
     }
     EXPECT_EQ(InvoiceCount(), 1);
+}
+
+// An item the demonstration's documents do not name, with a memo, a picture, statistics in the
+// default warehouse, a till shortcut, a price-grid line and a promotion target.
+void AddItemWithSatellites(const char* code) {
+    CArticle items;
+    items.InitBuffer();
+    items.Rec().SetCode(code);
+    items.Rec().SetDesignation("Article d'essai");
+    ASSERT_GE(items.Insert(), 0);
+    CMemos memos;
+    memos.InitBuffer();
+    memos.SetBlob(0, std::string("Note"));
+    ASSERT_GE(memos.WriteMemo(4, code, false), 0);
+    CImages images;
+    images.InitBuffer();
+    images.SetBlob(0, std::string("BM picture"));
+    ASSERT_GE(images.ReplaceImage(4, code), 0);
+    GDataTable stats(tx::rec::StatArt::kTable);
+    stats.InitBuffer();
+    tx::rec::StatArt stat(stats.GetBuffer());
+    stat.SetCodeArticle(code);
+    stat.SetCodeDepot(ArticleSociete::Get().depotDefaut.c_str());
+    stat.SetAnnee(2026);
+    ASSERT_GE(stats.GDataTable::Insert(), 0);
+    ASSERT_GE(CRaccourcis().SetArticleCode(0x241, code), 0);
+    GDataTable grids(tx::rec::GTArtFam::kTable);
+    grids.InitBuffer();
+    tx::rec::GTArtFam(grids.GetBuffer()).SetCodeGrille("G1");
+    tx::rec::GTArtFam(grids.GetBuffer()).SetCode(code);
+    ASSERT_GE(grids.GDataTable::Insert(), 0);
+    GDataTable promotions(tx::rec::PromItem::kTable);
+    promotions.InitBuffer();
+    tx::rec::PromItem(promotions.GetBuffer()).SetCodePromo("P1");
+    tx::rec::PromItem(promotions.GetBuffer()).SetCodeCible(code);
+    ASSERT_GE(promotions.GDataTable::Insert(), 0);
+}
+
+// How many records of each kind the dossier keeps under the item's code.
+std::vector<int> SatellitesOf(const char* code) {
+    const auto count = [code](uint32_t table, auto codeOf) {
+        GDataTable records{int(table)};
+        int found = 0;
+        for (int32_t pos = records.GetFirst(); pos >= 0; pos = records.GetNext())
+            found += codeOf(records.GetBuffer()) == code ? 1 : 0;
+        return found;
+    };
+    return {CMemos().GetEqualMemo(4, code) >= 0,
+            CImages().GetEqualImage(4, code) >= 0,
+            count(tx::rec::StatArt::kTable,
+                  [](unsigned char* r) { return tx::rec::StatArt(r).CodeArticle(); }),
+            CRaccourcis().GetEqualArticle(code) >= 0,
+            count(tx::rec::GTArtFam::kTable,
+                  [](unsigned char* r) { return tx::rec::GTArtFam(r).Code(); }),
+            count(tx::rec::PromItem::kTable,
+                  [](unsigned char* r) { return tx::rec::PromItem(r).CodeCible(); })};
+}
+
+TEST_F(RecordDeletionTest, AnItemALineNamesStaysAndAnUnusedOneGoesWithWhatHangsOnIt) {
+    AddItemWithSatellites("ZUSED");
+    AddItemWithSatellites("ZFREE");
+    {
+        GDataTable lines(tx::rec::Ligne::kTable);
+        lines.InitBuffer();
+        tx::rec::Ligne line(lines.GetBuffer());
+        line.SetTypePiece(23);
+        line.SetPrefixe("FA");
+        line.SetNumero(9);
+        line.SetCodeArticle("ZUSED");
+        ASSERT_GE(lines.GDataTable::Insert(), 0);
+    }
+    const std::vector<int> all{1, 1, 1, 1, 1, 1}, none{0, 0, 0, 0, 0, 0};
+    ASSERT_EQ(SatellitesOf("ZFREE"), all);
+    CBrowseViewTarlen* list = OpenList(5596);
+    ASSERT_NE(list, nullptr);
+    const auto remove = [&](const char* code, bool refused) {
+        list->Grid().GotoRow(RowOf(*list, PositionOf(tx::rec::Article::kTable, code, 17)));
+        ModalScript script;
+        script.ExpectMessageBox(IDYES, code);
+        if (refused)
+            script.ExpectMessageBox(IDOK, std::string("L'article ") + code +
+                                              " a \xE9t\xE9 mouvement\xE9");
+        list->SendMessage(WM_COMMAND, ID_GRID_DELETE);
+        EXPECT_EQ(script.Verify(), "") << code;
+    };
+    remove("ZUSED", true);
+    EXPECT_GE(PositionOf(tx::rec::Article::kTable, "ZUSED", 17), 0);
+    EXPECT_EQ(SatellitesOf("ZUSED"), all);
+    remove("ZFREE", false);
+    EXPECT_LT(PositionOf(tx::rec::Article::kTable, "ZFREE", 17), 0);
+    EXPECT_EQ(SatellitesOf("ZFREE"), none);
 }
 
 } // namespace
