@@ -518,7 +518,11 @@ TEST_F(HeaderControlsTest, ASavedInvoicesDatesChangeOnlyWhereTheDossierLetsThem)
             date->SetWindowText(later.DateToString(1).c_str());
             date->SendMessage(WM_KILLFOCUS, 0);
             QApplication::processEvents();
-            Save();
+            tx::ui::ModalScript script;
+            script.ExpectMessageBox(IDYES, "nregistrer");
+            script.ExpectMessageBox(IDYES, "nouvelle date de livraison");
+            Command(57603);
+            EXPECT_EQ(script.Verify(), "");
             CPiece stored;
             ASSERT_GE(stored.GetEqualPiece(key), 0);
             EXPECT_EQ(stored.Rec().DatePiece(), later);
