@@ -501,6 +501,10 @@ void RecordConversions::ConvertCompany(unsigned char* record, const EFieldSet& o
     // an older dossier's transfers keep their labels.
     if (Below(8003))
         record[tx::rec::Societe::kLibellePieceNomOffset] = 1;
+    // The switch that lets a saved invoice's date change lies where no earlier version kept
+    // anything: an older dossier starts without it.
+    if (Below(8004))
+        record[tx::rec::Societe::kDateFactureModifiableOffset] = 0;
 }
 
 void RecordConversions::ConvertDueDate(unsigned char* record) {

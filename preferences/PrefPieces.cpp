@@ -81,6 +81,8 @@ const PrefOption kPrefOptions[] = {
     {kPrefCheck, 1129, ids::kOptValidationAuto, Societe::kValidationAutoFacturesOffset,
      kGroupSales},
     {kPrefCheck, 1131, ids::kOptSansControleDate, Societe::kModeChronologieOffset, kGroupSales},
+    {kPrefCheck, 7811, ids::kOptDateFactureModifiable, Societe::kDateFactureModifiableOffset,
+     kGroupSales},
     {kPrefCheck, 1127, ids::kOptHorsDEEE, Societe::kDefautPiecesClientOffset, kGroupSales},
     {kPrefCheck, 1144, ids::kOptHorsEcoMobilier, Societe::kDefautBooleenClientOffset, kGroupSales},
     {kPrefCheck, 1133, ids::kOptArticlesLies, Societe::kInsertionArticlesLiesOffset, kGroupSales},

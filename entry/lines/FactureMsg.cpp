@@ -59,6 +59,7 @@ void CFactureMsg::BeforeInsertLine(const unsigned char* previous, const unsigned
     lignes.SetHeader(copie.GetBuffer());
     CLigne::PlaceNouvelleLigne(line, previous, next);
     line.SetHauteurLigne(m_hauteurDefaut);
+    m_descriptionSaisie.reset();
     m_doc->SetModifiedFlag(TRUE);
 }
 
@@ -73,6 +74,7 @@ void CFactureMsg::MajTotaux(unsigned char* nouvelle, unsigned char* ancienne) {
 }
 
 void CFactureMsg::AfterWriteLine() {
+    m_descriptionSaisie.reset();
     m_doc->SetModifiedFlag(TRUE);
     CLigne& lignes = Lignes();
     const int32_t position = GetGrid()->GetRowPosition(GetGrid()->GetFocusRow());
@@ -250,6 +252,7 @@ void CFactureMsg::SetSizeLine(int row, int height) {
 }
 
 void CFactureMsg::OnCancel(int) {
+    m_descriptionSaisie.reset();
     if (m_view != nullptr)
         m_view->TypeNouvelleLigne() = CLigne::kArticle;
 }

@@ -8,6 +8,7 @@
 #include "windows/controls/EGridMsg.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,6 +96,10 @@ public:
     void AfterDeleteLine() override;
     void OnSetFocusLine(int row, uint32_t column) override;
     bool OnModifyControl(uint32_t column, const Chaine& value) override;
+    // The line's description is the column of its second text (18972), typed as plain text.
+    bool IsTextCol(uint32_t column, Chaine& title) override;
+    Chaine GetColText(uint32_t column, bool edited) override;
+    bool SetColText(uint32_t column, const Chaine& text) override;
     // The promotion cell of a sales line drops down the promotions of its item, the warehouse
     // cell the dossier's warehouses.
     bool GetDropDownList(uint32_t column, ChoiceList& list) override;
@@ -213,6 +218,8 @@ private:
     // then priced at its components' totals.
     void GenereComposants(const std::vector<unsigned char>& avant);
     void Refuse(uint32_t column);
+    // The description typed for the line being edited becomes the one the write stores.
+    void PrendDescriptionSaisie();
 
     std::unique_ptr<CArticle> m_articles;
     CFactureDoc* m_doc = nullptr;
@@ -226,4 +233,6 @@ private:
     // them, with the bulk-insertion flag of that moment.
     bool m_articlesLiesEnCours = false;
     bool m_insertionMultipleSauvee = false;
+    // The description typed for the line being edited, until it is written or given up.
+    std::optional<std::string> m_descriptionSaisie;
 };

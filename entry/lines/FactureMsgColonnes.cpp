@@ -169,6 +169,8 @@ bool CFactureMsg::SetArticleLigne() {
     if (!LitArticle())
         return false;
     CLigne& lignes = Lignes();
+    // The item brings its own description in place of the one the line had or was given.
+    m_descriptionSaisie.reset();
     InitLigneArticle(lignes, *m_articles);
     m_lignePricee = true;
     if (GetGrid() != nullptr) {
@@ -372,6 +374,7 @@ bool CFactureMsg::OnModifyControl(uint32_t column, const Chaine& value) {
 }
 
 void CFactureMsg::OnSetFocusLine(int, uint32_t) {
+    m_descriptionSaisie.reset();
     if (Lignes().Rec().TypeLigne() != CLigne::kArticle)
         return;
     LitArticle();

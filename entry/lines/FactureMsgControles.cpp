@@ -65,6 +65,7 @@ bool CFactureMsg::BeforeWriteLine() {
                 lignes.ChargeDescription(lignes.Rec().CodeArticle());
         }
     }
+    PrendDescriptionSaisie();
     return true;
 }
 

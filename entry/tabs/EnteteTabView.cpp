@@ -131,6 +131,12 @@ std::string LignesStockees(const Chaine& shown) {
     }
     return stored;
 }
+
+// The dossier lets a saved invoice's dates change.
+bool DateFactureModifiable() {
+    const CSociete* societe = AppTables::Get().societe;
+    return societe != nullptr && societe->Rec().DateFactureModifiable() != 0;
+}
 } // namespace
 
 EntetePieceView::EntetePieceView(UINT form, const Livraison& livraison)
@@ -451,8 +457,10 @@ void EntetePieceView::ApplyModifiable(UINT keepEnabled) {
     // A document waiting for its party takes it by its name too, where the dossier says so.
     if (keepEnabled == kCodeTiers && m_nomRecherche.IsWindow())
         m_nomRecherche.EnableWindow(TRUE);
-    // An invoice's dates stay as they were once it is saved.
-    if (doc != nullptr && doc->IsStored() && doc->GetKind() == tx::documents::kFacture)
+    // An invoice's dates stay as they were once it is saved, unless the dossier lets them change
+    // (while the invoice may be modified at all).
+    if (doc != nullptr && doc->IsStored() && doc->GetKind() == tx::documents::kFacture &&
+        !DateFactureModifiable())
         for (UINT id : {UINT(kDate), m_ids.date})
             if (CWnd* control = GetDlgItem(int(id)))
                 control->EnableWindow(FALSE);

@@ -2,10 +2,12 @@
 // its comment is typed (cut to what the record keeps) or chosen among the dossier's comments;
 // the billing and delivery countries are chosen in their combos; a purchase's lead time steps
 // with its arrows within 0 and 365 days and moves the delivery date; an order opened after a
-// part of it was delivered or received says so and stays open to changes.
+// part of it was delivered or received says so and stays open to changes; a saved invoice's
+// dates change only where the dossier lets them.
 #include "entry/tabs/EtatDevisEntete.h"
 #include "entry/tabs/PaysEntete.h"
 #include "lists/lookup/BrowseDlg.h"
+#include "tables/company/AppTables.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
 #include "tables/parties/CRepresentant.h"
@@ -475,6 +477,55 @@ TEST_F(HeaderControlsTest, AnOrderDeliveredInPartSaysSoAndStaysModifiable) {
             EXPECT_NE(script.Seen().front().find(" " + std::to_string(key.numero) + " a "),
                       std::string::npos)
                 << script.Seen().front();
+        }
+        Discard();
+    }
+}
+
+// A saved invoice keeps its date and delivery date unless the dossier lets them change; then
+// the date typed is the one the invoice is saved with. A new invoice always takes its dates.
+TEST_F(HeaderControlsTest, ASavedInvoicesDatesChangeOnlyWhereTheDossierLetsThem) {
+    for (const bool allowed : {false, true}) {
+        SCOPED_TRACE(allowed);
+        CSociete& company = *AppTables::Get().societe;
+        company.Rec().SetDateFactureModifiable(allowed ? 1 : 0);
+        ASSERT_GE(company.Update(-1), 0);
+        OpenNewDocument(kFacture, "C0001");
+        ASSERT_NE(Header(), nullptr);
+        const auto enabled = [this](UINT id) {
+            CWnd* control = Header()->GetDlgItem(int(id));
+            return control != nullptr && control->IsWindowEnabled() != FALSE;
+        };
+        const UINT livraison = Header()->GetLivraison().date;
+        EXPECT_TRUE(enabled(EntetePieceView::kDate)) << "a new invoice";
+        EXPECT_TRUE(enabled(livraison)) << "a new invoice";
+        AddLine("QUINC001", "1");
+        Save();
+        ASSERT_TRUE(Doc()->IsStored());
+        const sPieceKey key = Doc()->Copie().Key();
+        EDate later = Rec().DatePiece();
+        later.Add(1, 0, 0);
+        CloseWindow();
+
+        ASSERT_TRUE(m_app->OpenSalesPiece(&key));
+        QApplication::processEvents();
+        ASSERT_NE(Header(), nullptr);
+        ASSERT_TRUE(Doc()->IsModifiable());
+        EXPECT_EQ(enabled(EntetePieceView::kDate), allowed);
+        EXPECT_EQ(enabled(livraison), allowed);
+        if (allowed) {
+            CWnd* date = Header()->GetDlgItem(EntetePieceView::kDate);
+            date->SetWindowText(later.DateToString(1).c_str());
+            date->SendMessage(WM_KILLFOCUS, 0);
+            QApplication::processEvents();
+            tx::ui::ModalScript script;
+            script.ExpectMessageBox(IDYES, "nregistrer");
+            script.ExpectMessageBox(IDYES, "nouvelle date de livraison");
+            Command(57603);
+            EXPECT_EQ(script.Verify(), "");
+            CPiece stored;
+            ASSERT_GE(stored.GetEqualPiece(key), 0);
+            EXPECT_EQ(stored.Rec().DatePiece(), later);
         }
         Discard();
     }

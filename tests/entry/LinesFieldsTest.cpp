@@ -1,10 +1,11 @@
 // The lines' own fields in the lines grid of the program started on its demonstration dossier:
-// the height each line is shown with, the duration of an item billed by the hour, and the
-// line's comment.
+// the height each line is shown with, the duration of an item billed by the hour, the line's
+// comment and its description.
 #include "tests/entry/EntryFixture.h"
 
 #include "dictionary/rec/Ligne.h"
 #include "documents/CLigne.h"
+#include "tables/items/CDescArt.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -137,6 +138,63 @@ TEST_F(LinesFieldsTest, AnItemLineKeepsItsComment) {
     TypeCell(Grid(), Grid().GetRowCount(), CFactureMsg::kColDesignation, "Un texte");
     EXPECT_EQ(Edited().TypeLigne(), CLigne::kTexte);
     EXPECT_FALSE(Msg().IsEditCol(CFactureMsg::kColCommentaire));
+}
+
+// The description column shows each line's own long text as plain text: the item's, kept with
+// its formatting while the line is otherwise changed; one typed, which the lines the grid reads
+// meanwhile do not replace; a text line's; none once given up. The document keeps them.
+TEST_F(LinesFieldsTest, TheDescriptionColumnShowsAndKeepsEachLinesOwnText) {
+    const std::string rtf = "{\\rtf1\\ansi Acier {\\b inox}}";
+    {
+        CDescArt descriptions;
+        descriptions.InitBuffer();
+        descriptions.Rec().SetTypeDesc(0);
+        descriptions.Rec().SetCodeDesc("QUINC001");
+        ASSERT_TRUE(descriptions.SetBlob(0, rtf));
+        ASSERT_GE(descriptions.Insert(), 0);
+    }
+    NewInvoice();
+    ASSERT_TRUE(Grid().HasCol(CFactureMsg::kColTexte2)) << "a default column";
+    const auto shown = [this](int row) {
+        return std::string(Grid().GetCellText(row, CFactureMsg::kColTexte2).c_str());
+    };
+    const auto stored = [this](int row) {
+        CLigneTemp lines;
+        EXPECT_GE(lines.RePos(Grid().GetRowPosition(row)), 0) << "row " << row;
+        return lines.Description();
+    };
+    AddLine("QUINC001", "1");
+    AddLine("QUINC002", "1");
+    EXPECT_EQ(shown(0), "Acier inox");
+    EXPECT_EQ(shown(1), "");
+    TypeCell(Grid(), 0, CFactureMsg::kColQuantite, "2");
+    ASSERT_TRUE(Grid().SaveCurrent());
+    EXPECT_EQ(stored(0), rtf) << "untouched, with its formatting";
+
+    TypeCell(Grid(), 0, CFactureMsg::kColTexte2, "Acier brosse");
+    Grid().Reset();
+    EXPECT_EQ(shown(0), "Acier brosse") << "the text typed, not the last line read";
+    ASSERT_TRUE(Grid().SaveCurrent());
+    Chaine plain(stored(0).c_str());
+    EXPECT_EQ(std::string(plain.RtfToText().TrimRight(Chaine("\r\n")).c_str()), "Acier brosse");
+    EXPECT_EQ(stored(1), "");
+
+    TypeCell(Grid(), 1, CFactureMsg::kColTexte2, "Oublie");
+    Grid().OnCancel();
+    EXPECT_EQ(shown(1), "");
+    ASSERT_TRUE(Grid().SaveCurrent());
+    EXPECT_EQ(stored(1), "");
+
+    TypeCell(Grid(), Grid().GetRowCount(), CFactureMsg::kColTexte2, "Note libre");
+    EXPECT_EQ(Edited().TypeLigne(), CLigne::kTexte);
+    ASSERT_TRUE(Grid().SaveCurrent());
+    EXPECT_EQ(shown(2), "Note libre");
+
+    SaveAndReopen();
+    ASSERT_EQ(Grid().GetRowCount(), 3);
+    EXPECT_EQ(shown(0), "Acier brosse");
+    EXPECT_EQ(shown(1), "");
+    EXPECT_EQ(shown(2), "Note libre");
 }
 
 } // namespace

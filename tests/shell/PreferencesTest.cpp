@@ -375,6 +375,8 @@ TEST_F(PreferencesTest, TheDocumentOptionsGoIntoTheCompanyRecordOnOK) {
                   EXPECT_FALSE(options.GetCheck(1142)) << "enabled again, unchecked";
                   options.GetItemFromId(1107)->setCheckState(0, Qt::Checked);
                   options.GetItemFromId(1109)->setCheckState(0, Qt::Checked);
+                  EXPECT_FALSE(options.GetCheck(7811)) << "saved invoices keep their dates";
+                  options.GetItemFromId(7811)->setCheckState(0, Qt::Checked);
                   EXPECT_FALSE(options.GetCheck(1108)) << "one radio of the pair";
                   sheet.SendMessage(WM_COMMAND, IDOK);
                   return IDOK;
@@ -385,6 +387,7 @@ TEST_F(PreferencesTest, TheDocumentOptionsGoIntoTheCompanyRecordOnOK) {
     EXPECT_EQ(file.Rec().TvaEncaissementVente(), 1);
     EXPECT_EQ(file.Rec().InterditStockInsuffisant(), 0);
     EXPECT_EQ(file.Rec().ControleRuptureStock(), 1);
+    EXPECT_EQ(file.Rec().DateFactureModifiable(), 1);
 }
 
 // The documents page chooses the footer text and the reverse-charge mention among the standard

@@ -40,6 +40,8 @@ struct EGrid::Column {
     ChoiceList choices;
     // Converts between the field in the table's buffer and the cell's text.
     EControl value;
+    // The handler supplies the cells: the value is kept outside the record.
+    bool byHandler = false;
 };
 
 namespace {
@@ -249,12 +251,24 @@ bool EGrid::AddCol(uint32_t variable, uint32_t flags) {
     if (rubric == nullptr || rubric->GetDico() == nullptr || HasCol(variable))
         return false;
     // A number that is no variable of its own names an element of the array variable just
-    // below it (the variable's number plus the element's index).
+    // below it (the variable's number plus the element's index), unless the handler supplies
+    // a column under it.
     const DVariable* found = nullptr;
     for (const auto& v : rubric->GetVariables())
         if (v->GetAccelerator() <= variable &&
             (found == nullptr || v->GetAccelerator() > found->GetAccelerator()))
             found = v.get();
+    if (Chaine title; (found == nullptr || found->GetAccelerator() != variable) &&
+                      m_msg != nullptr && m_msg->IsTextCol(variable, title)) {
+        auto added = std::make_unique<Column>();
+        added->variable = variable;
+        added->flags = flags;
+        added->title = title;
+        added->byHandler = true;
+        m_columns.push_back(std::move(added));
+        ShowHeadings();
+        return true;
+    }
     if (found == nullptr)
         return false;
     const uint32_t first = found->GetAccelerator();
@@ -432,9 +446,14 @@ int EGrid::GetRowHeight(int row) const {
     return table != nullptr ? table->rowHeight(row) : 0;
 }
 
-EGrid::RowView EGrid::ViewOfBuffer() const {
+EGrid::RowView EGrid::ViewOfBuffer(bool edited) const {
     RowView view;
     for (const auto& column : m_columns) {
+        if (column->byHandler) {
+            view.texts.push_back(m_msg != nullptr ? m_msg->GetColText(column->variable, edited)
+                                                  : Chaine());
+            continue;
+        }
         column->value.SetOrigin(m_table->GetBuffer());
         column->value.ValueInString();
         // A check box shows "1" or "0", whatever words the field's own text gives it.
@@ -459,7 +478,7 @@ void EGrid::Reset() {
     std::vector<int32_t> rows;
     std::vector<RowView> views;
     for (int32_t pos = m_table->GetFirst(); pos >= 0; pos = m_table->GetNext()) {
-        views.push_back(ViewOfBuffer());
+        views.push_back(ViewOfBuffer(false));
         AskRowLook(views.back(), int(rows.size()));
         rows.push_back(pos);
     }
@@ -484,7 +503,7 @@ void EGrid::Reset() {
             m_table->RePos(editedPos);
         std::memcpy(m_table->GetBuffer(), edited.data(), edited.size());
         if (m_newRow)
-            m_views[size_t(m_focus)] = ViewOfBuffer();
+            m_views[size_t(m_focus)] = ViewOfBuffer(true);
     } else {
         m_modified = false;
         LoadFocused();
@@ -526,7 +545,7 @@ Chaine EGrid::GetCellText(int row, uint32_t variable) const {
     if (column < 0 || row < 0 || row >= GetRowCount())
         return Chaine();
     if (row == m_focus)
-        return ViewOfBuffer().texts[size_t(column)];
+        return ViewOfBuffer(true).texts[size_t(column)];
     const std::vector<Chaine>& texts = m_views[size_t(row)].texts;
     return size_t(column) < texts.size() ? texts[size_t(column)] : Chaine();
 }
@@ -545,6 +564,29 @@ bool EGrid::SetCellText(uint32_t variable, const Chaine& text) {
         return false;
     }
     Column& column = *m_columns[size_t(index)];
+    if (column.byHandler && m_msg == nullptr)
+        return false;
+    const std::vector<unsigned char> before(m_table->GetBuffer(),
+                                            m_table->GetBuffer() + m_table->GetSizeBuffer());
+    const Chaine handlerBefore = column.byHandler ? m_msg->GetColText(variable, true) : Chaine();
+    if (!(column.byHandler ? m_msg->SetColText(variable, text) : StoreTyped(column, text))) {
+        ShowRow(m_focus);
+        return false;
+    }
+    const bool wasModified = m_modified;
+    m_modified = true;
+    const bool accepted = m_msg == nullptr || m_msg->OnModifyControl(variable, text);
+    if (!accepted) {
+        std::memcpy(m_table->GetBuffer(), before.data(), before.size());
+        if (column.byHandler)
+            m_msg->SetColText(variable, handlerBefore);
+        m_modified = wasModified;
+    }
+    ShowRow(m_focus);
+    return accepted;
+}
+
+bool EGrid::StoreTyped(Column& column, const Chaine& text) {
     EControl& value = column.value;
     value.SetOrigin(m_table->GetBuffer());
     value.SetText(text);
@@ -558,21 +600,10 @@ bool EGrid::SetCellText(uint32_t variable, const Chaine& text) {
     if (!parsed || !value.IsInMinMax()) {
         TaskMessageBox(this, ELoc::Instance().ValidationMessage(parsed ? 1 : 0), kTaskOk, nullptr,
                        TaskIcon::Information, 0);
-        ShowRow(m_focus);
         return false;
     }
-    const std::vector<unsigned char> before(m_table->GetBuffer(),
-                                            m_table->GetBuffer() + m_table->GetSizeBuffer());
-    const bool wasModified = m_modified;
     value.StoreValue();
-    m_modified = true;
-    const bool accepted = m_msg == nullptr || m_msg->OnModifyControl(variable, text);
-    if (!accepted) {
-        std::memcpy(m_table->GetBuffer(), before.data(), before.size());
-        m_modified = wasModified;
-    }
-    ShowRow(m_focus);
-    return accepted;
+    return true;
 }
 
 bool EGrid::HasLookup(uint32_t variable) const {
@@ -787,7 +818,7 @@ void EGrid::ShowRow(int row) {
     if (row < 0 || row >= GetRowCount())
         return;
     if (row == m_focus) {
-        m_views[size_t(row)] = ViewOfBuffer();
+        m_views[size_t(row)] = ViewOfBuffer(true);
         if (!m_newRow)
             AskRowLook(m_views[size_t(row)], row);
     }

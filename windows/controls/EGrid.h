@@ -45,8 +45,9 @@ public:
     // Column flags: a whole-number column shown as a check box (checked for any value but 0).
     static constexpr uint32_t kColCheck = 0x1;
 
-    // A column for the dictionary variable `variable` of the table; false when the table has
-    // no such variable or the column exists.
+    // A column for the dictionary variable `variable` of the table, or for a value the handler
+    // supplies under that number (EGridMsg::IsTextCol); false when neither has it or the
+    // column exists.
     bool AddCol(uint32_t variable, uint32_t flags = 0);
     // A column identified by `column` for element `element` of the array variable `variable`
     // (for arrays whose neighbours' numbers follow theirs, where the array's number plus the
@@ -164,8 +165,11 @@ private:
     };
     // The image and height the handler gives row `row`, whose record is in the table's buffer.
     void AskRowLook(RowView& view, int row) const;
-    // The row of the record in the table's buffer.
-    RowView ViewOfBuffer() const;
+    // The row of the record in the table's buffer; `edited` when it is the line being edited.
+    RowView ViewOfBuffer(bool edited) const;
+    // The text typed into a record field's column stored in the buffer; false, after the
+    // program's validation message, when it is no value of the field or does not fit it.
+    bool StoreTyped(Column& column, const Chaine& text);
     // The text of the choice of a choices column's value.
     static Chaine ChoiceText(const Column& column);
     void ShowRow(int row);

@@ -39,6 +39,15 @@ public:
     // The user changed the cell of `column` to `value` (already stored in the buffer); false
     // refuses the value: the line goes back to what it was before it.
     virtual bool OnModifyControl(uint32_t /*column*/, const Chaine& /*value*/) { return true; }
+    // Columns whose cells the handler supplies, for values the record keeps elsewhere: whether
+    // `column` (no field of the table) is one, and its heading.
+    virtual bool IsTextCol(uint32_t /*column*/, Chaine& /*title*/) { return false; }
+    // The text of such a column for the record in the table's buffer; `edited` when that record
+    // is the line being edited, whose typed values are not written yet.
+    virtual Chaine GetColText(uint32_t /*column*/, bool /*edited*/) { return Chaine(); }
+    // The user typed `text` in such a column of the line being edited; false refuses it. The
+    // handler keeps it until the line is written (BeforeWriteLine) or given up (OnCancel).
+    virtual bool SetColText(uint32_t /*column*/, const Chaine& /*text*/) { return false; }
     // The choices of the cell of `column` on the focused line when it is edited in a drop-down
     // list (filled into `list`); false for a cell typed as text.
     virtual bool GetDropDownList(uint32_t /*column*/, ChoiceList& /*list*/) { return false; }

@@ -404,6 +404,8 @@ protected:
             .c_str();
     }
 
+    void ExpectCompanyByteAfterUpgrade(uint32_t offset, uint8_t before, uint32_t older, int after);
+
     std::unique_ptr<tx::test::ShellTestApp> m_app;
     std::string m_dossier;
     std::filesystem::path m_data;
@@ -472,13 +474,14 @@ TEST_F(DossierUpgradeTest, TheDocumentsOfTheLastDictionaryKeepTheirLinkAndGainTh
     ExpectNewerFieldsAfterUpgradeFrom(8001, std::string(kLeftBytes) + "||0||Madame");
 }
 
-// The party's name went into every transferred document's label before the company had a
-// switch for it: an older dossier opens with the switch on, so its transfers keep their labels.
-TEST_F(DossierUpgradeTest, AnEarlierDossierKeepsThePartysNameInItsTransferLabels) {
-    const auto companyNameSwitch = [] {
+// The company byte at `offset` set to `before`, the dossier made as it was at `older`: the upgrade
+// gives it `after`.
+void DossierUpgradeTest::ExpectCompanyByteAfterUpgrade(uint32_t offset, uint8_t before,
+                                                       uint32_t older, int after) {
+    const auto companyByte = [offset] {
         GDataTable company{int(tx::rec::Societe::kTable)};
         const int32_t pos = company.GetFirst();
-        return pos >= 0 ? int(tx::rec::Societe(company.GetBuffer()).LibellePieceNom()) : -1;
+        return pos >= 0 ? int(company.GetBuffer()[offset]) : -1;
     };
     Start({m_dossier});
     ASSERT_TRUE(m_app->IsDossierOpen());
@@ -486,16 +489,28 @@ TEST_F(DossierUpgradeTest, AnEarlierDossierKeepsThePartysNameInItsTransferLabels
         GDataTable company{int(tx::rec::Societe::kTable)};
         const int32_t pos = company.GetFirst();
         ASSERT_GE(company.RePos(pos, true), 0);
-        tx::rec::Societe(company.GetBuffer()).SetLibellePieceNom(0);
+        company.GetBuffer()[offset] = before;
         ASSERT_GE(company.Update(pos), 0);
     }
-    ASSERT_EQ(companyNameSwitch(), 0);
+    ASSERT_EQ(companyByte(), before);
     Stop();
 
-    MakeOlder(8002);
+    MakeOlder(older);
     Start({m_dossier});
     ASSERT_TRUE(m_app->IsDossierOpen());
-    EXPECT_EQ(companyNameSwitch(), 1);
+    EXPECT_EQ(companyByte(), after);
+}
+
+// The party's name went into every transferred document's label before the company had a
+// switch for it: an older dossier opens with the switch on, so its transfers keep their labels.
+TEST_F(DossierUpgradeTest, AnEarlierDossierKeepsThePartysNameInItsTransferLabels) {
+    ExpectCompanyByteAfterUpgrade(tx::rec::Societe::kLibellePieceNomOffset, 0, 8002, 1);
+}
+
+// The switch that lets a saved invoice's dates change lies where earlier versions kept nothing:
+// an older dossier starts without it.
+TEST_F(DossierUpgradeTest, AnEarlierDossierDoesNotLetSavedInvoicesDatesChange) {
+    ExpectCompanyByteAfterUpgrade(tx::rec::Societe::kDateFactureModifiableOffset, 1, 8003, 0);
 }
 
 TEST_F(DossierUpgradeTest, AnUpgradeThatFailsHalfWayLeavesTheOlderDossierWhole) {
