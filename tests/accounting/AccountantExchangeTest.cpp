@@ -39,10 +39,12 @@ TEST_F(AccountantExchangeTest, TheTransferLandsInTheAccountantsFolder) {
         FillTransferDialog(dialog, {CTransfertComptaDlg::kVentes}, "01/02/2026", "28/02/2026");
         return IDOK;
     });
-    script.ExpectMessageBox(IDOK, tx::core::Utf8ToCp1252Lossy("écritures générées"));
+    m_boxes.shown.clear();
     m_app->GetMainFrame()->OnCmdMsg(kEchangeCabinet, CN_COMMAND, nullptr, nullptr);
     QApplication::processEvents();
     EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(m_boxes.shown,
+              std::vector<std::string>{tx::core::Utf8ToCp1252Lossy("3 écritures générées")});
 
     const std::filesystem::path handed = folder / "Transfert_20260201_20260228.txt";
     ASSERT_TRUE(std::filesystem::exists(handed));
@@ -68,11 +70,15 @@ TEST_F(AccountantExchangeTest, WithoutTheExchangeTheUserIsToldAndNothingOpens) {
     // Not named on this workstation, then named but gone.
     for (const bool named : {false, true}) {
         NameExchangeFolder(named ? m_folder / "absent" : std::filesystem::path());
+        m_boxes.shown.clear();
         tx::ui::ModalScript script;
-        script.ExpectMessageBox(IDOK, tx::core::Utf8ToCp1252Lossy("n'est pas installé"));
         m_app->GetMainFrame()->OnCmdMsg(kEchangeCabinet, CN_COMMAND, nullptr, nullptr);
         QApplication::processEvents();
-        EXPECT_EQ(script.Verify(), "") << named;
+        EXPECT_EQ(script.Verify(), "") << "no dialog";
+        EXPECT_EQ(m_boxes.shown, std::vector<std::string>{tx::core::Utf8ToCp1252Lossy(
+                                     "L'échange avec l'expert-comptable n'est pas installé sur "
+                                     "ce poste.")})
+            << named;
     }
 }
 

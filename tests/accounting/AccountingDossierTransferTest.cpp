@@ -11,6 +11,7 @@
 #include "dossier/AppContext.h"
 #include "tables/accounting/CHistoTransfertsCompta.h"
 #include "tables/accounting/LienCompta.h"
+#include "tables/parties/CContacts.h"
 #include "tables/reference/CPays.h"
 
 #include <set>
@@ -110,12 +111,21 @@ TEST_F(AccountingDossierTransferTest, TheLinkedDossierLabelsTheAccountsAndKnowsT
         c.SetCodePostalFact("1000");
         c.SetVilleFact("Bruxelles");
         c.SetPaysFact(int16_t(country));
-        c.SetContactFactInterlocuteur("Jeanne Martin");
-        c.SetContactFactFonction("Gerante");
-        c.SetContactFactTelephone("0102030405");
-        c.SetContactFactTelecopie("0102030406");
         c.SetRegimeTaxe(1);
         ASSERT_GE(customers.GDataTable::Update(), 0);
+        // Its billing contact, which the customer record reads with it.
+        CContacts contacts;
+        contacts.InitBuffer();
+        tx::rec::Contacts k = contacts.Rec();
+        k.SetTypeTiers(0);
+        k.SetCodeTiers("CLI0042");
+        k.SetInterlocuteur("Jeanne Martin");
+        k.SetNom("Martin");
+        k.SetFonction("Gerante");
+        k.SetTelephone("0102030405");
+        k.SetTelecopie("0102030406");
+        k.SetbPrincipal1(1);
+        ASSERT_GE(contacts.Insert(), 0);
     }
     Invoice(1, {{"VIS12", "Vis", 3, 10, 1}});
     Payment(1, "CHQ", 120, true);

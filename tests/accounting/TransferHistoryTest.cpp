@@ -202,11 +202,12 @@ TEST_F(TransferHistoryTest, TheRelaunchModesKeepOrOfferTheRecordedFormat) {
         QApplication::processEvents();
         EXPECT_EQ(script.Verify(), "");
     }
-    tx::ui::ModalScript exchange;
-    exchange.ExpectMessageBox(IDOK, tx::core::Utf8ToCp1252Lossy("n'est pas installé"));
+    m_boxes.shown.clear();
     list->SendMessage(WM_COMMAND, kRelancerVersCabinet);
     QApplication::processEvents();
-    EXPECT_EQ(exchange.Verify(), "");
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_NE(m_boxes.shown[0].find(tx::core::Utf8ToCp1252Lossy("n'est pas installé")),
+              std::string::npos);
 
     std::filesystem::create_directories(m_folder / "cabinet");
     ERegKey key(kRegLocalMachine, "Corvalis");
