@@ -2,6 +2,7 @@
 
 #include "accounting/transfer/ParametresTransfertIni.h"
 #include "accounting/transfer/TransfertComptaDlg.h"
+#include "accounting/transfer/TransfertComptaRSDlg.h"
 #include "platform/os/IniDocument.h"
 #include "tables/accounting/CHistoTransfertsCompta.h"
 
@@ -9,9 +10,17 @@ namespace tx::accounting {
 
 namespace {
 constexpr unsigned kTransfertComptable = 5755;
+constexpr unsigned kEchangeCabinet = 20502;
 } // namespace
 
 bool RunAccountingCommand(unsigned id, CWnd* parent) {
+    if (id == kEchangeCabinet) {
+        if (CTransfertComptaRSDlg::ShowInstallationMsg(parent)) {
+            CTransfertComptaRSDlg dialog(parent);
+            dialog.DoModal();
+        }
+        return true;
+    }
     if (id != kTransfertComptable)
         return false;
     CTransfertComptaDlg dialog(parent, GetKeyState(VK_CONTROL) < 0);
@@ -23,6 +32,14 @@ void RetransfererHistorique(CWnd* parent, int32_t position, ModeRelance mode) {
     CHistoTransfertsCompta histo;
     if (histo.RePos(position) < 0)
         return;
+    if (mode == ModeRelance::VersCabinet) {
+        if (CTransfertComptaRSDlg::ShowInstallationMsg(parent)) {
+            CTransfertComptaRSDlg dialog(parent, histo.Rec().Identifiant(),
+                                         ParamTransfert::DepuisHistorique(histo.Rec()));
+            dialog.DoModal();
+        }
+        return;
+    }
     // As it was: every format is listed, so that the recorded one is there to be kept.
     const bool commeEnregistre = mode == ModeRelance::CommeEnregistre;
     CTransfertComptaDlg dialog(parent, commeEnregistre || GetKeyState(VK_CONTROL) < 0,

@@ -1,5 +1,6 @@
 // The accounting transfer's commands: "&QVX Sorbane..." (5755) opens the transfer dialog, the
-// other formats offered when Ctrl is held as the command is chosen; a transfer of the history
+// other formats offered when Ctrl is held as the command is chosen; "&Corvalis..." (20502) the
+// transfer handed over to the accountant, when the exchange is installed; a transfer of the history
 // list sent again, as it was or to the accounting program.
 #pragma once
 
@@ -15,9 +16,10 @@ namespace tx::accounting {
 // Runs command `id`; false for a command the transfer does not handle.
 bool RunAccountingCommand(unsigned id, CWnd* parent);
 
-// How a recorded transfer is sent again: exactly as it was, in its recorded format; or to the
-// accounting program, in the format the user chooses (the recorded one first).
-enum class ModeRelance { CommeEnregistre, VersComptabilite };
+// How a recorded transfer is sent again: exactly as it was, in its recorded format; to the
+// accounting program, in the format the user chooses (the recorded one first); or handed over
+// to the accountant, when the exchange is installed.
+enum class ModeRelance { CommeEnregistre, VersComptabilite, VersCabinet };
 
 // The transfer dialog on the transfer recorded at `position` of the history, which OK sends
 // again; nothing when the record cannot be read.

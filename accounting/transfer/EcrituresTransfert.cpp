@@ -1,12 +1,14 @@
 // The working entry and its writing with cumulation.
 #include "accounting/transfer/EcrituresTransfert.h"
 
+#include "accounting/transfer/ComptaLiee.h"
 #include "accounting/transfer/TransfertKinds.h"
 #include "dictionary/rec/TransEch.h"
 #include "dossier/GDataTable.h"
 #include "tables/base/ArrondiMontant.h"
 
 #include <cstring>
+#include <optional>
 
 namespace tx::accounting {
 
@@ -16,6 +18,7 @@ using tx::montants::Arrondi;
 using TransfertRec = tx::rec::Transfert;
 
 constexpr size_t kLibelleEcritureMax = 60;
+constexpr size_t kLibelleCompteMax = 40;
 
 // The text of a field of the entry image, as long as it is written.
 std::string_view ChampEcriture(const unsigned char* image, uint32_t offset, uint32_t width) {
@@ -42,6 +45,17 @@ EcrituresTransfert::EcrituresTransfert(GDataTable& entries, const TransfertSocie
                                        Chaine origine, GDataTable* echeances)
     : m_entries(entries), m_echeances(echeances), m_societe(societe),
       m_origine(std::move(origine)) {}
+
+void EcrituresTransfert::SetCompte(const Chaine& compte, const Chaine& libelle, bool tiers) {
+    Chaine numero = compte;
+    numero.MakeUpper();
+    TransfertRec r = Rec();
+    r.SetCompte(numero.c_str());
+    std::optional<Chaine> duPlan;
+    if (!tiers && m_compta != nullptr)
+        duPlan = m_compta->LibelleCompte(numero);
+    r.SetLibelleCompte(PremiersCaracteres(duPlan.value_or(libelle), kLibelleCompteMax).c_str());
+}
 
 void EcrituresTransfert::Preparer(NatureEcriture kind, EDate date, const Chaine& devise,
                                   const sPieceKey* piece, const Chaine& journal,

@@ -18,6 +18,8 @@ class GDataTable;
 
 namespace tx::accounting {
 
+class ComptaLiee;
+
 // What an entry is prepared for.
 enum class NatureEcriture { Achat = 0, Vente = 1, Banque = 2, Valeurs = 5, Caisse = 24 };
 
@@ -36,6 +38,13 @@ public:
     // date, currency, today as preparation day, the document's reference and `libelle`.
     void Preparer(NatureEcriture kind, EDate date, const Chaine& devise, const sPieceKey* piece,
                   const Chaine& journal, const Chaine& libelle);
+    // The linked accounting dossier whose chart labels the accounts; none leaves the labels the
+    // builders give.
+    void SetComptaLiee(ComptaLiee* compta) { m_compta = compta; }
+    // Sets the working entry's account (in capitals) and its label (40 characters): the chart's
+    // label of the account replaces `libelle`, unless the account is a party's (`tiers`), which
+    // keeps the party's name.
+    void SetCompte(const Chaine& compte, const Chaine& libelle, bool tiers = false);
     // Puts `amount` in the debit ('D') or credit ('C') column: a negative amount goes positive
     // to the other column (unrounded) unless allowed and the company keeps negatives; with
     // `add`, the amount is added to the column (or taken off, see the body).
@@ -78,6 +87,7 @@ private:
 
     GDataTable& m_entries;
     GDataTable* m_echeances;
+    ComptaLiee* m_compta = nullptr;
     const TransfertSociete& m_societe;
     Chaine m_origine;
     std::array<unsigned char, tx::rec::Transfert::kBufferLength> m_ecriture{};

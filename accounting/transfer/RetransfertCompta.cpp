@@ -34,7 +34,8 @@ void TablesTransfert::Vider() {
 }
 
 bool TablesDossierCompta::Ouvertes() const {
-    return ecritures.IsOpen() && echeances.IsOpen() && reglements.IsOpen() && analytiques.IsOpen();
+    return ecritures.IsOpen() && echeances.IsOpen() && reglements.IsOpen() &&
+           analytiques.IsOpen() && tiers.IsOpen();
 }
 
 void CTransfertComptaAvecRetransfert::SetParam(IParamAlgoModif* param) {

@@ -21,14 +21,15 @@ struct TablesTransfert {
 };
 
 // The linked accounting dossier's own transfer tables, to which a run into that dossier adds
-// its entries for the accounting program to take over.
+// its entries for the accounting program to take over, and the records of their parties.
 struct TablesDossierCompta {
     CTransfert ecritures;
     CTransEch echeances;
     CTransReg reglements;
     CTransAna analytiques;
+    CTransAdr tiers;
 
-    // Whether all four opened.
+    // Whether all five opened.
     bool Ouvertes() const;
 };
 

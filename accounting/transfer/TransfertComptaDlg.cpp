@@ -115,6 +115,11 @@ ERegKey CleFichierTransfert() {
 CTransfertComptaDlg::CTransfertComptaDlg(CWnd* parent, bool tousFormats)
     : GDialog(IDD, parent), m_tousFormats(tousFormats) {}
 
+CTransfertComptaDlg::CTransfertComptaDlg(UINT templateId, CWnd* parent, int32_t transfert,
+                                         const ParamTransfert& enregistre)
+    : GDialog(templateId, parent), m_tousFormats(false), m_transfert(transfert),
+      m_enregistre(enregistre) {}
+
 CTransfertComptaDlg::CTransfertComptaDlg(CWnd* parent, bool tousFormats, int32_t transfert,
                                          const ParamTransfert& enregistre, bool formatFixe)
     : GDialog(IDD, parent), m_tousFormats(tousFormats), m_transfert(transfert),
@@ -127,9 +132,24 @@ BOOL CTransfertComptaDlg::OnInitDialog() {
         today.Today();
         m_periode.Cree(*this, today, today, nullptr);
     }
-    m_types.SubclassDlgItem(kTypes, this);
     if (m_ok.SubclassDlgItem(IDOK, this))
         m_ok.SetPushButtonStyle(GXTPButton::kStyleSplit);
+    // A variant without the choice of format has its own.
+    if (m_types.SubclassDlgItem(kTypes, this))
+        RemplirTypes();
+    const bool analytique =
+        ERegValue(CleTransfertComptable(), ResourceText(ids::kTransfertAnalytique)).GetBool(false);
+    if (CWnd* box = GetDlgItem(kAnalytique))
+        box->SendMessage(BM_SETCHECK, analytique ? 1 : 0);
+    if (CWnd* ini = GetDlgItem(kSauvegarderIni))
+        ini->ShowWindow((GetEnvironmentOptions() & kOptionsSauvegardeIni) != 0 ? SW_SHOW : SW_HIDE);
+    if (TransfertEnregistre())
+        InitTransfertEnregistre();
+    MajBoutonOK();
+    return TRUE;
+}
+
+void CTransfertComptaDlg::RemplirTypes() {
     CDossier compta;
     const bool lie = DossierComptaLisible(compta).has_value();
     int choisi = 0;
@@ -144,16 +164,6 @@ BOOL CTransfertComptaDlg::OnInitDialog() {
             choisi = index;
     }
     m_types.SetCurSel(choisi);
-    const bool analytique =
-        ERegValue(CleTransfertComptable(), ResourceText(ids::kTransfertAnalytique)).GetBool(false);
-    if (CWnd* box = GetDlgItem(kAnalytique))
-        box->SendMessage(BM_SETCHECK, analytique ? 1 : 0);
-    if (CWnd* ini = GetDlgItem(kSauvegarderIni))
-        ini->ShowWindow((GetEnvironmentOptions() & kOptionsSauvegardeIni) != 0 ? SW_SHOW : SW_HIDE);
-    if (TransfertEnregistre())
-        InitTransfertEnregistre();
-    MajBoutonOK();
-    return TRUE;
 }
 
 void CTransfertComptaDlg::InitTransfertEnregistre() {
@@ -179,7 +189,9 @@ void CTransfertComptaDlg::InitTransfertEnregistre() {
             box->SendMessage(BM_SETCHECK, checked ? 1 : 0);
             box->EnableWindow(FALSE);
         }
-    // The format it was sent in, when offered.
+    // The format it was sent in, when offered (a variant offers none).
+    if (m_types.GetSafeHwnd() == nullptr)
+        return;
     for (int i = 0; i < m_types.GetCount(); ++i)
         if (int(m_types.GetItemData(i)) == m_enregistre.typeTransfert)
             m_types.SetCurSel(i);
@@ -388,6 +400,7 @@ bool CTransfertComptaDlg::LancerTransfert(const ParamTransfert& param) {
             return false;
         }
     }
+    m_transfertEffectue = false;
     const int type = param.typeTransfert;
     const bool versCompta = type == kTypeDossierCompta;
     const bool nomDonne = !m_fichier.IsEmpty();
@@ -407,9 +420,12 @@ bool CTransfertComptaDlg::LancerTransfert(const ParamTransfert& param) {
     const bool transfere =
         TransfertEnregistre() ? run.Retransferer(m_transfert) : run.TransfererPieces(param, true);
     if (transfere && versCompta) {
-        SignalerExport(run.EcrireDossierCompta(), type);
+        const tx::accounting::ResultatExport result = run.EcrireDossierCompta();
+        m_transfertEffectue = result == tx::accounting::ResultatExport::Ecrit;
+        SignalerExport(result, type);
     } else if (transfere) {
         const tx::accounting::ResultatExport result = run.Exporter(m_fichier, type, options);
+        m_transfertEffectue = result == tx::accounting::ResultatExport::Ecrit;
         // A CEGID file's name is its dossier number's: it is not proposed next time.
         if (result == tx::accounting::ResultatExport::Ecrit && !nomDonne && type != kTypeCEGID &&
             type != kTypeCEGID_PGI) {

@@ -49,7 +49,8 @@ public:
     void OnOK() override;
 
     tx::accounting::ParamTransfert LireParametres() const;
-    int GetTypeTransfert() const;
+    // The format chosen.
+    virtual int GetTypeTransfert() const;
     // The file of the last run.
     const Chaine& FichierTransfert() const { return m_fichier; }
     // The automatic run of the test `section` of the parameters file in `dossier` (the folder
@@ -62,6 +63,14 @@ public:
     void TransfererEnLigneDeCommande(const EDate& date);
 
 protected:
+    // A variant of the dialog on its own template; on the recorded transfer number `transfert`
+    // (-1: a new transfer) which ran with `enregistre`.
+    CTransfertComptaDlg(UINT templateId, CWnd* parent, int32_t transfert = -1,
+                        const tx::accounting::ParamTransfert& enregistre = {});
+    // The file the next run writes, without asking.
+    void SetFichierTransfert(const Chaine& file) { m_fichier = file; }
+    // Whether the last run wrote its file or filled the accounting dossier.
+    bool TransfertEffectue() const { return m_transfertEffectue; }
     void MajBoutonOK();
     void AvertirRetransfert();
     // The settings saved for the automatic transfer.
@@ -104,6 +113,8 @@ private:
     void JournaliserUsage(const tx::accounting::ParamTransfert& param,
                           tx::accounting::TransfertRun& run) const;
     bool TransfertEnregistre() const { return m_transfert >= 0; }
+    // The formats offered, the linked accounting dossier's chosen first when it reads.
+    void RemplirTypes();
     // The period, kinds and options of the recorded transfer, shown and fixed.
     void InitTransfertEnregistre();
 
@@ -116,6 +127,7 @@ private:
     int32_t m_transfert = -1;
     tx::accounting::ParamTransfert m_enregistre;
     bool m_formatFixe = false;
+    bool m_transfertEffectue = false;
     // The automatic run, its log, error file and journals.
     bool m_automatique = false;
     bool m_ligneDeCommande = false;

@@ -1,6 +1,7 @@
 // The entries of a payment.
 #include "accounting/transfer/TransfertPaiement.h"
 
+#include "accounting/transfer/ComptaLiee.h"
 #include "accounting/transfer/TransfertKinds.h"
 #include "core/ResourceText.h"
 #include "documents/CPiece.h"
@@ -92,16 +93,15 @@ void TransfertPaiement::EcrituresAcompte(const CPaiement& payments, double monta
     auto e = m_ecritures.Rec();
     // One entry of the down payment on the prepared header.
     const auto ecrire = [&](const Chaine& compte, const Chaine& libelleCompte, double amount,
-                            char side) {
-        e.SetCompte(compte.c_str());
-        e.SetLibelleCompte(std::string(libelleCompte.c_str()).substr(0, 40));
-        e.SetTauxDevise(p.TauxDevise());
+                            char side, bool tiers = false) {
+        m_ecritures.SetCompte(compte, libelleCompte, tiers);
+        e.SetTauxDevise(Taux(payments));
         e.SetDebit(0);
         e.SetCredit(0);
         m_ecritures.PlacerMontant(amount, side, true, false, true, kFactureVente);
         m_ecritures.Ecrire();
     };
-    ecrire(compteClient, nom, montant, 'D');
+    ecrire(compteClient, nom, montant, 'D', true);
     if (p.TauxTVAAcompte() != 0.0)
         ecrire(m_societe.CompteTVA(p.CodeTVAAcompte(), true),
                Chaine().FormatRes(ids::kLibelleTVA, p.TauxTVAAcompte()), p.TVAAcompte(), 'C');
@@ -110,6 +110,15 @@ void TransfertPaiement::EcrituresAcompte(const CPaiement& payments, double monta
     e.SetLibelle(libelle.substr(0, 60));
     ecrire(PremierCompte({m_societe.compteAcompte, ResourceText(ids::kCompteAttenteDefaut)}), nom,
            p.AcompteHT(), 'C');
+}
+
+double TransfertPaiement::Taux(const CPaiement& payments) const {
+    const tx::rec::Paiement p = payments.Rec();
+    if (m_compta == nullptr)
+        return p.TauxDevise();
+    const Chaine devise = TextePaiement(
+        p.CodeDevise().empty() ? std::string_view(m_societe.devise.c_str()) : p.CodeDevise());
+    return m_compta->TauxConversion(devise, p.DatePaiement());
 }
 
 Chaine TransfertPaiement::JournalDeBanque(const Chaine& journalBanque, const sPieceKey& remise,
@@ -174,6 +183,8 @@ bool TransfertPaiement::Transferer(CPaiement& payments) {
         TextePaiement(client ? m.JournalEncaissement() : m.JournalDecaissement());
     Chaine nom;
     const Chaine compteTiers = CompteTiersPaiement(client, p.CodeTiers(), m_societe, nom);
+    if (m_tiers != nullptr)
+        m_tiers->Noter(client, p.CodeTiers(), compteTiers);
     sPieceKey remise;
     remise.SetPrefixe(p.PrefixePaiement());
     remise.numero = p.NumeroPaiement();
@@ -202,10 +213,9 @@ bool TransfertPaiement::Transferer(CPaiement& payments) {
                       const Chaine* libelleEntree = nullptr) {
         const Chaine& texte = tiers ? libelleTiers : libelleEntree ? *libelleEntree : libelle;
         m_ecritures.Preparer(NatureEcriture::Valeurs, date, devise, reference, code, texte);
+        m_ecritures.SetCompte(compte, libelleCompte, tiers);
         auto e = m_ecritures.Rec();
-        e.SetCompte(compte.c_str());
-        e.SetLibelleCompte(std::string(libelleCompte.c_str()).substr(0, 40));
-        e.SetTauxDevise(p.TauxDevise());
+        e.SetTauxDevise(Taux(payments));
         // The party's entry carries the payment it comes from.
         if (tiers)
             e.SetIdPaiement(p.IdPaiement());

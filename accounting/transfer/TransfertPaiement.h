@@ -10,6 +10,7 @@
 #pragma once
 
 #include "accounting/transfer/EcrituresTransfert.h"
+#include "accounting/transfer/TiersCompta.h"
 
 #include <functional>
 #include <optional>
@@ -17,6 +18,8 @@
 class CPaiement;
 
 namespace tx::accounting {
+
+class ComptaLiee;
 
 // The bank journal of a run's payments when neither their bank nor the company gives one: the
 // user is asked (until they ask not to be asked again), and the journal of a remittance is
@@ -45,6 +48,11 @@ public:
         : m_ecritures(ecritures), m_societe(societe), m_journalBanque(journalBanque),
           m_reglements(reglements) {}
 
+    // With a linked accounting dossier, the payments' rates convert into its currency.
+    void SetComptaLiee(const ComptaLiee* compta) { m_compta = compta; }
+    // The run goes into the linked accounting dossier: `tiers` records the parties whose
+    // accounts the entries use.
+    void NoterTiers(TiersCompta* tiers) { m_tiers = tiers; }
     // Whether the current payment of `payments` goes into a transfer of [start, end]: remitted
     // to the bank in the period, or a write-off of the period.
     static bool Pris(const CPaiement& payments, EDate start, EDate end);
@@ -59,6 +67,9 @@ private:
     // The journal of the bank entries of a payment of remittance `remise` labelled `libelle`.
     Chaine JournalDeBanque(const Chaine& journalBanque, const sPieceKey& remise,
                            const Chaine& libelle);
+    // The rate of the payment's entries: with a linked accounting dossier, the one that converts
+    // its currency into that dossier's at the payment date; else the payment's own.
+    double Taux(const CPaiement& payments) const;
     // The due dates the payment settles, with the amount each link settles.
     void EcrireReglements(const CPaiement& payments);
 
@@ -66,6 +77,8 @@ private:
     const TransfertSociete& m_societe;
     JournalBanque& m_journalBanque;
     GDataTable& m_reglements;
+    const ComptaLiee* m_compta = nullptr;
+    TiersCompta* m_tiers = nullptr;
 };
 
 } // namespace tx::accounting

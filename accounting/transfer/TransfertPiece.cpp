@@ -85,10 +85,9 @@ bool TransfertPiece::EcritureTiers(CPiece& piece) {
         compte = PremierCompte(
             {compte, m_societe.compteFournisseur, ResourceText(ids::kCompteFournisseurDefaut)});
     }
-    // In capitals, as written: the accounting dossier's entries are looked up by it.
-    compte.MakeUpper();
-    m_ecritures.Rec().SetCompte(compte.c_str());
-    m_ecritures.Rec().SetLibelleCompte(std::string(nom.c_str()).substr(0, 40));
+    m_ecritures.SetCompte(compte, nom, true);
+    if (m_tiers != nullptr)
+        m_tiers->Noter(vente, code, Chaine(std::string(m_ecritures.Rec().Compte()).c_str()));
     m_dejaEnCompta = m_compta != nullptr && m_ecritures.ChercherDans(*m_compta) >= 0;
     if (m_dejaEnCompta)
         return false;
@@ -163,9 +162,8 @@ void TransfertPiece::EcrireEcheances(CPiece& piece) {
 
 int32_t TransfertPiece::EcritureCompte(CPiece& piece, const Chaine& compte,
                                        const Chaine& libelleCompte, double amount, char side) {
+    m_ecritures.SetCompte(compte, libelleCompte);
     auto e = m_ecritures.Rec();
-    e.SetCompte(compte.c_str());
-    e.SetLibelleCompte(std::string(libelleCompte.c_str()).substr(0, 40));
     e.SetDebit(0);
     e.SetCredit(0);
     e.SetTauxDevise(piece.Rec().TauxDevise());
@@ -358,9 +356,8 @@ int32_t TransfertPiece::EcritureLigne(CPiece& piece, const SourceLigne& source) 
     compte = PremierCompte(
         {compte, vente ? m_societe.compteVente[regimeIndex] : m_societe.compteAchat[regimeIndex],
          ResourceText(vente ? ids::kCompteVenteDefaut : ids::kCompteAchatDefaut)});
+    m_ecritures.SetCompte(compte, libelleCompte);
     auto e = m_ecritures.Rec();
-    e.SetCompte(compte.c_str());
-    e.SetLibelleCompte(std::string(libelleCompte.c_str()).substr(0, 40));
     e.SetQuantite(source.quantite);
     e.SetTauxDevise(r.TauxDevise());
     e.SetPosLigne(source.position);

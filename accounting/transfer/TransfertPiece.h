@@ -9,6 +9,7 @@
 #pragma once
 
 #include "accounting/transfer/EcrituresTransfert.h"
+#include "accounting/transfer/TiersCompta.h"
 #include "dictionary/rec/Famille.h"
 
 #include <array>
@@ -29,7 +30,11 @@ public:
     bool Transferer(CPiece& piece);
     // The entries go to the accounting dossier whose entries are `entries`: a document whose
     // party entry is there already is not written again.
-    void VersDossierCompta(GDataTable* entries) { m_compta = entries; }
+    // `tiers` records the parties whose accounts the entries use.
+    void VersDossierCompta(GDataTable* entries, TiersCompta* tiers) {
+        m_compta = entries;
+        m_tiers = tiers;
+    }
     // The last document was left alone because the accounting dossier has it.
     bool DejaEnCompta() const { return m_dejaEnCompta; }
 
@@ -75,6 +80,7 @@ private:
     const TransfertSociete& m_societe;
     bool m_analytique;
     GDataTable* m_compta = nullptr;
+    TiersCompta* m_tiers = nullptr;
     bool m_dejaEnCompta = false;
     double m_sommeLignes = 0;
     double m_totalTaxes = 0;

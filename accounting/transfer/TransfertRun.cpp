@@ -64,8 +64,10 @@ void TransfertRun::TransfererCote(int kind, const ParamTransfert& param, bool ma
     EcrituresTransfert ecritures(m_ecritures, societe, GetTransfertServices().origine,
                                  &m_tables->echeances);
     ecritures.SetNbEcritures(m_nbEcritures);
+    ecritures.SetComptaLiee(m_comptaLiee.get());
     TransfertPiece builder(ecritures, societe, param.analytique);
-    builder.VersDossierCompta(m_compta ? &m_compta->ecritures : nullptr);
+    if (m_compta)
+        builder.VersDossierCompta(&m_compta->ecritures, &m_tiersCompta);
     CPiece pieces;
     unsigned char low[5], high[5];
     low[0] = high[0] = uint8_t(kind);
@@ -104,7 +106,11 @@ void TransfertRun::TransfererPaiements(uint8_t side, const ParamTransfert& param
     const TransfertSociete societe = Societe();
     EcrituresTransfert ecritures(m_ecritures, societe, GetTransfertServices().origine);
     ecritures.SetNbEcritures(m_nbEcritures);
+    ecritures.SetComptaLiee(m_comptaLiee.get());
     TransfertPaiement builder(ecritures, societe, m_journalBanque, m_tables->reglements);
+    builder.SetComptaLiee(m_comptaLiee.get());
+    if (m_compta)
+        builder.NoterTiers(&m_tiersCompta);
     EDate debut = param.dateDebut;
     if (side == kCoteClient)
         debut.Add(0, -param.moisPaiementsClientsAvant, 0);
@@ -143,6 +149,8 @@ bool TransfertRun::TransfererPieces(const ParamTransfert& param, bool marquer) {
     m_tables->Vider();
     m_aValider.reset();
     m_journalBanque.Reprendre();
+    m_tiersCompta = TiersCompta();
+    m_comptaLiee = ComptaLiee::Ouvrir();
     AValider valider{param, {}, {}};
     if (param.ventes)
         TransfererCote(kFactureVente, param, marquer, m_ventesExclues, valider.pieces);
@@ -298,7 +306,8 @@ bool TransfertRun::CopierDansCompta() {
            copier(m_tables->reglements, m_compta->reglements, tx::rec::TransReg::kBufferLength,
                   false) &&
            copier(m_tables->analytiques, m_compta->analytiques, tx::rec::TransAna::kBufferLength,
-                  true);
+                  true) &&
+           m_tiersCompta.Ecrire(m_compta->tiers);
 }
 
 ResultatExport TransfertRun::EcrireDossierCompta() {

@@ -9,8 +9,10 @@
 // dossier's transfer tables, committed with the marks and the history in the same way.
 #pragma once
 
+#include "accounting/transfer/ComptaLiee.h"
 #include "accounting/transfer/ExportTransfert.h"
 #include "accounting/transfer/RetransfertCompta.h"
+#include "accounting/transfer/TiersCompta.h"
 #include "accounting/transfer/TransfertPaiement.h"
 #include "accounting/transfer/TransfertSociete.h"
 #include "accounting/transfer/VerificationTransfert.h"
@@ -104,15 +106,20 @@ private:
     // Marks, records the history and runs `poserFichier`, all or nothing.
     bool Enregistrer(const AValider& valider, const std::function<bool()>& poserFichier);
     // The working entries, due dates, payments and analytic lines added to the accounting
-    // dossier's tables, the entries numbered there; false at the first write that fails.
+    // dossier's tables, the entries numbered there, with the records of their parties; false
+    // at the first write that fails.
     bool CopierDansCompta();
 
     std::optional<JournauxRemplaces> m_journaux;
     JournalBanque m_journalBanque;
     std::optional<AValider> m_aValider;
     std::unique_ptr<TablesTransfert> m_tables;
-    // The accounting dossier's transfer tables, when the run goes there.
+    // The accounting dossier's transfer tables, when the run goes there, and the parties of
+    // the pass's entries that it writes there.
     std::unique_ptr<TablesDossierCompta> m_compta;
+    TiersCompta m_tiersCompta;
+    // The linked accounting dossier during a pass, when it reads.
+    std::unique_ptr<ComptaLiee> m_comptaLiee;
     GDataTable& m_ecritures;
     int m_nbEcritures = 0;
     bool m_echec = false;

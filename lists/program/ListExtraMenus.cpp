@@ -3,6 +3,7 @@
 #include "dictionary/rec/CNC8.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Connexions.h"
+#include "dictionary/rec/Contacts.h"
 #include "dictionary/rec/DEEE.h"
 #include "dictionary/rec/Depot.h"
 #include "dictionary/rec/EtatAffaire.h"
@@ -26,6 +27,7 @@ UINT ListExtraMenu(uint32_t table) {
         {tx::rec::Depot::kTable, 20637},                 // warehouses
         {tx::rec::Famille::kTable, 4639},                // item families
         {tx::rec::Fourn::kTable, 4506},                  // suppliers
+        {tx::rec::Contacts::kTable, 4887},               // contacts
         {tx::rec::Representant::kTable, 28126},          // representatives
         {tx::rec::FamCli::kTable, 4637},                 // customer families
         {tx::rec::FamilleFourn::kTable, 4638},           // supplier families

@@ -127,12 +127,8 @@ void InstallProgramAccounting(CTarlenApp& app) {
                                  RelancerTransfert(tx::accounting::ModeRelance::CommeEnregistre));
     RegisterListSelectionCommand(kHistorique, kRelancerVersComptabilite,
                                  RelancerTransfert(tx::accounting::ModeRelance::VersComptabilite));
-    // The accountant exchange answers as its menu command does.
-    RegisterListSelectionCommand(
-        kHistorique, kRelancerVersCabinet, [](CWnd*, const std::vector<int32_t>&) {
-            if (CTarlenApp* app = TarlenApp())
-                app->SayCommandWaits(tx::res::ids::kWaitsAccountingTransfer);
-        });
+    RegisterListSelectionCommand(kHistorique, kRelancerVersCabinet,
+                                 RelancerTransfert(tx::accounting::ModeRelance::VersCabinet));
     CTarlenApp::SetAccountingCommands([](unsigned id) {
         CTarlenApp* app = TarlenApp();
         if (app == nullptr)

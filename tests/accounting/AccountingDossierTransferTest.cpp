@@ -11,6 +11,10 @@
 #include "dossier/AppContext.h"
 #include "tables/accounting/CHistoTransfertsCompta.h"
 #include "tables/accounting/LienCompta.h"
+#include "tables/parties/CContacts.h"
+#include "tables/reference/CPays.h"
+
+#include <set>
 
 namespace tx::test {
 namespace {
@@ -28,14 +32,16 @@ protected:
         });
         RunVerbOnDossier({}, [](ShellTestApp& app) { tx::shell::InstallProgramAccounting(app); });
     }
-    // The user transfers the February sales into the kind the dialog chooses first; `boxes`
-    // are the messages the run shows.
-    void TransferSales(const std::vector<std::string>& boxes, bool again = false) {
+    // The user transfers the February sales (and what `more` checks) into the kind the dialog
+    // chooses first; `boxes` are the messages the run shows.
+    void TransferSales(const std::vector<std::string>& boxes, bool again = false,
+                       const std::vector<UINT>& more = {}) {
         tx::ui::ModalScript script;
         script.ExpectDialog(CTransfertComptaDlg::IDD, [&](CWnd& dialog) {
             auto* types = dynamic_cast<CComboBox*>(dialog.GetDlgItem(CTransfertComptaDlg::kTypes));
             EXPECT_EQ(int(types->GetItemData(types->GetCurSel())), 2) << "chosen first";
             std::vector<UINT> sides = {CTransfertComptaDlg::kVentes};
+            sides.insert(sides.end(), more.begin(), more.end());
             if (again)
                 sides.push_back(CTransfertComptaDlg::kRetransfert);
             FillTransferDialog(dialog, sides, "01/02/2026", "28/02/2026");
@@ -85,6 +91,89 @@ TEST_F(AccountingDossierTransferTest, TheLinkedDossierTakesTheEntriesOnce) {
     TransferSales({tx::core::Utf8ToCp1252Lossy("Aucune pièce trouvée")}, true);
     EXPECT_EQ(AccountingEntries(), entries);
     EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 1);
+}
+
+// The entries take their accounts' labels from the accounting dossier's chart, except a party's
+// account, which keeps the party's name; the payments' rate converts into that dossier's
+// currency; and the run leaves there the record of the party it posted to.
+TEST_F(AccountingDossierTransferTest, TheLinkedDossierLabelsTheAccountsAndKnowsTheParties) {
+    CustomerMethodsAndBank();
+    {
+        CPays countries;
+        Chaine belgium("Belgique");
+        const int32_t country = countries.GetOrInsertPays(belgium);
+        ASSERT_GT(country, 0);
+        CClient customers;
+        ASSERT_GE(customers.GetEqual(0, "CLI0042", 11), 0);
+        tx::rec::Client c = customers.Rec();
+        c.SetCivilite("Madame Veuve");
+        c.SetAdresseFact("12 rue des Lilas");
+        c.SetCodePostalFact("1000");
+        c.SetVilleFact("Bruxelles");
+        c.SetPaysFact(int16_t(country));
+        c.SetRegimeTaxe(1);
+        ASSERT_GE(customers.GDataTable::Update(), 0);
+        // Its billing contact, which the customer record reads with it.
+        CContacts contacts;
+        contacts.InitBuffer();
+        tx::rec::Contacts k = contacts.Rec();
+        k.SetTypeTiers(0);
+        k.SetCodeTiers("CLI0042");
+        k.SetInterlocuteur("Jeanne Martin");
+        k.SetNom("Martin");
+        k.SetFonction("Gerante");
+        k.SetTelephone("0102030405");
+        k.SetTelecopie("0102030406");
+        k.SetbPrincipal1(1);
+        ASSERT_GE(contacts.Insert(), 0);
+    }
+    Invoice(1, {{"VIS12", "Vis", 3, 10, 1}});
+    Payment(1, "CHQ", 120, true);
+    LinkAccountingDossier(tx::accounting::TransfertSociete::Lire().devise.c_str());
+    {
+        GDataTable chart(int(tx::rec::Compte::kTable), nullptr, 1, 0, false);
+        for (const auto& [number, label] :
+             {std::pair{"512000", "Banque Populaire"}, std::pair{"411MARTIN", "Clients divers"}}) {
+            chart.InitBuffer();
+            tx::rec::Compte account(chart.GetBuffer());
+            account.SetNumCompte(number);
+            account.SetLibelle(label);
+            ASSERT_GE(chart.Insert(), 0);
+        }
+    }
+
+    TransferSales({tx::core::Utf8ToCp1252Lossy("écritures générées")}, false,
+                  {CTransfertComptaDlg::kPaiementsClients});
+
+    std::map<std::string, std::set<std::string>> labels;
+    std::set<double> paymentRates;
+    CTransfert entries;
+    for (int32_t pos = entries.GetFirst(); pos >= 0; pos = entries.GetNext()) {
+        const tx::rec::Transfert e(entries.GetBuffer());
+        labels[std::string(e.Compte())].insert(std::string(e.LibelleCompte()));
+        if (e.Journal() != "VE")
+            paymentRates.insert(e.TauxDevise());
+    }
+    EXPECT_EQ(labels["512000"], std::set<std::string>{"Banque Populaire"}) << "from the chart";
+    EXPECT_EQ(labels["5112"], std::set<std::string>{"CHQ"}) << "not in the chart";
+    EXPECT_EQ(labels["411MARTIN"], std::set<std::string>{"Boulangerie Martin"}) << "the party's";
+    EXPECT_EQ(paymentRates, std::set<double>{1.0}) << "the same currency converts at 1";
+
+    CTransAdr parties;
+    ASSERT_EQ(parties.GetNbDatas(true), 1);
+    ASSERT_GE(parties.GetEqual(0, "411MARTIN", 16), 0);
+    const tx::rec::TransAdr party(parties.GetBuffer());
+    EXPECT_EQ(party.Civilite(), "Madam") << "five characters";
+    EXPECT_EQ(party.Nom(), "Boulangerie Martin");
+    EXPECT_EQ(party.Adresse(), "12 rue des Lilas");
+    EXPECT_EQ(party.CodePostal(), "1000");
+    EXPECT_EQ(party.Ville(), "Bruxelles");
+    EXPECT_EQ(party.Pays(), "BELGIQUE");
+    EXPECT_EQ(party.Contact1(), "Jeanne Martin");
+    EXPECT_EQ(party.Contact2(), "Gerante");
+    EXPECT_EQ(party.Contact3(), "0102030405");
+    EXPECT_EQ(party.Contact4(), "0102030406");
+    EXPECT_EQ(party.Valeur(), 2) << "the tax regime counted from 1";
 }
 
 // An accounting dossier in another currency than the dossier's takes nothing: the user is told

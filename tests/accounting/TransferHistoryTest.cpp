@@ -3,12 +3,14 @@
 #include "tests/accounting/AccountingTransferFixture.h"
 
 #include "accounting/transfer/RetransfertCompta.h"
+#include "accounting/transfer/TransfertComptaRSDlg.h"
 #include "core/Cp1252.h"
 #include "dictionary/rec/LigGrilles.h"
 #include "dossier/AppContext.h"
 #include "lists/grid/GridData.h"
 #include "lists/program/ProgramList.h"
 #include "platform/engine/ESchema.h"
+#include "platform/os/RegKey.h"
 #include "shell/app/ProgramListWindows.h"
 #include "tables/accounting/CAnalytiquesCompta.h"
 #include "tables/accounting/CCopiesTransfert.h"
@@ -161,8 +163,9 @@ TEST_F(TransferHistoryTest, ARecordedTransferSentAgainWritesTheSameEntriesAndPos
 
 // Opening a recorded transfer (Enter, a double click) sends it again as it was: every format is
 // listed and the recorded one, offered only with Ctrl, is kept fixed. "Relancer le transfert en
-// comptabilité" lets the format be chosen among those offered; the accountant exchange answers
-// as its own menu command does.
+// comptabilité" lets the format be chosen among those offered; "Relancer le transfert vers
+// l'expert-comptable" opens the accountant exchange's dialog on it, once the exchange is
+// installed.
 TEST_F(TransferHistoryTest, TheRelaunchModesKeepOrOfferTheRecordedFormat) {
     constexpr int kCoala = 7; // a format listed only with Ctrl held
     sParamTransfert settings;
@@ -199,11 +202,27 @@ TEST_F(TransferHistoryTest, TheRelaunchModesKeepOrOfferTheRecordedFormat) {
         QApplication::processEvents();
         EXPECT_EQ(script.Verify(), "");
     }
-    tx::ui::ModalScript exchange;
-    exchange.ExpectMessageBox(IDOK, "pas encore disponible");
+    m_boxes.shown.clear();
     list->SendMessage(WM_COMMAND, kRelancerVersCabinet);
     QApplication::processEvents();
-    EXPECT_EQ(exchange.Verify(), "");
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_NE(m_boxes.shown[0].find(tx::core::Utf8ToCp1252Lossy("n'est pas installé")),
+              std::string::npos);
+
+    std::filesystem::create_directories(m_folder / "cabinet");
+    ERegKey key(kRegLocalMachine, "Corvalis");
+    key.Create();
+    ERegValue(key, "DossierEchange").Set(Chaine((m_folder / "cabinet").c_str()));
+    tx::ui::ModalScript installed;
+    installed.ExpectDialog(CTransfertComptaRSDlg::IDD, [](CWnd& dialog) {
+        QApplication::processEvents();
+        EXPECT_TRUE(Checked(dialog, CTransfertComptaDlg::kVentes));
+        EXPECT_FALSE(dialog.GetDlgItem(CTransfertComptaDlg::kVentes)->IsWindowEnabled());
+        return IDCANCEL;
+    });
+    list->SendMessage(WM_COMMAND, kRelancerVersCabinet);
+    QApplication::processEvents();
+    EXPECT_EQ(installed.Verify(), "");
     EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 1) << "nothing sent, nothing recorded";
 }
 

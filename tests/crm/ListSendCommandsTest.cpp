@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -157,6 +158,17 @@ TEST_F(ListSendCommandsTest, TheOneContactSelectedIsDialledOnTheNumberAsked) {
     };
     ASSERT_GE(rowOf("TEL1"), 0);
     m_list->Grid().GotoRow(rowOf("TEL1"));
+    {
+        // The list's context menu offers them, with what else goes to a contact.
+        CMenu menu;
+        CMenu* popup = m_list->Method()->PrepareContextMenu(menu, m_list);
+        ASSERT_NE(popup, nullptr);
+        std::vector<UINT> offered;
+        for (int i = 0; i < popup->GetMenuItemCount(); ++i)
+            offered.push_back(popup->GetMenuItemID(i));
+        for (const UINT command : {6274u, 6275u, kDialPhone, kDialFax, kDialMobile, 20210u})
+            EXPECT_NE(std::find(offered.begin(), offered.end(), command), offered.end()) << command;
+    }
     tx::ui::ModalScript script;
     for (const unsigned command : {kDialPhone, kDialFax, kDialMobile}) {
         EXPECT_TRUE(Enabled(command)) << command;
