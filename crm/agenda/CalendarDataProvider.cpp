@@ -2,11 +2,13 @@
 // objects, the selections, the writes and their mirror in the customers' actions.
 #include "crm/agenda/CalendarDataProvider.h"
 
+#include "core/ResourceText.h"
 #include "crm/agenda/CalendarEventPropertiesDlg.h"
 #include "crm/agenda/CalendarGlobals.h"
 #include "dictionary/rec/HistAction.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/os/RegKey.h"
+#include "resources/StringIds.h"
 #include "tables/base/TextesCles.h"
 #include "tables/parties/CHistAction.h"
 #include "tables/parties/PartyKeys.h"
@@ -199,7 +201,18 @@ void CalendarEventToRecord(CCalendarEvents& events, const Event& event, bool wit
     events.CalcExtensions();
 }
 
-CCalendarDataProvider::CCalendarDataProvider() = default;
+CCalendarDataProvider::CCalendarDataProvider() {
+    // The six coloured categories an appointment may be filed under, numbered from 1 as the
+    // records keep them.
+    namespace ids = tx::res::ids;
+    SetCategories(
+        {{1, tx::core::ResourceText(ids::kAgendaCategorieBleue).c_str(), qRgb(0, 102, 204)},
+         {2, tx::core::ResourceText(ids::kAgendaCategorieVerte).c_str(), qRgb(0, 153, 51)},
+         {3, tx::core::ResourceText(ids::kAgendaCategorieOrange).c_str(), qRgb(255, 140, 0)},
+         {4, tx::core::ResourceText(ids::kAgendaCategorieViolette).c_str(), qRgb(128, 64, 160)},
+         {5, tx::core::ResourceText(ids::kAgendaCategorieRouge).c_str(), qRgb(204, 0, 0)},
+         {6, tx::core::ResourceText(ids::kAgendaCategorieJaune).c_str(), qRgb(230, 200, 0)}});
+}
 
 CCalendarDataProvider::~CCalendarDataProvider() = default;
 

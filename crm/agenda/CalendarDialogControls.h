@@ -1,10 +1,12 @@
 // What the agenda's dialogs share about their controls: the week's check boxes, the date
-// pickers, and the controls a dialog binds from a list of ids and finds again by id.
+// pickers, the half hours of the time lists, and the controls a dialog binds from a list of ids and
+// finds again by id.
 #pragma once
 
 #include "platform/ui/Dialog.h"
 
 #include <QDate>
+#include <QTime>
 
 #include <algorithm>
 #include <cstddef>
@@ -13,6 +15,18 @@ namespace tx::crm {
 
 // The week's check boxes, in the order of the day-mask bits: Sunday, Monday ... Saturday.
 inline constexpr UINT kCalendarDayBoxes[] = {1015, 1008, 1010, 1011, 1012, 1013, 1014};
+
+// The time lists offer the day's half hours, 00:00 to 23:30.
+inline constexpr int kCalendarHalfHours = 48;
+
+// The half hour a time falls in, rounded up when it has minutes past (at most the last one).
+inline int HalfHourOf(const QTime& time) {
+    return std::min(kCalendarHalfHours - 1, time.hour() * 2 + (time.minute() > 0 ? 1 : 0));
+}
+
+inline QTime TimeOfHalfHour(int halfHour) {
+    return QTime(0, 0).addSecs(halfHour * 1800);
+}
 
 // The date of the picker `id` of `dialog`; an invalid date when there is no such picker.
 QDate DialogDate(const CDialog& dialog, UINT id);

@@ -35,6 +35,10 @@ constexpr uint32_t kEventContactWidth = 462, kEventAddressWidth = 147;
 constexpr uint32_t kContactNameInBlock =
     tx::rec::Contacts::kInterlocuteurOffset - kPartyBlockOffset;
 constexpr int kCleContactNom = 6; // the contacts' key on owner and name
+constexpr int kCleAdresseNom = 0; // the addresses' key on owner, kind and text
+constexpr uint8_t kBillingAddresses = 1;
+// The supplier's order and pick-up addresses, each an address block of its record.
+constexpr uint32_t kSupplierOrderAddress = 63, kSupplierPickUpAddress = 210;
 constexpr uint32_t kBusyTexts[] = {ids::kAgendaLibre, ids::kAgendaProvisoire, ids::kAgendaOccupe,
                                    ids::kAgendaAbsent};
 
@@ -114,6 +118,7 @@ void CCalendarEventPropertiesDlg::OnCodeTyped() {
     auto r = m_record.Rec();
     const std::string code = GetDlgItemText(kCode);
     r.SetCodeTiers(std::string_view(code).substr(0, tx::rec::CalendarEvents::kCodeTiersWidth - 1));
+    m_partyChosen = true;
     TakeContact(nullptr);
     ShowContact();
 }
@@ -121,26 +126,86 @@ void CCalendarEventPropertiesDlg::OnCodeTyped() {
 void CCalendarEventPropertiesDlg::ShowContact() {
     auto r = m_record.Rec();
     m_contactOwner = std::string(r.CodeTiers());
-    m_contact.SetOwner(r.bFournisseur() == kPartySupplier ? kPartySupplier : kPartyCustomer,
-                       m_contactOwner.c_str());
+    const uint8_t owner = r.bFournisseur() == kPartySupplier ? kPartySupplier : kPartyCustomer;
+    m_contact.SetOwner(owner, m_contactOwner.c_str());
     std::memcpy(m_contactName, r.BlocContact() + kContactNameInBlock, sizeof m_contactName - 1);
     m_contactName[sizeof m_contactName - 1] = '\0';
     m_contact.ValueInString();
+    m_address.m_ownerKind = owner;
+    m_address.m_ownerCode = m_contactOwner.c_str();
+    std::memcpy(m_addressText, r.BlocAdresse(), sizeof m_addressText - 1);
+    m_addressText[sizeof m_addressText - 1] = '\0';
+    m_address.ValueInString();
+}
+
+void CCalendarEventPropertiesDlg::OnContactChosen() {
+    auto r = m_record.Rec();
+    if (m_contact.GetText().IsEmpty() || m_contacts.GetCurrent() < 0) {
+        std::memset(r.BlocContact(), 0, kEventContactWidth);
+        return;
+    }
+    std::memcpy(r.BlocContact(), m_contacts.GetBuffer() + kPartyBlockOffset, kEventContactWidth);
+    const uint8_t party = r.bFournisseur();
+    if (!m_partyChosen || (party != kPartyCustomer && party != kPartySupplier))
+        return;
+    // The contact's own address, when it has one, is offered in place of the event's.
+    CAdresses own;
+    if (own.GetFirstFromRecord(m_contacts.GetBuffer()) < 0 || own.Rec().Adresse().empty())
+        return;
+    const Chaine question =
+        Chaine().Format(tx::core::ResourceText(ids::kAgendaAdresseDuContact).c_str(),
+                        tx::core::ResourceText(party == kPartySupplier ? ids::kAgendaCommande
+                                                                       : ids::kAgendaFacturation)
+                            .c_str());
+    if (TaskMessageBox(this, question, kTaskYes | kTaskNo, nullptr, TaskIcon::Information, 0) !=
+        kResultYes)
+        return;
+    std::memcpy(r.BlocAdresse(), own.GetBuffer() + kPartyBlockOffset, kEventAddressWidth);
+    ShowContact();
+}
+
+void CCalendarEventPropertiesDlg::OnAddressChosen() {
+    auto r = m_record.Rec();
+    if (m_address.GetText().IsEmpty())
+        std::memset(r.BlocAdresse(), 0, kEventAddressWidth);
+    else if (m_addresses.GetCurrent() >= 0)
+        std::memcpy(r.BlocAdresse(), m_addresses.GetBuffer() + kPartyBlockOffset,
+                    kEventAddressWidth);
+}
+
+void CCalendarEventPropertiesDlg::TakeSupplierAddress(bool order) {
+    auto r = m_record.Rec();
+    r.SetChoixAdresseFourn(order ? 1 : 0);
+    const std::string code(r.CodeTiers());
+    if (m_suppliers.GetEqual(0, code.c_str(), int(code.size())) < 0)
+        return;
+    std::memcpy(r.BlocAdresse(),
+                m_suppliers.GetBuffer() + (order ? kSupplierOrderAddress : kSupplierPickUpAddress),
+                kEventAddressWidth);
+    ShowContact();
 }
 
 BOOL CCalendarEventPropertiesDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam,
                                            LRESULT* pResult) {
-    if (UINT(wParam) != kContact || !m_initialised ||
+    const UINT id = UINT(wParam);
+    if ((id != kContact && id != kAddress && id != kCode) || !m_initialised ||
         (message != tx::windows::kMsgOpenList && message != tx::windows::kMsgFieldModified))
         return CDialog::OnWndMsg(message, wParam, lParam, pResult);
+    GEditCombo& lookup = id == kContact   ? static_cast<GEditCombo&>(m_contact)
+                         : id == kAddress ? static_cast<GEditCombo&>(m_address)
+                                          : m_code;
     if (message == tx::windows::kMsgOpenList) {
-        tx::windows::OpenLookupDialog(m_contact, this);
-        // Nothing chosen: the lookup shows the event's contact again.
-        m_contact.ValueInString();
-    } else if (m_contact.GetText().IsEmpty()) {
-        std::memset(m_record.Rec().BlocContact(), 0, kEventContactWidth);
-    } else if (m_contacts.GetCurrent() >= 0) {
-        TakeContact(m_contacts.GetBuffer());
+        tx::windows::OpenLookupDialog(lookup, this);
+        // Nothing chosen: the lookup shows the event's own again.
+        if (id != kCode)
+            lookup.ValueInString();
+    } else if (id == kContact) {
+        OnContactChosen();
+    } else if (id == kAddress) {
+        OnAddressChosen();
+    } else {
+        OnCodeTyped();
+        UpdateControlsState();
     }
     if (pResult != nullptr)
         *pResult = message == tx::windows::kMsgOpenList ? -1 : 0;
@@ -260,21 +325,36 @@ BOOL CCalendarEventPropertiesDlg::OnInitDialog() {
         return TRUE;
     }
     for (UINT id : {UINT(kStartTime), UINT(kEndTime)})
-        for (int halfHour = 0; halfHour < 48; ++halfHour)
-            Combo(id)->AddString(
-                QTime(halfHour / 2, halfHour % 2 * 30).toString("HH:mm").toStdString().c_str());
+        for (int halfHour = 0; halfHour < kCalendarHalfHours; ++halfHour)
+            Combo(id)->AddString(TimeOfHalfHour(halfHour).toString("HH:mm").toStdString().c_str());
+    m_categories.SubclassDlgItem(kCategories, this);
+    SetDlgItemText(kCategoriesLabel,
+                   (tx::core::ResourceText(ids::kAgendaCategories) + " :").c_str());
     for (int32_t minutes : kReminderDelays)
         Combo(kReminderDelay)->AddString(tx::ui::calendar::FormatTimeDuration(minutes).c_str());
     for (uint32_t text : kBusyTexts)
         Combo(kBusyStatus)->AddString(tx::core::ResourceText(text).c_str());
     UpdateControlsFromEvent();
     GetDlgItem(kCodeLabel)->ShowWindow(SW_HIDE);
-    const uint8_t party = m_record.Rec().bFournisseur();
+    auto r = m_record.Rec();
+    if (m_new)
+        r.SetChoixAdresseFourn(1);
+    GetDlgItem(r.ChoixAdresseFourn() == 1 ? kOrderAddress : kPickUpAddress)
+        ->SendMessage(BM_SETCHECK, 1);
+    const uint8_t party = r.bFournisseur();
     Button(party == kPartySupplier ? kSupplier : kCustomer)->SetCheck(1);
-    SetDlgItemText(kCode, std::string(m_record.Rec().CodeTiers()).c_str());
+    tx::windows::CreateInPlaceOf(m_code, *this, kCode);
+    m_code.Bind(kTypeZString, m_codeText, int(sizeof m_codeText) - 1);
+    m_code.AttachTable(
+        party == kPartySupplier ? static_cast<EDataTable*>(&m_suppliers) : &m_customers, 0, 0);
+    SetDlgItemText(kCode, std::string(r.CodeTiers()).c_str());
     tx::windows::CreateInPlaceOf(m_contact, *this, kContact);
     m_contact.Bind(kTypeZString, m_contactName, int(sizeof m_contactName) - 1);
     m_contact.AttachTable(&m_contacts, kCleContactNom, kCleContactNom);
+    tx::windows::CreateInPlaceOf(m_address, *this, kAddress);
+    m_address.Bind(kTypeZString, m_addressText, int(sizeof m_addressText) - 1);
+    m_address.AttachTable(&m_addresses, kCleAdresseNom, kCleAdresseNom);
+    m_address.m_addressLevel = kBillingAddresses;
     ShowContact();
     CComboBox* kinds = Combo(kActionKind);
     for (int16_t kind : kAgendaActionKinds) {
@@ -290,6 +370,9 @@ BOOL CCalendarEventPropertiesDlg::OnInitDialog() {
 
 void CCalendarEventPropertiesDlg::UpdateControlsFromEvent() {
     SetDlgItemText(kSubject, m_event->subject.c_str());
+    if (const tx::ui::calendar::CalendarData* data =
+            m_event->GetDataProvider() ? m_event->GetDataProvider() : m_data)
+        m_categories.Load(data->GetCategories(), m_event->categories);
     SetDlgItemText(kLocation, m_event->location.c_str());
     SetDlgItemText(kNotes, m_event->body.c_str());
     // An all-day event ends at the midnight after its last day: the dialog shows that day.
@@ -331,8 +414,8 @@ bool CCalendarEventPropertiesDlg::IsReadOnly() const {
 
 void CCalendarEventPropertiesDlg::UpdateControlsState() {
     const bool readOnly = IsReadOnly();
-    for (UINT id : {kSubject, kLocation, kBusyStatus, kAllDay, kPrivate, kMeeting, kReminder,
-                    kNotes, kRecurrence})
+    for (UINT id : {kSubject, kLocation, kCategories, kBusyStatus, kAllDay, kPrivate, kMeeting,
+                    kReminder, kNotes, kRecurrence})
         GetDlgItem(int(id))->EnableWindow(!readOnly);
     for (UINT id : {kStartDate, kStartTime, kEndDate, kEndTime})
         GetDlgItem(int(id))->EnableWindow(!readOnly && m_startEndEditable);
@@ -345,6 +428,7 @@ void CCalendarEventPropertiesDlg::UpdateControlsState() {
         GetDlgItem(kOwner)->EnableWindow(FALSE);
     for (UINT id : {kActionKind, kCustomer, kSupplier, kCode, kContact})
         GetDlgItem(int(id))->EnableWindow(!readOnly);
+    GetDlgItem(kAddress)->EnableWindow(!readOnly && !GetDlgItemText(kCode).empty());
 }
 
 void CCalendarEventPropertiesDlg::ChooseParty(uint8_t kind) {
@@ -354,6 +438,7 @@ void CCalendarEventPropertiesDlg::ChooseParty(uint8_t kind) {
         r.bFournisseur() == kPartyCustomer || r.bFournisseur() == kPartyAnyCustomer;
     r.SetbFournisseur(kind);
     if (customer != wasCustomer) {
+        m_code.AttachTable(customer ? static_cast<EDataTable*>(&m_customers) : &m_suppliers, 0, 0);
         SetDlgItemText(kCode, "");
         OnCodeTyped();
     }
@@ -380,6 +465,10 @@ BOOL CCalendarEventPropertiesDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
             break;
         case kRecurrence:
             EditRecurrence();
+            break;
+        case kOrderAddress:
+        case kPickUpAddress:
+            TakeSupplierAddress(id == kOrderAddress);
             break;
         case kActionKind:
             if (const int item = Combo(kActionKind)->GetCurSel(); item >= 0)
@@ -417,6 +506,7 @@ void CCalendarEventPropertiesDlg::OnOK() {
             e.end = std::max(end, e.start);
     }
     e.busyStatus = std::max(0, Combo(kBusyStatus)->GetCurSel());
+    e.categories = m_categories.GetChecked();
     e.privateFlag = Checked(kPrivate);
     e.meeting = Checked(kMeeting);
     e.reminder = Checked(kReminder);

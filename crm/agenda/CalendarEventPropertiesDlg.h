@@ -1,15 +1,20 @@
 // The properties of one agenda event: subject, place, start and end, all day, reminder and its
-// delay, owner, busy state, private, meeting, notes, and the customer or supplier it is about
-// with the kind of action it is and the contact met (the party's first one once its code is
-// typed; another chosen among the party's contacts). It writes through the event's store, so that
-// the store keeps the event and its action in step.
+// delay, owner, categories, busy state, private, meeting, notes, and the customer or supplier it
+// is about (typed, or chosen in its list) with the kind of action it is, the contact met (the
+// party's first one once its code is typed; another chosen among the party's contacts) and the
+// address (the contact's, or another of the party's). It writes through the event's store, so
+// that the store keeps the event and its action in step.
 #pragma once
 
+#include "crm/agenda/CalendarCategoryCombo.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/calendar/CalendarControl.h"
+#include "tables/parties/CAdresses.h"
 #include "tables/parties/CCalendar.h"
+#include "tables/parties/CClient.h"
 #include "tables/parties/CContacts.h"
+#include "tables/parties/CFourn.h"
 #include "windows/controls/CompositeKeyEdits.h"
 
 #include <iterator>
@@ -46,6 +51,11 @@ public:
         kCode = 25547,
         kContact = 26242,
         kRecurrence = 27320,
+        kCategoriesLabel = 28111,
+        kCategories = 26241,
+        kAddress = 25125,
+        kOrderAddress = 27650,
+        kPickUpAddress = 26554,
     };
 
     // A new event (`isNew`) from the control's selection, or `event` to change; the store is
@@ -66,7 +76,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    // The contact lookup's list request and the contact it took.
+    // The lookups' list requests (party, contact, address) and the records they took.
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
 private:
@@ -84,8 +94,13 @@ private:
     void TakeContact(const unsigned char* contact);
     // The party typed: its first contact taken and shown, the lookup kept to its contacts.
     void OnCodeTyped();
-    // The contact lookup over the contacts of the event's party, showing the event's contact.
+    // The contact and address lookups over those of the event's party, showing the event's.
     void ShowContact();
+    // The contact chosen: its block, and its own address when the user takes it.
+    void OnContactChosen();
+    void OnAddressChosen();
+    // The supplier's order (true) or pick-up address as the event's address.
+    void TakeSupplierAddress(bool order);
     QDateTime Moment(UINT date, UINT time) const;
     void ShowMoment(UINT date, UINT time, const QDateTime& moment);
     bool Checked(UINT id) const;
@@ -96,8 +111,16 @@ private:
     tx::ui::calendar::CalendarData* m_data;
     tx::ui::calendar::EventPtr m_event;
     CCalendarEvents m_record; // the customer-relations fields of the event
+    GEditCombo m_code;
+    CClient m_customers;
+    CFourn m_suppliers;
+    char m_codeText[tx::rec::CalendarEvents::kCodeTiersWidth] = {};
     EEditComboContact m_contact;
     CContacts m_contacts;
+    EEditComboAdresse m_address;
+    CAdresses m_addresses;
+    char m_addressText[tx::rec::Adresses::kAdresseWidth] = {};
+    CCalendarCategoryCombo m_categories;
     char m_contactName[tx::rec::Contacts::kInterlocuteurWidth] = {};
     std::string m_contactOwner; // the party code the contact lookup keeps to
     static constexpr UINT kComboIds[] = {kStartTime, kEndTime,    kReminderDelay,
@@ -108,6 +131,8 @@ private:
     CButton m_buttons[std::size(kButtonIds)];
     bool m_new;
     bool m_initialised = false;
+    // A party typed or chosen here: a contact chosen then may bring its own address.
+    bool m_partyChosen = false;
     // False while a series is edited: its times are its pattern's.
     bool m_startEndEditable = true;
 };

@@ -3,6 +3,7 @@
 
 #include "core/LanguageInfos.h"
 #include "core/ResourceText.h"
+#include "crm/agenda/CalendarDialogControls.h"
 #include "crm/agenda/CalendarGlobals.h"
 #include "crm/agenda/CalendarView.h"
 #include "platform/ui/calendar/CalendarControl.h"
@@ -23,16 +24,6 @@ namespace cal = tx::ui::calendar;
 
 constexpr int kOptionsScales[] = {60, 30, 15, 10, 6, 5};
 constexpr int kRightOtherAgendas = 230;
-constexpr int kHalfHours = 48;
-
-// The half hour a working time falls in, rounded up when it has minutes past.
-int HalfHourOf(const QTime& time) {
-    return time.hour() * 2 + (time.minute() > 0 ? 1 : 0);
-}
-
-QTime TimeOfHalfHour(int halfHour) {
-    return QTime(0, 0).addSecs(halfHour * 1800);
-}
 
 } // namespace
 
@@ -76,7 +67,7 @@ BOOL CCalendarOptions::OnInitDialog() {
     for (int day = 0; day < 7; ++day)
         add(kFirstDay, days[day].c_str(), (day + 1) % 7 + 1);
     Combo(kFirstDay)->SetCurSel(0);
-    for (int halfHour = 0; halfHour < kHalfHours; ++halfHour)
+    for (int halfHour = 0; halfHour < kCalendarHalfHours; ++halfHour)
         for (UINT combo : {UINT(kStartTime), UINT(kEndTime)})
             add(combo, TimeOfHalfHour(halfHour).toString("HH:mm").toStdString(), halfHour);
     Combo(kStartTime)->SetCurSel(16);
@@ -213,10 +204,15 @@ void CCalendarOptions::OnWorkTime(UINT changed) {
     cal::CalendarControl* control = GetCalendarCtrl();
     if (control == nullptr)
         return;
-    if (changed == kStartTime)
+    // The print's hours of the day follow the working day chosen.
+    CalendarPrintOptions& print = m_view->GetPrintOptions();
+    if (changed == kStartTime) {
         control->SetWorkDayTimes(TimeOfHalfHour(start), control->GetWorkDayEndTime());
-    else
+        print.from = TimeOfHalfHour(start);
+    } else {
         control->SetWorkDayTimes(control->GetWorkDayStartTime(), TimeOfHalfHour(end));
+        print.to = TimeOfHalfHour(end);
+    }
     control->Populate();
 }
 

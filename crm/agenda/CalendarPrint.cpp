@@ -14,8 +14,8 @@ namespace tx::crm {
 
 namespace {
 
-// A4 landscape, in millimetres.
-constexpr double kPageWidth = 297, kPageHeight = 210, kMargin = 10, kTitleHeight = 8;
+// A4, in millimetres.
+constexpr double kPageLong = 297, kPageShort = 210, kMargin = 10, kTitleHeight = 8;
 // The view is drawn at this size in pixels, then laid across the page: large enough to be
 // sharp, small enough that the view's texts stay readable once reduced.
 constexpr int kPictureWidth = 1400;
@@ -33,25 +33,28 @@ QString CalendarPrintTitle(const tx::ui::calendar::CalendarControl& control) {
     return title;
 }
 
-tx::report::ReportPages CalendarPages(const tx::ui::calendar::CalendarControl& control) {
+tx::report::ReportPages CalendarPages(const tx::ui::calendar::CalendarControl& control,
+                                      const CalendarPrintOptions& options) {
+    const double pageWidth = options.landscape ? kPageLong : kPageShort;
+    const double pageHeight = options.landscape ? kPageShort : kPageLong;
     tx::report::Page page;
-    page.width = kPageWidth;
-    page.height = kPageHeight;
+    page.width = pageWidth;
+    page.height = pageHeight;
     tx::report::DrawOp title;
     title.kind = tx::report::DrawOp::Text;
-    title.rect = QRectF(kMargin, kMargin, kPageWidth - 2 * kMargin, kTitleHeight);
+    title.rect = QRectF(kMargin, kMargin, pageWidth - 2 * kMargin, kTitleHeight);
     title.text = CalendarPrintTitle(control);
     title.font.size = 12;
     title.font.bold = true;
     page.ops.push_back(title);
 
-    const QRectF area(kMargin, kMargin + kTitleHeight, kPageWidth - 2 * kMargin,
-                      kPageHeight - 2 * kMargin - kTitleHeight);
+    const QRectF area(kMargin, kMargin + kTitleHeight, pageWidth - 2 * kMargin,
+                      pageHeight - 2 * kMargin - kTitleHeight);
     const QSize size(kPictureWidth, int(kPictureWidth * area.height() / area.width()));
     auto picture = std::make_shared<QImage>(size, QImage::Format_RGB32);
     {
         QPainter painter(picture.get());
-        control.Render(painter, size);
+        control.Render(painter, size, options.from, options.to);
     }
     tx::report::DrawOp view;
     view.kind = tx::report::DrawOp::Image;

@@ -9,6 +9,7 @@
 #include "crm/agenda/CalendarEventTexts.h"
 #include "crm/agenda/CalendarGlobals.h"
 #include "crm/agenda/CalendarOptions.h"
+#include "crm/agenda/CalendarPageSetupDlg.h"
 #include "crm/agenda/CalendarPrint.h"
 #include "crm/agenda/CalendarTreeTasks.h"
 #include "lists/grid/EGridSettings.h"
@@ -70,6 +71,7 @@ ON_COMMAND_RANGE(CCalendarView::kScale60, CCalendarView::kScale5, OnScale)
 ON_COMMAND(CCalendarView::kNewEvent, OnNewEvent)
 ON_COMMAND(CCalendarView::kPrint, OnPrint)
 ON_COMMAND(CCalendarView::kPrintPreview, OnPrintPreview)
+ON_COMMAND(CCalendarView::kPageSetup, OnPageSetup)
 ON_UPDATE_COMMAND_UI_RANGE(CCalendarView::kDayView, CCalendarView::kMonthView, OnUpdateViewType)
 ON_UPDATE_COMMAND_UI_RANGE(CCalendarView::kScale60, CCalendarView::kScale5, OnUpdateScale)
 ON_UPDATE_COMMAND_UI(CCalendarView::kSave, OnUpdateSave)
@@ -220,6 +222,8 @@ void CCalendarView::KeepPlacement(bool save) {
 void CCalendarView::LoadSettings() {
     m_control->SetWorkDayTimes(TimeSetting("HeureEmbauche", "08:00"),
                                TimeSetting("HeureDebauche", "18:00"));
+    m_printOptions.from = m_control->GetWorkDayStartTime();
+    m_printOptions.to = m_control->GetWorkDayEndTime();
     m_control->SetWorkWeekMask(CalendarValue("JoursOuvres").Get(62));
     m_control->SetFirstDayOfWeek(CalendarValue("PremierJour").Get(2));
     m_control->SetCompressWeekend(CalendarValue("CompresserWE").GetBool(true));
@@ -304,8 +308,9 @@ void CCalendarView::OnNewEvent() {
 
 void CCalendarView::OnPrint() {
     std::string error;
-    if (!tx::report::PrintPages(CalendarPages(*m_control), tx::report::kPrinterDefault, 1,
-                                CalendarPrintTitle(*m_control), error))
+    if (!tx::report::PrintPages(CalendarPages(*m_control, m_printOptions),
+                                tx::report::kPrinterDefault, 1, CalendarPrintTitle(*m_control),
+                                error))
         TaskMessageBox(this, error.c_str(), kTaskOk, nullptr, TaskIcon::Error, 0);
 }
 
@@ -313,8 +318,12 @@ void CCalendarView::OnPrintPreview() {
     const tx::print::PrintHost& host = tx::print::GetPrintHost();
     const Chaine title = tx::ui::ToCp1252(CalendarPrintTitle(*m_control)).c_str();
     if (tx::report::PreviewTarget* preview = host.newPreview ? host.newPreview(title) : nullptr)
-        preview->ShowPages(
-            std::make_shared<const tx::report::ReportPages>(CalendarPages(*m_control)));
+        preview->ShowPages(std::make_shared<const tx::report::ReportPages>(
+            CalendarPages(*m_control, m_printOptions)));
+}
+
+void CCalendarView::OnPageSetup() {
+    CCalendarPageSetupDlg(m_printOptions, this).DoModal();
 }
 
 void CCalendarView::NewEventAt(const tx::ui::calendar::HitTest& hit) {

@@ -3,9 +3,11 @@
 // its title is the agenda's. The view keeps its working day, week, scale and view in the
 // "Calendrier" settings and the frame's placement; double-click, Enter and the new-event command
 // open the event dialog; a right click offers the scales, the day or the event's commands. The
-// view shown prints on one page, on the printer or in the print preview.
+// view shown prints on one page, on the printer or in the print preview, as the page set-up
+// lays it out.
 #pragma once
 
+#include "crm/agenda/CalendarPrint.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/calendar/CalendarControl.h"
 
@@ -52,6 +54,7 @@ public:
         kEventProperties = 28120,
         kNewEvent = 28121,
         kSave = 57603,
+        kPageSetup = 57605,
         kPrint = 57607,
         kPrintPreview = 57609,
         kToggleDatePicker = 20514,
@@ -72,6 +75,8 @@ public:
     CCalendarOptions* GetOptionsPane() const { return m_options.get(); }
     // The pane shown or hidden by a pane command (kToggleTasks...).
     QWidget* Pane(UINT command) const;
+    // The print's orientation and hours of the day (the working day's until changed).
+    CalendarPrintOptions& GetPrintOptions() { return m_printOptions; }
     // The columns built again after a change of the agendas shown.
     void ReloadResources();
     void OnInitialUpdate() override;
@@ -91,6 +96,7 @@ protected:
     void OnNewEvent();
     void OnPrint();
     void OnPrintPreview();
+    void OnPageSetup();
     void OnUpdateViewType(CCmdUI* ui);
     void OnUpdateScale(CCmdUI* ui);
     void OnUpdateSave(CCmdUI* ui);
@@ -119,6 +125,7 @@ private:
     QCalendarWidget* m_datePicker = nullptr;
     std::vector<std::pair<tx::ui::calendar::DataPtr, int>> m_watched;
     int m_scale = -1;
+    CalendarPrintOptions m_printOptions;
 };
 
 // The agenda window's document template (7016).

@@ -43,13 +43,13 @@ bool SendDocumentMail(tx::mail::MailMessage message, uint32_t failure) {
 }
 
 int RunDocumentSendDialog(CWnd* parent, tx::report::SPrintBase& job, const unsigned char* record,
-                          bool email) {
+                          bool email, bool* defaultModel) {
     if (!email) {
         TaskMessageBox(parent, tx::core::ResourceText(tx::res::ids::kPasDeServiceFax), kTaskOk,
                        nullptr, TaskIcon::Information, 0);
         return IDCANCEL;
     }
-    CFaxPiecesDlg dialog(parent, job, record);
+    CFaxPiecesDlg dialog(parent, job, record, defaultModel);
     return dialog.DoModal();
 }
 

@@ -25,9 +25,10 @@ bool MailDocument(const tx::report::SPrintBase& job, const Chaine& pdf, uint32_t
 bool SendDocumentMail(tx::mail::MailMessage message, uint32_t failure);
 
 // The document print's fax and e-mail dialog: in e-mail mode the send dialog, whose end code it
-// returns (27251 send, 2 cancelled); a fax is refused, as no fax service is installed.
+// returns (27251 send, 27252 preview, 2 cancelled), `defaultModel` the print's own default-model
+// flag; a fax is refused, as no fax service is installed.
 int RunDocumentSendDialog(CWnd* parent, tx::report::SPrintBase& job, const unsigned char* record,
-                          bool email);
+                          bool email, bool* defaultModel = nullptr);
 
 // The send dialog of a customer's dunning letter of `dunningDate`: its end code.
 int RunRelanceSendDialog(CWnd* parent, tx::report::SPrintBase& job, const unsigned char* customer,

@@ -13,12 +13,19 @@
 #include "lists/lookup/BrowseDlgTarlen.h"
 #include "platform/os/IniDocument.h"
 #include "platform/report/PrintBase.h"
+#include "platform/report/Printers.h"
 #include "platform/ui/DataExchange.h"
+#include "print/framework/PrintDefaultPage.h"
+#include "print/framework/PrintDialogCommon.h"
+#include "print/framework/PrintJob.h"
 #include "print/framework/PrintServices.h"
 #include "resources/StringIds.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "tables/company/PieceKey.h"
 #include "tables/parties/CContacts.h"
 #include "tables/reference/CTextes.h"
+#include "windows/InPlaceControl.h"
 
 #include <cstring>
 #include <string>
@@ -40,11 +47,16 @@ BEGIN_MESSAGE_MAP(CFaxPiecesDlg, GDialog)
 ON_BN_CLICKED(CFaxPiecesDlg::kEnvoyer, OnEnvoyer)
 ON_BN_CLICKED(CFaxPiecesDlg::kJoindre, OnJoindre)
 ON_BN_CLICKED(CFaxPiecesDlg::kMessagesPredefinis, OnMessagesPredefinis)
+ON_BN_CLICKED(CFaxPiecesDlg::kModeleBouton, OnModele)
+ON_BN_CLICKED(CFaxPiecesDlg::kModeleDefaut, OnModeleDefaut)
+ON_COMMAND(CFaxPiecesDlg::kApercu, OnApercu)
+ON_COMMAND(CFaxPiecesDlg::kConfigurer, OnConfigurer)
+ON_CONTROL(CBN_DROPDOWN, CFaxPiecesDlg::kEnvoyer, OnEnvoyerMenu)
 END_MESSAGE_MAP()
 
 CFaxPiecesDlg::CFaxPiecesDlg(CWnd* parent, tx::report::SPrintBase& job,
-                             const unsigned char* document)
-    : GDialog(kTemplate, parent), m_job(job), m_document(document) {}
+                             const unsigned char* document, bool* defaultModel)
+    : GDialog(kTemplate, parent), m_job(job), m_document(document), m_defaultModel(defaultModel) {}
 
 CFaxPiecesDlg::CFaxPiecesDlg(CWnd* parent, tx::report::SPrintBase& job,
                              const unsigned char* customer, const EDate& dunningDate)
@@ -76,8 +88,77 @@ BOOL CFaxPiecesDlg::OnInitDialog() {
     m_formats.SetItemData(m_formats.AddString("PDF"), kFormatPdf);
     m_formats.SetCurSel(0);
     tx::crm::PlaceAttachments(m_attachments, *this, kPiecesJointes);
+    tx::windows::CreateInPlaceOf(m_carnet, *this, kCarnet, true);
+    if (const std::string address = GetDlgItemText(kAdresse); !address.empty())
+        m_carnet.SetRecipients({MailRecipient{m_recipientName, Chaine(address.c_str())}});
+    m_envoyerButton.SubclassDlgItem(kEnvoyer, this);
+    m_envoyerButton.SetPushButtonStyle(GXTPButton::kStyleSplit);
+    InitModels();
     LoadSettings();
     return TRUE;
+}
+
+void CFaxPiecesDlg::InitModels() {
+    m_models.SubclassDlgItem(kModeles, this);
+    tx::print::FillModels(m_models, m_job.ReportName, m_job.Model);
+    const CSociete* company = AppTables::Get().societe;
+    const bool perDocument = company != nullptr && company->Rec().ModeleParPiece() != 0;
+    if (m_defaultModel == nullptr || !perDocument) {
+        GetDlgItem(kModeleDefaut)->ShowWindow(SW_HIDE);
+        if (m_defaultModel != nullptr)
+            *m_defaultModel = false;
+    } else {
+        GetDlgItem(kModeleDefaut)->SendMessage(BM_SETCHECK, *m_defaultModel ? 1 : 0);
+    }
+    EnableModels();
+}
+
+void CFaxPiecesDlg::EnableModels() {
+    const bool byDefault = m_defaultModel != nullptr && *m_defaultModel;
+    for (const UINT id : {UINT(kModeles), UINT(kModeleBouton)})
+        GetDlgItem(int(id))->EnableWindow(!byDefault);
+}
+
+void CFaxPiecesDlg::OnModeleDefaut() {
+    if (m_defaultModel != nullptr)
+        *m_defaultModel = GetDlgItem(kModeleDefaut)->SendMessage(BM_GETCHECK) != 0;
+    EnableModels();
+}
+
+void CFaxPiecesDlg::OnModele() {
+    tx::print::EditChosenModel(dynamic_cast<tx::print::SPrintOption*>(&m_job), &m_models);
+}
+
+void CFaxPiecesDlg::OnConfigurer() {
+    tx::report::QVXPrn::SetupPrinters(2, nullptr);
+}
+
+void CFaxPiecesDlg::OnEnvoyerMenu() {
+    tx::print::ShowPrintMenu(*this, m_envoyerButton, kMenuEnvoyer);
+}
+
+// The preview writes no send settings: the print shows the document as it would go.
+void CFaxPiecesDlg::OnApercu() {
+    if (const int chosen = m_models.GetCurSel(); chosen >= 0)
+        m_job.Model = m_models.GetLBText(chosen).c_str();
+    EndDialog(kApercu);
+}
+
+BOOL CFaxPiecesDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (LOWORD(wParam) == CButtonAdrBook::kCmdRecipientsChosen) {
+        TakeBookRecipient();
+        return TRUE;
+    }
+    return GDialog::OnCommand(wParam, lParam);
+}
+
+void CFaxPiecesDlg::TakeBookRecipient() {
+    const std::vector<MailRecipient> chosen = m_carnet.GetRecipients();
+    if (chosen.empty())
+        return;
+    if (!chosen.front().address.IsEmpty())
+        SetDlgItemText(kAdresse, chosen.front().address.c_str());
+    m_recipientName = chosen.front().name;
 }
 
 void CFaxPiecesDlg::OnMessagesPredefinis() {
@@ -145,6 +226,9 @@ void CFaxPiecesDlg::LoadSettings() {
     Chaine message = settings.GetText(kEnvoiSection, "Message");
     if (!message.IsEmpty())
         SetDlgItemText(kMessage, message.Replace(Chaine("\\n"), Chaine("\r\n")).c_str());
+    const Chaine model = settings.GetText(kEnvoiSection, "Modele");
+    if (const int item = model.IsEmpty() ? -1 : m_models.FindExact(model.c_str()); item >= 0)
+        m_models.SetCurSel(item);
     const bool again = settings.GetInt(kEnvoiSection, "ReEnvoyerFichiers", 0) != 0;
     GetDlgItem(kReEnvoyer)->SendMessage(BM_SETCHECK, again ? 1 : 0);
     const Chaine files = settings.GetText(kEnvoiSection, "Fichiers");
@@ -172,6 +256,9 @@ void CFaxPiecesDlg::SaveSettings() {
         settings.SetText(kEnvoiSection, "Subject", subject);
     if (message != m_defaultName)
         settings.SetText(kEnvoiSection, "Message", message.Replace(Chaine("\r\n"), Chaine("\\n")));
+    const int model = m_models.GetCurSel();
+    settings.SetText(kEnvoiSection, "Modele",
+                     model >= 0 ? Chaine(m_models.GetLBText(model).c_str()) : Chaine());
     const bool again = GetDlgItem(kReEnvoyer)->SendMessage(BM_GETCHECK) != 0;
     settings.SetInt(kEnvoiSection, "ReEnvoyerFichiers", again ? 1 : 0);
     if (again) {
@@ -222,6 +309,8 @@ void CFaxPiecesDlg::OnEnvoyer() {
     m_job.SetEmailText(Chaine(GetDlgItemText(kMessage).c_str()));
     for (const Chaine& file : m_attachments.GetFiles())
         m_job.AddEmailAttachedFile(file);
+    if (const int chosen = m_models.GetCurSel(); chosen >= 0)
+        m_job.Model = m_models.GetLBText(chosen).c_str();
     SaveSettings();
     EndDialog(kEnvoyer);
 }

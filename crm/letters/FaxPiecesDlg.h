@@ -5,7 +5,10 @@
 // choices of the last e-mail of each kind of document are kept in "<kind>.ini" of the dossier
 // folder (section "Envoi"): the format, a subject and message typed by the user, and the
 // joined files when "Inclure ces pièces jointes lors du prochain envoi" is ticked.
-// A standard text chosen by "Messages pré-définis..." follows the message typed.
+// A standard text chosen by "Messages pré-définis..." follows the message typed; the address
+// book gives the recipient; the report model is chosen (or the document's default one kept when
+// the dossier keeps a model per document); the arrow of "&Envoyer" offers the preview, the model
+// designer and the printers' set-up.
 // A customer's dunning letter goes the same way, titled "Relance au <date>": its choices are
 // kept under that title.
 #pragma once
@@ -13,7 +16,10 @@
 #include "core/Chaine.h"
 #include "platform/engine/EDate.h"
 #include "platform/ui/Controls.h"
+#include "windows/controls/AddressBookButton.h"
 #include "windows/controls/AttachmentsCtrl.h"
+#include "windows/controls/IconCombo.h"
+#include "windows/controls/SplitButton.h"
 #include "windows/frames/GDialog.h"
 
 #include <string_view>
@@ -35,16 +41,27 @@ public:
         kReEnvoyer = 27579,
         kFormat = 26241,
         kEnvoyer = 27251,
+        kApercu = 27252,
+        kCarnet = 25926,
+        kModeleDefaut = 27578,
+        kModeleBouton = 5629,
+        kModeles = 27017,
+        kConfigurer = 25160,
+        kMenuEnvoyer = 20625,
     };
     static constexpr int kSubjectLength = 256;
     // The report engine's conversion protocol of a PDF, the one format it writes.
     static constexpr int kFormatPdf = 1;
 
-    CFaxPiecesDlg(CWnd* parent, tx::report::SPrintBase& job, const unsigned char* document);
+    // `defaultModel`: the document print's own flag for its default model, or none.
+    CFaxPiecesDlg(CWnd* parent, tx::report::SPrintBase& job, const unsigned char* document,
+                  bool* defaultModel = nullptr);
     // The dunning letter of `customer` (its record) at `dunningDate`.
     CFaxPiecesDlg(CWnd* parent, tx::report::SPrintBase& job, const unsigned char* customer,
                   const EDate& dunningDate);
     CAttachementsCtrl& GetAttachments() { return m_attachments; }
+    CButtonAdrBook& GetAddressBook() { return m_carnet; }
+    GXTPButton& GetSendButton() { return m_envoyerButton; }
     // The settings file of the document's kind (of the letter's title for a dunning letter);
     // empty without a name for the kind.
     Chaine GetSettingsPath() const;
@@ -54,6 +71,12 @@ protected:
     void OnEnvoyer();
     void OnJoindre();
     void OnMessagesPredefinis();
+    void OnApercu();
+    void OnModele();
+    void OnConfigurer();
+    void OnModeleDefaut();
+    void OnEnvoyerMenu();
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -66,6 +89,12 @@ private:
     bool IsExpiredQuote() const;
     void LoadSettings();
     void SaveSettings();
+    // The address book's first recipient as the one the e-mail goes to.
+    void TakeBookRecipient();
+    // The report models of the job's family; the default-model box kept only where the dossier
+    // keeps a model per document.
+    void InitModels();
+    void EnableModels();
 
     tx::report::SPrintBase& m_job;
     const unsigned char* m_document = nullptr;
@@ -76,4 +105,8 @@ private:
     Chaine m_recipientName;
     CAttachementsCtrl m_attachments;
     CComboBox m_formats;
+    CButtonAdrBook m_carnet;
+    GXTPButton m_envoyerButton;
+    CIconCombo m_models;
+    bool* m_defaultModel = nullptr;
 };

@@ -38,9 +38,10 @@ void InstallProgramLetters() {
                                         app->GetDossierSession().GetApp().GetCompanyName());
         return true;
     });
-    tx::print::SetFaxMailDialog(
-        [](CWnd* parent, tx::print::SPrintPiece& job, const unsigned char* record, bool email,
-           Chaine&) { return tx::crm::RunDocumentSendDialog(parent, job, record, email); });
+    tx::print::SetFaxMailDialog([](CWnd* parent, tx::print::SPrintPiece& job,
+                                   const unsigned char* record, bool email, Chaine&) {
+        return tx::crm::RunDocumentSendDialog(parent, job, record, email, &job.ModeleDefaut);
+    });
     tx::print::SetDocumentMailer([](const tx::report::SPrintBase& job, const Chaine& pdf) {
         tx::crm::MailDocument(job, pdf, tx::res::ids::kPieceMailNonEnvoyee);
     });

@@ -4,23 +4,31 @@
 // converts and bounds what it keeps; a reminder due is listed by the reminders window until it
 // is dismissed.
 #include "core/ResourceText.h"
+#include "crm/agenda/CalendarCategoryCombo.h"
 #include "crm/agenda/CalendarDataProvider.h"
 #include "crm/agenda/CalendarEventPropertiesDlg.h"
 #include "crm/agenda/CalendarGlobals.h"
 #include "crm/agenda/CalendarOptions.h"
+#include "crm/agenda/CalendarPageSetupDlg.h"
 #include "crm/agenda/CalendarPrint.h"
 #include "crm/agenda/CalendarRecurrenceDlg.h"
 #include "crm/agenda/CalendarRemindersDlg.h"
 #include "crm/agenda/CalendarTreeTasks.h"
 #include "crm/agenda/CalendarView.h"
+#include "dictionary/rec/Fourn.h"
+#include "lists/lookup/BrowseDlg.h"
 #include "platform/report/PrintBase.h"
 #include "platform/report/Printers.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/calendar/Recurrence.h"
+#include "print/framework/PrintDoc.h"
 #include "resources/StringIds.h"
+#include "shell/app/DocTemplates.h"
 #include "shell/app/ProgramAgenda.h"
+#include "shell/app/ProgramPrints.h"
+#include "tables/parties/CAdresses.h"
 #include "tables/parties/CCalendar.h"
 #include "tables/parties/CHistAction.h"
 #include "tests/crm/FramePlacement.h"
@@ -28,10 +36,12 @@
 #include "tests/print/documents/DocumentPrintFixture.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "tests/support/HistActionFixture.h"
+#include "windows/CardView.h"
 #include "windows/controls/GEditCombo.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -57,6 +67,7 @@ protected:
     void BeforeStart() override {
         ProgramListsTest::BeforeStart();
         tx::shell::InstallProgramAgenda(*m_app);
+        tx::shell::InstallProgramPrints(*m_app);
     }
     void SetUp() override {
         ProgramListsTest::SetUp();
@@ -1033,6 +1044,189 @@ TEST_F(AgendaTest, TheWindowComesBackWhereItWasAndThePanelWorksIt) {
     ASSERT_TRUE(panel.ClickLink(20510));
     QApplication::processEvents();
     EXPECT_EQ(view->GetCalendarCtrl()->GetActiveViewType(), tx::ui::calendar::kMonthView);
+}
+
+// A subject typed over a span of the day view makes an appointment there; F2 types the selected
+// appointment's subject again, Escape drops what was typed; without the right to change events
+// no editor opens.
+TEST_F(AgendaTest, SubjectsAreTypedInPlace) {
+    namespace cal = tx::ui::calendar;
+    cal::CalendarControl* control = OpenDayView(CCalendarView::kScale60 + 1);
+    ASSERT_NE(control, nullptr);
+    const QDate today = QDate::currentDate();
+    control->ShowDay(today);
+    control->SetSelection(
+        {true, QDateTime(today, QTime(14, 0)), QDateTime(today, QTime(15, 30)), false, 0});
+    QTest::keyClicks(control, "R");
+    QLineEdit* editor = control->GetSubjectEditor();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "appel");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_FALSE(control->IsEditingSubject());
+    EXPECT_EQ(StoredSubjects(), std::vector<std::string>{"Rappel"});
+    ASSERT_EQ(control->GetDayEvents(0, 0).size(), 1u);
+    const cal::EventPtr made = control->GetDayEvents(0, 0).front();
+    EXPECT_EQ(made->start, QDateTime(today, QTime(14, 0)));
+    EXPECT_EQ(made->end, QDateTime(today, QTime(15, 30)));
+
+    const auto retype = [&](const char* text, Qt::Key end) {
+        control->SelectEvent(control->GetDayEvents(0, 0).front());
+        QTest::keyClick(control, Qt::Key_F2);
+        QLineEdit* again = control->GetSubjectEditor();
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->text(), "Rappel");
+        again->setText(text);
+        QTest::keyClick(again, end);
+    };
+    retype("Rappel client", Qt::Key_Escape);
+    EXPECT_EQ(StoredSubjects(), std::vector<std::string>{"Rappel"});
+    retype("Rappel client", Qt::Key_Return);
+    EXPECT_EQ(StoredSubjects(), std::vector<std::string>{"Rappel client"});
+
+    CCalendarGlobals::SetLogins({[] { return true; }, [] { return std::vector<Chaine>{}; },
+                                 [](const Chaine& code) { return code; },
+                                 [](int) { return false; }});
+    control->SelectEvent(control->GetDayEvents(0, 0).front());
+    QTest::keyClick(control, Qt::Key_F2);
+    EXPECT_FALSE(control->IsEditingSubject());
+    control->ClearSelectedEvents();
+    control->SetSelection(
+        {true, QDateTime(today, QTime(16, 0)), QDateTime(today, QTime(17, 0)), false, 0});
+    QTest::keyClicks(control, "X");
+    EXPECT_FALSE(control->IsEditingSubject());
+    EXPECT_EQ(StoredSubjects(), std::vector<std::string>{"Rappel client"});
+}
+
+// "Mise en page" (the agenda's toolbar) chooses the page's orientation and the hours printed,
+// an end before the start showing the start; the print follows, and "Aperçu avant impression"
+// from the program's menu shows it in a preview window.
+TEST_F(AgendaTest, ThePageSetUpLaysOutThePrintAndThePreviewShowsIt) {
+    using Setup = tx::crm::CCalendarPageSetupDlg;
+    CCalendarView* view = OpenAgenda();
+    ASSERT_NE(view, nullptr);
+    CWnd* agenda = m_app->GetMainFrame()->MDIGetActive();
+    const auto choose = [](CWnd& dialog, UINT id, int item) {
+        static_cast<CComboBox*>(dialog.GetDlgItem(int(id)))->SetCurSel(item);
+        dialog.SendMessage(WM_COMMAND, MAKELONG(WORD(id), WORD(CBN_SELCHANGE)), 0);
+    };
+    ModalScript script;
+    script.ExpectDialog(Setup::kTemplate, [&](CWnd& dialog) {
+        EXPECT_EQ(dialog.GetDlgItemText(Setup::kFrom), "08:00");
+        EXPECT_EQ(dialog.GetDlgItemText(Setup::kTo), "18:00");
+        Check(dialog, Setup::kPortrait);
+        choose(dialog, Setup::kFrom, 20);
+        choose(dialog, Setup::kTo, 18);
+        EXPECT_EQ(dialog.GetDlgItemText(Setup::kFrom), "09:00") << "no end before the start";
+        choose(dialog, Setup::kTo, 24);
+        return IDOK;
+    });
+    Run(CCalendarView::kPageSetup);
+    EXPECT_EQ(script.Verify(), "");
+    const tx::crm::CalendarPrintOptions& options = view->GetPrintOptions();
+    EXPECT_FALSE(options.landscape);
+    EXPECT_EQ(options.from, QTime(9, 0));
+    EXPECT_EQ(options.to, QTime(12, 0));
+    EXPECT_EQ(tx::crm::CalendarPages(*view->GetCalendarCtrl(), options).Pages().at(0).width, 210);
+
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(159));
+    bool listed = false;
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i)
+        if (CMenu* popup = menu.GetSubMenu(i))
+            for (int j = 0; j < popup->GetMenuItemCount(); ++j)
+                listed = listed || popup->GetMenuItemID(j) == int(CCalendarView::kPrintPreview);
+    EXPECT_TRUE(listed);
+    Run(CCalendarView::kPrintPreview);
+    QApplication::processEvents();
+    EXPECT_NE(m_app->GetMainFrame()->MDIGetActive(), agenda)
+        << "the preview opens in a window of its own";
+    CDocTemplate* print = m_app->GetDocTemplate(tx::shell::DocTemplateSlot::Print);
+    ASSERT_NE(print, nullptr);
+    ASSERT_EQ(print->GetDocuments().size(), 1u);
+    auto* shown = dynamic_cast<CPrintDoc*>(print->GetDocuments().front());
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->GetPages(), nullptr);
+    ASSERT_EQ(shown->GetPages()->Count(), 1);
+    EXPECT_EQ(shown->GetPages()->Pages().at(0).width, 210) << "as the page set-up laid it out";
+}
+
+// A billing address of customer `code`: its number.
+uint8_t AddBillingAddress(const char* code, const char* text) {
+    CAdresses addresses;
+    addresses.InitBuffer();
+    auto a = addresses.Rec();
+    a.SetTypeTiers(0);
+    a.SetCodeTiers(code);
+    a.SetTypeAdresse(1);
+    a.SetAdresse(text);
+    EXPECT_GE(addresses.Insert(), 0);
+    return addresses.Rec().NumAdresse();
+}
+
+// The party's list opens over the customers, or the suppliers once "Fournisseur" is chosen; a
+// contact with an address of its own offers it; another address of the party may be chosen; the
+// categories checked are kept with the event.
+TEST_F(AgendaTest, TheEventDialogTakesThePartysAddressesAndTheCategories) {
+    tx::test::AddLetterCustomer("CT02", "Garage Martin");
+    const uint8_t lyon = AddBillingAddress("CT02", "Atelier de Lyon");
+    AddBillingAddress("CT02", "Depot de Vienne");
+    tx::test::AddMainContact("CT02", "Anne Martin", "", "");
+    tx::test::AddMainContact("CT02", "Bruno Martin", "", "");
+    // Bruno's own billing address is the one in Lyon.
+    CContacts contacts;
+    for (int32_t pos = contacts.GetFirst(); pos >= 0; pos = contacts.GetNext())
+        if (std::string(contacts.Rec().Interlocuteur()) == "Bruno Martin") {
+            contacts.Rec().SetNumAdresseFact(lyon);
+            ASSERT_GE(contacts.Update(), 0);
+        }
+    CCalendarView* view = OpenAgenda();
+    ASSERT_NE(view, nullptr);
+    const auto listOf = [](CWnd& dialog, uint32_t table) {
+        ModalScript lists;
+        lists.ExpectDialog(IDD_BROWSE, [table](CWnd& browse) {
+            EXPECT_EQ(dynamic_cast<CBrowseDlg&>(browse).GetTableId(), table);
+            return IDCANCEL;
+        });
+        dialog.SendMessage(tx::windows::kMsgOpenList, Dlg::kCode, 0);
+        EXPECT_EQ(lists.Verify(), "");
+    };
+    NewEventInDialog(*view, QTime(9, 0), QTime(10, 0), [&](CWnd& dialog) {
+        EXPECT_FALSE(dialog.GetDlgItem(Dlg::kAddress)->IsWindowEnabled());
+        listOf(dialog, tx::rec::Client::kTable);
+        Check(dialog, Dlg::kSupplier);
+        listOf(dialog, tx::rec::Fourn::kTable);
+        Check(dialog, Dlg::kCustomer);
+        Type(dialog, Dlg::kSubject, "Revision");
+        Type(dialog, Dlg::kCode, "CT02");
+        EXPECT_TRUE(dialog.GetDlgItem(Dlg::kAddress)->IsWindowEnabled());
+        EXPECT_EQ(dialog.GetDlgItemText(Dlg::kContact), "Anne Martin");
+        auto* contact = dynamic_cast<GEditCombo*>(dialog.GetDlgItem(Dlg::kContact));
+        ASSERT_NE(contact, nullptr);
+        ModalScript question;
+        question.ExpectMessageBox(IDYES, "Facturation");
+        contact->SetWindowText("Bruno");
+        contact->SetData(contact->SearchText());
+        EXPECT_EQ(question.Verify(), "");
+        EXPECT_EQ(dialog.GetDlgItemText(Dlg::kAddress), "Atelier de Lyon");
+        auto* address = dynamic_cast<GEditCombo*>(dialog.GetDlgItem(Dlg::kAddress));
+        ASSERT_NE(address, nullptr);
+        address->SetWindowText("Depot");
+        address->SetData(address->SearchText());
+        EXPECT_EQ(dialog.GetDlgItemText(Dlg::kAddress), "Depot de Vienne");
+        auto* categories =
+            dynamic_cast<tx::crm::CCalendarCategoryCombo*>(dialog.GetDlgItem(Dlg::kCategories));
+        ASSERT_NE(categories, nullptr);
+        categories->Toggle(0);
+        categories->Toggle(4);
+        categories->Toggle(0);
+        categories->Toggle(1);
+    });
+    CCalendarEvents events;
+    ASSERT_GE(events.GetFirst(), 0);
+    EXPECT_STREQ(reinterpret_cast<const char*>(events.Rec().BlocAdresse()), "Depot de Vienne");
+    EXPECT_EQ(events.Rec().Categories(0), 2);
+    EXPECT_EQ(events.Rec().Categories(1), 5);
+    EXPECT_EQ(events.Rec().Categories(2), 0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // file the user joined, readable by pdftotext; the choices typed are offered again for the
 // next invoice, whose message takes a standard text after it. An unreachable server is told to the
 // user and nothing arrives.
+#include "core/NativePath.h"
 #include "crm/letters/FaxPiecesDlg.h"
 #include "lists/lookup/BrowseDlg.h"
 #include "platform/ui/ModalRunner.h"
@@ -14,6 +15,7 @@
 #include "tests/support/MailReader.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/SmtpSink.h"
+#include "windows/controls/AddressBookButton.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +146,61 @@ TEST_F(DocumentMailTest, UnreachableServerIsToldAndNothingLeaves) {
     EXPECT_EQ(SendByMail("FC 71001", [](CWnd&) {}), "");
     ASSERT_EQ(m_boxes.shown.size(), 1u);
     EXPECT_NE(m_boxes.shown[0].find("127.0.0.1"), std::string::npos) << m_boxes.shown[0];
+}
+
+// The address book the recipient is chosen in.
+struct ChosenBook final : IAddressBook {
+    bool SelectRecipients(std::vector<MailRecipient>& recipients, CWnd*) override {
+        recipients = {MailRecipient{Chaine("Marie Durand"), Chaine("marie@durand.test")}};
+        return true;
+    }
+    MailRecipient FindRecipient(const Chaine& name) override { return {name, Chaine(), false}; }
+};
+
+// The address book gives the recipient; the arrow of "&Envoyer" offers the preview, which mails
+// nothing and keeps no choice for the next e-mail.
+TEST_F(DocumentMailTest, TheAddressBookGivesTheRecipientAndTheArrowPreviews) {
+    tx::test::SmtpSink sink(m_folder / "maildir");
+    ASSERT_TRUE(sink.Running());
+    tx::test::UseMailServer(sink.Port());
+    ChosenBook book;
+    IAddressBook* previous = CButtonAdrBook::SetAddressBook(&book);
+    EXPECT_EQ(SendByMail("FC 71001",
+                         [](CWnd& dialog) {
+                             dynamic_cast<CFaxPiecesDlg&>(dialog).GetAddressBook().OnClicked();
+                             tx::test::Pump();
+                             EXPECT_EQ(dialog.GetDlgItemText(CFaxPiecesDlg::kAdresse),
+                                       "marie@durand.test");
+                         }),
+              "");
+    CButtonAdrBook::SetAddressBook(previous);
+    auto received = sink.Messages();
+    ASSERT_EQ(received.size(), 1u);
+    const tx::test::ReadMail mail = tx::test::ReadBackMail(received[0], m_folder / "read");
+    EXPECT_NE(mail.headers.at("To").find("Marie Durand <marie@durand.test>"), std::string::npos)
+        << mail.headers.at("To");
+
+    std::filesystem::path settings;
+    CDocListView* list = ActiveList();
+    ASSERT_NE(list, nullptr);
+    Select(*list, {"FC 71002"});
+    ModalScript script;
+    script.ExpectDialog(CFaxPiecesDlg::kTemplate, [&](CWnd& dialog) {
+        tx::test::Pump();
+        auto& send = dynamic_cast<CFaxPiecesDlg&>(dialog);
+        settings = tx::core::NativePath(send.GetSettingsPath());
+        fs::remove(settings);
+        tx::test::TypeText(dialog, CFaxPiecesDlg::kSujet, "Sujet de l'apercu");
+        send.GetSendButton().PressArrow();
+        tx::test::Pump();
+        return IDCANCEL;
+    });
+    script.ExpectMenu(CFaxPiecesDlg::kApercu);
+    list->SendMessage(WM_COMMAND, CDocListView::ID_SEND_MAIL);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(sink.Messages().size(), 1u) << "a preview mails nothing";
+    EXPECT_FALSE(settings.empty());
+    EXPECT_FALSE(fs::exists(settings)) << "nor keeps the choices";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -34,6 +35,33 @@ QDate StartOfWeek(const QDate& day, int firstDay) {
 
 const Events kNoEvents;
 
+// The in-place subject editor: Enter keeps what was typed, Escape drops it, leaving it keeps it.
+class SubjectEditor : public QLineEdit {
+public:
+    SubjectEditor(QWidget* parent, std::function<void(bool keep)> end)
+        : QLineEdit(parent), m_end(std::move(end)) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            m_end(true);
+        else if (event->key() == Qt::Key_Escape)
+            m_end(false);
+        else
+            QLineEdit::keyPressEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QLineEdit::focusOutEvent(event);
+        m_end(true);
+    }
+
+private:
+    std::function<void(bool keep)> m_end;
+};
+
+// The longest subject the stores keep.
+constexpr int kSubjectLength = 255;
+
 int MinuteOfDay(const QTime& time) {
     return time.hour() * 60 + time.minute();
 }
@@ -46,6 +74,7 @@ struct CalendarControl::Geometry {
     double columnWidth = 1, rowHeight = 1;
     int left = kGutterWidth, top = kHeaderHeight;
     int width = 1, height = 1;
+    int firstMinute = 0, lastMinute = 0; // of the day, as the time views show it
 };
 
 CalendarControl::CalendarControl(QWidget* parent)
@@ -130,8 +159,12 @@ void CalendarControl::SetWorkDayTimes(const QTime& start, const QTime& end) {
 }
 
 void CalendarControl::ComputeShownHours() {
-    m_firstMinute = MinuteOfDay(m_workStart);
-    m_lastMinute = std::max(m_firstMinute + 60, MinuteOfDay(m_workEnd));
+    std::tie(m_firstMinute, m_lastMinute) =
+        HoursAround(MinuteOfDay(m_workStart), MinuteOfDay(m_workEnd));
+}
+
+std::pair<int, int> CalendarControl::HoursAround(int first, int last) const {
+    last = std::max(first + 60, last);
     for (size_t d = 0; d < m_events.size() && d < m_days.size(); ++d)
         for (const Events& column : m_events[d])
             for (const EventPtr& e : column) {
@@ -141,13 +174,14 @@ void CalendarControl::ComputeShownHours() {
                 const int from = int(std::clamp<qint64>(dayStart.secsTo(e->start) / 60, 0, 1440));
                 const int to = int(std::clamp<qint64>(dayStart.secsTo(e->end) / 60, 0, 1440));
                 // Whole hours around the appointment.
-                m_firstMinute = std::min(m_firstMinute, from / 60 * 60);
-                m_lastMinute = std::max(m_lastMinute, std::min(1440, (to + 59) / 60 * 60));
+                first = std::min(first, from / 60 * 60);
+                last = std::max(last, std::min(1440, (to + 59) / 60 * 60));
             }
+    return {first, last};
 }
 
-QDateTime CalendarControl::ShownStart(const QDate& day) const {
-    return QDateTime(day, QTime(0, 0)).addSecs(60LL * m_firstMinute);
+QDateTime CalendarControl::ShownStart(const Geometry& g, const QDate& day) {
+    return QDateTime(day, QTime(0, 0)).addSecs(60LL * g.firstMinute);
 }
 
 void CalendarControl::SetWorkWeekMask(int mask) {
@@ -200,16 +234,23 @@ std::string CalendarControl::TextOf(const Event& event) const {
 }
 
 CalendarControl::Geometry CalendarControl::Layout(const QSize& size) const {
+    return Layout(size, m_firstMinute, m_lastMinute);
+}
+
+CalendarControl::Geometry CalendarControl::Layout(const QSize& size, int firstMinute,
+                                                  int lastMinute) const {
     Geometry g;
     g.width = size.width();
     g.height = size.height();
+    g.firstMinute = firstMinute;
+    g.lastMinute = lastMinute;
     if (m_viewType == kMonthView) {
         g.left = 0;
         g.columns = 7;
         g.rows = m_monthWeeks;
     } else {
         g.columns = std::max<int>(1, int(m_days.size()) * ColumnCount());
-        const int minutes = m_lastMinute - m_firstMinute;
+        const int minutes = g.lastMinute - g.firstMinute;
         g.rows = std::max(1, minutes / m_scale);
     }
     g.columnWidth = std::max(1.0, double(g.width - g.left) / g.columns);
@@ -234,7 +275,7 @@ HitTest CalendarControl::HitTestAt(const QPoint& point) const {
     } else {
         hit.day = column / ColumnCount();
         hit.resource = column % ColumnCount();
-        hit.time = ShownStart(m_days[size_t(hit.day)]).addSecs(60LL * m_scale * row);
+        hit.time = ShownStart(g, m_days[size_t(hit.day)]).addSecs(60LL * m_scale * row);
     }
     hit.valid = true;
     const QDateTime slotEnd = hit.allDay ? hit.time.addDays(1) : hit.time.addSecs(60 * m_scale);
@@ -264,9 +305,13 @@ void CalendarControl::paintEvent(QPaintEvent*) {
     PaintDrag(painter, Layout(size()));
 }
 
-void CalendarControl::Render(QPainter& painter, const QSize& size) const {
+void CalendarControl::Render(QPainter& painter, const QSize& size, const QTime& from,
+                             const QTime& to) const {
     painter.fillRect(QRect(QPoint(0, 0), size), palette().base());
-    const Geometry g = Layout(size);
+    const auto [first, last] = from.isValid() && to.isValid()
+                                   ? HoursAround(MinuteOfDay(from), MinuteOfDay(to))
+                                   : std::pair(m_firstMinute, m_lastMinute);
+    const Geometry g = Layout(size, first, last);
     if (m_viewType == kMonthView)
         PaintMonthView(painter, g);
     else
@@ -275,7 +320,7 @@ void CalendarControl::Render(QPainter& painter, const QSize& size) const {
 
 QRectF CalendarControl::EventBox(const Geometry& g, int column, const QDate& day,
                                  const Event& e) const {
-    const QDateTime dayStart = ShownStart(day);
+    const QDateTime dayStart = ShownStart(g, day);
     const double from = std::max<qint64>(0, dayStart.secsTo(e.start)) / 60.0;
     const double to = std::max(from + m_scale, dayStart.secsTo(e.end) / 60.0);
     return QRectF(g.left + column * g.columnWidth + 2, g.top + from / m_scale * g.rowHeight,
@@ -303,7 +348,7 @@ void CalendarControl::PaintDrag(QPainter& painter, const Geometry& g) {
 void CalendarControl::PaintTimeView(QPainter& painter, const Geometry& g) const {
     for (int row = 0; row <= g.rows; ++row) {
         const int y = g.top + int(row * g.rowHeight);
-        const QTime time = QTime(0, 0).addSecs(60 * (m_firstMinute + m_scale * row));
+        const QTime time = QTime(0, 0).addSecs(60 * (g.firstMinute + m_scale * row));
         // The hours outside the working day are shaded.
         if (row < g.rows && (time < m_workStart || time >= m_workEnd))
             painter.fillRect(QRectF(g.left, y, g.width - g.left, g.rowHeight),
@@ -328,8 +373,8 @@ void CalendarControl::PaintTimeView(QPainter& painter, const Geometry& g) const 
             painter.setPen(palette().text().color());
             painter.drawText(QRect(x, 0, int(g.columnWidth), g.top), Qt::AlignCenter, header);
             if (m_selection.valid && m_selection.resource == r) {
-                const QDateTime dayStart = ShownStart(m_days[d]);
-                const QDateTime dayEnd = dayStart.addSecs(60LL * (m_lastMinute - m_firstMinute));
+                const QDateTime dayStart = ShownStart(g, m_days[d]);
+                const QDateTime dayEnd = dayStart.addSecs(60LL * (g.lastMinute - g.firstMinute));
                 const QDateTime from = std::max(m_selection.start, dayStart);
                 const QDateTime to = std::min(m_selection.end, dayEnd);
                 if (from < to) {
@@ -344,7 +389,11 @@ void CalendarControl::PaintTimeView(QPainter& painter, const Geometry& g) const 
                 const QRectF box = EventBox(g, column, m_days[d], *e);
                 const bool selected = std::find(m_selectedEvents.begin(), m_selectedEvents.end(),
                                                 e) != m_selectedEvents.end();
-                painter.fillRect(box, selected ? palette().highlight() : palette().button());
+                const Category* category =
+                    e->GetDataProvider() ? e->GetDataProvider()->FirstCategoryOf(*e) : nullptr;
+                painter.fillRect(box, selected   ? palette().highlight()
+                                      : category ? QBrush(QColor(category->color).lighter(150))
+                                                 : palette().button());
                 painter.drawRect(box);
                 painter.drawText(box.adjusted(2, 1, -2, -1), Qt::TextWordWrap,
                                  FromCp1252(TextOf(*e).c_str()));
@@ -500,6 +549,7 @@ bool CalendarControl::Write(const EventPtr& changed, bool isNew) {
 }
 
 void CalendarControl::mouseDoubleClickEvent(QMouseEvent* event) {
+    EndEditSubject(true);
     const HitTest hit = HitTestAt(event->position().toPoint());
     if (hit.valid && onDoubleClick)
         onDoubleClick(hit);
@@ -512,10 +562,98 @@ void CalendarControl::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void CalendarControl::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F2 && m_selectedEvents.size() == 1 &&
+        StartEditSubject(m_selectedEvents.front()))
+        return;
+    const QString typed = event->text();
+    const bool character =
+        !typed.isEmpty() && typed.at(0).isPrint() &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (character && m_selectedEvents.empty() && StartNewEventInPlace(typed))
+        return;
     if (onKey)
         onKey(event->key());
     else
         QWidget::keyPressEvent(event);
+}
+
+QRect CalendarControl::EditorBox(const Event& event, int resource) const {
+    const Geometry g = Layout(size());
+    const auto day = std::find(m_days.begin(), m_days.end(), event.start.date());
+    const int d = day == m_days.end() ? 0 : int(day - m_days.begin());
+    const int height = fontMetrics().height() + 6;
+    if (m_viewType == kMonthView)
+        return QRectF(g.left + d % 7 * g.columnWidth, g.top + d / 7 * g.rowHeight + 14,
+                      g.columnWidth, height)
+            .toRect();
+    QRectF box = EventBox(g, d * ColumnCount() + std::max(0, resource), m_days[size_t(d)], event);
+    box.setHeight(std::max<double>(box.height(), height));
+    return box.toRect();
+}
+
+void CalendarControl::OpenEditor(const EventPtr& event, bool isNew, int resource,
+                                 const QString& text) {
+    EndEditSubject(true);
+    m_edited = event;
+    m_editedIsNew = isNew;
+    m_editor = new SubjectEditor(this, [this](bool keep) { EndEditSubject(keep); });
+    m_editor->setMaxLength(kSubjectLength);
+    m_editor->setText(text);
+    m_editor->setGeometry(EditorBox(*event, resource));
+    m_editor->show();
+    m_editor->setFocus();
+}
+
+bool CalendarControl::StartEditSubject(const EventPtr& event) {
+    if (!event || event->GetDataProvider() == nullptr || !Allowed(*event))
+        return false;
+    int resource = 0;
+    for (size_t d = 0; d < m_events.size(); ++d)
+        for (size_t r = 0; r < m_events[d].size(); ++r)
+            if (std::find(m_events[d][r].begin(), m_events[d][r].end(), event) !=
+                m_events[d][r].end())
+                resource = int(r);
+    OpenEditor(event, false, resource, FromCp1252(event->subject));
+    return true;
+}
+
+bool CalendarControl::StartNewEventInPlace(const QString& typed) {
+    const DataPtr data = m_selection.valid ? GetResourceProvider(m_selection.resource) : nullptr;
+    if (!data)
+        return false;
+    const EventPtr event = data->CreateNewEvent(0);
+    event->start = m_selection.start;
+    event->end = m_selection.end;
+    event->allDay = m_selection.allDay;
+    if (!m_selection.allDay)
+        event->busyStatus = kBusy;
+    if (const uint32_t schedule = GetResourceSchedule(m_selection.resource))
+        event->scheduleId = schedule;
+    if (!Allowed(*event))
+        return false;
+    OpenEditor(event, true, m_selection.resource, typed);
+    return true;
+}
+
+void CalendarControl::EndEditSubject(bool keep) {
+    if (m_editor == nullptr)
+        return;
+    QLineEdit* editor = std::exchange(m_editor, nullptr);
+    const EventPtr edited = std::exchange(m_edited, nullptr);
+    const bool isNew = std::exchange(m_editedIsNew, false);
+    const std::string subject = ToCp1252(editor->text().trimmed());
+    // Enter or Escape give the focus back; a click elsewhere keeps it where it went.
+    if (editor->hasFocus())
+        setFocus();
+    editor->hide();
+    editor->deleteLater();
+    if (!keep || (isNew && subject.empty()) || (!isNew && subject == edited->subject)) {
+        update();
+        return;
+    }
+    const EventPtr changed = isNew ? edited : edited->Clone();
+    changed->subject = subject;
+    Write(changed, isNew);
 }
 
 } // namespace tx::ui::calendar

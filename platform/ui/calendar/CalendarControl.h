@@ -3,8 +3,10 @@
 // view (the working days of the week) and a month view (whole days in week rows). It reads the
 // events of the shown days from its resources when populated, draws them, keeps a selection
 // (a span of time in one column, widened by dragging over it) and the selected events, moves,
-// copies (Ctrl held) or stretches an event dragged with the mouse once its owner allows it, and
-// hands double-clicks, context clicks and keys to its owner with what lies under the point.
+// copies (Ctrl held) or stretches an event dragged with the mouse once its owner allows it, lets
+// a subject be typed in place (F2 on the selected event; a character typed over a span of time
+// starts a new event there), and hands double-clicks, context clicks and keys to its owner with
+// what lies under the point.
 #pragma once
 
 #include "platform/ui/calendar/CalendarData.h"
@@ -12,6 +14,8 @@
 #include <QDate>
 #include <QTime>
 #include <QWidget>
+
+class QLineEdit;
 
 #include <functional>
 #include <memory>
@@ -86,8 +90,21 @@ public:
     uint32_t GetResourceSchedule(int resource) const;
 
     HitTest HitTestAt(const QPoint& point) const;
-    // The active view drawn on `painter` as it would show at `size` (prints, pictures).
-    void Render(QPainter& painter, const QSize& size) const;
+    // The active view drawn on `painter` as it would show at `size` (prints, pictures); the time
+    // views from `from` to `to` when both are valid (widened to the appointments shown), else
+    // over the hours they show.
+    void Render(QPainter& painter, const QSize& size, const QTime& from = {},
+                const QTime& to = {}) const;
+
+    // The subject typed in place: the editor over `event` (which the owner must allow to
+    // change), or over the selected span for a new event starting with `typed`. Ending keeps
+    // (writes through the event's store) or drops what was typed; a new event without subject
+    // is not made.
+    bool IsEditingSubject() const { return m_editor != nullptr; }
+    QLineEdit* GetSubjectEditor() const { return m_editor; }
+    bool StartEditSubject(const EventPtr& event);
+    bool StartNewEventInPlace(const QString& typed);
+    void EndEditSubject(bool keep);
 
     // An event dragged to start at `start` in column `resource` (its length kept; taking that
     // column's schedule), moved, or copied as a new single event; false when the owner
@@ -126,12 +143,15 @@ private:
         bool started = false;
     };
     struct Geometry;
+    Geometry Layout(const QSize& size, int firstMinute, int lastMinute) const;
     Geometry Layout(const QSize& size) const;
     void ComputeDays();
     // The span of the day the time views show, from the working hours and the events read.
     void ComputeShownHours();
-    // The first time a time view shows on `day`.
-    QDateTime ShownStart(const QDate& day) const;
+    // The span of the day from `first` to `last` minute, widened to the appointments shown.
+    std::pair<int, int> HoursAround(int first, int last) const;
+    // The first time a time view laid out as `g` shows on `day`.
+    static QDateTime ShownStart(const Geometry& g, const QDate& day);
     int ColumnCount() const;
     std::string TextOf(const Event& event) const;
     void PaintTimeView(QPainter& painter, const Geometry& g) const;
@@ -145,6 +165,9 @@ private:
     std::pair<QDateTime, QDateTime> DragTarget(const Drag& drag) const;
     bool Allowed(const Event& event) const { return !canChangeEvent || canChangeEvent(event); }
     bool Write(const EventPtr& changed, bool isNew);
+    // Where the subject editor of `event` (drawn in column `resource`) goes.
+    QRect EditorBox(const Event& event, int resource) const;
+    void OpenEditor(const EventPtr& event, bool isNew, int resource, const QString& text);
 
     std::shared_ptr<Resources> m_resources;
     std::vector<QDate> m_days;
@@ -162,6 +185,9 @@ private:
     bool m_compressWeekend = true;
     bool m_populating = false;
     Drag m_drag;
+    QLineEdit* m_editor = nullptr;
+    EventPtr m_edited;
+    bool m_editedIsNew = false;
 };
 
 } // namespace tx::ui::calendar

@@ -222,4 +222,12 @@ Events Resource::RetrieveDayEvents(const QDate& day) const {
     return events;
 }
 
+const Category* CalendarData::FirstCategoryOf(const Event& event) const {
+    for (const int32_t id : event.categories)
+        for (const Category& category : m_categories)
+            if (category.id == id)
+                return &category;
+    return nullptr;
+}
+
 } // namespace tx::ui::calendar

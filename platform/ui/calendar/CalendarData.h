@@ -7,6 +7,7 @@
 
 #include "platform/ui/calendar/CalendarEvent.h"
 
+#include <QColor>
 #include <QDate>
 
 #include <functional>
@@ -35,6 +36,13 @@ private:
     uint32_t m_next = 1;
 };
 
+// A category an event may be filed under, drawn in its colour.
+struct Category {
+    int32_t id = 0;
+    std::string name;
+    QRgb color = 0;
+};
+
 class CalendarData {
 public:
     virtual ~CalendarData();
@@ -46,6 +54,11 @@ public:
     bool IsOpen() const { return m_open; }
     Schedules& GetSchedules() { return m_schedules; }
     const Schedules& GetSchedules() const { return m_schedules; }
+
+    const std::vector<Category>& GetCategories() const { return m_categories; }
+    void SetCategories(std::vector<Category> categories) { m_categories = std::move(categories); }
+    // The colour of the first of `event`'s categories this store knows, if any.
+    const Category* FirstCategoryOf(const Event& event) const;
 
     EventPtr CreateNewEvent(uint32_t id = 0) { return std::make_shared<Event>(this, id); }
     PatternPtr CreateNewRecurrencePattern(uint32_t id = 0) {
@@ -100,6 +113,7 @@ private:
     bool RemovePattern(uint32_t patternId);
 
     Schedules m_schedules;
+    std::vector<Category> m_categories;
     std::vector<std::pair<int, Listener>> m_listeners;
     int m_nextListener = 1;
     bool m_open = false;
