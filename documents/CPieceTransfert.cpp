@@ -79,7 +79,8 @@ int32_t CPiece::TransferePiece(CPiece& target, const sTransfert& how) {
             cible.SetNumero(CSociete::kNumeroMax);
     } else {
         CSociete societe;
-        if (societe.ReadSociete() < 0 || !societe.NumeroterPiece(nullptr, target, Chaine(how.operation)))
+        if (societe.ReadSociete() < 0 ||
+            !societe.NumeroterPiece(nullptr, target, Chaine(how.operation)))
             return -1;
     }
     cible.SetTotalMarge(0);

@@ -241,8 +241,7 @@ bool RegroupementPieces::AjouteSource(CPiece& source, int32_t pos) {
     Piece p = source.Rec();
     // The payments gone with the new document count as carried over: what the source leaves
     // to pay stays as it was.
-    p.SetAcomptesFactures(
-        tx::montants::Arrondi(p.AcomptesFactures() + payes - p.TotalPaiements()));
+    p.SetAcomptesFactures(tx::montants::Arrondi(p.AcomptesFactures() + payes - p.TotalPaiements()));
     const Piece cible = m_cible.Rec();
     p.SetEtatTransfert(livree ? m_options.cible : 0);
     p.SetTypePieceSuite(m_options.cible);
