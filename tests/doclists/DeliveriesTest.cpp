@@ -14,6 +14,7 @@
 #include "documents/CLigneComp.h"
 #include "documents/CPieceTxt.h"
 #include "documents/EffetsDossier.h"
+#include "entry/MajTarifsAchatDlg.h"
 #include "lists/grid/EGridPropSheet.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/users/UserLogin.h"
@@ -814,6 +815,8 @@ TEST_F(DeliveriesTest, ASupplierOrderTransferredFromItsListOffersTheCustomerOrde
         dialog.GetDlgItem(25144)->SetWindowText("10/03/2026");
         return IDOK;
     });
+    // Bought at another price than the item's: the price update is offered.
+    script.ExpectDialog(CMajTarifsAchatDlg::kTemplate, IDCANCEL);
     script.ExpectDialog(CPiecesGenereesDlg::kTemplate, IDCANCEL);
     int offered = -1;
     script.ExpectDialog(CLivraisonGlobaleDlg::kTemplate, [&](CWnd& dialog) {
@@ -974,13 +977,13 @@ TEST_F(DeliveriesTest, EachOrderIsDeliveredWholeOrNotAtAllAndAFullCounterStopsTh
     deliverChecked();
     DocumentEffects::Install(nullptr);
     undelivered(refused);
-    EXPECT_EQ(Next(first).numero, counter + 1);
-    EXPECT_EQ(Next(third).numero, counter + 2) << "no number lost";
-    EXPECT_EQ(Next(fourth).numero, counter + 3);
+    EXPECT_EQ(int32_t(Next(first).numero), counter + 1);
+    EXPECT_EQ(int32_t(Next(third).numero), counter + 2) << "no number lost";
+    EXPECT_EQ(int32_t(Next(fourth).numero), counter + 3);
     EXPECT_EQ(Counter(kBonLivraison), counter + 3);
 
     // Two numbers short of the maximum: the refused order takes the last one.
-    const sPieceKey fifth = make(5, "CLI0044");
+    const sPieceKey fifth = make(5, "CLI0044"), sixth = make(6, "CLI0042");
     {
         CSociete company;
         ASSERT_GE(company.ReadSociete(), 0);
@@ -991,8 +994,9 @@ TEST_F(DeliveriesTest, EachOrderIsDeliveredWholeOrNotAtAllAndAFullCounterStopsTh
     }
     m_boxes.shown.clear();
     deliverChecked();
-    EXPECT_EQ(Next(refused).numero, CSociete::kNumeroMax - 1);
+    EXPECT_EQ(int32_t(Next(refused).numero), CSociete::kNumeroMax - 1);
     undelivered(fifth);
+    undelivered(sixth);
     EXPECT_EQ(std::count_if(m_boxes.shown.begin(), m_boxes.shown.end(),
                             [](const std::string& text) {
                                 return text.find("2147483647") != std::string::npos;
