@@ -151,6 +151,16 @@ protected:
             titles.push_back(table->horizontalHeaderItem(column)->text().toStdString());
         return titles;
     }
+    // The global delivery window: every order from March on checked, then their delivery notes.
+    static void ExpectAllDelivered(tx::ui::ModalScript& script) {
+        script.ExpectDialog(CLivraisonGlobaleDlg::kTemplate, [](CWnd& dialog) {
+            auto& global = dynamic_cast<CCommandesGlobalesDlg&>(dialog);
+            FromMarch(global);
+            Click(global, CLivraisonGlobaleDlg::kPointeTout);
+            Click(global, CLivraisonGlobaleDlg::kTransfertBL);
+            return IDCANCEL;
+        });
+    }
     void SetStock(const char* code, double stock) {
         CArticle items;
         char key[tx::rec::Article::kCodeWidth] = {};
@@ -896,13 +906,7 @@ TEST_F(DeliveriesTest, TheStockIsAskedAboutOnceForEveryOrderToDeliver) {
         std::string details;
         bool stillOpen = false;
         tx::ui::ModalScript script;
-        script.ExpectDialog(CLivraisonGlobaleDlg::kTemplate, [](CWnd& dialog) {
-            auto& global = dynamic_cast<CCommandesGlobalesDlg&>(dialog);
-            FromMarch(global);
-            Click(global, CLivraisonGlobaleDlg::kPointeTout);
-            Click(global, CLivraisonGlobaleDlg::kTransfertBL);
-            return IDCANCEL;
-        });
+        ExpectAllDelivered(script);
         script.ExpectDialog(CTransfertCommandeDlg::kTemplateVente, [&](CWnd& dialog) {
             dialog.GetDlgItem(CTransfertCommandeDlg::kDate)->SetWindowText("10/03/2026");
             dialog.SendMessage(WM_COMMAND, IDOK);
@@ -953,13 +957,7 @@ TEST_F(DeliveriesTest, EachOrderIsDeliveredWholeOrNotAtAllAndAFullCounterStopsTh
     m_boxes.answer = kResultYes;
     const auto deliverChecked = [&] {
         tx::ui::ModalScript script;
-        script.ExpectDialog(CLivraisonGlobaleDlg::kTemplate, [](CWnd& dialog) {
-            auto& global = dynamic_cast<CCommandesGlobalesDlg&>(dialog);
-            FromMarch(global);
-            Click(global, CLivraisonGlobaleDlg::kPointeTout);
-            Click(global, CLivraisonGlobaleDlg::kTransfertBL);
-            return IDCANCEL;
-        });
+        ExpectAllDelivered(script);
         ExpectTransfer(script, CTransfertCommandeDlg::kTemplateVente);
         Command(kLivraisonGlobale);
         EXPECT_EQ(script.Verify(), "");

@@ -19,12 +19,12 @@
 #include "documents/CPieceID.h"
 #include "documents/DocumentContext.h"
 #include "documents/EffetsDossier.h"
-#include "documents/RegroupementPieces.h"
 #include "dossier/AppContext.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/CRepresentant.h"
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/CModeRegl.h"
+#include "tests/documents/TransferSupport.h"
 #include "tests/support/StockFixture.h"
 
 #include <algorithm>
@@ -459,24 +459,10 @@ TEST_F(DocumentEffectsTest, PaymentsCarriedOverStayCountedOnTheOrder) {
         const auto deliver = [&](std::map<int32_t, double> quantities) {
             CPiece target;
             EXPECT_GE(order.RePos(pos), 0);
-            if (grouped) {
-                OptionsRegroupement options;
-                options.source = kCommandeClient;
-                options.cible = kBonLivraison;
-                options.date = EDate(11, 3, 2026);
-                if (!quantities.empty())
-                    options.quantites[pos] = quantities;
-                RegroupementPieces run(options, nullptr, nullptr);
-                EXPECT_TRUE(run.RunSelection(order, {pos}));
-                EXPECT_EQ(run.Generees().size(), 1u);
-                EXPECT_GE(target.RePos(run.Generees().at(0)), 0);
-            } else {
-                order.PrepareTransfert(target, kBonLivraison);
-                sTransfert how;
-                how.kind = kBonLivraison;
-                how.quantites = quantities;
-                EXPECT_GE(order.TransferePiece(target, how), 0);
-            }
+            if (grouped)
+                Group(order, pos, kBonLivraison, quantities, target);
+            else
+                EXPECT_GE(Transfer(order, target, Vers(kBonLivraison, quantities)), 0);
             return std::pair(target.Rec().TotalPaiements(), target.Rec().AcomptesFactures());
         };
         EXPECT_EQ(deliver({{1, 1}, {2, 0}}), std::pair(30.0, 0.0)) << "the payment goes";
