@@ -87,6 +87,10 @@ struct sTransfert {
     bool effaceCommentaires = false;  // the payments carried over lose their comment
     bool repriser = false;            // item lines priced again from their items
     bool promotions = false;          // item lines given the promotion of their item
+    bool verifierStock = true;        // false: the caller asked about the stock before its run
+    // The operation the new number is recorded under: "TRS" a transfer, "COP" a copy, "LIV"
+    // a delivery of checked orders, "PER" periodic invoicing.
+    const char* operation = "TRS";
     IProgressDlg* progress = nullptr; // a window following the source's lines, or none
     // Quantity to carry for an order line (by line number), even beyond what is left of it; 0
     // leaves the line out; lines not given carry what is left of them.

@@ -67,7 +67,8 @@ int32_t CPiece::TransferePiece(CPiece& target, const sTransfert& how) {
                             (how.copie || !(from == kBonLivraison && to == kFacture));
     // The stock is checked on the source's lines, before anything is written: the target has
     // no lines yet, and a refusal must leave both documents and the counters untouched.
-    if (!how.essai && checkStock && !effects.CheckRuptureStock(*this, how.negatif))
+    if (!how.essai && how.verifierStock && checkStock &&
+        !effects.CheckRuptureStock(*this, how.negatif))
         return -1;
     // The number is taken inside the transaction: a failed transfer gives it back.
     TableTransaction transaction(*this);
@@ -78,7 +79,8 @@ int32_t CPiece::TransferePiece(CPiece& target, const sTransfert& how) {
             cible.SetNumero(CSociete::kNumeroMax);
     } else {
         CSociete societe;
-        if (societe.ReadSociete() < 0 || !societe.NumeroterPiece(nullptr, target, Chaine("TRS")))
+        if (societe.ReadSociete() < 0 ||
+            !societe.NumeroterPiece(nullptr, target, Chaine(how.operation)))
             return -1;
     }
     cible.SetTotalMarge(0);
@@ -134,9 +136,13 @@ int32_t CPiece::TransferePiece(CPiece& target, const sTransfert& how) {
         }
         if (from == kDevis)
             source.SetEtatDevis(2);
-        // Its payments went with the target.
-        if (carried)
-            source.SetTotalPaiements(tx::montants::Arrondi(payes - cible.TotalPaiements()));
+        // Its payments went with the target: it counts them as carried over, so that what it
+        // leaves to pay stays as it was.
+        if (carried) {
+            const double moved = cible.TotalPaiements();
+            source.SetAcomptesFactures(tx::montants::Arrondi(source.AcomptesFactures() + moved));
+            source.SetTotalPaiements(tx::montants::Arrondi(payes - moved));
+        }
         ok = ok && Update(sourcePos) >= 0;
     }
     const int32_t result = ok ? target.Insert() : -1;

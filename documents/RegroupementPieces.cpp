@@ -92,7 +92,7 @@ bool RegroupementPieces::Lance(const std::function<bool()>& verifie,
         ~Liberation() { societe.UnlockMultiple(-1); }
     } liberation{*m_societe};
     const int kind = m_options.source;
-    if (kind != kBonLivraison && kind != kTicket && !verifie())
+    if (!m_options.stockVerifie && kind != kBonLivraison && kind != kTicket && !verifie())
         return false;
     const bool ok = regroupe();
     if (!ok)
@@ -200,7 +200,7 @@ bool RegroupementPieces::Commence(CPiece& source) {
     m_texte = ResourceText(ids::kRaccourciRegroupement);
     m_bloc = Chaine();
     // The number is taken inside the run's transaction: a failed run gives it back.
-    return m_societe->NumeroterPiece(m_parent, m_cible, Chaine("RGP"), true);
+    return m_societe->NumeroterPiece(m_parent, m_cible, Chaine(m_options.operation), true);
 }
 
 bool RegroupementPieces::AjouteSource(CPiece& source, int32_t pos) {
@@ -234,10 +234,14 @@ bool RegroupementPieces::AjouteSource(CPiece& source, int32_t pos) {
         !CPieceTxt().CopieSiPresent(source.Key(), m_cible.Key()))
         return false;
     bool ok = true;
+    const double payes = source.Rec().TotalPaiements();
     TransferePaiements(source, m_cible, false, &m_pointage, &ok);
     if (!ok || !source.CalcReglements(nullptr, false))
         return false;
     Piece p = source.Rec();
+    // The payments gone with the new document count as carried over: what the source leaves
+    // to pay stays as it was.
+    p.SetAcomptesFactures(tx::montants::Arrondi(p.AcomptesFactures() + payes - p.TotalPaiements()));
     const Piece cible = m_cible.Rec();
     p.SetEtatTransfert(livree ? m_options.cible : 0);
     p.SetTypePieceSuite(m_options.cible);

@@ -36,6 +36,8 @@ struct OptionsRegroupement {
     bool zerosLivres = false;       // item lines left with nothing to carry are written all
     bool zerosNonLivres = false;    // the same: of items delivered before, or never delivered
     bool texteSource = false;       // the new document's text is its first source's
+    bool stockVerifie = false;      // the caller asked about the stock before the run
+    const char* operation = "RGP";  // what the new numbers are recorded under
     // Orders delivered in part (by position): the quantity each line (by number) passes on.
     // An order not delivered in full by them stays open, partly delivered.
     std::map<int32_t, std::map<int32_t, double>> quantites;

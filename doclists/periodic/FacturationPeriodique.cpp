@@ -94,6 +94,7 @@ int32_t CreeFacture(CPiece& model, CPiece& invoice, const tx::rec::FPeriode& p, 
     sTransfert how;
     how.kind = kFacture;
     how.copie = true;
+    how.operation = "PER";
     how.essai = trial;
     // Data from the customer card unless the model's are asked for.
     how.rechargerTiers = p.Source() == 0;

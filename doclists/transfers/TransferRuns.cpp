@@ -5,6 +5,7 @@
 #include "doclists/transfers/CopiePieceDlg.h"
 #include "doclists/transfers/PiecesGenereesDlg.h"
 #include "doclists/transfers/TransfertPieceDlg.h"
+#include "entry/MajTarifsAchatDlg.h"
 #include "resources/StringIds.h"
 #include "tables/company/CSociete.h"
 #include "windows/controls/ProgressDialogs.h"
@@ -120,6 +121,16 @@ std::vector<int32_t> GenerateSupplierOrders(CWnd* parent, const std::vector<int3
     return generated;
 }
 
+// A reception or supplier invoice just generated whose purchase prices differ from its items'
+// offers to bring the items' prices in line.
+void OfferPurchasePriceUpdate(CWnd* parent, int32_t generated) {
+    CPiece document;
+    if (document.RePos(generated) < 0 || !CMajTarifsAchatDlg::IsMiseAJourNecessaire(document))
+        return;
+    CMajTarifsAchatDlg question(document.Key(), parent);
+    question.DoModal();
+}
+
 } // namespace
 
 void OfferGenerated(CWnd* parent, const std::vector<int32_t>& generated, bool stock,
@@ -184,6 +195,8 @@ int TransferSelection(CWnd* parent, Side side, uint8_t listKind,
                 const int32_t made = source.TransferePiece(target, how);
                 if (made >= 0)
                     generated.push_back(made);
+                if (made >= 0 && (how.kind == kReception || how.kind == kFactureFournisseur))
+                    OfferPurchasePriceUpdate(parent, made);
             }
             source.Unlock();
         }
@@ -231,6 +244,7 @@ int CopySelection(CWnd* parent, Side side, uint8_t listKind, const std::vector<i
         sTransfert how;
         how.kind = source.Rec().TypePiece();
         how.copie = true;
+        how.operation = "COP";
         how.negatif = dialog->IsNegated();
         how.rechargerTiers = true;
         how.datesCible = true;

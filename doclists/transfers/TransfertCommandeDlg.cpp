@@ -6,6 +6,7 @@
 #include "entry/EntryHost.h"
 #include "platform/ui/DataExchange.h"
 #include "resources/StringIds.h"
+#include "tables/base/Transaction.h"
 #include "tables/company/CSociete.h"
 #include "tables/reference/CDepot.h"
 
@@ -143,6 +144,9 @@ sTransfert CTransfertCommandeDlg::Options() const {
     how.zerosNonLivres = m_undeliveredLines != 0;
     how.datesCible = m_newDate != 0;
     how.delaiFournisseur = m_newDate != 0 && m_delay != 0 && !Sales();
+    // The run asked about the stock of every order at once.
+    how.verifierStock = false;
+    how.operation = "LIV";
     return how;
 }
 
@@ -176,6 +180,28 @@ bool CTransfertCommandeDlg::Transfere(int32_t pos, const sTransfert& options) {
     return true;
 }
 
+std::vector<int32_t> CTransfertCommandeDlg::Livre(const std::vector<int32_t>& selected) {
+    TableTransaction run(m_orders);
+    if (!run.Started())
+        return {};
+    const sTransfert how = Options();
+    CSociete company;
+    std::vector<int32_t> processed;
+    for (const int32_t pos : selected) {
+        sNumeroPiece next;
+        if (!company.GetNextNumPiece(this, m_target, &next, false))
+            break;
+        if (Transfere(pos, how))
+            processed.push_back(pos);
+    }
+    if (run.Finish(true))
+        return processed;
+    m_generated.clear();
+    TaskMessageBox(this, tx::core::ResourceText(ids::kLivraisonNonEnregistree), kTaskOk, nullptr,
+                   TaskIcon::Error, 0);
+    return {};
+}
+
 std::vector<int32_t> CTransfertCommandeDlg::Regroupe(const std::vector<int32_t>& selected) {
     OptionsRegroupement options;
     options.source = m_orders.Kind();
@@ -186,6 +212,8 @@ std::vector<int32_t> CTransfertCommandeDlg::Regroupe(const std::vector<int32_t>&
     options.nouvelleLivraison = m_newDate != 0;
     options.origine = true;
     options.texteSource = true;
+    options.stockVerifie = true;
+    options.operation = "LIV";
     options.zerosLivres = m_deliveredLines != 0;
     options.zerosNonLivres = m_undeliveredLines != 0;
     // One customer's orders come together, each customer's in the list's order.
@@ -245,15 +273,11 @@ void CTransfertCommandeDlg::OnOK() {
     }
     if (!Confirme(selected))
         return;
-    if (m_regroup != 0 && Sales()) {
-        for (const int32_t pos : Regroupe(selected))
-            OnPieceTraitee(pos);
-    } else {
-        const sTransfert how = Options();
-        for (const int32_t pos : selected)
-            if (Transfere(pos, how))
-                OnPieceTraitee(pos);
-    }
+    // The stock is asked about once, over every order to go, before anything is written.
+    if (Sales() && !m_orders.CheckRuptureStock(selected, nullptr))
+        return;
+    for (const int32_t pos : m_regroup != 0 && Sales() ? Regroupe(selected) : Livre(selected))
+        OnPieceTraitee(pos);
     OnFinTraitement();
     if (!m_generated.empty() && ProposeVisualisation(int(m_generated.size())))
         MontreGenerees();

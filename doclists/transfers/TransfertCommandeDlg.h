@@ -89,6 +89,11 @@ private:
     std::map<int32_t, double> QuantitesPartielles(int32_t pos);
     // Generates the document of the current order of the list; false when it was not written.
     bool Transfere(int32_t pos, const sTransfert& how);
+    // The orders at `selected`, each into its own document, in one transaction: a document
+    // that cannot be written leaves its order as it was and the run goes on; a number the
+    // counter cannot give stops the run. The orders processed; none when the run could not be
+    // kept.
+    std::vector<int32_t> Livre(const std::vector<int32_t>& selected);
     // The orders at `selected` grouped per customer in one run; the orders processed.
     std::vector<int32_t> Regroupe(const std::vector<int32_t>& selected);
     // The run done: OK disabled, the list of the new documents shown and focused.

@@ -13,6 +13,8 @@
 #include "documents/CLigne.h"
 #include "documents/CLigneComp.h"
 #include "documents/CPieceTxt.h"
+#include "documents/EffetsDossier.h"
+#include "entry/MajTarifsAchatDlg.h"
 #include "lists/grid/EGridPropSheet.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/users/UserLogin.h"
@@ -22,6 +24,7 @@
 #include "tables/parties/CFourn.h"
 #include "tests/doclists/DocListsFixture.h"
 #include "windows/CardView.h"
+#include "windows/frames/RuptureStockDlg.h"
 
 #include <QTableWidget>
 
@@ -147,6 +150,16 @@ protected:
         for (int column = 0; table != nullptr && column < table->columnCount(); ++column)
             titles.push_back(table->horizontalHeaderItem(column)->text().toStdString());
         return titles;
+    }
+    // The global delivery window: every order from March on checked, then their delivery notes.
+    static void ExpectAllDelivered(tx::ui::ModalScript& script) {
+        script.ExpectDialog(CLivraisonGlobaleDlg::kTemplate, [](CWnd& dialog) {
+            auto& global = dynamic_cast<CCommandesGlobalesDlg&>(dialog);
+            FromMarch(global);
+            Click(global, CLivraisonGlobaleDlg::kPointeTout);
+            Click(global, CLivraisonGlobaleDlg::kTransfertBL);
+            return IDCANCEL;
+        });
     }
     void SetStock(const char* code, double stock) {
         CArticle items;
@@ -812,6 +825,8 @@ TEST_F(DeliveriesTest, ASupplierOrderTransferredFromItsListOffersTheCustomerOrde
         dialog.GetDlgItem(25144)->SetWindowText("10/03/2026");
         return IDOK;
     });
+    // Bought at another price than the item's: the price update is offered.
+    script.ExpectDialog(CMajTarifsAchatDlg::kTemplate, IDCANCEL);
     script.ExpectDialog(CPiecesGenereesDlg::kTemplate, IDCANCEL);
     int offered = -1;
     script.ExpectDialog(CLivraisonGlobaleDlg::kTemplate, [&](CWnd& dialog) {
@@ -861,6 +876,130 @@ TEST_F(DeliveriesTest, TheReceivedStockIsSharedAmongOpenOrdersInDateOrder) {
         }
     }
     EXPECT_TRUE(tx::doclists::ChercheCommandesALivrer({"ECROU8"}, {}).orders.empty());
+}
+
+// Every order checked goes with one question on the stock, asked before anything is written
+// and naming each order short of it: No writes nothing and leaves the transfer dialog open.
+TEST_F(DeliveriesTest, TheStockIsAskedAboutOnceForEveryOrderToDeliver) {
+    {
+        CSociete company;
+        ASSERT_GE(company.ReadSociete(), 0);
+        company.Rec().SetControleRuptureStock(1);
+        ASSERT_GE(company.Update(), 0);
+    }
+    SetStock("VIS12", 4);
+    // The second order takes the screws the first one left short; the nuts are out of stock.
+    const sPieceKey orders[] = {
+        Make(kCommandeClient, "CC", 1, {2, 3, 2026}, "CLI0042", {{"VIS12", "Vis", 2, 10, 1}}),
+        Make(kCommandeClient, "CC", 2, {3, 3, 2026}, "CLI0042", {{"VIS12", "Vis", 3, 10, 1}}),
+        Make(kCommandeClient, "CC", 3, {4, 3, 2026}, "CLI0042", {{"ECROU8", "Ecrou", 1, 2, 1}})};
+    std::vector<std::string> titles;
+    for (const sPieceKey& order : orders) {
+        CPiece piece;
+        Read(piece, order);
+        titles.push_back(piece.GetTitre(false).c_str());
+    }
+    m_boxes.answer = kResultYes;
+    for (const int answer : {IDNO, IDYES}) {
+        SCOPED_TRACE(answer);
+        const int32_t counter = Counter(kBonLivraison);
+        std::string details;
+        bool stillOpen = false;
+        tx::ui::ModalScript script;
+        ExpectAllDelivered(script);
+        script.ExpectDialog(CTransfertCommandeDlg::kTemplateVente, [&](CWnd& dialog) {
+            dialog.GetDlgItem(CTransfertCommandeDlg::kDate)->SetWindowText("10/03/2026");
+            dialog.SendMessage(WM_COMMAND, IDOK);
+            stillOpen = Enabled(dialog, IDOK);
+            return IDCANCEL;
+        });
+        script.ExpectDialog(IDD_RUPTURE_STOCK, [&](CWnd& dialog) {
+            details = dialog.GetDlgItemText(IDC_RUPTURE_DETAILS).c_str();
+            return answer;
+        });
+        Command(kLivraisonGlobale);
+        EXPECT_EQ(script.Verify(), "") << "one question";
+        EXPECT_EQ(details.find(titles[0]), std::string::npos);
+        EXPECT_NE(details.find(titles[1]), std::string::npos);
+        EXPECT_NE(details.find(titles[2]), std::string::npos);
+        EXPECT_EQ(stillOpen, answer == IDNO);
+        EXPECT_EQ(Counter(kBonLivraison), counter + (answer == IDYES ? 3 : 0));
+        for (const sPieceKey& order : orders)
+            EXPECT_EQ(Next(order).type, answer == IDYES ? kBonLivraison : 0);
+    }
+}
+
+// The effects of a delivery note written for one customer refused.
+class RefusingDeliveryOf : public tx::documents::EffetsDossier {
+public:
+    explicit RefusingDeliveryOf(const char* customer) : m_customer(customer) {}
+    bool ApresEcriture(CPiece& piece, bool chiffres) override {
+        const tx::rec::Piece rec = piece.Rec();
+        return !(rec.TypePiece() == kBonLivraison && rec.CodeTiers() == m_customer) &&
+               EffetsDossier::ApresEcriture(piece, chiffres);
+    }
+
+private:
+    std::string m_customer;
+};
+
+// The checked orders go in one run, each whole or not at all: an order whose delivery note
+// cannot be written stays open as it was and its number goes to the next order; a counter at
+// its maximum stops the run at that order, with one message.
+TEST_F(DeliveriesTest, EachOrderIsDeliveredWholeOrNotAtAllAndAFullCounterStopsTheRun) {
+    SetStock("VIS12", 100);
+    const auto make = [&](int32_t number, const char* customer) {
+        return Make(kCommandeClient, "CC", number, EDate(int(number), 3, 2026), customer,
+                    {{"VIS12", "Vis", 2, 10, 1}});
+    };
+    const sPieceKey first = make(1, "CLI0042"), refused = make(2, "CLI0043"),
+                    third = make(3, "CLI0044"), fourth = make(4, "CLI0042");
+    m_boxes.answer = kResultYes;
+    const auto deliverChecked = [&] {
+        tx::ui::ModalScript script;
+        ExpectAllDelivered(script);
+        ExpectTransfer(script, CTransfertCommandeDlg::kTemplateVente);
+        Command(kLivraisonGlobale);
+        EXPECT_EQ(script.Verify(), "");
+    };
+    const auto undelivered = [&](const sPieceKey& order) {
+        CPiece piece;
+        EXPECT_EQ(Read(piece, order).EtatTransfert(), 0);
+        EXPECT_EQ(Next(order).type, 0);
+        EXPECT_EQ(Lines(order, &tx::rec::Ligne::QuantiteLivree), (Quantities{0}));
+    };
+
+    const int32_t counter = Counter(kBonLivraison);
+    RefusingDeliveryOf refusing("CLI0043");
+    DocumentEffects::Install(&refusing);
+    deliverChecked();
+    DocumentEffects::Install(nullptr);
+    undelivered(refused);
+    EXPECT_EQ(int32_t(Next(first).numero), counter + 1);
+    EXPECT_EQ(int32_t(Next(third).numero), counter + 2) << "no number lost";
+    EXPECT_EQ(int32_t(Next(fourth).numero), counter + 3);
+    EXPECT_EQ(Counter(kBonLivraison), counter + 3);
+
+    // Two numbers short of the maximum: the refused order takes the last one.
+    const sPieceKey fifth = make(5, "CLI0044"), sixth = make(6, "CLI0042");
+    {
+        CSociete company;
+        ASSERT_GE(company.ReadSociete(), 0);
+        sNumeroPiece full;
+        ASSERT_TRUE(company.GetCompteur(kBonLivraison, full));
+        full.numero = CSociete::kNumeroMax - 2;
+        ASSERT_TRUE(company.SetCompteurPiece(kBonLivraison, full));
+    }
+    m_boxes.shown.clear();
+    deliverChecked();
+    EXPECT_EQ(int32_t(Next(refused).numero), CSociete::kNumeroMax - 1);
+    undelivered(fifth);
+    undelivered(sixth);
+    EXPECT_EQ(std::count_if(m_boxes.shown.begin(), m_boxes.shown.end(),
+                            [](const std::string& text) {
+                                return text.find("2147483647") != std::string::npos;
+                            }),
+              1);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "doclists/transfers/TransferChoices.h"
 #include "doclists/transfers/TransfertPieceDlg.h"
 #include "documents/CLigne.h"
+#include "entry/MajTarifsAchatDlg.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/ModalRunner.h"
 #include "tables/company/CSociete.h"
@@ -302,21 +303,30 @@ TEST_F(TransfersTest, ASupplierOrderReceivedInFullGoesIntoStock) {
     TypePeriod(*list, "01/03/2026", "31/03/2026");
     Select(*list, {"CF 1"});
     m_boxes.answer = kResultNo;
-    EXPECT_EQ(Run(*list, CDocListView::ID_TRANSFER_PIECES, CTransfertPieceFrnDlg::kTemplate,
-                  [](CWnd& dialog) {
-                      EXPECT_FALSE(Enabled(dialog, CTransfertPieceDlg::kRadioCommande));
-                      EXPECT_TRUE(Checked(dialog, CTransfertPieceFrnDlg::kRadioReception));
-                      EXPECT_EQ(dialog.GetWindowText(), "Transfert en Bon de r\xE9"
-                                                        "ception");
-                      return DatedOk(dialog);
-                  }),
-              "");
+    tx::ui::ModalScript transfer;
+    transfer.ExpectDialog(CTransfertPieceFrnDlg::kTemplate, [](CWnd& dialog) {
+        EXPECT_FALSE(Enabled(dialog, CTransfertPieceDlg::kRadioCommande));
+        EXPECT_TRUE(Checked(dialog, CTransfertPieceFrnDlg::kRadioReception));
+        EXPECT_EQ(dialog.GetWindowText(), "Transfert en Bon de r\xE9"
+                                          "ception");
+        return DatedOk(dialog);
+    });
+    // Bought at 10, an item with no purchase price: its price follows the reception.
+    transfer.ExpectDialog(CMajTarifsAchatDlg::kTemplate, [](CWnd& question) {
+        Click(question, CMajTarifsAchatDlg::kOui);
+        return IDOK;
+    });
+    list->SendMessage(WM_COMMAND, CDocListView::ID_TRANSFER_PIECES);
+    EXPECT_EQ(transfer.Verify(), "");
     const sPieceKey reception = Next(order);
     ASSERT_EQ(reception.type, kReception);
     CPiece piece;
     EXPECT_EQ(Read(piece, order).EtatTransfert(), 1);
     EXPECT_EQ(Quantities(reception), (std::vector<double>{2}));
     EXPECT_DOUBLE_EQ(stock(), initial + 2);
+    CArticle items;
+    ASSERT_TRUE(ReadScrews(items));
+    EXPECT_DOUBLE_EQ(items.Rec().PxAchat(), 10);
 
     // Received, the order is not offered again.
     Select(*list, {"CF 1"});

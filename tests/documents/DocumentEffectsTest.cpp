@@ -24,12 +24,14 @@
 #include "tables/parties/CRepresentant.h"
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/CModeRegl.h"
+#include "tests/documents/TransferSupport.h"
 #include "tests/support/StockFixture.h"
 
 #include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
+#include <utility>
 
 using namespace tx::documents;
 using tx::rec::Piece;
@@ -437,6 +439,38 @@ TEST_F(DocumentEffectsTest, AnOrderDeliveredInPartsLeavesTheFiguresOfOneDelivery
                 << "the figures as after the first part";
         }
         regle = Client(clients).TotalRegle();
+    }
+}
+
+// An order of 66.00 with a 30.00 down payment, delivered in two parts by transfer or by
+// grouping: the first delivery takes the payment, which the order then counts as carried over,
+// so that it still has its 36.00 to pay; the second carries neither the payment nor that
+// amount again.
+TEST_F(DocumentEffectsTest, PaymentsCarriedOverStayCountedOnTheOrder) {
+    int32_t number = 20;
+    for (const bool grouped : {false, true}) {
+        SCOPED_TRACE(grouped ? "grouped" : "transferred");
+        CPiece order;
+        Facture(order, kCommandeClient, "C1", ++number);
+        Paiement(30, kCommandeClient, number);
+        const int32_t pos = order.CalcAndWrite(true, true, nullptr, 0);
+        ASSERT_GE(pos, 0);
+        ASSERT_DOUBLE_EQ(order.Rec().NetAPayer(), 36);
+        const auto deliver = [&](std::map<int32_t, double> quantities) {
+            CPiece target;
+            EXPECT_GE(order.RePos(pos), 0);
+            if (grouped)
+                Group(order, pos, kBonLivraison, quantities, target);
+            else
+                EXPECT_GE(Transfer(order, target, Vers(kBonLivraison, quantities)), 0);
+            return std::pair(target.Rec().TotalPaiements(), target.Rec().AcomptesFactures());
+        };
+        EXPECT_EQ(deliver({{1, 1}, {2, 0}}), std::pair(30.0, 0.0)) << "the payment goes";
+        ASSERT_GE(order.RePos(pos), 0);
+        EXPECT_DOUBLE_EQ(order.Rec().TotalPaiements(), 0);
+        EXPECT_DOUBLE_EQ(order.Rec().AcomptesFactures(), 30);
+        EXPECT_DOUBLE_EQ(order.Totaux().CalcNetAPayer(), 36) << "what is left to pay";
+        EXPECT_EQ(deliver({}), std::pair(0.0, 0.0)) << "carried over once";
     }
 }
 

@@ -7,7 +7,6 @@
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
 #include "documents/DocumentEffects.h"
-#include "documents/RegroupementPieces.h"
 #include "tables/company/CSociete.h"
 #include "tests/documents/StoreRecord.h"
 #include "tests/documents/TransferSupport.h"
@@ -306,15 +305,7 @@ TEST_F(LifecycleTest, AnOrderDeliveredInPartCarriesItsShippingCostsOnceWhenTheDo
 
         ASSERT_GE(order.RePos(pos), 0);
         if (c.grouped) {
-            OptionsRegroupement options;
-            options.source = uint8_t(c.kind);
-            options.cible = uint8_t(c.target);
-            options.date = EDate(4, 2, 2026);
-            options.quantites[pos] = {{1, 3}};
-            RegroupementPieces run(options, nullptr, nullptr);
-            ASSERT_TRUE(run.RunSelection(order, {pos}));
-            ASSERT_EQ(run.Generees().size(), 1u);
-            ASSERT_GE(second.RePos(run.Generees()[0]), 0);
+            ASSERT_NO_FATAL_FAILURE(Group(order, pos, c.target, {{1, 3}}, second));
         } else {
             ASSERT_GE(Transfer(order, second, Vers(c.target)), 0);
         }
@@ -347,16 +338,7 @@ TEST_F(LifecycleTest, APartialDeliveryTakesTheOrdersRatesAndTheLastOneItsAdditio
                 ASSERT_GE(Transfer(order, target, Vers(kBonLivraison, quantities)), 0);
                 return;
             }
-            OptionsRegroupement options;
-            options.source = kCommandeClient;
-            options.cible = kBonLivraison;
-            options.date = EDate(4, 2, 2026);
-            if (!quantities.empty())
-                options.quantites[pos] = quantities;
-            RegroupementPieces run(options, nullptr, nullptr);
-            ASSERT_TRUE(run.RunSelection(order, {pos}));
-            ASSERT_EQ(run.Generees().size(), 1u);
-            ASSERT_GE(target.RePos(run.Generees()[0]), 0);
+            Group(order, pos, kBonLivraison, quantities, target);
         };
         deliver(first, {{1, 4}, {2, 0}});
         const Piece part = first.Rec();
