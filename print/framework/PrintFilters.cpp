@@ -1,8 +1,8 @@
 #include "print/framework/PrintFilters.h"
 
 #include "core/ResourceText.h"
-#include "platform/filters/CCondition.h"
 #include "platform/dictionary/DRubricTable.h"
+#include "platform/filters/CCondition.h"
 #include "platform/filters/CFilterTableStorage.h"
 #include "print/framework/PrintDefaultPage.h"
 #include "resources/StringIds.h"

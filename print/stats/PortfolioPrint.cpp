@@ -7,8 +7,8 @@
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/LigneComp.h"
 #include "platform/os/RegKey.h"
-#include "print/stats/StatPrint.h"
 #include "print/options/RangeFilters.h"
+#include "print/stats/StatPrint.h"
 #include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
 

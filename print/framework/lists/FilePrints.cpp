@@ -387,7 +387,6 @@ private:
         return pages;
     }
 
-
     // An item's labels by the count chosen; none for the fixed copies.
     static std::function<int32_t(SPrintFichier&, const EDataTable&)>
     LabelCount(COptionEtiquettes::Count count) {

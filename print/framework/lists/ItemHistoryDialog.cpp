@@ -19,7 +19,6 @@ namespace {
 
 namespace ids = tx::res::ids;
 
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(COptionPeriodeHistArt, COptionPeriode)

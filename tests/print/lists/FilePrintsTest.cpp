@@ -34,13 +34,13 @@
 #include "print/options/SelectionPages.h"
 #include "tables/company/AppTables.h"
 #include "tables/items/CArticle.h"
-#include "windows/controls/SortKey.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/reference/CDepot.h"
 #include "tables/reference/CMemos.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/SavedFilters.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "windows/controls/SortKey.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The comparative statistics over the program's own start, from their menu commands: per
 // customer (supplier) the item lines of four periods summed from the documents, ranked by their
 // total, with the evolutions from period to period and the grand total.
-#include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Gamme1.h"
+#include "dictionary/rec/Ligne.h"
 #include "env/DateFmt.h"
 #include "platform/os/RegKey.h"
 #include "print/options/RangeValuesPages.h"
