@@ -7,6 +7,7 @@
 #include "platform/filters/CFilterTableStorage.h"
 #include "tables/base/EFilters.h"
 #include "tables/parties/CClient.h"
+#include "tests/support/ConditionClauses.h"
 
 namespace tx::test {
 
@@ -16,11 +17,7 @@ inline int32_t SaveTableFilter(const EDataTable& table, uint32_t variable, const
     EFilters filters;
     CFilterTableStorage storage(&filters);
     CCondition condition(table.GetRubric());
-    SConditionClause clause;
-    clause.variable = variable;
-    clause.op = op;
-    clause.value = value;
-    condition.Add(clause);
+    condition.Add(Clause(variable, op, value));
     return storage.SaveFilter(CFilterTableStorage::TableName(*table.GetRubric()).c_str(), 0, name,
                               condition);
 }

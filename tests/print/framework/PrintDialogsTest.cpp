@@ -22,6 +22,7 @@
 #include "print/framework/PrinterSetup.h"
 #include "shell/frame/MainFrame.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
+#include "tests/support/ConditionClauses.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -125,20 +126,11 @@ TEST_F(PrintDialogsTest, TwoFiltersOfTheTableKeepTheRecordsBothKeep) {
             made->Add(clause);
         return made;
     };
-    const auto clause = [](uint32_t variable, EConditionOp op, const char* value,
-                           bool orWithPrevious = false) {
-        SConditionClause made;
-        made.variable = variable;
-        made.op = op;
-        made.value = value;
-        made.orWithPrevious = orWithPrevious;
-        return made;
-    };
-    const auto kg = clause(kCode, EConditionOp::Equal, "KG");
-    const auto orLitre = clause(kCode, EConditionOp::Equal, "L", true);
-    const auto notKg = clause(kCode, EConditionOp::Different, "KG");
-    const auto orPiece = clause(kName, EConditionOp::StartsWith, "Pi", true);
-    const auto orKilo = clause(kName, EConditionOp::StartsWith, "Ki", true);
+    const auto kg = Clause(kCode, EConditionOp::Equal, "KG");
+    const auto orLitre = Or(Clause(kCode, EConditionOp::Equal, "L"));
+    const auto notKg = Clause(kCode, EConditionOp::Different, "KG");
+    const auto orPiece = Or(Clause(kName, EConditionOp::StartsWith, "Pi"));
+    const auto orKilo = Or(Clause(kName, EConditionOp::StartsWith, "Ki"));
     const auto kept = [&units](const std::shared_ptr<const CCondition>& both) {
         std::string codes;
         for (int32_t pos = units.GetFirst(); pos >= 0; pos = units.GetNext())

@@ -146,13 +146,13 @@ TEST_F(AvailabilityPrintTest, AnItemWithoutOpenOrdersDueByTheDatePrintsItsLineAl
 // In a dossier of ranges the generic items page follows the items page: the items outside the
 // generic items chosen are left out.
 TEST_F(AvailabilityPrintTest, TheGenericItemsPageKeepsTheVariantsOfTheGenericItemsChosen) {
-    Ranges(1, {"G2"}, {{tx::rec::Gamme1::kTable, "S"}});
-    MakeVariant("B", "G2", "S");
+    Ranges(1, {"FARINES"}, {{tx::rec::Gamme1::kTable, "S"}});
+    MakeVariant("B", "FARINES", "S");
     const std::string text = PrintedPdf(kAvailability, [](CPrintDlg& dialog) {
         ASSERT_NE(dynamic_cast<COptionArticleGenerique*>(dialog.GetSheet().GetPage(2)), nullptr);
         CWnd& generics = ShowPage(dialog, 2);
-        TypeText(generics, COptionArticleGenerique::IDC_MASTER_FROM, "G2");
-        TypeText(generics, COptionArticleGenerique::IDC_MASTER_TO, "G2");
+        TypeText(generics, COptionArticleGenerique::IDC_MASTER_FROM, "FARINES");
+        TypeText(generics, COptionArticleGenerique::IDC_MASTER_TO, "FARINES");
     });
     EXPECT_NE(text.find("Farine T65"), std::string::npos) << text;
     EXPECT_EQ(text.find("Farine T55"), std::string::npos) << text;
