@@ -37,7 +37,6 @@ std::optional<RecordRange> TakeBounds(CRangeOptionPage& page, CRangePrintTable& 
         return std::nullopt;
     RecordRange range = page.TakeRange();
     table.SetRange(range);
-    table.SetCondition(page.GetCondition());
     return range;
 }
 

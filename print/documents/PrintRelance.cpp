@@ -81,10 +81,8 @@ public:
         }
         job.ModeleDefaut = m_general->UsesDefaultModel();
         job.PartyPageShown = m_parties->IsActivated() && m_parties->IsWindow();
-        if (job.PartyPageShown) {
+        if (job.PartyPageShown)
             job.Parties.SetRange(m_parties->TakeRange());
-            job.Parties.SetCondition(m_parties->GetCondition());
-        }
         job.OptionsShown = m_documents.IsActivated() && m_documents.IsWindow();
         if (job.OptionsShown)
             m_documents.TakeOptions();

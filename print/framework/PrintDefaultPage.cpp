@@ -29,7 +29,6 @@ namespace ids = tx::res::ids;
 
 // A variable of the lines that orders nothing in a print.
 constexpr uint32_t kLineVariableOfNoOrder = 18704;
-constexpr uint32_t kItemNature = 16472;
 constexpr uint16_t kSegmentLength = 40;
 
 std::set<int> ExcludedKeys(uint32_t table) {
@@ -54,6 +53,21 @@ void SetTip(CWnd& control, uint32_t text) {
 }
 
 } // namespace
+
+namespace tx::print {
+
+uint32_t OrderVariable(const EIxIndex* order, uint32_t none) {
+    if (order == nullptr || order->Count() == 0)
+        return none;
+    const auto& segments = order->Segments();
+    const size_t first = segments.size() > 1 && segments[0].variable != nullptr &&
+                                 segments[0].variable->GetAccelerator() == kItemNatureVariable
+                             ? 1
+                             : 0;
+    return segments[first].variable != nullptr ? segments[first].variable->GetAccelerator() : none;
+}
+
+} // namespace tx::print
 
 // --- the orders of a print page ---
 
@@ -92,7 +106,7 @@ void CTriVariableComboPrint::BuildSortPrefix() {
         return;
     SortKey prefix;
     if (m_nature != -1)
-        prefix.Add(SortSegment::Build(*table, kItemNature, 0, kSegmentLength));
+        prefix.Add(SortSegment::Build(*table, tx::print::kItemNatureVariable, 0, kSegmentLength));
     SetIndex(prefix);
 }
 
@@ -339,8 +353,11 @@ LRESULT CPrintDefaultPage::OnApplyOptions(WPARAM, LPARAM) {
             job->InThousands = uint8_t(m_thousandsCheck.GetCheck());
     };
     takeCurrencyChecks();
-    if (filterChosen)
-        job->Filter = m_condition;
+    // The dialog's print table reads the filters chosen on its pages, all of them together; a
+    // page filtering another table (the customers of a journal) leaves its condition to the
+    // dialog, which sets it on that table.
+    if (filterChosen && m_printDlg != nullptr && m_filterTable == m_printDlg->GetTableItem())
+        job->Filter = tx::print::BothConditions(job->Filter, m_condition);
     if (m_sortVariableCombo && m_sortVariableCombo->IsWindow()) {
         SetSortIndex(m_sortVariableCombo->GetSelectedIndex(), true);
     } else if (m_sortCombo.IsWindow()) {

@@ -164,6 +164,10 @@ void CPrintDlg::RestoreReportSettings() {
 }
 
 bool CPrintDlg::ValidateOptions() {
+    // The pages give the filters anew at each validation (a print the printer refused is
+    // validated again).
+    if (m_job != nullptr)
+        m_job->Filter = nullptr;
     for (int i = 0; i < m_sheet.GetPageCount(); ++i) {
         auto* page = dynamic_cast<CPrintDefaultPage*>(m_sheet.GetPage(i));
         if (page == nullptr || !page->IsActivated() || !page->IsWindow())

@@ -2,6 +2,7 @@
 
 #include "core/ResourceText.h"
 #include "platform/dictionary/DRubricTable.h"
+#include "platform/filters/CCondition.h"
 #include "platform/filters/CFilterTableStorage.h"
 #include "print/framework/PrintDefaultPage.h"
 #include "resources/StringIds.h"
@@ -12,6 +13,21 @@
 namespace tx::print {
 
 namespace ids = tx::res::ids;
+
+namespace {
+
+// The condition's "or" groups, each a run of clauses joined by "and".
+std::vector<std::vector<SConditionClause>> OrGroups(const CCondition& condition) {
+    std::vector<std::vector<SConditionClause>> groups;
+    for (const SConditionClause& clause : condition.GetClauses()) {
+        if (groups.empty() || clause.orWithPrevious)
+            groups.emplace_back();
+        groups.back().push_back(clause);
+    }
+    return groups;
+}
+
+} // namespace
 
 PrintFilters::PrintFilters() : m_table(std::make_unique<EFilters>()) {
     m_storage = std::make_unique<CFilterTableStorage>(m_table->IsOpen() ? m_table.get() : nullptr);
@@ -50,6 +66,28 @@ void PrintFilters::Edit(const DRubricTable& table, CWnd* parent) {
     title.Format(tx::core::ResourceText(ids::kFilterListTitle).c_str(), table.GetHeader().c_str());
     dialog.SetTitle(title);
     dialog.DoModal();
+}
+
+std::shared_ptr<const CCondition> BothConditions(std::shared_ptr<const CCondition> a,
+                                                 std::shared_ptr<const CCondition> b) {
+    if (a == nullptr || a->IsEmpty())
+        return b;
+    if (b == nullptr || b->IsEmpty() || a == b)
+        return a;
+    auto both = std::make_shared<CCondition>(a->GetRubric());
+    bool first = true;
+    for (const auto& left : OrGroups(*a))
+        for (const auto& right : OrGroups(*b)) {
+            bool opening = true;
+            for (const auto* group : {&left, &right})
+                for (SConditionClause clause : *group) {
+                    clause.orWithPrevious = opening && !first;
+                    opening = false;
+                    both->Add(clause);
+                }
+            first = false;
+        }
+    return both;
 }
 
 } // namespace tx::print

@@ -35,4 +35,10 @@ private:
     std::unique_ptr<CFilterTableStorage> m_storage;
 };
 
+// The condition that holds where both hold (either may be null: the other alone). Each "or"
+// group of the one is joined by "and" to each of the other's, as a saved condition knows no
+// brackets.
+std::shared_ptr<const CCondition> BothConditions(std::shared_ptr<const CCondition> a,
+                                                 std::shared_ptr<const CCondition> b);
+
 } // namespace tx::print

@@ -94,10 +94,11 @@ void TakeItemBounds(COptionArticle* items, COptionArticleGenerique* generics,
     });
 }
 
-void TakeGenericBounds(COptionArticleGenerique* generics, CItemRangeTable& items) {
+bool TakeGenericBounds(COptionArticleGenerique* generics, CItemRangeTable& items) {
     WithGenericRanges(generics, [&items](const CodeRange& masters, const CodeRange(&values)[3]) {
         items.SetGenericRanges(masters, values);
     });
+    return Shown(generics);
 }
 
 } // namespace tx::print

@@ -46,7 +46,8 @@ std::unique_ptr<COptionArticleGenerique> GenericItemsPage();
 // shown, into the items' criteria block; what a page never shown bounds is left as it was.
 void TakeItemBounds(COptionArticle* items, COptionArticleGenerique* generics,
                     sFiltreArticle& filter);
-// The generic items page's bounds, once shown (it may be none), onto the items a print walks.
-void TakeGenericBounds(COptionArticleGenerique* generics, CItemRangeTable& items);
+// The generic items page's bounds, once shown (it may be none), onto the items a print walks;
+// whether the page was shown.
+bool TakeGenericBounds(COptionArticleGenerique* generics, CItemRangeTable& items);
 
 } // namespace tx::print

@@ -2,6 +2,8 @@
 
 #include "core/ResourceText.h"
 #include "dictionary/rec/Representant.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "print/framework/PrintDlg.h"
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/company/AppTables.h"
@@ -99,6 +101,13 @@ BOOL CRangeOptionPage::OnInitDialog() {
     return TRUE;
 }
 
+CTriVariableComboPrint* CRangeOptionPage::FirstPageOrders() const {
+    CPrintDlg* dialog = GetPrintDlg();
+    auto* first =
+        dialog != nullptr ? dynamic_cast<CPrintDefaultPage*>(dialog->GetPage(0)) : nullptr;
+    return first != nullptr ? first->GetSortVariableCombo() : nullptr;
+}
+
 namespace tx::print {
 
 Chaine TakeRangeBound(GEditCombo& edit) {
@@ -141,6 +150,11 @@ tx::print::RecordRange CRangeOptionPage::TakeRange() {
         if (const auto chosen = int32_t(m_choice.GetItemData(m_choice.GetCurSel()));
             chosen != m_choiceAll)
             range.choice = chosen;
+    // A filter is the range's only when it was chosen among the filters of the page's table.
+    if (const EDataTable* table = m_edits[0]->GetTable();
+        table != nullptr && m_filterTable != nullptr &&
+        table->GetTableNumber() == m_filterTable->GetAccelerator())
+        range.condition = GetCondition();
     // A "to" bound on the last record of its list runs to the end of the table. Taken as a
     // label, it would drop the labels that sort after it once case is ignored: the list sorts
     // "alpha" after "Charlie".

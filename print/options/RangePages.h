@@ -11,6 +11,7 @@
 #include "windows/controls/CodeLookupEdits.h"
 #include "windows/controls/LookupEdits.h"
 
+class CCondition;
 class ChoiceList;
 
 #include <array>
@@ -32,6 +33,8 @@ struct RecordRange {
     std::optional<int32_t> choice;
     // The parties' pages whose template holds them: postcodes, representatives and families.
     BoundPair postcodes = {}, representatives = {}, families = {};
+    // The saved filter chosen on the page, over the page's own table; none: every record.
+    std::shared_ptr<const CCondition> condition = {};
 };
 
 // The bound a range edit holds when the user confirms. A text restored from the saved
@@ -65,6 +68,9 @@ protected:
         m_choiceOffersAll = offersAll;
     }
     virtual void FillChoiceList(ChoiceList&) {}
+    // The orders offered by the first page of the page's print dialog, when it offers some: a
+    // choice made here may make them begin with the field it bounds.
+    CTriVariableComboPrint* FirstPageOrders() const;
     // The "to" code opens empty, as the "from" code does, rather than on the last record.
     void OpenCodeToEmpty() { m_codeToEmpty = true; }
     // How a further pair of edits opens and reads: both empty, the "to" edit on the table's

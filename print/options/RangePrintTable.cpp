@@ -37,6 +37,8 @@ void CRangePrintTable::SetRange(const RecordRange& range) {
     }
     m_choice = range.choice;
     SetFilter(this, 0);
+    if (range.condition)
+        SetCondition(range.condition);
 }
 
 bool CRangePrintTable::Within(const Bounded& bounded) const {

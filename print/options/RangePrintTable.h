@@ -32,7 +32,8 @@ class CRangePrintTable : public EDataTable {
 public:
     // `choiceField`: the field of a one-byte kind or a 16-bit state, or none.
     CRangePrintTable(uint32_t table, RangeField code, RangeField label, const char* choiceField);
-    // The bounds the walks keep to; the table's filter context is set on them.
+    // The bounds the walks keep to; the table's filter context is set on them, and the page's
+    // saved filter, when one was chosen, as the table's condition.
     void SetRange(const RecordRange& range);
     bool IsInFilter() override;
     // A further pair of bounds of the page (families...) held against `field`.

@@ -1,6 +1,8 @@
 #include "print/options/SelectionPages.h"
 
 #include "core/ResourceText.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Client.h"
 #include "print/framework/PrintDlg.h"
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
@@ -20,6 +22,25 @@ void COptionArticle::FillChoiceList(ChoiceList& natures) {
     FillComboNatures(natures);
 }
 
+BEGIN_MESSAGE_MAP(COptionArticle, CPrintDefaultPage)
+ON_CBN_SELCHANGE(IDC_NATURE, OnNature)
+END_MESSAGE_MAP()
+
+BOOL COptionArticle::OnInitDialog() {
+    SetDicoTable(tx::rec::Article::kTable);
+    return TRangeOptionPage::OnInitDialog();
+}
+
+// With a nature chosen, the first page's orders begin with it, so that the items of that nature
+// are one run of its key.
+void COptionArticle::OnNature() {
+    auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(int(IDC_NATURE)));
+    if (combo == nullptr || combo->GetCurSel() < 0)
+        return;
+    if (CTriVariableComboPrint* orders = FirstPageOrders())
+        orders->SetNature(int16_t(int32_t(combo->GetItemData(combo->GetCurSel()))));
+}
+
 BEGIN_MESSAGE_MAP(COptionClient, CPrintDefaultPage)
 ON_CBN_SELCHANGE(IDC_CLASSIFICATION, OnClassification)
 END_MESSAGE_MAP()
@@ -31,6 +52,7 @@ COptionClient::COptionClient(UINT templateId)
 }
 
 BOOL COptionClient::OnInitDialog() {
+    SetDicoTable(tx::rec::Client::kTable);
     TRangeOptionPage::OnInitDialog();
     // A dossier that does not classify its customers offers no classification.
     if (ModeStatuts::Societe().mode == 0)
@@ -51,12 +73,10 @@ void COptionClient::FillChoiceList(ChoiceList& statuses) {
 
 void COptionClient::OnClassification() {
     auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(int(IDC_CLASSIFICATION)));
-    CPrintDlg* dialog = GetPrintDlg();
-    if (combo == nullptr || combo->GetCurSel() < 0 || dialog == nullptr)
+    if (combo == nullptr || combo->GetCurSel() < 0)
         return;
-    auto* first = dynamic_cast<CPrintDefaultPage*>(dialog->GetPage(0));
-    if (first != nullptr && first->GetSortVariableCombo() != nullptr)
-        first->GetSortVariableCombo()->SetEtat(int16_t(combo->GetItemData(combo->GetCurSel())));
+    if (CTriVariableComboPrint* orders = FirstPageOrders())
+        orders->SetEtat(int16_t(combo->GetItemData(combo->GetCurSel())));
 }
 
 COptionFournisseur::COptionFournisseur(UINT templateId)

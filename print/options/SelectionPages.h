@@ -1,6 +1,7 @@
 // The selection pages of the statistics, history and list prints: the items ("Articles"),
 // generic items, customers ("Clients") or suppliers ("Fournisseurs") printed, bounded by code
-// and by designation or company name (the items also by family and nature).
+// and by designation or company name (the items also by family and nature, the items and
+// customers by a saved filter of their table).
 #pragma once
 
 #include "print/options/RangePages.h"
@@ -15,11 +16,16 @@ public:
 protected:
     // "Tous", then the natures: active, dormant, not invoiced.
     void FillChoiceList(ChoiceList& natures) override;
+    BOOL OnInitDialog() override;
+
+private:
+    void OnNature();
+    DECLARE_MESSAGE_MAP()
 };
 
 // The customers also by classification (their status) when the dossier classifies them: the
 // status chosen bounds the customers ("Tous": every one), and the first page's orders then
-// begin with the status.
+// begin with the status. The saved filters offered are the customers'.
 class COptionClient : public TRangeOptionPage<GEditCombo, EEditRsCli> {
 public:
     static constexpr UINT kTemplate = 4248;

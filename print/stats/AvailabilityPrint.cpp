@@ -3,6 +3,7 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/ArticlesDispo.h"
+#include "print/options/RangeFilters.h"
 #include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
 #include "windows/InPlaceControl.h"
@@ -49,6 +50,8 @@ CPrintDisponibiliteStock::CPrintDisponibiliteStock(SPrintDispoStock* job)
     : CPrintDlg(tx::rec::Article::kTable, job), m_dispo(job) {
     AddPage(&m_general);
     AddPage(&m_items);
+    if ((m_generics = GenericItemsPage()))
+        AddPage(m_generics.get());
     if (AppTables::Get().PlusieursDepots()) {
         m_depots = std::make_unique<COptionPrintDepots>();
         AddPage(m_depots.get());
@@ -75,12 +78,12 @@ bool CPrintDisponibiliteStock::ValidateOptions() {
     if (m_items.IsActivated() && m_items.IsWindow()) {
         const RecordRange range = m_items.TakeRange();
         job.Items.SetRange(range);
-        job.Items.SetCondition(m_items.GetCondition());
         record.SetCodeDeb(range.codeFrom.c_str());
         record.SetCodeFin(range.codeTo.c_str());
         record.SetDesignationDeb(range.labelFrom.c_str());
         record.SetDesignationFin(range.labelTo.c_str());
     }
+    TakeGenericBounds(m_generics.get(), job.Items);
     job.DepotMode = m_depots && m_depots->GetDepotRange(job.DepotFrom, job.DepotTo);
     job.KeyRange.key = GetSortKeyNumber();
     const CTriVariableComboPrint* orders = m_general.GetSortVariableCombo();

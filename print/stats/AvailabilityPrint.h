@@ -12,6 +12,7 @@
 #include "print/framework/PrintJob.h"
 #include "print/options/OptionPrintDepots.h"
 #include "print/options/RangePrintTable.h"
+#include "print/options/RangeValuesPages.h"
 #include "print/options/SelectionPages.h"
 #include "windows/controls/DateEdits.h"
 
@@ -68,6 +69,7 @@ private:
     SPrintDispoStock* m_dispo;
     COptionStockDispo m_general;
     COptionArticle m_items;
+    std::unique_ptr<COptionArticleGenerique> m_generics; // in a dossier with ranges
     std::unique_ptr<COptionPrintDepots> m_depots;
 };
 

@@ -7,6 +7,7 @@
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/LigneComp.h"
 #include "platform/os/RegKey.h"
+#include "print/options/RangeFilters.h"
 #include "print/stats/StatPrint.h"
 #include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
@@ -203,6 +204,8 @@ void CEtatPortefeuille::AddPages(COptionPeriode& general,
     AddPage(m_general);
     AddPage(m_parties.get());
     AddPage(&m_items);
+    if ((m_generics = GenericItemsPage()))
+        AddPage(m_generics.get());
     AddPage(&m_currencies);
     if (AppTables::Get().PlusieursDepots()) {
         m_depots = std::make_unique<COptionPrintDepots>();
@@ -224,15 +227,13 @@ bool CEtatPortefeuille::ValidateOptions() {
     SPrintPortefeuille& job = *m_portfolio;
     TakeGeneral(job);
     job.ItemPageShown = m_items.IsActivated() && m_items.IsWindow();
-    if (job.ItemPageShown) {
+    if (job.ItemPageShown)
         job.Items.SetRange(m_items.TakeRange());
-        job.Items.SetCondition(m_items.GetCondition());
-    }
+    if (TakeGenericBounds(m_generics.get(), job.Items))
+        job.ItemPageShown = true;
     job.PartyPageShown = m_parties->IsActivated() && m_parties->IsWindow();
-    if (job.PartyPageShown) {
+    if (job.PartyPageShown)
         job.Parties.SetRange(m_parties->TakeRange());
-        job.Parties.SetCondition(m_parties->GetCondition());
-    }
     // The currency page's choices once shown, else the report's last choice.
     if (m_currencies.Exists()) {
         job.InEuro = m_currencies.LocalCurrency() ? 1 : 0;

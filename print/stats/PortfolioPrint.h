@@ -14,6 +14,7 @@
 #include "print/options/OptionPrintDepots.h"
 #include "print/options/OptionPrintDevises.h"
 #include "print/options/RangePrintTable.h"
+#include "print/options/RangeValuesPages.h"
 #include "print/options/SelectionPages.h"
 #include "tables/reference/CDevises.h"
 
@@ -131,6 +132,7 @@ private:
     COptionPeriode* m_general = nullptr;
     std::unique_ptr<CRangeOptionPage> m_parties;
     COptionArticle m_items;
+    std::unique_ptr<COptionArticleGenerique> m_generics; // in a dossier with ranges
     COptionPrintDevises m_currencies{true};
     std::unique_ptr<COptionPrintDepots> m_depots;
 };

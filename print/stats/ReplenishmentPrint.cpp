@@ -5,6 +5,7 @@
 #include "dictionary/rec/Collection.h"
 #include "dictionary/rec/Fourn.h"
 #include "documents/QteReappro.h"
+#include "print/options/RangeFilters.h"
 #include "print/stats/StatPrint.h"
 #include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
@@ -98,6 +99,8 @@ CDlgPrintReappro::CDlgPrintReappro(SPrintReappro* job)
     job->End = EDate();
     AddPage(&m_general);
     AddPage(&m_items);
+    if ((m_generics = GenericItemsPage()))
+        AddPage(m_generics.get());
     AddPage(&m_suppliers);
     m_collections = std::make_unique<COptionCollection>();
     AddPage(m_collections.get());
@@ -129,15 +132,12 @@ bool CDlgPrintReappro::ValidateOptions() {
         job.Sleeping = m_general.Sleeping();
         job.Mode = tx::documents::ModeReappro(m_general.Orders());
     }
-    if (opened(&m_items)) {
+    if (opened(&m_items))
         job.Items.SetRange(m_items.TakeRange());
-        job.Items.SetCondition(m_items.GetCondition());
-    }
+    TakeGenericBounds(m_generics.get(), job.Items);
     job.SupplierFilter = opened(&m_suppliers);
-    if (job.SupplierFilter) {
+    if (job.SupplierFilter)
         job.Suppliers.SetRange(m_suppliers.TakeRange());
-        job.Suppliers.SetCondition(m_suppliers.GetCondition());
-    }
     job.CollectionFilter = opened(m_collections.get());
     if (job.CollectionFilter)
         job.Collections.SetRange(m_collections->TakeRange());

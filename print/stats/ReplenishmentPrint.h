@@ -12,6 +12,7 @@
 #include "print/options/OptionPeriode.h"
 #include "print/options/OptionPrintDepots.h"
 #include "print/options/RangePrintTable.h"
+#include "print/options/RangeValuesPages.h"
 #include "print/options/SelectionPages.h"
 
 #include <array>
@@ -91,6 +92,7 @@ private:
     SPrintReappro* m_reappro;
     COptionReappro m_general;
     COptionArticle m_items;
+    std::unique_ptr<COptionArticleGenerique> m_generics; // in a dossier with ranges
     COptionFournisseur m_suppliers;
     std::unique_ptr<COptionCollection> m_collections;
     std::unique_ptr<COptionPrintDepots> m_depots;

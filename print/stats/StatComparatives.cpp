@@ -11,7 +11,9 @@
 #include "documents/CPiece.h"
 #include "platform/engine/ESchema.h"
 #include "print/options/OptionPrintDepots.h"
+#include "print/options/RangeFilters.h"
 #include "print/options/RangePrintTable.h"
+#include "print/options/RangeValuesPages.h"
 #include "print/options/SelectionPages.h"
 #include "print/stats/StatCharts.h"
 #include "print/stats/StatPeriodsPage.h"
@@ -181,6 +183,8 @@ public:
         AddPage(&m_periods);
         m_sheet.AddPage(&m_parties);
         m_sheet.AddPage(&m_items);
+        if ((m_generics = GenericItemsPage()))
+            m_sheet.AddPage(m_generics.get());
         if (AppTables::Get().PlusieursDepots()) {
             m_depots = std::make_unique<COptionPrintDepots>();
             AddPage(m_depots.get());
@@ -198,6 +202,8 @@ public:
         m_job->ItemFilter = m_items.IsActivated() && m_items.IsWindow();
         if (m_job->ItemFilter)
             m_job->Items.SetRange(m_items.TakeRange());
+        if (TakeGenericBounds(m_generics.get(), m_job->Items))
+            m_job->ItemFilter = true;
         m_job->DepotMode = m_depots && m_depots->GetDepotRange(m_job->DepotFrom, m_job->DepotTo);
         m_job->FillOptions();
         return true;
@@ -218,6 +224,7 @@ private:
     COptionStatComparatives m_periods;
     typename Side::Page m_parties;
     COptionArticle m_items;
+    std::unique_ptr<COptionArticleGenerique> m_generics; // in a dossier with ranges
     std::unique_ptr<COptionPrintDepots> m_depots;
 };
 

@@ -17,8 +17,10 @@
 #include "platform/ui/Controls.h"
 #include "print/options/OptionPeriodeMensuelle.h"
 #include "print/options/OptionPrintDepots.h"
+#include "print/options/RangeFilters.h"
 #include "print/options/RangePages.h"
 #include "print/options/RangePrintTable.h"
+#include "print/options/RangeValuesPages.h"
 #include "print/options/SelectionPages.h"
 #include "print/stats/StatPrint.h"
 #include "resources/StringIds.h"
@@ -316,6 +318,8 @@ public:
                          : std::make_unique<COptionClient>()) {
         AddPage(&m_general);
         m_sheet.AddPage(&m_items);
+        if ((m_generics = GenericItemsPage()))
+            m_sheet.AddPage(m_generics.get());
         m_sheet.AddPage(m_partners.get());
         if (CrossesRepresentatives())
             m_sheet.AddPage(&m_representatives);
@@ -330,6 +334,8 @@ public:
         CPrintDlg::ValidateOptions();
         m_general.TakeChoices();
         m_job->ItemFilter = TakeFilter(m_items, m_job->Items);
+        if (TakeGenericBounds(m_generics.get(), m_job->Items))
+            m_job->ItemFilter = true;
         m_job->PartnerFilter = TakeFilter(*m_partners, m_job->Partners);
         m_job->RepresentativeFilter =
             CrossesRepresentatives() && TakeFilter(m_representatives, m_job->Representatives);
@@ -364,6 +370,7 @@ private:
     SStatCroisees* m_job;
     COptionStatCroisees m_general;
     COptionArticle m_items;
+    std::unique_ptr<COptionArticleGenerique> m_generics; // in a dossier with ranges
     std::unique_ptr<CRangeOptionPage> m_partners;
     COptionRepresentant m_representatives;
     std::unique_ptr<COptionPrintDepots> m_depots;

@@ -140,8 +140,8 @@ bool CDlgPrintStat::ValidateOptions() {
         const bool opened = range.page->IsActivated() && range.page->IsWindow();
         if (opened)
             range.table->SetRange(range.page->TakeRange());
-        if (range.opened != nullptr && (*range.opened = opened))
-            range.table->SetCondition(range.page->GetCondition());
+        if (range.opened != nullptr)
+            *range.opened = opened;
     }
     if (m_genericItems != nullptr)
         TakeGenericBounds(m_generics.get(), *m_genericItems);

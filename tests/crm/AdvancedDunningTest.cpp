@@ -26,7 +26,7 @@
 #include "tests/crm/MailServerSettings.h"
 #include "tests/print/payments/PaymentPrintFixture.h"
 #include "tests/support/MailReader.h"
-#include "tests/support/SavedCustomerFilter.h"
+#include "tests/support/SavedFilters.h"
 #include "tests/support/SmtpSink.h"
 #include "windows/filters/FilterListDlg.h"
 

@@ -335,7 +335,7 @@ public:
         CPrintDlg::ValidateOptions();
         m_job->KeyRange.key = GetSortKeyNumber();
         m_job->Copies = labels != nullptr ? labels->GetCopies() : 1;
-        m_job->SortVariable = int32_t(OrderVariable());
+        m_job->SortVariable = int32_t(OrderVariable(GetSortIndex(), 0));
         auto* counted = dynamic_cast<COptionEtiquettes*>(m_first.get());
         if (counted != nullptr) {
             m_job->LabelsOf = LabelCount(counted->GetCount());
@@ -385,18 +385,6 @@ private:
         for (const RangePageOf& page : report.rangePages)
             pages.push_back(page.make());
         return pages;
-    }
-
-    // The variable the order chosen begins with, after the items' nature; 0 for none.
-    uint32_t OrderVariable() const {
-        constexpr uint32_t kItemNature = 16472;
-        const EIxIndex* index = GetSortIndex();
-        if (index == nullptr || index->Count() == 0)
-            return 0;
-        const auto& segments = index->Segments();
-        const size_t first =
-            segments.size() > 1 && segments[0].variable->GetAccelerator() == kItemNature ? 1 : 0;
-        return segments[first].variable->GetAccelerator();
     }
 
     // An item's labels by the count chosen; none for the fixed copies.

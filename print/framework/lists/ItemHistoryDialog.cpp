@@ -19,20 +19,6 @@ namespace {
 
 namespace ids = tx::res::ids;
 
-// An order's first segment may be the items' grouping field, which orders the others.
-constexpr uint32_t kItemGroupingRubric = 16472;
-
-// The rubric of the order chosen on the first page; the item code when none was chosen.
-uint32_t ItemHistorySortRubric(const EIxIndex* index) {
-    if (index == nullptr || index->Count() == 0)
-        return kHistoItemCode;
-    const auto& segments = index->Segments();
-    const size_t first =
-        segments.size() > 1 && segments[0].variable->GetAccelerator() == kItemGroupingRubric ? 1
-                                                                                             : 0;
-    return segments[first].variable->GetAccelerator();
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(COptionPeriodeHistArt, COptionPeriode)
@@ -84,7 +70,7 @@ bool CDlgPrintHistoArticle::ValidateOptions() {
     TakeItemBounds(m_items.get(), m_generics.get(), filter);
     job.Items.sFiltre = &filter;
     job.Items.SetCondition(job.Filter);
-    const uint32_t sortRubric = ItemHistorySortRubric(GetSortIndex());
+    const uint32_t sortRubric = OrderVariable(GetSortIndex(), kHistoItemCode);
     job.Builder->SetFirstKeyVariable(sortRubric);
     job.SortDescription = RubricDescription(sortRubric);
     job.InEuro = HistoryInLocalCurrency(GetReportTitle()) ? 1 : 0;

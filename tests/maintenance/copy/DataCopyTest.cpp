@@ -41,7 +41,7 @@
 #include "tests/doclists/DocListsFixture.h"
 #include "tests/maintenance/StepListMarks.h"
 #include "tests/maintenance/WizardPageControls.h"
-#include "tests/support/SavedCustomerFilter.h"
+#include "tests/support/SavedFilters.h"
 #include "windows/controls/EStepCtrl.h"
 
 #include <QAbstractButton>

@@ -4,6 +4,7 @@
 
 #include "platform/engine/EDataTable.h"
 #include "platform/filters/CCondition.h"
+#include "tests/support/ConditionClauses.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -42,20 +43,8 @@ std::vector<unsigned char> Buffer(const Record& r) {
 
 constexpr uint32_t vCode = 901, vNum = 902, vAmount = 903, vDay = 904, vName = 906;
 
-SConditionClause C(uint32_t variable, Op op, const char* value = "", const char* value2 = "",
-                   bool caseSensitive = false) {
-    SConditionClause c;
-    c.variable = variable;
-    c.op = op;
-    c.value = value;
-    c.value2 = value2;
-    c.caseSensitive = caseSensitive;
-    return c;
-}
-SConditionClause Or(SConditionClause c) {
-    c.orWithPrevious = true;
-    return c;
-}
+using tx::test::Clause;
+using tx::test::Or;
 
 struct ConditionCase {
     const char* what;
@@ -71,35 +60,36 @@ TEST(ConditionTest, ClausesOnRecords) {
     ASSERT_NE(rubric, nullptr);
     const ConditionCase cases[] = {
         {"no clause", {}, "111"},
-        {"text equal, case ignored", {C(vCode, Op::Equal, "dupont")}, "100"},
-        {"text equal, case kept", {C(vCode, Op::Equal, "dupont", "", true)}, "000"},
-        {"starts with", {C(vCode, Op::StartsWith, "DUP")}, "110"},
-        {"starts with, case kept", {C(vCode, Op::StartsWith, "DUP", "", true)}, "100"},
-        {"contains", {C(vCode, Op::Contains, "up")}, "110"},
-        {"text less", {C(vCode, Op::Less, "B")}, "001"},
-        {"text between", {C(vCode, Op::Between, "b", "E")}, "110"},
-        {"text empty", {C(vName, Op::Empty)}, "010"},
-        {"text different", {C(vName, Op::Different, "martin")}, "011"},
-        {"number greater", {C(vNum, Op::Greater, "0")}, "101"},
-        {"number between, bounds included", {C(vNum, Op::Between, "-3", "5")}, "110"},
-        {"number different", {C(vNum, Op::Different, "5")}, "011"},
-        {"amount at the cent", {C(vAmount, Op::Equal, "10.01")}, "100"},
-        {"amount not at the tenth", {C(vAmount, Op::Equal, "10.0")}, "000"},
-        {"amount empty", {C(vAmount, Op::Empty)}, "010"},
-        {"amount greater", {C(vAmount, Op::Greater, "1234.49")}, "001"},
-        {"date less", {C(vDay, Op::Less, "20250101")}, "110"},
-        {"date between", {C(vDay, Op::Between, "20240301", "20240331")}, "100"},
-        {"date empty", {C(vDay, Op::Empty)}, "010"},
-        {"or", {C(vNum, Op::Greater, "10"), Or(C(vName, Op::Empty))}, "011"},
+        {"text equal, case ignored", {Clause(vCode, Op::Equal, "dupont")}, "100"},
+        {"text equal, case kept", {Clause(vCode, Op::Equal, "dupont", "", true)}, "000"},
+        {"starts with", {Clause(vCode, Op::StartsWith, "DUP")}, "110"},
+        {"starts with, case kept", {Clause(vCode, Op::StartsWith, "DUP", "", true)}, "100"},
+        {"contains", {Clause(vCode, Op::Contains, "up")}, "110"},
+        {"text less", {Clause(vCode, Op::Less, "B")}, "001"},
+        {"text between", {Clause(vCode, Op::Between, "b", "E")}, "110"},
+        {"text empty", {Clause(vName, Op::Empty)}, "010"},
+        {"text different", {Clause(vName, Op::Different, "martin")}, "011"},
+        {"number greater", {Clause(vNum, Op::Greater, "0")}, "101"},
+        {"number between, bounds included", {Clause(vNum, Op::Between, "-3", "5")}, "110"},
+        {"number different", {Clause(vNum, Op::Different, "5")}, "011"},
+        {"amount at the cent", {Clause(vAmount, Op::Equal, "10.01")}, "100"},
+        {"amount not at the tenth", {Clause(vAmount, Op::Equal, "10.0")}, "000"},
+        {"amount empty", {Clause(vAmount, Op::Empty)}, "010"},
+        {"amount greater", {Clause(vAmount, Op::Greater, "1234.49")}, "001"},
+        {"date less", {Clause(vDay, Op::Less, "20250101")}, "110"},
+        {"date between", {Clause(vDay, Op::Between, "20240301", "20240331")}, "100"},
+        {"date empty", {Clause(vDay, Op::Empty)}, "010"},
+        {"or", {Clause(vNum, Op::Greater, "10"), Or(Clause(vName, Op::Empty))}, "011"},
         {"and before or",
-         {C(vCode, Op::StartsWith, "dup"), C(vNum, Op::Greater, "0"),
-          Or(C(vAmount, Op::Greater, "1000"))},
+         {Clause(vCode, Op::StartsWith, "dup"), Clause(vNum, Op::Greater, "0"),
+          Or(Clause(vAmount, Op::Greater, "1000"))},
          "101"},
         {"or then and",
-         {C(vNum, Op::Less, "0"), Or(C(vCode, Op::Contains, "ber")), C(vDay, Op::Empty)},
+         {Clause(vNum, Op::Less, "0"), Or(Clause(vCode, Op::Contains, "ber")),
+          Clause(vDay, Op::Empty)},
          "010"},
-        {"missing variable", {C(999, Op::Empty)}, "000"},
-        {"contains on a number is never met", {C(vNum, Op::Contains, "1")}, "000"},
+        {"missing variable", {Clause(999, Op::Empty)}, "000"},
+        {"contains on a number is never met", {Clause(vNum, Op::Contains, "1")}, "000"},
     };
     for (const ConditionCase& c : cases) {
         CCondition condition(rubric);
@@ -116,9 +106,9 @@ TEST(ConditionTest, VariablesTheTableNoLongerHasAreReported) {
     Fixture fx;
     const DRubricTable* rubric = fx.Schema().GetDico()->GetTable(kTable);
     CCondition condition(rubric);
-    condition.Add(C(vCode, Op::Equal, "A"));
+    condition.Add(Clause(vCode, Op::Equal, "A"));
     EXPECT_TRUE(condition.HasAllVariables());
-    condition.Add(Or(C(999, Op::Equal, "A")));
+    condition.Add(Or(Clause(999, Op::Equal, "A")));
     EXPECT_FALSE(condition.HasAllVariables());
     EXPECT_EQ(condition.GetVariable(1), nullptr);
     EXPECT_TRUE(condition.Evaluate(Buffer({"A", 0, 0, {}, ""}).data())) << "the other group holds";

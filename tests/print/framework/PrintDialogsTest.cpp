@@ -7,6 +7,7 @@
 #include "dictionary/rec/Unite.h"
 #include "lists/program/ListPrint.h"
 #include "platform/engine/EDataTable.h"
+#include "platform/filters/CCondition.h"
 #include "platform/os/RegKey.h"
 #include "platform/report/ModelLibrary.h"
 #include "platform/report/ModelReader.h"
@@ -16,10 +17,12 @@
 #include "print/framework/ModelDesigner.h"
 #include "print/framework/PrintDefaultPage.h"
 #include "print/framework/PrintDlg.h"
+#include "print/framework/PrintFilters.h"
 #include "print/framework/PrintServices.h"
 #include "print/framework/PrinterSetup.h"
 #include "shell/frame/MainFrame.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
+#include "tests/support/ConditionClauses.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +113,40 @@ TEST_F(PrintDialogsTest, TheListPrintFollowsTheOrderAndTheSelectionChosenOnItsGe
     EXPECT_EQ(script.Verify(), "");
     // The direction chosen is the report's from now on.
     EXPECT_EQ(ERegValue(ERegKey(kRegAppUser, kCaption), "DirectionTri").Get(1), 0);
+}
+
+// Two pages' filters of one table are read together: a unit is kept when both keep it, each
+// "or" of the one with each of the other's; a filter alone (or none) is kept as it is.
+TEST_F(PrintDialogsTest, TwoFiltersOfTheTableKeepTheRecordsBothKeep) {
+    EDataTable units(kUnits);
+    constexpr uint32_t kCode = 2137, kName = 2138;
+    const auto condition = [&units](std::vector<SConditionClause> clauses) {
+        auto made = std::make_shared<CCondition>(units.GetRubric());
+        for (const SConditionClause& clause : clauses)
+            made->Add(clause);
+        return made;
+    };
+    const auto kg = Clause(kCode, EConditionOp::Equal, "KG");
+    const auto orLitre = Or(Clause(kCode, EConditionOp::Equal, "L"));
+    const auto notKg = Clause(kCode, EConditionOp::Different, "KG");
+    const auto orPiece = Or(Clause(kName, EConditionOp::StartsWith, "Pi"));
+    const auto orKilo = Or(Clause(kName, EConditionOp::StartsWith, "Ki"));
+    const auto kept = [&units](const std::shared_ptr<const CCondition>& both) {
+        std::string codes;
+        for (int32_t pos = units.GetFirst(); pos >= 0; pos = units.GetNext())
+            if (both == nullptr || both->Evaluate(units.GetBuffer()))
+                codes += std::string(codes.empty() ? "" : " ") +
+                         std::string(tx::rec::Unite(units.GetBuffer()).CodeUnite());
+        return codes;
+    };
+    const auto kgOrLitre = condition({kg, orLitre});
+    EXPECT_EQ(kept(BothConditions(kgOrLitre, condition({notKg}))), "L");
+    EXPECT_EQ(kept(BothConditions(kgOrLitre, condition({notKg, orPiece}))), "L");
+    EXPECT_EQ(kept(BothConditions(kgOrLitre, condition({notKg, orKilo}))), "KG L");
+    EXPECT_EQ(kept(BothConditions(condition({notKg}), condition({kg, orPiece}))), "PCE");
+    EXPECT_EQ(kept(BothConditions(nullptr, kgOrLitre)), "KG L");
+    EXPECT_EQ(kept(BothConditions(kgOrLitre, nullptr)), "KG L");
+    EXPECT_EQ(kept(BothConditions(nullptr, nullptr)), "KG L PCE");
 }
 
 TEST_F(PrintDialogsTest, SavedParametersComeBackAndTheResetPutsTheDialogsOwnValuesBack) {

@@ -24,6 +24,7 @@
 #include "dictionary/rec/Promo.h"
 #include "dictionary/rec/Representant.h"
 #include "lists/program/ListPrint.h"
+#include "platform/dictionary/DRubricTable.h"
 #include "platform/ui/ModalRunner.h"
 #include "print/framework/PrintDlg.h"
 #include "print/options/OptionEtiquettes.h"
@@ -32,11 +33,14 @@
 #include "print/options/RangeValuesPages.h"
 #include "print/options/SelectionPages.h"
 #include "tables/company/AppTables.h"
+#include "tables/items/CArticle.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/reference/CDepot.h"
 #include "tables/reference/CMemos.h"
 #include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/SavedFilters.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "windows/controls/SortKey.h"
 
 #include <gtest/gtest.h>
 
@@ -686,6 +690,50 @@ TEST_F(FilePrintsTest, TheItemsPageKeepsTheFamiliesAndTheNatureChosen) {
               "Farine T65");
     EXPECT_EQ(printed({}, kDormant), "Sel marin");
     EXPECT_EQ(printed({{P::IDC_FAMILY_FROM, "FB"}}, kActive), "Sucre roux");
+}
+
+// The items and customers pages offer the saved filters of their table: the one chosen keeps
+// its records, alone or with the page's bounds. The nature chosen makes the first page's orders
+// begin with it; "Tous" takes it off again.
+TEST_F(FilePrintsTest, TheItemsAndCustomersPagesKeepTheRecordsOfTheSavedFilterChosen) {
+    Items({{"A1", "Farine T65"}, {"B2", "Sel marin"}, {"C3", "Sucre roux"}});
+    Customer("C1", "Zola Epicerie");
+    Customer("C2", "Martin Primeurs");
+    Customer("C3", "Bernard Fromages");
+    constexpr uint32_t kDesignation = 1122;
+    ASSERT_GT(SaveTableFilter(CArticle(), kDesignation, "Avec ar", EConditionOp::Contains, "ar"),
+              0);
+    ASSERT_GT(SaveCustomerFilter("Sauf C2", EConditionOp::Different, "C2"), 0);
+    const auto printed = [this](UINT command, const char* filter, const Bounds& bounds,
+                                const std::vector<const char*>& names) {
+        return PrintedWithin(command, 1, bounds, names, [filter](CWnd& page) {
+            EXPECT_TRUE(Choose(page, int(IDC_FILTER_COMBO), filter)) << filter;
+        });
+    };
+    const std::vector<const char*> items = {"Farine T65", "Sel marin", "Sucre roux"};
+    EXPECT_EQ(printed(kItemsList, "Avec ar", {}, items), "Farine T65, Sel marin");
+    EXPECT_EQ(printed(kItemsList, "Avec ar", {{25079, "B2"}}, items), "Sel marin");
+    const std::vector<const char*> customers = {"Zola Epicerie", "Martin Primeurs",
+                                                "Bernard Fromages"};
+    EXPECT_EQ(printed(kCustomersList, "Sauf C2", {}, customers), "Zola Epicerie, Bernard Fromages");
+    EXPECT_EQ(printed(kCustomerLabels, "Sauf C2", {{25067, "C2"}}, customers), "Bernard Fromages");
+
+    PrintedPdf(kItemsList, [](CPrintDlg& dialog) {
+        auto& first = dynamic_cast<CPrintDefaultPage&>(ShowPage(dialog, 0));
+        const auto leading = [&first] {
+            const SortKey* order = first.GetSortVariableCombo()->GetSelectedIndex();
+            return order != nullptr && order->Count() > 0 && order->Segments()[0].variable
+                       ? order->Segments()[0].variable->GetAccelerator()
+                       : 0u;
+        };
+        constexpr uint32_t kNature = kItemNatureVariable;
+        constexpr int kEveryNature = 0, kDormant = 2;
+        EXPECT_NE(leading(), kNature);
+        ChooseIndex(ShowPage(dialog, 1), int(COptionArticle::IDC_NATURE), kDormant);
+        EXPECT_EQ(leading(), kNature);
+        ChooseIndex(ShowPage(dialog, 1), int(COptionArticle::IDC_NATURE), kEveryNature);
+        EXPECT_NE(leading(), kNature);
+    });
 }
 
 // The supplier page keeps the items linked to a supplier within its bounds; an item linked to

@@ -1,7 +1,8 @@
-// The lists of the reference tables over the program's own start: each list's command of the
-// "Impressions" menu opens its print dialog, whose range page bounds the records printed by
-// code and by label (bounds inclusive, the "to" edits starting on the table's last record), and
-// the bounds chosen come back at the next opening when the user keeps the print parameters.
+// The lists of the reference tables, and of the items, customers and suppliers, over the
+// program's own start: each list's command of the "Impressions" menu opens its print dialog,
+// whose range page bounds the records printed by code and by label (bounds inclusive, the "to"
+// edits starting on the table's last record), and the bounds chosen come back at the next
+// opening when the user keeps the print parameters.
 // The price grids list follows each grid with the items it prices, by code or under their
 // families, then the families it prices; other lists follow each record with its own lines.
 // Every PDF is read back.
@@ -12,6 +13,7 @@
 #include "dictionary/rec/Banque.h"
 #include "dictionary/rec/BaremeEcoMobilier.h"
 #include "dictionary/rec/CNC8.h"
+#include "dictionary/rec/Client.h"
 #include "dictionary/rec/Collection.h"
 #include "dictionary/rec/CondLiv.h"
 #include "dictionary/rec/DEEE.h"
@@ -23,6 +25,7 @@
 #include "dictionary/rec/Famille.h"
 #include "dictionary/rec/FamilleFourn.h"
 #include "dictionary/rec/Formule.h"
+#include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/FraisPort.h"
 #include "dictionary/rec/GTArtFam.h"
 #include "dictionary/rec/GrilleTarifs.h"
@@ -116,6 +119,27 @@ const ReferenceList kReferenceLists[] = {
      {27481, 27482, 27498, 27569}},
     {"Collections", 20417, tx::rec::Collection::kTable, "CodeCollection", "LibelleCollection",
      "Collections"},
+    {"Items",
+     20019,
+     tx::rec::Article::kTable,
+     "Code",
+     "Designation",
+     "Aperçu de la liste des articles",
+     {25079, 25080, 25070, 25073}},
+    {"Customers",
+     20018,
+     tx::rec::Client::kTable,
+     "sCliCode",
+     "sCliRaisonSoc",
+     "Préparation de la liste des clients",
+     {25067, 25068, 25070, 25073}},
+    {"Suppliers",
+     20020,
+     tx::rec::Fourn::kTable,
+     "sFrnCode",
+     "sFrnRaisonSoc",
+     "Aperçu de la liste des fournisseurs",
+     {25085, 25087, 25070, 25073}},
 };
 
 // Whether the dossier's menu, or one of its submenus, offers `command`.

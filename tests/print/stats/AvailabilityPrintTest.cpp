@@ -5,6 +5,8 @@
 #include "print/stats/AvailabilityPrint.h"
 #include "dictionary/rec/ArtMaster.h"
 #include "dictionary/rec/Article.h"
+#include "dictionary/rec/Gamme1.h"
+#include "print/options/RangeValuesPages.h"
 #include "tables/items/CArticle.h"
 #include "tests/maintenance/WizardPageControls.h"
 #include "tests/print/lists/ListPrintFixture.h"
@@ -139,6 +141,21 @@ TEST_F(AvailabilityPrintTest, AnItemWithoutOpenOrdersDueByTheDatePrintsItsLineAl
                                AvailabilityQuantity(10)}),
               1u)
         << text;
+}
+
+// In a dossier of ranges the generic items page follows the items page: the items outside the
+// generic items chosen are left out.
+TEST_F(AvailabilityPrintTest, TheGenericItemsPageKeepsTheVariantsOfTheGenericItemsChosen) {
+    Ranges(1, {"FARINES"}, {{tx::rec::Gamme1::kTable, "S"}});
+    MakeVariant("B", "FARINES", "S");
+    const std::string text = PrintedPdf(kAvailability, [](CPrintDlg& dialog) {
+        ASSERT_NE(dynamic_cast<COptionArticleGenerique*>(dialog.GetSheet().GetPage(2)), nullptr);
+        CWnd& generics = ShowPage(dialog, 2);
+        TypeText(generics, COptionArticleGenerique::IDC_MASTER_FROM, "FARINES");
+        TypeText(generics, COptionArticleGenerique::IDC_MASTER_TO, "FARINES");
+    });
+    EXPECT_NE(text.find("Farine T65"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Farine T55"), std::string::npos) << text;
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 // The comparative statistics over the program's own start, from their menu commands: per
 // customer (supplier) the item lines of four periods summed from the documents, ranked by their
 // total, with the evolutions from period to period and the grand total.
+#include "dictionary/rec/Gamme1.h"
 #include "dictionary/rec/Ligne.h"
 #include "env/DateFmt.h"
 #include "platform/os/RegKey.h"
+#include "print/options/RangeValuesPages.h"
 #include "tables/company/AppTables.h"
 #include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/ItemRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +184,26 @@ TEST_F(ComparativeStatsTest, EachWarehouseChosenRanksItsOwnAccounts) {
         {"Total général", "9 100,00"},
     };
     ExpectInTextOrder(text, rows);
+}
+
+// In a dossier of ranges the generic items page follows the items page and keeps the sales of
+// the variants of the generic items chosen.
+TEST_F(ComparativeStatsTest, TheGenericItemsPageKeepsTheVariantsOfTheGenericItemsChosen) {
+    tx::test::InsertItem("A", "Farine T55", "");
+    tx::test::InsertItem("B", "Farine T65", "");
+    WriteSales();
+    KeepFourMonths();
+    Ranges(1, {"FARINES"}, {{tx::rec::Gamme1::kTable, "S"}});
+    MakeVariant("B", "FARINES", "S");
+    const std::string text = PrintedPdf(kCustomerComparatives, [](CPrintDlg& dialog) {
+        ASSERT_NE(dynamic_cast<COptionArticleGenerique*>(dialog.GetSheet().GetPage(3)), nullptr);
+        TypeText(ShowPage(dialog, 3), COptionArticleGenerique::IDC_MASTER_FROM, "FARINES");
+    });
+    // Only B's sales: C1's and C2's in April, C3's taken back in March.
+    EXPECT_EQ(tx::test::LinesWith(text, {"C2 ", "750,00"}), 1u) << text;
+    EXPECT_EQ(tx::test::LinesWith(text, {"C1 ", "500,00"}), 1u) << text;
+    for (const char* absent : {"1 000,00", "3 000,00", "2 000,00"})
+        EXPECT_EQ(text.find(absent), std::string::npos) << absent << "\n" << text;
 }
 
 } // namespace

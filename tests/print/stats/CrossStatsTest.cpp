@@ -3,9 +3,11 @@
 // for the print, with the subtotals of the axes totalled and the grand total.
 #include "core/Cp1252.h"
 #include "dictionary/rec/Famille.h"
+#include "dictionary/rec/Gamme1.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
 #include "platform/os/RegKey.h"
+#include "print/options/RangeValuesPages.h"
 #include "tables/company/AppTables.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ItemRecords.h"
@@ -190,6 +192,23 @@ TEST_F(CrossStatsTest, EachWarehouseChosenCrossesItsOwnLinesUnderItsHeader) {
                                 {"Total d\xC3\xA9p\xC3\xB4t", "ZS", "4,00", "10,00"},
                                 {"Total g\xC3\xA9n\xC3\xA9ral", "189,00", "240,00"},
                             });
+}
+
+// In a dossier of ranges the generic items page follows the items page and keeps the sales of
+// the variants of the generic items chosen.
+TEST_F(CrossStatsTest, TheGenericItemsPageKeepsTheVariantsOfTheGenericItemsChosen) {
+    WriteSales();
+    Ranges(1, {"FARINES"}, {{tx::rec::Gamme1::kTable, "S"}});
+    MakeVariant("B", "FARINES", "S");
+    KeepChoices({"Tiers", "Articles", "Mois"}, {3, 5, 1, 0, 2, 4});
+    const std::string text = PrintedPdf(kCustomerCrossStatistics, [](CPrintDlg& dialog) {
+        ASSERT_NE(dynamic_cast<COptionArticleGenerique*>(dialog.GetSheet().GetPage(2)), nullptr);
+        TypeText(ShowPage(dialog, 2), COptionArticleGenerique::IDC_MASTER_FROM, "FARINES");
+    });
+    ExpectInTextOrder(text, {{"Total article", "20,00", "40,00"},
+                             {"Total client", "CLI0007", "20,00", "40,00"},
+                             {"Total g\xC3\xA9n\xC3\xA9ral", "20,00", "40,00"}});
+    EXPECT_EQ(text.find("CLI0042"), std::string::npos) << text;
 }
 
 } // namespace

@@ -2,12 +2,14 @@
 // lines still open in the order book within the periods chosen, grouped by the order's variable
 // with a total at each break, and the grand total.
 #include "print/stats/PortfolioPrint.h"
+#include "dictionary/rec/Gamme1.h"
 #include "dictionary/rec/LigneComp.h"
 #include "dictionary/rec/Piece.h"
 #include "documents/CLigneComp.h"
 #include "tables/items/CArticle.h"
 #include "tables/reference/CDepot.h"
 #include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/SavedFilters.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -324,6 +326,26 @@ TEST_F(PortfolioPrintTest, TheCustomerAndItemPagesBoundTheLines) {
         EXPECT_EQ(text.find(c.absent), std::string::npos) << c.absent << "\n" << text;
         std::filesystem::remove(m_folder / (std::string(c.name) + ".pdf"));
     }
+}
+
+// In a dossier of ranges the generic items page follows the items page and keeps the lines of
+// the variants chosen; the customers page's saved filter keeps its customers' lines.
+TEST_F(PortfolioPrintTest, TheGenericItemsPageAndTheCustomersSavedFilterBoundTheLines) {
+    Ranges(1, {"SUCRE01"}, {{tx::rec::Gamme1::kTable, "S"}});
+    MakeVariant("B", "SUCRE01", "S");
+    const char* quotes = "Portefeuille des devis Client";
+    std::string text = Portfolio(kQuotes, quotes, [](CPrintDlg& dialog) {
+        ASSERT_NE(dynamic_cast<COptionArticleGenerique*>(dialog.GetSheet().GetPage(3)), nullptr);
+        TypeText(ShowPage(dialog, 3), COptionArticleGenerique::IDC_MASTER_FROM, "SUCRE01");
+    });
+    EXPECT_NE(text.find("Sucre roux"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Farine T55"), std::string::npos) << text;
+    ASSERT_GT(SaveCustomerFilter("Sauf CLI01", EConditionOp::Different, "CLI01"), 0);
+    text = Portfolio(kCustomerOrders, "Portefeuille des commandes client", [](CPrintDlg& dialog) {
+        EXPECT_TRUE(Choose(ShowPage(dialog, 1), int(IDC_FILTER_COMBO), "Sauf CLI01"));
+    });
+    EXPECT_NE(text.find("CLI02"), std::string::npos) << text;
+    EXPECT_EQ(text.find("CLI01"), std::string::npos) << text;
 }
 
 TEST_F(PortfolioPrintTest, SupplierOrdersSpeakOfReceptionAndPrintTotalsAloneWithoutDetail) {

@@ -5,8 +5,11 @@
 #include "print/stats/ReplenishmentPrint.h"
 #include "dictionary/rec/ArtFourn.h"
 #include "dictionary/rec/Article.h"
+#include "dictionary/rec/Gamme1.h"
+#include "print/options/RangeValuesPages.h"
 #include "tables/items/CArticle.h"
 #include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/SavedFilters.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +134,27 @@ TEST_F(ReplenishmentPrintTest, TheCurrentStockAloneTheSleepingItemsAndTheItemBou
     EXPECT_EQ(text.find("Total fournisseur"), std::string::npos) << text;
     EXPECT_EQ(LinesWith(text, {"Total général", ReplenishmentQuantity(230)}), 1u) << text;
     EXPECT_EQ(text.find("Livraison"), std::string::npos) << text;
+}
+
+// In a dossier of ranges the generic items page follows the items page and keeps the variants
+// of the generic items chosen; the items page's saved filter keeps the items it holds.
+TEST_F(ReplenishmentPrintTest, TheGenericItemsPageAndTheSavedFilterKeepTheirItems) {
+    Ranges(1, {"FARINES"}, {{tx::rec::Gamme1::kTable, "S"}});
+    MakeVariant("A", "FARINES", "S");
+    std::string text = Replenishment([](CPrintDlg& dialog) {
+        ASSERT_NE(dynamic_cast<COptionArticleGenerique*>(dialog.GetSheet().GetPage(2)), nullptr);
+        TypeText(ShowPage(dialog, 2), COptionArticleGenerique::IDC_MASTER_FROM, "FARINES");
+    });
+    EXPECT_EQ(ItemLines(text, "Farine T55", 30, 200), 1u) << text;
+    EXPECT_EQ(text.find("Sel gros"), std::string::npos) << text;
+    constexpr uint32_t kDesignation = 1122;
+    ASSERT_GT(SaveTableFilter(CArticle(), kDesignation, "Sels", EConditionOp::StartsWith, "Sel"),
+              0);
+    text = Replenishment([](CPrintDlg& dialog) {
+        EXPECT_TRUE(Choose(ShowPage(dialog, 1), int(IDC_FILTER_COMBO), "Sels"));
+    });
+    EXPECT_EQ(ItemLines(text, "Sel gros", 5, 35), 1u) << text;
+    EXPECT_EQ(text.find("Farine T55"), std::string::npos) << text;
 }
 
 TEST_F(ReplenishmentPrintTest, NothingToOrderIsToldAndMakesNoFile) {
