@@ -100,9 +100,11 @@ void CLigSearchPanel::ReadSearch(tx::doclists::LineSearch& search) const {
                 : IsGroupExpanded(kGroupNumber)   ? LineSearchBy::Number
                 : IsGroupExpanded(kGroupOther)    ? LineSearchBy::Other
                                                   : LineSearchBy::Nothing;
-    const SortKey* order = m_other.Order();
+    // The other order is read only when searched: its orders are listed once it opens.
+    const bool other = search.by == LineSearchBy::Other;
+    const SortKey* order = other ? m_other.Order() : nullptr;
     search.otherOrder = order != nullptr ? *order : SortKey();
-    search.value = m_other.Value();
+    search.value = other ? m_other.Value() : std::string();
     search.start = m_dates.GetStartDate();
     search.end = m_dates.GetEndDate();
     search.itemCode = m_itemCode.IsWindow() ? m_itemCode.GetWindowText() : std::string();

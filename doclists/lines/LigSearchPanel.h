@@ -60,6 +60,11 @@ public:
     // order of that variable for a field of no group of its own.
     bool ExpandGroupForField(uint32_t field) override;
     void OnGroupExpanded(UINT id) override;
+    // "Autre recherche" lists its orders when it opens.
+    void OnGroupOpening(UINT id) override {
+        if (id == kGroupOther)
+            m_other.ListOrders();
+    }
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -210,12 +210,20 @@ void CDocListView::OnInitialUpdate() {
     FillKindTabs();
     ApplyCriteria();
     UseLayoutOf(m_kind);
+    m_settingUp = true;
     CBrowseView::OnInitialUpdate();
     RestoreSavedFilter();
     SortAsPanelSearches();
+    EndSetUp();
     if (CDocument* doc = GetDocument())
         doc->SetTitle(tx::core::ResourceText(m_titleId).c_str());
     m_armed = true;
+}
+
+void CDocListView::EndSetUp() {
+    m_settingUp = false;
+    if (Method() != nullptr)
+        Method()->DeferReads(false);
 }
 
 void CDocListView::FillKindTabs() {
@@ -228,17 +236,37 @@ void CDocListView::FillKindTabs() {
     Tabs().ShowWindow(SW_SHOW);
 }
 
-void CDocListView::ApplyCriteria() {
+tx::doclists::ListCriteria CDocListView::PanelCriteria() {
+    tx::doclists::ListCriteria criteria = m_criteria;
     if (CDocSearchPanel* panel = Panel())
-        panel->ReadCriteria(m_criteria);
+        panel->ReadCriteria(criteria);
     // A number searched lists the documents from it on in the list's order, up to it else.
     if (const CGridData* data = Grid().GetGridData())
-        m_criteria.fromNumber = data->GetOrder();
+        criteria.fromNumber = data->GetOrder();
+    return criteria;
+}
+
+Chaine CDocListView::PanelSearchText() const {
+    // The value typed under "Autre recherche" narrows its order as a list's search text does.
+    CDocSearchPanel* panel = Panel();
+    return panel != nullptr && panel->IsGroupExpanded(CDocSearchPanel::kGroupOther)
+               ? Chaine(panel->OtherValue().c_str())
+               : Chaine();
+}
+
+void CDocListView::ApplyCriteria() {
+    m_criteria = PanelCriteria();
     m_table->SetCriteria(&m_criteria);
+}
+
+bool CDocListView::SearchChanged() {
+    return !(PanelCriteria() == m_criteria) || Method() == nullptr ||
+           PanelSearchText() != Method()->GetSearchText();
 }
 
 std::unique_ptr<CBrowseGridMethod> CDocListView::CreateMethod() {
     auto method = std::make_unique<CBrowseGridPiecesMethod>(this, m_criteria, m_kind, &m_gridData);
+    method->DeferReads(m_settingUp);
     if (m_side != Side::Stock)
         method->SetExtraMenu(kPieceMenu);
     if (const DVariable* kind = m_table->GetRubric()->FindVariable("TypePiece"))
@@ -275,10 +303,12 @@ void CDocListView::ShowKind(uint8_t kind) {
     if (CDocSearchPanel* panel = Panel())
         panel->SetKind(kind);
     ApplyCriteria();
+    m_settingUp = true;
     InitGridMethod(false);
     BindMethod();
     RestoreSavedFilter();
     SortAsPanelSearches();
+    EndSetUp();
 }
 
 void CDocListView::SortAsPanelSearches() {
@@ -303,8 +333,9 @@ void CDocListView::SortAsPanelSearches() {
                 Method()->AddSortVariable(variable->GetAccelerator());
             return;
         }
-    if (const SortKey* order = panel->OtherOrder();
-        order != nullptr && panel->IsGroupExpanded(CDocSearchPanel::kGroupOther))
+    if (!panel->IsGroupExpanded(CDocSearchPanel::kGroupOther))
+        return;
+    if (const SortKey* order = panel->OtherOrder())
         Method()->RequestIndex(*order);
 }
 
@@ -322,11 +353,8 @@ bool CDocListView::SortByVariable(uint32_t id) {
 
 void CDocListView::Refresh() {
     ApplyCriteria();
-    CDocSearchPanel* panel = Panel();
-    // The value typed under "Autre recherche" narrows its order as a list's search text does.
-    const bool other = panel != nullptr && panel->IsGroupExpanded(CDocSearchPanel::kGroupOther);
     if (Method() != nullptr)
-        Method()->SetSearchText(other ? Chaine(panel->OtherValue().c_str()) : Chaine());
+        Method()->SetSearchText(PanelSearchText());
 }
 
 void CDocListView::ShowWritten(uint8_t kind, const sDate& date) {
@@ -348,8 +376,10 @@ LRESULT CDocListView::OnFieldModified(WPARAM wParam, LPARAM) {
     else if (m_armed && IsOrderChange(UINT(wParam))) {
         SortAsPanelSearches();
         Refresh();
-    } else if (m_armed)
+    } else if (m_armed && SearchChanged()) {
+        // A notice that changes nothing searched (a date typed again) reads nothing again.
         Refresh();
+    }
     return 0;
 }
 

@@ -203,11 +203,19 @@ private:
     // The columns the list shows `kind` with: deposit invoices' own ("Facture d'acompte"), the
     // list's for the other kinds.
     void UseLayoutOf(uint8_t kind);
+    // What the panel searches now (the quote state, fields kept from `m_criteria`), and the
+    // value typed under "Autre recherche" when it is the open group.
+    tx::doclists::ListCriteria PanelCriteria();
+    Chaine PanelSearchText() const;
     void ApplyCriteria();
+    // Whether the panel searches other documents than the rows shown.
+    bool SearchChanged();
     // The saved filter chosen last time, selected again in the pane and applied.
     void RestoreSavedFilter();
     // Whether the change `id` the panel sent asks for another order.
     bool IsOrderChange(UINT id) const;
+    // The set-up is over: the rows it asked for are read.
+    void EndSetUp();
     // The order of the panel's open group (the period's: by date; "Autre recherche": the one
     // chosen there).
     void SortAsPanelSearches();
@@ -233,6 +241,9 @@ private:
     CGridDataPieces m_gridData;
     // The changes the panel sends while it is being set up do not search.
     bool m_armed = false;
+    // While the list sets up its order, saved filter and the pane's order (opening, another
+    // kind), the rows are read once, at the end.
+    bool m_settingUp = false;
     PieceRequest m_pieceRequest;
 };
 

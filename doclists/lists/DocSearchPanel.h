@@ -105,6 +105,11 @@ public:
     void UpdateForDocumentKind() override;
     // The list searches again in the order of the group opened.
     void OnGroupExpanded(UINT id) override;
+    // "Autre recherche" lists its orders when it opens.
+    void OnGroupOpening(UINT id) override {
+        if (id == kGroupOther)
+            m_other.ListOrders();
+    }
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

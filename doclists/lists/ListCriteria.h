@@ -40,6 +40,7 @@ struct ListCriteria {
     std::string depot;
     int rotating = 0;
 
+    bool operator==(const ListCriteria&) const = default;
     // Whether a document must be read through Accepts at all.
     bool IsActive() const;
     // Whether the document `record` (a document table's record) is kept.

@@ -11,13 +11,13 @@ void COtherSearch::Create(CSearchPanel& panel, UINT group, const DRubricTable& t
                           const SortKey& fixed, const std::set<int>& keys,
                           const std::set<uint32_t>& variables) {
     m_table = &table;
+    m_fixedSegments = fixed;
     m_fixed = fixed.Count();
+    m_listed = false;
     if (m_orders.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 200, 200),
                         &panel, kOrderChoice)) {
         m_orders.SetExcludedKeys(keys);
         m_orders.SetExcludedVariables(variables);
-        m_orders.AttachFile(&table, CTriVariableCombo::kCallersSegmentLength);
-        m_orders.SetPrefix(fixed, false);
         panel.AddControlItem(group, m_orders);
     }
     if (m_value.Create(nullptr, "", WS_CHILD, CRect(0, 0, 200, 22), &panel, kValueEditor)) {
@@ -28,19 +28,43 @@ void COtherSearch::Create(CSearchPanel& panel, UINT group, const DRubricTable& t
         ISearchPanelItem* date =
             panel.AddControlItem(group, static_cast<CWnd&>(m_value.DateEdit()));
         m_value.SetPanelItems(text, check, date);
-        ShowValueForOrder();
     }
 }
 
+void COtherSearch::ListOrders() const {
+    if (m_listed || m_table == nullptr || !m_orders.IsWindow())
+        return;
+    m_listed = true;
+    m_orders.AttachFile(m_table, CTriVariableCombo::kCallersSegmentLength, m_fixedSegments);
+    ShapeValue();
+}
+
+CTriVariableCombo& COtherSearch::Orders() {
+    ListOrders();
+    return m_orders;
+}
+
+EEditVariable& COtherSearch::ValueEditor() {
+    ListOrders();
+    return m_value;
+}
+
 void COtherSearch::ShowValueForOrder() {
-    const SortKey* order = Order();
-    if (order != nullptr && order->Count() > m_fixed && m_table->GetDico() != nullptr)
+    ListOrders();
+    ShapeValue();
+}
+
+void COtherSearch::ShapeValue() const {
+    const SortKey* order = m_orders.IsWindow() ? m_orders.GetSelectedIndex() : nullptr;
+    if (order != nullptr && order->Count() > m_fixed && m_value.IsWindow() &&
+        m_table->GetDico() != nullptr)
         m_value.SetVariable(*order, m_fixed, *m_table->GetDico());
 }
 
 bool COtherSearch::ChooseOrderOn(uint32_t field) {
     if (!m_orders.IsWindow() || m_table == nullptr)
         return false;
+    ListOrders();
     for (int item = 0; item < m_orders.GetCount(); ++item) {
         m_orders.SetCurSel(item);
         const SortKey* order = m_orders.GetSelectedIndex();
@@ -54,10 +78,12 @@ bool COtherSearch::ChooseOrderOn(uint32_t field) {
 }
 
 const SortKey* COtherSearch::Order() const {
+    ListOrders();
     return m_orders.IsWindow() ? m_orders.GetSelectedIndex() : nullptr;
 }
 
 std::string COtherSearch::Value() const {
+    ListOrders();
     CWnd* control = m_value.GetCurrentControl();
     if (control == nullptr)
         return {};

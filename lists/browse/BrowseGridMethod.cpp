@@ -409,9 +409,22 @@ void CBrowseGridMethod::RefreshGrid(bool fromStart) {
     CGridData* data = Data();
     if (data == nullptr)
         return;
+    if (m_readsDeferred) {
+        m_readPending = true;
+        m_pendingFromStart = fromStart;
+        return;
+    }
     const int32_t current = fromStart ? -1 : data->GetPosition(m_pGrid->GetCurrentRow());
     const int32_t first = SetSearchRange();
     data->RefreshRows(first >= 0 ? first : current, true);
+}
+
+void CBrowseGridMethod::DeferReads(bool defer) {
+    m_readsDeferred = defer;
+    if (defer || !m_readPending)
+        return;
+    m_readPending = false;
+    RefreshGrid(m_pendingFromStart);
 }
 
 void CBrowseGridMethod::LoadOrdre() {

@@ -103,6 +103,9 @@ public:
     int32_t FindFirst(const Chaine& text);
     // Shows the rows again: from the first record, or around the current row's record.
     void RefreshGrid(bool fromStart);
+    // While deferred, the rows are not read again: a window setting up its order, filter and
+    // range in several steps has them read once, as the last step asked, when the deferral ends.
+    void DeferReads(bool defer);
 
     void LoadOrdre();
     void SaveOrdre();
@@ -274,6 +277,9 @@ private:
     std::string m_lastRequested;
     bool m_resetIndexer = false;
     bool m_filters = true;
+    bool m_readsDeferred = false;
+    bool m_readPending = false;
+    bool m_pendingFromStart = true;
 
     // --- context menu and layout ---
     std::vector<std::shared_ptr<CMenu>> m_createdPopups;

@@ -212,9 +212,9 @@ bool CGridSettings::ReadLinks(int n, std::vector<uint32_t>& links, uint32_t coun
     return true;
 }
 
-void CGridSettings::ClearColumns() {
+void CGridSettings::ClearColumns(int first) {
     const int32_t count = GetColumnCount();
-    for (int n = 1; n <= count; ++n)
+    for (int n = first; n <= count; ++n)
         m_key.DeleteValue(ColumnName(n));
 }
 
@@ -232,10 +232,12 @@ std::vector<IGridColumnStore::StoredColumn> CGridSettings::ReadStoredColumns() c
 }
 
 void CGridSettings::WriteColumns(const std::vector<StoredColumn>& columns, CGridCtrl& ctrl) {
-    ClearColumns();
     int n = 0;
     for (const StoredColumn& column : columns)
         SaveColumn(++n, column.variable, column.width, 0, column.nearestFirst);
+    // Each column is written over its stored value, which is left as it is when unchanged;
+    // only the columns there are no more are deleted.
+    ClearColumns(n + 1);
     SetColumnCount(n);
     LoadColumns(ctrl);
     ctrl.ApplyColumnWidths();
@@ -245,7 +247,6 @@ void CGridSettings::SaveColumns(CGridCtrl& ctrl) {
     CGridData* data = ctrl.GetGridData();
     if (!IsSet() || data == nullptr)
         return;
-    ClearColumns();
     int n = 0;
     for (int col : ctrl.GetColumnOrder()) {
         const CGridCol* column = data->GetColumn(col);
@@ -256,6 +257,7 @@ void CGridSettings::SaveColumns(CGridCtrl& ctrl) {
         SaveColumn(++n, column->GetId(), uint32_t(ctrl.GetColWidth(col)), 0,
                    std::vector<uint32_t>(chain.rbegin(), chain.rend()));
     }
+    ClearColumns(n + 1);
     ERegValue(m_key, "#Columns").Set(int32_t(n));
     ERegValue(m_key, "RowsHeight").Set(int32_t(ctrl.GetRowHeight()));
     if (ctrl.m_nSideHeadingWidth > 0)

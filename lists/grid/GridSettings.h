@@ -80,7 +80,8 @@ public:
     // places at once; each keeps its own variable, width and third value until the columns are
     // saved. Nothing when either column is not stored.
     void SwapColumnLinks(int a, int b);
-    void ClearColumns();
+    // Deletes the stored columns from number `first` on.
+    void ClearColumns(int first = 1);
 
     // Highlight n gets order n, enabled; false when its style does not parse.
     int32_t GetHighlightCount() const;

@@ -84,9 +84,15 @@ bool ReadValue(int machine, const Chaine& path, const Chaine& name, SettingValue
     return found;
 }
 
+// A value already stored as it is written leaves the file untouched: closing a window writes
+// back every setting it read, and each write would lock, rewrite and sync the whole file.
 bool WriteValue(int machine, const Chaine& path, SettingValue value) {
     if (machine < 0)
         return false;
+    SettingValue stored;
+    if (ReadValue(machine, path, ToChaine(value.name), stored) && stored.kind == value.kind &&
+        stored.data == value.data && stored.number == value.number)
+        return true;
     return StoreOf(machine).Update([&](SettingTree& tree) {
         SettingKey& key = tree[FoldSettingName(Bytes(path))];
         if (key.path.empty())
@@ -205,7 +211,8 @@ PTableau<Chaine> ERegKey::GetValueNames() const {
 }
 
 bool ERegKey::DeleteValue(const Chaine& name) {
-    if (!IsValid())
+    // A value not stored leaves the file as it is, unlocked.
+    if (!HasValue(name))
         return false;
     return StoreOf(m_machine).Update([&](SettingTree& tree) {
         const auto key = tree.find(FoldSettingName(Bytes(m_path)));

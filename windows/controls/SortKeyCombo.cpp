@@ -44,13 +44,14 @@ SortSegment CTriVariableCombo::Segment(uint32_t number) const {
     return v ? SortSegment::Of(*v, 0, kCallersSegmentLength) : SortSegment();
 }
 
-void CTriVariableCombo::AttachFile(const DRubricTable* table, uint16_t maxSegmentLength) {
+void CTriVariableCombo::AttachFile(const DRubricTable* table, uint16_t maxSegmentLength,
+                                   const SortKey& prefix) {
     if (m_attached && table == m_table)
         return;
     m_table = table;
     m_maxSegmentLength = maxSegmentLength;
-    m_prefix = SortKey();
     m_dicoKeys = table ? DictionaryKeys(*table) : std::vector<SortKey>();
+    UsePrefix(prefix);
     // The record engine keeps every key the dictionary declares.
     m_fileKeys = m_dicoKeys;
     Refill(nullptr);
@@ -261,13 +262,17 @@ void CTriVariableCombo::SetPrefix(const SortKey& prefix, bool onlyNext) {
             keep.push_back(s);
         }
     }
+    UsePrefix(prefix);
+    Refill(keep.empty() ? nullptr : &keep);
+}
+
+void CTriVariableCombo::UsePrefix(const SortKey& prefix) {
     m_prefix = prefix;
     for (const SortKey& k : m_dicoKeys)
         if (k.IsSameAs(prefix)) {
             m_prefix = k;
-            break;
+            return;
         }
-    Refill(keep.empty() ? nullptr : &keep);
 }
 
 void CTriVariableCombo::UpdateIndexState(const SortKey& key) {

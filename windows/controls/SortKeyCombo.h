@@ -20,8 +20,10 @@ public:
     static constexpr UINT kIconToBuild = 6964;
     static constexpr uint16_t kCallersSegmentLength = 40;
 
-    // Lists the orders of `table`; attaching the table already attached does nothing.
-    void AttachFile(const DRubricTable* table, uint16_t maxSegmentLength);
+    // Lists the orders of `table` that begin with `prefix` (as SetPrefix would, in one fill);
+    // attaching the table already attached does nothing.
+    void AttachFile(const DRubricTable* table, uint16_t maxSegmentLength,
+                    const SortKey& prefix = SortKey());
     // Set before AttachFile: key numbers never offered, variables that offer nothing.
     void SetExcludedKeys(const std::set<int>& keys) { m_excludedKeys = keys; }
     void SetExcludedVariables(const std::set<uint32_t>& variables) {
@@ -55,6 +57,8 @@ private:
         Chaine label;
     };
     void Refill(const std::vector<SortSegment>* keep);
+    // The prefix becomes `prefix`, or the declared key that is the same order.
+    void UsePrefix(const SortKey& prefix);
     // The dropped list shows the widest label whole, beside its scroll bar.
     void FitDroppedWidth();
     std::vector<Candidate> Candidates(const SortKey& requested, const Chaine& label) const;

@@ -34,6 +34,9 @@ BOOL CSearchDateDlg::OnInitDialog() {
     m_period.Init(&m_startEdit, &m_endEdit, &m_startDate, &m_endDate,
                   m_setup.subKey.IsEmpty() ? nullptr : m_setup.subKey.c_str(),
                   m_setup.lastInventoryAllowed, m_setup.lastInventory, m_setup.warehouseCount);
+    // The dates are known as the pane is made, so that the list's first read is of its period;
+    // the selection change the combo posts then finds them as they are.
+    m_period.ApplyPeriod();
     CRect client;
     GetClientRect(&client);
     PlaceControls(client.Width());

@@ -1,6 +1,7 @@
 // The date group of a search pane: a period combo at the top and the start and end dates
-// below it ("Du :", "Au :"), stretching with the pane. The combo sets both dates; a date typed
-// by the user switches it to the custom period; each change reaches the searched view (2125).
+// below it ("Du :", "Au :"), stretching with the pane. The combo sets both dates, the saved
+// period's as the group is made; a date typed by the user switches it to the custom period;
+// each change reaches the searched view (2125).
 #pragma once
 
 #include "core/Chaine.h"

@@ -114,6 +114,8 @@ ISearchPanelItem* CSearchPanel::AddControlItem(UINT groupId, CWnd& control) {
 }
 
 void CSearchPanel::SetExpanded(Group& group, bool expanded) {
+    if (expanded && !group.expanded)
+        OnGroupOpening(group.id);
     group.expanded = expanded;
     for (auto& row : group.rows)
         row->Apply(expanded);

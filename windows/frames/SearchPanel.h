@@ -69,6 +69,9 @@ public:
     // The user unfolded group `id` (its header clicked); the panels that search by the open
     // group search again.
     virtual void OnGroupExpanded(UINT id) { (void)id; }
+    // Group `id` unfolds, by the user or the program, its rows about to be seen: the panels
+    // fill there what they list only once it is seen.
+    virtual void OnGroupOpening(UINT id) { (void)id; }
     // "Aucun" (item data 0), then the saved filters of the filtered table (their ids), the
     // selection kept; then the combo's change is sent to the panel (notify) or "Aucun" chosen.
     virtual void FillFilterCombo(CComboBox& combo, bool notify);

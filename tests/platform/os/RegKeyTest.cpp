@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -110,6 +111,27 @@ TEST_F(RegKeyTest, ValuesComeBackAsWritten) {
     ASSERT_TRUE(ERegValue(key, "bytes").SetBinary("\0a\0", 3));
     ASSERT_TRUE(ERegValue(key, "bytes").GetBinary(bytes));
     EXPECT_EQ(std::string(bytes.c_str(), size_t(bytes.GetLength())), std::string("\0a\0", 3));
+}
+
+TEST_F(RegKeyTest, WritingWhatIsStoredLeavesTheFileUntouched) {
+    ERegKey key(kRegAppUser, "Grilles");
+    ASSERT_TRUE(ERegValue(key, "Column1").Set("17412,100"));
+    ASSERT_TRUE(ERegValue(key, "#Columns").Set(1));
+    // Each change replaces the file by a new one: an unchanged file keeps its inode.
+    const auto inode = [this] {
+        struct stat info {};
+        return ::stat(UserFile().c_str(), &info) == 0 ? info.st_ino : ino_t(0);
+    };
+    const ino_t before = inode();
+    ASSERT_NE(before, ino_t(0));
+    EXPECT_TRUE(ERegValue(key, "column1").Set("17412,100")) << "the same value, named in capitals";
+    EXPECT_TRUE(ERegValue(key, "#Columns").Set(1));
+    EXPECT_FALSE(key.DeleteValue("Column2")) << "nothing to delete";
+    EXPECT_EQ(inode(), before);
+    // A number written as text is another value.
+    ASSERT_TRUE(ERegValue(key, "#Columns").Set("1"));
+    EXPECT_NE(inode(), before);
+    EXPECT_EQ(ERegValue(key, "#Columns").Get(""), "1");
 }
 
 TEST_F(RegKeyTest, DefaultsForWhatIsMissingOrOfAnotherKind) {
