@@ -99,6 +99,7 @@ enum : UINT {
     kDecade = 26886,
     kDayOfMonth = 26893,
     kNotes = 26980,
+    kSolvencyLinks = 27320,
 };
 
 // Contacts typed before the code are stored under it; the first address text serves both kinds
@@ -352,16 +353,19 @@ TEST_F(CustomerCardHistoryTest, TheCardsHistoryIsTheListsHistory) {
 
 // A customer whose record has no postcode in either block is placed by its addresses: its
 // billing address before its delivery one. Without any address the card says there is no link.
+// The company directory is searched by the customer's registration number before its VAT number.
 TEST_F(CustomerCardTest, TheMapLinkFallsBackOnTheCustomersAddresses) {
-    auto customer = [](const char* code) {
+    auto customer = [](const char* code, const char* registration, const char* vat) {
         CClient customers;
         customers.InitBuffer();
         customers.Rec().SetsCliCode(code);
         customers.Rec().SetsCliRaisonSoc("Chais du Port");
+        customers.Rec().SetSiret(registration);
+        customers.Rec().SetNumTVAIntra(vat);
         return customers.GDataTable::Insert() >= 0;
     };
-    ASSERT_TRUE(customer("CLNK"));
-    ASSERT_TRUE(customer("CBARE"));
+    ASSERT_TRUE(customer("CLNK", "55210055400012", "FR40303265045"));
+    ASSERT_TRUE(customer("CBARE", "", "FR40303265045"));
     // Written as an import leaves them: the customer's record keeps its empty blocks.
     CAdresses addresses;
     addresses.SetPropagation(false);
@@ -384,9 +388,14 @@ TEST_F(CustomerCardTest, TheMapLinkFallsBackOnTheCustomersAddresses) {
     EXPECT_EQ(opener.FirstLink([&] { Click(card->GetDlgItem(CClientView::kMapLinks)); }),
               "https://www.openstreetmap.org/search?query="
               "8%20quai%20des%20Chartrons%2C%2033000%20BORDEAUX");
+    const char* directory = "https://annuaire-entreprises.data.gouv.fr/rechercher?terme=";
+    EXPECT_EQ(opener.FirstLink([&] { Click(Control(*card, CClientView::kSales, kSolvencyLinks)); }),
+              std::string(directory) + "552100554");
 
     CClientView* bare = CustomerCard("CBARE");
     ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(opener.FirstLink([&] { Click(Control(*bare, CClientView::kSales, kSolvencyLinks)); }),
+              std::string(directory) + "303265045");
     ModalScript told;
     told.ExpectMessageBox(IDOK, "l'adresse n'est pas renseign");
     Click(bare->GetDlgItem(CClientView::kMapLinks));
