@@ -18,6 +18,7 @@
 #include "tables/reference/CMemos.h"
 #include "tests/shell/LinkOpener.h"
 #include "tests/shell/ProgramListsTest.h"
+#include "windows/controls/AddressBookButton.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 #include "windows/frames/EPropertySheet.h"
 
@@ -100,6 +101,7 @@ enum : UINT {
     kDayOfMonth = 26893,
     kNotes = 26980,
     kSolvencyLinks = 27320,
+    kAddressBook = 25926,
 };
 
 // Contacts typed before the code are stored under it; the first address text serves both kinds
@@ -400,6 +402,48 @@ TEST_F(CustomerCardTest, TheMapLinkFallsBackOnTheCustomersAddresses) {
     told.ExpectMessageBox(IDOK, "l'adresse n'est pas renseign");
     Click(bare->GetDlgItem(CClientView::kMapLinks));
     EXPECT_EQ(told.Verify(), "");
+}
+
+// The contact's e-mail may be chosen in the address book, which opens on the contact being typed;
+// an entry without an address leaves the e-mail as it was.
+TEST_F(CustomerCardTest, TheAddressBookGivesTheContactsEmail) {
+    struct Book : IAddressBook {
+        std::vector<MailRecipient> preset, choice;
+        bool SelectRecipients(std::vector<MailRecipient>& recipients, CWnd*) override {
+            preset = recipients;
+            recipients = choice;
+            return true;
+        }
+        MailRecipient FindRecipient(const Chaine& name) override { return {name, Chaine(), false}; }
+    } book;
+    IAddressBook* previous = CButtonAdrBook::SetAddressBook(&book);
+    CClientView* card = NewCustomerCard();
+    ASSERT_NE(card, nullptr);
+    card->SendMessage(WM_COMMAND, kAddContact);
+    Type(*card, CClientView::kContacts, kInterlocutor, "Mme Roux");
+    Type(*card, CClientView::kContacts, kEmail, "roux@exemple.fr");
+    CWnd* addressBook = Control(*card, CClientView::kContacts, kAddressBook);
+    book.choice = {MailRecipient{"Roux", Chaine()}};
+    Click(addressBook);
+    ASSERT_EQ(book.preset.size(), 1u);
+    EXPECT_STREQ(book.preset[0].name.c_str(), "Mme Roux");
+    EXPECT_STREQ(book.preset[0].address.c_str(), "roux@exemple.fr");
+    EXPECT_STREQ(Control(*card, CClientView::kContacts, kEmail)->GetWindowText().c_str(),
+                 "roux@exemple.fr")
+        << "no address chosen";
+    book.choice = {MailRecipient{"Roux", "direction@exemple.fr"}};
+    Click(addressBook);
+    CButtonAdrBook::SetAddressBook(previous);
+    EXPECT_STREQ(Control(*card, CClientView::kContacts, kEmail)->GetWindowText().c_str(),
+                 "direction@exemple.fr");
+    card->SendMessage(WM_COMMAND, kSaveContact);
+    TypeHeader(*card, kCustomerCode, "C0201");
+    TypeHeader(*card, kCustomerName, "Roux et fils");
+    EXPECT_EQ(Save(*card), "");
+    CContacts contacts;
+    contacts.SetRangeClient("C0201");
+    ASSERT_GE(contacts.GetFirst(), 0);
+    EXPECT_EQ(std::string(contacts.Rec().Email()), "direction@exemple.fr");
 }
 
 } // namespace
