@@ -148,7 +148,7 @@ ON_BN_CLICKED(CArtComposants::kRecalcul, OnRecalculClicked)
 END_MESSAGE_MAP()
 
 CArtComposants::CArtComposants(CArticleView& card)
-    : ItemGridPage(card, kTemplate, kGrid),
+    : ItemGridPage(card, kTemplate, kGrid, "Grilles/Composants"),
       m_msg(Own(std::make_unique<CGridComposantsMsg>(*this))) {}
 
 CComposant& CArtComposants::Lines() {

@@ -16,6 +16,7 @@
 #include "tables/parties/CFourn.h"
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
+#include "windows/controls/GridLayoutStore.h"
 
 #include <cstring>
 
@@ -173,15 +174,20 @@ constexpr SupplierPageField kSupplierFields[] = {
     {25300, "MultipleReappro", false},
 };
 
+// The replenishment grid's columns, its rows titled with the warehouses' names.
+constexpr const char* kReplenishmentLayout = "Grilles/Article/Reappro";
+constexpr int kReplenishmentTitleWidth = 140;
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(CArtFrn, ItemGridPage)
 ON_CBN_SELCHANGE(CArtFrn::kPurchaseVat, OnPurchaseVat)
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CArtFrn::CArtFrn(CArticleView& card)
     : ItemGridPage(card, ArticleSociete::Get().MultiDepot() ? kMultiTemplate : kSingleTemplate,
-                   kGrid),
+                   kGrid, "Grilles/Article/FournisseursV2"),
       m_replenishmentMsg(std::make_unique<CGridArtReapproMsg>(card)) {
     Own(std::make_unique<CGridFournMsg>(*this));
 }
@@ -219,9 +225,20 @@ void CArtFrn::MakeReplenishmentGrid() {
     m_replenishment.AttachData(
         &m_card.WorkCopies().Replenishment(Article(m_card.Record()).Code(), false));
     m_replenishment.SetModeInsert(false);
-    for (uint32_t column : {kColAlert, kColMinimum, kColReorderMultiple})
-        m_replenishment.AddCol(column);
+    IEditGridLayouts* layouts = tx::windows::GetEditGridLayouts();
+    if (layouts == nullptr || !layouts->Load(m_replenishment, kReplenishmentLayout)) {
+        for (uint32_t column : {kColAlert, kColMinimum, kColReorderMultiple})
+            m_replenishment.AddCol(column);
+        m_replenishment.SetSelectorWidth(kReplenishmentTitleWidth);
+    }
     ResetReplenishment();
+}
+
+void CArtFrn::OnDestroy() {
+    if (IEditGridLayouts* layouts = tx::windows::GetEditGridLayouts();
+        layouts && m_replenishment.IsWindow())
+        layouts->Save(m_replenishment, kReplenishmentLayout);
+    ItemGridPage::OnDestroy();
 }
 
 void CArtFrn::ResetReplenishment() {

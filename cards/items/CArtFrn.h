@@ -43,6 +43,8 @@ public:
 protected:
     void BindControls() override;
     void OnPurchaseVat();
+    // The replenishment grid keeps its columns.
+    void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:

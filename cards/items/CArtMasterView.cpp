@@ -3,11 +3,11 @@
 
 #include "cards/items/CArtMasterComplements.h"
 #include "cards/items/CArtMasterDesc.h"
+#include "cards/items/CArtMasterInfos.h"
 #include "cards/items/CArtMasterQteInitiale.h"
 #include "cards/items/CArtMasterReappro.h"
 #include "cards/items/CArtMasterTarifs.h"
 #include "cards/items/MasterWebPages.h"
-#include "cards/parties/NotesPage.h"
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Article.h"
@@ -58,7 +58,6 @@ enum : UINT {
     kMasterStatsTemplate = 4618,
     kMasterStatsCombo = 25143,
     kMasterStockTemplate = 28040,
-    kMasterInfoTemplate = 4619,
     kMasterMemoEditor = 26980,
 };
 
@@ -139,11 +138,9 @@ BOOL CArtMasterView::Create(CWnd* pParent, CCreateContext* pContext) {
     auto description = std::make_unique<CArtMasterDesc>(*this, m_description, m_descriptionShown);
     m_descriptionPage = description.get();
     m_pages.push_back(std::move(description));
-    m_info = static_cast<tx::parties::NotesPage*>(
-        m_pages
-            .emplace_back(std::make_unique<tx::parties::NotesPage>(*this, kMasterInfoTemplate,
-                                                                   m_memo, m_infoShown))
-            .get());
+    auto info = std::make_unique<CArtMasterInfos>(*this, m_memo, m_infoShown);
+    m_info = info.get();
+    m_pages.push_back(std::move(info));
     auto prices = std::make_unique<CArtMasterTarifs>(*this);
     m_prices = prices.get();
     m_pages.push_back(std::move(prices));
@@ -198,6 +195,7 @@ void CArtMasterView::RefreshControls() {
         LoadMemo();
         m_warehouseValues.Clear();
         ReloadTree();
+        m_info->Forget();
         if (m_webMain)
             m_webMain->Forget();
     }

@@ -34,8 +34,8 @@ class EPropertySheet;
 class GEditCombo;
 class TableTransaction;
 
-namespace tx::parties {
-class NotesPage;
+namespace tx::cards::items {
+class CArtMasterInfos;
 }
 
 class CArtMasterView : public tx::parties::ReferenceCard {
@@ -80,7 +80,7 @@ public:
     IProgressDlg* SaveProgress();
     Propagation& Flags() { return m_flags; }
     EPropertySheet* GetSheet() const { return m_sheet.get(); }
-    tx::parties::NotesPage& InfoPage() const { return *m_info; }
+    tx::cards::items::CArtMasterInfos& InfoPage() const { return *m_info; }
     CArtMasterDesc& DescriptionPage() const { return *m_descriptionPage; }
     CArtMasterTarifs& PricesPage() const { return *m_prices; }
     CArtMasterComplements& ComplementsPage() const { return *m_complements; }
@@ -147,7 +147,7 @@ private:
     CDescArt m_description;
     bool m_descriptionShown = false;
     CArtMasterDesc* m_descriptionPage = nullptr;
-    tx::parties::NotesPage* m_info = nullptr;
+    tx::cards::items::CArtMasterInfos* m_info = nullptr;
     CArtMasterTarifs* m_prices = nullptr;
     CArtMasterComplements* m_complements = nullptr;
     CArtMasterQteInitiale* m_initialQuantities = nullptr;

@@ -3,6 +3,7 @@
 #include "cards/items/CArtMasterView.h"
 
 #include "cards/items/CArtMasterDesc.h"
+#include "cards/items/CArtMasterInfos.h"
 #include "cards/items/CDlgMajArticles.h"
 #include "cards/items/MasterWebPages.h"
 #include "cards/parties/NotesPage.h"
@@ -47,6 +48,7 @@ void CArtMasterView::OnRecordSaved() {
     if (m_infoShown) {
         m_info->WriteMemo(tx::cards::items::kMasterMemoKind, code);
         tx::parties::ReadMemo(m_memo, tx::cards::items::kMasterMemoKind, code, false);
+        m_info->StoreImage(code.c_str());
     }
     if (m_descriptionShown) {
         m_descriptionPage->WriteMemo(CArtMasterDesc::kMasterKind, code);
@@ -135,7 +137,7 @@ void CArtMasterView::PropagateToVariants() {
     }
     const Propagation& f = m_flags;
     if (!f.designation && !f.collection && !f.familyApplied && !f.memo && !f.longDescription &&
-        !f.webDescription && !f.webImage)
+        !f.webDescription && !f.webImage && !f.image)
         return;
     const std::string memo = MemoText(), description = DescriptionText();
     CDescArt descriptions;
@@ -148,10 +150,13 @@ void CArtMasterView::PropagateToVariants() {
         if (blob.GetData())
             webDescription.assign(blob.GetData(), blob.GetSize());
     }
-    CImages webImage;
+    CImages webImage, image;
     if (f.webImage &&
         webImage.GetEqualImage(CArtMasterWebPrincipal::kImageKind, master.CodeMaster()) < 0)
         webImage.InitBuffer();
+    if (f.image &&
+        image.GetEqualImage(tx::cards::items::CArtMasterInfos::kImageKind, master.CodeMaster()) < 0)
+        image.InitBuffer();
     CArticle items;
     tx::cards::items::ForEachVariant(items, master.CodeMaster(), {}, {}, [&] {
         tx::rec::Article item = items.Rec();
@@ -182,6 +187,8 @@ void CArtMasterView::PropagateToVariants() {
         }
         if (f.webImage)
             webImage.ReplaceImage(CArtMasterWebPrincipal::kItemImageKind, item.Code());
+        if (f.image)
+            image.ReplaceImage(tx::cards::items::CArtMasterInfos::kItemImageKind, item.Code());
         if (IProgressDlg* progress = SaveProgress())
             progress->SetTexts(std::string(item.Code()).c_str(),
                                std::string(item.Designation()).c_str());

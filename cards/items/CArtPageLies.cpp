@@ -66,7 +66,8 @@ private:
     }
 };
 
-CArtPageLies::CArtPageLies(CArticleView& card) : ItemGridPage(card, kTemplate, kGrid) {
+CArtPageLies::CArtPageLies(CArticleView& card)
+    : ItemGridPage(card, kTemplate, kGrid, "Grilles/Article/ArtLies") {
     Own(std::make_unique<CGridArtLiesMsg>(*this));
 }
 

@@ -25,7 +25,13 @@ private:
     InitialQuantityRows& m_rows;
 };
 
+constexpr const char* kLayout = "Grilles/Article/QteInit";
+
 } // namespace
+
+BEGIN_MESSAGE_MAP(CArtQteInitiale, ItemPage)
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
 
 CArtQteInitiale::CArtQteInitiale(CArticleView& card, InitialQuantityRows& rows)
     : ItemPage(card, kTemplate), m_rows(rows),
@@ -34,7 +40,12 @@ CArtQteInitiale::CArtQteInitiale(CArticleView& card, InitialQuantityRows& rows)
 CArtQteInitiale::~CArtQteInitiale() = default;
 
 void CArtQteInitiale::BindControls() {
-    m_rows.ShowIn(m_grid, *this, kGridPlace, *m_msg);
+    m_rows.ShowIn(m_grid, *this, kGridPlace, *m_msg, kLayout);
+}
+
+void CArtQteInitiale::OnDestroy() {
+    m_rows.SaveLayout(m_grid, kLayout);
+    ItemPage::OnDestroy();
 }
 
 void CArtQteInitiale::Reload() {

@@ -1,7 +1,8 @@
 // The initial-quantities page of a new item in a dossier with several warehouses ("Quantité
 // initiale"): one row per warehouse where the user types the quantity the item enters stock
 // with there, and the day it does. The rows belong to the card, which refuses a negative
-// quantity at the save and then makes one stock entry per row with a quantity.
+// quantity at the save and then makes one stock entry per row with a quantity. The grid keeps
+// its widths under "Grilles/Article/QteInit".
 #pragma once
 
 #include "cards/items/ItemPage.h"
@@ -28,6 +29,8 @@ public:
 
 protected:
     void BindControls() override;
+    void OnDestroy();
+    DECLARE_MESSAGE_MAP()
 
 private:
     InitialQuantityRows& m_rows;

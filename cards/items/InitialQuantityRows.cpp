@@ -12,6 +12,7 @@
 #include "tables/company/AppTables.h"
 #include "windows/InPlaceControl.h"
 #include "windows/controls/EGrid.h"
+#include "windows/controls/GridLayoutStore.h"
 
 #include <cstring>
 #include <string>
@@ -19,6 +20,9 @@
 namespace tx::cards::items {
 
 namespace {
+
+// The width of the rows' titles (the warehouses' names) until the user keeps another.
+constexpr int kWarehouseTitleWidth = 140;
 
 // The number of the dictionary variable `name` of table `table`; 0 when there is none.
 uint32_t VariableNumber(const char* table, const char* name) {
@@ -113,7 +117,8 @@ Chaine InitialQuantityRows::Title(int row) const {
     return row >= 0 && size_t(row) < m_titles.size() ? m_titles[size_t(row)] : Chaine();
 }
 
-void InitialQuantityRows::ShowIn(EGrid& grid, CWnd& parent, UINT place, EGridMsg& msg) {
+void InitialQuantityRows::ShowIn(EGrid& grid, CWnd& parent, UINT place, EGridMsg& msg,
+                                 const Chaine& layout) {
     if (Table() == nullptr)
         return;
     tx::windows::CreateInPlaceOf(grid, parent, place);
@@ -123,7 +128,21 @@ void InitialQuantityRows::ShowIn(EGrid& grid, CWnd& parent, UINT place, EGridMsg
     grid.AddCol(m_quantity, m_quantity, 0);
     grid.AddCol(m_date, m_date, 0);
     grid.SetColTitle(m_date, tx::core::ResourceText(tx::res::ids::kDateInitiale));
+    // The scratch table's fields are new each time: the layout keeps widths, not fields.
+    IGridLayoutStore* store = tx::windows::GetGridLayoutStore();
+    const std::vector<int> widths =
+        store != nullptr ? store->ReadColumnWidths(layout) : std::vector<int>();
+    grid.SetSelectorWidth(widths.empty() ? kWarehouseTitleWidth : widths[0]);
+    for (size_t c = 1; c < widths.size() && c <= 2; ++c)
+        grid.SetColWidth(c == 1 ? m_quantity : m_date, widths[c]);
     grid.Reset();
+}
+
+void InitialQuantityRows::SaveLayout(const EGrid& grid, const Chaine& layout) const {
+    IGridLayoutStore* store = tx::windows::GetGridLayoutStore();
+    if (store != nullptr && grid.IsWindow() && grid.GetData() == Table())
+        store->SaveColumnWidths(layout, {grid.GetSelectorWidth(), grid.GetColWidth(m_quantity),
+                                         grid.GetColWidth(m_date)});
 }
 
 void InitialQuantityRows::EnterStock(CWnd* parent, const unsigned char* item) const {

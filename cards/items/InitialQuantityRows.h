@@ -41,8 +41,11 @@ public:
     Chaine Title(int row) const;
 
     // The rows' grid, made in place of control `place` of `parent` and handled by `msg`: the
-    // quantity and date columns.
-    void ShowIn(EGrid& grid, CWnd& parent, UINT place, EGridMsg& msg);
+    // quantity and date columns, with the widths kept under `layout` (the titles' 140 wide when
+    // none are).
+    void ShowIn(EGrid& grid, CWnd& parent, UINT place, EGridMsg& msg, const Chaine& layout);
+    // Keeps the widths of the grid's titles and columns under `layout`.
+    void SaveLayout(const EGrid& grid, const Chaine& layout) const;
     // One stock entry per row given a quantity, of the item `item` with that quantity, on the
     // row's day; `parent` is told of what goes wrong.
     void EnterStock(CWnd* parent, const unsigned char* item) const;

@@ -9,6 +9,7 @@
 #include "tables/items/CArticle.h"
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
+#include "windows/controls/GridLayoutStore.h"
 
 namespace tx::cards::items {
 
@@ -50,10 +51,12 @@ ON_COMMAND(ItemGridPage::kInsert, OnInsertLine)
 ON_COMMAND(ItemGridPage::kDelete, OnDeleteLine)
 ON_UPDATE_COMMAND_UI(ItemGridPage::kInsert, OnUpdateInsertLine)
 ON_UPDATE_COMMAND_UI(ItemGridPage::kDelete, OnUpdateDeleteLine)
+ON_COMMAND(ItemGridPage::kProperties, OnProperties)
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-ItemGridPage::ItemGridPage(CArticleView& card, UINT templateId, UINT gridPlace)
-    : ItemPage(card, templateId), m_gridPlace(gridPlace) {}
+ItemGridPage::ItemGridPage(CArticleView& card, UINT templateId, UINT gridPlace, const char* layout)
+    : ItemPage(card, templateId), m_gridPlace(gridPlace), m_layout(layout) {}
 
 void ItemGridPage::TellCard(UINT id) {
     m_card.SendMessage(tx::windows::kMsgFieldModified, id, 0);
@@ -63,9 +66,22 @@ void ItemGridPage::MakeGrid(EDataTable& rows, std::initializer_list<uint32_t> co
     tx::windows::CreateInPlaceOf(m_grid, *this, m_gridPlace);
     m_grid.AttachMsg(m_handler.get());
     m_grid.AttachData(&rows);
-    for (uint32_t column : columns)
-        m_grid.AddCol(column);
+    IEditGridLayouts* layouts = tx::windows::GetEditGridLayouts();
+    if (layouts == nullptr || !layouts->Load(m_grid, m_layout))
+        for (uint32_t column : columns)
+            m_grid.AddCol(column);
     m_grid.Reset();
+}
+
+void ItemGridPage::OnProperties() {
+    if (IEditGridLayouts* layouts = tx::windows::GetEditGridLayouts(); layouts && m_grid.IsWindow())
+        layouts->ShowProperties(m_grid, m_layout, &m_card, {});
+}
+
+void ItemGridPage::OnDestroy() {
+    if (IEditGridLayouts* layouts = tx::windows::GetEditGridLayouts(); layouts && m_grid.IsWindow())
+        layouts->Save(m_grid, m_layout);
+    ItemPage::OnDestroy();
 }
 
 BOOL ItemGridPage::OnKillActive() {

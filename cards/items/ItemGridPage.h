@@ -1,6 +1,7 @@
 // A page of the item card whose rows hang off the item (components, suppliers, linked items):
 // an editable grid over one of the card's working copies, restricted to the item, with the
-// context menu that inserts and deletes lines. The grid's handler derives from ItemGridMsg:
+// context menu that inserts and deletes lines and opens the grid's display properties, whose
+// columns the grid keeps under the page's layout name. The grid's handler derives from ItemGridMsg:
 // it knows the page and the card, tells the card of each change, and refuses a line with the
 // program's message over the card.
 #pragma once
@@ -48,7 +49,7 @@ private:
 class ItemGridPage : public ItemPage {
     DECLARE_DYNAMIC(ItemGridPage)
 public:
-    enum : UINT { kMenu = 4472, kInsert = 5608, kDelete = 5607 };
+    enum : UINT { kMenu = 4472, kInsert = 5608, kDelete = 5607, kProperties = 5584 };
 
     EGrid& Grid() { return m_grid; }
     CArticleView& Card() { return m_card; }
@@ -59,7 +60,7 @@ public:
     BOOL OnKillActive() override;
 
 protected:
-    ItemGridPage(CArticleView& card, UINT templateId, UINT gridPlace);
+    ItemGridPage(CArticleView& card, UINT templateId, UINT gridPlace, const char* layout);
 
     // The page keeps the grid's handler (it outlives the grid).
     template <class Msg> Msg& Own(std::unique_ptr<Msg> msg) {
@@ -68,12 +69,14 @@ protected:
         return handler;
     }
     // Makes the grid in place of its place-holder, over `rows` with the page's handler,
-    // showing `columns`.
+    // showing the columns kept under the page's layout, else `columns`.
     void MakeGrid(EDataTable& rows, std::initializer_list<uint32_t> columns);
     void OnInsertLine();
     void OnDeleteLine();
     void OnUpdateInsertLine(CCmdUI* pCmdUI);
     void OnUpdateDeleteLine(CCmdUI* pCmdUI);
+    void OnProperties();
+    void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -84,6 +87,7 @@ protected:
 
 private:
     UINT m_gridPlace;
+    const char* m_layout;
 };
 
 } // namespace tx::cards::items

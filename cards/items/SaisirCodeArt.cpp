@@ -57,7 +57,14 @@ private:
     InitialQuantityRows& m_rows;
 };
 
+// The widths of the per-warehouse grid, apart from the item card's.
+constexpr const char* kDuplicationLayout = "Grilles/Article/QteInitDupli";
+
 } // namespace
+
+BEGIN_MESSAGE_MAP(CSaisirCodeArtMultiDepot, CSaisirCodeArt)
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
 
 CSaisirCodeArt::CSaisirCodeArt(const unsigned char* item) : CSaisirCodeArt(IDD, item) {}
 
@@ -140,8 +147,13 @@ BOOL CSaisirCodeArtMultiDepot::OnInitDialog() {
                 control->ShowWindow(SW_HIDE);
         return TRUE;
     }
-    m_rows.ShowIn(m_grid, *this, kGrid, *m_msg);
+    m_rows.ShowIn(m_grid, *this, kGrid, *m_msg, kDuplicationLayout);
     return TRUE;
+}
+
+void CSaisirCodeArtMultiDepot::OnDestroy() {
+    m_rows.SaveLayout(m_grid, kDuplicationLayout);
+    CSaisirCodeArt::OnDestroy();
 }
 
 int32_t CSaisirCodeArtMultiDepot::WriteCopy(const Chaine& code) {

@@ -68,6 +68,9 @@ public:
 
 protected:
     int32_t WriteCopy(const Chaine& code) override;
+    // Closed either way, the grid keeps its widths for the next copy.
+    void OnDestroy();
+    DECLARE_MESSAGE_MAP()
 
 private:
     InitialQuantityRows m_rows;

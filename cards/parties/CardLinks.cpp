@@ -117,15 +117,17 @@ void ShowPartyLinks(CWnd& owner, CWnd& button, tx::windows::LinkKind kind, std::
                                PartyLinkFields(name, vat, {record + kBlocFact, record + kBlocLiv}));
 }
 
-void ShowCustomerLinks(CWnd& owner, CWnd& button, tx::windows::LinkKind kind, std::string_view name,
-                       std::string_view vat, const unsigned char* record, std::string_view code) {
+void ShowCustomerLinks(CWnd& owner, CWnd& button, tx::windows::LinkKind kind,
+                       const CustomerLinkTexts& customer, const unsigned char* record) {
     const unsigned char *billing = record + kBlocFact, *delivery = record + kBlocLiv;
     std::vector<unsigned char> fallback;
     if (!HasPostcode(billing) && !HasPostcode(delivery))
-        fallback = FallbackAddress(code);
-    tx::windows::ShowLinksMenu(owner, button, kind,
-                               fallback.empty() ? PartyLinkFields(name, vat, {billing, delivery})
-                                                : PartyLinkFields(name, vat, {fallback.data()}));
+        fallback = FallbackAddress(customer.code);
+    tx::windows::LinkFields fields =
+        fallback.empty() ? PartyLinkFields(customer.name, customer.vat, {billing, delivery})
+                         : PartyLinkFields(customer.name, customer.vat, {fallback.data()});
+    fields[tx::windows::LinkFields::kRegistration] = std::string(customer.registration);
+    tx::windows::ShowLinksMenu(owner, button, kind, fields);
 }
 
 void SetDiscountOpener(DiscountOpener opener) {

@@ -54,10 +54,14 @@ tx::windows::LinkFields PartyLinkFields(std::string_view name, std::string_view 
 void ShowPartyLinks(CWnd& owner, CWnd& button, tx::windows::LinkKind kind, std::string_view name,
                     std::string_view vat, const unsigned char* record);
 
-// As ShowPartyLinks for the customer `code`, whose place, when neither block of its record has a
-// postcode, is that of its first principal billing address in the addresses table, else its
-// first principal delivery address, else its first billing address, else its first delivery one.
-void ShowCustomerLinks(CWnd& owner, CWnd& button, tx::windows::LinkKind kind, std::string_view name,
-                       std::string_view vat, const unsigned char* record, std::string_view code);
+// As ShowPartyLinks for the customer `code`, with its `registration` number, whose place, when
+// neither block of its record has a postcode, is that of its first principal billing address in
+// the addresses table, else its first principal delivery address, else its first billing
+// address, else its first delivery one.
+struct CustomerLinkTexts {
+    std::string_view code, name, vat, registration;
+};
+void ShowCustomerLinks(CWnd& owner, CWnd& button, tx::windows::LinkKind kind,
+                       const CustomerLinkTexts& customer, const unsigned char* record);
 
 } // namespace tx::parties

@@ -219,8 +219,9 @@ void CClientView::OnContactCommand(UINT id) {
 void CClientView::ShowLinks(CWnd& button, tx::windows::LinkKind kind) {
     if (const unsigned char* record = GetRecordBuffer()) {
         const tx::rec::Client customer(const_cast<unsigned char*>(record));
-        tx::parties::ShowCustomerLinks(*this, button, kind, customer.sCliRaisonSoc(),
-                                       customer.NumTVAIntra(), record, m_code);
+        tx::parties::ShowCustomerLinks(
+            *this, button, kind,
+            {m_code, customer.sCliRaisonSoc(), customer.NumTVAIntra(), customer.Siret()}, record);
     }
 }
 

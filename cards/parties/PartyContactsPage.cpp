@@ -6,6 +6,8 @@
 
 #include <QTreeWidget>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace tx::parties {
 
@@ -37,6 +39,9 @@ constexpr ContactPageIds kCustomerContactIds{
     4635, {26975, 26976, 26980, 26982, 26977, 26978, 26979, 26973, 26981, 26372}, 28050, 28051};
 // The texts of which one at least makes a contact (all but the web password).
 constexpr size_t kNamingTexts = 9;
+// The interlocutor and the e-mail among the texts.
+constexpr size_t kInterlocutorText = 0, kEmailText = 7;
+constexpr UINT kAddressBook = 25926;
 
 } // namespace
 
@@ -59,6 +64,8 @@ BOOL PartyContactsPage::OnInitDialog() {
             edit->onTyped = [this] { Typed(); };
             m_edits.push_back(edit);
         }
+    if (GetDlgItem(int(kAddressBook)))
+        tx::windows::CreateInPlaceOf(m_addressBook, *this, kAddressBook);
     BindBufferFlag(m_ids.principalOne, m_buffer.data() + ContactRec::kbPrincipal1Offset);
     BindBufferFlag(m_ids.principalTwo, m_buffer.data() + ContactRec::kbPrincipal2Offset);
     {
@@ -104,6 +111,7 @@ void PartyContactsPage::Show(int32_t pos) {
     else
         m_buffer.fill(0);
     Redisplay();
+    PresetAddressBook();
     FillList();
 }
 
@@ -132,6 +140,37 @@ void PartyContactsPage::Typed() {
     if (!m_new && !m_modified)
         (m_pos >= 0 ? m_modified : m_new) = true;
     m_view.SetModified(TRUE);
+    PresetAddressBook();
+}
+
+// From the edits: the one being typed has not stored its text yet.
+void PartyContactsPage::PresetAddressBook() {
+    if (!m_addressBook.IsWindow())
+        return;
+    auto typed = [this](size_t text) {
+        CWnd* edit = m_ids.texts[text] != 0 ? GetDlgItem(int(m_ids.texts[text])) : nullptr;
+        return edit ? Chaine(edit->GetWindowText().c_str()) : Chaine();
+    };
+    m_addressBook.SetRecipients({MailRecipient{typed(kInterlocutorText), typed(kEmailText)}});
+}
+
+BOOL PartyContactsPage::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (LOWORD(wParam) == CButtonAdrBook::kCmdRecipientsChosen) {
+        TakeChosenAddress();
+        return TRUE;
+    }
+    return RecordPage::OnCommand(wParam, lParam);
+}
+
+void PartyContactsPage::TakeChosenAddress() {
+    const std::vector<MailRecipient> chosen = m_addressBook.GetRecipients();
+    if (chosen.empty() || chosen.front().address.IsEmpty())
+        return;
+    char* email = reinterpret_cast<char*>(m_buffer.data()) + kContactTexts[kEmailText].offset;
+    std::memset(email, 0, kContactTexts[kEmailText].width);
+    std::strncpy(email, chosen.front().address.c_str(), kContactTexts[kEmailText].width - 1);
+    Redisplay();
+    Typed();
 }
 
 bool PartyContactsPage::HasText() {

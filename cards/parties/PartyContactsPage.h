@@ -1,12 +1,14 @@
 // The contacts page of the customer and supplier cards: the current contact, edited in a buffer
 // of the page and saved into the card's contacts working copy, above the list of the party's
 // contacts. A contact with none of its nine texts is never saved; saving a principal contact
-// takes the mark from the previous one.
+// takes the mark from the previous one. The e-mail may be chosen in the address book, which opens
+// on the current contact.
 #pragma once
 
 #include "cards/parties/ClientPage.h"
 #include "cards/parties/PartyCard.h"
 #include "dictionary/rec/Contacts.h"
+#include "windows/controls/AddressBookButton.h"
 
 #include <array>
 #include <memory>
@@ -44,7 +46,14 @@ public:
     // The selected row of the list becomes the current contact.
     void SelectRow();
 
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
 private:
+    // The address book opens on the contact's name and e-mail.
+    void PresetAddressBook();
+    // The first address chosen in the address book becomes the contact's e-mail.
+    void TakeChosenAddress();
     tx::rec::Contacts Contact() { return tx::rec::Contacts(m_buffer.data()); }
     bool HasText();
     void Show(int32_t pos);
@@ -59,6 +68,7 @@ private:
     bool m_modified = false;
     std::unique_ptr<EDataListCtrl> m_list;
     std::vector<PageEdit*> m_edits;
+    CButtonAdrBook m_addressBook;
 };
 
 class CCliContact : public PartyContactsPage {

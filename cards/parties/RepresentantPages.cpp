@@ -10,6 +10,8 @@
 #include "tables/reference/CPays.h"
 #include "windows/CardView.h"
 #include "windows/ControlTips.h"
+#include "windows/InPlaceControl.h"
+#include "windows/MapRequest.h"
 #include "windows/PhoneMenuRequest.h"
 #include "windows/controls/GEditCombo.h"
 
@@ -20,6 +22,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tx::parties {
 
@@ -34,7 +37,11 @@ enum : UINT {
     kReprMobile = 26301,
     kReprMail = 26303,
     kReprWebSite = 26304,
-    kReprState = 26236
+    kReprState = 26236,
+    kReprMap = 26305,
+    kReprPostalCodeLabel = 25277,
+    kReprAddressBook = 25926,
+    kReprEmail = 4604
 };
 // The address page's fields and their record variables; the handheld devices' box and password
 // stay hidden.
@@ -72,6 +79,7 @@ ON_CBN_SELCHANGE(kReprCountry, OnCountryChosen)
 ON_COMMAND_RANGE(kReprPhone, kReprMobile, OnPhoneButton)
 ON_BN_CLICKED(kReprMail, OnMail)
 ON_BN_CLICKED(kReprWebSite, OnWebSite)
+ON_BN_CLICKED(kReprMap, OnLocate)
 END_MESSAGE_MAP()
 
 CRepAdresse::CRepAdresse(CRepresentantView& card) : RecordPage(card, 4334) {}
@@ -92,6 +100,15 @@ BOOL CRepAdresse::OnInitDialog() {
         tx::windows::SetItemTip(*this, number.button, tx::res::ids::kComposerNumero);
     tx::windows::SetItemTip(*this, kReprMail, tx::res::ids::kLancerMessagerie);
     tx::windows::SetItemTip(*this, kReprWebSite, tx::res::ids::kLancerNavigateur);
+    tx::windows::SetItemTip(*this, kReprMap, tx::res::ids::kGeolocalisation);
+    // The postcode is a plain label unless the map can show the address.
+    const bool map = tx::windows::IsMapInstalled();
+    if (CWnd* label = GetDlgItem(int(kReprPostalCodeLabel)))
+        label->ShowWindow(map ? SW_HIDE : SW_SHOW);
+    if (CWnd* button = GetDlgItem(int(kReprMap)))
+        button->ShowWindow(map ? SW_SHOW : SW_HIDE);
+    if (GetDlgItem(int(kReprAddressBook)))
+        tx::windows::CreateInPlaceOf(m_addressBook, *this, kReprAddressBook);
     SelectCountry();
     BindRecordCheck(26024, 52501);
     for (const UINT id : kReprPasswords)
@@ -107,6 +124,46 @@ BOOL CRepAdresse::OnInitDialog() {
 void CRepAdresse::Reload() {
     RecordPage::Reload();
     SelectCountry();
+    PresetAddressBook();
+}
+
+void CRepAdresse::PresetAddressBook() {
+    const unsigned char* record = m_view.GetRecordBuffer();
+    if (record == nullptr || !m_addressBook.IsWindow())
+        return;
+    Chaine name = RecordText(record, &tx::rec::Representant::Prenom);
+    if (const Chaine last = RecordText(record, &tx::rec::Representant::Nom); !last.IsEmpty())
+        name = name.IsEmpty() ? last : name + " " + last;
+    m_addressBook.SetRecipients(
+        {MailRecipient{name, RecordText(record, &tx::rec::Representant::Email)}});
+}
+
+BOOL CRepAdresse::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (LOWORD(wParam) == CButtonAdrBook::kCmdRecipientsChosen) {
+        TakeChosenAddress();
+        return TRUE;
+    }
+    return RecordPage::OnCommand(wParam, lParam);
+}
+
+void CRepAdresse::TakeChosenAddress() {
+    const std::vector<MailRecipient> chosen = m_addressBook.GetRecipients();
+    unsigned char* record = m_view.GetRecordBuffer();
+    if (record == nullptr || chosen.empty() || chosen.front().address.IsEmpty())
+        return;
+    tx::rec::Representant(record).SetEmail(chosen.front().address.c_str());
+    Redisplay();
+    RelayToCard(tx::windows::kMsgFieldModified, kReprEmail, 0);
+}
+
+void CRepAdresse::OnLocate() {
+    if (const unsigned char* record = m_view.GetRecordBuffer()) {
+        const tx::rec::Representant representative(const_cast<unsigned char*>(record));
+        tx::windows::ShowOnMap(this, {representative.Pays(),
+                                      RecordText(record, &tx::rec::Representant::Ville),
+                                      RecordText(record, &tx::rec::Representant::CodePostal),
+                                      RecordText(record, &tx::rec::Representant::Adresse)});
+    }
 }
 
 void CRepAdresse::SelectCountry() {
@@ -132,6 +189,7 @@ void CRepAdresse::OnCountryChosen() {
 
 LRESULT CRepAdresse::RelayToCardView(WPARAM wParam, LPARAM lParam) {
     const LRESULT result = RecordPage::RelayToCardView(wParam, lParam);
+    PresetAddressBook();
     unsigned char* record = m_view.GetRecordBuffer();
     std::string city;
     int16_t country = 0;

@@ -37,6 +37,13 @@ ON_UPDATE_COMMAND_UI(CRepresentantView::kNewFormula, OnUpdateNewFormula)
 ON_UPDATE_COMMAND_UI(CRepresentantView::kCopyFormulas, OnUpdateNewFormula)
 ON_UPDATE_COMMAND_UI(CRepresentantView::kModifyFormula, OnUpdateChangeFormula)
 ON_UPDATE_COMMAND_UI(CRepresentantView::kDeleteFormula, OnUpdateChangeFormula)
+ON_COMMAND(CRepresentantView::kInsertDepartment, OnInsertDepartment)
+ON_COMMAND(CRepresentantView::kDeleteDepartment, OnDeleteDepartment)
+ON_UPDATE_COMMAND_UI(CRepresentantView::kInsertDepartment, OnUpdateDepartmentLine)
+ON_UPDATE_COMMAND_UI(CRepresentantView::kDeleteDepartment, OnUpdateDepartmentLine)
+ON_COMMAND(CRepresentantView::kGridProperties, OnGridProperties)
+ON_UPDATE_COMMAND_UI(CRepresentantView::kGridProperties, OnUpdateGridProperties)
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace {
@@ -125,6 +132,8 @@ void CRepFormule::OnContextMenu(const CPoint& point) {
     popup->EnableMenuItem(CRepresentantView::kCopyFormulas, add);
     popup->EnableMenuItem(CRepresentantView::kModifyFormula, change);
     popup->EnableMenuItem(CRepresentantView::kDeleteFormula, change);
+    // The list of formulas has no display properties of its own.
+    popup->EnableMenuItem(CRepresentantView::kGridProperties, MF_GRAYED);
     popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, &m_card);
 }
 
@@ -454,4 +463,34 @@ void CRepresentantView::OnRecordSaved() {
         SaveDepartments();
     if (m_notesShown)
         m_infos->WriteMemo(kRepresentativeMemoKind, Chaine(Code().c_str()));
+}
+
+void CRepresentantView::OnInsertDepartment() {
+    if (m_region && m_region->OneLineSelected())
+        m_region->InsertLine();
+}
+
+void CRepresentantView::OnDeleteDepartment() {
+    if (m_region && m_region->OneLineSelected())
+        m_region->DeleteLine();
+}
+
+void CRepresentantView::OnUpdateDepartmentLine(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_region && m_region->OneLineSelected());
+}
+
+// The formulas are a plain list: only the departments grid has display properties.
+void CRepresentantView::OnGridProperties() {
+    if (m_region && !IsPageShown(kFormulas))
+        m_region->ShowProperties();
+}
+
+void CRepresentantView::OnUpdateGridProperties(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_region && m_region->Grid().IsWindow() && !IsPageShown(kFormulas));
+}
+
+void CRepresentantView::OnDestroy() {
+    if (m_departmentsLoaded && m_region)
+        m_region->SaveLayout();
+    ReferenceCard::OnDestroy();
 }

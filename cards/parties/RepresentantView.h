@@ -62,6 +62,9 @@ public:
         kModifyFormula = 5780,
         kCopyFormulas = 20764,
         kDeleteFormula = 5602,
+        kInsertDepartment = 5608,
+        kDeleteDepartment = 5607,
+        kGridProperties = 5584,
     };
 
     CRepresentantView();
@@ -101,6 +104,13 @@ protected:
     LRESULT OnReprFieldModified(WPARAM wParam, LPARAM lParam);
     void OnUpdateNewFormula(CCmdUI* pCmdUI);
     void OnUpdateChangeFormula(CCmdUI* pCmdUI);
+    void OnInsertDepartment();
+    void OnDeleteDepartment();
+    void OnUpdateDepartmentLine(CCmdUI* pCmdUI);
+    // The display properties of the departments grid.
+    void OnGridProperties();
+    void OnUpdateGridProperties(CCmdUI* pCmdUI);
+    void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:

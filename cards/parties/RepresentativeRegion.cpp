@@ -7,10 +7,12 @@
 #include "dictionary/rec/DeptCom.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/ESchema.h"
+#include "platform/ui/Menu.h"
 #include "resources/StringIds.h"
 #include "tables/base/TextesCles.h"
 #include "tables/reference/CCondLiv.h"
 #include "windows/CardView.h"
+#include "windows/controls/GridLayoutStore.h"
 
 #include <cstring>
 
@@ -20,7 +22,13 @@ namespace {
 
 using tx::rec::DeptCom;
 
-enum : UINT { kRegionGridPlace = 26056, kRegionMenu = 4472 };
+enum : UINT {
+    kRegionGridPlace = 26056,
+    kRegionMenu = 4472,
+    kInsertLine = 5608,
+    kDeleteLine = 5607
+};
+constexpr const char* kRegionLayout = "Grilles/DepartCommercial";
 
 uint32_t DepartmentColumn() {
     const ESchema* schema = ESchema::Current();
@@ -88,7 +96,8 @@ void DeptComGridMsg::OnOpenList(uint32_t, const Chaine& text) {
 }
 
 void DeptComGridMsg::OnMenu(int, CPoint point) {
-    TrackMenu(kRegionMenu, point, &m_card);
+    if (auto* page = dynamic_cast<CRepDepart*>(m_card.GetPage(CRepresentantView::kRegion)))
+        page->ShowMenu(point);
 }
 
 CRepDepart::CRepDepart(CRepresentantView& card)
@@ -107,7 +116,9 @@ BOOL CRepDepart::OnInitDialog() {
     if (m_grid.CreateInPlace(this, kRegionGridPlace)) {
         m_grid.AttachMsg(&m_msg);
         m_grid.AttachData(&m_card.Departments());
-        m_grid.AddCol(DepartmentColumn());
+        IEditGridLayouts* layouts = tx::windows::GetEditGridLayouts();
+        if (layouts == nullptr || !layouts->Load(m_grid, kRegionLayout))
+            m_grid.AddCol(DepartmentColumn());
         m_lookup.CreateIn(m_grid, tx::rec::Depart::kTable,
                           [this](const Chaine&) { TakeDepartment(); });
     }
@@ -122,6 +133,41 @@ void CRepDepart::TakeDepartment() {
     const tx::rec::Depart chosen(const_cast<unsigned char*>(departments->GetBuffer()));
     DeptCom(m_card.Departments().GetBuffer()).SetCodePays(chosen.CodePays());
     m_grid.SetCellText(DepartmentColumn(), std::string(chosen.CodeDepart()).c_str());
+}
+
+void CRepDepart::ShowMenu(CPoint point) {
+    CMenu menu;
+    CMenu* popup = menu.LoadMenu(kRegionMenu) ? menu.GetSubMenu(0) : nullptr;
+    if (popup == nullptr)
+        return;
+    const UINT one = OneLineSelected() ? MF_ENABLED : MF_GRAYED;
+    for (const UINT id : {UINT(kInsertLine), UINT(kDeleteLine)})
+        popup->EnableMenuItem(id, one);
+    m_grid.ClientToScreen(&point);
+    popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, &m_card);
+}
+
+bool CRepDepart::OneLineSelected() const {
+    return m_grid.IsWindow() && m_grid.GetSelectedRows().size() == 1;
+}
+
+void CRepDepart::InsertLine() {
+    const int focus = m_grid.GetFocusRow();
+    m_grid.OnInsert(focus >= 0 ? focus : -1);
+}
+
+void CRepDepart::DeleteLine() {
+    m_grid.OnDelete();
+}
+
+void CRepDepart::ShowProperties() {
+    if (IEditGridLayouts* layouts = tx::windows::GetEditGridLayouts(); layouts && m_grid.IsWindow())
+        layouts->ShowProperties(m_grid, kRegionLayout, &m_card, {});
+}
+
+void CRepDepart::SaveLayout() {
+    if (IEditGridLayouts* layouts = tx::windows::GetEditGridLayouts(); layouts && m_grid.IsWindow())
+        layouts->Save(m_grid, kRegionLayout);
 }
 
 void CRepDepart::Reload() {

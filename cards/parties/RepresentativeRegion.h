@@ -1,6 +1,7 @@
 // The region page of the representative card: the departments the representative covers, in an
 // editable grid over the card's working copy. A line names a department of the departments
-// table (in the dossier's own country when it names none), once per representative.
+// table (in the dossier's own country when it names none), once per representative. The grid
+// keeps the columns the user chose in its display properties under "Grilles/DepartCommercial".
 #pragma once
 
 #include "cards/parties/ClientPage.h"
@@ -45,6 +46,17 @@ public:
     // card has none yet.
     void Reload() override;
     EGrid& Grid() { return m_grid; }
+
+    // The grid's context menu at `point` (grid coordinates), its commands sent to the card:
+    // inserting and deleting a line are offered with one line selected.
+    void ShowMenu(CPoint point);
+    void InsertLine();
+    void DeleteLine();
+    bool OneLineSelected() const;
+    // The display properties of the grid; the columns chosen are kept.
+    void ShowProperties();
+    // Keeps the grid's columns (once the grid was made).
+    void SaveLayout();
 
 private:
     // The department picked in the list goes into the line typed.

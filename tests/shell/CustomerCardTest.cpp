@@ -18,6 +18,7 @@
 #include "tables/reference/CMemos.h"
 #include "tests/shell/LinkOpener.h"
 #include "tests/shell/ProgramListsTest.h"
+#include "windows/controls/AddressBookButton.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 #include "windows/frames/EPropertySheet.h"
 
@@ -99,6 +100,8 @@ enum : UINT {
     kDecade = 26886,
     kDayOfMonth = 26893,
     kNotes = 26980,
+    kSolvencyLinks = 27320,
+    kAddressBook = 25926,
 };
 
 // Contacts typed before the code are stored under it; the first address text serves both kinds
@@ -352,16 +355,19 @@ TEST_F(CustomerCardHistoryTest, TheCardsHistoryIsTheListsHistory) {
 
 // A customer whose record has no postcode in either block is placed by its addresses: its
 // billing address before its delivery one. Without any address the card says there is no link.
+// The company directory is searched by the customer's registration number before its VAT number.
 TEST_F(CustomerCardTest, TheMapLinkFallsBackOnTheCustomersAddresses) {
-    auto customer = [](const char* code) {
+    auto customer = [](const char* code, const char* registration, const char* vat) {
         CClient customers;
         customers.InitBuffer();
         customers.Rec().SetsCliCode(code);
         customers.Rec().SetsCliRaisonSoc("Chais du Port");
+        customers.Rec().SetSiret(registration);
+        customers.Rec().SetNumTVAIntra(vat);
         return customers.GDataTable::Insert() >= 0;
     };
-    ASSERT_TRUE(customer("CLNK"));
-    ASSERT_TRUE(customer("CBARE"));
+    ASSERT_TRUE(customer("CLNK", "55210055400012", "FR40303265045"));
+    ASSERT_TRUE(customer("CBARE", "", "FR40303265045"));
     // Written as an import leaves them: the customer's record keeps its empty blocks.
     CAdresses addresses;
     addresses.SetPropagation(false);
@@ -384,13 +390,60 @@ TEST_F(CustomerCardTest, TheMapLinkFallsBackOnTheCustomersAddresses) {
     EXPECT_EQ(opener.FirstLink([&] { Click(card->GetDlgItem(CClientView::kMapLinks)); }),
               "https://www.openstreetmap.org/search?query="
               "8%20quai%20des%20Chartrons%2C%2033000%20BORDEAUX");
+    const char* directory = "https://annuaire-entreprises.data.gouv.fr/rechercher?terme=";
+    EXPECT_EQ(opener.FirstLink([&] { Click(Control(*card, CClientView::kSales, kSolvencyLinks)); }),
+              std::string(directory) + "552100554");
 
     CClientView* bare = CustomerCard("CBARE");
     ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(opener.FirstLink([&] { Click(Control(*bare, CClientView::kSales, kSolvencyLinks)); }),
+              std::string(directory) + "303265045");
     ModalScript told;
     told.ExpectMessageBox(IDOK, "l'adresse n'est pas renseign");
     Click(bare->GetDlgItem(CClientView::kMapLinks));
     EXPECT_EQ(told.Verify(), "");
+}
+
+// The contact's e-mail may be chosen in the address book, which opens on the contact being typed;
+// an entry without an address leaves the e-mail as it was.
+TEST_F(CustomerCardTest, TheAddressBookGivesTheContactsEmail) {
+    struct Book : IAddressBook {
+        std::vector<MailRecipient> preset, choice;
+        bool SelectRecipients(std::vector<MailRecipient>& recipients, CWnd*) override {
+            preset = recipients;
+            recipients = choice;
+            return true;
+        }
+        MailRecipient FindRecipient(const Chaine& name) override { return {name, Chaine(), false}; }
+    } book;
+    IAddressBook* previous = CButtonAdrBook::SetAddressBook(&book);
+    CClientView* card = NewCustomerCard();
+    ASSERT_NE(card, nullptr);
+    card->SendMessage(WM_COMMAND, kAddContact);
+    Type(*card, CClientView::kContacts, kInterlocutor, "Mme Roux");
+    Type(*card, CClientView::kContacts, kEmail, "roux@exemple.fr");
+    CWnd* addressBook = Control(*card, CClientView::kContacts, kAddressBook);
+    book.choice = {MailRecipient{"Roux", Chaine()}};
+    Click(addressBook);
+    ASSERT_EQ(book.preset.size(), 1u);
+    EXPECT_STREQ(book.preset[0].name.c_str(), "Mme Roux");
+    EXPECT_STREQ(book.preset[0].address.c_str(), "roux@exemple.fr");
+    EXPECT_STREQ(Control(*card, CClientView::kContacts, kEmail)->GetWindowText().c_str(),
+                 "roux@exemple.fr")
+        << "no address chosen";
+    book.choice = {MailRecipient{"Roux", "direction@exemple.fr"}};
+    Click(addressBook);
+    CButtonAdrBook::SetAddressBook(previous);
+    EXPECT_STREQ(Control(*card, CClientView::kContacts, kEmail)->GetWindowText().c_str(),
+                 "direction@exemple.fr");
+    card->SendMessage(WM_COMMAND, kSaveContact);
+    TypeHeader(*card, kCustomerCode, "C0201");
+    TypeHeader(*card, kCustomerName, "Roux et fils");
+    EXPECT_EQ(Save(*card), "");
+    CContacts contacts;
+    contacts.SetRangeClient("C0201");
+    ASSERT_GE(contacts.GetFirst(), 0);
+    EXPECT_EQ(std::string(contacts.Rec().Email()), "direction@exemple.fr");
 }
 
 } // namespace

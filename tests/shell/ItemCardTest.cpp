@@ -872,6 +872,7 @@ TEST_F(ItemCardTest, ANewItemsInitialQuantitiesEnterEachWarehouse) {
     for (size_t i = 1; i < warehouses.size(); ++i)
         names.push_back(tx::core::Cp1252ToUtf8(warehouses[i].libelle.c_str()));
     EXPECT_EQ(RowTitles(grid), names);
+    EXPECT_EQ(grid.GetSelectorWidth(), 140) << "wide enough for the warehouses' names";
     const std::vector<uint32_t> columns = grid.GetColumns();
     ASSERT_EQ(columns.size(), 2u);
     const uint32_t quantity = columns[0], date = columns[1];
@@ -943,6 +944,7 @@ TEST_F(ItemCardTest, ReplenishmentSettingsPerWarehouseAreKept) {
     for (size_t i = 1; i < warehouses.size(); ++i)
         names.push_back(tx::core::Cp1252ToUtf8(warehouses[i].libelle.c_str()));
     EXPECT_EQ(RowTitles(grid), names);
+    EXPECT_EQ(grid.GetSelectorWidth(), 140);
 
     // Alert stock, minimum stock and reorder multiple of the first and last warehouses.
     const char* typed[][3] = {{"12", "4", "6"}, {"0", "0", "0"}, {"30", "10", "5"}};
@@ -1423,6 +1425,34 @@ TEST_F(ItemCardPreferencesTest, TheItemsPageSwitchesGiveANewItemItsCodeAndItsEco
         EXPECT_EQ(s.Designation(), c.designation);
         EXPECT_EQ(s.Option5(), 1);
     }
+}
+
+// The item card's grids open their display properties from their menu and keep the columns
+// the user leaves them with: a column taken off the linked items stays off on the next card.
+TEST_F(ItemCardTest, TheGridsOpenTheirPropertiesAndKeepTheirColumns) {
+    auto* card = Card("QUINC001");
+    ASSERT_NE(card, nullptr);
+    card->Sheet()->SetActivePage(&card->LinkedPage());
+    EGrid& grid = card->LinkedPage().Grid();
+    auto* table = qobject_cast<QTableWidget*>(grid.GetWidget());
+    ASSERT_NE(table, nullptr);
+    const std::vector<uint32_t> columns = grid.GetColumns();
+    ASSERT_EQ(columns.size(), 5u);
+    ModalScript script;
+    script.ExpectMenu(tx::cards::items::ItemGridPage::kProperties)
+        .ExpectDialog(UINT(tx::res::ids::kGridProperties), IDCANCEL);
+    emit table->customContextMenuRequested(QPoint(5, 5));
+    QApplication::processEvents();
+    EXPECT_EQ(script.Verify(), "");
+
+    ASSERT_TRUE(grid.RemoveCol(columns.back()));
+    card->GetParentFrame()->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+    card = Card("QUINC001");
+    ASSERT_NE(card, nullptr);
+    card->Sheet()->SetActivePage(&card->LinkedPage());
+    EXPECT_EQ(card->LinkedPage().Grid().GetColumns(),
+              std::vector<uint32_t>(columns.begin(), columns.end() - 1));
 }
 
 } // namespace

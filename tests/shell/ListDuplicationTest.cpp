@@ -283,7 +283,7 @@ TEST_F(ListDuplicationTest, AnItemsCopyEntersStockWithTheQuantityTyped) {
 }
 
 // With several warehouses the copy takes a quantity and a date per warehouse: a row left at 0
-// enters nothing.
+// enters nothing. The grid keeps its widths for the next copy.
 TEST_F(ListDuplicationTest, WithSeveralWarehousesTheCopyEntersEachWarehouseTyped) {
     tx::test::AddWarehouses({"ZW1", "ZW2"});
     CSociete company;
@@ -307,6 +307,8 @@ TEST_F(ListDuplicationTest, WithSeveralWarehousesTheCopyEntersEachWarehouseTyped
         EXPECT_EQ(grid.GetRowCount(), 3);
         const std::vector<uint32_t> columns = grid.GetColumns();
         EXPECT_EQ(columns.size(), 2u);
+        EXPECT_EQ(grid.GetSelectorWidth(), 140) << "the warehouses' names";
+        grid.SetColWidth(columns[0], 77);
         EXPECT_TRUE(grid.SetFocusLine(2));
         EXPECT_TRUE(grid.SetCellText(columns[0], "7"));
         EXPECT_TRUE(grid.SetCellText(columns[1], "05/03/2026"));
@@ -318,6 +320,17 @@ TEST_F(ListDuplicationTest, WithSeveralWarehousesTheCopyEntersEachWarehouseTyped
     ASSERT_GE(PositionOf(tx::rec::Article::kTable, "ZCOPY3", 17), 0);
     EXPECT_EQ(StockLines("ZCOPY3", true),
               Strings{std::string(warehouses[3].code.c_str()) + " 7.000000 05/03/2026"});
+
+    // The next copy's grid has the widths the last one was left with.
+    ModalScript again;
+    again.ExpectDialog(4642, [](CWnd& dialog) {
+        EGrid& grid = dynamic_cast<tx::cards::items::CSaisirCodeArtMultiDepot&>(dialog).Grid();
+        EXPECT_EQ(grid.GetColWidth(grid.GetColumns().at(0)), 77);
+        EXPECT_EQ(grid.GetSelectorWidth(), 140);
+        return IDCANCEL;
+    });
+    Duplicate(*list, PositionOf(tx::rec::Article::kTable, "ZSRC3", 17));
+    EXPECT_EQ(again.Verify(), "");
 }
 
 // A master item's copy takes a copy of each of its variants, whose codes are made from the new

@@ -7,6 +7,7 @@
 #include "cards/items/CArbreView.h"
 #include "cards/items/CArtMasterComplements.h"
 #include "cards/items/CArtMasterDesc.h"
+#include "cards/items/CArtMasterInfos.h"
 #include "cards/items/CArtMasterQteInitiale.h"
 #include "cards/items/CArtMasterReappro.h"
 #include "cards/items/CArtMasterTarifs.h"
@@ -22,6 +23,7 @@
 #include "dictionary/rec/Gamme3.h"
 #include "lists/lookup/BrowseDlg.h"
 #include "platform/os/RegKey.h"
+#include "platform/ui/FileDialog.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
@@ -34,6 +36,7 @@
 #include "tables/items/CDescArt.h"
 #include "tables/items/CFamille.h"
 #include "tables/items/CGamme.h"
+#include "tables/reference/CImages.h"
 #include "tables/reference/CMemos.h"
 #include "tables/stats/CStatArt.h"
 #include "tests/shell/ProgramListsTest.h"
@@ -45,6 +48,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTextEdit>
 
 #include <cstdlib>
@@ -563,6 +568,45 @@ TEST_F(MasterItemGridTest, AMasterOnSaleOnTheWebPutsItsVariantsOnSale) {
     }
     EXPECT_EQ(Variant("POL0001R00XL0000")->Rec().WebDelaiDispo(), 7);
     EXPECT_EQ(Variant("POL0001B00XL0000")->Rec().WebDelaiDispo(), 0);
+}
+
+// The information page shows the master's picture, or the link that inserts one; a picture
+// chosen on a master with variants is kept with the master and, when the carry-over keeps its
+// "Image" box ticked, given to each variant as its own picture.
+TEST_F(MasterItemGridTest, TheMastersPictureIsKeptAndGivenToItsVariants) {
+    using tx::cards::items::CArtMasterInfos;
+    using tx::cards::items::WebImage;
+    QTemporaryDir dir;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const std::string path = dir.filePath("polo.bmp").toStdString();
+    ASSERT_TRUE(picture.save(QString::fromStdString(path), "BMP"));
+    CArtMasterView* card = StoredPolo();
+    ASSERT_NE(card, nullptr);
+    CArtMasterInfos& page = card->InfoPage();
+    card->GetSheet()->SetActivePage(card->GetSheet()->GetPageIndex(&page));
+    QApplication::processEvents();
+    EXPECT_FALSE(page.Image().HasImage());
+    EXPECT_TRUE(page.GetDlgItem(WebImage::kInsert)->IsWindowVisible());
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CFileDialog::kTemplateId, [&path](CWnd& dialog) {
+        dynamic_cast<CFileDialog&>(dialog).SetPathName(path);
+        return int(IDOK);
+    });
+    page.SendMessage(WM_COMMAND, WebImage::kChoose);
+    EXPECT_TRUE(page.Image().HasImage());
+    EXPECT_FALSE(page.GetDlgItem(WebImage::kInsert)->IsWindowVisible());
+    EXPECT_TRUE(card->IsModified());
+    script.ExpectDialog(kUpdateVariantsDialog, [](CWnd& dialog) {
+        EXPECT_TRUE(dialog.GetDlgItem(27283)->IsWindowEnabled()) << "the picture";
+        return IDOK;
+    });
+    card->SendMessage(WM_COMMAND, ID_CARD_SAVE);
+    EXPECT_EQ(script.Verify(), "");
+    CImages images;
+    EXPECT_GE(images.GetEqualImage(CArtMasterInfos::kImageKind, "POL0001"), 0);
+    for (const char* code : {"POL0001R00XL0000", "POL0001B00XL0000", "POL0001R00M00000"})
+        EXPECT_GE(images.GetEqualImage(CArtMasterInfos::kItemImageKind, code), 0) << code;
 }
 
 // A new master's variants enter the stock with the initial quantity typed for them, a negative

@@ -26,10 +26,13 @@
 #include "tests/shell/Countries.h"
 #include "tests/shell/LinkOpener.h"
 #include "tests/shell/ProgramListsTest.h"
+#include "windows/MapRequest.h"
+#include "windows/controls/AddressBookButton.h"
 #include "windows/controls/DataListCtrl.h"
 #include "windows/controls/GEditCombo.h"
 
 #include <QComboBox>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -678,6 +681,106 @@ TEST_F(RepresentativeCardTest, TheAddressPagesButtonsOpenItsAddressesAndItsCount
     auto* shown = qobject_cast<QComboBox*>(
         again->GetPage(CRepresentantView::kAddress)->GetDlgItem(26864)->GetWidget());
     EXPECT_EQ(shown->currentData().toInt(), belgium);
+}
+
+// The address book opens on the representative and the e-mail address typed; the address chosen
+// there becomes the representative's e-mail. The postcode is a plain label until the cartography
+// program is installed; then its button shows the address typed on the map.
+TEST_F(RepresentativeCardTest, TheAddressBookGivesTheEmailAndTheMapShowsTheAddress) {
+    struct Book : IAddressBook {
+        std::vector<MailRecipient> preset;
+        bool SelectRecipients(std::vector<MailRecipient>& recipients, CWnd*) override {
+            preset = recipients;
+            recipients = {MailRecipient{"Agence Nord", "nord@exemple.fr"}};
+            return true;
+        }
+        MailRecipient FindRecipient(const Chaine& name) override { return {name, Chaine(), false}; }
+    } book;
+    IAddressBook* previous = CButtonAdrBook::SetAddressBook(&book);
+    CRepresentantView* card = Card("RC1");
+    ASSERT_NE(card, nullptr);
+    card->ShowPage(CRepresentantView::kAddress);
+    QApplication::processEvents();
+    CPropertyPage* address = card->GetPage(CRepresentantView::kAddress);
+    EXPECT_TRUE(Hidden(*address, 26305)) << "no cartography program";
+    EXPECT_FALSE(Hidden(*address, 25277));
+    Type(address->GetDlgItem(4604), "rc1@exemple.fr");
+    Click(address->GetDlgItem(25926));
+    CButtonAdrBook::SetAddressBook(previous);
+    ASSERT_EQ(book.preset.size(), 1u);
+    EXPECT_STREQ(book.preset[0].address.c_str(), "rc1@exemple.fr");
+    EXPECT_NE(std::string(book.preset[0].name.c_str()), "");
+    EXPECT_TRUE(card->IsModified());
+    EXPECT_EQ(Save(*card), "");
+    CRepresentant representatives;
+    ASSERT_GE(representatives.GetEqual(0, KeyOf("RC1").data(), 7), 0);
+    EXPECT_EQ(std::string(representatives.Rec().Email()), "nord@exemple.fr");
+
+    std::vector<tx::windows::MapRequest> located;
+    tx::windows::SetMapService({[] { return true; },
+                                [&located](CWnd*, const tx::windows::MapRequest& request) {
+                                    located.push_back(request);
+                                }});
+    CRepresentantView* mapped = Card("RC2");
+    ASSERT_NE(mapped, nullptr);
+    mapped->ShowPage(CRepresentantView::kAddress);
+    QApplication::processEvents();
+    CPropertyPage* place = mapped->GetPage(CRepresentantView::kAddress);
+    EXPECT_FALSE(Hidden(*place, 26305));
+    EXPECT_TRUE(Hidden(*place, 25277));
+    Type(place->GetDlgItem(25125), "1 rue Nationale");
+    Enter(*place, 25126, "59000");
+    Type(place->GetDlgItem(26872), "LILLE");
+    Click(place->GetDlgItem(26305));
+    tx::windows::SetMapService({});
+    ASSERT_EQ(located.size(), 1u);
+    EXPECT_STREQ(located[0].address.c_str(), "1 rue Nationale");
+    EXPECT_STREQ(located[0].postalCode.c_str(), "59000");
+    EXPECT_STREQ(located[0].city.c_str(), "LILLE");
+    EXPECT_EQ(located[0].country, tx::rec::Representant(mapped->GetRecordBuffer()).Pays());
+}
+
+// The region grid's menu inserts and deletes on the line selected (not without one) and opens
+// the grid's display properties; the grid's column widths are kept for the next card.
+TEST_F(RepresentativeCardTest, TheRegionGridsMenuWorksOnItsLinesAndItsLayoutIsKept) {
+    AddTestDepartments();
+    CRepresentantView* card = Card("RC1");
+    ASSERT_NE(card, nullptr);
+    EGrid& grid = RegionGrid(*card);
+    auto* table = qobject_cast<QTableWidget*>(grid.GetWidget());
+    ASSERT_NE(table, nullptr);
+    auto menu = [&](UINT command, UINT dialog) {
+        ModalScript script;
+        script.ExpectMenu(command);
+        if (dialog != 0)
+            script.ExpectDialog(dialog, IDCANCEL);
+        emit table->customContextMenuRequested(QPoint(5, 5));
+        QApplication::processEvents();
+        return script.Verify();
+    };
+    EXPECT_NE(menu(CRepresentantView::kDeleteDepartment, 0), "") << "greyed without a line";
+    ASSERT_TRUE(AddDepartment(grid, "9Y", nullptr));
+    ASSERT_TRUE(AddDepartment(grid, "9Z", nullptr));
+    ASSERT_TRUE(grid.SetFocusLine(0));
+    EXPECT_EQ(menu(CRepresentantView::kInsertDepartment, 0), "");
+    EXPECT_EQ(grid.GetFocus(), EGrid::kNewRow);
+    grid.OnCancel();
+    ASSERT_TRUE(grid.SetFocusLine(0));
+    EXPECT_EQ(menu(CRepresentantView::kDeleteDepartment, 0), "");
+    EXPECT_EQ(grid.GetRowCount(), 1);
+    EXPECT_EQ(menu(CRepresentantView::kGridProperties, UINT(tx::res::ids::kGridProperties)), "");
+
+    const uint32_t column = grid.GetColumns().at(0);
+    grid.SetColWidth(column, 137);
+    EXPECT_EQ(Save(*card, {{IDNO, "fiches clients"}}), "");
+    card->GetParentFrame()->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+    CRepresentantView* again = Card("RC1");
+    ASSERT_NE(again, nullptr);
+    EGrid& shown = RegionGrid(*again);
+    EXPECT_EQ(shown.GetColumns(), std::vector<uint32_t>{column});
+    EXPECT_EQ(shown.GetColWidth(column), 137);
+    EXPECT_EQ(shown.GetRowCount(), 1);
 }
 
 // Two cards open at once keep their working formulas apart: showing another representative in

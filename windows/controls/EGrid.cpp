@@ -382,7 +382,17 @@ void EGrid::SetColWidth(uint32_t variable, int width) {
 
 int EGrid::GetSelectorWidth() const {
     QTableWidget* table = Table();
-    return table != nullptr ? table->verticalHeader()->sizeHint().width() : 0;
+    if (table == nullptr)
+        return 0;
+    return m_selectorWidth > 0 ? m_selectorWidth : table->verticalHeader()->sizeHint().width();
+}
+
+void EGrid::SetSelectorWidth(int width) {
+    QTableWidget* table = Table();
+    if (table == nullptr || width <= 0)
+        return;
+    m_selectorWidth = width;
+    table->verticalHeader()->setFixedWidth(width);
 }
 
 // ---- rows ----

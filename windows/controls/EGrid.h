@@ -75,8 +75,10 @@ public:
     // The width in pixels of the column of `variable` (0 when there is none).
     int GetColWidth(uint32_t variable) const;
     void SetColWidth(uint32_t variable, int width);
-    // The width of the row selectors.
+    // The width of the row selectors (where the rows' titles show): their contents' unless one
+    // was set.
     int GetSelectorWidth() const;
+    void SetSelectorWidth(int width);
     uint32_t GetActiveCol() const { return m_activeCol; }
     void SetActiveCol(uint32_t variable) { m_activeCol = variable; }
 
@@ -197,5 +199,6 @@ private:
     bool m_insertAllowed = true;
     bool m_showing = false;
     int m_keyLength = 0;
+    int m_selectorWidth = 0;
     std::vector<unsigned char> m_old;
 };

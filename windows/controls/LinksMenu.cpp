@@ -8,6 +8,7 @@
 #include "platform/ui/Wnd.h"
 #include "resources/StringIds.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace tx::windows {
@@ -66,13 +67,28 @@ std::string FirmPlace(const LinkFields& fields) {
                  Slot::kFirmCountry);
 }
 
-// What the company directory is searched by: the registration number a French VAT number holds,
-// else the party's name.
+// The text's letters and digits, in capitals.
+std::string Compact(const std::string& text) {
+    std::string compact;
+    for (const char c : text)
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            compact += char(std::toupper(static_cast<unsigned char>(c)));
+    return compact;
+}
+
+bool AllDigits(const std::string& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+// What the company directory is searched by: the company number (the first nine digits of a
+// registration number of nine or fourteen), else the one a French VAT number holds, else the
+// party's name.
 std::string SolvencyTerm(const LinkFields& fields) {
-    std::string vat;
-    for (const char c : fields[Slot::kVatNumber])
-        if (c != ' ' && c != '.')
-            vat += char(std::toupper(static_cast<unsigned char>(c)));
+    if (const std::string registration = Compact(fields[Slot::kRegistration]);
+        (registration.size() == 9 || registration.size() == 14) && AllDigits(registration))
+        return registration.substr(0, 9);
+    const std::string vat = Compact(fields[Slot::kVatNumber]);
     if (vat.size() == 13 && vat.starts_with("FR"))
         return vat.substr(4);
     return fields[Slot::kName];

@@ -15,6 +15,7 @@ namespace tx::windows {
 enum class LinkKind { Map, Route, Solvency };
 
 // The fields the links are made of, by slot: the firm's, then the party's (Windows-1252 texts).
+// Only a customer gives its registration number.
 struct LinkFields {
     enum Slot : size_t {
         kFirmName = 0,
@@ -28,6 +29,7 @@ struct LinkFields {
         kTown = 15,
         kCountry = 17,
         kVatNumber = 18,
+        kRegistration = 19,
         kSlots = 20,
     };
     std::array<std::string, kSlots> values;
