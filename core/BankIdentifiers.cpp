@@ -79,6 +79,10 @@ bool EIBAN::IsValid() const {
         !All(check, IsAsciiDigit) || account.empty() || account.size() > 30 ||
         !All(account, IsAsciiAlnum))
         return false;
+    // Check digits run from 02 to 98: 00, 01 and 99 stand for 97, 98 and 02, never written.
+    const int digits = (check[0] - '0') * 10 + (check[1] - '0');
+    if (digits < 2 || digits > 98)
+        return false;
     // The account part, then the country and the check digits.
     unsigned remainder = 0;
     for (std::string_view part : {account, country, check})

@@ -1,7 +1,6 @@
 #include "cards/parties/CardLinks.h"
 
 #include "cards/parties/ReferenceCard.h"
-#include "dictionary/rec/Remise.h"
 #include "dossier/DossierApp.h"
 #include "tables/company/CInfos.h"
 #include "tables/parties/CAdresses.h"
@@ -18,8 +17,8 @@ namespace tx::parties {
 
 namespace {
 
-DiscountOpener& InstalledDiscountOpener() {
-    static DiscountOpener opener;
+CodeCardOpener& InstalledCodeCardOpener() {
+    static CodeCardOpener opener;
     return opener;
 }
 
@@ -130,30 +129,30 @@ void ShowCustomerLinks(CWnd& owner, CWnd& button, tx::windows::LinkKind kind,
     tx::windows::ShowLinksMenu(owner, button, kind, fields);
 }
 
-void SetDiscountOpener(DiscountOpener opener) {
-    InstalledDiscountOpener() = std::move(opener);
+void SetCodeCardOpener(CodeCardOpener opener) {
+    InstalledCodeCardOpener() = std::move(opener);
 }
 
-void OpenDiscount(const std::string& code) {
-    if (const DiscountOpener& open = InstalledDiscountOpener())
-        open(code);
+void OpenCodeCard(uint32_t table, const std::string& code) {
+    if (const CodeCardOpener& open = InstalledCodeCardOpener())
+        open(table, code);
 }
 
-std::unique_ptr<CWnd> MakeDiscountLink(CWnd& page, const DDico& dico, unsigned char* record,
-                                       UINT link, UINT lookup, uint32_t variable) {
+std::unique_ptr<CWnd> MakeCardLink(CWnd& page, const DDico& dico, unsigned char* record, UINT link,
+                                   UINT lookup, uint32_t variable, uint32_t table) {
     auto codes = std::make_unique<GEditCombo>();
     tx::windows::CreateInPlaceOf(*codes, page, lookup);
     if (!codes->IsWindow() || !codes->BindVariable(dico, variable, record))
         return nullptr;
-    codes->AdoptTable(DossierApp::AllocTable(tx::rec::Remise::kTable), 0, -1);
+    codes->AdoptTable(DossierApp::AllocTable(table), 0, -1);
     CWnd* button = page.GetDlgItem(int(link));
     if (auto* clickable = button ? qobject_cast<QAbstractButton*>(button->GetWidget()) : nullptr) {
         GEditCombo* shown = codes.get();
-        QObject::connect(clickable, &QAbstractButton::clicked, clickable, [shown] {
+        QObject::connect(clickable, &QAbstractButton::clicked, clickable, [shown, table] {
             std::string code = shown->GetWindowText();
             code.erase(code.find_last_not_of(' ') + 1);
             code.erase(0, code.find_first_not_of(' '));
-            OpenDiscount(code);
+            OpenCodeCard(table, code);
         });
     }
     return codes;

@@ -1,6 +1,7 @@
 // The windows the customer and customer-family cards open through the program, which installs
-// them at start-up: the discount code's card ("Remise Article :") and the accounting entries of
-// a customer (its accounting page's balances); and the e-mail and web-site buttons of the cards.
+// them at start-up: the card of a code a page names ("Remise Article :", "Commercial :", ...) and
+// the accounting entries of a customer (its accounting page's balances); and the e-mail and
+// web-site buttons of the cards.
 // Without an installed opener a link does nothing. And the link fields of the customer and
 // supplier cards' links menus.
 #pragma once
@@ -21,15 +22,16 @@ class DDico;
 
 namespace tx::parties {
 
-using DiscountOpener = std::function<void(const std::string& code)>;
-void SetDiscountOpener(DiscountOpener opener);
-void OpenDiscount(const std::string& code);
+// Opens the card of the record `code` of `table` (a new record when no record has that code).
+using CodeCardOpener = std::function<void(uint32_t table, const std::string& code)>;
+void SetCodeCardOpener(CodeCardOpener opener);
+void OpenCodeCard(uint32_t table, const std::string& code);
 
-// The discount code lookup made in place of `lookup` on `page`, bound to `variable` of `record`,
-// with the link button `link` beside it opening the card of the code it shows. The page keeps
-// the lookup; nullptr when it cannot be made.
-std::unique_ptr<CWnd> MakeDiscountLink(CWnd& page, const DDico& dico, unsigned char* record,
-                                       UINT link, UINT lookup, uint32_t variable);
+// The lookup of the codes of `table` made in place of `lookup` on `page`, bound to `variable` of
+// `record`, with the link button `link` beside it opening the card of the code it shows. The
+// page keeps the lookup; nullptr when it cannot be made.
+std::unique_ptr<CWnd> MakeCardLink(CWnd& page, const DDico& dico, unsigned char* record, UINT link,
+                                   UINT lookup, uint32_t variable, uint32_t table);
 
 // The consultation of the accounting entries of the customer stored at `pos`.
 using AccountEntriesOpener = std::function<void(int32_t pos)>;

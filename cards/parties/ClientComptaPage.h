@@ -1,6 +1,8 @@
-// The customer card's accounting page: account number, credit limit, blocked customer and, with
-// a linked accounting dossier, the account's balances (overdue, not yet due, total, debit,
-// credit, balance), each a link to the consultation of the account's entries.
+// The customer card's accounting page: account number, opening date, credit limit, risk, blocked
+// customer and, with a linked accounting dossier, the account's balances (overdue, not yet due,
+// total, debit, credit, balance), each a link to the consultation of the account's entries; the
+// dunning type, with a warning when the customer cannot be reached that way, the last dunning
+// date and the balance of current operations.
 #pragma once
 
 #include "cards/parties/ClientPage.h"
@@ -21,6 +23,7 @@ public:
     explicit CCliCompta(CClientView& card) : ClientPage(card, 4191) {}
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
+    void Reload() override;
 
 protected:
     void OnBalance(UINT id);
@@ -28,6 +31,11 @@ protected:
 
 private:
     void ShowBalances();
+    // The dates, the risk, the dunning type and the balance of current operations.
+    void ShowRecord();
+    // The one warning the dunning type calls for, if any: no principal billing address (or an
+    // undeliverable one) for letters, no e-mail or fax number of the principal billing contact.
+    void ShowWarning();
 };
 
 } // namespace tx::parties

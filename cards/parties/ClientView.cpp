@@ -1,5 +1,4 @@
 #include "cards/parties/ClientView.h"
-#include "cards/parties/ReferenceCard.h"
 
 #include "cards/parties/CardLinks.h"
 #include "cards/parties/ChampPersoPage.h"
@@ -17,12 +16,17 @@
 #include "dictionary/rec/FamCli.h"
 #include "dossier/DossierApp.h"
 #include "env/Calendar.h"
+#include "env/TimeStamp.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
 #include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/CClient.h"
+#include "tables/parties/CFamillesTiers.h"
+#include "tables/parties/PartyKeys.h"
+#include "tables/parties/PartyRecord.h"
+#include "tables/reference/CFactPeriode.h"
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
 #include "windows/bound/CivilityChoices.h"
@@ -30,10 +34,11 @@
 #include "windows/frames/EPropertySheet.h"
 
 #include <cstring>
+#include <vector>
 
-IMPLEMENT_DYNCREATE(CClientView, CFichiersView)
+IMPLEMENT_DYNCREATE(CClientView, tx::parties::ReferenceCard)
 
-BEGIN_MESSAGE_MAP(CClientView, CFichiersView)
+BEGIN_MESSAGE_MAP(CClientView, tx::parties::ReferenceCard)
 ON_MESSAGE(tx::windows::kMsgFieldModified, OnFieldModified)
 ON_UPDATE_COMMAND_UI(ID_CARD_DELETE, OnUpdateNoDelete)
 ON_COMMAND_RANGE(tx::parties::CCliAdresse::kAdd, tx::parties::CCliAdresse::kDelete,
@@ -58,6 +63,10 @@ constexpr UINT kHiddenStatics[] = {28172, 28173, 28174, 27400, 27401};
 constexpr uint32_t kCodeVariable = 1196, kNameVariable = 1197, kFamilyVariable = 4815,
                    kCivilityVariable = 59983;
 constexpr int kBanks = 4;
+constexpr int kCustomersRight = 34;
+// The company's account formation that keeps an account once typed.
+constexpr uint8_t kAccountFromRootOnly = 1;
+constexpr size_t kFamilyCodeWidth = 7;
 // "Consultation de l'historique" of the customers list.
 constexpr UINT kListHistory = 6246;
 // The notes of a customer are memos of this kind, under the customer's code.
@@ -66,14 +75,25 @@ constexpr int kBicWidth = 12;
 // A birthday without its year is checked in a leap year.
 constexpr int kLeapYear = 2008;
 
-int Ask(CWnd* parent, uint32_t id, unsigned buttons, TaskIcon icon) {
-    return TaskMessageBox(parent, tx::core::ResourceText(id), buttons, nullptr, icon, 0);
+tx::parties::SocieteTiers CustomerSettings() {
+    const CSociete* company = AppTables::Get().societe;
+    return company ? tx::parties::LitSocieteTiers(company->GetBuffer(), tx::parties::kClient)
+                   : tx::parties::SocieteTiers{};
+}
+
+// The customer family `code` read into `families`; false when there is none of that code.
+bool FindFamily(CFamCli& families, std::string_view code) {
+    char key[kFamilyCodeWidth + 1] = {};
+    std::memcpy(key, code.data(), std::min(code.size(), kFamilyCodeWidth));
+    return key[0] && families.GetEqual(0, key, kFamilyCodeWidth) >= 0;
 }
 
 } // namespace
 
-CClientView::CClientView() : CFichiersView(4186) {
-    m_firstFieldId = kCodeId;
+CClientView::CClientView() : ReferenceCard(4186, kCodeId, kCustomersRight) {
+    // A new customer begun from the list: its search text as name, in capitals as code.
+    TakeListSearchText(Client::ksCliCodeWidth, Client::ksCliRaisonSocOffset,
+                       Client::ksCliRaisonSocWidth, true);
     // A new document, letters, payments, accounting entries, the web page and the history (the
     // card's 5626, the toolbar's 6246): the customers list's own.
     m_listCommands = {5541, 6177, 6268, 6173, 20040, {5626, kListHistory}, kListHistory};
@@ -164,12 +184,15 @@ void CClientView::RefreshControls() {
         if (!IsModified())
             LoadPages();
     }
-    CFichiersView::RefreshControls();
+    ReferenceCard::RefreshControls();
 }
 
 void CClientView::LoadPages() {
     m_copies->Clear(m_code);
     m_code = std::string(Client(GetRecordBuffer()).sCliCode());
+    m_familyCode = std::string(Client(GetRecordBuffer()).CodeFamille());
+    m_familyApplied = false;
+    TakeReference(GetPosition() == -1);
     m_copies->Load(m_code);
     for (tx::parties::RecordPage* page : m_pages)
         page->Reload();
@@ -190,13 +213,105 @@ void CClientView::FollowCode() {
 
 LRESULT CClientView::OnFieldModified(WPARAM wParam, LPARAM lParam) {
     const LRESULT result = OnModification(wParam, lParam);
-    if (UINT(wParam) == kCodeId && GetRecordBuffer())
+    unsigned char* record = GetRecordBuffer();
+    if (!record)
+        return result;
+    const Client customer(record);
+    const bool accountKept = !customer.CompteComptable().empty() &&
+                             CustomerSettings().modeCompte == kAccountFromRootOnly;
+    switch (UINT(wParam)) {
+    case kCodeId:
         FollowCode();
+        if (!accountKept)
+            BuildAccount(true);
+        break;
+    case kNameId:
+        if (GetPosition() == -1 && !(accountKept && customer.CodeFamille().empty()))
+            BuildAccount(true);
+        break;
+    case kFamilyId:
+        OnFamilyChosen();
+        break;
+    default:
+        break;
+    }
     return result;
 }
 
-void CClientView::OnUpdateNoDelete(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(FALSE);
+void CClientView::OnListSearchTaken() {
+    FollowCode();
+    BuildAccount(false);
+}
+
+void CClientView::BuildAccount(bool withFamily) {
+    unsigned char* record = GetRecordBuffer();
+    if (!record)
+        return;
+    const Client customer(record);
+    CFamCli families;
+    const tx::rec::FamCli family = families.Rec();
+    const bool found = withFamily && FindFamily(families, customer.CodeFamille());
+    tx::parties::EcritCompteTiers(reinterpret_cast<char*>(record) + Client::kCompteComptableOffset,
+                                  CustomerSettings(), found ? &family : nullptr,
+                                  customer.sCliCode(), customer.sCliRaisonSoc());
+    if (m_byPage[kAccounting])
+        static_cast<tx::parties::RecordPage*>(m_byPage[kAccounting])->Reload();
+}
+
+void CClientView::OnFamilyChosen() {
+    unsigned char* record = GetRecordBuffer();
+    const std::string code(Client(record).CodeFamille());
+    if (code == m_familyCode)
+        return;
+    m_familyCode = code;
+    CFamCli families;
+    if (!FindFamily(families, code) || Tell(tx::res::ids::kAppliquerFamilleClient,
+                                            kTaskYes | kTaskNo, TaskIcon::Information) != IDYES)
+        return;
+    m_familyApplied = true;
+    // The table applies a family to its own buffer: the card's record goes through it.
+    auto* customers = dynamic_cast<CClient*>(GetTable());
+    if (!customers)
+        return;
+    const auto size = size_t(customers->GetSizeBuffer());
+    std::vector<unsigned char> kept(customers->GetBuffer(), customers->GetBuffer() + size);
+    std::memcpy(customers->GetBuffer(), record, size);
+    CClient::ChoixFamille everything{};
+    everything.compte = everything.regime = everything.tarif = everything.remise =
+        everything.escompte = everything.code1 = everything.historique = everything.code2 =
+            everything.modeles = everything.ttc = everything.option = true;
+    customers->AppliqueFamille(families.Rec(), everything);
+    std::memcpy(record, customers->GetBuffer(), size);
+    std::memcpy(customers->GetBuffer(), kept.data(), size);
+    for (tx::parties::RecordPage* page : m_pages)
+        page->Reload();
+}
+
+void CClientView::TakeReference(bool newRecord) {
+    const Client customer(GetRecordBuffer());
+    m_datedFlag = customer.OptionIssueFamille2();
+    m_datedDate = newRecord ? EDate() : customer.DateCF();
+}
+
+void CClientView::StampDatedFlag() {
+    Client customer(GetRecordBuffer());
+    const EDate date = customer.DateCF();
+    const bool changed =
+        (date.IsValid() && !(date == m_datedDate)) || customer.OptionIssueFamille2() != m_datedFlag;
+    if (!changed)
+        return;
+    EDate today;
+    today.Today();
+    ETimeStamp stamp;
+    if (date == today)
+        stamp.SetRelative(1);
+    else
+        stamp.SetDate(date.year, date.month, date.day);
+    customer.SetMomentCF(stamp.Value());
+    if (customer.OptionIssueFamille2() == 0)
+        return;
+    if (const ETimeStamp first(customer.DateHeureCF()); first.IsNull() || first > stamp)
+        customer.SetDateHeureCF(stamp.Value());
 }
 
 BOOL CClientView::CanDelete() {
@@ -249,7 +364,7 @@ bool CClientView::CheckBirthday() {
         return true;
     ShowPage(kMiscellaneous);
     m_miscellaneous->Reload();
-    Ask(this, tx::res::ids::kAnniversaireIncorrect, kTaskOk, TaskIcon::Information);
+    Tell(tx::res::ids::kAnniversaireIncorrect, kTaskOk, TaskIcon::Information);
     return false;
 }
 
@@ -272,7 +387,7 @@ bool CClientView::CheckBanks() {
             m_bank->ShowBankSlot(slot);
             const uint32_t question = iban.Country() == "FR" ? tx::res::ids::kClefRibInexacte
                                                              : tx::res::ids::kClefIbanInexacte;
-            if (Ask(this, question, kTaskYes | kTaskNo, TaskIcon::Information) == IDYES)
+            if (Tell(question, kTaskYes | kTaskNo, TaskIcon::Information) == IDYES)
                 return false;
         }
         if (!tx::parties::TakeBIC(tx::parties::SlotBICText(record, slot), kBicWidth,
@@ -281,7 +396,7 @@ bool CClientView::CheckBanks() {
             bicTold = true;
             ShowPage(kBank);
             m_bank->ShowBankSlot(slot);
-            Ask(this, tx::res::ids::kBicInexact, kTaskOk, TaskIcon::Information);
+            Tell(tx::res::ids::kBicInexact, kTaskOk, TaskIcon::Information);
             m_bank->Reload();
         }
     }
@@ -293,15 +408,17 @@ BOOL CClientView::ValidateRecord() {
         return FALSE;
     if (Client(GetRecordBuffer()).NiveauRelance() > 3) {
         ShowPage(kBank);
-        Ask(this, tx::res::ids::kNiveauRelance, kTaskOk, TaskIcon::Error);
+        Tell(tx::res::ids::kNiveauRelance, kTaskOk, TaskIcon::Error);
         return FALSE;
     }
+    if (!CheckAccountNumber())
+        return FALSE;
     if (GetPosition() == -1) {
         Client record(GetRecordBuffer());
         const std::string code = tx::parties::NormalisedCode(record.sCliCode());
         if (code.empty()) {
             m_codeEdit.SetFocus();
-            Ask(this, tx::res::ids::kSaisirUnCode, kTaskOk, TaskIcon::Error);
+            Tell(tx::res::ids::kSaisirUnCode, kTaskOk, TaskIcon::Error);
             return FALSE;
         }
         record.SetsCliCode(code);
@@ -309,9 +426,25 @@ BOOL CClientView::ValidateRecord() {
     }
     m_addresses->SavePending();
     m_contacts->SaveContact();
+    Client record(GetRecordBuffer());
+    record.SetCompteComptable(tx::parties::TidiedAccount(record.CompteComptable()));
     if (m_notesShown)
         m_notes->WriteMemo(kCustomerMemoKind, Chaine(m_code.c_str()));
+    StampDatedFlag();
+    tx::parties::StampNow(GetRecordBuffer() + Client::kDateModifOffset,
+                          GetRecordBuffer() + Client::kHeureModifOffset);
+    // The family's periodic invoices are the customer's once it is written.
+    if (m_familyApplied)
+        record.SetFactPeriodique(1);
     return TRUE;
+}
+
+bool CClientView::CheckAccountNumber() {
+    const std::string_view account = Client(GetRecordBuffer()).CompteComptable();
+    if (AccountAccepted(Chaine(account.data(), int(account.size()), true)))
+        return true;
+    ShowPage(kAccounting);
+    return false;
 }
 
 void CClientView::OnRecordSaved() {
@@ -320,6 +453,11 @@ void CClientView::OnRecordSaved() {
         return;
     m_copies->StoreSaved(m_code, GetRecordBuffer(), tx::parties::CompanyCountry(), *customers,
                          customers->MajAdressesDefaut);
+    if (m_familyApplied) {
+        CFactPeriode().CopieDeFamille(Client(GetRecordBuffer()).CodeFamille(), m_code);
+        m_familyApplied = false;
+    }
+    TakeReference(false);
     for (tx::parties::RecordPage* page : m_pages)
         page->Reload();
 }

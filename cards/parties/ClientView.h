@@ -3,16 +3,19 @@
 // contacts and addresses are edited in working copies of the card, so that nothing reaches the
 // stored tables before the customer itself is saved; saving checks the record, writes it, then
 // replaces the customer's contacts and addresses with the card's and copies the principal
-// addresses into the customer's address blocks.
+// addresses into the customer's address blocks. The account number follows the code (and the
+// name of a new customer); a family chosen may give the customer its settings and, at save, its
+// periodic invoices. Editing a customer takes the user's right to modify customers.
 #pragma once
 
 #include "cards/parties/ClientPage.h"
 #include "cards/parties/PartyCard.h"
+#include "cards/parties/ReferenceCard.h"
+#include "platform/engine/EDate.h"
 #include "tables/reference/CMemos.h"
 #include "windows/bound/EComboBox.h"
 #include "windows/bound/EEdit.h"
 #include "windows/controls/LinksMenu.h"
-#include "windows/frames/CFichiersView.h"
 
 #include <array>
 #include <memory>
@@ -31,7 +34,7 @@ class CCliModeles;
 class CChampPerso;
 } // namespace tx::parties
 
-class CClientView : public CFichiersView, public tx::parties::PartyCard {
+class CClientView : public tx::parties::ReferenceCard, public tx::parties::PartyCard {
     DECLARE_DYNCREATE(CClientView)
 public:
     // Pages in the order of the tree.
@@ -75,7 +78,8 @@ public:
 
 protected:
     LRESULT OnFieldModified(WPARAM wParam, LPARAM lParam);
-    void OnUpdateNoDelete(CCmdUI* pCmdUI);
+    // A new customer begun from the list's search text gets its account.
+    void OnListSearchTaken() override;
     void OnAddressCommand(UINT id);
     void OnContactCommand(UINT id);
     // "&Plan" and "&Itinéraire".
@@ -89,6 +93,18 @@ private:
     void FollowCode();
     bool CheckBirthday();
     bool CheckBanks();
+    // The account number, required and well formed; the accounting page is shown when not.
+    bool CheckAccountNumber();
+    // The account number made again from the customer's family (when `withFamily` and it has
+    // one) or the company's root, and shown.
+    void BuildAccount(bool withFamily);
+    // A family newly chosen: the user may have it give the customer its settings.
+    void OnFamilyChosen();
+    // What the save compares the dated flag with: the flag and its date as shown (no date for a
+    // new record).
+    void TakeReference(bool newRecord);
+    // The dated flag's time stamps follow a change of the flag or of its date.
+    void StampDatedFlag();
 
     std::unique_ptr<tx::parties::PartyWorkCopies> m_copies;
     std::string m_code;
@@ -96,6 +112,11 @@ private:
     tx::parties::PageEdit m_nameEdit;
     EComboBox m_civility;
     std::unique_ptr<GEditCombo> m_family;
+    // The family shown, and whether the user had it give its settings since the last save.
+    std::string m_familyCode;
+    bool m_familyApplied = false;
+    uint8_t m_datedFlag = 0;
+    EDate m_datedDate;
     std::unique_ptr<tx::parties::CCliAdresse> m_addresses;
     std::unique_ptr<tx::parties::CCliContact> m_contacts;
     std::unique_ptr<tx::parties::CCliBanque> m_bank;

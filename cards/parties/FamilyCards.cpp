@@ -4,6 +4,8 @@
 #include "cards/parties/FamilyPropagationDlg.h"
 #include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/FamilleFourn.h"
+#include "dictionary/rec/GrilleTarifs.h"
+#include "dictionary/rec/Remise.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
@@ -15,6 +17,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <cstring>
+#include <tuple>
 
 namespace tx::parties {
 
@@ -79,9 +82,13 @@ public:
         BindRecordEdit(25507, 7646);
         BindRecordCheck(26464, 16174);
         BindRecordCheck(28373, 28870);
-        if (auto discounts =
-                MakeDiscountLink(*this, Dico(), m_view.GetRecordBuffer(), 26528, 26070, 2110))
-            m_controls.push_back(std::move(discounts));
+        // "Remise Article :" and "Grille de tarifs :", each opening the card of its code.
+        for (auto [link, lookup, variable, table] :
+             {std::tuple{26528u, 26070u, 2110u, uint32_t(tx::rec::Remise::kTable)},
+              std::tuple{26529u, 25039u, 16661u, uint32_t(tx::rec::GrilleTarifs::kTable)}})
+            if (auto codes = MakeCardLink(*this, Dico(), m_view.GetRecordBuffer(), link, lookup,
+                                          variable, table))
+                m_controls.push_back(std::move(codes));
         if (QComboBox* lists = FormCombo(*this, kFamilyPriceList);
             lists && AppTables::Get().societe) {
             ChoiceList names;

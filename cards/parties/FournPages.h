@@ -111,10 +111,6 @@ private:
 
 class CFrnDivers : public FournPage {
 public:
-    // Opens the supplier invoice `key` in its window; the program installs it.
-    using InvoiceOpener = std::function<void(const sPieceKey& key)>;
-    static void SetInvoiceOpener(InvoiceOpener opener);
-
     explicit CFrnDivers(CFournView& card) : FournPage(card, 4457) {}
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
@@ -124,6 +120,10 @@ protected:
     void OnShowInvoice();
     void OnStateChosen();
     DECLARE_MESSAGE_MAP()
+
+private:
+    // The supplier's last invoice.
+    sPieceKey LastInvoice() const;
 };
 
 } // namespace tx::parties

@@ -1,26 +1,20 @@
 // The supplier card's purchase, information and miscellaneous pages.
 #include "cards/parties/FournPages.h"
 #include "cards/parties/FournView.h"
+#include "cards/parties/PartyChoices.h"
 #include "cards/parties/ReferenceCard.h"
 #include "core/FieldText.h"
-#include "core/ResourceText.h"
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/FraisPort.h"
 #include "dictionary/rec/NAF.h"
 #include "dictionary/rec/Representant.h"
-#include "dossier/DossierApp.h"
-#include "platform/ui/Text.h"
-#include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/PieceKey.h"
 #include "tables/parties/CFourn.h"
-#include "tables/reference/CDepot.h"
 #include "tables/reference/CDevises.h"
 #include "tables/reference/PetitesTables.h"
 #include "windows/CardView.h"
-#include "windows/InPlaceControl.h"
-#include "windows/controls/GEditCombo.h"
 
 #include <QComboBox>
 #include <algorithm>
@@ -54,27 +48,9 @@ enum : UINT {
 constexpr UINT kFrnAdditionalDiscount[] = {25789, 28097, 28098};
 constexpr int kFrnInvoiceRight = 170;
 constexpr int8_t kSupplierInvoiceKind = 12;
-constexpr int kFrnDayMonthYear = 229;
-
-// A lookup edit in place of `id` of `page`, bound to `variable` of the card's record and
-// searching the table `table` on its first key.
-void PlaceLookup(RecordPage& page, std::vector<std::unique_ptr<CWnd>>& controls, UINT id,
-                 const DDico& dico, uint32_t variable, unsigned char* record, uint32_t table) {
-    auto lookup = std::make_unique<GEditCombo>();
-    tx::windows::CreateInPlaceOf(*lookup, page, id);
-    if (!lookup->IsWindow() || !lookup->BindVariable(dico, variable, record))
-        return;
-    lookup->AdoptTable(DossierApp::AllocTable(table), 0, -1);
-    controls.push_back(std::move(lookup));
-}
 
 Chaine FieldChaine(std::string_view field) {
     return Chaine(field.data(), int(field.size()), true);
-}
-
-CFrnDivers::InvoiceOpener& InstalledInvoiceOpener() {
-    static CFrnDivers::InvoiceOpener opener;
-    return opener;
 }
 
 } // namespace
@@ -136,18 +112,8 @@ void CFrnAchat::ShowChoices() {
     for (UINT id : kFrnAdditionalDiscount)
         if (CWnd* control = GetDlgItem(int(id)))
             control->EnableWindow(!taxIncluded);
-    if (QComboBox* currencies = FormCombo(*this, kFrnCurrency)) {
-        ChoiceList list;
-        const std::string code(supplier.CodeDevise());
-        CDevises::FillComboDevises(list, code.empty() ? nullptr : code.c_str(), false, true);
-        FillFormCombo(*currencies, list);
-    }
-    if (QComboBox* warehouses = FormCombo(*this, kFrnWarehouse)) {
-        ChoiceList list;
-        const std::string code(supplier.CodeDepot());
-        CDepot::FillComboDepots(list, code.c_str(), true, Chaine(), false);
-        FillFormCombo(*warehouses, list);
-    }
+    ShowCurrencies(*this, kFrnCurrency, supplier.CodeDevise());
+    ShowWarehouses(*this, kFrnWarehouse, supplier.CodeDepot());
     m_showing = false;
 }
 
@@ -173,11 +139,8 @@ void CFrnAchat::OnSolvencyLinks() {
 }
 
 void CFrnAchat::OnCurrencyChosen() {
-    QComboBox* currencies = FormCombo(*this, kFrnCurrency);
-    if (m_showing || !currencies || currencies->currentIndex() < 0)
-        return;
     CDevises currency;
-    if (currency.RePos(currencies->currentData().toInt()) < 0)
+    if (m_showing || !ChosenCurrency(*this, kFrnCurrency, currency))
         return;
     Fourn(m_card.GetRecordBuffer()).SetCodeDevise(std::string(currency.Rec().Code()));
     RelayToCard(tx::windows::kMsgFieldModified, kFrnCurrency, 0);
@@ -186,18 +149,11 @@ void CFrnAchat::OnCurrencyChosen() {
 }
 
 void CFrnAchat::OnWarehouseChosen() {
-    QComboBox* warehouses = FormCombo(*this, kFrnWarehouse);
-    if (m_showing || !warehouses || warehouses->currentIndex() < 0)
-        return;
-    const int32_t position = warehouses->currentData().toInt();
-    std::string code;
-    for (const InfoDepot& warehouse : AppTables::Get().ListeDepots)
-        if (position != 0 && warehouse.position == position)
-            code = warehouse.code.c_str();
+    const std::optional<std::string> code = ChosenWarehouse(*this, kFrnWarehouse);
     Fourn supplier(m_card.GetRecordBuffer());
-    if (code == supplier.CodeDepot())
+    if (m_showing || !code || *code == supplier.CodeDepot())
         return;
-    supplier.SetCodeDepot(code);
+    supplier.SetCodeDepot(*code);
     RelayToCard(tx::windows::kMsgFieldModified, kFrnWarehouse, 0);
 }
 
@@ -246,10 +202,6 @@ ON_BN_CLICKED(kFrnInvoiceNumber, OnShowInvoice)
 ON_BN_CLICKED(kFrnInvoiceDate, OnShowInvoice)
 END_MESSAGE_MAP()
 
-void CFrnDivers::SetInvoiceOpener(InvoiceOpener opener) {
-    InstalledInvoiceOpener() = std::move(opener);
-}
-
 BOOL CFrnDivers::OnInitDialog() {
     FournPage::OnInitDialog();
     BindRecordEdit(28269, 26950);
@@ -260,9 +212,6 @@ BOOL CFrnDivers::OnInitDialog() {
         FillComboEtatFourn(list, false, 0);
         FillFormCombo(*states, list);
     }
-    for (UINT id : {kFrnInvoiceNumber, kFrnInvoiceDate})
-        if (CWnd* button = GetDlgItem(int(id)); button && button->GetWidget())
-            button->GetWidget()->setToolTip(tx::ui::LoadText(tx::res::ids::kVisualiserPiece));
     Reload();
     return TRUE;
 }
@@ -278,23 +227,9 @@ void CFrnDivers::Reload() {
         return;
     FournPage::Reload();
     const Fourn supplier(record);
-    const EDate invoiceDate = supplier.DateDerniereFacture();
-    const bool invoice = invoiceDate.IsValid();
-    if (CWnd* number = GetDlgItem(int(kFrnInvoiceNumber)))
-        number->SetWindowText(
-            (invoice
-                 ? Chaine().Format("%s %ld", FieldChaine(supplier.PrefixeDerniereFacture()).c_str(),
-                                   long(supplier.NumDerniereFacture()))
-                 : Chaine())
-                .c_str());
-    if (CWnd* date = GetDlgItem(int(kFrnInvoiceDate)))
-        date->SetWindowText(
-            (invoice ? invoiceDate.DateToString(kFrnDayMonthYear) : Chaine()).c_str());
-    if (CWnd* changed = GetDlgItem(int(kFrnLastChange)))
-        changed->SetWindowText((supplier.DateModif().IsValid()
-                                    ? supplier.DateModif().DateToString(kFrnDayMonthYear)
-                                    : Chaine())
-                                   .c_str());
+    ShowLastPiece(*this, kFrnInvoiceNumber, kFrnInvoiceDate, LastInvoice(),
+                  supplier.DateDerniereFacture());
+    ShowDate(*this, kFrnLastChange, supplier.DateModif());
     if (CWnd* label = GetDlgItem(int(kFrnActivityLabel))) {
         CNAF activities;
         const std::string code(supplier.CodeNAF());
@@ -319,21 +254,17 @@ void CFrnDivers::OnStateChosen() {
     RelayToCard(tx::windows::kMsgFieldModified, kFrnState, 0);
 }
 
-void CFrnDivers::OnShowInvoice() {
-    if (!m_card.HasRight(kFrnInvoiceRight)) {
-        TaskMessageBox(this, tx::core::ResourceText(tx::res::ids::kPasLeDroit), kTaskOk, nullptr,
-                       TaskIcon::Error, 0);
-        return;
-    }
+sPieceKey CFrnDivers::LastInvoice() const {
     const Fourn supplier(m_card.GetRecordBuffer());
-    if (supplier.PrefixeDerniereFacture().empty() && supplier.NumDerniereFacture() == 0)
-        return;
     sPieceKey key;
     key.type = kSupplierInvoiceKind;
     key.SetPrefixe(supplier.PrefixeDerniereFacture());
-    key.numero = supplier.NumDerniereFacture();
-    if (const InvoiceOpener& opener = InstalledInvoiceOpener())
-        opener(key);
+    key.numero = int32_t(supplier.NumDerniereFacture());
+    return key;
+}
+
+void CFrnDivers::OnShowInvoice() {
+    OpenLastPiece(*this, kFrnInvoiceRight, LastInvoice());
 }
 
 } // namespace tx::parties

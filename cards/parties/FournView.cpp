@@ -24,7 +24,6 @@
 #include "windows/controls/GEditCombo.h"
 #include "windows/frames/EPropertySheet.h"
 
-#include <cctype>
 #include <cstring>
 #include <vector>
 
@@ -296,12 +295,7 @@ BOOL CFournView::ValidateRecord() {
     m_contacts->SaveContact();
     m_items->StoreLinks(m_filedCode);
     Fourn record(GetRecordBuffer());
-    // The account keeps letters, digits, blanks and dots only.
-    std::string account(record.CompteComptable());
-    for (char& c : account)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != ' ' && c != '.')
-            c = '0';
-    record.SetCompteComptable(account);
+    record.SetCompteComptable(tx::parties::TidiedAccount(record.CompteComptable()));
     if (m_notesShown)
         m_notes->WriteMemo(kSupplierMemoKind, Chaine(m_filedCode.c_str()));
     EDate today;

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <cctype>
 #include <cstring>
 
 namespace tx::parties {
@@ -56,6 +57,14 @@ std::string NormalisedCode(std::string_view typed) {
     while (!code.empty() && code.back() == ' ')
         code.pop_back();
     return code;
+}
+
+std::string TidiedAccount(std::string_view account) {
+    std::string tidied(account);
+    for (char& c : tidied)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != ' ' && c != '.')
+            c = '0';
+    return tidied;
 }
 
 int16_t CompanyCountry() {
@@ -163,7 +172,9 @@ void ReferenceCard::StartFromListSearch() {
     const std::string text(doc->ListSearchText().c_str());
     if (text.empty())
         return;
-    const std::string code = text.substr(0, m_searchSeed.codeWidth - 1);
+    std::string code = text.substr(0, m_searchSeed.codeWidth - 1);
+    if (m_searchSeed.capitals)
+        code = Chaine(code.c_str()).MakeUpper().c_str();
     const std::string key = KeyText(code, m_searchSeed.codeWidth);
     GDataTable known(int(GetTable()->GetRubric()->GetAccelerator()));
     if (known.GetEqual(0, key.data(), int(key.size())) >= 0)
@@ -172,6 +183,7 @@ void ReferenceCard::StartFromListSearch() {
     const std::string label =
         KeyText(text.substr(0, m_searchSeed.labelWidth - 1), m_searchSeed.labelWidth);
     std::memcpy(record + m_searchSeed.labelOffset, label.data(), label.size());
+    OnListSearchTaken();
     SetModified(TRUE);
     RefreshControls();
 }

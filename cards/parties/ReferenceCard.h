@@ -29,6 +29,9 @@ Chaine FieldText(std::string_view field);
 // A code typed: tabs become blanks, outer blanks go and runs of blanks become one.
 std::string NormalisedCode(std::string_view code);
 
+// An account number as it is stored: what is not a letter, a digit, a blank or a dot becomes "0".
+std::string TidiedAccount(std::string_view account);
+
 // The company's country, which new addresses take.
 int16_t CompanyCountry();
 
@@ -96,10 +99,14 @@ protected:
     // A new record begun beside the table's list starts from what the user typed in the list's
     // search box: the text as its label (`labelWidth` bytes at `labelOffset`), its first
     // characters as its code (`codeWidth` bytes with the closing zero); both stay empty when a
-    // record of that code exists. The card is in edit mode when something was taken.
-    void TakeListSearchText(uint32_t codeWidth, uint32_t labelOffset, uint32_t labelWidth) {
-        m_searchSeed = {codeWidth, labelOffset, labelWidth};
+    // record of that code exists. The card is in edit mode when something was taken. With
+    // `capitals` the code is the text in capitals.
+    void TakeListSearchText(uint32_t codeWidth, uint32_t labelOffset, uint32_t labelWidth,
+                            bool capitals = false) {
+        m_searchSeed = {codeWidth, labelOffset, labelWidth, capitals};
     }
+    // The search text of the list became the new record's code and label.
+    virtual void OnListSearchTaken() {}
     void OnUpdateNoDelete(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
@@ -112,6 +119,7 @@ private:
 
     struct SearchSeed {
         uint32_t codeWidth = 0, labelOffset = 0, labelWidth = 0;
+        bool capitals = false;
     } m_searchSeed;
 
     bool Adopt(std::unique_ptr<CWnd> control, CWnd& parent, UINT id, uint32_t variable,

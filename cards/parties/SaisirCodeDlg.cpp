@@ -187,6 +187,8 @@ void PrepareCustomer(CClient& customer, const Chaine& source) {
     EDate today;
     today.Today();
     record.SetDateCreation(today);
+    tx::parties::StampNow(customer.GetBuffer() + tx::rec::Client::kDateModifOffset,
+                          customer.GetBuffer() + tx::rec::Client::kHeureModifOffset);
     customer.GenereCompte(nullptr);
     struct Bytes {
         uint32_t offset, width;

@@ -8,8 +8,8 @@
 #include "cards/parties/BanqueView.h"
 #include "cards/parties/ClientModelsPage.h"
 #include "cards/parties/ClientView.h"
-#include "cards/parties/FournPages.h"
 #include "cards/parties/FournView.h"
+#include "cards/parties/PartyChoices.h"
 #include "cards/parties/RepresentantView.h"
 #include "cards/parties/SaisirCodeDlg.h"
 #include "crm/ProgramCrm.h"
@@ -88,7 +88,7 @@ void InstallProgramListWindows(CTarlenApp& app) {
         code = dialog.Code();
         return true;
     });
-    tx::parties::CFrnDivers::SetInvoiceOpener([](const sPieceKey& key) {
+    tx::parties::SetPieceOpener([](const sPieceKey& key) {
         if (CTarlenApp* app = TarlenApp())
             app->OpenSalesPiece(&key);
     });

@@ -44,6 +44,7 @@
 #include "dictionary/rec/Remise.h"
 #include "dictionary/rec/Textes.h"
 #include "documents/CPiece.h"
+#include "platform/dictionary/DRubricTable.h"
 #include "shell/app/TarlenApp.h"
 #include "tables/base/TextesCles.h"
 #include "windows/frames/CFichiersDocTemplate.h"
@@ -96,18 +97,23 @@ void RegisterReferenceCards(CDocTemplate& masterFiles, const tx::cards::CardRegi
                                  code.empty() ? -1
                                               : discounts.GetEqual(0, key.data(), int(key.size())));
     });
-    // The customer's and the customer family's "Remise Article :": the code's card, a new
-    // discount when the code names none.
-    tx::parties::SetDiscountOpener([](const std::string& code) {
+    // The codes the customer's and the customer family's pages name ("Remise Article :",
+    // "Commercial :", ...): the code's card, a new record when the code names none.
+    tx::parties::SetCodeCardOpener([](uint32_t table, const std::string& code) {
         CTarlenApp* app = TarlenApp();
         auto* masterFiles = dynamic_cast<CFichiersDocTemplate*>(
             app ? app->GetDocTemplate(DocTemplateSlot::Fichiers) : nullptr);
         if (masterFiles == nullptr)
             return;
-        GDataTable discounts{int(tx::rec::Remise::kTable)};
-        const std::string key = KeyText(code, tx::rec::Remise::kCodeRemiseWidth);
-        const int32_t pos = code.empty() ? -1 : discounts.GetEqual(0, key.data(), int(key.size()));
-        tx::cards::OpenCardFromList(*masterFiles, tx::rec::Remise::kTable, pos);
+        GDataTable records{int(table)};
+        const auto* rubric = dynamic_cast<const DRubricTable*>(records.GetRubric());
+        const DKey* codeKey = rubric ? rubric->GetKey(0) : nullptr;
+        int32_t pos = -1;
+        if (!code.empty() && codeKey != nullptr) {
+            const std::string key = KeyText(code, codeKey->GetLength());
+            pos = records.GetEqual(0, key.data(), int(key.size()));
+        }
+        tx::cards::OpenCardFromList(*masterFiles, table, pos);
     });
     CModeReglView::SetJournalCheck([](const Chaine& journal) {
         CTarlenApp* app = TarlenApp();

@@ -59,19 +59,10 @@ void CClient::GenereCompte(const tx::rec::FamCli* famille) {
 }
 
 void CClient::CopiePeriodesFamille(std::string_view famille, std::string_view client) {
-    constexpr uint8_t kTiersClient = 0, kTiersFamille = 1;
     CFactPeriodeTemp periodes;
-    periodes.SetRangeTiers(kTiersClient, client);
+    periodes.SetRangeTiers(CFactPeriode::kTiersClient, client);
     periodes.DeleteLoop();
-    CFactPeriode modeles;
-    modeles.SetRangeTiers(kTiersFamille, famille);
-    for (int32_t p = modeles.GetFirst(); p >= 0; p = modeles.GetNext()) {
-        periodes.InitBuffer();
-        std::memcpy(periodes.GetBuffer(), modeles.GetBuffer(), tx::rec::FactPeriode::kStoredLength);
-        periodes.Rec().SetTypeTiers(kTiersClient);
-        periodes.Rec().SetCodeTiers(client);
-        periodes.Insert();
-    }
+    periodes.CopieDeFamille(famille, client);
 }
 
 void CClient::AppliqueFamille(const tx::rec::FamCli& f, const ChoixFamille& choix) {

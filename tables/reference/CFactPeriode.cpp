@@ -165,6 +165,18 @@ void CFactPeriode::SetRangeTiers(uint8_t kind, std::string_view code) {
     SetKeyRange(kKeyTiers, prefix.bytes, prefix.length, nullptr, 0);
 }
 
+void CFactPeriode::CopieDeFamille(std::string_view family, std::string_view customer) {
+    CFactPeriode models;
+    models.SetRangeTiers(kTiersFamille, family);
+    for (int32_t pos = models.GetFirst(); pos >= 0; pos = models.GetNext()) {
+        InitBuffer();
+        std::memcpy(GetBuffer(), models.GetBuffer(), tx::rec::FactPeriode::kStoredLength);
+        Rec().SetTypeTiers(kTiersClient);
+        Rec().SetCodeTiers(customer);
+        Insert();
+    }
+}
+
 int32_t CFactPeriode::GetEqualFactPeriode(const unsigned char* record) {
     const tx::rec::FactPeriode r(const_cast<unsigned char*>(record));
     PartyPrefix party(r.TypeTiers(), r.CodeTiers(), r.Frequence());

@@ -34,6 +34,9 @@ public:
     }
     // The periodic invoices of a customer (kind 0) or of a customer family (kind 1).
     void SetRangeTiers(uint8_t kind, std::string_view code);
+    // Inserts into this table a copy of each periodic invoice of the customer family `family`,
+    // made the customer `customer`'s (one the customer already has is refused by its key).
+    void CopieDeFamille(std::string_view family, std::string_view customer);
     // Reads the record whose key 0 (party, frequency, model document) equals that of `record`.
     int32_t GetEqualFactPeriode(const unsigned char* record);
 

@@ -69,6 +69,25 @@ TEST(RibTest, WrongKeyOrShapeIsRefused) {
     EXPECT_EQ(RIBKey("30006", "00001", "1234567890"), -1);
 }
 
+// The check digits of an IBAN run from 02 to 98: the ones that give the same remainder (00 for
+// 97, 01 for 98, 99 for 02) are refused.
+TEST(RibTest, CheckDigitsOutsideTheirRangeAreRefused) {
+    const struct {
+        const char* iban;
+        bool valid;
+    } cases[] = {
+        {"DE02370400440532000016", true}, {"DE99370400440532000016", false},
+        {"DE97370400440532000052", true}, {"DE00370400440532000052", false},
+        {"DE98370400440532000034", true}, {"DE01370400440532000034", false},
+        {"DE89370400440532013000", true}, {"DE88370400440532013000", false},
+    };
+    for (const auto& c : cases) {
+        EIBAN iban;
+        iban.SetIBAN(c.iban);
+        EXPECT_EQ(iban.IsValid(), c.valid) << c.iban;
+    }
+}
+
 TEST(RibTest, OnlyA23CharacterAccountPartSplits) {
     sRIB rib;
     EIBAN iban;

@@ -4,9 +4,14 @@
 #include "cards/generic/ProgramCards.h"
 #include "cards/parties/ClientBankPage.h"
 #include "cards/parties/ClientView.h"
+#include "cards/parties/FamilyCards.h"
+#include "cards/parties/PartyChoices.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/FamCli.h"
+#include "dictionary/rec/FraisPort.h"
+#include "dictionary/rec/GrilleTarifs.h"
 #include "dictionary/rec/ModeRegl.h"
+#include "dictionary/rec/Representant.h"
 #include "doclists/lines/HistoriqueView.h"
 #include "doclists/lists/DocListView.h"
 #include "lists/program/ListTables.h"
@@ -15,6 +20,8 @@
 #include "tables/parties/CAdresses.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CContacts.h"
+#include "tables/parties/CStatut.h"
+#include "tables/reference/CFactPeriode.h"
 #include "tables/reference/CMemos.h"
 #include "tests/shell/LinkOpener.h"
 #include "tests/shell/ProgramListsTest.h"
@@ -42,8 +49,17 @@ class CustomerCardTest : public tx::test::ProgramListsTest {
 protected:
     // A new customer's card, opened from the customers list.
     CClientView* NewCustomerCard() { return NewCard<CClientView>(5579, Client::kTable); }
-    // The card of the stored customer `code`, opened from the list.
+    // The card of the stored customer `code`, opened from the list. A customer without account
+    // (the demonstration dossier's) first gets the one its card makes, which its save requires.
     CClientView* CustomerCard(const char* code) {
+        CClient customers;
+        char key[11] = {};
+        std::strncpy(key, code, sizeof key - 1);
+        if (customers.GetEqual(0, key, sizeof key) >= 0 &&
+            customers.Rec().CompteComptable().empty()) {
+            customers.Rec().SetCompteComptable(std::string("41") + code);
+            customers.GDataTable::Update();
+        }
         return StoredCard<CClientView>(5579, Client::kTable, code);
     }
     static CWnd* Control(CClientView& card, CClientView::Page page, UINT id) {
@@ -102,6 +118,8 @@ enum : UINT {
     kNotes = 26980,
     kSolvencyLinks = 27320,
     kAddressBook = 25926,
+    kCustomerFamily = 26713,
+    kAccountNumber = 26990,
 };
 
 // Contacts typed before the code are stored under it; the first address text serves both kinds
@@ -241,7 +259,7 @@ TEST_F(CustomerCardTest, WrongBankKeysABadBirthdayAndAMissingCodeAreRefused) {
     ASSERT_NE(fresh, nullptr);
     const long customers = long(GDataTable(int(Client::kTable)).GetNbDatas(true));
     TypeHeader(*fresh, kCustomerName, "Sans code");
-    EXPECT_EQ(Save(*fresh, {{IDOK, "Le code doit"}}), "");
+    EXPECT_EQ(Save(*fresh, {{IDOK, "Vous devez saisir un code"}}), "");
     EXPECT_EQ(long(GDataTable(int(Client::kTable)).GetNbDatas(true)), customers);
 }
 
@@ -444,6 +462,296 @@ TEST_F(CustomerCardTest, TheAddressBookGivesTheContactsEmail) {
     contacts.SetRangeClient("C0201");
     ASSERT_GE(contacts.GetFirst(), 0);
     EXPECT_EQ(std::string(contacts.Rec().Email()), "direction@exemple.fr");
+}
+
+// A family chosen on the card makes the customer's account from its root; when the user says so
+// it also gives the customer its settings, and its periodic invoices once the customer is saved.
+TEST_F(CustomerCardTest, AFamilyChosenGivesItsSettingsAndPeriodicInvoicesWhenAccepted) {
+    GDataTable families(int(tx::rec::FamCli::kTable));
+    families.InitBuffer();
+    tx::rec::FamCli family(families.GetBuffer());
+    family.SetCodeFam("FGRO");
+    family.SetTauxRemise(7.5);
+    family.SetRacineCompte("411G");
+    family.SetModeCompte(2);
+    ASSERT_GE(families.Insert(), 0);
+    CFactPeriode invoices;
+    invoices.InitBuffer();
+    invoices.Rec().SetTypeTiers(CFactPeriode::kTiersFamille);
+    invoices.Rec().SetCodeTiers("FGRO");
+    invoices.Rec().SetTypePiece(1);
+    invoices.Rec().SetPiecePrefixe("FA");
+    invoices.Rec().SetPieceNumero(12);
+    ASSERT_GE(invoices.Insert(), 0);
+
+    const struct {
+        int answer;
+        const char* code;
+        double discount;
+        const char* account;
+        int periodic;
+    } cases[] = {
+        {IDYES, "C0300", 7.5, "411GC0300", 1},
+        {IDNO, "C0301", 0, "411GC0301", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        CClientView* card = NewCustomerCard();
+        ASSERT_NE(card, nullptr);
+        TypeHeader(*card, kCustomerCode, c.code);
+        ModalScript asked;
+        asked.ExpectMessageBox(c.answer, "Voulez-vous appliquer les param\xE8tres");
+        TypeHeader(*card, kCustomerFamily, "FGRO");
+        TypeHeader(*card, kCustomerName, "Groupement");
+        EXPECT_EQ(asked.Verify(), "");
+        EXPECT_EQ(Text(Control(*card, CClientView::kAccounting, kAccountNumber)), c.account);
+        EXPECT_EQ(Save(*card), "");
+
+        GDataTable customers(int(Client::kTable));
+        const Client stored = Stored(customers, c.code);
+        ASSERT_EQ(std::string(stored.sCliCode()), c.code);
+        EXPECT_EQ(std::string(stored.CodeFamille()), "FGRO");
+        EXPECT_DOUBLE_EQ(stored.TauxRemise(), c.discount);
+        EXPECT_EQ(std::string(stored.CompteComptable()), c.account);
+        EXPECT_EQ(stored.FactPeriodique(), c.periodic);
+        CFactPeriode own;
+        own.SetRangeTiers(CFactPeriode::kTiersClient, c.code);
+        const bool copied = own.GetFirst() >= 0;
+        EXPECT_EQ(copied, c.periodic == 1);
+        EXPECT_EQ(copied ? own.Rec().PieceNumero() : 12, 12);
+    }
+}
+
+// The account follows the code typed; the save refuses an account that does not start with two
+// digits and shows the accounting page, and stores the other characters of a good one as "0";
+// the save dates the customer's last change.
+TEST_F(CustomerCardTest, TheAccountFollowsTheCodeAndABadOneIsRefused) {
+    CClientView* card = CustomerCard("C0002");
+    ASSERT_NE(card, nullptr);
+    Type(*card, CClientView::kAccounting, kAccountNumber, "AB12");
+    EXPECT_EQ(
+        Save(*card, {{IDCANCEL, "le num\xE9ro d'un compte doit commencer par deux chiffres"}}), "");
+    EXPECT_TRUE(card->IsModified());
+    EXPECT_EQ(card->GetSheet()->GetActivePage(), card->GetPage(CClientView::kAccounting));
+    Type(*card, CClientView::kAccounting, kAccountNumber, "411-C/2");
+    EXPECT_EQ(Save(*card), "");
+    GDataTable customers(int(Client::kTable));
+    const Client stored = Stored(customers, "C0002");
+    EXPECT_EQ(std::string(stored.CompteComptable()), "4110C02");
+    EDate today;
+    today.Today();
+    EXPECT_TRUE(stored.DateModif() == today);
+
+    CClientView* fresh = NewCustomerCard();
+    ASSERT_NE(fresh, nullptr);
+    TypeHeader(*fresh, kCustomerCode, "C0302");
+    EXPECT_EQ(Text(Control(*fresh, CClientView::kAccounting, kAccountNumber)), "41C0302");
+}
+
+// A user whose rights leave out the customers cannot change one: he is told, and the card stays
+// as it was.
+TEST_F(CustomerCardTest, AUserWithoutTheRightCannotEditACustomer) {
+    const LoggedUser bob("BOB");
+    ASSERT_TRUE(EUserLogin::Instance().SetDeniedCommands("BOB", "34"));
+    CClientView* card = CustomerCard("C0002");
+    ASSERT_NE(card, nullptr);
+    ModalScript told;
+    told.ExpectMessageBox(IDOK, "Vous n'avez pas le droit");
+    TypeHeader(*card, kCustomerName, "Autre");
+    EXPECT_EQ(told.Verify(), "");
+    EXPECT_FALSE(card->IsModified());
+}
+
+// A new customer begun from the list takes the text searched there as its name and, in capitals
+// and cut to ten characters, as its code, with its account, and is being edited; nothing when a
+// customer has that code.
+TEST_F(CustomerCardTest, ANewCustomerStartsFromTheListsSearchText) {
+    const struct {
+        const char* searched;
+        const char* code; // "" with an empty name and no edit mode
+        const char* account;
+    } cases[] = {
+        {"Boulangerie Martin", "BOULANGERI", "41BOULANGERI"},
+        {"c0002", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.searched);
+        m_list = OpenList(5579);
+        ASSERT_NE(m_list, nullptr);
+        m_list->SearchBox().SetWindowText(c.searched);
+        QApplication::processEvents();
+        auto* card = dynamic_cast<CClientView*>(tx::cards::OpenCardFromList(
+            *dynamic_cast<CFichiersDocTemplate*>(m_list->GetDocument()->GetDocTemplate()),
+            Client::kTable, -1));
+        ASSERT_NE(card, nullptr);
+        const bool taken = *c.code != 0;
+        EXPECT_EQ(Text(card->GetDlgItem(kCustomerCode)), c.code);
+        EXPECT_EQ(Text(card->GetDlgItem(kCustomerName)), taken ? c.searched : "");
+        EXPECT_EQ(Text(Control(*card, CClientView::kAccounting, kAccountNumber)), c.account);
+        EXPECT_EQ(bool(card->IsModified()), taken);
+        card->SendMessage(WM_COMMAND, ID_CARD_RESTORE);
+        m_app->CloseAllDocuments(TRUE);
+        QApplication::processEvents();
+    }
+}
+
+// The representative, the shipping costs and the price grid of the sales page are looked up in
+// their tables, and each button beside opens the card of the code shown; the price list is chosen
+// among the dossier's, and the additional discount is typed only on prices excluding tax.
+TEST_F(CustomerCardTest, TheSalesPageChoosesItsCodesAndOpensTheirCards) {
+    const struct {
+        uint32_t table;
+        const char* code;
+        UINT link, lookup;
+    } codes[] = {
+        {tx::rec::Representant::kTable, "RPV", 26532, 26982},
+        {tx::rec::FraisPort::kTable, "PORT", 26531, 26863},
+        {tx::rec::GrilleTarifs::kTable, "GRV", 26529, 26869},
+    };
+    for (const auto& c : codes) {
+        GDataTable records{int(c.table)};
+        records.InitBuffer();
+        std::strncpy(reinterpret_cast<char*>(records.GetBuffer()), c.code, 6);
+        ASSERT_GE(records.Insert(), 0) << c.code;
+    }
+    CClientView* card = CustomerCard("C0002");
+    ASSERT_NE(card, nullptr);
+    for (const auto& c : codes)
+        Type(*card, CClientView::kSales, c.lookup, c.code);
+    auto* lists = qobject_cast<QComboBox*>(Control(*card, CClientView::kSales, 26739)->GetWidget());
+    ASSERT_NE(lists, nullptr);
+    ASSERT_GE(lists->count(), 3);
+    lists->setCurrentIndex(2);
+    emit lists->activated(2);
+    Click(Control(*card, CClientView::kSales, 25583));
+    EXPECT_FALSE(Control(*card, CClientView::kSales, 26738)->IsWindowEnabled()) << "TTC";
+    Click(Control(*card, CClientView::kSales, 25582));
+    EXPECT_TRUE(Control(*card, CClientView::kSales, 26738)->IsWindowEnabled()) << "HT";
+    EXPECT_EQ(Save(*card), "");
+    GDataTable customers(int(Client::kTable));
+    const Client stored = Stored(customers, "C0002");
+    EXPECT_EQ(std::string(stored.CodeRepresentant()), "RPV");
+    EXPECT_EQ(std::string(stored.CodeFraisPort()), "PORT");
+    EXPECT_EQ(std::string(stored.CodeIssuFamille2()), "GRV");
+    EXPECT_EQ(stored.NumTarif(), 2);
+
+    // The card the link button opens shows the code.
+    const auto follow = [this](CWnd& page, UINT link, const char* code) {
+        SCOPED_TRACE(code);
+        Click(page.GetDlgItem(int(link)));
+        CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
+        auto* opened = child ? dynamic_cast<CFichiersView*>(child->GetActiveView()) : nullptr;
+        ASSERT_NE(opened, nullptr);
+        EXPECT_STREQ(reinterpret_cast<const char*>(opened->GetRecordBuffer()), code);
+        child->SendMessage(WM_CLOSE);
+        QApplication::processEvents();
+    };
+    for (const auto& c : codes) {
+        card->ShowPage(CClientView::kSales);
+        QApplication::processEvents();
+        follow(*card->GetPage(CClientView::kSales), c.link, c.code);
+    }
+    // The customer family's price grid is chosen and opened the same way.
+    GDataTable families{int(tx::rec::FamCli::kTable)};
+    families.InitBuffer();
+    tx::rec::FamCli(families.GetBuffer()).SetCodeFam("FGV");
+    tx::rec::FamCli(families.GetBuffer()).SetCodeIssu2("GRV");
+    ASSERT_GE(families.Insert(), 0);
+    CFamCliView* family = StoredCard<CFamCliView>(6166, tx::rec::FamCli::kTable, "FGV", 7);
+    ASSERT_NE(family, nullptr);
+    EXPECT_EQ(Text(family->GetPage()->GetDlgItem(25039)), "GRV");
+    follow(*family->GetPage(), 26529, "GRV");
+}
+
+// The dunning type chosen on the accounting page warns when the customer cannot be reached that
+// way; the risk and the dunning type are stored with the customer.
+TEST_F(CustomerCardTest, TheDunningTypeWarnsWhenTheCustomerCannotBeReached) {
+    {
+        CClient customers;
+        customers.InitBuffer();
+        customers.Rec().SetsCliCode("CWARN");
+        customers.Rec().SetsCliRaisonSoc("Sans adresse");
+        customers.Rec().SetCompteComptable("41CWARN");
+        ASSERT_GE(customers.GDataTable::Insert(), 0);
+    }
+    CClientView* card = CustomerCard("CWARN");
+    ASSERT_NE(card, nullptr);
+    auto choose = [&](UINT id, int index) {
+        auto* combo =
+            qobject_cast<QComboBox*>(Control(*card, CClientView::kAccounting, id)->GetWidget());
+        ASSERT_NE(combo, nullptr);
+        ASSERT_LT(index, combo->count());
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    };
+    auto warning = [&] {
+        CPropertyPage* page = card->GetPage(CClientView::kAccounting);
+        UINT shown = 0;
+        for (UINT id : {28172u, 28173u, 28174u, 28175u})
+            if (!page->GetDlgItem(int(id))->GetWidget()->isHidden())
+                shown = shown ? 1 : id;
+        return shown;
+    };
+    const struct {
+        int type;
+        UINT warning;
+    } cases[] = {{2, 28172}, {1, 28174}, {3, 28175}, {0, 0}, {2, 28172}};
+    for (const auto& c : cases) {
+        choose(26241, c.type);
+        EXPECT_EQ(warning(), c.warning) << c.type;
+    }
+    choose(25448, 3);
+    EXPECT_EQ(Save(*card), "");
+    GDataTable customers(int(Client::kTable));
+    const Client stored = Stored(customers, "CWARN");
+    EXPECT_EQ(stored.ModeContact(), 2);
+    EXPECT_EQ(stored.NiveauRisque(), 3);
+}
+
+// The miscellaneous page shows the customer's statuses, its last invoice, which opens with the
+// right to open sales documents, and the day of its last change.
+TEST_F(CustomerCardTest, TheMiscellaneousPageShowsTheStatusesAndOpensTheLastInvoice) {
+    EDate invoiced;
+    invoiced.Today();
+    {
+        CClient customers;
+        customers.InitBuffer();
+        customers.Rec().SetsCliCode("CLAST");
+        customers.Rec().SetsCliRaisonSoc("Derniere facture");
+        customers.Rec().SetCompteComptable("41CLAST");
+        customers.Rec().SetPrefixeDerniereFacture("FA");
+        customers.Rec().SetNumDerniereFacture(12);
+        customers.Rec().SetDateDerniereFacture(invoiced);
+        ASSERT_GE(customers.Insert(), 0);
+    }
+    std::vector<std::string> opened;
+    tx::parties::SetPieceOpener([&](const sPieceKey& key) {
+        opened.push_back(std::to_string(key.type) + " " + std::string(key.Prefixe()) + " " +
+                         std::to_string(key.numero));
+    });
+    CClientView* card = CustomerCard("CLAST");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(Text(Control(*card, CClientView::kMiscellaneous, 26457)),
+              LibelleStatutFixe(CStatut::kProspect).c_str());
+    EXPECT_EQ(Text(Control(*card, CClientView::kMiscellaneous, 26309)), "FA 12");
+    EXPECT_EQ(Text(Control(*card, CClientView::kMiscellaneous, 26328)),
+              invoiced.DateToString(229).c_str());
+    Click(Control(*card, CClientView::kMiscellaneous, 26309));
+    EXPECT_EQ(opened, (std::vector<std::string>{"23 FA 12"}));
+    {
+        const LoggedUser bob("BOB");
+        ASSERT_TRUE(EUserLogin::Instance().SetDeniedCommands("BOB", "169"));
+        ModalScript told;
+        told.ExpectMessageBox(IDOK, "Vous n'avez pas le droit");
+        Click(Control(*card, CClientView::kMiscellaneous, 26328));
+        EXPECT_EQ(told.Verify(), "");
+        EXPECT_EQ(opened.size(), 1u);
+    }
+    TypeHeader(*card, kCustomerName, "Derniere facture SA");
+    EXPECT_EQ(Save(*card), "");
+    EXPECT_EQ(Text(Control(*card, CClientView::kMiscellaneous, 25703)),
+              invoiced.DateToString(229).c_str());
+    tx::parties::SetPieceOpener(nullptr);
 }
 
 } // namespace
