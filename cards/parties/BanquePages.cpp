@@ -2,6 +2,7 @@
 
 #include "cards/parties/BankDetails.h"
 #include "cards/parties/BanqueView.h"
+#include "cards/parties/PartyChoices.h"
 #include "cards/parties/ReferenceCard.h"
 #include "cards/parties/SepaOptionsDlg.h"
 #include "core/ResourceText.h"
@@ -21,6 +22,7 @@ using BankRec = tx::rec::Banque;
 enum : UINT {
     kBankPostalCode = 26954,
     kBankCity = 26955,
+    kBankCountry = 26956,
     kBankIbanCountry = 25127,
     kBankIbanCheck = 26191,
     kBankIbanAccount = 26190,
@@ -42,6 +44,10 @@ sRIB& BankRIB(unsigned char* bank) {
 
 } // namespace
 
+BEGIN_MESSAGE_MAP(BankAddressPage, RecordPage)
+ON_CBN_SELCHANGE(kBankCountry, OnCountryChosen)
+END_MESSAGE_MAP()
+
 BankAddressPage::BankAddressPage(CBanqueView& card) : RecordPage(card, 4032) {}
 
 BOOL BankAddressPage::OnInitDialog() {
@@ -52,13 +58,36 @@ BOOL BankAddressPage::OnInitDialog() {
     tx::windows::CreateInPlaceOf(*postalCode, *this, kBankPostalCode);
     if (postalCode->IsWindow() &&
         postalCode->BindVariable(Dico(), 1179, m_view.GetRecordBuffer())) {
-        const unsigned char* bank = m_view.GetRecordBuffer();
-        BindPostalLookup(*postalCode, bank ? BankRec(const_cast<unsigned char*>(bank)).Pays()
-                                           : CompanyCountry());
         m_postalCode = postalCode.get();
         m_controls.push_back(std::move(postalCode));
+        LookUpCountry();
     }
+    ShowCountries(*this, kBankCountry);
+    Reload();
     return TRUE;
+}
+
+void BankAddressPage::LookUpCountry() {
+    const unsigned char* bank = m_view.GetRecordBuffer();
+    if (m_postalCode)
+        BindPostalLookup(*m_postalCode, bank ? BankRec(const_cast<unsigned char*>(bank)).Pays()
+                                             : CompanyCountry());
+}
+
+void BankAddressPage::Reload() {
+    RecordPage::Reload();
+    if (unsigned char* bank = m_view.GetRecordBuffer(); bank && IsWindow())
+        SelectCountry(*this, kBankCountry, BankRec(bank).Pays());
+}
+
+void BankAddressPage::OnCountryChosen() {
+    const std::optional<int16_t> country = ChosenCountry(*this, kBankCountry);
+    unsigned char* bank = m_view.GetRecordBuffer();
+    if (!country || !bank || *country == BankRec(bank).Pays())
+        return;
+    BankRec(bank).SetPays(*country);
+    LookUpCountry();
+    RelayToCard(tx::windows::kMsgFieldModified, kBankCountry, 0);
 }
 
 LRESULT BankAddressPage::RelayToCardView(WPARAM wParam, LPARAM lParam) {
@@ -71,6 +100,7 @@ LRESULT BankAddressPage::RelayToCardView(WPARAM wParam, LPARAM lParam) {
         BankRec(bank).SetVille(city);
         BankRec(bank).SetPays(country);
         Redisplay();
+        SelectCountry(*this, kBankCountry, country);
     }
     return result;
 }

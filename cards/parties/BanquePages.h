@@ -14,8 +14,17 @@ public:
     explicit BankAddressPage(CBanqueView& card);
     BOOL OnInitDialog() override;
     LRESULT RelayToCardView(WPARAM wParam, LPARAM lParam) override;
+    void Reload() override;
+
+protected:
+    // The country chosen: the postcodes are looked up in it.
+    void OnCountryChosen();
+    DECLARE_MESSAGE_MAP()
 
 private:
+    // The postcode lookup searches the towns of the bank's country.
+    void LookUpCountry();
+
     GEditCombo* m_postalCode = nullptr;
 };
 

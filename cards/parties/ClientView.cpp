@@ -6,7 +6,7 @@
 #include "cards/parties/ClientComptaPage.h"
 #include "cards/parties/ClientModelsPage.h"
 #include "cards/parties/ClientSimplePages.h"
-#include "cards/parties/NotesPage.h"
+#include "cards/parties/LinkedNotesPage.h"
 #include "cards/parties/PartyAddressPage.h"
 #include "cards/parties/PartyContactsPage.h"
 #include "cards/parties/StatsPageMaker.h"
@@ -140,7 +140,8 @@ BOOL CClientView::Create(CWnd* pParent, CCreateContext* pContext) {
     m_contacts = std::make_unique<tx::parties::CCliContact>(*this);
     m_bank = std::make_unique<tx::parties::CCliBanque>(*this);
     m_miscellaneous = std::make_unique<tx::parties::CCliDivers>(*this);
-    m_notes = std::make_unique<tx::parties::NotesPage>(*this, 4185, m_memo, m_notesShown);
+    m_notes = std::make_unique<tx::parties::LinkedNotesPage>(*this, 4185, m_memo, m_notesShown,
+                                                             31093, Client::kLienExterneOffset);
     auto* sales = m_otherPages.emplace_back(std::make_unique<tx::parties::CCliVente>(*this)).get();
     auto* accounting =
         m_otherPages.emplace_back(std::make_unique<tx::parties::CCliCompta>(*this)).get();

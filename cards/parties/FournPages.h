@@ -1,14 +1,12 @@
 // The pages of the supplier card. The addresses and contacts pages are the customer card's,
 // over the supplier's templates; the others edit fields of the supplier record: bank and payment
-// terms, accounting account, purchase conditions, notes and an outside document's link, state,
-// activity code, SIRET and the last purchase invoice.
+// terms, accounting account, purchase conditions, state, activity code, SIRET and the last
+// purchase invoice (the notes page is the customer card's, over the supplier's template).
 #pragma once
 
-#include "cards/parties/NotesPage.h"
 #include "cards/parties/PartyAddressPage.h"
 #include "cards/parties/PartyContactsPage.h"
 #include "cards/parties/PaymentTermsControls.h"
-#include "windows/controls/LienExterne.h"
 
 #include <functional>
 #include <memory>
@@ -89,24 +87,6 @@ private:
 
     EComboBox* m_currency = nullptr;
     bool m_showing = false;
-};
-
-class CFrnInfos : public NotesPage {
-public:
-    CFrnInfos(CFournView& card, CMemos& memo, bool& shown);
-
-    BOOL OnInitDialog() override;
-    void Reload() override;
-
-protected:
-    void OnOpenLink();
-    DECLARE_MESSAGE_MAP()
-
-private:
-    void OnLinkChanged();
-
-    CFournView& m_card;
-    tx::windows::LienExterne m_link;
 };
 
 class CFrnDivers : public FournPage {

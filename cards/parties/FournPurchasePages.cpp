@@ -35,8 +35,6 @@ enum : UINT {
     kFrnWarehouse = 26241,
     kFrnWarehouseGroup = 28073,
     kFrnSolvency = 27320,
-    kFrnLink = 28159,
-    kFrnOpenLink = 28161,
     kFrnState = 26236,
     kFrnActivity = 26078,
     kFrnActivityLabel = 26156,
@@ -155,45 +153,6 @@ void CFrnAchat::OnWarehouseChosen() {
         return;
     supplier.SetCodeDepot(*code);
     RelayToCard(tx::windows::kMsgFieldModified, kFrnWarehouse, 0);
-}
-
-BEGIN_MESSAGE_MAP(CFrnInfos, NotesPage)
-ON_BN_CLICKED(kFrnOpenLink, OnOpenLink)
-END_MESSAGE_MAP()
-
-CFrnInfos::CFrnInfos(CFournView& card, CMemos& memo, bool& shown)
-    : NotesPage(card, 4128, memo, shown), m_card(card), m_link(*this, kFrnLink, kFrnOpenLink) {}
-
-BOOL CFrnInfos::OnInitDialog() {
-    NotesPage::OnInitDialog();
-    if (PageEdit* link = BindRecordEdit(kFrnLink, 31345)) {
-        link->LimitText(int(tx::windows::LienExterne::kLongueurMax) + 1);
-        link->onTyped = [this] { OnLinkChanged(); };
-    }
-    Reload();
-    return TRUE;
-}
-
-void CFrnInfos::Reload() {
-    NotesPage::Reload();
-    if (m_card.GetRecordBuffer())
-        m_link.ShowOpenButton(Fourn(m_card.GetRecordBuffer()).LienExterne());
-}
-
-void CFrnInfos::OnLinkChanged() {
-    const std::optional<std::string> text = m_link.Typed();
-    if (!text)
-        return;
-    Fourn supplier(m_card.GetRecordBuffer());
-    if (*text != supplier.LienExterne()) {
-        supplier.SetLienExterne(*text);
-        RelayToCard(tx::windows::kMsgFieldModified, kFrnLink, 0);
-    }
-    m_link.ShowOpenButton(*text);
-}
-
-void CFrnInfos::OnOpenLink() {
-    m_link.Open(Fourn(m_card.GetRecordBuffer()).LienExterne());
 }
 
 BEGIN_MESSAGE_MAP(CFrnDivers, FournPage)

@@ -5,6 +5,7 @@
 #include "cards/parties/ChampPersoPage.h"
 #include "cards/parties/FournItemsPage.h"
 #include "cards/parties/FournPages.h"
+#include "cards/parties/LinkedNotesPage.h"
 #include "cards/parties/StatsPageMaker.h"
 #include "dictionary/rec/FamilleFourn.h"
 #include "dictionary/rec/Fourn.h"
@@ -97,7 +98,8 @@ BOOL CFournView::Create(CWnd* pParent, CCreateContext* pContext) {
     m_account = std::make_unique<tx::parties::CFrnCompte>(*this);
     m_purchase = std::make_unique<tx::parties::CFrnAchat>(*this);
     m_items = std::make_unique<tx::parties::CFrnArticles>(*this);
-    m_notes = std::make_unique<tx::parties::CFrnInfos>(*this, m_memo, m_notesShown);
+    m_notes = std::make_unique<tx::parties::LinkedNotesPage>(*this, 4128, m_memo, m_notesShown,
+                                                             31345, Fourn::kLienExterneOffset);
     m_miscellaneous = std::make_unique<tx::parties::CFrnDivers>(*this);
     m_customFields = std::make_unique<tx::parties::CChampPerso>(*this, 4146, "VarPerso/Fourn",
                                                                 Fourn::kTable, 2332, true);

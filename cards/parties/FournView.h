@@ -31,7 +31,7 @@ class CFrnBanque;
 class CFrnCompte;
 class CFrnAchat;
 class CFrnArticles;
-class CFrnInfos;
+class LinkedNotesPage;
 class CFrnDivers;
 class CChampPerso;
 } // namespace tx::parties
@@ -110,7 +110,7 @@ private:
     std::unique_ptr<tx::parties::CFrnCompte> m_account;
     std::unique_ptr<tx::parties::CFrnAchat> m_purchase;
     std::unique_ptr<tx::parties::CFrnArticles> m_items;
-    std::unique_ptr<tx::parties::CFrnInfos> m_notes;
+    std::unique_ptr<tx::parties::LinkedNotesPage> m_notes;
     std::unique_ptr<tx::parties::CFrnDivers> m_miscellaneous;
     std::unique_ptr<tx::parties::CChampPerso> m_customFields;
     std::unique_ptr<tx::parties::RecordPage> m_stats;

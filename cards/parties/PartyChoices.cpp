@@ -10,6 +10,7 @@
 #include "tables/company/AppTables.h"
 #include "tables/reference/CDepot.h"
 #include "tables/reference/CDevises.h"
+#include "tables/reference/CPays.h"
 #include "windows/InPlaceControl.h"
 #include "windows/controls/GEditCombo.h"
 
@@ -73,6 +74,28 @@ PieceOpener& InstalledPieceOpener() {
 }
 
 } // namespace
+
+void ShowCountries(CWnd& page, UINT id) {
+    if (QComboBox* countries = FormCombo(page, id)) {
+        ChoiceList list;
+        CPays::FillListePays(list, 0);
+        FillFormCombo(*countries, list);
+    }
+}
+
+void SelectCountry(CWnd& page, UINT id, int16_t country) {
+    if (QComboBox* countries = FormCombo(page, id)) {
+        const QSignalBlocker quiet(countries);
+        countries->setCurrentIndex(countries->findData(country));
+    }
+}
+
+std::optional<int16_t> ChosenCountry(CWnd& page, UINT id) {
+    QComboBox* countries = FormCombo(page, id);
+    if (!countries || countries->currentIndex() < 0)
+        return std::nullopt;
+    return int16_t(countries->currentData().toInt());
+}
 
 void ShowDate(CWnd& page, UINT id, const EDate& date) {
     if (CWnd* text = page.GetDlgItem(int(id)))

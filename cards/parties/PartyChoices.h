@@ -1,6 +1,7 @@
 // What the pages of a customer and of a supplier show and choose alike: a lookup edit over
-// another table bound to a field of the card's record, the currency and the default warehouse in
-// their drop-downs, a date, and the party's last document, which opens in its window.
+// another table bound to a field of the card's record, the country, the currency and the default
+// warehouse in their drop-downs, a date, and the party's last document, which opens in its
+// window.
 #pragma once
 
 #include "platform/ui/UiTypes.h"
@@ -38,6 +39,13 @@ void ShowWarehouses(CWnd& page, UINT id, std::string_view code);
 // The code of the warehouse chosen in the drop-down `id` (empty for the empty entry); nothing
 // when no entry is chosen.
 std::optional<std::string> ChosenWarehouse(CWnd& page, UINT id);
+
+// The drop-down `id` of `page` filled with the countries; `SelectCountry` shows `country` in it
+// without that counting as a choice.
+void ShowCountries(CWnd& page, UINT id);
+void SelectCountry(CWnd& page, UINT id, int16_t country);
+// The country chosen in the drop-down `id`; nothing when none is.
+std::optional<int16_t> ChosenCountry(CWnd& page, UINT id);
 
 // The text of `date` as the cards show it (day/month/year); empty for no date.
 void ShowDate(CWnd& page, UINT id, const EDate& date);

@@ -1,4 +1,5 @@
 #include "cards/parties/RepresentantPages.h"
+#include "cards/parties/PartyChoices.h"
 
 #include "cards/parties/CardLinks.h"
 #include "cards/parties/ReferenceCard.h"
@@ -7,7 +8,6 @@
 #include "dictionary/rec/Representant.h"
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
-#include "tables/reference/CPays.h"
 #include "windows/CardView.h"
 #include "windows/ControlTips.h"
 #include "windows/InPlaceControl.h"
@@ -91,11 +91,7 @@ BOOL CRepAdresse::OnInitDialog() {
     if (auto* postalCode = BindRecordControl<GEditCombo>(kReprPostalCode, kReprPostalCodeVariable);
         postalCode && BindPostalLookup(*postalCode, CompanyCountry()))
         m_postalCode = postalCode;
-    if (QComboBox* countries = FormCombo(*this, kReprCountry)) {
-        ChoiceList list;
-        CPays::FillListePays(list, 0);
-        FillFormCombo(*countries, list);
-    }
+    ShowCountries(*this, kReprCountry);
     for (const ReprNumber& number : kReprNumbers)
         tx::windows::SetItemTip(*this, number.button, tx::res::ids::kComposerNumero);
     tx::windows::SetItemTip(*this, kReprMail, tx::res::ids::kLancerMessagerie);
@@ -167,23 +163,19 @@ void CRepAdresse::OnLocate() {
 }
 
 void CRepAdresse::SelectCountry() {
-    QComboBox* countries = FormCombo(*this, kReprCountry);
-    if (countries && m_view.GetRecordBuffer()) {
-        const QSignalBlocker quiet(countries);
-        countries->setCurrentIndex(
-            countries->findData(tx::rec::Representant(m_view.GetRecordBuffer()).Pays()));
-    }
+    if (m_view.GetRecordBuffer())
+        tx::parties::SelectCountry(*this, kReprCountry,
+                                   tx::rec::Representant(m_view.GetRecordBuffer()).Pays());
 }
 
 void CRepAdresse::OnCountryChosen() {
-    QComboBox* countries = FormCombo(*this, kReprCountry);
-    if (!countries || countries->currentIndex() < 0 || !m_view.GetRecordBuffer())
+    const std::optional<int16_t> number = ChosenCountry(*this, kReprCountry);
+    if (!number || !m_view.GetRecordBuffer())
         return;
     tx::rec::Representant representative(m_view.GetRecordBuffer());
-    const auto number = int16_t(countries->currentData().toInt());
-    if (number == representative.Pays())
+    if (*number == representative.Pays())
         return;
-    representative.SetPays(number);
+    representative.SetPays(*number);
     RelayToCard(tx::windows::kMsgFieldModified, kReprCountry, 0);
 }
 

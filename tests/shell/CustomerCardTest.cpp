@@ -49,17 +49,10 @@ class CustomerCardTest : public tx::test::ProgramListsTest {
 protected:
     // A new customer's card, opened from the customers list.
     CClientView* NewCustomerCard() { return NewCard<CClientView>(5579, Client::kTable); }
-    // The card of the stored customer `code`, opened from the list. A customer without account
-    // (the demonstration dossier's) first gets the one its card makes, which its save requires.
+    // The card of the stored customer `code`, opened from the list, the customer given an
+    // account when it has none.
     CClientView* CustomerCard(const char* code) {
-        CClient customers;
-        char key[11] = {};
-        std::strncpy(key, code, sizeof key - 1);
-        if (customers.GetEqual(0, key, sizeof key) >= 0 &&
-            customers.Rec().CompteComptable().empty()) {
-            customers.Rec().SetCompteComptable(std::string("41") + code);
-            customers.GDataTable::Update();
-        }
+        GiveCustomerAccount(code);
         return StoredCard<CClientView>(5579, Client::kTable, code);
     }
     static CWnd* Control(CClientView& card, CClientView::Page page, UINT id) {
@@ -318,15 +311,24 @@ TEST_F(CustomerCardTest, APaymentMethodGivesItsTermsAndAMandateNeedsItsReference
 }
 
 // The notes typed on their page become the customer's memo when the customer is saved; notes
-// emptied remove it.
+// emptied remove it. The external link typed there is kept with the customer, and the button
+// that opens it shows once it is filled.
 TEST_F(CustomerCardTest, TheNotesPageKeepsTheCustomersMemo) {
     CClientView* card = CustomerCard("C0002");
     ASSERT_NE(card, nullptr);
     auto hasMemo = [] { return CMemos().GetEqualMemo(0, "C0002") >= 0; };
     Type(*card, CClientView::kNotes, kNotes, "Livrer le matin");
     EXPECT_TRUE(card->IsModified());
+    EXPECT_FALSE(Control(*card, CClientView::kNotes, 28161)->IsWindowVisible());
+    Type(*card, CClientView::kNotes, 28159, "https://exemple.fr/fiche");
+    EXPECT_TRUE(Control(*card, CClientView::kNotes, 28161)->IsWindowVisible());
     EXPECT_EQ(Save(*card), "");
     EXPECT_TRUE(hasMemo());
+    {
+        GDataTable customers(int(Client::kTable));
+        EXPECT_EQ(std::string(Stored(customers, "C0002").LienExterne()),
+                  "https://exemple.fr/fiche");
+    }
     qobject_cast<QTextEdit*>(Control(*card, CClientView::kNotes, kNotes)->GetWidget())->clear();
     EXPECT_EQ(Save(*card), "");
     EXPECT_FALSE(hasMemo());

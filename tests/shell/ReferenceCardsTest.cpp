@@ -29,6 +29,7 @@
 #include "tables/parties/CAdresses.h"
 #include "tables/payments/CBanque.h"
 #include "tables/reference/CMemos.h"
+#include "tests/shell/Countries.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "windows/controls/ModelesCombo.h"
 #include "windows/frames/CFichiersDocTemplate.h"
@@ -98,13 +99,22 @@ protected:
 };
 
 // The four RIB parts typed (the branch padded with zeros) make the IBAN; a BIC that is none is
-// told and dropped while the rest is saved; the notes typed become the bank's memo, and notes
-// emptied remove it.
+// told and dropped while the rest is saved; the country chosen on the address page is the
+// bank's; the notes typed become the bank's memo, and notes emptied remove it.
 TEST_F(ReferenceCardsTest, ANewBankIsSavedWithItsIbanFromTheRibAndItsNotes) {
+    const int16_t belgium = tx::test::AddCountry("BELGIQUE", "BE");
+    ASSERT_GE(belgium, 0);
     CBanqueView* card = NewCard<CBanqueView>(5601, Banque::kTable);
     ASSERT_NE(card, nullptr);
     Type(card->GetDlgItem(kBankCode), "BQ9");
     Type(card->GetDlgItem(kBankLabel), "Banque du Lac");
+    auto* countries =
+        qobject_cast<QComboBox*>(Page(*card, CBanqueView::kAddress, 26956)->GetWidget());
+    ASSERT_NE(countries, nullptr);
+    const int chosen = countries->findData(belgium);
+    ASSERT_GE(chosen, 0);
+    countries->setCurrentIndex(chosen);
+    emit countries->activated(chosen);
     Type(Page(*card, CBanqueView::kDetails, kRibBank), "30006");
     Type(Page(*card, CBanqueView::kDetails, kRibBranch), "1");
     Type(Page(*card, CBanqueView::kDetails, kRibAccount), "12345678901");
@@ -120,6 +130,7 @@ TEST_F(ReferenceCardsTest, ANewBankIsSavedWithItsIbanFromTheRibAndItsNotes) {
     const Banque stored = StoredBank(banks, "BQ9");
     ASSERT_EQ(std::string(stored.CodeBanque()), "BQ9");
     EXPECT_EQ(std::string(stored.NomBanque()), "Banque du Lac");
+    EXPECT_EQ(stored.Pays(), belgium);
     EXPECT_EQ(std::string(stored.TexteIBAN()), "FR76 3000 6000 0112 3456 7890 189");
     EXPECT_EQ(std::string(stored.TexteBIC()), "");
     EXPECT_TRUE(HasMemo("BQ9"));
@@ -361,6 +372,7 @@ protected:
 TEST_F(CustomerCardPrintsTest, APrintModelChosenForQuotesIsTheCustomers) {
     ASSERT_NE(AppTables::Get().societe, nullptr);
     AppTables::Get().societe->Rec().SetModeleParPiece(1);
+    GiveCustomerAccount("C0002");
     CClientView* card = StoredCard<CClientView>(5579, tx::rec::Client::kTable, "C0002", 11);
     ASSERT_NE(card, nullptr);
     CPropertyPage* models = card->GetPage(CClientView::kModels);
