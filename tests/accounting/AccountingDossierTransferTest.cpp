@@ -12,6 +12,7 @@
 #include "tables/accounting/CHistoTransfertsCompta.h"
 #include "tables/accounting/LienCompta.h"
 #include "tables/parties/CContacts.h"
+#include "tables/reference/CDevises.h"
 #include "tables/reference/CPays.h"
 
 #include <algorithm>
@@ -130,6 +131,19 @@ TEST_F(AccountingDossierTransferTest, TheLinkedDossierLabelsTheAccountsAndKnowsT
     }
     Invoice(1, {{"VIS12", "Vis", 3, 10, 1}});
     Payment(1, "CHQ", 120, true);
+    {
+        // A payment in dollars, worth 1,25 euros each at its date.
+        CDevises currencies;
+        currencies.InitBuffer();
+        currencies.Rec().SetCode("USD");
+        currencies.Rec().SetLibelle("Dollar US");
+        ASSERT_GE(currencies.Insert(), 0);
+        ASSERT_GE(currencies.Historique().SetTaux(Chaine("USD"), EDate(1, 2, 2026), 1.25), 0);
+        CPaiement payments;
+        ASSERT_GE(payments.RePos(Payment(2, "CHQ", 40, true), true), 0);
+        payments.Rec().SetCodeDevise("USD");
+        ASSERT_GE(payments.GDataTable::Update(), 0);
+    }
     LinkAccountingDossier(tx::accounting::TransfertSociete::Lire().devise.c_str());
     {
         GDataTable chart(int(tx::rec::Compte::kTable), nullptr, 1, 0, false);
@@ -158,7 +172,8 @@ TEST_F(AccountingDossierTransferTest, TheLinkedDossierLabelsTheAccountsAndKnowsT
     EXPECT_EQ(labels["512000"], std::set<std::string>{"Banque Populaire"}) << "from the chart";
     EXPECT_EQ(labels["5112"], std::set<std::string>{"CHQ"}) << "not in the chart";
     EXPECT_EQ(labels["411MARTIN"], std::set<std::string>{"Boulangerie Martin"}) << "the party's";
-    EXPECT_EQ(paymentRates, std::set<double>{1.0}) << "the same currency converts at 1";
+    EXPECT_EQ(paymentRates, (std::set<double>{1.0, 1.25}))
+        << "the same currency converts at 1, dollars at their rate into euros";
 
     CTransAdr parties;
     ASSERT_EQ(parties.GetNbDatas(true), 1);
