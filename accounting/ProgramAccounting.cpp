@@ -40,11 +40,11 @@ void RetransfererHistorique(CWnd* parent, int32_t position, ModeRelance mode) {
         }
         return;
     }
-    // As it was: every format is listed, so that the recorded one is there to be kept.
-    const bool commeEnregistre = mode == ModeRelance::CommeEnregistre;
-    CTransfertComptaDlg dialog(parent, commeEnregistre || GetKeyState(VK_CONTROL) < 0,
+    // Printed as it was: every format is listed, so that the recorded one is there to show.
+    const bool apercu = mode == ModeRelance::Apercu;
+    CTransfertComptaDlg dialog(parent, apercu || GetKeyState(VK_CONTROL) < 0,
                                histo.Rec().Identifiant(),
-                               ParamTransfert::DepuisHistorique(histo.Rec()), commeEnregistre);
+                               ParamTransfert::DepuisHistorique(histo.Rec()), apercu);
     dialog.DoModal();
 }
 

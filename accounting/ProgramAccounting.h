@@ -1,7 +1,7 @@
 // The accounting transfer's commands: "&QVX Sorbane..." (5755) opens the transfer dialog, the
 // other formats offered when Ctrl is held as the command is chosen; "&Corvalis..." (20502) the
 // transfer handed over to the accountant, when the exchange is installed; a transfer of the history
-// list sent again, as it was or to the accounting program.
+// list printed as it was, or sent again to the accounting program or to the accountant.
 #pragma once
 
 #include "core/Chaine.h"
@@ -16,13 +16,13 @@ namespace tx::accounting {
 // Runs command `id`; false for a command the transfer does not handle.
 bool RunAccountingCommand(unsigned id, CWnd* parent);
 
-// How a recorded transfer is sent again: exactly as it was, in its recorded format; to the
-// accounting program, in the format the user chooses (the recorded one first); or handed over
-// to the accountant, when the exchange is installed.
-enum class ModeRelance { CommeEnregistre, VersComptabilite, VersCabinet };
+// What is done with a recorded transfer: its entries printed as they were, nothing sent; sent
+// again to the accounting program, in the format the user chooses (the recorded one first); or
+// handed over to the accountant, when the exchange is installed.
+enum class ModeRelance { Apercu, VersComptabilite, VersCabinet };
 
-// The transfer dialog on the transfer recorded at `position` of the history, which OK sends
-// again; nothing when the record cannot be read.
+// The transfer dialog on the transfer recorded at `position` of the history, which OK prints or
+// sends again by `mode`; nothing when the record cannot be read.
 void RetransfererHistorique(CWnd* parent, int32_t position, ModeRelance mode);
 
 // The automatic transfer of the open dossier, whose file is `dossier`: one run per test of the

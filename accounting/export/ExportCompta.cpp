@@ -6,6 +6,7 @@
 #include "accounting/export/ExportLignes.h"
 #include "accounting/export/ExportRacines.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -69,6 +70,11 @@ CExportComptaExpert::CExportComptaExpert(const Chaine& path) {
 CExportComptaExpert::~CExportComptaExpert() {
     if (m_file != nullptr)
         std::fclose(m_file);
+}
+
+void CopierTexteExport(char* target, size_t width, std::string_view text) {
+    std::memset(target, 0, width);
+    std::memcpy(target, text.data(), std::min(text.size(), width - 1));
 }
 
 bool CExportComptaExpert::WriteCompte(const sCompteExport&) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 struct sCompteExport {
     char Numero[16];
@@ -45,6 +46,10 @@ struct sEcritureExport {
     uint8_t DecimalesQuantite;
     char TexteLibre[10];
 };
+
+// Fills the text field `target` of `width` bytes of an export record with `text`, cut to leave
+// its terminating zero.
+void CopierTexteExport(char* target, size_t width, std::string_view text);
 
 // The last export error's values.
 enum ExportErreur : int32_t {

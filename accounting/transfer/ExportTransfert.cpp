@@ -2,6 +2,7 @@
 #include "accounting/transfer/ExportTransfert.h"
 
 #include "accounting/export/ExportRacines.h"
+#include "accounting/transfer/ComptaLiee.h"
 #include "accounting/transfer/ParValeur.h"
 #include "accounting/transfer/TransfertSociete.h"
 #include "dictionary/rec/TransEch.h"
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 namespace tx::accounting {
 
@@ -31,11 +33,6 @@ enum NatureJournal : int32_t {
     kJournalOD = 3,
     kJournalAutre = 5,
 };
-
-void CopierTexte(char* target, size_t width, std::string_view text) {
-    std::memset(target, 0, width);
-    std::memcpy(target, text.data(), std::min(text.size(), width - 1));
-}
 
 // The kind of a journal code, by the company's journals and the usual codes.
 int32_t NatureDuJournal(const Chaine& code, const TransfertSociete& societe) {
@@ -69,16 +66,16 @@ ECurrency MontantExact(double stored) {
 
 sEcritureExport VersExport(const tx::rec::Transfert& r, const TransfertSociete& societe) {
     sEcritureExport e{};
-    CopierTexte(e.Journal, sizeof e.Journal, r.Journal());
+    CopierTexteExport(e.Journal, sizeof e.Journal, r.Journal());
     e.Nature = NatureDuJournal(TexteEcriture(r.Journal()), societe);
     e.Date = r.DateEcriture();
-    CopierTexte(e.Compte, sizeof e.Compte, r.Compte());
-    CopierTexte(e.Reference, sizeof e.Reference, r.Reference());
-    CopierTexte(e.Libelle, sizeof e.Libelle, r.Libelle());
+    CopierTexteExport(e.Compte, sizeof e.Compte, r.Compte());
+    CopierTexteExport(e.Reference, sizeof e.Reference, r.Reference());
+    CopierTexteExport(e.Libelle, sizeof e.Libelle, r.Libelle());
     e.Debit = MontantExact(r.Debit());
     e.Credit = MontantExact(r.Credit());
-    CopierTexte(e.LibelleCompte, sizeof e.LibelleCompte, r.LibelleCompte());
-    CopierTexte(e.Devise, sizeof e.Devise, r.Devise());
+    CopierTexteExport(e.LibelleCompte, sizeof e.LibelleCompte, r.LibelleCompte());
+    CopierTexteExport(e.Devise, sizeof e.Devise, r.Devise());
     e.Quantite = r.Quantite();
     e.Quantite2 = r.Quantite2();
     e.DecimalesMontant = uint8_t(AppContext::Get().precisions.montant);
@@ -119,6 +116,32 @@ void DonnerOptions(CExportComptaExpert& writer, int format, const OptionsExport&
         SetExportOption(&writer, 1, NomSociete());
 }
 
+// The distinct accounts of the run's entries in number order, a party's by the dossier's
+// roots, then their distinct journals in code order.
+void EcrireComptesEtJournaux(CExportComptaExpert& writer, GDataTable& ecritures,
+                             const TransfertSociete& societe) {
+    const RacinesComptes racines = RacinesDuDossier();
+    ParValeur(
+        ecritures, 2, [](const tx::rec::Transfert& r) { return r.Compte(); },
+        [&](const tx::rec::Transfert& r) {
+            sCompteExport account{};
+            CopierTexteExport(account.Numero, sizeof account.Numero, r.Compte());
+            CopierTexteExport(account.Libelle, sizeof account.Libelle, r.LibelleCompte());
+            account.Type = CommencePar(account.Numero, racines.client)        ? 'C'
+                           : CommencePar(account.Numero, racines.fournisseur) ? 'F'
+                                                                              : 'G';
+            writer.WriteCompte(account);
+        });
+    ParValeur(
+        ecritures, 1, [](const tx::rec::Transfert& r) { return r.Journal(); },
+        [&](const tx::rec::Transfert& r) {
+            sJournalExport journal{};
+            CopierTexteExport(journal.Code, sizeof journal.Code, r.Journal());
+            journal.Nature = NatureDuJournal(TexteEcriture(r.Journal()), societe);
+            writer.WriteJournal(journal);
+        });
+}
+
 } // namespace
 
 int FormatExport(int type) {
@@ -137,31 +160,24 @@ ResultatExport ExporterEcritures(GDataTable& ecritures, GDataTable* echeances, c
                                                              : ResultatExport::NonCree;
     const TransfertSociete societe = TransfertSociete::Lire();
     DonnerOptions(*writer, format, options, societe);
-    const RacinesComptes racines = RacinesDuDossier();
-    ParValeur(
-        ecritures, 2, [](const tx::rec::Transfert& r) { return r.Compte(); },
-        [&](const tx::rec::Transfert& r) {
-            sCompteExport account{};
-            CopierTexte(account.Numero, sizeof account.Numero, r.Compte());
-            CopierTexte(account.Libelle, sizeof account.Libelle, r.LibelleCompte());
-            account.Type = CommencePar(account.Numero, racines.client)        ? 'C'
-                           : CommencePar(account.Numero, racines.fournisseur) ? 'F'
-                                                                              : 'G';
-            writer->WriteCompte(account);
-        });
-    ParValeur(
-        ecritures, 1, [](const tx::rec::Transfert& r) { return r.Journal(); },
-        [&](const tx::rec::Transfert& r) {
-            sJournalExport journal{};
-            CopierTexte(journal.Code, sizeof journal.Code, r.Journal());
-            journal.Nature = NatureDuJournal(TexteEcriture(r.Journal()), societe);
-            writer->WriteJournal(journal);
-        });
+    // Linked, the file carries the accounting dossier's whole chart and its journals, and the
+    // entries their journals' labels; else the accounts and journals the entries use.
+    const std::unique_ptr<ComptaLiee> compta = ComptaLiee::Ouvrir();
+    if (compta) {
+        compta->PourChaqueCompte([&](const sCompteExport& a) { writer->WriteCompte(a); });
+        compta->PourChaqueJournal([&](const sJournalExport& j) { writer->WriteJournal(j); });
+    } else {
+        EcrireComptesEtJournaux(*writer, ecritures, societe);
+    }
     ecritures.SetCurKey(1);
     for (int32_t pos = ecritures.GetFirst(); pos >= 0; pos = ecritures.GetNext()) {
         const tx::rec::Transfert r(ecritures.GetBuffer());
         sEcritureExport entry = VersExport(r, societe);
         entry.DateEcheance = PremiereEcheance(echeances, r.NumEcriture());
+        const std::optional<Chaine> journal =
+            compta ? compta->LibelleJournal(TexteEcriture(r.Journal())) : std::nullopt;
+        if (journal)
+            CopierTexteExport(entry.LibelleJournal, sizeof entry.LibelleJournal, journal->c_str());
         writer->WriteEcriture(entry);
     }
     writer->WriteFin();

@@ -2,6 +2,7 @@
 #include "accounting/transfer/TransfertComptaDlg.h"
 
 #include "accounting/export/ExportOptionsDlg.h"
+#include "accounting/transfer/DemandeTransfert.h"
 #include "accounting/transfer/FichierIniSauvegarde.h"
 #include "accounting/transfer/PieceNonTransferes.h"
 #include "accounting/transfer/TransfertCptJlBqDlg.h"
@@ -121,9 +122,9 @@ CTransfertComptaDlg::CTransfertComptaDlg(UINT templateId, CWnd* parent, int32_t 
       m_enregistre(enregistre) {}
 
 CTransfertComptaDlg::CTransfertComptaDlg(CWnd* parent, bool tousFormats, int32_t transfert,
-                                         const ParamTransfert& enregistre, bool formatFixe)
+                                         const ParamTransfert& enregistre, bool apercuSeul)
     : GDialog(IDD, parent), m_tousFormats(tousFormats), m_transfert(transfert),
-      m_enregistre(enregistre), m_formatFixe(formatFixe) {}
+      m_enregistre(enregistre), m_apercuSeul(apercuSeul) {}
 
 BOOL CTransfertComptaDlg::OnInitDialog() {
     GDialog::OnInitDialog();
@@ -132,8 +133,11 @@ BOOL CTransfertComptaDlg::OnInitDialog() {
         today.Today();
         m_periode.Cree(*this, today, today, nullptr);
     }
-    if (m_ok.SubclassDlgItem(IDOK, this))
+    if (m_ok.SubclassDlgItem(IDOK, this)) {
         m_ok.SetPushButtonStyle(GXTPButton::kStyleSplit);
+        if (m_apercuSeul)
+            m_ok.SetWindowText(ResourceText(ids::kBoutonApercu).c_str());
+    }
     // A variant without the choice of format has its own.
     if (m_types.SubclassDlgItem(kTypes, this))
         RemplirTypes();
@@ -195,7 +199,7 @@ void CTransfertComptaDlg::InitTransfertEnregistre() {
     for (int i = 0; i < m_types.GetCount(); ++i)
         if (int(m_types.GetItemData(i)) == m_enregistre.typeTransfert)
             m_types.SetCurSel(i);
-    if (m_formatFixe)
+    if (m_apercuSeul)
         m_types.EnableWindow(FALSE);
 }
 
@@ -273,6 +277,10 @@ ParamTransfert CTransfertComptaDlg::LireParametres() const {
 }
 
 void CTransfertComptaDlg::OnOK() {
+    if (m_apercuSeul) {
+        PostMessage(WM_COMMAND, kApercu);
+        return;
+    }
     const ParamTransfert param = LireParametres();
     if (param.typeTransfert == kTypeDossierCompta && !MemeDeviseQueCompta())
         return;
@@ -319,6 +327,12 @@ void CTransfertComptaDlg::TransfererEnLigneDeCommande(const EDate& date) {
     if (MemeDeviseQueCompta())
         LancerTransfert(param);
     m_ligneDeCommande = false;
+}
+
+void CTransfertComptaDlg::TransfererDemande(const ParamTransfert& param) {
+    if (param.typeTransfert == kTypeDossierCompta && !MemeDeviseQueCompta())
+        return;
+    LancerTransfert(param);
 }
 
 bool CTransfertComptaDlg::ChoisirFichier(int type, OptionsExport& options) {
@@ -482,6 +496,9 @@ void CTransfertComptaDlg::MenuImpression() {
     // The entries print with the shipped model on the printer set for the program.
     for (const UINT id : {5629u, 25160u})
         popup->EnableMenuItem(id, MF_GRAYED);
+    // OK itself previews.
+    if (m_apercuSeul)
+        popup->RemoveMenu(kApercu, MF_BYCOMMAND);
     const CPoint at = m_ok.MenuPoint();
     popup->TrackPopupMenu(TPM_LEFTALIGN, at.x, at.y, this);
 }
@@ -502,6 +519,9 @@ void CTransfertComptaDlg::ImprimerEcritures(int endCode) {
             Dire(ResourceText(ids::kAucunePieceTrouvee), kTaskOk, TaskIcon::Information);
         return;
     }
+    // The preview of a new transfer can transfer what it shows.
+    if (endCode == kApercu && !TransfertEnregistre())
+        tx::accounting::GarderDemandeTransfert(LireParametres());
     tx::accounting::TablesTransfert& tables = run.Tables();
     if (services.imprimer(endCode, tables.ecritures, tables.analytiques))
         EndDialog(endCode);

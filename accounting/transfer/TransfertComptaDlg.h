@@ -1,9 +1,11 @@
 // The accounting transfer's dialog: the period, the kinds of documents to transfer, the
 // format of the file and the options; OK runs the transfer (locks, file, pass, checks, file
 // written, count of the entries, event log). Opened on a recorded transfer, it shows that
-// transfer's period, kinds and options, fixed, and OK sends its entries again. The automatic
+// transfer's period, kinds and options, fixed, and OK sends its entries again, or only previews
+// them when it was opened to print them. The automatic
 // transfer runs it without showing it, once per test of the parameters file. The drop-down of
-// OK previews, prints or writes as a PDF the entries of the period without transferring them.
+// OK previews, prints or writes as a PDF the entries of the period without transferring them;
+// the preview of a new transfer keeps its settings, which the preview can then transfer.
 #pragma once
 
 #include "accounting/transfer/ParametresTransfertIni.h"
@@ -41,9 +43,10 @@ public:
     // `tousFormats`: Ctrl was held as the command was chosen.
     CTransfertComptaDlg(CWnd* parent, bool tousFormats);
     // On the recorded transfer number `transfert` of the history, which ran with `enregistre`;
-    // with `formatFixe` its recorded format cannot be changed.
+    // `apercuSeul`: opened to print it, its OK reads "Aperçu" and previews the entries, its
+    // recorded format shown and fixed, and nothing is sent.
     CTransfertComptaDlg(CWnd* parent, bool tousFormats, int32_t transfert,
-                        const tx::accounting::ParamTransfert& enregistre, bool formatFixe);
+                        const tx::accounting::ParamTransfert& enregistre, bool apercuSeul);
 
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -61,6 +64,8 @@ public:
     // The command-line transfer of the day `date` into the linked accounting dossier: every
     // kind, the customer payments of the year before too; nothing is asked nor shown.
     void TransfererEnLigneDeCommande(const EDate& date);
+    // The transfer the user previewed, run with its settings as OK runs it, the dialog unseen.
+    void TransfererDemande(const tx::accounting::ParamTransfert& param);
 
 protected:
     // A variant of the dialog on its own template; on the recorded transfer number `transfert`
@@ -126,7 +131,7 @@ private:
     // The recorded transfer sent again, -1 for a new transfer.
     int32_t m_transfert = -1;
     tx::accounting::ParamTransfert m_enregistre;
-    bool m_formatFixe = false;
+    bool m_apercuSeul = false;
     bool m_transfertEffectue = false;
     // The automatic run, its log, error file and journals.
     bool m_automatique = false;

@@ -1,6 +1,8 @@
 // The bank journal asked during a transfer.
 #include "accounting/transfer/TransfertCptJlBqDlg.h"
 
+#include "platform/ui/Controls.h"
+
 IMPLEMENT_DYNAMIC(CTransfertCptJlBqDlg, GDialog)
 
 CTransfertCptJlBqDlg::CTransfertCptJlBqDlg(Chaine texte, CWnd* parent)

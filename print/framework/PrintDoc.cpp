@@ -25,6 +25,11 @@ namespace ids = tx::res::ids;
 
 CDocTemplate* thePrintTemplate = nullptr;
 
+tx::print::TransfertEnAttente& TheTransfertEnAttente() {
+    static tx::print::TransfertEnAttente transfert;
+    return transfert;
+}
+
 QString QText(const Chaine& text) {
     return QString::fromStdString(tx::core::Cp1252ToUtf8(text.c_str()));
 }
@@ -58,6 +63,10 @@ BOOL CTarlenAPView::Create(CWnd* pParent, CCreateContext* pContext) {
     bar->addStretch();
     bar->addWidget(print);
     bar->addWidget(pdf);
+    m_transfer =
+        new QPushButton(QText(tx::core::ResourceText(ids::kTransfererEnComptabilite)), widget);
+    m_transfer->hide();
+    bar->addWidget(m_transfer);
     layout->addLayout(bar);
     m_scroll = new QScrollArea(widget);
     m_scroll->setAlignment(Qt::AlignHCenter);
@@ -69,7 +78,37 @@ BOOL CTarlenAPView::Create(CWnd* pParent, CCreateContext* pContext) {
     QObject::connect(next, &QPushButton::clicked, [this] { ShowPage(m_page + 1); });
     QObject::connect(print, &QPushButton::clicked, [this] { PrintPages(); });
     QObject::connect(pdf, &QPushButton::clicked, [this] { SavePdf(); });
+    QObject::connect(m_transfer, &QPushButton::clicked, [this] { TransferEntries(); });
     return TRUE;
+}
+
+CTarlenAPView::~CTarlenAPView() {
+    // Closed without transferring: the transfer waits no more.
+    const tx::print::TransfertEnAttente& transfert = TheTransfertEnAttente();
+    if (m_transferReady && transfert.oublier)
+        transfert.oublier();
+}
+
+void CTarlenAPView::OfferTransfer() {
+    const tx::print::TransfertEnAttente& transfert = TheTransfertEnAttente();
+    if (!m_transferDecided && GetDocument() != nullptr && transfert.attend &&
+        Chaine(GetDocument()->GetTitle().c_str())
+                .CompareNoCase(tx::core::ResourceText(ids::kApercuTransfertComptable)) == 0) {
+        m_transferDecided = true;
+        m_transferReady = transfert.attend();
+    }
+    if (m_transfer != nullptr)
+        m_transfer->setVisible(m_transferReady);
+}
+
+void CTarlenAPView::TransferEntries() {
+    const tx::print::TransfertEnAttente& transfert = TheTransfertEnAttente();
+    if (!m_transferReady || !transfert.attend || !transfert.attend())
+        return;
+    m_transferReady = false;
+    OfferTransfer();
+    if (transfert.lancer)
+        transfert.lancer();
 }
 
 const tx::report::ReportPages* CTarlenAPView::Pages() const {
@@ -78,6 +117,7 @@ const tx::report::ReportPages* CTarlenAPView::Pages() const {
 }
 
 void CTarlenAPView::OnUpdate(CView*, LPARAM, CObject*) {
+    OfferTransfer();
     ShowPage(0);
 }
 
@@ -139,6 +179,10 @@ CDocTemplate* NewPrintDocTemplate() {
     thePrintTemplate = new CMultiDocTemplate(
         15012, RUNTIME_CLASS(CPrintDoc), RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CTarlenAPView));
     return thePrintTemplate;
+}
+
+void SetTransfertEnAttente(TransfertEnAttente transfert) {
+    TheTransfertEnAttente() = std::move(transfert);
 }
 
 CPrintDoc* OpenPreviewDocument(const Chaine& title) {

@@ -1,6 +1,7 @@
 // The preview windows of the prints: the print document (template 15012) receives the pages
 // of a previewed report, and its view shows them page by page, prints them or saves them as a
-// PDF file. The print events log window shares the document class.
+// PDF file; the preview of the accounting transfer's journal also transfers the entries it
+// shows. The print events log window shares the document class.
 #pragma once
 
 #include "platform/report/PrintBase.h"
@@ -9,6 +10,7 @@
 
 #include <QImage>
 
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -35,6 +37,7 @@ private:
 class CTarlenAPView : public CView {
     DECLARE_DYNCREATE(CTarlenAPView)
 public:
+    ~CTarlenAPView() override;
     BOOL Create(CWnd* pParent, CCreateContext* pContext) override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     void OnDraw() {}
@@ -46,12 +49,20 @@ public:
     // Prints the pages to the current printer; saves them to a PDF file the user names.
     void PrintPages();
     void SavePdf();
+    // "Transférer en comptabilité": the transfer whose journal the preview shows.
+    void TransferEntries();
 
 private:
     const tx::report::ReportPages* Pages() const;
+    // The transfer journal's preview offers its transfer while the transfer waits.
+    void OfferTransfer();
     QLabel* m_image = nullptr;
     QLabel* m_counter = nullptr;
     QScrollArea* m_scroll = nullptr;
+    QPushButton* m_transfer = nullptr;
+    // This preview offers the transfer waiting; decided once it shows the transfer's journal.
+    bool m_transferDecided = false;
+    bool m_transferReady = false;
     int m_page = 0;
     double m_dpi = 96;
 };
@@ -61,4 +72,13 @@ namespace tx::print {
 CDocTemplate* NewPrintDocTemplate();
 // A new preview document of the registered template, in its window, titled `title`.
 CPrintDoc* OpenPreviewDocument(const Chaine& title);
+
+// The accounting transfer the user previewed, which the preview of its journal offers to run:
+// whether one waits, running it, forgetting it (the preview closed without it).
+struct TransfertEnAttente {
+    std::function<bool()> attend;
+    std::function<void()> lancer;
+    std::function<void()> oublier;
+};
+void SetTransfertEnAttente(TransfertEnAttente transfert);
 } // namespace tx::print

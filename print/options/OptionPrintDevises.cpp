@@ -65,9 +65,16 @@ BOOL COptionPrintDevises::OnInitDialog() {
         caption.replace(at, 2, DossierCurrencyLabel().c_str());
     m_deviseLocaleCheck.SetWindowText(caption);
     m_deviseLocale = m_localDefault;
-    if (!m_keyName.IsEmpty())
+    if (m_shown) {
+        m_deviseLocale = m_shown->local;
+        if (m_shown->first >= 0 && m_shown->first < m_firstCombo.GetCount())
+            m_firstCombo.SetCurSel(m_shown->first);
+        if (m_shown->last >= 0 && m_shown->last < m_lastCombo.GetCount())
+            m_lastCombo.SetCurSel(m_shown->last);
+    } else if (!m_keyName.IsEmpty()) {
         m_deviseLocale =
             ERegValue(ERegKey(kRegAppUser, m_keyName), kDeviseLocaleValue).GetBool(m_localDefault);
+    }
     m_deviseLocaleCheck.SetCheck(m_deviseLocale ? 1 : 0);
     SetDeviseLocale(m_deviseLocale);
     return TRUE;
@@ -93,7 +100,7 @@ LRESULT COptionPrintDevises::OnApplyDevises(WPARAM wParam, LPARAM lParam) {
     m_lastLabel = SelectedText(m_lastCombo);
     m_firstCode.Empty();
     m_lastCode.Empty();
-    if (!m_keyName.IsEmpty())
+    if (!m_keyName.IsEmpty() && !m_shown)
         ERegValue(ERegKey(kRegAppUser, m_keyName), kDeviseLocaleValue).Set(m_deviseLocale ? 1 : 0);
     return 0;
 }

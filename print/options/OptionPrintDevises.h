@@ -6,6 +6,8 @@
 
 #include "print/framework/PrintDefaultPage.h"
 
+#include <optional>
+
 class COptionPrintDevises : public CPrintDefaultPage {
     DECLARE_DYNAMIC(COptionPrintDevises)
 public:
@@ -22,6 +24,15 @@ public:
     // The codes bound nothing: the labels do (both empty once the user confirmed).
     const Chaine& FirstCode() const { return m_firstCode; }
     const Chaine& LastCode() const { return m_lastCode; }
+
+    // A choice another window made, shown instead of the one kept under the dialog's caption,
+    // which is then neither read nor written: the dossier's currency or not, and the positions
+    // of the first and last currencies in the lists (kept as listed when a list is shorter).
+    struct Choice {
+        bool local;
+        int first, last;
+    };
+    void ShowChoice(const Choice& choice) { m_shown = choice; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -40,4 +51,5 @@ private:
     bool m_deviseLocale = false;
     bool m_localDefault;
     Chaine m_keyName;
+    std::optional<Choice> m_shown;
 };

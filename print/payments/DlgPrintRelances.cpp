@@ -6,6 +6,9 @@
 #include "print/payments/RelancesJob.h"
 #include "resources/StringIds.h"
 
+#include <array>
+#include <initializer_list>
+
 namespace tx::print {
 
 namespace ids = tx::res::ids;
@@ -29,9 +32,60 @@ CDlgPrintRelances::CDlgPrintRelances(CPrintRelances* job, const SRelanceAvancee&
     : CPrintDlg(tx::rec::Client::kTable, job), m_relances(job), m_criteres(criteres) {
     job->InitOptions(nullptr);
     job->TakeCriteres(criteres);
-    // The window chose the customers and the currencies on tabs of its own.
-    AddPage(&m_general);
+    // The pages show the window's choices; the settings kept for the menu's letters neither
+    // replace them nor take them.
+    m_customers.SetCriteres(&*m_criteres);
+    m_currencies.ShowChoice({criteres.deviseLocale, criteres.indexDeviseDe, criteres.indexDeviseA});
+    for (CPrintDefaultPage* page :
+         std::initializer_list<CPrintDefaultPage*>{&m_general, &m_customers, &m_currencies}) {
+        page->DisableSave(true);
+        AddPage(page);
+    }
     SetReportTitle(tx::core::ResourceText(ids::kImpressionLettresRelance));
+}
+
+namespace {
+
+// The customer page's bounds: their controls, their fields in the range and the advanced
+// window's text of each.
+constexpr UINT kBornesClient[] = {25067, 25068, 25070, 25073};
+constexpr Chaine tx::print::RecordRange::*kChampsBornes[] = {
+    &tx::print::RecordRange::codeFrom, &tx::print::RecordRange::codeTo,
+    &tx::print::RecordRange::labelFrom, &tx::print::RecordRange::labelTo};
+std::array<const char*, 4> TextesCriteres(const SRelanceAvancee& c) {
+    return {c.codeDe, c.codeA, c.nomDe, c.nomA};
+}
+
+} // namespace
+
+BOOL COptionClientRelance::OnInitDialog() {
+    COptionClient::OnInitDialog();
+    if (m_criteres == nullptr)
+        return TRUE;
+    const std::array<const char*, 4> textes = TextesCriteres(*m_criteres);
+    for (size_t i = 0; i < textes.size(); ++i)
+        SetDlgItemText(int(kBornesClient[i]), textes[i]);
+    if (auto* classification = dynamic_cast<CComboBox*>(GetDlgItem(int(IDC_CLASSIFICATION))))
+        for (int i = 0; i < classification->GetCount(); ++i)
+            if (int32_t(classification->GetItemData(i)) == m_criteres->classement)
+                classification->SetCurSel(i);
+    return TRUE;
+}
+
+tx::print::RecordRange COptionClientRelance::TakeRange() {
+    if (m_criteres == nullptr)
+        return COptionClient::TakeRange();
+    // A bound still as the window typed it stands as typed (taking the range clears a text that
+    // names no customer: it is read first).
+    std::array<bool, 4> commeSaisie{};
+    const std::array<const char*, 4> textes = TextesCriteres(*m_criteres);
+    for (size_t i = 0; i < textes.size(); ++i)
+        commeSaisie[i] = GetDlgItemText(int(kBornesClient[i])) == textes[i];
+    tx::print::RecordRange range = COptionClient::TakeRange();
+    for (size_t i = 0; i < textes.size(); ++i)
+        if (commeSaisie[i])
+            range.*kChampsBornes[i] = Chaine(textes[i]);
+    return range;
 }
 
 void CDlgPrintRelances::TakeCustomers() {
@@ -48,11 +102,11 @@ void CDlgPrintRelances::TakeCustomers() {
 
 void CDlgPrintRelances::TakeCurrencies() {
     bool local = true;
-    if (m_criteres) {
-        local = m_criteres->deviseLocale;
-    } else if (m_currencies.Exists()) {
+    if (m_currencies.Exists()) {
         local = m_currencies.LocalCurrency();
         m_relances->Currencies = {m_currencies.FirstLabel(), m_currencies.LastLabel()};
+    } else if (m_criteres) {
+        local = m_criteres->deviseLocale;
     } else {
         local = ERegValue(ERegKey(kRegAppUser, GetReportTitle()), "DeviseLocale").GetBool(true);
     }

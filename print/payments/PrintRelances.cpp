@@ -1,5 +1,6 @@
 #include "print/payments/PrintRelances.h"
 
+#include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "core/Rounding.h"
 #include "dossier/AppContext.h"
@@ -325,8 +326,15 @@ bool LanceRelances(std::unique_ptr<SPreparePrintRelances> job, CDlgPrintRelances
     job->Ecritures = &ecritures;
     const Chaine title = TitreRelances();
     job->EndCode = dialog.DoModal();
-    // The fax and the e-mail of the letters go through the customer's contacts, which the
-    // advanced dunning window chooses; the menu's dialog prints, previews or writes a PDF.
+    // No fax service is installed here: the letters are not faxed, and no customer is stamped
+    // as dunned by a fax that never left.
+    if (job->EndCode == kEndFax) {
+        TaskMessageBox(nullptr, tx::core::ResourceText(ids::kRelancesPasDeServiceFax), kTaskOk,
+                       nullptr, TaskIcon::Information, 0);
+        return false;
+    }
+    // The e-mail of the letters goes through the customer's contacts, which the advanced
+    // dunning window chooses; the menu's dialog prints, previews or writes a PDF.
     if (!SetOutputForEndCode(*job, title))
         return false;
     ecritures.date = job->Options().DateReference();

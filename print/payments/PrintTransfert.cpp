@@ -9,10 +9,12 @@
 #include "print/framework/PrintServices.h"
 #include "print/payments/PaymentPrintRecords.h"
 #include "resources/StringIds.h"
+#include "tables/accounting/CCompte.h"
 #include "tables/items/GrillesTarifs.h"
 #include "tables/reference/CDevises.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -52,8 +54,10 @@ public:
     TransfertPlay(tx::report::SReport* context, SPrintTransfert& job)
         : m_job(job), m_report(context), m_ecritures(job.Ecritures),
           m_analytiques(job.Analytiques) {
-        if (job.Lie)
+        if (job.Lie) {
             m_grilles.emplace();
+            m_journaux.emplace();
+        }
     }
 
     // True when the run stopped.
@@ -135,8 +139,15 @@ private:
         return rec;
     }
 
+    // The journal's heading; linked, with the label the accounting dossier gives the journal.
     bool JoueEnTete(const Chaine& journal) {
-        EcritureVide(journal);
+        Transfert rec = EcritureVide(journal);
+        if (m_journaux) {
+            char key[tx::rec::Codejal::kCodeJournalWidth] = {};
+            std::strncpy(key, journal.c_str(), sizeof key - 1);
+            if (m_journaux->GetEqualKey(key, 0, int(sizeof key)) >= 0)
+                rec.SetLibelleCompte(m_journaux->Rec().Libelle());
+        }
         return m_report.PlayRecord(kTransfertJournal) != 0;
     }
 
@@ -240,6 +251,7 @@ private:
     GDataTable& m_ecritures;
     GDataTable& m_analytiques;
     std::optional<CLigGrilles> m_grilles;
+    std::optional<CCodejal> m_journaux;
     CDevises m_devises;
     Chaine m_journal, m_devise;
     Totaux m_totalJournal, m_totalDevise;

@@ -1,7 +1,7 @@
 // The checks of accounting codes where they are typed (items, parties, families, banks,
 // payment methods, tax rates, preferences): journal codes and account numbers, with the same
-// rules and messages everywhere. The account lengths and root accounts of a linked accounting
-// dossier are not checked here: no accounting dossier can be linked to this program's dossiers.
+// rules and messages everywhere; and the accounts a transfer sends to a linked accounting
+// dossier, which also keep that dossier's account lengths and root accounts.
 #pragma once
 
 #include "core/Chaine.h"
@@ -17,5 +17,11 @@ Chaine JournalCodeProblem(const Chaine& code, bool required);
 // parentheses when one is given.
 Chaine AccountNumberProblem(const Chaine& account, bool required, bool rootAllowed,
                             const Chaine& label);
+
+// The same for an account the accounting transfer posts, with the linked accounting dossier's
+// rules beside when one is linked and its parameters read: no longer than that dossier's
+// length for its kind (a party's when it begins with the dossier's customer or supplier root)
+// plus 6, when it gives one, and not one of the root accounts of its chart.
+Chaine TransferAccountProblem(const Chaine& account);
 
 } // namespace tx::shell

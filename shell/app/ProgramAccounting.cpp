@@ -9,12 +9,14 @@
 #include "accounting/exports/masters/MasterExports.h"
 #include "accounting/imports/ImportCommands.h"
 #include "accounting/imports/ReinitReferences.h"
+#include "accounting/transfer/DemandeTransfert.h"
 #include "accounting/transfer/TransfertServices.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/HistoTransfertsCompta.h"
 #include "dossier/AppContext.h"
 #include "lists/program/ListTables.h"
 #include "platform/ui/TaskDialog.h"
+#include "print/framework/PrintDoc.h"
 #include "print/options/GoodsDeclarationPrint.h"
 #include "print/payments/PrintTransfert.h"
 #include "resources/StringIds.h"
@@ -101,9 +103,7 @@ void InstallProgramAccounting(CTarlenApp& app) {
                        new CMultiDocTemplate(4606, RUNTIME_CLASS(CDEBDoc),
                                              RUNTIME_CLASS(EMDIChildWnd), RUNTIME_CLASS(CDEBView)));
     tx::accounting::TransfertServices services;
-    services.compteProbleme = [](const Chaine& account) {
-        return AccountNumberProblem(account, true, false, Chaine());
-    };
+    services.compteProbleme = [](const Chaine& account) { return TransferAccountProblem(account); };
     services.journalProbleme = [](const Chaine& journal) {
         return JournalCodeProblem(journal, true);
     };
@@ -121,10 +121,19 @@ void InstallProgramAccounting(CTarlenApp& app) {
         tx::print::PrintDEB(entete, numero);
     };
     tx::accounting::SetTransfertServices(std::move(services));
-    // Opening a recorded transfer sends it again as it was.
+    // The preview of a new transfer's journal transfers what it shows.
+    tx::print::SetTransfertEnAttente({.attend = &tx::accounting::DemandeTransfertEnAttente,
+                                      .lancer =
+                                          [] {
+                                              if (CTarlenApp* app = TarlenApp())
+                                                  SetAccountingExportIdentity(*app);
+                                              tx::accounting::LancerDemandeTransfert();
+                                          },
+                                      .oublier = &tx::accounting::OublierDemandeTransfert});
+    // Opening a recorded transfer prints its entries as they were.
     constexpr uint32_t kHistorique = tx::rec::HistoTransfertsCompta::kTable;
     RegisterListSelectionCommand(kHistorique, ID_GRID_OPEN,
-                                 RelancerTransfert(tx::accounting::ModeRelance::CommeEnregistre));
+                                 RelancerTransfert(tx::accounting::ModeRelance::Apercu));
     RegisterListSelectionCommand(kHistorique, kRelancerVersComptabilite,
                                  RelancerTransfert(tx::accounting::ModeRelance::VersComptabilite));
     RegisterListSelectionCommand(kHistorique, kRelancerVersCabinet,

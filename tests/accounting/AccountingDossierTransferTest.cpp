@@ -12,8 +12,10 @@
 #include "tables/accounting/CHistoTransfertsCompta.h"
 #include "tables/accounting/LienCompta.h"
 #include "tables/parties/CContacts.h"
+#include "tables/reference/CDevises.h"
 #include "tables/reference/CPays.h"
 
+#include <algorithm>
 #include <set>
 
 namespace tx::test {
@@ -33,9 +35,9 @@ protected:
         RunVerbOnDossier({}, [](ShellTestApp& app) { tx::shell::InstallProgramAccounting(app); });
     }
     // The user transfers the February sales (and what `more` checks) into the kind the dialog
-    // chooses first; `boxes` are the messages the run shows.
+    // chooses first; `boxes` are the messages the run shows, answered with `answer`.
     void TransferSales(const std::vector<std::string>& boxes, bool again = false,
-                       const std::vector<UINT>& more = {}) {
+                       const std::vector<UINT>& more = {}, int answer = IDOK) {
         tx::ui::ModalScript script;
         script.ExpectDialog(CTransfertComptaDlg::IDD, [&](CWnd& dialog) {
             auto* types = dynamic_cast<CComboBox*>(dialog.GetDlgItem(CTransfertComptaDlg::kTypes));
@@ -50,7 +52,7 @@ protected:
         if (again)
             script.ExpectMessageBox(IDOK, tx::core::Utf8ToCp1252Lossy("Attention !"));
         for (const std::string& box : boxes)
-            script.ExpectMessageBox(IDOK, box);
+            script.ExpectMessageBox(answer, box);
         m_app->GetMainFrame()->OnCmdMsg(kTransfertCommand, CN_COMMAND, nullptr, nullptr);
         QApplication::processEvents();
         EXPECT_EQ(script.Verify(), "");
@@ -129,6 +131,19 @@ TEST_F(AccountingDossierTransferTest, TheLinkedDossierLabelsTheAccountsAndKnowsT
     }
     Invoice(1, {{"VIS12", "Vis", 3, 10, 1}});
     Payment(1, "CHQ", 120, true);
+    {
+        // A payment in dollars, worth 1,25 euros each at its date.
+        CDevises currencies;
+        currencies.InitBuffer();
+        currencies.Rec().SetCode("USD");
+        currencies.Rec().SetLibelle("Dollar US");
+        ASSERT_GE(currencies.Insert(), 0);
+        ASSERT_GE(currencies.Historique().SetTaux(Chaine("USD"), EDate(1, 2, 2026), 1.25), 0);
+        CPaiement payments;
+        ASSERT_GE(payments.RePos(Payment(2, "CHQ", 40, true), true), 0);
+        payments.Rec().SetCodeDevise("USD");
+        ASSERT_GE(payments.GDataTable::Update(), 0);
+    }
     LinkAccountingDossier(tx::accounting::TransfertSociete::Lire().devise.c_str());
     {
         GDataTable chart(int(tx::rec::Compte::kTable), nullptr, 1, 0, false);
@@ -157,7 +172,8 @@ TEST_F(AccountingDossierTransferTest, TheLinkedDossierLabelsTheAccountsAndKnowsT
     EXPECT_EQ(labels["512000"], std::set<std::string>{"Banque Populaire"}) << "from the chart";
     EXPECT_EQ(labels["5112"], std::set<std::string>{"CHQ"}) << "not in the chart";
     EXPECT_EQ(labels["411MARTIN"], std::set<std::string>{"Boulangerie Martin"}) << "the party's";
-    EXPECT_EQ(paymentRates, std::set<double>{1.0}) << "the same currency converts at 1";
+    EXPECT_EQ(paymentRates, (std::set<double>{1.0, 1.25}))
+        << "the same currency converts at 1, dollars at their rate into euros";
 
     CTransAdr parties;
     ASSERT_EQ(parties.GetNbDatas(true), 1);
@@ -174,6 +190,108 @@ TEST_F(AccountingDossierTransferTest, TheLinkedDossierLabelsTheAccountsAndKnowsT
     EXPECT_EQ(party.Contact3(), "0102030405");
     EXPECT_EQ(party.Contact4(), "0102030406");
     EXPECT_EQ(party.Valeur(), 2) << "the tax regime counted from 1";
+}
+
+// A file for another accounting program written from a linked dossier carries that dossier's
+// whole chart of accounts and its journals with their labels, whatever the entries use.
+TEST_F(AccountingDossierTransferTest, AFileFromALinkedDossierCarriesItsChartAndJournals) {
+    Invoice(1, {{"VIS12", "Vis", 2, 10, 1}});
+    LinkAccountingDossier(tx::accounting::TransfertSociete::Lire().devise.c_str());
+    GDataTable chart(int(tx::rec::Compte::kTable), nullptr, 1, 0, false);
+    for (const auto& [number, label] :
+         {std::pair{"512000", "Banque Populaire"}, std::pair{"411", "Clients divers"}}) {
+        chart.InitBuffer();
+        tx::rec::Compte account(chart.GetBuffer());
+        account.SetNumCompte(number);
+        account.SetLibelle(label);
+        ASSERT_GE(chart.Insert(), 0);
+    }
+    GDataTable journals(int(tx::rec::Codejal::kTable), nullptr, 1, 0, false);
+    const struct {
+        const char* code;
+        int32_t kind;
+        const char* label;
+    } codes[] = {{"VE", 1, "Ventes marchandises"}, {"BQ", 2, "Banque Populaire"}};
+    for (const auto& c : codes) {
+        journals.InitBuffer();
+        tx::rec::Codejal journal(journals.GetBuffer());
+        journal.SetCodeJournal(c.code);
+        journal.SetTypeJournal(c.kind);
+        journal.SetLibelle(c.label);
+        ASSERT_GE(journals.Insert(), 0);
+    }
+    // COALA, offered with Ctrl held: a section of accounts, one of journals, then the entries.
+    m_transferType = 7;
+    const std::string file = (m_folder / "coala.txt").string();
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CTransfertComptaDlg::IDD, [this](CWnd& dialog) {
+        FillTransferDialog(dialog, {CTransfertComptaDlg::kVentes}, "01/02/2026", "28/02/2026");
+        return IDOK;
+    });
+    script.ExpectDialog(CFileDialog::kTemplateId, [&file](CWnd& w) {
+        dynamic_cast<CFileDialog&>(w).SetPathName(file);
+        return IDOK;
+    });
+    script.ExpectMessageBox(IDOK, tx::core::Utf8ToCp1252Lossy("écritures générées"));
+    tx::ui::SetKeyModifiers(true, false, false);
+    m_app->GetMainFrame()->OnCmdMsg(kTransfertCommand, CN_COMMAND, nullptr, nullptr);
+    tx::ui::SetKeyModifiers(false, false, false);
+    QApplication::processEvents();
+    EXPECT_EQ(script.Verify(), "");
+
+    const std::vector<std::string> lines = FileLines(file);
+
+    ASSERT_GT(lines.size(), 10u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 10),
+              (std::vector<std::string>{"\t411 \"Clients divers\"", "\t512000 \"Banque Populaire\"",
+                                        "", "JOURNAUX", "", "\tBQ \"Banque Populaire\" T",
+                                        "\tVE \"Ventes marchandises\" V", "", "ECRITURES", ""}));
+    EXPECT_TRUE(std::all_of(lines.begin() + 10, lines.end(), [](const std::string& line) {
+        return line.find(" VE ") != std::string::npos;
+    }));
+}
+
+// The accounts a transfer posts keep the linked accounting dossier's rules: a party's account
+// longer than the dossier's length for parties plus 6, or a root account of its chart, fails
+// the run, which says why and keeps nothing.
+TEST_F(AccountingDossierTransferTest, AnAccountTheLinkedDossierRefusesFailsTheTransfer) {
+    CClient customers;
+    for (const auto& [code, account] :
+         {std::pair{"CLI0042", "411MARTINDUPONT"}, std::pair{"CLI0043", "411"}}) {
+        customers.InitBuffer();
+        customers.Rec().SetsCliCode(code);
+        customers.Rec().SetsCliRaisonSoc(code);
+        customers.Rec().SetCompteComptable(account);
+        ASSERT_GE(customers.GDataTable::Insert(), 0);
+    }
+    const sPieceKey first = Invoice(1, {{"VIS12", "Vis", 2, 10, 1}});
+    m_party = "CLI0043";
+    const sPieceKey second = Invoice(2, {{"VIS12", "Vis", 1, 10, 1}});
+    LinkAccountingDossier(tx::accounting::TransfertSociete::Lire().devise.c_str());
+    {
+        GDataTable parameters(int(tx::rec::Dossier::kTable), nullptr, 1, 0, false);
+        ASSERT_GE(parameters.GetFirst(), 0);
+        tx::rec::Dossier record(parameters.GetBuffer());
+        record.SetRacineClients("411");
+        record.SetLongueurComptesTiers(4);
+        ASSERT_GE(parameters.Update(), 0);
+        GDataTable chart(int(tx::rec::Compte::kTable), nullptr, 1, 0, false);
+        chart.InitBuffer();
+        tx::rec::Compte root(chart.GetBuffer());
+        root.SetNumCompte("411");
+        root.SetTypeCompte(1);
+        ASSERT_GE(chart.Insert(), 0);
+    }
+
+    TransferSales({tx::core::Utf8ToCp1252Lossy(
+                      "Le N° de compte 411 n'est pas autorisé, car c'est un compte racine.\n"
+                      "Le N° de compte 411MARTINDUPONT est trop long.")},
+                  false, {}, IDNO);
+
+    EXPECT_EQ(AccountingState(first), 0);
+    EXPECT_EQ(AccountingState(second), 0);
+    EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 0);
+    EXPECT_EQ(AccountingEntries(), (std::map<std::string, int64_t>{}));
 }
 
 // An accounting dossier in another currency than the dossier's takes nothing: the user is told

@@ -226,6 +226,33 @@ protected:
         }
         return payments.GDataTable::Insert();
     }
+    // A down payment of `net` and `vat` (VAT code `code` at `rate`) on the document `key`, from
+    // which the down-payment invoice FA<10 + its number> was made; the document's totals then
+    // take it.
+    static void DownPayment(const sPieceKey& key, int code, double rate, double net, double vat) {
+        CPaiement payments;
+        payments.InitBuffer();
+        tx::rec::Paiement p = payments.Rec();
+        p.SetCodeTiers("CLI0042");
+        p.SetNumPaiement(1000 + key.numero);
+        p.SetTypePiece(key.type);
+        p.SetPrefixe(key.Prefixe());
+        p.SetNumero(key.numero);
+        p.SetDatePaiement(EDate(1, 2, 2026));
+        p.SetMontant(net + vat);
+        p.SetMontantDevise(net + vat);
+        p.SetAcompte(1);
+        p.SetPrefixeAcompte("FA");
+        p.SetNumeroAcompte(10 + key.numero);
+        p.SetCodeTVAAcompte(uint8_t(code));
+        p.SetTauxTVAAcompte(rate);
+        p.SetAcompteHT(net);
+        p.SetTVAAcompte(vat);
+        ASSERT_GE(payments.GDataTable::Insert(), 0);
+        CPiece pieces;
+        ASSERT_GE(pieces.GetEqualPiece(key), 0);
+        ASSERT_GE(pieces.CalcAndWrite(false, true, nullptr, 0), 0);
+    }
     // The company record, changed by `change` and written.
     template <class Change> static void ChangeCompany(Change change) {
         CSociete company;

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <random>
+#include <set>
 #include <tuple>
 
 namespace tx::test {
@@ -310,42 +311,79 @@ TEST_F(AccountingTransferTest, TheCustomerEntryIsDueAtTheInvoicesFirstDueDate) {
     EXPECT_EQ(CEcheancesCompta().GetNbDatas(true), 2);
 }
 
-// Random invoices (several VAT rates, prices with three decimals, global discounts): every
-// document balances and the customer account carries the sum of the documents' totals.
-TEST_F(AccountingTransferTest, RandomInvoicesBalanceAndTheCustomerAccountCarriesTheirTotals) {
+// Random invoices and credit notes (several VAT rates, prices with three decimals, global
+// discounts, down payments, some in dollars) with random customer payments, some remitted:
+// every document and every journal balances, debits equal credits, the customer's account
+// carries in the sales journal the documents' net to pay (their totals less their down
+// payments) and in the others the payments remitted.
+TEST_F(AccountingTransferTest, RandomDocumentsAndPaymentsBalancePerDocumentAndPerJournal) {
+    CustomerMethodsAndBank();
     std::mt19937 random(68);
     std::uniform_int_distribution<int> lineCount(1, 5), quantity(1, 40), millis(1, 250000),
-        vat(1, 3), discount(0, 3);
-    int64_t totals = 0;
-    for (int32_t number = 1; number <= 15; ++number) {
+        vat(1, 3), discount(0, 3), chance(0, 3), cents(100, 90000);
+    int64_t netToPay = 0;
+    for (int32_t number = 1; number <= 24; ++number) {
+        // One document in four is a credit note: its quantities go negative.
+        const bool credit = chance(random) == 0;
         std::vector<LineSpec> lines;
-        std::vector<std::string> codes;
         const int n = lineCount(random);
         for (int i = 0; i < n; ++i)
-            lines.push_back({i % 2 ? "VIS12" : "ECR8", "Article", double(quantity(random)),
-                             millis(random) / 1000.0, vat(random)});
-        const sPieceKey key = Invoice(number, lines);
+            lines.push_back({i % 2 ? "VIS12" : "ECR8", "Article",
+                             (credit ? -1 : 1) * double(quantity(random)), millis(random) / 1000.0,
+                             vat(random)});
+        const sPieceKey key =
+            Document(tx::documents::kFacture, credit ? "AV" : "FC", number, lines);
+        CPiece pieces;
+        ASSERT_GE(pieces.GetEqualPiece(key), 0);
         if (const int rate = discount(random); rate != 0) {
-            CPiece pieces;
-            ASSERT_GE(pieces.GetEqualPiece(key), 0);
             pieces.Rec().SetRemise1(2.5 * rate);
             ASSERT_GE(pieces.CalcAndWrite(false, true, nullptr, 0), 0);
         }
-        totals += std::llround(NetTTC(key) * 100);
+        if (!credit && pieces.Rec().NetTTC() > 60 && chance(random) == 0) {
+            DownPayment(key, 1, 20, 25, 5);
+            ASSERT_GE(pieces.GetEqualPiece(key), 0);
+        } else if (chance(random) == 0) {
+            pieces.Rec().SetCodeDevise("USD");
+            pieces.Rec().SetTauxDevise(1.0825);
+            ASSERT_GE(pieces.GDataTable::Update(), 0);
+        }
+        const tx::rec::Piece r = pieces.Rec();
+        netToPay += std::llround((r.NetTTC() - r.AcomptesHT() - r.AcomptesTVA()) * 100);
     }
-    const std::vector<TransferLine> entries = Entries(RunTransfer({CTransfertComptaDlg::kVentes}));
+    int64_t remitted = 0;
+    for (int32_t number = 1; number <= 8; ++number) {
+        const bool toBank = chance(random) != 0;
+        const int amount = cents(random);
+        Payment(number, number % 2 ? "CHQ" : "VIR", amount / 100.0, toBank);
+        if (toBank)
+            remitted += amount;
+    }
+
+    const std::vector<TransferLine> entries = Entries(
+        RunTransfer({CTransfertComptaDlg::kVentes, CTransfertComptaDlg::kPaiementsClients}));
+
     const std::map<std::string, int64_t> balances = Balances(entries);
-    EXPECT_EQ(balances.size(), 15u);
+    EXPECT_EQ(balances.size(), 25u) << "24 documents and the remittance";
     for (const auto& [reference, balance] : balances)
         EXPECT_EQ(balance, 0) << reference;
-    int64_t customer = 0, debits = 0, credits = 0;
+    std::map<std::string, int64_t> journals;
+    int64_t salesCustomer = 0, paidCustomer = 0, debits = 0, credits = 0;
+    std::set<std::string> currencies;
     for (const TransferLine& e : entries) {
-        if (e.account == "41")
-            customer += e.sense == "D" ? e.cents : -e.cents;
+        const int64_t signedCents = e.sense == "D" ? e.cents : -e.cents;
+        journals[e.journal] += signedCents;
+        if (e.account == "411MARTIN")
+            (e.journal == "VE" ? salesCustomer : paidCustomer) += signedCents;
         (e.sense == "D" ? debits : credits) += e.cents;
+        currencies.insert(e.currency);
     }
-    EXPECT_EQ(customer, totals);
+    EXPECT_EQ(journals.size(), 3u) << "sales, the cheques' journal and the bank";
+    for (const auto& [journal, balance] : journals)
+        EXPECT_EQ(balance, 0) << journal;
+    EXPECT_EQ(salesCustomer, netToPay);
+    EXPECT_EQ(paidCustomer, -remitted);
     EXPECT_EQ(debits, credits);
+    EXPECT_EQ(currencies, (std::set<std::string>{"EUR", "USD"}));
 }
 
 // Customer payments remitted to the bank: the method's journal between the method's account
@@ -446,6 +484,42 @@ TEST_F(AccountingTransferTest, AFileThatCannotBeWrittenLeavesNothingMarked) {
     EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 1);
 }
 
+// A run whose marking stops half-way (the second invoice is gone by the time it is marked: it
+// was deleted while the user answered the bank-journal question) marks nothing, not even the
+// invoice marked before, records no history and leaves no file under the name chosen.
+TEST_F(AccountingTransferTest, AMarkingInterruptedHalfWayLeavesNothingMarkedNorAFile) {
+    CustomerMethodsAndBank();
+    {
+        CBanque banks;
+        ASSERT_GE(banks.GetEqual(0, "BNP\0\0\0", 7), 0);
+        banks.Rec().SetCodeJournal("");
+        ASSERT_GE(banks.GDataTable::Update(), 0);
+    }
+    const sPieceKey first = Invoice(1, {{"VIS12", "Vis", 2, 10, 1}});
+    const sPieceKey second = Invoice(2, {{"VIS12", "Vis", 1, 10, 1}});
+    const int32_t payment = Payment(1, "CHQ", 120, true);
+    m_laterDialogs.emplace_back(CTransfertCptJlBqDlg::IDD, [this, second](CWnd& question) {
+        CPiece pieces;
+        EXPECT_GE(pieces.GetEqualPiece(second), 0);
+        EXPECT_TRUE(pieces.GDataTable::DeleteOne(Position(second)));
+        question.SetDlgItemText(CTransfertCptJlBqDlg::kJournal, "BQ");
+        return IDOK;
+    });
+
+    const std::string file =
+        RunTransfer({CTransfertComptaDlg::kVentes, CTransfertComptaDlg::kPaiementsClients});
+
+    EXPECT_EQ(AccountingState(first), 0);
+    EXPECT_EQ(PaymentState(payment), 0);
+    EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 0);
+    EXPECT_EQ(CEcrituresCompta().GetNbDatas(true), 0);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_NE(std::find(m_boxes.shown.begin(), m_boxes.shown.end(),
+                        tx::core::Utf8ToCp1252Lossy(
+                            "Erreur lors de la création.\nVérifiez l'espace disque.")),
+              m_boxes.shown.end());
+}
+
 // A format of another accounting program carries the dossier's currency only: an invoice in
 // dollars is left out (shown, not marked) and the one in euros goes; in the program's own text
 // format both go.
@@ -522,35 +596,10 @@ TEST_F(AccountingTransferTest, TheErrorDetailTellsEachEntryOfARefusedAccountByIt
 // An invoice paid whole by a down payment has no customer entry and still goes.
 TEST_F(AccountingTransferTest, DownPaymentVatIsTakenBackFromTheVatOfItsCode) {
     ChangeCompany([](tx::rec::Societe company) { company.SetCompteTva2B("445755"); });
-    const auto downPayment = [](const sPieceKey& key, int code, double rate, double net,
-                                double vat) {
-        CPaiement payments;
-        payments.InitBuffer();
-        tx::rec::Paiement p = payments.Rec();
-        p.SetCodeTiers("CLI0042");
-        p.SetNumPaiement(key.numero);
-        p.SetTypePiece(key.type);
-        p.SetPrefixe(key.Prefixe());
-        p.SetNumero(key.numero);
-        p.SetDatePaiement(EDate(1, 2, 2026));
-        p.SetMontant(net + vat);
-        p.SetMontantDevise(net + vat);
-        p.SetAcompte(1);
-        p.SetPrefixeAcompte("FA");
-        p.SetNumeroAcompte(10 + key.numero);
-        p.SetCodeTVAAcompte(uint8_t(code));
-        p.SetTauxTVAAcompte(rate);
-        p.SetAcompteHT(net);
-        p.SetTVAAcompte(vat);
-        ASSERT_GE(payments.GDataTable::Insert(), 0);
-        CPiece pieces;
-        ASSERT_GE(pieces.GetEqualPiece(key), 0);
-        ASSERT_GE(pieces.CalcAndWrite(false, true, nullptr, 0), 0);
-    };
     const sPieceKey other = Invoice(1, {{"VIS12", "Vis", 1, 100, 1}});
-    downPayment(other, 2, 5.5, 50, 2.75);
+    DownPayment(other, 2, 5.5, 50, 2.75);
     const sPieceKey whole = Invoice(3, {{"VIS12", "Vis", 1, 100, 1}});
-    downPayment(whole, 1, 20, 100, 20);
+    DownPayment(whole, 1, 20, 100, 20);
 
     const std::vector<TransferLine> entries = Entries(RunTransfer({CTransfertComptaDlg::kVentes}));
 

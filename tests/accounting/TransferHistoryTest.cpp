@@ -5,12 +5,16 @@
 #include "accounting/transfer/RetransfertCompta.h"
 #include "accounting/transfer/TransfertComptaRSDlg.h"
 #include "core/Cp1252.h"
+#include "dictionary/rec/Codejal.h"
 #include "dictionary/rec/LigGrilles.h"
 #include "dossier/AppContext.h"
 #include "lists/grid/GridData.h"
 #include "lists/program/ProgramList.h"
 #include "platform/engine/ESchema.h"
 #include "platform/os/RegKey.h"
+#include "platform/report/ReportPages.h"
+#include "print/framework/PrintDoc.h"
+#include "shell/app/DocTemplates.h"
 #include "shell/app/ProgramListWindows.h"
 #include "tables/accounting/CAnalytiquesCompta.h"
 #include "tables/accounting/CCopiesTransfert.h"
@@ -161,11 +165,11 @@ TEST_F(TransferHistoryTest, ARecordedTransferSentAgainWritesTheSameEntriesAndPos
     EXPECT_EQ(AccountingState(since), 0);
 }
 
-// Opening a recorded transfer (Enter, a double click) sends it again as it was: every format is
-// listed and the recorded one, offered only with Ctrl, is kept fixed. "Relancer le transfert en
-// comptabilité" lets the format be chosen among those offered; "Relancer le transfert vers
-// l'expert-comptable" opens the accountant exchange's dialog on it, once the exchange is
-// installed.
+// Opening a recorded transfer (Enter, a double click) prints it as it was: every format is
+// listed and the recorded one, offered only with Ctrl, is shown fixed, and OK reads "Aperçu".
+// "Relancer le transfert en comptabilité" lets the format be chosen among those offered;
+// "Relancer le transfert vers l'expert-comptable" opens the accountant exchange's dialog on it,
+// once the exchange is installed.
 TEST_F(TransferHistoryTest, TheRelaunchModesKeepOrOfferTheRecordedFormat) {
     constexpr int kCoala = 7; // a format listed only with Ctrl held
     sParamTransfert settings;
@@ -180,7 +184,7 @@ TEST_F(TransferHistoryTest, TheRelaunchModesKeepOrOfferTheRecordedFormat) {
 
     const struct {
         UINT command;
-        bool formatFixed;
+        bool printOnly;
         int format;
     } cases[] = {{ID_GRID_OPEN, true, kCoala}, {kRelancerTransfert, false, 0}};
     for (const auto& c : cases) {
@@ -194,7 +198,9 @@ TEST_F(TransferHistoryTest, TheRelaunchModesKeepOrOfferTheRecordedFormat) {
             if (formats == nullptr)
                 return IDCANCEL;
             EXPECT_EQ(int(formats->GetItemData(formats->GetCurSel())), c.format);
-            EXPECT_EQ(formats->IsWindowEnabled() == FALSE, c.formatFixed);
+            EXPECT_EQ(formats->IsWindowEnabled() == FALSE, c.printOnly);
+            EXPECT_EQ(dialog.GetDlgItemText(IDOK) == "Aper\xe7u", c.printOnly)
+                << dialog.GetDlgItemText(IDOK).c_str();
             EXPECT_TRUE(Checked(dialog, CTransfertComptaDlg::kVentes));
             return IDCANCEL;
         });
@@ -224,6 +230,43 @@ TEST_F(TransferHistoryTest, TheRelaunchModesKeepOrOfferTheRecordedFormat) {
     QApplication::processEvents();
     EXPECT_EQ(installed.Verify(), "");
     EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 1) << "nothing sent, nothing recorded";
+}
+
+// OK of a recorded transfer opened from the list previews its entries as they were recorded,
+// with their totals to the cent; nothing is sent, recorded or reloaded into the history.
+TEST_F(TransferHistoryTest, OpeningARecordedTransferPreviewsItsEntriesAndSendsNothing) {
+    CHistoTransfertsCompta histo(SalesSettings());
+    RecordTransfer(histo, {{"411MARTIN", "EUR", 120.45, 0}, {"706", "EUR", 0, 120.45}});
+    const int64_t copies = CEcrituresCompta().GetNbDatas(true);
+    CBrowseViewTarlen* list = HistoryList();
+    ASSERT_NE(list, nullptr);
+    list->Grid().GotoRow(0);
+
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CTransfertComptaDlg::IDD, [](CWnd& dialog) {
+        QApplication::processEvents();
+        dialog.SendMessage(WM_COMMAND, IDOK);
+        // The preview OK asked for, once the dialog's queue runs.
+        QApplication::processEvents();
+        return IDCANCEL;
+    });
+    list->SendMessage(WM_COMMAND, ID_GRID_OPEN);
+    QApplication::processEvents();
+    EXPECT_EQ(script.Verify(), "");
+
+    CDocTemplate* previews = m_app->GetDocTemplate(tx::shell::DocTemplateSlot::Print);
+    ASSERT_NE(previews, nullptr);
+    ASSERT_EQ(previews->GetDocuments().size(), 1u);
+    auto* preview = dynamic_cast<CPrintDoc*>(previews->GetDocuments().front());
+    ASSERT_NE(preview, nullptr);
+    ASSERT_NE(preview->GetPages(), nullptr);
+    const std::string text = preview->GetPages()->AllText();
+    EXPECT_TRUE(InOrder(text, {"Journal VE", "411MARTIN", "120,45", "706", "120,45",
+                               "Total journal VE", "120,45", "120,45", "Total devise EUR"}))
+        << text;
+    EXPECT_EQ(m_boxes.shown, std::vector<std::string>{});
+    EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 1);
+    EXPECT_EQ(CEcrituresCompta().GetNbDatas(true), copies);
 }
 
 // A recorded transfer printed from the dialog its history opens: one journal in two
@@ -267,8 +310,9 @@ TEST_F(TransferHistoryTest, ARecordedTransferPrintsItsCurrenciesAndAnalyticBreak
     EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 1) << "nothing recorded again";
 }
 
-// Linked to an accounting dossier, an entry's amount is distributed over the lines of the
-// analytic grid of each axis it names, to the cent; an entry that names no grid has none.
+// Linked to an accounting dossier, a journal is headed with its label there, and an entry's
+// amount is distributed over the lines of the analytic grid of each axis it names, to the cent;
+// an entry that names no grid has none.
 TEST_F(TransferHistoryTest, ALinkedDossierDistributesTheEntriesOverTheirGrids) {
     const std::string compta = std::string(ESchema::Current()->GetPath(0).c_str()) + "/compta";
     std::filesystem::create_directories(compta);
@@ -286,10 +330,19 @@ TEST_F(TransferHistoryTest, ALinkedDossierDistributesTheEntriesOverTheirGrids) {
         line.SetPourcentage(percent);
         ASSERT_GE(lines.Insert(), 0);
     }
+    GDataTable journals(int(tx::rec::Codejal::kTable), nullptr, 1, 0, false);
+    journals.InitBuffer();
+    tx::rec::Codejal journal(journals.GetBuffer());
+    journal.SetCodeJournal("VE");
+    journal.SetLibelle("Ventes marchandises");
+    ASSERT_GE(journals.Insert(), 0);
     CHistoTransfertsCompta histo(SalesSettings());
     RecordTransfer(histo, {{"411MARTIN", "EUR", 0, 500}, {"706", "EUR", 500, 0, "G30", "GAX2"}});
 
     const std::string pdf = PrintRecordedTransfer();
+
+    // The journal is headed with the label the accounting dossier gives it.
+    EXPECT_NE(LineFrom(pdf, "Journal VE").find("Ventes marchandises"), std::string::npos) << pdf;
 
     EXPECT_EQ(Count(pdf, "R\xC3\xA9partition par grille"), 1u) << pdf;
     const auto line = [&pdf](const std::string& start) { return LineFrom(pdf, start); };

@@ -3,10 +3,14 @@
 // pdftotext.
 #include "tests/accounting/AccountingTransferFixture.h"
 
+#include "accounting/transfer/DemandeTransfert.h"
+#include "core/Cp1252.h"
 #include "platform/report/ReportPages.h"
 #include "print/framework/PrintDoc.h"
 #include "shell/app/DocTemplates.h"
 #include "tables/accounting/CHistoTransfertsCompta.h"
+
+#include <QPushButton>
 
 namespace tx::test {
 namespace {
@@ -54,6 +58,66 @@ TEST_F(AccountingTransferTest, TheJournalPrintsEachJournalWithItsTotalsAndTransf
     EXPECT_EQ(AccountingState(first), 0);
     EXPECT_EQ(AccountingState(purchase), 0);
     EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 0);
+}
+
+// The preview of a new transfer's journal transfers what it shows: "Transférer en comptabilité"
+// asks the file, writes it, marks the documents of the previewed period and records the run,
+// then is offered no more. A preview closed without it leaves nothing waiting.
+TEST_F(AccountingTransferTest, ThePreviewOfTheJournalTransfersWhatItShows) {
+    const sPieceKey invoice = Invoice(1, {{"VIS12", "Vis", 2, 10, 1}});
+    const auto open = [this] {
+        m_app->GetMainFrame()->OnCmdMsg(kTransfertCommand, CN_COMMAND, nullptr, nullptr);
+    };
+    const auto fill = [this](CWnd& dialog) {
+        FillTransferDialog(dialog, {CTransfertComptaDlg::kVentes}, "01/02/2026", "28/02/2026");
+    };
+    CDocTemplate* previews = m_app->GetDocTemplate(tx::shell::DocTemplateSlot::Print);
+    ASSERT_NE(previews, nullptr);
+    const auto transferButton = [previews]() -> QPushButton* {
+        if (previews->GetDocuments().empty())
+            return nullptr;
+        CDocument* preview = previews->GetDocuments().back();
+        CView* view = preview->GetViews().empty() ? nullptr : preview->GetViews().front();
+        if (view == nullptr)
+            return nullptr;
+        for (QPushButton* button : view->GetWidget()->findChildren<QPushButton*>())
+            if (button->text() == QString::fromUtf8("Transférer en comptabilité"))
+                return button;
+        return nullptr;
+    };
+
+    PrintTransfer(open, fill, CTransfertComptaDlg::kApercu);
+    m_boxes.shown.clear();
+    QPushButton* transfer = transferButton();
+    ASSERT_NE(transfer, nullptr);
+    EXPECT_FALSE(transfer->isHidden());
+    EXPECT_EQ(AccountingState(invoice), 0) << "the preview marks nothing";
+
+    const std::string file = (m_folder / "depuis-apercu.txt").string();
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CFileDialog::kTemplateId, [&file](CWnd& w) {
+        dynamic_cast<CFileDialog&>(w).SetPathName(file);
+        return IDOK;
+    });
+    transfer->click();
+    QApplication::processEvents();
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(Balances(Entries(file)).count("FC1"), 1u);
+    EXPECT_EQ(AccountingState(invoice), 2);
+    EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 1);
+    EXPECT_EQ(m_boxes.shown,
+              std::vector<std::string>{tx::core::Utf8ToCp1252Lossy("3 écritures générées")});
+    EXPECT_TRUE(transfer->isHidden()) << "offered once";
+
+    // Closed without transferring, a preview leaves nothing waiting.
+    Invoice(2, {{"VIS12", "Vis", 1, 10, 1}});
+    PrintTransfer(open, fill, CTransfertComptaDlg::kApercu);
+    ASSERT_NE(transferButton(), nullptr);
+    EXPECT_FALSE(transferButton()->isHidden());
+    EXPECT_TRUE(tx::accounting::DemandeTransfertEnAttente());
+    previews->GetDocuments().back()->OnCloseDocument();
+    QApplication::processEvents();
+    EXPECT_FALSE(tx::accounting::DemandeTransfertEnAttente());
 }
 
 } // namespace

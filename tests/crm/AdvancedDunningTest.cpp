@@ -402,6 +402,40 @@ TEST_F(AdvancedDunningTest, TheWindowGeneratesItsListOnceItsCriteriaHold) {
     EXPECT_FALSE(Enabled(*view, CRelanceView::kVisualiser));
 }
 
+// Printed from the window, the letters' dialog shows on its "Clients" and "Devises" pages the
+// window's bounds and currency choice rather than the settings kept for the menu's letters;
+// bounds the window typed that name no customer stand as typed once the page was seen.
+TEST_F(AdvancedDunningTest, TheLettersDialogShowsTheWindowsCustomersAndCurrencies) {
+    Customer("RAPPEL", 1000);
+    Due("RAPPEL", 7001, 40, 120.50);
+    Customer("RZLOIN", 1000);
+    Due("RZLOIN", 7004, 40, 55.55);
+    CRelanceView* view = OpenWindow();
+    ASSERT_NE(view, nullptr);
+    Type(*view, CRelanceView::kCodeDe, "RA");
+    Type(*view, CRelanceView::kCodeA, "RTZ");
+    EXPECT_EQ(Generate(*view), Texts({}));
+    SelectCustomer(*view, "RAPPEL");
+    ASSERT_NE(view->GetDlgItem(CRelanceView::kDeviseLocale), nullptr);
+    const bool local = view->GetDlgItem(CRelanceView::kDeviseLocale)->SendMessage(BM_GETCHECK) == 1;
+
+    const std::string pdf = PrintToPdf(
+        [view] { view->SendMessage(WM_COMMAND, 20605); }, "Impression des Lettres de Relance",
+        [local](CPrintDlg& dialog) {
+            CWnd& customers = Page(dialog, 1);
+            EXPECT_EQ(customers.GetDlgItemText(CRelanceView::kCodeDe), "RA");
+            EXPECT_EQ(customers.GetDlgItemText(CRelanceView::kCodeA), "RTZ");
+            CWnd& currencies = Page(dialog, 2);
+            EXPECT_EQ(currencies.GetDlgItem(COptionPrintDevises::IDC_DEVISE_LOCALE)
+                              ->SendMessage(BM_GETCHECK) == 1,
+                      local);
+            Page(dialog, 0);
+        });
+
+    EXPECT_NE(pdf.find("7001"), std::string::npos) << pdf;
+    EXPECT_EQ(pdf.find("7004"), std::string::npos) << "beyond the bounds typed";
+}
+
 // The list's commands act on the customers of the last generation: the due-date schedule of
 // the selected customer, the telephone list and the letters under the window's criteria (not
 // the options kept for the menu's letters), and the payments entry of the selected customer.

@@ -5,6 +5,7 @@
 // new level and the customer the date of the dunning. A customer with nothing outstanding, or
 // whose total does not exceed its limit, gets no letter; a cancelled dialog writes nothing; a
 // level out of range or thresholds that do not rise keep the dialog open.
+#include "core/Cp1252.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/GEcheance.h"
@@ -21,6 +22,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -181,16 +183,39 @@ TEST_F(DunningLettersTest, EachRunRaisesTheLevelUntilNothingIsLeftToDun) {
     EXPECT_EQ(Level(due), 3);
 }
 
-TEST_F(DunningLettersTest, ACancelledDialogWritesNothing) {
+// A cancelled dialog writes nothing; nor does the fax, which no service sends here: the user is
+// told so.
+TEST_F(DunningLettersTest, ACancelledDialogOrAFaxWritesNothing) {
     const int32_t martin = Customer("MARTIN", "Boulangerie Martin", 234.56);
     const int32_t due = DueDate("MARTIN", 1040, 40, 234.56);
-    ModalScript script;
-    script.ExpectDialog(CPrintDlg::kTemplate, IDCANCEL);
-    RunMenu(kDunningLetters);
-    EXPECT_EQ(script.Verify(), "");
-    EXPECT_EQ(Level(due), 0);
-    EXPECT_TRUE(DunnedOn(martin).IsNull());
-    EXPECT_FALSE(fs::exists(m_folder / (std::string(kDunningTitle) + ".pdf")));
+    for (const bool fax : {false, true}) {
+        SCOPED_TRACE(fax);
+        ModalScript script;
+        if (fax) {
+            script
+                .ExpectDialog(CPrintDlg::kTemplate,
+                              [](CWnd& dialog) {
+                                  Pump();
+                                  DropMenu(dialog, tx::print::IDC_PREVIEW);
+                                  return IDCANCEL;
+                              })
+                .ExpectMenu(tx::print::IDC_FAX);
+        } else {
+            script.ExpectDialog(CPrintDlg::kTemplate, IDCANCEL);
+        }
+        m_boxes.shown.clear();
+        RunMenu(kDunningLetters);
+        EXPECT_EQ(script.Verify(), "");
+        std::vector<std::string> told;
+        if (fax)
+            told.push_back(tx::core::Utf8ToCp1252Lossy(
+                "Aucun service de télécopie n'est installé sur ce poste : les lettres de relance "
+                "ne sont pas télécopiées."));
+        EXPECT_EQ(m_boxes.shown, told);
+        EXPECT_EQ(Level(due), 0);
+        EXPECT_TRUE(DunnedOn(martin).IsNull());
+        EXPECT_FALSE(fs::exists(m_folder / (std::string(kDunningTitle) + ".pdf")));
+    }
 }
 
 TEST_F(DunningLettersTest, ALevelOutOfRangeOrThresholdsThatDoNotRiseKeepTheDialogOpen) {
