@@ -120,24 +120,29 @@ bool WriteItems() {
 bool WriteCustomers() {
     CClient customers;
     customers.MajAdressesDefaut = 0;
-    return InsertEach(customers, kCustomers, [](tx::rec::Client record, const Party& party) {
-        record.SetsCliCode(party.code);
-        record.SetsCliRaisonSoc(party.name);
-        record.SetAdresseFact(party.street);
-        record.SetCodePostalFact(party.postcode);
-        record.SetVilleFact(party.town);
-    });
+    // Every party carries its account, formed as its card forms a new one's.
+    return InsertEach(customers, kCustomers,
+                      [&customers](tx::rec::Client record, const Party& party) {
+                          record.SetsCliCode(party.code);
+                          record.SetsCliRaisonSoc(party.name);
+                          record.SetAdresseFact(party.street);
+                          record.SetCodePostalFact(party.postcode);
+                          record.SetVilleFact(party.town);
+                          customers.GenereCompte(nullptr);
+                      });
 }
 
 bool WriteSuppliers() {
     CFourn suppliers;
-    return InsertEach(suppliers, kSuppliers, [](tx::rec::Fourn record, const Party& party) {
-        record.SetsFrnCode(party.code);
-        record.SetsFrnRaisonSoc(party.name);
-        record.SetAdresseCommande(party.street);
-        record.SetCodePostalCommande(party.postcode);
-        record.SetVilleCommande(party.town);
-    });
+    return InsertEach(suppliers, kSuppliers,
+                      [&suppliers](tx::rec::Fourn record, const Party& party) {
+                          record.SetsFrnCode(party.code);
+                          record.SetsFrnRaisonSoc(party.name);
+                          record.SetAdresseCommande(party.street);
+                          record.SetCodePostalCommande(party.postcode);
+                          record.SetVilleCommande(party.town);
+                          suppliers.CalcCompteComptable(nullptr);
+                      });
 }
 
 } // namespace

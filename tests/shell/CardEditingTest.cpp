@@ -50,10 +50,8 @@ protected:
     static std::string CodeOf(const Client& c) { return std::string(c.sCliCode()); }
     static std::string NameOf(const Client& c) { return std::string(c.sCliRaisonSoc()); }
 
-    // The customers list, with the card of `code` (given an account when it has none) opened
-    // beside it.
+    // The customers list, with the card of `code` opened beside it.
     CFichiersView* CardBesideList(const char* code) {
-        GiveCustomerAccount(code);
         m_list = OpenList(5579);
         if (!m_list)
             return nullptr;
@@ -100,7 +98,6 @@ protected:
 // writes that record, whatever row the list read last; a record created from a second card
 // leaves the first showing the stored record of its own position.
 TEST_F(CardEditingTest, AListClickShowsAndSavesTheClickedRecord) {
-    GiveCustomerAccount("C0002");
     CFichiersView* card = CardBesideList("C0003");
     ASSERT_NE(card, nullptr);
     ASSERT_TRUE(card->IsSynchronised());

@@ -49,10 +49,8 @@ class CustomerCardTest : public tx::test::ProgramListsTest {
 protected:
     // A new customer's card, opened from the customers list.
     CClientView* NewCustomerCard() { return NewCard<CClientView>(5579, Client::kTable); }
-    // The card of the stored customer `code`, opened from the list, the customer given an
-    // account when it has none.
+    // The card of the stored customer `code`, opened from the list.
     CClientView* CustomerCard(const char* code) {
-        GiveCustomerAccount(code);
         return StoredCard<CClientView>(5579, Client::kTable, code);
     }
     static CWnd* Control(CClientView& card, CClientView::Page page, UINT id) {

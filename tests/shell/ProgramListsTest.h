@@ -48,19 +48,6 @@ protected:
         std::strncpy(key.data(), code, key.size() - 1);
         return records.GetEqual(0, key.data(), width);
     }
-    // The demonstration dossier's customer `code` given the account its card makes ("41" and
-    // the code) when it has none: the card's save requires one.
-    static void GiveCustomerAccount(const char* code) {
-        GDataTable customers{int(tx::rec::Client::kTable)};
-        const int32_t pos = PositionOf(tx::rec::Client::kTable, code);
-        if (pos < 0 || customers.RePos(pos) < 0)
-            return;
-        tx::rec::Client customer(customers.GetBuffer());
-        if (customer.CompteComptable().empty()) {
-            customer.SetCompteComptable(std::string("41") + code);
-            customers.Update(pos);
-        }
-    }
     static long RowOf(CBrowseViewTarlen& list, int32_t position) {
         CGridData& data = *list.Grid().GetGridData();
         for (long row = 0; row < data.GetRowsLoaded(); ++row)

@@ -372,7 +372,6 @@ protected:
 TEST_F(CustomerCardPrintsTest, APrintModelChosenForQuotesIsTheCustomers) {
     ASSERT_NE(AppTables::Get().societe, nullptr);
     AppTables::Get().societe->Rec().SetModeleParPiece(1);
-    GiveCustomerAccount("C0002");
     CClientView* card = StoredCard<CClientView>(5579, tx::rec::Client::kTable, "C0002", 11);
     ASSERT_NE(card, nullptr);
     CPropertyPage* models = card->GetPage(CClientView::kModels);
