@@ -436,4 +436,48 @@ TEST_F(PeriodicInvoicingTest, TheInvoicesToGenerateArePrintedWithoutWritingAnyth
     EXPECT_EQ(std::string(ERegValue(period, "Date Fin").Get("").c_str()), "2026-03-31");
 }
 
+// The menu's list of invoices to generate bounds its customers on its customers page.
+TEST_F(PeriodicInvoicingTest, TheCustomersPageBoundsTheInvoicesToGenerate) {
+    GDataTable customers(int(tx::rec::Client::kTable));
+    customers.InitBuffer();
+    tx::rec::Client(customers.GetBuffer()).SetsCliCode("PER02");
+    tx::rec::Client(customers.GetBuffer()).SetsCliRaisonSoc("Cave Morel");
+    ASSERT_GE(customers.Insert(), 0);
+    Periodic(kMonthly, {31, 12, 2025}, m_model);
+    Periodic(kMonthly, {31, 12, 2025},
+             Make(kDevis, "DV", 3, {2, 1, 2026}, "PER02", {{"VIS12", "Vis", 5, 10, 1}}), 0,
+             "PER02");
+    KeepPdfsInFolder();
+    const ERegKey period(kRegAppUser, "Aper\xE7u des factures \xE0 g\xE9n\xE9rer");
+    ERegValue(period, "P\xE9riode").Set(16);
+    ERegValue(period, "Date D\xE9"
+                      "but")
+        .Set(Chaine("2026-01-01"));
+    ERegValue(period, "Date Fin").Set(Chaine("2026-01-31"));
+    tx::ui::ModalScript script;
+    script
+        .ExpectDialog(CPrintDlg::kTemplate,
+                      [&](CWnd& wnd) {
+                          auto& dialog = dynamic_cast<CPrintDlg&>(wnd);
+                          tx::test::Pump();
+                          EXPECT_EQ(dialog.GetSheet().GetPageCount(), 2);
+                          dialog.GetSheet().SetActivePage(1);
+                          tx::test::Pump();
+                          CWnd& page = *dialog.GetSheet().GetPage(1);
+                          tx::test::TypeText(page, 25067, "PER02");
+                          tx::test::TypeText(page, 25068, "PER02");
+                          tx::test::DropMenu(dialog, tx::print::IDC_PREVIEW);
+                          return IDCANCEL;
+                      })
+        .ExpectMenu(tx::print::IDC_PDF);
+    Command(kInvoicesToGenerate);
+    EXPECT_EQ(script.Verify(), "");
+    std::string text;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+        if (entry.path().extension() == ".pdf")
+            text = tx::test::PdfText(entry.path());
+    EXPECT_NE(text.find("Cave Morel"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Fromagerie Roux"), std::string::npos) << text;
+}
+
 } // namespace
