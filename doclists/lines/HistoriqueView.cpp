@@ -1,5 +1,7 @@
 #include "doclists/lines/HistoriqueView.h"
 
+#include "doclists/lists/PrefixLookup.h"
+
 #include "core/AppServices.h"
 #include "core/Loc.h"
 #include "core/NumberText.h"
@@ -130,13 +132,8 @@ void CHistoriqueView::OnInitialUpdate() {
 
 void CHistoriqueView::InitArticle() {
     tx::lists::CreateInPlaceOf(m_article, *this, kArticle);
-    if (m_article.Bind(kTypeZString, m_articleTyped, int(sizeof m_articleTyped) - 1) &&
-        BindLookup(m_article, LookupRef::Article)) {
-        // A beginning typed stays as it is: leaving the edit neither completes it nor opens
-        // the list.
-        m_article.m_lookupCheck = false;
-        m_article.ValueInString();
-    }
+    tx::doclists::BindPrefixLookup(m_article, LookupRef::Article, m_articleTyped,
+                                   int(sizeof m_articleTyped));
 }
 
 LRESULT CHistoriqueView::OnOpenList(WPARAM, LPARAM lParam) {

@@ -69,6 +69,17 @@ protected:
         r.SetPieceNumero(model.numero);
         ASSERT_GE(periodics.Insert(), 0);
     }
+    // The period kept for the menu's print of the invoices to generate: custom, from `start`
+    // to `end` (yyyy-mm-dd).
+    static ERegKey KeepMenuPeriod(const char* start, const char* end) {
+        const ERegKey period(kRegAppUser, "Aper\xE7u des factures \xE0 g\xE9n\xE9rer");
+        ERegValue(period, "P\xE9riode").Set(16);
+        ERegValue(period, "Date D\xE9"
+                          "but")
+            .Set(Chaine(start));
+        ERegValue(period, "Date Fin").Set(Chaine(end));
+        return period;
+    }
     // The pending invoices' dates (yyyymmdd).
     static std::vector<std::string> PendingDates() {
         CFPeriode pending;
@@ -346,12 +357,7 @@ TEST_F(PeriodicInvoicingTest, TheInvoicesToGenerateArePrintedWithoutWritingAnyth
     const std::map<int, std::string> next = NextDates();
     const int32_t counter = Counter(kFacture);
     // The period kept for the menu's print: the first quarter of 2026.
-    const ERegKey period(kRegAppUser, "Aper\xE7u des factures \xE0 g\xE9n\xE9rer");
-    ERegValue(period, "P\xE9riode").Set(16);
-    ERegValue(period, "Date D\xE9"
-                      "but")
-        .Set(Chaine("2026-01-01"));
-    ERegValue(period, "Date Fin").Set(Chaine("2026-03-31"));
+    const ERegKey period = KeepMenuPeriod("2026-01-01", "2026-03-31");
     const auto print = [&](const std::function<void()>& start, const char* from = nullptr,
                            const char* to = nullptr) {
         tx::ui::ModalScript script;
@@ -448,12 +454,7 @@ TEST_F(PeriodicInvoicingTest, TheCustomersPageBoundsTheInvoicesToGenerate) {
              Make(kDevis, "DV", 3, {2, 1, 2026}, "PER02", {{"VIS12", "Vis", 5, 10, 1}}), 0,
              "PER02");
     KeepPdfsInFolder();
-    const ERegKey period(kRegAppUser, "Aper\xE7u des factures \xE0 g\xE9n\xE9rer");
-    ERegValue(period, "P\xE9riode").Set(16);
-    ERegValue(period, "Date D\xE9"
-                      "but")
-        .Set(Chaine("2026-01-01"));
-    ERegValue(period, "Date Fin").Set(Chaine("2026-01-31"));
+    KeepMenuPeriod("2026-01-01", "2026-01-31");
     tx::ui::ModalScript script;
     script
         .ExpectDialog(CPrintDlg::kTemplate,
