@@ -6,7 +6,6 @@ IMPLEMENT_DYNAMIC(CSearchDateDlg, CSearchPanelDlg)
 
 BEGIN_MESSAGE_MAP(CSearchDateDlg, CSearchPanelDlg)
 ON_WM_SIZE()
-ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace {
@@ -42,12 +41,6 @@ BOOL CSearchDateDlg::OnInitDialog() {
     GetClientRect(&client);
     PlaceControls(client.Width());
     return TRUE;
-}
-
-void CSearchDateDlg::OnDestroy() {
-    if (m_period.IsWindow())
-        m_period.SaveSettings();
-    CSearchPanelDlg::OnDestroy();
 }
 
 void CSearchDateDlg::OnSize(UINT, int cx, int) {

@@ -45,8 +45,6 @@ public:
 
 protected:
     void OnSize(UINT nType, int cx, int cy);
-    // The period chosen is kept while its list can still be read.
-    void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
