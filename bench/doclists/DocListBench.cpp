@@ -1,10 +1,11 @@
 // The sales list window, with its search pane, over a dossier of 20,000 and of 200,000
 // documents of ten lines each (a quarter of them invoices, over two years): opening it on the
-// invoices of the current year and showing the first page, one page down, and a change of the
-// period; and in the line search, the invoices' lines of an item found by its code. Each action
-// is one iteration and ends with the grid painted; none of them should depend on the number of
-// documents.
+// invoices of the current year, where the user left it, and showing the first page, one page
+// down, and a change of the period; and in the line search, the invoices' lines of an item
+// found by its code. Each action is one iteration and ends with the grid painted; none of them
+// should depend on the number of documents.
 #include "bench/WorldsBySize.h"
+#include "core/ResourceText.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
 #include "doclists/lines/LigSearchPanel.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/WinApp.h"
+#include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tests/support/BenchDossier.h"
@@ -33,6 +35,13 @@
 namespace {
 
 constexpr int kLinesPerDocument = 10;
+
+// The documents are of last year and of this one.
+int ThisYear() {
+    sDate today;
+    today.Today();
+    return today.year;
+}
 
 // The dossier of one size, filled once for the whole run.
 struct World {
@@ -54,10 +63,10 @@ struct World {
             piece.SetTypePiece(int8_t(20 + i % 4));
             piece.SetPrefixe("P");
             piece.SetNumero(int32_t(i / 4 + 1));
-            // Two years of documents, the numbers following the dates.
+            // Two years of documents up to this one, the numbers following the dates.
             const long day = (i / 4) * 730 / (documents / 4 + 1);
             piece.SetDatePiece(EDate(1 + int(day % 365) % 28, 1 + int(day % 365) / 31 % 12,
-                                     2025 + int(day / 365)));
+                                     ThisYear() - 1 + int(day / 365)));
             char code[11];
             std::snprintf(code, sizeof code, "C%05ld", i % 5000);
             piece.SetCodeTiers(code);
@@ -120,15 +129,38 @@ struct Program {
 struct SalesList {
     CDocListView* view = nullptr;
 
-    explicit SalesList(int year) {
+    // The list as it opens: on the kind, the group and the period it was left on.
+    SalesList() {
         tx::bench::TheOnlyWorld<Program>().sales->OpenDocumentFile(nullptr);
         CMDIChildWnd* child = tx::bench::TheOnlyWorld<Program>().main->MDIGetActive();
         view = child ? dynamic_cast<CDocListView*>(child->GetActiveView()) : nullptr;
+        Paint();
+    }
+    // The list opened and put on the invoices of `year`.
+    explicit SalesList(int year) : SalesList() {
+        OnInvoicesByPeriod();
+        SetYear(year);
+    }
+    // The period searches when its group is the open one.
+    void OnInvoicesByPeriod() {
         view->ShowKind(23);
-        // The period searches when its group is the open one.
         if (!Panel().IsGroupExpanded(CDocSearchPanel::kGroupDate))
             Panel().ToggleGroup(CDocSearchPanel::kGroupDate);
-        SetYear(year);
+    }
+    // The period chosen in its list: the current year.
+    void ChooseThisYear() {
+        EComboDefaultDate& periods = Panel().Dates().PeriodCombo();
+        periods.SetCurSel(periods.FindStringExact(
+            -1, tx::core::ResourceText(tx::res::ids::kPeriodCurrentYear).c_str()));
+        periods.SendMessage(WM_COMMAND, MAKELONG(WORD(periods.GetDlgCtrlID()), WORD(CBN_SELCHANGE)),
+                            LPARAM(&periods));
+        Paint();
+    }
+    // Whether the list shows the invoices of this year, searched by their period.
+    bool ShowsThisYear() {
+        const sDate& start = Panel().Dates().GetStartDate();
+        return view->GetKind() == 23 && Panel().IsGroupExpanded(CDocSearchPanel::kGroupDate) &&
+               start.year == ThisYear() && start.month == 1 && start.day == 1;
     }
     ~SalesList() {
         if (view != nullptr)
@@ -185,11 +217,21 @@ struct LineSearch {
     }
 };
 
+// The user left the list on the invoices of the year: it opens on them again.
 void BM_OpenOnTheYear(benchmark::State& state) {
     UseWorld(state.range(0));
+    {
+        SalesList first;
+        first.OnInvoicesByPeriod();
+        first.ChooseThisYear();
+    }
     for (auto _ : state) {
-        auto list = std::make_unique<SalesList>(2026);
+        auto list = std::make_unique<SalesList>();
         state.PauseTiming();
+        if (!list->ShowsThisYear()) {
+            state.SkipWithError("the list did not open on the year");
+            break;
+        }
         state.counters["rows"] = double(list->view->Grid().GetNumberRows());
         list.reset(); // closing is not measured
         state.ResumeTiming();
@@ -198,7 +240,7 @@ void BM_OpenOnTheYear(benchmark::State& state) {
 
 void BM_PageDown(benchmark::State& state) {
     UseWorld(state.range(0));
-    SalesList list(2026);
+    SalesList list(ThisYear());
     list.Grid()->setFocus();
     for (auto _ : state) {
         QTest::keyClick(list.Grid(), Qt::Key_PageDown);
@@ -209,11 +251,11 @@ void BM_PageDown(benchmark::State& state) {
 
 void BM_ChangeThePeriod(benchmark::State& state) {
     UseWorld(state.range(0));
-    SalesList list(2026);
-    int year = 2025;
+    SalesList list(ThisYear());
+    int year = ThisYear() - 1;
     for (auto _ : state) {
         list.SetYear(year);
-        year = year == 2025 ? 2026 : 2025;
+        year = year == ThisYear() ? ThisYear() - 1 : ThisYear();
     }
 }
 

@@ -1,20 +1,30 @@
 // 1,000 customer orders of 10 lines each carried over to delivery notes, then the delivery
 // notes to invoices, one document at a time as the list's transfer runs them (each in its own
-// transaction, numbered, its source rewritten). The floor writes the same header and line rows
-// (1,000 documents of 10 lines, twice) straight into their tables in one transaction. Both
-// report documents per second; their ratio says what a transfer costs over the bare writes.
+// transaction, numbered, its source rewritten, its stock, statistics and due dates written).
+// The floor, in the same run on the same file: raw SQLite writing in one transaction the rows
+// the transfers cannot do without, the 2,000 new documents and their 20,000 lines inserted and
+// the 2,000 sources' records rewritten. Both report documents per second; the ratio printed
+// after the table says what a transfer costs over the bare writes.
+#include "bench/RawRatios.h"
+#include "bench/RawRows.h"
+#include "bench/RawSqlite.h"
+
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
 #include "documents/CPiece.h"
+#include "platform/engine/ESchema.h"
 #include "tables/base/Transaction.h"
 #include "tests/support/BenchDossier.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
+using tx::bench::RawRows;
 using tx::rec::Ligne;
 using tx::rec::Piece;
 using namespace tx::documents;
@@ -23,6 +33,7 @@ namespace {
 
 constexpr int kDocuments = 1000;
 constexpr int kLines = 10;
+constexpr long kSize = kDocuments;
 
 void FillHeader(Piece rec, int kind, int32_t number) {
     rec.SetTypePiece(int8_t(kind));
@@ -40,12 +51,12 @@ void FillLine(Ligne line, int i) {
     line.SetPrixUnitaireHT(10.5);
 }
 
-// The orders to carry over, in one transaction; their positions.
-std::vector<int32_t> Orders() {
+// The orders to carry over, numbered from `first`, in one transaction; their positions.
+std::vector<int32_t> Orders(int32_t first) {
     CPiece pieces;
     TableTransaction transaction(pieces);
     std::vector<int32_t> positions;
-    for (int32_t number = 1; number <= kDocuments; ++number) {
+    for (int32_t number = first; number < first + kDocuments; ++number) {
         pieces.InitBuffer();
         FillHeader(pieces.Rec(), kCommandeClient, number);
         positions.push_back(pieces.Insert());
@@ -73,56 +84,135 @@ std::vector<int32_t> TransferAll(const std::vector<int32_t>& positions, int kind
         sTransfert how;
         how.kind = kind;
         const int32_t result = source.TransferePiece(target, how);
-        if (result < 0)
+        if (result < 0) {
             state.SkipWithError("transfer failed");
+            break;
+        }
         made.push_back(result);
     }
     return made;
 }
 
-void BM_TransferOrdersToDeliveryThenInvoice(benchmark::State& state) {
+// The positions of the lines of the documents at `documents`.
+std::vector<int32_t> LinesOf(const std::vector<int32_t>& documents) {
+    std::vector<int32_t> positions;
+    CPiece piece;
+    for (const int32_t pos : documents) {
+        if (piece.RePos(pos) < 0)
+            continue;
+        piece.SetKeyRangeLignes(true);
+        CLigne& lines = *piece.Lignes();
+        for (int32_t line = lines.GetFirst(); line >= 0; line = lines.GetNext())
+            positions.push_back(line);
+    }
+    return positions;
+}
+
+// One dossier for the run: the transfers measured, then the rows they wrote, which the floor
+// writes again raw.
+struct World {
     tx::bench::Dossier dossier;
+    sqlite3* raw = nullptr;
+    int32_t nextOrder = 1;
+    std::vector<int32_t> sources, made, madeLines;
+    std::unique_ptr<RawRows> sourceRows, madeRows, lineRows;
+
+    ~World() { sqlite3_close_v2(raw); }
+
+    // The rows of the last transfers, read raw as the engine wrote them.
+    void Capture() {
+        if (raw == nullptr)
+            raw =
+                tx::bench::OpenRawLikeTheEngine(dossier.folder + "/data/" + ESchema::kDatabaseName);
+        madeLines = LinesOf(made);
+        sourceRows = std::make_unique<RawRows>(raw, Piece::kTable, sources);
+        madeRows = std::make_unique<RawRows>(raw, Piece::kTable, made);
+        lineRows = std::make_unique<RawRows>(raw, Ligne::kTable, madeLines);
+    }
+};
+
+std::unique_ptr<World>& TheWorldHolder() {
+    static std::unique_ptr<World> world;
+    return world;
+}
+
+World& TheWorld() {
+    if (!TheWorldHolder())
+        TheWorldHolder() = std::make_unique<World>();
+    return *TheWorldHolder();
+}
+
+void EngineTransfers(benchmark::State& state) {
+    World& w = TheWorld();
     for (auto _ : state) {
         state.PauseTiming();
-        const std::vector<int32_t> orders = Orders();
+        const std::vector<int32_t> orders = Orders(w.nextOrder);
+        w.nextOrder += kDocuments;
         state.ResumeTiming();
-        TransferAll(TransferAll(orders, kBonLivraison, state), kFacture, state);
+        const std::vector<int32_t> notes = TransferAll(orders, kBonLivraison, state);
+        const std::vector<int32_t> invoices = TransferAll(notes, kFacture, state);
+        if (state.error_occurred())
+            break;
+        state.PauseTiming();
+        w.sources = orders;
+        w.sources.insert(w.sources.end(), notes.begin(), notes.end());
+        w.made = notes;
+        w.made.insert(w.made.end(), invoices.begin(), invoices.end());
+        state.ResumeTiming();
     }
+    w.Capture();
     state.counters["documents/s"] = benchmark::Counter(
         double(2 * kDocuments) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_TransferOrdersToDeliveryThenInvoice)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->UseRealTime();
 
-void BM_WriteRowsFloor(benchmark::State& state) {
-    tx::bench::Dossier dossier;
-    int32_t number = 0;
+void RawWritesFloor(benchmark::State& state) {
+    World& w = TheWorld();
+    if (!w.madeRows) {
+        state.SkipWithError("no transfers to write again");
+        return;
+    }
+    // The rows the transfers (then the previous round) inserted go first.
+    std::vector<int32_t> documents = w.made, lines = w.madeLines;
     for (auto _ : state) {
-        GDataTable headers(Piece::kTable);
-        GDataTable lines(Ligne::kTable);
-        TableTransaction transaction(headers);
-        for (const int kind : {kBonLivraison, kFacture})
-            for (int d = 0; d < kDocuments; ++d) {
-                ++number;
-                headers.InitBuffer();
-                FillHeader(Piece(headers.GetBuffer()), kind, number);
-                headers.Insert();
-                for (int i = 1; i <= kLines; ++i) {
-                    lines.InitBuffer();
-                    std::memcpy(lines.GetBuffer(), headers.GetBuffer(), sizeof(sPieceKey));
-                    FillLine(Ligne(lines.GetBuffer()), i);
-                    lines.Insert();
-                }
-            }
-        transaction.Finish(true);
+        state.PauseTiming();
+        sqlite3_exec(w.raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        w.lineRows->Delete(w.raw, lines);
+        w.madeRows->Delete(w.raw, documents);
+        sqlite3_exec(w.raw, "COMMIT", nullptr, nullptr, nullptr);
+        state.ResumeTiming();
+        sqlite3_exec(w.raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        documents = w.madeRows->Insert(w.raw);
+        lines = w.lineRows->Insert(w.raw);
+        w.sourceRows->Rewrite(w.raw, w.sources);
+        if (sqlite3_exec(w.raw, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK ||
+            documents.size() != w.made.size() || lines.size() != w.madeLines.size()) {
+            state.SkipWithError("the raw writes failed");
+            break;
+        }
     }
     state.counters["documents/s"] = benchmark::Counter(
         double(2 * kDocuments) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_WriteRowsFloor)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RegisterBenchmark("EngineTransfers", EngineTransfers)
+        ->Arg(kSize)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("RawWritesFloor", RawWritesFloor)
+        ->Arg(kSize)
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    tx::bench::RawRatios reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.Print({kSize}, {{"EngineTransfers", "RawWritesFloor"}});
+    benchmark::Shutdown();
+    // Before the engine's own statics go.
+    TheWorldHolder().reset();
+    return 0;
+}

@@ -1,9 +1,12 @@
 #include "doclists/lines/HistoriqueView.h"
 
+#include "doclists/lists/PrefixLookup.h"
+
 #include "core/AppServices.h"
 #include "core/Loc.h"
 #include "core/NumberText.h"
 #include "core/ResourceText.h"
+#include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Piece.h"
 #include "documents/CPiece.h"
@@ -16,6 +19,8 @@
 #include "tables/company/AppTables.h"
 #include "tables/items/CArticle.h"
 #include "windows/CardView.h"
+#include "windows/controls/LookupDialog.h"
+#include "windows/controls/LookupEdits.h"
 
 #include <QVBoxLayout>
 
@@ -39,6 +44,7 @@ ON_BN_CLICKED(CHistoriqueView::kCroissant, OnCroissant)
 ON_BN_CLICKED(CHistoriqueView::kAfficheTotal, OnAfficheTotal)
 ON_CBN_SELCHANGE(CHistoriqueView::kDevise, OnChangeDevise)
 ON_EN_CHANGE(CHistoriqueView::kArticle, OnChangeArticle)
+ON_MESSAGE(tx::windows::kMsgOpenList, OnOpenList)
 ON_COMMAND(ID_GRID_OPEN, OpenSelectedPiece)
 ON_UPDATE_COMMAND_UI(ID_GRID_OPEN, OnUpdateOpen)
 ON_COMMAND(CHistoriqueView::kConsulter, OpenSelectedPiece)
@@ -113,6 +119,7 @@ void CHistoriqueView::OnInitialUpdate() {
     m_periode.m_notifyAtInit = false;
     m_periode.Init(&m_editDu, &m_editAu, &m_start, &m_end,
                    tx::core::ResourceText(ids::kHistorique).c_str(), false, sDate{}, 0);
+    InitArticle();
     if (CWnd* radio = GetDlgItem(int(kParDate)))
         radio->SendMessage(BM_SETCHECK, 1);
     ShowSearchBy(false);
@@ -121,6 +128,18 @@ void CHistoriqueView::OnInitialUpdate() {
     InitGrid();
     UpdateTitle();
     Refresh(true);
+}
+
+void CHistoriqueView::InitArticle() {
+    tx::lists::CreateInPlaceOf(m_article, *this, kArticle);
+    tx::doclists::BindPrefixLookup(m_article, LookupRef::Article, m_articleTyped,
+                                   int(sizeof m_articleTyped));
+}
+
+LRESULT CHistoriqueView::OnOpenList(WPARAM, LPARAM lParam) {
+    if (auto* edit = dynamic_cast<GEditCombo*>(reinterpret_cast<CWnd*>(lParam)))
+        tx::windows::OpenLookupDialog(*edit, this);
+    return -1;
 }
 
 void CHistoriqueView::InitOnglets() {
@@ -333,9 +352,18 @@ void CHistoriqueView::OnChangeDevise() {
 
 void CHistoriqueView::OnChangeArticle() {
     std::string text = GetDlgItemText(kArticle).c_str();
-    // A whole code lists that item's lines; any other text the codes that begin with it.
+    // A whole code lists that item's lines, as does the designation of the item picked in the
+    // list; any other text the codes that begin with it.
     CArticle items;
     m_itemExact = !text.empty() && items.GetEqualCode(text) >= 0;
+    if (const EDataTable* picked = m_article.GetTable();
+        !m_itemExact && !text.empty() && picked != nullptr && picked->GetCurrent() >= 0) {
+        const tx::rec::Article item(picked->GetBuffer());
+        if (std::string(item.Designation()) == text) {
+            text = std::string(item.Code());
+            m_itemExact = true;
+        }
+    }
     if (!m_itemExact && text.size() >= size_t(Ligne::kCodeArticleWidth))
         text.resize(Ligne::kCodeArticleWidth - 1);
     m_item = text;

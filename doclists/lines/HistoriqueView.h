@@ -13,6 +13,7 @@
 #include "lists/grid/GridSettings.h"
 #include "platform/os/RegKey.h"
 #include "windows/controls/DateEdits.h"
+#include "windows/controls/GEditCombo.h"
 #include "windows/controls/PeriodCombo.h"
 #include "windows/controls/SortDirectionButton.h"
 #include "windows/frames/CFichiersView.h"
@@ -90,6 +91,8 @@ protected:
     void OnAfficheTotal();
     void OnChangeDevise();
     void OnChangeArticle();
+    // The item's lookup button: the items' list, whose item chosen is searched.
+    LRESULT OnOpenList(WPARAM wParam, LPARAM lParam);
     void OnProperties();
     void OnUpdateOpen(CCmdUI* pCmdUI);
     void OnDestroy();
@@ -107,6 +110,7 @@ private:
     void InitOnglets();
     void InitDevises();
     void InitGrid();
+    void InitArticle();
     // The lines' key range and order for the criteria in force.
     void ApplyRange(CLigne& lines) const;
     void ComputeTotal();
@@ -138,4 +142,7 @@ private:
     CDateEdit m_editDu, m_editAu;
     CSortDirectionButton m_croissant;
     CComboBox m_devises;
+    // The item's code typed or picked in the items' list.
+    GEditCombo m_article;
+    char m_articleTyped[tx::rec::Ligne::kCodeArticleWidth] = {};
 };

@@ -1,5 +1,7 @@
 #include "doclists/lists/DocSearchPanel.h"
 
+#include "doclists/lists/PrefixLookup.h"
+
 #include "core/ResourceText.h"
 #include "dictionary/rec/Piece.h"
 #include "documents/CPiece.h"
@@ -104,12 +106,7 @@ void CDocSearchPanel::AddLookupGroup(UINT group, uint32_t caption, GEditCombo& e
     if (!edit.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER,
                      CRect(0, 0, 200, 20), this, id))
         return;
-    if (edit.Bind(kTypeZString, field, size - 1) && BindLookup(edit, ref)) {
-        // A beginning typed stays as it is: leaving the edit neither completes it nor opens
-        // the list.
-        edit.m_lookupCheck = false;
-        edit.ValueInString();
-    }
+    tx::doclists::BindPrefixLookup(edit, ref, field, size);
     AddControlItem(group, edit);
 }
 

@@ -5,12 +5,15 @@
 #include "dictionary/rec/FamCli.h"
 #include "doclists/periodic/FacturationPeriodique.h"
 #include "platform/dictionary/DRubricTable.h"
+#include "platform/filters/CCondition.h"
 #include "print/framework/PrintDefaultPage.h"
 #include "print/framework/PrintDlg.h"
 #include "print/framework/PrintJob.h"
 #include "print/options/OptionPeriode.h"
+#include "print/options/RangeFilters.h"
 #include "print/options/SelectionPages.h"
 #include "resources/StringIds.h"
+#include "tables/parties/CClient.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/reference/CFactPeriode.h"
 
@@ -57,7 +60,12 @@ public:
         TableNumber = int32_t(FPeriode::kTable);
     }
     EDate Start, End;
-    std::string CustomerFrom, CustomerTo, Family;
+    // Bounds of the customers and of their families; empty: unbounded.
+    std::string CustomerFrom, CustomerTo, FamilyFrom, FamilyTo;
+    // What the customers page bounds (codes, names, postcodes, representatives, families, the
+    // classification) and the saved filter it chose; none: every customer.
+    sCriteresClient CustomerCriteria{};
+    std::shared_ptr<const CCondition> CustomerFilter;
     ListeFactTri Tri = ListeFactTri::Client;
     // The invoices the simulation gave, in the order printed.
     std::vector<Record> Invoices;
@@ -76,14 +84,17 @@ std::string Trimmed(std::string_view text) {
     return std::string(text.substr(0, end == std::string_view::npos ? 0 : end + 1));
 }
 
+// Whether `value` lies within the bounds (an empty one does not bound).
+bool Within(const std::string& value, const std::string& from, const std::string& to) {
+    return (from.empty() || value >= from) && (to.empty() || value <= to);
+}
+
 // Whether the pending invoice belongs to the print: its date in the period, its customer and
 // family within the bounds chosen.
 bool Printed(const SPrintFactPeriodique& job, const FPeriode& p) {
-    const std::string customer = Trimmed(p.CodeClient());
     return WithinPeriod(p.DateFacture(), job.Start, job.End) &&
-           (job.CustomerFrom.empty() || customer >= job.CustomerFrom) &&
-           (job.CustomerTo.empty() || customer <= job.CustomerTo) &&
-           (job.Family.empty() || Trimmed(p.CodeFamille()) == job.Family);
+           Within(Trimmed(p.CodeClient()), job.CustomerFrom, job.CustomerTo) &&
+           Within(Trimmed(p.CodeFamille()), job.FamilyFrom, job.FamilyTo);
 }
 
 // Periodic invoicing simulated up to the end of the period, in a table of the print's own;
@@ -129,6 +140,9 @@ public:
         : CPrintDlg(FPeriode::kTable, job), m_job(job), m_oneHolder(oneHolder),
           m_period(kPeriodPage) {
         AddPage(&m_period);
+        // A print for one customer or family bounds the customers itself.
+        if (!oneHolder)
+            AddPage(&m_customers);
         SetReportTitle(tx::core::ResourceText(ids::kApercuFacturesAGenerer));
     }
 
@@ -138,6 +152,8 @@ public:
             const RecordRange range = m_customers.TakeRange();
             m_job->CustomerFrom = Trimmed(range.codeFrom.c_str());
             m_job->CustomerTo = Trimmed(range.codeTo.c_str());
+            m_job->CustomerCriteria = CriteresClient(range);
+            m_job->CustomerFilter = range.condition;
         }
         m_job->Tri = TriChoisi(GetSortIndex());
         Simulate(*m_job);
@@ -181,7 +197,10 @@ private:
 class ListeFactPlay {
 public:
     ListeFactPlay(tx::report::SReport* context, SPrintFactPeriodique& job)
-        : m_job(job), m_report(context), m_record(FPeriode::kBufferLength) {}
+        : m_job(job), m_report(context), m_record(FPeriode::kBufferLength) {
+        m_customers.Criteres = &m_job.CustomerCriteria;
+        m_customers.LireContacts = 0;
+    }
 
     uint32_t Run() {
         AddRecordToReport(&m_job, nullptr);
@@ -251,10 +270,14 @@ private:
                std::equal(a.begin() + after, a.end(), b.begin() + after);
     }
 
+    // The invoice's customer, when it exists and passes the bounds and the filter chosen.
     bool ReadCustomer(const Record& r) {
         const auto key =
             tx::parties::CodeKey(FPeriode(const_cast<unsigned char*>(r.data())).CodeClient());
-        return m_customers.GetEqual(0, key.data(), int(key.size())) >= 0;
+        return m_customers.GetEqual(0, key.data(), int(key.size())) >= 0 &&
+               m_customers.IsInFilter() &&
+               (m_job.CustomerFilter == nullptr ||
+                m_job.CustomerFilter->Evaluate(m_customers.GetBuffer()));
     }
     bool Section(int section) { return (m_played = m_report.PlayRecord(section)) != 0; }
 
@@ -299,7 +322,7 @@ private:
     SPrintFactPeriodique& m_job;
     TReportTarlen m_report;
     CFPeriodeTemp m_pending; // for its rubric
-    GDataTable m_customers{int(tx::rec::Client::kTable)};
+    CClient m_customers;
     GDataTable m_families{int(tx::rec::FamCli::kTable)};
     Record m_record; // the buffer the report reads the pending invoice from
     Record m_lastModel, m_lastGroup;
@@ -318,7 +341,7 @@ bool PrintListeFactPeriodique(std::string_view customer, std::string_view family
     if (!customer.empty())
         job->CustomerFrom = job->CustomerTo = Trimmed(customer);
     else if (!family.empty())
-        job->Family = Trimmed(family);
+        job->FamilyFrom = job->FamilyTo = Trimmed(family);
     const Chaine title = tx::core::ResourceText(ids::kApercuFacturesAGenerer);
     {
         CPrintListeFactPeriodique dialog(job.get(), !customer.empty() || !family.empty());

@@ -2,6 +2,7 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "doclists/lists/PrefixLookup.h"
 #include "doclists/transfers/CommandesALivrer.h"
 #include "doclists/transfers/LivraisonPartielleDlg.h"
 #include "doclists/transfers/ReceptionPartielleDlg.h"
@@ -357,11 +358,7 @@ BOOL CLivraisonGlobaleDlg::OnInitDialog() {
 void CLivraisonGlobaleDlg::LieFiltre(GEditCombo& edit, UINT id, LookupRef table, char* prefixe,
                                      int longueur) {
     tx::windows::CreateInPlaceOf(edit, *this, id);
-    if (!edit.Bind(kTypeZString, prefixe, longueur - 1) || !BindLookup(edit, table))
-        return;
-    // A prefix typed stays as it is: leaving the edit neither completes it nor opens the list.
-    edit.m_lookupCheck = false;
-    edit.ValueInString();
+    tx::doclists::BindPrefixLookup(edit, table, prefixe, longueur);
 }
 
 LRESULT CLivraisonGlobaleDlg::OnOpenList(WPARAM, LPARAM lParam) {

@@ -666,4 +666,32 @@ TEST_F(DocListsTest, TheNumberGroupListsTheDocumentsFromTheNumberSearched) {
     }
 }
 
+// The list opens again on the group and the period it was left on.
+TEST_F(DocListsTest, TheListOpensAgainOnItsGroupAndPeriod) {
+    sDate today;
+    today.Today();
+    Make(kFacture, "FC", 1, {3, 3, today.year - 1});
+    Make(kFacture, "FC", 2, {4, 1, today.year});
+    CDocListView* list = OpenList(kInvoices);
+    ASSERT_NE(list, nullptr);
+    OpenGroup(*list, CDocSearchPanel::kGroupDate);
+    EComboDefaultDate& periods = Panel(*list).Dates().PeriodCombo();
+    const int thisYear = periods.FindStringExact(-1, "Ann\xE9"
+                                                     "e en cours");
+    ASSERT_GE(thisYear, 0);
+    periods.SetCurSel(thisYear);
+    periods.SendMessage(WM_COMMAND, MAKELONG(WORD(periods.GetDlgCtrlID()), WORD(CBN_SELCHANGE)),
+                        LPARAM(&periods));
+    QApplication::processEvents();
+    EXPECT_EQ(Rows(*list), (Strings{"FC 2"}));
+
+    list->GetParentFrame()->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+    list = OpenList(kInvoices);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(Panel(*list).IsGroupExpanded(CDocSearchPanel::kGroupDate));
+    EXPECT_EQ(Panel(*list).Dates().PeriodCombo().GetCurSel(), thisYear);
+    EXPECT_EQ(Rows(*list), (Strings{"FC 2"}));
+}
+
 } // namespace

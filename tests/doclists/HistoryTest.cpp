@@ -3,6 +3,8 @@
 #include "dictionary/rec/Client.h"
 #include "doclists/lines/HistoriqueView.h"
 #include "lists/program/ProgramList.h"
+#include "platform/ui/ModalRunner.h"
+#include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"
 #include "tables/reference/CHistDev.h"
 #include "tests/doclists/DocListsFixture.h"
@@ -121,6 +123,46 @@ TEST_F(HistoryTest, ListsACustomersLinesByPeriodKindAndItem) {
     EXPECT_DOUBLE_EQ(view->GetTotal(), 4);
     TypeItem(*view, "VIS");
     EXPECT_DOUBLE_EQ(view->GetTotal(), 120);
+}
+
+// The item is picked in the items' list; its designation, then, searches as its code does.
+TEST_F(HistoryTest, TheItemIsPickedInTheItemsList) {
+    for (const auto& [code, designation] : {std::pair{"VIS12", "Vis"}, {"ECROU8", "Ecrou"}}) {
+        CArticle items;
+        items.InitBuffer();
+        items.Rec().SetCode(code);
+        items.Rec().SetDesignation(designation);
+        ASSERT_GE(items.Insert(), 0) << code;
+    }
+    CHistoriqueView* view = OpenHistory("CLI0042");
+    ASSERT_NE(view, nullptr);
+    Click(*view, CHistoriqueView::kParArticle, 1);
+    auto* edit = dynamic_cast<GEditCombo*>(view->GetDlgItem(CHistoriqueView::kArticle));
+    ASSERT_NE(edit, nullptr) << "the item is a lookup edit";
+
+    tx::ui::ModalScript lookup;
+    lookup.ExpectDialog(IDD_BROWSE, [](CWnd& list) {
+        CGridCtrl& grid = static_cast<CBrowseDlg&>(list).Grid();
+        for (int wait = 0; wait < 200 && grid.GetNumberRows() < 2; ++wait) {
+            QApplication::processEvents();
+            QThread::msleep(10);
+        }
+        CArticle items;
+        for (long row = 0; row < grid.GetNumberRows(); ++row)
+            if (items.RePos(grid.GetGridData()->GetPosition(row)) >= 0 &&
+                std::string(items.Rec().Code()) == "ECROU8")
+                grid.GotoRow(row);
+        return IDOK;
+    });
+    view->SendMessage(tx::windows::kMsgOpenList, CHistoriqueView::kArticle, LPARAM(edit));
+    QApplication::processEvents();
+    EXPECT_EQ(lookup.Verify(), "");
+    EXPECT_EQ(edit->GetWindowText(), "ECROU8");
+    EXPECT_EQ(Lines(*view), (Strings{"FC 1 ECROU8"}));
+    TypeItem(*view, "Ecrou");
+    EXPECT_EQ(Lines(*view), (Strings{"FC 1 ECROU8"})) << "the designation of the item picked";
+    TypeItem(*view, "Vis");
+    EXPECT_EQ(Lines(*view), (Strings{})) << "any other text: the codes that begin with it";
 }
 
 TEST_F(HistoryTest, OpensTheDocumentOfTheSelectedLine) {

@@ -69,6 +69,17 @@ protected:
         r.SetPieceNumero(model.numero);
         ASSERT_GE(periodics.Insert(), 0);
     }
+    // The period kept for the menu's print of the invoices to generate: custom, from `start`
+    // to `end` (yyyy-mm-dd).
+    static ERegKey KeepMenuPeriod(const char* start, const char* end) {
+        const ERegKey period(kRegAppUser, "Aper\xE7u des factures \xE0 g\xE9n\xE9rer");
+        ERegValue(period, "P\xE9riode").Set(16);
+        ERegValue(period, "Date D\xE9"
+                          "but")
+            .Set(Chaine(start));
+        ERegValue(period, "Date Fin").Set(Chaine(end));
+        return period;
+    }
     // The pending invoices' dates (yyyymmdd).
     static std::vector<std::string> PendingDates() {
         CFPeriode pending;
@@ -346,12 +357,7 @@ TEST_F(PeriodicInvoicingTest, TheInvoicesToGenerateArePrintedWithoutWritingAnyth
     const std::map<int, std::string> next = NextDates();
     const int32_t counter = Counter(kFacture);
     // The period kept for the menu's print: the first quarter of 2026.
-    const ERegKey period(kRegAppUser, "Aper\xE7u des factures \xE0 g\xE9n\xE9rer");
-    ERegValue(period, "P\xE9riode").Set(16);
-    ERegValue(period, "Date D\xE9"
-                      "but")
-        .Set(Chaine("2026-01-01"));
-    ERegValue(period, "Date Fin").Set(Chaine("2026-03-31"));
+    const ERegKey period = KeepMenuPeriod("2026-01-01", "2026-03-31");
     const auto print = [&](const std::function<void()>& start, const char* from = nullptr,
                            const char* to = nullptr) {
         tx::ui::ModalScript script;
@@ -434,6 +440,45 @@ TEST_F(PeriodicInvoicingTest, TheInvoicesToGenerateArePrintedWithoutWritingAnyth
     EXPECT_TRUE(m_boxes.shown.empty());
     // The menu's print keeps its own period.
     EXPECT_EQ(std::string(ERegValue(period, "Date Fin").Get("").c_str()), "2026-03-31");
+}
+
+// The menu's list of invoices to generate bounds its customers on its customers page.
+TEST_F(PeriodicInvoicingTest, TheCustomersPageBoundsTheInvoicesToGenerate) {
+    GDataTable customers(int(tx::rec::Client::kTable));
+    customers.InitBuffer();
+    tx::rec::Client(customers.GetBuffer()).SetsCliCode("PER02");
+    tx::rec::Client(customers.GetBuffer()).SetsCliRaisonSoc("Cave Morel");
+    ASSERT_GE(customers.Insert(), 0);
+    Periodic(kMonthly, {31, 12, 2025}, m_model);
+    Periodic(kMonthly, {31, 12, 2025},
+             Make(kDevis, "DV", 3, {2, 1, 2026}, "PER02", {{"VIS12", "Vis", 5, 10, 1}}), 0,
+             "PER02");
+    KeepPdfsInFolder();
+    KeepMenuPeriod("2026-01-01", "2026-01-31");
+    tx::ui::ModalScript script;
+    script
+        .ExpectDialog(CPrintDlg::kTemplate,
+                      [&](CWnd& wnd) {
+                          auto& dialog = dynamic_cast<CPrintDlg&>(wnd);
+                          tx::test::Pump();
+                          EXPECT_EQ(dialog.GetSheet().GetPageCount(), 2);
+                          dialog.GetSheet().SetActivePage(1);
+                          tx::test::Pump();
+                          CWnd& page = *dialog.GetSheet().GetPage(1);
+                          tx::test::TypeText(page, 25067, "PER02");
+                          tx::test::TypeText(page, 25068, "PER02");
+                          tx::test::DropMenu(dialog, tx::print::IDC_PREVIEW);
+                          return IDCANCEL;
+                      })
+        .ExpectMenu(tx::print::IDC_PDF);
+    Command(kInvoicesToGenerate);
+    EXPECT_EQ(script.Verify(), "");
+    std::string text;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+        if (entry.path().extension() == ".pdf")
+            text = tx::test::PdfText(entry.path());
+    EXPECT_NE(text.find("Cave Morel"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Fromagerie Roux"), std::string::npos) << text;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "doclists/transfers/CmdeClientCmdeFourn.h"
 #include "doclists/transfers/PiecesGenereesDlg.h"
 #include "doclists/transfers/TransfertPieceDlg.h"
+#include "documents/CLigneComp.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/ModalRunner.h"
 #include "tables/items/CArtFourn.h"
@@ -189,6 +190,55 @@ TEST_F(SupplierOrdersTest, EachOrderAloneAndItemsWithoutSupplierLeftOut) {
 
     generate({"CC 2"}, true);
     EXPECT_EQ(SupplierOrders(), (Orders{{"F0001", {"VIS12 5"}}}));
+}
+
+// A kit line is ordered as its components, from their suppliers, never as the kit itself.
+TEST_F(SupplierOrdersTest, AKitLineOrdersItsComponents) {
+    constexpr uint8_t kKit = 2;
+    CArticle kits;
+    kits.InitBuffer();
+    kits.Rec().SetCode("KIT1");
+    kits.Rec().SetDesignation("Kit de fixation");
+    kits.Rec().SetOption(0, 1);
+    kits.Rec().SetTypeArticle(kKit);
+    ASSERT_GE(kits.Insert(), 0);
+    const sPieceKey key =
+        Make(kCommandeClient, "CC", 1, {3, 3, 2026}, "CLI0042", {{"KIT1", "Kit", 2, 30, 1}});
+    {
+        // Its components, as the entry window writes them under the kit's line.
+        CPiece piece;
+        ASSERT_GE(piece.GetEqualPiece(key), 0);
+        piece.SetKeyRangeLignes(true);
+        CLigne& lines = *piece.Lignes();
+        ASSERT_GE(lines.GetFirst(), 0);
+        CLigneComp parts;
+        int16_t number = 0;
+        for (const auto& [code, quantity] : {std::pair{"VIS12", 8.0}, {"ECROU8", 4.0}}) {
+            parts.InitBuffer();
+            tx::rec::LigneComp part = parts.Rec();
+            std::memcpy(part.Data(), lines.GetBuffer(), tx::rec::LigneComp::kOrdreOffset);
+            part.SetNumComposant(++number);
+            part.SetCodeArticle(code);
+            part.SetDesignation(code);
+            part.SetQuantite(quantity);
+            ASSERT_GE(parts.Insert(), 0) << code;
+        }
+    }
+    CDocListView* list = OrdersOfMarch();
+    ASSERT_NE(list, nullptr);
+    Select(*list, {"CC 1"});
+    m_boxes.answer = kResultYes;
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CTransfertPieceDlg::kTemplate, [](CWnd& dialog) {
+        dialog.GetDlgItem(25144)->SetWindowText("10/03/2026");
+        Click(dialog, CTransfertPieceDlg::kCheckCommandeFournisseur, 1);
+        return IDOK;
+    });
+    script.ExpectDialog(CCmdeClientCmdeFourn::kTemplate, IDOK);
+    script.ExpectDialog(CPiecesGenereesDlg::kTemplate, IDCANCEL);
+    list->SendMessage(WM_COMMAND, CDocListView::ID_TRANSFER_PIECES);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(SupplierOrders(), (Orders{{"F0001", {"VIS12 8"}}, {"F0002", {"ECROU8 4"}}}));
 }
 
 // With the dossier numbering its purchase documents by hand, the supplier order made from one

@@ -8,7 +8,9 @@
 #include "tests/lists/GridSheetFixture.h"
 
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QPixmap>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 #include <set>
@@ -217,6 +219,40 @@ TEST_F(GridViewLoadTest, LinesKeepTheGridsBordersHeadingsTakeTheirs) {
     EXPECT_EQ(grid.GetStyle(2).backColor, style.backColor);
     EGridSettings::ApplyStyle(grid, 1, style);
     EXPECT_EQ(grid.GetStyle(1).reserved2, int32_t(RGB(1, 2, 3)));
+}
+
+// The grid draws its plain cells itself, as the style would: their colours, their text on one line,
+// cut with an ellipsis in a column too narrow for it; the selected row is the style's own.
+TEST_F(GridViewLoadTest, PlainCellsLookAsTheStyleDrawsThem) {
+    settings.Load(kKey, &grid);
+    ASSERT_TRUE(data.AddVariableColumn(kCodeRepresentant, 70));
+    ASSERT_TRUE(data.AddVariableColumn(kNomPays, {kToDepart, kToPays}, 24, 0));
+    ASSERT_TRUE(data.AddVariableColumn(kLibelleDepart, {kToDepart}, 90, 2));
+    grid.ApplyColumnWidths();
+    data.RefreshRows(CGridData::kPlaceholder, true);
+    QTableView& view = *grid.GetView();
+    const auto drawn = [&](QAbstractItemDelegate* delegate) {
+        QAbstractItemDelegate* own = view.itemDelegate();
+        if (delegate != nullptr)
+            view.setItemDelegate(delegate);
+        const QImage image = view.viewport()->grab().toImage();
+        view.setItemDelegate(own);
+        return image;
+    };
+    QStyledItemDelegate style;
+    for (const int selected : {-1, 1}) {
+        view.selectionModel()->clear();
+        if (selected >= 0)
+            view.selectRow(selected);
+        const QImage own = drawn(nullptr);
+        EXPECT_EQ(own, drawn(&style)) << "row " << selected << " selected";
+        EXPECT_GT(
+            std::set<QRgb>(reinterpret_cast<const QRgb*>(own.constBits()),
+                           reinterpret_cast<const QRgb*>(own.constBits()) + own.sizeInBytes() / 4)
+                .size(),
+            3u)
+            << "texts are drawn";
+    }
 }
 
 } // namespace

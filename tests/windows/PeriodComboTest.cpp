@@ -143,6 +143,22 @@ TEST_F(PeriodComboTest, KeepsThePeriodAndCustomDatesForTheNextOpening) {
     EXPECT_EQ(end, today);
 }
 
+// The period chosen is kept as the window goes, with nothing else to ask for it.
+TEST_F(PeriodComboTest, KeepsThePeriodChosenWhenItsWindowGoes) {
+    {
+        EComboDefaultDate combo;
+        Make(combo, "Tests\\Gone");
+        combo.SetCurSel(combo.FindStringExact(-1, "Ann\xE9"
+                                                  "e en cours"));
+        ASSERT_TRUE(combo.ApplyPeriod());
+        combo.DestroyWindow();
+    }
+    EComboDefaultDate again;
+    Make(again, "Tests\\Gone");
+    EXPECT_EQ(again.GetLBText(again.GetCurSel()), "Ann\xE9"
+                                                  "e en cours");
+}
+
 TEST_F(PeriodComboTest, ADateTypedInALinkedEditChoosesTheCustomOrInventoryEntry) {
     EComboDefaultDate combo;
     Make(combo, nullptr, true); // inventory of 30/11/2024 offered

@@ -20,6 +20,10 @@ using tx::period::Entry;
 IMPLEMENT_DYNAMIC(EComboDefaultDate, CComboBox)
 IMPLEMENT_DYNAMIC(EComboDefaultMonth, EComboDefaultDate)
 
+BEGIN_MESSAGE_MAP(EComboDefaultDate, CComboBox)
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
 namespace {
 
 // "Toutes" reads the dates of documents (and of the table with their layout) at the document
@@ -240,9 +244,9 @@ void EComboDefaultDate::SaveSettings() const {
         ERegValue(key, kEndValue).Set(m_end->Format(form));
 }
 
-void EComboDefaultDate::PostNcDestroy() {
+void EComboDefaultDate::OnDestroy() {
     SaveSettings();
-    CComboBox::PostNcDestroy();
+    CComboBox::OnDestroy();
 }
 
 void EComboDefaultMonth::OnSelChange() {

@@ -53,7 +53,8 @@ public:
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    void PostNcDestroy() override;
+    // The period chosen is kept as the window goes, while its list can still be read.
+    void OnDestroy();
     // The entry of a list index and, for a month, its month number.
     tx::period::Entry EntryAt(int index, int& month) const;
     void ShowDates();
@@ -73,6 +74,8 @@ protected:
     const void* m_low = nullptr;
     const void* m_high = nullptr;
     int m_rangeMode = 0;
+
+    DECLARE_MESSAGE_MAP()
 };
 
 class EComboDefaultMonth : public EComboDefaultDate {

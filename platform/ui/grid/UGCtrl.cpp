@@ -2,6 +2,7 @@
 
 #include "platform/ui/WndBridge.h"
 #include "platform/ui/grid/UGDataSource.h"
+#include "platform/ui/grid/UGDelegate.h"
 #include "platform/ui/grid/UGModel.h"
 
 #include <QApplication>
@@ -125,6 +126,7 @@ public:
         setEditTriggers(QAbstractItemView::NoEditTriggers);
         setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
         setWordWrap(false);
+        setItemDelegate(new UGDelegate(this));
         horizontalHeader()->setSectionsMovable(true);
         horizontalHeader()->setHighlightSections(false);
         verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);

@@ -14,26 +14,14 @@ namespace tx::ui {
 
 namespace {
 
-QColor ToColor(COLORREF c) {
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
-
-Qt::Alignment ToAlignment(int alignment) {
-    if ((alignment & CUGCell::kCentre) == CUGCell::kCentre)
-        return Qt::AlignCenter;
-    if (alignment & CUGCell::kRight)
-        return Qt::AlignRight | Qt::AlignVCenter;
-    return Qt::AlignLeft | Qt::AlignVCenter;
-}
-
 QVariant RoleOf(const CUGCell& cell, int role) {
     switch (role) {
     case Qt::DisplayRole:
         return cell.checkBox ? QVariant() : QVariant(FromCp1252(cell.text.c_str()));
     case Qt::ForegroundRole:
-        return cell.hasTextColor ? QVariant(QBrush(ToColor(cell.textColor))) : QVariant();
+        return cell.hasTextColor ? QVariant(QBrush(UGModel::Colour(cell.textColor))) : QVariant();
     case Qt::BackgroundRole:
-        return cell.hasBackColor ? QVariant(QBrush(ToColor(cell.backColor))) : QVariant();
+        return cell.hasBackColor ? QVariant(QBrush(UGModel::Colour(cell.backColor))) : QVariant();
     case Qt::FontRole: {
         // One bold font for every bold cell: a font made per cell costs more than the cell.
         static const QFont bold = [] {
@@ -46,7 +34,7 @@ QVariant RoleOf(const CUGCell& cell, int role) {
         return cell.fontWeight >= 600 ? QVariant(bold) : QVariant();
     }
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(ToAlignment(cell.alignment));
+        return QVariant::fromValue(UGModel::Alignment(cell.alignment));
     case Qt::DecorationRole:
         return cell.image != 0 ? QVariant(ImageResource(cell.image)) : QVariant();
     case Qt::CheckStateRole:
@@ -57,6 +45,18 @@ QVariant RoleOf(const CUGCell& cell, int role) {
 }
 
 } // namespace
+
+QColor UGModel::Colour(COLORREF c) {
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+Qt::Alignment UGModel::Alignment(int alignment) {
+    if ((alignment & CUGCell::kCentre) == CUGCell::kCentre)
+        return Qt::AlignCenter;
+    if (alignment & CUGCell::kRight)
+        return Qt::AlignRight | Qt::AlignVCenter;
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
 
 void UGModel::SetSource(CUGDataSource* source) {
     beginResetModel();

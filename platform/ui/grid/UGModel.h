@@ -6,6 +6,7 @@
 #include "platform/ui/grid/UGCell.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 
 #include <functional>
 #include <vector>
@@ -46,6 +47,14 @@ public:
     long ShownRow(long sourceRow) const;
     // Shows the rows in the order `less` gives (rows equal to it keep their order).
     void Sort(const std::function<bool(long, long)>& less);
+
+    // The cell the view shows at `index` (kept until another one is asked for).
+    const CUGCell& ShownCell(const QModelIndex& index) const {
+        return Cell(index.column(), SourceRow(index.row()));
+    }
+    // The colour of a COLORREF and the alignment of a cell, as the view's roles give them.
+    static QColor Colour(COLORREF c);
+    static Qt::Alignment Alignment(int alignment);
 
 private:
     const CUGCell& Cell(int col, long row) const;
