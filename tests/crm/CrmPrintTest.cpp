@@ -90,15 +90,6 @@ protected:
         CTarlenApp::SetListWindows(nullptr);
         ListPrintTest::TearDown();
     }
-    static void Representative(const char* code, const char* name) {
-        ASSERT_GE(Write(tx::rec::Representant::kTable,
-                        [&](unsigned char* buffer) {
-                            tx::rec::Representant record(buffer);
-                            record.SetCodeRepresentant(code);
-                            record.SetNom(name);
-                        }),
-                  0);
-    }
     static void Deal(const char* code, const char* label) {
         ASSERT_GE(Write(tx::rec::Affaire::kTable,
                         [&](unsigned char* buffer) {
@@ -223,7 +214,7 @@ TEST_F(CrmPrintTest, TheDialogsRangesNarrowWhatPrints) {
          {"Appel devis", "Note visite"},
          representatives},
         {"the customers C2 to C3",
-         range(3, 25067, "C2", 25068, "C3"),
+         range(3, COptionClient::IDC_CUSTOMER_FROM, "C2", COptionClient::IDC_CUSTOMER_TO, "C3"),
          {"Rendez-vous chantier", "Courrier relance"},
          customers},
     };

@@ -7,7 +7,6 @@
 #include "documents/CPiece.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CFormule.h"
-#include "tables/parties/CRepresentant.h"
 #include "tests/print/lists/ListPrintFixture.h"
 
 #include <gtest/gtest.h>
@@ -36,13 +35,6 @@ protected:
             items.Rec().SetDesignation(code == std::string("A") ? "Farine T55" : "Sel gris");
             ASSERT_GE(items.Insert(), 0);
         }
-    }
-    static void Representative(const char* code, const char* name) {
-        CRepresentant representatives;
-        representatives.InitBuffer();
-        representatives.Rec().SetCodeRepresentant(code);
-        representatives.Rec().SetNom(name);
-        ASSERT_GE(representatives.Insert(), 0);
     }
     static void Formula(const char* representative, uint8_t mode, double value, bool perDocument) {
         CFormule formulas;
