@@ -33,7 +33,7 @@ QFont MakeFont(const FontSpec& spec) {
 
 const QImage& MeasureDevice();
 
-// A font of the reports with its line height (mm), made once per spec and thread: making a QFont
+// A font of the reports with its line height (mm), made once per font and thread: making a QFont
 // and its metrics costs more than drawing the few words each text item holds.
 struct ReportFont {
     QFont font;
