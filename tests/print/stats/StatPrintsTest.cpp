@@ -276,8 +276,8 @@ TEST_F(StatPrintsTest, TheItemRankingOverTwelveMonthsPrintsTheFirstByTurnoverWit
     EXPECT_GE(LinesWith(text, {Amount(april.at("A").netHT)}).size(), 1u) << text;
 }
 
-// An item billed by time prints on the models' line of its own, its quantities in hours, in the
-// listing as in the ranking; the other items keep the plain line.
+// An item billed by time prints on the models' line of its own, its quantity as hours and
+// minutes, in the listing as in the ranking; the other items keep the plain line.
 TEST_F(StatPrintsTest, AnItemBilledByTimePrintsItsQuantityInHours) {
     Item("H", "Pose de four", "F2", 20);
     {
@@ -299,15 +299,14 @@ TEST_F(StatPrintsTest, AnItemBilledByTimePrintsItsQuantityInHours) {
     for (const auto& way : ways) {
         const std::string text = Print(kItemStatistics, "Statistiques mensuelles par article", way);
         ASSERT_FALSE(text.empty());
-        EXPECT_EQ(LinesWith(text, {"Pose de four", "3,50 h", Amount(sales.at("H").netHT)}).size(),
+        EXPECT_EQ(LinesWith(text, {"Pose de four", "3h30", Amount(sales.at("H").netHT)}).size(), 1u)
+            << text;
+        EXPECT_EQ(LinesWith(text, {"Pose de four", "3,50"}).size(), 0u) << text;
+        EXPECT_EQ(LinesWith(text, {"Sel gris", Amount(sales.at("C").quantity),
+                                   Amount(sales.at("C").netHT)})
+                      .size(),
                   1u)
             << text;
-        EXPECT_EQ(
-            LinesWith(text, {"Sel gris", FormatNumber(sales.at("C").quantity, 2, true) + " h"})
-                .size(),
-            0u)
-            << text;
-        EXPECT_EQ(LinesWith(text, {"Sel gris", Amount(sales.at("C").netHT)}).size(), 1u) << text;
     }
 }
 
