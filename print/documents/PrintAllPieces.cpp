@@ -3,7 +3,6 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/Piece.h"
 #include "documents/CPiece.h"
-#include "platform/os/RegKey.h"
 #include "print/documents/PieceModels.h"
 #include "print/framework/PrintDlg.h"
 #include "print/framework/PrintServices.h"
@@ -72,14 +71,7 @@ public:
         job.Ranges.TakeRepresentatives(&m_representatives);
         job.Ranges.TakeCurrencies(&m_currencies);
         job.Ranges.TakeDepots(m_depots.get());
-        // The amounts in the dossier's currency unless the currencies page or the report's
-        // settings say otherwise.
-        job.InEuro =
-            (m_currencies.Exists()
-                 ? m_currencies.LocalCurrency()
-                 : ERegValue(ERegKey(kRegAppUser, GetReportTitle()), "DeviseLocale").GetBool(true))
-                ? 1
-                : 0;
+        job.InEuro = TakeCurrencyChoice(m_currencies, GetReportTitle()).local ? 1 : 0;
         return true;
     }
 

@@ -9,7 +9,6 @@
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
 #include "platform/dictionary/DRubricTable.h"
-#include "platform/os/RegKey.h"
 #include "print/options/OptionPeriode.h"
 #include "print/options/OptionPrintDepots.h"
 #include "print/options/OptionPrintDevises.h"
@@ -159,16 +158,10 @@ public:
         job.ByQuantity = m_page.ByQuantity();
         job.CustomerOrders = m_page.CustomerOrders();
         job.FollowOrderKind();
-        // The currency page, once shown, says; otherwise the choice it keeps under the dialog's
-        // title.
-        if (m_currencies.Exists()) {
-            job.LocalCurrency = m_currencies.LocalCurrency();
-            job.CurrencyFrom = m_currencies.FirstLabel();
-            job.CurrencyTo = m_currencies.LastLabel();
-        } else {
-            job.LocalCurrency =
-                ERegValue(ERegKey(kRegAppUser, GetReportTitle()), "DeviseLocale").GetBool(true);
-        }
+        const CurrencyChoice currencies = TakeCurrencyChoice(m_currencies, GetReportTitle());
+        job.LocalCurrency = currencies.local;
+        job.CurrencyFrom = currencies.firstLabel;
+        job.CurrencyTo = currencies.lastLabel;
         Chaine from, to;
         const bool depots = m_depots && m_depots->GetDepotRange(from, to);
         job.WarehouseFrom = depots ? from.c_str() : "";
@@ -211,16 +204,9 @@ public:
     explicit CLignePalmaresCmde(const SPrintPalmaresCommandesArt& job) : m_job(job) {}
     bool IsInFilter() override {
         const Ligne line = Rec();
-        if (!m_job.CurrencyFrom.IsEmpty() || !m_job.CurrencyTo.IsEmpty()) {
-            // A line whose currency is unknown is not one of the currencies chosen.
-            const std::string code = FixedKey(line.CodeDevise(), Ligne::kCodeDeviseWidth);
-            if (m_currencies.GetEqualKey(code.data(), 0, int(code.size())) < 0)
-                return false;
-            const std::string label = FieldText(m_currencies.Rec().Libelle());
-            if ((!m_job.CurrencyFrom.IsEmpty() && label < m_job.CurrencyFrom.c_str()) ||
-                (!m_job.CurrencyTo.IsEmpty() && label > m_job.CurrencyTo.c_str()))
-                return false;
-        }
+        if (!CurrencyLabelWithin(m_currencies, line.CodeDevise(), m_job.CurrencyFrom,
+                                 m_job.CurrencyTo))
+            return false;
         if (!m_job.PerWarehouse())
             return true;
         const std::string warehouse(line.CodeDepot());

@@ -57,12 +57,10 @@ public:
             ranges.TakeSuppliers(dynamic_cast<COptionFournisseur*>(page.get()));
             ranges.TakeRepresentatives(dynamic_cast<COptionRepresentant*>(page.get()));
         }
-        const auto* currencies = dynamic_cast<const COptionPrintDevises*>(m_more.after[0].get());
-        ranges.TakeCurrencies(currencies);
-        if (currencies->Exists()) {
-            job.InEuro = currencies->LocalCurrency() ? 1 : 0;
-            job.FillOptions();
-        }
+        const auto& currencies = dynamic_cast<const COptionPrintDevises&>(*m_more.after[0]);
+        ranges.TakeCurrencies(&currencies);
+        job.InEuro = TakeCurrencyChoice(currencies, GetReportTitle()).local ? 1 : 0;
+        job.FillOptions();
         return true;
     }
 

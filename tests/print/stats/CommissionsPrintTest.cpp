@@ -84,4 +84,24 @@ TEST_F(CommissionsPrintTest, EachRepresentativesLinesOfThePeriodUnderHisFormulas
     EXPECT_EQ(text.find("999"), std::string::npos) << text;
 }
 
+// The currencies page counts only the lines of the currencies chosen: a line of a currency the
+// dossier does not know (the dossier's own, here) is not one of them.
+TEST_F(CommissionsPrintTest, TheCurrenciesPageCountsTheLinesOfTheCurrenciesChosen) {
+    Currency("USD", "Dollar", 1);
+    Formula("R1", kPercentOfNet, 5, false);
+    Invoice({3, 2, 2026}, 1, "R1", {{"A", "Farine T55", 100, 1.2, 1}, {"C", "Sel", 10, 0.5, 2}});
+    ChangeLines(tx::documents::kFacture, 1, [](tx::rec::Ligne& line) {
+        if (std::string(line.CodeArticle()) == "C")
+            line.SetCodeDevise("USD");
+    });
+    KeepPeriod(kCommissionsTitle, "2026-02-01", "2026-02-28");
+    const std::string text = PrintedPdf(kCommissions, [](CPrintDlg& dialog) {
+        ChooseCurrencies(ShowPage(dialog, 2), "Dollar", "Dollar");
+    });
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(tx::test::LinesWith(text, {"Sel", "0,25"}), 1u) << text;
+    EXPECT_EQ(text.find("Farine T55"), std::string::npos) << text;
+    EXPECT_EQ(tx::test::LinesWith(text, {"Total R1", "0,25"}), 1u) << text;
+}
+
 } // namespace
