@@ -12,8 +12,15 @@
 #include "tables/company/AppTables.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "windows/controls/ProgressDialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <functional>
 #include <string>
@@ -179,6 +186,35 @@ TEST_F(AllPiecesPrintTest, TheRangePagesKeepTheDocumentsWithinTheirBounds) {
                 printed.push_back(item);
         EXPECT_EQ(printed, c.printed) << text;
     }
+}
+
+// The documents print behind a progress window; a user who stops it at once prints none.
+TEST_F(AllPiecesPrintTest, StoppedInItsProgressWindowItPrintsNoFurtherDocument) {
+    At({2, 2, 2026}, kFacture, "FC", 1, "Baguette");
+    At({3, 2, 2026}, kFacture, "FC", 2, "Croissant");
+    KeepPeriod(kTitle, "2026-02-01", "2026-02-28");
+    bool pressed = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&pressed] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* progress = dynamic_cast<CProgressPrintDlg*>(CWnd::FromHandlePermanent(window));
+            if (pressed || progress == nullptr || !window->isVisible())
+                continue;
+            EXPECT_EQ(progress->GetWindowText(), kTitle);
+            qobject_cast<QAbstractButton*>(progress->GetDlgItem(IDCANCEL)->GetWidget())->click();
+            pressed = true;
+        }
+    });
+    user.start(0);
+    ModalScript script;
+    ToPdf(script, [](CPrintDlg& dialog) {
+        ASSERT_TRUE(Choose(ShowPage(dialog, 0), General::IDC_KIND, "Factures"));
+    });
+    RunMenu(kPrintDocuments);
+    user.stop();
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_TRUE(pressed);
+    EXPECT_FALSE(std::filesystem::exists(m_folder / (std::string(kPdf) + ".pdf")));
 }
 
 } // namespace
