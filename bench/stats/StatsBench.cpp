@@ -1,19 +1,32 @@
-// The item statistics print's own work over a big dossier: 100,000 items whose statistics hold a
-// year of 2,000,000 sales lines, each item's figures of the year computed as the print computes
-// them (every warehouse together) and the items ranked by turnover, largest first (goal under
-// 10 s). TX_STATS_BENCH_ITEMS sets another number of items (20 lines each) for a quick run.
+// The item statistics print over a big dossier: 100,000 items whose statistics hold a year of
+// 2,000,000 sales lines. The print itself, from its dialog (answered with "PDF") to the PDF file
+// of the year, listed in item code order and ranked by turnover (goal under 10 s each), beside
+// its baseline: each item's figures of the year computed as the print computes them (every
+// warehouse together) and the items ranked by turnover, largest first, with no report.
+// TX_STATS_BENCH_ITEMS sets another number of items (20 lines each) for a quick run.
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/StatArt.h"
+#include "platform/os/RegKey.h"
+#include "platform/ui/ModalRunner.h"
+#include "print/framework/PrintDlg.h"
+#include "print/framework/PrintServices.h"
+#include "print/options/OptionDefault.h"
+#include "print/options/OptionPeriodeMensuelle.h"
+#include "print/stats/StatArticles.h"
 #include "tables/items/ArticleSociete.h"
 #include "tables/stats/CStatArt.h"
 #include "tables/stats/SArticleStock.h"
 #include "tests/support/BenchDossier.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QApplication>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +35,8 @@ namespace {
 
 constexpr int kLinesPerItem = 20;
 constexpr int kYear = 2026;
+constexpr const char* kTitle = "Statistiques mensuelles par article";
+constexpr const char* kDialogCaption = "Impression Statistiques mensuelles par article";
 
 int Items() {
     const char* items = std::getenv("TX_STATS_BENCH_ITEMS");
@@ -49,6 +64,7 @@ struct Dossier : tx::bench::Dossier {
             stock.articles.InitBuffer();
             tx::rec::Article a = stock.articles.Rec();
             a.SetCode(Code(i));
+            a.SetDesignation("Article " + std::to_string(i));
             a.SetCodeFam("F" + std::to_string(i % 10));
             a.SetPxRevient(2.5);
             stock.articles.Insert();
@@ -78,14 +94,71 @@ struct Dossier : tx::bench::Dossier {
             if (i % 5000 == 4999 || i == items - 1)
                 stock.articles.CloseTransaction();
         }
+        // The print's settings and models in the dossier's folder; its dialog opens on the year.
+        tx::print::PrintHost host;
+        host.dossierFolder = [this] { return Chaine(folder.c_str()); };
+        host.companyName = [] { return Chaine("Atelier Dupont"); };
+        host.tempPdfPath = [this](const Chaine& title) {
+            return Chaine((folder + "/" + title.c_str() + ".pdf").c_str());
+        };
+        tx::print::InstallPrintHost(host);
+        tx::print::RegisterOptionPageTemplates();
+        const ERegKey key(kRegAppUser, kDialogCaption);
+        ERegValue(key, "P\xE9riode").Set(14);
+        ERegValue(key, "Date D\xE9"
+                       "but")
+            .Set(Chaine("2026-01-01"));
+        ERegValue(key, "Date Fin").Set(Chaine("2026-12-31"));
     }
     ~Dossier() { ArticleSociete::Install(nullptr); }
+
+    std::string Pdf() const { return folder + "/" + kTitle + ".pdf"; }
 };
 
 Dossier& Shared() {
     static Dossier dossier;
     return dossier;
 }
+
+void Count(benchmark::State& state, const Dossier& dossier) {
+    state.counters["items"] = benchmark::Counter(double(dossier.items) * double(state.iterations()),
+                                                 benchmark::Counter::kIsRate);
+}
+
+// The print from its menu's dialog to its PDF, `choose` working the dialog first.
+void PrintToPdf(benchmark::State& state, void (*choose)(CPrintDlg&)) {
+    Dossier& dossier = Shared();
+    for (auto _ : state) {
+        std::filesystem::remove(dossier.Pdf());
+        tx::ui::ModalScript script;
+        script
+            .ExpectDialog(CPrintDlg::kTemplate,
+                          [choose](CWnd& window) {
+                              auto& dialog = dynamic_cast<CPrintDlg&>(window);
+                              tx::test::Pump();
+                              choose(dialog);
+                              tx::test::DropMenu(dialog, tx::print::IDC_PREVIEW);
+                              return IDCANCEL;
+                          })
+            .ExpectMenu(tx::print::IDC_PDF);
+        tx::print::stats::PrintStatArticles();
+        if (!script.Verify().empty() || !std::filesystem::exists(dossier.Pdf()))
+            state.SkipWithError(("no PDF: " + script.Verify()).c_str());
+    }
+    Count(state, dossier);
+}
+
+void BM_ItemStatisticsPrintOfAYear(benchmark::State& state) {
+    PrintToPdf(state, [](CPrintDlg&) {});
+}
+BENCHMARK(BM_ItemStatisticsPrintOfAYear)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ItemRankingPrintOfAYear(benchmark::State& state) {
+    PrintToPdf(state, [](CPrintDlg& dialog) {
+        tx::test::Click(*dialog.GetPage(0), COptionPeriodeClassement::IDC_RANK_TURNOVER);
+    });
+}
+BENCHMARK(BM_ItemRankingPrintOfAYear)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ItemStatisticsOfAYear(benchmark::State& state) {
     Dossier& dossier = Shared();
@@ -104,11 +177,22 @@ void BM_ItemStatisticsOfAYear(benchmark::State& state) {
         std::sort(ranking.begin(), ranking.end());
         benchmark::DoNotOptimize(ranking.data());
     }
-    state.counters["items"] = benchmark::Counter(double(dossier.items) * double(state.iterations()),
-                                                 benchmark::Counter::kIsRate);
+    Count(state, dossier);
 }
 BENCHMARK(BM_ItemStatisticsOfAYear)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // The print's settings go to a store of the run's own, never the user's.
+    const std::string config =
+        std::filesystem::temp_directory_path().string() + "/txbench-stats-settings";
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::filesystem::remove_all(config);
+    return 0;
+}

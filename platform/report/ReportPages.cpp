@@ -7,7 +7,10 @@
 #include <QPdfWriter>
 
 #include <filesystem>
+#include <map>
 #include <mutex>
+#include <string>
+#include <tuple>
 
 namespace tx::report {
 
@@ -26,6 +29,30 @@ QFont MakeFont(const FontSpec& spec) {
     font.setKerning(false);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
+}
+
+const QImage& MeasureDevice();
+
+// A font of the reports with its line height (mm), made once per font and thread: making a QFont
+// and its metrics costs more than drawing the few words each text item holds.
+struct ReportFont {
+    QFont font;
+    double lineHeight;
+};
+
+const ReportFont& FontOf(const FontSpec& spec) {
+    using Key = std::tuple<std::string, double, bool, bool>;
+    thread_local std::map<Key, ReportFont> fonts;
+    const Key key(spec.family, spec.size, spec.bold, spec.italic);
+    auto found = fonts.find(key);
+    if (found == fonts.end()) {
+        QFont font = MakeFont(spec);
+        const QFontMetricsF metrics(font, &MeasureDevice());
+        found =
+            fonts.emplace(key, ReportFont{font, metrics.lineSpacing() * kMmPerInch / kMeasureDpi})
+                .first;
+    }
+    return found->second;
 }
 
 const QImage& MeasureDevice() {
@@ -56,12 +83,11 @@ int AlignFlags(Align align, bool wrap) {
 } // namespace
 
 double LineHeight(const FontSpec& font) {
-    const QFontMetricsF metrics(MakeFont(font), &MeasureDevice());
-    return metrics.lineSpacing() * kMmPerInch / kMeasureDpi;
+    return FontOf(font).lineHeight;
 }
 
 double WrappedHeight(const QString& text, const FontSpec& font, double width) {
-    const QFontMetricsF metrics(MakeFont(font), &MeasureDevice());
+    const QFontMetricsF metrics(FontOf(font).font, &MeasureDevice());
     const double px = width * kMeasureDpi / kMmPerInch;
     const QRectF box = metrics.boundingRect(QRectF(0, 0, px, 1e6),
                                             Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap, text);
@@ -80,16 +106,21 @@ void ReportPages::Draw(int index, QPainter& painter, double dpi) const {
         return QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k);
     };
     const QString total = QString::number(Count());
+    const ReportFont* current = nullptr; // the painter's font when a text set it
     for (const DrawOp& op : m_pages[size_t(index)].ops) {
         switch (op.kind) {
         case DrawOp::Text:
         case DrawOp::PageCount: {
-            painter.setFont(MakeFont(op.font));
+            const ReportFont& font = FontOf(op.font);
+            if (&font != current) {
+                painter.setFont(font.font);
+                current = &font;
+            }
             painter.setPen(ToColor(op.color));
             const QString text = op.kind == DrawOp::Text ? op.text : op.text + total + op.suffix;
             QRectF r = px(op.rect);
             if (!op.wrap)
-                r.setHeight(std::max(r.height(), LineHeight(op.font) * k));
+                r.setHeight(std::max(r.height(), font.lineHeight * k));
             painter.drawText(r, AlignFlags(op.align, op.wrap), text);
             break;
         }

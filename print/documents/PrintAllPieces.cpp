@@ -3,14 +3,19 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/Piece.h"
 #include "documents/CPiece.h"
-#include "platform/os/RegKey.h"
 #include "print/documents/PieceModels.h"
 #include "print/framework/PrintDlg.h"
 #include "print/framework/PrintServices.h"
+#include "print/options/OptionPrintDepots.h"
+#include "print/options/OptionPrintDevises.h"
+#include "print/options/RangePages.h"
+#include "print/options/SelectionPages.h"
 #include "resources/StringIds.h"
+#include "tables/company/AppTables.h"
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 namespace tx::print {
@@ -38,6 +43,13 @@ public:
         m_options.SetOptions(&job->Options);
         AddPage(&m_general);
         AddPage(&m_options);
+        AddPage(&m_customers);
+        AddPage(&m_representatives);
+        AddPage(&m_currencies);
+        if (AppTables::Get().PlusieursDepots()) {
+            m_depots = std::make_unique<COptionPrintDepots>();
+            AddPage(m_depots.get());
+        }
         SetReportTitle(tx::core::ResourceText(ids::kImpressionPieces));
     }
 
@@ -55,6 +67,11 @@ public:
                             : job.Options.documentCopies ? 0
                                                          : int16_t(job.Options.copies);
         job.Filter = m_general.GetCondition();
+        job.Ranges.TakeCustomers(&m_customers);
+        job.Ranges.TakeRepresentatives(&m_representatives);
+        job.Ranges.TakeCurrencies(&m_currencies);
+        job.Ranges.TakeDepots(m_depots.get());
+        job.InEuro = TakeCurrencyChoice(m_currencies, GetReportTitle()).local ? 1 : 0;
         return true;
     }
 
@@ -63,6 +80,8 @@ protected:
         CPrintDlg::OnInitDialog();
         m_general.SetDates(&m_job->Start, &m_job->End, GetReportTitle(), false);
         m_general.RestoreChoice(GetReportTitle());
+        if (m_depots)
+            m_depots->SetRegKey(GetReportTitle());
         return TRUE;
     }
 
@@ -70,6 +89,10 @@ private:
     SPrintAllPieces* m_job;
     COptionPieces m_general;
     COptionPrintPiece m_options;
+    COptionClient m_customers;
+    COptionRepresentant m_representatives;
+    COptionPrintDevises m_currencies;
+    std::unique_ptr<COptionPrintDepots> m_depots;
 };
 
 } // namespace
@@ -106,7 +129,7 @@ bool SPrintAllPieces::IsInFilter(const unsigned char* record) const {
     return !Options.notPrinted || piece.Imprime() == 0;
 }
 
-std::vector<int32_t> SPrintAllPieces::Documents() const {
+std::vector<int32_t> SPrintAllPieces::Documents() {
     CPiece pieces;
     const int8_t kind = Choice.kind;
     pieces.SetKeyRange(KeyRange.key >= 0 ? KeyRange.key : 0, &kind, 1, &kind, 1);
@@ -114,7 +137,7 @@ std::vector<int32_t> SPrintAllPieces::Documents() const {
     pieces.SetCondition(Filter);
     std::vector<int32_t> positions;
     for (int32_t pos = pieces.GetFirst(); pos >= 0; pos = pieces.GetNext())
-        if (IsInFilter(pieces.GetBuffer()))
+        if (IsInFilter(pieces.GetBuffer()) && Ranges.Keeps(pieces.Rec()))
             positions.push_back(pos);
     return positions;
 }
@@ -129,8 +152,6 @@ bool PrintAllPieces() {
     const Chaine title = tx::core::ResourceText(ids::kImpressionPieces);
     const PrintHost& host = GetPrintHost();
     const Chaine path = host.tempPdfPath ? host.tempPdfPath(title) : Chaine();
-    // The amounts in the dossier's currency unless the report's settings say otherwise.
-    job.InEuro = ERegValue(ERegKey(kRegAppUser, title), "DeviseLocale").GetBool(true) ? 1 : 0;
     job.EuroRubrique = job.InEuro;
     job.OptionLot = true;
     return PrintPiecesBatch(job, job.Documents(), job.EndCode, path);

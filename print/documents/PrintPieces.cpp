@@ -23,6 +23,7 @@
 #include "print/documents/SortedLines.h"
 #include "print/framework/PrintServices.h"
 #include "resources/StringIds.h"
+#include "tables/base/TextesCles.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/company/PieceKey.h"
@@ -37,6 +38,7 @@
 #include "tables/reference/CImages.h"
 #include "tables/reference/CMemos.h"
 #include "tables/stats/TablesTravail.h"
+#include "windows/controls/ProgressDialogs.h"
 
 #include <algorithm>
 #include <cstring>
@@ -414,8 +416,18 @@ bool PrintSelection(const SPrintPiece& model, const std::vector<int32_t>& positi
     tx::report::CompositeDoc::UnlockAll();
     if (composite == nullptr)
         return true;
+    // Several documents print behind a progress window naming each one printed; the user who
+    // stops it prints no further document.
+    std::unique_ptr<CProgressPrintDlg> progress;
+    if (positions.size() > 1) {
+        progress = std::make_unique<CProgressPrintDlg>(nullptr, TRUE);
+        progress->Create(nullptr);
+        progress->SetCaption(title.c_str());
+    }
     int printed = 0;
     for (const int32_t position : positions) {
+        if (progress && progress->IsCancelled())
+            break;
         std::unique_ptr<SPrintPiece> job = DocumentJob(model, pieces, position, request, false);
         if (request.mode != kModePrint && position >= 0 && pieces.IsPosValide(position) &&
             pieces.SetEtatDevis(1))
@@ -427,7 +439,13 @@ bool PrintSelection(const SPrintPiece& model, const std::vector<int32_t>& positi
             PrintSecond(model, pieces, position, request);
         if (request.printDeposits)
             PrintAcomptes(model, pieces, position, request, composite);
+        if (progress && pieces.IsPosValide(position))
+            progress->SetDetailText((std::string(pieces.GetTitre(false).c_str()) + " / " +
+                                     std::string(TexteChampZ(pieces.Rec().NomTiers())))
+                                        .c_str());
     }
+    if (progress)
+        progress->DestroyWindow();
     tx::report::CompositeDoc::Close(composite);
     return printed > 0;
 }

@@ -104,3 +104,9 @@ LRESULT COptionPrintDevises::OnApplyDevises(WPARAM wParam, LPARAM lParam) {
         ERegValue(ERegKey(kRegAppUser, m_keyName), kDeviseLocaleValue).Set(m_deviseLocale ? 1 : 0);
     return 0;
 }
+
+CurrencyChoice TakeCurrencyChoice(const COptionPrintDevises& page, const Chaine& keyName) {
+    if (page.Exists())
+        return {page.LocalCurrency(), page.FirstLabel(), page.LastLabel()};
+    return {ERegValue(ERegKey(kRegAppUser, keyName), kDeviseLocaleValue).GetBool(true), {}, {}};
+}

@@ -53,3 +53,13 @@ private:
     Chaine m_keyName;
     std::optional<Choice> m_shown;
 };
+
+// What a print takes from its "Devises" page once the user confirmed: the labels bounding the
+// currencies (both empty: every currency) and whether the amounts print in the dossier's
+// currency. A page never shown bounds nothing and leaves the choice it keeps under `keyName`
+// (the dossier's currency when it keeps none).
+struct CurrencyChoice {
+    bool local = true;
+    Chaine firstLabel, lastLabel;
+};
+CurrencyChoice TakeCurrencyChoice(const COptionPrintDevises& page, const Chaine& keyName);

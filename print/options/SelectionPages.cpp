@@ -46,8 +46,9 @@ ON_CBN_SELCHANGE(IDC_CLASSIFICATION, OnClassification)
 END_MESSAGE_MAP()
 
 COptionClient::COptionClient(UINT templateId)
-    : TRangeOptionPage(templateId, LookupRef::Client, LookupRef::LibClient,
-                       {25067, 25068, 25070, 25073}) {
+    : TRangeOptionPage(
+          templateId, LookupRef::Client, LookupRef::LibClient,
+          {IDC_CUSTOMER_FROM, IDC_CUSTOMER_TO, IDC_CUSTOMER_NAME_FROM, IDC_CUSTOMER_NAME_TO}) {
     SetChoice(IDC_CLASSIFICATION, 0);
 }
 
@@ -80,8 +81,9 @@ void COptionClient::OnClassification() {
 }
 
 COptionFournisseur::COptionFournisseur(UINT templateId)
-    : TRangeOptionPage(templateId, LookupRef::Fournisseur, LookupRef::LibFournisseur,
-                       {25085, 25087, 25070, 25073}) {
+    : TRangeOptionPage(
+          templateId, LookupRef::Fournisseur, LookupRef::LibFournisseur,
+          {IDC_SUPPLIER_FROM, IDC_SUPPLIER_TO, IDC_SUPPLIER_NAME_FROM, IDC_SUPPLIER_NAME_TO}) {
     SetChoice(IDC_STATE, kAllStates);
 }
 

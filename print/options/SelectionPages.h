@@ -31,6 +31,10 @@ public:
     static constexpr UINT kTemplate = 4248;
     enum : UINT { IDC_CLASSIFICATION_LABEL = 26461, IDC_CLASSIFICATION = 26236 };
     enum : UINT {
+        IDC_CUSTOMER_FROM = 25067,
+        IDC_CUSTOMER_TO = 25068,
+        IDC_CUSTOMER_NAME_FROM = 25070,
+        IDC_CUSTOMER_NAME_TO = 25073,
         IDC_POSTCODE_FROM = 25077,
         IDC_POSTCODE_TO = 25081,
         IDC_REPR_FROM = 25248,
@@ -67,6 +71,10 @@ public:
     static constexpr UINT kTemplate = 4202;
     static constexpr int32_t kAllStates = 2;
     enum : UINT {
+        IDC_SUPPLIER_FROM = 25085,
+        IDC_SUPPLIER_TO = 25087,
+        IDC_SUPPLIER_NAME_FROM = 25070,
+        IDC_SUPPLIER_NAME_TO = 25073,
         IDC_POSTCODE_FROM = 25077,
         IDC_POSTCODE_TO = 25081,
         IDC_FAMILY_FROM = 25535,

@@ -9,15 +9,19 @@
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
 #include "platform/dictionary/DRubricTable.h"
-#include "platform/os/RegKey.h"
 #include "print/options/OptionPeriode.h"
+#include "print/options/OptionPrintDepots.h"
+#include "print/options/OptionPrintDevises.h"
 #include "print/stats/PalmaresPrint.h"
 #include "print/stats/StatPrint.h"
 #include "resources/StringIds.h"
+#include "tables/company/AppTables.h"
 #include "tables/items/CGamme.h"
+#include "tables/reference/CDepot.h"
 #include "tables/reference/CDevises.h"
 
 #include <cstring>
+#include <memory>
 
 namespace tx::print::stats {
 
@@ -62,6 +66,8 @@ public:
     bool CustomerOrders = true;
     bool ByQuantity = true;
     bool LocalCurrency = true;
+    // The labels of the currencies whose order lines are ranked; both empty: every line.
+    Chaine CurrencyFrom, CurrencyTo;
     std::string WarehouseFrom, WarehouseTo;
 };
 
@@ -138,21 +144,39 @@ public:
     explicit CPrintPalmaresCommandes(SPrintPalmaresCommandesArt* job)
         : CDlgPrintPalmares(job, std::make_unique<COptionPalmaresCommande>(),
                             ids::kPalmaresCommandes),
-          m_page(static_cast<COptionPalmaresCommande&>(*m_general)), m_job(job) {}
+          m_page(static_cast<COptionPalmaresCommande&>(*m_general)), m_job(job) {
+        m_sheet.AddPage(&m_currencies);
+        if (AppTables::Get().PlusieursDepots()) {
+            m_depots = std::make_unique<COptionPrintDepots>();
+            m_sheet.AddPage(m_depots.get());
+        }
+    }
 
     bool ValidateOptions() override {
         CDlgPrintPalmares::ValidateOptions();
-        m_job->ByQuantity = m_page.ByQuantity();
-        m_job->CustomerOrders = m_page.CustomerOrders();
-        m_job->FollowOrderKind();
-        // The currency page keeps its choice under the dialog's title.
-        m_job->LocalCurrency =
-            ERegValue(ERegKey(kRegAppUser, GetReportTitle()), "DeviseLocale").GetBool(true);
-        m_job->FillOptions();
+        SPrintPalmaresCommandesArt& job = *m_job;
+        job.ByQuantity = m_page.ByQuantity();
+        job.CustomerOrders = m_page.CustomerOrders();
+        job.FollowOrderKind();
+        const CurrencyChoice currencies = TakeCurrencyChoice(m_currencies, GetReportTitle());
+        job.LocalCurrency = currencies.local;
+        job.CurrencyFrom = currencies.firstLabel;
+        job.CurrencyTo = currencies.lastLabel;
+        Chaine from, to;
+        const bool depots = m_depots && m_depots->GetDepotRange(from, to);
+        job.WarehouseFrom = depots ? from.c_str() : "";
+        job.WarehouseTo = depots ? to.c_str() : "";
+        job.FillOptions();
         return true;
     }
 
 protected:
+    BOOL OnInitDialog() override {
+        CDlgPrintPalmares::OnInitDialog();
+        if (m_depots)
+            m_depots->SetRegKey(GetReportTitle());
+        return TRUE;
+    }
     LRESULT OnOrderKindChanged(WPARAM wParam, LPARAM) {
         if (wParam != COptionPalmaresCommande::IDC_CUSTOMER_ORDERS)
             return 0;
@@ -166,25 +190,32 @@ protected:
 private:
     COptionPalmaresCommande& m_page;
     SPrintPalmaresCommandesArt* m_job;
+    COptionPrintDevises m_currencies{true};
+    std::unique_ptr<COptionPrintDepots> m_depots; // offered with several warehouses
 };
 
 BEGIN_MESSAGE_MAP(CPrintPalmaresCommandes, CDlgPrintPalmares)
 ON_MESSAGE(COptionPalmaresCommande::kMsgOrderKindChanged, OnOrderKindChanged)
 END_MESSAGE_MAP()
 
-// The order lines of the print: within the warehouses chosen.
+// The order lines of the print: of the currencies and within the warehouses chosen.
 class CLignePalmaresCmde : public CLigne {
 public:
     explicit CLignePalmaresCmde(const SPrintPalmaresCommandesArt& job) : m_job(job) {}
     bool IsInFilter() override {
+        const Ligne line = Rec();
+        if (!CurrencyLabelWithin(m_currencies, line.CodeDevise(), m_job.CurrencyFrom,
+                                 m_job.CurrencyTo))
+            return false;
         if (!m_job.PerWarehouse())
             return true;
-        const std::string warehouse(Rec().CodeDepot());
+        const std::string warehouse(line.CodeDepot());
         return warehouse >= m_job.WarehouseFrom && warehouse <= m_job.WarehouseTo;
     }
 
 private:
     const SPrintPalmaresCommandesArt& m_job;
+    CDevises m_currencies;
 };
 
 // Fills the ranking from the order lines of the period, item by item.
@@ -275,6 +306,7 @@ public:
         PalmaresPlay::Bind();
         BindTableRecord(m_job, m_lines);
         BindTableRecord(m_job, m_currencies);
+        BindTableRecord(m_job, m_depots);
     }
 
 private:
@@ -297,17 +329,24 @@ private:
             SetCurrency(m_orderJob.LocalCurrency
                             ? std::string(DocumentContext::Get().dossierCurrency.c_str())
                             : std::string(record.CodeDevise()));
-            m_warehouse = warehouse;
-            return !m_orderJob.PerWarehouse() || Section(kOrderWarehouseHeader) != 0;
+            return !m_orderJob.PerWarehouse() || DepotSection(warehouse, kOrderWarehouseHeader);
         }
         if (m_orderJob.PerWarehouse() && warehouse != m_warehouse) {
-            if (Section(kOrderWarehouseTotal) == 0)
+            if (!DepotSection(m_warehouse, kOrderWarehouseTotal))
                 return false;
             m_report.StartPage();
-            m_warehouse = warehouse;
-            return Section(kOrderWarehouseHeader) != 0;
+            return DepotSection(warehouse, kOrderWarehouseHeader);
         }
         return true;
+    }
+
+    // The warehouse's header or total, the warehouse read for it.
+    bool DepotSection(const std::string& warehouse, int section) {
+        m_warehouse = warehouse;
+        const std::string key = FixedKey(warehouse, CDepot::kCodeLength);
+        if (m_depots.GetEqual(0, key.data(), int(key.size())) < 0)
+            m_depots.InitBuffer();
+        return Section(section) != 0;
     }
 
     int PlayLine() override {
@@ -330,7 +369,7 @@ private:
     int PlayEnd() override {
         if (!m_printed)
             return 1;
-        if (m_orderJob.PerWarehouse() && Section(kOrderWarehouseTotal) == 0)
+        if (m_orderJob.PerWarehouse() && !DepotSection(m_warehouse, kOrderWarehouseTotal))
             return 0;
         return PlayTotal();
     }
@@ -357,6 +396,7 @@ private:
     SPrintPalmaresCommandesArt& m_orderJob;
     CLigne m_lines;
     CDevises m_currencies;
+    CDepot m_depots;
     std::vector<unsigned char> m_total;
     std::string m_currency, m_warehouse;
 };

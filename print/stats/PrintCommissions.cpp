@@ -13,8 +13,8 @@
 #include "documents/DocumentContext.h"
 #include "dossier/AppContext.h"
 #include "platform/dictionary/DRubricTable.h"
-#include "platform/os/RegKey.h"
 #include "print/options/OptionPeriode.h"
+#include "print/options/OptionPrintDevises.h"
 #include "print/options/RangePages.h"
 #include "print/options/RangePrintTable.h"
 #include "print/stats/StatPrint.h"
@@ -65,6 +65,8 @@ public:
     EDate Start, End;
     PeriodeCommission Collection;
     bool LocalCurrency = true;
+    // The labels of the currencies whose lines are counted; both empty: every line.
+    Chaine CurrencyFrom, CurrencyTo;
     CRangePrintTable Representatives{
         tx::rec::Representant::kTable, {"CodeRepresentant"}, {"Nom"}, "Statut"};
     std::vector<unsigned char> Options;
@@ -103,6 +105,7 @@ public:
         job->Collection = PeriodeCommission{};
         AddPage(&m_general);
         AddPage(&m_representatives);
+        m_sheet.AddPage(&m_currencies);
         SetReportTitle(tx::core::ResourceText(ids::kCommissionsCommerciaux));
     }
 
@@ -111,9 +114,10 @@ public:
         if (m_representatives.IsActivated() && m_representatives.IsWindow())
             m_job->Representatives.SetRange(m_representatives.TakeRange());
         m_job->KeyRange.key = GetSortKeyNumber();
-        // The currency page keeps its choice under the dialog's title.
-        m_job->LocalCurrency =
-            ERegValue(ERegKey(kRegAppUser, GetReportTitle()), "DeviseLocale").GetBool(true);
+        const CurrencyChoice currencies = TakeCurrencyChoice(m_currencies, GetReportTitle());
+        m_job->LocalCurrency = currencies.local;
+        m_job->CurrencyFrom = currencies.firstLabel;
+        m_job->CurrencyTo = currencies.lastLabel;
         m_job->FillOptions();
         return true;
     }
@@ -130,6 +134,7 @@ private:
     SPrintComRep* m_job;
     COptionCommission m_general;
     COptionRepresentant m_representatives;
+    COptionPrintDevises m_currencies{true};
 };
 
 class CommissionsPlay {
@@ -186,9 +191,11 @@ private:
         }
     }
 
-    bool Kept(const Ligne& line, const std::string& representative) const {
+    bool Kept(const Ligne& line, const std::string& representative) {
         return line.TypeLigne() == 1 && line.CodeRepresentant() == representative &&
-               (!m_job.Start.IsValid() || WithinPeriod(line.DateLigne(), m_job.Start, m_job.End));
+               (!m_job.Start.IsValid() || WithinPeriod(line.DateLigne(), m_job.Start, m_job.End)) &&
+               CurrencyLabelWithin(m_lineCurrencies, line.CodeDevise(), m_job.CurrencyFrom,
+                                   m_job.CurrencyTo);
     }
 
     // The line's commissions; true when one was printed.
@@ -318,6 +325,7 @@ private:
     CFamille m_families;
     CFormule m_formulas;
     CDevises m_currencies;
+    CDevises m_lineCurrencies; // read by the lines' currency bounds
     std::set<std::string> m_documentsDone;
     std::string m_currency;
     double m_subtotal = 0, m_grandTotal = 0;

@@ -15,6 +15,13 @@ RankingProgress::~RankingProgress() {
 }
 
 bool RankingProgress::Show(std::string_view code, std::string_view label) {
+    // Refreshing the window and letting it answer costs more than the figures of a record: over
+    // many records it follows them every few hundredths of a second.
+    constexpr auto kRefresh = std::chrono::milliseconds(40);
+    const auto now = std::chrono::steady_clock::now();
+    if (m_shown && now - *m_shown < kRefresh)
+        return true;
+    m_shown = now;
     // Labels are fixed-width fields: what follows their end is not theirs.
     label = label.substr(0, strnlen(label.data(), label.size()));
     m_window.SetDetailText((std::string(code) + " - " + std::string(label)).c_str());

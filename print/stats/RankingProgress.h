@@ -1,11 +1,13 @@
-// The progress window a ranking shows while it computes the figures of every record it ranks:
-// captioned after the print, it names the record in hand, and the user may stop the ranking
-// there (nothing is then printed).
+// The progress window a ranking shows while it computes the figures of every record it ranks
+// (captioned after the print), or a print while it gathers its figures: it names the record in
+// hand, and the user may stop the work there (a ranking stopped prints nothing).
 #pragma once
 
 #include "core/Chaine.h"
 #include "windows/controls/ProgressDialogs.h"
 
+#include <chrono>
+#include <optional>
 #include <string_view>
 
 namespace tx::print::stats {
@@ -22,6 +24,7 @@ public:
 
 private:
     CProgressPrintDlg m_window{nullptr, TRUE};
+    std::optional<std::chrono::steady_clock::time_point> m_shown; // the window's last refresh
 };
 
 } // namespace tx::print::stats

@@ -37,6 +37,7 @@ constexpr uint32_t kFamilyVariable = 1124;
 enum ItemSection {
     kDepotHeader = 0,
     kItemLine = 1,
+    kTimeBilledItemLine = 2, // an item billed by time: its quantities are hours
     kFamilyTotal = 3,
     kGroupTotal = 4,
     kDepotTotal = 5,
@@ -204,7 +205,8 @@ public:
                       DesignationText(ItemOf(m_items).Designation()),
                       SalesMonths(StatArt(m_line.data())));
         m_printed = m_depotPrinted = true;
-        return m_report.PlayRecord(kItemLine);
+        return m_report.PlayRecord(ItemOf(m_items).Option4() != 0 ? kTimeBilledItemLine
+                                                                  : kItemLine);
     }
 
     // A sum of lines shown in the line's place: the family's, with the family chart.

@@ -22,6 +22,7 @@
 #include "print/options/RangePrintTable.h"
 #include "print/options/RangeValuesPages.h"
 #include "print/options/SelectionPages.h"
+#include "print/stats/RankingProgress.h"
 #include "print/stats/StatPrint.h"
 #include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
@@ -483,15 +484,23 @@ private:
         BindTableRecord(m_job, m_depots);
     }
 
-    // The item lines of the documents counted, per combination of the axes' values.
+    // The item lines of the documents counted, per combination of the axes' values, behind a
+    // progress window naming each document; a user who stops it gets what was counted so far.
     void Accumulate() {
+        RankingProgress progress(tx::core::ResourceText(ids::kPreparationImpression));
         for (const char kind : m_job.Kinds()) {
             if (!m_job.Counts(kind))
                 continue;
             m_lines.SetKeyRange(6, &kind, 1, nullptr, 0);
-            for (int32_t at = m_lines.GetFirst(); at >= 0; at = m_lines.GetNext())
-                if (LineCounted())
-                    AddLine(Ligne(m_lines.GetBuffer()), kind);
+            for (int32_t at = m_lines.GetFirst(); at >= 0; at = m_lines.GetNext()) {
+                if (!LineCounted())
+                    continue;
+                AddLine(Ligne(m_lines.GetBuffer()), kind);
+                const EDate date = m_documents.Rec().DatePiece();
+                if (!progress.Show(date.DateToString(1).c_str(),
+                                   m_documents.GetTitre(false).c_str()))
+                    return;
+            }
         }
     }
 

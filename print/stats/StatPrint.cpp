@@ -2,6 +2,7 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "dictionary/rec/Devises.h"
 #include "dictionary/rec/StatistiquesClient.h"
 #include "documents/CLigne.h"
 #include "documents/CPiece.h"
@@ -10,6 +11,7 @@
 #include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
 #include "tables/reference/CDepot.h"
+#include "tables/reference/CDevises.h"
 
 #include <algorithm>
 #include <cstring>
@@ -187,6 +189,17 @@ std::string FixedKey(std::string_view code, size_t width) {
     std::string key(width, '\0');
     key.replace(0, std::min(code.size(), width - 1), code.substr(0, width - 1));
     return key;
+}
+
+bool CurrencyLabelWithin(CDevises& currencies, std::string_view code, const Chaine& from,
+                         const Chaine& to) {
+    if (from.IsEmpty() && to.IsEmpty())
+        return true;
+    const std::string key = FixedKey(code, tx::rec::Devises::kCodeWidth);
+    if (currencies.GetEqualKey(key.data(), 0, int(key.size())) < 0)
+        return false;
+    const std::string label = FieldText(currencies.Rec().Libelle());
+    return (from.IsEmpty() || label >= from.c_str()) && (to.IsEmpty() || label <= to.c_str());
 }
 
 bool RecordWithin(CRangePrintTable& table, std::string_view code, size_t width) {

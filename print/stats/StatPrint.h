@@ -24,6 +24,7 @@ class CLigne;
 class CPiece;
 
 class CDepot;
+class CDevises;
 
 namespace tx::print::stats {
 
@@ -135,6 +136,11 @@ void BindTableRecord(SPrintOption& job, const EDataTable& table,
 
 // Tells the user that the choices made leave nothing to print.
 void TellNothingToPrint();
+
+// Whether the currency `code` has a label from `from` to `to`, read in `currencies`: always
+// when both are empty, never when the dossier does not know the currency.
+bool CurrencyLabelWithin(CDevises& currencies, std::string_view code, const Chaine& from,
+                         const Chaine& to);
 
 // A key of `width` bytes holding `code`, zero-filled.
 std::string FixedKey(std::string_view code, size_t width);

@@ -90,15 +90,6 @@ protected:
         CTarlenApp::SetListWindows(nullptr);
         ListPrintTest::TearDown();
     }
-    static void Representative(const char* code, const char* name) {
-        ASSERT_GE(Write(tx::rec::Representant::kTable,
-                        [&](unsigned char* buffer) {
-                            tx::rec::Representant record(buffer);
-                            record.SetCodeRepresentant(code);
-                            record.SetNom(name);
-                        }),
-                  0);
-    }
     static void Deal(const char* code, const char* label) {
         ASSERT_GE(Write(tx::rec::Affaire::kTable,
                         [&](unsigned char* buffer) {
@@ -155,6 +146,14 @@ protected:
         const std::string order = LineWith(text, "Ordre de tri :");
         ExpectInOrder(order.substr(std::min(order.size(), order.find(':') + 1)), levels);
     }
+    // `text` with each run of blanks as one.
+    static std::string Squeezed(const std::string& text) {
+        std::string squeezed;
+        for (const char c : text)
+            if (c != ' ' || squeezed.empty() || squeezed.back() != ' ')
+                squeezed += c;
+        return squeezed;
+    }
     // The subjects of `all` that `text` shows.
     static std::vector<std::string> Shown(const std::string& text,
                                           const std::vector<std::string>& all = kFebruary) {
@@ -181,10 +180,15 @@ TEST_F(CrmPrintTest, TheDialogsRangesNarrowWhatPrints) {
             TypeText(bounds, int(to), high);
         };
     };
+    // The page header shows the bounds of each page used (pdftotext reads the ligature of "ff");
+    // a "to" bound on the last record runs to the end and shows nothing.
+    const std::string customers = "Clients : de C2", deals = "aires : de AF1",
+                      representatives = "Vendeurs : de R1 à R1";
     const struct {
         const char* name;
         Act act;
         std::vector<std::string> printed;
+        std::string bounds = {};
     } cases[] = {
         {"the whole period", nullptr, kFebruary},
         {"the notes", choose(COptionCRM::IDC_KIND, "Notes"), {"Note visite"}},
@@ -202,14 +206,17 @@ TEST_F(CrmPrintTest, TheDialogsRangesNarrowWhatPrints) {
         // A deal that does not exist passes; an action without deal does not.
         {"the deals AF1 to AF2",
          range(1, CRangeOptionPage::IDC_CODE_FROM, "AF1", CRangeOptionPage::IDC_CODE_TO, "AF2"),
-         {"Appel devis", "Rendez-vous chantier", "Courrier relance"}},
+         {"Appel devis", "Rendez-vous chantier", "Courrier relance"},
+         deals},
         // A customer without representative is left out.
         {"the representative R1",
          range(2, COptionRepresentant::IDC_REPR_FROM, "R1", COptionRepresentant::IDC_REPR_TO, "R1"),
-         {"Appel devis", "Note visite"}},
+         {"Appel devis", "Note visite"},
+         representatives},
         {"the customers C2 to C3",
-         range(3, 25067, "C2", 25068, "C3"),
-         {"Rendez-vous chantier", "Courrier relance"}},
+         range(3, COptionClient::IDC_CUSTOMER_FROM, "C2", COptionClient::IDC_CUSTOMER_TO, "C3"),
+         {"Rendez-vous chantier", "Courrier relance"},
+         customers},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -222,6 +229,12 @@ TEST_F(CrmPrintTest, TheDialogsRangesNarrowWhatPrints) {
         const std::string text = Printed(c.act);
         EXPECT_EQ(Shown(text), c.printed) << text;
         EXPECT_EQ(Shown(text, {"Appel de mars"}), std::vector<std::string>{}) << text;
+        for (const std::string& bounds : {customers, deals, representatives}) {
+            const std::string shown =
+                bounds == c.bounds ? bounds : bounds.substr(0, bounds.find(" de "));
+            EXPECT_EQ(LineWith(Squeezed(text), shown).empty(), bounds != c.bounds) << shown << "\n"
+                                                                                   << text;
+        }
     }
 }
 

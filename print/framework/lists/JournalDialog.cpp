@@ -28,21 +28,24 @@ std::unique_ptr<COptionPiecesJournal> JournalOptionsPage(bool sales) {
 CDlgPrintJournal::CDlgPrintJournal(SPrintJal* job)
     : CDlgPrintJournal(job, JournalPeriodPage(job->Side.sales), JournalOptionsPage(job->Side.sales),
                        tx::core::ResourceText(tx::res::ids::kImpressionPrefix) +
-                           tx::core::ResourceText(job->Side.title)) {
+                           tx::core::ResourceText(job->Side.title)) {}
+
+CDlgPrintJournal::CDlgPrintJournal(SPrintJal* job, std::unique_ptr<COptionPeriodeJournal> period,
+                                   std::unique_ptr<COptionPiecesJournal> pieces,
+                                   const Chaine& title, JournalPages more)
+    : CPrintDlg(tx::rec::Piece::kTable, job), m_jal(job), m_period(std::move(period)),
+      m_pieces(std::move(pieces)), m_more(std::move(more)) {
+    m_pieces->SetJob(&job->Subtotals);
+    AddPage(m_period.get());
+    for (const auto& page : m_more.between)
+        AddPage(page.get());
+    AddPage(m_pieces.get());
+    for (const auto& page : m_more.after)
+        AddPage(page.get());
     if (AppTables::Get().PlusieursDepots()) {
         m_depots = std::make_unique<COptionPrintDepots>();
         AddPage(m_depots.get());
     }
-}
-
-CDlgPrintJournal::CDlgPrintJournal(SPrintJal* job, std::unique_ptr<COptionPeriodeJournal> period,
-                                   std::unique_ptr<COptionPiecesJournal> pieces,
-                                   const Chaine& title)
-    : CPrintDlg(tx::rec::Piece::kTable, job), m_jal(job), m_period(std::move(period)),
-      m_pieces(std::move(pieces)) {
-    m_pieces->SetJob(&job->Subtotals);
-    AddPage(m_period.get());
-    AddPage(m_pieces.get());
     SetReportTitle(title);
 }
 

@@ -12,10 +12,17 @@
 #include "print/options/OptionPrintDepots.h"
 
 #include <memory>
+#include <vector>
 
 namespace tx::print {
 
 class SPrintJal;
+
+// The pages a dialog of the journal's job shows besides "Général" and "Options": those between
+// the two, then those after them. The "Dépôts" page comes last.
+struct JournalPages {
+    std::vector<std::unique_ptr<CPrintDefaultPage>> between, after;
+};
 
 class CDlgPrintJournal : public CPrintDlg {
 public:
@@ -24,14 +31,17 @@ public:
     void SetSortVariable(uint32_t variable) override;
 
 protected:
-    // A dialog of the journal's job over other "Général" and "Options" pages, titled `title`.
+    // A dialog of the journal's job over other "Général" and "Options" pages and `more`,
+    // titled `title`.
     CDlgPrintJournal(SPrintJal* job, std::unique_ptr<COptionPeriodeJournal> period,
-                     std::unique_ptr<COptionPiecesJournal> pieces, const Chaine& title);
+                     std::unique_ptr<COptionPiecesJournal> pieces, const Chaine& title,
+                     JournalPages more = {});
     BOOL OnInitDialog() override;
 
     SPrintJal* m_jal;
     std::unique_ptr<COptionPeriodeJournal> m_period;
     std::unique_ptr<COptionPiecesJournal> m_pieces;
+    JournalPages m_more;
     std::unique_ptr<COptionPrintDepots> m_depots;
 };
 

@@ -57,7 +57,7 @@ SPrintJal::SPrintJal(const JournalSide& side)
         totals.assign(tx::rec::Piece::kBufferLength, 0);
 }
 
-bool SPrintJal::IsListed(const tx::rec::Piece& document) const {
+bool SPrintJal::IsListed(const tx::rec::Piece& document) {
     const EDate date = document.DatePiece();
     if (!date.IsBetween(Start, End) || !List.states.Keeps(document.Data()))
         return false;
@@ -65,8 +65,9 @@ bool SPrintJal::IsListed(const tx::rec::Piece& document) const {
     if ((!DepotFrom.IsEmpty() && depot < DepotFrom.c_str()) ||
         (!DepotTo.IsEmpty() && depot > DepotTo.c_str()))
         return false;
-    return List.quoteState < 0 || document.TypePiece() != tx::documents::kDevis ||
-           document.EtatDevis() == List.quoteState;
+    return (List.quoteState < 0 || document.TypePiece() != tx::documents::kDevis ||
+            document.EtatDevis() == List.quoteState) &&
+           Ranges.Keeps(document);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "documents/CPiece.h"
 #include "platform/engine/EDate.h"
 #include "print/framework/PrintJob.h"
+#include "print/options/DocumentRanges.h"
 #include "print/options/OptionListePieces.h"
 #include "print/options/OptionPiecesJournal.h"
 #include "tables/stats/TablesTravail.h"
@@ -37,8 +38,8 @@ public:
     explicit SPrintJal(const JournalSide& side);
 
     // The document at the table's buffer lies in the period and, on a list of documents, is in
-    // the states and quote state chosen.
-    bool IsListed(const tx::rec::Piece& document) const;
+    // the states and quote state chosen and within the bounds of its range pages.
+    bool IsListed(const tx::rec::Piece& document);
     // A range of warehouses was chosen: only their documents are listed, grouped by warehouse.
     bool ByWarehouse() const { return !DepotFrom.IsEmpty() || !DepotTo.IsEmpty(); }
     // The options record as the models read it, from the period, the detail switch and the
@@ -58,6 +59,8 @@ public:
     EDate Start, End;
     // The first and last warehouse codes chosen; both empty for every warehouse.
     Chaine DepotFrom, DepotTo;
+    // The parties, representatives and currencies a list of documents keeps.
+    DocumentRanges Ranges;
     uint8_t PrintDetail = 1;
     std::vector<unsigned char> Options;
     std::array<std::vector<unsigned char>, kTotalsCount> Group;

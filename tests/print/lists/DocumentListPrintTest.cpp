@@ -1,7 +1,8 @@
 // The lists of sales and purchase documents over the program's own start, from the
-// "&Impressions" > "Listes des pièces" commands: the kind chosen, its quote state and the
-// three-state boxes decide which documents the PDF lists, with the day subtotals and the grand
-// total of those documents as the documents layer wrote them.
+// "&Impressions" > "Listes des pièces" commands: the kind chosen, its quote state, the
+// three-state boxes and the customers, representatives, suppliers and currencies pages decide
+// which documents the PDF lists, with the day subtotals and the grand total of those documents as
+// the documents layer wrote them.
 #include "dictionary/rec/Piece.h"
 #include "documents/CPiece.h"
 #include "platform/os/RegKey.h"
@@ -9,6 +10,8 @@
 #include "platform/ui/ModalRunner.h"
 #include "print/framework/PrintDlg.h"
 #include "print/options/OptionListePieces.h"
+#include "print/options/RangePages.h"
+#include "print/options/SelectionPages.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -34,6 +37,9 @@ constexpr const char* kSalesPdf = "Impression de la liste des pièces de vente";
 constexpr const char* kPurchasePdf = "Impression de la liste des pièces d'achat";
 using Page = COptionPeriodeListePieces;
 using Options = COptionListePieces;
+// The pages after "Général": the sales list's customers and representatives, the purchase
+// list's suppliers, then "Options" and the currencies.
+constexpr int kSalesOptions = 3, kSalesCurrencies = 4, kPurchaseOptions = 2;
 
 class DocumentListPrintTest : public ListPrintTest {
 protected:
@@ -78,7 +84,7 @@ TEST_F(DocumentListPrintTest, TheSalesListKeepsTheQuotesOfTheStateChosen) {
         EXPECT_TRUE(Shown(general, Page::IDC_QUOTE_STATE));
         ChooseIndex(general, Page::IDC_QUOTE_STATE, 3); // "Accepté", after "Tous les devis"
         // For quotes neither the credit-note nor the partial-delivery box applies.
-        CWnd& options = ShowPage(dialog, 1);
+        CWnd& options = ShowPage(dialog, kSalesOptions);
         EXPECT_FALSE(options.GetDlgItem(Options::IDC_CREDIT_NOTES)->IsWindowEnabled());
         EXPECT_FALSE(options.GetDlgItem(Options::IDC_PARTIAL_SALES)->IsWindowEnabled());
         EXPECT_TRUE(IsChecked(options, COptionPiecesJournal::IDC_DAY));
@@ -121,7 +127,7 @@ TEST_F(DocumentListPrintTest, TheThreeStateBoxesKeepTheInvoicesWithOrWithoutThei
         SCOPED_TRACE(testing::Message() << c.box << " x" << c.clicks);
         const std::string text = RunList(kSalesList, kSalesPdf, [&c](CPrintDlg& dialog) {
             ASSERT_TRUE(Choose(ShowPage(dialog, 0), Page::IDC_KIND, "Factures"));
-            CWnd& options = ShowPage(dialog, 1);
+            CWnd& options = ShowPage(dialog, kSalesOptions);
             EXPECT_TRUE(options.GetDlgItem(Options::IDC_CREDIT_NOTES)->IsWindowEnabled());
             for (int i = 0; i < c.clicks; ++i)
                 Click(options, int(c.box));
@@ -146,12 +152,95 @@ TEST_F(DocumentListPrintTest, ThePurchaseListKeepsThePartlyReceivedOrders) {
         CWnd& general = ShowPage(dialog, 0);
         EXPECT_EQ(Chosen(general, Page::IDC_KIND), "Commandes Fournisseur");
         EXPECT_FALSE(Shown(general, Page::IDC_QUOTE_STATE));
-        Click(ShowPage(dialog, 1), Options::IDC_PARTIAL_PURCHASES);
+        Click(ShowPage(dialog, kPurchaseOptions), Options::IDC_PARTIAL_PURCHASES);
     });
     EXPECT_NE(text.find("Liste des commandes fournisseurs"), std::string::npos) << text;
     EXPECT_NE(text.find(Amount(partly)), std::string::npos) << text;
     EXPECT_EQ(text.find(Amount(whole)), std::string::npos) << text;
     EXPECT_EQ(text.find("777,00"), std::string::npos) << text;
+}
+
+// The range pages keep the documents within their bounds: a customer or a currency that no
+// longer exists does not bound, a representative that no longer exists does.
+TEST_F(DocumentListPrintTest, TheRangePagesKeepTheDocumentsWithinTheirBounds) {
+    Customer("C1", "Alpha");
+    Customer("C2", "Beta");
+    Representative("R1", "Rouge");
+    Representative("R2", "Vert");
+    Currency("USD", "Dollar", 1.1);
+    Currency("GBP", "Livre", 0.9);
+    Supplier("FRN01", "Moulins Reunis");
+    Supplier("FRN02", "Salins du Midi");
+    const auto parties = [](const char* party, const char* representative, const char* currency) {
+        return [=](tx::rec::Piece& p) {
+            p.SetCodeTiers(party);
+            p.SetCodeRepresentant(representative);
+            p.SetCodeDevise(currency);
+        };
+    };
+    const double alpha = At({2, 2, 2026}, kFacture, "FC", 1, 110, parties("C1", "R1", ""));
+    const double beta = At({3, 2, 2026}, kFacture, "FC", 2, 220, parties("C2", "R2", ""));
+    const double gone = At({4, 2, 2026}, kFacture, "FC", 3, 440, parties("C9", "R9", "GBP"));
+    const double mills =
+        At({2, 2, 2026}, kCommandeFournisseur, "CF", 4, 150, parties("FRN01", "", ""));
+    const double salt =
+        At({3, 2, 2026}, kCommandeFournisseur, "CF", 5, 260, parties("FRN02", "", ""));
+    KeepPeriod(kSalesTitle, "2026-02-01", "2026-02-28");
+    KeepPeriod(kPurchaseTitle, "2026-02-01", "2026-02-28");
+    using Act = std::function<void(CPrintDlg&)>;
+    const auto range = [](int page, UINT from, const char* low, UINT to, const char* high) -> Act {
+        return [=](CPrintDlg& dialog) {
+            CWnd& bounds = ShowPage(dialog, page);
+            TypeText(bounds, int(from), low);
+            TypeText(bounds, int(to), high);
+        };
+    };
+    const struct {
+        const char* name;
+        bool sales;
+        Act act;
+        std::vector<double> kept, left;
+    } cases[] = {
+        {"the customer C1",
+         true,
+         range(1, COptionClient::IDC_CUSTOMER_FROM, "C1", COptionClient::IDC_CUSTOMER_TO, "C1"),
+         {alpha},
+         {beta, gone}},
+        // R2 is the last representative: the bound runs to the end, where R9 does not exist.
+        {"the representatives from R2",
+         true,
+         range(2, COptionRepresentant::IDC_REPR_FROM, "R2", COptionRepresentant::IDC_REPR_TO, "R2"),
+         {beta},
+         {alpha, gone}},
+        {"the currencies labelled Dollar",
+         true,
+         [](CPrintDlg& dialog) {
+             ChooseCurrencies(ShowPage(dialog, kSalesCurrencies), "Dollar", "Dollar");
+         },
+         {alpha, beta},
+         {gone}},
+        {"the supplier FRN01",
+         false,
+         range(1, COptionFournisseur::IDC_SUPPLIER_FROM, "FRN01",
+               COptionFournisseur::IDC_SUPPLIER_TO, "FRN01"),
+         {mills},
+         {salt}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text =
+            RunList(c.sales ? kSalesList : kPurchaseList, c.sales ? kSalesPdf : kPurchasePdf,
+                    [&c](CPrintDlg& dialog) {
+                        if (c.sales) {
+                            ASSERT_TRUE(Choose(ShowPage(dialog, 0), Page::IDC_KIND, "Factures"));
+                        }
+                        c.act(dialog);
+                    });
+        for (const double amount : c.kept)
+            EXPECT_NE(text.find(Amount(amount)), std::string::npos) << amount << "\n" << text;
+        for (const double amount : c.left)
+            EXPECT_EQ(text.find(Amount(amount)), std::string::npos) << amount << "\n" << text;
+    }
 }
 
 } // namespace

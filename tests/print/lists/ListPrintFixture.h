@@ -7,6 +7,7 @@
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Gamme1.h"
 #include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/Representant.h"
 #include "dossier/GDataTable.h"
 #include "platform/os/RegKey.h"
 #include "platform/report/ReportData.h"
@@ -14,12 +15,14 @@
 #include "print/framework/PrintDefaultPage.h"
 #include "print/framework/PrintDlg.h"
 #include "print/options/OptionPrintDepots.h"
+#include "print/options/OptionPrintDevises.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CArtMaster.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
 #include "tables/reference/CDepot.h"
+#include "tables/reference/CDevises.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "windows/controls/MaskEdits.h"
@@ -109,6 +112,39 @@ protected:
             item.SetCodeArtMaster(master);
             item.SetGamme1(value);
             ASSERT_GE(items.Update(pos), 0);
+        }
+    }
+    // A representative of that code and name.
+    static void Representative(const char* code, const char* name) {
+        ASSERT_GE(Write(tx::rec::Representant::kTable,
+                        [&](unsigned char* buffer) {
+                            tx::rec::Representant record(buffer);
+                            record.SetCodeRepresentant(code);
+                            record.SetNom(name);
+                        }),
+                  0);
+    }
+    // A currency with a rate of today, in the application's list of currencies.
+    static void Currency(const char* code, const char* label, double rate) {
+        CDevises currencies;
+        currencies.InitBuffer();
+        currencies.Rec().SetCode(code);
+        currencies.Rec().SetLibelle(label);
+        ASSERT_GE(currencies.Insert(), 0);
+        EDate today;
+        today.Today();
+        ASSERT_GE(currencies.Historique().SetTaux(Chaine(code), today, rate), 0);
+        currencies.LoadListeDevises();
+    }
+    // On the "Devises" page: the currencies from `first` to `last` by label.
+    static void ChooseCurrencies(CWnd& page, const char* first, const char* last) {
+        for (auto [id, label] : {std::pair{COptionPrintDevises::IDC_FIRST_DEVISE, first},
+                                 {COptionPrintDevises::IDC_LAST_DEVISE, last}}) {
+            auto* combo = dynamic_cast<CComboBox*>(page.GetDlgItem(int(id)));
+            ASSERT_NE(combo, nullptr);
+            const int found = combo->FindStringExact(-1, label);
+            ASSERT_GE(found, 0) << label;
+            ChooseIndex(page, int(id), found);
         }
     }
     // A warehouse of that code and label.

@@ -139,29 +139,6 @@ protected:
         std::strncpy(reinterpret_cast<char*>(parties.GetBuffer()) + 11, name, 52);
         ASSERT_GE(parties.Insert(), 0);
     }
-    // A currency with a rate of today, in the application's list of currencies.
-    static void Currency(const char* code, const char* label, double rate) {
-        CDevises currencies;
-        currencies.InitBuffer();
-        currencies.Rec().SetCode(code);
-        currencies.Rec().SetLibelle(label);
-        ASSERT_GE(currencies.Insert(), 0);
-        EDate today;
-        today.Today();
-        ASSERT_GE(currencies.Historique().SetTaux(Chaine(code), today, rate), 0);
-        currencies.LoadListeDevises();
-    }
-    // On the "Devises" page: the currencies from `first` to `last` by label.
-    static void ChooseCurrencies(CWnd& page, const char* first, const char* last) {
-        for (auto [id, label] : {std::pair{COptionPrintDevises::IDC_FIRST_DEVISE, first},
-                                 {COptionPrintDevises::IDC_LAST_DEVISE, last}}) {
-            auto* combo = dynamic_cast<CComboBox*>(page.GetDlgItem(int(id)));
-            ASSERT_NE(combo, nullptr);
-            const int found = combo->FindStringExact(-1, label);
-            ASSERT_GE(found, 0) << label;
-            ChooseIndex(page, int(id), found);
-        }
-    }
     static CWnd& Page(CPrintDlg& dialog, int position) {
         dialog.GetSheet().SetActivePage(position);
         Pump();

@@ -7,7 +7,6 @@
 #include "documents/CPiece.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CFormule.h"
-#include "tables/parties/CRepresentant.h"
 #include "tests/print/lists/ListPrintFixture.h"
 
 #include <gtest/gtest.h>
@@ -36,13 +35,6 @@ protected:
             items.Rec().SetDesignation(code == std::string("A") ? "Farine T55" : "Sel gris");
             ASSERT_GE(items.Insert(), 0);
         }
-    }
-    static void Representative(const char* code, const char* name) {
-        CRepresentant representatives;
-        representatives.InitBuffer();
-        representatives.Rec().SetCodeRepresentant(code);
-        representatives.Rec().SetNom(name);
-        ASSERT_GE(representatives.Insert(), 0);
     }
     static void Formula(const char* representative, uint8_t mode, double value, bool perDocument) {
         CFormule formulas;
@@ -90,6 +82,26 @@ TEST_F(CommissionsPrintTest, EachRepresentativesLinesOfThePeriodUnderHisFormulas
     // No sales, no header; the April invoice is out of the period.
     EXPECT_EQ(text.find("Sans ventes"), std::string::npos) << text;
     EXPECT_EQ(text.find("999"), std::string::npos) << text;
+}
+
+// The currencies page counts only the lines of the currencies chosen: a line of a currency the
+// dossier does not know (the dossier's own, here) is not one of them.
+TEST_F(CommissionsPrintTest, TheCurrenciesPageCountsTheLinesOfTheCurrenciesChosen) {
+    Currency("USD", "Dollar", 1);
+    Formula("R1", kPercentOfNet, 5, false);
+    Invoice({3, 2, 2026}, 1, "R1", {{"A", "Farine T55", 100, 1.2, 1}, {"C", "Sel", 10, 0.5, 2}});
+    ChangeLines(tx::documents::kFacture, 1, [](tx::rec::Ligne& line) {
+        if (std::string(line.CodeArticle()) == "C")
+            line.SetCodeDevise("USD");
+    });
+    KeepPeriod(kCommissionsTitle, "2026-02-01", "2026-02-28");
+    const std::string text = PrintedPdf(kCommissions, [](CPrintDlg& dialog) {
+        ChooseCurrencies(ShowPage(dialog, 2), "Dollar", "Dollar");
+    });
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(tx::test::LinesWith(text, {"Sel", "0,25"}), 1u) << text;
+    EXPECT_EQ(text.find("Farine T55"), std::string::npos) << text;
+    EXPECT_EQ(tx::test::LinesWith(text, {"Total R1", "0,25"}), 1u) << text;
 }
 
 } // namespace

@@ -11,6 +11,11 @@
 #include "tables/company/AppTables.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ItemRecords.h"
+#include "windows/controls/ProgressDialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -167,6 +172,33 @@ TEST_F(CrossStatsTest, SuppliersThenItemsThenMonthsCountWhatIsStillToBeReceived)
     EXPECT_EQ(LinesWith(text, {"Total article", "4,00"}), 0u) << text;
     for (const char* absent : {"21,00", "72,00", "1 000,00", "Total commercial", "Total ann"})
         EXPECT_EQ(text.find(absent), std::string::npos) << absent << "\n" << text;
+}
+
+// The lines are counted behind a progress window; a user who stops it at once gets what was
+// counted so far.
+TEST_F(CrossStatsTest, StoppedWhileCountingItPrintsWhatWasCounted) {
+    WriteSales();
+    KeepChoices({"Tiers"}, {3, 5, 1, 0, 2, 4});
+    bool pressed = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&pressed] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* progress = dynamic_cast<CProgressPrintDlg*>(CWnd::FromHandlePermanent(window));
+            if (pressed || progress == nullptr || !window->isVisible())
+                continue;
+            EXPECT_EQ(progress->GetWindowText(), "Pr\xE9paration de l'impression...");
+            qobject_cast<QAbstractButton*>(progress->GetDlgItem(IDCANCEL)->GetWidget())->click();
+            pressed = true;
+        }
+    });
+    user.start(0);
+    const std::string text = PrintedPdf(kCustomerCrossStatistics);
+    user.stop();
+    EXPECT_TRUE(pressed);
+    // Every line would total 185 units; one line was counted.
+    ASSERT_EQ(LinesWith(text, {"Total g\xC3\xA9n\xC3\xA9ral"}), 1u) << text;
+    EXPECT_EQ(LinesWith(text, {"Total g\xC3\xA9n\xC3\xA9ral", "185,00"}), 0u) << text;
+    EXPECT_EQ(LinesWith(text, {"Total client"}), 1u) << text;
 }
 
 // Per warehouse, each warehouse chosen crosses its own lines under its header, closes its open

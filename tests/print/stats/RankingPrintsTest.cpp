@@ -190,9 +190,9 @@ TEST_F(RankingPrintsTest, TheCollectionsPageKeepsTheItemsOfItsCollections) {
     WriteOrders();
     KeepPeriod(kOrderTitle, "2026-02-01", "2026-02-28");
     const std::string text = PrintedPdf(kOrderRanking, [](CPrintDlg& dialog) {
-        // The pages after the items page (the generic items', the collections') are the
-        // sheet's only.
-        ASSERT_EQ(dialog.GetSheet().GetPageCount(), 4);
+        // The pages after the items page (the generic items', the collections', the
+        // currencies') are the sheet's only.
+        ASSERT_EQ(dialog.GetSheet().GetPageCount(), 5);
         EXPECT_NE(dynamic_cast<COptionArticleGenerique*>(dialog.GetSheet().GetPage(2)), nullptr);
         dialog.GetSheet().SetActivePage(3);
         Pump();
@@ -223,6 +223,56 @@ TEST_F(RankingPrintsTest, AmountsInTheOrdersCurrenciesRankAndTotalEachCurrency) 
     ExpectInOrder(text, {"Farine T55", "USD", "40,00", "Sel gris", "USD", "20,00", "Total g",
                          "60,00", "Farine T55", "10,00", "Total g", "10,00"});
     EXPECT_EQ(tx::test::LinesWith(text, {"Total g"}), 2u) << text;
+}
+
+// The currencies page ranks only the order lines of the currencies chosen (a line of a currency
+// the dossier does not know is not one of them); the warehouses page only those of the
+// warehouses chosen, each under its header and closed on its total.
+TEST_F(RankingPrintsTest, TheCurrenciesAndWarehousesPagesBoundTheOrderLines) {
+    using tx::documents::kCommandeClient;
+    Currency("USD", "Dollar", 1.1);
+    Warehouse("ZS", "Entrepot Sud");
+    Order({2, 2, 2026}, "CLI0042", kCommandeClient, 1, {{"A", "Farine T55", 10, 1, 1}});
+    m_depot = "ZS";
+    Order({3, 2, 2026}, "CLI0007", kCommandeClient, 2,
+          {{"C", "Sel", 20, 1, 2}, {"B", "Farine T65", 5, 1, 1}});
+    m_depot = nullptr;
+    ChangeLines(kCommandeClient, 2, [](tx::rec::Ligne& line) {
+        if (std::string(line.CodeArticle()) == "B")
+            line.SetCodeDevise("USD");
+    });
+    KeepPeriod(kOrderTitle, "2026-02-01", "2026-02-28");
+    // The currencies' page, then the warehouses', after the general, items, generic items and
+    // collections pages.
+    const struct {
+        const char* name;
+        std::function<void(CPrintDlg&)> act;
+        std::vector<std::string> printed;
+        bool perWarehouse;
+    } cases[] = {
+        {"the dollars",
+         [](CPrintDlg& dialog) { ChooseCurrencies(ShowPage(dialog, 4), "Dollar", "Dollar"); },
+         {"Farine T65"},
+         false},
+        {"the south warehouse",
+         [](CPrintDlg& dialog) { ChooseDepots(dialog, 5, "ZS", "ZS"); },
+         {"Sel gris", "Farine T65"},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = PrintedPdf(kOrderRanking, c.act);
+        std::vector<std::string> printed;
+        for (const char* item : {"Sel gris", "Farine T55", "Farine T65"})
+            if (text.find(item) != std::string::npos)
+                printed.push_back(item);
+        EXPECT_EQ(printed, c.printed) << text;
+        if (c.perWarehouse)
+            ExpectInOrder(text, {"Dépôt ZS", "Entrepot Sud", "Sel gris", "20,00", "Farine T65",
+                                 "Total dépôt ZS", "Total g", "25,00"});
+        else
+            EXPECT_EQ(text.find("ZS"), std::string::npos) << text;
+    }
 }
 
 TEST_F(RankingPrintsTest, NothingOrderedInThePeriodPrintsNothing) {

@@ -276,6 +276,40 @@ TEST_F(StatPrintsTest, TheItemRankingOverTwelveMonthsPrintsTheFirstByTurnoverWit
     EXPECT_GE(LinesWith(text, {Amount(april.at("A").netHT)}).size(), 1u) << text;
 }
 
+// An item billed by time prints on the models' line of its own, its quantity as hours and
+// minutes, in the listing as in the ranking; the other items keep the plain line.
+TEST_F(StatPrintsTest, AnItemBilledByTimePrintsItsQuantityInHours) {
+    Item("H", "Pose de four", "F2", 20);
+    {
+        CArticle items;
+        const std::string key = stats::FixedKey("H", tx::rec::Article::kCodeWidth);
+        const int32_t pos = items.GetEqual(0, key.data(), int(key.size()));
+        ASSERT_GE(pos, 0);
+        items.Rec().SetbNonStocke(1);
+        items.Rec().SetOption4(1);
+        ASSERT_GE(items.Update(pos), 0);
+    }
+    WriteInvoices();
+    At({12, 3, 2026}, "CLI0007", kFacture, 8, {{"H", "Pose de four", 3.5, 45, 1}});
+    KeepPeriod("Impression Statistiques mensuelles par article", "2026-02-01", "2026-03-31");
+    const auto sales = ItemSales({1, 2, 2026}, {31, 3, 2026});
+    const std::function<void(CPrintDlg&)> ways[] = {
+        [](CPrintDlg&) {},
+        [](CPrintDlg& dialog) { Rank(dialog, COptionPeriodeClassement::IDC_RANK_TURNOVER, "0"); }};
+    for (const auto& way : ways) {
+        const std::string text = Print(kItemStatistics, "Statistiques mensuelles par article", way);
+        ASSERT_FALSE(text.empty());
+        EXPECT_EQ(LinesWith(text, {"Pose de four", "3h30", Amount(sales.at("H").netHT)}).size(), 1u)
+            << text;
+        EXPECT_EQ(LinesWith(text, {"Pose de four", "3,50"}).size(), 0u) << text;
+        EXPECT_EQ(LinesWith(text, {"Sel gris", Amount(sales.at("C").quantity),
+                                   Amount(sales.at("C").netHT)})
+                      .size(),
+                  1u)
+            << text;
+    }
+}
+
 TEST_F(StatPrintsTest, TheTotalChartOfTwelveMonthsDrawsANegativeMonthAsZero) {
     WriteInvoices();
     // May: B taken back, a negative month for B and for the whole.
