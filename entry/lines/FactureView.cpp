@@ -18,6 +18,7 @@
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
+#include "windows/ControlTips.h"
 
 #include <QWidget>
 
@@ -137,11 +138,26 @@ void CFactureView::OnInitialUpdate() {
                 detail->ShowWindow(doc->IsVente() ? SW_SHOW : SW_HIDE);
             InitModeGrossiste(doc->IsVente());
             LieBaseDeCalcul(*doc);
+            SetTips(*doc);
             // A sales line takes its item's only supplier reference while the column shows.
             if (doc->IsVente() && m_grille.HasCol(CFactureMsg::kColRefFournisseur))
                 DocumentContext::Get().colonneRefFournisseur = true;
         }
     PieceTabView::OnInitialUpdate();
+}
+
+void CFactureView::SetTips(const CFactureDoc& doc) {
+    namespace ids = tx::res::ids;
+    tx::windows::SetItemTips(
+        *this, {{kDescendre, ids::kTipDescendre},
+                {kMonter, ids::kTipMonter},
+                {kSupprimer, ids::kTipSupprimer},
+                {kAjouter, ids::kTipAjouter},
+                {kSousTotal, ids::kTipSousTotal},
+                {kTexte, ids::kTipLigneTexte},
+                {kFicheArticle, ids::kTipFicheArticle},
+                {kDetailCompose, ids::kTipDetailCompose},
+                {kNomTiers, doc.IsVente() ? ids::kTipFicheClient : ids::kTipFicheFournisseur}});
 }
 
 void CFactureView::LieBaseDeCalcul(CFactureDoc& doc) {
