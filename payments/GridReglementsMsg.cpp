@@ -121,15 +121,10 @@ void CGridReglementsMsg::AvertitDeviseRemplacee() {
 }
 
 bool CGridReglementsMsg::GetDropDownList(uint32_t column, ChoiceList& list) {
-    if (column == kMode) {
-        CModeRegl::FillComboCodes(list);
-        return true;
-    }
-    if (column == kDevise) {
-        CDevises::FillComboCodes(list);
-        return true;
-    }
-    return false;
+    if (column != kMode && column != kDevise)
+        return false;
+    ChoixModeOuDevise(column == kMode, list);
+    return true;
 }
 
 void CGridReglementsMsg::OnDblClick(int row) {

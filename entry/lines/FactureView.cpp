@@ -391,8 +391,7 @@ void CFactureView::Refresh(LPARAM hint) {
     if (doc == nullptr)
         return;
     const tx::rec::Piece p = doc->Copie().Rec();
-    SetDlgItemText(kNomTiers, TexteChamp(p.NomTiers()).c_str());
-    SetDlgItemText(kDate, p.DatePiece().DateToString(1).c_str());
+    ShowDateEtTiers(kDate, kNomTiers);
     SetDlgItemText(kTotalHT, tx::entry::TexteMontant(p.NetCommercialHT()).c_str());
     SetDlgItemText(kTotalTaxes, tx::entry::TexteMontant(p.TotalTaxes()).c_str());
     SetDlgItemText(kTotalTTC, tx::entry::TexteMontant(p.NetTTC()).c_str());

@@ -76,6 +76,12 @@ void CEcheancesTabView::ShowMontants(const CFactureDoc& doc) {
         solder->EnableWindow(doc.IsModifiable() && doc.ResteARepartir() != 0);
 }
 
+void CEcheancesTabView::Entree(CFactureDoc& doc) {
+    if (doc.IsModifiable())
+        doc.CompleteEcheances(false);
+    ShowMontants(doc);
+}
+
 void CEcheancesTabView::MajSolde() {
     if (CFactureDoc* doc = GetPieceDoc()) {
         ShowMontants(*doc);

@@ -34,6 +34,8 @@ protected:
     std::vector<uint32_t> Colonnes(const CFactureDoc& doc) const override;
     void MajColonnesDevise(const CFactureDoc& doc) override;
     void ShowMontants(const CFactureDoc& doc) override;
+    // What the due dates do not cover yet is added, as the terms spread it.
+    void Entree(CFactureDoc& doc) override;
     void ApplyModifiable(UINT keepEnabled) override;
     void OnNouvelles();
     void OnSolder();

@@ -69,13 +69,22 @@ void GrilleTabView::OnInitialUpdate() {
     PieceTabView::OnInitialUpdate();
 }
 
+void GrilleTabView::OnActivateView(BOOL activate, CView* activated, CView* deactivated) {
+    PieceTabView::OnActivateView(activate, activated, deactivated);
+    CFactureDoc* doc = GetPieceDoc();
+    if (!activate || activated != this || deactivated == this || doc == nullptr ||
+        dynamic_cast<tx::entry::IPieceTab*>(deactivated) == nullptr || !m_grille.IsWindow())
+        return;
+    Entree(*doc);
+    Relit();
+    m_grille.SetFocus();
+}
+
 void GrilleTabView::Refresh(LPARAM hint) {
     CFactureDoc* doc = GetPieceDoc();
     if (doc == nullptr)
         return;
-    const tx::rec::Piece p = doc->Copie().Rec();
-    SetDlgItemText(kNomTiers, TexteChamp(p.NomTiers()).c_str());
-    SetDlgItemText(kDate, p.DatePiece().DateToString(1).c_str());
+    ShowDateEtTiers(kDate, kNomTiers);
     if (m_grille.IsWindow()) {
         // Lines typed while the tab is hidden would read its rows again at each one.
         // Shown, the grid itself wrote what changed the amounts and the due dates; its rows

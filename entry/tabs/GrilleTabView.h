@@ -28,6 +28,9 @@ public:
     GrilleTabView(UINT form, tx::entry::TabPosition position, UINT place, UINT menu);
 
     void OnInitialUpdate() override;
+    // Entered from another tab of the document: the tab's own catching up, its rows read
+    // again and the grid in focus.
+    void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
     void ValideGrille() override { m_grille.SaveCurrent(); }
     // The grid, its rows read again first when the document changed while the tab was hidden.
     EGrid& GetGrille();
@@ -49,6 +52,8 @@ protected:
     virtual std::vector<uint32_t> Colonnes(const CFactureDoc& doc) const = 0;
     // The document's currency changed: the columns of the converted amounts follow.
     virtual void MajColonnesDevise(const CFactureDoc&) {}
+    // What the tab does when entered from another tab of the document.
+    virtual void Entree(CFactureDoc&) {}
     // Fields never offered as columns by the display properties.
     virtual std::vector<uint32_t> ChampsCaches() const { return {}; }
     // The tab's own amounts.

@@ -226,15 +226,10 @@ bool CReglementsPieceMsg::OnModifyControl(uint32_t column, const Chaine& value) 
 }
 
 bool CReglementsPieceMsg::GetDropDownList(uint32_t column, ChoiceList& list) {
-    if (column == kColMode) {
-        CModeRegl::FillComboCodes(list);
-        return true;
-    }
-    if (column == kColDevise) {
-        CDevises::FillComboCodes(list);
-        return true;
-    }
-    return false;
+    if (column != kColMode && column != kColDevise)
+        return false;
+    ChoixModeOuDevise(column == kColMode, list);
+    return true;
 }
 
 bool CReglementsPieceMsg::OnKeyDown(UINT key) {

@@ -974,15 +974,9 @@ TEST_F(EntryTabsTest, ALineInsertedInAGridTabIsNumberedBetweenItsNeighbours) {
 }
 
 TEST_F(EntryTabsTest, APaymentInAnotherCurrencyIsConvertedAndAnUnknownCurrencyRefused) {
-    CDevises devises;
-    devises.InitBuffer();
-    devises.Rec().SetCode("USD");
-    devises.Rec().SetLibelle("Dollar");
-    ASSERT_GE(devises.Insert(), 0);
+    AddCurrency("USD", "Dollar", 1.1);
     EDate today;
     today.Today();
-    ASSERT_GE(devises.Historique().SetTaux(Chaine("USD"), today, 1.1), 0);
-    devises.LoadListeDevises();
     NewDocument(kFacture, "C0100");
     CReglementsTabView* paiements = Tab<CReglementsTabView>();
     ASSERT_NE(paiements, nullptr);
