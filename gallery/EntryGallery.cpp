@@ -19,6 +19,8 @@
 #include "gallery/GalleryItems.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/WinApp.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
@@ -103,6 +105,7 @@ CFactureMDIChildWnd* Document(CDocTemplate& pieces, int kind, const char* party)
         grid.SaveCurrent();
         lines->InsereSousTotal(true, false);
         Line(grid, "KIT-FIX", "2");
+        QApplication::processEvents();
         if (auto* reglements =
                 dynamic_cast<CReglementsTabView*>(doc->FindTab(tx::entry::kTabReglements))) {
             EGrid& paiements = reglements->GetGrille();
@@ -172,6 +175,10 @@ void KitComponents(CFactureMDIChildWnd* frame, void (*save)(CWnd&, const char*, 
 void DocumentWindows(void (*save)(CWnd&, const char*, QSize)) {
     tx::bench::Dossier dossier;
     DocumentContext::Get().dossierCurrency = "EUR";
+    // The company record the session keeps open for the program's tables.
+    CSociete company;
+    company.ReadSociete();
+    AppTables::Get().societe = &company;
     AddEntryRecords();
     CWinApp& app = *AfxGetApp();
     auto* main = new CMDIFrameWnd;
@@ -192,6 +199,7 @@ void DocumentWindows(void (*save)(CWnd&, const char*, QSize)) {
     app.CloseAllDocuments(TRUE);
     main->DestroyWindow();
     app.m_pMainWnd = nullptr;
+    AppTables::Get().societe = nullptr;
     DocumentContext::Get() = DocumentContext();
     QApplication::processEvents();
 }

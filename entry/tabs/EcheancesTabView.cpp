@@ -6,6 +6,8 @@
 #include "tables/base/ChoiceList.h"
 #include "tables/payments/CModeRegl.h"
 
+#include <utility>
+
 IMPLEMENT_DYNCREATE(CEcheancesTabView, ETabFormView)
 
 BEGIN_MESSAGE_MAP(CEcheancesTabView, GrilleTabView)
@@ -22,6 +24,17 @@ END_MESSAGE_MAP()
 namespace {
 constexpr UINT kEcheancesForm = 4219;
 using Colonne = CEcheancesPieceMsg;
+
+const std::pair<uint32_t, const char*> kTitres[] = {
+    {Colonne::kColMode, "Mode"},
+    {Colonne::kColDate, "Ech\xE9"
+                        "ance"},
+    {Colonne::kColJours, "Nb jours"},
+    {Colonne::kColCondition, "Condition"},
+    {Colonne::kColJourDuMois, "Jour du mois"},
+    {Colonne::kColMontant, "Montant"},
+    {Colonne::kColPart, "Part (%)"},
+    {Colonne::kColMontantConverti, "Montant converti"}};
 } // namespace
 
 CEcheancesTabView::CEcheancesTabView()
@@ -64,6 +77,9 @@ void CEcheancesTabView::MajColonnesDevise(const CFactureDoc& doc) {
     ChoiceList termes;
     CModeRegl::FillComboTermes(termes);
     m_grille.SetColChoices(Colonne::kColCondition, termes);
+    // The due dates' fields have no headings of their own.
+    for (const auto& [colonne, titre] : kTitres)
+        m_grille.SetColTitle(colonne, titre);
 }
 
 void CEcheancesTabView::ShowMontants(const CFactureDoc& doc) {

@@ -1023,6 +1023,31 @@ TEST_F(EntryTabsTest, APaymentInAnotherCurrencyIsConvertedAndAnUnknownCurrencyRe
     EXPECT_EQ(Rec().TotalPaiements(), 0);
 }
 
+TEST_F(EntryTabsTest, APaymentTypedWhileItsTabIsHiddenStaysThroughTheOtherTabs) {
+    // A customer without payment terms of its own.
+    CClient customers;
+    customers.InitBuffer();
+    customers.Rec().SetsCliCode("C0300");
+    customers.Rec().SetsCliRaisonSoc("Sans Conditions");
+    ASSERT_GE(customers.Insert(), 0);
+    NewDocument(kFacture, "C0300");
+    auto* tabbed = Tab<CFactureTabbedView>();
+    CReglementsTabView* paiements = Tab<CReglementsTabView>();
+    ASSERT_TRUE(tabbed != nullptr && paiements != nullptr);
+    const double net = Rec().NetAPayer();
+    ASSERT_TRUE(Enter(*paiements, Date(Rec().DatePiece()).c_str(), "CHQ", "5"));
+    for (tx::entry::TabPosition tab : {tx::entry::kTabEntete, tx::entry::kTabCorps,
+                                       tx::entry::kTabPied, tx::entry::kTabReglements}) {
+        SCOPED_TRACE(int(tab));
+        tabbed->SelectTab(tabbed->FindTab(tab));
+        QApplication::processEvents();
+        EXPECT_EQ(Rec().TotalPaiements(), 5);
+        EXPECT_EQ(Rec().NetAPayer(), Arrondi(net - 5));
+    }
+    EXPECT_EQ(Shown(*paiements, CReglementsTabView::kTotalReglements), TexteMontant(5).c_str());
+    EXPECT_EQ(Rows(*paiements).size(), 1u);
+}
+
 TEST_F(EntryTabsTest, APurchaseDocumentHasItsOwnHeaderAndFooter) {
     tx::ui::ModalScript script;
     NewDocument(kFactureFournisseur, "F0001");
