@@ -63,6 +63,13 @@ public:
     // The contact card of record `pos` (-1: a new contact of the pending customer, `kind` 0, or
     // supplier, `kind` 2); false when none opened.
     virtual bool OpenContactCard(int32_t /*pos*/, uint8_t /*kind*/) { return false; }
+    // The address card of record `pos`; -1: a new address of the party `code` of kind `kind`
+    // (0 customer, 2 supplier), a billing one or not, starting with `block` (an address block as
+    // a document keeps it). False when none opened.
+    virtual bool OpenAddressCard(int32_t /*pos*/, uint8_t /*kind*/, const Chaine& /*code*/,
+                                 bool /*billing*/, const unsigned char* /*block*/) {
+        return false;
+    }
     // The history of the lines of the customer (table 1190) or supplier (1427) at `pos`; false
     // when none opened.
     virtual bool OpenHistory(uint32_t /*table*/, int32_t /*pos*/) { return false; }

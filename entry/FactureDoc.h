@@ -186,8 +186,9 @@ public:
     // A due date of `montant` on `date` (`jours` after the document date) with method `mode`,
     // added to the working copy and to its due-date total; its position, or -1.
     int32_t AjouteEcheance(const EDate& date, uint16_t jours, double montant, const Chaine& mode);
-    // The user removes a due date of `montant`: it leaves the due-date total.
-    void RetireEcheance(double montant);
+    // The user typed a due date of `ancien` (0 for a new one) into one of `nouveau` (0 when
+    // deleted): the due-date total follows, and the due dates stay as typed.
+    void EcheanceSaisie(double ancien, double nouveau);
 
     // ---- the document commands of every tab ----
     void OuvreFicheTiers();
@@ -200,6 +201,9 @@ public:
     // document's party.
     void OuvreFicheContactClient(int32_t pos) { OuvreFicheContact(pos, true); }
     void OuvreFicheContactFourn(int32_t pos) { OuvreFicheContact(pos, false); }
+    // The card of the party's billing (`facturation`) or delivery address that the document
+    // shows; a new address of the party, starting with it, when the party has none such.
+    void OuvreFicheAdresse(bool facturation);
     void ConsulterHistorique();
     void ConsulterEcritures();
     void LettreType();
@@ -263,6 +267,8 @@ private:
     bool HasRightOrSay(int right) const;
     void OpenCard(uint32_t table, int32_t pos);
     void OuvreFicheContact(int32_t pos, bool vente);
+    // A card's new record of the document's party: the party's record pending for it.
+    void TiersEnAttente(bool vente);
     // The remaining due amount: net to pay + amount paid - total of the due dates.
     double Difference() const;
     // Deletes the due dates of the working copy that nothing settled yet and takes them out of

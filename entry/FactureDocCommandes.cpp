@@ -20,6 +20,7 @@
 #include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
+#include "tables/parties/CAdresses.h"
 #include "tables/parties/PartyKeys.h"
 #include "windows/MapRequest.h"
 
@@ -34,7 +35,7 @@ using tx::rec::Piece;
 // Rights of the cards and of the business cases.
 constexpr int kDroitClient = 1, kDroitFournisseur = 38, kDroitRepresentant = 55,
               kDroitModeRegl = 59, kDroitFraisPort = 65, kDroitPays = 98, kDroitAffaire = 180,
-              kDroitContact = 34;
+              kDroitContact = 34, kDroitAdresseClient = 34, kDroitAdresseFournisseur = 42;
 // The contacts' owner kinds.
 constexpr uint8_t kContactClient = 0, kContactFournisseur = 2;
 
@@ -129,22 +130,46 @@ void CFactureDoc::OuvreFicheGrille() {
                       Piece::kCodeGrilleWidth));
 }
 
+void CFactureDoc::TiersEnAttente(bool vente) {
+    const uint32_t table = vente ? tx::rec::Client::kTable : tx::rec::Fourn::kTable;
+    std::vector<unsigned char>& pending =
+        vente ? Host().PendingCustomer() : Host().PendingSupplier();
+    pending.clear();
+    const auto code = tx::parties::CodeKey(m_copie->Rec().CodeTiers());
+    GDataTable parties{int(table)};
+    if (parties.GetEqual(0, code.data(), int(code.size())) >= 0)
+        pending.assign(parties.GetBuffer(),
+                       parties.GetBuffer() + parties.GetRubric()->GetRecordLength());
+}
+
 void CFactureDoc::OuvreFicheContact(int32_t pos, bool vente) {
     if (!HasRightOrSay(kDroitContact))
         return;
     // A new contact belongs to the document's party.
-    if (pos < 0) {
-        const uint32_t table = vente ? tx::rec::Client::kTable : tx::rec::Fourn::kTable;
-        std::vector<unsigned char>& pending =
-            vente ? Host().PendingCustomer() : Host().PendingSupplier();
-        pending.clear();
-        const auto code = tx::parties::CodeKey(m_copie->Rec().CodeTiers());
-        GDataTable parties{int(table)};
-        if (parties.GetEqual(0, code.data(), int(code.size())) >= 0)
-            pending.assign(parties.GetBuffer(),
-                           parties.GetBuffer() + parties.GetRubric()->GetRecordLength());
-    }
+    if (pos < 0)
+        TiersEnAttente(vente);
     if (!Host().OpenContactCard(pos, vente ? kContactClient : kContactFournisseur))
+        Host().SayCommandWaits(ids::kWaitsTableLists);
+}
+
+void CFactureDoc::OuvreFicheAdresse(bool facturation) {
+    const bool vente = IsVente();
+    if (!HasRightOrSay(vente ? kDroitAdresseClient : kDroitAdresseFournisseur))
+        return;
+    const tx::rec::Piece p = m_copie->Rec();
+    const unsigned char* bloc =
+        m_copie->GetBuffer() +
+        (facturation ? tx::rec::Piece::kAdresse1Offset : tx::rec::Piece::kAdresse2Offset);
+    const auto* lignes = reinterpret_cast<const char*>(bloc);
+    const uint8_t proprietaire = vente ? kContactClient : kContactFournisseur;
+    CAdresses adresses;
+    const int32_t pos = adresses.FindNom(
+        p.CodeTiers(), proprietaire,
+        std::string_view(lignes, strnlen(lignes, tx::rec::Adresses::kAdresseWidth)),
+        facturation ? 1 : 0);
+    if (pos < 0)
+        TiersEnAttente(vente);
+    if (!Host().OpenAddressCard(pos, proprietaire, TexteChamp(p.CodeTiers()), facturation, bloc))
         Host().SayCommandWaits(ids::kWaitsTableLists);
 }
 

@@ -255,8 +255,9 @@ int32_t CFactureDoc::AjouteEcheance(const EDate& date, uint16_t jours, double mo
     return pos;
 }
 
-void CFactureDoc::RetireEcheance(double montant) {
-    AjouteTotalEcheances(montant, false);
+void CFactureDoc::EcheanceSaisie(double ancien, double nouveau) {
+    AjouteTotalEcheances(ancien, false);
+    AjouteTotalEcheances(nouveau, true);
     m_echeancesSaisies = true;
 }
 

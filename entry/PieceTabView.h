@@ -10,6 +10,7 @@
 #include "entry/FactureDoc.h"
 #include "entry/PieceTab.h"
 #include "tables/base/ArrondiMontant.h"
+#include "tables/company/AppTables.h"
 #include "windows/CardView.h"
 
 #include <QGroupBox>
@@ -81,6 +82,14 @@ protected:
         if (CFactureDoc* doc = GetPieceDoc())
             doc->OnModifEntete(UINT(control), reinterpret_cast<CWnd*>(lookup));
         return 0;
+    }
+    // The document's date and its party's name in the tab's controls `date` and `nom`.
+    void ShowDateEtTiers(UINT date, UINT nom) {
+        if (const CFactureDoc* doc = GetPieceDoc()) {
+            const tx::rec::Piece p = doc->Copie().Rec();
+            this->SetDlgItemText(int(nom), TexteChamp(p.NomTiers()).c_str());
+            this->SetDlgItemText(int(date), p.DatePiece().DateToString(1).c_str());
+        }
     }
     // Redraws what the tab shows after update hint `hint`.
     virtual void Refresh(LPARAM /*hint*/) {}

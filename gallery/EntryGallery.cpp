@@ -1,5 +1,6 @@
-// The document windows of the gallery: a sales invoice (item, text, subtotal and kit lines) and
-// a supplier invoice (two item lines) being entered, shown on each of their tabs, the components
+// The document windows of the gallery: a sales invoice (item, text, subtotal and kit lines, and a
+// payment by cheque) and a supplier invoice (two item lines) being entered, shown on each of
+// their tabs, the components
 // of the sales invoice's kit line, and a stock entry of one item, over a throw-away dossier.
 #include "dictionary/rec/Composant.h"
 #include "documents/DocumentContext.h"
@@ -14,12 +15,16 @@
 #include "entry/stock/StockTemplate.h"
 #include "entry/stock/StockView.h"
 #include "entry/tabs/EnteteTabView.h"
+#include "entry/tabs/ReglementsTabView.h"
 #include "gallery/GalleryItems.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/WinApp.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
+#include "tables/payments/CModeRegl.h"
 #include "tests/support/BenchDossier.h"
 
 #include <QApplication>
@@ -48,6 +53,11 @@ void AddEntryRecords() {
         component.SetQuantite(1);
         components.Insert();
     }
+    CModeRegl modes;
+    modes.InitBuffer();
+    modes.Rec().SetCodeModeRegl("CHQ");
+    modes.Rec().SetLibelle("Ch\xE8que");
+    modes.Insert();
     CClient customers;
     customers.InitBuffer();
     customers.Rec().SetsCliCode("C0001");
@@ -95,6 +105,15 @@ CFactureMDIChildWnd* Document(CDocTemplate& pieces, int kind, const char* party)
         grid.SaveCurrent();
         lines->InsereSousTotal(true, false);
         Line(grid, "KIT-FIX", "2");
+        QApplication::processEvents();
+        if (auto* reglements =
+                dynamic_cast<CReglementsTabView*>(doc->FindTab(tx::entry::kTabReglements))) {
+            EGrid& paiements = reglements->GetGrille();
+            paiements.OnInsert(-1);
+            paiements.SetCellText(CReglementsPieceMsg::kColMode, "CHQ");
+            paiements.SetCellText(CReglementsPieceMsg::kColMontant, "50");
+            paiements.SaveCurrent();
+        }
     }
     QApplication::processEvents();
     return dynamic_cast<CFactureMDIChildWnd*>(lines->GetParentFrame());
@@ -156,6 +175,10 @@ void KitComponents(CFactureMDIChildWnd* frame, void (*save)(CWnd&, const char*, 
 void DocumentWindows(void (*save)(CWnd&, const char*, QSize)) {
     tx::bench::Dossier dossier;
     DocumentContext::Get().dossierCurrency = "EUR";
+    // The company record the session keeps open for the program's tables.
+    CSociete company;
+    company.ReadSociete();
+    AppTables::Get().societe = &company;
     AddEntryRecords();
     CWinApp& app = *AfxGetApp();
     auto* main = new CMDIFrameWnd;
@@ -176,6 +199,7 @@ void DocumentWindows(void (*save)(CWnd&, const char*, QSize)) {
     app.CloseAllDocuments(TRUE);
     main->DestroyWindow();
     app.m_pMainWnd = nullptr;
+    AppTables::Get().societe = nullptr;
     DocumentContext::Get() = DocumentContext();
     QApplication::processEvents();
 }

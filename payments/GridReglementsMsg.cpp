@@ -4,7 +4,6 @@
 #include "core/Chaine.h"
 #include "payments/PaymentMenus.h"
 #include "payments/ReglementsView.h"
-#include "platform/engine/EDataTable.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/payments/CModeRegl.h"
 #include "tables/payments/LignesReglements.h"
@@ -35,13 +34,6 @@ CelluleReglement CelluleDe(uint32_t column) {
     default:
         return CelluleReglement::Autre;
     }
-}
-
-// The codes of a table's records, in key order, offered in a lookup cell.
-void CodesDe(EDataTable& table, std::string_view (*code)(unsigned char*), ChoiceList& list) {
-    int index = 0;
-    for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetNext())
-        list.AddItem(Chaine(std::string(code(table.GetBuffer())).c_str()), index++);
 }
 
 } // namespace
@@ -129,19 +121,10 @@ void CGridReglementsMsg::AvertitDeviseRemplacee() {
 }
 
 bool CGridReglementsMsg::GetDropDownList(uint32_t column, ChoiceList& list) {
-    if (column == kMode) {
-        CModeRegl modes;
-        CodesDe(
-            modes, [](unsigned char* r) { return tx::rec::ModeRegl(r).CodeModeRegl(); }, list);
-        return true;
-    }
-    if (column == kDevise) {
-        CDevises devises;
-        CodesDe(
-            devises, [](unsigned char* r) { return tx::rec::Devises(r).Code(); }, list);
-        return true;
-    }
-    return false;
+    if (column != kMode && column != kDevise)
+        return false;
+    ChoixModeOuDevise(column == kMode, list);
+    return true;
 }
 
 void CGridReglementsMsg::OnDblClick(int row) {

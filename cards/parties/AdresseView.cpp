@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 IMPLEMENT_DYNCREATE(CAdresseView, tx::parties::ReferenceCard)
 
@@ -36,6 +37,8 @@ enum : UINT {
     kAddressCity = 26850,
 };
 constexpr uint8_t kCustomer = 0, kSupplier = 2;
+// An address block: the lines, postcode, town, country and the undeliverable-mail flag.
+constexpr size_t kAddressBlockLength = Adresses::kIncompleteOffset + 1 - Adresses::kAdresseOffset;
 constexpr UINT kOwnerAndKindButtons[] = {kCustomerOwnerButton, kSupplierOwnerButton, kBillingButton,
                                          kDeliveryButton};
 
@@ -51,7 +54,24 @@ ON_CBN_SELCHANGE(kCountry, OnCountryChosen)
 ON_MESSAGE(tx::windows::kMsgFieldModified, OnFieldModified)
 END_MESSAGE_MAP()
 
-CAdresseView::CAdresseView() : ReferenceCard(4625, kOwnerCodeId, 0, Adresses::kCodeTiersOffset) {}
+CAdresseView::CAdresseView()
+    : ReferenceCard(4625, kOwnerCodeId, 0, Adresses::kCodeTiersOffset),
+      m_new(std::exchange(NextNew(), NewAddress())) {}
+
+CAdresseView::NewAddress& CAdresseView::NextNew() {
+    static NewAddress next;
+    return next;
+}
+
+void CAdresseView::SetNextNew(uint8_t ownerKind, const Chaine& ownerCode, bool billing,
+                              const unsigned char* block) {
+    NewAddress& next = NextNew();
+    next.set = true;
+    next.ownerKind = ownerKind;
+    next.ownerCode = ownerCode;
+    next.billing = billing;
+    next.block.assign(block, block + kAddressBlockLength);
+}
 
 CAdresseView::~CAdresseView() = default;
 
@@ -94,11 +114,16 @@ bool CAdresseView::IsChecked(UINT id) {
 void CAdresseView::RefreshControls() {
     unsigned char* record = GetRecordBuffer();
     if (record && GetPosition() == -1 && !IsModified()) {
-        // A new address: a customer's billing address in the company's country.
+        // A new address: a customer's billing address in the company's country, unless the
+        // card was opened for a party's address it does not have yet.
         Adresses address(record);
-        address.SetTypeTiers(kCustomer);
-        address.SetTypeAdresse(1);
+        address.SetTypeTiers(m_new.set ? m_new.ownerKind : kCustomer);
+        address.SetTypeAdresse(!m_new.set || m_new.billing ? 1 : 0);
         address.SetPays(tx::parties::CompanyCountry());
+        if (m_new.set) {
+            address.SetCodeTiers(std::string(m_new.ownerCode.c_str()));
+            std::memcpy(record + Adresses::kAdresseOffset, m_new.block.data(), m_new.block.size());
+        }
     }
     ReferenceCard::RefreshControls();
     if (!record)

@@ -5,7 +5,9 @@
 
 #include "cards/parties/ReferenceCard.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 class GEditCombo;
 class EDataTable;
@@ -15,6 +17,13 @@ class CAdresseView : public tx::parties::ReferenceCard {
 public:
     CAdresseView();
     ~CAdresseView() override;
+
+    // What the next card's new address starts with (a document's party and the address it
+    // shows): its owner's kind (0 customer, 2 supplier) and code, its kind and its block (the
+    // lines, postcode, town, country and flag, as a party's record lays them out). Taken by the
+    // next card only.
+    static void SetNextNew(uint8_t ownerKind, const Chaine& ownerCode, bool billing,
+                           const unsigned char* block);
 
     BOOL Create(CWnd* pParent, CCreateContext* pContext) override;
     void RefreshControls() override;
@@ -37,6 +46,17 @@ private:
     void CheckButton(UINT id, bool on);
     bool IsChecked(UINT id);
 
+    struct NewAddress {
+        bool set = false;
+        uint8_t ownerKind = 0;
+        Chaine ownerCode;
+        bool billing = true;
+        std::vector<unsigned char> block;
+    };
+    static NewAddress& NextNew();
+
+    // What this card's new address starts with.
+    NewAddress m_new;
     GEditCombo* m_owner = nullptr;
     GEditCombo* m_postalCode = nullptr;
     std::unique_ptr<EDataTable> m_customers;

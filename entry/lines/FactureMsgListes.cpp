@@ -267,9 +267,5 @@ void CFactureMsg::AppliqueEcoMobilier() {
 
 bool CFactureMsg::OnKeyDown(UINT key) {
     EGrid* grid = GetGrid();
-    if ((key != VK_PRIOR && key != VK_NEXT) || GetKeyState(VK_CONTROL) >= 0 || grid == nullptr ||
-        grid->GetRowCount() == 0)
-        return false;
-    grid->SetFocusLine(key == VK_PRIOR ? 0 : grid->GetRowCount() - 1);
-    return true;
+    return grid != nullptr && grid->MoveToEndOnCtrlPage(key);
 }

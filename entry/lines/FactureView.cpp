@@ -18,6 +18,7 @@
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
+#include "windows/ControlTips.h"
 
 #include <QWidget>
 
@@ -137,11 +138,26 @@ void CFactureView::OnInitialUpdate() {
                 detail->ShowWindow(doc->IsVente() ? SW_SHOW : SW_HIDE);
             InitModeGrossiste(doc->IsVente());
             LieBaseDeCalcul(*doc);
+            SetTips(*doc);
             // A sales line takes its item's only supplier reference while the column shows.
             if (doc->IsVente() && m_grille.HasCol(CFactureMsg::kColRefFournisseur))
                 DocumentContext::Get().colonneRefFournisseur = true;
         }
     PieceTabView::OnInitialUpdate();
+}
+
+void CFactureView::SetTips(const CFactureDoc& doc) {
+    namespace ids = tx::res::ids;
+    tx::windows::SetItemTips(
+        *this, {{kDescendre, ids::kTipDescendre},
+                {kMonter, ids::kTipMonter},
+                {kSupprimer, ids::kTipSupprimer},
+                {kAjouter, ids::kTipAjouter},
+                {kSousTotal, ids::kTipSousTotal},
+                {kTexte, ids::kTipLigneTexte},
+                {kFicheArticle, ids::kTipFicheArticle},
+                {kDetailCompose, ids::kTipDetailCompose},
+                {kNomTiers, doc.IsVente() ? ids::kTipFicheClient : ids::kTipFicheFournisseur}});
 }
 
 void CFactureView::LieBaseDeCalcul(CFactureDoc& doc) {
@@ -375,8 +391,7 @@ void CFactureView::Refresh(LPARAM hint) {
     if (doc == nullptr)
         return;
     const tx::rec::Piece p = doc->Copie().Rec();
-    SetDlgItemText(kNomTiers, TexteChamp(p.NomTiers()).c_str());
-    SetDlgItemText(kDate, p.DatePiece().DateToString(1).c_str());
+    ShowDateEtTiers(kDate, kNomTiers);
     SetDlgItemText(kTotalHT, tx::entry::TexteMontant(p.NetCommercialHT()).c_str());
     SetDlgItemText(kTotalTaxes, tx::entry::TexteMontant(p.TotalTaxes()).c_str());
     SetDlgItemText(kTotalTTC, tx::entry::TexteMontant(p.NetTTC()).c_str());

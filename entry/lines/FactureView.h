@@ -181,6 +181,8 @@ private:
     // The price basis, the currency and, in a dossier of several warehouses, the warehouse of
     // the document, as its header has them.
     void LieBaseDeCalcul(CFactureDoc& doc);
+    // The side buttons and the party's name say what they do.
+    void SetTips(const CFactureDoc& doc);
     // The warehouse combo shows the document's.
     void SelectDepot();
     // The wholesale mode's check box on a sales document, as last left.

@@ -1,26 +1,46 @@
-// The due-dates tab: due dates added, removed, made equal, balanced or made again.
+// The due-dates tab: due dates typed, made equal, balanced or made again.
 #include "entry/tabs/EcheancesTabView.h"
 
-#include "dictionary/rec/GEcheance.h"
 #include "documents/ReglementsCopie.h"
 #include "entry/tabs/NouvellesEcheancesDlg.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/ChoiceList.h"
+#include "tables/payments/CModeRegl.h"
+
+#include <utility>
 
 IMPLEMENT_DYNCREATE(CEcheancesTabView, ETabFormView)
 
-BEGIN_MESSAGE_MAP(CEcheancesTabView, SaisieListeView)
+BEGIN_MESSAGE_MAP(CEcheancesTabView, GrilleTabView)
 ON_BN_CLICKED(CEcheancesTabView::kNouvelles, OnNouvelles)
 ON_BN_CLICKED(CEcheancesTabView::kSolder, OnSolder)
 ON_BN_CLICKED(CEcheancesTabView::kReinitialiser, OnReinitialiser)
+ON_COMMAND(CEcheancesTabView::kCmdNouvelles, OnNouvelles)
+ON_COMMAND(CEcheancesTabView::kCmdSolder, OnSolder)
+ON_UPDATE_COMMAND_UI(CEcheancesTabView::kCmdNouvelles, OnUpdateModifiable)
+ON_UPDATE_COMMAND_UI(CEcheancesTabView::kCmdSolder, OnUpdateModifiable)
+ON_UPDATE_COMMAND_UI(CEcheancesTabView::kReinitialiser, OnUpdateModifiable)
 END_MESSAGE_MAP()
 
 namespace {
 constexpr UINT kEcheancesForm = 4219;
+using Colonne = CEcheancesPieceMsg;
+
+const std::pair<uint32_t, const char*> kTitres[] = {
+    {Colonne::kColMode, "Mode"},
+    {Colonne::kColDate, "Ech\xE9"
+                        "ance"},
+    {Colonne::kColJours, "Nb jours"},
+    {Colonne::kColCondition, "Condition"},
+    {Colonne::kColJourDuMois, "Jour du mois"},
+    {Colonne::kColMontant, "Montant"},
+    {Colonne::kColPart, "Part (%)"},
+    {Colonne::kColMontantConverti, "Montant converti"}};
 } // namespace
 
 CEcheancesTabView::CEcheancesTabView()
-    : SaisieListeView(kEcheancesForm, tx::entry::kTabEcheances,
-                      "DateEcheance,CodeModeRegl,Montant,Regle") {}
+    : GrilleTabView(kEcheancesForm, tx::entry::kTabEcheances, kGrille, CEcheancesPieceMsg::kMenu) {
+    Own(std::make_unique<CEcheancesPieceMsg>(*this));
+}
 
 BOOL CEcheancesTabView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
     // The document changed the due dates without this tab: it reads them again.
@@ -29,7 +49,7 @@ BOOL CEcheancesTabView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRE
         *result = 0;
         return TRUE;
     }
-    return SaisieListeView::OnWndMsg(message, wParam, lParam, result);
+    return GrilleTabView::OnWndMsg(message, wParam, lParam, result);
 }
 
 EDataTable* CEcheancesTabView::Table(CFactureDoc& doc) {
@@ -38,14 +58,28 @@ EDataTable* CEcheancesTabView::Table(CFactureDoc& doc) {
     return &echeances;
 }
 
-bool CEcheancesTabView::Ecrit(CFactureDoc& doc, const EDate& date, const Chaine& mode,
-                              double montant) {
-    const int32_t jours = doc.Copie().Rec().DatePiece().DaysUntil(date);
-    return doc.AjouteEcheance(date, uint16_t(jours < 0 ? 0 : jours), montant, mode) >= 0;
+Chaine CEcheancesTabView::NomDisposition(const CFactureDoc&) const {
+    return "Echéances Pièce";
 }
 
-void CEcheancesTabView::AvantSuppression(CFactureDoc& doc) {
-    doc.RetireEcheance(doc.Reglements().Echeances().Rec().Montant());
+std::vector<uint32_t> CEcheancesTabView::Colonnes(const CFactureDoc&) const {
+    return {Colonne::kColMode,      Colonne::kColDate,       Colonne::kColJours,
+            Colonne::kColCondition, Colonne::kColJourDuMois, Colonne::kColMontant,
+            Colonne::kColPart};
+}
+
+void CEcheancesTabView::MajColonnesDevise(const CFactureDoc& doc) {
+    // The converted amount shows for a document in a foreign currency.
+    if (doc.Copie().IsEnDevise() && !m_grille.HasCol(Colonne::kColMontantConverti))
+        m_grille.AddCol(Colonne::kColMontantConverti);
+    if (!m_grille.HasCol(Colonne::kColPart))
+        m_grille.AddCol(Colonne::kColPart);
+    ChoiceList termes;
+    CModeRegl::FillComboTermes(termes);
+    m_grille.SetColChoices(Colonne::kColCondition, termes);
+    // The due dates' fields have no headings of their own.
+    for (const auto& [colonne, titre] : kTitres)
+        m_grille.SetColTitle(colonne, titre);
 }
 
 void CEcheancesTabView::ShowMontants(const CFactureDoc& doc) {
@@ -53,20 +87,39 @@ void CEcheancesTabView::ShowMontants(const CFactureDoc& doc) {
     SetDlgItemText(kTotalEcheances,
                    tx::entry::TexteMontant(doc.Copie().Rec().TotalEcheances()).c_str());
     SetDlgItemText(kReste, tx::entry::TexteMontant(doc.ResteARepartir()).c_str());
-    ApplyModifiable(0);
+    // Balancing is offered while something is left to spread.
+    if (CWnd* solder = GetDlgItem(kSolder))
+        solder->EnableWindow(doc.IsModifiable() && doc.ResteARepartir() != 0);
+}
+
+void CEcheancesTabView::Entree(CFactureDoc& doc) {
+    if (doc.IsModifiable())
+        doc.CompleteEcheances(false);
+    ShowMontants(doc);
+}
+
+void CEcheancesTabView::MajSolde() {
+    if (CFactureDoc* doc = GetPieceDoc()) {
+        ShowMontants(*doc);
+        // The footers follow the due dates; this tab shows them already.
+        doc->UpdateAllViews(this, tx::entry::kHintEcheances);
+    }
 }
 
 void CEcheancesTabView::ApplyModifiable(UINT keepEnabled) {
-    SaisieListeView::ApplyModifiable(keepEnabled);
-    // Balancing is offered while something is left to spread.
+    GrilleTabView::ApplyModifiable(keepEnabled);
+    if (const CFactureDoc* doc = GetPieceDoc())
+        ShowMontants(*doc);
+}
+
+void CEcheancesTabView::OnUpdateModifiable(CCmdUI* ui) {
     const CFactureDoc* doc = GetPieceDoc();
-    if (CWnd* solder = GetDlgItem(kSolder); solder != nullptr && doc != nullptr)
-        solder->EnableWindow(doc->IsModifiable() && doc->ResteARepartir() != 0);
+    ui->Enable(doc != nullptr && doc->IsModifiable());
 }
 
 void CEcheancesTabView::OnNouvelles() {
     CFactureDoc* doc = GetPieceDoc();
-    if (doc == nullptr || !doc->IsModifiable())
+    if (doc == nullptr || !doc->IsModifiable() || !m_grille.SaveCurrent())
         return;
     CNouvellesEcheances dialog(*doc, this);
     if (dialog.DoModal() == IDOK)
@@ -75,13 +128,17 @@ void CEcheancesTabView::OnNouvelles() {
 }
 
 void CEcheancesTabView::OnSolder() {
-    if (CFactureDoc* doc = GetPieceDoc(); doc && doc->IsModifiable())
-        doc->SolderEcheances(false);
+    CFactureDoc* doc = GetPieceDoc();
+    if (doc == nullptr || !doc->IsModifiable() || !m_grille.SaveCurrent())
+        return;
+    doc->SolderEcheances(false);
     Refresh(tx::entry::kHintTout);
 }
 
 void CEcheancesTabView::OnReinitialiser() {
-    if (CFactureDoc* doc = GetPieceDoc(); doc && doc->IsModifiable())
-        doc->RegenereEcheances(true);
+    CFactureDoc* doc = GetPieceDoc();
+    if (doc == nullptr || !doc->IsModifiable() || !m_grille.SaveCurrent())
+        return;
+    doc->RegenereEcheances(true);
     Refresh(tx::entry::kHintTout);
 }

@@ -9,6 +9,7 @@
 #include "dictionary/rec/Contacts.h"
 #include "documents/NumerosPiecesDossier.h"
 #include "lists/browse/methods/AnotherChoices.h"
+#include "lists/lookup/BrowseDlgAdresses.h"
 #include "lists/lookup/BrowseDlgTarlen.h"
 #include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
@@ -54,6 +55,10 @@ ON_CBN_SELCHANGE(CiviliteEntete::kCivilite, OnCiviliteChoisie)
 ON_NOTIFY(UDN_DELTAPOS, EntetePieceView::kDelaiFleches, OnDelaiFleches)
 ON_COMMAND(EntetePieceView::kLienContact, OnLienContact)
 ON_COMMAND(EntetePieceView::kLienNumero, OnLienNumero)
+ON_BN_CLICKED(EntetePieceView::kFicheAdresse1, OnFicheAdresse1)
+ON_BN_CLICKED(EntetePieceView::kFicheAdresse2, OnFicheAdresse2)
+ON_BN_CLICKED(EntetePieceView::kChoixAdresse1, OnChoixAdresse1)
+ON_BN_CLICKED(EntetePieceView::kChoixAdresse2, OnChoixAdresse2)
 ON_MESSAGE(tx::windows::kMsgOpenList, OnOuvreListe)
 ON_COMMAND(tx::entry::kCmdAffecteAffaire, OnAffecteAffaire)
 ON_UPDATE_COMMAND_UI(tx::entry::kCmdAffecteAffaire, OnUpdateAffecteAffaire)
@@ -257,7 +262,9 @@ void EntetePieceView::SetTips(const CFactureDoc& doc) {
                 {kLienCodePostal, ids::kGeolocalisation},
                 {kLienContact, ids::kTipFicheContact},
                 {kLienPays, ids::kTipFichePays},
-                {kLienGrille, ids::kTipFicheGrille}});
+                {kLienGrille, ids::kTipFicheGrille},
+                {kFicheAdresse1, ids::kTipFicheAdresse},
+                {kFicheAdresse2, ids::kTipFicheAdresse}});
     if (m_numeroLibre)
         tx::windows::SetItemTip(*this, kLienNumero, ids::kTipProchainNumero);
 }
@@ -344,6 +351,8 @@ void EntetePieceView::Refresh(LPARAM hint) {
     SelectDevise(TexteChamp(p.CodeDevise()).c_str());
     m_pays.Relit(p);
     m_civilite.Relit(p);
+    if (p.TypePiece() == tx::documents::kTicket)
+        SetDlgItemText(kGroupeTiers, tx::core::ResourceText(ids::kAccountsCash).c_str());
     ShowModeTransport(p);
     MajMention(*doc, false);
     // The delivery date of a sales document is entered up to the order; later it is the
@@ -397,6 +406,29 @@ void EntetePieceView::OnPays(UINT id) {
     CFactureDoc* doc = GetPieceDoc();
     if (doc != nullptr && m_pays.OnChoix(id, doc->Copie().Rec()))
         doc->SetModifiedFlag(TRUE);
+}
+
+void EntetePieceView::OnFicheAdresse(bool facturation) {
+    if (CFactureDoc* doc = GetPieceDoc())
+        doc->OuvreFicheAdresse(facturation);
+}
+
+void EntetePieceView::OnChoixAdresse(bool facturation) {
+    CFactureDoc* doc = GetPieceDoc();
+    if (doc == nullptr || !doc->IsModifiable())
+        return;
+    CBrowseDlgAdresses liste(false, this);
+    liste.SetParty(doc->IsVente() ? kContactClient : kContactFournisseur, facturation ? 1 : 2,
+                   std::string(doc->Copie().Rec().CodeTiers()).c_str());
+    EDataTable* adresses = nullptr;
+    if (liste.DoModal() != IDOK || liste.GetPicked() < 0 ||
+        (adresses = liste.GetTable()) == nullptr || adresses->RePos(liste.GetPicked()) < 0)
+        return;
+    std::memcpy(doc->Copie().GetBuffer() +
+                    (facturation ? Piece::kAdresse1Offset : Piece::kAdresse2Offset),
+                adresses->GetBuffer() + Adresses::kAdresseOffset, kBlocAdresse);
+    doc->SetModifiedFlag(TRUE);
+    Refresh(tx::entry::kHintNumero);
 }
 
 void EntetePieceView::ShowModeTransport(const Piece& p) {

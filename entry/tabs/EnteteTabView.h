@@ -96,6 +96,14 @@ public:
         // The billing and delivery contacts, chosen among the party's.
         kContact1 = 27158,
         kContact2 = 27159,
+        // The cards of the party's billing and delivery addresses that the document shows, and
+        // the choice of one of the party's addresses for each.
+        kFicheAdresse1 = 25406,
+        kFicheAdresse2 = 25408,
+        kChoixAdresse1 = 27320,
+        kChoixAdresse2 = 27321,
+        // The party's frame.
+        kGroupeTiers = 25422,
     };
     // The delivery block's controls, which differ between the sales and the purchase forms.
     struct Livraison {
@@ -159,6 +167,10 @@ protected:
             doc->SetModifiedFlag(TRUE);
         }
     }
+    void OnFicheAdresse1() { OnFicheAdresse(true); }
+    void OnFicheAdresse2() { OnFicheAdresse(false); }
+    void OnChoixAdresse1() { OnChoixAdresse(true); }
+    void OnChoixAdresse2() { OnChoixAdresse(false); }
     // The lead time's arrows: the delivery date follows.
     void OnDelaiFleches(NMHDR*, LRESULT* result);
     // The card of the billing contact; a new contact of the party when it has none.
@@ -177,6 +189,9 @@ private:
     void OnAdresse(UINT id);
     void ShowAdresse(UINT id, size_t offset);
     void OnPays(UINT id);
+    void OnFicheAdresse(bool facturation);
+    // One of the party's addresses of that use, chosen in their list, becomes the document's.
+    void OnChoixAdresse(bool facturation);
     void LieDelai();
     void LieNom(CFactureDoc& doc);
     // The transport mode is asked of an intra-EU party only.

@@ -1,33 +1,22 @@
-// The payments tab: a payment entered or removed, and the amounts it changes.
+// The payments tab: the document's payments typed, and the amounts they change.
 #include "entry/tabs/ReglementsTabView.h"
 
-#include "dictionary/rec/Paiement.h"
-#include "documents/GenerationEcheances.h"
 #include "documents/ReglementsCopie.h"
-#include "tables/company/AppTables.h"
-
-#include <cstring>
 
 IMPLEMENT_DYNCREATE(CReglementsTabView, ETabFormView)
 
 namespace {
-using tx::rec::Paiement;
 using tx::rec::Piece;
+using Colonne = CReglementsPieceMsg;
 
 constexpr UINT kReglementsForm = 4220;
-
-// After a payment came or went: the amounts to pay again, the due dates rebuilt from the
-// payments and completed for what they leave.
-void ApresReglement(CFactureDoc& doc) {
-    doc.MajTotauxReglements();
-    tx::documents::GenereEcheancesReglements(doc.Copie(), false, false);
-    doc.CompleteEcheances(false);
-}
 } // namespace
 
 CReglementsTabView::CReglementsTabView()
-    : SaisieListeView(kReglementsForm, tx::entry::kTabReglements,
-                      "DatePaiement,CodeModeRegl,Montant,CodeDevise") {}
+    : GrilleTabView(kReglementsForm, tx::entry::kTabReglements, kGrille,
+                    CReglementsPieceMsg::kMenu) {
+    Own(std::make_unique<CReglementsPieceMsg>(*this));
+}
 
 EDataTable* CReglementsTabView::Table(CFactureDoc& doc) {
     CPaiementTemp& paiements = doc.Reglements().Paiements();
@@ -36,49 +25,28 @@ EDataTable* CReglementsTabView::Table(CFactureDoc& doc) {
     return &paiements;
 }
 
-bool CReglementsTabView::Ecrit(CFactureDoc& doc, const EDate& date, const Chaine& mode,
-                               double montant) {
-    CPaiementTemp& paiements = doc.Reglements().Paiements();
-    Piece p = doc.Copie().Rec();
-    // A payment taken here is in the document's currency.
-    paiements.InitBuffer();
-    Paiement n = paiements.Rec();
-    std::memcpy(paiements.GetBuffer() + Paiement::kTypePieceOffset, doc.Copie().GetBuffer(),
-                sizeof(sPieceKey));
-    n.SetCodeTiers(p.CodeTiers());
-    n.SetCote(tx::documents::SidePaiement(p.TypePiece()));
-    n.SetDatePaiement(date);
-    n.SetCodeModeRegl(mode.c_str());
-    n.SetCodeDevise(p.CodeDevise());
-    n.SetCodeDeviseRef(p.CodeDevise());
-    n.SetTauxDevise(1);
-    n.SetMontant(montant);
-    n.SetMontantDevise(montant);
-    paiements.SetNextNumLigne(true);
-    if (paiements.Insert() < 0)
-        return false;
-    paiements.CalcExtensions();
-    doc.AjouteReglement(paiements.GetBuffer(), true);
-    p.SetCodeModeReglPremier(mode.c_str());
-    ApresReglement(doc);
-    return true;
+Chaine CReglementsTabView::NomDisposition(const CFactureDoc& doc) const {
+    return doc.IsVente() ? "Règlements Pièce/Client2" : "Règlements Pièce/Fourn";
 }
 
-bool CReglementsTabView::IsSupprimable(CFactureDoc& doc) {
-    const Paiement r = doc.Reglements().Paiements().Rec();
-    const bool acompteFacture =
-        r.Acompte() != 0 && (!r.PrefixeAcompte().empty() || r.NumeroAcompte() != 0);
-    return r.RemisEnBanque() == 0 && !acompteFacture;
+std::vector<uint32_t> CReglementsTabView::Colonnes(const CFactureDoc& doc) const {
+    std::vector<uint32_t> colonnes = {Colonne::kColMode, Colonne::kColDate, Colonne::kColMontant,
+                                      Colonne::kColDevise, Colonne::kColMontantDevise};
+    // A customer's direct debit carries its mandate.
+    if (doc.IsVente())
+        colonnes.insert(colonnes.end(), {Colonne::kColMandatRum, Colonne::kColMandatDate});
+    colonnes.insert(colonnes.end(), {Colonne::kColAcompte, Colonne::kColCodeTVAAcompte,
+                                     Colonne::kColPrefixeAcompte, Colonne::kColNumeroAcompte});
+    return colonnes;
 }
 
-void CReglementsTabView::AvantSuppression(CFactureDoc& doc) {
-    CPaiementTemp& paiements = doc.Reglements().Paiements();
-    paiements.CalcExtensions();
-    doc.AjouteReglement(paiements.GetBuffer(), false);
-}
-
-void CReglementsTabView::ApresSuppression(CFactureDoc& doc) {
-    ApresReglement(doc);
+void CReglementsTabView::MajColonnesDevise(const CFactureDoc& doc) {
+    // A document in a foreign currency shows what each payment is in its own.
+    if (!doc.Copie().IsEnDevise())
+        return;
+    for (uint32_t colonne : {Colonne::kColMontantDevise, Colonne::kColDevise})
+        if (!m_grille.HasCol(colonne))
+            m_grille.AddCol(colonne);
 }
 
 void CReglementsTabView::ShowMontants(const CFactureDoc& doc) {
@@ -86,4 +54,16 @@ void CReglementsTabView::ShowMontants(const CFactureDoc& doc) {
     SetDlgItemText(kTotalTTC, tx::entry::TexteMontant(doc.ACouvrir()).c_str());
     SetDlgItemText(kTotalReglements, tx::entry::TexteMontant(p.TotalPaiements()).c_str());
     SetDlgItemText(kNetAPayer, tx::entry::TexteMontant(p.NetAPayer()).c_str());
+    // The deposits' details show while deposits are deducted.
+    const bool acomptes = tx::montants::Arrondi(p.AcomptesHT()) != 0;
+    const std::pair<UINT, double> details[] = {{kMontantHT, p.NetFinancierHT()},
+                                               {kDeductionAcomptes, p.AcomptesHT()},
+                                               {kNetHT, p.NetFinancierHTHorsAcomptes()},
+                                               {kTotalTVA, p.TVAHorsAcomptes()}};
+    for (const auto& [id, montant] : details)
+        SetDlgItemText(int(id), tx::entry::TexteMontant(montant).c_str());
+    for (UINT id : {kMontantHT, kDeductionAcomptes, kNetHT, kTotalTVA, kLibelleMontantHT,
+                    kLibelleDeduction, kLibelleNetHT, kLibelleTotalTVA})
+        if (CWnd* control = GetDlgItem(int(id)))
+            control->ShowWindow(acomptes ? SW_SHOW : SW_HIDE);
 }

@@ -4,10 +4,12 @@
 #include "shell/app/ProgramStockWizards.h"
 
 #include "cards/generic/ProgramCards.h"
+#include "cards/parties/AdresseView.h"
 #include "cards/reference/CContactView.h"
 #include "core/ResourceText.h"
 #include "crm/ProgramCrm.h"
 #include "crm/letters/LetterCommands.h"
+#include "dictionary/rec/Adresses.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Contacts.h"
 #include "dictionary/rec/Fourn.h"
@@ -112,6 +114,12 @@ public:
             CContactView::SetNextOwnerCode(Chaine());
         }
         return opened;
+    }
+    bool OpenAddressCard(int32_t pos, uint8_t kind, const Chaine& code, bool billing,
+                         const unsigned char* block) override {
+        if (pos < 0)
+            CAdresseView::SetNextNew(kind, code, billing, block);
+        return OpenCard(tx::rec::Adresses::kTable, pos);
     }
     bool OpenHistory(uint32_t table, int32_t pos) override {
         const CBrowseView::CardOpener open = FindListHistory(table);

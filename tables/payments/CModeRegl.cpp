@@ -118,6 +118,13 @@ void CModeRegl::FillComboTermes(ChoiceList& list) {
         list.AddItem(GetLibelleTerme(type), type);
 }
 
+void CModeRegl::FillComboCodes(ChoiceList& list) {
+    CModeRegl modes;
+    int index = 0;
+    for (int32_t pos = modes.GetFirst(); pos >= 0; pos = modes.GetNext())
+        list.AddItem(Chaine(std::string(modes.Rec().CodeModeRegl()).c_str()), index++);
+}
+
 bool CModeRegl::CanDelete(CWnd* parent, bool show) {
     const std::string code(Rec().CodeModeRegl());
     GDataTable paiements(tx::rec::Paiement::kTable);

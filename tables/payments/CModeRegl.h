@@ -52,6 +52,8 @@ public:
     static void FillComboModes(ChoiceList& list, bool avecEcart, bool avecBillet, bool,
                                bool avecEspeces);
     static void FillComboTermes(ChoiceList& list);
+    // The dossier's methods by their codes, in key order, as a grid's cell offers them.
+    static void FillComboCodes(ChoiceList& list);
 
     // True when no customer or supplier payment uses the current method (till payments do not
     // count); otherwise false, after saying why when `show` is set and a parent is given.

@@ -5,6 +5,7 @@
 #include "dictionary/rec/Fourn.h"
 #include "tables/base/ArrondiMontant.h"
 #include "tables/parties/PartyKeys.h"
+#include "tables/payments/CModeRegl.h"
 #include "tables/payments/LignesReglements.h"
 #include "tables/reference/CDevises.h"
 
@@ -121,6 +122,13 @@ bool RecalculeLigne(CPaiement& paiements, const sFenetreReglements& f, CelluleRe
     p.SetMontant(montant);
     p.SetMontantDevise(montantDevise);
     return true;
+}
+
+void ChoixModeOuDevise(bool mode, ChoiceList& list) {
+    if (mode)
+        CModeRegl::FillComboCodes(list);
+    else
+        CDevises::FillComboCodes(list);
 }
 
 bool ModePrelevement(const Paiement& paiement) {

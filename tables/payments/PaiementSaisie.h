@@ -8,6 +8,8 @@
 
 #include "tables/payments/ReglementsFiltres.h"
 
+class ChoiceList;
+
 class CPaiementSaisie : public CPaiementRegl {
 public:
     int32_t Insert() override;
@@ -30,6 +32,9 @@ enum class CelluleReglement { Date, MontantDevise, Devise, Montant, Taux, Autre 
 // follows the changed cell, rounded to the dossier's decimals. False when nothing moved.
 bool RecalculeLigne(CPaiement& paiements, const sFenetreReglements& fenetre,
                     CelluleReglement cellule);
+
+// The choices of a payment's method (`mode`) or currency cell: the dossier's codes.
+void ChoixModeOuDevise(bool mode, ChoiceList& list);
 
 // The line's payment method is a direct debit.
 bool ModePrelevement(const tx::rec::Paiement& paiement);

@@ -180,6 +180,13 @@ void CDevises::FillComboDevises(ChoiceList& list, const char* code, bool withAll
     }
 }
 
+void CDevises::FillComboCodes(ChoiceList& list) {
+    CDevises devises;
+    int index = 0;
+    for (int32_t pos = devises.GetFirst(); pos >= 0; pos = devises.GetNext())
+        list.AddItem(Chaine(std::string(devises.Rec().Code()).c_str()), index++);
+}
+
 void CDevises::SelectComboDevise(ChoiceList& list, char* code) {
     if (code[0] == '\0') {
         list.SetCurSel(-1);

@@ -39,6 +39,8 @@ public:
 
     int32_t LoadListeDevises();
     static void FillComboDevises(ChoiceList& list, const char* code, bool withAll, bool withIN);
+    // The dossier's currencies by their codes, in key order, as a grid's cell offers them.
+    static void FillComboCodes(ChoiceList& list);
     void SelectComboDevise(ChoiceList& list, char* code);
     bool GetSelComboDevise(const ChoiceList& list, char* code);
     static bool IsListeVide();

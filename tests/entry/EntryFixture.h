@@ -219,6 +219,18 @@ protected:
         depots.Rec().SetLibelle(std::string("Depot ") + code);
         ASSERT_GE(depots.Insert(), 0);
     }
+    // A currency of that code and label beside the dossier's, at `rate` from today.
+    static void AddCurrency(const char* code, const char* label, double rate) {
+        CDevises devises;
+        devises.InitBuffer();
+        devises.Rec().SetCode(code);
+        devises.Rec().SetLibelle(label);
+        ASSERT_GE(devises.Insert(), 0);
+        EDate today;
+        today.Today();
+        ASSERT_GE(devises.Historique().SetTaux(Chaine(code), today, rate), 0);
+        devises.LoadListeDevises();
+    }
 };
 
 } // namespace tx::test

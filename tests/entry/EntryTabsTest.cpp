@@ -34,9 +34,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QTreeWidget>
+#include <QTableWidget>
 
 #include <algorithm>
+#include <cfloat>
 #include <cstring>
 #include <numeric>
 #include <vector>
@@ -128,31 +129,51 @@ protected:
         QApplication::processEvents();
         QApplication::processEvents();
     }
-    // The rows of a list tab: each row's texts, a row a line.
-    static std::vector<std::string> Rows(SaisieListeView& tab) {
+    // The written rows of a grid tab: each row's texts, a row a line.
+    static std::vector<std::string> Rows(GrilleTabView& tab) {
         std::vector<std::string> rows;
-        EDataListCtrl& list = tab.GetListe();
-        for (int i = 0; i < list.GetItemCount(); ++i) {
+        EGrid& grid = tab.GetGrille();
+        const std::vector<uint32_t> columns = grid.GetColumns();
+        for (int i = 0; i < grid.GetRowCount(); ++i) {
+            if (grid.GetRowPosition(i) < 0)
+                continue;
             std::string row;
-            for (int c = 0; c < list.GetColumnCount(); ++c)
-                row += std::string(c ? " | " : "") + list.GetItemText(i, c).c_str();
+            for (size_t c = 0; c < columns.size(); ++c)
+                row += std::string(c ? " | " : "") + grid.GetCellText(i, columns[c]).c_str();
             rows.push_back(row);
         }
         return rows;
     }
-    // Enters a record on a list tab's entry row and inserts it.
-    static bool Enter(SaisieListeView& tab, const char* date, const char* mode,
-                      const char* amount) {
-        Type(tab, SaisieListeView::kSaisieDate, date);
-        tab.SetDlgItemText(SaisieListeView::kSaisieMode, mode);
-        Type(tab, SaisieListeView::kSaisieMontant, amount);
-        return tab.Inserer();
+    // The text of the cell of `column` on row `row` of a grid tab.
+    static std::string Cell(GrilleTabView& tab, int row, uint32_t column) {
+        return tab.GetGrille().GetCellText(row, column).c_str();
     }
-    // Selects the row `item` of a list tab.
-    static void Select(SaisieListeView& tab, int item) {
-        PUniqueT<int> selection;
-        selection.Add(tab.GetListe().GetItemPosition(item));
-        tab.GetListe().SetSelected(selection);
+    // Types a payment (or a due date) on a new line of a grid tab and writes it; a line
+    // refused is given up.
+    template <class Msg>
+    static bool Enter(GrilleTabView& tab, const char* date, const char* mode, const char* amount) {
+        EGrid& grid = tab.GetGrille();
+        if (!grid.OnInsert(-1))
+            return false;
+        const bool typed = grid.SetCellText(Msg::kColMode, mode) &&
+                           grid.SetCellText(Msg::kColDate, date) &&
+                           grid.SetCellText(Msg::kColMontant, amount);
+        if (typed && grid.SaveCurrent())
+            return true;
+        grid.OnCancel();
+        return false;
+    }
+    static bool Enter(CReglementsTabView& tab, const char* date, const char* mode,
+                      const char* amount) {
+        return Enter<CReglementsPieceMsg>(tab, date, mode, amount);
+    }
+    static bool Enter(CEcheancesTabView& tab, const char* date, const char* mode,
+                      const char* amount) {
+        return Enter<CEcheancesPieceMsg>(tab, date, mode, amount);
+    }
+    // Puts the focus on the row `item` of a grid tab.
+    static void Select(GrilleTabView& tab, int item) {
+        ASSERT_TRUE(tab.GetGrille().SetFocusLine(item));
     }
     static std::string Date(const EDate& date) { return date.DateToString(1).c_str(); }
     tx::rec::Piece Rec() { return Doc()->Copie().Rec(); }
@@ -215,10 +236,10 @@ TEST_F(EntryTabsTest, ACustomerChosenBringsItsAddressesTermsRepresentativePrices
     CEcheancesTabView* echeances = Tab<CEcheancesTabView>();
     ASSERT_NE(echeances, nullptr);
     ASSERT_EQ(Rows(*echeances).size(), 1u);
-    EXPECT_EQ(Rows(*echeances)[0].rfind(
-                  Date(terme) + " | VIR30 | " + TexteMontant(Rec().NetAPayer()).c_str(), 0),
-              0u)
-        << Rows(*echeances)[0];
+    EXPECT_EQ(Cell(*echeances, 0, CEcheancesPieceMsg::kColDate), Date(terme));
+    EXPECT_EQ(Cell(*echeances, 0, CEcheancesPieceMsg::kColMode), "VIR30");
+    EXPECT_EQ(Cell(*echeances, 0, CEcheancesPieceMsg::kColMontant),
+              TexteMontant(Rec().NetAPayer()).c_str());
     EXPECT_EQ(script.Verify(), "");
 }
 
@@ -313,7 +334,7 @@ TEST_F(EntryTabsTest, TheDocumentDateMovesTheTermsAndTheirDueDate) {
     CEcheancesTabView* echeances = Tab<CEcheancesTabView>();
     ASSERT_NE(echeances, nullptr);
     ASSERT_EQ(Rows(*echeances).size(), 1u);
-    EXPECT_EQ(Rows(*echeances)[0].rfind("14/04/2026", 0), 0u) << Rows(*echeances)[0];
+    EXPECT_EQ(Cell(*echeances, 0, CEcheancesPieceMsg::kColDate), "14/04/2026");
     EXPECT_EQ(Shown(*echeances, CEcheancesTabView::kReste), TexteMontant(0).c_str());
     EXPECT_EQ(script.Verify(), "");
 }
@@ -327,13 +348,14 @@ TEST_F(EntryTabsTest, TheDueDatesTabShownListsTheDueDatesOfTheLinesWrittenWhileH
     tabbed->SelectTab(tabbed->FindTab(tx::entry::kTabCorps));
     AddLine("QUINC001", "3");
     AddLine("QUINC001", "1");
-    // The list as drawn, read before the tab's own accessor could bring it up to date.
-    CWnd* place = echeances->GetDlgItem(int(SaisieListeView::kListe));
-    auto* drawn = place != nullptr ? place->GetWidget()->findChild<QTreeWidget*>() : nullptr;
+    // The grid as drawn, read before the tab's own accessor could bring it up to date.
+    CWnd* place = echeances->GetDlgItem(int(CEcheancesTabView::kGrille));
+    auto* drawn = place != nullptr ? place->GetWidget()->findChild<QTableWidget*>() : nullptr;
     ASSERT_NE(drawn, nullptr);
     tabbed->SelectTab(tabbed->FindTab(tx::entry::kTabEcheances));
     QApplication::processEvents();
-    EXPECT_EQ(drawn->topLevelItemCount(), 1) << "one due date covers the lines of 30-day terms";
+    // Under the due dates, the row where a new one is typed.
+    EXPECT_EQ(drawn->rowCount(), 1 + 1) << "one due date covers the lines of 30-day terms";
     EXPECT_EQ(script.Verify(), "");
 }
 
@@ -792,9 +814,9 @@ TEST_F(EntryTabsTest, AnEarlyDueDateStopsTheSaveAndDueDatesNotCoveringTheDocumen
 
     // Moved after it, the due dates still cover more than the document: the save makes them
     // again from the terms, and they cover it exactly.
-    EDataListCtrl& list = echeances->GetListe();
-    for (int i = 0; i < list.GetItemCount(); ++i)
-        if (list.GetItemText(i, 0).c_str() == avant)
+    EGrid& grid = echeances->GetGrille();
+    for (int i = 0; i < grid.GetRowCount(); ++i)
+        if (grid.GetCellText(i, CEcheancesPieceMsg::kColDate).c_str() == avant)
             Select(*echeances, i);
     ASSERT_TRUE(echeances->Supprimer());
     ASSERT_TRUE(Enter(*echeances, jour(5).c_str(), "CHQ", "4"));
@@ -836,6 +858,194 @@ TEST_F(EntryTabsTest, EqualDueDatesShareTheNetToPayAndBalancingFillsWhatIsLeft) 
                            LPARAM(echeances->GetDlgItem(CEcheancesTabView::kSolder)));
     EXPECT_EQ(Doc()->ResteARepartir(), 0);
     EXPECT_EQ(script.Verify(), "");
+}
+
+TEST_F(EntryTabsTest, ADueDateTypedInTheGridIsCheckedAndTakesItsTermsDateAndShare) {
+    tx::ui::ModalScript script;
+    // A method with its own terms: 45 days net.
+    CModeRegl modes;
+    modes.InitBuffer();
+    modes.Rec().SetCodeModeRegl("T45");
+    modes.Rec().SetLibelle("T45");
+    modes.Rec().SetEcheance(1);
+    modes.Rec().SetNbJours(0, 45);
+    modes.Rec().SetPourcentage(0, 100);
+    ASSERT_GE(modes.Insert(), 0);
+    NewDocument(kFacture, "C0100");
+    CEcheancesTabView* echeances = Tab<CEcheancesTabView>();
+    ASSERT_NE(echeances, nullptr);
+    const double net = Rec().NetAPayer();
+    const size_t avant = Rows(*echeances).size();
+
+    // Refused: an unknown method says so, a zero amount does not.
+    script.ExpectMessageBox(IDOK, "Mode de r\xE8glement incorrect");
+    EXPECT_FALSE(Enter(*echeances, Date(Rec().DatePiece()).c_str(), "XXX", "4"));
+    EXPECT_FALSE(Enter(*echeances, Date(Rec().DatePiece()).c_str(), "CHQ", "0"));
+    EXPECT_EQ(Rows(*echeances).size(), avant);
+    EXPECT_EQ(Rec().TotalEcheances(), net);
+    EXPECT_EQ(script.Verify(), "");
+
+    // The method's terms give the due date from the document date; the amount its share.
+    EGrid& grid = echeances->GetGrille();
+    ASSERT_TRUE(grid.OnInsert(-1));
+    ASSERT_TRUE(grid.SetCellText(CEcheancesPieceMsg::kColMode, "T45"));
+    ASSERT_TRUE(grid.SetCellText(CEcheancesPieceMsg::kColMontant, "4"));
+    ASSERT_TRUE(grid.SaveCurrent());
+    const auto ecrite = [this, &grid] {
+        CGEcheanceTemp& table = Doc()->Reglements().Echeances();
+        EXPECT_GE(table.RePos(grid.GetRowPosition(grid.GetFocusRow())), 0);
+        return table.Rec();
+    };
+    const auto jours = [this](int n) {
+        EDate date = Rec().DatePiece();
+        date.Add(n, 0, 0);
+        return Date(date);
+    };
+    EXPECT_EQ(ecrite().NbJours(), 45);
+    EXPECT_EQ(Date(ecrite().DateEcheance()), jours(45));
+    EXPECT_EQ(ecrite().PartDuTotal(), int(4 * 100 / net + 0.5));
+    EXPECT_EQ(Rec().TotalEcheances(), Arrondi(net + 4));
+    EXPECT_EQ(Shown(*echeances, CEcheancesTabView::kReste), TexteMontant(-4).c_str());
+    EXPECT_TRUE(echeances->GetDlgItem(CEcheancesTabView::kSolder)->IsWindowEnabled());
+
+    // Terms out of range go back to 1 and move the date; a changed amount moves the total.
+    ASSERT_TRUE(grid.SetCellText(CEcheancesPieceMsg::kColJours, "400"));
+    ASSERT_TRUE(grid.SetCellText(CEcheancesPieceMsg::kColMontant, "6"));
+    ASSERT_TRUE(grid.SaveCurrent());
+    EXPECT_EQ(ecrite().NbJours(), 1);
+    EXPECT_EQ(Date(ecrite().DateEcheance()), jours(1));
+    EXPECT_EQ(Rec().TotalEcheances(), Arrondi(net + 6));
+
+    // Deleted, it leaves the total; the due dates typed stay as they are.
+    ASSERT_TRUE(echeances->Supprimer());
+    EXPECT_EQ(Rec().TotalEcheances(), net);
+    EXPECT_EQ(Rows(*echeances).size(), avant);
+}
+
+TEST_F(EntryTabsTest, ALineInsertedInAGridTabIsNumberedBetweenItsNeighbours) {
+    NewDocument(kFacture, "C0100");
+    CEcheancesTabView* echeances = Tab<CEcheancesTabView>();
+    ASSERT_NE(echeances, nullptr);
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CNouvellesEcheances::kTemplate, [](CWnd& dialog) {
+        dialog.SetDlgItemText(CNouvellesEcheances::kNombre, "2");
+        dialog.SetDlgItemText(CNouvellesEcheances::kJours, "30");
+        return IDOK;
+    });
+    echeances->SendMessage(WM_COMMAND, MAKELONG(WORD(CEcheancesTabView::kNouvelles), BN_CLICKED),
+                           LPARAM(echeances->GetDlgItem(CEcheancesTabView::kNouvelles)));
+    QApplication::processEvents();
+    EXPECT_EQ(script.Verify(), "");
+    EGrid& grid = echeances->GetGrille();
+    ASSERT_EQ(grid.GetRowCount(), 2);
+    CGEcheanceTemp& table = Doc()->Reglements().Echeances();
+    const auto ligne = [&](int row) {
+        EXPECT_GE(table.RePos(grid.GetRowPosition(row)), 0);
+        return std::pair(table.Rec().NumEcheance(), table.Rec().Ordre());
+    };
+    const auto [premier, ordrePremier] = ligne(0);
+    const auto [second, ordreSecond] = ligne(1);
+    ASSERT_LT(premier, second);
+    // Before a line: its number, half its order when the line above has another number, the
+    // two orders' mean when it shares it; at the end: the next number.
+    const struct {
+        int row;
+        int32_t number;
+        double order;
+    } cases[] = {
+        {1, second, ordreSecond / 2}, {0, premier, ordrePremier / 2}, {-1, second + 1, DBL_MAX}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        ASSERT_TRUE(grid.OnInsert(c.row));
+        ASSERT_TRUE(grid.SetCellText(CEcheancesPieceMsg::kColMontant, "1"));
+        ASSERT_TRUE(grid.SaveCurrent());
+        EXPECT_EQ(table.Rec().NumEcheance(), c.number);
+        EXPECT_EQ(table.Rec().Ordre(), c.order);
+    }
+    // Between the first two lines, which now share a number: their orders' mean.
+    const auto [numero, ordre] = ligne(0);
+    const auto [numeroApres, ordreApres] = ligne(1);
+    ASSERT_EQ(numero, numeroApres);
+    ASSERT_TRUE(grid.OnInsert(1));
+    ASSERT_TRUE(grid.SetCellText(CEcheancesPieceMsg::kColMontant, "1"));
+    ASSERT_TRUE(grid.SaveCurrent());
+    EXPECT_EQ(table.Rec().NumEcheance(), numero);
+    EXPECT_EQ(table.Rec().Ordre(), ordre / 2 + ordreApres / 2);
+}
+
+TEST_F(EntryTabsTest, APaymentInAnotherCurrencyIsConvertedAndAnUnknownCurrencyRefused) {
+    AddCurrency("USD", "Dollar", 1.1);
+    EDate today;
+    today.Today();
+    NewDocument(kFacture, "C0100");
+    CReglementsTabView* paiements = Tab<CReglementsTabView>();
+    ASSERT_NE(paiements, nullptr);
+    EGrid& grid = paiements->GetGrille();
+    const std::string date = Date(today);
+    // The amount typed in the currency of the payment (`colonne`) or of the document.
+    const auto type = [&](const char* devise, uint32_t colonne, const char* montant) {
+        EXPECT_TRUE(grid.OnInsert(-1));
+        EXPECT_TRUE(grid.SetCellText(CReglementsPieceMsg::kColMode, "CHQ"));
+        EXPECT_TRUE(grid.SetCellText(CReglementsPieceMsg::kColDate, date.c_str()));
+        EXPECT_TRUE(grid.SetCellText(CReglementsPieceMsg::kColDevise, devise));
+        EXPECT_TRUE(grid.SetCellText(colonne, montant));
+    };
+    tx::ui::ModalScript script;
+    script.ExpectMessageBox(IDOK, "Code devise incorrect !");
+    type("XYZ", CReglementsPieceMsg::kColMontant, "10");
+    EXPECT_FALSE(grid.SaveCurrent());
+    EXPECT_EQ(script.Verify(), "");
+    grid.OnCancel();
+
+    // 110 dollars at 1.10 a euro pay 100 euros of the invoice.
+    type("USD", CReglementsPieceMsg::kColMontantDevise, "110");
+    ASSERT_TRUE(grid.SaveCurrent());
+    const tx::rec::Paiement p = Doc()->Reglements().Paiements().Rec();
+    EXPECT_EQ(p.TauxDevise(), 1.1);
+    EXPECT_EQ(p.Montant(), 100);
+    EXPECT_EQ(Rec().TotalPaiements(), 100);
+    EXPECT_EQ(Shown(*paiements, CReglementsTabView::kTotalReglements), TexteMontant(100).c_str());
+
+    // A payment remitted to the bank is neither typed nor deleted.
+    CPaiementTemp& table = Doc()->Reglements().Paiements();
+    const int32_t pos = grid.GetRowPosition(grid.GetFocusRow());
+    const auto remis = [&](uint8_t flag) {
+        ASSERT_GE(table.RePos(pos), 0);
+        table.Rec().SetRemisEnBanque(flag);
+        ASSERT_GE(table.Update(pos), 0);
+    };
+    remis(1);
+    EXPECT_FALSE(grid.SetCellText(CReglementsPieceMsg::kColMontantDevise, "55"));
+    EXPECT_FALSE(paiements->Supprimer());
+    EXPECT_EQ(Rows(*paiements).size(), 1u);
+    remis(0);
+    EXPECT_TRUE(paiements->Supprimer());
+    EXPECT_EQ(Rec().TotalPaiements(), 0);
+}
+
+TEST_F(EntryTabsTest, APaymentTypedWhileItsTabIsHiddenStaysThroughTheOtherTabs) {
+    // A customer without payment terms of its own.
+    CClient customers;
+    customers.InitBuffer();
+    customers.Rec().SetsCliCode("C0300");
+    customers.Rec().SetsCliRaisonSoc("Sans Conditions");
+    ASSERT_GE(customers.Insert(), 0);
+    NewDocument(kFacture, "C0300");
+    auto* tabbed = Tab<CFactureTabbedView>();
+    CReglementsTabView* paiements = Tab<CReglementsTabView>();
+    ASSERT_TRUE(tabbed != nullptr && paiements != nullptr);
+    const double net = Rec().NetAPayer();
+    ASSERT_TRUE(Enter(*paiements, Date(Rec().DatePiece()).c_str(), "CHQ", "5"));
+    for (tx::entry::TabPosition tab : {tx::entry::kTabEntete, tx::entry::kTabCorps,
+                                       tx::entry::kTabPied, tx::entry::kTabReglements}) {
+        SCOPED_TRACE(int(tab));
+        tabbed->SelectTab(tabbed->FindTab(tab));
+        QApplication::processEvents();
+        EXPECT_EQ(Rec().TotalPaiements(), 5);
+        EXPECT_EQ(Rec().NetAPayer(), Arrondi(net - 5));
+    }
+    EXPECT_EQ(Shown(*paiements, CReglementsTabView::kTotalReglements), TexteMontant(5).c_str());
+    EXPECT_EQ(Rows(*paiements).size(), 1u);
 }
 
 TEST_F(EntryTabsTest, APurchaseDocumentHasItsOwnHeaderAndFooter) {

@@ -3,14 +3,19 @@
 // contact, and the address the contact names for that use replaces the document's once the
 // user agrees (none asked when the contact has no address, or the same one). An emptied lookup
 // takes the contact away. The header's links carry their tips.
+#include "cards/parties/AdresseView.h"
 #include "dictionary/rec/Adresses.h"
 #include "dictionary/rec/Contacts.h"
+#include "lists/grid/GridCtrl.h"
+#include "lists/lookup/BrowseDlg.h"
+#include "shell/frame/MainFrame.h"
 #include "tables/parties/CAdresses.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CContacts.h"
 #include "tests/entry/EntryFixture.h"
 #include "windows/controls/CompositeKeyEdits.h"
 
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -27,6 +32,8 @@ constexpr const char* kCustomer = "CTA1";
 // The address numbers the contacts name: a second billing address, and one equal to the
 // document's billing address (made once the document has it).
 constexpr uint8_t kAutreAdresse = 7, kMemeAdresse = 8;
+// The delivery address lines of the sales header.
+constexpr UINT kLivraisonAdresse = 25069;
 constexpr size_t kBloc =
     Adresses::kPaysOffset + Adresses::kPaysWidth + 1 - Adresses::kAdresseOffset;
 
@@ -147,11 +154,80 @@ TEST_F(HeaderContactsTest, TheLinksTellWhatTheyOpen) {
     EXPECT_EQ(tip(EntetePieceView::kLienGrille), "Acc\xC3\xA8s \xC3\xA0 la fiche Grille de tarifs");
     EXPECT_EQ(tip(EntetePieceView::kLienContact), "Acc\xC3\xA8s \xC3\xA0 la fiche Contact");
     EXPECT_EQ(tip(EntetePieceView::kLienCodePostal), "G\xC3\xA9olocalisation");
+    EXPECT_EQ(tip(EntetePieceView::kFicheAdresse2), "Acc\xC3\xA8s \xC3\xA0 la fiche Adresse");
     Doc()->SetModifiedFlag(FALSE);
     CloseWindow();
     OpenNewDocument(tx::documents::kCommandeFournisseur, "F0001");
     EXPECT_EQ(tip(EntetePieceView::kLienTiers), "Acc\xC3\xA8s \xC3\xA0 la fiche fournisseur");
     EXPECT_EQ(tip(EntetePieceView::kLienCommercial), "Acc\xC3\xA8s \xC3\xA0 la fiche Commercial");
+    Doc()->SetModifiedFlag(FALSE);
+}
+
+TEST_F(HeaderContactsTest, TheAddressButtonsOpenThePartysAddressCardAndThePickersChooseOne) {
+    SetUpCustomer();
+    OpenNewDocument(tx::documents::kFacture, kCustomer);
+    CEnteteTabView* header = Tab<CEnteteTabView>();
+    ASSERT_NE(header, nullptr);
+    const auto click = [&](UINT id) {
+        header->SendMessage(WM_COMMAND, MAKELONG(WORD(id), WORD(BN_CLICKED)),
+                            LPARAM(header->GetDlgItem(int(id))));
+        QApplication::processEvents();
+    };
+    const auto card = [&](UINT button) -> CAdresseView* {
+        click(button);
+        CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
+        return child ? dynamic_cast<CAdresseView*>(child->GetActiveView()) : nullptr;
+    };
+    // The card of the address the document shows: the customer's own, or a new address of the
+    // customer starting with the one typed.
+    header->SetDlgItemText(int(kLivraisonAdresse), "5 quai Neuf");
+    QApplication::processEvents();
+    ASSERT_EQ(Block(Piece::kAdresse2Offset), "5 quai Neuf");
+    const struct {
+        UINT button;
+        const char* lines;
+        uint8_t kind;
+        bool stored;
+    } cases[] = {{EntetePieceView::kFicheAdresse1, "1 place du Marche", 1, true},
+                 {EntetePieceView::kFicheAdresse2, "5 quai Neuf", 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        CAdresseView* view = card(c.button);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->GetPosition() >= 0, c.stored);
+        const Adresses shown(view->GetRecordBuffer());
+        EXPECT_EQ(shown.Adresse(), c.lines);
+        EXPECT_EQ(shown.CodeTiers(), kCustomer);
+        EXPECT_EQ(shown.TypeTiers(), 0);
+        EXPECT_EQ(shown.TypeAdresse(), c.kind);
+        view->GetParentFrame()->SendMessage(WM_CLOSE);
+        QApplication::processEvents();
+    }
+
+    // The picker lists the customer's billing addresses; the one chosen is the document's.
+    tx::ui::ModalScript script;
+    script.ExpectDialog(IDD_BROWSE, [](CWnd& list) {
+        CGridCtrl& rows = static_cast<CBrowseDlg&>(list).Grid();
+        for (int wait = 0; wait < 200 && rows.GetNumberRows() < 2; ++wait) {
+            QApplication::processEvents();
+            QThread::msleep(10);
+        }
+        CAdresses addresses;
+        for (long row = 0; row < rows.GetNumberRows(); ++row)
+            if (addresses.RePos(rows.GetGridData()->GetPosition(row)) >= 0 &&
+                addresses.Rec().Adresse() == "9 rue Neuve")
+                rows.GotoRow(row, true);
+        return IDOK;
+    });
+    Doc()->SetModifiedFlag(FALSE);
+    click(EntetePieceView::kChoixAdresse1);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(Block(Piece::kAdresse1Offset), "9 rue Neuve");
+    EXPECT_EQ(
+        Block(Piece::kAdresse1Offset + Adresses::kCodePostalOffset - Adresses::kAdresseOffset),
+        "75011");
+    EXPECT_EQ(header->GetDlgItemText(EntetePieceView::kAdresse1), "9 rue Neuve");
+    EXPECT_TRUE(Doc()->IsModified());
     Doc()->SetModifiedFlag(FALSE);
 }
 

@@ -216,15 +216,7 @@ TEST_F(LinesColumnsTest, TheLinesTabSetsThePriceBasisCurrencyAndWarehouseAsTheHe
     for (const char* code : {"B", "C"})
         AddDepot(code);
     // A currency of its own rate beside the dossier's.
-    CDevises devises;
-    devises.InitBuffer();
-    devises.Rec().SetCode("USD");
-    devises.Rec().SetLibelle("Dollar");
-    ASSERT_GE(devises.Insert(), 0);
-    EDate today;
-    today.Today();
-    ASSERT_GE(devises.Historique().SetTaux(Chaine("USD"), today, 1.1), 0);
-    devises.LoadListeDevises();
+    AddCurrency("USD", "Dollar", 1.1);
     NewInvoice();
     CFactureView& lines = *Tab<CFactureView>();
     const auto combo = [](CWnd& tab, UINT id) {

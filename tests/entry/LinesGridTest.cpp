@@ -196,6 +196,28 @@ TEST_F(LinesGridTest, ATypedItemLineIsPricedAndTotalledByTheLineCalculator) {
     EXPECT_TRUE(Doc()->IsModified());
 }
 
+TEST_F(LinesGridTest, TheSideButtonsAndThePartysNameSayWhatTheyDo) {
+    NewInvoice();
+    CFactureView& lines = *Tab<CFactureView>();
+    const struct {
+        UINT id;
+        const char* tip;
+    } cases[] = {{CFactureView::kDescendre, "Descendre"},
+                 {CFactureView::kMonter, "Monter"},
+                 {CFactureView::kSupprimer, "Supprimer"},
+                 {CFactureView::kAjouter, "Ajouter"},
+                 {CFactureView::kSousTotal, "G\xC3\xA9n\xC3\xA9rer une ligne sous-total..."},
+                 {CFactureView::kTexte, "Saisie d'une ligne texte..."},
+                 {CFactureView::kFicheArticle, "Consulter la fiche article"},
+                 {CFactureView::kDetailCompose, "D\xC3\xA9tail de l'article compos\xC3\xA9"},
+                 {CFactureView::kNomTiers, "Consulter la fiche client"}};
+    for (const auto& c : cases) {
+        CWnd* control = lines.GetDlgItem(int(c.id));
+        ASSERT_NE(control, nullptr) << c.id;
+        EXPECT_EQ(control->GetWidget()->toolTip().toStdString(), c.tip) << c.id;
+    }
+}
+
 TEST_F(LinesGridTest, TheItemsDiscountCodeAppliesByQuantityBreak) {
     Store<tx::rec::Remise>([](tx::rec::Remise& r) {
         r.SetCodeRemise("PALIER");

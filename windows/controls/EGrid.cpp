@@ -530,6 +530,13 @@ void EGrid::LoadFocused() {
         m_old = copy;
 }
 
+bool EGrid::MoveToEndOnCtrlPage(UINT key) {
+    if ((key != VK_PRIOR && key != VK_NEXT) || GetKeyState(VK_CONTROL) >= 0 || GetRowCount() == 0)
+        return false;
+    SetFocusLine(key == VK_PRIOR ? 0 : GetRowCount() - 1);
+    return true;
+}
+
 bool EGrid::SetFocusLine(int row) {
     if (m_table == nullptr || row == m_focus || row < 0 || row >= GetRowCount())
         return row == m_focus;
@@ -757,7 +764,8 @@ bool EGrid::OnDelete() {
     bool deleted = false;
     for (int row : rows) {
         std::vector<unsigned char> line;
-        if (!ReadRow(row, line) || !m_table->DeleteOne(m_rows[size_t(row)]))
+        if (!ReadRow(row, line) || (m_msg != nullptr && !m_msg->BeforeDeleteLine()) ||
+            !m_table->DeleteOne(m_rows[size_t(row)]))
             continue;
         m_rows.erase(m_rows.begin() + row);
         m_views.erase(m_views.begin() + row);

@@ -97,6 +97,9 @@ public:
     // Moves the focus to `row`, writing the line being edited first; false when that write
     // was refused (the focus stays).
     bool SetFocusLine(int row);
+    // Ctrl+Page Up or Ctrl+Page Down (`key`): the focus to the first or the last line; false
+    // for any other key, or without lines.
+    bool MoveToEndOnCtrlPage(UINT key);
 
     // ---- editing ----
     // The user's typing in a cell of the focused line (on no line: a new line at the end).

@@ -33,6 +33,8 @@ public:
     // After the line in the table's buffer was written; the grid's old buffer holds it as it
     // was before editing.
     virtual void AfterWriteLine() {}
+    // The line in the table's buffer is about to be deleted; false keeps it.
+    virtual bool BeforeDeleteLine() { return true; }
     // After the line in the table's buffer was deleted.
     virtual void AfterDeleteLine() {}
     virtual void OnSetFocusLine(int /*row*/, uint32_t /*column*/) {}
