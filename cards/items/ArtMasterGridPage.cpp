@@ -30,6 +30,7 @@ public:
         const auto& titles = m_page.RowTitles();
         return row >= 0 && size_t(row) < titles.size() ? titles[size_t(row)] : Chaine();
     }
+    void OnMenu(int, CPoint point) override { m_page.ShowGridMenu(point); }
 
 private:
     CArtMasterGestionGrille& m_page;
@@ -166,6 +167,11 @@ void CArtMasterGestionGrille::GroupVariants() {
         m_groups.push_back(std::move(members));
         m_titles.push_back(Chaine(key.empty() ? "*" : title.c_str()));
     }
+}
+
+std::vector<size_t> CArtMasterGestionGrille::RowVariants(int row) const {
+    return row >= 0 && size_t(row) < m_groups.size() ? m_groups[size_t(row)]
+                                                     : std::vector<size_t>();
 }
 
 std::vector<unsigned char> CArtMasterGestionGrille::VariantRecord(size_t index) {

@@ -43,6 +43,8 @@ public:
     // The value of `column` on the focused row, in the grid's buffer, goes to the row's
     // variants; false when the row stands for none.
     bool OnCellModified(uint32_t column);
+    // The grid's context menu at `point` (grid coordinates); none unless the page has one.
+    virtual void ShowGridMenu(CPoint /*point*/) {}
 
     // The column of element `element` of the array variable `variable`, and back. A plain
     // variable is its own column.
@@ -86,6 +88,9 @@ protected:
     virtual std::vector<unsigned char> VariantRecord(size_t index);
     virtual void StoreVariant(size_t index, const std::vector<unsigned char>& record);
     void RebuildGrid();
+    // The variants grid row `row` stands for (indexes in the tree's combinations); none for
+    // a row that is not there.
+    std::vector<size_t> RowVariants(int row) const;
 
     CArtMasterView& m_card;
 

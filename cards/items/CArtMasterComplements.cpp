@@ -7,28 +7,26 @@
 
 namespace {
 
-// Purchase VAT code, supplier code, reorder multiple, barcode, packing, unit weight, unit
-// volume, maximum stock, second reference.
-constexpr uint32_t kComplementColumns[] = {CArtMasterComplements::kPurchaseVat,
-                                           1138,
-                                           1137,
-                                           CArtMasterComplements::kBarcode,
-                                           31409,
-                                           31410,
-                                           71901,
-                                           31412,
-                                           71902};
+// Supplier code, reorder multiple, barcode, packing, unit weight, unit volume, second
+// reference.
+constexpr uint32_t kComplementColumns[] = {
+    1138, 1137, CArtMasterComplements::kBarcode, 31409, 31410, 71901, 71902};
 
 } // namespace
 
 CArtMasterComplements::CArtMasterComplements(CArtMasterView& card)
     : CArtMasterGestionGrille(card, kTemplate, 1) {
-    DeclareColumn(kComplementColumns[0], 0);
-    // With several warehouses the minimum stock is kept per warehouse.
-    if (!AppTables::Get().PlusieursDepots())
+    DeclareColumn(kPurchaseVat, 0);
+    // With several warehouses the minimum and alert stocks are kept per warehouse, and each
+    // variant says whether the warehouse's reorder multiple is used instead of the supplier's.
+    if (AppTables::Get().PlusieursDepots()) {
+        DeclareColumn(kWarehouseMultiple, 0);
+    } else {
         DeclareColumn(kMinimumStock, 0);
-    for (size_t k = 1; k < std::size(kComplementColumns); ++k)
-        DeclareColumn(kComplementColumns[k], 0);
+        DeclareColumn(kAlertStock, 0);
+    }
+    for (uint32_t column : kComplementColumns)
+        DeclareColumn(column, 0);
 }
 
 bool CArtMasterComplements::IsColumnEditable(uint32_t column) {

@@ -111,12 +111,12 @@ BOOL CArtMasterView::Create(CWnd* pParent, CCreateContext* pContext) {
         return FALSE;
     m_family = Bind<GEditCombo>(*this, kFamilyId, 31802);
     auto* collection = Bind<GEditCombo>(*this, kCollectionId, 36031);
-    auto* location = Bind<GEditCombo>(*this, kLocationId, 36032);
-    if (!m_family || !collection || !location)
+    m_location = Bind<GEditCombo>(*this, kLocationId, 36032);
+    if (!m_family || !collection || !m_location)
         return FALSE;
     m_family->AdoptTable(DossierApp::AllocTable(tx::rec::Famille::kTable), 0, -1);
     collection->AdoptTable(DossierApp::AllocTable(tx::rec::Collection::kTable), 0, -1);
-    location->AdoptTable(DossierApp::AllocTable(tx::rec::Localisation::kTable), 0, -1);
+    m_location->AdoptTable(DossierApp::AllocTable(tx::rec::Localisation::kTable), 0, -1);
     for (auto [id, variable] : kMasterStockFigures)
         if (!Bind<EStatic>(*this, id, variable))
             return FALSE;
@@ -257,23 +257,6 @@ void CArtMasterView::LoadMemo() {
         m_descriptionPage->ShowMemo();
 }
 
-namespace {
-
-std::string MasterBlobText(const EDataTable& table) {
-    const EBlobValue& text = table.GetBlob(0);
-    return text.GetData() ? std::string(text.GetData(), text.GetSize()) : std::string();
-}
-
-} // namespace
-
-std::string CArtMasterView::MemoText() const {
-    return MasterBlobText(m_memo);
-}
-
-std::string CArtMasterView::DescriptionText() const {
-    return MasterBlobText(m_description);
-}
-
 void CArtMasterView::ReloadTree() {
     const ArtMaster master = Master();
     const std::string code(master.CodeMaster());
@@ -367,8 +350,20 @@ void CArtMasterView::OnFamilyChosen() {
         return;
     }
     m_flags.familyApplied = !found;
-    if (found)
+    if (found) {
+        TakeFamilyLocation(family);
         ApplyFamilyToVariants(family);
+    }
+}
+
+void CArtMasterView::TakeFamilyLocation(CFamille& family) {
+    const std::string location(family.Rec().TexteFam3());
+    if (location.empty() || location == Master().CodeLocalisationMaster())
+        return;
+    Master().SetCodeLocalisationMaster(location.c_str());
+    m_location->ValueInString();
+    if (!IsNewMaster() && !m_tree.IsEmpty())
+        m_flags.location = true;
 }
 
 void CArtMasterView::ApplyFamilyToVariants(CFamille& family) {

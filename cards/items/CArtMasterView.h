@@ -94,9 +94,6 @@ public:
     Chaine VariantCode(const GammeCombinations::Codes& codes) {
         return m_writer.ComputeCodeAndLabel(codes);
     }
-    // The master's memo and long description as the card last read or wrote them (empty: none).
-    std::string MemoText() const;
-    std::string DescriptionText() const;
     tx::cards::items::StatsSubject& Statistics() { return m_stats; }
     // The web pages after "Web" are in the sheet only while the master is on sale on the web:
     // added (new pages) or removed as the flag changes; the page in view keeps its place in the
@@ -123,6 +120,8 @@ private:
     // The master's family carried to its variants when the user answers yes: applied at once
     // to those not yet written, at the save to the stored ones.
     void ApplyFamilyToVariants(CFamille& family);
+    // The family's default location becomes the master's, and so its variants'.
+    void TakeFamilyLocation(CFamille& family);
     int ComputeStats(const std::string* depot, const EDate& from, const EDate& to);
     void LoadMemo();
     void WriteStoredVariants();
@@ -133,6 +132,7 @@ private:
     tx::cards::items::EDataTreeArtGeneCursorEData m_writer;
     CArtMasterGammeDataTreeCtrl m_tree;
     GEditCombo* m_family = nullptr;
+    GEditCombo* m_location = nullptr;
     Propagation m_flags;
     // The stored variants take the family's settings at the next save.
     bool m_familySettingsToStored = false;

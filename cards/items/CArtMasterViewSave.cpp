@@ -14,7 +14,6 @@
 #include "tables/base/Transaction.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CFamille.h"
-#include "tables/reference/CImages.h"
 #include "windows/controls/ProgressDialogs.h"
 
 namespace {
@@ -57,6 +56,8 @@ void CArtMasterView::OnRecordSaved() {
     }
     if (CArtMasterWebPrincipal* web = WebMainPage())
         web->Store(code.c_str());
+    // The new variants take the master's texts and pictures as just written.
+    m_writer.Attachments().Read(code.c_str());
     m_treeSaved = m_tree.SaveChanges();
     if (m_treeSaved) {
         // The designations follow the order of the levels.
@@ -136,27 +137,15 @@ void CArtMasterView::PropagateToVariants() {
             return;
     }
     const Propagation& f = m_flags;
-    if (!f.designation && !f.collection && !f.familyApplied && !f.memo && !f.longDescription &&
-        !f.webDescription && !f.webImage && !f.image)
+    const tx::cards::items::MasterAttachments::Choice attachments{
+        f.memo, f.longDescription, f.webDescription, f.image, f.webImage};
+    if (!f.designation && !f.location && !f.collection && !f.familyApplied && !attachments.memo &&
+        !attachments.description && !attachments.webDescription && !attachments.image &&
+        !attachments.webImage)
         return;
-    const std::string memo = MemoText(), description = DescriptionText();
-    CDescArt descriptions;
     const tx::rec::ArtMaster master = Master();
-    // The web description and picture the variants take: the master's as just written.
-    std::string webDescription;
-    if (f.webDescription && descriptions.GetEqualDesc(CArtMasterWebPrincipal::kDescriptionKind,
-                                                      master.CodeMaster()) >= 0) {
-        const EBlobValue& blob = descriptions.GetBlob(0);
-        if (blob.GetData())
-            webDescription.assign(blob.GetData(), blob.GetSize());
-    }
-    CImages webImage, image;
-    if (f.webImage &&
-        webImage.GetEqualImage(CArtMasterWebPrincipal::kImageKind, master.CodeMaster()) < 0)
-        webImage.InitBuffer();
-    if (f.image &&
-        image.GetEqualImage(tx::cards::items::CArtMasterInfos::kImageKind, master.CodeMaster()) < 0)
-        image.InitBuffer();
+    // The texts and pictures the variants take: the master's as just written.
+    tx::cards::items::MasterAttachments& given = m_writer.Attachments();
     CArticle items;
     tx::cards::items::ForEachVariant(items, master.CodeMaster(), {}, {}, [&] {
         tx::rec::Article item = items.Rec();
@@ -168,27 +157,13 @@ void CArtMasterView::PropagateToVariants() {
                                                      Chaine(std::string(item.Gamme2()).c_str()),
                                                      Chaine(std::string(item.Gamme3()).c_str())}))
                     .c_str());
+        if (f.location)
+            item.SetTexteFam3(master.CodeLocalisationMaster());
         if (f.collection)
             item.SetCodeCollection(master.CodeCollectionMaster());
         if (f.familyApplied)
             item.SetCodeFam(master.CodeFamilleMaster());
-        if (f.memo)
-            tx::cards::items::WriteItemMemo(item.Code(), memo);
-        if (f.longDescription) {
-            descriptions.InitBuffer();
-            descriptions.SetBlob(0, description);
-            descriptions.SaveDesc(CArtMasterDesc::kItemKind, item.Code(), description.empty());
-        }
-        if (f.webDescription) {
-            descriptions.InitBuffer();
-            descriptions.SetBlob(0, webDescription);
-            descriptions.SaveDesc(CArtMasterWebPrincipal::kItemDescriptionKind, item.Code(),
-                                  webDescription.empty());
-        }
-        if (f.webImage)
-            webImage.ReplaceImage(CArtMasterWebPrincipal::kItemImageKind, item.Code());
-        if (f.image)
-            image.ReplaceImage(tx::cards::items::CArtMasterInfos::kItemImageKind, item.Code());
+        given.Give(item.Code(), attachments, false);
         if (IProgressDlg* progress = SaveProgress())
             progress->SetTexts(std::string(item.Code()).c_str(),
                                std::string(item.Designation()).c_str());

@@ -4,6 +4,7 @@
 // save refused by one variant that leaves nothing written, the master's designation carried
 // over to its variants, a family reaching them, a used variant kept in the tree, and the
 // combination-tree and range-value cards' checks.
+#include "cards/items/ArtMasterVariants.h"
 #include "cards/items/CArbreView.h"
 #include "cards/items/CArtMasterComplements.h"
 #include "cards/items/CArtMasterDesc.h"
@@ -12,6 +13,7 @@
 #include "cards/items/CArtMasterReappro.h"
 #include "cards/items/CArtMasterTarifs.h"
 #include "cards/items/CArtMasterView.h"
+#include "cards/items/CDlgFraisApproche.h"
 #include "cards/items/CGammeView.h"
 #include "cards/items/MasterWebPages.h"
 #include "cards/parties/NotesPage.h"
@@ -38,12 +40,14 @@
 #include "tables/items/CGamme.h"
 #include "tables/reference/CImages.h"
 #include "tables/reference/CMemos.h"
+#include "tables/reference/PetitesTables.h"
 #include "tables/stats/CStatArt.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "tests/shell/Warehouses.h"
 #include "windows/bound/EButton.h"
 #include "windows/bound/EEdit.h"
 #include "windows/controls/GammeCombinations.h"
+#include "windows/controls/ProgressDlg.h"
 #include "windows/frames/EPropertySheet.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +56,9 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -186,6 +192,131 @@ TEST_F(MasterItemCardTest, ARefusedVariantLeavesNothingWritten) {
     EXPECT_EQ(Save(*card), "");
     EXPECT_EQ(Variants().size(), 3u);
     EXPECT_GE(card->GetPosition(), 0);
+}
+
+// Two thousand combinations (fifty colours by forty sizes) are written as variants in one
+// transaction, under the save's progress window: a variant refused near the end takes every
+// variant written before it back with it; once the way is clear the save writes them all.
+TEST_F(MasterItemCardTest, TwoThousandVariantsAreWrittenTogetherOrNotAtAll) {
+    CArbreRepartition trees;
+    trees.InitBuffer();
+    trees.Rec().SetCodeArbre("A2K");
+    trees.Rec().SetLibelleArbre("Grand choix");
+    trees.Rec().SetParametreArbre((1 << 1) | (1 << 2));
+    ASSERT_GE(trees.Insert(), 0);
+    CGamme1 colours;
+    CGamme2 sizes;
+    CCombiGammes combinations;
+    char code[8];
+    for (int c = 1; c <= 50; ++c) {
+        std::snprintf(code, sizeof code, "C%02d", c);
+        colours.InitBuffer();
+        colours.Rec().SetCode(code);
+        colours.Rec().SetLibelle(code);
+        ASSERT_GE(colours.Insert(), 0);
+        for (int z = 1; z <= 40; ++z) {
+            char size[8];
+            std::snprintf(size, sizeof size, "S%02d", z);
+            if (c == 1) {
+                sizes.InitBuffer();
+                sizes.Rec().SetCode(size);
+                sizes.Rec().SetLibelle(size);
+                ASSERT_GE(sizes.Insert(), 0);
+            }
+            combinations.InitBuffer();
+            combinations.Rec().SetCodeArbre("A2K");
+            combinations.Rec().SetGamme1(code);
+            combinations.Rec().SetGamme2((std::string(size) + "000").c_str());
+            ASSERT_GE(combinations.Insert(), 0);
+        }
+    }
+    // The last variant's code is taken.
+    CArticle items;
+    ASSERT_GE(items.GetEqualCode("QUINC001"), 0);
+    items.Rec().SetCode("BIG0001C50S40000");
+    ASSERT_GE(items.Insert(), 0);
+
+    auto* card = NewCard<CArtMasterView>(kMastersList, tx::rec::ArtMaster::kTable);
+    ASSERT_NE(card, nullptr);
+    Type(card->GetDlgItem(CArtMasterView::kCodeId), "BIG0001");
+    Type(card->GetDlgItem(CArtMasterView::kDesignationId), "Grand choix");
+    {
+        tx::ui::ModalScript script;
+        script.ExpectDialog(IDD_BROWSE, IDOK);
+        card->SendMessage(WM_COMMAND, kImportCombinations);
+        ASSERT_EQ(script.Verify(), "");
+    }
+    const auto variants = [] {
+        CArticle found;
+        size_t count = 0;
+        tx::cards::items::ForEachVariant(found, "BIG0001", {}, {}, [&] { return ++count > 0; });
+        return count;
+    };
+    size_t writtenBeforeRefusal = 0;
+    {
+        tx::ui::ModalScript script;
+        script.ExpectShownMessageBox(IDOK, "L'insertion a", [&](QWidget&) {
+            auto* progress = dynamic_cast<CProgressDlg*>(card->SaveProgress());
+            ASSERT_NE(progress, nullptr);
+            EXPECT_TRUE(progress->IsWindowVisible());
+            writtenBeforeRefusal = variants();
+        });
+        card->SendMessage(WM_COMMAND, ID_CARD_SAVE);
+        EXPECT_EQ(script.Verify(), "");
+    }
+    EXPECT_GT(writtenBeforeRefusal, 1000u) << "the refused variant comes late";
+    EXPECT_EQ(variants(), 0u);
+    EXPECT_LT(PositionOf(tx::rec::ArtMaster::kTable, "BIG0001", 8), 0);
+    EXPECT_EQ(card->SaveProgress(), nullptr) << "the progress window is closed";
+    EXPECT_TRUE(card->IsModified());
+
+    ASSERT_GE(items.GetEqualCode("BIG0001C50S40000"), 0);
+    ASSERT_TRUE(items.DeleteOne(items.GetCurrent()));
+    EXPECT_EQ(Save(*card), "");
+    EXPECT_EQ(variants(), 2000u);
+    ASSERT_GE(items.GetEqualCode("BIG0001C50S40000"), 0);
+    EXPECT_EQ(items.Rec().Designation(), "Grand choix (C50 - S40)");
+}
+
+// The variants of a new master take its location and its long description; a location
+// chosen later on the stored master reaches them when the user keeps its box ticked.
+TEST_F(MasterItemCardTest, VariantsTakeTheMastersLocationAndDescription) {
+    CLocalisation locations;
+    for (const char* code : {"RAYON1", "RAYON2"}) {
+        locations.InitBuffer();
+        std::memcpy(locations.GetBuffer(), code, std::strlen(code));
+        ASSERT_GE(locations.Insert(), 0);
+    }
+    CArtMasterView* card = NewPolo();
+    ASSERT_NE(card, nullptr);
+    Type(card->GetDlgItem(CArtMasterView::kLocationId), "RAYON1");
+    EPropertySheet& sheet = *card->GetSheet();
+    sheet.SetActivePage(sheet.GetPageIndex(&card->DescriptionPage()));
+    QTest::keyClicks(card->DescriptionPage().GetDlgItem(26980)->GetWidget(), "Maille piquee");
+    ASSERT_EQ(Save(*card), "");
+    CDescArt descriptions;
+    CArticle items;
+    for (const char* code : {"POL0001R00M00000", "POL0001B00XL0000"}) {
+        SCOPED_TRACE(code);
+        ASSERT_GE(items.GetEqualCode(code), 0);
+        EXPECT_EQ(items.Rec().TexteFam3(), "RAYON1");
+        ASSERT_GE(descriptions.GetEqualDesc(CArtMasterDesc::kItemKind, code), 0);
+        EXPECT_NE(std::string(descriptions.Rec().DescriptionTexte()).find("Maille piquee"),
+                  std::string::npos);
+    }
+
+    Type(card->GetDlgItem(CArtMasterView::kLocationId), "RAYON2");
+    tx::ui::ModalScript script;
+    script.ExpectDialog(kUpdateVariantsDialog, [](CWnd& dialog) {
+        EXPECT_TRUE(dialog.GetDlgItem(25742)->IsWindowEnabled()) << "the location";
+        return IDOK;
+    });
+    card->SendMessage(WM_COMMAND, ID_CARD_SAVE);
+    EXPECT_EQ(script.Verify(), "");
+    for (const char* code : {"POL0001R00M00000", "POL0001R00XL0000", "POL0001B00XL0000"}) {
+        ASSERT_GE(items.GetEqualCode(code), 0);
+        EXPECT_EQ(items.Rec().TexteFam3(), "RAYON2") << code;
+    }
 }
 
 // A new designation of a stored master is offered to its variants: taken, each variant's
@@ -356,6 +487,51 @@ TEST_F(MasterItemGridTest, PricesTypedOnTheMasterReachItsVariants) {
     }
 }
 
+// "Frais d'approche" of the grid's menu above a final item opens the formula dialog once, for
+// the first variant of the row; every variant of the row takes the formula confirmed there and
+// works out its cost price and its prices from it.
+TEST_F(MasterItemGridTest, TheLandedCostFormulaReachesTheVariantsOfARow) {
+    CArtMasterView* card = StoredPolo();
+    ASSERT_NE(card, nullptr);
+    CArtMasterTarifs& prices = card->PricesPage();
+    ASSERT_TRUE(card->Tree().SelectPath({}));
+    QApplication::processEvents();
+    prices.EntryLevel().SetCurSel(0);
+    prices.OnEntryLevelChanged();
+    ASSERT_TRUE(TypeCell(prices, 0, CArtMasterTarifs::kPurchase, "100"));
+    ASSERT_TRUE(TypeCell(prices, 0, CArtMasterTarifs::ListColumn(CArtMasterTarifs::kCoefficient, 0),
+                         "1,5"));
+    tx::ui::ModalScript script;
+    script.ExpectMenu(CArtMasterTarifs::kLandedCostsCommand)
+        .ExpectDialog(tx::cards::items::CDlgFraisApproche::kTemplate, [](CWnd& window) {
+            auto& dialog = dynamic_cast<tx::cards::items::CDlgFraisApproche&>(window);
+            // The purchase price times 1.1, every other step coming to 0.
+            for (int k = 0; k < 6; ++k) {
+                dialog.Operator(k).SetCurSel(k == 0 || k == 2 || k == 4 ? 2 : 0);
+                dialog.Operator(k).OnSelChange();
+            }
+            for (int k = 0; k < 4; ++k) {
+                auto* line = qobject_cast<QLineEdit*>(dialog.Operand(k).GetWidget());
+                line->selectAll();
+                QTest::keyClicks(line, k == 0 ? "1,1" : "0");
+                dialog.Operand(k).ValidateOnLeave(nullptr);
+            }
+            return int(IDOK);
+        });
+    prices.ShowGridMenu(CPoint(5, 5));
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_TRUE(card->IsModified());
+    ASSERT_EQ(Save(*card), "");
+    for (const char* code : {"POL0001B00XL0000", "POL0001R00XL0000", "POL0001R00M00000"}) {
+        SCOPED_TRACE(code);
+        const auto variant = Variant(code);
+        const Article item = variant->Rec();
+        EXPECT_DOUBLE_EQ(item.Operande(0), 1.1);
+        EXPECT_NEAR(item.PxRevient(), 110, 1e-9);
+        EXPECT_NEAR(item.PxVenteHT(0), 165, 1e-9);
+    }
+}
+
 // The entry level chosen is kept for the nodes of its kind; a kept choice beyond the list
 // gives the first entry.
 TEST_F(MasterItemGridTest, TheEntryLevelIsKeptPerKindOfNode) {
@@ -438,6 +614,10 @@ TEST_F(MasterItemGridTest, ComplementsAreKeptAfterReopening) {
     complements.EntryLevel().SetCurSel(1);
     complements.OnEntryLevelChanged();
     ASSERT_EQ(complements.RowTitles(), (std::vector<Chaine>{"Bleu", "Rouge"}));
+    // One warehouse: the variants' own minimum and alert stocks.
+    EXPECT_TRUE(complements.Grid().HasCol(CArtMasterComplements::kMinimumStock));
+    EXPECT_TRUE(complements.Grid().HasCol(CArtMasterComplements::kAlertStock));
+    EXPECT_FALSE(complements.Grid().HasCol(CArtMasterComplements::kWarehouseMultiple));
     // Above a final item a barcode is typed only in the tree's fill mode 2.
     const ERegValue fillMode(ERegKey(kRegAppUser, "Settings"), "RemplissageArbreGammes");
     for (const auto& [mode, typed] : {std::pair{2, true}, {0, false}}) {
@@ -660,6 +840,14 @@ TEST_F(MasterItemGridTest, VariantsTakeTheirStockAndSettingsPerWarehouse) {
     CArtMasterQteInitiale* page = card->InitialQuantityPage();
     ASSERT_NE(page, nullptr);
     EPropertySheet& sheet = *card->GetSheet();
+    // The stocks are kept per warehouse; the variant chooses the warehouse's reorder multiple.
+    CArtMasterComplements& complements = card->ComplementsPage();
+    sheet.SetActivePage(sheet.GetPageIndex(&complements));
+    ASSERT_TRUE(card->Tree().SelectPath({}));
+    QApplication::processEvents();
+    EXPECT_TRUE(complements.Grid().HasCol(CArtMasterComplements::kWarehouseMultiple));
+    EXPECT_FALSE(complements.Grid().HasCol(CArtMasterComplements::kMinimumStock));
+    EXPECT_FALSE(complements.Grid().HasCol(CArtMasterComplements::kAlertStock));
     sheet.SetActivePage(page);
     ASSERT_TRUE(card->Tree().SelectPath({}));
     QApplication::processEvents();

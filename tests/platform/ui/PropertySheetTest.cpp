@@ -144,4 +144,36 @@ TEST(PropertySheetTest, APageTakenOutAndAddedBackGetsItsTabAgain) {
     EXPECT_EQ(script.Verify(), "");
 }
 
+// A page taken out of a tree sheet and put back at its place comes back between its
+// neighbours, in the tree as in the sheet, and the page shown stays the one shown.
+TEST(PropertySheetTest, APageInsertedInATreeSheetTakesItsPlace) {
+    Page a(kPageA), b(kPageB), c(kPageC);
+    CTreePropSheet sheet;
+    sheet.AddPage(&a);
+    sheet.AddPage(&b);
+    sheet.AddPage(&c);
+    tx::ui::ModalScript script;
+    script.ExpectDialog(0, [&](CWnd& w) {
+        auto* tree = w.GetWidget()->findChild<QTreeWidget*>();
+        EXPECT_TRUE(sheet.SetActivePage(&c));
+        sheet.RemovePage(0);
+        EXPECT_EQ(sheet.GetActivePage(), &c);
+        sheet.InsertPage(0, &a);
+        EXPECT_EQ(sheet.GetPageIndex(&a), 0);
+        EXPECT_EQ(sheet.GetActivePage(), &c);
+        EXPECT_EQ(tree->topLevelItemCount(), 2);
+        EXPECT_EQ(tree->topLevelItem(0)->text(0), "G\u00e9n\u00e9ral");
+        // Each item still shows its own page.
+        tree->setCurrentItem(tree->topLevelItem(0));
+        EXPECT_EQ(sheet.GetActivePage(), &a);
+        tree->setCurrentItem(tree->topLevelItem(1)->child(0));
+        EXPECT_EQ(sheet.GetActivePage(), &c);
+        tree->setCurrentItem(tree->topLevelItem(1));
+        EXPECT_EQ(sheet.GetActivePage(), &b);
+        return IDCANCEL;
+    });
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    EXPECT_EQ(script.Verify(), "");
+}
+
 } // namespace
