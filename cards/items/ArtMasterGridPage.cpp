@@ -1,6 +1,7 @@
 #include "cards/items/ArtMasterGridPage.h"
 
 #include "cards/items/CArtMasterView.h"
+#include "cards/items/PageGridMsg.h"
 #include "dictionary/rec/Article.h"
 #include "dossier/GDataTable.h"
 #include "platform/dictionary/DDico.h"
@@ -17,25 +18,6 @@
 
 namespace {
 
-// The grid's questions go to its page.
-class VariantGridMsg : public EGridMsg {
-public:
-    explicit VariantGridMsg(CArtMasterGestionGrille& page) : m_page(page) {}
-
-    bool IsEditCol(uint32_t column) override { return m_page.IsCellEditable(column); }
-    bool OnModifyControl(uint32_t column, const Chaine&) override {
-        return m_page.OnCellModified(column);
-    }
-    Chaine GetTitleLine(int row) override {
-        const auto& titles = m_page.RowTitles();
-        return row >= 0 && size_t(row) < titles.size() ? titles[size_t(row)] : Chaine();
-    }
-    void OnMenu(int, CPoint point) override { m_page.ShowGridMenu(point); }
-
-private:
-    CArtMasterGestionGrille& m_page;
-};
-
 // The rows are kept under their order in the grid as code: the grid lists them by code.
 Chaine VariantRowKey(size_t row) {
     char key[12];
@@ -49,7 +31,8 @@ CArtMasterGestionGrille::CArtMasterGestionGrille(CArtMasterView& card, UINT temp
                                                  int columnSets)
     : RecordPage(card, templateId), m_card(card),
       m_rows(std::make_unique<GDataTable>(tx::rec::Article::kTable, nullptr, -1, 0, false)),
-      m_msg(std::make_unique<VariantGridMsg>(*this)), m_sets(size_t(columnSets)) {}
+      m_msg(std::make_unique<tx::cards::items::PageGridMsg<CArtMasterGestionGrille>>(*this)),
+      m_sets(size_t(columnSets)) {}
 
 CArtMasterGestionGrille::~CArtMasterGestionGrille() = default;
 
@@ -167,6 +150,10 @@ void CArtMasterGestionGrille::GroupVariants() {
         m_groups.push_back(std::move(members));
         m_titles.push_back(Chaine(key.empty() ? "*" : title.c_str()));
     }
+}
+
+Chaine CArtMasterGestionGrille::RowTitle(int row) const {
+    return row >= 0 && size_t(row) < m_titles.size() ? m_titles[size_t(row)] : Chaine();
 }
 
 std::vector<size_t> CArtMasterGestionGrille::RowVariants(int row) const {

@@ -33,6 +33,7 @@ public:
     EGrid& Grid() { return m_grid; }
     // The title of each row: a variant's code at a final item, else the node's label.
     const std::vector<Chaine>& RowTitles() const { return m_titles; }
+    Chaine RowTitle(int row) const;
     bool IsFinalItem() const { return m_final; }
     CComboAxeArbre& EntryLevel() { return m_entryLevel; }
     // The user chose another entry level: kept for nodes of the kind, and the rows follow.

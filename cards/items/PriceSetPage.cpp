@@ -3,6 +3,7 @@
 
 #include "cards/items/CArticleView.h"
 #include "cards/items/ItemFields.h"
+#include "cards/items/PageGridMsg.h"
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Article.h"
@@ -63,24 +64,6 @@ constexpr uint32_t kColumnTitles[PriceSetPage::kColumns] = {
     tx::res::ids::kColonnePrixVenteTTC, tx::res::ids::kColonneMarge,
     tx::res::ids::kColonnePourcMarge,   tx::res::ids::kAccountsVat};
 
-// The grid's questions go to its page.
-class PriceGridMsg : public EGridMsg {
-public:
-    explicit PriceGridMsg(PriceSetPage& page) : m_page(page) {}
-
-    bool IsEditCol(uint32_t column) override { return m_page.IsCellEditable(column); }
-    bool OnModifyControl(uint32_t column, const Chaine&) override {
-        return m_page.OnCellModified(column);
-    }
-    Chaine GetTitleLine(int row) override {
-        return row >= 0 && row < PriceSetPage::kLevels ? PriceLevelName(row) : Chaine();
-    }
-    void OnMenu(int, CPoint point) override { m_page.ShowGridMenu(point); }
-
-private:
-    PriceSetPage& m_page;
-};
-
 // The place of element `element` of the item variable `variable` in a record.
 struct Span {
     uint32_t offset = 0, width = 0;
@@ -138,7 +121,7 @@ END_MESSAGE_MAP()
 PriceSetPage::PriceSetPage(CArticleView& card, UINT templateId, bool second)
     : ItemPage(card, templateId), m_second(second),
       m_rows(std::make_unique<GDataTable>(Article::kTable, nullptr, -1, 0, false)),
-      m_msg(std::make_unique<PriceGridMsg>(*this)) {}
+      m_msg(std::make_unique<PageGridMsg<PriceSetPage>>(*this)) {}
 PriceSetPage::~PriceSetPage() = default;
 
 uint32_t PriceSetPage::ColumnOf(Column column) const {
@@ -244,6 +227,10 @@ bool PriceSetPage::OnFieldChanged(UINT id) {
     if (id == kPurchase)
         OnPurchasePriceChanged();
     return true;
+}
+
+Chaine PriceSetPage::RowTitle(int row) const {
+    return row >= 0 && row < kLevels ? PriceLevelName(row) : Chaine();
 }
 
 bool PriceSetPage::IsCellEditable(uint32_t column) {

@@ -46,6 +46,8 @@ public:
     // typed there (in the grid's row) given to the item; false when its rule refuses it.
     bool IsCellEditable(uint32_t column);
     bool OnCellModified(uint32_t column);
+    // Row n is titled with the name of price level n.
+    Chaine RowTitle(int row) const;
     void ShowGridMenu(CPoint point);
 
 protected:
