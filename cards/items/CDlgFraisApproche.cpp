@@ -25,11 +25,16 @@ END_MESSAGE_MAP()
 using tx::rec::Article;
 
 CDlgFraisApproche::CDlgFraisApproche(CArticleView& card)
-    : CDlgFraisApproche(card, card.Record(), *card.Items().CalculPrix()) {}
+    : GDialog(kTemplate, &card), m_record(card.Record()), m_card(&card),
+      m_before(m_record, m_record + Article::kBufferLength) {}
 
 CDlgFraisApproche::CDlgFraisApproche(CWnd& parent, unsigned char* record, CCalculPrix& prices)
-    : GDialog(kTemplate, &parent), m_record(record), m_prices(prices),
+    : GDialog(kTemplate, &parent), m_record(record), m_prices(&prices),
       m_before(record, record + Article::kBufferLength) {}
+
+CCalculPrix& CDlgFraisApproche::Prices() {
+    return m_card ? *m_card->Items().CalculPrix() : *m_prices;
+}
 
 BOOL CDlgFraisApproche::OnInitDialog() {
     GDialog::OnInitDialog();
@@ -73,7 +78,7 @@ bool CheckLandedCostFormula(CWnd& parent, unsigned char* record, CCalculPrix& pr
 }
 
 bool CDlgFraisApproche::VerifierFormule() {
-    return CheckLandedCostFormula(*this, m_record, m_prices);
+    return CheckLandedCostFormula(*this, m_record, Prices());
 }
 
 void CDlgFraisApproche::OnOK() {

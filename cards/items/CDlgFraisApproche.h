@@ -43,8 +43,12 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The calculator of the record: the card's item table makes its own anew as it computes.
+    CCalculPrix& Prices();
+
     unsigned char* m_record;
-    CCalculPrix& m_prices;
+    CArticleView* m_card = nullptr;
+    CCalculPrix* m_prices = nullptr;
     std::array<EEdit, LandedCostControls::kOperands> m_operands;
     LandedCostControls m_controls;
     // The record as it was when the dialog opened.

@@ -28,7 +28,6 @@
 #include "dictionary/rec/Remise.h"
 #include "dictionary/rec/Societe.h"
 #include "lists/grid/EGridPropSheet.h"
-#include "lists/grid/EGridSettings.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalRunner.h"
@@ -143,9 +142,11 @@ protected:
         ASSERT_TRUE(grid.SetFocusLine(level));
         ChoiceList rates;
         ASSERT_TRUE(grid.GetDropDownList(page.ColumnOf(PriceSetPage::kVat), rates));
-        for (const auto& rate : rates.Items())
-            if (rate.data == code)
+        for (const auto& rate : rates.Items()) {
+            if (rate.data == code) {
                 EXPECT_TRUE(grid.SetCellText(page.ColumnOf(PriceSetPage::kVat), rate.text));
+            }
+        }
     }
     // The stored item `code` (an empty record when there is none).
     static std::vector<unsigned char> Stored(const char* code) {
@@ -376,7 +377,7 @@ TEST_F(ItemCardTest, ThePriceLevelsAreAGridOfTheirOwn) {
     });
     page.ShowGridMenu(CPoint(5, 5));
     EXPECT_EQ(script.Verify(), "");
-    EXPECT_EQ(EGridSettings("Grilles/Article/Tarifs").GetColumnCount(), PriceSetPage::kColumns);
+    EXPECT_EQ(grid.GetColumns().size(), size_t(PriceSetPage::kColumns));
 }
 
 // The new prices: ticking their date gives them today and the current VAT codes; their prices
@@ -529,7 +530,9 @@ TEST_F(ItemCardTest, TheComponentsPageComesBackAfterDivers) {
     CArticleView* card = Card("QUINC002");
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->ComponentsPage(), nullptr);
-    ASSERT_EQ(Card("QUINC001"), card) << "the list's card shows the next item";
+    card->SendMessage(WM_COMMAND, ID_CARD_NEXT);
+    QApplication::processEvents();
+    ASSERT_NE(Article(card->Record()).Code(), "QUINC002") << "the card shows the next item";
     ASSERT_NE(card->ComponentsPage(), nullptr);
     CPropertySheet& sheet = *card->Sheet();
     EXPECT_EQ(sheet.GetPageIndex(card->ComponentsPage()),

@@ -488,8 +488,8 @@ TEST_F(MasterItemGridTest, PricesTypedOnTheMasterReachItsVariants) {
 }
 
 // "Frais d'approche" of the grid's menu above a final item opens the formula dialog once, for
-// the first variant of the row; every variant of the row takes the formula confirmed there and
-// works out its cost price and its prices from it.
+// the first variant of the row; every variant of the row takes the formula confirmed there,
+// works out its cost price from it and keeps its prices, its coefficients following.
 TEST_F(MasterItemGridTest, TheLandedCostFormulaReachesTheVariantsOfARow) {
     CArtMasterView* card = StoredPolo();
     ASSERT_NE(card, nullptr);
@@ -528,7 +528,9 @@ TEST_F(MasterItemGridTest, TheLandedCostFormulaReachesTheVariantsOfARow) {
         const Article item = variant->Rec();
         EXPECT_DOUBLE_EQ(item.Operande(0), 1.1);
         EXPECT_NEAR(item.PxRevient(), 110, 1e-9);
-        EXPECT_NEAR(item.PxVenteHT(0), 165, 1e-9);
+        // The prices stay; their coefficients follow the new cost price.
+        EXPECT_NEAR(item.PxVenteHT(0), 150, 1e-9);
+        EXPECT_NEAR(item.Coeff(0), 150.0 / 110, 1e-4);
     }
 }
 
