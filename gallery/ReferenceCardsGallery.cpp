@@ -71,13 +71,15 @@ namespace {
 // A master item of T-shirts in two colours and two sizes, its four variants priced; its record
 // position, or -1.
 int32_t AddGalleryMaster() {
-    CSociete* company = AppTables::Get().societe;
-    if (company == nullptr || company->ReadSociete() < 0)
+    CSociete company;
+    if (company.ReadSociete() < 0)
         return -1;
-    company->Rec().SetNbNiveauxGammes(2);
-    company->Rec().SetLongueurGamme(0, 3);
-    company->Rec().SetLongueurGamme(1, 3);
-    company->Update();
+    company.Rec().SetNbNiveauxGammes(2);
+    company.Rec().SetLongueurGamme(0, 3);
+    company.Rec().SetLongueurGamme(1, 3);
+    company.Update();
+    if (CSociete* shared = AppTables::Get().societe)
+        shared->ReadSociete();
     CGamme1 colours;
     CGamme2 sizes;
     const std::pair<const char*, const char*> colourValues[] = {{"BLA", "Blanc"}, {"NOI", "Noir"}};

@@ -47,6 +47,7 @@ void CArtTarifs::BindControls() {
     PriceSetPage::BindControls();
     unsigned char* record = m_card.Record();
     tx::windows::CreateInPlaceOf(m_vat, *this, kVat);
+    m_vat.ShowWindow(SW_HIDE);
     tx::windows::CreateInPlaceOf(m_tpf, *this, kTpf);
     ChoiceList vatRates, tpfRates;
     if (CSociete* company = AppTables::Get().societe) {
