@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -104,7 +106,9 @@ void CArtMasterGestionGrille::RebuildGrid() {
     m_grid.RemoveAllCols();
     for (uint32_t column : m_sets[size_t(m_set)]) {
         const Field field = FieldOf(column);
-        m_grid.AddCol(column, field.variable, field.element);
+        // A column that is no field of the items is the page's own.
+        if (!m_grid.AddCol(column, field.variable, field.element))
+            m_grid.AddCol(column);
         if (ChoiceList choices; GetColumnChoices(column, choices))
             m_grid.SetColChoices(column, choices);
         if (auto header = m_headers.find(column); header != m_headers.end())
@@ -196,8 +200,31 @@ bool CArtMasterGestionGrille::IsCellEditable(uint32_t column) {
     return IsColumnEditable(column);
 }
 
+int CArtMasterGestionGrille::BufferRow() const {
+    const std::string key(tx::rec::Article(m_rows->GetBuffer()).Code());
+    char* end = nullptr;
+    const unsigned long row = std::strtoul(key.c_str(), &end, 10);
+    return key.empty() || *end != '\0' || row >= m_groups.size() ? -1 : int(row);
+}
+
+Chaine CArtMasterGestionGrille::SideColumnText(uint32_t column) {
+    const int row = BufferRow();
+    return row < 0 ? Chaine() : SideText(column, m_groups[size_t(row)]);
+}
+
+bool CArtMasterGestionGrille::TakeSideColumnText(uint32_t column, const Chaine& text) {
+    const int row = m_grid.GetFocusRow();
+    return row >= 0 && size_t(row) < m_groups.size() &&
+           GiveSideText(column, m_groups[size_t(row)], text);
+}
+
 bool CArtMasterGestionGrille::OnCellModified(uint32_t column) {
     const int row = m_grid.GetFocusRow();
+    if (Chaine title; IsSideColumn(column, title)) {
+        // The page gave the value to the row's variants as it was typed.
+        m_card.SendMessage(tx::windows::kMsgFieldModified, kGridPlace, 0);
+        return row >= 0;
+    }
     const Span span = SpanOf(column);
     unsigned char* buffer = m_rows->GetBuffer();
     if (row < 0 || size_t(row) >= m_groups.size() || span.width == 0 ||

@@ -46,6 +46,16 @@ public:
     bool OnCellModified(uint32_t column);
     // The grid's context menu at `point` (grid coordinates); none unless the page has one.
     virtual void ShowGridMenu(CPoint /*point*/) {}
+    // Columns whose values the page keeps beside the variants' items: whether `column` is one
+    // (and its heading), the text of the row in the grid's buffer, and a text typed on the
+    // focused row, which goes to the row's variants (false refuses it).
+    virtual bool IsSideColumn(uint32_t /*column*/, Chaine& /*title*/) { return false; }
+    Chaine SideColumnText(uint32_t column);
+    bool TakeSideColumnText(uint32_t column, const Chaine& text);
+    // Whether the cell of `column` is picked in a list, and the list opened for it with `text`
+    // typed so far.
+    virtual bool HasCellLookup(uint32_t /*column*/) { return false; }
+    virtual void OpenCellList(uint32_t /*column*/, const Chaine& /*text*/) {}
 
     // The column of element `element` of the array variable `variable`, and back. A plain
     // variable is its own column.
@@ -83,6 +93,15 @@ protected:
     virtual bool IsValueAccepted(uint32_t /*column*/, const unsigned char* /*row*/) { return true; }
     // `record` (a variant item) took a new value of `column`: its dependent values follow.
     virtual void RecomputeVariant(uint32_t /*column*/, unsigned char* /*record*/) {}
+    // The value of side column `column` the variants `variants` share (empty where they
+    // differ), and `text` given to each of them (false refuses it).
+    virtual Chaine SideText(uint32_t /*column*/, const std::vector<size_t>& /*variants*/) {
+        return Chaine();
+    }
+    virtual bool GiveSideText(uint32_t /*column*/, const std::vector<size_t>& /*variants*/,
+                              const Chaine& /*text*/) {
+        return false;
+    }
     // The item record the grid shows for variant `index` of the tree's combinations, and where
     // the values typed for it go: the combination's own item, unless the page keeps some of
     // its values elsewhere.
@@ -96,6 +115,8 @@ protected:
     CArtMasterView& m_card;
 
 private:
+    // The grid row whose record is in the grid's buffer; -1 for none.
+    int BufferRow() const;
     // The place of `column` in an item record: offset and width of the variable or element.
     struct Span {
         uint32_t offset = 0, width = 0;

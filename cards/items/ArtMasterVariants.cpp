@@ -220,6 +220,9 @@ int EDataTreeArtGeneCursorEData::Insert(EDataTable& table, const GammeCombinatio
                        kTaskOk, nullptr, TaskIcon::Error, 0);
         return status;
     }
+    // The main supplier typed for the new variant (its own message when refused).
+    if (!m_card.SupplierLinks().WriteOne(&m_card, items, codes, true))
+        return -1;
     m_attachments.Give(code.c_str(), MasterAttachments::kAll, true);
     ShowProgress(code, m_designation);
     return 0;

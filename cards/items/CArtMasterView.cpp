@@ -194,6 +194,7 @@ void CArtMasterView::RefreshControls() {
     if (m_treeSaved && !IsModified()) {
         LoadMemo();
         m_warehouseValues.Clear();
+        m_supplierLinks.Clear();
         ReloadTree();
         m_info->Forget();
         if (m_webMain)

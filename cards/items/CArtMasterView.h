@@ -9,6 +9,7 @@
 #include "cards/items/ArtMasterTree.h"
 #include "cards/items/ArtMasterVariants.h"
 #include "cards/items/CardStatsPages.h"
+#include "cards/items/VariantSupplierLinks.h"
 #include "cards/items/VariantWarehouseValues.h"
 #include "cards/parties/ReferenceCard.h"
 #include "dictionary/rec/ArtMaster.h"
@@ -90,6 +91,8 @@ public:
     CArtMasterReappro* ReplenishmentPage() const { return m_replenishment; }
     // The variants' values per warehouse typed since the master was shown or saved.
     tx::cards::items::VariantWarehouseStore& WarehouseValues() { return m_warehouseValues; }
+    // The variants' main suppliers typed since the master was shown or saved.
+    tx::cards::items::VariantSupplierLinks& SupplierLinks() { return m_supplierLinks; }
     // The code the variant of combination `codes` has, or takes at the save.
     Chaine VariantCode(const GammeCombinations::Codes& codes) {
         return m_writer.ComputeCodeAndLabel(codes);
@@ -153,6 +156,7 @@ private:
     CArtMasterQteInitiale* m_initialQuantities = nullptr;
     CArtMasterReappro* m_replenishment = nullptr;
     tx::cards::items::VariantWarehouseStore m_warehouseValues;
+    tx::cards::items::VariantSupplierLinks m_supplierLinks;
     std::vector<std::unique_ptr<tx::parties::RecordPage>> m_pages;
     CArtMasterWeb* m_web = nullptr;
     std::unique_ptr<CArtMasterWebInfos> m_webInfos;

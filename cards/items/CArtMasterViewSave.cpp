@@ -64,8 +64,11 @@ void CArtMasterView::OnRecordSaved() {
         if (!IsNewMaster() && std::string(master.ListeNumerosMaster()) != m_loadedOrder)
             m_flags.designation = true;
         // The variants' settings per warehouse, under the codes they now have.
-        m_treeSaved = m_warehouseValues.WriteSettings(
-            [this](const GammeCombinations::Codes& codes) { return VariantCode(codes); });
+        const auto codeOf = [this](const GammeCombinations::Codes& codes) {
+            return VariantCode(codes);
+        };
+        m_treeSaved =
+            m_warehouseValues.WriteSettings(codeOf) && m_supplierLinks.WriteAll(this, codeOf);
     }
     if (m_treeSaved) {
         WriteStoredVariants();
@@ -85,6 +88,11 @@ BOOL CArtMasterView::SaveRecord() {
         committed = m_transaction->Finish(saved && m_treeSaved);
         m_transaction.reset();
     }
+    if (!(saved && m_treeSaved && committed)) {
+        // What the rolled-back save wrote is held again for the next one.
+        m_tree.GetCombinations()->UndoSave();
+        m_supplierLinks.ForgetWritten();
+    }
     if (saved && !m_treeSaved) {
         // A refused variant takes the master back with it: the card keeps editing.
         if (wasNew)
@@ -94,6 +102,7 @@ BOOL CArtMasterView::SaveRecord() {
     }
     if (saved && committed) {
         m_warehouseValues.Clear();
+        m_supplierLinks.Clear();
         m_flags = Propagation();
         m_familySettingsToStored = false;
     }
@@ -102,6 +111,7 @@ BOOL CArtMasterView::SaveRecord() {
 
 void CArtMasterView::RestoreRecord() {
     m_warehouseValues.Clear();
+    m_supplierLinks.Clear();
     m_flags = Propagation();
     m_familySettingsToStored = false;
     m_treeSaved = true;

@@ -21,17 +21,20 @@
 #include "dictionary/rec/ArtMaster.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/CombiGammes.h"
+#include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/Gamme1.h"
 #include "dictionary/rec/Gamme3.h"
 #include "lists/lookup/BrowseDlg.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/FileDialog.h"
 #include "tables/base/ChoiceList.h"
+#include "tables/base/TextesCles.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/company/DossierTables.h"
 #include "tables/items/ArticleSatellites.h"
 #include "tables/items/CArbreRepartition.h"
+#include "tables/items/CArtFourn.h"
 #include "tables/items/CArtMaster.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CComposant.h"
@@ -651,6 +654,107 @@ TEST_F(MasterItemGridTest, ComplementsAreKeptAfterReopening) {
     EXPECT_EQ(Variant("POL0001R00XL0000")->Rec().MultipleReappro(), 6.0f);
     EXPECT_NE(Variant("POL0001B00XL0000")->Rec().MultipleReappro(), 6.0f);
     EXPECT_EQ(Variant("POL0001R00XL0000")->Rec().CodeBarre(), "3760001");
+}
+
+// The variants' main supplier: picked in the list once for every variant, it brings each
+// variant's purchase price and reorder multiple and the supplier's delay into its link; at a
+// final item one variant takes its own reference or supplier. The save writes each as the
+// variant's main link (a supplier that does not exist refusing the save and writing nothing);
+// cleared, the main link goes and the variant's other links stay.
+TEST_F(MasterItemGridTest, TheVariantsMainSupplierBecomesTheirMainLink) {
+    for (auto [code, delay] : {std::pair{"FRNA", 12}, {"FRNB", 4}}) {
+        GDataTable suppliers(int(tx::rec::Fourn::kTable));
+        suppliers.InitBuffer();
+        tx::rec::Fourn supplier(suppliers.GetBuffer());
+        supplier.SetsFrnCode(code);
+        supplier.SetDelaiLivraison(int16_t(delay));
+        ASSERT_GE(suppliers.Insert(), 0) << code;
+    }
+    CArtMasterView* card = StoredPolo();
+    ASSERT_NE(card, nullptr);
+    {
+        CArtFourn other;
+        other.InitBuffer();
+        other.Rec().SetCodeArticle("POL0001R00XL0000");
+        other.Rec().SetCodeFournisseur("FRNB");
+        other.Rec().SetPxAchatFourn(3);
+        ASSERT_GE(other.Insert(), 0);
+    }
+    using Page = CArtMasterComplements;
+    ASSERT_TRUE(card->Tree().SelectPath({}));
+    QApplication::processEvents();
+    card->PricesPage().EntryLevel().SetCurSel(0);
+    card->PricesPage().OnEntryLevelChanged();
+    ASSERT_TRUE(TypeCell(card->PricesPage(), 0, CArtMasterTarifs::kPurchase, "12,5"));
+    Page& complements = card->ComplementsPage();
+    EPropertySheet& sheet = *card->GetSheet();
+    sheet.SetActivePage(sheet.GetPageIndex(&complements));
+    complements.EntryLevel().SetCurSel(0);
+    complements.OnEntryLevelChanged();
+    constexpr uint32_t kReorderMultiple = 1137;
+    ASSERT_TRUE(TypeCell(complements, 0, kReorderMultiple, "6"));
+    EGrid& grid = complements.Grid();
+    EXPECT_TRUE(grid.HasCol(Page::kNomenclature));
+    ASSERT_TRUE(grid.OpenList(Page::kSupplier, "FRNA"));
+    QApplication::processEvents();
+    CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
+    auto* list = child ? dynamic_cast<CBrowseViewTarlen*>(child->GetActiveView()) : nullptr;
+    ASSERT_NE(list, nullptr);
+    list->Grid().GotoRow(RowOf(*list, PositionOf(tx::rec::Fourn::kTable, "FRNA")));
+    list->SendMessage(WM_COMMAND, ID_GRID_OPEN);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.GetCellText(0, Page::kSupplier), Chaine("FRNA"));
+    EXPECT_EQ(grid.GetCellText(0, Page::kLinkDelay), Chaine("12"));
+
+    ASSERT_TRUE(card->Tree().SelectPath({"XL0000"}));
+    QApplication::processEvents();
+    ASSERT_EQ(complements.RowTitles(),
+              (std::vector<Chaine>{"POL0001B00XL0000", "POL0001R00XL0000"}));
+    EXPECT_TRUE(TypeCell(complements, 1, Page::kLinkReference, "REF-R"));
+    // A code that names no supplier leaves the delay; the save refuses it.
+    EXPECT_TRUE(TypeCell(complements, 0, Page::kSupplier, "FRNZ"));
+    EXPECT_EQ(grid.GetCellText(0, Page::kLinkDelay), Chaine("12"));
+    EXPECT_EQ(Save(*card, {{IDOK, "Code Fournisseur incorrect !! (FRNZ)"}}), "");
+    EXPECT_TRUE(card->IsModified());
+    const auto mainLink = [](const char* item) {
+        auto links = std::make_unique<CArtFourn>();
+        std::string key = KeyText(item, Article::kCodeWidth);
+        key += char(1);
+        if (links->GetEqual(2, key.data(), int(key.size())) < 0)
+            links.reset();
+        return links;
+    };
+    EXPECT_EQ(mainLink("POL0001R00M00000"), nullptr) << "nothing written";
+    EXPECT_TRUE(TypeCell(complements, 0, Page::kSupplier, "FRNB"));
+    EXPECT_EQ(grid.GetCellText(0, Page::kLinkDelay), Chaine("4"));
+    ASSERT_EQ(Save(*card), "");
+
+    for (const auto& [item, supplier, delay, reference] :
+         {std::tuple{"POL0001R00M00000", "FRNA", 12, ""},
+          {"POL0001R00XL0000", "FRNA", 12, "REF-R"},
+          {"POL0001B00XL0000", "FRNB", 4, ""}}) {
+        SCOPED_TRACE(item);
+        const auto link = mainLink(item);
+        ASSERT_NE(link, nullptr);
+        EXPECT_EQ(link->Rec().CodeFournisseur(), supplier);
+        EXPECT_DOUBLE_EQ(link->Rec().PxAchatFourn(), 12.5);
+        EXPECT_EQ(link->Rec().MultipleReappro(), 6.0f);
+        EXPECT_EQ(link->Rec().DelaiLivraison(), delay);
+        EXPECT_EQ(link->Rec().RefFournisseur(), reference);
+        EXPECT_EQ(Variant(item)->Rec().CodeFourn(), supplier);
+        EXPECT_EQ(Variant(item)->Rec().RefFourn(), reference);
+    }
+    ASSERT_TRUE(card->Tree().SelectPath({"XL0000"}));
+    QApplication::processEvents();
+    EXPECT_TRUE(TypeCell(complements, 1, Page::kSupplier, ""));
+    ASSERT_EQ(Save(*card), "");
+    EXPECT_EQ(mainLink("POL0001R00XL0000"), nullptr);
+    EXPECT_EQ(Variant("POL0001R00XL0000")->Rec().CodeFourn(), "");
+    CArtFourn stays;
+    const std::string other =
+        KeyText("POL0001R00XL0000", Article::kCodeWidth) + KeyText("FRNB", 11);
+    EXPECT_GE(stays.GetEqual(0, other.data(), int(other.size())), 0) << "the other link stays";
+    EXPECT_NE(mainLink("POL0001B00XL0000"), nullptr);
 }
 
 // The long description typed on a stored master with variants is written with it and, when
