@@ -59,7 +59,57 @@ BOOL CArtMasterGestionGrille::OnInitDialog() {
     tx::windows::CreateInPlaceOf(m_entryLevel, *this, kEntryLevel);
     if (auto* combo = qobject_cast<QComboBox*>(m_entryLevel.GetWidget()))
         QObject::connect(combo, &QComboBox::activated, combo, [this] { OnEntryLevelChanged(); });
+    tx::windows::CreateInPlaceOf(m_selection, *this, kSelection);
+    if (auto* combo = qobject_cast<QComboBox*>(m_selection.GetWidget()))
+        QObject::connect(combo, &QComboBox::activated, combo, [this] { RebuildGrid(); });
     return TRUE;
+}
+
+Chaine CArtMasterGestionGrille::HeaderOf(uint32_t column) {
+    if (auto header = m_headers.find(column); header != m_headers.end())
+        return header->second;
+    if (Chaine title; IsSideColumn(column, title))
+        return title;
+    const Field field = FieldOf(column);
+    if (const DRubricTable* items = Dico().GetTable(tx::rec::Article::kTable))
+        for (const auto& v : items->GetVariables())
+            if (v->GetAccelerator() == field.variable)
+                return v->GetHeader().IsEmpty() ? v->GetName() : v->GetHeader();
+    return Chaine();
+}
+
+void CArtMasterGestionGrille::FillSelection() {
+    if (!m_selection.GetSafeHwnd() || m_selectionSet == m_set)
+        return;
+    // Another set keeps the value chosen, or its place in the list (the same price of
+    // another price list).
+    const uint32_t kept = SelectedValue();
+    int selected = std::max(m_selection.GetCurSel(), 0);
+    m_selection.ResetContent();
+    for (uint32_t column : m_sets[size_t(m_set)]) {
+        const int entry = m_selection.AddString(HeaderOf(column).c_str());
+        m_selection.SetItemData(entry, column);
+        if (column == kept)
+            selected = entry;
+    }
+    m_selection.SetCurSel(std::min(selected, m_selection.GetCount() - 1));
+    m_selectionSet = m_set;
+}
+
+uint32_t CArtMasterGestionGrille::SelectedValue() const {
+    const int entry = m_selection.GetSafeHwnd() ? m_selection.GetCurSel() : -1;
+    return entry >= 0 ? uint32_t(m_selection.GetItemData(entry)) : 0;
+}
+
+bool CArtMasterGestionGrille::SelectValue(uint32_t column) {
+    FillSelection();
+    for (int entry = 0; entry < m_selection.GetCount(); ++entry)
+        if (m_selection.GetItemData(entry) == column) {
+            m_selection.SetCurSel(entry);
+            RebuildGrid();
+            return true;
+        }
+    return false;
 }
 
 void CArtMasterGestionGrille::OnEntryLevelChanged() {
@@ -104,7 +154,15 @@ void CArtMasterGestionGrille::RebuildGrid() {
             break;
     }
     m_grid.RemoveAllCols();
+    FillSelection();
+    // Above a final item the grid shows the value chosen in "Sélection".
+    const bool selecting = !m_final && m_selection.GetSafeHwnd() && m_selection.GetCount() > 0;
+    m_selection.ShowWindow(selecting ? SW_SHOW : SW_HIDE);
+    if (CWnd* label = GetDlgItem(int(kSelectionLabel)))
+        label->ShowWindow(selecting ? SW_SHOW : SW_HIDE);
     for (uint32_t column : m_sets[size_t(m_set)]) {
+        if (selecting && column != SelectedValue())
+            continue;
         const Field field = FieldOf(column);
         // A column that is no field of the items is the page's own.
         if (!m_grid.AddCol(column, field.variable, field.element))

@@ -1,11 +1,11 @@
 // A page of the master-item card whose grid shows values of the variant items for the node
 // selected in the combination tree. At a final item (the node knows all the tree's levels but
-// one) each row is one variant under the node, with its own values. Above it the entry level
-// decides the rows: one for every variant under the node, one per value (or pair of values) of
-// the levels below it, or one per variant; a row shows the value its variants share, zero where
-// they differ. A value typed in a row reaches each of its variants, whose dependent values the
-// page works out again; the variants are held in the tree's combinations, written by the
-// card's save.
+// one) each row is one variant under the node, with all its values. Above it "Sélection" picks
+// the value shown and the entry level decides the rows: one for every variant under the node,
+// one per value (or pair of values) of the levels below it, or one per variant; a row shows the
+// value its variants share, zero where they differ. A value typed in a row reaches each of its
+// variants, whose dependent values the page works out again; the variants are held in the
+// tree's combinations, written by the card's save.
 #pragma once
 
 #include "cards/items/ComboAxeArbre.h"
@@ -23,7 +23,12 @@ class GDataTable;
 
 class CArtMasterGestionGrille : public tx::parties::RecordPage {
 public:
-    enum : UINT { kGridPlace = 25116, kEntryLevel = 26242 };
+    enum : UINT {
+        kGridPlace = 25116,
+        kSelection = 26241,
+        kSelectionLabel = 27622,
+        kEntryLevel = 26242
+    };
 
     ~CArtMasterGestionGrille() override;
 
@@ -38,6 +43,11 @@ public:
     CComboAxeArbre& EntryLevel() { return m_entryLevel; }
     // The user chose another entry level: kept for nodes of the kind, and the rows follow.
     void OnEntryLevelChanged();
+    // "Sélection": the value the grid shows above a final item, one entry per column of the
+    // set in view. Choosing `column` shows it; false when the set has no such column.
+    CComboBox& Selection() { return m_selection; }
+    bool SelectValue(uint32_t column);
+    uint32_t SelectedValue() const;
     // The rule of a cell of `column` (a dictionary variable of the items, an array element
     // numbered after its array) on the focused row.
     bool IsCellEditable(uint32_t column);
@@ -128,8 +138,13 @@ private:
 
     // Groups the variants under the selected node into rows, with their titles.
     void GroupVariants();
+    // "Sélection" lists the columns of the set in view, the entry chosen kept when it is there.
+    void FillSelection();
+    Chaine HeaderOf(uint32_t column);
 
     CComboAxeArbre m_entryLevel;
+    CComboBox m_selection;
+    int m_selectionSet = -1;
     std::unique_ptr<GDataTable> m_rows;
     std::unique_ptr<EGridMsg> m_msg;
     EGrid m_grid;

@@ -436,11 +436,21 @@ protected:
         sheet.SetActivePage(sheet.GetPageIndex(&card->PricesPage()));
         return card;
     }
-    // Types `text` in the cell of `column` on grid row `row` of `page`.
+    // Types `text` in the cell of `column` on grid row `row` of `page`; above a final item the
+    // column is chosen in "Sélection" first.
     static bool TypeCell(CArtMasterGestionGrille& page, int row, uint32_t column,
                          const char* text) {
+        if (!page.IsFinalItem() && !page.SelectValue(column))
+            return false;
         EGrid& grid = page.Grid();
         return grid.SetFocusLine(row) && grid.SetCellText(column, text);
+    }
+    // Whether "Sélection" of `page` offers `column`.
+    static bool Offers(CArtMasterGestionGrille& page, uint32_t column) {
+        for (int entry = 0; entry < page.Selection().GetCount(); ++entry)
+            if (page.Selection().GetItemData(entry) == column)
+                return true;
+        return false;
     }
     static std::unique_ptr<CArticle> Variant(const char* code) {
         auto items = std::make_unique<CArticle>();
@@ -591,6 +601,37 @@ TEST_F(MasterItemGridTest, AtAFinalItemEachRowIsOneVariant) {
     EXPECT_DOUBLE_EQ(Variant("POL0001B00XL0000")->Rec().PxVenteTTC(1), 24);
 }
 
+// Above a final item "Sélection" picks the one value the grid shows, the same place kept in
+// another price list; at a final item it is hidden with its label and the grid shows every
+// value of the variants.
+TEST_F(MasterItemGridTest, SelectionChoosesTheValueShownAboveAFinalItem) {
+    CArtMasterView* card = StoredPolo();
+    ASSERT_NE(card, nullptr);
+    using Page = CArtMasterTarifs;
+    Page& prices = card->PricesPage();
+    CWnd* label = prices.GetDlgItem(int(Page::kSelectionLabel));
+    ASSERT_NE(label, nullptr);
+    ASSERT_TRUE(card->Tree().SelectPath({}));
+    QApplication::processEvents();
+    EXPECT_TRUE(prices.Selection().IsWindowVisible());
+    EXPECT_TRUE(label->IsWindowVisible());
+    EXPECT_EQ(prices.Grid().GetColumns(), (std::vector<uint32_t>{Page::kPurchase}));
+    ASSERT_TRUE(prices.SelectValue(Page::ListColumn(Page::kPriceExclTax, 0)));
+    EXPECT_EQ(prices.Grid().GetColumns(),
+              (std::vector<uint32_t>{Page::ListColumn(Page::kPriceExclTax, 0)}));
+    prices.SelectPriceList(1);
+    EXPECT_EQ(prices.Grid().GetColumns(),
+              (std::vector<uint32_t>{Page::ListColumn(Page::kPriceExclTax, 1)}));
+    EXPECT_FALSE(prices.SelectValue(1138)) << "not a value of the page";
+
+    ASSERT_TRUE(card->Tree().SelectPath({"XL0000"}));
+    QApplication::processEvents();
+    EXPECT_FALSE(prices.Selection().IsWindowVisible());
+    EXPECT_FALSE(label->IsWindowVisible());
+    EXPECT_TRUE(prices.Grid().HasCol(Page::kPurchase));
+    EXPECT_TRUE(prices.Grid().HasCol(Page::ListColumn(Page::kPriceExclTax, 1)));
+}
+
 // Restoring the card drops what the grids held: nothing reaches the variants.
 TEST_F(MasterItemGridTest, RestoringTheCardWritesNothing) {
     CArtMasterView* card = StoredPolo();
@@ -620,9 +661,9 @@ TEST_F(MasterItemGridTest, ComplementsAreKeptAfterReopening) {
     complements.OnEntryLevelChanged();
     ASSERT_EQ(complements.RowTitles(), (std::vector<Chaine>{"Bleu", "Rouge"}));
     // One warehouse: the variants' own minimum and alert stocks.
-    EXPECT_TRUE(complements.Grid().HasCol(CArtMasterComplements::kMinimumStock));
-    EXPECT_TRUE(complements.Grid().HasCol(CArtMasterComplements::kAlertStock));
-    EXPECT_FALSE(complements.Grid().HasCol(CArtMasterComplements::kWarehouseMultiple));
+    EXPECT_TRUE(Offers(complements, CArtMasterComplements::kMinimumStock));
+    EXPECT_TRUE(Offers(complements, CArtMasterComplements::kAlertStock));
+    EXPECT_FALSE(Offers(complements, CArtMasterComplements::kWarehouseMultiple));
     // Above a final item a barcode is typed only in the tree's fill mode 2.
     const ERegValue fillMode(ERegKey(kRegAppUser, "Settings"), "RemplissageArbreGammes");
     for (const auto& [mode, typed] : {std::pair{2, true}, {0, false}}) {
@@ -694,7 +735,8 @@ TEST_F(MasterItemGridTest, TheVariantsMainSupplierBecomesTheirMainLink) {
     constexpr uint32_t kReorderMultiple = 1137;
     ASSERT_TRUE(TypeCell(complements, 0, kReorderMultiple, "6"));
     EGrid& grid = complements.Grid();
-    EXPECT_TRUE(grid.HasCol(Page::kNomenclature));
+    EXPECT_TRUE(Offers(complements, Page::kNomenclature));
+    ASSERT_TRUE(complements.SelectValue(Page::kSupplier));
     ASSERT_TRUE(grid.OpenList(Page::kSupplier, "FRNA"));
     QApplication::processEvents();
     CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
@@ -704,7 +746,9 @@ TEST_F(MasterItemGridTest, TheVariantsMainSupplierBecomesTheirMainLink) {
     list->SendMessage(WM_COMMAND, ID_GRID_OPEN);
     QApplication::processEvents();
     EXPECT_EQ(grid.GetCellText(0, Page::kSupplier), Chaine("FRNA"));
+    ASSERT_TRUE(complements.SelectValue(Page::kLinkDelay));
     EXPECT_EQ(grid.GetCellText(0, Page::kLinkDelay), Chaine("12"));
+    EXPECT_FALSE(grid.HasCol(Page::kSupplier)) << "one value shown above a final item";
 
     ASSERT_TRUE(card->Tree().SelectPath({"XL0000"}));
     QApplication::processEvents();
@@ -951,9 +995,9 @@ TEST_F(MasterItemGridTest, VariantsTakeTheirStockAndSettingsPerWarehouse) {
     sheet.SetActivePage(sheet.GetPageIndex(&complements));
     ASSERT_TRUE(card->Tree().SelectPath({}));
     QApplication::processEvents();
-    EXPECT_TRUE(complements.Grid().HasCol(CArtMasterComplements::kWarehouseMultiple));
-    EXPECT_FALSE(complements.Grid().HasCol(CArtMasterComplements::kMinimumStock));
-    EXPECT_FALSE(complements.Grid().HasCol(CArtMasterComplements::kAlertStock));
+    EXPECT_TRUE(Offers(complements, CArtMasterComplements::kWarehouseMultiple));
+    EXPECT_FALSE(Offers(complements, CArtMasterComplements::kMinimumStock));
+    EXPECT_FALSE(Offers(complements, CArtMasterComplements::kAlertStock));
     sheet.SetActivePage(page);
     ASSERT_TRUE(card->Tree().SelectPath({}));
     QApplication::processEvents();
@@ -1007,6 +1051,7 @@ TEST_F(MasterItemGridTest, VariantsTakeTheirStockAndSettingsPerWarehouse) {
     QApplication::processEvents();
     reopened.SelectWarehouse(entryOf("ZW1"));
     ASSERT_EQ(reopened.RowTitles(), (std::vector<Chaine>{"Bleu", "Rouge"}));
+    ASSERT_TRUE(reopened.SelectValue(CArtMasterReappro::kAlert));
     EXPECT_EQ(std::atof(reopened.Grid().GetCellText(1, CArtMasterReappro::kAlert).c_str()), 20.0);
     EXPECT_EQ(std::atof(reopened.Grid().GetCellText(0, CArtMasterReappro::kAlert).c_str()), 0.0);
     EXPECT_FALSE(again->IsModified());
