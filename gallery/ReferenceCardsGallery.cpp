@@ -78,8 +78,6 @@ int32_t AddGalleryMaster() {
     company.Rec().SetLongueurGamme(0, 3);
     company.Rec().SetLongueurGamme(1, 3);
     company.Update();
-    if (CSociete* shared = AppTables::Get().societe)
-        shared->ReadSociete();
     CGamme1 colours;
     CGamme2 sizes;
     const std::pair<const char*, const char*> colourValues[] = {{"BLA", "Blanc"}, {"NOI", "Noir"}};
@@ -122,6 +120,23 @@ int32_t AddGalleryMaster() {
         }
     return pos;
 }
+
+// The dossier's company record shared as the program's session shares it, for the time of the
+// object: the master card reads the dossier's ranges there.
+class SharedCompany {
+public:
+    SharedCompany() : m_before(AppTables::Get().societe) {
+        m_company.ReadSociete();
+        AppTables::Get().societe = &m_company;
+    }
+    ~SharedCompany() { AppTables::Get().societe = m_before; }
+    SharedCompany(const SharedCompany&) = delete;
+    SharedCompany& operator=(const SharedCompany&) = delete;
+
+private:
+    CSociete m_company;
+    CSociete* m_before;
+};
 
 } // namespace
 
@@ -199,7 +214,8 @@ void ReferenceCardWindows(void (*save)(CWnd&, const char*, QSize), CWnd& main,
         AfxGetApp()->CloseAllDocuments(TRUE);
     }
     // The master-item card of a master with variants, on the grid of its variants' prices.
-    if (const int32_t pos = AddGalleryMaster(); pos >= 0)
+    if (const int32_t pos = AddGalleryMaster(); pos >= 0) {
+        const SharedCompany company;
         if (CFichiersDoc* doc = masterFiles.OpenFiche(tx::rec::ArtMaster::kTable,
                                                       RUNTIME_CLASS(CArtMasterView), pos);
             doc && !doc->GetViews().empty())
@@ -207,7 +223,8 @@ void ReferenceCardWindows(void (*save)(CWnd&, const char*, QSize), CWnd& main,
                 master->GetSheet()->SetActivePage(&master->PricesPage());
                 save(main, "card-master-item-prices", QSize(1000, 640));
             }
-    AfxGetApp()->CloseAllDocuments(TRUE);
+        AfxGetApp()->CloseAllDocuments(TRUE);
+    }
     // The reference tables' cards, each under its class name.
     for (auto [table, cardClass] : tx::reference::ReferenceTableCards()) {
         if (open(table, cardClass))

@@ -21,11 +21,13 @@
 #include "tables/base/TextesCles.h"
 #include "tables/base/Transaction.h"
 #include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CFamille.h"
 #include "tables/items/CGamme.h"
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
+#include "windows/bound/EEdit.h"
 #include "windows/bound/EStatic.h"
 #include "windows/controls/GEditCombo.h"
 #include "windows/controls/ProgressDialogs.h"
@@ -106,7 +108,7 @@ CArtMasterView::CArtMasterView()
 CArtMasterView::~CArtMasterView() = default;
 
 BOOL CArtMasterView::Create(CWnd* pParent, CCreateContext* pContext) {
-    if (!CFichiersView::Create(pParent, pContext) || !Bind(*this, kCodeId, 19750) ||
+    if (!CFichiersView::Create(pParent, pContext) || !(m_code = Bind(*this, kCodeId, 19750)) ||
         !Bind(*this, kDesignationId, 21378))
         return FALSE;
     m_family = Bind<GEditCombo>(*this, kFamilyId, 31802);
@@ -168,6 +170,11 @@ BOOL CArtMasterView::Create(CWnd* pParent, CCreateContext* pContext) {
     return TRUE;
 }
 
+bool CArtMasterView::AutomaticCodes() {
+    const CSociete* company = AppTables::Get().societe;
+    return company != nullptr && company->Rec().CodeArtMasterAuto() != 0;
+}
+
 bool CArtMasterView::ReadMasterFamily(CFamille& family) {
     if (!GetRecordBuffer())
         return false;
@@ -188,8 +195,11 @@ void CArtMasterView::RefreshControls() {
     ReferenceCard::RefreshControls();
     if (!GetRecordBuffer())
         return;
+    // With automatic codes the code is made at the save, never typed.
+    const bool typedCode = IsNewMaster() && !AutomaticCodes();
+    m_code->SetReadOnly(!typedCode);
     if (CWnd* label = GetDlgItem(int(kMasterCodeLabel)))
-        label->EnableWindow(IsNewMaster());
+        label->EnableWindow(typedCode);
     UpdateInitialQuantityPage();
     if (m_treeSaved && !IsModified()) {
         LoadMemo();

@@ -31,6 +31,7 @@ class CArtMasterWebInfos;
 class CArtMasterWebPrincipal;
 class CFamille;
 class CProgressClientIcon;
+class EEdit;
 class EPropertySheet;
 class GEditCombo;
 class TableTransaction;
@@ -70,6 +71,8 @@ public:
     void RestoreRecord() override;
 
     tx::rec::ArtMaster Master() { return tx::rec::ArtMaster(GetRecordBuffer()); }
+    // Whether the dossier gives new masters a code made from their designation.
+    static bool AutomaticCodes();
     bool IsNewMaster() const { return GetPosition() == -1; }
     CArtMasterGammeDataTreeCtrl& Tree() { return m_tree; }
     // The table the tree's combinations are read from and written to (its buffer holds the
@@ -117,6 +120,8 @@ protected:
 
 private:
     void ReloadTree();
+    // A new master's code made from its designation; false when none is left for it.
+    bool GenerateCode();
     void RefreshActivePage();
     void UpdateInitialQuantityPage();
     void OnFamilyChosen();
@@ -134,6 +139,7 @@ private:
     std::unique_ptr<CArticle> m_items;
     tx::cards::items::EDataTreeArtGeneCursorEData m_writer;
     CArtMasterGammeDataTreeCtrl m_tree;
+    EEdit* m_code = nullptr;
     GEditCombo* m_family = nullptr;
     GEditCombo* m_location = nullptr;
     Propagation m_flags;

@@ -12,8 +12,10 @@
 #include "dictionary/rec/Article.h"
 #include "resources/StringIds.h"
 #include "tables/base/Transaction.h"
+#include "tables/items/CArtMaster.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CFamille.h"
+#include "windows/bound/EEdit.h"
 #include "windows/controls/ProgressDialogs.h"
 
 namespace {
@@ -23,7 +25,20 @@ constexpr UINT kMasterSaveIcon = 4667;
 
 } // namespace
 
+bool CArtMasterView::GenerateCode() {
+    CArtMaster masters;
+    masters.InitBuffer();
+    masters.Rec().SetLibelleMaster(Master().LibelleMaster());
+    if (!masters.GenereCode())
+        return false;
+    Master().SetCodeMaster(masters.Rec().CodeMaster());
+    m_code->ValueInString();
+    return true;
+}
+
 BOOL CArtMasterView::ValidateRecord() {
+    if (IsNewMaster() && AutomaticCodes() && !GenerateCode())
+        return FALSE;
     if (!CheckCode())
         return FALSE;
     // The master, its variants and what they take of it are written together, or nothing is.

@@ -113,13 +113,14 @@ protected:
         }
     }
 
-    // A new master card with its code and designation typed and the combinations of tree T1
-    // imported, the sizes above the colours.
-    CArtMasterView* NewPolo() {
+    // A new master card with its code (unless null) and designation typed and the combinations
+    // of tree T1 imported, the sizes above the colours.
+    CArtMasterView* NewPolo(const char* code = "POL0001") {
         auto* card = NewCard<CArtMasterView>(kMastersList, tx::rec::ArtMaster::kTable);
         if (!card)
             return nullptr;
-        Type(card->GetDlgItem(CArtMasterView::kCodeId), "POL0001");
+        if (code)
+            Type(card->GetDlgItem(CArtMasterView::kCodeId), code);
         Type(card->GetDlgItem(CArtMasterView::kDesignationId), "Polo");
         tx::ui::ModalScript script;
         script.ExpectDialog(IDD_BROWSE, IDOK);
@@ -173,6 +174,28 @@ TEST_F(MasterItemCardTest, AMasterSavedWritesOneVariantPerCombination) {
     EXPECT_EQ(again->Tree().Outline(),
               (std::vector<std::string>{"Moyen", "  Rouge", "XL", "  Bleu", "  Rouge"}));
     EXPECT_FALSE(again->IsModified());
+}
+
+// With automatic codes a new master's code is never typed: it is made from the designation at
+// the save, and the variants are coded from it.
+TEST_F(MasterItemCardTest, AutomaticCodesGiveANewMasterItsCodeAtTheSave) {
+    CSociete& company = *AppTables::Get().societe;
+    company.Rec().SetCodeArtMasterAuto(1);
+    ASSERT_GE(company.Update(), 0);
+    CArtMasterView* card = NewPolo(nullptr);
+    ASSERT_NE(card, nullptr);
+    auto* code = dynamic_cast<EEdit*>(card->GetDlgItem(CArtMasterView::kCodeId));
+    ASSERT_NE(code, nullptr);
+    EXPECT_TRUE(code->IsReadOnly());
+    EXPECT_EQ(Save(*card), "");
+    EXPECT_EQ(card->Master().CodeMaster(), "POL0001");
+    EXPECT_EQ(Variants().size(), 3u);
+    EXPECT_TRUE(code->IsReadOnly());
+    company.Rec().SetCodeArtMasterAuto(0);
+    ASSERT_GE(company.Update(), 0);
+    card->SendMessage(WM_COMMAND, ID_CARD_NEW);
+    QApplication::processEvents();
+    EXPECT_FALSE(code->IsReadOnly()) << "typed again";
 }
 
 // A variant that cannot be written (its code is another item's) refuses the save: neither the
@@ -1082,6 +1105,36 @@ TEST_F(MasterItemCardTest, ACombinationTreeIsSavedWithItsCombinations) {
     for (int32_t pos = combinations.GetFirst(); pos >= 0; pos = combinations.GetNext())
         written += combinations.Rec().CodeArbre() == "T2" ? 1 : 0;
     EXPECT_EQ(written, 2);
+}
+
+// A range value that a master's variants use stays when its list deletes it, with the reason;
+// a value no one uses goes.
+TEST_F(MasterItemCardTest, ARangeValueTheVariantsUseCannotBeDeleted) {
+    CArtMasterView* card = NewPolo();
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(Save(*card), "");
+    CGamme1 colours;
+    colours.InitBuffer();
+    colours.Rec().SetCode("J");
+    colours.Rec().SetLibelle("Jaune");
+    ASSERT_GE(colours.Insert(), 0);
+    CBrowseViewTarlen* list = OpenList(kRange1List);
+    ASSERT_NE(list, nullptr);
+    for (const auto& [code, refusal] :
+         {std::pair{"R00", "l'article collectif POL0001"}, {"J00", ""}}) {
+        SCOPED_TRACE(code);
+        const int32_t position = PositionOf(tx::rec::Gamme1::kTable, code, kGammeValueCodeWidth);
+        ASSERT_GE(position, 0);
+        list->Grid().GotoRow(RowOf(*list, position));
+        tx::ui::ModalScript script;
+        script.ExpectMessageBox(IDYES, "Confirmez-vous la suppression");
+        if (*refusal != '\0')
+            script.ExpectMessageBox(IDOK, refusal);
+        list->SendMessage(WM_COMMAND, ID_GRID_DELETE);
+        EXPECT_EQ(script.Verify(), "");
+        EXPECT_EQ(PositionOf(tx::rec::Gamme1::kTable, code, kGammeValueCodeWidth) >= 0,
+                  *refusal != '\0');
+    }
 }
 
 // A range the dossier does not manage cannot be modified; a value of a managed one is saved
