@@ -52,12 +52,93 @@
 #include "dictionary/rec/Representant.h"
 #include "dictionary/rec/Textes.h"
 #include "platform/ui/WinApp.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
+#include "tables/items/CArtMaster.h"
+#include "tables/items/CArticle.h"
+#include "tables/items/CCalculPrix.h"
+#include "tables/items/CGamme.h"
 #include "windows/frames/CFichiersDoc.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 #include "windows/frames/EPropertySheet.h"
 
 #include <QSize>
 #include <string>
+#include <utility>
+
+namespace {
+
+// A master item of T-shirts in two colours and two sizes, its four variants priced; its record
+// position, or -1.
+int32_t AddGalleryMaster() {
+    CSociete company;
+    if (company.ReadSociete() < 0)
+        return -1;
+    company.Rec().SetNbNiveauxGammes(2);
+    company.Rec().SetLongueurGamme(0, 3);
+    company.Rec().SetLongueurGamme(1, 3);
+    company.Update();
+    CGamme1 colours;
+    CGamme2 sizes;
+    const std::pair<const char*, const char*> colourValues[] = {{"BLA", "Blanc"}, {"NOI", "Noir"}};
+    const std::pair<const char*, const char*> sizeValues[] = {{"MOY", "M"}, {"GRD", "L"}};
+    for (auto [values, table] :
+         {std::pair{colourValues, static_cast<CGamme1*>(&colours)}, {sizeValues, &sizes}})
+        for (int k = 0; k < 2; ++k) {
+            table->InitBuffer();
+            table->Rec().SetCode(values[k].first);
+            table->Rec().SetLibelle(values[k].second);
+            table->Insert();
+        }
+    CArtMaster masters;
+    masters.InitBuffer();
+    masters.Rec().SetCodeMaster("TSH0001");
+    masters.Rec().SetLibelleMaster("T-shirt coton");
+    masters.Rec().SetParametreArbreMaster((1 << 1) | (1 << 2));
+    masters.Rec().SetListeNumerosMaster("1;2");
+    const int32_t pos = masters.Insert();
+    CArticle items;
+    double purchase = 5.20;
+    for (auto [colour, colourLabel] : colourValues)
+        for (auto [size, sizeLabel] : sizeValues) {
+            items.InitBuffer();
+            tx::rec::Article item = items.Rec();
+            item.SetCode((std::string("TSH0001") + colour + size).c_str());
+            item.SetDesignation(
+                (std::string("T-shirt coton (") + colourLabel + " - " + sizeLabel + ")").c_str());
+            item.SetCodeArtMaster("TSH0001");
+            item.SetGamme1(colour);
+            item.SetGamme2(size);
+            item.SetPxAchat(purchase);
+            item.SetPxRevient(purchase);
+            for (int n = 0; n < 5; ++n) {
+                items.CalcPrixVente(n, false, false, 0);
+                items.CalculPrix()->ArrondirPrix(n, false);
+            }
+            items.Insert();
+            purchase += 0.40;
+        }
+    return pos;
+}
+
+// The dossier's company record shared as the program's session shares it, for the time of the
+// object: the master card reads the dossier's ranges there.
+class SharedCompany {
+public:
+    SharedCompany() : m_before(AppTables::Get().societe) {
+        m_company.ReadSociete();
+        AppTables::Get().societe = &m_company;
+    }
+    ~SharedCompany() { AppTables::Get().societe = m_before; }
+    SharedCompany(const SharedCompany&) = delete;
+    SharedCompany& operator=(const SharedCompany&) = delete;
+
+private:
+    CSociete m_company;
+    CSociete* m_before;
+};
+
+} // namespace
 
 void ReferenceCardWindows(void (*save)(CWnd&, const char*, QSize), CWnd& main,
                           CFichiersDocTemplate& masterFiles) {
@@ -132,13 +213,18 @@ void ReferenceCardWindows(void (*save)(CWnd&, const char*, QSize), CWnd& main,
             save(main, card.name, card.size);
         AfxGetApp()->CloseAllDocuments(TRUE);
     }
-    // The master-item card on the grid of its variants' prices.
-    if (auto* master = dynamic_cast<CArtMasterView*>(
-            open(tx::rec::ArtMaster::kTable, RUNTIME_CLASS(CArtMasterView)))) {
-        master->GetSheet()->SetActivePage(&master->PricesPage());
-        save(main, "card-master-item-prices", QSize(1000, 640));
+    // The master-item card of a master with variants, on the grid of its variants' prices.
+    if (const int32_t pos = AddGalleryMaster(); pos >= 0) {
+        const SharedCompany company;
+        if (CFichiersDoc* doc = masterFiles.OpenFiche(tx::rec::ArtMaster::kTable,
+                                                      RUNTIME_CLASS(CArtMasterView), pos);
+            doc && !doc->GetViews().empty())
+            if (auto* master = dynamic_cast<CArtMasterView*>(doc->GetViews().front())) {
+                master->GetSheet()->SetActivePage(&master->PricesPage());
+                save(main, "card-master-item-prices", QSize(1000, 640));
+            }
+        AfxGetApp()->CloseAllDocuments(TRUE);
     }
-    AfxGetApp()->CloseAllDocuments(TRUE);
     // The reference tables' cards, each under its class name.
     for (auto [table, cardClass] : tx::reference::ReferenceTableCards()) {
         if (open(table, cardClass))

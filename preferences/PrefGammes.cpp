@@ -60,6 +60,7 @@ BOOL CNewPrefGammesGal::OnInitDialog() {
     if (m_count)
         tx::ui::SetSpinBuddy(m_spin.GetWidget(), m_count->GetWidget());
     m_spin.SetRange(1, kMaxGammes);
+    BindCompanyCheck(kCodeAuto, Societe::kCodeArtMasterAutoOffset);
     tx::windows::GroupRadios(*this, {kToutReduire, kToutDeplier, kIntelligent});
     const int mode = std::clamp(TreeModeSetting().Get(0), 0, 2);
     tx::windows::SetRadioCheck(*this, kGammesTreeModes[mode], true);

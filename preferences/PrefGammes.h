@@ -1,5 +1,6 @@
 // The range pages: the general page (whether items are declined along ranges, how many, 1 to
-// 3, and how the range tree of item cards is filled) and one page per range (its singular and
+// 3, whether master items take a code made from their designation, and how the range tree of
+// item cards is filled) and one page per range (its singular and
 // plural names and the length of its part of the item code). Once a range table holds data the
 // number of ranges and the lengths no longer change. The sheet keeps one range page per range
 // and checks and stores them on OK.
@@ -23,7 +24,8 @@ public:
         kNombreSpin = 27579,
         kToutReduire = 27621,
         kToutDeplier = 26554,
-        kIntelligent = 26556
+        kIntelligent = 26556,
+        kCodeAuto = 27027
     };
     static constexpr int kMaxGammes = 3;
 

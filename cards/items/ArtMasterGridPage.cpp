@@ -1,6 +1,7 @@
 #include "cards/items/ArtMasterGridPage.h"
 
 #include "cards/items/CArtMasterView.h"
+#include "cards/items/PageGridMsg.h"
 #include "dictionary/rec/Article.h"
 #include "dossier/GDataTable.h"
 #include "platform/dictionary/DDico.h"
@@ -13,27 +14,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
-
-// The grid's questions go to its page.
-class VariantGridMsg : public EGridMsg {
-public:
-    explicit VariantGridMsg(CArtMasterGestionGrille& page) : m_page(page) {}
-
-    bool IsEditCol(uint32_t column) override { return m_page.IsCellEditable(column); }
-    bool OnModifyControl(uint32_t column, const Chaine&) override {
-        return m_page.OnCellModified(column);
-    }
-    Chaine GetTitleLine(int row) override {
-        const auto& titles = m_page.RowTitles();
-        return row >= 0 && size_t(row) < titles.size() ? titles[size_t(row)] : Chaine();
-    }
-
-private:
-    CArtMasterGestionGrille& m_page;
-};
 
 // The rows are kept under their order in the grid as code: the grid lists them by code.
 Chaine VariantRowKey(size_t row) {
@@ -48,7 +33,8 @@ CArtMasterGestionGrille::CArtMasterGestionGrille(CArtMasterView& card, UINT temp
                                                  int columnSets)
     : RecordPage(card, templateId), m_card(card),
       m_rows(std::make_unique<GDataTable>(tx::rec::Article::kTable, nullptr, -1, 0, false)),
-      m_msg(std::make_unique<VariantGridMsg>(*this)), m_sets(size_t(columnSets)) {}
+      m_msg(std::make_unique<tx::cards::items::PageGridMsg<CArtMasterGestionGrille>>(*this)),
+      m_sets(size_t(columnSets)) {}
 
 CArtMasterGestionGrille::~CArtMasterGestionGrille() = default;
 
@@ -73,7 +59,57 @@ BOOL CArtMasterGestionGrille::OnInitDialog() {
     tx::windows::CreateInPlaceOf(m_entryLevel, *this, kEntryLevel);
     if (auto* combo = qobject_cast<QComboBox*>(m_entryLevel.GetWidget()))
         QObject::connect(combo, &QComboBox::activated, combo, [this] { OnEntryLevelChanged(); });
+    tx::windows::CreateInPlaceOf(m_selection, *this, kSelection);
+    if (auto* combo = qobject_cast<QComboBox*>(m_selection.GetWidget()))
+        QObject::connect(combo, &QComboBox::activated, combo, [this] { RebuildGrid(); });
     return TRUE;
+}
+
+Chaine CArtMasterGestionGrille::HeaderOf(uint32_t column) {
+    if (auto header = m_headers.find(column); header != m_headers.end())
+        return header->second;
+    if (Chaine title; IsSideColumn(column, title))
+        return title;
+    const Field field = FieldOf(column);
+    if (const DRubricTable* items = Dico().GetTable(tx::rec::Article::kTable))
+        for (const auto& v : items->GetVariables())
+            if (v->GetAccelerator() == field.variable)
+                return v->GetHeader().IsEmpty() ? v->GetName() : v->GetHeader();
+    return Chaine();
+}
+
+void CArtMasterGestionGrille::FillSelection() {
+    if (!m_selection.GetSafeHwnd() || m_selectionSet == m_set)
+        return;
+    // Another set keeps the value chosen, or its place in the list (the same price of
+    // another price list).
+    const uint32_t kept = SelectedValue();
+    int selected = std::max(m_selection.GetCurSel(), 0);
+    m_selection.ResetContent();
+    for (uint32_t column : m_sets[size_t(m_set)]) {
+        const int entry = m_selection.AddString(HeaderOf(column).c_str());
+        m_selection.SetItemData(entry, column);
+        if (column == kept)
+            selected = entry;
+    }
+    m_selection.SetCurSel(std::min(selected, m_selection.GetCount() - 1));
+    m_selectionSet = m_set;
+}
+
+uint32_t CArtMasterGestionGrille::SelectedValue() const {
+    const int entry = m_selection.GetSafeHwnd() ? m_selection.GetCurSel() : -1;
+    return entry >= 0 ? uint32_t(m_selection.GetItemData(entry)) : 0;
+}
+
+bool CArtMasterGestionGrille::SelectValue(uint32_t column) {
+    FillSelection();
+    for (int entry = 0; entry < m_selection.GetCount(); ++entry)
+        if (m_selection.GetItemData(entry) == column) {
+            m_selection.SetCurSel(entry);
+            RebuildGrid();
+            return true;
+        }
+    return false;
 }
 
 void CArtMasterGestionGrille::OnEntryLevelChanged() {
@@ -118,9 +154,19 @@ void CArtMasterGestionGrille::RebuildGrid() {
             break;
     }
     m_grid.RemoveAllCols();
+    FillSelection();
+    // Above a final item the grid shows the value chosen in "Sélection".
+    const bool selecting = !m_final && m_selection.GetSafeHwnd() && m_selection.GetCount() > 0;
+    m_selection.ShowWindow(selecting ? SW_SHOW : SW_HIDE);
+    if (CWnd* label = GetDlgItem(int(kSelectionLabel)))
+        label->ShowWindow(selecting ? SW_SHOW : SW_HIDE);
     for (uint32_t column : m_sets[size_t(m_set)]) {
+        if (selecting && column != SelectedValue())
+            continue;
         const Field field = FieldOf(column);
-        m_grid.AddCol(column, field.variable, field.element);
+        // A column that is no field of the items is the page's own.
+        if (!m_grid.AddCol(column, field.variable, field.element))
+            m_grid.AddCol(column);
         if (ChoiceList choices; GetColumnChoices(column, choices))
             m_grid.SetColChoices(column, choices);
         if (auto header = m_headers.find(column); header != m_headers.end())
@@ -168,6 +214,15 @@ void CArtMasterGestionGrille::GroupVariants() {
     }
 }
 
+Chaine CArtMasterGestionGrille::RowTitle(int row) const {
+    return row >= 0 && size_t(row) < m_titles.size() ? m_titles[size_t(row)] : Chaine();
+}
+
+std::vector<size_t> CArtMasterGestionGrille::RowVariants(int row) const {
+    return row >= 0 && size_t(row) < m_groups.size() ? m_groups[size_t(row)]
+                                                     : std::vector<size_t>();
+}
+
 std::vector<unsigned char> CArtMasterGestionGrille::VariantRecord(size_t index) {
     return m_card.Tree().GetCombinations()->Record(index);
 }
@@ -203,8 +258,31 @@ bool CArtMasterGestionGrille::IsCellEditable(uint32_t column) {
     return IsColumnEditable(column);
 }
 
+int CArtMasterGestionGrille::BufferRow() const {
+    const std::string key(tx::rec::Article(m_rows->GetBuffer()).Code());
+    char* end = nullptr;
+    const unsigned long row = std::strtoul(key.c_str(), &end, 10);
+    return key.empty() || *end != '\0' || row >= m_groups.size() ? -1 : int(row);
+}
+
+Chaine CArtMasterGestionGrille::SideColumnText(uint32_t column) {
+    const int row = BufferRow();
+    return row < 0 ? Chaine() : SideText(column, m_groups[size_t(row)]);
+}
+
+bool CArtMasterGestionGrille::TakeSideColumnText(uint32_t column, const Chaine& text) {
+    const int row = m_grid.GetFocusRow();
+    return row >= 0 && size_t(row) < m_groups.size() &&
+           GiveSideText(column, m_groups[size_t(row)], text);
+}
+
 bool CArtMasterGestionGrille::OnCellModified(uint32_t column) {
     const int row = m_grid.GetFocusRow();
+    if (Chaine title; IsSideColumn(column, title)) {
+        // The page gave the value to the row's variants as it was typed.
+        m_card.SendMessage(tx::windows::kMsgFieldModified, kGridPlace, 0);
+        return row >= 0;
+    }
     const Span span = SpanOf(column);
     unsigned char* buffer = m_rows->GetBuffer();
     if (row < 0 || size_t(row) >= m_groups.size() || span.width == 0 ||

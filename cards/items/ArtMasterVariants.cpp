@@ -1,7 +1,10 @@
 #include "cards/items/ArtMasterVariants.h"
 
+#include "cards/items/CArtMasterDesc.h"
+#include "cards/items/CArtMasterInfos.h"
 #include "cards/items/CArtMasterView.h"
 #include "cards/items/ItemFields.h"
+#include "cards/items/MasterWebPages.h"
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/ArtMaster.h"
@@ -14,7 +17,9 @@
 #include "tables/company/AppTables.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CCalculPrix.h"
+#include "tables/items/CDescArt.h"
 #include "tables/items/CGamme.h"
+#include "tables/reference/CImages.h"
 #include "tables/reference/CMemos.h"
 #include "windows/controls/ProgressDlg.h"
 
@@ -109,10 +114,65 @@ void WriteItemMemo(std::string_view code, const std::string& rtf) {
     memos.WriteMemo(kItemMemoKind, Chaine(std::string(code).c_str()), rtf.empty());
 }
 
+namespace {
+
+std::string StoredText(const EDataTable& table) {
+    const EBlobValue& text = table.GetBlob(0);
+    return text.GetData() ? std::string(text.GetData(), text.GetSize()) : std::string();
+}
+
+void WriteDescription(uint8_t kind, std::string_view code, const std::string& rtf) {
+    CDescArt descriptions;
+    descriptions.InitBuffer();
+    descriptions.SetBlob(0, rtf);
+    descriptions.SaveDesc(kind, code, rtf.empty());
+}
+
+} // namespace
+
+MasterAttachments::MasterAttachments()
+    : image(std::make_unique<CImages>()), webImage(std::make_unique<CImages>()) {}
+MasterAttachments::~MasterAttachments() = default;
+
+void MasterAttachments::Read(std::string_view master) {
+    CMemos memos;
+    memo = memos.GetEqualMemo(kMasterMemoKind, Chaine(std::string(master).c_str())) >= 0
+               ? StoredText(memos)
+               : std::string();
+    CDescArt descriptions;
+    description = descriptions.GetEqualDesc(CArtMasterDesc::kMasterKind, master) >= 0
+                      ? StoredText(descriptions)
+                      : std::string();
+    webDescription =
+        descriptions.GetEqualDesc(CArtMasterWebPrincipal::kDescriptionKind, master) >= 0
+            ? StoredText(descriptions)
+            : std::string();
+    if (image->GetEqualImage(CArtMasterInfos::kImageKind, master) < 0)
+        image->InitBuffer();
+    if (webImage->GetEqualImage(CArtMasterWebPrincipal::kImageKind, master) < 0)
+        webImage->InitBuffer();
+}
+
+void MasterAttachments::Give(std::string_view code, const Choice& chosen, bool fresh) {
+    if (chosen.memo && !(fresh && memo.empty()))
+        WriteItemMemo(code, memo);
+    if (chosen.description && !(fresh && description.empty()))
+        WriteDescription(CArtMasterDesc::kItemKind, code, description);
+    if (chosen.webDescription && !(fresh && webDescription.empty()))
+        WriteDescription(CArtMasterWebPrincipal::kItemDescriptionKind, code, webDescription);
+    if (chosen.image && !(fresh && !image->HasImage()))
+        image->ReplaceImage(CArtMasterInfos::kItemImageKind, code);
+    if (chosen.webImage && !(fresh && !webImage->HasImage()))
+        webImage->ReplaceImage(CArtMasterWebPrincipal::kItemImageKind, code);
+}
+
 void ApplyFamily(CArticle& items, const unsigned char* family) {
     bool groups[27];
     std::fill(std::begin(groups), std::end(groups), true);
+    // A variant's location is its master's, which the family's may have become.
+    const std::string location(items.Rec().TexteFam3());
     items.AppliqueFamille(family, nullptr, nullptr, groups);
+    items.Rec().SetTexteFam3(location.c_str());
     for (int n = 0; n < 5; ++n) {
         items.CalcPrixVente(n, false, false, 0);
         items.CalculPrix()->ArrondirPrix(n, false);
@@ -150,6 +210,7 @@ int EDataTreeArtGeneCursorEData::Insert(EDataTable& table, const GammeCombinatio
     item.SetCodeFam(master.CodeFamilleMaster());
     item.SetDesignation(m_designation.c_str());
     item.SetCodeCollection(master.CodeCollectionMaster());
+    item.SetTexteFam3(master.CodeLocalisationMaster());
     if (items.Insert() < 0 || !WriteVariantInitialStock(m_card, items, codes)) {
         const int status = items.IsError() != 0 ? items.IsError() : tx::engine::kIoError;
         TaskMessageBox(&m_card,
@@ -159,9 +220,10 @@ int EDataTreeArtGeneCursorEData::Insert(EDataTable& table, const GammeCombinatio
                        kTaskOk, nullptr, TaskIcon::Error, 0);
         return status;
     }
-    // A new variant takes the master's memo.
-    if (const std::string memo = m_card.MemoText(); !memo.empty())
-        WriteItemMemo(code.c_str(), memo);
+    // The main supplier typed for the new variant (its own message when refused).
+    if (!m_card.SupplierLinks().WriteOne(&m_card, items, codes, true))
+        return -1;
+    m_attachments.Give(code.c_str(), MasterAttachments::kAll, true);
     ShowProgress(code, m_designation);
     return 0;
 }

@@ -10,12 +10,14 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class CArticle;
 class CArtMasterView;
+class CImages;
 class CWnd;
 
 namespace tx::cards::items {
@@ -25,6 +27,26 @@ inline constexpr int32_t kMasterMemoKind = 7, kItemMemoKind = 4;
 
 // The memo of the item `code` becomes `rtf`; an empty text removes it.
 void WriteItemMemo(std::string_view code, const std::string& rtf);
+
+// What a master gives its variants: its memo, long and web descriptions, picture and web
+// picture, as stored with the master.
+struct MasterAttachments {
+    struct Choice {
+        bool memo = false, description = false, webDescription = false, image = false,
+             webImage = false;
+    };
+    static constexpr Choice kAll{true, true, true, true, true};
+
+    MasterAttachments();
+    ~MasterAttachments();
+    void Read(std::string_view master);
+    // Those chosen become the variant `code`'s own, an empty one removing the variant's; a new
+    // variant (`fresh`) has nothing to remove.
+    void Give(std::string_view code, const Choice& chosen, bool fresh);
+
+    std::string memo, description, webDescription;
+    std::unique_ptr<CImages> image, webImage;
+};
 
 // The longest designation a variant takes from its values; a longer one is the master's.
 inline constexpr int kVariantDesignationMax = 80;
@@ -56,6 +78,8 @@ public:
     // the current designation.
     Chaine ComputeCodeAndLabel(const GammeCombinations::Codes& codes);
     const Chaine& CurrentDesignation() const { return m_designation; }
+    // What the new variants take of the master, read again before each save.
+    MasterAttachments& Attachments() { return m_attachments; }
 
     // A new combination's item: refused (-1) while the master has no code.
     int Insert(EDataTable& table, const GammeCombinations::Codes& codes) override;
@@ -66,6 +90,7 @@ private:
 
     CArtMasterView& m_card;
     Chaine m_designation;
+    MasterAttachments m_attachments;
 };
 
 } // namespace tx::cards::items

@@ -169,8 +169,11 @@ struct SupplierPageField {
     bool check;
 };
 constexpr SupplierPageField kSupplierFields[] = {
-    {27573, "bDEEEFournisseur", true}, {27574, "bEcoMobilierFournisseur", true},
-    {27133, "StockMini", false},       {27132, "StockMaxi", false},
+    {27573, "bDEEEFournisseur", true},
+    {27574, "bEcoMobilierFournisseur", true},
+    {28235, "bMultipleReapproDepot", true},
+    {27133, "StockMini", false},
+    {27132, "StockMaxi", false},
     {25300, "MultipleReappro", false},
 };
 

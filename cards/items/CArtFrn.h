@@ -20,7 +20,7 @@ class CGridArtReapproMsg;
 class CArtFrn : public ItemGridPage {
 public:
     enum : UINT { kSingleTemplate = 4134, kMultiTemplate = 28126, kGrid = 25141 };
-    enum : UINT { kReplenishmentGrid = 25142 };
+    enum : UINT { kReplenishmentGrid = 25142, kWarehouseMultiple = 28235 };
     enum : UINT { kPurchaseVat = 27138 };
     // The grid's columns (dictionary variables of the supplier links).
     enum : uint32_t { kColMain = 31834, kColSupplier = 1103, kColReference = 31832 };

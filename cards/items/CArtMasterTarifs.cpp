@@ -1,19 +1,28 @@
 #include "cards/items/CArtMasterTarifs.h"
 
+#include "cards/items/ArtMasterVariants.h"
 #include "cards/items/CArtMasterView.h"
+#include "cards/items/CDlgFraisApproche.h"
 #include "cards/items/PriceSetPage.h"
 #include "core/ResourceText.h"
+#include "dictionary/rec/Article.h"
+#include "platform/ui/Menu.h"
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/ArticleSociete.h"
+#include "tables/items/CArticle.h"
 #include "tables/items/CCalculPrix.h"
 #include "tables/items/CFamille.h"
+#include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
+
+#include <cstring>
 
 BEGIN_MESSAGE_MAP(CArtMasterTarifs, CArtMasterGestionGrille)
 ON_NOTIFY(TCN_SELCHANGE, CArtMasterTarifs::kListTabs, OnListTabChanged)
+ON_COMMAND(CArtMasterTarifs::kLandedCostsCommand, OnLandedCosts)
 END_MESSAGE_MAP()
 
 CArtMasterTarifs::CArtMasterTarifs(CArtMasterView& card)
@@ -129,4 +138,81 @@ void CArtMasterTarifs::RecomputeVariant(uint32_t column, unsigned char* record) 
         prices.CalcPrixTTC(list, false);
         round(list);
     }
+}
+
+namespace {
+
+using tx::rec::Article;
+
+// The landed-cost formula of an item record: its four operands and six operators.
+constexpr uint32_t kFormulaOffset = Article::kOperandeOffset;
+constexpr uint32_t kFormulaWidth = Article::kOperateurOffset + 6 - Article::kOperandeOffset;
+
+std::vector<unsigned char> FormulaOf(const std::vector<unsigned char>& record) {
+    return {record.begin() + kFormulaOffset, record.begin() + kFormulaOffset + kFormulaWidth};
+}
+
+void SetFormula(std::vector<unsigned char>& record, const std::vector<unsigned char>& formula) {
+    std::memcpy(record.data() + kFormulaOffset, formula.data(), kFormulaWidth);
+}
+
+} // namespace
+
+void CArtMasterTarifs::ShowGridMenu(CPoint point) {
+    if (RowVariants(Grid().GetFocusRow()).empty())
+        return;
+    CMenu menu;
+    CMenu* popup = menu.LoadMenu(kMenu) ? menu.GetSubMenu(0) : nullptr;
+    if (popup == nullptr)
+        return;
+    Grid().ClientToScreen(&point);
+    popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+}
+
+void CArtMasterTarifs::RecomputeFromLandedCosts(CCalculPrix& prices) {
+    prices.CalcPrixRevient(false);
+    for (int n = 0; n < kPriceLists; ++n) {
+        prices.CalcPrixVente(n, true, false, 0);
+        prices.ArrondirPrix(n, false);
+    }
+}
+
+void CArtMasterTarifs::OnLandedCosts() {
+    const std::vector<size_t> variants = RowVariants(Grid().GetFocusRow());
+    if (variants.empty())
+        return;
+    Grid().SaveCurrent();
+    std::vector<unsigned char> first = VariantRecord(variants.front());
+    // The first variant's own formula, kept when the dialog is cancelled.
+    std::vector<unsigned char> kept = FormulaOf(first);
+    if (!IsFinalItem()) {
+        // Above a final item the dialog starts from the family's formula (the dossier's without
+        // a family).
+        CArticle model;
+        model.InitBuffer();
+        if (CFamille family; m_card.ReadMasterFamily(family))
+            tx::cards::items::ApplyFamily(model, family.GetBuffer());
+        SetFormula(first,
+                   std::vector<unsigned char>(model.GetBuffer() + kFormulaOffset,
+                                              model.GetBuffer() + kFormulaOffset + kFormulaWidth));
+    }
+    CCalculPrix prices;
+    prices.AttacherArticle(first.data());
+    tx::cards::items::CDlgFraisApproche dialog(m_card, first.data(), prices);
+    if (dialog.DoModal() == IDOK) {
+        RecomputeFromLandedCosts(prices);
+        kept = FormulaOf(first);
+        StoreVariant(variants.front(), first);
+    }
+    for (size_t k = 1; k < variants.size(); ++k) {
+        std::vector<unsigned char> record = VariantRecord(variants[k]);
+        SetFormula(record, kept);
+        prices.AttacherArticle(record.data());
+        // A formula that gives a cost below the purchase price keeps the variant's lists.
+        if (tx::cards::items::CheckLandedCostFormula(m_card, record.data(), prices))
+            RecomputeFromLandedCosts(prices);
+        StoreVariant(variants[k], record);
+    }
+    m_card.SendMessage(tx::windows::kMsgFieldModified, kGridPlace, 0);
+    RebuildGrid();
 }

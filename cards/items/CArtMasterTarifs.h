@@ -10,10 +10,12 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/TabNotify.h"
 
+class CCalculPrix;
+
 class CArtMasterTarifs : public CArtMasterGestionGrille {
 public:
     static constexpr int kPriceLists = 5;
-    enum : UINT { kTemplate = 4622, kListTabs = 27627 };
+    enum : UINT { kTemplate = 4622, kListTabs = 27627, kMenu = 7090, kLandedCostsCommand = 20455 };
     // The variables: the four of every list, then the arrays of the lists' values.
     enum : uint32_t {
         kPurchase = 1125,
@@ -41,6 +43,12 @@ public:
     void SelectPriceList(int list);
     // Whether the list's price including tax is the one typed.
     bool IsEnteredInclTax(int list);
+    // The menu of a row that stands for variants: their landed-cost formula.
+    void ShowGridMenu(CPoint point) override;
+    // The landed-cost formula of the focused row's variants: the first one's (starting from the
+    // family's above a final item) in the formula dialog; the others take the formula kept
+    // there, or after Cancel the first one's own, each checked and its prices worked out again.
+    void OnLandedCosts();
 
 protected:
     bool IsColumnEditable(uint32_t column) override;
@@ -51,5 +59,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // A variant's cost price and landed costs from its formula, then its five lists from their
+    // prices.
+    void RecomputeFromLandedCosts(CCalculPrix& prices);
+
     CTabCtrl m_tabs;
 };

@@ -21,11 +21,13 @@
 #include "tables/base/TextesCles.h"
 #include "tables/base/Transaction.h"
 #include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CFamille.h"
 #include "tables/items/CGamme.h"
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
+#include "windows/bound/EEdit.h"
 #include "windows/bound/EStatic.h"
 #include "windows/controls/GEditCombo.h"
 #include "windows/controls/ProgressDialogs.h"
@@ -106,17 +108,17 @@ CArtMasterView::CArtMasterView()
 CArtMasterView::~CArtMasterView() = default;
 
 BOOL CArtMasterView::Create(CWnd* pParent, CCreateContext* pContext) {
-    if (!CFichiersView::Create(pParent, pContext) || !Bind(*this, kCodeId, 19750) ||
+    if (!CFichiersView::Create(pParent, pContext) || !(m_code = Bind(*this, kCodeId, 19750)) ||
         !Bind(*this, kDesignationId, 21378))
         return FALSE;
     m_family = Bind<GEditCombo>(*this, kFamilyId, 31802);
     auto* collection = Bind<GEditCombo>(*this, kCollectionId, 36031);
-    auto* location = Bind<GEditCombo>(*this, kLocationId, 36032);
-    if (!m_family || !collection || !location)
+    m_location = Bind<GEditCombo>(*this, kLocationId, 36032);
+    if (!m_family || !collection || !m_location)
         return FALSE;
     m_family->AdoptTable(DossierApp::AllocTable(tx::rec::Famille::kTable), 0, -1);
     collection->AdoptTable(DossierApp::AllocTable(tx::rec::Collection::kTable), 0, -1);
-    location->AdoptTable(DossierApp::AllocTable(tx::rec::Localisation::kTable), 0, -1);
+    m_location->AdoptTable(DossierApp::AllocTable(tx::rec::Localisation::kTable), 0, -1);
     for (auto [id, variable] : kMasterStockFigures)
         if (!Bind<EStatic>(*this, id, variable))
             return FALSE;
@@ -168,6 +170,11 @@ BOOL CArtMasterView::Create(CWnd* pParent, CCreateContext* pContext) {
     return TRUE;
 }
 
+bool CArtMasterView::AutomaticCodes() {
+    const CSociete* company = AppTables::Get().societe;
+    return company != nullptr && company->Rec().CodeArtMasterAuto() != 0;
+}
+
 bool CArtMasterView::ReadMasterFamily(CFamille& family) {
     if (!GetRecordBuffer())
         return false;
@@ -188,12 +195,16 @@ void CArtMasterView::RefreshControls() {
     ReferenceCard::RefreshControls();
     if (!GetRecordBuffer())
         return;
+    // With automatic codes the code is made at the save, never typed.
+    const bool typedCode = IsNewMaster() && !AutomaticCodes();
+    m_code->SetReadOnly(!typedCode);
     if (CWnd* label = GetDlgItem(int(kMasterCodeLabel)))
-        label->EnableWindow(IsNewMaster());
+        label->EnableWindow(typedCode);
     UpdateInitialQuantityPage();
     if (m_treeSaved && !IsModified()) {
         LoadMemo();
         m_warehouseValues.Clear();
+        m_supplierLinks.Clear();
         ReloadTree();
         m_info->Forget();
         if (m_webMain)
@@ -255,23 +266,6 @@ void CArtMasterView::LoadMemo() {
         m_description.InitBuffer();
     if (m_descriptionShown)
         m_descriptionPage->ShowMemo();
-}
-
-namespace {
-
-std::string MasterBlobText(const EDataTable& table) {
-    const EBlobValue& text = table.GetBlob(0);
-    return text.GetData() ? std::string(text.GetData(), text.GetSize()) : std::string();
-}
-
-} // namespace
-
-std::string CArtMasterView::MemoText() const {
-    return MasterBlobText(m_memo);
-}
-
-std::string CArtMasterView::DescriptionText() const {
-    return MasterBlobText(m_description);
 }
 
 void CArtMasterView::ReloadTree() {
@@ -367,8 +361,20 @@ void CArtMasterView::OnFamilyChosen() {
         return;
     }
     m_flags.familyApplied = !found;
-    if (found)
+    if (found) {
+        TakeFamilyLocation(family);
         ApplyFamilyToVariants(family);
+    }
+}
+
+void CArtMasterView::TakeFamilyLocation(CFamille& family) {
+    const std::string location(family.Rec().TexteFam3());
+    if (location.empty() || location == Master().CodeLocalisationMaster())
+        return;
+    Master().SetCodeLocalisationMaster(location.c_str());
+    m_location->ValueInString();
+    if (!IsNewMaster() && !m_tree.IsEmpty())
+        m_flags.location = true;
 }
 
 void CArtMasterView::ApplyFamilyToVariants(CFamille& family) {

@@ -9,6 +9,7 @@
 #include "cards/items/ArtMasterTree.h"
 #include "cards/items/ArtMasterVariants.h"
 #include "cards/items/CardStatsPages.h"
+#include "cards/items/VariantSupplierLinks.h"
 #include "cards/items/VariantWarehouseValues.h"
 #include "cards/parties/ReferenceCard.h"
 #include "dictionary/rec/ArtMaster.h"
@@ -30,6 +31,7 @@ class CArtMasterWebInfos;
 class CArtMasterWebPrincipal;
 class CFamille;
 class CProgressClientIcon;
+class EEdit;
 class EPropertySheet;
 class GEditCombo;
 class TableTransaction;
@@ -69,6 +71,8 @@ public:
     void RestoreRecord() override;
 
     tx::rec::ArtMaster Master() { return tx::rec::ArtMaster(GetRecordBuffer()); }
+    // Whether the dossier gives new masters a code made from their designation.
+    static bool AutomaticCodes();
     bool IsNewMaster() const { return GetPosition() == -1; }
     CArtMasterGammeDataTreeCtrl& Tree() { return m_tree; }
     // The table the tree's combinations are read from and written to (its buffer holds the
@@ -90,13 +94,12 @@ public:
     CArtMasterReappro* ReplenishmentPage() const { return m_replenishment; }
     // The variants' values per warehouse typed since the master was shown or saved.
     tx::cards::items::VariantWarehouseStore& WarehouseValues() { return m_warehouseValues; }
+    // The variants' main suppliers typed since the master was shown or saved.
+    tx::cards::items::VariantSupplierLinks& SupplierLinks() { return m_supplierLinks; }
     // The code the variant of combination `codes` has, or takes at the save.
     Chaine VariantCode(const GammeCombinations::Codes& codes) {
         return m_writer.ComputeCodeAndLabel(codes);
     }
-    // The master's memo and long description as the card last read or wrote them (empty: none).
-    std::string MemoText() const;
-    std::string DescriptionText() const;
     tx::cards::items::StatsSubject& Statistics() { return m_stats; }
     // The web pages after "Web" are in the sheet only while the master is on sale on the web:
     // added (new pages) or removed as the flag changes; the page in view keeps its place in the
@@ -117,12 +120,16 @@ protected:
 
 private:
     void ReloadTree();
+    // A new master's code made from its designation; false when none is left for it.
+    bool GenerateCode();
     void RefreshActivePage();
     void UpdateInitialQuantityPage();
     void OnFamilyChosen();
     // The master's family carried to its variants when the user answers yes: applied at once
     // to those not yet written, at the save to the stored ones.
     void ApplyFamilyToVariants(CFamille& family);
+    // The family's default location becomes the master's, and so its variants'.
+    void TakeFamilyLocation(CFamille& family);
     int ComputeStats(const std::string* depot, const EDate& from, const EDate& to);
     void LoadMemo();
     void WriteStoredVariants();
@@ -132,7 +139,9 @@ private:
     std::unique_ptr<CArticle> m_items;
     tx::cards::items::EDataTreeArtGeneCursorEData m_writer;
     CArtMasterGammeDataTreeCtrl m_tree;
+    EEdit* m_code = nullptr;
     GEditCombo* m_family = nullptr;
+    GEditCombo* m_location = nullptr;
     Propagation m_flags;
     // The stored variants take the family's settings at the next save.
     bool m_familySettingsToStored = false;
@@ -153,6 +162,7 @@ private:
     CArtMasterQteInitiale* m_initialQuantities = nullptr;
     CArtMasterReappro* m_replenishment = nullptr;
     tx::cards::items::VariantWarehouseStore m_warehouseValues;
+    tx::cards::items::VariantSupplierLinks m_supplierLinks;
     std::vector<std::unique_ptr<tx::parties::RecordPage>> m_pages;
     CArtMasterWeb* m_web = nullptr;
     std::unique_ptr<CArtMasterWebInfos> m_webInfos;

@@ -12,9 +12,10 @@
 #include "dictionary/rec/Article.h"
 #include "resources/StringIds.h"
 #include "tables/base/Transaction.h"
+#include "tables/items/CArtMaster.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CFamille.h"
-#include "tables/reference/CImages.h"
+#include "windows/bound/EEdit.h"
 #include "windows/controls/ProgressDialogs.h"
 
 namespace {
@@ -24,7 +25,20 @@ constexpr UINT kMasterSaveIcon = 4667;
 
 } // namespace
 
+bool CArtMasterView::GenerateCode() {
+    CArtMaster masters;
+    masters.InitBuffer();
+    masters.Rec().SetLibelleMaster(Master().LibelleMaster());
+    if (!masters.GenereCode())
+        return false;
+    Master().SetCodeMaster(masters.Rec().CodeMaster());
+    m_code->ValueInString();
+    return true;
+}
+
 BOOL CArtMasterView::ValidateRecord() {
+    if (IsNewMaster() && AutomaticCodes() && !GenerateCode())
+        return FALSE;
     if (!CheckCode())
         return FALSE;
     // The master, its variants and what they take of it are written together, or nothing is.
@@ -57,14 +71,19 @@ void CArtMasterView::OnRecordSaved() {
     }
     if (CArtMasterWebPrincipal* web = WebMainPage())
         web->Store(code.c_str());
+    // The new variants take the master's texts and pictures as just written.
+    m_writer.Attachments().Read(code.c_str());
     m_treeSaved = m_tree.SaveChanges();
     if (m_treeSaved) {
         // The designations follow the order of the levels.
         if (!IsNewMaster() && std::string(master.ListeNumerosMaster()) != m_loadedOrder)
             m_flags.designation = true;
         // The variants' settings per warehouse, under the codes they now have.
-        m_treeSaved = m_warehouseValues.WriteSettings(
-            [this](const GammeCombinations::Codes& codes) { return VariantCode(codes); });
+        const auto codeOf = [this](const GammeCombinations::Codes& codes) {
+            return VariantCode(codes);
+        };
+        m_treeSaved =
+            m_warehouseValues.WriteSettings(codeOf) && m_supplierLinks.WriteAll(this, codeOf);
     }
     if (m_treeSaved) {
         WriteStoredVariants();
@@ -84,6 +103,11 @@ BOOL CArtMasterView::SaveRecord() {
         committed = m_transaction->Finish(saved && m_treeSaved);
         m_transaction.reset();
     }
+    if (!(saved && m_treeSaved && committed)) {
+        // What the rolled-back save wrote is held again for the next one.
+        m_tree.GetCombinations()->UndoSave();
+        m_supplierLinks.ForgetWritten();
+    }
     if (saved && !m_treeSaved) {
         // A refused variant takes the master back with it: the card keeps editing.
         if (wasNew)
@@ -93,6 +117,7 @@ BOOL CArtMasterView::SaveRecord() {
     }
     if (saved && committed) {
         m_warehouseValues.Clear();
+        m_supplierLinks.Clear();
         m_flags = Propagation();
         m_familySettingsToStored = false;
     }
@@ -101,6 +126,7 @@ BOOL CArtMasterView::SaveRecord() {
 
 void CArtMasterView::RestoreRecord() {
     m_warehouseValues.Clear();
+    m_supplierLinks.Clear();
     m_flags = Propagation();
     m_familySettingsToStored = false;
     m_treeSaved = true;
@@ -136,27 +162,15 @@ void CArtMasterView::PropagateToVariants() {
             return;
     }
     const Propagation& f = m_flags;
-    if (!f.designation && !f.collection && !f.familyApplied && !f.memo && !f.longDescription &&
-        !f.webDescription && !f.webImage && !f.image)
+    const tx::cards::items::MasterAttachments::Choice attachments{
+        f.memo, f.longDescription, f.webDescription, f.image, f.webImage};
+    if (!f.designation && !f.location && !f.collection && !f.familyApplied && !attachments.memo &&
+        !attachments.description && !attachments.webDescription && !attachments.image &&
+        !attachments.webImage)
         return;
-    const std::string memo = MemoText(), description = DescriptionText();
-    CDescArt descriptions;
     const tx::rec::ArtMaster master = Master();
-    // The web description and picture the variants take: the master's as just written.
-    std::string webDescription;
-    if (f.webDescription && descriptions.GetEqualDesc(CArtMasterWebPrincipal::kDescriptionKind,
-                                                      master.CodeMaster()) >= 0) {
-        const EBlobValue& blob = descriptions.GetBlob(0);
-        if (blob.GetData())
-            webDescription.assign(blob.GetData(), blob.GetSize());
-    }
-    CImages webImage, image;
-    if (f.webImage &&
-        webImage.GetEqualImage(CArtMasterWebPrincipal::kImageKind, master.CodeMaster()) < 0)
-        webImage.InitBuffer();
-    if (f.image &&
-        image.GetEqualImage(tx::cards::items::CArtMasterInfos::kImageKind, master.CodeMaster()) < 0)
-        image.InitBuffer();
+    // The texts and pictures the variants take: the master's as just written.
+    tx::cards::items::MasterAttachments& given = m_writer.Attachments();
     CArticle items;
     tx::cards::items::ForEachVariant(items, master.CodeMaster(), {}, {}, [&] {
         tx::rec::Article item = items.Rec();
@@ -168,27 +182,13 @@ void CArtMasterView::PropagateToVariants() {
                                                      Chaine(std::string(item.Gamme2()).c_str()),
                                                      Chaine(std::string(item.Gamme3()).c_str())}))
                     .c_str());
+        if (f.location)
+            item.SetTexteFam3(master.CodeLocalisationMaster());
         if (f.collection)
             item.SetCodeCollection(master.CodeCollectionMaster());
         if (f.familyApplied)
             item.SetCodeFam(master.CodeFamilleMaster());
-        if (f.memo)
-            tx::cards::items::WriteItemMemo(item.Code(), memo);
-        if (f.longDescription) {
-            descriptions.InitBuffer();
-            descriptions.SetBlob(0, description);
-            descriptions.SaveDesc(CArtMasterDesc::kItemKind, item.Code(), description.empty());
-        }
-        if (f.webDescription) {
-            descriptions.InitBuffer();
-            descriptions.SetBlob(0, webDescription);
-            descriptions.SaveDesc(CArtMasterWebPrincipal::kItemDescriptionKind, item.Code(),
-                                  webDescription.empty());
-        }
-        if (f.webImage)
-            webImage.ReplaceImage(CArtMasterWebPrincipal::kItemImageKind, item.Code());
-        if (f.image)
-            image.ReplaceImage(tx::cards::items::CArtMasterInfos::kItemImageKind, item.Code());
+        given.Give(item.Code(), attachments, false);
         if (IProgressDlg* progress = SaveProgress())
             progress->SetTexts(std::string(item.Code()).c_str(),
                                std::string(item.Designation()).c_str());

@@ -36,6 +36,7 @@ using tx::rec::Article;
 BEGIN_MESSAGE_MAP(CArtTarifs, PriceSetPage)
 ON_BN_CLICKED(kLandedCosts, OnFraisApproche)
 ON_BN_CLICKED(CArtTarifs::kCalculationMode, OnModeCalcul)
+ON_CBN_SELCHANGE(CArtTarifs::kVat, OnVatChosen)
 ON_CBN_SELCHANGE(CArtTarifs::kTpf, OnTpfChosen)
 END_MESSAGE_MAP()
 
@@ -45,11 +46,16 @@ CArtTarifs::~CArtTarifs() = default;
 void CArtTarifs::BindControls() {
     PriceSetPage::BindControls();
     unsigned char* record = m_card.Record();
+    tx::windows::CreateInPlaceOf(m_vat, *this, kVat);
+    m_vat.ShowWindow(SW_HIDE);
     tx::windows::CreateInPlaceOf(m_tpf, *this, kTpf);
-    ChoiceList rates;
-    if (CSociete* company = AppTables::Get().societe)
-        company->FillComboTPF(rates, AppTables::Get().DeviseDossier());
-    FillCombo(m_tpf, rates);
+    ChoiceList vatRates, tpfRates;
+    if (CSociete* company = AppTables::Get().societe) {
+        company->FillComboTVA(vatRates);
+        company->FillComboTPF(tpfRates, AppTables::Get().DeviseDossier());
+    }
+    FillCombo(m_vat, vatRates);
+    FillCombo(m_tpf, tpfRates);
     m_deee.AdoptTable(DossierApp::AllocTable(tx::rec::DEEE::kTable), 0, -1);
     PlaceItemField(*this, kDeee, m_deee, "ReglageFamCourt2", record);
     m_furnitureLevy.AdoptTable(DossierApp::AllocTable(tx::rec::EcoMobilier::kTable), 0, -1);
@@ -62,6 +68,7 @@ void CArtTarifs::Reload() {
     if (!m_tpf.IsWindow())
         return;
     const Article item(m_card.Record());
+    SelectCode(m_vat, item.CodeTVA(0));
     SelectCode(m_tpf, item.CodeTPF());
     SetDlgItemText(int(kDeeeAmount), DeeeAmountText(item.ReglageFamCourt2()).c_str());
     SetDlgItemText(int(kFurnitureLevyLabel), FurnitureLevyLabel(item.CodeEcoMobilier()).c_str());
@@ -81,13 +88,22 @@ bool CArtTarifs::OnFieldChanged(UINT id) {
     return PriceSetPage::OnFieldChanged(id);
 }
 
-void CArtTarifs::OnTpfChosen() {
+template <class Set> void CArtTarifs::OnCodeChosen(CComboBox& combo, UINT id, Set set) {
     int code = 0;
-    if (!SelectedCode(m_tpf, code))
+    if (!SelectedCode(combo, code))
         return;
-    Article(m_card.Record()).SetCodeTPF(uint8_t(code));
+    Article item(m_card.Record());
+    set(item, uint8_t(code));
     RecomputePrices(false);
-    m_card.SendMessage(tx::windows::kMsgFieldModified, kTpf, 0);
+    m_card.SendMessage(tx::windows::kMsgFieldModified, id, 0);
+}
+
+void CArtTarifs::OnVatChosen() {
+    OnCodeChosen(m_vat, kVat, [](Article& item, uint8_t code) { item.SetCodeTVA(0, code); });
+}
+
+void CArtTarifs::OnTpfChosen() {
+    OnCodeChosen(m_tpf, kTpf, [](Article& item, uint8_t code) { item.SetCodeTPF(code); });
 }
 
 void CArtTarifs::OnModeCalcul() {

@@ -16,6 +16,7 @@ class CArtTarifs : public PriceSetPage {
 public:
     enum : UINT {
         kCalculationMode = 28093,
+        kVat = 27134,
         kTpf = 27136,
         kDeee = 27633,
         kDeeeAmount = 27637,
@@ -34,6 +35,8 @@ public:
     void OnModeCalcul();
     CComboBox& Tpf() { return m_tpf; }
     void OnTpfChosen();
+    // The first level's VAT code from the hidden VAT list.
+    void OnVatChosen();
 
 protected:
     void BindControls() override;
@@ -43,7 +46,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CComboBox m_tpf;
+    // A code chosen in `combo` is given to the item by `set`; the prices follow.
+    template <class Set> void OnCodeChosen(CComboBox& combo, UINT id, Set set);
+
+    CComboBox m_vat, m_tpf;
     GEditCombo m_deee, m_furnitureLevy;
     EEdit m_forcedLevy;
 };

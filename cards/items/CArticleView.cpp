@@ -291,8 +291,9 @@ tx::cards::items::CArtComposants* CArticleView::ComponentsPage() const {
 
 void CArticleView::UpdateComponentsPage() {
     const bool wanted = !m_items->IsArticleGamme();
+    // It comes back at its place, after "Divers".
     if (wanted && !ComponentsPage())
-        m_sheet->AddPage(m_components.get());
+        m_sheet->InsertPage(m_sheet->GetPageIndex(m_misc.get()) + 1, m_components.get());
     else if (!wanted && ComponentsPage())
         m_sheet->RemovePage(m_sheet->GetPageIndex(m_components.get()));
 }

@@ -8,6 +8,7 @@
 #include "dossier/AppContext.h"
 #include "resources/StringIds.h"
 #include "tables/items/CArticle.h"
+#include "tables/items/CCalculPrix.h"
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
 
@@ -24,12 +25,20 @@ END_MESSAGE_MAP()
 using tx::rec::Article;
 
 CDlgFraisApproche::CDlgFraisApproche(CArticleView& card)
-    : GDialog(kTemplate, &card), m_card(card),
-      m_before(card.Record(), card.Record() + Article::kBufferLength) {}
+    : GDialog(kTemplate, &card), m_record(card.Record()), m_card(&card),
+      m_before(m_record, m_record + Article::kBufferLength) {}
+
+CDlgFraisApproche::CDlgFraisApproche(CWnd& parent, unsigned char* record, CCalculPrix& prices)
+    : GDialog(kTemplate, &parent), m_record(record), m_prices(&prices),
+      m_before(record, record + Article::kBufferLength) {}
+
+CCalculPrix& CDlgFraisApproche::Prices() {
+    return m_card ? *m_card->Items().CalculPrix() : *m_prices;
+}
 
 BOOL CDlgFraisApproche::OnInitDialog() {
     GDialog::OnInitDialog();
-    unsigned char* record = m_card.Record();
+    unsigned char* record = m_record;
     for (int k = 0; k < LandedCostControls::kOperands; ++k) {
         EEdit& edit = m_operands[size_t(k)];
         tx::windows::CreateInPlaceOf(edit, *this, LandedCostControls::kOperandIds[size_t(k)]);
@@ -51,10 +60,10 @@ LRESULT CDlgFraisApproche::OnFieldModified(WPARAM, LPARAM lParam) {
     return 0;
 }
 
-bool CDlgFraisApproche::VerifierFormule() {
-    if (m_card.Items().CalculPrix()->CalcPrixRevient(false))
+bool CheckLandedCostFormula(CWnd& parent, unsigned char* record, CCalculPrix& prices) {
+    if (prices.CalcPrixRevient(false))
         return true;
-    Article item(m_card.Record());
+    Article item(record);
     const int decimals = AppContext::Get().precisions.prix;
     double purchase = item.PxAchat(), cost = item.PxRevient();
     const Chaine costText = FormatDecimal(cost, decimals, false);
@@ -64,8 +73,12 @@ bool CDlgFraisApproche::VerifierFormule() {
     Chaine message;
     message.FormatRes(tx::res::ids::kPrixRevientInferieurAchat, costText.c_str(),
                       purchaseText.c_str());
-    TaskMessageBox(this, message, kTaskOk, nullptr, TaskIcon::Error, 0);
+    TaskMessageBox(&parent, message, kTaskOk, nullptr, TaskIcon::Error, 0);
     return false;
+}
+
+bool CDlgFraisApproche::VerifierFormule() {
+    return CheckLandedCostFormula(*this, m_record, Prices());
 }
 
 void CDlgFraisApproche::OnOK() {
@@ -75,7 +88,7 @@ void CDlgFraisApproche::OnOK() {
 
 void CDlgFraisApproche::OnCancel() {
     // Nothing typed here stays in the card's record.
-    std::memcpy(m_card.Record(), m_before.data(), m_before.size());
+    std::memcpy(m_record, m_before.data(), m_before.size());
     GDialog::OnCancel();
 }
 

@@ -1,6 +1,7 @@
-// The landed-cost formula of an item, in a dialog over the item card: its operands and
-// operators are edited in the card's working record. OK closes only when the formula gives a
-// cost price that is not below the purchase price; Cancel gives the record its formula back.
+// The landed-cost formula of an item, in a dialog over the item card (or the master-item card,
+// for a variant): its operands and operators are edited in the item record. OK closes only when
+// the formula gives a cost price that is not below the purchase price; Cancel gives the record
+// its formula back.
 #pragma once
 
 #include "cards/items/LandedCostFormula.h"
@@ -9,8 +10,13 @@
 #include <vector>
 
 class CArticleView;
+class CCalculPrix;
 
 namespace tx::cards::items {
+
+// Computes the cost price and landed costs of `record` by its formula; false, after telling the
+// user over `parent` (the prices kept rounded), when the cost price is below the purchase price.
+bool CheckLandedCostFormula(CWnd& parent, unsigned char* record, CCalculPrix& prices);
 
 class CDlgFraisApproche : public GDialog {
     DECLARE_DYNAMIC(CDlgFraisApproche)
@@ -18,6 +24,8 @@ public:
     enum : UINT { kTemplate = 4024 };
 
     explicit CDlgFraisApproche(CArticleView& card);
+    // Over `parent`, on the item record `record` whose prices `prices` works out.
+    CDlgFraisApproche(CWnd& parent, unsigned char* record, CCalculPrix& prices);
 
     BOOL OnInitDialog() override;
     // Computes the record's cost price and landed costs; false (the user told, the prices
@@ -35,10 +43,15 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CArticleView& m_card;
+    // The calculator of the record: the card's item table makes its own anew as it computes.
+    CCalculPrix& Prices();
+
+    unsigned char* m_record;
+    CArticleView* m_card = nullptr;
+    CCalculPrix* m_prices = nullptr;
     std::array<EEdit, LandedCostControls::kOperands> m_operands;
     LandedCostControls m_controls;
-    // The working record as it was when the dialog opened.
+    // The record as it was when the dialog opened.
     std::vector<unsigned char> m_before;
     bool m_modified = false;
 };

@@ -3,21 +3,29 @@
 
 #include "cards/items/CArticleView.h"
 #include "cards/items/ItemFields.h"
+#include "cards/items/PageGridMsg.h"
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Famille.h"
 #include "dictionary/rec/Societe.h"
-#include "platform/ui/DialogTemplate.h"
+#include "dossier/GDataTable.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "platform/ui/Menu.h"
 #include "resources/StringIds.h"
+#include "tables/base/ChoiceList.h"
+#include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/ArticleSociete.h"
 #include "tables/items/CArticle.h"
+#include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
+#include "windows/controls/GridLayoutStore.h"
 
-#include <QWidget>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace tx::cards::items {
 
@@ -28,37 +36,52 @@ enum : UINT {
     kApproach = 25118,
     kCost = 27139,
     kGrid = 25116,
-    kFirstCell = 30100,
 };
 
 using tx::rec::Article;
-using tx::ui::DluToPixelsX;
-using tx::ui::DluToPixelsY;
 
 // The item fields of a price set.
 struct SetFields {
     const char *purchase, *approach, *cost;
     const char* columns[PriceSetPage::kColumns];
+    const char* layout;
 };
 constexpr SetFields kSets[2] = {
     {"PxAchat",
      "FraisApproche",
      "PxRevient",
-     {"Coeff", "PxVenteHT", "PxVenteTTC", "Marge", "PourcMarge", "CodeTVA"}},
+     {"Coeff", "PxVenteHT", "PxVenteTTC", "Marge", "PourcMarge", "CodeTVA"},
+     "Grilles/Article/Tarifs"},
     {"NouveauPrixAchat",
      "NouveauFraisApproch",
      "NouveauPrixRevient",
      {"NouveauCoeff", "NouveauPxVenteHT", "NouveauPxVenteTTC", "NouvelleMarge", "NouveauPourcMarge",
-      "NouveauCodeTVA"}},
+      "NouveauCodeTVA"},
+     "Grilles/Article/Nouveaux Tarifs"},
 };
 constexpr uint32_t kColumnTitles[PriceSetPage::kColumns] = {
     tx::res::ids::kColonneCoefficient,  tx::res::ids::kColonnePrixVenteHT,
     tx::res::ids::kColonnePrixVenteTTC, tx::res::ids::kColonneMarge,
     tx::res::ids::kColonnePourcMarge,   tx::res::ids::kAccountsVat};
 
-// Geometry of the grid in dialog units, from the top left corner of its group.
-constexpr int kGridLeft = 5, kGridTop = 6, kTitleWidth = 60, kCellWidth = 46, kCellStep = 50,
-              kRowStep = 16;
+// The place of element `element` of the item variable `variable` in a record.
+struct Span {
+    uint32_t offset = 0, width = 0;
+};
+Span SpanOf(const EDataTable& items, uint32_t variable, int element) {
+    if (const DRubricTable* rubric = items.GetRubric())
+        for (const auto& v : rubric->GetVariables())
+            if (v->GetAccelerator() == variable && element < v->GetCount())
+                return {v->GetElementOffset(element), v->GetElementWidth()};
+    return {};
+}
+
+// A level's row is kept under its number as code: the grid lists the rows by code.
+Chaine LevelRowKey(int level) {
+    char key[8];
+    std::snprintf(key, sizeof key, "%d", level);
+    return Chaine(key);
+}
 
 } // namespace
 
@@ -90,12 +113,23 @@ LevelValues Values(const Article& a, int n, bool second) {
 
 } // namespace
 
+BEGIN_MESSAGE_MAP(PriceSetPage, ItemPage)
+ON_COMMAND(PriceSetPage::kProperties, OnProperties)
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
 PriceSetPage::PriceSetPage(CArticleView& card, UINT templateId, bool second)
-    : ItemPage(card, templateId), m_second(second) {}
+    : ItemPage(card, templateId), m_second(second),
+      m_rows(std::make_unique<GDataTable>(Article::kTable, nullptr, -1, 0, false)),
+      m_msg(std::make_unique<PageGridMsg<PriceSetPage>>(*this)) {}
 PriceSetPage::~PriceSetPage() = default;
 
-UINT PriceSetPage::CellId(int level, Column column) {
-    return kFirstCell + UINT(level) * 10 + UINT(column);
+uint32_t PriceSetPage::ColumnOf(Column column) const {
+    return ItemVariable(kSets[m_second].columns[column]);
+}
+
+const char* PriceSetPage::Layout() const {
+    return kSets[m_second].layout;
 }
 
 void PriceSetPage::BindControls() {
@@ -113,53 +147,70 @@ void PriceSetPage::BindControls() {
 }
 
 void PriceSetPage::MakeGrid() {
-    unsigned char* record = m_card.Record();
-    CWnd* group = GetDlgItem(int(kGrid));
-    const QPoint origin = group ? group->GetWidget()->geometry().topLeft() : QPoint(0, 0);
-    auto Dlu = [origin](int x, int y, int cx, int cy) {
-        return CRect(origin.x() + DluToPixelsX(x), origin.y() + DluToPixelsY(y),
-                     origin.x() + DluToPixelsX(x + cx), origin.y() + DluToPixelsY(y + cy));
-    };
-    auto label = [this](const Chaine& text, const CRect& rect) {
-        auto window = std::make_unique<CStatic>();
-        if (window->Create(nullptr, text.c_str(), WS_CHILD | WS_VISIBLE, rect, this, UINT(-1)))
-            m_labels.push_back(std::move(window));
-    };
+    tx::windows::CreateInPlaceOf(m_grid, *this, kGrid);
+    m_grid.AttachMsg(m_msg.get());
+    m_grid.AttachData(m_rows.get());
+    m_grid.SetModeInsert(false);
+    IEditGridLayouts* layouts = tx::windows::GetEditGridLayouts();
+    if (layouts == nullptr || !layouts->Load(m_grid, Layout()))
+        for (int c = 0; c < kColumns; ++c)
+            m_grid.AddCol(ColumnOf(Column(c)));
+    // The titles are the page's own, whatever the layout kept.
     for (int c = 0; c < kColumns; ++c)
-        label(tx::core::ResourceText(kColumnTitles[c]),
-              Dlu(kGridLeft + kTitleWidth + c * kCellStep, kGridTop, kCellWidth, 8));
-    for (int n = 0; n < kLevels; ++n) {
-        const int y = kGridTop + 12 + n * kRowStep;
-        label(PriceLevelName(n), Dlu(kGridLeft, y + 2, kTitleWidth - 4, 8));
-        for (int c = 0; c < kColumns; ++c) {
-            auto cell = std::make_unique<EEdit>();
-            if (!cell->Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP,
-                              Dlu(kGridLeft + kTitleWidth + c * kCellStep, y, kCellWidth, 12), this,
-                              CellId(n, Column(c))))
-                continue;
-            BindItemField(*cell, kSets[m_second].columns[c], record, n);
-            cell->InitControl();
-            m_cells[size_t(n)][size_t(c)] = std::move(cell);
-        }
+        m_grid.SetColTitle(ColumnOf(Column(c)), tx::core::ResourceText(kColumnTitles[c]));
+    ChoiceList rates;
+    if (CSociete* company = AppTables::Get().societe)
+        company->FillComboTVA(rates);
+    m_grid.SetColChoices(ColumnOf(kVat), rates);
+    LoadRows();
+}
+
+void PriceSetPage::LevelToRow(int level, unsigned char* row) {
+    for (int c = 0; c < kColumns; ++c) {
+        const uint32_t variable = ColumnOf(Column(c));
+        const Span from = SpanOf(*m_rows, variable, level), to = SpanOf(*m_rows, variable, 0);
+        std::memcpy(row + to.offset, m_card.Record() + from.offset, from.width);
     }
 }
 
-void PriceSetPage::Reload() {
-    // A level kept including VAT takes its price including VAT, the others excluding VAT.
-    const Article item(m_card.Record());
-    for (int n = 0; n < kLevels; ++n) {
-        const bool inclVat = item.Arrondi(n) != 0;
-        if (auto& excl = m_cells[size_t(n)][kPriceExclVat])
-            excl->SetReadOnly(inclVat);
-        if (auto& incl = m_cells[size_t(n)][kPriceInclVat])
-            incl->SetReadOnly(!inclVat);
+void PriceSetPage::RowToLevel(const unsigned char* row, int level) {
+    for (int c = 0; c < kColumns; ++c) {
+        const uint32_t variable = ColumnOf(Column(c));
+        const Span from = SpanOf(*m_rows, variable, 0), to = SpanOf(*m_rows, variable, level);
+        std::memcpy(m_card.Record() + to.offset, row + from.offset, from.width);
     }
+}
+
+void PriceSetPage::LoadRows() {
+    if (!m_grid.GetSafeHwnd())
+        return;
+    m_grid.SaveCurrent();
+    for (int32_t pos = m_rows->GetFirst(); pos >= 0; pos = m_rows->GetFirst())
+        if (!m_rows->DeleteOne(pos))
+            break;
+    for (int n = 0; n < kLevels; ++n) {
+        m_rows->InitBuffer();
+        LevelToRow(n, m_rows->GetBuffer());
+        Article(m_rows->GetBuffer()).SetCode(LevelRowKey(n).c_str());
+        if (m_rows->Insert() < 0)
+            break;
+    }
+    m_grid.Reset();
+}
+
+void PriceSetPage::Reload() {
+    LoadRows();
     ItemPage::Reload();
 }
 
 BOOL PriceSetPage::OnSetActive() {
     RecomputePrices(true);
     return ItemPage::OnSetActive();
+}
+
+BOOL PriceSetPage::OnKillActive() {
+    m_grid.SaveCurrent();
+    return ItemPage::OnKillActive();
 }
 
 void PriceSetPage::RecomputePrices(bool onActivation) {
@@ -173,16 +224,70 @@ void PriceSetPage::RecomputePrices(bool onActivation) {
 }
 
 bool PriceSetPage::OnFieldChanged(UINT id) {
-    if (id == kPurchase) {
+    if (id == kPurchase)
         OnPurchasePriceChanged();
-        return true;
+    return true;
+}
+
+Chaine PriceSetPage::RowTitle(int row) const {
+    return row >= 0 && row < kLevels ? PriceLevelName(row) : Chaine();
+}
+
+bool PriceSetPage::IsCellEditable(uint32_t column) {
+    const int level = m_grid.GetFocusRow();
+    if (level < 0 || level >= kLevels)
+        return false;
+    // A level kept including VAT takes its price including VAT, the others excluding VAT.
+    const bool inclVat = Article(m_card.Record()).Arrondi(level) != 0;
+    if (column == ColumnOf(kPriceExclVat))
+        return !inclVat;
+    if (column == ColumnOf(kPriceInclVat))
+        return inclVat;
+    return true;
+}
+
+bool PriceSetPage::OnCellModified(uint32_t column) {
+    const int level = m_grid.GetFocusRow();
+    if (level < 0 || level >= kLevels)
+        return false;
+    int changed = -1;
+    for (int c = 0; c < kColumns; ++c)
+        if (ColumnOf(Column(c)) == column)
+            changed = c;
+    if (changed < 0)
+        return false;
+    unsigned char* record = m_card.Record();
+    const std::vector<unsigned char> before(record, record + Article::kBufferLength);
+    RowToLevel(m_rows->GetBuffer(), level);
+    if (!OnCellChanged(level, Column(changed))) {
+        std::memcpy(record, before.data(), before.size());
+        return false;
     }
-    if (id < kFirstCell || id >= CellId(kLevels, kCoefficient))
-        return true;
-    const int level = int(id - kFirstCell) / 10, column = int(id - kFirstCell) % 10;
-    if (column >= kColumns)
-        return true;
-    return OnCellChanged(level, Column(column));
+    // The level's row shows what its rule gave; the other levels are as they were.
+    LevelToRow(level, m_rows->GetBuffer());
+    ItemPage::Reload();
+    m_card.SendMessage(tx::windows::kMsgFieldModified, kGrid, 0);
+    return true;
+}
+
+void PriceSetPage::ShowGridMenu(CPoint point) {
+    CMenu menu;
+    CMenu* popup = menu.LoadMenu(kMenu) ? menu.GetSubMenu(0) : nullptr;
+    if (popup == nullptr)
+        return;
+    m_grid.ClientToScreen(&point);
+    popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+}
+
+void PriceSetPage::OnProperties() {
+    if (IEditGridLayouts* layouts = tx::windows::GetEditGridLayouts(); layouts && m_grid.IsWindow())
+        layouts->ShowProperties(m_grid, Layout(), &m_card, {});
+}
+
+void PriceSetPage::OnDestroy() {
+    if (IEditGridLayouts* layouts = tx::windows::GetEditGridLayouts(); layouts && m_grid.IsWindow())
+        layouts->Save(m_grid, Layout());
+    ItemPage::OnDestroy();
 }
 
 bool PriceSetPage::ReadFamily(CFamille& family) {
@@ -241,7 +346,6 @@ bool PriceSetPage::OnCellChanged(int n, Column column) {
         break;
     }
     prices.ArrondirPrix(n, set);
-    Reload();
     return true;
 }
 

@@ -21,6 +21,8 @@
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 enum : int { kIdApplyNow = 0x3021 };
@@ -144,11 +146,18 @@ CTreePropSheet::CTreePropSheet(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPa
 }
 
 void CPropertySheet::AddPage(CPropertyPage* pPage) {
-    m_pages.push_back(pPage);
+    InsertPage(GetPageCount(), pPage);
+}
+
+void CPropertySheet::InsertPage(int nPage, CPropertyPage* pPage) {
+    nPage = std::clamp(nPage, 0, GetPageCount());
+    m_pages.insert(m_pages.begin() + nPage, pPage);
     pPage->m_pSheet = this;
+    if (m_active >= nPage)
+        ++m_active;
     // A page added to a sheet on the screen gets its tab at once.
     if (IsWindow() && m_parts)
-        BuildPage(GetPageCount() - 1);
+        BuildPage(nPage);
 }
 
 void CPropertySheet::RemovePage(int nPage) {
@@ -172,10 +181,14 @@ void CPropertySheet::RemovePage(int nPage) {
             if (const int index = (*it)->data(0, Qt::UserRole).toInt(); index > nPage)
                 (*it)->setData(0, Qt::UserRole, index - 1);
     delete removed;
-    if (m_active >= nPage)
+    // The page shown stays so; when it is the one taken out, its place shows the next.
+    if (m_active > nPage) {
+        --m_active;
+    } else if (m_active == nPage) {
         m_active = -1;
-    if (IsWindow() && !m_pages.empty())
-        SetActivePage(std::min(nPage, GetPageCount() - 1));
+        if (IsWindow() && !m_pages.empty())
+            SetActivePage(std::min(nPage, GetPageCount() - 1));
+    }
 }
 
 QTreeWidgetItem* CPropertySheet::TreeItemOf(int index) const {
@@ -305,21 +318,58 @@ void CPropertySheet::BuildPages() {
         BuildPage(i);
 }
 
+namespace {
+
+// The lowest page index of a tree item and its children (-1: none).
+int FirstPageIndex(const QTreeWidgetItem* item) {
+    int first = item->data(0, Qt::UserRole).toInt();
+    for (int k = 0; k < item->childCount(); ++k)
+        if (const int child = FirstPageIndex(item->child(k));
+            child >= 0 && (first < 0 || child < first))
+            first = child;
+    return first;
+}
+
+// A new tree item for page `index` under `parent` (the tree's top when null), before the first
+// item that holds a later page.
+QTreeWidgetItem* NewTreeItem(QTreeWidget* tree, QTreeWidgetItem* parent, int index) {
+    const int n = parent ? parent->childCount() : tree->topLevelItemCount();
+    int at = n;
+    for (int k = 0; k < n && at == n; ++k) {
+        const QTreeWidgetItem* c = parent ? parent->child(k) : tree->topLevelItem(k);
+        if (FirstPageIndex(c) > index)
+            at = k;
+    }
+    auto* item = new QTreeWidgetItem;
+    item->setData(0, Qt::UserRole, index);
+    if (parent)
+        parent->insertChild(at, item);
+    else
+        tree->insertTopLevelItem(at, item);
+    return item;
+}
+
+} // namespace
+
 void CPropertySheet::BuildPage(int i) {
     CPropertyPage* page = m_pages[size_t(i)];
     auto* container = new QWidget;
     auto* lay = new QVBoxLayout(container);
     lay->setContentsMargins(0, 0, 0, 0);
-    m_parts->containers.push_back(container);
+    m_parts->containers.insert(m_parts->containers.begin() + i, container);
     const QString caption = tx::ui::FromCp1252(page->GetCaption());
     if (m_parts->tabs) {
         const QSignalBlocker block(m_parts->tabs);
-        m_parts->tabs->addTab(container, caption);
+        m_parts->tabs->insertTab(i, container, caption);
     } else {
-        m_parts->stack->addWidget(container);
+        m_parts->stack->insertWidget(i, container);
     }
     if (!m_parts->tree)
         return;
+    // The items of the pages after it move down one.
+    for (QTreeWidgetItemIterator it(m_parts->tree); *it; ++it)
+        if (const int index = (*it)->data(0, Qt::UserRole).toInt(); index >= i)
+            (*it)->setData(0, Qt::UserRole, index + 1);
     // "Parent::Child" places the page under the item named Parent.
     const QStringList path = caption.split("::");
     QTreeWidgetItem* parent = nullptr;
@@ -332,15 +382,14 @@ void CPropertySheet::BuildPage(int i) {
                 found = c;
         }
         if (!found) {
-            found = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_parts->tree);
+            found = NewTreeItem(m_parts->tree, parent, i);
             found->setText(0, path[level]);
             found->setData(0, Qt::UserRole, -1);
         }
         parent = found;
     }
-    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_parts->tree);
+    QTreeWidgetItem* item = NewTreeItem(m_parts->tree, parent, i);
     item->setText(0, path.back());
-    item->setData(0, Qt::UserRole, i);
     m_parts->tree->expandAll();
 }
 

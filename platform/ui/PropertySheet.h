@@ -78,6 +78,9 @@ public:
     ~CPropertySheet() override;
 
     void AddPage(CPropertyPage* pPage);
+    // Puts the page at index `nPage` (clamped to the end); in a tree sheet it comes before
+    // the items of the pages that follow it.
+    void InsertPage(int nPage, CPropertyPage* pPage);
     void RemovePage(int nPage);
     // Shows the page's caption again in its tab or tree item (after SetCaption).
     void UpdatePageCaption(int nPage);

@@ -326,12 +326,12 @@ TEST_F(CardEditingTest, AnItemCardShowsAndKeepsItsStoredPrice) {
     QApplication::processEvents();
     auto* card = dynamic_cast<CArticleView*>(CardBeside(*m_list));
     ASSERT_NE(card, nullptr);
-    auto text = [](CWnd& field) {
-        auto* line = qobject_cast<QLineEdit*>(field.GetWidget());
-        return line ? line->text().toStdString() : "(no field)";
-    };
-    EXPECT_EQ(text(card->PricesPage().Cell(0, tx::cards::items::PriceSetPage::kPriceExclVat)),
-              "1,92");
+    using tx::cards::items::PriceSetPage;
+    PriceSetPage& prices = card->PricesPage();
+    EXPECT_EQ(
+        std::string(
+            prices.Grid().GetCellText(0, prices.ColumnOf(PriceSetPage::kPriceExclVat)).c_str()),
+        "1,92");
     auto* description = qobject_cast<QLineEdit*>(card->GetDlgItem(kDescription)->GetWidget());
     ASSERT_NE(description, nullptr);
     description->selectAll();

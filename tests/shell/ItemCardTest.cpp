@@ -27,6 +27,7 @@
 #include "dictionary/rec/Piece.h"
 #include "dictionary/rec/Remise.h"
 #include "dictionary/rec/Societe.h"
+#include "lists/grid/EGridPropSheet.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalRunner.h"
@@ -36,6 +37,7 @@
 #include "shell/app/PieceWindows.h"
 #include "shell/app/ProgramPreferences.h"
 #include "shell/app/TarlenApp.h"
+#include "tables/base/ChoiceList.h"
 #include "tables/base/TextesCles.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
@@ -43,6 +45,7 @@
 #include "tables/items/ArticleSatellites.h"
 #include "tables/items/ArticleSociete.h"
 #include "tables/items/CArtFourn.h"
+#include "tables/items/CArticle.h"
 #include "tables/items/CComposant.h"
 #include "tables/items/CDescArt.h"
 #include "tables/items/CFamille.h"
@@ -122,6 +125,28 @@ protected:
     static std::string Shown(EEdit& edit) {
         auto* line = qobject_cast<QLineEdit*>(edit.GetWidget());
         return line ? line->text().toStdString() : "(none)";
+    }
+    // Types `text` in the cell of `column` of price level `level` on a prices page.
+    static void EnterPrice(PriceSetPage& page, int level, PriceSetPage::Column column,
+                           const char* text) {
+        EGrid& grid = page.Grid();
+        ASSERT_TRUE(grid.SetFocusLine(level));
+        grid.SetCellText(page.ColumnOf(column), text);
+    }
+    static std::string ShownPrice(PriceSetPage& page, int level, PriceSetPage::Column column) {
+        return page.Grid().GetCellText(level, page.ColumnOf(column)).c_str();
+    }
+    // Picks the rate of VAT code `code` in the drop-down of level `level`.
+    static void ChooseVat(PriceSetPage& page, int level, int code) {
+        EGrid& grid = page.Grid();
+        ASSERT_TRUE(grid.SetFocusLine(level));
+        ChoiceList rates;
+        ASSERT_TRUE(grid.GetDropDownList(page.ColumnOf(PriceSetPage::kVat), rates));
+        for (const auto& rate : rates.Items()) {
+            if (rate.data == code) {
+                EXPECT_TRUE(grid.SetCellText(page.ColumnOf(PriceSetPage::kVat), rate.text));
+            }
+        }
     }
     // The stored item `code` (an empty record when there is none).
     static std::vector<unsigned char> Stored(const char* code) {
@@ -244,7 +269,7 @@ TEST_F(ItemCardTest, ANewItemsPricesFollowItsPurchasePriceAndAreKept) {
         EXPECT_NEAR(item.PourcMarge(e.level), e.rate, 1e-9);
     }
     // A price typed on a level gives its coefficient and margins; the others stay.
-    Enter(prices.Cell(1, PriceSetPage::kPriceExclVat), "30");
+    EnterPrice(prices, 1, PriceSetPage::kPriceExclVat, "30");
     EXPECT_DOUBLE_EQ(item.Coeff(1), 3);
     EXPECT_NEAR(item.PourcMarge(1), 66.67, 1e-9);
     EXPECT_DOUBLE_EQ(item.PxVenteHT(0), 20);
@@ -268,8 +293,8 @@ TEST_F(ItemCardTest, ANewItemsPricesFollowItsPurchasePriceAndAreKept) {
     CArticleView* again = Card("NEUF01");
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(Shown(Head(*again, kDesignation)), "Article neuf");
-    EXPECT_EQ(Shown(again->PricesPage().Cell(1, PriceSetPage::kPriceExclVat)),
-              Shown(prices.Cell(1, PriceSetPage::kPriceExclVat)));
+    EXPECT_EQ(ShownPrice(again->PricesPage(), 1, PriceSetPage::kPriceExclVat),
+              ShownPrice(prices, 1, PriceSetPage::kPriceExclVat));
     EXPECT_DOUBLE_EQ(Article(again->Record()).PxVenteHT(1), 30);
 }
 
@@ -304,20 +329,55 @@ TEST_F(ItemCardTest, AMarginRateAbove100IsRefused) {
     ASSERT_NE(card, nullptr);
     const Article item(card->Record());
     const double price = item.PxVenteHT(0), rate = item.PourcMarge(0);
-    EEdit& cell = card->PricesPage().Cell(0, PriceSetPage::kMarginRate);
+    CArtTarifs& page = card->PricesPage();
+    const std::string shown = ShownPrice(page, 0, PriceSetPage::kMarginRate);
     {
         ModalScript script;
         script.ExpectMessageBox(IDOK, "Le pourcentage de marge doit");
-        Enter(cell, "100,01");
+        EnterPrice(page, 0, PriceSetPage::kMarginRate, "100,01");
         EXPECT_EQ(script.Verify(), "");
     }
     EXPECT_DOUBLE_EQ(item.PxVenteHT(0), price);
     EXPECT_DOUBLE_EQ(item.PourcMarge(0), rate);
+    EXPECT_EQ(ShownPrice(page, 0, PriceSetPage::kMarginRate), shown);
     ModalScript script;
-    Enter(cell, "100");
+    EnterPrice(page, 0, PriceSetPage::kMarginRate, "100");
     EXPECT_EQ(script.Verify(), "");
     EXPECT_DOUBLE_EQ(item.PxRevient(), 0);
     EXPECT_DOUBLE_EQ(item.PxAchat(), 0);
+}
+
+// The price levels are a grid, one row per level under the company's names: a level kept
+// including VAT takes its price including VAT only, its VAT code is picked from the dossier's
+// rates, and the grid's menu opens its display properties, whose columns are kept.
+TEST_F(ItemCardTest, ThePriceLevelsAreAGridOfTheirOwn) {
+    CArticleView* card = Card("QUINC001");
+    ASSERT_NE(card, nullptr);
+    Article item(card->Record());
+    item.SetArrondi(1, 1);
+    CArtTarifs& page = card->PricesPage();
+    page.Reload();
+    EGrid& grid = page.Grid();
+    ASSERT_EQ(grid.GetRowCount(), PriceSetPage::kLevels);
+    ASSERT_TRUE(grid.SetFocusLine(1));
+    EXPECT_FALSE(grid.SetCellText(page.ColumnOf(PriceSetPage::kPriceExclVat), "40"));
+    EXPECT_TRUE(grid.SetCellText(page.ColumnOf(PriceSetPage::kPriceInclVat), "48"));
+    EXPECT_DOUBLE_EQ(item.PxVenteTTC(1), 48);
+    EXPECT_NEAR(item.PxVenteHT(1), 48 / (1 + ArticleSociete::Get().tauxTva[item.CodeTVA(1)] / 100),
+                0.01);
+    ChooseVat(page, 0, 0);
+    EXPECT_EQ(item.CodeTVA(0), 0);
+    EXPECT_DOUBLE_EQ(item.PxVenteTTC(0), item.PxVenteHT(0)) << "exempt";
+    EXPECT_TRUE(card->IsModified());
+
+    ModalScript script;
+    script.ExpectMenu(PriceSetPage::kProperties).ExpectDialog(4740, [](CWnd& window) {
+        EXPECT_NE(dynamic_cast<EGridPropSheet&>(window).GetFieldsPage(), nullptr);
+        return IDOK;
+    });
+    page.ShowGridMenu(CPoint(5, 5));
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(grid.GetColumns().size(), size_t(PriceSetPage::kColumns));
 }
 
 // The new prices: ticking their date gives them today and the current VAT codes; their prices
@@ -338,7 +398,7 @@ TEST_F(ItemCardTest, NewPricesArePreparedApartFromTheCurrentOnes) {
     EXPECT_TRUE(page.Date().IsWindowEnabled());
     const double current = item.PxVenteHT(0);
     Enter(page.PurchasePrice(), "5");
-    Enter(page.Cell(0, PriceSetPage::kCoefficient), "2");
+    EnterPrice(page, 0, PriceSetPage::kCoefficient, "2");
     EXPECT_DOUBLE_EQ(item.NouveauPrixRevient(), 5);
     EXPECT_DOUBLE_EQ(item.NouveauPxVenteHT(0), 10);
     EXPECT_DOUBLE_EQ(item.PxVenteHT(0), current);
@@ -369,8 +429,8 @@ TEST_F(ItemCardTest, AKitWithSuppliersComponentsAndALinkedItemIsKeptAsEntered) {
     }
     CArtTarifs& prices = card->PricesPage();
     Enter(prices.PurchasePrice(), "10");
-    Enter(prices.Cell(0, PriceSetPage::kCoefficient), "3");
-    Enter(prices.Cell(0, PriceSetPage::kVat), "1");
+    EnterPrice(prices, 0, PriceSetPage::kCoefficient, "3");
+    ChooseVat(prices, 0, 1);
     const Article item(card->Record());
     const double rate = ArticleSociete::Get().tauxTva[1];
     ASSERT_NE(rate, 0);
@@ -456,8 +516,27 @@ TEST_F(ItemCardTest, AKitWithSuppliersComponentsAndALinkedItemIsKeptAsEntered) {
     EGrid& linkedAgain = GridOf(*again, again->LinkedPage());
     ASSERT_EQ(linkedAgain.GetRowCount(), 1);
     EXPECT_EQ(linkedAgain.GetCellText(0, CArtPageLies::kColItem), "OUTIL009");
-    EXPECT_EQ(Shown(again->PricesPage().Cell(0, PriceSetPage::kPriceExclVat)),
-              Shown(prices.Cell(0, PriceSetPage::kPriceExclVat)));
+    EXPECT_EQ(ShownPrice(again->PricesPage(), 0, PriceSetPage::kPriceExclVat),
+              ShownPrice(prices, 0, PriceSetPage::kPriceExclVat));
+}
+
+// A variant item has no components page; the card showing an ordinary item next has it again,
+// at its place after "Divers".
+TEST_F(ItemCardTest, TheComponentsPageComesBackAfterDivers) {
+    CArticle items;
+    ASSERT_GE(items.GetEqualCode("QUINC002"), 0);
+    items.Rec().SetCodeArtMaster("POL0001");
+    ASSERT_GE(items.Update(items.GetCurrent()), 0);
+    CArticleView* card = Card("QUINC002");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->ComponentsPage(), nullptr);
+    card->SendMessage(WM_COMMAND, ID_CARD_NEXT);
+    QApplication::processEvents();
+    ASSERT_NE(Article(card->Record()).Code(), "QUINC002") << "the card shows the next item";
+    ASSERT_NE(card->ComponentsPage(), nullptr);
+    CPropertySheet& sheet = *card->Sheet();
+    EXPECT_EQ(sheet.GetPageIndex(card->ComponentsPage()),
+              sheet.GetPageIndex(&card->MiscPage()) + 1);
 }
 
 // Lines the grid pages refuse, each with the program's message: the card is not changed and
@@ -790,7 +869,7 @@ TEST_F(ItemCardTest, TheLandedCostFormulaGivesTheCostPriceAndThePrices) {
     Enter(Head(*card, kDesignation), "Article de negoce");
     CArtTarifs& prices = card->PricesPage();
     Enter(prices.PurchasePrice(), "100");
-    Enter(prices.Cell(0, PriceSetPage::kCoefficient), "1,5");
+    EnterPrice(prices, 0, PriceSetPage::kCoefficient, "1,5");
     const Article item(card->Record());
     // The purchase price `op` `operand`, every other step adding 0.
     auto formula = [](CWnd& window, int op, const char* operand) {
@@ -957,7 +1036,11 @@ TEST_F(ItemCardTest, ReplenishmentSettingsPerWarehouseAreKept) {
     }
     // A supplier chosen takes the multiple typed for the program's warehouse.
     EXPECT_TRUE(AddLine(card->SuppliersPage().Grid(), {{CArtFrn::kColSupplier, "F0002"}}));
+    // The warehouse's multiple rather than the supplier's.
+    ProgramListsTest::Click(card->SuppliersPage().GetDlgItem(CArtFrn::kWarehouseMultiple));
+    EXPECT_NE(Article(card->Record()).bMultipleReapproDepot(), 0);
     Save(*card);
+    EXPECT_NE(Article(Stored("QUINC001").data()).bMultipleReapproDepot(), 0);
 
     // The stored rows: the warehouse left at zero has none.
     std::vector<std::string> stored;
@@ -992,6 +1075,9 @@ TEST_F(ItemCardTest, ReplenishmentSettingsPerWarehouseAreKept) {
     card = Card("QUINC001");
     ASSERT_NE(card, nullptr);
     card->Sheet()->SetActivePage(&card->SuppliersPage());
+    EXPECT_EQ(dynamic_cast<EButton*>(card->SuppliersPage().GetDlgItem(CArtFrn::kWarehouseMultiple))
+                  ->GetCheck(),
+              1);
     EGrid& again = card->SuppliersPage().ReplenishmentGrid();
     ASSERT_EQ(again.GetRowCount(), 3);
     for (int row = 0; row < 3; ++row) {

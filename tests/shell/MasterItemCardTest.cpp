@@ -4,6 +4,7 @@
 // save refused by one variant that leaves nothing written, the master's designation carried
 // over to its variants, a family reaching them, a used variant kept in the tree, and the
 // combination-tree and range-value cards' checks.
+#include "cards/items/ArtMasterVariants.h"
 #include "cards/items/CArbreView.h"
 #include "cards/items/CArtMasterComplements.h"
 #include "cards/items/CArtMasterDesc.h"
@@ -12,6 +13,7 @@
 #include "cards/items/CArtMasterReappro.h"
 #include "cards/items/CArtMasterTarifs.h"
 #include "cards/items/CArtMasterView.h"
+#include "cards/items/CDlgFraisApproche.h"
 #include "cards/items/CGammeView.h"
 #include "cards/items/MasterWebPages.h"
 #include "cards/parties/NotesPage.h"
@@ -19,17 +21,20 @@
 #include "dictionary/rec/ArtMaster.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/CombiGammes.h"
+#include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/Gamme1.h"
 #include "dictionary/rec/Gamme3.h"
 #include "lists/lookup/BrowseDlg.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/FileDialog.h"
 #include "tables/base/ChoiceList.h"
+#include "tables/base/TextesCles.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/company/DossierTables.h"
 #include "tables/items/ArticleSatellites.h"
 #include "tables/items/CArbreRepartition.h"
+#include "tables/items/CArtFourn.h"
 #include "tables/items/CArtMaster.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CComposant.h"
@@ -38,12 +43,14 @@
 #include "tables/items/CGamme.h"
 #include "tables/reference/CImages.h"
 #include "tables/reference/CMemos.h"
+#include "tables/reference/PetitesTables.h"
 #include "tables/stats/CStatArt.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "tests/shell/Warehouses.h"
 #include "windows/bound/EButton.h"
 #include "windows/bound/EEdit.h"
 #include "windows/controls/GammeCombinations.h"
+#include "windows/controls/ProgressDlg.h"
 #include "windows/frames/EPropertySheet.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +59,9 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -104,13 +113,14 @@ protected:
         }
     }
 
-    // A new master card with its code and designation typed and the combinations of tree T1
-    // imported, the sizes above the colours.
-    CArtMasterView* NewPolo() {
+    // A new master card with its code (unless null) and designation typed and the combinations
+    // of tree T1 imported, the sizes above the colours.
+    CArtMasterView* NewPolo(const char* code = "POL0001") {
         auto* card = NewCard<CArtMasterView>(kMastersList, tx::rec::ArtMaster::kTable);
         if (!card)
             return nullptr;
-        Type(card->GetDlgItem(CArtMasterView::kCodeId), "POL0001");
+        if (code)
+            Type(card->GetDlgItem(CArtMasterView::kCodeId), code);
         Type(card->GetDlgItem(CArtMasterView::kDesignationId), "Polo");
         tx::ui::ModalScript script;
         script.ExpectDialog(IDD_BROWSE, IDOK);
@@ -166,6 +176,28 @@ TEST_F(MasterItemCardTest, AMasterSavedWritesOneVariantPerCombination) {
     EXPECT_FALSE(again->IsModified());
 }
 
+// With automatic codes a new master's code is never typed: it is made from the designation at
+// the save, and the variants are coded from it.
+TEST_F(MasterItemCardTest, AutomaticCodesGiveANewMasterItsCodeAtTheSave) {
+    CSociete& company = *AppTables::Get().societe;
+    company.Rec().SetCodeArtMasterAuto(1);
+    ASSERT_GE(company.Update(), 0);
+    CArtMasterView* card = NewPolo(nullptr);
+    ASSERT_NE(card, nullptr);
+    auto* code = dynamic_cast<EEdit*>(card->GetDlgItem(CArtMasterView::kCodeId));
+    ASSERT_NE(code, nullptr);
+    EXPECT_TRUE(code->IsReadOnly());
+    EXPECT_EQ(Save(*card), "");
+    EXPECT_EQ(card->Master().CodeMaster(), "POL0001");
+    EXPECT_EQ(Variants().size(), 3u);
+    EXPECT_TRUE(code->IsReadOnly());
+    company.Rec().SetCodeArtMasterAuto(0);
+    ASSERT_GE(company.Update(), 0);
+    card->SendMessage(WM_COMMAND, ID_CARD_NEW);
+    QApplication::processEvents();
+    EXPECT_FALSE(code->IsReadOnly()) << "typed again";
+}
+
 // A variant that cannot be written (its code is another item's) refuses the save: neither the
 // master nor any variant is written, and the card stays on its new master, ready to save again.
 TEST_F(MasterItemCardTest, ARefusedVariantLeavesNothingWritten) {
@@ -186,6 +218,131 @@ TEST_F(MasterItemCardTest, ARefusedVariantLeavesNothingWritten) {
     EXPECT_EQ(Save(*card), "");
     EXPECT_EQ(Variants().size(), 3u);
     EXPECT_GE(card->GetPosition(), 0);
+}
+
+// Two thousand combinations (fifty colours by forty sizes) are written as variants in one
+// transaction, under the save's progress window: a variant refused near the end takes every
+// variant written before it back with it; once the way is clear the save writes them all.
+TEST_F(MasterItemCardTest, TwoThousandVariantsAreWrittenTogetherOrNotAtAll) {
+    CArbreRepartition trees;
+    trees.InitBuffer();
+    trees.Rec().SetCodeArbre("A2K");
+    trees.Rec().SetLibelleArbre("Grand choix");
+    trees.Rec().SetParametreArbre((1 << 1) | (1 << 2));
+    ASSERT_GE(trees.Insert(), 0);
+    CGamme1 colours;
+    CGamme2 sizes;
+    CCombiGammes combinations;
+    char code[8];
+    for (int c = 1; c <= 50; ++c) {
+        std::snprintf(code, sizeof code, "C%02d", c);
+        colours.InitBuffer();
+        colours.Rec().SetCode(code);
+        colours.Rec().SetLibelle(code);
+        ASSERT_GE(colours.Insert(), 0);
+        for (int z = 1; z <= 40; ++z) {
+            char size[8];
+            std::snprintf(size, sizeof size, "S%02d", z);
+            if (c == 1) {
+                sizes.InitBuffer();
+                sizes.Rec().SetCode(size);
+                sizes.Rec().SetLibelle(size);
+                ASSERT_GE(sizes.Insert(), 0);
+            }
+            combinations.InitBuffer();
+            combinations.Rec().SetCodeArbre("A2K");
+            combinations.Rec().SetGamme1(code);
+            combinations.Rec().SetGamme2((std::string(size) + "000").c_str());
+            ASSERT_GE(combinations.Insert(), 0);
+        }
+    }
+    // The last variant's code is taken.
+    CArticle items;
+    ASSERT_GE(items.GetEqualCode("QUINC001"), 0);
+    items.Rec().SetCode("BIG0001C50S40000");
+    ASSERT_GE(items.Insert(), 0);
+
+    auto* card = NewCard<CArtMasterView>(kMastersList, tx::rec::ArtMaster::kTable);
+    ASSERT_NE(card, nullptr);
+    Type(card->GetDlgItem(CArtMasterView::kCodeId), "BIG0001");
+    Type(card->GetDlgItem(CArtMasterView::kDesignationId), "Grand choix");
+    {
+        tx::ui::ModalScript script;
+        script.ExpectDialog(IDD_BROWSE, IDOK);
+        card->SendMessage(WM_COMMAND, kImportCombinations);
+        ASSERT_EQ(script.Verify(), "");
+    }
+    const auto variants = [] {
+        CArticle found;
+        size_t count = 0;
+        tx::cards::items::ForEachVariant(found, "BIG0001", {}, {}, [&] { return ++count > 0; });
+        return count;
+    };
+    size_t writtenBeforeRefusal = 0;
+    {
+        tx::ui::ModalScript script;
+        script.ExpectShownMessageBox(IDOK, "L'insertion a", [&](QWidget&) {
+            auto* progress = dynamic_cast<CProgressDlg*>(card->SaveProgress());
+            ASSERT_NE(progress, nullptr);
+            EXPECT_TRUE(progress->IsWindowVisible());
+            writtenBeforeRefusal = variants();
+        });
+        card->SendMessage(WM_COMMAND, ID_CARD_SAVE);
+        EXPECT_EQ(script.Verify(), "");
+    }
+    EXPECT_GT(writtenBeforeRefusal, 1000u) << "the refused variant comes late";
+    EXPECT_EQ(variants(), 0u);
+    EXPECT_LT(PositionOf(tx::rec::ArtMaster::kTable, "BIG0001", 8), 0);
+    EXPECT_EQ(card->SaveProgress(), nullptr) << "the progress window is closed";
+    EXPECT_TRUE(card->IsModified());
+
+    ASSERT_GE(items.GetEqualCode("BIG0001C50S40000"), 0);
+    ASSERT_TRUE(items.DeleteOne(items.GetCurrent()));
+    EXPECT_EQ(Save(*card), "");
+    EXPECT_EQ(variants(), 2000u);
+    ASSERT_GE(items.GetEqualCode("BIG0001C50S40000"), 0);
+    EXPECT_EQ(items.Rec().Designation(), "Grand choix (C50 - S40)");
+}
+
+// The variants of a new master take its location and its long description; a location
+// chosen later on the stored master reaches them when the user keeps its box ticked.
+TEST_F(MasterItemCardTest, VariantsTakeTheMastersLocationAndDescription) {
+    CLocalisation locations;
+    for (const char* code : {"RAYON1", "RAYON2"}) {
+        locations.InitBuffer();
+        std::memcpy(locations.GetBuffer(), code, std::strlen(code));
+        ASSERT_GE(locations.Insert(), 0);
+    }
+    CArtMasterView* card = NewPolo();
+    ASSERT_NE(card, nullptr);
+    Type(card->GetDlgItem(CArtMasterView::kLocationId), "RAYON1");
+    EPropertySheet& sheet = *card->GetSheet();
+    sheet.SetActivePage(sheet.GetPageIndex(&card->DescriptionPage()));
+    QTest::keyClicks(card->DescriptionPage().GetDlgItem(26980)->GetWidget(), "Maille piquee");
+    ASSERT_EQ(Save(*card), "");
+    CDescArt descriptions;
+    CArticle items;
+    for (const char* code : {"POL0001R00M00000", "POL0001B00XL0000"}) {
+        SCOPED_TRACE(code);
+        ASSERT_GE(items.GetEqualCode(code), 0);
+        EXPECT_EQ(items.Rec().TexteFam3(), "RAYON1");
+        ASSERT_GE(descriptions.GetEqualDesc(CArtMasterDesc::kItemKind, code), 0);
+        EXPECT_NE(std::string(descriptions.Rec().DescriptionTexte()).find("Maille piquee"),
+                  std::string::npos);
+    }
+
+    Type(card->GetDlgItem(CArtMasterView::kLocationId), "RAYON2");
+    tx::ui::ModalScript script;
+    script.ExpectDialog(kUpdateVariantsDialog, [](CWnd& dialog) {
+        EXPECT_TRUE(dialog.GetDlgItem(25742)->IsWindowEnabled()) << "the location";
+        return IDOK;
+    });
+    card->SendMessage(WM_COMMAND, ID_CARD_SAVE);
+    EXPECT_EQ(script.Verify(), "");
+    for (const char* code : {"POL0001R00M00000", "POL0001R00XL0000", "POL0001B00XL0000"}) {
+        ASSERT_GE(items.GetEqualCode(code), 0);
+        EXPECT_EQ(items.Rec().TexteFam3(), "RAYON2") << code;
+    }
 }
 
 // A new designation of a stored master is offered to its variants: taken, each variant's
@@ -302,11 +459,21 @@ protected:
         sheet.SetActivePage(sheet.GetPageIndex(&card->PricesPage()));
         return card;
     }
-    // Types `text` in the cell of `column` on grid row `row` of `page`.
+    // Types `text` in the cell of `column` on grid row `row` of `page`; above a final item the
+    // column is chosen in "Sélection" first.
     static bool TypeCell(CArtMasterGestionGrille& page, int row, uint32_t column,
                          const char* text) {
+        if (!page.IsFinalItem() && !page.SelectValue(column))
+            return false;
         EGrid& grid = page.Grid();
         return grid.SetFocusLine(row) && grid.SetCellText(column, text);
+    }
+    // Whether "Sélection" of `page` offers `column`.
+    static bool Offers(CArtMasterGestionGrille& page, uint32_t column) {
+        for (int entry = 0; entry < page.Selection().GetCount(); ++entry)
+            if (page.Selection().GetItemData(entry) == column)
+                return true;
+        return false;
     }
     static std::unique_ptr<CArticle> Variant(const char* code) {
         auto items = std::make_unique<CArticle>();
@@ -353,6 +520,53 @@ TEST_F(MasterItemGridTest, PricesTypedOnTheMasterReachItsVariants) {
         EXPECT_DOUBLE_EQ(item.PxRevient(), 12.5);
         EXPECT_DOUBLE_EQ(item.PxVenteHT(0), price);
         EXPECT_NEAR(item.Coeff(0), coefficient, 1e-9);
+    }
+}
+
+// "Frais d'approche" of the grid's menu above a final item opens the formula dialog once, for
+// the first variant of the row; every variant of the row takes the formula confirmed there,
+// works out its cost price from it and keeps its prices, its coefficients following.
+TEST_F(MasterItemGridTest, TheLandedCostFormulaReachesTheVariantsOfARow) {
+    CArtMasterView* card = StoredPolo();
+    ASSERT_NE(card, nullptr);
+    CArtMasterTarifs& prices = card->PricesPage();
+    ASSERT_TRUE(card->Tree().SelectPath({}));
+    QApplication::processEvents();
+    prices.EntryLevel().SetCurSel(0);
+    prices.OnEntryLevelChanged();
+    ASSERT_TRUE(TypeCell(prices, 0, CArtMasterTarifs::kPurchase, "100"));
+    ASSERT_TRUE(TypeCell(prices, 0, CArtMasterTarifs::ListColumn(CArtMasterTarifs::kCoefficient, 0),
+                         "1,5"));
+    tx::ui::ModalScript script;
+    script.ExpectMenu(CArtMasterTarifs::kLandedCostsCommand)
+        .ExpectDialog(tx::cards::items::CDlgFraisApproche::kTemplate, [](CWnd& window) {
+            auto& dialog = dynamic_cast<tx::cards::items::CDlgFraisApproche&>(window);
+            // The purchase price times 1.1, every other step coming to 0.
+            for (int k = 0; k < 6; ++k) {
+                dialog.Operator(k).SetCurSel(k == 0 || k == 2 || k == 4 ? 2 : 0);
+                dialog.Operator(k).OnSelChange();
+            }
+            for (int k = 0; k < 4; ++k) {
+                auto* line = qobject_cast<QLineEdit*>(dialog.Operand(k).GetWidget());
+                line->selectAll();
+                QTest::keyClicks(line, k == 0 ? "1,1" : "0");
+                dialog.Operand(k).ValidateOnLeave(nullptr);
+            }
+            return int(IDOK);
+        });
+    prices.ShowGridMenu(CPoint(5, 5));
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_TRUE(card->IsModified());
+    ASSERT_EQ(Save(*card), "");
+    for (const char* code : {"POL0001B00XL0000", "POL0001R00XL0000", "POL0001R00M00000"}) {
+        SCOPED_TRACE(code);
+        const auto variant = Variant(code);
+        const Article item = variant->Rec();
+        EXPECT_DOUBLE_EQ(item.Operande(0), 1.1);
+        EXPECT_NEAR(item.PxRevient(), 110, 1e-9);
+        // The prices stay; their coefficients follow the new cost price.
+        EXPECT_NEAR(item.PxVenteHT(0), 150, 1e-9);
+        EXPECT_NEAR(item.Coeff(0), 150.0 / 110, 1e-4);
     }
 }
 
@@ -410,6 +624,37 @@ TEST_F(MasterItemGridTest, AtAFinalItemEachRowIsOneVariant) {
     EXPECT_DOUBLE_EQ(Variant("POL0001B00XL0000")->Rec().PxVenteTTC(1), 24);
 }
 
+// Above a final item "Sélection" picks the one value the grid shows, the same place kept in
+// another price list; at a final item it is hidden with its label and the grid shows every
+// value of the variants.
+TEST_F(MasterItemGridTest, SelectionChoosesTheValueShownAboveAFinalItem) {
+    CArtMasterView* card = StoredPolo();
+    ASSERT_NE(card, nullptr);
+    using Page = CArtMasterTarifs;
+    Page& prices = card->PricesPage();
+    CWnd* label = prices.GetDlgItem(int(Page::kSelectionLabel));
+    ASSERT_NE(label, nullptr);
+    ASSERT_TRUE(card->Tree().SelectPath({}));
+    QApplication::processEvents();
+    EXPECT_TRUE(prices.Selection().IsWindowVisible());
+    EXPECT_TRUE(label->IsWindowVisible());
+    EXPECT_EQ(prices.Grid().GetColumns(), (std::vector<uint32_t>{Page::kPurchase}));
+    ASSERT_TRUE(prices.SelectValue(Page::ListColumn(Page::kPriceExclTax, 0)));
+    EXPECT_EQ(prices.Grid().GetColumns(),
+              (std::vector<uint32_t>{Page::ListColumn(Page::kPriceExclTax, 0)}));
+    prices.SelectPriceList(1);
+    EXPECT_EQ(prices.Grid().GetColumns(),
+              (std::vector<uint32_t>{Page::ListColumn(Page::kPriceExclTax, 1)}));
+    EXPECT_FALSE(prices.SelectValue(1138)) << "not a value of the page";
+
+    ASSERT_TRUE(card->Tree().SelectPath({"XL0000"}));
+    QApplication::processEvents();
+    EXPECT_FALSE(prices.Selection().IsWindowVisible());
+    EXPECT_FALSE(label->IsWindowVisible());
+    EXPECT_TRUE(prices.Grid().HasCol(Page::kPurchase));
+    EXPECT_TRUE(prices.Grid().HasCol(Page::ListColumn(Page::kPriceExclTax, 1)));
+}
+
 // Restoring the card drops what the grids held: nothing reaches the variants.
 TEST_F(MasterItemGridTest, RestoringTheCardWritesNothing) {
     CArtMasterView* card = StoredPolo();
@@ -438,6 +683,10 @@ TEST_F(MasterItemGridTest, ComplementsAreKeptAfterReopening) {
     complements.EntryLevel().SetCurSel(1);
     complements.OnEntryLevelChanged();
     ASSERT_EQ(complements.RowTitles(), (std::vector<Chaine>{"Bleu", "Rouge"}));
+    // One warehouse: the variants' own minimum and alert stocks.
+    EXPECT_TRUE(Offers(complements, CArtMasterComplements::kMinimumStock));
+    EXPECT_TRUE(Offers(complements, CArtMasterComplements::kAlertStock));
+    EXPECT_FALSE(Offers(complements, CArtMasterComplements::kWarehouseMultiple));
     // Above a final item a barcode is typed only in the tree's fill mode 2.
     const ERegValue fillMode(ERegKey(kRegAppUser, "Settings"), "RemplissageArbreGammes");
     for (const auto& [mode, typed] : {std::pair{2, true}, {0, false}}) {
@@ -469,6 +718,110 @@ TEST_F(MasterItemGridTest, ComplementsAreKeptAfterReopening) {
     EXPECT_EQ(Variant("POL0001R00XL0000")->Rec().MultipleReappro(), 6.0f);
     EXPECT_NE(Variant("POL0001B00XL0000")->Rec().MultipleReappro(), 6.0f);
     EXPECT_EQ(Variant("POL0001R00XL0000")->Rec().CodeBarre(), "3760001");
+}
+
+// The variants' main supplier: picked in the list once for every variant, it brings each
+// variant's purchase price and reorder multiple and the supplier's delay into its link; at a
+// final item one variant takes its own reference or supplier. The save writes each as the
+// variant's main link (a supplier that does not exist refusing the save and writing nothing);
+// cleared, the main link goes and the variant's other links stay.
+TEST_F(MasterItemGridTest, TheVariantsMainSupplierBecomesTheirMainLink) {
+    for (auto [code, delay] : {std::pair{"FRNA", 12}, {"FRNB", 4}}) {
+        GDataTable suppliers(int(tx::rec::Fourn::kTable));
+        suppliers.InitBuffer();
+        tx::rec::Fourn supplier(suppliers.GetBuffer());
+        supplier.SetsFrnCode(code);
+        supplier.SetDelaiLivraison(int16_t(delay));
+        ASSERT_GE(suppliers.Insert(), 0) << code;
+    }
+    CArtMasterView* card = StoredPolo();
+    ASSERT_NE(card, nullptr);
+    {
+        CArtFourn other;
+        other.InitBuffer();
+        other.Rec().SetCodeArticle("POL0001R00XL0000");
+        other.Rec().SetCodeFournisseur("FRNB");
+        other.Rec().SetPxAchatFourn(3);
+        ASSERT_GE(other.Insert(), 0);
+    }
+    using Page = CArtMasterComplements;
+    ASSERT_TRUE(card->Tree().SelectPath({}));
+    QApplication::processEvents();
+    card->PricesPage().EntryLevel().SetCurSel(0);
+    card->PricesPage().OnEntryLevelChanged();
+    ASSERT_TRUE(TypeCell(card->PricesPage(), 0, CArtMasterTarifs::kPurchase, "12,5"));
+    Page& complements = card->ComplementsPage();
+    EPropertySheet& sheet = *card->GetSheet();
+    sheet.SetActivePage(sheet.GetPageIndex(&complements));
+    complements.EntryLevel().SetCurSel(0);
+    complements.OnEntryLevelChanged();
+    constexpr uint32_t kReorderMultiple = 1137;
+    ASSERT_TRUE(TypeCell(complements, 0, kReorderMultiple, "6"));
+    EGrid& grid = complements.Grid();
+    EXPECT_TRUE(Offers(complements, Page::kNomenclature));
+    ASSERT_TRUE(complements.SelectValue(Page::kSupplier));
+    ASSERT_TRUE(grid.OpenList(Page::kSupplier, "FRNA"));
+    QApplication::processEvents();
+    CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
+    auto* list = child ? dynamic_cast<CBrowseViewTarlen*>(child->GetActiveView()) : nullptr;
+    ASSERT_NE(list, nullptr);
+    list->Grid().GotoRow(RowOf(*list, PositionOf(tx::rec::Fourn::kTable, "FRNA")));
+    list->SendMessage(WM_COMMAND, ID_GRID_OPEN);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.GetCellText(0, Page::kSupplier), Chaine("FRNA"));
+    ASSERT_TRUE(complements.SelectValue(Page::kLinkDelay));
+    EXPECT_EQ(grid.GetCellText(0, Page::kLinkDelay), Chaine("12"));
+    EXPECT_FALSE(grid.HasCol(Page::kSupplier)) << "one value shown above a final item";
+
+    ASSERT_TRUE(card->Tree().SelectPath({"XL0000"}));
+    QApplication::processEvents();
+    ASSERT_EQ(complements.RowTitles(),
+              (std::vector<Chaine>{"POL0001B00XL0000", "POL0001R00XL0000"}));
+    EXPECT_TRUE(TypeCell(complements, 1, Page::kLinkReference, "REF-R"));
+    // A code that names no supplier leaves the delay; the save refuses it.
+    EXPECT_TRUE(TypeCell(complements, 0, Page::kSupplier, "FRNZ"));
+    EXPECT_EQ(grid.GetCellText(0, Page::kLinkDelay), Chaine("12"));
+    EXPECT_EQ(Save(*card, {{IDOK, "Code Fournisseur incorrect !! (FRNZ)"}}), "");
+    EXPECT_TRUE(card->IsModified());
+    const auto mainLink = [](const char* item) {
+        auto links = std::make_unique<CArtFourn>();
+        std::string key = KeyText(item, Article::kCodeWidth);
+        key += char(1);
+        if (links->GetEqual(2, key.data(), int(key.size())) < 0)
+            links.reset();
+        return links;
+    };
+    EXPECT_EQ(mainLink("POL0001R00M00000"), nullptr) << "nothing written";
+    EXPECT_TRUE(TypeCell(complements, 0, Page::kSupplier, "FRNB"));
+    EXPECT_EQ(grid.GetCellText(0, Page::kLinkDelay), Chaine("4"));
+    ASSERT_EQ(Save(*card), "");
+
+    for (const auto& [item, supplier, delay, reference] :
+         {std::tuple{"POL0001R00M00000", "FRNA", 12, ""},
+          {"POL0001R00XL0000", "FRNA", 12, "REF-R"},
+          {"POL0001B00XL0000", "FRNB", 4, ""}}) {
+        SCOPED_TRACE(item);
+        const auto link = mainLink(item);
+        ASSERT_NE(link, nullptr);
+        EXPECT_EQ(link->Rec().CodeFournisseur(), supplier);
+        EXPECT_DOUBLE_EQ(link->Rec().PxAchatFourn(), 12.5);
+        EXPECT_EQ(link->Rec().MultipleReappro(), 6.0f);
+        EXPECT_EQ(link->Rec().DelaiLivraison(), delay);
+        EXPECT_EQ(link->Rec().RefFournisseur(), reference);
+        EXPECT_EQ(Variant(item)->Rec().CodeFourn(), supplier);
+        EXPECT_EQ(Variant(item)->Rec().RefFourn(), reference);
+    }
+    ASSERT_TRUE(card->Tree().SelectPath({"XL0000"}));
+    QApplication::processEvents();
+    EXPECT_TRUE(TypeCell(complements, 1, Page::kSupplier, ""));
+    ASSERT_EQ(Save(*card), "");
+    EXPECT_EQ(mainLink("POL0001R00XL0000"), nullptr);
+    EXPECT_EQ(Variant("POL0001R00XL0000")->Rec().CodeFourn(), "");
+    CArtFourn stays;
+    const std::string other =
+        KeyText("POL0001R00XL0000", Article::kCodeWidth) + KeyText("FRNB", 11);
+    EXPECT_GE(stays.GetEqual(0, other.data(), int(other.size())), 0) << "the other link stays";
+    EXPECT_NE(mainLink("POL0001B00XL0000"), nullptr);
 }
 
 // The long description typed on a stored master with variants is written with it and, when
@@ -660,6 +1013,14 @@ TEST_F(MasterItemGridTest, VariantsTakeTheirStockAndSettingsPerWarehouse) {
     CArtMasterQteInitiale* page = card->InitialQuantityPage();
     ASSERT_NE(page, nullptr);
     EPropertySheet& sheet = *card->GetSheet();
+    // The stocks are kept per warehouse; the variant chooses the warehouse's reorder multiple.
+    CArtMasterComplements& complements = card->ComplementsPage();
+    sheet.SetActivePage(sheet.GetPageIndex(&complements));
+    ASSERT_TRUE(card->Tree().SelectPath({}));
+    QApplication::processEvents();
+    EXPECT_TRUE(Offers(complements, CArtMasterComplements::kWarehouseMultiple));
+    EXPECT_FALSE(Offers(complements, CArtMasterComplements::kMinimumStock));
+    EXPECT_FALSE(Offers(complements, CArtMasterComplements::kAlertStock));
     sheet.SetActivePage(page);
     ASSERT_TRUE(card->Tree().SelectPath({}));
     QApplication::processEvents();
@@ -713,6 +1074,7 @@ TEST_F(MasterItemGridTest, VariantsTakeTheirStockAndSettingsPerWarehouse) {
     QApplication::processEvents();
     reopened.SelectWarehouse(entryOf("ZW1"));
     ASSERT_EQ(reopened.RowTitles(), (std::vector<Chaine>{"Bleu", "Rouge"}));
+    ASSERT_TRUE(reopened.SelectValue(CArtMasterReappro::kAlert));
     EXPECT_EQ(std::atof(reopened.Grid().GetCellText(1, CArtMasterReappro::kAlert).c_str()), 20.0);
     EXPECT_EQ(std::atof(reopened.Grid().GetCellText(0, CArtMasterReappro::kAlert).c_str()), 0.0);
     EXPECT_FALSE(again->IsModified());
@@ -743,6 +1105,36 @@ TEST_F(MasterItemCardTest, ACombinationTreeIsSavedWithItsCombinations) {
     for (int32_t pos = combinations.GetFirst(); pos >= 0; pos = combinations.GetNext())
         written += combinations.Rec().CodeArbre() == "T2" ? 1 : 0;
     EXPECT_EQ(written, 2);
+}
+
+// A range value that a master's variants use stays when its list deletes it, with the reason;
+// a value no one uses goes.
+TEST_F(MasterItemCardTest, ARangeValueTheVariantsUseCannotBeDeleted) {
+    CArtMasterView* card = NewPolo();
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(Save(*card), "");
+    CGamme1 colours;
+    colours.InitBuffer();
+    colours.Rec().SetCode("J");
+    colours.Rec().SetLibelle("Jaune");
+    ASSERT_GE(colours.Insert(), 0);
+    CBrowseViewTarlen* list = OpenList(kRange1List);
+    ASSERT_NE(list, nullptr);
+    for (const auto& [code, refusal] :
+         {std::pair{"R00", "l'article collectif POL0001"}, {"J00", ""}}) {
+        SCOPED_TRACE(code);
+        const int32_t position = PositionOf(tx::rec::Gamme1::kTable, code, kGammeValueCodeWidth);
+        ASSERT_GE(position, 0);
+        list->Grid().GotoRow(RowOf(*list, position));
+        tx::ui::ModalScript script;
+        script.ExpectMessageBox(IDYES, "Confirmez-vous la suppression");
+        if (*refusal != '\0')
+            script.ExpectMessageBox(IDOK, refusal);
+        list->SendMessage(WM_COMMAND, ID_GRID_DELETE);
+        EXPECT_EQ(script.Verify(), "");
+        EXPECT_EQ(PositionOf(tx::rec::Gamme1::kTable, code, kGammeValueCodeWidth) >= 0,
+                  *refusal != '\0');
+    }
 }
 
 // A range the dossier does not manage cannot be modified; a value of a managed one is saved

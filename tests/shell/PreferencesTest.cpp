@@ -764,6 +764,16 @@ TEST_F(PreferencesTest, RangeLengthsMustMakeNineAndARangesNamesReachTheDictionar
               }),
               "");
     EXPECT_EQ(OpenPreferences([](CNewPreferences& sheet) {
+                  // Master items take codes made from their designations.
+                  CNewPrefGammesGal& general = sheet.GammesPage();
+                  sheet.SetActivePage(&general);
+                  auto* codeAuto =
+                      dynamic_cast<EButton*>(general.GetDlgItem(int(CNewPrefGammesGal::kCodeAuto)));
+                  EXPECT_NE(codeAuto, nullptr);
+                  if (codeAuto) {
+                      codeAuto->SetCheck(1);
+                      codeAuto->TakeCheck();
+                  }
                   CNewPrefGamme& range = *sheet.GammePage(0);
                   sheet.SetActivePage(&range);
                   Enter(range, CNewPrefGamme::kPluriel, "Tailles");
@@ -776,6 +786,7 @@ TEST_F(PreferencesTest, RangeLengthsMustMakeNineAndARangesNamesReachTheDictionar
     EXPECT_EQ(GetLibelleGamme(1), Chaine("Tailles"));
     EXPECT_EQ(GetDescriptionGamme(1), Chaine("Taille"));
     EXPECT_EQ(OnFile().Rec().NbNiveauxGammes(), 3);
+    EXPECT_EQ(OnFile().Rec().CodeArtMasterAuto(), 1);
 }
 
 TEST_F(PreferencesTest, TheAccountingPagesKeepEachSideAndRefuseAWrongCodeOnItsPage) {

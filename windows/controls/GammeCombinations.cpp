@@ -37,6 +37,7 @@ GammeCombinations::Codes GammeCombinations::Read() const {
 
 void GammeCombinations::Load() {
     m_rows.clear();
+    m_beforeSave.clear();
     EFieldSet& fields = m_table.Fields();
     const bool prefixed = !m_prefixField.IsEmpty() && fields.Has(m_prefixField);
     // An owner without a code (a new record) has no combinations stored yet.
@@ -172,8 +173,15 @@ int GammeCombinations::Save() {
         r.state = State::Stored;
         r.record.clear();
     }
+    m_beforeSave = std::move(m_rows);
     m_rows = std::move(rows);
     return 0;
+}
+
+void GammeCombinations::UndoSave() {
+    if (!m_beforeSave.empty())
+        m_rows = std::move(m_beforeSave);
+    m_beforeSave.clear();
 }
 
 void GammeCombinations::ChangeAppended(const std::function<void(EDataTable&)>& change) {

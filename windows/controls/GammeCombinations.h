@@ -75,6 +75,9 @@ public:
     // Writes the changes; 0, or the status of the write that failed: then every change stays
     // held, as the caller rolls back what was written before it.
     int Save();
+    // The caller rolled back what the last Save wrote: its changes are held again, for the
+    // next Save. Nothing after a Load.
+    void UndoSave();
     // Runs `change` on the record of each appended combination (in the table's buffer), which
     // keeps what it leaves there.
     void ChangeAppended(const std::function<void(EDataTable&)>& change);
@@ -114,4 +117,6 @@ private:
     Chaine m_prefixField;
     Chaine m_prefixValue;
     std::vector<Row> m_rows;
+    // The rows as they were before the last Save that wrote them.
+    std::vector<Row> m_beforeSave;
 };

@@ -7,6 +7,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using tx::ui::ControlKind;
 
 namespace {
@@ -96,7 +98,10 @@ TEST(PropertySheetTest, WizardNavigatesWithItsButtons) {
     EXPECT_EQ(script.Verify(), "");
 }
 
-TEST(PropertySheetTest, TreeSheetNestsCaptions) {
+// Runs a tree sheet of the pages "Général", "Options" and "Options::Avancé"; `act` works it
+// while it is shown.
+void RunTreeSheet(
+    const std::function<void(CTreePropSheet&, QTreeWidget&, Page&, Page&, Page&)>& act) {
     Page a(kPageA), b(kPageB), c(kPageC);
     CTreePropSheet sheet;
     sheet.AddPage(&a);
@@ -106,16 +111,23 @@ TEST(PropertySheetTest, TreeSheetNestsCaptions) {
     script.ExpectDialog(0, [&](CWnd& w) {
         auto* tree = w.GetWidget()->findChild<QTreeWidget*>();
         EXPECT_NE(tree, nullptr);
-        EXPECT_EQ(tree->topLevelItemCount(), 2);
-        QTreeWidgetItem* options = tree->topLevelItem(1);
-        EXPECT_EQ(options->text(0), "Options");
-        EXPECT_EQ(options->childCount(), 1);
-        tree->setCurrentItem(options->child(0));
-        EXPECT_EQ(sheet.GetActivePage(), &c);
+        if (tree)
+            act(sheet, *tree, a, b, c);
         return IDCANCEL;
     });
     EXPECT_EQ(sheet.DoModal(), IDCANCEL);
     EXPECT_EQ(script.Verify(), "");
+}
+
+TEST(PropertySheetTest, TreeSheetNestsCaptions) {
+    RunTreeSheet([](CTreePropSheet& sheet, QTreeWidget& tree, Page&, Page&, Page& c) {
+        EXPECT_EQ(tree.topLevelItemCount(), 2);
+        QTreeWidgetItem* options = tree.topLevelItem(1);
+        EXPECT_EQ(options->text(0), "Options");
+        EXPECT_EQ(options->childCount(), 1);
+        tree.setCurrentItem(options->child(0));
+        EXPECT_EQ(sheet.GetActivePage(), &c);
+    });
 }
 
 } // namespace
@@ -142,6 +154,28 @@ TEST(PropertySheetTest, APageTakenOutAndAddedBackGetsItsTabAgain) {
     });
     EXPECT_EQ(sheet.DoModal(), IDCANCEL);
     EXPECT_EQ(script.Verify(), "");
+}
+
+// A page taken out of a tree sheet and put back at its place comes back between its
+// neighbours, in the tree as in the sheet, and the page shown stays the one shown.
+TEST(PropertySheetTest, APageInsertedInATreeSheetTakesItsPlace) {
+    RunTreeSheet([](CTreePropSheet& sheet, QTreeWidget& tree, Page& a, Page& b, Page& c) {
+        EXPECT_TRUE(sheet.SetActivePage(&c));
+        sheet.RemovePage(0);
+        EXPECT_EQ(sheet.GetActivePage(), &c);
+        sheet.InsertPage(0, &a);
+        EXPECT_EQ(sheet.GetPageIndex(&a), 0);
+        EXPECT_EQ(sheet.GetActivePage(), &c);
+        ASSERT_EQ(tree.topLevelItemCount(), 2);
+        EXPECT_EQ(tree.topLevelItem(0)->text(0), "G\u00e9n\u00e9ral");
+        // Each item still shows its own page.
+        tree.setCurrentItem(tree.topLevelItem(0));
+        EXPECT_EQ(sheet.GetActivePage(), &a);
+        tree.setCurrentItem(tree.topLevelItem(1)->child(0));
+        EXPECT_EQ(sheet.GetActivePage(), &c);
+        tree.setCurrentItem(tree.topLevelItem(1));
+        EXPECT_EQ(sheet.GetActivePage(), &b);
+    });
 }
 
 } // namespace
