@@ -22,7 +22,7 @@ namespace {
 
 // The rows are kept under their order in the grid as code: the grid lists them by code.
 Chaine VariantRowKey(size_t row) {
-    char key[12];
+    char key[24];
     std::snprintf(key, sizeof key, "%06zu", row);
     return Chaine(key);
 }

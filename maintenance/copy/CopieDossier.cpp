@@ -15,6 +15,7 @@
 #include "tables/items/CGamme.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -182,12 +183,16 @@ bool CopieDossier::CopieSociete() {
                 for (const uint32_t at : {kTauxTVA, kTauxTPF})
                     std::memcpy(out + at, in + at, kTauxTaille);
             if (preferences) {
-                std::vector<unsigned char> kept(out, out + company.GetRubric()->GetRecordLength());
+                // Everything but the rates comes from the source: the rates stay as they are now.
+                constexpr uint32_t kRates[] = {kTauxTVA, kTauxTPF};
+                unsigned char kept[std::size(kRates)][kTauxTaille];
+                for (size_t i = 0; i < std::size(kRates); ++i)
+                    std::memcpy(kept[i], out + kRates[i], kTauxTaille);
                 std::memcpy(out, in,
                             std::min(company.GetRubric()->GetRecordLength(),
                                      source->GetRubric()->GetRecordLength()));
-                for (const uint32_t at : {kTauxTVA, kTauxTPF})
-                    std::memcpy(out + at, kept.data() + at, kTauxTaille);
+                for (size_t i = 0; i < std::size(kRates); ++i)
+                    std::memcpy(out + kRates[i], kept[i], kTauxTaille);
             }
             if (company.Update() < 0)
                 return false;
