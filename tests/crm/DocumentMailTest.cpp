@@ -3,11 +3,13 @@
 // (the document's title), then the invoice's PDF arrives at the local SMTP server after the
 // file the user joined, readable by pdftotext; the choices typed are offered again for the
 // next invoice, whose message takes a standard text after it. An unreachable server is told to the
-// user and nothing arrives.
+// user and nothing arrives. A fax is refused: no fax service is installed.
 #include "core/NativePath.h"
+#include "core/ResourceText.h"
 #include "crm/letters/FaxPiecesDlg.h"
 #include "lists/lookup/BrowseDlg.h"
 #include "platform/ui/ModalRunner.h"
+#include "resources/StringIds.h"
 #include "shell/app/ProgramLetters.h"
 #include "tables/reference/CTextes.h"
 #include "tests/crm/MailServerSettings.h"
@@ -146,6 +148,22 @@ TEST_F(DocumentMailTest, UnreachableServerIsToldAndNothingLeaves) {
     EXPECT_EQ(SendByMail("FC 71001", [](CWnd&) {}), "");
     ASSERT_EQ(m_boxes.shown.size(), 1u);
     EXPECT_NE(m_boxes.shown[0].find("127.0.0.1"), std::string::npos) << m_boxes.shown[0];
+}
+
+// The workstation has no fax service: faxing a document from the list says so and sends nothing,
+// not even by e-mail.
+TEST_F(DocumentMailTest, FaxingADocumentSaysNoFaxServiceIsInstalled) {
+    tx::test::SmtpSink sink(m_folder / "maildir");
+    ASSERT_TRUE(sink.Running());
+    tx::test::UseMailServer(sink.Port());
+    CDocListView* list = OpenList(kInvoices);
+    ASSERT_NE(list, nullptr);
+    TypePeriod(*list, "01/03/2026", "31/03/2026");
+    Select(*list, {"FC 71001"});
+    list->SendMessage(WM_COMMAND, CDocListView::ID_FAX);
+    EXPECT_EQ(m_boxes.shown, std::vector<std::string>{
+                                 tx::core::ResourceText(tx::res::ids::kPasDeServiceFax).c_str()});
+    EXPECT_TRUE(sink.Messages().empty());
 }
 
 // The address book the recipient is chosen in.

@@ -18,14 +18,18 @@
 #include "dictionary/rec/Adresses.h"
 #include "dictionary/rec/Client.h"
 #include "lists/lookup/BrowseDlg.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "platform/engine/EIxIndex.h"
 #include "platform/report/PrintBase.h"
 #include "platform/report/Printers.h"
 #include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
 #include "shell/app/ProgramLetters.h"
 #include "shell/app/ProgramListWindows.h"
+#include "tables/company/CSociete.h"
 #include "tables/parties/CContacts.h"
 #include "tables/parties/CHistAction.h"
+#include "tables/parties/CStatut.h"
 #include "tests/crm/LetterCustomers.h"
 #include "tests/crm/MailServerSettings.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
@@ -35,6 +39,8 @@
 #include "tests/support/RecordingOpener.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/SmtpSink.h"
+#include "windows/CardView.h"
+#include "windows/controls/GEditCombo.h"
 
 #include <QTreeWidget>
 
@@ -51,12 +57,14 @@ namespace {
 namespace fs = std::filesystem;
 using tx::ui::ModalScript;
 
+constexpr uint32_t kCustomerCodeVariable = 1196;
 constexpr UINT kLettresClients = 20048, kLettersCustomersList = 5579, kListLetters = 6177;
 // A model written as a word processor writes variables: the braces escaped.
 constexpr const char* kModel =
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Madame, Monsieur "
     "$\\{Client.sCliRaisonSoc\\},\\par Votre code : $\\{Client.sCliCode\\}\\par Le "
-    "$\\{Systeme.Date\\}\\par Livraison : $\\{Client.VilleLiv\\}\\par}";
+    "$\\{Systeme.Date\\}\\par Livraison : $\\{Client.VilleLiv\\}\\par Facturation : "
+    "$\\{Client.VilleFact\\}\\par}";
 
 class LettersTest : public tx::test::DocumentPrintTest {
 protected:
@@ -210,6 +218,56 @@ TEST_F(LettersTest, FromTheMenuTheCustomersPageBoundsTheLetters) {
     EXPECT_NE(rtf.find("C003"), std::string::npos);
 }
 
+TEST_F(LettersTest, AClassificationChosenLeadsTheOrderAndKeepsItsCustomers) {
+    ThreeCustomers();
+    {
+        CSociete company;
+        ASSERT_GE(company.GetFirst(), 0);
+        company.Rec().SetModeStatutsClient(1);
+        ASSERT_GE(company.Update(), 0);
+        EDataTable customers{int(tx::rec::Client::kTable)};
+        for (int32_t at = customers.GetFirst(); at >= 0; at = customers.GetNext()) {
+            tx::rec::Client c(customers.GetBuffer());
+            c.SetStatut(std::string(c.sCliCode()) == "C002" ? CStatut::kProspect
+                                                            : CStatut::kClient);
+            ASSERT_GE(customers.Update(at), 0);
+        }
+    }
+    ModalScript script;
+    ExpectLetters(script, [](CDlgLettreType& dialog) {
+        auto* orders = dialog.GetLettersPage().GetSortVariableCombo();
+        ASSERT_NE(orders, nullptr);
+        dialog.GetSheet().SetActivePage(1);
+        tx::test::Pump();
+        CWnd& customers = *dialog.GetPage(1);
+        const auto firstVariable = [orders] {
+            const SortKey* order = orders->GetSelectedIndex();
+            return order != nullptr && order->Count() > 0 && order->Segments()[0].variable
+                       ? order->Segments()[0].variable->GetAccelerator()
+                       : 0u;
+        };
+        // "Tous", then the simplified statuses: "Client" first.
+        tx::test::ChooseIndex(customers, COptionClient::IDC_CLASSIFICATION, 1);
+        EXPECT_EQ(firstVariable(), CTriVariableComboClassement::kClassificationVariable);
+        EXPECT_EQ(orders->GetSortVariable(), kCustomerCodeVariable) << "the code after it";
+        tx::test::ChooseIndex(customers, COptionClient::IDC_CLASSIFICATION, 0);
+        EXPECT_NE(firstVariable(), CTriVariableComboClassement::kClassificationVariable);
+        tx::test::ChooseIndex(customers, COptionClient::IDC_CLASSIFICATION, 1);
+        dialog.GetSheet().SetActivePage(0);
+        tx::test::Click(dialog.GetLettersPage(), tx::print::IDC_ASCENDING);
+        dialog.SendMessage(WM_COMMAND, CDlgLettreType::kEditer);
+    });
+    RunLetters();
+    EXPECT_EQ(script.Verify(), "");
+    // The customers of that status only, by code descending within it.
+    const std::string plain = OpenedText();
+    const size_t lefevre = plain.find("Votre code : C003"),
+                 dupont = plain.find("Votre code : C001");
+    EXPECT_EQ(plain.find("Votre code : C002"), std::string::npos) << plain;
+    EXPECT_LT(lefevre, dupont) << plain;
+    EXPECT_NE(dupont, std::string::npos) << plain;
+}
+
 TEST_F(LettersTest, TheOrderChosenOrdersTheLettersEitherWay) {
     ThreeCustomers();
     ModalScript script;
@@ -348,25 +406,32 @@ TEST_F(ListLettersTest, TheLettersOfTheSelectedCustomersOnly) {
 
 // One customer alone: its letter may show another of its delivery addresses, chosen for this
 // run; its billing address stays its own.
-TEST_F(ListLettersTest, OneCustomerAloneMayShowAnotherDeliveryAddress) {
+TEST_F(ListLettersTest, OneCustomerAloneMayTakeOtherAddressesOfItsOwn) {
     ThreeCustomers();
-    {
-        EDataTable customers{int(tx::rec::Client::kTable)};
-        char key[11] = "C001";
-        ASSERT_GE(customers.GetEqual(0, key, sizeof key), 0);
-        tx::rec::Client(customers.GetBuffer()).SetVilleLiv("Lyon");
-        ASSERT_GE(customers.Update(), 0);
+    const auto address = [](uint8_t kind, uint8_t number, const char* text, const char* city) {
         EDataTable addresses{int(tx::rec::Adresses::kTable)};
         addresses.InitBuffer();
         tx::rec::Adresses a(addresses.GetBuffer());
         a.SetTypeTiers(0);
         a.SetCodeTiers("C001");
-        a.SetTypeAdresse(0);
-        a.SetNumAdresse(2);
-        a.SetAdresse("9 quai des Docks");
-        a.SetCodePostal("44000");
-        a.SetVille("Nantes");
+        a.SetTypeAdresse(kind);
+        a.SetNumAdresse(number);
+        a.SetAdresse(text);
+        a.SetVille(city);
         ASSERT_GE(addresses.Insert(), 0);
+    };
+    {
+        EDataTable customers{int(tx::rec::Client::kTable)};
+        char key[11] = "C001";
+        ASSERT_GE(customers.GetEqual(0, key, sizeof key), 0);
+        tx::rec::Client c(customers.GetBuffer());
+        c.SetAdresseLiv("1 rue de Lyon");
+        c.SetVilleLiv("Lyon");
+        c.SetVilleFact("Paris");
+        ASSERT_GE(customers.Update(), 0);
+        // Delivery addresses are of kind 0, billing ones of kind 1.
+        address(0, 2, "9 quai des Docks", "Nantes");
+        address(1, 3, "12 rue du Port", "Brest");
     }
     CBrowseViewTarlen* list = tx::test::ListWithSelection(*m_app, kLettersCustomersList, {"C001"});
     ASSERT_NE(list, nullptr);
@@ -374,10 +439,19 @@ TEST_F(ListLettersTest, OneCustomerAloneMayShowAnotherDeliveryAddress) {
     ExpectLetters(script, [](CDlgLettreType& dialog) {
         CLettreTypeDlg& page = dialog.GetLettersPage();
         tx::test::Pump();
-        ASSERT_FALSE(page.GetDlgItem(CLettreTypeDlg::kLivraison)->GetWidget()->isHidden());
-        tx::test::Click(page, CLettreTypeDlg::kChoixLivraison);
-        EXPECT_EQ(page.GetDlgItemText(CLettreTypeDlg::kLivraison),
-                  "9 quai des Docks, 44000 Nantes");
+        auto* delivery = dynamic_cast<GEditCombo*>(page.GetDlgItem(CLettreTypeDlg::kLivraison));
+        auto* billing = dynamic_cast<GEditCombo*>(page.GetDlgItem(CLettreTypeDlg::kFacturation));
+        ASSERT_NE(delivery, nullptr);
+        ASSERT_NE(billing, nullptr);
+        ASSERT_FALSE(delivery->GetWidget()->isHidden());
+        EXPECT_EQ(page.GetDlgItemText(CLettreTypeDlg::kLivraison), "1 rue de Lyon") << "its own";
+        // Typed, the text finds the delivery address it begins.
+        delivery->SetWindowText("9 quai");
+        delivery->SetData(delivery->SearchText());
+        EXPECT_EQ(page.GetDlgItemText(CLettreTypeDlg::kLivraison), "9 quai des Docks");
+        // The button lists the customer's billing addresses only.
+        page.SendMessage(tx::windows::kMsgOpenList, CLettreTypeDlg::kFacturation, LPARAM(billing));
+        EXPECT_EQ(page.GetDlgItemText(CLettreTypeDlg::kFacturation), "12 rue du Port");
         dialog.SendMessage(WM_COMMAND, CDlgLettreType::kEditer);
     });
     script.ExpectDialog(IDD_BROWSE, [](CWnd& window) {
@@ -385,6 +459,7 @@ TEST_F(ListLettersTest, OneCustomerAloneMayShowAnotherDeliveryAddress) {
         CGridCtrl& rows = lookup.Grid();
         for (int wait = 0; wait < 200 && rows.GetNumberRows() < 1; ++wait)
             tx::test::Pump();
+        EXPECT_EQ(rows.GetNumberRows(), 1);
         rows.GotoRow(0);
         lookup.OnOK();
         return IDOK;
@@ -393,11 +468,13 @@ TEST_F(ListLettersTest, OneCustomerAloneMayShowAnotherDeliveryAddress) {
     EXPECT_EQ(script.Verify(), "");
     const std::string plain = OpenedText();
     EXPECT_NE(plain.find("Livraison : Nantes"), std::string::npos) << plain;
-    // Only the letters of the run: the customer keeps its own delivery address.
+    EXPECT_NE(plain.find("Facturation : Brest"), std::string::npos) << plain;
+    // Only the letters of the run: the customer keeps its own addresses.
     EDataTable customers{int(tx::rec::Client::kTable)};
     char key[11] = "C001";
     ASSERT_GE(customers.GetEqual(0, key, sizeof key), 0);
     EXPECT_EQ(tx::rec::Client(customers.GetBuffer()).VilleLiv(), "Lyon");
+    EXPECT_EQ(tx::rec::Client(customers.GetBuffer()).VilleFact(), "Paris");
 }
 
 } // namespace
