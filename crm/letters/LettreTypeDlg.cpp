@@ -165,7 +165,10 @@ void CLettreTypeDlg::ShowAddressChoice() {
         edit.m_ownerKind = customers ? 0 : 2;
         edit.m_ownerCode = m_ownerCode.c_str();
         edit.m_addressLevel = uint8_t(i + 1);
+        // The record's own address need not be one of its addresses: it shows as it stands.
+        edit.m_lookupCheck = false;
         edit.ValueInString();
+        edit.m_lookupCheck = true;
     }
     CWnd* frame = GetDlgItem(kAdresses);
     CWnd* tree = GetDlgItem(kTree);
