@@ -33,6 +33,7 @@
 #include "tests/crm/LetterCustomers.h"
 #include "tests/crm/MailServerSettings.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
+#include "tests/support/DossierIdentity.h"
 #include "tests/support/HistActionFixture.h"
 #include "tests/support/ListSelection.h"
 #include "tests/support/MailReader.h"
@@ -92,15 +93,19 @@ protected:
         Customer("C002", "Martin", "");
         Customer("C003", "Lef\xE8vre", "lefevre@client.test");
     }
-    // The letter dialog, with the model "Rappel" of "Relances" chosen, then `act` on it.
-    static void ExpectLetters(ModalScript& script, std::function<void(CDlgLettreType&)> act) {
-        script.ExpectDialog(CDlgLettreType::kTemplate, [act](CWnd& window) {
+    // The letter dialog, with the model `model` of "Relances" chosen, then `act` on it.
+    static void ExpectLetters(ModalScript& script, std::function<void(CDlgLettreType&)> act,
+                              const QString& model = "Rappel") {
+        script.ExpectDialog(CDlgLettreType::kTemplate, [act, model](CWnd& window) {
             auto& dialog = dynamic_cast<CDlgLettreType&>(window);
             tx::test::Pump();
             QTreeWidget* tree = dialog.GetLettersPage().Tree();
             for (int i = 0; i < tree->topLevelItemCount(); ++i)
-                if (tree->topLevelItem(i)->text(0) == "Relances")
-                    tree->setCurrentItem(tree->topLevelItem(i)->child(0));
+                if (QTreeWidgetItem* classeur = tree->topLevelItem(i);
+                    classeur->text(0) == "Relances")
+                    for (int j = 0; j < classeur->childCount(); ++j)
+                        if (classeur->child(j)->text(0) == model)
+                            tree->setCurrentItem(classeur->child(j));
             act(dialog);
             return IDCANCEL;
         });
@@ -193,6 +198,33 @@ TEST_F(LettersTest, EditerOpensOneDocumentWithALetterPerCustomer) {
     EDate today;
     today.Today();
     EXPECT_EQ(tx::test::Count(plain, tx::core::Cp1252ToUtf8(today.ToText(false).c_str())), 3u);
+}
+
+// A model also names the dossier's information and company records; their values go in as text,
+// as the customer's do: braces and backslashes come out as typed.
+TEST_F(LettersTest, TheDossiersRecordsFillTheirVariablesAsText) {
+    Customer("C001", "Dupont", "");
+    tx::test::ChangeDossierIdentity(
+        [](sInfos& identity) { identity.SetText(infos::kAdresse, "12 {rue} \\b des Lilas"); });
+    {
+        CSociete company;
+        ASSERT_GE(company.GetFirst(), 0);
+        company.Rec().SetNomTarif1("Tarif {A} \\par");
+        ASSERT_GE(company.Update(), 0);
+    }
+    std::ofstream(m_folder / "data/tarlenix/Documents/Lettres/Client/Relances/Dossier.rtf")
+        << "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0 $\\{Client.sCliCode\\} / "
+           "$\\{Infos.TexteInfos\\} / $\\{Societe.NomTarif1\\}.\\par}";
+    ModalScript script;
+    ExpectLetters(
+        script,
+        [](CDlgLettreType& dialog) { dialog.SendMessage(WM_COMMAND, CDlgLettreType::kEditer); },
+        "Dossier");
+    RunLetters();
+    EXPECT_EQ(script.Verify(), "");
+    const std::string plain = OpenedText();
+    EXPECT_NE(plain.find("C001 / 12 {rue} \\b des Lilas / Tarif {A} \\par."), std::string::npos)
+        << plain;
 }
 
 TEST_F(LettersTest, FromTheMenuTheCustomersPageBoundsTheLetters) {
