@@ -44,6 +44,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -647,8 +648,9 @@ TEST_F(AdvancedDunningTest, TheWindowComesBackWhereItWasClosed) {
 }
 
 // "Envoi par e-mail..." sends the selected customer's letter, asked for in the send dialog,
-// as a PDF named after "Relance au <date>"; its due dates take their level only once the server
-// took it. No fax service is installed: "Télécopier..." stays unavailable.
+// as a PDF named after "Relance au <date>", or in the format chosen; its due dates take their
+// level only once the server took it. No fax service is installed: "Télécopier..." stays
+// unavailable.
 TEST_F(AdvancedDunningTest, TheSelectedCustomersLetterLeavesByEmail) {
     Customer("CLI0042", 1000);
     const int32_t late = Due("CLI0042", 7101, 40, 150.40);
@@ -715,6 +717,21 @@ TEST_F(AdvancedDunningTest, TheSelectedCustomersLetterLeavesByEmail) {
         std::filesystem::exists(tx::core::NativePath(tx::print::GetPrintHost().dossierFolder()) /
                                 std::filesystem::path(named + ".ini")));
 
+    // The letter sent again in another format arrives in it, under its extension.
+    EXPECT_EQ(send([](CWnd& dialog) {
+                  EXPECT_TRUE(tx::test::Choose(dialog, CFaxPiecesDlg::kFormat, "RTF"));
+              }),
+              std::vector<std::string>{});
+    std::filesystem::path rtf;
+    for (const std::string& message : sink.Messages())
+        if (const ReadMail again = ReadBackMail(message, m_folder / "again");
+            again.attachments.count(named + ".rtf") == 1)
+            rtf = again.attachments.at(named + ".rtf");
+    ASSERT_FALSE(rtf.empty());
+    std::ifstream in(rtf, std::ios::binary);
+    Chaine letter(std::string(std::istreambuf_iterator<char>(in), {}).c_str());
+    EXPECT_NE(std::string(letter.RtfToText().c_str()).find("7101"), std::string::npos);
+
     // An unreachable server is told; the letter is not taken as sent.
     UseMailServer(SmtpSink::FreePort());
     SelectCustomer(*view, "CLI0043");
@@ -722,7 +739,7 @@ TEST_F(AdvancedDunningTest, TheSelectedCustomersLetterLeavesByEmail) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].find("127.0.0.1"), std::string::npos) << shown[0];
     EXPECT_EQ(Level(other), 0);
-    EXPECT_EQ(sink.Messages().size(), 1u);
+    EXPECT_EQ(sink.Messages().size(), 2u);
 }
 
 } // namespace
