@@ -10,11 +10,15 @@
 #include "platform/os/ShellOpen.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -25,7 +29,10 @@ constexpr const char* kEchelleRequest = "WMU_QVXKARVON_ECHELLE";
 // Not a message of the program's: the window raised by the desktop, in the requests' order.
 constexpr const char* kRaiseRequest = "";
 
-constexpr std::chrono::milliseconds kReadyWait{30000}, kReadyPoll{100};
+constexpr const char* kReadyAnswer = "WMU_KARVONQVX_READY";
+constexpr const char* kCloseAnswer = "WMU_KARVONQVX_CLOSE";
+
+constexpr std::chrono::milliseconds kReadyWait{30000};
 constexpr int kAnswerWaitMs = 30000;
 
 struct CartoRequest {
@@ -34,12 +41,13 @@ struct CartoRequest {
     Chaine dossier;
 };
 
-// The state every CCartableRemote shares: the program's window, whether it is ready, the
-// requests waiting and whether a worker runs them.
+// The state every CCartableRemote shares: the program's window, whether it is ready (and the
+// workers waiting for it to be), the requests waiting and whether a worker runs them.
 struct CartoRemoteState {
     std::mutex mutex;
     std::optional<tx::os::PeerWindow> window;
     bool ready = false;
+    std::condition_variable readyChanged;
     std::deque<CartoRequest> queue;
     bool working = false;
     CCartableRemote::Host host;
@@ -68,23 +76,40 @@ bool LaunchWith(const Chaine& dossier) {
     return tx::os::StartProgram(native.c_str(), tx::core::NativePath(dossier).c_str());
 }
 
-void Forget() {
-    std::lock_guard lock(Remote().mutex);
-    Remote().window.reset();
-    Remote().ready = false;
+// Hands the program's answer or notice to CCartableRemote::OnAnswer on the user-interface
+// thread.
+void AnswerOnUiThread(const tx::os::PeerMessage& answer) {
+    std::function<void(std::function<void()>)> post;
+    {
+        std::lock_guard lock(Remote().mutex);
+        post = Remote().host.runOnUiThread;
+    }
+    if (post && !answer.name.empty())
+        post([answer] { CCartableRemote::OnAnswer(answer); });
 }
 
-// The program's window, looked for until it shows or `patience` passes.
-std::optional<tx::os::PeerWindow> AwaitWindow(std::chrono::milliseconds patience) {
-    const std::string title = tx::core::Cp1252ToUtf8(tx::carto::CartoIniText("WindowName").c_str());
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    for (;;) {
-        if (auto window = tx::os::FindPeerWindow(title))
-            return window;
-        if (std::chrono::steady_clock::now() >= deadline)
-            return std::nullopt;
-        std::this_thread::sleep_for(kReadyPoll);
-    }
+// Hands a message the cartography program sent this program's window on: its "ready" and
+// "closing" notices at once (they only change the shared state, and a worker may be waiting for
+// the first), any other to the user-interface thread.
+std::optional<tx::os::PeerMessage> TakeNotice(const tx::os::PeerMessage& notice) {
+    if (notice.name == kReadyAnswer || notice.name == kCloseAnswer)
+        CCartableRemote::OnAnswer(notice);
+    else
+        AnswerOnUiThread(notice);
+    return std::nullopt;
+}
+
+// This program's window, where the cartography program sends its notices: published before the
+// program is first started, and again when the folder of windows moved.
+void PublishOwnWindow() {
+    static std::unique_ptr<tx::os::PeerWindowPublication> own;
+    static std::mutex publishing;
+    std::lock_guard lock(publishing);
+    if (own && own->IsPublished() && own->Folder() == tx::os::PeerWindowsFolder())
+        return;
+    own.reset();
+    own = std::make_unique<tx::os::PeerWindowPublication>("tarlenix-" + std::to_string(::getpid()),
+                                                          "Tarlenix", TakeNotice);
 }
 
 void Raise() {
@@ -98,40 +123,31 @@ void Raise() {
 }
 
 void Deliver(const CartoRequest& request) {
+    PublishOwnWindow();
     if (!LaunchWith(request.dossier))
         return;
-    bool ready = false;
     {
-        std::lock_guard lock(Remote().mutex);
-        ready = Remote().ready;
+        // A program just started says when it is ready; until then, or without its window, the
+        // request is dropped.
+        std::unique_lock lock(Remote().mutex);
+        Remote().readyChanged.wait_for(lock, kReadyWait, [] { return Remote().ready; });
         Remote().window.reset();
+        if (!Remote().ready)
+            return;
     }
-    // A program just started is ready once its window shows.
-    std::optional<tx::os::PeerWindow> window =
-        AwaitWindow(ready ? std::chrono::milliseconds(0) : kReadyWait);
-    if (!window) {
-        Forget();
+    const std::optional<tx::os::PeerWindow> window = tx::os::FindPeerWindow(
+        tx::core::Cp1252ToUtf8(tx::carto::CartoIniText("WindowName").c_str()));
+    if (!window)
         return;
-    }
     {
         std::lock_guard lock(Remote().mutex);
         Remote().window = window;
-        Remote().ready = true;
     }
+    // Silent for 30 seconds, or gone: the next request runs.
     const std::optional<tx::os::PeerMessage> answer = tx::os::SendPeerMessage(
         *window, {request.message, request.second, request.first}, kAnswerWaitMs);
-    if (!answer) {
-        // Gone or silent: the next request looks for the program again.
-        Forget();
-        return;
-    }
-    std::function<void(std::function<void()>)> post;
-    {
-        std::lock_guard lock(Remote().mutex);
-        post = Remote().host.runOnUiThread;
-    }
-    if (post && !answer->name.empty())
-        post([answer = *answer] { CCartableRemote::OnAnswer(answer); });
+    if (answer)
+        AnswerOnUiThread(*answer);
 }
 
 // Runs the waiting requests one after the other, then ends.
@@ -240,13 +256,14 @@ bool CCartableRemote::OnAnswer(const tx::os::PeerMessage& answer) {
             TaskMessageBox(nullptr, text, kTaskOk, nullptr, TaskIcon::Warning, 0);
         return true;
     }
-    if (name == "WMU_KARVONQVX_CLOSE") {
-        Forget();
-        return true;
-    }
-    if (name == "WMU_KARVONQVX_READY") {
-        std::lock_guard lock(Remote().mutex);
-        Remote().ready = true;
+    if (name == kCloseAnswer || name == kReadyAnswer) {
+        {
+            std::lock_guard lock(Remote().mutex);
+            Remote().ready = name == kReadyAnswer;
+            if (!Remote().ready)
+                Remote().window.reset();
+        }
+        Remote().readyChanged.notify_all();
         return true;
     }
     return false;

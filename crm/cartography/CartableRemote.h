@@ -3,9 +3,11 @@
 // run, finds its main window by a part of its title and sends it requests: open a folder of
 // export files, switch to a profile, locate an address, set the map's scale. Each request runs
 // on a worker, one after the other in the order they were asked, so that the caller never
-// waits; a worker waits at most 30 seconds for the program to be ready and as long for its
-// answer. Answers go back to the user-interface thread, where a refusal's text is shown as a
-// warning. While the program is not installed every request ends without effect.
+// waits; a worker waits at most 30 seconds for the program to say it is ready and as long for
+// its answer. The program says it is ready, or closing, to this program's own window, published
+// before the program is first started. Answers go back to the user-interface thread, where a
+// refusal's text is shown as a warning. While the program is not installed every request ends
+// without effect.
 #pragma once
 
 #include "core/Chaine.h"

@@ -5,8 +5,6 @@
 #include "core/ResourceText.h"
 #include "crm/dunning/GrilleRelance.h"
 #include "crm/dunning/VisuEcheancesDlg.h"
-#include "dictionary/rec/FamCli.h"
-#include "dictionary/rec/Representant.h"
 #include "dossier/AppContext.h"
 #include "lists/browse/BrowseFilters.h"
 #include "lists/browse/BrowseGridMethod.h"
@@ -17,12 +15,15 @@
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "tables/parties/CStatut.h"
 #include "tables/reference/CDevises.h"
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
 #include "windows/RadioGroups.h"
 #include "windows/controls/ChoixSociete.h"
+#include "windows/controls/CompositeKeyEdits.h"
+#include "windows/controls/LookupEdits.h"
 #include "windows/controls/NiveauRelanceRadios.h"
 #include "windows/controls/ProgressDialogs.h"
 #include "windows/frames/OtherWindowForward.h"
@@ -51,6 +52,7 @@ ON_UPDATE_COMMAND_UI(CRelanceView::kTelecopie, OnUpdateTelecopie)
 ON_UPDATE_COMMAND_UI_RANGE(CRelanceView::kVisualiser, CRelanceView::kReglements, OnUpdateSelection)
 ON_NOTIFY(TCN_SELCHANGE, CRelanceView::kOnglets, OnChangeOnglet)
 ON_MESSAGE(WM_GRID_CONTEXTMENU, OnMenuGrille)
+ON_MESSAGE(tx::windows::kMsgOpenList, OnOuvreListe)
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -112,47 +114,43 @@ const std::initializer_list<UINT> kOngletDevises = {26820,
 const std::vector<uint32_t> kColonnesRelance = {1196, 1197,  1293,  25693, 25694,
                                                 9776, 16780, 16785, 16783, 16782};
 
-// The range edits of the customers tab and the criteria text each edits.
+// The range edits of the customers tab: the edit's class, the table and key it looks up, and
+// the criteria text it edits. An upper bound starts on the last record of its table (a postcode
+// on none).
 struct PlageRelance {
     UINT id;
+    std::unique_ptr<GEditCombo> (*cree)();
+    LookupRef table;
+    bool borneHaute;
     char* (*texte)(SRelanceAvancee&);
     size_t largeur;
 };
+template <class Edit> std::unique_ptr<GEditCombo> Cree() {
+    return std::make_unique<Edit>();
+}
+#define TX_PLAGE(id, Edit, table, haute, champ)                                                    \
+    PlageRelance {                                                                                 \
+        id, &Cree<Edit>, LookupRef::table, haute,                                                  \
+            [](SRelanceAvancee& c) { return static_cast<char*>(c.champ); },                        \
+            sizeof(SRelanceAvancee::champ)                                                         \
+    }
 const PlageRelance kPlagesRelance[] = {
-    {CRelanceView::kCodeDe, [](SRelanceAvancee& c) { return c.codeDe; },
-     sizeof(SRelanceAvancee::codeDe)},
-    {CRelanceView::kCodeA, [](SRelanceAvancee& c) { return c.codeA; },
-     sizeof(SRelanceAvancee::codeA)},
-    {CRelanceView::kNomDe, [](SRelanceAvancee& c) { return c.nomDe; },
-     sizeof(SRelanceAvancee::nomDe)},
-    {CRelanceView::kNomA, [](SRelanceAvancee& c) { return c.nomA; }, sizeof(SRelanceAvancee::nomA)},
-    {CRelanceView::kFamilleDe, [](SRelanceAvancee& c) { return c.familleDe; },
-     sizeof(SRelanceAvancee::familleDe)},
-    {CRelanceView::kFamilleA, [](SRelanceAvancee& c) { return c.familleA; },
-     sizeof(SRelanceAvancee::familleA)},
-    {CRelanceView::kCodePostalDe, [](SRelanceAvancee& c) { return c.codePostalDe; },
-     sizeof(SRelanceAvancee::codePostalDe)},
-    {CRelanceView::kCodePostalA, [](SRelanceAvancee& c) { return c.codePostalA; },
-     sizeof(SRelanceAvancee::codePostalA)},
-    {CRelanceView::kRepresentantDe, [](SRelanceAvancee& c) { return c.representantDe; },
-     sizeof(SRelanceAvancee::representantDe)},
-    {CRelanceView::kRepresentantA, [](SRelanceAvancee& c) { return c.representantA; },
-     sizeof(SRelanceAvancee::representantA)},
+    TX_PLAGE(CRelanceView::kCodeDe, GEditCombo, Client, false, codeDe),
+    TX_PLAGE(CRelanceView::kCodeA, GEditCombo, Client, true, codeA),
+    TX_PLAGE(CRelanceView::kNomDe, GEditCombo, LibClient, false, nomDe),
+    TX_PLAGE(CRelanceView::kNomA, GEditCombo, LibClient, true, nomA),
+    TX_PLAGE(CRelanceView::kFamilleDe, EEditFamCliCode, FamilleClient, false, familleDe),
+    TX_PLAGE(CRelanceView::kFamilleA, EEditFamCliCode, FamilleClient, true, familleA),
+    TX_PLAGE(CRelanceView::kCodePostalDe, EEditComboCP, CodePostal, false, codePostalDe),
+    TX_PLAGE(CRelanceView::kCodePostalA, EEditComboCP, CodePostal, true, codePostalA),
+    TX_PLAGE(CRelanceView::kRepresentantDe, EEditCodeRepr, Representant, false, representantDe),
+    TX_PLAGE(CRelanceView::kRepresentantA, EEditCodeRepr, Representant, true, representantA),
 };
+#undef TX_PLAGE
 
 void CopieTexte(char* cible, size_t largeur, std::string_view texte) {
     std::memset(cible, 0, largeur);
     std::memcpy(cible, texte.data(), std::min(texte.size(), largeur - 1));
-}
-
-// The key-0 text (`largeur` bytes from the record's start) of the last record of `table`.
-void DernierCode(uint32_t table, int key, uint32_t offset, char* cible, size_t largeur) {
-    GDataTable records{int(table)};
-    records.SetCurKey(key);
-    if (records.GetLast() < 0)
-        return;
-    const char* texte = reinterpret_cast<const char*>(records.GetBuffer() + offset);
-    CopieTexte(cible, largeur, std::string_view(texte, strnlen(texte, largeur - 1)));
 }
 
 int32_t NombreDe(const CEdit& edit) {
@@ -282,17 +280,22 @@ void CRelanceView::InitControles() {
 }
 
 void CRelanceView::InitPlages() {
-    // The upper bounds start at the last code, name, representative and family there are.
-    DernierCode(tx::rec::Client::kTable, 0, tx::rec::Client::ksCliCodeOffset, m_criteres.codeA,
-                sizeof m_criteres.codeA);
-    DernierCode(tx::rec::Client::kTable, 1, tx::rec::Client::ksCliRaisonSocOffset, m_criteres.nomA,
-                sizeof m_criteres.nomA);
-    DernierCode(tx::rec::Representant::kTable, 0, 0, m_criteres.representantA,
-                sizeof m_criteres.representantA);
-    DernierCode(tx::rec::FamCli::kTable, 0, 0, m_criteres.familleA, sizeof m_criteres.familleA);
-    for (const PlageRelance& plage : kPlagesRelance)
-        if (CWnd* edit = GetDlgItem(plage.id))
-            edit->SetWindowText(plage.texte(m_criteres));
+    const CSociete* societe = AppTables::Get().societe;
+    m_paysDossier = societe != nullptr ? societe->Rec().PaysDefaut() : int16_t(0);
+    for (const PlageRelance& plage : kPlagesRelance) {
+        if (GetDlgItem(plage.id) == nullptr)
+            continue;
+        std::unique_ptr<GEditCombo> edit = plage.cree();
+        tx::windows::CreateInPlaceOf(*edit, *this, plage.id);
+        if (auto* villes = dynamic_cast<ECountryKeyEdit*>(edit.get()))
+            villes->m_country = &m_paysDossier;
+        char* texte = plage.texte(m_criteres);
+        std::memset(texte, 0, plage.largeur);
+        edit->Bind(kTypeZString, texte, int(plage.largeur) - 1);
+        BindLookup(*edit, plage.table, plage.borneHaute ? LookupEnd::kShowLast : LookupEnd::kPlain,
+                   m_paysDossier);
+        m_plages.push_back(std::move(edit));
+    }
 }
 
 void CRelanceView::InitClassement() {
@@ -470,11 +473,6 @@ void CRelanceView::OnValueChanged(UINT id) {
         break;
     }
     default:
-        for (const PlageRelance& plage : kPlagesRelance)
-            if (plage.id == id)
-                if (CWnd* edit = GetDlgItem(id))
-                    CopieTexte(plage.texte(m_criteres), plage.largeur,
-                               edit->GetWindowText().c_str());
         break;
     }
     m_affichage = false;
@@ -621,6 +619,13 @@ void CRelanceView::OnProprietes() {
 LRESULT CRelanceView::OnMenuGrille(WPARAM, LPARAM lParam) {
     tx::crm::MenuGrille(kMenuGrille, m_grille, lParam, *this);
     return 0;
+}
+
+LRESULT CRelanceView::OnOuvreListe(WPARAM, LPARAM lParam) {
+    if (auto* plage = dynamic_cast<GEditCombo*>(reinterpret_cast<CWnd*>(lParam));
+        plage != nullptr && Services().ouvreListe)
+        Services().ouvreListe(*plage);
+    return -1;
 }
 
 void CRelanceView::OnDestroy() {

@@ -22,15 +22,18 @@
 
 class CBrowseFilters;
 class CBrowseGridMethod;
+class GEditCombo;
 
 // What the dunning window asks of the program: the due-date schedule of customers (their record
 // positions), the dunning letters or telephone list under criteria, the e-mail of a customer's
-// letter (its record), and the payments entry of a customer (its code).
+// letter (its record), the payments entry of a customer (its code), and the list window of a
+// range edit's table, opened or brought forward to serve that edit.
 struct RelanceServices {
     std::function<void(const std::vector<int32_t>& clients)> imprimeEcheancier;
     std::function<void(const SRelanceAvancee& criteres)> imprimeRelances;
     std::function<void(const SRelanceAvancee& criteres, const unsigned char* client)> envoiParMail;
     std::function<void(const std::string& code)> reglements;
+    std::function<void(GEditCombo& plage)> ouvreListe;
 };
 void SetRelanceServices(RelanceServices services);
 
@@ -132,6 +135,8 @@ protected:
     void ImprimeRelances(bool telephone);
     void OnChangeOnglet(NMHDR* notify, LRESULT* result);
     LRESULT OnMenuGrille(WPARAM wParam, LPARAM lParam);
+    // A range edit asks for its table's list.
+    LRESULT OnOuvreListe(WPARAM wParam, LPARAM lParam);
     void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
@@ -160,6 +165,10 @@ private:
     CSpinButtonCtrl m_joursDepuisSpin, m_joursMinSpin, m_niveauFixeSpin, m_jours1Spin, m_jours2Spin,
         m_jours3Spin;
     CComboBox m_typeRelance, m_classement, m_deviseDe, m_deviseA, m_filtres;
+    // The customers' ranges: lookup edits bound to the edited criteria.
+    std::vector<std::unique_ptr<GEditCombo>> m_plages;
+    // The postcodes are those of the dossier's country.
+    int16_t m_paysDossier = 0;
     CGridCtrl m_grille;
     CGridData m_donnees;
     CGridSettings m_colonnes;

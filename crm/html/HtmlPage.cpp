@@ -5,7 +5,6 @@
 #include "core/NativePath.h"
 #include "crm/html/HtmlSamples.h"
 #include "dossier/DossierApp.h"
-#include "dossier/IdentityPosition.h"
 #include "env/RemplEngine.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
@@ -24,7 +23,7 @@ namespace {
 constexpr const char* kHtmlBlockStart = "-First-";
 constexpr const char* kHtmlBlockEnd = "-End-";
 constexpr const char* kHtmlTemplateExtension = ".htm";
-constexpr uint32_t kHtmlItemsTable = 1116, kHtmlInfosTable = 4017, kHtmlCompanyTable = 1540;
+constexpr uint32_t kHtmlItemsTable = 1116;
 
 } // namespace
 
@@ -103,17 +102,10 @@ bool WriteHtmlVariablesFile(const Chaine& path, const Chaine& dictionary, const 
     return text.WriteToFile(path);
 }
 
-HtmlPageSource::HtmlPageSource(uint32_t table)
-    : m_table(DossierApp::AllocTable(table)), m_infos(DossierApp::AllocTable(kHtmlInfosTable)) {
+HtmlPageSource::HtmlPageSource(uint32_t table) : m_table(DossierApp::AllocTable(table)) {
     m_variables.AddTable(*m_table, true);
-    m_infos->RePos(kPositionIdentite);
-    m_variables.AddTable(*m_infos, false);
     // Only item pages show the company's settings.
-    if (table == kHtmlItemsTable) {
-        m_company = DossierApp::AllocTable(kHtmlCompanyTable);
-        m_company->GetFirst();
-        m_variables.AddTable(*m_company, false);
-    }
+    m_variables.AddDossierRecords(table == kHtmlItemsTable);
 }
 
 HtmlPageSource::~HtmlPageSource() = default;

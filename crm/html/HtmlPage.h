@@ -71,8 +71,6 @@ private:
     Chaine Merge(const Chaine& text);
 
     std::unique_ptr<EDataTable> m_table;
-    std::unique_ptr<EDataTable> m_infos;
-    std::unique_ptr<EDataTable> m_company;
     // Last: it unlinks the tables above before they go.
     MergeVariables m_variables;
 };

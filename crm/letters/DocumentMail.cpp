@@ -7,6 +7,7 @@
 #include "crm/letters/FaxPiecesDlg.h"
 #include "platform/mail/SmtpSender.h"
 #include "platform/report/PrintBase.h"
+#include "platform/report/ReportFormats.h"
 #include "resources/StringIds.h"
 
 namespace tx::crm {
@@ -19,7 +20,7 @@ std::string Utf8Text(const Chaine& text) {
 
 } // namespace
 
-bool MailDocument(const tx::report::SPrintBase& job, const Chaine& pdf, uint32_t failure) {
+bool MailDocument(const tx::report::SPrintBase& job, const Chaine& output, uint32_t failure) {
     tx::mail::MailMessage message;
     for (const tx::report::Recipient& to : job.GetEmailRecipients())
         message.to.push_back({Utf8Text(to.address), Utf8Text(to.name)});
@@ -27,7 +28,8 @@ bool MailDocument(const tx::report::SPrintBase& job, const Chaine& pdf, uint32_t
     message.body = Utf8Text(job.GetEmailText());
     for (const Chaine& file : job.GetEmailAttachedFiles())
         message.attachments.push_back(tx::core::NativePath(file));
-    message.attachments.push_back(tx::core::NativePath(pdf));
+    for (std::string& file : tx::report::OutputFiles(tx::core::NativePath(output)))
+        message.attachments.push_back(std::move(file));
     return SendDocumentMail(std::move(message), failure);
 }
 

@@ -1,6 +1,7 @@
-// Sending a printed document by e-mail: the PDF the print made, after the files the user
-// joined, to the recipients of the print request with its subject and text, through the
-// user's mail server. A failure is told to the user with its reason.
+// Sending a printed document by e-mail: the file the print made (its page files for page
+// images), after the files the user joined, to the recipients of the print request with its
+// subject and text, through the user's mail server. A failure is told to the user with its
+// reason.
 #pragma once
 
 #include "core/Chaine.h"
@@ -19,7 +20,7 @@ namespace tx::crm {
 
 // True when the server took the e-mail; a failure is told with the text of `failure` (its
 // reason in place of %s).
-bool MailDocument(const tx::report::SPrintBase& job, const Chaine& pdf, uint32_t failure);
+bool MailDocument(const tx::report::SPrintBase& job, const Chaine& output, uint32_t failure);
 
 // Sends one document's e-mail through the user's mail server; a failure is told to the user.
 bool SendDocumentMail(tx::mail::MailMessage message, uint32_t failure);

@@ -14,6 +14,7 @@
 #include "platform/os/IniDocument.h"
 #include "platform/report/PrintBase.h"
 #include "platform/report/Printers.h"
+#include "platform/report/ReportFormats.h"
 #include "platform/ui/DataExchange.h"
 #include "print/framework/PrintDefaultPage.h"
 #include "print/framework/PrintDialogCommon.h"
@@ -84,9 +85,7 @@ BOOL CFaxPiecesDlg::OnInitDialog() {
     GetDlgItem(kSujet)->SendMessage(tx::ui::EM_LIMITTEXT, WPARAM(kSubjectLength));
     SetDlgItemText(kSujet, m_subject.c_str());
     SetDlgItemText(kMessage, m_subject.c_str());
-    m_formats.SubclassDlgItem(kFormat, this);
-    m_formats.SetItemData(m_formats.AddString("PDF"), kFormatPdf);
-    m_formats.SetCurSel(0);
+    FillFormats();
     tx::crm::PlaceAttachments(m_attachments, *this, kPiecesJointes);
     tx::windows::CreateInPlaceOf(m_carnet, *this, kCarnet, true);
     if (const std::string address = GetDlgItemText(kAdresse); !address.empty())
@@ -96,6 +95,30 @@ BOOL CFaxPiecesDlg::OnInitDialog() {
     InitModels();
     LoadSettings();
     return TRUE;
+}
+
+void CFaxPiecesDlg::FillFormats() {
+    namespace report = tx::report;
+    struct Offered {
+        int protocol;
+        const char* text;
+        UINT icon;
+    };
+    // HTML is not offered: the engine writes no HTML document.
+    static constexpr Offered kOffered[] = {
+        {report::kConvertPdf, "PDF", 4423},   {report::kConvertRtf, "RTF", 4280},
+        {report::kConvertJpeg, "JPEG", 7134}, {report::kConvertExcel, "Excel", 4672},
+        {report::kConvertTiff, "TIFF", 7134},
+    };
+    m_formats.SubclassDlgItem(kFormat, this);
+    for (const Offered& format : kOffered)
+        m_formats.SetItemData(m_formats.AddString(format.text, format.icon), format.protocol);
+    m_formats.SetCurSel(0);
+}
+
+int CFaxPiecesDlg::ChosenFormat() const {
+    const int chosen = m_formats.GetCurSel();
+    return chosen >= 0 ? int(m_formats.GetItemData(chosen)) : tx::report::kConvertPdf;
 }
 
 void CFaxPiecesDlg::InitModels() {
@@ -215,8 +238,8 @@ void CFaxPiecesDlg::LoadSettings() {
     IniDocument settings;
     if (path.IsEmpty() || !settings.Load(path))
         return;
-    // A format the engine does not write leaves the PDF chosen.
-    const long format = settings.GetInt(kEnvoiSection, "Format", kFormatPdf);
+    // A format not offered leaves the PDF chosen.
+    const long format = settings.GetInt(kEnvoiSection, "Format", tx::report::kConvertPdf);
     for (int i = 0; i < m_formats.GetCount(); ++i)
         if (long(m_formats.GetItemData(i)) == format)
             m_formats.SetCurSel(i);
@@ -245,9 +268,7 @@ void CFaxPiecesDlg::SaveSettings() {
         return;
     IniDocument settings(path);
     settings.SetPath(path);
-    const int format = m_formats.GetCurSel();
-    settings.SetInt(kEnvoiSection, "Format",
-                    format >= 0 ? long(m_formats.GetItemData(format)) : kFormatPdf);
+    settings.SetInt(kEnvoiSection, "Format", ChosenFormat());
     const Chaine subject(GetDlgItemText(kSujet).c_str());
     Chaine message(GetDlgItemText(kMessage).c_str());
     // Only what differs from the document's title (the letter's file name) is kept for the next
@@ -301,9 +322,10 @@ void CFaxPiecesDlg::OnEnvoyer() {
     Chaine name = m_defaultName.IsEmpty() ? Chaine("Document") : m_defaultName;
     name.MakeValidFileName(true);
     // The report engine writes to a path of the file system, not to the program's form.
-    m_job.SetPrefOutputPathName(
-        Chaine(tx::core::Utf8ToCp1252Lossy(tx::core::NativePath(GetTempDirectory() + name + ".pdf"))
-                   .c_str()));
+    m_job.ConvertProtocol = ChosenFormat();
+    const Chaine file = name + tx::report::DefaultExtension(m_job.ConvertProtocol);
+    m_job.SetPrefOutputPathName(Chaine(
+        tx::core::Utf8ToCp1252Lossy(tx::core::NativePath(GetTempDirectory() + file)).c_str()));
     m_job.AddEmailRecipient(Chaine(GetDlgItemText(kAdresse).c_str()), m_recipientName);
     m_job.SetEmailSubject(Chaine(GetDlgItemText(kSujet).c_str()));
     m_job.SetEmailText(Chaine(GetDlgItemText(kMessage).c_str()));

@@ -1,7 +1,8 @@
 // The e-mail of a document: before the document's print runs, the dialog asks for the recipient
 // (the first contact of the document's customer or supplier to start with), the subject and the
-// message (the document's title to start with), the files joined to it and the format, and
-// puts them into the print request, which then makes the document's PDF and mails it. The
+// message (the document's title to start with), the files joined to it and the format (PDF,
+// RTF, JPEG, Excel or TIFF), and puts them into the print request, which then writes the
+// document in that format and mails it. The
 // choices of the last e-mail of each kind of document are kept in "<kind>.ini" of the dossier
 // folder (section "Envoi"): the format, a subject and message typed by the user, and the
 // joined files when "Inclure ces pièces jointes lors du prochain envoi" is ticked.
@@ -50,8 +51,6 @@ public:
         kMenuEnvoyer = 20625,
     };
     static constexpr int kSubjectLength = 256;
-    // The report engine's conversion protocol of a PDF, the one format it writes.
-    static constexpr int kFormatPdf = 1;
 
     // `defaultModel`: the document print's own flag for its default model, or none.
     CFaxPiecesDlg(CWnd* parent, tx::report::SPrintBase& job, const unsigned char* document,
@@ -87,6 +86,9 @@ private:
     void ChooseFirstContact(bool customer, std::string_view code);
     // A quote in preparation or in progress whose validity date is past.
     bool IsExpiredQuote() const;
+    void FillFormats();
+    // The conversion protocol of the format chosen.
+    int ChosenFormat() const;
     void LoadSettings();
     void SaveSettings();
     // The address book's first recipient as the one the e-mail goes to.
@@ -104,7 +106,7 @@ private:
     Chaine m_subject;
     Chaine m_recipientName;
     CAttachementsCtrl m_attachments;
-    CComboBox m_formats;
+    CIconCombo m_formats;
     CButtonAdrBook m_carnet;
     GXTPButton m_envoyerButton;
     CIconCombo m_models;

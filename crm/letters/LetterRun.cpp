@@ -5,6 +5,7 @@
 #include "core/NativePath.h"
 #include "core/ResourceText.h"
 #include "crm/letters/LetterFolders.h"
+#include "crm/letters/MergeVariables.h"
 #include "crm/letters/RtfJoiner.h"
 #include "crm/letters/SendSMSFromStorage.h"
 #include "dictionary/rec/Client.h"
@@ -82,13 +83,14 @@ public:
         : m_run(run), m_parent(parent), m_table(run.table, {m_customers ? "sCliCode" : "sFrnCode"},
                                                 {m_customers ? "sCliRaisonSoc" : "sFrnRaisonSoc"},
                                                 m_customers ? "Statut" : nullptr) {
-        m_access.AddTable(m_table.GetRubric(), m_table.GetBuffer());
-        SetSystemValues(m_access);
+        // The record with the records it links to, the dossier's information and company.
+        m_variables.AddTable(m_table, true);
+        m_variables.AddDossierRecords(true);
+        SetSystemValues(m_variables.Access());
         Chaine model;
         if (!model.ReadFromFile(run.modelPath))
             model.Empty();
-        m_engine.SetFieldAccess(&m_access);
-        m_engine.ParseRtf(model, Chaine("${*}"));
+        m_variables.Parse(m_engine, model, PieceFormat::Rtf);
         if (run.output == LetterOutput::Mail)
             m_mail = tx::mail::LoadMailSettings();
         if (run.output == LetterOutput::Sms && run.smsStorage)
@@ -319,7 +321,8 @@ private:
     CWnd* m_parent;
     bool m_customers = m_run.table == tx::rec::Client::kTable;
     tx::print::CRangePrintTable m_table;
-    RemplFieldAccess m_access;
+    // After the table: it unlinks the table before the table goes.
+    MergeVariables m_variables;
     RemplEngine m_engine;
     tx::mail::MailSettings m_mail;
     std::shared_ptr<ESMSAdder> m_smsAdder;

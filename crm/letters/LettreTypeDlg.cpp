@@ -9,7 +9,6 @@
 #include "dictionary/rec/Adresses.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
-#include "lists/lookup/BrowseDlgAdresses.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
@@ -19,6 +18,8 @@
 #include "print/framework/PrintJob.h"
 #include "print/framework/PrintServices.h"
 #include "resources/StringIds.h"
+#include "windows/CardView.h"
+#include "windows/InPlaceControl.h"
 
 #include <QApplication>
 #include <QTreeWidget>
@@ -34,6 +35,8 @@ namespace fs = std::filesystem;
 namespace ids = tx::res::ids;
 
 constexpr int kLettreKindRole = Qt::UserRole;
+// The addresses' list is first sorted by their text.
+constexpr uint32_t kAdresseRubric = 31102;
 
 Chaine ItemText(const QTreeWidgetItem* item) {
     return item ? Chaine(tx::ui::ToCp1252(item->text(0)).c_str()) : Chaine();
@@ -52,8 +55,6 @@ ON_BN_CLICKED(CLettreTypeDlg::kNouveau, OnNouveau)
 ON_BN_CLICKED(CLettreTypeDlg::kCreer, OnCreer)
 ON_BN_CLICKED(CLettreTypeDlg::kSupprimer, OnSupprimer)
 ON_BN_CLICKED(CLettreTypeDlg::kModifier, OnModifier)
-ON_BN_CLICKED(CLettreTypeDlg::kChoixFacturation, OnChoixFacturation)
-ON_BN_CLICKED(CLettreTypeDlg::kChoixLivraison, OnChoixLivraison)
 END_MESSAGE_MAP()
 
 CLettreTypeDlg::CLettreTypeDlg() : CPrintDefaultPage(kTemplate) {}
@@ -101,6 +102,9 @@ QTreeWidgetItem* CLettreTypeDlg::InsertClasseurItem(const Chaine& name) {
 }
 
 BOOL CLettreTypeDlg::OnInitDialog() {
+    if (m_tableNumber == tx::rec::Client::kTable &&
+        GetDlgItem(tx::print::IDC_SORT_VARIABLE) != nullptr)
+        SetSortVariableCombo(std::make_unique<CTriVariableComboLettreTypeClient>());
     CPrintDefaultPage::OnInitDialog();
     if (QTreeWidget* tree = Tree()) {
         tree->setSortingEnabled(true);
@@ -129,16 +133,43 @@ BOOL CLettreTypeDlg::OnInitDialog() {
 }
 
 void CLettreTypeDlg::ShowAddressChoice() {
-    if (m_tableNumber == tx::rec::Fourn::kTable) {
+    EDataTable parties{int(m_tableNumber)};
+    if (m_ids.size() != 1 || parties.RePos(m_ids.front()) < 0)
+        return;
+    const bool customers = m_tableNumber == tx::rec::Client::kTable;
+    if (!customers) {
         SetDlgItemText(kLibelleFacturation,
                        (tx::core::ResourceText(ids::kAnotherCommande) + " :").c_str());
         SetDlgItemText(kLibelleLivraison,
                        (tx::core::ResourceText(ids::kAnotherEnlevement) + " :").c_str());
     }
-    for (const UINT id : {kAdresses, kLibelleFacturation, kFacturation, kChoixFacturation,
-                          kLibelleLivraison, kLivraison, kChoixLivraison})
+    for (const UINT id : {kAdresses, kLibelleFacturation, kLibelleLivraison})
         if (CWnd* control = GetDlgItem(int(id)))
             control->ShowWindow(SW_SHOW);
+    const auto* record = reinterpret_cast<const char*>(parties.GetBuffer());
+    m_ownerCode.assign(record, strnlen(record, tx::rec::Client::ksCliCodeWidth - 1));
+    // The supplier's order and pick-up addresses lie where the customer's billing and delivery
+    // ones do.
+    static_assert(tx::rec::Client::kAdresseFactOffset == tx::rec::Fourn::kAdresseCommandeOffset &&
+                  tx::rec::Client::kAdresseLivOffset == tx::rec::Fourn::kAdresseEnlevementOffset);
+    const uint32_t own[2] = {tx::rec::Client::kAdresseFactOffset,
+                             tx::rec::Client::kAdresseLivOffset};
+    const UINT controls[2] = {kFacturation, kLivraison};
+    for (size_t i = 0; i < 2; ++i) {
+        EEditComboAdresse& edit = m_addressEdits[i];
+        tx::windows::CreateInPlaceOf(edit, *this, controls[i]);
+        std::memcpy(m_addressTexts[i], record + own[i], sizeof m_addressTexts[i] - 1);
+        edit.Bind(kTypeZString, m_addressTexts[i], int(sizeof m_addressTexts[i]) - 1);
+        edit.AttachTable(&m_addressTables[i], 0, 0);
+        edit.SetDefaultRubric(kAdresseRubric);
+        edit.m_ownerKind = customers ? 0 : 2;
+        edit.m_ownerCode = m_ownerCode.c_str();
+        edit.m_addressLevel = uint8_t(i + 1);
+        // The record's own address need not be one of its addresses: it shows as it stands.
+        edit.m_lookupCheck = false;
+        edit.ValueInString();
+        edit.m_lookupCheck = true;
+    }
     CWnd* frame = GetDlgItem(kAdresses);
     CWnd* tree = GetDlgItem(kTree);
     if (frame == nullptr || tree == nullptr)
@@ -152,32 +183,28 @@ void CLettreTypeDlg::ShowAddressChoice() {
     tree->MoveWindow(treeRect);
 }
 
-void CLettreTypeDlg::ChooseAddress(uint8_t kind) {
-    EDataTable parties{int(m_tableNumber)};
-    if (m_ids.size() != 1 || parties.RePos(m_ids.front()) < 0)
-        return;
-    const bool customers = m_tableNumber == tx::rec::Client::kTable;
-    const std::string code(reinterpret_cast<const char*>(parties.GetBuffer()),
-                           strnlen(reinterpret_cast<const char*>(parties.GetBuffer()), 10));
-    CBrowseDlgAdresses lookup(false, this);
-    lookup.SetParty(customers ? 0 : 2, kind, code.c_str());
-    if (lookup.DoModal() != IDOK || lookup.GetPicked() < 0 || lookup.GetTable() == nullptr ||
-        lookup.GetTable()->RePos(lookup.GetPicked()) < 0)
-        return;
-    const tx::rec::Adresses picked(lookup.GetTable()->GetBuffer());
-    tx::crm::AddressBlock& block = m_addresses[kind == 1 ? 0 : 1].emplace();
-    std::memcpy(block.data(), picked.Data() + tx::rec::Adresses::kAdresseOffset, block.size());
-    const std::string shown = std::string(picked.Adresse()) + ", " +
-                              std::string(picked.CodePostal()) + " " + std::string(picked.Ville());
-    SetDlgItemText(kind == 1 ? kFacturation : kLivraison, shown.c_str());
+BOOL CLettreTypeDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    if (message == tx::windows::kMsgFieldModified &&
+        (wParam == kFacturation || wParam == kLivraison) && m_addressEdits[0].IsWindow()) {
+        TakeChosenAddress(wParam == kFacturation ? 0 : 1);
+        if (pResult != nullptr)
+            *pResult = 0;
+        return TRUE;
+    }
+    return CPrintDefaultPage::OnWndMsg(message, wParam, lParam, pResult);
 }
 
-void CLettreTypeDlg::OnChoixFacturation() {
-    ChooseAddress(1);
-}
-
-void CLettreTypeDlg::OnChoixLivraison() {
-    ChooseAddress(2);
+void CLettreTypeDlg::TakeChosenAddress(size_t index) {
+    EEditComboAdresse& edit = m_addressEdits[index];
+    CAdresses& table = m_addressTables[index];
+    if (edit.GetText().IsEmpty()) {
+        m_addresses[index].reset();
+        return;
+    }
+    if (table.GetCurrent() < 0)
+        return;
+    tx::crm::AddressBlock& block = m_addresses[index].emplace();
+    std::memcpy(block.data(), table.GetBuffer() + tx::rec::Adresses::kAdresseOffset, block.size());
 }
 
 void CLettreTypeDlg::FillTree() {

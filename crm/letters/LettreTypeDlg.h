@@ -9,7 +9,11 @@
 
 #include "core/Chaine.h"
 #include "crm/letters/LetterRun.h"
+#include "dictionary/rec/Adresses.h"
 #include "print/framework/PrintDefaultPage.h"
+#include "print/options/SelectionPages.h"
+#include "tables/parties/CAdresses.h"
+#include "windows/controls/CompositeKeyEdits.h"
 
 #include <array>
 #include <cstdint>
@@ -20,6 +24,10 @@
 
 class QTreeWidget;
 class QTreeWidgetItem;
+
+// The orders of the customers' letters: the customers' own, beginning with their classification
+// while the "Clients" page has one chosen.
+class CTriVariableComboLettreTypeClient : public CTriVariableComboClassement {};
 
 class CLettreTypeDlg : public CPrintDefaultPage {
     DECLARE_DYNAMIC(CLettreTypeDlg)
@@ -35,10 +43,8 @@ public:
         kAdresses = 25586,
         kLibelleFacturation = 27655,
         kFacturation = 27653,
-        kChoixFacturation = 7851,
         kLibelleLivraison = 27656,
         kLivraison = 27654,
-        kChoixLivraison = 7852,
     };
     // What a tree item is.
     enum ItemKind : int { kClasseurFerme = 0, kModele = 1, kClasseurOuvert = 2 };
@@ -92,17 +98,25 @@ protected:
     void OnCreer();
     void OnSupprimer();
     void OnModifier();
-    void OnChoixFacturation();
-    void OnChoixLivraison();
+    // 2125 from an address lookup: the address it now holds goes to the run.
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     DECLARE_MESSAGE_MAP()
 
 private:
     Chaine ModelPathOf(const QTreeWidgetItem* item) const;
-    // The address choice of a single record: shown, and the tree shortened above it.
+    // The address choice of a single record: two lookups over the party's billing (order) and
+    // delivery (pick-up) addresses, opening on the record's own; the tree shortened above them.
     void ShowAddressChoice();
-    // The party's address of `kind` (1 billing, 2 delivery) picked in its addresses' lookup.
-    void ChooseAddress(uint8_t kind);
-    std::array<std::optional<tx::crm::AddressBlock>, 2> m_addresses; // billing, delivery
+    // The address the lookup `index` (0 billing, 1 delivery) holds; emptied, the record's own.
+    void TakeChosenAddress(size_t index);
+
+    // Billing, then delivery: the block chosen (none: the record's own), its lookup, the
+    // lookup's table and text.
+    std::array<std::optional<tx::crm::AddressBlock>, 2> m_addresses;
+    std::array<EEditComboAdresse, 2> m_addressEdits;
+    std::array<CAdresses, 2> m_addressTables;
+    char m_addressTexts[2][tx::rec::Adresses::kAdresseWidth] = {};
+    std::string m_ownerCode;
 
     uint32_t m_tableNumber = 0;
     std::vector<int32_t> m_ids;

@@ -1,5 +1,7 @@
 #include "crm/letters/MergeVariables.h"
 
+#include "dossier/DossierApp.h"
+#include "dossier/IdentityPosition.h"
 #include "env/Date.h"
 #include "env/RemplEngine.h"
 #include "env/Time.h"
@@ -15,6 +17,7 @@ namespace tx::crm {
 namespace {
 
 constexpr const char* kMergePattern = "${*}";
+constexpr uint32_t kInfosTable = 4017, kCompanyTable = 1540;
 
 } // namespace
 
@@ -66,6 +69,23 @@ void MergeVariables::AddTable(EDataTable& table, bool withLinks) {
         const uint32_t id = link->GetAccelerator();
         if (EDataTable* linked = AddLinkAndSubLink(table, {id}, m_linked))
             m_access->AddLinkedTable(rubric, id, linked->GetBuffer());
+    }
+}
+
+void MergeVariables::AddDossierRecords(bool withCompany) {
+    for (const uint32_t number : {kInfosTable, kCompanyTable}) {
+        if (number == kCompanyTable && !withCompany)
+            break;
+        std::unique_ptr<EDataTable> table = DossierApp::AllocTable(number);
+        if (!table)
+            continue;
+        // The information table's identity record; the company table has one record.
+        if (number == kInfosTable)
+            table->RePos(kPositionIdentite);
+        else
+            table->GetFirst();
+        AddTable(*table, false);
+        m_dossier.push_back(std::move(table));
     }
 }
 

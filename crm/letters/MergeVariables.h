@@ -1,7 +1,8 @@
 // The variables a template merge offers: the fields of the records registered, each under its
-// table's dictionary name, the records linked to them ("table>link"), and the day and hour of
-// the merge ("Systeme.Date", "Systeme.Heure"). The linked records are read by tables of the
-// set's own, kept with the links to its end; the tables registered must outlive the set.
+// table's dictionary name, the records linked to them ("table>link"), the dossier's information
+// and company records, and the day and hour of the merge ("Systeme.Date", "Systeme.Heure"). The
+// linked and dossier records are read by tables of the set's own, kept to its end; the tables
+// registered must outlive the set.
 #pragma once
 
 #include "core/Chaine.h"
@@ -38,6 +39,9 @@ public:
     // The table's fields as its current record holds them; `withLinks` adds the records each of
     // its links leads to, kept in step with the table's reads.
     void AddTable(EDataTable& table, bool withLinks);
+    // The dossier's information record ("Infos") and, with `withCompany`, its company record
+    // ("Societe"), as they are when this is called.
+    void AddDossierRecords(bool withCompany);
     // Sets "Systeme.Date" and "Systeme.Heure" to now.
     void SetClock();
     // Parses `text` for the pattern "${*}" in the format's syntax, the values from this set.
@@ -46,6 +50,7 @@ public:
 private:
     std::vector<EDataTable*> m_linking;
     std::vector<std::unique_ptr<EDataTable>> m_linked;
+    std::vector<std::unique_ptr<EDataTable>> m_dossier;
     std::unique_ptr<RemplFieldAccess> m_access;
 };
 

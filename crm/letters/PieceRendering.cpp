@@ -8,7 +8,6 @@
 #include "documents/MontantEnLettres.h"
 #include "documents/TableauxReglements.h"
 #include "env/RemplEngine.h"
-#include "tables/company/CInfos.h"
 #include "tables/items/CArtFourn.h"
 #include "tables/items/CDescArt.h"
 #include "tables/reference/CMemos.h"
@@ -82,9 +81,7 @@ PieceRendering::PieceRendering() : m_pieces(std::make_unique<CPiece>()) {
     m_variables.AddTable(*m_memos, false);
     m_descriptions = Own<CDescArt>();
     m_variables.AddTable(*m_descriptions, false);
-    EDataTable& infos = *Own<GInfos>();
-    infos.RePos(kPositionIdentite);
-    m_variables.AddTable(infos, false);
+    m_variables.AddDossierRecords(false);
 }
 
 PieceRendering::~PieceRendering() = default;

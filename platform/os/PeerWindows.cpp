@@ -74,6 +74,13 @@ bool WriteFully(int fd, const std::string& bytes) {
     return true;
 }
 
+// Whether the program at the other end of `fd` runs as this user.
+bool SameUser(int fd) {
+    ucred peer{};
+    socklen_t length = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && peer.uid == ::getuid();
+}
+
 // A connection to the socket at `path`; -1 when it takes none.
 int Connect(const std::string& path) {
     sockaddr_un address{};
@@ -89,10 +96,8 @@ int Connect(const std::string& path) {
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
     // Only a program of the same user is spoken to: the folder of windows may lie in a shared
     // place, where another user could have put a socket of their own.
-    ucred peer{};
-    socklen_t length = sizeof peer;
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || peer.uid != ::getuid()) {
+        !SameUser(fd)) {
         ::close(fd);
         return -1;
     }
@@ -103,6 +108,8 @@ std::string FileText(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
+
+constexpr int kServePollMs = 50, kServeFrameMs = 1000;
 
 } // namespace
 
@@ -129,6 +136,77 @@ bool LocalSocketAddress(const std::string& path, sockaddr_un& address, int& fold
     }
     std::memcpy(address.sun_path, reached.c_str(), reached.size() + 1);
     return true;
+}
+
+PeerWindowPublication::PeerWindowPublication(const std::string& name, const std::string& title,
+                                             Take take)
+    : m_take(std::move(take)), m_folder(PeerWindowsFolder()) {
+    std::error_code ec;
+    std::filesystem::create_directories(m_folder, ec);
+    // The folder holds nothing for the other users of the machine.
+    std::filesystem::permissions(m_folder, std::filesystem::perms::owner_all, ec);
+    m_window.socket = m_folder + "/" + name + ".sock";
+    m_title = m_folder + "/" + name + ".title";
+    std::filesystem::remove(m_window.socket, ec);
+    sockaddr_un address{};
+    int folder = -1;
+    if (!LocalSocketAddress(m_window.socket, address, folder))
+        return;
+    const Fd folderFd(folder);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return;
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(fd, 8) != 0) {
+        ::close(fd);
+        return;
+    }
+    m_listener = fd;
+    std::ofstream(m_title, std::ios::binary) << title;
+    m_thread = std::thread([this] { Serve(); });
+}
+
+PeerWindowPublication::~PeerWindowPublication() {
+    if (m_listener < 0)
+        return;
+    m_stop = true;
+    m_thread.join();
+    ::close(m_listener);
+    std::error_code ec;
+    std::filesystem::remove(m_window.socket, ec);
+    std::filesystem::remove(m_title, ec);
+}
+
+void PeerWindowPublication::Serve() {
+    while (!m_stop) {
+        pollfd waiting{m_listener, POLLIN, 0};
+        if (::poll(&waiting, 1, kServePollMs) <= 0)
+            continue;
+        const Fd fd(::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC));
+        // A probe of the window sends nothing; another user's program is not listened to.
+        if (fd.get() < 0 || !SameUser(fd.get()))
+            continue;
+        const auto fields = ReadPeerFrame(fd.get(), 3, kServeFrameMs);
+        if (!fields)
+            continue;
+        if (const std::optional<PeerMessage> answer =
+                m_take ? m_take({(*fields)[0], (*fields)[1], (*fields)[2]}) : std::nullopt)
+            WriteFully(fd.get(), EncodePeerFrame({answer->name, answer->first, answer->second}));
+    }
+}
+
+std::vector<PeerWindow> PublishedPeerWindows(const std::string& except) {
+    std::vector<std::filesystem::path> sockets;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(PeerWindowsFolder(), ec), end; !ec && it != end;
+         it.increment(ec))
+        if (it->path().extension() == ".sock" && it->path().string() != except)
+            sockets.push_back(it->path());
+    std::sort(sockets.begin(), sockets.end());
+    std::vector<PeerWindow> windows;
+    for (const std::filesystem::path& socket : sockets)
+        windows.push_back({socket.string()});
+    return windows;
 }
 
 std::optional<PeerWindow> FindPeerWindow(const std::string& titlePart) {

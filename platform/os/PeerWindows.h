@@ -10,9 +10,12 @@
 // answer holds the message's name, its flag as a decimal number and its text.
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <optional>
 #include <string>
 #include <sys/un.h>
+#include <thread>
 #include <vector>
 
 namespace tx::os {
@@ -43,6 +46,37 @@ std::optional<PeerMessage> SendPeerMessage(const PeerWindow& window, const PeerM
 // Asks `window` to come to the top of the desktop's windows, without moving or sizing it (the
 // request "RAISE", no answer); false when the window cannot be reached.
 bool RaisePeerWindow(const PeerWindow& window);
+
+// A window of this program published for the others: its socket "<name>.sock" and its title in
+// the folder of windows, and a listener that hands each message a program of the same user sends
+// it to `take`, on the listener's own thread; what `take` gives is sent back on that connection
+// as the answer. The window is withdrawn (socket and title removed) with the object.
+class PeerWindowPublication {
+public:
+    using Take = std::function<std::optional<PeerMessage>(const PeerMessage&)>;
+    PeerWindowPublication(const std::string& name, const std::string& title, Take take);
+    ~PeerWindowPublication();
+    PeerWindowPublication(const PeerWindowPublication&) = delete;
+    PeerWindowPublication& operator=(const PeerWindowPublication&) = delete;
+
+    // The folder it was published in, its socket, and whether the socket could be made.
+    const std::string& Folder() const { return m_folder; }
+    const PeerWindow& Window() const { return m_window; }
+    bool IsPublished() const { return m_listener >= 0; }
+
+private:
+    void Serve();
+
+    Take m_take;
+    std::string m_folder, m_title;
+    PeerWindow m_window;
+    int m_listener = -1;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+// The sockets of every published window but `except`, in the order of their names.
+std::vector<PeerWindow> PublishedPeerWindows(const std::string& except);
 
 // The frame of `fields`; and the fields of one frame read from `fd` within `timeoutMs`
 // (nothing when the frame is cut, malformed or late).

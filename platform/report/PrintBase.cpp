@@ -23,6 +23,7 @@ SPrintBase& SPrintBase::operator=(const SPrintBase& other) {
     PrintMode = other.PrintMode;
     OptionFlags = other.OptionFlags;
     ConstructorValue = other.ConstructorValue;
+    ConvertProtocol = other.ConvertProtocol;
     m_outputPath = other.m_outputPath;
     m_email = other.m_email;
     m_fax = other.m_fax;

@@ -67,6 +67,9 @@ public:
     int PrintMode = 1;
     uint32_t OptionFlags = 1;
     int32_t ConstructorValue = 1;
+    // The format a file output is written in (ReportFormats.h): a PDF unless the job asks
+    // another.
+    int ConvertProtocol = 1;
 
     // The file a PDF or export output goes to.
     void SetPrefOutputPathName(const Chaine& path) { m_outputPath = path; }

@@ -1,14 +1,11 @@
 #include "platform/report/ReportPages.h"
 
-#include <QFile>
-#include <QFontMetricsF>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
+#include "platform/report/ReportFormats.h"
 
-#include <filesystem>
+#include <QFontMetricsF>
+#include <QPainter>
+
 #include <map>
-#include <mutex>
 #include <string>
 #include <tuple>
 
@@ -175,47 +172,7 @@ QImage ReportPages::ToImage(int index, double dpi) const {
 
 bool ReportPages::WritePdf(const std::string& path, const QString& title,
                            std::string& error) const {
-    namespace fs = std::filesystem;
-    const fs::path target = fs::path(path);
-    const fs::path temporary = fs::path(path + ".tmp");
-    std::error_code ec;
-    if (!target.parent_path().empty())
-        fs::create_directories(target.parent_path(), ec);
-    {
-        QPdfWriter writer(QString::fromStdString(temporary.string()));
-        constexpr int kDpi = 600;
-        writer.setResolution(kDpi);
-        writer.setTitle(title);
-        writer.setCreator(QStringLiteral("Tarlenix"));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        const auto size = [](const Page& p) {
-            return QPageSize(QSizeF(p.width, p.height), QPageSize::Millimeter, QString(),
-                             QPageSize::ExactMatch);
-        };
-        if (!m_pages.empty())
-            writer.setPageSize(size(m_pages.front()));
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            error = "impossible d'écrire " + path;
-            fs::remove(temporary, ec);
-            return false;
-        }
-        for (int i = 0; i < Count(); ++i) {
-            if (i > 0) {
-                writer.setPageSize(size(m_pages[size_t(i)]));
-                writer.newPage();
-            }
-            Draw(i, painter, kDpi);
-        }
-        painter.end();
-    }
-    fs::rename(temporary, target, ec);
-    if (ec) {
-        error = "impossible d'écrire " + path + " : " + ec.message();
-        fs::remove(temporary, ec);
-        return false;
-    }
-    return true;
+    return WriteConverted(*this, kConvertPdf, path, title, error);
 }
 
 std::string ReportPages::AllText() const {

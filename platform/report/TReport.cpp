@@ -5,6 +5,7 @@
 #include "core/ResourceText.h"
 #include "platform/report/ModelReader.h"
 #include "platform/report/Printers.h"
+#include "platform/report/ReportFormats.h"
 #include "platform/report/ReportRun.h"
 #include "resources/StringIds.h"
 
@@ -102,11 +103,11 @@ bool WriteExport(const std::vector<std::vector<std::string>>& rows, const std::s
     return !ec;
 }
 
-bool IsPdf(const SPrintBase& job) {
+bool IsFileOutput(const SPrintBase& job) {
     return job.OutputKind == kOutputPdf || job.PrinterId == kPrinterPdf;
 }
 
-// Sends finished pages to the preview, a PDF file or a printer.
+// Sends finished pages to the preview, a file in the job's format or a printer.
 bool Deliver(std::shared_ptr<ReportPages> pages, const SPrintBase& job, const Chaine& title,
              bool direct, PreviewTarget* preview) {
     if (!direct) {
@@ -115,13 +116,15 @@ bool Deliver(std::shared_ptr<ReportPages> pages, const SPrintBase& job, const Ch
         return true;
     }
     std::string error;
-    if (IsPdf(job)) {
-        const std::string path = OutputPath(job, title, ".pdf");
-        if (!pages->WritePdf(path, QString::fromStdString(Utf8(title)), error)) {
-            Tell(Formatted(ids::kPdfNonEcrit, Cp1252(error)));
+    if (IsFileOutput(job)) {
+        const int format = job.ConvertProtocol;
+        const std::string path = OutputPath(job, title, DefaultExtension(format));
+        if (!WriteConverted(*pages, format, path, QString::fromStdString(Utf8(title)), error)) {
+            Tell(Formatted(format == kConvertPdf ? ids::kPdfNonEcrit : ids::kDocumentNonEcrit,
+                           Cp1252(error)));
             return false;
         }
-        if (thePdfOpener && job.GetPrefOutputPathName().IsEmpty())
+        if (thePdfOpener && format == kConvertPdf && job.GetPrefOutputPathName().IsEmpty())
             thePdfOpener(path);
         return true;
     }

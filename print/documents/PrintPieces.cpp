@@ -155,10 +155,10 @@ DocumentMailer& TheDocumentMailer() {
     return mailer;
 }
 
-// Mails the document's PDF once its report ended with the PDF written.
+// Mails the document's file once its report ended with the file written.
 class MailOnPrintEnd final : public tx::report::PrintEndNotification {
 public:
-    MailOnPrintEnd(const SPrintPiece& job, const Chaine& pdf) : m_pdf(pdf) {
+    MailOnPrintEnd(const SPrintPiece& job, const Chaine& output) : m_output(output) {
         m_mail.ReportName = job.ReportName;
         for (const tx::report::Recipient& to : job.GetEmailRecipients())
             m_mail.AddEmailRecipient(to.address, to.name);
@@ -169,12 +169,12 @@ public:
     }
     void OnPrintEnd(bool printed) override {
         if (printed && TheDocumentMailer())
-            TheDocumentMailer()(m_mail, m_pdf);
+            TheDocumentMailer()(m_mail, m_output);
     }
 
 private:
     tx::report::SPrintBase m_mail;
-    Chaine m_pdf;
+    Chaine m_output;
 };
 
 // The output of a job for the request's end code.
@@ -193,7 +193,7 @@ void SetOutput(SPrintPiece& job, const PrintRequest& request, int kind) {
     if (request.mode == kModeFax)
         job.PrinterId = tx::report::kPrinterFax;
     else if (request.mode == kModeMail && request.endCode == kEndPrint) {
-        // The document goes as a PDF of the dialog's name, sent when its print ends.
+        // The document goes as a file of the dialog's name and format, sent when its print ends.
         job.PrinterId = tx::report::kPrinterPdf;
         job.OutputKind = tx::report::kOutputPdf;
         if (job.GetPrefOutputPathName().IsEmpty())

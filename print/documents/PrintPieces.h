@@ -116,9 +116,10 @@ bool PrintInvoicesOfDay(const Chaine& folder, int daysBack);
 using FaxMailDialog = std::function<int(CWnd* parent, SPrintPiece& job, const unsigned char* record,
                                         bool email, Chaine& caption)>;
 void SetFaxMailDialog(FaxMailDialog dialog);
-// What sends a document's PDF once its print ended, with the recipients, subject, text and
-// files the dialog put into the job (the mail part of the program installs it).
-using DocumentMailer = std::function<void(const tx::report::SPrintBase& job, const Chaine& pdf)>;
+// What sends a document's file (in the format the dialog chose) once its print ended, with the
+// recipients, subject, text and files the dialog put into the job (the mail part of the program
+// installs it).
+using DocumentMailer = std::function<void(const tx::report::SPrintBase& job, const Chaine& output)>;
 void SetDocumentMailer(DocumentMailer mailer);
 
 // Installs the document print where the program reaches it: the print of a document list's

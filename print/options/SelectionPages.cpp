@@ -3,6 +3,7 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
+#include "platform/dictionary/DRubricTable.h"
 #include "print/framework/PrintDlg.h"
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
@@ -39,6 +40,17 @@ void COptionArticle::OnNature() {
         return;
     if (CTriVariableComboPrint* orders = FirstPageOrders())
         orders->SetNature(int16_t(int32_t(combo->GetItemData(combo->GetCurSel()))));
+}
+
+void CTriVariableComboClassement::BuildSortPrefix() {
+    constexpr uint16_t kClassificationLength = 40;
+    const DRubricTable* table = GetTable();
+    if (table == nullptr)
+        return;
+    SortKey prefix;
+    if (m_etat != 0)
+        prefix.Add(SortSegment::Build(*table, kClassificationVariable, 0, kClassificationLength));
+    SetIndex(prefix);
 }
 
 BEGIN_MESSAGE_MAP(COptionClient, CPrintDefaultPage)

@@ -23,6 +23,15 @@ private:
     DECLARE_MESSAGE_MAP()
 };
 
+// The customers' orders, beginning with their classification (their status) while the
+// customers page has one chosen (SetEtat): the customers of that status are then one run of the
+// order's key.
+class CTriVariableComboClassement : public CTriVariableComboPrint {
+public:
+    static constexpr uint32_t kClassificationVariable = 31035;
+    void BuildSortPrefix() override;
+};
+
 // The customers also by classification (their status) when the dossier classifies them: the
 // status chosen bounds the customers ("Tous": every one), and the first page's orders then
 // begin with the status. The saved filters offered are the customers'.

@@ -3,6 +3,7 @@
 #include "core/AppServices.h"
 #include "core/NativePath.h"
 #include "core/ResourceText.h"
+#include "platform/report/ReportFormats.h"
 #include "print/framework/CompositeOutput.h"
 #include "print/framework/PrintDialogCommon.h"
 #include "print/framework/PrintServices.h"
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -41,11 +41,6 @@ void LimiteAuClient(CPrintRelances& job, const std::string& code) {
     std::memcpy(job.KeyRange.low, code.data(), length);
     std::memcpy(job.KeyRange.high, code.data(), length);
     job.KeyRange.lowLength = job.KeyRange.highLength = int32_t(tx::rec::Client::ksCliCodeWidth);
-}
-
-bool Exists(const Chaine& path) {
-    std::error_code ignored;
-    return std::filesystem::exists(tx::core::NativePath(path), ignored);
 }
 
 } // namespace
@@ -76,10 +71,10 @@ bool SendRelanceClient(const SRelanceAvancee& criteres, const unsigned char* cus
         return false;
     job->OutputKind = tx::report::kOutputPdf;
     job->PrinterId = tx::report::kPrinterPdf;
-    const Chaine pdf = job->GetPrefOutputPathName();
-    // A letter of an earlier e-mail under that name is not sent again.
-    std::error_code ignored;
-    std::filesystem::remove(tx::core::NativePath(pdf), ignored);
+    // The letter goes in the format chosen; one of an earlier e-mail under that name is not
+    // sent again.
+    const Chaine output = job->GetPrefOutputPathName();
+    tx::report::RemoveOutputFiles(tx::core::NativePath(output));
     const tx::report::SPrintBase envoi = *job;
     RelanceEcritures ecritures;
     ecritures.date = criteres.dateReference;
@@ -87,14 +82,14 @@ bool SendRelanceClient(const SRelanceAvancee& criteres, const unsigned char* cus
     const Chaine title = tx::core::ResourceText(ids::kImpressionLettresRelance);
     tx::report::CompositeDoc* composite = StartRunOutput(title, *job);
     job.release()->Run(&PlayPrepareRelances, title, composite);
-    // The letter's PDF is written once the run closed its output.
-    if (!Exists(pdf)) {
+    // The letter's file is written once the run closed its output.
+    if (tx::report::OutputFiles(tx::core::NativePath(output)).empty()) {
         Chaine text;
         text.FormatRes(ids::kAucuneRelanceClient, code.c_str());
         TaskMessageBox(nullptr, text, kTaskOk, nullptr, TaskIcon::Information, 0);
         return false;
     }
-    if (!mail.mailer(envoi, pdf))
+    if (!mail.mailer(envoi, output))
         return false;
     EcrireRelances(ecritures);
     return true;

@@ -22,12 +22,13 @@ namespace tx::print {
 // What the mail part of the program gives the dunning e-mail (it installs them).
 struct RelanceMail {
     // The send dialog of `customer`'s letter of `date`: its end code (kEndPrint to send), the
-    // job receiving the PDF's path, the recipient, the texts and the joined files.
+    // job receiving the letter's format and path, the recipient, the texts and the joined files.
     std::function<int(CWnd* parent, tx::report::SPrintBase& job, const unsigned char* customer,
                       const EDate& date)>
         dialog;
-    // Mails `pdf` as the job says; true when the server took it (a failure is told).
-    std::function<bool(const tx::report::SPrintBase& job, const Chaine& pdf)> mailer;
+    // Mails the letter written at `output` as the job says; true when the server took it (a
+    // failure is told).
+    std::function<bool(const tx::report::SPrintBase& job, const Chaine& output)> mailer;
 };
 void SetRelanceMail(RelanceMail mail);
 

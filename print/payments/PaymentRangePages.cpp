@@ -22,17 +22,6 @@ BOOL COptionPeriodeFixe::OnInitDialog() {
     return COptionPeriode::OnInitDialog();
 }
 
-void CTriVariableComboPrintReleve::BuildSortPrefix() {
-    constexpr uint16_t kClassificationLength = 40;
-    const DRubricTable* table = GetTable();
-    if (table == nullptr)
-        return;
-    SortKey prefix;
-    if (m_etat != 0)
-        prefix.Add(SortSegment::Build(*table, kClassificationVariable, 0, kClassificationLength));
-    SetIndex(prefix);
-}
-
 BOOL COptionPeriodeReleve::OnInitDialog() {
     if (GetDlgItem(tx::print::IDC_SORT_VARIABLE) != nullptr)
         SetSortVariableCombo(std::make_unique<CTriVariableComboPrintReleve>());

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "print/options/OptionPeriode.h"
+#include "print/options/SelectionPages.h"
 #include "tables/company/PieceKey.h"
 #include "windows/controls/MaskEdits.h"
 
@@ -47,11 +48,7 @@ public:
 
 // The orders of the periodic statements: the customers' own, beginning with their
 // classification while the customer page has one chosen.
-class CTriVariableComboPrintReleve : public CTriVariableComboPrint {
-public:
-    static constexpr uint32_t kClassificationVariable = 31035;
-    void BuildSortPrefix() override;
-};
+class CTriVariableComboPrintReleve : public CTriVariableComboClassement {};
 
 // "Général" of the periodic statements.
 class COptionPeriodeReleve : public COptionPeriode {

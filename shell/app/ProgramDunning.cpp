@@ -7,6 +7,7 @@
 #include "shell/app/DocTemplates.h"
 #include "shell/app/MenuCommands.h"
 #include "shell/app/TarlenApp.h"
+#include "windows/frames/CFichiersDocTemplate.h"
 
 namespace tx::shell {
 
@@ -26,6 +27,12 @@ void InstallProgramDunning(CTarlenApp& app) {
                  app.SetPendingCustomerCode(code);
                  if (CWnd* main = app.GetMainWnd())
                      main->SendMessage(WM_COMMAND, WPARAM(kCustomerPaymentsCommand));
+             },
+         .ouvreListe =
+             [&app](GEditCombo& plage) {
+                 if (auto* listes = dynamic_cast<CFichiersDocTemplate*>(
+                         app.GetDocTemplate(DocTemplateSlot::Fichiers)))
+                     listes->OpenListeFor(plage);
              }});
 }
 

@@ -42,15 +42,15 @@ void InstallProgramLetters() {
                                    const unsigned char* record, bool email, Chaine&) {
         return tx::crm::RunDocumentSendDialog(parent, job, record, email, &job.ModeleDefaut);
     });
-    tx::print::SetDocumentMailer([](const tx::report::SPrintBase& job, const Chaine& pdf) {
-        tx::crm::MailDocument(job, pdf, tx::res::ids::kPieceMailNonEnvoyee);
+    tx::print::SetDocumentMailer([](const tx::report::SPrintBase& job, const Chaine& output) {
+        tx::crm::MailDocument(job, output, tx::res::ids::kPieceMailNonEnvoyee);
     });
     CDocListView::SetPiecesMailer(tx::crm::SendPiecesByMail);
-    tx::print::SetRelanceMail({.dialog = tx::crm::RunRelanceSendDialog,
-                               .mailer = [](const tx::report::SPrintBase& job, const Chaine& pdf) {
-                                   return tx::crm::MailDocument(
-                                       job, pdf, tx::res::ids::kRelanceMailNonEnvoyee);
-                               }});
+    tx::print::SetRelanceMail(
+        {.dialog = tx::crm::RunRelanceSendDialog,
+         .mailer = [](const tx::report::SPrintBase& job, const Chaine& output) {
+             return tx::crm::MailDocument(job, output, tx::res::ids::kRelanceMailNonEnvoyee);
+         }});
 }
 
 } // namespace tx::shell

@@ -12,6 +12,11 @@
 #include "crm/letters/FaxPiecesDlg.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/EchLink.h"
+#include "dictionary/rec/FamCli.h"
+#include "dictionary/rec/Representant.h"
+#include "dictionary/rec/Villes.h"
+#include "lists/grid/GridCtrl.h"
+#include "lists/program/ProgramList.h"
 #include "payments/ReglementsView.h"
 #include "platform/ui/ModalRunner.h"
 #include "print/framework/PrintServices.h"
@@ -21,6 +26,8 @@
 #include "shell/app/ProgramListWindows.h"
 #include "shell/app/ProgramPayments.h"
 #include "shell/frame/MainFrame.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "tables/payments/CEchLink.h"
 #include "tests/crm/FramePlacement.h"
 #include "tests/crm/MailServerSettings.h"
@@ -28,13 +35,16 @@
 #include "tests/support/MailReader.h"
 #include "tests/support/SavedFilters.h"
 #include "tests/support/SmtpSink.h"
+#include "windows/controls/CompositeKeyEdits.h"
 #include "windows/filters/FilterListDlg.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -141,6 +151,25 @@ protected:
         ASSERT_NE(edit, nullptr);
         edit->SetWindowText(text);
         view.SendMessage(WM_COMMAND, WPARAM(id | (EN_CHANGE << 16)), LPARAM(0));
+    }
+    // Types `text` in the range edit `id` and leaves it for the generation button, as the user
+    // does: the record the text names is taken, a postcode the towns do not know as typed.
+    static GEditCombo* Choose(CRelanceView& view, UINT id, const char* text) {
+        auto* edit = dynamic_cast<GEditCombo*>(view.GetDlgItem(id));
+        if (edit == nullptr)
+            return nullptr;
+        edit->SetWindowText(text);
+        edit->CheckOnLeave(view.GetDlgItem(CRelanceView::kGenerer));
+        return edit;
+    }
+    // The text `width` bytes from `offset` of the last record of `table` in the order of `key`.
+    static std::string LastText(uint32_t table, int key, uint32_t offset, size_t width) {
+        EDataTable records{int(table)};
+        records.SetCurKey(key);
+        if (records.GetLast() < 0)
+            return {};
+        const char* text = reinterpret_cast<const char*>(records.GetBuffer() + offset);
+        return std::string(text, strnlen(text, width));
     }
     static void Check(CRelanceView& view, UINT id) {
         auto* button = dynamic_cast<CButton*>(view.GetDlgItem(id));
@@ -393,10 +422,10 @@ TEST_F(AdvancedDunningTest, TheWindowGeneratesItsListOnceItsCriteriaHold) {
     Type(*view, CRelanceView::kJours1, "20");
     EXPECT_EQ(view->CriteresAppliques().joursNiveau1, 10);
 
-    // A code range that holds no customer empties the list, and the viewer needs a row.
+    // A code range whose one customer is not due empties the list, and the viewer needs a row.
     Type(*view, CRelanceView::kJours1, "10");
-    Type(*view, CRelanceView::kCodeDe, "Q");
-    Type(*view, CRelanceView::kCodeA, "Q");
+    ASSERT_NE(Choose(*view, CRelanceView::kCodeDe, "RRECENT"), nullptr);
+    ASSERT_NE(Choose(*view, CRelanceView::kCodeA, "RRECENT"), nullptr);
     EXPECT_EQ(Generate(*view), Texts({}));
     EXPECT_TRUE(ListedCodes(*view).empty());
     EXPECT_FALSE(Enabled(*view, CRelanceView::kVisualiser));
@@ -454,8 +483,8 @@ TEST_F(AdvancedDunningTest, TheListsCommandsPrintUnderItsCriteriaAndOpenThePayme
 
     CRelanceView* view = OpenWindow();
     ASSERT_NE(view, nullptr);
-    Type(*view, CRelanceView::kCodeDe, "RA");
-    Type(*view, CRelanceView::kCodeA, "RTZ");
+    ASSERT_NE(Choose(*view, CRelanceView::kCodeDe, "RA"), nullptr);
+    ASSERT_NE(Choose(*view, CRelanceView::kCodeA, "RTEL"), nullptr);
     EXPECT_EQ(Generate(*view), Texts({}));
     EXPECT_EQ(ListedCodes(*view), (std::vector<std::string>{"RAPPEL", "RTEL"}));
     SelectCustomer(*view, "RTEL");
@@ -519,14 +548,143 @@ TEST_F(AdvancedDunningTest, TheListsCommandsPrintUnderItsCriteriaAndOpenThePayme
     EXPECT_EQ(payments->GetTotaux().du, ECurrency("100.00"));
 }
 
+// The customers' ranges are lookups of their tables: the upper bounds start on the last code,
+// name, family and representative there are, a postcode on none; a text typed is taken as the
+// record it names, and the postcodes are those of the dossier's country. A range's button opens
+// the list of its table for it: the customer picked there bounds the next generation.
+TEST_F(AdvancedDunningTest, TheCustomersRangesAreLookupsOfTheirTables) {
+    Customer("RAPPEL", 1000);
+    Due("RAPPEL", 7001, 40, 120.50);
+    Customer("RTEL", 1000);
+    Due("RTEL", 7002, 35, 80.25);
+    constexpr int16_t kPays = 7;
+    CSociete* company = AppTables::Get().societe;
+    ASSERT_NE(company, nullptr);
+    company->Rec().SetPaysDefaut(kPays);
+    ASSERT_GE(company->Update(), 0);
+    for (const auto& [postcode, country] : {std::pair{"75001", kPays}, {"99999", int16_t(8)}})
+        ASSERT_GE(Write(tx::rec::Villes::kTable,
+                        [&](unsigned char* buffer) {
+                            tx::rec::Villes town(buffer);
+                            town.SetCodePostal(postcode);
+                            town.SetVille("Ville");
+                            town.SetPaysVille(country);
+                        }),
+                  0);
+    // A family and a representative, so that their tables have a last record.
+    for (const uint32_t table : {tx::rec::FamCli::kTable, tx::rec::Representant::kTable})
+        ASSERT_GE(Write(table, [](unsigned char* buffer) { buffer[0] = 'Z'; }), 0);
+
+    CRelanceView* view = OpenWindow();
+    ASSERT_NE(view, nullptr);
+    using V = CRelanceView;
+    const std::string lastCode = LastText(tx::rec::Client::kTable, 0, 0, 11);
+    const std::string lastName =
+        LastText(tx::rec::Client::kTable, 1, tx::rec::Client::ksCliRaisonSocOffset, 36);
+    const struct {
+        UINT id;
+        uint32_t table;
+        std::string shown;
+        const char* criteria;
+    } ranges[] = {
+        {V::kCodeDe, tx::rec::Client::kTable, "", view->Criteres().codeDe},
+        {V::kCodeA, tx::rec::Client::kTable, lastCode, view->Criteres().codeA},
+        {V::kNomDe, tx::rec::Client::kTable, "", view->Criteres().nomDe},
+        {V::kNomA, tx::rec::Client::kTable, lastName, view->Criteres().nomA},
+        {V::kFamilleDe, tx::rec::FamCli::kTable, "", view->Criteres().familleDe},
+        {V::kFamilleA, tx::rec::FamCli::kTable, LastText(tx::rec::FamCli::kTable, 0, 0, 6),
+         view->Criteres().familleA},
+        {V::kCodePostalDe, tx::rec::Villes::kTable, "", view->Criteres().codePostalDe},
+        {V::kCodePostalA, tx::rec::Villes::kTable, "", view->Criteres().codePostalA},
+        {V::kRepresentantDe, tx::rec::Representant::kTable, "", view->Criteres().representantDe},
+        {V::kRepresentantA, tx::rec::Representant::kTable,
+         LastText(tx::rec::Representant::kTable, 0, 0, 6), view->Criteres().representantA},
+    };
+    for (const auto& r : ranges) {
+        auto* edit = dynamic_cast<GEditCombo*>(view->GetDlgItem(r.id));
+        ASSERT_NE(edit, nullptr) << r.id;
+        ASSERT_NE(edit->GetTable(), nullptr) << r.id;
+        EXPECT_EQ(edit->GetTable()->GetTableNumber(), r.table) << r.id;
+        EXPECT_EQ(edit->GetWindowText(), r.shown) << r.id;
+        EXPECT_EQ(r.criteria, r.shown) << r.id;
+    }
+
+    // A prefix names its one customer; a postcode is sought in the dossier's country.
+    Choose(*view, V::kNomDe, "RAP");
+    EXPECT_STREQ(view->Criteres().nomDe, "RAPPEL");
+    auto* postcode = dynamic_cast<ECountryKeyEdit*>(Choose(*view, V::kCodePostalDe, "75001"));
+    ASSERT_NE(postcode, nullptr);
+    EXPECT_GE(postcode->GetFoundPosition(), 0);
+    postcode = dynamic_cast<ECountryKeyEdit*>(Choose(*view, V::kCodePostalA, "99999"));
+    ASSERT_NE(postcode, nullptr);
+    EXPECT_LT(postcode->GetFoundPosition(), 0) << "a town of another country";
+    EXPECT_STREQ(view->Criteres().codePostalA, "99999") << "kept as typed";
+    for (const UINT id : {V::kNomDe, V::kCodePostalDe, V::kCodePostalA})
+        Choose(*view, id, "");
+
+    // The list opened for the code's lower bound gives it the customer picked.
+    auto* from = dynamic_cast<GEditCombo*>(view->GetDlgItem(V::kCodeDe));
+    ASSERT_NE(from, nullptr);
+    from->OnClicked();
+    QApplication::processEvents();
+    CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
+    auto* list = child ? dynamic_cast<CBrowseViewTarlen*>(child->GetActiveView()) : nullptr;
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetRequester(), from);
+    CGridData& rows = *list->Grid().GetGridData();
+    CClient customers;
+    for (long row = 0; row < rows.GetRowsLoaded(); ++row)
+        if (customers.RePos(rows.GetPosition(row)) >= 0 && customers.Rec().sCliCode() == "RTEL")
+            list->Grid().GotoRow(row);
+    list->SendMessage(WM_COMMAND, ID_GRID_OPEN);
+    QApplication::processEvents();
+    EXPECT_STREQ(view->Criteres().codeDe, "RTEL");
+    EXPECT_EQ(from->GetWindowText(), "RTEL");
+    EXPECT_EQ(Generate(*view), Texts({}));
+    EXPECT_EQ(ListedCodes(*view), std::vector<std::string>{"RTEL"});
+}
+
+// The navigation panel's "Relance avancée" links work the dunning window in front: greyed
+// without one, they run on its selected customer (the fax stays unavailable).
+TEST_F(AdvancedDunningTest, ThePanelLinksWorkTheSelectedCustomers) {
+    Customer("RJOURS", 1000);
+    Due("RJOURS", 3, 15, 10);
+    CXTPTaskPanel& panel = m_app->GetMainFrame()->GetTaskPanel();
+    const auto enabled = [&panel](UINT id) {
+        panel.UpdateLinks();
+        const QAction* link = panel.FindLink(id);
+        return link != nullptr && link->isEnabled();
+    };
+    EXPECT_FALSE(enabled(CRelanceView::kVisualiser)) << "no dunning window";
+    CRelanceView* view = OpenWindow();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Generate(*view), Texts({}));
+    SelectCustomer(*view, "RJOURS");
+    for (const UINT id : {20603u, 20604u, 20605u, 20607u, 20608u, 20609u})
+        EXPECT_TRUE(enabled(id)) << id;
+    EXPECT_FALSE(enabled(CRelanceView::kTelecopie));
+
+    std::string caption;
+    ModalScript script;
+    script.ExpectDialog(CVisuEcheancesDlg::kTemplate, [&caption](CWnd& dialog) {
+        caption = dialog.GetWindowText();
+        return IDOK;
+    });
+    ASSERT_TRUE(panel.ClickLink(CRelanceView::kVisualiser));
+    QApplication::processEvents();
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_NE(caption.find("RJOURS"), std::string::npos) << caption;
+}
+
 // Out of the workbook mode (where windows fill the frame) the window comes back where it was.
 TEST_F(AdvancedDunningTest, TheWindowComesBackWhereItWasClosed) {
     tx::tests::ReopenedWhereItWasLeft(*m_app->GetMainFrame(), [&] { return OpenWindow(); });
 }
 
 // "Envoi par e-mail..." sends the selected customer's letter, asked for in the send dialog,
-// as a PDF named after "Relance au <date>"; its due dates take their level only once the server
-// took it. No fax service is installed: "Télécopier..." stays unavailable.
+// as a PDF named after "Relance au <date>", or in the format chosen; its due dates take their
+// level only once the server took it. No fax service is installed: "Télécopier..." stays
+// unavailable.
 TEST_F(AdvancedDunningTest, TheSelectedCustomersLetterLeavesByEmail) {
     Customer("CLI0042", 1000);
     const int32_t late = Due("CLI0042", 7101, 40, 150.40);
@@ -593,6 +751,21 @@ TEST_F(AdvancedDunningTest, TheSelectedCustomersLetterLeavesByEmail) {
         std::filesystem::exists(tx::core::NativePath(tx::print::GetPrintHost().dossierFolder()) /
                                 std::filesystem::path(named + ".ini")));
 
+    // The letter sent again in another format arrives in it, under its extension.
+    EXPECT_EQ(send([](CWnd& dialog) {
+                  EXPECT_TRUE(tx::test::Choose(dialog, CFaxPiecesDlg::kFormat, "RTF"));
+              }),
+              std::vector<std::string>{});
+    std::filesystem::path rtf;
+    for (const std::string& message : sink.Messages())
+        if (const ReadMail again = ReadBackMail(message, m_folder / "again");
+            again.attachments.count(named + ".rtf") == 1)
+            rtf = again.attachments.at(named + ".rtf");
+    ASSERT_FALSE(rtf.empty());
+    std::ifstream in(rtf, std::ios::binary);
+    Chaine letter(std::string(std::istreambuf_iterator<char>(in), {}).c_str());
+    EXPECT_NE(std::string(letter.RtfToText().c_str()).find("7101"), std::string::npos);
+
     // An unreachable server is told; the letter is not taken as sent.
     UseMailServer(SmtpSink::FreePort());
     SelectCustomer(*view, "CLI0043");
@@ -600,7 +773,7 @@ TEST_F(AdvancedDunningTest, TheSelectedCustomersLetterLeavesByEmail) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].find("127.0.0.1"), std::string::npos) << shown[0];
     EXPECT_EQ(Level(other), 0);
-    EXPECT_EQ(sink.Messages().size(), 1u);
+    EXPECT_EQ(sink.Messages().size(), 2u);
 }
 
 } // namespace

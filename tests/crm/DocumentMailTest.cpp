@@ -2,12 +2,17 @@
 // e-mail..." asks for the recipient (the customer's first contact), the subject and message
 // (the document's title), then the invoice's PDF arrives at the local SMTP server after the
 // file the user joined, readable by pdftotext; the choices typed are offered again for the
-// next invoice, whose message takes a standard text after it. An unreachable server is told to the
-// user and nothing arrives.
+// next invoice, whose message takes a standard text after it. The invoice goes in the format
+// chosen (PDF, RTF, JPEG, Excel, TIFF), each read back by a reader of its own, and the format is
+// kept for the next e-mail. An unreachable server is told to the user and nothing arrives. A fax
+// is refused: no fax service is installed.
 #include "core/NativePath.h"
+#include "core/ResourceText.h"
 #include "crm/letters/FaxPiecesDlg.h"
 #include "lists/lookup/BrowseDlg.h"
+#include "platform/os/IniDocument.h"
 #include "platform/ui/ModalRunner.h"
+#include "resources/StringIds.h"
 #include "shell/app/ProgramLetters.h"
 #include "tables/reference/CTextes.h"
 #include "tests/crm/MailServerSettings.h"
@@ -15,9 +20,12 @@
 #include "tests/support/MailReader.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/SmtpSink.h"
+#include "tests/support/XlsxCells.h"
 #include "windows/controls/AddressBookButton.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
 
 #include <algorithm>
 #include <fstream>
@@ -141,11 +149,110 @@ TEST_F(DocumentMailTest, InvoiceArrivesAsPdfWithItsSubjectTextAndFiles) {
     EXPECT_EQ(withText, 1);
 }
 
+std::string FileText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// What a reader of each format reads of the document; a page picture has no text to read.
+std::string ReadBack(const std::string& format, const fs::path& file) {
+    if (format == "PDF")
+        return tx::test::PdfText(file);
+    if (format == "RTF")
+        return Chaine(FileText(file).c_str()).RtfToText().c_str();
+    std::string cells;
+    for (const auto& [reference, text] : tx::test::XlsxCells(file))
+        cells += reference + "=" + text + "\n";
+    return cells;
+}
+
+TEST_F(DocumentMailTest, InvoiceArrivesInTheFormatChosenWhichTheNextEmailKeeps) {
+    tx::test::SmtpSink sink(m_folder / "maildir");
+    ASSERT_TRUE(sink.Running());
+    tx::test::UseMailServer(sink.Port());
+    struct Case {
+        const char* format;
+        int protocol;
+        const char* extension;
+        std::string magic;
+    };
+    const Case cases[] = {
+        {"RTF", 3, ".rtf", "{\\rtf1"},
+        {"JPEG", 4, ".jpg", "\xFF\xD8\xFF"},
+        {"Excel", 5, ".xlsx", std::string("PK\x03\x04", 4)},
+        {"TIFF", 6, ".tif", std::string("II*\0", 4)},
+        {"PDF", 1, ".pdf", "%PDF-"},
+    };
+    std::string before = "PDF";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        Chaine settings;
+        EXPECT_EQ(
+            SendByMail(
+                "FC 71001",
+                [&](CWnd& dialog) {
+                    auto* formats =
+                        dynamic_cast<CComboBox*>(dialog.GetDlgItem(CFaxPiecesDlg::kFormat));
+                    ASSERT_NE(formats, nullptr);
+                    std::vector<std::pair<std::string, int>> offered;
+                    for (int i = 0; i < formats->GetCount(); ++i)
+                        offered.emplace_back(formats->GetLBText(i), int(formats->GetItemData(i)));
+                    EXPECT_EQ(offered,
+                              (std::vector<std::pair<std::string, int>>{
+                                  {"PDF", 1}, {"RTF", 3}, {"JPEG", 4}, {"Excel", 5}, {"TIFF", 6}}));
+                    EXPECT_EQ(tx::test::Chosen(dialog, CFaxPiecesDlg::kFormat), before);
+                    EXPECT_TRUE(tx::test::Choose(dialog, CFaxPiecesDlg::kFormat, c.format));
+                    settings = dynamic_cast<CFaxPiecesDlg&>(dialog).GetSettingsPath();
+                }),
+            "");
+        before = c.format;
+        for (const std::string& box : m_boxes.shown)
+            ADD_FAILURE() << box;
+        const IniDocument kept(settings);
+        EXPECT_EQ(kept.GetInt("Envoi", "Format", 0), c.protocol);
+        const auto received = sink.Messages();
+        ASSERT_EQ(received.size(), 1u);
+        fs::remove_all(m_folder / "maildir" / "new");
+        fs::create_directories(m_folder / "maildir" / "new");
+        const tx::test::ReadMail mail =
+            tx::test::ReadBackMail(received[0], m_folder / (std::string("read-") + c.format));
+        ASSERT_EQ(mail.attachments.size(), 1u);
+        const auto& [name, file] = *mail.attachments.begin();
+        EXPECT_TRUE(name.ends_with(c.extension)) << name;
+        EXPECT_NE(name.find("71001"), std::string::npos) << name;
+        EXPECT_EQ(FileText(file).substr(0, c.magic.size()), c.magic);
+        if (c.protocol == 4 || c.protocol == 6) {
+            EXPECT_EQ(QImage(QString::fromStdString(file.string())).width(), 1240)
+                << "an A4 page at 150 dpi";
+            continue;
+        }
+        const std::string text = ReadBack(c.format, file);
+        EXPECT_NE(text.find("71001"), std::string::npos) << text;
+        EXPECT_NE(text.find("Vis"), std::string::npos) << text;
+    }
+}
+
 TEST_F(DocumentMailTest, UnreachableServerIsToldAndNothingLeaves) {
     tx::test::UseMailServer(tx::test::SmtpSink::FreePort());
     EXPECT_EQ(SendByMail("FC 71001", [](CWnd&) {}), "");
     ASSERT_EQ(m_boxes.shown.size(), 1u);
     EXPECT_NE(m_boxes.shown[0].find("127.0.0.1"), std::string::npos) << m_boxes.shown[0];
+}
+
+// The workstation has no fax service: faxing a document from the list says so and sends nothing,
+// not even by e-mail.
+TEST_F(DocumentMailTest, FaxingADocumentSaysNoFaxServiceIsInstalled) {
+    tx::test::SmtpSink sink(m_folder / "maildir");
+    ASSERT_TRUE(sink.Running());
+    tx::test::UseMailServer(sink.Port());
+    CDocListView* list = OpenList(kInvoices);
+    ASSERT_NE(list, nullptr);
+    TypePeriod(*list, "01/03/2026", "31/03/2026");
+    Select(*list, {"FC 71001"});
+    list->SendMessage(WM_COMMAND, CDocListView::ID_FAX);
+    EXPECT_EQ(m_boxes.shown, std::vector<std::string>{
+                                 tx::core::ResourceText(tx::res::ids::kPasDeServiceFax).c_str()});
+    EXPECT_TRUE(sink.Messages().empty());
 }
 
 // The address book the recipient is chosen in.

@@ -18,23 +18,30 @@
 #include "dictionary/rec/Adresses.h"
 #include "dictionary/rec/Client.h"
 #include "lists/lookup/BrowseDlg.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "platform/engine/EIxIndex.h"
 #include "platform/report/PrintBase.h"
 #include "platform/report/Printers.h"
 #include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
 #include "shell/app/ProgramLetters.h"
 #include "shell/app/ProgramListWindows.h"
+#include "tables/company/CSociete.h"
 #include "tables/parties/CContacts.h"
 #include "tables/parties/CHistAction.h"
+#include "tables/parties/CStatut.h"
 #include "tests/crm/LetterCustomers.h"
 #include "tests/crm/MailServerSettings.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
+#include "tests/support/DossierIdentity.h"
 #include "tests/support/HistActionFixture.h"
 #include "tests/support/ListSelection.h"
 #include "tests/support/MailReader.h"
 #include "tests/support/RecordingOpener.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/SmtpSink.h"
+#include "windows/CardView.h"
+#include "windows/controls/GEditCombo.h"
 
 #include <QTreeWidget>
 
@@ -51,12 +58,14 @@ namespace {
 namespace fs = std::filesystem;
 using tx::ui::ModalScript;
 
+constexpr uint32_t kCustomerCodeVariable = 1196;
 constexpr UINT kLettresClients = 20048, kLettersCustomersList = 5579, kListLetters = 6177;
 // A model written as a word processor writes variables: the braces escaped.
 constexpr const char* kModel =
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Madame, Monsieur "
     "$\\{Client.sCliRaisonSoc\\},\\par Votre code : $\\{Client.sCliCode\\}\\par Le "
-    "$\\{Systeme.Date\\}\\par Livraison : $\\{Client.VilleLiv\\}\\par}";
+    "$\\{Systeme.Date\\}\\par Livraison : $\\{Client.VilleLiv\\}\\par Facturation : "
+    "$\\{Client.VilleFact\\}\\par}";
 
 class LettersTest : public tx::test::DocumentPrintTest {
 protected:
@@ -84,15 +93,19 @@ protected:
         Customer("C002", "Martin", "");
         Customer("C003", "Lef\xE8vre", "lefevre@client.test");
     }
-    // The letter dialog, with the model "Rappel" of "Relances" chosen, then `act` on it.
-    static void ExpectLetters(ModalScript& script, std::function<void(CDlgLettreType&)> act) {
-        script.ExpectDialog(CDlgLettreType::kTemplate, [act](CWnd& window) {
+    // The letter dialog, with the model `model` of "Relances" chosen, then `act` on it.
+    static void ExpectLetters(ModalScript& script, std::function<void(CDlgLettreType&)> act,
+                              const QString& model = "Rappel") {
+        script.ExpectDialog(CDlgLettreType::kTemplate, [act, model](CWnd& window) {
             auto& dialog = dynamic_cast<CDlgLettreType&>(window);
             tx::test::Pump();
             QTreeWidget* tree = dialog.GetLettersPage().Tree();
             for (int i = 0; i < tree->topLevelItemCount(); ++i)
-                if (tree->topLevelItem(i)->text(0) == "Relances")
-                    tree->setCurrentItem(tree->topLevelItem(i)->child(0));
+                if (QTreeWidgetItem* classeur = tree->topLevelItem(i);
+                    classeur->text(0) == "Relances")
+                    for (int j = 0; j < classeur->childCount(); ++j)
+                        if (classeur->child(j)->text(0) == model)
+                            tree->setCurrentItem(classeur->child(j));
             act(dialog);
             return IDCANCEL;
         });
@@ -187,6 +200,33 @@ TEST_F(LettersTest, EditerOpensOneDocumentWithALetterPerCustomer) {
     EXPECT_EQ(tx::test::Count(plain, tx::core::Cp1252ToUtf8(today.ToText(false).c_str())), 3u);
 }
 
+// A model also names the dossier's information and company records; their values go in as text,
+// as the customer's do: braces and backslashes come out as typed.
+TEST_F(LettersTest, TheDossiersRecordsFillTheirVariablesAsText) {
+    Customer("C001", "Dupont", "");
+    tx::test::ChangeDossierIdentity(
+        [](sInfos& identity) { identity.SetText(infos::kAdresse, "12 {rue} \\b des Lilas"); });
+    {
+        CSociete company;
+        ASSERT_GE(company.GetFirst(), 0);
+        company.Rec().SetNomTarif1("Tarif {A} \\par");
+        ASSERT_GE(company.Update(), 0);
+    }
+    std::ofstream(m_folder / "data/tarlenix/Documents/Lettres/Client/Relances/Dossier.rtf")
+        << "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0 $\\{Client.sCliCode\\} / "
+           "$\\{Infos.TexteInfos\\} / $\\{Societe.NomTarif1\\}.\\par}";
+    ModalScript script;
+    ExpectLetters(
+        script,
+        [](CDlgLettreType& dialog) { dialog.SendMessage(WM_COMMAND, CDlgLettreType::kEditer); },
+        "Dossier");
+    RunLetters();
+    EXPECT_EQ(script.Verify(), "");
+    const std::string plain = OpenedText();
+    EXPECT_NE(plain.find("C001 / 12 {rue} \\b des Lilas / Tarif {A} \\par."), std::string::npos)
+        << plain;
+}
+
 TEST_F(LettersTest, FromTheMenuTheCustomersPageBoundsTheLetters) {
     ThreeCustomers();
     ModalScript script;
@@ -208,6 +248,56 @@ TEST_F(LettersTest, FromTheMenuTheCustomersPageBoundsTheLetters) {
     EXPECT_EQ(rtf.find("C001"), std::string::npos);
     EXPECT_NE(rtf.find("C002"), std::string::npos);
     EXPECT_NE(rtf.find("C003"), std::string::npos);
+}
+
+TEST_F(LettersTest, AClassificationChosenLeadsTheOrderAndKeepsItsCustomers) {
+    ThreeCustomers();
+    {
+        CSociete company;
+        ASSERT_GE(company.GetFirst(), 0);
+        company.Rec().SetModeStatutsClient(1);
+        ASSERT_GE(company.Update(), 0);
+        EDataTable customers{int(tx::rec::Client::kTable)};
+        for (int32_t at = customers.GetFirst(); at >= 0; at = customers.GetNext()) {
+            tx::rec::Client c(customers.GetBuffer());
+            c.SetStatut(std::string(c.sCliCode()) == "C002" ? CStatut::kProspect
+                                                            : CStatut::kClient);
+            ASSERT_GE(customers.Update(at), 0);
+        }
+    }
+    ModalScript script;
+    ExpectLetters(script, [](CDlgLettreType& dialog) {
+        auto* orders = dialog.GetLettersPage().GetSortVariableCombo();
+        ASSERT_NE(orders, nullptr);
+        dialog.GetSheet().SetActivePage(1);
+        tx::test::Pump();
+        CWnd& customers = *dialog.GetPage(1);
+        const auto firstVariable = [orders] {
+            const SortKey* order = orders->GetSelectedIndex();
+            return order != nullptr && order->Count() > 0 && order->Segments()[0].variable
+                       ? order->Segments()[0].variable->GetAccelerator()
+                       : 0u;
+        };
+        // "Tous", then the simplified statuses: "Client" first.
+        tx::test::ChooseIndex(customers, COptionClient::IDC_CLASSIFICATION, 1);
+        EXPECT_EQ(firstVariable(), CTriVariableComboClassement::kClassificationVariable);
+        EXPECT_EQ(orders->GetSortVariable(), kCustomerCodeVariable) << "the code after it";
+        tx::test::ChooseIndex(customers, COptionClient::IDC_CLASSIFICATION, 0);
+        EXPECT_NE(firstVariable(), CTriVariableComboClassement::kClassificationVariable);
+        tx::test::ChooseIndex(customers, COptionClient::IDC_CLASSIFICATION, 1);
+        dialog.GetSheet().SetActivePage(0);
+        tx::test::Click(dialog.GetLettersPage(), tx::print::IDC_ASCENDING);
+        dialog.SendMessage(WM_COMMAND, CDlgLettreType::kEditer);
+    });
+    RunLetters();
+    EXPECT_EQ(script.Verify(), "");
+    // The customers of that status only, by code descending within it.
+    const std::string plain = OpenedText();
+    const size_t lefevre = plain.find("Votre code : C003"),
+                 dupont = plain.find("Votre code : C001");
+    EXPECT_EQ(plain.find("Votre code : C002"), std::string::npos) << plain;
+    EXPECT_LT(lefevre, dupont) << plain;
+    EXPECT_NE(dupont, std::string::npos) << plain;
 }
 
 TEST_F(LettersTest, TheOrderChosenOrdersTheLettersEitherWay) {
@@ -348,25 +438,32 @@ TEST_F(ListLettersTest, TheLettersOfTheSelectedCustomersOnly) {
 
 // One customer alone: its letter may show another of its delivery addresses, chosen for this
 // run; its billing address stays its own.
-TEST_F(ListLettersTest, OneCustomerAloneMayShowAnotherDeliveryAddress) {
+TEST_F(ListLettersTest, OneCustomerAloneMayTakeOtherAddressesOfItsOwn) {
     ThreeCustomers();
-    {
-        EDataTable customers{int(tx::rec::Client::kTable)};
-        char key[11] = "C001";
-        ASSERT_GE(customers.GetEqual(0, key, sizeof key), 0);
-        tx::rec::Client(customers.GetBuffer()).SetVilleLiv("Lyon");
-        ASSERT_GE(customers.Update(), 0);
+    const auto address = [](uint8_t kind, uint8_t number, const char* text, const char* city) {
         EDataTable addresses{int(tx::rec::Adresses::kTable)};
         addresses.InitBuffer();
         tx::rec::Adresses a(addresses.GetBuffer());
         a.SetTypeTiers(0);
         a.SetCodeTiers("C001");
-        a.SetTypeAdresse(0);
-        a.SetNumAdresse(2);
-        a.SetAdresse("9 quai des Docks");
-        a.SetCodePostal("44000");
-        a.SetVille("Nantes");
+        a.SetTypeAdresse(kind);
+        a.SetNumAdresse(number);
+        a.SetAdresse(text);
+        a.SetVille(city);
         ASSERT_GE(addresses.Insert(), 0);
+    };
+    {
+        EDataTable customers{int(tx::rec::Client::kTable)};
+        char key[11] = "C001";
+        ASSERT_GE(customers.GetEqual(0, key, sizeof key), 0);
+        tx::rec::Client c(customers.GetBuffer());
+        c.SetAdresseLiv("1 rue de Lyon");
+        c.SetVilleLiv("Lyon");
+        c.SetVilleFact("Paris");
+        ASSERT_GE(customers.Update(), 0);
+        // Delivery addresses are of kind 0, billing ones of kind 1.
+        address(0, 2, "9 quai des Docks", "Nantes");
+        address(1, 3, "12 rue du Port", "Brest");
     }
     CBrowseViewTarlen* list = tx::test::ListWithSelection(*m_app, kLettersCustomersList, {"C001"});
     ASSERT_NE(list, nullptr);
@@ -374,10 +471,19 @@ TEST_F(ListLettersTest, OneCustomerAloneMayShowAnotherDeliveryAddress) {
     ExpectLetters(script, [](CDlgLettreType& dialog) {
         CLettreTypeDlg& page = dialog.GetLettersPage();
         tx::test::Pump();
-        ASSERT_FALSE(page.GetDlgItem(CLettreTypeDlg::kLivraison)->GetWidget()->isHidden());
-        tx::test::Click(page, CLettreTypeDlg::kChoixLivraison);
-        EXPECT_EQ(page.GetDlgItemText(CLettreTypeDlg::kLivraison),
-                  "9 quai des Docks, 44000 Nantes");
+        auto* delivery = dynamic_cast<GEditCombo*>(page.GetDlgItem(CLettreTypeDlg::kLivraison));
+        auto* billing = dynamic_cast<GEditCombo*>(page.GetDlgItem(CLettreTypeDlg::kFacturation));
+        ASSERT_NE(delivery, nullptr);
+        ASSERT_NE(billing, nullptr);
+        ASSERT_FALSE(delivery->GetWidget()->isHidden());
+        EXPECT_EQ(page.GetDlgItemText(CLettreTypeDlg::kLivraison), "1 rue de Lyon") << "its own";
+        // Typed, the text finds the delivery address it begins.
+        delivery->SetWindowText("9 quai");
+        delivery->SetData(delivery->SearchText());
+        EXPECT_EQ(page.GetDlgItemText(CLettreTypeDlg::kLivraison), "9 quai des Docks");
+        // The button lists the customer's billing addresses only.
+        page.SendMessage(tx::windows::kMsgOpenList, CLettreTypeDlg::kFacturation, LPARAM(billing));
+        EXPECT_EQ(page.GetDlgItemText(CLettreTypeDlg::kFacturation), "12 rue du Port");
         dialog.SendMessage(WM_COMMAND, CDlgLettreType::kEditer);
     });
     script.ExpectDialog(IDD_BROWSE, [](CWnd& window) {
@@ -385,6 +491,7 @@ TEST_F(ListLettersTest, OneCustomerAloneMayShowAnotherDeliveryAddress) {
         CGridCtrl& rows = lookup.Grid();
         for (int wait = 0; wait < 200 && rows.GetNumberRows() < 1; ++wait)
             tx::test::Pump();
+        EXPECT_EQ(rows.GetNumberRows(), 1);
         rows.GotoRow(0);
         lookup.OnOK();
         return IDOK;
@@ -393,11 +500,13 @@ TEST_F(ListLettersTest, OneCustomerAloneMayShowAnotherDeliveryAddress) {
     EXPECT_EQ(script.Verify(), "");
     const std::string plain = OpenedText();
     EXPECT_NE(plain.find("Livraison : Nantes"), std::string::npos) << plain;
-    // Only the letters of the run: the customer keeps its own delivery address.
+    EXPECT_NE(plain.find("Facturation : Brest"), std::string::npos) << plain;
+    // Only the letters of the run: the customer keeps its own addresses.
     EDataTable customers{int(tx::rec::Client::kTable)};
     char key[11] = "C001";
     ASSERT_GE(customers.GetEqual(0, key, sizeof key), 0);
     EXPECT_EQ(tx::rec::Client(customers.GetBuffer()).VilleLiv(), "Lyon");
+    EXPECT_EQ(tx::rec::Client(customers.GetBuffer()).VilleFact(), "Paris");
 }
 
 } // namespace

@@ -147,7 +147,7 @@ TEST_F(MainFrameTest, WorkbookModeOffAndOnKeepsOneTabStrip) {
 
 TEST_F(MainFrameTest, PanelGroupsComeFromTheMenuAndKeepTheirFolding) {
     CXTPTaskPanel& panel = m_frame->GetTaskPanel();
-    ASSERT_EQ(panel.GetGroupCount(), 7);
+    ASSERT_EQ(panel.GetGroupCount(), 8);
     const int sales = panel.FindGroupByCmd(6217);
     ASSERT_GE(sales, 0);
     EXPECT_TRUE(panel.IsGroupExpanded(sales));

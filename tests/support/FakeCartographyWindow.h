@@ -2,23 +2,21 @@
 // "Cartable - cartes" in a runtime folder of the test's own (XDG_RUNTIME_DIR is pointed there and
 // put back at the end), it keeps every request it receives and answers each with the matching
 // answer message and the flag and text that `answer` gives (success and no text by default).
+// As the program does once started, it tells every other window published there that it is
+// ready ("WMU_KARVONQVX_READY"), once per window, as soon as the window shows.
 #pragma once
 
 #include "platform/os/PeerWindows.h"
-
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
-#include <poll.h>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,28 +33,15 @@ public:
         if (const char* previous = std::getenv("XDG_RUNTIME_DIR"))
             m_previousRuntime = previous;
         ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-        const std::filesystem::path folder = tx::os::PeerWindowsFolder();
-        std::filesystem::create_directories(folder);
-        m_socket = folder / "cartable.sock";
-        m_title = folder / "cartable.title";
-        std::filesystem::remove(m_socket);
-        sockaddr_un address{};
-        int folderFd = -1;
-        m_listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (tx::os::LocalSocketAddress(m_socket.string(), address, folderFd) &&
-            ::bind(m_listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
-            ::listen(m_listener, 8);
-        if (folderFd >= 0)
-            ::close(folderFd);
-        std::ofstream(m_title) << "Cartable - cartes";
-        m_thread = std::thread([this] { Serve(); });
+        m_window = std::make_unique<tx::os::PeerWindowPublication>(
+            "cartable", "Cartable - cartes",
+            [this](const tx::os::PeerMessage& request) { return Take(request); });
+        m_announcer = std::thread([this] { AnnounceReadiness(); });
     }
     ~FakeCartographyWindow() {
         m_stop = true;
-        m_thread.join();
-        ::close(m_listener);
-        std::filesystem::remove(m_socket);
-        std::filesystem::remove(m_title);
+        m_announcer.join();
+        m_window.reset();
         if (m_previousRuntime)
             ::setenv("XDG_RUNTIME_DIR", m_previousRuntime->c_str(), 1);
         else
@@ -81,40 +66,43 @@ public:
         return taken;
     }
 
-private:
-    void Serve() {
-        while (!m_stop) {
-            pollfd waiting{m_listener, POLLIN, 0};
-            if (::poll(&waiting, 1, 50) <= 0)
-                continue;
-            const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
-            if (fd < 0)
-                continue;
-            // A probe of the window sends nothing.
-            if (const auto fields = tx::os::ReadPeerFrame(fd, 3, 1000))
-                Take({(*fields)[0], (*fields)[1], (*fields)[2]}, fd);
-            ::close(fd);
-        }
+    // Sends the notice `name` to every other window published; the number reached.
+    size_t Announce(const std::string& name) const {
+        size_t reached = 0;
+        for (const tx::os::PeerWindow& window : tx::os::PublishedPeerWindows(Own()))
+            reached += tx::os::SendPeerMessage(window, {name, "1", ""}, 0) ? 1 : 0;
+        return reached;
     }
-    void Take(const tx::os::PeerMessage& request, int fd) {
+
+private:
+    std::optional<tx::os::PeerMessage> Take(const tx::os::PeerMessage& request) {
         {
             std::lock_guard lock(m_mutex);
             m_requests.push_back(request.name + " " + request.first + "|" + request.second);
         }
         if (request.name.rfind("WMU_QVXKARVON_", 0) != 0)
-            return;
+            return std::nullopt;
         const auto [flag, text] = m_answer ? m_answer(request) : std::pair<int, std::string>{1, ""};
-        const std::string reply = "WMU_KARVONQVX_" + request.name.substr(14);
-        const std::string frame = tx::os::EncodePeerFrame({reply, std::to_string(flag), text});
-        (void)!::write(fd, frame.data(), frame.size());
+        return tx::os::PeerMessage{"WMU_KARVONQVX_" + request.name.substr(14), std::to_string(flag),
+                                   text};
     }
+    void AnnounceReadiness() {
+        std::set<std::string> told;
+        while (!m_stop) {
+            for (const tx::os::PeerWindow& window : tx::os::PublishedPeerWindows(Own()))
+                if (!told.count(window.socket) &&
+                    tx::os::SendPeerMessage(window, {"WMU_KARVONQVX_READY", "1", ""}, 0))
+                    told.insert(window.socket);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    std::string Own() const { return m_window->Window().socket; }
 
     Answer m_answer;
     std::optional<std::string> m_previousRuntime;
-    std::filesystem::path m_socket, m_title;
-    int m_listener = -1;
+    std::unique_ptr<tx::os::PeerWindowPublication> m_window;
     std::atomic<bool> m_stop{false};
-    std::thread m_thread;
+    std::thread m_announcer;
     mutable std::mutex m_mutex;
     std::vector<std::string> m_requests;
 };

@@ -11,6 +11,7 @@
 #include "platform/ui/Frame.h"
 #include "platform/ui/WinApp.h"
 #include "resources/StringIds.h"
+#include "windows/controls/GEditCombo.h"
 #include "windows/frames/CFichiersDoc.h"
 
 #include <QMdiSubWindow>
@@ -99,6 +100,13 @@ CDocument* CFichiersDocTemplate::OpenListe(const char* lpszDDFName, CWnd* pReque
     requestingCombo = nullptr;
     notInOpenListe = TRUE;
     return view ? found : nullptr;
+}
+
+CDocument* CFichiersDocTemplate::OpenListeFor(GEditCombo& combo) {
+    const EDataTable* table = combo.GetTable();
+    if (table == nullptr || table->GetRubric() == nullptr)
+        return nullptr;
+    return OpenListe(table->GetRubric()->GetFileName().c_str(), &combo);
 }
 
 CFrameWnd* CFichiersDocTemplate::CreateFrameForView(CDocument* pDoc, CFrameWnd* pOther,

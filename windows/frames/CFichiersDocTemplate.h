@@ -9,6 +9,7 @@
 #include <vector>
 
 class CFichiersDoc;
+class GEditCombo;
 
 namespace tx::windows {
 
@@ -49,6 +50,8 @@ public:
     // The document showing the list of the table whose data file is `lpszDDFName`, made for
     // `pRequester` (a lookup edit); nullptr when none could be shown.
     CDocument* OpenListe(const char* lpszDDFName, CWnd* pRequester);
+    // The same for the table `combo` looks its values up in; nullptr without one.
+    CDocument* OpenListeFor(GEditCombo& combo);
     CFrameWnd* CreateFrameForView(CDocument* pDoc, CFrameWnd* pOther,
                                   const CRuntimeClass* pViewClass);
     // Message 61700: a card or list window could not be made.

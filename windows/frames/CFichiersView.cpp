@@ -321,9 +321,8 @@ LRESULT CFichiersView::OnOpenList(WPARAM, LPARAM lParam) {
     auto* tmpl = GetDocument()
                      ? dynamic_cast<CFichiersDocTemplate*>(GetDocument()->GetDocTemplate())
                      : nullptr;
-    const EDataTable* table = combo ? combo->GetTable() : nullptr;
-    if (tmpl && table && table->GetRubric())
-        tmpl->OpenListe(table->GetRubric()->GetFileName().c_str(), combo);
+    if (tmpl && combo)
+        tmpl->OpenListeFor(*combo);
     return -1;
 }
 

@@ -2,7 +2,8 @@
 // leaves while the program is not installed; once it is, the program is started with the
 // dossier and each request reaches its window in the order asked, its texts in UTF-8; the
 // program's answers come back through the application's user-interface thread, where a refusal
-// (and any location's text) is shown as a warning and a success says nothing.
+// (and any location's text) is shown as a warning and a success says nothing. Once the program
+// said it is closing, the next request starts it again and waits for it to say it is ready.
 #include "crm/cartography/CartableRemote.h"
 #include "core/AppServices.h"
 #include "core/Cp1252.h"
@@ -14,9 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -141,6 +146,22 @@ TEST_F(CartableRemoteTest, ARefusalOrALocationsTextIsShownOnTheUserInterfaceThre
     EXPECT_EQ(m_boxes.warnings, expected.size());
     // Nothing waits on the worker: the answers are only shown once the interface runs them.
     EXPECT_EQ(m_ran, 4u);
+}
+
+TEST_F(CartableRemoteTest, ClosedTheProgramIsStartedAgainAndAwaitedUntilItIsReady) {
+    tx::test::FakeCartographyWindow window(m_folder);
+    tx::test::CartographyInstall install(m_folder);
+    CCartableRemote remote;
+    // The program says it is ready once this program's window shows.
+    remote.SetProfil(1);
+    EXPECT_EQ(window.Requests(1), (Requests{"WMU_QVXKARVON_PROFIL |1"}));
+    EXPECT_EQ(window.Announce("WMU_KARVONQVX_CLOSE"), 1u);
+    remote.SetProfil(2);
+    EXPECT_EQ(install.Launches(2).size(), 2u) << "started again";
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(window.Requests(1).size(), 1u) << "nothing before it is ready";
+    EXPECT_EQ(window.Announce("WMU_KARVONQVX_READY"), 1u);
+    EXPECT_EQ(window.Requests(2), (Requests{"WMU_QVXKARVON_PROFIL |1", "WMU_QVXKARVON_PROFIL |2"}));
 }
 
 TEST(CartableAnswers, OnlyTheProgramsAnswersAreTaken) {
