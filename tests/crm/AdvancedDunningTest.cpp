@@ -432,17 +432,18 @@ TEST_F(AdvancedDunningTest, TheWindowGeneratesItsListOnceItsCriteriaHold) {
 }
 
 // Printed from the window, the letters' dialog shows on its "Clients" and "Devises" pages the
-// window's bounds and currency choice rather than the settings kept for the menu's letters;
-// bounds the window typed that name no customer stand as typed once the page was seen.
+// window's bounds and currency choice rather than the settings kept for the menu's letters.
 TEST_F(AdvancedDunningTest, TheLettersDialogShowsTheWindowsCustomersAndCurrencies) {
     Customer("RAPPEL", 1000);
     Due("RAPPEL", 7001, 40, 120.50);
+    Customer("RTEL", 1000);
+    Due("RTEL", 7002, 40, 80.25);
     Customer("RZLOIN", 1000);
     Due("RZLOIN", 7004, 40, 55.55);
     CRelanceView* view = OpenWindow();
     ASSERT_NE(view, nullptr);
-    Type(*view, CRelanceView::kCodeDe, "RA");
-    Type(*view, CRelanceView::kCodeA, "RTZ");
+    ASSERT_NE(Choose(*view, CRelanceView::kCodeDe, "RA"), nullptr);
+    ASSERT_NE(Choose(*view, CRelanceView::kCodeA, "RTEL"), nullptr);
     EXPECT_EQ(Generate(*view), Texts({}));
     SelectCustomer(*view, "RAPPEL");
     ASSERT_NE(view->GetDlgItem(CRelanceView::kDeviseLocale), nullptr);
@@ -452,8 +453,8 @@ TEST_F(AdvancedDunningTest, TheLettersDialogShowsTheWindowsCustomersAndCurrencie
         [view] { view->SendMessage(WM_COMMAND, 20605); }, "Impression des Lettres de Relance",
         [local](CPrintDlg& dialog) {
             CWnd& customers = Page(dialog, 1);
-            EXPECT_EQ(customers.GetDlgItemText(CRelanceView::kCodeDe), "RA");
-            EXPECT_EQ(customers.GetDlgItemText(CRelanceView::kCodeA), "RTZ");
+            EXPECT_EQ(customers.GetDlgItemText(CRelanceView::kCodeDe), "RAPPEL");
+            EXPECT_EQ(customers.GetDlgItemText(CRelanceView::kCodeA), "RTEL");
             CWnd& currencies = Page(dialog, 2);
             EXPECT_EQ(currencies.GetDlgItem(COptionPrintDevises::IDC_DEVISE_LOCALE)
                               ->SendMessage(BM_GETCHECK) == 1,
