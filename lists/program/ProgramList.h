@@ -149,7 +149,7 @@ protected:
     bool CanOpenRelation();
     void OnRelation();
     void OnUpdateRelation(CCmdUI* pCmdUI);
-    // "Prendre un rendez-vous..." (20210): a new agenda event about the one record selected.
+    // "Prendre un rendez-vous..." (20210): a new agenda event about the first record selected.
     void OnAppointment();
     void OnUpdateAppointment(CCmdUI* pCmdUI);
     // The periodic invoices of the current customer or customer family.

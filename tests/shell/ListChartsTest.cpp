@@ -10,6 +10,9 @@
 #include "print/stats/charts/GraphView.h"
 #include "print/stats/dashboards/TableauDeBordFolder.h"
 #include "shell/app/ProgramDashboards.h"
+#include "shell/app/ProgramPrints.h"
+#include "shell/frame/MainFrame.h"
+#include "shell/frame/TaskPanel.h"
 #include "tables/stats/CStatCli.h"
 #include "tests/shell/ProgramListsTest.h"
 
@@ -23,7 +26,8 @@
 namespace tx::test {
 namespace {
 
-constexpr unsigned kCustomersList = 5579, kItemsList = 5596, kChartCommand = 6211;
+constexpr unsigned kCustomersList = 5579, kItemsList = 5596, kItemFamiliesList = 5592,
+                   kChartCommand = 6211, kLabelsCommand = 6310;
 
 class ListChartsTest : public ProgramListsTest {
 protected:
@@ -32,6 +36,7 @@ protected:
         // The dashboard that opens with the dossier would stay in front of the lists.
         tx::print::dashboards::SetTableauDeBordAtStart(false);
         tx::shell::InstallProgramDashboards(*m_app);
+        tx::shell::InstallProgramPrints(*m_app);
     }
     // The chart the list's first record opens, now the active window.
     CGraphView* ChartOfFirstRow(unsigned list) {
@@ -144,6 +149,32 @@ TEST_F(ListChartsTest, TheChartIsSavedAsAJpegPicture) {
     QImage saved(QString::fromStdString(path.string()));
     EXPECT_FALSE(saved.isNull());
     EXPECT_GT(saved.width(), 0);
+}
+
+// The main frame's task panel has its own links for the items' and parties' charts and offers
+// the labels of items only, where the lists' menus offer both on more lists.
+TEST_F(ListChartsTest, TheTaskPanelOffersTheChartsAndLabelsOnFewerListsThanTheMenus) {
+    const struct {
+        unsigned list;
+        UINT command;
+        bool fromMenu;
+        bool fromPanel;
+    } cases[] = {
+        {kItemsList, kLabelsCommand, true, true},
+        {kCustomersList, kLabelsCommand, true, false},
+        {kItemFamiliesList, kLabelsCommand, false, false},
+        {kItemsList, kChartCommand, true, false},
+        {kCustomersList, kChartCommand, true, false},
+        {kItemFamiliesList, kChartCommand, true, true},
+    };
+    CWnd& panel = m_app->GetMainFrame()->GetTaskPanel();
+    for (const auto& c : cases) {
+        m_list = OpenList(c.list);
+        ASSERT_NE(m_list, nullptr) << c.list;
+        m_list->Grid().GotoRow(0);
+        EXPECT_EQ(Enabled(*m_list, c.command), c.fromMenu) << c.list << " " << c.command;
+        EXPECT_EQ(Enabled(*m_list, c.command, &panel), c.fromPanel) << c.list << " " << c.command;
+    }
 }
 
 } // namespace
