@@ -117,12 +117,15 @@ void FramedWindows(void (*save)(CWnd&, const char*, QSize)) {
     app.AddDocTemplate(masterFiles);
     if (OpenListWindow(*masterFiles, frame, new CBrowseViewTarlen(tx::rec::Client::kTable))) {
         QApplication::processEvents();
+        frame->OnIdleUpdateCmdUI();
         save(*frame, "shell-main-list", QSize(1000, 600));
         CClient customers;
         customers.SetCurKey(0);
         const int32_t first = customers.GetFirst();
-        if (first >= 0 && tx::cards::OpenRecordCard(*masterFiles, tx::rec::Client::kTable, first)) {
+        if (first >= 0 &&
+            tx::cards::OpenCardFromList(*masterFiles, tx::rec::Client::kTable, first)) {
             QApplication::processEvents();
+            frame->OnIdleUpdateCmdUI();
             save(*frame, "shell-main-card", QSize(1000, 600));
         }
     }
