@@ -236,6 +236,22 @@ void CBrowseViewTarlen::OnUpdateHistory(CCmdUI* pCmdUI) {
     EnableOpener(FindListHistory(m_tableId), pCmdUI);
 }
 
+void CBrowseViewTarlen::OnUpdatePanelLink(CCmdUI* pCmdUI) {
+    const UINT id = pCmdUI->m_nID;
+    // Elsewhere than in the panel, the parties' history is left as the others set it.
+    if (id == 6496 && !pCmdUI->FromTaskPanel()) {
+        pCmdUI->ContinueRouting();
+        return;
+    }
+    const bool parties = id == 6496 || id == 20229;
+    const bool shown = parties ? IsPartyList() : m_tableId == tx::rec::Article::kTable;
+    const bool history = id == 6496 || id == 20165;
+    if (shown && SelectionCount() > 0)
+        EnableOpener(history ? FindListHistory(m_tableId) : FindListChart(m_tableId), pCmdUI);
+    else
+        pCmdUI->Enable(FALSE);
+}
+
 void CBrowseViewTarlen::OnOrderHistory() {
     OpenAtCurrent(FindListOrderHistory(m_tableId));
 }

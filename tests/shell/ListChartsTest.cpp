@@ -1,5 +1,6 @@
 // The chart of a master-file record, opened from its list ("&Graphiques"): the last twelve
-// months of its statistics in the kind and colours the user chooses.
+// months of its statistics in the kind and colours the user chooses. The main frame's task
+// panel offers its own chart, history and labels links on the lists they belong to.
 #include "core/Cp1252.h"
 #include "dictionary/rec/Client.h"
 #include "platform/ui/Controls.h"
@@ -9,6 +10,7 @@
 #include "print/stats/charts/GraphProp.h"
 #include "print/stats/charts/GraphView.h"
 #include "print/stats/dashboards/TableauDeBordFolder.h"
+#include "shell/app/ProgramConsultations.h"
 #include "shell/app/ProgramDashboards.h"
 #include "shell/app/ProgramPrints.h"
 #include "shell/frame/MainFrame.h"
@@ -16,6 +18,7 @@
 #include "tables/stats/CStatCli.h"
 #include "tests/shell/ProgramListsTest.h"
 
+#include <QAction>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -26,8 +29,8 @@
 namespace tx::test {
 namespace {
 
-constexpr unsigned kCustomersList = 5579, kItemsList = 5596, kItemFamiliesList = 5592,
-                   kChartCommand = 6211, kLabelsCommand = 6310;
+constexpr unsigned kCustomersList = 5579, kSuppliersList = 5595, kItemsList = 5596,
+                   kItemFamiliesList = 5592, kChartCommand = 6211, kLabelsCommand = 6310;
 
 class ListChartsTest : public ProgramListsTest {
 protected:
@@ -37,6 +40,7 @@ protected:
         tx::print::dashboards::SetTableauDeBordAtStart(false);
         tx::shell::InstallProgramDashboards(*m_app);
         tx::shell::InstallProgramPrints(*m_app);
+        tx::shell::InstallProgramConsultations();
     }
     // The chart the list's first record opens, now the active window.
     CGraphView* ChartOfFirstRow(unsigned list) {
@@ -175,6 +179,39 @@ TEST_F(ListChartsTest, TheTaskPanelOffersTheChartsAndLabelsOnFewerListsThanTheMe
         EXPECT_EQ(Enabled(*m_list, c.command), c.fromMenu) << c.list << " " << c.command;
         EXPECT_EQ(Enabled(*m_list, c.command, &panel), c.fromPanel) << c.list << " " << c.command;
     }
+}
+
+// The task panel's chart and history links of parties and items follow the list in front; a
+// click on the chart link opens the chart of the list's record.
+TEST_F(ListChartsTest, TheTaskPanelsChartAndHistoryLinksFollowTheListInFront) {
+    CXTPTaskPanel& panel = m_app->GetMainFrame()->GetTaskPanel();
+    const struct {
+        unsigned list;
+        UINT link;
+        bool enabled;
+    } cases[] = {
+        {kCustomersList, 20229, true}, {kCustomersList, 20167, false},
+        {kItemsList, 20167, true},     {kItemsList, 20229, false},
+        {kSuppliersList, 6496, true},  {kCustomersList, 20165, false},
+        {kItemsList, 20165, true},     {kItemsList, 6496, false},
+    };
+    for (const auto& c : cases) {
+        m_list = OpenList(c.list);
+        ASSERT_NE(m_list, nullptr) << c.list;
+        m_list->Grid().GotoRow(0);
+        panel.UpdateLinks();
+        const QAction* link = panel.FindLink(c.link);
+        ASSERT_NE(link, nullptr) << c.link;
+        EXPECT_EQ(link->isEnabled(), c.enabled) << c.list << " " << c.link;
+    }
+    m_list = OpenList(kCustomersList);
+    ASSERT_NE(m_list, nullptr);
+    m_list->Grid().GotoRow(0);
+    panel.UpdateLinks();
+    ASSERT_TRUE(panel.ClickLink(20229));
+    QApplication::processEvents();
+    CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
+    EXPECT_TRUE(child && dynamic_cast<CGraphView*>(child->GetActiveView())) << "the chart opened";
 }
 
 } // namespace
