@@ -1,5 +1,7 @@
-// The list windows of the gallery: customers and items in their lists, the lookup dialog and
-// the property sheets of a grid (each page), over a throw-away dossier with a few records.
+// The list windows of the gallery: customers and items in their lists, the lookup dialog, the
+// property sheets of a grid (each page), and a list and a card in the program's main frame with
+// its bars, over a throw-away dossier with a few records.
+#include "cards/generic/ProgramCards.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
 #include "lists/grid/EGridPropSheet.h"
@@ -8,11 +10,15 @@
 #include "lists/grid/GridProperty.h"
 #include "lists/grid/GridSettings.h"
 #include "lists/lookup/BrowseDlgTarlen.h"
+#include "lists/program/ListWindow.h"
 #include "lists/program/ProgramList.h"
 #include "platform/dictionary/DRubricTable.h"
+#include "platform/ui/WinApp.h"
+#include "shell/frame/MainFrame.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"
 #include "tests/support/BenchDossier.h"
+#include "windows/frames/CFichiersDocTemplate.h"
 
 #include <QApplication>
 #include <QSize>
@@ -97,6 +103,38 @@ void PropertySheets(void (*save)(CWnd&, const char*, QSize)) {
     data.SetData(nullptr);
 }
 
+// The customers' list, then a customer's card beside it, in the program's main frame with the
+// bars it shows at first start.
+void FramedWindows(void (*save)(CWnd&, const char*, QSize)) {
+    CWinApp& app = *AfxGetApp();
+    auto* frame = new CMainFrame;
+    if (!frame->LoadFrame(kMenuDossier, WS_CAPTION | WS_SYSMENU, nullptr, nullptr) ||
+        !frame->CreateToolbars(true))
+        return;
+    frame->SetWindowText("Tarlenix - Galerie");
+    app.m_pMainWnd = frame;
+    auto* masterFiles = static_cast<CFichiersDocTemplate*>(NewListTemplate());
+    app.AddDocTemplate(masterFiles);
+    if (OpenListWindow(*masterFiles, frame, new CBrowseViewTarlen(tx::rec::Client::kTable))) {
+        QApplication::processEvents();
+        frame->OnIdleUpdateCmdUI();
+        save(*frame, "shell-main-list", QSize(1000, 600));
+        CClient customers;
+        customers.SetCurKey(0);
+        const int32_t first = customers.GetFirst();
+        if (first >= 0 &&
+            tx::cards::OpenCardFromList(*masterFiles, tx::rec::Client::kTable, first)) {
+            QApplication::processEvents();
+            frame->OnIdleUpdateCmdUI();
+            save(*frame, "shell-main-card", QSize(1000, 600));
+        }
+    }
+    app.CloseAllDocuments(TRUE);
+    frame->DestroyWindow();
+    app.m_pMainWnd = nullptr;
+    QApplication::processEvents();
+}
+
 } // namespace
 
 void ListWindows(void (*save)(CWnd&, const char*, QSize)) {
@@ -123,5 +161,6 @@ void ListWindows(void (*save)(CWnd&, const char*, QSize)) {
     save(lookup, "lists-lookup-4036", QSize(640, 440));
     lookup.DestroyWindow();
     PropertySheets(save);
+    FramedWindows(save);
     QApplication::processEvents();
 }

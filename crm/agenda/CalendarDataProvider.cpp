@@ -436,27 +436,25 @@ Events CCalendarDataProvider::DoGetAllEvents_raw() {
     return Select(filter, false);
 }
 
-namespace {
-
-bool NewEventForParty(CCalendarDataProvider& provider, uint8_t kind, const unsigned char* party,
-                      const unsigned char* contact, int16_t actionKind) {
+bool CCalendarDataProvider::NewEventForParty(uint8_t kind, const unsigned char* party,
+                                             const unsigned char* contact, int16_t actionKind,
+                                             tx::ui::calendar::CalendarControl* control,
+                                             CWnd* parent) {
     const char* code = reinterpret_cast<const char*>(party);
-    CCalendarEventPropertiesDlg dialog(nullptr, true, &provider, nullptr);
+    CCalendarEventPropertiesDlg dialog(control, true, this, parent);
     dialog.SetParty(kind, std::string_view(code, strnlen(code, tx::parties::kCodeWidth)), contact,
                     actionKind);
     return dialog.DoModal() == IDOK;
 }
 
-} // namespace
-
 bool CCalendarDataProvider::NewEventForCustomer(const unsigned char* party,
                                                 const unsigned char* contact, int16_t actionKind) {
-    return NewEventForParty(*this, 0, party, contact, actionKind);
+    return NewEventForParty(0, party, contact, actionKind);
 }
 
 bool CCalendarDataProvider::NewEventForSupplier(const unsigned char* party,
                                                 const unsigned char* contact, int16_t actionKind) {
-    return NewEventForParty(*this, 2, party, contact, actionKind);
+    return NewEventForParty(2, party, contact, actionKind);
 }
 
 bool CCalendarDataProvider::EditEventOfAction(const unsigned char* record, uint8_t partyKind) {

@@ -9,7 +9,12 @@
 #include "platform/ui/calendar/CalendarData.h"
 #include "tables/parties/CCalendar.h"
 
+class CWnd;
 struct sDate;
+
+namespace tx::ui::calendar {
+class CalendarControl;
+}
 
 namespace tx::crm {
 
@@ -65,6 +70,11 @@ public:
                              int16_t actionKind);
     bool NewEventForSupplier(const unsigned char* party, const unsigned char* contact,
                              int16_t actionKind);
+    // The same for party kind `kind` (0 customer, 2 supplier), the dialog made over the
+    // agenda's `control` (its selection gives the times) and `parent`, when given.
+    bool NewEventForParty(uint8_t kind, const unsigned char* party, const unsigned char* contact,
+                          int16_t actionKind, tx::ui::calendar::CalendarControl* control = nullptr,
+                          CWnd* parent = nullptr);
     // The event of the action (kind, start, party, subject and action kind alike) opened in
     // the event dialog; false when the action has none.
     bool EditEventOfAction(const unsigned char* action, uint8_t partyKind);

@@ -306,6 +306,16 @@ void CCalendarView::OnNewEvent() {
     m_control->ClearSelectedEvents();
 }
 
+bool CCalendarView::NewEventForParty(uint8_t partyKind, const unsigned char* party,
+                                     const unsigned char* contact, int16_t actionKind) {
+    auto resources = CCalendarGlobals::GetCalendarResources(false);
+    CCalendarDataProvider* store = resources->GetAgendaDataProvider();
+    const bool saved =
+        store && store->NewEventForParty(partyKind, party, contact, actionKind, m_control, this);
+    m_control->ClearSelectedEvents();
+    return saved;
+}
+
 void CCalendarView::OnPrint() {
     std::string error;
     if (!tx::report::PrintPages(CalendarPages(*m_control, m_printOptions),

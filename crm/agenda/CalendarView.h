@@ -85,6 +85,11 @@ public:
     // The event dialog for a new event at the hit, or on an existing event.
     void NewEventAt(const tx::ui::calendar::HitTest& hit);
     void EditEvent(const tx::ui::calendar::EventPtr& event);
+    // The event dialog for a new event of action kind `actionKind` about the customer (party
+    // kind 0) or supplier (2) record `party`, with the contact record `contact` (the party's
+    // first contact when none); true when the user saved it.
+    bool NewEventForParty(uint8_t partyKind, const unsigned char* party,
+                          const unsigned char* contact, int16_t actionKind);
     // Deletes the event once the user may and agrees, and shows the agenda without it.
     void DeleteEvent(const tx::ui::calendar::EventPtr& event);
 

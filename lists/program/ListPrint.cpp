@@ -41,6 +41,8 @@ void CBrowseViewTarlen::OnLabels() {
 }
 
 void CBrowseViewTarlen::OnUpdateLabels(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(PrintsListLabels(m_tableId) && FindListPrinter(m_tableId) &&
-                   SelectionCount() > 0);
+    // The task panel offers the labels of items only.
+    const bool prints = pCmdUI->FromTaskPanel() ? m_tableId == tx::rec::Article::kTable
+                                                : PrintsListLabels(m_tableId);
+    pCmdUI->Enable(prints && FindListPrinter(m_tableId) && SelectionCount() > 0);
 }

@@ -9,7 +9,9 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Contacts.h"
 #include "dictionary/rec/DEEE.h"
+#include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/Famille.h"
+#include "dictionary/rec/FamilleFourn.h"
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/NAF.h"
 #include "dictionary/rec/Representant.h"
@@ -202,7 +204,15 @@ void CBrowseViewTarlen::OnChart() {
 }
 
 void CBrowseViewTarlen::OnUpdateChart(CCmdUI* pCmdUI) {
-    EnableOpener(FindListChart(m_tableId), pCmdUI);
+    // The task panel has its own links for the charts of items and parties: it offers this one
+    // on the families only.
+    const bool family = m_tableId == tx::rec::Famille::kTable ||
+                        m_tableId == tx::rec::FamCli::kTable ||
+                        m_tableId == tx::rec::FamilleFourn::kTable;
+    if (pCmdUI->FromTaskPanel() && !family)
+        pCmdUI->Enable(FALSE);
+    else
+        EnableOpener(FindListChart(m_tableId), pCmdUI);
 }
 
 void CBrowseViewTarlen::OnPayments() {
@@ -224,6 +234,22 @@ void CBrowseViewTarlen::OnHistory() {
 
 void CBrowseViewTarlen::OnUpdateHistory(CCmdUI* pCmdUI) {
     EnableOpener(FindListHistory(m_tableId), pCmdUI);
+}
+
+void CBrowseViewTarlen::OnUpdatePanelLink(CCmdUI* pCmdUI) {
+    const UINT id = pCmdUI->m_nID;
+    // Elsewhere than in the panel, the parties' history is left as the others set it.
+    if (id == 6496 && !pCmdUI->FromTaskPanel()) {
+        pCmdUI->ContinueRouting();
+        return;
+    }
+    const bool parties = id == 6496 || id == 20229;
+    const bool shown = parties ? IsPartyList() : m_tableId == tx::rec::Article::kTable;
+    const bool history = id == 6496 || id == 20165;
+    if (shown && SelectionCount() > 0)
+        EnableOpener(history ? FindListHistory(m_tableId) : FindListChart(m_tableId), pCmdUI);
+    else
+        pCmdUI->Enable(FALSE);
 }
 
 void CBrowseViewTarlen::OnOrderHistory() {
@@ -265,13 +291,15 @@ void CBrowseViewTarlen::OnUpdateRelation(CCmdUI* pCmdUI) {
     pCmdUI->Enable(CanOpenRelation());
 }
 
+// With several records selected, the event is about the first of them.
 void CBrowseViewTarlen::OnAppointment() {
-    if (SelectionCount() == 1)
-        OpenAtCurrent(FindListAppointment(m_tableId));
+    const CBrowseView::CardOpener open = FindListAppointment(m_tableId);
+    if (open && m_table && SelectionCount() > 0)
+        open(*m_table, Grid().GetSelectedPositions().front());
 }
 
 void CBrowseViewTarlen::OnUpdateAppointment(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(FindListAppointment(m_tableId) && SelectionCount() == 1);
+    pCmdUI->Enable(FindListAppointment(m_tableId) && SelectionCount() > 0);
 }
 
 void CBrowseViewTarlen::OnPeriodicInvoices() {

@@ -96,8 +96,8 @@ CBrowseView::CardOpener FindListAccountEntries(uint32_t table);
 void RegisterListRelation(uint32_t table, CBrowseView::CardOpener opener);
 CBrowseView::CardOpener FindListRelation(uint32_t table);
 
-// A new agenda event about a customer or supplier ("Prendre un rendez-vous...", 20210), as the
-// agenda registers it for their tables.
+// A new agenda event about a customer, a supplier or a contact's party ("Prendre un
+// rendez-vous...", 20210), as the agenda registers it for their tables.
 void RegisterListAppointment(uint32_t table, CBrowseView::CardOpener opener);
 CBrowseView::CardOpener FindListAppointment(uint32_t table);
 

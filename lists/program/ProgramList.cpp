@@ -90,6 +90,14 @@ ON_UPDATE_COMMAND_UI(20601, OnUpdatePeriodicPrint)
 ON_UPDATE_COMMAND_UI(6246, OnUpdateHistory)
 ON_COMMAND(6211, OnChart)
 ON_UPDATE_COMMAND_UI(6211, OnUpdateChart)
+ON_COMMAND(6496, OnHistory)
+ON_COMMAND(20165, OnHistory)
+ON_UPDATE_COMMAND_UI(6496, OnUpdatePanelLink)
+ON_UPDATE_COMMAND_UI(20165, OnUpdatePanelLink)
+ON_COMMAND(20167, OnChart)
+ON_COMMAND(20229, OnChart)
+ON_UPDATE_COMMAND_UI(20167, OnUpdatePanelLink)
+ON_UPDATE_COMMAND_UI(20229, OnUpdatePanelLink)
 ON_COMMAND(20190, OnContactsList)
 ON_UPDATE_COMMAND_UI(20190, OnUpdateContactsList)
 ON_COMMAND(20404, OnResetFile)
@@ -338,7 +346,7 @@ bool CBrowseViewTarlen::HasContactLink(bool mail) const {
 }
 
 void CBrowseViewTarlen::OnUpdateContactLink(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(HasContactLink(pCmdUI->m_nID == ID_LIST_MAIL) && Grid().GetNumberRows() > 0);
+    pCmdUI->Enable(HasContactLink(pCmdUI->m_nID == ID_LIST_MAIL) && SelectionCount() > 0);
 }
 
 void CBrowseViewTarlen::OnMail() {
@@ -361,12 +369,13 @@ void CBrowseViewTarlen::OpenContactLink(bool mail) {
             m_table->GetRubric()->FindVariable(customers ? "sCliCode" : "sFrnCode");
         const char* code =
             reinterpret_cast<const char*>(m_table->GetBuffer() + codeField->GetOffset());
+        // A party without a contact opens the bare scheme, as one whose contact has no address.
         CContacts contacts;
-        if (!ReadMainContact(contacts, customers ? tx::parties::kClient : tx::parties::kFourn,
-                             code))
-            return;
-        const auto contact = contacts.Rec();
-        address = mail ? contact.Email() : contact.SiteWeb();
+        if (ReadMainContact(contacts, customers ? tx::parties::kClient : tx::parties::kFourn,
+                            code)) {
+            const auto contact = contacts.Rec();
+            address = mail ? contact.Email() : contact.SiteWeb();
+        }
     } else {
         // A contact's own addresses; a connection's e-mail.
         const char* name = !mail                                    ? "SiteWeb"
@@ -378,7 +387,8 @@ void CBrowseViewTarlen::OpenContactLink(bool mail) {
                        int(field->GetElementWidth()), true)
                     .c_str();
     }
-    const std::string link = mail ? MailToLink(address) : WebSiteLink(address);
-    if (!link.empty())
-        ShellOpenFile(link.c_str(), this);
+    std::string link = mail ? MailToLink(address) : WebSiteLink(address);
+    if (link.empty())
+        link = mail ? "mailto:" : "http://";
+    ShellOpenFile(link.c_str(), this);
 }

@@ -149,7 +149,7 @@ protected:
     bool CanOpenRelation();
     void OnRelation();
     void OnUpdateRelation(CCmdUI* pCmdUI);
-    // "Prendre un rendez-vous..." (20210): a new agenda event about the one record selected.
+    // "Prendre un rendez-vous..." (20210): a new agenda event about the first record selected.
     void OnAppointment();
     void OnUpdateAppointment(CCmdUI* pCmdUI);
     // The periodic invoices of the current customer or customer family.
@@ -161,6 +161,10 @@ protected:
     void OnUpdateHistory(CCmdUI* pCmdUI);
     void OnChart();
     void OnUpdateChart(CCmdUI* pCmdUI);
+    // The task panel's own links to the history and the chart: "Consulter l'historique"
+    // (6496) and "Graphique" (20229) of customers and suppliers, "Historique des mouvements"
+    // (20165) and "Graphiques" (20167) of items; each as the list's own command.
+    void OnUpdatePanelLink(CCmdUI* pCmdUI);
     // The window `open` shows for the current record; enabled with a current record.
     void OpenAtCurrent(const CBrowseView::CardOpener& open);
     void EnableOpener(const CBrowseView::CardOpener& open, CCmdUI* pCmdUI);

@@ -1,9 +1,13 @@
 // Message-map lookup and command-update requests.
 #include "platform/ui/CmdTarget.h"
 
+#include "platform/ui/Text.h"
 #include "platform/ui/Wnd.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
+#include <QWidgetAction>
 
 #include <cstring>
 
@@ -83,10 +87,18 @@ void CCmdUI::SetRadio(BOOL bOn) {
 }
 
 void CCmdUI::SetText(const char* text) {
-    if (m_pAction)
+    // A box on a bar shows the text as its choice (blank when it offers no such item), unless
+    // the user is choosing in it.
+    const auto* widgetAction = qobject_cast<QWidgetAction*>(m_pAction);
+    if (auto* box =
+            widgetAction ? qobject_cast<QComboBox*>(widgetAction->defaultWidget()) : nullptr) {
+        if (!box->view()->isVisible())
+            box->setCurrentIndex(box->findText(tx::ui::FromCp1252(text)));
+    } else if (m_pAction) {
         m_pAction->setText(tx::ui::FromCp1252(text));
-    else if (m_pOther)
+    } else if (m_pOther) {
         m_pOther->SetWindowText(text);
+    }
 }
 
 bool CCmdUI::FromTaskPanel() const {

@@ -7,6 +7,7 @@
 
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
 
 #include <QAction>
@@ -268,6 +269,10 @@ int CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd) {
         else if (a->isEnabled() && a->property("txCmdId").toUInt() != 0)
             request.answers.push_back(a->property("txCmdId").toInt());
     }
+    // The item under the pointer says its prompt on the status bar of the owner's window, as
+    // the items of that window's own menus do.
+    if (CWnd* window = pWnd ? pWnd->GetTopLevelParent() : AfxGetMainWnd())
+        tx::ui::ShowMenuPrompts(m_menu, window);
     const int chosen = tx::ui::RunModal(request, [this, x, y] {
         QAction* a = m_menu->exec(QPoint(x, y));
         return a ? a->property("txCmdId").toInt() : 0;

@@ -4,6 +4,7 @@
 #include "platform/ui/CommandCategories.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuConnect.h"
+#include "platform/ui/MessageString.h"
 #include "platform/ui/Text.h"
 
 #include <QAction>
@@ -96,6 +97,7 @@ void FillMenuBar(QMenuBar* bar, const std::vector<ToolbarEntry>& entries, UINT m
         ConnectMenu(menu, window);
         bar->addMenu(menu);
     }
+    ShowMenuBarPrompts(bar, window);
     UpdateMenuBarCommands(bar, window);
 }
 

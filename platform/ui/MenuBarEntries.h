@@ -16,7 +16,8 @@ std::vector<ToolbarEntry> MenuBarDefaults(UINT menuResource);
 
 // `bar` shows `entries`: a drop-down of a menu resource, a menu of the user's (its commands
 // named as `menuResource` names them), a command as an item of the bar itself, a separator.
-// Every item sends its command to `window`, and each drop-down brings its items up to date
+// Every item sends its command to `window` and, while the pointer is on it, its prompt; each
+// drop-down brings its items up to date
 // through `window`'s route as it opens. A drop-down the resources do not have is left out.
 void FillMenuBar(QMenuBar* bar, const std::vector<ToolbarEntry>& entries, UINT menuResource,
                  CWnd* window);

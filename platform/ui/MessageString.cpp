@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 
 namespace {
@@ -35,6 +36,27 @@ private:
     UINT m_command;
     QPointer<QWidget> m_owner;
 };
+
+// Watches a menu bar: leaving it becomes the idle message.
+class BarLeaveFilter : public QObject {
+public:
+    BarLeaveFilter(QMenuBar* bar, QWidget* owner) : QObject(bar), m_owner(owner) {
+        setObjectName(kMenuPromptsName);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Leave)
+            SendPrompt(m_owner, WM_POPMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> m_owner;
+};
+
+// The command of a menu or bar item the pointer is on; 0 for a drop-down or a separator.
+UINT HoveredCommand(const QAction* item) {
+    return item->menu() || item->isSeparator() ? 0 : item->property("txCmdId").toUInt();
+}
 } // namespace
 
 namespace tx::ui {
@@ -59,9 +81,7 @@ void ShowMenuPrompts(QMenu* menu, CWnd* owner) {
     context->setObjectName(kMenuPromptsName);
     const QPointer<QWidget> ownerWidget(owner->GetWidget());
     QObject::connect(menu, &QMenu::hovered, context, [ownerWidget](QAction* item) {
-        const UINT id =
-            item->menu() || item->isSeparator() ? 0 : item->property("txCmdId").toUInt();
-        SendPrompt(ownerWidget, WM_SETMESSAGESTRING, id);
+        SendPrompt(ownerWidget, WM_SETMESSAGESTRING, HoveredCommand(item));
     });
     QObject::connect(menu, &QMenu::aboutToHide, context, [ownerWidget] {
         SendPrompt(ownerWidget, WM_POPMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
@@ -69,6 +89,18 @@ void ShowMenuPrompts(QMenu* menu, CWnd* owner) {
     for (QAction* item : menu->actions())
         if (QMenu* sub = item->menu())
             ShowMenuPrompts(sub, owner);
+}
+
+void ShowMenuBarPrompts(QMenuBar* bar, CWnd* owner) {
+    if (!bar || !owner || !owner->GetWidget())
+        return;
+    delete bar->findChild<QObject*>(kMenuPromptsName, Qt::FindDirectChildrenOnly);
+    auto* filter = new BarLeaveFilter(bar, owner->GetWidget());
+    bar->installEventFilter(filter);
+    const QPointer<QWidget> ownerWidget(owner->GetWidget());
+    QObject::connect(bar, &QMenuBar::hovered, filter, [ownerWidget](QAction* item) {
+        SendPrompt(ownerWidget, WM_SETMESSAGESTRING, HoveredCommand(item));
+    });
 }
 
 void ShowButtonPrompt(QWidget* button, UINT command, CWnd* owner) {

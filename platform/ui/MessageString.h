@@ -9,6 +9,7 @@
 #include <string>
 
 class QMenu;
+class QMenuBar;
 class QWidget;
 
 enum : UINT { WM_SETMESSAGESTRING = 0x0362, WM_POPMESSAGESTRING = 0x0375 };
@@ -29,5 +30,9 @@ void ShowMenuPrompts(QMenu* menu, CWnd* owner);
 
 // The pointer entering `button` sends `owner` the command; leaving it, the idle message.
 void ShowButtonPrompt(QWidget* button, UINT command, CWnd* owner);
+
+// The pointer on a command put on `bar` itself sends `owner` the command (0 on a drop-down's
+// title); leaving the bar, the idle message. Made again, it replaces the earlier one.
+void ShowMenuBarPrompts(QMenuBar* bar, CWnd* owner);
 
 } // namespace tx::ui

@@ -30,6 +30,7 @@
 #include "shell/app/ProgramPrints.h"
 #include "tables/parties/CAdresses.h"
 #include "tables/parties/CCalendar.h"
+#include "tables/parties/CContacts.h"
 #include "tables/parties/CHistAction.h"
 #include "tests/crm/FramePlacement.h"
 #include "tests/crm/LetterCustomers.h"
@@ -230,10 +231,16 @@ TEST_F(AgendaTest, TheCustomerTypedBringsItsContactAndAnotherMayBeChosen) {
     EXPECT_STREQ(met, "Bruno Petit");
 }
 
+// With two customers selected, the first of the list; the agenda window opens behind the
+// event dialog.
 TEST_F(AgendaTest, TheCustomersListMakesAnAppointmentWithTheSelectedCustomer) {
     m_list = OpenList(5579);
     ASSERT_NE(m_list, nullptr);
-    m_list->Grid().GotoRow(RowOf(*m_list, PositionOf(tx::rec::Client::kTable, kAgendaCustomer)));
+    const long row = RowOf(*m_list, PositionOf(tx::rec::Client::kTable, kAgendaCustomer));
+    ASSERT_GE(row, 0);
+    ASSERT_GT(m_list->Grid().GetNumberRows(), row + 1);
+    m_list->Grid().GotoRow(row);
+    m_list->Grid().GotoRow(row + 1, false);
     ModalScript script;
     script.ExpectDialog(Dlg::kTemplate, [](CWnd& dialog) {
         EXPECT_EQ(dialog.GetDlgItemText(Dlg::kCode), kAgendaCustomer);
@@ -248,6 +255,73 @@ TEST_F(AgendaTest, TheCustomersListMakesAnAppointmentWithTheSelectedCustomer) {
     EXPECT_EQ(events.Rec().CodeTiers(), kAgendaCustomer);
     EXPECT_EQ(events.Rec().bFournisseur(), 0);
     EXPECT_EQ(events.Rec().TypeAction(), 2);
+    CMDIChildWnd* front = m_app->GetMainFrame()->MDIGetActive();
+    EXPECT_TRUE(front && dynamic_cast<CCalendarView*>(front->GetActiveView())) << "agenda shown";
+}
+
+// A contact's appointment is about its party, a supplier's contact about the supplier, and
+// keeps the contact chosen in the list rather than the party's first one.
+TEST_F(AgendaTest, TheContactsListMakesTheAppointmentWithTheContactsParty) {
+    {
+        EDataTable suppliers{int(tx::rec::Fourn::kTable)};
+        suppliers.InitBuffer();
+        tx::rec::Fourn supplier(suppliers.GetBuffer());
+        supplier.SetsFrnCode("FAGENDA");
+        supplier.SetsFrnRaisonSoc("Fournitures Agenda");
+        ASSERT_GE(suppliers.Insert(), 0);
+    }
+    // {party kind, party, its first contact, the contact chosen, the contacts' list}
+    const struct {
+        uint8_t kind;
+        const char* code;
+        const char* first;
+        const char* chosen;
+        unsigned list;
+    } cases[] = {
+        {2, "FAGENDA", "Anne Achat", "Bruno Livraison", 20186},
+        {0, kAgendaCustomer, "Claire Compta", "Denis Direction", 6428},
+    };
+    for (const auto& c : cases) {
+        tx::test::DeleteAllRecords<CCalendarEvents>();
+        int32_t chosenPos = -1;
+        {
+            CContacts contacts;
+            uint8_t principal = 1;
+            for (const char* name : {c.first, c.chosen}) {
+                contacts.InitBuffer();
+                auto r = contacts.Rec();
+                r.SetTypeTiers(c.kind);
+                r.SetCodeTiers(c.code);
+                r.SetNom(name);
+                r.SetInterlocuteur(name);
+                r.SetbPrincipal1(principal);
+                principal = 0;
+                chosenPos = contacts.Insert();
+                ASSERT_GE(chosenPos, 0);
+            }
+        }
+        m_list = OpenList(c.list);
+        ASSERT_NE(m_list, nullptr);
+        const long row = RowOf(*m_list, chosenPos);
+        ASSERT_GE(row, 0) << c.chosen;
+        m_list->Grid().GotoRow(row);
+        ModalScript script;
+        script.ExpectDialog(Dlg::kTemplate, [&c](CWnd& dialog) {
+            EXPECT_EQ(dialog.GetDlgItemText(Dlg::kCode), c.code);
+            EXPECT_EQ(dialog.GetDlgItemText(Dlg::kContact), c.chosen);
+            Type(dialog, Dlg::kSubject, "Visite");
+            return IDOK;
+        });
+        m_list->SendMessage(WM_COMMAND, 20210);
+        EXPECT_EQ(script.Verify(), "") << c.code;
+        CCalendarEvents events;
+        ASSERT_GE(events.GetFirst(), 0) << c.code;
+        EXPECT_EQ(events.Rec().CodeTiers(), c.code);
+        EXPECT_EQ(events.Rec().bFournisseur(), c.kind);
+        const char* met = reinterpret_cast<const char*>(events.Rec().BlocContact()) +
+                          (tx::rec::Contacts::kInterlocuteurOffset - 12);
+        EXPECT_STREQ(met, c.chosen);
+    }
 }
 
 // What the store keeps of an event, read back through the store.

@@ -1,7 +1,7 @@
 // The links a list opens for a party: the scheme is fixed and the record's text cannot add
 // headers, recipients, parameters or another scheme; the e-mail command opens the main
 // contact's address (a contact list the contact's own) through the desktop's opener as one
-// argument.
+// argument, the bare scheme when there is no address.
 #include "lists/program/ListLinks.h"
 #include "lists/program/ProgramList.h"
 #include "platform/os/ShellOpen.h"
@@ -48,6 +48,20 @@ TEST(ListLinks, SchemeIsFixedAndRecordTextEncoded) {
 
 class ListMailTest : public ListsTest {
 protected:
+    // A contact of the customer `n` with these addresses (empty: none).
+    static void AddContact(int n, const char* name, const char* mail, const char* web,
+                           bool principal = false) {
+        CContacts contacts;
+        contacts.InitBuffer();
+        auto r = contacts.Rec();
+        r.SetTypeTiers(tx::parties::kClient);
+        r.SetCodeTiers(Code(n));
+        r.SetNom(name);
+        r.SetEmail(mail);
+        r.SetSiteWeb(web);
+        r.SetbPrincipal1(principal ? 1 : 0);
+        ASSERT_GE(contacts.Insert(), 0);
+    }
     // What the desktop's opener receives (its argument, then the argument count) when `view`
     // runs `command` on row `row`.
     std::string Opened(CBrowseViewTarlen* view, long row, UINT command) {
@@ -84,34 +98,36 @@ TEST_F(ListMailTest, MailCommandOpensTheMainContactsAddress) {
     {
         CClient clients;
         AddClients(clients, 3);
-        CContacts contacts;
-        for (const char* mail : {"autre@exemple.fr", "principal@exemple.fr?cc=x@y.fr"}) {
-            contacts.InitBuffer();
-            auto r = contacts.Rec();
-            r.SetTypeTiers(tx::parties::kClient);
-            r.SetCodeTiers(Code(1));
-            r.SetNom(mail[0] == 'a' ? "Autre" : "Principal");
-            r.SetEmail(mail);
-            r.SetbPrincipal1(mail[0] == 'p' ? 1 : 0);
-            ASSERT_GE(contacts.Insert(), 0);
-        }
     }
+    AddContact(1, "Autre", "autre@exemple.fr", "");
+    AddContact(1, "Principal", "principal@exemple.fr?cc=x@y.fr", "", true);
     EXPECT_EQ(Opened(new CBrowseViewTarlen(1190), 1, ID_LIST_MAIL),
               "mailto:principal@exemple.fr%3Fcc%3Dx@y.fr|1");
 }
 
-TEST_F(ListMailTest, AContactListOpensTheSelectedContactsOwnAddresses) {
+// A main contact without the address asked for, or no contact at all, opens the bare scheme.
+TEST_F(ListMailTest, APartyWithoutTheAddressOpensTheBareScheme) {
     {
-        CContacts contacts;
-        contacts.InitBuffer();
-        auto r = contacts.Rec();
-        r.SetTypeTiers(tx::parties::kClient);
-        r.SetCodeTiers(Code(1));
-        r.SetNom("Durand");
-        r.SetEmail("durand@exemple.fr");
-        r.SetSiteWeb("www.durand.fr");
-        ASSERT_GE(contacts.Insert(), 0);
+        CClient clients;
+        AddClients(clients, 3);
     }
+    AddContact(1, "Sans site", "sans.site@exemple.fr", "");
+    const struct {
+        long row;
+        UINT command;
+        const char* opened;
+    } cases[] = {
+        {1, ID_LIST_WEBSITE, "http://|1"},
+        {2, ID_LIST_MAIL, "mailto:|1"},
+        {2, ID_LIST_WEBSITE, "http://|1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Opened(new CBrowseViewTarlen(1190), c.row, c.command), c.opened)
+            << c.row << " " << c.command;
+}
+
+TEST_F(ListMailTest, AContactListOpensTheSelectedContactsOwnAddresses) {
+    AddContact(1, "Durand", "durand@exemple.fr", "www.durand.fr");
     EXPECT_EQ(Opened(CBrowseViewTarlen::PartyList(14979, 0), 0, ID_LIST_MAIL),
               "mailto:durand@exemple.fr|1");
     EXPECT_EQ(Opened(CBrowseViewTarlen::PartyList(14979, 0), 0, ID_LIST_WEBSITE),

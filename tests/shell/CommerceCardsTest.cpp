@@ -27,7 +27,9 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -44,6 +46,17 @@ protected:
         editor->setFocus(Qt::MouseFocusReason);
         QTest::keyClicks(editor, QString::fromStdString(text));
         QApplication::processEvents();
+    }
+    // The font and size boxes of the main frame's text-formatting bar; nulls when missing.
+    std::pair<QFontComboBox*, QComboBox*> FormatBoxes() {
+        CToolBar* bar = m_app->GetMainFrame()->GetToolbar(4092);
+        if (bar == nullptr)
+            return {nullptr, nullptr};
+        QComboBox* sizes = nullptr;
+        for (QComboBox* box : bar->GetWidget()->findChildren<QComboBox*>())
+            if (!qobject_cast<QFontComboBox*>(box))
+                sizes = box;
+        return {bar->GetWidget()->findChild<QFontComboBox*>(), sizes};
     }
     static std::string Plain(tx::cards::commerce::RichTextCard& card) {
         QTextEdit* editor = Editor(card);
@@ -228,11 +241,7 @@ TEST_F(CommerceCardsTest, TheFormattingBarsBoxesFormatTheTextBeingTyped) {
 
     CToolBar* bar = m_app->GetMainFrame()->GetToolbar(4092);
     ASSERT_NE(bar, nullptr);
-    auto* fonts = bar->GetWidget()->findChild<QFontComboBox*>();
-    QComboBox* sizes = nullptr;
-    for (QComboBox* box : bar->GetWidget()->findChildren<QComboBox*>())
-        if (!qobject_cast<QFontComboBox*>(box))
-            sizes = box;
+    const auto [fonts, sizes] = FormatBoxes();
     ASSERT_NE(fonts, nullptr);
     ASSERT_NE(sizes, nullptr);
     m_app->GetMainFrame()->OnIdleUpdateCmdUI();
@@ -283,6 +292,47 @@ TEST_F(CommerceCardsTest, TheFormattingBarsBoxesFormatTheTextBeingTyped) {
     QApplication::processEvents();
     text->TextEditor().GetSelectionCharFormat(format);
     EXPECT_NE(format.dwEffects & CFE_AUTOCOLOR, 0u);
+}
+
+// The formatting bar's boxes show the font and size of the selection, blank where it mixes them.
+TEST_F(CommerceCardsTest, TheFormattingBarsBoxesShowTheSelectionsFontAndSize) {
+    CTextesStdView* text = NewCard<CTextesStdView>(6189, tx::rec::Textes::kTable);
+    ASSERT_NE(text, nullptr);
+    TypeText(*text, "Garantie deux");
+    const auto [fonts, sizes] = FormatBoxes();
+    ASSERT_NE(fonts, nullptr);
+    ASSERT_NE(sizes, nullptr);
+    ASSERT_GT(fonts->count(), 1);
+    const std::string first = tx::ui::ToCp1252(fonts->itemText(0));
+    const std::string second = tx::ui::ToCp1252(fonts->itemText(fonts->count() - 1));
+    const auto format = [&](int from, int to, LONG twips, const std::string& face) {
+        text->TextEditor().SetSel(from, to);
+        CHARFORMAT chosen;
+        chosen.dwMask = CFM_SIZE | CFM_FACE;
+        chosen.yHeight = twips;
+        std::strncpy(chosen.szFaceName, face.c_str(), sizeof chosen.szFaceName - 1);
+        text->TextEditor().SetSelectionCharFormat(chosen);
+    };
+    format(0, 8, 280, first);   // "Garantie": 14 points
+    format(8, 13, 210, second); // " deux": 10.5 points, a size the box does not offer
+    const struct {
+        int from, to;
+        std::string font, size;
+    } cases[] = {
+        {0, 8, first, "14"},
+        {9, 13, second, ""},
+        {0, 13, "", ""},
+    };
+    for (const auto& c : cases) {
+        text->TextEditor().SetSel(c.from, c.to);
+        m_app->GetMainFrame()->OnIdleUpdateCmdUI();
+        EXPECT_EQ(tx::ui::ToCp1252(fonts->currentText()), c.font) << c.from << "-" << c.to;
+        EXPECT_EQ(tx::ui::ToCp1252(sizes->currentText()), c.size) << c.from << "-" << c.to;
+    }
+    format(9, 13, 360, second);
+    text->TextEditor().SetSel(9, 13);
+    m_app->GetMainFrame()->OnIdleUpdateCmdUI();
+    EXPECT_EQ(sizes->currentText(), "18");
 }
 
 TEST_F(CommerceCardsTest, AScaleChosenBringsItsCollectingBody) {

@@ -1,5 +1,6 @@
 // The chart of a master-file record, opened from its list ("&Graphiques"): the last twelve
-// months of its statistics in the kind and colours the user chooses.
+// months of its statistics in the kind and colours the user chooses. The main frame's task
+// panel offers its own chart, history and labels links on the lists they belong to.
 #include "core/Cp1252.h"
 #include "dictionary/rec/Client.h"
 #include "platform/ui/Controls.h"
@@ -9,10 +10,15 @@
 #include "print/stats/charts/GraphProp.h"
 #include "print/stats/charts/GraphView.h"
 #include "print/stats/dashboards/TableauDeBordFolder.h"
+#include "shell/app/ProgramConsultations.h"
 #include "shell/app/ProgramDashboards.h"
+#include "shell/app/ProgramPrints.h"
+#include "shell/frame/MainFrame.h"
+#include "shell/frame/TaskPanel.h"
 #include "tables/stats/CStatCli.h"
 #include "tests/shell/ProgramListsTest.h"
 
+#include <QAction>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -23,7 +29,8 @@
 namespace tx::test {
 namespace {
 
-constexpr unsigned kCustomersList = 5579, kItemsList = 5596, kChartCommand = 6211;
+constexpr unsigned kCustomersList = 5579, kSuppliersList = 5595, kItemsList = 5596,
+                   kItemFamiliesList = 5592, kChartCommand = 6211, kLabelsCommand = 6310;
 
 class ListChartsTest : public ProgramListsTest {
 protected:
@@ -32,6 +39,8 @@ protected:
         // The dashboard that opens with the dossier would stay in front of the lists.
         tx::print::dashboards::SetTableauDeBordAtStart(false);
         tx::shell::InstallProgramDashboards(*m_app);
+        tx::shell::InstallProgramPrints(*m_app);
+        tx::shell::InstallProgramConsultations();
     }
     // The chart the list's first record opens, now the active window.
     CGraphView* ChartOfFirstRow(unsigned list) {
@@ -144,6 +153,65 @@ TEST_F(ListChartsTest, TheChartIsSavedAsAJpegPicture) {
     QImage saved(QString::fromStdString(path.string()));
     EXPECT_FALSE(saved.isNull());
     EXPECT_GT(saved.width(), 0);
+}
+
+// The main frame's task panel has its own links for the items' and parties' charts and offers
+// the labels of items only, where the lists' menus offer both on more lists.
+TEST_F(ListChartsTest, TheTaskPanelOffersTheChartsAndLabelsOnFewerListsThanTheMenus) {
+    const struct {
+        unsigned list;
+        UINT command;
+        bool fromMenu;
+        bool fromPanel;
+    } cases[] = {
+        {kItemsList, kLabelsCommand, true, true},
+        {kCustomersList, kLabelsCommand, true, false},
+        {kItemFamiliesList, kLabelsCommand, false, false},
+        {kItemsList, kChartCommand, true, false},
+        {kCustomersList, kChartCommand, true, false},
+        {kItemFamiliesList, kChartCommand, true, true},
+    };
+    CWnd& panel = m_app->GetMainFrame()->GetTaskPanel();
+    for (const auto& c : cases) {
+        m_list = OpenList(c.list);
+        ASSERT_NE(m_list, nullptr) << c.list;
+        m_list->Grid().GotoRow(0);
+        EXPECT_EQ(Enabled(*m_list, c.command), c.fromMenu) << c.list << " " << c.command;
+        EXPECT_EQ(Enabled(*m_list, c.command, &panel), c.fromPanel) << c.list << " " << c.command;
+    }
+}
+
+// The task panel's chart and history links of parties and items follow the list in front; a
+// click on the chart link opens the chart of the list's record.
+TEST_F(ListChartsTest, TheTaskPanelsChartAndHistoryLinksFollowTheListInFront) {
+    CXTPTaskPanel& panel = m_app->GetMainFrame()->GetTaskPanel();
+    const struct {
+        unsigned list;
+        UINT link;
+        bool enabled;
+    } cases[] = {
+        {kCustomersList, 20229, true}, {kCustomersList, 20167, false},
+        {kItemsList, 20167, true},     {kItemsList, 20229, false},
+        {kSuppliersList, 6496, true},  {kCustomersList, 20165, false},
+        {kItemsList, 20165, true},     {kItemsList, 6496, false},
+    };
+    for (const auto& c : cases) {
+        m_list = OpenList(c.list);
+        ASSERT_NE(m_list, nullptr) << c.list;
+        m_list->Grid().GotoRow(0);
+        panel.UpdateLinks();
+        const QAction* link = panel.FindLink(c.link);
+        ASSERT_NE(link, nullptr) << c.link;
+        EXPECT_EQ(link->isEnabled(), c.enabled) << c.list << " " << c.link;
+    }
+    m_list = OpenList(kCustomersList);
+    ASSERT_NE(m_list, nullptr);
+    m_list->Grid().GotoRow(0);
+    panel.UpdateLinks();
+    ASSERT_TRUE(panel.ClickLink(20229));
+    QApplication::processEvents();
+    CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
+    EXPECT_TRUE(child && dynamic_cast<CGraphView*>(child->GetActiveView())) << "the chart opened";
 }
 
 } // namespace

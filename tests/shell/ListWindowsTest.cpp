@@ -1,16 +1,23 @@
 // The list commands with the program's list windows installed, over the demonstration dossier:
 // each list opens in a child window of the main frame showing its table's records, and the
 // lists close with the dossier.
+#include "core/Cp1252.h"
+#include "lists/browse/BrowseGridMethod.h"
+#include "lists/browse/ListPopupTracking.h"
 #include "lists/grid/GridData.h"
 #include "lists/program/ProgramList.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/StatusBar.h"
 #include "shell/app/ProgramListWindows.h"
 #include "shell/frame/MainFrame.h"
 #include "tests/shell/DemoAppTest.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +88,51 @@ TEST_F(ListWindowsTest, ListsCloseWithTheDossier) {
     ASSERT_EQ(m_app->CloseDossier(), 1);
     QApplication::processEvents();
     EXPECT_EQ(ChildCount(), 0);
+}
+
+// The list's context menu tells the main frame's status bar the prompt of the item under the
+// pointer, as the frame's own menus do, and the idle message once it closes.
+TEST_F(ListWindowsTest, TheContextMenuShowsItsItemsPromptsOnTheStatusBar) {
+    Open(5579);
+    CBrowseViewTarlen* list = ActiveList();
+    ASSERT_NE(list, nullptr);
+    list->Grid().GotoRow(0);
+    CStatusBar& bar = *m_app->GetMainFrame()->GetStatusBar();
+    const std::string idle = bar.GetPaneText(0);
+    CMenu menu;
+    CMenu* popup = list->Method()->PrepareContextMenu(menu, list);
+    ASSERT_NE(popup, nullptr);
+    {
+        tx::ui::ModalScript script;
+        script.ExpectMenu(0);
+        TrackListPopup(popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, 0, 0, list);
+        EXPECT_EQ(script.Verify(), "");
+    }
+    // The menu as the user sees it while the pointer moves over it.
+    QMenu* shown = popup->GetQMenu();
+    const struct {
+        UINT command;
+        const char* prompt; // UTF-8
+    } cases[] = {
+        {6274, "Envoyer un e-mail"},
+        {20210, "Programmer une tâche ou un rendez-vous"},
+        {6268, "Saisie des règlements"},
+    };
+    for (const auto& c : cases) {
+        QAction* item = nullptr;
+        for (QAction* a : shown->actions())
+            if (a->property("txCmdId").toUInt() == c.command)
+                item = a;
+        ASSERT_NE(item, nullptr) << c.command;
+        std::string prompt;
+        ASSERT_TRUE(tx::core::Utf8ToCp1252(c.prompt, prompt));
+        shown->popup(QPoint(0, 0));
+        item->hover();
+        EXPECT_EQ(bar.GetPaneText(0), prompt) << c.command;
+        shown->hide();
+        EXPECT_EQ(bar.GetPaneText(0), idle) << c.command;
+    }
+    menu.DestroyMenu();
 }
 
 } // namespace

@@ -181,7 +181,7 @@ TEST_F(MainFrameTest, PanelLinksShowTheirCommandsPictures) {
     // {link, command whose picture it shows}
     constexpr std::pair<UINT, UINT> kPictures[] = {{20242, 57603}, {20249, 5582},  {20248, 5581},
                                                    {20160, 5580},  {20169, 57607}, {20162, 5582},
-                                                   {5579, 5579}};
+                                                   {5579, 5579},   {6496, 6246},   {20167, 6211}};
     for (const auto& [link, source] : kPictures) {
         const QAction* action = panel.FindLink(link);
         ASSERT_NE(action, nullptr) << link;

@@ -102,13 +102,15 @@ protected:
         button->click();
         QApplication::processEvents();
     }
-    // Whether `target` (a list, a card) enables `command` now.
-    static bool Enabled(CCmdTarget& target, UINT command) {
+    // Whether `target` (a list, a card) enables `command` now, asked by `asker` (the main
+    // frame's task panel, say) when given.
+    static bool Enabled(CCmdTarget& target, UINT command, CWnd* asker = nullptr) {
         struct Probe : CCmdUI {
             void Enable(BOOL on) override { enabled = on != FALSE; }
             bool enabled = false;
         } probe;
         probe.m_nID = command;
+        probe.m_pOther = asker;
         probe.DoUpdate(&target, TRUE);
         return probe.enabled;
     }

@@ -245,6 +245,14 @@ TEST_F(TraceReaderTest, TheMenuBarArrangedInTheCustomisationSheetStaysForTheNext
     CTraceReaderDlg again(Chaine(), false);
     ASSERT_TRUE(again.Create(3900));
     ASSERT_EQ(MenuBarItems(again), arranged);
+    // The pointer on it says its prompt, and the idle message once it leaves the bar.
+    auto* bar = again.GetWidget()->findChild<QMenuBar*>();
+    auto* status = again.GetWidget()->findChild<QStatusBar*>();
+    bar->actions().front()->hover();
+    EXPECT_EQ(status->currentMessage().toStdString(), "Ouvrir un fichier de traces");
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(bar, &leave);
+    EXPECT_EQ(status->currentMessage(), QString::fromUtf8("Prêt"));
     // The command on the bar itself runs as its menu item did: the file choice comes.
     script.ExpectDialog(0, IDCANCEL);
     again.GetWidget()->findChild<QMenuBar*>()->actions().front()->trigger();

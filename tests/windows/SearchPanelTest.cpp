@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QDockWidget>
+#include <QToolButton>
 #include <QWidget>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -114,6 +115,12 @@ TEST_F(SearchPanelTest, OneGroupOpenAtATimeAndTheRememberedOneComesBack) {
     ASSERT_NE(frame, nullptr);
     DemoPanel& panel = frame->panel;
     ASSERT_EQ(panel.GetGroupCount(), 3);
+    const QList<QToolButton*> captions = panel.GetWidget()->findChildren<QToolButton*>();
+    ASSERT_EQ(captions.size(), 3);
+    for (const QToolButton* caption : captions) {
+        EXPECT_TRUE(caption->font().bold()) << caption->text().toStdString();
+        EXPECT_EQ(caption->font().pixelSize(), 13) << caption->text().toStdString();
+    }
 
     panel.RestoreExpandedGroup(); // nothing remembered, no main group: the first one
     EXPECT_TRUE(panel.IsGroupExpanded(kDates));

@@ -6,6 +6,7 @@
 #include "windows/CardView.h"
 #include "windows/controls/ERichEditCtrl.h"
 
+#include <cstdio>
 #include <cstring>
 
 using namespace tx::windows;
@@ -22,6 +23,8 @@ ON_UPDATE_COMMAND_UI(ID_RICH_UNDERLINE, OnUpdateEffect)
 ON_UPDATE_COMMAND_UI_RANGE(ID_RICH_LEFT, ID_RICH_CENTER, OnUpdateAlignment)
 ON_COMMAND(ID_RICH_COLOR, OnTextColor)
 ON_UPDATE_COMMAND_UI(ID_RICH_COLOR, OnUpdateTextColor)
+ON_UPDATE_COMMAND_UI(ID_RICH_FONT, OnUpdateFontBox)
+ON_UPDATE_COMMAND_UI(ID_RICH_SIZE, OnUpdateSizeBox)
 ON_MESSAGE(kMsgSetFaceName, OnSetFaceName)
 ON_MESSAGE(kMsgSetPointSize, OnSetPointSize)
 ON_COMMAND(ID_FORMAT_FONT, OnFormatFont)
@@ -112,6 +115,32 @@ void ERichEditFormView::OnTextColor() {
 
 void ERichEditFormView::OnUpdateTextColor(CCmdUI* ui) {
     ui->Enable(ActiveEdit() != nullptr);
+}
+
+const CHARFORMAT* ERichEditFormView::EnableOnSelectionFormat(CCmdUI* ui) {
+    ERichEditCtrl* edit = ActiveEdit();
+    ui->Enable(edit != nullptr);
+    return edit ? &edit->GetSelectionFormat() : nullptr;
+}
+
+void ERichEditFormView::OnUpdateFontBox(CCmdUI* ui) {
+    if (const CHARFORMAT* format = EnableOnSelectionFormat(ui))
+        ui->SetText((format->dwMask & CFM_FACE) ? format->szFaceName : "");
+}
+
+void ERichEditFormView::OnUpdateSizeBox(CCmdUI* ui) {
+    const CHARFORMAT* format = EnableOnSelectionFormat(ui);
+    if (!format)
+        return;
+    // Points, from the twentieths the format holds.
+    char points[16] = "";
+    if (format->dwMask & CFM_SIZE) {
+        if (format->yHeight % 20 == 0)
+            std::snprintf(points, sizeof points, "%ld", long(format->yHeight / 20));
+        else
+            std::snprintf(points, sizeof points, "%.1f", double(format->yHeight) / 20);
+    }
+    ui->SetText(points);
 }
 
 void ERichEditFormView::OnFormatFont() {

@@ -36,6 +36,9 @@ protected:
     void OnUpdateAlignment(CCmdUI* ui);
     void OnTextColor();
     void OnUpdateTextColor(CCmdUI* ui);
+    // The bar's font and size boxes show the selection's; blank where the selection mixes them.
+    void OnUpdateFontBox(CCmdUI* ui);
+    void OnUpdateSizeBox(CCmdUI* ui);
     void OnFormatFont();
     void OnUpdateFormatFont(CCmdUI*) {}
     void OnAutoColor();
@@ -48,6 +51,9 @@ protected:
 
 private:
     ERichEditCtrl* ActiveEdit();
+    // The selection's format in the rich edit in use, the command enabled; without one, null
+    // and the command greyed.
+    const CHARFORMAT* EnableOnSelectionFormat(CCmdUI* ui);
     void PostModified();
 };
 

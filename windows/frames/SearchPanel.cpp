@@ -15,6 +15,7 @@
 #include "windows/filters/FilterListDlg.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -29,6 +30,17 @@ END_MESSAGE_MAP()
 
 namespace {
 const char* const kRememberedGroup = "Panneau de recherche";
+constexpr int kCaptionPixels = 13;
+
+// The groups' captions: bold and 13 pixels high, in Tahoma where the system has it.
+QFont CaptionFont(QFont font) {
+    font.setBold(true);
+    font.setUnderline(false);
+    font.setPixelSize(kCaptionPixels);
+    if (QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
+        font.setFamily(QStringLiteral("Tahoma"));
+    return font;
+}
 } // namespace
 
 // A row of a group: one control of the panel.
@@ -90,9 +102,7 @@ bool CSearchPanel::AddGroup(UINT id, const Chaine& caption, bool expandable) {
     group->header->setText(QString::fromLatin1(caption.c_str()));
     group->header->setToolButtonStyle(Qt::ToolButtonTextOnly);
     group->header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    QFont bold = group->header->font();
-    bold.setBold(true);
-    group->header->setFont(bold);
+    group->header->setFont(CaptionFont(group->header->font()));
     QObject::connect(group->header, &QToolButton::clicked, group->header,
                      [this, id] { ToggleGroup(id); });
     m_layout->insertWidget(m_layout->count() - 1, group->header);
