@@ -6,8 +6,6 @@
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
-#include <typeinfo>
-
 long GDataTable::NbGDataConstruct = 0;
 long GDataTable::NbGDataReadLinks = 0;
 
@@ -63,10 +61,9 @@ void GDataTable::Unlock() {
 int64_t GDataTable::GetNbDatas(bool exact) {
     if (!exact)
         return EDataTable::GetNbDatas(false);
-    // A plain table refuses no record unless a filter value or a condition is set: the count
-    // is then the range's, read without reading a record. A table class of its own may refuse
-    // records in IsInFilter, so its records are walked.
-    if (typeid(*this) == typeid(GDataTable) && !IsFilter())
+    // Nothing to refuse: the range's count, read without reading a record. Otherwise the
+    // records are walked through IsInFilter and the condition.
+    if (!IsFilter() && PassesEveryRecord())
         return HasRange() ? GetNbRangeDatas() : EDataTable::GetNbDatas(false);
     if (GetFirst() == -1)
         return 0;

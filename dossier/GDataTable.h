@@ -1,13 +1,15 @@
 // The base of every table class: the engine's table plus what every table of the program does
 // the same way. Link reading is off by default; attaching an outside buffer re-initialises it
 // (unless told not to); Unlock without a current record does nothing; GetNbDatas(true) counts
-// by walking the range through the filter; transactions set the application's flag; long
+// the records a walk through the range and the filter gives (without reading them when nothing
+// can be refused); transactions set the application's flag; long
 // engine operations show a status text and the wait cursor and stop on Ctrl+Break.
 #pragma once
 
 #include "platform/engine/EDataTable.h"
 
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 class CWnd;
@@ -34,6 +36,11 @@ public:
     void SetInitBufferOnAttach(int on) { InitBufferOnAttach = on; }
     void Unlock() override;
     int64_t GetNbDatas(bool exact) override;
+    // Whether IsInFilter passes every record while no filter value or condition is set, so that
+    // an exact count is the range's. A table class that filters on its own answers true only
+    // while its criteria are off, and only for itself (IsExactly): a class derived from it may
+    // refuse records of its own.
+    virtual bool PassesEveryRecord() const { return IsExactly<GDataTable>(); }
     bool StartTransaction() override;
     bool CloseTransaction() override;
     bool AbortTransaction() override;
@@ -66,6 +73,8 @@ public:
     static long NbGDataReadLinks;
 
 protected:
+    template <class Table> bool IsExactly() const { return typeid(*this) == typeid(Table); }
+
     // The value of the import's seek key taken from the imported record (the key's length);
     // empty without a seek key.
     std::vector<unsigned char> ImporteSeekValue(ErFieldComposite& record, EAuxImport& aux);

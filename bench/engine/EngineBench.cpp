@@ -1,8 +1,8 @@
 // The record engine against raw SQLite prepared statements on the same table of the same
 // database in the same run: key-order walk, point reads by key, inserts in one transaction and
-// range counts; and, for the reads, against LMDB holding the same records and key indexes.
-// Prints, after Google Benchmark's own table, each engine operation's throughput as a ratio of
-// each reference's (the best of three runs of each side, run in turn).
+// range counts, and the making of a table object; and, for the reads, against LMDB holding the same
+// records and key indexes. Prints, after Google Benchmark's own table, each engine operation's
+// throughput as a ratio of each reference's (the best of three runs of each side, run in turn).
 // TX_BENCH_RECORDS sets the table size (default 1,000,000).
 #include "BenchTable.h"
 #include "bench/BestRates.h"
@@ -178,6 +178,18 @@ void EngineGetEqual(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kBatch);
 }
 
+// A table object made and dropped, as the program's code does for each operation: its
+// rubric bound, its path resolved and its database and table found open.
+void EngineOpenTable(benchmark::State& state) {
+    TheWorld();
+    for (auto _ : state)
+        for (int i = 0; i < kBatch; ++i) {
+            EDataTable t(100, TheWorld().schema.get());
+            benchmark::DoNotOptimize(t.IsOpen());
+        }
+    state.SetItemsProcessed(state.iterations() * kBatch);
+}
+
 void RawGetEqual(benchmark::State& state) {
     sqlite3_stmt* stmt = Prepare("SELECT pos, rec FROM t100 WHERE k0 = ?1");
     unsigned char buffer[64];
@@ -342,6 +354,7 @@ BENCHMARK(LmdbWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawGetEqual)->Unit(benchmark::kMillisecond);
 BENCHMARK(EngineGetEqual)->Unit(benchmark::kMillisecond);
 BENCHMARK(LmdbGetEqual)->Unit(benchmark::kMillisecond);
+BENCHMARK(EngineOpenTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawInsert)->Unit(benchmark::kMillisecond);
 BENCHMARK(EngineInsert)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawRangeCount)->Unit(benchmark::kMillisecond);

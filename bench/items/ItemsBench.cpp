@@ -1,6 +1,7 @@
 // Item reads: a key-order walk of 50,000 items with their computed fields (family, prices, rates,
 // quantity formula, and with the eco-participation), against the same walk with the computation
-// suspended (the baseline, measured in the same run); seeks by code and by barcode.
+// suspended (the baseline, measured in the same run); seeks by code and by barcode; an exact count
+// of the items, no bounds set (what a progress bar or a summary asks before such a walk).
 #include "tables/items/ArticleSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CFamille.h"
@@ -129,6 +130,16 @@ void BM_WalkCalcExtensionsEco(benchmark::State& state) {
     Walk(state, true, true);
 }
 
+void BM_CountExact(benchmark::State& state) {
+    TheDossier();
+    CArticle articles;
+    int64_t counted = 0;
+    for (auto _ : state)
+        counted = articles.GetNbDatas(true);
+    if (counted != kItems)
+        state.SkipWithError("the count is not the number of items");
+}
+
 void Seek(benchmark::State& state, int key, std::string (*text)(int)) {
     TheDossier();
     CArticle articles;
@@ -157,6 +168,7 @@ void BM_GetEqualBarcode(benchmark::State& state) {
 BENCHMARK(BM_WalkRaw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WalkCalcExtensions)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WalkCalcExtensionsEco)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountExact)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetEqualCode);
 BENCHMARK(BM_GetEqualBarcode);
 

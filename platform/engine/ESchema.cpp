@@ -3,6 +3,7 @@
 
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/PgLocation.h"
+#include "platform/engine/ProcessId.h"
 #include "platform/engine/ProcessTempFolder.h"
 
 #include <cstdio>
@@ -102,7 +103,7 @@ private:
 
 Chaine ESchema::GetTempFolder(int) {
     static std::unique_ptr<OwnTempFolder> own;
-    if (!own || own->Owner() != getpid())
+    if (!own || own->Owner() != tx::engine::CurrentPid())
         own = std::make_unique<OwnTempFolder>();
     return Chaine(own->Folder().c_str());
 }

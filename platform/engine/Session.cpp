@@ -3,6 +3,7 @@
 
 #include "platform/engine/FileLock.h"
 #include "platform/engine/PgLocation.h"
+#include "platform/engine/ProcessId.h"
 
 #include <fcntl.h>
 #include <filesystem>
@@ -23,7 +24,7 @@ std::string Canonical(const std::string& path) {
 
 Database::Database(std::string path, std::unique_ptr<BackendDatabase> backend, bool readOnly)
     : m_path(std::move(path)), m_backend(std::move(backend)), m_readOnly(readOnly),
-      m_openerPid(getpid()) {}
+      m_openerPid(CurrentPid()) {}
 
 bool IsDatabaseInUse(const std::string& path) {
     if (IsPgLocationText(path))
@@ -116,7 +117,7 @@ int Session::OpenDatabase(const std::string& given, OpenMode mode, std::shared_p
     const std::string path = onServer ? PgLocationText(server) : Resolve(given);
     auto it = m_open.find(path);
     // A child process never uses the connections it inherited: they are its parent's.
-    if (it != m_open.end() && (db = it->second.lock()) && db->OpenerPid() == getpid() &&
+    if (it != m_open.end() && (db = it->second.lock()) && db->OpenerPid() == CurrentPid() &&
         (mode == OpenMode::ReadOnly || !db->ReadOnly()))
         return kOk;
     std::unique_ptr<BackendDatabase> backend;

@@ -79,6 +79,7 @@ public:
     const Chaine& Messages() const { return m_messages; }
     // The attached bounds (sFiltreArticle), then the engine's filter kind.
     bool IsInFilter() override;
+    bool PassesEveryRecord() const override { return IsExactly<CArticle>() && sFiltre == nullptr; }
     bool IsNonStocke(bool avecForfaits) const { return IsNonStocke(Rec(), avecForfaits); }
     static bool IsNonStocke(const tx::rec::Article& a, bool avecForfaits);
     // Whether the item may be entered on a purchase document (its first option).

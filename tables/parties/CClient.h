@@ -49,6 +49,7 @@ public:
     void InitBuffer() override;
     void CalcExtensions() override;
     bool IsInFilter() override;
+    bool PassesEveryRecord() const override { return IsExactly<CClient>() && Criteres == nullptr; }
     // Import hooks (ClientImport.cpp): no preparation; a customer without code is refused.
     bool InitImporte(ErFieldComposite& fields, EAuxImport& aux) override;
     bool OnVerifyImporte() override;

@@ -47,6 +47,7 @@ public:
     void InitBuffer() override;
     void CalcExtensions() override;
     bool IsInFilter() override;
+    bool PassesEveryRecord() const override { return IsExactly<CFourn>() && Filtre == nullptr; }
     // Import hooks (FournImport.cpp): no preparation; a supplier without code is refused.
     bool InitImporte(ErFieldComposite& fields, EAuxImport& aux) override;
     bool OnVerifyImporte() override;

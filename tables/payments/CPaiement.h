@@ -53,6 +53,7 @@ public:
     // Unassigned amounts, conversions, texts, bank details, deposit VAT split, amount in
     // words, kind label.
     void CalcExtensions() override;
+    bool PassesEveryRecord() const override { return IsExactly<CPaiement>(); }
 
     // Fills the due date of the payment (510) from the due date it settles, with that due
     // date's currency and the position of their link in the links table (-1 when none). Without

@@ -92,6 +92,29 @@ TEST_F(ArticleFiltre, EngineFilterKinds) {
     EXPECT_FALSE(t.IsInFilter());
 }
 
+// An exact count is what a walk gives, whether it walks (bounds or a filter kind set) or counts
+// the range without reading.
+TEST_F(ArticleFiltre, ExactCountsFollowRangeBoundsAndKinds) {
+    for (const char* code : {"A1", "B1", "B2", "C1", "C2"}) {
+        Set(code, code[1] == '1' ? 1 : 0);
+        ASSERT_GE(t.Insert(), 0);
+    }
+    f.Statut = 1;
+    struct Case {
+        const char* range;
+        bool bounds;
+        int kind;
+        int64_t count;
+    } cases[] = {{"", false, 0, 5}, {"B", false, 0, 2}, {"", true, 0, 3},
+                 {"C", true, 0, 1}, {"", false, 6, 3},  {"B", false, 6, 1}};
+    for (const Case& c : cases) {
+        t.SetKeyRange(0, c.range, int(std::strlen(c.range)), nullptr, 0);
+        t.sFiltre = c.bounds ? &f : nullptr;
+        t.SetFilter(nullptr, c.kind);
+        EXPECT_EQ(t.GetNbDatas(true), c.count) << c.range << " " << c.bounds << " " << c.kind;
+    }
+}
+
 TEST_F(ArticleFiltre, RangeValuesOfTheVariants) {
     struct Variant {
         const char *code, *master, *g1, *g2;

@@ -412,6 +412,11 @@ TEST_F(PartiesTest, RangeFilter) {
     for (int32_t p = clients.GetFirst(); p >= 0; p = clients.GetNext())
         passed.emplace_back(clients.Rec().sCliCode());
     EXPECT_EQ(passed, (std::vector<std::string>{"C3"}));
+    EXPECT_EQ(clients.GetNbDatas(true), 1);
+    clients.Criteres = nullptr;
+    EXPECT_EQ(clients.GetNbDatas(true), 4) << "no criteria: every customer";
+    ASSERT_TRUE(clients.SetKeyRange(0, "C", 1, nullptr, 0));
+    EXPECT_EQ(clients.GetNbDatas(true), 1) << "the range's customers";
 }
 
 class CascadeTest : public PartiesTest {

@@ -123,7 +123,10 @@ TEST_F(SuppliersTest, FilterBounds) {
         for (int32_t p = suppliers.GetFirst(); p >= 0; p = suppliers.GetNext())
             passed.emplace_back(suppliers.Rec().sFrnCode());
         EXPECT_EQ(passed, c.passed) << c.etat << " " << c.codeDebut << " " << c.cpFin;
+        EXPECT_EQ(suppliers.GetNbDatas(true), int64_t(c.passed.size()));
     }
+    suppliers.Filtre = nullptr;
+    EXPECT_EQ(suppliers.GetNbDatas(true), 4) << "no bounds: every supplier";
 }
 
 TEST_F(SuppliersTest, GeneratedCodes) {
