@@ -9,7 +9,7 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Piece.h"
 #include "documents/CPiece.h"
-#include "documents/DocumentContext.h"
+#include "documents/KindTitles.h"
 #include "lists/lookup/BrowseDlgTarlen.h"
 #include "platform/os/IniDocument.h"
 #include "platform/report/PrintBase.h"
@@ -66,14 +66,15 @@ CFaxPiecesDlg::CFaxPiecesDlg(CWnd* parent, tx::report::SPrintBase& job,
 Chaine CFaxPiecesDlg::GetSettingsPath() const {
     const auto& host = tx::print::GetPrintHost();
     const Chaine folder = host.dossierFolder ? host.dossierFolder() : Chaine();
-    const Chaine* kind =
+    // A document's settings go under the singular title of its kind ("Facture.ini").
+    const Chaine name =
         m_document == nullptr
-            ? &m_defaultName
-            : DocumentContext::Get().KindName(
+            ? m_defaultName
+            : tx::documents::KindTitle(
                   tx::rec::Piece(const_cast<unsigned char*>(m_document)).TypePiece());
-    if (folder.IsEmpty() || kind == nullptr || kind->IsEmpty())
+    if (folder.IsEmpty() || name.IsEmpty())
         return Chaine();
-    return CombinePath(folder, *kind + ".ini");
+    return CombinePath(folder, name + ".ini");
 }
 
 BOOL CFaxPiecesDlg::OnInitDialog() {

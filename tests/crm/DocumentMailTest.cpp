@@ -12,6 +12,7 @@
 #include "lists/lookup/BrowseDlg.h"
 #include "platform/os/IniDocument.h"
 #include "platform/ui/ModalRunner.h"
+#include "print/framework/PrintServices.h"
 #include "resources/StringIds.h"
 #include "shell/app/ProgramLetters.h"
 #include "tables/reference/CTextes.h"
@@ -183,6 +184,10 @@ TEST_F(DocumentMailTest, InvoiceArrivesInTheFormatChosenWhichTheNextEmailKeeps) 
         {"TIFF", 6, ".tif", std::string("II*\0", 4)},
         {"PDF", 1, ".pdf", "%PDF-"},
     };
+    // An HTML format kept by hand is not offered: the first e-mail starts on PDF.
+    std::ofstream(fs::path(tx::core::NativePath(tx::print::GetPrintHost().dossierFolder())) /
+                  "Facture.ini")
+        << "[Envoi]\r\nFormat=2\r\n";
     std::string before = "PDF";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
@@ -208,6 +213,7 @@ TEST_F(DocumentMailTest, InvoiceArrivesInTheFormatChosenWhichTheNextEmailKeeps) 
         before = c.format;
         for (const std::string& box : m_boxes.shown)
             ADD_FAILURE() << box;
+        EXPECT_TRUE(std::string(settings.c_str()).ends_with("\\Facture.ini")) << settings.c_str();
         const IniDocument kept(settings);
         EXPECT_EQ(kept.GetInt("Envoi", "Format", 0), c.protocol);
         const auto received = sink.Messages();

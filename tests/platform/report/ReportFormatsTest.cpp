@@ -5,6 +5,7 @@
 #include "platform/report/ReportFormats.h"
 #include "core/Chaine.h"
 #include "platform/report/ReportPages.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/XlsxCells.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -50,17 +50,6 @@ ReportPages TwoPages() {
 std::string Contents(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::string PdfText(const fs::path& pdf) {
-    std::string text;
-    if (FILE* out = popen(("pdftotext -layout '" + pdf.string() + "' -").c_str(), "r")) {
-        char buffer[4096];
-        for (size_t n; (n = fread(buffer, 1, sizeof buffer, out)) > 0;)
-            text.append(buffer, n);
-        pclose(out);
-    }
-    return text;
 }
 
 class ReportFormatsTest : public ::testing::Test {
@@ -104,7 +93,7 @@ TEST_F(ReportFormatsTest, EachFormatIsReadBackByAReaderOfItsOwn) {
 
         switch (c.protocol) {
         case kConvertPdf: {
-            const std::string text = PdfText(path);
+            const std::string text = tx::test::PdfText(path);
             EXPECT_NE(text.find("Bouilloire électrique"), std::string::npos) << text;
             EXPECT_NE(text.find("Total"), std::string::npos) << text;
             break;

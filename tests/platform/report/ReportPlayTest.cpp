@@ -7,6 +7,7 @@
 #include "platform/report/ModelReader.h"
 #include "platform/report/ReportRun.h"
 #include "platform/report/TReport.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/RecordingMessageBoxes.h"
 
 #include <gtest/gtest.h>
@@ -180,13 +181,7 @@ TEST(ReportPlay, PdfTextAndImageOfThePages) {
     const std::filesystem::path pdf = std::filesystem::temp_directory_path() / "tx_play.pdf";
     std::string error;
     ASSERT_TRUE(run.Pages().WritePdf(pdf.string(), "Liste", error)) << error;
-    std::string text;
-    if (FILE* out = popen(("pdftotext -layout '" + pdf.string() + "' -").c_str(), "r")) {
-        char buffer[4096];
-        for (size_t n; (n = fread(buffer, 1, sizeof buffer, out)) > 0;)
-            text.append(buffer, n);
-        pclose(out);
-    }
+    const std::string text = tx::test::PdfText(pdf);
     EXPECT_NE(text.find("Bouilloire électrique"), std::string::npos) << text;
     EXPECT_NE(text.find("49,90"), std::string::npos) << text;
     std::filesystem::remove(pdf);

@@ -15,6 +15,7 @@
 #include "tables/company/PieceKey.h"
 #include "tests/shell/ShellTestApp.h"
 #include "tests/shell/ShellTestFolder.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/RecordingMessageBoxes.h"
 
 #include <QApplication>
@@ -29,22 +30,6 @@
 #include <vector>
 
 namespace tx::test {
-
-inline std::string PdfText(const std::filesystem::path& pdf) {
-    // The path goes to the shell in single quotes, a quote of its own ("d'articles") escaped.
-    std::string quoted = "'";
-    for (const char c : pdf.string())
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    quoted += "'";
-    std::string text;
-    if (FILE* out = popen(("pdftotext -layout " + quoted + " -").c_str(), "r")) {
-        char buffer[8192];
-        for (size_t n; (n = fread(buffer, 1, sizeof buffer, out)) > 0;)
-            text.append(buffer, n);
-        pclose(out);
-    }
-    return text;
-}
 
 inline size_t Count(const std::string& text, const std::string& what) {
     size_t n = 0;
