@@ -35,8 +35,8 @@ Chaine VariantFieldText(std::string_view field) {
     return Chaine(std::string(field).c_str());
 }
 
-// A new variant's initial quantity enters the stock of the default warehouse, or with several
-// warehouses the quantities typed for each; false when an entry cannot be written.
+} // namespace
+
 bool WriteVariantInitialStock(CArtMasterView& card, CArticle& items,
                               const GammeCombinations::Codes& codes) {
     if (items.IsNonStocke(false))
@@ -50,8 +50,6 @@ bool WriteVariantInitialStock(CArtMasterView& card, CArticle& items,
     return lines.NumeroteEntreeStock(
         sEntreeStock{&card, items.GetBuffer(), InitialQuantityDate(), "", false, nullptr});
 }
-
-} // namespace
 
 Chaine VariantDesignation(std::string_view master, std::string_view levelOrder,
                           const std::array<Chaine, 3>& labels) {
@@ -166,12 +164,12 @@ void MasterAttachments::Give(std::string_view code, const Choice& chosen, bool f
         webImage->ReplaceImage(CArtMasterWebPrincipal::kItemImageKind, code);
 }
 
-void ApplyFamily(CArticle& items, const unsigned char* family) {
+void ApplyFamily(CArticle& items, const unsigned char* family, CArtFourn* links) {
     bool groups[27];
     std::fill(std::begin(groups), std::end(groups), true);
     // A variant's location is its master's, which the family's may have become.
     const std::string location(items.Rec().TexteFam3());
-    items.AppliqueFamille(family, nullptr, nullptr, groups);
+    items.AppliqueFamille(family, links, nullptr, groups);
     items.Rec().SetTexteFam3(location.c_str());
     for (int n = 0; n < 5; ++n) {
         items.CalcPrixVente(n, false, false, 0);

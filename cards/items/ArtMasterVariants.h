@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+class CArtFourn;
 class CArticle;
 class CArtMasterView;
 class CImages;
@@ -67,8 +68,15 @@ bool ForEachVariant(CArticle& items, std::string_view master, const std::vector<
                     const GammeCombinations::Codes& path, const std::function<bool()>& visit);
 
 // The family's settings applied to the item in `items`' buffer (every group), its five sale
-// prices recomputed and rounded, and its family code set.
-void ApplyFamily(CArticle& items, const unsigned char* family);
+// prices recomputed and rounded, and its family code set. With `links`, a stored item gets a
+// link to the family's supplier when it has none.
+void ApplyFamily(CArticle& items, const unsigned char* family, CArtFourn* links = nullptr);
+
+// The variant in `items`' buffer, of combination `codes`, enters the stock the card holds for it:
+// its initial quantity in the default warehouse, or with several warehouses the quantities typed
+// for each. False when an entry cannot be written.
+bool WriteVariantInitialStock(CArtMasterView& card, CArticle& items,
+                              const GammeCombinations::Codes& codes);
 
 class EDataTreeArtGeneCursorEData : public GammeCombinations::Updater {
 public:

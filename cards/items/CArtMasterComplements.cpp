@@ -4,15 +4,12 @@
 #include "core/AppServices.h"
 #include "core/Loc.h"
 #include "dictionary/rec/ArtFourn.h"
-#include "dictionary/rec/Article.h"
 #include "dictionary/rec/CNC8.h"
 #include "dictionary/rec/Fourn.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "tables/base/ChoiceList.h"
-#include "tables/base/TextesCles.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
-#include "tables/parties/CFourn.h"
 
 #include <algorithm>
 #include <cstring>
@@ -169,15 +166,5 @@ bool CArtMasterComplements::GiveSideText(uint32_t column, const std::vector<size
 }
 
 void CArtMasterComplements::RefreshSupplier(size_t index) {
-    const std::vector<unsigned char> record = VariantRecord(index);
-    if (record.size() < tx::rec::Article::kBufferLength)
-        return;
-    const tx::rec::Article item(const_cast<unsigned char*>(record.data()));
-    tx::rec::ArtFourn link(Link(index));
-    link.SetPxAchatFourn(item.PxAchat());
-    link.SetMultipleReappro(item.MultipleReappro());
-    CFourn suppliers;
-    const std::string key = KeyText(link.CodeFournisseur(), tx::rec::Fourn::ksFrnCodeWidth);
-    if (suppliers.GetEqual(0, key.data(), int(key.size())) >= 0)
-        link.SetDelaiLivraison(suppliers.Rec().DelaiLivraison());
+    tx::cards::items::VariantSupplierLinks::TakeVariantValues(Link(index), VariantRecord(index));
 }

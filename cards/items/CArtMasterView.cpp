@@ -31,6 +31,7 @@
 #include "windows/bound/EStatic.h"
 #include "windows/controls/GEditCombo.h"
 #include "windows/controls/ProgressDialogs.h"
+#include "windows/frames/CFichiersDoc.h"
 #include "windows/frames/EPropertySheet.h"
 
 #include <algorithm>
@@ -46,6 +47,7 @@ ON_COMMAND_RANGE(GGammeDataTreeCtrl::ID_BAR_ADD, GGammeDataTreeCtrl::ID_BAR_IMPO
 ON_UPDATE_COMMAND_UI_RANGE(GGammeDataTreeCtrl::ID_BAR_ADD, GGammeDataTreeCtrl::ID_BAR_IMPORT,
                            OnUpdateTreeBarCommand)
 ON_UPDATE_COMMAND_UI(ID_CARD_DELETE, OnUpdateNoDelete)
+ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 namespace {
@@ -170,6 +172,15 @@ BOOL CArtMasterView::Create(CWnd* pParent, CCreateContext* pContext) {
     return TRUE;
 }
 
+void CArtMasterView::OnInitialUpdate() {
+    // Taken before the framework sees it, which would otherwise show a copy of the copy.
+    if (CFichiersDoc* doc = GetDocument(); doc && doc->duplicateRequested && GetTable()) {
+        doc->duplicateRequested = FALSE;
+        m_copyPosition = GetTable()->GetCurrent();
+    }
+    ReferenceCard::OnInitialUpdate();
+}
+
 bool CArtMasterView::AutomaticCodes() {
     const CSociete* company = AppTables::Get().societe;
     return company != nullptr && company->Rec().CodeArtMasterAuto() != 0;
@@ -195,9 +206,13 @@ void CArtMasterView::RefreshControls() {
     ReferenceCard::RefreshControls();
     if (!GetRecordBuffer())
         return;
-    // With automatic codes the code is made at the save, never typed.
+    if (GetPosition() != m_copyPosition)
+        m_copyPosition = -1;
+    // With automatic codes the code is made at the save, never typed: the designation is the
+    // first field.
     const bool typedCode = IsNewMaster() && !AutomaticCodes();
     m_code->SetReadOnly(!typedCode);
+    m_firstFieldId = typedCode ? kCodeId : kDesignationId;
     if (CWnd* label = GetDlgItem(int(kMasterCodeLabel)))
         label->EnableWindow(typedCode);
     UpdateInitialQuantityPage();
@@ -245,7 +260,7 @@ CArtMasterQteInitiale* CArtMasterView::InitialQuantityPage() const {
 void CArtMasterView::UpdateInitialQuantityPage() {
     if (!m_sheet)
         return;
-    const bool wanted = IsNewMaster();
+    const bool wanted = IsNewMaster() || IsUnsavedCopy();
     if (wanted && !InitialQuantityPage()) {
         m_sheet->AddPage(m_initialQuantities);
     } else if (!wanted && InitialQuantityPage()) {
@@ -381,7 +396,41 @@ void CArtMasterView::ApplyFamilyToVariants(CFamille& family) {
     m_tree.GetCombinations()->ChangeAppended([&family](EDataTable& table) {
         tx::cards::items::ApplyFamily(static_cast<CArticle&>(table), family.GetBuffer());
     });
+    // The stored variants take the family's supplier with its settings at the save.
+    const std::set<GammeCombinations::Codes> stored = StoredCombinations();
+    GiveFamilySupplier(family, [&stored](const GammeCombinations::Codes& codes) {
+        return stored.count(codes) == 0;
+    });
     m_familySettingsToStored = !IsNewMaster();
+}
+
+void CArtMasterView::GiveFamilySupplier(
+    CFamille& family, const std::function<bool(const GammeCombinations::Codes&)>& isChosen) {
+    const std::string supplier(family.Rec().CodeFourn());
+    if (supplier.empty() || !tx::cards::items::VariantSupplierLinks::SupplierExists(supplier))
+        return;
+    GammeCombinations& combinations = *m_tree.GetCombinations();
+    for (const size_t index : combinations.Under({}, {})) {
+        const GammeCombinations::Codes& codes = combinations.CodesAt(index);
+        if (isChosen(codes))
+            m_supplierLinks.Propose(codes, IsNewMaster() ? Chaine() : VariantCode(codes), supplier,
+                                    combinations.Record(index));
+    }
+}
+
+std::set<GammeCombinations::Codes> CArtMasterView::StoredCombinations() {
+    std::set<std::string> stored;
+    CArticle items;
+    tx::cards::items::ForEachVariant(items, Master().CodeMaster(), {}, {}, [&] {
+        stored.emplace(items.Rec().Code());
+        return true;
+    });
+    std::set<GammeCombinations::Codes> found;
+    GammeCombinations& combinations = *m_tree.GetCombinations();
+    for (const size_t index : combinations.Under({}, {}))
+        if (stored.count(VariantCode(combinations.CodesAt(index)).c_str()) != 0)
+            found.insert(combinations.CodesAt(index));
+    return found;
 }
 
 LRESULT CArtMasterView::OnTreeSelectionChanged(WPARAM, LPARAM) {
@@ -396,7 +445,26 @@ void CArtMasterView::OnTreeLevelsChanged() {
 }
 
 void CArtMasterView::OnTreeBarCommand(UINT id) {
+    const std::vector<GammeCombinations::Codes> before = m_tree.GetCombinations()->Current();
     m_tree.OnTreeCommand(id);
+    // The combinations added take the family's supplier as they took its settings.
+    CFamille family;
+    if (m_tree.GetCombinations()->Current().size() <= before.size() || !ReadMasterFamily(family))
+        return;
+    const std::set<GammeCombinations::Codes> held(before.begin(), before.end());
+    GiveFamilySupplier(
+        family, [&held](const GammeCombinations::Codes& codes) { return held.count(codes) == 0; });
+}
+
+void CArtMasterView::OnTimer(UINT_PTR id) {
+    if (id != kReloadTimer) {
+        ReferenceCard::OnTimer(id);
+        return;
+    }
+    KillTimer(kReloadTimer);
+    // The tree shows the variants as the save left them, unless the user is editing again.
+    if (m_treeSaved && !IsModified() && GetRecordBuffer())
+        ReloadTree();
 }
 
 void CArtMasterView::OnUpdateTreeBarCommand(CCmdUI* pCmdUI) {

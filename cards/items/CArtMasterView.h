@@ -17,7 +17,9 @@
 #include "tables/reference/CMemos.h"
 #include "tables/stats/CStatArt.h"
 
+#include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 class CArticle;
@@ -63,6 +65,9 @@ public:
     ~CArtMasterView() override;
 
     BOOL Create(CWnd* pParent, CCreateContext* pContext) override;
+    // Opened on the copy its list just wrote (the document's copy request, which the card
+    // takes), the card finishes it: the copy's variants enter their initial stock at its save.
+    void OnInitialUpdate() override;
     // Shows the record; a card not editing reads the master's combinations again.
     void RefreshControls() override;
     BOOL ValidateRecord() override;
@@ -74,6 +79,8 @@ public:
     // Whether the dossier gives new masters a code made from their designation.
     static bool AutomaticCodes();
     bool IsNewMaster() const { return GetPosition() == -1; }
+    // The card shows the copy it was opened on, not saved yet.
+    bool IsUnsavedCopy() const { return m_copyPosition >= 0 && m_copyPosition == GetPosition(); }
     CArtMasterGammeDataTreeCtrl& Tree() { return m_tree; }
     // The table the tree's combinations are read from and written to (its buffer holds the
     // combination being added).
@@ -88,7 +95,7 @@ public:
     CArtMasterDesc& DescriptionPage() const { return *m_descriptionPage; }
     CArtMasterTarifs& PricesPage() const { return *m_prices; }
     CArtMasterComplements& ComplementsPage() const { return *m_complements; }
-    // The initial-quantity page while the master is new, else null.
+    // The initial-quantity page while the master is new or an unsaved copy, else null.
     CArtMasterQteInitiale* InitialQuantityPage() const;
     // The replenishment page of a dossier with several warehouses, else null.
     CArtMasterReappro* ReplenishmentPage() const { return m_replenishment; }
@@ -116,6 +123,9 @@ protected:
     void OnTreeLevelsChanged();
     void OnTreeBarCommand(UINT id);
     void OnUpdateTreeBarCommand(CCmdUI* pCmdUI);
+    // The tree read again a moment after a save.
+    void OnTimer(UINT_PTR id);
+    static constexpr UINT_PTR kReloadTimer = 1;
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -128,6 +138,14 @@ private:
     // The master's family carried to its variants when the user answers yes: applied at once
     // to those not yet written, at the save to the stored ones.
     void ApplyFamilyToVariants(CFamille& family);
+    // The family's default supplier becomes the main supplier of the held combinations
+    // `isChosen` picks that have none.
+    void GiveFamilySupplier(CFamille& family,
+                            const std::function<bool(const GammeCombinations::Codes&)>& isChosen);
+    // The held combinations whose variants are stored already.
+    std::set<GammeCombinations::Codes> StoredCombinations();
+    // The copy's variants written by its list enter the stock typed for them.
+    bool EnterCopiedVariantsStock(const std::set<GammeCombinations::Codes>& copied);
     // The family's default location becomes the master's, and so its variants'.
     void TakeFamilyLocation(CFamille& family);
     int ComputeStats(const std::string* depot, const EDate& from, const EDate& to);
@@ -146,6 +164,9 @@ private:
     // The stored variants take the family's settings at the next save.
     bool m_familySettingsToStored = false;
     bool m_treeSaved = true;
+    // The position of the copy the card was opened on, until it is saved or another record
+    // shown; -1 when none.
+    int32_t m_copyPosition = -1;
     std::string m_loadedOrder;
     std::unique_ptr<TableTransaction> m_transaction;
     std::unique_ptr<CProgressClientIcon> m_progress;

@@ -12,6 +12,7 @@
 #include "dictionary/rec/Article.h"
 #include "resources/StringIds.h"
 #include "tables/base/Transaction.h"
+#include "tables/items/CArtFourn.h"
 #include "tables/items/CArtMaster.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CFamille.h"
@@ -22,6 +23,8 @@ namespace {
 
 // The icon of the save's progress window.
 constexpr UINT kMasterSaveIcon = 4667;
+// The tree is read again this long after a save (milliseconds).
+constexpr UINT kReloadDelay = 500;
 
 } // namespace
 
@@ -73,6 +76,9 @@ void CArtMasterView::OnRecordSaved() {
         web->Store(code.c_str());
     // The new variants take the master's texts and pictures as just written.
     m_writer.Attachments().Read(code.c_str());
+    // The copy's variants its list wrote, stored before this save.
+    const std::set<GammeCombinations::Codes> copied =
+        IsUnsavedCopy() ? StoredCombinations() : std::set<GammeCombinations::Codes>();
     m_treeSaved = m_tree.SaveChanges();
     if (m_treeSaved) {
         // The designations follow the order of the levels.
@@ -82,8 +88,8 @@ void CArtMasterView::OnRecordSaved() {
         const auto codeOf = [this](const GammeCombinations::Codes& codes) {
             return VariantCode(codes);
         };
-        m_treeSaved =
-            m_warehouseValues.WriteSettings(codeOf) && m_supplierLinks.WriteAll(this, codeOf);
+        m_treeSaved = m_warehouseValues.WriteSettings(codeOf) &&
+                      m_supplierLinks.WriteAll(this, codeOf) && EnterCopiedVariantsStock(copied);
     }
     if (m_treeSaved) {
         WriteStoredVariants();
@@ -92,6 +98,21 @@ void CArtMasterView::OnRecordSaved() {
     }
     m_progress->DestroyWindow();
     m_progress.reset();
+    if (m_treeSaved)
+        SetTimer(kReloadTimer, kReloadDelay);
+}
+
+bool CArtMasterView::EnterCopiedVariantsStock(const std::set<GammeCombinations::Codes>& copied) {
+    CArticle items;
+    for (const GammeCombinations::Codes& codes : copied) {
+        if (items.GetEqualCode(VariantCode(codes).c_str()) < 0 ||
+            !tx::cards::items::WriteVariantInitialStock(*this, items, codes)) {
+            TaskMessageBox(this, tx::core::ResourceText(tx::res::ids::kCardUpdateFailed), kTaskOk,
+                           nullptr, TaskIcon::Error, 0);
+            return false;
+        }
+    }
+    return true;
 }
 
 BOOL CArtMasterView::SaveRecord() {
@@ -120,6 +141,9 @@ BOOL CArtMasterView::SaveRecord() {
         m_supplierLinks.Clear();
         m_flags = Propagation();
         m_familySettingsToStored = false;
+        // The copy is finished: its variants entered their stock.
+        m_copyPosition = -1;
+        UpdateInitialQuantityPage();
     }
     return saved && committed;
 }
@@ -144,8 +168,9 @@ void CArtMasterView::WriteStoredVariants() {
     if (!m_familySettingsToStored || !ReadMasterFamily(family))
         return;
     CArticle items;
+    CArtFourn links;
     tx::cards::items::ForEachVariant(items, Master().CodeMaster(), {}, {}, [&] {
-        tx::cards::items::ApplyFamily(items, family.GetBuffer());
+        tx::cards::items::ApplyFamily(items, family.GetBuffer(), &links);
         return items.Update() >= 0;
     });
 }

@@ -45,6 +45,10 @@ BOOL CGammeView::Create(CWnd* pParent, CCreateContext* pContext) {
         return FALSE;
     codeEdit->LimitText(LongueurCodeGamme(Range()));
     tx::windows::CreateInPlaceOf(m_image, *this, kImageId);
+    // A new value of a range the dossier manages starts from the text searched in its list.
+    using tx::rec::Gamme1;
+    if (NbNiveauxGammes() >= Range())
+        TakeListSearchText(Gamme1::kCodeWidth, Gamme1::kLibelleOffset, Gamme1::kLibelleWidth);
     return TRUE;
 }
 

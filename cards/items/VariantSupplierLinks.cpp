@@ -46,6 +46,37 @@ void VariantSupplierLinks::MarkModified(const Codes& codes) {
         found->second.modified = true;
 }
 
+bool VariantSupplierLinks::SupplierExists(std::string_view supplier) {
+    CFourn suppliers;
+    const std::string key = KeyText(supplier, tx::rec::Fourn::ksFrnCodeWidth);
+    return !supplier.empty() && suppliers.GetEqual(0, key.data(), int(key.size())) >= 0;
+}
+
+void VariantSupplierLinks::TakeVariantValues(unsigned char* link,
+                                             const std::vector<unsigned char>& item) {
+    if (item.size() < tx::rec::Article::kBufferLength)
+        return;
+    const tx::rec::Article variant(const_cast<unsigned char*>(item.data()));
+    ArtFourn values(link);
+    values.SetPxAchatFourn(variant.PxAchat());
+    values.SetMultipleReappro(variant.MultipleReappro());
+    CFourn suppliers;
+    const std::string key = KeyText(values.CodeFournisseur(), tx::rec::Fourn::ksFrnCodeWidth);
+    if (suppliers.GetEqual(0, key.data(), int(key.size())) >= 0)
+        values.SetDelaiLivraison(suppliers.Rec().DelaiLivraison());
+}
+
+void VariantSupplierLinks::Propose(const Codes& codes, const Chaine& code,
+                                   std::string_view supplier,
+                                   const std::vector<unsigned char>& item) {
+    unsigned char* link = At(codes, code);
+    if (!ArtFourn(link).CodeFournisseur().empty())
+        return;
+    ArtFourn(link).SetCodeFournisseur(supplier);
+    TakeVariantValues(link, item);
+    MarkModified(codes);
+}
+
 bool VariantSupplierLinks::WriteOne(CWnd* parent, CArticle& items, const Codes& codes, bool fresh) {
     auto found = m_links.find(codes);
     if (found == m_links.end() || !found->second.modified || found->second.written)

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <string_view>
 #include <vector>
 
 class CArticle;
@@ -25,6 +26,14 @@ public:
     unsigned char* At(const Codes& codes, const Chaine& code);
     // The link of `codes` was typed: the save writes it.
     void MarkModified(const Codes& codes);
+    // A variant without a main supplier (item `code` when it is stored, its record `item`)
+    // takes `supplier` as it would typed: the save writes the link.
+    void Propose(const Codes& codes, const Chaine& code, std::string_view supplier,
+                 const std::vector<unsigned char>& item);
+    // The link takes the purchase price and reorder multiple of the variant's record `item`
+    // and its supplier's delivery delay.
+    static void TakeVariantValues(unsigned char* link, const std::vector<unsigned char>& item);
+    static bool SupplierExists(std::string_view supplier);
     void Clear() { m_links.clear(); }
     // The save that wrote links was rolled back: the next one writes them again.
     void ForgetWritten();

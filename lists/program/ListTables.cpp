@@ -65,6 +65,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -150,6 +151,11 @@ const ListTableInfo kTables[] = {
 std::map<uint32_t, ListDuplicator>& Duplicators() {
     static std::map<uint32_t, ListDuplicator> duplicators;
     return duplicators;
+}
+
+std::set<uint32_t>& CopiesFinishedByCard() {
+    static std::set<uint32_t> tables;
+    return tables;
 }
 
 std::map<uint32_t, CBrowseView::CardOpener>& Cards() {
@@ -479,4 +485,12 @@ void RegisterListDuplicator(uint32_t table, ListDuplicator duplicator) {
 ListDuplicator FindListDuplicator(uint32_t table) {
     const auto it = Duplicators().find(table);
     return it != Duplicators().end() ? it->second : ListDuplicator();
+}
+
+void RegisterCopyFinishedByCard(uint32_t table) {
+    CopiesFinishedByCard().insert(table);
+}
+
+bool IsCopyFinishedByCard(uint32_t table) {
+    return CopiesFinishedByCard().count(table) != 0;
 }

@@ -71,6 +71,11 @@ const DVariable* ListCodeVariable(const DRubricTable& rubric);
 using ListDuplicator = std::function<int32_t(EDataTable& table, int32_t pos)>;
 void RegisterListDuplicator(uint32_t table, ListDuplicator duplicator);
 ListDuplicator FindListDuplicator(uint32_t table);
+// The tables whose card finishes the copy their list wrote: the card opens on the copy with the
+// document's copy request still set, and takes it (a master item's copy enters the initial stock
+// of its variants there).
+void RegisterCopyFinishedByCard(uint32_t table);
+bool IsCopyFinishedByCard(uint32_t table);
 
 // The payments window of a customer or a supplier ("Saisie des règlements"), as the payments
 // windows register it for the parties' tables.

@@ -276,7 +276,9 @@ bool CBrowseViewTarlen::DuplicateRecord() {
     // Without a code entry, the card opens on an unsaved copy of the record.
     if (!duplicator)
         return true;
-    if (auto* doc = dynamic_cast<CFichiersDoc*>(GetDocument()))
+    // The card opens on the copy written here as on any record, unless it finishes the copy.
+    if (auto* doc = dynamic_cast<CFichiersDoc*>(GetDocument());
+        doc && !IsCopyFinishedByCard(m_tableId))
         doc->duplicateRequested = FALSE;
     if (SelectionCount() != 1 || Grid().GetSelectedPositions().empty())
         return false;

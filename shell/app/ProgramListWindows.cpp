@@ -13,6 +13,7 @@
 #include "cards/parties/RepresentantView.h"
 #include "cards/parties/SaisirCodeDlg.h"
 #include "crm/ProgramCrm.h"
+#include "dictionary/rec/ArtMaster.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/Representant.h"
@@ -94,6 +95,7 @@ void InstallProgramListWindows(CTarlenApp& app) {
     });
     tx::cards::RegisterCodeDuplications(&RegisterListDuplicator);
     tx::cards::items::RegisterItemDuplications(&RegisterListDuplicator);
+    RegisterCopyFinishedByCard(tx::rec::ArtMaster::kTable);
     tx::payments::RegisterPaymentWindows(*listTemplate, &RegisterListPayments);
     tx::crm::RegisterCrmWindows(*listTemplate, &RegisterListRelation);
     InstallProgramListCommands();

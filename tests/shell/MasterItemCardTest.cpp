@@ -86,6 +86,8 @@ protected:
         company.Rec().SetLongueurGamme(0, 3);
         company.Rec().SetLongueurGamme(1, 6);
         ASSERT_GE(company.Update(), 0);
+        // The item table codes the variants it copies with the dossier's settings.
+        tx::tables::ChargeArticleSociete(company);
         for (auto [range, code, label] :
              {std::tuple{1, "R", "Rouge"}, {1, "B", "Bleu"}, {2, "XL", "XL"}, {2, "M", "Moyen"}}) {
             std::unique_ptr<CGamme1> values =
@@ -196,6 +198,71 @@ TEST_F(MasterItemCardTest, AutomaticCodesGiveANewMasterItsCodeAtTheSave) {
     card->SendMessage(WM_COMMAND, ID_CARD_NEW);
     QApplication::processEvents();
     EXPECT_FALSE(code->IsReadOnly()) << "typed again";
+}
+
+// The card starts on the code only when the user types it: a stored master, or a new one with
+// automatic codes, starts on the designation.
+TEST_F(MasterItemCardTest, TheCardStartsOnTheCodeOnlyWhenItIsTyped) {
+    CArtMasterView* stored = NewPolo();
+    ASSERT_NE(stored, nullptr);
+    ASSERT_EQ(Save(*stored), "");
+    stored->GetParentFrame()->DestroyWindow();
+    const struct {
+        bool automatic, existing;
+        UINT focused;
+    } cases[] = {
+        {false, false, CArtMasterView::kCodeId},
+        {true, false, CArtMasterView::kDesignationId},
+        {false, true, CArtMasterView::kDesignationId},
+    };
+    CSociete& company = *AppTables::Get().societe;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.automatic << c.existing);
+        company.Rec().SetCodeArtMasterAuto(c.automatic ? 1 : 0);
+        ASSERT_GE(company.Update(), 0);
+        CArtMasterView* card =
+            c.existing
+                ? StoredCard<CArtMasterView>(kMastersList, tx::rec::ArtMaster::kTable, "POL0001", 8)
+                : NewCard<CArtMasterView>(kMastersList, tx::rec::ArtMaster::kTable);
+        ASSERT_NE(card, nullptr);
+        // What the card's idle update does first.
+        Enabled(*card, ID_CARD_FOCUS_REQUEST);
+        QWidget* field = card->GetDlgItem(int(c.focused))->GetWidget();
+        EXPECT_EQ(field->window()->focusWidget(), field);
+        card->GetParentFrame()->DestroyWindow();
+        QApplication::processEvents();
+    }
+    company.Rec().SetCodeArtMasterAuto(0);
+    ASSERT_GE(company.Update(), 0);
+}
+
+// A moment after a save the tree is read again and shows the variants as stored, unless the
+// user has begun changing the master again.
+TEST_F(MasterItemCardTest, TheTreeIsReadAgainAMomentAfterASave) {
+    CArtMasterView* card = NewPolo();
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(Save(*card), "");
+    // A variant another workstation writes meanwhile.
+    CArticle items;
+    items.InitBuffer();
+    items.Rec().SetCode("POL0001B00M00000");
+    items.Rec().SetCodeArtMaster("POL0001");
+    items.Rec().SetGamme1("B00");
+    items.Rec().SetGamme2("M00000");
+    ASSERT_GE(items.Insert(), 0);
+    const std::vector<std::string> withIt{"Moyen", "  Bleu", "  Rouge", "XL", "  Bleu", "  Rouge"};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return card->Tree().Outline() == withIt; }, 5000));
+
+    // A deletion made right after the next save is still held once the moment has passed.
+    GGammeDataTreeCtrl& tree = card->Tree();
+    ASSERT_TRUE(tree.SelectPath({"M00000", "B00"}));
+    card->SendMessage(WM_COMMAND, GGammeDataTreeCtrl::ID_BAR_DELETE);
+    ASSERT_EQ(Save(*card), "");
+    ASSERT_TRUE(tree.SelectPath({"XL0000", "B00"}));
+    card->SendMessage(WM_COMMAND, GGammeDataTreeCtrl::ID_BAR_DELETE);
+    QTest::qWait(800);
+    EXPECT_TRUE(card->IsModified());
+    EXPECT_EQ(tree.Outline(), (std::vector<std::string>{"Moyen", "  Rouge", "XL", "  Rouge"}));
 }
 
 // A variant that cannot be written (its code is another item's) refuses the save: neither the
@@ -991,6 +1058,115 @@ TEST_F(MasterItemGridTest, NewVariantsEnterTheStockWithTheirInitialQuantity) {
     }
 }
 
+// A master duplicated from its list opens on its copy, variants included, with the
+// initial-quantity page: the copy's variants enter the stock typed for them at its save, then
+// the page is gone; the source keeps its stock.
+TEST_F(MasterItemGridTest, AMastersCopyEntersTheStockOfItsVariantsAtItsSave) {
+    CArtMasterView* source = NewPolo();
+    ASSERT_NE(source, nullptr);
+    ASSERT_EQ(Save(*source), "");
+    source->GetParentFrame()->DestroyWindow();
+    CBrowseViewTarlen* list = OpenList(kMastersList);
+    ASSERT_NE(list, nullptr);
+    list->Grid().GotoRow(RowOf(*list, PositionOf(tx::rec::ArtMaster::kTable, "POL0001", 8)));
+    tx::ui::ModalScript script;
+    script.ExpectDialog(4059, [](CWnd& dialog) {
+        dialog.SetDlgItemText(25262, "POL0002");
+        return IDOK;
+    });
+    list->SendMessage(WM_COMMAND, ID_LIST_DUPLICATE);
+    QApplication::processEvents();
+    EXPECT_EQ(script.Verify(), "");
+    auto* card = dynamic_cast<CArtMasterView*>(CardBeside(*list));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->Master().CodeMaster(), "POL0002");
+    EXPECT_FALSE(card->IsNewMaster());
+    EXPECT_FALSE(card->IsDuplicating()) << "the copy itself, stored by the list";
+    EXPECT_FALSE(static_cast<CFichiersDoc*>(list->GetDocument())->duplicateRequested);
+    CArtMasterQteInitiale* page = card->InitialQuantityPage();
+    ASSERT_NE(page, nullptr);
+    card->GetSheet()->SetActivePage(page);
+    ASSERT_TRUE(card->Tree().SelectPath({}));
+    QApplication::processEvents();
+    page->EntryLevel().SetCurSel(1);
+    page->OnEntryLevelChanged();
+    ASSERT_EQ(page->RowTitles(), (std::vector<Chaine>{"Bleu", "Rouge"}));
+    EXPECT_TRUE(TypeCell(*page, 1, CArtMasterQteInitiale::kInitialQuantity, "4"));
+
+    ASSERT_EQ(Save(*card), "");
+    EXPECT_EQ(card->InitialQuantityPage(), nullptr);
+    EXPECT_FALSE(card->IsUnsavedCopy());
+    for (const auto& [code, stock] : {std::pair{"POL0002R00M00000", 4.0},
+                                      {"POL0002R00XL0000", 4.0},
+                                      {"POL0002B00XL0000", 0.0},
+                                      {"POL0001R00M00000", 0.0}}) {
+        SCOPED_TRACE(code);
+        EXPECT_DOUBLE_EQ(Variant(code)->Rec().StockReel(), stock);
+    }
+}
+
+// A family with a default supplier applied to a master makes that supplier the main link of
+// the variants that have none, with the variant's purchase price and the supplier's delay;
+// so do combinations added later under that family.
+TEST_F(MasterItemGridTest, TheFamilysSupplierBecomesTheVariantsMainLink) {
+    GDataTable suppliers(int(tx::rec::Fourn::kTable));
+    suppliers.InitBuffer();
+    tx::rec::Fourn supplier(suppliers.GetBuffer());
+    supplier.SetsFrnCode("FRNF");
+    supplier.SetDelaiLivraison(9);
+    ASSERT_GE(suppliers.Insert(), 0);
+    CFamille families;
+    families.InitBuffer();
+    families.Rec().SetCodeFam("FAMF");
+    families.Rec().SetLibFam("Fournie");
+    families.Rec().SetCodeFourn("FRNF");
+    ASSERT_GE(families.Insert(), 0);
+    CArtMasterView* card = NewPolo();
+    ASSERT_NE(card, nullptr);
+    auto* edit = dynamic_cast<EEdit*>(card->GetDlgItem(CArtMasterView::kFamilyId));
+    ASSERT_NE(edit, nullptr);
+    auto* line = qobject_cast<QLineEdit*>(edit->GetWidget());
+    ASSERT_NE(line, nullptr);
+    tx::ui::ModalScript script;
+    script.ExpectMessageBox(IDYES, "appliquer les param");
+    line->selectAll();
+    QTest::keyClicks(line, "FAMF");
+    edit->ValidateOnLeave(nullptr);
+    EXPECT_EQ(script.Verify(), "");
+    CArtMasterComplements& complements = card->ComplementsPage();
+    card->GetSheet()->SetActivePage(card->GetSheet()->GetPageIndex(&complements));
+    ASSERT_TRUE(card->Tree().SelectPath({"XL0000"}));
+    QApplication::processEvents();
+    ASSERT_TRUE(complements.SelectValue(CArtMasterComplements::kSupplier));
+    EXPECT_EQ(complements.Grid().GetCellText(0, CArtMasterComplements::kSupplier), Chaine("FRNF"));
+    ASSERT_EQ(Save(*card), "");
+
+    // A combination added under the family.
+    const auto previous = GGammeDataTreeCtrl::SetWizard(
+        [](GGammeDataTreeCtrl& tree, const std::vector<int>&, uint32_t, bool) {
+            GammeBatch batch;
+            batch[1].push_back(std::make_unique<GammeValue>(GammeValue{"B00", "Bleu"}));
+            return tree.AppendCombinations(batch, nullptr);
+        });
+    ASSERT_TRUE(card->Tree().SelectPath({"M00000"}));
+    card->SendMessage(WM_COMMAND, GGammeDataTreeCtrl::ID_BAR_ADD);
+    GGammeDataTreeCtrl::SetWizard(previous);
+    QApplication::processEvents();
+    ASSERT_EQ(Save(*card), "");
+    for (const char* code :
+         {"POL0001R00M00000", "POL0001R00XL0000", "POL0001B00XL0000", "POL0001B00M00000"}) {
+        SCOPED_TRACE(code);
+        CArtFourn links;
+        std::string key = KeyText(code, Article::kCodeWidth);
+        key += char(1);
+        ASSERT_GE(links.GetEqual(2, key.data(), int(key.size())), 0);
+        EXPECT_EQ(links.Rec().CodeFournisseur(), "FRNF");
+        EXPECT_EQ(links.Rec().DelaiLivraison(), 9);
+        EXPECT_DOUBLE_EQ(links.Rec().PxAchatFourn(), Variant(code)->Rec().PxAchat());
+        EXPECT_EQ(Variant(code)->Rec().CodeFourn(), "FRNF");
+    }
+}
+
 // With several warehouses a new master's variants take their initial stock and their
 // replenishment settings per warehouse: a value typed for a row in one warehouse's tab reaches
 // the row's variants in that warehouse only; the save writes the stock entries and settings,
@@ -1134,6 +1310,34 @@ TEST_F(MasterItemCardTest, ARangeValueTheVariantsUseCannotBeDeleted) {
         EXPECT_EQ(script.Verify(), "");
         EXPECT_EQ(PositionOf(tx::rec::Gamme1::kTable, code, kGammeValueCodeWidth) >= 0,
                   *refusal != '\0');
+    }
+}
+
+// A new range value begun from its list takes the text searched there as its label and its
+// first nine characters as its code, unless a value has that code (the values are stored
+// padded to their range's code length).
+TEST_F(MasterItemCardTest, ANewRangeValueStartsFromTheListsSearchText) {
+    for (const auto& [searched, code] : {std::pair{"Bleu marine", "Bleu mari"}, {"R00", ""}}) {
+        SCOPED_TRACE(searched);
+        CBrowseViewTarlen* list = OpenList(kRange1List);
+        ASSERT_NE(list, nullptr);
+        list->SearchBox().SetWindowText(searched);
+        QApplication::processEvents();
+        auto* card = dynamic_cast<CGammeView*>(tx::cards::OpenCardFromList(
+            *dynamic_cast<CFichiersDocTemplate*>(list->GetDocument()->GetDocTemplate()),
+            tx::rec::Gamme1::kTable, -1));
+        ASSERT_NE(card, nullptr);
+        const bool taken = *code != '\0';
+        EXPECT_EQ(Text(card->GetDlgItem(CGammeView::kCodeId)), code);
+        EXPECT_EQ(Text(card->GetDlgItem(CGammeView::kLabelId)), taken ? searched : "");
+        EXPECT_EQ(bool(card->IsModified()), taken);
+        if (taken) {
+            EXPECT_EQ(Save(*card), "");
+            // Saved in capitals, as every code.
+            EXPECT_EQ(GammeValueLabel(1, "BLEU MARI"), Chaine(searched));
+        }
+        card->GetParentFrame()->DestroyWindow();
+        QApplication::processEvents();
     }
 }
 
