@@ -9,6 +9,7 @@
 #include "tables/company/CSociete.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace tx::print {
@@ -159,12 +160,27 @@ int ForEachTableRecord(EDataTable& table, const SPrintOption& job, bool endAtUnr
     return played;
 }
 
+void ApplyOrderBounds(EDataTable& table, int key, const std::vector<SegmentBounds>& bounds) {
+    // Each side is read from a buffer as wide as any segment, the bound's bytes first.
+    const auto side = [](const std::string& bound, std::array<unsigned char, 256>& buffer) {
+        buffer.fill(0);
+        std::memcpy(buffer.data(), bound.data(), std::min(bound.size(), buffer.size()));
+        return bound.empty() ? nullptr : buffer.data();
+    };
+    std::array<unsigned char, 256> low{}, high{};
+    for (const SegmentBounds& segment : bounds)
+        table.InitSegment(key, segment.segment, side(segment.low, low), side(segment.high, high));
+    table.ApplySegments();
+}
+
 void ReadInJobOrder(EDataTable& table, const SPrintOption& job) {
     const int key = std::max(job.KeyRange.key, 0);
     // Lifting the range leaves the key read by as it was: the order's key is set apart.
     table.SetKeyRange(key, nullptr, 0, nullptr, 0);
     table.SetCurKey(key);
     table.SetOrder(job.Ascending != 0);
+    if (!job.OrderBounds.empty())
+        ApplyOrderBounds(table, key, job.OrderBounds);
 }
 
 void BindTableToReport(EDataTable& table, SPrintOption* job) {

@@ -97,3 +97,21 @@ LRESULT COptionPrintDevises::OnApplyDevises(WPARAM wParam, LPARAM lParam) {
         ERegValue(ERegKey(kRegAppUser, m_keyName), kDeviseLocaleValue).Set(m_deviseLocale ? 1 : 0);
     return 0;
 }
+
+namespace tx::print {
+
+bool CurrencyLabels::Holds(std::string_view code) const {
+    if (from.IsEmpty() && to.IsEmpty())
+        return true;
+    const Chaine wanted(std::string(code.substr(0, code.find('\0'))).c_str());
+    for (const InfoDevise& info : AppTables::Get().ListeDevises) {
+        if (info.code != wanted)
+            continue;
+        const std::string_view label(info.libelle.c_str());
+        return (from.IsEmpty() || label >= std::string_view(from.c_str())) &&
+               (to.IsEmpty() || label <= std::string_view(to.c_str()));
+    }
+    return true;
+}
+
+} // namespace tx::print

@@ -1,12 +1,42 @@
 #include "print/options/RangePrintTable.h"
 
 #include "dictionary/rec/Article.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Fourn.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "print/options/RangeValuesPages.h"
 
 #include <cstring>
 
 namespace tx::print {
+
+const char* ChoiceFieldOf(uint32_t table) {
+    switch (table) {
+    case tx::rec::Client::kTable:
+    case tx::rec::Article::kTable:
+        return "Statut";
+    case tx::rec::Fourn::kTable:
+        return "Etat";
+    default:
+        return nullptr;
+    }
+}
+
+std::vector<FurtherBound> FurtherBounds(uint32_t table) {
+    using R = RecordRange;
+    switch (table) {
+    case tx::rec::Client::kTable:
+        return {{&R::postcodes, {"CodePostalFact"}},
+                {&R::representatives, {"CodeRepresentant", RangeCompare::kNoCase}},
+                {&R::families, {"CodeFamille"}}};
+    case tx::rec::Fourn::kTable:
+        return {{&R::postcodes, {"CodePostalCommande"}}, {&R::families, {"CodeFamille"}}};
+    case tx::rec::Article::kTable:
+        return {{&R::families, {"CodeFam"}}};
+    default:
+        return {};
+    }
+}
 
 CRangePrintTable::CRangePrintTable(uint32_t table, RangeField code, RangeField label,
                                    const char* choiceField)
@@ -15,15 +45,13 @@ CRangePrintTable::CRangePrintTable(uint32_t table, RangeField code, RangeField l
     m_code.compare = code.compare;
     m_label.field = Field(label.name);
     m_label.compare = label.compare;
-    m_choiceField = Field(choiceField);
+    m_choiceField = Field(choiceField != nullptr ? choiceField : ChoiceFieldOf(table));
+    for (const auto& [pair, field] : FurtherBounds(table))
+        m_further.push_back({pair, {Field(field.name), field.compare, {}, {}}});
 }
 
 const DVariable* CRangePrintTable::Field(const char* name) const {
     return name != nullptr && GetRubric() != nullptr ? GetRubric()->FindVariable(name) : nullptr;
-}
-
-void CRangePrintTable::BoundAlso(BoundPair RecordRange::*pair, RangeField field) {
-    m_further.push_back({pair, {Field(field.name), field.compare, {}, {}}});
 }
 
 void CRangePrintTable::SetRange(const RecordRange& range) {
@@ -87,9 +115,7 @@ void CRangePrintTable::SetFieldRange(const char* field, const Chaine& from, cons
 }
 
 CItemRangeTable::CItemRangeTable()
-    : CRangePrintTable(tx::rec::Article::kTable, {"Code"}, {"Designation"}, "Statut") {
-    BoundAlso(&RecordRange::families, {"CodeFam"});
-}
+    : CRangePrintTable(tx::rec::Article::kTable, {"Code"}, {"Designation"}, "Statut") {}
 
 void CItemRangeTable::SetGenericRanges(const CodeRange& masters, const CodeRange (&values)[3]) {
     SetFieldRange("CodeArtMaster", masters.from, masters.to);

@@ -3,6 +3,7 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/Fourn.h"
 #include "print/framework/PrintDlg.h"
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
@@ -45,10 +46,20 @@ BEGIN_MESSAGE_MAP(COptionClient, CPrintDefaultPage)
 ON_CBN_SELCHANGE(IDC_CLASSIFICATION, OnClassification)
 END_MESSAGE_MAP()
 
-COptionClient::COptionClient(UINT templateId)
+COptionClient::COptionClient(UINT templateId, bool furtherBounds)
     : TRangeOptionPage(templateId, LookupRef::Client, LookupRef::LibClient,
                        {25067, 25068, 25070, 25073}) {
     SetChoice(IDC_CLASSIFICATION, 0);
+    if (!furtherBounds)
+        return;
+    using R = tx::print::RecordRange;
+    AddPostcodeBounds(IDC_POSTCODE_FROM, IDC_POSTCODE_TO);
+    AddBoundPair(IDC_REPR_FROM, IDC_REPR_TO, LookupRef::Representant,
+                 std::make_unique<EEditCodeRepr>(), std::make_unique<EEditCodeRepr>(),
+                 &R::representatives, PairKind::kPlain);
+    AddBoundPair(IDC_FAMILY_FROM, IDC_FAMILY_TO, LookupRef::FamilleClient,
+                 std::make_unique<EEditFamCliCode>(), std::make_unique<EEditFamCliCode>(),
+                 &R::families, PairKind::kToLast);
 }
 
 BOOL COptionClient::OnInitDialog() {
@@ -83,27 +94,18 @@ COptionFournisseur::COptionFournisseur(UINT templateId)
     : TRangeOptionPage(templateId, LookupRef::Fournisseur, LookupRef::LibFournisseur,
                        {25085, 25087, 25070, 25073}) {
     SetChoice(IDC_STATE, kAllStates);
+    AddPostcodeBounds(IDC_POSTCODE_FROM, IDC_POSTCODE_TO);
+    AddBoundPair(IDC_FAMILY_FROM, IDC_FAMILY_TO, LookupRef::FamilleFourn,
+                 std::make_unique<EEditFamFrnCode>(), std::make_unique<EEditFamFrnCode>(),
+                 &tx::print::RecordRange::families, PairKind::kToLast);
+}
+
+BOOL COptionFournisseur::OnInitDialog() {
+    SetDicoTable(tx::rec::Fourn::kTable);
+    return TRangeOptionPage::OnInitDialog();
 }
 
 void COptionFournisseur::FillChoiceList(ChoiceList& states) {
     states.AddItem(tx::core::ResourceText(tx::res::ids::kEtatActif), 0);
     states.AddItem(tx::core::ResourceText(tx::res::ids::kEtatInactif), 1);
-}
-
-COptionClientComplete::COptionClientComplete(UINT templateId) : COptionClient(templateId) {
-    using R = tx::print::RecordRange;
-    AddPostcodeBounds(IDC_POSTCODE_FROM, IDC_POSTCODE_TO);
-    AddBoundPair(IDC_REPR_FROM, IDC_REPR_TO, LookupRef::Representant,
-                 std::make_unique<EEditCodeRepr>(), std::make_unique<EEditCodeRepr>(),
-                 &R::representatives, PairKind::kPlain);
-    AddBoundPair(IDC_FAMILY_FROM, IDC_FAMILY_TO, LookupRef::FamilleClient,
-                 std::make_unique<EEditFamCliCode>(), std::make_unique<EEditFamCliCode>(),
-                 &R::families, PairKind::kToLast);
-}
-
-COptionFournisseurComplete::COptionFournisseurComplete() : COptionFournisseur(kTemplate) {
-    AddPostcodeBounds(IDC_POSTCODE_FROM, IDC_POSTCODE_TO);
-    AddBoundPair(IDC_FAMILY_FROM, IDC_FAMILY_TO, LookupRef::FamilleFourn,
-                 std::make_unique<EEditFamFrnCode>(), std::make_unique<EEditFamFrnCode>(),
-                 &tx::print::RecordRange::families, PairKind::kToLast);
 }

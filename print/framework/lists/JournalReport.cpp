@@ -47,8 +47,11 @@ public:
 
     uint32_t Run() {
         const int8_t kind = m_job.List.kind;
-        m_table.SetKeyRange(m_job.KeyRange.key >= 0 ? m_job.KeyRange.key : kKindDateKey, &kind, 1,
-                            nullptr, 0);
+        const int key = m_job.KeyRange.key >= 0 ? m_job.KeyRange.key : kKindDateKey;
+        if (m_job.OrderBounds.empty())
+            m_table.SetKeyRange(key, &kind, 1, nullptr, 0);
+        else
+            ApplyOrderBounds(m_table, key, m_job.OrderBounds);
         m_table.SetOrder(m_job.Ascending != 0);
         m_table.SetCondition(m_job.Filter);
         Bind();
@@ -57,8 +60,13 @@ public:
         Chaine currency;
         for (int32_t pos = m_table.GetFirst(); pos >= 0 && m_played != 0; pos = m_table.GetNext()) {
             const Piece document(m_table.GetBuffer());
-            if (!m_job.IsListed(document))
+            if (!m_job.IsListed(document) || !m_job.PartiesHold(document))
                 continue;
+            if (m_job.DiscountsOnly) {
+                m_table.CalcTotalRemises();
+                if (document.TotalRemises() == 0.0)
+                    continue;
+            }
             const Chaine own(std::string(document.CodeDevise()).c_str());
             m_pageStarted = false;
             if (!m_anyPlayed) {

@@ -78,7 +78,7 @@ TEST_F(DocumentListPrintTest, TheSalesListKeepsTheQuotesOfTheStateChosen) {
         EXPECT_TRUE(Shown(general, Page::IDC_QUOTE_STATE));
         ChooseIndex(general, Page::IDC_QUOTE_STATE, 3); // "Accepté", after "Tous les devis"
         // For quotes neither the credit-note nor the partial-delivery box applies.
-        CWnd& options = ShowPage(dialog, 1);
+        CWnd& options = ShowPageOf<COptionPiecesJournal>(dialog);
         EXPECT_FALSE(options.GetDlgItem(Options::IDC_CREDIT_NOTES)->IsWindowEnabled());
         EXPECT_FALSE(options.GetDlgItem(Options::IDC_PARTIAL_SALES)->IsWindowEnabled());
         EXPECT_TRUE(IsChecked(options, COptionPiecesJournal::IDC_DAY));
@@ -121,7 +121,7 @@ TEST_F(DocumentListPrintTest, TheThreeStateBoxesKeepTheInvoicesWithOrWithoutThei
         SCOPED_TRACE(testing::Message() << c.box << " x" << c.clicks);
         const std::string text = RunList(kSalesList, kSalesPdf, [&c](CPrintDlg& dialog) {
             ASSERT_TRUE(Choose(ShowPage(dialog, 0), Page::IDC_KIND, "Factures"));
-            CWnd& options = ShowPage(dialog, 1);
+            CWnd& options = ShowPageOf<COptionPiecesJournal>(dialog);
             EXPECT_TRUE(options.GetDlgItem(Options::IDC_CREDIT_NOTES)->IsWindowEnabled());
             for (int i = 0; i < c.clicks; ++i)
                 Click(options, int(c.box));
@@ -146,7 +146,7 @@ TEST_F(DocumentListPrintTest, ThePurchaseListKeepsThePartlyReceivedOrders) {
         CWnd& general = ShowPage(dialog, 0);
         EXPECT_EQ(Chosen(general, Page::IDC_KIND), "Commandes Fournisseur");
         EXPECT_FALSE(Shown(general, Page::IDC_QUOTE_STATE));
-        Click(ShowPage(dialog, 1), Options::IDC_PARTIAL_PURCHASES);
+        Click(ShowPageOf<COptionPiecesJournal>(dialog), Options::IDC_PARTIAL_PURCHASES);
     });
     EXPECT_NE(text.find("Liste des commandes fournisseurs"), std::string::npos) << text;
     EXPECT_NE(text.find(Amount(partly)), std::string::npos) << text;

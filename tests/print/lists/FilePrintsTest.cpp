@@ -610,6 +610,20 @@ TEST_F(FilePrintsTest, TheCustomersListKeepsThePostcodesRepresentativesAndFamili
               "Boulangerie Martin");
     EXPECT_EQ(printed({{P::IDC_FAMILY_FROM, "FA"}, {P::IDC_POSTCODE_FROM, "50000"}}),
               "Epicerie Durand");
+    // Sorted by postcode, the postcodes chosen bound the run of the key read, both ends kept.
+    const auto byPostcode = [this](const Bounds& bounds) {
+        const std::string text = PrintedPdf(kCustomersList, [&](CPrintDlg& dialog) {
+            ChooseOrder(dialog, 31001);
+            CWnd& page = ShowPage(dialog, 1);
+            for (const auto& [edit, bound] : bounds)
+                TypeText(page, int(edit), bound);
+        });
+        return Found(text, {"Boulangerie Martin", "Epicerie Durand", "Fromagerie Blanc"});
+    };
+    EXPECT_EQ(byPostcode({{P::IDC_POSTCODE_FROM, "13001"}, {P::IDC_POSTCODE_TO, "69002"}}),
+              "Boulangerie Martin, Epicerie Durand");
+    EXPECT_EQ(byPostcode({{P::IDC_POSTCODE_FROM, "69002"}}), "Epicerie Durand, Fromagerie Blanc");
+    EXPECT_EQ(byPostcode({{P::IDC_POSTCODE_TO, "13001"}}), "Boulangerie Martin");
 }
 
 // Each item is followed by its components, the items it is a component of and its linked

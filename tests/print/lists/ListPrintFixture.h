@@ -199,6 +199,18 @@ protected:
         Pump();
         return *dialog.GetSheet().GetPage(position);
     }
+    // The position of the print dialog's first page of class `Page`.
+    template <class Page> static int PositionOf(CPrintDlg& dialog) {
+        for (int i = 0; i < dialog.GetSheet().GetPageCount(); ++i)
+            if (dynamic_cast<Page*>(dialog.GetSheet().GetPage(i)) != nullptr)
+                return i;
+        ADD_FAILURE() << "no such page";
+        return 0;
+    }
+    // The print dialog's first page of class `Page`, shown as the user shows it.
+    template <class Page> static CWnd& ShowPageOf(CPrintDlg& dialog) {
+        return ShowPage(dialog, PositionOf<Page>(dialog));
+    }
     // Chooses on the first page, shown, the order that begins with dictionary variable
     // `variable`.
     static void ChooseOrder(CPrintDlg& dialog, uint32_t variable) {

@@ -76,6 +76,15 @@ struct ReferenceList {
     // The range page's edits: code from, code to, label from, label to.
     std::array<UINT, 4> edits = {CRangeOptionPage::IDC_CODE_FROM, CRangeOptionPage::IDC_CODE_TO,
                                  CRangeOptionPage::IDC_LABEL_FROM, CRangeOptionPage::IDC_LABEL_TO};
+    // A further pair of the page (postcodes, families): its edits, the field it bounds, each
+    // record's value and, for a lookup pair, the table whose codes (in `codeField`) it offers.
+    struct Further {
+        UINT from = 0, to = 0;
+        const char* field = nullptr;
+        std::array<const char*, 3> values = {};
+        uint32_t lookupTable = 0;
+        const char* lookupField = nullptr;
+    } further = {};
 };
 
 void PrintTo(const ReferenceList& list, std::ostream* out) {
@@ -125,21 +134,36 @@ const ReferenceList kReferenceLists[] = {
      "Code",
      "Designation",
      "Aperçu de la liste des articles",
-     {25079, 25080, 25070, 25073}},
+     {25079, 25080, 25070, 25073},
+     {25082, 25083, "CodeFam", {"FA1", "FB2", "FC3"}, tx::rec::Famille::kTable, "CodeFam"}},
     {"Customers",
      20018,
      tx::rec::Client::kTable,
      "sCliCode",
      "sCliRaisonSoc",
      "Préparation de la liste des clients",
-     {25067, 25068, 25070, 25073}},
+     {25067, 25068, 25070, 25073},
+     {25077, 25081, "CodePostalFact", {"13001", "69002", "75011"}}},
     {"Suppliers",
      20020,
      tx::rec::Fourn::kTable,
      "sFrnCode",
      "sFrnRaisonSoc",
      "Aperçu de la liste des fournisseurs",
-     {25085, 25087, 25070, 25073}},
+     {25085, 25087, 25070, 25073},
+     {25535,
+      25536,
+      "CodeFamille",
+      {"SF1", "SF2", "SF3"},
+      tx::rec::FamilleFourn::kTable,
+      "CodeFam"}},
+    {"Representatives",
+     20064,
+     tx::rec::Representant::kTable,
+     "CodeRepresentant",
+     "Nom",
+     "Liste des commerciaux",
+     {25248, 25249, 27208, 27209}},
 };
 
 // Whether the dossier's menu, or one of its submenus, offers `command`.
@@ -166,13 +190,23 @@ class ReferenceListsTest : public ListPrintTest, public testing::WithParamInterf
 protected:
     void SetUp() override {
         ListPrintTest::SetUp();
-        for (const auto& [code, label] : kReferenceRecords) {
+        const ReferenceList::Further& further = GetParam().further;
+        for (size_t i = 0; i < std::size(kReferenceRecords); ++i) {
+            const auto& [code, label] = kReferenceRecords[i];
             EDataTable records{int(GetParam().table)};
             records.InitBuffer();
             Put(records, GetParam().codeField, code);
             if (GetParam().labelField != nullptr)
                 Put(records, GetParam().labelField, label);
+            if (further.field != nullptr)
+                Put(records, further.field, further.values[i]);
             ASSERT_GE(records.Insert(), 0) << code;
+            if (further.lookupTable == 0)
+                continue;
+            EDataTable lookups{int(further.lookupTable)};
+            lookups.InitBuffer();
+            Put(lookups, further.lookupField, further.values[i]);
+            ASSERT_GE(lookups.Insert(), 0) << further.values[i];
         }
     }
     static void Put(EDataTable& records, const char* field, const char* text) {
@@ -238,6 +272,22 @@ TEST_P(ReferenceListsTest, TheRangePageKeepsTheRecordsWithinItsCodesAndLabelsAnd
                         EXPECT_EQ(page.GetDlgItem(labelTo)->GetWindowText(), "Marbre");
                     }),
               "QB2 QC3");
+    const ReferenceList::Further& further = GetParam().further;
+    if (further.field == nullptr)
+        return;
+    // The further pair alone keeps its records, and comes back too.
+    EXPECT_EQ(Print({{labelFrom, ""},
+                     {labelTo, ""},
+                     {further.from, further.values[0]},
+                     {further.to, further.values[1]}}),
+              "QA1 QB2");
+    EXPECT_EQ(Print({},
+                    [&further](CWnd& page) {
+                        EXPECT_EQ(page.GetDlgItem(further.from)->GetWindowText(),
+                                  further.values[0]);
+                        EXPECT_EQ(page.GetDlgItem(further.to)->GetWindowText(), further.values[1]);
+                    }),
+              "QA1 QB2");
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ReferenceListsTest, testing::ValuesIn(kReferenceLists),
