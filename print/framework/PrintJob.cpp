@@ -161,15 +161,18 @@ int ForEachTableRecord(EDataTable& table, const SPrintOption& job, bool endAtUnr
 }
 
 void ApplyOrderBounds(EDataTable& table, int key, const std::vector<SegmentBounds>& bounds) {
-    // Each side is read from a buffer as wide as any segment, the bound's bytes first.
-    const auto side = [](const std::string& bound, std::array<unsigned char, 256>& buffer) {
-        buffer.fill(0);
-        std::memcpy(buffer.data(), bound.data(), std::min(bound.size(), buffer.size()));
-        return bound.empty() ? nullptr : buffer.data();
-    };
+    // Each side is read from a buffer as wide as any segment, the bound's bytes first. A range
+    // with no high bound is taken by the table as the keys that begin with the low one: an open
+    // high side is the segment's highest value instead.
     std::array<unsigned char, 256> low{}, high{};
-    for (const SegmentBounds& segment : bounds)
-        table.InitSegment(key, segment.segment, side(segment.low, low), side(segment.high, high));
+    for (const SegmentBounds& segment : bounds) {
+        low.fill(0);
+        std::memcpy(low.data(), segment.low.data(), std::min(segment.low.size(), low.size()));
+        high.fill(segment.high.empty() ? 0xFF : 0);
+        std::memcpy(high.data(), segment.high.data(), std::min(segment.high.size(), high.size()));
+        table.InitSegment(key, segment.segment, segment.low.empty() ? nullptr : low.data(),
+                          high.data());
+    }
     table.ApplySegments();
 }
 

@@ -51,12 +51,13 @@ const JournalSide& PurchaseJournalSide() {
 }
 
 SPrintJal::SPrintJal(const JournalSide& side)
-    : Side(side), Title(side.title), Options(side.sales ? tx::rec::JournalVentes::kBufferLength
-                                                        : tx::rec::JournalAchats::kBufferLength),
+    : Side(side), Title(side.title),
       Parties(side.sales ? tx::rec::Client::kTable : tx::rec::Fourn::kTable,
               {side.sales ? "sCliCode" : "sFrnCode"},
               {side.sales ? "sCliRaisonSoc" : "sFrnRaisonSoc"}, nullptr),
-      Representatives(tx::rec::Representant::kTable, {"CodeRepresentant"}, {"Nom"}, "Statut") {
+      Representatives(tx::rec::Representant::kTable, {"CodeRepresentant"}, {"Nom"}, "Statut"),
+      Options(side.sales ? tx::rec::JournalVentes::kBufferLength
+                         : tx::rec::JournalAchats::kBufferLength) {
     ReportName = side.reportName;
     List.sales = side.sales;
     List.purchases = !side.sales;

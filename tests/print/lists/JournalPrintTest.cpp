@@ -340,6 +340,13 @@ TEST_F(JournalPrintTest, TheCustomerRepresentativeAndNumberBoundsKeepTheirInvoic
          },
          {2, 3},
          {1}},
+        {"first code, by customer",
+         [&](CPrintDlg& dialog) {
+             ChooseOrder(dialog, 17416);
+             TypeText(customers(dialog), 25067, "CLI02");
+         },
+         {2, 3},
+         {1}},
         {"postcodes",
          [&](CPrintDlg& dialog) {
              TypeText(customers(dialog), COptionClient::IDC_POSTCODE_FROM, "75000");
