@@ -50,8 +50,6 @@ void DashboardWindows(void (*save)(CWnd&, const char*, QSize));
 bool PrintWindows(const QString& outDir);
 // The print dialogs (PrintDialogsGallery.cpp).
 void PrintDialogWindows(void (*save)(CWnd&, const char*, QSize));
-// One print dialog of each family of option pages, page by page (PrintFamiliesGallery.cpp).
-void PrintFamilyDialogs(void (*save)(CWnd&, const char*, QSize));
 // The preferences sheet's pages (PreferencesGallery.cpp).
 void PreferenceWindows(void (*save)(CWnd&, const char*, QSize));
 
@@ -333,6 +331,5 @@ int main(int argc, char** argv) {
     if (!PrintWindows(outDir))
         ++failures;
     PrintDialogWindows(&Save);
-    PrintFamilyDialogs(&Save);
     return failures == 0 ? 0 : 1;
 }

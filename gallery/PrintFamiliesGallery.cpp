@@ -1,10 +1,9 @@
 // The gallery's print dialogs of each family of option pages, every page of each shown in turn
-// over a throw-away dossier: the sales journal (period, customers, representatives, document
+// over the print dialogs' throw-away dossier (PrintDialogsGallery.cpp): the sales journal (period, customers, representatives, document
 // numbers and subtotals, currencies), the purchase journal (suppliers), the item sales history
 // (items, generic items), the customers' sales history, the stock movements and the stock state,
 // the replenishment and the stock availability, and the dunning letters (due dates and dunning).
 #include "print/framework/PrintDlg.h"
-#include "print/framework/PrintServices.h"
 #include "print/framework/lists/ItemHistory.h"
 #include "print/framework/lists/JournalDialog.h"
 #include "print/framework/lists/JournalJob.h"
@@ -15,12 +14,12 @@
 #include "print/stats/AvailabilityPrint.h"
 #include "print/stats/ReplenishmentPrint.h"
 #include "print/stats/StockStatePrint.h"
-#include "tests/support/BenchDossier.h"
 
 #include <QSize>
 #include <QWidget>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -36,45 +35,34 @@ void SaveEachPage(CPrintDlg& dialog, const std::string& name, Save save) {
     dialog.DestroyWindow();
 }
 
+// The dialog of class `Dialog` over a new job of class `Job` (made of `args`), page by page.
+template <class Dialog, class Job, class... Args>
+void SaveDialogOf(const std::string& name, Save save, Args&&... args) {
+    Job job(std::forward<Args>(args)...);
+    Dialog dialog(&job);
+    SaveEachPage(dialog, name, save);
+}
+
 } // namespace
 
 void PrintFamilyDialogs(Save save) {
     using namespace tx::print;
-    tx::bench::Dossier dossier;
-    PrintHost host;
-    host.dossierFolder = [&dossier] { return Chaine(dossier.folder.c_str()); };
-    InstallPrintHost(host);
-    RegisterOptionPageTemplates();
-
-    SPrintJal sales(SalesJournalSide());
-    CDlgPrintJournal salesJournal(&sales);
-    SaveEachPage(salesJournal, "print-family-sales-journal", save);
-    SPrintJal purchases(PurchaseJournalSide());
-    CDlgPrintJournal purchaseJournal(&purchases);
-    SaveEachPage(purchaseJournal, "print-family-purchase-journal", save);
-
+    using namespace tx::print::stats;
+    SaveDialogOf<CDlgPrintJournal, SPrintJal>("print-family-sales-journal", save,
+                                              SalesJournalSide());
+    SaveDialogOf<CDlgPrintJournal, SPrintJal>("print-family-purchase-journal", save,
+                                              PurchaseJournalSide());
     SPrintHistoArticle itemHistory(ItemSalesSide(), false);
     CDlgPrintHistoArticle items(&itemHistory, "Impression Historique des ventes par article");
     SaveEachPage(items, "print-family-item-history", save);
     SPrintHistoTiers customerHistory(CustomerHistorySide(), false);
     CDlgPrintHistoTiers customers(&customerHistory, "Impression Historique des ventes par client");
     SaveEachPage(customers, "print-family-customer-history", save);
-
-    SPrintMouvements movementsJob;
-    CDlgPrintMouvements movements(&movementsJob);
-    SaveEachPage(movements, "print-family-stock-movements", save);
-    SPrintInventaire stockJob;
-    CDlgPrintInventaire stock(&stockJob);
-    SaveEachPage(stock, "print-family-stock-state", save);
-    SPrintReappro replenishmentJob;
-    CDlgPrintReappro replenishment(&replenishmentJob);
-    SaveEachPage(replenishment, "print-family-replenishment", save);
-    SPrintDispoStock availabilityJob;
-    CPrintDisponibiliteStock availability(&availabilityJob);
-    SaveEachPage(availability, "print-family-availability", save);
-
+    SaveDialogOf<CDlgPrintMouvements, SPrintMouvements>("print-family-stock-movements", save);
+    SaveDialogOf<CDlgPrintInventaire, SPrintInventaire>("print-family-stock-state", save);
+    SaveDialogOf<CDlgPrintReappro, SPrintReappro>("print-family-replenishment", save);
+    SaveDialogOf<CPrintDisponibiliteStock, SPrintDispoStock>("print-family-availability", save);
     CPrintRelances dunningJob;
     CDlgPrintRelances dunning(&dunningJob, false);
     SaveEachPage(dunning, "print-family-dunning", save);
-    InstallPrintHost(PrintHost());
 }

@@ -9,7 +9,6 @@
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/Piece.h"
 #include "dictionary/rec/Representant.h"
-#include "dossier/GDataTable.h"
 #include "platform/os/RegKey.h"
 #include "platform/report/ReportData.h"
 #include "platform/ui/ModalRunner.h"
@@ -82,17 +81,6 @@ protected:
             customer.SetCodeFamille(family);
             customer.SetCodeRepresentant(representative);
         });
-    }
-    // Document `kind` <number> as `change` alters it.
-    template <class Change> static void ChangeDocument(int kind, int32_t number, Change change) {
-        GDataTable documents(int(tx::rec::Piece::kTable));
-        for (int32_t pos = documents.GetFirst(); pos >= 0; pos = documents.GetNext()) {
-            tx::rec::Piece document(documents.GetBuffer());
-            if (document.TypePiece() == kind && document.Numero() == number) {
-                change(document);
-                ASSERT_GE(documents.Update(pos), 0);
-            }
-        }
     }
     // The journal's grand total is that of these invoices, and only their detail lines print
     // (each invoice's own total tells it apart).
@@ -313,7 +301,7 @@ TEST_F(JournalPrintTest, TheCustomerRepresentativeAndNumberBoundsKeepTheirInvoic
     At({4, 2, 2026}, "CLI03", kFacture, "FC", 3, {{"A", "Farine", 1, 404, 1}});
     for (const auto& [number, representative] :
          {std::pair{1, "R1"}, std::pair{2, "R2"}, std::pair{3, "R2"}})
-        ChangeDocument(kFacture, number, [representative = representative](tx::rec::Piece& d) {
+        ChangeRecordsOf<tx::rec::Piece>(kFacture, number, [representative = representative](tx::rec::Piece& d) {
             d.SetCodeRepresentant(representative);
         });
     struct Case {

@@ -181,16 +181,21 @@ protected:
             .Set(Chaine(start));
         ERegValue(key, "Date Fin").Set(Chaine(end));
     }
-    // Rewrites each written line of document `kind` <number> as `change` alters it.
-    template <class Change> static void ChangeLines(int kind, int32_t number, Change change) {
-        GDataTable written(int(tx::rec::Ligne::kTable));
+    // Rewrites each written record (a document, a line) of document `kind` <number> as
+    // `change` alters it.
+    template <class Record, class Change>
+    static void ChangeRecordsOf(int kind, int32_t number, Change change) {
+        GDataTable written(int(Record::kTable));
         for (int32_t pos = written.GetFirst(); pos >= 0; pos = written.GetNext()) {
-            tx::rec::Ligne line(written.GetBuffer());
-            if (line.TypePiece() == kind && line.Numero() == number) {
-                change(line);
+            Record record(written.GetBuffer());
+            if (record.TypePiece() == kind && record.Numero() == number) {
+                change(record);
                 ASSERT_GE(written.Update(pos), 0);
             }
         }
+    }
+    template <class Change> static void ChangeLines(int kind, int32_t number, Change change) {
+        ChangeRecordsOf<tx::rec::Ligne>(kind, number, change);
     }
     void RunMenu(UINT command) { m_app->OnCmdMsg(command, CN_COMMAND, nullptr, nullptr); }
     // The print dialog's page at `position` of its sheet, shown as the user shows it.
