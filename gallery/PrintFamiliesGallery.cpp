@@ -1,8 +1,9 @@
 // The gallery's print dialogs of each family of option pages, every page of each shown in turn
-// over the print dialogs' throw-away dossier (PrintDialogsGallery.cpp): the sales journal (period, customers, representatives, document
-// numbers and subtotals, currencies), the purchase journal (suppliers), the item sales history
-// (items, generic items), the customers' sales history, the stock movements and the stock state,
-// the replenishment and the stock availability, and the dunning letters (due dates and dunning).
+// over the print dialogs' throw-away dossier (PrintDialogsGallery.cpp): the sales journal (period,
+// customers, representatives, document numbers and subtotals, currencies), the purchase journal
+// (suppliers), the item sales history (items, generic items), the customers' sales history, the
+// stock movements and the stock state, the replenishment and the stock availability, and the
+// dunning letters (due dates and dunning).
 #include "print/framework/PrintDlg.h"
 #include "print/framework/lists/ItemHistory.h"
 #include "print/framework/lists/JournalDialog.h"

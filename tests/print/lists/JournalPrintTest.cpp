@@ -301,9 +301,10 @@ TEST_F(JournalPrintTest, TheCustomerRepresentativeAndNumberBoundsKeepTheirInvoic
     At({4, 2, 2026}, "CLI03", kFacture, "FC", 3, {{"A", "Farine", 1, 404, 1}});
     for (const auto& [number, representative] :
          {std::pair{1, "R1"}, std::pair{2, "R2"}, std::pair{3, "R2"}})
-        ChangeRecordsOf<tx::rec::Piece>(kFacture, number, [representative = representative](tx::rec::Piece& d) {
-            d.SetCodeRepresentant(representative);
-        });
+        ChangeRecordsOf<tx::rec::Piece>(kFacture, number,
+                                        [representative = representative](tx::rec::Piece& d) {
+                                            d.SetCodeRepresentant(representative);
+                                        });
     struct Case {
         const char* name;
         std::function<void(CPrintDlg&)> choose;
