@@ -33,13 +33,13 @@
 #include "print/options/RangeValuesPages.h"
 #include "print/options/SelectionPages.h"
 #include "tables/company/AppTables.h"
-#include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CStatut.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/reference/CDepot.h"
 #include "tables/reference/CMemos.h"
 #include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/ClassifiedCustomers.h"
 #include "tests/support/SavedFilters.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "windows/controls/SortKey.h"
@@ -631,12 +631,7 @@ TEST_F(FilePrintsTest, TheCustomersListKeepsThePostcodesRepresentativesAndFamili
 // In a dossier that classifies its customers, the classification chosen on the customers page
 // keeps the customers of that status, whose run of the key the orders then begin with.
 TEST_F(FilePrintsTest, TheClassificationChosenKeepsItsCustomersAndLeadsTheOrders) {
-    CSociete company;
-    const bool found = company.GetFirst() >= 0;
-    if (!found)
-        company.InitBuffer();
-    company.Rec().SetModeStatutsClient(1);
-    ASSERT_GE(found ? company.Update() : company.Insert(), 0);
+    ClassifyCustomers();
     struct Party {
         const char *code, *name;
         int16_t status;
