@@ -5,8 +5,10 @@
 #include "dictionary/rec/JournalAchats.h"
 #include "dictionary/rec/JournalVentes.h"
 #include "dictionary/rec/Representant.h"
+#include "print/options/SelectionPages.h"
 #include "resources/StringIds.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -156,19 +158,75 @@ bool SPrintJal::PartiesHold(const tx::rec::Piece& document) {
 }
 
 namespace {
-template <class Options> void Fill(Options options, const SPrintJal& job) {
+
+// What both options records hold: the period, the document numbers, the currency flag and the
+// detail switch.
+template <class Options> void FillCommon(Options options, const SPrintJal& job) {
     options.SetDateDebut(job.Start);
     options.SetDateFin(job.End);
+    const JournalSubtotals& s = job.Subtotals;
+    options.SetPrefixeDeb(PrefixOf(s.firstNumber));
+    options.SetNumeroDeb(uint32_t(s.firstNumber.numero));
+    options.SetPrefixeFin(PrefixOf(s.lastNumber));
+    options.SetNumeroFin(uint32_t(s.lastNumber.numero));
     options.SetMonnaieLocale(job.InEuro);
     options.SetDetail(job.PrintDetail);
 }
+
+std::string_view Text(const Chaine& text) {
+    return {text.c_str(), size_t(text.GetLength())};
+}
+
+// The customers' and representatives' bounds, once their pages were shown.
+void FillSales(tx::rec::JournalVentes options, const SPrintJal& job) {
+    if (const std::optional<RecordRange>& c = job.PartyRange) {
+        options.SetCodeClientDeb(Text(c->codeFrom));
+        options.SetCodeClientFin(Text(c->codeTo));
+        options.SetRaisonSocialeDeb(Text(c->labelFrom));
+        options.SetRaisonSocialeFin(Text(c->labelTo));
+        options.SetCodePostalDeb(Text(c->postcodes.from));
+        options.SetCodePostalFin(Text(c->postcodes.to));
+        options.SetRepresentantClientDeb(Text(c->representatives.from));
+        options.SetRepresentantClientFin(Text(c->representatives.to));
+        options.SetFamilleClientDeb(Text(c->families.from));
+        options.SetFamilleClientFin(Text(c->families.to));
+        options.SetClassement(int16_t(c->choice.value_or(0)));
+    }
+    if (const std::optional<RecordRange>& r = job.RepresentativeRange) {
+        options.SetRepresentantDeb(Text(r->codeFrom));
+        options.SetRepresentantFin(Text(r->codeTo));
+        options.SetNomRepresentantDeb(Text(r->labelFrom));
+        options.SetNomRepresentantFin(Text(r->labelTo));
+        options.SetStatutRepresentant(
+            int16_t(r->choice.value_or(COptionRepresentant::kAllStates)));
+    }
+    FillCommon(options, job);
+}
+
+// The suppliers' bounds, once their page was shown.
+void FillPurchases(tx::rec::JournalAchats options, const SPrintJal& job) {
+    if (const std::optional<RecordRange>& f = job.PartyRange) {
+        options.SetCodeFournDeb(Text(f->codeFrom));
+        options.SetCodeFournFin(Text(f->codeTo));
+        options.SetRaisonSocialeDeb(Text(f->labelFrom));
+        options.SetRaisonSocialeFin(Text(f->labelTo));
+        options.SetCodePostalDeb(Text(f->postcodes.from));
+        options.SetCodePostalFin(Text(f->postcodes.to));
+        options.SetFamilleDeb(Text(f->families.from));
+        options.SetFamilleFin(Text(f->families.to));
+        options.SetEtatFourn(int16_t(f->choice.value_or(COptionFournisseur::kAllStates)));
+    }
+    FillCommon(options, job);
+}
+
 } // namespace
 
 void SPrintJal::FillOptions() {
+    std::fill(Options.begin(), Options.end(), 0);
     if (Side.sales)
-        Fill(tx::rec::JournalVentes(Options.data()), *this);
+        FillSales(tx::rec::JournalVentes(Options.data()), *this);
     else
-        Fill(tx::rec::JournalAchats(Options.data()), *this);
+        FillPurchases(tx::rec::JournalAchats(Options.data()), *this);
 }
 
 void SPrintJal::SetGroup(const Chaine& label, std::string_view code) {

@@ -6,9 +6,12 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/FamilleFourn.h"
+#include "dictionary/rec/ModeRegl.h"
+#include "dictionary/rec/Paiement.h"
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/Piece.h"
 #include "dictionary/rec/Representant.h"
+#include "documents/DocumentContext.h"
 #include "platform/os/RegKey.h"
 #include "platform/report/ReportData.h"
 #include "platform/ui/ModalRunner.h"
@@ -309,6 +312,9 @@ TEST_F(JournalPrintTest, TheCustomerRepresentativeAndNumberBoundsKeepTheirInvoic
         const char* name;
         std::function<void(CPrintDlg&)> choose;
         std::initializer_list<int32_t> listed, left;
+        // The parts of the page headers' line of the bounds; the last customer (CLI03) and the
+        // last representative (R2) bound nothing.
+        std::vector<std::string> shown = {};
     };
     const auto customers = [](CPrintDlg& dialog) -> CWnd& {
         return ShowPageOf<COptionClient>(dialog);
@@ -320,7 +326,8 @@ TEST_F(JournalPrintTest, TheCustomerRepresentativeAndNumberBoundsKeepTheirInvoic
              TypeText(customers(dialog), 25068, "CLI03");
          },
          {2, 3},
-         {1}},
+         {1},
+         {"Clients du CLI02"}},
         {"codes, by customer",
          [&](CPrintDlg& dialog) {
              ChooseOrder(dialog, 17416);
@@ -364,7 +371,8 @@ TEST_F(JournalPrintTest, TheCustomerRepresentativeAndNumberBoundsKeepTheirInvoic
              TypeText(page, COptionRepresentant::IDC_REPR_TO, "R2");
          },
          {2, 3},
-         {1}},
+         {1},
+         {"Commerciaux du R2"}},
         {"numbers",
          [](CPrintDlg& dialog) {
              CWnd& options = ShowPageOf<COptionPiecesJournal>(dialog);
@@ -372,7 +380,8 @@ TEST_F(JournalPrintTest, TheCustomerRepresentativeAndNumberBoundsKeepTheirInvoic
              TypeNumber(options, COptionPiecesJournal::IDC_LAST_NUMBER, "FC 2");
          },
          {1, 2},
-         {3}},
+         {3},
+         {"Pièces du FC", "1", "au FC", "2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -383,6 +392,9 @@ TEST_F(JournalPrintTest, TheCustomerRepresentativeAndNumberBoundsKeepTheirInvoic
         EXPECT_EQ(script.Verify(), "");
         const std::string text = SinglePdf();
         ExpectInvoices(text, c.listed, c.left);
+        if (!c.shown.empty()) {
+            EXPECT_GE(LinesWith(text, c.shown), 1u) << text;
+        }
     }
 }
 
@@ -412,30 +424,67 @@ TEST_F(JournalPrintTest, TheSupplierPageKeepsTheInvoicesOfItsSuppliers) {
     ExpectInvoices(SinglePdf(), {1}, {2});
 }
 
-// "Remises de Ventes..." lists only the invoices that carry a discount; "Factures
-// d'Acomptes..." only the deposit invoices, without a currency page.
-TEST_F(JournalPrintTest, TheDiscountAndDepositJournalsListTheirOwnInvoices) {
+// "Remises de Ventes..." lists only the invoices that carry a discount.
+TEST_F(JournalPrintTest, TheDiscountJournalListsTheInvoicesWithDiscounts) {
     using tx::documents::kFacture;
-    using tx::documents::kFactureAcompte;
     At({2, 2, 2026}, "CLI0042", kFacture, "FC", 1, {{"A", "Farine", 1, 101, 1}});
     At({3, 2, 2026}, "CLI0042", kFacture, "FC", 2, {{"A", "Farine", 1, 202, 1}});
     ChangeLines(kFacture, 2, [](tx::rec::Ligne& line) { line.SetTauxRemise(10); });
-    At({4, 2, 2026}, "CLI0042", kFactureAcompte, "FA", 3, {{"A", "Farine", 1, 303, 1}});
     KeepPeriod("Impression Journal des remises de ventes", "2026-02-01", "2026-02-28");
-    KeepPeriod("Impression Journal des factures d'acomptes", "2026-02-01", "2026-02-28");
-    {
-        ModalScript script;
-        ToPdf(script, [](CPrintDlg& dialog) {
-            EXPECT_EQ(dialog.GetWindowText(), "Impression Journal des remises de ventes");
+    ModalScript script;
+    ToPdf(script, [](CPrintDlg& dialog) {
+        EXPECT_EQ(dialog.GetWindowText(), "Impression Journal des remises de ventes");
+    });
+    RunMenu(kDiscountJournal);
+    EXPECT_EQ(script.Verify(), "");
+    const std::string text = SinglePdf();
+    EXPECT_NE(text.find("Journal des remises de ventes"), std::string::npos) << text;
+    EXPECT_NE(text.find("FC"), std::string::npos) << text;
+    EXPECT_EQ(text.find(HtOf({1})), std::string::npos) << text;
+}
+
+// "Factures d'Acomptes..." lists only the deposit invoices, without a currency page, each for
+// its down payment: its amount before VAT and its VAT at the payment's rate, its method and its
+// currency; the invoice's own lines and the invoices of other kinds play no part, and there is
+// no parafiscal table.
+TEST_F(JournalPrintTest, TheDepositJournalListsEachDepositInvoiceForItsDownPayment) {
+    using tx::documents::kFacture;
+    using tx::documents::kFactureAcompte;
+    Write(tx::rec::ModeRegl::kTable, [](unsigned char* buffer) {
+        tx::rec::ModeRegl method(buffer);
+        method.SetCodeModeRegl("CHQ");
+        method.SetLibelle("Cheque");
+    });
+    At({2, 2, 2026}, "CLI0042", kFacture, "FC", 1, {{"A", "Farine", 1, 101, 1}});
+    struct Deposit {
+        int32_t number;
+        double paid, rate;
+    };
+    for (const Deposit& d : {Deposit{3, 120, 20}, Deposit{4, 211, 5.5}}) {
+        At({4, 2, 2026}, "CLI0042", kFactureAcompte, "FA", d.number, {{"A", "Farine", 1, 303, 1}});
+        const int32_t pos = Write(tx::rec::Paiement::kTable, [&](unsigned char* buffer) {
+            tx::rec::Paiement payment(buffer);
+            payment.SetCodeTiers("CLI0042");
+            payment.SetNumPaiement(d.number);
+            payment.SetCodeModeRegl("CHQ");
+            payment.SetCodeDevise(DocumentContext::Get().dossierCurrency.c_str());
+            payment.SetMontant(d.paid);
+            payment.SetMontantDevise(d.paid);
+            payment.SetAcompte(1);
+            payment.SetPrefixeAcompte("FA");
+            payment.SetNumeroAcompte(d.number);
+            payment.SetTauxTVAAcompte(d.rate);
         });
-        RunMenu(kDiscountJournal);
-        EXPECT_EQ(script.Verify(), "");
-        const std::string text = SinglePdf();
-        EXPECT_NE(text.find("Journal des remises de ventes"), std::string::npos) << text;
-        EXPECT_NE(text.find("FC"), std::string::npos) << text;
-        EXPECT_EQ(text.find(HtOf({1})), std::string::npos) << text;
-        EXPECT_EQ(text.find(HtOf({3})), std::string::npos) << text;
+        ASSERT_GE(pos, 0);
+        EDataTable payments{int(tx::rec::Paiement::kTable)};
+        ASSERT_GE(payments.RePos(pos), 0);
+        const int32_t id = tx::rec::Paiement(payments.GetBuffer()).IdPaiement();
+        ChangeRecordsOf<tx::rec::Piece>(kFactureAcompte, d.number,
+                                        [id](tx::rec::Piece& invoice) {
+                                            invoice.SetIdPaiementAcompte(id);
+                                        });
     }
+    KeepPeriod("Impression Journal des factures d'acomptes", "2026-02-01", "2026-02-28");
     ModalScript script;
     ToPdf(script, [](CPrintDlg& dialog) {
         EXPECT_EQ(dialog.GetWindowText(), "Impression Journal des factures d'acomptes");
@@ -446,7 +495,13 @@ TEST_F(JournalPrintTest, TheDiscountAndDepositJournalsListTheirOwnInvoices) {
     EXPECT_EQ(script.Verify(), "");
     const std::string text = SinglePdf();
     EXPECT_NE(text.find("Journal des factures d'acomptes"), std::string::npos) << text;
-    ExpectInvoices(text, {3}, {1, 2});
+    // 120 at 20 %: 100 + 20; 211 at 5.5 %: 200 + 11.
+    EXPECT_EQ(LinesWith(text, {"Total général", "300,00", "331,00"}), 1u) << text;
+    EXPECT_EQ(LinesWith(text, {"20.00", "100,00", "20,00"}), 1u) << text;
+    EXPECT_EQ(LinesWith(text, {"5.50", "200,00", "11,00"}), 1u) << text;
+    EXPECT_EQ(LinesWith(text, {"CHQ", "Cheque", "331,00"}), 1u) << text;
+    EXPECT_EQ(text.find("101,00"), std::string::npos) << text;
+    EXPECT_EQ(text.find("taxes parafiscales"), std::string::npos) << text;
 }
 
 TEST_F(JournalPrintTest, APeriodWithoutInvoicesPrintsNothing) {
