@@ -250,6 +250,7 @@ bool CLettreTypeDlg::LaunchSelected() {
     run.range = m_range;
     run.addresses = m_addresses;
     run.condition = m_condition;
+    run.birthdays = m_birthdays;
     run.grouped = m_grouped;
     run.subject = m_mailSubject;
     run.message = m_mailMessage;
