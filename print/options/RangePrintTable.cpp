@@ -5,7 +5,9 @@
 #include "dictionary/rec/Fourn.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "print/options/RangeValuesPages.h"
+#include "windows/bound/BoundText.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace tx::print {
@@ -72,6 +74,8 @@ void CRangePrintTable::SetRange(const RecordRange& range) {
 bool CRangePrintTable::Within(const Bounded& bounded) const {
     if (bounded.field == nullptr || bounded.field->GetOffset() >= uint32_t(GetSizeBuffer()))
         return true;
+    if (IsNumberCode(*bounded.field))
+        return WithinNumbers(bounded);
     const auto* at = reinterpret_cast<const char*>(GetBuffer() + bounded.field->GetOffset());
     Chaine value(at, int(strnlen(at, bounded.field->GetWidth())));
     const auto compare = [&](const Chaine& bound) {
@@ -87,6 +91,29 @@ bool CRangePrintTable::Within(const Bounded& bounded) const {
     };
     return (bounded.from.IsEmpty() || compare(bounded.from) >= 0) &&
            (bounded.to.IsEmpty() || compare(bounded.to) <= 0);
+}
+
+bool CRangePrintTable::IsNumberCode(const DVariable& field) {
+    return tx::bound::IsIntegerType(field.GetTypeCode()) &&
+           (field.GetWidth() == 2 || field.GetWidth() == 4);
+}
+
+// Numbered codes compare as unsigned numbers; a bound of 0 does not bound.
+bool CRangePrintTable::WithinNumbers(const Bounded& bounded) const {
+    const unsigned char* at = GetBuffer() + bounded.field->GetOffset();
+    uint32_t value = 0;
+    if (bounded.field->GetWidth() == 2) {
+        uint16_t small = 0;
+        std::memcpy(&small, at, sizeof small);
+        value = small;
+    } else {
+        std::memcpy(&value, at, sizeof value);
+    }
+    const auto number = [](const Chaine& bound) {
+        return uint32_t(std::strtoul(bound.c_str(), nullptr, 10));
+    };
+    const uint32_t from = number(bounded.from), to = number(bounded.to);
+    return (from == 0 || value >= from) && (to == 0 || value <= to);
 }
 
 bool CRangePrintTable::IsInFilter() {

@@ -1,8 +1,9 @@
 // A reference table read for its list print: the walks keep only the records whose code and
 // label lie within the bounds the range page gave (inclusive; an empty bound does not bound),
 // and whose kind (payment methods), state (representatives) or nature (items) is the one
-// chosen. The customers, suppliers and items are also held to the page's further bounds:
-// postcodes, representatives and families, wherever their page is shown.
+// chosen. Numbered codes (transport modes, transaction natures) compare as numbers. The customers,
+// suppliers and items are also held to the page's further bounds: postcodes, representatives and
+// families, wherever their page is shown.
 #pragma once
 
 #include "platform/engine/EDataTable.h"
@@ -62,6 +63,8 @@ private:
     };
     const DVariable* Field(const char* name) const;
     bool Within(const Bounded& bounded) const;
+    static bool IsNumberCode(const DVariable& field);
+    bool WithinNumbers(const Bounded& bounded) const;
 
     Bounded m_code, m_label;
     std::vector<std::pair<BoundPair RecordRange::*, Bounded>> m_further;

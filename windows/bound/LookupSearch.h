@@ -29,6 +29,12 @@ struct LookupMatch {
 LookupMatch SearchLookupText(EDataTable& table, int mainKey, int secondKey, const Chaine& text,
                              const LookupSegment& segment);
 
+// The search of a typed number in a table whose key `key` begins with a 16- or 32-bit integer
+// code: the record of that number (exact), else the next one. The buffer is kept as it was.
+LookupMatch SearchLookupNumber(EDataTable& table, int key, const Chaine& text);
+// Whether key `key` of the table begins with a 16- or 32-bit integer.
+bool KeyLeadsWithNumber(const EDataTable& table, int key);
+
 // True when keyValue begins with value, letter case ignored.
 bool KeyBeginsWith(const Chaine& keyValue, const Chaine& value);
 

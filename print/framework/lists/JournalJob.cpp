@@ -197,8 +197,7 @@ void FillSales(tx::rec::JournalVentes options, const SPrintJal& job) {
         options.SetRepresentantFin(Text(r->codeTo));
         options.SetNomRepresentantDeb(Text(r->labelFrom));
         options.SetNomRepresentantFin(Text(r->labelTo));
-        options.SetStatutRepresentant(
-            int16_t(r->choice.value_or(COptionRepresentant::kAllStates)));
+        options.SetStatutRepresentant(int16_t(r->choice.value_or(COptionRepresentant::kAllStates)));
     }
     FillCommon(options, job);
 }

@@ -6,9 +6,9 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/FamilleFourn.h"
+#include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/ModeRegl.h"
 #include "dictionary/rec/Paiement.h"
-#include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/Piece.h"
 #include "dictionary/rec/Representant.h"
 #include "documents/DocumentContext.h"
@@ -479,10 +479,9 @@ TEST_F(JournalPrintTest, TheDepositJournalListsEachDepositInvoiceForItsDownPayme
         EDataTable payments{int(tx::rec::Paiement::kTable)};
         ASSERT_GE(payments.RePos(pos), 0);
         const int32_t id = tx::rec::Paiement(payments.GetBuffer()).IdPaiement();
-        ChangeRecordsOf<tx::rec::Piece>(kFactureAcompte, d.number,
-                                        [id](tx::rec::Piece& invoice) {
-                                            invoice.SetIdPaiementAcompte(id);
-                                        });
+        ChangeRecordsOf<tx::rec::Piece>(kFactureAcompte, d.number, [id](tx::rec::Piece& invoice) {
+            invoice.SetIdPaiementAcompte(id);
+        });
     }
     KeepPeriod("Impression Journal des factures d'acomptes", "2026-02-01", "2026-02-28");
     ModalScript script;

@@ -31,7 +31,9 @@
 #include "dictionary/rec/GrilleTarifs.h"
 #include "dictionary/rec/Localisation.h"
 #include "dictionary/rec/ModeRegl.h"
+#include "dictionary/rec/ModeTransport.h"
 #include "dictionary/rec/NAF.h"
+#include "dictionary/rec/NatTrans.h"
 #include "dictionary/rec/Pays.h"
 #include "dictionary/rec/PromItem.h"
 #include "dictionary/rec/Promo.h"
@@ -294,6 +296,64 @@ INSTANTIATE_TEST_SUITE_P(Lists, ReferenceListsTest, testing::ValuesIn(kReference
                          [](const testing::TestParamInfo<ReferenceList>& info) {
                              return std::string(info.param.name);
                          });
+
+// The transport modes and transaction natures are numbered: their range pages take the codes
+// as numbers and bound them as numbers (1207 lies between 311 and 4009, which text would not
+// say), a bound of 0 bounding nothing; their labels bound them as text.
+TEST_F(ListPrintTest, NumberedCodesBoundTheirListsAsNumbers) {
+    ERegValue(ERegKey(kRegAppUser, "Settings"), "Sauvegarder les param\xE8tres des impressions")
+        .SetBool(false);
+    const struct {
+        UINT command;
+        uint32_t table;
+        int width; // of the code
+        const char* pdf;
+    } lists[] = {
+        {20103, tx::rec::ModeTransport::kTable, 4, "Liste des modes de Transport (D.E.B.)"},
+        {20104, tx::rec::NatTrans::kTable, 2, "Liste des natures de transactions"},
+    };
+    constexpr std::pair<int32_t, const char*> kRecords[] = {
+        {311, "Zinc"}, {1207, "Marbre"}, {4009, "Ardoise"}};
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.pdf);
+        for (const auto& [code, label] : kRecords) {
+            EDataTable records{int(list.table)};
+            records.InitBuffer();
+            std::memcpy(records.GetBuffer(), &code, size_t(list.width));
+            std::strcpy(reinterpret_cast<char*>(records.GetBuffer() + list.width), label);
+            ASSERT_GE(records.Insert(), 0) << code;
+        }
+        const auto print = [&](std::vector<std::pair<UINT, const char*>> bounds,
+                               const char* shownTo) {
+            ModalScript script;
+            ToPdf(script, [&](CPrintDlg& dialog) {
+                CWnd& page = ShowPage(dialog, 1);
+                EXPECT_EQ(page.GetDlgItem(CRangeOptionPage::IDC_CODE_TO)->GetWindowText(), shownTo);
+                for (const auto& [control, text] : bounds)
+                    TypeText(page, int(control), text);
+            });
+            RunMenu(list.command);
+            EXPECT_EQ(script.Verify(), "");
+            const std::string text = Pdf(list.pdf);
+            std::string codes;
+            for (const auto& [code, label] : kRecords)
+                if (text.find(label) != std::string::npos)
+                    codes += (codes.empty() ? "" : " ") + std::to_string(code);
+            return codes;
+        };
+        using Page = CRangeOptionPage;
+        EXPECT_EQ(print({}, "4009"), "311 1207 4009");
+        EXPECT_EQ(print({{Page::IDC_CODE_FROM, "1207"}}, "4009"), "1207 4009");
+        EXPECT_EQ(print({{Page::IDC_CODE_FROM, "311"}, {Page::IDC_CODE_TO, "1207"}}, "4009"),
+                  "311 1207");
+        // A bound of 0 bounds nothing.
+        EXPECT_EQ(print({{Page::IDC_CODE_FROM, "0"}, {Page::IDC_CODE_TO, "1207"}}, "4009"),
+                  "311 1207");
+        EXPECT_EQ(
+            print({{Page::IDC_LABEL_FROM, "Ardoise"}, {Page::IDC_LABEL_TO, "Marbre"}}, "4009"),
+            "1207 4009");
+    }
+}
 
 // Lists whose records are written through their record views; the words of interest of a
 // list's PDF, in their order.

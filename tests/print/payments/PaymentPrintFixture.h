@@ -177,7 +177,8 @@ protected:
         std::vector<uint32_t> variables;
         tx::ui::ModalScript script;
         script.ExpectDialog(CPrintDlg::kTemplate, [&](CWnd& window) {
-            auto& general = dynamic_cast<CPrintDefaultPage&>(Page(dynamic_cast<CPrintDlg&>(window), 0));
+            auto& general =
+                dynamic_cast<CPrintDefaultPage&>(Page(dynamic_cast<CPrintDlg&>(window), 0));
             if (selection)
                 Click(general, tx::print::IDC_PRINT_SELECTION);
             const CTriVariableComboPrint* orders = general.GetSortVariableCombo();

@@ -64,9 +64,9 @@ TEST_F(PaymentsPrintTest, TheOrdersBeginWithTheSideThenTheCustomerThenTheCurrenc
         {false, true, {kSide, kByCustomer, kCurrency}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(OrderStart(kCustomerPayments, "Impression des paiements clients", c.local,
-                             c.selection),
-                  c.start)
+        EXPECT_EQ(
+            OrderStart(kCustomerPayments, "Impression des paiements clients", c.local, c.selection),
+            c.start)
             << c.local << c.selection;
 }
 
