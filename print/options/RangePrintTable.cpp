@@ -5,7 +5,7 @@
 #include "dictionary/rec/Fourn.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "print/options/RangeValuesPages.h"
-#include "windows/bound/BoundText.h"
+#include "windows/bound/LookupSearch.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -74,7 +74,7 @@ void CRangePrintTable::SetRange(const RecordRange& range) {
 bool CRangePrintTable::Within(const Bounded& bounded) const {
     if (bounded.field == nullptr || bounded.field->GetOffset() >= uint32_t(GetSizeBuffer()))
         return true;
-    if (IsNumberCode(*bounded.field))
+    if (IsNumberedCode(*bounded.field))
         return WithinNumbers(bounded);
     const auto* at = reinterpret_cast<const char*>(GetBuffer() + bounded.field->GetOffset());
     Chaine value(at, int(strnlen(at, bounded.field->GetWidth())));
@@ -91,11 +91,6 @@ bool CRangePrintTable::Within(const Bounded& bounded) const {
     };
     return (bounded.from.IsEmpty() || compare(bounded.from) >= 0) &&
            (bounded.to.IsEmpty() || compare(bounded.to) <= 0);
-}
-
-bool CRangePrintTable::IsNumberCode(const DVariable& field) {
-    return tx::bound::IsIntegerType(field.GetTypeCode()) &&
-           (field.GetWidth() == 2 || field.GetWidth() == 4);
 }
 
 // Numbered codes compare as unsigned numbers; a bound of 0 does not bound.

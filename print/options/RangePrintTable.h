@@ -63,7 +63,6 @@ private:
     };
     const DVariable* Field(const char* name) const;
     bool Within(const Bounded& bounded) const;
-    static bool IsNumberCode(const DVariable& field);
     bool WithinNumbers(const Bounded& bounded) const;
 
     Bounded m_code, m_label;

@@ -68,10 +68,14 @@ const DVariable* LeadingVariable(const EDataTable& table, int key) {
 }
 } // namespace
 
+bool IsNumberedCode(const DVariable& field) {
+    return tx::bound::IsIntegerType(field.GetTypeCode()) &&
+           (field.GetWidth() == 2 || field.GetWidth() == 4);
+}
+
 bool KeyLeadsWithNumber(const EDataTable& table, int key) {
     const DVariable* leading = LeadingVariable(table, key);
-    return leading != nullptr && tx::bound::IsIntegerType(int(leading->GetTypeCode())) &&
-           (leading->GetWidth() == 2 || leading->GetWidth() == 4);
+    return leading != nullptr && IsNumberedCode(*leading);
 }
 
 LookupMatch SearchLookupNumber(EDataTable& table, int key, const Chaine& text) {
