@@ -378,6 +378,8 @@ public:
     // the till; payments that settle due dates are journaled with them unless `tous`. False
     // when a write failed.
     bool CumulReglements(tx::stats::CKRtemp& cumuls, bool convertir, bool tous);
+    // Adds one payment record of the document into that table the same way.
+    bool CumulReglement(tx::stats::CKRtemp& cumuls, const unsigned char* payment, bool convertir);
 
 protected:
     CPiece(int table, const char* file, int placement, int openMode, bool flag);

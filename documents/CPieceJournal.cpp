@@ -23,37 +23,39 @@ namespace {
 constexpr int32_t kParMode = 2, kParDevise = 3;
 }
 
+bool CPiece::CumulReglement(CKRtemp& cumuls, const unsigned char* payment, bool convertir) {
+    const Paiement p(const_cast<unsigned char*>(payment));
+    double montant = p.Montant();
+    if (convertir && IsEnDevise()) {
+        CDevises devises;
+        const double taux = devises.GetTauxConversion(
+            DocumentContext::Get().dossierCurrency,
+            Chaine(std::string(TexteChampZ(p.CodeDevise())).c_str()), Rec().DatePiece(), false);
+        MultiplyRound(p.Montant(), montant, taux, tx::montants::Decimales());
+    } else if (convertir) {
+        montant = p.MontantDevise();
+    }
+    const std::string devise(TexteChampZ(p.CodeDevise()));
+    const int32_t at =
+        cumuls.AddCumul(kParMode, TexteChampZ(p.CodeModeRegl()), 0, montant, nullptr, devise);
+    if (at < 0)
+        return false;
+    tx::rec::KRtemp cumul = cumuls.Rec();
+    cumul.SetMontant3(cumul.Montant3() + p.MontantDevise());
+    return cumuls.Update(at) >= 0 && cumuls.AddCumul(kParDevise, devise, 0, p.MontantDevise()) >= 0;
+}
+
 bool CPiece::CumulReglements(CKRtemp& cumuls, bool convertir, bool tous) {
     const tx::rec::Piece piece = Rec();
     GDataTable& paiements = Paiements();
     SetKeyRangePaiements(&paiements);
     CEchLink liens;
-    CDevises devises;
     bool ok = true;
     for (int32_t pos = paiements.GetFirst(); ok && pos >= 0; pos = paiements.GetNext()) {
-        const Paiement p(paiements.GetBuffer());
         // A payment that settles due dates is journaled with them.
         if (!tous && liens.SetRangePaiement(paiements.GetBuffer()) >= 0)
             continue;
-        double montant = p.Montant();
-        if (convertir && IsEnDevise()) {
-            const double taux = devises.GetTauxConversion(
-                DocumentContext::Get().dossierCurrency,
-                Chaine(std::string(TexteChampZ(p.CodeDevise())).c_str()), piece.DatePiece(), false);
-            MultiplyRound(p.Montant(), montant, taux, tx::montants::Decimales());
-        } else if (convertir) {
-            montant = p.MontantDevise();
-        }
-        const std::string devise(TexteChampZ(p.CodeDevise()));
-        const int32_t at =
-            cumuls.AddCumul(kParMode, TexteChampZ(p.CodeModeRegl()), 0, montant, nullptr, devise);
-        tx::rec::KRtemp cumul = cumuls.Rec();
-        ok = at >= 0;
-        if (ok) {
-            cumul.SetMontant3(cumul.Montant3() + p.MontantDevise());
-            ok = cumuls.Update(at) >= 0 &&
-                 cumuls.AddCumul(kParDevise, devise, 0, p.MontantDevise()) >= 0;
-        }
+        ok = CumulReglement(cumuls, paiements.GetBuffer(), convertir);
     }
     const double rendu = piece.RenduMonnaie();
     if (ok && rendu != 0) {

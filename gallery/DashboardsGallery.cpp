@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QSize>
+#include <QWidget>
 
 namespace {
 

@@ -2,7 +2,7 @@
 // print dialog of an invoice open in its window, the print dialog of a list on its "Général"
 // page and on its range page, the item labels' "Général" page, the range values list's two pages,
 // the customer-relations actions print's and the goods declarations' "Général" pages, the model
-// designer on the invoice model and the printers' set-up.
+// designer on the invoice model, the printers' set-up, and one dialog of each family of pages.
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/EDEB.h"
@@ -27,6 +27,9 @@
 
 #include <QSize>
 #include <QWidget>
+
+// One print dialog of each family of option pages, page by page (PrintFamiliesGallery.cpp).
+void PrintFamilyDialogs(void (*save)(CWnd&, const char*, QSize));
 
 namespace {
 
@@ -143,5 +146,6 @@ void PrintDialogWindows(void (*save)(CWnd&, const char*, QSize)) {
     printers.Create(CPrinterSetupDlg::kTemplate, nullptr);
     save(printers, "print-printers-64550", printers.GetWidget()->size());
     printers.DestroyWindow();
+    PrintFamilyDialogs(save);
     InstallPrintHost(PrintHost());
 }

@@ -49,6 +49,10 @@ CDlgLettreType::CDlgLettreType(uint32_t tableNumber, std::vector<int32_t> ids, b
         else
             m_selection = std::make_unique<COptionFournisseur>();
         AddPage(m_selection.get());
+        if (tableNumber == tx::rec::Client::kTable) {
+            m_birthdays = std::make_unique<COptionPeriodeAnniv>();
+            AddPage(m_birthdays.get());
+        }
     }
 }
 
@@ -67,6 +71,9 @@ void CDlgLettreType::Launch(tx::crm::LetterOutput output, bool print) {
         m_letters.m_range = m_selection->TakeRange();
         m_letters.m_condition = m_selection->GetCondition();
     }
+    // The birthday period bounds the customers once its page was shown.
+    if (m_birthdays && m_birthdays->IsActivated() && m_birthdays->IsWindow())
+        m_letters.m_birthdays = std::pair(sDate(m_birthdays->Start()), sDate(m_birthdays->End()));
     // Letters to customers may be kept in their history, by the users allowed to.
     if (m_letters.GetTableNumber() == tx::rec::Client::kTable &&
         tx::entry::Host().HasRight(kDroitHistoriserLettres)) {

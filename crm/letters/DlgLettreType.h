@@ -8,6 +8,7 @@
 
 #include "crm/letters/LettreTypeDlg.h"
 #include "print/framework/PrintDlg.h"
+#include "print/options/OptionPeriodeAnniv.h"
 #include "print/options/RangePages.h"
 
 #include <cstdint>
@@ -47,6 +48,7 @@ private:
 
     CLettreTypeDlg m_letters;
     std::unique_ptr<CRangeOptionPage> m_selection; // from the menu only
+    std::unique_ptr<COptionPeriodeAnniv> m_birthdays; // customers, from the menu only
 };
 
 class CDlgLettreTypeClient : public CDlgLettreType {

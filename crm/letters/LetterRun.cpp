@@ -23,6 +23,7 @@
 #include "platform/ui/Text.h"
 #include "print/options/RangePrintTable.h"
 #include "resources/StringIds.h"
+#include "tables/parties/CClient.h"
 #include "tables/parties/CContacts.h"
 #include "tables/parties/CHistAction.h"
 #include "tables/parties/SmsRecipient.h"
@@ -119,7 +120,7 @@ public:
             m_table.SetRange(m_run.range);
             m_table.SetCondition(m_run.condition);
             for (int32_t at = m_table.GetFirst(); at >= 0; at = m_table.GetNext())
-                if (!each(at))
+                if (BirthdayHolds() && !each(at))
                     break;
         }
         progress.DestroyWindow();
@@ -128,6 +129,12 @@ public:
     }
 
 private:
+    bool BirthdayHolds() const {
+        return !m_customers || !m_run.birthdays ||
+               CClient::AnniversaireEntre(tx::rec::Client(m_table.GetBuffer()),
+                                          m_run.birthdays->first, m_run.birthdays->second);
+    }
+
     // The addresses the user chose over the record's billing and delivery addresses.
     void ChosenAddresses() {
         static_assert(

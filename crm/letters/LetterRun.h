@@ -12,6 +12,7 @@
 #pragma once
 
 #include "core/Chaine.h"
+#include "env/Date.h"
 #include "env/TimeStamp.h"
 #include "platform/sms/SmsProviders.h"
 #include "platform/sms/SmsStorage.h"
@@ -22,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CWnd;
@@ -49,6 +51,8 @@ struct LetterRun {
     bool ascending = true;
     tx::print::RecordRange range;
     std::shared_ptr<const CCondition> condition;
+    // Customers only: those whose birthday falls within these days (none: every one).
+    std::optional<std::pair<sDate, sDate>> birthdays;
     LetterOutput output = LetterOutput::Open;
     bool print = false; // opened letters go to the current printer instead of the editor
     bool grouped = false;

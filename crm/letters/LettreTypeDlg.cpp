@@ -102,9 +102,6 @@ QTreeWidgetItem* CLettreTypeDlg::InsertClasseurItem(const Chaine& name) {
 }
 
 BOOL CLettreTypeDlg::OnInitDialog() {
-    if (m_tableNumber == tx::rec::Client::kTable &&
-        GetDlgItem(tx::print::IDC_SORT_VARIABLE) != nullptr)
-        SetSortVariableCombo(std::make_unique<CTriVariableComboLettreTypeClient>());
     CPrintDefaultPage::OnInitDialog();
     if (QTreeWidget* tree = Tree()) {
         tree->setSortingEnabled(true);
@@ -277,6 +274,7 @@ bool CLettreTypeDlg::LaunchSelected() {
     run.range = m_range;
     run.addresses = m_addresses;
     run.condition = m_condition;
+    run.birthdays = m_birthdays;
     run.grouped = m_grouped;
     run.subject = m_mailSubject;
     run.message = m_mailMessage;

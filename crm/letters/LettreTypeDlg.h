@@ -20,14 +20,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QTreeWidget;
 class QTreeWidgetItem;
-
-// The orders of the customers' letters: the customers' own, beginning with their classification
-// while the "Clients" page has one chosen.
-class CTriVariableComboLettreTypeClient : public CTriVariableComboClassement {};
 
 class CLettreTypeDlg : public CPrintDefaultPage {
     DECLARE_DYNAMIC(CLettreTypeDlg)
@@ -68,6 +65,8 @@ public:
     // Every record of the table: the bounds and the saved filter of the selection page.
     tx::print::RecordRange m_range;
     std::shared_ptr<const CCondition> m_condition;
+    // Customers only: the birthday period of its page, once the page was shown.
+    std::optional<std::pair<sDate, sDate>> m_birthdays;
     // The letters go into the customers' history ("Courrier", "E-mail sortant", "SMS Sortant").
     bool m_recordActions = false;
     // The deal the user gave those actions, and its subject.

@@ -106,7 +106,10 @@ int SqlDatabase::CreateTable(const TableSpec& spec) {
 int SqlDatabase::OpenTable(const TableSpec& spec, bool create,
                            std::shared_ptr<BackendTable>& table) {
     if (auto known = m_tables.find(spec.number); known != m_tables.end()) {
-        if (known->second->Spec().recordLength != spec.recordLength)
+        // Opened before in another layout (the catalogue's, while the program declares more
+        // keys): refused as the catalogue refuses it, so that the opener can add its keys.
+        if (TableLayout(known->second->Spec()) != TableLayout(spec) ||
+            known->second->Spec().recordLength != spec.recordLength)
             return kBadRecordLength;
         table = known->second;
         return kOk;

@@ -532,15 +532,19 @@ int SqlTable::FillColumn(int key, const KeySpec& spec, int64_t total,
                          const BuildProgress& progress) {
     constexpr size_t kBatch = 512;
     m_db.BeforeWrite();
+    if (!FitsRecord(spec, m_spec.recordLength))
+        return kBadRecordLength;
     std::vector<StoredRow> rows;
     int32_t after = 0;
     int64_t done = 0;
     for (;;) {
         if (int status = WithoutValue(key, after, kBatch, rows); status != kOk)
             return status;
-        for (const StoredRow& row : rows) {
-            if (!FitsRecord(spec, uint32_t(row.record.size())))
-                return kBadRecordLength;
+        for (StoredRow& row : rows) {
+            // A row stored before its record grew lacks the new bytes until it is rewritten:
+            // its key is made as if they were zeros, and the rewrite writes the true value.
+            if (row.record.size() < m_spec.recordLength)
+                row.record.resize(m_spec.recordLength, '\0');
             const std::string value =
                 EncodeRecordKey(spec, reinterpret_cast<const unsigned char*>(row.record.data()));
             int status = Run(

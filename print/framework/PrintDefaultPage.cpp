@@ -3,6 +3,7 @@
 #include "core/Cp1252.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Article.h"
+#include "dictionary/rec/Client.h"
 #include "dictionary/rec/GEcheance.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Paiement.h"
@@ -60,8 +61,10 @@ uint32_t OrderVariable(const EIxIndex* order, uint32_t none) {
     if (order == nullptr || order->Count() == 0)
         return none;
     const auto& segments = order->Segments();
-    const size_t first = segments.size() > 1 && segments[0].variable != nullptr &&
-                                 segments[0].variable->GetAccelerator() == kItemNatureVariable
+    const uint32_t leading =
+        segments[0].variable != nullptr ? segments[0].variable->GetAccelerator() : 0;
+    const size_t first = segments.size() > 1 && (leading == kItemNatureVariable ||
+                                                 leading == kCustomerStatusVariable)
                              ? 1
                              : 0;
     return segments[first].variable != nullptr ? segments[first].variable->GetAccelerator() : none;
@@ -102,11 +105,18 @@ void CTriVariableComboPrint::SelectIndex(const SortKey* index, bool selectFirst)
 
 void CTriVariableComboPrint::BuildSortPrefix() {
     const DRubricTable* table = GetTable();
-    if (table == nullptr || table->GetAccelerator() != tx::rec::Article::kTable)
+    if (table == nullptr)
+        return;
+    const bool items = table->GetAccelerator() == tx::rec::Article::kTable;
+    const bool customers = table->GetAccelerator() == tx::rec::Client::kTable;
+    if (!items && !customers)
         return;
     SortKey prefix;
-    if (m_nature != -1)
+    if (items && m_nature != -1)
         prefix.Add(SortSegment::Build(*table, tx::print::kItemNatureVariable, 0, kSegmentLength));
+    if (customers && m_etat != 0)
+        prefix.Add(
+            SortSegment::Build(*table, tx::print::kCustomerStatusVariable, 0, kSegmentLength));
     SetIndex(prefix);
 }
 

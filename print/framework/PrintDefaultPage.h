@@ -56,10 +56,11 @@ enum : UINT {
     IDC_RESET_PARAMS = 20599,
     IDC_EURO_NOTE = 25354,
 };
-// The items' nature ("Statut"): an item print's orders begin with it once a nature is chosen.
-inline constexpr uint32_t kItemNatureVariable = 31454;
-// The variable an order begins with after the items' nature, when that leads it; `none` for no
-// order.
+// The items' nature ("Statut"): an item print's orders begin with it once a nature is chosen;
+// the customers' classification ("Statut") leads a customer print's orders once one is chosen.
+inline constexpr uint32_t kItemNatureVariable = 31454, kCustomerStatusVariable = 31035;
+// The variable an order begins with after the items' nature or the customers' classification,
+// when that leads it; `none` for no order.
 uint32_t OrderVariable(const EIxIndex* order, uint32_t none);
 // Icons of the dialogs' lists.
 enum : UINT { kIconModel = 4075, kIconFilter = 4071, kIconKey = 4026 };

@@ -9,6 +9,7 @@
 #include "tables/company/CSociete.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace tx::print {
@@ -159,12 +160,30 @@ int ForEachTableRecord(EDataTable& table, const SPrintOption& job, bool endAtUnr
     return played;
 }
 
+void ApplyOrderBounds(EDataTable& table, int key, const std::vector<SegmentBounds>& bounds) {
+    // Each side is read from a buffer as wide as any segment, the bound's bytes first. A range
+    // with no high bound is taken by the table as the keys that begin with the low one: an open
+    // high side is the segment's highest value instead.
+    std::array<unsigned char, 256> low{}, high{};
+    for (const SegmentBounds& segment : bounds) {
+        low.fill(0);
+        std::memcpy(low.data(), segment.low.data(), std::min(segment.low.size(), low.size()));
+        high.fill(segment.high.empty() ? 0xFF : 0);
+        std::memcpy(high.data(), segment.high.data(), std::min(segment.high.size(), high.size()));
+        table.InitSegment(key, segment.segment, segment.low.empty() ? nullptr : low.data(),
+                          high.data());
+    }
+    table.ApplySegments();
+}
+
 void ReadInJobOrder(EDataTable& table, const SPrintOption& job) {
     const int key = std::max(job.KeyRange.key, 0);
     // Lifting the range leaves the key read by as it was: the order's key is set apart.
     table.SetKeyRange(key, nullptr, 0, nullptr, 0);
     table.SetCurKey(key);
     table.SetOrder(job.Ascending != 0);
+    if (!job.OrderBounds.empty())
+        ApplyOrderBounds(table, key, job.OrderBounds);
 }
 
 void BindTableToReport(EDataTable& table, SPrintOption* job) {

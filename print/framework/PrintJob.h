@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CCondition;
@@ -30,6 +31,13 @@ enum : int {
     kEndCancel = 2
 };
 
+// Bounds on one segment of the key the report reads by, as raw field bytes (a text is its
+// characters, a number its stored bytes); an empty side leaves the range open from there.
+struct SegmentBounds {
+    int segment = 0;
+    std::string low, high;
+};
+
 class SPrintOption : public tx::report::SPrintBase {
 public:
     SPrintOption() = default;
@@ -37,6 +45,9 @@ public:
 
     // The key the report reads by (KeyRange.key, -1: none chosen) and its bounds.
     sKeyRange KeyRange{};
+    // The leading segments of the order's key the bounds chosen narrow: the report's table then
+    // reads only that run of its key (the filters still decide each record).
+    std::vector<SegmentBounds> OrderBounds;
     // The saved filter chosen in the dialog; the report's table reads through it.
     std::shared_ptr<const CCondition> Filter;
     std::vector<int32_t> Selection;
@@ -115,7 +126,10 @@ int ForEachTableRecord(EDataTable& table, const SPrintOption& job, bool endAtUnr
 int AddSocieteToReport(SPrintOption* job);
 // Binds the buffer of `table` under its dictionary name; a table without one binds nothing.
 void BindTableToReport(EDataTable& table, SPrintOption* job);
-// The whole table read in the order the job chose (its key, else key 0), ascending or not.
+// Restricts `table` to the run of its key `key` within `bounds`.
+void ApplyOrderBounds(EDataTable& table, int key, const std::vector<SegmentBounds>& bounds);
+// The whole table read in the order the job chose (its key, else key 0), ascending or not,
+// within the job's order bounds.
 void ReadInJobOrder(EDataTable& table, const SPrintOption& job);
 
 } // namespace tx::print

@@ -31,6 +31,8 @@ TX_LABEL_EDIT(EEditFamFrnLib, GEditCombo)
 TX_LABEL_EDIT(EEditLibFam, GEditCombo)
 TX_LABEL_EDIT(EEditLibLocal, GEditCombo)
 TX_LABEL_EDIT(EEditLibModeRegl, GEditCombo)
+TX_LABEL_EDIT(EEditLibModeTrans, GEditCombo)
+TX_LABEL_EDIT(EEditLibNatureTrans, GEditCombo)
 TX_LABEL_EDIT(EEditLibNAF, GEditCombo)
 TX_LABEL_EDIT(EEditLibPromo, GEditCombo)
 TX_LABEL_EDIT(EEditLibUnites, GEditCombo)
@@ -47,10 +49,12 @@ struct RangeBound {
 
 // Binds `edit` to `bound` and to the table and label key of `ref` (LibArticle, LibClient ...):
 // the plain form for a "from" edit, kShowLast for a "to" edit. Towns and departments keep to
-// `country`. False when the table or key does not exist.
+// `country`. A key that begins with a number (transport modes, transaction natures) binds the
+// edit to a number, shown and typed as such. False when the table or key does not exist.
 bool InitRangeEdit(GEditCombo& edit, RangeBound& bound, LookupRef ref, LookupEnd end,
                    int16_t country = 0);
-// The label of the record the edit holds: empty for a plain edit never changed.
+// The label of the record the edit holds: empty for a plain edit never changed; a number's
+// decimal text, empty for 0.
 Chaine RangeLabel(const GEditCombo& edit);
 
 } // namespace tx::print

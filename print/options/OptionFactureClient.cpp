@@ -5,7 +5,7 @@
 #include "print/options/OptionPeriode.h"
 #include "resources/StringIds.h"
 
-BEGIN_MESSAGE_MAP(COptionFactureClient, COptionClientComplete)
+BEGIN_MESSAGE_MAP(COptionFactureClient, COptionClient)
 ON_BN_CLICKED(IDC_INVOICE_FILTER, OnInvoiceFilter)
 ON_MESSAGE(tx::print::kMsgApplyOptions, OnApplyInvoiceFilter)
 END_MESSAGE_MAP()
@@ -25,7 +25,7 @@ std::optional<std::pair<sDate, sDate>> COptionFactureClient::InvoicePeriod() con
 }
 
 void COptionFactureClient::DoDataExchange(CDataExchange* pDX) {
-    COptionClientComplete::DoDataExchange(pDX);
+    COptionClient::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_INVOICE_FILTER, m_filter);
     DDX_Control(pDX, IDC_PERIOD, m_periodCombo);
     DDX_Control(pDX, IDC_START, m_startEdit);
@@ -33,7 +33,7 @@ void COptionFactureClient::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL COptionFactureClient::OnInitDialog() {
-    COptionClientComplete::OnInitDialog();
+    COptionClient::OnInitDialog();
     const Chaine key = KeyName();
     m_filterOn = ERegValue(ERegKey(kRegAppUser, key), kInvoiceFilterValue).Get("0") != "0";
     m_filter.SetCheck(m_filterOn ? 1 : 0);

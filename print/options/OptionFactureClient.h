@@ -13,7 +13,7 @@
 #include <optional>
 #include <utility>
 
-class COptionFactureClient : public COptionClientComplete {
+class COptionFactureClient : public COptionClient {
 public:
     static constexpr UINT kTemplate = 9196;
     enum : UINT {
@@ -22,7 +22,7 @@ public:
         IDC_START = 25265,
         IDC_END = 25267
     };
-    COptionFactureClient() : COptionClientComplete(kTemplate) {}
+    COptionFactureClient() : COptionClient(kTemplate) {}
 
     // The invoice dates chosen; none when the switch is off.
     std::optional<std::pair<sDate, sDate>> InvoicePeriod() const;

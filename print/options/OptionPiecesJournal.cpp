@@ -1,6 +1,7 @@
 #include "print/options/OptionPiecesJournal.h"
 
 #include "core/LanguageInfos.h"
+#include "windows/InPlaceControl.h"
 
 IMPLEMENT_DYNAMIC(COptionPiecesJournal, CPrintDefaultPage)
 
@@ -34,6 +35,17 @@ BOOL COptionPiecesJournal::OnInitDialog() {
         m_week.SetCheck(m_subtotals->week);
         m_month.SetCheck(m_subtotals->month);
     }
+    // The numbers are edited in place in the job.
+    const auto bindNumber = [this](EEditNoPiece& edit, UINT id, sNumeroPiece* number) {
+        if (GetDlgItem(int(id)) == nullptr)
+            return;
+        tx::windows::CreateInPlaceOf(edit, *this, id);
+        edit.InitMask();
+        if (number != nullptr)
+            edit.SetPieceKey(number);
+    };
+    bindNumber(m_firstNumber, IDC_FIRST_NUMBER, m_subtotals ? &m_subtotals->firstNumber : nullptr);
+    bindNumber(m_lastNumber, IDC_LAST_NUMBER, m_subtotals ? &m_subtotals->lastNumber : nullptr);
     SetSortVariable(m_sortVariable);
     return TRUE;
 }

@@ -1,18 +1,23 @@
-// "Options" of the sales and purchase journals: which subtotals print (day, week closed on a
-// chosen weekday, month, third party, and on the sales side the representative). The page
+// "Options" of the sales and purchase journals: the range of document numbers listed ("N° de
+// &Pièces ") and which subtotals print (day, week closed on a chosen weekday, month, third
+// party, and on the sales side the representative). The page
 // shows and edits the subtotal choices of the job it is given; the sort chosen on "Général"
 // presets the boxes: by third party its box, by representative its box, otherwise the day.
 #pragma once
 
 #include "print/framework/PrintDefaultPage.h"
+#include "tables/company/PieceKey.h"
+#include "windows/controls/MaskEdits.h"
 
 #include <cstdint>
 
-// The subtotal choices of a journal job.
+// The subtotal choices of a journal job, and the document numbers it lists.
 struct JournalSubtotals {
     int32_t groupMode = 1;  // 1 by date, 2 by third party, 3 by representative
     int32_t weekEndDay = 1; // 1 Monday to 7 Sunday
     int32_t party = 0, representative = 0, day = 0, week = 0, month = 0;
+    // The first and last document numbers (prefix and number); empty: every number.
+    sNumeroPiece firstNumber{}, lastNumber{};
 };
 
 class COptionPiecesJournal : public CPrintDefaultPage {
@@ -26,6 +31,8 @@ public:
         IDC_REPRESENTATIVE = 25190,
         IDC_WEEKDAY = 25192,
         IDC_SUPPLIER = 25519,
+        IDC_FIRST_NUMBER = 25523,
+        IDC_LAST_NUMBER = 25524,
     };
     // `partyBox`: the customer's (sales) or the supplier's (purchases) box; `withRepresentative`:
     // the sales side's representative box.
@@ -47,6 +54,7 @@ protected:
 private:
     CButton m_day, m_week, m_month, m_party, m_representative;
     CComboBox m_weekday;
+    EEditNoPiece m_firstNumber, m_lastNumber;
     JournalSubtotals* m_subtotals = nullptr;
     UINT m_partyBox;
     bool m_withRepresentative;

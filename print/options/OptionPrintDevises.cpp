@@ -110,3 +110,21 @@ CurrencyChoice TakeCurrencyChoice(const COptionPrintDevises& page, const Chaine&
         return {page.LocalCurrency(), page.FirstLabel(), page.LastLabel()};
     return {ERegValue(ERegKey(kRegAppUser, keyName), kDeviseLocaleValue).GetBool(true), {}, {}};
 }
+
+namespace tx::print {
+
+bool CurrencyLabels::Holds(std::string_view code) const {
+    if (from.IsEmpty() && to.IsEmpty())
+        return true;
+    const Chaine wanted(std::string(code.substr(0, code.find('\0'))).c_str());
+    for (const InfoDevise& info : AppTables::Get().ListeDevises) {
+        if (info.code != wanted)
+            continue;
+        const std::string_view label(info.libelle.c_str());
+        return (from.IsEmpty() || label >= std::string_view(from.c_str())) &&
+               (to.IsEmpty() || label <= std::string_view(to.c_str()));
+    }
+    return true;
+}
+
+} // namespace tx::print

@@ -7,6 +7,19 @@
 #include "print/framework/PrintDefaultPage.h"
 
 #include <optional>
+#include <string_view>
+
+namespace tx::print {
+
+// A range of currency labels; unbounded while both are empty.
+struct CurrencyLabels {
+    Chaine from, to;
+    // Whether the currency of `code` is within the range; a currency the dossier does not know
+    // is not bounded.
+    bool Holds(std::string_view code) const;
+};
+
+} // namespace tx::print
 
 class COptionPrintDevises : public CPrintDefaultPage {
     DECLARE_DYNAMIC(COptionPrintDevises)

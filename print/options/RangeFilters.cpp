@@ -1,6 +1,9 @@
 // The range pages' bounds as their tables' filter records (see RangeFilters.h).
 #include "print/options/RangeFilters.h"
 
+#include "dictionary/rec/Article.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "platform/engine/EIxIndex.h"
 #include "print/options/RangePrintTable.h"
 #include "print/options/RangeValuesPages.h"
 #include "print/options/SelectionPages.h"
@@ -79,6 +82,39 @@ void CopyGenericRanges(const CodeRange& masters, const CodeRange (&values)[3],
     CopyBound(filter.Gamme2A, values[1].to);
     CopyBound(filter.Gamme3De, values[2].from);
     CopyBound(filter.Gamme3A, values[2].to);
+}
+
+std::vector<SegmentBounds> OrderBounds(const EIxIndex* order, uint32_t table,
+                                       const RecordRange& range) {
+    std::vector<SegmentBounds> bounds;
+    if (order == nullptr)
+        return bounds;
+    const auto& segments = order->Segments();
+    // A segment the key stores as the field's bytes, in the field's own order.
+    const auto named = [&segments](size_t at, const char* name) {
+        return name != nullptr && at < segments.size() && segments[at].variable != nullptr &&
+               !segments[at].descending && !segments[at].noCase &&
+               segments[at].variable->GetName() == Chaine(name);
+    };
+    size_t at = 0;
+    if (range.choice && named(0, ChoiceFieldOf(table))) {
+        const auto state = int16_t(*range.choice);
+        const std::string bytes(reinterpret_cast<const char*>(&state), sizeof state);
+        bounds.push_back({0, bytes, bytes});
+        at = 1;
+    }
+    // The items' own filter sets their bounds without regard to case, which the key does not.
+    if (table == tx::rec::Article::kTable)
+        return bounds;
+    for (const auto& [pair, field] : FurtherBounds(table)) {
+        const BoundPair& pairBounds = range.*pair;
+        if (field.compare != RangeCompare::kBytes || !named(at, field.name) ||
+            (pairBounds.from.IsEmpty() && pairBounds.to.IsEmpty()))
+            continue;
+        bounds.push_back({int(at), pairBounds.from.c_str(), pairBounds.to.c_str()});
+        break;
+    }
+    return bounds;
 }
 
 std::unique_ptr<COptionArticleGenerique> GenericItemsPage() {

@@ -3,14 +3,17 @@
 // bounds these tables goes through these, so that a page bounds alike wherever it is shown.
 #pragma once
 
+#include "print/framework/PrintJob.h"
 #include "print/options/RangePages.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 class COptionArticle;
+class EIxIndex;
 class COptionArticleGenerique;
 class CPrintDefaultPage;
 struct sFiltreArticle;
@@ -38,6 +41,14 @@ void CopyItemRange(const RecordRange& range, sFiltreArticle& filter);
 // The generic items' codes and the value codes of ranges 1 to 3 into the items' criteria block.
 void CopyGenericRanges(const CodeRange& masters, const CodeRange (&values)[3],
                        sFiltreArticle& filter);
+
+// The bounds a customers', suppliers' or items' page range puts on the leading segments of the
+// order chosen for its table: the state chosen, on a leading segment of that state, then the
+// bounds of the next segment's field when the page bounds it and the table's own filter
+// compares it byte by byte, as the key does (the customers' and suppliers' postcodes and
+// families). None when the order begins otherwise.
+std::vector<SegmentBounds> OrderBounds(const EIxIndex* order, uint32_t table,
+                                       const RecordRange& range);
 
 // The generic items page an item print offers after its items page, in a dossier that uses
 // ranges; none otherwise.

@@ -23,6 +23,8 @@ IMPLEMENT_DYNCREATE(COptionFamCli, CRangeOptionPage)
 IMPLEMENT_DYNCREATE(COptionFamFrn, CRangeOptionPage)
 IMPLEMENT_DYNCREATE(COptionFamilleArticle, CRangeOptionPage)
 IMPLEMENT_DYNCREATE(COptionLocalisations, CRangeOptionPage)
+IMPLEMENT_DYNCREATE(COptionModeTrans, CRangeOptionPage)
+IMPLEMENT_DYNCREATE(COptionNatureTrans, CRangeOptionPage)
 IMPLEMENT_DYNCREATE(COptionNAF, CRangeOptionPage)
 IMPLEMENT_DYNCREATE(COptionPrintPromotion, CRangeOptionPage)
 IMPLEMENT_DYNCREATE(COptionUnites, CRangeOptionPage)
@@ -117,8 +119,11 @@ Chaine TakeRangeBound(GEditCombo& edit) {
     edit.GetWindowText(shown);
     if (shown != tx::print::RangeLabel(edit)) {
         // The record the text names, when one has exactly that code or label; else none.
-        const LookupMatch match = SearchLookupText(*edit.GetTable(), edit.GetKey(),
-                                                   edit.GetSecondKey(), shown, edit.GetSegment());
+        EDataTable& table = *edit.GetTable();
+        const LookupMatch match = KeyLeadsWithNumber(table, edit.GetKey())
+                                      ? SearchLookupNumber(table, edit.GetKey(), shown)
+                                      : SearchLookupText(table, edit.GetKey(), edit.GetSecondKey(),
+                                                         shown, edit.GetSegment());
         edit.SetData(shown.IsEmpty() ? -1 : match.position);
         if (tx::print::RangeLabel(edit) != shown)
             edit.SetData(-1);

@@ -10,6 +10,7 @@
 #include "print/options/LabelEdits.h"
 #include "windows/controls/CodeLookupEdits.h"
 #include "windows/controls/LookupEdits.h"
+#include "windows/controls/OwnTableEdits.h"
 
 class CCondition;
 class ChoiceList;
@@ -136,6 +137,10 @@ TX_RANGE_PAGE(COptionFamCli, 4285, EEditFamCliCode, FamilleClient, EEditFamCliLi
 TX_RANGE_PAGE(COptionFamFrn, 4377, EEditFamFrnCode, FamilleFourn, EEditFamFrnLib, LibFamilleFourn)
 TX_RANGE_PAGE(COptionFamilleArticle, 4201, EEditCodeFam, Famille, EEditLibFam, LibFamille)
 TX_RANGE_PAGE(COptionLocalisations, 4293, EEditLocal, Localisation, EEditLibLocal, LibLocalisation)
+TX_RANGE_PAGE(COptionModeTrans, 4376, EEditModeTrans, ModeTransport, EEditLibModeTrans,
+              LibModeTransport)
+TX_RANGE_PAGE(COptionNatureTrans, 4375, EEditNatureTrans, NatureTrans, EEditLibNatureTrans,
+              LibNatureTrans)
 TX_RANGE_PAGE(COptionNAF, 4454, EEditNAF, NAF, EEditLibNAF, LibNAF)
 TX_RANGE_PAGE(COptionUnites, 4292, EEditUnites, Unite, EEditLibUnites, LibUnite)
 TX_RANGE_PAGE(COptionPrintGrillesTarifs, 4589, EEditCodeGT, GrilleTarifs, EEditLibGT,

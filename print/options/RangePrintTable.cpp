@@ -1,12 +1,44 @@
 #include "print/options/RangePrintTable.h"
 
 #include "dictionary/rec/Article.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Fourn.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "print/options/RangeValuesPages.h"
+#include "windows/bound/LookupSearch.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace tx::print {
+
+const char* ChoiceFieldOf(uint32_t table) {
+    switch (table) {
+    case tx::rec::Client::kTable:
+    case tx::rec::Article::kTable:
+        return "Statut";
+    case tx::rec::Fourn::kTable:
+        return "Etat";
+    default:
+        return nullptr;
+    }
+}
+
+std::vector<FurtherBound> FurtherBounds(uint32_t table) {
+    using R = RecordRange;
+    switch (table) {
+    case tx::rec::Client::kTable:
+        return {{&R::postcodes, {"CodePostalFact"}},
+                {&R::representatives, {"CodeRepresentant", RangeCompare::kNoCase}},
+                {&R::families, {"CodeFamille"}}};
+    case tx::rec::Fourn::kTable:
+        return {{&R::postcodes, {"CodePostalCommande"}}, {&R::families, {"CodeFamille"}}};
+    case tx::rec::Article::kTable:
+        return {{&R::families, {"CodeFam"}}};
+    default:
+        return {};
+    }
+}
 
 CRangePrintTable::CRangePrintTable(uint32_t table, RangeField code, RangeField label,
                                    const char* choiceField)
@@ -15,15 +47,13 @@ CRangePrintTable::CRangePrintTable(uint32_t table, RangeField code, RangeField l
     m_code.compare = code.compare;
     m_label.field = Field(label.name);
     m_label.compare = label.compare;
-    m_choiceField = Field(choiceField);
+    m_choiceField = Field(choiceField != nullptr ? choiceField : ChoiceFieldOf(table));
+    for (const auto& [pair, field] : FurtherBounds(table))
+        m_further.push_back({pair, {Field(field.name), field.compare, {}, {}}});
 }
 
 const DVariable* CRangePrintTable::Field(const char* name) const {
     return name != nullptr && GetRubric() != nullptr ? GetRubric()->FindVariable(name) : nullptr;
-}
-
-void CRangePrintTable::BoundAlso(BoundPair RecordRange::*pair, RangeField field) {
-    m_further.push_back({pair, {Field(field.name), field.compare, {}, {}}});
 }
 
 void CRangePrintTable::SetRange(const RecordRange& range) {
@@ -44,6 +74,8 @@ void CRangePrintTable::SetRange(const RecordRange& range) {
 bool CRangePrintTable::Within(const Bounded& bounded) const {
     if (bounded.field == nullptr || bounded.field->GetOffset() >= uint32_t(GetSizeBuffer()))
         return true;
+    if (IsNumberedCode(*bounded.field))
+        return WithinNumbers(bounded);
     const auto* at = reinterpret_cast<const char*>(GetBuffer() + bounded.field->GetOffset());
     Chaine value(at, int(strnlen(at, bounded.field->GetWidth())));
     const auto compare = [&](const Chaine& bound) {
@@ -59,6 +91,24 @@ bool CRangePrintTable::Within(const Bounded& bounded) const {
     };
     return (bounded.from.IsEmpty() || compare(bounded.from) >= 0) &&
            (bounded.to.IsEmpty() || compare(bounded.to) <= 0);
+}
+
+// Numbered codes compare as unsigned numbers; a bound of 0 does not bound.
+bool CRangePrintTable::WithinNumbers(const Bounded& bounded) const {
+    const unsigned char* at = GetBuffer() + bounded.field->GetOffset();
+    uint32_t value = 0;
+    if (bounded.field->GetWidth() == 2) {
+        uint16_t small = 0;
+        std::memcpy(&small, at, sizeof small);
+        value = small;
+    } else {
+        std::memcpy(&value, at, sizeof value);
+    }
+    const auto number = [](const Chaine& bound) {
+        return uint32_t(std::strtoul(bound.c_str(), nullptr, 10));
+    };
+    const uint32_t from = number(bounded.from), to = number(bounded.to);
+    return (from == 0 || value >= from) && (to == 0 || value <= to);
 }
 
 bool CRangePrintTable::IsInFilter() {
@@ -87,9 +137,7 @@ void CRangePrintTable::SetFieldRange(const char* field, const Chaine& from, cons
 }
 
 CItemRangeTable::CItemRangeTable()
-    : CRangePrintTable(tx::rec::Article::kTable, {"Code"}, {"Designation"}, "Statut") {
-    BoundAlso(&RecordRange::families, {"CodeFam"});
-}
+    : CRangePrintTable(tx::rec::Article::kTable, {"Code"}, {"Designation"}, "Statut") {}
 
 void CItemRangeTable::SetGenericRanges(const CodeRange& masters, const CodeRange (&values)[3]) {
     SetFieldRange("CodeArtMaster", masters.from, masters.to);

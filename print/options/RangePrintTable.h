@@ -1,7 +1,9 @@
 // A reference table read for its list print: the walks keep only the records whose code and
-// label (and the further fields a page bounds) lie within the bounds the range page gave
-// (inclusive; an empty bound does not bound), and whose kind (payment methods), state
-// (representatives) or nature (items) is the one chosen.
+// label lie within the bounds the range page gave (inclusive; an empty bound does not bound),
+// and whose kind (payment methods), state (representatives) or nature (items) is the one
+// chosen. Numbered codes (transport modes, transaction natures) compare as numbers. The customers,
+// suppliers and items are also held to the page's further bounds: postcodes, representatives and
+// families, wherever their page is shown.
 #pragma once
 
 #include "platform/engine/EDataTable.h"
@@ -28,16 +30,26 @@ struct RangeField {
     RangeCompare compare = RangeCompare::kBytes;
 };
 
+// A field a customers, suppliers or items page bounds besides codes and labels, as their tables'
+// own filters compare it.
+struct FurtherBound {
+    BoundPair RecordRange::*pair;
+    RangeField field;
+};
+std::vector<FurtherBound> FurtherBounds(uint32_t table);
+// The state a customers (classification), suppliers or items (nature) page chooses; none for
+// the other tables.
+const char* ChoiceFieldOf(uint32_t table);
+
 class CRangePrintTable : public EDataTable {
 public:
-    // `choiceField`: the field of a one-byte kind or a 16-bit state, or none.
+    // `choiceField`: the field of a one-byte kind or a 16-bit state; none: the customers',
+    // suppliers' or items' own state, or none.
     CRangePrintTable(uint32_t table, RangeField code, RangeField label, const char* choiceField);
     // The bounds the walks keep to; the table's filter context is set on them, and the page's
     // saved filter, when one was chosen, as the table's condition.
     void SetRange(const RecordRange& range);
     bool IsInFilter() override;
-    // A further pair of bounds of the page (families...) held against `field`.
-    void BoundAlso(BoundPair RecordRange::*pair, RangeField field);
 
 protected:
     // Bounds `field` from `from` to `to` besides what the range page gives.
@@ -51,6 +63,7 @@ private:
     };
     const DVariable* Field(const char* name) const;
     bool Within(const Bounded& bounded) const;
+    bool WithinNumbers(const Bounded& bounded) const;
 
     Bounded m_code, m_label;
     std::vector<std::pair<BoundPair RecordRange::*, Bounded>> m_further;

@@ -3,7 +3,7 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
-#include "platform/dictionary/DRubricTable.h"
+#include "dictionary/rec/Fourn.h"
 #include "print/framework/PrintDlg.h"
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
@@ -42,26 +42,25 @@ void COptionArticle::OnNature() {
         orders->SetNature(int16_t(int32_t(combo->GetItemData(combo->GetCurSel()))));
 }
 
-void CTriVariableComboClassement::BuildSortPrefix() {
-    constexpr uint16_t kClassificationLength = 40;
-    const DRubricTable* table = GetTable();
-    if (table == nullptr)
-        return;
-    SortKey prefix;
-    if (m_etat != 0)
-        prefix.Add(SortSegment::Build(*table, kClassificationVariable, 0, kClassificationLength));
-    SetIndex(prefix);
-}
-
 BEGIN_MESSAGE_MAP(COptionClient, CPrintDefaultPage)
 ON_CBN_SELCHANGE(IDC_CLASSIFICATION, OnClassification)
 END_MESSAGE_MAP()
 
-COptionClient::COptionClient(UINT templateId)
+COptionClient::COptionClient(UINT templateId, bool furtherBounds)
     : TRangeOptionPage(
           templateId, LookupRef::Client, LookupRef::LibClient,
           {IDC_CUSTOMER_FROM, IDC_CUSTOMER_TO, IDC_CUSTOMER_NAME_FROM, IDC_CUSTOMER_NAME_TO}) {
     SetChoice(IDC_CLASSIFICATION, 0);
+    if (!furtherBounds)
+        return;
+    using R = tx::print::RecordRange;
+    AddPostcodeBounds(IDC_POSTCODE_FROM, IDC_POSTCODE_TO);
+    AddBoundPair(IDC_REPR_FROM, IDC_REPR_TO, LookupRef::Representant,
+                 std::make_unique<EEditCodeRepr>(), std::make_unique<EEditCodeRepr>(),
+                 &R::representatives, PairKind::kPlain);
+    AddBoundPair(IDC_FAMILY_FROM, IDC_FAMILY_TO, LookupRef::FamilleClient,
+                 std::make_unique<EEditFamCliCode>(), std::make_unique<EEditFamCliCode>(),
+                 &R::families, PairKind::kToLast);
 }
 
 BOOL COptionClient::OnInitDialog() {
@@ -97,27 +96,18 @@ COptionFournisseur::COptionFournisseur(UINT templateId)
           templateId, LookupRef::Fournisseur, LookupRef::LibFournisseur,
           {IDC_SUPPLIER_FROM, IDC_SUPPLIER_TO, IDC_SUPPLIER_NAME_FROM, IDC_SUPPLIER_NAME_TO}) {
     SetChoice(IDC_STATE, kAllStates);
+    AddPostcodeBounds(IDC_POSTCODE_FROM, IDC_POSTCODE_TO);
+    AddBoundPair(IDC_FAMILY_FROM, IDC_FAMILY_TO, LookupRef::FamilleFourn,
+                 std::make_unique<EEditFamFrnCode>(), std::make_unique<EEditFamFrnCode>(),
+                 &tx::print::RecordRange::families, PairKind::kToLast);
+}
+
+BOOL COptionFournisseur::OnInitDialog() {
+    SetDicoTable(tx::rec::Fourn::kTable);
+    return TRangeOptionPage::OnInitDialog();
 }
 
 void COptionFournisseur::FillChoiceList(ChoiceList& states) {
     states.AddItem(tx::core::ResourceText(tx::res::ids::kEtatActif), 0);
     states.AddItem(tx::core::ResourceText(tx::res::ids::kEtatInactif), 1);
-}
-
-COptionClientComplete::COptionClientComplete(UINT templateId) : COptionClient(templateId) {
-    using R = tx::print::RecordRange;
-    AddPostcodeBounds(IDC_POSTCODE_FROM, IDC_POSTCODE_TO);
-    AddBoundPair(IDC_REPR_FROM, IDC_REPR_TO, LookupRef::Representant,
-                 std::make_unique<EEditCodeRepr>(), std::make_unique<EEditCodeRepr>(),
-                 &R::representatives, PairKind::kPlain);
-    AddBoundPair(IDC_FAMILY_FROM, IDC_FAMILY_TO, LookupRef::FamilleClient,
-                 std::make_unique<EEditFamCliCode>(), std::make_unique<EEditFamCliCode>(),
-                 &R::families, PairKind::kToLast);
-}
-
-COptionFournisseurComplete::COptionFournisseurComplete() : COptionFournisseur(kTemplate) {
-    AddPostcodeBounds(IDC_POSTCODE_FROM, IDC_POSTCODE_TO);
-    AddBoundPair(IDC_FAMILY_FROM, IDC_FAMILY_TO, LookupRef::FamilleFourn,
-                 std::make_unique<EEditFamFrnCode>(), std::make_unique<EEditFamFrnCode>(),
-                 &tx::print::RecordRange::families, PairKind::kToLast);
 }

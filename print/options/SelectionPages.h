@@ -1,7 +1,7 @@
 // The selection pages of the statistics, history and list prints: the items ("Articles"),
 // generic items, customers ("Clients") or suppliers ("Fournisseurs") printed, bounded by code
-// and by designation or company name (the items also by family and nature, the items and
-// customers by a saved filter of their table).
+// and by designation or company name, by their families, the items also by nature, the
+// customers and suppliers by postcode, and each by a saved filter of its table.
 #pragma once
 
 #include "print/options/RangePages.h"
@@ -23,18 +23,11 @@ private:
     DECLARE_MESSAGE_MAP()
 };
 
-// The customers' orders, beginning with their classification (their status) while the
-// customers page has one chosen (SetEtat): the customers of that status are then one run of the
-// order's key.
-class CTriVariableComboClassement : public CTriVariableComboPrint {
-public:
-    static constexpr uint32_t kClassificationVariable = 31035;
-    void BuildSortPrefix() override;
-};
-
-// The customers also by classification (their status) when the dossier classifies them: the
-// status chosen bounds the customers ("Tous": every one), and the first page's orders then
-// begin with the status. The saved filters offered are the customers'.
+// The customers, bounded by code, company name, postcode, representative and family, and by
+// classification (their status) when the dossier classifies them: the status chosen bounds the
+// customers ("Tous": every one), and the first page's orders then begin with the status. The
+// saved filters offered are the customers'. Each bound is taken where the page's template
+// holds its edits.
 class COptionClient : public TRangeOptionPage<GEditCombo, EEditRsCli> {
 public:
     static constexpr UINT kTemplate = 4248;
@@ -54,8 +47,10 @@ public:
     COptionClient() : COptionClient(kTemplate) {}
 
 protected:
-    // A page of another template holding the same code and company name edits.
-    explicit COptionClient(UINT templateId);
+    // A page of another template holding the same edits; without `furtherBounds` the page
+    // takes only the codes, company names and classification (a template that uses the other
+    // controls for its own ends).
+    explicit COptionClient(UINT templateId, bool furtherBounds = true);
     BOOL OnInitDialog() override;
     void FillChoiceList(ChoiceList& statuses) override;
 
@@ -73,8 +68,9 @@ public:
                            {27481, 27482, 27498, 27569}) {}
 };
 
-// The suppliers, bounded by code and name; on a template that holds its combo, also by state
-// (active, inactive or every one).
+// The suppliers, bounded by code, company name, postcode and family; on a template that holds
+// its combo, also by state (active, inactive or every one). The saved filters offered are the
+// suppliers'.
 class COptionFournisseur : public TRangeOptionPage<EEditCodeFrn, GEditCombo> {
 public:
     static constexpr UINT kTemplate = 4202;
@@ -94,23 +90,19 @@ public:
 
 protected:
     explicit COptionFournisseur(UINT templateId);
+    BOOL OnInitDialog() override;
     void FillChoiceList(ChoiceList& states) override;
 };
 
-// The customers bounded by every field their table's filter knows: also postcodes,
-// representatives and families (the write-off of payment differences, the customers list).
+// The write-off's layout of the customers and suppliers pages.
 class COptionClientComplete : public COptionClient {
 public:
     static constexpr UINT kTemplate = 9159;
-    COptionClientComplete() : COptionClientComplete(kTemplate) {}
-
-protected:
-    // A page of another template holding the same edits.
-    explicit COptionClientComplete(UINT templateId);
+    COptionClientComplete() : COptionClient(kTemplate) {}
 };
 
 class COptionFournisseurComplete : public COptionFournisseur {
 public:
     static constexpr UINT kTemplate = 9161;
-    COptionFournisseurComplete();
+    COptionFournisseurComplete() : COptionFournisseur(kTemplate) {}
 };

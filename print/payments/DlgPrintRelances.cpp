@@ -97,6 +97,12 @@ void CDlgPrintRelances::TakeCustomers() {
     options.SetCodeClientFin(range.codeTo.c_str());
     options.SetNomDeb(range.labelFrom.c_str());
     options.SetNomFin(range.labelTo.c_str());
+    options.SetCodePostalDeb(range.postcodes.from.c_str());
+    options.SetCodePostalFin(range.postcodes.to.c_str());
+    options.SetRepresentantDeb(range.representatives.from.c_str());
+    options.SetRepresentantFin(range.representatives.to.c_str());
+    options.SetFamilleDeb(range.families.from.c_str());
+    options.SetFamilleFin(range.families.to.c_str());
     options.SetClassement(int16_t(range.choice.value_or(0)));
 }
 

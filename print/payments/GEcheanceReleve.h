@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/Chaine.h"
+#include "print/options/OptionPrintDevises.h"
 #include "tables/payments/CGEcheance.h"
 
 #include <string_view>
@@ -12,14 +13,6 @@
 namespace tx::print {
 
 struct DueDateBounds;
-
-// A range of currency labels; unbounded while both are empty.
-struct CurrencyLabels {
-    Chaine from, to;
-    // Whether the currency of `code` is within the range; a currency the dossier does not know
-    // is not bounded.
-    bool Holds(std::string_view code) const;
-};
 
 class CGEcheanceReleve : public CGEcheance {
 public:

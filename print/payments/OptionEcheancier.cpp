@@ -2,7 +2,7 @@
 
 #include "windows/RadioGroups.h"
 
-IMPLEMENT_DYNCREATE(COptionEcheancier, COptionPeriode)
+IMPLEMENT_DYNCREATE(COptionEcheancier, COptionPeriodeFixe)
 
 void COptionEcheancier::DoDataExchange(CDataExchange* pDX) {
     COptionPeriode::DoDataExchange(pDX);
@@ -13,7 +13,7 @@ void COptionEcheancier::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL COptionEcheancier::OnInitDialog() {
-    COptionPeriode::OnInitDialog();
+    COptionPeriodeFixe::OnInitDialog();
     tx::windows::GroupRadios(*this, {IDC_NON_REGLEES, IDC_TOUTES});
     tx::windows::GroupRadios(*this, {IDC_SOLDE_NON_NUL, IDC_INDIFFERENT});
     // Unsettled due dates of every third party, until the user says otherwise.

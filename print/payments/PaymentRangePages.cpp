@@ -8,23 +8,24 @@
 void CTriVariableComboPrintFixe::BuildSortPrefix() {
     constexpr uint16_t kFixedSegmentLength = 40;
     const DRubricTable* table = GetTable();
-    if (table == nullptr || m_variables.empty())
+    if (table == nullptr)
+        return;
+    std::vector<uint32_t> variables = m_start.always;
+    if (m_printSelection && m_start.whenSelection != 0)
+        variables.push_back(m_start.whenSelection);
+    if (m_foreignCurrency && m_start.whenForeignCurrency != 0)
+        variables.push_back(m_start.whenForeignCurrency);
+    if (variables.empty())
         return;
     SortKey prefix;
-    for (const uint32_t variable : m_variables)
+    for (const uint32_t variable : variables)
         prefix.Add(SortSegment::Build(*table, variable, 0, kFixedSegmentLength));
     SetIndex(prefix);
 }
 
 BOOL COptionPeriodeFixe::OnInitDialog() {
-    if (!m_prefix.empty() && GetDlgItem(tx::print::IDC_SORT_VARIABLE) != nullptr)
-        SetSortVariableCombo(std::make_unique<CTriVariableComboPrintFixe>(m_prefix));
-    return COptionPeriode::OnInitDialog();
-}
-
-BOOL COptionPeriodeReleve::OnInitDialog() {
     if (GetDlgItem(tx::print::IDC_SORT_VARIABLE) != nullptr)
-        SetSortVariableCombo(std::make_unique<CTriVariableComboPrintReleve>());
+        SetSortVariableCombo(std::make_unique<CTriVariableComboPrintFixe>(m_start));
     return COptionPeriode::OnInitDialog();
 }
 

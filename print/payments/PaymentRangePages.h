@@ -11,31 +11,38 @@
 #include "windows/controls/MaskEdits.h"
 
 #include <cstdint>
-#include <initializer_list>
+#include <utility>
 #include <vector>
+
+// The variables of its table every order a page offers begins with: always, then while the
+// selection is printed, then while amounts are not all taken in the dossier's currency (0:
+// none).
+struct FixedOrderStart {
+    std::vector<uint32_t> always;
+    uint32_t whenSelection = 0, whenForeignCurrency = 0;
+};
 
 // Orders that always begin with fixed variables of the page's table.
 class CTriVariableComboPrintFixe : public CTriVariableComboPrint {
 public:
-    explicit CTriVariableComboPrintFixe(std::vector<uint32_t> variables)
-        : m_variables(std::move(variables)) {}
+    explicit CTriVariableComboPrintFixe(FixedOrderStart start) : m_start(std::move(start)) {}
     void BuildSortPrefix() override;
 
 private:
-    std::vector<uint32_t> m_variables;
+    FixedOrderStart m_start;
 };
 
 // A date page whose orders begin with fixed variables (none: the table's own orders).
 class COptionPeriodeFixe : public COptionPeriode {
 public:
-    COptionPeriodeFixe(UINT templateId, std::initializer_list<uint32_t> prefix)
-        : COptionPeriode(templateId), m_prefix(prefix) {}
+    COptionPeriodeFixe(UINT templateId, FixedOrderStart start)
+        : COptionPeriode(templateId), m_start(std::move(start)) {}
 
 protected:
     BOOL OnInitDialog() override;
 
 private:
-    std::vector<uint32_t> m_prefix;
+    FixedOrderStart m_start;
 };
 
 // "Général" of the bills of exchange: orders beginning with the document kind.
@@ -43,21 +50,14 @@ class COptionTraite : public COptionPeriodeFixe {
 public:
     static constexpr UINT kTemplate = 4416;
     static constexpr uint32_t kTypePieceVariable = 50600;
-    COptionTraite() : COptionPeriodeFixe(kTemplate, {kTypePieceVariable}) {}
+    COptionTraite() : COptionPeriodeFixe(kTemplate, {{kTypePieceVariable}}) {}
 };
-
-// The orders of the periodic statements: the customers' own, beginning with their
-// classification while the customer page has one chosen.
-class CTriVariableComboPrintReleve : public CTriVariableComboClassement {};
 
 // "Général" of the periodic statements.
 class COptionPeriodeReleve : public COptionPeriode {
 public:
     static constexpr UINT kTemplate = 4438;
     COptionPeriodeReleve() : COptionPeriode(kTemplate) {}
-
-protected:
-    BOOL OnInitDialog() override;
 };
 
 // The first and last numbers of a page, each a prefix and a number of the job.
@@ -103,8 +103,8 @@ private:
 // "Général" of the remittance sheets and cheque letters: the remittance numbers and dates.
 class COptionRemise : public COptionPeriodeFixe {
 public:
-    COptionRemise(UINT templateId, std::initializer_list<uint32_t> prefix)
-        : COptionPeriodeFixe(templateId, prefix) {}
+    COptionRemise(UINT templateId, std::vector<uint32_t> prefix)
+        : COptionPeriodeFixe(templateId, {std::move(prefix)}) {}
     // The job's first and last remittance numbers, bound when the page is made.
     void SetRemiseRange(sNumeroPiece* from, sNumeroPiece* to) {
         m_from = from;

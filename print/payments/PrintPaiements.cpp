@@ -15,6 +15,7 @@
 #include "print/payments/PaymentMethodChoice.h"
 #include "print/payments/PaymentPrintChoices.h"
 #include "print/payments/PaymentPrintRecords.h"
+#include "print/payments/PaymentRangePages.h"
 #include "resources/StringIds.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/payments/CEchLink.h"
@@ -99,11 +100,16 @@ public:
     PaymentMethodChoice Modes;
 };
 
-// "Général" of the payments prints: the selection, the period, the order and the model.
-class COptionPaiement : public COptionPeriode {
+// "Général" of the payments prints: the selection, the period, the order and the model. Its
+// orders begin with the payment's side, then its third party while the selection prints, then
+// its currency while amounts are not all in the dossier's currency.
+class COptionPaiement : public COptionPeriodeFixe {
 public:
     static constexpr UINT kTemplate = 4333;
-    COptionPaiement() : COptionPeriode(kTemplate) {}
+    static constexpr uint32_t kSideVariable = 50521, kPartyVariable = 50500,
+                              kCurrencyVariable = 50522;
+    COptionPaiement()
+        : COptionPeriodeFixe(kTemplate, {{kSideVariable}, kPartyVariable, kCurrencyVariable}) {}
 };
 
 class CPrintPaiements : public CPrintDlg {

@@ -104,6 +104,12 @@ public:
         case kSalesJournal:
             tx::print::PrintJalVente();
             return true;
+        case kSalesDiscountJournal:
+            tx::print::PrintJalRemisesVentes();
+            return true;
+        case kDepositInvoiceJournal:
+            tx::print::PrintJalFacturesAcompte();
+            return true;
         case kPurchaseJournal:
             tx::print::PrintJalAchat();
             return true;
@@ -299,6 +305,8 @@ private:
         kModelDesigner = 5629,
         kSalesJournal = 5628,
         kPurchaseJournal = 6244,
+        kSalesDiscountJournal = 20788,
+        kDepositInvoiceJournal = 20212,
         kCustomerSalesHistory = 6159,
         kCustomerDeliveryHistory = 20783,
         kItemSalesHistory = 6160,

@@ -21,6 +21,7 @@
 #include "tables/reference/CImages.h"
 #include "tables/reference/CMemos.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -87,6 +88,20 @@ void CClient::InitBuffer() {
 bool CClient::IsIBANFrancais(int i) const {
     return tx::parties::IsIBANFrancais(GetBuffer() + kBanqueOffset + kBanqueStride * uint32_t(i) +
                                        kIbanInBanque);
+}
+
+bool CClient::AnniversaireEntre(const tx::rec::Client& client, const sDate& start,
+                                const sDate& end) {
+    const int day = client.JourNaissance(), month = client.MoisNaissance();
+    if (day <= 0 || month < 1 || month > 12 || !start.IsValid() || !end.IsValid())
+        return false;
+    for (int year = start.year; year <= end.year; ++year) {
+        sDate birthday(1, month, year);
+        birthday.day = uint8_t(std::min(day, birthday.GetNbDaysOfMonth()));
+        if (birthday.IsBetween(start, end))
+            return true;
+    }
+    return false;
 }
 
 void CClient::CalcExtensions() {

@@ -83,6 +83,10 @@ public:
     // A free code made from the company name into the code.
     void GenereCode();
     static bool IsSuffixeNumerique(std::string_view text, int length);
+    // Whether the customer's birthday (day and month) falls on a day from `start` to `end`; a
+    // birthday on 29 February falls on the 28th in other years. False without a birthday.
+    static bool AnniversaireEntre(const tx::rec::Client& client, const sDate& start,
+                                  const sDate& end);
     // The accounting account from the family's (or the company's) root and mode.
     void GenereCompte(const tx::rec::FamCli* famille);
     // What a family gives its customers, each part when asked; the reverse charge always.

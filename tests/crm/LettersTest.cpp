@@ -20,9 +20,11 @@
 #include "lists/lookup/BrowseDlg.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EIxIndex.h"
+#include "platform/os/RegKey.h"
 #include "platform/report/PrintBase.h"
 #include "platform/report/Printers.h"
 #include "platform/ui/ModalRunner.h"
+#include "print/options/OptionPeriodeAnniv.h"
 #include "resources/StringIds.h"
 #include "shell/app/ProgramLetters.h"
 #include "shell/app/ProgramListWindows.h"
@@ -47,11 +49,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -280,10 +284,10 @@ TEST_F(LettersTest, AClassificationChosenLeadsTheOrderAndKeepsItsCustomers) {
         };
         // "Tous", then the simplified statuses: "Client" first.
         tx::test::ChooseIndex(customers, COptionClient::IDC_CLASSIFICATION, 1);
-        EXPECT_EQ(firstVariable(), CTriVariableComboClassement::kClassificationVariable);
+        EXPECT_EQ(firstVariable(), tx::print::kCustomerStatusVariable);
         EXPECT_EQ(orders->GetSortVariable(), kCustomerCodeVariable) << "the code after it";
         tx::test::ChooseIndex(customers, COptionClient::IDC_CLASSIFICATION, 0);
-        EXPECT_NE(firstVariable(), CTriVariableComboClassement::kClassificationVariable);
+        EXPECT_NE(firstVariable(), tx::print::kCustomerStatusVariable);
         tx::test::ChooseIndex(customers, COptionClient::IDC_CLASSIFICATION, 1);
         dialog.GetSheet().SetActivePage(0);
         tx::test::Click(dialog.GetLettersPage(), tx::print::IDC_ASCENDING);
@@ -298,6 +302,70 @@ TEST_F(LettersTest, AClassificationChosenLeadsTheOrderAndKeepsItsCustomers) {
     EXPECT_EQ(plain.find("Votre code : C002"), std::string::npos) << plain;
     EXPECT_LT(lefevre, dupont) << plain;
     EXPECT_NE(dupont, std::string::npos) << plain;
+}
+
+// From the menu, the "Date anniversaire" page keeps, once shown, the customers whose birthday
+// (day and month) falls in its period, which it keeps for the next opening; never shown, it
+// keeps every customer.
+TEST_F(LettersTest, TheBirthdayPeriodKeepsTheCustomersBornOnItsDays) {
+    ThreeCustomers();
+    for (const auto& [code, day, month] :
+         {std::tuple{"C001", 15, 3}, std::tuple{"C002", 29, 2}, std::tuple{"C003", 20, 12}}) {
+        EDataTable customers{int(tx::rec::Client::kTable)};
+        std::string key(code);
+        key.resize(tx::rec::Client::ksCliCodeWidth, '\0');
+        ASSERT_GE(customers.GetEqual(0, key.data(), int(key.size())), 0);
+        tx::rec::Client customer(customers.GetBuffer());
+        customer.SetJourNaissance(int16_t(day));
+        customer.SetMoisNaissance(int16_t(month));
+        customer.SetAnneeNaissance(1980);
+        ASSERT_GE(customers.Update(), 0);
+    }
+    const struct {
+        const char* start; // none: the page is not shown
+        const char* end;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {nullptr, nullptr, {"C001", "C002", "C003"}},
+        {"2026-03-10", "2026-03-20", {"C001"}},
+        // 29 February falls on the 28th in a common year.
+        {"2027-02-28", "2027-02-28", {"C002"}},
+        {"2026-12-15", "2027-01-05", {"C003"}},
+    };
+    size_t runs = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start != nullptr ? c.start : "not shown");
+        if (c.start != nullptr) {
+            const ERegKey key(kRegAppUser, COptionPeriodeAnniv::kKeyName);
+            ERegValue(key, "P\xE9riode").Set(16);
+            ERegValue(key, "Date D\xE9"
+                           "but")
+                .Set(Chaine(c.start));
+            ERegValue(key, "Date Fin").Set(Chaine(c.end));
+        }
+        ModalScript script;
+        const bool show = c.start != nullptr;
+        ExpectLetters(script, [show](CDlgLettreType& dialog) {
+            ASSERT_EQ(dialog.GetSheet().GetPageCount(), 3);
+            auto* birthdays = dynamic_cast<COptionPeriodeAnniv*>(dialog.GetPage(2));
+            ASSERT_NE(birthdays, nullptr);
+            if (show) {
+                dialog.GetSheet().SetActivePage(2);
+                tx::test::Pump();
+                dialog.GetSheet().SetActivePage(0);
+            }
+            dialog.SendMessage(WM_COMMAND, CDlgLettreType::kEditer);
+        });
+        RunLetters();
+        EXPECT_EQ(script.Verify(), "");
+        const std::vector<std::string> opened = Opened(++runs);
+        ASSERT_EQ(opened.size(), runs);
+        const std::string rtf = FileText(opened.back());
+        for (const char* code : {"C001", "C002", "C003"}) {
+            const bool kept = std::find(c.kept.begin(), c.kept.end(), code) != c.kept.end();
+            EXPECT_EQ(rtf.find(code) != std::string::npos, kept) << code;
+        }
+    }
 }
 
 TEST_F(LettersTest, TheOrderChosenOrdersTheLettersEitherWay) {

@@ -72,7 +72,7 @@ TEST_F(LookupEditsTest, RangePairsShowTheLastCodeUnlessTheyShowNone) {
     GEditCombo none;
     char field[8] = {};
     Make(none, field, 7, 200);
-    EXPECT_FALSE(BindLookup(none, LookupRef::LibDepartement)) << "the table has no such key";
+    EXPECT_FALSE(BindLookup(none, LookupRef::LibNaturesOffres)) << "the dossier has no such table";
 }
 
 TEST_F(LookupEditsTest, DepartmentsKeepToTheDossiersCountry) {

@@ -1,8 +1,11 @@
 #include "windows/bound/LookupSearch.h"
 
 #include "core/CaseTables.h"
+#include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
+#include "windows/bound/BoundText.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -55,6 +58,45 @@ Chaine KeyValueOf(const EDataTable& table, int key, const unsigned char* record)
         value += Chaine(bytes, int(segment.width));
     }
     return value;
+}
+
+namespace {
+const DVariable* LeadingVariable(const EDataTable& table, int key) {
+    const DKey* desc = table.GetRubric() != nullptr ? table.GetRubric()->GetKey(key) : nullptr;
+    return desc != nullptr && !desc->GetSegments().empty() ? desc->GetSegments().front().variable
+                                                           : nullptr;
+}
+} // namespace
+
+bool IsNumberedCode(const DVariable& field) {
+    return tx::bound::IsIntegerType(field.GetTypeCode()) &&
+           (field.GetWidth() == 2 || field.GetWidth() == 4);
+}
+
+bool KeyLeadsWithNumber(const EDataTable& table, int key) {
+    const DVariable* leading = LeadingVariable(table, key);
+    return leading != nullptr && IsNumberedCode(*leading);
+}
+
+LookupMatch SearchLookupNumber(EDataTable& table, int key, const Chaine& text) {
+    LookupMatch match;
+    if (!KeyLeadsWithNumber(table, key))
+        return match;
+    const auto number = int32_t(std::strtol(text.c_str(), nullptr, 10));
+    const auto small = int16_t(number);
+    const void* wanted = &number;
+    int width = int(sizeof number);
+    if (LeadingVariable(table, key)->GetWidth() == 2) {
+        wanted = &small;
+        width = int(sizeof small);
+    }
+    table.SaveBuffer();
+    match.position = table.GetEqual(key, wanted, width);
+    match.exact = match.position >= 0;
+    if (!match.exact)
+        match.position = table.GetGreaterEqual(key, wanted, width);
+    table.RestoreBuffer();
+    return match;
 }
 
 LookupMatch SearchLookupText(EDataTable& table, int mainKey, int secondKey, const Chaine& text,

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+class DVariable;
 class EDataTable;
 
 inline constexpr int kLookupValueCapacity = 256;
@@ -28,6 +29,14 @@ struct LookupMatch {
 // The table's record buffer is saved before and restored after. secondKey -1: none.
 LookupMatch SearchLookupText(EDataTable& table, int mainKey, int secondKey, const Chaine& text,
                              const LookupSegment& segment);
+
+// The search of a typed number in a table whose key `key` begins with a 16- or 32-bit integer
+// code: the record of that number (exact), else the next one. The buffer is kept as it was.
+LookupMatch SearchLookupNumber(EDataTable& table, int key, const Chaine& text);
+// Whether the field is a numbered code: a 16- or 32-bit integer.
+bool IsNumberedCode(const DVariable& field);
+// Whether key `key` of the table begins with a numbered code.
+bool KeyLeadsWithNumber(const EDataTable& table, int key);
 
 // True when keyValue begins with value, letter case ignored.
 bool KeyBeginsWith(const Chaine& keyValue, const Chaine& value);

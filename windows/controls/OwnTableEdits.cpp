@@ -8,15 +8,14 @@
 #include "windows/controls/LookupDialog.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
 IMPLEMENT_DYNAMIC(EOwnTableEdit, GEditCombo)
 IMPLEMENT_DYNCREATE(EEditCondLiv, EOwnTableEdit)
-IMPLEMENT_DYNCREATE(EEditNatureTrans, EOwnTableEdit)
+IMPLEMENT_DYNCREATE(EEditNatureTrans, ENumberCodeEdit)
 IMPLEMENT_DYNCREATE(EEditGrilles, EOwnTableEdit)
 IMPLEMENT_DYNCREATE(EEditPostes, EOwnTableEdit)
-IMPLEMENT_DYNCREATE(EEditModeTrans, EOwnTableEdit)
+IMPLEMENT_DYNCREATE(EEditModeTrans, ENumberCodeEdit)
 IMPLEMENT_DYNCREATE(EEditCodejal, EOwnTableEdit)
 IMPLEMENT_DYNCREATE(EEditNoCompta, EOwnTableEdit)
 
@@ -68,20 +67,15 @@ void EOwnTableEdit::OpenListe(int32_t pos) {
     tx::windows::OpenLookupDialog(*this, GetParent());
 }
 
-int32_t EEditModeTrans::SearchText() {
+int32_t ENumberCodeEdit::SearchText() {
     EDataTable* table = GetTable();
     if (!table || !IsBound())
         return -1;
     Chaine text;
     GetWindowText(text);
-    const int32_t wanted = int32_t(std::strtol(text.c_str(), nullptr, 10));
-    table->SaveBuffer();
-    int32_t pos = table->GetEqual(GetKey(), &wanted, int(sizeof wanted));
-    m_exactMatch = pos >= 0;
-    if (pos < 0)
-        pos = table->GetGreaterEqual(GetKey(), &wanted, int(sizeof wanted));
-    table->RestoreBuffer();
-    return pos;
+    const LookupMatch match = SearchLookupNumber(*table, GetKey(), text);
+    m_exactMatch = match.exact;
+    return match.position;
 }
 
 void EEditCodejal::SetFilter(int32_t type, const char* code) {

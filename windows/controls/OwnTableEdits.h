@@ -51,17 +51,30 @@ private:
         name() : EOwnTableEdit(table, accounting) {}                                               \
     };
 TX_OWN_TABLE_EDIT(EEditCondLiv, tx::rec::CondLiv::kTable, false)
-TX_OWN_TABLE_EDIT(EEditNatureTrans, tx::rec::NatTrans::kTable, false)
 TX_OWN_TABLE_EDIT(EEditGrilles, tx::rec::Grilles::kTable, true)
 TX_OWN_TABLE_EDIT(EEditPostes, tx::rec::Postes::kTable, true)
 #undef TX_OWN_TABLE_EDIT
 
-// Transport modes are numbers: a typed number is found exactly, else the next one.
-class EEditModeTrans : public EOwnTableEdit {
+// The codes of transport modes and transaction natures are numbers: a typed number is found
+// exactly, else the next one.
+class ENumberCodeEdit : public EOwnTableEdit {
+public:
+    int32_t SearchText() override;
+
+protected:
+    using EOwnTableEdit::EOwnTableEdit;
+};
+
+class EEditModeTrans : public ENumberCodeEdit {
     DECLARE_DYNCREATE(EEditModeTrans)
 public:
-    EEditModeTrans() : EOwnTableEdit(tx::rec::ModeTransport::kTable, false) {}
-    int32_t SearchText() override;
+    EEditModeTrans() : ENumberCodeEdit(tx::rec::ModeTransport::kTable, false) {}
+};
+
+class EEditNatureTrans : public ENumberCodeEdit {
+    DECLARE_DYNCREATE(EEditNatureTrans)
+public:
+    EEditNatureTrans() : ENumberCodeEdit(tx::rec::NatTrans::kTable, false) {}
 };
 
 // Journal codes: no list while the accounting link is off; the journals of one type.

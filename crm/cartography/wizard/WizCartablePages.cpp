@@ -123,7 +123,7 @@ BOOL CWizCartableType::OnCommand(WPARAM wParam, LPARAM lParam) {
     return handled;
 }
 
-CWizCartableClient::CWizCartableClient() : COptionClient(kTemplate) {
+CWizCartableClient::CWizCartableClient() : COptionClient(kTemplate, false) {
     SetCartoWizHeader(*this, ids::kCartoClients, ids::kCartoClientsDetail);
 }
 

@@ -6,9 +6,6 @@
 #include "print/framework/lists/JournalJob.h"
 #include "print/framework/lists/JournalReport.h"
 #include "print/options/OptionListePieces.h"
-#include "print/options/OptionPrintDevises.h"
-#include "print/options/RangePages.h"
-#include "print/options/SelectionPages.h"
 #include "resources/StringIds.h"
 
 #include <memory>
@@ -19,28 +16,12 @@ namespace {
 
 namespace ids = tx::res::ids;
 
-// The range pages of a list: the customers and representatives of the sales, the suppliers of
-// the purchases, between "Général" and "Options"; the currencies after them.
-JournalPages ListPages(bool sales) {
-    JournalPages pages;
-    if (sales) {
-        pages.between.push_back(std::make_unique<COptionClient>());
-        pages.between.push_back(std::make_unique<COptionRepresentant>());
-    } else {
-        pages.between.push_back(std::make_unique<COptionFournisseur>());
-    }
-    pages.after.push_back(std::make_unique<COptionPrintDevises>(true));
-    return pages;
-}
-
-// The journal's dialog over the list's pages: the kind and states chosen go to the job, and the
-// bounds of the range pages the user opened.
+// The journal's dialog over the list's pages: the kind and states chosen go to the job.
 class CPrintListePieces : public CDlgPrintJournal {
 public:
     CPrintListePieces(SPrintJal* job, const Chaine& title)
         : CDlgPrintJournal(job, std::make_unique<COptionPeriodeListePieces>(),
-                           std::make_unique<COptionListePieces>(job->Side.sales), title,
-                           ListPages(job->Side.sales)) {
+                           std::make_unique<COptionListePieces>(job->Side.sales), title) {
         General().SetChoice(&job->List);
         Options().SetChoice(&job->List);
     }
@@ -49,19 +30,7 @@ public:
         General().TakeChoice();
         if (Options().IsActivated())
             Options().TakeStates();
-        CDlgPrintJournal::ValidateOptions();
-        SPrintJal& job = *m_jal;
-        DocumentRanges& ranges = job.Ranges;
-        for (const auto& page : m_more.between) {
-            ranges.TakeCustomers(dynamic_cast<COptionClient*>(page.get()));
-            ranges.TakeSuppliers(dynamic_cast<COptionFournisseur*>(page.get()));
-            ranges.TakeRepresentatives(dynamic_cast<COptionRepresentant*>(page.get()));
-        }
-        const auto& currencies = dynamic_cast<const COptionPrintDevises&>(*m_more.after[0]);
-        ranges.TakeCurrencies(&currencies);
-        job.InEuro = TakeCurrencyChoice(currencies, GetReportTitle()).local ? 1 : 0;
-        job.FillOptions();
-        return true;
+        return CDlgPrintJournal::ValidateOptions();
     }
 
 protected:

@@ -352,6 +352,13 @@ public:
         for (size_t i = 0; i < m_ranges.size(); ++i)
             if (m_ranges[i]->IsActivated() && m_ranges[i]->IsWindow())
                 m_job->Report.rangePages[i].apply(*m_job, *m_ranges[i]);
+        // The table's own page bounds the first fields of the order read, unless the selection
+        // prints.
+        m_job->OrderBounds.clear();
+        if (!m_ranges.empty() && m_ranges[0]->IsActivated() && m_ranges[0]->IsWindow() &&
+            m_job->PrintSelection == 0)
+            m_job->OrderBounds =
+                OrderBounds(GetSortIndex(), m_job->Report.table, m_ranges[0]->TakeRange());
         if (m_generics) {
             TakeItemBounds(nullptr, m_generics.get(), m_job->ItemFilter);
             if (auto* items = dynamic_cast<CArticle*>(m_job->Table.get()))

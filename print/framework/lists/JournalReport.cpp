@@ -4,6 +4,7 @@
 #include "core/Rounding.h"
 #include "dictionary/rec/Devises.h"
 #include "dictionary/rec/ModeRegl.h"
+#include "dictionary/rec/Paiement.h"
 #include "documents/DocumentContext.h"
 #include "documents/TableauxReglements.h"
 #include "dossier/AppContext.h"
@@ -12,6 +13,7 @@
 #include "print/framework/lists/JournalJob.h"
 #include "resources/StringIds.h"
 #include "tables/payments/CModeRegl.h"
+#include "tables/payments/CPaiement.h"
 #include "tables/reference/CDepot.h"
 #include "tables/reference/CDevises.h"
 
@@ -47,8 +49,11 @@ public:
 
     uint32_t Run() {
         const int8_t kind = m_job.List.kind;
-        m_table.SetKeyRange(m_job.KeyRange.key >= 0 ? m_job.KeyRange.key : kKindDateKey, &kind, 1,
-                            nullptr, 0);
+        const int key = m_job.KeyRange.key >= 0 ? m_job.KeyRange.key : kKindDateKey;
+        if (m_job.OrderBounds.empty())
+            m_table.SetKeyRange(key, &kind, 1, nullptr, 0);
+        else
+            ApplyOrderBounds(m_table, key, m_job.OrderBounds);
         m_table.SetOrder(m_job.Ascending != 0);
         m_table.SetCondition(m_job.Filter);
         Bind();
@@ -57,8 +62,13 @@ public:
         Chaine currency;
         for (int32_t pos = m_table.GetFirst(); pos >= 0 && m_played != 0; pos = m_table.GetNext()) {
             const Piece document(m_table.GetBuffer());
-            if (!m_job.IsListed(document))
+            if (!m_job.IsListed(document) || !m_job.PartiesHold(document))
                 continue;
+            if (m_job.DiscountsOnly) {
+                m_table.CalcTotalRemises();
+                if (document.TotalRemises() == 0.0)
+                    continue;
+            }
             const Chaine own(std::string(document.CodeDevise()).c_str());
             m_pageStarted = false;
             if (!m_anyPlayed) {
@@ -67,7 +77,7 @@ public:
                 if (m_job.ByWarehouse())
                     OpenWarehouse(document);
             } else if (m_job.InEuro == 0 && own != currency) {
-                CloseCurrency();
+                CloseCurrency(false);
                 ResetTotals();
                 currency = own;
                 m_report.StartPage();
@@ -79,7 +89,11 @@ public:
             tx::documents::LoadEcheances(m_table, m_job.InEuro != 0);
             tx::documents::LoadReglements(m_table, m_job.InEuro != 0);
             PlayBreaks(false);
-            Breakdown(document);
+            m_lastDeposit = document.TypePiece() == tx::documents::kFactureAcompte;
+            if (m_lastDeposit)
+                DepositBreakdown(document);
+            else
+                Breakdown(document);
             std::memcpy(m_print.data(), m_table.GetBuffer(), m_print.size());
             m_anyPlayed = true;
             if (m_job.PrintDetail != 0)
@@ -89,13 +103,15 @@ public:
         if (!m_anyPlayed)
             return 1;
         if (m_played != 0)
-            CloseCurrency();
+            CloseCurrency(true);
         m_report.End();
         return m_played != 0 ? 0 : 1;
     }
 
 private:
     static constexpr int kKindDateKey = 1;
+    // The payments' key on their identifier alone.
+    static constexpr int kPaymentIdKey = 9;
 
     void Bind() {
         // The options record is read under its structure's name, whatever the models' family.
@@ -233,6 +249,13 @@ private:
 
     void AddToGroups(const Piece& document) {
         Piece(m_job.Group[SPrintJal::kDay].data()).SetDatePiece(document.DatePiece());
+        // A deposit invoice counts for its down payment.
+        if (m_job.List.kind == tx::documents::kFactureAcompte) {
+            if (ReadDeposit(document))
+                for (auto& totals : m_job.Group)
+                    CPiece::CumulAcompte(totals.data(), m_deposits.GetBuffer());
+            return;
+        }
         for (auto& totals : m_job.Group)
             CPiece::CumulTotaux(totals.data(), m_table.GetBuffer());
         // The third party's totals carry its identity (code, name, addresses) for its footer.
@@ -286,6 +309,24 @@ private:
             AddTax(exemptLabel, document.BaseTPF(0), document.MontantTPF(0));
         m_table.CumulReglements(work, m_job.InEuro != 0, true);
     }
+    // The down payment a deposit invoice was made from; false when it is gone.
+    bool ReadDeposit(const Piece& document) {
+        const int32_t id = document.IdPaiementAcompte();
+        return id != 0 && m_deposits.GetEqual(kPaymentIdKey, &id, int(sizeof id)) >= 0;
+    }
+
+    // A deposit invoice's lines of the summary tables come from its down payment: its VAT at
+    // the payment's rate, its method and its currency.
+    void DepositBreakdown(const Piece& document) {
+        if (!ReadDeposit(document))
+            return;
+        const tx::rec::Paiement payment = m_deposits.Rec();
+        const double rate = payment.TauxTVAAcompte();
+        if (rate != 0 && payment.AcompteHT() != 0)
+            AddVat(RateText(rate), Amount(payment.AcompteHT()), Amount(payment.TVAAcompte()));
+        m_table.CumulReglement(m_job.Work, m_deposits.GetBuffer(), m_job.InEuro != 0);
+    }
+
     void AddVat(const Chaine& label, double base, double vat) {
         m_job.Work.AddCumul(kVat, label.c_str(), base, vat);
         m_sumBases += base;
@@ -297,8 +338,11 @@ private:
         m_sumTax += tax;
     }
 
-    // The pending subtotals, the grand total and the summary tables of the currency.
-    void CloseCurrency() {
+    // The pending subtotals, the grand total and the summary tables of the currency. At the end
+    // of a journal whose last document is a deposit invoice, no gap is corrected and the
+    // parafiscal table is left out.
+    void CloseCurrency(bool atEnd) {
+        const bool deposit = atEnd && m_lastDeposit;
         PlayBreaks(true);
         if (m_played == 0)
             return;
@@ -306,12 +350,14 @@ private:
         PlayTotals(grand.Data(), m_job.Side.grandTotal);
         // Rounding gaps between the documents' totals and the summary lines go to a VAT line,
         // so that the VAT table's total equals the grand total.
-        const double baseGap = Amount(grand.TotalHT() - m_sumBases);
-        const double vatGap = m_job.Side.sales ? Amount(grand.TotalTVA() - m_sumVat) : 0;
-        CorrectLine(kVat, baseGap, vatGap, m_job.Side.sales);
-        if (m_job.Side.sales)
-            CorrectLine(kTax, Amount(grand.TotalHT() - m_sumTaxBases),
-                        Amount(grand.TotalTPF() - m_sumTax), true);
+        if (!deposit) {
+            const double baseGap = Amount(grand.TotalHT() - m_sumBases);
+            const double vatGap = m_job.Side.sales ? Amount(grand.TotalTVA() - m_sumVat) : 0;
+            CorrectLine(kVat, baseGap, vatGap, m_job.Side.sales);
+            if (m_job.Side.sales)
+                CorrectLine(kTax, Amount(grand.TotalHT() - m_sumTaxBases),
+                            Amount(grand.TotalTPF() - m_sumTax), true);
+        }
         if (!m_job.Summaries) {
             for (const int kind : {kVat, kTax, kPayment, kCurrency})
                 DropKind(kind);
@@ -319,7 +365,7 @@ private:
         }
         m_report.StartPage();
         PlaySummary(kVat, m_job.Side.vatTable);
-        if (m_job.Side.sales && HasTax())
+        if (m_job.Side.sales && !deposit && HasTax())
             PlaySummary(kTax, m_job.Side.taxTable);
         else
             DropKind(kTax);
@@ -407,11 +453,13 @@ private:
     CModeRegl m_methods;
     CDevises m_currencies;
     CDepot m_depots;
+    CPaiement m_deposits;
     // The warehouse of the open group; whether a page was started for the current document.
     std::string m_warehouse;
     bool m_pageStarted = false;
     double m_sumBases = 0, m_sumVat = 0, m_sumTaxBases = 0, m_sumTax = 0;
     bool m_anyPlayed = false;
+    bool m_lastDeposit = false;
     int m_played = 1;
 };
 

@@ -10,11 +10,13 @@
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Contacts.h"
+#include "dictionary/rec/Depart.h"
 #include "dictionary/rec/FactPeriode.h"
 #include "dictionary/rec/GEcheance.h"
 #include "dictionary/rec/Piece.h"
 #include "dictionary/rec/PieceTxt.h"
 #include "dictionary/rec/Societe.h"
+#include "dictionary/rec/Villes.h"
 #include "dossier/GDataTable.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/ESchema.h"
@@ -38,6 +40,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -334,7 +337,7 @@ protected:
             const char* type = FormerTypeName(v->GetType());
             if (type == nullptr || v->IsComputed() || v->GetName().IsEmpty() ||
                 v->GetStride() != v->GetElementWidth() ||
-                v->GetOffset() + v->GetWidth() > rubric->GetRecordLength())
+                v->GetOffset() + v->GetWidth() > std::min(length, rubric->GetRecordLength()))
                 continue;
             layout << "formerfield " << table << " " << v->GetOffset() << " " << v->GetWidth()
                    << " " << type << " " << v->GetAccelerator() << " " << v->GetName().c_str()
@@ -381,6 +384,25 @@ protected:
                                    " WHERE number = " + std::to_string(number);
         ASSERT_EQ(sqlite3_exec(db, reclen.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    // Takes from the stored table `number` its keys from `first` on, as an older version that
+    // did not declare them left it; `layout` is the catalogue's layout of the keys it keeps.
+    void DropLaterKeys(uint32_t number, size_t first, const std::string& layout) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(Database().c_str(), &db), SQLITE_OK);
+        const std::string table = "t" + std::to_string(number);
+        std::string sql = "BEGIN;";
+        const DDico program(tx::dico::CompiledDictionary());
+        for (size_t key = first; key < program.GetTable(number)->GetKeys().size(); ++key) {
+            const std::string column = "k" + std::to_string(key);
+            sql += "DROP INDEX " + table + "_" + column + "; ALTER TABLE " + table +
+                   " DROP COLUMN " + column + ";";
+        }
+        sql += "UPDATE tx_tables SET layout = '" + layout + "' WHERE number = " +
+               std::to_string(number) + "; COMMIT";
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db);
         sqlite3_close(db);
     }
 
@@ -511,6 +533,81 @@ TEST_F(DossierUpgradeTest, AnEarlierDossierKeepsThePartysNameInItsTransferLabels
 // an older dossier starts without it.
 TEST_F(DossierUpgradeTest, AnEarlierDossierDoesNotLetSavedInvoicesDatesChange) {
     ExpectCompanyByteAfterUpgrade(tx::rec::Societe::kDateFactureModifiableOffset, 1, 8003, 0);
+}
+
+// The towns gained their department, and with it an order by country and department, in one
+// step; the departments an order by country and name. A dossier of the dictionary before opens
+// with its towns grown, none in a department yet, and both new orders read.
+TEST_F(DossierUpgradeTest, TheTownsAndDepartmentsOfAnEarlierDictionaryGainTheirNewOrders) {
+    constexpr uint32_t kTowns = tx::rec::Villes::kTable, kDepartments = tx::rec::Depart::kTable;
+    constexpr uint32_t kOldTownLength = 45;
+    const auto replace = [](uint32_t number, const auto& put) {
+        GDataTable table{int(number)};
+        while (table.GetFirst() >= 0)
+            ASSERT_TRUE(table.DeleteOne());
+        put(table);
+    };
+    Start({m_dossier});
+    ASSERT_TRUE(m_app->IsDossierOpen());
+    replace(kTowns, [](GDataTable& towns) {
+        for (const auto& [code, name, country] :
+             {std::tuple("75001", "Paris", 1), std::tuple("69001", "Lyon", 1),
+              std::tuple("1200", "Geneve", 2)}) {
+            towns.InitBuffer();
+            tx::rec::Villes town(towns.GetBuffer());
+            town.SetCodePostal(code);
+            town.SetVille(name);
+            town.SetPaysVille(int16_t(country));
+            ASSERT_GE(towns.Insert(), 0);
+        }
+    });
+    replace(kDepartments, [](GDataTable& departments) {
+        for (const auto& [code, name] :
+             {std::pair("75", "Paris"), std::pair("69", "Rhone"), std::pair("01", "Ain")}) {
+            departments.InitBuffer();
+            tx::rec::Depart department(departments.GetBuffer());
+            department.SetCodeDepart(code);
+            department.SetLibelleDepart(name);
+            department.SetCodePays(1);
+            ASSERT_GE(departments.Insert(), 0);
+        }
+    });
+    Stop();
+    MakeOlder(8004, FormerLayoutText(kTowns, kOldTownLength, ""));
+    WriteOldRecords(kTowns, kOldTownLength,
+                    [](int64_t, std::string& record) { record.resize(kOldTownLength); });
+    DropLaterKeys(kTowns, 2, "dd0");
+    DropLaterKeys(kDepartments, 1, "u0");
+
+    Start({m_dossier});
+    ASSERT_TRUE(m_app->IsDossierOpen());
+    const auto walk = [](uint32_t number, int key, const auto& show) {
+        std::string shown;
+        GDataTable table{int(number)};
+        table.SetCurKey(key);
+        for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetNext())
+            shown += show(table.GetBuffer()) + " ";
+        return shown;
+    };
+    const auto town = [](unsigned char* buffer) {
+        const tx::rec::Villes t(buffer);
+        return std::string(t.CodePostal()) + "/" + std::string(t.CodeDepart());
+    };
+    EXPECT_EQ(walk(kTowns, 2, town), "75001/ 69001/ 1200/ ");
+    {
+        GDataTable towns{int(kTowns)};
+        char key[12] = {1};
+        std::strcpy(key + 2, "69001");
+        ASSERT_GE(towns.GetEqual(0, key, sizeof key), 0);
+        tx::rec::Villes(towns.GetBuffer()).SetCodeDepart("69");
+        ASSERT_GE(towns.Update(), 0);
+    }
+    EXPECT_EQ(walk(kTowns, 2, town), "75001/ 69001/69 1200/ ");
+    EXPECT_EQ(walk(kDepartments, 1,
+                   [](unsigned char* buffer) {
+                       return std::string(tx::rec::Depart(buffer).LibelleDepart());
+                   }),
+              "Ain Paris Rhone ");
 }
 
 TEST_F(DossierUpgradeTest, AnUpgradeThatFailsHalfWayLeavesTheOlderDossierWhole) {

@@ -6,12 +6,15 @@
 
 #include "platform/engine/EDataTable.h"
 #include "platform/engine/EIxIndexer.h"
+#include "platform/engine/Session.h"
+#include "platform/engine/SqlDatabase.h"
 #include "platform/engine/Status.h"
 
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -48,6 +51,18 @@ constexpr TableDesc kLaterTables[] = {{kOrders, "Ordres", "COrdres", "Ordres.btr
                                        "Ordres", nullptr, kFields, 5, kLaterSegments, 2, kLaterKeys,
                                        2, nullptr, 0}};
 constexpr DictionaryDesc kLaterDictionary = {100, kLaterTables, 1, nullptr, 0};
+// The same table grown by four bytes, a zone, and given a key on the zone and the code.
+constexpr FieldDesc kGrownFields[] = {
+    kFields[0], kFields[1], kFields[2], kFields[3], kFields[4],
+    {926, "Zone", 54, 4, FieldType::Text, 1, 0, nullptr, nullptr, nullptr},
+};
+constexpr SegmentDesc kGrownSegments[] = {{0, 10, 0}, {5, 4, 0}, {0, 10, 0}};
+constexpr KeyDesc kGrownKeys[] = {{0, 0, "K0", kKeyUnique, 0, 1, 10, nullptr},
+                                  {1, 0, "K1", 0, 1, 2, 14, nullptr}};
+constexpr TableDesc kGrownTables[] = {{kOrders, "Ordres", "COrdres", "Ordres.btr", 58, 58, 0,
+                                       "Ordres", nullptr, kGrownFields, 6, kGrownSegments, 3,
+                                       kGrownKeys, 2, nullptr, 0}};
+constexpr DictionaryDesc kGrownDictionary = {100, kGrownTables, 1, nullptr, 0};
 
 struct Sample {
     const char* code;
@@ -66,14 +81,16 @@ class Orders : public EDataTable {
 public:
     explicit Orders(ESchema& schema) : EDataTable(int(kOrders), &schema) {}
 
-    void Put(const Sample& s) {
-        InitBuffer();
-        std::memcpy(GetBuffer(), s.code, std::strlen(s.code));
-        std::memcpy(GetBuffer() + 10, s.name, std::strlen(s.name));
-        std::memcpy(GetBuffer() + 30, s.qty, 12);
-        std::memcpy(GetBuffer() + 42, &s.price, 8);
+    void Put(const Sample& s) { Put(*this, s); }
+    // Into any table object of this layout, also a longer one.
+    static void Put(EDataTable& t, const Sample& s) {
+        t.InitBuffer();
+        std::memcpy(t.GetBuffer(), s.code, std::strlen(s.code));
+        std::memcpy(t.GetBuffer() + 10, s.name, std::strlen(s.name));
+        std::memcpy(t.GetBuffer() + 30, s.qty, 12);
+        std::memcpy(t.GetBuffer() + 42, &s.price, 8);
         unsigned char date[4] = {uint8_t(s.day), 1, 0xD0, 0x07};
-        std::memcpy(GetBuffer() + 50, date, 4);
+        std::memcpy(t.GetBuffer() + 50, date, 4);
     }
     std::string Walk(int key) {
         SetCurKey(key);
@@ -311,6 +328,80 @@ TEST_P(ExtraKeysTest, AKeyDeclaredAfterTheTableWasStoredIsMadeAtOpening) {
     EXPECT_FALSE(t.Open(later.Schema().GetDico()->GetTable(kOrders),
                         withIndex.DatabasePath().c_str(), 0, false, nullptr));
     EXPECT_EQ(t.IsError(), kBadRecordLength);
+}
+
+// The table opened in the layout its catalogue gives (as a rewrite reads its stored rows) before
+// the program opens it with a key more: the program's opening still makes the key.
+TEST_P(ExtraKeysTest, AKeyDeclaredLaterIsMadeThoughTheStoredLayoutWasOpenedFirst) {
+    {
+        Orders t(fx.Schema());
+        Fill(t);
+    }
+    std::shared_ptr<Database> database;
+    ASSERT_EQ(Session::Get().OpenDatabase(fx.DatabasePath(), OpenMode::Create, database), kOk);
+    auto* db = dynamic_cast<SqlDatabase*>(&database->Backend());
+    ASSERT_NE(db, nullptr);
+    std::vector<TableSpec> specs;
+    ASSERT_EQ(db->ListTables(specs), kOk);
+    const auto spec = std::find_if(specs.begin(), specs.end(),
+                                   [](const TableSpec& s) { return s.number == kOrders; });
+    ASSERT_NE(spec, specs.end());
+    std::shared_ptr<BackendTable> stored;
+    ASSERT_EQ(db->OpenTable(*spec, false, stored), kOk);
+    Fixture later(kLaterDictionary);
+    EDataTable t(int(kOrders), nullptr, 0, 0, false, &later.Schema());
+    ASSERT_TRUE(t.Open(later.Schema().GetDico()->GetTable(kOrders), fx.DatabasePath().c_str(), 0,
+                       false, nullptr))
+        << t.IsError();
+    char code[10] = "c";
+    ASSERT_GE(t.GetEqual(0, code, 10), 0);
+    std::memcpy(t.GetBuffer() + 10, "Aaron", 6);
+    ASSERT_GE(t.Update(), 0) << t.IsError();
+    std::string codes;
+    t.SetCurKey(1);
+    for (int32_t p = t.GetFirst(); p >= 0; p = t.GetNext())
+        codes += reinterpret_cast<const char*>(t.GetBuffer());
+    EXPECT_EQ(codes, "cbdea");
+}
+
+// A record that grows and gains a key over its new bytes in one step: the catalogue is told the
+// new length before the table opens, so the rows stored before keep their shorter length while
+// the key is made. They get the key of zeros in the new bytes, and a rewrite gives them theirs.
+TEST_P(ExtraKeysTest, AKeyOverTheBytesARecordGainedIsMadeFromTheShorterRows) {
+    std::vector<std::pair<int32_t, Sample>> stored;
+    {
+        Orders t(fx.Schema());
+        for (const Sample& s : kSamples) {
+            t.Put(s);
+            stored.emplace_back(t.Insert(), s);
+            ASSERT_GE(stored.back().first, 0) << t.IsError();
+        }
+    }
+    {
+        std::shared_ptr<Database> database;
+        ASSERT_EQ(Session::Get().OpenDatabase(fx.DatabasePath(), OpenMode::Create, database), kOk);
+        auto* db = dynamic_cast<SqlDatabase*>(&database->Backend());
+        ASSERT_NE(db, nullptr);
+        ASSERT_EQ(db->SetRecordLength(kOrders, 58), kOk);
+    }
+    Fixture grown(kGrownDictionary);
+    EDataTable t(int(kOrders), nullptr, 0, 0, false, &grown.Schema());
+    ASSERT_TRUE(t.Open(grown.Schema().GetDico()->GetTable(kOrders), fx.DatabasePath().c_str(), 0,
+                       false, nullptr))
+        << t.IsError();
+    ASSERT_EQ(t.GetKeyCount(), 2);
+    // Each row rewritten at its place in the new length, "b" and "d" given a zone.
+    for (const auto& [pos, s] : stored) {
+        Orders::Put(t, s);
+        if (*s.code == 'b' || *s.code == 'd')
+            std::memcpy(t.GetBuffer() + 54, "Z1", 2);
+        ASSERT_GE(t.EDataTable::Update(pos), 0) << s.code << " " << t.IsError();
+    }
+    std::string codes;
+    t.SetCurKey(1);
+    for (int32_t p = t.GetFirst(); p >= 0; p = t.GetNext())
+        codes += reinterpret_cast<const char*>(t.GetBuffer());
+    EXPECT_EQ(codes, "acebd");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, ExtraKeysTest, ::testing::Values(Store::Sqlite, Store::Postgres),

@@ -10,6 +10,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "print/framework/PrintDlg.h"
 #include "print/options/OptionListePieces.h"
+#include "print/options/OptionPrintDevises.h"
 #include "print/options/RangePages.h"
 #include "print/options/SelectionPages.h"
 #include "tests/print/lists/ListPrintFixture.h"
@@ -37,9 +38,6 @@ constexpr const char* kSalesPdf = "Impression de la liste des pièces de vente";
 constexpr const char* kPurchasePdf = "Impression de la liste des pièces d'achat";
 using Page = COptionPeriodeListePieces;
 using Options = COptionListePieces;
-// The pages after "Général": the sales list's customers and representatives, the purchase
-// list's suppliers, then "Options" and the currencies.
-constexpr int kSalesOptions = 3, kSalesCurrencies = 4, kPurchaseOptions = 2;
 
 class DocumentListPrintTest : public ListPrintTest {
 protected:
@@ -84,7 +82,7 @@ TEST_F(DocumentListPrintTest, TheSalesListKeepsTheQuotesOfTheStateChosen) {
         EXPECT_TRUE(Shown(general, Page::IDC_QUOTE_STATE));
         ChooseIndex(general, Page::IDC_QUOTE_STATE, 3); // "Accepté", after "Tous les devis"
         // For quotes neither the credit-note nor the partial-delivery box applies.
-        CWnd& options = ShowPage(dialog, kSalesOptions);
+        CWnd& options = ShowPageOf<COptionPiecesJournal>(dialog);
         EXPECT_FALSE(options.GetDlgItem(Options::IDC_CREDIT_NOTES)->IsWindowEnabled());
         EXPECT_FALSE(options.GetDlgItem(Options::IDC_PARTIAL_SALES)->IsWindowEnabled());
         EXPECT_TRUE(IsChecked(options, COptionPiecesJournal::IDC_DAY));
@@ -127,7 +125,7 @@ TEST_F(DocumentListPrintTest, TheThreeStateBoxesKeepTheInvoicesWithOrWithoutThei
         SCOPED_TRACE(testing::Message() << c.box << " x" << c.clicks);
         const std::string text = RunList(kSalesList, kSalesPdf, [&c](CPrintDlg& dialog) {
             ASSERT_TRUE(Choose(ShowPage(dialog, 0), Page::IDC_KIND, "Factures"));
-            CWnd& options = ShowPage(dialog, kSalesOptions);
+            CWnd& options = ShowPageOf<COptionPiecesJournal>(dialog);
             EXPECT_TRUE(options.GetDlgItem(Options::IDC_CREDIT_NOTES)->IsWindowEnabled());
             for (int i = 0; i < c.clicks; ++i)
                 Click(options, int(c.box));
@@ -152,7 +150,7 @@ TEST_F(DocumentListPrintTest, ThePurchaseListKeepsThePartlyReceivedOrders) {
         CWnd& general = ShowPage(dialog, 0);
         EXPECT_EQ(Chosen(general, Page::IDC_KIND), "Commandes Fournisseur");
         EXPECT_FALSE(Shown(general, Page::IDC_QUOTE_STATE));
-        Click(ShowPage(dialog, kPurchaseOptions), Options::IDC_PARTIAL_PURCHASES);
+        Click(ShowPageOf<COptionPiecesJournal>(dialog), Options::IDC_PARTIAL_PURCHASES);
     });
     EXPECT_NE(text.find("Liste des commandes fournisseurs"), std::string::npos) << text;
     EXPECT_NE(text.find(Amount(partly)), std::string::npos) << text;
@@ -215,7 +213,7 @@ TEST_F(DocumentListPrintTest, TheRangePagesKeepTheDocumentsWithinTheirBounds) {
         {"the currencies labelled Dollar",
          true,
          [](CPrintDlg& dialog) {
-             ChooseCurrencies(ShowPage(dialog, kSalesCurrencies), "Dollar", "Dollar");
+             ChooseCurrencies(ShowPageOf<COptionPrintDevises>(dialog), "Dollar", "Dollar");
          },
          {alpha, beta},
          {gone}},

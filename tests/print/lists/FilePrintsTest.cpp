@@ -34,10 +34,12 @@
 #include "print/options/SelectionPages.h"
 #include "tables/company/AppTables.h"
 #include "tables/items/CArticle.h"
+#include "tables/parties/CStatut.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/reference/CDepot.h"
 #include "tables/reference/CMemos.h"
 #include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/ClassifiedCustomers.h"
 #include "tests/support/SavedFilters.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "windows/controls/SortKey.h"
@@ -610,6 +612,54 @@ TEST_F(FilePrintsTest, TheCustomersListKeepsThePostcodesRepresentativesAndFamili
               "Boulangerie Martin");
     EXPECT_EQ(printed({{P::IDC_FAMILY_FROM, "FA"}, {P::IDC_POSTCODE_FROM, "50000"}}),
               "Epicerie Durand");
+    // Sorted by postcode, the postcodes chosen bound the run of the key read, both ends kept.
+    const auto byPostcode = [this](const Bounds& bounds) {
+        const std::string text = PrintedPdf(kCustomersList, [&](CPrintDlg& dialog) {
+            ChooseOrder(dialog, 31001);
+            CWnd& page = ShowPage(dialog, 1);
+            for (const auto& [edit, bound] : bounds)
+                TypeText(page, int(edit), bound);
+        });
+        return Found(text, {"Boulangerie Martin", "Epicerie Durand", "Fromagerie Blanc"});
+    };
+    EXPECT_EQ(byPostcode({{P::IDC_POSTCODE_FROM, "13001"}, {P::IDC_POSTCODE_TO, "69002"}}),
+              "Boulangerie Martin, Epicerie Durand");
+    EXPECT_EQ(byPostcode({{P::IDC_POSTCODE_FROM, "69002"}}), "Epicerie Durand, Fromagerie Blanc");
+    EXPECT_EQ(byPostcode({{P::IDC_POSTCODE_TO, "13001"}}), "Boulangerie Martin");
+}
+
+// In a dossier that classifies its customers, the classification chosen on the customers page
+// keeps the customers of that status, whose run of the key the orders then begin with.
+TEST_F(FilePrintsTest, TheClassificationChosenKeepsItsCustomersAndLeadsTheOrders) {
+    ClassifyCustomers();
+    struct Party {
+        const char *code, *name;
+        int16_t status;
+    };
+    for (const Party& p : {Party{"C1", "Boulangerie Martin", CStatut::kClient},
+                           Party{"C2", "Epicerie Durand", CStatut::kProspect},
+                           Party{"C3", "Fromagerie Blanc", CStatut::kProspect}})
+        Write(tx::rec::Client::kTable, [&p](unsigned char* buffer) {
+            tx::rec::Client r(buffer);
+            r.SetsCliCode(p.code);
+            r.SetsCliRaisonSoc(p.name);
+            r.SetStatut(p.status);
+        });
+    const std::string text = PrintedPdf(kCustomersList, [](CPrintDlg& dialog) {
+        CWnd& customers = ShowPage(dialog, 1);
+        auto* classifications =
+            dynamic_cast<CComboBox*>(customers.GetDlgItem(int(COptionClient::IDC_CLASSIFICATION)));
+        ASSERT_NE(classifications, nullptr);
+        const int prospect =
+            classifications->FindStringExact(-1, LibelleStatutFixe(CStatut::kProspect).c_str());
+        ASSERT_GT(prospect, 0);
+        ChooseIndex(customers, int(COptionClient::IDC_CLASSIFICATION), prospect);
+        auto* orders = static_cast<CPrintDefaultPage*>(dialog.GetPage(0))->GetSortVariableCombo();
+        ASSERT_NE(orders, nullptr);
+        EXPECT_EQ(orders->GetPrefixSegments(), 1);
+    });
+    EXPECT_EQ(Found(text, {"Boulangerie Martin", "Epicerie Durand", "Fromagerie Blanc"}),
+              "Epicerie Durand, Fromagerie Blanc");
 }
 
 // Each item is followed by its components, the items it is a component of and its linked

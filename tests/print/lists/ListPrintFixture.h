@@ -217,16 +217,21 @@ protected:
             .Set(Chaine(start));
         ERegValue(key, "Date Fin").Set(Chaine(end));
     }
-    // Rewrites each written line of document `kind` <number> as `change` alters it.
-    template <class Change> static void ChangeLines(int kind, int32_t number, Change change) {
-        GDataTable written(int(tx::rec::Ligne::kTable));
+    // Rewrites each written record (a document, a line) of document `kind` <number> as
+    // `change` alters it.
+    template <class Record, class Change>
+    static void ChangeRecordsOf(int kind, int32_t number, Change change) {
+        GDataTable written(int(Record::kTable));
         for (int32_t pos = written.GetFirst(); pos >= 0; pos = written.GetNext()) {
-            tx::rec::Ligne line(written.GetBuffer());
-            if (line.TypePiece() == kind && line.Numero() == number) {
-                change(line);
+            Record record(written.GetBuffer());
+            if (record.TypePiece() == kind && record.Numero() == number) {
+                change(record);
                 ASSERT_GE(written.Update(pos), 0);
             }
         }
+    }
+    template <class Change> static void ChangeLines(int kind, int32_t number, Change change) {
+        ChangeRecordsOf<tx::rec::Ligne>(kind, number, change);
     }
     void RunMenu(UINT command) { m_app->OnCmdMsg(command, CN_COMMAND, nullptr, nullptr); }
     // The print dialog's page at `position` of its sheet, shown as the user shows it.
@@ -234,6 +239,18 @@ protected:
         dialog.GetSheet().SetActivePage(position);
         Pump();
         return *dialog.GetSheet().GetPage(position);
+    }
+    // The position of the print dialog's first page of class `Page`.
+    template <class Page> static int PositionOf(CPrintDlg& dialog) {
+        for (int i = 0; i < dialog.GetSheet().GetPageCount(); ++i)
+            if (dynamic_cast<Page*>(dialog.GetSheet().GetPage(i)) != nullptr)
+                return i;
+        ADD_FAILURE() << "no such page";
+        return 0;
+    }
+    // The print dialog's first page of class `Page`, shown as the user shows it.
+    template <class Page> static CWnd& ShowPageOf(CPrintDlg& dialog) {
+        return ShowPage(dialog, PositionOf<Page>(dialog));
     }
     // Chooses on the first page, shown, the order that begins with dictionary variable
     // `variable`.

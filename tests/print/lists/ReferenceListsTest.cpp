@@ -31,7 +31,9 @@
 #include "dictionary/rec/GrilleTarifs.h"
 #include "dictionary/rec/Localisation.h"
 #include "dictionary/rec/ModeRegl.h"
+#include "dictionary/rec/ModeTransport.h"
 #include "dictionary/rec/NAF.h"
+#include "dictionary/rec/NatTrans.h"
 #include "dictionary/rec/Pays.h"
 #include "dictionary/rec/PromItem.h"
 #include "dictionary/rec/Promo.h"
@@ -76,6 +78,15 @@ struct ReferenceList {
     // The range page's edits: code from, code to, label from, label to.
     std::array<UINT, 4> edits = {CRangeOptionPage::IDC_CODE_FROM, CRangeOptionPage::IDC_CODE_TO,
                                  CRangeOptionPage::IDC_LABEL_FROM, CRangeOptionPage::IDC_LABEL_TO};
+    // A further pair of the page (postcodes, families): its edits, the field it bounds, each
+    // record's value and, for a lookup pair, the table whose codes (in `codeField`) it offers.
+    struct Further {
+        UINT from = 0, to = 0;
+        const char* field = nullptr;
+        std::array<const char*, 3> values = {};
+        uint32_t lookupTable = 0;
+        const char* lookupField = nullptr;
+    } further = {};
 };
 
 void PrintTo(const ReferenceList& list, std::ostream* out) {
@@ -125,21 +136,36 @@ const ReferenceList kReferenceLists[] = {
      "Code",
      "Designation",
      "Aperçu de la liste des articles",
-     {25079, 25080, 25070, 25073}},
+     {25079, 25080, 25070, 25073},
+     {25082, 25083, "CodeFam", {"FA1", "FB2", "FC3"}, tx::rec::Famille::kTable, "CodeFam"}},
     {"Customers",
      20018,
      tx::rec::Client::kTable,
      "sCliCode",
      "sCliRaisonSoc",
      "Préparation de la liste des clients",
-     {25067, 25068, 25070, 25073}},
+     {25067, 25068, 25070, 25073},
+     {25077, 25081, "CodePostalFact", {"13001", "69002", "75011"}}},
     {"Suppliers",
      20020,
      tx::rec::Fourn::kTable,
      "sFrnCode",
      "sFrnRaisonSoc",
      "Aperçu de la liste des fournisseurs",
-     {25085, 25087, 25070, 25073}},
+     {25085, 25087, 25070, 25073},
+     {25535,
+      25536,
+      "CodeFamille",
+      {"SF1", "SF2", "SF3"},
+      tx::rec::FamilleFourn::kTable,
+      "CodeFam"}},
+    {"Representatives",
+     20064,
+     tx::rec::Representant::kTable,
+     "CodeRepresentant",
+     "Nom",
+     "Liste des commerciaux",
+     {25248, 25249, 27208, 27209}},
 };
 
 // Whether the dossier's menu, or one of its submenus, offers `command`.
@@ -166,13 +192,23 @@ class ReferenceListsTest : public ListPrintTest, public testing::WithParamInterf
 protected:
     void SetUp() override {
         ListPrintTest::SetUp();
-        for (const auto& [code, label] : kReferenceRecords) {
+        const ReferenceList::Further& further = GetParam().further;
+        for (size_t i = 0; i < std::size(kReferenceRecords); ++i) {
+            const auto& [code, label] = kReferenceRecords[i];
             EDataTable records{int(GetParam().table)};
             records.InitBuffer();
             Put(records, GetParam().codeField, code);
             if (GetParam().labelField != nullptr)
                 Put(records, GetParam().labelField, label);
+            if (further.field != nullptr)
+                Put(records, further.field, further.values[i]);
             ASSERT_GE(records.Insert(), 0) << code;
+            if (further.lookupTable == 0)
+                continue;
+            EDataTable lookups{int(further.lookupTable)};
+            lookups.InitBuffer();
+            Put(lookups, further.lookupField, further.values[i]);
+            ASSERT_GE(lookups.Insert(), 0) << further.values[i];
         }
     }
     static void Put(EDataTable& records, const char* field, const char* text) {
@@ -238,12 +274,86 @@ TEST_P(ReferenceListsTest, TheRangePageKeepsTheRecordsWithinItsCodesAndLabelsAnd
                         EXPECT_EQ(page.GetDlgItem(labelTo)->GetWindowText(), "Marbre");
                     }),
               "QB2 QC3");
+    const ReferenceList::Further& further = GetParam().further;
+    if (further.field == nullptr)
+        return;
+    // The further pair alone keeps its records, and comes back too.
+    EXPECT_EQ(Print({{labelFrom, ""},
+                     {labelTo, ""},
+                     {further.from, further.values[0]},
+                     {further.to, further.values[1]}}),
+              "QA1 QB2");
+    EXPECT_EQ(Print({},
+                    [&further](CWnd& page) {
+                        EXPECT_EQ(page.GetDlgItem(further.from)->GetWindowText(),
+                                  further.values[0]);
+                        EXPECT_EQ(page.GetDlgItem(further.to)->GetWindowText(), further.values[1]);
+                    }),
+              "QA1 QB2");
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ReferenceListsTest, testing::ValuesIn(kReferenceLists),
                          [](const testing::TestParamInfo<ReferenceList>& info) {
                              return std::string(info.param.name);
                          });
+
+// The transport modes and transaction natures are numbered: their range pages take the codes
+// as numbers and bound them as numbers (1207 lies between 311 and 4009, which text would not
+// say), a bound of 0 bounding nothing; their labels bound them as text.
+TEST_F(ListPrintTest, NumberedCodesBoundTheirListsAsNumbers) {
+    ERegValue(ERegKey(kRegAppUser, "Settings"), "Sauvegarder les param\xE8tres des impressions")
+        .SetBool(false);
+    const struct {
+        UINT command;
+        uint32_t table;
+        int width; // of the code
+        const char* pdf;
+    } lists[] = {
+        {20103, tx::rec::ModeTransport::kTable, 4, "Liste des modes de Transport (D.E.B.)"},
+        {20104, tx::rec::NatTrans::kTable, 2, "Liste des natures de transactions"},
+    };
+    constexpr std::pair<int32_t, const char*> kRecords[] = {
+        {311, "Zinc"}, {1207, "Marbre"}, {4009, "Ardoise"}};
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.pdf);
+        for (const auto& [code, label] : kRecords) {
+            EDataTable records{int(list.table)};
+            records.InitBuffer();
+            std::memcpy(records.GetBuffer(), &code, size_t(list.width));
+            std::strcpy(reinterpret_cast<char*>(records.GetBuffer() + list.width), label);
+            ASSERT_GE(records.Insert(), 0) << code;
+        }
+        const auto print = [&](std::vector<std::pair<UINT, const char*>> bounds,
+                               const char* shownTo) {
+            ModalScript script;
+            ToPdf(script, [&](CPrintDlg& dialog) {
+                CWnd& page = ShowPage(dialog, 1);
+                EXPECT_EQ(page.GetDlgItem(CRangeOptionPage::IDC_CODE_TO)->GetWindowText(), shownTo);
+                for (const auto& [control, text] : bounds)
+                    TypeText(page, int(control), text);
+            });
+            RunMenu(list.command);
+            EXPECT_EQ(script.Verify(), "");
+            const std::string text = Pdf(list.pdf);
+            std::string codes;
+            for (const auto& [code, label] : kRecords)
+                if (text.find(label) != std::string::npos)
+                    codes += (codes.empty() ? "" : " ") + std::to_string(code);
+            return codes;
+        };
+        using Page = CRangeOptionPage;
+        EXPECT_EQ(print({}, "4009"), "311 1207 4009");
+        EXPECT_EQ(print({{Page::IDC_CODE_FROM, "1207"}}, "4009"), "1207 4009");
+        EXPECT_EQ(print({{Page::IDC_CODE_FROM, "311"}, {Page::IDC_CODE_TO, "1207"}}, "4009"),
+                  "311 1207");
+        // A bound of 0 bounds nothing.
+        EXPECT_EQ(print({{Page::IDC_CODE_FROM, "0"}, {Page::IDC_CODE_TO, "1207"}}, "4009"),
+                  "311 1207");
+        EXPECT_EQ(
+            print({{Page::IDC_LABEL_FROM, "Ardoise"}, {Page::IDC_LABEL_TO, "Marbre"}}, "4009"),
+            "1207 4009");
+    }
+}
 
 // Lists whose records are written through their record views; the words of interest of a
 // list's PDF, in their order.

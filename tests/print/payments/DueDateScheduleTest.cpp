@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -84,6 +85,17 @@ TEST_F(DueDateScheduleTest, CustomersDueDatesGroupedByCustomerWithTheirTotals) {
                 [](CPrintDlg& dialog) { Click(Page(dialog, 0), COptionEcheancier::IDC_TOUTES); });
     EXPECT_NE(pdf.find("71004"), std::string::npos) << pdf;
     EXPECT_EQ(Count(pdf, ScheduleAmount(420.35)), 1u); // the total due, settled included
+}
+
+// The schedule's orders begin with the due dates' side, then their currency while the amounts
+// are not all in the dossier's currency.
+TEST_F(DueDateScheduleTest, TheOrdersBeginWithTheSideThenTheCurrency) {
+    constexpr uint32_t kSide = 50617, kCurrency = 50621;
+    for (const UINT command : {kCustomerSchedule, kSupplierSchedule}) {
+        EXPECT_EQ(OrderStart(command, kCaption, true, false), std::vector<uint32_t>{kSide});
+        EXPECT_EQ(OrderStart(command, kCaption, false, false),
+                  (std::vector<uint32_t>{kSide, kCurrency}));
+    }
 }
 
 TEST_F(DueDateScheduleTest, SuppliersScheduleHoldsThePurchaseSideOnly) {

@@ -145,6 +145,30 @@ protected:
         return *dialog.GetPage(position);
     }
     // Runs `command` with its dialog sent to a PDF; the PDF's text.
+    // The variables every order of the "Général" page of the print `command` (captioned
+    // `caption`) begins with, with its amounts in the dossier's currency or not and, where the
+    // page offers it, "&Imprimer la sélection" ticked.
+    std::vector<uint32_t> OrderStart(UINT command, const char* caption, bool localCurrency,
+                                     bool selection) {
+        ERegValue(ERegKey(kRegAppUser, caption), "DeviseLocale").Set(localCurrency);
+        std::vector<uint32_t> variables;
+        tx::ui::ModalScript script;
+        script.ExpectDialog(CPrintDlg::kTemplate, [&](CWnd& window) {
+            auto& general =
+                dynamic_cast<CPrintDefaultPage&>(Page(dynamic_cast<CPrintDlg&>(window), 0));
+            if (selection)
+                Click(general, tx::print::IDC_PRINT_SELECTION);
+            const CTriVariableComboPrint* orders = general.GetSortVariableCombo();
+            const SortKey* order = orders != nullptr ? orders->GetSelectedIndex() : nullptr;
+            for (int i = 0; order != nullptr && i < orders->GetPrefixSegments(); ++i)
+                variables.push_back(order->Segments()[size_t(i)].variable->GetAccelerator());
+            return IDCANCEL;
+        });
+        RunMenu(command);
+        EXPECT_EQ(script.Verify(), "");
+        ERegValue(ERegKey(kRegAppUser, caption), "DeviseLocale").Set(true);
+        return variables;
+    }
     std::string PrintToPdf(UINT command, const std::string& title,
                            std::function<void(CPrintDlg&)> act = nullptr) {
         return PrintToPdf([this, command] { RunMenu(command); }, title, std::move(act));

@@ -50,6 +50,26 @@ protected:
     }
 };
 
+// The payments' orders begin with their side, then their customer while the selection prints,
+// then their currency while the amounts are not all in the dossier's currency.
+TEST_F(PaymentsPrintTest, TheOrdersBeginWithTheSideThenTheCustomerThenTheCurrency) {
+    constexpr uint32_t kSide = 50521, kCurrency = 50522;
+    const struct {
+        bool local, selection;
+        std::vector<uint32_t> start;
+    } cases[] = {
+        {true, false, {kSide}},
+        {false, false, {kSide, kCurrency}},
+        {true, true, {kSide, kByCustomer}},
+        {false, true, {kSide, kByCustomer, kCurrency}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(
+            OrderStart(kCustomerPayments, "Impression des paiements clients", c.local, c.selection),
+            c.start)
+            << c.local << c.selection;
+}
+
 TEST_F(PaymentsPrintTest, CustomerPaymentsGroupedByCustomerWithTheDueDatesTheySettled) {
     Party(tx::rec::Client::kTable, "DUPONT", "Boulangerie Dupont");
     Party(tx::rec::Client::kTable, "MARTIN", "Epicerie Martin");

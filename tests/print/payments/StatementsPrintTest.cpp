@@ -8,10 +8,10 @@
 #include "platform/os/RegKey.h"
 #include "print/options/OptionPrintDevises.h"
 #include "print/options/SelectionPages.h"
-#include "tables/company/CSociete.h"
 #include "tables/parties/CStatut.h"
 #include "tables/reference/CDevises.h"
 #include "tests/print/payments/PaymentPrintFixture.h"
+#include "tests/support/ClassifiedCustomers.h"
 
 #include <gtest/gtest.h>
 
@@ -48,12 +48,7 @@ protected:
     }
     // The customers of the dossier classified by the fixed statuses, `code` of `status`.
     static void Classify(std::initializer_list<std::pair<const char*, int16_t>> statuses) {
-        CSociete company;
-        const bool found = company.GetFirst() >= 0;
-        if (!found)
-            company.InitBuffer();
-        company.Rec().SetModeStatutsClient(1);
-        ASSERT_GE(found ? company.Update() : company.Insert(), 0);
+        ClassifyCustomers();
         EDataTable customers{int(tx::rec::Client::kTable)};
         for (auto [code, status] : statuses) {
             char key[11] = {};
