@@ -52,8 +52,10 @@ enum : UINT {
     kFournPagesPlace = 27249,
 };
 constexpr int kSuppliersRight = 42;
-// The notes of a supplier are memos of this kind, under the supplier's code.
+// The notes of a supplier are memos of this kind, and its picture a picture of this kind, under
+// the supplier's code.
 constexpr int32_t kSupplierMemoKind = 1;
+constexpr int kSupplierPictureKind = 1;
 // The company's account formation that keeps an account once typed.
 constexpr uint8_t kAccountFromRootOnly = 1;
 constexpr size_t kFamilyCodeWidth = 7;
@@ -98,8 +100,10 @@ BOOL CFournView::Create(CWnd* pParent, CCreateContext* pContext) {
     m_account = std::make_unique<tx::parties::CFrnCompte>(*this);
     m_purchase = std::make_unique<tx::parties::CFrnAchat>(*this);
     m_items = std::make_unique<tx::parties::CFrnArticles>(*this);
-    m_notes = std::make_unique<tx::parties::LinkedNotesPage>(*this, 4128, m_memo, m_notesShown,
-                                                             31345, Fourn::kLienExterneOffset);
+    m_notes = std::make_unique<tx::parties::LinkedNotesPage>(
+        *this, 4128, m_memo, m_notesShown,
+        tx::parties::LinkedNotesPage::Layout{31345, Fourn::kLienExterneOffset, kSupplierPictureKind,
+                                             25135});
     m_miscellaneous = std::make_unique<tx::parties::CFrnDivers>(*this);
     m_customFields = std::make_unique<tx::parties::CChampPerso>(*this, 4146, "VarPerso/Fourn",
                                                                 Fourn::kTable, 2332, true);

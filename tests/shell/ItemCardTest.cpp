@@ -659,7 +659,7 @@ TEST_F(ItemCardTest, TheDiscountLinkOpensTheDiscountsListOnTheItemsCode) {
 // removing the picture removes the stored one.
 TEST_F(ItemCardTest, TheMemoAndThePictureAreKeptWithTheItem) {
     using tx::cards::items::CArtInfos;
-    using tx::cards::items::WebImage;
+    using tx::windows::CardPicture;
     QTemporaryDir dir;
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::blue);
@@ -678,7 +678,7 @@ TEST_F(ItemCardTest, TheMemoAndThePictureAreKeptWithTheItem) {
             dynamic_cast<CFileDialog&>(dialog).SetPathName(path);
             return int(IDOK);
         });
-        page.SendMessage(WM_COMMAND, WebImage::kChoose);
+        page.SendMessage(WM_COMMAND, CardPicture::kChoose);
         EXPECT_EQ(script.Verify(), "");
     }
     EXPECT_TRUE(page.HasImage());
@@ -689,7 +689,7 @@ TEST_F(ItemCardTest, TheMemoAndThePictureAreKeptWithTheItem) {
     ASSERT_GE(memos.GetEqualMemo(CArtInfos::kOwnerKind, "QUINC002"), 0);
     EXPECT_NE(std::string(memos.Rec().TexteMemo()).find("Rayon 4, bac bleu"), std::string::npos);
 
-    page.SendMessage(WM_COMMAND, WebImage::kDelete);
+    page.SendMessage(WM_COMMAND, CardPicture::kDelete);
     EXPECT_FALSE(page.HasImage());
     Save(*card);
     EXPECT_LT(images.GetEqualImage(CArtInfos::kOwnerKind, "QUINC002"), 0);
