@@ -34,7 +34,6 @@
 #include "windows/frames/EPropertySheet.h"
 
 #include <cstring>
-#include <functional>
 #include <vector>
 
 IMPLEMENT_DYNCREATE(CClientView, tx::parties::ReferenceCard)
@@ -259,22 +258,9 @@ void CClientView::BuildNewAccount() {
 }
 
 void CClientView::GenerateCode() {
-    WithTableBuffer([](CClient& customers) { customers.GenereCode(); });
+    WithTableBuffer<CClient>([](CClient& customers) { customers.GenereCode(); });
     m_codeEdit.SendMessage(tx::windows::kMsgRedisplay, 0, 0);
     BuildNewAccount();
-}
-
-void CClientView::WithTableBuffer(const std::function<void(CClient&)>& work) {
-    auto* customers = dynamic_cast<CClient*>(GetTable());
-    unsigned char* record = GetRecordBuffer();
-    if (!customers || !record)
-        return;
-    const auto size = size_t(customers->GetSizeBuffer());
-    std::vector<unsigned char> kept(customers->GetBuffer(), customers->GetBuffer() + size);
-    std::memcpy(customers->GetBuffer(), record, size);
-    work(*customers);
-    std::memcpy(record, customers->GetBuffer(), size);
-    std::memcpy(customers->GetBuffer(), kept.data(), size);
 }
 
 void CClientView::OnListSearchTaken() {
@@ -312,7 +298,7 @@ void CClientView::OnFamilyChosen() {
     everything.compte = everything.regime = everything.tarif = everything.remise =
         everything.escompte = everything.code1 = everything.historique = everything.code2 =
             everything.modeles = everything.ttc = everything.option = true;
-    WithTableBuffer(
+    WithTableBuffer<CClient>(
         [&](CClient& customers) { customers.AppliqueFamille(families.Rec(), everything); });
     for (tx::parties::RecordPage* page : m_pages)
         page->Reload();

@@ -19,11 +19,9 @@
 #include "windows/controls/LinksMenu.h"
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <string_view>
 
-class CClient;
 class EPropertySheet;
 class GEditCombo;
 
@@ -112,8 +110,6 @@ private:
     void BuildNewAccount();
     // A new customer's code made from its name, and its account from the code.
     void GenerateCode();
-    // The table works on its own buffer: `work` runs on the card's record in it.
-    void WithTableBuffer(const std::function<void(CClient&)>& work);
     // What the save compares the dated flag with: the flag and its date as shown (no date for a
     // new record).
     void TakeReference(bool newRecord);

@@ -26,7 +26,6 @@
 #include "windows/frames/EPropertySheet.h"
 
 #include <cstring>
-#include <vector>
 
 IMPLEMENT_DYNCREATE(CFournView, tx::parties::ReferenceCard)
 
@@ -160,9 +159,8 @@ void CFournView::FollowCode() {
 }
 
 void CFournView::BuildAccount(bool withFamily) {
-    auto* suppliers = dynamic_cast<CFourn*>(GetTable());
     unsigned char* record = GetRecordBuffer();
-    if (!suppliers || !record)
+    if (!record)
         return;
     CFamilleFourn families;
     const std::string family(Fourn(record).CodeFamille());
@@ -170,13 +168,8 @@ void CFournView::BuildAccount(bool withFamily) {
     std::memcpy(key, family.data(), std::min(family.size(), kFamilyCodeWidth));
     const bool found = withFamily && key[0] && families.GetEqual(0, key, kFamilyCodeWidth) >= 0;
     const tx::rec::FamilleFourn familyRecord(families.GetBuffer());
-    // The table's routine works on its own buffer: the card's record goes through it.
-    const auto size = size_t(suppliers->GetSizeBuffer());
-    std::vector<unsigned char> kept(suppliers->GetBuffer(), suppliers->GetBuffer() + size);
-    std::memcpy(suppliers->GetBuffer(), record, size);
-    suppliers->CalcCompteComptable(found ? &familyRecord : nullptr);
-    std::memcpy(record, suppliers->GetBuffer(), size);
-    std::memcpy(suppliers->GetBuffer(), kept.data(), size);
+    WithTableBuffer<CFourn>(
+        [&](CFourn& suppliers) { suppliers.CalcCompteComptable(found ? &familyRecord : nullptr); });
     m_account->Reload();
 }
 

@@ -21,8 +21,6 @@
 #include "preferences/PrefTiers.h"
 #include "resources/StringIds.h"
 #include "shell/app/ProgramDocumentLists.h"
-#include "shell/app/ProgramPreferences.h"
-#include "shell/app/TarlenApp.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/CAdresses.h"
@@ -33,6 +31,7 @@
 #include "tables/reference/CImages.h"
 #include "tables/reference/CMemos.h"
 #include "tests/shell/LinkOpener.h"
+#include "tests/shell/PreferencesAppTest.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "windows/bound/EButton.h"
 #include "windows/bound/EEdit.h"
@@ -815,16 +814,8 @@ TEST_F(CustomerCardTest, TheMiscellaneousPageShowsTheStatusesAndOpensTheLastInvo
 }
 
 // The preferences as the program opens them (its menu command), for the customer card.
-class CustomerCardPreferencesTest : public CustomerCardTest {
+class CustomerCardPreferencesTest : public tx::test::WithProgramPreferences<CustomerCardTest> {
 protected:
-    void BeforeStart() override {
-        CustomerCardTest::BeforeStart();
-        tx::shell::InstallProgramPreferences();
-    }
-    void TearDown() override {
-        CTarlenApp::SetSettingsCommands(nullptr);
-        CustomerCardTest::TearDown();
-    }
     static EButton& Box(CWnd& page, UINT id) {
         return *dynamic_cast<EButton*>(page.GetDlgItem(int(id)));
     }

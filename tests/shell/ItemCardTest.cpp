@@ -34,7 +34,6 @@
 #include "preferences/PrefArticles.h"
 #include "resources/StringIds.h"
 #include "shell/app/PieceWindows.h"
-#include "shell/app/ProgramPreferences.h"
 #include "shell/app/TarlenApp.h"
 #include "tables/base/TextesCles.h"
 #include "tables/company/AppTables.h"
@@ -49,6 +48,7 @@
 #include "tables/reference/CImages.h"
 #include "tables/reference/CMemos.h"
 #include "tables/stats/CStatArt.h"
+#include "tests/shell/PreferencesAppTest.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "tests/shell/Warehouses.h"
 #include "windows/bound/EButton.h"
@@ -1373,17 +1373,7 @@ TEST_F(ItemCardTest, TheTaxAndEcoTaxScalesOfThePricesPageAreKept) {
 }
 
 // The program with its preferences as well, for the items page's switches that the card follows.
-class ItemCardPreferencesTest : public ItemCardTest {
-protected:
-    void BeforeStart() override {
-        ItemCardTest::BeforeStart();
-        tx::shell::InstallProgramPreferences();
-    }
-    void TearDown() override {
-        CTarlenApp::SetSettingsCommands(nullptr);
-        ItemCardTest::TearDown();
-    }
-};
+class ItemCardPreferencesTest : public tx::test::WithProgramPreferences<ItemCardTest> {};
 
 // Generated codes and the eco-furniture flag ticked on the items page: a new item has no code to
 // type, each one saved is given the next code made from its designation, and takes the flag.
