@@ -6,6 +6,7 @@
 #include "resources/StringIds.h"
 #include "windows/InPlaceControl.h"
 #include "windows/RadioGroups.h"
+#include "windows/bound/EButton.h"
 #include "windows/bound/EEdit.h"
 
 #include <algorithm>
@@ -34,7 +35,10 @@ BOOL CNewPrefTiers::OnInitDialog() {
     PrefPage::OnInitDialog();
     tx::windows::GroupRadios(*this, {kClients, kFournisseurs});
     ChooseRadio(kClients, kFournisseurs);
-    m_codeLength = BindCompanyEdit(kCodeLength, kTypeUInt8, Societe::kOption2401Offset, 1);
+    const Side clients = SideOf(true);
+    m_codeAuto = BindCompanyCheck(kCodeAuto, clients.codeAuto);
+    m_saisieCompte = BindCompanyCheck(kSaisieCompte, clients.saisieCompte);
+    m_codeLength = BindCompanyEdit(kCodeLength, kTypeUInt8, clients.codeLength, 1);
     if (m_codeLength)
         tx::ui::SetSpinBuddy(m_spin.GetWidget(), m_codeLength->GetWidget());
     m_spin.SetRange(6, kMaxCodeLength);
@@ -51,24 +55,34 @@ BOOL CNewPrefTiers::OnInitDialog() {
     return TRUE;
 }
 
-uint32_t CNewPrefTiers::CodeLengthOffset() const {
-    return IsButtonChecked(kClients) ? Societe::kOption2401Offset : Societe::kOption2402Offset;
+CNewPrefTiers::Side CNewPrefTiers::SideOf(bool clients) {
+    return clients ? Side{Societe::kCodeClientAutoOffset, Societe::kSaisieCompteClientOffset,
+                          Societe::kOption2401Offset}
+                   : Side{Societe::kCodeFournAutoOffset, Societe::kSaisieCompteFournOffset,
+                          Societe::kOption2402Offset};
+}
+
+void CNewPrefTiers::BindSide(const Side& side) {
+    if (m_codeAuto)
+        RebindCompany(*m_codeAuto, kTypeUInt8, side.codeAuto, 1);
+    if (m_saisieCompte)
+        RebindCompany(*m_saisieCompte, kTypeUInt8, side.saisieCompte, 1);
+    if (m_codeLength)
+        RebindCompany(*m_codeLength, kTypeUInt8, side.codeLength, 1);
 }
 
 void CNewPrefTiers::OnClients() {
-    if (m_codeLength)
-        RebindCompany(*m_codeLength, kTypeUInt8, Societe::kOption2401Offset, 1);
+    BindSide(SideOf(true));
 }
 
 void CNewPrefTiers::OnFournisseurs() {
-    if (m_codeLength)
-        RebindCompany(*m_codeLength, kTypeUInt8, Societe::kOption2402Offset, 1);
+    BindSide(SideOf(false));
 }
 
 // Only the upper bound is kept: a code of more than ten characters would not fit the cards.
 void CNewPrefTiers::OnCompanyFieldChanged(CWnd& control) {
     if (m_codeLength != nullptr && &control == static_cast<CWnd*>(m_codeLength))
-        StoreTypedLength(*m_codeLength, CodeLengthOffset(), kMaxCodeLength);
+        StoreTypedLength(*m_codeLength, Shown().codeLength, kMaxCodeLength);
 }
 
 void CNewPrefTiers::SaveCivilites() {

@@ -1,5 +1,6 @@
-// The parties page: the length of generated customer or supplier codes (one side at a time)
-// and the civilities the cards offer, shared by both sides.
+// The parties page: whether customer or supplier codes are generated and on how many characters,
+// and whether their cards take a typed account number (one side at a time); the civilities the
+// cards offer, shared by both sides.
 #pragma once
 
 #include "platform/ui/SpinButtonCtrl.h"
@@ -13,6 +14,8 @@ public:
         IDD = 4361,
         kClients = 27025,
         kFournisseurs = 27026,
+        kCodeAuto = 27027,
+        kSaisieCompte = 27028,
         kCodeLength = 25457,
         kCodeSpin = 25458,
         kCivilites = 27084
@@ -31,15 +34,25 @@ public:
 
     EListBox& Civilites() { return m_civilites; }
     EEdit* CodeLength() { return m_codeLength; }
+    EButton* CodeAuto() { return m_codeAuto; }
+    EButton* SaisieCompte() { return m_saisieCompte; }
 
 protected:
     void OnCompanyFieldChanged(CWnd& control) override;
     DECLARE_MESSAGE_MAP()
 
 private:
-    uint32_t CodeLengthOffset() const;
+    // The company bytes of one side: customers or suppliers.
+    struct Side {
+        uint32_t codeAuto, saisieCompte, codeLength;
+    };
+    static Side SideOf(bool clients);
+    Side Shown() const { return SideOf(IsButtonChecked(kClients)); }
+    void BindSide(const Side& side);
 
     CSpinButtonCtrl m_spin;
     EListBox m_civilites;
     EEdit* m_codeLength = nullptr;
+    EButton* m_codeAuto = nullptr;
+    EButton* m_saisieCompte = nullptr;
 };

@@ -8,13 +8,15 @@
 
 #include <string>
 
+using tx::windows::CardPicture;
+
 namespace tx::cards::items {
 
 BEGIN_MESSAGE_MAP(CArtInfos, ItemTextPage)
-ON_COMMAND(WebImage::kChoose, OnChooseImage)
-ON_BN_CLICKED(WebImage::kInsert, OnChooseImage)
-ON_COMMAND(WebImage::kDelete, OnDeleteImage)
-ON_COMMAND(WebImage::kInfo, OnImageInfo)
+ON_COMMAND(CardPicture::kChoose, OnChooseImage)
+ON_BN_CLICKED(CardPicture::kInsert, OnChooseImage)
+ON_COMMAND(CardPicture::kDelete, OnDeleteImage)
+ON_COMMAND(CardPicture::kInfo, OnImageInfo)
 ON_WM_RBUTTONDOWN()
 END_MESSAGE_MAP()
 

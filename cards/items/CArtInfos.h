@@ -3,7 +3,7 @@
 #pragma once
 
 #include "cards/items/ItemTextPage.h"
-#include "cards/items/WebImage.h"
+#include "windows/frames/CardPicture.h"
 
 namespace tx::cards::items {
 
@@ -39,7 +39,7 @@ private:
     // The picture changed: shown, and the card told it has something to save.
     void ImageChanged();
 
-    WebImage m_image{kOwnerKind};
+    tx::windows::CardPicture m_image{kOwnerKind};
 };
 
 } // namespace tx::cards::items

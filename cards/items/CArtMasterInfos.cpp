@@ -3,13 +3,15 @@
 #include "cards/items/CArtMasterView.h"
 #include "windows/CardView.h"
 
+using tx::windows::CardPicture;
+
 namespace tx::cards::items {
 
 BEGIN_MESSAGE_MAP(CArtMasterInfos, tx::parties::NotesPage)
-ON_COMMAND(WebImage::kChoose, OnChooseImage)
-ON_BN_CLICKED(WebImage::kInsert, OnChooseImage)
-ON_COMMAND(WebImage::kDelete, OnDeleteImage)
-ON_COMMAND(WebImage::kInfo, OnImageInfo)
+ON_COMMAND(CardPicture::kChoose, OnChooseImage)
+ON_BN_CLICKED(CardPicture::kInsert, OnChooseImage)
+ON_COMMAND(CardPicture::kDelete, OnDeleteImage)
+ON_COMMAND(CardPicture::kInfo, OnImageInfo)
 ON_WM_RBUTTONDOWN()
 END_MESSAGE_MAP()
 

@@ -4,8 +4,8 @@
 // the variants.
 #pragma once
 
-#include "cards/items/WebImage.h"
 #include "cards/parties/NotesPage.h"
+#include "windows/frames/CardPicture.h"
 
 #include <string_view>
 
@@ -27,7 +27,7 @@ public:
     void Forget() { m_image.Forget(); }
     // Writes the picture of `code` when the page read it.
     void StoreImage(std::string_view code);
-    WebImage& Image() { return m_image; }
+    tx::windows::CardPicture& Image() { return m_image; }
 
 protected:
     void OnChooseImage();
@@ -40,7 +40,7 @@ private:
     void ImageChanged();
 
     CArtMasterView& m_card;
-    WebImage m_image{kImageKind};
+    tx::windows::CardPicture m_image{kImageKind};
 };
 
 } // namespace tx::cards::items

@@ -6,6 +6,8 @@
 #include "dictionary/rec/Famille.h"
 #include "windows/CardView.h"
 
+using tx::windows::CardPicture;
+
 namespace tx::cards::items {
 
 using tx::rec::Famille;
@@ -29,10 +31,10 @@ LRESULT CFamWeb::RelayToCardView(WPARAM wParam, LPARAM lParam) {
 // ---- "Web::Principal" ----
 
 BEGIN_MESSAGE_MAP(CFamWebPrincipal, FamilyPage)
-ON_COMMAND(WebImage::kChoose, OnChooseImage)
-ON_BN_CLICKED(WebImage::kInsert, OnChooseImage)
-ON_COMMAND(WebImage::kDelete, OnDeleteImage)
-ON_COMMAND(WebImage::kInfo, OnImageInfo)
+ON_COMMAND(CardPicture::kChoose, OnChooseImage)
+ON_BN_CLICKED(CardPicture::kInsert, OnChooseImage)
+ON_COMMAND(CardPicture::kDelete, OnDeleteImage)
+ON_COMMAND(CardPicture::kInfo, OnImageInfo)
 ON_WM_RBUTTONDOWN()
 END_MESSAGE_MAP()
 

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "cards/items/FamilyPages.h"
-#include "cards/items/WebImage.h"
 #include "cards/items/WebText.h"
 #include "platform/ui/SpinButtonCtrl.h"
+#include "windows/frames/CardPicture.h"
 
 #include <string_view>
 
@@ -36,7 +36,7 @@ public:
     void Forget();
     // Writes the texts and the picture of family `code` when they were shown.
     void Store(std::string_view code);
-    WebImage& Image() { return m_image; }
+    tx::windows::CardPicture& Image() { return m_image; }
     void OnChooseImage();
     void OnDeleteImage();
     void OnImageInfo();
@@ -49,7 +49,7 @@ private:
     std::string_view Code() const;
 
     WebText m_description{kDescriptionKind}, m_header{kHeaderKind};
-    WebImage m_image{kImageKind};
+    tx::windows::CardPicture m_image{kImageKind};
 };
 
 class CFamWebStockDispo : public FamilyPage {

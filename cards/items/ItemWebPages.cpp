@@ -26,6 +26,8 @@
 #include <cstring>
 #include <string>
 
+using tx::windows::CardPicture;
+
 namespace tx::cards::items {
 
 using tx::rec::Article;
@@ -110,10 +112,10 @@ LRESULT CArtWebPresentation::RelayToCardView(WPARAM wParam, LPARAM lParam) {
 // ---- "Web::Principal" ----
 
 BEGIN_MESSAGE_MAP(CArtWebPrincipal, ItemTextPage)
-ON_COMMAND(WebImage::kChoose, OnChooseImage)
-ON_BN_CLICKED(WebImage::kInsert, OnChooseImage)
-ON_COMMAND(WebImage::kDelete, OnDeleteImage)
-ON_COMMAND(WebImage::kInfo, OnImageInfo)
+ON_COMMAND(CardPicture::kChoose, OnChooseImage)
+ON_BN_CLICKED(CardPicture::kInsert, OnChooseImage)
+ON_COMMAND(CardPicture::kDelete, OnDeleteImage)
+ON_COMMAND(CardPicture::kInfo, OnImageInfo)
 ON_WM_RBUTTONDOWN()
 END_MESSAGE_MAP()
 

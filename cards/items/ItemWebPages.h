@@ -6,12 +6,12 @@
 #pragma once
 
 #include "cards/items/ItemTextPage.h"
-#include "cards/items/WebImage.h"
 #include "cards/items/WebReasons.h"
 #include "platform/ui/SpinButtonCtrl.h"
 #include "tables/reference/JlEnvoiOxatis.h"
 #include "windows/bound/EStatic.h"
 #include "windows/controls/GenericControls.h"
+#include "windows/frames/CardPicture.h"
 
 #include <memory>
 #include <string_view>
@@ -64,7 +64,7 @@ public:
         ItemTextPage::Forget();
         m_image.Forget();
     }
-    WebImage& Image() { return m_image; }
+    tx::windows::CardPicture& Image() { return m_image; }
     void OnChooseImage();
     void OnDeleteImage();
     void OnImageInfo();
@@ -84,7 +84,7 @@ private:
 
     std::vector<std::unique_ptr<EControl>> m_fields;
     WebLastSend m_lastSend;
-    WebImage m_image{kImageKind};
+    tx::windows::CardPicture m_image{kImageKind};
 };
 
 class CArtWebStockDispo : public ItemPage {

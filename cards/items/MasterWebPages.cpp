@@ -11,7 +11,7 @@
 
 #include <string>
 
-using tx::cards::items::WebImage;
+using tx::windows::CardPicture;
 
 namespace {
 
@@ -66,9 +66,9 @@ void CArtMasterWeb::ApplyToVariants() {
 // ---- "Web::Principal" ----
 
 BEGIN_MESSAGE_MAP(CArtMasterWebPrincipal, tx::parties::RecordPage)
-ON_COMMAND(WebImage::kChoose, OnChooseImage)
-ON_BN_CLICKED(WebImage::kInsert, OnChooseImage)
-ON_COMMAND(WebImage::kDelete, OnDeleteImage)
+ON_COMMAND(CardPicture::kChoose, OnChooseImage)
+ON_BN_CLICKED(CardPicture::kInsert, OnChooseImage)
+ON_COMMAND(CardPicture::kDelete, OnDeleteImage)
 END_MESSAGE_MAP()
 
 CArtMasterWebPrincipal::CArtMasterWebPrincipal(CArtMasterView& card)

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "cards/items/ArtMasterGridPage.h"
-#include "cards/items/WebImage.h"
 #include "cards/items/WebText.h"
+#include "windows/frames/CardPicture.h"
 
 #include <string_view>
 
@@ -44,7 +44,7 @@ public:
     void Forget();
     // Writes the description and picture of master `code` when they were shown.
     void Store(std::string_view code);
-    tx::cards::items::WebImage& Image() { return m_image; }
+    tx::windows::CardPicture& Image() { return m_image; }
     tx::cards::items::WebText& Description() { return m_description; }
     void OnChooseImage();
     void OnDeleteImage();
@@ -58,7 +58,7 @@ private:
 
     CArtMasterView& m_card;
     tx::cards::items::WebText m_description{kDescriptionKind};
-    tx::cards::items::WebImage m_image{kImageKind};
+    tx::windows::CardPicture m_image{kImageKind};
 };
 
 class CArtMasterWebInfos : public CArtMasterGestionGrille {

@@ -32,6 +32,8 @@ constexpr int kAccountEntriesRight = 33;
 constexpr UINT kBalanceButtons[] = {CCliCompta::kEchu,  CCliCompta::kAEchoir, CCliCompta::kTotal,
                                     CCliCompta::kDebit, CCliCompta::kCredit,  CCliCompta::kSolde};
 enum : UINT {
+    kShownAccount = 25139,
+    kFaxDunning = 25635,
     kOpeningDate = 26772,
     kRisk = 25448,
     kDunningType = 26241,
@@ -77,8 +79,17 @@ END_MESSAGE_MAP()
 
 BOOL CCliCompta::OnInitDialog() {
     ClientPage::OnInitDialog();
-    if (PageEdit* account = BindRecordEdit(kCompte, 2412))
+    // Unless the company lets the account be typed, the card only shows the one it forms.
+    const bool typedAccount = CClientView::Settings().saisieCompte;
+    if (PageEdit* account = BindRecordEdit(kCompte, 2412)) {
         account->onLeft = [this] { ShowBalances(); };
+        account->ShowWindow(typedAccount ? SW_SHOW : SW_HIDE);
+    }
+    if (CWnd* shown = GetDlgItem(int(kShownAccount)))
+        shown->ShowWindow(typedAccount ? SW_HIDE : SW_SHOW);
+    // The fax flag follows the dunning type: nothing to tick.
+    if (EButton* fax = BindRecordCheck(kFaxDunning, 8369))
+        fax->ShowWindow(SW_HIDE);
     BindRecordEdit(26989, 1293);
     BindRecordCheck(26988, 1294);
     for (UINT id : kBalanceButtons)
@@ -96,7 +107,9 @@ BOOL CCliCompta::OnInitDialog() {
                 {Chaine(" "), ResourceText(ids::kModeContactEmail),
                  ResourceText(ids::kTypeActionCourrier), ResourceText(ids::kModeContactTelecopie)},
                 [this](uint8_t type) {
-                    tx::rec::Client(m_card.GetRecordBuffer()).SetModeContact(type);
+                    tx::rec::Client customer(m_card.GetRecordBuffer());
+                    customer.SetModeContact(type);
+                    customer.SetRelanceFax(type == kDunningFax ? 1 : 0);
                     ShowWarning();
                 });
     for (UINT id : kWarnings)
@@ -128,6 +141,8 @@ void CCliCompta::ShowRecord() {
             const QSignalBlocker quiet(combo);
             combo->setCurrentIndex(value < combo->count() ? int(value) : -1);
         }
+    if (CWnd* shown = GetDlgItem(int(kShownAccount)))
+        shown->SetWindowText(FieldText(customer.CompteComptable()).c_str());
     for (auto [id, date] : {std::pair{kOpeningDate, customer.DateCreation()},
                             std::pair{kLastDunning, customer.DateRelance()}})
         if (CWnd* text = GetDlgItem(int(id)))

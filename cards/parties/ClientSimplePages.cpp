@@ -52,6 +52,7 @@ enum : UINT {
     kLastPieceNumber = 26309,
     kLastPieceDate = 26328,
     kLastChange = 25703,
+    kCustomerRelations = 26464,
 };
 // The birthday's day, month and year, each with its spin and its bounds (0: the current year).
 struct BirthdayPart {
@@ -260,6 +261,8 @@ void CCliDivers::DoDataExchange(CDataExchange* pDX) {
 BOOL CCliDivers::OnInitDialog() {
     ClientPage::OnInitDialog();
     BindRecordEdit(28269, 26945);
+    // Customer relations: the customer's documents and actions are kept in its history.
+    BindRecordCheck(kCustomerRelations, 31037);
     EDate today;
     today.Today();
     for (size_t i = 0; i < std::size(kBirthday); ++i)

@@ -1,8 +1,8 @@
 // The customer card's pages of plain fields of the record: sales settings (tax regime, VAT
 // number, discounts, copies, price list, currency, default warehouse, and the discount code,
 // representative, shipping costs and price grid, each with a button opening its card) and
-// miscellaneous (SIRET number, creation or birthday date, theoretical and real status, the last
-// sales document, which opens in its window, and the card's last change).
+// miscellaneous (SIRET number, customer relations, creation or birthday date, theoretical and
+// real status, the last sales document, which opens in its window, and the card's last change).
 #pragma once
 
 #include "cards/parties/ClientPage.h"

@@ -53,6 +53,7 @@ namespace {
 using tx::rec::Client;
 
 enum : UINT {
+    kCodeLabel = 25271,
     kCodeId = 26711,
     kNameId = 26712,
     kCivilityId = 26813,
@@ -69,17 +70,13 @@ constexpr uint8_t kAccountFromRootOnly = 1;
 constexpr size_t kFamilyCodeWidth = 7;
 // "Consultation de l'historique" of the customers list.
 constexpr UINT kListHistory = 6246;
-// The notes of a customer are memos of this kind, under the customer's code.
+// The notes of a customer are memos of this kind, and its picture a picture of this kind, under
+// the customer's code.
 constexpr int32_t kCustomerMemoKind = 0;
+constexpr int kCustomerPictureKind = 0;
 constexpr int kBicWidth = 12;
 // A birthday without its year is checked in a leap year.
 constexpr int kLeapYear = 2008;
-
-tx::parties::SocieteTiers CustomerSettings() {
-    const CSociete* company = AppTables::Get().societe;
-    return company ? tx::parties::LitSocieteTiers(company->GetBuffer(), tx::parties::kClient)
-                   : tx::parties::SocieteTiers{};
-}
 
 // The customer family `code` read into `families`; false when there is none of that code.
 bool FindFamily(CFamCli& families, std::string_view code) {
@@ -89,6 +86,12 @@ bool FindFamily(CFamCli& families, std::string_view code) {
 }
 
 } // namespace
+
+tx::parties::SocieteTiers CClientView::Settings() {
+    const CSociete* company = AppTables::Get().societe;
+    return company ? tx::parties::LitSocieteTiers(company->GetBuffer(), tx::parties::kClient)
+                   : tx::parties::SocieteTiers{};
+}
 
 CClientView::CClientView() : ReferenceCard(4186, kCodeId, kCustomersRight) {
     // A new customer begun from the list: its search text as name, in capitals as code.
@@ -140,8 +143,10 @@ BOOL CClientView::Create(CWnd* pParent, CCreateContext* pContext) {
     m_contacts = std::make_unique<tx::parties::CCliContact>(*this);
     m_bank = std::make_unique<tx::parties::CCliBanque>(*this);
     m_miscellaneous = std::make_unique<tx::parties::CCliDivers>(*this);
-    m_notes = std::make_unique<tx::parties::LinkedNotesPage>(*this, 4185, m_memo, m_notesShown,
-                                                             31093, Client::kLienExterneOffset);
+    m_notes = std::make_unique<tx::parties::LinkedNotesPage>(
+        *this, 4185, m_memo, m_notesShown,
+        tx::parties::LinkedNotesPage::Layout{31093, Client::kLienExterneOffset,
+                                             kCustomerPictureKind, 26842});
     auto* sales = m_otherPages.emplace_back(std::make_unique<tx::parties::CCliVente>(*this)).get();
     auto* accounting =
         m_otherPages.emplace_back(std::make_unique<tx::parties::CCliCompta>(*this)).get();
@@ -176,8 +181,14 @@ void CClientView::RefreshControls() {
     unsigned char* record = GetRecordBuffer();
     if (record) {
         m_keyText = reinterpret_cast<const char*>(record);
-        // The code names the customer's rows everywhere: it is typed only on a new customer.
-        m_codeEdit.SetReadOnly(GetPosition() != -1);
+        // The code names the customer's rows everywhere: it is typed only on a new customer, and
+        // not at all when the save makes it from the name.
+        const bool codeAuto = Settings().codeAuto;
+        const bool typedCode = GetPosition() == -1 && !codeAuto;
+        m_codeEdit.SetReadOnly(!typedCode);
+        if (CWnd* label = GetDlgItem(int(kCodeLabel)))
+            label->EnableWindow(typedCode);
+        m_firstFieldId = codeAuto ? kNameId : kCodeId;
         for (CWnd* control : {static_cast<CWnd*>(&m_codeEdit), static_cast<CWnd*>(&m_nameEdit),
                               static_cast<CWnd*>(&m_civility), static_cast<CWnd*>(m_family.get())})
             if (control->IsWindow())
@@ -217,18 +228,15 @@ LRESULT CClientView::OnFieldModified(WPARAM wParam, LPARAM lParam) {
     unsigned char* record = GetRecordBuffer();
     if (!record)
         return result;
-    const Client customer(record);
-    const bool accountKept = !customer.CompteComptable().empty() &&
-                             CustomerSettings().modeCompte == kAccountFromRootOnly;
     switch (UINT(wParam)) {
     case kCodeId:
         FollowCode();
-        if (!accountKept)
+        if (!AccountKept())
             BuildAccount(true);
         break;
     case kNameId:
-        if (GetPosition() == -1 && !(accountKept && customer.CodeFamille().empty()))
-            BuildAccount(true);
+        if (GetPosition() == -1)
+            BuildNewAccount();
         break;
     case kFamilyId:
         OnFamilyChosen();
@@ -237,6 +245,22 @@ LRESULT CClientView::OnFieldModified(WPARAM wParam, LPARAM lParam) {
         break;
     }
     return result;
+}
+
+bool CClientView::AccountKept() {
+    return !Client(GetRecordBuffer()).CompteComptable().empty() &&
+           Settings().modeCompte == kAccountFromRootOnly;
+}
+
+void CClientView::BuildNewAccount() {
+    if (!(AccountKept() && Client(GetRecordBuffer()).CodeFamille().empty()))
+        BuildAccount(true);
+}
+
+void CClientView::GenerateCode() {
+    WithTableBuffer<CClient>([](CClient& customers) { customers.GenereCode(); });
+    m_codeEdit.SendMessage(tx::windows::kMsgRedisplay, 0, 0);
+    BuildNewAccount();
 }
 
 void CClientView::OnListSearchTaken() {
@@ -253,8 +277,8 @@ void CClientView::BuildAccount(bool withFamily) {
     const tx::rec::FamCli family = families.Rec();
     const bool found = withFamily && FindFamily(families, customer.CodeFamille());
     tx::parties::EcritCompteTiers(reinterpret_cast<char*>(record) + Client::kCompteComptableOffset,
-                                  CustomerSettings(), found ? &family : nullptr,
-                                  customer.sCliCode(), customer.sCliRaisonSoc());
+                                  Settings(), found ? &family : nullptr, customer.sCliCode(),
+                                  customer.sCliRaisonSoc());
     if (m_byPage[kAccounting])
         static_cast<tx::parties::RecordPage*>(m_byPage[kAccounting])->Reload();
 }
@@ -270,20 +294,12 @@ void CClientView::OnFamilyChosen() {
                                             kTaskYes | kTaskNo, TaskIcon::Information) != IDYES)
         return;
     m_familyApplied = true;
-    // The table applies a family to its own buffer: the card's record goes through it.
-    auto* customers = dynamic_cast<CClient*>(GetTable());
-    if (!customers)
-        return;
-    const auto size = size_t(customers->GetSizeBuffer());
-    std::vector<unsigned char> kept(customers->GetBuffer(), customers->GetBuffer() + size);
-    std::memcpy(customers->GetBuffer(), record, size);
     CClient::ChoixFamille everything{};
     everything.compte = everything.regime = everything.tarif = everything.remise =
         everything.escompte = everything.code1 = everything.historique = everything.code2 =
             everything.modeles = everything.ttc = everything.option = true;
-    customers->AppliqueFamille(families.Rec(), everything);
-    std::memcpy(record, customers->GetBuffer(), size);
-    std::memcpy(customers->GetBuffer(), kept.data(), size);
+    WithTableBuffer<CClient>(
+        [&](CClient& customers) { customers.AppliqueFamille(families.Rec(), everything); });
     for (tx::parties::RecordPage* page : m_pages)
         page->Reload();
 }
@@ -415,6 +431,8 @@ BOOL CClientView::ValidateRecord() {
     if (!CheckAccountNumber())
         return FALSE;
     if (GetPosition() == -1) {
+        if (Settings().codeAuto)
+            GenerateCode();
         Client record(GetRecordBuffer());
         const std::string code = tx::parties::NormalisedCode(record.sCliCode());
         if (code.empty()) {

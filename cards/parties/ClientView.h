@@ -12,6 +12,7 @@
 #include "cards/parties/PartyCard.h"
 #include "cards/parties/ReferenceCard.h"
 #include "platform/engine/EDate.h"
+#include "tables/parties/PartyRecord.h"
 #include "tables/reference/CMemos.h"
 #include "windows/bound/EComboBox.h"
 #include "windows/bound/EEdit.h"
@@ -54,6 +55,9 @@ public:
 
     CClientView();
     ~CClientView() override;
+
+    // What the company sets for customers: code and account forming, country, currency.
+    static tx::parties::SocieteTiers Settings();
 
     BOOL Create(CWnd* pParent, CCreateContext* pContext) override;
     void RefreshControls() override;
@@ -100,6 +104,12 @@ private:
     void BuildAccount(bool withFamily);
     // A family newly chosen: the user may have it give the customer its settings.
     void OnFamilyChosen();
+    // Whether a typed account stays as it is: the company forms accounts from its root only.
+    bool AccountKept();
+    // A new customer's account made again, unless it was typed and no family gives one.
+    void BuildNewAccount();
+    // A new customer's code made from its name, and its account from the code.
+    void GenerateCode();
     // What the save compares the dated flag with: the flag and its date as shown (no date for a
     // new record).
     void TakeReference(bool newRecord);

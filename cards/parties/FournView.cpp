@@ -26,7 +26,6 @@
 #include "windows/frames/EPropertySheet.h"
 
 #include <cstring>
-#include <vector>
 
 IMPLEMENT_DYNCREATE(CFournView, tx::parties::ReferenceCard)
 
@@ -52,8 +51,10 @@ enum : UINT {
     kFournPagesPlace = 27249,
 };
 constexpr int kSuppliersRight = 42;
-// The notes of a supplier are memos of this kind, under the supplier's code.
+// The notes of a supplier are memos of this kind, and its picture a picture of this kind, under
+// the supplier's code.
 constexpr int32_t kSupplierMemoKind = 1;
+constexpr int kSupplierPictureKind = 1;
 // The company's account formation that keeps an account once typed.
 constexpr uint8_t kAccountFromRootOnly = 1;
 constexpr size_t kFamilyCodeWidth = 7;
@@ -98,8 +99,10 @@ BOOL CFournView::Create(CWnd* pParent, CCreateContext* pContext) {
     m_account = std::make_unique<tx::parties::CFrnCompte>(*this);
     m_purchase = std::make_unique<tx::parties::CFrnAchat>(*this);
     m_items = std::make_unique<tx::parties::CFrnArticles>(*this);
-    m_notes = std::make_unique<tx::parties::LinkedNotesPage>(*this, 4128, m_memo, m_notesShown,
-                                                             31345, Fourn::kLienExterneOffset);
+    m_notes = std::make_unique<tx::parties::LinkedNotesPage>(
+        *this, 4128, m_memo, m_notesShown,
+        tx::parties::LinkedNotesPage::Layout{31345, Fourn::kLienExterneOffset, kSupplierPictureKind,
+                                             25135});
     m_miscellaneous = std::make_unique<tx::parties::CFrnDivers>(*this);
     m_customFields = std::make_unique<tx::parties::CChampPerso>(*this, 4146, "VarPerso/Fourn",
                                                                 Fourn::kTable, 2332, true);
@@ -156,9 +159,8 @@ void CFournView::FollowCode() {
 }
 
 void CFournView::BuildAccount(bool withFamily) {
-    auto* suppliers = dynamic_cast<CFourn*>(GetTable());
     unsigned char* record = GetRecordBuffer();
-    if (!suppliers || !record)
+    if (!record)
         return;
     CFamilleFourn families;
     const std::string family(Fourn(record).CodeFamille());
@@ -166,13 +168,8 @@ void CFournView::BuildAccount(bool withFamily) {
     std::memcpy(key, family.data(), std::min(family.size(), kFamilyCodeWidth));
     const bool found = withFamily && key[0] && families.GetEqual(0, key, kFamilyCodeWidth) >= 0;
     const tx::rec::FamilleFourn familyRecord(families.GetBuffer());
-    // The table's routine works on its own buffer: the card's record goes through it.
-    const auto size = size_t(suppliers->GetSizeBuffer());
-    std::vector<unsigned char> kept(suppliers->GetBuffer(), suppliers->GetBuffer() + size);
-    std::memcpy(suppliers->GetBuffer(), record, size);
-    suppliers->CalcCompteComptable(found ? &familyRecord : nullptr);
-    std::memcpy(record, suppliers->GetBuffer(), size);
-    std::memcpy(suppliers->GetBuffer(), kept.data(), size);
+    WithTableBuffer<CFourn>(
+        [&](CFourn& suppliers) { suppliers.CalcCompteComptable(found ? &familyRecord : nullptr); });
     m_account->Reload();
 }
 

@@ -23,10 +23,11 @@ public:
 
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
-    // The memo's text into the editor.
-    void ShowMemo();
+    // The memo's text into the editor (and, on a page that has more, the rest of the record's
+    // notes shown again).
+    virtual void ShowMemo();
     // The editor's text as the memo of `kind` and `code`, written now; removed when empty.
-    void WriteMemo(int32_t kind, const Chaine& code);
+    virtual void WriteMemo(int32_t kind, const Chaine& code);
 
 protected:
     // A page of another rich text than a memo, held in the first blob of `text`.

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -186,6 +187,18 @@ void ReferenceCard::StartFromListSearch() {
     OnListSearchTaken();
     SetModified(TRUE);
     RefreshControls();
+}
+
+void ReferenceCard::WithRecordIn(EDataTable& table, const std::function<void()>& work) {
+    unsigned char* record = GetRecordBuffer();
+    if (!record)
+        return;
+    const auto size = std::min(size_t(table.GetSizeBuffer()), GetRecordSize());
+    std::vector<unsigned char> kept(table.GetBuffer(), table.GetBuffer() + size);
+    std::memcpy(table.GetBuffer(), record, size);
+    work();
+    std::memcpy(record, table.GetBuffer(), size);
+    std::memcpy(table.GetBuffer(), kept.data(), size);
 }
 
 void ReferenceCard::RefreshControls() {

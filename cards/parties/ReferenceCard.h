@@ -107,6 +107,12 @@ protected:
     }
     // The search text of the list became the new record's code and label.
     virtual void OnListSearchTaken() {}
+    // The table's routines work on its own buffer: `work` runs on the table (of class `Table`)
+    // with the card's record put in that buffer, and the record takes what it left there.
+    template <class Table, class Work> void WithTableBuffer(Work work) {
+        if (auto* table = dynamic_cast<Table*>(GetTable()))
+            WithRecordIn(*table, [&] { work(*table); });
+    }
     void OnUpdateNoDelete(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
@@ -116,6 +122,7 @@ protected:
 
 private:
     void StartFromListSearch();
+    void WithRecordIn(EDataTable& table, const std::function<void()>& work);
 
     struct SearchSeed {
         uint32_t codeWidth = 0, labelOffset = 0, labelWidth = 0;

@@ -140,8 +140,8 @@ void CSociete::InitBuffer() {
         PutText(b, Societe::kCivilite1Offset + i * kCiviliteWidth, kCiviliteWidth,
                 ResourceText(civilites[i]));
 
-    r.SetOption2340(1);
-    r.SetOption2341(1);
+    r.SetSaisieCompteClient(1);
+    r.SetSaisieCompteFourn(1);
     for (int j = 0; j < 5; ++j)
         r.SetCoefficient(j, 1.0);
     r.SetOption2401(6);

@@ -209,6 +209,8 @@ SocieteTiers LitSocieteTiers(const unsigned char* record, uint8_t kind) {
     out.devise = s.CodeDevise();
     const bool client = kind == kClient;
     out.longueurCode = client ? s.Option2401() : s.Option2402();
+    out.codeAuto = (client ? s.CodeClientAuto() : s.CodeFournAuto()) != 0;
+    out.saisieCompte = (client ? s.SaisieCompteClient() : s.SaisieCompteFourn()) != 0;
     out.racineCompte = client ? s.CompteDefaut8() : s.CompteDefaut7();
     out.modeCompte = client ? s.Option2841() : s.Option2842();
     out.factureTTC = s.ArrondiTTCDefaut();

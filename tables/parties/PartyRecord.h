@@ -61,6 +61,10 @@ struct SocieteTiers {
     int16_t pays = 0;
     std::string devise;
     int longueurCode = 0;
+    // New parties are given a code made from their name; their cards have no code to type.
+    bool codeAuto = false;
+    // The account number is typed on the card (otherwise the card only shows it).
+    bool saisieCompte = false;
     std::string racineCompte;
     uint8_t modeCompte = 0;
     // Prices including tax by default (new parties and customer families).

@@ -15,7 +15,6 @@
 #include "preferences/wizards/WizClassementTiers.h"
 #include "preferences/wizards/WizStatut.h"
 #include "resources/StringIds.h"
-#include "shell/app/ProgramPreferences.h"
 #include "tables/base/TextesCles.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
@@ -24,6 +23,7 @@
 #include "tables/parties/CRepresentant.h"
 #include "tables/parties/CStatut.h"
 #include "tables/stats/CStrat.h"
+#include "tests/shell/PreferencesAppTest.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "windows/bound/EEdit.h"
 
@@ -42,16 +42,9 @@ constexpr unsigned kCustomersList = 5579, kSuppliersList = 5595, kRepresentative
 constexpr unsigned kCustomersCommand = 20488, kSuppliersCommand = 20592,
                    kRepresentativesCommand = 20729;
 
-class ClassificationWizardsTest : public tx::test::ProgramListsTest {
+class ClassificationWizardsTest
+    : public tx::test::WithProgramPreferences<tx::test::ProgramListsTest> {
 protected:
-    void BeforeStart() override {
-        ProgramListsTest::BeforeStart();
-        tx::shell::InstallProgramPreferences();
-    }
-    void TearDown() override {
-        CTarlenApp::SetSettingsCommands(nullptr);
-        ProgramListsTest::TearDown();
-    }
     void SetUp() override {
         ProgramListsTest::SetUp();
         m_today.Today();

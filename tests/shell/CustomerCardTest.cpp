@@ -5,6 +5,7 @@
 #include "cards/parties/ClientBankPage.h"
 #include "cards/parties/ClientView.h"
 #include "cards/parties/FamilyCards.h"
+#include "cards/parties/LinkedNotesPage.h"
 #include "cards/parties/PartyChoices.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/FamCli.h"
@@ -16,15 +17,24 @@
 #include "doclists/lists/DocListView.h"
 #include "lists/program/ListTables.h"
 #include "platform/ui/ModalRunner.h"
+#include "preferences/CNewPreferences.h"
+#include "preferences/PrefTiers.h"
+#include "resources/StringIds.h"
 #include "shell/app/ProgramDocumentLists.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "tables/parties/CAdresses.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CContacts.h"
 #include "tables/parties/CStatut.h"
 #include "tables/reference/CFactPeriode.h"
+#include "tables/reference/CImages.h"
 #include "tables/reference/CMemos.h"
 #include "tests/shell/LinkOpener.h"
+#include "tests/shell/PreferencesAppTest.h"
 #include "tests/shell/ProgramListsTest.h"
+#include "windows/bound/EButton.h"
+#include "windows/bound/EEdit.h"
 #include "windows/controls/AddressBookButton.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 #include "windows/frames/EPropertySheet.h"
@@ -32,6 +42,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -39,6 +50,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -111,6 +123,7 @@ enum : UINT {
     kAddressBook = 25926,
     kCustomerFamily = 26713,
     kAccountNumber = 26990,
+    kCustomerRelations = 26464,
 };
 
 // Contacts typed before the code are stored under it; the first address text serves both kinds
@@ -330,6 +343,44 @@ TEST_F(CustomerCardTest, TheNotesPageKeepsTheCustomersMemo) {
     qobject_cast<QTextEdit*>(Control(*card, CClientView::kNotes, kNotes)->GetWidget())->clear();
     EXPECT_EQ(Save(*card), "");
     EXPECT_FALSE(hasMemo());
+}
+
+// The picture of the notes page: chosen from a file and kept under the customer's code; a new
+// customer shows none though the page held one; removed, the stored one goes too.
+TEST_F(CustomerCardTest, TheNotesPageKeepsTheCustomersPicture) {
+    constexpr UINT kInsertPicture = tx::windows::CardPicture::kInsert;
+    const QTemporaryDir folder;
+    const std::string file = PictureFile(folder, Qt::green);
+    ASSERT_FALSE(file.empty());
+    auto stored = [] { return CImages().GetEqualImage(0, "C0002") >= 0; };
+    CClientView* card = CustomerCard("C0002");
+    ASSERT_NE(card, nullptr);
+    CWnd* insert = Control(*card, CClientView::kNotes, kInsertPicture);
+    auto& page = dynamic_cast<tx::parties::LinkedNotesPage&>(*card->GetPage(CClientView::kNotes));
+    EXPECT_FALSE(page.HasPicture());
+    EXPECT_TRUE(insert->IsWindowVisible());
+    EXPECT_EQ(ChoosePicture(page, file), "");
+    EXPECT_TRUE(page.HasPicture());
+    EXPECT_FALSE(insert->IsWindowVisible());
+    EXPECT_TRUE(card->IsModified());
+    EXPECT_EQ(Save(*card), "");
+    EXPECT_TRUE(stored());
+
+    card->SendMessage(WM_COMMAND, ID_CARD_NEW);
+    QApplication::processEvents();
+    EXPECT_FALSE(page.HasPicture()) << "a new customer";
+    EXPECT_TRUE(insert->IsWindowVisible());
+    card->SendMessage(WM_COMMAND, ID_CARD_RESTORE);
+
+    card = CustomerCard("C0002");
+    ASSERT_NE(card, nullptr);
+    Control(*card, CClientView::kNotes, kInsertPicture);
+    auto& again = dynamic_cast<tx::parties::LinkedNotesPage&>(*card->GetPage(CClientView::kNotes));
+    EXPECT_TRUE(again.HasPicture()) << "read again";
+    again.SendMessage(WM_COMMAND, tx::windows::CardPicture::kDelete);
+    EXPECT_FALSE(again.HasPicture());
+    EXPECT_EQ(Save(*card), "");
+    EXPECT_FALSE(stored());
 }
 
 // The program's start also installs the document lists, which give the customers list its history.
@@ -703,9 +754,14 @@ TEST_F(CustomerCardTest, TheDunningTypeWarnsWhenTheCustomerCannotBeReached) {
     choose(25448, 3);
     EXPECT_EQ(Save(*card), "");
     GDataTable customers(int(Client::kTable));
-    const Client stored = Stored(customers, "CWARN");
-    EXPECT_EQ(stored.ModeContact(), 2);
-    EXPECT_EQ(stored.NiveauRisque(), 3);
+    EXPECT_EQ(Stored(customers, "CWARN").ModeContact(), 2);
+    EXPECT_EQ(Stored(customers, "CWARN").NiveauRisque(), 3);
+    // The fax flag follows the dunning type.
+    for (const auto& [type, fax] : {std::pair{3, 1}, std::pair{1, 0}}) {
+        choose(26241, type);
+        EXPECT_EQ(Save(*card), "");
+        EXPECT_EQ(Stored(customers, "CWARN").RelanceFax(), fax) << type;
+    }
 }
 
 // The miscellaneous page shows the customer's statuses, its last invoice, which opens with the
@@ -748,10 +804,90 @@ TEST_F(CustomerCardTest, TheMiscellaneousPageShowsTheStatusesAndOpensTheLastInvo
         EXPECT_EQ(opened.size(), 1u);
     }
     TypeHeader(*card, kCustomerName, "Derniere facture SA");
+    Click(Control(*card, CClientView::kMiscellaneous, kCustomerRelations));
     EXPECT_EQ(Save(*card), "");
     EXPECT_EQ(Text(Control(*card, CClientView::kMiscellaneous, 25703)),
               invoiced.DateToString(229).c_str());
+    GDataTable customers(int(Client::kTable));
+    EXPECT_EQ(Stored(customers, "CLAST").HistoriserPieces(), 1) << "customer relations";
     tx::parties::SetPieceOpener(nullptr);
+}
+
+// The preferences as the program opens them (its menu command), for the customer card.
+class CustomerCardPreferencesTest : public tx::test::WithProgramPreferences<CustomerCardTest> {
+protected:
+    static EButton& Box(CWnd& page, UINT id) {
+        return *dynamic_cast<EButton*>(page.GetDlgItem(int(id)));
+    }
+    static void Tick(CWnd& page, UINT id, bool on) {
+        Box(page, id).SetCheck(on ? 1 : 0);
+        Box(page, id).TakeCheck();
+    }
+};
+
+// Generated customer codes and no typed account, chosen on the parties page for customers only:
+// a new customer has no code to type and is given, at save, the next code made from its name on
+// the six characters set there; its account, formed from that code, is only shown.
+TEST_F(CustomerCardPreferencesTest, ThePartiesPageGivesNewCustomersTheirCodeAndShowsTheirAccount) {
+    {
+        ModalScript script;
+        script.ExpectDialog(tx::res::ids::kPrefTitre, [](CWnd& wnd) {
+            auto& sheet = static_cast<CNewPreferences&>(wnd);
+            CNewPrefTiers& page = sheet.TiersPage();
+            sheet.SetActivePage(&page);
+            EXPECT_EQ(Box(page, CNewPrefTiers::kCodeAuto).GetCheck(), 0);
+            EXPECT_EQ(Box(page, CNewPrefTiers::kSaisieCompte).GetCheck(), 1);
+            Tick(page, CNewPrefTiers::kCodeAuto, true);
+            Tick(page, CNewPrefTiers::kSaisieCompte, false);
+            auto* length = qobject_cast<QLineEdit*>(page.CodeLength()->GetWidget());
+            length->selectAll();
+            QTest::keyClicks(length, "6");
+            page.CodeLength()->ValidateOnLeave(nullptr);
+            // The suppliers keep their own settings.
+            Click(page.GetDlgItem(int(CNewPrefTiers::kFournisseurs)));
+            EXPECT_EQ(Box(page, CNewPrefTiers::kCodeAuto).GetCheck(), 0);
+            EXPECT_EQ(Box(page, CNewPrefTiers::kSaisieCompte).GetCheck(), 1);
+            sheet.SendMessage(WM_COMMAND, IDOK);
+            return IDOK;
+        });
+        Run(5590);
+        ASSERT_EQ(script.Verify(), "");
+    }
+    const CSociete& company = *AppTables::Get().societe;
+    EXPECT_EQ(company.Rec().CodeClientAuto(), 1);
+    EXPECT_EQ(company.Rec().SaisieCompteClient(), 0);
+    EXPECT_EQ(company.Rec().CodeFournAuto(), 0);
+    EXPECT_EQ(company.Rec().SaisieCompteFourn(), 1);
+
+    const struct {
+        const char* name;
+        const char* code;
+    } cases[] = {{"Quincaillerie Neuve", "QUI001"},
+                 {"Quincaillerie du Port", "QUI002"},
+                 {"A B", "A0B001"},
+                 {"L'Atelier", "L0A001"}};
+    CClientView* card = NewCustomerCard();
+    ASSERT_NE(card, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* code = qobject_cast<QLineEdit*>(card->GetDlgItem(kCustomerCode)->GetWidget());
+        EXPECT_TRUE(code->isReadOnly());
+        EXPECT_FALSE(card->GetDlgItem(25271)->IsWindowEnabled()) << "its label";
+        EXPECT_TRUE(
+            Control(*card, CClientView::kAccounting, kAccountNumber)->GetWidget()->isHidden());
+        CWnd* shownAccount = Control(*card, CClientView::kAccounting, 25139);
+        EXPECT_FALSE(shownAccount->GetWidget()->isHidden());
+        TypeHeader(*card, kCustomerName, c.name);
+        EXPECT_EQ(Save(*card), "");
+        GDataTable customers(int(Client::kTable));
+        const Client stored = Stored(customers, c.code);
+        EXPECT_EQ(std::string(stored.sCliRaisonSoc()), c.name);
+        EXPECT_EQ(std::string(stored.CompteComptable()), std::string("41") + c.code);
+        EXPECT_EQ(Text(Control(*card, CClientView::kAccounting, 25139)),
+                  std::string("41") + c.code);
+        card->SendMessage(WM_COMMAND, ID_CARD_NEW);
+        QApplication::processEvents();
+    }
 }
 
 } // namespace

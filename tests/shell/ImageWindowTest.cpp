@@ -23,8 +23,8 @@
 namespace {
 
 using tx::cards::items::CArtInfos;
-using tx::cards::items::WebImage;
 using tx::ui::ModalScript;
+using tx::windows::CardPicture;
 using tx::windows::CWndImage;
 using tx::windows::ImageDestination;
 
@@ -90,7 +90,7 @@ protected:
             dynamic_cast<CFileDialog&>(dialog).SetPathName(path);
             return int(IDOK);
         });
-        page.SendMessage(WM_COMMAND, WebImage::kChoose);
+        page.SendMessage(WM_COMMAND, CardPicture::kChoose);
         return script.Verify().empty() ? &page : nullptr;
     }
     // Chooses `command` from the picture window's menu; the script's problems, empty when none.
@@ -192,7 +192,7 @@ TEST_F(ImageWindowTest, TheImageInformationShowsTheSizeAndColoursOfThePicture) {
         colours = Text(dialog.GetDlgItem(int(tx::windows::CInfoImage::kColours)));
         return int(IDOK);
     });
-    page->SendMessage(WM_COMMAND, WebImage::kInfo);
+    page->SendMessage(WM_COMMAND, CardPicture::kInfo);
     EXPECT_EQ(script.Verify(), "");
     EXPECT_EQ(dimensions, "200 x 100 points");
     EXPECT_EQ(colours, "16777216") << "a 24-bit file";

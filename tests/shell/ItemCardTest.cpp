@@ -35,7 +35,6 @@
 #include "preferences/PrefArticles.h"
 #include "resources/StringIds.h"
 #include "shell/app/PieceWindows.h"
-#include "shell/app/ProgramPreferences.h"
 #include "shell/app/TarlenApp.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/base/TextesCles.h"
@@ -52,6 +51,7 @@
 #include "tables/reference/CImages.h"
 #include "tables/reference/CMemos.h"
 #include "tables/stats/CStatArt.h"
+#include "tests/shell/PreferencesAppTest.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "tests/shell/Warehouses.h"
 #include "windows/bound/EButton.h"
@@ -738,7 +738,7 @@ TEST_F(ItemCardTest, TheDiscountLinkOpensTheDiscountsListOnTheItemsCode) {
 // removing the picture removes the stored one.
 TEST_F(ItemCardTest, TheMemoAndThePictureAreKeptWithTheItem) {
     using tx::cards::items::CArtInfos;
-    using tx::cards::items::WebImage;
+    using tx::windows::CardPicture;
     QTemporaryDir dir;
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::blue);
@@ -757,7 +757,7 @@ TEST_F(ItemCardTest, TheMemoAndThePictureAreKeptWithTheItem) {
             dynamic_cast<CFileDialog&>(dialog).SetPathName(path);
             return int(IDOK);
         });
-        page.SendMessage(WM_COMMAND, WebImage::kChoose);
+        page.SendMessage(WM_COMMAND, CardPicture::kChoose);
         EXPECT_EQ(script.Verify(), "");
     }
     EXPECT_TRUE(page.HasImage());
@@ -768,7 +768,7 @@ TEST_F(ItemCardTest, TheMemoAndThePictureAreKeptWithTheItem) {
     ASSERT_GE(memos.GetEqualMemo(CArtInfos::kOwnerKind, "QUINC002"), 0);
     EXPECT_NE(std::string(memos.Rec().TexteMemo()).find("Rayon 4, bac bleu"), std::string::npos);
 
-    page.SendMessage(WM_COMMAND, WebImage::kDelete);
+    page.SendMessage(WM_COMMAND, CardPicture::kDelete);
     EXPECT_FALSE(page.HasImage());
     Save(*card);
     EXPECT_LT(images.GetEqualImage(CArtInfos::kOwnerKind, "QUINC002"), 0);
@@ -1459,17 +1459,7 @@ TEST_F(ItemCardTest, TheTaxAndEcoTaxScalesOfThePricesPageAreKept) {
 }
 
 // The program with its preferences as well, for the items page's switches that the card follows.
-class ItemCardPreferencesTest : public ItemCardTest {
-protected:
-    void BeforeStart() override {
-        ItemCardTest::BeforeStart();
-        tx::shell::InstallProgramPreferences();
-    }
-    void TearDown() override {
-        CTarlenApp::SetSettingsCommands(nullptr);
-        ItemCardTest::TearDown();
-    }
-};
+class ItemCardPreferencesTest : public tx::test::WithProgramPreferences<ItemCardTest> {};
 
 // Generated codes and the eco-furniture flag ticked on the items page: a new item has no code to
 // type, each one saved is given the next code made from its designation, and takes the flag.

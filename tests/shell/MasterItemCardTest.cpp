@@ -995,7 +995,7 @@ TEST_F(MasterItemGridTest, AMasterOnSaleOnTheWebPutsItsVariantsOnSale) {
 // "Image" box ticked, given to each variant as its own picture.
 TEST_F(MasterItemGridTest, TheMastersPictureIsKeptAndGivenToItsVariants) {
     using tx::cards::items::CArtMasterInfos;
-    using tx::cards::items::WebImage;
+    using tx::windows::CardPicture;
     QTemporaryDir dir;
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::red);
@@ -1007,15 +1007,15 @@ TEST_F(MasterItemGridTest, TheMastersPictureIsKeptAndGivenToItsVariants) {
     card->GetSheet()->SetActivePage(card->GetSheet()->GetPageIndex(&page));
     QApplication::processEvents();
     EXPECT_FALSE(page.Image().HasImage());
-    EXPECT_TRUE(page.GetDlgItem(WebImage::kInsert)->IsWindowVisible());
+    EXPECT_TRUE(page.GetDlgItem(CardPicture::kInsert)->IsWindowVisible());
     tx::ui::ModalScript script;
     script.ExpectDialog(CFileDialog::kTemplateId, [&path](CWnd& dialog) {
         dynamic_cast<CFileDialog&>(dialog).SetPathName(path);
         return int(IDOK);
     });
-    page.SendMessage(WM_COMMAND, WebImage::kChoose);
+    page.SendMessage(WM_COMMAND, CardPicture::kChoose);
     EXPECT_TRUE(page.Image().HasImage());
-    EXPECT_FALSE(page.GetDlgItem(WebImage::kInsert)->IsWindowVisible());
+    EXPECT_FALSE(page.GetDlgItem(CardPicture::kInsert)->IsWindowVisible());
     EXPECT_TRUE(card->IsModified());
     script.ExpectDialog(kUpdateVariantsDialog, [](CWnd& dialog) {
         EXPECT_TRUE(dialog.GetDlgItem(27283)->IsWindowEnabled()) << "the picture";

@@ -8,13 +8,20 @@
 
 namespace tx::test {
 
-class PreferencesAppTest : public DemoAppTest {
+// `Base`, a test over the program started on the demonstration dossier, with the preferences'
+// commands installed beside what it installs, and taken back after the test.
+template <class Base> class WithProgramPreferences : public Base {
 protected:
-    void BeforeStart() override { tx::shell::InstallProgramPreferences(); }
+    void BeforeStart() override {
+        Base::BeforeStart();
+        tx::shell::InstallProgramPreferences();
+    }
     void TearDown() override {
         CTarlenApp::SetSettingsCommands(nullptr);
-        DemoAppTest::TearDown();
+        Base::TearDown();
     }
 };
+
+class PreferencesAppTest : public WithProgramPreferences<DemoAppTest> {};
 
 } // namespace tx::test

@@ -7,6 +7,7 @@
 #include "dossier/GDataTable.h"
 #include "lists/grid/GridData.h"
 #include "lists/program/ProgramList.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/app/ProgramListWindows.h"
 #include "shell/users/UserLogin.h"
@@ -14,11 +15,14 @@
 #include "windows/frames/CFichiersDoc.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 #include "windows/frames/CFichiersView.h"
+#include "windows/frames/CardPicture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -125,6 +129,24 @@ protected:
         for (const auto& [answer, text] : boxes)
             script.ExpectMessageBox(answer, text);
         card.SendMessage(WM_COMMAND, ID_CARD_SAVE);
+        return script.Verify();
+    }
+    // A picture file of `colour` in `folder`, for the cards' "Choisir une image".
+    static std::string PictureFile(const QTemporaryDir& folder, Qt::GlobalColor colour) {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(colour);
+        const QString path = folder.filePath("picture.bmp");
+        return picture.save(path, "BMP") ? path.toStdString() : std::string();
+    }
+    // The picture of `page` chosen from the file `path`, as the user picks it in the file
+    // dialog; empty when the dialog came as expected.
+    static std::string ChoosePicture(CWnd& page, const std::string& path) {
+        tx::ui::ModalScript script;
+        script.ExpectDialog(CFileDialog::kTemplateId, [&path](CWnd& dialog) {
+            dynamic_cast<CFileDialog&>(dialog).SetPathName(path);
+            return int(IDOK);
+        });
+        page.SendMessage(WM_COMMAND, tx::windows::CardPicture::kChoose);
         return script.Verify();
     }
     // A user of the dossier, logged in for the time of a test.

@@ -18,6 +18,7 @@
 #include "tables/parties/CAdresses.h"
 #include "tables/parties/CContacts.h"
 #include "tables/parties/CFourn.h"
+#include "tables/reference/CImages.h"
 #include "tables/reference/CMemos.h"
 #include "tests/shell/Countries.h"
 #include "tests/shell/LinkOpener.h"
@@ -92,9 +93,9 @@ protected:
 };
 
 // A new supplier typed with one order address (also its pick-up address), a contact, a RIB (the
-// branch padded once left), a BIC that is none and notes: the BIC is told and dropped, the rest
-// is stored, the principal addresses fill the supplier's address blocks and the last change is
-// stamped.
+// branch padded once left), a BIC that is none, notes and a picture: the BIC is told and
+// dropped, the rest is stored, the principal addresses fill the supplier's address blocks and
+// the last change is stamped.
 TEST_F(SupplierCardTest, ANewSupplierIsSavedWithItsAddressesContactsBankAndNotes) {
     CFournView* card = NewSupplier();
     ASSERT_NE(card, nullptr);
@@ -109,6 +110,8 @@ TEST_F(SupplierCardTest, ANewSupplierIsSavedWithItsAddressesContactsBankAndNotes
     Type(Control(*card, CFournView::kBank, kSupBic), "XYZ");
     EXPECT_EQ(Text(Control(*card, CFournView::kBank, kSupRibBranch)), "00001");
     Type(Control(*card, CFournView::kNotes, kSupNotes), "Livre le mardi");
+    const QTemporaryDir folder;
+    EXPECT_EQ(ChoosePicture(*card->GetPage(CFournView::kNotes), PictureFile(folder, Qt::red)), "");
     EXPECT_EQ(Save(*card, {{IDOK, "La valeur du BIC est inexacte"}}), "");
     EXPECT_FALSE(card->IsModified());
 
@@ -127,6 +130,7 @@ TEST_F(SupplierCardTest, ANewSupplierIsSavedWithItsAddressesContactsBankAndNotes
     today.Today();
     EXPECT_TRUE(stored.DateModif() == today);
     EXPECT_GE(CMemos().GetEqualMemo(1, "ATL"), 0);
+    EXPECT_GE(CImages().GetEqualImage(1, "ATL"), 0);
 
     CContacts contacts;
     contacts.SetRangeFourn("ATL");

@@ -1,7 +1,8 @@
-// The picture of a card page (the item's information page, the web main pages of items, families
-// and master items): read once per record shown, shown in the page's picture window, or,
-// without one, the icon and the link that insert one; chosen from a file or removed by the
-// user, and written back by the card's save (an empty picture removes the stored one).
+// The picture of a card page (the information pages of items, customers and suppliers, the web
+// main pages of items, families and master items): read once per record shown, shown in the
+// page's picture window, or, without one, the icon and the link that insert one; chosen from a
+// file or removed by the user, and written back by the card's save (an empty picture removes
+// the stored one).
 #pragma once
 
 #include "tables/reference/CImages.h"
@@ -11,15 +12,15 @@
 
 class CWnd;
 
-namespace tx::cards::items {
+namespace tx::windows {
 
-class WebImage {
+class CardPicture {
 public:
     enum : UINT { kNoImageIcon = 26847, kInsert = 26313 };
     enum : UINT { kMenu = 4467, kChoose = 20012, kDelete = 20011, kInfo = 20013 };
 
     // `kind` is the owner kind of the picture in the pictures table.
-    explicit WebImage(int kind) : m_kind(kind) {}
+    explicit CardPicture(int kind) : m_kind(kind) {}
 
     // Makes the picture window in place of the page's hidden control `placeholder`.
     void Create(CWnd& page, UINT placeholder);
@@ -41,13 +42,13 @@ public:
     // The page's menu of the picture at `point` (client coordinates of `page`).
     void TrackMenu(CWnd& page, CPoint point);
     const CImages& Images() const { return m_images; }
-    tx::windows::CWndImage& Picture() { return m_picture; }
+    CWndImage& Picture() { return m_picture; }
 
 private:
     int m_kind;
     CImages m_images;
-    tx::windows::CWndImage m_picture;
+    CWndImage m_picture;
     bool m_read = false;
 };
 
-} // namespace tx::cards::items
+} // namespace tx::windows

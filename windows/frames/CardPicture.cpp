@@ -1,4 +1,4 @@
-#include "cards/items/WebImage.h"
+#include "windows/frames/CardPicture.h"
 
 #include "platform/ui/Menu.h"
 #include "windows/controls/ImageBitmap.h"
@@ -7,13 +7,13 @@
 
 #include <string>
 
-namespace tx::cards::items {
+namespace tx::windows {
 
-void WebImage::Create(CWnd& page, UINT placeholder) {
+void CardPicture::Create(CWnd& page, UINT placeholder) {
     m_picture.CreateFromControl(page.GetDlgItem(int(placeholder)));
 }
 
-void WebImage::Read(std::string_view code, bool newRecord) {
+void CardPicture::Read(std::string_view code, bool newRecord) {
     if (m_read)
         return;
     if (newRecord || code.empty() || m_images.GetEqualImage(m_kind, code) < 0)
@@ -21,7 +21,7 @@ void WebImage::Read(std::string_view code, bool newRecord) {
     m_read = true;
 }
 
-void WebImage::Show(CWnd& page) {
+void CardPicture::Show(CWnd& page) {
     const bool shown = HasImage();
     if (m_picture.IsWindow()) {
         m_picture.SetBitmap(shown ? CreateBitmap(m_images) : QPixmap());
@@ -32,7 +32,7 @@ void WebImage::Show(CWnd& page) {
             control->ShowWindow(shown ? SW_HIDE : SW_SHOW);
 }
 
-bool WebImage::Choose(CWnd* parent, std::string_view code) {
+bool CardPicture::Choose(CWnd* parent, std::string_view code) {
     const Chaine path = ChooseImageFile(parent);
     if (path.IsEmpty() || !m_images.LoadFromFile(path))
         return false;
@@ -42,24 +42,24 @@ bool WebImage::Choose(CWnd* parent, std::string_view code) {
     return true;
 }
 
-void WebImage::Clear() {
+void CardPicture::Clear() {
     m_images.InitBuffer();
     m_read = true;
 }
 
-void WebImage::Store(std::string_view code) {
+void CardPicture::Store(std::string_view code) {
     if (m_read)
         m_images.ReplaceImage(m_kind, code);
 }
 
-void WebImage::ShowInfo(CWnd* parent) {
+void CardPicture::ShowInfo(CWnd* parent) {
     if (!HasImage())
         return;
-    tx::windows::CInfoImage info(StoredPictureImage(m_images), parent);
+    CInfoImage info(StoredPictureImage(m_images), parent);
     info.DoModal();
 }
 
-void WebImage::TrackMenu(CWnd& page, CPoint point) {
+void CardPicture::TrackMenu(CWnd& page, CPoint point) {
     CMenu menu;
     CMenu* popup = menu.LoadMenu(kMenu) ? menu.GetSubMenu(0) : nullptr;
     if (popup == nullptr)
@@ -70,4 +70,4 @@ void WebImage::TrackMenu(CWnd& page, CPoint point) {
     popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, &page);
 }
 
-} // namespace tx::cards::items
+} // namespace tx::windows
