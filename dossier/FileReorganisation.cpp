@@ -142,8 +142,16 @@ bool RewriteTable(uint32_t number, ESchema& schema, const FormerLayout* former,
         return false;
     auto* db = dynamic_cast<tx::engine::SqlDatabase*>(&database->Backend());
     return db != nullptr && InEngineTransaction([&] {
-               return former != nullptr ? RewriteFromFormer(number, schema, *db, *former, rewrite)
-                                        : RewriteInPlace(number, schema, *db, rewrite);
+               if (former != nullptr)
+                   return RewriteFromFormer(number, schema, *db, *former, rewrite);
+               tx::engine::TableSpec spec;
+               if (StoredTable(*db, number, spec) &&
+                   spec.recordLength < rubric->GetRecordLength()) {
+                   const auto grown = GrownTableLayout(&schema.GetDicoHandler()->GetDico(),
+                                                       *rubric, spec.recordLength);
+                   return RewriteFromFormer(number, schema, *db, *grown, rewrite);
+               }
+               return RewriteInPlace(number, schema, *db, rewrite);
            });
 }
 

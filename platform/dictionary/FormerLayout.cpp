@@ -96,3 +96,18 @@ bool ReadFormerLayouts(const Chaine& path, const DDico* dico, FormerLayouts& lay
     }
     return true;
 }
+
+std::unique_ptr<FormerLayout> GrownTableLayout(const DDico* dico, const DRubricTable& table,
+                                               uint32_t storedLength) {
+    auto layout = std::make_unique<FormerLayout>(dico, table.GetAccelerator(), storedLength);
+    for (const auto& v : table.GetVariables()) {
+        if (v->IsComputed() || v->GetName().IsEmpty() || v->GetStride() != v->GetElementWidth() ||
+            v->GetOffset() + v->GetWidth() > storedLength)
+            continue;
+        for (const FormerTypeName& known : kFormerTypeNames)
+            if (known.type == v->GetType())
+                layout->AddField(v->GetOffset(), v->GetWidth(), known.name, v->GetAccelerator(),
+                                 v->GetName().c_str());
+    }
+    return layout;
+}

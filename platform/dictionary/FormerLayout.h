@@ -39,3 +39,9 @@ private:
 // file was checked whole when its dictionary was loaded. False when a statement is not one.
 using FormerLayouts = std::map<uint32_t, std::unique_ptr<FormerLayout>>;
 bool ReadFormerLayouts(const Chaine& path, const DDico* dico, FormerLayouts& layouts);
+
+// The layout of a table stored with records shorter than `table`'s, when the dossier's
+// dictionary tells none: the table grew at its end, so the fields of `table` that lie whole
+// within `storedLength` are where they were and the others are new.
+std::unique_ptr<FormerLayout> GrownTableLayout(const DDico* dico, const DRubricTable& table,
+                                               uint32_t storedLength);

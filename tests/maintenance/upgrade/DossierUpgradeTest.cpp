@@ -536,8 +536,9 @@ TEST_F(DossierUpgradeTest, AnEarlierDossierDoesNotLetSavedInvoicesDatesChange) {
 }
 
 // The towns gained their department, and with it an order by country and department, in one
-// step; the departments an order by country and name. A dossier of the dictionary before opens
-// with its towns grown, none in a department yet, and both new orders read.
+// step; the departments an order by country and name. A dossier of the dictionary before, whose
+// dictionary tells nothing of the towns' shorter records, opens with its towns grown, none in a
+// department yet, and both new orders read.
 TEST_F(DossierUpgradeTest, TheTownsAndDepartmentsOfAnEarlierDictionaryGainTheirNewOrders) {
     constexpr uint32_t kTowns = tx::rec::Villes::kTable, kDepartments = tx::rec::Depart::kTable;
     constexpr uint32_t kOldTownLength = 45;
@@ -573,7 +574,7 @@ TEST_F(DossierUpgradeTest, TheTownsAndDepartmentsOfAnEarlierDictionaryGainTheirN
         }
     });
     Stop();
-    MakeOlder(8004, FormerLayoutText(kTowns, kOldTownLength, ""));
+    MakeOlder(8004);
     WriteOldRecords(kTowns, kOldTownLength,
                     [](int64_t, std::string& record) { record.resize(kOldTownLength); });
     DropLaterKeys(kTowns, 2, "dd0");
