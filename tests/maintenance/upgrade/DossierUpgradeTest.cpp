@@ -399,8 +399,8 @@ protected:
             sql += "DROP INDEX " + table + "_" + column + "; ALTER TABLE " + table +
                    " DROP COLUMN " + column + ";";
         }
-        sql += "UPDATE tx_tables SET layout = '" + layout + "' WHERE number = " +
-               std::to_string(number) + "; COMMIT";
+        sql += "UPDATE tx_tables SET layout = '" + layout +
+               "' WHERE number = " + std::to_string(number) + "; COMMIT";
         ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
             << sqlite3_errmsg(db);
         sqlite3_close(db);

@@ -53,8 +53,8 @@ constexpr TableDesc kLaterTables[] = {{kOrders, "Ordres", "COrdres", "Ordres.btr
 constexpr DictionaryDesc kLaterDictionary = {100, kLaterTables, 1, nullptr, 0};
 // The same table grown by four bytes, a zone, and given a key on the zone and the code.
 constexpr FieldDesc kGrownFields[] = {
-    kFields[0], kFields[1], kFields[2], kFields[3], kFields[4],
-    {926, "Zone", 54, 4, FieldType::Text, 1, 0, nullptr, nullptr, nullptr},
+    kFields[0], kFields[1], kFields[2],
+    kFields[3], kFields[4], {926, "Zone", 54, 4, FieldType::Text, 1, 0, nullptr, nullptr, nullptr},
 };
 constexpr SegmentDesc kGrownSegments[] = {{0, 10, 0}, {5, 4, 0}, {0, 10, 0}};
 constexpr KeyDesc kGrownKeys[] = {{0, 0, "K0", kKeyUnique, 0, 1, 10, nullptr},
