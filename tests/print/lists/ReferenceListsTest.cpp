@@ -756,22 +756,29 @@ TEST_F(PostalCodesListTest, TheDepartmentsPrintUnderTheirCountry) {
         EXPECT_EQ(Departments(c.choices), c.printed) << c.what;
 }
 
-// The departments' list window prints its selection in its order, each country's line before
-// the first department of that country that follows another's.
+// The departments' list window prints its selection in its order, each country's line ("Pays")
+// before the first department of that country that follows another's; a department of no
+// country gets none.
 TEST_F(PostalCodesListTest, TheSelectedDepartmentsPrintInTheirOrder) {
+    const int32_t countryless = ListPrintTest::Write(tx::rec::Depart::kTable, [](unsigned char* r) {
+        tx::rec::Depart department(r);
+        department.SetCodeDepart("00");
+        department.SetLibelleDepart("Aucun");
+    });
     ModalScript script;
     ToPdf(script);
     const ListPrinter printer = FindListPrinter(tx::rec::Depart::kTable);
     ASSERT_TRUE(printer);
-    printer({m_departments[3], m_departments[0], m_departments[1]}, false);
+    ASSERT_TRUE(FindListPrinter(tx::rec::Villes::kTable));
+    printer({countryless, m_departments[3], m_departments[0], m_departments[1]}, false);
     EXPECT_EQ(script.Verify(), "");
     std::string words;
     std::istringstream text(Pdf(kDepartmentsPdf));
     for (std::string word; text >> word;)
-        if (word == "QPAYSUN" || word == "QPAYSDEUX" || word == "GE" || word == "75" ||
-            word == "69")
+        if (word == "Pays" || word == "QPAYSUN" || word == "QPAYSDEUX" || word == "00" ||
+            word == "GE" || word == "75" || word == "69")
             words += (words.empty() ? "" : " ") + word;
-    EXPECT_EQ(words, "QPAYSDEUX GE QPAYSUN 75 69");
+    EXPECT_EQ(words, "00 Pays QPAYSDEUX GE Pays QPAYSUN 75 69");
 }
 
 // The addresses print from their list window only: the records selected there.
