@@ -70,12 +70,13 @@ void CRangeOptionPage::AddPostcodeBounds(UINT from, UINT to) {
 
 BOOL CRangeOptionPage::OnInitDialog() {
     CPrintDefaultPage::OnInitDialog();
+    const int16_t country = tx::print::DossierCountry();
     for (size_t i = 0; i < m_edits.size(); ++i) {
         const std::optional<LookupRef> ref = i < 2 ? std::optional(m_code) : m_label;
         const bool plain = i % 2 == 0 || (i == 1 && m_codeToEmpty);
         if (ref && m_edits[i]->IsWindow())
             tx::print::InitRangeEdit(*m_edits[i], m_bounds[i], *ref,
-                                     plain ? LookupEnd::kPlain : LookupEnd::kShowLast);
+                                     plain ? LookupEnd::kPlain : LookupEnd::kShowLast, country);
     }
     if (m_choice.IsWindow()) {
         if (m_choiceOffersAll)
@@ -88,9 +89,6 @@ BOOL CRangeOptionPage::OnInitDialog() {
             m_choice.SetItemData(m_choice.AddString(item.text.c_str()), DWORD_PTR(item.data));
         m_choice.SetCurSel(0);
     }
-    // Postcodes are looked up among the towns of the dossier's country.
-    const CSociete* company = AppTables::Get().societe;
-    const int16_t country = company != nullptr ? company->Rec().PaysDefaut() : int16_t(0);
     for (ExtraPair& pair : m_pairs) {
         if (pair.fromEdit->IsWindow())
             tx::print::InitRangeEdit(*pair.fromEdit, pair.fromBound, pair.ref, LookupEnd::kPlain,
@@ -131,14 +129,25 @@ Chaine TakeRangeBound(GEditCombo& edit) {
     return tx::print::RangeLabel(edit);
 }
 
+int16_t DossierCountry() {
+    const CSociete* company = AppTables::Get().societe;
+    return company != nullptr ? company->Rec().PaysDefaut() : int16_t(0);
+}
+
 bool HoldsLastRecord(GEditCombo& edit) {
     if (!edit.IsWindow() || edit.GetTable() == nullptr)
         return false;
     EDataTable& table = *edit.GetTable();
     table.SaveBuffer();
-    const bool last =
-        table.GetLast() >= 0 &&
-        Chaine(CurrentKeyValue(table, edit.GetKey()).c_str()) == tx::print::RangeLabel(edit);
+    bool last = false;
+    if (table.GetLast() >= 0) {
+        // An edit kept to one country (towns, departments) shows what follows it in the key.
+        Chaine value = CurrentKeyValue(table, edit.GetKey());
+        if (const Chaine& lead = edit.GetSegment().bytes;
+            !lead.IsEmpty() && value.Left(lead.GetLength()) == lead)
+            value = value.Mid(lead.GetLength());
+        last = Chaine(value.c_str()) == tx::print::RangeLabel(edit);
+    }
     table.RestoreBuffer();
     return last;
 }

@@ -32,8 +32,9 @@ struct RecordRange {
     Chaine codeFrom, codeTo, labelFrom, labelTo;
     // The one payment-method kind or representatives' state printed; none: every one.
     std::optional<int32_t> choice;
-    // The parties' pages whose template holds them: postcodes, representatives and families.
-    BoundPair postcodes = {}, representatives = {}, families = {};
+    // The parties' pages whose template holds them: postcodes, representatives and families;
+    // the departments' page: the names of the countries.
+    BoundPair postcodes = {}, representatives = {}, families = {}, countries = {};
     // The saved filter chosen on the page, over the page's own table; none: every record.
     std::shared_ptr<const CCondition> condition = {};
 };
@@ -43,6 +44,8 @@ struct RecordRange {
 Chaine TakeRangeBound(GEditCombo& edit);
 // Whether the edit holds the last record of its key: a "to" bound there runs to the table's end.
 bool HoldsLastRecord(GEditCombo& edit);
+// The dossier's country, which the towns and departments offered keep to.
+int16_t DossierCountry();
 
 } // namespace tx::print
 

@@ -4,7 +4,9 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/Depart.h"
 #include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/Villes.h"
 #include "lists/program/ListPrint.h"
 #include "lists/program/ListTables.h"
 #include "platform/os/ShellOpen.h"
@@ -31,6 +33,7 @@
 #include "print/options/EcoDeclarationPrint.h"
 #include "print/options/GoodsDeclarationPrint.h"
 #include "print/options/OptionDefault.h"
+#include "print/options/PostalCodePrints.h"
 #include "print/options/RangeValuesPrint.h"
 #include "print/options/RecordListPrint.h"
 #include "print/payments/PrintEcheancier.h"
@@ -83,6 +86,12 @@ public:
             return true;
         case kModelDesigner:
             tx::print::OpenModelDesigner(Chaine(), Chaine());
+            return true;
+        case kPostalCodesList:
+            tx::print::PrintCodesPostaux({});
+            return true;
+        case kDepartmentsList:
+            tx::print::PrintDepartements({});
             return true;
         case kItemsList:
         case kItemLabels:
@@ -321,6 +330,8 @@ private:
         kReceptionFreightHistory = 20792,
         kSalesDocumentList = 6276,
         kPurchaseDocumentList = 6277,
+        kPostalCodesList = 20066,
+        kDepartmentsList = 20067,
         kItemsList = 20019,
         kItemLabels = 6206,
         kCustomersList = 20018,
@@ -443,6 +454,12 @@ void InstallProgramPrints(CTarlenApp& app) {
                         [](const std::vector<int32_t>& positions, bool labels) {
                             tx::print::PrintFournisseurs(positions, labels);
                         });
+    RegisterListPrinter(tx::rec::Villes::kTable, [](const std::vector<int32_t>& positions, bool) {
+        tx::print::PrintCodesPostaux(positions);
+    });
+    RegisterListPrinter(tx::rec::Depart::kTable, [](const std::vector<int32_t>& positions, bool) {
+        tx::print::PrintDepartements(positions);
+    });
     // The payments and the due-date schedule of the customers or suppliers selected in their
     // list.
     for (const auto& [table, side] :

@@ -8,8 +8,8 @@ import os
 OUT = os.path.join(os.path.dirname(__file__), '..', '..', 'resources', 'models')
 
 # (file, family, title, rubric, code field, label field, label caption). The lists that print
-# lines under each record (discount codes, representatives, customer families, promotions) keep
-# models edited by hand.
+# lines under or between their records (discount codes, representatives, customer families,
+# promotions, departments) keep models edited by hand.
 LISTS = [
     ('ListeBanques', 'Impression Banques', 'Liste des banques', 'Banque', 'CodeBanque', 'NomBanque', 'Nom'),
     ('ListeCondLiv', 'ConditionsLivraisons', 'Liste des conditions de livraisons (D.E.B.)', 'CondLiv', 'CodeCondLiv', 'LibelleCondLiv', 'Libellé'),
@@ -44,6 +44,8 @@ WIDE_LISTS = [
      [('Barème', 'CodeBareme', 30), ('Montant', 'MontantBareme', 60)]),
     ('ListeDEEE', 'DEEE!Liste', 'Barèmes DEEE', 'DEEE',
      [('Libellé', 'LibelleDEEE', 130), ('Montant TTC', 'MontantTTC', 54)]),
+    ('ListeCodesPostaux', 'Codes Postaux', 'Liste des codes postaux', 'Villes',
+     [('Code postal', 'CodePostal', 30), ('Ville', 'Ville', 118), ('Département', 'CodeDepart', 32)]),
     ('ListeAdresses', 'Impression des adresses', 'Liste des adresses', 'Adresses',
      [('Tiers', 'CodeTiers', 28), ('Adresse', 'Adresse', 80), ('Code postal', 'CodePostal', 24),
       ('Ville', 'Ville', 48)]),

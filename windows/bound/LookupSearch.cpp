@@ -75,7 +75,8 @@ bool IsNumberedCode(const DVariable& field) {
 
 bool KeyLeadsWithNumber(const EDataTable& table, int key) {
     const DVariable* leading = LeadingVariable(table, key);
-    return leading != nullptr && IsNumberedCode(*leading);
+    return leading != nullptr && IsNumberedCode(*leading) &&
+           table.GetRubric()->GetKey(key)->GetSegments().size() == 1;
 }
 
 LookupMatch SearchLookupNumber(EDataTable& table, int key, const Chaine& text) {

@@ -35,7 +35,8 @@ LookupMatch SearchLookupText(EDataTable& table, int mainKey, int secondKey, cons
 LookupMatch SearchLookupNumber(EDataTable& table, int key, const Chaine& text);
 // Whether the field is a numbered code: a 16- or 32-bit integer.
 bool IsNumberedCode(const DVariable& field);
-// Whether key `key` of the table begins with a numbered code.
+// Whether key `key` of the table is a numbered code. A number that leads a longer key (the
+// country of the towns' and departments' keys) is not the code the key looks up.
 bool KeyLeadsWithNumber(const EDataTable& table, int key);
 
 // True when keyValue begins with value, letter case ignored.

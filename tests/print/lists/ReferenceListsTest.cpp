@@ -17,6 +17,7 @@
 #include "dictionary/rec/Collection.h"
 #include "dictionary/rec/CondLiv.h"
 #include "dictionary/rec/DEEE.h"
+#include "dictionary/rec/Depart.h"
 #include "dictionary/rec/Depot.h"
 #include "dictionary/rec/Devises.h"
 #include "dictionary/rec/EcoMobilier.h"
@@ -42,6 +43,7 @@
 #include "dictionary/rec/Representant.h"
 #include "dictionary/rec/Textes.h"
 #include "dictionary/rec/Unite.h"
+#include "dictionary/rec/Villes.h"
 #include "lists/program/ListPrint.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
@@ -49,6 +51,7 @@
 #include "platform/ui/Menu.h"
 #include "print/options/EcoParticipationPages.h"
 #include "print/options/OptionFicheGrillesTarifs.h"
+#include "print/options/PostalCodePages.h"
 #include "print/options/RangePages.h"
 #include "print/options/RecordListPrint.h"
 #include "tests/print/lists/ListPrintFixture.h"
@@ -59,6 +62,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <tuple>
 
@@ -628,6 +632,154 @@ INSTANTIATE_TEST_SUITE_P(Lists, NameListsTest,
                          [](const testing::TestParamInfo<NameList>& info) {
                              return std::string(info.param.name);
                          });
+
+// The postal codes and the departments, keyed by country first. The dossier's country holds
+// the towns 13001, 69001 and 75001 of departments 13 "Bouches", 69 "Rhone" and 75 "Paris";
+// another country the towns 1200 of department GE "geneve" and 1250 of a department 50 it does
+// not have.
+class PostalCodesListTest : public RecordsListTest {
+protected:
+    void SetUp() override {
+        RecordsListTest::SetUp();
+        for (const char* name : {"QPAYSUN", "QPAYSDEUX"}) {
+            EDataTable countries{int(tx::rec::Pays::kTable)};
+            countries.InitBuffer();
+            tx::rec::Pays(countries.GetBuffer()).SetNomPays(name);
+            ASSERT_GE(countries.Insert(), 0);
+            (m_home == 0 ? m_home : m_abroad) = tx::rec::Pays(countries.GetBuffer()).NumPays();
+        }
+        ASSERT_NE(m_home, m_abroad);
+        CSociete& company = *AppTables::Get().societe;
+        company.Rec().SetPaysDefaut(m_home);
+        ASSERT_GE(company.Update(-1), 0);
+        for (const auto& [code, town, department, country] :
+             {std::tuple("75001", "Paris", "75", m_home), std::tuple("69001", "Lyon", "69", m_home),
+              std::tuple("13001", "Marseille", "13", m_home),
+              std::tuple("1200", "Geneve", "GE", m_abroad),
+              std::tuple("1250", "Nyon", "50", m_abroad)})
+            Write<tx::rec::Villes>([&](auto& r) {
+                r.SetCodePostal(code);
+                r.SetVille(town);
+                r.SetCodeDepart(department);
+                r.SetPaysVille(country);
+            });
+        for (const auto& [code, name, country] :
+             {std::tuple("75", "Paris", m_home), std::tuple("69", "Rhone", m_home),
+              std::tuple("13", "Bouches", m_home), std::tuple("GE", "geneve", m_abroad)})
+            m_departments.push_back(
+                ListPrintTest::Write(tx::rec::Depart::kTable, [&](unsigned char* record) {
+                    tx::rec::Depart department(record);
+                    department.SetCodeDepart(code);
+                    department.SetLibelleDepart(name);
+                    department.SetCodePays(country);
+                }));
+    }
+    // What the user does in the dialog: the key chosen, then the texts typed on each page.
+    struct Choices {
+        int key = 0;
+        std::vector<std::tuple<int, UINT, const char*>> typed = {};
+    };
+    std::string Print(UINT command, const char* pdf, const std::vector<std::string>& shown,
+                      const Choices& choices) {
+        return Words(command, pdf, shown, [&](CPrintDlg& dialog) {
+            ChooseIndex(ShowPage(dialog, 0), IDC_SORT_COMBO, choices.key);
+            for (const auto& [page, id, text] : choices.typed)
+                TypeText(ShowPage(dialog, page), int(id), text);
+        });
+    }
+    // What the print shows after those choices.
+    struct Case {
+        const char* what;
+        Choices choices;
+        const char* printed;
+    };
+    std::string Towns(const Choices& choices) {
+        return Print(20066, "Impression des codes postaux",
+                     {"13001", "69001", "75001", "1200", "1250"}, choices);
+    }
+    std::string Departments(const Choices& choices) {
+        return Print(20067, kDepartmentsPdf, {"QPAYSUN", "QPAYSDEUX", "13", "69", "75", "GE"},
+                     choices);
+    }
+    static constexpr const char* kDepartmentsPdf = "Liste des d\xC3\xA9partements";
+    int16_t m_home = 0, m_abroad = 0;
+    std::vector<int32_t> m_departments;
+};
+
+TEST_F(PostalCodesListTest, TheBoundsOfEachPageKeepTheirTowns) {
+    using D = COptionDepartements;
+    constexpr UINT kFrom = CRangeOptionPage::IDC_CODE_FROM, kTo = CRangeOptionPage::IDC_CODE_TO,
+                   kNameFrom = CRangeOptionPage::IDC_LABEL_FROM;
+    const Case cases[] = {
+        {"the dossier's country alone", {}, "13001 69001 75001"},
+        {"a lower code alone", {0, {{1, kFrom, "69001"}}}, "69001 75001"},
+        {"both codes", {0, {{1, kFrom, "13001"}, {1, kTo, "69001"}}}, "13001 69001"},
+        {"by town", {1, {}}, "69001 13001 75001"},
+        // Once the departments' page is shown, its countries bound: from none to the last.
+        {"every country", {0, {{2, D::IDC_COUNTRY_FROM, ""}}}, "13001 69001 75001 1200 1250"},
+        // Read by country and department from the first country and department 13 to the last
+        // country and department 69; kept within 13 and 69, whatever their country.
+        {"by department",
+         {2, {{2, D::IDC_COUNTRY_FROM, "QPAYSUN"}, {2, kFrom, "13"}, {2, kTo, "69"}}},
+         "13001 69001 1250"},
+        // Byte by byte, "geneve" comes after "Rhone"; a department not found keeps its town.
+        {"a lower department name", {0, {{2, kNameFrom, "Rhone"}}}, "69001 1200 1250"},
+        {"an upper department name",
+         {0, {{2, CRangeOptionPage::IDC_LABEL_TO, "Paris"}}},
+         "13001 75001 1250"},
+    };
+    EXPECT_TRUE(InDossierMenu(20066));
+    for (const auto& c : cases)
+        EXPECT_EQ(Towns(c.choices), c.printed) << c.what;
+}
+
+TEST_F(PostalCodesListTest, TheDepartmentsPrintUnderTheirCountry) {
+    using D = COptionDepartements;
+    const Case cases[] = {
+        {"the dossier's country alone", {}, "QPAYSUN 13 69 75"},
+        {"every country", {0, {{1, D::IDC_COUNTRY_FROM, ""}}}, "QPAYSUN 13 69 75 QPAYSDEUX GE"},
+        {"by name", {1, {{1, D::IDC_COUNTRY_FROM, ""}}}, "QPAYSUN 13 75 69 QPAYSDEUX GE"},
+        // Without regard to case, "geneve" comes before "Rhone".
+        {"a lower name",
+         {0, {{1, D::IDC_COUNTRY_FROM, ""}, {1, CRangeOptionPage::IDC_LABEL_FROM, "Rhone"}}},
+         "QPAYSUN 69"},
+        // Once the page is shown, its countries bound: from none to the last, every one.
+        {"a lower code",
+         {0, {{1, CRangeOptionPage::IDC_CODE_FROM, "69"}}},
+         "QPAYSUN 69 75 QPAYSDEUX GE"},
+        {"one country",
+         {0, {{1, D::IDC_COUNTRY_FROM, "QPAYSDEUX"}, {1, D::IDC_COUNTRY_TO, "QPAYSDEUX"}}},
+         "QPAYSDEUX GE"},
+    };
+    EXPECT_TRUE(InDossierMenu(20067));
+    for (const auto& c : cases)
+        EXPECT_EQ(Departments(c.choices), c.printed) << c.what;
+}
+
+// The departments' list window prints its selection in its order, each country's line ("Pays")
+// before the first department of that country that follows another's; a department of no
+// country gets none.
+TEST_F(PostalCodesListTest, TheSelectedDepartmentsPrintInTheirOrder) {
+    const int32_t countryless = ListPrintTest::Write(tx::rec::Depart::kTable, [](unsigned char* r) {
+        tx::rec::Depart department(r);
+        department.SetCodeDepart("00");
+        department.SetLibelleDepart("Aucun");
+    });
+    ModalScript script;
+    ToPdf(script);
+    const ListPrinter printer = FindListPrinter(tx::rec::Depart::kTable);
+    ASSERT_TRUE(printer);
+    ASSERT_TRUE(FindListPrinter(tx::rec::Villes::kTable));
+    printer({countryless, m_departments[3], m_departments[0], m_departments[1]}, false);
+    EXPECT_EQ(script.Verify(), "");
+    std::string words;
+    std::istringstream text(Pdf(kDepartmentsPdf));
+    for (std::string word; text >> word;)
+        if (word == "Pays" || word == "QPAYSUN" || word == "QPAYSDEUX" || word == "00" ||
+            word == "GE" || word == "75" || word == "69")
+            words += (words.empty() ? "" : " ") + word;
+    EXPECT_EQ(words, "00 Pays QPAYSDEUX GE Pays QPAYSUN 75 69");
+}
 
 // The addresses print from their list window only: the records selected there.
 TEST_F(RecordsListTest, TheAddressesListPrintsTheSelection) {
