@@ -7,6 +7,7 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/FraisPort.h"
 #include "dictionary/rec/GrilleTarifs.h"
+#include "dictionary/rec/NAF.h"
 #include "dictionary/rec/Remise.h"
 #include "dictionary/rec/Representant.h"
 #include "platform/engine/EDate.h"
@@ -53,6 +54,9 @@ enum : UINT {
     kLastPieceDate = 26328,
     kLastChange = 25703,
     kCustomerRelations = 26464,
+    kWebAccount = 26521,
+    kActivity = 26078,
+    kActivityLabel = 26156,
 };
 // The birthday's day, month and year, each with its spin and its bounds (0: the current year).
 struct BirthdayPart {
@@ -263,6 +267,9 @@ BOOL CCliDivers::OnInitDialog() {
     BindRecordEdit(28269, 26945);
     // Customer relations: the customer's documents and actions are kept in its history.
     BindRecordCheck(kCustomerRelations, 31037);
+    BindRecordCheck(kWebAccount, 16535);
+    PlaceLookup(*this, m_controls, kActivity, Dico(), 14106, m_card.GetRecordBuffer(),
+                tx::rec::NAF::kTable);
     EDate today;
     today.Today();
     for (size_t i = 0; i < std::size(kBirthday); ++i)
@@ -303,6 +310,14 @@ void CCliDivers::Reload() {
     ShowClassification();
 }
 
+LRESULT CCliDivers::RelayToCardView(WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = ClientPage::RelayToCardView(wParam, lParam);
+    if (UINT(wParam) == kActivity)
+        ShowActivityLabel(*this, kActivityLabel,
+                          tx::rec::Client(m_card.GetRecordBuffer()).CodeNAF());
+    return result;
+}
+
 void CCliDivers::ShowClassification() {
     unsigned char* record = m_card.GetRecordBuffer();
     if (!IsWindow() || record == nullptr)
@@ -324,6 +339,7 @@ void CCliDivers::ShowClassification() {
     ShowLastPiece(*this, kLastPieceNumber, kLastPieceDate, LastInvoice(),
                   customer.DateDerniereFacture());
     ShowDate(*this, kLastChange, customer.DateModif());
+    ShowActivityLabel(*this, kActivityLabel, customer.CodeNAF());
 }
 
 sPieceKey CCliDivers::LastInvoice() const {

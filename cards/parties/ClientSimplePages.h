@@ -1,8 +1,9 @@
 // The customer card's pages of plain fields of the record: sales settings (tax regime, VAT
 // number, discounts, copies, price list, currency, default warehouse, and the discount code,
 // representative, shipping costs and price grid, each with a button opening its card) and
-// miscellaneous (SIRET number, customer relations, creation or birthday date, theoretical and
-// real status, the last sales document, which opens in its window, and the card's last change).
+// miscellaneous (SIRET number, customer relations, creation or birthday date, web account,
+// theoretical and real status, activity code with its label, the last sales document, which
+// opens in its window, and the card's last change).
 #pragma once
 
 #include "cards/parties/ClientPage.h"
@@ -48,6 +49,7 @@ public:
     explicit CCliDivers(CClientView& card) : ClientPage(card, 4300) {}
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
+    LRESULT RelayToCardView(WPARAM wParam, LPARAM lParam) override;
     void Reload() override;
 
 protected:
@@ -56,7 +58,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The statuses, the last sales document and the card's last change.
+    // The statuses, the activity code's label, the last sales document and the card's last
+    // change.
     void ShowClassification();
     // The customer's last invoice.
     sPieceKey LastInvoice() const;

@@ -13,12 +13,10 @@
 #include "tables/company/PieceKey.h"
 #include "tables/parties/CFourn.h"
 #include "tables/reference/CDevises.h"
-#include "tables/reference/PetitesTables.h"
 #include "windows/CardView.h"
 
 #include <QComboBox>
 #include <algorithm>
-#include <cstring>
 
 namespace tx::parties {
 
@@ -46,10 +44,6 @@ enum : UINT {
 constexpr UINT kFrnAdditionalDiscount[] = {25789, 28097, 28098};
 constexpr int kFrnInvoiceRight = 170;
 constexpr int8_t kSupplierInvoiceKind = 12;
-
-Chaine FieldChaine(std::string_view field) {
-    return Chaine(field.data(), int(field.size()), true);
-}
 
 } // namespace
 
@@ -189,16 +183,7 @@ void CFrnDivers::Reload() {
     ShowLastPiece(*this, kFrnInvoiceNumber, kFrnInvoiceDate, LastInvoice(),
                   supplier.DateDerniereFacture());
     ShowDate(*this, kFrnLastChange, supplier.DateModif());
-    if (CWnd* label = GetDlgItem(int(kFrnActivityLabel))) {
-        CNAF activities;
-        const std::string code(supplier.CodeNAF());
-        char key[7] = {};
-        std::memcpy(key, code.data(), std::min<size_t>(code.size(), 6));
-        label->SetWindowText((key[0] && activities.GetEqual(0, key, 6) >= 0
-                                  ? FieldChaine(tx::rec::NAF(activities.GetBuffer()).Libelle())
-                                  : Chaine())
-                                 .c_str());
-    }
+    ShowActivityLabel(*this, kFrnActivityLabel, supplier.CodeNAF());
     if (QComboBox* states = FormCombo(*this, kFrnState)) {
         const QSignalBlocker quiet(states);
         states->setCurrentIndex(states->findData(supplier.Etat() == 1 ? 1 : 0));

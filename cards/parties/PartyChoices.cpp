@@ -2,6 +2,7 @@
 
 #include "cards/parties/ReferenceCard.h"
 #include "core/ResourceText.h"
+#include "dictionary/rec/NAF.h"
 #include "dossier/DossierApp.h"
 #include "platform/engine/EDate.h"
 #include "platform/ui/Text.h"
@@ -11,10 +12,13 @@
 #include "tables/reference/CDepot.h"
 #include "tables/reference/CDevises.h"
 #include "tables/reference/CPays.h"
+#include "tables/reference/PetitesTables.h"
 #include "windows/InPlaceControl.h"
 #include "windows/controls/GEditCombo.h"
 
 #include <QComboBox>
+#include <algorithm>
+#include <cstring>
 
 namespace tx::parties {
 
@@ -100,6 +104,22 @@ std::optional<int16_t> ChosenCountry(CWnd& page, UINT id) {
 void ShowDate(CWnd& page, UINT id, const EDate& date) {
     if (CWnd* text = page.GetDlgItem(int(id)))
         text->SetWindowText((date.IsValid() ? date.DateToString(kDayMonthYear) : Chaine()).c_str());
+}
+
+void ShowActivityLabel(CWnd& page, UINT id, std::string_view code) {
+    CWnd* label = page.GetDlgItem(int(id));
+    if (label == nullptr)
+        return;
+    constexpr size_t kCodeWidth = tx::rec::NAF::kCodeWidth;
+    char key[kCodeWidth + 1] = {};
+    std::memcpy(key, code.data(), std::min(code.size(), kCodeWidth));
+    CNAF activities;
+    Chaine text;
+    if (key[0] && activities.GetEqual(0, key, int(kCodeWidth)) >= 0) {
+        const std::string_view name = tx::rec::NAF(activities.GetBuffer()).Libelle();
+        text = Chaine(name.data(), int(name.size()), true);
+    }
+    label->SetWindowText(text.c_str());
 }
 
 void SetPieceOpener(PieceOpener opener) {

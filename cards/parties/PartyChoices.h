@@ -1,7 +1,7 @@
 // What the pages of a customer and of a supplier show and choose alike: a lookup edit over
 // another table bound to a field of the card's record, the country, the currency and the default
-// warehouse in their drop-downs, a date, and the party's last document, which opens in its
-// window.
+// warehouse in their drop-downs, a date, the label of the activity code, and the party's last
+// document, which opens in its window.
 #pragma once
 
 #include "platform/ui/UiTypes.h"
@@ -49,6 +49,10 @@ std::optional<int16_t> ChosenCountry(CWnd& page, UINT id);
 
 // The text of `date` as the cards show it (day/month/year); empty for no date.
 void ShowDate(CWnd& page, UINT id, const EDate& date);
+
+// The static `id` of `page` shows the label of the activity code `code`; empty for no code or
+// one the activity codes table does not hold.
+void ShowActivityLabel(CWnd& page, UINT id, std::string_view code);
 
 // Opens a document in its window; the program installs it.
 using PieceOpener = std::function<void(const sPieceKey& key)>;

@@ -12,6 +12,7 @@
 #include "dictionary/rec/FraisPort.h"
 #include "dictionary/rec/GrilleTarifs.h"
 #include "dictionary/rec/ModeRegl.h"
+#include "dictionary/rec/NAF.h"
 #include "dictionary/rec/Representant.h"
 #include "doclists/lines/HistoriqueView.h"
 #include "doclists/lists/DocListView.h"
@@ -36,6 +37,7 @@
 #include "windows/bound/EButton.h"
 #include "windows/bound/EEdit.h"
 #include "windows/controls/AddressBookButton.h"
+#include "windows/controls/GEditCombo.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 #include "windows/frames/EPropertySheet.h"
 
@@ -47,6 +49,7 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -77,6 +80,19 @@ protected:
     }
     void TypeHeader(CClientView& card, UINT id, const char* text) {
         Type(card.GetDlgItem(int(id)), text);
+    }
+    // Stores the customer `code` named `name`, with the account its save requires; `more` fills
+    // the rest of its record first.
+    static void StoreCustomer(const char* code, const char* name,
+                              const std::function<void(Client)>& more = {}) {
+        CClient customers;
+        customers.InitBuffer();
+        customers.Rec().SetsCliCode(code);
+        customers.Rec().SetsCliRaisonSoc(name);
+        customers.Rec().SetCompteComptable(std::string("41") + code);
+        if (more)
+            more(customers.Rec());
+        ASSERT_GE(customers.Insert(), 0) << code;
     }
     static Client Stored(GDataTable& customers, const char* code) {
         char key[11] = {};
@@ -124,6 +140,9 @@ enum : UINT {
     kCustomerFamily = 26713,
     kAccountNumber = 26990,
     kCustomerRelations = 26464,
+    kWebAccount = 26521,
+    kActivity = 26078,
+    kActivityLabel = 26156,
 };
 
 // Contacts typed before the code are stored under it; the first address text serves both kinds
@@ -769,17 +788,11 @@ TEST_F(CustomerCardTest, TheDunningTypeWarnsWhenTheCustomerCannotBeReached) {
 TEST_F(CustomerCardTest, TheMiscellaneousPageShowsTheStatusesAndOpensTheLastInvoice) {
     EDate invoiced;
     invoiced.Today();
-    {
-        CClient customers;
-        customers.InitBuffer();
-        customers.Rec().SetsCliCode("CLAST");
-        customers.Rec().SetsCliRaisonSoc("Derniere facture");
-        customers.Rec().SetCompteComptable("41CLAST");
-        customers.Rec().SetPrefixeDerniereFacture("FA");
-        customers.Rec().SetNumDerniereFacture(12);
-        customers.Rec().SetDateDerniereFacture(invoiced);
-        ASSERT_GE(customers.Insert(), 0);
-    }
+    StoreCustomer("CLAST", "Derniere facture", [&](Client customer) {
+        customer.SetPrefixeDerniereFacture("FA");
+        customer.SetNumDerniereFacture(12);
+        customer.SetDateDerniereFacture(invoiced);
+    });
     std::vector<std::string> opened;
     tx::parties::SetPieceOpener([&](const sPieceKey& key) {
         opened.push_back(std::to_string(key.type) + " " + std::string(key.Prefixe()) + " " +
@@ -804,13 +817,91 @@ TEST_F(CustomerCardTest, TheMiscellaneousPageShowsTheStatusesAndOpensTheLastInvo
         EXPECT_EQ(opened.size(), 1u);
     }
     TypeHeader(*card, kCustomerName, "Derniere facture SA");
-    Click(Control(*card, CClientView::kMiscellaneous, kCustomerRelations));
+    // The page's two checks, each stored at its byte of the record.
+    const struct {
+        UINT check;
+        uint32_t offset;
+    } checks[] = {{kCustomerRelations, Client::kHistoriserPiecesOffset},
+                  {kWebAccount, Client::kClientEnCompteOffset}};
+    for (const auto& c : checks)
+        Click(Control(*card, CClientView::kMiscellaneous, c.check));
     EXPECT_EQ(Save(*card), "");
     EXPECT_EQ(Text(Control(*card, CClientView::kMiscellaneous, 25703)),
               invoiced.DateToString(229).c_str());
     GDataTable customers(int(Client::kTable));
-    EXPECT_EQ(Stored(customers, "CLAST").HistoriserPieces(), 1) << "customer relations";
+    for (const auto& c : checks)
+        EXPECT_EQ(Stored(customers, "CLAST").Data()[c.offset], 1) << c.check;
     tx::parties::SetPieceOpener(nullptr);
+}
+
+// The activity code typed on the miscellaneous page is looked up in the activity codes and shows
+// the label of the code taken; an unknown code offers the list of the activity codes and leaves
+// the customer's code as it was. The code and the web account are stored and shown again.
+TEST_F(CustomerCardTest, TheMiscellaneousPageKeepsTheActivityCodeAndTheWebAccount) {
+    for (const auto& [code, label] :
+         {std::pair{"9801A", "Essais en laboratoire"}, std::pair{"9802B", "Conseil en essais"}}) {
+        GDataTable activities{int(tx::rec::NAF::kTable)};
+        activities.InitBuffer();
+        tx::rec::NAF(activities.GetBuffer()).SetCode(code);
+        tx::rec::NAF(activities.GetBuffer()).SetLibelle(label);
+        ASSERT_GE(activities.Insert(), 0) << code;
+    }
+    StoreCustomer("CNAF", "Laboratoire");
+    CClientView* card = CustomerCard("CNAF");
+    ASSERT_NE(card, nullptr);
+    CFrameWnd* cardFrame = card->GetParentFrame();
+    const auto shown = [&](CClientView& on, UINT id) {
+        return Text(Control(on, CClientView::kMiscellaneous, id));
+    };
+    EXPECT_EQ(shown(*card, kActivityLabel), "");
+    const struct {
+        const char* typed;
+        const char* code;
+        const char* label;
+        bool listOffered;
+    } cases[] = {
+        {"9801A", "9801A", "Essais en laboratoire", false},
+        {"9802", "9802B", "Conseil en essais", false},
+        {"0000Z", "9802B", "Conseil en essais", true},
+        {"9801A", "9801A", "Essais en laboratoire", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Type(*card, CClientView::kMiscellaneous, kActivity, c.typed);
+        // Leaving the code takes it.
+        auto* lookup =
+            dynamic_cast<GEditCombo*>(Control(*card, CClientView::kMiscellaneous, kActivity));
+        ASSERT_NE(lookup, nullptr);
+        lookup->CheckOnLeave(nullptr);
+        QApplication::processEvents();
+        CMDIChildWnd* active = m_app->GetMainFrame()->MDIGetActive();
+        ASSERT_NE(active, nullptr);
+        auto* list = dynamic_cast<CBrowseView*>(active->GetActiveView());
+        const bool offered = list && list->GetTable() &&
+                             list->GetTable()->GetRubric()->Desc().number == tx::rec::NAF::kTable;
+        EXPECT_EQ(offered, c.listOffered);
+        if (offered) {
+            active->SendMessage(WM_CLOSE);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(std::string(Client(card->GetRecordBuffer()).CodeNAF()), c.code);
+        // The label follows the code taken while the page stays shown.
+        EXPECT_EQ(Text(lookup->GetParent()->GetDlgItem(int(kActivityLabel))), c.label);
+    }
+    Click(Control(*card, CClientView::kMiscellaneous, kWebAccount));
+    EXPECT_EQ(Save(*card), "");
+    GDataTable customers(int(Client::kTable));
+    EXPECT_EQ(std::string(Stored(customers, "CNAF").CodeNAF()), "9801A");
+    EXPECT_EQ(Stored(customers, "CNAF").ClientEnCompte(), 1);
+
+    cardFrame->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+    CClientView* again = CustomerCard("CNAF");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(shown(*again, kActivity), "9801A");
+    EXPECT_EQ(shown(*again, kActivityLabel), "Essais en laboratoire");
+    EXPECT_EQ(Control(*again, CClientView::kMiscellaneous, kWebAccount)->SendMessage(BM_GETCHECK),
+              1);
 }
 
 // The preferences as the program opens them (its menu command), for the customer card.

@@ -505,7 +505,7 @@ TEST_F(BoundWindows, ComboStoresAChangedSelectionOnlyAndSkipsNoValue) {
     EXPECT_STREQ(label, "Mensuel");
 }
 
-TEST_F(BoundWindows, CheckBoxStoresItsStateAtTheClick) {
+TEST_F(BoundWindows, CheckBoxShowsItsValueAndStoresItsStateAtTheClick) {
     uint8_t flag = 0;
     EButton check;
     Make(check, 62);
@@ -513,6 +513,12 @@ TEST_F(BoundWindows, CheckBoxStoresItsStateAtTheClick) {
     flag = 1;
     check.ValueInString();
     EXPECT_EQ(check.GetCheck(), 1);
+    // A record shown again shows its value.
+    for (const uint8_t stored : {0, 1}) {
+        flag = stored;
+        EXPECT_EQ(check.SendMessage(tx::windows::kMsgRedisplay), 1);
+        EXPECT_EQ(check.GetCheck(), stored);
+    }
     parent.notices.clear();
     check.SetCheck(0);
     check.TakeCheck();

@@ -1,10 +1,15 @@
 #include "windows/bound/EButton.h"
 
+#include "windows/CardView.h"
 #include "windows/bound/BoundNotify.h"
 
 #include <QCheckBox>
 
 IMPLEMENT_DYNAMIC(EButton, CButton)
+
+BEGIN_MESSAGE_MAP(EButton, CButton)
+ON_MESSAGE(tx::windows::kMsgRedisplay, OnRedisplay)
+END_MESSAGE_MAP()
 
 QWidget* EButton::CreateWidget(QWidget* parent) {
     auto* box = new QCheckBox(parent);
@@ -15,6 +20,11 @@ QWidget* EButton::CreateWidget(QWidget* parent) {
 void EButton::ValueInString() {
     if (ReadForDisplay(IsWindow()))
         SetCheck(GetValue()->AsBool() ? 1 : 0);
+}
+
+LRESULT EButton::OnRedisplay(WPARAM, LPARAM) {
+    ValueInString();
+    return 1;
 }
 
 void EButton::TakeCheck() {

@@ -1,5 +1,5 @@
-// EButton: a check box bound to a yes/no value: it shows the value, and a click stores the
-// new state at once and tells the parent (2125).
+// EButton: a check box bound to a yes/no value: it shows the value, again when its record is
+// shown again (2129), and a click stores the new state at once and tells the parent (2125).
 #pragma once
 
 #include "platform/ui/Controls.h"
@@ -15,4 +15,6 @@ public:
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
+    LRESULT OnRedisplay(WPARAM, LPARAM);
+    DECLARE_MESSAGE_MAP()
 };
