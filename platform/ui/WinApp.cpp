@@ -4,6 +4,7 @@
 #include "platform/ui/CommandLineInfo.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/TitleBarIcons.h"
 #include "platform/ui/WndBridge.h"
 
 #include <QAbstractEventDispatcher>
@@ -43,6 +44,7 @@ void HookEventLoop() {
     hooked = qApp;
     qApp->installEventFilter(new ActivityFilter(qApp));
     tx::ui::InstallKeyFilter();
+    tx::ui::ShareTitleBarIcons();
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
         QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [] {
             if (theApp)

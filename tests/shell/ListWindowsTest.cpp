@@ -18,8 +18,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QProxyStyle>
+#include <QStyleFactory>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -133,6 +137,27 @@ TEST_F(ListWindowsTest, TheContextMenuShowsItsItemsPromptsOnTheStatusBar) {
         EXPECT_EQ(bar.GetPaneText(0), idle) << c.command;
     }
     menu.DestroyMenu();
+}
+
+// The title-bar icons each list window asks of the style are read once for the program and
+// shared, and they are the pictures of the style the program had.
+TEST_F(ListWindowsTest, TheWindowsShareTheTitleBarIconsOfTheirStyle) {
+    Open(5579);
+    Open(5595);
+    ASSERT_EQ(ChildCount(), 2);
+    const auto* shared = qobject_cast<QProxyStyle*>(QApplication::style());
+    ASSERT_NE(shared, nullptr);
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(shared->baseStyle()->name()));
+    ASSERT_NE(plain, nullptr);
+    for (const QStyle::StandardPixmap pixmap :
+         {QStyle::SP_TitleBarMenuButton, QStyle::SP_TitleBarMinButton, QStyle::SP_TitleBarMaxButton,
+          QStyle::SP_TitleBarCloseButton, QStyle::SP_TitleBarNormalButton,
+          QStyle::SP_DockWidgetCloseButton}) {
+        const QIcon icon = shared->standardIcon(pixmap);
+        EXPECT_EQ(shared->standardIcon(pixmap).cacheKey(), icon.cacheKey()) << pixmap;
+        EXPECT_EQ(icon.pixmap(16).toImage(), plain->standardIcon(pixmap).pixmap(16).toImage())
+            << pixmap;
+    }
 }
 
 } // namespace
