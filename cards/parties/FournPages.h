@@ -95,6 +95,8 @@ public:
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
     void Reload() override;
+    // The activity code's label follows the code taken.
+    LRESULT RelayToCardView(WPARAM wParam, LPARAM lParam) override;
 
 protected:
     void OnShowInvoice();

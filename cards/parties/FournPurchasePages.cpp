@@ -190,6 +190,13 @@ void CFrnDivers::Reload() {
     }
 }
 
+LRESULT CFrnDivers::RelayToCardView(WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = FournPage::RelayToCardView(wParam, lParam);
+    if (UINT(wParam) == kFrnActivity)
+        ShowActivityLabel(*this, kFrnActivityLabel, Fourn(m_card.GetRecordBuffer()).CodeNAF());
+    return result;
+}
+
 void CFrnDivers::OnStateChosen() {
     QComboBox* states = FormCombo(*this, kFrnState);
     if (!states || states->currentIndex() < 0)

@@ -12,6 +12,7 @@
 #include "dictionary/rec/FamilleFourn.h"
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/ModeRegl.h"
+#include "dictionary/rec/NAF.h"
 #include "lists/program/ListTables.h"
 #include "shell/app/ProgramConsultations.h"
 #include "shell/users/UserLogin.h"
@@ -24,6 +25,7 @@
 #include "tests/shell/LinkOpener.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "windows/controls/GEditCombo.h"
 #include "windows/frames/EPropertySheet.h"
 
 #include <QAbstractButton>
@@ -62,6 +64,8 @@ enum : UINT {
     kSupOpenLink = 28161,
     kSupTradeEu = 25504,
     kSupLinkItem = 31830,
+    kSupActivity = 26078,
+    kSupActivityLabel = 26156,
 };
 
 class SupplierCardTest : public tx::test::ProgramListsTest {
@@ -241,6 +245,27 @@ TEST_F(SupplierCardTest, ALinkLongerThanItsFieldIsToldAndCut) {
         ->insert("b");
     EXPECT_EQ(told.Verify(), "");
     EXPECT_EQ(std::string(Fourn(card->GetRecordBuffer()).LienExterne()), link);
+}
+
+// The activity code taken on the miscellaneous page shows its label at once, the page still
+// shown.
+TEST_F(SupplierCardTest, TheActivityCodeTakenShowsItsLabel) {
+    GDataTable activities{int(tx::rec::NAF::kTable)};
+    activities.InitBuffer();
+    tx::rec::NAF(activities.GetBuffer()).SetCode("9801A");
+    tx::rec::NAF(activities.GetBuffer()).SetLibelle("Essais en laboratoire");
+    ASSERT_GE(activities.Insert(), 0);
+    CFournView* card = NewSupplier();
+    ASSERT_NE(card, nullptr);
+    Type(Control(*card, CFournView::kMiscellaneous, kSupActivity), "9801A");
+    auto* lookup =
+        dynamic_cast<GEditCombo*>(Control(*card, CFournView::kMiscellaneous, kSupActivity));
+    ASSERT_NE(lookup, nullptr);
+    lookup->CheckOnLeave(nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(std::string(Fourn(card->GetRecordBuffer()).CodeNAF()), "9801A");
+    EXPECT_EQ(Text(lookup->GetParent()->GetDlgItem(int(kSupActivityLabel))),
+              "Essais en laboratoire");
 }
 
 // On the items page a line naming no item is refused; a line naming an item comes with the
