@@ -34,10 +34,6 @@ bool LitModeEcheance(CModeRegl& modes, std::string_view code) {
 }
 } // namespace
 
-CFactureDoc* CEcheancesPieceMsg::Doc() const {
-    return m_vue.GetPieceDoc();
-}
-
 double CEcheancesPieceMsg::Taux(const CFactureDoc& doc) {
     const tx::rec::Piece p = doc.Copie().Rec();
     return m_devises.GetTauxConversion(TexteChamp(p.CodeDevise()), AppTables::Get().DeviseDossier(),
@@ -183,13 +179,4 @@ bool CEcheancesPieceMsg::GetDropDownList(uint32_t column, ChoiceList& list) {
         return false;
     CModeRegl::FillComboCodes(list);
     return true;
-}
-
-bool CEcheancesPieceMsg::OnKeyDown(UINT key) {
-    EGrid* grille = GetGrid();
-    return grille != nullptr && grille->MoveToEndOnCtrlPage(key);
-}
-
-void CEcheancesPieceMsg::OnMenu(int, CPoint point) {
-    m_vue.ShowMenuGrille(point);
 }

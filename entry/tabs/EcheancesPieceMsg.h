@@ -7,15 +7,15 @@
 // typed gives its converted amount (or the other way round) and its share of the total due.
 #pragma once
 
+#include "entry/tabs/GrilleTabMsg.h"
 #include "tables/reference/CDevises.h"
-#include "windows/controls/EGridMsg.h"
 
 #include <cstdint>
 
 class CEcheancesTabView;
 class CFactureDoc;
 
-class CEcheancesPieceMsg : public EGridMsg {
+class CEcheancesPieceMsg : public GrilleTabMsg<CEcheancesTabView> {
 public:
     // The dictionary variables of the due dates' columns.
     enum : uint32_t {
@@ -31,7 +31,7 @@ public:
     // The context menu of the grid.
     static constexpr UINT kMenu = 4470;
 
-    explicit CEcheancesPieceMsg(CEcheancesTabView& vue) : m_vue(vue) {}
+    explicit CEcheancesPieceMsg(CEcheancesTabView& vue) : GrilleTabMsg(vue) {}
 
     bool IsEditCol(uint32_t column) override;
     void BeforeInsertLine(const unsigned char* previous, const unsigned char* next) override;
@@ -40,16 +40,12 @@ public:
     void AfterDeleteLine() override;
     bool OnModifyControl(uint32_t column, const Chaine& value) override;
     bool GetDropDownList(uint32_t column, ChoiceList& list) override;
-    bool OnKeyDown(UINT key) override;
-    void OnMenu(int zone, CPoint point) override;
 
 private:
-    CFactureDoc* Doc() const;
     // The due date in the table's buffer, from the document date by its term.
     void DateDuTerme(CFactureDoc& doc);
     // Units of the dossier's currency for one of the document's.
     double Taux(const CFactureDoc& doc);
 
-    CEcheancesTabView& m_vue;
     CDevises m_devises;
 };

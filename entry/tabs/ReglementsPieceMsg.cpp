@@ -80,10 +80,6 @@ void ApresReglementSaisi(CFactureDoc& doc) {
 }
 } // namespace
 
-CFactureDoc* CReglementsPieceMsg::Doc() const {
-    return m_vue.GetPieceDoc();
-}
-
 bool CReglementsPieceMsg::IsReglementModifiable(const unsigned char* paiement) {
     const Paiement r(const_cast<unsigned char*>(paiement));
     const bool acompteFacture =
@@ -230,13 +226,4 @@ bool CReglementsPieceMsg::GetDropDownList(uint32_t column, ChoiceList& list) {
         return false;
     ChoixModeOuDevise(column == kColMode, list);
     return true;
-}
-
-bool CReglementsPieceMsg::OnKeyDown(UINT key) {
-    EGrid* grille = GetGrid();
-    return grille != nullptr && grille->MoveToEndOnCtrlPage(key);
-}
-
-void CReglementsPieceMsg::OnMenu(int, CPoint point) {
-    m_vue.ShowMenuGrille(point);
 }

@@ -11,14 +11,14 @@
 // from the payments and completed for the rest.
 #pragma once
 
-#include "windows/controls/EGridMsg.h"
+#include "entry/tabs/GrilleTabMsg.h"
 
 #include <cstdint>
 
 class CFactureDoc;
 class CReglementsTabView;
 
-class CReglementsPieceMsg : public EGridMsg {
+class CReglementsPieceMsg : public GrilleTabMsg<CReglementsTabView> {
 public:
     // The dictionary variables of the payments' columns.
     enum : uint32_t {
@@ -37,7 +37,7 @@ public:
     // The context menu of the grid.
     static constexpr UINT kMenu = 4472;
 
-    explicit CReglementsPieceMsg(CReglementsTabView& vue) : m_vue(vue) {}
+    explicit CReglementsPieceMsg(CReglementsTabView& vue) : GrilleTabMsg(vue) {}
 
     // Whether the payment in the buffer may still be changed or deleted.
     static bool IsReglementModifiable(const unsigned char* paiement);
@@ -50,13 +50,8 @@ public:
     void AfterDeleteLine() override;
     bool OnModifyControl(uint32_t column, const Chaine& value) override;
     bool GetDropDownList(uint32_t column, ChoiceList& list) override;
-    bool OnKeyDown(UINT key) override;
-    void OnMenu(int zone, CPoint point) override;
 
 private:
-    CFactureDoc* Doc() const;
     // Refuses the line with string `message` (its %s the payment's currency).
     bool Refuse(uint32_t message);
-
-    CReglementsTabView& m_vue;
 };
