@@ -142,29 +142,23 @@ TEST_F(AllPiecesPrintTest, TheRangePagesKeepTheDocumentsWithinTheirBounds) {
     Parties(At({2, 2, 2026}, kFacture, "FC", 2, "Croissant"), "C2", "Beta", "R2", "USD");
     Parties(At({4, 2, 2026}, kFacture, "FC", 4, "Fougasse"), "C9", "Omega", "R9", "");
     KeepPeriod(kTitle, "2026-02-01", "2026-02-28");
-    using Act = std::function<void(CPrintDlg&)>;
-    const auto range = [](int page, UINT from, const char* low, UINT to, const char* high) -> Act {
-        return [=](CPrintDlg& dialog) {
-            CWnd& bounds = ShowPage(dialog, page);
-            TypeText(bounds, int(from), low);
-            TypeText(bounds, int(to), high);
-        };
-    };
     const struct {
         const char* name;
-        Act act;
+        DialogAction act;
         std::vector<std::string> printed;
     } cases[] = {
         {"no bound", nullptr, {"Baguette", "Croissant", "Brioche", "Fougasse"}},
         {"the customers C1 to C2",
-         range(2, COptionClient::IDC_CUSTOMER_FROM, "C1", COptionClient::IDC_CUSTOMER_TO, "C2"),
+         TypeBounds(2, COptionClient::IDC_CUSTOMER_FROM, "C1", COptionClient::IDC_CUSTOMER_TO,
+                    "C2"),
          {"Baguette", "Croissant"}},
         {"the customers named Alpha to Beta",
-         range(2, COptionClient::IDC_CUSTOMER_NAME_FROM, "Alpha",
-               COptionClient::IDC_CUSTOMER_NAME_TO, "Beta"),
+         TypeBounds(2, COptionClient::IDC_CUSTOMER_NAME_FROM, "Alpha",
+                    COptionClient::IDC_CUSTOMER_NAME_TO, "Beta"),
          {"Baguette", "Croissant"}},
         {"the representative R1",
-         range(3, COptionRepresentant::IDC_REPR_FROM, "R1", COptionRepresentant::IDC_REPR_TO, "R1"),
+         TypeBounds(3, COptionRepresentant::IDC_REPR_FROM, "R1", COptionRepresentant::IDC_REPR_TO,
+                    "R1"),
          {"Baguette"}},
         {"the currencies labelled Dollar",
          [](CPrintDlg& dialog) { ChooseCurrencies(ShowPage(dialog, 4), "Dollar", "Dollar"); },

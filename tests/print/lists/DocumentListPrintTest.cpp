@@ -185,29 +185,23 @@ TEST_F(DocumentListPrintTest, TheRangePagesKeepTheDocumentsWithinTheirBounds) {
         At({3, 2, 2026}, kCommandeFournisseur, "CF", 5, 260, parties("FRN02", "", ""));
     KeepPeriod(kSalesTitle, "2026-02-01", "2026-02-28");
     KeepPeriod(kPurchaseTitle, "2026-02-01", "2026-02-28");
-    using Act = std::function<void(CPrintDlg&)>;
-    const auto range = [](int page, UINT from, const char* low, UINT to, const char* high) -> Act {
-        return [=](CPrintDlg& dialog) {
-            CWnd& bounds = ShowPage(dialog, page);
-            TypeText(bounds, int(from), low);
-            TypeText(bounds, int(to), high);
-        };
-    };
     const struct {
         const char* name;
         bool sales;
-        Act act;
+        DialogAction act;
         std::vector<double> kept, left;
     } cases[] = {
         {"the customer C1",
          true,
-         range(1, COptionClient::IDC_CUSTOMER_FROM, "C1", COptionClient::IDC_CUSTOMER_TO, "C1"),
+         TypeBounds(1, COptionClient::IDC_CUSTOMER_FROM, "C1", COptionClient::IDC_CUSTOMER_TO,
+                    "C1"),
          {alpha},
          {beta, gone}},
         // R2 is the last representative: the bound runs to the end, where R9 does not exist.
         {"the representatives from R2",
          true,
-         range(2, COptionRepresentant::IDC_REPR_FROM, "R2", COptionRepresentant::IDC_REPR_TO, "R2"),
+         TypeBounds(2, COptionRepresentant::IDC_REPR_FROM, "R2", COptionRepresentant::IDC_REPR_TO,
+                    "R2"),
          {beta},
          {alpha, gone}},
         {"the currencies labelled Dollar",
@@ -219,8 +213,8 @@ TEST_F(DocumentListPrintTest, TheRangePagesKeepTheDocumentsWithinTheirBounds) {
          {gone}},
         {"the supplier FRN01",
          false,
-         range(1, COptionFournisseur::IDC_SUPPLIER_FROM, "FRN01",
-               COptionFournisseur::IDC_SUPPLIER_TO, "FRN01"),
+         TypeBounds(1, COptionFournisseur::IDC_SUPPLIER_FROM, "FRN01",
+                    COptionFournisseur::IDC_SUPPLIER_TO, "FRN01"),
          {mills},
          {salt}},
     };

@@ -240,6 +240,17 @@ protected:
         Pump();
         return *dialog.GetSheet().GetPage(position);
     }
+    // What a test does to a print dialog before confirming it.
+    using DialogAction = std::function<void(CPrintDlg&)>;
+    // Types `low` and `high` in the bounds `from` and `to` of the dialog's page at `position`.
+    static DialogAction TypeBounds(int position, UINT from, const char* low, UINT to,
+                                   const char* high) {
+        return [=](CPrintDlg& dialog) {
+            CWnd& bounds = ShowPage(dialog, position);
+            tx::test::TypeText(bounds, int(from), low);
+            tx::test::TypeText(bounds, int(to), high);
+        };
+    }
     // The position of the print dialog's first page of class `Page`.
     template <class Page> static int PositionOf(CPrintDlg& dialog) {
         for (int i = 0; i < dialog.GetSheet().GetPageCount(); ++i)
