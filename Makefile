@@ -49,7 +49,8 @@ build: $(BUILD)/build.ninja
 
 # The sanitizer build every test runs on.
 test-build:
-	cmake -S . -B $(BUILD_ASAN) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTARLENIX_SANITIZE=ON
+	cmake -S . -B $(BUILD_ASAN) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTARLENIX_SANITIZE=ON \
+	    -DTARLENIX_LIBRARY_KIND=SHARED
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
 
 test: test-build

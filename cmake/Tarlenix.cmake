@@ -28,11 +28,11 @@ if(TARLENIX_SANITIZE)
 endif()
 
 # tarlenix_library(<name> SOURCES ... [DEPS ...] [PUBLIC_DEPS ...])
-# Declares the static library tx_<name>; the repository root is the include root,
-# so code includes "core/Chaine.h", "env/Date.h" and so on.
+# Declares the library tx_<name>, static unless TARLENIX_LIBRARY_KIND says SHARED; the repository
+# root is the include root, so code includes "core/Chaine.h", "env/Date.h" and so on.
 function(tarlenix_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
-    add_library(tx_${name} STATIC ${ARG_SOURCES})
+    add_library(tx_${name} ${TARLENIX_LIBRARY_KIND} ${ARG_SOURCES})
     target_include_directories(tx_${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
     target_compile_options(tx_${name} PRIVATE ${TARLENIX_WARNINGS})
     target_link_libraries(tx_${name} PUBLIC ${ARG_PUBLIC_DEPS} ${ARG_DEPS})
