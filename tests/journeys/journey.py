@@ -27,6 +27,33 @@ from pathlib import Path
 
 SCREEN = "1366x768x24"
 WAIT = float(os.environ.get("TARLENIX_JOURNEY_WAIT", "40"))
+# Keys of a French user's text, two by two on keys the journeys have no other use for: xdotool
+# then finds every character in the keyboard's map and types it as a key press, instead of
+# changing the map while the program reads it (which loses characters).
+EXTRA_KEYS = [
+    ("<FK13>", "eacute", "Eacute"), ("<FK14>", "egrave", "Egrave"),
+    ("<FK15>", "ecircumflex", "Ecircumflex"), ("<FK16>", "ediaeresis", "Ediaeresis"),
+    ("<FK17>", "agrave", "Agrave"), ("<FK18>", "acircumflex", "Acircumflex"),
+    ("<FK19>", "adiaeresis", "Adiaeresis"), ("<FK20>", "ugrave", "Ugrave"),
+    ("<FK21>", "ucircumflex", "Ucircumflex"), ("<FK22>", "udiaeresis", "Udiaeresis"),
+    ("<FK23>", "ocircumflex", "Ocircumflex"), ("<FK24>", "odiaeresis", "Odiaeresis"),
+    ("<I150>", "icircumflex", "Icircumflex"), ("<I151>", "idiaeresis", "Idiaeresis"),
+    ("<I152>", "ccedilla", "Ccedilla"), ("<I153>", "oe", "OE"), ("<I154>", "ae", "AE"),
+    ("<I155>", "ydiaeresis", "Ydiaeresis"), ("<I156>", "degree", "EuroSign"),
+    ("<I157>", "guillemotleft", "guillemotright"),
+]
+TYPABLE = set("\t\n" + "".join(chr(c) for c in range(32, 127))
+              + "éÉèÈêÊëËàÀâÂäÄùÙûÛüÜôÔöÖîÎïÏçÇœŒæÆÿŸ°€«»")
+KEYMAP = """xkb_keymap {
+    xkb_keycodes { include "evdev+aliases(qwerty)" };
+    xkb_types { include "complete" };
+    xkb_compat { include "complete" };
+    xkb_symbols { include "pc+us+inet(evdev)"
+%s
+    };
+    xkb_geometry { include "pc(pc105)" };
+};
+""" % "\n".join(f"        key {key} {{ [ {low}, {high} ] }};" for key, low, high in EXTRA_KEYS)
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
                    "AddressSanitizer:DEADLYSIGNAL")
 
@@ -170,7 +197,7 @@ class Journey:
     def __enter__(self):
         if not self.program or not os.access(self.program, os.X_OK):
             raise JourneyFailed(f"no program to run (TARLENIX_PROGRAM={self.program!r})")
-        for tool in ("Xvfb", "openbox", "xdotool", "import", "xprop"):
+        for tool in ("Xvfb", "openbox", "xdotool", "import", "xprop", "xkbcomp"):
             if shutil.which(tool) is None:
                 raise JourneyFailed(f"{tool} is missing: run `make deps`")
         shutil.rmtree(self.out, ignore_errors=True)
@@ -234,6 +261,9 @@ class Journey:
         self.processes.append(wm)
         self._until(lambda: "window id" in self._run(
             ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False), "the window manager")
+        keymap = self.scratch / "keymap.xkb"
+        keymap.write_text(KEYMAP)
+        self._run(["xkbcomp", "-w", "0", str(keymap), self.display])
 
     def _end(self, process, grace=5):
         if process.poll() is None:
@@ -403,6 +433,10 @@ class Journey:
         self._run(["xdotool", "key", "--delay", "40", *keys])
 
     def type(self, text):
+        """Types text as key presses; only the characters of TYPABLE can be typed."""
+        missing = sorted(set(text) - TYPABLE)
+        if missing:
+            raise JourneyFailed(f"no key types {''.join(missing)!r}: add it to EXTRA_KEYS")
         self._run(["xdotool", "type", "--delay", "30", "--", text])
 
     def focus(self, node):
