@@ -18,7 +18,8 @@ DEB_PACKAGES := build-essential cmake ninja-build pkg-config \
                 libcurl4-openssl-dev libgmime-3.0-dev python3-aiosmtpd \
                 libsecret-1-dev gnome-keyring dbus-daemon \
                 postgresql-15 postgresql-client libpq-dev \
-                fonts-dejavu-core adwaita-icon-theme xdg-utils ccache mold
+                fonts-dejavu-core adwaita-icon-theme xdg-utils ccache mold \
+                xvfb openbox xdotool imagemagick x11-utils x11-xkb-utils
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
 
 # Installs the packages named in $(1) that are missing; does nothing when all are there.

@@ -213,6 +213,32 @@ bool IsButton(ControlKind k) {
     return k == ControlKind::Button || k == ControlKind::DefButton;
 }
 
+bool IsField(ControlKind k) {
+    switch (k) {
+    case ControlKind::Edit:
+    case ControlKind::RichEdit:
+    case ControlKind::Combo:
+    case ControlKind::ComboList:
+    case ControlKind::ListBox:
+    case ControlKind::Date:
+    case ControlKind::Time:
+    case ControlKind::Tree:
+    case ControlKind::ListView:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A label names the field that follows it, as the system's dialogs do: assistive technologies
+// read the field under the label's text.
+void NameFieldsByLabels(const DialogTemplate& tpl, const std::vector<QWidget*>& widgets) {
+    for (size_t i = 0; i + 1 < tpl.count; ++i)
+        if (tpl.controls[i].kind == ControlKind::Static && IsField(tpl.controls[i + 1].kind))
+            if (auto* label = qobject_cast<QLabel*>(widgets[i]))
+                label->setBuddy(widgets[i + 1]);
+}
+
 // Controls without geometry: labels and fields in a two-column grid, push buttons in a row
 // at the bottom right.
 void LayOut(const DialogTemplate& tpl, const std::vector<QWidget*>& widgets, QWidget* parent) {
@@ -304,6 +330,7 @@ QSize BuildDialogControls(const DialogTemplate& tpl, QWidget* parent) {
         ConnectNotifications(w);
         widgets.push_back(w);
     }
+    NameFieldsByLabels(tpl, widgets);
     if (!placed)
         LayOut(tpl, widgets, parent);
     parent->resize(placed ? size : parent->sizeHint().expandedTo(size));

@@ -1,6 +1,7 @@
 // The application object, its idle rotation and the hook into the toolkit's event loop.
 #include "platform/ui/WinApp.h"
 
+#include "platform/ui/AccessibleProbe.h"
 #include "platform/ui/CommandLineInfo.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Frame.h"
@@ -177,6 +178,7 @@ int AfxWinMain(int argc, char** argv) {
     if (app) {
         app->SetCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
         HookEventLoop();
+        tx::ui::StartAccessibleProbe();
         code = app->InitInstance() ? app->Run() : app->ExitInstance();
     }
     delete own;

@@ -6,6 +6,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/TaskDialog.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -99,6 +100,27 @@ TEST(DialogTest, TemplateBuildsControlsAtDialogUnits) {
         d.GetWidget()->resize(d.GetWidget()->width() + 40, d.GetWidget()->height() + 20);
         EXPECT_EQ(name->GetWidget()->width(), tx::ui::DluToPixelsX(100) + 40);
         EXPECT_EQ(ok->x(), okX + 40);
+        return IDCANCEL;
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(script.Verify(), "");
+}
+
+// A screen reader names a field by the label before it; a field after another field has no
+// label of its own.
+TEST(DialogTest, FieldsAreNamedByTheLabelBeforeThem) {
+    DemoDialog dlg;
+    tx::ui::ModalScript script;
+    script.ExpectDialog(30001, [](CWnd& d) {
+        const auto name = [&d](int id) {
+            QAccessibleInterface* field =
+                QAccessible::queryAccessibleInterface(d.GetDlgItem(id)->GetWidget());
+            return field->text(QAccessible::Name).toStdString();
+        };
+        EXPECT_EQ(name(kName), "Nom");
+        EXPECT_EQ(name(kQty).rfind("Quantit", 0), 0u);
+        EXPECT_EQ(name(kPrice), "");
+        EXPECT_EQ(name(kActive), "Actif");
         return IDCANCEL;
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);

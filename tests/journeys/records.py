@@ -1,0 +1,70 @@
+"""The records of a dossier, read from its database once the program has quit.
+
+A table is stored one row per record (`t<number>`, the record's bytes in `rec`); the fields are
+decoded by the layouts of the dictionary sources (dictionary/<Table>.tbl), so a journey names
+tables and fields as the program does.
+"""
+
+import sqlite3
+import struct
+from pathlib import Path
+
+_FORMATS = {"short": "<h", "ushort": "<H", "long": "<i", "ulong": "<I", "int64": "<q",
+            "double": "<d", "float": "<f", "byte": "<B", "sbyte": "<b", "flag": "<B"}
+
+
+class Layout:
+    def __init__(self, path):
+        self.number = None
+        self.name = None
+        self.fields = {}
+        for line in Path(path).read_text(encoding="utf-8").splitlines():
+            words = line.split()
+            if len(words) >= 3 and words[0] == "table":
+                self.number, self.name = int(words[1]), words[2]
+            elif len(words) >= 6 and words[0] == "field":
+                offset, width, kind = int(words[1]), int(words[2]), words[3]
+                self.fields[words[5]] = (offset, width, kind)
+
+    def decode(self, record):
+        values = {}
+        for name, (offset, width, kind) in self.fields.items():
+            raw = record[offset:offset + width]
+            if len(raw) < width:
+                continue
+            if kind in ("text", "fixedtext"):
+                values[name] = raw.split(b"\0", 1)[0].decode("cp1252")
+            elif kind in _FORMATS and struct.calcsize(_FORMATS[kind]) == width:
+                values[name] = struct.unpack(_FORMATS[kind], raw)[0]
+            else:
+                values[name] = raw
+        return values
+
+
+class Dossier:
+    """The database of the dossier in folder (the folder the dossier file is in)."""
+
+    def __init__(self, folder, source):
+        folder = Path(folder)
+        databases = sorted(folder.glob("*.0/*.db"))
+        if not databases:
+            raise FileNotFoundError(f"no database in {folder}")
+        self.path = databases[0]
+        self.layouts = {}
+        for tbl in sorted((Path(source) / "dictionary").glob("*.tbl")):
+            layout = Layout(tbl)
+            if layout.number is not None:
+                self.layouts[layout.name] = layout
+
+    def records(self, table):
+        """Every record of the table (by its dictionary name), as {field: value}, in the order
+        they were written."""
+        layout = self.layouts[table]
+        uri = f"file:{self.path}?mode=ro"
+        with sqlite3.connect(uri, uri=True) as db:
+            exists = db.execute("SELECT 1 FROM sqlite_master WHERE name = ?",
+                                (f"t{layout.number}",)).fetchone()
+            if not exists:
+                return []
+            rows = db.execute(f"SELECT rec FROM t{layout.number} ORDER BY pos").fetchall()
+        return [layout.decode(bytes(row[0])) for row in rows]
