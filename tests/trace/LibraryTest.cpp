@@ -3,6 +3,8 @@
 
 #include <dlfcn.h>
 
+#include <string_view>
+
 namespace tx::trace::test {
 namespace {
 
@@ -26,11 +28,19 @@ TEST_F(LibraryTest, ExportsItsInterfaceOnly) {
         {"_Z9InitTraceRK12FAssociativeIt6ChaineE", true},
         {"_Z15ShowTraceReaderv", true},
         {"_ZN2tx5trace12GetTracePathEv", false}, // the library's own
-        {"_ZN6ChaineC1EPKc", false},             // its copy of the text code
+        {"_ZN6ChaineC1EPKc", false},             // the text code it is built with
         {"_ZN7ERegKey6SetKeyEjRK6Chaine", false},
     };
+    // A symbol found through the library may come from a library it depends on (the sanitizer
+    // build links the program's own libraries as shared objects): only its own exports count.
+    const auto exports = [library](const char* symbol) {
+        Dl_info where{};
+        void* address = ::dlsym(library, symbol);
+        return address && ::dladdr(address, &where) && where.dli_fname &&
+               std::string_view(where.dli_fname).ends_with("/libvestrel.so");
+    };
     for (const Case& c : cases)
-        EXPECT_EQ(::dlsym(library, c.symbol) != nullptr, c.exported) << c.symbol;
+        EXPECT_EQ(exports(c.symbol), c.exported) << c.symbol;
 
     // Tracing switched off in the settings: no window, no file, scopes write nothing.
     ASSERT_TRUE(ERegValue(ERegKey(kRegAppUser, "Vestrel"), "EnableTrace").Set(0));

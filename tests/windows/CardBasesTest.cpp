@@ -2,6 +2,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/WinApp.h"
+#include "windows/frames/CFichiersView.h"
 #include "windows/frames/EFormView.h"
 #include "windows/frames/EMDIChildWnd.h"
 #include "windows/frames/EPropertyPage.h"
@@ -17,10 +18,13 @@ using tx::ui::ControlKind;
 
 namespace {
 
-// Stands for the card view, which these bases know by its runtime class name.
-class CFichiersView : public CView {
-    DECLARE_DYNAMIC(CFichiersView)
+enum : UINT { kCardPage = 30201, kForm = 30202, kField = 1200 };
+
+// A card view that records what reaches it: the bases know the card view by its runtime class.
+class RecordingCardView : public CFichiersView {
+    DECLARE_DYNAMIC(RecordingCardView)
 public:
+    RecordingCardView() : CFichiersView(kForm) {}
     std::vector<std::pair<UINT, WPARAM>> received;
     LRESULT OnRelay(WPARAM w, LPARAM) {
         received.push_back({2125, w});
@@ -33,8 +37,8 @@ public:
     void OnKeyDown(UINT key, UINT, UINT) { received.push_back({WM_KEYDOWN, key}); }
     DECLARE_MESSAGE_MAP()
 };
-IMPLEMENT_DYNAMIC(CFichiersView, CView)
-BEGIN_MESSAGE_MAP(CFichiersView, CView)
+IMPLEMENT_DYNAMIC(RecordingCardView, CFichiersView)
+BEGIN_MESSAGE_MAP(RecordingCardView, CFichiersView)
 ON_MESSAGE(2125, OnRelay)
 ON_MESSAGE(2128, OnOpenList)
 ON_WM_KEYDOWN()
@@ -46,7 +50,6 @@ public:
     void WinHelpInternal(DWORD_PTR data, UINT) override { topics.push_back(data); }
 };
 
-enum : UINT { kCardPage = 30201, kForm = 30202, kField = 1200 };
 const tx::ui::DialogControl kPageControls[] = {
     {kField, ControlKind::Edit, "", 0, 5, 5, 80, 12, nullptr, nullptr, 0},
 };
@@ -61,7 +64,7 @@ struct Registrar {
 // A card: view, page holder, embedded sheet, page.
 struct Card {
     CWnd top;
-    CFichiersView* view = new CFichiersView;
+    RecordingCardView* view = new RecordingCardView;
     CWnd holder;
     EPropertySheet sheet{0, &holder, 0};
     EPropertyPage page{kCardPage, 0};
