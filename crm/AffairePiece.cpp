@@ -1,7 +1,7 @@
 #include "crm/AffairePiece.h"
 
 #include "documents/CPiece.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,7 +5,7 @@
 #include "dossier/AppContext.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/ESchema.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/company/DossierTables.h"
 #include "tables/parties/CFourn.h"

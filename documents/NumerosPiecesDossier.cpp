@@ -3,7 +3,7 @@
 
 #include "documents/CLigne.h"
 #include "documents/CPiece.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/payments/CPaiement.h"
 
 namespace tx::documents {

@@ -4,8 +4,8 @@
 #include "lists/browse/methods/AnotherChoices.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Text.h"
+#include "tables/base/AppTables.h"
 #include "tables/base/ChoiceList.h"
-#include "tables/company/AppTables.h"
 #include "tables/reference/CDetailsEtatDevis.h"
 
 #include <QComboBox>

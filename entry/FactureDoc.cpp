@@ -10,7 +10,7 @@
 #include "platform/ui/Frame.h"
 #include "platform/ui/Menu.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/items/CArticle.h"
 #include "tables/payments/CModeRegl.h"
 #include "tables/reference/CDevises.h"

@@ -18,7 +18,7 @@
 #include "entry/EntryHost.h"
 #include "entry/PiecePrint.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/CAdresses.h"
 #include "tables/parties/PartyKeys.h"

@@ -12,7 +12,7 @@
 #include "documents/GenerationEcheances.h"
 #include "entry/EntryHost.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CContacts.h"

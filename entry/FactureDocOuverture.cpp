@@ -14,7 +14,7 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Frame.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CNumTemp.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/CRepresentant.h"

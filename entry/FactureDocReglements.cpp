@@ -9,8 +9,8 @@
 #include "documents/GenerationEcheances.h"
 #include "documents/ReglementsCopie.h"
 #include "documents/TableauxReglements.h"
+#include "tables/base/AppTables.h"
 #include "tables/base/ArrondiMontant.h"
-#include "tables/company/AppTables.h"
 #include "tables/reference/CDevises.h"
 
 #include <cstring>

@@ -9,8 +9,8 @@
 #include "entry/EntryHost.h"
 #include "entry/FactureDoc.h"
 #include "entry/PieceTab.h"
+#include "tables/base/AppTables.h"
 #include "tables/base/ArrondiMontant.h"
-#include "tables/company/AppTables.h"
 #include "windows/CardView.h"
 
 #include <QGroupBox>

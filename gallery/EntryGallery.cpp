@@ -19,7 +19,7 @@
 #include "gallery/GalleryItems.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/WinApp.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"

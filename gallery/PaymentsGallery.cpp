@@ -7,7 +7,7 @@
 #include "payments/ModifDateEchDlg.h"
 #include "payments/ReglementsView.h"
 #include "payments/SolderEcheancierDlg.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
 #include "tables/payments/AffectationPaiement.h"

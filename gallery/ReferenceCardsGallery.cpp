@@ -52,7 +52,7 @@
 #include "dictionary/rec/Representant.h"
 #include "dictionary/rec/Textes.h"
 #include "platform/ui/WinApp.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CArtMaster.h"
 #include "tables/items/CArticle.h"

@@ -6,7 +6,7 @@
 #include "upgrade/UpgradeSteps.h"
 
 #include "documents/CPiece.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/payments/CPaiement.h"
 #include "tables/reference/CDepot.h"
 #include "upgrade/StepSupport.h"

@@ -8,7 +8,7 @@
 #include "documents/CLigne.h"
 #include "documents/CLigneComp.h"
 #include "documents/CPiece.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/payments/CGEcheance.h"
 #include "upgrade/PaiementsEcheances.h"
 

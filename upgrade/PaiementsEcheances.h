@@ -4,7 +4,7 @@
 
 #include "core/Chaine.h"
 #include "dossier/DossierLog.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "upgrade/StepSupport.h"
 
 #include <string_view>

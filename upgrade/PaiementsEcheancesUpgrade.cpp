@@ -13,7 +13,7 @@
 #include "documents/CLigneComp.h"
 #include "documents/CPiece.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/CPaiement.h"
 #include "tables/reference/CDevises.h"

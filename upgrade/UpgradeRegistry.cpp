@@ -7,7 +7,7 @@
 #include "dictionary/rec/Societe.h"
 #include "platform/engine/EDataTable.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "upgrade/ProgressADemande.h"
 

@@ -5,7 +5,7 @@
 
 #include "dossier/AppContext.h"
 #include "tables/accounting/CDossierCompta.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/reference/CDevises.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "dossier/TarlenSchema.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EDataTable.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tests/upgrade/OldDossier.h"
 #include "upgrade/UpgradeSteps.h"

@@ -1,7 +1,7 @@
 #include "cards/consult/ConsultMvtView.h"
 
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 
 namespace ids = tx::res::ids;
 using namespace tx::documents;

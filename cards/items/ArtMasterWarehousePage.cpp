@@ -3,7 +3,7 @@
 #include "cards/items/CArtMasterView.h"
 #include "cards/items/ItemFields.h"
 #include "cards/items/VariantWarehouseValues.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "windows/InPlaceControl.h"
 
 #include <algorithm>

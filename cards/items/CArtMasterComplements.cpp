@@ -7,8 +7,8 @@
 #include "dictionary/rec/CNC8.h"
 #include "dictionary/rec/Fourn.h"
 #include "platform/dictionary/DRubricTable.h"
+#include "tables/base/AppTables.h"
 #include "tables/base/ChoiceList.h"
-#include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "cards/items/CMajTvaAchatDlg.h"
 
 #include "cards/items/ItemFields.h"
+#include "tables/base/AppTables.h"
 #include "tables/base/ChoiceList.h"
-#include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "windows/InPlaceControl.h"
 

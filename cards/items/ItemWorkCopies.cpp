@@ -1,7 +1,7 @@
 #include "cards/items/ItemWorkCopies.h"
 
+#include "tables/base/AppTables.h"
 #include "tables/base/RangeRows.h"
-#include "tables/company/AppTables.h"
 
 #include <cstring>
 

@@ -13,7 +13,7 @@
 #include "env/Time.h"
 #include "platform/engine/EDate.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/CFamillesTiers.h"
 #include "tables/parties/CFourn.h"

@@ -2,7 +2,7 @@
 
 #include "core/Rounding.h"
 #include "dossier/AppContext.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/reference/CDevises.h"
 

@@ -21,7 +21,7 @@
 #include "print/framework/PrintJob.h"
 #include "print/framework/PrintServices.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/company/PieceKey.h"
 #include "tables/parties/CContacts.h"

@@ -16,7 +16,7 @@
 #include "lists/grid/ListItems.h"
 #include "lists/program/ListTables.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/items/CArticle.h"
 #include "windows/CardView.h"
 #include "windows/controls/LookupDialog.h"

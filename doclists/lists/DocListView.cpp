@@ -18,7 +18,7 @@
 #include "print/documents/PrintEtiquettesMvt.h"
 #include "print/documents/PrintPieces.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "windows/CardView.h"
 #include "windows/frames/ETabCtrl.h"
 #include "windows/frames/SearchMDIChildWnd.h"

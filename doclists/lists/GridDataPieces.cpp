@@ -5,7 +5,7 @@
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/grid/UGCell.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 
 #include <string>
 

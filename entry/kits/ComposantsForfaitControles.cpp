@@ -12,7 +12,7 @@
 #include "entry/lines/AvertissementStock.h"
 #include "entry/selection/StockDispoParDepotDlg.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 
 #include <string>

@@ -4,8 +4,8 @@
 
 #include "dictionary/rec/Ligne.h"
 #include "entry/FactureDoc.h"
+#include "tables/base/AppTables.h"
 #include "tables/base/ChoiceList.h"
-#include "tables/company/AppTables.h"
 
 #include <algorithm>
 #include <cstring>

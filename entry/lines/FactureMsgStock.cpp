@@ -14,7 +14,7 @@
 #include "entry/lines/FactureView.h"
 #include "entry/selection/StockDispoParDepotDlg.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CComposant.h"

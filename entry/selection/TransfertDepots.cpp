@@ -2,7 +2,7 @@
 
 #include "documents/CLigne.h"
 #include "documents/CPiece.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/stats/SArticleStock.h"

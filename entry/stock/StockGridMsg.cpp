@@ -9,7 +9,7 @@
 #include "entry/stock/StockDoc.h"
 #include "entry/stock/StockView.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CDescArt.h"
 #include "tables/reference/CDepot.h"

@@ -6,7 +6,7 @@
 #include "documents/CPiece.h"
 #include "dossier/AppContext.h"
 #include "lists/grid/EGridSettings.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/PieceKey.h"
 
 #include <QDialog>

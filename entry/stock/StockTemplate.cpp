@@ -11,7 +11,7 @@
 #include "platform/ui/Frame.h"
 #include "platform/ui/WinApp.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/reference/CDepot.h"
 
 IMPLEMENT_DYNAMIC(CPieceStockMultiDocTemplate, CPieceWindowTemplate)

@@ -12,7 +12,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menu.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/items/CArticle.h"
 #include "tables/reference/CDepot.h"
 #include "tables/stats/CStatArt.h"

@@ -4,7 +4,7 @@
 #include "entry/tabs/LigneSaisie.h"
 #include "lists/browse/methods/AnotherChoices.h"
 #include "platform/ui/Text.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 
 using tx::entry::LigneSaisie;

@@ -3,7 +3,7 @@
 
 #include "entry/FactureDoc.h"
 #include "lists/browse/methods/AnotherChoices.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/reference/CDevises.h"
 
 #include <cstring>

@@ -10,9 +10,9 @@
 #include "documents/ReglementsCopie.h"
 #include "entry/tabs/EcheancesTabView.h"
 #include "entry/tabs/ModeReglSaisi.h"
+#include "tables/base/AppTables.h"
 #include "tables/base/ArrondiMontant.h"
 #include "tables/base/ChoiceList.h"
-#include "tables/company/AppTables.h"
 #include "tables/payments/CModeRegl.h"
 #include "windows/controls/EGrid.h"
 

@@ -12,7 +12,7 @@
 #include "lists/lookup/BrowseDlgAdresses.h"
 #include "lists/lookup/BrowseDlgTarlen.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/CAdresses.h"
 #include "tables/parties/CClient.h"

@@ -6,7 +6,7 @@
 #include "entry/FactureDoc.h"
 #include "entry/tabs/ModeReglSaisi.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 
 #include <cstdlib>
 #include <string>

@@ -6,7 +6,7 @@
 #include "entry/tabs/NotePiece.h"
 #include "entry/tabs/TexteStandard.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "windows/CardView.h"
 
 IMPLEMENT_DYNCREATE(CPieceTabInfosView, ERichEditFormView)

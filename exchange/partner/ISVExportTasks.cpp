@@ -4,7 +4,7 @@
 #include "core/ChainePath.h"
 #include "exchange/partner/ISVEngine.h"
 #include "exchange/partner/ISVExportConfig.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/reference/JlEnvoiOxatis.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The partner exchange's imports of items and customers: a data file beside the request, read
 // through an import format the user saved in the item or customer import wizard, with the
 // import options the request gives. The data file is archived with the request.
-#include "accounting/imports/SavedImport.h"
+#include "accounting/masterdata/SavedImport.h"
 #include "core/ChainePath.h"
 #include "core/NativePath.h"
 #include "core/ResourceText.h"

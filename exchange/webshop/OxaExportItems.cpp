@@ -13,8 +13,8 @@
 #include "exchange/webshop/OxaWebFields.h"
 #include "platform/engine/EDate.h"
 #include "resources/StringIds.h"
+#include "tables/base/AppTables.h"
 #include "tables/base/TextesCles.h"
-#include "tables/company/AppTables.h"
 #include "tables/stats/CStatArt.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "core/ResourceText.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/reference/CDepot.h"
 #include "tables/reference/JlEnvoiOxatis.h"
 #include "windows/InPlaceControl.h"

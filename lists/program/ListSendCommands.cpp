@@ -8,7 +8,7 @@
 #include "dictionary/rec/Contacts.h"
 #include "dictionary/rec/Fourn.h"
 #include "platform/engine/EDataTable.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "windows/MapRequest.h"
 #include "windows/PhoneMenuRequest.h"
 

@@ -5,7 +5,7 @@
 #include "core/ResourceText.h"
 #include "maintenance/purge/PurgeHost.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 
 #include <QWidget>
 

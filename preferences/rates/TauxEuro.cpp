@@ -1,7 +1,7 @@
 #include "preferences/rates/TauxEuro.h"
 
 #include "preferences/PrefPage.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/reference/CDevises.h"
 #include "tables/reference/CHistDev.h"

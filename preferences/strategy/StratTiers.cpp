@@ -5,7 +5,7 @@
 #include "preferences/strategy/StrategieStatuts.h"
 #include "preferences/wizards/WizStatut.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/stats/CStrat.h"
 

@@ -10,7 +10,7 @@
 #include "print/framework/PrintDefaultPage.h"
 #include "print/framework/PrintDialogCommon.h"
 #include "print/framework/PrintServices.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 
 #include "platform/ui/DialogTemplate.h"

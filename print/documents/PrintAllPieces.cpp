@@ -11,7 +11,7 @@
 #include "print/options/RangePages.h"
 #include "print/options/SelectionPages.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "print/documents/PrintPiecesMvt.h"
 
 #include "print/documents/PrintPieces.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 
 using tx::print::SPrintPiece;
 

@@ -4,7 +4,7 @@
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EIxIndexer.h"
 #include "print/framework/PrintServices.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CInfos.h"
 #include "tables/company/CSociete.h"
 

@@ -3,7 +3,7 @@
 #include "core/ResourceText.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "windows/InPlaceControl.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/os/RegKey.h"
 #include "print/framework/PrintDlg.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/reference/CDevises.h"
 #include "windows/controls/ChoixSociete.h"
 

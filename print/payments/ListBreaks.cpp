@@ -3,7 +3,7 @@
 #include "platform/engine/EDataTable.h"
 #include "print/framework/PrintJob.h"
 #include "print/payments/PaymentPrintRecords.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 
 #include <algorithm>
 #include <cstring>

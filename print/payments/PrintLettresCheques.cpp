@@ -18,7 +18,7 @@
 #include "print/payments/PaymentRangePages.h"
 #include "print/payments/RemiseWindowDialogs.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/payments/CBanque.h"

@@ -9,7 +9,7 @@
 #include "print/payments/PaymentPrintRecords.h"
 #include "print/payments/RelancesJob.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/payments/CEchLink.h"
 #include "tables/payments/CGEcheance.h"

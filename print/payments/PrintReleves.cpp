@@ -16,7 +16,7 @@
 #include "print/payments/PaymentRangePages.h"
 #include "print/payments/PrintTraites.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/reference/CDevises.h"
 

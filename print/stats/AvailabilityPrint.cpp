@@ -5,7 +5,7 @@
 #include "dictionary/rec/ArticlesDispo.h"
 #include "print/options/RangeFilters.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "windows/InPlaceControl.h"
 #include "windows/controls/PeriodCombo.h"
 

@@ -15,7 +15,7 @@
 #include "print/stats/PalmaresPrint.h"
 #include "print/stats/StatPrint.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/items/CGamme.h"
 #include "tables/reference/CDepot.h"
 #include "tables/reference/CDevises.h"

@@ -10,7 +10,7 @@
 #include "print/options/RangeFilters.h"
 #include "print/stats/StatPrint.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 
 #include <cstring>
 

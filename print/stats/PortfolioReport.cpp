@@ -6,7 +6,7 @@
 #include "platform/dictionary/DRubricTable.h"
 #include "print/stats/PortfolioPrint.h"
 #include "print/stats/StatPrint.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/reference/CDepot.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "platform/dictionary/DRubricTable.h"
 #include "print/stats/ReplenishmentPrint.h"
 #include "print/stats/StatPrint.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/items/ArticleSatellites.h"
 #include "tables/items/CArticle.h"
 #include "tables/reference/CDepot.h"

@@ -25,7 +25,7 @@
 #include "print/stats/RankingProgress.h"
 #include "print/stats/StatPrint.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/reference/CDepot.h"
 #include "tables/stats/TablesTravail.h"
 #include "windows/InPlaceControl.h"

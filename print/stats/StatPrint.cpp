@@ -9,7 +9,7 @@
 #include "platform/dictionary/DRubricTable.h"
 #include "print/options/RangeFilters.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/reference/CDepot.h"
 #include "tables/reference/CDevises.h"
 

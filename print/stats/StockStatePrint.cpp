@@ -10,7 +10,7 @@
 #include "print/framework/PrintServices.h"
 #include "print/options/RangeFilters.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/items/CGamme.h"
 
 namespace tx::print::stats {

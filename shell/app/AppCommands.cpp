@@ -37,7 +37,7 @@
 #include "shell/frame/MainFrame.h"
 #include "shell/frame/WelcomeScreen.h"
 #include "shell/users/UserLogin.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CGamme.h"
 #include "tables/parties/CClient.h"

@@ -3,8 +3,8 @@
 #include "dossier/DossierArchive.h"
 #include "resources/StringIds.h"
 #include "shell/app/BackupProposal.h"
+#include "shell/app/InstallBackup.h"
 #include "shell/app/OtherStations.h"
-#include "shell/app/ProgramBackup.h"
 #include "shell/app/ServiceTimers.h"
 #include "shell/app/TarlenApp.h"
 

@@ -1,7 +1,7 @@
 // The user's default warehouse and its dialog.
 #include "shell/app/DefaultWarehouse.h"
 
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/reference/CDepot.h"
 #include "tables/reference/CDepotUser.h"
 

@@ -17,7 +17,7 @@
 #include "shell/users/DossierPasswordDlg.h"
 #include "shell/users/UserLogin.h"
 #include "tables/accounting/LienCompta.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CFamille.h"

@@ -6,7 +6,7 @@
 #include "shell/app/DossierDocument.h"
 #include "shell/app/PieceWindows.h"
 #include "shell/app/TarlenApp.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"

@@ -7,7 +7,7 @@
 #include "shell/app/TarlenApp.h"
 #include "shell/frame/MainFrame.h"
 #include "shell/users/UserLogin.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/reference/CDepotUser.h"
 

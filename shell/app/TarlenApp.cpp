@@ -28,7 +28,7 @@
 #include "shell/frame/WelcomeScreen.h"
 #include "shell/users/LoginDlg.h"
 #include "shell/users/UserLogin.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "windows/controls/ProgressDialogs.h"
 #include "windows/frames/RuptureStockDlg.h"
 

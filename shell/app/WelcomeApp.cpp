@@ -2,12 +2,12 @@
 // year deletion of a chosen dossier, and the commands held back while the screen holds the
 // start.
 #include "core/ResourceText.h"
+#include "maintenance/DelExercices.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/TaskDialog.h"
 #include "platform/ui/WaitCursor.h"
 #include "resources/StringIds.h"
 #include "shell/app/BackupProposal.h"
-#include "shell/app/DelExercices.h"
 #include "shell/app/RecentDossiers.h"
 #include "shell/app/ServiceTimers.h"
 #include "shell/app/TarlenApp.h"

@@ -8,7 +8,7 @@
 #include "stock/inventory/CListArtInventaire.h"
 #include "stock/inventory/InventaireCommand.h"
 #include "stock/prices/TextesDico.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/reference/CDepot.h"
 #include "windows/InPlaceControl.h"

@@ -10,7 +10,7 @@
 #include "resources/StringIds.h"
 #include "stock/inventory/CWizInventaire.h"
 #include "stock/inventory/PreparationInventaire.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/reference/CDepot.h"
 
 #include <cstring>

@@ -5,7 +5,7 @@
 #include "doclists/transfers/PiecesGenereesDlg.h"
 #include "resources/StringIds.h"
 #include "stock/prices/TextesDico.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/reference/CDepot.h"
 #include "windows/InPlaceControl.h"
 #include "windows/controls/ChoixSociete.h"

@@ -7,7 +7,7 @@
 #include "dictionary/rec/Societe.h"
 #include "dossier/AppContext.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/DossierTables.h"
 #include "tables/company/SocieteEcriture.h"
 #include "tables/reference/CDepot.h"

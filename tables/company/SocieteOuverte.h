@@ -1,7 +1,7 @@
 // The company record as the open dossier keeps it, else read for the caller alone.
 #pragma once
 
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 
 // Calls `use` with the company record; false when it cannot be read.

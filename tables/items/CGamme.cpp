@@ -8,7 +8,7 @@
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/ESchema.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/reference/CImages.h"
 

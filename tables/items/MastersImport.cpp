@@ -1,13 +1,12 @@
-// Import hooks of the smaller master tables: item families (codes within their ranges),
-// customer families and master items (code lengths), and the eco-participation codes and
-// scales (new records take the body chosen for the import).
+// Import hooks of the smaller master tables of the item side: item families (codes within their
+// ranges), master items (code lengths), and the eco-participation codes and scales (new records
+// take the body chosen for the import).
 #include "fields/EAuxImport.h"
 #include "fields/ImportValue.h"
 #include "tables/items/ArticleSociete.h"
 #include "tables/items/CArtMaster.h"
 #include "tables/items/CFamille.h"
 #include "tables/items/EcoMobilier.h"
-#include "tables/parties/CFamillesTiers.h"
 #include "tables/reference/ImportHelpers.h"
 #include "tables/reference/ImportOptions.h"
 
@@ -43,12 +42,6 @@ bool CFamille::OnVerifyImporte() {
 
 bool CFamille::OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux, bool exists) {
     if (!InRange(record, kCodesTva, 6, 9) || !InRange(record, kOperateurs, 6, 3))
-        return false;
-    return GDataTable::OnImporteFieldsInBuffer(record, aux, exists);
-}
-
-bool CFamCli::OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux, bool exists) {
-    if (HasImported(record, "CodeFam") && ImportedText(record, "CodeFam").GetLength() > 6)
         return false;
     return GDataTable::OnImporteFieldsInBuffer(record, aux, exists);
 }

@@ -10,10 +10,12 @@
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/StatFamCli.h"
 #include "dictionary/rec/StatFamFrn.h"
+#include "fields/ImportValue.h"
 #include "resources/StringIds.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/parties/PartyRecord.h"
+#include "tables/reference/ImportHelpers.h"
 
 #include <algorithm>
 #include <array>
@@ -131,6 +133,14 @@ bool CFamCli::SupprimeDependances(std::string_view code) {
     const bool stats = DeleteRange(tx::rec::StatFamCli::kTable, 0, family.data(), kFamilyWidth);
     PartyPrefix templates(kFactPeriodeFamille, code);
     return DeleteRange(tx::rec::FactPeriode::kTable, 1, templates.bytes, templates.length) && stats;
+}
+
+// An imported customer family's code is at most six characters long.
+bool CFamCli::OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux, bool exists) {
+    if (tx::imports::HasImported(record, "CodeFam") &&
+        tx::fields::ImportedText(record, "CodeFam").GetLength() > 6)
+        return false;
+    return GDataTable::OnImporteFieldsInBuffer(record, aux, exists);
 }
 
 CFamilleFourn::CFamilleFourn() : CFamilleTiers(int(tx::rec::FamilleFourn::kTable)) {}

@@ -8,7 +8,7 @@
 #include "dictionary/rec/Paiement.h"
 #include "dictionary/rec/Piece.h"
 #include "dossier/AppContext.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/payments/CEchLink.h"

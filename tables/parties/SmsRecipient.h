@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/Chaine.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 
 namespace tx::parties {
 

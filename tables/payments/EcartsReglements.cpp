@@ -3,9 +3,9 @@
 
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
+#include "tables/base/AppTables.h"
 #include "tables/base/ArrondiMontant.h"
 #include "tables/base/Transaction.h"
-#include "tables/company/AppTables.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/payments/AffectationPaiement.h"
 #include "tables/payments/LignesReglements.h"

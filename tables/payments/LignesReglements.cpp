@@ -2,9 +2,9 @@
 #include "tables/payments/LignesReglements.h"
 
 #include "dictionary/rec/Piece.h"
+#include "tables/base/AppTables.h"
 #include "tables/base/ArrondiMontant.h"
 #include "tables/base/Transaction.h"
-#include "tables/company/AppTables.h"
 #include "tables/company/PieceKey.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"

@@ -4,7 +4,7 @@
 #include "dictionary/rec/CondLiv.h"
 #include "dictionary/rec/Depart.h"
 #include "dictionary/rec/DeptCom.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 
 #include <cstring>

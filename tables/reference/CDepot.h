@@ -6,8 +6,8 @@
 #include "dictionary/rec/Depot.h"
 #include "dossier/GDataTable.h"
 #include "platform/engine/EDate.h"
+#include "tables/base/AppTables.h"
 #include "tables/base/ChoiceList.h"
-#include "tables/company/AppTables.h"
 
 class CWnd;
 

@@ -1,7 +1,7 @@
 // Users' default warehouses.
 #include "tables/reference/CDepotUser.h"
 
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 
 #include "core/ResourceText.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 
 using tx::core::ResourceText;
 namespace ids = tx::res::ids;

@@ -4,8 +4,8 @@
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "resources/StringIds.h"
+#include "tables/base/AppTables.h"
 #include "tables/base/Transaction.h"
-#include "tables/company/AppTables.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 // The exchange-rate history.
 #include "tables/reference/CHistDev.h"
 
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 
 #include <cstring>
 

@@ -3,8 +3,8 @@
 
 #include "dictionary/rec/Pays.h"
 #include "dossier/GDataTable.h"
+#include "tables/base/AppTables.h"
 #include "tables/base/ChoiceList.h"
-#include "tables/company/AppTables.h"
 
 #include <vector>
 

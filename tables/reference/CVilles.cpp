@@ -1,7 +1,7 @@
 // Towns.
 #include "tables/reference/CVilles.h"
 
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/reference/ImportOptions.h"
 

@@ -32,7 +32,7 @@ protected:
         ChangeCompany([](tx::rec::Societe company) {
             tx::tables::SetCleDossierCompta(company, std::stoull(kCle));
         });
-        RunVerbOnDossier({}, [](ShellTestApp& app) { tx::shell::InstallProgramAccounting(app); });
+        RunVerbOnDossier({}, [](ShellTestApp& app) { tx::shell::InstallAccounting(app); });
     }
     // The user transfers the February sales (and what `more` checks) into the kind the dialog
     // chooses first; `boxes` are the messages the run shows, answered with `answer`.
@@ -319,7 +319,7 @@ TEST_F(AccountingDossierTransferTest, AnotherCurrencyIsRefused) {
 // off and the dialog does not offer the accounting dossier.
 TEST_F(AccountingDossierTransferTest, AnUnknownDossierIsNotLinked) {
     ChangeCompany([](tx::rec::Societe company) { tx::tables::SetCleDossierCompta(company, 99); });
-    RunVerbOnDossier({}, [](ShellTestApp& app) { tx::shell::InstallProgramAccounting(app); });
+    RunVerbOnDossier({}, [](ShellTestApp& app) { tx::shell::InstallAccounting(app); });
     EXPECT_EQ(AppContext::Get().LienCompta, 0);
     tx::ui::ModalScript script;
     script.ExpectDialog(CTransfertComptaDlg::IDD, [](CWnd& dialog) {

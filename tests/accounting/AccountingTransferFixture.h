@@ -9,7 +9,7 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/WndBridge.h"
-#include "shell/app/ProgramAccounting.h"
+#include "shell/app/InstallAccounting.h"
 #include "shell/frame/MainFrame.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/CClient.h"
@@ -44,7 +44,7 @@ struct TransferLine {
 
 class AccountingTransferTest : public DocumentPrintTest {
 protected:
-    void BeforeStart() override { tx::shell::InstallProgramAccounting(*m_app); }
+    void BeforeStart() override { tx::shell::InstallAccounting(*m_app); }
     void TearDown() override {
         CTarlenApp::SetAccountingCommands(nullptr);
         DocumentPrintTest::TearDown();

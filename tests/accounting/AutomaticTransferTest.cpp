@@ -30,7 +30,7 @@ protected:
         SetMessageBoxHandler(m_previous);
         m_app->ExitInstance();
         m_app = std::make_unique<ShellTestApp>(arguments);
-        tx::shell::InstallProgramPrints(*m_app);
+        tx::shell::InstallPrints(*m_app);
         BeforeStart();
         m_previous = SetMessageBoxHandler(&m_boxes);
         return m_app->InitInstance();

@@ -2,15 +2,15 @@
 // dossier: the tables named (any case, any separator) that have computed fields are cloned
 // whole into "Extensions", the others skipped or logged, and the run ends with its state; the
 // progress figures and the reading of the verb's text as tables of cases.
-#include "accounting/exports/FatClone.h"
-#include "accounting/exports/ZQExportCommand.h"
+#include "accounting/masterdata/FatClone.h"
+#include "accounting/masterdata/ZQExportCommand.h"
 #include "core/NativePath.h"
 #include "dictionary/rec/Client.h"
 #include "dossier/DossierApp.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/engine/ESchema.h"
-#include "shell/app/ProgramAccounting.h"
+#include "shell/app/InstallAccounting.h"
 #include "tests/shell/ShellTestApp.h"
 #include "tests/shell/ShellTestFolder.h"
 
@@ -82,7 +82,7 @@ protected:
     // The program started for the verb with `parameters`; its exit code.
     int Export(const std::string& parameters) {
         tx::test::ShellTestApp app(std::vector<std::string>{m_dossier, "/ZQExport", parameters});
-        tx::shell::InstallProgramAccounting(app);
+        tx::shell::InstallAccounting(app);
         EXPECT_TRUE(app.InitInstance());
         m_extensions = tx::core::NativePath(tx::accounting::ZQExportFolder());
         QApplication::processEvents();

@@ -1,7 +1,7 @@
 // The companion export's log: what one run appends (start line, a line per change of table or
 // state with the elapsed time, the completion, the finish line), a second run after a blank line,
 // the finish line written when the export leaves by an exception, and the elapsed-time texts.
-#include "accounting/exports/FatCloneLogFile.h"
+#include "accounting/masterdata/FatCloneLogFile.h"
 
 #include "platform/dictionary/DDico.h"
 

@@ -18,7 +18,7 @@
 #include "print/framework/PrintDefaultPage.h"
 #include "resources/StringIds.h"
 #include "shell/app/DocTemplates.h"
-#include "shell/app/ProgramAccounting.h"
+#include "shell/app/InstallAccounting.h"
 #include "shell/frame/MainFrame.h"
 #include "tables/accounting/CEDEB.h"
 #include "tables/company/CSociete.h"
@@ -70,7 +70,7 @@ std::vector<std::string> IntracomRecords(const std::string& path) {
 
 class GoodsDeclarationTest : public DocumentPrintTest {
 protected:
-    void BeforeStart() override { tx::shell::InstallProgramAccounting(*m_app); }
+    void BeforeStart() override { tx::shell::InstallAccounting(*m_app); }
     void SetUp() override {
         DocumentPrintTest::SetUp();
         m_previousAnswers = SetMessageBoxHandler(&m_answers);

@@ -2,7 +2,7 @@
 // page (the company's unless changed), the supplier catalogue's flags
 // follow its format, range values go to the level chosen in the dialog that comes first (none
 // when it is cancelled), and the code tables refuse to run without their code.
-#include "accounting/imports/ImportReferences.h"
+#include "accounting/masterdata/ImportReferences.h"
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/base/TextesCles.h"

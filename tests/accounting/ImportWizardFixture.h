@@ -3,10 +3,10 @@
 // and the wizard's pages worked as a user would.
 #pragma once
 
-#include "accounting/imports/ImportWizard.h"
+#include "accounting/masterdata/ImportWizard.h"
 #include "core/NativePath.h"
 #include "platform/ui/ModalRunner.h"
-#include "shell/app/ProgramAccounting.h"
+#include "shell/app/InstallAccounting.h"
 #include "tests/shell/DemoAppTest.h"
 #include "tests/support/RecordingMessageBoxes.h"
 
@@ -21,7 +21,7 @@ namespace tx::test {
 
 class ImportWizardFixture : public DemoAppTest {
 protected:
-    void BeforeStart() override { tx::shell::InstallProgramAccounting(*m_app); }
+    void BeforeStart() override { tx::shell::InstallAccounting(*m_app); }
     void SetUp() override {
         DemoAppTest::SetUp();
         m_previousBoxes = SetMessageBoxHandler(&m_boxes);

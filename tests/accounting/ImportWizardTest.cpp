@@ -4,8 +4,8 @@
 // with their numbers and leave nothing, the run may stop at the first bad line, a saved
 // format brings back its file, associations and page flags, a second run updates instead of
 // duplicating, and the checks of each import hold the run back with their messages.
-#include "accounting/imports/ImportArticle.h"
-#include "accounting/imports/ImportTiers.h"
+#include "accounting/masterdata/ImportArticle.h"
+#include "accounting/masterdata/ImportTiers.h"
 #include "dictionary/rec/EventLog.h"
 #include "resources/StringIds.h"
 #include "tables/base/TextesCles.h"

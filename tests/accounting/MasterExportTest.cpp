@@ -3,14 +3,14 @@
 // checked into the file chosen, exactly those records (read back); a cancel writes and logs
 // nothing; a file that cannot be written is said so and leaves nothing; the customers export
 // is logged; the range export bounds the values of the range chosen.
-#include "accounting/exports/masters/ExportFile.h"
-#include "accounting/exports/masters/ExportGammes.h"
-#include "accounting/exports/masters/ExportWizard.h"
-#include "accounting/exports/masters/MasterExports.h"
+#include "accounting/masterdata/ExportFile.h"
+#include "accounting/masterdata/ExportGammes.h"
+#include "accounting/masterdata/ExportWizard.h"
+#include "accounting/masterdata/MasterExports.h"
 #include "dictionary/rec/EventLog.h"
 #include "fields/ExportSource.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CArtMaster.h"
 #include "tables/items/CGamme.h"

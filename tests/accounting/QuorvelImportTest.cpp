@@ -3,9 +3,9 @@
 // formats saved under their names (or the fields their header names), corrects the records
 // (company contacts kept only for owners not in the dossier, addresses merged, VAT codes from
 // the rates, supplier links) and lists what each kind of file created and modified.
-#include "accounting/imports/ImportFormat.h"
-#include "accounting/imports/ImportQuorvel.h"
-#include "accounting/imports/ImportQuorvelDlg.h"
+#include "accounting/masterdata/ImportFormat.h"
+#include "accounting/masterdata/ImportQuorvel.h"
+#include "accounting/masterdata/ImportQuorvelDlg.h"
 #include "core/Cp1252.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/ArtFourn.h"

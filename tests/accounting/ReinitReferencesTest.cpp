@@ -3,7 +3,7 @@
 // copies the program ships, all three or none, and the dossier is closed for the user to open
 // again; the activity codes, recycling scales and customs codes take theirs, and the dossier
 // opens again.
-#include "accounting/imports/ReinitReferences.h"
+#include "accounting/masterdata/ReinitReferences.h"
 #include "core/NativePath.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/CNC8.h"
@@ -16,7 +16,7 @@
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/ESchema.h"
 #include "resources/StringIds.h"
-#include "shell/app/ProgramAccounting.h"
+#include "shell/app/InstallAccounting.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "tests/support/RecordingMessageBoxes.h"
 
@@ -47,7 +47,7 @@ class ReinitReferencesTest : public ProgramListsTest {
 protected:
     void BeforeStart() override {
         ProgramListsTest::BeforeStart();
-        tx::shell::InstallProgramAccounting(*m_app);
+        tx::shell::InstallAccounting(*m_app);
     }
     void SetUp() override {
         ProgramListsTest::SetUp();

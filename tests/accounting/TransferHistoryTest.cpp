@@ -15,7 +15,7 @@
 #include "platform/report/ReportPages.h"
 #include "print/framework/PrintDoc.h"
 #include "shell/app/DocTemplates.h"
-#include "shell/app/ProgramListWindows.h"
+#include "shell/app/InstallListWindows.h"
 #include "tables/accounting/CAnalytiquesCompta.h"
 #include "tables/accounting/CCopiesTransfert.h"
 #include "tables/accounting/CHistoTransfertsCompta.h"
@@ -33,7 +33,7 @@ class TransferHistoryTest : public AccountingTransferTest {
 protected:
     void BeforeStart() override {
         AccountingTransferTest::BeforeStart();
-        tx::shell::InstallProgramListWindows(*m_app);
+        tx::shell::InstallListWindows(*m_app);
     }
     void TearDown() override {
         CTarlenApp::SetListWindows(nullptr);

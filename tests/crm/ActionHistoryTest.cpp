@@ -18,7 +18,7 @@
 #include "platform/os/ShellOpen.h"
 #include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
-#include "shell/app/ProgramPieceWindows.h"
+#include "shell/app/InstallPieceWindows.h"
 #include "tables/base/EFilters.h"
 #include "tables/parties/CCalendar.h"
 #include "tables/parties/CClient.h"
@@ -799,7 +799,7 @@ class HistoryLettersTest : public ActionHistoryTest {
 protected:
     void BeforeStart() override {
         ActionHistoryTest::BeforeStart();
-        tx::shell::InstallProgramPieceWindows(*m_app);
+        tx::shell::InstallPieceWindows(*m_app);
     }
     // The host points at this program; the next test's program must not find it.
     void TearDown() override {

@@ -21,12 +21,12 @@
 #include "platform/ui/ModalRunner.h"
 #include "print/framework/PrintServices.h"
 #include "resources/StringIds.h"
-#include "shell/app/ProgramDunning.h"
-#include "shell/app/ProgramLetters.h"
-#include "shell/app/ProgramListWindows.h"
-#include "shell/app/ProgramPayments.h"
+#include "shell/app/InstallDunning.h"
+#include "shell/app/InstallLetters.h"
+#include "shell/app/InstallListWindows.h"
+#include "shell/app/InstallPayments.h"
 #include "shell/frame/MainFrame.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/payments/CEchLink.h"
 #include "tests/crm/FramePlacement.h"
@@ -64,10 +64,10 @@ struct Dunned {
 class AdvancedDunningTest : public PaymentPrintTest {
 protected:
     void BeforeStart() override {
-        tx::shell::InstallProgramListWindows(*m_app);
-        tx::shell::InstallProgramPayments(*m_app);
-        tx::shell::InstallProgramDunning(*m_app);
-        tx::shell::InstallProgramLetters();
+        tx::shell::InstallListWindows(*m_app);
+        tx::shell::InstallPayments(*m_app);
+        tx::shell::InstallDunning(*m_app);
+        tx::shell::InstallLetters();
     }
 
     static void Customer(const char* code, double outstanding, double limit = 0,

@@ -26,8 +26,8 @@
 #include "print/framework/PrintDoc.h"
 #include "resources/StringIds.h"
 #include "shell/app/DocTemplates.h"
-#include "shell/app/ProgramAgenda.h"
-#include "shell/app/ProgramPrints.h"
+#include "shell/app/InstallAgenda.h"
+#include "shell/app/InstallPrints.h"
 #include "tables/parties/CAdresses.h"
 #include "tables/parties/CCalendar.h"
 #include "tables/parties/CContacts.h"
@@ -67,8 +67,8 @@ class AgendaTest : public tx::test::ProgramListsTest {
 protected:
     void BeforeStart() override {
         ProgramListsTest::BeforeStart();
-        tx::shell::InstallProgramAgenda(*m_app);
-        tx::shell::InstallProgramPrints(*m_app);
+        tx::shell::InstallAgenda(*m_app);
+        tx::shell::InstallPrints(*m_app);
     }
     void SetUp() override {
         ProgramListsTest::SetUp();

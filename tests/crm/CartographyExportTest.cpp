@@ -15,8 +15,8 @@
 #include "resources/StringIds.h"
 #include "shell/app/CommandEnabling.h"
 #include "shell/app/DossierSession.h"
-#include "shell/app/ProgramLetters.h"
-#include "shell/app/ProgramMaps.h"
+#include "shell/app/InstallLetters.h"
+#include "shell/app/InstallMaps.h"
 #include "tests/maintenance/WizardPageControls.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "tests/support/CartographyInstall.h"
@@ -55,8 +55,8 @@ class CartographyExportTest : public tx::test::ProgramListsTest {
 protected:
     void BeforeStart() override {
         ProgramListsTest::BeforeStart();
-        tx::shell::InstallProgramLetters();
-        tx::shell::InstallProgramMaps(*m_app);
+        tx::shell::InstallLetters();
+        tx::shell::InstallMaps(*m_app);
         m_opener = std::make_unique<tx::test::RecordingOpener>(m_folder);
     }
     void SetUp() override {

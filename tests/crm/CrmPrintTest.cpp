@@ -14,8 +14,8 @@
 #include "print/crm/CrmPrintJob.h"
 #include "print/crm/OptionCRM.h"
 #include "print/options/RangePages.h"
-#include "shell/app/ProgramListWindows.h"
-#include "shell/app/ProgramPieceWindows.h"
+#include "shell/app/InstallListWindows.h"
+#include "shell/app/InstallPieceWindows.h"
 #include "tables/parties/CHistAction.h"
 #include "tests/print/lists/ListPrintFixture.h"
 
@@ -70,8 +70,8 @@ const std::vector<std::string> kFebruary = {"Appel devis", "Note visite", "Rende
 class CrmPrintTest : public tx::test::ListPrintTest {
 protected:
     void BeforeStart() override {
-        tx::shell::InstallProgramListWindows(*m_app);
-        tx::shell::InstallProgramPieceWindows(*m_app);
+        tx::shell::InstallListWindows(*m_app);
+        tx::shell::InstallPieceWindows(*m_app);
     }
     void SetUp() override {
         ListPrintTest::SetUp();

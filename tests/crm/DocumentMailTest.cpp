@@ -14,7 +14,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "print/framework/PrintServices.h"
 #include "resources/StringIds.h"
-#include "shell/app/ProgramLetters.h"
+#include "shell/app/InstallLetters.h"
 #include "tables/reference/CTextes.h"
 #include "tests/crm/MailServerSettings.h"
 #include "tests/doclists/DocListsFixture.h"
@@ -44,7 +44,7 @@ class DocumentMailTest : public tx::test::DocListsFixture {
 protected:
     void BeforeStart() override {
         DocListsFixture::BeforeStart();
-        tx::shell::InstallProgramLetters();
+        tx::shell::InstallLetters();
     }
     void SetUp() override {
         DocListsFixture::SetUp();

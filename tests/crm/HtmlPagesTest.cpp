@@ -9,7 +9,7 @@
 #include "crm/html/HtmlPage.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
-#include "shell/app/ProgramHtmlPages.h"
+#include "shell/app/InstallHtmlPages.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "tests/support/DossierIdentity.h"
 #include "tests/support/RecordingOpener.h"
@@ -36,7 +36,7 @@ class HtmlPagesTest : public tx::test::ProgramListsTest {
 protected:
     void BeforeStart() override {
         ProgramListsTest::BeforeStart();
-        tx::shell::InstallProgramHtmlPages();
+        tx::shell::InstallHtmlPages();
         const fs::path templates = m_folder / "data/tarlenix/Gestion/HTML/Client";
         fs::create_directories(templates);
         // File names sort apart from the titles they are offered by.

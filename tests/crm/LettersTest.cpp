@@ -26,8 +26,8 @@
 #include "platform/ui/ModalRunner.h"
 #include "print/options/OptionPeriodeAnniv.h"
 #include "resources/StringIds.h"
-#include "shell/app/ProgramLetters.h"
-#include "shell/app/ProgramListWindows.h"
+#include "shell/app/InstallLetters.h"
+#include "shell/app/InstallListWindows.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/CContacts.h"
 #include "tables/parties/CHistAction.h"
@@ -74,7 +74,7 @@ constexpr const char* kModel =
 class LettersTest : public tx::test::DocumentPrintTest {
 protected:
     void BeforeStart() override {
-        tx::shell::InstallProgramLetters();
+        tx::shell::InstallLetters();
         // What the program ships: one classeur of customer letters.
         const fs::path shipped = m_folder / "data/tarlenix/Documents/Lettres/Client/Relances";
         fs::create_directories(shipped);
@@ -482,7 +482,7 @@ class ListLettersTest : public LettersTest {
 protected:
     void BeforeStart() override {
         LettersTest::BeforeStart();
-        tx::shell::InstallProgramListWindows(*m_app);
+        tx::shell::InstallListWindows(*m_app);
     }
 };
 

@@ -6,11 +6,11 @@
 // telephone, fax or mobile through the phone menu. "Envoyer un sms" belongs to none of these lists.
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
+#include "shell/app/InstallMaps.h"
 #include "shell/app/PhoneMenu.h"
 #include "shell/app/PhoneService.h"
-#include "shell/app/ProgramMaps.h"
 #include "shell/app/TarlenApp.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CContacts.h"
 #include "tables/parties/CFourn.h"
@@ -36,7 +36,7 @@ class ListSendCommandsTest : public tx::test::ProgramListsTest {
 protected:
     void BeforeStart() override {
         ProgramListsTest::BeforeStart();
-        tx::shell::InstallProgramMaps(*m_app);
+        tx::shell::InstallMaps(*m_app);
         m_opener = std::make_unique<tx::test::RecordingOpener>(m_folder);
     }
     void TearDown() override {

@@ -9,7 +9,7 @@
 #include "platform/os/RegKey.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/WndBridge.h"
-#include "shell/app/ProgramLetters.h"
+#include "shell/app/InstallLetters.h"
 #include "tables/parties/CContacts.h"
 #include "tables/parties/PartyKeys.h"
 #include "tests/crm/MailServerSettings.h"
@@ -68,7 +68,7 @@ class PieceHtmlMailTest : public tx::test::DocListsFixture {
 protected:
     void BeforeStart() override {
         DocListsFixture::BeforeStart();
-        tx::shell::InstallProgramLetters();
+        tx::shell::InstallLetters();
         // The models the program delivers; the user's folders are made from them.
         const fs::path html = m_folder / "data/tarlenix/Html/Client";
         const fs::path pieces = m_folder / "data/tarlenix/Pieces/Client";

@@ -18,8 +18,8 @@
 #include "platform/ui/ModalRunner.h"
 #include "preferences/CNewPreferences.h"
 #include "resources/StringIds.h"
-#include "shell/app/ProgramLetters.h"
-#include "shell/app/ProgramPreferences.h"
+#include "shell/app/InstallLetters.h"
+#include "shell/app/InstallPreferences.h"
 #include "tables/parties/CContacts.h"
 #include "tables/parties/CHistAction.h"
 #include "tests/crm/LetterCustomers.h"
@@ -55,8 +55,8 @@ protected:
     virtual std::string LibraryPath() const { return TX_FAKE_SMS; }
 
     void BeforeStart() override {
-        tx::shell::InstallProgramLetters();
-        tx::shell::InstallProgramPreferences();
+        tx::shell::InstallLetters();
+        tx::shell::InstallPreferences();
         const fs::path shipped = m_folder / "data/tarlenix/Documents/Lettres/Client";
         fs::create_directories(shipped);
         std::ofstream(shipped / "Livraison.rtf") << kSmsModel;

@@ -10,9 +10,9 @@
 #include "lists/grid/GridData.h"
 #include "lists/lookup/BrowseDlg.h"
 #include "platform/ui/Menu.h"
-#include "shell/app/ProgramDocumentLists.h"
-#include "shell/app/ProgramListWindows.h"
-#include "shell/app/ProgramPieceWindows.h"
+#include "shell/app/InstallDocumentLists.h"
+#include "shell/app/InstallListWindows.h"
+#include "shell/app/InstallPieceWindows.h"
 #include "shell/frame/MainFrame.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/CClient.h"
@@ -32,9 +32,9 @@ namespace tx::test {
 class DocListsFixture : public DocumentPrintTest {
 protected:
     void BeforeStart() override {
-        tx::shell::InstallProgramListWindows(*m_app);
-        tx::shell::InstallProgramPieceWindows(*m_app);
-        tx::shell::InstallProgramDocumentLists(*m_app);
+        tx::shell::InstallListWindows(*m_app);
+        tx::shell::InstallPieceWindows(*m_app);
+        tx::shell::InstallDocumentLists(*m_app);
     }
     void TearDown() override {
         CTarlenApp::SetListWindows(nullptr);

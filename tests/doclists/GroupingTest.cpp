@@ -10,7 +10,7 @@
 #include "documents/CPieceTxt.h"
 #include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
-#include "shell/app/ProgramPayments.h"
+#include "shell/app/InstallPayments.h"
 #include "tables/base/ArrondiMontant.h"
 #include "tables/company/CLock.h"
 #include "tables/parties/CClient.h"
@@ -41,7 +41,7 @@ class GroupingTest : public tx::test::DocListsFixture {
 protected:
     void BeforeStart() override {
         DocListsFixture::BeforeStart();
-        tx::shell::InstallProgramPayments(*m_app);
+        tx::shell::InstallPayments(*m_app);
     }
     void SetUp() override {
         DocListsFixture::SetUp();

@@ -3,7 +3,7 @@
 #include "doclists/lists/VatUpdate.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/frame/MainFrame.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/items/CArticle.h"
 #include "tests/doclists/DocListsFixture.h"
 #include "tests/support/RecordingCmdUI.h"

@@ -5,8 +5,8 @@
 #include "documents/DocumentContext.h"
 #include "dossier/AppContext.h"
 #include "resources/StringIds.h"
+#include "tables/base/AppTables.h"
 #include "tables/base/ChoiceList.h"
-#include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tests/support/TablesFixture.h"
 

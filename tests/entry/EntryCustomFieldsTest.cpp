@@ -7,7 +7,7 @@
 #include "documents/CPiece.h"
 #include "entry/FactureTabbedView.h"
 #include "entry/tabs/OngletsSimples.h"
-#include "shell/app/ProgramChampsPerso.h"
+#include "shell/app/InstallChampsPerso.h"
 #include "tests/entry/EntryFixture.h"
 #include "tests/shell/ChampsPersoScript.h"
 
@@ -22,7 +22,7 @@ class EntryCustomFieldsTest : public tx::test::EntryFixture {
 protected:
     void BeforeStart() override {
         EntryFixture::BeforeStart();
-        tx::shell::InstallProgramChampsPerso();
+        tx::shell::InstallChampsPerso();
     }
     void NewInvoice() {
         m_app->m_bAskSalesKind = m_app->m_bAskPurchaseKind = false;

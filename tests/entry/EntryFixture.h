@@ -11,9 +11,9 @@
 #include "entry/tabs/PiedTabView.h"
 #include "lists/lookup/BrowseDlg.h"
 #include "platform/ui/ModalRunner.h"
-#include "shell/app/ProgramListWindows.h"
-#include "shell/app/ProgramPieceWindows.h"
-#include "shell/app/ProgramPrints.h"
+#include "shell/app/InstallListWindows.h"
+#include "shell/app/InstallPieceWindows.h"
+#include "shell/app/InstallPrints.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/reference/CDepot.h"
@@ -36,9 +36,9 @@ namespace tx::test {
 class EntryFixture : public DemoAppTest {
 protected:
     void BeforeStart() override {
-        tx::shell::InstallProgramListWindows(*m_app);
-        tx::shell::InstallProgramPieceWindows(*m_app);
-        tx::shell::InstallProgramPrints(*m_app);
+        tx::shell::InstallListWindows(*m_app);
+        tx::shell::InstallPieceWindows(*m_app);
+        tx::shell::InstallPrints(*m_app);
     }
     void TearDown() override {
         DemoAppTest::TearDown();

@@ -7,7 +7,7 @@
 #include "entry/tabs/EtatDevisEntete.h"
 #include "entry/tabs/PaysEntete.h"
 #include "lists/lookup/BrowseDlg.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
 #include "tables/parties/CRepresentant.h"

@@ -17,7 +17,7 @@
 #include "dictionary/rec/Contacts.h"
 #include "dictionary/rec/Pays.h"
 #include "entry/FactureTabbedView.h"
-#include "shell/app/ProgramMaps.h"
+#include "shell/app/InstallMaps.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CContacts.h"
 #include "tables/parties/CFourn.h"
@@ -43,7 +43,7 @@ class HeaderLinksTest : public EntryFixture {
 protected:
     void BeforeStart() override {
         EntryFixture::BeforeStart();
-        tx::shell::InstallProgramMaps(*m_app);
+        tx::shell::InstallMaps(*m_app);
     }
     static int32_t AddContact(uint8_t kind, const char* party, const char* name, bool billing) {
         CContacts contacts;

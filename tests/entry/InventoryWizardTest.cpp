@@ -12,7 +12,7 @@
 #include "entry/stock/StockFrame.h"
 #include "platform/os/RegKey.h"
 #include "resources/StringIds.h"
-#include "shell/app/ProgramStockWizards.h"
+#include "shell/app/InstallStockWizards.h"
 #include "stock/inventory/CListArtInventaire.h"
 #include "stock/inventory/CWizInventaire.h"
 #include "tables/base/TextesCles.h"
@@ -42,7 +42,7 @@ class InventoryWizardTest : public EntryFixture {
 protected:
     void BeforeStart() override {
         EntryFixture::BeforeStart();
-        tx::shell::InstallProgramStockWizards(*m_app);
+        tx::shell::InstallStockWizards(*m_app);
     }
     void TearDown() override {
         CTarlenApp::SetStockWizardCommands(nullptr);

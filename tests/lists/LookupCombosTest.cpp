@@ -8,8 +8,8 @@
 #include "platform/filters/CFilterTableStorage.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/ModalRunner.h"
+#include "tables/base/AppTables.h"
 #include "tables/base/EFilters.h"
-#include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tests/lists/ListsFixture.h"
 

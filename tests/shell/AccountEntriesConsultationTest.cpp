@@ -15,8 +15,8 @@
 #include "platform/engine/ESchema.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/ModalRunner.h"
-#include "shell/app/ProgramConsultations.h"
-#include "shell/app/ProgramPieceWindows.h"
+#include "shell/app/InstallConsultations.h"
+#include "shell/app/InstallPieceWindows.h"
 #include "tables/parties/CClient.h"
 #include "tests/shell/ProgramListsTest.h"
 
@@ -50,8 +50,8 @@ class AccountEntriesConsultationTest : public tx::test::ProgramListsTest {
 protected:
     void BeforeStart() override {
         ProgramListsTest::BeforeStart();
-        tx::shell::InstallProgramPieceWindows(*m_app);
-        tx::shell::InstallProgramConsultations();
+        tx::shell::InstallPieceWindows(*m_app);
+        tx::shell::InstallConsultations();
     }
     void SetUp() override {
         ProgramListsTest::SetUp();

@@ -16,16 +16,16 @@
 #include "print/framework/PrintDefaultPage.h"
 #include "print/framework/PrintServices.h"
 #include "resources/StringIds.h"
-#include "shell/app/ProgramPieceWindows.h"
-#include "shell/app/ProgramPrints.h"
-#include "shell/app/ProgramStockWizards.h"
+#include "shell/app/InstallPieceWindows.h"
+#include "shell/app/InstallPrints.h"
+#include "shell/app/InstallStockWizards.h"
 #include "stock/assembly/CAssemblageDlg.h"
 #include "stock/assembly/CComposantsNonDispo.h"
 #include "stock/assembly/CWizAssemblage.h"
 #include "stock/assembly/PrintComposants.h"
 #include "stock/replenishment/CWizReappro.h"
+#include "tables/base/AppTables.h"
 #include "tables/base/TextesCles.h"
-#include "tables/company/AppTables.h"
 #include "tables/items/CArtFourn.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CComposant.h"
@@ -60,9 +60,9 @@ class AssemblyWizardTest : public tx::test::ProgramListsTest {
 protected:
     void BeforeStart() override {
         ProgramListsTest::BeforeStart();
-        tx::shell::InstallProgramStockWizards(*m_app);
-        tx::shell::InstallProgramPrints(*m_app);
-        tx::shell::InstallProgramPieceWindows(*m_app);
+        tx::shell::InstallStockWizards(*m_app);
+        tx::shell::InstallPrints(*m_app);
+        tx::shell::InstallPieceWindows(*m_app);
         // The PDF files named after a print's title go to the test's folder.
         tx::print::PrintHost host = tx::print::GetPrintHost();
         host.tempPdfPath = [this](const Chaine& title) {

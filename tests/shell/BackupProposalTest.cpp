@@ -10,8 +10,8 @@
 #include "preferences/CNewPreferences.h"
 #include "resources/StringIds.h"
 #include "shell/app/DlgSauvegarderDossier.h"
-#include "shell/app/ProgramBackup.h"
-#include "shell/app/ProgramPreferences.h"
+#include "shell/app/InstallBackup.h"
+#include "shell/app/InstallPreferences.h"
 #include "tests/shell/ShellTestApp.h"
 #include "tests/shell/ShellTestFolder.h"
 
@@ -97,8 +97,8 @@ protected:
         ASSERT_TRUE(creation.CreerDossier(folder.c_str(), CTarlenDoc::kExtension, 1, 0, "Atelier"));
         m_path = folder + "/Atelier" + CTarlenDoc::kExtension;
         m_app = std::make_unique<tx::test::ShellTestApp>(std::vector<std::string>{m_path});
-        tx::shell::InstallProgramBackup();
-        tx::shell::InstallProgramPreferences();
+        tx::shell::InstallBackup();
+        tx::shell::InstallPreferences();
         ASSERT_TRUE(m_app->InitInstance());
         ASSERT_TRUE(m_app->IsDossierOpen());
     }

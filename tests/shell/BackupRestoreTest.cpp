@@ -11,7 +11,7 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/app/BackupProposal.h"
-#include "shell/app/ProgramBackup.h"
+#include "shell/app/InstallBackup.h"
 #include "tests/shell/DemoAppTest.h"
 #include "tests/support/RecordingUsageLog.h"
 #include "tests/support/TableDigests.h"
@@ -45,7 +45,7 @@ void WriteArchiveBytes(const fs::path& path, const std::string& bytes) {
 class BackupRestoreTest : public tx::test::DemoAppTest {
 protected:
     void BeforeStart() override {
-        tx::shell::InstallProgramBackup();
+        tx::shell::InstallBackup();
         CTarlenApp::SetUsageLog(&m_usage);
     }
     void TearDown() override {

@@ -20,9 +20,9 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/xml/XmlDocument.h"
 #include "resources/StringIds.h"
-#include "shell/app/ProgramPayments.h"
-#include "shell/app/ProgramPrints.h"
-#include "tables/company/AppTables.h"
+#include "shell/app/InstallPayments.h"
+#include "shell/app/InstallPrints.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CInfos.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/CClient.h"
@@ -59,8 +59,8 @@ constexpr const char* kDebtorIban = "FR1420041010050500013M02606";
 class BankRemittanceTest : public tx::test::DemoAppTest {
 protected:
     void BeforeStart() override {
-        tx::shell::InstallProgramPrints(*m_app);
-        tx::shell::InstallProgramPayments(*m_app);
+        tx::shell::InstallPrints(*m_app);
+        tx::shell::InstallPayments(*m_app);
     }
     void SetUp() override {
         DemoAppTest::SetUp();

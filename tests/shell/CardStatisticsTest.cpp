@@ -22,7 +22,7 @@
 #include "dossier/AppContext.h"
 #include "platform/engine/EDate.h"
 #include "platform/ui/grid/UGCell.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/company/DossierTables.h"
 #include "tables/items/ArticleSociete.h"

@@ -1,8 +1,8 @@
 // The definition of custom fields worked as the user works it, for the tests that define some.
 #pragma once
 
+#include "maintenance/ChampsPersoDlg.h"
 #include "platform/ui/ModalRunner.h"
-#include "shell/app/ChampsPersoDlg.h"
 #include "windows/controls/VarPersoEditor.h"
 
 #include <QTreeWidget>

@@ -9,9 +9,9 @@
 #include "dictionary/rec/CombiGammes.h"
 #include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
-#include "shell/app/ProgramStockWizards.h"
+#include "shell/app/InstallStockWizards.h"
 #include "stock/combinations/CWizCombinaisons.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CArbreRepartition.h"
 #include "tables/items/CGamme.h"
@@ -37,7 +37,7 @@ class CombinationWizardTest : public tx::test::ProgramListsTest {
 protected:
     void BeforeStart() override {
         ProgramListsTest::BeforeStart();
-        tx::shell::InstallProgramStockWizards(*m_app);
+        tx::shell::InstallStockWizards(*m_app);
     }
     void TearDown() override {
         CTarlenApp::SetStockWizardCommands(nullptr);

@@ -11,10 +11,10 @@
 #include "documents/CPiece.h"
 #include "entry/FactureDoc.h"
 #include "lists/program/ListTables.h"
-#include "shell/app/ProgramConsultations.h"
-#include "shell/app/ProgramPieceWindows.h"
+#include "shell/app/InstallConsultations.h"
+#include "shell/app/InstallPieceWindows.h"
 #include "shell/app/TarlenApp.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CFourn.h"
 #include "tables/reference/CDevises.h"
@@ -56,7 +56,7 @@ class ConsultationsTest : public tx::test::ProgramListsTest {
 protected:
     void BeforeStart() override {
         ProgramListsTest::BeforeStart();
-        tx::shell::InstallProgramConsultations();
+        tx::shell::InstallConsultations();
     }
     void TearDown() override {
         for (const uint32_t table : {tx::rec::Article::kTable, tx::rec::Fourn::kTable})
@@ -365,7 +365,7 @@ class OrderLinesTest : public ConsultationsTest {
 protected:
     void BeforeStart() override {
         ConsultationsTest::BeforeStart();
-        tx::shell::InstallProgramPieceWindows(*m_app);
+        tx::shell::InstallPieceWindows(*m_app);
     }
     void TearDown() override {
         RegisterListOrderHistory(tx::rec::Article::kTable, nullptr);

@@ -16,12 +16,12 @@
 #include "lists/browse/BrowseView.h"
 #include "lists/grid/GridPropData.h"
 #include "lists/grid/GridProperty.h"
+#include "maintenance/ChampsPersoDlg.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/ESchema.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/ModalRunner.h"
-#include "shell/app/ChampsPersoDlg.h"
-#include "shell/app/ProgramChampsPerso.h"
+#include "shell/app/InstallChampsPerso.h"
 #include "shell/users/UserLogin.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CEtatAffaire.h"
@@ -46,7 +46,7 @@ class CustomFieldsCardTest : public tx::test::ProgramListsTest {
 protected:
     void BeforeStart() override {
         ProgramListsTest::BeforeStart();
-        tx::shell::InstallProgramChampsPerso();
+        tx::shell::InstallChampsPerso();
     }
     static CPropertyPage* FieldsPage(CFournView& card) {
         card.ShowPage(CFournView::kCustomFields);

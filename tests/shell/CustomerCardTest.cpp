@@ -21,8 +21,8 @@
 #include "preferences/CNewPreferences.h"
 #include "preferences/PrefTiers.h"
 #include "resources/StringIds.h"
-#include "shell/app/ProgramDocumentLists.h"
-#include "tables/company/AppTables.h"
+#include "shell/app/InstallDocumentLists.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/CAdresses.h"
 #include "tables/parties/CClient.h"
@@ -407,7 +407,7 @@ class CustomerCardHistoryTest : public CustomerCardTest {
 protected:
     void BeforeStart() override {
         CustomerCardTest::BeforeStart();
-        tx::shell::InstallProgramDocumentLists(*m_app);
+        tx::shell::InstallDocumentLists(*m_app);
     }
     // What they installed outlives the program: the next tests start without it.
     void TearDown() override {

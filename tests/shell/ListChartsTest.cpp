@@ -6,13 +6,13 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/Text.h"
-#include "print/stats/charts/GraphDoc.h"
-#include "print/stats/charts/GraphProp.h"
-#include "print/stats/charts/GraphView.h"
-#include "print/stats/dashboards/TableauDeBordFolder.h"
-#include "shell/app/ProgramConsultations.h"
-#include "shell/app/ProgramDashboards.h"
-#include "shell/app/ProgramPrints.h"
+#include "print/dashboards/charts/GraphDoc.h"
+#include "print/dashboards/charts/GraphProp.h"
+#include "print/dashboards/charts/GraphView.h"
+#include "print/dashboards/html/TableauDeBordFolder.h"
+#include "shell/app/InstallConsultations.h"
+#include "shell/app/InstallDashboards.h"
+#include "shell/app/InstallPrints.h"
 #include "shell/frame/MainFrame.h"
 #include "shell/frame/TaskPanel.h"
 #include "tables/stats/CStatCli.h"
@@ -38,9 +38,9 @@ protected:
         ProgramListsTest::BeforeStart();
         // The dashboard that opens with the dossier would stay in front of the lists.
         tx::print::dashboards::SetTableauDeBordAtStart(false);
-        tx::shell::InstallProgramDashboards(*m_app);
-        tx::shell::InstallProgramPrints(*m_app);
-        tx::shell::InstallProgramConsultations();
+        tx::shell::InstallDashboards(*m_app);
+        tx::shell::InstallPrints(*m_app);
+        tx::shell::InstallConsultations();
     }
     // The chart the list's first record opens, now the active window.
     CGraphView* ChartOfFirstRow(unsigned list) {

@@ -19,7 +19,7 @@
 #include "dictionary/rec/RemiseGrille.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/ui/ModalRunner.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/company/DossierTables.h"
 #include "tables/items/ArticleSociete.h"

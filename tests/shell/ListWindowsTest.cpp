@@ -9,7 +9,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/StatusBar.h"
-#include "shell/app/ProgramListWindows.h"
+#include "shell/app/InstallListWindows.h"
 #include "shell/frame/MainFrame.h"
 #include "tests/shell/DemoAppTest.h"
 
@@ -29,7 +29,7 @@ namespace {
 
 class ListWindowsTest : public tx::test::DemoAppTest {
 protected:
-    void BeforeStart() override { tx::shell::InstallProgramListWindows(*m_app); }
+    void BeforeStart() override { tx::shell::InstallListWindows(*m_app); }
     void Open(unsigned id) {
         Run(id);
         QApplication::processEvents();

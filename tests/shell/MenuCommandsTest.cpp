@@ -17,7 +17,7 @@
 #include "shell/app/ListWindows.h"
 #include "shell/app/PhoneMenu.h"
 #include "shell/frame/MainFrame.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CConnexions.h"
 #include "tables/company/CSociete.h"
 #include "tables/reference/CPays.h"

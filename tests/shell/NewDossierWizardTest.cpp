@@ -2,11 +2,11 @@
 // folder, identification, address, contact and currency; Finish makes the dossier in its folder
 // and opens it, with the identity record and the currency chosen. The folder name follows the
 // company name, numbered when taken; page 1 refuses what cannot be made.
+#include "maintenance/NewFileWizard.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/app/DemoDossier.h"
-#include "shell/app/NewFileWizard.h"
-#include "shell/app/ProgramNewDossier.h"
-#include "tables/company/AppTables.h"
+#include "shell/app/InstallNewDossier.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CInfos.h"
 #include "tables/company/CSociete.h"
 #include "tests/shell/DemoAppTest.h"
@@ -26,7 +26,7 @@ using tx::ui::ModalScript;
 
 class NewDossierWizardTest : public tx::test::DemoAppTest {
 protected:
-    void BeforeStart() override { tx::shell::InstallProgramNewDossier(); }
+    void BeforeStart() override { tx::shell::InstallNewDossier(); }
     // Types into the control as the user does.
     static void TypeInto(CWnd& page, UINT id, const char* text) {
         CWnd* control = page.GetDlgItem(int(id));

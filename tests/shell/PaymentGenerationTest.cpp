@@ -11,9 +11,9 @@
 #include "platform/os/RegKey.h"
 #include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
-#include "shell/app/ProgramPayments.h"
+#include "shell/app/InstallPayments.h"
 #include "shell/users/UserLogin.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
 #include "tables/parties/PartyKeys.h"
@@ -54,7 +54,7 @@ struct DueDate {
 
 class PaymentGenerationTest : public tx::test::DemoAppTest {
 protected:
-    void BeforeStart() override { tx::shell::InstallProgramPayments(*m_app); }
+    void BeforeStart() override { tx::shell::InstallPayments(*m_app); }
     void SetUp() override {
         DemoAppTest::SetUp();
         CModeRegl modes;

@@ -18,10 +18,10 @@
 #include "platform/ui/ModalRunner.h"
 #include "print/options/SelectionPages.h"
 #include "resources/StringIds.h"
-#include "shell/app/ProgramPayments.h"
+#include "shell/app/InstallPayments.h"
 #include "shell/users/UserLogin.h"
+#include "tables/base/AppTables.h"
 #include "tables/base/ArrondiMontant.h"
-#include "tables/company/AppTables.h"
 #include "tables/company/CConnexions.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/CClient.h"
@@ -63,7 +63,7 @@ class PaymentWindowsTest : public tx::test::ProgramListsTest {
 protected:
     void BeforeStart() override {
         ProgramListsTest::BeforeStart();
-        tx::shell::InstallProgramPayments(*m_app);
+        tx::shell::InstallPayments(*m_app);
     }
     void SetUp() override {
         ProgramListsTest::SetUp();

@@ -5,7 +5,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
 #include "shell/app/PieceWindows.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"

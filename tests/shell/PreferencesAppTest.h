@@ -3,7 +3,7 @@
 // notes, the batch wizards and the lists' classification updates).
 #pragma once
 
-#include "shell/app/ProgramPreferences.h"
+#include "shell/app/InstallPreferences.h"
 #include "tests/shell/DemoAppTest.h"
 
 namespace tx::test {
@@ -14,7 +14,7 @@ template <class Base> class WithProgramPreferences : public Base {
 protected:
     void BeforeStart() override {
         Base::BeforeStart();
-        tx::shell::InstallProgramPreferences();
+        tx::shell::InstallPreferences();
     }
     void TearDown() override {
         CTarlenApp::SetSettingsCommands(nullptr);

@@ -36,10 +36,10 @@
 #include "print/documents/PieceModels.h"
 #include "print/framework/PrintServices.h"
 #include "resources/StringIds.h"
-#include "shell/app/ProgramPreferences.h"
-#include "shell/app/ProgramPrints.h"
+#include "shell/app/InstallPreferences.h"
+#include "shell/app/InstallPrints.h"
 #include "tables/accounting/LienCompta.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CConnexions.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/ArticleSociete.h"
@@ -82,9 +82,9 @@ using tx::ui::ModalScript;
 class PreferencesTest : public tx::test::DemoAppTest {
 protected:
     void BeforeStart() override {
-        tx::shell::InstallProgramPreferences();
+        tx::shell::InstallPreferences();
         // The numbering page offers the models of the dossier's library.
-        tx::shell::InstallProgramPrints(*m_app);
+        tx::shell::InstallPrints(*m_app);
     }
     void TearDown() override {
         CTarlenApp::SetSettingsCommands(nullptr);

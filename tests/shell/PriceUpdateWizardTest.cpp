@@ -11,7 +11,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
 #include "shell/app/DocTemplates.h"
-#include "shell/app/ProgramStockWizards.h"
+#include "shell/app/InstallStockWizards.h"
 #include "stock/prices/CMAJTarifs.h"
 #include "stock/prices/CMAJTarifsDoc.h"
 #include "stock/prices/CMAJTarifsView.h"
@@ -37,7 +37,7 @@ using tx::ui::ModalScript;
 
 class PriceUpdateWizardTest : public tx::test::DemoAppTest {
 protected:
-    void BeforeStart() override { tx::shell::InstallProgramStockWizards(*m_app); }
+    void BeforeStart() override { tx::shell::InstallStockWizards(*m_app); }
     void TearDown() override {
         CTarlenApp::SetStockWizardCommands(nullptr);
         DemoAppTest::TearDown();

@@ -9,7 +9,7 @@
 #include "lists/program/ProgramList.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalRunner.h"
-#include "shell/app/ProgramListWindows.h"
+#include "shell/app/InstallListWindows.h"
 #include "shell/users/UserLogin.h"
 #include "tests/shell/DemoAppTest.h"
 #include "windows/frames/CFichiersDoc.h"
@@ -36,7 +36,7 @@ namespace tx::test {
 
 class ProgramListsTest : public DemoAppTest {
 protected:
-    void BeforeStart() override { tx::shell::InstallProgramListWindows(*m_app); }
+    void BeforeStart() override { tx::shell::InstallListWindows(*m_app); }
 
     // The list the menu command opens, now the active window.
     CBrowseViewTarlen* OpenList(unsigned command) {

@@ -28,7 +28,7 @@
 #include "tables/accounting/CEcriture.h"
 #include "tables/accounting/CHistoTransfertsCompta.h"
 #include "tables/accounting/ComptaTables.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CConnexions.h"
 #include "tables/company/CHistUser.h"
 #include "tables/company/CInfos.h"

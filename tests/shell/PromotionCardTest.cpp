@@ -10,7 +10,7 @@
 #include "dictionary/rec/Promo.h"
 #include "documents/CLigne.h"
 #include "documents/DocumentEffects.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CFamille.h"
 #include "tables/items/PromosRemises.h"

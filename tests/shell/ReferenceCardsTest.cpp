@@ -21,10 +21,10 @@
 #include "dictionary/rec/Fourn.h"
 #include "platform/ui/ModalRunner.h"
 #include "print/framework/PrintServices.h"
-#include "shell/app/ProgramPrints.h"
+#include "shell/app/InstallPrints.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/users/UserLogin.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/CAdresses.h"
 #include "tables/payments/CBanque.h"
@@ -358,7 +358,7 @@ class CustomerCardPrintsTest : public ReferenceCardsTest {
 protected:
     void BeforeStart() override {
         ReferenceCardsTest::BeforeStart();
-        tx::shell::InstallProgramPrints(*m_app);
+        tx::shell::InstallPrints(*m_app);
     }
     void TearDown() override {
         ReferenceCardsTest::TearDown();

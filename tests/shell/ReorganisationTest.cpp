@@ -5,9 +5,9 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/EventLog.h"
 #include "dossier/GDataTable.h"
+#include "maintenance/ReorgDlg.h"
 #include "platform/ui/ModalRunner.h"
-#include "shell/app/ProgramReorganisation.h"
-#include "shell/app/ReorgDlg.h"
+#include "shell/app/InstallReorganisation.h"
 #include "tables/company/CConnexions.h"
 #include "tables/parties/CEtatAffaire.h"
 #include "tests/shell/DemoAppTest.h"
@@ -27,7 +27,7 @@ using tx::ui::ModalScript;
 
 class ReorganisationTest : public tx::test::DemoAppTest {
 protected:
-    void BeforeStart() override { tx::shell::InstallProgramReorganisation(); }
+    void BeforeStart() override { tx::shell::InstallReorganisation(); }
     std::string Database() const {
         return (std::filesystem::path(m_app->GetDossierPath().c_str()).parent_path() / "KRWZ.0" /
                 "tarlen.db")

@@ -12,8 +12,8 @@
 #include "entry/FactureDoc.h"
 #include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
-#include "shell/app/ProgramPieceWindows.h"
-#include "shell/app/ProgramStockWizards.h"
+#include "shell/app/InstallPieceWindows.h"
+#include "shell/app/InstallStockWizards.h"
 #include "stock/replenishment/CWizReappro.h"
 #include "tables/base/TextesCles.h"
 #include "tables/items/CArtFourn.h"
@@ -51,8 +51,8 @@ using Commandes = std::map<std::string, std::vector<std::pair<std::string, doubl
 class ReplenishmentWizardTest : public tx::test::DemoAppTest {
 protected:
     void BeforeStart() override {
-        tx::shell::InstallProgramStockWizards(*m_app);
-        tx::shell::InstallProgramPieceWindows(*m_app);
+        tx::shell::InstallStockWizards(*m_app);
+        tx::shell::InstallPieceWindows(*m_app);
     }
     void TearDown() override {
         CTarlenApp::SetStockWizardCommands(nullptr);

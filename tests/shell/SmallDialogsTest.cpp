@@ -7,7 +7,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "preferences/CMSFiltersDlg.h"
 #include "print/framework/PrintServices.h"
-#include "shell/app/ProgramPrints.h"
+#include "shell/app/InstallPrints.h"
 #include "tests/shell/PreferencesAppTest.h"
 
 #include <QAbstractButton>
@@ -154,7 +154,7 @@ class ModelsNoticeTest : public SmallDialogsTest {
 protected:
     void BeforeStart() override {
         SmallDialogsTest::BeforeStart();
-        tx::shell::InstallProgramPrints(*m_app);
+        tx::shell::InstallPrints(*m_app);
     }
     void TearDown() override {
         SmallDialogsTest::TearDown();

@@ -14,7 +14,7 @@
 #include "dictionary/rec/ModeRegl.h"
 #include "dictionary/rec/NAF.h"
 #include "lists/program/ListTables.h"
-#include "shell/app/ProgramConsultations.h"
+#include "shell/app/InstallConsultations.h"
 #include "shell/users/UserLogin.h"
 #include "tables/parties/CAdresses.h"
 #include "tables/parties/CContacts.h"
@@ -368,7 +368,7 @@ class SupplierCardHistoryTest : public SupplierCardTest {
 protected:
     void BeforeStart() override {
         SupplierCardTest::BeforeStart();
-        tx::shell::InstallProgramConsultations();
+        tx::shell::InstallConsultations();
     }
     void TearDown() override {
         for (const uint32_t table : {tx::rec::Article::kTable, Fourn::kTable})

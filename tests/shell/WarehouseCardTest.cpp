@@ -4,7 +4,7 @@
 #include "cards/commerce/CDepotView.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Depot.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/items/CArticle.h"
 #include "tables/reference/CDepot.h"
 #include "tests/shell/ProgramListsTest.h"

@@ -2,7 +2,7 @@
 // expect once a dossier is open.
 #pragma once
 
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tests/support/TablesFixture.h"
 

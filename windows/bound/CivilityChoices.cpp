@@ -1,7 +1,7 @@
 #include "windows/bound/CivilityChoices.h"
 
+#include "tables/base/AppTables.h"
 #include "tables/base/ChoiceList.h"
-#include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "windows/bound/EComboBox.h"
 

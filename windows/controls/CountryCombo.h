@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/ui/Controls.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 #include "print/framework/lists/JournalJob.h"
 #include "print/options/SelectionPages.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 
 namespace tx::print {
 

@@ -8,7 +8,7 @@
 #include "print/options/RangeValuesPages.h"
 #include "print/options/SelectionPages.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 
 namespace tx::print {
 

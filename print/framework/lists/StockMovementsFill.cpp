@@ -2,7 +2,7 @@
 #include "print/framework/lists/PrintStockMovements.h"
 #include "print/framework/lists/StockMovements.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "windows/controls/ProgressDialogs.h"
 
 #include <string>

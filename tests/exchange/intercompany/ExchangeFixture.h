@@ -6,7 +6,7 @@
 #include "documents/CPiece.h"
 #include "exchange/intercompany/EToEFile.h"
 #include "platform/xml/XmlTree.h"
-#include "shell/app/ProgramExchange.h"
+#include "shell/app/InstallExchange.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
 
 #include <fstream>
@@ -16,7 +16,7 @@ namespace tx::test {
 
 class ExchangeTest : public DocumentPrintTest {
 protected:
-    void BeforeStart() override { tx::shell::InstallProgramExchange(); }
+    void BeforeStart() override { tx::shell::InstallExchange(); }
     void TearDown() override {
         CTarlenApp::SetExchangeCommands(nullptr);
         DocumentPrintTest::TearDown();

@@ -5,7 +5,7 @@
 
 #include "documents/CPiece.h"
 #include "exchange/intercompany/ProgramExchange.h"
-#include "shell/app/ProgramExchange.h"
+#include "shell/app/InstallExchange.h"
 #include "shell/frame/MainFrame.h"
 #include "tests/crm/MailServerSettings.h"
 #include "tests/doclists/DocListsFixture.h"
@@ -19,7 +19,7 @@ class ExchangeMailFixture : public DocListsFixture {
 protected:
     void BeforeStart() override {
         DocListsFixture::BeforeStart();
-        tx::shell::InstallProgramExchange();
+        tx::shell::InstallExchange();
     }
     void SetUp() override {
         DocListsFixture::SetUp();

@@ -17,7 +17,7 @@
 #include "platform/mail/MimeWriter.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/xml/XmlTree.h"
-#include "shell/app/ProgramExchange.h"
+#include "shell/app/InstallExchange.h"
 #include "tables/parties/CEtatAffaire.h"
 #include "tests/crm/MailServerSettings.h"
 #include "tests/exchange/intercompany/ExchangeFixture.h"

@@ -7,7 +7,7 @@
 #include "exchange/intercompany/ProgramExchange.h"
 #include "exchange/intercompany/VerificationMailsDlg.h"
 #include "platform/mail/MimeWriter.h"
-#include "shell/app/ProgramExchange.h"
+#include "shell/app/InstallExchange.h"
 #include "shell/frame/MainFrame.h"
 #include "tests/doclists/DocListsFixture.h"
 #include "tests/support/ImapSink.h"
@@ -30,7 +30,7 @@ class MailCheckTest : public tx::test::DocListsFixture {
 protected:
     void BeforeStart() override {
         DocListsFixture::BeforeStart();
-        tx::shell::InstallProgramExchange();
+        tx::shell::InstallExchange();
     }
     void TearDown() override {
         if (CPopupFacture* popup = CPopupFacture::Current())

@@ -6,7 +6,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/xml/XmlTree.h"
 #include "resources/StringIds.h"
-#include "shell/app/ProgramExchange.h"
+#include "shell/app/InstallExchange.h"
 #include "tests/crm/MailServerSettings.h"
 #include "tests/exchange/intercompany/ExchangeMailFixture.h"
 #include "tests/support/MailReader.h"

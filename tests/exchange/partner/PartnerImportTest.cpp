@@ -1,7 +1,7 @@
 // The partner's imports of items and customers over the program's own start: a data file beside
 // the request read through the import format saved in the import wizard, the options of the
 // request applied, the counts and codes answered, the data file archived with the request.
-#include "accounting/imports/ImportFormat.h"
+#include "accounting/masterdata/ImportFormat.h"
 #include "core/ResourceText.h"
 #include "resources/StringIds.h"
 #include "tables/items/CArticle.h"

@@ -10,7 +10,7 @@
 #include "exchange/webshop/WizXMLExport.h"
 #include "exchange/webshop/WizXMLImport.h"
 #include "platform/os/RegKey.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/items/CArtFourn.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/PromosRemises.h"

@@ -9,7 +9,7 @@
 #include "platform/os/IniDocument.h"
 #include "platform/os/ProgramFolders.h"
 #include "platform/os/ShellOpen.h"
-#include "shell/app/ProgramExchange.h"
+#include "shell/app/InstallExchange.h"
 #include "tests/shell/DemoAppTest.h"
 
 #include <sys/stat.h>
@@ -22,7 +22,7 @@ namespace tx::test {
 
 class WebShopTest : public DemoAppTest {
 protected:
-    void BeforeStart() override { tx::shell::InstallProgramExchange(); }
+    void BeforeStart() override { tx::shell::InstallExchange(); }
     void TearDown() override {
         if (m_previousOpener != nullptr)
             tx::os::SetOpenerProgram(m_previousOpener);

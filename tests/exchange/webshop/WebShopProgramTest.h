@@ -5,7 +5,7 @@
 #include "exchange/webshop/OxaParams.h"
 #include "exchange/webshop/OxaRecords.h"
 #include "platform/webshop/EOAWModule.h"
-#include "shell/app/ProgramExchange.h"
+#include "shell/app/InstallExchange.h"
 #include "tests/maintenance/WizardPageControls.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "tests/support/FakeNubrant.h"
@@ -23,7 +23,7 @@ class WebShopProgramTest : public ProgramListsTest {
 protected:
     void BeforeStart() override {
         ProgramListsTest::BeforeStart();
-        tx::shell::InstallProgramExchange();
+        tx::shell::InstallExchange();
     }
     void SetUp() override {
         ProgramListsTest::SetUp();

@@ -2,14 +2,14 @@
 // open dossier's identity record page by page, writes back what the shown pages hold on OK (the
 // company name into the dossier file too), nothing on Cancel, and changes the dossier's
 // password only once the current one was given again.
+#include "maintenance/InfosSociete.h"
 #include "platform/os/CryptPassword.h"
 #include "platform/os/EFolder.h"
 #include "platform/ui/ModalRunner.h"
-#include "shell/app/InfosSociete.h"
-#include "shell/app/ProgramInfosSociete.h"
-#include "shell/app/ProgramNewDossier.h"
+#include "shell/app/InstallInfosSociete.h"
+#include "shell/app/InstallNewDossier.h"
 #include "shell/users/DossierPasswordDlg.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CInfos.h"
 #include "tests/shell/DemoAppTest.h"
 
@@ -30,7 +30,7 @@ constexpr unsigned kSheetCaption = 4630;
 
 class CompanySheetTest : public tx::test::DemoAppTest {
 protected:
-    void BeforeStart() override { tx::shell::InstallProgramInfosSociete(); }
+    void BeforeStart() override { tx::shell::InstallInfosSociete(); }
     void SetUp() override {
         DemoAppTest::SetUp();
         AppTables::Get().ListePays.push_back({250, "France", 1, "FR"});

@@ -31,9 +31,9 @@
 #include "platform/filters/CFilterTableStorage.h"
 #include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
-#include "shell/app/ProgramDataCopy.h"
+#include "shell/app/InstallDataCopy.h"
+#include "tables/base/AppTables.h"
 #include "tables/base/EFilters.h"
-#include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"
@@ -64,7 +64,7 @@ class DataCopyTest : public tx::test::DocListsFixture {
 protected:
     void BeforeStart() override {
         DocListsFixture::BeforeStart();
-        tx::shell::InstallProgramDataCopy();
+        tx::shell::InstallDataCopy();
     }
     void SetUp() override {
         DocListsFixture::SetUp();

@@ -26,8 +26,8 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
-#include "shell/app/ProgramBackup.h"
-#include "shell/app/ProgramDataPurge.h"
+#include "shell/app/InstallBackup.h"
+#include "shell/app/InstallDataPurge.h"
 #include "tables/company/CConnexions.h"
 #include "tables/payments/CPaiement.h"
 #include "tests/doclists/DocListsFixture.h"
@@ -95,7 +95,7 @@ class DataPurgeTest : public tx::test::DocListsFixture {
 protected:
     void BeforeStart() override {
         DocListsFixture::BeforeStart();
-        tx::shell::InstallProgramDataPurge();
+        tx::shell::InstallDataPurge();
     }
     void SetUp() override {
         DocListsFixture::SetUp();
@@ -296,7 +296,7 @@ class ServerDataPurgeTest : public DataPurgeTest {
 protected:
     void BeforeStart() override {
         DataPurgeTest::BeforeStart();
-        tx::shell::InstallProgramBackup();
+        tx::shell::InstallBackup();
     }
     void TearDown() override {
         CTarlenApp::SetDossierBackup(nullptr);

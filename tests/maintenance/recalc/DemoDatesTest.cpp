@@ -8,9 +8,9 @@
 #include "dictionary/rec/Piece.h"
 #include "dossier/GDataTable.h"
 #include "env/TimeStamp.h"
+#include "maintenance/MajDonneesDemo.h"
 #include "platform/ui/ModalRunner.h"
-#include "shell/app/MajDonneesDemo.h"
-#include "shell/app/ProgramMajDonneesDemo.h"
+#include "shell/app/InstallMajDonneesDemo.h"
 #include "tests/shell/DemoAppTest.h"
 
 #include <QAbstractButton>
@@ -72,7 +72,7 @@ class DemoDatesTest : public tx::test::DemoAppTest {
 protected:
     void BeforeStart() override {
         ::setenv("TARLENIX_OPTIONS", "0x200", 1);
-        tx::shell::InstallProgramMajDonneesDemo();
+        tx::shell::InstallMajDonneesDemo();
     }
     void SetUp() override {
         DemoAppTest::SetUp();

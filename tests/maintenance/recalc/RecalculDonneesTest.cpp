@@ -15,7 +15,7 @@
 #include "platform/os/RegKey.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/WndBridge.h"
-#include "shell/app/ProgramRecalcul.h"
+#include "shell/app/InstallRecalcul.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
@@ -181,7 +181,7 @@ class RecalculDonneesTest : public tx::test::DocListsFixture {
 protected:
     void BeforeStart() override {
         DocListsFixture::BeforeStart();
-        tx::shell::InstallProgramRecalcul();
+        tx::shell::InstallRecalcul();
     }
     // Two stock items, their customer and supplier, and a month of documents, each written as
     // the program writes it, invoices with their due dates: what they posted is what the

@@ -9,7 +9,7 @@
 #include "print/options/OptionPrintPiece.h"
 #include "print/options/RangePages.h"
 #include "print/options/SelectionPages.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "windows/controls/ProgressDialogs.h"

@@ -2,14 +2,14 @@
 // cloned, the chosen kinds' documents of the period are printed one PDF file each into the
 // export's "PDF" folder (emptied first), a family naming a model the library lost prints with
 // the library's first one for the step's time, and "Modeles.ini" is as it was afterwards.
-#include "accounting/exports/ZQExportCommand.h"
+#include "accounting/masterdata/ZQExportCommand.h"
 #include "core/NativePath.h"
 #include "dictionary/rec/Paiement.h"
 #include "dossier/GDataTable.h"
 #include "platform/report/ModelLibrary.h"
 #include "print/documents/PieceModels.h"
 #include "shell/app/CompanionPdfExport.h"
-#include "shell/app/ProgramAccounting.h"
+#include "shell/app/InstallAccounting.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
 
 #include <fstream>
@@ -31,7 +31,7 @@ protected:
     int Export(const std::vector<std::string>& arguments) {
         std::vector<std::string> all = {"/ZQExport"};
         all.insert(all.end(), arguments.begin(), arguments.end());
-        const int exitCode = RunVerbOnDossier(all, tx::shell::InstallProgramAccounting);
+        const int exitCode = RunVerbOnDossier(all, tx::shell::InstallAccounting);
         CTarlenApp::SetAccountingCommands(nullptr);
         return exitCode;
     }

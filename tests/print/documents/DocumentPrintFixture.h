@@ -11,7 +11,7 @@
 #include "dossier/CTarlenDoc.h"
 #include "platform/report/TReport.h"
 #include "print/framework/PrintServices.h"
-#include "shell/app/ProgramPrints.h"
+#include "shell/app/InstallPrints.h"
 #include "tables/company/PieceKey.h"
 #include "tests/shell/ShellTestApp.h"
 #include "tests/shell/ShellTestFolder.h"
@@ -61,7 +61,7 @@ protected:
         ASSERT_TRUE(folder.CreerDossier(path.c_str(), CTarlenDoc::kExtension, 1, 0, name));
         m_dossierArgument = path + "/" + name + CTarlenDoc::kExtension;
         m_app = std::make_unique<ShellTestApp>(std::vector<std::string>{m_dossierArgument});
-        tx::shell::InstallProgramPrints(*m_app);
+        tx::shell::InstallPrints(*m_app);
         BeforeStart();
         ASSERT_TRUE(m_app->InitInstance());
         ASSERT_TRUE(m_app->IsDossierOpen());
@@ -83,7 +83,7 @@ protected:
         std::vector<std::string> all = {m_dossierArgument};
         all.insert(all.end(), arguments.begin(), arguments.end());
         m_app = std::make_unique<ShellTestApp>(all);
-        tx::shell::InstallProgramPrints(*m_app);
+        tx::shell::InstallPrints(*m_app);
         if (install)
             install(*m_app);
         EXPECT_TRUE(m_app->InitInstance());

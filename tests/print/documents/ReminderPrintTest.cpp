@@ -9,7 +9,7 @@
 #include "print/framework/PrintDlg.h"
 #include "print/options/OptionCmdeClient.h"
 #include "print/options/OptionRelanceDevis.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"

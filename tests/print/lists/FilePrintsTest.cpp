@@ -32,7 +32,7 @@
 #include "print/options/OptionFactureClient.h"
 #include "print/options/RangeValuesPages.h"
 #include "print/options/SelectionPages.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CStatut.h"
 #include "tables/parties/PartyKeys.h"

@@ -21,7 +21,7 @@
 #include "print/options/OptionPrintDevises.h"
 #include "print/options/RangePages.h"
 #include "print/options/SelectionPages.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/reference/CDepot.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"

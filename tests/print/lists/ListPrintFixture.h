@@ -16,7 +16,7 @@
 #include "print/framework/PrintDlg.h"
 #include "print/options/OptionPrintDepots.h"
 #include "print/options/OptionPrintDevises.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CArtMaster.h"
 #include "tables/parties/CClient.h"

@@ -5,7 +5,7 @@
 #include "dictionary/rec/Gamme1.h"
 #include "dictionary/rec/Gamme2.h"
 #include "print/options/RangeValuesPages.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"

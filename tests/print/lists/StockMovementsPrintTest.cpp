@@ -6,7 +6,7 @@
 #include "dictionary/rec/Ligne.h"
 #include "platform/os/RegKey.h"
 #include "print/framework/lists/StockMovements.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CGamme.h"
 #include "tables/reference/CDepot.h"

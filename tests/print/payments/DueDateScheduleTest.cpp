@@ -9,7 +9,7 @@
 #include "platform/report/ReportData.h"
 #include "print/options/RangePages.h"
 #include "print/payments/OptionEcheancier.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/payments/CGEcheance.h"
 #include "tests/print/payments/PaymentPrintFixture.h"
 

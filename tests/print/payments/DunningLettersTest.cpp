@@ -14,7 +14,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "print/payments/OptionRelances.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/payments/CGEcheance.h"
 #include "tests/print/payments/PaymentPrintFixture.h"
 

@@ -4,7 +4,7 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
 #include "platform/report/ReportData.h"
-#include "shell/app/ProgramListWindows.h"
+#include "shell/app/InstallListWindows.h"
 #include "tests/print/payments/PaymentPrintFixture.h"
 #include "tests/support/ItemRecords.h"
 #include "tests/support/ListSelection.h"
@@ -26,7 +26,7 @@ constexpr const char* kScheduleCaption = "Impression de l'\xE9"
 
 class ListPartyPrintsTest : public PaymentPrintTest {
 protected:
-    void BeforeStart() override { tx::shell::InstallProgramListWindows(*m_app); }
+    void BeforeStart() override { tx::shell::InstallListWindows(*m_app); }
     void SetUp() override {
         PaymentPrintTest::SetUp();
         for (const char* caption : {"Impression des paiements clients",

@@ -8,7 +8,7 @@
 #include "platform/os/RegKey.h"
 #include "platform/ui/ModalRunner.h"
 #include "print/options/OptionPrintDevises.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/CModeRegl.h"
 #include "tables/payments/CPaiement.h"

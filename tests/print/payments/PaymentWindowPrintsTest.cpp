@@ -5,8 +5,8 @@
 #include "payments/GridReglementsMsg.h"
 #include "payments/ReglementsView.h"
 #include "platform/report/ReportData.h"
-#include "shell/app/ProgramListWindows.h"
-#include "shell/app/ProgramPayments.h"
+#include "shell/app/InstallListWindows.h"
+#include "shell/app/InstallPayments.h"
 #include "tables/payments/CPaiement.h"
 #include "tests/print/payments/PaymentPrintFixture.h"
 
@@ -29,8 +29,8 @@ std::string Amount(double value) {
 class PaymentWindowPrintsTest : public PaymentPrintTest {
 protected:
     void BeforeStart() override {
-        tx::shell::InstallProgramListWindows(*m_app);
-        tx::shell::InstallProgramPayments(*m_app);
+        tx::shell::InstallListWindows(*m_app);
+        tx::shell::InstallPayments(*m_app);
     }
     // The payments window "Règlements Clients" opens, on the first customer.
     CReglementsView* OpenCustomerPayments() {

@@ -9,7 +9,7 @@
 #include "dictionary/rec/GEcheance.h"
 #include "dictionary/rec/Paiement.h"
 #include "platform/report/ReportData.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/payments/CEchLink.h"
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/CPaiement.h"

@@ -9,7 +9,7 @@
 #include "dictionary/rec/Fourn.h"
 #include "payments/RemiseBqView.h"
 #include "print/framework/PrintDefaultPage.h"
-#include "shell/app/ProgramPayments.h"
+#include "shell/app/InstallPayments.h"
 #include "shell/frame/MainFrame.h"
 #include "tables/company/CSociete.h"
 #include "tables/payments/CBanque.h"
@@ -36,7 +36,7 @@ constexpr uint32_t kTransferCodeOffset = 514;
 
 class RemittanceSlipTest : public PaymentPrintTest {
 protected:
-    void BeforeStart() override { tx::shell::InstallProgramPayments(*m_app); }
+    void BeforeStart() override { tx::shell::InstallPayments(*m_app); }
     void SetUp() override {
         PaymentPrintTest::SetUp();
         Party(tx::rec::Client::kTable, "DUPONT", "Boulangerie Dupont");

@@ -6,7 +6,7 @@
 #include "env/DateFmt.h"
 #include "platform/os/RegKey.h"
 #include "print/options/RangeValuesPages.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ItemRecords.h"
 

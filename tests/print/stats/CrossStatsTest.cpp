@@ -8,7 +8,7 @@
 #include "dictionary/rec/Piece.h"
 #include "platform/os/RegKey.h"
 #include "print/options/RangeValuesPages.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ItemRecords.h"
 #include "windows/controls/ProgressDialogs.h"

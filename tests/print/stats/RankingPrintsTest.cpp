@@ -10,7 +10,7 @@
 #include "print/framework/PrintDlg.h"
 #include "print/options/RangeValuesPages.h"
 #include "print/stats/StatPrint.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CFourn.h"

@@ -15,7 +15,7 @@
 #include "print/options/OptionPeriodeMensuelle.h"
 #include "print/options/SelectionPages.h"
 #include "print/stats/StatPrint.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CFamille.h"
 #include "tables/items/CGamme.h"
@@ -56,8 +56,8 @@ std::string Amount(double value) {
 }
 
 // The lines of `text` that hold every one of `parts`, in their order.
-std::vector<std::string> LinesWith(const std::string& text,
-                                   std::initializer_list<std::string> parts) {
+std::vector<std::string> LinesHolding(const std::string& text,
+                                      std::initializer_list<std::string> parts) {
     std::istringstream lines(text);
     std::vector<std::string> found;
     for (std::string line; std::getline(lines, line);) {
@@ -221,18 +221,19 @@ TEST_F(StatPrintsTest, TheItemStatisticsByFamilySumTheInvoiceLinesOfThePeriod) {
     const auto sales = ItemSales({1, 2, 2026}, {31, 3, 2026});
     ASSERT_EQ(sales.size(), 3u);
     for (const auto& [code, s] : sales)
-        EXPECT_EQ(LinesWith(text, {"Farine", Amount(s.netHT), Amount(s.marge)}).size() +
-                      LinesWith(text, {"Sel gris", Amount(s.netHT), Amount(s.marge)}).size(),
+        EXPECT_EQ(LinesHolding(text, {"Farine", Amount(s.netHT), Amount(s.marge)}).size() +
+                      LinesHolding(text, {"Sel gris", Amount(s.netHT), Amount(s.marge)}).size(),
                   1u)
             << code << "\n"
             << text;
     const Sums f1 = Total(sales, {"A", "B"}), all = Total(sales, {"A", "B", "C"});
-    EXPECT_EQ(LinesWith(text, {"Total famille", "F1", Amount(f1.netHT), Amount(f1.marge)}).size(),
+    EXPECT_EQ(
+        LinesHolding(text, {"Total famille", "F1", Amount(f1.netHT), Amount(f1.marge)}).size(), 1u)
+        << text;
+    EXPECT_EQ(LinesHolding(text, {"Total famille", "F2", Amount(sales.at("C").netHT)}).size(), 1u)
+        << text;
+    EXPECT_EQ(LinesHolding(text, {"Total général", Amount(all.netHT), Amount(all.marge)}).size(),
               1u)
-        << text;
-    EXPECT_EQ(LinesWith(text, {"Total famille", "F2", Amount(sales.at("C").netHT)}).size(), 1u)
-        << text;
-    EXPECT_EQ(LinesWith(text, {"Total général", Amount(all.netHT), Amount(all.marge)}).size(), 1u)
         << text;
     // The April invoice is out of the period; the family of A and B comes before C's.
     EXPECT_EQ(text.find("999"), std::string::npos) << text;
@@ -256,7 +257,7 @@ TEST_F(StatPrintsTest, TheItemRankingOverTwelveMonthsPrintsTheFirstByTurnoverWit
     const std::map<std::string, std::string> names{
         {"A", "Farine T55"}, {"B", "Farine T65"}, {"C", "Sel gris"}};
     const auto line = [&](const std::string& code) {
-        return LinesWith(
+        return LinesHolding(
             text, {names.at(code), Amount(sales.at(code).netHT), Amount(sales.at(code).marge)});
     };
     // The first two by turnover, the largest first; the third is left out.
@@ -266,14 +267,15 @@ TEST_F(StatPrintsTest, TheItemRankingOverTwelveMonthsPrintsTheFirstByTurnoverWit
     EXPECT_LT(text.find(line(first)[0]), text.find(line(second)[0])) << text;
     EXPECT_TRUE(line(byTurnover[2].second).empty()) << text;
     const Sums two = Total(sales, {first, second});
-    EXPECT_EQ(LinesWith(text, {"Total général", Amount(two.netHT), Amount(two.marge)}).size(), 1u)
+    EXPECT_EQ(LinesHolding(text, {"Total général", Amount(two.netHT), Amount(two.marge)}).size(),
+              1u)
         << text;
     // Twelve months: the models of the family "sur 12 Mois" show April's sales of A alone
     // in its month's column.
     const auto april = Written(kFacture, {1, 4, 2026}, {30, 4, 2026}, [](const tx::rec::Ligne& l) {
         return std::string(l.CodeArticle());
     });
-    EXPECT_GE(LinesWith(text, {Amount(april.at("A").netHT)}).size(), 1u) << text;
+    EXPECT_GE(LinesHolding(text, {Amount(april.at("A").netHT)}).size(), 1u) << text;
 }
 
 // An item billed by time prints on the models' line of its own, its quantity as hours and
@@ -299,11 +301,12 @@ TEST_F(StatPrintsTest, AnItemBilledByTimePrintsItsQuantityInHours) {
     for (const auto& way : ways) {
         const std::string text = Print(kItemStatistics, "Statistiques mensuelles par article", way);
         ASSERT_FALSE(text.empty());
-        EXPECT_EQ(LinesWith(text, {"Pose de four", "3h30", Amount(sales.at("H").netHT)}).size(), 1u)
+        EXPECT_EQ(LinesHolding(text, {"Pose de four", "3h30", Amount(sales.at("H").netHT)}).size(),
+                  1u)
             << text;
-        EXPECT_EQ(LinesWith(text, {"Pose de four", "3,50"}).size(), 0u) << text;
-        EXPECT_EQ(LinesWith(text, {"Sel gris", Amount(sales.at("C").quantity),
-                                   Amount(sales.at("C").netHT)})
+        EXPECT_EQ(LinesHolding(text, {"Pose de four", "3,50"}).size(), 0u) << text;
+        EXPECT_EQ(LinesHolding(text, {"Sel gris", Amount(sales.at("C").quantity),
+                                      Amount(sales.at("C").netHT)})
                       .size(),
                   1u)
             << text;
@@ -346,9 +349,10 @@ TEST_F(StatPrintsTest, TheCustomerStatisticsListAndRankTheCustomersOfThePeriod) 
     std::string text = Print(kCustomerStatistics, "Statistiques mensuelles par client", nullptr);
     ASSERT_FALSE(text.empty());
     for (const auto& [code, s] : sales)
-        EXPECT_EQ(LinesWith(text, {code, Amount(s.netHT), Amount(s.marge)}).size(), 1u) << text;
+        EXPECT_EQ(LinesHolding(text, {code, Amount(s.netHT), Amount(s.marge)}).size(), 1u) << text;
     const Sums all = Total(sales, {"CLI0042", "CLI0007"});
-    EXPECT_EQ(LinesWith(text, {"Total général", Amount(all.netHT), Amount(all.marge)}).size(), 1u)
+    EXPECT_EQ(LinesHolding(text, {"Total général", Amount(all.netHT), Amount(all.marge)}).size(),
+              1u)
         << text;
 
     // Ranked by margin, the first only: the customer with the larger margin of the period, who
@@ -360,9 +364,10 @@ TEST_F(StatPrintsTest, TheCustomerStatisticsListAndRankTheCustomersOfThePeriod) 
     text = Print(kCustomerStatistics, "Statistiques mensuelles par client", [](CPrintDlg& dialog) {
         Rank(dialog, COptionPeriodeClassement::IDC_RANK_MARGIN, "1");
     });
-    EXPECT_EQ(LinesWith(text, {first, Amount(sales.at(first).marge)}).size(), 1u) << text;
+    EXPECT_EQ(LinesHolding(text, {first, Amount(sales.at(first).marge)}).size(), 1u) << text;
     EXPECT_EQ(text.find(second), std::string::npos) << text;
-    EXPECT_EQ(LinesWith(text, {"Total général", Amount(sales.at(first).netHT)}).size(), 1u) << text;
+    EXPECT_EQ(LinesHolding(text, {"Total général", Amount(sales.at(first).netHT)}).size(), 1u)
+        << text;
 }
 
 TEST_F(StatPrintsTest, TheSupplierStatisticsSumTheSupplierInvoicesOfThePeriod) {
@@ -374,10 +379,11 @@ TEST_F(StatPrintsTest, TheSupplierStatisticsSumTheSupplierInvoicesOfThePeriod) {
     const auto purchases = Written(kFactureFournisseur, {1, 2, 2026}, {28, 2, 2026},
                                    [this](const tx::rec::Ligne& l) { return PartyOf(l); });
     ASSERT_EQ(purchases.size(), 1u);
-    EXPECT_EQ(LinesWith(text, {"FRN01", Amount(purchases.at("FRN01").netHT)}).size(), 1u) << text;
+    EXPECT_EQ(LinesHolding(text, {"FRN01", Amount(purchases.at("FRN01").netHT)}).size(), 1u)
+        << text;
     // FRN02's invoice falls in March: no line.
     EXPECT_EQ(text.find("FRN02"), std::string::npos) << text;
-    EXPECT_EQ(LinesWith(text, {"Total général", Amount(purchases.at("FRN01").netHT)}).size(), 1u)
+    EXPECT_EQ(LinesHolding(text, {"Total général", Amount(purchases.at("FRN01").netHT)}).size(), 1u)
         << text;
 }
 
@@ -398,7 +404,7 @@ TEST_F(StatPrintsTest, TheSelectionPageKeepsTheItemsAndCustomersWithinItsBounds)
     const auto sales = ItemSales({1, 2, 2026}, {31, 3, 2026});
     EXPECT_EQ(text.find("Farine T55"), std::string::npos) << text;
     const Sums bc = Total(sales, {"B", "C"});
-    EXPECT_EQ(LinesWith(text, {"Total général", Amount(bc.netHT), Amount(bc.marge)}).size(), 1u)
+    EXPECT_EQ(LinesHolding(text, {"Total général", Amount(bc.netHT), Amount(bc.marge)}).size(), 1u)
         << text;
 
     KeepPeriod("Impression Statistiques mensuelles par client", "2026-02-01", "2026-03-31");
@@ -407,7 +413,7 @@ TEST_F(StatPrintsTest, TheSelectionPageKeepsTheItemsAndCustomersWithinItsBounds)
     const auto bought = Written(kFacture, {1, 2, 2026}, {31, 3, 2026},
                                 [this](const tx::rec::Ligne& l) { return PartyOf(l); });
     EXPECT_EQ(text.find("CLI0007"), std::string::npos) << text;
-    EXPECT_EQ(LinesWith(text, {"Total général", Amount(bought.at("CLI0042").netHT)}).size(), 1u)
+    EXPECT_EQ(LinesHolding(text, {"Total général", Amount(bought.at("CLI0042").netHT)}).size(), 1u)
         << text;
 }
 
@@ -446,7 +452,7 @@ TEST_F(StatPrintsTest, TheGenericItemsPageKeepsTheVariantsChosen) {
                 for (const auto& [edit, bound] : c.bounds)
                     TypeText(generics, int(edit), bound);
             });
-        EXPECT_EQ(LinesWith(text, {"Total général", Amount(sales.at(c.kept).netHT)}).size(), 1u)
+        EXPECT_EQ(LinesHolding(text, {"Total général", Amount(sales.at(c.kept).netHT)}).size(), 1u)
             << c.kept << "\n"
             << text;
         for (const char* name : {c.left, "Sel gris"})
@@ -483,7 +489,7 @@ TEST_F(StatPrintsTest, TheSuppliersPageKeepsTheItemsOfTheSuppliersChosen) {
         Sums kept;
         for (const std::string& code : c.kept)
             kept.netHT += sales.at(code).netHT;
-        EXPECT_EQ(LinesWith(text, {"Total général", Amount(kept.netHT)}).size(), 1u)
+        EXPECT_EQ(LinesHolding(text, {"Total général", Amount(kept.netHT)}).size(), 1u)
             << c.supplier << "\n"
             << text;
         for (const std::string& name : c.left)
@@ -517,15 +523,17 @@ TEST_F(StatPrintsTest, TheItemRankingGroupedBySupplierRanksTheGroupsByTheirTotal
     ExpectInOrder(text, {"Farine T55", "Farine T65", "Moulins Reunis", "Sel gris", "Salins du Midi",
                          "Total général"});
     EXPECT_EQ(
-        LinesWith(text, {"Moulins Reunis", Amount(flours.netHT), Amount(flours.marge)}).size(), 1u)
+        LinesHolding(text, {"Moulins Reunis", Amount(flours.netHT), Amount(flours.marge)}).size(),
+        1u)
         << text;
-    EXPECT_EQ(LinesWith(text, {"Salins du Midi", Amount(salt.netHT)}).size(), 1u) << text;
+    EXPECT_EQ(LinesHolding(text, {"Salins du Midi", Amount(salt.netHT)}).size(), 1u) << text;
 
     text = Print(kItemStatistics, "Statistiques mensuelles par article", grouped("1"));
     ExpectInOrder(text, {"Farine T55", "Farine T65", "Moulins Reunis", "Total général"});
     EXPECT_EQ(text.find("Sel gris"), std::string::npos) << text;
-    EXPECT_EQ(LinesWith(text, {"Total général", Amount(flours.netHT), Amount(flours.marge)}).size(),
-              1u)
+    EXPECT_EQ(
+        LinesHolding(text, {"Total général", Amount(flours.netHT), Amount(flours.marge)}).size(),
+        1u)
         << text;
 }
 
@@ -668,14 +676,14 @@ TEST_F(GroupStatPrintsTest, EachGroupSumsItsMembersOverThePeriod) {
             if (c.margin)
                 parts.push_back(Amount(s.marge));
             size_t found = 0;
-            for (const std::string& line : LinesWith(text, {group}))
+            for (const std::string& line : LinesHolding(text, {group}))
                 found += std::all_of(parts.begin(), parts.end(), [&](const std::string& p) {
                     return line.find(p) != std::string::npos;
                 });
             EXPECT_EQ(found, 1u) << c.title << " " << group << "\n" << text;
             all.netHT += s.netHT;
         }
-        EXPECT_EQ(LinesWith(text, {"Total général", Amount(all.netHT)}).size(), 1u)
+        EXPECT_EQ(LinesHolding(text, {"Total général", Amount(all.netHT)}).size(), 1u)
             << c.title << "\n"
             << text;
         // April's invoice lies after the period.
@@ -696,16 +704,16 @@ TEST_F(GroupStatPrintsTest, TheFamiliesRankedByMarginKeepTheFirstOverTwelveMonth
         Rank(dialog, COptionPeriodeClassement::IDC_RANK_MARGIN, "1");
     });
     ASSERT_FALSE(text.empty());
-    EXPECT_EQ(LinesWith(text, {first, Amount(sales.at(first).netHT)}).size(), 1u) << text;
-    EXPECT_TRUE(LinesWith(text, {second}).empty()) << text;
-    EXPECT_EQ(LinesWith(text, {"Total général", Amount(sales.at(first).netHT),
-                               Amount(sales.at(first).marge)})
+    EXPECT_EQ(LinesHolding(text, {first, Amount(sales.at(first).netHT)}).size(), 1u) << text;
+    EXPECT_TRUE(LinesHolding(text, {second}).empty()) << text;
+    EXPECT_EQ(LinesHolding(text, {"Total général", Amount(sales.at(first).netHT),
+                                  Amount(sales.at(first).marge)})
                   .size(),
               1u)
         << text;
     // Twelve months: April's invoice of the boulangers shows in its month's column.
     ASSERT_EQ(first, "PRO");
-    EXPECT_GE(LinesWith(text, {"1 198,80"}).size(), 1u) << text;
+    EXPECT_GE(LinesHolding(text, {"1 198,80"}).size(), 1u) << text;
 }
 
 // Per warehouse, the item-side statistics, listed or ranked, print each warehouse chosen under
@@ -731,8 +739,8 @@ TEST_F(GroupStatPrintsTest, EachWarehouseChosenPrintsItsOwnSalesUnderItsHeaderAn
     KeepPeriod("Impression Statistiques mensuelles par article", "2026-02-01", "2026-03-31");
     const std::string together =
         Print(kItemStatistics, "Statistiques mensuelles par article", nullptr);
-    EXPECT_EQ(LinesWith(together, {"Total général", Amount(inMain.netHT + inSouth.netHT),
-                                   Amount(inMain.marge + inSouth.marge)})
+    EXPECT_EQ(LinesHolding(together, {"Total général", Amount(inMain.netHT + inSouth.netHT),
+                                      Amount(inMain.marge + inSouth.marge)})
                   .size(),
               1u)
         << together;
@@ -756,17 +764,18 @@ TEST_F(GroupStatPrintsTest, EachWarehouseChosenPrintsItsOwnSalesUnderItsHeaderAn
             ChooseDepots(dialog, dialog.GetSheet().GetPageCount() - 1, main.c_str(), "ZS");
         });
         ASSERT_FALSE(text.empty()) << c.title;
-        EXPECT_EQ(LinesWith(text, {"Dépôt :", main}).size(), 1u) << c.title << "\n" << text;
-        EXPECT_EQ(LinesWith(text, {"Dépôt :", "ZS", "Entrepot Sud"}).size(), 1u) << c.title << "\n"
-                                                                                 << text;
+        EXPECT_EQ(LinesHolding(text, {"Dépôt :", main}).size(), 1u) << c.title << "\n" << text;
+        EXPECT_EQ(LinesHolding(text, {"Dépôt :", "ZS", "Entrepot Sud"}).size(), 1u)
+            << c.title << "\n"
+            << text;
         for (const auto& [depot, s] : {std::pair{main, inMain}, {std::string("ZS"), inSouth}})
             EXPECT_EQ(
-                LinesWith(text, {"Total dépôt", depot, Amount(s.netHT), Amount(s.marge)}).size(),
+                LinesHolding(text, {"Total dépôt", depot, Amount(s.netHT), Amount(s.marge)}).size(),
                 1u)
                 << c.title << " " << depot << "\n"
                 << text;
-        EXPECT_EQ(LinesWith(text, {"Total général", Amount(inMain.netHT + inSouth.netHT),
-                                   Amount(inMain.marge + inSouth.marge)})
+        EXPECT_EQ(LinesHolding(text, {"Total général", Amount(inMain.netHT + inSouth.netHT),
+                                      Amount(inMain.marge + inSouth.marge)})
                       .size(),
                   1u)
             << c.title << "\n"

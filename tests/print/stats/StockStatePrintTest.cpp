@@ -6,7 +6,7 @@
 #include "core/Cp1252.h"
 #include "dictionary/rec/Article.h"
 #include "print/options/SelectionPages.h"
-#include "tables/company/AppTables.h"
+#include "tables/base/AppTables.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CFamille.h"
 #include "tables/reference/CDepot.h"

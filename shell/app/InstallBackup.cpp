@@ -1,0 +1,145 @@
+// The dossier backup and restore on the application.
+#include "shell/app/InstallBackup.h"
+
+#include "core/ResourceText.h"
+#include "dossier/CTarlenDoc.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/TaskDialog.h"
+#include "platform/ui/WaitCursor.h"
+#include "resources/StringIds.h"
+#include "shell/app/BackupProposal.h"
+#include "shell/app/DlgSauvegarderDossier.h"
+#include "shell/app/TarlenApp.h"
+
+#include <ctime>
+#include <filesystem>
+#include <memory>
+
+namespace tx::shell {
+
+namespace {
+
+namespace ids = tx::res::ids;
+using tx::core::ResourceText;
+using tx::dossier::ArchiveFault;
+
+// The archive's name offered first: the dossier's name and the moment, beside the dossier.
+std::string ProposedArchiveName(const Chaine& dossierFile) {
+    const std::filesystem::path dossier = dossierFile.c_str();
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M", &local);
+    return (dossier.parent_path() / (dossier.stem().string() + "-" + stamp + ".zip")).string();
+}
+
+// The path the user chooses in the file dialog, empty when cancelled.
+Chaine ChooseArchive(bool open, uint32_t title, const std::string& proposed) {
+    CFileDialog dialog(open ? TRUE : FALSE, "zip", proposed.empty() ? nullptr : proposed.c_str(),
+                       open ? OFN_HIDEREADONLY | OFN_FILEMUSTEXIST
+                            : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                       ResourceText(ids::kBackupArchiveFilter).c_str());
+    dialog.m_title = ResourceText(title).c_str();
+    if (dialog.DoModal() != IDOK)
+        return Chaine();
+    return Chaine(dialog.GetPathName().c_str());
+}
+
+class ProgramDossierBackup final : public DossierBackup {
+public:
+    bool MustShow() override { return CDlgSauvegarderDossier::MustShow(); }
+    int ShowProposal() override {
+        CDlgSauvegarderDossier proposal;
+        return int(proposal.DoModal());
+    }
+
+    bool BackupDossier(const Chaine& path) override {
+        Chaine dossier = path;
+        if (dossier.IsEmpty()) {
+            CFileDialog choose(
+                TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                (ResourceText(64983) + "|*" + CTarlenDoc::kExtension + "||").c_str());
+            choose.m_title = ResourceText(ids::kBackupArchiveTitle).c_str();
+            if (choose.DoModal() != IDOK)
+                return false;
+            dossier = Chaine(choose.GetPathName().c_str());
+        }
+        const Chaine archive =
+            ChooseArchive(false, ids::kBackupArchiveTitle, ProposedArchiveName(dossier));
+        if (archive.IsEmpty())
+            return false;
+        ArchiveFault fault = ArchiveFault::None;
+        bool done = false;
+        {
+            const CWaitCursor wait;
+            done = tx::dossier::BackupDossierArchive(dossier, archive, fault);
+        }
+        if (done)
+            SayArchiveMessage(ids::kBackupDone, archive, false);
+        else
+            SayArchiveMessage(ids::kBackupFailed, ArchiveFaultText(fault), true);
+        return done;
+    }
+
+    std::unique_ptr<tx::dossier::DossierRestore> PrepareRestore(const Chaine& openPath) override {
+        const Chaine archive = ChooseArchive(true, ids::kRestoreArchiveTitle, std::string());
+        if (archive.IsEmpty())
+            return nullptr;
+        auto restore = std::make_unique<tx::dossier::DossierRestore>();
+        bool prepared = false;
+        {
+            const CWaitCursor wait;
+            prepared = restore->Prepare(archive, openPath);
+        }
+        if (prepared)
+            return restore;
+        SayArchiveMessage(ids::kRestoreRefused, ArchiveFaultText(restore->Fault()), true);
+        return nullptr;
+    }
+};
+
+} // namespace
+
+Chaine ArchiveFaultText(ArchiveFault fault) {
+    switch (fault) {
+    case ArchiveFault::None:
+        return Chaine();
+    case ArchiveFault::Damaged:
+        return ResourceText(ids::kArchiveFaultDamaged);
+    case ArchiveFault::NotBackup:
+        return ResourceText(ids::kArchiveFaultNotBackup);
+    case ArchiveFault::Write:
+        return ResourceText(ids::kArchiveFaultWrite);
+    case ArchiveFault::Read:
+        return ResourceText(ids::kArchiveFaultRead);
+    case ArchiveFault::Database:
+        return ResourceText(ids::kArchiveFaultDatabase);
+    case ArchiveFault::InUse:
+        return ResourceText(ids::kArchiveFaultInUse);
+    case ArchiveFault::Occupied:
+        return ResourceText(ids::kArchiveFaultOccupied);
+    case ArchiveFault::Server:
+        return ResourceText(ids::kArchiveFaultServer);
+    case ArchiveFault::ServerTarget:
+        return ResourceText(ids::kArchiveFaultServerTarget);
+    case ArchiveFault::Cancelled:
+        return ResourceText(ids::kArchiveFaultCancelled);
+    }
+    return Chaine();
+}
+
+void SayArchiveMessage(uint32_t format, const Chaine& argument, bool failed) {
+    Chaine text;
+    text.Format(ResourceText(format).c_str(), argument.c_str());
+    if (CTarlenApp* app = TarlenApp())
+        app->TaskMessageBox(nullptr, text, TDCBF_OK_BUTTON, nullptr,
+                            failed ? TD_ERROR_ICON : TD_INFORMATION_ICON);
+}
+
+void InstallBackup() {
+    static ProgramDossierBackup backup;
+    CTarlenApp::SetDossierBackup(&backup);
+}
+
+} // namespace tx::shell

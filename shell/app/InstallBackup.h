@@ -1,0 +1,20 @@
+// The dossier backup and restore on the application: the archive chosen in a file dialog, the
+// backup written as one zip archive of the dossier, a restore checked whole before anything is
+// replaced, and what the user is told. Installed at start-up.
+#pragma once
+
+#include "core/Chaine.h"
+#include "dossier/DossierArchive.h"
+
+#include <cstdint>
+
+namespace tx::shell {
+
+void InstallBackup();
+
+// Why an archive could not be written or restored, as the user reads it.
+Chaine ArchiveFaultText(tx::dossier::ArchiveFault fault);
+// The message `format` (one %s: `argument`), with the error icon when `failed`.
+void SayArchiveMessage(uint32_t format, const Chaine& argument, bool failed);
+
+} // namespace tx::shell

@@ -1,0 +1,72 @@
+#include "shell/app/InstallListCommands.h"
+
+#include "cards/parties/RecopieFormuleDlg.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Depot.h"
+#include "dictionary/rec/Representant.h"
+#include "lists/program/ListTables.h"
+#include "lists/program/ProgramList.h"
+#include "shell/app/TarlenApp.h"
+#include "stock/assembly/CAssemblageDlg.h"
+#include "tables/base/AppTables.h"
+#include "tables/company/CSociete.h"
+#include "tables/items/CArticle.h"
+#include "tables/reference/CDepot.h"
+#include "upgrade/UpgradeSteps.h"
+#include "windows/controls/ProgressDialogs.h"
+
+namespace tx::shell {
+
+namespace {
+
+enum : UINT { kAssemblage = 6168, kRecopierFormules = 20765, kDepotParDefaut = 20523 };
+
+// The first item selected is a composed item that moves stock.
+bool IsStockedKit(const std::vector<int32_t>& positions) {
+    CArticle items;
+    items.SetReadLinks(false);
+    return items.RePos(positions.front()) >= 0 && items.Rec().TypeArticle() == 1 &&
+           !items.IsNonStocke(false);
+}
+
+void Assemble(CWnd* parent, const std::vector<int32_t>& positions) {
+    CAssemblageDlg dialog(positions, parent);
+    dialog.DoModal();
+}
+
+bool IsNotDefault(const std::vector<int32_t>& positions) {
+    CDepot warehouses;
+    return warehouses.RePos(positions.front()) >= 0 && warehouses.Rec().bPrincipal() == 0;
+}
+
+// The selected warehouse becomes the default one; every item is then rewritten, as its
+// figures depend on it.
+void SetDefaultWarehouse(CWnd*, const std::vector<int32_t>& positions) {
+    CDepot warehouses;
+    warehouses.SetDepotPrincipal(positions.front());
+    if (CSociete* company = AppTables::Get().societe)
+        company->CalcExtensions();
+    if (CTarlenApp* app = TarlenApp())
+        app->UpdateDefaultDepot();
+    CProgressClient progress;
+    const bool shown = progress.Create(nullptr);
+    tx::upgrade::RecalcArticles(shown ? &progress : nullptr);
+    if (shown)
+        progress.DestroyWindow();
+}
+
+} // namespace
+
+void InstallListCommands() {
+    CBrowseViewTarlen::SetNewDocumentParty([](bool customer, std::vector<unsigned char> record) {
+        if (CTarlenApp* app = TarlenApp())
+            (customer ? app->m_newPieceCustomer : app->m_newPieceSupplier) = std::move(record);
+    });
+    RegisterListSelectionCommand(tx::rec::Article::kTable, kAssemblage, Assemble, IsStockedKit);
+    RegisterListSelectionCommand(tx::rec::Representant::kTable, kRecopierFormules,
+                                 &CRecopieFormuleDlg::CopyOntoSelected);
+    RegisterListSelectionCommand(tx::rec::Depot::kTable, kDepotParDefaut, SetDefaultWarehouse,
+                                 IsNotDefault);
+}
+
+} // namespace tx::shell

@@ -1,0 +1,88 @@
+// The new-dossier command on the application.
+#include "shell/app/InstallNewDossier.h"
+
+#include "core/ResourceText.h"
+#include "dossier/CFolder.h"
+#include "dossier/CTarlenDoc.h"
+#include "maintenance/NewFileWizard.h"
+#include "platform/ui/TaskDialog.h"
+#include "resources/StringIds.h"
+#include "shell/app/DemoDossier.h"
+#include "shell/app/TarlenApp.h"
+#include "tables/base/AppTables.h"
+#include "tables/company/CInfos.h"
+
+#include <cstring>
+#include <filesystem>
+
+namespace tx::shell {
+
+namespace {
+
+namespace ids = tx::res::ids;
+namespace fs = std::filesystem;
+
+enum : unsigned { kNewDossierCommand = 57600 };
+
+// Makes the dossier folder and its dossier file, named after the folder; the company name the
+// wizard gathered goes into the file. False, with nothing left behind, on failure.
+bool CreateNewDossierFolder(const CNewFileWizard& wizard, Chaine& dossierFile) {
+    const fs::path folder = wizard.GetFolderPath().c_str();
+    std::error_code error;
+    if (!fs::create_directories(folder, error))
+        return false;
+    CFolder created;
+    if (!created.CreerDossier(Chaine(folder.c_str()), wizard.m_extension, 1, 0,
+                              Chaine(folder.filename().c_str())) ||
+        !created.SetRaisonSociale(wizard.m_infos.Text(infos::kRaisonSociale))) {
+        fs::remove_all(folder, error);
+        return false;
+    }
+    dossierFile = created.GetIniPath();
+    return true;
+}
+
+// The identity record of the open dossier, as the wizard filled it.
+bool WriteIdentite(const sInfos& identity) {
+    GInfos infos;
+    const bool found = infos.RePos(kIdentitePosition) >= 0;
+    std::memcpy(infos.GetBuffer(), identity.bytes.data(), identity.bytes.size());
+    return found ? infos.Update(kIdentitePosition) >= 0 : infos.Insert() == kIdentitePosition;
+}
+
+void OnNewDossier(CTarlenApp& app) {
+    CNewFileWizard wizard(Chaine(DossiersFolder().c_str()), app.GetMainWnd());
+    if (wizard.DoModal() != ID_WIZFINISH)
+        return;
+    if (app.IsDossierOpen() && app.CloseDossier(true) != 1)
+        return;
+    Chaine dossierFile;
+    if (!CreateNewDossierFolder(wizard, dossierFile)) {
+        app.TaskMessageBox(nullptr, tx::core::ResourceText(ids::kCreateDossierFailed),
+                           TDCBF_OK_BUTTON, nullptr, TD_ERROR_ICON);
+        return;
+    }
+    // The company record the first opening makes takes the chosen currency.
+    Chaine& currency = AppTables::Get().deviseNouveauDossier;
+    const Chaine before = currency;
+    if (!wizard.m_codeDevise.IsEmpty())
+        currency = wizard.m_codeDevise;
+    app.OpenDocumentFile(dossierFile);
+    currency = before;
+    if (app.IsDossierOpen())
+        WriteIdentite(wizard.m_infos);
+}
+
+} // namespace
+
+void InstallNewDossier() {
+    CTarlenApp::AddMaintenanceCommands([](unsigned id) {
+        CTarlenApp* app = TarlenApp();
+        if (id != kNewDossierCommand || app == nullptr)
+            return false;
+        OnNewDossier(*app);
+        return true;
+    });
+}
+
+} // namespace tx::shell

@@ -1,0 +1,115 @@
+// The table classes' side of the opening sequence.
+#include "tables/company/DossierTables.h"
+
+#include "dossier/DossierApp.h"
+#include "dossier/DossierRecord.h"
+#include "tables/base/AppTables.h"
+#include "tables/company/CConnexions.h"
+#include "tables/company/CLock.h"
+#include "tables/company/CLockRecord.h"
+#include "tables/company/CSociete.h"
+#include "tables/items/ArticleSociete.h"
+#include "tables/parties/CCalendar.h"
+#include "tables/parties/CStatut.h"
+#include "tables/reference/CDepot.h"
+#include "tables/reference/CDevises.h"
+#include "tables/reference/CPays.h"
+#include "tables/reference/CTextes.h"
+
+#include <vector>
+
+namespace tx::tables {
+
+namespace {
+
+using tx::dossier::UpgradeStep;
+
+// The codes of the warehouse list, entry 0 its placeholder.
+std::vector<Chaine> CodesDepots() {
+    std::vector<Chaine> codes;
+    for (const InfoDepot& depot : AppTables::Get().ListeDepots)
+        codes.push_back(depot.code);
+    return codes;
+}
+
+std::vector<SuiviSociete>& Suivis() {
+    static std::vector<SuiviSociete> suivis;
+    return suivis;
+}
+
+// The agenda's indexes are rebuilt when there are events and no index at all (a dossier of an
+// earlier program, or one whose index table was lost).
+bool IndexesAgenda() {
+    CCalendarEvents events;
+    CCalendarIndexes indexes;
+    if (events.GetNbDatas(false) == 0 || indexes.GetNbDatas(false) != 0)
+        return true;
+    return events.RebuildIndexes();
+}
+
+} // namespace
+
+void ChargeListesDossier() {
+    CPays().LoadListePays();
+    CDepot().LoadListeDepots();
+}
+
+void SuivreSociete(SuiviSociete suivi) {
+    Suivis().push_back(std::move(suivi));
+}
+
+void ChargeArticleSociete(const CSociete& societe) {
+    CDepot().LoadListeDepots();
+    ArticleSociete::Get().Charge(societe.GetBuffer(), CodesDepots());
+}
+
+void SuivreListeDepots() {
+    ArticleSociete::Get().depots = CodesDepots();
+}
+
+void SocieteChangee(const CSociete& societe) {
+    for (const SuiviSociete& suivi : Suivis())
+        suivi(societe);
+}
+
+int32_t LitDossierRecord(EDataTable& record) {
+    auto* societe = dynamic_cast<CSociete*>(&record);
+    if (societe == nullptr)
+        return record.GetFirst();
+    const int32_t pos = societe->ReadSociete();
+    if (pos >= 0) {
+        ChargeArticleSociete(*societe);
+        SocieteChangee(*societe);
+    }
+    return pos;
+}
+
+void RegisterDossierTables(tx::dossier::UpgradeSteps& steps) {
+    DossierApp::SetDossierRecordReader(LitDossierRecord);
+    steps.Register(UpgradeStep::CleanStaleLocks, [] {
+        CLock locks;
+        const bool documents = locks.DeleteStale();
+        return CLockRecord::DeleteLocksPoste() && documents;
+    });
+    steps.Register(UpgradeStep::InsertStatutsDefaut, [] { return CStatut().CreeStatutsFixes(); });
+    steps.Register(UpgradeStep::RebuildAgendaIndexes, IndexesAgenda);
+    steps.Register(UpgradeStep::LoadListes, [] {
+        ChargeListesDossier();
+        return true;
+    });
+    steps.Register(UpgradeStep::LoadListeDevises, [] {
+        CDevises().LoadListeDevises();
+        return true;
+    });
+    steps.RegisterNumber(UpgradeStep::GetNumTextePied, [](int32_t& number) {
+        number = CTextes().GetNumTextePied();
+        return number != 0;
+    });
+    // This workstation's connection to the dossier, under the current user.
+    steps.Register(UpgradeStep::RegisterConnexion,
+                   [] { return CConnexions().RegisterConnexion() >= 0; });
+    steps.Register(UpgradeStep::UnregisterConnexion,
+                   [] { return CConnexions().UnregisterConnexion() >= 0; });
+}
+
+} // namespace tx::tables
