@@ -127,7 +127,8 @@ std::vector<Violation> CheckFile(const NamingRules& rules,
                              "starts a transaction by hand: a compound write goes through "
                              "EnUneTransaction or TableTransaction (tables/base/Transaction.h)"});
         std::smatch m;
-        if (!tablesNamed || code.find_first_of("#c") == std::string::npos ||
+        if (!tablesNamed ||
+            (code.find("const") == std::string::npos && code.find('#') == std::string::npos) ||
             !std::regex_search(code, m, constant))
             continue;
         const std::string name = m[1].matched ? m[1].str() : m[3].str();
