@@ -10,9 +10,9 @@ using tx::rulecheck::CheckFile;
 using tx::rulecheck::NamingRules;
 using tx::rulecheck::ParseNamingRules;
 
-const std::map<long, std::string> kTables = {{1116, "Article"}, {1190, "Client"}, {2005, "Piece"}};
+const std::map<long, std::string> kNamedTables = {{1116, "Article"}, {1190, "Client"}, {2005, "Piece"}};
 
-NamingRules Sample() {
+NamingRules SampleNaming() {
     NamingRules rules;
     std::string error;
     EXPECT_TRUE(ParseNamingRules("# comment\ntransactions: platform/engine tests\n"
@@ -24,7 +24,7 @@ NamingRules Sample() {
 }
 
 TEST(NamingRulesTest, PlacesAgainstTheRules) {
-    const NamingRules rules = Sample();
+    const NamingRules rules = SampleNaming();
     struct Case {
         const char* file;
         const char* text;
@@ -60,7 +60,7 @@ TEST(NamingRulesTest, PlacesAgainstTheRules) {
         {"platform/engine/E.cpp", "bool EDataTable::StartTransaction() {\n", ""},
     };
     for (const Case& c : cases) {
-        const auto found = CheckFile(rules, kTables, c.file, c.text);
+        const auto found = CheckFile(rules, kNamedTables, c.file, c.text);
         if (*c.message == 0) {
             EXPECT_TRUE(found.empty()) << c.file << ": " << c.text << found.front().message;
             continue;
