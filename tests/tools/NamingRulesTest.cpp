@@ -10,7 +10,8 @@ using tx::rulecheck::CheckFile;
 using tx::rulecheck::NamingRules;
 using tx::rulecheck::ParseNamingRules;
 
-const std::map<long, std::string> kNamedTables = {{1116, "Article"}, {1190, "Client"}, {2005, "Piece"}};
+const std::map<long, std::string> kNamedTables = {
+    {1116, "Article"}, {1190, "Client"}, {2005, "Piece"}};
 
 NamingRules SampleNaming() {
     NamingRules rules;
