@@ -11,6 +11,7 @@
 #include "shell/app/TarlenApp.h"
 #include "tables/base/AppTables.h"
 #include "tables/company/CInfos.h"
+#include "tables/reference/ModelData.h"
 
 #include <cstring>
 #include <filesystem>
@@ -69,8 +70,10 @@ void OnNewDossier(CTarlenApp& app) {
         currency = wizard.m_codeDevise;
     app.OpenDocumentFile(dossierFile);
     currency = before;
-    if (app.IsDossierOpen())
+    if (app.IsDossierOpen()) {
+        tx::tables::FillNewDossier();
         WriteIdentite(wizard.m_infos);
+    }
 }
 
 } // namespace
