@@ -6,6 +6,7 @@
 #include "dossier/CTarlenDoc.h"
 #include "maintenance/NewFileWizard.h"
 #include "platform/ui/TaskDialog.h"
+#include "platform/ui/WaitCursor.h"
 #include "resources/StringIds.h"
 #include "shell/app/DemoDossier.h"
 #include "shell/app/TarlenApp.h"
@@ -71,6 +72,8 @@ void OnNewDossier(CTarlenApp& app) {
     app.OpenDocumentFile(dossierFile);
     currency = before;
     if (app.IsDossierOpen()) {
+        // The towns alone take a few seconds to write.
+        const CWaitCursor wait;
         tx::tables::FillNewDossier();
         WriteIdentite(wizard.m_infos);
     }
