@@ -74,7 +74,9 @@ void OnNewDossier(CTarlenApp& app) {
     if (app.IsDossierOpen()) {
         // The towns alone take a few seconds to write.
         const CWaitCursor wait;
-        tx::tables::FillNewDossier();
+        if (!tx::tables::FillNewDossier())
+            app.TaskMessageBox(nullptr, tx::core::ResourceText(ids::kNouveauDossierSansReferences),
+                               TDCBF_OK_BUTTON, nullptr, TD_WARNING_ICON);
         WriteIdentite(wizard.m_infos);
     }
 }
