@@ -13,6 +13,7 @@
 #include <memory>
 
 class EDataListCtrl;
+class EEditComboCP;
 
 namespace tx::parties {
 
@@ -60,6 +61,7 @@ public:
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT RelayToCardView(WPARAM wParam, LPARAM lParam) override;
     void OnRadio(UINT id);
 
 private:
@@ -73,10 +75,14 @@ private:
     void Restrict(Kind kind);
     void FillList();
     void Typed();
+    // The postal code shown was found among the towns: the address takes its town and country.
+    void TownChosen();
 
     PartyCard& m_party;
     const AddressPageIds& m_ids;
-    std::array<std::array<unsigned char, tx::rec::Adresses::kBufferLength>, 2> m_buffers{};
+    // Aligned for the country numbers the postal-code lookups read in place.
+    alignas(int16_t)
+        std::array<std::array<unsigned char, tx::rec::Adresses::kBufferLength>, 2> m_buffers{};
     int32_t m_pos[2] = {-1, -1};
     bool m_new[2] = {false, false};
     bool m_modified[2] = {false, false};
@@ -84,7 +90,7 @@ private:
     std::unique_ptr<EDataListCtrl> m_list;
     PageEdit* m_text = nullptr;
     PageEdit* m_city = nullptr;
-    PageEdit* m_postal[2] = {nullptr, nullptr};
+    EEditComboCP* m_postal[2] = {nullptr, nullptr};
     EButton* m_undeliverable = nullptr;
     EButton* m_principal = nullptr;
 };

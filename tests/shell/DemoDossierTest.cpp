@@ -1,8 +1,8 @@
 // The demonstration dossier is ready to sell, as a user's new dossier is: the reference tables
 // the program ships, and customers whose addresses are where cards and documents read them.
+#include "tables/base/AppTables.h"
 #include "tables/parties/CAdresses.h"
 #include "tables/parties/CClient.h"
-#include "tables/base/AppTables.h"
 #include "tests/shell/DemoAppTest.h"
 
 #include <cstdlib>

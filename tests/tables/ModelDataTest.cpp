@@ -133,8 +133,19 @@ TEST_F(ModelDataTest, ANewDossierTakesTheModelDataAndTheResetTakesItAgain) {
     ASSERT_GE(rates.GetFirst(), 0);
     EXPECT_EQ(rates.Rec().Taux(), 1.0);
 
-    // A payment method carries the dossier's accounts, as one made on its card does.
+    // Each payment method keeps its kind, the cheque's 0 included, and carries the dossier's
+    // accounts, as one made on its card does.
+    std::map<std::string, int> shippedKinds, dossierKinds;
+    for (auto& record : ModelRecords(tx::rec::ModeRegl::kTable)) {
+        const tx::rec::ModeRegl method(record.data());
+        shippedKinds[std::string(method.CodeModeRegl())] = method.TypeModeRegl();
+    }
     EDataTable methods(tx::rec::ModeRegl::kTable);
+    for (int32_t pos = methods.GetFirst(); pos >= 0; pos = methods.GetNext()) {
+        const tx::rec::ModeRegl method(methods.GetBuffer());
+        dossierKinds[std::string(method.CodeModeRegl())] = method.TypeModeRegl();
+    }
+    EXPECT_EQ(dossierKinds, shippedKinds);
     ASSERT_GE(methods.GetEqual(0, "CHQ\0\0\0", 7), 0);
     EXPECT_EQ(tx::rec::ModeRegl(methods.GetBuffer()).CompteEncaissement(),
               societe->Rec().CompteDefaut10());
