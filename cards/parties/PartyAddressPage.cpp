@@ -221,7 +221,7 @@ void PartyAddressPage::Typed() {
 bool PartyAddressPage::IsPending(Kind kind) const {
     if (!m_new[kind] && !m_modified[kind])
         return false;
-    const AddressRec address(const_cast<unsigned char*>(m_buffers[kind].data()));
+    const AddressRec address(const_cast<unsigned char*>(m_buffers[kind].bytes.data()));
     return !address.Adresse().empty() || !address.CodePostal().empty() || !address.Ville().empty();
 }
 

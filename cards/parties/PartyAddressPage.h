@@ -65,7 +65,7 @@ protected:
     void OnRadio(UINT id);
 
 private:
-    unsigned char* Buffer(Kind kind) { return m_buffers[kind].data(); }
+    unsigned char* Buffer(Kind kind) { return m_buffers[kind].bytes.data(); }
     tx::rec::Adresses Address(Kind kind) { return tx::rec::Adresses(Buffer(kind)); }
     // Points the edits at the buffer of `kind` and shows it.
     void BindKind(Kind kind);
@@ -80,9 +80,11 @@ private:
 
     PartyCard& m_party;
     const AddressPageIds& m_ids;
-    // Aligned for the country numbers the postal-code lookups read in place.
-    alignas(int16_t)
-        std::array<std::array<unsigned char, tx::rec::Adresses::kBufferLength>, 2> m_buffers{};
+    // Each buffer aligned for the country number its postal-code lookup reads in place.
+    struct alignas(int16_t) AddressBuffer {
+        std::array<unsigned char, tx::rec::Adresses::kBufferLength> bytes{};
+    };
+    std::array<AddressBuffer, 2> m_buffers{};
     int32_t m_pos[2] = {-1, -1};
     bool m_new[2] = {false, false};
     bool m_modified[2] = {false, false};
