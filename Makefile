@@ -19,8 +19,13 @@ DEB_PACKAGES := build-essential cmake ninja-build pkg-config \
                 libsecret-1-dev gnome-keyring dbus-daemon \
                 postgresql-15 postgresql-client libpq-dev \
                 fonts-dejavu-core adwaita-icon-theme xdg-utils ccache mold \
-                xvfb openbox xdotool imagemagick x11-utils x11-xkb-utils
+                xvfb openbox xdotool imagemagick x11-utils x11-xkb-utils \
+                python3 iso-codes unicode-cldr-core
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
+# The npm packages whose data the build converts (La Poste's postal codes and towns), kept in
+# NPM_PREFIX where the build reads them. Debian's npm comes only where no npm is installed.
+NPM_PACKAGES := codes-postaux@4.1.2
+NPM_PREFIX   := deps/npm
 
 # Installs the packages named in $(1) that are missing; does nothing when all are there.
 define install_missing
@@ -38,6 +43,9 @@ SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
 
 deps:
 	$(call install_missing,$(DEB_PACKAGES))
+	@command -v npm >/dev/null 2>&1 || { apt-get update -qq && \
+	    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends npm; }
+	npm install --prefix $(NPM_PREFIX) --no-save --no-audit --no-fund $(NPM_PACKAGES)
 
 fuzz-deps:
 	$(call install_missing,$(FUZZ_PACKAGES))

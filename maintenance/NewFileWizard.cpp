@@ -8,6 +8,7 @@
 #include "platform/ui/FolderDialog.h"
 #include "resources/StringIds.h"
 #include "tables/base/AppTables.h"
+#include "tables/reference/ModelData.h"
 
 #include <filesystem>
 #include <string>
@@ -160,8 +161,13 @@ BOOL CNewFileIdentificationPage::OnInitDialog() {
                ResourceText(ids::kNewFileStatutEurl), ResourceText(ids::kNewFileStatutEirl)});
     Montre(kNumeroTva, false);
     Montre(kNumeroTvaLibelle, false);
-    // The countries of the open dossier; none without one.
-    m_pays.FillPays(nullptr);
+    // The countries that come with the program: the new dossier's own, before it exists.
+    const std::vector<InfoPays> countries = tx::tables::ModelCountries();
+    m_pays.FillPays(&countries);
+    // A box always shows a country: France, the firm's own, until a VAT number names another.
+    for (int item = 0; item < m_pays.GetCount(); ++item)
+        if (m_pays.GetColumnText(item, 0) == Chaine("FR"))
+            m_pays.SetCurSel(item);
     tx::maintenance::ShowIdentification(*this, m_pays, kTvaIntra, m_sheet.m_infos);
     return TRUE;
 }
@@ -217,8 +223,11 @@ void CNewFileDevisePage::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CNewFileDevisePage::OnInitDialog() {
     CPageDeFeuille::OnInitDialog();
-    // The currencies of the open dossier; none without one.
-    for (const InfoDevise& currency : AppTables::Get().ListeDevises) {
+    // The currencies of the open dossier; without one, those that come with the program.
+    std::vector<InfoDevise>& currencies = AppTables::Get().ListeDevises;
+    if (currencies.empty())
+        currencies = tx::tables::ModelCurrencies();
+    for (const InfoDevise& currency : currencies) {
         const int item = m_devises.AddString(currency.libelle.c_str());
         m_devises.SetItemData(item, DWORD_PTR(currency.position));
         if (currency.code == Chaine("EUR"))

@@ -6,6 +6,7 @@
 #include "core/Cp1252.h"
 #include "dossier/DossierRegistrySettings.h"
 #include "dossier/DossierTemplate.h"
+#include "tables/reference/ModelData.h"
 #include "upgrade/UpgradeSteps.h"
 
 #include <termios.h>
@@ -99,6 +100,11 @@ int RunDossierVerb(int argc, char** argv) {
             return 1;
         }
         document = dossiers.OpenFolder(folder, 0, true);
+        if (document != nullptr && !tx::tables::FillNewDossier()) {
+            std::fprintf(stderr, "The reference tables could not be written into %s.\n", argv[2]);
+            dossiers.CloseDossier();
+            return 1;
+        }
     } else {
         document = dossiers.OpenDocumentFile(FromUtf8(argv[2]));
     }

@@ -2,7 +2,6 @@
 #include "accounting/masterdata/ReinitReferences.h"
 
 #include "core/AppServices.h"
-#include "core/NativePath.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/CNC8.h"
 #include "dictionary/rec/DEEE.h"
@@ -10,17 +9,9 @@
 #include "dictionary/rec/NAF.h"
 #include "dictionary/rec/Pays.h"
 #include "dictionary/rec/Villes.h"
-#include "env/AppIdentity.h"
-#include "platform/dictionary/DDico.h"
-#include "platform/engine/EDataTable.h"
-#include "platform/engine/ESchema.h"
-#include "platform/engine/Status.h"
-#include "platform/os/SpecialFolders.h"
 #include "resources/StringIds.h"
-#include "tables/base/Transaction.h"
+#include "tables/reference/ModelData.h"
 
-#include <cstring>
-#include <filesystem>
 #include <utility>
 
 namespace tx::accounting {
@@ -42,35 +33,10 @@ const std::pair<unsigned, ReferenceReset> kReferenceResets[] = {
     {2382, {{tx::rec::CNC8::kTable}, ids::kReinitNc8Termine, ids::kReinitFichierEchec, true}},
 };
 
-// Empties `target` and writes into it every record of the copy at `path`, when there is one.
-bool CopyReferenceTable(EDataTable& target, const Chaine& path) {
-    if (!target.DeleteLoop())
-        return false;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(tx::core::NativePath(path), error))
-        return true;
-    const auto* rubric = target.GetRubric();
-    EDataTable copy;
-    if (!copy.Open(rubric, Chaine(tx::core::NativePath(path).c_str()), 254, false, nullptr))
-        return false;
-    const size_t length = rubric->GetRecordLength();
-    for (int32_t pos = copy.GetFirst(); pos >= 0; pos = copy.GetNext()) {
-        target.InitBuffer();
-        std::memcpy(target.GetBuffer(), copy.GetBuffer(), length);
-        if (target.Insert() < 0)
-            return false;
-    }
-    return copy.IsError() == tx::engine::kEndOfFile;
-}
-
 } // namespace
 
 Chaine ReferenceCopiesFolder() {
-    Chaine shared;
-    SetSpecialFolderPath(shared, 35);
-    return shared.IsEmpty()
-               ? shared
-               : shared.GetResolvedPath(GetAppShortName()).GetResolvedPath("Reference");
+    return tx::tables::ModelDataFolder();
 }
 
 const ReferenceReset* FindReferenceReset(unsigned id) {
@@ -78,22 +44,6 @@ const ReferenceReset* FindReferenceReset(unsigned id) {
         if (command == id)
             return &reset;
     return nullptr;
-}
-
-bool ReplaceReferenceTables(const Chaine& folder, const std::vector<uint32_t>& tables) {
-    if (tables.empty())
-        return true;
-    EDataTable first{int(tables.front())};
-    return EnUneTransaction(first, [&] {
-        for (uint32_t number : tables) {
-            EDataTable target{int(number)};
-            const auto* rubric = target.GetRubric();
-            if (rubric == nullptr || !target.IsOpen() ||
-                !CopyReferenceTable(target, folder.GetResolvedPath(rubric->GetFileName())))
-                return false;
-        }
-        return true;
-    });
 }
 
 void RunReinitReferences(CWnd* parent, const ReinitReferencesHost& host,
@@ -106,7 +56,7 @@ void RunReinitReferences(CWnd* parent, const ReinitReferencesHost& host,
     if (!host.exclusive(true))
         return;
     if (host.saveModified()) {
-        if (ReplaceReferenceTables(ReferenceCopiesFolder(), reset.tables)) {
+        if (tx::tables::ReplaceReferenceTables(ReferenceCopiesFolder(), reset.tables)) {
             host.closeDossier();
             ::TaskMessageBox(parent, ResourceText(reset.doneMessage), kTaskOk, nullptr,
                              TaskIcon::Information, 0);

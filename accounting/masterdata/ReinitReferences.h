@@ -14,8 +14,7 @@ class CWnd;
 
 namespace tx::accounting {
 
-// The program's reference copies: "<program's short name>\Reference" in the folder of the data
-// every user of the machine shares.
+// The program's reference copies: its model data folder.
 Chaine ReferenceCopiesFolder();
 
 // A reset: the tables whose records are replaced, the messages of its end and of its failure,
@@ -29,11 +28,6 @@ struct ReferenceReset {
 // The reset command `id` runs: the postal codes 2371, the activity codes 2372, the recycling
 // scales 2373, the customs codes 2382; null for another command.
 const ReferenceReset* FindReferenceReset(unsigned id);
-
-// Replaces the records of `tables` by those of their copies in `folder`, all in one
-// transaction; a table without a copy is left empty. False (nothing changed) when a copy cannot
-// be read or a record cannot be written.
-bool ReplaceReferenceTables(const Chaine& folder, const std::vector<uint32_t>& tables);
 
 // What the command needs of the application.
 struct ReinitReferencesHost {

@@ -107,13 +107,13 @@ bool RecordPage::AdoptRecordControl(std::unique_ptr<CWnd> control, UINT id, uint
     return true;
 }
 
-PageEdit* RecordPage::BindBufferEdit(UINT id, char* field, int length) {
-    auto edit = std::make_unique<PageEdit>();
+bool RecordPage::AdoptBufferEdit(std::unique_ptr<EEdit> edit, UINT id, char* field, int length) {
     tx::windows::CreateInPlaceOf(*edit, *this, id);
     if (!edit->IsWindow() || !edit->Bind(kTypeZString, field, length))
-        return nullptr;
+        return false;
     edit->InitControl();
-    return static_cast<PageEdit*>(m_controls.emplace_back(std::move(edit)).get());
+    m_controls.push_back(std::move(edit));
+    return true;
 }
 
 EButton* RecordPage::BindBufferFlag(UINT id, uint8_t* field) {

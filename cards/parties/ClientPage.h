@@ -58,7 +58,15 @@ protected:
         return AdoptRecordControl(std::move(control), id, variable) ? made : nullptr;
     }
     // The edit `id` bound to `length` bytes of text at `field`, a buffer of the page.
-    PageEdit* BindBufferEdit(UINT id, char* field, int length);
+    PageEdit* BindBufferEdit(UINT id, char* field, int length) {
+        return BindBufferText<PageEdit>(id, field, length);
+    }
+    // The same with an edit of class `Edit` made in place of `id`.
+    template <class Edit> Edit* BindBufferText(UINT id, char* field, int length) {
+        auto edit = std::make_unique<Edit>();
+        Edit* made = edit.get();
+        return AdoptBufferEdit(std::move(edit), id, field, length) ? made : nullptr;
+    }
     EButton* BindBufferFlag(UINT id, uint8_t* field);
     // Check boxes and radio buttons of the page.
     void CheckButton(UINT id, bool on);
@@ -74,6 +82,7 @@ protected:
 
 private:
     bool AdoptRecordControl(std::unique_ptr<CWnd> control, UINT id, uint32_t variable);
+    bool AdoptBufferEdit(std::unique_ptr<EEdit> edit, UINT id, char* field, int length);
 };
 
 // The radio buttons `ids` of `form` exclusive among themselves only (a form's radio buttons are

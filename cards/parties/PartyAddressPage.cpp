@@ -1,7 +1,9 @@
 #include "cards/parties/PartyAddressPage.h"
 
 #include "cards/parties/ClientView.h"
+#include "cards/parties/ReferenceCard.h"
 #include "windows/InPlaceControl.h"
+#include "windows/controls/CompositeKeyEdits.h"
 #include "windows/controls/DataListCtrl.h"
 
 #include <cstring>
@@ -17,6 +19,19 @@ constexpr AddressPageIds kCustomerAddressIds{4188,  26727, 26733, 26974, 26858,
 
 using AddressRec = tx::rec::Adresses;
 
+// A postal code looked up among the towns that says when its text changes, typed or pasted.
+class PostalCodeEdit : public EEditComboCP {
+public:
+    std::function<void()> onTyped;
+
+protected:
+    void OnTextChanged() override {
+        EEditComboCP::OnTextChanged();
+        if (onTyped && !EControl::g_LockNotify)
+            onTyped();
+    }
+};
+
 } // namespace
 
 PartyAddressPage::PartyAddressPage(CFichiersView& view, PartyCard& party, const AddressPageIds& ids)
@@ -29,9 +44,17 @@ BOOL PartyAddressPage::OnInitDialog() {
     RecordPage::OnInitDialog();
     for (Kind kind : {kBilling, kDelivery}) {
         const UINT id = kind == kBilling ? m_ids.kindOnePostal : m_ids.kindZeroPostal;
-        m_postal[kind] = BindBufferEdit(
+        auto* postal = BindBufferText<PostalCodeEdit>(
             id, reinterpret_cast<char*>(Buffer(kind)) + AddressRec::kCodePostalOffset,
             AddressRec::kCodePostalWidth);
+        if (!postal)
+            continue;
+        // A postal code is sought among the towns of its address's country.
+        postal->m_country =
+            reinterpret_cast<const int16_t*>(Buffer(kind) + AddressRec::kPaysOffset);
+        BindPostalLookup(*postal, CompanyCountry());
+        postal->onTyped = [this] { Typed(); };
+        m_postal[kind] = postal;
     }
     m_text = BindBufferEdit(m_ids.text,
                             reinterpret_cast<char*>(Buffer(kBilling)) + AddressRec::kAdresseOffset,
@@ -42,7 +65,7 @@ BOOL PartyAddressPage::OnInitDialog() {
     m_undeliverable =
         BindBufferFlag(kAddressUndeliverable, Buffer(kBilling) + AddressRec::kIncompleteOffset);
     m_principal = BindBufferFlag(kAddressPrincipal, Buffer(kBilling) + AddressRec::kDefautOffset);
-    for (PageEdit* edit : {m_text, m_city, m_postal[0], m_postal[1]})
+    for (PageEdit* edit : {m_text, m_city})
         if (edit)
             edit->onTyped = [this] { Typed(); };
     {
@@ -148,6 +171,35 @@ BOOL PartyAddressPage::OnCommand(WPARAM wParam, LPARAM lParam) {
     return RecordPage::OnCommand(wParam, lParam);
 }
 
+LRESULT PartyAddressPage::RelayToCardView(WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = RecordPage::RelayToCardView(wParam, lParam);
+    if (UINT(wParam) == (m_shown == kBilling ? m_ids.kindOnePostal : m_ids.kindZeroPostal))
+        TownChosen();
+    return result;
+}
+
+void PartyAddressPage::TownChosen() {
+    std::string city;
+    int16_t country = 0;
+    if (!m_postal[m_shown] ||
+        !ChosenTown(*m_postal[m_shown], Address(m_shown).CodePostal(), city, country))
+        return;
+    AddressRec shown = Address(m_shown);
+    shown.SetVille(city);
+    shown.SetPays(country);
+    // A new party's other address takes the same town while it has none of its own.
+    const Kind other = m_shown == kBilling ? kDelivery : kBilling;
+    if (m_view.GetPosition() == -1 && m_pos[other] < 0 && Address(other).CodePostal().empty()) {
+        AddressRec copy = Address(other);
+        copy.SetCodePostal(shown.CodePostal());
+        copy.SetVille(city);
+        copy.SetPays(country);
+        m_new[other] = true;
+    }
+    Typed();
+    Redisplay();
+}
+
 void PartyAddressPage::OnRadio(UINT id) {
     const Kind kind = id == m_ids.kindOneRadio ? kBilling : kDelivery;
     if (kind == m_shown)
@@ -169,7 +221,7 @@ void PartyAddressPage::Typed() {
 bool PartyAddressPage::IsPending(Kind kind) const {
     if (!m_new[kind] && !m_modified[kind])
         return false;
-    const AddressRec address(const_cast<unsigned char*>(m_buffers[kind].data()));
+    const AddressRec address(const_cast<unsigned char*>(m_buffers[kind].bytes.data()));
     return !address.Adresse().empty() || !address.CodePostal().empty() || !address.Ville().empty();
 }
 
@@ -186,7 +238,7 @@ void PartyAddressPage::NewAddress() {
 
 bool PartyAddressPage::SaveAddress(Kind kind) {
     // The text being typed counts, as leaving the field would take it.
-    for (PageEdit* edit : {m_text, m_city, m_postal[kind]})
+    for (EEdit* edit : std::initializer_list<EEdit*>{m_text, m_city, m_postal[kind]})
         if (edit && kind == m_shown)
             edit->ValidateOnLeave(edit);
     if (!m_new[kind] && !m_modified[kind])

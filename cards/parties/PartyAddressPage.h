@@ -13,6 +13,7 @@
 #include <memory>
 
 class EDataListCtrl;
+class EEditComboCP;
 
 namespace tx::parties {
 
@@ -60,10 +61,11 @@ public:
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT RelayToCardView(WPARAM wParam, LPARAM lParam) override;
     void OnRadio(UINT id);
 
 private:
-    unsigned char* Buffer(Kind kind) { return m_buffers[kind].data(); }
+    unsigned char* Buffer(Kind kind) { return m_buffers[kind].bytes.data(); }
     tx::rec::Adresses Address(Kind kind) { return tx::rec::Adresses(Buffer(kind)); }
     // Points the edits at the buffer of `kind` and shows it.
     void BindKind(Kind kind);
@@ -73,10 +75,16 @@ private:
     void Restrict(Kind kind);
     void FillList();
     void Typed();
+    // The postal code shown was found among the towns: the address takes its town and country.
+    void TownChosen();
 
     PartyCard& m_party;
     const AddressPageIds& m_ids;
-    std::array<std::array<unsigned char, tx::rec::Adresses::kBufferLength>, 2> m_buffers{};
+    // Each buffer aligned for the country number its postal-code lookup reads in place.
+    struct alignas(int16_t) AddressBuffer {
+        std::array<unsigned char, tx::rec::Adresses::kBufferLength> bytes{};
+    };
+    std::array<AddressBuffer, 2> m_buffers{};
     int32_t m_pos[2] = {-1, -1};
     bool m_new[2] = {false, false};
     bool m_modified[2] = {false, false};
@@ -84,7 +92,7 @@ private:
     std::unique_ptr<EDataListCtrl> m_list;
     PageEdit* m_text = nullptr;
     PageEdit* m_city = nullptr;
-    PageEdit* m_postal[2] = {nullptr, nullptr};
+    EEditComboCP* m_postal[2] = {nullptr, nullptr};
     EButton* m_undeliverable = nullptr;
     EButton* m_principal = nullptr;
 };

@@ -3,13 +3,12 @@
 
 #include "platform/os/XdgFolders.h"
 #include "tables/base/Transaction.h"
-#include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CFamille.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
 #include "tables/reference/CDepot.h"
-#include "tables/reference/CHistDev.h"
+#include "tables/reference/ModelData.h"
 
 #include <cstdio>
 
@@ -58,13 +57,6 @@ constexpr Party kSuppliers[] = {
 };
 
 // The opening of a dossier gives it its main warehouse; the demonstration adds none of its own.
-// Documents are entered only once the dossier's currency has a rate.
-bool WriteCurrencyRate() {
-    CSociete company;
-    company.ReadSociete();
-    return CHistDev().InitTaux(TexteChamp(company.Rec().CodeDevise())) >= 0;
-}
-
 bool WriteWarehouse() {
     CDepot warehouses;
     warehouses.CreateDepotPrincipal();
@@ -119,7 +111,6 @@ bool WriteItems() {
 
 bool WriteCustomers() {
     CClient customers;
-    customers.MajAdressesDefaut = 0;
     // Every party carries its account, formed as its card forms a new one's.
     return InsertEach(customers, kCustomers,
                       [&customers](tx::rec::Client record, const Party& party) {
@@ -160,7 +151,8 @@ std::string DemoDossierFolder() {
 bool FillDemoDossier() {
     CFamille anchor;
     TableTransaction transaction(anchor);
-    const bool written = WriteWarehouse() && WriteCurrencyRate() && WriteFamilies() &&
+    // The reference tables every new dossier takes, then the demonstration's own records.
+    const bool written = tx::tables::FillNewDossier() && WriteWarehouse() && WriteFamilies() &&
                          WriteItems() && WriteCustomers() && WriteSuppliers();
     return transaction.Finish(written);
 }

@@ -6,11 +6,13 @@
 #include "dossier/CTarlenDoc.h"
 #include "maintenance/NewFileWizard.h"
 #include "platform/ui/TaskDialog.h"
+#include "platform/ui/WaitCursor.h"
 #include "resources/StringIds.h"
 #include "shell/app/DemoDossier.h"
 #include "shell/app/TarlenApp.h"
 #include "tables/base/AppTables.h"
 #include "tables/company/CInfos.h"
+#include "tables/reference/ModelData.h"
 
 #include <cstring>
 #include <filesystem>
@@ -69,8 +71,14 @@ void OnNewDossier(CTarlenApp& app) {
         currency = wizard.m_codeDevise;
     app.OpenDocumentFile(dossierFile);
     currency = before;
-    if (app.IsDossierOpen())
+    if (app.IsDossierOpen()) {
+        // The towns alone take a few seconds to write.
+        const CWaitCursor wait;
+        if (!tx::tables::FillNewDossier())
+            app.TaskMessageBox(nullptr, tx::core::ResourceText(ids::kNouveauDossierSansReferences),
+                               TDCBF_OK_BUTTON, nullptr, TD_WARNING_ICON);
         WriteIdentite(wizard.m_infos);
+    }
 }
 
 } // namespace

@@ -390,6 +390,7 @@ BOOL CTarlenApp::OpenDemoDossier() {
         created.SupprimerDossier();
         return FALSE;
     }
+    const CWaitCursor wait;
     if (tx::shell::FillDemoDossier()) {
         UpdateDefaultDepot();
         return TRUE;

@@ -286,6 +286,14 @@ bool CSociete::SetIdTextePied(int32_t id) {
     return write.Commit();
 }
 
+bool CSociete::SetPaysDefautDossier(int16_t pays) {
+    Ecriture write(*this, true);
+    if (!write.Ok())
+        return false;
+    Rec().SetPaysDefaut(pays);
+    return write.Commit();
+}
+
 bool CSociete::SetJourFichiersSepa(int32_t jour) {
     Ecriture write(*this, true);
     if (!write.Ok())

@@ -64,6 +64,8 @@ public:
     int32_t MultipleLockKeepBuffer(int32_t pos, bool wait);
     // Records the footer text's identifier, on the record as it is on file, under its lock.
     bool SetIdTextePied(int32_t id);
+    // Records the dossier's default country, on the record as it is on file, under its lock.
+    bool SetPaysDefautDossier(int16_t pays);
     // The SEPA files of the day, on the record as it is on file, under its lock: a new day of
     // the year restarts the count at 1; one more file adds 1.
     bool SetJourFichiersSepa(int32_t jour);

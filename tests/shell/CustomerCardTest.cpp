@@ -7,6 +7,7 @@
 #include "cards/parties/FamilyCards.h"
 #include "cards/parties/LinkedNotesPage.h"
 #include "cards/parties/PartyChoices.h"
+#include "cards/parties/ReferenceCard.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/FraisPort.h"
@@ -31,6 +32,7 @@
 #include "tables/reference/CFactPeriode.h"
 #include "tables/reference/CImages.h"
 #include "tables/reference/CMemos.h"
+#include "tables/reference/CVilles.h"
 #include "tests/shell/LinkOpener.h"
 #include "tests/shell/PreferencesAppTest.h"
 #include "tests/shell/ProgramListsTest.h"
@@ -226,6 +228,47 @@ TEST_F(CustomerCardTest, ANewCustomerIsSavedWithItsContactsAddressesAndBankAndOp
         again->GetDlgItem(kCustomerCode)->GetWidget()->isEnabled() &&
         !qobject_cast<QLineEdit*>(again->GetDlgItem(kCustomerCode)->GetWidget())->isReadOnly())
         << "a stored customer's code is not typed";
+}
+
+// A postal code of the towns table gives the address its town and country when the field is
+// left; a new customer's delivery address, still without one, takes the same.
+TEST_F(CustomerCardTest, APostalCodeGivesItsTownToANewCustomersAddresses) {
+    const int16_t country = tx::parties::CompanyCountry();
+    CVilles towns;
+    towns.InitBuffer();
+    towns.Rec().SetPaysVille(country);
+    towns.Rec().SetCodePostal("69002");
+    towns.Rec().SetVille("Lyon");
+    ASSERT_GE(towns.Insert(), 0);
+    CClientView* card = NewCustomerCard();
+    ASSERT_NE(card, nullptr);
+    TypeHeader(*card, kCustomerCode, "C0300");
+    TypeHeader(*card, kCustomerName, "Droguerie Bellecour");
+    Type(*card, CClientView::kAddresses, kAddressText, "12 rue Grenette");
+    Type(*card, CClientView::kAddresses, kBillingPostal, "69002");
+    Control(*card, CClientView::kAddresses, kCity)->GetWidget()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(std::string(Control(*card, CClientView::kAddresses, kCity)->GetWindowText().c_str()),
+              "Lyon");
+    EXPECT_EQ(Save(*card), "");
+
+    GDataTable customers(int(Client::kTable));
+    const Client stored = Stored(customers, "C0300");
+    const struct {
+        const char* kind;
+        std::string postalCode, city;
+        int16_t country;
+    } addresses[] = {
+        {"billing", std::string(stored.CodePostalFact()), std::string(stored.VilleFact()),
+         stored.PaysFact()},
+        {"delivery", std::string(stored.CodePostalLiv()), std::string(stored.VilleLiv()),
+         stored.PaysLiv()},
+    };
+    for (const auto& address : addresses) {
+        EXPECT_EQ(address.postalCode, "69002") << address.kind;
+        EXPECT_EQ(address.city, "Lyon") << address.kind;
+        EXPECT_EQ(address.country, country) << address.kind;
+    }
 }
 
 // Each value the save refuses is told, the card keeps what was typed and nothing is written;

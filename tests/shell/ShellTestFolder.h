@@ -1,6 +1,7 @@
 // A temporary folder per test that holds everything the application writes: its settings
 // (user and machine-wide), its single-instance lock, the user's data and documents folders and
-// the data every user of the machine shares.
+// the data every user of the machine shares, and the model data a new dossier takes (empty unless
+// a test writes some: the program's own stays as it was built).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@ protected:
         ::setenv("XDG_DATA_HOME", (m_folder / "data").c_str(), 1);
         ::setenv("TARLENIX_MACHINE_SETTINGS", (m_folder / "machine.ini").c_str(), 1);
         ::setenv("TARLENIX_COMMON_DATA", (m_folder / "common").c_str(), 1);
+        ::setenv("TARLENIX_MODEL_DATA", (m_folder / "model").c_str(), 1);
         std::filesystem::create_directories(m_folder / "config");
         std::ofstream(m_folder / "config" / "user-dirs.dirs")
             << "XDG_DOCUMENTS_DIR=\"" << (m_folder / "Documents").string() << "\"\n";

@@ -1,0 +1,38 @@
+// The demonstration dossier is ready to sell, as a user's new dossier is: the reference tables
+// the program ships, and customers whose addresses are where cards and documents read them.
+#include "tables/base/AppTables.h"
+#include "tables/parties/CAdresses.h"
+#include "tables/parties/CClient.h"
+#include "tests/shell/DemoAppTest.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int16_t kFrance = 250; // its ISO 3166-1 number
+
+class DemoDossierTest : public tx::test::DemoAppTest {
+protected:
+    // The model data the program was built with, not the empty folder of the other tests.
+    void BeforeStart() override { ::unsetenv("TARLENIX_MODEL_DATA"); }
+};
+
+TEST_F(DemoDossierTest, CustomersHaveTheirBillingAddressInFrance) {
+    EXPECT_GT(AppTables::Get().ListePays.size(), 200u);
+    CClient customers;
+    CAdresses addresses;
+    int count = 0;
+    for (int32_t pos = customers.GetFirst(); pos >= 0; pos = customers.GetNext(), ++count) {
+        const tx::rec::Client customer = customers.Rec();
+        const std::string code(customer.sCliCode());
+        EXPECT_EQ(customer.PaysFact(), kFrance) << code;
+        ASSERT_GE(addresses.GetDefautClient1(code), 0) << code << ": no billing address";
+        EXPECT_EQ(addresses.Rec().CodePostal(), customer.CodePostalFact()) << code;
+        EXPECT_EQ(addresses.Rec().Ville(), customer.VilleFact()) << code;
+        EXPECT_EQ(addresses.Rec().Pays(), kFrance) << code;
+        EXPECT_FALSE(addresses.Rec().Adresse().empty()) << code;
+    }
+    EXPECT_GT(count, 0);
+}
+
+} // namespace
