@@ -17,6 +17,8 @@
 #include "dossier/DossierApp.h"
 #include "env/Calendar.h"
 #include "env/TimeStamp.h"
+#include "platform/banking/SepaText.h"
+#include "platform/banking/SepaXml.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
 #include "resources/StringIds.h"
@@ -402,10 +404,18 @@ bool CClientView::CheckBanks() {
             ibanAsked = true;
             ShowPage(kBank);
             m_bank->ShowBankSlot(slot);
-            const uint32_t question = iban.Country() == "FR" ? tx::res::ids::kClefRibInexacte
-                                                             : tx::res::ids::kClefIbanInexacte;
+            const uint32_t question = tx::parties::IsRibKeyWrong(iban)
+                                          ? tx::res::ids::kClefRibInexacte
+                                          : tx::res::ids::kClefIbanInexacte;
             if (Tell(question, kTaskYes | kTaskNo, TaskIcon::Information) == IDYES)
                 return false;
+        }
+        const std::string_view rum = Client(record).MandatRUM(slot);
+        if (!rum.empty() && !tx::banking::IsSepaIdentifier(rum, tx::banking::sepa::kIdLength)) {
+            ShowPage(kBank);
+            m_bank->ShowBankSlot(slot);
+            Tell(tx::res::ids::kMandatRumInvalide, kTaskOk, TaskIcon::Information);
+            return false;
         }
         if (!tx::parties::TakeBIC(tx::parties::SlotBICText(record, slot), kBicWidth,
                                   tx::parties::SlotBIC(record, slot)) &&

@@ -245,8 +245,9 @@ bool CFournView::CheckBank() {
     const auto& iban = *reinterpret_cast<const EIBAN*>(record + Fourn::kIBANPaysOffset);
     if (!iban.IsEmpty() && !tx::parties::IsSoundIBAN(iban)) {
         ShowPage(kBank);
-        const uint32_t question = iban.Country() == "FR" ? tx::res::ids::kClefRibInexacte
-                                                         : tx::res::ids::kClefIbanInexacte;
+        const uint32_t question = tx::parties::IsRibKeyWrong(iban)
+                                      ? tx::res::ids::kClefRibInexacte
+                                      : tx::res::ids::kClefIbanInexacte;
         if (Tell(question, kTaskYes | kTaskNo, TaskIcon::Information) == IDYES)
             return false;
     }

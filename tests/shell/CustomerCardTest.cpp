@@ -247,6 +247,10 @@ TEST_F(CustomerCardTest, WrongBankKeysABadBirthdayAndAMissingCodeAreRefused) {
         {{{kIbanCountry, "DE"}, {kIbanCheck, "88"}, {kIbanAccount, "370400440532013000"}},
          CClientView::kBank,
          "la clef IBAN est inexacte"},
+        // A French account whose check digits were mistyped: told, never computed anew.
+        {{{kIbanCountry, "FR"}, {kIbanCheck, "77"}, {kIbanAccount, "30004008230001003397516"}},
+         CClientView::kBank,
+         "la clef IBAN est inexacte"},
         {{{kRibBank, "30006"}, {kRibBranch, "1"}, {kRibAccount, "12345678901"}, {kRibKey, "00"}},
          CClientView::kBank,
          "Clef R.I.B. inexacte"},
