@@ -42,7 +42,7 @@ Chaine Label(const DirectDebitTransaction& t) {
 
 void CheckTransaction(const DirectDebitTransaction& t, ExportMessages& messages) {
     const Chaine label = Label(t);
-    if (t.debtorName.IsEmpty())
+    if (!HasNameInFile(t.debtorName))
         messages.AddError(Formatted(ids::kSepaNomDebiteur, label));
     if (!t.debtorIban.IsValid())
         messages.AddError(Formatted(ids::kSepaIbanDebiteur, label));
@@ -59,7 +59,7 @@ void CheckTransaction(const DirectDebitTransaction& t, ExportMessages& messages)
 void WriteTransaction(tx::xml::XmlWriter& w, const DirectDebitTransaction& t, bool utf8) {
     w.Start("DrctDbtTxInf");
     w.Start("PmtId");
-    w.Element("EndToEndId", SepaText(t.endToEndId.c_str(), kIdLength));
+    w.Element("EndToEndId", EndToEndId(t.endToEndId));
     w.End();
     w.Start("InstdAmt");
     w.Attribute("Ccy", "EUR");
@@ -115,8 +115,10 @@ void WriteBatch(tx::xml::XmlWriter& w, const DirectDebitBatch& b, bool several, 
 bool CanExportSepaDirectDebit(const DirectDebitOrder& order, ExportMessages& messages) {
     if (order.batches.empty())
         messages.AddError(ResourceText(ids::kSepaAucunLot));
+    if (!HasNameInFile(order.initiatorName))
+        messages.AddError(ResourceText(ids::kSepaNomInitiateur));
     for (const DirectDebitBatch& b : order.batches) {
-        if (b.creditorName.IsEmpty())
+        if (!HasNameInFile(b.creditorName))
             messages.AddError(ResourceText(ids::kSepaNomCreancier));
         if (!b.creditorIban.IsValid())
             messages.AddError(ResourceText(ids::kSepaIbanCreancier));

@@ -45,6 +45,15 @@ const char* Spelling(unsigned char c) {
 
 } // namespace
 
+bool IsSepaIdentifier(std::string_view text, size_t maxLength) {
+    if (text.empty() || text.size() > maxLength || text.front() == ' ' || text.back() == ' ')
+        return false;
+    for (char c : text)
+        if (c == 0 || !IsSepaChar(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
 std::string SepaText(std::string_view text, size_t maxLength, bool keepAccents) {
     std::string out;
     size_t count = 0;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,8 @@ namespace tx::banking {
 
 // `text` is Windows-1252; the result is UTF-8.
 std::string SepaText(std::string_view text, size_t maxLength, bool keepAccents = false);
+// Whether an identifier the bank compares as it was signed (a mandate reference) goes into the
+// files unchanged: 1 to `maxLength` characters of the banks' set, without a blank at either end.
+bool IsSepaIdentifier(std::string_view text, size_t maxLength);
 
 } // namespace tx::banking
