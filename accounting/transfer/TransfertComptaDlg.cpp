@@ -385,6 +385,10 @@ void CTransfertComptaDlg::SignalerExport(tx::accounting::ResultatExport result, 
         Dire(ResourceText(ids::kErreurCreationFichier), kTaskOk, TaskIcon::Error);
         return;
     }
+    if (result == ResultatExport::Incomplet) {
+        Dire(ResourceText(ids::kTransfertIncomplet), kTaskOk, TaskIcon::Error);
+        return;
+    }
     const uint32_t nomInvalide =
         type == kTypeCEGID ? ids::kNomFichierSiscoInvalide : ids::kNomFichierPGIInvalide;
     if (SansUtilisateur()) {
