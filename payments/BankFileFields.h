@@ -18,6 +18,13 @@ class CWnd;
 
 namespace tx::payments {
 
+// The refusals of the remittance files that only they give.
+inline constexpr uint32_t kClientIntrouvable =
+    68615; // "Le client %s du règlement est introuvable..."
+inline constexpr uint32_t kSequenceInconnue = 68614; // "%s : le type de séquence du mandat..."
+inline constexpr uint32_t kDatePrelevementRequise = 68617;
+inline constexpr uint32_t kDateVirementRequise = 68618;
+
 Chaine FieldText(std::string_view text);
 
 template <class T> T Stored(const unsigned char* at) {

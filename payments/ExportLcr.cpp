@@ -95,7 +95,7 @@ bool EcritFichierLcr(CPaiementRemise& paiements, const CBanque& banque, const sR
         if (p.Coche() == 0)
             continue;
         if (!LitClientDuPaiement(p, clients)) {
-            refus.FormatRes(ids::kRemiseClientIntrouvable, Texte(p.CodeTiers()).c_str());
+            refus.FormatRes(kClientIntrouvable, Texte(p.CodeTiers()).c_str());
             return false;
         }
         const Chaine nom = Texte(clients.Rec().sCliRaisonSoc());

@@ -176,14 +176,13 @@ bool EcritFichierPrelevements(CPaiementRemise& paiements, const CBanque& banque,
             continue;
         pris = true;
         if (!LitClientDuPaiement(p, clients)) {
-            messages.AddError(
-                tx::banking::Formatted(ids::kRemiseClientIntrouvable, FieldText(p.CodeTiers())));
+            messages.AddError(tx::banking::Formatted(kClientIntrouvable, FieldText(p.CodeTiers())));
             continue;
         }
         const Chaine debiteur = FieldText(clients.Rec().sCliRaisonSoc());
         const int groupe = Groupe(p.MandatSequence());
         if (groupe < 0) {
-            messages.AddError(tx::banking::Formatted(ids::kSepaSequenceInconnue, debiteur));
+            messages.AddError(tx::banking::Formatted(kSequenceInconnue, debiteur));
             continue;
         }
         groupes[groupe].push_back(Transaction(p, debiteur, modeleBout, societe, ordre));

@@ -123,7 +123,7 @@ bool CGridReglementsMsg::OnModifyControl(uint32_t column, const Chaine& value) {
     // The bank compares the reference with the signed mandate: it goes into the file unchanged.
     if (column == kMandatRum && !value.IsEmpty() &&
         !tx::banking::IsSepaIdentifier(value.c_str(), tx::banking::sepa::kIdLength)) {
-        TaskMessageBox(&m_vue, tx::core::ResourceText(tx::res::ids::kMandatRumInvalide), kTaskOk,
+        TaskMessageBox(&m_vue, tx::core::ResourceText(tx::banking::kMandatRumInvalide), kTaskOk,
                        nullptr, TaskIcon::Information, 0);
         return false;
     }

@@ -103,7 +103,7 @@ static bool DateRenseignee(CWnd& dialogue, CDateEdit& edit, const sDate& date, u
 }
 
 void CPrelevementDlg::OnOK() {
-    if (!DateRenseignee(*this, m_editDate, m_date, ids::kDatePrelevementRequise) ||
+    if (!DateRenseignee(*this, m_editDate, m_date, tx::payments::kDatePrelevementRequise) ||
         !VerifierIBANBanque(this, m_banque))
         return;
     m_sepa = m_boutonSepa.GetCheck() != 0;
@@ -178,7 +178,7 @@ void CRemiseVirDlg::OnFormat() {
 }
 
 void CRemiseVirDlg::OnOK() {
-    if (!DateRenseignee(*this, m_editDate, m_date, ids::kDateVirementRequise) ||
+    if (!DateRenseignee(*this, m_editDate, m_date, tx::payments::kDateVirementRequise) ||
         !VerifierIBANBanque(this, m_banque))
         return;
     m_operation = std::max(0, m_operations.GetCurSel());

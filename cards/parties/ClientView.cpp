@@ -414,7 +414,7 @@ bool CClientView::CheckBanks() {
         if (!rum.empty() && !tx::banking::IsSepaIdentifier(rum, tx::banking::sepa::kIdLength)) {
             ShowPage(kBank);
             m_bank->ShowBankSlot(slot);
-            Tell(tx::res::ids::kMandatRumInvalide, kTaskOk, TaskIcon::Information);
+            Tell(tx::banking::kMandatRumInvalide, kTaskOk, TaskIcon::Information);
             return false;
         }
         if (!tx::parties::TakeBIC(tx::parties::SlotBICText(record, slot), kBicWidth,

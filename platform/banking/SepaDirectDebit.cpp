@@ -13,6 +13,10 @@ namespace {
 
 namespace ids = tx::res::ids;
 using tx::core::ResourceText;
+
+// "Le nom de la société (initiateur du fichier) est absent ou sans caractère accepté par la
+// banque."
+constexpr uint32_t kSepaNomInitiateur = 68616;
 using namespace tx::banking::sepa;
 
 const char* SequenceCode(Sequence s) {
@@ -116,7 +120,7 @@ bool CanExportSepaDirectDebit(const DirectDebitOrder& order, ExportMessages& mes
     if (order.batches.empty())
         messages.AddError(ResourceText(ids::kSepaAucunLot));
     if (!HasNameInFile(order.initiatorName))
-        messages.AddError(ResourceText(ids::kSepaNomInitiateur));
+        messages.AddError(ResourceText(kSepaNomInitiateur));
     for (const DirectDebitBatch& b : order.batches) {
         if (!HasNameInFile(b.creditorName))
             messages.AddError(ResourceText(ids::kSepaNomCreancier));
