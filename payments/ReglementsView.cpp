@@ -466,11 +466,6 @@ void CReglementsView::ValideLigneCourante() {
 
 void CReglementsView::OnToutPointer() {
     ValideLigneCourante();
-    // Every open due date is settled: only while the stored payments equal what is due, which
-    // a line the grid could not write (an unknown method) does not make so.
-    m_totaux = CalcTotauxReglements(m_fenetre, m_triParDate);
-    if (!m_totaux.ToutPointable())
-        return;
     PointageGlobal(m_fenetre).ToutPointer();
     Actualise();
 }

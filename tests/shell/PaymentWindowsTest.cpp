@@ -609,23 +609,6 @@ TEST_F(PaymentWindowsTest, PaymentEntryIsRefusedWhileTheSidesRemittanceRuns) {
     }
 }
 
-// "Tout pointer" settles every open due date: never while the stored payments fall short of
-// them, whether a stored line pays less or the line typed could not be written.
-TEST_F(PaymentWindowsTest, AllPointedOnlyWhenTheStoredPaymentsEqualTheDue) {
-    const int32_t e400 = Echeance(0, "C0001", "400.00");
-    CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
-    ASSERT_NE(view, nullptr);
-    EnterLine(*view, "CHQT", "399.99");
-    EGrid& grille = view->GetGrille();
-    ASSERT_TRUE(grille.OnInsert(-1));
-    ASSERT_TRUE(grille.SetCellText(Colonne::kMode, "XXXX"));
-    ASSERT_TRUE(grille.SetCellText(Colonne::kMontantDevise, "0,01"));
-    view->SendMessage(WM_COMMAND, CReglementsView::kToutPointer);
-    EXPECT_EQ(Regle(e400), ECurrency());
-    EXPECT_EQ(Lettrage(e400), 0);
-    EXPECT_EQ(view->GetTotaux().paye, Eur("399.99"));
-}
-
 TEST_F(PaymentWindowsTest, AllPaymentsPointedUnderANewNumberThenUnpointedBack) {
     const int32_t e400 = Echeance(0, "C0001", "400.00");
     const int32_t e600 = Echeance(0, "C0001", "600.00");

@@ -151,7 +151,7 @@ TEST_F(CompanySheetTest, AnEmptyCompanyNameIsRefused) {
     for (const char* typed : {"", "   "}) {
         SCOPED_TRACE(typed);
         EXPECT_EQ(RunSheet(
-                      [typed](CInfosSociete& sheet) {
+                      [typed, &before](CInfosSociete& sheet) {
                           sheet.SetActivePage(&sheet.m_adresse);
                           sheet.m_adresse.SetDlgItemText(26793, typed);
                           sheet.SendMessage(WM_COMMAND, IDOK);
