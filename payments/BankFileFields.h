@@ -22,8 +22,6 @@ namespace tx::payments {
 inline constexpr uint32_t kClientIntrouvable =
     68615; // "Le client %s du règlement est introuvable..."
 inline constexpr uint32_t kSequenceInconnue = 68614; // "%s : le type de séquence du mandat..."
-inline constexpr uint32_t kDatePrelevementRequise = 68617;
-inline constexpr uint32_t kDateVirementRequise = 68618;
 
 Chaine FieldText(std::string_view text);
 

@@ -5,7 +5,6 @@
 #include "core/BankIdentifiers.h"
 #include "core/ResourceText.h"
 #include "lists/grid/ListItems.h"
-#include "payments/BankFileFields.h"
 #include "resources/StringIds.h"
 
 #include <algorithm>
@@ -91,20 +90,8 @@ void CPrelevementDlg::OnFormat() {
     m_schemasSepa.EnableWindow(m_sepa);
 }
 
-// The date the bank is asked to execute the order on: without it the file would carry the day
-// it was made.
-static bool DateRenseignee(CWnd& dialogue, CDateEdit& edit, const sDate& date, uint32_t message) {
-    if (edit.ValidateOnLeave(nullptr) && date.IsValid())
-        return true;
-    TaskMessageBox(&dialogue, tx::core::ResourceText(message), kTaskOk, nullptr,
-                   TaskIcon::Information, 0);
-    edit.SetFocus();
-    return false;
-}
-
 void CPrelevementDlg::OnOK() {
-    if (!DateRenseignee(*this, m_editDate, m_date, tx::payments::kDatePrelevementRequise) ||
-        !VerifierIBANBanque(this, m_banque))
+    if (!VerifierIBANBanque(this, m_banque))
         return;
     m_sepa = m_boutonSepa.GetCheck() != 0;
     m_typeCfonb = std::max(0, m_typesCfonb.GetCurSel());
@@ -178,8 +165,7 @@ void CRemiseVirDlg::OnFormat() {
 }
 
 void CRemiseVirDlg::OnOK() {
-    if (!DateRenseignee(*this, m_editDate, m_date, tx::payments::kDateVirementRequise) ||
-        !VerifierIBANBanque(this, m_banque))
+    if (!VerifierIBANBanque(this, m_banque))
         return;
     m_operation = std::max(0, m_operations.GetCurSel());
     GDialog::OnOK();

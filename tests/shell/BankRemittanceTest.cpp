@@ -338,29 +338,6 @@ TEST_F(BankRemittanceTest, ABankWithoutValidIbanIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(SequenceClient("C0001"), 2);
 }
 
-// A debit without its collection date is not asked of the bank: the dialog says so and stays.
-TEST_F(BankRemittanceTest, ADebitWithoutCollectionDateKeepsTheDialogOpen) {
-    Banque("FR7630006000011234567890189");
-    Mandat("C0001", "RUM-1", 2);
-    const int32_t pos = Paiement("C0001", "PRLV", 100.00);
-    CRemiseBqView* view = AllTicked(CModeRegl::kPrelevement);
-    ASSERT_NE(view, nullptr);
-
-    ModalScript script;
-    script
-        .ExpectDialog(CPrelevementDlg::IDD,
-                      [](CWnd& dialog) {
-                          dialog.SetDlgItemText(CPrelevementDlg::kDate, "");
-                          dialog.SendMessage(WM_COMMAND, IDOK);
-                          return IDCANCEL;
-                      })
-        .ExpectMessageBox(IDOK, "Veuillez indiquer la date de pr");
-    view->SendMessage(WM_COMMAND, CRemiseBqView::kValider);
-    EXPECT_EQ(script.Verify(), "");
-    CPaiement paiements;
-    EXPECT_EQ(Lu(paiements, pos).RemisEnBanque(), 0);
-}
-
 Chaine NomClient(const char* code) {
     CClient clients;
     const auto cle = tx::parties::CodeKey(code);
