@@ -188,6 +188,22 @@ protected:
         };
     }
     std::string Fichier(const char* name) const { return (m_folder / name).string(); }
+    // Validates the ticked payments of `view` into `path` through the options dialog `dialogue`,
+    // a file the message box holding `boite` refuses: the refusal shown; nothing is written.
+    static std::string Refus(CRemiseBqView& view, UINT dialogue, const std::string& path,
+                             const char* boite) {
+        ModalScript script;
+        script.ExpectDialog(dialogue, IDOK)
+            .ExpectDialog(CFileDialog::kTemplateId, SavesAs(path))
+            .ExpectMessageBox(IDOK, boite);
+        view.SendMessage(WM_COMMAND, CRemiseBqView::kValider);
+        EXPECT_EQ(script.Verify(), "");
+        EXPECT_FALSE(std::filesystem::exists(path));
+        return script.Seen().empty() ? std::string() : script.Seen().back();
+    }
+    static std::string DebitsRefuses(CRemiseBqView& view, const std::string& path) {
+        return Refus(view, CPrelevementDlg::IDD, path, "Le fichier n'a pas");
+    }
     // The slip that ends a validation of `view`, previewed.
     static void BordereauApercu(ModalScript& script, CRemiseBqView& view) {
         const UINT dialogue = dynamic_cast<CRemiseVirementView*>(&view) ? 4380 : 4196;
@@ -446,16 +462,8 @@ TEST_F(BankRemittanceTest, ADebitTheFileCannotCarryRefusesTheRemittanceNamingIt)
         const int32_t refuse = Paiement(c.client, "PRLV", 7.00);
         CRemiseBqView* view = AllTicked(CModeRegl::kPrelevement);
         ASSERT_NE(view, nullptr);
-        const std::string path = Fichier("refus.xml");
-        ModalScript script;
-        script.ExpectDialog(CPrelevementDlg::IDD, IDOK)
-            .ExpectDialog(CFileDialog::kTemplateId, SavesAs(path))
-            .ExpectMessageBox(IDOK, "Le fichier n'a pas");
-        view->SendMessage(WM_COMMAND, CRemiseBqView::kValider);
-        EXPECT_EQ(script.Verify(), "");
-        ASSERT_FALSE(script.Seen().empty());
-        EXPECT_NE(script.Seen().back().find(c.attendu), std::string::npos) << script.Seen().back();
-        EXPECT_FALSE(std::filesystem::exists(path));
+        const std::string message = DebitsRefuses(*view, Fichier("refus.xml"));
+        EXPECT_NE(message.find(c.attendu), std::string::npos) << message;
         CPaiement paiements;
         for (int32_t pos : {bon, refuse}) {
             EXPECT_EQ(Lu(paiements, pos).RemisEnBanque(), 0);
@@ -479,15 +487,7 @@ TEST_F(BankRemittanceTest, ADebtorWithoutMandateOrValidIbanRefusesTheWholeFile) 
     CRemiseBqView* view = AllTicked(CModeRegl::kPrelevement);
     ASSERT_NE(view, nullptr);
 
-    const std::string path = Fichier("refus.xml");
-    ModalScript script;
-    script.ExpectDialog(CPrelevementDlg::IDD, IDOK)
-        .ExpectDialog(CFileDialog::kTemplateId, SavesAs(path))
-        .ExpectMessageBox(IDOK, "Le fichier n'a pas");
-    view->SendMessage(WM_COMMAND, CRemiseBqView::kValider);
-    EXPECT_EQ(script.Verify(), "");
-    ASSERT_FALSE(script.Seen().empty());
-    const std::string& message = script.Seen().back();
+    const std::string message = DebitsRefuses(*view, Fichier("refus.xml"));
     EXPECT_NE(message.find(std::string(NomClient("C0002").c_str()) + " : la r"), std::string::npos)
         << message;
     EXPECT_NE(message.find("unique du mandat est absente"), std::string::npos) << message;
@@ -495,7 +495,6 @@ TEST_F(BankRemittanceTest, ADebtorWithoutMandateOrValidIbanRefusesTheWholeFile) 
               std::string::npos)
         << message;
     EXPECT_EQ(message.find(std::string(NomClient("C0001").c_str())), std::string::npos) << message;
-    EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_FALSE(view->ValidationEnCours());
     EXPECT_EQ(view->GetGrille().GetRowCount(), 3);
     CPaiement paiements;
@@ -587,16 +586,9 @@ TEST_F(BankRemittanceTest, BillsTheBankCannotTakeOrAnUnwritableFileCancelTheVali
         Compte(pos, c.compte);
         CRemiseBqView* view = AllTicked(CModeRegl::kLettreDeChange);
         ASSERT_NE(view, nullptr);
-        const std::string path = Fichier(c.fichier);
-        ModalScript script;
-        script.ExpectDialog(CLCRDlg::IDD, IDOK)
-            .ExpectDialog(CFileDialog::kTemplateId, SavesAs(path))
-            .ExpectMessageBox(IDOK, "de remise annul");
-        view->SendMessage(WM_COMMAND, CRemiseBqView::kValider);
-        EXPECT_EQ(script.Verify(), "");
-        ASSERT_FALSE(script.Seen().empty());
-        EXPECT_NE(script.Seen().back().find(c.attendu), std::string::npos) << script.Seen().back();
-        EXPECT_FALSE(std::filesystem::exists(path));
+        const std::string message =
+            Refus(*view, CLCRDlg::IDD, Fichier(c.fichier), "de remise annul");
+        EXPECT_NE(message.find(c.attendu), std::string::npos) << message;
         CPaiement paiements;
         EXPECT_EQ(Lu(paiements, pos).RemisEnBanque(), 0);
         ASSERT_TRUE(paiements.DeleteOne(pos));
@@ -887,6 +879,22 @@ TEST_F(BankRemittanceTest, ASortThatCannotBePreparedSaysSoAndKeepsTheDates) {
     EXPECT_EQ(Numeros(*view), (std::vector<int32_t>{30, 10, 20}));
 }
 
+// The day's count of SEPA files starts again: the next file is the first of the day.
+void PremierFichierSepaDuJour() {
+    CSociete societe;
+    ASSERT_GE(societe.ReadSociete(nullptr), 0);
+    ASSERT_TRUE(societe.SetJourFichiersSepa(0));
+}
+
+// Today as the identification templates write it: the year's last two digits, then the day.
+std::string JourSepa() {
+    sDate today{};
+    today.Today();
+    char jour[16];
+    std::snprintf(jour, sizeof jour, "%02d%03d", today.year % 100, today.GetDayOfYear());
+    return jour;
+}
+
 // The bank's SEPA options that the transfer file takes.
 void OptionsSepa(const char* messageId, const char* endToEnd) {
     CBanque banques;
@@ -909,26 +917,18 @@ TEST_F(BankRemittanceTest, TemplatesKeepTheirCountWithinTheIdentifiersLength) {
     OptionsSepa("PRELEVEMENTS-DU-MOIS-DE-FEVRIER-$A$J$X-ATELIER", ".xml");
     Mandat("C0001", "", 0);
     Paiement("C0001", "VIR", 10.00);
-    {
-        CSociete societe;
-        ASSERT_GE(societe.ReadSociete(nullptr), 0);
-        ASSERT_TRUE(societe.SetJourFichiersSepa(0));
-    }
+    PremierFichierSepaDuJour();
     CRemiseBqView* view = AllTicked(CModeRegl::kVirement);
     ASSERT_NE(view, nullptr);
     const auto doc =
         Valide(*view, CRemiseBqView::kValider, CRemiseVirDlg::IDD, Accepte, "long.xml");
     ASSERT_TRUE(doc);
     EXPECT_EQ(tx::test::SepaSchemaErrors(Contenu(Fichier("long.xml")), "pain.001.001.03"), "");
-    sDate today{};
-    today.Today();
-    char jour[16];
-    std::snprintf(jour, sizeof jour, "%02d%03d001", today.year % 100, today.GetDayOfYear());
     const XmlElement initiation = doc->Root().Child("CstmrCdtTrfInitn");
     const std::string id = TextAt(initiation, {"GrpHdr", "MsgId"});
     EXPECT_LE(id.size(), 35u) << id;
     EXPECT_EQ(id.rfind("PRELEVEMENTS-DU-MOIS", 0), 0u) << id;
-    EXPECT_NE(id.find(jour), std::string::npos) << id;
+    EXPECT_NE(id.find(JourSepa() + "001"), std::string::npos) << id;
     EXPECT_EQ(TextAt(initiation, {"PmtInf", "CdtTrfTxInf", "PmtId", "EndToEndId"}), "NOTPROVIDED");
 }
 
@@ -943,12 +943,8 @@ TEST_F(BankRemittanceTest, TransfersOfThreeCustomersWrittenAsSepaWithTheBanksTem
         Mandat(codes[i], "", 0);
         positions[i] = Paiement(codes[i], "VIR", montants[i]);
     }
-    {
-        // The first file of the day is 001, whatever the day's count was.
-        CSociete societe;
-        ASSERT_GE(societe.ReadSociete(nullptr), 0);
-        ASSERT_TRUE(societe.SetJourFichiersSepa(0));
-    }
+    // The first file of the day is 001, whatever the day's count was.
+    PremierFichierSepaDuJour();
     CRemiseBqView* view = AllTicked(CModeRegl::kVirement);
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->GetGrille().GetRowCount(), 3);
@@ -965,12 +961,8 @@ TEST_F(BankRemittanceTest, TransfersOfThreeCustomersWrittenAsSepaWithTheBanksTem
         "virements.xml");
     ASSERT_TRUE(doc);
     EXPECT_EQ(tx::test::SepaSchemaErrors(Contenu(Fichier("virements.xml")), "pain.001.001.03"), "");
-    sDate today{};
-    today.Today();
-    char jour[16];
-    std::snprintf(jour, sizeof jour, "%02d%03d", today.year % 100, today.GetDayOfYear());
     const XmlElement initiation = doc->Root().Child("CstmrCdtTrfInitn");
-    EXPECT_EQ(TextAt(initiation, {"GrpHdr", "MsgId"}), std::string("VIR") + jour + "001");
+    EXPECT_EQ(TextAt(initiation, {"GrpHdr", "MsgId"}), "VIR" + JourSepa() + "001");
     EXPECT_EQ(TextAt(initiation, {"GrpHdr", "NbOfTxs"}), "3");
     EXPECT_EQ(TextAt(initiation, {"GrpHdr", "CtrlSum"}), "2234.60");
     EXPECT_EQ(TextAt(initiation, {"GrpHdr", "InitgPty", "Id", "OrgId", "Othr", "Id"}),
