@@ -1420,8 +1420,7 @@ TEST_F(PaymentWindowsTest, TheDeleteKeyDeletesAWrittenLineOnly) {
     ASSERT_TRUE(grille.SetCellText(Colonne::kMontantDevise, "25"));
     const Chaine tape = grille.GetCellText(1, Colonne::kMontantDevise);
     QTest::keyClick(table, Qt::Key_Delete);
-    EXPECT_EQ(grille.GetCellText(grille.GetFocusRow(), Colonne::kMontantDevise), avant)
-        << "the line being typed stays";
+    EXPECT_EQ(grille.GetFocus(), EGrid::kNewRow) << "the line being typed stays";
     EXPECT_EQ(grille.GetCellText(1, Colonne::kMontantDevise), tape);
     grille.OnCancel();
 
