@@ -211,6 +211,21 @@ Chaine EBIC::GetBIC() const {
     return Chaine(out.c_str());
 }
 
+bool IsSepaChar(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           (c != 0 && std::strchr(" /-?:().,'+", c) != nullptr);
+}
+
+bool IsMandateReference(std::string_view text) {
+    constexpr size_t kLength = 35;
+    if (text.empty() || text.size() > kLength || text.front() == ' ' || text.back() == ' ')
+        return false;
+    for (char c : text)
+        if (!IsSepaChar(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
 // Valid or not, two IBANs are the same account when their three parts match, case ignored.
 bool SameIBAN(const EIBAN& a, const EIBAN& b) {
     return a == b;

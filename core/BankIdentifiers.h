@@ -10,6 +10,7 @@
 
 #include "core/Chaine.h"
 
+#include <cstdint>
 #include <string_view>
 
 // The parts of a French account number (RIB): bank code 5, branch code 5, account number 11,
@@ -107,3 +108,12 @@ bool SameBIC(const EBIC& a, const EBIC& b);
 // The printable IBAN or the BIC when valid, else the stored parts joined.
 Chaine IBANText(const EIBAN& v);
 Chaine BICText(const EBIC& v);
+
+// A character the banks' SEPA files take: Latin letters without accent, digits, the blank and
+// / - ? : ( ) . , ' +
+bool IsSepaChar(unsigned char c);
+// A mandate reference the bank files carry unchanged, as the bank compares it with the signed
+// mandate: 1 to 35 characters of the banks' set, without a blank at either end.
+bool IsMandateReference(std::string_view text);
+// "La référence du mandat doit être celle du mandat signé...": a reference the files would alter.
+inline constexpr uint32_t kMandatRumInvalide = 68619;

@@ -2,14 +2,13 @@
 #include "payments/GridReglementsMsg.h"
 
 #include "core/AppServices.h"
+#include "core/BankIdentifiers.h"
 #include "core/Chaine.h"
 #include "core/Loc.h"
 #include "core/NumberText.h"
 #include "core/ResourceText.h"
 #include "payments/PaymentMenus.h"
 #include "payments/ReglementsView.h"
-#include "platform/banking/SepaText.h"
-#include "platform/banking/SepaXml.h"
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/payments/CModeRegl.h"
@@ -121,10 +120,9 @@ bool CGridReglementsMsg::OnModifyControl(uint32_t column, const Chaine& value) {
         return false;
     }
     // The bank compares the reference with the signed mandate: it goes into the file unchanged.
-    if (column == kMandatRum && !value.IsEmpty() &&
-        !tx::banking::IsSepaIdentifier(value.c_str(), tx::banking::sepa::kIdLength)) {
-        TaskMessageBox(&m_vue, tx::core::ResourceText(tx::banking::kMandatRumInvalide), kTaskOk,
-                       nullptr, TaskIcon::Information, 0);
+    if (column == kMandatRum && !value.IsEmpty() && !IsMandateReference(value.c_str())) {
+        TaskMessageBox(&m_vue, tx::core::ResourceText(kMandatRumInvalide), kTaskOk, nullptr,
+                       TaskIcon::Information, 0);
         return false;
     }
     Paiement p = Lignes().Rec();

@@ -48,6 +48,16 @@ void RibToIban(const sRIB& rib, EIBAN& iban) {
     iban.Set(account.empty() ? "" : "FR", account.empty() ? "" : "00", account);
 }
 
+bool NormaliseIBAN(EIBAN& iban) {
+    const std::string country(iban.Country()), check(iban.CheckDigits()), account(iban.Content());
+    EIBAN kept;
+    kept.Set(country, check, account);
+    if (std::memcmp(&kept, &iban, sizeof iban) == 0)
+        return false;
+    iban = kept;
+    return true;
+}
+
 bool IbanToRib(const EIBAN& iban, sRIB& rib) {
     // The IBAN stays as typed: check digits that do not hold mean a mistyped account, which the
     // save reports; computing new ones would hide it.

@@ -20,6 +20,9 @@ void RibToIban(const sRIB& rib, EIBAN& iban);
 // A French IBAN's RIB parts (true), the IBAN unchanged; any other IBAN leaves the RIB empty
 // (false).
 bool IbanToRib(const EIBAN& iban, sRIB& rib);
+// The IBAN typed in its three fields kept as the banks' files take it, upper case without
+// blanks; true when that changed it.
+bool NormaliseIBAN(EIBAN& iban);
 // An IBAN the cards keep as valid: its check digits hold, and a French one's RIB key too.
 bool IsSoundIBAN(const EIBAN& iban);
 // A French IBAN whose RIB key does not belong to its account: the RIB is what to correct;

@@ -11,14 +11,13 @@
 #include "cards/parties/PartyContactsPage.h"
 #include "cards/parties/StatsPageMaker.h"
 #include "core/AppServices.h"
+#include "core/BankIdentifiers.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/FamCli.h"
 #include "dossier/DossierApp.h"
 #include "env/Calendar.h"
 #include "env/TimeStamp.h"
-#include "platform/banking/SepaText.h"
-#include "platform/banking/SepaXml.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
 #include "resources/StringIds.h"
@@ -393,7 +392,11 @@ bool CClientView::CheckBanks() {
     for (int slot = 0; slot < kBanks; ++slot) {
         // The RIB parts are padded with zeros and the IBAN rebuilt from them.
         sRIB& rib = tx::parties::SlotRIB(record, slot);
-        const EIBAN& iban = tx::parties::SlotIBAN(record, slot);
+        EIBAN& iban = tx::parties::SlotIBAN(record, slot);
+        if (tx::parties::NormaliseIBAN(iban)) {
+            tx::parties::IbanToRib(iban, rib);
+            m_bank->Reload();
+        }
         if ((rib.banque[0] || rib.guichet[0] || rib.compte[0] || rib.cle[0]) &&
             (iban.IsEmpty() || iban.Country() == "FR")) {
             tx::parties::PadRIB(rib);
@@ -411,10 +414,10 @@ bool CClientView::CheckBanks() {
                 return false;
         }
         const std::string_view rum = Client(record).MandatRUM(slot);
-        if (!rum.empty() && !tx::banking::IsSepaIdentifier(rum, tx::banking::sepa::kIdLength)) {
+        if (!rum.empty() && !IsMandateReference(rum)) {
             ShowPage(kBank);
             m_bank->ShowBankSlot(slot);
-            Tell(tx::banking::kMandatRumInvalide, kTaskOk, TaskIcon::Information);
+            Tell(kMandatRumInvalide, kTaskOk, TaskIcon::Information);
             return false;
         }
         if (!tx::parties::TakeBIC(tx::parties::SlotBICText(record, slot), kBicWidth,

@@ -1,5 +1,6 @@
 #include "platform/banking/SepaText.h"
 
+#include "core/BankIdentifiers.h"
 #include "core/Cp1252.h"
 
 #include <cstring>
@@ -7,11 +8,6 @@
 namespace tx::banking {
 
 namespace {
-
-bool IsSepaChar(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           std::strchr(" /-?:().,'+", c) != nullptr;
-}
 
 // The unaccented spelling of a Windows-1252 letter from 0xC0 on; empty for the signs.
 const char* const kLatin[64] = {"A", "A", "A", "A", "A", "A",  "AE", "C", "E", "E", "E", "E", "I",
@@ -44,15 +40,6 @@ const char* Spelling(unsigned char c) {
 }
 
 } // namespace
-
-bool IsSepaIdentifier(std::string_view text, size_t maxLength) {
-    if (text.empty() || text.size() > maxLength || text.front() == ' ' || text.back() == ' ')
-        return false;
-    for (char c : text)
-        if (c == 0 || !IsSepaChar(static_cast<unsigned char>(c)))
-            return false;
-    return true;
-}
 
 std::string SepaText(std::string_view text, size_t maxLength, bool keepAccents) {
     std::string out;

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,10 +12,5 @@ namespace tx::banking {
 
 // `text` is Windows-1252; the result is UTF-8.
 std::string SepaText(std::string_view text, size_t maxLength, bool keepAccents = false);
-// Whether an identifier the bank compares as it was signed (a mandate reference) goes into the
-// files unchanged: 1 to `maxLength` characters of the banks' set, without a blank at either end.
-bool IsSepaIdentifier(std::string_view text, size_t maxLength);
-// The message that refuses a mandate reference the files would change.
-inline constexpr uint32_t kMandatRumInvalide = 68619;
 
 } // namespace tx::banking

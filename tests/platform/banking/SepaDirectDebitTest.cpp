@@ -3,6 +3,7 @@
 // requires; the character set of the banks; the checks that refuse an order; the creditor
 // identifier's check digits.
 #include "platform/banking/SepaDirectDebit.h"
+#include "core/BankIdentifiers.h"
 #include "platform/banking/CreditorId.h"
 #include "platform/banking/SepaText.h"
 #include "platform/xml/XmlDocument.h"
@@ -266,10 +267,10 @@ TEST(SepaDirectDebitTest, CharacterSetOfTheBanks) {
 TEST(SepaDirectDebitTest, MandateReferencesTheFilesCarryUnchanged) {
     for (const char* ok :
          {"RUM-2024/001", "A", "RUM (1) ?:.,'+", "12345678901234567890123456789012345"})
-        EXPECT_TRUE(IsSepaIdentifier(ok, 35)) << ok;
+        EXPECT_TRUE(IsMandateReference(ok)) << ok;
     for (const char* ko : {"", "RUM*ETE", "RUM\xC9T\xC9", " RUM", "RUM ", "RUM_1",
                            "123456789012345678901234567890123456"})
-        EXPECT_FALSE(IsSepaIdentifier(ko, 35)) << ko;
+        EXPECT_FALSE(IsMandateReference(ko)) << ko;
 }
 
 TEST(SepaDirectDebitTest, CreditorIdentifierCheckDigits) {
