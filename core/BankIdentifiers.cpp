@@ -7,9 +7,7 @@
 #include <cstring>
 #include <string>
 
-using tx::core::IsAsciiAlnum;
 using tx::core::IsAsciiDigit;
-using tx::core::IsAsciiLetter;
 
 namespace {
 
@@ -39,12 +37,21 @@ unsigned FeedMod97(unsigned remainder, std::string_view part) {
     return remainder;
 }
 
-std::string WithoutBlanks(std::string_view text) {
+// The identifiers are kept as the banks' files take them: upper case, without blanks.
+std::string Normalised(std::string_view text) {
     std::string out;
     for (char c : text)
         if (c != ' ')
-            out += c;
+            out += AsciiUpper(c);
     return out;
+}
+
+bool IsUpperLetter(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+
+bool IsUpperAlnum(char c) {
+    return IsUpperLetter(c) || IsAsciiDigit(c);
 }
 
 Chaine Joined(std::initializer_list<std::string_view> parts) {
@@ -61,23 +68,23 @@ std::string_view EIBAN::Part(const char* field, size_t size) {
 }
 
 void EIBAN::SetIBAN(std::string_view text) {
-    const std::string s = WithoutBlanks(text);
+    const std::string s = Normalised(text);
     const std::string_view v(s);
     Set(v.substr(0, 2), v.substr(std::min<size_t>(2, v.size()), 2),
         v.substr(std::min<size_t>(4, v.size())));
 }
 
 void EIBAN::Set(std::string_view country, std::string_view check, std::string_view account) {
-    Store(m_country, sizeof m_country, country);
-    Store(m_check, sizeof m_check, check);
-    Store(m_account, sizeof m_account, account);
+    Store(m_country, sizeof m_country, Normalised(country));
+    Store(m_check, sizeof m_check, Normalised(check));
+    Store(m_account, sizeof m_account, Normalised(account));
 }
 
 bool EIBAN::IsValid() const {
     const std::string_view country = Country(), check = CheckDigits(), account = Content();
-    if (country.size() != 2 || !All(country, IsAsciiLetter) || check.size() != 2 ||
+    if (country.size() != 2 || !All(country, IsUpperLetter) || check.size() != 2 ||
         !All(check, IsAsciiDigit) || account.empty() || account.size() > 30 ||
-        !All(account, IsAsciiAlnum))
+        !All(account, IsUpperAlnum))
         return false;
     // Check digits run from 02 to 98: 00, 01 and 99 stand for 97, 98 and 02, never written.
     const int digits = (check[0] - '0') * 10 + (check[1] - '0');
@@ -170,7 +177,7 @@ std::string_view EBIC::Part(const char* field, size_t size) {
 }
 
 void EBIC::SetBIC(std::string_view text) {
-    const std::string s = WithoutBlanks(text);
+    const std::string s = Normalised(text);
     const std::string_view v(s);
     auto at = [&v](size_t pos, size_t n) {
         return pos < v.size() ? v.substr(pos, n) : v.substr(0, 0);
@@ -183,10 +190,10 @@ void EBIC::SetBIC(std::string_view text) {
 
 bool EBIC::IsValid() const {
     const std::string_view branch = Branch();
-    return Bank().size() == 4 && All(Bank(), IsAsciiLetter) && Country().size() == 2 &&
-           All(Country(), IsAsciiLetter) && Location().size() == 2 &&
-           All(Location(), IsAsciiAlnum) && (branch.empty() || branch.size() == 3) &&
-           All(branch, IsAsciiAlnum);
+    return Bank().size() == 4 && All(Bank(), IsUpperLetter) && Country().size() == 2 &&
+           All(Country(), IsUpperLetter) && Location().size() == 2 &&
+           All(Location(), IsUpperAlnum) && (branch.empty() || branch.size() == 3) &&
+           All(branch, IsUpperAlnum);
 }
 
 bool EBIC::operator==(const EBIC& other) const {
@@ -202,6 +209,21 @@ Chaine EBIC::GetBIC() const {
         for (char c : part)
             out += AsciiUpper(c);
     return Chaine(out.c_str());
+}
+
+bool IsSepaChar(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           (c != 0 && std::strchr(" /-?:().,'+", c) != nullptr);
+}
+
+bool IsMandateReference(std::string_view text) {
+    constexpr size_t kLength = 35;
+    if (text.empty() || text.size() > kLength || text.front() == ' ' || text.back() == ' ')
+        return false;
+    for (char c : text)
+        if (!IsSepaChar(static_cast<unsigned char>(c)))
+            return false;
+    return true;
 }
 
 // Valid or not, two IBANs are the same account when their three parts match, case ignored.

@@ -10,6 +10,7 @@
 
 #include "core/Chaine.h"
 
+#include <cstdint>
 #include <string_view>
 
 // The parts of a French account number (RIB): bank code 5, branch code 5, account number 11,
@@ -31,7 +32,8 @@ public:
     EIBAN() = default;
 
     // The text of an IBAN: blanks are ignored, the first two characters are the country code,
-    // the next two the check digits, the rest the account part (cut to its field).
+    // the next two the check digits, the rest the account part (cut to its field). Kept upper
+    // case, as the banks' files take it.
     void SetIBAN(std::string_view text);
     void Set(std::string_view country, std::string_view check, std::string_view account);
 
@@ -41,8 +43,8 @@ public:
     std::string_view Content() const { return Part(m_account, sizeof m_account); }
 
     bool IsEmpty() const { return Country().empty() && CheckDigits().empty() && Content().empty(); }
-    // Letters for the country, digits for the check, 1 to 30 letters or digits for the account,
-    // and the mod-97 check of the whole number equal to 1.
+    // Upper-case letters for the country, digits for the check, 1 to 30 upper-case letters or
+    // digits for the account, and the mod-97 check of the whole number equal to 1.
     bool IsValid() const;
     // The same number, case ignored.
     bool operator==(const EIBAN& other) const;
@@ -68,8 +70,8 @@ class EBIC {
 public:
     EBIC() = default;
 
-    // The 8- or 11-character text of a BIC (blanks ignored): bank code 4, country code 2,
-    // location code 2, branch code 3 or none.
+    // The 8- or 11-character text of a BIC (blanks ignored, kept upper case): bank code 4,
+    // country code 2, location code 2, branch code 3 or none.
     void SetBIC(std::string_view text);
 
     std::string_view Bank() const { return Part(m_bank, sizeof m_bank); }
@@ -80,8 +82,8 @@ public:
     bool IsEmpty() const {
         return Bank().empty() && Country().empty() && Location().empty() && Branch().empty();
     }
-    // Bank code of 4 letters, country code of 2 letters, location code of 2 letters or digits,
-    // branch code empty or 3 letters or digits.
+    // Bank code of 4 upper-case letters, country code of 2, location code of 2 upper-case
+    // letters or digits, branch code empty or 3 of them.
     bool IsValid() const;
     // The same identifier, case ignored; an 8-character BIC equals the same one with "XXX".
     bool operator==(const EBIC& other) const;
@@ -106,3 +108,12 @@ bool SameBIC(const EBIC& a, const EBIC& b);
 // The printable IBAN or the BIC when valid, else the stored parts joined.
 Chaine IBANText(const EIBAN& v);
 Chaine BICText(const EBIC& v);
+
+// A character the banks' SEPA files take: Latin letters without accent, digits, the blank and
+// / - ? : ( ) . , ' +
+bool IsSepaChar(unsigned char c);
+// A mandate reference the bank files carry unchanged, as the bank compares it with the signed
+// mandate: 1 to 35 characters of the banks' set, without a blank at either end.
+bool IsMandateReference(std::string_view text);
+// "La référence du mandat doit être celle du mandat signé...": a reference the files would alter.
+inline constexpr uint32_t kMandatRumInvalide = 68619;

@@ -267,6 +267,14 @@ bool CInfosSociete::OnOK() {
           static_cast<CSocietePage*>(&m_adresse)})
         if (page->Vue())
             page->Ecrit(m_infos);
+    // The company's name heads its documents and the accountant's files, some of which take no
+    // entry without it.
+    if (Chaine(m_infos.Text(infos::kRaisonSociale)).TrimLeft(' ').IsEmpty()) {
+        ::TaskMessageBox(this, ResourceText(ids::kNewFileRaisonSocialeVide), kTaskOk, nullptr,
+                         TaskIcon::Information, 0);
+        SetActivePage(&m_adresse);
+        return false;
+    }
     GInfos infos;
     if (infos.RePos(kPositionIdentite) >= 0) {
         std::memcpy(infos.GetBuffer(), m_infos.bytes.data(), m_infos.bytes.size());

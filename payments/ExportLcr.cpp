@@ -3,6 +3,8 @@
 
 #include "core/BankIdentifiers.h"
 #include "core/ResourceText.h"
+#include "payments/BankFileFields.h"
+#include "platform/banking/CfonbRecords.h"
 #include "platform/banking/LcrFile.h"
 #include "resources/StringIds.h"
 #include "tables/parties/CClient.h"
@@ -86,18 +88,33 @@ bool EcritFichierLcr(CPaiementRemise& paiements, const CBanque& banque, const sR
     entete.acceptanceCode = remise.codeAcceptation;
     std::vector<tx::banking::LcrBill> effets;
     CClient clients;
+    // A ticked bill the file cannot carry refuses the whole remittance: remitted, it would be
+    // booked as collected without ever reaching the bank.
     for (int32_t pos = paiements.GetFirst(); pos >= 0; pos = paiements.GetNext()) {
         const Paiement p = paiements.Rec();
-        if (!CocheAvecClient(p, clients))
+        if (p.Coche() == 0)
             continue;
+        if (!LitClientDuPaiement(p, clients)) {
+            refus.FormatRes(kClientIntrouvable, Texte(p.CodeTiers()).c_str());
+            return false;
+        }
+        const Chaine nom = Texte(clients.Rec().sCliRaisonSoc());
         EIBAN iban;
         std::memcpy(&iban, p.IBAN(), sizeof iban);
         sRIB rib;
         iban.GetRIB(rib);
         if (iban.IsEmpty() || !iban.IsValid()) {
-            refus.FormatRes(ids::kRibInvalide, Texte(p.CodeTiers()).c_str(),
-                            Texte(clients.Rec().sCliRaisonSoc()).c_str(), rib.banque, rib.guichet,
-                            rib.compte, rib.cle);
+            refus.FormatRes(ids::kRibInvalide, Texte(p.CodeTiers()).c_str(), nom.c_str(),
+                            rib.banque, rib.guichet, rib.compte, rib.cle);
+            return false;
+        }
+        // The bills' records hold a French domestic account and a positive amount only.
+        if (!tx::banking::IsFrenchAccount(iban)) {
+            refus.FormatRes(ids::kCfonbRib, nom.c_str());
+            return false;
+        }
+        if (Centimes(p.Montant()) <= 0) {
+            refus.FormatRes(ids::kSepaMontant, nom.c_str());
             return false;
         }
         tx::banking::LcrBill effet;
@@ -107,12 +124,15 @@ bool EcritFichierLcr(CPaiementRemise& paiements, const CBanque& banque, const sR
         effet.bankCode = rib.banque;
         effet.counterCode = rib.guichet;
         effet.accountNumber = rib.compte;
-        effet.amountCents = p.Montant() * 100;
+        effet.amountCents = Centimes(p.Montant());
         std::tie(effet.dueDate, effet.documentDate) = DatesEcheance(p);
         effet.drawerName = Texte(p.NomTireur());
         effets.push_back(std::move(effet));
     }
-    return tx::banking::LcrRecords(entete, effets, b.bEtebacFormate() != 0).WriteToFile(chemin);
+    if (tx::banking::LcrRecords(entete, effets, b.bEtebacFormate() != 0).WriteToFile(chemin))
+        return true;
+    refus.FormatRes(ids::kSepaEcriture, chemin.c_str());
+    return false;
 }
 
 } // namespace tx::payments

@@ -1,7 +1,8 @@
 // The bills-of-exchange file of a bank remittance: the ticked listed payments whose customer
 // exists, each with the due date and the document date of the latest due date it settles (its
 // payment date when it settles none), written as the banks' fixed-width records. A ticked
-// payment without a valid IBAN cancels the whole file.
+// payment whose customer cannot be read, without a valid French account or with an amount that
+// is not positive cancels the whole file.
 #pragma once
 
 #include "core/Chaine.h"
@@ -20,8 +21,8 @@ struct sRemiseLcr {
     Chaine societe;
 };
 
-// True when the file was written at `chemin`; false when it could not be, or, with the
-// message's content in `refus`, when a ticked payment's account is not valid.
+// True when the file was written at `chemin`; false, with the reason in `refus`, when a ticked
+// payment cannot go into it or the file could not be written.
 bool EcritFichierLcr(CPaiementRemise& paiements, const CBanque& banque, const sRemiseLcr& remise,
                      const Chaine& chemin, Chaine& refus);
 

@@ -71,7 +71,7 @@ DirectDebitTransaction Transaction(const Paiement& p, const Chaine& debiteur,
                                    const sOrdrePrelevement& ordre) {
     DirectDebitTransaction t;
     t.endToEndId = IdentifiantBout(p, ordre.sepa, modeleBout, societe);
-    t.amountCents = std::llround(p.Montant() * 100);
+    t.amountCents = Centimes(p.Montant());
     t.mandateId = FieldText(p.MandatRUM());
     t.mandateSigned = p.MandatDateSignature();
     t.debtorIban = Stored<EIBAN>(p.IBAN());
@@ -168,16 +168,24 @@ bool EcritFichierPrelevements(CPaiementRemise& paiements, const CBanque& banque,
     std::vector<sMandat> premiers;
     bool pris = false;
     CClient clients;
+    // A ticked payment the file cannot carry refuses the whole remittance: remitted, it would
+    // be booked as collected without ever reaching the bank.
     for (int32_t pos = paiements.GetFirst(); pos >= 0; pos = paiements.GetNext()) {
         const Paiement p = paiements.Rec();
-        if (!CocheAvecClient(p, clients))
+        if (p.Coche() == 0)
             continue;
         pris = true;
-        const int groupe = Groupe(p.MandatSequence());
-        if (groupe < 0)
+        if (!LitClientDuPaiement(p, clients)) {
+            messages.AddError(tx::banking::Formatted(kClientIntrouvable, FieldText(p.CodeTiers())));
             continue;
-        groupes[groupe].push_back(
-            Transaction(p, FieldText(clients.Rec().sCliRaisonSoc()), modeleBout, societe, ordre));
+        }
+        const Chaine debiteur = FieldText(clients.Rec().sCliRaisonSoc());
+        const int groupe = Groupe(p.MandatSequence());
+        if (groupe < 0) {
+            messages.AddError(tx::banking::Formatted(kSequenceInconnue, debiteur));
+            continue;
+        }
+        groupes[groupe].push_back(Transaction(p, debiteur, modeleBout, societe, ordre));
         if (groupe == 1)
             premiers.push_back({Stored<EIBAN>(p.IBAN()), Stored<EBIC>(p.BIC()),
                                 FieldText(p.MandatRUM()), p.MandatDateSignature(),
@@ -185,6 +193,8 @@ bool EcritFichierPrelevements(CPaiementRemise& paiements, const CBanque& banque,
     }
     if (!pris)
         return true;
+    if (messages.HasError())
+        return false;
     tx::banking::DirectDebitOrder order;
     order.software = ordre.logiciel;
     order.initiatorName = ordre.societe;

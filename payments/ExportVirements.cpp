@@ -83,7 +83,7 @@ bool EcritFichierVirements(CPaiement& paiements, const CBanque& banque, const sO
         t.creditorName = beneficiaire.nom;
         t.creditorSiret = beneficiaire.siret;
         t.endToEndId = IdentifiantBout(p, ordre.sepa, modeleBout, societe);
-        t.amountCents = std::llround(p.Montant() * 100);
+        t.amountCents = Centimes(p.Montant());
         t.remittanceInfo = TexteRemiseInfo(ids::kModeVirement, p);
         lot.transactions.push_back(std::move(t));
     }

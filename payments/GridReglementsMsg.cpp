@@ -1,9 +1,15 @@
 // The handlers of the payments windows' grid.
 #include "payments/GridReglementsMsg.h"
 
+#include "core/AppServices.h"
+#include "core/BankIdentifiers.h"
 #include "core/Chaine.h"
+#include "core/Loc.h"
+#include "core/NumberText.h"
+#include "core/ResourceText.h"
 #include "payments/PaymentMenus.h"
 #include "payments/ReglementsView.h"
+#include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/payments/CModeRegl.h"
 #include "tables/payments/LignesReglements.h"
@@ -34,6 +40,18 @@ CelluleReglement CelluleDe(uint32_t column) {
     default:
         return CelluleReglement::Autre;
     }
+}
+
+// A typed amount is a number, nothing after it, and not below zero; an empty cell is a zero
+// amount, which the line's check refuses in its turn.
+bool MontantSaisiValide(const Chaine& texte) {
+    if (Chaine(texte).TrimLeft(' ').IsEmpty())
+        return true;
+    const char* fin = nullptr;
+    const double montant = ParseDecimal(texte.c_str(), &fin);
+    while (fin != nullptr && *fin == ' ')
+        ++fin;
+    return fin != nullptr && fin != texte.c_str() && *fin == 0 && montant >= 0;
 }
 
 } // namespace
@@ -96,6 +114,17 @@ void CGridReglementsMsg::AfterWriteLine() {
 }
 
 bool CGridReglementsMsg::OnModifyControl(uint32_t column, const Chaine& value) {
+    if ((column == kMontant || column == kMontantDevise) && !MontantSaisiValide(value)) {
+        TaskMessageBox(&m_vue, ELoc::Instance().ValidationMessage(0), kTaskOk, nullptr,
+                       TaskIcon::Information, 0);
+        return false;
+    }
+    // The bank compares the reference with the signed mandate: it goes into the file unchanged.
+    if (column == kMandatRum && !value.IsEmpty() && !IsMandateReference(value.c_str())) {
+        TaskMessageBox(&m_vue, tx::core::ResourceText(kMandatRumInvalide), kTaskOk, nullptr,
+                       TaskIcon::Information, 0);
+        return false;
+    }
     Paiement p = Lignes().Rec();
     if (column == kMode) {
         Chaine code(value);

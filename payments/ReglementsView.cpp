@@ -29,6 +29,7 @@
 #include "tables/payments/PointageGlobal.h"
 #include "windows/CardView.h"
 
+#include <QApplication>
 #include <QBrush>
 #include <QPalette>
 #include <QSignalBlocker>
@@ -140,6 +141,17 @@ CReglementsView::~CReglementsView() = default;
 
 CReglementsClientView::CReglementsClientView() : CReglementsView(kTemplate, 0) {}
 CReglementsFournView::CReglementsFournView() : CReglementsView(kTemplate, 2) {}
+
+BOOL CReglementsView::PreTranslateMessage(MSG* pMsg) {
+    // In the grid, Escape leaves the cell being typed; it closes the window only from elsewhere,
+    // so that what was typed in a line is never lost with the window.
+    const QWidget* grille = m_grille.GetWidget();
+    const QWidget* focus = QApplication::focusWidget();
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && grille != nullptr &&
+        focus != nullptr && (focus == grille || grille->isAncestorOf(focus)))
+        return EFormView::PreTranslateMessage(pMsg);
+    return CFichiersView::PreTranslateMessage(pMsg);
+}
 
 void CReglementsView::OnInitialUpdate() {
     CFichiersView::OnInitialUpdate();

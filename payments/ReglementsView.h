@@ -72,6 +72,7 @@ public:
     ~CReglementsView() override;
 
     void OnInitialUpdate() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     void UpdateTitle() override;
 

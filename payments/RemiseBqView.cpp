@@ -642,10 +642,9 @@ Chaine CRemiseBqView::DemandeChemin(bool sepa) {
     if (sepa && !modele.empty()) {
         nom = ExpandSepaTemplate(modele, societe, Aujourdhui());
     } else {
-        sNumeroPiece compteur;
-        societe.GetCompteur(m_genre.compteur, compteur);
-        nom.Format("%s%ld%s", std::string(compteur.prefixe, strnlen(compteur.prefixe, 4)).c_str(),
-                   long(compteur.numero), sepa ? ".xml" : ".txt");
+        // The number of the remittance being validated, the one the window shows.
+        nom.Format("%s%ld%s", std::string(m_numero.prefixe, strnlen(m_numero.prefixe, 4)).c_str(),
+                   long(m_numero.numero), sepa ? ".xml" : ".txt");
     }
     const Chaine filtre = ResourceText(sepa ? ids::kFiltreFichiersXml : ids::kFiltreFichiersTexte);
     CFileDialog dialogue(FALSE, sepa ? "xml" : "txt", nom.c_str(),
@@ -678,9 +677,8 @@ bool CRemiseBqView::EcritFichier(uint8_t genre) {
         Chaine refus;
         if (EcritFichierLcr(paiements, m_banques, remise, chemin, refus))
             return true;
-        if (!refus.IsEmpty())
-            TaskMessageBox(this, ResourceText(ids::kRemiseAnnulee), kTaskOk, &refus,
-                           TaskIcon::Error, 0);
+        TaskMessageBox(this, ResourceText(ids::kRemiseAnnulee), kTaskOk, &refus, TaskIcon::Error,
+                       0);
         return false;
     }
     if (genre == CModeRegl::kPrelevement) {

@@ -88,8 +88,18 @@ bool CExportComptaExpert::WriteJournal(const sJournalExport&) {
 void CExportComptaExpert::WriteLine(const Chaine& line) {
     if (m_file == nullptr)
         return;
-    std::fwrite(line.c_str(), 1, std::strlen(line.c_str()), m_file);
-    std::fwrite("\r\n", 1, 2, m_file);
+    const size_t length = std::strlen(line.c_str());
+    if (std::fwrite(line.c_str(), 1, length, m_file) != length ||
+        std::fwrite("\r\n", 1, 2, m_file) != 2)
+        m_echec = true;
+}
+
+bool CExportComptaExpert::Fermer() {
+    if (m_file == nullptr)
+        return false;
+    const bool ferme = std::fclose(m_file) == 0;
+    m_file = nullptr;
+    return ferme && !m_echec;
 }
 
 ECurrency CExportComptaExpert::Montant(const sEcritureExport& entry, char& sense) {

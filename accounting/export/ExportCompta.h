@@ -99,6 +99,8 @@ public:
     // length, 5 price decimals, 6 currency code, 7 and 8 the target customer and supplier roots.
     bool SetOption(int id, const Chaine& text);
     bool IsOpen() const { return m_file != nullptr; }
+    // Closes the file; false when a line could not be written or the file not closed whole.
+    bool Fermer();
 
     EDate m_debutExercice;
     EDate m_finExercice;
@@ -120,6 +122,7 @@ protected:
 
 private:
     FILE* m_file = nullptr;
+    bool m_echec = false;
 };
 
 // The writer of format `format`, its file `path` created; null with the last export error set.

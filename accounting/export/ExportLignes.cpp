@@ -22,6 +22,24 @@ Chaine ChiffresDeTete(const char* compte) {
     return Chaine(std::string(compte, std::strspn(compte, "0123456789")).c_str());
 }
 
+// A text in a line of separated fields: the separator and the double quote become blanks, as
+// the receiving programs read no field that holds them.
+std::string Champ(const char* text, char separator) {
+    std::string out(text);
+    for (char& c : out)
+        if (c == separator || c == '"')
+            c = ' ';
+    return out;
+}
+
+// A text in a quoted field: its double quotes doubled, as such fields are read.
+std::string Cite(const char* text) {
+    std::string out;
+    for (const char* c = text; *c != 0; ++c)
+        out += *c == '"' ? std::string("\"\"") : std::string(1, *c);
+    return out;
+}
+
 } // namespace
 
 void SetExportIdentity(const ExportIdentity& identity) {
@@ -46,7 +64,7 @@ bool CExportTEXTE::WriteEcriture(const sEcritureExport& entry) {
     const ECurrency amount = Montant(entry, sense);
     WriteLine(Chaine().Format("%d,%s,%s,%s,%s,\"%s\",\"%s\",%s,%c,%s,%s", ++m_ligne,
                               DateExport(entry.Date, "ddMMyy").c_str(), entry.Journal, entry.Compte,
-                              "", entry.Libelle, entry.Reference,
+                              "", Cite(entry.Libelle).c_str(), Cite(entry.Reference).c_str(),
                               MontantExport(amount, entry.DecimalesMontant, 10).c_str(), sense,
                               EcheanceCourte(entry).c_str(), entry.Devise));
     return true;
@@ -56,11 +74,12 @@ bool CExportEXPERT::WriteEcriture(const sEcritureExport& entry) {
     char sense = 'D';
     const ECurrency amount = Montant(entry, sense);
     const int quantities = int(entry.DecimalesQuantite);
-    WriteLine(Chaine().Format(
-        "%d,%s,%s,%s,%s,\"%s\",\"%s\",%s,%10.*f,%10.*f,%c,%s", ++m_ligne,
-        DateExport(entry.Date, "ddMMyy").c_str(), entry.Journal, entry.Compte, "", entry.Libelle,
-        entry.Reference, MontantExport(amount, entry.DecimalesMontant, 10).c_str(), quantities,
-        entry.Quantite, quantities, entry.Quantite2, sense, EcheanceCourte(entry).c_str()));
+    WriteLine(Chaine().Format("%d,%s,%s,%s,%s,\"%s\",\"%s\",%s,%10.*f,%10.*f,%c,%s", ++m_ligne,
+                              DateExport(entry.Date, "ddMMyy").c_str(), entry.Journal, entry.Compte,
+                              "", Cite(entry.Libelle).c_str(), Cite(entry.Reference).c_str(),
+                              MontantExport(amount, entry.DecimalesMontant, 10).c_str(), quantities,
+                              entry.Quantite, quantities, entry.Quantite2, sense,
+                              EcheanceCourte(entry).c_str()));
     return true;
 }
 
@@ -69,9 +88,10 @@ bool CExportPOMO::WriteEcriture(const sEcritureExport& entry) {
     const ECurrency amount = Montant(entry, sense);
     WriteLine(Chaine().Format(
         "%s,%s,%s,%s,%s,%c,%s,%s,%12.2f,%12.2f,%s", entry.Journal,
-        DateExport(entry.Date, "dd/MM/yyyy").c_str(), entry.Reference, entry.Compte, entry.Libelle,
-        sense, MontantExport(amount, 2, 12).c_str(), entry.LibelleCompte, entry.Quantite2,
-        entry.Quantite,
+        DateExport(entry.Date, "dd/MM/yyyy").c_str(), Champ(entry.Reference, ',').c_str(),
+        entry.Compte, Champ(entry.Libelle, ',').c_str(), sense,
+        MontantExport(amount, 2, 12).c_str(), Champ(entry.LibelleCompte, ',').c_str(),
+        entry.Quantite2, entry.Quantite,
         DateExport(EcheanceOuAujourdhui(entry.DateEcheance), "dd/MM/yyyy").c_str()));
     return true;
 }
@@ -79,18 +99,20 @@ bool CExportPOMO::WriteEcriture(const sEcritureExport& entry) {
 bool CExportAPI::WriteEcriture(const sEcritureExport& entry) {
     char sense = 'D';
     const ECurrency amount = Montant(entry, sense);
-    WriteLine(Chaine().Format(";%.5s;%-1.8s;%.9s;%s;%-1.60s;%s;%s;", entry.Journal, entry.Reference,
-                              entry.Compte, DateExport(entry.Date, "ddMMyy").c_str(), entry.Libelle,
-                              MontantExport(amount, 2).c_str(), sense == 'D' ? "1" : "-1"));
+    WriteLine(Chaine().Format(
+        ";%.5s;%-1.8s;%.9s;%s;%-1.60s;%s;%s;", entry.Journal, Champ(entry.Reference, ';').c_str(),
+        entry.Compte, DateExport(entry.Date, "ddMMyy").c_str(), Champ(entry.Libelle, ';').c_str(),
+        MontantExport(amount, 2).c_str(), sense == 'D' ? "1" : "-1"));
     return true;
 }
 
 bool CExportCCMX::WriteEcriture(const sEcritureExport& entry) {
-    WriteLine(Chaine().Format(
-        "%d,%s,%s,%s,,\"%s\",\"%s\",%s,%s,%s,%s", ++m_ligne,
-        DateExport(entry.Date, "ddMMyy").c_str(), entry.Journal, entry.Compte, entry.Libelle,
-        entry.Reference, MontantExport(entry.Debit, 2, 12).c_str(),
-        MontantExport(entry.Credit, 2, 12).c_str(), EcheanceCourte(entry).c_str(), entry.Devise));
+    WriteLine(Chaine().Format("%d,%s,%s,%s,,\"%s\",\"%s\",%s,%s,%s,%s", ++m_ligne,
+                              DateExport(entry.Date, "ddMMyy").c_str(), entry.Journal, entry.Compte,
+                              Cite(entry.Libelle).c_str(), Cite(entry.Reference).c_str(),
+                              MontantExport(entry.Debit, 2, 12).c_str(),
+                              MontantExport(entry.Credit, 2, 12).c_str(),
+                              EcheanceCourte(entry).c_str(), entry.Devise));
     return true;
 }
 
@@ -114,8 +136,9 @@ bool CExportCIEL::WriteEcriture(const sEcritureExport& entry) {
 bool CExportCOTEOUEST::WriteEcriture(const sEcritureExport& entry) {
     WriteLine(Chaine().Format(
         "EC;%s;%.5s;%.13s;%s;%s;%s;%s", DateExport(entry.Date, "ddMMyyyy").c_str(), entry.Journal,
-        ChiffresDeTete(entry.Compte).c_str(), entry.Libelle, entry.Reference,
-        MontantExport(entry.Debit, 2).c_str(), MontantExport(entry.Credit, 2).c_str()));
+        ChiffresDeTete(entry.Compte).c_str(), Champ(entry.Libelle, ';').c_str(),
+        Champ(entry.Reference, ';').c_str(), MontantExport(entry.Debit, 2).c_str(),
+        MontantExport(entry.Credit, 2).c_str()));
     return true;
 }
 

@@ -170,6 +170,7 @@ ResultatExport ExporterEcritures(GDataTable& ecritures, GDataTable* echeances, c
         EcrireComptesEtJournaux(*writer, ecritures, societe);
     }
     ecritures.SetCurKey(1);
+    bool complet = true;
     for (int32_t pos = ecritures.GetFirst(); pos >= 0; pos = ecritures.GetNext()) {
         const tx::rec::Transfert r(ecritures.GetBuffer());
         sEcritureExport entry = VersExport(r, societe);
@@ -178,10 +179,11 @@ ResultatExport ExporterEcritures(GDataTable& ecritures, GDataTable* echeances, c
             compta ? compta->LibelleJournal(TexteEcriture(r.Journal())) : std::nullopt;
         if (journal)
             CopierTexteExport(entry.LibelleJournal, sizeof entry.LibelleJournal, journal->c_str());
-        writer->WriteEcriture(entry);
+        // An entry the format refused (a heading it lacks, say) is an entry lost to the books.
+        complet = writer->WriteEcriture(entry) && complet;
     }
     writer->WriteFin();
-    return ResultatExport::Ecrit;
+    return writer->Fermer() && complet ? ResultatExport::Ecrit : ResultatExport::Incomplet;
 }
 
 } // namespace tx::accounting

@@ -24,6 +24,8 @@ enum class ResultatExport {
     // The CEGID file name does not carry a dossier number.
     NomInvalide,
     NonCree,
+    // The file was not wholly written: an entry refused by the format or a write that failed.
+    Incomplet,
 };
 
 // The export format number of a transfer type.

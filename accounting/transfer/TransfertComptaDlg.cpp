@@ -59,6 +59,8 @@ constexpr uint32_t kOptionsSauvegardeIni = 0x4 | 0x400;
 constexpr int kTypeDossierCompta = 2;
 constexpr int kTypeCEGID = 5;
 constexpr int kTypeCoalaExpert = 9;
+// "Le fichier de transfert n'a pas pu être écrit entièrement (...)": nothing was marked.
+constexpr uint32_t kTransfertIncomplet = 75723;
 constexpr int kTypeCEGID_PGI = 10;
 // The usage log's event of a transfer run.
 constexpr int kEvenementTransfert = 2500;
@@ -383,6 +385,10 @@ void CTransfertComptaDlg::SignalerExport(tx::accounting::ResultatExport result, 
         return;
     if (result == ResultatExport::NonCree) {
         Dire(ResourceText(ids::kErreurCreationFichier), kTaskOk, TaskIcon::Error);
+        return;
+    }
+    if (result == ResultatExport::Incomplet) {
+        Dire(ResourceText(kTransfertIncomplet), kTaskOk, TaskIcon::Error);
         return;
     }
     const uint32_t nomInvalide =

@@ -179,8 +179,15 @@ bool TransfertPaiement::Transferer(CPaiement& payments) {
     const Chaine compteMode = PremierCompte(
         {TextePaiement(compteClient ? m.CompteEncaissement() : m.CompteDecaissement()),
          ResourceText(compteClient ? ids::kCompteClientDefaut : ids::kCompteFournisseurDefaut)});
-    const Chaine journal =
+    // A write-off has no bank step: without a journal of its method it goes to the company's
+    // miscellaneous journal, else to its journal of values of the side, so that the party's
+    // account is cleared in the books as it is in the dossier.
+    const Chaine journalMode =
         TextePaiement(client ? m.JournalEncaissement() : m.JournalDecaissement());
+    const Chaine journal =
+        ecart ? PremierCompte({journalMode, m_societe.jlOD,
+                               client ? m_societe.jlValEnc : m_societe.jlDecaissement})
+              : journalMode;
     Chaine nom;
     const Chaine compteTiers = CompteTiersPaiement(client, p.CodeTiers(), m_societe, nom);
     if (m_tiers != nullptr)
@@ -224,7 +231,7 @@ bool TransfertPaiement::Transferer(CPaiement& payments) {
         m_ecritures.Ecrire(libelleEntree != nullptr);
     };
     const sPieceKey* reference = ecart ? nullptr : &remise;
-    if (!journal.IsEmpty()) {
+    if (!journal.IsEmpty() || ecart) {
         ecrire(compteMode, TextePaiement(m.Libelle()), client ? 'D' : 'C', journal,
                p.DatePaiement(), reference, false);
         ecrire(compteTiers, nom, client ? 'C' : 'D', journal, p.DatePaiement(), reference, true);

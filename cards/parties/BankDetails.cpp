@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <strings.h>
 
 namespace tx::parties {
 
@@ -19,6 +20,11 @@ void PadWithZeros(char* field, size_t size, size_t length) {
     std::memcpy(field, text.c_str(), std::min(size, text.size() + 1));
 }
 
+bool MemeRIB(const sRIB& a, const sRIB& b) {
+    return strcasecmp(a.banque, b.banque) == 0 && strcasecmp(a.guichet, b.guichet) == 0 &&
+           strcasecmp(a.compte, b.compte) == 0 && strcasecmp(a.cle, b.cle) == 0;
+}
+
 } // namespace
 
 void PadRIB(sRIB& rib) {
@@ -29,6 +35,10 @@ void PadRIB(sRIB& rib) {
 }
 
 void RibToIban(const sRIB& rib, EIBAN& iban) {
+    // An IBAN that carries this very account keeps the check digits typed, right or wrong.
+    sRIB porte;
+    if (iban.Country() == "FR" && iban.GetRIB(porte) && MemeRIB(porte, rib))
+        return;
     if (iban.SetFromRIB(rib))
         return;
     // "00" is never a check of ISO 13616: the save reports the IBAN.
@@ -38,11 +48,21 @@ void RibToIban(const sRIB& rib, EIBAN& iban) {
     iban.Set(account.empty() ? "" : "FR", account.empty() ? "" : "00", account);
 }
 
-bool IbanToRib(EIBAN& iban, sRIB& rib) {
-    if (IsIBANFrancais(reinterpret_cast<const unsigned char*>(&iban)) && iban.GetRIB(rib)) {
-        RibToIban(rib, iban);
+bool NormaliseIBAN(EIBAN& iban) {
+    const std::string country(iban.Country()), check(iban.CheckDigits()), account(iban.Content());
+    EIBAN kept;
+    kept.Set(country, check, account);
+    if (std::memcmp(&kept, &iban, sizeof iban) == 0)
+        return false;
+    iban = kept;
+    return true;
+}
+
+bool IbanToRib(const EIBAN& iban, sRIB& rib) {
+    // The IBAN stays as typed: check digits that do not hold mean a mistyped account, which the
+    // save reports; computing new ones would hide it.
+    if (IsIBANFrancais(reinterpret_cast<const unsigned char*>(&iban)) && iban.GetRIB(rib))
         return true;
-    }
     rib = sRIB{};
     return false;
 }
@@ -55,6 +75,12 @@ bool IsSoundIBAN(const EIBAN& iban) {
         return true;
     EIBAN rebuilt;
     return rebuilt.SetFromRIB(rib);
+}
+
+bool IsRibKeyWrong(const EIBAN& iban) {
+    sRIB rib;
+    EIBAN rebuilt;
+    return iban.Country() == "FR" && iban.GetRIB(rib) && !rebuilt.SetFromRIB(rib);
 }
 
 void ShowRibControls(CWnd& page, const EIBAN& iban, std::span<const unsigned> ids) {

@@ -15,12 +15,19 @@ namespace tx::parties {
 // Pads the parts of a RIB on the left with zeros (bank 5, branch 5, account 11, key 2).
 void PadRIB(sRIB& rib);
 // The IBAN rebuilt from a RIB; a RIB whose key does not hold gives an IBAN that is not valid.
+// An IBAN that already carries the RIB is kept as it is.
 void RibToIban(const sRIB& rib, EIBAN& iban);
-// A French IBAN's RIB parts, and the IBAN rebuilt from them (true); any other IBAN leaves the
-// RIB empty (false).
-bool IbanToRib(EIBAN& iban, sRIB& rib);
+// A French IBAN's RIB parts (true), the IBAN unchanged; any other IBAN leaves the RIB empty
+// (false).
+bool IbanToRib(const EIBAN& iban, sRIB& rib);
+// The IBAN typed in its three fields kept as the banks' files take it, upper case without
+// blanks; true when that changed it.
+bool NormaliseIBAN(EIBAN& iban);
 // An IBAN the cards keep as valid: its check digits hold, and a French one's RIB key too.
 bool IsSoundIBAN(const EIBAN& iban);
+// A French IBAN whose RIB key does not belong to its account: the RIB is what to correct;
+// otherwise an IBAN that is not sound has mistyped check digits.
+bool IsRibKeyWrong(const EIBAN& iban);
 // The RIB controls of `page` shown for a French or empty IBAN, hidden otherwise.
 void ShowRibControls(CWnd& page, const EIBAN& iban, std::span<const unsigned> ids);
 // The BIC object set from its text (`width` bytes); false when a filled text is no BIC, or the

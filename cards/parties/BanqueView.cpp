@@ -101,6 +101,8 @@ BOOL CBanqueView::ValidateRecord() {
     unsigned char* record = GetRecordBuffer();
     auto& rib = *reinterpret_cast<sRIB*>(record + Banque::kCodeBanqueRibOffset);
     auto& iban = *reinterpret_cast<EIBAN*>(record + Banque::kIBANPaysOffset);
+    if (tx::parties::NormaliseIBAN(iban))
+        m_details->Reload();
     if (rib.banque[0] || rib.guichet[0] || rib.compte[0] || rib.cle[0]) {
         tx::parties::PadRIB(rib);
         tx::parties::RibToIban(rib, iban);

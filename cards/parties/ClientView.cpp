@@ -11,6 +11,7 @@
 #include "cards/parties/PartyContactsPage.h"
 #include "cards/parties/StatsPageMaker.h"
 #include "core/AppServices.h"
+#include "core/BankIdentifiers.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/FamCli.h"
@@ -391,7 +392,11 @@ bool CClientView::CheckBanks() {
     for (int slot = 0; slot < kBanks; ++slot) {
         // The RIB parts are padded with zeros and the IBAN rebuilt from them.
         sRIB& rib = tx::parties::SlotRIB(record, slot);
-        const EIBAN& iban = tx::parties::SlotIBAN(record, slot);
+        EIBAN& iban = tx::parties::SlotIBAN(record, slot);
+        if (tx::parties::NormaliseIBAN(iban)) {
+            tx::parties::IbanToRib(iban, rib);
+            m_bank->Reload();
+        }
         if ((rib.banque[0] || rib.guichet[0] || rib.compte[0] || rib.cle[0]) &&
             (iban.IsEmpty() || iban.Country() == "FR")) {
             tx::parties::PadRIB(rib);
@@ -402,10 +407,18 @@ bool CClientView::CheckBanks() {
             ibanAsked = true;
             ShowPage(kBank);
             m_bank->ShowBankSlot(slot);
-            const uint32_t question = iban.Country() == "FR" ? tx::res::ids::kClefRibInexacte
-                                                             : tx::res::ids::kClefIbanInexacte;
+            const uint32_t question = tx::parties::IsRibKeyWrong(iban)
+                                          ? tx::res::ids::kClefRibInexacte
+                                          : tx::res::ids::kClefIbanInexacte;
             if (Tell(question, kTaskYes | kTaskNo, TaskIcon::Information) == IDYES)
                 return false;
+        }
+        const std::string_view rum = Client(record).MandatRUM(slot);
+        if (!rum.empty() && !IsMandateReference(rum)) {
+            ShowPage(kBank);
+            m_bank->ShowBankSlot(slot);
+            Tell(kMandatRumInvalide, kTaskOk, TaskIcon::Information);
+            return false;
         }
         if (!tx::parties::TakeBIC(tx::parties::SlotBICText(record, slot), kBicWidth,
                                   tx::parties::SlotBIC(record, slot)) &&

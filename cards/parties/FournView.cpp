@@ -242,11 +242,14 @@ void CFournView::OnPlaceLinks(UINT id) {
 
 bool CFournView::CheckBank() {
     unsigned char* record = GetRecordBuffer();
-    const auto& iban = *reinterpret_cast<const EIBAN*>(record + Fourn::kIBANPaysOffset);
+    auto& iban = *reinterpret_cast<EIBAN*>(record + Fourn::kIBANPaysOffset);
+    if (tx::parties::NormaliseIBAN(iban))
+        m_bank->Reload();
     if (!iban.IsEmpty() && !tx::parties::IsSoundIBAN(iban)) {
         ShowPage(kBank);
-        const uint32_t question = iban.Country() == "FR" ? tx::res::ids::kClefRibInexacte
-                                                         : tx::res::ids::kClefIbanInexacte;
+        const uint32_t question = tx::parties::IsRibKeyWrong(iban)
+                                      ? tx::res::ids::kClefRibInexacte
+                                      : tx::res::ids::kClefIbanInexacte;
         if (Tell(question, kTaskYes | kTaskNo, TaskIcon::Information) == IDYES)
             return false;
     }

@@ -1,6 +1,7 @@
 #include "platform/banking/CfonbRecords.h"
 
 #include "platform/banking/ExportMessages.h"
+#include "platform/banking/SepaText.h"
 #include "resources/StringIds.h"
 
 namespace tx::banking {
@@ -9,7 +10,7 @@ namespace {
 
 sRIB FrenchParts(const EIBAN& iban) {
     sRIB rib;
-    if (iban.Country() == "FR" || iban.Country() == "fr")
+    if (iban.Country() == "FR")
         iban.GetRIB(rib);
     return rib;
 }
@@ -22,9 +23,17 @@ void AddCfonbRecord(Chaine& out, const Chaine& record, bool lineBreaks) {
 
 } // namespace
 
+std::string CfonbText(const Chaine& text, size_t width) {
+    std::string out = SepaText(text.c_str(), width);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return out;
+}
+
 bool IsFrenchAccount(const EIBAN& iban) {
     sRIB rib;
-    return iban.IsValid() && (iban.Country() == "FR" || iban.Country() == "fr") && iban.GetRIB(rib);
+    return iban.IsValid() && iban.Country() == "FR" && iban.GetRIB(rib);
 }
 
 Chaine CfonbRecords(const std::vector<CfonbBlock>& blocks, bool lineBreaks) {
@@ -37,18 +46,18 @@ Chaine CfonbRecords(const std::vector<CfonbBlock>& blocks, bool lineBreaks) {
         Chaine record;
         record.Format(
             "03%02d%8s%-6.6s%7s%02d%02d%01d%-24.24s%-7.7s%19sE%5s%-5.5s%-11.11s%47s%-5.5s%6s", op,
-            "", emitter, "", d.day, d.month, d.year % 10, b.name.c_str(), b.reference.c_str(), "",
-            "", own.guichet, own.compte, "", own.banque, "");
+            "", emitter, "", d.day, d.month, d.year % 10, CfonbText(b.name, 24).c_str(),
+            CfonbText(b.reference, 7).c_str(), "", "", own.guichet, own.compte, "", own.banque, "");
         AddCfonbRecord(out, record, lineBreaks);
         int64_t sum = 0;
         for (const CfonbLine& line : b.lines) {
             const sRIB other = FrenchParts(line.iban);
             record.Format("06%02d%8s%-6.6s%-12.12s%-24.24s%-24.24s%8s%-5.5s%-11.11s%016lld"
                           "%-31.31s%-5.5s%6s",
-                          op, "", emitter, line.reference.c_str(), line.name.c_str(),
-                          line.bankName.c_str(), "", other.guichet, other.compte,
-                          static_cast<long long>(line.amountCents), line.text.c_str(), other.banque,
-                          "");
+                          op, "", emitter, CfonbText(line.reference, 12).c_str(),
+                          CfonbText(line.name, 24).c_str(), CfonbText(line.bankName, 24).c_str(),
+                          "", other.guichet, other.compte, static_cast<long long>(line.amountCents),
+                          CfonbText(line.text, 31).c_str(), other.banque, "");
             AddCfonbRecord(out, record, lineBreaks);
             sum += line.amountCents;
         }

@@ -1,7 +1,7 @@
-// The French banks' fixed-width records of 160 characters in Windows-1252, shared by the
-// direct-debit and the transfer files: for each block a sender record, one record per
-// operation and a total record. Positions count from 1; texts are left-justified and cut,
-// numbers zero-padded, amounts in cents.
+// The French banks' fixed-width records of 160 characters, shared by the direct-debit and the
+// transfer files: for each block a sender record, one record per operation and a total record.
+// Positions count from 1; texts are upper case without accents, in the banks' character set,
+// left-justified and cut, numbers zero-padded, amounts in cents.
 //
 // Sender "03" + operation: 5-12 blanks, 13-18 emitter number, 19-25 blanks, 26-30 date DDMMY
 // (last digit of the year), 31-54 the firm's name, 55-61 batch reference, 62-80 blanks, 81 "E"
@@ -19,6 +19,7 @@
 #include "env/Date.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace tx::banking {
@@ -42,6 +43,9 @@ struct CfonbBlock {
     std::vector<CfonbLine> lines;
 };
 
+// A text as the French banks' fixed-width records take it: upper-case letters without accents,
+// the digits and the few signs of the SEPA character set, cut to `width`.
+std::string CfonbText(const Chaine& text, size_t width);
 // The IBAN is valid and French: its account parts exist.
 bool IsFrenchAccount(const EIBAN& iban);
 // The records of every block, CR LF after each when `lineBreaks`.

@@ -1,12 +1,14 @@
-// The remittance file of bills of exchange: records of 160 characters in Windows-1252, a
-// header (sequence number 1), one detail per bill, followed by its endorsement record when the
-// bills are endorsed, and a total record after the bills, numbered on from 2. Amounts are cents
-// written with no decimals, the total being the sum of the unrounded cent values; dates are DDMMYY.
+// The remittance file of bills of exchange: records of 160 characters (texts upper case without
+// accents, as the French banks' records take them), a header (sequence number 1), one detail
+// per bill, followed by its endorsement record when the bills are endorsed, and a total record
+// after the bills, numbered on from 2. Amounts are cents
+// written with no decimals, the total being the sum of the details written; dates are DDMMYY.
 #pragma once
 
 #include "core/Chaine.h"
 #include "env/Date.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace tx::banking {
@@ -34,7 +36,7 @@ struct LcrBill {
     Chaine bankCode;
     Chaine counterCode;
     Chaine accountNumber;
-    double amountCents = 0;
+    int64_t amountCents = 0;
     sDate dueDate;
     sDate documentDate;
     Chaine drawerName;

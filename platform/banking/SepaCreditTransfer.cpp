@@ -22,7 +22,7 @@ int64_t TransferSum(const CreditTransferBatch& batch) {
 
 void CheckCreditTransfer(const CreditTransfer& t, ExportMessages& messages) {
     const Chaine label = t.creditorName.IsEmpty() ? t.endToEndId : t.creditorName;
-    if (t.creditorName.IsEmpty())
+    if (!HasNameInFile(t.creditorName))
         messages.AddError(Formatted(ids::kVirNomBeneficiaire, label));
     if (!t.creditorIban.IsValid())
         messages.AddError(Formatted(ids::kVirIbanBeneficiaire, label));
@@ -35,7 +35,7 @@ void CheckCreditTransfer(const CreditTransfer& t, ExportMessages& messages) {
 void WriteCreditTransfer(tx::xml::XmlWriter& w, const CreditTransfer& t, bool utf8) {
     w.Start("CdtTrfTxInf");
     w.Start("PmtId");
-    w.Element("EndToEndId", SepaText(t.endToEndId.c_str(), kIdLength));
+    w.Element("EndToEndId", EndToEndId(t.endToEndId));
     w.End();
     w.Start("Amt");
     w.Start("InstdAmt");
@@ -79,7 +79,7 @@ void WriteCreditTransferBatch(tx::xml::XmlWriter& w, const CreditTransferBatch& 
 } // namespace
 
 bool CanExportSepaCreditTransfer(const CreditTransferOrder& order, ExportMessages& messages) {
-    if (order.initiatorName.IsEmpty())
+    if (!HasNameInFile(order.initiatorName))
         messages.AddError(tx::core::ResourceText(ids::kVirNomDonneur));
     if (order.batches.empty())
         messages.AddError(tx::core::ResourceText(ids::kVirAucunVirement));

@@ -13,6 +13,10 @@ namespace {
 
 namespace ids = tx::res::ids;
 using tx::core::ResourceText;
+
+// "Le nom de la société (initiateur du fichier) est absent ou sans caractère accepté par la
+// banque."
+constexpr uint32_t kSepaNomInitiateur = 68616;
 using namespace tx::banking::sepa;
 
 const char* SequenceCode(Sequence s) {
@@ -42,7 +46,7 @@ Chaine Label(const DirectDebitTransaction& t) {
 
 void CheckTransaction(const DirectDebitTransaction& t, ExportMessages& messages) {
     const Chaine label = Label(t);
-    if (t.debtorName.IsEmpty())
+    if (!HasNameInFile(t.debtorName))
         messages.AddError(Formatted(ids::kSepaNomDebiteur, label));
     if (!t.debtorIban.IsValid())
         messages.AddError(Formatted(ids::kSepaIbanDebiteur, label));
@@ -59,7 +63,7 @@ void CheckTransaction(const DirectDebitTransaction& t, ExportMessages& messages)
 void WriteTransaction(tx::xml::XmlWriter& w, const DirectDebitTransaction& t, bool utf8) {
     w.Start("DrctDbtTxInf");
     w.Start("PmtId");
-    w.Element("EndToEndId", SepaText(t.endToEndId.c_str(), kIdLength));
+    w.Element("EndToEndId", EndToEndId(t.endToEndId));
     w.End();
     w.Start("InstdAmt");
     w.Attribute("Ccy", "EUR");
@@ -115,8 +119,10 @@ void WriteBatch(tx::xml::XmlWriter& w, const DirectDebitBatch& b, bool several, 
 bool CanExportSepaDirectDebit(const DirectDebitOrder& order, ExportMessages& messages) {
     if (order.batches.empty())
         messages.AddError(ResourceText(ids::kSepaAucunLot));
+    if (!HasNameInFile(order.initiatorName))
+        messages.AddError(ResourceText(kSepaNomInitiateur));
     for (const DirectDebitBatch& b : order.batches) {
-        if (b.creditorName.IsEmpty())
+        if (!HasNameInFile(b.creditorName))
             messages.AddError(ResourceText(ids::kSepaNomCreancier));
         if (!b.creditorIban.IsValid())
             messages.AddError(ResourceText(ids::kSepaIbanCreancier));

@@ -1,5 +1,6 @@
 #include "platform/banking/SepaText.h"
 
+#include "core/BankIdentifiers.h"
 #include "core/Cp1252.h"
 
 #include <cstring>
@@ -7,11 +8,6 @@
 namespace tx::banking {
 
 namespace {
-
-bool IsSepaChar(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           std::strchr(" /-?:().,'+", c) != nullptr;
-}
 
 // The unaccented spelling of a Windows-1252 letter from 0xC0 on; empty for the signs.
 const char* const kLatin[64] = {"A", "A", "A", "A", "A", "A",  "AE", "C", "E", "E", "E", "E", "I",

@@ -71,6 +71,15 @@ void WriteAccount(tx::xml::XmlWriter& w, const char* name, const EIBAN& iban, bo
     w.End();
 }
 
+bool HasNameInFile(const Chaine& name) {
+    return !SepaText(name.c_str(), kNameLength).empty();
+}
+
+std::string EndToEndId(const Chaine& id) {
+    const std::string text = SepaText(id.c_str(), kIdLength);
+    return text.empty() ? std::string("NOTPROVIDED") : text;
+}
+
 std::string MessageId(const Chaine& messageId, const Chaine& software, std::time_t created) {
     if (!messageId.IsEmpty())
         return SepaText(messageId.c_str(), kIdLength);

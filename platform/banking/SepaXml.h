@@ -31,6 +31,12 @@ void WriteAgent(tx::xml::XmlWriter& w, const char* name, const EBIC& bic);
 void WriteIdentification(tx::xml::XmlWriter& w, const char* kind, const Chaine& id,
                          const char* scheme);
 void WriteAccount(tx::xml::XmlWriter& w, const char* name, const EIBAN& iban, bool currency);
+// Whether a name keeps a character once written in the banks' character set: a name made only of
+// other signs would be written empty, which the messages refuse.
+bool HasNameInFile(const Chaine& name);
+// The end-to-end identification as written; "NOTPROVIDED", as the banks take it, when nothing
+// of it is left in the banks' character set.
+std::string EndToEndId(const Chaine& id);
 // `messageId` when given, else the software's name and the creation time.
 std::string MessageId(const Chaine& messageId, const Chaine& software, std::time_t created);
 // The group header: the message identifier, the creation time, the count and the sum of every

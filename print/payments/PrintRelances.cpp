@@ -108,7 +108,7 @@ private:
         for (int32_t pos = PremiereEcheance(m_echeances, Client()); pos >= 0;
              pos = m_echeances.GetNext()) {
             const GEcheance echeance = m_echeances.Rec();
-            if (echeance.Montant() == 0 || echeance.DateEcheance() > reference)
+            if (ResteDu(echeance) == 0 || echeance.DateEcheance() > reference)
                 continue;
             const Chaine devise = PaymentFieldText(echeance.CodeDevise());
             if (!m_joue)
@@ -138,7 +138,7 @@ private:
             if (m_report.PlayRecord(Telephone() ? kTelephoneLigne : kRelanceLigne) == 0)
                 return false;
             GEcheance totaux(m_totaux.data());
-            totaux.SetMontant(totaux.Montant() + echeance.Montant());
+            totaux.SetMontant(totaux.Montant() + ResteDu(echeance));
             totaux.SetCodeDevise(echeance.CodeDevise());
             m_joue = true;
             if (m_job.EndCode != kEndPreview && echeance.NiveauRelance() != niveau &&
@@ -239,14 +239,14 @@ double TotalARelancer(CPrintRelances& job, CGEcheance& echeances, PaiementsLies&
     EDate date;
     for (int32_t pos = PremiereEcheance(echeances, client); pos >= 0; pos = echeances.GetNext()) {
         const GEcheance echeance = echeances.Rec();
-        if (echeance.Montant() == 0 || echeance.DateEcheance() > options.DateReference() ||
+        if (ResteDu(echeance) == 0 || echeance.DateEcheance() > options.DateReference() ||
             !lies.Verifie(echeances.GetBuffer()))
             continue;
         const int niveau = job.GetNiveauRelance(echeance, client, false);
         aRelancer = aRelancer || echeance.NiveauRelance() < niveau;
         if (niveau == 0)
             continue;
-        total += echeance.Montant();
+        total += ResteDu(echeance);
         devise = PaymentFieldText(echeance.CodeDevise());
         date = echeance.DatePiece();
         options.SetNiveauClient(std::max(options.NiveauClient(), niveau));

@@ -3,12 +3,18 @@
 #include "core/NumberText.h"
 #include "dictionary/rec/GEcheance.h"
 #include "platform/os/RegKey.h"
+#include "tables/base/ArrondiMontant.h"
 #include "tables/base/Transaction.h"
 #include "tables/payments/CGEcheance.h"
 
 #include <algorithm>
 
 namespace tx::print {
+
+double ResteDu(const tx::rec::GEcheance& echeance) {
+    using tx::montants::Exact;
+    return (Exact(echeance.Montant()) - Exact(echeance.Regle())).ToDouble();
+}
 
 CPrintRelances::CPrintRelances() {
     ReportName = kFamily;
@@ -128,7 +134,7 @@ int CPrintRelances::GetNiveauRelance(const tx::rec::GEcheance& echeance,
     auto options = Options();
     const EDate reference = options.DateReference();
     const EDate due = echeance.DateEcheance();
-    if (client.Encours() == 0 || echeance.Montant() == 0 || due > reference)
+    if (client.Encours() == 0 || ResteDu(echeance) == 0 || due > reference)
         return 0;
     const int32_t days = due.DaysUntil(reference);
     if (days < options.NbJours())

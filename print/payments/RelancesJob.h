@@ -20,6 +20,10 @@
 
 namespace tx::print {
 
+// What a due date still asks to be paid: its amount less what payments settled on it. A settled
+// due date never reaches a letter.
+double ResteDu(const tx::rec::GEcheance& echeance);
+
 // How the level of a letter is decided (the options' `Mode`).
 enum RelanceMode : int32_t {
     kRelanceIndique = 1,      // the level the user gives

@@ -100,6 +100,37 @@ bool EcartsEcheances(const sOptionsEcart& o, const std::string& code) {
     return traite;
 }
 
+// The write-off of a balance settles the open due dates it stands for: all of them when their
+// remaining amounts add up to it, else the one whose remaining amount is it. Otherwise it stays
+// unpointed, as the user left the account.
+bool PointeSolde(const sOptionsEcart& o, const std::string& code, int32_t pos,
+                 const ECurrency& solde) {
+    sFenetreReglements f;
+    f.cote = o.cote;
+    f.code = code;
+    f.devise = AppTables::Get().DeviseDossier().c_str();
+    AffectationPaiement affectation(f, pos);
+    // The balance counts every due date, whatever its date.
+    affectation.SetPeriode(EDate(1, 1, 1900), EDate(31, 12, 9999));
+    const std::vector<int32_t> ouvertes = affectation.EcheancesOuvertes();
+    CGEcheance echeances;
+    ECurrency total;
+    std::vector<int32_t> egales;
+    for (int32_t echeance : ouvertes) {
+        if (echeances.RePos(echeance) < 0)
+            return false;
+        const ECurrency reste = Exact(echeances.Rec().Montant()) - Exact(echeances.Rec().Regle());
+        total += reste;
+        if (reste == solde)
+            egales.push_back(echeance);
+    }
+    if (!ouvertes.empty() && total == solde)
+        return affectation.Pointer(ouvertes);
+    if (!egales.empty())
+        return affectation.Pointer({egales.front()});
+    return true;
+}
+
 } // namespace
 
 bool CreerPaiementEcart(const sOptionsEcart& o, std::string_view code, const ECurrency& montant,
@@ -111,5 +142,16 @@ int GenererEcartsCompte(const sOptionsEcart& o, EDataTable& comptes) {
     const std::string code = Code(comptes, o.cote);
     if (!o.parSolde)
         return EcartsEcheances(o, code) ? 1 : 0;
-    return CreerPaiementEcart(o, code, Solde(comptes, o.cote)) ? 1 : 0;
+    const ECurrency solde = Solde(comptes, o.cote);
+    if (!DansLesBornes(o, solde))
+        return 0;
+    CGEcheance echeances;
+    return EnUneTransaction(echeances,
+                            [&] {
+                                int32_t pos = -1;
+                                return EcrirePaiement(o, code, solde, &pos) &&
+                                       PointeSolde(o, code, pos, solde);
+                            })
+               ? 1
+               : 0;
 }

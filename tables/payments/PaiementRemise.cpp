@@ -200,9 +200,9 @@ bool CocheTout(const sRemiseBanque& remise, bool coche, sTotauxRemise& totaux) {
     return true;
 }
 
-bool CocheAvecClient(const Paiement& p, CClient& clients) {
+bool LitClientDuPaiement(const Paiement& p, CClient& clients) {
     const auto code = tx::parties::CodeKey(p.CodeTiers());
-    return p.Coche() != 0 && clients.GetEqual(0, code.data(), int(code.size())) >= 0;
+    return clients.GetEqual(0, code.data(), int(code.size())) >= 0;
 }
 
 uint8_t GenreFichierRemise(int typeMode, int typeListe) {

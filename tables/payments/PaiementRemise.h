@@ -76,8 +76,8 @@ bool CochePaiement(int32_t pos, bool coche, sTotauxRemise& totaux);
 // Every listed payment ticked (or unticked); stops at the first one that cannot be written.
 bool CocheTout(const sRemiseBanque& remise, bool coche, sTotauxRemise& totaux);
 
-// The payment is ticked and its customer is read into `clients`: what a bank file takes.
-bool CocheAvecClient(const tx::rec::Paiement& p, CClient& clients);
+// The payment's customer read into `clients`; false when it cannot be read.
+bool LitClientDuPaiement(const tx::rec::Paiement& p, CClient& clients);
 
 // The file a validation writes: bills of exchange (1) before direct debits (2) before
 // transfers (8), from the chosen method's kind and the listed kind; 0 when none.

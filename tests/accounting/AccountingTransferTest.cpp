@@ -20,6 +20,7 @@
 #include "tables/parties/CClient.h"
 #include "tables/payments/CBanque.h"
 #include "tables/payments/CModeRegl.h"
+#include "tests/support/DossierIdentity.h"
 #include "tests/support/RecordingUsageLog.h"
 
 #include <algorithm>
@@ -734,6 +735,35 @@ TEST_F(AccountingTransferTest, TheCegidOptionsRefuseABadLengthAndEscapeKeepsNoth
     EXPECT_EQ(dialog.m_longueurComptes, 10);
     EXPECT_FALSE(
         ERegKey(kRegAppUser, "Transfert en comptabilit\xe9").HasValue("Num\xe9ro de dossier"));
+}
+
+// The expert interface heads its file with the company's name: without it the format takes no
+// entry, and a file that carries none of them is a failure told to the user, nothing marked.
+TEST_F(AccountingTransferTest, AFileThatLacksItsEntriesIsAFailureAndMarksNothing) {
+    const sPieceKey invoice = Invoice(1, {{"VIS12", "Vis", 2, 10, 1}});
+    tx::test::ChangeDossierIdentity(
+        [](sInfos& identite) { identite.SetText(infos::kRaisonSociale, ""); });
+    m_transferType = 9;
+    m_laterDialogs = {{CExportComptaExpertCoalaExpertDlg::IDD, [](CWnd& dialog) {
+                           TypeDate(dialog, CExportComptaExpertCoalaExpertDlg::kDebut,
+                                    "01/01/2026");
+                           TypeDate(dialog, CExportComptaExpertCoalaExpertDlg::kFin, "31/12/2026");
+                           return IDOK;
+                       }}};
+
+    const std::string file = RunTransfer({CTransfertComptaDlg::kVentes});
+
+    EXPECT_NE(std::find_if(m_boxes.shown.begin(), m_boxes.shown.end(),
+                           [](const std::string& m) {
+                               return m.find("pas pu être écrit entièrement") !=
+                                          std::string::npos ||
+                                      m.find(tx::core::Utf8ToCp1252Lossy(
+                                          "pas pu être écrit entièrement")) != std::string::npos;
+                           }),
+              m_boxes.shown.end());
+    EXPECT_EQ(AccountingState(invoice), 0);
+    EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 0);
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 } // namespace

@@ -141,6 +141,52 @@ TEST_F(ExportFormatsTest, LineFormatsWriteTheirLayoutsByteForByte) {
         EXPECT_EQ(Written(c.format), c.expected) << c.format;
 }
 
+// A label holding the format's separator or a double quote keeps the line readable: in the
+// separated formats they become blanks, in the quoted ones the quotes are doubled.
+TEST_F(ExportFormatsTest, LabelsNeverBreakTheirLine) {
+    sEcritureExport e = Entry("5", "0");
+    std::strcpy(e.Libelle, "Vis \"M6\", lot; 2");
+    std::strcpy(e.Reference, "F;C,1");
+    std::strcpy(e.LibelleCompte, "Martin, fils");
+    const struct {
+        int format;
+        const char* expected;
+    } cases[] = {
+        {0, ";VE;F C,1;411MARTIN;030226;Vis  M6 , lot  2;5.00;1;"},
+        {5, "EC;03022026;VE;411;Vis  M6 , lot  2;F C,1;5.00;0.00"},
+        {11, "VE,03/02/2026,F;C 1,411MARTIN,Vis  M6   lot; 2,D,        5.00,Martin  fils,"
+             "        2.00,        1.50,03/03/2026"},
+        {1, "1,030226,VE,411MARTIN,,\"Vis \"\"M6\"\", lot; 2\",\"F;C,1\",        5.00,        "
+            "0.00,030326,EUR"},
+        {6, "1,030226,VE,411MARTIN,,\"Vis \"\"M6\"\", lot; 2\",\"F;C,1\",      5.00,     1.500,"
+            "     2.000,D,030326"},
+        {7, "1,030226,VE,411MARTIN,,\"Vis \"\"M6\"\", lot; 2\",\"F;C,1\",      5.00,D,030326,EUR"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = (m_folder / "labels.txt").string();
+        {
+            auto writer = CreateExportCompta(c.format, path.c_str(), EDate(), EDate());
+            ASSERT_NE(writer, nullptr);
+            EXPECT_TRUE(writer->WriteEcriture(e));
+            EXPECT_TRUE(writer->Fermer());
+        }
+        std::stringstream text(Read(path));
+        std::string line;
+        while (std::getline(text, line) && line.rfind("###", 0) == 0) {
+        }
+        EXPECT_EQ(line.substr(0, line.size() - 1), c.expected) << c.format;
+    }
+}
+
+// A file whose lines could not all be written (a full disk) is told by its close.
+TEST_F(ExportFormatsTest, AWriteThatFailsIsToldWhenTheFileCloses) {
+    auto writer = CreateExportCompta(0, "/dev/full", EDate(), EDate());
+    ASSERT_NE(writer, nullptr);
+    for (int i = 0; i < 2000; ++i)
+        writer->WriteEcriture(Entry("5", "0"));
+    EXPECT_FALSE(writer->Fermer());
+}
+
 // What the line formats make of particular entries: an empty reference, accounts that do not
 // begin with digits, movements that balance, an entry without due date.
 TEST_F(ExportFormatsTest, LineFormatsEdgeCases) {

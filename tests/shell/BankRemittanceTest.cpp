@@ -188,6 +188,22 @@ protected:
         };
     }
     std::string Fichier(const char* name) const { return (m_folder / name).string(); }
+    // Validates the ticked payments of `view` into `path` through the options dialog `dialogue`,
+    // a file the message box holding `boite` refuses: the refusal shown; nothing is written.
+    static std::string Refus(CRemiseBqView& view, UINT dialogue, const std::string& path,
+                             const char* boite) {
+        ModalScript script;
+        script.ExpectDialog(dialogue, IDOK)
+            .ExpectDialog(CFileDialog::kTemplateId, SavesAs(path))
+            .ExpectMessageBox(IDOK, boite);
+        view.SendMessage(WM_COMMAND, CRemiseBqView::kValider);
+        EXPECT_EQ(script.Verify(), "");
+        EXPECT_FALSE(std::filesystem::exists(path));
+        return script.Seen().empty() ? std::string() : script.Seen().back();
+    }
+    static std::string DebitsRefuses(CRemiseBqView& view, const std::string& path) {
+        return Refus(view, CPrelevementDlg::IDD, path, "Le fichier n'a pas");
+    }
     // The slip that ends a validation of `view`, previewed.
     static void BordereauApercu(ModalScript& script, CRemiseBqView& view) {
         const UINT dialogue = dynamic_cast<CRemiseVirementView*>(&view) ? 4380 : 4196;
@@ -366,19 +382,16 @@ TEST_F(BankRemittanceTest, TwoCustomersDebitsGiveAFileOfTheSchemaToTheCent) {
     SiretDossier("73282932000074");
     Mandat("C0001", "RUM-A-2024", 2, 0, kDebtorIban, EDate(12, 3, 2024));
     Mandat("C0002", "RUM-B-2019", 3, 0, "DE89370400440532013000", EDate(31, 12, 2019));
-    // A sequence type the files do not know: left out of the file, yet remitted with the rest.
-    Mandat("C0003", "RUM-C", 5);
     const int32_t premier = Paiement("C0001", "PRLV", 1234.56);
     const int32_t recurrent = Paiement("C0002", "PRLV", 0.99);
-    const int32_t inconnu = Paiement("C0003", "PRLV", 7.00);
     CRemiseBqView* view = AllTicked(CModeRegl::kPrelevement);
     ASSERT_NE(view, nullptr);
-    ASSERT_EQ(view->GetGrille().GetRowCount(), 3);
+    ASSERT_EQ(view->GetGrille().GetRowCount(), 2);
 
     const auto doc =
         Valide(*view, CRemiseBqView::kValider, CPrelevementDlg::IDD, Accepte, "deux.xml");
     ASSERT_TRUE(doc);
-    EXPECT_EQ(tx::test::SchemaErrors(Contenu(Fichier("deux.xml")), "sepa/pain.008.001.02.xsd"), "");
+    EXPECT_EQ(tx::test::SepaSchemaErrors(Contenu(Fichier("deux.xml")), "pain.008.001.02"), "");
     const XmlElement initiation = doc->Root().Child("CstmrDrctDbtInitn");
     EXPECT_EQ(TextAt(initiation, {"GrpHdr", "NbOfTxs"}), "2");
     EXPECT_EQ(TextAt(initiation, {"GrpHdr", "CtrlSum"}), "1235.55");
@@ -427,8 +440,39 @@ TEST_F(BankRemittanceTest, TwoCustomersDebitsGiveAFileOfTheSchemaToTheCent) {
         EXPECT_EQ(TextAt(t, {"Dbtr", "Nm"}), NomSepa(a.client));
     }
     CPaiement paiements;
-    for (int32_t pos : {premier, recurrent, inconnu})
+    for (int32_t pos : {premier, recurrent})
         EXPECT_EQ(Lu(paiements, pos).RemisEnBanque(), 1);
+}
+
+// A ticked debit the file cannot carry (a mandate sequence the files do not know, a customer
+// that cannot be read) refuses the remittance naming it: nothing is written nor remitted, so no
+// money is booked as collected that the bank never received.
+TEST_F(BankRemittanceTest, ADebitTheFileCannotCarryRefusesTheRemittanceNamingIt) {
+    Banque("FR7630006000011234567890189");
+    Mandat("C0001", "RUM-1", 2);
+    Mandat("C0003", "RUM-C", 5);
+    const struct {
+        const char* client;
+        std::string attendu;
+    } cas[] = {{"C0003", std::string(NomClient("C0003").c_str()) + " : le type de s"},
+               {"DISPARU", "Le client DISPARU du r"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.client);
+        const int32_t bon = Paiement("C0001", "PRLV", 10.00);
+        const int32_t refuse = Paiement(c.client, "PRLV", 7.00);
+        CRemiseBqView* view = AllTicked(CModeRegl::kPrelevement);
+        ASSERT_NE(view, nullptr);
+        const std::string message = DebitsRefuses(*view, Fichier("refus.xml"));
+        EXPECT_NE(message.find(c.attendu), std::string::npos) << message;
+        CPaiement paiements;
+        for (int32_t pos : {bon, refuse}) {
+            EXPECT_EQ(Lu(paiements, pos).RemisEnBanque(), 0);
+            ASSERT_GE(paiements.RePos(pos), 0);
+            ASSERT_TRUE(paiements.DeleteOne(pos));
+        }
+        EXPECT_EQ(SequenceClient("C0001"), 2);
+        view->GetParentFrame()->SendMessage(WM_CLOSE);
+    }
 }
 
 // The whole file is refused for one debtor without mandate and one whose account is wrong; the
@@ -443,15 +487,7 @@ TEST_F(BankRemittanceTest, ADebtorWithoutMandateOrValidIbanRefusesTheWholeFile) 
     CRemiseBqView* view = AllTicked(CModeRegl::kPrelevement);
     ASSERT_NE(view, nullptr);
 
-    const std::string path = Fichier("refus.xml");
-    ModalScript script;
-    script.ExpectDialog(CPrelevementDlg::IDD, IDOK)
-        .ExpectDialog(CFileDialog::kTemplateId, SavesAs(path))
-        .ExpectMessageBox(IDOK, "Le fichier n'a pas");
-    view->SendMessage(WM_COMMAND, CRemiseBqView::kValider);
-    EXPECT_EQ(script.Verify(), "");
-    ASSERT_FALSE(script.Seen().empty());
-    const std::string& message = script.Seen().back();
+    const std::string message = DebitsRefuses(*view, Fichier("refus.xml"));
     EXPECT_NE(message.find(std::string(NomClient("C0002").c_str()) + " : la r"), std::string::npos)
         << message;
     EXPECT_NE(message.find("unique du mandat est absente"), std::string::npos) << message;
@@ -459,7 +495,6 @@ TEST_F(BankRemittanceTest, ADebtorWithoutMandateOrValidIbanRefusesTheWholeFile) 
               std::string::npos)
         << message;
     EXPECT_EQ(message.find(std::string(NomClient("C0001").c_str())), std::string::npos) << message;
-    EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_FALSE(view->ValidationEnCours());
     EXPECT_EQ(view->GetGrille().GetRowCount(), 3);
     CPaiement paiements;
@@ -524,6 +559,85 @@ TEST_F(BankRemittanceTest, BillsOfExchangeFileCancelledByAnInvalidAccountThenWri
     EXPECT_EQ(bytes.substr(160 + 102, 12), "000000001250");
     EXPECT_EQ(bytes.substr(320 + 102, 12), "000000001250");
     EXPECT_EQ(Lu(paiements, pos).RemisEnBanque(), 1);
+}
+
+// A bill the bank cannot take (a credit note's negative amount, a foreign account, a customer
+// that cannot be read) or a file that cannot be created cancels the validation with a message
+// naming the reason; nothing is remitted.
+TEST_F(BankRemittanceTest, BillsTheBankCannotTakeOrAnUnwritableFileCancelTheValidation) {
+    Banque("FR7630006000011234567890189");
+    Mandat("C0001", "RUM-1", 0);
+    const std::string nom(NomClient("C0001").c_str());
+    const struct {
+        const char* client;
+        double montant;
+        const char* compte;
+        const char* fichier;
+        std::string attendu;
+    } cas[] = {
+        {"C0001", -12.50, kDebtorIban, "lcr.txt", nom + " : le montant doit"},
+        {"C0001", 12.50, "DE89370400440532013000", "lcr.txt", nom + " : le compte du d"},
+        {"DISPARU", 12.50, kDebtorIban, "lcr.txt", "Le client DISPARU du r"},
+        {"C0001", 12.50, kDebtorIban, "absent/lcr.txt", "absent/lcr.txt n'a pas pu"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.attendu);
+        const int32_t pos = Paiement(c.client, "LCR", c.montant);
+        Compte(pos, c.compte);
+        CRemiseBqView* view = AllTicked(CModeRegl::kLettreDeChange);
+        ASSERT_NE(view, nullptr);
+        const std::string message =
+            Refus(*view, CLCRDlg::IDD, Fichier(c.fichier), "de remise annul");
+        EXPECT_NE(message.find(c.attendu), std::string::npos) << message;
+        CPaiement paiements;
+        EXPECT_EQ(Lu(paiements, pos).RemisEnBanque(), 0);
+        ASSERT_TRUE(paiements.DeleteOne(pos));
+        view->GetParentFrame()->SendMessage(WM_CLOSE);
+    }
+}
+
+// Each bill's amount is rounded once to the cent, as the SEPA files do, and the total is the sum
+// of the amounts written: three bills of 0.125 give 13 cents each and 39 in all.
+TEST_F(BankRemittanceTest, TheBillsTotalIsTheSumOfTheAmountsWritten) {
+    Banque("FR7630006000011234567890189");
+    Mandat("C0001", "RUM-1", 0);
+    for (int i = 0; i < 3; ++i)
+        Compte(Paiement("C0001", "LCR", 0.125), kDebtorIban);
+    CRemiseBqView* view = AllTicked(CModeRegl::kLettreDeChange);
+    ASSERT_NE(view, nullptr);
+    const std::string bytes = ValideLettres(*view, Fichier("arrondi.txt"));
+    ASSERT_EQ(bytes.size(), 5 * 160u);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(bytes.substr(160 * i + 102, 12), "000000000013") << i;
+    EXPECT_EQ(bytes.substr(160 * 4 + 102, 12), "000000000039");
+}
+
+// The file proposed is named after the remittance being validated, the number the window shows.
+TEST_F(BankRemittanceTest, TheProposedFileIsNamedAfterTheRemittanceShown) {
+    Banque("FR7630006000011234567890189");
+    Mandat("C0001", "RUM-1", 0);
+    for (int remise = 0; remise < 2; ++remise) {
+        Compte(Paiement("C0001", "LCR", 10.00), kDebtorIban);
+        CRemiseBqView* view = AllTicked(CModeRegl::kLettreDeChange);
+        ASSERT_NE(view, nullptr);
+        const std::string numero = view->GetDlgItemText(CRemiseBqView::kPrefixe) +
+                                   view->GetDlgItemText(CRemiseBqView::kNumero);
+        std::string propose;
+        const std::string path = Fichier("nom.txt");
+        ModalScript script;
+        script.ExpectDialog(CLCRDlg::IDD, IDOK)
+            .ExpectDialog(CFileDialog::kTemplateId, [&](CWnd& window) {
+                auto& dialogue = dynamic_cast<CFileDialog&>(window);
+                propose = dialogue.GetPathName();
+                dialogue.SetPathName(path);
+                return IDOK;
+            });
+        BordereauApercu(script, *view);
+        view->SendMessage(WM_COMMAND, CRemiseBqView::kValider);
+        EXPECT_EQ(script.Verify(), "");
+        EXPECT_EQ(propose, numero + ".txt") << remise;
+        view->GetParentFrame()->SendMessage(WM_CLOSE);
+    }
 }
 
 // Types `texte` into the cell of `colonne` on line `ligne` as the user does.
@@ -765,6 +879,22 @@ TEST_F(BankRemittanceTest, ASortThatCannotBePreparedSaysSoAndKeepsTheDates) {
     EXPECT_EQ(Numeros(*view), (std::vector<int32_t>{30, 10, 20}));
 }
 
+// The day's count of SEPA files starts again: the next file is the first of the day.
+void PremierFichierSepaDuJour() {
+    CSociete societe;
+    ASSERT_GE(societe.ReadSociete(nullptr), 0);
+    ASSERT_TRUE(societe.SetJourFichiersSepa(0));
+}
+
+// Today as the identification templates write it: the year's last two digits, then the day.
+std::string JourSepa() {
+    sDate today{};
+    today.Today();
+    char jour[16];
+    std::snprintf(jour, sizeof jour, "%02d%03d", today.year % 100, today.GetDayOfYear());
+    return jour;
+}
+
 // The bank's SEPA options that the transfer file takes.
 void OptionsSepa(const char* messageId, const char* endToEnd) {
     CBanque banques;
@@ -779,6 +909,29 @@ void OptionsSepa(const char* messageId, const char* endToEnd) {
     ASSERT_GE(banques.Update(), 0);
 }
 
+// A message template longer than the 35 characters of the identification keeps its day and
+// file count, so that two files of one day never share it; an end-to-end template that expands
+// to nothing gives the identification the banks take for none.
+TEST_F(BankRemittanceTest, TemplatesKeepTheirCountWithinTheIdentifiersLength) {
+    Banque("FR7630006000011234567890189");
+    OptionsSepa("PRELEVEMENTS-DU-MOIS-DE-FEVRIER-$A$J$X-ATELIER", ".xml");
+    Mandat("C0001", "", 0);
+    Paiement("C0001", "VIR", 10.00);
+    PremierFichierSepaDuJour();
+    CRemiseBqView* view = AllTicked(CModeRegl::kVirement);
+    ASSERT_NE(view, nullptr);
+    const auto doc =
+        Valide(*view, CRemiseBqView::kValider, CRemiseVirDlg::IDD, Accepte, "long.xml");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(tx::test::SepaSchemaErrors(Contenu(Fichier("long.xml")), "pain.001.001.03"), "");
+    const XmlElement initiation = doc->Root().Child("CstmrCdtTrfInitn");
+    const std::string id = TextAt(initiation, {"GrpHdr", "MsgId"});
+    EXPECT_LE(id.size(), 35u) << id;
+    EXPECT_EQ(id.rfind("PRELEVEMENTS-DU-MOIS", 0), 0u) << id;
+    EXPECT_NE(id.find(JourSepa() + "001"), std::string::npos) << id;
+    EXPECT_EQ(TextAt(initiation, {"PmtInf", "CdtTrfTxInf", "PmtId", "EndToEndId"}), "NOTPROVIDED");
+}
+
 TEST_F(BankRemittanceTest, TransfersOfThreeCustomersWrittenAsSepaWithTheBanksTemplates) {
     Banque("FR7630006000011234567890189");
     OptionsSepa("VIR$A$J$X", "E2E-$P");
@@ -790,12 +943,8 @@ TEST_F(BankRemittanceTest, TransfersOfThreeCustomersWrittenAsSepaWithTheBanksTem
         Mandat(codes[i], "", 0);
         positions[i] = Paiement(codes[i], "VIR", montants[i]);
     }
-    {
-        // The first file of the day is 001, whatever the day's count was.
-        CSociete societe;
-        ASSERT_GE(societe.ReadSociete(nullptr), 0);
-        ASSERT_TRUE(societe.SetJourFichiersSepa(0));
-    }
+    // The first file of the day is 001, whatever the day's count was.
+    PremierFichierSepaDuJour();
     CRemiseBqView* view = AllTicked(CModeRegl::kVirement);
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->GetGrille().GetRowCount(), 3);
@@ -811,14 +960,9 @@ TEST_F(BankRemittanceTest, TransfersOfThreeCustomersWrittenAsSepaWithTheBanksTem
         },
         "virements.xml");
     ASSERT_TRUE(doc);
-    EXPECT_EQ(tx::test::SchemaErrors(Contenu(Fichier("virements.xml")), "sepa/pain.001.001.03.xsd"),
-              "");
-    sDate today{};
-    today.Today();
-    char jour[16];
-    std::snprintf(jour, sizeof jour, "%02d%03d", today.year % 100, today.GetDayOfYear());
+    EXPECT_EQ(tx::test::SepaSchemaErrors(Contenu(Fichier("virements.xml")), "pain.001.001.03"), "");
     const XmlElement initiation = doc->Root().Child("CstmrCdtTrfInitn");
-    EXPECT_EQ(TextAt(initiation, {"GrpHdr", "MsgId"}), std::string("VIR") + jour + "001");
+    EXPECT_EQ(TextAt(initiation, {"GrpHdr", "MsgId"}), "VIR" + JourSepa() + "001");
     EXPECT_EQ(TextAt(initiation, {"GrpHdr", "NbOfTxs"}), "3");
     EXPECT_EQ(TextAt(initiation, {"GrpHdr", "CtrlSum"}), "2234.60");
     EXPECT_EQ(TextAt(initiation, {"GrpHdr", "InitgPty", "Id", "OrgId", "Othr", "Id"}),

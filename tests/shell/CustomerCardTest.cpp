@@ -173,9 +173,10 @@ TEST_F(CustomerCardTest, ANewCustomerIsSavedWithItsContactsAddressesAndBankAndOp
     Type(*card, CClientView::kAddresses, kAddressText, "4 rue du Lac");
     Type(*card, CClientView::kAddresses, kBillingPostal, "74000");
     Type(*card, CClientView::kAddresses, kCity, "Annecy");
-    Type(*card, CClientView::kBank, kIbanCountry, "DE");
+    // Typed in lower case with blanks, the IBAN is kept as the banks' files take it.
+    Type(*card, CClientView::kBank, kIbanCountry, "de");
     Type(*card, CClientView::kBank, kIbanCheck, "89");
-    Type(*card, CClientView::kBank, kIbanAccount, "370400440532013000");
+    Type(*card, CClientView::kBank, kIbanAccount, "3704 0044 0532 0130 00");
     Click(Control(*card, CClientView::kSales, kEuropean));
     Type(*card, CClientView::kSales, kVatNumber, "DE 123 456 789");
     TypeHeader(*card, kCustomerName, "Quincaillerie Neuve");
@@ -288,6 +289,10 @@ TEST_F(CustomerCardTest, WrongBankKeysABadBirthdayAndAMissingCodeAreRefused) {
         const char* message;
     } cases[] = {
         {{{kIbanCountry, "DE"}, {kIbanCheck, "88"}, {kIbanAccount, "370400440532013000"}},
+         CClientView::kBank,
+         "la clef IBAN est inexacte"},
+        // A French account whose check digits were mistyped: told, never computed anew.
+        {{{kIbanCountry, "FR"}, {kIbanCheck, "77"}, {kIbanAccount, "30004008230001003397516"}},
          CClientView::kBank,
          "la clef IBAN est inexacte"},
         {{{kRibBank, "30006"}, {kRibBranch, "1"}, {kRibAccount, "12345678901"}, {kRibKey, "00"}},

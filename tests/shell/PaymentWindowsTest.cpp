@@ -43,6 +43,7 @@
 #include <QDropEvent>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPointer>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -943,6 +944,38 @@ TEST_F(PaymentWindowsTest, ALineTypedInTheGridIsWrittenWhenTheRowIsLeft) {
     view->GetParentFrame()->DestroyWindow();
     QApplication::processEvents();
     EXPECT_EQ(EncoursClient("C0001"), encours - Eur("305"));
+}
+
+// A payment's amount is a number not below zero: letters or a negative amount are refused with
+// the message the document lines give, and the line keeps what it had. Escape in the grid
+// leaves the cell; the window stays open with the line being typed.
+TEST_F(PaymentWindowsTest, BadAmountsAreRefusedAndEscapeInTheGridKeepsTheWindow) {
+    CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
+    ASSERT_NE(view, nullptr);
+    EGrid& grille = view->GetGrille();
+    ASSERT_TRUE(grille.OnInsert(-1));
+    ASSERT_TRUE(grille.SetCellText(Colonne::kMode, "CHQT"));
+    ASSERT_TRUE(grille.SetCellText(Colonne::kMontantDevise, "12,50"));
+    const Chaine avant = grille.GetCellText(grille.GetFocusRow(), Colonne::kMontantDevise);
+    for (const char* mauvais : {"abc", "-5", "12x"}) {
+        SCOPED_TRACE(mauvais);
+        tx::ui::ModalScript script;
+        script.ExpectMessageBox(IDOK, "Valeur invalide");
+        EXPECT_FALSE(grille.SetCellText(Colonne::kMontantDevise, mauvais));
+        EXPECT_EQ(script.Verify(), "");
+        EXPECT_EQ(grille.GetCellText(grille.GetFocusRow(), Colonne::kMontantDevise), avant);
+    }
+
+    auto* table = qobject_cast<QTableWidget*>(grille.GetWidget());
+    ASSERT_NE(table, nullptr);
+    const QPointer<QWidget> fenetre(view->GetParentFrame()->GetWidget());
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Escape);
+    QApplication::processEvents();
+    ASSERT_FALSE(fenetre.isNull());
+    EXPECT_EQ(grille.GetCellText(grille.GetFocusRow(), Colonne::kMontantDevise), avant)
+        << "the line being typed stays";
+    grille.OnCancel();
 }
 
 // Which cells of a line may be typed: a pointed line keeps its amounts and currency, a line the

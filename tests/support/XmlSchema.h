@@ -43,4 +43,12 @@ inline std::string SchemaErrors(const std::string& xml, const char* schemaName) 
     return errors;
 }
 
+// A SEPA message (`message`: "pain.008.001.02", "pain.001.001.03") checked against the
+// standard's own schema (sepa/iso), which the banks' validators apply, and against the stricter
+// one of what the program writes (sepa).
+inline std::string SepaSchemaErrors(const std::string& xml, const std::string& message) {
+    return SchemaErrors(xml, ("sepa/iso/" + message + ".xsd").c_str()) +
+           SchemaErrors(xml, ("sepa/" + message + ".xsd").c_str());
+}
+
 } // namespace tx::test

@@ -391,6 +391,35 @@ TEST_F(PaymentAssignmentTest, WriteOffClearsBalancesWithinTheBounds) {
     EXPECT_TRUE(CreerPaiementEcart(o, "A4", Eur("0.50")));
 }
 
+// Written off by balance, a difference also settles the due date it is left on, so that the
+// invoice is no longer open; a balance that no open due date accounts for stays unpointed.
+TEST_F(PaymentAssignmentTest, WriteOffByBalanceSettlesTheDueDateItIsLeftOn) {
+    const int32_t e1 = Echeance("400"), e2 = Echeance("600.07");
+    const int32_t cheque = Paiement("1000");
+    ASSERT_TRUE(Affectation(cheque)->Pointer({e1, e2}));
+    EXPECT_EQ(Regle(e2), Eur("600"));
+    EXPECT_EQ(Encours(), Eur("0.07"));
+    sOptionsEcart o;
+    o.minimal = Eur("-0.10");
+    o.maximal = Eur("0.10");
+    o.mode = "ECA";
+    o.date = EDate(31, 3, 2027);
+    CClient clients;
+    EXPECT_EQ(GenererEcarts(o, clients, [] {}), 1);
+    EXPECT_EQ(Regle(e2), Eur("600.07"));
+    EXPECT_EQ(Regle(e1), Eur("400"));
+    EXPECT_EQ(Encours(), ECurrency());
+
+    // A new due date of 0.05 and an unpointed payment of 0.02: the balance 0.03 stands for no
+    // due date, it is written off and the due date stays open.
+    const int32_t e3 = Echeance("0.05");
+    Paiement("0.02");
+    EXPECT_EQ(Encours(), Eur("0.03"));
+    EXPECT_EQ(GenererEcarts(o, clients, [] {}), 1);
+    EXPECT_EQ(Regle(e3), ECurrency());
+    EXPECT_EQ(Encours(), ECurrency());
+}
+
 TEST_F(PaymentAssignmentTest, WriteOffOnEachDueDatePointsTheDifference) {
     const int32_t e1 = Echeance("400"), e2 = Echeance("600.03"), e3 = Echeance("250");
     const int32_t cheque = Paiement("1000");

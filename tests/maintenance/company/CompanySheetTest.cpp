@@ -144,6 +144,27 @@ TEST_F(CompanySheetTest, OkWritesWhatThePagesShowAndCancelNothing) {
     EXPECT_EQ(name, Chaine("Atelier Sud"));
 }
 
+// The company's name heads the accountant's files: a name emptied or made of blanks is refused,
+// the sheet stays open on it, and nothing is written until a name is given.
+TEST_F(CompanySheetTest, AnEmptyCompanyNameIsRefused) {
+    const sInfos before = Stored();
+    for (const char* typed : {"", "   "}) {
+        SCOPED_TRACE(typed);
+        EXPECT_EQ(RunSheet(
+                      [typed, &before](CInfosSociete& sheet) {
+                          sheet.SetActivePage(&sheet.m_adresse);
+                          sheet.m_adresse.SetDlgItemText(26793, typed);
+                          sheet.SendMessage(WM_COMMAND, IDOK);
+                          EXPECT_TRUE(sheet.IsWindow());
+                          EXPECT_EQ(Stored().bytes, before.bytes);
+                          return IDCANCEL;
+                      },
+                      [](ModalScript& s) { s.ExpectMessageBox(IDOK, "avoir une raison sociale"); }),
+                  "");
+    }
+    EXPECT_EQ(Stored().bytes, before.bytes);
+}
+
 TEST_F(CompanySheetTest, TheProtectionChangesOnceTheCurrentPasswordIsGivenAgain) {
     ASSERT_TRUE(PasswordHash().IsEmpty());
     // No password yet: checking the box needs none; the confirmation must match.

@@ -39,7 +39,7 @@ LcrRemittance Remise(int acceptance) {
     return r;
 }
 
-// Two bills of 12.504 each: each detail shows 1250 cents, the total 2501.
+// Two bills of 12.50 each: each detail shows 1250 cents, the total 2500.
 std::vector<LcrBill> Effets() {
     LcrBill a;
     a.draweeReference = "REF001";
@@ -48,7 +48,7 @@ std::vector<LcrBill> Effets() {
     a.bankCode = "20041";
     a.counterCode = "01005";
     a.accountNumber = "0500013M026";
-    a.amountCents = 1250.4;
+    a.amountCents = 1250;
     a.dueDate = sDate(28, 2, 2026);
     a.documentDate = sDate(31, 1, 2026);
     a.drawerName = "DUPONT";
@@ -99,7 +99,7 @@ TEST(BankRecordsTest, BillsOfExchangeAsWorkedByHand) {
     const auto total = [](int seq) {
         char number[9];
         std::snprintf(number, sizeof number, "%08d", seq);
-        return "0860" + std::string(number) + "123456" + Blanks(84) + "000000002501" + Blanks(46);
+        return "0860" + std::string(number) + "123456" + Blanks(84) + "000000002500" + Blanks(46);
     };
 
     // Accepted bills, one line of records.
@@ -148,7 +148,7 @@ TEST(BankRecordsTest, DirectDebitsAsWorkedByHand) {
                               "01005"
                               "0500013M026"
                               "0000000000012345" +
-                              "Pr\xE9l\xE8vement FA12" + Blanks(15) + "20041" + Blanks(6);
+                              "PRELEVEMENT FA12" + Blanks(15) + "20041" + Blanks(6);
     const std::string total =
         "0808" + Blanks(8) + "123456" + Blanks(84) + "0000000000012345" + Blanks(42);
     EXPECT_EQ(std::string(CfonbDirectDebitRecords(order, true).c_str()),

@@ -72,7 +72,7 @@ TEST(CreditTransferTest, SepaFileParsesBackWithItsCountsSumsAndParties) {
     ASSERT_TRUE(doc);
     EXPECT_NE(bytes.find("<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:pain.001.001.03\""),
               std::string::npos);
-    EXPECT_EQ(tx::test::SchemaErrors(bytes, "sepa/pain.001.001.03.xsd"), "");
+    EXPECT_EQ(tx::test::SepaSchemaErrors(bytes, "pain.001.001.03"), "");
     const XmlElement initiation = doc->Root().Child("CstmrCdtTrfInitn");
     const XmlElement header = initiation.Child("GrpHdr");
     EXPECT_EQ(TextAt(header, {"NbOfTxs"}), "3");
@@ -155,6 +155,13 @@ TEST(CreditTransferTest, OrdersTheBanksWouldRefuse) {
              o.batches[0].transactions[1].creditorName = "";
          },
          2},
+        // Written in the banks' character set, these names would be empty.
+        {"names of signs only",
+         [](CreditTransferOrder& o) {
+             o.initiatorName = "@@@";
+             o.batches[0].transactions[1].creditorName = "***";
+         },
+         2},
         {"account to debit",
          [](CreditTransferOrder& o) { o.batches[0].debtorIban.SetIBAN("FR76300060000112"); }, 1},
         {"no transfer", [](CreditTransferOrder& o) { o.batches.clear(); }, 1},
@@ -178,25 +185,25 @@ TEST(CreditTransferTest, FixedWidthRecordsAsWorkedByHand) {
     order.batches[0].operationCode = 28;
     order.batches[0].transactions.resize(2);
     const std::string sender = "0328" + TransferBlanks(8) + "123456" + TransferBlanks(7) + "05026" +
-                               "SARL Dupont & Fils      " + "VIR7   " + TransferBlanks(19) + "E" +
+                               "SARL DUPONT + FILS      " + "VIR7   " + TransferBlanks(19) + "E" +
                                TransferBlanks(5) +
                                "00001"
                                "12345678901" +
                                TransferBlanks(47) + "30006" + TransferBlanks(6);
-    const std::string first = "0628" + TransferBlanks(8) + "123456" + "Fournitures " +
-                              "Fournitures L\xE9onard     " + "CREDIT AGRICOLE" +
-                              TransferBlanks(9) + TransferBlanks(8) +
+    const std::string first = "0628" + TransferBlanks(8) + "123456" + "FOURNITURES " +
+                              "FOURNITURES LEONARD     " + "CREDIT AGRICOLE" + TransferBlanks(9) +
+                              TransferBlanks(8) +
                               "01005"
                               "0500013M026"
                               "0000000000123456" +
-                              "Virement FF12" + TransferBlanks(18) + "20041" + TransferBlanks(6);
-    const std::string second = "0628" + TransferBlanks(8) + "123456" + "Martin-E2E  " + "Martin" +
+                              "VIREMENT FF12" + TransferBlanks(18) + "20041" + TransferBlanks(6);
+    const std::string second = "0628" + TransferBlanks(8) + "123456" + "MARTIN-E2E  " + "MARTIN" +
                                TransferBlanks(18) + "CREDIT AGRICOLE" + TransferBlanks(9) +
                                TransferBlanks(8) +
                                "00001"
                                "12345678901"
                                "0000000000000005" +
-                               "Virement FF12" + TransferBlanks(18) + "30006" + TransferBlanks(6);
+                               "VIREMENT FF12" + TransferBlanks(18) + "30006" + TransferBlanks(6);
     const std::string total = "0828" + TransferBlanks(8) + "123456" + TransferBlanks(84) +
                               "0000000000123461" + TransferBlanks(42);
     for (const std::string* r : {&sender, &first, &second, &total})

@@ -3,6 +3,7 @@
 // requires; the character set of the banks; the checks that refuse an order; the creditor
 // identifier's check digits.
 #include "platform/banking/SepaDirectDebit.h"
+#include "core/BankIdentifiers.h"
 #include "platform/banking/CreditorId.h"
 #include "platform/banking/SepaText.h"
 #include "platform/xml/XmlDocument.h"
@@ -157,6 +158,19 @@ TEST(SepaDirectDebitTest, WrittenFilesFollowTheSchema) {
              o.batches[0].transactions[0].remittanceInfo = "";
              o.batches[1].creditorId = "fr72 zzz 123456";
          }},
+        // The standard's pattern takes upper-case IBANs and BICs only.
+        {"accounts typed in lower case with blanks",
+         [](DirectDebitOrder& o, FileOptions&) {
+             o.batches[0].transactions[0].debtorIban.SetIBAN("fr14 2004 1010 0505 0001 3m02 606");
+             o.batches[0].transactions[0].debtorBic.SetBIC("agri frpp");
+             o.batches[1].creditorIban.SetIBAN("fr76 3000 6000 0112 3456 7890 189");
+         }},
+        // An end-to-end identification of nothing but signs outside the set, or nothing.
+        {"end-to-end identifications that expand to nothing",
+         [](DirectDebitOrder& o, FileOptions&) {
+             o.batches[0].transactions[0].endToEndId = "@@@";
+             o.batches[1].transactions[0].endToEndId = "";
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -173,9 +187,12 @@ TEST(SepaDirectDebitTest, WrittenFilesFollowTheSchema) {
             },
             bytes);
         ASSERT_TRUE(doc);
-        EXPECT_EQ(tx::test::SchemaErrors(bytes, "sepa/pain.008.001.02.xsd"), "");
-        for (const XmlElement& b : doc->Root().Child("CstmrDrctDbtInitn").Children("PmtInf"))
+        EXPECT_EQ(tx::test::SepaSchemaErrors(bytes, "pain.008.001.02"), "");
+        for (const XmlElement& b : doc->Root().Child("CstmrDrctDbtInitn").Children("PmtInf")) {
             EXPECT_EQ(TextAt(b, {"CdtrSchmeId", "Id", "PrvtId", "Othr", "Id"}), "FR72ZZZ123456");
+            for (const XmlElement& t : b.Children("DrctDbtTxInf"))
+                EXPECT_NE(TextAt(t, {"PmtId", "EndToEndId"}), "");
+        }
     }
     // The schema does see a file the banks would refuse.
     std::string bytes;
@@ -208,6 +225,12 @@ TEST(SepaDirectDebitTest, RefusedOrders) {
         {"amount", [](DirectDebitOrder& o) { o.batches[1].transactions[1].amountCents = 0; }},
         {"debtor BIC",
          [](DirectDebitOrder& o) { o.batches[0].transactions[0].debtorBic.SetBIC("12345"); }},
+        // Names that the banks' character set would write empty.
+        {"debtor name of signs only",
+         [](DirectDebitOrder& o) { o.batches[0].transactions[0].debtorName = "@@@"; }},
+        {"creditor name of signs only",
+         [](DirectDebitOrder& o) { o.batches[1].creditorName = "***"; }},
+        {"initiator name of signs only", [](DirectDebitOrder& o) { o.initiatorName = "@@@"; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -237,6 +260,17 @@ TEST(SepaDirectDebitTest, CharacterSetOfTheBanks) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(SepaText(c.text, c.length, c.accents), c.expected) << c.text;
+}
+
+// A mandate reference is compared by the bank with the signed mandate: one that the character
+// set would change is refused when it is typed, never altered in the file.
+TEST(SepaDirectDebitTest, MandateReferencesTheFilesCarryUnchanged) {
+    for (const char* ok :
+         {"RUM-2024/001", "A", "RUM (1) ?:.,'+", "12345678901234567890123456789012345"})
+        EXPECT_TRUE(IsMandateReference(ok)) << ok;
+    for (const char* ko : {"", "RUM*ETE", "RUM\xC9T\xC9", " RUM", "RUM ", "RUM_1",
+                           "123456789012345678901234567890123456"})
+        EXPECT_FALSE(IsMandateReference(ko)) << ko;
 }
 
 TEST(SepaDirectDebitTest, CreditorIdentifierCheckDigits) {

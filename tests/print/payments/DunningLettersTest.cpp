@@ -167,6 +167,27 @@ TEST_F(DunningLettersTest, TheCustomerAndCurrencyPagesBoundTheLetters) {
     EXPECT_TRUE(DunnedOn(dupont).IsNull());
 }
 
+// A letter asks for what is still due: an invoice paid in full (its due date settled by a
+// payment) is absent, one paid in part is listed for its remainder, and the total is theirs.
+TEST_F(DunningLettersTest, ASettledDueDateNeverReachesALetter) {
+    const int32_t garage = Customer("GARAGE", "Garage des Alpes", 70.00);
+    EDate due = Today();
+    due.AddDays(-40);
+    const int32_t paid = WriteDueDate({23, "GARAGE", 3, due, 115.20, "PRLV", 115.20, 0, 1});
+    const int32_t part = WriteDueDate({23, "GARAGE", 4, due, 100.00, "CHQ", 30.00, 0, 2});
+    KeepOptions({4, 15, 30, 45});
+
+    const std::string pdf = Print();
+
+    EXPECT_NE(pdf.find("Garage des Alpes"), std::string::npos) << pdf;
+    EXPECT_EQ(Count(pdf, DunningAmount(115.20)), 0u) << pdf;
+    EXPECT_EQ(Count(pdf, DunningAmount(100.00)), 0u) << pdf;
+    EXPECT_EQ(Count(pdf, DunningAmount(70.00)), 2u) << "the line and the total: " << pdf;
+    EXPECT_EQ(Level(paid), 0);
+    EXPECT_EQ(Level(part), 2);
+    EXPECT_EQ(DunnedOn(garage), Today());
+}
+
 TEST_F(DunningLettersTest, EachRunRaisesTheLevelUntilNothingIsLeftToDun) {
     Customer("MARTIN", "Boulangerie Martin", 450.10);
     const int32_t due = DueDate("MARTIN", 1020, 20, 450.10);
