@@ -45,6 +45,13 @@ QWidget* CDialog::CreateWidget(QWidget* parent) {
     return dlg;
 }
 
+LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_CLOSE)
+        return CWnd::DefWindowProc(message, wParam, lParam);
+    SendMessage(WM_COMMAND, IDCANCEL, 0);
+    return 0;
+}
+
 BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd, bool modal) {
     if (IsWindow())
         return FALSE;
