@@ -616,7 +616,7 @@ bool EGrid::StoreTyped(Column& column, const Chaine& text) {
     }
     if (!parsed || !value.IsInMinMax()) {
         TaskMessageBox(this, ELoc::Instance().ValidationMessage(parsed ? 1 : 0), kTaskOk, nullptr,
-                       TaskIcon::Information, 0);
+                       TaskIcon::Warning, 0);
         return false;
     }
     value.StoreValue();
