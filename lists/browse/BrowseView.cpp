@@ -93,7 +93,8 @@ void CBrowseView::OnInitialUpdate() {
     OnTableChanged();
     m_method->SetTable(m_pTable);
     CTimedOperation timed(m_method.get(), "OnInitialUpdate");
-    TellMethodOfView();
+    // A list shown with tabs has its tab strip filled before it is laid out.
+    m_method->SetTabs(m_tabs.GetItemCount() > 0);
     // A list whose frame has a search pane searches and sorts there: no box or order above
     // its grid.
     m_searchInPane = dynamic_cast<CSearchMDIChildWnd*>(GetParentFrame()) != nullptr;
@@ -107,16 +108,11 @@ void CBrowseView::OnInitialUpdate() {
         EGridSettings(m_settings.GetKeyPath().c_str()).RestoreWindowPlacement(frame, nullptr);
 }
 
-void CBrowseView::TellMethodOfView() {
-    m_method->SetCardClass(HasCard());
-    // A list shown with tabs has its tab strip filled before it is laid out.
-    m_method->SetTabs(m_tabs.GetItemCount() > 0);
-}
-
 void CBrowseView::BindMethod() {
     m_method->SetTable(m_pTable);
     // A method made again (another tab of the list) offers the same commands as the first.
-    TellMethodOfView();
+    m_method->SetCardClass(HasCard());
+    m_method->SetTabs(m_tabs.GetItemCount() > 0);
     // The another combo is filled before the grid is laid out, which chooses its entry.
     StartAnotherCombo(*m_method, m_another);
     m_method->SetWarning(&m_warning);

@@ -138,8 +138,6 @@ protected:
     // the list's one.
     void InitGridMethod(bool saveLayout);
     void ReleaseGridMethod(bool saveLayout);
-    // The method learns what the view offers: a card to open, tabs above the grid.
-    void TellMethodOfView();
     // The controller binds the list's table, its controls and the grid.
     void BindMethod();
     // Whether the record at pos may be deleted; `reason` says why not.

@@ -30,9 +30,13 @@ public:
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
+// The close box is the Cancel command, as for the dialog manager: the dialog ends (a modal one
+// leaves its loop) instead of its window going from under it.
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
 ON_COMMAND(IDOK, OnOKCommand)
 ON_COMMAND(IDCANCEL, OnCancelCommand)
+{WM_CLOSE, 0, 0, 0, tx::ui::MapKind::Message,
+ TX_THUNK(self->SendMessage(WM_COMMAND, IDCANCEL, 0); return 0;)},
 END_MESSAGE_MAP()
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
@@ -43,13 +47,6 @@ CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
 QWidget* CDialog::CreateWidget(QWidget* parent) {
     auto* dlg = new DialogWidget(parent);
     return dlg;
-}
-
-LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message != WM_CLOSE)
-        return CWnd::DefWindowProc(message, wParam, lParam);
-    SendMessage(WM_COMMAND, IDCANCEL, 0);
-    return 0;
 }
 
 BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd, bool modal) {

@@ -33,9 +33,6 @@ protected:
     // has no template.
     BOOL CreateFromTemplate(CWnd* pParentWnd, bool modal);
     QWidget* CreateWidget(QWidget* parent) override;
-    // The close box is the Cancel command, as for the dialog manager: the dialog ends (a
-    // modal one leaves its loop) instead of its window going from under it.
-    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     DECLARE_MESSAGE_MAP()
 
     UINT m_nIDTemplate = 0;
