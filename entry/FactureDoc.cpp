@@ -4,7 +4,6 @@
 
 #include "core/ResourceText.h"
 #include "documents/ReglementsCopie.h"
-#include "dossier/AppContext.h"
 #include "entry/EntryHost.h"
 #include "entry/FactureTabbedView.h"
 #include "entry/tabs/PiedTabView.h"
@@ -45,9 +44,7 @@ ON_COMMAND(26306, OuvreFichePays)
 ON_COMMAND(26310, OuvreFicheGrille)
 ON_COMMAND(6496, ConsulterHistorique)
 ON_COMMAND(6173, ConsulterEcritures)
-// The accounting entries are consulted in the linked accounting dossier: none, no command.
-{WM_COMMAND, CN_UPDATE_COMMAND_UI, 6173, 6173, tx::ui::MapKind::UpdateCommandUI,
- TX_THUNK(static_cast<CCmdUI*>(txExtra)->Enable(AppContext::Get().LienCompta != 0); return 1;)},
+ON_UPDATE_COMMAND_UI(6173, OnUpdateConsulterEcritures)
 ON_COMMAND(6177, LettreType)
 ON_COMMAND(6323, Geolocaliser)
 ON_COMMAND(26305, Geolocaliser)
