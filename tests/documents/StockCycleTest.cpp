@@ -186,6 +186,11 @@ TEST_P(StockCycle, EveryTransferPostsTheStockOnceAndItsDeletionGivesItBack) {
          {10, 0, 0, 0}, {4, 0, 0, 0}, {10, 0, 0, 0}, {4, 0, 0, 0}},
         {"two receptions to one supplier invoice", {kReception, kReception}, kFactureFournisseur,
          {}, {20, 0, 0, 0}, {8, 0, 0, 0}, {20, 0, 0, 0}, {8, 0, 0, 0}},
+        // Back to an earlier stage the source keeps its stock and the target posts its own.
+        {"delivery note back to an order", {kBonLivraison}, kCommandeClient, {},
+         {0, 10, 10, 0}, {0, 4, 4, 0}, {0, 10, 0, 0}, {0, 4, 0, 0}},
+        {"reception back to a supplier order", {kReception}, kCommandeFournisseur, {},
+         {10, 0, 0, 10}, {4, 0, 0, 4}, {10, 0, 0, 0}, {4, 0, 0, 0}},
         // clang-format on
     };
     for (const Case& c : cases) {
