@@ -1,7 +1,29 @@
 """What the sales and purchase journeys do alike in the document windows: a document's header
-and lines typed in, a list's first row's context menu, and an order delivered or received in
-part through its list."""
+and lines typed in, a list's rows' context menu, documents carried over, and an order
+delivered or received in part through its list."""
 import re
+
+MAIN = re.compile(r"^Tarlenix\b")
+
+
+def start_demonstration(j):
+    """The program started on its demonstration dossier, its dashboard shown."""
+    j.start()
+    j.wait_window(MAIN)
+    j.wait_text("Tableau de bord du")
+
+
+def open_list(j, menu, entry, tab):
+    """A document list opened from the menu bar, on its tab `tab`."""
+    j.menu(menu, entry)
+    j.wait_node("PageTab", tab)
+
+
+def new_document(j, menu, entry, tab, party, items):
+    """A new document typed in from the list of that menu entry (see `enter_document`)."""
+    open_list(j, menu, entry, tab)
+    first_row_menu(j, "Nouveau")
+    enter_document(j, party, items)
 
 
 def cell_at(j, column, row):
@@ -29,14 +51,19 @@ def menu_entry(j, prefix):
     return j.wait(found, f"the menu entry {prefix!r}")
 
 
-def first_row_menu(j, entry=None):
-    """Right-clicks the first row of the list's grid and chooses `entry` (none: the menu is
-    left open)."""
-    table = j.wait_node("Table")
-    x, y, _, _ = table.rect
-    j._run(["xdotool", "mousemove", "--sync", str(x + 60), str(y + 28), "click", "3"])
+def row_menu(j, entry=None, row=0):
+    """Right-clicks the row (from 0) of the list's grid, whether the list has rows or not (for
+    "Nouveau"), and chooses `entry` (none: the menu is left open). The list's grid tells no
+    cells: its rows are 20 pixels high under a header of 19."""
+    x, y, _, _ = j.wait_node("Table").rect
+    j._run(["xdotool", "mousemove", "--sync", str(x + 60), str(y + 28 + 20 * row), "click", "3"])
     if entry is not None:
         j.click(menu_entry(j, entry))
+
+
+def first_row_menu(j, entry=None):
+    """The context menu of the list's first row, `entry` chosen in it."""
+    row_menu(j, entry)
 
 
 def enter_document(j, party, items):
@@ -62,17 +89,26 @@ def enter_document(j, party, items):
                f"the quantity {quantity}")
 
 
-def partial_delivery(j, entry, title, window, button, quantity):
-    """The first order of the list delivered (or received) in part: `quantity` of its first
-    line, none of the others, through `entry` of its menu, the per-order window `title`, the
-    delivery `window` and its transfer `button`; the delivery window is left open."""
+def partial_delivery(j, entry, title, window, button, quantities):
+    """The first order of the list delivered (or received) in part: `quantities[row]` of its
+    item lines, none of the others, through `entry` of its menu, the per-order window `title`,
+    the delivery `window` and its transfer `button`; the delivery window is left open."""
     first_row_menu(j, entry)
     j.wait_window(re.compile("^" + re.escape(title)))
-    j.click(cell_at(j, "QuantiteALivrer", 0))
-    j.type(quantity)
-    j.key("Return", "Down")
+    for row, quantity in enumerate(quantities):
+        j.click(cell_at(j, "QuantiteALivrer", row))
+        j.type(quantity)
+        j.key("Return")
+        j.wait(lambda s, r=row, q=quantity: cell_at(j, "QuantiteALivrer", r).name == q + ",00",
+               f"{quantity} to deliver on row {row}")
     j.press("Button", "OK")
     j.wait_window(window)
+    transfer(j, window, button)
+
+
+def transfer(j, window, button):
+    """The orders ticked in the delivery (or reception) `window` carried over by its `button`;
+    the window is left open."""
     j.press("Button", button)
     j.wait_window("Traitement des commandes")
     j.press("Button", "OK")
@@ -81,6 +117,29 @@ def partial_delivery(j, entry, title, window, button, quantity):
     j.wait_text("1 Pièce(s) générée(s)")
     j.press("Button", "Non")
     j.wait_window(window)
+
+
+def carry(j, title):
+    """The list's first document carried to a later stage through "Transférer une pièce" and
+    its dialog of that title, the document made not opened."""
+    first_row_menu(j, "Transférer une pièce")
+    j.wait_window(re.compile("^" + re.escape(title)))
+    j.press("Button", "OK")
+    j.wait_text("Souhaitez-vous la ou les visualiser ou modifier ?")
+    j.press("Button", "Non")
+
+
+def save_and_close(j, title, question="Voulez-vous enregistrer la pièce ?"):
+    """The document in front saved (Ctrl+S, then Oui to the question, a stored document's
+    differing from a new one's) as `title`, then its window closed."""
+    j.key("ctrl+s")
+    j.wait_text(question)
+    j.press("Button", "Oui")
+    j.wait(lambda s: any(n.name.startswith(title) for n in s.find("Window")),
+           f"the window {title!r}")
+    j.menu("Fenêtre", "Tout fermer")
+    j.wait(lambda s: not any(n.name.startswith(title) for n in s.find("Window")),
+           f"the window {title!r} to close")
 
 
 def close_box(j, title):

@@ -10,6 +10,8 @@ notes, invoices, till receipts, stock exits) or the entries (receptions, supplie
 stock entries).
 """
 
+from records import Dossier
+
 ITEM_LINE = 1
 SUPPLIER_ORDER, RECEPTION, SUPPLIER_INVOICE, STOCK_ENTRY = 10, 11, 12, 13
 QUOTE, CUSTOMER_ORDER, DELIVERY, INVOICE, TILL, STOCK_EXIT = 20, 21, 22, 23, 24, 25
@@ -67,3 +69,35 @@ def mismatches(dossier, codes):
             for code in codes
             if any(abs(want.get(code, zero)[c] - (have.get(code) or zero)[c]) > 1e-9
                    for c in COUNTERS)}
+
+
+def demonstration(j, codes):
+    """A Watch over the items `codes` of the demonstration dossier of the journey `j`."""
+    return Watch(Dossier(j.data_home / "tarlenix" / "Demonstration", j.source), codes)
+
+
+def moves(before, after):
+    """{item code: {counter: change}} from one reading of `held` to another, unchanged counters
+    and items left out."""
+    changes = {}
+    for code, counters in after.items():
+        moved = {name: value - before[code][name] for name, value in counters.items()
+                 if abs(value - before[code][name]) > 1e-9}
+        if moved:
+            changes[code] = moved
+    return changes
+
+
+class Watch:
+    """The items of a journey, their counters read when it starts: each check asks that the
+    counters are those the posted lines give, and that they moved as told since the start."""
+
+    def __init__(self, dossier, codes):
+        self.dossier, self.codes = dossier, codes
+        self.start = held(dossier, codes)
+
+    def check(self, expected_moves):
+        wrong = mismatches(self.dossier, self.codes)
+        assert not wrong, f"stock unlike the posted lines (expected, held): {wrong}"
+        moved = moves(self.start, held(self.dossier, self.codes))
+        assert moved == expected_moves, f"moved {moved}, expected {expected_moves}"
