@@ -90,6 +90,10 @@ bool DelieLigneOrigine(const tx::rec::Ligne& deleted, std::vector<int32_t>& orig
     GDataTable documents(Piece::kTable);
     if (documents.GetEqual(0, lines.GetBuffer(), sizeof(sPieceKey)) < 0)
         return true;
+    // A document made from a later stage (an order from a delivery note) took nothing from it:
+    // that one kept its stock and what it had delivered.
+    if (Piece(documents.GetBuffer()).TypePiece() >= deleted.TypePiece())
+        return true;
     AddOnce(origins, documents.GetCurrent());
     if (type != CLigne::kArticle)
         return true;
