@@ -2,12 +2,14 @@
 // stage to a later one (whole or in part, from one document or grouping several) leaves the
 // items' entries, exits and ordered quantities equal to what the documents' lines post, and so
 // does deleting the document it made.
+#include "dictionary/rec/StatArt.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
 #include "documents/RegroupementPieces.h"
 #include "tables/base/TextesCles.h"
 #include "tables/items/ArticleSociete.h"
 #include "tables/items/CArticle.h"
+#include "tables/stats/CStatArt.h"
 #include "tests/documents/TransferSupport.h"
 #include "tests/support/PgCluster.h"
 #include "tests/support/TablesFixture.h"
@@ -123,6 +125,13 @@ protected:
         EXPECT_GE(items.GetEqual(0, key.data(), 17), 0);
         const tx::rec::Article a = items.Rec();
         return {a.QteEntrees(), a.QteSorties(), a.QteCdeClient(), a.QteCdeFourn()};
+    }
+    // What item `code` sold in February 2026, excluding taxes, by its statistics.
+    static double SalesFebruary(const char* code) {
+        tx::stats::CStatArt stats;
+        if (!stats.OpenStat(code, "D1", 2026, false))
+            return 0;
+        return tx::stats::LitDouble(stats.GetBuffer(), tx::rec::StatArt::kVentesNetHTOffset + 8);
     }
     // The item lines of a document: quantity, base quantity and net amount.
     static std::vector<std::vector<double>> ItemLines(const sPieceKey& key) {
@@ -240,10 +249,12 @@ TEST_P(StockCycle, QuoteOrderPartialDeliveryInvoiceCreditNoteAndTheRest) {
     ASSERT_TRUE(Carry(delivery, invoice, kFacture));
     EXPECT_EQ(Of("A"), (Counters{0, 6, 4, 0})) << "the invoice takes the delivery's stock over";
     EXPECT_EQ(ItemLines(invoice.Key()), (Lines{{6, 6, 13.5}}));
+    EXPECT_DOUBLE_EQ(SalesFebruary("A"), 13.5) << "the invoice's sale in the item's statistics";
 
     ASSERT_TRUE(Carry(invoice, credit, kFacture, {}, true));
     EXPECT_EQ(Of("A"), (Counters{0, 0, 4, 0})) << "the credit note takes the goods back";
     EXPECT_EQ(ItemLines(credit.Key()), (Lines{{-6, -6, -13.5}}));
+    EXPECT_DOUBLE_EQ(SalesFebruary("A"), 0);
 
     ASSERT_TRUE(Carry(order, rest, kBonLivraison));
     EXPECT_EQ(Of("A"), (Counters{0, 4, 0, 0}));
