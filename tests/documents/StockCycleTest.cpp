@@ -129,9 +129,10 @@ protected:
     // What item `code` sold in February 2026, excluding taxes, by its statistics.
     static double SalesFebruary(const char* code) {
         tx::stats::CStatArt stats;
-        if (!stats.OpenStat(code, "D1", 2026, false))
+        tx::stats::CStatAnnee& years = stats;
+        if (!years.OpenStat(code, "D1", 2026, false))
             return 0;
-        return tx::stats::LitDouble(stats.GetBuffer(), tx::rec::StatArt::kVentesNetHTOffset + 8);
+        return tx::stats::LitDouble(years.GetBuffer(), tx::rec::StatArt::kVentesNetHTOffset + 8);
     }
     // The item lines of a document: quantity, base quantity and net amount.
     static std::vector<std::vector<double>> ItemLines(const sPieceKey& key) {
