@@ -89,26 +89,28 @@ def enter_document(j, party, items):
                f"the quantity {quantity}")
 
 
-def partial_delivery(j, entry, title, window, button, quantities):
+def partial_delivery(j, entry, title, window, button, quantities, column="QuantiteALivrer",
+                     then=None):
     """The first order of the list delivered (or received) in part: `quantities[row]` of its
-    item lines, none of the others, through `entry` of its menu, the per-order window `title`,
-    the delivery `window` and its transfer `button`; the delivery window is left open."""
+    item lines typed in its `column`, none of the others, through `entry` of its menu, the
+    per-order window `title`, the delivery `window` and its transfer `button` (see
+    `transfer`); the delivery window is left open."""
     first_row_menu(j, entry)
     j.wait_window(re.compile("^" + re.escape(title)))
     for row, quantity in enumerate(quantities):
-        j.click(cell_at(j, "QuantiteALivrer", row))
+        j.click(cell_at(j, column, row))
         j.type(quantity)
         j.key("Return")
-        j.wait(lambda s, r=row, q=quantity: cell_at(j, "QuantiteALivrer", r).name == q + ",00",
+        j.wait(lambda s, r=row, q=quantity: cell_at(j, column, r).name == q + ",00",
                f"{quantity} to deliver on row {row}")
     j.press("Button", "OK")
     j.wait_window(window)
-    transfer(j, window, button)
+    transfer(j, window, button, then)
 
 
-def transfer(j, window, button):
-    """The orders ticked in the delivery (or reception) `window` carried over by its `button`;
-    the window is left open."""
+def transfer(j, window, button, then=None):
+    """The orders ticked in the delivery (or reception) `window` carried over by its `button`,
+    Non to the question `then` asked afterwards when there is one; the window is left open."""
     j.press("Button", button)
     j.wait_window("Traitement des commandes")
     j.press("Button", "OK")
@@ -116,6 +118,9 @@ def transfer(j, window, button):
     j.press("Button", "Oui")
     j.wait_text("1 Pièce(s) générée(s)")
     j.press("Button", "Non")
+    if then is not None:
+        j.wait_text(then)
+        j.press("Button", "Non")
     j.wait_window(window)
 
 
@@ -129,14 +134,19 @@ def carry(j, title):
     j.press("Button", "Non")
 
 
+def wait_document(j, title):
+    """Waits for the document window whose title starts so (a tab of the main window)."""
+    j.wait(lambda s: any(n.name.startswith(title) for n in s.find("Window")),
+           f"the window {title!r}")
+
+
 def save_and_close(j, title, question="Voulez-vous enregistrer la pièce ?"):
     """The document in front saved (Ctrl+S, then Oui to the question, a stored document's
     differing from a new one's) as `title`, then its window closed."""
     j.key("ctrl+s")
     j.wait_text(question)
     j.press("Button", "Oui")
-    j.wait(lambda s: any(n.name.startswith(title) for n in s.find("Window")),
-           f"the window {title!r}")
+    wait_document(j, title)
     j.menu("Fenêtre", "Tout fermer")
     j.wait(lambda s: not any(n.name.startswith(title) for n in s.find("Window")),
            f"the window {title!r} to close")

@@ -30,7 +30,8 @@ with Journey("purchase") as j:
     with j.step("the order received in part"):
         open_list(j, "Achats", "Commandes", "Commandes Fournisseur")
         partial_delivery(j, "Réception partielle", "Réception partielle de la", RECEPTION,
-                         "Transfert en Bon de réception", ["6"])
+                         "Transfert en Bon de réception", ["6"], "Qté à réceptionner",
+                         "Voulez-vous rechercher les commandes client à livrer")
 
     with j.step("the reception window closed by its close box"):
         close_box(j, RECEPTION)

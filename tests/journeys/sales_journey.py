@@ -6,11 +6,9 @@ invoiced, a credit note of the invoice for its first line only (the goods come b
 of the order delivered; after each step every item's stock in the database is what the lines
 posted give, and moved as the step says."""
 # time-out: 420
-import re
-
-from documents import (carry, close_box, first_row_menu, menu_entry, new_document, open_list,
-                       partial_delivery, row_menu, save_and_close, start_demonstration,
-                       transfer)
+from documents import (MAIN, carry, close_box, first_row_menu, menu_entry, new_document,
+                       open_list, partial_delivery, row_menu, save_and_close,
+                       start_demonstration, transfer, wait_document)
 from journey import Journey
 import stock
 
@@ -66,11 +64,14 @@ with Journey("sales") as j:
                "the credit note ticked")
         j.press("Button", "OK")
         j.wait_gone("Copie Facture")
+        # Written (its progress window gone), it is listed under the invoice and opens as a
+        # credit note.
+        j.wait_window(MAIN)
+        row_menu(j, "Modifier", row=1)
+        wait_document(j, "Avoir N° FC  2")
         watch.check({"QUINC001": {"QteCdeClient": 4}, "PEINT017": {"QteCdeClient": 3}})
 
     with j.step("the credit note's second line deleted: only the first item comes back"):
-        row_menu(j, "Modifier", row=1)
-        j.wait_window(re.compile(r"Avoir N° FC  2"))
         j.press("PageTab", "Corps")
         j.click(j.wait(lambda s: next((c for c in s.find("Cell") if c.name == "OUTIL009"), None),
                        "the line of OUTIL009"))
