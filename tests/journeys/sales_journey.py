@@ -84,7 +84,7 @@ with Journey("sales") as j:
                      "PEINT017": {"QteCdeClient": 3}})
 
     with j.step("the rest of the order delivered"):
-        j.press("PageTab", "Commandes Client")
+        open_list(j, "Ventes", "Commandes", "Commandes Client")
         first_row_menu(j, "Globale")
         j.wait_window(DELIVERY)
         transfer(j, DELIVERY, "Transfert en BL")
