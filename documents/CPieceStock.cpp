@@ -118,15 +118,17 @@ bool CPiece::MajStockLigne(tx::stats::SArticleStock& stock, bool apply, bool mar
         MajStockComposants(stock, typeArticle, apply, marge);
         stock.LitArticle(l.CodeArticle());
     }
-    // The line keeps its document-currency figures; stock and statistics are kept in the
-    // dossier's, converted at the document's rate. The document keeps that rate, so a line
-    // is taken off with the amounts it was posted with however the currency's rate moved.
+    // The line's amounts after the footer's discounts, which the statistics and margins take,
+    // are not stored: they are worked out under the document's header. The line keeps its
+    // document-currency figures; stock and statistics are kept in the dossier's, converted at
+    // the document's rate. The document keeps that rate, so a line is taken off with the
+    // amounts it was posted with however the currency's rate moved.
+    double tva[10], tpf[10];
+    HeaderRates(GetBuffer(), tva, tpf);
+    lignes.SetHeader(GetBuffer());
+    lignes.CalcMontants(tva, tpf, 0, false);
     std::vector<unsigned char> copie;
     if (devise) {
-        double tva[10], tpf[10];
-        HeaderRates(GetBuffer(), tva, tpf);
-        lignes.SetHeader(GetBuffer());
-        lignes.CalcMontants(tva, tpf, 0, false);
         copie.assign(lignes.GetBuffer(), lignes.GetBuffer() + lignes.GetSizeBuffer());
         lignes.CalcMontants(tva, tpf, taux, true);
     }

@@ -55,10 +55,31 @@ void AddOnce(std::vector<int32_t>& positions, int32_t pos) {
         positions.push_back(pos);
 }
 
-// Gives the origin line of a deleted line back the quantity it had passed on; the origin's
-// document joins `origins`. A delivery note or goods reception is carried over whole: its
-// lines keep their figures.
-bool DelieLigneOrigine(const tx::rec::Ligne& deleted, std::vector<int32_t>& origins) {
+// The header an earlier document posts its lines under once a deletion has opened it again:
+// its transfer state goes (a carried-over document posts nothing, and took its lines back when
+// it was carried over).
+std::vector<unsigned char> EnteteRouverte(const GDataTable& documents) {
+    std::vector<unsigned char> header(documents.GetBuffer(),
+                                      documents.GetBuffer() + documents.GetSizeBuffer());
+    Piece(header.data()).SetEtatTransfert(0);
+    return header;
+}
+
+// A delivery note or goods reception passed its lines whole to the document made from it: they
+// post their stock again, as the document had them.
+bool RetablitLigne(CLigne& lines, const GDataTable& documents) {
+    const int32_t pos = lines.GetCurrent();
+    const std::vector<unsigned char> header = EnteteRouverte(documents);
+    return lines.RePos(pos, true) == pos &&
+           DocumentEffects::Get().PosteLigne(lines.GetBuffer(), header.data(), true) &&
+           lines.GDataTable::Update(pos) >= 0;
+}
+
+// Gives the origin line of a deleted line back the quantity it had passed on (an order) or
+// its stock (a delivery note or goods reception, carried over whole); the origin's document
+// joins `origins` and the line `restored`.
+bool DelieLigneOrigine(const tx::rec::Ligne& deleted, std::vector<int32_t>& origins,
+                       std::vector<int32_t>& restored) {
     const int type = deleted.TypeLigne();
     const int32_t origin = deleted.IdLigneOrigine();
     if ((type != CLigne::kArticle && type != CLigne::kAbonnement) || origin == 0)
@@ -69,20 +90,54 @@ bool DelieLigneOrigine(const tx::rec::Ligne& deleted, std::vector<int32_t>& orig
     GDataTable documents(Piece::kTable);
     if (documents.GetEqual(0, lines.GetBuffer(), sizeof(sPieceKey)) < 0)
         return true;
+    // A document made from a later stage (an order from a delivery note) took nothing from it:
+    // that one kept its stock and what it had delivered.
+    if (Piece(documents.GetBuffer()).TypePiece() >= deleted.TypePiece())
+        return true;
     AddOnce(origins, documents.GetCurrent());
+    if (type != CLigne::kArticle)
+        return true;
+    AddOnce(restored, lines.GetCurrent());
     const int kind = Piece(documents.GetBuffer()).TypePiece();
-    if (type != CLigne::kArticle || kind == kBonLivraison || kind == kReception)
+    if (kind == kBonLivraison || kind == kReception)
+        return RetablitLigne(lines, documents);
+    if (kind == kDevis)
         return true;
     DocumentEffects& effects = DocumentEffects::Get();
+    const std::vector<unsigned char> header = EnteteRouverte(documents);
     const int32_t pos = lines.GetCurrent();
     if (lines.RePos(pos, true) != pos ||
-        !effects.PosteLigne(lines.GetBuffer(), documents.GetBuffer(), false))
+        !effects.PosteLigne(lines.GetBuffer(), header.data(), false))
         return false;
     tx::rec::Ligne line = lines.Rec();
     line.SetQuantiteLivree(std::max(0.0, line.QuantiteLivree() - deleted.Quantite()));
     line.SetQuantiteALivrer(0);
-    return effects.PosteLigne(lines.GetBuffer(), documents.GetBuffer(), true) &&
+    return effects.PosteLigne(lines.GetBuffer(), header.data(), true) &&
            lines.GDataTable::Update(pos) >= 0;
+}
+
+// The lines of the delivery notes and goods receptions the deleted document came from that no
+// deleted line named (taken out of it before): they post their stock again too.
+bool RetablitLignesRestantes(const std::vector<int32_t>& origins,
+                             const std::vector<int32_t>& restored) {
+    GDataTable documents(Piece::kTable);
+    for (const int32_t origin : origins) {
+        if (documents.RePos(origin, true) < 0)
+            continue;
+        const int kind = Piece(documents.GetBuffer()).TypePiece();
+        if (kind != kBonLivraison && kind != kReception)
+            continue;
+        CLigne lines;
+        lines.SetKeyRange(0, documents.GetBuffer(), sizeof(sPieceKey), nullptr, 0);
+        for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext()) {
+            if (lines.Rec().TypeLigne() != CLigne::kArticle ||
+                std::find(restored.begin(), restored.end(), pos) != restored.end())
+                continue;
+            if (!RetablitLigne(lines, documents))
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -203,7 +258,7 @@ bool CPiece::DeleteOne(int32_t pos) {
     // recomputed from, are still there; a transferred document stays in them.
     bool ok =
         !m_sideEffects || Rec().EtatTransfert() != 0 || effects.RetireTiers(GetBuffer(), true);
-    std::vector<int32_t> origins;
+    std::vector<int32_t> origins, restored;
     const std::unique_ptr<IProgressDlg> progress = OuvreProgression(m_sideEffects);
     SetKeyRangeLignes(false);
     while (ok && m_lignes->GetFirst() >= 0) {
@@ -214,7 +269,7 @@ bool CPiece::DeleteOne(int32_t pos) {
         }
         if (m_sideEffects) {
             ok = effects.PosteLigne(m_lignes->GetBuffer(), GetBuffer(), false) &&
-                 DelieLigneOrigine(m_lignes->Rec(), origins);
+                 DelieLigneOrigine(m_lignes->Rec(), origins, restored);
         }
         ok = ok && m_lignes->DeleteOne(m_lignes->GetCurrent());
     }
@@ -239,6 +294,7 @@ bool CPiece::DeleteOne(int32_t pos) {
             ok = links.GDataTable::DeleteOne(link);
         }
         links.SetKeyRange(1, nullptr, 0, nullptr, 0);
+        ok = ok && RetablitLignesRestantes(origins, restored);
         // And its own links to later documents.
         links.SetKeyRange(0, &key, sizeof key, nullptr, 0);
         ok = ok && (links.GetFirst() < 0 || links.DeleteLoop());

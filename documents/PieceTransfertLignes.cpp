@@ -30,6 +30,14 @@ int32_t NextIdLigne() {
     return lines.GetLast() >= 0 ? lines.Rec().IdLigne() + 1 : 1;
 }
 
+// A transfer to a later stage moves the source line's stock over to the target line, but for a
+// quote (which posts none) and an invoice of either side (which keeps its own); an order passes on
+// what it delivers line by line instead.
+bool RepriseStock(int from, int to) {
+    return from < to && from != kDevis && from != kFacture && from != kFactureFournisseur &&
+           from != kCommandeClient && from != kCommandeFournisseur;
+}
+
 bool IsItem(const Ligne& line) {
     return line.TypeLigne() == CLigne::kArticle || line.TypeLigne() == CLigne::kAbonnement;
 }
@@ -44,7 +52,8 @@ TransfertLignes::TransfertLignes(CPiece& source, CPiece& target, const sTransfer
     : m_source(source), m_target(target), m_how(how),
       m_consume(!how.copie && how.kind != kDevis &&
                 (source.Rec().TypePiece() == kCommandeClient ||
-                 source.Rec().TypePiece() == kCommandeFournisseur)) {}
+                 source.Rec().TypePiece() == kCommandeFournisseur)),
+      m_repriseStock(!how.copie && RepriseStock(source.Rec().TypePiece(), how.kind)) {}
 
 bool TransfertLignes::Run() {
     m_nextId = NextIdLigne();
@@ -154,6 +163,9 @@ bool TransfertLignes::Line(CLigne& sources, int32_t pos) {
         line.SetQuantite(-line.Quantite());
         line.SetQuantiteBase(-line.QuantiteBase());
     }
+    // A line that does not carry the source's quantity as it stands gets its own amounts.
+    if (item && (m_how.negatif || line.Quantite() != source.Quantite()))
+        Recalcule(*lines, source);
     line.SetOrdre(CLigne::kOrdreMax);
     line.SetNumLigne(NumeroSuivant());
     // The source line gets its identifier the first time it is carried over, and an order line
@@ -164,6 +176,9 @@ bool TransfertLignes::Line(CLigne& sources, int32_t pos) {
             return false;
     }
     if (item && m_consume && !PasseLigne(sources, pos, passed))
+        return false;
+    if (item && m_repriseStock &&
+        !effects.PosteLigne(sources.GetBuffer(), m_source.GetBuffer(), false))
         return false;
     const bool write = source.TypeLigne() == CLigne::kTexte
                            ? m_how.copierTextes
@@ -178,6 +193,18 @@ bool TransfertLignes::Line(CLigne& sources, int32_t pos) {
     // Posted before it is written, so that it is stored with the costs it was posted with.
     return effects.PosteLigne(line.Data(), m_target.GetBuffer(), true) &&
            lines->InsertLigne(m_nextId++) >= 0 && Components(source.Data(), line.Data());
+}
+
+// The line's base quantity follows its quantity (a formula line keeps its coefficient), and its
+// amounts follow both.
+void TransfertLignes::Recalcule(CLigne& lines, const Ligne& source) {
+    Ligne line = lines.Rec();
+    const double base = source.Quantite() != 0
+                            ? source.QuantiteBase() * line.Quantite() / source.Quantite()
+                            : line.Quantite();
+    line.SetQuantiteBase(base);
+    lines.SetHeader(m_target.GetBuffer());
+    lines.CalcLigne(false);
 }
 
 // Priced again from the item (with the caller's flag), or filled again from it when the price
@@ -215,9 +242,11 @@ bool TransfertLignes::Promotion(CLigne& lines) {
 }
 
 bool TransfertLignes::PasseLigne(CLigne& sources, int32_t pos, double passed) {
-    // Its posting follows its new figures.
+    // Its posting follows its new figures. It was posted with nothing being passed on: what a
+    // delivery window put there is the choice of this transfer, not a posted figure.
     DocumentEffects& effects = DocumentEffects::Get();
     Ligne source = sources.Rec();
+    source.SetQuantiteALivrer(0);
     if (!effects.PosteLigne(source.Data(), m_source.GetBuffer(), false))
         return false;
     source.SetQuantiteLivree(source.QuantiteLivree() + passed);

@@ -32,9 +32,10 @@ private:
     bool HeaderLine();
     bool Line(CLigne& sources, int32_t pos);
     int32_t NumeroSuivant() { return m_numeros != nullptr ? (*m_numeros)++ : ++m_count; }
-    // The order line at `pos` of `sources` has passed on `passed` more.
+    void Recalcule(CLigne& lines, const tx::rec::Ligne& source);
     void Reprise(CLigne& lines);
     bool Promotion(CLigne& lines);
+    // The order line at `pos` of `sources` has passed on `passed` more.
     bool PasseLigne(CLigne& sources, int32_t pos, double passed);
     bool Components(const unsigned char* sourceLine, const unsigned char* targetLine);
 
@@ -42,6 +43,8 @@ private:
     CPiece& m_target;
     const sTransfert& m_how;
     bool m_consume;
+    // Whether the source line's stock goes over to the target line (it is taken back here).
+    bool m_repriseStock;
     int32_t m_count = 0;
     int32_t* m_numeros = nullptr;
     bool m_sansSousTotaux = false;

@@ -225,6 +225,8 @@ protected:
     void OnValider();
     void OnValiderNouvelle();
     void OnUpdateValider(CCmdUI* ui);
+    // The accounting entries are consulted in the linked accounting dossier: none, no command.
+    void OnUpdateConsulterEcritures(CCmdUI* ui);
     void OnFicheModeRegl() { OuvreFicheModeRegl(false); }
     // The footers' payment links: the method of the payment.
     void OnFicheModeReglPaiement() { OuvreFicheModeRegl(true); }

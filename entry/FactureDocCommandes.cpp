@@ -15,6 +15,7 @@
 #include "dictionary/rec/Pays.h"
 #include "dictionary/rec/Representant.h"
 #include "documents/ReglementsCopie.h"
+#include "dossier/AppContext.h"
 #include "entry/EntryHost.h"
 #include "entry/PiecePrint.h"
 #include "resources/StringIds.h"
@@ -187,6 +188,10 @@ void CFactureDoc::ConsulterEcritures() {
     const int32_t pos = Position(table, std::string_view(code.data(), code.size()), code.size());
     if (pos >= 0 && !Host().OpenAccountEntries(table, pos))
         Host().SayCommandWaits(ids::kWaitsConsultationCompta);
+}
+
+void CFactureDoc::OnUpdateConsulterEcritures(CCmdUI* ui) {
+    ui->Enable(AppContext::Get().LienCompta != 0);
 }
 
 void CFactureDoc::LettreType() {

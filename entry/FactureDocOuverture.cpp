@@ -133,7 +133,7 @@ BOOL CFactureDoc::OnOpenDocument(const char* key) {
     Host().SetCurrentKind(m_kind);
     CheckModeReglCondition();
     CopyModeReglPremier();
-    m_titre = m_piece.GetTitre(false);
+    BuildTitle(false);
     CheckDroitModification();
     return TRUE;
 }

@@ -308,6 +308,9 @@ void CDocListView::ShowKind(uint8_t kind) {
     BindMethod();
     RestoreSavedFilter();
     SortAsPanelSearches();
+    // The rows are those of the kind shown, read once the set-up ends, whether or not the
+    // order or the filter asked for them.
+    Method()->RefreshGrid(true);
     EndSetUp();
 }
 

@@ -6,6 +6,7 @@
 #include "dictionary/rec/Client.h"
 #include "doclists/periodic/PeriodicControls.h"
 #include "lists/program/ListPrint.h"
+#include "lists/program/ListTables.h"
 #include "platform/os/RegKey.h"
 #include "resources/StringIds.h"
 #include "tables/parties/PartyKeys.h"
@@ -158,6 +159,11 @@ void CAlerteFacturationPeriodiqueDlg::OnOK() {
 
 namespace tx::doclists {
 
+namespace {
+// "Courriers et &Lettres Types..." of the customers' list.
+constexpr UINT kLettresClients = 6177;
+} // namespace
+
 int LeveAlertes(const EDate& today) {
     // What was raised before and not dealt with is dropped.
     CFAlerte alertes;
@@ -238,10 +244,15 @@ void RunAlertesFacturationPeriodique(CWnd* parent) {
             TaskMessageBox(parent, tx::core::CommandWaitsText(ids::kWaitsPrints), kTaskOk, nullptr,
                            TaskIcon::Information, 0);
     }
-    // The customers' letters come with the customer relation windows.
-    if (dialog.m_printLetters)
-        TaskMessageBox(parent, tx::core::CommandWaitsText(ids::kWaitsRelationClient), kTaskOk,
-                       nullptr, TaskIcon::Information, 0);
+    // The customers' letters: the letter dialog of the customers' list, over those customers.
+    if (dialog.m_printLetters) {
+        if (const ListSelectionCommand letters =
+                FindListSelectionCommand(tx::rec::Client::kTable, kLettresClients))
+            letters(parent, clients);
+        else
+            TaskMessageBox(parent, tx::core::CommandWaitsText(ids::kWaitsRelationClient), kTaskOk,
+                           nullptr, TaskIcon::Information, 0);
+    }
 }
 
 } // namespace tx::doclists

@@ -271,7 +271,7 @@ bool CFactureMsg::OnModifyControl(uint32_t column, const Chaine& value) {
         int heures = 0, minutes = 0;
         if (!LitDuree(value, heures, minutes)) {
             TaskMessageBox(m_view, ELoc::Instance().ValidationMessage(0), kTaskOk, nullptr,
-                           TaskIcon::Information, 0);
+                           TaskIcon::Warning, 0);
             return false;
         }
         line.SetQuantite(EEditHeure::Convertit(heures, minutes, nullptr, 0));

@@ -93,7 +93,6 @@ void CBrowseView::OnInitialUpdate() {
     OnTableChanged();
     m_method->SetTable(m_pTable);
     CTimedOperation timed(m_method.get(), "OnInitialUpdate");
-    m_method->SetCardClass(HasCard());
     // A list shown with tabs has its tab strip filled before it is laid out.
     m_method->SetTabs(m_tabs.GetItemCount() > 0);
     // A list whose frame has a search pane searches and sorts there: no box or order above
@@ -111,6 +110,9 @@ void CBrowseView::OnInitialUpdate() {
 
 void CBrowseView::BindMethod() {
     m_method->SetTable(m_pTable);
+    // A method made again (another tab of the list) offers the same commands as the first.
+    m_method->SetCardClass(HasCard());
+    m_method->SetTabs(m_tabs.GetItemCount() > 0);
     // The another combo is filled before the grid is laid out, which chooses its entry.
     StartAnotherCombo(*m_method, m_another);
     m_method->SetWarning(&m_warning);

@@ -30,9 +30,19 @@ public:
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
+// The close box is the Cancel command, as for the dialog manager: the dialog ends (a modal one
+// leaves its loop) instead of its window going from under it.
+#define ON_CLOSE_BOX_CANCELS()                                                                     \
+    {                                                                                              \
+        WM_CLOSE, 0, 0, 0, tx::ui::MapKind::Message,                                               \
+            TX_THUNK(self->SendMessage(WM_COMMAND, IDCANCEL, 0); return 0;)                        \
+    }                                                                                              \
+    ,
+
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
 ON_COMMAND(IDOK, OnOKCommand)
 ON_COMMAND(IDCANCEL, OnCancelCommand)
+ON_CLOSE_BOX_CANCELS()
 END_MESSAGE_MAP()
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
@@ -102,7 +112,13 @@ int CDialog::DoModal() {
             EndDialog(answer);
     }
     const int result = m_nModalResult;
+    // The window it was opened over takes the keyboard back, as the dialog manager gives it,
+    // whichever window the window manager would have chosen.
+    QWidget* parent = IsWindow() ? GetWidget()->parentWidget() : nullptr;
+    const QPointer<QWidget> owner = parent != nullptr ? parent->window() : nullptr;
     DestroyWindow();
+    if (owner != nullptr && owner->isVisible())
+        owner->activateWindow();
     m_modal = false;
     return result;
 }

@@ -58,12 +58,18 @@ public:
                : order                           ? l.Quantite() - l.QuantiteLivree()
                                                  : l.Quantite();
     }
-    // Every line of the dossier is posted with its current figures, and nothing else is.
+    // Every line of the dossier is posted with its current figures, but those of a delivery
+    // note carried over, which went to the invoice; nothing else is posted.
     void ExpectMatchesLines() const {
         std::map<std::string, double> expected;
         CLigne lines;
-        for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext())
-            expected[Key(lines.GetBuffer())] = Effect(lines.GetBuffer());
+        GDataTable documents(Piece::kTable);
+        for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext()) {
+            const bool carried = lines.Rec().TypePiece() == kBonLivraison &&
+                                 documents.GetEqual(0, lines.GetBuffer(), sizeof(sPieceKey)) >= 0 &&
+                                 Piece(documents.GetBuffer()).EtatTransfert() != 0;
+            expected[Key(lines.GetBuffer())] = carried ? 0 : Effect(lines.GetBuffer());
+        }
         for (const auto& [key, value] : posted)
             EXPECT_EQ(value, expected.count(key) ? expected[key] : 0.0);
         for (const auto& [key, value] : expected)

@@ -87,6 +87,8 @@ TEST_F(StockMirror, TakingOffTheLinesGivesBackTheSameMargin) {
         lignes.emplace_back(kTicket, "A", 3, date);
         tx::rec::Ligne l = lignes.back().Rec();
         l.SetTypeCaisse(uint8_t(caisse));
+        // Priced as a typed line is: posting works its amounts out again from its prices.
+        l.SetPrixUnitaireHT(10);
         l.SetMontantNetHT(30);
         l.SetNetHTApresRemises(30);
     }

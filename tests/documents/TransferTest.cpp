@@ -110,13 +110,14 @@ TEST_F(TransferTest, QuantitiesByKindOfSourceAndTarget) {
         V target;              // kind, quantity, delivered, transfer, ordered, base of each line
         double afterDelivered; // the source item line's delivered quantity afterwards
     } cases[] = {
-        // An order line of 10 with 4 delivered carries 6 and ends delivered in full.
+        // An order line of 10 with 4 delivered carries 6 (its base quantity too) and ends
+        // delivered in full.
         {kCommandeClient,
          kBonLivraison,
          10,
          4,
          false,
-         {{2, 0, 0, 0, 0, 0}, {1, 6, 0, 6, 10, 10}},
+         {{2, 0, 0, 0, 0, 0}, {1, 6, 0, 6, 10, 6}},
          10},
         // Delivered beyond its quantity: nothing to carry, written only when kept.
         {kCommandeClient, kBonLivraison, 10, 12, false, {{2, 0, 0, 0, 0, 0}}, 10},
@@ -125,7 +126,7 @@ TEST_F(TransferTest, QuantitiesByKindOfSourceAndTarget) {
          10,
          12,
          true,
-         {{2, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 10, 10}},
+         {{2, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 10, 0}},
          10},
         // Into a quote the order's figures stay and the target starts afresh.
         {kCommandeClient, kDevis, 10, 4, false, {{2, 0, 0, 0, 0, 0}, {1, 10, 0, 0, 0, 10}}, 4},

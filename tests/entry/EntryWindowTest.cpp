@@ -123,6 +123,7 @@ TEST_F(EntryWindowTest, AnInvoiceIsSavedWithItsNumberAndReopensAsSaved) {
     EXPECT_EQ(Counter(tx::documents::kFacture), counter + 1);
     EXPECT_NE(doc->GetTitle().find("Facture"), std::string::npos) << doc->GetTitle();
     EXPECT_EQ(doc->GetTitle().find("Nouvelle"), std::string::npos) << doc->GetTitle();
+    const std::string title = doc->GetTitle();
 
     CloseWindow();
     EXPECT_EQ(WindowCount(), 0) << "a saved document closes without a question";
@@ -131,6 +132,7 @@ TEST_F(EntryWindowTest, AnInvoiceIsSavedWithItsNumberAndReopensAsSaved) {
     ASSERT_NE(Doc(), nullptr);
     EXPECT_TRUE(Doc()->IsSamePiece(key));
     EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_EQ(Doc()->GetTitle(), title) << "reopened, it is titled as when it was saved";
     EXPECT_EQ(Showing(), entered);
     EXPECT_EQ(script.Verify(), "");
 }

@@ -196,6 +196,26 @@ TEST_F(LinesGridTest, ATypedItemLineIsPricedAndTotalledByTheLineCalculator) {
     EXPECT_TRUE(Doc()->IsModified());
 }
 
+// Leaving a typed line for the empty row under the lines, as the Down key does, writes it: the
+// totals under the grid count it at once.
+TEST_F(LinesGridTest, ALineLeftForTheEmptyRowIsWrittenAndTotalled) {
+    NewInvoice();
+    auto* table = qobject_cast<QTableWidget*>(Grid().GetWidget());
+    ASSERT_NE(table, nullptr);
+    double expected = 0;
+    for (const char* item : {"QUINC001", "QUINC002"}) {
+        const int row = Grid().GetRowCount();
+        Type(row, kCode, item);
+        Type(row, kQuantite, "2");
+        table->setCurrentCell(row + 1, 0);
+        QApplication::processEvents();
+        expected += 2 * Price(item);
+        EXPECT_NEAR(TotalHT(), expected, 1e-9) << item;
+        EXPECT_EQ(Shown(View(), CFactureView::kTotalHT), tx::entry::TexteMontant(expected).c_str())
+            << item;
+    }
+}
+
 TEST_F(LinesGridTest, TheSideButtonsAndThePartysNameSayWhatTheyDo) {
     NewInvoice();
     CFactureView& lines = *Tab<CFactureView>();

@@ -30,8 +30,8 @@ void TablesFixture::OpenDossier() {
     dico = DDicoHandler::Load(Chaine((folder + "/tarlen.dic").c_str()), 1);
     ASSERT_NE(dico, nullptr);
     schema = std::make_unique<TarlenSchema>(dico.get());
-    for (int placement : {0, 3})
-        schema->InsertPath(placement, (folder + "/data").c_str());
+    schema->InsertPath(0, DataLocation().c_str());
+    schema->InsertPath(3, (folder + "/data").c_str());
     ESchema::SetCurrent(schema.get());
 }
 

@@ -20,6 +20,8 @@ protected:
     // Makes the dossier's file refuse one kind of write ("INSERT", "UPDATE" or "DELETE") on a
     // table, as a full disk or a damaged file would.
     void RefuseWrites(int table, const char* operation);
+    // Where the dossier's data lie: its folder, unless a fixture puts them on a server.
+    virtual std::string DataLocation() { return folder + "/data"; }
 
     std::string folder;
     std::unique_ptr<DDicoHandler> dico;

@@ -616,7 +616,7 @@ bool EGrid::StoreTyped(Column& column, const Chaine& text) {
     }
     if (!parsed || !value.IsInMinMax()) {
         TaskMessageBox(this, ELoc::Instance().ValidationMessage(parsed ? 1 : 0), kTaskOk, nullptr,
-                       TaskIcon::Information, 0);
+                       TaskIcon::Warning, 0);
         return false;
     }
     value.StoreValue();
@@ -913,7 +913,12 @@ void EGrid::OnCellEdited(int row, int column) {
 void EGrid::OnCurrentCell(int row, int column) {
     if (column >= 0 && column < int(m_columns.size()))
         m_activeCol = m_columns[size_t(column)]->variable;
-    if (row >= 0 && row < GetRowCount() && row != m_focus && !SetFocusLine(row))
+    if (row < 0 || row == m_focus)
+        return;
+    // The empty row under the lines is left for as any other row is: the line is written then,
+    // not only once the next one is begun.
+    const bool left = row < GetRowCount() ? SetFocusLine(row) : SaveCurrent();
+    if (!left)
         ShowAll();
 }
 

@@ -199,6 +199,19 @@ TEST(DialogTest, ButtonsAndEscapeEndTheDialog) {
     }
 }
 
+// The title bar's close box ends the dialog as Cancel does, its window still there until the
+// dialog itself lets it go: a modal dialog leaves its loop.
+TEST(DialogTest, TheCloseBoxEndsTheDialogAsCancel) {
+    DemoDialog dlg;
+    tx::ui::ModalScript script;
+    script.ExpectDialog(30001, [](CWnd& d) {
+        d.GetWidget()->close();
+        EXPECT_TRUE(d.IsWindow()) << "the window is the dialog's to destroy";
+        return -5; // ignored: the close box ended the dialog
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
 TEST(ModalRunnerTest, UnexpectedAndMissingModalsAreReported) {
     tx::ui::ModalScript script;
     script.ExpectDialog(30001, IDOK);
