@@ -3,6 +3,7 @@
 
 #include "platform/os/XdgFolders.h"
 #include "tables/base/Transaction.h"
+#include "tables/company/CInfos.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CFamille.h"
@@ -119,7 +120,6 @@ bool WriteItems() {
 
 bool WriteCustomers() {
     CClient customers;
-    customers.MajAdressesDefaut = 0;
     // Every party carries its account, formed as its card forms a new one's.
     return InsertEach(customers, kCustomers,
                       [&customers](tx::rec::Client record, const Party& party) {
@@ -145,6 +145,21 @@ bool WriteSuppliers() {
                       });
 }
 
+// The demonstration firm's identity, so that its documents carry what a French firm's must.
+bool WriteIdentity() {
+    sInfos identity = LitIdentiteDossier();
+    identity.SetText(infos::kAdresse, "14 rue de la R\xE9publique");
+    identity.SetText(infos::kCodePostal, "69002");
+    identity.SetText(infos::kVille, "Lyon");
+    identity.SetText(infos::kTelephone, "04 78 42 10 10");
+    identity.SetText(infos::kStatut, "SARL");
+    identity.SetCapital(10000);
+    identity.SetText(infos::kSiret, "81234567600009");
+    identity.SetText(infos::kTvaIntra, "FR19812345676");
+    identity.SetText(infos::kNaf, "4752A");
+    return EcritIdentiteDossier(identity);
+}
+
 } // namespace
 
 std::string DossiersFolder() {
@@ -161,7 +176,7 @@ bool FillDemoDossier() {
     CFamille anchor;
     TableTransaction transaction(anchor);
     const bool written = WriteWarehouse() && WriteCurrencyRate() && WriteFamilies() &&
-                         WriteItems() && WriteCustomers() && WriteSuppliers();
+                         WriteItems() && WriteCustomers() && WriteSuppliers() && WriteIdentity();
     return transaction.Finish(written);
 }
 

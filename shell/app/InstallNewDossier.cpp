@@ -12,7 +12,6 @@
 #include "tables/base/AppTables.h"
 #include "tables/company/CInfos.h"
 
-#include <cstring>
 #include <filesystem>
 
 namespace tx::shell {
@@ -42,14 +41,6 @@ bool CreateNewDossierFolder(const CNewFileWizard& wizard, Chaine& dossierFile) {
     return true;
 }
 
-// The identity record of the open dossier, as the wizard filled it.
-bool WriteIdentite(const sInfos& identity) {
-    GInfos infos;
-    const bool found = infos.RePos(kIdentitePosition) >= 0;
-    std::memcpy(infos.GetBuffer(), identity.bytes.data(), identity.bytes.size());
-    return found ? infos.Update(kIdentitePosition) >= 0 : infos.Insert() == kIdentitePosition;
-}
-
 void OnNewDossier(CTarlenApp& app) {
     CNewFileWizard wizard(Chaine(DossiersFolder().c_str()), app.GetMainWnd());
     if (wizard.DoModal() != ID_WIZFINISH)
@@ -70,7 +61,7 @@ void OnNewDossier(CTarlenApp& app) {
     app.OpenDocumentFile(dossierFile);
     currency = before;
     if (app.IsDossierOpen())
-        WriteIdentite(wizard.m_infos);
+        EcritIdentiteDossier(wizard.m_infos);
 }
 
 } // namespace
