@@ -66,6 +66,8 @@ private:
     };
     Placed Compose(const Section& section, bool lastPage);
     void ComposeItem(const Item& item, int row, double dy, bool lastPage, Placed& out);
+    // The items of `stack`, each line that shows nothing taken out and the lines below moved up.
+    void ComposeStack(const Section& section, const std::string& stack, bool lastPage, Placed& out);
     // The graph of a chart item as it stands: its title, its bars, the points' values above
     // them and their texts beneath.
     void ComposeChart(const Item& item, const DrawOp& frame, Placed& out) const;
