@@ -38,6 +38,14 @@ struct Contenu {
 
 class EntryWindowTest : public EntryFixture {
 protected:
+    // The window in front is the preview of `doc`.
+    void ExpectPreviewInFront(CFactureDoc& doc) {
+        CMDIChildWnd* preview = m_app->GetMainFrame()->MDIGetActive();
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(Window(), nullptr) << "the preview is in front";
+        ASSERT_NE(preview->GetActiveDocument(), nullptr);
+        EXPECT_EQ(preview->GetActiveDocument()->GetTitle(), doc.GetTitle());
+    }
     Contenu Showing() {
         Contenu shown;
         CFactureView* lines = Tab<CFactureView>();
@@ -237,11 +245,20 @@ TEST_F(EntryWindowTest, ThePrintSavesTheNewDocumentAndPreviewsIt) {
     EXPECT_EQ(script.Verify(), "");
     EXPECT_TRUE(doc->IsStored());
     EXPECT_FALSE(doc->IsModified());
-    CMDIChildWnd* preview = m_app->GetMainFrame()->MDIGetActive();
-    ASSERT_NE(preview, nullptr);
-    EXPECT_EQ(Window(), nullptr) << "the preview is in front";
-    ASSERT_NE(preview->GetActiveDocument(), nullptr);
-    EXPECT_EQ(preview->GetActiveDocument()->GetTitle(), doc->GetTitle());
+    ExpectPreviewInFront(*doc);
+}
+
+// "Aperçu avant impression" goes straight to the preview of the document, saved first, with
+// no dialog on the way.
+TEST_F(EntryWindowTest, ThePrintPreviewShowsTheDocumentWithoutADialog) {
+    EnterInvoice();
+    CFactureDoc* doc = Doc();
+    ASSERT_NE(doc, nullptr);
+    tx::ui::ModalScript script;
+    Command(57609);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_TRUE(doc->IsStored());
+    ExpectPreviewInFront(*doc);
 }
 
 TEST_F(EntryWindowTest, ASaveIsRefusedWhileAnotherWorkstationHoldsTheDocument) {
