@@ -1,6 +1,6 @@
-// Every model the program ships, with each of its sections played once and the company's identity
-// bound, printed to PDF and read back by an outside reader (pdftotext -bbox): no word lies
-// outside the page, and every word lies within the box of the text that drew it. A sentence
+// Every model the program ships, each of its sections played on two pages with the company's
+// identity bound, printed to PDF and read back by an outside reader (pdftotext -bbox): no word
+// lies outside the page, and every word lies within the box of the text that drew it. A sentence
 // that runs past its box or the page, or a heading written over the next one, fails here with
 // the model, the page and the word.
 #include "dictionary/rec/Entreprise.h"
@@ -128,8 +128,12 @@ TEST(ShippedModelsTest, EveryWordStaysOnThePageAndInItsBox) {
         ReportRun run(std::move(model), &ShippedDico(), "Mod\xC3\xA8le");
         run.GetRubrics().Bind("Entreprise", entreprise.data());
         run.Start();
-        for (int number : numbers)
-            run.Play(number);
+        // A second page shows what only follows the first (page headers carrying totals).
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int number : numbers)
+                run.Play(number);
+            run.StartPage();
+        }
         run.End();
         const fs::path pdf = scratch / "model.pdf";
         std::string why;
