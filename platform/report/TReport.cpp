@@ -1,6 +1,7 @@
 #include "platform/report/TReport.h"
 
 #include "core/AppServices.h"
+#include "core/ChainePath.h"
 #include "core/Cp1252.h"
 #include "core/NativePath.h"
 #include "core/ResourceText.h"
@@ -234,8 +235,7 @@ std::string TemporaryOutputPath(const Chaine& title, const char* extension) {
         name.pop_back();
     if (name.empty())
         name = "Impression";
-    std::error_code ec;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path(ec);
+    const std::filesystem::path folder = tx::core::NativePath(GetTempDirectory());
     return (folder / std::filesystem::path(name + extension)).string();
 }
 
