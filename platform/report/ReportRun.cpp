@@ -378,6 +378,7 @@ void ReportRun::PlaceLabel(const Placed& placed) {
 bool ReportRun::Play(int number) {
     if (m_canceled)
         return false;
+    m_played = true;
     const Section* section = m_model->FindDetail(number);
     if (section == nullptr)
         return true;

@@ -62,6 +62,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -294,6 +295,23 @@ TEST_P(ReferenceListsTest, TheRangePageKeepsTheRecordsWithinItsCodesAndLabelsAnd
                         EXPECT_EQ(page.GetDlgItem(further.to)->GetWindowText(), further.values[1]);
                     }),
               "QA1 QB2");
+}
+
+// Codes past the last record leave nothing to list: the program says so and writes no PDF.
+TEST_P(ReferenceListsTest, CodesPastTheLastRecordSayThereIsNothingToPrint) {
+    ModalScript script;
+    ToPdf(script, [](CPrintDlg& dialog) {
+        dialog.GetSheet().SetActivePage(1);
+        Pump();
+        CWnd& page = *dialog.GetPage(1);
+        TypeText(page, int(GetParam().edits[0]), "ZZ");
+        TypeText(page, int(GetParam().edits[1]), "ZZZ");
+    });
+    RunMenu(GetParam().command);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(m_boxes.shown, std::vector<std::string>{"Il n'y a rien \xE0 imprimer"});
+    m_boxes.shown.clear();
+    EXPECT_FALSE(std::filesystem::exists(m_folder / (std::string(GetParam().pdf) + ".pdf")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ReferenceListsTest, testing::ValuesIn(kReferenceLists),

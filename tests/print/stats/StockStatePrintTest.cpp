@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -145,6 +146,20 @@ TEST_F(StockStatePrintTest, TheItemsAndGenericItemsPagesKeepTheItemsChosen) {
     });
     EXPECT_EQ(ItemLines(text, "Farine T55", 400, 200, 200), 1u) << text;
     EXPECT_EQ(text.find("Sel gris"), std::string::npos) << text;
+}
+
+// Items chosen that none is: the program says there is nothing to print and writes no PDF.
+TEST_F(StockStatePrintTest, NoItemChosenSaysThereIsNothingToPrint) {
+    KeepPeriod(kStockStateCaption, 14, "2026-02-01", "2026-02-28");
+    ModalScript script;
+    ToPdf(script, [](CPrintDlg& dialog) {
+        TypeText(ShowPage(dialog, 1), COptionArticle::IDC_FAMILY_FROM, "ZZ");
+    });
+    RunMenu(kStockState);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(m_boxes.shown, std::vector<std::string>{"Il n'y a rien \xE0 imprimer"});
+    m_boxes.shown.clear();
+    EXPECT_FALSE(std::filesystem::exists(m_folder / (std::string(kStockStatePdf) + ".pdf")));
 }
 
 TEST_F(StockStatePrintTest, TheAdvancedModeTakesAnyDaysOnceTheUserAgreed) {
