@@ -5,8 +5,10 @@
 #include "documents/ReglementsCopie.h"
 #include "entry/EntryHost.h"
 #include "entry/PieceTabView.h"
+#include "platform/ui/StatusBar.h"
 #include "print/documents/DlgPrintPieces.h"
 #include "print/framework/PrintDefaultPage.h"
+#include "print/framework/PrintDoc.h"
 #include "tables/items/CArticle.h"
 #include "tests/entry/EntryFixture.h"
 #include "tests/support/ChildProcess.h"
@@ -259,6 +261,17 @@ TEST_F(EntryWindowTest, ThePrintPreviewShowsTheDocumentWithoutADialog) {
     EXPECT_EQ(script.Verify(), "");
     EXPECT_TRUE(doc->IsStored());
     ExpectPreviewInFront(*doc);
+    // While the preview is in front the status bar shows its page and scale; once it closed,
+    // no more.
+    CStatusBar* bar = m_app->GetMainFrame()->GetMessageBar();
+    ASSERT_NE(bar, nullptr);
+    const int page = bar->CommandToIndex(CTarlenAPView::kPanePage);
+    ASSERT_GE(page, 0);
+    EXPECT_EQ(bar->GetPaneText(page), "Page 1 / 1");
+    EXPECT_GE(bar->CommandToIndex(CTarlenAPView::kPaneScale), 0);
+    m_app->GetMainFrame()->MDIGetActive()->SendMessage(WM_CLOSE);
+    EXPECT_LT(bar->CommandToIndex(CTarlenAPView::kPanePage), 0);
+    EXPECT_LT(bar->CommandToIndex(CTarlenAPView::kPaneScale), 0);
 }
 
 TEST_F(EntryWindowTest, ASaveIsRefusedWhileAnotherWorkstationHoldsTheDocument) {

@@ -220,7 +220,7 @@ TEST_F(FilePrintsTest, TheOutstandingListKeepsTheCustomersOverTheirLimit) {
 }
 
 // A list with nothing to show says so with the program's own message and writes no PDF: no
-// page of headings alone.
+// page of headings alone; so does the preview when no window in front prints.
 TEST_F(FilePrintsTest, AListWithNothingToShowSaysSoAndWritesNoPdf) {
     Customer("C2", "En dessous", 500, 1000);
     for (const UINT command : {kSuppliersList, kOutstandings, kItemsList}) {
@@ -234,6 +234,11 @@ TEST_F(FilePrintsTest, AListWithNothingToShowSaysSoAndWritesNoPdf) {
         for (const auto& entry : fs::directory_iterator(m_folder))
             EXPECT_NE(entry.path().extension(), ".pdf") << command << " " << entry.path();
     }
+    // "Aperçu avant impression" with no window in front that prints.
+    constexpr UINT kPrintPreview = 57609;
+    RunMenu(kPrintPreview);
+    EXPECT_EQ(m_boxes.shown, std::vector<std::string>{"Il n'y a rien \xE0 imprimer"});
+    m_boxes.shown.clear();
 }
 
 TEST_F(FilePrintsTest, TheSuppliersListPrintsTheSelectionWithItsOwnAddresses) {
