@@ -9,6 +9,7 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/StatusBar.h"
+#include "platform/ui/WinApp.h"
 #include "resources/StringIds.h"
 
 #include <QHBoxLayout>

@@ -55,8 +55,9 @@ TEST(PrivateTempFolderTest, TheUsersOwnFolderClosedToOthersWhateverWasLeftUnderI
         EXPECT_EQ(fs::path(folder).parent_path(), base) << c.what;
         EXPECT_TRUE(S_ISDIR(Mode(folder))) << c.what;
         EXPECT_EQ(Mode(folder) & 0777, 0700u) << c.what;
-        if (!c.keepsOwn && fs::is_directory(base / "elsewhere"))
+        if (!c.keepsOwn && fs::is_directory(base / "elsewhere")) {
             EXPECT_NE(Mode((base / "elsewhere").string()) & 0777, 0700u) << "left alone";
+        }
     }
     // A base where nothing can be made gives no folder.
     EXPECT_EQ(tx::core::PrivateTempFolder((base / "missing" / "deeper").string()), "");

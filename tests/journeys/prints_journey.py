@@ -2,7 +2,7 @@
 """What the demonstration firm sends out, printed to PDF through the program's own dialogs and
 read back: an invoice, a dunning letter, a statement and customer labels carry the firm's and
 the customer's addresses with postcode and town, the firm's legal identifiers, and every
-sentence whole on the page."""
+sentence whole on the page; the invoice's window previews it from the File menu."""
 # time-out: 240
 import re
 import shutil
@@ -106,6 +106,9 @@ with Journey("prints") as j:
         invoice = j.wait_file(j.temp_home, "Facture*.pdf")
         check(invoice, *FIRM, *CUSTOMER, *LEGAL, "FACTURE", "QUINC001", "PEINT017",
               "Net à payer", r"Pas d'escompte pour paiement anticipé\.")
+    with j.step("the invoice's preview"):
+        j.menu("Fichier", "Aperçu avant impression")
+        j.wait_text("Page 1 / 1")
     with j.step("the dunning letter a month later"):
         j.menu("Opérations", "Relances", "Impression des relances...")
         j.wait_window("Impression des Lettres de Relance")
