@@ -50,7 +50,8 @@ protected:
         EDataTable clients{int(tx::rec::Client::kTable)};
         const auto key = tx::parties::CodeKey(code);
         ASSERT_GE(clients.GetEqual(0, key.data(), int(key.size())), 0);
-        tx::rec::Client(clients.GetBuffer()).SetEncours(amount);
+        // The outstanding is what was invoiced and not yet paid.
+        tx::rec::Client(clients.GetBuffer()).SetTotalFacture(amount);
         ASSERT_GE(clients.Update(), 0);
     }
     std::string Print(UINT command, std::function<void(CPrintDlg&)> act) {
