@@ -40,6 +40,7 @@ TEST(PrivateTempFolderTest, TheUsersOwnFolderClosedToOthersWhateverWasLeftUnderI
         {"a link to another folder",
          [&] {
              fs::create_directory(base / "elsewhere");
+             fs::permissions(base / "elsewhere", fs::perms(0755));
              fs::create_directory_symlink(base / "elsewhere", own);
          },
          false},
@@ -56,7 +57,7 @@ TEST(PrivateTempFolderTest, TheUsersOwnFolderClosedToOthersWhateverWasLeftUnderI
         EXPECT_TRUE(S_ISDIR(Mode(folder))) << c.what;
         EXPECT_EQ(Mode(folder) & 0777, 0700u) << c.what;
         if (!c.keepsOwn && fs::is_directory(base / "elsewhere")) {
-            EXPECT_NE(Mode((base / "elsewhere").string()) & 0777, 0700u) << "left alone";
+            EXPECT_EQ(Mode((base / "elsewhere").string()) & 0777, 0755u) << "left alone";
         }
     }
     // A base where nothing can be made gives no folder.
