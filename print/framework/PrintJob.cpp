@@ -1,10 +1,15 @@
 #include "print/framework/PrintJob.h"
 
+#include "core/AppServices.h"
+#include "core/ResourceText.h"
 #include "dictionary/rec/Entreprise.h"
 #include "dossier/GDataTable.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EIxIndexer.h"
+#include "platform/report/ReportRun.h"
+#include "print/framework/NothingToPrint.h"
 #include "print/framework/PrintServices.h"
+#include "resources/StringIds.h"
 #include "tables/base/AppTables.h"
 #include "tables/company/CInfos.h"
 #include "tables/company/CSociete.h"
@@ -123,6 +128,21 @@ int AddInfosToReport(SPrintOption* job) {
                                       job->ActivePrint());
     }
     return AddSocieteToReport(job);
+}
+
+void TellNothingToPrint() {
+    TaskMessageBox(nullptr, tx::core::ResourceText(tx::res::ids::kRienAImprimer), kTaskOk, nullptr,
+                   TaskIcon::Information, 0);
+}
+
+uint32_t EndOrTellNothing(tx::report::TReport& report) {
+    const tx::report::ReportRun* run = report.Job() != nullptr ? report.Job()->GetRun() : nullptr;
+    if (run == nullptr || !run->HasPlayed()) {
+        TellNothingToPrint();
+        return 1;
+    }
+    report.End();
+    return 0;
 }
 
 bool SetOutputForEndCode(SPrintOption& job, const Chaine& title) {
