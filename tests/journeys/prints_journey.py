@@ -2,7 +2,7 @@
 """What the demonstration firm sends out, printed to PDF through the program's own dialogs and
 read back: an invoice, a dunning letter, a statement and customer labels carry the firm's and
 the customer's addresses with postcode and town, the firm's legal identifiers, and every
-sentence whole on the page; the invoice's window previews it from the File menu."""
+sentence whole on the page; the invoice's window previews it from the Edit menu."""
 # time-out: 240
 import re
 import shutil
@@ -107,7 +107,7 @@ with Journey("prints") as j:
         check(invoice, *FIRM, *CUSTOMER, *LEGAL, "FACTURE", "QUINC001", "PEINT017",
               "Net à payer", r"Pas d'escompte pour paiement anticipé\.")
     with j.step("the invoice's preview"):
-        j.menu("Fichier", "Aperçu avant impression")
+        j.menu("Edition", "Aperçu avant impression")
         j.wait_text("Page 1 / 1")
     with j.step("the dunning letter a month later"):
         j.menu("Opérations", "Relances", "Impression des relances...")
