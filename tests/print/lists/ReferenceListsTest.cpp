@@ -297,16 +297,13 @@ TEST_P(ReferenceListsTest, TheRangePageKeepsTheRecordsWithinItsCodesAndLabelsAnd
               "QA1 QB2");
 }
 
-// Codes past the last record leave nothing to list: the program says so and writes no PDF.
-TEST_P(ReferenceListsTest, CodesPastTheLastRecordSayThereIsNothingToPrint) {
+// The list of an empty table: the program says there is nothing to print and writes no PDF.
+TEST_P(ReferenceListsTest, AnEmptyTableSaysThereIsNothingToPrint) {
+    EDataTable records{int(GetParam().table)};
+    for (int32_t pos = records.GetFirst(); pos >= 0; pos = records.GetFirst())
+        ASSERT_TRUE(records.DeleteOne(pos));
     ModalScript script;
-    ToPdf(script, [](CPrintDlg& dialog) {
-        dialog.GetSheet().SetActivePage(1);
-        Pump();
-        CWnd& page = *dialog.GetPage(1);
-        TypeText(page, int(GetParam().edits[0]), "ZZ");
-        TypeText(page, int(GetParam().edits[1]), "ZZZ");
-    });
+    ToPdf(script);
     RunMenu(GetParam().command);
     EXPECT_EQ(script.Verify(), "");
     EXPECT_EQ(m_boxes.shown, std::vector<std::string>{"Il n'y a rien \xE0 imprimer"});

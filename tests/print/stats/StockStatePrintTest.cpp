@@ -148,13 +148,14 @@ TEST_F(StockStatePrintTest, TheItemsAndGenericItemsPagesKeepTheItemsChosen) {
     EXPECT_EQ(text.find("Sel gris"), std::string::npos) << text;
 }
 
-// Items chosen that none is: the program says there is nothing to print and writes no PDF.
-TEST_F(StockStatePrintTest, NoItemChosenSaysThereIsNothingToPrint) {
+// No item to state: the program says there is nothing to print and writes no PDF.
+TEST_F(StockStatePrintTest, NoItemSaysThereIsNothingToPrint) {
+    CArticle items;
+    for (int32_t pos = items.GetFirst(); pos >= 0; pos = items.GetFirst())
+        ASSERT_TRUE(items.DeleteOne(pos));
     KeepPeriod(kStockStateCaption, 14, "2026-02-01", "2026-02-28");
     ModalScript script;
-    ToPdf(script, [](CPrintDlg& dialog) {
-        TypeText(ShowPage(dialog, 1), COptionArticle::IDC_FAMILY_FROM, "ZZ");
-    });
+    ToPdf(script);
     RunMenu(kStockState);
     EXPECT_EQ(script.Verify(), "");
     EXPECT_EQ(m_boxes.shown, std::vector<std::string>{"Il n'y a rien \xE0 imprimer"});
