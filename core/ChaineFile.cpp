@@ -3,6 +3,7 @@
 #include "core/Chaine.h"
 #include "core/ChainePath.h"
 #include "core/NativePath.h"
+#include "core/PrivateTempFolder.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -124,8 +125,8 @@ Chaine GetModuleDirectory() {
 Chaine GetTempDirectory() {
     static const Chaine directory = [] {
         const char* tmp = std::getenv("TMPDIR");
-        Chaine path = tx::core::NativeToProgramPath(tmp && *tmp == '/' ? tmp : "/tmp");
-        return path.AppendPath("");
+        const std::string folder = tx::core::PrivateTempFolder(tmp && *tmp == '/' ? tmp : "/tmp");
+        return folder.empty() ? Chaine() : tx::core::NativeToProgramPath(folder).AppendPath("");
     }();
     return directory;
 }

@@ -3,6 +3,7 @@
 #include "documents/CPiece.h"
 
 #include "core/ResourceText.h"
+#include "dictionary/rec/Adresses.h"
 #include "documents/DocumentContext.h"
 #include "documents/DocumentEffects.h"
 #include "documents/TotauxPrivate.h"
@@ -183,14 +184,22 @@ void CPiece::CalcExtensions() {
 
 void CPiece::LignesAdresses() {
     Piece piece = Rec();
-    for (auto [text, first] : {std::pair{piece.Adresse1(), Piece::kAdresse1LignesOffset},
-                               std::pair{piece.Adresse2(), Piece::kAdresse2LignesOffset}}) {
+    // Each block holds an address record's street, postcode and town, laid out as there.
+    using tx::rec::Adresses;
+    const auto part = [&](size_t block, uint32_t offset, uint32_t width) {
+        const char* at =
+            reinterpret_cast<const char*>(piece.Data() + block + offset - Adresses::kAdresseOffset);
+        return std::string_view(at, strnlen(at, width));
+    };
+    for (auto [block, first] : {std::pair{Piece::kAdresse1Offset, Piece::kAdresse1LignesOffset},
+                                std::pair{Piece::kAdresse2Offset, Piece::kAdresse2LignesOffset}}) {
         char* lines[3];
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 3; ++i)
             lines[i] = reinterpret_cast<char*>(piece.Data() + first + i * kLigneAdresse);
-            std::memset(lines[i], 0, kLigneAdresse);
-        }
-        tx::parties::SplitLignesAdresse(text, lines);
+        tx::parties::LignesPostales(
+            part(block, Adresses::kAdresseOffset, Adresses::kAdresseWidth),
+            part(block, Adresses::kCodePostalOffset, Adresses::kCodePostalWidth),
+            part(block, Adresses::kVilleOffset, Adresses::kVilleWidth), lines);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "core/Chaine.h"
 #include "documents/CPiece.h"
 #include "documents/CPieceTxt.h"
+#include "entry/PiecePrint.h"
 #include "entry/PieceTab.h"
 #include "platform/engine/EDate.h"
 #include "platform/ui/Document.h"
@@ -208,8 +209,9 @@ public:
     void ConsulterEcritures();
     void LettreType();
     void Geolocaliser();
-    void Imprimer() { Imprime(false); }
-    void Telecopier() { Imprime(true); }
+    void Imprimer() { Imprime(tx::entry::PrintMode::Print); }
+    void Telecopier() { Imprime(tx::entry::PrintMode::Fax); }
+    void Apercu() { Imprime(tx::entry::PrintMode::Preview); }
     void Etiquettes();
     // Asks the deal code and subject of the line record `line`, or of the document itself
     // when `line` is null; true when they were given (the caller then stores the record).
@@ -265,7 +267,7 @@ private:
     // After a goods reception or a supplier invoice is saved: offers to have the items'
     // purchase prices follow it, when one of its lines differs from its item.
     void ProposeMajPrixAchat();
-    void Imprime(bool fax);
+    void Imprime(tx::entry::PrintMode mode);
     bool HasRightOrSay(int right) const;
     void OpenCard(uint32_t table, int32_t pos);
     void OuvreFicheContact(int32_t pos, bool vente);

@@ -219,7 +219,7 @@ void CFactureDoc::Geolocaliser() {
     tx::windows::ShowOnMap(nullptr, request);
 }
 
-void CFactureDoc::Imprime(bool fax) {
+void CFactureDoc::Imprime(tx::entry::PrintMode mode) {
     if (!m_stored) {
         CSociete societe;
         societe.ReadSociete();
@@ -237,7 +237,7 @@ void CFactureDoc::Imprime(bool fax) {
         Host().SayCommandWaits(ids::kWaitsPrints);
         return;
     }
-    printer->Print(*this, fax ? tx::entry::PrintMode::Fax : tx::entry::PrintMode::Print);
+    printer->Print(*this, mode);
     m_copie->SetKeyRangePaiements(&m_reglements->Paiements());
     m_copie->SetKeyRangeEcheances(m_reglements->Echeances());
     UpdateAllViews(nullptr, tx::entry::kHintGrilles);

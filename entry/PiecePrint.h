@@ -8,7 +8,8 @@ class CStockDoc;
 
 namespace tx::entry {
 
-enum class PrintMode { Print = 0, Fax = 1 };
+// Preview: straight to the preview window with the kind's model, no dialog.
+enum class PrintMode { Print = 0, Fax = 1, Preview = 2 };
 
 class PiecePrinter {
 public:

@@ -8,11 +8,31 @@
 #include "platform/os/ShellOpen.h"
 #include "resources/StringIds.h"
 
+#include <cstdio>
+#include <string>
 #include <utility>
 
 namespace {
 
 constexpr int kHtmlTempPrefixLength = 3;
+
+// A new, empty page of a name of the system's making in the temporary folder: the name is
+// taken exclusively as a ".tmp" file, which then becomes the ".htm" page, so that no empty
+// file stays behind. Empty when none could be made.
+Chaine HtmlPageName(const Chaine& prefix) {
+    Chaine reserved;
+    reserved.MakeTempFileName(GetTempDirectory(), prefix);
+    const int dot = reserved.ReverseFindChar('.');
+    if (reserved.IsEmpty() || dot <= 0)
+        return Chaine();
+    const Chaine page = reserved.Left(dot) + ".htm";
+    const std::string from = tx::core::NativePath(reserved), to = tx::core::NativePath(page);
+    if (std::rename(from.c_str(), to.c_str()) != 0) {
+        std::remove(from.c_str());
+        return Chaine();
+    }
+    return page;
+}
 
 } // namespace
 
@@ -88,10 +108,7 @@ void CGenererHtmlDlg::OnOK() {
     const Chaine base = m_modelFiles.GetLBText(m_models.GetCurSel()).c_str();
     // A name of the system's making, so that pages made one after the other never replace one
     // another while the browser shows them.
-    Chaine unique;
-    unique.MakeTempFileName(GetTempDirectory(), base.Left(kHtmlTempPrefixLength));
-    const int dot = unique.ReverseFindChar('.');
-    m_page = unique.IsEmpty() ? unique : (dot > 0 ? unique.Left(dot) : unique) + ".htm";
+    m_page = HtmlPageName(base.Left(kHtmlTempPrefixLength));
     if (m_page.IsEmpty() || !m_source->Render(text, m_current, m_selection).WriteToFile(m_page)) {
         Chaine message;
         message.FormatRes(tx::res::ids::kPageHtmlNonEcrite, GetTempDirectory().c_str());

@@ -10,6 +10,8 @@
 #include "platform/report/ReportFormats.h"
 #include "resources/StringIds.h"
 
+#include <cstdio>
+
 namespace tx::crm {
 
 namespace {
@@ -28,14 +30,17 @@ bool MailDocument(const tx::report::SPrintBase& job, const Chaine& output, uint3
     message.body = Utf8Text(job.GetEmailText());
     for (const Chaine& file : job.GetEmailAttachedFiles())
         message.attachments.push_back(tx::core::NativePath(file));
-    for (std::string& file : tx::report::OutputFiles(tx::core::NativePath(output)))
-        message.attachments.push_back(std::move(file));
-    return SendDocumentMail(std::move(message), failure);
+    const std::vector<std::string> made = tx::report::OutputFiles(tx::core::NativePath(output));
+    message.attachments.insert(message.attachments.end(), made.begin(), made.end());
+    return SendDocumentMail(std::move(message), failure, made);
 }
 
-bool SendDocumentMail(tx::mail::MailMessage message, uint32_t failure) {
+bool SendDocumentMail(tx::mail::MailMessage message, uint32_t failure,
+                      const std::vector<std::string>& made) {
     const tx::mail::SendResult result =
         tx::mail::SendMail(tx::mail::LoadMailSettings(), std::move(message));
+    for (const std::string& file : made)
+        std::remove(file.c_str());
     if (!result.sent) {
         Chaine text;
         text.FormatRes(failure, result.problem.c_str());

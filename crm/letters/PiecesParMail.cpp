@@ -25,9 +25,11 @@ void SendPiecesByMail(const std::vector<int32_t>& positions, CWnd* parent) {
         message.to.push_back({utf8(dialog.GetRecipientAddress()), utf8(dialog.GetRecipientName())});
         message.subject = utf8(dialog.GetSubject());
         message.body = utf8(dialog.GetMessage());
+        std::vector<std::string> made;
         if (!dialog.GetOutputPath().IsEmpty())
-            message.attachments.push_back(tx::core::NativePath(dialog.GetOutputPath()));
-        SendDocumentMail(std::move(message), tx::res::ids::kPieceMailNonEnvoyee);
+            made.push_back(tx::core::NativePath(dialog.GetOutputPath()));
+        message.attachments = made;
+        SendDocumentMail(std::move(message), tx::res::ids::kPieceMailNonEnvoyee, made);
     }
 }
 

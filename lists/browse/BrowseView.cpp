@@ -15,6 +15,10 @@
 
 IMPLEMENT_DYNAMIC(CBrowseView, CView)
 
+namespace {
+constexpr UINT kListPreview = 57609;
+}
+
 BEGIN_MESSAGE_MAP(CBrowseView, CView)
 ON_WM_DESTROY()
 ON_WM_CTLCOLOR()
@@ -29,11 +33,14 @@ ON_COMMAND(ID_RECORD_LAST, OnRecordLast)
 ON_COMMAND(ID_RECORD_NEXT, OnRecordNext)
 ON_COMMAND(ID_RECORD_PREVIOUS, OnRecordPrevious)
 ON_COMMAND(ID_LIST_PRINT, OnPrint)
+// "Aperçu avant impression": the list's print, whose dialog previews the selection.
+ON_COMMAND(kListPreview, OnPrint)
 ON_UPDATE_COMMAND_UI(ID_RECORD_FIRST, OnUpdateSelected)
 ON_UPDATE_COMMAND_UI(ID_RECORD_LAST, OnUpdateSelected)
 ON_UPDATE_COMMAND_UI(ID_RECORD_NEXT, OnUpdateSelected)
 ON_UPDATE_COMMAND_UI(ID_RECORD_PREVIOUS, OnUpdateSelected)
 ON_UPDATE_COMMAND_UI(ID_LIST_PRINT, OnUpdateSelected)
+ON_UPDATE_COMMAND_UI(kListPreview, OnUpdateSelected)
 ON_UPDATE_COMMAND_UI(ID_GRID_OPEN, OnUpdateSelection)
 ON_UPDATE_COMMAND_UI(ID_GRID_DELETE, OnUpdateSelection)
 ON_EN_CHANGE(IDC_LIST_SEARCH, OnSearchChange)

@@ -1,6 +1,7 @@
 // The dossier's schema and the engine's own file placement.
 #include "platform/engine/ESchema.h"
 
+#include "core/PrivateTempFolder.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/PgLocation.h"
 #include "platform/engine/ProcessId.h"
@@ -12,7 +13,6 @@
 #include <fcntl.h>
 #include <memory>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -60,22 +60,10 @@ Chaine JoinPath(const Chaine& folder, const Chaine& name) {
 namespace {
 
 // The user's folder of the program's temporary files: private to the user, as temporary copies
-// hold the dossier's data; a folder of that name that is not the user's own directory, closed
-// to others, is not used.
+// hold the dossier's data.
 std::string UserTempFolder() {
     const char* env = std::getenv("TMPDIR");
-    std::string base = env != nullptr && *env != 0 ? env : "/tmp";
-    std::string path = base + "/tarlenix-" + std::to_string(getuid());
-    mkdir(path.c_str(), 0700);
-    struct stat st;
-    bool own = lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
-               (st.st_mode & 077) == 0;
-    if (!own) {
-        path += "-XXXXXX";
-        if (mkdtemp(path.data()) == nullptr)
-            return {};
-    }
-    return path;
+    return tx::core::PrivateTempFolder(env != nullptr && *env != 0 ? env : "/tmp");
 }
 
 // This process's folder in the user's one, removed with its tables when the process ends

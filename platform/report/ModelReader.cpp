@@ -103,7 +103,8 @@ ValueFormat Format(const XmlElement& e) {
     static const std::pair<const char*, ValueFormat> kFormats[] = {
         {"auto", ValueFormat::Auto},     {"amount", ValueFormat::Amount},
         {"number", ValueFormat::Number}, {"integer", ValueFormat::Integer},
-        {"date", ValueFormat::Date},     {"text", ValueFormat::Text}};
+        {"date", ValueFormat::Date},     {"month", ValueFormat::Month},
+        {"text", ValueFormat::Text}};
     for (const auto& [word, format] : kFormats)
         if (text == word)
             return format;
@@ -175,6 +176,7 @@ Item ReadItem(const XmlElement& e, const FontSpec& font, bool inRows) {
     item.format = Format(e);
     item.blankZero = Flag(e, "blankzero", false);
     item.wrap = Flag(e, "wrap", false);
+    item.stack = e.AttributeOr("stack", "");
     switch (item.kind) {
     case ItemKind::Text:
         item.text = e.Text();

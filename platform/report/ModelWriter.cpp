@@ -72,6 +72,8 @@ const char* FormatWord(ValueFormat format) {
         return "integer";
     case ValueFormat::Date:
         return "date";
+    case ValueFormat::Month:
+        return "month";
     case ValueFormat::Text:
         return "text";
     case ValueFormat::Auto:
@@ -241,6 +243,8 @@ private:
             m_xml.writeAttribute("blankzero", "1");
         if (item.wrap)
             m_xml.writeAttribute("wrap", "1");
+        if (!item.stack.empty())
+            m_xml.writeAttribute("stack", Q(item.stack));
         if (item.kind == ItemKind::Barcode) {
             m_xml.writeAttribute("type", Q(item.symbology));
             if (!item.text.empty())

@@ -1,6 +1,7 @@
 #include "platform/report/ReportData.h"
 
 #include "core/Cp1252.h"
+#include "core/LocaleData.h"
 #include "core/NumberText.h"
 #include "platform/dictionary/DDico.h"
 
@@ -148,6 +149,12 @@ std::string FormatValue(const Value& value, const Item& item) {
     case Value::Text:
         return value.text;
     case Value::Date: {
+        if (item.format == ValueFormat::Month && value.month >= 1 && value.month <= 12) {
+            constexpr uint32_t kFrench = 0x040C;
+            const char* month =
+                tx::core::LocaleInfoText(kFrench, LOCALE_SMONTHNAME1 + value.month - 1);
+            return tx::core::Cp1252ToUtf8(month) + " " + std::to_string(value.year);
+        }
         char text[16];
         std::snprintf(text, sizeof text, "%02d/%02d/%04d", value.day, value.month, value.year);
         return text;

@@ -34,6 +34,7 @@ enum class ValueFormat {
     Number,  // not grouped
     Integer, // no decimals
     Date,
+    Month, // a date as its month and year: "février 2026"
     Text,
 };
 
@@ -54,6 +55,10 @@ struct Item {
     ValueFormat format = ValueFormat::Auto;
     bool blankZero = false;
     bool wrap = false; // the text wraps within the width and the section grows with it
+    // Lines that close up (an address block): the items of one stack, taken by their y, that
+    // share a y form a line; a line that shows nothing is left out and the lines below it move
+    // up to take its place.
+    std::string stack;
     // The item is left out when this field's value is zero or empty, or when that of the
     // second is not (a flag's two captions, say).
     std::string hideIfZero, hideIfNotZero;

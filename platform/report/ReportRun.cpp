@@ -7,7 +7,9 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 
 namespace tx::report {
 
@@ -241,11 +243,36 @@ void ReportRun::ComposeItem(const Item& item, int row, double dy, bool lastPage,
     out.ops.push_back(std::move(op));
 }
 
+void ReportRun::ComposeStack(const Section& section, const std::string& stack, bool lastPage,
+                             Placed& out) {
+    std::vector<const Item*> items;
+    for (const Item& item : section.items)
+        if (item.stack == stack)
+            items.push_back(&item);
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item* a, const Item* b) { return a->y < b->y; });
+    double shift = 0;
+    for (size_t first = 0; first < items.size();) {
+        size_t next = first;
+        const size_t drawn = out.ops.size();
+        for (; next < items.size() && items[next]->y == items[first]->y; ++next)
+            ComposeItem(*items[next], -1, -shift, lastPage, out);
+        if (out.ops.size() == drawn && next < items.size())
+            shift += items[next]->y - items[first]->y;
+        first = next;
+    }
+}
+
 ReportRun::Placed ReportRun::Compose(const Section& section, bool lastPage) {
     Placed placed;
     placed.height = section.height;
-    for (const Item& item : section.items)
-        ComposeItem(item, -1, 0, lastPage, placed);
+    std::set<std::string> stacked;
+    for (const Item& item : section.items) {
+        if (item.stack.empty())
+            ComposeItem(item, -1, 0, lastPage, placed);
+        else if (stacked.insert(item.stack).second)
+            ComposeStack(section, item.stack, lastPage, placed);
+    }
     for (const RowsBlock& rows : section.rows) {
         int shown = 0;
         for (int r = 0; r < rows.count; ++r) {
@@ -351,6 +378,7 @@ void ReportRun::PlaceLabel(const Placed& placed) {
 bool ReportRun::Play(int number) {
     if (m_canceled)
         return false;
+    m_played = true;
     const Section* section = m_model->FindDetail(number);
     if (section == nullptr)
         return true;

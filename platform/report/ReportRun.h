@@ -27,6 +27,9 @@ public:
 
     bool Started() const { return m_started; }
     bool Ended() const { return m_ended; }
+    // Whether a detail section was asked for since the start: a report that played none shows
+    // its headings alone.
+    bool HasPlayed() const { return m_played; }
     void Start() { m_started = true; }
     // Plays detail section `number` with the buffers as they are now; false when the report
     // was cancelled. A section the model does not describe draws nothing.
@@ -66,6 +69,8 @@ private:
     };
     Placed Compose(const Section& section, bool lastPage);
     void ComposeItem(const Item& item, int row, double dy, bool lastPage, Placed& out);
+    // The items of `stack`, each line that shows nothing taken out and the lines below moved up.
+    void ComposeStack(const Section& section, const std::string& stack, bool lastPage, Placed& out);
     // The graph of a chart item as it stands: its title, its bars, the points' values above
     // them and their texts beneath.
     void ComposeChart(const Item& item, const DrawOp& frame, Placed& out) const;
@@ -91,7 +96,7 @@ private:
     std::string m_title;
     std::map<std::string, double> m_totals;
     std::map<int, int> m_replaced; // 5 or 6 -> detail section
-    bool m_started = false, m_ended = false, m_canceled = false;
+    bool m_started = false, m_ended = false, m_canceled = false, m_played = false;
     bool m_pageOpen = false, m_pageUsed = false;
     double m_y = 0; // next free position on the page, mm from the page's top
     int m_label = 0;

@@ -1,7 +1,9 @@
 #include "platform/report/TReport.h"
 
 #include "core/AppServices.h"
+#include "core/ChainePath.h"
 #include "core/Cp1252.h"
+#include "core/NativePath.h"
 #include "core/ResourceText.h"
 #include "platform/report/ModelReader.h"
 #include "platform/report/Printers.h"
@@ -68,8 +70,9 @@ std::unique_ptr<ReportModel> LoadModel(const SPrintBase& job) {
 }
 
 std::string OutputPath(const SPrintBase& job, const Chaine& title, const char* extension) {
+    // The job names its file in the program's form; it goes through the one path converter.
     const Chaine& path = job.GetPrefOutputPathName();
-    return path.IsEmpty() ? TemporaryOutputPath(title, extension) : Utf8(path);
+    return path.IsEmpty() ? TemporaryOutputPath(title, extension) : tx::core::NativePath(path);
 }
 
 bool WriteExport(const std::vector<std::vector<std::string>>& rows, const std::string& path,
@@ -232,8 +235,7 @@ std::string TemporaryOutputPath(const Chaine& title, const char* extension) {
         name.pop_back();
     if (name.empty())
         name = "Impression";
-    std::error_code ec;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path(ec);
+    const std::filesystem::path folder = tx::core::NativePath(GetTempDirectory());
     return (folder / std::filesystem::path(name + extension)).string();
 }
 

@@ -8,6 +8,8 @@
 #include "platform/report/TReport.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/StatusBar.h"
+#include "platform/ui/WinApp.h"
 #include "resources/StringIds.h"
 
 #include <QHBoxLayout>
@@ -23,7 +25,22 @@ namespace {
 
 namespace ids = tx::res::ids;
 
+constexpr UINT kPrint = 57607, kPreviewCheck = 2300;
+constexpr int kPanePageWidth = 150, kPaneScaleWidth = 120;
+
 CDocTemplate* thePrintTemplate = nullptr;
+// The preview whose panes the status bar shows.
+const CTarlenAPView* thePanesView = nullptr;
+
+std::function<bool(const CWnd*)>& TheNavigationPanelTest() {
+    static std::function<bool(const CWnd*)> test;
+    return test;
+}
+
+CStatusBar* MainStatusBar() {
+    auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+    return frame != nullptr ? frame->GetMessageBar() : nullptr;
+}
 
 tx::print::TransfertEnAttente& TheTransfertEnAttente() {
     static tx::print::TransfertEnAttente transfert;
@@ -35,6 +52,13 @@ QString QText(const Chaine& text) {
 }
 
 } // namespace
+
+BEGIN_MESSAGE_MAP(CTarlenAPView, CView)
+ON_WM_DESTROY()
+ON_COMMAND(kPrint, PrintPages)
+ON_UPDATE_COMMAND_UI(kPrint, OnUpdatePrint)
+ON_UPDATE_COMMAND_UI(kPreviewCheck, OnUpdateCheck)
+END_MESSAGE_MAP()
 
 Chaine CPrintDoc::GetTitle() const {
     return Chaine(m_strTitle.c_str());
@@ -80,6 +104,66 @@ BOOL CTarlenAPView::Create(CWnd* pParent, CCreateContext* pContext) {
     QObject::connect(pdf, &QPushButton::clicked, [this] { SavePdf(); });
     QObject::connect(m_transfer, &QPushButton::clicked, [this] { TransferEntries(); });
     return TRUE;
+}
+
+void CTarlenAPView::OnActivateView(BOOL activate, CView* activated, CView* deactivated) {
+    if (activate && activated == this)
+        ShowPanes();
+    else if (!activate && deactivated == this)
+        RemovePanes();
+    CView::OnActivateView(activate, activated, deactivated);
+}
+
+void CTarlenAPView::OnDestroy() {
+    RemovePanes();
+    CView::OnDestroy();
+}
+
+void CTarlenAPView::OnUpdatePrint(CCmdUI* pCmdUI) {
+    const auto& isPanel = TheNavigationPanelTest();
+    if (pCmdUI->m_pOther != nullptr && isPanel && isPanel(pCmdUI->m_pOther))
+        pCmdUI->Enable(FALSE);
+    else
+        pCmdUI->Enable(Pages() != nullptr);
+}
+
+// A pane the bar cannot take is left out.
+void CTarlenAPView::ShowPanes() {
+    CStatusBar* bar = MainStatusBar();
+    if (bar == nullptr)
+        return;
+    bar->AddIndicator(kPanePage, kPanePageWidth);
+    bar->AddIndicator(kPaneScale, kPaneScaleWidth);
+    thePanesView = this;
+    FillPanes();
+}
+
+Chaine CTarlenAPView::CounterText() const {
+    const tx::report::ReportPages* pages = Pages();
+    const int count = pages != nullptr ? pages->Count() : 0;
+    Chaine counter;
+    counter.Format(tx::core::ResourceText(ids::kApercuPage).c_str(), count > 0 ? m_page + 1 : 0,
+                   count);
+    return counter;
+}
+
+void CTarlenAPView::FillPanes() {
+    CStatusBar* bar = thePanesView == this ? MainStatusBar() : nullptr;
+    if (bar == nullptr)
+        return;
+    bar->SetPaneText(bar->CommandToIndex(kPanePage), CounterText().c_str());
+    // The pages are drawn at their real size.
+    bar->SetPaneText(bar->CommandToIndex(kPaneScale), "100 %");
+}
+
+void CTarlenAPView::RemovePanes() {
+    if (thePanesView != this)
+        return;
+    thePanesView = nullptr;
+    if (CStatusBar* bar = MainStatusBar()) {
+        bar->RemoveIndicator(kPanePage);
+        bar->RemoveIndicator(kPaneScale);
+    }
 }
 
 CTarlenAPView::~CTarlenAPView() {
@@ -132,10 +216,8 @@ void CTarlenAPView::ShowPage(int page) {
     m_page = std::clamp(page, 0, std::max(count - 1, 0));
     if (m_image == nullptr)
         return;
-    Chaine counter;
-    counter.Format(tx::core::ResourceText(ids::kApercuPage).c_str(), count > 0 ? m_page + 1 : 0,
-                   count);
-    m_counter->setText(QText(counter));
+    m_counter->setText(QText(CounterText()));
+    FillPanes();
     const QImage image = PageImage(m_page);
     m_image->setPixmap(QPixmap::fromImage(image));
     m_image->resize(image.size());
@@ -179,6 +261,10 @@ CDocTemplate* NewPrintDocTemplate() {
     thePrintTemplate = new CMultiDocTemplate(
         15012, RUNTIME_CLASS(CPrintDoc), RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CTarlenAPView));
     return thePrintTemplate;
+}
+
+void SetNavigationPanelTest(std::function<bool(const CWnd* window)> test) {
+    TheNavigationPanelTest() = std::move(test);
 }
 
 void SetTransfertEnAttente(TransfertEnAttente transfert) {

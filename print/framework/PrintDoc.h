@@ -37,9 +37,12 @@ private:
 class CTarlenAPView : public CView {
     DECLARE_DYNCREATE(CTarlenAPView)
 public:
+    // The main window's status-bar panes the active preview shows: the page shown, the scale.
+    enum : UINT { kPanePage = 15512, kPaneScale = 15513 };
     ~CTarlenAPView() override;
     BOOL Create(CWnd* pParent, CCreateContext* pContext) override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
     void OnDraw() {}
 
     int GetPage() const { return m_page; }
@@ -52,10 +55,23 @@ public:
     // "Transférer en comptabilité": the transfer whose journal the preview shows.
     void TransferEntries();
 
+protected:
+    void OnDestroy();
+    // "Imprimer" prints the pages shown, but from the main window's navigation panel, whose
+    // links print the records of the window they name.
+    void OnUpdatePrint(CCmdUI* pCmdUI);
+    void OnUpdateCheck(CCmdUI* pCmdUI) { pCmdUI->SetCheck(1); }
+    DECLARE_MESSAGE_MAP()
+
 private:
     const tx::report::ReportPages* Pages() const;
     // The transfer journal's preview offers its transfer while the transfer waits.
     void OfferTransfer();
+    void ShowPanes();
+    void RemovePanes();
+    void FillPanes();
+    // "Page 2 / 5".
+    Chaine CounterText() const;
     QLabel* m_image = nullptr;
     QLabel* m_counter = nullptr;
     QScrollArea* m_scroll = nullptr;
@@ -81,4 +97,6 @@ struct TransfertEnAttente {
     std::function<void()> oublier;
 };
 void SetTransfertEnAttente(TransfertEnAttente transfert);
+// Tells whether a window is the main window's navigation panel (the shell knows it).
+void SetNavigationPanelTest(std::function<bool(const CWnd* window)> test);
 } // namespace tx::print

@@ -1,12 +1,19 @@
 #include "print/framework/PrintJob.h"
 
+#include "core/AppServices.h"
+#include "core/ResourceText.h"
+#include "dictionary/rec/Entreprise.h"
 #include "dossier/GDataTable.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EIxIndexer.h"
+#include "platform/report/ReportRun.h"
+#include "print/framework/NothingToPrint.h"
 #include "print/framework/PrintServices.h"
+#include "resources/StringIds.h"
 #include "tables/base/AppTables.h"
 #include "tables/company/CInfos.h"
 #include "tables/company/CSociete.h"
+#include "tables/company/IdentiteImprimee.h"
 
 #include <algorithm>
 #include <array>
@@ -100,16 +107,42 @@ int AddSocieteToReport(SPrintOption* job) {
 
 int AddInfosToReport(SPrintOption* job) {
     AddRecordToReport(job, nullptr);
-    // The company's name as the dossier file gives it.
     const DDico* dico = Dictionary();
     if (const DRubricTable* identity = dico != nullptr ? dico->FindRubric("Entreprise") : nullptr) {
-        std::vector<unsigned char> record(identity->GetBufferLength());
+        std::vector<unsigned char> record(
+            std::max<size_t>(identity->GetBufferLength(), tx::rec::Entreprise::kBufferLength));
+        tx::rec::Entreprise entreprise(record.data());
+        // The company's name as the dossier file gives it.
         const Chaine name = GetPrintHost().companyName ? GetPrintHost().companyName() : Chaine();
-        std::strncpy(reinterpret_cast<char*>(record.data()), name.c_str(), record.size() - 1);
+        entreprise.SetRaisonSociale(name.c_str());
+        CSociete* societe = AppTables::Get().societe;
+        const std::string devise =
+            societe != nullptr ? std::string(societe->Rec().CodeDevise()) : std::string();
+        const IdentiteImprimee lines = ComposeIdentite(LitIdentiteDossier(), devise);
+        for (size_t i = 0;
+             i < lines.coordonnees.size() && i < size_t(tx::rec::Entreprise::kCoordonneesCount);
+             ++i)
+            entreprise.SetCoordonnees(int(i), lines.coordonnees[i]);
+        entreprise.SetMentions(lines.mentions);
         tx::report::AddRubricToReport("Entreprise", job->KeepRecord(record.data(), record.size()),
                                       job->ActivePrint());
     }
     return AddSocieteToReport(job);
+}
+
+void TellNothingToPrint() {
+    TaskMessageBox(nullptr, tx::core::ResourceText(tx::res::ids::kRienAImprimer), kTaskOk, nullptr,
+                   TaskIcon::Information, 0);
+}
+
+uint32_t EndOrTellNothing(tx::report::TReport& report) {
+    const tx::report::ReportRun* run = report.Job() != nullptr ? report.Job()->GetRun() : nullptr;
+    if (run == nullptr || !run->HasPlayed()) {
+        TellNothingToPrint();
+        return 1;
+    }
+    report.End();
+    return 0;
 }
 
 bool SetOutputForEndCode(SPrintOption& job, const Chaine& title) {

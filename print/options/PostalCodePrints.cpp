@@ -7,6 +7,7 @@
 #include "dictionary/rec/Pays.h"
 #include "dictionary/rec/Villes.h"
 #include "platform/report/TReport.h"
+#include "print/framework/NothingToPrint.h"
 #include "print/framework/PrintDlg.h"
 #include "print/framework/PrintJob.h"
 #include "print/framework/PrintServices.h"
@@ -248,8 +249,7 @@ uint32_t ReportCodesPostaux(tx::report::SReport* context) {
     if (!StartList(report, *job, job->Table) ||
         PlayTableRecords(report, job->Table, *job, false) == 0)
         return 1;
-    report.End();
-    return 0;
+    return EndOrTellNothing(report);
 }
 
 uint32_t ReportDepartements(tx::report::SReport* context) {
@@ -272,8 +272,7 @@ uint32_t ReportDepartements(tx::report::SReport* context) {
     });
     if (played == 0)
         return 1;
-    report.End();
-    return 0;
+    return EndOrTellNothing(report);
 }
 
 // Runs the list's dialog; the report's title names the PDF file. No sort index: the key chosen

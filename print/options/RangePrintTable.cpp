@@ -5,6 +5,7 @@
 #include "dictionary/rec/Fourn.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "print/options/RangeValuesPages.h"
+#include "tables/parties/PartyRecord.h"
 #include "windows/bound/LookupSearch.h"
 
 #include <cstdlib>
@@ -42,7 +43,7 @@ std::vector<FurtherBound> FurtherBounds(uint32_t table) {
 
 CRangePrintTable::CRangePrintTable(uint32_t table, RangeField code, RangeField label,
                                    const char* choiceField)
-    : EDataTable(int(table)) {
+    : EDataTable(int(table)), m_tableNumber(table) {
     m_code.field = Field(code.name);
     m_code.compare = code.compare;
     m_label.field = Field(label.name);
@@ -50,6 +51,19 @@ CRangePrintTable::CRangePrintTable(uint32_t table, RangeField code, RangeField l
     m_choiceField = Field(choiceField != nullptr ? choiceField : ChoiceFieldOf(table));
     for (const auto& [pair, field] : FurtherBounds(table))
         m_further.push_back({pair, {Field(field.name), field.compare, {}, {}}});
+}
+
+void CRangePrintTable::CalcExtensions() {
+    EDataTable::CalcExtensions();
+    using tx::rec::Client;
+    using tx::rec::Fourn;
+    if (m_tableNumber == Client::kTable) {
+        tx::parties::CalcLignesAdresses(GetBuffer(), Client::kLignesAdresseFactOffset,
+                                        Client::kLignesAdresseLivOffset);
+        tx::parties::CalcBanquesClient(GetBuffer());
+    } else if (m_tableNumber == Fourn::kTable)
+        tx::parties::CalcLignesAdresses(GetBuffer(), Fourn::kLignesAdresseCommandeOffset,
+                                        Fourn::kLignesAdresseEnlevementOffset);
 }
 
 const DVariable* CRangePrintTable::Field(const char* name) const {

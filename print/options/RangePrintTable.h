@@ -50,6 +50,9 @@ public:
     // saved filter, when one was chosen, as the table's condition.
     void SetRange(const RecordRange& range);
     bool IsInFilter() override;
+    // A customer's or supplier's address lines (and a customer's bank details), as their own
+    // tables compute them: what the letters and bills print.
+    void CalcExtensions() override;
 
 protected:
     // Bounds `field` from `from` to `to` besides what the range page gives.
@@ -65,6 +68,7 @@ private:
     bool Within(const Bounded& bounded) const;
     bool WithinNumbers(const Bounded& bounded) const;
 
+    uint32_t m_tableNumber;
     Bounded m_code, m_label;
     std::vector<std::pair<BoundPair RecordRange::*, Bounded>> m_further;
     std::vector<Bounded> m_fields; // SetFieldRange's

@@ -33,6 +33,7 @@
 #include "platform/engine/EDataTable.h"
 #include "platform/engine/ESchema.h"
 #include "platform/report/TReport.h"
+#include "print/framework/NothingToPrint.h"
 #include "print/framework/PrintDlg.h"
 #include "print/framework/PrintJob.h"
 #include "print/framework/PrintServices.h"
@@ -500,8 +501,7 @@ uint32_t ReportList(tx::report::SReport* context) {
     if ((job->Report.play ? job->Report.play(report, *job)
                           : PlayTableRecords(report, *table, *job, false)) == 0)
         return 1;
-    report.End();
-    return 0;
+    return EndOrTellNothing(report);
 }
 
 } // namespace

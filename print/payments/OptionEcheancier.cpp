@@ -16,8 +16,9 @@ BOOL COptionEcheancier::OnInitDialog() {
     COptionPeriodeFixe::OnInitDialog();
     tx::windows::GroupRadios(*this, {IDC_NON_REGLEES, IDC_TOUTES});
     tx::windows::GroupRadios(*this, {IDC_SOLDE_NON_NUL, IDC_INDIFFERENT});
-    // Unsettled due dates of every third party, until the user says otherwise.
+    // Unsettled due dates of the third parties that still have a balance, until the user says
+    // otherwise.
     m_nonReglees.SetCheck(1);
-    m_indifferent.SetCheck(1);
+    m_soldeNonNul.SetCheck(1);
     return TRUE;
 }

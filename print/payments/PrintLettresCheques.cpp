@@ -151,6 +151,7 @@ public:
         // The model reads the options as they are bound: they are filled first.
         RemplitOptions(paiement.Montant());
         AddRecordToReport(&m_job, m_job.Options.data());
+        AddInfosToReport(&m_job);
         for (EDataTable* table : std::initializer_list<EDataTable*>{
                  &m_banques, &m_paiements, &m_job.Modes, m_fournisseurs.get(), &m_echeances})
             tx::report::AddRubricToReport(table->GetRubric()->GetName(), table->GetBuffer(),

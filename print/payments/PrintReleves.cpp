@@ -136,6 +136,7 @@ public:
         options.SetDateDebut(m_job.Bounds.start);
         options.SetDateFin(m_job.Bounds.end);
         AddRecordToReport(&m_job, m_job.Options.data());
+        AddInfosToReport(&m_job);
         if (m_job.Clients.RePos(m_job.Customer) < 0)
             return false;
         CGEcheanceReleve& echeances = m_job.Releves;

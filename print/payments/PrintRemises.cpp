@@ -141,7 +141,8 @@ public:
 
     // Non-zero when the printing succeeded.
     uint32_t Run() {
-        AddRecordToReport(&m_job, nullptr);
+        // The firm's name heads every sheet.
+        AddInfosToReport(&m_job);
         ReadInJobOrder(m_paiements, m_job);
         m_records.Bind(m_job);
         bool imprime = false;

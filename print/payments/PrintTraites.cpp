@@ -68,6 +68,7 @@ public:
     // True when the run stopped.
     bool Run() {
         AddRecordToReport(&m_job, nullptr);
+        AddInfosToReport(&m_job);
         CGEcheance& echeances = m_job.Echeances;
         ReadInJobOrder(echeances, m_job);
         for (EDataTable* table : std::initializer_list<EDataTable*>{&m_job.Clients, &echeances})

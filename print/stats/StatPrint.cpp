@@ -180,11 +180,6 @@ void BindTableRecord(SPrintOption& job, const EDataTable& table, const unsigned 
                                   job.ActivePrint());
 }
 
-void TellNothingToPrint() {
-    TaskMessageBox(nullptr, tx::core::ResourceText(ids::kRienAImprimer), kTaskOk, nullptr,
-                   TaskIcon::Information, 0);
-}
-
 std::string FixedKey(std::string_view code, size_t width) {
     std::string key(width, '\0');
     key.replace(0, std::min(code.size(), width - 1), code.substr(0, width - 1));

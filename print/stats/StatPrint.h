@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/engine/EDate.h"
+#include "print/framework/NothingToPrint.h"
 #include "print/framework/PrintDlg.h"
 #include "print/framework/PrintJob.h"
 #include "print/options/OptionPeriodeMensuelle.h"
@@ -133,9 +134,6 @@ void SortRanking(std::vector<RankedCode>& ranking, int32_t count);
 // of `table`.
 void BindTableRecord(SPrintOption& job, const EDataTable& table,
                      const unsigned char* buffer = nullptr);
-
-// Tells the user that the choices made leave nothing to print.
-void TellNothingToPrint();
 
 // Whether the currency `code` has a label from `from` to `to`, read in `currencies`: always
 // when both are empty, never when the dossier does not know the currency.

@@ -110,8 +110,10 @@ public:
                  pos = m_depots.GetNext())
                 Depot();
         }
-        if (!m_printed)
+        if (!m_printed) {
+            TellNothingToPrint();
             return 1;
+        }
         if (m_played != 0)
             PlayTotal(m_total, kStockStateGrandTotal, ids::kTotalStock);
         m_report.End();

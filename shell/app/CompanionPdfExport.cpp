@@ -135,9 +135,9 @@ private:
         Chaine title = piece.GetTitre(false);
         m_progress.SetOperationText(title.c_str());
         title.MakeValidFileName(true);
-        // The report engine writes to the file system's own path.
-        const std::string path = tx::core::NativePath(m_folder.GetResolvedPath(title + ".pdf"));
-        tx::print::PrintDocument(piece.Key(), tx::print::kEndPdf, Chaine(path.c_str()));
+        // The report engine turns the program's path into the file system's.
+        tx::print::PrintDocument(piece.Key(), tx::print::kEndPdf,
+                                 m_folder.GetResolvedPath(title + ".pdf"));
         if (m_pause != 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(m_pause));
     }

@@ -3,6 +3,7 @@
 
 #include "platform/os/XdgFolders.h"
 #include "tables/base/Transaction.h"
+#include "tables/company/CInfos.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CFamille.h"
 #include "tables/parties/CClient.h"
@@ -136,6 +137,21 @@ bool WriteSuppliers() {
                       });
 }
 
+// The demonstration firm's identity, so that its documents carry what a French firm's must.
+bool WriteIdentity() {
+    sInfos identity = LitIdentiteDossier();
+    identity.SetText(infos::kAdresse, "14 rue de la R\xE9publique");
+    identity.SetText(infos::kCodePostal, "69002");
+    identity.SetText(infos::kVille, "Lyon");
+    identity.SetText(infos::kTelephone, "04 78 42 10 10");
+    identity.SetText(infos::kStatut, "SARL");
+    identity.SetCapital(10000);
+    identity.SetText(infos::kSiret, "81234567600009");
+    identity.SetText(infos::kTvaIntra, "FR19812345676");
+    identity.SetText(infos::kNaf, "4752A");
+    return EcritIdentiteDossier(identity);
+}
+
 } // namespace
 
 std::string DossiersFolder() {
@@ -151,9 +167,10 @@ std::string DemoDossierFolder() {
 bool FillDemoDossier() {
     CFamille anchor;
     TableTransaction transaction(anchor);
-    // The reference tables every new dossier takes, then the demonstration's own records.
+    // The reference tables every new dossier takes (the dossier currency's rate among them), then
+    // the demonstration's own records.
     const bool written = tx::tables::FillNewDossier() && WriteWarehouse() && WriteFamilies() &&
-                         WriteItems() && WriteCustomers() && WriteSuppliers();
+                         WriteItems() && WriteCustomers() && WriteSuppliers() && WriteIdentity();
     return transaction.Finish(written);
 }
 

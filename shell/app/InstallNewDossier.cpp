@@ -14,7 +14,6 @@
 #include "tables/company/CInfos.h"
 #include "tables/reference/ModelData.h"
 
-#include <cstring>
 #include <filesystem>
 
 namespace tx::shell {
@@ -44,14 +43,6 @@ bool CreateNewDossierFolder(const CNewFileWizard& wizard, Chaine& dossierFile) {
     return true;
 }
 
-// The identity record of the open dossier, as the wizard filled it.
-bool WriteIdentite(const sInfos& identity) {
-    GInfos infos;
-    const bool found = infos.RePos(kIdentitePosition) >= 0;
-    std::memcpy(infos.GetBuffer(), identity.bytes.data(), identity.bytes.size());
-    return found ? infos.Update(kIdentitePosition) >= 0 : infos.Insert() == kIdentitePosition;
-}
-
 void OnNewDossier(CTarlenApp& app) {
     CNewFileWizard wizard(Chaine(DossiersFolder().c_str()), app.GetMainWnd());
     if (wizard.DoModal() != ID_WIZFINISH)
@@ -77,7 +68,7 @@ void OnNewDossier(CTarlenApp& app) {
         if (!tx::tables::FillNewDossier())
             app.TaskMessageBox(nullptr, tx::core::ResourceText(ids::kNouveauDossierSansReferences),
                                TDCBF_OK_BUTTON, nullptr, TD_WARNING_ICON);
-        WriteIdentite(wizard.m_infos);
+        EcritIdentiteDossier(wizard.m_infos);
     }
 }
 

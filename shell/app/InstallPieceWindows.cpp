@@ -309,6 +309,11 @@ class AppPiecePrinter final : public tx::entry::PiecePrinter {
 public:
     bool Print(CFactureDoc& doc, tx::entry::PrintMode mode) override {
         WindowPieceSource source(doc);
+        if (mode == tx::entry::PrintMode::Preview) {
+            sPieceKey key;
+            return source.SaveBeforePrint(key) &&
+                   tx::print::PrintDocument(key, tx::print::kEndPreview);
+        }
         return tx::print::PrintPieces(FirstView(doc), doc.Copie().GetBuffer(), nullptr, &source,
                                       mode == tx::entry::PrintMode::Fax ? tx::print::kModeFax
                                                                         : tx::print::kModePrint);

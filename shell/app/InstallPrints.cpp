@@ -19,6 +19,7 @@
 #include "print/documents/PrintRelance.h"
 #include "print/events/PrintEventLog.h"
 #include "print/framework/AppModelLibrary.h"
+#include "print/framework/NothingToPrint.h"
 #include "print/framework/PrintDialogCommon.h"
 #include "print/framework/PrintDoc.h"
 #include "print/framework/PrintServices.h"
@@ -63,6 +64,7 @@
 #include "shell/app/OtherStations.h"
 #include "shell/app/PrintCommands.h"
 #include "shell/app/TarlenApp.h"
+#include "shell/frame/MainFrame.h"
 #include "shell/users/UserLogin.h"
 
 #include <memory>
@@ -86,6 +88,11 @@ public:
             return true;
         case kModelDesigner:
             tx::print::OpenModelDesigner(Chaine(), Chaine());
+            return true;
+        case kPrintPreview:
+            // The window in front (a document, a list, a card) previews what it prints; none
+            // did.
+            tx::print::TellNothingToPrint();
             return true;
         case kPostalCodesList:
             tx::print::PrintCodesPostaux({});
@@ -310,6 +317,7 @@ public:
 private:
     enum : unsigned {
         kPrinterSetup = 57606,
+        kPrintPreview = 57609,
         kStopPrints = 6199,
         kModelDesigner = 5629,
         kSalesJournal = 5628,
@@ -419,6 +427,10 @@ void InstallPrints(CTarlenApp& app) {
         CChargerModeles::Pendant(app.GetMainWnd(), app.GetTitreApplication(), load);
     };
     tx::print::InstallPrintHost(std::move(host));
+    tx::print::SetNavigationPanelTest([&app](const CWnd* window) {
+        CMainFrame* frame = app.GetMainFrame();
+        return frame != nullptr && window == &frame->GetTaskPanel();
+    });
     // A PDF made for the user opens in the desktop's viewer; a verb run leaves it where it is.
     tx::report::SetPdfOpener([&app](const std::string& path) {
         if (app.IsInteractive())

@@ -30,3 +30,10 @@ sInfos LitIdentiteDossier() {
         std::memcpy(identite.bytes.data(), table.GetBuffer(), identite.bytes.size());
     return identite;
 }
+
+bool EcritIdentiteDossier(const sInfos& identite) {
+    GInfos table;
+    const bool found = table.RePos(kPositionIdentite) >= 0;
+    std::memcpy(table.GetBuffer(), identite.bytes.data(), identite.bytes.size());
+    return found ? table.Update(kPositionIdentite) >= 0 : table.Insert() == kPositionIdentite;
+}

@@ -25,3 +25,5 @@ public:
 
 // The dossier's identity record (name, SIRET, address...); zeros when the dossier has none.
 sInfos LitIdentiteDossier();
+// Writes the dossier's identity record, made when the dossier has none; false when refused.
+bool EcritIdentiteDossier(const sInfos& identite);

@@ -32,7 +32,6 @@ using Client = tx::rec::Client;
 
 namespace {
 constexpr int kClientTable = int(Client::kTable);
-constexpr int kBanques = 4;
 constexpr uint32_t kBanqueOffset = 711, kBanqueStride = 151, kIbanInBanque = 15;
 constexpr uint8_t kStatutProspect = 51;
 constexpr int16_t kStatutsDefaut = kStatutProspect;
@@ -108,11 +107,7 @@ void CClient::CalcExtensions() {
     auto r = Rec();
     if (r.FactureTTC() != 0)
         r.SetTauxEscompte(0);
-    for (int i = 0; i < kBanques; ++i)
-        CalcBanque(GetBuffer() + kBanqueOffset + kBanqueStride * uint32_t(i),
-                   reinterpret_cast<char*>(r.Data()) + r.kRibCodeBanqueOffset + 27 * uint32_t(i),
-                   reinterpret_cast<char*>(r.Data()) + r.kBicBanquesOffset +
-                       r.kBicBanquesStride * uint32_t(i));
+    CalcBanquesClient(r.Data());
     if (r.JourNaissance() != 0 && r.MoisNaissance() != 0) {
         EDate today;
         today.Today();

@@ -144,4 +144,28 @@ void SplitLignesAdresse(std::string_view text, char* lines[3]) {
     }
 }
 
+void LignesPostales(std::string_view adresse, std::string_view codePostal, std::string_view ville,
+                    char* lines[3]) {
+    for (int i = 0; i < 3; ++i)
+        std::memset(lines[i], 0, kLineWidth + 1);
+    SplitLignesAdresse(adresse, lines);
+    std::string town(codePostal);
+    if (!town.empty() && !ville.empty())
+        town += ' ';
+    town += ville;
+    int used = 0;
+    while (used < 3 && lines[used][0] != '\0')
+        ++used;
+    if (town.empty() || (used > 0 && std::string_view(lines[used - 1]) == town))
+        return;
+    if (used == 3) {
+        const std::string joined = std::string(lines[1]) + ", " + lines[2];
+        std::memset(lines[1], 0, kLineWidth + 1);
+        std::memcpy(lines[1], joined.data(), std::min(joined.size(), kLineWidth));
+        used = 2;
+    }
+    std::memset(lines[used], 0, kLineWidth + 1);
+    std::memcpy(lines[used], town.data(), std::min(town.size(), kLineWidth));
+}
+
 } // namespace tx::parties

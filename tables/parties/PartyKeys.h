@@ -84,4 +84,11 @@ bool DeleteWithDependants(Table& table, int32_t pos, Dependants dependants) {
 // the breaks read as blanks. A line that does not exist leaves its buffer (39 bytes) as it is.
 void SplitLignesAdresse(std::string_view text, char* lines[3]);
 
+// The three lines of a postal address as an envelope shows them: the street lines, then the
+// postcode and town on a line of their own. A street taking three lines has its last two joined
+// so that the town line always shows; a town line the street text already ends with (typed
+// there by hand) is not repeated. Every buffer (39 bytes) is rewritten.
+void LignesPostales(std::string_view adresse, std::string_view codePostal, std::string_view ville,
+                    char* lines[3]);
+
 } // namespace tx::parties

@@ -2,6 +2,7 @@
 #include "tables/parties/PartyRecord.h"
 
 #include "core/BankIdentifiers.h"
+#include "dictionary/rec/Client.h"
 #include "dictionary/rec/Dossier.h"
 #include "dictionary/rec/Societe.h"
 #include "dossier/AppContext.h"
@@ -127,6 +128,16 @@ void CalcBanque(const unsigned char* bank, char* ribParts, char* bicText) {
     std::memcpy(&bic, bank, sizeof bic);
     if (!bic.IsEmpty())
         bic.GetBIC().CopyPadded(bicText, 12, '\0');
+}
+
+void CalcBanquesClient(unsigned char* client) {
+    using tx::rec::Client;
+    for (uint32_t i = 0; i < uint32_t(Client::kBanqueBICCount); ++i)
+        CalcBanque(client + Client::kBanqueBICOffset + Client::kBanqueBICStride * i,
+                   reinterpret_cast<char*>(client) + Client::kRibCodeBanqueOffset +
+                       Client::kRibCodeBanqueStride * i,
+                   reinterpret_cast<char*>(client) + Client::kBicBanquesOffset +
+                       Client::kBicBanquesStride * i);
 }
 
 void CalcLignesAdresses(unsigned char* party, uint32_t linesFact, uint32_t linesLiv) {

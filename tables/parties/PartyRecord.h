@@ -38,6 +38,8 @@ void CalcRib(const unsigned char* iban, char* ribParts);
 void CalcBanque(const unsigned char* bank, char* ribParts, char* bicText);
 // The party's two address texts into their three computed lines of 39 bytes.
 void CalcLignesAdresses(unsigned char* party, uint32_t linesFact, uint32_t linesLiv);
+// A customer record's four bank slots into their computed account parts and BIC texts.
+void CalcBanquesClient(unsigned char* client);
 
 // A free code made from a name: a prefix of half the code length from the name, then a
 // sequence number after the highest numbered code with that prefix; `table` (key 0 on the

@@ -6,6 +6,7 @@
 // chosen (PDF, RTF, JPEG, Excel, TIFF), each read back by a reader of its own, and the format is
 // kept for the next e-mail. An unreachable server is told to the user and nothing arrives. A fax
 // is refused: no fax service is installed.
+#include "core/ChainePath.h"
 #include "core/NativePath.h"
 #include "core/ResourceText.h"
 #include "crm/letters/FaxPiecesDlg.h"
@@ -77,6 +78,13 @@ protected:
         list->SendMessage(WM_COMMAND, CDocListView::ID_SEND_MAIL);
         return script.Verify();
     }
+    // The invoice's file made for the e-mail, sent or not, does not stay in the temporary
+    // folder.
+    static void ExpectNoDocumentLeft() {
+        for (const auto& entry : fs::directory_iterator(tx::core::NativePath(GetTempDirectory())))
+            EXPECT_EQ(entry.path().filename().string().find("71001"), std::string::npos)
+                << entry.path();
+    }
 };
 
 TEST_F(DocumentMailTest, InvoiceArrivesAsPdfWithItsSubjectTextAndFiles) {
@@ -115,6 +123,7 @@ TEST_F(DocumentMailTest, InvoiceArrivesAsPdfWithItsSubjectTextAndFiles) {
     const std::string text = tx::test::PdfText(pdf->second);
     EXPECT_NE(text.find("71001"), std::string::npos) << text;
     EXPECT_NE(text.find("Vis"), std::string::npos) << text;
+    ExpectNoDocumentLeft();
 
     // The next invoice's e-mail starts from what was typed, its files joined again; the
     // standard text chosen follows the message.
@@ -243,6 +252,7 @@ TEST_F(DocumentMailTest, UnreachableServerIsToldAndNothingLeaves) {
     EXPECT_EQ(SendByMail("FC 71001", [](CWnd&) {}), "");
     ASSERT_EQ(m_boxes.shown.size(), 1u);
     EXPECT_NE(m_boxes.shown[0].find("127.0.0.1"), std::string::npos) << m_boxes.shown[0];
+    ExpectNoDocumentLeft();
 }
 
 // The workstation has no fax service: faxing a document from the list says so and sends nothing,

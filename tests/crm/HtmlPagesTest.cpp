@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -140,9 +141,13 @@ TEST_F(HtmlPagesTest, TheSelectedCustomersFillTheTemplateChosenByItsTitle) {
         EXPECT_TRUE(m_pages.back().ends_with(".htm")) << m_pages.back();
         EXPECT_EQ(FileText(m_pages.back()), c.page);
     }
-    // Each page opened in the browser, under a name of its own.
+    // Each page opened in the browser, under a name of its own, and nothing else left beside
+    // them.
     EXPECT_EQ(Opened(3), m_pages);
     EXPECT_NE(m_pages[0], m_pages[1]);
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(m_pages[0]).parent_path()))
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
     // The variables tool's parameters name the dossier's dictionary and the customers.
     const std::string variables = FileText(m_folder / "data/tarlenix/Gestion/QVXVars.ini");
     EXPECT_TRUE(variables.starts_with("[Dictionnaire]\r\nChemin=")) << variables;

@@ -1,6 +1,7 @@
 // Header services of a document: quote statuses, whether it may change, rates from the
 // dossier, the lists of its rates and the total of its discounts.
 #include "core/ResourceText.h"
+#include "dictionary/rec/Adresses.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
 #include "dossier/AppContext.h"
@@ -183,17 +184,38 @@ TEST_F(HeaderTest, ComputedAfterRead) {
     }
 }
 
-// The addresses shown in three lines each, whatever the record read before left.
+// The addresses shown in three lines each, whatever the record read before left: the street
+// lines, then the postcode and town of the block on the last line used.
 TEST_F(HeaderTest, AddressDisplayLines) {
     const struct {
         const char* first;
+        const char* codePostal;
+        const char* ville;
         const char* second;
         std::vector<std::string> lines; // three of the first, then three of the second
     } cases[] = {
         {"12 rue Haute\r\nBat. B\r\n75001 PARIS",
+         "",
+         "",
          "ZI Nord\r\n69000 LYON",
          {"12 rue Haute", "Bat. B", "75001 PARIS", "ZI Nord", "69000 LYON", ""}},
-        {"", "", {"", "", "", "", "", ""}},
+        {"12 avenue Foch", "69006", "Lyon", "", {"12 avenue Foch", "69006 Lyon", "", "", "", ""}},
+        {"Bat. A\r\nLes Pins\r\n3 all\xE9\x65 des C\xE8\x64res",
+         "13100",
+         "Aix",
+         "",
+         {"Bat. A", "Les Pins, 3 all\xE9\x65 des C\xE8\x64res", "13100 Aix", "", "", ""}},
+        {"1 quai Nord\r\n75001 PARIS",
+         "75001",
+         "PARIS",
+         "",
+         {"1 quai Nord", "75001 PARIS", "", "", "", ""}},
+        {"", "", "Lyon", "", {"Lyon", "", "", "", "", ""}},
+        {"", "", "", "", {"", "", "", "", "", ""}},
+    };
+    using tx::rec::Adresses;
+    const auto put = [](unsigned char* block, uint32_t offset, const char* text) {
+        std::strcpy(reinterpret_cast<char*>(block + offset - Adresses::kAdresseOffset), text);
     };
     int32_t number = 0;
     CPiece read;
@@ -205,6 +227,8 @@ TEST_F(HeaderTest, AddressDisplayLines) {
         h.SetPrefixe("DV");
         h.SetNumero(++number);
         h.SetAdresse1(c.first);
+        put(h.Data() + Piece::kAdresse1Offset, Adresses::kCodePostalOffset, c.codePostal);
+        put(h.Data() + Piece::kAdresse1Offset, Adresses::kVilleOffset, c.ville);
         h.SetAdresse2(c.second);
         ASSERT_GE(pieces.Insert(), 0);
         ASSERT_GE(read.GetEqualPiece(pieces.Key()), 0);

@@ -5,8 +5,10 @@
 #include "documents/ReglementsCopie.h"
 #include "entry/EntryHost.h"
 #include "entry/PieceTabView.h"
+#include "platform/ui/StatusBar.h"
 #include "print/documents/DlgPrintPieces.h"
 #include "print/framework/PrintDefaultPage.h"
+#include "print/framework/PrintDoc.h"
 #include "tables/items/CArticle.h"
 #include "tests/entry/EntryFixture.h"
 #include "tests/support/ChildProcess.h"
@@ -38,6 +40,14 @@ struct Contenu {
 
 class EntryWindowTest : public EntryFixture {
 protected:
+    // The window in front is the preview of `doc`.
+    void ExpectPreviewInFront(CFactureDoc& doc) {
+        CMDIChildWnd* preview = m_app->GetMainFrame()->MDIGetActive();
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(Window(), nullptr) << "the preview is in front";
+        ASSERT_NE(preview->GetActiveDocument(), nullptr);
+        EXPECT_EQ(preview->GetActiveDocument()->GetTitle(), doc.GetTitle());
+    }
     Contenu Showing() {
         Contenu shown;
         CFactureView* lines = Tab<CFactureView>();
@@ -239,11 +249,31 @@ TEST_F(EntryWindowTest, ThePrintSavesTheNewDocumentAndPreviewsIt) {
     EXPECT_EQ(script.Verify(), "");
     EXPECT_TRUE(doc->IsStored());
     EXPECT_FALSE(doc->IsModified());
-    CMDIChildWnd* preview = m_app->GetMainFrame()->MDIGetActive();
-    ASSERT_NE(preview, nullptr);
-    EXPECT_EQ(Window(), nullptr) << "the preview is in front";
-    ASSERT_NE(preview->GetActiveDocument(), nullptr);
-    EXPECT_EQ(preview->GetActiveDocument()->GetTitle(), doc->GetTitle());
+    ExpectPreviewInFront(*doc);
+}
+
+// "Aperçu avant impression" goes straight to the preview of the document, saved first, with
+// no dialog on the way.
+TEST_F(EntryWindowTest, ThePrintPreviewShowsTheDocumentWithoutADialog) {
+    EnterInvoice();
+    CFactureDoc* doc = Doc();
+    ASSERT_NE(doc, nullptr);
+    tx::ui::ModalScript script;
+    Command(57609);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_TRUE(doc->IsStored());
+    ExpectPreviewInFront(*doc);
+    // While the preview is in front the status bar shows its page and scale; once it closed,
+    // no more.
+    CStatusBar* bar = m_app->GetMainFrame()->GetMessageBar();
+    ASSERT_NE(bar, nullptr);
+    const int page = bar->CommandToIndex(CTarlenAPView::kPanePage);
+    ASSERT_GE(page, 0);
+    EXPECT_EQ(bar->GetPaneText(page), "Page 1 / 1");
+    EXPECT_GE(bar->CommandToIndex(CTarlenAPView::kPaneScale), 0);
+    m_app->GetMainFrame()->MDIGetActive()->SendMessage(WM_CLOSE);
+    EXPECT_LT(bar->CommandToIndex(CTarlenAPView::kPanePage), 0);
+    EXPECT_LT(bar->CommandToIndex(CTarlenAPView::kPaneScale), 0);
 }
 
 TEST_F(EntryWindowTest, ASaveIsRefusedWhileAnotherWorkstationHoldsTheDocument) {

@@ -418,6 +418,34 @@ class Journey:
                                       {True: "enabled", False: "disabled"}.get(enabled)]))
         return self.wait(shown, what, timeout)
 
+    def wait_beside(self, role, name, window=None, field_role=None):
+        """Waits for the element of that role and caption and returns the first field (or
+        element of `field_role`) on its right on the same line: the field a label names when
+        the toolkit does not tie them."""
+        roles = (field_role,) if field_role else ("EditableText", "ComboBox")
+        def beside(screen):
+            for label in screen.find(role, name, window):
+                lx, ly, lw, lh = label.rect
+                middle = ly + lh / 2
+                found = [n for n in label.window.nodes() if n.role in roles and n.enabled
+                         and n.rect[0] >= lx + lw - 2 and n.rect[1] <= middle <= n.rect[1] + n.rect[3]]
+                if found:
+                    return min(found, key=lambda n: n.rect[0])
+            return None
+        return self.wait(beside, f"the field beside {role} {name!r}")
+
+    def wait_file(self, folder, pattern, timeout=None):
+        """Waits until a file matching the glob pattern is in folder, whole (its size steady),
+        and returns its path."""
+        def written():
+            for path in sorted(Path(folder).rglob(pattern)):
+                size = path.stat().st_size
+                time.sleep(0.2)
+                if size > 0 and path.stat().st_size == size:
+                    return path
+            return None
+        return self._until(written, f"the file {pattern} in {folder}", timeout)
+
     # ---- acting, as a user does: through the X server ----
 
     def click(self, node, button=1, repeat=1):
@@ -522,3 +550,8 @@ class Journey:
     @property
     def data_home(self):
         return self.scratch / "data"
+
+    @property
+    def temp_home(self):
+        """The program's $TMPDIR."""
+        return self.scratch / "tmp"

@@ -15,6 +15,7 @@
 #include "dictionary/rec/Piece.h"
 #include "dossier/DossierApp.h"
 #include "platform/dictionary/DRubricTable.h"
+#include "print/framework/NothingToPrint.h"
 #include "print/framework/PrintDlg.h"
 #include "print/framework/PrintJob.h"
 #include "print/framework/lists/LabelPromotions.h"
@@ -452,9 +453,7 @@ public:
         ReadInJobOrder(m_table, m_job);
         if (!(m_job.Depots ? PlayDepots() : PlayRecords()))
             return 1;
-        // An empty selection or file still ends the report: an empty document.
-        m_report.End();
-        return 0;
+        return EndOrTellNothing(m_report);
     }
 
 private:

@@ -263,8 +263,11 @@ private:
                     m_table.GetBuffer() + Piece::kCodeTiersOffset, kPartyIdentityLength);
     }
 
+    // Right-aligned, so that the summary's rates sort by value; written the French way.
     Chaine RateText(double rate) const {
-        return Chaine().Format("%6.*f", int(m_precisions.taxes), rate);
+        Chaine text = Chaine().Format("%6.*f", int(m_precisions.taxes), rate);
+        text.Replace('.', ',');
+        return text + " %";
     }
     double Amount(double value) const { return Round(value, m_precisions.montant); }
 

@@ -4,6 +4,7 @@
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
 #include "platform/dictionary/DRubricTable.h"
+#include "print/framework/NothingToPrint.h"
 #include "print/framework/lists/HistoryLines.h"
 #include "print/framework/lists/ScratchRows.h"
 #include "print/framework/lists/StockMovements.h"
@@ -76,6 +77,8 @@ public:
         }
         if (m_printed)
             m_report.End();
+        else if (m_played != 0)
+            TellNothingToPrint();
         return m_played != 0 ? 1 : 0;
     }
 

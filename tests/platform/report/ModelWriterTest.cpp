@@ -41,7 +41,7 @@ TEST(ModelWriter, KeepsEveryKindOfItemAndTheFonts) {
         <section kind="pageheader" height="8" on="notfirst"><text size="14" bold="1">Titre &lt;1&gt;</text></section>
         <section number="1" height="12.5" newpage="1">
           <field x="1" w="20" h="4" source="Ligne.Quantite" format="amount" decimals="3"
-                 blankzero="1" prefix="Qté " suffix=" u" hideifzero="Ligne.Quantite" align="right"/>
+                 blankzero="1" prefix="Qté " suffix=" u" hideifzero="Ligne.Quantite" align="right" stack="adresse"/>
           <line x="0" y="5" w="90" h="0" width="0.5"/>
           <box x="0" y="6" w="90" h="5" fill="#E8ECF2" color="#112233"/>
           <picture x="1" y="1" w="10" h="10" source="Images.CheminTemporaire"/>
@@ -79,6 +79,7 @@ TEST(ModelWriter, KeepsEveryKindOfItemAndTheFonts) {
     EXPECT_EQ(quantity.prefix, "Qté ");
     EXPECT_EQ(quantity.hideIfZero, "Ligne.Quantite");
     EXPECT_EQ(quantity.align, Align::Right);
+    EXPECT_EQ(quantity.stack, "adresse");
     EXPECT_DOUBLE_EQ(line->items[1].lineWidth, 0.5);
     EXPECT_TRUE(line->items[2].fill);
     EXPECT_EQ(line->items[2].fillColor, 0xE8ECF2u);

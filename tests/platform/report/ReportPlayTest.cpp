@@ -1,6 +1,7 @@
 // Playing a report: sections stack down the page and break onto new pages, the page footer
 // carries the running total forward and the next page header brings it back, rows follow an
 // array field, and the pages go to a PDF file whose text reads back, or to an image.
+#include "dictionary/rec/Client.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
 #include "platform/dictionary/DDico.h"
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -128,6 +130,51 @@ TEST(ReportPlay, RowsFollowTheirArrayAndEmptyItemsHide) {
     run.End();
     EXPECT_EQ(Texts(run.Pages(), 0),
               (std::vector<std::string>{"5,50 %", "100,00", "20,00 %", "1 234,50"}));
+}
+
+// An address block closes up: a street line left empty takes no room, the postcode and town
+// share their line and come right under the street; what is not in the stack stays put.
+TEST(ReportPlay, AStackLeavesOutItsEmptyLines) {
+    ReportRun run(Model(R"(<report family="T" name="N">
+        <section number="0" height="30">
+          <field x="0" y="0" w="60" h="5" source="Client.sCliRaisonSoc" stack="a"/>
+          <field x="0" y="5" w="60" h="5" source="Client.LignesAdresseFact" index="0" stack="a"/>
+          <field x="0" y="10" w="60" h="5" source="Client.LignesAdresseFact" index="1" stack="a"/>
+          <field x="0" y="15" w="12" h="5" source="Client.CodePostalFact" stack="a"/>
+          <field x="13" y="15" w="47" h="5" source="Client.VilleFact" stack="a"/>
+          <text x="70" y="15" w="20" h="5">Fixe</text>
+        </section></report>)"),
+                  &Dico(), "T");
+    std::vector<unsigned char> record(tx::rec::Client::kBufferLength);
+    tx::rec::Client c(record.data());
+    c.SetsCliRaisonSoc("H\xF4tel du Parc");
+    c.SetLignesAdresseFact(0, "12 avenue Foch");
+    c.SetCodePostalFact("69006");
+    c.SetVilleFact("Lyon");
+    run.GetRubrics().Bind("Client", record.data());
+    run.Start();
+    ASSERT_TRUE(run.Play(0));
+    run.End();
+    std::map<std::string, double> top;
+    for (const DrawOp& op : run.Pages().Pages()[0].ops)
+        if (op.kind == DrawOp::Text)
+            top[op.text.toStdString()] = op.rect.top() - run.Model().page.top;
+    EXPECT_DOUBLE_EQ(top["12 avenue Foch"], 5);
+    EXPECT_DOUBLE_EQ(top["69006"], 10);
+    EXPECT_DOUBLE_EQ(top["Lyon"], 10);
+    EXPECT_DOUBLE_EQ(top["Fixe"], 15);
+}
+
+TEST(ReportPlay, AMonthFieldWritesTheMonthAndYear) {
+    Value date;
+    date.kind = Value::Date;
+    date.day = 5;
+    date.month = 2;
+    date.year = 2026;
+    Item item;
+    EXPECT_EQ(FormatValue(date, item), "05/02/2026");
+    item.format = ValueFormat::Month;
+    EXPECT_EQ(FormatValue(date, item), "f\xC3\xA9vrier 2026");
 }
 
 TEST(ReportPlay, AChartDrawsTheGraphAsTheCallbackLastFilledIt) {

@@ -71,6 +71,9 @@ TEST_F(CompanionPdfTest, TheChosenKindsOfThePeriodPrintOnceWithAModelTheLibraryH
     ASSERT_EQ(pdfs.size(), 1u) << "the quote is not chosen, the old invoice out of the period";
     EXPECT_EQ(pdfs[0].rfind("Facture", 0), 0u) << pdfs[0];
     EXPECT_NE(pdfs[0].find('1'), std::string::npos) << pdfs[0];
+    EXPECT_NE(pdfs[0].find("N\xC2\xB0"), std::string::npos)
+        << "the title's UTF-8, once: " << pdfs[0];
+    EXPECT_EQ(pdfs[0].find("\xC3\x82"), std::string::npos) << pdfs[0];
     EXPECT_EQ(Read(m_pdfFolder / pdfs[0]).rfind("%PDF", 0), 0u);
     EXPECT_EQ(Read(m_dossierFolder / "Modeles.ini"), ini) << "given back as it was";
 

@@ -219,6 +219,28 @@ TEST_F(FilePrintsTest, TheOutstandingListKeepsTheCustomersOverTheirLimit) {
     EXPECT_EQ(text.find("Sans limite"), std::string::npos) << text;
 }
 
+// A list with nothing to show says so with the program's own message and writes no PDF: no
+// page of headings alone; so does the preview when no window in front prints.
+TEST_F(FilePrintsTest, AListWithNothingToShowSaysSoAndWritesNoPdf) {
+    Customer("C2", "En dessous", 500, 1000);
+    for (const UINT command : {kSuppliersList, kOutstandings, kItemsList}) {
+        ModalScript script;
+        ToPdf(script);
+        RunMenu(command);
+        EXPECT_EQ(script.Verify(), "") << command;
+        EXPECT_EQ(m_boxes.shown, std::vector<std::string>{"Il n'y a rien \xE0 imprimer"})
+            << command;
+        m_boxes.shown.clear();
+        for (const auto& entry : fs::directory_iterator(m_folder))
+            EXPECT_NE(entry.path().extension(), ".pdf") << command << " " << entry.path();
+    }
+    // "Aperçu avant impression" with no window in front that prints.
+    constexpr UINT kPrintPreview = 57609;
+    RunMenu(kPrintPreview);
+    EXPECT_EQ(m_boxes.shown, std::vector<std::string>{"Il n'y a rien \xE0 imprimer"});
+    m_boxes.shown.clear();
+}
+
 TEST_F(FilePrintsTest, TheSuppliersListPrintsTheSelectionWithItsOwnAddresses) {
     using tx::parties::kFourn;
     Supplier("F1", "Minoterie Blanc");

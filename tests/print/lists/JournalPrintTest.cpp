@@ -151,7 +151,7 @@ TEST_F(JournalPrintTest, TheSalesJournalTotalsEachDayMonthAndVatRateOfThePeriod)
             base += Written(n).BaseTVA(code);
             vat += Written(n).MontantTVA(code);
         }
-        const std::string rate = code == 1 ? "20.00" : "5.50";
+        const std::string rate = code == 1 ? "20,00 %" : "5,50 %";
         EXPECT_EQ(LinesWith(text, {rate, Amount(base), Amount(vat)}), 1u) << rate << "\n" << text;
     }
     EXPECT_NEAR(Written(1).BaseTVA(1) + Written(2).BaseTVA(1) + Written(4).BaseTVA(1), 180, 0.001);
@@ -496,8 +496,8 @@ TEST_F(JournalPrintTest, TheDepositJournalListsEachDepositInvoiceForItsDownPayme
     EXPECT_NE(text.find("Journal des factures d'acomptes"), std::string::npos) << text;
     // 120 at 20 %: 100 + 20; 211 at 5.5 %: 200 + 11.
     EXPECT_EQ(LinesWith(text, {"Total général", "300,00", "331,00"}), 1u) << text;
-    EXPECT_EQ(LinesWith(text, {"20.00", "100,00", "20,00"}), 1u) << text;
-    EXPECT_EQ(LinesWith(text, {"5.50", "200,00", "11,00"}), 1u) << text;
+    EXPECT_EQ(LinesWith(text, {"20,00 %", "100,00", "20,00"}), 1u) << text;
+    EXPECT_EQ(LinesWith(text, {"5,50 %", "200,00", "11,00"}), 1u) << text;
     EXPECT_EQ(LinesWith(text, {"CHQ", "Cheque", "331,00"}), 1u) << text;
     EXPECT_EQ(text.find("101,00"), std::string::npos) << text;
     EXPECT_EQ(text.find("taxes parafiscales"), std::string::npos) << text;

@@ -59,6 +59,15 @@ inline size_t LinesWith(const std::string& text, std::initializer_list<std::stri
     return LinesWith(text, std::vector<std::string>(parts));
 }
 
+// How many times `word` stands alone (between blanks) in `text`.
+inline size_t WordCount(const std::string& text, const std::string& word) {
+    std::istringstream words(text);
+    size_t found = 0;
+    for (std::string each; words >> each;)
+        found += each == word ? 1 : 0;
+    return found;
+}
+
 class ListPrintTest : public DocumentPrintTest {
 protected:
     // A customer of that code and name.

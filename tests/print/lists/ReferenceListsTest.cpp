@@ -62,6 +62,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -294,6 +295,20 @@ TEST_P(ReferenceListsTest, TheRangePageKeepsTheRecordsWithinItsCodesAndLabelsAnd
                         EXPECT_EQ(page.GetDlgItem(further.to)->GetWindowText(), further.values[1]);
                     }),
               "QA1 QB2");
+}
+
+// The list of an empty table: the program says there is nothing to print and writes no PDF.
+TEST_P(ReferenceListsTest, AnEmptyTableSaysThereIsNothingToPrint) {
+    EDataTable records{int(GetParam().table)};
+    for (int32_t pos = records.GetFirst(); pos >= 0; pos = records.GetFirst())
+        ASSERT_TRUE(records.DeleteOne(pos));
+    ModalScript script;
+    ToPdf(script);
+    RunMenu(GetParam().command);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(m_boxes.shown, std::vector<std::string>{"Il n'y a rien \xE0 imprimer"});
+    m_boxes.shown.clear();
+    EXPECT_FALSE(std::filesystem::exists(m_folder / (std::string(GetParam().pdf) + ".pdf")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ReferenceListsTest, testing::ValuesIn(kReferenceLists),

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -134,6 +135,18 @@ TEST_F(StockMovementsPrintTest, EachMovementWithItsDayItemAndGrandTotals) {
     // Item A's lines before its footer, item B after it; nothing after the period.
     EXPECT_LT(text.find("Total article"), text.find("Sel gris")) << text;
     EXPECT_EQ(text.find("99"), std::string::npos) << text;
+}
+
+// A period without a movement: the program says there is nothing to print and writes no PDF.
+TEST_F(StockMovementsPrintTest, APeriodWithoutMovementSaysThereIsNothingToPrint) {
+    KeepPeriod(kStockMovementsCaption, "2025-01-01", "2025-01-31");
+    tx::ui::ModalScript script;
+    ToPdf(script);
+    RunMenu(kStockMovements);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(m_boxes.shown, std::vector<std::string>{"Il n'y a rien \xE0 imprimer"});
+    m_boxes.shown.clear();
+    EXPECT_FALSE(std::filesystem::exists(m_folder / (std::string(kStockMovementsPdf) + ".pdf")));
 }
 
 TEST_F(StockMovementsPrintTest, TheKindsAndTheItemsOutOfStockFollowTheBoxes) {

@@ -68,8 +68,9 @@ TEST_F(ChequeLettersTest, OneLetterPerSupplierChequeWithTheInvoicesAndTheAmountI
     EXPECT_NE(pdf.find("1234.56"), std::string::npos) << pdf;
     EXPECT_NE(pdf.find("mille deux cent trente-quatre euros et cinquante-six centimes"),
               std::string::npos);
-    // The cheque settling no invoice has its letter too.
+    // The cheque settling no invoice has its letter too, with no invoice line.
     EXPECT_NE(pdf.find("trois cents euros"), std::string::npos);
+    EXPECT_EQ(WordCount(pdf, "0") + WordCount(pdf, Amount(0)), 0u) << pdf;
     EXPECT_NE(pdf.find("99.99"), std::string::npos);
     for (const char* absent : {"500.00", "77.77", "cinq cents"})
         EXPECT_EQ(pdf.find(absent), std::string::npos) << absent;

@@ -10,6 +10,7 @@
 #include "print/options/RangePages.h"
 #include "print/payments/OptionEcheancier.h"
 #include "tables/base/AppTables.h"
+#include "tables/parties/PartyKeys.h"
 #include "tables/payments/CGEcheance.h"
 #include "tests/print/payments/PaymentPrintFixture.h"
 
@@ -45,6 +46,14 @@ protected:
         WriteDueDate(
             {int8_t(kind), code, number, EDate(day, 2, 2026), amount, mode, paid, ignored});
     }
+    static void Outstanding(const char* code, double amount) {
+        EDataTable clients{int(tx::rec::Client::kTable)};
+        const auto key = tx::parties::CodeKey(code);
+        ASSERT_GE(clients.GetEqual(0, key.data(), int(key.size())), 0);
+        // The outstanding is what was invoiced and not yet paid.
+        tx::rec::Client(clients.GetBuffer()).SetTotalFacture(amount);
+        ASSERT_GE(clients.Update(), 0);
+    }
     std::string Print(UINT command, std::function<void(CPrintDlg&)> act) {
         return PrintToPdf(command, kPdfTitle, std::move(act));
     }
@@ -62,8 +71,10 @@ TEST_F(DueDateScheduleTest, CustomersDueDatesGroupedByCustomerWithTheirTotals) {
     DueDate(12, "FRN", 82001, 15, 444.44);                 // the purchase side
     KeepPeriod(kCaption, "2026-02-04", "2026-02-28");
 
-    std::string pdf =
-        Print(kCustomerSchedule, [](CPrintDlg& dialog) { ChooseOrder(dialog, kByThirdParty); });
+    std::string pdf = Print(kCustomerSchedule, [](CPrintDlg& dialog) {
+        Click(Page(dialog, 0), COptionEcheancier::IDC_INDIFFERENT);
+        ChooseOrder(dialog, kByThirdParty);
+    });
     for (const char* number : {"71001", "71002", "71003"})
         EXPECT_NE(pdf.find(number), std::string::npos) << number << pdf;
     for (const char* number : {"71004", "71005", "71006", "82001"})
@@ -76,15 +87,31 @@ TEST_F(DueDateScheduleTest, CustomersDueDatesGroupedByCustomerWithTheirTotals) {
     // Every due date, settled or not, of the transfers only.
     pdf = Print(kCustomerSchedule, [](CPrintDlg& dialog) {
         Click(Page(dialog, 0), COptionEcheancier::IDC_TOUTES);
+        Click(Page(dialog, 0), COptionEcheancier::IDC_INDIFFERENT);
         EXPECT_TRUE(Choose(Page(dialog, 1), COptionModeRegl::IDC_KIND, "Virement"));
     });
     EXPECT_NE(pdf.find("71002"), std::string::npos) << pdf;
     EXPECT_EQ(pdf.find("71001"), std::string::npos);
     EXPECT_EQ(pdf.find("71004"), std::string::npos);
-    pdf = Print(kCustomerSchedule,
-                [](CPrintDlg& dialog) { Click(Page(dialog, 0), COptionEcheancier::IDC_TOUTES); });
+    pdf = Print(kCustomerSchedule, [](CPrintDlg& dialog) {
+        Click(Page(dialog, 0), COptionEcheancier::IDC_TOUTES);
+        Click(Page(dialog, 0), COptionEcheancier::IDC_INDIFFERENT);
+    });
     EXPECT_NE(pdf.find("71004"), std::string::npos) << pdf;
     EXPECT_EQ(Count(pdf, ScheduleAmount(420.35)), 1u); // the total due, settled included
+}
+
+// The schedule opens on the third parties that still have a balance: a customer whose
+// outstanding is nothing prints no due date until "In&différent" is chosen.
+TEST_F(DueDateScheduleTest, ByDefaultOnlyThirdPartiesWithABalancePrint) {
+    Party(tx::rec::Client::kTable, "DUPONT", "Boulangerie Dupont");
+    Party(tx::rec::Client::kTable, "MARTIN", "Epicerie Martin");
+    Outstanding("DUPONT", 100.10);
+    DueDate(23, "DUPONT", 71001, 5, 100.10);
+    DueDate(23, "MARTIN", 71003, 10, 50.05);
+    const std::string pdf = Print(kCustomerSchedule, nullptr);
+    EXPECT_NE(pdf.find("71001"), std::string::npos) << pdf;
+    EXPECT_EQ(pdf.find("71003"), std::string::npos) << pdf;
 }
 
 // The schedule's orders begin with the due dates' side, then their currency while the amounts
@@ -102,7 +129,9 @@ TEST_F(DueDateScheduleTest, SuppliersScheduleHoldsThePurchaseSideOnly) {
     Party(tx::rec::Fourn::kTable, "FRN", "Minoterie Blanche");
     DueDate(12, "FRN", 82001, 15, 444.44);
     DueDate(23, "DUPONT", 71001, 5, 100.10);
-    const std::string pdf = Print(kSupplierSchedule, nullptr);
+    const std::string pdf = Print(kSupplierSchedule, [](CPrintDlg& dialog) {
+        Click(Page(dialog, 0), COptionEcheancier::IDC_INDIFFERENT);
+    });
     EXPECT_NE(pdf.find("Minoterie Blanche"), std::string::npos) << pdf;
     EXPECT_NE(pdf.find("82001"), std::string::npos);
     EXPECT_EQ(pdf.find("71001"), std::string::npos);

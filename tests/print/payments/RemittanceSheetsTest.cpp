@@ -4,8 +4,10 @@
 // recapitulation by payment method, to the cent; cash, supplier payments, payments of purchase
 // documents and those never remitted are left out. "Bordereau&x de décaissements..." lists the
 // supplier payments paid out.
+#include "core/Cp1252.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
+#include "print/framework/PrintServices.h"
 #include "print/payments/PaymentRangePages.h"
 #include "tables/payments/CModeRegl.h"
 #include "tests/print/payments/PaymentPrintFixture.h"
@@ -65,6 +67,16 @@ TEST_F(RemittanceSheetsTest, BankSheetListsEachRemittanceWithItsTotalAndRecapitu
     EXPECT_EQ(Count(pdf, Amount(40.00)), 4u); // RC 1: line, total, method, methods' total
     for (const double absent : {11.11, 22.22, 33.33, 66.66, 500.00, 250.25})
         EXPECT_EQ(Count(pdf, Amount(absent)), 0u) << absent;
+}
+
+// The sheet goes to the bank: it names the firm, and a payment that settles no document shows
+// no document number.
+TEST_F(RemittanceSheetsTest, TheBankSheetNamesTheFirmAndNoDocumentNumberZero) {
+    const std::string pdf = Print(kBankRemittanceSheets, "Bordereau de Remise en Banque");
+    const Chaine firm = tx::print::GetPrintHost().companyName();
+    ASSERT_FALSE(firm.IsEmpty());
+    EXPECT_NE(pdf.find(tx::core::Cp1252ToUtf8(firm.c_str())), std::string::npos) << pdf;
+    EXPECT_EQ(WordCount(pdf, "0"), 0u) << pdf;
 }
 
 TEST_F(RemittanceSheetsTest, TheRemittanceNumbersChosenBoundTheSheet) {

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -145,6 +146,21 @@ TEST_F(StockStatePrintTest, TheItemsAndGenericItemsPagesKeepTheItemsChosen) {
     });
     EXPECT_EQ(ItemLines(text, "Farine T55", 400, 200, 200), 1u) << text;
     EXPECT_EQ(text.find("Sel gris"), std::string::npos) << text;
+}
+
+// No item to state: the program says there is nothing to print and writes no PDF.
+TEST_F(StockStatePrintTest, NoItemSaysThereIsNothingToPrint) {
+    CArticle items;
+    for (int32_t pos = items.GetFirst(); pos >= 0; pos = items.GetFirst())
+        ASSERT_TRUE(items.DeleteOne(pos));
+    KeepPeriod(kStockStateCaption, 14, "2026-02-01", "2026-02-28");
+    ModalScript script;
+    ToPdf(script);
+    RunMenu(kStockState);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(m_boxes.shown, std::vector<std::string>{"Il n'y a rien \xE0 imprimer"});
+    m_boxes.shown.clear();
+    EXPECT_FALSE(std::filesystem::exists(m_folder / (std::string(kStockStatePdf) + ".pdf")));
 }
 
 TEST_F(StockStatePrintTest, TheAdvancedModeTakesAnyDaysOnceTheUserAgreed) {

@@ -1,0 +1,30 @@
+#include "core/PrivateTempFolder.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace tx::core {
+
+namespace {
+
+// A real folder (not a link to one) of the user's, closed to the others once this returns true.
+bool OwnClosedFolder(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid())
+        return false;
+    return (info.st_mode & 077) == 0 || ::chmod(path.c_str(), 0700) == 0;
+}
+
+} // namespace
+
+std::string PrivateTempFolder(const std::string& base) {
+    const std::string own = base + "/tarlenix-" + std::to_string(::getuid());
+    if ((::mkdir(own.c_str(), 0700) == 0 || errno == EEXIST) && OwnClosedFolder(own))
+        return own;
+    std::string fresh = base + "/tarlenix-XXXXXX";
+    return ::mkdtemp(fresh.data()) != nullptr ? fresh : std::string();
+}
+
+} // namespace tx::core

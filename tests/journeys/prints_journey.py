@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+"""What the demonstration firm sends out, printed to PDF through the program's own dialogs and
+read back: an invoice, a dunning letter, a statement and customer labels carry the firm's and
+the customer's addresses with postcode and town, the firm's legal identifiers, and every
+sentence whole on the page; the invoice's window previews it from the Edit menu."""
+# time-out: 240
+import re
+import shutil
+import subprocess
+
+from journey import Journey, JourneyFailed
+
+MAIN = re.compile(r"^Tarlenix\b")
+FIRM = ["14 rue de la République", "69002 Lyon", "Tél. 04 78 42 10 10"]
+LEGAL = ["SARL au capital de 10 000,00 EUR", "SIRET 81234567600009",
+         "N° TVA intracommunautaire FR19812345676", "Code NAF 4752A"]
+CUSTOMER = ["Boulangerie Marchand", "3 place de l'Eglise", r"69002 +Lyon"]
+
+
+def read_back(pdf):
+    """The PDF's text as laid out on the page, and its words outside the page."""
+    text = subprocess.run(["pdftotext", "-layout", str(pdf), "-"], capture_output=True,
+                          text=True, check=True).stdout
+    html = subprocess.run(["pdftotext", "-bbox", str(pdf), "-"], capture_output=True,
+                          text=True, check=True).stdout
+    outside = []
+    for page in re.finditer(r'<page width="([\d.]+)" height="([\d.]+)">(.*?)</page>', html, re.S):
+        width, height = float(page[1]), float(page[2])
+        for word in re.finditer(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" '
+                                r'yMax="([\d.]+)">([^<]*)</word>', page[3]):
+            if float(word[3]) > width or float(word[4]) > height:
+                outside.append(word[5])
+    return text, outside
+
+
+def check(pdf, *expected):
+    text, outside = read_back(pdf)
+    flat = re.sub(r"\s+", " ", text)
+    for wanted in expected:
+        if not re.search(wanted, flat):
+            raise JourneyFailed(f"{pdf.name}: no {wanted!r} in\n{text}")
+    if outside:
+        raise JourneyFailed(f"{pdf.name}: words outside the page: {outside}")
+    return flat
+
+
+def split_arrow(screen, dialog):
+    """The arrow of the dialog's "Aperçu" split button: the unnamed button at its right end."""
+    for button in screen.find("Button", "Aperçu", dialog):
+        x, y, w, h = button.rect
+        for node in button.window.nodes():
+            nx, ny, nw, nh = node.rect
+            if node.role == "Button" and not node.name and x < nx < x + w + 4 and \
+                    y <= ny + nh / 2 <= y + h:
+                return node
+    return None
+
+
+def save_pdf(j, dialog):
+    """The print dialog's "Générer un PDF", from the menu of its split button."""
+    j.click(j.wait(lambda s: split_arrow(s, dialog), "the arrow of the Aperçu button"))
+    j.press("MenuItem", "Générer un PDF")
+    j.wait_gone(dialog)
+
+
+def first_cell(screen, row):
+    """The first cell of the grid's line `row` (from 0), once the grid has that line."""
+    cells = screen.find("Cell")
+    lines = sorted({cell.rect[1] for cell in cells})
+    if row >= len(lines):
+        return None
+    return min((c for c in cells if c.rect[1] == lines[row]), key=lambda c: c.rect[0])
+
+
+with Journey("prints") as j:
+    if shutil.which("pdftotext") is None:
+        raise JourneyFailed("pdftotext is missing: run `make deps`")
+    with j.step("first start on the demonstration dossier"):
+        j.start()
+        j.wait_window("Tarlenix - Demonstration")
+    with j.step("a new invoice for the bakery"):
+        j.key("ctrl+a")
+        j.wait_window("Tarlenix")
+        j.press("Button", "Facture")
+        j.wait_text("Nouvelle Facture")
+        code = j.wait_beside("Button", "Code :")
+        j.focus(code)
+        j.type("C0001")
+        j.key("Tab")
+        j.wait_text("Boulangerie Marchand")
+    with j.step("two lines"):
+        j.press("PageTab", "Corps")
+        for row, (item, quantity, name) in enumerate((("QUINC001", "3", "Quincaillerie Standard"),
+                                                       ("PEINT017", "2", "Peinture Standard"))):
+            j.click(j.wait(lambda s, row=row: first_cell(s, row), f"line {row + 1} of the grid"))
+            j.type(item)
+            j.key("Tab")
+            j.wait_text(name)
+            j.key("Tab", "Tab")
+            j.type(quantity)
+            j.key("Tab")
+    with j.step("the invoice to PDF"):
+        j.key("ctrl+p")
+        j.wait_window("Impression des pièces")
+        save_pdf(j, "Impression des pièces")
+        invoice = j.wait_file(j.temp_home, "Facture*.pdf")
+        check(invoice, *FIRM, *CUSTOMER, *LEGAL, "FACTURE", "QUINC001", "PEINT017",
+              "Net à payer", r"Pas d'escompte pour paiement anticipé\.")
+    with j.step("the invoice's preview"):
+        j.menu("Edition", "Aperçu avant impression")
+        j.wait_text("Page 1 / 1")
+    with j.step("the dunning letter a month later"):
+        j.menu("Opérations", "Relances", "Impression des relances...")
+        j.wait_window("Impression des Lettres de Relance")
+        date = j.wait_beside("StaticText", "Date de référence :")
+        j.focus(date)
+        j.key("ctrl+a")
+        j.type("31/01/2027")
+        j.key("Tab")
+        save_pdf(j, "Impression des Lettres de Relance")
+        letter = j.wait_file(j.temp_home, "*Relance*.pdf")
+        check(letter, *FIRM, *CUSTOMER, *LEGAL, "Premier rappel",
+              r"Nous vous remercions de bien vouloir en régler le montant\.",
+              r"l'expression de nos salutations distinguées\.")
+    with j.step("the customer's statement"):
+        j.menu("Impressions", "Relevés de factures...")
+        j.wait_window("Impression des relevés de factures")
+        save_pdf(j, "Impression des relevés de factures")
+        statement = j.wait_file(j.temp_home, "Relev*.pdf")
+        check(statement, *FIRM, *CUSTOMER, *LEGAL, "Relevé de factures")
+    with j.step("customer labels"):
+        j.menu("Impressions", "Etiquettes", "Clients...")
+        labels_dialog = re.compile("tiquettes")
+        j.wait_window(labels_dialog)
+        title = j.screen().window().title
+        save_pdf(j, title)
+        labels = j.wait_file(j.temp_home, "*tiquettes*.pdf")
+        check(labels, *CUSTOMER, "Garage des Alpes", "118 route de Grenoble", r"38500 +Voiron")
+    with j.step("quit"):
+        j.menu("Fichier", "Quitter")
+        j.wait_exit()
