@@ -32,7 +32,7 @@ public:
             return false;
         m_seen = seen;
         bool keep = false;
-        if (!m_kept.empty() && stamp != 0) {
+        if (!guarding && !m_kept.empty() && stamp != 0) {
             // Until the kept keys are given back, the ones after them wait their turn.
             keep = true;
         } else if (type == QEvent::KeyRelease) {

@@ -28,6 +28,7 @@
 #include "tables/parties/CClient.h"
 #include "tables/parties/CContacts.h"
 #include "tables/parties/CStatut.h"
+#include "tables/reference/CPays.h"
 #include "tables/reference/CFactPeriode.h"
 #include "tables/reference/CImages.h"
 #include "tables/reference/CMemos.h"
@@ -270,6 +271,13 @@ TEST_F(CustomerCardTest, ACustomerWithoutAddressRowsKeepsItsAddressThroughASave)
 // chosen one, after its question; choosing a row shows its address; the country chosen for an
 // address is stored with it.
 TEST_F(CustomerCardTest, TheAddressListTakesInsertAndDeleteAndKeepsTheCountryChosen) {
+    for (const char* name : {"BELGIQUE", "ITALIE", "SUISSE"}) {
+        CPays countries;
+        countries.InitBuffer();
+        countries.Rec().SetNomPays(name);
+        ASSERT_GE(countries.Insert(), 0) << name;
+    }
+    CPays().LoadListePays();
     CClientView* card = CustomerCard("C0002");
     ASSERT_NE(card, nullptr);
     ASSERT_NE(Control(*card, CClientView::kAddresses, kAddressText), nullptr);
