@@ -44,6 +44,8 @@ enum : uint8_t { kKitKind = 1, kPackageKind = 2 };
 enum : int8_t { kReceptionKind = 11, kSupplierInvoiceKind = 12, kItemLineKind = 1 };
 // The item's option flag "Facturable (Achats)".
 constexpr int kPurchaseBillable = 0;
+// "Les prix doivent être positifs...", the refusal of a price below zero.
+constexpr uint32_t kPricesPositive = 75800;
 
 } // namespace
 
@@ -157,7 +159,7 @@ bool CArticleView::CheckPricesPositive() {
         return true;
     if (m_sheet)
         m_sheet->SetActivePage(m_prices.get());
-    return Refuse(0, tx::core::ResourceText(tx::res::ids::kPrixPositif));
+    return Refuse(0, tx::core::ResourceText(kPricesPositive));
 }
 
 void CArticleView::RestoreCurrentPricesIfPostponed() {
