@@ -276,6 +276,7 @@ void CArtFrn::OnPurchaseVat() {
     if (!SelectedCode(m_purchaseVat, code))
         return;
     Article(m_card.Record()).SetTVAAchat(uint8_t(code));
+    m_card.OnPurchaseVatChosen();
     TellCard(kPurchaseVat);
 }
 

@@ -100,6 +100,7 @@ template <class Set> void CArtTarifs::OnCodeChosen(CComboBox& combo, UINT id, Se
 
 void CArtTarifs::OnVatChosen() {
     OnCodeChosen(m_vat, kVat, [](Article& item, uint8_t code) { item.SetCodeTVA(0, code); });
+    m_card.OnSaleVatChanged();
 }
 
 void CArtTarifs::OnTpfChosen() {

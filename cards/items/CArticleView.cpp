@@ -250,6 +250,7 @@ void CArticleView::RefreshControls() {
         ClearWorkingCopies(record);
         m_loaded.assign(record, record + Article::kBufferLength);
         m_familySettingsApplied = false;
+        m_purchaseVatChosen = false;
         if (!isNew)
             ApplyFamilyDefaults();
         RefreshPages(false);
@@ -476,6 +477,15 @@ void CArticleView::OnFamilyChosen() {
             }
     }
     RefreshPages(true);
+}
+
+void CArticleView::OnSaleVatChanged() {
+    Article item(GetRecordBuffer());
+    if (!IsNewItem() || m_purchaseVatChosen || m_familySettingsApplied)
+        return;
+    item.SetTVAAchat(item.CodeTVA(0));
+    if (m_suppliers->IsWindow())
+        m_suppliers->Reload();
 }
 
 void CArticleView::OnUpdateItemDelete(CCmdUI* pCmdUI) {

@@ -81,6 +81,10 @@ public:
     bool IsNewItem() const { return GetPosition() == -1; }
     // The user accepted to apply the family's settings to the item.
     bool FamilySettingsApplied() const { return m_familySettingsApplied; }
+    // The first sale price's VAT changed: a new item is bought at the rate it is sold at until
+    // its purchase VAT is chosen, by the user or by its family.
+    void OnSaleVatChanged();
+    void OnPurchaseVatChosen() { m_purchaseVatChosen = true; }
     // The family's choice on a purchase price change: 1 derive the coefficients, 0 the prices.
     int FamilyRecomputeChoice();
     // The record changed (read, new, family applied): every page shows it again.
@@ -148,6 +152,10 @@ private:
     // The workstation's "Item Property" switch, when set, decides the purchase billing flag.
     void ApplyPurchaseBillingSwitch();
     bool CheckNewItem();
+    // No purchase or sale price of either price set below zero.
+    bool CheckPricesPositive();
+    // The stored item read again into the card, with the quantities its save entered.
+    void TakeStoredStock();
     // No warehouse's initial quantity is below zero.
     bool CheckInitialRows();
     void RestoreCurrentPricesIfPostponed();
@@ -170,6 +178,7 @@ private:
     std::vector<unsigned char> m_loaded;
     EDate m_initialDate;
     bool m_familySettingsApplied = false;
+    bool m_purchaseVatChosen = false;
     bool m_wasNew = false;
     std::unique_ptr<TableTransaction> m_saveTransaction;
 

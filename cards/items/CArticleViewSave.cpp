@@ -44,6 +44,8 @@ enum : uint8_t { kKitKind = 1, kPackageKind = 2 };
 enum : int8_t { kReceptionKind = 11, kSupplierInvoiceKind = 12, kItemLineKind = 1 };
 // The item's option flag "Facturable (Achats)".
 constexpr int kPurchaseBillable = 0;
+// "Les prix doivent être positifs...", the refusal of a price below zero.
+constexpr uint32_t kPricesPositive = 75800;
 
 } // namespace
 
@@ -69,6 +71,8 @@ BOOL CArticleView::ValidateRecord() {
         if (item.PxVenteHT(n) != before || coefficients)
             prices.CalcPrixVente(n, true, false, 0);
     }
+    if (!CheckPricesPositive())
+        return FALSE;
     // Empty accounts and one-digit roots pass; the check tells what it refuses.
     if (!tx::cards::items::RecordAccountsAccepted(item, [](const Chaine& account) {
             return tx::parties::ReferenceCard::AccountAccepted(account, false, true);
@@ -144,6 +148,18 @@ bool CArticleView::CheckInitialRows() {
             return Refuse(0, tx::core::ResourceText(tx::res::ids::kQuantiteInitialePositive));
         }
     return true;
+}
+
+bool CArticleView::CheckPricesPositive() {
+    const Article item(GetRecordBuffer());
+    bool negative = item.PxAchat() < 0 || item.NouveauPrixAchat() < 0;
+    for (int n = 0; n < 5; ++n)
+        negative = negative || item.PxVenteHT(n) < 0 || item.NouveauPxVenteHT(n) < 0;
+    if (!negative)
+        return true;
+    if (m_sheet)
+        m_sheet->SetActivePage(m_prices.get());
+    return Refuse(0, tx::core::ResourceText(kPricesPositive));
 }
 
 void CArticleView::RestoreCurrentPricesIfPostponed() {
@@ -248,8 +264,10 @@ void CArticleView::TakeReplenishment() {
 
 void CArticleView::OnRecordSaved() {
     WriteWorkingCopies();
-    if (m_wasNew)
+    if (m_wasNew) {
         WriteInitialStock();
+        TakeStoredStock();
+    }
     m_loaded.assign(GetRecordBuffer(), GetRecordBuffer() + Article::kBufferLength);
 }
 
@@ -305,6 +323,13 @@ void CArticleView::WriteInitialStock() {
     // One entry per warehouse given a quantity; the stored item keeps its own initial quantity.
     m_initialRows->EnterStock(this, GetRecordBuffer());
     m_initialRows->Reset();
+}
+
+void CArticleView::TakeStoredStock() {
+    // The initial stock entries changed the stored item's quantities: the card shows those.
+    CArticle stored;
+    if (stored.GetEqualCode(Article(GetRecordBuffer()).Code()) >= 0)
+        std::memcpy(GetRecordBuffer(), stored.GetBuffer(), Article::kBufferLength);
 }
 
 BOOL CArticleView::SaveRecord() {

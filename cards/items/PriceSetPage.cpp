@@ -343,6 +343,8 @@ bool PriceSetPage::OnCellChanged(int n, Column column) {
     }
     case kVat:
         prices.CalcPrixVente(n, !m_card.IsNewItem() && m_card.FamilyRecomputeChoice() == 1, set, 0);
+        if (n == 0 && !set)
+            m_card.OnSaleVatChanged();
         break;
     }
     prices.ArrondirPrix(n, set);

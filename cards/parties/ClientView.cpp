@@ -206,7 +206,7 @@ void CClientView::LoadPages() {
     m_familyCode = std::string(Client(GetRecordBuffer()).CodeFamille());
     m_familyApplied = false;
     TakeReference(GetPosition() == -1);
-    m_copies->Load(m_code);
+    m_copies->Load(m_code, GetRecordBuffer());
     for (tx::parties::RecordPage* page : m_pages)
         page->Reload();
     tx::parties::ReadMemo(m_memo, kCustomerMemoKind, Chaine(m_code.c_str()), GetPosition() == -1);

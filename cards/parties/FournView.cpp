@@ -138,7 +138,7 @@ void CFournView::LoadPages() {
     m_copies->Clear(m_filedCode);
     m_filedCode = std::string(record.sFrnCode());
     m_family = std::string(record.CodeFamille());
-    m_copies->Load(m_filedCode);
+    m_copies->Load(m_filedCode, GetRecordBuffer());
     for (tx::parties::RecordPage* page : m_pages)
         if (page->IsWindow())
             page->Reload();

@@ -2,17 +2,25 @@
 
 #include "cards/parties/ClientView.h"
 #include "cards/parties/ReferenceCard.h"
+#include "cards/parties/PartyChoices.h"
 #include "windows/InPlaceControl.h"
 #include "windows/controls/CompositeKeyEdits.h"
 #include "windows/controls/DataListCtrl.h"
 
+#include <QKeyEvent>
+#include <QTreeWidget>
 #include <cstring>
 
 namespace tx::parties {
 
 namespace {
 
-enum : UINT { kAddressUndeliverable = 26682, kAddressPrincipal = 26680, kAddressListPlace = 27208 };
+enum : UINT {
+    kAddressUndeliverable = 26682,
+    kAddressPrincipal = 26680,
+    kAddressListPlace = 27208,
+    kAddressCountry = 26864
+};
 constexpr uint32_t kAddressListColumns[] = {31102, 31103, 31104};
 constexpr AddressPageIds kCustomerAddressIds{4188,  26727, 26733, 26974, 26858,
                                              26859, 26850, 27655, 27656};
@@ -30,6 +38,31 @@ protected:
         if (onTyped && !EControl::g_LockNotify)
             onTyped();
     }
+};
+
+// Insert and Delete in the list of addresses add and delete an address; no shortcut of the card
+// takes them from the list.
+class AddressListKeys : public QObject {
+public:
+    AddressListKeys(QObject* list, PartyAddressPage& page) : QObject(list), m_page(page) {
+        list->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Insert && key != Qt::Key_Delete)
+            return QObject::eventFilter(watched, event);
+        event->accept();
+        if (type == QEvent::KeyPress && m_page.IsListCommandEnabled(key == Qt::Key_Insert))
+            m_page.RunCommand(key == Qt::Key_Insert ? PartyAddressPage::kAdd
+                                                    : PartyAddressPage::kDelete);
+        return true;
+    }
+
+private:
+    PartyAddressPage& m_page;
 };
 
 } // namespace
@@ -74,7 +107,13 @@ BOOL PartyAddressPage::OnInitDialog() {
         m_list->SetColumns(
             &m_party.Copies().addresses,
             std::vector<uint32_t>(std::begin(kAddressListColumns), std::end(kAddressListColumns)));
+        if (auto* tree = qobject_cast<QTreeWidget*>(m_list->GetWidget())) {
+            new AddressListKeys(tree, *this);
+            QObject::connect(tree, &QTreeWidget::itemSelectionChanged, tree,
+                             [this] { OnRowSelected(); });
+        }
     }
+    ShowCountries(*this, kAddressCountry);
     CheckOne({m_ids.kindOneRadio, m_ids.kindZeroRadio}, m_ids.kindOneRadio);
     Reload();
     return TRUE;
@@ -146,6 +185,7 @@ void PartyAddressPage::BindKind(Kind kind) {
         group->ShowWindow(kind == kDelivery ? SW_SHOW : SW_HIDE);
     CheckOne({m_ids.kindOneRadio, m_ids.kindZeroRadio},
              kind == kBilling ? m_ids.kindOneRadio : m_ids.kindZeroRadio);
+    SelectCountry(*this, kAddressCountry, Address(kind).Pays());
     Redisplay();
     FillList();
 }
@@ -154,11 +194,37 @@ void PartyAddressPage::FillList() {
     Restrict(m_shown);
     if (!m_list)
         return;
+    m_filling = true;
     m_list->Fill();
     PUniqueT<int> selected;
     if (m_pos[m_shown] >= 0)
         selected.Add(m_pos[m_shown]);
     m_list->SetSelected(selected);
+    m_filling = false;
+}
+
+void PartyAddressPage::OnRowSelected() {
+    if (m_filling || !m_list)
+        return;
+    const PUniqueT<int> selected = m_list->GetSelected();
+    if (selected.GetSize() == 0 || selected[0] == m_pos[m_shown])
+        return;
+    // What was being typed is kept before another address is shown.
+    const int32_t chosen = selected[0];
+    SaveAddress(m_shown);
+    StampedAddressesTemp& copy = m_party.Copies().addresses;
+    if (copy.RePos(chosen) < 0)
+        return;
+    m_pos[m_shown] = chosen;
+    std::memcpy(Buffer(m_shown), copy.GetBuffer(), AddressRec::kBufferLength);
+    m_new[m_shown] = m_modified[m_shown] = false;
+    BindKind(m_shown);
+}
+
+bool PartyAddressPage::IsListCommandEnabled(bool add) const {
+    if (m_new[m_shown] || m_modified[m_shown])
+        return false;
+    return add || (m_list && m_list->GetSelected().GetSize() > 0);
 }
 
 BOOL PartyAddressPage::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -166,6 +232,10 @@ BOOL PartyAddressPage::OnCommand(WPARAM wParam, LPARAM lParam) {
     const UINT id = LOWORD(wParam);
     if (HIWORD(wParam) == BN_CLICKED && (id == m_ids.kindOneRadio || id == m_ids.kindZeroRadio)) {
         OnRadio(id);
+        return TRUE;
+    }
+    if (HIWORD(wParam) == CBN_SELCHANGE && id == kAddressCountry) {
+        OnCountryChosen();
         return TRUE;
     }
     return RecordPage::OnCommand(wParam, lParam);
@@ -206,6 +276,18 @@ void PartyAddressPage::OnRadio(UINT id) {
         return;
     SaveAddress(m_shown);
     BindKind(kind);
+}
+
+void PartyAddressPage::OnCountryChosen() {
+    const std::optional<int16_t> country = ChosenCountry(*this, kAddressCountry);
+    // The delivery address is changed only once the card is being edited.
+    const bool allowed = m_shown == kBilling || m_view.IsModified();
+    if (!country || !allowed || *country == Address(m_shown).Pays()) {
+        SelectCountry(*this, kAddressCountry, Address(m_shown).Pays());
+        return;
+    }
+    Address(m_shown).SetPays(*country);
+    Typed();
 }
 
 void PartyAddressPage::ShowKind(Kind kind) {

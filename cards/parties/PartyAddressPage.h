@@ -55,6 +55,10 @@ public:
     // The card's address commands (add, save, delete).
     void RunCommand(UINT id);
 
+    // Whether the list's Insert (add) or Delete may act: not while an address is being typed or
+    // changed; Delete only on a chosen address.
+    bool IsListCommandEnabled(bool add) const;
+
     Kind Shown() const { return m_shown; }
     int32_t Position(Kind kind) const { return m_pos[kind]; }
     bool IsPending(Kind kind) const;
@@ -63,6 +67,8 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     LRESULT RelayToCardView(WPARAM wParam, LPARAM lParam) override;
     void OnRadio(UINT id);
+    // A country chosen for the address shown.
+    void OnCountryChosen();
 
 private:
     unsigned char* Buffer(Kind kind) { return m_buffers[kind].bytes.data(); }
@@ -74,6 +80,8 @@ private:
     void ClearBuffer(Kind kind);
     void Restrict(Kind kind);
     void FillList();
+    // An address chosen in the list becomes the one shown of its kind.
+    void OnRowSelected();
     void Typed();
     // The postal code shown was found among the towns: the address takes its town and country.
     void TownChosen();
@@ -89,6 +97,7 @@ private:
     bool m_new[2] = {false, false};
     bool m_modified[2] = {false, false};
     Kind m_shown = kBilling;
+    bool m_filling = false;
     std::unique_ptr<EDataListCtrl> m_list;
     PageEdit* m_text = nullptr;
     PageEdit* m_city = nullptr;

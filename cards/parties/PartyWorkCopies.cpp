@@ -4,6 +4,7 @@
 #include "dictionary/rec/Fourn.h"
 #include "platform/engine/EDataTable.h"
 #include "tables/base/RangeRows.h"
+#include "tables/parties/PartyKeys.h"
 
 #include <cstring>
 #include <vector>
@@ -60,7 +61,7 @@ void PartyWorkCopies::Clear(std::string_view code) {
     DeleteRangeRows(addresses);
 }
 
-void PartyWorkCopies::Load(std::string_view code) {
+void PartyWorkCopies::Load(std::string_view code, const unsigned char* party) {
     Clear(code);
     CContacts storedContacts;
     storedContacts.SetRangeTiers(m_owner, code);
@@ -80,8 +81,29 @@ void PartyWorkCopies::Load(std::string_view code) {
         if (addresses.Insert() < 0)
             break;
     }
+    if (party)
+        for (uint8_t kind : {1, 0})
+            AddressFromBlock(code, party, kind);
     RangeContacts(code);
     RangeAddresses(code);
+}
+
+void PartyWorkCopies::AddressFromBlock(std::string_view code, const unsigned char* party,
+                                       uint8_t kind) {
+    const unsigned char* block = party + BlockOf(kind);
+    addresses.SetRangeType(code, m_owner, kind);
+    if (!BlocPresent(block) || addresses.GetFirst() >= 0)
+        return;
+    addresses.InitBuffer();
+    auto address = addresses.Rec();
+    address.SetTypeTiers(m_owner);
+    address.SetCodeTiers(code);
+    address.SetTypeAdresse(kind);
+    address.SetDefaut(1);
+    std::memcpy(addresses.GetBuffer() + tx::rec::Adresses::kAdresseOffset, block, kAddressBlock);
+    address.SetDateModif(m_stamp.date);
+    address.SetHeureModif(m_stamp.RecordTime());
+    addresses.Insert();
 }
 
 void PartyWorkCopies::Rename(std::string_view from, std::string_view to) {
@@ -156,7 +178,7 @@ void PartyWorkCopies::StoreSaved(std::string_view code, unsigned char* party,
     writesBlocks = 0;
     parties.Update(position);
     writesBlocks = 1;
-    Load(code);
+    Load(code, party);
 }
 
 int16_t PartyWorkCopies::BlockCountry(const unsigned char* party, uint8_t addressKind) {

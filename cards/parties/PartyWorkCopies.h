@@ -54,8 +54,11 @@ public:
 
     // Deletes the card's rows of `code`.
     void Clear(std::string_view code);
-    // The stored contacts and addresses of `code` become the card's rows.
-    void Load(std::string_view code);
+    // The stored contacts and addresses of `code` become the card's rows. A party record kept
+    // without address rows (imported, or written by an older program) still has its address
+    // blocks: each becomes the card's principal address of its kind, so that the card shows it
+    // and its save writes it back rather than an empty block.
+    void Load(std::string_view code, const unsigned char* party);
     // The card's rows of `from` move to `to`; a failed update ends the move.
     void Rename(std::string_view from, std::string_view to);
     // Replaces the stored contacts and addresses of `code` with the card's rows, and copies the
@@ -82,6 +85,8 @@ public:
     StampedAddressesTemp addresses;
 
 private:
+    void AddressFromBlock(std::string_view code, const unsigned char* party, uint8_t kind);
+
     CardStamp m_stamp;
     PartyKind m_owner;
 };

@@ -1,6 +1,7 @@
 // The modal runner and the scripts tests drive it with.
 #include "platform/ui/ModalRunner.h"
 
+#include "platform/ui/TypingGuard.h"
 #include "platform/ui/Wnd.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace tx::ui {
 
@@ -158,6 +160,11 @@ private:
 
 int RunModal(ModalRequest& request, const std::function<int()>& interactive) {
     const ModalPointer pointer;
+    // A question takes no key typed for the fields it interrupts; a dialog is opened on purpose
+    // and its fields take what is typed at once.
+    std::optional<TypingGuard> typing;
+    if (request.kind == ModalKind::MessageBox)
+        typing.emplace();
     if (current)
         return current->Answer(request, interactive);
     if (QGuiApplication::platformName() == "offscreen") {

@@ -2,6 +2,8 @@
 #include "tables/company/CSociete.h"
 
 #include "core/AppServices.h"
+#include "core/Loc.h"
+#include "core/NumberText.h"
 #include "core/ResourceText.h"
 #include "core/Rounding.h"
 #include "dictionary/rec/Societe.h"
@@ -89,6 +91,9 @@ void CSociete::InitBuffer() {
         PutText(b, Societe::kCompteTpf0BOffset + tvaBloc, Societe::kCompteTpf0BWidth, "44578");
     }
     r.SetOption3576(avant2014 ? 1 : 0);
+    // A new item is sold at the standard rate, entry 1, until the preferences say otherwise.
+    for (int i = 0; i < kNbTarifs; ++i)
+        r.SetCodeTvaDefaut(i, 1);
 
     const char* comptes[] = {"765", "665", "609", "709", "658", "758", "40", "41", "51", "511"};
     for (uint32_t i = 0; i < std::size(comptes); ++i)
@@ -348,6 +353,20 @@ bool CSociete::CheckGammes(CWnd* parent) const {
     return false;
 }
 
+namespace {
+
+// Rates and amounts are shown as the user writes them: "20,00" in French.
+std::string_view DecimalMark() {
+    const Chaine& mark = ELoc::Instance().Language().DecimalSeparator();
+    return mark.IsEmpty() ? std::string_view(".") : std::string_view(mark.c_str());
+}
+
+Chaine NumberText(double value, int decimals) {
+    return FormatNumber(value, decimals, 32, DecimalMark(), false);
+}
+
+} // namespace
+
 void CSociete::FillComboTVA(ChoiceList& list) {
     list.Clear();
     list.AddItem(ResourceText(ids::kTauxExonere), 0);
@@ -356,7 +375,7 @@ void CSociete::FillComboTVA(ChoiceList& list) {
     for (int k = 1; k < kNbTaux; ++k)
         if (double taux = GetDouble(GetBuffer(), Societe::kTauxTva0Offset + kBloc * uint32_t(k));
             taux != 0.0)
-            list.AddItem(Chaine().Format("%6.*f", decimals, taux), k);
+            list.AddItem(NumberText(taux, decimals), k);
 }
 
 void CSociete::FillComboTPF(ChoiceList& list, const Chaine& currencyUnit) {
@@ -371,9 +390,9 @@ void CSociete::FillComboTPF(ChoiceList& list, const Chaine& currencyUnit) {
         if (GetBuffer()[Societe::kTpfMontant0Offset + bloc] != 0) {
             double montant = taux / 100.0;
             RoundDecimals(montant, p.poids);
-            list.AddItem(Chaine().Format("%.*f ", p.poids, montant) + currencyUnit, k);
+            list.AddItem(NumberText(montant, p.poids) + " " + currencyUnit, k);
         } else
-            list.AddItem(Chaine().Format("%6.*f %%", p.taxes, taux), k);
+            list.AddItem(NumberText(taux, p.taxes) + " %", k);
     }
 }
 

@@ -67,6 +67,8 @@ void CArticle::InitBuffer() {
         a.SetCodeTVA(n, societe.codeTva[size_t(n)]);
     }
     a.SetbCalculTTCAchatCoef(societe.calculTTCAchatCoef);
+    // Bought at the rate of its first sale price unless told otherwise.
+    a.SetTVAAchat(a.CodeTVA(0));
     a.SetOperande(0, 1.0);
     for (int k = 0; k < 6; ++k)
         a.SetOperateur(k, k % 2 == 0 ? 2 : 0);

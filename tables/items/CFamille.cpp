@@ -30,6 +30,7 @@ void CFamille::InitBuffer() {
         f.SetCoeff(n, societe.coeff[size_t(n)]);
         f.SetCodeTVA(n, societe.codeTva[size_t(n)]);
     }
+    f.SetTVAAchat(f.CodeTVA(0));
     f.SetColisage(1.0f);
     f.SetOperande(0, 1.0);
     f.SetOption1(1);

@@ -33,6 +33,7 @@
 #include "tables/reference/CImages.h"
 #include "tables/reference/CMemos.h"
 #include "tables/reference/CVilles.h"
+#include "tables/reference/CPays.h"
 #include "tests/shell/LinkOpener.h"
 #include "tests/shell/PreferencesAppTest.h"
 #include "tests/shell/ProgramListsTest.h"
@@ -49,6 +50,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -111,6 +113,7 @@ enum : UINT {
     kAddressText = 26974,
     kBillingPostal = 26858,
     kCity = 26850,
+    kAddressCountry = 26864,
     kInterlocutor = 26975,
     kEmail = 26973,
     kPrincipalBilling = 28050,
@@ -270,6 +273,111 @@ TEST_F(CustomerCardTest, APostalCodeGivesItsTownToANewCustomersAddresses) {
         EXPECT_EQ(address.city, "Lyon") << address.kind;
         EXPECT_EQ(address.country, country) << address.kind;
     }
+}
+
+// A customer kept without address rows (as an import or an older program leaves it) still has
+// its billing address in its record: a save of its bank page writes that address back unchanged,
+// and the addresses page shows it.
+TEST_F(CustomerCardTest, ACustomerWithoutAddressRowsKeepsItsAddressThroughASave) {
+    {
+        CClient customers;
+        customers.MajAdressesDefaut = 0;
+        customers.InitBuffer();
+        Client c = customers.Rec();
+        c.SetsCliCode("C0400");
+        c.SetsCliRaisonSoc("Menuiserie Sans Adresse");
+        c.SetCompteComptable("411C0400");
+        c.SetAdresseFact("7 impasse des Artisans");
+        c.SetCodePostalFact("42000");
+        c.SetVilleFact("Saint-Etienne");
+        ASSERT_GE(customers.Insert(), 0);
+    }
+    ASSERT_LT(CAdresses().GetDefautClient1("C0400"), 0) << "no address row";
+    CClientView* card = CustomerCard("C0400");
+    ASSERT_NE(card, nullptr);
+    Type(*card, CClientView::kBank, kMandateReference, "RUM-0400");
+    EXPECT_EQ(Save(*card), "");
+    EXPECT_FALSE(card->IsModified());
+
+    GDataTable customers(int(Client::kTable));
+    const Client stored = Stored(customers, "C0400");
+    EXPECT_EQ(std::string(stored.AdresseFact()), "7 impasse des Artisans");
+    EXPECT_EQ(std::string(stored.CodePostalFact()), "42000");
+    EXPECT_EQ(std::string(stored.VilleFact()), "Saint-Etienne");
+    CAdresses addresses;
+    ASSERT_GE(addresses.GetDefautClient1("C0400"), 0) << "the address is a row of its own now";
+    EXPECT_EQ(std::string(addresses.Rec().Ville()), "Saint-Etienne");
+    EXPECT_EQ(Text(Control(*card, CClientView::kAddresses, kCity)), "Saint-Etienne");
+    EXPECT_EQ(Text(Control(*card, CClientView::kAddresses, kBillingPostal)), "42000");
+}
+
+// The addresses page's list takes Insert for a new address of the kind shown and Delete for the
+// chosen one, after its question; choosing a row shows its address; the country chosen for an
+// address is stored with it.
+TEST_F(CustomerCardTest, TheAddressListTakesInsertAndDeleteAndKeepsTheCountryChosen) {
+    for (const char* name : {"BELGIQUE", "ITALIE", "SUISSE"}) {
+        CPays countries;
+        countries.InitBuffer();
+        countries.Rec().SetNomPays(name);
+        ASSERT_GE(countries.Insert(), 0) << name;
+    }
+    CPays().LoadListePays();
+    CClientView* card = CustomerCard("C0002");
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(Control(*card, CClientView::kAddresses, kAddressText), nullptr);
+    CWnd* page = card->GetPage(CClientView::kAddresses);
+    ASSERT_NE(page, nullptr);
+    QTreeWidget* list = nullptr;
+    for (auto* tree : page->GetWidget()->findChildren<QTreeWidget*>())
+        if (tree->columnCount() == 3)
+            list = tree;
+    ASSERT_NE(list, nullptr);
+    const int rows = list->topLevelItemCount();
+    ASSERT_GE(rows, 1) << "the customer's own billing address";
+    const std::string first = Text(page->GetDlgItem(kCity));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Insert);
+    EXPECT_EQ(Text(page->GetDlgItem(kAddressText)), "") << "a new address to type";
+    Type(*card, CClientView::kAddresses, kAddressText, "2 rue Neuve");
+    Type(*card, CClientView::kAddresses, kBillingPostal, "38000");
+    Type(*card, CClientView::kAddresses, kCity, "Grenoble");
+    auto* countries = qobject_cast<QComboBox*>(page->GetDlgItem(kAddressCountry)->GetWidget());
+    ASSERT_NE(countries, nullptr);
+    ASSERT_GT(countries->count(), 2) << "the dossier's countries";
+    const int other = countries->currentIndex() == 1 ? 2 : 1;
+    countries->setCurrentIndex(other);
+    emit countries->activated(other);
+    const auto chosen = int16_t(countries->itemData(other).toInt());
+    EXPECT_EQ(Save(*card), "");
+    ASSERT_EQ(list->topLevelItemCount(), rows + 1);
+
+    CAdresses addresses;
+    addresses.SetRangeType("C0002", 0, 1);
+    int16_t stored = -1;
+    for (int32_t pos = addresses.GetFirst(); pos >= 0; pos = addresses.GetNext())
+        if (std::string(addresses.Rec().Ville()) == "Grenoble")
+            stored = addresses.Rec().Pays();
+    EXPECT_EQ(stored, chosen);
+
+    // Each row chosen shows its own address.
+    std::set<std::string> shown;
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        list->setCurrentItem(list->topLevelItem(row));
+        shown.insert(Text(page->GetDlgItem(kCity)));
+    }
+    EXPECT_TRUE(shown.count("Grenoble") && shown.count(first)) << first;
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        list->setCurrentItem(list->topLevelItem(row));
+        if (Text(page->GetDlgItem(kCity)) == "Grenoble")
+            break;
+    }
+    {
+        ModalScript script;
+        script.ExpectMessageBox(IDYES, "Confirmez-vous la suppression");
+        QTest::keyClick(list, Qt::Key_Delete);
+        EXPECT_EQ(script.Verify(), "");
+    }
+    EXPECT_EQ(list->topLevelItemCount(), rows);
 }
 
 // Each value the save refuses is told, the card keeps what was typed and nothing is written;

@@ -347,6 +347,45 @@ TEST_F(ItemCardTest, AMarginRateAbove100IsRefused) {
     EXPECT_DOUBLE_EQ(item.PxAchat(), 0);
 }
 
+// A new item is sold at the dossier's standard rate, written as the user writes it, and bought
+// at the rate it is sold at; a negative price is refused with its message and nothing is
+// written; saved with an initial quantity, the card shows that quantity in stock at once.
+TEST_F(ItemCardTest, ANewItemTakesTheStandardRateRefusesNegativePricesAndShowsItsStock) {
+    CArticleView* card = Card(nullptr);
+    ASSERT_NE(card, nullptr);
+    const Article item(card->Record());
+    CArtTarifs& prices = card->PricesPage();
+    for (int n = 0; n < 5; ++n)
+        EXPECT_EQ(item.CodeTVA(n), 1) << n;
+    EXPECT_EQ(ShownPrice(prices, 0, PriceSetPage::kVat), "20,00");
+    EXPECT_EQ(item.TVAAchat(), 1);
+    ChooseVat(prices, 0, 3);
+    EXPECT_EQ(item.CodeTVA(0), 3);
+    EXPECT_EQ(item.TVAAchat(), 3) << "bought at 5,5 % as it is sold";
+    Enter(Head(*card, kItemCode), "NEG01");
+    Enter(Head(*card, kDesignation), "Prix a verifier");
+    Enter(Head(*card, kInitialQuantity), "50");
+    Enter(prices.PurchasePrice(), "-3");
+    Save(*card, "Les prix doivent \xEAtre positifs");
+    EXPECT_TRUE(card->IsModified()) << "the card keeps what was typed";
+    Enter(prices.PurchasePrice(), "3");
+    EnterPrice(prices, 0, PriceSetPage::kPriceExclVat, "-7");
+    Save(*card, "Les prix doivent \xEAtre positifs");
+    EXPECT_EQ(Article(Stored("NEG01").data()).Code(), "") << "nothing written";
+
+    EnterPrice(prices, 0, PriceSetPage::kPriceExclVat, "7");
+    Save(*card);
+    EXPECT_FALSE(card->IsModified());
+    const std::vector<unsigned char> stored = Stored("NEG01");
+    const Article s(const_cast<unsigned char*>(stored.data()));
+    EXPECT_EQ(s.TVAAchat(), 3);
+    EXPECT_DOUBLE_EQ(s.PxVenteHT(0), 7);
+    EXPECT_DOUBLE_EQ(item.StockReel(), 50) << "the stock the initial quantity entered";
+    CWnd* stock = card->GetDlgItem(25172);
+    ASSERT_NE(stock, nullptr);
+    EXPECT_EQ(std::string(stock->GetWindowText().c_str()).find("50"), 0u);
+}
+
 // The price levels are a grid, one row per level under the company's names: a level kept
 // including VAT takes its price including VAT only, its VAT code is picked from the dossier's
 // rates, and the grid's menu opens its display properties, whose columns are kept.

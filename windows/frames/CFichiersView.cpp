@@ -17,6 +17,7 @@
 #include "windows/frames/CardPlacement.h"
 #include "windows/frames/SyncButton.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <algorithm>
 #include <cstring>
@@ -144,6 +145,20 @@ void CFichiersView::WatchTyping() {
             SetModified(TRUE);
         });
     }
+}
+
+bool CFichiersView::CheckFocusedLookup() {
+    QWidget* own = GetWidget();
+    QWidget* focus = QApplication::focusWidget();
+    if (!own || !focus || !own->isAncestorOf(focus))
+        return true;
+    for (QWidget* w = focus; w && w != own; w = w->parentWidget())
+        if (auto* lookup = dynamic_cast<GEditCombo*>(CWnd::FromHandlePermanent(w))) {
+            const bool offered = lookup->m_listOffered;
+            lookup->CheckOnLeave(this);
+            return offered || !lookup->m_listOffered;
+        }
+    return true;
 }
 
 bool CFichiersView::CommitEditedFields() {

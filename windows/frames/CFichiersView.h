@@ -193,6 +193,10 @@ private:
     // Takes the text of the fields typed into and not yet left into the record, as leaving
     // them would; false when a field refuses it (the user has been told).
     bool CommitEditedFields();
+    // The lookup the user is typing in is checked as leaving it checks it (its list, the
+    // questions its value brings), whatever asked for the save: a key or a button. False when
+    // the check opened the lookup's list: the user chooses there before anything is saved.
+    bool CheckFocusedLookup();
 
     // The fields typed into since they were last taken into the record, in typing order.
     std::vector<QPointer<QWidget>> m_editedFields;

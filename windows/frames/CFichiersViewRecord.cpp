@@ -150,6 +150,8 @@ bool CFichiersView::WriteRecord() {
 }
 
 BOOL CFichiersView::SaveRecord() {
+    if (!CheckFocusedLookup())
+        return FALSE;
     if (!m_modified)
         return TRUE;
     if (m_saveMode == IDYES) {

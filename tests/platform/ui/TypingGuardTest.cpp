@@ -1,0 +1,74 @@
+// A question that opens while the user types: the keys of the same burst reach the field once it
+// has closed, and only a key pressed after a pause reaches the question.
+#include "platform/ui/TypingGuard.h"
+#include "platform/ui/ModalRunner.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Sends a key press and its release, stamped as the window system stamps them.
+void Stroke(QWidget& target, int key, const QString& text, uint64_t stamp) {
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::NoModifier, text);
+        event.setTimestamp(stamp);
+        QApplication::sendEvent(&target, &event);
+    }
+}
+
+TEST(TypingGuardTest, KeysTypedOnWhileAQuestionOpensGoToTheFieldAndAPauseGivesThemToIt) {
+    tx::ui::WatchTyping();
+    QWidget card;
+    auto* field = new QLineEdit(&card);
+    new QVBoxLayout(&card);
+    card.layout()->addWidget(field);
+    card.show();
+    QApplication::setActiveWindow(&card);
+    field->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    Stroke(*field, Qt::Key_E, "E", 1000);
+
+    QDialog question(&card);
+    auto* yes = new QPushButton("Oui", &question);
+    new QVBoxLayout(&question);
+    question.layout()->addWidget(yes);
+    yes->setDefault(true);
+    QObject::connect(yes, &QPushButton::clicked, &question, [&] { question.done(IDYES); });
+
+    tx::ui::ModalScript script;
+    bool answeredBySpace = false;
+    script.ExpectShownMessageBox(IDNO, "appliquer", [&](QWidget&) {
+        uint64_t stamp = 1000;
+        for (QChar c : QString("ponge v")) {
+            stamp += 40;
+            Stroke(*yes, c == ' ' ? Qt::Key_Space : Qt::Key_A, QString(c), stamp);
+        }
+        EXPECT_TRUE(question.isVisible()) << "a space of the typing answers nothing";
+        Stroke(*yes, Qt::Key_Space, " ", stamp + tx::ui::TypingGuard::kBurstGap + 200);
+        answeredBySpace = !question.isVisible();
+    });
+    tx::ui::ModalRequest request;
+    request.kind = tx::ui::ModalKind::MessageBox;
+    request.text = "Voulez-vous appliquer les paramètres ?";
+    request.answers = {IDYES, IDNO};
+    EXPECT_EQ(tx::ui::RunModal(request, [&] { return question.exec(); }), IDYES);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_TRUE(answeredBySpace) << "after a pause the key is the question's";
+    EXPECT_EQ(field->text(), "E") << "kept until the question has closed";
+    QApplication::setActiveWindow(&card);
+    field->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(field->text(), "Eponge v");
+
+    // Keys the window system did not stamp (a program's own) are left where they were sent.
+    Stroke(*field, Qt::Key_A, "x", 0);
+    EXPECT_EQ(field->text(), "Eponge vx");
+}
+
+} // namespace
