@@ -1,8 +1,8 @@
 #include "cards/parties/PartyAddressPage.h"
 
 #include "cards/parties/ClientView.h"
-#include "cards/parties/ReferenceCard.h"
 #include "cards/parties/PartyChoices.h"
+#include "cards/parties/ReferenceCard.h"
 #include "windows/InPlaceControl.h"
 #include "windows/controls/CompositeKeyEdits.h"
 #include "windows/controls/DataListCtrl.h"
