@@ -137,7 +137,7 @@ bool RewriteTable(uint32_t number, ESchema& schema, const FormerLayout* former,
     const DRubricTable* rubric = schema.GetDicoHandler()->GetDico().GetTable(number);
     std::shared_ptr<tx::engine::Database> database;
     if (rubric == nullptr || tx::engine::Session::Get().OpenDatabase(
-                                 schema.GetPathFile(*rubric, 0, nullptr).c_str(),
+                                 schema.GetPathFile(*rubric, 0, nullptr),
                                  tx::engine::OpenMode::Create, database) != tx::engine::kOk)
         return false;
     auto* db = dynamic_cast<tx::engine::SqlDatabase*>(&database->Backend());

@@ -60,8 +60,8 @@ std::vector<uint32_t> TablesToRewrite(tx::engine::SqlDatabase& db, const DDico& 
 
 bool ReorganiseForUpgrade(DDicoHandler& dico, ESchema& schema, const Chaine& database) {
     std::shared_ptr<tx::engine::Database> opened;
-    if (tx::engine::Session::Get().OpenDatabase(database.c_str(), tx::engine::OpenMode::Create,
-                                                opened) != tx::engine::kOk)
+    if (tx::engine::Session::Get().OpenDatabase(database, tx::engine::OpenMode::Create, opened) !=
+        tx::engine::kOk)
         return false;
     auto* db = dynamic_cast<tx::engine::SqlDatabase*>(&opened->Backend());
     if (db == nullptr)

@@ -18,14 +18,18 @@ namespace ids = tx::res::ids;
 namespace fs = std::filesystem;
 using tx::core::ResourceText;
 
+// "Voulez-vous abandonner la création du dossier ?..."
+constexpr uint32_t kNewFileAbandon = 75740;
+
 // The titles offered before a company's or a contact's name.
 std::vector<Chaine> NewFileTitres() {
     return tx::maintenance::SplitInfosTexts(ResourceText(ids::kInfosSocieteCivilitesContact));
 }
 
+// Asked of the file system under the native name of the path, as every other file of the
+// program is.
 bool NewFilePathExists(const Chaine& path) {
-    std::error_code error;
-    return fs::exists(fs::path(path.c_str()), error);
+    return path.PathExists();
 }
 
 } // namespace
@@ -163,6 +167,10 @@ BOOL CNewFileIdentificationPage::OnInitDialog() {
     // The countries of the open dossier; none without one.
     m_pays.FillPays(nullptr);
     tx::maintenance::ShowIdentification(*this, m_pays, kTvaIntra, m_sheet.m_infos);
+    // A new firm is taken for a French one until told otherwise, so that the VAT key typed is
+    // kept with its country.
+    if (m_pays.GetCurSel() < 0)
+        tx::maintenance::SelectCountry(m_pays, "FR");
     return TRUE;
 }
 
@@ -233,6 +241,7 @@ BOOL CNewFileDevisePage::OnSetActive() {
 }
 
 BOOL CNewFileDevisePage::OnWizardFinish() {
+    m_sheet.m_saisirBanque = Coche(kSaisirBanque);
     const int item = m_devises.GetCurSel();
     if (item >= 0) {
         const auto position = int32_t(m_devises.GetItemData(item));
@@ -246,6 +255,15 @@ BOOL CNewFileDevisePage::OnWizardFinish() {
 // ---- the sheet ----
 
 IMPLEMENT_DYNAMIC(CNewFileWizard, CPropertySheet)
+
+BOOL CNewFileWizard::OnCommand(WPARAM wParam, LPARAM lParam) {
+    // Nothing can be typed on the later pages before a name is given on the first.
+    if (LOWORD(wParam) == IDCANCEL && !m_soc.GetNom().IsEmpty() &&
+        ::TaskMessageBox(this, ResourceText(kNewFileAbandon), kTaskYes | kTaskNo, nullptr,
+                         TaskIcon::Warning, 0) != kResultYes)
+        return TRUE;
+    return CPropertySheet::OnCommand(wParam, lParam);
+}
 
 CNewFileWizard::CNewFileWizard(const Chaine& dossiersFolder, CWnd* parent)
     : CPropertySheet(ids::kNewFileTitre, parent), m_soc(*this), m_identification(*this),

@@ -250,7 +250,7 @@ bool EDataTable::OpenFile(const DRubric* rubric, const Chaine& path, OpenMode mo
         spec.uniqueKeys.push_back(ks.unique);
     }
     std::shared_ptr<Database> db;
-    if (int status = Session::Get().OpenDatabase(path.c_str(), mode, db); status != kOk)
+    if (int status = Session::Get().OpenDatabase(path, mode, db); status != kOk)
         return Fail(status);
     std::shared_ptr<BackendTable> bt;
     int opened = db->Backend().OpenTable(spec, !m_readOnly, bt);

@@ -44,7 +44,7 @@ bool GetEngineVersion(EDataTable& table, EngineVersion& version) {
         return false;
     // The table's database is open already: asking for it to read opens nothing new.
     std::shared_ptr<Database> db;
-    if (Session::Get().OpenDatabase(table.GetPathFileName().c_str(), OpenMode::ReadOnly, db) != kOk)
+    if (Session::Get().OpenDatabase(table.GetPathFileName(), OpenMode::ReadOnly, db) != kOk)
         return false;
     auto* sql = dynamic_cast<SqlDatabase*>(&db->Backend());
     std::string text;

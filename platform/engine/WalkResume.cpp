@@ -15,7 +15,7 @@ SqlDatabase* DatabaseUnder(EDataTable& table) {
     if (!table.IsOpen())
         return nullptr;
     std::shared_ptr<Database> db;
-    if (Session::Get().OpenDatabase(table.GetPathFileName().c_str(), OpenMode::Create, db) != kOk)
+    if (Session::Get().OpenDatabase(table.GetPathFileName(), OpenMode::Create, db) != kOk)
         return nullptr;
     return dynamic_cast<SqlDatabase*>(&db->Backend());
 }

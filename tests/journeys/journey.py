@@ -422,8 +422,12 @@ class Journey:
 
     def click(self, node, button=1, repeat=1):
         x, y = node.center
-        self._run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "--repeat",
-                   str(repeat), "--delay", "120", str(button)])
+        # A move with --sync waits for the pointer to move: to where it already is, it never
+        # does (a button in the place of the one clicked before, Next then Finish).
+        where = self._run(["xdotool", "getmouselocation", "--shell"])
+        move = [] if f"X={x}\nY={y}\n" in where else ["mousemove", "--sync", str(x), str(y)]
+        self._run(["xdotool", *move, "click", "--repeat", str(repeat), "--delay", "120",
+                   str(button)])
 
     def press(self, role=None, name=None, window=None):
         """Clicks the enabled element of that role and caption."""

@@ -8,65 +8,27 @@
 #include "platform/engine/PgLocation.h"
 #include "platform/engine/Status.h"
 #include "platform/os/IniDocument.h"
+#include "tests/shell/RunTarlenix.h"
 #include "tests/support/PgCluster.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
-#include <stdlib.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+using tx::test::MakeFolder;
+using tx::test::Outcome;
 
-std::string MakeFolder(const std::string& name) {
-    std::string pattern = fs::temp_directory_path().string() + "/" + name + "-XXXXXX";
-    return mkdtemp(pattern.data());
-}
-
-struct Outcome {
-    int code = -1;
-    std::string output;
-};
-
-// Runs the program with `args` in `cwd`, its home in `home`; its exit code and what it printed.
 Outcome Tarlenix(const std::vector<std::string>& args, const std::string& cwd,
                  const std::string& home) {
-    const std::string out = home + "/output.txt";
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (fd < 0 || dup2(fd, 1) < 0 || dup2(fd, 2) < 0 || chdir(cwd.c_str()) != 0)
-            _exit(126);
-        setenv("HOME", home.c_str(), 1);
-        setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
-        std::vector<char*> argv{const_cast<char*>(TX_TARLENIX)};
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(TX_TARLENIX, argv.data());
-        _exit(127);
-    }
-    Outcome run;
-    int status = 0;
-    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-        run.code = WEXITSTATUS(status);
-    std::ifstream printed(out);
-    std::stringstream text;
-    text << printed.rdbuf();
-    run.output = text.str();
-    return run;
+    return tx::test::RunTarlenix(TX_TARLENIX, args, cwd, home);
 }
 
 // The files of a data folder with their size and time of last change, but its dictionary
