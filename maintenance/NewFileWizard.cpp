@@ -18,18 +18,9 @@ namespace ids = tx::res::ids;
 namespace fs = std::filesystem;
 using tx::core::ResourceText;
 
-// "Voulez-vous abandonner la création du dossier ?..."
-constexpr uint32_t kNewFileAbandon = 75740;
-
 // The titles offered before a company's or a contact's name.
 std::vector<Chaine> NewFileTitres() {
     return tx::maintenance::SplitInfosTexts(ResourceText(ids::kInfosSocieteCivilitesContact));
-}
-
-// Asked of the file system under the native name of the path, as every other file of the
-// program is.
-bool NewFilePathExists(const Chaine& path) {
-    return path.PathExists();
 }
 
 } // namespace
@@ -89,7 +80,7 @@ Chaine CNewFileSocPage::NomRepertoire(const Chaine& base, const Chaine& name) {
         // Apostrophes alone leave no name to number.
         if (candidate.IsEmpty())
             return candidate;
-        if (!NewFilePathExists(Chemin(base, candidate)))
+        if (!Chemin(base, candidate).PathExists())
             return candidate;
     }
 }
@@ -112,7 +103,7 @@ void CNewFileSocPage::Recalcule(bool folderName) {
         m_repertoire = NomRepertoire(m_base, m_nom);
     m_chemin = Chemin(m_base, m_repertoire);
     SetDlgItemText(kChemin, m_chemin.c_str());
-    const bool valid = !m_repertoire.IsEmpty() && !NewFilePathExists(m_chemin) && !m_nom.IsEmpty();
+    const bool valid = !m_repertoire.IsEmpty() && !m_chemin.PathExists() && !m_nom.IsEmpty();
     Boutons(valid ? DWORD(PSWIZB_NEXT) : DWORD(0));
 }
 
@@ -137,7 +128,7 @@ LRESULT CNewFileSocPage::OnWizardNext() {
     };
     if (m_nom.IsEmpty())
         return refuse(ids::kNewFileRaisonSocialeVide);
-    if (NewFilePathExists(m_chemin))
+    if (m_chemin.PathExists())
         return refuse(ids::kNewFileRepertoireExiste);
     return 0;
 }
@@ -259,7 +250,7 @@ IMPLEMENT_DYNAMIC(CNewFileWizard, CPropertySheet)
 BOOL CNewFileWizard::OnCommand(WPARAM wParam, LPARAM lParam) {
     // Nothing can be typed on the later pages before a name is given on the first.
     if (LOWORD(wParam) == IDCANCEL && !m_soc.GetNom().IsEmpty() &&
-        ::TaskMessageBox(this, ResourceText(kNewFileAbandon), kTaskYes | kTaskNo, nullptr,
+        ::TaskMessageBox(this, ResourceText(ids::kNewFileAbandon), kTaskYes | kTaskNo, nullptr,
                          TaskIcon::Warning, 0) != kResultYes)
         return TRUE;
     return CPropertySheet::OnCommand(wParam, lParam);

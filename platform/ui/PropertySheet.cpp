@@ -354,6 +354,15 @@ QTreeWidgetItem* NewTreeItem(QTreeWidget* tree, QTreeWidgetItem* parent, int ind
     return item;
 }
 
+// The first control of a page that takes the keyboard, in its tab order.
+QWidget* FirstTabStop(QWidget* page) {
+    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain())
+        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisibleTo(page))
+            return w;
+    return nullptr;
+}
+
 } // namespace
 
 void CPropertySheet::BuildPage(int i) {
@@ -442,6 +451,12 @@ void CPropertySheet::ShowPage(int index) {
     page->OnSetActive();
     if (IsWizard())
         UpdateWizardHeader();
+    // The page's controls are made after the sheet's buttons: without this the keyboard would
+    // stay on a button, where a typed blank presses it. A wizard's page, and the page a sheet
+    // opens at, take it at their first field; a tab chosen keeps it.
+    if (IsWizard() || !GetWidget()->isVisible())
+        if (QWidget* first = page->IsWindow() ? FirstTabStop(page->GetWidget()) : nullptr)
+            first->setFocus(Qt::TabFocusReason);
 }
 
 void CPropertySheet::UpdateWizardHeader() {

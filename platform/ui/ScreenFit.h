@@ -2,8 +2,9 @@
 //
 // A dialog built from a template places its controls by hand, so the toolkit cannot work out
 // how much room it needs: without help a sheet of such pages opens at the size of its buttons.
-// The pages tell their template's size (PageRoom) and a window is grown to its content's size,
-// never past the screen's free area, just before it is first shown (FitToScreen).
+// A sheet's pages take their template's size, within ScreenRoom, and a window is grown to its
+// content's size, never past the screen's free area, just before it is first shown
+// (FitToScreen).
 #pragma once
 
 class QSize;
