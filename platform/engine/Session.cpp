@@ -1,7 +1,6 @@
 // Open databases, the process-wide transaction and record locks.
 #include "platform/engine/Session.h"
 
-#include "core/NativePath.h"
 #include "platform/engine/FileLock.h"
 #include "platform/engine/PgLocation.h"
 #include "platform/engine/ProcessId.h"
@@ -135,11 +134,6 @@ int Session::OpenDatabase(const std::string& given, OpenMode mode, std::shared_p
     if (m_depth > 0)
         m_enrolled.push_back(db);
     return kOk;
-}
-
-int Session::OpenDatabase(const Chaine& path, OpenMode mode, std::shared_ptr<Database>& db) {
-    const std::string text(path.c_str(), size_t(path.GetLength()));
-    return OpenDatabase(IsPgLocationText(text) ? text : tx::core::NativePath(path), mode, db);
 }
 
 int Session::Begin() {

@@ -13,7 +13,6 @@
 // A database is named by its file path, or by the text form of a server location (PgLocation).
 #pragma once
 
-#include "core/Chaine.h"
 #include "platform/engine/Backend.h"
 
 #include <map>
@@ -58,9 +57,6 @@ public:
     // The open database at `path`, opening it in `mode` when needed. A database open for reading
     // only is opened again for writing when a writer asks for it.
     int OpenDatabase(const std::string& path, OpenMode mode, std::shared_ptr<Database>& db);
-    // The same for a path as the program holds it (Windows-1252, either form): the file system
-    // is asked under its native name; a server location is taken as it is.
-    int OpenDatabase(const Chaine& path, OpenMode mode, std::shared_ptr<Database>& db);
     // Whether the database at this canonical path is open in this process.
     bool IsOpen(const std::string& path) const;
     // The canonical path of a database file: worked out once while that database stays open
