@@ -88,7 +88,8 @@ bool PrepareFolder(const char* given, const Chaine& folder, bool& made) {
 // Why a dossier could not be made in a folder that is there.
 void PrintCreateRefusal(const char* given, const Chaine& folder, const Chaine& name) {
     const Chaine file = folder + "/" + name + CTarlenDoc::kExtension;
-    if (!name.IsValidFileName())
+    // A name is one file's name: a separator in it would put the dossier elsewhere.
+    if (!name.IsValidFileName() || name.GetFileNamePart() != name)
         std::fprintf(stderr, "\"%s\" cannot name a dossier file.\n", Utf8(name).c_str());
     else if (file.PathExists())
         std::fprintf(stderr, "There is already a dossier %s.\n", Utf8(file).c_str());
