@@ -35,11 +35,18 @@ std::string Utf8(const Chaine& text) {
 class NewDossierWizardTest : public tx::test::DemoAppTest {
 protected:
     void BeforeStart() override { tx::shell::InstallNewDossier(); }
-    // Types into the control as the user does.
+    // Types into the control as the user does; a letter beyond ASCII comes as the text of a key
+    // the keyboard has no code for, as a French keyboard's accented letters do.
     static void TypeInto(CWnd& page, UINT id, const char* text) {
         CWnd* control = page.GetDlgItem(int(id));
         ASSERT_NE(control, nullptr) << id;
-        QTest::keyClicks(control->GetWidget(), text);
+        for (const QChar letter : QString::fromUtf8(text)) {
+            if (letter.unicode() < 0x80)
+                QTest::keyClick(control->GetWidget(), letter.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, control->GetWidget(), Qt::Key_unknown,
+                                    QString(letter), Qt::NoModifier);
+        }
         QApplication::processEvents();
     }
 };
