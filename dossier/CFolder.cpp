@@ -2,6 +2,8 @@
 #include "dossier/CFolder.h"
 
 #include "core/AppServices.h"
+#include "core/ChainePath.h"
+#include "core/NativePath.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Societe.h"
 #include "dossier/DossierRecord.h"
@@ -99,7 +101,7 @@ Chaine FreeDataPrefix(const Chaine& directory) {
         Chaine prefix = CFolder::kProductCode;
         if (n > 0)
             prefix += std::to_string(n).c_str();
-        if (!fs::exists(fs::path(directory.c_str()) / (std::string(prefix.c_str()) + ".0")))
+        if (!CombinePath(directory, prefix + ".0").PathExists())
             return prefix;
     }
 }
@@ -151,12 +153,12 @@ int CFolder::CreerDossier(const Chaine& directory, const Chaine& extension, int,
     file.SetText(kSection, "MotDePasse", Chaine());
 
     const Chaine dataFolder = directory + "/" + prefix + ".0";
+    const fs::path nativeData = tx::core::NativePath(dataFolder);
     std::error_code error;
-    bool ok = fs::create_directory(dataFolder.c_str(), error) && CreateDatabase(dataFolder) &&
-              file.Save();
+    bool ok = fs::create_directory(nativeData, error) && CreateDatabase(dataFolder) && file.Save();
     if (!ok) {
-        fs::remove_all(dataFolder.c_str(), error);
-        fs::remove(path.c_str(), error);
+        fs::remove_all(nativeData, error);
+        fs::remove(tx::core::NativePath(path), error);
         return 0;
     }
     Open(path);
@@ -205,12 +207,13 @@ bool DeleteYearFiles(const fs::path& folder) {
 
 bool CFolder::SupprimerExercice(int year) {
     const Chaine folder = GetDataPath(year);
+    const fs::path native = tx::core::NativePath(folder);
     std::error_code error;
-    if (folder.IsEmpty() || !fs::is_directory(folder.c_str(), error))
+    if (folder.IsEmpty() || !fs::is_directory(native, error))
         return false;
-    if (!DeleteYearFiles(folder.c_str()))
+    if (!DeleteYearFiles(native))
         return false;
-    if (!fs::is_empty(folder.c_str(), error)) {
+    if (!fs::is_empty(native, error)) {
         // What the user may have put there goes only when the user says so.
         Chaine question;
         question.Format(tx::core::ResourceText(ids::kExerciceFichiersInconnus).c_str(),
@@ -219,7 +222,7 @@ bool CFolder::SupprimerExercice(int year) {
                            0) != kResultYes)
             return false;
     }
-    return fs::remove_all(folder.c_str(), error) > 0 && !error;
+    return fs::remove_all(native, error) > 0 && !error;
 }
 
 bool CFolder::SupprimerDossier() {
@@ -228,9 +231,9 @@ bool CFolder::SupprimerDossier() {
     std::error_code error;
     // A year that keeps files stops everything before the dossier file goes.
     for (int year = 0; year <= GetLastExercice(); ++year)
-        if (fs::is_directory(GetDataPath(year).c_str(), error) && !SupprimerExercice(year))
+        if (GetDataPath(year).IsExistingDirectory() && !SupprimerExercice(year))
             return false;
-    const fs::path file = GetIniPath().c_str();
+    const fs::path file = tx::core::NativePath(GetIniPath());
     if (!fs::remove(file, error) || error)
         return false;
     // The dossier's folder goes with it once nothing else is left there.

@@ -2,6 +2,7 @@
 #include "dossier/CTarlenDoc.h"
 
 #include "core/AppServices.h"
+#include "core/NativePath.h"
 #include "core/ResourceText.h"
 #include "env/AppIdentity.h"
 #include "platform/dictionary/DDico.h"
@@ -37,10 +38,10 @@ bool CopyDossier(const CFolder& source, CFolder& destination) {
     namespace fs = std::filesystem;
     std::error_code error;
     for (int year = 0; year <= source.GetLastExercice(); ++year) {
-        const fs::path from = source.GetDataPath(year).c_str();
+        const fs::path from = tx::core::NativePath(source.GetDataPath(year));
         if (!fs::is_directory(from, error))
             continue;
-        const fs::path to = destination.GetDataPath(year).c_str();
+        const fs::path to = tx::core::NativePath(destination.GetDataPath(year));
         fs::remove_all(to, error);
         fs::copy(from, to, fs::copy_options::recursive, error);
         if (error)
@@ -136,7 +137,7 @@ int CTarlenDoc::PreparerDossier(const CFolder& folder, int year, bool nouveau) {
         Chaine data;
         if (!working.GetDataDirectory(data, year) && !data.IsEmpty()) {
             std::error_code error;
-            std::filesystem::create_directories(data.c_str(), error);
+            std::filesystem::create_directories(tx::core::NativePath(data), error);
         }
     }
 

@@ -2,6 +2,7 @@
 #include "dossier/DossierArchive.h"
 
 #include "core/AppServices.h"
+#include "core/NativePath.h"
 #include "dossier/CFolder.h"
 #include "dossier/DossierDatabases.h"
 #include "fields/ZipCheck.h"
@@ -47,7 +48,7 @@ bool IsDatabaseCompanion(const std::string& name) {
 std::vector<std::string> ExistingDataFolders(const CFolder& folder) {
     std::vector<std::string> names;
     for (int year = 0; year <= folder.GetLastExercice(); ++year) {
-        const fs::path data = folder.GetDataPath(year).c_str();
+        const fs::path data = tx::core::NativePath(folder.GetDataPath(year));
         std::error_code error;
         if (!data.empty() && fs::is_directory(data, error))
             names.push_back(data.filename().string());

@@ -7,6 +7,7 @@
 #include "platform/dictionary/FieldSet.h"
 #include "platform/dictionary/FormerLayout.h"
 #include "platform/engine/EDataTable.h"
+#include "platform/engine/OpenDatabaseAt.h"
 #include "platform/engine/Session.h"
 #include "platform/engine/SqlDatabase.h"
 
@@ -136,9 +137,9 @@ bool RewriteTable(uint32_t number, ESchema& schema, const FormerLayout* former,
     // The database is opened before the transaction begins, so that the transaction covers it.
     const DRubricTable* rubric = schema.GetDicoHandler()->GetDico().GetTable(number);
     std::shared_ptr<tx::engine::Database> database;
-    if (rubric == nullptr || tx::engine::Session::Get().OpenDatabase(
-                                 schema.GetPathFile(*rubric, 0, nullptr).c_str(),
-                                 tx::engine::OpenMode::Create, database) != tx::engine::kOk)
+    if (rubric == nullptr ||
+        tx::engine::OpenDatabaseAt(schema.GetPathFile(*rubric, 0, nullptr),
+                                   tx::engine::OpenMode::Create, database) != tx::engine::kOk)
         return false;
     auto* db = dynamic_cast<tx::engine::SqlDatabase*>(&database->Backend());
     return db != nullptr && InEngineTransaction([&] {

@@ -1,6 +1,7 @@
 // Placement of the dossier's special table files.
 #include "dossier/TarlenSchema.h"
 
+#include "core/NativePath.h"
 #include "dictionary/rec/Adresses.h"
 #include "dictionary/rec/ArtFourn.h"
 #include "dictionary/rec/Composant.h"
@@ -82,8 +83,9 @@ TarlenSchema::~TarlenSchema() {
     // Only this process's own folder goes; other programs may be working in theirs.
     const Chaine station = StationTempFolder(*this, -1);
     tx::engine::RemoveProcessTempFolder(station.c_str());
+    // The folder goes only when no other process has one there.
     std::error_code ec;
-    std::filesystem::remove(station.c_str(), ec); // only when no other process has one there
+    std::filesystem::remove(tx::core::NativePath(station), ec);
 }
 
 bool TarlenSchema::IsFixedNameTemp(uint32_t tableNumber) {

@@ -8,6 +8,7 @@
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/FormerLayout.h"
 #include "platform/engine/ESchema.h"
+#include "platform/engine/OpenDatabaseAt.h"
 #include "platform/engine/Session.h"
 #include "platform/engine/SqlDatabase.h"
 
@@ -60,8 +61,8 @@ std::vector<uint32_t> TablesToRewrite(tx::engine::SqlDatabase& db, const DDico& 
 
 bool ReorganiseForUpgrade(DDicoHandler& dico, ESchema& schema, const Chaine& database) {
     std::shared_ptr<tx::engine::Database> opened;
-    if (tx::engine::Session::Get().OpenDatabase(database.c_str(), tx::engine::OpenMode::Create,
-                                                opened) != tx::engine::kOk)
+    if (tx::engine::OpenDatabaseAt(database, tx::engine::OpenMode::Create, opened) !=
+        tx::engine::kOk)
         return false;
     auto* db = dynamic_cast<tx::engine::SqlDatabase*>(&opened->Backend());
     if (db == nullptr)

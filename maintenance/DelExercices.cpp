@@ -6,8 +6,6 @@
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
 
-#include <filesystem>
-
 namespace ids = tx::res::ids;
 
 BEGIN_MESSAGE_MAP(EDelExercices, CDialog)
@@ -25,10 +23,8 @@ std::vector<int> EDelExercices::GetDeletableYears() const {
         return years;
     const int current = m_folder.GetCurrentExercice();
     const int last = m_folder.GetLastExercice();
-    std::error_code error;
     for (int year = 0; year < std::max(current, last); ++year)
-        if (year != current &&
-            std::filesystem::is_directory(m_folder.GetDataPath(year).c_str(), error))
+        if (year != current && m_folder.GetDataPath(year).IsExistingDirectory())
             years.push_back(year);
     return years;
 }

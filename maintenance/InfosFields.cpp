@@ -1,15 +1,18 @@
 // The identity record's fields on a page (see InfosFields.h).
 #include "maintenance/InfosFields.h"
 
+#include "core/NumberText.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataExchange.h"
 #include "windows/controls/CountryCombo.h"
 
-#include <algorithm>
-#include <charconv>
 #include <string>
 
 namespace tx::maintenance {
+
+Chaine CapitalText(double capital) {
+    return GroupThousands(FormatNumber(capital, 2, 20, ",", false), " ");
+}
 
 void ShowInfosFields(CWnd& page, const sInfos& infos, const InfosFields& fields) {
     for (const auto& [id, field] : fields) {
@@ -38,38 +41,42 @@ std::vector<Chaine> SplitInfosTexts(const Chaine& list) {
     return texts;
 }
 
+void SelectCountry(CNIIComboPays& pays, const std::string& code) {
+    for (int item = 0; item < pays.GetCount(); ++item)
+        if (std::string(pays.GetColumnText(item, 0).c_str()) == code)
+            pays.SetCurSel(item);
+}
+
 void ShowIdentification(CWnd& page, CNIIComboPays& pays, const TvaIntraControls& ids,
                         const sInfos& infos) {
     const double capital = infos.Capital();
     if (capital != 0)
-        page.SetDlgItemText(int(ids.capital), std::to_string(capital).c_str());
+        page.SetDlgItemText(int(ids.capital), CapitalText(capital).c_str());
     if (CWnd* key = page.GetDlgItem(int(ids.cle)))
         key->SendMessage(tx::ui::EM_LIMITTEXT, 2);
     // Two letters of country, two of key, then the SIREN.
     const std::string vat = infos.Text(infos::kTvaIntra).c_str();
     if (vat.size() < 2)
         return;
-    for (int item = 0; item < pays.GetCount(); ++item)
-        if (std::string(pays.GetColumnText(item, 0).c_str()) == vat.substr(0, 2))
-            pays.SetCurSel(item);
+    SelectCountry(pays, vat.substr(0, 2));
     page.SetDlgItemText(int(ids.cle), vat.substr(2, 2).c_str());
     page.SetDlgItemText(int(ids.siren), vat.size() > 4 ? vat.substr(4).c_str() : "");
 }
 
 void ReadIdentification(CWnd& page, CNIIComboPays& pays, const TvaIntraControls& ids,
                         sInfos& infos) {
-    std::string capital = page.GetDlgItemText(int(ids.capital));
-    std::replace(capital.begin(), capital.end(), ',', '.');
-    double value = 0;
-    std::from_chars(capital.data(), capital.data() + capital.size(), value);
-    infos.SetCapital(value);
+    const std::string capital = page.GetDlgItemText(int(ids.capital));
+    infos.SetCapital(ParseDecimal(capital.c_str(), nullptr));
     const int country = pays.GetCurSel();
     if (country < 0)
         return;
+    const std::string key = page.GetDlgItemText(int(ids.cle));
+    const std::string siren = page.GetDlgItemText(int(ids.siren));
+    // A country alone is no number.
     Chaine vat;
-    vat.Format("%s%-2.2s%s", pays.GetColumnText(country, 0).c_str(),
-               page.GetDlgItemText(int(ids.cle)).c_str(),
-               page.GetDlgItemText(int(ids.siren)).c_str());
+    if (!key.empty() || !siren.empty())
+        vat.Format("%s%-2.2s%s", pays.GetColumnText(country, 0).c_str(), key.c_str(),
+                   siren.c_str());
     infos.SetText(infos::kTvaIntra, vat);
 }
 

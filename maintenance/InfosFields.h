@@ -10,6 +10,7 @@
 #include "windows/frames/CPageAssistant.h"
 
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,12 @@ void ReadInfosFields(CWnd& page, sInfos& infos, const InfosFields& fields);
 void FillInfosCombo(CComboBox& combo, const std::vector<Chaine>& texts);
 // The texts of a string cut at each ";".
 std::vector<Chaine> SplitInfosTexts(const Chaine& list);
+
+// The share capital as a money amount is written: "10 000,00".
+Chaine CapitalText(double capital);
+
+// Selects the country of that ISO code, when the box has it.
+void SelectCountry(CNIIComboPays& pays, const std::string& code);
 
 // The identification controls: capital, VAT number (country in `pays`, key, SIREN).
 struct TvaIntraControls {

@@ -24,11 +24,6 @@ std::vector<Chaine> NewFileTitres() {
     return tx::maintenance::SplitInfosTexts(ResourceText(ids::kInfosSocieteCivilitesContact));
 }
 
-bool NewFilePathExists(const Chaine& path) {
-    std::error_code error;
-    return fs::exists(fs::path(path.c_str()), error);
-}
-
 } // namespace
 
 // ---- the pages over the identity record ----
@@ -86,7 +81,7 @@ Chaine CNewFileSocPage::NomRepertoire(const Chaine& base, const Chaine& name) {
         // Apostrophes alone leave no name to number.
         if (candidate.IsEmpty())
             return candidate;
-        if (!NewFilePathExists(Chemin(base, candidate)))
+        if (!Chemin(base, candidate).PathExists())
             return candidate;
     }
 }
@@ -109,7 +104,7 @@ void CNewFileSocPage::Recalcule(bool folderName) {
         m_repertoire = NomRepertoire(m_base, m_nom);
     m_chemin = Chemin(m_base, m_repertoire);
     SetDlgItemText(kChemin, m_chemin.c_str());
-    const bool valid = !m_repertoire.IsEmpty() && !NewFilePathExists(m_chemin) && !m_nom.IsEmpty();
+    const bool valid = !m_repertoire.IsEmpty() && !m_chemin.PathExists() && !m_nom.IsEmpty();
     Boutons(valid ? DWORD(PSWIZB_NEXT) : DWORD(0));
 }
 
@@ -134,7 +129,7 @@ LRESULT CNewFileSocPage::OnWizardNext() {
     };
     if (m_nom.IsEmpty())
         return refuse(ids::kNewFileRaisonSocialeVide);
-    if (NewFilePathExists(m_chemin))
+    if (m_chemin.PathExists())
         return refuse(ids::kNewFileRepertoireExiste);
     return 0;
 }
@@ -169,6 +164,10 @@ BOOL CNewFileIdentificationPage::OnInitDialog() {
         if (m_pays.GetColumnText(item, 0) == Chaine("FR"))
             m_pays.SetCurSel(item);
     tx::maintenance::ShowIdentification(*this, m_pays, kTvaIntra, m_sheet.m_infos);
+    // A new firm is taken for a French one until told otherwise, so that the VAT key typed is
+    // kept with its country.
+    if (m_pays.GetCurSel() < 0)
+        tx::maintenance::SelectCountry(m_pays, "FR");
     return TRUE;
 }
 
@@ -242,6 +241,7 @@ BOOL CNewFileDevisePage::OnSetActive() {
 }
 
 BOOL CNewFileDevisePage::OnWizardFinish() {
+    m_sheet.m_saisirBanque = Coche(kSaisirBanque);
     const int item = m_devises.GetCurSel();
     if (item >= 0) {
         const auto position = int32_t(m_devises.GetItemData(item));
@@ -255,6 +255,15 @@ BOOL CNewFileDevisePage::OnWizardFinish() {
 // ---- the sheet ----
 
 IMPLEMENT_DYNAMIC(CNewFileWizard, CPropertySheet)
+
+BOOL CNewFileWizard::OnCommand(WPARAM wParam, LPARAM lParam) {
+    // Nothing can be typed on the later pages before a name is given on the first.
+    if (LOWORD(wParam) == IDCANCEL && !m_soc.GetNom().IsEmpty() &&
+        ::TaskMessageBox(this, ResourceText(ids::kNewFileAbandon), kTaskYes | kTaskNo, nullptr,
+                         TaskIcon::Warning, 0) != kResultYes)
+        return TRUE;
+    return CPropertySheet::OnCommand(wParam, lParam);
+}
 
 CNewFileWizard::CNewFileWizard(const Chaine& dossiersFolder, CWnd* parent)
     : CPropertySheet(ids::kNewFileTitre, parent), m_soc(*this), m_identification(*this),

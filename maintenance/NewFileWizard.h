@@ -95,7 +95,7 @@ public:
 
 class CNewFileDevisePage : public CPageDeFeuille<CNewFileWizard> {
 public:
-    enum : UINT { kDevise = 25506 };
+    enum : UINT { kDevise = 25506, kSaisirBanque = 25507 };
     explicit CNewFileDevisePage(CNewFileWizard& sheet);
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
@@ -117,6 +117,8 @@ public:
 
     // The folder of the new dossier, as page 1 shows it.
     const Chaine& GetFolderPath() const { return m_soc.GetChemin(); }
+    // Cancel, Escape and the close box ask before what was typed is dropped.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     CNewFileSocPage m_soc;
     CNewFileIdentificationPage m_identification;
@@ -127,5 +129,7 @@ public:
     Chaine m_extension = ".tdf";
     // The currency chosen on the last page; empty when none was.
     Chaine m_codeDevise;
+    // Whether the firm's bank details are to be given as soon as the new dossier is open.
+    bool m_saisirBanque = false;
     const Chaine m_dossiersFolder;
 };

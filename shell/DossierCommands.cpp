@@ -4,6 +4,7 @@
 
 #include "core/Chaine.h"
 #include "core/Cp1252.h"
+#include "core/NativePath.h"
 #include "dossier/DossierRegistrySettings.h"
 #include "dossier/DossierTemplate.h"
 #include "tables/reference/ModelData.h"
@@ -12,8 +13,10 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -58,6 +61,46 @@ public:
     }
 };
 
+// The folder a new dossier goes in, made when it is missing (`made` then says so). False, with
+// the reason told, when it cannot be used.
+bool PrepareFolder(const char* given, const Chaine& folder, bool& made) {
+    namespace fs = std::filesystem;
+    const fs::path native = tx::core::NativePath(folder);
+    std::error_code error;
+    if (native.empty()) {
+        std::fprintf(stderr, "%s is not a folder of this machine.\n", given);
+        return false;
+    }
+    if (fs::is_directory(native, error))
+        return true;
+    if (fs::exists(native, error)) {
+        std::fprintf(stderr, "%s exists and is not a folder.\n", given);
+        return false;
+    }
+    if (!fs::create_directories(native, error)) {
+        std::fprintf(stderr, "The folder %s could not be created: %s.\n", given,
+                     error.message().c_str());
+        return false;
+    }
+    made = true;
+    return true;
+}
+
+// Why a dossier could not be made in a folder that is there.
+void PrintCreateRefusal(const char* given, const Chaine& folder, const Chaine& name) {
+    const Chaine file = folder + "/" + name + CTarlenDoc::kExtension;
+    // A name is one file's name: a separator in it would put the dossier elsewhere.
+    if (!name.IsValidFileName() || name.GetFileNamePart() != name)
+        std::fprintf(stderr, "\"%s\" cannot name a dossier file.\n", Utf8(name).c_str());
+    else if (file.PathExists())
+        std::fprintf(stderr, "There is already a dossier %s.\n", Utf8(file).c_str());
+    else if (::access(tx::core::NativePath(folder).c_str(), W_OK) != 0)
+        std::fprintf(stderr, "The dossier could not be created in %s: %s.\n", given,
+                     std::strerror(errno));
+    else
+        std::fprintf(stderr, "The dossier could not be created in %s.\n", given);
+}
+
 void PrintOpened(const DossierApp& app, const CTarlenDoc& document) {
     std::printf("Dossier:     %s\n", Utf8(document.GetPathName()).c_str());
     std::printf("Company:     %s\n", Utf8(app.GetCompanyName()).c_str());
@@ -93,10 +136,16 @@ int RunDossierVerb(int argc, char** argv) {
     CTarlenMultiDocTemplate dossiers(app, shell, settings);
     CTarlenDoc* document = nullptr;
     if (create) {
+        const Chaine where = FromUtf8(argv[2]), name = FromUtf8(argv[3]);
+        bool made = false;
+        if (!PrepareFolder(argv[2], where, made))
+            return 1;
         CFolder folder;
-        if (!folder.CreerDossier(FromUtf8(argv[2]), CTarlenDoc::kExtension, 1, 0,
-                                 FromUtf8(argv[3]))) {
-            std::fprintf(stderr, "The dossier could not be created in %s.\n", argv[2]);
+        if (!folder.CreerDossier(where, CTarlenDoc::kExtension, 1, 0, name)) {
+            PrintCreateRefusal(argv[2], where, name);
+            std::error_code error;
+            if (made)
+                std::filesystem::remove(tx::core::NativePath(where), error);
             return 1;
         }
         document = dossiers.OpenFolder(folder, 0, true);

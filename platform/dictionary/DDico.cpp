@@ -15,7 +15,6 @@
 #include <istream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 using namespace tx::dico;
 
@@ -375,19 +374,11 @@ bool DDicoHandler::Save() {
         rubric(*t);
     for (const auto& t : m_dico->GetStructures())
         rubric(*t);
-    std::string tmp = std::string(m_path.c_str()) + ".tmp";
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (f == nullptr)
-        return false;
     std::string text = out.str();
     text += EndLine(text);
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0 &&
-              fsync(fileno(f)) == 0;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok || std::rename(tmp.c_str(), m_path.c_str()) != 0) {
-        std::remove(tmp.c_str());
+    // Written whole under the file's native name, as it was read.
+    if (!Chaine(text.data(), int(text.size())).WriteToFile(m_path))
         return false;
-    }
     m_dico->ClearModified();
     return true;
 }

@@ -5,6 +5,7 @@
 #include "platform/engine/DeclaredKeys.h"
 #include "platform/engine/ESchema.h"
 #include "platform/engine/ExtraKeys.h"
+#include "platform/engine/OpenDatabaseAt.h"
 #include "platform/engine/Session.h"
 #include "platform/engine/SqlDatabase.h"
 
@@ -250,7 +251,7 @@ bool EDataTable::OpenFile(const DRubric* rubric, const Chaine& path, OpenMode mo
         spec.uniqueKeys.push_back(ks.unique);
     }
     std::shared_ptr<Database> db;
-    if (int status = Session::Get().OpenDatabase(path.c_str(), mode, db); status != kOk)
+    if (int status = OpenDatabaseAt(path, mode, db); status != kOk)
         return Fail(status);
     std::shared_ptr<BackendTable> bt;
     int opened = db->Backend().OpenTable(spec, !m_readOnly, bt);

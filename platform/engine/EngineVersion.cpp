@@ -1,6 +1,7 @@
 #include "platform/engine/EngineVersion.h"
 
 #include "platform/engine/EDataTable.h"
+#include "platform/engine/OpenDatabaseAt.h"
 #include "platform/engine/Session.h"
 #include "platform/engine/SqlDatabase.h"
 
@@ -44,7 +45,7 @@ bool GetEngineVersion(EDataTable& table, EngineVersion& version) {
         return false;
     // The table's database is open already: asking for it to read opens nothing new.
     std::shared_ptr<Database> db;
-    if (Session::Get().OpenDatabase(table.GetPathFileName().c_str(), OpenMode::ReadOnly, db) != kOk)
+    if (OpenDatabaseAt(table.GetPathFileName(), OpenMode::ReadOnly, db) != kOk)
         return false;
     auto* sql = dynamic_cast<SqlDatabase*>(&db->Backend());
     std::string text;

@@ -3,6 +3,7 @@
 
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
+#include "platform/engine/OpenDatabaseAt.h"
 #include "platform/engine/Session.h"
 #include "platform/engine/SqlDatabase.h"
 
@@ -15,7 +16,7 @@ SqlDatabase* DatabaseUnder(EDataTable& table) {
     if (!table.IsOpen())
         return nullptr;
     std::shared_ptr<Database> db;
-    if (Session::Get().OpenDatabase(table.GetPathFileName().c_str(), OpenMode::Create, db) != kOk)
+    if (OpenDatabaseAt(table.GetPathFileName(), OpenMode::Create, db) != kOk)
         return nullptr;
     return dynamic_cast<SqlDatabase*>(&db->Backend());
 }

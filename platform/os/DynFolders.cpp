@@ -1,6 +1,8 @@
 // The known dossiers of a kind, from the settings and the kind's folder.
 #include "platform/os/DynFolders.h"
 
+#include "core/Cp1252.h"
+#include "core/NativePath.h"
 #include "platform/os/ProgramFolders.h"
 #include "platform/os/RegKey.h"
 
@@ -53,10 +55,11 @@ std::vector<Chaine> FilesIn(const Chaine& folder, const Chaine& extension) {
     namespace fs = std::filesystem;
     std::vector<fs::path> files;
     std::error_code error;
-    if (folder.IsEmpty() || !fs::is_directory(folder.c_str(), error))
+    const fs::path native = tx::core::NativePath(folder);
+    if (native.empty() || !fs::is_directory(native, error))
         return {};
     for (fs::recursive_directory_iterator
-             it(folder.c_str(), fs::directory_options::skip_permission_denied, error),
+             it(native, fs::directory_options::skip_permission_denied, error),
          end;
          !error && it != end; it.increment(error)) {
         if (it.depth() > 0)
@@ -67,7 +70,7 @@ std::vector<Chaine> FilesIn(const Chaine& folder, const Chaine& extension) {
     std::sort(files.begin(), files.end());
     std::vector<Chaine> paths;
     for (const fs::path& file : files)
-        paths.emplace_back(file.string().c_str());
+        paths.emplace_back(tx::core::Utf8ToCp1252Lossy(file.string()).c_str());
     return paths;
 }
 

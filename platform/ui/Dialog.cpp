@@ -3,6 +3,7 @@
 
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/ScreenFit.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WinApp.h"
 
@@ -97,6 +98,7 @@ int CDialog::DoModal() {
             return m_nModalResult;
         QEventLoop loop;
         m_loop = &loop;
+        tx::ui::FitToScreen(GetWidget());
         GetWidget()->show();
         loop.exec(QEventLoop::DialogExec);
         m_loop = nullptr;

@@ -233,10 +233,20 @@ bool IsField(ControlKind k) {
 // A label names the field that follows it, as the system's dialogs do: assistive technologies
 // read the field under the label's text.
 void NameFieldsByLabels(const DialogTemplate& tpl, const std::vector<QWidget*>& widgets) {
-    for (size_t i = 0; i + 1 < tpl.count; ++i)
-        if (tpl.controls[i].kind == ControlKind::Static && IsField(tpl.controls[i + 1].kind))
+    for (size_t i = 0; i + 1 < tpl.count; ++i) {
+        if (!IsField(tpl.controls[i + 1].kind))
+            continue;
+        if (tpl.controls[i].kind == ControlKind::Static) {
             if (auto* label = qobject_cast<QLabel*>(widgets[i]))
                 label->setBuddy(widgets[i + 1]);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widgets[i]);
+                   button && tpl.controls[i].kind == ControlKind::Button &&
+                   button->text().trimmed().endsWith(':')) {
+            // A button that stands as a field's label ("Code Postal :" opening the town
+            // lookup) names the field as a label would.
+            widgets[i + 1]->setAccessibleName(QString(button->text()).remove('&').trimmed());
+        }
+    }
 }
 
 // Controls without geometry: labels and fields in a two-column grid, push buttons in a row

@@ -1,6 +1,7 @@
 // Menu resources, CMenu and popup tracking.
 #include "platform/ui/Menu.h"
 
+#include "platform/ui/LaterDeletion.h"
 #include "platform/ui/MenuConnect.h"
 #include "platform/ui/MessageString.h"
 #include "platform/ui/Resources.h"
@@ -101,7 +102,7 @@ BOOL CMenu::DestroyMenu() {
     if (!m_menu)
         return FALSE;
     if (m_owned)
-        delete m_menu;
+        tx::ui::DeleteWhenUnused(m_menu);
     m_menu = nullptr;
     return TRUE;
 }

@@ -2,6 +2,7 @@
 #include "platform/ui/MenuBarEntries.h"
 
 #include "platform/ui/CommandCategories.h"
+#include "platform/ui/LaterDeletion.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuConnect.h"
 #include "platform/ui/MessageString.h"
@@ -77,8 +78,10 @@ void FillMenuBar(QMenuBar* bar, const std::vector<ToolbarEntry>& entries, UINT m
                  CWnd* window) {
     bar->clear();
     for (QMenu* menu : bar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
-        if (menu->property(kMenuBarEntryMenu).toBool())
-            delete menu;
+        if (menu->property(kMenuBarEntryMenu).toBool()) {
+            menu->setParent(nullptr);
+            tx::ui::DeleteWhenUnused(menu);
+        }
     for (const ToolbarEntry& entry : entries) {
         if (entry.popup == -1) {
             if (entry.command == 0)

@@ -4,6 +4,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Icons.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/ScreenFit.h"
 #include "platform/ui/StdControls.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WinApp.h"
@@ -34,6 +35,10 @@ enum : uint32_t {
     kTextNext = 61844,
     kTextFinish = 61845
 };
+
+// Room a sheet takes around its pages: the tree or the watermark beside them, the header and
+// the buttons.
+constexpr int kSheetWidth = 220, kSheetHeight = 140;
 
 class SheetDialog : public QDialog {
 public:
@@ -349,6 +354,15 @@ QTreeWidgetItem* NewTreeItem(QTreeWidget* tree, QTreeWidgetItem* parent, int ind
     return item;
 }
 
+// The first control of a page that takes the keyboard, in its tab order.
+QWidget* FirstTabStop(QWidget* page) {
+    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain())
+        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisibleTo(page))
+            return w;
+    return nullptr;
+}
+
 } // namespace
 
 void CPropertySheet::BuildPage(int i) {
@@ -356,6 +370,12 @@ void CPropertySheet::BuildPage(int i) {
     auto* container = new QWidget;
     auto* lay = new QVBoxLayout(container);
     lay->setContentsMargins(0, 0, 0, 0);
+    // A page places its controls by hand: its room is its template's, so that the sheet opens
+    // large enough for its largest page, the sheet's own parts still on the screen.
+    if (const tx::ui::DialogTemplate* tpl = tx::ui::FindDialogTemplate(page->GetTemplateId()))
+        container->setMinimumSize(
+            QSize(tx::ui::DluToPixelsX(tpl->cx), tx::ui::DluToPixelsY(tpl->cy))
+                .boundedTo(tx::ui::ScreenRoom(GetWidget()) - QSize(kSheetWidth, kSheetHeight)));
     m_parts->containers.insert(m_parts->containers.begin() + i, container);
     const QString caption = tx::ui::FromCp1252(page->GetCaption());
     if (m_parts->tabs) {
@@ -431,6 +451,12 @@ void CPropertySheet::ShowPage(int index) {
     page->OnSetActive();
     if (IsWizard())
         UpdateWizardHeader();
+    // The page's controls are made after the sheet's buttons: without this the keyboard would
+    // stay on a button, where a typed blank presses it. A wizard's page, and the page a sheet
+    // opens at, take it at their first field; a tab chosen keeps it.
+    if (IsWizard() || !GetWidget()->isVisible())
+        if (QWidget* first = page->IsWindow() ? FirstTabStop(page->GetWidget()) : nullptr)
+            first->setFocus(Qt::TabFocusReason);
 }
 
 void CPropertySheet::UpdateWizardHeader() {
@@ -576,6 +602,7 @@ int CPropertySheet::DoModal() {
             return m_result;
         QEventLoop loop;
         m_loop = &loop;
+        tx::ui::FitToScreen(GetWidget());
         GetWidget()->show();
         loop.exec(QEventLoop::DialogExec);
         m_loop = nullptr;

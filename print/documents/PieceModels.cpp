@@ -7,8 +7,6 @@
 #include "platform/report/PrintBase.h"
 #include "print/framework/PrintServices.h"
 
-#include <filesystem>
-
 namespace tx::print {
 
 namespace {
@@ -88,8 +86,7 @@ Chaine GetPieceModel(int kind, bool taxIncluded, tx::report::SPrintBase& job,
     }
     const Chaine folder = GetPrintHost().dossierFolder ? GetPrintHost().dossierFolder() : Chaine();
     const Chaine ini = folder.IsEmpty() ? folder : JoinPath(folder, "Modeles.ini");
-    std::error_code ec;
-    if (!ini.IsEmpty() && std::filesystem::exists(ini.c_str(), ec))
+    if (!ini.IsEmpty() && ini.PathExists())
         job.Model = tx::os::ReadIniValue(ini, job.ReportName.c_str(), "Modele");
     else
         job.Model = ERegValue(ERegKey(kRegAppUser, job.ReportName), "Modele").Get("");

@@ -2,8 +2,10 @@
 #include "shell/app/TarlenApp.h"
 #include "windows/PhoneMenuRequest.h"
 
+#include "core/Cp1252.h"
 #include "core/IdleMessages.h"
 #include "core/Loc.h"
+#include "core/NativePath.h"
 #include "dossier/CFolder.h"
 #include "env/AppIdentity.h"
 #include "platform/formats/ListFormat.h"
@@ -64,9 +66,10 @@ ERegValue LastDossierSetting() {
 std::vector<std::string> DossierFiles(const Chaine& folder) {
     std::vector<std::string> files;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.c_str(), error))
+    for (const auto& entry :
+         std::filesystem::directory_iterator(tx::core::NativePath(folder), error))
         if (entry.is_regular_file(error) && entry.path().extension() == ".tdf")
-            files.push_back(entry.path().string());
+            files.push_back(tx::core::Utf8ToCp1252Lossy(entry.path().string()));
     std::sort(files.begin(), files.end());
     return files;
 }
@@ -359,8 +362,7 @@ BOOL CTarlenApp::OpenStartDossier() {
     case CCommandLineInfo::FileNothing:
         if (!IsShiftHeld()) {
             const Chaine last = GetLastDossier();
-            std::error_code error;
-            if (!last.IsEmpty() && std::filesystem::exists(last.c_str(), error))
+            if (!last.IsEmpty() && last.FileExists())
                 OpenDocumentFile(last);
             else
                 OpenDemoDossier();

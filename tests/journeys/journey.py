@@ -58,6 +58,9 @@ SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime e
                    "AddressSanitizer:DEADLYSIGNAL")
 
 
+FIELD_ROLES = ("EditableText", "ComboBox")
+
+
 class JourneyFailed(Exception):
     pass
 
@@ -65,6 +68,11 @@ class JourneyFailed(Exception):
 def _die_with_parent():
     # A journey killed at its time-out takes its X server and program with it.
     ctypes.CDLL("libc.so.6", use_errno=True).prctl(1, signal.SIGKILL)
+
+
+def _matches(text, title):
+    """Whether a title is the one given as text, or matches the given pattern."""
+    return bool(title.search(text)) if isinstance(title, re.Pattern) else text == title
 
 
 def _plain(text):
@@ -141,18 +149,18 @@ class Screen:
         for window in self.windows:
             if title is None and window.active:
                 return window
-            if isinstance(title, re.Pattern) and title.search(window.title):
-                return window
-            if isinstance(title, str) and window.title == title:
+            if title is not None and _matches(window.title, title):
                 return window
         return None
 
-    def find(self, role=None, name=None, window=None, value=None):
-        """The elements of that role and caption, in the given window or in every window."""
+    def find(self, role=None, name=None, window=None, value=None, part=None):
+        """The elements of that role and caption, in the given window or in every window; with
+        `part`, only inside the window's inner window of that title (a document's tab: the
+        tabs behind it are still in the tree)."""
         windows = self.windows if window is None else [w for w in [self.window(window)] if w]
         found = []
         for w in windows:
-            for node in w.nodes():
+            for node in self._part_nodes(w, part):
                 if role is not None and node.role != role:
                     continue
                 if name is not None and _plain(node.name) != name:
@@ -161,6 +169,39 @@ class Screen:
                     continue
                 found.append(node)
         return found
+
+    @staticmethod
+    def _part_nodes(window, part):
+        if part is None:
+            return window.nodes()
+        inner = next((n for n in window.nodes() if n.role == "Window" and _matches(n.name, part)),
+                     None)
+        return inner.walk() if inner is not None else iter(())
+
+    def beside(self, label, window=None, part=None):
+        """The field a user reads as the label's: the nearest one right of it, level with it."""
+        fields = [n for n in self.find(window=window, part=part) if n.role in FIELD_ROLES]
+        for caption in self.find(None, label, window, part=part):
+            x, y, w, h = caption.rect
+            middle = caption.center[1]
+            line = [f for f in fields if f.rect[0] >= x + w - 2
+                    and f.rect[1] <= middle <= f.rect[1] + f.rect[3]]
+            if line:
+                return min(line, key=lambda f: f.rect[0])
+        return None
+
+    def cell(self, column, row=0, window=None, part=None):
+        """The cell of a grid in the column of that heading (its text, or its place counted
+        from 0), in the row-th row of the grid's cells."""
+        headers = self.find("ColumnHeader", None, window, part=part)
+        heading = (headers[column] if isinstance(column, int) and column < len(headers)
+                   else next((h for h in headers if _plain(h.name) == column), None))
+        if heading is None:
+            return None
+        left, width = heading.rect[0], heading.rect[2]
+        cells = sorted((n for n in self.find("Cell", None, window, part=part)
+                        if left <= n.center[0] < left + width), key=lambda n: n.rect[1])
+        return cells[row] if row < len(cells) else None
 
     def texts(self):
         for window in self.windows:
@@ -450,8 +491,12 @@ class Journey:
 
     def click(self, node, button=1, repeat=1):
         x, y = node.center
-        self._run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "--repeat",
-                   str(repeat), "--delay", "120", str(button)])
+        # A move with --sync waits for the pointer to move: to where it already is, it never
+        # does (a button in the place of the one clicked before, Next then Finish).
+        where = self._run(["xdotool", "getmouselocation", "--shell"])
+        move = [] if f"X={x}\nY={y}\n" in where else ["mousemove", "--sync", str(x), str(y)]
+        self._run(["xdotool", *move, "click", "--repeat", str(repeat), "--delay", "120",
+                   str(button)])
 
     def press(self, role=None, name=None, window=None):
         """Clicks the enabled element of that role and caption."""
@@ -485,16 +530,35 @@ class Journey:
         until the field shows it (or `shown`)."""
         def field(screen):
             for node in screen.find(role, name, window):
-                if node.role in ("EditableText", "ComboBox") or role:
+                if node.role in FIELD_ROLES or role:
                     return node
             return None
-        node = self.wait(field, f"the field {name!r}")
+        self._fill(self.wait(field, f"the field {name!r}"), name, text, shown)
+
+    def fill_beside(self, label, text, part=None, shown=None):
+        """The same for the field a label stands beside without naming it, in the inner
+        window `part` (Screen.find)."""
+        node = self.wait(lambda s: s.beside(label, part=part), f"the field beside {label!r}")
+        self._fill(node, label, text, shown)
+
+    def _fill(self, node, name, text, shown):
         self.focus(node)
         self.key("ctrl+a")
         self.type(text)
         expected = text if shown is None else shown
         self.wait(lambda s: self._value_at(s, node) == expected,
                   f"the field {name!r} to show {expected!r}")
+
+    def fill_cell(self, column, row, text, part=None, shown=None):
+        """Types text into a grid's cell (Screen.cell) and waits until the cell shows it."""
+        where = f"the cell {column!r} of row {row}"
+        node = self.wait(lambda s: s.cell(column, row, part=part), where)
+        self.click(node, repeat=2)
+        self.type(text)
+        self.key("Return")
+        expected = text if shown is None else shown
+        self.wait(lambda s: (c := s.cell(column, row, part=part)) is not None
+                  and _plain(c.name) == expected, f"{where} to show {expected!r}")
 
     @staticmethod
     def _value_at(screen, node):
@@ -509,7 +573,11 @@ class Journey:
         first = self._menubar_item(path[0])
         self.click(first)
         for entry in path[1:]:
-            self.click(self.wait_node("MenuItem", entry, enabled=True))
+            # An entry of the open menu, not the menu bar's of the same name ("Stock").
+            def item(screen, entry=entry):
+                return next((n for n in screen.find("MenuItem", entry) if n.enabled
+                             and (n.parent is None or n.parent.role != "MenuBar")), None)
+            self.click(self.wait(item, f"the menu entry {entry!r}"))
 
     def _menubar_item(self, name):
         def item(screen):

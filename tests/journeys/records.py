@@ -60,11 +60,17 @@ class Dossier:
         """Every record of the table (by its dictionary name), as {field: value}, in the order
         they were written."""
         layout = self.layouts[table]
+        return [layout.decode(row) for row in self.rows(table)]
+
+    def rows(self, table):
+        """The stored bytes of every record of the table, in the order they were written: for a
+        record whose layout the dictionary does not describe field by field."""
+        number = self.layouts[table].number
         uri = f"file:{self.path}?mode=ro"
         with sqlite3.connect(uri, uri=True) as db:
             exists = db.execute("SELECT 1 FROM sqlite_master WHERE name = ?",
-                                (f"t{layout.number}",)).fetchone()
+                                (f"t{number}",)).fetchone()
             if not exists:
                 return []
-            rows = db.execute(f"SELECT rec FROM t{layout.number} ORDER BY pos").fetchall()
-        return [layout.decode(bytes(row[0])) for row in rows]
+            rows = db.execute(f"SELECT rec FROM t{number} ORDER BY pos").fetchall()
+        return [bytes(row[0]) for row in rows]

@@ -2,6 +2,9 @@
 // folder, identification, address, contact and currency; Finish makes the dossier in its folder
 // and opens it, with the identity record and the currency chosen. The folder name follows the
 // company name, numbered when taken; page 1 refuses what cannot be made.
+#include "core/Cp1252.h"
+#include "core/NativePath.h"
+#include "maintenance/InfosFields.h"
 #include "maintenance/NewFileWizard.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/app/DemoDossier.h"
@@ -17,6 +20,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -24,14 +28,25 @@ namespace {
 namespace fs = std::filesystem;
 using tx::ui::ModalScript;
 
+std::string Utf8(const Chaine& text) {
+    return tx::core::Cp1252ToUtf8(std::string_view(text.c_str(), size_t(text.GetLength())));
+}
+
 class NewDossierWizardTest : public tx::test::DemoAppTest {
 protected:
     void BeforeStart() override { tx::shell::InstallNewDossier(); }
-    // Types into the control as the user does.
+    // Types into the control as the user does; a letter beyond ASCII comes as the text of a key
+    // the keyboard has no code for, as a French keyboard's accented letters do.
     static void TypeInto(CWnd& page, UINT id, const char* text) {
         CWnd* control = page.GetDlgItem(int(id));
         ASSERT_NE(control, nullptr) << id;
-        QTest::keyClicks(control->GetWidget(), text);
+        for (const QChar letter : QString::fromUtf8(text)) {
+            if (letter.unicode() < 0x80)
+                QTest::keyClick(control->GetWidget(), letter.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, control->GetWidget(), Qt::Key_unknown,
+                                    QString(letter), Qt::NoModifier);
+        }
         QApplication::processEvents();
     }
 };
@@ -45,9 +60,10 @@ TEST_F(NewDossierWizardTest, PageByPageTheWizardMakesAndOpensTheDossier) {
         auto& sheet = static_cast<CNewFileWizard&>(wnd);
         CNewFileSocPage& soc = sheet.m_soc;
         EXPECT_EQ(sheet.GetWizardButtons(), 0u);
-        TypeInto(soc, CNewFileSocPage::kNom, "L'Atelier");
-        EXPECT_EQ(sheet.GetFolderPath().c_str(), (base / "LAtelier").string());
-        EXPECT_EQ(soc.GetDlgItemText(CNewFileSocPage::kChemin), (base / "LAtelier").string());
+        TypeInto(soc, CNewFileSocPage::kNom, "L'Écluse");
+        EXPECT_EQ(Utf8(sheet.GetFolderPath()), (base / "LÉcluse").string());
+        EXPECT_EQ(Utf8(soc.GetDlgItemText(CNewFileSocPage::kChemin).c_str()),
+                  (base / "LÉcluse").string());
         EXPECT_EQ(sheet.GetWizardButtons(), DWORD(PSWIZB_NEXT));
         EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
 
@@ -65,7 +81,7 @@ TEST_F(NewDossierWizardTest, PageByPageTheWizardMakesAndOpensTheDossier) {
         EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
 
         CNewFileAddressPage& address = sheet.m_adresse;
-        EXPECT_EQ(address.GetDlgItemText(26793), "L'Atelier");
+        EXPECT_EQ(Utf8(address.GetDlgItemText(26793).c_str()), "L'Écluse");
         TypeInto(address, 26872, "Valence");
         TypeInto(address, 26824, "0475000000");
         EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
@@ -84,21 +100,22 @@ TEST_F(NewDossierWizardTest, PageByPageTheWizardMakesAndOpensTheDossier) {
     Run(57600);
     EXPECT_EQ(script.Verify(), "");
     ASSERT_TRUE(m_app->IsDossierOpen());
-    EXPECT_EQ(std::string(m_app->GetDossierPath().c_str()),
-              (base / "LAtelier" / "LAtelier.tdf").string());
-    EXPECT_TRUE(fs::is_directory(base / "LAtelier" / "KRWZ.0"));
+    // The folder and its files lie on disk under the names the user typed.
+    EXPECT_EQ(Utf8(m_app->GetDossierPath()), (base / "LÉcluse" / "LÉcluse.tdf").string());
+    EXPECT_TRUE(fs::is_regular_file(base / "LÉcluse" / "KRWZ.0" / "tarlen.dic"));
 
     GInfos infos;
     ASSERT_GE(infos.RePos(tx::shell::kIdentitePosition), 0);
     sInfos identity;
     std::memcpy(identity.bytes.data(), infos.GetBuffer(), identity.bytes.size());
-    EXPECT_EQ(std::string(identity.Text(infos::kRaisonSociale).c_str()), "L'Atelier");
+    EXPECT_EQ(Utf8(identity.Text(infos::kRaisonSociale)), "L'Écluse");
     EXPECT_EQ(std::string(identity.Text(infos::kSiret).c_str()), "12345678900011");
     EXPECT_EQ(std::string(identity.Text(infos::kTvaIntra).c_str()), "FR4 123456789");
     EXPECT_EQ(std::string(identity.Text(infos::kVille).c_str()), "Valence");
     EXPECT_EQ(std::string(identity.Text(infos::kContactTelephone).c_str()), "0475000000");
     EXPECT_EQ(std::string(identity.Text(infos::kContactNom).c_str()), "Marie Durand");
     EXPECT_DOUBLE_EQ(identity.Capital(), 15000.50);
+    EXPECT_EQ(Utf8(tx::maintenance::CapitalText(identity.Capital())), "15 000,50");
     EXPECT_EQ(std::string(AppTables::Get().societe->Rec().CodeDevise()), "CHF");
 }
 
@@ -118,7 +135,7 @@ TEST_F(NewDossierWizardTest, TheFolderNameFollowsTheCompanyNameAndIsNumberedWhen
     EXPECT_EQ(std::string(CNewFileSocPage::Chemin(b, "").c_str()), base.string());
 }
 
-TEST_F(NewDossierWizardTest, PageOneRefusesAnEmptyNameAndATakenFolder) {
+TEST_F(NewDossierWizardTest, PageOneRefusesAnEmptyNameAndATakenFolderAndCancelAsksFirst) {
     ModalScript script;
     script.ExpectDialog(5990, [&](CWnd& wnd) {
         auto& sheet = static_cast<CNewFileWizard&>(wnd);
@@ -126,13 +143,38 @@ TEST_F(NewDossierWizardTest, PageOneRefusesAnEmptyNameAndATakenFolder) {
         TypeInto(sheet.m_soc, CNewFileSocPage::kNom, "Dupont");
         fs::create_directories(sheet.GetFolderPath().c_str());
         EXPECT_EQ(sheet.m_soc.OnWizardNext(), LRESULT(-1));
+        // Escape asks first: No keeps the wizard and what was typed, Yes drops it.
+        sheet.SendMessage(WM_COMMAND, IDCANCEL, 0);
+        EXPECT_EQ(sheet.m_soc.GetDlgItemText(CNewFileSocPage::kNom), "Dupont");
         return IDCANCEL;
     });
     script.ExpectMessageBox(IDOK, "raison sociale");
     script.ExpectMessageBox(IDOK, "Il existe d");
+    script.ExpectMessageBox(IDNO, "abandonner la cr");
+    script.ExpectMessageBox(IDYES, "abandonner la cr");
     const Chaine before = m_app->GetDossierPath();
     Run(57600);
     EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(m_app->GetDossierPath(), before);
+}
+
+TEST_F(NewDossierWizardTest, ADossierThatCannotBeMadeIsSaidAndTheOpenDossierStaysOpen) {
+    const Chaine before = m_app->GetDossierPath();
+    ModalScript script;
+    script.ExpectDialog(5990, [&](CWnd& wnd) {
+        auto& sheet = static_cast<CNewFileWizard&>(wnd);
+        TypeInto(sheet.m_soc, CNewFileSocPage::kNom, "Bloqué");
+        for (int page = 1; page < 5; ++page)
+            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT)) << page;
+        // Meanwhile something else took the folder's place.
+        std::ofstream(tx::core::NativePath(sheet.GetFolderPath())) << "not a folder";
+        EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+        return int(ID_WIZFINISH);
+    });
+    script.ExpectMessageBox(IDOK, "Impossible de cr");
+    Run(57600);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_TRUE(m_app->IsDossierOpen());
     EXPECT_EQ(m_app->GetDossierPath(), before);
 }
 

@@ -102,6 +102,8 @@ TEST_F(CompanySheetTest, OkWritesWhatThePagesShowAndCancelNothing) {
                   EXPECT_EQ(id.Pays().GetColumnText(id.Pays().GetCurSel(), 0), Chaine("FR"));
                   EXPECT_EQ(id.GetDlgItemText(CSocieteIndentPage::kCle), "12");
                   EXPECT_EQ(id.GetDlgItemText(CSocieteIndentPage::kSiren), "123456789");
+                  // The capital is an amount, read back as it is shown.
+                  EXPECT_EQ(id.GetDlgItemText(CSocieteIndentPage::kCapital), "15 000,00");
                   id.SetDlgItemText(CSocieteIndentPage::kSiret, "98765432100022");
                   EXPECT_EQ(id.GetDlgItemText(CSocieteIndentPage::kSiren), "987654321");
                   id.SetDlgItemText(CSocieteIndentPage::kCle, "4");

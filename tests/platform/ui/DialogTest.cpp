@@ -9,10 +9,16 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using tx::ui::ControlKind;
 
@@ -271,6 +277,31 @@ TEST(MenuTest, PopupMenusAreScriptedAndSendTheirCommand) {
     EXPECT_EQ(popup->TrackPopupMenu(TPM_RETURNCMD, 0, 0, nullptr), 57634);
     EXPECT_EQ(popup->TrackPopupMenu(TPM_RETURNCMD, 0, 0, nullptr), 0); // greyed: refused
     EXPECT_NE(script.Verify().find("cannot answer 57637"), std::string::npos);
+}
+
+// A menu let go of while an event is handled goes once that event is over: the click that
+// chose one of its items (a command that opens or closes a dossier replaces the menu bar) is
+// still in the menu's own handlers. Outside any event loop it goes at once.
+TEST(MenuTest, AMenuLetGoDuringAnEventOutlivesTheEvent) {
+    QPointer<QMenu> during;
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        auto menu = std::make_unique<CMenu>();
+        menu->CreatePopupMenu();
+        during = menu->GetQMenu();
+        menu.reset();
+        EXPECT_FALSE(during.isNull());
+        loop.quit();
+    });
+    loop.exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(during.isNull());
+
+    CMenu menu;
+    menu.CreatePopupMenu();
+    const QPointer<QMenu> now = menu.GetQMenu();
+    menu.DestroyMenu();
+    EXPECT_TRUE(now.isNull());
 }
 
 } // namespace

@@ -3,6 +3,11 @@
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/ScreenFit.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
 
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -13,7 +18,14 @@ using tx::ui::ControlKind;
 
 namespace {
 
-enum : UINT { kPageA = 30101, kPageB = 30102, kPageC = 30103, kSheetCaption = 0, kValue = 1100 };
+enum : UINT {
+    kPageA = 30101,
+    kPageB = 30102,
+    kPageC = 30103,
+    kPageHuge = 30104,
+    kSheetCaption = 0,
+    kValue = 1100
+};
 
 const tx::ui::DialogControl kPageControls[] = {
     {kValue, ControlKind::Edit, "", 0, 5, 5, 80, 12, nullptr, nullptr, 0},
@@ -22,6 +34,7 @@ const tx::ui::DialogTemplate kPageTemplates[] = {
     {kPageA, "G\xE9n\xE9ral", nullptr, 8, 150, 60, tx::ui::DS_CHILD, kPageControls, 1},
     {kPageB, "Options", nullptr, 8, 150, 60, tx::ui::DS_CHILD, kPageControls, 1},
     {kPageC, "Options::Avanc\xE9", nullptr, 8, 150, 60, tx::ui::DS_CHILD, kPageControls, 1},
+    {kPageHuge, "Tout", nullptr, 8, 2000, 1500, tx::ui::DS_CHILD, kPageControls, 1},
 };
 struct PageRegistrar {
     PageRegistrar() { tx::ui::RegisterDialogTemplates(kPageTemplates, std::size(kPageTemplates)); }
@@ -82,10 +95,16 @@ TEST(PropertySheetTest, WizardNavigatesWithItsButtons) {
     wizard.AddPage(&c);
     wizard.SetWizardMode();
     tx::ui::ModalScript script;
+    // Each page shown takes the keyboard at its first field, not at the sheet's buttons.
+    const auto keyboardAt = [&](Page& page) {
+        return wizard.GetWidget()->focusWidget() == page.GetDlgItem(kValue)->GetWidget();
+    };
     script.ExpectDialog(0, [&](CWnd&) {
+        EXPECT_TRUE(keyboardAt(a));
         EXPECT_FALSE(wizard.PressButton(PSBTN_BACK)); // not offered on the first page
         EXPECT_TRUE(wizard.PressButton(PSBTN_NEXT));
         EXPECT_EQ(wizard.GetActivePage(), &c);
+        EXPECT_TRUE(keyboardAt(c));
         EXPECT_FALSE(b.IsWindow());
         EXPECT_FALSE(wizard.PressButton(PSBTN_FINISH)); // Finish not offered yet
         wizard.SetWizardButtons(PSWIZB_BACK | PSWIZB_FINISH);
@@ -176,6 +195,39 @@ TEST(PropertySheetTest, APageInsertedInATreeSheetTakesItsPlace) {
         tree.setCurrentItem(tree.topLevelItem(1));
         EXPECT_EQ(sheet.GetActivePage(), &b);
     });
+}
+
+} // namespace
+
+namespace {
+
+// A sheet opens large enough for its largest page, whose controls are placed by hand, and never
+// past the screen: a page larger than the screen is cut down to it.
+TEST(PropertySheetTest, TheSheetOpensAtItsPagesSizeWithinTheScreen) {
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    struct Case {
+        UINT page;
+        bool largerThanScreen;
+    } cases[] = {{kPageA, false}, {kPageHuge, true}};
+    for (const Case& c : cases) {
+        Page page(c.page);
+        CPropertySheet sheet("Propri\xE9t\xE9s");
+        sheet.AddPage(&page);
+        ASSERT_TRUE(sheet.Create(nullptr, 0, 0));
+        QWidget* window = sheet.GetWidget();
+        tx::ui::FitToScreen(window);
+        const tx::ui::DialogTemplate* tpl = tx::ui::FindDialogTemplate(c.page);
+        ASSERT_NE(tpl, nullptr);
+        const QSize pageSize(tx::ui::DluToPixelsX(tpl->cx), tx::ui::DluToPixelsY(tpl->cy));
+        EXPECT_EQ(pageSize.width() > screen.width(), c.largerThanScreen) << c.page;
+        EXPECT_LE(window->width(), screen.width()) << c.page;
+        EXPECT_LE(window->height(), screen.height()) << c.page;
+        if (!c.largerThanScreen) {
+            EXPECT_GE(window->width(), pageSize.width()) << c.page;
+            EXPECT_GE(window->height(), pageSize.height()) << c.page;
+        }
+        sheet.DestroyWindow();
+    }
 }
 
 } // namespace
