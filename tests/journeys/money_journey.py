@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Money on the demonstration dossier: a payment method and a bank typed through their cards, an
-invoice for a customer, a cheque typed in the customer's payments window and pointed on the
-invoice, the cheque remitted to the bank with its slip shown, then the dossier read back: the
-cheque is stored, settles the invoice's due date and is marked remitted."""
+"""Money on the demonstration dossier: a bank typed through its card (the payment methods come with
+every new dossier), an invoice for a customer, a cheque typed in the customer's payments window
+and pointed on the invoice, the cheque remitted to the bank with its slip shown, then the dossier
+read back: the cheque is stored, settles the invoice's due date and is marked remitted."""
 # time-out: 300
 import re
 import subprocess
@@ -89,8 +89,7 @@ with Journey("money") as j:
         j.wait_window(MAIN)
         j.wait_text("Tableau de bord du")
 
-    with j.step("a cheque payment method and a bank"):
-        new_card(j, "Modes de Règlement", "CodeModeRegl", "CHQ", "Chèque", "Fiche Modes de règlement : CHQ")
+    with j.step("a bank"):
         new_card(j, "Banques", "CodeBanque", "BQ1", "Banque du Rhône", "Fiche Banques : BQ1")
 
     with j.step("an invoice for Boulangerie Marchand"):
