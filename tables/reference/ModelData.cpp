@@ -36,9 +36,13 @@ bool IsEmptyField(const unsigned char* record, const DVariable& field) {
     return true;
 }
 
+std::string ModelFilePath(const DRubricTable& rubric, const Chaine& folder) {
+    return tx::core::NativePath(folder.GetResolvedPath(rubric.GetFileName()));
+}
+
 // Opens the model file of `rubric` in `folder` for reading; false when there is none.
 bool OpenModelFile(EDataTable& file, const DRubricTable& rubric, const Chaine& folder) {
-    const std::string path = tx::core::NativePath(folder.GetResolvedPath(rubric.GetFileName()));
+    const std::string path = ModelFilePath(rubric, folder);
     std::error_code error;
     // Opening creates a missing file: a missing one is left missing.
     if (!std::filesystem::is_regular_file(path, error))
@@ -52,8 +56,12 @@ bool CopyReferenceTable(EDataTable& target, const Chaine& folder) {
         return false;
     const DRubricTable* rubric = target.GetRubric();
     EDataTable file;
-    if (!OpenModelFile(file, *rubric, folder))
-        return true;
+    if (!OpenModelFile(file, *rubric, folder)) {
+        // No file leaves the table empty; a file that cannot be read fails the whole replacement,
+        // so the tables replaced before it go back.
+        std::error_code error;
+        return !std::filesystem::exists(ModelFilePath(*rubric, folder), error);
+    }
     // What a new record of the table's class holds, for the fields the file leaves empty.
     std::vector<unsigned char> defaults(rubric->GetRecordLength());
     if (std::unique_ptr<EDataTable> made = DossierApp::AllocTable(rubric->GetAccelerator())) {
