@@ -114,8 +114,8 @@ TEST_F(SocieteTest, NewRecordRatesDependOnCreationDate) {
         const char* rates;
         uint8_t oldRules;
     } cases[] = {
-        {EDate(15, 3, 2013), "Exo.| 20.00| 10.00|  5.50| 19.60|  7.00|", 1},
-        {EDate(2, 6, 2015), "Exo.| 20.00| 10.00|  5.50|", 0},
+        {EDate(15, 3, 2013), "Exo.|20,00|10,00|5,50|19,60|7,00|", 1},
+        {EDate(2, 6, 2015), "Exo.|20,00|10,00|5,50|", 0},
     };
     for (const Case& c : cases) {
         CSociete fresh;
