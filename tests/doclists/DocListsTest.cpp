@@ -490,6 +490,22 @@ TEST_F(DocListsTest, ThePurchaseListOpensANewDocumentOfItsTabsKind) {
               (Strings{"Vous n'avez pas le droit d'utiliser cette fonctionnalit\xE9 !"}));
 }
 
+// A document list switched to another tab offers the commands of the documents there as a list
+// opened on that tab does.
+TEST_F(DocListsTest, AListReachedByItsTabHasTheWholeContextMenu) {
+    CDocListView* quotes = OpenList(6214); // the sales quotes, then their orders' tab
+    ASSERT_NE(quotes, nullptr);
+    quotes->ShowKind(kCommandeClient);
+    QApplication::processEvents();
+    CMenu menu;
+    CMenu* popup = quotes->Method()->PrepareContextMenu(menu, quotes);
+    ASSERT_NE(popup, nullptr);
+    // Modifier, Nouveau, Supprimer, Dupliquer and Imprimer.
+    for (const UINT command : {5581u, 5582u, 5580u, 6171u, 57607u})
+        EXPECT_NE(popup->GetMenuState(command, MF_BYCOMMAND), UINT(-1)) << command;
+    menu.DestroyMenu();
+}
+
 // A saved filter of the documents chosen under "Filtres" narrows the list on every tab; the
 // choice is kept for the next opening and applied again.
 TEST_F(DocListsTest, ASavedFilterOfThePaneNarrowsTheListAndIsKeptForTheNextOpening) {

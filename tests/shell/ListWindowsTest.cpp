@@ -2,8 +2,6 @@
 // each list opens in a child window of the main frame showing its table's records, and the
 // lists close with the dossier.
 #include "core/Cp1252.h"
-#include "doclists/lists/DocListView.h"
-#include "documents/CPiece.h"
 #include "lists/browse/BrowseGridMethod.h"
 #include "lists/browse/ListPopupTracking.h"
 #include "lists/grid/GridData.h"
@@ -94,23 +92,6 @@ TEST_F(ListWindowsTest, ListsCloseWithTheDossier) {
     ASSERT_EQ(m_app->CloseDossier(), 1);
     QApplication::processEvents();
     EXPECT_EQ(ChildCount(), 0);
-}
-
-// A document list switched to another tab offers the commands of the documents there as a list
-// opened on that tab does.
-TEST_F(ListWindowsTest, AListReachedByItsTabHasTheWholeContextMenu) {
-    Open(6214); // the sales quotes, then their orders' tab
-    auto* quotes = dynamic_cast<CDocListView*>(ActiveList());
-    ASSERT_NE(quotes, nullptr);
-    quotes->ShowKind(tx::documents::kCommandeClient);
-    QApplication::processEvents();
-    CMenu menu;
-    CMenu* popup = quotes->Method()->PrepareContextMenu(menu, quotes);
-    ASSERT_NE(popup, nullptr);
-    // Modifier, Nouveau, Supprimer, Dupliquer and Imprimer.
-    for (const UINT command : {5581u, 5582u, 5580u, 6171u, 57607u})
-        EXPECT_NE(popup->GetMenuState(command, MF_BYCOMMAND), UINT(-1)) << command;
-    menu.DestroyMenu();
 }
 
 // The list's context menu tells the main frame's status bar the prompt of the item under the

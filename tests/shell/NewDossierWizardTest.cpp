@@ -18,6 +18,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -52,7 +53,8 @@ protected:
 };
 
 TEST_F(NewDossierWizardTest, PageByPageTheWizardMakesAndOpensTheDossier) {
-    AppTables::Get().ListePays.push_back({250, "France", 1, "FR"});
+    // The countries and towns the program ships, not the empty model folder of the other tests.
+    ::unsetenv("TARLENIX_MODEL_DATA");
     AppTables::Get().ListeDevises.push_back({"CHF", "Franc suisse", 0, "CHF", 1.0, 424242});
     const fs::path base = tx::shell::DossiersFolder();
     ModalScript script;

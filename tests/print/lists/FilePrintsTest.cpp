@@ -429,6 +429,9 @@ TEST_F(FilePrintsTest, ItemLabelsShowThePromotionalPriceOfThePromotionsChosen) {
         Click(general, int(P::IDC_USE_PROMOTIONS));
         EXPECT_FALSE(general.GetDlgItem(int(P::IDC_EXCLUDE_OUTSIDE))->IsWindowEnabled());
         EXPECT_TRUE(IsChecked(general, int(P::IDC_EXCLUDE_OUTSIDE)));
+        // The copies are chosen afresh: by stock, none of these items would have a label.
+        Click(general, int(P::IDC_FIXED_COPIES));
+        TypeText(general, int(P::IDC_COPIES), "1");
     });
 }
 

@@ -4,6 +4,7 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
 #include "platform/report/ReportData.h"
+#include "print/payments/OptionEcheancier.h"
 #include "shell/app/InstallListWindows.h"
 #include "tests/print/payments/PaymentPrintFixture.h"
 #include "tests/support/ItemRecords.h"
@@ -11,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -41,8 +44,16 @@ protected:
         }
         return view;
     }
-    std::string PrintFromList(CBrowseViewTarlen& list, UINT command, const std::string& title) {
-        return PrintToPdf([&list, command] { list.SendMessage(WM_COMMAND, command); }, title);
+    std::string PrintFromList(CBrowseViewTarlen& list, UINT command, const std::string& title,
+                              std::function<void(CPrintDlg&)> act = nullptr) {
+        return PrintToPdf([&list, command] { list.SendMessage(WM_COMMAND, command); }, title,
+                          std::move(act));
+    }
+    // The schedule of the parties selected, whether or not they still owe a balance.
+    std::string PrintSchedule(CBrowseViewTarlen& list) {
+        return PrintFromList(
+            list, kPrintSchedule, "Impression de l'échéancier",
+            [](CPrintDlg& dialog) { Click(Page(dialog, 0), COptionEcheancier::IDC_INDIFFERENT); });
     }
 };
 
@@ -69,7 +80,7 @@ TEST_F(ListPartyPrintsTest, TheSelectedCustomersPaymentsAndDueDatesOnly) {
     EXPECT_EQ(pdf.find("Epicerie Martin"), std::string::npos);
     EXPECT_EQ(Count(pdf, Amount(45.45)), 0u);
 
-    pdf = PrintFromList(*list, kPrintSchedule, "Impression de l'échéancier");
+    pdf = PrintSchedule(*list);
     EXPECT_NE(pdf.find("71001"), std::string::npos) << pdf;
     EXPECT_NE(pdf.find("71003"), std::string::npos);
     EXPECT_EQ(pdf.find("71002"), std::string::npos);
@@ -91,7 +102,7 @@ TEST_F(ListPartyPrintsTest, TheSelectedSuppliersPaymentsAndDueDatesOnly) {
     for (const double other : {33.33, 44.44})
         EXPECT_EQ(Count(pdf, Amount(other)), 0u) << other;
 
-    pdf = PrintFromList(*list, kPrintSchedule, "Impression de l'échéancier");
+    pdf = PrintSchedule(*list);
     EXPECT_NE(pdf.find("82001"), std::string::npos) << pdf;
     EXPECT_EQ(pdf.find("82002"), std::string::npos);
 }
