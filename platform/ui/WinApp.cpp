@@ -6,6 +6,7 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/TitleBarIcons.h"
+#include "platform/ui/ToolkitTranslations.h"
 #include "platform/ui/WndBridge.h"
 
 #include <QAbstractEventDispatcher>
@@ -178,6 +179,7 @@ int AfxWinMain(int argc, char** argv) {
     if (app) {
         app->SetCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
         HookEventLoop();
+        tx::ui::InstallToolkitTranslations();
         tx::ui::StartAccessibleProbe();
         code = app->InitInstance() ? app->Run() : app->ExitInstance();
     }
