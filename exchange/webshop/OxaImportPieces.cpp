@@ -105,7 +105,7 @@ bool COxaImportPieces::Import(const char* source) {
                         reinterpret_cast<uintptr_t>(this), shopAccount);
     CEOAWSession session(block.data());
     if (session.GetHandle() == 0) {
-        OnError(ids::kOxaLiaisonImpossible, Chaine());
+        OnError(tx::webshop::OxaSessionFailure(), Chaine());
         return false;
     }
     CEOAWOrders reader(session, PeriodText(PeriodFrom, false).c_str(),
