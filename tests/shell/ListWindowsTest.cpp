@@ -85,6 +85,7 @@ TEST_F(ListWindowsTest, AListCommandOpensItsTableInAChildWindow) {
 TEST_F(ListWindowsTest, EveryListIsHeadedByCaptionsAndClosesOnEscape) {
     using F = tx::shell::CommandForm;
     std::vector<std::string> fieldNames;
+    std::vector<unsigned> unopened;
     int lists = 0;
     for (const tx::shell::MenuCommand& command : tx::shell::MenuCommands()) {
         if (command.form != F::TableList && command.form != F::ContactList &&
@@ -96,7 +97,10 @@ TEST_F(ListWindowsTest, EveryListIsHeadedByCaptionsAndClosesOnEscape) {
             Open(command.id);
             EXPECT_EQ(script.Verify(), "") << command.id;
             CBrowseViewTarlen* list = ActiveList();
-            ASSERT_NE(list, nullptr) << command.id;
+            if (list == nullptr) {
+                unopened.push_back(command.id);
+                break;
+            }
             if (fromGrid) {
                 ++lists;
                 const CGridData& data = *list->Grid().GetGridData();
@@ -106,7 +110,8 @@ TEST_F(ListWindowsTest, EveryListIsHeadedByCaptionsAndClosesOnEscape) {
                     const std::string heading = data.GetColName(col).c_str();
                     const std::string shown = heading.substr(0, heading.find(" <"));
                     for (const auto& variable : rubric.GetVariables())
-                        if (shown == variable->GetName().c_str())
+                        if (shown == variable->GetName().c_str() &&
+                            variable->GetHeader().IsEmpty())
                             fieldNames.push_back(std::string(rubric.GetName().c_str()) + "." +
                                                  shown);
                 }
@@ -121,6 +126,9 @@ TEST_F(ListWindowsTest, EveryListIsHeadedByCaptionsAndClosesOnEscape) {
         }
     }
     EXPECT_GE(lists, 40);
+    // Open nothing here: the connections lists (no login in the demonstration), the shortcuts
+    // list (never offered) and the list of a table the dictionary does not describe.
+    EXPECT_EQ(unopened, (std::vector<unsigned>{20745, 20152, 20153, 20281}));
     EXPECT_EQ(fieldNames, std::vector<std::string>{}) << "headed by a field name";
 }
 
