@@ -421,7 +421,11 @@ class Journey:
     # ---- acting, as a user does: through the X server ----
 
     def click(self, node, button=1, repeat=1):
-        x, y = node.center
+        self.click_at(*node.center, button, repeat)
+
+    def click_at(self, x, y, button=1, repeat=1):
+        """A click at a place of the screen, for what the accessibility tree does not show
+        (the close box of a window's tab)."""
         self._run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "--repeat",
                    str(repeat), "--delay", "120", str(button)])
 

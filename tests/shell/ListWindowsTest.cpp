@@ -110,8 +110,7 @@ TEST_F(ListWindowsTest, EveryListIsHeadedByCaptionsAndClosesOnEscape) {
                     const std::string heading = data.GetColName(col).c_str();
                     const std::string shown = heading.substr(0, heading.find(" <"));
                     for (const auto& variable : rubric.GetVariables())
-                        if (shown == variable->GetName().c_str() &&
-                            variable->GetHeader().IsEmpty())
+                        if (shown == variable->GetName().c_str() && variable->GetHeader().IsEmpty())
                             fieldNames.push_back(std::string(rubric.GetName().c_str()) + "." +
                                                  shown);
                 }
