@@ -32,8 +32,10 @@ def windows(screen):
 
 
 def front(screen):
-    """The window in front: the one with the keyboard."""
-    return next((w for w in windows(screen) if w.focused), None)
+    """The window in front: the one with the keyboard, else the one shown whole (as a tab)."""
+    shown = windows(screen)
+    return next((w for w in shown if w.focused),
+                max(shown, key=lambda w: w.rect[2] * w.rect[3], default=None))
 
 
 def front_title(screen):
@@ -55,9 +57,8 @@ def link_in_sight(j, link):
     stock group lies below the others): down first, then up."""
     for wheel in [5] * 10 + [4] * 20:
         screen = j.wait(lambda s: s if s.window(MAIN) else None, "the main window")
-        found = [n for n in screen.find("Button", link, MAIN) if n.enabled]
-        if found:
-            return found[0]
+        if screen.find("Button", link, MAIN):
+            return j.wait_node("Button", link, MAIN, enabled=True)
         panel = next(n for name in LISTS for n in screen.find("Button", name, MAIN))
         while panel.role != "Window":
             panel = panel.parent
