@@ -5,6 +5,11 @@
 #pragma once
 
 #include "core/Chaine.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/Piece.h"
+#include "dictionary/rec/Representant.h"
 #include "platform/dictionary/CustomFields.h"
 
 #include <cstdint>
@@ -17,7 +22,9 @@ namespace tx::dossier {
 
 // The tables whose fields users may define: items, customers, suppliers, representatives and
 // documents.
-inline constexpr uint32_t kCustomFieldTables[] = {1116, 1190, 1427, 2118, 2005};
+inline constexpr uint32_t kCustomFieldTables[] = {
+    tx::rec::Article::kTable, tx::rec::Client::kTable, tx::rec::Fourn::kTable,
+    tx::rec::Representant::kTable, tx::rec::Piece::kTable};
 
 struct CustomFieldsPlan {
     std::map<uint32_t, std::vector<tx::dico::CustomFieldDef>> tables;

@@ -4,11 +4,14 @@
 #include "core/BankIdentifiers.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Adresses.h"
+#include "dictionary/rec/Article.h"
 #include "dictionary/rec/ArticleOffertFidelite.h"
 #include "dictionary/rec/Contacts.h"
 #include "dictionary/rec/Depot.h"
 #include "dictionary/rec/DescArt.h"
 #include "dictionary/rec/FactPeriode.h"
+#include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/LigneComp.h"
 #include "dictionary/rec/Piece.h"
 #include "dictionary/rec/PieceTxt.h"
 #include "dictionary/rec/Societe.h"
@@ -172,13 +175,9 @@ using namespace conversions;
 
 namespace {
 
-constexpr uint32_t kTableDocuments = 2005;
 constexpr uint32_t kTableDocumentsCopy = 17678;
-constexpr uint32_t kTableLines = 1818;
 constexpr uint32_t kTableLinesCopy = 18579;
-constexpr uint32_t kTableComponentLines = 10628;
 constexpr uint32_t kTableComponentLinesCopy = 19770;
-constexpr uint32_t kTableItems = 1116;
 constexpr uint32_t kQuoteKind = 20;
 constexpr uint32_t kTillReceiptKind = 24;
 constexpr uint8_t kOwnerCustomer = 0;
@@ -216,19 +215,19 @@ void RecordConversions::RenumberFirstKinds(unsigned char* record) const {
 
 void RecordConversions::Convert(uint32_t table, unsigned char* record, const EFieldSet& old) {
     switch (table) {
-    case kTableDocuments:
+    case tx::rec::Piece::kTable:
     case kTableDocumentsCopy:
         ConvertDocument(table, record, old);
         break;
-    case kTableLines:
+    case tx::rec::Ligne::kTable:
     case kTableLinesCopy:
-    case kTableComponentLines:
+    case tx::rec::LigneComp::kTable:
     case kTableComponentLinesCopy:
     case 15217:
     case 7980:
         ConvertLine(table, record, old);
         break;
-    case kTableItems:
+    case tx::rec::Article::kTable:
         ConvertItem(record, old);
         break;
     case 1379:
@@ -261,7 +260,7 @@ void RecordConversions::Convert(uint32_t table, unsigned char* record, const EFi
 
 void RecordConversions::ConvertDocument(uint32_t table, unsigned char* record,
                                         const EFieldSet& old) {
-    const bool stored = table == kTableDocuments;
+    const bool stored = table == tx::rec::Piece::kTable;
     if (stored && Below(577))
         RenumberFirstKinds(record);
     if (stored && Below(612))
@@ -314,7 +313,7 @@ void RecordConversions::ConvertDocument(uint32_t table, unsigned char* record,
 }
 
 void RecordConversions::ConvertLine(uint32_t table, unsigned char* record, const EFieldSet& old) {
-    const bool line = table == kTableLines;
+    const bool line = table == tx::rec::Ligne::kTable;
     const bool lineLayout = line || table == kTableLinesCopy;
     if (line && Below(577))
         RenumberFirstKinds(record);
@@ -331,16 +330,19 @@ void RecordConversions::ConvertLine(uint32_t table, unsigned char* record, const
     if (line && Below(4828) && record[22] != 0) {
         char code[17] = {};
         std::memcpy(code, record + 22, sizeof code);
-        if (const unsigned char* item = FindSideRecord(Side(kTableItems), code, sizeof code))
+        if (const unsigned char* item =
+                FindSideRecord(Side(tx::rec::Article::kTable), code, sizeof code))
             CopyPadded(record, 664, 75, TextAt(item, 361, 354));
     }
     if (line && Below(6438))
         record[755] = 0;
-    const bool componentLayout = table == kTableComponentLines || table == kTableComponentLinesCopy;
+    const bool componentLayout =
+        table == tx::rec::LigneComp::kTable || table == kTableComponentLinesCopy;
     if (componentLayout && Below(7234)) {
         char code[17] = {};
         std::memcpy(code, record + 23, sizeof code);
-        if (const unsigned char* item = FindSideRecord(Side(kTableItems), code, sizeof code)) {
+        if (const unsigned char* item =
+                FindSideRecord(Side(tx::rec::Article::kTable), code, sizeof code)) {
             Put(record, 401, Get<float>(item, 879));
             record[405] = item[878];
         }
@@ -515,7 +517,8 @@ void RecordConversions::ConvertDueDate(unsigned char* record) {
     if (Below(5364)) {
         unsigned char key[9];
         std::memcpy(key, record, sizeof key);
-        if (const unsigned char* document = FindSideRecord(Side(kTableDocuments), key, sizeof key))
+        if (const unsigned char* document =
+                FindSideRecord(Side(tx::rec::Piece::kTable), key, sizeof key))
             Put(record, 114, Get<double>(document, 3617));
     }
 }
@@ -799,7 +802,7 @@ void RecordConversions::EnsureMainWarehouse() {
             return;
     }
     unsigned char* warehouse = warehouses->GetBuffer();
-    if (EDataTable* documents = Side(kTableDocuments)) {
+    if (EDataTable* documents = Side(tx::rec::Piece::kTable)) {
         const uint8_t inventory = 9;
         documents->SetKeyRange(1, &inventory, 1, nullptr, 0);
         if (documents->GetLast() >= 0) {

@@ -12,6 +12,7 @@
 #include "tables/base/AppTables.h"
 #include "tables/base/ArrondiMontant.h"
 #include "tables/base/ChoiceList.h"
+#include "tables/base/Transaction.h"
 #include "tables/parties/CStatut.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/payments/CModeRegl.h"
@@ -459,15 +460,10 @@ void CWizGenererRegl::Executer() {
     if (validation.DoModal() != IDOK)
         return;
     // The creation is written whole or not at all (the candidates live in a working table of
-    // their own: the transaction is the dossier's).
-    m_echeances.StartTransaction();
-    const int32_t nombre = CreerPaiements();
-    if (nombre < 0) {
-        m_echeances.AbortTransaction();
-        return;
-    }
-    m_echeances.CloseTransaction();
-    if (nombre == 0)
+    // their own: the transaction is the dossier's); a transaction that cannot start or commit
+    // creates nothing.
+    const int32_t nombre = EnUneTransaction(m_echeances, [&] { return CreerPaiements(); });
+    if (nombre <= 0)
         return;
     Chaine question;
     question.Format(ResourceText(m_fournisseurs ? ids::kPaiementsGeneresDecaissement

@@ -3,6 +3,7 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "dictionary/rec/Fourn.h"
 #include "env/AppIdentity.h"
 #include "lists/grid/ListItems.h"
 #include "payments/BankFileFields.h"
@@ -473,10 +474,9 @@ void CRemiseBqView::OnReferenceTire() {
 
 void CRemiseBqView::OnProprietes() {
     // The customers' remittance offers no supplier's field to link.
-    constexpr uint32_t kTableFournisseurs = 1427;
     std::vector<uint32_t> tables;
     if (m_remise.cote == sRemiseBanque::kCoteClients)
-        tables.push_back(kTableFournisseurs);
+        tables.push_back(tx::rec::Fourn::kTable);
     m_disposition.ShowProperties(m_grille, this, {}, tables);
     m_grille.SetColFlags(CGridRemiseMsg::kCoche, EGrid::kColCheck);
     m_grille.SetColChoices(CGridRemiseMsg::kMandatSequence, ChoixSequencesMandat());

@@ -2,6 +2,7 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "dictionary/rec/Banque.h"
 #include "payments/GenererReglements.h"
 #include "payments/ModifRIBDlg.h"
 #include "payments/PaymentMenus.h"
@@ -32,7 +33,6 @@ namespace {
 const std::vector<uint32_t> kCachesValiderReg{1943,  1976,  13741, 14690, 15480, 1961,
                                               1960,  15484, 15483, 15512, 15511, 4176,
                                               15509, 15510, 17137, 19483, 19484};
-constexpr uint32_t kTableBanquesValiderReg = 1161;
 } // namespace
 
 CValiderRegDlg::CValiderRegDlg(CWizGenererRegl& sheet, CWnd* parent)
@@ -162,7 +162,7 @@ void CValiderRegDlg::OnModifierBanque() {
 }
 
 void CValiderRegDlg::OnProprietes() {
-    m_layout.ShowProperties(m_grid, this, kCachesValiderReg, {kTableBanquesValiderReg});
+    m_layout.ShowProperties(m_grid, this, kCachesValiderReg, {tx::rec::Banque::kTable});
 }
 
 void CValiderRegDlg::OnMenu(int zone, CPoint point) {

@@ -6,6 +6,16 @@
 // keeps its row as the template has it. Read-only.
 #pragma once
 
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Famille.h"
+#include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/GEcheance.h"
+#include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/Paiement.h"
+#include "dictionary/rec/Piece.h"
+#include "dictionary/rec/Representant.h"
+#include "dictionary/rec/Villes.h"
 #include "windows/frames/GDialog.h"
 
 #include <cstdint>
@@ -18,8 +28,11 @@ public:
     enum : UINT { IDD = 4053, kVersionMoteur = 26762, kPremiereLigne = 25840 };
     // The tables shown, in order; row r shows title, count and format in the controls
     // kPremiereLigne + 3r, +1 and +2.
-    static constexpr uint32_t kTables[] = {1116, 1190, 2005, 1818, 1379,
-                                           2118, 2145, 1765, 1427, 1938};
+    static constexpr uint32_t kTables[] = {tx::rec::Article::kTable, tx::rec::Client::kTable,
+                                           tx::rec::Piece::kTable,   tx::rec::Ligne::kTable,
+                                           tx::rec::Famille::kTable, tx::rec::Representant::kTable,
+                                           tx::rec::Villes::kTable,  tx::rec::GEcheance::kTable,
+                                           tx::rec::Fourn::kTable,   tx::rec::Paiement::kTable};
 
     explicit CInfosBaseDlg(CWnd* parent = nullptr);
     BOOL OnInitDialog() override;

@@ -3,6 +3,25 @@
 
 #include "core/Loc.h"
 #include "core/ResourceText.h"
+#include "dictionary/rec/Adresses.h"
+#include "dictionary/rec/Affaire.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/CalendarEvents.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Contacts.h"
+#include "dictionary/rec/Depot.h"
+#include "dictionary/rec/Echeance.h"
+#include "dictionary/rec/Ecriture.h"
+#include "dictionary/rec/FactPeriode.h"
+#include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/GEcheance.h"
+#include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/LigneComp.h"
+#include "dictionary/rec/Paiement.h"
+#include "dictionary/rec/Piece.h"
+#include "dictionary/rec/Promo.h"
+#include "dictionary/rec/Remise.h"
+#include "dictionary/rec/Representant.h"
 #include "dossier/GDataTable.h"
 #include "env/DateFmt.h"
 #include "env/TimeStamp.h"
@@ -26,11 +45,26 @@ namespace ids = tx::res::ids;
 // Items, customers, contacts, suppliers, due dates, payments, documents, promotions, discounts,
 // representatives, periodic invoicing, deals, agenda events, addresses, document lines, component
 // lines, 16967, warehouses, instalments, accounting entries.
-constexpr uint32_t kDemoShiftTables[] = {1116,  1190,  14979, 1427,  1765,  1938,  2005,
-                                         15023, 2104,  2118,  16600, 16020, 15321, 22765,
-                                         1818,  10628, 16967, 1362,  13763, 16290};
-constexpr uint32_t kDemoCustomers = 1190;
-constexpr uint32_t kDemoLines = 1818;
+constexpr uint32_t kDemoShiftTables[] = {tx::rec::Article::kTable,
+                                         tx::rec::Client::kTable,
+                                         tx::rec::Contacts::kTable,
+                                         tx::rec::Fourn::kTable,
+                                         tx::rec::GEcheance::kTable,
+                                         tx::rec::Paiement::kTable,
+                                         tx::rec::Piece::kTable,
+                                         tx::rec::Promo::kTable,
+                                         tx::rec::Remise::kTable,
+                                         tx::rec::Representant::kTable,
+                                         tx::rec::FactPeriode::kTable,
+                                         tx::rec::Affaire::kTable,
+                                         tx::rec::CalendarEvents::kTable,
+                                         tx::rec::Adresses::kTable,
+                                         tx::rec::Ligne::kTable,
+                                         tx::rec::LigneComp::kTable,
+                                         16967,
+                                         tx::rec::Depot::kTable,
+                                         tx::rec::Echeance::kTable,
+                                         tx::rec::Ecriture::kTable};
 constexpr char kDemoLineDescription[] = "Designation";
 constexpr char kDemoFollowUpDate[] = "DateCF";
 constexpr char kDemoFollowUpStamp[] = "DateHeureCF";
@@ -108,11 +142,11 @@ public:
         : m_table(table), m_shift(shift), m_dates(DateOffsets(*table.GetRubric())) {
         const DRubricTable& rubric = *table.GetRubric();
         m_description = rubric.FindVariable(kDemoLineDescription);
-        if (rubric.GetAccelerator() == kDemoCustomers) {
+        if (rubric.GetAccelerator() == tx::rec::Client::kTable) {
             m_followUpDate = rubric.FindVariable(kDemoFollowUpDate);
             m_followUpStamp = rubric.FindVariable(kDemoFollowUpStamp);
         }
-        if (rubric.GetAccelerator() != kDemoLines)
+        if (rubric.GetAccelerator() != tx::rec::Ligne::kTable)
             m_description = nullptr;
     }
 

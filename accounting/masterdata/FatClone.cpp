@@ -3,6 +3,7 @@
 
 #include "core/Loc.h"
 #include "core/NativePath.h"
+#include "dictionary/rec/StatArt2.h"
 #include "env/DateText.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EDataTable.h"
@@ -52,7 +53,7 @@ bool EFatClone::AddTable(const Chaine& dataFileName) {
     for (const auto& table : m_dico.GetTables()) {
         if (table->GetFileName().CompareNoCase(dataFileName) != 0)
             continue;
-        m_hasStatArt2 = m_hasStatArt2 || table->GetAccelerator() == kStatArt2;
+        m_hasStatArt2 = m_hasStatArt2 || table->GetAccelerator() == tx::rec::StatArt2::kTable;
         m_tables.insert(table->GetAccelerator());
         return true;
     }
@@ -85,7 +86,7 @@ bool EFatClone::Run() {
     std::filesystem::create_directories(tx::core::NativePath(m_folder), error);
     if (m_tables.empty())
         for (const auto& table : m_dico.GetTables()) {
-            m_hasStatArt2 = m_hasStatArt2 || table->GetAccelerator() == kStatArt2;
+            m_hasStatArt2 = m_hasStatArt2 || table->GetAccelerator() == tx::rec::StatArt2::kTable;
             m_tables.insert(table->GetAccelerator());
         }
     if (m_hasStatArt2)

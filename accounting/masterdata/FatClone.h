@@ -46,8 +46,6 @@ public:
 
     // Option bit: tables without computed fields are not cloned.
     static constexpr uint8_t kSkipWithoutExtensions = 0x01;
-    // The per-item statistics work table, filled again before it is cloned.
-    static constexpr uint32_t kStatArt2 = 25933;
 
     EFatClone(const DDico& dico, const Chaine& folder, TableFactory factory);
     ~EFatClone();

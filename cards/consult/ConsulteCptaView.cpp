@@ -11,6 +11,7 @@
 #include "platform/ui/StdControls.h"
 #include "resources/StringIds.h"
 #include "tables/base/TextesCles.h"
+#include "tables/base/Transaction.h"
 #include "tables/company/CSociete.h"
 
 #include <QVBoxLayout>
@@ -191,7 +192,8 @@ void CConsulteCptaView::CalcSoldes() {
     m_anterieur = false;
     // Every entry walked takes its running balance, or none does: an entry held elsewhere or
     // a failed write leaves them all as they were, the figures shown all the same.
-    bool ecrit = walk.StartTransaction();
+    TableTransaction transaction(walk);
+    bool ecrit = transaction.Started();
     for (int32_t pos = walk.GetFirst(); pos >= 0; pos = walk.GetNext()) {
         tx::rec::Ecriture e = walk.Rec();
         // The next year's opening entries repeat balances already counted.
@@ -205,10 +207,9 @@ void CConsulteCptaView::CalcSoldes() {
             ecrit = walk.Update(pos) >= 0;
         }
         if (!ecrit)
-            walk.AbortTransaction();
+            transaction.Finish(false);
     }
-    if (ecrit)
-        walk.CloseTransaction();
+    transaction.Finish(ecrit);
     walk.SetFilter(nullptr, 0);
 }
 

@@ -61,7 +61,7 @@ constexpr const char* kDiscountMark = " (%)";
 // Where each grid keeps its columns, and the table whose fields its properties never offer.
 constexpr const char* kPriceGridLayouts[] = {"Grilles/Grille Tarifs/Articles",
                                              "Grilles/Grille Tarifs/Familles"};
-constexpr uint32_t kPriceGridHiddenTables[] = {1379, 1116};
+constexpr uint32_t kPriceGridHiddenTables[] = {tx::rec::Famille::kTable, tx::rec::Article::kTable};
 enum : UINT {
     kItemLinesMenu = 4867,
     kFamilyLinesMenu = 4868,

@@ -14,6 +14,7 @@
 #include "platform/engine/EDate.h"
 #include "platform/ui/Menu.h"
 #include "resources/StringIds.h"
+#include "tables/base/Transaction.h"
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
 #include "windows/controls/DataListCtrl.h"
@@ -328,18 +329,18 @@ void CRepresentantView::SaveDepartments() {
 
 bool CRepresentantView::StoreDepartments(const std::string& code) {
     CDeptCom stored;
-    if (!stored.StartTransaction())
-        return false;
-    stored.SetRangeRepresentant(Chaine(code.c_str()));
-    bool written = stored.GetFirst() < 0 || stored.DeleteLoop();
-    for (int32_t pos = m_departments.GetFirst(); written && pos >= 0;
-         pos = m_departments.GetNext()) {
-        stored.InitBuffer();
-        std::memcpy(stored.GetBuffer(), m_departments.GetBuffer(), DeptCom::kStoredLength);
-        DeptCom(stored.GetBuffer()).SetCodeRepresentant(code);
-        written = stored.Insert() >= 0;
-    }
-    return written ? stored.CloseTransaction() : (stored.AbortTransaction(), false);
+    return EnUneTransaction(stored, [&] {
+        stored.SetRangeRepresentant(Chaine(code.c_str()));
+        bool written = stored.GetFirst() < 0 || stored.DeleteLoop();
+        for (int32_t pos = m_departments.GetFirst(); written && pos >= 0;
+             pos = m_departments.GetNext()) {
+            stored.InitBuffer();
+            std::memcpy(stored.GetBuffer(), m_departments.GetBuffer(), DeptCom::kStoredLength);
+            DeptCom(stored.GetBuffer()).SetCodeRepresentant(code);
+            written = stored.Insert() >= 0;
+        }
+        return written;
+    });
 }
 
 bool CRepresentantView::CanAddFormula() {
@@ -413,20 +414,20 @@ void CRepresentantView::AfterFormulasChange(int32_t pos) {
 
 bool CRepresentantView::StoreFormulas(const std::string& code) {
     CFormule stored;
-    if (!stored.StartTransaction())
-        return false;
-    stored.SetRangeCode(code);
-    bool written = true;
-    for (int32_t pos = stored.GetFirst(); written && pos >= 0; pos = stored.GetFirst())
-        written = stored.DeleteOne(pos);
-    m_formulas.SetRangeCode(code);
-    for (int32_t pos = m_formulas.GetFirst(); written && pos >= 0; pos = m_formulas.GetNext()) {
-        stored.InitBuffer();
-        std::memcpy(stored.GetBuffer(), m_formulas.GetBuffer(), Formule::kStoredLength);
-        Formule(stored.GetBuffer()).SetCodeRepresentant(code);
-        written = stored.Insert() >= 0;
-    }
-    return written ? stored.CloseTransaction() : (stored.AbortTransaction(), false);
+    return EnUneTransaction(stored, [&] {
+        stored.SetRangeCode(code);
+        bool written = true;
+        for (int32_t pos = stored.GetFirst(); written && pos >= 0; pos = stored.GetFirst())
+            written = stored.DeleteOne(pos);
+        m_formulas.SetRangeCode(code);
+        for (int32_t pos = m_formulas.GetFirst(); written && pos >= 0; pos = m_formulas.GetNext()) {
+            stored.InitBuffer();
+            std::memcpy(stored.GetBuffer(), m_formulas.GetBuffer(), Formule::kStoredLength);
+            Formule(stored.GetBuffer()).SetCodeRepresentant(code);
+            written = stored.Insert() >= 0;
+        }
+        return written;
+    });
 }
 
 BOOL CRepresentantView::ValidateRecord() {

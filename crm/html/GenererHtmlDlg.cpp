@@ -3,6 +3,8 @@
 #include "core/AppServices.h"
 #include "core/ChainePath.h"
 #include "core/NativePath.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Client.h"
 #include "platform/os/ShellOpen.h"
 #include "resources/StringIds.h"
 
@@ -10,7 +12,6 @@
 
 namespace {
 
-constexpr uint32_t kHtmlItems = 1116, kHtmlCustomers = 1190;
 constexpr int kHtmlTempPrefixLength = 3;
 
 } // namespace
@@ -28,11 +29,13 @@ CGenererHtmlDlg::~CGenererHtmlDlg() = default;
 
 CArticleHtml::CArticleHtml(int32_t current, std::vector<int32_t> selection,
                            const Chaine& dossierFolder, CWnd* parent)
-    : CGenererHtmlDlg(kHtmlItems, current, std::move(selection), dossierFolder, parent) {}
+    : CGenererHtmlDlg(tx::rec::Article::kTable, current, std::move(selection), dossierFolder,
+                      parent) {}
 
 CClientHtml::CClientHtml(int32_t current, std::vector<int32_t> selection,
                          const Chaine& dossierFolder, CWnd* parent)
-    : CGenererHtmlDlg(kHtmlCustomers, current, std::move(selection), dossierFolder, parent) {}
+    : CGenererHtmlDlg(tx::rec::Client::kTable, current, std::move(selection), dossierFolder,
+                      parent) {}
 
 BOOL CGenererHtmlDlg::OnInitDialog() {
     GDialog::OnInitDialog();

@@ -4,6 +4,7 @@
 #include "core/Cp1252.h"
 #include "core/NativePath.h"
 #include "crm/html/HtmlSamples.h"
+#include "dictionary/rec/Article.h"
 #include "dossier/DossierApp.h"
 #include "env/RemplEngine.h"
 #include "platform/dictionary/DRubricTable.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr const char* kHtmlBlockStart = "-First-";
 constexpr const char* kHtmlBlockEnd = "-End-";
 constexpr const char* kHtmlTemplateExtension = ".htm";
-constexpr uint32_t kHtmlItemsTable = 1116;
 
 } // namespace
 
@@ -105,7 +105,7 @@ bool WriteHtmlVariablesFile(const Chaine& path, const Chaine& dictionary, const 
 HtmlPageSource::HtmlPageSource(uint32_t table) : m_table(DossierApp::AllocTable(table)) {
     m_variables.AddTable(*m_table, true);
     // Only item pages show the company's settings.
-    m_variables.AddDossierRecords(table == kHtmlItemsTable);
+    m_variables.AddDossierRecords(table == tx::rec::Article::kTable);
 }
 
 HtmlPageSource::~HtmlPageSource() = default;

@@ -1,5 +1,7 @@
 #include "crm/letters/MergeVariables.h"
 
+#include "dictionary/rec/Infos.h"
+#include "dictionary/rec/Societe.h"
 #include "dossier/DossierApp.h"
 #include "dossier/IdentityPosition.h"
 #include "env/Date.h"
@@ -17,7 +19,6 @@ namespace tx::crm {
 namespace {
 
 constexpr const char* kMergePattern = "${*}";
-constexpr uint32_t kInfosTable = 4017, kCompanyTable = 1540;
 
 } // namespace
 
@@ -73,14 +74,14 @@ void MergeVariables::AddTable(EDataTable& table, bool withLinks) {
 }
 
 void MergeVariables::AddDossierRecords(bool withCompany) {
-    for (const uint32_t number : {kInfosTable, kCompanyTable}) {
-        if (number == kCompanyTable && !withCompany)
+    for (const uint32_t number : {tx::rec::Infos::kTable, tx::rec::Societe::kTable}) {
+        if (number == tx::rec::Societe::kTable && !withCompany)
             break;
         std::unique_ptr<EDataTable> table = DossierApp::AllocTable(number);
         if (!table)
             continue;
         // The information table's identity record; the company table has one record.
-        if (number == kInfosTable)
+        if (number == tx::rec::Infos::kTable)
             table->RePos(kPositionIdentite);
         else
             table->GetFirst();

@@ -1,3 +1,5 @@
+// The electrical eco-tax correction of the sales list: the context menu of its documents and the
+// commands that include or exclude the tax on one document or on a period's documents.
 #include "doclists/lists/CorrectionDEEE.h"
 #include "doclists/lists/DocListView.h"
 #include "lists/browse/ListPopupTracking.h"

@@ -79,7 +79,6 @@ public:
     bool IsNewLine() const { return m_nouvelleLigne; }
     bool IsLineModified() const { return m_ligneModifiee; }
     uint8_t TypeTiers() const { return m_typeTiers; }
-    const std::string& CodeTiers() const { return m_codeTiers; }
     EEditNoPiece& NumeroEdit() { return m_numero; }
 
     // The frequency radios, the line commands and the change of a control, as the user gives

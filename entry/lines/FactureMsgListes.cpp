@@ -5,6 +5,13 @@
 
 #include "dictionary/rec/ArtFourn.h"
 #include "dictionary/rec/ArtMaster.h"
+#include "dictionary/rec/DEEE.h"
+#include "dictionary/rec/EcoMobilier.h"
+#include "dictionary/rec/Gamme1.h"
+#include "dictionary/rec/Gamme2.h"
+#include "dictionary/rec/Gamme3.h"
+#include "dictionary/rec/Representant.h"
+#include "dictionary/rec/Unite.h"
 #include "entry/FactureDoc.h"
 #include "entry/lines/FactureView.h"
 #include "lists/lookup/BrowseDlgTarlen.h"
@@ -31,11 +38,15 @@ struct ListeColonne {
     int width;
 };
 constexpr ListeColonne kListesColonnes[] = {
-    {CFactureMsg::kColRepresentant, 2118, 7},    {CFactureMsg::kColUnite, 2132, 5},
-    {CFactureMsg::kColRefFournisseur, 1097, 17}, {CFactureMsg::kColGamme1, 20002, 10},
-    {CFactureMsg::kColGamme2, 20009, 10},        {CFactureMsg::kColGamme3, 20016, 10},
-    {CFactureMsg::kColArticleMaster, 19744, 8},  {CFactureMsg::kColDEEE, 22613, 0},
-    {CFactureMsg::kColEcoMobilier, 27941, 0}};
+    {CFactureMsg::kColRepresentant, tx::rec::Representant::kTable, 7},
+    {CFactureMsg::kColUnite, tx::rec::Unite::kTable, 5},
+    {CFactureMsg::kColRefFournisseur, tx::rec::ArtFourn::kTable, 17},
+    {CFactureMsg::kColGamme1, tx::rec::Gamme1::kTable, 10},
+    {CFactureMsg::kColGamme2, tx::rec::Gamme2::kTable, 10},
+    {CFactureMsg::kColGamme3, tx::rec::Gamme3::kTable, 10},
+    {CFactureMsg::kColArticleMaster, tx::rec::ArtMaster::kTable, 8},
+    {CFactureMsg::kColDEEE, tx::rec::DEEE::kTable, 0},
+    {CFactureMsg::kColEcoMobilier, tx::rec::EcoMobilier::kTable, 0}};
 
 const ListeColonne* ListeDe(uint32_t column) {
     const auto found = std::find_if(std::begin(kListesColonnes), std::end(kListesColonnes),

@@ -3,6 +3,10 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/DEEE.h"
+#include "dictionary/rec/Representant.h"
 #include "documents/DocumentContext.h"
 #include "dossier/AppContext.h"
 #include "entry/tabs/MethodeMiseAJourTVADlg.h"
@@ -73,7 +77,6 @@ END_MESSAGE_MAP()
 namespace {
 constexpr UINT kForm = 4181;
 constexpr int kDroitFicheArticle = 50;
-constexpr uint32_t kTableArticles = 1116;
 // What a document that may not be changed still lets its lines menu do: the display
 // properties, the item and customer cards, the fax, the print and the composite detail.
 constexpr int kLargeurPaneStock = 200;
@@ -101,7 +104,8 @@ constexpr uint32_t kColonneAutoliquidation = 28820;
 constexpr uint32_t kCachesAchat[] = {18707, 18946, 18947, 18710, 18709, 18708, 18666, 18668};
 constexpr uint32_t kCachesVente[] = {18705, 18706};
 constexpr uint32_t kCachesToujours[] = {18653, 18654, 18660, 18699, 18967, 22634, 18670};
-constexpr uint32_t kTablesCacheesAchat[] = {22613, 2118, 1190};
+constexpr uint32_t kTablesCacheesAchat[] = {tx::rec::DEEE::kTable, tx::rec::Representant::kTable,
+                                            tx::rec::Client::kTable};
 } // namespace
 
 CFactureView::CFactureView() : PieceTabView(kForm, tx::entry::kTabCorps) {
@@ -469,7 +473,7 @@ void CFactureView::OnFicheArticle() {
     int32_t pos = -1;
     if (m_grille.GetFocusRow() >= 0)
         pos = CArticle().GetEqualCode(std::string(doc->Copie().Lignes()->Rec().CodeArticle()));
-    tx::entry::Host().OpenCard(kTableArticles, pos < 0 ? -1 : pos);
+    tx::entry::Host().OpenCard(tx::rec::Article::kTable, pos < 0 ? -1 : pos);
 }
 
 void CFactureView::OnMajTVA() {

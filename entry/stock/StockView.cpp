@@ -3,6 +3,17 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "dictionary/rec/ArtFourn.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/DEEE.h"
+#include "dictionary/rec/Devises.h"
+#include "dictionary/rec/EcoMobilier.h"
+#include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/GrilleTarifs.h"
+#include "dictionary/rec/Promo.h"
+#include "dictionary/rec/Representant.h"
+#include "dictionary/rec/Unite.h"
 #include "entry/EntryHost.h"
 #include "entry/PieceTabView.h"
 #include "entry/selection/SelectionAchatPieceGeneriqueDlg.h"
@@ -52,7 +63,6 @@ using namespace tx::documents;
 using tx::rec::Piece;
 
 constexpr UINT kForm = 4144;
-constexpr uint32_t kTableArticles = 1116;
 
 // Fields of the lines a stock document never shows as columns, and the tables it never reaches
 // through links; the theoretical stock only shows on an inventory, the destination warehouse on
@@ -64,8 +74,11 @@ constexpr uint32_t kStockCaches[] = {
     18707, 18704, 18705, 18706, 18946, 18947, 18972, 18708, 19765, 19736, 19739, 19742, 18971,
     18709, 18710, 22634, 22660, 22641, 22688, 27959, 27971, 27962, 27991};
 constexpr uint32_t kStockTheorique = 18699, kDepotDestination = 18670;
-constexpr uint32_t kStockTablesCachees[] = {2118, 1190, 15023, 7392,  16654,
-                                            1097, 1427, 2132,  22613, 27941};
+constexpr uint32_t kStockTablesCachees[] = {
+    tx::rec::Representant::kTable, tx::rec::Client::kTable,       tx::rec::Promo::kTable,
+    tx::rec::Devises::kTable,      tx::rec::GrilleTarifs::kTable, tx::rec::ArtFourn::kTable,
+    tx::rec::Fourn::kTable,        tx::rec::Unite::kTable,        tx::rec::DEEE::kTable,
+    tx::rec::EcoMobilier::kTable};
 using Col = CStockGridMsg::Colonne;
 
 std::string ChampTexte(std::string_view field) {
@@ -416,7 +429,7 @@ void CStockView::OnFicheArticle() {
     int32_t pos = -1;
     if (m_grille.GetFocusRow() >= 0)
         pos = CArticle().GetEqualCode(ChampTexte(doc->Copie().Lignes()->Rec().CodeArticle()));
-    tx::entry::Host().OpenCard(kTableArticles, pos < 0 ? -1 : pos);
+    tx::entry::Host().OpenCard(tx::rec::Article::kTable, pos < 0 ? -1 : pos);
 }
 
 void CStockView::OnProprietes() {

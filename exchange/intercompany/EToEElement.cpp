@@ -152,7 +152,6 @@ template <class Kind> std::unique_ptr<EToEElement> MakeEToEKind() {
     return std::make_unique<Kind>();
 }
 
-constexpr uint32_t kTablePiece = 2005;
 constexpr const char* kTypeElement = "Type";
 constexpr const char* kPays1Element = "TiersAdresse1CodePa";
 constexpr const char* kPays2Element = "TiersAdresse2CodePa";
@@ -166,7 +165,7 @@ int64_t EToEIntegerOf(const std::string& text) {
 } // namespace
 
 EtoESaisie::EtoESaisie() {
-    m_rubric = FindRubric(kTablePiece);
+    m_rubric = FindRubric(tx::rec::Piece::kTable);
     m_exclusions = {17442, 17443, 17444, 17445, 17447, 17448, 17450, 17451, 17452, 17465,
                     17469, 17470, 17471, 17475, 17476, 17477, 17480, 17482, 17483, 17484,
                     17488, 17489, 17490, 17491, 17502, 17506, 17507, 17783, 17785, 17786,

@@ -1,3 +1,5 @@
+// The layout of a list's controls around its grid: tabs, filter, search box (or none when the
+// window searches elsewhere).
 #include "lists/browse/BrowseGridMethod.h"
 #include "lists/browse/ListLayout.h"
 

@@ -1,3 +1,4 @@
+// The timing of a list's operations, kept with the lists' measures (`ListTiming.h`).
 #include "lists/browse/BrowseGridMethod.h"
 #include "lists/browse/ListTiming.h"
 

@@ -1,3 +1,5 @@
+// The order of two cells when the user sorts the grid by a heading: numbers by value, texts by
+// their bytes, empty texts last, reversed for a descending sort.
 #include "lists/grid/GridCtrl.h"
 #include "platform/ui/grid/UGCell.h"
 

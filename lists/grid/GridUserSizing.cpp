@@ -1,3 +1,5 @@
+// The heading sizes the user drags: kept between one pixel and the grid's client area less a
+// margin.
 #include "lists/grid/GridCtrl.h"
 
 namespace {

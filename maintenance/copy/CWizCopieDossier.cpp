@@ -3,6 +3,14 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/LigneComp.h"
+#include "dictionary/rec/Piece.h"
+#include "dictionary/rec/Representant.h"
+#include "dictionary/rec/Societe.h"
 #include "maintenance/copy/CopieDossier.h"
 #include "maintenance/copy/CopieHost.h"
 #include "maintenance/copy/CopieSource.h"
@@ -60,8 +68,10 @@ enum : UINT {
 constexpr UINT kCopiePeriodControls[] = {IDC_COPIE_PERIODE, IDC_COPIE_DU_LABEL, IDC_COPIE_AU_LABEL,
                                          IDC_COPIE_DU, IDC_COPIE_AU};
 // The tables whose layouts must match for the documents and their parties to be copied.
-constexpr uint32_t kTablesCopieComparees[] = {1190, 1116, 1427, 2118, 2005, 1818, 10628};
-constexpr uint32_t kSocieteCopie = 1540;
+constexpr uint32_t kTablesCopieComparees[] = {
+    tx::rec::Client::kTable,       tx::rec::Article::kTable, tx::rec::Fourn::kTable,
+    tx::rec::Representant::kTable, tx::rec::Piece::kTable,   tx::rec::Ligne::kTable,
+    tx::rec::LigneComp::kTable};
 // What "Grilles de tarifs" ticks with it.
 constexpr UINT kCasesDesGrilles[] = {IDC_CB_FAM_ARTICLES, IDC_CB_ARTICLES,      IDC_CB_REMISES,
                                      IDC_CB_UNITES,       IDC_CB_TAUX,          IDC_CB_FOURNISSEURS,
@@ -192,7 +202,7 @@ LRESULT CWizCopieDossier1::OnWizardNext() {
 uint32_t CWizCopieDossier1::Refus(const Chaine& folder, uint32_t& content) const {
     const ESchema* schema = ESchema::Current();
     DDicoHandler* open = schema != nullptr ? schema->GetDicoHandler() : nullptr;
-    if (open == nullptr || open->GetDico().GetTable(kSocieteCopie) == nullptr)
+    if (open == nullptr || open->GetDico().GetTable(tx::rec::Societe::kTable) == nullptr)
         return 0;
     CopieSource source;
     // A source whose dictionary does not load passes: the copy then stops before it starts.
@@ -207,7 +217,7 @@ uint32_t CWizCopieDossier1::Refus(const Chaine& folder, uint32_t& content) const
         }
     }
     const std::unique_ptr<EDataTable> company =
-        source.IsLoaded() ? source.Open(kSocieteCopie) : nullptr;
+        source.IsLoaded() ? source.Open(tx::rec::Societe::kTable) : nullptr;
     CSociete current;
     if (company == nullptr || company->GetFirst() < 0 || current.ReadSociete() < 0)
         return 0;

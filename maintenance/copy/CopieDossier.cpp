@@ -3,6 +3,17 @@
 #include "maintenance/copy/CopieDossier.h"
 
 #include "core/ResourceText.h"
+#include "dictionary/rec/ArbreRepartition.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Collection.h"
+#include "dictionary/rec/CombiGammes.h"
+#include "dictionary/rec/FamCli.h"
+#include "dictionary/rec/Famille.h"
+#include "dictionary/rec/FamilleFourn.h"
+#include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/Representant.h"
+#include "dictionary/rec/Societe.h"
 #include "dossier/DossierApp.h"
 #include "dossier/EEventLog.h"
 #include "dossier/GDataTable.h"
@@ -24,9 +35,6 @@ using tx::core::ResourceText;
 using tx::engine::Session;
 
 constexpr const char* kCopieEvenement = "RAD";
-constexpr uint32_t kTableCollections = 20023;
-constexpr uint32_t kTableSociete = 1540;
-constexpr uint32_t kTableArbres = 21606, kTableCombinaisons = 21599;
 // The company record's two rate tables: ten entries of 73 bytes each.
 constexpr uint32_t kTauxTaille = 730;
 constexpr uint32_t kTauxTVA = 56;
@@ -51,7 +59,7 @@ CopieDossier::CopieDossier(CopieOptions& options, const CopieSource& source, Cop
     : m_options(options), m_source(source), m_vue(vue) {}
 
 Chaine CopieDossier::TitreCollections() {
-    const DRubricTable* table = TableOuverte(kTableCollections);
+    const DRubricTable* table = TableOuverte(tx::rec::Collection::kTable);
     return table != nullptr ? table->GetHeader() : Chaine();
 }
 
@@ -160,7 +168,7 @@ bool CopieDossier::CopieCollections() {
     if (!m_options.CopieCollections)
         return true;
     m_evenement += title + ", ";
-    if (!CopieTable({kTableCollections, &CopieOptions::NbCollections}))
+    if (!CopieTable({tx::rec::Collection::kTable, &CopieOptions::NbCollections}))
         return false;
     m_vue.EtapeFaite();
     return true;
@@ -172,7 +180,7 @@ bool CopieDossier::CopieSociete() {
     const bool preferences = m_options.CopiePreferences != 0;
     if (!taux && !preferences)
         return true;
-    if (EDataTable* source = Source(kTableSociete)) {
+    if (EDataTable* source = Source(tx::rec::Societe::kTable)) {
         for (int32_t pos = source->GetFirst(); pos >= 0; pos = source->GetNext()) {
             CSociete company;
             if (company.ReadSociete() < 0)
@@ -223,11 +231,11 @@ bool CopieDossier::CopieGammes() {
     m_vue.EtapeFaite();
     Courante(ids::kCopyStepRangeCombinations);
     const RegleTable arbres{
-        kTableArbres,
+        tx::rec::ArbreRepartition::kTable,
         &CopieOptions::NbCombiGammes,
         false,
         nullptr,
-        {{kTableCombinaisons,
+        {{tx::rec::CombiGammes::kTable,
           [](const DRubricTable&, const DRubricTable& parent, const unsigned char* record) {
               return KeyBytes(parent, 0, record);
           }}}};
@@ -238,7 +246,7 @@ bool CopieDossier::CopieGammes() {
 }
 
 bool CopieDossier::CopieReglagesClassification() {
-    EDataTable* source = Source(kTableSociete);
+    EDataTable* source = Source(tx::rec::Societe::kTable);
     if (source == nullptr || source->GetFirst() < 0)
         return true;
     CSociete company;
@@ -365,15 +373,19 @@ bool CopieDossier::EtapesSuppression() {
     // Items before item families, parties before their families: a family whose last member
     // goes in this run goes too.
     static constexpr Suppression kSuppressionsCopie[] = {
-        {1116, &O::SupprArticles, &O::NbArticlesSuppr, ids::kCopyStepUnusedItems},
-        {1190, &O::SupprClients, &O::NbClientsSuppr, ids::kCopyStepUnusedCustomers},
-        {1427, &O::SupprFournisseurs, &O::NbFournisseursSuppr, ids::kCopyStepUnusedSuppliers},
-        {2118, &O::SupprCommerciaux, &O::NbCommerciauxSuppr, ids::kCopyStepUnusedRepresentatives},
-        {1379, &O::SupprFamillesArticles, &O::NbFamillesArticlesSuppr,
+        {tx::rec::Article::kTable, &O::SupprArticles, &O::NbArticlesSuppr,
+         ids::kCopyStepUnusedItems},
+        {tx::rec::Client::kTable, &O::SupprClients, &O::NbClientsSuppr,
+         ids::kCopyStepUnusedCustomers},
+        {tx::rec::Fourn::kTable, &O::SupprFournisseurs, &O::NbFournisseursSuppr,
+         ids::kCopyStepUnusedSuppliers},
+        {tx::rec::Representant::kTable, &O::SupprCommerciaux, &O::NbCommerciauxSuppr,
+         ids::kCopyStepUnusedRepresentatives},
+        {tx::rec::Famille::kTable, &O::SupprFamillesArticles, &O::NbFamillesArticlesSuppr,
          ids::kCopyStepUnusedItemFamilies},
-        {4761, &O::SupprFamillesClients, &O::NbFamillesClientsSuppr,
+        {tx::rec::FamCli::kTable, &O::SupprFamillesClients, &O::NbFamillesClientsSuppr,
          ids::kCopyStepUnusedCustomerFamilies},
-        {10059, &O::SupprFamillesFourn, &O::NbFamillesFournSuppr,
+        {tx::rec::FamilleFourn::kTable, &O::SupprFamillesFourn, &O::NbFamillesFournSuppr,
          ids::kCopyStepUnusedSupplierFamilies},
     };
     for (const Suppression& s : kSuppressionsCopie) {

@@ -3,10 +3,17 @@
 // CopieDossier.h).
 #include "core/ResourceText.h"
 #include "core/Rounding.h"
+#include "dictionary/rec/EDEB.h"
 #include "dictionary/rec/EchLink.h"
 #include "dictionary/rec/GEcheance.h"
 #include "dictionary/rec/HistAction.h"
+#include "dictionary/rec/LDEB.h"
+#include "dictionary/rec/LigDesc.h"
+#include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/LigneComp.h"
 #include "dictionary/rec/Paiement.h"
+#include "dictionary/rec/Piece.h"
+#include "dictionary/rec/PieceTxt.h"
 #include "documents/CLigne.h"
 #include "documents/CPiece.h"
 #include "maintenance/copy/CopieDossier.h"
@@ -28,17 +35,6 @@ using tx::core::ResourceText;
 using O = CopieOptions;
 namespace kinds = tx::documents;
 
-constexpr uint32_t kPiecesCopie = 2005;
-constexpr uint32_t kLignesCopie = 1818;
-constexpr uint32_t kComposantsCopie = 10628;
-constexpr uint32_t kEcheancesCopie = 1765;
-constexpr uint32_t kTextesCopie = 7980;
-constexpr uint32_t kDescriptionsCopie = 15217;
-constexpr uint32_t kPaiementsCopie = 1938;
-constexpr uint32_t kLiensCopie = 10596;
-constexpr uint32_t kDeclarationsCopie = 8859;
-constexpr uint32_t kLignesDeclarationCopie = 8874;
-constexpr uint32_t kActionsCopie = 16045;
 // Payments walked by their side (key of the side byte alone) and identified by their key 3
 // (side, party, number, sort value).
 constexpr int kClePaiementCote = 7;
@@ -146,7 +142,7 @@ bool CopieDossier::EtapesPieces() {
         CoupeDerniereVirgule();
         m_evenement += "\r\n";
         // The documents need their source table; without it the family copies nothing.
-        if (Source(kPiecesCopie) != nullptr)
+        if (Source(tx::rec::Piece::kTable) != nullptr)
             for (const GenreCopie& genre : family.kinds)
                 if (m_options.*genre.flag && !CopiePiecesType(genre.kind))
                     return false;
@@ -200,8 +196,8 @@ void CopieDossier::EtapeSeparee(bool (CopieDossier::*step)()) {
 
 bool CopieDossier::CopiePiecesType(int kind) {
     const FamilleCopie* family = FamilleDuGenre(kind);
-    EDataTable* source = Source(kPiecesCopie);
-    auto* target = dynamic_cast<CPiece*>(Cible(kPiecesCopie));
+    EDataTable* source = Source(tx::rec::Piece::kTable);
+    auto* target = dynamic_cast<CPiece*>(Cible(tx::rec::Piece::kTable));
     if (family == nullptr || source == nullptr || target == nullptr)
         return true;
     const sDate& from = m_options.*family->from;
@@ -220,11 +216,11 @@ bool CopieDossier::CopiePiecesType(int kind) {
             continue;
         CopyBufferFrom(*target, *source);
         // A document the open dossier holds is kept as it is, with all its lines.
-        if (Present(kPiecesCopie, *target))
+        if (Present(tx::rec::Piece::kTable, *target))
             continue;
         const std::string key = KeyBytes(*source->GetRubric(), 0, source->GetBuffer());
         if (target->Insert() < 0 || !CopieLignesPiece(key) ||
-            !CopieParPrefixe(kTextesCopie, 0, key) ||
+            !CopieParPrefixe(tx::rec::PieceTxt::kTable, 0, key) ||
             ((kind == kinds::kFacture || kind == kinds::kFactureFournisseur) &&
              !CopieEcheances(key, *target, kind)))
             return false;
@@ -237,16 +233,16 @@ bool CopieDossier::CopiePiecesType(int kind) {
 }
 
 bool CopieDossier::CopieLignesPiece(const std::string& piece) {
-    EDataTable* source = Source(kLignesCopie);
-    auto* target = dynamic_cast<CLigne*>(Cible(kLignesCopie));
+    EDataTable* source = Source(tx::rec::Ligne::kTable);
+    auto* target = dynamic_cast<CLigne*>(Cible(tx::rec::Ligne::kTable));
     if (source == nullptr || target == nullptr)
         return true;
-    EDataTable* descriptions = Source(kDescriptionsCopie);
+    EDataTable* descriptions = Source(tx::rec::LigDesc::kTable);
     source->SetCurKey(0);
     source->SetKeyRange(0, piece.data(), int(piece.size()), nullptr, 0);
     for (int32_t pos = source->GetFirst(); pos >= 0; pos = source->GetNext()) {
         CopyBufferFrom(*target, *source);
-        if (Present(kLignesCopie, *target))
+        if (Present(tx::rec::Ligne::kTable, *target))
             continue;
         // The line's description is written by the line's own insert.
         const std::string line = KeyBytes(*source->GetRubric(), 0, source->GetBuffer());
@@ -258,7 +254,7 @@ bool CopieDossier::CopieLignesPiece(const std::string& piece) {
             description.assign(text.GetData() ? text.GetData() : "", text.GetSize());
         }
         target->SetDescription(description);
-        if (target->Insert() < 0 || !CopieParPrefixe(kComposantsCopie, 0, line))
+        if (target->Insert() < 0 || !CopieParPrefixe(tx::rec::LigneComp::kTable, 0, line))
             return false;
     }
     return true;
@@ -268,9 +264,9 @@ bool CopieDossier::CopieEcheances(const std::string& piece, const EDataTable& ta
                                   int kind) {
     const bool payments =
         kind == kinds::kFacture ? m_options.CopieReglClients : m_options.CopieReglFourn;
-    auto* dues = dynamic_cast<CGEcheance*>(Cible(kEcheancesCopie));
+    auto* dues = dynamic_cast<CGEcheance*>(Cible(tx::rec::GEcheance::kTable));
     const auto* document = dynamic_cast<const GDataTable*>(&targetPiece);
-    return CopieParPrefixe(kEcheancesCopie, 0, piece,
+    return CopieParPrefixe(tx::rec::GEcheance::kTable, 0, piece,
                            [payments, dues, document](O&, EDataTable& target, EDataTable&) {
                                tx::rec::GEcheance due(target.GetBuffer());
                                // Unsettled unless the payments that settle it come too.
@@ -294,8 +290,8 @@ bool CopieDossier::CopiePaiementsFourn() {
 }
 
 bool CopieDossier::CopiePaiements(int side) {
-    EDataTable* source = Source(kPaiementsCopie);
-    auto* target = dynamic_cast<CPaiement*>(Cible(kPaiementsCopie));
+    EDataTable* source = Source(tx::rec::Paiement::kTable);
+    auto* target = dynamic_cast<CPaiement*>(Cible(tx::rec::Paiement::kTable));
     if (source == nullptr || target == nullptr)
         return true;
     const bool customers = side == 0;
@@ -328,7 +324,7 @@ bool CopieDossier::CopiePaiements(int side) {
         if (!documents)
             EmptyFields(*target, {"TypePiece", "Prefixe", "Numero"});
         const std::string identity = KeyBytes(rubric, kClePaiementTiers, target->GetBuffer());
-        GDataTable probe{int(kPaiementsCopie)};
+        GDataTable probe{int(tx::rec::Paiement::kTable)};
         if (probe.GetEqual(kClePaiementTiers, identity.data(), int(identity.size())) >= 0) {
             const tx::rec::Paiement found(probe.GetBuffer());
             if (found.Montant() == copy.Montant() && found.Prefixe() == copy.Prefixe() &&
@@ -376,8 +372,8 @@ bool CopieDossier::CopiePaiements(int side) {
 
 bool CopieDossier::RepriseEcheance(EDataTable& payment, int side, const std::string& identity,
                                    const tx::rec::Paiement& copy) {
-    EDataTable* sourceDues = Source(kEcheancesCopie);
-    auto* dues = dynamic_cast<CGEcheance*>(Cible(kEcheancesCopie));
+    EDataTable* sourceDues = Source(tx::rec::GEcheance::kTable);
+    auto* dues = dynamic_cast<CGEcheance*>(Cible(tx::rec::GEcheance::kTable));
     if (sourceDues == nullptr || dues == nullptr)
         return true;
     // The due date it settles, rewritten so that its document's remaining due and the due-date
@@ -397,7 +393,8 @@ bool CopieDossier::RepriseEcheance(EDataTable& payment, int side, const std::str
     const double order = copy.Ordre();
     const int8_t invoice = side == 0 ? kinds::kFacture : kinds::kFactureFournisseur;
     return CopieParPrefixe(
-        kLiensCopie, 0, identity, [number, order, invoice](O&, EDataTable& link, EDataTable&) {
+        tx::rec::EchLink::kTable, 0, identity,
+        [number, order, invoice](O&, EDataTable& link, EDataTable&) {
             tx::rec::EchLink rec(link.GetBuffer());
             CGEcheance probe;
             probe.InitBuffer();
@@ -420,8 +417,8 @@ bool CopieDossier::RepriseEcheance(EDataTable& payment, int side, const std::str
 
 bool CopieDossier::CopieFactureAcompte(CPaiement& payment) {
     tx::rec::Paiement rec = payment.Rec();
-    EDataTable* source = Source(kPiecesCopie);
-    auto* documents = dynamic_cast<CPiece*>(Cible(kPiecesCopie));
+    EDataTable* source = Source(tx::rec::Piece::kTable);
+    auto* documents = dynamic_cast<CPiece*>(Cible(tx::rec::Piece::kTable));
     if (!rec.Acompte() || source == nullptr || documents == nullptr)
         return false;
     const sPieceKey deposit = CleFactureAcompte(rec);
@@ -429,7 +426,7 @@ bool CopieDossier::CopieFactureAcompte(CPaiement& payment) {
         return false;
     // Another document of the open dossier bears the deposit invoice's key: the payment
     // cannot claim it.
-    GDataTable probe{int(kPiecesCopie)};
+    GDataTable probe{int(tx::rec::Piece::kTable)};
     if (probe.GetEqual(0, &deposit, sizeof deposit) >= 0) {
         rec.SetAcompte(0);
         rec.SetPrefixeAcompte("");
@@ -455,7 +452,7 @@ void CopieDossier::NumeroPaiementSuivant(EDataTable& payment) {
     const double order = DBL_MAX;
     std::memcpy(last.data() + 12, &highest, sizeof highest);
     std::memcpy(last.data() + 16, &order, sizeof order);
-    GDataTable payments{int(kPaiementsCopie)};
+    GDataTable payments{int(tx::rec::Paiement::kTable)};
     if (payments.GetLessEqual(kClePaiementTiers, last.data(), int(last.size())) >= 0) {
         const tx::rec::Paiement found(payments.GetBuffer());
         if (found.CodeTiers() == rec.CodeTiers())
@@ -464,8 +461,8 @@ void CopieDossier::NumeroPaiementSuivant(EDataTable& payment) {
 }
 
 bool CopieDossier::CopieDocumentsDEB() {
-    return CopieDatee(kDeclarationsCopie, "DateDeclaration", m_options.DebutDEB, m_options.FinDEB,
-                      m_options.NbDEB, kLignesDeclarationCopie, -1,
+    return CopieDatee(tx::rec::EDEB::kTable, "DateDeclaration", m_options.DebutDEB,
+                      m_options.FinDEB, m_options.NbDEB, tx::rec::LDEB::kTable, -1,
                       [](const EDataTable&, const sDate& date) {
                           Chaine status;
                           status.FormatRes(ids::kCopyDeclarationStatus,
@@ -476,7 +473,7 @@ bool CopieDossier::CopieDocumentsDEB() {
 
 bool CopieDossier::CopieHistoriqueActions() {
     return CopieDatee(
-        kActionsCopie, "DateAction", m_options.DebutActions, m_options.FinActions,
+        tx::rec::HistAction::kTable, "DateAction", m_options.DebutActions, m_options.FinActions,
         m_options.NbActions, 0, kCleActionDate, [](const EDataTable& action, const sDate& date) {
             Chaine status;
             status.FormatRes(ids::kCopyActionStatus,

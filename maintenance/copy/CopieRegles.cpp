@@ -2,6 +2,7 @@
 #include "maintenance/copy/CopieRegles.h"
 
 #include "dictionary/rec/Article.h"
+#include "dictionary/rec/Contacts.h"
 #include "dictionary/rec/FactPeriode.h"
 #include "dictionary/rec/Filtres.h"
 #include "dictionary/rec/Piece.h"
@@ -25,8 +26,6 @@ using Regle = CopieDossier::RegleTable;
 enum : int { kProprioClient = 0, kProprioFourn = 1, kProprioRepresentant = 2, kProprioArticle = 4 };
 // Party kinds of contacts and addresses; "other" contacts belong to no customer or supplier.
 enum : int { kTiersClient = 0, kTiersFourn = 2, kTiersAutre = 3 };
-// An "other" contact's details, from its civility on, that tell two of one name apart.
-constexpr uint32_t kTableContacts = 14979;
 
 // The parent's code (its key 0) fitted to the width of segment `segment` of the child's key.
 std::string CodeParentCopie(const DRubricTable& child, int segment, const unsigned char* parent,
@@ -239,7 +238,7 @@ bool ContactAutrePresent(const EDataTable& contact) {
     const DVariable* details = contact.GetRubric()->FindVariable("DonneesContact");
     if (details == nullptr)
         return false;
-    GDataTable contacts{int(kTableContacts)};
+    GDataTable contacts{int(tx::rec::Contacts::kTable)};
     contacts.SetKeyRange(6, name.data(), int(name.size()), nullptr, 0);
     for (int32_t pos = contacts.GetFirst(); pos >= 0; pos = contacts.GetNext())
         if (std::memcmp(contacts.GetBuffer() + details->GetOffset(),
@@ -249,7 +248,7 @@ bool ContactAutrePresent(const EDataTable& contact) {
 }
 
 Regle ContactsAutres() {
-    return {kTableContacts,
+    return {tx::rec::Contacts::kTable,
             &O::NbContactsAutres,
             true,
             [](O&, EDataTable& target, EDataTable&) { return !ContactAutrePresent(target); },

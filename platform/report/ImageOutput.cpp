@@ -1,3 +1,4 @@
+// The pages of a report written as pictures (JPEG or TIFF), one file a page.
 #include "platform/report/ReportPages.h"
 #include "platform/report/ReportWriters.h"
 

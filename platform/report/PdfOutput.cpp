@@ -1,3 +1,4 @@
+// The pages of a report written as one PDF file.
 #include "platform/report/ReportPages.h"
 #include "platform/report/ReportWriters.h"
 

@@ -1,3 +1,5 @@
+// The pages of a report written as an RTF document: the texts of each page in rows, placed by
+// their positions in twips, with the fonts they use.
 #include "core/Chaine.h"
 #include "core/Cp1252.h"
 #include "platform/report/PageTexts.h"

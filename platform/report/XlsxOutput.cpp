@@ -1,3 +1,5 @@
+// The pages of a report written as an Excel workbook: the texts of each page in rows and
+// columns of a sheet.
 #include "platform/report/PageTexts.h"
 #include "platform/report/ReportPages.h"
 #include "platform/report/ReportWriters.h"

@@ -2,6 +2,7 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "dictionary/rec/Collection.h"
 #include "platform/dictionary/DDicoBase.h"
 #include "platform/engine/ESchema.h"
 #include "preferences/wizards/ProgressionLots.h"
@@ -28,7 +29,6 @@ enum : unsigned {
     IDC_SOMMEIL_TRAITER_SOMMEIL = 26520,
     IDC_SOMMEIL_TRAITER_NON_FACTURABLE = 26540,
 };
-constexpr UINT kTableCollections = 20023;
 constexpr UINT kIconeArticles = 4027;
 
 // The range pages with the box of the choice page that leads to each, in page order.
@@ -42,7 +42,8 @@ constexpr std::array<std::pair<UINT, unsigned>, 4> kPagesSommeil{{
 // The collections' name, as the dictionary heads their table.
 std::string NomCollections() {
     ESchema* schema = ESchema::Current();
-    const DDicoBase* item = schema != nullptr ? schema->GetItem(kTableCollections) : nullptr;
+    const DDicoBase* item =
+        schema != nullptr ? schema->GetItem(tx::rec::Collection::kTable) : nullptr;
     return item != nullptr ? std::string(item->GetHeader().c_str()) : std::string();
 }
 

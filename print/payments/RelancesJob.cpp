@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "dictionary/rec/GEcheance.h"
 #include "platform/os/RegKey.h"
+#include "tables/base/Transaction.h"
 #include "tables/payments/CGEcheance.h"
 
 #include <algorithm>
@@ -155,24 +156,24 @@ bool EcrireRelances(const RelanceEcritures& ecritures) {
         return true;
     CGEcheance echeances;
     CClient clients;
-    if (!echeances.StartTransaction())
-        return false;
-    bool written = true;
-    for (const auto& [position, niveau] : ecritures.niveaux) {
-        written = written && echeances.RePos(position, true) >= 0;
-        if (!written)
-            break;
-        echeances.Rec().SetNiveauRelance(niveau);
-        written = echeances.Update(position) >= 0;
-    }
-    for (const int32_t position : ecritures.clients) {
-        written = written && clients.RePos(position, true) >= 0;
-        if (!written)
-            break;
-        clients.Rec().SetDateRelance(ecritures.date);
-        written = clients.Update(position) >= 0;
-    }
-    return written ? echeances.CloseTransaction() : (echeances.AbortTransaction(), false);
+    return EnUneTransaction(echeances, [&] {
+        bool written = true;
+        for (const auto& [position, niveau] : ecritures.niveaux) {
+            written = written && echeances.RePos(position, true) >= 0;
+            if (!written)
+                break;
+            echeances.Rec().SetNiveauRelance(niveau);
+            written = echeances.Update(position) >= 0;
+        }
+        for (const int32_t position : ecritures.clients) {
+            written = written && clients.RePos(position, true) >= 0;
+            if (!written)
+                break;
+            clients.Rec().SetDateRelance(ecritures.date);
+            written = clients.Update(position) >= 0;
+        }
+        return written;
+    });
 }
 
 } // namespace tx::print

@@ -1,3 +1,5 @@
+// The report callback of the stock availability print: each stocked item's stock, then its open
+// order lines with the quantity left available after each.
 #include "dictionary/rec/ArtMaster.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/ArticlesDispo.h"

@@ -1,3 +1,5 @@
+// The report callback of the order and quote portfolios: the open lines played in the order
+// chosen, with their subtotals.
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Depot.h"

@@ -1,3 +1,5 @@
+// The report callback of the replenishment print: each item to order with its quantity, with
+// the footers of its family, supplier or location.
 #include "dictionary/rec/ArtFourn.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Famille.h"

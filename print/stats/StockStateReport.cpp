@@ -1,3 +1,5 @@
+// The report callback of the stock state print: item by item, the period's opening stock,
+// entries, exits and final stock month by month, with the charts.
 #include "core/Cp1252.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/ArtMaster.h"

@@ -2,6 +2,11 @@
 #include "shell/app/InstallChampsPerso.h"
 
 #include "core/ResourceText.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/Piece.h"
+#include "dictionary/rec/Representant.h"
 #include "dossier/CustomFieldsUpdate.h"
 #include "maintenance/ChampsPersoDlg.h"
 #include "platform/dictionary/DDico.h"
@@ -28,7 +33,9 @@ struct ChampsPersoRequest {
     uint32_t table;
 };
 constexpr ChampsPersoRequest kChampsPersoRequests[] = {
-    {2330, 1190}, {2331, 1116}, {2332, 1427}, {2337, 2118}, {2354, 2005},
+    {2330, tx::rec::Client::kTable}, {2331, tx::rec::Article::kTable},
+    {2332, tx::rec::Fourn::kTable},  {2337, tx::rec::Representant::kTable},
+    {2354, tx::rec::Piece::kTable},
 };
 
 void OnChampsPersonnalises(CTarlenApp& app, uint32_t table) {

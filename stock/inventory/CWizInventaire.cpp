@@ -2,7 +2,10 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "dictionary/rec/ArtMaster.h"
 #include "dictionary/rec/Article.h"
+#include "dictionary/rec/Collection.h"
+#include "dictionary/rec/Localisation.h"
 #include "documents/CPiece.h"
 #include "resources/StringIds.h"
 #include "stock/inventory/CListArtInventaire.h"
@@ -42,9 +45,6 @@ enum : unsigned {
     IDC_INV_NUMERO = 25450,
     IDC_INV_DERNIER = 25805,
 };
-constexpr UINT kTableMastersInventaire = 19744;
-constexpr UINT kTableLocalisationsInventaire = 1878;
-constexpr UINT kTableCollectionsInventaire = 20023;
 constexpr UINT kIconeInventaire = 4027;
 constexpr UINT kListeConflits = 4786, kListeConflitsSeuls = 28039;
 
@@ -105,8 +105,8 @@ BOOL CWizInventaire1::OnInitDialog() {
     Montre(IDC_INV_AVERTISSEMENT_COMPLET, !tournant);
     Montre(IDC_INV_AVERTISSEMENT_TOURNANT, tournant);
     Coche(kTous, true);
-    FormateInventaire(*this, IDC_INV_MASTERS, {EnteteTable(kTableMastersInventaire)});
-    FormateInventaire(*this, IDC_INV_COLLECTIONS, {EnteteTable(kTableCollectionsInventaire)});
+    FormateInventaire(*this, IDC_INV_MASTERS, {EnteteTable(tx::rec::ArtMaster::kTable)});
+    FormateInventaire(*this, IDC_INV_COLLECTIONS, {EnteteTable(tx::rec::Collection::kTable)});
     const bool tous =
         tournant || !CDepot::IsInventaireEnCours(false) || CDepot::IsInventaireCommun(false);
     if (m_depots.SubclassDlgItem(IDC_INV_DEPOTS, this)) {
@@ -223,11 +223,11 @@ CWizInventaireBornes::CWizInventaireBornes(CWizInventaire& sheet, UINT templateI
     : CPageDeFeuille(sheet, templateId, title, subtitle, bornes) {
     // The pages of master items, locations and collections are headed by their table's name.
     if (templateId == IDD_INVENTAIRE_MASTERS)
-        m_strHeaderSubTitle = EnteteTable(kTableMastersInventaire);
+        m_strHeaderSubTitle = EnteteTable(tx::rec::ArtMaster::kTable);
     else if (templateId == IDD_INVENTAIRE_LOCALISATIONS)
-        m_strHeaderSubTitle = EnteteTable(kTableLocalisationsInventaire);
+        m_strHeaderSubTitle = EnteteTable(tx::rec::Localisation::kTable);
     else if (templateId == IDD_INVENTAIRE_COLLECTIONS)
-        m_strHeaderSubTitle = EnteteTable(kTableCollectionsInventaire);
+        m_strHeaderSubTitle = EnteteTable(tx::rec::Collection::kTable);
 }
 
 BOOL CWizInventaireBornes::OnInitDialog() {
@@ -243,12 +243,12 @@ BOOL CWizInventaireBornes::OnInitDialog() {
                 haut.SetData(pos);
         }
     } else if (GetTemplateId() == IDD_INVENTAIRE_MASTERS) {
-        const std::string nom = EnteteTable(kTableMastersInventaire);
+        const std::string nom = EnteteTable(tx::rec::ArtMaster::kTable);
         for (unsigned id : {25922u, 27549u, 27550u})
             FormateInventaire(*this, id, {nom});
     } else if (GetTemplateId() == IDD_INVENTAIRE_COLLECTIONS) {
-        const std::string nom = EnteteTable(kTableCollectionsInventaire);
-        const std::string texte = tx::stock::TexteTable(kTableCollectionsInventaire, true);
+        const std::string nom = EnteteTable(tx::rec::Collection::kTable);
+        const std::string texte = tx::stock::TexteTable(tx::rec::Collection::kTable, true);
         FormateInventaire(*this, 27040, {texte, nom, nom});
         FormateInventaire(*this, 27041, {nom});
         FormateInventaire(*this, 27042, {nom});

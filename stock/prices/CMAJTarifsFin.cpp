@@ -19,7 +19,7 @@ namespace {
 
 namespace ids = tx::res::ids;
 
-std::string T(uint32_t id) {
+std::string TexteRessource(uint32_t id) {
     return tx::core::ResourceText(id).c_str();
 }
 
@@ -30,12 +30,13 @@ std::string Majuscules(std::string text) {
 }
 
 std::string Entre(uint32_t debut, const std::string& de, const std::string& a) {
-    return T(debut) + de + "' " + T(ids::kRecapEt) + a + "'";
+    return TexteRessource(debut) + de + "' " + TexteRessource(ids::kRecapEt) + a + "'";
 }
 
 std::string CodeTableEntre(uint32_t table, const tx::windows::BornesPaire& bornes) {
-    return tx::stock::Formate(T(ids::kRecapCodeTableEntre), tx::stock::TexteTable(table, true)) +
-           bornes.De() + "' " + T(ids::kRecapEt) + bornes.A() + "'";
+    return tx::stock::Formate(TexteRessource(ids::kRecapCodeTableEntre),
+                              tx::stock::TexteTable(table, true)) +
+           bornes.De() + "' " + TexteRessource(ids::kRecapEt) + bornes.A() + "'";
 }
 
 } // namespace
@@ -55,48 +56,50 @@ std::string CWizMajTarifsFin::Ligne(int n) const {
         return Majuscules(nom);
     };
     if (s.IsRecopie() && n == 1)
-        return T(ids::kRecapRecopie) + nomTarif(s.m_copie.m_nSource) + "' " + T(ids::kRecapVers) +
-               nomTarif(s.m_copie.m_nCible) + "'";
+        return TexteRessource(ids::kRecapRecopie) + nomTarif(s.m_copie.m_nSource) + "' " +
+               TexteRessource(ids::kRecapVers) + nomTarif(s.m_copie.m_nCible) + "'";
     if (n == 1) {
-        std::string ligne = T(fixe ? ids::kRecapModification : ids::kRecapOperation);
+        std::string ligne = TexteRessource(fixe ? ids::kRecapModification : ids::kRecapOperation);
         if (zone != IDC_MAJ_ZONE_ACHAT) {
             if (s.m_tarif.m_tarif == 0)
-                ligne += T(ids::kRecapTousTarifs);
+                ligne += TexteRessource(ids::kRecapTousTarifs);
             else
-                ligne += T(ids::kRecapDuPrixVente) +
+                ligne += TexteRessource(ids::kRecapDuPrixVente) +
                          Majuscules(s.m_tarif.m_tarifs.GetLBText(s.m_tarif.m_tarif)) + "'";
         }
         return ligne;
     }
     if (n == 2) {
-        std::string ligne = T(fixe ? ids::kRecapAttribution : ids::kRecapModificationDu);
+        std::string ligne =
+            TexteRessource(fixe ? ids::kRecapAttribution : ids::kRecapModificationDu);
         switch (zone) {
         case IDC_MAJ_ZONE_ACHAT:
-            ligne += T(ids::kRecapPrixAchat);
+            ligne += TexteRessource(ids::kRecapPrixAchat);
             break;
         case IDC_MAJ_ZONE_TVA:
-            ligne += T(ids::kRecapTaux) + " " + T(ids::kAccountsVat);
+            ligne += TexteRessource(ids::kRecapTaux) + " " + TexteRessource(ids::kAccountsVat);
             break;
         case IDC_MAJ_ZONE_COEFF:
-            ligne += T(ids::kRecapCoefficient);
+            ligne += TexteRessource(ids::kRecapCoefficient);
             break;
         default:
-            ligne += T(ids::kRecapPrixVente) +
-                     T(zone == IDC_MAJ_ZONE_HT ? ids::kRecapHT : ids::kRecapTTC);
+            ligne += TexteRessource(ids::kRecapPrixVente) +
+                     TexteRessource(zone == IDC_MAJ_ZONE_HT ? ids::kRecapHT : ids::kRecapTTC);
         }
         if (s.IsComposes())
             return ligne;
-        ligne += T(fixe ? ids::kRecapDeuxPoints : ids::kRecapDe);
+        ligne += TexteRessource(fixe ? ids::kRecapDeuxPoints : ids::kRecapDe);
         if (zone == IDC_MAJ_ZONE_TVA) {
             char taux[32];
             std::snprintf(taux, sizeof taux, "%.*f", int(AppContext::Get().precisions.taux),
                           ArticleSociete::Get().tauxTva[t.m_nNouveauCodeTVA % 10]);
             ligne += std::string(taux) + " % " +
-                     T(t.m_bRecalculHT ? ids::kRecapModifHT : ids::kRecapModifTTC);
+                     TexteRessource(t.m_bRecalculHT ? ids::kRecapModifHT : ids::kRecapModifTTC);
         } else if (fixe) {
             ligne += s.m_calcul.GetDlgItemText(IDC_MAJ_VALEUR);
         } else if (t.m_bMontant) {
-            ligne += s.m_calcul.GetDlgItemText(IDC_MAJ_MONTANT) + T(ids::kRecapEnValeur);
+            ligne +=
+                s.m_calcul.GetDlgItemText(IDC_MAJ_MONTANT) + TexteRessource(ids::kRecapEnValeur);
         } else {
             ligne += s.m_calcul.GetDlgItemText(IDC_MAJ_POURCENTAGE) + " %";
         }
@@ -104,18 +107,18 @@ std::string CWizMajTarifsFin::Ligne(int n) const {
     }
     switch (s.m_selection.m_selection) {
     case IDC_MAJ_SEL_ARTICLES:
-        return T(ids::kRecapArticlesAyant) +
+        return TexteRessource(ids::kRecapArticlesAyant) +
                Entre(ids::kRecapCodeEntre, s.m_articles.Bornes().De(), s.m_articles.Bornes().A());
     case IDC_MAJ_SEL_FAMILLES:
-        return T(ids::kRecapArticlesAyant) + Entre(ids::kRecapFamilleEntre,
-                                                   s.m_familles.Bornes().De(),
-                                                   s.m_familles.Bornes().A());
+        return TexteRessource(ids::kRecapArticlesAyant) + Entre(ids::kRecapFamilleEntre,
+                                                                s.m_familles.Bornes().De(),
+                                                                s.m_familles.Bornes().A());
     case IDC_MAJ_SEL_FOURNISSEURS:
-        return T(ids::kRecapArticlesAyant) + Entre(ids::kRecapFournisseurEntre,
-                                                   s.m_fournisseurs.Bornes().De(),
-                                                   s.m_fournisseurs.Bornes().A());
+        return TexteRessource(ids::kRecapArticlesAyant) + Entre(ids::kRecapFournisseurEntre,
+                                                                s.m_fournisseurs.Bornes().De(),
+                                                                s.m_fournisseurs.Bornes().A());
     case IDC_MAJ_SEL_MASTERS: {
-        std::string ligne = T(ids::kRecapArticlesAyant) +
+        std::string ligne = TexteRessource(ids::kRecapArticlesAyant) +
                             CodeTableEntre(tx::rec::ArtMaster::kTable, s.m_masters.Bornes()) +
                             CodeTableEntre(tx::rec::Gamme1::kTable, s.m_gamme1.Bornes());
         if (s.NbGammes() > 1)
@@ -125,7 +128,7 @@ std::string CWizMajTarifsFin::Ligne(int n) const {
         return ligne;
     }
     default:
-        return T(ids::kRecapTousArticles);
+        return TexteRessource(ids::kRecapTousArticles);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "dictionary/rec/Collection.h"
 #include "doclists/transfers/PiecesGenereesDlg.h"
 #include "resources/StringIds.h"
 #include "stock/prices/TextesDico.h"
@@ -40,7 +41,6 @@ enum : unsigned {
     IDC_REAPPRO_NON_FACTURABLES = 26540,
     IDC_REAPPRO_DATE = 26841,
 };
-constexpr UINT kTableCollectionsReappro = 20023;
 constexpr UINT kIconeReappro = 4667;
 constexpr UINT kResultatReappro = 4262;
 
@@ -54,7 +54,7 @@ constexpr std::array<std::pair<UINT, unsigned>, 4> kPagesReappro{{
 
 // The text of control `id` with each "%s" replaced by the collections' name.
 void FormateCollectionsReappro(CWnd& page, unsigned id) {
-    const std::string nom = tx::stock::TexteTable(kTableCollectionsReappro, false);
+    const std::string nom = tx::stock::TexteTable(tx::rec::Collection::kTable, false);
     std::string text = page.GetDlgItemText(int(id)).c_str();
     for (size_t n = std::count(text.begin(), text.end(), '%'); n > 0; --n)
         text = tx::stock::Formate(text, nom);

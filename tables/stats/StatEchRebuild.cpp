@@ -9,6 +9,7 @@
 #include "dossier/AppContext.h"
 #include "resources/StringIds.h"
 #include "tables/base/AppTables.h"
+#include "tables/base/Transaction.h"
 #include "tables/payments/CGEcheance.h"
 #include "tables/reference/CDevises.h"
 #include "tables/stats/CStatCli.h"
@@ -119,13 +120,8 @@ bool RebuildStatEch(IProgressDlg* progress, bool rangeSet) {
         progress->SetPos(0);
     }
     CStatEch days;
-    if (!days.StartTransaction())
-        return false;
-    if (!FillStatEch(days, dues, invoices, progress, rangeSet, today)) {
-        days.AbortTransaction();
-        return false;
-    }
-    return days.CloseTransaction();
+    return EnUneTransaction(
+        days, [&] { return FillStatEch(days, dues, invoices, progress, rangeSet, today); });
 }
 
 } // namespace tx::stats

@@ -1356,7 +1356,9 @@ TEST_F(ItemCardTest, TheCalculationModeChosenGivesBothPriceSetsAgain) {
         ASSERT_NE(card, nullptr);
         CArtTarifs& page = card->PricesPage();
         card->Sheet()->SetActivePage(&page);
-        Article item(card->Record());
+        unsigned char* record = card->Record();
+        ASSERT_NE(record, nullptr);
+        Article item(record);
         item.SetCodeFam("REMIS");
         item.SetbCalculTTCAchatCoef(0);
         item.SetPxRevient(10);

@@ -1,4 +1,5 @@
-// The layer check: includes against folder rules, Qt headers, own-folder and unruled includes.
+// The layer check: includes against folder rules, Qt headers, own-folder and unruled includes;
+// the map page's row for every ruled folder.
 #include "LayerRules.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 namespace {
 
 using tx::layercheck::CheckFile;
+using tx::layercheck::FoldersWithoutRow;
 using tx::layercheck::ParseRules;
 using tx::layercheck::Rules;
 
@@ -66,6 +68,18 @@ TEST(LayerRulesTest, MalformedRulesAreRefused) {
         EXPECT_FALSE(ParseRules(text, rules, error)) << text;
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(LayerRulesTest, EveryRuledFolderHasARowOnTheMap) {
+    const Rules rules = Sample();
+    // A folder counts when the first cell of a table line names it as `folder/`; a mention
+    // elsewhere in the line, or without the slash, does not.
+    const std::string page = "| folder | uses |\n|---|---|\n| `resources/` | nothing |\n"
+                             "| `core/`, `platform/ui/` | `platform/engine/` |\n"
+                             "  | `tests/` `tables/a/` | x |\n"
+                             "`documents/` in the text\n| `tables/b` | x |\n";
+    EXPECT_EQ(FoldersWithoutRow(rules, page),
+              (std::vector<std::string>{"documents", "platform/engine", "tables/b"}));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace tx::layercheck {
@@ -128,8 +129,7 @@ std::vector<Violation> CheckFile(const Rules& rules, const std::string& path,
     return found;
 }
 
-std::vector<Violation> CheckTree(const Rules& rules, const std::filesystem::path& root) {
-    std::vector<Violation> found;
+std::vector<std::string> SourceFiles(const std::filesystem::path& root) {
     std::vector<std::string> files;
     for (auto it = std::filesystem::recursive_directory_iterator(root);
          it != std::filesystem::recursive_directory_iterator(); ++it) {
@@ -143,14 +143,48 @@ std::vector<Violation> CheckTree(const Rules& rules, const std::filesystem::path
             files.push_back(std::filesystem::relative(it->path(), root).generic_string());
     }
     std::sort(files.begin(), files.end());
-    for (const std::string& file : files) {
-        std::ifstream in(root / file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        for (Violation& v : CheckFile(rules, file, text.str()))
+    return files;
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<Violation> CheckTree(const Rules& rules, const std::filesystem::path& root) {
+    std::vector<Violation> found;
+    for (const std::string& file : SourceFiles(root))
+        for (Violation& v : CheckFile(rules, file, ReadText(root / file)))
             found.push_back(std::move(v));
-    }
     return found;
+}
+
+std::vector<std::string> FoldersWithoutRow(const Rules& rules, const std::string& page) {
+    std::set<std::string> named;
+    std::istringstream lines(page);
+    for (std::string line; std::getline(lines, line);) {
+        line = Trim(line);
+        if (line.size() < 2 || line[0] != '|')
+            continue;
+        const std::string cell = line.substr(1, line.find('|', 1) - 1);
+        for (size_t open = cell.find('`'); open != std::string::npos;
+             open = cell.find('`', open + 1)) {
+            const size_t close = cell.find('`', open + 1);
+            if (close == std::string::npos)
+                break;
+            const std::string name = cell.substr(open + 1, close - open - 1);
+            if (name.size() > 1 && name.back() == '/')
+                named.insert(name.substr(0, name.size() - 1));
+            open = close;
+        }
+    }
+    std::vector<std::string> missing;
+    for (const auto& [folder, rule] : rules)
+        if (!named.count(folder))
+            missing.push_back(folder);
+    return missing;
 }
 
 } // namespace tx::layercheck

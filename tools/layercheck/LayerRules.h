@@ -32,7 +32,18 @@ struct Violation {
 std::vector<Violation> CheckFile(const Rules& rules, const std::string& path,
                                  const std::string& text);
 
+// The C++ sources of the tree under root, relative to it and sorted (build and hidden folders
+// skipped).
+std::vector<std::string> SourceFiles(const std::filesystem::path& root);
+
+// The whole text of a file; empty when it cannot be read.
+std::string ReadText(const std::filesystem::path& file);
+
 // Checks every C++ source of the tree under root (build folders skipped).
 std::vector<Violation> CheckTree(const Rules& rules, const std::filesystem::path& root);
+
+// The rule folders that no row of the map page names: a row is a table line ("| ... |") whose
+// first cell names the folder as `folder/`.
+std::vector<std::string> FoldersWithoutRow(const Rules& rules, const std::string& page);
 
 } // namespace tx::layercheck

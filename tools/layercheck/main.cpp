@@ -1,5 +1,6 @@
-// layercheck <rules file> <source root>: lists every include that goes against the layer rules
-// as "file:line: message" and fails when there is one.
+// layercheck <rules file> <source root> [<map page>]: lists every include that goes against the
+// layer rules as "file:line: message", and every ruled folder the map page has no row for, and
+// fails when there is one.
 #include "LayerRules.h"
 
 #include <fstream>
@@ -7,8 +8,8 @@
 #include <sstream>
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: layercheck <rules file> <source root>\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: layercheck <rules file> <source root> [<map page>]\n";
         return 2;
     }
     std::ifstream in(argv[1]);
@@ -26,5 +27,17 @@ int main(int argc, char** argv) {
     if (!violations.empty())
         std::cerr << violations.size() << " include(s) against the layer rules of " << argv[1]
                   << "\n";
-    return violations.empty() ? 0 : 1;
+    std::vector<std::string> missing;
+    if (argc == 4) {
+        const std::string page = tx::layercheck::ReadText(argv[3]);
+        if (page.empty()) {
+            std::cerr << argv[3] << ": cannot be read\n";
+            return 2;
+        }
+        missing = tx::layercheck::FoldersWithoutRow(rules, page);
+        for (const std::string& folder : missing)
+            std::cerr << argv[3] << ": no row for `" << folder << "/`, ruled in " << argv[1]
+                      << "\n";
+    }
+    return violations.empty() && missing.empty() ? 0 : 1;
 }

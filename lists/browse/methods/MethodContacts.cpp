@@ -1,6 +1,8 @@
 #include "lists/browse/methods/MethodContacts.h"
 
 #include "core/ResourceText.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Fourn.h"
 #include "lists/browse/PrefixBounds.h"
 #include "lists/browse/methods/AnotherChoices.h"
 #include "lists/browse/methods/CodeText.h"
@@ -66,7 +68,8 @@ void CBrowseGridMethodContacts::OnSelchangeAnother() {
 void CBrowseGridMethodContacts::ShowProperties(CGridSettings* settings,
                                                const std::vector<uint32_t>*,
                                                const std::vector<uint32_t>*, CWnd* parent) {
-    const std::vector<uint32_t> otherParties = {m_partyKind == 0 ? 1427u : 1190u};
+    const std::vector<uint32_t> otherParties = {m_partyKind == 0 ? tx::rec::Fourn::kTable
+                                                                 : tx::rec::Client::kTable};
     CBrowseGridMethod::ShowProperties(settings, nullptr, &otherParties, parent);
 }
 

@@ -1,3 +1,5 @@
+// The report callback of the freight-cost history: each shipping-cost record's documents played
+// under its header, its footer, then the grand total.
 #include "dictionary/rec/Piece.h"
 #include "documents/CPiece.h"
 #include "platform/dictionary/DRubricTable.h"

@@ -1,3 +1,4 @@
+// The dialog of the item sales and purchase histories and its period page.
 #include "core/ResourceText.h"
 #include "dossier/CDynKeyRange.h"
 #include "platform/dictionary/DDico.h"

@@ -1,3 +1,5 @@
+// The item histories' work table filled with the lines of the period, and the commands that
+// print the sales and the purchase history.
 #include "core/ResourceText.h"
 #include "documents/CPiece.h"
 #include "print/framework/lists/ItemHistory.h"

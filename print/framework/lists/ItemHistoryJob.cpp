@@ -1,3 +1,5 @@
+// The job of the item histories: its options, the work table's layout for sales and purchases,
+// the item filter and the row made of each line.
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/ArticlesHistoAchats.h"
 #include "documents/CPiece.h"

@@ -1,3 +1,5 @@
+// The report callback of the item histories: item by item, its lines under a header, grouped by
+// currency or rubric, closed by the item's total.
 #include "core/ResourceText.h"
 #include "dictionary/rec/Famille.h"
 #include "documents/CPiece.h"

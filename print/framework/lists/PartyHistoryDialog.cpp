@@ -1,3 +1,5 @@
+// The dialog of the customer and supplier histories: the period page and the parties' range
+// page.
 #include "core/ResourceText.h"
 #include "print/framework/lists/HistoryLines.h"
 #include "print/framework/lists/PartyHistory.h"

@@ -1,3 +1,5 @@
+// The report callback of the customer and supplier histories: party by party, its lines of the
+// period under a header, closed by the party's total.
 #include "dictionary/rec/Ligne.h"
 #include "documents/CLigne.h"
 #include "documents/CPiece.h"

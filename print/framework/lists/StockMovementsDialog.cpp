@@ -1,3 +1,4 @@
+// The dialog of the stock movements print: its page of document kinds, period and sort order.
 #include "core/ResourceText.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/os/RegKey.h"

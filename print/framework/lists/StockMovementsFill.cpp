@@ -1,3 +1,5 @@
+// The stock movements' work table filled with the lines of the period, and the command that
+// prints them.
 #include "core/ResourceText.h"
 #include "print/framework/lists/PrintStockMovements.h"
 #include "print/framework/lists/StockMovements.h"

@@ -1,3 +1,5 @@
+// The job of the stock movements print: the work table's layout, the filters of document lines
+// and kit component lines, and which movements the options keep.
 #include "core/ResourceText.h"
 #include "dictionary/rec/Article.h"
 #include "documents/CPiece.h"

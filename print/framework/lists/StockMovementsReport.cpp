@@ -1,3 +1,5 @@
+// The report callback of the stock movements print: the movements played in the order chosen,
+// with their group footers and the kits' component lines.
 #include "core/ResourceText.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
