@@ -125,8 +125,11 @@ void CCalendarOptions::RefreshFromControl() {
     GetDlgItem(kShowOthers)->EnableWindow(mayShowOthers);
     m_users.EnableWindow(mayShowOthers);
     m_users.ShowWindow(others ? SW_SHOW : SW_HIDE);
-    static_cast<CButton*>(GetDlgItem(kShowOutlook))
-        ->SetCheck(CalendarValue("AfficherMAPI").GetBool(false));
+    // This installation has no Outlook calendar to show: the box says so and cannot be ticked.
+    static_cast<CButton*>(GetDlgItem(kShowOutlook))->SetCheck(0);
+    GetDlgItem(kShowOutlook)
+        ->SetWindowText(tx::core::ResourceText(tx::res::ids::kAgendaOutlookAbsent).c_str());
+    GetDlgItem(kShowOutlook)->EnableWindow(FALSE);
     static_cast<CButton*>(GetDlgItem(kOpenAtStart))
         ->SetCheck(CalendarValue("LancerAuDemarrage").GetBool(false));
     static_cast<CButton*>(GetDlgItem(kPurge))->SetCheck(CalendarValue("Nettoyer").GetBool(false));
@@ -234,7 +237,6 @@ void CCalendarOptions::OnWeeks() {
 
 void CCalendarOptions::OnAgendasShown() {
     CalendarValue("AfficherAutresUtilisateurs").SetBool(Checked(kShowOthers));
-    CalendarValue("AfficherMAPI").SetBool(Checked(kShowOutlook));
     m_users.ShowWindow(Checked(kShowOthers) ? SW_SHOW : SW_HIDE);
     if (m_view != nullptr)
         m_view->ReloadResources();
@@ -273,7 +275,6 @@ BOOL CCalendarOptions::OnCommand(WPARAM wParam, LPARAM lParam) {
         OnWeeks();
         break;
     case kShowOthers:
-    case kShowOutlook:
         OnAgendasShown();
         break;
     case kUsers:

@@ -108,7 +108,7 @@ bool COxaExportConfig::Send(CEOAWSession& session, CEOAWConfig& config) {
 bool COxaExportConfig::Export() {
     CEOAWSession session(m_session.data());
     if (session.GetHandle() == 0) {
-        OnError(ids::kOxaLiaisonImpossible, Chaine());
+        OnError(tx::webshop::OxaSessionFailure(), Chaine());
         return false;
     }
     CJlEnvoiOxatisTemp temp(m_partner);

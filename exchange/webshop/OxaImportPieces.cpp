@@ -111,7 +111,7 @@ bool COxaImportPieces::Import(const char* source) {
                         reinterpret_cast<uintptr_t>(this), shopAccount);
     CEOAWSession session(block.data());
     if (session.GetHandle() == 0) {
-        Tell(ids::kOxaLiaisonImpossible);
+        Tell(tx::webshop::OxaSessionFailure());
         return false;
     }
     CEOAWOrders reader(session, PeriodText(PeriodFrom, false).c_str(),

@@ -4,6 +4,8 @@
 #include "env/AppIdentity.h"
 #include "exchange/webshop/OxaParams.h"
 #include "platform/os/ProxySettings.h"
+#include "platform/webshop/EOAWModule.h"
+#include "resources/StringIds.h"
 
 #include <cstring>
 
@@ -31,6 +33,11 @@ std::vector<uint8_t> OxaSessionBlock(const COxaParams& params, uint16_t mode,
 
     FillProxyParameters(block.data());
     return block;
+}
+
+uint32_t OxaSessionFailure() {
+    return CEOAWModule::Instance().IsLoaded() ? tx::res::ids::kOxaLiaisonImpossible
+                                              : tx::res::ids::kOxaLiaisonNonInstallee;
 }
 
 } // namespace tx::webshop

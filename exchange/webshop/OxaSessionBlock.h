@@ -23,4 +23,8 @@ void FillProxyParameters(uint8_t* block);
 std::vector<uint8_t> OxaSessionBlock(const COxaParams& params, uint16_t mode,
                                      EOAProgressFn progress, uintptr_t value, bool withIdentity);
 
+// The message of a session that did not start: the shop's library is not installed on this
+// machine, or it is and the access settings are to be checked.
+uint32_t OxaSessionFailure();
+
 } // namespace tx::webshop

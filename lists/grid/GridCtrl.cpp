@@ -4,12 +4,14 @@
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Document.h"
+#include "platform/ui/Frame.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/LogFont.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WinApp.h"
 #include "windows/CardView.h"
+#include "windows/controls/SearchHost.h"
 #include "windows/frames/EFormView.h"
 
 #include <QHeaderView>
@@ -266,6 +268,26 @@ bool CGridCtrl::OnKeyDown(UINT key) {
     }
 }
 
+void CGridCtrl::CloseHostWindow() {
+    CWnd* parent = GetParent();
+    if (auto* list = dynamic_cast<ISearchEditHost*>(parent)) {
+        list->CloseFromSearch();
+        return;
+    }
+    // The window a user sees around the grid closes, never the view or page inside it: a frame
+    // left without its view would go on routing commands to it. The main window stays open.
+    for (CWnd* w = parent; w != nullptr && w != AfxGetMainWnd(); w = w->GetParent()) {
+        if (dynamic_cast<CFrameWnd*>(w) != nullptr) {
+            w->PostMessage(WM_CLOSE);
+            return;
+        }
+        if (w->GetWidget() != nullptr && w->GetWidget()->isWindow()) {
+            w->PostMessage(WM_COMMAND, IDCANCEL);
+            return;
+        }
+    }
+}
+
 bool CGridCtrl::OnCharDown(UINT character) {
     const Parent parent = ParentKind();
     switch (character) {
@@ -273,8 +295,7 @@ bool CGridCtrl::OnCharDown(UINT character) {
         OpenRow();
         return true;
     case VK_ESCAPE:
-        if (GetParent() != nullptr)
-            GetParent()->PostMessage(WM_CLOSE);
+        CloseHostWindow();
         return true;
     case VK_TAB:
         return false;

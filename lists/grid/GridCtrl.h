@@ -156,6 +156,8 @@ private:
     void OpenRow();
     // F1: a form or dialog parent opens the help topic of its template; false for others.
     bool OpenParentHelp();
+    // Escape: closes the list, lookup, dialog or frame the grid is shown in.
+    void CloseHostWindow();
     void GoToEnd(bool last);
 
     std::unique_ptr<CGridData> m_ownedData;

@@ -1,6 +1,8 @@
 // File dialogs over the toolkit's own, through the modal runner.
 #include "platform/ui/FileDialog.h"
 
+#include "core/NativePath.h"
+#include "platform/os/SpecialFolders.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WinApp.h"
@@ -12,6 +14,11 @@ IMPLEMENT_DYNAMIC(CFileDialog, CDialog)
 
 namespace {
 constexpr uint32_t kCancelText = 61841; // the framework's "Annuler"
+
+// The file system's name of a program path.
+QString NativeText(const std::string& path) {
+    return QString::fromStdString(tx::core::NativePath(Chaine(path.c_str())));
+}
 } // namespace
 
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt, const char* lpszFileName,
@@ -52,10 +59,12 @@ int CFileDialog::DoModal() {
         const QStringList filters = tx::ui::FileDialogNameFilters(m_filter);
         if (!filters.isEmpty())
             dialog.setNameFilters(filters);
+        // A bare file name is proposed in the starting folder, never in the program's own.
+        const bool bare = m_path.find_first_of("/\\") == std::string::npos;
+        if (bare)
+            dialog.setDirectory(tx::ui::FileDialogFolder(m_initialDir));
         if (!m_path.empty())
-            dialog.selectFile(tx::ui::FromCp1252(m_path));
-        else if (!m_initialDir.empty())
-            dialog.setDirectory(tx::ui::FromCp1252(m_initialDir));
+            dialog.selectFile(bare ? tx::ui::FromCp1252(m_path) : NativeText(m_path));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return int(IDCANCEL);
         m_path = tx::ui::ToCp1252(dialog.selectedFiles().front());
@@ -65,6 +74,13 @@ int CFileDialog::DoModal() {
 }
 
 namespace tx::ui {
+
+QString FileDialogFolder(const std::string& initialDir) {
+    if (!initialDir.empty())
+        return NativeText(initialDir);
+    Chaine documents;
+    return NativeText(SetDocumentsFolder(documents).c_str());
+}
 
 QStringList FileDialogNameFilters(const std::string& filter) {
     QStringList out;

@@ -39,7 +39,7 @@ public:
     void SetPathName(const std::string& path) { m_path = path; }
 
     std::string m_title;      // the dialog's title; empty: the toolkit's
-    std::string m_initialDir; // the folder shown first when there is no initial file name
+    std::string m_initialDir; // the folder shown first, unless the initial name has its own
 
 private:
     BOOL m_open;
@@ -50,6 +50,9 @@ private:
 };
 
 namespace tx::ui {
+// The folder a file dialog starts in: the one it is given, else the user's documents folder
+// (the desktop's XDG documents folder, else the home folder).
+QString FileDialogFolder(const std::string& initialDir);
 // The toolkit's name filters of a "description|patterns|...||" filter: each description shown
 // with its own patterns in parentheses (in place of those it ends with, if any).
 QStringList FileDialogNameFilters(const std::string& filter);

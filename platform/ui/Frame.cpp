@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTabBar>
 #include <QToolBar>
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
@@ -88,8 +89,8 @@ CWnd* CFrameWnd::CreateView(CCreateContext* pContext) {
     if (!view->Create(this, pContext))
         return nullptr;
     SetPane(view->GetWidget());
-    if (!m_pViewActive)
-        m_pViewActive = view;
+    if (!GetActiveView())
+        RememberActiveView(view);
     return view;
 }
 
@@ -100,8 +101,8 @@ void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible) {
     for (QWidget* w : GetWidget()->findChildren<QWidget*>())
         if (auto* v = dynamic_cast<CView*>(CWnd::FromHandlePermanent(w)))
             views.push_back(v);
-    if (!m_pViewActive && !views.empty())
-        m_pViewActive = views.front();
+    if (!GetActiveView() && !views.empty())
+        RememberActiveView(views.front());
     for (CView* v : views)
         v->OnInitialUpdate();
     if (bMakeVisible)
@@ -114,11 +115,22 @@ void CFrameWnd::ActivateFrame(int nCmdShow) {
         GetWidget()->activateWindow();
 }
 
+CView* CFrameWnd::GetActiveView() const {
+    const bool alive =
+        m_activeViewWidget && CWnd::FromHandlePermanent(m_activeViewWidget) == m_pViewActive;
+    return alive ? m_pViewActive : nullptr;
+}
+
+void CFrameWnd::RememberActiveView(CView* view) {
+    m_pViewActive = view;
+    m_activeViewWidget = view ? view->GetWidget() : nullptr;
+}
+
 void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify) {
-    CView* old = m_pViewActive;
+    CView* old = GetActiveView();
     if (old == pViewNew)
         return;
-    m_pViewActive = pViewNew;
+    RememberActiveView(pViewNew);
     if (bNotify) {
         if (old)
             old->OnActivateView(FALSE, pViewNew, old);
@@ -156,7 +168,8 @@ void CFrameWnd::OnIdleUpdateCmdUI() {
 }
 
 BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) {
-    if (CView* view = m_pViewActive; view && view->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+    if (CView* view = CFrameWnd::GetActiveView();
+        view && view->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
     if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
@@ -241,12 +254,29 @@ void CFrameWnd::PostNcDestroy() {
 
 // --- MDI main frame ---
 
+namespace {
+
+// The children as tabs or as windows. The tab bar is made anew for each switch to tabs.
+void ShowChildren(QMdiArea& area, bool tabbed) {
+    area.setViewMode(tabbed ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
+    if (auto* tabs = tabbed ? area.findChild<QTabBar*>() : nullptr)
+        tabs->setSelectionBehaviorOnRemove(QTabBar::SelectPreviousTab);
+}
+
+} // namespace
+
 QWidget* CMDIFrameWnd::CreateWidget(QWidget* parent) {
     auto* main = new QMainWindow(parent);
     m_mdiArea = new QMdiArea(main);
-    m_mdiArea->setViewMode(QMdiArea::TabbedView);
+    // Closing a window brings back the one the user was in before it, not the first.
+    m_mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     m_mdiArea->setTabsClosable(true);
     m_mdiArea->setDocumentMode(true);
+    // A window larger than the area is scrolled to: without scroll bars the area would ask the
+    // main window to grow to the largest window's size, past the screen (tiling, cascading).
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ShowChildren(*m_mdiArea, true);
     main->setCentralWidget(m_mdiArea);
     QObject::connect(m_mdiArea, &QMdiArea::subWindowActivated, main, [this](QMdiSubWindow* sub) {
         auto* child = dynamic_cast<CMDIChildWnd*>(CWnd::FromHandlePermanent(sub));
@@ -295,7 +325,7 @@ void CMDIFrameWnd::MDITile() {
 
 void CMDIFrameWnd::SetTabbedChildren(bool tabbed) {
     if (m_mdiArea)
-        m_mdiArea->setViewMode(tabbed ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
+        ShowChildren(*m_mdiArea, tabbed);
 }
 
 CFrameWnd* CMDIFrameWnd::GetActiveFrame() {
@@ -305,7 +335,7 @@ CFrameWnd* CMDIFrameWnd::GetActiveFrame() {
 
 CView* CMDIFrameWnd::GetActiveView() const {
     CMDIChildWnd* child = MDIGetActive();
-    return child ? child->GetActiveView() : m_pViewActive;
+    return child ? child->GetActiveView() : CFrameWnd::GetActiveView();
 }
 
 BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) {

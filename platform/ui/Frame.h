@@ -6,6 +6,8 @@
 
 #include "platform/ui/Document.h"
 
+#include <QPointer>
+
 class QMdiArea;
 class QMainWindow;
 class QMdiSubWindow;
@@ -29,7 +31,8 @@ public:
     // Runs OnInitialUpdate of the frame's views and shows the frame.
     virtual void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible);
     virtual void ActivateFrame(int nCmdShow = -1);
-    virtual CView* GetActiveView() const { return m_pViewActive; }
+    // The active view, or nullptr once that view has been destroyed on its own.
+    virtual CView* GetActiveView() const;
     virtual void SetActiveView(CView* pViewNew, BOOL bNotify = TRUE);
     virtual CDocument* GetActiveDocument();
     virtual CFrameWnd* GetActiveFrame() { return this; }
@@ -61,10 +64,16 @@ protected:
     LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
-    CView* m_pViewActive = nullptr;
     CMenu* m_pMenu = nullptr;
     CStatusBar* m_pMessageBar = nullptr;
     UINT m_nIDResource = 0;
+
+private:
+    void RememberActiveView(CView* view);
+    // The view's window tells whether the view still lives: a view closed inside a frame
+    // that stays open must never be routed to again.
+    CView* m_pViewActive = nullptr;
+    QPointer<QWidget> m_activeViewWidget;
 };
 
 class CMDIFrameWnd : public CFrameWnd {

@@ -6,6 +6,7 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/TitleBarIcons.h"
+#include "platform/ui/ToolkitTranslations.h"
 #include "platform/ui/TypingGuard.h"
 #include "platform/ui/WndBridge.h"
 
@@ -179,6 +180,7 @@ int AfxWinMain(int argc, char** argv) {
     if (app) {
         app->SetCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
         HookEventLoop();
+        tx::ui::InstallToolkitTranslations();
         tx::ui::StartAccessibleProbe();
         tx::ui::WatchTyping();
         code = app->InitInstance() ? app->Run() : app->ExitInstance();

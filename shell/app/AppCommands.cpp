@@ -1,5 +1,6 @@
 // The application's menu commands: routing, availability and the handlers.
 #include "core/CommandWaits.h"
+#include "core/NativePath.h"
 #include "dictionary/rec/ArtMaster.h"
 #include "dictionary/rec/Collection.h"
 #include "dictionary/rec/CombiGammes.h"
@@ -15,6 +16,7 @@
 #include "platform/os/DynFolders.h"
 #include "platform/os/EnvironmentOptions.h"
 #include "platform/os/ShellOpen.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/TaskDialog.h"
 #include "platform/ui/Text.h"
@@ -24,6 +26,7 @@
 #include "shell/app/ArchiveCommands.h"
 #include "shell/app/BackupProposal.h"
 #include "shell/app/CommandEnabling.h"
+#include "shell/app/DemoDossier.h"
 #include "shell/app/DocTemplates.h"
 #include "shell/app/DossierSession.h"
 #include "shell/app/KRDocManager.h"
@@ -47,7 +50,6 @@
 #include "windows/WindowAppState.h"
 
 #include <QAction>
-#include <QFileDialog>
 
 #include <algorithm>
 #include <cstring>
@@ -569,9 +571,12 @@ Chaine CTarlenApp::ChooseDossierFile() {
         m_dossierKinds.empty()
             ? std::string()
             : tx::shell::ChooserFilter(m_dossierKinds.front(), LoadText(kDossierFilesTitle));
-    const QString chosen =
-        QFileDialog::getOpenFileName(nullptr, QString(), QString(), tx::ui::FromCp1252(filter));
-    return Chaine(chosen.toLocal8Bit().constData());
+    // The program's own file dialog, opened where the user's dossiers are made.
+    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                       filter.c_str());
+    if (const std::string dossiers = tx::shell::DossiersFolder(); !dossiers.empty())
+        dialog.m_initialDir = tx::core::NativeToProgramPath(dossiers).c_str();
+    return dialog.DoModal() == IDOK ? Chaine(dialog.GetPathName().c_str()) : Chaine();
 }
 
 void CTarlenApp::OpenDossierFile(const Chaine& path) {

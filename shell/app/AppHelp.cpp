@@ -1,8 +1,10 @@
-// Help calls of the application: noted in the usage log, and their topic shown in the status
-// bar for those who write the help.
+// Help calls of the application: noted in the usage log, their topic shown in the status bar
+// for those who write the help, and the user told that the online help is not part of this
+// installation rather than left with nothing.
 #include "platform/os/EnvironmentOptions.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/StatusBar.h"
+#include "resources/StringIds.h"
 #include "shell/app/ServiceTimers.h"
 #include "shell/app/TarlenApp.h"
 
@@ -12,6 +14,8 @@
 namespace {
 
 constexpr int kHelpEvent = -17;
+constexpr DWORD_PTR kHelpContextBase = 0x20000;
+constexpr DWORD_PTR kMainMenu = 159;
 // Environment options under which a context help call shows its topic.
 constexpr uint32_t kHelpIdOptions = 0x101;
 
@@ -32,5 +36,14 @@ void CTarlenApp::WinHelpInternal(DWORD_PTR data, UINT command) {
         }
     }
     if (data != 0)
-        CWinApp::WinHelpInternal(data, command);
+        ShowHelpTopic(data);
+}
+
+void CTarlenApp::ShowHelpTopic(DWORD_PTR) {
+    SayCommandWaits(tx::res::ids::kWaitsHelp);
+}
+
+void CTarlenApp::OnHelp() {
+    // F1 where no window gives a topic of its own: the main window's.
+    WinHelp(kHelpContextBase + kMainMenu, HELP_CONTEXT);
 }

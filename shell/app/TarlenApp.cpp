@@ -91,6 +91,7 @@ ON_COMMAND(ID_USERS, OnUsersAdministration)
 ON_COMMAND(ID_USERS_OF_DOSSIER, OnUsersAdministration)
 ON_COMMAND(ID_DEFAULT_WAREHOUSE, OnChooseDefaultDepot)
 ON_COMMAND(ID_PANE_EXCHANGE, OnPartnerExchange)
+ON_COMMAND(ID_HELP, OnHelp)
 END_MESSAGE_MAP()
 
 CTarlenApp::CTarlenApp() : CWinApp("Tarlenix") {

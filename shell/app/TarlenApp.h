@@ -88,6 +88,9 @@ public:
     // context help call shows its id in the main window's status bar; help opens for any
     // topic but 0.
     void WinHelpInternal(DWORD_PTR data, UINT command = HELP_CONTEXT) override;
+    // Shows the help of `topic`: the online help is not part of this installation, which the
+    // user is told.
+    virtual void ShowHelpTopic(DWORD_PTR topic);
 
     // 0 when this instance may run, 1 when the program must end (the user has been told).
     int CheckSingleInstance();
@@ -368,6 +371,8 @@ protected:
     virtual bool IsShiftHeld() const;
     void UpdateFrameTitle();
     void OnCloseDossier();
+    // F1 (ID_HELP) that no window took as its own.
+    void OnHelp();
     // The partner exchange's window (the status bar's indicator, command 7293).
     void OnPartnerExchange();
     void OnUpdateDossierCommand(CCmdUI* pCmdUI);

@@ -746,6 +746,10 @@ TEST_F(AgendaTest, TheOptionsPaneSetsTheCalendarAndTheAgendaSettings) {
     EXPECT_EQ(box(1015)->GetCheck(), 0);
     EXPECT_EQ(list(Opt::kStartTime)->GetCurSel(), 16);
     EXPECT_EQ(list(Opt::kEndTime)->GetCurSel(), 36);
+    // No Outlook calendar here: the box says so and cannot be ticked.
+    EXPECT_FALSE(box(Opt::kShowOutlook)->IsWindowEnabled());
+    EXPECT_EQ(box(Opt::kShowOutlook)->GetCheck(), 0);
+    EXPECT_EQ(box(Opt::kShowOutlook)->GetWindowText(), "Agenda Outlook : non disponible");
 
     for (UINT id : tx::crm::kCalendarDayBoxes)
         click(id, 0);

@@ -377,7 +377,7 @@ TEST_F(LettersTest, TheOrderChosenOrdersTheLettersEitherWay) {
         ASSERT_NE(orders, nullptr);
         int byName = -1;
         for (int i = 0; i < orders->GetCount() && byName < 0; ++i)
-            if (orders->GetLBText(i) == "sCliRaisonSoc")
+            if (orders->GetLBText(i) == "Raison sociale")
                 byName = i;
         ASSERT_GE(byName, 0);
         tx::test::ChooseIndex(page, tx::print::IDC_SORT_VARIABLE, byName);

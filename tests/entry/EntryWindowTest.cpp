@@ -5,6 +5,7 @@
 #include "documents/ReglementsCopie.h"
 #include "entry/EntryHost.h"
 #include "entry/PieceTabView.h"
+#include "platform/dictionary/DRubricTable.h"
 #include "platform/ui/StatusBar.h"
 #include "print/documents/DlgPrintPieces.h"
 #include "print/framework/PrintDefaultPage.h"
@@ -85,6 +86,27 @@ protected:
         Command(57603);
     }
 };
+
+// The lines of a document are headed by captions a user reads, never by the lines' field
+// names.
+TEST_F(EntryWindowTest, TheLinesAreHeadedByCaptions) {
+    Command(6212);
+    ASSERT_NE(Doc(), nullptr);
+    ChooseParty("C0001");
+    CFactureView* lines = Tab<CFactureView>();
+    ASSERT_NE(lines, nullptr);
+    const EGrid& grid = lines->GetGrille();
+    ASSERT_GE(grid.GetColumns().size(), 8u);
+    std::vector<std::string> fieldNames;
+    for (const uint32_t column : grid.GetColumns()) {
+        const std::string title = grid.GetColTitle(column).c_str();
+        EXPECT_FALSE(title.empty()) << column;
+        for (const auto& variable : grid.GetData()->GetRubric()->GetVariables())
+            if (title == variable->GetName().c_str())
+                fieldNames.push_back(title);
+    }
+    EXPECT_EQ(fieldNames, std::vector<std::string>{}) << "headed by a field name";
+}
 
 // A stored invoice whose net to pay turns negative while it is changed is titled as a credit
 // note, and as an invoice again once it is positive; a new invoice keeps its title.

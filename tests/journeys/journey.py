@@ -490,7 +490,11 @@ class Journey:
     # ---- acting, as a user does: through the X server ----
 
     def click(self, node, button=1, repeat=1):
-        x, y = node.center
+        self.click_at(*node.center, button, repeat)
+
+    def click_at(self, x, y, button=1, repeat=1):
+        """A click at a place of the screen, for what the accessibility tree does not show
+        (the close box of a window's tab)."""
         # A move with --sync waits for the pointer to move: to where it already is, it never
         # does (a button in the place of the one clicked before, Next then Finish).
         where = self._run(["xdotool", "getmouselocation", "--shell"])

@@ -1,6 +1,8 @@
 // Help calls of the running program: each noted in the usage log, the topic of a context help
-// call shown in the status bar under the environment's help-id options.
+// call shown in the status bar under the environment's help-id options; F1 and the user told
+// that the online help is not part of this installation.
 #include "platform/ui/Frame.h"
+#include "platform/ui/ModalRunner.h"
 #include "platform/ui/StatusBar.h"
 #include "shell/app/ServiceTimers.h"
 #include "tests/shell/ShellTestApp.h"
@@ -52,6 +54,14 @@ TEST_F(AppHelpTest, HelpCallsAreLoggedAndShowTheirTopicOnRequest) {
                                                        " Data=" + std::to_string(c.topic)});
     }
     ::unsetenv("TARLENIX_OPTIONS");
+    // F1 where no window has a topic asks the main window's; the help says it is not here.
+    app.helpTopics.clear();
+    app.m_pMainWnd->SendMessage(WM_COMMAND, ID_HELP);
+    EXPECT_EQ(app.helpTopics, std::vector<DWORD_PTR>{0x20000 + 159});
+    tx::ui::ModalScript script;
+    script.ExpectMessageBox(IDOK, "pas disponible dans cette installation : l'aide en ligne");
+    app.CTarlenApp::ShowHelpTopic(0x20000 + 159);
+    EXPECT_EQ(script.Verify(), "");
     app.ExitInstance();
     CTarlenApp::SetUsageLog(nullptr);
 }

@@ -1,15 +1,17 @@
 // The list commands with the program's list windows installed, over the demonstration dossier:
-// each list opens in a child window of the main frame showing its table's records, and the
-// lists close with the dossier.
+// each list opens in a child window of the main frame showing its table's records, headed by
+// captions and closed by Escape, and the lists close with the dossier.
 #include "core/Cp1252.h"
 #include "lists/browse/BrowseGridMethod.h"
 #include "lists/browse/ListPopupTracking.h"
 #include "lists/grid/GridData.h"
 #include "lists/program/ProgramList.h"
+#include "platform/dictionary/DRubricTable.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/StatusBar.h"
 #include "shell/app/InstallListWindows.h"
+#include "shell/app/MenuCommands.h"
 #include "shell/frame/MainFrame.h"
 #include "tests/shell/DemoAppTest.h"
 
@@ -20,10 +22,13 @@
 #include <QMenu>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -72,6 +77,58 @@ TEST_F(ListWindowsTest, AListCommandOpensItsTableInAChildWindow) {
         EXPECT_EQ(m_app->GetMainFrame()->MDIGetActive()->GetWindowText(),
                   std::string(list->GetListTitle().c_str()));
     }
+}
+
+// Every list the menus open: its headings are captions a user reads, never its table's field
+// names; Escape closes its window, from the search box and from the grid where the focus is
+// when it opens, and the program runs on (nothing is routed to the closed list afterwards).
+TEST_F(ListWindowsTest, EveryListIsHeadedByCaptionsAndClosesOnEscape) {
+    using F = tx::shell::CommandForm;
+    std::vector<std::string> fieldNames;
+    std::vector<unsigned> unopened;
+    int lists = 0;
+    for (const tx::shell::MenuCommand& command : tx::shell::MenuCommands()) {
+        if (command.form != F::TableList && command.form != F::ContactList &&
+            command.form != F::SalesList && command.form != F::PurchaseList &&
+            command.form != F::StockList)
+            continue;
+        for (const bool fromGrid : {false, true}) {
+            tx::ui::ModalScript script;
+            Open(command.id);
+            EXPECT_EQ(script.Verify(), "") << command.id;
+            CBrowseViewTarlen* list = ActiveList();
+            if (list == nullptr) {
+                unopened.push_back(command.id);
+                break;
+            }
+            if (fromGrid) {
+                ++lists;
+                const CGridData& data = *list->Grid().GetGridData();
+                const DRubricTable& rubric = *list->GetTable()->GetRubric();
+                for (int col = 0; col < data.GetNumCols(); ++col) {
+                    // A linked table's column ends with its link's name: " <Client>".
+                    const std::string heading = data.GetColName(col).c_str();
+                    const std::string shown = heading.substr(0, heading.find(" <"));
+                    for (const auto& variable : rubric.GetVariables())
+                        if (shown == variable->GetName().c_str() && variable->GetHeader().IsEmpty())
+                            fieldNames.push_back(std::string(rubric.GetName().c_str()) + "." +
+                                                 shown);
+                }
+                QTest::keyClick(list->Grid().GetView(), Qt::Key_Escape);
+            } else {
+                MSG escape{&list->SearchBox(), WM_KEYDOWN, WPARAM(VK_ESCAPE), 0};
+                list->SearchBox().PreTranslateMessage(&escape);
+            }
+            QApplication::processEvents();
+            m_app->OnIdle(0);
+            EXPECT_EQ(ChildCount(), 0) << command.id << (fromGrid ? " grid" : " search box");
+        }
+    }
+    EXPECT_GE(lists, 40);
+    // Open nothing here: the connections lists (no login in the demonstration), the shortcuts
+    // list (never offered) and the list of a table the dictionary does not describe.
+    EXPECT_EQ(unopened, (std::vector<unsigned>{20745, 20152, 20153, 20281}));
+    EXPECT_EQ(fieldNames, std::vector<std::string>{}) << "headed by a field name";
 }
 
 TEST_F(ListWindowsTest, ADocumentListShowsItsKindAndAContactListItsParties) {

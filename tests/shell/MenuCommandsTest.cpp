@@ -3,6 +3,7 @@
 // commands reach the list windows; a command its rule makes unavailable does not run however
 // it is sent; the dossier opening command; "Tout fermer".
 #include "shell/app/MenuCommands.h"
+#include "core/CommandWaits.h"
 #include "core/NativePath.h"
 #include "documents/MarkerFile.h"
 #include "dossier/CFolder.h"
@@ -148,6 +149,26 @@ TEST_F(MenuCommandsTest, EveryMenuItemReachesAHandlerOrSaysWhatItWaitsFor) {
             EXPECT_EQ(script.Verify(), "") << "menu " << menuId << " item " << id;
         }
     }
+}
+
+// A command that needs one of the maker's own online services (its web pages, the online help,
+// the online reports...), with a menu item or without, never promises it for later: it says
+// the service is not part of this installation.
+TEST_F(MenuCommandsTest, TheMakersServicesAreSaidAbsentNotComing) {
+    int absent = 0;
+    for (const tx::shell::MenuCommand& command : tx::shell::MenuCommands()) {
+        if (command.form != CommandForm::WebPage && !tx::core::IsAbsentService(command.waitsFor))
+            continue;
+        ++absent;
+        tx::ui::ModalScript script;
+        script.ExpectMessageBox(IDOK, "Cette commande n'est pas disponible dans cette "
+                                      "installation : " +
+                                          Text(command.waitsFor));
+        Run(command.id);
+        EXPECT_EQ(script.Verify(), "") << command.id;
+    }
+    // The web pages, the help, the online reports, the transfers' upkeep and the updates.
+    EXPECT_GE(absent, 20);
 }
 
 // With a dossier open, no command of the menus, the toolbars, the navigation panel or the

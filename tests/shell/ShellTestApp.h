@@ -31,6 +31,8 @@ public:
         helpTopics.push_back(data);
         CTarlenApp::WinHelpInternal(data, command);
     }
+    // The topics asked are recorded above; AppHelpTest checks what the user is told.
+    void ShowHelpTopic(DWORD_PTR) override {}
     std::string chosenFile;
     int chooserShown = 0;
     std::vector<DWORD_PTR> helpTopics;

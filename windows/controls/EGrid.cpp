@@ -322,6 +322,11 @@ bool EGrid::SetColTitle(uint32_t variable, const Chaine& title) {
     return true;
 }
 
+Chaine EGrid::GetColTitle(uint32_t variable) const {
+    const int index = ColumnIndex(variable);
+    return index < 0 ? Chaine() : m_columns[size_t(index)]->title;
+}
+
 bool EGrid::SetColHeadingImage(uint32_t variable, int image) {
     const int index = ColumnIndex(variable);
     if (index < 0)

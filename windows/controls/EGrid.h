@@ -63,6 +63,8 @@ public:
     bool SetColDecimals(uint32_t variable, int decimals);
     // Another heading for the column of `variable` than the dictionary's.
     bool SetColTitle(uint32_t variable, const Chaine& title);
+    // The heading of the column of `variable` (empty when there is none).
+    Chaine GetColTitle(uint32_t variable) const;
     // The image resource shown beside the heading of `variable` (0: none), such as a sort mark.
     bool SetColHeadingImage(uint32_t variable, int image);
     int GetColHeadingImage(uint32_t variable) const;

@@ -41,7 +41,7 @@ TEST_F(CardFieldsTest, EachFieldTakesTheControlOfItsType) {
         const char* label;
     };
     const Case cases[] = {
-        {"sCliRaisonSoc", 0, CardControl::Edit, "sCliRaisonSoc"},
+        {"sCliRaisonSoc", 0, CardControl::Edit, "Raison sociale"},
         {"TauxRemise", 0, CardControl::Edit, "TauxRemise"},
         {"DateCreation", 0, CardControl::Date, "DateCreation"},
         {"CompteBloque", 0, CardControl::Check, "CompteBloque"},

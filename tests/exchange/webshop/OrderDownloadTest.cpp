@@ -252,5 +252,19 @@ TEST_F(OrderDownloadTest, ARefusalEndsTheRunWithItsMessage) {
     }
 }
 
+// Without the shop's library on this machine the user is told it is not installed, not sent
+// to check access settings that cannot help.
+TEST_F(OrderDownloadTest, AMissingShopLibraryIsSaidNotInstalled) {
+    CEOAWModule::SetInstance(std::make_unique<CEOAWModule>(Chaine("/nonexistent/Nubrant.so")));
+    COxaImportPiecesUI download(m_app->GetMainWnd());
+    EXPECT_FALSE(download.Run());
+    EXPECT_NE(std::string(download.LastMessage.c_str())
+                  .find("La liaison avec la boutique en ligne n'est pas install\xE9"
+                        "e sur ce poste."),
+              std::string::npos)
+        << download.LastMessage.c_str();
+    CEOAWModule::SetInstance(std::make_unique<CEOAWModule>(Chaine(TX_FAKE_NUBRANT)));
+}
+
 } // namespace
 } // namespace tx::test

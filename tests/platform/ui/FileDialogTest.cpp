@@ -1,10 +1,16 @@
 // File dialog: filters turned into the toolkit's name filters, a scripted answer and a
-// cancelled one.
+// cancelled one, the folder it starts in, and the toolkit's texts in French.
 #include "platform/ui/FileDialog.h"
 
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/ToolkitTranslations.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -46,6 +52,49 @@ TEST(FileDialog, ScriptedAnswers) {
     open.m_title = "Choisir";
     EXPECT_EQ(open.DoModal(), IDCANCEL);
     EXPECT_EQ(script.Verify(), "");
+}
+
+// A file dialog opens in the user's documents folder (as the desktop names it), never in the
+// program's working folder; a folder given by the caller wins.
+TEST(FileDialog, StartsInTheDocumentsFolder) {
+    namespace fs = std::filesystem;
+    const fs::path home = fs::temp_directory_path() / ("filedialog-" + std::to_string(::getpid()));
+    fs::create_directories(home / "config");
+    fs::create_directories(home / "Papiers");
+    std::ofstream(home / "config" / "user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"$HOME/Papiers\"\n";
+    const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
+    const std::string keptConfig = oldConfig ? oldConfig : "";
+    ::setenv("HOME", home.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+    EXPECT_EQ(tx::ui::FileDialogFolder("").toStdString(), (home / "Papiers").string());
+    EXPECT_EQ(tx::ui::FileDialogFolder("/srv/factures").toStdString(), "/srv/factures");
+    fs::remove_all(home / "config");
+    // Without the desktop's folders: the home folder, as the desktop does.
+    EXPECT_EQ(tx::ui::FileDialogFolder("").toStdString(), home.string());
+    ::setenv("HOME", oldHome.c_str(), 1);
+    if (oldConfig)
+        ::setenv("XDG_CONFIG_HOME", keptConfig.c_str(), 1);
+    else
+        ::unsetenv("XDG_CONFIG_HOME");
+    fs::remove_all(home);
+}
+
+// The standard dialog's own captions and columns read in French.
+TEST(FileDialog, ToolkitTextsAreFrench) {
+    ASSERT_TRUE(tx::ui::InstallToolkitTranslations());
+    const struct {
+        const char* context;
+        const char* english;
+        const char* french;
+    } cases[] = {
+        {"QFileSystemModel", "Name", "Nom"},
+        {"QFileDialog", "Save As", "Enregistrer sous"},
+        {"QFileSystemModel", "Date Modified", "Dernière modification"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QCoreApplication::translate(c.context, c.english).toStdString(), c.french)
+            << c.english;
 }
 
 } // namespace

@@ -328,4 +328,59 @@ TEST_F(RoutingTest, MdiChildrenAsTabsOrWindows) {
     EXPECT_EQ(main->GetMdiArea()->viewMode(), QMdiArea::SubWindowView);
 }
 
+// A view closed on its own inside a frame that stays open is never routed to again: the
+// frame's commands and idle updates go on without it (they went to the deleted view).
+TEST_F(RoutingTest, AViewClosedInsideItsFrameIsNoLongerRoutedTo) {
+    tmpl->OpenDocumentFile(nullptr);
+    CMDIChildWnd* child = main->MDIGetActive();
+    ASSERT_NE(child, nullptr);
+    ASSERT_NE(child->GetActiveView(), nullptr);
+    child->GetActiveView()->SendMessage(WM_CLOSE);
+    EXPECT_EQ(child->GetActiveView(), nullptr);
+    Log().clear();
+    EXPECT_TRUE(main->OnCmdMsg(kCmdAll, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(Log(), (std::vector<std::string>{"app:all"}));
+    RecordingCmdUI ui;
+    ui.m_nID = kCmdAll;
+    ui.DoUpdate(main, TRUE);
+    main->OnIdleUpdateCmdUI();
+}
+
+// Closing a window brings back the one the user came from, as tabs and as windows.
+TEST_F(RoutingTest, ClosingAWindowReturnsToTheOneBefore) {
+    for (const bool tabbed : {true, false}) {
+        main->SetTabbedChildren(tabbed);
+        std::vector<CMDIChildWnd*> frames;
+        for (int i = 0; i < 3; ++i) {
+            tmpl->OpenDocumentFile(nullptr);
+            QApplication::processEvents();
+            frames.push_back(main->MDIGetActive());
+        }
+        main->MDIActivate(frames[0]);
+        main->MDIActivate(frames[2]);
+        QApplication::processEvents();
+        frames[2]->SendMessage(WM_CLOSE);
+        QApplication::processEvents();
+        EXPECT_EQ(main->MDIGetActive(), frames[0]) << (tabbed ? "tabs" : "windows");
+        for (CMDIChildWnd* left : {frames[0], frames[1]})
+            left->SendMessage(WM_CLOSE);
+        QApplication::processEvents();
+    }
+}
+
+// Tiling windows whose contents are larger than the main window keeps the main window's size:
+// the windows are scrolled to, the main window never leaves the screen.
+TEST_F(RoutingTest, TilingKeepsTheMainWindowsSize) {
+    main->GetWidget()->resize(800, 600);
+    QApplication::processEvents();
+    const QSize before = main->GetWidget()->size();
+    for (int i = 0; i < 3; ++i) {
+        tmpl->OpenDocumentFile(nullptr);
+        main->MDIGetActive()->GetActiveView()->GetWidget()->setMinimumSize(1200, 900);
+    }
+    main->MDITile();
+    QApplication::processEvents();
+    EXPECT_EQ(main->GetWidget()->size(), before);
+}
+
 } // namespace

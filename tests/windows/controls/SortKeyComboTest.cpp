@@ -36,10 +36,10 @@ TEST_F(SortKeyComboTest, DeclaredKeysAndExtendedOrders) {
         int segments;
         UINT icon;
     } cases[] = {
-        {"sCliCode", 0, 1, CTriVariableCombo::kIconReady},
-        {"sCliRaisonSoc", 1, 1, CTriVariableCombo::kIconReady},
+        {"Code", 0, 1, CTriVariableCombo::kIconReady},
+        {"Raison sociale", 1, 1, CTriVariableCombo::kIconReady},
         // No key begins with the town: the town then the code, to be built.
-        {"VilleFact", -1, 2, CTriVariableCombo::kIconToBuild},
+        {"Ville", -1, 2, CTriVariableCombo::kIconToBuild},
     };
     for (const auto& c : cases) {
         const int index = Find(c.label);
@@ -50,7 +50,7 @@ TEST_F(SortKeyComboTest, DeclaredKeysAndExtendedOrders) {
         EXPECT_EQ(key->Count(), c.segments) << c.label;
         EXPECT_EQ(combo.GetItemIcon(index), c.icon) << c.label;
     }
-    const SortKey* town = Item(Find("VilleFact"));
+    const SortKey* town = Item(Find("Ville"));
     EXPECT_EQ(std::string(town->Segments()[1].variable->GetName().c_str()), "sCliCode");
 
     // The town's order once built: the item takes the key's number; its icon stays as the
@@ -58,17 +58,17 @@ TEST_F(SortKeyComboTest, DeclaredKeysAndExtendedOrders) {
     SortKey built = *town;
     built.SetKeyNumber(7);
     combo.UpdateIndexState(built);
-    EXPECT_EQ(Item(Find("VilleFact"))->KeyNumber(), 7);
+    EXPECT_EQ(Item(Find("Ville"))->KeyNumber(), 7);
     combo.UpdateIndexState(SortKey()); // nothing to update
-    EXPECT_EQ(Item(Find("VilleFact"))->KeyNumber(), 7);
+    EXPECT_EQ(Item(Find("Ville"))->KeyNumber(), 7);
 }
 
 TEST_F(SortKeyComboTest, ArrayOccurrencesAndExcludedKeys) {
     combo.SetExcludedKeys({1});
     combo.SetExcludedVariables({1196});
     combo.AttachFile(&Table(1190), CTriVariableCombo::kCallersSegmentLength);
-    EXPECT_LT(Find("sCliCode"), 0);
-    EXPECT_LT(Find("sCliRaisonSoc"), 0);
+    EXPECT_LT(Find("Code"), 0);
+    EXPECT_LT(Find("Raison sociale"), 0);
     for (int i = 0; i < combo.GetCount(); ++i)
         EXPECT_NE(Item(i)->KeyNumber(), 1);
 

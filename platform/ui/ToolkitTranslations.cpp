@@ -1,0 +1,23 @@
+// The toolkit's French catalogue, loaded once at start.
+#include "platform/ui/ToolkitTranslations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace tx::ui {
+
+bool InstallToolkitTranslations() {
+    if (QCoreApplication::instance() == nullptr)
+        return false;
+    // Owned by the application, so it lives as long as the texts it translates.
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load("qtbase_fr", QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return false;
+    }
+    return true;
+}
+
+} // namespace tx::ui
