@@ -160,10 +160,15 @@ private:
 
 int RunModal(ModalRequest& request, const std::function<int()>& interactive) {
     const ModalPointer pointer;
+    const bool question = request.kind == ModalKind::MessageBox;
+    // The window system drops the keys sent to a window a modal one blocks: a question opened
+    // over the typing would lose those typed before it has the keyboard. It waits for a pause.
+    if (question && !current && QGuiApplication::platformName() != "offscreen")
+        WaitForTypingPause();
     // A question takes no key typed for the fields it interrupts; a dialog is opened on purpose
     // and its fields take what is typed at once.
     std::optional<TypingGuard> typing;
-    if (request.kind == ModalKind::MessageBox)
+    if (question)
         typing.emplace();
     if (current)
         return current->Answer(request, interactive);

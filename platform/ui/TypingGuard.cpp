@@ -2,11 +2,13 @@
 #include "platform/ui/TypingGuard.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -21,6 +23,10 @@ public:
 
     bool eventFilter(QObject* target, QEvent* event) override {
         const QEvent::Type type = event->type();
+        if (m_waiting && Interrupts(*event)) {
+            m_interrupted = true;
+            return true;
+        }
         if (m_replaying || (type != QEvent::KeyPress && type != QEvent::KeyRelease &&
                             type != QEvent::ShortcutOverride))
             return false;
@@ -40,8 +46,10 @@ public:
         } else {
             keep = guarding && InBurst(stamp) && IntoModal(target);
         }
-        if (type == QEvent::KeyPress && stamp != 0)
+        if (type == QEvent::KeyPress && stamp != 0) {
             m_lastPress = stamp;
+            m_lastPressAt = Clock::now();
+        }
         if (!keep)
             return false;
         event->accept();
@@ -64,7 +72,59 @@ public:
         QTimer::singleShot(0, this, [this] { GiveBack(); });
     }
 
+    // While the user types, the question waits: what is typed goes on to the fields, and the
+    // question opens once the typing paused, or at once when the user does something other
+    // than typing (a click, a shortcut), which is dropped as the question would drop it.
+    void WaitForPause() {
+        if (m_waiting || !Typing())
+            return;
+        m_waiting = true;
+        m_interrupted = false;
+        QEventLoop loop;
+        QTimer check;
+        QObject::connect(&check, &QTimer::timeout, &loop, [this, &loop] {
+            if (m_interrupted || !Typing())
+                loop.quit();
+        });
+        check.start(10);
+        loop.exec();
+        m_waiting = false;
+    }
+
 private:
+    using Clock = std::chrono::steady_clock;
+
+    bool Typing() const {
+        return m_lastPressAt != Clock::time_point() &&
+               Clock::now() - m_lastPressAt < std::chrono::milliseconds(TypingGuard::kBurstGap);
+    }
+    // What is not typing into a field: a click, and a key that is neither text, a key composing
+    // it (a shift, a dead accent) nor a move between fields (a shortcut, Escape, Enter).
+    static bool Interrupts(const QEvent& event) {
+        switch (event.type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            return true;
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress: {
+            const auto& key = static_cast<const QKeyEvent&>(event);
+            if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+                return true;
+            const int code = key.key();
+            const bool text = !key.text().isEmpty() && key.text().at(0).isPrint();
+            const bool composing =
+                code == Qt::Key_Shift || code == Qt::Key_AltGr || code == Qt::Key_CapsLock ||
+                (code >= Qt::Key_Dead_Grave && code <= Qt::Key_Dead_Longsolidusoverlay);
+            const bool move =
+                code == Qt::Key_Tab || code == Qt::Key_Backtab || code == Qt::Key_Backspace;
+            return !(text || composing || move);
+        }
+        default:
+            return false;
+        }
+    }
+
     struct Seen {
         QEvent::Type type = QEvent::None;
         int key = 0;
@@ -96,6 +156,9 @@ private:
     }
 
     uint64_t m_lastPress = 0;
+    Clock::time_point m_lastPressAt;
+    bool m_waiting = false;
+    bool m_interrupted = false;
     Seen m_seen;
     QSet<int> m_keptPresses;
     std::vector<std::unique_ptr<QKeyEvent>> m_kept;
@@ -113,6 +176,12 @@ void WatchTyping() {
     filter = new TypingFilter;
     filter->setParent(qApp);
     qApp->installEventFilter(filter);
+}
+
+void WaitForTypingPause() {
+    WatchTyping();
+    if (filter)
+        filter->WaitForPause();
 }
 
 TypingGuard::TypingGuard() {

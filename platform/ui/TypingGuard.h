@@ -13,6 +13,11 @@ namespace tx::ui {
 // Starts noting when each key was pressed (once per process; the program does it at start).
 void WatchTyping();
 
+// While the user is typing, returns only once the typing paused: the keys typed meanwhile go to
+// the fields they were typed for. A click or a key other than text or Tab ends the wait at once
+// and is taken by nothing.
+void WaitForTypingPause();
+
 // While alive (a question is open), the keys of the burst under way are kept for the fields.
 // Keys the window system did not stamp are never kept.
 class TypingGuard {

@@ -7,9 +7,13 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace {
 
@@ -69,6 +73,36 @@ TEST(TypingGuardTest, KeysTypedOnWhileAQuestionOpensGoToTheFieldAndAPauseGivesTh
     // Keys the window system did not stamp (a program's own) are left where they were sent.
     Stroke(*field, Qt::Key_A, "x", 0);
     EXPECT_EQ(field->text(), "Eponge vx");
+}
+
+// A question about to open over the typing waits until the typing paused, so that the keys
+// typed meanwhile reach their field; a click ends the wait at once and is taken by nothing.
+TEST(TypingGuardTest, AQuestionWaitsForThePauseAndAClickEndsTheWait) {
+    tx::ui::WatchTyping();
+    QLineEdit field;
+    field.show();
+    Stroke(field, Qt::Key_E, "E", 5000);
+    const QString rest = "ponge";
+    for (int n = 0; n < rest.size(); ++n)
+        QTimer::singleShot(20 * (n + 1), &field, [&field, &rest, n] {
+            Stroke(field, Qt::Key_A, rest.mid(n, 1), 5000 + 20 * uint64_t(n + 1));
+        });
+    tx::ui::WaitForTypingPause();
+    EXPECT_EQ(field.text(), "Eponge") << "the question opens after the last key";
+
+    using Clock = std::chrono::steady_clock;
+    Stroke(field, Qt::Key_A, "s", 6000);
+    bool pressed = false;
+    QObject::connect(&field, &QLineEdit::selectionChanged, [&pressed] { pressed = true; });
+    QTimer::singleShot(20, &field, [&field] {
+        QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&field, &click);
+    });
+    const Clock::time_point start = Clock::now();
+    tx::ui::WaitForTypingPause();
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(tx::ui::TypingGuard::kBurstGap));
+    EXPECT_FALSE(pressed) << "the click selected nothing";
 }
 
 } // namespace
