@@ -686,6 +686,8 @@ TEST_F(ItemCardTest, TheLongDescriptionIsKeptAndAnEmptiedOneDeleted) {
     QTextEdit* text = card->DescriptionPage().Text().GetTextEdit();
     ASSERT_NE(text, nullptr);
     EXPECT_FALSE(card->IsModified()) << "showing the description changes nothing";
+    // Into the text as the user goes: a click, then the keys.
+    QTest::mouseClick(text->viewport(), Qt::LeftButton);
     QTest::keyClicks(text, "Acier zingue, tete fraisee");
     QCoreApplication::processEvents(); // the editor's change notices are posted
     EXPECT_TRUE(card->IsModified());
@@ -697,6 +699,7 @@ TEST_F(ItemCardTest, TheLongDescriptionIsKeptAndAnEmptiedOneDeleted) {
     again->Sheet()->SetActivePage(&again->DescriptionPage());
     QTextEdit* shown = again->DescriptionPage().Text().GetTextEdit();
     EXPECT_EQ(shown->toPlainText().toStdString(), "Acier zingue, tete fraisee");
+    QTest::mouseClick(shown->viewport(), Qt::LeftButton);
     shown->selectAll();
     QTest::keyClick(shown, Qt::Key_Delete);
     QCoreApplication::processEvents();
