@@ -101,8 +101,9 @@ TEST_F(EntryWindowTest, TheLinesAreHeadedByCaptions) {
     for (const uint32_t column : grid.GetColumns()) {
         const std::string title = grid.GetColTitle(column).c_str();
         EXPECT_FALSE(title.empty()) << column;
+        // A heading is the column's field name when the dictionary gives that field none.
         for (const auto& variable : grid.GetData()->GetRubric()->GetVariables())
-            if (title == variable->GetName().c_str())
+            if (variable->GetAccelerator() == column && title == variable->GetName().c_str())
                 fieldNames.push_back(title);
     }
     EXPECT_EQ(fieldNames, std::vector<std::string>{}) << "headed by a field name";

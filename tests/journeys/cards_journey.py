@@ -101,7 +101,7 @@ with Journey("cards") as j:
         j.type("F0001\t")
         j.wait_text("Metallerie du Rhone", MAIN)
         j.press("PageTab", "Corps")
-        j.click(cell_below(j, "CodeArticle", MAIN))
+        j.click(cell_below(j, "Article", MAIN))
         j.type("EPONGE01\t")
         j.wait_text(DESIGNATION, MAIN)
         j.key("Tab", "Tab")

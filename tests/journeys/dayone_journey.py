@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """A firm's first day: the program's first start, a new dossier made with the wizard for a company
 whose name holds accents and an apostrophe (Escape on the way asks before dropping it), the
-dossier opening by itself, then quitting and starting again: the dossier opens again and holds
-what the wizard was told."""
-# time-out: 280
+dossier opening by itself; three items (one at 5,5 %), two customers with their addresses and a
+supplier through their cards, a quote of three lines; then quitting and starting again: the
+dossier opens again and holds what the wizard, the cards and the quote were given."""
+# time-out: 420
 import re
 import struct
 
+from documents import new_document, save_and_close
 from journey import Journey
 from records import Dossier
 
@@ -19,6 +21,58 @@ OPEN = "Tarlenix - " + FOLDER
 IDENTITY = {"RaisonSociale": (40, 32), "Siret": (292, 20), "Ville": (180, 32),
             "ContactNom": (488, 32)}
 CAPITAL_AT = 848
+# Code, designation, price, and the VAT rate chosen when it is not the standard one.
+ITEMS = [("SAVON", "Savon de Marseille", "4,50", None),
+         ("BOUGIE", "Bougie parfumée", "6,00", None),
+         ("MIEL", "Miel de lavande", "8,20", "5,50")]
+# Code, name, address, postal code and the town the postal code brings.
+CUSTOMERS = [("CDUPRE", "Quincaillerie Dupré", "12 rue des Forges", "21000", "Dijon"),
+             ("CMARTIN", "Épicerie Martin", "3 place du Marché", "69002", "Lyon")]
+SUPPLIER = ("FCIRE", "Ciergerie de Bourgogne", "8 rue des Ciriers", "21000", "Dijon")
+QUOTE = [("SAVON", "3"), ("BOUGIE", "2"), ("MIEL", "5")]
+
+
+def new_card(j, path, list_title, card_title):
+    """A new card from its list, opened by the menu: Insert in the list's grid."""
+    j.menu("Fenêtre", "Tout fermer")
+    j.menu(*path)
+    j.focus(j.wait_node("Table", None, MAIN))
+    j.key("Insert")
+    card = re.compile(r"^<Nouvelle> " + re.escape(card_title))
+    j.wait(lambda s: any(card.search(n.name or "") for n in s.find("Window")),
+           f"a new {card_title}")
+    return card
+
+
+def choose_in_cell(j, column, value, card, beside, steps):
+    """Chooses `value` in the list of a grid's cell of the first row, reached from the cell of
+    the column `beside` with `steps` presses of the right arrow: the grid scrolls to it as a
+    user sees, and the first letter picks the value."""
+    j.click(j.wait(lambda s: s.cell(beside, 0, part=card), f"the cell {beside!r}"))
+    j.key(*["Right"] * steps)
+    j.type(value[0])
+    j.key("Return")
+    # The headings of a grid scrolled sideways keep their first places in the tree, the cells
+    # do not: the value is looked for among the cells.
+    j.wait(lambda s: any(c.name == value for c in s.find("Cell", part=card)),
+           f"the cell {column!r} to show {value!r}")
+
+
+def fill_party(j, card, code, name, street, postcode, town):
+    """A customer's or supplier's code, name and address; the town follows the postal code."""
+    j.fill_beside("Code :", code, part=card)
+    j.fill_beside("Raison Sociale :", name, part=card)
+    j.fill_beside("Adresse :", street, part=card)
+    j.fill_beside("Code Postal  :", postcode, part=card)
+    j.key("Tab")
+    j.wait(lambda s: (f := s.beside("Ville :", part=card)) is not None and f.value == town,
+           f"the town {town!r} the postal code brings")
+
+
+def save_card(j, title):
+    """Ctrl+S: the card saved takes the title of its record."""
+    j.key("ctrl+s")
+    j.wait(lambda s: any(n.name == title for n in s.find("Window")), f"the card {title!r}")
 
 
 def text_at(record, place):
@@ -87,6 +141,33 @@ with Journey("dayone") as j:
         j.wait_gone(WIZARD)
         j.wait_window(OPEN)
 
+    for code, name, price, vat in ITEMS:
+        with j.step(f"the item {code}, through its card"):
+            card = new_card(j, ("Données", "Stock", "Articles"), "Articles", "Fiche Articles")
+            j.fill_beside("Code :", code, part=card)
+            j.fill_beside("Désignation :", name, part=card)
+            j.fill_cell("Prix de vente HT", 0, price, part=card)
+            if vat is not None:
+                choose_in_cell(j, "TVA", vat, card, "Prix de vente HT", 4)
+            save_card(j, f"Fiche Articles : {code}")
+
+    for code, name, street, postcode, town in CUSTOMERS:
+        with j.step(f"the customer {code}, through its card"):
+            card = new_card(j, ("Données", "Tiers", "Clients"), "Clients", "Fiche Clients")
+            fill_party(j, card, code, name, street, postcode, town)
+            save_card(j, f"Fiche Clients : {code}")
+
+    with j.step("the supplier, through its card"):
+        card = new_card(j, ("Données", "Tiers", "Fournisseurs"), "Fournisseurs",
+                        "Fiche Fournisseurs")
+        fill_party(j, card, *SUPPLIER)
+        save_card(j, f"Fiche Fournisseurs : {SUPPLIER[0]}")
+
+    with j.step("a quote of three lines"):
+        j.menu("Fenêtre", "Tout fermer")
+        new_document(j, "Ventes", "Devis", "Devis", CUSTOMERS[0][0], QUOTE)
+        save_and_close(j, "Devis N° DV  1")
+
     with j.step("quit"):
         j.menu("Fichier", "Quitter")
         j.wait_exit()
@@ -105,3 +186,24 @@ with Journey("dayone") as j:
     assert stored == {"RaisonSociale": COMPANY, "Siret": "81234567600009", "Ville": "Dijon",
                       "ContactNom": "Hélène Lefèvre"}, stored
     assert struct.unpack_from("<d", identity, CAPITAL_AT)[0] == 10000.0
+
+    # The cards and the quote, as stored.
+    shop = Dossier(folder, j.source)
+    items = {i["Code"]: i for i in shop.records("Article")}
+    assert sorted(items) == sorted(code for code, *_ in ITEMS), sorted(items)
+    for code, name, price, _ in ITEMS:
+        assert items[code]["Designation"] == name, items[code]
+        assert items[code]["PxVenteHT"] == float(price.replace(",", ".")), items[code]
+    customers = {c["sCliCode"]: c for c in shop.records("Client")}
+    for code, name, street, postcode, town in CUSTOMERS:
+        stored = customers[code]
+        assert (stored["sCliRaisonSoc"], stored["AdresseFact"], stored["CodePostalFact"],
+                stored["VilleFact"]) == (name, street, postcode, town), stored
+    suppliers = [s["sFrnCode"] for s in shop.records("Fourn")]
+    assert suppliers == [SUPPLIER[0]], suppliers
+    lines = {line["CodeArticle"]: line for line in shop.records("Ligne") if line["CodeArticle"]}
+    assert sorted(lines) == sorted(code for code, _ in QUOTE), sorted(lines)
+    # Each line takes its item's VAT code; the honey's is not the standard one.
+    codes = {code: (lines[code]["CodeTVA"], items[code]["CodeTVA"]) for code in lines}
+    assert all(line == item for line, item in codes.values()), codes
+    assert codes["SAVON"] == codes["BOUGIE"] != codes["MIEL"], codes

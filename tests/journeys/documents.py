@@ -78,14 +78,14 @@ def enter_document(j, party, items):
     j.key("Tab")
     j.press("PageTab", "Corps")
     for row, (item, quantity) in enumerate(items):
-        j.click(cell_at(j, "CodeArticle", row))
+        j.click(cell_at(j, "Article", row))
         j.type(item)
         j.key("Tab")
         j.wait(lambda s, i=item: any(c.name == i for c in s.find("Cell")), f"the item {item}")
         j.key("Tab", "Tab")
         j.type(quantity)
         j.key("Return", "Down")
-        j.wait(lambda s, r=row, q=quantity: cell_at(j, "Quantite", r).name == q + ",00",
+        j.wait(lambda s, r=row, q=quantity: cell_at(j, "Quantité", r).name == q + ",00",
                f"the quantity {quantity}")
 
 

@@ -90,16 +90,16 @@ with Journey("money") as j:
         j.wait_text("Tableau de bord du")
 
     with j.step("a bank"):
-        new_card(j, "Banques", "CodeBanque", "BQ1", "Banque du Rhône", "Fiche Banques : BQ1")
+        new_card(j, "Banques", "Code", "BQ1", "Banque du Rhône", "Fiche Banques : BQ1")
 
     with j.step("an invoice for Boulangerie Marchand"):
         j.menu("Ventes", "Factures")
-        list_menu(j, "NomTiers", "Nouveau")
+        list_menu(j, "Nom", "Nouveau")
         j.focus(field_right_of(j, "Code :", "Button"))
         j.type("C0001")
         j.key("Tab")
         j.press("PageTab", "Corps")
-        j.click(cell_at(j, "CodeArticle", 0))
+        j.click(cell_at(j, "Article", 0))
         j.type("QUINC001")
         j.key("Tab")
         j.wait(lambda s: any(c.name == "QUINC001" for c in s.find("Cell")), "the item")

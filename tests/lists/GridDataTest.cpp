@@ -163,7 +163,7 @@ TEST_F(GridDataTest, CellsAreTheFormattedFieldsOfTheRowsRecord) {
     }
     CUGCell heading;
     data.GetCell(0, -1, heading);
-    EXPECT_EQ(std::string(heading.text.c_str()), "sCliCode"); // no header: the name
+    EXPECT_EQ(std::string(heading.text.c_str()), "Code"); // the dictionary's heading
 }
 
 // Saved filters of the customers: 10 the marked ones, 20 all, 30 all but never highlighted.
