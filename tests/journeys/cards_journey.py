@@ -136,7 +136,9 @@ with Journey("cards") as j:
     customer = next(c for c in shop.records("Client") if c["sCliCode"] == "C0003")
     assert (customer["AdresseFact"], customer["CodePostalFact"], customer["VilleFact"]) == (
         "7 impasse des Artisans", "42000", "Saint-Etienne"), customer
-    lines = [line for line in shop.records("Ligne") if line["CodeArticle"] == "EPONGE01"]
+    # The supplier order's line (the initial quantity came in through a stock entry of its own).
+    lines = [line for line in shop.records("Ligne")
+             if line["CodeArticle"] == "EPONGE01" and line["TypePiece"] == 10]
     assert len(lines) == 1, lines
     assert items["EPONGE01"]["TVAAchat"] != 0, items["EPONGE01"]["TVAAchat"]
     assert lines[0]["CodeTVA"] == items["EPONGE01"]["TVAAchat"], lines[0]["CodeTVA"]

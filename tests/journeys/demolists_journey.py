@@ -52,16 +52,41 @@ def grid(screen, focused):
     return None
 
 
+def panel_of(node):
+    """The navigation panel's window that holds a link."""
+    while node.role != "Window":
+        node = node.parent
+    return node
+
+
+def shown_rows(node):
+    """The rows of the screen where an element can be seen: those all its parents show (the
+    panel's scrolled contents reach far below its window)."""
+    top, bottom = 0, 10 ** 6
+    parent = node.parent
+    while parent is not None:
+        top = max(top, parent.rect[1])
+        bottom = min(bottom, parent.rect[1] + parent.rect[3])
+        parent = parent.parent
+    return top, bottom
+
+
 def link_in_sight(j, link):
-    """The navigation panel's link, scrolled into sight with the mouse wheel as a user does (the
-    stock group lies below the others): down first, then up."""
+    """The navigation panel's link, scrolled wholly into sight with the mouse wheel as a user
+    does (the stock group lies below the others; a link half hidden at an edge is not
+    clicked): towards the link when it is known, else down first, then up."""
     for wheel in [5] * 10 + [4] * 20:
         screen = j.wait(lambda s: s if s.window(MAIN) else None, "the main window")
-        if screen.find("Button", link, MAIN):
-            return j.wait_node("Button", link, MAIN, enabled=True)
-        panel = next(n for name in LISTS for n in screen.find("Button", name, MAIN))
-        while panel.role != "Window":
-            panel = panel.parent
+        found = screen.find("Button", link, MAIN)
+        if found:
+            panel = panel_of(found[0])
+            top, bottom = shown_rows(found[0])
+            y, height = found[0].rect[1], found[0].rect[3]
+            if top <= y and y + height <= bottom:
+                return j.wait_node("Button", link, MAIN, enabled=True)
+            wheel = 4 if y < top else 5
+        else:
+            panel = panel_of(next(n for name in LISTS for n in screen.find("Button", name, MAIN)))
         j.click_at(*panel.center, wheel)
     raise JourneyFailed(f"no link {link!r} in the navigation panel")
 

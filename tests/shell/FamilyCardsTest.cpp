@@ -526,8 +526,9 @@ TEST_F(FamilyCardsTest, ThePurchaseVatOfTheSelectedFamilyIsAskedAndWritten) {
         });
         m_list->SendMessage(WM_COMMAND, kPurchaseVatCommand);
         EXPECT_EQ(script.Verify(), "");
-        EXPECT_EQ(shown, "Exo.") << "the family starts exempt";
-        EXPECT_EQ(purchaseVat(), answer == IDOK ? lastRate : 0);
+        // A new family is bought at the rate it sells at (code 1 here) until told otherwise.
+        EXPECT_EQ(shown, "20,00") << "the family starts at its sale rate";
+        EXPECT_EQ(purchaseVat(), answer == IDOK ? lastRate : 1);
     }
 }
 

@@ -156,10 +156,15 @@ TEST_F(MenuCommandsTest, EveryMenuItemReachesAHandlerOrSaysWhatItWaitsFor) {
 // the service is not part of this installation.
 TEST_F(MenuCommandsTest, TheMakersServicesAreSaidAbsentNotComing) {
     int absent = 0;
+    const tx::shell::EnablingState state = m_app->GetEnablingState(false);
     for (const tx::shell::MenuCommand& command : tx::shell::MenuCommands()) {
         if (command.form != CommandForm::WebPage && !tx::core::IsAbsentService(command.waitsFor))
             continue;
         ++absent;
+        // A command greyed here (the updates where none may be made) does not run at all.
+        if (const auto rule = tx::shell::CommandStateOf(command.id, state);
+            rule && rule->enabled == false)
+            continue;
         tx::ui::ModalScript script;
         script.ExpectMessageBox(IDOK, "Cette commande n'est pas disponible dans cette "
                                       "installation : " +
