@@ -355,8 +355,9 @@ bool BackupDossierArchive(const Chaine& dossierFile, const Chaine& archive, Arch
 DossierRestore::~DossierRestore() {
     if (m_inPlace)
         Undo();
+    // A swap that could not be undone keeps its unpacked files for the next opening's undo.
     std::error_code error;
-    if (!m_staging.empty())
+    if (!m_staging.empty() && !m_inPlace)
         fs::remove_all(m_staging, error);
 }
 
@@ -373,7 +374,7 @@ bool DossierRestore::Prepare(const Chaine& archive, const Chaine& target) {
     m_staging = directory / (".tarlenix-restauration-" + UniqueSuffix());
     m_target = target;
     std::error_code error;
-    if (!fs::create_directory(m_staging, error))
+    if (!fs::create_directory(m_staging, error) || !m_journal.Hold(m_staging))
         return Fail(ArchiveFault::Write);
     return Unpack(archive) && CheckUnpacked();
 }
@@ -475,25 +476,24 @@ bool DossierRestore::Replace() {
             fs::remove(data / (*name != 0 ? name : kArchiveDatabaseName), error);
     }
     m_kept = directory / (".tarlenix-avant-restauration-" + UniqueSuffix());
-    if (!fs::create_directory(m_kept, error))
+    if (!m_journal.Begin(Swap()))
         return Fail(ArchiveFault::Write);
+    RestoreStep();
+    if (!fs::create_directory(m_kept, error)) {
+        m_journal.End();
+        return Fail(ArchiveFault::Write);
+    }
     m_inPlace = true;
-    m_movedOut.clear();
-    m_movedIn.clear();
-    for (const std::string& name : m_replaced) {
-        if (!MoveEntry(directory / name, m_kept / name)) {
+    for (const std::string& name : m_replaced)
+        if (!MoveRestoreEntry(directory / name, m_kept / name)) {
             Undo();
             return Fail(ArchiveFault::Write);
         }
-        m_movedOut.push_back(name);
-    }
-    for (const std::string& name : m_restored) {
-        if (!MoveEntry(m_staging / name, directory / name)) {
+    for (const std::string& name : m_restored)
+        if (!MoveRestoreEntry(m_staging / name, directory / name)) {
             Undo();
             return Fail(ArchiveFault::Write);
         }
-        m_movedIn.push_back(name);
-    }
     if (!m_server.empty() && !m_serverSwap.Swap()) {
         Undo();
         return Fail(ArchiveFault::Write);
@@ -501,38 +501,35 @@ bool DossierRestore::Replace() {
     return true;
 }
 
+RestoreSwap DossierRestore::Swap() const {
+    return {m_staging.parent_path(), m_staging.filename().string(), m_kept.filename().string(),
+            m_replaced, m_restored};
+}
+
 void DossierRestore::Commit() {
+    if (!m_inPlace)
+        return;
+    // Without its mark, the journal would have an interrupted end undo the restore: the
+    // replaced dossier then stays aside rather than go.
     std::error_code error;
-    if (m_inPlace) {
+    if (m_journal.MarkKept())
         fs::remove_all(m_kept, error);
-        m_serverSwap.Commit();
-    }
+    m_serverSwap.Commit();
+    m_journal.End();
     m_inPlace = false;
 }
 
 bool DossierRestore::Undo() {
     if (!m_inPlace)
         return true;
-    const fs::path directory = m_staging.parent_path();
     const bool serverBack = m_serverSwap.Undo();
-    bool whole = true;
+    if (!UndoRestoreMoves(Swap()) || !serverBack)
+        return false;
     std::error_code error;
-    // Only what was moved is moved back, so a name both dossiers share is never mistaken.
-    while (whole && !m_movedIn.empty()) {
-        whole = MoveEntry(directory / m_movedIn.back(), m_staging / m_movedIn.back());
-        if (whole)
-            m_movedIn.pop_back();
-    }
-    while (whole && !m_movedOut.empty()) {
-        whole = MoveEntry(m_kept / m_movedOut.back(), directory / m_movedOut.back());
-        if (whole)
-            m_movedOut.pop_back();
-    }
-    if (whole && serverBack) {
-        fs::remove_all(m_kept, error);
-        m_inPlace = false;
-    }
-    return whole && serverBack;
+    fs::remove(m_kept, error);
+    m_journal.End();
+    m_inPlace = false;
+    return true;
 }
 
 } // namespace tx::dossier

@@ -5,10 +5,12 @@
 // zip's own checksums guard every byte. A restore believes nothing before the whole archive has
 // been read back and checked, unpacks it beside the dossier, and keeps the dossier it replaces
 // until the caller says the restored one opened: whatever fails, the dossier that was there comes
-// back.
+// back, even when the process ends in the middle of the swap (its journal has the next opening
+// finish it or undo it).
 #pragma once
 
 #include "core/Chaine.h"
+#include "dossier/RestoreJournal.h"
 #include "dossier/ServerDataSwap.h"
 
 #include <filesystem>
@@ -69,6 +71,7 @@ private:
     bool Fail(ArchiveFault fault);
     bool Unpack(const Chaine& archive);
     bool CheckUnpacked();
+    RestoreSwap Swap() const;
 
     ArchiveFault m_fault = ArchiveFault::None;
     Chaine m_target;
@@ -77,9 +80,7 @@ private:
     // Names in the dossier's folder: what the archive brings, what it replaces.
     std::vector<std::string> m_restored;
     std::vector<std::string> m_replaced;
-    // The moves Replace made, undone in reverse order.
-    std::vector<std::string> m_movedOut;
-    std::vector<std::string> m_movedIn;
+    RestoreJournal m_journal;
     bool m_inPlace = false;
     // A dossier on a server: its location and the data folder the archive holds its data in.
     std::string m_server;
