@@ -14,6 +14,7 @@
 #include "dossier/ServerDataSwap.h"
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 class IProgressDlg;
@@ -25,6 +26,7 @@ enum class ArchiveFault {
     Damaged,      // cut, altered, or not a zip at all
     NotBackup,    // a zip, but no dossier backup (or a dossier file that cannot be used)
     Write,        // a file could not be written or moved
+    DiskFull,     // a file could not be written: its disk is full (the fault's file)
     Read,         // a file of the dossier could not be read
     Database,     // a database of the archive fails its check
     InUse,        // a database to be replaced is open in another process
@@ -37,9 +39,9 @@ enum class ArchiveFault {
 // Writes the backup of the dossier whose file is `dossierFile` into the zip `archive` (made under
 // another name, read back whole and only then renamed into place: an archive that exists is
 // replaced only by a whole one). `progress`, when given, follows the writing in percent and its
-// Cancel stops the backup.
+// Cancel stops the backup. `faultFile`, when given, receives the file a DiskFull fault names.
 bool BackupDossierArchive(const Chaine& dossierFile, const Chaine& archive, ArchiveFault& fault,
-                          IProgressDlg* progress = nullptr);
+                          IProgressDlg* progress = nullptr, std::string* faultFile = nullptr);
 
 // One restore, from the archive's check to the kept dossier's release.
 class DossierRestore {
@@ -64,6 +66,8 @@ public:
     bool Undo();
 
     ArchiveFault Fault() const { return m_fault; }
+    // The file a DiskFull fault names.
+    const std::string& FaultFile() const { return m_faultFile; }
     // The restored dossier file.
     const Chaine& Target() const { return m_target; }
 
@@ -74,6 +78,7 @@ private:
     RestoreSwap Swap() const;
 
     ArchiveFault m_fault = ArchiveFault::None;
+    std::string m_faultFile;
     Chaine m_target;
     std::filesystem::path m_staging; // the unpacked archive
     std::filesystem::path m_kept;    // the replaced dossier, until Commit or Undo

@@ -18,6 +18,8 @@
 #include "tests/support/RecordingUsageLog.h"
 #include "tests/support/TableDigests.h"
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -299,6 +301,57 @@ TEST_F(BackupRestoreTest, ARestoreEndedAtAnyStepOfItsSwapLeavesOneWholeDossier) 
     EXPECT_EQ(kills, 9);
     ASSERT_NE(m_app->OpenDocumentFile(dossier.c_str()), nullptr);
     EXPECT_TRUE(SameDossier(DigestsOf(database), restored));
+}
+
+// A full disk, on a small filesystem of its own: a backup whose archive or whose copy of the
+// database it fills, and a restore it cannot unpack, say so with the file refused, and leave
+// nothing there.
+TEST_F(BackupRestoreTest, AFullDiskIsToldWithTheFileItRefused) {
+    const fs::path archive = m_folder / "backup.zip";
+    ASSERT_EQ(Backup(archive), "");
+    const std::string dossier = Dossier();
+    ASSERT_EQ(m_app->CloseDossier(), 1);
+    const fs::path small = m_folder / "small";
+    fs::create_directories(small);
+    constexpr int kNoMount = 10;
+    ChildProcess child([&](const std::function<void()>& ready) {
+        ready();
+        // A mount of this process alone, gone with it.
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=8k") != 0)
+            return kNoMount;
+        const auto under = [&](const std::string& file) {
+            return file.rfind(small.string(), 0) == 0;
+        };
+        const auto empty = [&] { return fs::is_empty(small); };
+        using tx::dossier::ArchiveFault;
+        ArchiveFault fault = ArchiveFault::None;
+        std::string file;
+        if (tx::dossier::BackupDossierArchive(Chaine(dossier.c_str()),
+                                              Chaine((small / "full.zip").c_str()), fault, nullptr,
+                                              &file) ||
+            fault != ArchiveFault::DiskFull || file != (small / "full.zip").string() || !empty())
+            return 1;
+        ::setenv("TMPDIR", small.c_str(), 1);
+        if (tx::dossier::BackupDossierArchive(Chaine(dossier.c_str()),
+                                              Chaine((m_folder / "copy.zip").c_str()), fault,
+                                              nullptr, &file) ||
+            fault != ArchiveFault::DiskFull || !under(file) || !empty())
+            return 2;
+        {
+            tx::dossier::DossierRestore restore;
+            if (restore.Prepare(Chaine(archive.c_str()), Chaine((small / "E.tdf").c_str())) ||
+                restore.Fault() != ArchiveFault::DiskFull || !under(restore.FaultFile()))
+                return 3;
+        }
+        return empty() ? 0 : 4;
+    });
+    ASSERT_TRUE(child.WaitReady());
+    const int exit = child.Wait();
+    if (exit == kNoMount)
+        GTEST_SKIP() << "no filesystem of its own can be mounted here";
+    EXPECT_EQ(exit, 0);
 }
 
 } // namespace
