@@ -67,6 +67,15 @@ Chaine CFolder::GetRefusalText(const Chaine& path) const {
     case Fault::NoKey:
         message = ids::kDossierFileNoKey;
         break;
+    case Fault::LineTooLong:
+    case Fault::NulByte: {
+        Chaine text;
+        return text.Format(tx::core::ResourceText(GetFault() == Fault::LineTooLong
+                                                      ? ids::kDossierFileLineTooLong
+                                                      : ids::kDossierFileNulByte)
+                               .c_str(),
+                           path.c_str(), int(GetFaultyLine()));
+    }
     case Fault::BadVersion:
     case Fault::DataOutside: {
         // These two name the value first, then the file.

@@ -185,6 +185,11 @@ TEST_F(OpeningTest, DossierFileRefusalsNameWhatIsWrongAndWhere) {
     const auto replace = [](std::string text, const std::string& from, const std::string& to) {
         return text.replace(text.find(from), from.size(), to);
     };
+    // The line of the whole file where `text` stands, from 1.
+    const auto LineOf = [this](const std::string& text) {
+        const std::string bytes = ReadBytes(path);
+        return 1 + int(std::count(bytes.begin(), bytes.begin() + bytes.find(text), '\n'));
+    };
     struct Case {
         const char* name;
         std::function<void(std::string& bytes)> damage; // the file's bytes, changed in place
@@ -222,6 +227,22 @@ TEST_F(OpeningTest, DossierFileRefusalsNameWhatIsWrongAndWhere) {
          [](const std::string& file) { return Formatted(ids::kDossierNoCompany, file); }},
         {"no maker", [&](std::string& bytes) { bytes = replace(bytes, "Logiciel=", "Logi="); },
          [](const std::string& file) { return Formatted(ids::kDossierNoSoftware, file); }},
+        {"a company name of ten megabytes",
+         [&](std::string& bytes) {
+             bytes = replace(bytes, "RaisonSociale=Essai",
+                             "RaisonSociale=" + std::string(10 << 20, 'E'));
+         },
+         [&](const std::string& file) {
+             return Formatted(ids::kDossierFileLineTooLong, file, LineOf("RaisonSociale="));
+         }},
+        {"a NUL byte in the company name",
+         [&](std::string& bytes) {
+             bytes =
+                 replace(bytes, "RaisonSociale=Essai", std::string("RaisonSociale=E\0ssai", 20));
+         },
+         [&](const std::string& file) {
+             return Formatted(ids::kDossierFileNulByte, file, LineOf("RaisonSociale="));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
