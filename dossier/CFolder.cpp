@@ -7,6 +7,7 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/Societe.h"
 #include "dossier/DossierRecord.h"
+#include "dossier/RestoreJournal.h"
 #include "dossier/TarlenSchema.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EDataTable.h"
@@ -28,6 +29,9 @@ int CFolder::OpenAndCheck(const Chaine& path, int versionLimit) {
         SetFault(Fault::Missing);
         return 0;
     }
+    // A restore ended in the middle of its swap is finished or undone first: one whole dossier
+    // is there to check.
+    tx::dossier::RestoreJournal::Recover(fs::path(tx::core::NativePath(path)).parent_path());
     if (!Open(path))
         return 0;
     const int major = GetMajorVersion();
@@ -63,6 +67,15 @@ Chaine CFolder::GetRefusalText(const Chaine& path) const {
     case Fault::NoKey:
         message = ids::kDossierFileNoKey;
         break;
+    case Fault::LineTooLong:
+    case Fault::NulByte: {
+        Chaine text;
+        return text.Format(tx::core::ResourceText(GetFault() == Fault::LineTooLong
+                                                      ? ids::kDossierFileLineTooLong
+                                                      : ids::kDossierFileNulByte)
+                               .c_str(),
+                           path.c_str(), int(GetFaultyLine()));
+    }
     case Fault::BadVersion:
     case Fault::DataOutside: {
         // These two name the value first, then the file.

@@ -16,6 +16,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <fstream>
@@ -74,6 +75,11 @@ bool IsServerDatabaseName(const std::string& name) {
                        });
 }
 
+// A write refused because the disk is full (or the user's share of it used up).
+bool IsDiskFull(int error) {
+    return error == ENOSPC || error == EDQUOT;
+}
+
 std::string UniqueSuffix() {
     static int count = 0;
     return std::to_string(::getpid()) + "-" + std::to_string(++count);
@@ -120,7 +126,7 @@ bool AddArchiveText(zip_t* archive, const char* name, const std::string& text) {
 // dossier keeps them in its data folder `data`: the archive reads like any other dossier's.
 bool CollectServerDatabases(const std::string& server, const std::string& data,
                             const fs::path& work, std::vector<ArchiveEntry>& entries,
-                            ArchiveFault& fault) {
+                            ArchiveFault& fault, std::string& faultFile) {
     for (const char* name : kDossierDatabases) {
         const fs::path copy = work / (data + "-" + (*name != 0 ? name : kArchiveDatabaseName));
         std::vector<tx::engine::TableCopy> copied;
@@ -129,7 +135,8 @@ bool CollectServerDatabases(const std::string& server, const std::string& data,
         if (*name != 0 && status == tx::engine::kFileNotFound && copied.empty())
             continue;
         if (status != tx::engine::kOk) {
-            fault = ArchiveFault::Read;
+            fault = status == tx::engine::kDiskFull ? ArchiveFault::DiskFull : ArchiveFault::Read;
+            faultFile = copy.string();
             return false;
         }
         entries.push_back({data + "/" + (*name != 0 ? name : kArchiveDatabaseName), copy});
@@ -140,12 +147,14 @@ bool CollectServerDatabases(const std::string& server, const std::string& data,
 // Lists the dossier's files and takes a snapshot of each database into `work`; the databases
 // of a dossier on a server (`server` not empty) come from the server, not from the data folder.
 bool CollectDossierFiles(const CFolder& folder, const std::string& server, const fs::path& work,
-                         std::vector<ArchiveEntry>& entries, ArchiveFault& fault) {
+                         std::vector<ArchiveEntry>& entries, ArchiveFault& fault,
+                         std::string& faultFile) {
     const fs::path dossierFile = folder.GetIniPath().c_str();
     entries.push_back({dossierFile.filename().string(), dossierFile});
     const fs::path directory = dossierFile.parent_path();
     const std::string current = fs::path(folder.GetDataPath(-1).c_str()).filename().string();
-    if (!server.empty() && !CollectServerDatabases(server, current, work, entries, fault))
+    if (!server.empty() &&
+        !CollectServerDatabases(server, current, work, entries, fault, faultFile))
         return false;
     for (const std::string& data : ExistingDataFolders(folder)) {
         std::error_code error;
@@ -162,9 +171,11 @@ bool CollectDossierFiles(const CFolder& folder, const std::string& server, const
                 continue;
             }
             const fs::path copy = work / (data + ".db");
-            if (tx::engine::SnapshotDatabase(it->path().string(), copy.string()) !=
-                tx::engine::kOk) {
-                fault = ArchiveFault::Read;
+            const int status = tx::engine::SnapshotDatabase(it->path().string(), copy.string());
+            if (status != tx::engine::kOk) {
+                fault =
+                    status == tx::engine::kDiskFull ? ArchiveFault::DiskFull : ArchiveFault::Read;
+                faultFile = copy.string();
                 return false;
             }
             entries.push_back({inArchive, copy});
@@ -187,34 +198,38 @@ std::string ArchiveList(const std::vector<ArchiveEntry>& entries) {
     return list.str();
 }
 
-// Reads the whole of entry `name` into `to`; false when it is missing, cut or fails its
-// checksum (which the zip library checks on reaching the entry's end).
-bool ExtractArchiveEntry(zip_t* archive, const std::string& name, uint64_t size,
-                         const fs::path& to) {
+// Reads the whole of entry `name` into `to`: Damaged when it is missing, cut or fails its
+// checksum (which the zip library checks on reaching the entry's end), Write or DiskFull when
+// `to` cannot be written.
+ArchiveFault ExtractArchiveEntry(zip_t* archive, const std::string& name, uint64_t size,
+                                 const fs::path& to) {
     zip_stat_t stat;
     if (zip_stat(archive, name.c_str(), ZIP_FL_ENC_UTF_8, &stat) != 0 ||
         !(stat.valid & ZIP_STAT_SIZE) || stat.size != size)
-        return false;
+        return ArchiveFault::Damaged;
     std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(archive, name.c_str(), 0),
                                                            zip_fclose);
     if (!file)
-        return false;
+        return ArchiveFault::Damaged;
     std::error_code error;
     fs::create_directories(to.parent_path(), error);
+    errno = 0;
     std::ofstream out(to, std::ios::binary | std::ios::trunc);
     char buffer[65536];
     uint64_t total = 0;
-    for (;;) {
+    while (out) {
         const zip_int64_t read = zip_fread(file.get(), buffer, sizeof buffer);
         if (read < 0)
-            return false;
+            return ArchiveFault::Damaged;
         if (read == 0)
             break;
         out.write(buffer, std::streamsize(read));
         total += uint64_t(read);
     }
     out.close();
-    return out.good() && total == size;
+    if (!out.good())
+        return IsDiskFull(errno) ? ArchiveFault::DiskFull : ArchiveFault::Write;
+    return total == size ? ArchiveFault::None : ArchiveFault::Damaged;
 }
 
 // The archive's list: the dossier file's name and every file with its size.
@@ -308,8 +323,9 @@ bool MoveEntry(const fs::path& from, const fs::path& to) {
 } // namespace
 
 bool BackupDossierArchive(const Chaine& dossierFile, const Chaine& archive, ArchiveFault& fault,
-                          IProgressDlg* progress) {
+                          IProgressDlg* progress, std::string* faultFile) {
     fault = ArchiveFault::None;
+    std::string fullFile;
     CFolder folder;
     if (!folder.OpenAndCheck(dossierFile)) {
         fault = ArchiveFault::NotBackup;
@@ -326,8 +342,12 @@ bool BackupDossierArchive(const Chaine& dossierFile, const Chaine& archive, Arch
     const fs::path work = fs::temp_directory_path() / ("tarlenix-backup-" + UniqueSuffix());
     std::error_code error;
     fs::create_directories(work, error);
+    if (error) {
+        fault = IsDiskFull(error.value()) ? ArchiveFault::DiskFull : ArchiveFault::Write;
+        fullFile = work.string();
+    }
     std::vector<ArchiveEntry> entries;
-    bool done = !error && CollectDossierFiles(folder, server, work, entries, fault);
+    bool done = !error && CollectDossierFiles(folder, server, work, entries, fault, fullFile);
     if (done) {
         int zipError = 0;
         OpenArchive written(zip_open(partial.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &zipError));
@@ -338,15 +358,23 @@ bool BackupDossierArchive(const Chaine& dossierFile, const Chaine& archive, Arch
         const std::string list = ArchiveList(entries);
         for (const ArchiveEntry& entry : entries)
             done = done && AddArchiveFile(written.get(), entry);
-        done = done && AddArchiveText(written.get(), kArchiveListName, list) &&
-               zip_close(written.get()) == 0;
+        done = done && AddArchiveText(written.get(), kArchiveListName, list);
+        if (done && zip_close(written.get()) != 0) {
+            done = false;
+            if (IsDiskFull(zip_error_code_system(zip_get_error(written.get())))) {
+                fault = ArchiveFault::DiskFull;
+                fullFile = target.string();
+            }
+        }
         if (done)
             (void)written.release();
         const tx::fields::ZipSizes sizes = BackupSizes(entries, list);
         done = done && tx::fields::ZipReadsBackWhole(partial, &sizes) && MoveEntry(partial, target);
-        if (!done)
+        if (!done && fault == ArchiveFault::None)
             fault = followed.cancelled ? ArchiveFault::Cancelled : ArchiveFault::Write;
     }
+    if (faultFile != nullptr)
+        *faultFile = fullFile;
     fs::remove(partial, error);
     fs::remove_all(work, error);
     return done;
@@ -355,8 +383,9 @@ bool BackupDossierArchive(const Chaine& dossierFile, const Chaine& archive, Arch
 DossierRestore::~DossierRestore() {
     if (m_inPlace)
         Undo();
+    // A swap that could not be undone keeps its unpacked files for the next opening's undo.
     std::error_code error;
-    if (!m_staging.empty())
+    if (!m_staging.empty() && !m_inPlace)
         fs::remove_all(m_staging, error);
 }
 
@@ -373,7 +402,7 @@ bool DossierRestore::Prepare(const Chaine& archive, const Chaine& target) {
     m_staging = directory / (".tarlenix-restauration-" + UniqueSuffix());
     m_target = target;
     std::error_code error;
-    if (!fs::create_directory(m_staging, error))
+    if (!fs::create_directory(m_staging, error) || !m_journal.Hold(m_staging))
         return Fail(ArchiveFault::Write);
     return Unpack(archive) && CheckUnpacked();
 }
@@ -391,8 +420,12 @@ bool DossierRestore::Unpack(const Chaine& archive) {
     if (zip_get_num_entries(read.get(), 0) != zip_int64_t(contents.files.size() + 1))
         return Fail(ArchiveFault::Damaged);
     for (const auto& [name, size] : contents.files)
-        if (!ExtractArchiveEntry(read.get(), name, size, m_staging / name))
-            return Fail(ArchiveFault::Damaged);
+        if (const ArchiveFault fault =
+                ExtractArchiveEntry(read.get(), name, size, m_staging / name);
+            fault != ArchiveFault::None) {
+            m_faultFile = (m_staging / name).string();
+            return Fail(fault);
+        }
     const fs::path directory = m_staging.parent_path();
     if (m_target.IsEmpty())
         m_target = Chaine((directory / contents.dossierFile).c_str());
@@ -475,25 +508,24 @@ bool DossierRestore::Replace() {
             fs::remove(data / (*name != 0 ? name : kArchiveDatabaseName), error);
     }
     m_kept = directory / (".tarlenix-avant-restauration-" + UniqueSuffix());
-    if (!fs::create_directory(m_kept, error))
+    if (!m_journal.Begin(Swap()))
         return Fail(ArchiveFault::Write);
+    RestoreStep();
+    if (!fs::create_directory(m_kept, error)) {
+        m_journal.End();
+        return Fail(ArchiveFault::Write);
+    }
     m_inPlace = true;
-    m_movedOut.clear();
-    m_movedIn.clear();
-    for (const std::string& name : m_replaced) {
-        if (!MoveEntry(directory / name, m_kept / name)) {
+    for (const std::string& name : m_replaced)
+        if (!MoveRestoreEntry(directory / name, m_kept / name)) {
             Undo();
             return Fail(ArchiveFault::Write);
         }
-        m_movedOut.push_back(name);
-    }
-    for (const std::string& name : m_restored) {
-        if (!MoveEntry(m_staging / name, directory / name)) {
+    for (const std::string& name : m_restored)
+        if (!MoveRestoreEntry(m_staging / name, directory / name)) {
             Undo();
             return Fail(ArchiveFault::Write);
         }
-        m_movedIn.push_back(name);
-    }
     if (!m_server.empty() && !m_serverSwap.Swap()) {
         Undo();
         return Fail(ArchiveFault::Write);
@@ -501,38 +533,35 @@ bool DossierRestore::Replace() {
     return true;
 }
 
+RestoreSwap DossierRestore::Swap() const {
+    return {m_staging.parent_path(), m_staging.filename().string(), m_kept.filename().string(),
+            m_replaced, m_restored};
+}
+
 void DossierRestore::Commit() {
+    if (!m_inPlace)
+        return;
+    // Without its mark, the journal would have an interrupted end undo the restore: the
+    // replaced dossier then stays aside rather than go.
     std::error_code error;
-    if (m_inPlace) {
+    if (m_journal.MarkKept())
         fs::remove_all(m_kept, error);
-        m_serverSwap.Commit();
-    }
+    m_serverSwap.Commit();
+    m_journal.End();
     m_inPlace = false;
 }
 
 bool DossierRestore::Undo() {
     if (!m_inPlace)
         return true;
-    const fs::path directory = m_staging.parent_path();
     const bool serverBack = m_serverSwap.Undo();
-    bool whole = true;
+    if (!UndoRestoreMoves(Swap()) || !serverBack)
+        return false;
     std::error_code error;
-    // Only what was moved is moved back, so a name both dossiers share is never mistaken.
-    while (whole && !m_movedIn.empty()) {
-        whole = MoveEntry(directory / m_movedIn.back(), m_staging / m_movedIn.back());
-        if (whole)
-            m_movedIn.pop_back();
-    }
-    while (whole && !m_movedOut.empty()) {
-        whole = MoveEntry(m_kept / m_movedOut.back(), directory / m_movedOut.back());
-        if (whole)
-            m_movedOut.pop_back();
-    }
-    if (whole && serverBack) {
-        fs::remove_all(m_kept, error);
-        m_inPlace = false;
-    }
-    return whole && serverBack;
+    fs::remove(m_kept, error);
+    m_journal.End();
+    m_inPlace = false;
+    return true;
 }
 
 } // namespace tx::dossier

@@ -5,13 +5,16 @@
 // zip's own checksums guard every byte. A restore believes nothing before the whole archive has
 // been read back and checked, unpacks it beside the dossier, and keeps the dossier it replaces
 // until the caller says the restored one opened: whatever fails, the dossier that was there comes
-// back.
+// back, even when the process ends in the middle of the swap (its journal has the next opening
+// finish it or undo it).
 #pragma once
 
 #include "core/Chaine.h"
+#include "dossier/RestoreJournal.h"
 #include "dossier/ServerDataSwap.h"
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 class IProgressDlg;
@@ -23,6 +26,7 @@ enum class ArchiveFault {
     Damaged,      // cut, altered, or not a zip at all
     NotBackup,    // a zip, but no dossier backup (or a dossier file that cannot be used)
     Write,        // a file could not be written or moved
+    DiskFull,     // a file could not be written: its disk is full (the fault's file)
     Read,         // a file of the dossier could not be read
     Database,     // a database of the archive fails its check
     InUse,        // a database to be replaced is open in another process
@@ -35,9 +39,9 @@ enum class ArchiveFault {
 // Writes the backup of the dossier whose file is `dossierFile` into the zip `archive` (made under
 // another name, read back whole and only then renamed into place: an archive that exists is
 // replaced only by a whole one). `progress`, when given, follows the writing in percent and its
-// Cancel stops the backup.
+// Cancel stops the backup. `faultFile`, when given, receives the file a DiskFull fault names.
 bool BackupDossierArchive(const Chaine& dossierFile, const Chaine& archive, ArchiveFault& fault,
-                          IProgressDlg* progress = nullptr);
+                          IProgressDlg* progress = nullptr, std::string* faultFile = nullptr);
 
 // One restore, from the archive's check to the kept dossier's release.
 class DossierRestore {
@@ -62,6 +66,8 @@ public:
     bool Undo();
 
     ArchiveFault Fault() const { return m_fault; }
+    // The file a DiskFull fault names.
+    const std::string& FaultFile() const { return m_faultFile; }
     // The restored dossier file.
     const Chaine& Target() const { return m_target; }
 
@@ -69,17 +75,17 @@ private:
     bool Fail(ArchiveFault fault);
     bool Unpack(const Chaine& archive);
     bool CheckUnpacked();
+    RestoreSwap Swap() const;
 
     ArchiveFault m_fault = ArchiveFault::None;
+    std::string m_faultFile;
     Chaine m_target;
     std::filesystem::path m_staging; // the unpacked archive
     std::filesystem::path m_kept;    // the replaced dossier, until Commit or Undo
     // Names in the dossier's folder: what the archive brings, what it replaces.
     std::vector<std::string> m_restored;
     std::vector<std::string> m_replaced;
-    // The moves Replace made, undone in reverse order.
-    std::vector<std::string> m_movedOut;
-    std::vector<std::string> m_movedIn;
+    RestoreJournal m_journal;
     bool m_inPlace = false;
     // A dossier on a server: its location and the data folder the archive holds its data in.
     std::string m_server;

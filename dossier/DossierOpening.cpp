@@ -111,11 +111,16 @@ void DossierApp::ReportOpenError(const Chaine& text, bool shown, TaskIcon icon) 
 }
 
 void DossierApp::ReportTableError(const Chaine& file, int status) {
-    // A table that failed before it had a path: the place the dossier's tables live in.
-    Chaine where = file;
-    if (where.IsEmpty())
-        where = m_databaseServer.IsEmpty() ? m_dataDirectory : m_databaseServer;
     Chaine text;
+    // The tables of a dossier on a server are there, whatever local path they were given.
+    if (!m_databaseServer.IsEmpty()) {
+        ReportOpenError(text.Format(tx::core::ResourceText(ids::kDossierServerFailed).c_str(),
+                                    m_databaseServer.c_str(), status),
+                        true, TaskIcon::Error);
+        return;
+    }
+    // A table that failed before it had a path: the folder the dossier's tables live in.
+    const Chaine where = file.IsEmpty() ? m_dataDirectory : file;
     ReportOpenError(text.Format(tx::core::ResourceText(ids::kDossierTableFailed).c_str(),
                                 where.c_str(), status),
                     true, TaskIcon::Error);

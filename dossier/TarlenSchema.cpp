@@ -2,6 +2,7 @@
 #include "dossier/TarlenSchema.h"
 
 #include "core/NativePath.h"
+#include "core/ProcessTempFolder.h"
 #include "dictionary/rec/Adresses.h"
 #include "dictionary/rec/ArtFourn.h"
 #include "dictionary/rec/Composant.h"
@@ -30,7 +31,6 @@
 #include "dossier/AppContext.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/PgLocation.h"
-#include "platform/engine/ProcessTempFolder.h"
 #include "platform/engine/Session.h"
 
 #include <algorithm>
@@ -82,7 +82,7 @@ TarlenSchema::~TarlenSchema() {
         return;
     // Only this process's own folder goes; other programs may be working in theirs.
     const Chaine station = StationTempFolder(*this, -1);
-    tx::engine::RemoveProcessTempFolder(station.c_str());
+    tx::core::RemoveProcessTempFolder(station.c_str());
     // The folder goes only when no other process has one there.
     std::error_code ec;
     std::filesystem::remove(tx::core::NativePath(station), ec);
@@ -98,7 +98,7 @@ Chaine TarlenSchema::GetTempFolder(int placement) {
     if (!AppContext::Get().modeClientServeur || IsServer(PlacementFolder(*this, placement)))
         return ESchema::GetTempFolder(placement);
     const Chaine station = StationTempFolder(*this, placement);
-    return Chaine(tx::engine::ProcessTempFolder(station.c_str()).c_str());
+    return Chaine(tx::core::ProcessTempFolder(station.c_str()).c_str());
 }
 
 Chaine TarlenSchema::PlaceTableFile(const DRubricTable& table, const Chaine& requestedName,

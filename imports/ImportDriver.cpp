@@ -142,6 +142,7 @@ ImportReport ImportDriver::Run(std::istream& in, const ImportSettings& settings)
     const int batchSize = settings.batchSize > 0 ? settings.batchSize : 1;
     bool more = true;
     size_t stoppedAt = 0;
+    size_t linesRead = 0;
     while (more) {
         if (!m_table.StartTransaction()) {
             report.stopReason =
@@ -152,6 +153,7 @@ ImportReport ImportDriver::Run(std::istream& in, const ImportSettings& settings)
         size_t lastLine = report.lastCommittedLine;
         while (static_cast<int>(batch.size()) < batchSize && (more = reader.Next(line))) {
             lastLine = line.line;
+            ++linesRead;
             if (line.line <= settings.resumeAfterLine)
                 continue;
             LineReport done;
@@ -192,6 +194,9 @@ ImportReport ImportDriver::Run(std::istream& in, const ImportSettings& settings)
             break;
         }
     }
+    // An empty file, or one of a header or a byte-order mark only, is no import done.
+    if (report.complete && linesRead == 0)
+        report.stopReason = tx::core::ResourceText(tx::res::ids::kImportFichierVide);
     m_table.EndImporte(m_aux);
     return report;
 }

@@ -18,6 +18,7 @@
 #include "tables/payments/CPaiement.h"
 #include "tables/reference/CFraisPort.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace ids = tx::res::ids;
@@ -133,9 +134,16 @@ int32_t WriteEToEFile(const std::vector<int32_t>& positions, const Chaine& path,
                        TaskIcon::Information, 0);
         return 0;
     }
-    // What the writer makes of a failed write is the callers' concern: they attach what the
-    // path holds.
+    // A file not written whole is no file to send: the user is told which, and why.
     const std::string bytes = WriteDocument(root);
-    Chaine(bytes.data(), int(bytes.size())).WriteToFile(path);
+    errno = 0;
+    if (!Chaine(bytes.data(), int(bytes.size())).WriteToFile(path)) {
+        const bool full = errno == ENOSPC || errno == EDQUOT;
+        Chaine text;
+        text.Format(ResourceText(ids::kFichierNonEcrit).c_str(), path.c_str(),
+                    ResourceText(full ? ids::kCauseDisquePlein : ids::kCauseEcriture).c_str());
+        TaskMessageBox(nullptr, text, kTaskOk, nullptr, TaskIcon::Error, 0);
+        return 0;
+    }
     return written;
 }

@@ -18,5 +18,5 @@ inline constexpr const char* kNomFichierEchange = "Pieces.xml";
 
 // Writes the file at `path` and appends each written document's description to the
 // message's data text (no message: no description). The number of documents written; 0 (with
-// a message box, no file) when none was.
+// a message box, no file) when none was, or when the file could not be written whole.
 int32_t WriteEToEFile(const std::vector<int32_t>& positions, const Chaine& path, EToEMsg* message);

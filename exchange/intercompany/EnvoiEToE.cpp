@@ -5,6 +5,7 @@
 #include "core/ChainePath.h"
 #include "core/Cp1252.h"
 #include "core/NativePath.h"
+#include "core/ProcessTempFolder.h"
 #include "core/ResourceText.h"
 #include "core/UsageLog.h"
 #include "documents/CPiece.h"
@@ -90,7 +91,9 @@ void MarquePiecesEnvoyees(const std::vector<int32_t>& positions) {
 
 bool EnvoiePiecesParMail(const std::vector<int32_t>& positions, EToEMsg& message, CWnd* parent,
                          int compteurEnvoyees) {
-    const Chaine path = GetTempDirectory() + kNomFichierEchange;
+    // The process's own folder: two copies of the program never send each other's file.
+    const Chaine path = CombinePath(tx::core::NativeToProgramPath(tx::core::OwnProcessTempFolder()),
+                                    kNomFichierEchange);
     const int32_t ecrites = WriteEToEFile(positions, path, &message);
     if (ecrites == 0) {
         tx::core::CountUsage(kUsageMailEchoue);

@@ -64,7 +64,9 @@ int SnapshotDatabase(const std::string& from, const std::string& to) {
         rc = sqlite3_backup_step(copy, -1);
     }
     const int finished = sqlite3_backup_finish(copy);
-    return rc == SQLITE_DONE && finished == SQLITE_OK ? kOk : kIoError;
+    if (rc == SQLITE_DONE && finished == SQLITE_OK)
+        return kOk;
+    return rc == SQLITE_FULL || finished == SQLITE_FULL ? kDiskFull : kIoError;
 }
 
 int CheckDatabaseFile(const std::string& path) {

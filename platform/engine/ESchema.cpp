@@ -1,11 +1,9 @@
 // The dossier's schema and the engine's own file placement.
 #include "platform/engine/ESchema.h"
 
-#include "core/PrivateTempFolder.h"
+#include "core/ProcessTempFolder.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/PgLocation.h"
-#include "platform/engine/ProcessId.h"
-#include "platform/engine/ProcessTempFolder.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -57,43 +55,9 @@ Chaine JoinPath(const Chaine& folder, const Chaine& name) {
     return path;
 }
 
-namespace {
-
-// The user's folder of the program's temporary files: private to the user, as temporary copies
-// hold the dossier's data.
-std::string UserTempFolder() {
-    const char* env = std::getenv("TMPDIR");
-    return tx::core::PrivateTempFolder(env != nullptr && *env != 0 ? env : "/tmp");
-}
-
-// This process's folder in the user's one, removed with its tables when the process ends
-// (never by a forked child, which makes its own).
-class OwnTempFolder {
-public:
-    OwnTempFolder()
-        : m_parent(UserTempFolder()), m_folder(tx::engine::ProcessTempFolder(m_parent)) {}
-    ~OwnTempFolder() {
-        if (getpid() == m_owner)
-            tx::engine::RemoveProcessTempFolder(m_parent);
-    }
-    OwnTempFolder(const OwnTempFolder&) = delete;
-    OwnTempFolder& operator=(const OwnTempFolder&) = delete;
-    const std::string& Folder() const { return m_folder; }
-    pid_t Owner() const { return m_owner; }
-
-private:
-    pid_t m_owner = getpid();
-    std::string m_parent;
-    std::string m_folder;
-};
-
-} // namespace
-
 Chaine ESchema::GetTempFolder(int) {
-    static std::unique_ptr<OwnTempFolder> own;
-    if (!own || own->Owner() != tx::engine::CurrentPid())
-        own = std::make_unique<OwnTempFolder>();
-    return Chaine(own->Folder().c_str());
+    // Private to the user, as temporary copies hold the dossier's data.
+    return Chaine(tx::core::OwnProcessTempFolder().c_str());
 }
 
 Chaine ESchema::NewTempFile(const Chaine& folder) const {

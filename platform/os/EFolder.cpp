@@ -9,6 +9,15 @@ namespace {
 
 EFolder::Fault FaultOf(const IniDocument& file) {
     using Fault = EFolder::Fault;
+    // What the file cannot hold is never read, nor written back cut.
+    switch (file.GetLineFault()) {
+    case IniDocument::LineFault::TooLong:
+        return Fault::LineTooLong;
+    case IniDocument::LineFault::NulByte:
+        return Fault::NulByte;
+    case IniDocument::LineFault::None:
+        break;
+    }
     switch (file.GetFrameFound()) {
     case IniDocument::FrameFound::Whole:
         return Fault::None;

@@ -40,6 +40,8 @@ public:
         NoKey,       // "Cle" missing or 0
         BadVersion,  // "Version" missing, not a number or beyond what the program opens
         DataOutside, // "Donnees" names no plain folder beside the dossier file
+        LineTooLong, // a line longer than any value the file holds (GetFaultyLine)
+        NulByte,     // a line holding a NUL byte (GetFaultyLine)
     };
 
     EFolder() { m_file.SetFrame(kHeadLine, kEndLine); }
@@ -52,6 +54,8 @@ public:
     bool Open(const Chaine& path);
     bool IsOpen() const { return m_open; }
     Fault GetFault() const { return m_fault; }
+    // The line of a LineTooLong or NulByte fault, from 1.
+    size_t GetFaultyLine() const { return m_file.GetFaultyLine(); }
     // A new dossier file at `path`, framed, for its first writing.
     static IniDocument NewFile(const Chaine& path);
 

@@ -27,13 +27,20 @@ bool IniDocument::Load(const Chaine& path) {
         tx::core::DecodeIniFile(std::string_view(data.c_str(), data.GetLength()));
     std::string_view text(decoded);
     m_endsWithLineBreak = !text.empty() && text.back() == '\n';
+    m_lineFault = LineFault::None;
+    m_faultyLine = 0;
     bool sawHead = false;
     bool sawEnd = false;
     std::string section;
-    while (!text.empty()) {
+    for (size_t number = 1; !text.empty(); ++number) {
         const size_t end = text.find('\n');
         const std::string_view raw = TrimIniBlanks(text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (m_lineFault == LineFault::None &&
+            (raw.size() > kMaxLineBytes || raw.find('\0') != std::string_view::npos)) {
+            m_lineFault = raw.size() > kMaxLineBytes ? LineFault::TooLong : LineFault::NulByte;
+            m_faultyLine = number;
+        }
         if (!m_head.empty() && (raw == m_head || raw == m_end)) {
             (raw == m_head ? sawHead : sawEnd) = true;
             continue;

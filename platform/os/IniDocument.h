@@ -35,6 +35,13 @@ public:
     bool EndsWithLineBreak() const { return m_endsWithLineBreak; }
     // Whether the text read held anything but blanks.
     bool IsBlank() const;
+    // The first line read that no value can come from: one past the longest a value of the
+    // program's files may be, or one holding a NUL byte (which would cut its value short).
+    static constexpr size_t kMaxLineBytes = 32768;
+    enum class LineFault { None, TooLong, NulByte };
+    LineFault GetLineFault() const { return m_lineFault; }
+    // Its number, from 1; 0 without a fault.
+    size_t GetFaultyLine() const { return m_faultyLine; }
 
     bool HasSection(const char* section) const;
     // The names of the sections, in file order, each once.
@@ -61,4 +68,6 @@ private:
     std::string m_end;
     FrameFound m_frameFound = FrameFound::None;
     bool m_endsWithLineBreak = false;
+    LineFault m_lineFault = LineFault::None;
+    size_t m_faultyLine = 0;
 };

@@ -1,9 +1,10 @@
 #include "platform/xml/XmlDocument.h"
 
+#include "platform/xml/XmlBounds.h"
+
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
-#include <climits>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -116,11 +117,9 @@ XmlDocument::~XmlDocument() {
 
 std::unique_ptr<XmlDocument> XmlDocument::Parse(std::string_view bytes, std::string& error) {
     InitOnce();
-    error.clear();
-    if (bytes.size() > size_t(INT_MAX)) {
-        error = "document trop grand";
+    error = XmlBoundsFault(bytes);
+    if (!error.empty())
         return nullptr;
-    }
     xmlParserCtxtPtr context = xmlNewParserCtxt();
     if (context == nullptr) {
         error = "mémoire insuffisante";
@@ -156,6 +155,13 @@ std::unique_ptr<XmlDocument> XmlDocument::ParseFile(const std::string& path, std
         error = "fichier illisible";
         return nullptr;
     }
+    // A file past the bounds is refused before it is read into memory.
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    error = XmlSizeFault(size < 0 ? 0 : uint64_t(size));
+    if (!error.empty())
+        return nullptr;
+    in.seekg(0);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     if (in.bad()) {

@@ -70,15 +70,16 @@ public:
         if (archive.IsEmpty())
             return false;
         ArchiveFault fault = ArchiveFault::None;
+        std::string faultFile;
         bool done = false;
         {
             const CWaitCursor wait;
-            done = tx::dossier::BackupDossierArchive(dossier, archive, fault);
+            done = tx::dossier::BackupDossierArchive(dossier, archive, fault, nullptr, &faultFile);
         }
         if (done)
             SayArchiveMessage(ids::kBackupDone, archive, false);
         else
-            SayArchiveMessage(ids::kBackupFailed, ArchiveFaultText(fault), true);
+            SayArchiveMessage(ids::kBackupFailed, ArchiveFaultText(fault, faultFile), true);
         return done;
     }
 
@@ -94,14 +95,15 @@ public:
         }
         if (prepared)
             return restore;
-        SayArchiveMessage(ids::kRestoreRefused, ArchiveFaultText(restore->Fault()), true);
+        SayArchiveMessage(ids::kRestoreRefused,
+                          ArchiveFaultText(restore->Fault(), restore->FaultFile()), true);
         return nullptr;
     }
 };
 
 } // namespace
 
-Chaine ArchiveFaultText(ArchiveFault fault) {
+Chaine ArchiveFaultText(ArchiveFault fault, const std::string& file) {
     switch (fault) {
     case ArchiveFault::None:
         return Chaine();
@@ -111,6 +113,10 @@ Chaine ArchiveFaultText(ArchiveFault fault) {
         return ResourceText(ids::kArchiveFaultNotBackup);
     case ArchiveFault::Write:
         return ResourceText(ids::kArchiveFaultWrite);
+    case ArchiveFault::DiskFull: {
+        Chaine text;
+        return text.Format(ResourceText(ids::kArchiveFaultDiskFull).c_str(), file.c_str());
+    }
     case ArchiveFault::Read:
         return ResourceText(ids::kArchiveFaultRead);
     case ArchiveFault::Database:

@@ -7,13 +7,15 @@
 #include "dossier/DossierArchive.h"
 
 #include <cstdint>
+#include <string>
 
 namespace tx::shell {
 
 void InstallBackup();
 
-// Why an archive could not be written or restored, as the user reads it.
-Chaine ArchiveFaultText(tx::dossier::ArchiveFault fault);
+// Why an archive could not be written or restored, as the user reads it; `file` is the one a
+// full disk refused.
+Chaine ArchiveFaultText(tx::dossier::ArchiveFault fault, const std::string& file = {});
 // The message `format` (one %s: `argument`), with the error icon when `failed`.
 void SayArchiveMessage(uint32_t format, const Chaine& argument, bool failed);
 

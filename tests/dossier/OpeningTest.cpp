@@ -117,9 +117,10 @@ TEST_F(OpeningTest, DamagedFilesAreRefusedAsTheErrorTableSays) {
         CorruptDictionary,
         DictionaryFolder,
         CorruptDatabase,
-        UnknownServer
+        UnknownServer,
+        SilentServer
     };
-    enum Shown { None, NotFound, Corrupt, Database, Server };
+    enum Shown { None, NotFound, Corrupt, Database, Server, NoAnswer };
     struct Case {
         const char* name;
         Damage damage;
@@ -135,6 +136,7 @@ TEST_F(OpeningTest, DamagedFilesAreRefusedAsTheErrorTableSays) {
         {"file reorganisation", MissingDictionary, 8, {}, NotFound, false},
         {"database corrupt", CorruptDatabase, 0, {}, Database, true},
         {"server location not understood", UnknownServer, 0, {}, Server, true},
+        {"server that does not answer", SilentServer, 0, {}, NoAnswer, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,7 +153,8 @@ TEST_F(OpeningTest, DamagedFilesAreRefusedAsTheErrorTableSays) {
             std::ofstream(DataFolder() + "/tarlen.db", std::ios::trunc) << std::string(4096, 'x');
         else {
             IniDocument tdf{Chaine(path.c_str())};
-            tdf.SetText(EFolder::kSection, "Serveur", "ftp://elsewhere");
+            tdf.SetText(EFolder::kSection, "Serveur",
+                        c.damage == SilentServer ? "pgsql:nosuchservice/d" : "ftp://elsewhere");
             ASSERT_TRUE(tdf.Save());
         }
         const std::string before = ReadBytes(path);
@@ -173,6 +176,9 @@ TEST_F(OpeningTest, DamagedFilesAreRefusedAsTheErrorTableSays) {
                                          tx::engine::kNotAValidFile));
         else if (c.shown == Server)
             expected.push_back(Formatted(ids::kDossierServerUnknown, "ftp://elsewhere"));
+        else if (c.shown == NoAnswer)
+            expected.push_back(Formatted(ids::kDossierServerFailed, "pgsql:nosuchservice/d",
+                                         tx::engine::kFileNotFound));
         EXPECT_EQ(boxes.shown, expected);
         EXPECT_EQ(std::count(shell.calls.begin(), shell.calls.end(), "PostWelcome"), c.welcome);
         EXPECT_EQ(shell.m_menu, 128);
@@ -184,6 +190,11 @@ TEST_F(OpeningTest, DamagedFilesAreRefusedAsTheErrorTableSays) {
 TEST_F(OpeningTest, DossierFileRefusalsNameWhatIsWrongAndWhere) {
     const auto replace = [](std::string text, const std::string& from, const std::string& to) {
         return text.replace(text.find(from), from.size(), to);
+    };
+    // The line of the whole file where `text` stands, from 1.
+    const auto LineOf = [this](const std::string& text) {
+        const std::string bytes = ReadBytes(path);
+        return 1 + int(std::count(bytes.begin(), bytes.begin() + bytes.find(text), '\n'));
     };
     struct Case {
         const char* name;
@@ -222,6 +233,22 @@ TEST_F(OpeningTest, DossierFileRefusalsNameWhatIsWrongAndWhere) {
          [](const std::string& file) { return Formatted(ids::kDossierNoCompany, file); }},
         {"no maker", [&](std::string& bytes) { bytes = replace(bytes, "Logiciel=", "Logi="); },
          [](const std::string& file) { return Formatted(ids::kDossierNoSoftware, file); }},
+        {"a company name of ten megabytes",
+         [&](std::string& bytes) {
+             bytes = replace(bytes, "RaisonSociale=Essai",
+                             "RaisonSociale=" + std::string(10 << 20, 'E'));
+         },
+         [&](const std::string& file) {
+             return Formatted(ids::kDossierFileLineTooLong, file, LineOf("RaisonSociale="));
+         }},
+        {"a NUL byte in the company name",
+         [&](std::string& bytes) {
+             bytes =
+                 replace(bytes, "RaisonSociale=Essai", std::string("RaisonSociale=E\0ssai", 20));
+         },
+         [&](const std::string& file) {
+             return Formatted(ids::kDossierFileNulByte, file, LineOf("RaisonSociale="));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

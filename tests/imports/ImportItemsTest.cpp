@@ -218,6 +218,16 @@ TEST_F(ImportItems, ARefusedLineLeavesNoSideRecord) {
     EXPECT_EQ(Count(tx::rec::ArtFourn::kTable), 0);
 }
 
+TEST_F(ImportItems, AFileWithoutLinesSaysNothingWasImported) {
+    for (const char* text : {"", "\xEF\xBB\xBF", "\xEF\xBB\xBF\n", "Code;Designation\n"}) {
+        CArticle items;
+        EArticleAuxImport options;
+        const auto report = Import(items, options, text);
+        EXPECT_EQ(report.created + report.updated + report.refused, 0u) << text;
+        EXPECT_NE(report.stopReason.Find("rien n'a "), -1) << text;
+    }
+}
+
 TEST_F(ImportItems, InterruptedImportResumesAfterItsLastCommittedLine) {
     std::string text = "Code;Designation\n";
     for (int i = 1; i <= 7; ++i)

@@ -2,7 +2,8 @@
 // "Sau&vegarde..." writes an archive and reopens the dossier; "&Restauration..." brings the
 // dossier back table by table and reopens it; a cut or altered archive is refused and the
 // dossier stays as it was; a restore that cannot be put in place, or whose dossier does not
-// open, gives the replaced dossier back. A backup and a restore done are noted in the usage log.
+// open, gives the replaced dossier back, and so does one whose process ends at any step of its
+// swap. A backup and a restore done are noted in the usage log.
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Connexions.h"
 #include "dictionary/rec/HistUser.h"
@@ -13,9 +14,13 @@
 #include "shell/app/BackupProposal.h"
 #include "shell/app/InstallBackup.h"
 #include "tests/shell/DemoAppTest.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/RecordingUsageLog.h"
 #include "tests/support/TableDigests.h"
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <filesystem>
@@ -103,6 +108,23 @@ protected:
 
     tx::test::RecordingUsageLog m_usage;
 };
+
+// The same dossier, but for what every opening writes: the workstations' connections and the
+// users' history of them.
+bool SameDossier(const TableDigests& a, const TableDigests& b) {
+    for (uint32_t table : ChangedTables(a, b))
+        if (table != tx::rec::Connexions::kTable && table != tx::rec::HistUser::kTable)
+            return false;
+    return true;
+}
+
+// The restore's steps left before its process ends, as a kill would end it.
+int g_stepsLeft = 0;
+constexpr int kKilled = 77;
+void EndAtStep() {
+    if (--g_stepsLeft == 0)
+        _exit(kKilled);
+}
 
 TEST_F(BackupRestoreTest, BackupThenRestoreGivesTheDossierBackTableByTable) {
     const TableDigests before = DigestsOf(Database());
@@ -221,6 +243,115 @@ TEST_F(BackupRestoreTest, AnUndoneOrFailedReplacementLeavesTheDossierAsItWas) {
         EXPECT_FALSE(fs::exists(other));
     }
     EXPECT_EQ(DigestsOf(database), current);
+}
+
+// The restore's process ended before each change its swap makes on disk, in turn: the next
+// opening finds one whole dossier, the replaced one until the restored one was kept, the
+// restored one after, and nothing of the restore beside it.
+TEST_F(BackupRestoreTest, ARestoreEndedAtAnyStepOfItsSwapLeavesOneWholeDossier) {
+    const fs::path archive = m_folder / "backup.zip";
+    ASSERT_EQ(Backup(archive), "");
+    const TableDigests restored = DigestsOf(Database());
+    ChangeTheDossier();
+    const std::string dossier = Dossier();
+    const std::string database = Database();
+    ASSERT_EQ(m_app->CloseDossier(), 1);
+    const TableDigests current = DigestsOf(database);
+    const fs::path folder = fs::path(dossier).parent_path();
+    const fs::path saved = m_folder / "saved";
+    fs::copy(folder, saved, fs::copy_options::recursive);
+    int kills = 0;
+    bool keptSeen = false;
+    for (int step = 1;; ++step) {
+        ChildProcess child([&](const std::function<void()>& ready) {
+            ready();
+            g_stepsLeft = step;
+            tx::dossier::WatchRestoreSteps(EndAtStep);
+            tx::dossier::DossierRestore restore;
+            if (!restore.Prepare(Chaine(archive.c_str()), Chaine(dossier.c_str())) ||
+                !restore.Replace())
+                return 1;
+            restore.Commit();
+            return 0;
+        });
+        ASSERT_TRUE(child.WaitReady());
+        const int exit = child.Wait();
+        if (exit == 0)
+            break;
+        ASSERT_EQ(exit, kKilled) << step;
+        ++kills;
+        ASSERT_NE(m_app->OpenDocumentFile(dossier.c_str()), nullptr) << step;
+        const TableDigests opened = DigestsOf(database);
+        const bool isRestored = SameDossier(opened, restored);
+        EXPECT_TRUE(isRestored || SameDossier(opened, current)) << step;
+        // Once the restored dossier was kept, no later step gives the replaced one back.
+        EXPECT_FALSE(keptSeen && !isRestored) << step;
+        keptSeen = keptSeen || isRestored;
+        ASSERT_EQ(m_app->CloseDossier(), 1);
+        for (const auto& entry : fs::directory_iterator(folder))
+            EXPECT_EQ(entry.path().filename().string().find(".tarlenix-"), std::string::npos)
+                << step << " " << entry.path();
+        fs::remove_all(folder);
+        fs::copy(saved, folder, fs::copy_options::recursive);
+    }
+    tx::dossier::WatchRestoreSteps(nullptr);
+    EXPECT_TRUE(keptSeen);
+    // The journal written and given its name, the folder set aside, the data folder and the
+    // dossier file out, then in, the mark, the journal's removal.
+    EXPECT_EQ(kills, 9);
+    ASSERT_NE(m_app->OpenDocumentFile(dossier.c_str()), nullptr);
+    EXPECT_TRUE(SameDossier(DigestsOf(database), restored));
+}
+
+// A full disk, on a small filesystem of its own: a backup whose archive or whose copy of the
+// database it fills, and a restore it cannot unpack, say so with the file refused, and leave
+// nothing there.
+TEST_F(BackupRestoreTest, AFullDiskIsToldWithTheFileItRefused) {
+    const fs::path archive = m_folder / "backup.zip";
+    ASSERT_EQ(Backup(archive), "");
+    const std::string dossier = Dossier();
+    ASSERT_EQ(m_app->CloseDossier(), 1);
+    const fs::path small = m_folder / "small";
+    fs::create_directories(small);
+    constexpr int kNoMount = 10;
+    ChildProcess child([&](const std::function<void()>& ready) {
+        ready();
+        // A mount of this process alone, gone with it.
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=8k") != 0)
+            return kNoMount;
+        const auto under = [&](const std::string& file) {
+            return file.rfind(small.string(), 0) == 0;
+        };
+        const auto empty = [&] { return fs::is_empty(small); };
+        using tx::dossier::ArchiveFault;
+        ArchiveFault fault = ArchiveFault::None;
+        std::string file;
+        if (tx::dossier::BackupDossierArchive(Chaine(dossier.c_str()),
+                                              Chaine((small / "full.zip").c_str()), fault, nullptr,
+                                              &file) ||
+            fault != ArchiveFault::DiskFull || file != (small / "full.zip").string() || !empty())
+            return 1;
+        ::setenv("TMPDIR", small.c_str(), 1);
+        if (tx::dossier::BackupDossierArchive(Chaine(dossier.c_str()),
+                                              Chaine((m_folder / "copy.zip").c_str()), fault,
+                                              nullptr, &file) ||
+            fault != ArchiveFault::DiskFull || !under(file) || !empty())
+            return 2;
+        {
+            tx::dossier::DossierRestore restore;
+            if (restore.Prepare(Chaine(archive.c_str()), Chaine((small / "E.tdf").c_str())) ||
+                restore.Fault() != ArchiveFault::DiskFull || !under(restore.FaultFile()))
+                return 3;
+        }
+        return empty() ? 0 : 4;
+    });
+    ASSERT_TRUE(child.WaitReady());
+    const int exit = child.Wait();
+    if (exit == kNoMount)
+        GTEST_SKIP() << "no filesystem of its own can be mounted here";
+    EXPECT_EQ(exit, 0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/ChainePath.h"
 #include "core/NativePath.h"
+#include "core/ProcessTempFolder.h"
 #include "core/ResourceText.h"
 #include "platform/os/ProgramFolders.h"
 #include "platform/os/RegKey.h"
@@ -73,7 +74,9 @@ Chaine TableauDeBordModelFile(const Chaine& folder) {
 Chaine TableauDeBordWorkFolder(const Chaine& companyName) {
     Chaine name = companyName;
     name.MakeValidFileName(true);
-    const Chaine folder = CombinePath(GetTempDirectory(), name);
+    // The process's own: two copies of the program never write each other's pictures.
+    const Chaine folder =
+        CombinePath(tx::core::NativeToProgramPath(tx::core::OwnProcessTempFolder()), name);
     std::error_code error;
     std::filesystem::create_directories(tx::core::NativePath(folder), error);
     return folder;

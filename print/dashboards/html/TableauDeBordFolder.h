@@ -12,7 +12,7 @@ namespace tx::print::dashboards {
 Chaine GetTableauDeBordFolder(const Chaine& companyName, bool chosenModel);
 // The model file of a model folder.
 Chaine TableauDeBordModelFile(const Chaine& folder);
-// The temporary folder of the company's pages, created when missing.
+// The temporary folder of the company's pages, this process's own, created when missing.
 Chaine TableauDeBordWorkFolder(const Chaine& companyName);
 
 // The dashboard's settings: the chosen model and whether it opens with the dossier.

@@ -1,15 +1,19 @@
 // Per-process folders of temporary tables.
-#include "platform/engine/ProcessTempFolder.h"
+#include "core/ProcessTempFolder.h"
+
+#include "core/PrivateTempFolder.h"
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
-namespace tx::engine {
+namespace tx::core {
 
 namespace {
 
@@ -56,4 +60,38 @@ void RemoveProcessTempFolder(const std::string& parent) {
     fs::remove_all(fs::path(parent) / OwnName(), ec);
 }
 
-} // namespace tx::engine
+namespace {
+
+// The process's folder, let go with the process (never by a forked child, which makes its own).
+class OwnFolder {
+public:
+    OwnFolder() : m_parent(UserFolder()), m_folder(ProcessTempFolder(m_parent)) {}
+    ~OwnFolder() {
+        if (getpid() == m_owner)
+            RemoveProcessTempFolder(m_parent);
+    }
+    OwnFolder(const OwnFolder&) = delete;
+    OwnFolder& operator=(const OwnFolder&) = delete;
+    const std::string& Folder() const { return m_folder; }
+    pid_t Owner() const { return m_owner; }
+
+private:
+    static std::string UserFolder() {
+        const char* tmp = std::getenv("TMPDIR");
+        return PrivateTempFolder(tmp != nullptr && *tmp == '/' ? tmp : "/tmp");
+    }
+    pid_t m_owner = getpid();
+    std::string m_parent;
+    std::string m_folder;
+};
+
+} // namespace
+
+const std::string& OwnProcessTempFolder() {
+    static std::unique_ptr<OwnFolder> own;
+    if (!own || own->Owner() != getpid())
+        own = std::make_unique<OwnFolder>();
+    return own->Folder();
+}
+
+} // namespace tx::core
