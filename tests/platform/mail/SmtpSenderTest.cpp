@@ -2,7 +2,7 @@
 // attachment intact (read back by another parser); a message the settings do not allow, or
 // that would smuggle a command into the SMTP dialogue, never connects; an unreachable server
 // gives a clear reason and nothing counts as sent. Every attachment keeps its type and
-// character set.
+// character set; the connection is encrypted as the settings say.
 #include "platform/mail/SmtpSender.h"
 #include "core/Cp1252.h"
 #include "core/ResourceText.h"
@@ -124,6 +124,55 @@ TEST_F(SmtpSenderTest, AttachmentsArriveWithTheirTypeAndCharset) {
         EXPECT_EQ(mail.types.count(c.name) ? mail.types.at(c.name) : "", c.type) << c.name;
         if (c.shown) {
             EXPECT_EQ(mail.texts.count(c.name) ? mail.texts.at(c.name) : "", c.shown) << c.name;
+        }
+    }
+}
+
+// The connection is encrypted as the settings say, against a certificate the system (here
+// the file OpenSSL's variable names) trusts; a password never goes to a server that offers no
+// encryption unless the user chose none.
+TEST_F(SmtpSenderTest, ConnectionIsEncryptedAsTheSettingsSay) {
+    using Tls = tx::test::SmtpSink::Tls;
+    using tx::mail::MailSecurity;
+    const tx::test::ThrowawayCertificate certificate(m_folder);
+    ASSERT_TRUE(certificate.made);
+    const struct {
+        const char* what;
+        Tls sink;
+        MailSecurity security;
+        bool password;
+        bool trusted;
+        bool sent;
+    } cases[] = {
+        {"TLS from the first byte", Tls::FromTheStart, MailSecurity::Tls, false, true, true},
+        {"STARTTLS required", Tls::StartTls, MailSecurity::StartTls, false, true, true},
+        {"STARTTLS offered, no choice", Tls::StartTls, MailSecurity::Unset, false, true, true},
+        {"password, no choice, no STARTTLS", Tls::None, MailSecurity::Unset, true, true, false},
+        {"STARTTLS required, none offered", Tls::None, MailSecurity::StartTls, false, true, false},
+        {"none chosen for a local server", Tls::None, MailSecurity::None, true, true, true},
+        {"certificate nobody trusts", Tls::FromTheStart, MailSecurity::Tls, false, false, false},
+    };
+    for (const auto& c : cases) {
+        const fs::path maildir = m_folder / c.what;
+        tx::test::SmtpSink sink(maildir, c.sink, &certificate);
+        ASSERT_TRUE(sink.Running()) << c.what;
+        MailSettings settings = m_settings;
+        settings.port = sink.Port();
+        settings.security = c.security;
+        if (c.password) {
+            settings.user = "ventes";
+            settings.password = "secret";
+        }
+        if (c.trusted)
+            ::setenv("SSL_CERT_FILE", certificate.certificate.c_str(), 1);
+        const tx::mail::SendResult result = tx::mail::SendMail(settings, Message());
+        ::unsetenv("SSL_CERT_FILE");
+        EXPECT_EQ(result.sent, c.sent) << c.what << ": " << result.problem.c_str();
+        EXPECT_EQ(sink.Messages().size(), c.sent ? 1u : 0u) << c.what;
+        if (!c.sent && c.trusted) {
+            EXPECT_EQ(std::string(result.problem.c_str()),
+                      Problem(ids::kMailNotEncrypted, m_settings.server))
+                << c.what;
         }
     }
 }
