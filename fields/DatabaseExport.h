@@ -64,7 +64,7 @@ private:
 };
 
 // One row of a table file: the fields' texts, separated by ";", quoted when they hold a
-// separator, a quote or a line break (quotes doubled), converted to UTF-8. A text a spreadsheet
-// would run as a formula (=, +, - or @ first, but no plain number) is written quoted behind an
-// apostrophe, the form spreadsheets show as text.
+// separator, a quote or a line break (quotes doubled) or begin or end with a blank, converted
+// to UTF-8. A text a spreadsheet would run as a formula (see SpreadsheetText.h) is written
+// quoted behind an apostrophe, the form spreadsheets show as text.
 std::string ExportLine(const PTableau<Chaine>& values);
