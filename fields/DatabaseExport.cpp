@@ -58,6 +58,13 @@ bool AddEntry(zip_t* archive, const std::string& name, const std::string& bytes)
 
 } // namespace
 
+Chaine ExportValue(const ErBuffer& value) {
+    Chaine text = value.AsChaine();
+    if (value.Categorie() == kCategoryNumber)
+        text.Replace(".", ",");
+    return text;
+}
+
 std::string ExportLine(const PTableau<Chaine>& values) {
     std::string line;
     for (int i = 0; i < values.GetSize(); ++i) {
@@ -135,7 +142,7 @@ bool ExportDBInteractive::WriteArchive(
         for (bool more = source.First(); more; more = source.Next(), ++rows) {
             values.RemoveAll();
             for (int i = 0; i < fields.GetCount(); ++i)
-                values.Add(fields.GetAt(i).GetBuffer()->AsChaine());
+                values.Add(ExportValue(*fields.GetAt(i).GetBuffer()));
             text += ExportLine(values);
             const int within = std::max(source.GetProgress(), 0);
             if (!SetPercentage(static_cast<int>((t * 100 + static_cast<size_t>(within)) / count))) {

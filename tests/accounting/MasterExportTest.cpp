@@ -117,7 +117,8 @@ TEST_F(MasterExportTest, ItemsBetweenTheChosenCodesGoOutWithTheCheckedFields) {
 
 // Texts a spreadsheet would take for formulas, or whose blanks it would drop: the export read
 // back by the program's own import gives every record as it was; Python's csv reader sees the
-// same texts, the formulas behind the apostrophe that makes them text.
+// same texts, the formulas behind the apostrophe that makes them text, and the prices with the
+// decimal comma of spreadsheets in French.
 TEST_F(MasterExportTest, ExportedItemsReadBackUnchangedThroughTheImport) {
     const std::vector<std::string> designations = {"+33 1 42 00 00 00", "-10 % remise",
                                                    "=SOMME(A1:A9)",     "@cmd",
@@ -125,9 +126,13 @@ TEST_F(MasterExportTest, ExportedItemsReadBackUnchangedThroughTheImport) {
                                                    "'apostrophe",       "-12.5",
                                                    "Cr\xE8me caf\xE9",  "+1-2"};
     std::vector<std::string> codes;
+    CArticle items;
     for (size_t i = 0; i < designations.size(); ++i) {
         codes.push_back("ZR" + std::to_string(10 + i));
         InsertItem(codes.back().c_str(), designations[i].c_str(), "");
+        ASSERT_GE(items.GetEqualCode(codes.back()), 0);
+        items.Rec().SetPxAchat(4.75 + double(i));
+        ASSERT_GE(items.Update(), 0);
     }
     const std::string file = FilePath("aller-retour.csv");
     tx::ui::ModalScript script;
@@ -139,13 +144,13 @@ TEST_F(MasterExportTest, ExportedItemsReadBackUnchangedThroughTheImport) {
     });
     script.ExpectDialog(ids::kExportArticlesTitre, [&](CWnd& window) {
         auto& wizard = dynamic_cast<ExportWizard&>(window);
-        CheckOnly(wizard, {"Code", "Designation"});
+        CheckOnly(wizard, {"Code", "Designation", "PxAchat"});
         EXPECT_TRUE(FinishInto(wizard, ProgramPath(file)));
         return int(IDCANCEL);
     });
     Run(20074);
     EXPECT_EQ(script.Verify(), "");
-    CArticle items;
+    EXPECT_NE(ReadFile(file).find(";4,75\r\n"), std::string::npos) << "a decimal comma";
     for (const std::string& code : codes) {
         ASSERT_GE(items.GetEqualCode(code), 0) << code;
         ASSERT_TRUE(items.DeleteOne(items.GetCurrent())) << code;
@@ -158,22 +163,27 @@ TEST_F(MasterExportTest, ExportedItemsReadBackUnchangedThroughTheImport) {
     for (size_t i = 0; i < codes.size(); ++i) {
         ASSERT_GE(items.GetEqualCode(codes[i]), 0) << codes[i];
         EXPECT_EQ(std::string(items.Rec().Designation()), designations[i]) << codes[i];
+        EXPECT_DOUBLE_EQ(items.Rec().PxAchat(), 4.75 + double(i)) << codes[i];
     }
 
     const std::string seen = (m_folder / "csv.txt").string();
-    const std::string command = "/usr/bin/python3 -c \"import csv, sys\n"
-                                "rows = list(csv.reader(open(sys.argv[1], encoding='utf-8', "
-                                "newline=''), delimiter=';'))\n"
-                                "open(sys.argv[2], 'w', encoding='utf-8', newline='')"
-                                ".write(''.join(r[1] + '\\n' for r in rows[1:]))\" '" +
-                                file + "' '" + seen + "'";
+    const std::string command =
+        "/usr/bin/python3 -c \"import csv, sys\n"
+        "rows = list(csv.reader(open(sys.argv[1], encoding='utf-8', "
+        "newline=''), delimiter=';'))\n"
+        "open(sys.argv[2], 'w', encoding='utf-8', newline='')"
+        ".write(''.join(r[1] + '\\t' + r[2] + '\\n' for r in rows[1:]))\" '" +
+        file + "' '" + seen + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::istringstream lines(tx::core::Utf8ToCp1252Lossy(ReadFile(seen)));
-    for (const std::string& designation : designations) {
+    for (size_t i = 0; i < designations.size(); ++i) {
         std::string line;
         std::getline(lines, line);
+        const std::string& designation = designations[i];
         const bool guarded = tx::fields::NeedsFormulaGuard(designation);
-        EXPECT_EQ(line, guarded ? "'" + designation : designation);
+        Chaine price;
+        price.Format("%d,75", int(4 + i));
+        EXPECT_EQ(line, (guarded ? "'" + designation : designation) + "\t" + price.c_str());
     }
 }
 

@@ -125,6 +125,7 @@ TEST_F(ExportFixture, WritesEveryTableIntoTheArchive) {
               "Code;Num;Qte[0];Qte[1];Qte[2];Montant;Pays.Id;Pays.Nom");
     EXPECT_NE(clients.find("\"C;2\xC3\xA9\";1;"), std::string::npos) << clients;
     EXPECT_NE(clients.find(";France\r\n"), std::string::npos);
+    EXPECT_NE(clients.find(";12,5;"), std::string::npos) << "a decimal comma: " << clients;
     EXPECT_EQ(ReadEntry(zipPath, "manifest.txt"),
               "table;file;rows\r\nClient;Client.txt;3\r\nPays;Pays.txt;1\r\n");
     EXPECT_FALSE(std::filesystem::exists(zipPath + ".part"));
