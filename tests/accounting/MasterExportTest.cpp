@@ -72,6 +72,25 @@ protected:
         wizard.GetActivePage()->SetDlgItemText(7759, programPath.c_str());
         return wizard.PressButton(PSBTN_FINISH);
     }
+    // The items' export from code `first` to `last`, the fields named checked, into `file`.
+    void ExportItems(const std::string& first, const std::string& last,
+                     std::initializer_list<const char*> fields, const std::string& file) {
+        tx::ui::ModalScript script;
+        script.ExpectDialog(ids::kExportArticlesFeuille, [&](CWnd& sheet) {
+            CWnd& page = *dynamic_cast<CPropertySheet&>(sheet).GetActivePage();
+            page.SetDlgItemText(25079, first.c_str());
+            page.SetDlgItemText(25080, last.c_str());
+            return int(IDOK);
+        });
+        script.ExpectDialog(ids::kExportArticlesTitre, [&](CWnd& window) {
+            auto& wizard = dynamic_cast<ExportWizard&>(window);
+            CheckOnly(wizard, fields);
+            EXPECT_TRUE(FinishInto(wizard, ProgramPath(file)));
+            return int(IDCANCEL);
+        });
+        Run(20074);
+        EXPECT_EQ(script.Verify(), "");
+    }
     static void Click(CWnd& dialog, int id) {
         if (auto* button = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(id)->GetWidget()))
             button->click();
@@ -92,21 +111,7 @@ TEST_F(MasterExportTest, ItemsBetweenTheChosenCodesGoOutWithTheCheckedFields) {
                                      {"ZX4", "Delta"}})
         InsertItem(code, designation, "");
     const std::string file = FilePath("articles.csv");
-    tx::ui::ModalScript script;
-    script.ExpectDialog(ids::kExportArticlesFeuille, [](CWnd& sheet) {
-        CWnd& page = *dynamic_cast<CPropertySheet&>(sheet).GetActivePage();
-        page.SetDlgItemText(25079, "ZX2");
-        page.SetDlgItemText(25080, "ZX3");
-        return int(IDOK);
-    });
-    script.ExpectDialog(ids::kExportArticlesTitre, [&](CWnd& window) {
-        auto& wizard = dynamic_cast<ExportWizard&>(window);
-        CheckOnly(wizard, {"Designation", "Code"});
-        EXPECT_TRUE(FinishInto(wizard, ProgramPath(file)));
-        return int(IDCANCEL);
-    });
-    Run(20074);
-    EXPECT_EQ(script.Verify(), "");
+    ExportItems("ZX2", "ZX3", {"Designation", "Code"}, file);
     // The source's order, the two items within the codes, quoted where a spreadsheet needs it.
     EXPECT_EQ(ReadFile(file), "Code;Designation\r\n"
                               "ZX2;\"Chaise; \"\"Louis\"\"\"\r\n"
@@ -135,21 +140,7 @@ TEST_F(MasterExportTest, ExportedItemsReadBackUnchangedThroughTheImport) {
         ASSERT_GE(items.Update(), 0);
     }
     const std::string file = FilePath("aller-retour.csv");
-    tx::ui::ModalScript script;
-    script.ExpectDialog(ids::kExportArticlesFeuille, [&](CWnd& sheet) {
-        CWnd& page = *dynamic_cast<CPropertySheet&>(sheet).GetActivePage();
-        page.SetDlgItemText(25079, codes.front().c_str());
-        page.SetDlgItemText(25080, codes.back().c_str());
-        return int(IDOK);
-    });
-    script.ExpectDialog(ids::kExportArticlesTitre, [&](CWnd& window) {
-        auto& wizard = dynamic_cast<ExportWizard&>(window);
-        CheckOnly(wizard, {"Code", "Designation", "PxAchat"});
-        EXPECT_TRUE(FinishInto(wizard, ProgramPath(file)));
-        return int(IDCANCEL);
-    });
-    Run(20074);
-    EXPECT_EQ(script.Verify(), "");
+    ExportItems(codes.front(), codes.back(), {"Code", "Designation", "PxAchat"}, file);
     EXPECT_NE(ReadFile(file).find(";4,75\r\n"), std::string::npos) << "a decimal comma";
     for (const std::string& code : codes) {
         ASSERT_GE(items.GetEqualCode(code), 0) << code;
