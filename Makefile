@@ -15,7 +15,7 @@ DEB_PACKAGES := build-essential cmake ninja-build pkg-config \
                 libgtest-dev libgmock-dev libbenchmark-dev \
                 qt6-base-dev qt6-charts-dev libqt6opengl6-dev libsqlite3-dev libzip-dev liblmdb-dev libcrypt-dev \
                 libxml2-dev libzint-dev poppler-utils libxlsxwriter-dev qt6-image-formats-plugins \
-                libcurl4-openssl-dev libgmime-3.0-dev python3-aiosmtpd \
+                libcurl4-openssl-dev libgmime-3.0-dev shared-mime-info python3-aiosmtpd openssl \
                 libsecret-1-dev gnome-keyring dbus-daemon \
                 postgresql-15 postgresql-client libpq-dev \
                 fonts-dejavu-core adwaita-icon-theme xdg-utils ccache mold qt6-translations-l10n \

@@ -3,6 +3,7 @@
 #include "core/Chaine.h"
 #include "core/Cp1252.h"
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -85,6 +86,26 @@ bool ParseNumber(const std::string& digits, long long& number) {
     return any;
 }
 
+const Entity* FindEntity(const std::string& name) {
+    for (const Entity& entity : kEntities)
+        if (name == entity.name)
+            return &entity;
+    return nullptr;
+}
+
+// An "&" that cannot start an entity is the character itself: one followed by what no entity
+// name holds (a blank, punctuation), or one whose letters run to the end of the text without
+// the ";" of an entity and name none. An "&" at the very end, or one before a ";"-terminated
+// name of letters and digits, still starts an (unknown) entity and is dropped with it.
+bool IsBareAmpersand(const std::string& name, bool terminated) {
+    if (name.empty())
+        return false;
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '#')
+            return true;
+    return !terminated;
+}
+
 } // namespace
 
 Chaine& Chaine::HtmlEscape() {
@@ -130,22 +151,27 @@ Chaine& Chaine::HtmlDecode() {
         while (end < len && GetAt(end) != ';')
             ++end;
         const std::string name(c_str() + i + 1, static_cast<size_t>(end - i - 1));
-        i = end; // past the ';' (or at the end of the text)
+        const bool terminated = end < len;
         long long number;
         if (!name.empty() && name[0] == '#' && ParseNumber(name.substr(1), number)) {
             const int byte = ByteOfNumber(number);
             if (byte >= 0)
                 out += static_cast<char>(byte);
+            i = end;
             continue;
         }
-        for (const Entity& entity : kEntities)
-            if (name == entity.name) {
-                if (entity.replacement)
-                    out += entity.replacement;
-                else
-                    out += static_cast<char>(entity.code);
-                break;
-            }
+        const Entity* entity = FindEntity(name);
+        if (entity == nullptr && IsBareAmpersand(name, terminated)) {
+            out += '&'; // "Tom & Jerry", "R&D": text, not an entity
+            continue;
+        }
+        i = end; // past the ';' (or at the end of the text)
+        if (entity != nullptr) {
+            if (entity->replacement)
+                out += entity->replacement;
+            else
+                out += static_cast<char>(entity->code);
+        }
     }
     return Assign(out.data(), static_cast<int>(out.size()));
 }

@@ -5,6 +5,7 @@
 #include "core/Cp1252.h"
 #include "core/NativePath.h"
 #include "core/Tableau.h"
+#include "fields/SpreadsheetText.h"
 #include "fields/ZipCheck.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EDataTable.h"
@@ -20,36 +21,16 @@ namespace {
 
 constexpr const char* kManifestName = "manifest.txt";
 
-// A number as the export writes one: a sign, digits with their separators, an exponent.
-bool IsPlainNumber(std::string_view text) {
-    constexpr const char* kDigits = "0123456789";
-    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
-        text.remove_prefix(1);
-    const size_t mantissaEnd = text.find_first_not_of("0123456789.,");
-    if (text.substr(0, mantissaEnd).find_first_of(kDigits) == std::string_view::npos)
-        return false;
-    if (mantissaEnd == std::string_view::npos)
-        return true;
-    std::string_view exponent = text.substr(mantissaEnd);
-    if (exponent.front() != 'e' && exponent.front() != 'E')
-        return false;
-    exponent.remove_prefix(1);
-    if (!exponent.empty() && (exponent.front() == '+' || exponent.front() == '-'))
-        exponent.remove_prefix(1);
-    return !exponent.empty() && exponent.find_first_not_of(kDigits) == std::string_view::npos;
-}
-
-// Text a spreadsheet would run as a formula: its first character is one of those that start
-// one (a tab or carriage return first counts too), unless it is a plain number.
-bool LooksLikeFormula(std::string_view text) {
-    return !text.empty() && std::string_view("=+-@\t\r").find(text[0]) != std::string_view::npos &&
-           !IsPlainNumber(text);
+// Blanks around a value are its own, and readers drop those of an unquoted one.
+bool HasOuterBlanks(const std::string& text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    return !text.empty() && (blank(text.front()) || blank(text.back()));
 }
 
 std::string Quoted(const std::string& text) {
     // Formula-like text goes out quoted behind an apostrophe: spreadsheets show it as text.
-    const bool formula = LooksLikeFormula(text);
-    if (!formula && text.find_first_of(";\"\r\n") == std::string::npos)
+    const bool formula = tx::fields::NeedsFormulaGuard(text);
+    if (!formula && !HasOuterBlanks(text) && text.find_first_of(";\"\r\n") == std::string::npos)
         return text;
     std::string out = formula ? "\"'" : "\"";
     for (char c : text) {
@@ -76,6 +57,13 @@ bool AddEntry(zip_t* archive, const std::string& name, const std::string& bytes)
 }
 
 } // namespace
+
+Chaine ExportValue(const ErBuffer& value) {
+    Chaine text = value.AsChaine();
+    if (value.Categorie() == kCategoryNumber)
+        text.Replace(".", ",");
+    return text;
+}
 
 std::string ExportLine(const PTableau<Chaine>& values) {
     std::string line;
@@ -154,7 +142,7 @@ bool ExportDBInteractive::WriteArchive(
         for (bool more = source.First(); more; more = source.Next(), ++rows) {
             values.RemoveAll();
             for (int i = 0; i < fields.GetCount(); ++i)
-                values.Add(fields.GetAt(i).GetBuffer()->AsChaine());
+                values.Add(ExportValue(*fields.GetAt(i).GetBuffer()));
             text += ExportLine(values);
             const int within = std::max(source.GetProgress(), 0);
             if (!SetPercentage(static_cast<int>((t * 100 + static_cast<size_t>(within)) / count))) {

@@ -63,8 +63,13 @@ private:
     IProgressDlg* m_dialog;
 };
 
+// The text of a field's value in an export file, in the convention of the French ";" files the
+// program writes and spreadsheets in French read as numbers and dates: numbers with a decimal
+// comma ("4,75", no grouping), dates day/month/year ("30/12/2026"), anything else as stored.
+Chaine ExportValue(const ErBuffer& value);
+
 // One row of a table file: the fields' texts, separated by ";", quoted when they hold a
-// separator, a quote or a line break (quotes doubled), converted to UTF-8. A text a spreadsheet
-// would run as a formula (=, +, - or @ first, but no plain number) is written quoted behind an
-// apostrophe, the form spreadsheets show as text.
+// separator, a quote or a line break (quotes doubled) or begin or end with a blank, converted
+// to UTF-8. A text a spreadsheet would run as a formula (see SpreadsheetText.h) is written
+// quoted behind an apostrophe, the form spreadsheets show as text.
 std::string ExportLine(const PTableau<Chaine>& values);

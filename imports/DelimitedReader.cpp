@@ -5,6 +5,7 @@
 
 #include "core/Cp1252.h"
 #include "core/ResourceText.h"
+#include "fields/SpreadsheetText.h"
 #include "resources/StringIds.h"
 
 #include <csv.h>
@@ -282,7 +283,8 @@ bool DelimitedReader::Next(DelimitedRecord& out) {
             out.error = Message(tx::res::ids::kImportCaractereInvalide, static_cast<int>(i + 1));
             return true;
         }
-        out.fields.emplace_back(text.c_str());
+        // The guard the program's exports put before a formula-like text is no part of it.
+        out.fields.emplace_back(std::string(tx::fields::WithoutFormulaGuard(text)).c_str());
     }
     return true;
 }

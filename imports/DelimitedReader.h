@@ -4,6 +4,8 @@
 // bad record never stops the reading: the reader goes on at the next line, or, for a record
 // refused for its length, after the record's real end (a line break inside a quoted field does
 // not end it). Memory stays bounded whatever the input (a record is at most `maxRecordBytes`).
+// A field keeps the blanks inside its quotes; the apostrophe the program's exports put before a
+// formula-like text is taken off (see fields/SpreadsheetText.h).
 #pragma once
 
 #include "core/Chaine.h"

@@ -36,7 +36,7 @@ ExportFileResult WriteExportFile(ExportSourceTable& source, const std::vector<in
         for (bool more = source.First(); more && out; more = source.Next()) {
             values.RemoveAll();
             for (int field : fields)
-                values.Add(all.GetAt(field).GetBuffer()->AsChaine());
+                values.Add(ExportValue(*all.GetAt(field).GetBuffer()));
             out << ExportLine(values);
             ++result.records;
             if (progress && !progress(std::max(source.GetProgress(), 0))) {

@@ -49,6 +49,16 @@ std::string KeptPassword(Chaine* problem) {
     return ReadPasswordFile(problem);
 }
 
+MailSecurity SecurityOf(const std::string& text) {
+    if (text == "TLS")
+        return MailSecurity::Tls;
+    if (text == "STARTTLS")
+        return MailSecurity::StartTls;
+    if (text == "Aucun")
+        return MailSecurity::None;
+    return MailSecurity::Unset;
+}
+
 } // namespace
 
 MailSettings LoadMailSettings(Chaine* problem) {
@@ -56,6 +66,7 @@ MailSettings LoadMailSettings(Chaine* problem) {
     MailSettings settings;
     settings.server = SettingText(key, kMailServerValue);
     settings.port = ERegValue(key, kMailPortValue).Get(25);
+    settings.security = SecurityOf(SettingText(key, kMailSecurityValue));
     settings.imapServer = SettingText(key, kMailImapServerValue);
     settings.imapPort = ERegValue(key, kMailImapPortValue).Get(143);
     settings.user = SettingText(key, kMailUserValue);

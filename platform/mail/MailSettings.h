@@ -1,9 +1,9 @@
-// Where the program sends its e-mails from and reads them: the SMTP server, its port, the IMAP
-// server and its port, the account and the sender, kept per user under the settings key
-// "Messagerie". The password is never kept in the settings: it is the desktop keyring's secret
-// "MotDePasseMessagerie" when the session has a keyring that keeps one, else the first line of the
-// file "MotDePasseMessagerie" of the program's own folder, used only while no one but its owner
-// may read it.
+// Where the program sends its e-mails from and reads them: the SMTP server, its port and how
+// the connection to it is encrypted, the IMAP server and its port, the account and the sender,
+// kept per user under the settings key "Messagerie". The password is never kept in the
+// settings: it is the desktop keyring's secret "MotDePasseMessagerie" when the session has a
+// keyring that keeps one, else the first line of the file "MotDePasseMessagerie" of the
+// program's own folder, used only while no one but its owner may read it.
 #pragma once
 
 #include "core/Chaine.h"
@@ -13,9 +13,16 @@
 
 namespace tx::mail {
 
+// How the connection to the SMTP server is encrypted: TLS from the first byte (the submission
+// port 465), STARTTLS which the server must offer, or none (a local server). Unset, it is TLS
+// on port 465, required STARTTLS elsewhere as soon as a password is sent, and otherwise
+// STARTTLS when the server offers it.
+enum class MailSecurity { Unset, Tls, StartTls, None };
+
 struct MailSettings {
     std::string server; // host name or address; empty: no server set
     int port = 25;
+    MailSecurity security = MailSecurity::Unset;
     // The mailbox read over IMAP, with the same account.
     std::string imapServer;
     int imapPort = 143;
@@ -28,6 +35,8 @@ struct MailSettings {
 inline constexpr const char* kMailSettingsKey = "Messagerie";
 inline constexpr const char* kMailServerValue = "Serveur SMTP";
 inline constexpr const char* kMailPortValue = "Port";
+// "TLS", "STARTTLS" or "Aucun"; any other text leaves the choice unset.
+inline constexpr const char* kMailSecurityValue = "Chiffrement";
 inline constexpr const char* kMailImapServerValue = "Serveur IMAP";
 inline constexpr const char* kMailImapPortValue = "Port IMAP";
 inline constexpr const char* kMailUserValue = "Utilisateur";

@@ -4,30 +4,36 @@
 
 #include <fcntl.h>
 
-#include <string_view>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace tx::mail {
 
 namespace {
 
-// The type of an attached file by its extension; others go as plain bytes.
-std::pair<const char*, const char*> MimeTypeOfAttachment(std::string_view path) {
-    const size_t dot = path.find_last_of('.');
-    std::string extension;
-    if (dot != std::string_view::npos && path.find('/', dot) == std::string_view::npos)
-        for (const char c : path.substr(dot + 1))
-            extension += (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-    if (extension == "pdf")
-        return {"application", "pdf"};
-    if (extension == "rtf")
-        return {"application", "rtf"};
-    if (extension == "txt")
-        return {"text", "plain"};
-    if (extension == "htm" || extension == "html")
-        return {"text", "html"};
-    if (extension == "csv")
-        return {"text", "csv"};
-    return {"application", "octet-stream"};
+// The type of an attached file by its name, from the desktop's shared MIME database (what
+// mail readers and file managers go by). A message or multipart type would have to be sent
+// unencoded, so such files, like those of no known kind, go as plain bytes.
+std::string MimeTypeOfAttachment(const std::string& path) {
+    gboolean uncertain = FALSE;
+    char* guessed = g_content_type_guess(path.c_str(), nullptr, 0, &uncertain);
+    char* type = g_content_type_get_mime_type(guessed);
+    std::string result = type != nullptr ? type : "";
+    g_free(type);
+    g_free(guessed);
+    if (result.find('/') == std::string::npos || result.starts_with("message/") ||
+        result.starts_with("multipart/"))
+        return "application/octet-stream";
+    return result;
+}
+
+// The character set of an attached text: the program writes its own texts in Windows-1252,
+// other programs mostly in UTF-8 (of which plain ASCII is a part).
+const char* CharsetOfText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    return g_utf8_validate(bytes.data(), gssize(bytes.size()), nullptr) ? "utf-8" : "windows-1252";
 }
 
 std::string FileNameOfAttachment(const std::string& path) {
@@ -42,8 +48,13 @@ GMimePart* NewAttachmentPart(const std::string& path) {
         g_clear_error(&failure);
         return nullptr;
     }
-    const auto [type, subtype] = MimeTypeOfAttachment(path);
-    GMimePart* part = g_mime_part_new_with_type(type, subtype);
+    const std::string type = MimeTypeOfAttachment(path);
+    const size_t slash = type.find('/');
+    GMimePart* part =
+        g_mime_part_new_with_type(type.substr(0, slash).c_str(), type.substr(slash + 1).c_str());
+    if (type.starts_with("text/"))
+        g_mime_object_set_content_type_parameter(GMIME_OBJECT(part), "charset",
+                                                 CharsetOfText(path));
     GObjectRef content(g_mime_data_wrapper_new_with_stream(stream, GMIME_CONTENT_ENCODING_DEFAULT));
     g_object_unref(stream);
     g_mime_part_set_content(part, content.object);
@@ -84,6 +95,9 @@ bool WriteMime(const MailMessage& message, std::string& out, std::string& error)
         g_mime_multipart_add(mixed.object, GMIME_OBJECT(part.object));
     }
     g_mime_message_set_mime_part(mime.object, GMIME_OBJECT(mixed.object));
+    // Servers that do not announce 8BITMIME may cut the eighth bit: the accented text goes
+    // quoted-printable, so the message is 7-bit whatever the server.
+    g_mime_object_encode(GMIME_OBJECT(mime.object), GMIME_ENCODING_CONSTRAINT_7BIT);
 
     // SMTP reads its lines up to CRLF: a message in bare line feeds would be one long line.
     GMimeFormatOptions* format = g_mime_format_options_new();

@@ -7,6 +7,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -39,6 +40,16 @@ size_t ReadUpload(char* buffer, size_t size, size_t count, void* data) {
     return n;
 }
 
+// The security that applies: the user's choice, or without one TLS on the port that speaks
+// nothing else, and encryption required as soon as a password would go over the connection.
+MailSecurity EffectiveSecurity(const MailSettings& settings) {
+    if (settings.security != MailSecurity::Unset)
+        return settings.security;
+    if (settings.port == 465)
+        return MailSecurity::Tls;
+    return settings.user.empty() ? MailSecurity::Unset : MailSecurity::StartTls;
+}
+
 } // namespace
 
 SendResult SendMail(const MailSettings& settings, MailMessage message) {
@@ -62,7 +73,9 @@ SendResult SendMail(const MailSettings& settings, MailMessage message) {
     CURL* curl = curl_easy_init();
     if (curl == nullptr)
         return Refused(ids::kMailNotSent, settings.server);
-    const std::string url = "smtp://" + settings.server + ":" + std::to_string(settings.port);
+    const MailSecurity security = EffectiveSecurity(settings);
+    const std::string url = (security == MailSecurity::Tls ? "smtps://" : "smtp://") +
+                            settings.server + ":" + std::to_string(settings.port);
     const std::string from = "<" + message.from.address + ">";
     curl_slist* recipients = nullptr;
     for (const MailAddress& to : message.to)
@@ -70,7 +83,14 @@ SendResult SendMail(const MailSettings& settings, MailMessage message) {
     Upload upload{&mime};
     char error[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+    const long useSsl = security == MailSecurity::Unset  ? CURLUSESSL_TRY
+                        : security == MailSecurity::None ? CURLUSESSL_NONE
+                                                         : CURLUSESSL_ALL;
+    curl_easy_setopt(curl, CURLOPT_USE_SSL, useSsl);
+    // The system's authorities, or those of the file OpenSSL's usual variable names (a
+    // company's own authority).
+    if (const char* authorities = std::getenv("SSL_CERT_FILE"); authorities && *authorities)
+        curl_easy_setopt(curl, CURLOPT_CAINFO, authorities);
     curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.c_str());
     curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients);
     curl_easy_setopt(curl, CURLOPT_READFUNCTION, ReadUpload);
@@ -89,7 +109,9 @@ SendResult SendMail(const MailSettings& settings, MailMessage message) {
     curl_easy_cleanup(curl);
     SendResult result;
     result.sent = code == CURLE_OK;
-    if (!result.sent)
+    if (code == CURLE_USE_SSL_FAILED)
+        result.problem.FormatRes(ids::kMailNotEncrypted, Cp1252(settings.server).c_str());
+    else if (!result.sent)
         result.problem.FormatRes(ids::kMailNotSent, Cp1252(settings.server).c_str(),
                                  Cp1252(error[0] ? error : curl_easy_strerror(code)).c_str());
     return result;

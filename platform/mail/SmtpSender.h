@@ -1,6 +1,7 @@
 // Sending one message over SMTP. The message leaves from the sender of the settings only (a
 // message naming another sender is refused before any connection), every address is checked,
-// TLS is used whenever the server offers it, and a failure comes back as a text for the user.
+// the connection is encrypted as the settings say (never a password in clear unless the user
+// chose no encryption), and a failure comes back as a text for the user.
 #pragma once
 
 #include "core/Chaine.h"

@@ -131,6 +131,7 @@ bool BindPrinter(QPrinter& printer, int printerId, int copies, const QString& ti
         printer.setPrinterName(name);
     }
     printer.setDocName(title);
+    printer.setCreator(QStringLiteral("Tarlenix"));
     printer.setCopyCount(std::max(copies, 1));
     return true;
 }

@@ -1,5 +1,6 @@
 // The pages of a report written as an Excel workbook: the texts of each page in rows and
-// columns of a sheet.
+// columns of a sheet, amounts and dates as numbers and dates.
+#include "platform/report/CellValues.h"
 #include "platform/report/PageTexts.h"
 #include "platform/report/ReportPages.h"
 #include "platform/report/ReportWriters.h"
@@ -7,7 +8,9 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace tx::report {
@@ -40,32 +43,55 @@ private:
     std::vector<double> m_starts;
 };
 
-// The cell formats of the texts: bold or not, by alignment.
+// The cell formats of the texts: bold or not, by alignment, with a number format for the
+// numbers and dates.
 class CellFormats {
 public:
-    explicit CellFormats(lxw_workbook* book) {
-        for (int bold = 0; bold < 2; ++bold)
-            for (int align = 0; align < 3; ++align) {
-                lxw_format* format = workbook_add_format(book);
-                if (bold != 0)
-                    format_set_bold(format);
-                format_set_align(format, align == int(Align::Right)    ? LXW_ALIGN_RIGHT
-                                         : align == int(Align::Center) ? LXW_ALIGN_CENTER
-                                                                       : LXW_ALIGN_LEFT);
-                m_formats[bold][align] = format;
-            }
-    }
-    lxw_format* Of(const PlacedText& text) const {
-        return m_formats[text.font.bold ? 1 : 0][int(text.align)];
+    explicit CellFormats(lxw_workbook* book) : m_book(book) {}
+    lxw_format* Of(const PlacedText& text, const std::string& numberFormat) {
+        const Key key{text.font.bold, int(text.align), numberFormat};
+        if (const auto found = m_formats.find(key); found != m_formats.end())
+            return found->second;
+        lxw_format* format = workbook_add_format(m_book);
+        if (text.font.bold)
+            format_set_bold(format);
+        format_set_align(format, text.align == Align::Right    ? LXW_ALIGN_RIGHT
+                                 : text.align == Align::Center ? LXW_ALIGN_CENTER
+                                                               : LXW_ALIGN_LEFT);
+        if (!numberFormat.empty())
+            format_set_num_format(format, numberFormat.c_str());
+        return m_formats[key] = format;
     }
 
 private:
-    lxw_format* m_formats[2][3] = {};
+    using Key = std::tuple<bool, int, std::string>;
+    lxw_workbook* m_book;
+    std::map<Key, lxw_format*> m_formats;
 };
 
+// The cell of `text` (whose first text is `first`), a number or a date where the text is one,
+// so that the sheet sums.
+void WriteCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const std::string& text,
+               const PlacedText& first, CellFormats& formats) {
+    const CellValue value = ReadCellValue(QString::fromStdString(text));
+    lxw_format* format = formats.Of(first, value.format);
+    switch (value.kind) {
+    case CellValue::Kind::Number:
+        worksheet_write_number(sheet, row, column, value.number, format);
+        break;
+    case CellValue::Kind::Date: {
+        lxw_datetime day{value.year, value.month, value.day, 0, 0, 0};
+        worksheet_write_datetime(sheet, row, column, &day, format);
+        break;
+    }
+    case CellValue::Kind::Text:
+        worksheet_write_string(sheet, row, column, text.c_str(), format);
+        break;
+    }
+}
+
 // The rows of one page into `sheet`, texts of one row and column joined by a space.
-void WriteSheet(lxw_worksheet* sheet, const std::vector<TextRow>& rows,
-                const CellFormats& formats) {
+void WriteSheet(lxw_worksheet* sheet, const std::vector<TextRow>& rows, CellFormats& formats) {
     const PageColumns columns(rows);
     std::vector<double> widths;
     for (size_t r = 0; r < rows.size(); ++r) {
@@ -82,8 +108,7 @@ void WriteSheet(lxw_worksheet* sheet, const std::vector<TextRow>& rows,
         for (size_t c = 0; c < cells.size(); ++c) {
             if (cells[c].second == nullptr)
                 continue;
-            worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), cells[c].first.c_str(),
-                                   formats.Of(*cells[c].second));
+            WriteCell(sheet, lxw_row_t(r), lxw_col_t(c), cells[c].first, *cells[c].second, formats);
             if (widths.size() <= c)
                 widths.resize(c + 1, kNarrowestColumn);
             widths[c] = std::max(widths[c], double(QString::fromStdString(cells[c].first).size()));
@@ -100,7 +125,7 @@ bool WriteXlsx(const ReportPages& pages, const std::string& path, std::string& e
     lxw_workbook* book = workbook_new(path.c_str());
     if (book == nullptr)
         return false;
-    const CellFormats formats(book);
+    CellFormats formats(book);
     for (int i = 0; i < pages.Count(); ++i) {
         const std::string name = "Page " + std::to_string(i + 1);
         lxw_worksheet* sheet = workbook_add_worksheet(book, name.c_str());

@@ -7,12 +7,15 @@
 #include "accounting/masterdata/ExportGammes.h"
 #include "accounting/masterdata/ExportWizard.h"
 #include "accounting/masterdata/MasterExports.h"
+#include "core/Cp1252.h"
 #include "dictionary/rec/EventLog.h"
 #include "fields/ExportSource.h"
+#include "fields/SpreadsheetText.h"
 #include "resources/StringIds.h"
 #include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CArtMaster.h"
+#include "tables/items/CArticle.h"
 #include "tables/items/CGamme.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CContacts.h"
@@ -21,9 +24,12 @@
 #include "tests/accounting/ImportWizardFixture.h"
 #include "tests/support/ItemRecords.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace tx::test {
 namespace {
@@ -66,6 +72,25 @@ protected:
         wizard.GetActivePage()->SetDlgItemText(7759, programPath.c_str());
         return wizard.PressButton(PSBTN_FINISH);
     }
+    // The items' export from code `first` to `last`, the fields named checked, into `file`.
+    void ExportItems(const std::string& first, const std::string& last,
+                     std::initializer_list<const char*> fields, const std::string& file) {
+        tx::ui::ModalScript script;
+        script.ExpectDialog(ids::kExportArticlesFeuille, [&](CWnd& sheet) {
+            CWnd& page = *dynamic_cast<CPropertySheet&>(sheet).GetActivePage();
+            page.SetDlgItemText(25079, first.c_str());
+            page.SetDlgItemText(25080, last.c_str());
+            return int(IDOK);
+        });
+        script.ExpectDialog(ids::kExportArticlesTitre, [&](CWnd& window) {
+            auto& wizard = dynamic_cast<ExportWizard&>(window);
+            CheckOnly(wizard, fields);
+            EXPECT_TRUE(FinishInto(wizard, ProgramPath(file)));
+            return int(IDCANCEL);
+        });
+        Run(20074);
+        EXPECT_EQ(script.Verify(), "");
+    }
     static void Click(CWnd& dialog, int id) {
         if (auto* button = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(id)->GetWidget()))
             button->click();
@@ -86,27 +111,71 @@ TEST_F(MasterExportTest, ItemsBetweenTheChosenCodesGoOutWithTheCheckedFields) {
                                      {"ZX4", "Delta"}})
         InsertItem(code, designation, "");
     const std::string file = FilePath("articles.csv");
-    tx::ui::ModalScript script;
-    script.ExpectDialog(ids::kExportArticlesFeuille, [](CWnd& sheet) {
-        CWnd& page = *dynamic_cast<CPropertySheet&>(sheet).GetActivePage();
-        page.SetDlgItemText(25079, "ZX2");
-        page.SetDlgItemText(25080, "ZX3");
-        return int(IDOK);
-    });
-    script.ExpectDialog(ids::kExportArticlesTitre, [&](CWnd& window) {
-        auto& wizard = dynamic_cast<ExportWizard&>(window);
-        CheckOnly(wizard, {"Designation", "Code"});
-        EXPECT_TRUE(FinishInto(wizard, ProgramPath(file)));
-        return int(IDCANCEL);
-    });
-    Run(20074);
-    EXPECT_EQ(script.Verify(), "");
+    ExportItems("ZX2", "ZX3", {"Designation", "Code"}, file);
     // The source's order, the two items within the codes, quoted where a spreadsheet needs it.
     EXPECT_EQ(ReadFile(file), "Code;Designation\r\n"
                               "ZX2;\"Chaise; \"\"Louis\"\"\"\r\n"
                               "ZX3;\"'=1+2\"\r\n");
     ASSERT_EQ(m_boxes.shown.size(), 1u);
     EXPECT_NE(m_boxes.shown[0].find("2 fiche(s)"), std::string::npos) << m_boxes.shown[0];
+}
+
+// Texts a spreadsheet would take for formulas, or whose blanks it would drop: the export read
+// back by the program's own import gives every record as it was; Python's csv reader sees the
+// same texts, the formulas behind the apostrophe that makes them text, and the prices with the
+// decimal comma of spreadsheets in French.
+TEST_F(MasterExportTest, ExportedItemsReadBackUnchangedThroughTheImport) {
+    const std::vector<std::string> designations = {"+33 1 42 00 00 00", "-10 % remise",
+                                                   "=SOMME(A1:A9)",     "@cmd",
+                                                   "  blancs autour  ", "Chaise; \"Louis\"",
+                                                   "'apostrophe",       "-12.5",
+                                                   "Cr\xE8me caf\xE9",  "+1-2"};
+    std::vector<std::string> codes;
+    CArticle items;
+    for (size_t i = 0; i < designations.size(); ++i) {
+        codes.push_back("ZR" + std::to_string(10 + i));
+        InsertItem(codes.back().c_str(), designations[i].c_str(), "");
+        ASSERT_GE(items.GetEqualCode(codes.back()), 0);
+        items.Rec().SetPxAchat(4.75 + double(i));
+        ASSERT_GE(items.Update(), 0);
+    }
+    const std::string file = FilePath("aller-retour.csv");
+    ExportItems(codes.front(), codes.back(), {"Code", "Designation", "PxAchat"}, file);
+    EXPECT_NE(ReadFile(file).find(";4,75\r\n"), std::string::npos) << "a decimal comma";
+    for (const std::string& code : codes) {
+        ASSERT_GE(items.GetEqualCode(code), 0) << code;
+        ASSERT_TRUE(items.DeleteOne(items.GetCurrent())) << code;
+    }
+
+    RunWizard(20045, ids::kImportArticlesTitre, [&](ImportWizard& wizard) {
+        ChooseFile(wizard, ProgramPath(file), {}, "Aller-retour");
+        EXPECT_TRUE(Finish(wizard));
+    });
+    for (size_t i = 0; i < codes.size(); ++i) {
+        ASSERT_GE(items.GetEqualCode(codes[i]), 0) << codes[i];
+        EXPECT_EQ(std::string(items.Rec().Designation()), designations[i]) << codes[i];
+        EXPECT_DOUBLE_EQ(items.Rec().PxAchat(), 4.75 + double(i)) << codes[i];
+    }
+
+    const std::string seen = (m_folder / "csv.txt").string();
+    const std::string command =
+        "/usr/bin/python3 -c \"import csv, sys\n"
+        "rows = list(csv.reader(open(sys.argv[1], encoding='utf-8', "
+        "newline=''), delimiter=';'))\n"
+        "open(sys.argv[2], 'w', encoding='utf-8', newline='')"
+        ".write(''.join(r[1] + '\\t' + r[2] + '\\n' for r in rows[1:]))\" '" +
+        file + "' '" + seen + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::istringstream lines(tx::core::Utf8ToCp1252Lossy(ReadFile(seen)));
+    for (size_t i = 0; i < designations.size(); ++i) {
+        std::string line;
+        std::getline(lines, line);
+        const std::string& designation = designations[i];
+        const bool guarded = tx::fields::NeedsFormulaGuard(designation);
+        Chaine price;
+        price.Format("%d,75", int(4 + i));
+        EXPECT_EQ(line, (guarded ? "'" + designation : designation) + "\t" + price.c_str());
+    }
 }
 
 // A first bound alone runs to the end of the table's order; both bounds keep what lies between.

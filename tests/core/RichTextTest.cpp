@@ -162,6 +162,10 @@ TEST(HtmlTest, Decoding) {
         {"&#x41;", ""},
         {"&# 6 5;", "A"},
         {"&lt;&gt;&quot;", "<>\""},
+        {"Tom & Jerry", "Tom & Jerry"},
+        {"R&D", "R&D"},
+        {"a && b &amp; c", "a && b & c"},
+        {"&;x", "x"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Chaine(c.html).HtmlDecode(), c.text) << c.html;

@@ -6,6 +6,7 @@
 #include "core/Tableau.h"
 #include "fields/ArchiveOperation.h"
 #include "fields/DatabaseExport.h"
+#include "fields/SpreadsheetText.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
 
@@ -124,6 +125,7 @@ TEST_F(ExportFixture, WritesEveryTableIntoTheArchive) {
               "Code;Num;Qte[0];Qte[1];Qte[2];Montant;Pays.Id;Pays.Nom");
     EXPECT_NE(clients.find("\"C;2\xC3\xA9\";1;"), std::string::npos) << clients;
     EXPECT_NE(clients.find(";France\r\n"), std::string::npos);
+    EXPECT_NE(clients.find(";12,5;"), std::string::npos) << "a decimal comma: " << clients;
     EXPECT_EQ(ReadEntry(zipPath, "manifest.txt"),
               "table;file;rows\r\nClient;Client.txt;3\r\nPays;Pays.txt;1\r\n");
     EXPECT_FALSE(std::filesystem::exists(zipPath + ".part"));
@@ -156,11 +158,16 @@ TEST(ExportLineTest, FormulasAreWrittenAsTextAndNumbersAsNumbers) {
         std::string line;
     } cases[] = {
         {{"=1+2", "+33 1 23 45 67 89", "-2+3", "@SUM(A1:A9)"},
-         "\"'=1+2\";\"'+33 1 23 45 67 89\";\"'-2+3\";\"'@SUM(A1:A9)\"\r\n"},
+         "\"'=1+2\";+33 1 23 45 67 89;\"'-2+3\";\"'@SUM(A1:A9)\"\r\n"},
+        {{"-10 % remise", "+1-2", "+33 (0)1.42.00.00.00", "+33 1 42 00 00 0x"},
+         "\"'-10 % remise\";\"'+1-2\";+33 (0)1.42.00.00.00;\"'+33 1 42 00 00 0x\"\r\n"},
+        {{"'=x", "'", "''+x", "'abc"}, "\"''=x\";';\"'''+x\";'abc\r\n"},
+        {{"  blancs autour  ", "fin ", "\tdebut"},
+         "\"  blancs autour  \";\"fin \";\"'\tdebut\"\r\n"},
         {{"=HYPERLINK(\"http://x\";\"y\")"}, "\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\"\r\n"},
         {{"\t=1", "\r=1"}, "\"'\t=1\";\"'\r=1\"\r\n"},
         {{"-12.5", "+3", "-1,25", "-1e+20", "12.5", "a=b", " =1"},
-         "-12.5;+3;-1,25;-1e+20;12.5;a=b; =1\r\n"},
+         "-12.5;+3;-1,25;-1e+20;12.5;a=b;\" =1\"\r\n"},
         {{"-", "+", "-e5", "-1e"}, "\"'-\";\"'+\";\"'-e5\";\"'-1e\"\r\n"},
     };
     for (const auto& c : cases) {
@@ -168,6 +175,17 @@ TEST(ExportLineTest, FormulasAreWrittenAsTextAndNumbersAsNumbers) {
         for (const char* value : c.values)
             values.Add(Chaine(value));
         EXPECT_EQ(ExportLine(values), c.line) << c.values.front();
+    }
+}
+
+// Reading takes the guard off what writing guarded and leaves every other text as it is, so
+// that no text, not even one made of apostrophes and formula signs, changes on a round trip.
+TEST(ExportLineTest, TheGuardComesOffOnReading) {
+    for (const char* text : {"=1+2", "'=1+2", "''=1+2", "'", "''", "'abc", "+33 1 42 00 00 00",
+                             "-10 % remise", "-12.5", "@", "'@", "a'=b", ""}) {
+        const std::string written =
+            tx::fields::NeedsFormulaGuard(text) ? std::string("'") + text : std::string(text);
+        EXPECT_EQ(tx::fields::WithoutFormulaGuard(written), text) << text;
     }
 }
 

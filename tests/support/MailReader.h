@@ -1,6 +1,7 @@
 // Reading back a message the SMTP sink received, through Python's e-mail parser (a reader
 // independent of the one that wrote it): decoded headers, the text part, and the attachments
-// written as files into a folder.
+// written as files into a folder with their declared types, a text attachment also decoded as a
+// mail reader shows it.
 #pragma once
 
 #include <cstdio>
@@ -15,6 +16,8 @@ struct ReadMail {
     std::map<std::string, std::string> headers; // Subject, From, To, decoded
     std::string body;
     std::map<std::string, std::filesystem::path> attachments; // by file name
+    std::map<std::string, std::string> types; // by file name: "type/subtype; charset=..."
+    std::map<std::string, std::string> texts; // by file name, text attachments decoded
 };
 
 inline ReadMail ReadBackMail(const std::string& raw, const std::filesystem::path& folder) {
@@ -35,6 +38,10 @@ for part in m.walk():
     if name:
         open(os.path.join(folder, name), 'wb').write(part.get_payload(decode=True))
         out.write('A' + name + '\n')
+        charset = part.get_content_charset()
+        out.write('T' + name + '\t' + part.get_content_type() + ('; charset=' + charset if charset else '') + '\n')
+        if part.get_content_maintype() == 'text':
+            open(os.path.join(folder, name + '.decoded'), 'w', encoding='utf-8').write(part.get_content())
     elif part.get_content_type() == 'text/plain':
         open(os.path.join(folder, 'body.txt'), 'w', encoding='utf-8').write(part.get_content())
 )";
@@ -53,7 +60,14 @@ for part in m.walk():
             const size_t tab = line.find('\t');
             mail.headers[line.substr(1, tab - 1)] = line.substr(tab + 1);
         } else if (line[0] == 'A') {
-            mail.attachments[line.substr(1)] = folder / line.substr(1);
+            const std::string name = line.substr(1);
+            mail.attachments[name] = folder / name;
+            std::ifstream text(folder / (name + ".decoded"), std::ios::binary);
+            if (text)
+                mail.texts[name].assign(std::istreambuf_iterator<char>(text), {});
+        } else if (line[0] == 'T') {
+            const size_t tab = line.find('\t');
+            mail.types[line.substr(1, tab - 1)] = line.substr(tab + 1);
         }
     }
     std::ifstream body(folder / "body.txt", std::ios::binary);

@@ -1,6 +1,7 @@
 // A local SMTP server for the mail tests: Debian's aiosmtpd on 127.0.0.1 and a free port,
-// storing every message it receives in a maildir of the test's folder. Started by the
-// constructor (which waits until it accepts connections) and stopped by the destructor.
+// storing every message it receives in a maildir of the test's folder; plain, TLS from the first
+// byte, or offering (and then requiring) STARTTLS, with a certificate the test makes. Started by
+// the constructor (which waits until it accepts connections) and stopped by the destructor.
 #pragma once
 
 #include <arpa/inet.h>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,15 +22,44 @@
 
 namespace tx::test {
 
+// A self-signed certificate for 127.0.0.1 and its key, written into `folder` by openssl.
+struct ThrowawayCertificate {
+    std::filesystem::path certificate, key;
+    explicit ThrowawayCertificate(const std::filesystem::path& folder)
+        : certificate(folder / "sink.crt"), key(folder / "sink.key") {
+        const std::string command =
+            "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
+            "-addext subjectAltName=IP:127.0.0.1 -keyout '" +
+            key.string() + "' -out '" + certificate.string() + "' 2>/dev/null";
+        made = std::system(command.c_str()) == 0;
+    }
+    bool made = false;
+};
+
 class SmtpSink {
 public:
-    explicit SmtpSink(const std::filesystem::path& maildir) : m_maildir(maildir) {
+    enum class Tls { None, FromTheStart, StartTls };
+
+    explicit SmtpSink(const std::filesystem::path& maildir, Tls tls = Tls::None,
+                      const ThrowawayCertificate* certificate = nullptr)
+        : m_maildir(maildir) {
         m_port = FreePort();
-        const std::string listen = "127.0.0.1:" + std::to_string(m_port);
+        std::vector<std::string> arguments = {
+            "python3", "-m", "aiosmtpd", "-n", "-l", "127.0.0.1:" + std::to_string(m_port)};
+        if (tls != Tls::None && certificate != nullptr) {
+            const bool first = tls == Tls::FromTheStart;
+            arguments.insert(arguments.end(),
+                             {first ? "--smtpscert" : "--tlscert", certificate->certificate,
+                              first ? "--smtpskey" : "--tlskey", certificate->key});
+        }
+        arguments.insert(arguments.end(), {"-c", "aiosmtpd.handlers.Mailbox", maildir});
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
         m_pid = ::fork();
         if (m_pid == 0) {
-            ::execl("/usr/bin/python3", "python3", "-m", "aiosmtpd", "-n", "-l", listen.c_str(),
-                    "-c", "aiosmtpd.handlers.Mailbox", maildir.c_str(), nullptr);
+            ::execv("/usr/bin/python3", argv.data());
             ::_exit(127);
         }
         for (int i = 0; i < 200 && !Accepts(m_port); ++i)

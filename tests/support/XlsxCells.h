@@ -1,6 +1,7 @@
 // Reading back the cells of an Excel workbook through Python's zip and XML readers (readers
 // independent of the one that wrote it): each cell's reference ("B3") and text, the shared
-// strings resolved.
+// strings resolved; a number cell as its value and number format ("3932.58 [#,##0.00]", a date
+// as its day number: "46084 [dd/mm/yyyy]").
 #pragma once
 
 #include <cstdlib>
@@ -21,10 +22,17 @@ shared = []
 if 'xl/sharedStrings.xml' in book.namelist():
     for si in ET.fromstring(book.read('xl/sharedStrings.xml')).iter(m + 'si'):
         shared.append(''.join(t.text or '' for t in si.iter(m + 't')))
+formats = {0: 'General', 1: '0', 2: '0.00', 3: '#,##0', 4: '#,##0.00'}
+styles = ET.fromstring(book.read('xl/styles.xml'))
+for f in styles.iter(m + 'numFmt'):
+    formats[int(f.get('numFmtId'))] = f.get('formatCode')
+cellFormats = [int(x.get('numFmtId', 0)) for x in styles.find(m + 'cellXfs').iter(m + 'xf')]
 out = open(sys.argv[3], 'w', encoding='utf-8')
 for c in ET.fromstring(book.read('xl/worksheets/sheet' + sys.argv[2] + '.xml')).iter(m + 'c'):
     v = c.find(m + 'v')
     text = '' if v is None else shared[int(v.text)] if c.get('t') == 's' else v.text
+    if v is not None and c.get('t') in (None, 'n'):
+        text += ' [' + formats.get(cellFormats[int(c.get('s', 0))], '?') + ']'
     out.write(c.get('r') + '\t' + text.replace('\n', ' ') + '\n')
 )";
     const std::filesystem::path script = book.string() + ".read.py";

@@ -4,7 +4,6 @@
 #include "core/NativePath.h"
 #include "core/ResourceText.h"
 #include "platform/report/Printers.h"
-#include "platform/report/ReportPages.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FileDialog.h"
@@ -26,7 +25,6 @@
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
@@ -300,31 +298,12 @@ void CTableauDeBordView::OnSaveAs() {
 }
 
 void CTableauDeBordView::OnPrint() {
-    // Laid out across the printable width of an A4 page (10 mm margins), each printed page a
-    // picture of its part of the page; the copy reads the page's pictures through the browser.
-    constexpr double kMargin = 10, kWidth = 190, kHeight = 277, kDotsPerMm = 150 / 25.4;
-    std::unique_ptr<QTextDocument> document(Browser()->document()->clone(Browser()));
-    const QSizeF area(kWidth * kDotsPerMm, kHeight * kDotsPerMm);
-    document->setPageSize(area);
-    tx::report::ReportPages pages;
-    for (int n = 0; n < document->pageCount(); ++n) {
-        auto picture = std::make_shared<QImage>(area.toSize(), QImage::Format_RGB32);
-        picture->fill(Qt::white);
-        QPainter painter(picture.get());
-        painter.translate(0, -n * area.height());
-        document->drawContents(&painter, QRectF(QPointF(0, n * area.height()), area));
-        painter.end();
-        tx::report::DrawOp op;
-        op.kind = tx::report::DrawOp::Image;
-        op.rect = QRectF(kMargin, kMargin, kWidth, kHeight);
-        op.image = std::move(picture);
-        tx::report::Page page;
-        page.ops.push_back(op);
-        pages.Pages().push_back(page);
-    }
+    // The page's own text laid out on A4 pages, searchable like every other print; its
+    // pictures come with it.
     std::string error;
-    if (!tx::report::PrintPages(pages, 0, 1, tx::ui::FromCp1252(GetDocument()->GetTitle().c_str()),
-                                error))
+    if (!tx::report::PrintTextDocument(*Browser()->document(), 0,
+                                       tx::ui::FromCp1252(GetDocument()->GetTitle().c_str()),
+                                       error))
         AfxMessageBox(error.c_str(), MB_OK | MB_ICONEXCLAMATION);
 }
 

@@ -1,7 +1,8 @@
 // Sending through a local SMTP server: the message arrives with its subject, text and
 // attachment intact (read back by another parser); a message the settings do not allow, or
 // that would smuggle a command into the SMTP dialogue, never connects; an unreachable server
-// gives a clear reason and nothing counts as sent.
+// gives a clear reason and nothing counts as sent. Every attachment keeps its type and
+// character set; the connection is encrypted as the settings say.
 #include "platform/mail/SmtpSender.h"
 #include "core/Cp1252.h"
 #include "core/ResourceText.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -78,6 +80,101 @@ TEST_F(SmtpSenderTest, MessageArrivesWithSubjectTextAndAttachment) {
     ASSERT_EQ(mail.attachments.count("Facture 71001.pdf"), 1u);
     std::ifstream back(mail.attachments.at("Facture 71001.pdf"), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(back), {}), bytes);
+}
+
+// Each kind of file the program attaches goes under its own type, each text with the character
+// set of its bytes, so that a mail reader shows a one-page picture and an accented text as
+// they are; the whole message stays 7-bit.
+TEST_F(SmtpSenderTest, AttachmentsArriveWithTheirTypeAndCharset) {
+    tx::test::SmtpSink sink(m_folder / "maildir");
+    ASSERT_TRUE(sink.Running());
+    m_settings.port = sink.Port();
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* type;
+        const char* shown; // the text a reader shows, for a text
+    } cases[] = {
+        {"Facture.txt", "Boulangerie \xC9lodie\n", "text/plain; charset=windows-1252",
+         "Boulangerie Élodie\n"},
+        {"Facture.htm", "<p>Boulangerie \xC9lodie</p>", "text/html; charset=windows-1252",
+         "<p>Boulangerie Élodie</p>"},
+        {"Export.csv", "Désignation;Prix\n", "text/csv; charset=utf-8", "Désignation;Prix\n"},
+        {"Relevé.xlsx", "PK\x03\x04",
+         "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet", nullptr},
+        {"Facture-1.jpg", "\xFF\xD8\xFF\xE0", "image/jpeg", nullptr},
+        {"Facture-1.tif", "II*\0", "image/tiff", nullptr},
+        {"Lettre.rtf", "{\\rtf1 x}", "application/rtf", nullptr},
+        {"Courrier.eml", "Subject: x\r\n\r\nx\r\n", "application/octet-stream", nullptr},
+    };
+    MailMessage message = Message();
+    for (const auto& c : cases) {
+        std::ofstream(m_folder / c.name, std::ios::binary) << c.bytes;
+        message.attachments.push_back((m_folder / c.name).string());
+    }
+    ASSERT_TRUE(tx::mail::SendMail(m_settings, message).sent);
+
+    const auto received = sink.Messages();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_TRUE(std::all_of(received[0].begin(), received[0].end(),
+                            [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+    const tx::test::ReadMail mail = tx::test::ReadBackMail(received[0], m_folder / "read");
+    EXPECT_EQ(mail.body, message.body);
+    for (const auto& c : cases) {
+        EXPECT_EQ(mail.types.count(c.name) ? mail.types.at(c.name) : "", c.type) << c.name;
+        if (c.shown) {
+            EXPECT_EQ(mail.texts.count(c.name) ? mail.texts.at(c.name) : "", c.shown) << c.name;
+        }
+    }
+}
+
+// The connection is encrypted as the settings say, against a certificate the system (here
+// the file OpenSSL's variable names) trusts; a password never goes to a server that offers no
+// encryption unless the user chose none.
+TEST_F(SmtpSenderTest, ConnectionIsEncryptedAsTheSettingsSay) {
+    using Tls = tx::test::SmtpSink::Tls;
+    using tx::mail::MailSecurity;
+    const tx::test::ThrowawayCertificate certificate(m_folder);
+    ASSERT_TRUE(certificate.made);
+    const struct {
+        const char* what;
+        Tls sink;
+        MailSecurity security;
+        bool password;
+        bool trusted;
+        bool sent;
+    } cases[] = {
+        {"TLS from the first byte", Tls::FromTheStart, MailSecurity::Tls, false, true, true},
+        {"STARTTLS required", Tls::StartTls, MailSecurity::StartTls, false, true, true},
+        {"STARTTLS offered, no choice", Tls::StartTls, MailSecurity::Unset, false, true, true},
+        {"password, no choice, no STARTTLS", Tls::None, MailSecurity::Unset, true, true, false},
+        {"STARTTLS required, none offered", Tls::None, MailSecurity::StartTls, false, true, false},
+        {"none chosen for a local server", Tls::None, MailSecurity::None, true, true, true},
+        {"certificate nobody trusts", Tls::FromTheStart, MailSecurity::Tls, false, false, false},
+    };
+    for (const auto& c : cases) {
+        const fs::path maildir = m_folder / c.what;
+        tx::test::SmtpSink sink(maildir, c.sink, &certificate);
+        ASSERT_TRUE(sink.Running()) << c.what;
+        MailSettings settings = m_settings;
+        settings.port = sink.Port();
+        settings.security = c.security;
+        if (c.password) {
+            settings.user = "ventes";
+            settings.password = "secret";
+        }
+        if (c.trusted)
+            ::setenv("SSL_CERT_FILE", certificate.certificate.c_str(), 1);
+        const tx::mail::SendResult result = tx::mail::SendMail(settings, Message());
+        ::unsetenv("SSL_CERT_FILE");
+        EXPECT_EQ(result.sent, c.sent) << c.what << ": " << result.problem.c_str();
+        EXPECT_EQ(sink.Messages().size(), c.sent ? 1u : 0u) << c.what;
+        if (!c.sent && c.trusted) {
+            EXPECT_EQ(std::string(result.problem.c_str()),
+                      Problem(ids::kMailNotEncrypted, m_settings.server))
+                << c.what;
+        }
+    }
 }
 
 TEST_F(SmtpSenderTest, RefusedMessagesNeverReachTheServer) {

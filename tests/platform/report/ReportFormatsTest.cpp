@@ -4,6 +4,7 @@
 // one file per page, and an output written again leaves no page of the earlier one behind.
 #include "platform/report/ReportFormats.h"
 #include "core/Chaine.h"
+#include "platform/report/CellValues.h"
 #include "platform/report/ReportPages.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/XlsxCells.h"
@@ -114,9 +115,10 @@ TEST_F(ReportFormatsTest, EachFormatIsReadBackByAReaderOfItsOwn) {
                                                                  {"A2", "Désignation"},
                                                                  {"B2", "Montant"},
                                                                  {"A3", "Bouilloire électrique"},
-                                                                 {"B3", "49,90"}}));
-            EXPECT_EQ(tx::test::XlsxCells(path, 2),
-                      (std::map<std::string, std::string>{{"A1", "Total"}, {"B1", "59,88"}}));
+                                                                 {"B3", "49.9 [#,##0.00]"}}));
+            EXPECT_EQ(
+                tx::test::XlsxCells(path, 2),
+                (std::map<std::string, std::string>{{"A1", "Total"}, {"B1", "59.88 [#,##0.00]"}}));
             break;
         }
         default: {
@@ -129,6 +131,52 @@ TEST_F(ReportFormatsTest, EachFormatIsReadBackByAReaderOfItsOwn) {
     }
     for (const auto& entry : fs::directory_iterator(m_folder))
         EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+}
+
+// Amounts and quantities as printed become numbers shown with their decimals, dates dates;
+// codes with leading zeros, identifiers and other texts stay text.
+TEST(CellValueTest, PrintedAmountsAndDatesAreValues) {
+    using Kind = CellValue::Kind;
+    const struct {
+        const char* text;
+        Kind kind;
+        double number;
+        const char* format;
+    } cases[] = {
+        {"3 932,58", Kind::Number, 3932.58, "#,##0.00"},
+        {"-12,5", Kind::Number, -12.5, "#,##0.0"},
+        {"1\u202f250,00\u00a0\u20ac", Kind::Number, 1250, "#,##0.00 \"\u20ac\""},
+        {"4", Kind::Number, 4, "0"},
+        {"0,75", Kind::Number, 0.75, "#,##0.00"},
+        {"71001", Kind::Number, 71001, "0"},
+        {"03/03/2026", Kind::Date, 0, "dd/mm/yyyy"},
+        {"31/02/2026", Kind::Text, 0, ""},
+        {"06000", Kind::Text, 0, ""},
+        {"12345678901234", Kind::Text, 0, ""},
+        {"01 42 00 00 00", Kind::Text, 0, ""},
+        {"4.75", Kind::Text, 0, ""},
+        {"20,00 %", Kind::Text, 0, ""},
+        {"FC 71001", Kind::Text, 0, ""},
+    };
+    for (const auto& c : cases) {
+        const CellValue value = ReadCellValue(QString::fromUtf8(c.text));
+        EXPECT_EQ(value.kind, c.kind) << c.text;
+        EXPECT_DOUBLE_EQ(value.number, c.number) << c.text;
+        EXPECT_EQ(value.format, c.format) << c.text;
+    }
+}
+
+TEST_F(ReportFormatsTest, AWorkbookSumsItsAmountsAndSortsItsDates) {
+    ReportPages pages;
+    Page page;
+    page.ops = {TextAt(20, 10, "03/03/2026"), TextAt(140, 10, "3 932,58 \u20ac", Align::Right)};
+    pages.Pages() = {page};
+    const fs::path path = m_folder / "Relance.xlsx";
+    std::string error;
+    ASSERT_TRUE(WriteConverted(pages, kConvertExcel, path.string(), "Relance", error)) << error;
+    EXPECT_EQ(tx::test::XlsxCells(path),
+              (std::map<std::string, std::string>{{"A1", "46084 [dd/mm/yyyy]"},
+                                                  {"B1", "3932.58 [#,##0.00 \"\u20ac\"]"}}));
 }
 
 TEST_F(ReportFormatsTest, AnOutputWrittenAgainLeavesNoEarlierPageAndHtmlIsRefused) {

@@ -34,6 +34,7 @@
 #include "tables/stats/CStatCli.h"
 #include "tables/stats/StatEchRebuild.h"
 #include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/PdfText.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 #include "windows/frames/EPropertySheet.h"
 
@@ -320,6 +321,16 @@ TEST_F(DashboardTest, PrintsThePageAsShown) {
     const std::string printed = ReadDashboardFile(pdf);
     EXPECT_EQ(printed.substr(0, 5), "%PDF-");
     EXPECT_GT(printed.size(), 2000u);
+    // Printed as text, as searchable as the other prints.
+    const std::string text = tx::test::PdfText(pdf);
+    EXPECT_NE(text.find("Jour="), std::string::npos) << text;
+    EXPECT_NE(text.find("Retard="), std::string::npos) << text;
+    const std::string info = tx::test::PdfInfo(pdf);
+    const size_t creator = info.find("Creator:");
+    ASSERT_NE(creator, std::string::npos) << info;
+    EXPECT_NE(info.substr(creator, info.find('\n', creator) - creator).find("Tarlenix"),
+              std::string::npos)
+        << info;
 }
 
 // Saving and printing the page belong to the window's own menu: the navigation panel's links
