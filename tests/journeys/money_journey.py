@@ -17,6 +17,7 @@ from records import Dossier
 MAIN = re.compile(r"^Tarlenix\b")
 INVOICE_TOTAL = "23,04"  # 10 x 1,92 excluding tax, at 20 %
 DEBIT = "50,00"
+TRANSFER = "75,00"
 TODAY = time.strftime("%d/%m/%Y")
 
 
@@ -103,6 +104,7 @@ def close_all(j):
 with Journey("money") as j:
     SLIP = j.scratch / "bordereau.pdf"
     SEPA = j.scratch / "prelevements.xml"
+    TRANSFERS = j.scratch / "virements.xml"
     with j.step("the demonstration dossier"):
         j.start()
         j.wait_window(MAIN)
@@ -206,6 +208,55 @@ with Journey("money") as j:
         j.wait(lambda s: SEPA.exists() and SEPA.stat().st_size > 0, "the SEPA file written")
         close_all(j)
 
+    with j.step("the supplier's account typed in lower case"):
+        j.menu("Données", "Tiers", "Fournisseurs")
+        j.click(cell_at(j, "Code", 0), repeat=2)
+        j.wait_text("Fiche Fournisseurs")
+        j.click(j.wait_node(None, "Banque / Mode de règlement"))
+        type_right_of(j, "Nom :", "Banque Alpine")
+        type_iban(j, "de", "89", "3704 0044 0532 0130 00")
+        type_right_of(j, "BIC :", "cobadeffxxx")
+        j.key("ctrl+s")
+        j.wait(lambda s: [j._value_at(s, n) for n in fields_right_of(j, "IBAN :", 3)]
+               == ["DE", "89", "370400440532013000"], "the account kept in upper case")
+        close_all(j)
+
+    with j.step("a transfer typed in the supplier's payments"):
+        j.menu("Opérations", "Règlements Fournisseurs")
+        j.wait_text("Règlements : ")
+        j.click(cell_at(j, "Mode", 0))
+        j.type("VRT")
+        j.key("Tab", "Tab")
+        j.type(TRANSFER)
+        j.key("Return")
+        j.wait(lambda s: cell_at(j, "Montant pièces", 0).name == TRANSFER, "the transfer written")
+        close_all(j)
+
+    with j.step("the transfer disbursed in a SEPA file"):
+        j.menu("Opérations", "Décaissements (Fournisseurs)")
+        j.wait_node("ComboBox", None, value="Banque du Rhône")
+        j.click(j.wait_node("ComboBox", None, value="Tous"))
+        j.press("ListItem", "Virement")
+        j.wait_node("ComboBox", None, value="Virement")
+        j.press("Button", "Tout Pointer")
+        j.wait_text(TRANSFER)
+        j.press("Button", "Valider")
+        j.wait_window("Opération de Virement")
+        j.wait(lambda s: j._value_at(s, field_right_of(j, "Date du virement")) == TODAY,
+               "the transfer date proposed")
+        j.press("Button", "OK")
+        j.wait(lambda s: s.window() is not None and s.window().modal
+               and s.window().title != "Opération de Virement", "the file dialog")
+        j.key("ctrl+a")
+        j.type(str(TRANSFERS))
+        j.key("Return")
+        j.wait_text("Nombre d'exemplaires :")
+        j.press("Button", "Aperçu")
+        j.wait(lambda s: TRANSFERS.exists() and TRANSFERS.stat().st_size > 0,
+               "the transfer file written")
+        j.wait(lambda s: not s.find("Button", "Aperçu"), "the slip previewed")
+        close_all(j)
+
     with j.step("the cheque remitted to the bank, its slip shown"):
         j.menu("Opérations", "Remise en Banque (Clients)")
         j.wait_node("ComboBox", None, value="Banque du Rhône")
@@ -229,7 +280,8 @@ with Journey("money") as j:
     demo = Dossier(j.data_home / "tarlenix" / "Demonstration", j.source)
     payments = sorted((p["CodeModeRegl"], p["CodeTiers"], round(p["Montant"], 2), p["RemisEnBanque"])
                       for p in demo.records("Paiement"))
-    assert payments == [("CHQ", "C0001", 23.04, 1), ("PVT", "C0001", 50.0, 1)], payments
+    assert payments[:2] == [("CHQ", "C0001", 23.04, 1), ("PVT", "C0001", 50.0, 1)], payments
+    assert [p[0] for p in payments[2:]] == ["VRT"] and payments[2][2:] == (75.0, 1), payments
     cheques = [p for p in demo.records("Paiement") if p["CodeModeRegl"] == "CHQ"]
     due = demo.records("GEcheance")
     assert [(round(e["Montant"], 2), round(e["Regle"], 2)) for e in due] == [(23.04, 23.04)], due
@@ -249,3 +301,12 @@ with Journey("money") as j:
                      "<ReqdColltnDt>" + time.strftime("%Y-%m-%d") + "</ReqdColltnDt>",
                      "<IBAN>FR7630006000011234567890189</IBAN>", "FR72ZZZ123456"):
         assert expected in sepa, (expected, sepa)
+    schema = j.source / "tests" / "data" / "sepa" / "iso" / "pain.001.001.03.xsd"
+    subprocess.run(["xmllint", "--noout", "--schema", str(schema), str(TRANSFERS)], check=True,
+                   capture_output=True)
+    transfers = TRANSFERS.read_text(encoding="utf-8")
+    for expected in ("<IBAN>DE89370400440532013000</IBAN>", "<BIC>COBADEFFXXX</BIC>",
+                     "<InstdAmt Ccy=\"EUR\">75.00</InstdAmt>",
+                     "<ReqdExctnDt>" + time.strftime("%Y-%m-%d") + "</ReqdExctnDt>",
+                     "<IBAN>FR7630006000011234567890189</IBAN>"):
+        assert expected in transfers, (expected, transfers)
