@@ -8,6 +8,7 @@
 #include "core/NumberText.h"
 #include "core/ResourceText.h"
 #include "payments/PaymentMenus.h"
+#include "payments/PaymentTexts.h"
 #include "payments/ReglementsView.h"
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
@@ -102,8 +103,16 @@ bool CGridReglementsMsg::BeforeWriteLine() {
     }
     if (p.CodeDeviseRef().empty())
         p.SetCodeDeviseRef(m_vue.GetFenetre().devise);
-    // A zero amount or an unknown method leaves the line in the grid, unwritten.
-    return VerifieLigne(Lignes()) == RefusLigne::Aucun;
+    // A zero amount or an unknown method leaves the line in the grid, unwritten, and the user
+    // is told why (unless the window is closing).
+    const RefusLigne refus = VerifieLigne(Lignes());
+    if (refus != RefusLigne::Aucun && !m_vue.m_fermeture)
+        TaskMessageBox(&m_vue,
+                       tx::core::ResourceText(refus == RefusLigne::ModeInconnu
+                                                  ? tx::payments::kModeReglIncorrect
+                                                  : tx::payments::kMontantReglementNul),
+                       kTaskOk, nullptr, TaskIcon::Information, 0);
+    return refus == RefusLigne::Aucun;
 }
 
 void CGridReglementsMsg::AfterWriteLine() {

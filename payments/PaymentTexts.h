@@ -31,6 +31,14 @@ inline constexpr const char* kValeurDevise = "Devise";
 inline constexpr const char* kValeurDateGeneres = "Date de Paiements g\xE9n\xE9r\xE9s";
 inline constexpr const char* kValeurModeGeneres = "Mode de r\xE8glement";
 
+// The payments windows' own messages, by string id: a line refused for its method or for its
+// zero amount, "Tout pointer" refused, a debit's or a transfer's date missing.
+inline constexpr uint32_t kModeReglIncorrect = 5645;
+inline constexpr uint32_t kToutPointerImpossible = 68620;
+inline constexpr uint32_t kMontantReglementNul = 68621;
+inline constexpr uint32_t kDatePrelevementRequise = 68617;
+inline constexpr uint32_t kDateVirementRequise = 68618;
+
 Chaine TexteChampFixe(std::string_view champ);
 // An amount with the dossier's decimals and a decimal comma.
 Chaine TexteMontant(const ECurrency& montant);

@@ -307,6 +307,8 @@ void CReglementsView::AfficheTotaux() {
         solde = Exact(m_fenetre.cote == 0 ? tx::rec::Client(tiers->GetBuffer()).Encours()
                                           : tx::rec::Fourn(tiers->GetBuffer()).Solde());
     SetDlgItemText(kSoc, TexteMontant(solde).c_str());
+    // The buttons follow the totals as the menu's items do.
+    UpdateButtons(*this);
 }
 
 void CReglementsView::GriseLignesIgnorees() {
@@ -437,7 +439,8 @@ void CReglementsView::OnSupprimer() {
 }
 
 void CReglementsView::OnEcheances() {
-    ValideLigneCourante();
+    if (!ValideLigneCourante())
+        return;
     const int32_t pos = LigneSelectionnee();
     CPaiement paiements;
     if (pos >= 0 && paiements.RePos(pos) >= 0) {
@@ -460,12 +463,24 @@ void CReglementsView::OnUpdateEcheances(CCmdUI* pCmdUI) {
     pCmdUI->Enable(PeutAffecter());
 }
 
-void CReglementsView::ValideLigneCourante() {
-    m_grille.SaveCurrent();
+bool CReglementsView::ValideLigneCourante() {
+    return m_grille.SaveCurrent();
 }
 
 void CReglementsView::OnToutPointer() {
-    ValideLigneCourante();
+    // Every open due date is settled by the payments stored: the line being typed is written
+    // first, and they must equal what is due.
+    if (!ValideLigneCourante())
+        return;
+    m_totaux = CalcTotauxReglements(m_fenetre, m_triParDate);
+    if (!m_totaux.ToutPointable()) {
+        Chaine texte;
+        texte.FormatRes(kToutPointerImpossible, TexteMontant(m_totaux.paye).c_str(),
+                        TexteMontant(m_totaux.du).c_str());
+        TaskMessageBox(this, texte, kTaskOk, nullptr, TaskIcon::Information, 0);
+        AfficheTotaux();
+        return;
+    }
     PointageGlobal(m_fenetre).ToutPointer();
     Actualise();
 }
@@ -475,7 +490,8 @@ void CReglementsView::OnUpdateToutPointer(CCmdUI* pCmdUI) {
 }
 
 void CReglementsView::OnToutDepointer() {
-    ValideLigneCourante();
+    if (!ValideLigneCourante())
+        return;
     PointageGlobal(m_fenetre).ToutDepointer(m_totaux.pointageGlobal);
     Actualise();
 }
@@ -488,7 +504,8 @@ void CReglementsView::OnDepointageGlobal() {
     if (!tx::ui::CanEnterRestrictedAccess(m_fenetre.cote == 0 ? kDepointageClient
                                                               : kDepointageFournisseur))
         return;
-    ValideLigneCourante();
+    if (!ValideLigneCourante())
+        return;
     PointageGlobal(m_fenetre).DepointageGlobal();
     Actualise();
 }
@@ -587,7 +604,8 @@ void CReglementsView::OnUpdateClientSeul(CCmdUI* pCmdUI) {
 
 void CReglementsView::OnRazTransfertCompta() {
     // A line being typed is written first: its buffer would put the mark back.
-    ValideLigneCourante();
+    if (!ValideLigneCourante())
+        return;
     const int32_t pos = LigneSelectionnee();
     if (tx::ui::CanEnterRestrictedAccess(m_fenetre.cote == 0 ? kTransfertClient
                                                              : kTransfertFournisseur) &&
@@ -608,8 +626,7 @@ bool CReglementsView::MontantsPointesAJour() const {
 }
 
 void CReglementsView::OnMajMontantsPointes() {
-    ValideLigneCourante();
-    if (!MontantsPointesAJour())
+    if (!ValideLigneCourante() || !MontantsPointesAJour())
         return;
     IgnoreReglements(m_fenetre).MajMontantsPointes(m_onglet, m_triParDate);
     Actualise();

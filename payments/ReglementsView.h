@@ -155,8 +155,9 @@ private:
     void AfficheTotaux();
     // Customers: ignored payments are listed on a dimmed ground.
     void GriseLignesIgnorees();
-    // The line being typed is written before a command works on the third party's lines.
-    void ValideLigneCourante();
+    // The line being typed is written before a command works on the third party's lines; false
+    // when it could not be (the user has been told why), and the command does nothing.
+    bool ValideLigneCourante();
     // The grid wrote the line at `pos`: offered to point when it is not, then the totals.
     void LigneEcrite(int32_t pos);
     // A line of the amount of open due dates: the offer to point it at one of them; declined,

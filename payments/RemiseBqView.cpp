@@ -366,6 +366,8 @@ void CRemiseBqView::Actualise() {
 
 void CRemiseBqView::AfficheTotal() {
     SetDlgItemText(kTotal, TexteMontant(m_totaux.devise).c_str());
+    // Nothing ticked, nothing to validate or print: the buttons follow the total.
+    UpdateButtons(*this);
 }
 
 void CRemiseBqView::Coche(int32_t pos, bool coche) {
@@ -596,8 +598,10 @@ bool CRemiseBqView::BanqueChoisie() {
 }
 
 void CRemiseBqView::OnValider() {
-    // The line being typed goes into the file and the slip.
+    // The line being typed goes into the file and the slip; nothing ticked, nothing is remitted.
     m_grille.SaveCurrent();
+    if (m_totaux.absolu.Raw() == 0)
+        return;
     m_validation = true;
     if (!BanqueChoisie()) {
         TaskMessageBox(this, ResourceText(ids::kBanqueRequise), kTaskOk, nullptr,

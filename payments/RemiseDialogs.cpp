@@ -5,6 +5,7 @@
 #include "core/BankIdentifiers.h"
 #include "core/ResourceText.h"
 #include "lists/grid/ListItems.h"
+#include "payments/PaymentTexts.h"
 #include "resources/StringIds.h"
 
 #include <algorithm>
@@ -41,6 +42,23 @@ void Remplit(CComboBox& combo, std::initializer_list<uint32_t> textes, int chois
     combo.SetCurSel(choisi);
 }
 
+// The edit of a date the dialog proposes shows it.
+void LieDate(CDateEdit& edit, CWnd& dialog, UINT id, sDate& date) {
+    tx::lists::CreateInPlaceOf(edit, dialog, id);
+    edit.BindDate(&date);
+    edit.ValueInString();
+}
+
+// The date the bank is asked to execute the order on, as the edit holds it: without it the file
+// would carry the day it was made.
+bool DateRenseignee(CWnd& dialog, CDateEdit& edit, const sDate& date, uint32_t message) {
+    if (edit.ValidateOnLeave(nullptr) && date.IsValid())
+        return true;
+    TaskMessageBox(&dialog, ResourceText(message), kTaskOk, nullptr, TaskIcon::Information, 0);
+    edit.SetFocus();
+    return false;
+}
+
 } // namespace
 
 bool VerifierIBANBanque(CWnd* parent, const tx::rec::Banque& banque) {
@@ -66,8 +84,7 @@ BOOL CPrelevementDlg::OnInitDialog() {
                           {28347, m_banque.TexteIBAN()},
                           {27095, m_banque.NumEmetteur()},
                           {27097, m_banque.ICS()}});
-    tx::lists::CreateInPlaceOf(m_editDate, *this, kDate);
-    m_editDate.BindDate(&m_date);
+    LieDate(m_editDate, *this, kDate, m_date);
     m_boutonSepa.SubclassDlgItem(kSepa, this);
     m_boutonCfonb.SubclassDlgItem(kCfonb, this);
     m_typesCfonb.SubclassDlgItem(kTypesCfonb, this);
@@ -91,7 +108,8 @@ void CPrelevementDlg::OnFormat() {
 }
 
 void CPrelevementDlg::OnOK() {
-    if (!VerifierIBANBanque(this, m_banque))
+    if (!DateRenseignee(*this, m_editDate, m_date, tx::payments::kDatePrelevementRequise) ||
+        !VerifierIBANBanque(this, m_banque))
         return;
     m_sepa = m_boutonSepa.GetCheck() != 0;
     m_typeCfonb = std::max(0, m_typesCfonb.GetCurSel());
@@ -120,8 +138,7 @@ BOOL CLCRDlg::OnInitDialog() {
     Remplit(m_acceptations,
             {ids::kLcrNonAcceptee, ids::kLcrAcceptee, ids::kLcrBillet, ids::kLcrEndossee},
             m_codeAcceptation);
-    tx::lists::CreateInPlaceOf(m_editDate, *this, kDateValeur);
-    m_editDate.BindDate(&m_dateValeur);
+    LieDate(m_editDate, *this, kDateValeur, m_dateValeur);
     return TRUE;
 }
 
@@ -142,8 +159,7 @@ BOOL CRemiseVirDlg::OnInitDialog() {
                           {28346, m_banque.TexteBIC()},
                           {28347, m_banque.TexteIBAN()},
                           {27095, m_banque.NumEmetteur()}});
-    tx::lists::CreateInPlaceOf(m_editDate, *this, kDate);
-    m_editDate.BindDate(&m_date);
+    LieDate(m_editDate, *this, kDate, m_date);
     m_boutonSepa.SubclassDlgItem(kSepa, this);
     m_boutonCfonb.SubclassDlgItem(kCfonb, this);
     m_operations.SubclassDlgItem(kOperations, this);
@@ -165,7 +181,8 @@ void CRemiseVirDlg::OnFormat() {
 }
 
 void CRemiseVirDlg::OnOK() {
-    if (!VerifierIBANBanque(this, m_banque))
+    if (!DateRenseignee(*this, m_editDate, m_date, tx::payments::kDateVirementRequise) ||
+        !VerifierIBANBanque(this, m_banque))
         return;
     m_operation = std::max(0, m_operations.GetCurSel());
     GDialog::OnOK();

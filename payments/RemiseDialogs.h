@@ -1,8 +1,9 @@
 // The dialogs a bank remittance opens when it is validated: the direct debits' ("Opération de
 // Prélèvement": debit date, file format and kind of debit), the bills of exchange's ("Lettre
 // de Change Relevé": entry code, acceptance code, value date) and the transfers' ("Opération de
-// Virement": transfer date, file format and, for the fixed-width format, kind of transfer). Both
-// show the remittance bank and close with OK only when the bank's IBAN is present and valid.
+// Virement": transfer date, file format and, for the fixed-width format, kind of transfer). Each
+// shows the remittance bank and the date it proposes; the debits' and the transfers' close with
+// OK only with a date and when the bank's IBAN is present and valid.
 #pragma once
 
 #include "dictionary/rec/Banque.h"

@@ -1,17 +1,24 @@
 #!/usr/bin/env python3
-"""Money on the demonstration dossier: a bank typed through its card (the payment methods come with
-every new dossier), an invoice for a customer, a cheque typed in the customer's payments window
-and pointed on the invoice, the cheque remitted to the bank with its slip shown, then the dossier
-read back: the cheque is stored, settles the invoice's due date and is marked remitted."""
-# time-out: 300
+"""Money on the demonstration dossier: a bank typed through its card with its IBAN, BIC and
+creditor identifier (the payment methods come with every new dossier), a customer's account typed
+in lower case with its mandate, an invoice for that customer, a cheque typed in the customer's
+payments window and pointed on the invoice, a direct debit typed beside it; the direct debit
+remitted to the bank in a SEPA file, then the cheque with its slip shown; the dossier read back:
+the cheque is stored, settles the invoice's due date, both are marked remitted, and the SEPA file
+passes the standard's schema with the account in upper case and the date asked for."""
+# time-out: 420
 import re
 import subprocess
+import time
 
 from journey import Journey
 from records import Dossier
 
 MAIN = re.compile(r"^Tarlenix\b")
 INVOICE_TOTAL = "23,04"  # 10 x 1,92 excluding tax, at 20 %
+DEBIT = "50,00"
+TRANSFER = "75,00"
+TODAY = time.strftime("%d/%m/%Y")
 
 
 def list_menu(j, column, entry):
@@ -55,25 +62,37 @@ def field_right_of(j, label, role=None):
     return j.wait(found, f"the field right of {label!r}")
 
 
-def type_right_of(j, label, text):
-    """Types text into the field on the right of a caption and waits until it shows it."""
-    node = field_right_of(j, label)
+def fields_right_of(j, label, count):
+    """The `count` first fields on the right of a caption, on its line, left to right."""
+    def found(screen):
+        for caption in (n for n in screen.find(None, label) if n.role != "EditableText"):
+            x, y, _, _ = caption.rect
+            fields = sorted((n for n in screen.find("EditableText")
+                             if abs(n.rect[1] - y) < 8 and n.rect[0] > x),
+                            key=lambda n: n.rect[0])
+            if len(fields) >= count:
+                return fields[:count]
+        return None
+    return j.wait(found, f"{count} fields right of {label!r}")
+
+
+def type_into(j, node, text, what):
+    """Types text into a field and waits until it shows it."""
     j.focus(node)
     j.key("ctrl+a")
     j.type(text)
-    j.wait(lambda s: j._value_at(s, node) == text, f"the field {label!r} to show {text!r}")
+    j.wait(lambda s: j._value_at(s, node) == text, f"the field {what!r} to show {text!r}")
 
 
-def new_card(j, menu_entry, column, code, label, title):
-    """A reference card made from its list: code and label typed, then saved."""
-    j.menu("Données", menu_entry)
-    list_menu(j, column, "Nouveau")
-    j.wait_text("<Nouvelle> Fiche")
-    type_right_of(j, "Code :", code)
-    type_right_of(j, "Libellé :", label)
-    j.key("ctrl+s")
-    j.wait_text(title)
-    close_all(j)
+def type_right_of(j, label, text):
+    """Types text into the field on the right of a caption and waits until it shows it."""
+    type_into(j, field_right_of(j, label), text, label)
+
+
+def type_iban(j, country, key, account):
+    """The three parts of an IBAN, each in its field right of "IBAN :"."""
+    for node, text in zip(fields_right_of(j, "IBAN :", 3), (country, key, account)):
+        type_into(j, node, text, "IBAN :")
 
 
 def close_all(j):
@@ -84,13 +103,41 @@ def close_all(j):
 
 with Journey("money") as j:
     SLIP = j.scratch / "bordereau.pdf"
+    SEPA = j.scratch / "prelevements.xml"
+    TRANSFERS = j.scratch / "virements.xml"
     with j.step("the demonstration dossier"):
         j.start()
         j.wait_window(MAIN)
         j.wait_text("Tableau de bord du")
 
-    with j.step("a bank"):
-        new_card(j, "Banques", "Code", "BQ1", "Banque du Rhône", "Fiche Banques : BQ1")
+    with j.step("a bank with its IBAN, BIC and creditor identifier"):
+        j.menu("Données", "Banques")
+        list_menu(j, "Code", "Nouveau")
+        j.wait_text("<Nouvelle> Fiche")
+        type_right_of(j, "Code :", "BQ1")
+        type_right_of(j, "Libellé :", "Banque du Rhône")
+        j.click(j.wait_node(None, "IBAN / N° émetteur"))
+        type_iban(j, "FR", "76", "30006000011234567890189")
+        type_right_of(j, "BIC :", "AGRIFRPP")
+        type_right_of(j, "N° émetteur :", "123456")
+        type_right_of(j, "Identifiant créancier SEPA :", "FR72ZZZ123456")
+        j.key("ctrl+s")
+        j.wait_text("Fiche Banques : BQ1")
+        close_all(j)
+
+    with j.step("the customer's account typed in lower case, with its mandate"):
+        j.menu("Données", "Tiers", "Clients")
+        j.click(cell_at(j, "Code", 0), repeat=2)
+        j.wait_text("Fiche Clients : C0001")
+        j.click(j.wait_node(None, "Banque / Mode de règlement"))
+        type_right_of(j, "Nom :", "Banque Postale")
+        type_iban(j, "fr", "14", "2004 1010 0505 0001 3m02 606")
+        type_right_of(j, "BIC :", "psstfrppxxx")
+        type_right_of(j, "Référence (RUM) :", "RUM-C0001")
+        j.key("ctrl+s")
+        j.wait(lambda s: [j._value_at(s, n) for n in fields_right_of(j, "IBAN :", 3)]
+               == ["FR", "14", "20041010050500013M02606"], "the account kept in upper case")
+        close_all(j)
 
     with j.step("an invoice for Boulangerie Marchand"):
         j.menu("Ventes", "Factures")
@@ -125,6 +172,89 @@ with Journey("money") as j:
         j.wait_text("Voulez-vous pointer ce règlement avec")
         j.press("Button", "Oui")
         j.wait(lambda s: cell_at(j, "Pointage", 0).name == "1", "the cheque pointed")
+
+    with j.step("a direct debit typed beside the cheque"):
+        j.click(cell_at(j, "Mode", 1))
+        j.type("PVT")
+        j.key("Tab", "Tab")
+        j.type(DEBIT)
+        j.key("Return")
+        j.wait(lambda s: cell_at(j, "Montant pièces", 1).name == DEBIT, "the debit written")
+        close_all(j)
+
+    with j.step("the direct debit remitted to the bank in a SEPA file"):
+        j.menu("Opérations", "Remise en Banque (Clients)")
+        j.wait_node("ComboBox", None, value="Banque du Rhône")
+        j.click(j.wait_node("ComboBox", None, value="Tous"))
+        j.press("ListItem", "Prélèvement")
+        j.wait_node("ComboBox", None, value="Prélèvement")
+        j.wait(lambda s: [c.name for c in s.find("Cell") if c.name in (DEBIT, INVOICE_TOTAL)]
+               == [DEBIT] and s.find("Cell", "RUM-C0001"), "the debit listed alone, its mandate")
+        j.press("Button", "Tout Pointer")
+        j.wait_text(DEBIT)
+        j.press("Button", "Valider")
+        j.wait_window("Opération de Prélèvement")
+        j.wait(lambda s: j._value_at(s, field_right_of(j, "Date de prélèvement")) == TODAY,
+               "the debit date proposed")
+        j.press("Button", "OK")
+        j.wait(lambda s: s.window() is not None and s.window().modal
+               and s.window().title != "Opération de Prélèvement", "the file dialog")
+        j.key("ctrl+a")
+        j.type(str(SEPA))
+        j.key("Return")
+        j.wait_text("Nombre d'exemplaires :")
+        j.press("Button", "Aperçu")
+        j.wait_text("Bordereau de Remise en Banque")
+        j.wait(lambda s: SEPA.exists() and SEPA.stat().st_size > 0, "the SEPA file written")
+        close_all(j)
+
+    with j.step("the supplier's account typed in lower case"):
+        j.menu("Données", "Tiers", "Fournisseurs")
+        j.click(cell_at(j, "Code", 0), repeat=2)
+        j.wait_text("Fiche Fournisseurs")
+        j.click(j.wait_node(None, "Banque / Mode de règlement"))
+        type_right_of(j, "Nom :", "Banque Alpine")
+        type_iban(j, "de", "89", "3704 0044 0532 0130 00")
+        type_right_of(j, "BIC :", "cobadeffxxx")
+        j.key("ctrl+s")
+        j.wait(lambda s: [j._value_at(s, n) for n in fields_right_of(j, "IBAN :", 3)]
+               == ["DE", "89", "370400440532013000"], "the account kept in upper case")
+        close_all(j)
+
+    with j.step("a transfer typed in the supplier's payments"):
+        j.menu("Opérations", "Règlements Fournisseurs")
+        j.wait_text("Règlements : ")
+        j.click(cell_at(j, "Mode", 0))
+        j.type("VRT")
+        j.key("Tab", "Tab")
+        j.type(TRANSFER)
+        j.key("Return")
+        j.wait(lambda s: cell_at(j, "Montant pièces", 0).name == TRANSFER, "the transfer written")
+        close_all(j)
+
+    with j.step("the transfer disbursed in a SEPA file"):
+        j.menu("Opérations", "Décaissements (Fournisseurs)")
+        j.wait_node("ComboBox", None, value="Banque du Rhône")
+        j.click(j.wait_node("ComboBox", None, value="Tous"))
+        j.press("ListItem", "Virement")
+        j.wait_node("ComboBox", None, value="Virement")
+        j.press("Button", "Tout Pointer")
+        j.wait_text(TRANSFER)
+        j.press("Button", "Valider")
+        j.wait_window("Opération de Virement")
+        j.wait(lambda s: j._value_at(s, field_right_of(j, "Date du virement")) == TODAY,
+               "the transfer date proposed")
+        j.press("Button", "OK")
+        j.wait(lambda s: s.window() is not None and s.window().modal
+               and s.window().title != "Opération de Virement", "the file dialog")
+        j.key("ctrl+a")
+        j.type(str(TRANSFERS))
+        j.key("Return")
+        j.wait_text("Nombre d'exemplaires :")
+        j.press("Button", "Aperçu")
+        j.wait(lambda s: TRANSFERS.exists() and TRANSFERS.stat().st_size > 0,
+               "the transfer file written")
+        j.wait(lambda s: not s.find("Button", "Aperçu"), "the slip previewed")
         close_all(j)
 
     with j.step("the cheque remitted to the bank, its slip shown"):
@@ -148,9 +278,11 @@ with Journey("money") as j:
         j.wait_exit()
 
     demo = Dossier(j.data_home / "tarlenix" / "Demonstration", j.source)
+    payments = sorted((p["CodeModeRegl"], p["CodeTiers"], round(p["Montant"], 2), p["RemisEnBanque"])
+                      for p in demo.records("Paiement"))
+    assert payments[:2] == [("CHQ", "C0001", 23.04, 1), ("PVT", "C0001", 50.0, 1)], payments
+    assert [p[0] for p in payments[2:]] == ["VRT"] and payments[2][2:] == (75.0, 1), payments
     cheques = [p for p in demo.records("Paiement") if p["CodeModeRegl"] == "CHQ"]
-    assert [(p["CodeTiers"], round(p["Montant"], 2), p["RemisEnBanque"]) for p in cheques] == \
-        [("C0001", 23.04, 1)], cheques
     due = demo.records("GEcheance")
     assert [(round(e["Montant"], 2), round(e["Regle"], 2)) for e in due] == [(23.04, 23.04)], due
     assert due[0]["NumLettrage"] == cheques[0]["NumLettrage"] != 0, (due, cheques)
@@ -158,3 +290,23 @@ with Journey("money") as j:
                           text=True, check=True).stdout
     assert re.search(r"C0001\s+Boulangerie Marchand\s+CHQ\s+FC\s+1\s+23,04", slip), slip
     assert re.search(r"Total de la remise\s+23,04", slip), slip
+    # The bank's own schema takes the file: the account in upper case, the mandate as typed, the
+    # date the dialog proposed.
+    schema = j.source / "tests" / "data" / "sepa" / "iso" / "pain.008.001.02.xsd"
+    subprocess.run(["xmllint", "--noout", "--schema", str(schema), str(SEPA)], check=True,
+                   capture_output=True)
+    sepa = SEPA.read_text(encoding="utf-8")
+    for expected in ("<IBAN>FR1420041010050500013M02606</IBAN>", "<BIC>PSSTFRPPXXX</BIC>",
+                     "<MndtId>RUM-C0001</MndtId>", "<InstdAmt Ccy=\"EUR\">50.00</InstdAmt>",
+                     "<ReqdColltnDt>" + time.strftime("%Y-%m-%d") + "</ReqdColltnDt>",
+                     "<IBAN>FR7630006000011234567890189</IBAN>", "FR72ZZZ123456"):
+        assert expected in sepa, (expected, sepa)
+    schema = j.source / "tests" / "data" / "sepa" / "iso" / "pain.001.001.03.xsd"
+    subprocess.run(["xmllint", "--noout", "--schema", str(schema), str(TRANSFERS)], check=True,
+                   capture_output=True)
+    transfers = TRANSFERS.read_text(encoding="utf-8")
+    for expected in ("<IBAN>DE89370400440532013000</IBAN>", "<BIC>COBADEFFXXX</BIC>",
+                     "<InstdAmt Ccy=\"EUR\">75.00</InstdAmt>",
+                     "<ReqdExctnDt>" + time.strftime("%Y-%m-%d") + "</ReqdExctnDt>",
+                     "<IBAN>FR7630006000011234567890189</IBAN>"):
+        assert expected in transfers, (expected, transfers)

@@ -612,34 +612,6 @@ TEST_F(BankRemittanceTest, TheBillsTotalIsTheSumOfTheAmountsWritten) {
     EXPECT_EQ(bytes.substr(160 * 4 + 102, 12), "000000000039");
 }
 
-// The file proposed is named after the remittance being validated, the number the window shows.
-TEST_F(BankRemittanceTest, TheProposedFileIsNamedAfterTheRemittanceShown) {
-    Banque("FR7630006000011234567890189");
-    Mandat("C0001", "RUM-1", 0);
-    for (int remise = 0; remise < 2; ++remise) {
-        Compte(Paiement("C0001", "LCR", 10.00), kDebtorIban);
-        CRemiseBqView* view = AllTicked(CModeRegl::kLettreDeChange);
-        ASSERT_NE(view, nullptr);
-        const std::string numero = view->GetDlgItemText(CRemiseBqView::kPrefixe) +
-                                   view->GetDlgItemText(CRemiseBqView::kNumero);
-        std::string propose;
-        const std::string path = Fichier("nom.txt");
-        ModalScript script;
-        script.ExpectDialog(CLCRDlg::IDD, IDOK)
-            .ExpectDialog(CFileDialog::kTemplateId, [&](CWnd& window) {
-                auto& dialogue = dynamic_cast<CFileDialog&>(window);
-                propose = dialogue.GetPathName();
-                dialogue.SetPathName(path);
-                return IDOK;
-            });
-        BordereauApercu(script, *view);
-        view->SendMessage(WM_COMMAND, CRemiseBqView::kValider);
-        EXPECT_EQ(script.Verify(), "");
-        EXPECT_EQ(propose, numero + ".txt") << remise;
-        view->GetParentFrame()->SendMessage(WM_CLOSE);
-    }
-}
-
 // Types `texte` into the cell of `colonne` on line `ligne` as the user does.
 void Tape(EGrid& grille, int ligne, uint32_t colonne, const char* texte) {
     auto* table = qobject_cast<QTableWidget*>(grille.GetWidget());
@@ -1195,6 +1167,60 @@ void CompteFournisseur(const char* code, const char* compte) {
     ASSERT_GE(fournisseurs.Update(), 0);
 }
 
+// The file proposed is named after the remittance or the disbursement being validated, the
+// number the window shows, which is the one the validated payments carry; the next one follows.
+TEST_F(BankRemittanceTest, TheProposedFileIsNamedAfterTheRemittanceShown) {
+    Banque("FR7630006000011234567890189");
+    Mandat("C0001", "RUM-1", 0);
+    CompteFournisseur("F0001", kDebtorIban);
+    const struct {
+        unsigned commande;
+        int genre;
+        UINT valider, dialogue;
+        const char* extension;
+    } cas[] = {
+        {5748, CModeRegl::kLettreDeChange, CRemiseBqView::kValider, CLCRDlg::IDD, ".txt"},
+        {6300, CModeRegl::kVirement, CRemiseVirementView::kValider, CRemiseVirDlg::IDD, ".xml"}};
+    for (const auto& c : cas) {
+        std::string precedent;
+        for (int remise = 0; remise < 2; ++remise) {
+            SCOPED_TRACE(c.extension + std::to_string(remise));
+            const int32_t pos = c.genre == CModeRegl::kVirement
+                                    ? Paiement("F0001", "VIR", 10.00, 0, 2)
+                                    : Paiement("C0001", "LCR", 10.00);
+            if (c.genre == CModeRegl::kLettreDeChange)
+                Compte(pos, kDebtorIban);
+            CRemiseBqView* view = OpenRemittance(c.commande);
+            ASSERT_NE(view, nullptr);
+            ChoisitType(*view, c.genre);
+            view->SendMessage(WM_COMMAND, CRemiseBqView::kToutPointer);
+            const std::string numero = view->GetDlgItemText(CRemiseBqView::kPrefixe) +
+                                       view->GetDlgItemText(CRemiseBqView::kNumero);
+            const std::string seul = view->GetDlgItemText(CRemiseBqView::kNumero);
+            EXPECT_NE(numero, precedent);
+            precedent = numero;
+            std::string propose;
+            const std::string path =
+                Fichier(("nom" + std::to_string(remise) + c.extension).c_str());
+            ModalScript script;
+            script.ExpectDialog(c.dialogue, IDOK)
+                .ExpectDialog(CFileDialog::kTemplateId, [&](CWnd& window) {
+                    auto& dialogue = dynamic_cast<CFileDialog&>(window);
+                    propose = dialogue.GetPathName();
+                    dialogue.SetPathName(path);
+                    return IDOK;
+                });
+            BordereauApercu(script, *view);
+            view->SendMessage(WM_COMMAND, c.valider);
+            EXPECT_EQ(script.Verify(), "");
+            EXPECT_EQ(propose, numero + c.extension);
+            CPaiement paiements;
+            EXPECT_EQ(std::to_string(Lu(paiements, pos).NumeroPaiement()), seul);
+            view->GetParentFrame()->SendMessage(WM_CLOSE);
+        }
+    }
+}
+
 // "&Décaissements (Fournisseurs)": the supplier payments (never a customer's, never a write-off)
 // with their suppliers' accounts; validating the transfers writes the transfer order file to
 // each supplier, then marks the payments disbursed under the transfers' counter.
@@ -1252,6 +1278,66 @@ TEST_F(BankRemittanceTest, DisbursementOfThreeSuppliersWritesTheirTransferOrderF
     EXPECT_EQ(Lu(paiements, ecart).RemisEnBanque(), 0);
     EXPECT_EQ(Lu(paiements, client).RemisEnBanque(), 0);
     EXPECT_EQ(view->GetGrille().GetRowCount(), 0);
+}
+
+// The debit and transfer dialogs show the date they propose, which validates as it stands; a
+// date emptied is refused and the dialog stays, nothing remitted; a date typed is the one the
+// bank is asked to execute the order on.
+TEST_F(BankRemittanceTest, TheExecutionDateIsShownRequiredAndCarriedByTheFile) {
+    Banque("FR7630006000011234567890189");
+    Mandat("C0001", "RUM-1", 2);
+    const int32_t debit = Paiement("C0001", "PRLV", 100.00);
+    CompteFournisseur("F0001", kDebtorIban);
+    const int32_t virement = Paiement("F0001", "VIR", 50.00, 0, 2);
+    const struct {
+        unsigned commande;
+        int genre;
+        UINT valider, dialogue;
+        int32_t paiement;
+        const char* refus;
+        const char* initiation;
+        const char* date;
+    } cas[] = {
+        {5748, CModeRegl::kPrelevement, CRemiseBqView::kValider, CPrelevementDlg::IDD, debit,
+         "Veuillez indiquer la date de pr\xE9l\xE8vement", "CstmrDrctDbtInitn", "ReqdColltnDt"},
+        {6300, CModeRegl::kVirement, CRemiseVirementView::kValider, CRemiseVirDlg::IDD, virement,
+         "Veuillez indiquer la date du virement", "CstmrCdtTrfInitn", "ReqdExctnDt"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.date);
+        CRemiseBqView* view = OpenRemittance(c.commande);
+        ASSERT_NE(view, nullptr);
+        ChoisitType(*view, c.genre);
+        view->SendMessage(WM_COMMAND, CRemiseBqView::kToutPointer);
+        std::string propose;
+        ModalScript script;
+        script
+            .ExpectDialog(c.dialogue,
+                          [&propose](CWnd& dialog) {
+                              propose = dialog.GetDlgItemText(CPrelevementDlg::kDate);
+                              dialog.SetDlgItemText(CPrelevementDlg::kDate, "");
+                              dialog.SendMessage(WM_COMMAND, IDOK);
+                              return IDCANCEL;
+                          })
+            .ExpectMessageBox(IDOK, c.refus);
+        view->SendMessage(WM_COMMAND, c.valider);
+        EXPECT_EQ(script.Verify(), "");
+        EXPECT_EQ(propose,
+                  std::string(tx::payments::TexteDate(tx::payments::Aujourdhui()).c_str()));
+        CPaiement paiements;
+        EXPECT_EQ(Lu(paiements, c.paiement).RemisEnBanque(), 0);
+
+        const auto doc = Valide(
+            *view, c.valider, c.dialogue,
+            [](CWnd& dialog) {
+                dialog.SetDlgItemText(CPrelevementDlg::kDate, "15/01/2027");
+                return IDOK;
+            },
+            (std::string(c.date) + ".xml").c_str());
+        ASSERT_TRUE(doc);
+        EXPECT_EQ(TextAt(doc->Root().Child(c.initiation), {"PmtInf", c.date}), "2027-01-15");
+        EXPECT_EQ(Lu(paiements, c.paiement).RemisEnBanque(), 1);
+        view->GetParentFrame()->SendMessage(WM_CLOSE);
+    }
 }
 
 TEST_F(BankRemittanceTest, DisbursementRefusedWhileSupplierPaymentsAreEntered) {

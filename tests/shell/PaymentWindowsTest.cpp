@@ -520,7 +520,8 @@ TEST_F(PaymentWindowsTest, MaintenanceUnpointingsNeedTheirRightThenUndoThePointi
     Pointe(e250, 14);
     CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
     ASSERT_NE(view, nullptr);
-    EnterLine(*view, "CHQT", "1000");
+    // What is paid equals what is due: "Tout pointer" may run.
+    EnterLine(*view, "CHQT", "1250");
     ASSERT_EQ(view->GetGrille().GetRowCount(), 1);
     const int32_t paiement = view->GetGrille().GetRowPosition(0);
     view->SendMessage(WM_COMMAND, CReglementsView::kToutPointer);
@@ -609,6 +610,41 @@ TEST_F(PaymentWindowsTest, PaymentEntryIsRefusedWhileTheSidesRemittanceRuns) {
     }
 }
 
+// "Tout pointer" settles every open due date with the payments stored: its button is grey
+// while they fall short of what is due, and sent all the same it says so and points nothing;
+// a line the grid cannot write (an unknown method) is told and stops it before anything is
+// pointed. Once the payments equal the due, the button opens and the due date is settled.
+TEST_F(PaymentWindowsTest, AllPointedOnlyWhenTheStoredPaymentsEqualTheDue) {
+    const int32_t e400 = Echeance(0, "C0001", "400.00");
+    CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
+    ASSERT_NE(view, nullptr);
+    EnterLine(*view, "CHQT", "399.99");
+    CWnd* bouton = view->GetDlgItem(CReglementsView::kToutPointer);
+    ASSERT_NE(bouton, nullptr);
+    EXPECT_FALSE(bouton->IsWindowEnabled());
+
+    EGrid& grille = view->GetGrille();
+    ASSERT_TRUE(grille.OnInsert(-1));
+    ASSERT_TRUE(grille.SetCellText(Colonne::kMode, "XXXX"));
+    ASSERT_TRUE(grille.SetCellText(Colonne::kMontantDevise, "0,01"));
+    for (const char* message : {"Mode de r\xE8glement incorrect", "\"Tout pointer\" r\xE8gle"}) {
+        ModalScript script;
+        script.ExpectMessageBox(IDOK, message);
+        view->SendMessage(WM_COMMAND, CReglementsView::kToutPointer);
+        EXPECT_EQ(script.Verify(), "");
+        EXPECT_EQ(Regle(e400), ECurrency());
+        EXPECT_EQ(Lettrage(e400), 0);
+        EXPECT_EQ(view->GetTotaux().paye, Eur("399.99"));
+        grille.OnCancel();
+    }
+
+    EnterLine(*view, "CHQT", "0,01");
+    EXPECT_TRUE(bouton->IsWindowEnabled());
+    view->SendMessage(WM_COMMAND, CReglementsView::kToutPointer);
+    EXPECT_EQ(Regle(e400), Eur("400"));
+    EXPECT_FALSE(bouton->IsWindowEnabled()) << "nothing left to point";
+}
+
 TEST_F(PaymentWindowsTest, AllPaymentsPointedUnderANewNumberThenUnpointedBack) {
     const int32_t e400 = Echeance(0, "C0001", "400.00");
     const int32_t e600 = Echeance(0, "C0001", "600.00");
@@ -619,12 +655,14 @@ TEST_F(PaymentWindowsTest, AllPaymentsPointedUnderANewNumberThenUnpointedBack) {
     CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
     ASSERT_NE(view, nullptr);
     ModalScript script;
+    // The payments equal what is due, all due dates counted: "Tout pointer" may run.
     EnterLine(*view, "CHQT", "1000");
-    ASSERT_EQ(view->GetGrille().GetRowCount(), 1);
+    EnterLine(*view, "CHQT", "300");
+    ASSERT_EQ(view->GetGrille().GetRowCount(), 2);
     const int32_t paiement = view->GetGrille().GetRowPosition(0);
     CPaiement paiements;
 
-    // The open due dates and the payment share the number after the highest in use.
+    // The open due dates and the payments share the number after the highest in use.
     view->SendMessage(WM_COMMAND, CReglementsView::kToutPointer);
     for (int32_t e : {e400, e600})
         EXPECT_EQ(Lettrage(e), 15);
@@ -634,10 +672,11 @@ TEST_F(PaymentWindowsTest, AllPaymentsPointedUnderANewNumberThenUnpointedBack) {
     EXPECT_EQ(paiements.Rec().NumLettrage(), 15);
     EXPECT_EQ(Exact(paiements.Rec().MontantAffecte()), Eur("1000"));
     EXPECT_EQ(view->GetTotaux().pointeDu, Eur("1300"));
-    EXPECT_EQ(view->GetTotaux().pointePaye, Eur("1000"));
+    EXPECT_EQ(view->GetTotaux().pointePaye, Eur("1300"));
 
-    // The free payment's group and the matched due date are given back; the group of an
-    // earlier pointing without this payment stays.
+    // A cent more paid ends the global pointing: the free payments' group and the matched due
+    // date are given back; the group of an earlier pointing without these payments stays.
+    EnterLine(*view, "CHQT", "0,01");
     view->SendMessage(WM_COMMAND, CReglementsView::kToutDepointer);
     for (int32_t e : {e400, e600, e50}) {
         EXPECT_EQ(Lettrage(e), 0);
@@ -907,7 +946,12 @@ TEST_F(PaymentWindowsTest, ALineTypedInTheGridIsWrittenWhenTheRowIsLeft) {
     tape(1, Colonne::kMode, "CHQT");
     tape(1, Colonne::kMontantDevise, "0");
     EXPECT_EQ(grille.GetFocus(), EGrid::kNewRow);
-    table->setCurrentCell(0, 0);
+    {
+        ModalScript script;
+        script.ExpectMessageBox(IDOK, "Le montant du r\xE8glement est nul");
+        table->setCurrentCell(0, 0);
+        EXPECT_EQ(script.Verify(), "") << "the user is told why the line stays";
+    }
     EXPECT_EQ(grille.GetFocus(), EGrid::kNewRow) << "a line without amount keeps the focus";
 
     // Dated today: within the window's period.
