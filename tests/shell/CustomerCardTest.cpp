@@ -331,6 +331,28 @@ TEST_F(CustomerCardTest, ACustomerWithoutAddressRowsKeepsItsAddressThroughASave)
     EXPECT_EQ(Text(Control(*card, CClientView::kAddresses, kBillingPostal)), "42000");
 }
 
+// The pages take the card's room under its header whatever the card's size: no band is left
+// above them, and the list of addresses grows with the card instead of being cut.
+TEST_F(CustomerCardTest, ThePagesFillTheCardAndTheirListsFollowIt) {
+    CClientView* card = CustomerCard("C0003");
+    ASSERT_NE(card, nullptr);
+    QWidget* form = card->GetWidget();
+    QWidget* sheet = card->GetSheet()->GetWidget();
+    CWnd* list = Control(*card, CClientView::kAddresses, 27208);
+    ASSERT_NE(list, nullptr);
+    form->resize(800, 500);
+    QApplication::processEvents();
+    const QRect small = list->GetWidget()->geometry();
+    const int top = sheet->mapTo(form, QPoint(0, 0)).y();
+    form->resize(1100, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(sheet->mapTo(form, QPoint(0, 0)).y(), top) << "the pages stay under the header";
+    EXPECT_EQ(sheet->size(), sheet->parentWidget()->size()) << "the pages fill their place";
+    const QRect large = list->GetWidget()->geometry();
+    EXPECT_EQ(large.width() - small.width(), 300);
+    EXPECT_EQ(large.height() - small.height(), 200);
+}
+
 // The addresses page's list takes Insert for a new address of the kind shown and Delete for the
 // chosen one, after its question; choosing a row shows its address; the country chosen for an
 // address is stored with it.
