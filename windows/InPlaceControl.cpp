@@ -2,10 +2,40 @@
 
 #include "platform/ui/Wnd.h"
 
+#include <QEvent>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
 namespace tx::windows {
+
+namespace {
+
+// A control made in place of an anchored one keeps its place: once the dialog has moved the
+// (hidden) place for its new size, the control takes the same geometry.
+class FollowPlace : public QObject {
+public:
+    FollowPlace(QWidget& dialog, QWidget& place, QWidget& control)
+        : QObject(&control), m_place(&place), m_control(&control) {
+        dialog.installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize)
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (m_place && m_control)
+                        m_control->setGeometry(m_place->geometry());
+                },
+                Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> m_place, m_control;
+};
+
+} // namespace
 
 void CreateInPlaceOf(CWnd& control, CWnd& dialog, unsigned id, bool keepText) {
     CWnd* place = dialog.GetDlgItem(int(id));
@@ -17,6 +47,9 @@ void CreateInPlaceOf(CWnd& control, CWnd& dialog, unsigned id, bool keepText) {
     }
     control.Create(nullptr, text.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP,
                    CRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}, &dialog, id);
+    if (place != nullptr && place->GetWidget()->property("txAnchored").toBool() &&
+        control.GetWidget() != nullptr && dialog.GetWidget() != nullptr)
+        new FollowPlace(*dialog.GetWidget(), *place->GetWidget(), *control.GetWidget());
 }
 
 } // namespace tx::windows

@@ -27,6 +27,7 @@
 #include "tables/parties/CFamillesTiers.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/parties/PartyRecord.h"
+#include "tables/reference/CCondLiv.h"
 #include "tables/reference/CFactPeriode.h"
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
@@ -44,7 +45,7 @@ ON_MESSAGE(tx::windows::kMsgFieldModified, OnFieldModified)
 ON_UPDATE_COMMAND_UI(ID_CARD_DELETE, OnUpdateNoDelete)
 ON_COMMAND_RANGE(tx::parties::CCliAdresse::kAdd, tx::parties::CCliAdresse::kDelete,
                  OnAddressCommand)
-ON_COMMAND_RANGE(tx::parties::CCliContact::kDelete, tx::parties::CCliContact::kSave,
+ON_COMMAND_RANGE(tx::parties::CCliContact::kDelete, tx::parties::CCliContact::kOpenWebSite,
                  OnContactCommand)
 ON_COMMAND_RANGE(CClientView::kMapLinks, CClientView::kRouteLinks, OnPlaceLinks)
 END_MESSAGE_MAP()
@@ -339,6 +340,25 @@ BOOL CClientView::CanDelete() {
     if (customers->RePos(int32_t(GetPosition())) < 0)
         return FALSE;
     return customers->IsSupprimable(this, true);
+}
+
+void CClientView::BillingTownChosen(int16_t country, std::string_view postalCode) {
+    // A department is named by the first two characters of its postcodes.
+    constexpr size_t kDepartmentLength = 2;
+    constexpr UINT kSalesRepresentative = 26982;
+    unsigned char* record = GetRecordBuffer();
+    if (!record || postalCode.size() < kDepartmentLength)
+        return;
+    CDeptCom departments;
+    const std::string representative =
+        departments.RepresentantOf(country, postalCode.substr(0, kDepartmentLength));
+    if (representative.empty())
+        return;
+    tx::rec::Client(record).SetCodeRepresentant(representative);
+    SetModified(TRUE);
+    if (CPropertyPage* sales = GetPage(kSales); sales && sales->IsWindow())
+        if (CWnd* lookup = sales->GetDlgItem(int(kSalesRepresentative)))
+            lookup->SendMessage(tx::windows::kMsgRedisplay, 0, 0);
 }
 
 void CClientView::OnAddressCommand(UINT id) {

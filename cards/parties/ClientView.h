@@ -67,6 +67,8 @@ public:
 
     tx::parties::PartyWorkCopies& Copies() override { return *m_copies; }
     std::string_view Code() const override { return m_code; }
+    // The customer takes the representative who covers the department of its billing town.
+    void BillingTownChosen(int16_t country, std::string_view postalCode) override;
     EPropertySheet* GetSheet() const { return m_sheet.get(); }
     // Shows `page`; nothing for a page the card does not have (the print models page exists only
     // when the company keeps a model per document).

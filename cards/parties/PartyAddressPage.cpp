@@ -268,6 +268,7 @@ void PartyAddressPage::TownChosen() {
     }
     Typed();
     Redisplay();
+    m_party.BillingTownChosen(Address(kBilling).Pays(), Address(kBilling).CodePostal());
 }
 
 void PartyAddressPage::OnRadio(UINT id) {

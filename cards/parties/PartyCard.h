@@ -4,6 +4,7 @@
 
 #include "cards/parties/PartyWorkCopies.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace tx::parties {
@@ -13,6 +14,8 @@ public:
     virtual PartyWorkCopies& Copies() = 0;
     // The code the working copies hold the record's rows under.
     virtual std::string_view Code() const = 0;
+    // The party's billing address now stands in a town of `country` with `postalCode`.
+    virtual void BillingTownChosen(int16_t /*country*/, std::string_view /*postalCode*/) {}
 
 protected:
     ~PartyCard() = default;

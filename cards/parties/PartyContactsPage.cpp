@@ -1,9 +1,13 @@
 #include "cards/parties/PartyContactsPage.h"
 
+#include "cards/parties/CardLinks.h"
 #include "cards/parties/ClientView.h"
+#include "platform/ui/Menu.h"
 #include "windows/InPlaceControl.h"
+#include "windows/PhoneMenuRequest.h"
 #include "windows/controls/DataListCtrl.h"
 
+#include <QCursor>
 #include <QTreeWidget>
 #include <cstring>
 #include <string>
@@ -39,9 +43,27 @@ constexpr ContactPageIds kCustomerContactIds{
     4635, {26975, 26976, 26980, 26982, 26977, 26978, 26979, 26973, 26981, 26372}, 28050, 28051};
 // The texts of which one at least makes a contact (all but the web password).
 constexpr size_t kNamingTexts = 9;
-// The interlocutor and the e-mail among the texts.
-constexpr size_t kInterlocutorText = 0, kEmailText = 7;
+// The interlocutor, the e-mail and the web site among the texts.
+constexpr size_t kInterlocutorText = 0, kEmailText = 7, kWebSiteText = 8;
 constexpr UINT kAddressBook = 25926;
+constexpr UINT kContactMenu = 4871;
+
+// What reaches a contact: the card's command, the button beside the field, and the text used.
+struct ContactReach {
+    UINT command, button;
+    size_t text;
+};
+constexpr ContactReach kReaches[] = {
+    {PartyContactsPage::kDialPhone, 26298, 4},
+    {PartyContactsPage::kDialFax, 26300, 5},
+    {PartyContactsPage::kDialMobile, 26301, 6},
+    {PartyContactsPage::kWriteMail, 26303, kEmailText},
+    {PartyContactsPage::kOpenWebSite, 26304, kWebSiteText},
+};
+constexpr UINT kListCommands[] = {PartyContactsPage::kAdd,       PartyContactsPage::kSave,
+                                  PartyContactsPage::kDelete,    PartyContactsPage::kDialPhone,
+                                  PartyContactsPage::kDialFax,   PartyContactsPage::kDialMobile,
+                                  PartyContactsPage::kWriteMail, PartyContactsPage::kOpenWebSite};
 
 } // namespace
 
@@ -74,9 +96,16 @@ BOOL PartyContactsPage::OnInitDialog() {
         m_list->SetColumns(
             &m_party.Copies().contacts,
             std::vector<uint32_t>(std::begin(kContactColumns), std::end(kContactColumns)));
-        if (auto* tree = qobject_cast<QTreeWidget*>(m_list->GetWidget()))
+        if (auto* tree = qobject_cast<QTreeWidget*>(m_list->GetWidget())) {
             QObject::connect(tree, &QTreeWidget::itemSelectionChanged, tree,
                              [this] { SelectRow(); });
+            tree->setContextMenuPolicy(Qt::CustomContextMenu);
+            QObject::connect(tree, &QWidget::customContextMenuRequested, tree,
+                             [this, tree](QPoint at) {
+                                 const QPoint screen = tree->viewport()->mapToGlobal(at);
+                                 ShowListMenu(CPoint(screen.x(), screen.y()));
+                             });
+        }
     }
     Reload();
     return TRUE;
@@ -159,16 +188,21 @@ BOOL PartyContactsPage::OnCommand(WPARAM wParam, LPARAM lParam) {
         TakeChosenAddress();
         return TRUE;
     }
+    for (const ContactReach& reach : kReaches)
+        if (LOWORD(wParam) == reach.button) {
+            Reach(reach.text, reach.button);
+            return TRUE;
+        }
     return RecordPage::OnCommand(wParam, lParam);
 }
 
 void PartyContactsPage::TakeChosenAddress() {
-    const std::vector<MailRecipient> chosen = m_addressBook.GetRecipients();
-    if (chosen.empty() || chosen.front().address.IsEmpty())
+    const Chaine address = m_addressBook.FirstAddress();
+    if (address.IsEmpty())
         return;
     char* email = reinterpret_cast<char*>(m_buffer.data()) + kContactTexts[kEmailText].offset;
     std::memset(email, 0, kContactTexts[kEmailText].width);
-    std::strncpy(email, chosen.front().address.c_str(), kContactTexts[kEmailText].width - 1);
+    std::strncpy(email, address.c_str(), kContactTexts[kEmailText].width - 1);
     Redisplay();
     Typed();
 }
@@ -239,8 +273,67 @@ void PartyContactsPage::RunCommand(UINT id) {
         NewContact();
     else if (id == kSave)
         SaveContact();
-    else
+    else if (id == kDelete)
         DeleteSelected();
+    for (const ContactReach& reach : kReaches)
+        if (reach.command == id && IsCommandEnabled(id))
+            Reach(reach.text, reach.button);
+}
+
+bool PartyContactsPage::HasSelectedRow() const {
+    return m_list && m_list->GetSelected().GetSize() > 0;
+}
+
+bool PartyContactsPage::IsCommandEnabled(UINT id) {
+    const bool shown = IsWindow() && IsWindowVisible();
+    const bool editing = m_new || m_modified;
+    if (id == kAdd)
+        return shown && !editing;
+    if (id == kSave)
+        return IsWindow() && editing && HasText();
+    if (id == kDelete)
+        return shown && HasSelectedRow() && !editing;
+    for (const ContactReach& reach : kReaches)
+        if (reach.command == id)
+            return shown && HasSelectedRow() && !m_new &&
+                   m_buffer[kContactTexts[reach.text].offset] != 0;
+    return false;
+}
+
+void PartyContactsPage::Reach(size_t text, UINT button) {
+    // The field being typed gives its text first.
+    for (PageEdit* edit : m_edits)
+        edit->ValidateOnLeave(edit);
+    const uint32_t offset = kContactTexts[text].offset;
+    const Chaine value(reinterpret_cast<const char*>(m_buffer.data()) + offset);
+    if (value.IsEmpty())
+        return;
+    if (text == kEmailText) {
+        OpenMailAddress(this, value);
+        return;
+    }
+    if (text == kWebSiteText) {
+        OpenWebAddress(this, value);
+        return;
+    }
+    tx::windows::PhoneMenuRequest request =
+        tx::windows::ContactPhoneRequest(m_buffer.data(), offset);
+    request.partyName = Chaine(std::string(m_party.Code()).c_str());
+    request.window = GetDlgItem(int(button));
+    request.fromButton = request.window != nullptr;
+    const QPoint cursor = QCursor::pos();
+    request.cursor = CPoint{cursor.x(), cursor.y()};
+    tx::windows::ShowPhoneMenu(request);
+}
+
+void PartyContactsPage::ShowListMenu(const CPoint& point) {
+    CMenu menu;
+    CMenu* popup = menu.LoadMenu(kContactMenu) ? menu.GetSubMenu(0) : nullptr;
+    if (popup == nullptr)
+        return;
+    for (UINT id : kListCommands)
+        popup->EnableMenuItem(id, IsCommandEnabled(id) ? MF_ENABLED : MF_GRAYED);
+    popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, &m_view);
 }
 
 void PartyContactsPage::DeleteSelected() {

@@ -2,7 +2,8 @@
 // of the page and saved into the card's contacts working copy, above the list of the party's
 // contacts. A contact with none of its nine texts is never saved; saving a principal contact
 // takes the mark from the previous one. The e-mail may be chosen in the address book, which opens
-// on the current contact.
+// on the current contact. The buttons beside the numbers, the e-mail and the web site, and the
+// list's context menu, call, mail or browse the contact.
 #pragma once
 
 #include "cards/parties/ClientPage.h"
@@ -28,7 +29,16 @@ struct ContactPageIds {
 
 class PartyContactsPage : public RecordPage {
 public:
-    enum : UINT { kDelete = 20291, kAdd = 20292, kSave = 20293 };
+    enum : UINT {
+        kDelete = 20291,
+        kAdd = 20292,
+        kSave = 20293,
+        kDialPhone = 20294,
+        kDialFax = 20295,
+        kDialMobile = 20296,
+        kWriteMail = 20297,
+        kOpenWebSite = 20298,
+    };
 
     PartyContactsPage(CFichiersView& view, PartyCard& party, const ContactPageIds& ids);
     ~PartyContactsPage() override;
@@ -41,8 +51,13 @@ public:
     // The pending contact into the working copy; false when it could not be written.
     bool SaveContact();
     void DeleteSelected();
-    // The card's contact commands (add, save, delete).
+    // The card's contact commands: add, save, delete, and call, mail or browse the current
+    // contact's numbers and addresses.
     void RunCommand(UINT id);
+    // Whether the contact command `id` may act now: adding while no contact is being typed,
+    // saving one typed, deleting one chosen in the list; reaching the chosen contact by a number
+    // or an address it has.
+    bool IsCommandEnabled(UINT id);
     // The selected row of the list becomes the current contact.
     void SelectRow();
 
@@ -56,6 +71,12 @@ private:
     void TakeChosenAddress();
     tx::rec::Contacts Contact() { return tx::rec::Contacts(m_buffer.data()); }
     bool HasText();
+    // Calls, mails or browses the contact by its text `text` (an index of the page's ids) from
+    // the button `button`; nothing when that text is empty.
+    void Reach(size_t text, UINT button);
+    // The list's context menu at `point` (screen coordinates).
+    void ShowListMenu(const CPoint& point);
+    bool HasSelectedRow() const;
     void Show(int32_t pos);
     void FillList();
     void Typed();

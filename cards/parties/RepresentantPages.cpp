@@ -143,11 +143,11 @@ BOOL CRepAdresse::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void CRepAdresse::TakeChosenAddress() {
-    const std::vector<MailRecipient> chosen = m_addressBook.GetRecipients();
+    const Chaine address = m_addressBook.FirstAddress();
     unsigned char* record = m_view.GetRecordBuffer();
-    if (record == nullptr || chosen.empty() || chosen.front().address.IsEmpty())
+    if (record == nullptr || address.IsEmpty())
         return;
-    tx::rec::Representant(record).SetEmail(chosen.front().address.c_str());
+    tx::rec::Representant(record).SetEmail(address.c_str());
     Redisplay();
     RelayToCard(tx::windows::kMsgFieldModified, kReprEmail, 0);
 }

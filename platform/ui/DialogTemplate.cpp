@@ -335,6 +335,8 @@ QSize BuildDialogControls(const DialogTemplate& tpl, QWidget* parent) {
                 }
                 keeper->Add({w, r, std::strchr(a, 'L') != nullptr || !right,
                              std::strchr(a, 'T') != nullptr || !bottom, right, bottom, half});
+                // A control made later in place of this one follows it.
+                w->setProperty("txAnchored", true);
             }
         }
         ConnectNotifications(w);

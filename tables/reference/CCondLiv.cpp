@@ -48,6 +48,13 @@ int32_t CDeptCom::GetEqualKey(const void* key, int keyNumber, int keyLength) {
     return GetEqual(keyNumber, key, keyLength);
 }
 
+std::string CDeptCom::RepresentantOf(int16_t country, std::string_view department) {
+    for (int32_t pos = GetFirst(); pos >= 0; pos = GetNext())
+        if (Rec().CodePays() == country && Rec().CodeDepart() == department)
+            return std::string(Rec().CodeRepresentant());
+    return {};
+}
+
 bool CDeptCom::SetRangeRepresentant(const Chaine& representant) {
     char key[tx::rec::DeptCom::kCodeRepresentantWidth] = {};
     representant.CopyPadded(key, sizeof key - 1, '\0');

@@ -6,6 +6,9 @@
 #include "dictionary/rec/DeptCom.h"
 #include "dossier/GDataTable.h"
 
+#include <string>
+#include <string_view>
+
 class CCondLiv : public GDataTable {
 public:
     CCondLiv();
@@ -33,6 +36,9 @@ public:
 
     int32_t GetEqualKey(const void* key, int keyNumber, int keyLength);
     bool SetRangeRepresentant(const Chaine& representant);
+    // The representative who covers the department `department` of `country`; empty when
+    // nobody does.
+    std::string RepresentantOf(int16_t country, std::string_view department);
 };
 
 // The work copy edited with a representative's card.

@@ -28,16 +28,19 @@ def field_after(j, label, window, role="StaticText"):
     return j.wait(find, f"the field after {label!r}")
 
 
+def first_cell(screen, heading, window):
+    """The first cell under the column heading `heading`, or None."""
+    for header in screen.find("ColumnHeader", heading, window):
+        below = [c for c in screen.find("Cell", None, window)
+                 if abs(c.center[0] - header.center[0]) < 8 and c.rect[1] > header.rect[1]]
+        if below:
+            return min(below, key=lambda c: c.rect[1])
+    return None
+
+
 def cell_below(j, heading, window):
     """Waits for the first cell under the column heading `heading`."""
-    def find(screen):
-        for header in screen.find("ColumnHeader", heading, window):
-            below = [c for c in screen.find("Cell", None, window)
-                     if abs(c.center[0] - header.center[0]) < 8 and c.rect[1] > header.rect[1]]
-            if below:
-                return min(below, key=lambda c: c.rect[1])
-        return None
-    return j.wait(find, f"the first cell under {heading!r}")
+    return j.wait(lambda s: first_cell(s, heading, window), f"the first cell under {heading!r}")
 
 
 def shows(j, node, value):
@@ -105,8 +108,11 @@ with Journey("cards") as j:
         j.type("EPONGE01\t")
         j.wait_text(DESIGNATION, MAIN)
         j.key("Tab", "Tab")
-        j.type("10\t")
-        j.key("Down", "ctrl+s")
+        j.type("10")
+        j.key("Return", "Down")
+        j.wait(lambda s: getattr(first_cell(s, "Quantité", MAIN), "name", None) == "10,00",
+               "the quantity 10")
+        j.key("ctrl+s")
         j.wait_text("Voulez-vous enregistrer la pi")
         j.press("Button", "Oui")
         j.wait_text("Commande Fournisseur N", MAIN)
@@ -136,7 +142,7 @@ with Journey("cards") as j:
     customer = next(c for c in shop.records("Client") if c["sCliCode"] == "C0003")
     assert (customer["AdresseFact"], customer["CodePostalFact"], customer["VilleFact"]) == (
         "7 impasse des Artisans", "42000", "Saint-Etienne"), customer
-    # The supplier order's line (the initial quantity came in through a stock entry of its own).
+    # The supplier order's line (kind 10), not the stock entry of the initial quantity.
     lines = [line for line in shop.records("Ligne")
              if line["CodeArticle"] == "EPONGE01" and line["TypePiece"] == 10]
     assert len(lines) == 1, lines

@@ -7,6 +7,7 @@
 #include "cards/parties/FamilyCards.h"
 #include "cards/parties/LinkedNotesPage.h"
 #include "cards/parties/PartyChoices.h"
+#include "cards/parties/PartyContactsPage.h"
 #include "cards/parties/ReferenceCard.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/FamCli.h"
@@ -29,6 +30,7 @@
 #include "tables/parties/CClient.h"
 #include "tables/parties/CContacts.h"
 #include "tables/parties/CStatut.h"
+#include "tables/reference/CCondLiv.h"
 #include "tables/reference/CFactPeriode.h"
 #include "tables/reference/CImages.h"
 #include "tables/reference/CMemos.h"
@@ -37,6 +39,8 @@
 #include "tests/shell/LinkOpener.h"
 #include "tests/shell/PreferencesAppTest.h"
 #include "tests/shell/ProgramListsTest.h"
+#include "tests/support/RecordingOpener.h"
+#include "windows/PhoneMenuRequest.h"
 #include "windows/bound/EButton.h"
 #include "windows/bound/EEdit.h"
 #include "windows/controls/AddressBookButton.h"
@@ -116,6 +120,8 @@ enum : UINT {
     kAddressCountry = 26864,
     kInterlocutor = 26975,
     kEmail = 26973,
+    kPhone = 26977,
+    kPhoneButton = 26298,
     kPrincipalBilling = 28050,
     kIbanCountry = 25127,
     kIbanCheck = 26191,
@@ -235,7 +241,8 @@ TEST_F(CustomerCardTest, ANewCustomerIsSavedWithItsContactsAddressesAndBankAndOp
 }
 
 // A postal code of the towns table gives the address its town and country when the field is
-// left; a new customer's delivery address, still without one, takes the same.
+// left; a new customer's delivery address, still without one, takes the same, and the customer
+// the representative who covers the department.
 TEST_F(CustomerCardTest, APostalCodeGivesItsTownToANewCustomersAddresses) {
     const int16_t country = tx::parties::CompanyCountry();
     CVilles towns;
@@ -244,6 +251,18 @@ TEST_F(CustomerCardTest, APostalCodeGivesItsTownToANewCustomersAddresses) {
     towns.Rec().SetCodePostal("69002");
     towns.Rec().SetVille("Lyon");
     ASSERT_GE(towns.Insert(), 0);
+    GDataTable representatives(int(tx::rec::Representant::kTable));
+    representatives.InitBuffer();
+    tx::rec::Representant(representatives.GetBuffer()).SetCodeRepresentant("RLY");
+    ASSERT_GE(representatives.Insert(), 0);
+    CDeptCom departments;
+    for (const auto& [representative, department] : {std::pair{"RPV", "38"}, {"RLY", "69"}}) {
+        departments.InitBuffer();
+        departments.Rec().SetCodeRepresentant(representative);
+        departments.Rec().SetCodeDepart(department);
+        departments.Rec().SetCodePays(country);
+        ASSERT_GE(departments.Insert(), 0) << department;
+    }
     CClientView* card = NewCustomerCard();
     ASSERT_NE(card, nullptr);
     TypeHeader(*card, kCustomerCode, "C0300");
@@ -273,6 +292,7 @@ TEST_F(CustomerCardTest, APostalCodeGivesItsTownToANewCustomersAddresses) {
         EXPECT_EQ(address.city, "Lyon") << address.kind;
         EXPECT_EQ(address.country, country) << address.kind;
     }
+    EXPECT_EQ(std::string(stored.CodeRepresentant()), "RLY");
 }
 
 // A customer kept without address rows (as an import or an older program leaves it) still has
@@ -309,6 +329,28 @@ TEST_F(CustomerCardTest, ACustomerWithoutAddressRowsKeepsItsAddressThroughASave)
     EXPECT_EQ(std::string(addresses.Rec().Ville()), "Saint-Etienne");
     EXPECT_EQ(Text(Control(*card, CClientView::kAddresses, kCity)), "Saint-Etienne");
     EXPECT_EQ(Text(Control(*card, CClientView::kAddresses, kBillingPostal)), "42000");
+}
+
+// The pages take the card's room under its header whatever the card's size: no band is left
+// above them, and the list of addresses grows with the card instead of being cut.
+TEST_F(CustomerCardTest, ThePagesFillTheCardAndTheirListsFollowIt) {
+    CClientView* card = CustomerCard("C0003");
+    ASSERT_NE(card, nullptr);
+    QWidget* form = card->GetWidget();
+    QWidget* sheet = card->GetSheet()->GetWidget();
+    CWnd* list = Control(*card, CClientView::kAddresses, 27208);
+    ASSERT_NE(list, nullptr);
+    form->resize(800, 500);
+    QApplication::processEvents();
+    const QRect small = list->GetWidget()->geometry();
+    const int top = sheet->mapTo(form, QPoint(0, 0)).y();
+    form->resize(1100, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(sheet->mapTo(form, QPoint(0, 0)).y(), top) << "the pages stay under the header";
+    EXPECT_EQ(sheet->size(), sheet->parentWidget()->size()) << "the pages fill their place";
+    const QRect large = list->GetWidget()->geometry();
+    EXPECT_EQ(large.width() - small.width(), 300);
+    EXPECT_EQ(large.height() - small.height(), 200);
 }
 
 // The addresses page's list takes Insert for a new address of the kind shown and Delete for the
@@ -688,6 +730,41 @@ TEST_F(CustomerCardTest, TheAddressBookGivesTheContactsEmail) {
     contacts.SetRangeClient("C0201");
     ASSERT_GE(contacts.GetFirst(), 0);
     EXPECT_EQ(std::string(contacts.Rec().Email()), "direction@exemple.fr");
+}
+
+// The contact chosen in the list is called and mailed from the buttons beside its fields and
+// from the list's commands, each offered only when its field is filled and not while the
+// contact is being typed.
+TEST_F(CustomerCardTest, TheContactsPageCallsAndMailsTheChosenContact) {
+    using tx::parties::PartyContactsPage;
+    CClientView* card = NewCustomerCard();
+    ASSERT_NE(card, nullptr);
+    card->SendMessage(WM_COMMAND, kAddContact);
+    Type(*card, CClientView::kContacts, kInterlocutor, "Mme Roux");
+    Type(*card, CClientView::kContacts, kPhone, "0476050403");
+    Type(*card, CClientView::kContacts, kEmail, "roux@exemple.fr");
+    PartyContactsPage& contacts = card->Contacts();
+    EXPECT_FALSE(contacts.IsCommandEnabled(PartyContactsPage::kDialPhone)) << "being typed";
+    card->SendMessage(WM_COMMAND, kSaveContact);
+    const std::pair<UINT, bool> offered[] = {{PartyContactsPage::kDialPhone, true},
+                                             {PartyContactsPage::kDialFax, false},
+                                             {PartyContactsPage::kDialMobile, false},
+                                             {PartyContactsPage::kWriteMail, true},
+                                             {PartyContactsPage::kOpenWebSite, false}};
+    for (auto [command, enabled] : offered)
+        EXPECT_EQ(contacts.IsCommandEnabled(command), enabled) << command;
+
+    std::vector<std::string> dialled;
+    tx::windows::SetPhoneMenuHandler([&dialled](const tx::windows::PhoneMenuRequest& request) {
+        dialled.emplace_back(request.number.c_str());
+    });
+    card->SendMessage(WM_COMMAND, PartyContactsPage::kDialPhone);
+    Click(Control(*card, CClientView::kContacts, kPhoneButton));
+    tx::windows::SetPhoneMenuHandler({});
+    EXPECT_EQ(dialled, (std::vector<std::string>{"0476050403", "0476050403"}));
+    tx::test::RecordingOpener opener(m_folder);
+    card->SendMessage(WM_COMMAND, PartyContactsPage::kWriteMail);
+    EXPECT_EQ(opener.Opened(1), std::vector<std::string>{"mailto:roux@exemple.fr"});
 }
 
 // A family chosen on the card makes the customer's account from its root; when the user says so

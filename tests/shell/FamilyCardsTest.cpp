@@ -500,6 +500,13 @@ TEST_F(FamilyCardsTest, ANewFamilyOrCollectionStartsFromTheListsSearchText) {
 // family's code, and written into each; "Annuler" writes nothing.
 TEST_F(FamilyCardsTest, ThePurchaseVatOfTheSelectedFamilyIsAskedAndWritten) {
     WriteFamily("FAMTVA", 0);
+    {
+        // A family bought exempt (a new one is bought at its first sales rate).
+        CFamille families;
+        ASSERT_GE(families.GetEqual(0, "FAMTVA\0\0", 9), 0);
+        families.Rec().SetTVAAchat(0);
+        ASSERT_GE(families.GDataTable::Update(), 0);
+    }
     // The last rate of the dossier's VAT table.
     uint8_t lastRate = 0;
     for (uint8_t k = 1; k < 10; ++k)

@@ -1,13 +1,18 @@
 // The warehouse card of the program started on the demonstration dossier, opened from the
-// warehouses list as the menu opens it: one main warehouse, and the last inventory's summary;
-// the list's command that makes the selected warehouse the default one.
+// warehouses list as the menu opens it: one main warehouse, the last inventory's summary, the
+// warehouse's address and contact; the list's command that makes the selected warehouse the
+// default one.
 #include "cards/commerce/CDepotView.h"
+#include "cards/parties/ReferenceCard.h"
 #include "dictionary/rec/Article.h"
+#include "dictionary/rec/Contacts.h"
 #include "dictionary/rec/Depot.h"
 #include "tables/base/AppTables.h"
 #include "tables/items/CArticle.h"
 #include "tables/reference/CDepot.h"
+#include "tables/reference/CVilles.h"
 #include "tests/shell/ProgramListsTest.h"
+#include "windows/PhoneMenuRequest.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +125,55 @@ TEST_F(WarehouseCardTest, TheListMakesTheSelectedWarehouseTheDefaultAndRewritesT
     CArticle items;
     ASSERT_GE(items.GetEqualCode("ZDEPOT"), 0);
     EXPECT_EQ(items.Rec().QteStock(), items.Rec().StockReel());
+}
+
+// A warehouse keeps its address and its contact: a postcode of the towns table brings its town
+// and country once left, and the phone button asks the phone menu for the number typed, with
+// the warehouse's contact.
+TEST_F(WarehouseCardTest, TheAddressAndContactAreKeptAndThePhoneButtonCallsTheNumber) {
+    const int16_t country = tx::parties::CompanyCountry();
+    {
+        CVilles towns;
+        towns.InitBuffer();
+        towns.Rec().SetPaysVille(country);
+        towns.Rec().SetCodePostal("38599");
+        towns.Rec().SetVille("Voiron");
+        ASSERT_GE(towns.Insert(), 0);
+    }
+    CDepotView* card = StoredCard<CDepotView>(kWarehousesList, Depot::kTable, "1", 5);
+    ASSERT_NE(card, nullptr);
+    Type(card->GetDlgItem(CDepotView::kAddress), "Zone des Blanchisseries");
+    Type(card->GetDlgItem(CDepotView::kPostalCode), "38599");
+    Type(card->GetDlgItem(CDepotView::kInterlocutor), "Paul Girard");
+    EXPECT_EQ(Text(card->GetDlgItem(CDepotView::kCity)), "Voiron");
+    Type(card->GetDlgItem(CDepotView::kPhone), "0476050403");
+    Type(card->GetDlgItem(CDepotView::kEmail), "depot@exemple.fr");
+
+    tx::windows::PhoneMenuRequest asked;
+    tx::windows::SetPhoneMenuHandler(
+        [&asked](const tx::windows::PhoneMenuRequest& request) { asked = request; });
+    card->SendMessage(WM_COMMAND, CDepotView::kPhoneButton);
+    tx::windows::SetPhoneMenuHandler({});
+    EXPECT_STREQ(asked.number.c_str(), "0476050403");
+    ASSERT_NE(asked.contactBlock, nullptr);
+    EXPECT_STREQ(asked.contactBlock + (tx::rec::Contacts::kInterlocuteurOffset -
+                                       tx::rec::Contacts::kDonneesContactOffset),
+                 "Paul Girard")
+        << "the contact block is laid out as a contact's";
+    EXPECT_EQ(Save(*card), "");
+
+    CDepot warehouses;
+    char key[CDepot::kCodeLength] = {'1'};
+    ASSERT_GE(warehouses.GetEqual(0, key, sizeof key), 0);
+    const Depot stored = warehouses.Rec();
+    EXPECT_EQ(std::string(stored.Adresse()), "Zone des Blanchisseries");
+    EXPECT_EQ(std::string(stored.CodePostal()), "38599");
+    EXPECT_EQ(std::string(stored.Ville()), "Voiron");
+    EXPECT_EQ(stored.Pays(), country);
+    EXPECT_EQ(std::string(stored.Interlocuteur()), "Paul Girard");
+    EXPECT_EQ(std::string(stored.Telephone()), "0476050403");
+    EXPECT_EQ(std::string(stored.Email()), "depot@exemple.fr");
+    EXPECT_EQ(stored.bPrincipal(), 1) << "the main mark is kept";
 }
 
 } // namespace

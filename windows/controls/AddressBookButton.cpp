@@ -41,6 +41,10 @@ std::vector<MailRecipient> CButtonAdrBook::GetRecipients() const {
     return recipients;
 }
 
+Chaine CButtonAdrBook::FirstAddress() const {
+    return m_recipients.empty() ? Chaine() : m_recipients.front().second.address;
+}
+
 void CButtonAdrBook::SetRecipients(const std::vector<MailRecipient>& list) {
     std::vector<Entry> held;
     Chaine keys;

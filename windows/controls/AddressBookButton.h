@@ -38,6 +38,8 @@ public:
     static IAddressBook* SetAddressBook(IAddressBook* book);
 
     std::vector<MailRecipient> GetRecipients() const;
+    // The address of the first recipient; empty when there is none or it has no address.
+    Chaine FirstAddress() const;
     // Keeps the recipients in order, each under its name (under its address when an earlier one
     // has the same name); a name holding ';' is split and each part looked up in the book.
     void SetRecipients(const std::vector<MailRecipient>& recipients);

@@ -3,6 +3,29 @@
 
 #include "windows/CardView.h"
 
+#include <QEvent>
+#include <QWidget>
+
+namespace {
+
+// The sheet takes the whole of the place its card keeps for it, whenever the card resizes it.
+class FillPlace : public QObject {
+public:
+    FillPlace(QWidget& place, QWidget& sheet) : QObject(&sheet), m_sheet(sheet) {
+        place.installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize)
+            m_sheet.setGeometry(static_cast<QWidget*>(watched)->rect());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& m_sheet;
+};
+
+} // namespace
+
 IMPLEMENT_DYNAMIC(EPropertySheet, CPropertySheet)
 
 BEGIN_MESSAGE_MAP(EPropertySheet, CPropertySheet)
@@ -36,6 +59,8 @@ BOOL EPropertySheet::CreateInParent(DWORD dwStyle, DWORD dwExStyle) {
     parentWnd->GetWindowRect(&rect);
     SetWindowPos(nullptr, 0, 0, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
     parentWnd->ModifyStyleEx(0, WS_EX_CONTROLPARENT);
+    if (QWidget* place = parentWnd->GetWidget(); place && GetWidget())
+        new FillPlace(*place, *GetWidget());
     StyleTabControl();
     return TRUE;
 }
