@@ -533,9 +533,8 @@ TEST_F(FamilyCardsTest, ThePurchaseVatOfTheSelectedFamilyIsAskedAndWritten) {
         });
         m_list->SendMessage(WM_COMMAND, kPurchaseVatCommand);
         EXPECT_EQ(script.Verify(), "");
-        // A new family is bought at the rate it sells at (code 1 here) until told otherwise.
-        EXPECT_EQ(shown, "20,00") << "the family starts at its sale rate";
-        EXPECT_EQ(purchaseVat(), answer == IDOK ? lastRate : 1);
+        EXPECT_EQ(shown, "Exo.") << "the family starts exempt";
+        EXPECT_EQ(purchaseVat(), answer == IDOK ? lastRate : 0);
     }
 }
 
