@@ -126,11 +126,13 @@ TEST_F(ItemHistoryPrintTest, AnOtherOrderClosesEachValueWithItsTitledTotal) {
         TypeText(items, 25080, "B");
     });
     ASSERT_FALSE(text.empty());
-    EXPECT_EQ(LinesWith(text, {"Total", "D\xC3\xA9signation : Farine", "13", Amount(31)}), 1u) << text;
+    EXPECT_EQ(LinesWith(text, {"Total", "D\xC3\xA9signation : Farine", "13", Amount(31)}), 1u)
+        << text;
     EXPECT_EQ(LinesWith(text, {"Total", "D\xC3\xA9signation : Sel", "4", Amount(4)}), 1u) << text;
     // C is out of the items chosen; "Farine" sorts before "Sel".
     EXPECT_EQ(text.find("Seigle"), std::string::npos) << text;
-    EXPECT_LT(text.find("D\xC3\xA9signation : Farine"), text.find("D\xC3\xA9signation : Sel")) << text;
+    EXPECT_LT(text.find("D\xC3\xA9signation : Farine"), text.find("D\xC3\xA9signation : Sel"))
+        << text;
     EXPECT_EQ(text.find("Total article"), std::string::npos) << text;
     EXPECT_EQ(LinesWith(text, {"Total devise", Amount(35)}), 1u) << text;
 }
@@ -263,7 +265,8 @@ TEST_F(ItemHistoryPrintTest, EachItemsPurchaseLinesOfTheKindAskedFor) {
     // Another order closes each value with its titled total, and titles no group.
     text = History(kItemPurchaseHistory, "Historique des achats par article",
                    [](CPrintDlg& dialog) { ChooseOrder(dialog, kDesignationRubric); });
-    EXPECT_EQ(LinesWith(text, {"Total", "D\xC3\xA9signation : Farine", "140", Amount(170)}), 1u) << text;
+    EXPECT_EQ(LinesWith(text, {"Total", "D\xC3\xA9signation : Farine", "140", Amount(170)}), 1u)
+        << text;
     EXPECT_EQ(LinesWith(text, {"Total", "D\xC3\xA9signation : Sel", "50", Amount(20)}), 1u) << text;
     EXPECT_EQ(text.find("Total article"), std::string::npos) << text;
 }
