@@ -116,12 +116,19 @@ def transfer(j, window, button, then=None):
     j.press("Button", "OK")
     j.wait_text("Confirmez-vous l'opération ?")
     j.press("Button", "Oui")
-    j.wait_text("1 Pièce(s) générée(s)")
-    j.press("Button", "Non")
+    answer(j, "1 Pièce(s) générée(s)", "Non")
     if then is not None:
-        j.wait_text(then)
-        j.press("Button", "Non")
+        answer(j, then, "Non")
     j.wait_window(window)
+
+
+def answer(j, message, button):
+    """Answers the message box showing `message`, then waits for it to be gone: the window under
+    it takes no click until then."""
+    j.wait_text(message)
+    j.press("Button", button)
+    j.wait(lambda s: not any(message in (text or "") for text in s.texts()),
+           f"the message {message!r} to close")
 
 
 def carry(j, title):

@@ -88,7 +88,7 @@ with Journey("sales") as j:
         first_row_menu(j, "Globale")
         j.wait_window(DELIVERY)
         transfer(j, DELIVERY, "Transfert en BL")
-        j.press("Button", "Fermer")
+        j.press("Button", "Fermer", DELIVERY)
         j.wait_gone(DELIVERY)
         watch.check({"QUINC001": {"QteSorties": 4}, "OUTIL009": {"QteSorties": 8},
                      "PEINT017": {"QteSorties": 3}})
