@@ -133,7 +133,9 @@ TEST_F(ImageWindowTest, TheMenuFitsAndAlignsThePictureForEveryWindowAndKeepsTheC
     ASSERT_EQ(Choose(window, CWndImage::kFit), "");
     EXPECT_EQ(CWndImage::DisplayMode(), CWndImage::kFitted);
     EXPECT_TRUE(ImagesSetting("Streched").GetBool(false));
-    EXPECT_EQ(window.Destination(), QRect(0, 0, 100, 50));
+    // The window keeps the place its page's layout gives it.
+    const QSize fitted = QSize(200, 100).scaled(window.GetWidget()->size(), Qt::KeepAspectRatio);
+    EXPECT_EQ(window.Destination(), QRect(QPoint(0, 0), fitted));
 
     ASSERT_EQ(Choose(window, CWndImage::kRight), "");
     EXPECT_EQ(ImagesSetting("Align").Get(0), CWndImage::kAlignRight);
