@@ -5,7 +5,11 @@
 #include "exchange/intercompany/EToEElement.h"
 #include "exchange/intercompany/EToEMsg.h"
 #include "tests/exchange/intercompany/ExchangeFixture.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/CorpusReplay.h"
+
+#include <sched.h>
+#include <sys/mount.h>
 
 namespace tx::fuzz::exchange {
 int TestOneInput(const uint8_t* data, size_t size);
@@ -84,6 +88,33 @@ TEST_F(ExchangeTest, NothingToSendWritesNoFile) {
     EXPECT_FALSE(std::filesystem::exists(FilePath()));
     ASSERT_EQ(m_boxes.shown.size(), 1u);
     EXPECT_EQ(m_boxes.shown[0], tx::core::Utf8ToCp1252Lossy("Il n'y a aucune pièce à envoyer"));
+}
+
+// A file its disk cannot hold is no file to send: the user reads which file and why, nothing is
+// counted as written, nothing is left there (a small filesystem of its own, in a child process).
+TEST_F(ExchangeTest, AFileItsDiskCannotHoldIsToldAndNotCounted) {
+    // More than the small disk holds.
+    const sPieceKey invoice = Invoice(8, std::vector<LineSpec>(20, {"ART1", "Farine", 3, 10, 1}));
+    const std::filesystem::path small = m_folder / "small";
+    std::filesystem::create_directories(small);
+    constexpr int kNoMount = 10;
+    ChildProcess child([&](const std::function<void()>& ready) {
+        ready();
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=4k") != 0)
+            return kNoMount;
+        const bool refused = WriteFile({invoice}, nullptr, "small/Pieces.xml") == 0;
+        const bool told = m_boxes.shown.size() == 1 &&
+                          m_boxes.shown[0].find("small/Pieces.xml") != std::string::npos &&
+                          m_boxes.shown[0].find("disque plein") != std::string::npos;
+        return refused && told && std::filesystem::is_empty(small) ? 0 : 1;
+    });
+    ASSERT_TRUE(child.WaitReady());
+    const int exit = child.Wait();
+    if (exit == kNoMount)
+        GTEST_SKIP() << "no filesystem of its own can be mounted here";
+    EXPECT_EQ(exit, 0);
 }
 
 // A texts record read back after a round through the file's text (the writer's form).
