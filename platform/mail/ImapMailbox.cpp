@@ -1,5 +1,7 @@
 #include "platform/mail/ImapMailbox.h"
 
+#include "platform/mail/MailConnection.h"
+
 #include <curl/curl.h>
 
 #include <cctype>
@@ -47,15 +49,14 @@ bool ImapMailbox::Perform(const std::string& command, const std::string& uid, st
     CURL* curl = curl_easy_init();
     if (curl == nullptr)
         return false;
-    std::string url =
-        "imap://" + m_settings.imapServer + ":" + std::to_string(m_settings.imapPort) + "/INBOX";
+    std::string url = SecureConnection(curl, m_settings, "imap", m_settings.imapPort, 993) +
+                      m_settings.imapServer + ":" + std::to_string(m_settings.imapPort) + "/INBOX";
     if (command.empty())
         url += "/;UID=" + uid;
     Received received{&answer};
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     if (!command.empty())
         curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, command.c_str());
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, KeepReceived);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &received);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 15L);

@@ -1,6 +1,7 @@
-// The user's mailbox read over IMAP (the inbox of the settings' IMAP server and account, TLS
-// whenever the server offers it): the identifiers of its messages, one message read whole, one
-// message deleted. A message is outside input: one over kMaxMessageBytes is not read.
+// The user's mailbox read over IMAP (the inbox of the settings' IMAP server and account,
+// encrypted as the settings say, never a password in clear unless chosen): the identifiers of its
+// messages, one message read whole, one message deleted. A message is outside input: one over
+// kMaxMessageBytes is not read.
 #pragma once
 
 #include "platform/mail/MailSettings.h"

@@ -13,10 +13,10 @@
 
 namespace tx::mail {
 
-// How the connection to the SMTP server is encrypted: TLS from the first byte (the submission
-// port 465), STARTTLS which the server must offer, or none (a local server). Unset, it is TLS
-// on port 465, required STARTTLS elsewhere as soon as a password is sent, and otherwise
-// STARTTLS when the server offers it.
+// How the connections to the SMTP and IMAP servers are encrypted: TLS from the first byte (the
+// ports 465 and 993), STARTTLS which the server must offer, or none (a local server). Unset, it
+// is TLS on ports 465 and 993, required STARTTLS elsewhere as soon as a password is sent, and
+// otherwise STARTTLS when the server offers it.
 enum class MailSecurity { Unset, Tls, StartTls, None };
 
 struct MailSettings {

@@ -1,13 +1,13 @@
 #include "platform/mail/SmtpSender.h"
 
 #include "core/Cp1252.h"
+#include "platform/mail/MailConnection.h"
 #include "platform/mail/MimeWriter.h"
 #include "resources/StringIds.h"
 
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -40,16 +40,6 @@ size_t ReadUpload(char* buffer, size_t size, size_t count, void* data) {
     return n;
 }
 
-// The security that applies: the user's choice, or without one TLS on the port that speaks
-// nothing else, and encryption required as soon as a password would go over the connection.
-MailSecurity EffectiveSecurity(const MailSettings& settings) {
-    if (settings.security != MailSecurity::Unset)
-        return settings.security;
-    if (settings.port == 465)
-        return MailSecurity::Tls;
-    return settings.user.empty() ? MailSecurity::Unset : MailSecurity::StartTls;
-}
-
 } // namespace
 
 SendResult SendMail(const MailSettings& settings, MailMessage message) {
@@ -73,8 +63,7 @@ SendResult SendMail(const MailSettings& settings, MailMessage message) {
     CURL* curl = curl_easy_init();
     if (curl == nullptr)
         return Refused(ids::kMailNotSent, settings.server);
-    const MailSecurity security = EffectiveSecurity(settings);
-    const std::string url = (security == MailSecurity::Tls ? "smtps://" : "smtp://") +
+    const std::string url = SecureConnection(curl, settings, "smtp", settings.port, 465) +
                             settings.server + ":" + std::to_string(settings.port);
     const std::string from = "<" + message.from.address + ">";
     curl_slist* recipients = nullptr;
@@ -83,14 +72,6 @@ SendResult SendMail(const MailSettings& settings, MailMessage message) {
     Upload upload{&mime};
     char error[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    const long useSsl = security == MailSecurity::Unset  ? CURLUSESSL_TRY
-                        : security == MailSecurity::None ? CURLUSESSL_NONE
-                                                         : CURLUSESSL_ALL;
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, useSsl);
-    // The system's authorities, or those of the file OpenSSL's usual variable names (a
-    // company's own authority).
-    if (const char* authorities = std::getenv("SSL_CERT_FILE"); authorities && *authorities)
-        curl_easy_setopt(curl, CURLOPT_CAINFO, authorities);
     curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.c_str());
     curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients);
     curl_easy_setopt(curl, CURLOPT_READFUNCTION, ReadUpload);
