@@ -27,6 +27,7 @@ IMPLEMENT_DYNCREATE(CRemisesView, tx::parties::ReferenceCard)
 
 BEGIN_MESSAGE_MAP(CRemisesView, tx::parties::ReferenceCard)
 ON_MESSAGE(tx::windows::kMsgFieldModified, OnDiscountFieldModified)
+ON_MESSAGE(tx::windows::kMsgRecordsChosen, OnGridsChosen)
 ON_UPDATE_COMMAND_UI(ID_CARD_DELETE, OnUpdateNoDelete)
 END_MESSAGE_MAP()
 
@@ -69,6 +70,13 @@ void CRemisesView::TellModified(UINT id) {
 
 LRESULT CRemisesView::OnDiscountFieldModified(WPARAM wParam, LPARAM lParam) {
     return OnModification(wParam, lParam);
+}
+
+LRESULT CRemisesView::OnGridsChosen(WPARAM wParam, LPARAM lParam) {
+    const auto* positions = reinterpret_cast<const std::vector<int32_t>*>(wParam);
+    if (positions && m_sales && lParam == LPARAM(static_cast<CWnd*>(&m_sales->GridLookup())))
+        m_sales->AddLines(*positions);
+    return 0;
 }
 
 void CRemisesView::LoadGridLines() {

@@ -48,6 +48,8 @@ public:
 
 protected:
     LRESULT OnDiscountFieldModified(WPARAM wParam, LPARAM lParam);
+    // Several price grids picked in their list: a line for each.
+    LRESULT OnGridsChosen(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:

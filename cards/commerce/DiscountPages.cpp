@@ -6,9 +6,10 @@
 #include "dictionary/rec/Remise.h"
 #include "dictionary/rec/RemiseGrille.h"
 #include "platform/dictionary/DDico.h"
+#include "platform/engine/EDataTable.h"
+#include "platform/ui/WaitCursor.h"
 #include "resources/StringIds.h"
 #include "tables/base/AppTables.h"
-#include "tables/base/ChoiceList.h"
 #include "tables/base/TextesCles.h"
 #include "tables/company/CSociete.h"
 #include "windows/CardView.h"
@@ -83,18 +84,12 @@ void GridLinesMsg::AfterDeleteLine() {
     m_card.TellModified(DiscountSalesPage::kLinesPlace);
 }
 
-bool GridLinesMsg::GetDropDownList(uint32_t column, ChoiceList& list) {
-    if (column != DiscountSalesPage::kGridCode)
-        return false;
-    GDataTable grids{int(tx::rec::GrilleTarifs::kTable)};
-    list.Clear();
-    grids.SetCurKey(0);
-    for (int32_t pos = grids.GetFirst(); pos >= 0; pos = grids.GetNext())
-        list.AddItem(
-            Chaine(std::string(TexteChampZ(tx::rec::GrilleTarifs(grids.GetBuffer()).CodeGrille()))
-                       .c_str()),
-            pos);
-    return true;
+bool GridLinesMsg::HasLookup(uint32_t column) {
+    return column == DiscountSalesPage::kGridCode;
+}
+
+void GridLinesMsg::OnOpenList(uint32_t, const Chaine& text) {
+    m_lookup.Open(m_card, text);
 }
 
 // ---- the kind buttons of both pages ----
@@ -119,10 +114,12 @@ BOOL DiscountKindsPage::OnInitDialog() {
 // ---- the sales page ----
 
 DiscountSalesPage::DiscountSalesPage(CRemisesView& card)
-    : DiscountKindsPage(card, 4352), m_breaksMsg(card), m_linesMsg(card) {}
+    : DiscountKindsPage(card, 4352), m_breaksMsg(card), m_linesMsg(card, m_gridLookup) {}
 
 DiscountSalesPage::~DiscountSalesPage() {
-    // The grids go before the tables they show.
+    // The lookup lives in the grid's window; the grids go before the tables they show.
+    if (m_gridLookup.IsWindow())
+        m_gridLookup.DestroyWindow();
     for (EGrid* grid : {&m_breaks, &m_lines})
         if (grid->IsWindow())
             grid->DestroyWindow();
@@ -141,8 +138,37 @@ BOOL DiscountSalesPage::OnInitDialog() {
     m_lines.AddCol(kGridCode);
     for (uint32_t rate = 0; rate < uint32_t(Remise::kSeuilVenteCount); ++rate)
         m_lines.AddCol(kGridRates + rate);
+    if (!m_gridLookup.CreateIn(m_lines, tx::rec::GrilleTarifs::kTable, [this](const Chaine& code) {
+            m_lines.SetCellText(kGridCode, code);
+        }))
+        return FALSE;
     Reload();
     return TRUE;
+}
+
+void DiscountSalesPage::AddLines(const std::vector<int32_t>& positions) {
+    CWaitCursor wait;
+    if (m_lines.GetFocus() == EGrid::kNewRow)
+        m_lines.OnCancel();
+    else if (!m_lines.SaveCurrent())
+        return;
+    EDataTable* grids = m_gridLookup.GetTable();
+    CRemiseGrilleTemp& lines = m_card.GridLines();
+    std::vector<std::vector<unsigned char>> added;
+    // From the last chosen to the first, each inserted at the line in focus: they read in the
+    // order chosen.
+    for (int32_t position : positions) {
+        if (!grids || grids->RePos(position) < 0)
+            continue;
+        lines.InitBuffer();
+        tx::rec::RemiseGrille line = lines.Rec();
+        line.SetCodeRemise(m_card.Code());
+        line.SetCodeGrille(tx::rec::GrilleTarifs(grids->GetBuffer()).CodeGrille());
+        added.emplace_back(lines.GetBuffer(), lines.GetBuffer() + lines.GetSizeBuffer());
+    }
+    m_lines.NewDatas(m_lines.GetFocus() >= 0 ? m_lines.GetFocus() : -1, added);
+    m_lines.Reset();
+    m_card.TellModified(kLinesPlace);
 }
 
 BOOL DiscountSalesPage::OnSetActive() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "cards/parties/ClientPage.h"
+#include "cards/parties/GridCodeLookup.h"
 #include "windows/controls/EGrid.h"
 #include "windows/controls/EGridMsg.h"
 
@@ -29,18 +30,21 @@ private:
 };
 
 // The grid of the discounts per price grid: editable once the code has a code, a line kept only
-// with a price grid, the price grids offered in its first column.
+// with a price grid, which its first column picks in the price grids' list.
 class GridLinesMsg : public EGridMsg {
 public:
-    explicit GridLinesMsg(CRemisesView& card) : m_card(card) {}
+    GridLinesMsg(CRemisesView& card, tx::parties::GridCodeLookup& lookup)
+        : m_card(card), m_lookup(lookup) {}
     bool IsEditCol(uint32_t column) override;
     bool BeforeWriteLine() override;
     void AfterWriteLine() override;
     void AfterDeleteLine() override;
-    bool GetDropDownList(uint32_t column, ChoiceList& list) override;
+    bool HasLookup(uint32_t column) override;
+    void OnOpenList(uint32_t column, const Chaine& text) override;
 
 private:
     CRemisesView& m_card;
+    tx::parties::GridCodeLookup& m_lookup;
 };
 
 // What both pages share: the radio buttons of the kind of break and of discount, each
@@ -83,6 +87,10 @@ public:
 
     EGrid& Breaks() { return m_breaks; }
     EGrid& Lines() { return m_lines; }
+    // The price grids picked in their list, given by their positions: a line for each, from
+    // the line in focus on, the line being typed giving way.
+    void AddLines(const std::vector<int32_t>& positions);
+    tx::parties::GridCodeLookup& GridLookup() { return m_gridLookup; }
 
 protected:
     void SetBreakKind(uint8_t turnover) override;
@@ -94,6 +102,7 @@ private:
     void BuildColumns();
 
     BreaksGridMsg m_breaksMsg;
+    tx::parties::GridCodeLookup m_gridLookup;
     GridLinesMsg m_linesMsg;
     EGrid m_breaks;
     EGrid m_lines;

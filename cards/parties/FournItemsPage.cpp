@@ -1,6 +1,7 @@
 #include "cards/parties/FournItemsPage.h"
 
 #include "cards/parties/FournView.h"
+#include "cards/parties/GridLineMenu.h"
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/ArtFourn.h"
@@ -13,6 +14,7 @@
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
 #include "windows/controls/EGridMsg.h"
+#include "windows/controls/GridLayoutStore.h"
 
 #include <cstring>
 
@@ -31,6 +33,8 @@ enum : uint32_t {
     kLinkFurnitureColumn = 31838,
 };
 constexpr int kLinksBySupplierKey = 1;
+constexpr const char* kItemsLayout = "Grilles/Fourn/ArticlesV2";
+constexpr UINT kGridProperties = 5584;
 
 // The handler of the items grid: a line belongs to the supplier and names an existing item.
 class SupplierItemLinesMsg : public EGridMsg {
@@ -57,6 +61,9 @@ public:
     }
     void AfterWriteLine() override { m_page.LinesChanged(); }
     void AfterDeleteLine() override { m_page.LinesChanged(); }
+    bool HasLookup(uint32_t column) override { return column == kLinkItemColumn; }
+    void OnOpenList(uint32_t, const Chaine& text) override { m_page.OpenItems(text); }
+    void OnMenu(int, CPoint point) override { m_page.ShowMenu(point); }
 
 private:
     ArtFourn Line() { return ArtFourn(GetGrid()->GetData()->GetBuffer()); }
@@ -85,6 +92,10 @@ CFrnArticles::CFrnArticles(CFournView& card)
       m_handler(std::make_unique<SupplierItemLinesMsg>(*this, card)) {}
 
 CFrnArticles::~CFrnArticles() {
+    SaveLayout();
+    // The lookup lives in the grid's window.
+    if (m_items.IsWindow())
+        m_items.DestroyWindow();
     Restrict(m_rowsCode);
     DeleteRangeRows(m_links);
 }
@@ -94,10 +105,46 @@ BOOL CFrnArticles::OnInitDialog() {
     tx::windows::CreateInPlaceOf(m_grid, *this, kItemsGrid);
     m_grid.AttachMsg(m_handler.get());
     m_grid.AttachData(&m_links);
-    for (uint32_t column : {kLinkItemColumn, kLinkReferenceColumn, kLinkPriceColumn,
-                            kLinkMultipleColumn, kLinkWasteColumn, kLinkFurnitureColumn})
-        m_grid.AddCol(column);
+    IEditGridLayouts* layouts = tx::windows::GetEditGridLayouts();
+    if (layouts == nullptr || !layouts->Load(m_grid, kItemsLayout))
+        for (uint32_t column : {kLinkItemColumn, kLinkReferenceColumn, kLinkPriceColumn,
+                                kLinkMultipleColumn, kLinkWasteColumn, kLinkFurnitureColumn})
+            m_grid.AddCol(column);
+    m_items.CreateIn(m_grid, tx::rec::Article::kTable,
+                     [this](const Chaine& code) { m_grid.SetCellText(kLinkItemColumn, code); });
     return TRUE;
+}
+
+void CFrnArticles::OpenItems(const Chaine& text) {
+    m_items.Open(m_card, text);
+}
+
+void CFrnArticles::ShowMenu(CPoint point) {
+    ShowGridLineMenu(m_grid, point, *this);
+}
+
+BOOL CFrnArticles::OnCommand(WPARAM wParam, LPARAM lParam) {
+    switch (LOWORD(wParam)) {
+    case kGridInsertLine:
+        if (OneGridLineSelected(m_grid))
+            m_grid.OnInsert(m_grid.GetFocusRow());
+        return TRUE;
+    case kGridDeleteLine:
+        if (OneGridLineSelected(m_grid))
+            m_grid.OnDelete();
+        return TRUE;
+    case kGridProperties:
+        if (IEditGridLayouts* layouts = tx::windows::GetEditGridLayouts())
+            layouts->ShowProperties(m_grid, kItemsLayout, &m_card, {});
+        return TRUE;
+    default:
+        return FournPage::OnCommand(wParam, lParam);
+    }
+}
+
+void CFrnArticles::SaveLayout() {
+    if (IEditGridLayouts* layouts = tx::windows::GetEditGridLayouts(); layouts && m_grid.IsWindow())
+        layouts->Save(m_grid, kItemsLayout);
 }
 
 void CFrnArticles::Restrict(std::string_view code) {

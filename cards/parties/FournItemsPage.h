@@ -1,10 +1,13 @@
 // The items page of the supplier card: the supplier's item links in an editable grid over a
 // working copy, loaded the first time the page is shown after a record is shown. A line names
-// an existing item (its purchase price and reorder multiple come with it); the card replaces the
-// supplier's stored links with the working rows when it saves a supplier whose lines changed.
+// an existing item (its purchase price and reorder multiple come with it), picked in the items'
+// list from its cell; the grid's menu inserts and deletes lines and sets the columns, which are
+// kept. The card replaces the supplier's stored links with the working rows when it saves a
+// supplier whose lines changed.
 #pragma once
 
 #include "cards/parties/FournPages.h"
+#include "cards/parties/GridCodeLookup.h"
 #include "tables/items/CArtFourn.h"
 #include "windows/controls/EGrid.h"
 
@@ -33,8 +36,18 @@ public:
     // A line was written or deleted.
     void LinesChanged();
     EGrid& Grid() { return m_grid; }
+    // The list of the items, `text` typed in the cell first searched there.
+    void OpenItems(const Chaine& text);
+    // The grid's context menu at `point` (grid coordinates): insert or delete a line, the
+    // grid's properties.
+    void ShowMenu(CPoint point);
+    // Keeps the grid's columns (once the grid was made).
+    void SaveLayout();
     // The code the working rows are filed under (the supplier's when the page was loaded).
     std::string_view RowsCode() const { return m_rowsCode; }
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
     // The working rows of `code`.
@@ -46,6 +59,7 @@ private:
     bool m_loaded = false;
     bool m_changed = false;
     std::unique_ptr<EGridMsg> m_handler;
+    GridCodeLookup m_items;
     EGrid m_grid;
 };
 

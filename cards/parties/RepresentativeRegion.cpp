@@ -1,5 +1,6 @@
 #include "cards/parties/RepresentativeRegion.h"
 
+#include "cards/parties/GridLineMenu.h"
 #include "cards/parties/ReferenceCard.h"
 #include "cards/parties/RepresentantView.h"
 #include "core/ResourceText.h"
@@ -7,7 +8,6 @@
 #include "dictionary/rec/DeptCom.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/ESchema.h"
-#include "platform/ui/Menu.h"
 #include "resources/StringIds.h"
 #include "tables/base/TextesCles.h"
 #include "tables/reference/CCondLiv.h"
@@ -22,12 +22,7 @@ namespace {
 
 using tx::rec::DeptCom;
 
-enum : UINT {
-    kRegionGridPlace = 26056,
-    kRegionMenu = 4472,
-    kInsertLine = 5608,
-    kDeleteLine = 5607
-};
+enum : UINT { kRegionGridPlace = 26056 };
 constexpr const char* kRegionLayout = "Grilles/DepartCommercial";
 
 uint32_t DepartmentColumn() {
@@ -136,19 +131,11 @@ void CRepDepart::TakeDepartment() {
 }
 
 void CRepDepart::ShowMenu(CPoint point) {
-    CMenu menu;
-    CMenu* popup = menu.LoadMenu(kRegionMenu) ? menu.GetSubMenu(0) : nullptr;
-    if (popup == nullptr)
-        return;
-    const UINT one = OneLineSelected() ? MF_ENABLED : MF_GRAYED;
-    for (const UINT id : {UINT(kInsertLine), UINT(kDeleteLine)})
-        popup->EnableMenuItem(id, one);
-    m_grid.ClientToScreen(&point);
-    popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, &m_card);
+    ShowGridLineMenu(m_grid, point, m_card);
 }
 
 bool CRepDepart::OneLineSelected() const {
-    return m_grid.IsWindow() && m_grid.GetSelectedRows().size() == 1;
+    return OneGridLineSelected(m_grid);
 }
 
 void CRepDepart::InsertLine() {

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -108,6 +109,29 @@ TEST_F(DiscountCardTest, BreaksAndPriceGridLinesAreStoredWithTheCode) {
     EXPECT_EQ(stored.Rec().Mode(), 1);
     EXPECT_LT(stored.GetNext(), 0) << "one line";
     EXPECT_EQ(card->Sales().Lines().GetRowCount(), 1) << "the stored lines shown again";
+}
+
+// Price grids picked together in their list each give the code a line of their own.
+TEST_F(DiscountCardTest, PriceGridsPickedTogetherEachGiveALine) {
+    WritePriceGrid("GRIL1");
+    WritePriceGrid("GRIL2");
+    CRemisesView* card = NewDiscount("R2");
+    ASSERT_NE(card, nullptr);
+    std::vector<int32_t> picked;
+    for (const char* code : {"GRIL2", "GRIL1"})
+        picked.push_back(PositionOf(tx::rec::GrilleTarifs::kTable, code, 7));
+    card->SendMessage(tx::windows::kMsgRecordsChosen, WPARAM(&picked),
+                      LPARAM(static_cast<CWnd*>(&card->Sales().GridLookup())));
+    EXPECT_EQ(card->Sales().Lines().GetRowCount(), 2);
+    EXPECT_EQ(Save(*card), "");
+
+    CRemiseGrille stored;
+    stored.SetKeyRangeCode("R2");
+    std::vector<std::string> grids;
+    for (int32_t pos = stored.GetFirst(); pos >= 0; pos = stored.GetNext())
+        grids.emplace_back(TexteChampZ(stored.Rec().CodeGrille()));
+    std::sort(grids.begin(), grids.end());
+    EXPECT_EQ(grids, (std::vector<std::string>{"GRIL1", "GRIL2"}));
 }
 
 // Thresholds that decrease, on either side, and an empty code are refused with their messages,

@@ -7,6 +7,7 @@
 #include "cards/parties/FournItemsPage.h"
 #include "cards/parties/FournPages.h"
 #include "cards/parties/FournView.h"
+#include "cards/parties/GridLineMenu.h"
 #include "dictionary/rec/ArtFourn.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/FamilleFourn.h"
@@ -269,7 +270,8 @@ TEST_F(SupplierCardTest, TheActivityCodeTakenShowsItsLabel) {
 }
 
 // On the items page a line naming no item is refused; a line naming an item comes with the
-// item's purchase price, and the supplier's links are stored when the supplier is saved.
+// item's purchase price, the grid's menu inserts and deletes lines, and the supplier's links are
+// stored when the supplier is saved.
 TEST_F(SupplierCardTest, TheItemsBoughtFromTheSupplierAreStoredWithIt) {
     GDataTable items(int(tx::rec::Article::kTable));
     ASSERT_GE(items.GetFirst(), 0);
@@ -291,6 +293,19 @@ TEST_F(SupplierCardTest, TheItemsBoughtFromTheSupplierAreStoredWithIt) {
         EXPECT_FALSE(grid.SaveCurrent());
         EXPECT_EQ(script.Verify(), "");
     }
+    grid.SetCellText(kSupLinkItem, item.c_str());
+    EXPECT_TRUE(grid.SaveCurrent());
+    // The grid's menu inserts a line beside the one chosen (left empty, it is dropped) and
+    // deletes the one chosen.
+    CWnd* page = card->GetPage(CFournView::kItems);
+    grid.SetSelectedRows({0});
+    page->SendMessage(WM_COMMAND, tx::parties::kGridInsertLine);
+    EXPECT_EQ(grid.GetRowCount(), 2);
+    grid.OnDelete();
+    grid.SetSelectedRows({0});
+    page->SendMessage(WM_COMMAND, tx::parties::kGridDeleteLine);
+    EXPECT_EQ(grid.GetRowCount(), 0);
+    ASSERT_TRUE(grid.OnInsert(-1));
     grid.SetCellText(kSupLinkItem, item.c_str());
     EXPECT_TRUE(grid.SaveCurrent());
     EXPECT_EQ(Save(*card), "");
