@@ -18,6 +18,7 @@ MAIN = re.compile(r"^Tarlenix\b")
 INVOICE_TOTAL = "23,04"  # 10 x 1,92 excluding tax, at 20 %
 DEBIT = "50,00"
 TRANSFER = "75,00"
+BILL = "30,00"
 TODAY = time.strftime("%d/%m/%Y")
 
 
@@ -105,6 +106,7 @@ with Journey("money") as j:
     SLIP = j.scratch / "bordereau.pdf"
     SEPA = j.scratch / "prelevements.xml"
     TRANSFERS = j.scratch / "virements.xml"
+    BILLS = j.scratch / "lcr.txt"
     with j.step("the demonstration dossier"):
         j.start()
         j.wait_window(MAIN)
@@ -179,7 +181,19 @@ with Journey("money") as j:
         j.key("Tab", "Tab")
         j.type(DEBIT)
         j.key("Return")
+        j.press("Button", "Insérer")
+        j.wait_text("73,04")  # the payments' total: the cheque and the debit
         j.wait(lambda s: cell_at(j, "Montant pièces", 1).name == DEBIT, "the debit written")
+
+    with j.step("a bill of exchange typed beside them"):
+        j.click(cell_at(j, "Mode", 2))
+        j.type("LCR")
+        j.key("Tab", "Tab")
+        j.type(BILL)
+        j.key("Return")
+        j.press("Button", "Insérer")
+        j.wait_text("103,04")
+        j.wait(lambda s: cell_at(j, "Montant pièces", 2).name == BILL, "the bill written")
         close_all(j)
 
     with j.step("the direct debit remitted to the bank in a SEPA file"):
@@ -188,8 +202,6 @@ with Journey("money") as j:
         j.click(j.wait_node("ComboBox", None, value="Tous"))
         j.press("ListItem", "Prélèvement")
         j.wait_node("ComboBox", None, value="Prélèvement")
-        j.wait(lambda s: [c.name for c in s.find("Cell") if c.name in (DEBIT, INVOICE_TOTAL)]
-               == [DEBIT] and s.find("Cell", "RUM-C0001"), "the debit listed alone, its mandate")
         j.press("Button", "Tout Pointer")
         j.wait_text(DEBIT)
         j.press("Button", "Valider")
@@ -206,6 +218,28 @@ with Journey("money") as j:
         j.press("Button", "Aperçu")
         j.wait_text("Bordereau de Remise en Banque")
         j.wait(lambda s: SEPA.exists() and SEPA.stat().st_size > 0, "the SEPA file written")
+        close_all(j)
+
+    with j.step("the bill of exchange remitted in its fixed-width file"):
+        j.menu("Opérations", "Remise en Banque (Clients)")
+        j.wait_node("ComboBox", None, value="Banque du Rhône")
+        j.click(j.wait_node("ComboBox", None, value="Tous"))
+        j.press("ListItem", "Lettre de change")
+        j.wait_node("ComboBox", None, value="Lettre de change")
+        j.press("Button", "Tout Pointer")
+        j.wait_text(BILL)
+        j.press("Button", "Valider")
+        j.wait_window("Lettre de Change Relevé")
+        j.press("Button", "OK")
+        j.wait(lambda s: s.window() is not None and s.window().modal
+               and s.window().title != "Lettre de Change Relevé", "the file dialog")
+        j.key("ctrl+a")
+        j.type(str(BILLS))
+        j.key("Return")
+        j.wait_text("Nombre d'exemplaires :")
+        j.press("Button", "Aperçu")
+        j.wait(lambda s: BILLS.exists() and BILLS.stat().st_size > 0, "the bills' file written")
+        j.wait(lambda s: not s.find("Button", "Aperçu"), "the slip previewed")
         close_all(j)
 
     with j.step("the supplier's account typed in lower case"):
@@ -280,8 +314,10 @@ with Journey("money") as j:
     demo = Dossier(j.data_home / "tarlenix" / "Demonstration", j.source)
     payments = sorted((p["CodeModeRegl"], p["CodeTiers"], round(p["Montant"], 2), p["RemisEnBanque"])
                       for p in demo.records("Paiement"))
-    assert payments[:2] == [("CHQ", "C0001", 23.04, 1), ("PVT", "C0001", 50.0, 1)], payments
-    assert [p[0] for p in payments[2:]] == ["VRT"] and payments[2][2:] == (75.0, 1), payments
+    assert [p for p in payments if p[1] == "C0001"] == [
+        ("CHQ", "C0001", 23.04, 1), ("LCR", "C0001", 30.0, 1), ("PVT", "C0001", 50.0, 1)], payments
+    assert [(p[0], p[2], p[3]) for p in payments if p[1] != "C0001"] == [("VRT", 75.0, 1)], \
+        payments
     cheques = [p for p in demo.records("Paiement") if p["CodeModeRegl"] == "CHQ"]
     due = demo.records("GEcheance")
     assert [(round(e["Montant"], 2), round(e["Regle"], 2)) for e in due] == [(23.04, 23.04)], due
@@ -296,7 +332,8 @@ with Journey("money") as j:
     subprocess.run(["xmllint", "--noout", "--schema", str(schema), str(SEPA)], check=True,
                    capture_output=True)
     sepa = SEPA.read_text(encoding="utf-8")
-    for expected in ("<IBAN>FR1420041010050500013M02606</IBAN>", "<BIC>PSSTFRPPXXX</BIC>",
+    for expected in ("<NbOfTxs>1</NbOfTxs>", "<IBAN>FR1420041010050500013M02606</IBAN>",
+                     "<BIC>PSSTFRPPXXX</BIC>",
                      "<MndtId>RUM-C0001</MndtId>", "<InstdAmt Ccy=\"EUR\">50.00</InstdAmt>",
                      "<ReqdColltnDt>" + time.strftime("%Y-%m-%d") + "</ReqdColltnDt>",
                      "<IBAN>FR7630006000011234567890189</IBAN>", "FR72ZZZ123456"):
@@ -310,3 +347,10 @@ with Journey("money") as j:
                      "<ReqdExctnDt>" + time.strftime("%Y-%m-%d") + "</ReqdExctnDt>",
                      "<IBAN>FR7630006000011234567890189</IBAN>"):
         assert expected in transfers, (expected, transfers)
+    # The bills' file: a header, the bill and a total of 160 characters each, the bill drawn on
+    # the customer's French account, the total that of the bill.
+    bills = BILLS.read_bytes().decode("ascii")
+    records = [bills[i:i + 160] for i in range(0, len(bills), 160)]
+    assert len(bills) == 3 * 160 and [r[:4] for r in records] == ["0360", "0660", "0860"], bills
+    assert records[1][81:102] == "20041" + "01005" + "0500013M026", records[1]
+    assert records[1][102:114] == records[2][102:114] == "000000003000", records
