@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
-"""Money on the demonstration dossier: a bank typed through its card with its IBAN, BIC and
-creditor identifier (the payment methods come with every new dossier), a customer's account typed
-in lower case with its mandate, an invoice for that customer, a cheque typed in the customer's
-payments window and pointed on the invoice, a direct debit typed beside it; the direct debit
-remitted to the bank in a SEPA file, then the cheque with its slip shown; the dossier read back:
-the cheque is stored, settles the invoice's due date, both are marked remitted, and the SEPA file
-passes the standard's schema with the account in upper case and the date asked for."""
+"""Money on the demonstration dossier: a bank typed through its card with its IBAN, BIC, creditor
+identifier and journal (the payment methods come with every new dossier), a customer's account
+typed in lower case with its mandate, an invoice for that customer, a cheque typed in the
+customer's payments window and pointed on the invoice, a direct debit and a bill of exchange typed
+beside it; the debit remitted in a SEPA file, the bill in its fixed-width file, a supplier's
+transfer disbursed in a SEPA file, the cheque remitted with its slip shown, and the day's invoices
+and payments transferred to the accounting; then the dossier and the files read back: every
+payment stored and remitted, the invoice settled, both SEPA files taken by the standard's schemas
+with the accounts in upper case and the dates the dialogs proposed, the bills' records in their
+layout with a total equal to the bill, every document of the accountant's file balanced."""
 # time-out: 420
+import csv
 import re
 import subprocess
 import time
@@ -107,6 +111,7 @@ with Journey("money") as j:
     SEPA = j.scratch / "prelevements.xml"
     TRANSFERS = j.scratch / "virements.xml"
     BILLS = j.scratch / "lcr.txt"
+    ENTRIES = j.scratch / "transfert.txt"
     with j.step("the demonstration dossier"):
         j.start()
         j.wait_window(MAIN)
@@ -123,6 +128,9 @@ with Journey("money") as j:
         type_right_of(j, "BIC :", "AGRIFRPP")
         type_right_of(j, "N° émetteur :", "123456")
         type_right_of(j, "Identifiant créancier SEPA :", "FR72ZZZ123456")
+        j.click(j.wait_node(None, "Comptabilité"))
+        type_right_of(j, "Journal :", "BQ")
+        type_right_of(j, "N° de Compte :", "512000")
         j.key("ctrl+s")
         j.wait_text("Fiche Banques : BQ1")
         close_all(j)
@@ -307,6 +315,28 @@ with Journey("money") as j:
         j.key("Return")
         j.wait(lambda s: SLIP.exists() and SLIP.stat().st_size > 0, "the slip written as PDF")
 
+    with j.step("the day's documents and payments transferred to the accounting"):
+        j.menu("Opérations", "Transfert en Comptabilité", "QVX Sorbane...")
+        j.wait_window("Transfert des pièces vers QVX Sorbane")
+        j.wait_node("ComboBox", None, value="Aujourd'hui")
+        sides = ("Paiements Clients", "Ventes")
+        for side in sides:
+            j.press("CheckBox", side)
+            j.wait(lambda s, side=side: any("checked" in n.states
+                                            for n in s.find("CheckBox", side)), f"{side} ticked")
+        j.wait(lambda s: all(any("checked" in n.states for n in s.find("CheckBox", side))
+                             for side in sides), "the invoices and the payments ticked")
+        j.press("Button", "OK")
+        j.wait(lambda s: s.window() is not None and s.window().modal
+               and s.window().title != "Transfert des pièces vers QVX Sorbane", "the file dialog")
+        j.key("ctrl+a")
+        j.type(str(ENTRIES))
+        j.key("Return")
+        j.wait_text("écritures générées")
+        j.key("Return")
+        j.wait(lambda s: ENTRIES.exists() and ENTRIES.stat().st_size > 0, "the entries written")
+        j.wait_gone("Transfert des pièces vers QVX Sorbane")
+
     with j.step("quit"):
         j.menu("Fichier", "Quitter")
         j.wait_exit()
@@ -354,3 +384,11 @@ with Journey("money") as j:
     assert len(bills) == 3 * 160 and [r[:4] for r in records] == ["0360", "0660", "0860"], bills
     assert records[1][81:102] == "20041" + "01005" + "0500013M026", records[1]
     assert records[1][102:114] == records[2][102:114] == "000000003000", records
+    # The accountant's file: every document and every remittance balances to the cent.
+    balances = {}
+    for line in ENTRIES.read_bytes().decode("cp1252").split("\r\n")[2:]:
+        fields = next(csv.reader([line])) if line else []
+        if len(fields) == 11:
+            cents = round(float(fields[7]) * 100)
+            balances[fields[6]] = balances.get(fields[6], 0) + (cents if fields[8] == "D" else -cents)
+    assert "FC1" in balances and all(v == 0 for v in balances.values()), balances
