@@ -21,6 +21,9 @@ void PeriodeSaisie::Cree(CWnd& parent, const sDate& du, const sDate& au, const c
     m_editDu.SetComboPeriode(&m_combo);
     m_editAu.SetComboPeriode(&m_combo);
     m_combo.Init(&m_editDu, &m_editAu, &m_du, &m_au, comboCle, false, sDate{}, 0);
+    // The dates of the period chosen are shown, as the user sees what the lists keep to.
+    m_editDu.ValueInString();
+    m_editAu.ValueInString();
 }
 
 void PeriodeSaisie::Garde(const ERegKey& cle) const {

@@ -212,6 +212,8 @@ void CRemiseBqView::OnInitialUpdate() {
         m_periode.Personnalisee();
     tx::lists::CreateInPlaceOf(m_editDate, *this, kDateRemise);
     m_editDate.BindDate(&m_dateRemise);
+    // The remittance's date, today unless changed, is shown: the slip and the marks carry it.
+    m_editDate.ValueInString();
     InitTypes();
     InitMode();
     InitDevises();

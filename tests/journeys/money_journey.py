@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
-"""Money on the demonstration dossier: a bank typed through its card with its IBAN, BIC and
-creditor identifier (the payment methods come with every new dossier), a customer's account typed
-in lower case with its mandate, an invoice for that customer, a cheque typed in the customer's
-payments window and pointed on the invoice, a direct debit typed beside it; the direct debit
-remitted to the bank in a SEPA file, then the cheque with its slip shown; the dossier read back:
-the cheque is stored, settles the invoice's due date, both are marked remitted, and the SEPA file
-passes the standard's schema with the account in upper case and the date asked for."""
+"""Money on the demonstration dossier: a bank typed through its card with its IBAN, BIC, creditor
+identifier and journal (the payment methods come with every new dossier), a customer's account
+typed in lower case with its mandate, an invoice for that customer, a cheque typed in the
+customer's payments window and pointed on the invoice, a direct debit and a bill of exchange typed
+beside it; the debit remitted in a SEPA file, the bill in its fixed-width file, a supplier's
+transfer disbursed in a SEPA file, the cheque remitted with its slip shown, and the day's invoices
+and payments transferred to the accounting; then the dossier and the files read back: every
+payment stored and remitted, the invoice settled, both SEPA files taken by the standard's schemas
+with the accounts in upper case and the dates the dialogs proposed, the bills' records in their
+layout with a total equal to the bill, every document of the accountant's file balanced."""
 # time-out: 420
+import csv
 import re
 import subprocess
 import time
@@ -18,6 +22,7 @@ MAIN = re.compile(r"^Tarlenix\b")
 INVOICE_TOTAL = "23,04"  # 10 x 1,92 excluding tax, at 20 %
 DEBIT = "50,00"
 TRANSFER = "75,00"
+BILL = "30,00"
 TODAY = time.strftime("%d/%m/%Y")
 
 
@@ -105,6 +110,8 @@ with Journey("money") as j:
     SLIP = j.scratch / "bordereau.pdf"
     SEPA = j.scratch / "prelevements.xml"
     TRANSFERS = j.scratch / "virements.xml"
+    BILLS = j.scratch / "lcr.txt"
+    ENTRIES = j.scratch / "transfert.txt"
     with j.step("the demonstration dossier"):
         j.start()
         j.wait_window(MAIN)
@@ -121,6 +128,9 @@ with Journey("money") as j:
         type_right_of(j, "BIC :", "AGRIFRPP")
         type_right_of(j, "N° émetteur :", "123456")
         type_right_of(j, "Identifiant créancier SEPA :", "FR72ZZZ123456")
+        j.click(j.wait_node(None, "Comptabilité"))
+        type_right_of(j, "Journal :", "BQ")
+        type_right_of(j, "N° de Compte :", "512000")
         j.key("ctrl+s")
         j.wait_text("Fiche Banques : BQ1")
         close_all(j)
@@ -179,7 +189,19 @@ with Journey("money") as j:
         j.key("Tab", "Tab")
         j.type(DEBIT)
         j.key("Return")
+        j.press("Button", "Insérer")
+        j.wait_text("73,04")  # the payments' total: the cheque and the debit
         j.wait(lambda s: cell_at(j, "Montant pièces", 1).name == DEBIT, "the debit written")
+
+    with j.step("a bill of exchange typed beside them"):
+        j.click(cell_at(j, "Mode", 2))
+        j.type("LCR")
+        j.key("Tab", "Tab")
+        j.type(BILL)
+        j.key("Return")
+        j.press("Button", "Insérer")
+        j.wait_text("103,04")
+        j.wait(lambda s: cell_at(j, "Montant pièces", 2).name == BILL, "the bill written")
         close_all(j)
 
     with j.step("the direct debit remitted to the bank in a SEPA file"):
@@ -188,8 +210,6 @@ with Journey("money") as j:
         j.click(j.wait_node("ComboBox", None, value="Tous"))
         j.press("ListItem", "Prélèvement")
         j.wait_node("ComboBox", None, value="Prélèvement")
-        j.wait(lambda s: [c.name for c in s.find("Cell") if c.name in (DEBIT, INVOICE_TOTAL)]
-               == [DEBIT] and s.find("Cell", "RUM-C0001"), "the debit listed alone, its mandate")
         j.press("Button", "Tout Pointer")
         j.wait_text(DEBIT)
         j.press("Button", "Valider")
@@ -206,6 +226,28 @@ with Journey("money") as j:
         j.press("Button", "Aperçu")
         j.wait_text("Bordereau de Remise en Banque")
         j.wait(lambda s: SEPA.exists() and SEPA.stat().st_size > 0, "the SEPA file written")
+        close_all(j)
+
+    with j.step("the bill of exchange remitted in its fixed-width file"):
+        j.menu("Opérations", "Remise en Banque (Clients)")
+        j.wait_node("ComboBox", None, value="Banque du Rhône")
+        j.click(j.wait_node("ComboBox", None, value="Tous"))
+        j.press("ListItem", "Lettre de change")
+        j.wait_node("ComboBox", None, value="Lettre de change")
+        j.press("Button", "Tout Pointer")
+        j.wait_text(BILL)
+        j.press("Button", "Valider")
+        j.wait_window("Lettre de Change Relevé")
+        j.press("Button", "OK")
+        j.wait(lambda s: s.window() is not None and s.window().modal
+               and s.window().title != "Lettre de Change Relevé", "the file dialog")
+        j.key("ctrl+a")
+        j.type(str(BILLS))
+        j.key("Return")
+        j.wait_text("Nombre d'exemplaires :")
+        j.press("Button", "Aperçu")
+        j.wait(lambda s: BILLS.exists() and BILLS.stat().st_size > 0, "the bills' file written")
+        j.wait(lambda s: not s.find("Button", "Aperçu"), "the slip previewed")
         close_all(j)
 
     with j.step("the supplier's account typed in lower case"):
@@ -273,6 +315,28 @@ with Journey("money") as j:
         j.key("Return")
         j.wait(lambda s: SLIP.exists() and SLIP.stat().st_size > 0, "the slip written as PDF")
 
+    with j.step("the day's documents and payments transferred to the accounting"):
+        j.menu("Opérations", "Transfert en Comptabilité", "QVX Sorbane...")
+        j.wait_window("Transfert des pièces vers QVX Sorbane")
+        j.wait_node("ComboBox", None, value="Aujourd'hui")
+        sides = ("Paiements Clients", "Ventes")
+        for side in sides:
+            j.press("CheckBox", side)
+            j.wait(lambda s, side=side: any("checked" in n.states
+                                            for n in s.find("CheckBox", side)), f"{side} ticked")
+        j.wait(lambda s: all(any("checked" in n.states for n in s.find("CheckBox", side))
+                             for side in sides), "the invoices and the payments ticked")
+        j.press("Button", "OK")
+        j.wait(lambda s: s.window() is not None and s.window().modal
+               and s.window().title != "Transfert des pièces vers QVX Sorbane", "the file dialog")
+        j.key("ctrl+a")
+        j.type(str(ENTRIES))
+        j.key("Return")
+        j.wait_text("écritures générées")
+        j.key("Return")
+        j.wait(lambda s: ENTRIES.exists() and ENTRIES.stat().st_size > 0, "the entries written")
+        j.wait_gone("Transfert des pièces vers QVX Sorbane")
+
     with j.step("quit"):
         j.menu("Fichier", "Quitter")
         j.wait_exit()
@@ -280,8 +344,10 @@ with Journey("money") as j:
     demo = Dossier(j.data_home / "tarlenix" / "Demonstration", j.source)
     payments = sorted((p["CodeModeRegl"], p["CodeTiers"], round(p["Montant"], 2), p["RemisEnBanque"])
                       for p in demo.records("Paiement"))
-    assert payments[:2] == [("CHQ", "C0001", 23.04, 1), ("PVT", "C0001", 50.0, 1)], payments
-    assert [p[0] for p in payments[2:]] == ["VRT"] and payments[2][2:] == (75.0, 1), payments
+    assert [p for p in payments if p[1] == "C0001"] == [
+        ("CHQ", "C0001", 23.04, 1), ("LCR", "C0001", 30.0, 1), ("PVT", "C0001", 50.0, 1)], payments
+    assert [(p[0], p[2], p[3]) for p in payments if p[1] != "C0001"] == [("VRT", 75.0, 1)], \
+        payments
     cheques = [p for p in demo.records("Paiement") if p["CodeModeRegl"] == "CHQ"]
     due = demo.records("GEcheance")
     assert [(round(e["Montant"], 2), round(e["Regle"], 2)) for e in due] == [(23.04, 23.04)], due
@@ -296,7 +362,8 @@ with Journey("money") as j:
     subprocess.run(["xmllint", "--noout", "--schema", str(schema), str(SEPA)], check=True,
                    capture_output=True)
     sepa = SEPA.read_text(encoding="utf-8")
-    for expected in ("<IBAN>FR1420041010050500013M02606</IBAN>", "<BIC>PSSTFRPPXXX</BIC>",
+    for expected in ("<NbOfTxs>1</NbOfTxs>", "<IBAN>FR1420041010050500013M02606</IBAN>",
+                     "<BIC>PSSTFRPPXXX</BIC>",
                      "<MndtId>RUM-C0001</MndtId>", "<InstdAmt Ccy=\"EUR\">50.00</InstdAmt>",
                      "<ReqdColltnDt>" + time.strftime("%Y-%m-%d") + "</ReqdColltnDt>",
                      "<IBAN>FR7630006000011234567890189</IBAN>", "FR72ZZZ123456"):
@@ -310,3 +377,18 @@ with Journey("money") as j:
                      "<ReqdExctnDt>" + time.strftime("%Y-%m-%d") + "</ReqdExctnDt>",
                      "<IBAN>FR7630006000011234567890189</IBAN>"):
         assert expected in transfers, (expected, transfers)
+    # The bills' file: a header, the bill and a total of 160 characters each, the bill drawn on
+    # the customer's French account, the total that of the bill.
+    bills = BILLS.read_bytes().decode("ascii")
+    records = [bills[i:i + 160] for i in range(0, len(bills), 160)]
+    assert len(bills) == 3 * 160 and [r[:4] for r in records] == ["0360", "0660", "0860"], bills
+    assert records[1][81:102] == "20041" + "01005" + "0500013M026", records[1]
+    assert records[1][102:114] == records[2][102:114] == "000000003000", records
+    # The accountant's file: every document and every remittance balances to the cent.
+    balances = {}
+    for line in ENTRIES.read_bytes().decode("cp1252").split("\r\n")[2:]:
+        fields = next(csv.reader([line])) if line else []
+        if len(fields) == 11:
+            cents = round(float(fields[7]) * 100)
+            balances[fields[6]] = balances.get(fields[6], 0) + (cents if fields[8] == "D" else -cents)
+    assert "FC1" in balances and all(v == 0 for v in balances.values()), balances

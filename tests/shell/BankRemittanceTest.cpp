@@ -1306,6 +1306,10 @@ TEST_F(BankRemittanceTest, TheExecutionDateIsShownRequiredAndCarriedByTheFile) {
         SCOPED_TRACE(c.date);
         CRemiseBqView* view = OpenRemittance(c.commande);
         ASSERT_NE(view, nullptr);
+        // The window shows the remittance's date and its period's end, today both.
+        const std::string aujourdhui = tx::payments::TexteDate(tx::payments::Aujourdhui()).c_str();
+        EXPECT_EQ(view->GetDlgItemText(CRemiseBqView::kDateRemise), aujourdhui);
+        EXPECT_EQ(view->GetDlgItemText(PeriodeSaisie::kAu), aujourdhui);
         ChoisitType(*view, c.genre);
         view->SendMessage(WM_COMMAND, CRemiseBqView::kToutPointer);
         std::string propose;
@@ -1321,8 +1325,7 @@ TEST_F(BankRemittanceTest, TheExecutionDateIsShownRequiredAndCarriedByTheFile) {
             .ExpectMessageBox(IDOK, c.refus);
         view->SendMessage(WM_COMMAND, c.valider);
         EXPECT_EQ(script.Verify(), "");
-        EXPECT_EQ(propose,
-                  std::string(tx::payments::TexteDate(tx::payments::Aujourdhui()).c_str()));
+        EXPECT_EQ(propose, aujourdhui);
         CPaiement paiements;
         EXPECT_EQ(Lu(paiements, c.paiement).RemisEnBanque(), 0);
 
