@@ -15,6 +15,8 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -245,10 +247,13 @@ bool ReadArchiveList(zip_t* archive, ArchiveContents& contents) {
             std::string name;
             std::getline(fields, size, '\t');
             std::getline(fields, name);
-            if (!IsPlainRelativeName(name) || size.empty() ||
-                size.find_first_not_of("0123456789") != std::string::npos)
+            // The size is digits only and fits its type: a crafted list is refused, not thrown.
+            uint64_t bytes = 0;
+            const char* end = size.data() + size.size();
+            const auto [stop, error] = std::from_chars(size.data(), end, bytes);
+            if (!IsPlainRelativeName(name) || size.empty() || error != std::errc() || stop != end)
                 return false;
-            contents.files[name] = std::stoull(size);
+            contents.files[name] = bytes;
         } else {
             return false;
         }

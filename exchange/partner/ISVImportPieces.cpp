@@ -20,8 +20,8 @@ bool COxaImportPiecesISV::OnProgress(int, uint32_t, uint32_t) {
     return true;
 }
 
-void COxaImportPiecesISV::OnError(uint32_t messageId, const Chaine& text) {
-    LastMessage.FormatRes(messageId, text.c_str());
+void COxaImportPiecesISV::OnError(uint32_t messageId, const Chaine& message) {
+    LastMessage = message;
     ErrorCode = IsvCodeOfMessage(messageId);
 }
 
@@ -33,7 +33,7 @@ void COxaImportPiecesISV::OnEnd(const Counts& counts, const Created&) {
     Summary.Empty();
     if (!counts.Any()) {
         Summary = tx::core::ResourceText(ids::kIsvRienImporte);
-        OnError(ids::kIsvRienImporte, Chaine());
+        Tell(ids::kIsvRienImporte);
         return;
     }
     const std::pair<uint32_t, int> lines[] = {

@@ -10,7 +10,7 @@ public:
     COxaImportPiecesISV();
 
     bool OnProgress(int step, uint32_t done, uint32_t total) override;
-    void OnError(uint32_t messageId, const Chaine& text) override;
+    void OnError(uint32_t messageId, const Chaine& message) override;
     // Nobody is there to choose: a new customer.
     int ChooseCustomer(const uint8_t* order, const uint8_t* buyer, char* code) override;
     void OnEnd(const Counts& counts, const Created& created) override;

@@ -82,6 +82,12 @@ bool COxaImportPieces::OnProgress(int, uint32_t, uint32_t) {
 
 void COxaImportPieces::OnError(uint32_t, const Chaine&) {}
 
+void COxaImportPieces::Tell(uint32_t messageId, const Chaine& detail) {
+    Chaine message;
+    message.FormatRes(messageId, detail.c_str());
+    OnError(messageId, message);
+}
+
 int COxaImportPieces::ChooseCustomer(const uint8_t*, const uint8_t*, char*) {
     return IDCANCEL;
 }
@@ -95,7 +101,7 @@ bool COxaImportPieces::ConfirmNewAddresses(const Chaine&) {
 bool COxaImportPieces::Import(const char* source) {
     const CLockDossier lock(0, LockId);
     if (LockId != 0 && !lock.IsHeld()) {
-        OnError(ids::kOxaImportEnCours, Chaine());
+        Tell(ids::kOxaImportEnCours);
         return false;
     }
     // Only the shop's own downloads speak in the name of the shop account.
@@ -105,19 +111,19 @@ bool COxaImportPieces::Import(const char* source) {
                         reinterpret_cast<uintptr_t>(this), shopAccount);
     CEOAWSession session(block.data());
     if (session.GetHandle() == 0) {
-        OnError(ids::kOxaLiaisonImpossible, Chaine());
+        Tell(ids::kOxaLiaisonImpossible);
         return false;
     }
     CEOAWOrders reader(session, PeriodText(PeriodFrom, false).c_str(),
                        PeriodText(PeriodTo, true).c_str(), DateFilter, source, 0);
     if (reader.GetHandle() == 0) {
-        OnError(ids::kOxaErreurLecture, session.GetLastErrorMsg());
+        Tell(ids::kOxaErreurLecture, session.GetLastErrorMsg());
         return false;
     }
     Run run(*this, reader);
     if (!run.AllOrders()) {
         if (run.readFailed)
-            OnError(ids::kOxaErreurLecture, session.GetLastErrorMsg());
+            Tell(ids::kOxaErreurLecture, session.GetLastErrorMsg());
         return false;
     }
     OnEnd(run.counts, run.created);
@@ -125,7 +131,7 @@ bool COxaImportPieces::Import(const char* source) {
 }
 
 void COxaImportPieces::Run::Refuse(uint32_t messageId, const Chaine& text) {
-    m_request.OnError(messageId, text);
+    m_request.Tell(messageId, text);
 }
 
 bool COxaImportPieces::Run::WebOrder() const {

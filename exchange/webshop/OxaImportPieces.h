@@ -33,7 +33,8 @@ public:
     virtual ~COxaImportPieces();
 
     virtual bool OnProgress(int step, uint32_t done, uint32_t total);
-    virtual void OnError(uint32_t messageId, const Chaine& text);
+    // A refusal or a failure, `message` its whole text (message `messageId` filled once).
+    virtual void OnError(uint32_t messageId, const Chaine& message);
     // Which customer the order belongs to: IDOK with `code` (12 bytes) holding it, else
     // IDCANCEL for a new customer.
     virtual int ChooseCustomer(const uint8_t* order, const uint8_t* buyer, char* code);
@@ -68,6 +69,10 @@ public:
                               kServerMode = 0xFFFF;
 
     bool IsDeviceMode() const { return Mode == kDeviceModeMobile || Mode == kDeviceModeCradle; }
+
+protected:
+    // Message `messageId`, whose one %s is `detail`, told through OnError.
+    void Tell(uint32_t messageId, const Chaine& detail = Chaine());
 
 private:
     class Run;

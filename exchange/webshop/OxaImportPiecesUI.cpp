@@ -60,9 +60,7 @@ bool COxaImportPiecesUI::OnProgress(int step, uint32_t done, uint32_t total) {
     return true;
 }
 
-void COxaImportPiecesUI::OnError(uint32_t messageId, const Chaine& text) {
-    Chaine message;
-    message.FormatRes(messageId, text.c_str());
+void COxaImportPiecesUI::OnError(uint32_t, const Chaine& message) {
     LastMessage = message;
     TaskMessageBox(m_owner, message, kTaskOk, nullptr, TaskIcon::Error, 0);
 }

@@ -18,7 +18,7 @@ public:
     bool Run(const char* source = nullptr);
 
     bool OnProgress(int step, uint32_t done, uint32_t total) override;
-    void OnError(uint32_t messageId, const Chaine& text) override;
+    void OnError(uint32_t messageId, const Chaine& message) override;
     int ChooseCustomer(const uint8_t* order, const uint8_t* buyer, char* code) override;
     void OnEnd(const Counts& counts, const Created& created) override;
     bool ConfirmNewAddresses(const Chaine& question) override;

@@ -16,6 +16,8 @@
 #include "tests/support/RecordingUsageLog.h"
 #include "tests/support/TableDigests.h"
 
+#include <zip.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -40,6 +42,20 @@ std::string ReadArchiveBytes(const fs::path& path) {
 
 void WriteArchiveBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A zip holding the given entries, as the bytes of its file.
+std::string ZipOf(const fs::path& path,
+                  const std::vector<std::pair<std::string, std::string>>& entries) {
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (archive == nullptr)
+        return {};
+    for (const auto& [name, content] : entries)
+        zip_file_add(archive, name.c_str(),
+                     zip_source_buffer(archive, content.data(), content.size(), 0), 0);
+    zip_close(archive);
+    return ReadArchiveBytes(path);
 }
 
 class BackupRestoreTest : public tx::test::DemoAppTest {
@@ -148,6 +164,11 @@ TEST_F(BackupRestoreTest, ACutOrAlteredArchiveIsRefusedAndTheDossierStays) {
         {"cut at the end", bytes.substr(0, bytes.size() - 10)},
         {"altered", altered},
         {"no backup", "PK\x05\x06" + std::string(18, '\0')},
+        {"a size past any number",
+         ZipOf(m_folder / "crafted.zip",
+               {{"tarlenix-sauvegarde.lst", "Tarlenix dossier backup 1\ndossier\tE.tdf\n"
+                                            "file\t99999999999999999999999\tE.tdf\n"},
+                {"E.tdf", "[Dossier]\n"}})},
     };
     for (const auto& [name, content] : archives) {
         const fs::path bad = m_folder / (std::string(name) + ".zip");
@@ -156,6 +177,10 @@ TEST_F(BackupRestoreTest, ACutOrAlteredArchiveIsRefusedAndTheDossierStays) {
         ASSERT_TRUE(m_app->IsDossierOpen()) << name;
         EXPECT_EQ(DigestsOf(Database()), current) << name;
     }
+    // A refused archive leaves no unpacking folder behind.
+    for (const auto& entry : fs::recursive_directory_iterator(m_folder))
+        EXPECT_NE(entry.path().filename().string().rfind(".tarlenix-restauration", 0), 0u)
+            << entry.path();
     // Only the backup was done.
     EXPECT_EQ(m_usage.events, std::vector<std::string>{"-11"});
 }

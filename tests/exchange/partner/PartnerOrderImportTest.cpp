@@ -143,6 +143,13 @@ TEST_F(PartnerOrderImportTest, ARequestWithOnlyATaskImportsUnderThePartnersOwnWo
     EXPECT_EQ(documents.at(9100).reference, "BOUTIQUE-9100");
 }
 
+int Occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
 TEST_F(PartnerOrderImportTest, ARefusalIsAnsweredWithItsCodeAndCreatesNothing) {
     // An invoice of the dossier later than the partner's; a contact whose customer is gone.
     Document(tx::documents::kFacture, "FA", 1, {{"VIS12", "Vis", 1, 10, 1}});
@@ -205,8 +212,9 @@ TEST_F(PartnerOrderImportTest, ARefusalIsAnsweredWithItsCodeAndCreatesNothing) {
         const std::string name = "r" + std::to_string(++n);
         const IsvResponse response = Import(name, kImportPiece + std::string(c.body));
         EXPECT_EQ(Element(response, "errorcode"), std::to_string(c.code));
-        EXPECT_NE(Element(response, "errormessage").find(c.message), std::string::npos)
-            << Element(response, "errormessage");
+        // Told once: a message filled a second time holds its first filling inside it.
+        const std::string message = Element(response, "errormessage");
+        EXPECT_EQ(Occurrences(message, c.message), 1) << message;
         EXPECT_TRUE(fs::exists(Folder("Failed") / ("IN_" + name + ".xml")));
     }
     EXPECT_TRUE(Imported().empty());

@@ -73,6 +73,26 @@ protected:
                 shown.push_back(text);
         return shown;
     }
+    // Whether the report comes to show exactly `expected` of `texts`: a change of the period or
+    // of the kinds reaches the report through posted messages, which a loaded machine may be slow
+    // to deliver, so it is waited for (ten seconds at most).
+    static testing::AssertionResult Shows(CPrintEventLogFrame& frame,
+                                          std::initializer_list<const char*> texts,
+                                          const std::vector<std::string>& expected) {
+        QElapsedTimer clock;
+        clock.start();
+        std::vector<std::string> shown = Shown(frame, texts);
+        while (shown != expected && clock.elapsed() < 10000) {
+            Pump();
+            shown = Shown(frame, texts);
+        }
+        if (shown == expected)
+            return testing::AssertionSuccess();
+        testing::AssertionResult failure = testing::AssertionFailure() << "shows";
+        for (const std::string& text : shown)
+            failure << " \"" << text << "\"";
+        return failure << "\n" << ReportText(frame);
+    }
 };
 
 TEST_F(PrintEventLogTest, TheLogShowsTheEventsOfTheTickedKinds) {
@@ -84,12 +104,10 @@ TEST_F(PrintEventLogTest, TheLogShowsTheEventsOfTheTickedKinds) {
     CPrintEventsParamsForm& form = *frame->Form();
     EXPECT_EQ(Kinds(form), (std::vector<std::string>{"ART*", "TRF*"}));
     const auto all = {"Import des articles", "Transfert en comptabilite", "Second import"};
-    EXPECT_EQ(Shown(*frame, all), std::vector<std::string>(all.begin(), all.end()))
-        << ReportText(*frame);
+    EXPECT_TRUE(Shows(*frame, all, std::vector<std::string>(all.begin(), all.end())));
     form.EventList().SetCheck(0, 0);
     Pump();
-    EXPECT_EQ(Shown(*frame, all), std::vector<std::string>{"Transfert en comptabilite"})
-        << ReportText(*frame);
+    EXPECT_TRUE(Shows(*frame, all, {"Transfert en comptabilite"}));
 }
 
 TEST_F(PrintEventLogTest, ThePeriodNarrowsTheLogAndARefreshShowsTheEventsWrittenSince) {
@@ -102,31 +120,29 @@ TEST_F(PrintEventLogTest, ThePeriodNarrowsTheLogAndARefreshShowsTheEventsWritten
     CPrintEventsParamsForm& form = *frame->Form();
     const auto all = {"Tarifs de janvier", "Transfert de fevrier", "Tarifs de fevrier",
                       "Transfert de mars", "Nouveaux tarifs"};
-    EXPECT_EQ(Shown(*frame, all).size(), 4u) << ReportText(*frame);
+    EXPECT_TRUE(Shows(
+        *frame, all,
+        {"Tarifs de janvier", "Transfert de fevrier", "Tarifs de fevrier", "Transfert de mars"}));
 
     // Both ends of the period are days shown.
     SetDay(form.FirstDayEdit(), "15/02/2026");
     SetDay(form.LastDayEdit(), "28/02/2026");
     EXPECT_EQ(frame->Params().FirstDay(), EDate(15, 2, 2026));
-    EXPECT_EQ(Shown(*frame, all),
-              (std::vector<std::string>{"Transfert de fevrier", "Tarifs de fevrier"}))
-        << ReportText(*frame);
+    EXPECT_TRUE(Shows(*frame, all, {"Transfert de fevrier", "Tarifs de fevrier"}));
     // The period and the kinds narrow together.
     form.EventList().SetCheck(0, 0); // CPT
     Pump();
-    EXPECT_EQ(Shown(*frame, all), std::vector<std::string>{"Tarifs de fevrier"});
+    EXPECT_TRUE(Shows(*frame, all, {"Tarifs de fevrier"}));
 
     // An empty end leaves the period open; a new event and a new kind appear on refresh, the
     // kind unticked staying so.
     SetDay(form.LastDayEdit(), "");
     ASSERT_TRUE(AddEventLog("NUP", "Nouveaux tarifs", "", false));
-    EXPECT_EQ(Shown(*frame, all), std::vector<std::string>{"Tarifs de fevrier"});
+    EXPECT_TRUE(Shows(*frame, all, {"Tarifs de fevrier"}));
     Click(form, CPrintEventsParamsForm::kRefresh);
     Pump();
     EXPECT_EQ(Kinds(form), (std::vector<std::string>{"CPT", "NUP*", "TAR*"}));
-    EXPECT_EQ(Shown(*frame, all),
-              (std::vector<std::string>{"Tarifs de fevrier", "Nouveaux tarifs"}))
-        << ReportText(*frame);
+    EXPECT_TRUE(Shows(*frame, all, {"Tarifs de fevrier", "Nouveaux tarifs"}));
 }
 
 } // namespace
