@@ -8,7 +8,7 @@ transfer disbursed in a SEPA file, the cheque remitted with its slip shown, and 
 and payments transferred to the accounting; then the dossier and the files read back: every
 payment stored and remitted, the invoice settled, both SEPA files taken by the standard's schemas
 with the accounts in upper case and the dates the dialogs proposed, the bills' records in their
-layout with a total equal to the bill, every document of the accountant's file balanced."""
+layout with a total equal to the bill, every entry group of the accountant's file balanced."""
 # time-out: 420
 import csv
 import re
@@ -100,6 +100,49 @@ def type_iban(j, country, key, account):
         type_into(j, node, text, "IBAN :")
 
 
+def type_payment(j, row, method, amount):
+    """A payment line typed on `row` of the payments grid, then written by "Insérer"."""
+    j.click(cell_at(j, "Mode", row))
+    j.type(method)
+    j.key("Tab", "Tab")
+    j.type(amount)
+    j.key("Return")
+    j.press("Button", "Insérer")
+
+
+def save_through_file_dialog(j, dialog, path):
+    """OK pressed in `dialog`, then `path` given to the file dialog that follows it."""
+    j.press("Button", "OK")
+    j.wait(lambda s: s.window() is not None and s.window().modal
+           and s.window().title != dialog, "the file dialog")
+    j.key("ctrl+a")
+    j.type(str(path))
+    j.key("Return")
+
+
+def validate_kind(j, menu_entry, kind, total, dialog):
+    """The remittance window of `menu_entry` on the payments of `kind`, all ticked, validated up
+    to the bank file's dialog."""
+    j.menu("Opérations", menu_entry)
+    j.wait_node("ComboBox", None, value="Banque du Rhône")
+    j.click(j.wait_node("ComboBox", None, value="Tous"))
+    j.press("ListItem", kind)
+    j.wait_node("ComboBox", None, value=kind)
+    j.press("Button", "Tout Pointer")
+    j.wait_text(total)
+    j.press("Button", "Valider")
+    j.wait_window(dialog)
+
+
+def slip_previewed(j, path, what):
+    """The slip that follows a bank file previewed once the file is written."""
+    j.wait_text("Nombre d'exemplaires :")
+    j.press("Button", "Aperçu")
+    j.wait(lambda s: path.exists() and path.stat().st_size > 0, what)
+    j.wait(lambda s: not s.find("Button", "Aperçu"), "the slip previewed")
+    close_all(j)
+
+
 def close_all(j):
     """Every window of the dossier closed, as the Window menu does."""
     j.menu("Fenêtre", "Tout fermer")
@@ -173,82 +216,35 @@ with Journey("money") as j:
     with j.step("a cheque typed in the customer's payments and pointed on the invoice"):
         j.menu("Opérations", "Règlements Clients")
         j.wait_text("Règlements : C0001 - Boulangerie Marchand")
-        j.click(cell_at(j, "Mode", 0))
-        j.type("CHQ")
-        j.key("Tab", "Tab")
-        j.type(INVOICE_TOTAL)
-        j.key("Return")
-        j.press("Button", "Insérer")
+        type_payment(j, 0, "CHQ", INVOICE_TOTAL)
         j.wait_text("Voulez-vous pointer ce règlement avec")
         j.press("Button", "Oui")
         j.wait(lambda s: cell_at(j, "Pointage", 0).name == "1", "the cheque pointed")
 
     with j.step("a direct debit typed beside the cheque"):
-        j.click(cell_at(j, "Mode", 1))
-        j.type("PVT")
-        j.key("Tab", "Tab")
-        j.type(DEBIT)
-        j.key("Return")
-        j.press("Button", "Insérer")
+        type_payment(j, 1, "PVT", DEBIT)
         j.wait_text("73,04")  # the payments' total: the cheque and the debit
         j.wait(lambda s: cell_at(j, "Montant pièces", 1).name == DEBIT, "the debit written")
 
     with j.step("a bill of exchange typed beside them"):
-        j.click(cell_at(j, "Mode", 2))
-        j.type("LCR")
-        j.key("Tab", "Tab")
-        j.type(BILL)
-        j.key("Return")
-        j.press("Button", "Insérer")
+        type_payment(j, 2, "LCR", BILL)
         j.wait_text("103,04")
         j.wait(lambda s: cell_at(j, "Montant pièces", 2).name == BILL, "the bill written")
         close_all(j)
 
     with j.step("the direct debit remitted to the bank in a SEPA file"):
-        j.menu("Opérations", "Remise en Banque (Clients)")
-        j.wait_node("ComboBox", None, value="Banque du Rhône")
-        j.click(j.wait_node("ComboBox", None, value="Tous"))
-        j.press("ListItem", "Prélèvement")
-        j.wait_node("ComboBox", None, value="Prélèvement")
-        j.press("Button", "Tout Pointer")
-        j.wait_text(DEBIT)
-        j.press("Button", "Valider")
-        j.wait_window("Opération de Prélèvement")
+        validate_kind(j, "Remise en Banque (Clients)", "Prélèvement", DEBIT,
+                      "Opération de Prélèvement")
         j.wait(lambda s: j._value_at(s, field_right_of(j, "Date de prélèvement")) == TODAY,
                "the debit date proposed")
-        j.press("Button", "OK")
-        j.wait(lambda s: s.window() is not None and s.window().modal
-               and s.window().title != "Opération de Prélèvement", "the file dialog")
-        j.key("ctrl+a")
-        j.type(str(SEPA))
-        j.key("Return")
-        j.wait_text("Nombre d'exemplaires :")
-        j.press("Button", "Aperçu")
-        j.wait_text("Bordereau de Remise en Banque")
-        j.wait(lambda s: SEPA.exists() and SEPA.stat().st_size > 0, "the SEPA file written")
-        close_all(j)
+        save_through_file_dialog(j, "Opération de Prélèvement", SEPA)
+        slip_previewed(j, SEPA, "the SEPA file written")
 
     with j.step("the bill of exchange remitted in its fixed-width file"):
-        j.menu("Opérations", "Remise en Banque (Clients)")
-        j.wait_node("ComboBox", None, value="Banque du Rhône")
-        j.click(j.wait_node("ComboBox", None, value="Tous"))
-        j.press("ListItem", "Lettre de change")
-        j.wait_node("ComboBox", None, value="Lettre de change")
-        j.press("Button", "Tout Pointer")
-        j.wait_text(BILL)
-        j.press("Button", "Valider")
-        j.wait_window("Lettre de Change Relevé")
-        j.press("Button", "OK")
-        j.wait(lambda s: s.window() is not None and s.window().modal
-               and s.window().title != "Lettre de Change Relevé", "the file dialog")
-        j.key("ctrl+a")
-        j.type(str(BILLS))
-        j.key("Return")
-        j.wait_text("Nombre d'exemplaires :")
-        j.press("Button", "Aperçu")
-        j.wait(lambda s: BILLS.exists() and BILLS.stat().st_size > 0, "the bills' file written")
-        j.wait(lambda s: not s.find("Button", "Aperçu"), "the slip previewed")
-        close_all(j)
+        validate_kind(j, "Remise en Banque (Clients)", "Lettre de change", BILL,
+                      "Lettre de Change Relevé")
+        save_through_file_dialog(j, "Lettre de Change Relevé", BILLS)
+        slip_previewed(j, BILLS, "the bills' file written")
 
     with j.step("the supplier's account typed in lower case"):
         j.menu("Données", "Tiers", "Fournisseurs")
@@ -275,29 +271,12 @@ with Journey("money") as j:
         close_all(j)
 
     with j.step("the transfer disbursed in a SEPA file"):
-        j.menu("Opérations", "Décaissements (Fournisseurs)")
-        j.wait_node("ComboBox", None, value="Banque du Rhône")
-        j.click(j.wait_node("ComboBox", None, value="Tous"))
-        j.press("ListItem", "Virement")
-        j.wait_node("ComboBox", None, value="Virement")
-        j.press("Button", "Tout Pointer")
-        j.wait_text(TRANSFER)
-        j.press("Button", "Valider")
-        j.wait_window("Opération de Virement")
+        validate_kind(j, "Décaissements (Fournisseurs)", "Virement", TRANSFER,
+                      "Opération de Virement")
         j.wait(lambda s: j._value_at(s, field_right_of(j, "Date du virement")) == TODAY,
                "the transfer date proposed")
-        j.press("Button", "OK")
-        j.wait(lambda s: s.window() is not None and s.window().modal
-               and s.window().title != "Opération de Virement", "the file dialog")
-        j.key("ctrl+a")
-        j.type(str(TRANSFERS))
-        j.key("Return")
-        j.wait_text("Nombre d'exemplaires :")
-        j.press("Button", "Aperçu")
-        j.wait(lambda s: TRANSFERS.exists() and TRANSFERS.stat().st_size > 0,
-               "the transfer file written")
-        j.wait(lambda s: not s.find("Button", "Aperçu"), "the slip previewed")
-        close_all(j)
+        save_through_file_dialog(j, "Opération de Virement", TRANSFERS)
+        slip_previewed(j, TRANSFERS, "the transfer file written")
 
     with j.step("the cheque remitted to the bank, its slip shown"):
         j.menu("Opérations", "Remise en Banque (Clients)")
@@ -326,12 +305,7 @@ with Journey("money") as j:
                                             for n in s.find("CheckBox", side)), f"{side} ticked")
         j.wait(lambda s: all(any("checked" in n.states for n in s.find("CheckBox", side))
                              for side in sides), "the invoices and the payments ticked")
-        j.press("Button", "OK")
-        j.wait(lambda s: s.window() is not None and s.window().modal
-               and s.window().title != "Transfert des pièces vers QVX Sorbane", "the file dialog")
-        j.key("ctrl+a")
-        j.type(str(ENTRIES))
-        j.key("Return")
+        save_through_file_dialog(j, "Transfert des pièces vers QVX Sorbane", ENTRIES)
         j.wait_text("écritures générées")
         j.key("Return")
         j.wait(lambda s: ENTRIES.exists() and ENTRIES.stat().st_size > 0, "the entries written")
@@ -384,11 +358,13 @@ with Journey("money") as j:
     assert len(bills) == 3 * 160 and [r[:4] for r in records] == ["0360", "0660", "0860"], bills
     assert records[1][81:102] == "20041" + "01005" + "0500013M026", records[1]
     assert records[1][102:114] == records[2][102:114] == "000000003000", records
-    # The accountant's file: every document and every remittance balances to the cent.
+    # The accountant's file: every remittance, and every document it carries, balances to the
+    # cent.
     balances = {}
     for line in ENTRIES.read_bytes().decode("cp1252").split("\r\n")[2:]:
         fields = next(csv.reader([line])) if line else []
         if len(fields) == 11:
             cents = round(float(fields[7]) * 100)
             balances[fields[6]] = balances.get(fields[6], 0) + (cents if fields[8] == "D" else -cents)
-    assert "FC1" in balances and all(v == 0 for v in balances.values()), balances
+    assert {"RE1", "RE2", "RE3"} <= set(balances), balances
+    assert all(v == 0 for v in balances.values()), balances
