@@ -399,7 +399,7 @@ bool DossierRestore::Prepare(const Chaine& archive, const Chaine& target) {
     const fs::path archivePath = archive.c_str();
     const fs::path directory =
         target.IsEmpty() ? archivePath.parent_path() : fs::path(target.c_str()).parent_path();
-    m_staging = directory / (".tarlenix-restauration-" + UniqueSuffix());
+    m_staging = directory / (kRestoreStagingPrefix + UniqueSuffix());
     m_target = target;
     std::error_code error;
     if (!fs::create_directory(m_staging, error) || !m_journal.Hold(m_staging))
@@ -507,7 +507,7 @@ bool DossierRestore::Replace() {
         for (const char* name : kDossierDatabases)
             fs::remove(data / (*name != 0 ? name : kArchiveDatabaseName), error);
     }
-    m_kept = directory / (".tarlenix-avant-restauration-" + UniqueSuffix());
+    m_kept = directory / (kRestoreKeptPrefix + UniqueSuffix());
     if (!m_journal.Begin(Swap()))
         return Fail(ArchiveFault::Write);
     RestoreStep();

@@ -18,8 +18,6 @@ constexpr const char* kJournalHead = "Tarlenix restore journal 1";
 constexpr const char* kKeptMark = "kept";
 constexpr const char* kJournalExtension = ".journal";
 constexpr const char* kPartExtension = ".part";
-constexpr const char* kStagingPrefix = ".tarlenix-restauration-";
-constexpr const char* kKeptPrefix = ".tarlenix-avant-restauration-";
 
 RestoreStepWatch g_watch = nullptr;
 
@@ -96,7 +94,8 @@ bool ReadJournal(const fs::path& file, RestoreSwap& swap, bool& kept) {
             return false;
     }
     swap.directory = file.parent_path();
-    return StartsWith(swap.staging, kStagingPrefix) && StartsWith(swap.kept, kKeptPrefix);
+    return StartsWith(swap.staging, kRestoreStagingPrefix) &&
+           StartsWith(swap.kept, kRestoreKeptPrefix);
 }
 
 bool Exists(const fs::path& path) {
@@ -213,7 +212,8 @@ void RestoreJournal::Recover(const fs::path& directory) {
     std::vector<fs::path> restores;
     for (auto it = fs::directory_iterator(directory, error);
          !error && it != fs::directory_iterator(); it.increment(error))
-        if (StartsWith(it->path().filename().string(), kStagingPrefix) && it->is_directory(error))
+        if (StartsWith(it->path().filename().string(), kRestoreStagingPrefix) &&
+            it->is_directory(error))
             restores.push_back(it->path());
     for (const fs::path& staging : restores) {
         const int fd = ::open(staging.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -14,6 +14,11 @@
 
 namespace tx::dossier {
 
+// The hidden folders of a restore beside the dossier, by the start of their names: the unpacked
+// archive, and the replaced dossier put aside.
+inline constexpr const char* kRestoreStagingPrefix = ".tarlenix-restauration-";
+inline constexpr const char* kRestoreKeptPrefix = ".tarlenix-avant-restauration-";
+
 // Called before each change the swap makes on disk (each write of its journal, each move):
 // where a test ends the process, as a crash would, to see what the next opening finds.
 using RestoreStepWatch = void (*)();
