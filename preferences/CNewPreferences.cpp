@@ -91,6 +91,7 @@ CNewPreferences::CNewPreferences(CSociete& company, DDicoHandler* dico, AloneOnD
         AddPage(&m_sms);
     AddPage(&m_proxyHttp);
     AddPage(&m_proxyFtp);
+    AddPage(&m_messagerie);
     if (IsKsvActivated())
         AddPage(&m_ksv);
 }
@@ -334,7 +335,7 @@ bool CNewPreferences::OnOK() {
     for (CPropertyPage* service :
          {static_cast<CPropertyPage*>(&m_inetSave), static_cast<CPropertyPage*>(&m_sms),
           static_cast<CPropertyPage*>(&m_proxyHttp), static_cast<CPropertyPage*>(&m_proxyFtp),
-          static_cast<CPropertyPage*>(&m_ksv)})
+          static_cast<CPropertyPage*>(&m_messagerie), static_cast<CPropertyPage*>(&m_ksv)})
         if (service->IsWindow())
             service->OnOK();
     if (m_divers.IsShown())

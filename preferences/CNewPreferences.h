@@ -21,6 +21,7 @@
 #include "preferences/formats/PrefFormats.h"
 #include "preferences/internet/PrefConfigSMS.h"
 #include "preferences/internet/PrefInternet.h"
+#include "preferences/internet/PrefMessagerie.h"
 #include "preferences/internet/PrefServices.h"
 
 #include <functional>
@@ -65,6 +66,7 @@ public:
     CNewPrefGammesGal& GammesPage() { return m_gammesGal; }
     CNewPrefConfigProxyHTTP& ProxyHttpPage() { return m_proxyHttp; }
     CNewPrefConfigProxyFTP& ProxyFtpPage() { return m_proxyFtp; }
+    CPrefMessagerie& MessageriePage() { return m_messagerie; }
     CNewPrefConfigINetSave& INetSavePage() { return m_inetSave; }
     // Among the pages only while the online report service is activated.
     CNewPrefConfigKSV& KsvPage() { return m_ksv; }
@@ -133,6 +135,7 @@ private:
     CNewPrefConfigINetSave m_inetSave;
     CNewPrefConfigProxyHTTP m_proxyHttp;
     CNewPrefConfigProxyFTP m_proxyFtp;
+    CPrefMessagerie m_messagerie;
     CNewPrefConfigKSV m_ksv;
     CNewPrefConfigSMS m_sms;
     RangeRenamer m_renameRange;

@@ -3,6 +3,7 @@
 #include "core/AppServices.h"
 #include "core/ChainePath.h"
 #include "core/NativePath.h"
+#include "crm/letters/ModelText.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
 #include "platform/os/ShellOpen.h"
@@ -105,11 +106,14 @@ void CGenererHtmlDlg::OnOK() {
     Chaine text;
     if (!text.ReadFromFile(model))
         text.Empty();
+    text = tx::crm::ModelInProgramText(text);
     const Chaine base = m_modelFiles.GetLBText(m_models.GetCurSel()).c_str();
     // A name of the system's making, so that pages made one after the other never replace one
     // another while the browser shows them.
     m_page = HtmlPageName(base.Left(kHtmlTempPrefixLength));
-    if (m_page.IsEmpty() || !m_source->Render(text, m_current, m_selection).WriteToFile(m_page)) {
+    if (m_page.IsEmpty() ||
+        !tx::crm::DeclareWindows1252(m_source->Render(text, m_current, m_selection))
+             .WriteToFile(m_page)) {
         Chaine message;
         message.FormatRes(tx::res::ids::kPageHtmlNonEcrite, GetTempDirectory().c_str());
         TaskMessageBox(this, message, kTaskOk, nullptr, TaskIcon::Warning, 0);

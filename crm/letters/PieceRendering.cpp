@@ -1,5 +1,6 @@
 #include "crm/letters/PieceRendering.h"
 
+#include "crm/letters/ModelText.h"
 #include "dictionary/rec/Piece.h"
 #include "documents/CLigne.h"
 #include "documents/CLigneComp.h"
@@ -161,6 +162,7 @@ bool PieceRendering::Render(int32_t position, PieceFormat format, bool euro, con
     Chaine text;
     if (!text.ReadFromFile(model))
         text.Empty();
+    text = ModelInProgramText(text);
     const PieceModelParts parts = SplitPieceModel(text);
     if (parts.WalksLines())
         text = RenderLines(parts, format, euro);
@@ -168,6 +170,8 @@ bool PieceRendering::Render(int32_t position, PieceFormat format, bool euro, con
     m_variables.Parse(document, text, format);
     Chaine rendered;
     document.Render(rendered, nullptr);
+    if (format == PieceFormat::Html)
+        rendered = DeclareWindows1252(rendered);
     return rendered.WriteToFile(output);
 }
 

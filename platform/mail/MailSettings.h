@@ -47,5 +47,12 @@ inline constexpr const char* kMailPasswordFile = "MotDePasseMessagerie";
 // The current user's settings; `problem` (when given) receives why the password file was left
 // aside.
 MailSettings LoadMailSettings(Chaine* problem = nullptr);
+// Keeps `settings` as the current user's. The password goes to the desktop keyring, else to the
+// password file made readable by its owner only; an empty password removes the kept one. False
+// when the password could not be kept privately (the other settings are kept all the same).
+bool SaveMailSettings(const MailSettings& settings);
+
+// The text "Chiffrement" keeps for a choice (empty for unset).
+const char* SecurityText(MailSecurity security);
 
 } // namespace tx::mail

@@ -118,15 +118,17 @@ TEST_F(HtmlPagesTest, TheSelectedCustomersFillTheTemplateChosenByItsTitle) {
     } cases[] = {
         // Header and footer once with the last customer, the block once per customer; the
         // company record is not offered.
-        {"A Fiche", "<html><head><title>A Fiche</title></head><body><p>HT3</p>\n"
+        {"A Fiche", "<html><head><meta charset=\"windows-1252\"><title>A "
+                    "Fiche</title></head><body><p>HT3</p>\n"
                     "\n<li>HT1: Martin</li>"
                     "\n<li>HT2: &lt;b&gt;Dupont &amp; ${Client.sCliCode}&lt;/b&gt;</li>"
                     "\n<li>HT3: Lef&egrave;vre</li>"
                     "\n<p>HT3 </p></body></html>"},
         // A block on one line loses the last character before "-End-".
-        {"Z Ligne", "<title>Z Ligne</title><ul><li>HT1</li<li>HT2</li<li>HT3</li</ul>"},
+        {"Z Ligne", "<meta charset=\"windows-1252\"><title>Z "
+                    "Ligne</title><ul><li>HT1</li<li>HT2</li<li>HT3</li</ul>"},
         // No header: the template is merged once with the current customer, markers kept.
-        {"vide.htm", "-First-<title></title>HT3-End-"},
+        {"vide.htm", "<meta charset=\"windows-1252\">-First-<title></title>HT3-End-"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
@@ -191,7 +193,8 @@ TEST_F(HtmlPagesTest, TheItemsListSeedsItsSampleAndReachesTheCompanyRecord) {
     EXPECT_EQ(RunPage(kHtmlItemsList, tx::rec::Article::kTable, {code.c_str()}, 17,
                       [&](CGenererHtmlDlg& dialog) { return Generate(dialog, "Adresse"); }),
               "");
-    EXPECT_EQ(FileText(m_pages.back()), "<title>Adresse</title>[12 rue des Lilas]");
+    EXPECT_EQ(FileText(m_pages.back()),
+              "<meta charset=\"windows-1252\"><title>Adresse</title>[12 rue des Lilas]");
 }
 
 TEST(HtmlPageSplitTest, TheBlockLiesBetweenTheMarkers) {

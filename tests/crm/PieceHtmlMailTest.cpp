@@ -138,7 +138,8 @@ TEST_F(PieceHtmlMailTest, EachFormatRendersTheLinesAndTotalsWithValuesAsText) {
          {"Facture d\xE9taill\xE9"
           "e",
           "Facture-vide.htm"},
-         {"<p>Dupont &lt;b&gt;&amp;&lt;/b&gt; {\\b Fils}</p>",
+         {"<html><head><meta charset=\"windows-1252\"><title>",
+          "<p>Dupont &lt;b&gt;&amp;&lt;/b&gt; {\\b Fils}</p>",
           "<tr><td>Vis</td><td>20,00</td></tr>", "<tr><td>Ecrou</td><td>4,50</td></tr></table>",
           "<p>Net 29,40</p>"},
          "<b>"},

@@ -19,6 +19,8 @@
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/ESchema.h"
+#include "platform/mail/MailSettings.h"
+#include "platform/os/DesktopKeyring.h"
 #include "platform/os/PrivateFile.h"
 #include "platform/os/ProxySettings.h"
 #include "platform/os/RegKey.h"
@@ -59,6 +61,7 @@
 #include "windows/controls/GEditCombo.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidgetItem>
@@ -148,8 +151,12 @@ protected:
     }
     static std::string ShownText(CWnd& page, UINT id) {
         CWnd* control = page.GetDlgItem(int(id));
-        auto* line = control ? qobject_cast<QLineEdit*>(control->GetWidget()) : nullptr;
-        return line ? line->text().toStdString() : "(none)";
+        QWidget* widget = control ? control->GetWidget() : nullptr;
+        if (auto* line = qobject_cast<QLineEdit*>(widget))
+            return line->text().toStdString();
+        if (auto* combo = qobject_cast<QComboBox*>(widget))
+            return combo->currentText().toStdString();
+        return "(none)";
     }
     static void Click(CWnd& page, UINT id) {
         page.SendMessage(WM_COMMAND, WPARAM((BN_CLICKED << 16) | id));
@@ -1156,6 +1163,56 @@ TEST_F(PreferencesTest, TheProxyPagesMoveTheOldSettingsAndKeepTheProxiesInAPriva
     // A file others may read is not trusted with the password.
     ASSERT_EQ(::chmod(tx::core::NativePath(file).c_str(), 0644), 0);
     EXPECT_FALSE(tx::os::ReadHttpProxySettings().useProxy);
+}
+
+TEST_F(PreferencesTest, TheMailPageKeepsTheAccountAndItsPasswordApartFromTheSettings) {
+    EXPECT_EQ(
+        OpenPreferences([](CNewPreferences& sheet) {
+            CPrefMessagerie& page = sheet.MessageriePage();
+            sheet.SetActivePage(&page);
+            EXPECT_EQ(ShownText(page, CPrefMessagerie::kPortSmtp), "25");
+            EXPECT_EQ(ShownText(page, CPrefMessagerie::kChiffrement), "Automatique");
+            const std::pair<UINT, const char*> typed[] = {
+                {CPrefMessagerie::kServeurSmtp, " smtp.exemple.fr "},
+                {CPrefMessagerie::kPortSmtp, "465"},
+                {CPrefMessagerie::kServeurImap, "imap.exemple.fr"},
+                {CPrefMessagerie::kPortImap, "993"},
+                {CPrefMessagerie::kUtilisateur, "jean"},
+                {CPrefMessagerie::kMotDePasse, " s3cr\xE8t"},
+                {CPrefMessagerie::kAdresse, "ventes@exemple.fr"},
+                {CPrefMessagerie::kNom, "Soci\xE9t\xE9 Dupont"}};
+            for (const auto& [id, text] : typed)
+                page.GetDlgItem(int(id))->SetWindowText(text);
+            static_cast<CComboBox*>(page.GetDlgItem(CPrefMessagerie::kChiffrement))->SetCurSel(1);
+            return IDOK;
+        }),
+        "");
+    const tx::mail::MailSettings kept = tx::mail::LoadMailSettings();
+    EXPECT_EQ(kept.server, "smtp.exemple.fr");
+    EXPECT_EQ(kept.port, 465);
+    EXPECT_EQ(kept.security, tx::mail::MailSecurity::Tls);
+    EXPECT_EQ(kept.imapServer, "imap.exemple.fr");
+    EXPECT_EQ(kept.imapPort, 993);
+    EXPECT_EQ(kept.user, "jean");
+    EXPECT_EQ(kept.password, " s3cr\xC3\xA8t") << "kept as typed, blanks and accent";
+    EXPECT_EQ(kept.sender.address, "ventes@exemple.fr");
+    EXPECT_EQ(kept.sender.name, "Soci\xC3\xA9t\xC3\xA9 Dupont");
+    const Chaine file = tx::os::PrivateFilePath(tx::mail::kMailPasswordFile);
+    if (!tx::os::keyring::SessionHasBus()) {
+        EXPECT_TRUE(tx::os::IsPrivateFile(file)) << "no keyring: the private file keeps it";
+    }
+    // Shown again as kept; without an account no password is kept at all.
+    EXPECT_EQ(OpenPreferences([](CNewPreferences& sheet) {
+                  CPrefMessagerie& page = sheet.MessageriePage();
+                  sheet.SetActivePage(&page);
+                  EXPECT_EQ(ShownText(page, CPrefMessagerie::kChiffrement), "TLS");
+                  EXPECT_EQ(ShownText(page, CPrefMessagerie::kMotDePasse), " s3cr\xC3\xA8t");
+                  page.GetDlgItem(CPrefMessagerie::kUtilisateur)->SetWindowText("");
+                  return IDOK;
+              }),
+              "");
+    EXPECT_EQ(tx::mail::LoadMailSettings().password, "");
+    EXPECT_FALSE(std::filesystem::exists(tx::core::NativePath(file)));
 }
 
 // What a file holds, byte for byte; "(none)" when it cannot be read.
