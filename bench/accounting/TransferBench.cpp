@@ -219,8 +219,8 @@ int main(int argc, char** argv) {
     const std::vector<long> sizes = {1000, 10000};
     using Case = std::pair<const char*, void (*)(benchmark::State&)>;
     for (long n : sizes)
-        for (const Case& c : {Case{"EngineTransfer", EngineTransfer},
-                              Case{"RawTransferFloor", RawTransferFloor}})
+        for (const Case& c :
+             {Case{"EngineTransfer", EngineTransfer}, Case{"RawTransferFloor", RawTransferFloor}})
             benchmark::RegisterBenchmark(c.first, c.second)
                 ->Arg(n)
                 ->Iterations(3)
