@@ -7,6 +7,7 @@
 #include "dossier/GDataTable.h"
 #include "tables/base/ArrondiMontant.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -26,9 +27,35 @@ std::string_view ChampEcriture(const unsigned char* image, uint32_t offset, uint
     return {text, strnlen(text, width)};
 }
 
-void CopierCle(unsigned char* key, size_t& at, std::string_view text, size_t width) {
-    std::memcpy(key + at, text.data(), std::min(text.size(), width - 1));
+// A lookup's key keeps a byte of each text's width for its terminator; the key the table's
+// index holds for a stored entry does not (`plein`), so that an entry whose text fills its width
+// is found by no lookup, in memory as by a query.
+void CopierCle(unsigned char* key, size_t& at, std::string_view text, size_t width, bool plein) {
+    std::memcpy(key + at, text.data(), std::min(text.size(), plein ? width : width - 1));
     at += width;
+}
+
+// The merge key of the entry image `e`: origin, account, date, journal, reference and currency,
+// each text cut at its terminator and zero-padded to its width in the key.
+std::array<unsigned char, EcrituresTransfert::kCleCumul> CleCumul(const unsigned char* e,
+                                                                  bool plein) {
+    std::array<unsigned char, EcrituresTransfert::kCleCumul> key{};
+    size_t at = 0;
+    const auto texte = [&](uint32_t offset, uint32_t width, size_t inKey) {
+        CopierCle(key.data(), at, ChampEcriture(e, offset, width), inKey, plein);
+    };
+    texte(TransfertRec::kOrigineOffset, TransfertRec::kOrigineWidth, 9);
+    texte(TransfertRec::kCompteOffset, TransfertRec::kCompteWidth, 16);
+    std::memcpy(key.data() + at, e + TransfertRec::kDateEcritureOffset, 4);
+    at += 4;
+    texte(TransfertRec::kJournalOffset, TransfertRec::kJournalWidth, 9);
+    texte(TransfertRec::kReferenceOffset, TransfertRec::kReferenceWidth, 16);
+    texte(TransfertRec::kDeviseOffset, TransfertRec::kDeviseWidth, 9);
+    return key;
+}
+
+std::string TexteCle(const std::array<unsigned char, EcrituresTransfert::kCleCumul>& key) {
+    return {reinterpret_cast<const char*>(key.data()), key.size()};
 }
 
 Chaine PremiersCaracteres(const Chaine& text, size_t n) {
@@ -126,26 +153,54 @@ void EcrituresTransfert::PlacerMontant(double amount, char side, bool allowNegat
 }
 
 std::array<unsigned char, EcrituresTransfert::kCleCumul> EcrituresTransfert::Cle() const {
-    std::array<unsigned char, kCleCumul> key{};
-    const unsigned char* e = m_ecriture.data();
-    size_t at = 0;
-    CopierCle(key.data(), at,
-              ChampEcriture(e, TransfertRec::kOrigineOffset, TransfertRec::kOrigineWidth), 9);
-    CopierCle(key.data(), at,
-              ChampEcriture(e, TransfertRec::kCompteOffset, TransfertRec::kCompteWidth), 16);
-    std::memcpy(key.data() + at, e + TransfertRec::kDateEcritureOffset, 4);
-    at += 4;
-    CopierCle(key.data(), at,
-              ChampEcriture(e, TransfertRec::kJournalOffset, TransfertRec::kJournalWidth), 9);
-    CopierCle(key.data(), at,
-              ChampEcriture(e, TransfertRec::kReferenceOffset, TransfertRec::kReferenceWidth), 16);
-    CopierCle(key.data(), at,
-              ChampEcriture(e, TransfertRec::kDeviseOffset, TransfertRec::kDeviseWidth), 9);
-    return key;
+    return CleCumul(m_ecriture.data(), false);
+}
+
+EcrituresTransfert::ParCle& EcrituresTransfert::Cumuls() {
+    if (!m_cumuls) {
+        m_cumuls.emplace();
+        // In the key's order, equal keys by position: each key's first is the one a query on
+        // the key finds first.
+        m_entries.SetCurKey(2);
+        m_entries.SetKeyRange(2, nullptr, 0, nullptr, 0);
+        for (int32_t pos = m_entries.GetFirst(); pos >= 0; pos = m_entries.GetNext())
+            (*m_cumuls)[TexteCle(CleCumul(m_entries.GetBuffer(), true))].push_back(pos);
+    }
+    return *m_cumuls;
+}
+
+void EcrituresTransfert::Indexer(const unsigned char* image, int32_t pos) {
+    if (!m_cumuls)
+        return;
+    std::vector<int32_t>& positions = (*m_cumuls)[TexteCle(CleCumul(image, true))];
+    positions.insert(std::upper_bound(positions.begin(), positions.end(), pos), pos);
+}
+
+void EcrituresTransfert::Desindexer(const unsigned char* image, int32_t pos) {
+    if (!m_cumuls)
+        return;
+    const auto found = m_cumuls->find(TexteCle(CleCumul(image, true)));
+    if (found == m_cumuls->end())
+        return;
+    std::vector<int32_t>& positions = found->second;
+    positions.erase(std::remove(positions.begin(), positions.end(), pos), positions.end());
+    if (positions.empty())
+        m_cumuls->erase(found);
+}
+
+bool EcrituresTransfert::Supprimer(const unsigned char* image, int32_t pos) {
+    // The key is taken first: the image may be the table's buffer.
+    const std::vector<unsigned char> record(image, image + TransfertRec::kBufferLength);
+    if (!m_entries.DeleteOne(pos))
+        return false;
+    Desindexer(record.data(), pos);
+    return true;
 }
 
 int32_t EcrituresTransfert::Chercher() {
-    return ChercherDans(m_entries);
+    const ParCle& cumuls = Cumuls();
+    const auto found = cumuls.find(TexteCle(Cle()));
+    return found == cumuls.end() ? -1 : found->second.front();
 }
 
 int32_t EcrituresTransfert::ChercherDans(GDataTable& entries) const {
@@ -166,11 +221,10 @@ int32_t EcrituresTransfert::ChercherDans(GDataTable& entries) const {
 }
 
 void EcrituresTransfert::Tracer(int32_t pos, bool inserted) {
-    Trace trace{pos, inserted, {}};
-    if (!inserted)
-        trace.before.assign(m_entries.GetBuffer(),
-                            m_entries.GetBuffer() + TransfertRec::kBufferLength);
-    m_traces.push_back(std::move(trace));
+    m_traces.push_back(
+        {pos, inserted,
+         std::vector<unsigned char>(m_entries.GetBuffer(),
+                                    m_entries.GetBuffer() + TransfertRec::kBufferLength)});
 }
 
 int32_t EcrituresTransfert::Inserer() {
@@ -180,6 +234,7 @@ int32_t EcrituresTransfert::Inserer() {
     if (pos < 0)
         return -1;
     ++m_nbEcritures;
+    Indexer(m_entries.GetBuffer(), pos);
     Tracer(pos, true);
     // The table numbered the entry: the working entry knows its number (analytic lines, due
     // dates).
@@ -198,16 +253,16 @@ int32_t EcrituresTransfert::Ecrire(bool noLookup) {
     if (r.Debit() == 0.0 && r.Credit() == 0.0)
         return p;
     m_solde += ECurrency(r.Debit()) - ECurrency(r.Credit());
-    if (p < 0 || m_entries.RePos(p, true) < 0)
+    // The run's working table is this process's own: its records are read without a lock, which
+    // the pass's transaction would hold to its end, one more at every merge.
+    if (p < 0 || m_entries.RePos(p) < 0)
         return Inserer();
     TransfertRec stored(m_entries.GetBuffer());
     const bool sectionsDiffer = stored.Section1() != r.Section1() ||
                                 stored.Section2() != r.Section2() ||
                                 stored.Section3() != r.Section3();
-    if (sectionsDiffer) {
-        m_entries.Unlock();
+    if (sectionsDiffer)
         return Inserer();
-    }
     Tracer(p, false);
     double debit = Arrondi(stored.Debit()) + r.Debit();
     double credit = Arrondi(stored.Credit()) + r.Credit();
@@ -226,7 +281,7 @@ int32_t EcrituresTransfert::Ecrire(bool noLookup) {
     stored.SetQuantite2(stored.Quantite2() + r.Quantite2());
     stored.SetLibelle(r.Libelle());
     if (debit == 0.0 && credit == 0.0) {
-        m_entries.DeleteOne(p);
+        Supprimer(m_entries.GetBuffer(), p);
         --m_nbEcritures;
         return 0;
     }
@@ -237,7 +292,7 @@ int32_t EcrituresTransfert::Ecrire(bool noLookup) {
 
 bool EcrituresTransfert::Cumuler(int32_t pos, double amount, char side, bool allowNegative,
                                  int pieceKind) {
-    if (m_entries.RePos(pos, true) < 0)
+    if (m_entries.RePos(pos) < 0)
         return false;
     Tracer(pos, false);
     const std::array<unsigned char, TransfertRec::kBufferLength> working = m_ecriture;
@@ -253,7 +308,7 @@ bool EcrituresTransfert::Cumuler(int32_t pos, double amount, char side, bool all
     std::memcpy(m_entries.GetBuffer(), m_ecriture.data(), TransfertRec::kBufferLength);
     // An entry brought to nothing goes.
     if (r.Debit() == 0.0 && r.Credit() == 0.0) {
-        if (m_entries.DeleteOne(pos))
+        if (Supprimer(m_ecriture.data(), pos))
             --m_nbEcritures;
     } else {
         m_entries.Update(pos);
@@ -289,7 +344,7 @@ void EcrituresTransfert::AnnulerDocument() {
         m_echeances->DeleteOne(pos);
     for (auto trace = m_traces.rbegin(); trace != m_traces.rend(); ++trace) {
         if (trace->inserted) {
-            if (m_entries.DeleteOne(trace->pos))
+            if (Supprimer(trace->before.data(), trace->pos))
                 --m_nbEcritures;
             continue;
         }
@@ -297,8 +352,9 @@ void EcrituresTransfert::AnnulerDocument() {
         if (m_entries.RePos(trace->pos) >= 0) {
             std::memcpy(m_entries.GetBuffer(), trace->before.data(), trace->before.size());
             m_entries.Update(trace->pos);
-        } else if (m_entries.Insert() >= 0) {
+        } else if (const int32_t pos = m_entries.Insert(); pos >= 0) {
             ++m_nbEcritures;
+            Indexer(trace->before.data(), pos);
         }
     }
     DebutDocument();

@@ -2,8 +2,10 @@
 // every builder prepares the entry's header, sets the account, places the amount on its side
 // and writes; writing merges the entry into the one of the same account, date, journal,
 // reference and currency (and sections), so that a document gives one entry per account. The
-// writer also keeps what one document wrote (entries and their due dates), to check that it
-// balances and to take it back whole when it does not.
+// run's entries are found by that key in memory (read from the table at the first lookup, then
+// kept by every write), not by a query per entry. The writer also keeps what one document wrote
+// (entries and their due dates), to check that it balances and to take it back whole when it
+// does not.
 #pragma once
 
 #include "accounting/transfer/TransfertSociete.h"
@@ -12,6 +14,9 @@
 #include "tables/company/PieceKey.h"
 
 #include <array>
+#include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 class GDataTable;
@@ -52,9 +57,10 @@ public:
                        int pieceKind);
     // The 63-byte cumulation key of the working entry.
     std::array<unsigned char, kCleCumul> Cle() const;
-    // The entry of the run with the working entry's key and currency; -1 when none.
+    // The entry of the run with the working entry's key and currency (the first written when
+    // several have it); -1 when none.
     int32_t Chercher();
-    // The same in another entry table (the accounting dossier's).
+    // The same in another entry table (the accounting dossier's), by a query.
     int32_t ChercherDans(GDataTable& entries) const;
     // Writes or merges the working entry: its position, 0 when the merge cancelled it out,
     // -1 when the insertion failed.
@@ -80,10 +86,20 @@ private:
     struct Trace {
         int32_t pos;
         bool inserted;
-        std::vector<unsigned char> before; // the record before the write (merge or delete)
+        // The record before the write (merge or delete); the record written when inserted.
+        std::vector<unsigned char> before;
     };
     int32_t Inserer();
     void Tracer(int32_t pos, bool inserted);
+    // The run's entries by merge key, each key's positions in the order the table's key keeps
+    // them; read at the first lookup.
+    using ParCle = std::unordered_map<std::string, std::vector<int32_t>>;
+    ParCle& Cumuls();
+    // The entry `image` at `pos` written, or deleted, in the table.
+    void Indexer(const unsigned char* image, int32_t pos);
+    void Desindexer(const unsigned char* image, int32_t pos);
+    // Deletes the entry at `pos` whose record is `image`; false when it stays.
+    bool Supprimer(const unsigned char* image, int32_t pos);
 
     GDataTable& m_entries;
     GDataTable* m_echeances;
@@ -94,6 +110,7 @@ private:
     int m_nbEcritures = 0;
     ECurrency m_solde;
     std::vector<Trace> m_traces;
+    std::optional<ParCle> m_cumuls;
     std::vector<int32_t> m_echeancesDocument; // the due dates the document wrote
 };
 

@@ -152,6 +152,9 @@ bool TransfertRun::TransfererPieces(const ParamTransfert& param, bool marquer) {
     m_tiersCompta = TiersCompta();
     m_comptaLiee = ComptaLiee::Ouvrir();
     AValider valider{param, {}, {}};
+    // The working tables are written in one transaction: an entry numbered by its table would
+    // otherwise take a transaction of its own.
+    TableTransaction pass(m_ecritures);
     if (param.ventes)
         TransfererCote(kFactureVente, param, marquer, m_ventesExclues, valider.pieces);
     if (param.achats)
@@ -162,6 +165,12 @@ bool TransfertRun::TransfererPieces(const ParamTransfert& param, bool marquer) {
     if (param.paiementsFourns)
         TransfererPaiements(kCoteFournisseur, param, marquer, m_paiementsFournsExclus,
                             valider.paiements);
+    // A pass whose entries could not be committed keeps none.
+    if (pass.Started() && !pass.Finish(true)) {
+        m_tables->Vider();
+        m_nbEcritures = 0;
+        return false;
+    }
     m_verification = VerifierComptesJournaux(m_ecritures);
     if (!m_verification.Valide()) {
         // A failed run keeps nothing: no entry, nothing marked, no document left out.

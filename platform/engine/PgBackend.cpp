@@ -91,6 +91,8 @@ public:
 
     int Run(const std::string& name, const std::function<std::string()>& sql, const SqlArgs& args,
             const SqlRows& rows, int64_t* changed) override;
+    int RunInsert(const std::string& name, const std::function<std::string()>& sql,
+                  const SqlArgs& args, int64_t& pos) override;
     int Exec(const std::string& sql) override {
         return Guarded([&] { return m_conn.Exec(sql); });
     }
@@ -259,6 +261,16 @@ int PgDatabase::Run(const std::string& name, const std::function<std::string()>&
             *changed = result.Changed();
         return status;
     });
+}
+
+// A taken unique key must not fail the statement (it would spoil the transaction): the insert
+// does nothing then, and answers the position it gave otherwise.
+int PgDatabase::RunInsert(const std::string& name, const std::function<std::string()>& sql,
+                          const SqlArgs& args, int64_t& pos) {
+    pos = -1;
+    return Run(
+        name, [&] { return sql() + " ON CONFLICT DO NOTHING RETURNING pos"; }, args,
+        [&](const SqlRow& row) { pos = row.Int(0); }, nullptr);
 }
 
 int PgDatabase::HasTable(const std::string& name, bool& has) {

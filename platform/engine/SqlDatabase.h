@@ -13,9 +13,11 @@
 // markers (name, value), made at the first one written. SQL text is built from
 // numbers the storage formats itself; every value is a bound parameter.
 //
-// Writes that may meet a duplicate key never raise the error (an insert does nothing on
-// conflict, an update checks the unique keys in the same statement): on a server a failed
-// statement spoils the whole transaction around it.
+// On a server a failed statement spoils the whole transaction around it, so there writes that
+// may meet a duplicate key never raise the error (an insert does nothing on conflict, an update
+// checks the unique keys in the same statement). The embedded database undoes only the
+// statement that failed: its insert meets the unique key's error, which costs nothing when
+// there is none.
 #pragma once
 
 #include "platform/engine/Backend.h"
@@ -93,6 +95,11 @@ public:
     // and `changed` receives the rows a write changed.
     virtual int Run(const std::string& name, const std::function<std::string()>& sql,
                     const SqlArgs& args, const SqlRows& rows = {}, int64_t* changed = nullptr) = 0;
+    // Runs the insert of one row called `name`, whose plain INSERT statement `sql` makes (the
+    // backend adds what it needs to learn the new row's position): `pos` receives that
+    // position, or -1 when a unique key was taken and nothing was written.
+    virtual int RunInsert(const std::string& name, const std::function<std::string()>& sql,
+                          const SqlArgs& args, int64_t& pos) = 0;
     // A statement without parameters or results (schema changes).
     virtual int Exec(const std::string& sql) = 0;
     // Whether the database holds a table of that name.

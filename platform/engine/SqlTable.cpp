@@ -182,7 +182,11 @@ int SqlTable::Run(int shape, const std::function<std::string()>& sql, const SqlA
 
 int SqlTable::Run(const std::string& shape, const std::function<std::string()>& sql,
                   const SqlArgs& args, const SqlRows& rows, int64_t* changed) {
-    return m_db.Run(m_name + "_" + shape, sql, args, rows, changed);
+    return m_db.Run(StatementName(shape), sql, args, rows, changed);
+}
+
+std::string SqlTable::StatementName(const std::string& shape) const {
+    return m_name + "_" + shape;
 }
 
 std::unique_ptr<BackendCursor> SqlTable::NewCursor() {
@@ -202,8 +206,8 @@ int SqlTable::Insert(std::string_view record, const std::vector<std::string>& de
         args.Bytes(key);
     m_db.BeforeWrite();
     int64_t given = -1;
-    int status = Run(
-        kInsertShape + int(m_extra.size()) * 2,
+    int status = m_db.RunInsert(
+        StatementName(std::to_string(kInsertShape + int(m_extra.size()) * 2)),
         [&] {
             SqlText sql = Sql("INSERT INTO " + m_name + "(rec");
             std::string values = sql.Param(SqlType::Bytes);
@@ -211,10 +215,10 @@ int SqlTable::Insert(std::string_view record, const std::vector<std::string>& de
                 sql += ", " + KeyColumn(int(k));
                 values += ", " + sql.Param(SqlType::Bytes);
             }
-            sql += ") VALUES(" + values + ") ON CONFLICT DO NOTHING RETURNING pos";
+            sql += ") VALUES(" + values + ")";
             return sql.Text();
         },
-        args, [&](const SqlRow& row) { given = row.Int(0); });
+        args, given);
     if (status != kOk)
         return status;
     if (given < 0)

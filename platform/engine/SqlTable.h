@@ -61,6 +61,8 @@ public:
             const SqlRows& rows = {}, int64_t* changed = nullptr);
 
 private:
+    // The connection's name of this table's statement of shape `shape`.
+    std::string StatementName(const std::string& shape) const;
     // The record at `pos` and every key value as stored (none: not filled yet).
     int ReadStored(int32_t pos, std::string& record, std::vector<std::optional<std::string>>& keys,
                    bool& found);

@@ -157,6 +157,8 @@ public:
 
     int Run(const std::string& name, const std::function<std::string()>& sql, const SqlArgs& args,
             const SqlRows& rows, int64_t* changed) override;
+    int RunInsert(const std::string& name, const std::function<std::string()>& sql,
+                  const SqlArgs& args, int64_t& pos) override;
     int Exec(const std::string& sql) override { return MapError(ExecRaw(sql)); }
     int HasTable(const std::string& name, bool& has) override;
     int BeginWrite() override { return TakeTurn(); }
@@ -476,6 +478,20 @@ int SqliteDatabase::Run(const std::string& name, const std::function<std::string
         *changed = sqlite3_changes(m_db);
     stmt->Reset();
     return rc == SQLITE_DONE ? kOk : MapError(rc);
+}
+
+// A plain insert, the position read from the connection: a RETURNING clause would make the
+// library keep each result in a temporary table of its own. A unique key taken fails the
+// statement alone, which the library undoes.
+int SqliteDatabase::RunInsert(const std::string& name, const std::function<std::string()>& sql,
+                              const SqlArgs& args, int64_t& pos) {
+    pos = -1;
+    const int status = Run(name, sql, args, {}, nullptr);
+    if (status == kDuplicateKey)
+        return kOk;
+    if (status == kOk)
+        pos = sqlite3_last_insert_rowid(m_db);
+    return status;
 }
 
 int SqliteDatabase::HasTable(const std::string& name, bool& has) {

@@ -163,7 +163,11 @@ TEST_P(EngineTest, RefusedWritesLeaveTheTransactionGoing) {
     PutText(t.GetBuffer() + kCode, "a", 9);
     EXPECT_EQ(t.Update(), -1);
     EXPECT_EQ(t.IsError(), kDuplicateKey);
-    EXPECT_GE(t.Add("c", 4), 0);
+    // The write after a refused one answers its own record's position.
+    const int32_t c = t.Add("c", 4);
+    ASSERT_GT(c, b);
+    ASSERT_EQ(t.RePos(c), c);
+    EXPECT_EQ(t.Code(), "c");
     EXPECT_TRUE(t.CloseTransaction());
     EXPECT_EQ(t.Walk(), "a b c ");
 }
