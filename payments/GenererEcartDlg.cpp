@@ -9,6 +9,7 @@
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/ESchema.h"
+#include "platform/ui/RadioGroup.h"
 #include "print/options/RangeFilters.h"
 #include "print/options/SelectionPages.h"
 #include "resources/StringIds.h"
@@ -108,6 +109,9 @@ BOOL COptionEcart::OnInitDialog() {
     const Chaine caption(GetPrintDlg() != nullptr ? GetPrintDlg()->GetWindowText().c_str() : "");
     m_cle.SetKey(kRegAppUser, caption);
     m_parSolde = ERegValue(m_cle, kValeurGeneral).GetBool(true);
+    // The side and the mode are two choices: ticking the mode leaves the side ticked.
+    GroupRadioButtons(*this, {kClients, kFournisseurs});
+    GroupRadioButtons(*this, {kParSolde, kParEcheance});
     m_radioClients.SetCheck(1);
     m_radioSolde.SetCheck(m_parSolde ? 1 : 0);
     m_radioEcheance.SetCheck(m_parSolde ? 0 : 1);

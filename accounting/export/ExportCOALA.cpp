@@ -1,4 +1,5 @@
-// The COALA files.
+// The COALA files. A text holding the quote (the COALA file's) or the separator (the
+// interface's) would break its line: they become blanks there.
 #include "accounting/export/ExportCOALA.h"
 
 #include "accounting/export/ExportTextes.h"
@@ -11,7 +12,8 @@ void CExportCOALA::WriteEntete() {
         !m_debutExercice.IsValid() || !m_finExercice.IsValid())
         return;
     m_entete = true;
-    WriteLine(Chaine().Format("COMPTABILITE \"%s\" DU %s AU %s", m_nomDossier.c_str(),
+    WriteLine(Chaine().Format("COMPTABILITE \"%s\" DU %s AU %s",
+                              Champ(m_nomDossier.c_str(), '"').c_str(),
                               DateExport(m_debutExercice, "MM/yyyy").c_str(),
                               DateExport(m_finExercice, "MM/yyyy").c_str()));
     WriteLine("");
@@ -24,7 +26,8 @@ void CExportCOALA::WriteEntete() {
 bool CExportCOALA::WriteCompte(const sCompteExport& account) {
     if (!m_sectionComptes)
         return Refuser(kExportHorsSectionComptes);
-    WriteLine(Chaine().Format("\t%.11s \"%.40s\"", account.Numero, account.Libelle));
+    WriteLine(
+        Chaine().Format("\t%.11s \"%.40s\"", account.Numero, Champ(account.Libelle, '"').c_str()));
     return true;
 }
 
@@ -42,7 +45,8 @@ bool CExportCOALA::WriteJournal(const sJournalExport& journal) {
     const char nature = journal.Nature >= 0 && journal.Nature < int32_t(std::size(kNatures))
                             ? kNatures[journal.Nature]
                             : 'O';
-    WriteLine(Chaine().Format("\t%s \"%.40s\" %c", journal.Code, journal.Libelle, nature));
+    WriteLine(Chaine().Format("\t%s \"%.40s\" %c", journal.Code,
+                              Champ(journal.Libelle, '"').c_str(), nature));
     return true;
 }
 
@@ -58,11 +62,12 @@ bool CExportCOALA::WriteEcriture(const sEcritureExport& entry) {
         return Refuser(kExportHorsSectionEcritures);
     char sense = 'D';
     const ECurrency amount = Montant(entry, sense);
-    WriteLine(Chaine().Format("\t%s %s %.11s \"%.10s\" \"%.30s\" %c %s %c \"%s\"",
-                              DateExport(entry.Date, "dd/MM/yyyy").c_str(), entry.Journal,
-                              entry.Compte, entry.Reference, entry.Libelle, sense,
-                              MontantExport(amount, 2).c_str(),
-                              entry.Devise[0] != 0 ? entry.Devise[0] : ' ', entry.TexteLibre));
+    WriteLine(Chaine().Format(
+        "\t%s %s %.11s \"%.10s\" \"%.30s\" %c %s %c \"%s\"",
+        DateExport(entry.Date, "dd/MM/yyyy").c_str(), entry.Journal, entry.Compte,
+        Champ(entry.Reference, '"').c_str(), Champ(entry.Libelle, '"').c_str(), sense,
+        MontantExport(amount, 2).c_str(), entry.Devise[0] != 0 ? entry.Devise[0] : ' ',
+        Champ(entry.TexteLibre, '"').c_str()));
     return true;
 }
 
@@ -82,7 +87,8 @@ void CExportCoalaExpert::WriteEntete() {
 bool CExportCoalaExpert::WriteCompte(const sCompteExport& account) {
     if (!m_sectionComptes)
         return Refuser(kExportHorsSectionComptes);
-    WriteLine(Chaine().Format("C;%s;%s;%c", account.Numero, account.Libelle, account.Type));
+    WriteLine(Chaine().Format("C;%s;%s;%c", Champ(account.Numero, ';').c_str(),
+                              Champ(account.Libelle, ';').c_str(), account.Type));
     return true;
 }
 
@@ -96,8 +102,10 @@ bool CExportCoalaExpert::WriteEcriture(const sEcritureExport& entry) {
     char sense = 'D';
     const ECurrency amount = Montant(entry, sense);
     WriteLine(Chaine().Format(
-        "E;%s;%s;%s;%s;;%s;%c;%s;;", entry.Compte, DateExport(entry.Date, "ddMMyyyy").c_str(),
-        entry.Journal, entry.Reference, entry.Libelle, sense, MontantExport(amount, 6).c_str()));
+        "E;%s;%s;%s;%s;;%s;%c;%s;;", Champ(entry.Compte, ';').c_str(),
+        DateExport(entry.Date, "ddMMyyyy").c_str(), Champ(entry.Journal, ';').c_str(),
+        Champ(entry.Reference, ';').c_str(), Champ(entry.Libelle, ';').c_str(), sense,
+        MontantExport(amount, 6).c_str()));
     return true;
 }
 

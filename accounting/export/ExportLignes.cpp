@@ -22,16 +22,6 @@ Chaine ChiffresDeTete(const char* compte) {
     return Chaine(std::string(compte, std::strspn(compte, "0123456789")).c_str());
 }
 
-// A text in a line of separated fields: the separator and the double quote become blanks, as
-// the receiving programs read no field that holds them.
-std::string Champ(const char* text, char separator) {
-    std::string out(text);
-    for (char& c : out)
-        if (c == separator || c == '"')
-            c = ' ';
-    return out;
-}
-
 // A text in a quoted field: its double quotes doubled, as such fields are read.
 std::string Cite(const char* text) {
     std::string out;

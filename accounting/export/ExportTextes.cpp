@@ -1,4 +1,4 @@
-// Dates and amounts of the export lines.
+// Fields, dates and amounts of the export lines.
 #include "accounting/export/ExportTextes.h"
 
 #include "env/DateFmt.h"
@@ -6,6 +6,14 @@
 #include <string>
 
 namespace tx::accounting {
+
+std::string Champ(const char* text, char separator) {
+    std::string out(text);
+    for (char& c : out)
+        if (c == separator || c == '"')
+            c = ' ';
+    return out;
+}
 
 Chaine DateExport(const EDate& date, const char* pattern) {
     return date.Format(DateFmt(Chaine(pattern)));

@@ -1,13 +1,19 @@
-// The texts every export writer builds its lines from: dates by pattern, exact amounts with a
-// fixed number of decimals and the decimal point, the due date of an entry.
+// The texts every export writer builds its lines from: fields that keep their line, dates by
+// pattern, exact amounts with a fixed number of decimals and the decimal point, the due date of
+// an entry.
 #pragma once
 
 #include "core/Chaine.h"
 #include "core/Currency.h"
 #include "platform/engine/EDate.h"
 
+#include <string>
+
 namespace tx::accounting {
 
+// A text in a line of separated fields: the separator and the double quote become blanks, as
+// the receiving programs read no field that holds them.
+std::string Champ(const char* text, char separator);
 // `date` by a pattern of "dd", "MM", "yy" and "yyyy" ("ddMMyy", "dd/MM/yyyy").
 Chaine DateExport(const EDate& date, const char* pattern);
 // The due date, or today without one.

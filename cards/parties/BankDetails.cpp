@@ -92,13 +92,19 @@ void ShowRibControls(CWnd& page, const EIBAN& iban, std::span<const unsigned> id
             control->ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
 
-bool TakeBIC(char* text, size_t width, EBIC& bic) {
-    bic.SetBIC(std::string_view(text, strnlen(text, width)));
-    if ((bic.IsEmpty() && text[0] == 0) || (!bic.IsEmpty() && bic.IsValid()))
-        return true;
+BicTaken TakeBIC(char* text, size_t width, EBIC& bic) {
+    const std::string typed(text, strnlen(text, width));
+    bic.SetBIC(typed);
+    if (bic.IsEmpty() && typed.empty())
+        return BicTaken::Unchanged;
     std::memset(text, 0, width);
-    bic = EBIC();
-    return false;
+    if (bic.IsEmpty() || !bic.IsValid()) {
+        bic = EBIC();
+        return BicTaken::Refused;
+    }
+    const Chaine kept = bic.GetBIC();
+    std::memcpy(text, kept.c_str(), std::min(width - 1, size_t(kept.GetLength())));
+    return typed == kept.c_str() ? BicTaken::Unchanged : BicTaken::Rewritten;
 }
 
 } // namespace tx::parties

@@ -30,8 +30,11 @@ bool IsSoundIBAN(const EIBAN& iban);
 bool IsRibKeyWrong(const EIBAN& iban);
 // The RIB controls of `page` shown for a French or empty IBAN, hidden otherwise.
 void ShowRibControls(CWnd& page, const EIBAN& iban, std::span<const unsigned> ids);
-// The BIC object set from its text (`width` bytes); false when a filled text is no BIC, or the
-// object is not valid: the text and the object are then cleared, as the cards do not keep it.
-bool TakeBIC(char* text, size_t width, EBIC& bic);
+// What became of a BIC typed on a card.
+enum class BicTaken { Unchanged, Rewritten, Refused };
+// The BIC object set from its text (`width` bytes), the text then written as the banks' files
+// take it, upper case without blanks (Rewritten when that changed it). A filled text that is no
+// BIC is Refused: the text and the object are cleared, as the cards do not keep it.
+BicTaken TakeBIC(char* text, size_t width, EBIC& bic);
 
 } // namespace tx::parties

@@ -116,11 +116,13 @@ BOOL CBanqueView::ValidateRecord() {
     }
     auto& bic = *reinterpret_cast<EBIC*>(record + Banque::kBICBanqueOffset);
     char* bicText = reinterpret_cast<char*>(record + Banque::kTexteBICOffset);
-    if (!tx::parties::TakeBIC(bicText, Banque::kTexteBICWidth, bic)) {
+    const tx::parties::BicTaken taken = tx::parties::TakeBIC(bicText, Banque::kTexteBICWidth, bic);
+    if (taken == tx::parties::BicTaken::Refused) {
         ShowPage(kDetails);
         Tell(tx::res::ids::kBicInexact, kTaskOk, TaskIcon::Information);
-        m_details->Reload();
     }
+    if (taken != tx::parties::BicTaken::Unchanged)
+        m_details->Reload();
     // The notes are written before the bank.
     if (m_notesShown)
         m_notes->WriteMemo(kBankMemoKind, tx::parties::FieldText(Banque(record).CodeBanque()));

@@ -440,15 +440,16 @@ bool CClientView::CheckBanks() {
             Tell(kMandatRumInvalide, kTaskOk, TaskIcon::Information);
             return false;
         }
-        if (!tx::parties::TakeBIC(tx::parties::SlotBICText(record, slot), kBicWidth,
-                                  tx::parties::SlotBIC(record, slot)) &&
-            !bicTold) {
+        const tx::parties::BicTaken bic = tx::parties::TakeBIC(
+            tx::parties::SlotBICText(record, slot), kBicWidth, tx::parties::SlotBIC(record, slot));
+        if (bic == tx::parties::BicTaken::Refused && !bicTold) {
             bicTold = true;
             ShowPage(kBank);
             m_bank->ShowBankSlot(slot);
             Tell(tx::res::ids::kBicInexact, kTaskOk, TaskIcon::Information);
-            m_bank->Reload();
         }
+        if (bic != tx::parties::BicTaken::Unchanged)
+            m_bank->Reload();
     }
     return true;
 }

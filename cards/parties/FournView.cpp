@@ -254,12 +254,14 @@ bool CFournView::CheckBank() {
             return false;
     }
     auto& bic = *reinterpret_cast<EBIC*>(record + Fourn::kBICOffset);
-    if (!tx::parties::TakeBIC(reinterpret_cast<char*>(record + Fourn::kTexteBICOffset),
-                              Fourn::kTexteBICWidth, bic)) {
+    const tx::parties::BicTaken taken = tx::parties::TakeBIC(
+        reinterpret_cast<char*>(record + Fourn::kTexteBICOffset), Fourn::kTexteBICWidth, bic);
+    if (taken == tx::parties::BicTaken::Refused) {
         ShowPage(kBank);
         Tell(tx::res::ids::kBicInexact, kTaskOk, TaskIcon::Information);
-        m_bank->Reload();
     }
+    if (taken != tx::parties::BicTaken::Unchanged)
+        m_bank->Reload();
     return true;
 }
 

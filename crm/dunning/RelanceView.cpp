@@ -360,7 +360,7 @@ void CRelanceView::AfficheCriteres() {
     AfficheNombre(m_jours3, m_criteres.joursNiveau3);
     AfficheNombre(m_joursDepuis, m_criteres.joursDepuisRelance);
     m_montantFixe.SetWindowText(
-        FormatNumber(m_criteres.montantFixe, AppContext::Get().precisions.montant, 0, "", false)
+        FormatNumber(m_criteres.montantFixe, AppContext::Get().precisions.montant, 32, ",", false)
             .c_str());
     m_seuilAuto.SetCheck(m_criteres.seuilAutomatique);
     m_seuilFixe.SetCheck(!m_criteres.seuilAutomatique);

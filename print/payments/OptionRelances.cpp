@@ -84,7 +84,7 @@ void COptionRelances::ShowOptions() {
     SetRelanceEditNumber(m_niveau2, options.NbJoursRel2());
     SetRelanceEditNumber(m_niveau3, options.NbJoursRel3());
     m_montant.SetWindowText(
-        FormatNumber(options.MontantEncours(), AppContext::Get().precisions.montant, 0, "", false)
+        FormatNumber(options.MontantEncours(), AppContext::Get().precisions.montant, 32, ",", false)
             .c_str());
     m_auto.SetCheck(options.Auto() != 0);
     m_fixe.SetCheck(options.Auto() == 0);

@@ -58,9 +58,10 @@ void CPrintRelances::LoadOptions() {
 void CPrintRelances::SaveOptions() const {
     const ERegKey key(kRegAppUser, kRegistryKey);
     const auto options = tx::rec::LettresRelance(const_cast<unsigned char*>(m_options.data()));
-    // As many decimals as the amount needs.
+    // As many decimals as the amount needs, in the room a number takes (a width of 0 would
+    // write it in scientific form, 0 as ".E-1").
     ERegValue(key, "fMontantEncours")
-        .Set(FormatNumber(options.MontantEncours(), -1, 0, ".", false));
+        .Set(FormatNumber(options.MontantEncours(), -1, 32, ".", false));
     ERegValue(key, "eMode").Set(options.Mode());
     ERegValue(key, "bAuto").SetBool(options.Auto() != 0);
     ERegValue(key, "iNumRelance").Set(int32_t(options.NumRelance()));

@@ -161,20 +161,23 @@ TEST_F(ExportFormatsTest, LabelsNeverBreakTheirLine) {
         {6, "1,030226,VE,411MARTIN,,\"Vis \"\"M6\"\", lot; 2\",\"F;C,1\",      5.00,     1.500,"
             "     2.000,D,030326"},
         {7, "1,030226,VE,411MARTIN,,\"Vis \"\"M6\"\", lot; 2\",\"F;C,1\",      5.00,D,030326,EUR"},
+        {4, "\t03/02/2026 VE 411MARTIN \"F;C,1\" \"Vis  M6 , lot; 2\" D 5.00 E \"\""},
+        {9, "E;411MARTIN;03022026;VE;F C,1;;Vis  M6 , lot  2;D;5.000000;;"},
     };
     for (const auto& c : cases) {
         const std::string path = (m_folder / "labels.txt").string();
         {
             auto writer = CreateExportCompta(c.format, path.c_str(), EDate(), EDate());
             ASSERT_NE(writer, nullptr);
+            // The formats whose header names the firm write their entries after it.
+            EXPECT_TRUE(SetExportOption(writer.get(), 1, "Atelier"));
             EXPECT_TRUE(writer->WriteEcriture(e));
             EXPECT_TRUE(writer->Fermer());
         }
-        std::stringstream text(Read(path));
-        std::string line;
-        while (std::getline(text, line) && line.rfind("###", 0) == 0) {
-        }
-        EXPECT_EQ(line.substr(0, line.size() - 1), c.expected) << c.format;
+        // The entry is the file's last line.
+        std::string text = Read(path);
+        text.resize(text.size() - 2);
+        EXPECT_EQ(text.substr(text.rfind('\n') + 1), c.expected) << c.format;
     }
 }
 

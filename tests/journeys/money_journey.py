@@ -296,20 +296,21 @@ with Journey("money") as j:
 
     with j.step("the day's documents and payments transferred to the accounting"):
         j.menu("Opérations", "Transfert en Comptabilité", "QVX Sorbane...")
-        j.wait_window("Transfert des pièces vers QVX Sorbane")
+        transfer = "Transfert des pièces vers QVX Sorbane"
+        j.wait_window(transfer)
         j.wait_node("ComboBox", None, value="Aujourd'hui")
+        # The dialog's own boxes: the navigation panel behind it has a "Ventes" section too.
         sides = ("Paiements Clients", "Ventes")
         for side in sides:
-            j.press("CheckBox", side)
+            j.press("CheckBox", side, window=transfer)
             j.wait(lambda s, side=side: any("checked" in n.states
-                                            for n in s.find("CheckBox", side)), f"{side} ticked")
-        j.wait(lambda s: all(any("checked" in n.states for n in s.find("CheckBox", side))
-                             for side in sides), "the invoices and the payments ticked")
-        save_through_file_dialog(j, "Transfert des pièces vers QVX Sorbane", ENTRIES)
+                                            for n in s.find("CheckBox", side, window=transfer)),
+                   f"{side} ticked")
+        save_through_file_dialog(j, transfer, ENTRIES)
         j.wait_text("écritures générées")
         j.key("Return")
         j.wait(lambda s: ENTRIES.exists() and ENTRIES.stat().st_size > 0, "the entries written")
-        j.wait_gone("Transfert des pièces vers QVX Sorbane")
+        j.wait_gone(transfer)
 
     with j.step("quit"):
         j.menu("Fichier", "Quitter")
@@ -366,5 +367,5 @@ with Journey("money") as j:
         if len(fields) == 11:
             cents = round(float(fields[7]) * 100)
             balances[fields[6]] = balances.get(fields[6], 0) + (cents if fields[8] == "D" else -cents)
-    assert {"RE1", "RE2", "RE3"} <= set(balances), balances
+    assert {"FC1", "RE1", "RE2", "RE3"} <= set(balances), balances
     assert all(v == 0 for v in balances.values()), balances

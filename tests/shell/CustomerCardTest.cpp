@@ -138,6 +138,7 @@ enum : UINT {
     kAddContact = 20292,
     kSaveContact = 20293,
     kMandateReference = 26720,
+    kBic = 26009,
     kMandateDate = 27299,
     kSequence = 26241,
     kPaymentMethod = 26735,
@@ -186,6 +187,7 @@ TEST_F(CustomerCardTest, ANewCustomerIsSavedWithItsContactsAddressesAndBankAndOp
     Type(*card, CClientView::kBank, kIbanCountry, "de");
     Type(*card, CClientView::kBank, kIbanCheck, "89");
     Type(*card, CClientView::kBank, kIbanAccount, "3704 0044 0532 0130 00");
+    Type(*card, CClientView::kBank, kBic, "coba deff");
     Click(Control(*card, CClientView::kSales, kEuropean));
     Type(*card, CClientView::kSales, kVatNumber, "DE 123 456 789");
     TypeHeader(*card, kCustomerName, "Quincaillerie Neuve");
@@ -234,6 +236,7 @@ TEST_F(CustomerCardTest, ANewCustomerIsSavedWithItsContactsAddressesAndBankAndOp
     EXPECT_EQ(shown(CClientView::kAddresses, kCity), "Annecy");
     EXPECT_EQ(shown(CClientView::kContacts, kInterlocutor), "Mme Roux") << "the principal one";
     EXPECT_EQ(shown(CClientView::kBank, kIbanAccount), "370400440532013000");
+    EXPECT_EQ(shown(CClientView::kBank, kBic), "COBADEFF");
     EXPECT_FALSE(
         again->GetDlgItem(kCustomerCode)->GetWidget()->isEnabled() &&
         !qobject_cast<QLineEdit*>(again->GetDlgItem(kCustomerCode)->GetWidget())->isReadOnly())

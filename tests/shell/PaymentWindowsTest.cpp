@@ -448,6 +448,13 @@ TEST_F(PaymentWindowsTest, TheCustomersWriteOffKeepsToThePostcodesRepresentative
         .ExpectDialog(4081,
                       [](CWnd& window) {
                           auto& dialog = dynamic_cast<CGenererEcartDlg&>(window);
+                          // The customers are the side ticked, the mode by balance beside it.
+                          const auto ticked = [&dialog](UINT id) {
+                              return dialog.Options().GetDlgItem(int(id))->SendMessage(BM_GETCHECK);
+                          };
+                          EXPECT_EQ(ticked(COptionEcart::kClients), 1);
+                          EXPECT_EQ(ticked(COptionEcart::kFournisseurs), 0);
+                          EXPECT_EQ(ticked(COptionEcart::kParSolde), 1);
                           CRangeOptionPage& page = dialog.PageTiers();
                           dialog.GetSheet().SetActivePage(&page);
                           if (!page.IsWindow())

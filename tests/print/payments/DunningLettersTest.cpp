@@ -188,6 +188,39 @@ TEST_F(DunningLettersTest, ASettledDueDateNeverReachesALetter) {
     EXPECT_EQ(DunnedOn(garage), Today());
 }
 
+// A fixed threshold shows as the amount it is, and is kept as typed for the next run: a letter
+// goes out only above it.
+TEST_F(DunningLettersTest, AFixedThresholdShowsAndIsKeptAsTyped) {
+    Customer("MARTIN", "Boulangerie Martin", 100.00);
+    DueDate("MARTIN", 1040, 40, 100.00);
+    KeepOptions({4, 15, 30, 45});
+    const ERegKey key(kRegAppUser, "RelanceOptions");
+    ERegValue(key, "bAuto").SetBool(false);
+    const struct {
+        const char* kept;
+        const char* shown;
+        const char* typed;
+        const char* keptAfter;
+        bool letter;
+    } cases[] = {{"0", "0,00", nullptr, "0", true},
+                 {"150", "150,00", nullptr, "150", false},
+                 {"150", "150,00", "99,5", "99.5", true}};
+    for (const auto& c : cases) {
+        ERegValue(key, "fMontantEncours").Set(c.kept);
+        std::string shown;
+        const std::string pdf = Print([&](CPrintDlg& dialog) {
+            CWnd& page = *dialog.GetPage(0);
+            shown = page.GetDlgItemText(COptionRelances::IDC_MONTANT).c_str();
+            if (c.typed != nullptr)
+                TypeText(page, COptionRelances::IDC_MONTANT, c.typed);
+        });
+        EXPECT_EQ(shown, c.shown) << c.kept;
+        EXPECT_EQ(std::string(ERegValue(key, "fMontantEncours").Get("").c_str()), c.keptAfter)
+            << c.kept;
+        EXPECT_EQ(pdf.find("1040") != std::string::npos, c.letter) << c.kept;
+    }
+}
+
 TEST_F(DunningLettersTest, EachRunRaisesTheLevelUntilNothingIsLeftToDun) {
     Customer("MARTIN", "Boulangerie Martin", 450.10);
     const int32_t due = DueDate("MARTIN", 1020, 20, 450.10);
