@@ -2,7 +2,7 @@
 
 #include "cards/parties/CardLinks.h"
 #include "cards/parties/ClientView.h"
-#include "platform/ui/Menu.h"
+#include "cards/parties/PageListMenu.h"
 #include "windows/InPlaceControl.h"
 #include "windows/PhoneMenuRequest.h"
 #include "windows/controls/DataListCtrl.h"
@@ -96,16 +96,12 @@ BOOL PartyContactsPage::OnInitDialog() {
         m_list->SetColumns(
             &m_party.Copies().contacts,
             std::vector<uint32_t>(std::begin(kContactColumns), std::end(kContactColumns)));
-        if (auto* tree = qobject_cast<QTreeWidget*>(m_list->GetWidget())) {
+        if (auto* tree = qobject_cast<QTreeWidget*>(m_list->GetWidget()))
             QObject::connect(tree, &QTreeWidget::itemSelectionChanged, tree,
                              [this] { SelectRow(); });
-            tree->setContextMenuPolicy(Qt::CustomContextMenu);
-            QObject::connect(tree, &QWidget::customContextMenuRequested, tree,
-                             [this, tree](QPoint at) {
-                                 const QPoint screen = tree->viewport()->mapToGlobal(at);
-                                 ShowListMenu(CPoint(screen.x(), screen.y()));
-                             });
-        }
+        ConnectPageListMenu(
+            *m_list, kContactMenu, kListCommands, [this](UINT id) { return IsCommandEnabled(id); },
+            m_view);
     }
     Reload();
     return TRUE;
@@ -324,16 +320,6 @@ void PartyContactsPage::Reach(size_t text, UINT button) {
     const QPoint cursor = QCursor::pos();
     request.cursor = CPoint{cursor.x(), cursor.y()};
     tx::windows::ShowPhoneMenu(request);
-}
-
-void PartyContactsPage::ShowListMenu(const CPoint& point) {
-    CMenu menu;
-    CMenu* popup = menu.LoadMenu(kContactMenu) ? menu.GetSubMenu(0) : nullptr;
-    if (popup == nullptr)
-        return;
-    for (UINT id : kListCommands)
-        popup->EnableMenuItem(id, IsCommandEnabled(id) ? MF_ENABLED : MF_GRAYED);
-    popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, &m_view);
 }
 
 void PartyContactsPage::DeleteSelected() {

@@ -75,7 +75,6 @@ private:
     // the button `button`; nothing when that text is empty.
     void Reach(size_t text, UINT button);
     // The list's context menu at `point` (screen coordinates).
-    void ShowListMenu(const CPoint& point);
     bool HasSelectedRow() const;
     void Show(int32_t pos);
     void FillList();

@@ -6,6 +6,7 @@
 #include "cards/parties/ClientView.h"
 #include "cards/parties/FamilyCards.h"
 #include "cards/parties/LinkedNotesPage.h"
+#include "cards/parties/PartyAddressPage.h"
 #include "cards/parties/PartyChoices.h"
 #include "cards/parties/PartyContactsPage.h"
 #include "cards/parties/ReferenceCard.h"
@@ -40,6 +41,7 @@
 #include "tests/shell/PreferencesAppTest.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "tests/support/RecordingOpener.h"
+#include "windows/MapRequest.h"
 #include "windows/PhoneMenuRequest.h"
 #include "windows/bound/EButton.h"
 #include "windows/bound/EEdit.h"
@@ -51,6 +53,9 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -332,25 +337,47 @@ TEST_F(CustomerCardTest, ACustomerWithoutAddressRowsKeepsItsAddressThroughASave)
 }
 
 // The pages take the card's room under its header whatever the card's size: no band is left
-// above them, and the list of addresses grows with the card instead of being cut.
+// above them, and the list of addresses grows with the card instead of being cut. A card made
+// smaller than its form keeps the form whole and scrolls to it.
 TEST_F(CustomerCardTest, ThePagesFillTheCardAndTheirListsFollowIt) {
+    // On screen, as the cards open in the program: as a tab filling the windows' area.
+    QWidget* program = AfxGetMainWnd()->GetWidget();
+    program->resize(1300, 900);
+    program->show();
     CClientView* card = CustomerCard("C0003");
     ASSERT_NE(card, nullptr);
+    QApplication::processEvents();
     QWidget* form = card->GetWidget();
     QWidget* sheet = card->GetSheet()->GetWidget();
+    auto* frame = qobject_cast<QMdiSubWindow*>(card->GetParentFrame()->GetWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isMaximized()) << "the card fills the area at once";
+    EXPECT_EQ(form->size(), frame->contentsRect().size());
+    frame->showNormal();
     CWnd* list = Control(*card, CClientView::kAddresses, 27208);
     ASSERT_NE(list, nullptr);
-    form->resize(800, 500);
+    const QSize made = form->minimumSize();
+    ASSERT_FALSE(made.isEmpty()) << "the form's own size";
+    frame->resize(made + QSize(100, 50));
     QApplication::processEvents();
     const QRect small = list->GetWidget()->geometry();
     const int top = sheet->mapTo(form, QPoint(0, 0)).y();
-    form->resize(1100, 700);
+    frame->resize(made + QSize(400, 250));
     QApplication::processEvents();
     EXPECT_EQ(sheet->mapTo(form, QPoint(0, 0)).y(), top) << "the pages stay under the header";
     EXPECT_EQ(sheet->size(), sheet->parentWidget()->size()) << "the pages fill their place";
     const QRect large = list->GetWidget()->geometry();
     EXPECT_EQ(large.width() - small.width(), 300);
     EXPECT_EQ(large.height() - small.height(), 200);
+
+    frame->resize(made / 2);
+    QApplication::processEvents();
+    EXPECT_LT(frame->width(), made.width()) << "the card may be smaller than its form";
+    EXPECT_EQ(form->size(), made) << "the form stays whole";
+    auto* area = qobject_cast<QScrollArea*>(form->parentWidget()->parentWidget());
+    ASSERT_NE(area, nullptr);
+    EXPECT_GT(area->verticalScrollBar()->maximum(), 0) << "and is scrolled to";
+    EXPECT_GT(area->horizontalScrollBar()->maximum(), 0);
 }
 
 // The addresses page's list takes Insert for a new address of the kind shown and Delete for the
@@ -420,6 +447,40 @@ TEST_F(CustomerCardTest, TheAddressListTakesInsertAndDeleteAndKeepsTheCountryCho
         EXPECT_EQ(script.Verify(), "");
     }
     EXPECT_EQ(list->topLevelItemCount(), rows);
+}
+
+// The list's menu offers to add or delete only while no address is being typed, and to save only
+// the address being typed; "Code Postal  :" shows the address being typed on the map.
+TEST_F(CustomerCardTest, TheAddressesMenuFollowsTheTypingAndThePostcodeShowsTheMap) {
+    CClientView* card = CustomerCard("C0003");
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(Control(*card, CClientView::kAddresses, kAddressText), nullptr);
+    auto* page =
+        dynamic_cast<tx::parties::PartyAddressPage*>(card->GetPage(CClientView::kAddresses));
+    ASSERT_NE(page, nullptr);
+    using Page = tx::parties::PartyAddressPage;
+    const auto offered = [page] {
+        return std::vector<bool>{page->IsCommandEnabled(Page::kAdd),
+                                 page->IsCommandEnabled(Page::kSave),
+                                 page->IsCommandEnabled(Page::kDelete)};
+    };
+    EXPECT_EQ(offered(), (std::vector<bool>{true, false, true})) << "its own address chosen";
+
+    std::vector<tx::windows::MapRequest> located;
+    tx::windows::SetMapService({[] { return true; },
+                                [&located](CWnd*, const tx::windows::MapRequest& request) {
+                                    located.push_back(request);
+                                }});
+    Type(*card, CClientView::kAddresses, kAddressText, "9 rue des Forges");
+    EXPECT_EQ(offered(), (std::vector<bool>{false, true, false})) << "an address being typed";
+    Click(page->GetDlgItem(26305));
+    tx::windows::SetMapService({});
+    ASSERT_EQ(located.size(), 1u);
+    EXPECT_STREQ(located[0].address.c_str(), "9 rue des Forges");
+    EXPECT_STREQ(located[0].postalCode.c_str(), "42000");
+    EXPECT_STREQ(located[0].city.c_str(), "Saint-Etienne");
+    page->RunCommand(Page::kSave);
+    EXPECT_EQ(offered(), (std::vector<bool>{true, false, true})) << "saved";
 }
 
 // Each value the save refuses is told, the card keeps what was typed and nothing is written;
