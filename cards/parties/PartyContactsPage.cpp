@@ -3,6 +3,7 @@
 #include "cards/parties/CardLinks.h"
 #include "cards/parties/ClientView.h"
 #include "cards/parties/PageListMenu.h"
+#include "windows/AppointmentRequest.h"
 #include "windows/InPlaceControl.h"
 #include "windows/PhoneMenuRequest.h"
 #include "windows/controls/DataListCtrl.h"
@@ -60,10 +61,11 @@ constexpr ContactReach kReaches[] = {
     {PartyContactsPage::kWriteMail, 26303, kEmailText},
     {PartyContactsPage::kOpenWebSite, 26304, kWebSiteText},
 };
-constexpr UINT kListCommands[] = {PartyContactsPage::kAdd,       PartyContactsPage::kSave,
-                                  PartyContactsPage::kDelete,    PartyContactsPage::kDialPhone,
-                                  PartyContactsPage::kDialFax,   PartyContactsPage::kDialMobile,
-                                  PartyContactsPage::kWriteMail, PartyContactsPage::kOpenWebSite};
+constexpr UINT kListCommands[] = {PartyContactsPage::kAdd,        PartyContactsPage::kSave,
+                                  PartyContactsPage::kDelete,     PartyContactsPage::kDialPhone,
+                                  PartyContactsPage::kDialFax,    PartyContactsPage::kDialMobile,
+                                  PartyContactsPage::kWriteMail,  PartyContactsPage::kOpenWebSite,
+                                  PartyContactsPage::kAppointment};
 
 } // namespace
 
@@ -271,6 +273,9 @@ void PartyContactsPage::RunCommand(UINT id) {
         SaveContact();
     else if (id == kDelete)
         DeleteSelected();
+    else if (id == kAppointment && IsCommandEnabled(id))
+        tx::windows::MakeAppointment(uint8_t(m_party.Copies().Owner()), m_view.GetRecordBuffer(),
+                                     m_buffer.data());
     for (const ContactReach& reach : kReaches)
         if (reach.command == id && IsCommandEnabled(id))
             Reach(reach.text, reach.button);
@@ -289,6 +294,9 @@ bool PartyContactsPage::IsCommandEnabled(UINT id) {
         return IsWindow() && editing && HasText();
     if (id == kDelete)
         return shown && HasSelectedRow() && !editing;
+    if (id == kAppointment)
+        return tx::windows::IsAppointmentInstalled() && m_view.GetPosition() != -1 && shown &&
+               HasSelectedRow() && !m_new;
     for (const ContactReach& reach : kReaches)
         if (reach.command == id)
             return shown && HasSelectedRow() && !m_new &&

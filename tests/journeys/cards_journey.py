@@ -132,6 +132,16 @@ with Journey("cards") as j:
         j.wait(lambda s: fills_area(s, "Fiche Clients : C0003"),
                "the card filling the windows' area as it opens")
         j.wait_node("EditableText", None, MAIN, value="Saint-Etienne")
+        # The addresses list's menu offers what can be done with the address chosen.
+        card = "Fiche Clients : C0003"
+        addresses = j.wait(lambda s: next((h.parent for h in s.find("ColumnHeader", "Adresse",
+                                                                     MAIN, part=card)), None),
+                           "the list of addresses")
+        j.click(addresses, button=3)
+        j.wait_node("MenuItem", "Ajouter", enabled=True)
+        j.wait_node("MenuItem", "Enregistrer", enabled=False)
+        j.key("Escape")
+        j.wait(lambda s: not s.find("MenuItem", "Enregistrer"), "the menu closed")
         j.click(j.wait_node("TreeItem", "Banque / Mode de règlement", MAIN))
         bank = field_after(j, "Nom :", MAIN)
         j.focus(bank)

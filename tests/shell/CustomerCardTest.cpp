@@ -11,6 +11,7 @@
 #include "cards/parties/PartyContactsPage.h"
 #include "cards/parties/ReferenceCard.h"
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/Contacts.h"
 #include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/FraisPort.h"
 #include "dictionary/rec/GrilleTarifs.h"
@@ -41,6 +42,7 @@
 #include "tests/shell/PreferencesAppTest.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "tests/support/RecordingOpener.h"
+#include "windows/AppointmentRequest.h"
 #include "windows/MapRequest.h"
 #include "windows/PhoneMenuRequest.h"
 #include "windows/bound/EButton.h"
@@ -826,6 +828,35 @@ TEST_F(CustomerCardTest, TheContactsPageCallsAndMailsTheChosenContact) {
     tx::test::RecordingOpener opener(m_folder);
     card->SendMessage(WM_COMMAND, PartyContactsPage::kWriteMail);
     EXPECT_EQ(opener.Opened(1), std::vector<std::string>{"mailto:roux@exemple.fr"});
+}
+
+// An appointment is made with the contact chosen, once the customer is stored, while the agenda
+// is there to take it.
+TEST_F(CustomerCardTest, AnAppointmentIsMadeWithTheChosenContactOfAStoredCustomer) {
+    using tx::parties::PartyContactsPage;
+    CClientView* card = NewCustomerCard();
+    ASSERT_NE(card, nullptr);
+    card->SendMessage(WM_COMMAND, kAddContact);
+    Type(*card, CClientView::kContacts, kInterlocutor, "M. Blanc");
+    card->SendMessage(WM_COMMAND, kSaveContact);
+    std::vector<std::pair<std::string, std::string>> made;
+    tx::windows::SetAppointmentService([&made](uint8_t kind, const unsigned char* party,
+                                               const unsigned char* contact) {
+        EXPECT_EQ(kind, 0);
+        made.emplace_back(Client(const_cast<unsigned char*>(party)).sCliCode(),
+                          tx::rec::Contacts(const_cast<unsigned char*>(contact)).Interlocuteur());
+    });
+    PartyContactsPage& contacts = card->Contacts();
+    EXPECT_FALSE(contacts.IsCommandEnabled(PartyContactsPage::kAppointment)) << "not stored yet";
+    TypeHeader(*card, kCustomerCode, "C0202");
+    TypeHeader(*card, kCustomerName, "Blanc");
+    EXPECT_EQ(Save(*card), "");
+    Control(*card, CClientView::kContacts, kInterlocutor);
+    EXPECT_TRUE(contacts.IsCommandEnabled(PartyContactsPage::kAppointment));
+    card->SendMessage(WM_COMMAND, PartyContactsPage::kAppointment);
+    tx::windows::SetAppointmentService({});
+    EXPECT_FALSE(contacts.IsCommandEnabled(PartyContactsPage::kAppointment)) << "no agenda";
+    EXPECT_EQ(made, (std::vector<std::pair<std::string, std::string>>{{"C0202", "M. Blanc"}}));
 }
 
 // A family chosen on the card makes the customer's account from its root; when the user says so
