@@ -6,13 +6,17 @@
 #include "dictionary/rec/Depot.h"
 #include "documents/CPiece.h"
 #include "resources/StringIds.h"
+#include "tables/base/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "tables/reference/CDepot.h"
+#include "upgrade/UpgradeSteps.h"
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
 #include "windows/MapRequest.h"
 #include "windows/PhoneMenuRequest.h"
 #include "windows/bound/EButton.h"
 #include "windows/controls/CompositeKeyEdits.h"
+#include "windows/controls/ProgressDialogs.h"
 
 #include <QCursor>
 
@@ -274,16 +278,33 @@ void CDepotView::OnRecordSaved() {
     CDepot warehouses;
     const uint8_t principal = 1;
     warehouses.SetKeyRange(2, &principal, 1, nullptr, 0);
+    bool moved = false;
     for (int32_t pos = warehouses.GetFirst(); pos >= 0; pos = warehouses.GetNext()) {
         if (tx::parties::FieldText(warehouses.Rec().Code()) == code || !warehouses.Lock(pos))
             continue;
         warehouses.Rec().SetbPrincipal(0);
         warehouses.Update(pos);
         warehouses.SetKeyRange(2, &principal, 1, nullptr, 0);
+        moved = true;
     }
     warehouses.LoadListeDepots();
     if (CWnd* box = GetDlgItem(int(kPrincipal)))
         box->EnableWindow(FALSE);
+    if (!moved || !AppTables::Get().PlusieursDepots())
+        return;
+    if (CSociete* company = AppTables::Get().societe)
+        company->CalcExtensions();
+    RewriteForMainWarehouse(this);
+}
+
+void RewriteForMainWarehouse(CWnd* parent) {
+    CProgressClient progress;
+    const bool shown = progress.Create(parent);
+    if (shown)
+        progress.SetCaption(tx::core::ResourceText(tx::res::ids::kProcessing).c_str());
+    tx::upgrade::RecalcArticles(shown ? &progress : nullptr);
+    if (shown)
+        progress.DestroyWindow();
 }
 
 void CDepotView::OnOpenInventory() {

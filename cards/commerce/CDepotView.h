@@ -50,7 +50,8 @@ public:
     void OnInitialUpdate() override;
     void RefreshControls() override;
     BOOL ValidateRecord() override { return CheckCode(); }
-    // The warehouse saved as the main one: the former main one is no longer.
+    // The warehouse saved as the main one: the former main one is no longer, and the items
+    // follow the new one.
     void OnRecordSaved() override;
 
 protected:
@@ -75,3 +76,7 @@ private:
     EEditComboCP* m_postalCode = nullptr;
     CButtonAdrBook m_addressBook;
 };
+
+// Every item rewritten after the main warehouse changed, as its figures depend on it, under a
+// progress window over `parent` (the main window when null).
+void RewriteForMainWarehouse(CWnd* parent);

@@ -45,7 +45,7 @@ ON_MESSAGE(tx::windows::kMsgFieldModified, OnFieldModified)
 ON_UPDATE_COMMAND_UI(ID_CARD_DELETE, OnUpdateNoDelete)
 ON_COMMAND_RANGE(tx::parties::CCliAdresse::kAdd, tx::parties::CCliAdresse::kDelete,
                  OnAddressCommand)
-ON_COMMAND_RANGE(tx::parties::CCliContact::kDelete, tx::parties::CCliContact::kOpenWebSite,
+ON_COMMAND_RANGE(tx::parties::CCliContact::kDelete, tx::parties::CCliContact::kAppointment,
                  OnContactCommand)
 ON_COMMAND_RANGE(CClientView::kMapLinks, CClientView::kRouteLinks, OnPlaceLinks)
 END_MESSAGE_MAP()

@@ -35,7 +35,7 @@ ON_UPDATE_COMMAND_UI(ID_CARD_DELETE, OnUpdateNoDelete)
 ON_COMMAND_RANGE(tx::parties::PartyAddressPage::kAdd, tx::parties::PartyAddressPage::kDelete,
                  OnAddressCommand)
 ON_COMMAND_RANGE(tx::parties::PartyContactsPage::kDelete,
-                 tx::parties::PartyContactsPage::kOpenWebSite, OnContactCommand)
+                 tx::parties::PartyContactsPage::kAppointment, OnContactCommand)
 ON_COMMAND_RANGE(CFournView::kMapLinks, CFournView::kRouteLinks, OnPlaceLinks)
 END_MESSAGE_MAP()
 

@@ -1,9 +1,13 @@
 #include "cards/parties/PartyAddressPage.h"
 
 #include "cards/parties/ClientView.h"
+#include "cards/parties/PageListMenu.h"
 #include "cards/parties/PartyChoices.h"
 #include "cards/parties/ReferenceCard.h"
+#include "resources/StringIds.h"
+#include "windows/ControlTips.h"
 #include "windows/InPlaceControl.h"
+#include "windows/MapRequest.h"
 #include "windows/controls/CompositeKeyEdits.h"
 #include "windows/controls/DataListCtrl.h"
 
@@ -19,8 +23,13 @@ enum : UINT {
     kAddressUndeliverable = 26682,
     kAddressPrincipal = 26680,
     kAddressListPlace = 27208,
-    kAddressCountry = 26864
+    kAddressCountry = 26864,
+    // "Code Postal  :", which shows the address on the map.
+    kAddressMapLink = 26305,
+    kAddressMenu = 20635
 };
+constexpr UINT kAddressMenuCommands[] = {PartyAddressPage::kAdd, PartyAddressPage::kSave,
+                                         PartyAddressPage::kDelete};
 constexpr uint32_t kAddressListColumns[] = {31102, 31103, 31104};
 constexpr AddressPageIds kCustomerAddressIds{4188,  26727, 26733, 26974, 26858,
                                              26859, 26850, 27655, 27656};
@@ -112,7 +121,11 @@ BOOL PartyAddressPage::OnInitDialog() {
             QObject::connect(tree, &QTreeWidget::itemSelectionChanged, tree,
                              [this] { OnRowSelected(); });
         }
+        ConnectPageListMenu(
+            *m_list, kAddressMenu, kAddressMenuCommands,
+            [this](UINT id) { return IsCommandEnabled(id); }, m_view);
     }
+    tx::windows::SetItemTip(*this, kAddressMapLink, tx::res::ids::kGeolocalisation);
     ShowCountries(*this, kAddressCountry);
     CheckOne({m_ids.kindOneRadio, m_ids.kindZeroRadio}, m_ids.kindOneRadio);
     Reload();
@@ -236,6 +249,10 @@ BOOL PartyAddressPage::OnCommand(WPARAM wParam, LPARAM lParam) {
     }
     if (HIWORD(wParam) == CBN_SELCHANGE && id == kAddressCountry) {
         OnCountryChosen();
+        return TRUE;
+    }
+    if (HIWORD(wParam) == BN_CLICKED && id == kAddressMapLink) {
+        ShowOnMap();
         return TRUE;
     }
     return RecordPage::OnCommand(wParam, lParam);
@@ -380,6 +397,23 @@ void PartyAddressPage::CopyFirstAddress() {
         Address(other).SetAdresse(Address(m_shown).Adresse());
         m_new[other] = true;
     }
+}
+
+bool PartyAddressPage::IsCommandEnabled(UINT id) const {
+    if (id == kSave)
+        return IsWindow() && IsPending(m_shown);
+    return IsWindow() && IsWindowVisible() && IsListCommandEnabled(id == kAdd);
+}
+
+void PartyAddressPage::ShowOnMap() {
+    // The address being typed is the one shown.
+    for (PageEdit* edit : {m_text, m_city})
+        if (edit)
+            edit->ValidateOnLeave(edit);
+    const AddressRec address = Address(m_shown);
+    const auto text = [](std::string_view v) { return Chaine(v.data(), int(v.size())); };
+    tx::windows::ShowOnMap(this, {address.Pays(), text(address.Ville()), text(address.CodePostal()),
+                                  text(address.Adresse())});
 }
 
 void PartyAddressPage::RunCommand(UINT id) {

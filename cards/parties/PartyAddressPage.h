@@ -58,6 +58,10 @@ public:
     // Whether the list's Insert (add) or Delete may act: not while an address is being typed or
     // changed; Delete only on a chosen address.
     bool IsListCommandEnabled(bool add) const;
+    // Whether the list's menu offers `id` (add, save, delete).
+    bool IsCommandEnabled(UINT id) const;
+    // The address shown, on the map (nothing while the map is not installed).
+    void ShowOnMap();
 
     Kind Shown() const { return m_shown; }
     int32_t Position(Kind kind) const { return m_pos[kind]; }

@@ -2,7 +2,8 @@
 
 #include "cards/parties/CardLinks.h"
 #include "cards/parties/ClientView.h"
-#include "platform/ui/Menu.h"
+#include "cards/parties/PageListMenu.h"
+#include "windows/AppointmentRequest.h"
 #include "windows/InPlaceControl.h"
 #include "windows/PhoneMenuRequest.h"
 #include "windows/controls/DataListCtrl.h"
@@ -60,10 +61,11 @@ constexpr ContactReach kReaches[] = {
     {PartyContactsPage::kWriteMail, 26303, kEmailText},
     {PartyContactsPage::kOpenWebSite, 26304, kWebSiteText},
 };
-constexpr UINT kListCommands[] = {PartyContactsPage::kAdd,       PartyContactsPage::kSave,
-                                  PartyContactsPage::kDelete,    PartyContactsPage::kDialPhone,
-                                  PartyContactsPage::kDialFax,   PartyContactsPage::kDialMobile,
-                                  PartyContactsPage::kWriteMail, PartyContactsPage::kOpenWebSite};
+constexpr UINT kListCommands[] = {PartyContactsPage::kAdd,        PartyContactsPage::kSave,
+                                  PartyContactsPage::kDelete,     PartyContactsPage::kDialPhone,
+                                  PartyContactsPage::kDialFax,    PartyContactsPage::kDialMobile,
+                                  PartyContactsPage::kWriteMail,  PartyContactsPage::kOpenWebSite,
+                                  PartyContactsPage::kAppointment};
 
 } // namespace
 
@@ -96,16 +98,12 @@ BOOL PartyContactsPage::OnInitDialog() {
         m_list->SetColumns(
             &m_party.Copies().contacts,
             std::vector<uint32_t>(std::begin(kContactColumns), std::end(kContactColumns)));
-        if (auto* tree = qobject_cast<QTreeWidget*>(m_list->GetWidget())) {
+        if (auto* tree = qobject_cast<QTreeWidget*>(m_list->GetWidget()))
             QObject::connect(tree, &QTreeWidget::itemSelectionChanged, tree,
                              [this] { SelectRow(); });
-            tree->setContextMenuPolicy(Qt::CustomContextMenu);
-            QObject::connect(tree, &QWidget::customContextMenuRequested, tree,
-                             [this, tree](QPoint at) {
-                                 const QPoint screen = tree->viewport()->mapToGlobal(at);
-                                 ShowListMenu(CPoint(screen.x(), screen.y()));
-                             });
-        }
+        ConnectPageListMenu(
+            *m_list, kContactMenu, kListCommands, [this](UINT id) { return IsCommandEnabled(id); },
+            m_view);
     }
     Reload();
     return TRUE;
@@ -275,6 +273,9 @@ void PartyContactsPage::RunCommand(UINT id) {
         SaveContact();
     else if (id == kDelete)
         DeleteSelected();
+    else if (id == kAppointment && IsCommandEnabled(id))
+        tx::windows::MakeAppointment(uint8_t(m_party.Copies().Owner()), m_view.GetRecordBuffer(),
+                                     m_buffer.data());
     for (const ContactReach& reach : kReaches)
         if (reach.command == id && IsCommandEnabled(id))
             Reach(reach.text, reach.button);
@@ -293,6 +294,9 @@ bool PartyContactsPage::IsCommandEnabled(UINT id) {
         return IsWindow() && editing && HasText();
     if (id == kDelete)
         return shown && HasSelectedRow() && !editing;
+    if (id == kAppointment)
+        return tx::windows::IsAppointmentInstalled() && m_view.GetPosition() != -1 && shown &&
+               HasSelectedRow() && !m_new;
     for (const ContactReach& reach : kReaches)
         if (reach.command == id)
             return shown && HasSelectedRow() && !m_new &&
@@ -324,16 +328,6 @@ void PartyContactsPage::Reach(size_t text, UINT button) {
     const QPoint cursor = QCursor::pos();
     request.cursor = CPoint{cursor.x(), cursor.y()};
     tx::windows::ShowPhoneMenu(request);
-}
-
-void PartyContactsPage::ShowListMenu(const CPoint& point) {
-    CMenu menu;
-    CMenu* popup = menu.LoadMenu(kContactMenu) ? menu.GetSubMenu(0) : nullptr;
-    if (popup == nullptr)
-        return;
-    for (UINT id : kListCommands)
-        popup->EnableMenuItem(id, IsCommandEnabled(id) ? MF_ENABLED : MF_GRAYED);
-    popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, &m_view);
 }
 
 void PartyContactsPage::DeleteSelected() {

@@ -38,6 +38,7 @@ public:
         kDialMobile = 20296,
         kWriteMail = 20297,
         kOpenWebSite = 20298,
+        kAppointment = 20299,
     };
 
     PartyContactsPage(CFichiersView& view, PartyCard& party, const ContactPageIds& ids);
@@ -51,12 +52,12 @@ public:
     // The pending contact into the working copy; false when it could not be written.
     bool SaveContact();
     void DeleteSelected();
-    // The card's contact commands: add, save, delete, and call, mail or browse the current
-    // contact's numbers and addresses.
+    // The card's contact commands: add, save, delete, call, mail or browse the current
+    // contact's numbers and addresses, and make an appointment with the contact.
     void RunCommand(UINT id);
     // Whether the contact command `id` may act now: adding while no contact is being typed,
     // saving one typed, deleting one chosen in the list; reaching the chosen contact by a number
-    // or an address it has.
+    // or an address it has; an appointment with a chosen contact of a stored party.
     bool IsCommandEnabled(UINT id);
     // The selected row of the list becomes the current contact.
     void SelectRow();
@@ -75,7 +76,6 @@ private:
     // the button `button`; nothing when that text is empty.
     void Reach(size_t text, UINT button);
     // The list's context menu at `point` (screen coordinates).
-    void ShowListMenu(const CPoint& point);
     bool HasSelectedRow() const;
     void Show(int32_t pos);
     void FillList();

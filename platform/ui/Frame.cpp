@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QToolBar>
 
@@ -81,6 +82,21 @@ BOOL CFrameWnd::OnCreateClient(CCreateContext* pContext) {
     return TRUE;
 }
 
+namespace {
+
+// The view in a scrolled area of the frame: it fills the area, and never gets smaller than the
+// size it was made at, scrolled to instead.
+QWidget* ScrollingPane(QWidget& content) {
+    auto* area = new QScrollArea(content.parentWidget());
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    content.setMinimumSize(content.size());
+    area->setWidget(&content);
+    return area;
+}
+
+} // namespace
+
 CWnd* CFrameWnd::CreateView(CCreateContext* pContext) {
     auto* view = dynamic_cast<CView*>(pContext->m_pNewViewClass->CreateObject());
     if (!view)
@@ -88,7 +104,9 @@ CWnd* CFrameWnd::CreateView(CCreateContext* pContext) {
     // A view that fails to create has already destroyed (and deleted) itself.
     if (!view->Create(this, pContext))
         return nullptr;
-    SetPane(view->GetWidget());
+    // A view whose widget says so scrolls in its frame.
+    QWidget* content = view->GetWidget();
+    SetPane(content->property("txScrollsInFrame").toBool() ? ScrollingPane(*content) : content);
     if (!GetActiveView())
         RememberActiveView(view);
     return view;
@@ -376,6 +394,16 @@ void CMDIChildWnd::MDIActivate() {
 
 void CMDIChildWnd::ActivateFrame(int nCmdShow) {
     ShowWindow(nCmdShow == -1 ? SW_SHOW : nCmdShow);
+    // As a tab, a window takes the whole area from its first showing, also one fitted to its
+    // form before: the area itself maximises a window only when its tab is chosen again, and a
+    // window marked maximised while hidden keeps the size it had.
+    auto* sub = qobject_cast<QMdiSubWindow*>(GetWidget());
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (area && sub->isVisible() && area->viewMode() == QMdiArea::TabbedView &&
+        !sub->isMinimized() && sub->geometry() != area->viewport()->rect()) {
+        sub->setWindowState(sub->windowState() & ~Qt::WindowMaximized);
+        sub->showMaximized();
+    }
     MDIActivate();
 }
 

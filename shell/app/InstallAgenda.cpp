@@ -13,6 +13,7 @@
 #include "shell/app/TarlenApp.h"
 #include "shell/users/UserLogin.h"
 #include "tables/parties/PartyKeys.h"
+#include "windows/AppointmentRequest.h"
 
 namespace tx::shell {
 
@@ -74,6 +75,11 @@ void InstallAgenda(CTarlenApp& app) {
     RegisterListAppointment(tx::rec::Client::kTable, PartyAppointment(app, tx::parties::kClient));
     RegisterListAppointment(tx::rec::Fourn::kTable, PartyAppointment(app, tx::parties::kFourn));
     RegisterListAppointment(tx::rec::Contacts::kTable, ContactAppointment(app));
+    tx::windows::SetAppointmentService(
+        [&app](uint8_t kind, const unsigned char* party, const unsigned char* contact) {
+            if (tx::crm::CCalendarView* view = ShowAgenda(app))
+                view->NewEventForParty(kind, party, contact, kAppointmentKind);
+        });
 }
 
 } // namespace tx::shell

@@ -1,5 +1,6 @@
 #include "shell/app/InstallListCommands.h"
 
+#include "cards/commerce/CDepotView.h"
 #include "cards/parties/RecopieFormuleDlg.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Depot.h"
@@ -12,8 +13,6 @@
 #include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/reference/CDepot.h"
-#include "upgrade/UpgradeSteps.h"
-#include "windows/controls/ProgressDialogs.h"
 
 namespace tx::shell {
 
@@ -48,11 +47,7 @@ void SetDefaultWarehouse(CWnd*, const std::vector<int32_t>& positions) {
         company->CalcExtensions();
     if (CTarlenApp* app = TarlenApp())
         app->UpdateDefaultDepot();
-    CProgressClient progress;
-    const bool shown = progress.Create(nullptr);
-    tx::upgrade::RecalcArticles(shown ? &progress : nullptr);
-    if (shown)
-        progress.DestroyWindow();
+    RewriteForMainWarehouse(nullptr);
 }
 
 } // namespace

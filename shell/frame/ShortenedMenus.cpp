@@ -4,8 +4,10 @@
 #include "platform/ui/Text.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 
@@ -19,14 +21,44 @@ constexpr const char* kExpandOnce = "txExpandOnce";
 // "Développer"
 constexpr uint32_t kMenuExpand = 64863;
 
+// Choosing "Développer" shows the whole menu in place, open: the click or key that chose it goes
+// no further, so neither closes the menu nor reaches the entry that comes under the pointer.
+class ExpandInPlace : public QObject {
+public:
+    explicit ExpandInPlace(QMenu& menu) : QObject(&menu) { menu.installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* menu = static_cast<QMenu*>(watched);
+        if (!ChoosesExpand(*menu, *event))
+            return false;
+        ShortenedMenus::Expand(menu);
+        return true;
+    }
+
+private:
+    static bool ChoosesExpand(const QMenu& menu, const QEvent& event) {
+        const QAction* active = menu.activeAction();
+        if (!active || !active->property(kExpandItem).toBool() || !active->isVisible())
+            return false;
+        if (event.type() == QEvent::MouseButtonRelease)
+            return menu.actionAt(static_cast<const QMouseEvent&>(event).position().toPoint()) ==
+                   active;
+        if (event.type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<const QKeyEvent&>(event).key();
+        return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    }
+};
+
 QAction* ExpandItem(QMenu* menu) {
     for (QAction* a : menu->actions())
         if (a->property(kExpandItem).toBool())
             return a;
     QAction* item = menu->addAction(tx::ui::LoadText(kMenuExpand));
     item->setProperty(kExpandItem, true);
+    new ExpandInPlace(*menu);
+    // Chosen otherwise (a screen reader's press), it closes the menu: it opens again, whole,
+    // where it was.
     QObject::connect(item, &QAction::triggered, menu, [menu] {
-        // Choosing it closes the menu: it opens again, whole, where it was.
         menu->setProperty(kExpandOnce, true);
         const QPoint at = menu->pos();
         QTimer::singleShot(0, menu, [menu, at] { menu->popup(at); });

@@ -2,8 +2,8 @@
 """The cards on the demonstration dossier, as a new user fills them: an item whose family is
 typed and then, at once, its designation (the family's question waits for the typing), its
 initial quantity shown in stock once saved, a negative price refused, and a supplier order of it
-charged its purchase VAT; a demonstration customer whose bank page is changed and saved keeps
-its address."""
+charged its purchase VAT; a demonstration customer's card, filling the windows' area as it
+opens, whose bank page is changed and saved keeps its address."""
 # time-out: 300
 import re
 
@@ -41,6 +41,14 @@ def first_cell(screen, heading, window):
 def cell_below(j, heading, window):
     """Waits for the first cell under the column heading `heading`."""
     return j.wait(lambda s: first_cell(s, heading, window), f"the first cell under {heading!r}")
+
+
+def fills_area(screen, title):
+    """Whether the window `title` takes the whole of the windows' area (under its tabs)."""
+    card = next(iter(screen.find("Window", title, MAIN)), None)
+    area = card.parent if card is not None else None
+    return (area is not None and card.rect[2] >= area.rect[2] - 4
+            and card.rect[3] >= area.rect[3] - 48)
 
 
 def shows(j, node, value):
@@ -121,7 +129,19 @@ with Journey("cards") as j:
         j.menu("Données", "Tiers", "Clients")
         j.click(j.wait_node("Cell", "C0003", MAIN), repeat=2)
         j.wait_text("Fiche Clients : C0003", MAIN)
+        j.wait(lambda s: fills_area(s, "Fiche Clients : C0003"),
+               "the card filling the windows' area as it opens")
         j.wait_node("EditableText", None, MAIN, value="Saint-Etienne")
+        # The addresses list's menu offers what can be done with the address chosen.
+        card = "Fiche Clients : C0003"
+        addresses = j.wait(lambda s: next((h.parent for h in s.find("ColumnHeader", "Adresse",
+                                                                     MAIN, part=card)), None),
+                           "the list of addresses")
+        j.click(addresses, button=3)
+        j.wait_node("MenuItem", "Ajouter", enabled=True)
+        j.wait_node("MenuItem", "Enregistrer", enabled=False)
+        j.key("Escape")
+        j.wait(lambda s: not s.find("MenuItem", "Enregistrer"), "the menu closed")
         j.click(j.wait_node("TreeItem", "Banque / Mode de règlement", MAIN))
         bank = field_after(j, "Nom :", MAIN)
         j.focus(bank)

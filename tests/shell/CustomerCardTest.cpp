@@ -6,10 +6,12 @@
 #include "cards/parties/ClientView.h"
 #include "cards/parties/FamilyCards.h"
 #include "cards/parties/LinkedNotesPage.h"
+#include "cards/parties/PartyAddressPage.h"
 #include "cards/parties/PartyChoices.h"
 #include "cards/parties/PartyContactsPage.h"
 #include "cards/parties/ReferenceCard.h"
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/Contacts.h"
 #include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/FraisPort.h"
 #include "dictionary/rec/GrilleTarifs.h"
@@ -40,6 +42,8 @@
 #include "tests/shell/PreferencesAppTest.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "tests/support/RecordingOpener.h"
+#include "windows/AppointmentRequest.h"
+#include "windows/MapRequest.h"
 #include "windows/PhoneMenuRequest.h"
 #include "windows/bound/EButton.h"
 #include "windows/bound/EEdit.h"
@@ -51,6 +55,9 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -335,25 +342,47 @@ TEST_F(CustomerCardTest, ACustomerWithoutAddressRowsKeepsItsAddressThroughASave)
 }
 
 // The pages take the card's room under its header whatever the card's size: no band is left
-// above them, and the list of addresses grows with the card instead of being cut.
+// above them, and the list of addresses grows with the card instead of being cut. A card made
+// smaller than its form keeps the form whole and scrolls to it.
 TEST_F(CustomerCardTest, ThePagesFillTheCardAndTheirListsFollowIt) {
+    // On screen, as the cards open in the program: as a tab filling the windows' area.
+    QWidget* program = AfxGetMainWnd()->GetWidget();
+    program->resize(1300, 900);
+    program->show();
     CClientView* card = CustomerCard("C0003");
     ASSERT_NE(card, nullptr);
+    QApplication::processEvents();
     QWidget* form = card->GetWidget();
     QWidget* sheet = card->GetSheet()->GetWidget();
+    auto* frame = qobject_cast<QMdiSubWindow*>(card->GetParentFrame()->GetWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isMaximized()) << "the card fills the area at once";
+    EXPECT_EQ(form->size(), frame->contentsRect().size());
+    frame->showNormal();
     CWnd* list = Control(*card, CClientView::kAddresses, 27208);
     ASSERT_NE(list, nullptr);
-    form->resize(800, 500);
+    const QSize made = form->minimumSize();
+    ASSERT_FALSE(made.isEmpty()) << "the form's own size";
+    frame->resize(made + QSize(100, 50));
     QApplication::processEvents();
     const QRect small = list->GetWidget()->geometry();
     const int top = sheet->mapTo(form, QPoint(0, 0)).y();
-    form->resize(1100, 700);
+    frame->resize(made + QSize(400, 250));
     QApplication::processEvents();
     EXPECT_EQ(sheet->mapTo(form, QPoint(0, 0)).y(), top) << "the pages stay under the header";
     EXPECT_EQ(sheet->size(), sheet->parentWidget()->size()) << "the pages fill their place";
     const QRect large = list->GetWidget()->geometry();
     EXPECT_EQ(large.width() - small.width(), 300);
     EXPECT_EQ(large.height() - small.height(), 200);
+
+    frame->resize(made / 2);
+    QApplication::processEvents();
+    EXPECT_LT(frame->width(), made.width()) << "the card may be smaller than its form";
+    EXPECT_EQ(form->size(), made) << "the form stays whole";
+    auto* area = qobject_cast<QScrollArea*>(form->parentWidget()->parentWidget());
+    ASSERT_NE(area, nullptr);
+    EXPECT_GT(area->verticalScrollBar()->maximum(), 0) << "and is scrolled to";
+    EXPECT_GT(area->horizontalScrollBar()->maximum(), 0);
 }
 
 // The addresses page's list takes Insert for a new address of the kind shown and Delete for the
@@ -423,6 +452,40 @@ TEST_F(CustomerCardTest, TheAddressListTakesInsertAndDeleteAndKeepsTheCountryCho
         EXPECT_EQ(script.Verify(), "");
     }
     EXPECT_EQ(list->topLevelItemCount(), rows);
+}
+
+// The list's menu offers to add or delete only while no address is being typed, and to save only
+// the address being typed; "Code Postal  :" shows the address being typed on the map.
+TEST_F(CustomerCardTest, TheAddressesMenuFollowsTheTypingAndThePostcodeShowsTheMap) {
+    CClientView* card = CustomerCard("C0003");
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(Control(*card, CClientView::kAddresses, kAddressText), nullptr);
+    auto* page =
+        dynamic_cast<tx::parties::PartyAddressPage*>(card->GetPage(CClientView::kAddresses));
+    ASSERT_NE(page, nullptr);
+    using Page = tx::parties::PartyAddressPage;
+    const auto offered = [page] {
+        return std::vector<bool>{page->IsCommandEnabled(Page::kAdd),
+                                 page->IsCommandEnabled(Page::kSave),
+                                 page->IsCommandEnabled(Page::kDelete)};
+    };
+    EXPECT_EQ(offered(), (std::vector<bool>{true, false, true})) << "its own address chosen";
+
+    std::vector<tx::windows::MapRequest> located;
+    tx::windows::SetMapService({[] { return true; },
+                                [&located](CWnd*, const tx::windows::MapRequest& request) {
+                                    located.push_back(request);
+                                }});
+    Type(*card, CClientView::kAddresses, kAddressText, "9 rue des Forges");
+    EXPECT_EQ(offered(), (std::vector<bool>{false, true, false})) << "an address being typed";
+    Click(page->GetDlgItem(26305));
+    tx::windows::SetMapService({});
+    ASSERT_EQ(located.size(), 1u);
+    EXPECT_STREQ(located[0].address.c_str(), "9 rue des Forges");
+    EXPECT_STREQ(located[0].postalCode.c_str(), "42000");
+    EXPECT_STREQ(located[0].city.c_str(), "Saint-Etienne");
+    page->RunCommand(Page::kSave);
+    EXPECT_EQ(offered(), (std::vector<bool>{true, false, true})) << "saved";
 }
 
 // Each value the save refuses is told, the card keeps what was typed and nothing is written;
@@ -768,6 +831,35 @@ TEST_F(CustomerCardTest, TheContactsPageCallsAndMailsTheChosenContact) {
     tx::test::RecordingOpener opener(m_folder);
     card->SendMessage(WM_COMMAND, PartyContactsPage::kWriteMail);
     EXPECT_EQ(opener.Opened(1), std::vector<std::string>{"mailto:roux@exemple.fr"});
+}
+
+// An appointment is made with the contact chosen, once the customer is stored, while the agenda
+// is there to take it.
+TEST_F(CustomerCardTest, AnAppointmentIsMadeWithTheChosenContactOfAStoredCustomer) {
+    using tx::parties::PartyContactsPage;
+    CClientView* card = NewCustomerCard();
+    ASSERT_NE(card, nullptr);
+    card->SendMessage(WM_COMMAND, kAddContact);
+    Type(*card, CClientView::kContacts, kInterlocutor, "M. Blanc");
+    card->SendMessage(WM_COMMAND, kSaveContact);
+    std::vector<std::pair<std::string, std::string>> made;
+    tx::windows::SetAppointmentService([&made](uint8_t kind, const unsigned char* party,
+                                               const unsigned char* contact) {
+        EXPECT_EQ(kind, 0);
+        made.emplace_back(Client(const_cast<unsigned char*>(party)).sCliCode(),
+                          tx::rec::Contacts(const_cast<unsigned char*>(contact)).Interlocuteur());
+    });
+    PartyContactsPage& contacts = card->Contacts();
+    EXPECT_FALSE(contacts.IsCommandEnabled(PartyContactsPage::kAppointment)) << "not stored yet";
+    TypeHeader(*card, kCustomerCode, "C0202");
+    TypeHeader(*card, kCustomerName, "Blanc");
+    EXPECT_EQ(Save(*card), "");
+    Control(*card, CClientView::kContacts, kInterlocutor);
+    EXPECT_TRUE(contacts.IsCommandEnabled(PartyContactsPage::kAppointment));
+    card->SendMessage(WM_COMMAND, PartyContactsPage::kAppointment);
+    tx::windows::SetAppointmentService({});
+    EXPECT_FALSE(contacts.IsCommandEnabled(PartyContactsPage::kAppointment)) << "no agenda";
+    EXPECT_EQ(made, (std::vector<std::pair<std::string, std::string>>{{"C0202", "M. Blanc"}}));
 }
 
 // A family chosen on the card makes the customer's account from its root; when the user says so

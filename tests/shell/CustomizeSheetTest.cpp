@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -299,6 +301,38 @@ TEST_F(CustomizeSheetTest, ShortenedMenusShowRareCommandsOnceUsedOrExpanded) {
     m_frame->ApplyCustomizeModel(model);
     m_frame->GetShortenedMenus().Shorten(file);
     EXPECT_EQ(Shown(file), shortened);
+}
+
+// Clicking "Développer" shows the whole menu where it is, open: nothing under the pointer is
+// chosen, whether the click comes on the item or the keyboard chooses it.
+TEST_F(CustomizeSheetTest, ExpandingAShortenedMenuKeepsItOpenAndChoosesNothing) {
+    m_frame->SwitchMenu(kMenuDossier);
+    QMenu* file = FileMenu(m_frame);
+    const std::vector<int> whole = {57600, 57601, 6525,  20072, 6262,
+                                    6197,  6198,  57606, 6199,  57665};
+    std::vector<QAction*> chosen;
+    QObject::connect(file, &QMenu::triggered, file, [&chosen](QAction* a) { chosen.push_back(a); });
+    for (const bool byKey : {false, true}) {
+        file->popup(QPoint(100, 100));
+        QApplication::processEvents();
+        QAction* expand = nullptr;
+        for (QAction* a : file->actions())
+            if (a->isVisible() && a->property("txExpand").toBool())
+                expand = a;
+        ASSERT_NE(expand, nullptr) << "by key " << byKey;
+        if (byKey) {
+            file->setActiveAction(expand);
+            QTest::keyClick(file, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(expand).center());
+        }
+        QApplication::processEvents();
+        EXPECT_TRUE(file->isVisible()) << "by key " << byKey;
+        EXPECT_EQ(Shown(file), whole) << "by key " << byKey;
+        EXPECT_TRUE(chosen.empty()) << "by key " << byKey;
+        file->hide();
+        m_frame->GetShortenedMenus().UsedCommands().clear();
+    }
 }
 
 // The program itself, closed by the user and started again on the same settings.

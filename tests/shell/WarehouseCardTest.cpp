@@ -55,6 +55,34 @@ TEST_F(WarehouseCardTest, AWarehouseMadeMainTakesTheMarkFromTheFormerOne) {
         << "no inventory yet";
 }
 
+// With several warehouses, a warehouse made the main one from its card has every item
+// rewritten, as the list's command does: an item's stored stock follows its rules again.
+TEST_F(WarehouseCardTest, AMainWarehouseMadeFromItsCardRewritesTheItems) {
+    {
+        CDepot warehouses;
+        warehouses.InitBuffer();
+        warehouses.Rec().SetCode("C");
+        warehouses.Rec().SetLibelle("Entrep\xF4t");
+        ASSERT_GE(warehouses.Insert(), 0);
+        warehouses.LoadListeDepots();
+        GDataTable items(int(tx::rec::Article::kTable));
+        items.InitBuffer();
+        tx::rec::Article item(items.GetBuffer());
+        item.SetCode("ZCARTE");
+        item.SetQteStock(99);
+        ASSERT_GE(items.Insert(), 0);
+    }
+    ASSERT_TRUE(AppTables::Get().PlusieursDepots());
+    CDepotView* card = StoredCard<CDepotView>(kWarehousesList, Depot::kTable, "C", 5);
+    ASSERT_NE(card, nullptr);
+    Click(card->GetDlgItem(CDepotView::kPrincipal));
+    EXPECT_EQ(Save(*card), "");
+    EXPECT_EQ(Principal("C"), 1);
+    CArticle items;
+    ASSERT_GE(items.GetEqualCode("ZCARTE"), 0);
+    EXPECT_EQ(items.Rec().QteStock(), items.Rec().StockReel());
+}
+
 // A warehouse's last inventory shows its document and state; a copy of the warehouse has no
 // code, no inventory and is not the main one.
 TEST_F(WarehouseCardTest, TheLastInventoryIsShownAndACopyHasNone) {

@@ -57,7 +57,10 @@ ON_MESSAGE(kMsgOpenList, OnOpenList)
 ON_MESSAGE(kMsgSaveRequest, OnSaveRequest)
 END_MESSAGE_MAP()
 
-CFichiersView::CFichiersView(UINT templateId) : EFormView(templateId) {}
+CFichiersView::CFichiersView(UINT templateId) : EFormView(templateId) {
+    // A card smaller than its form (a small screen, tiled windows) is scrolled to.
+    scrollsInFrame = true;
+}
 
 CFichiersView::~CFichiersView() {
     UnlockEdit();

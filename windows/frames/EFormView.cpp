@@ -6,6 +6,8 @@
 #include "windows/CardView.h"
 #include "windows/WindowAppState.h"
 
+#include <QWidget>
+
 using namespace tx::windows;
 
 IMPLEMENT_DYNAMIC(EFormView, ERichEditFormView)
@@ -22,6 +24,9 @@ int EFormView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (ERichEditFormView::OnCreate(lpCreateStruct) == -1)
         return -1;
     createSize = {lpCreateStruct->cx, lpCreateStruct->cy};
+    // The frame that takes the view as its pane puts it in a scrolled area.
+    if (scrollsInFrame && GetWidget())
+        GetWidget()->setProperty("txScrollsInFrame", true);
     return 0;
 }
 
@@ -29,7 +34,7 @@ void EFormView::OnInitialUpdate() {
     if (fitFrameOnce) {
         fitFrameOnce = false;
         ResizeParentToFit(FALSE);
-        if (CFrameWnd* frame = GetParentFrame())
+        if (CFrameWnd* frame = GetParentFrame(); frame && !scrollsInFrame)
             frame->SendMessage(kMsgFixMinTrackSize, WPARAM(&createSize), 0);
     }
     ERichEditFormView::OnInitialUpdate();

@@ -1,5 +1,6 @@
 // The base form view of the program's windows: on its first initial update it fits its frame
-// to the form and hands the frame that size (message 2339), so the frame never gets smaller.
+// to the form and hands the frame that size (message 2339), so the frame never gets smaller;
+// a view that scrolls in its frame lets the frame get smaller and is scrolled to instead.
 #pragma once
 
 #include "windows/frames/ERichEditFormView.h"
@@ -15,6 +16,9 @@ public:
     CBrush backgroundBrush;
 
 protected:
+    // Set before the view is made.
+    bool scrollsInFrame = false;
+
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnHelp();
     HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);

@@ -16,7 +16,7 @@ constexpr const char* kDefaultTableauDeBordModel = R"(<html>
 <h2>Tableau de bord du ${Systeme.Date}</h2>
 <table border="1" cellpadding="4">
 <tr><td>Chiffre d'affaires du jour</td><td align="right">${Variable.CAJour}</td></tr>
-<tr><td>Dernier jour de ventes (${Variable.DateCAPrecedent})</td><td align="right">${Variable.CAPrecedent}</td></tr>
+<tr><td>${Variable.LibelleCAPrecedent}</td><td align="right">${Variable.CAPrecedent}</td></tr>
 <tr><td>Chiffre d'affaires de l'ann&eacute;e en cours</td><td align="right">${Variable.CAAnneeEnCours}</td></tr>
 <tr><td>Chiffre d'affaires sur douze mois</td><td align="right">${Variable.CAAnnee}</td></tr>
 <tr><td><a href="Echeances">&Eacute;ch&eacute;ances en retard</a></td><td align="right">${Variable.Retard}</td></tr>

@@ -19,6 +19,7 @@
 #include "dictionary/rec/StatFamArt.h"
 #include "dictionary/rec/StatFamCli.h"
 #include "dossier/AppContext.h"
+#include "env/DateText.h"
 #include "env/RemplEngine.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/LinkChain.h"
@@ -449,6 +450,14 @@ void CTableauDeBordPage::SetVariables(bool includesTax) {
     }
     SetDashboardAmount(m_main, "Variable", "CAPrecedent", previous);
     SetDashboardDate(m_main, "Variable", "DateCAPrecedent", previousDay);
+    // The row's caption, which says so when no earlier day sold anything (a new dossier).
+    Chaine previousCaption;
+    if (previousDay.IsEmpty())
+        previousCaption = ResourceText(ids::kAucunJourDeVentes);
+    else
+        previousCaption.FormatRes(ids::kDernierJourDeVentes,
+                                  FormatDate(ELanguageInfos(), previousDay).c_str());
+    m_main.SetValue("Variable", "LibelleCAPrecedent", previousCaption);
     SetDashboardAmount(m_main, "Variable", "CAAnnee", m_yearTurnover);
     SetDashboardAmount(m_main, "Variable", "CAAnneeEnCours", m_yearToDate);
 }

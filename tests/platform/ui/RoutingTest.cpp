@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QThread>
 #include <QToolBar>
 #include <QWidget>
@@ -326,6 +327,24 @@ TEST_F(RoutingTest, MdiChildrenAsTabsOrWindows) {
     EXPECT_EQ(main->GetMdiArea()->viewMode(), QMdiArea::TabbedView);
     main->SetTabbedChildren(false);
     EXPECT_EQ(main->GetMdiArea()->viewMode(), QMdiArea::SubWindowView);
+}
+
+// As a tab, a window fitted to its view before it shows still takes the whole area at once, also
+// one marked maximised while it was hidden.
+TEST_F(RoutingTest, ATabFittedToItsViewTakesTheWholeAreaWhenItShows) {
+    main->GetWidget()->resize(900, 700);
+    main->GetWidget()->show();
+    CDocument* doc = tmpl->OpenDocumentFile(nullptr);
+    CFrameWnd* frame = tmpl->CreateNewFrame(doc, nullptr);
+    ASSERT_NE(frame, nullptr);
+    frame->FitPaneTo({200, 100}, FALSE);
+    frame->GetWidget()->setWindowState(Qt::WindowMaximized);
+    tmpl->InitialUpdateFrame(frame, doc, TRUE);
+    QApplication::processEvents();
+    auto* sub = qobject_cast<QMdiSubWindow*>(frame->GetWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_EQ(sub->size(), main->GetMdiArea()->viewport()->size());
 }
 
 // A view closed on its own inside a frame that stays open is never routed to again: the

@@ -45,6 +45,7 @@
 #include <QTextBrowser>
 #include <QWidget>
 
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -485,6 +486,26 @@ TEST_F(DashboardTest, QuotesToFollowUpAndTheNextAppointmentsMakeTheirRows) {
     tx::shell::RefreshOpenTableauDeBord();
     EXPECT_EQ(Rows(Page(), "E:").size(), 3u) << Page();
     AppContext::Get().currentUser = user;
+}
+
+// The last day of sales before today is named with its date, and a dossier that never sold
+// says so instead of showing an empty date.
+TEST_F(DashboardTest, TheLastDayOfSalesSaysWhenThereIsNone) {
+    UseModel("<html><body><p>Precedent=${Variable.LibelleCAPrecedent}|${Variable.CAPrecedent}"
+             "</p></body></html>");
+    RunMenu(kTableauDeBord);
+    EXPECT_NE(Page().find("Precedent=Dernier jour de ventes : aucune vente"), std::string::npos)
+        << Page();
+    OpenDashboards().front()->OnCloseDocument();
+
+    const EDate earlier = DaysFrom(m_today, -3);
+    Sale(earlier, "CLI0042", 1, 2, 10);
+    RunMenu(kTableauDeBord);
+    char date[16];
+    std::snprintf(date, sizeof date, "%02d/%02d/%04d", earlier.day, earlier.month, earlier.year);
+    EXPECT_NE(Page().find(std::string("Precedent=Dernier jour de ventes (") + date + ")|20,00<"),
+              std::string::npos)
+        << Page();
 }
 
 // The company's choice of the turnover including tax for its dashboards: the page's turnovers
