@@ -214,6 +214,7 @@ void CTableauDeBordView::Navigate(const Chaine& path) {
 }
 
 void CTableauDeBordView::Refresh() {
+    m_refreshPosted = false;
     UpdateModelFolder();
     m_modelFile = TableauDeBordModelFile(m_modelFolder);
     Chaine path = m_modelFile;
@@ -225,6 +226,13 @@ void CTableauDeBordView::Refresh() {
 
 void CTableauDeBordView::OnRefresh() {
     Refresh();
+}
+
+void CTableauDeBordView::RefreshLater() {
+    if (m_refreshPosted)
+        return;
+    m_refreshPosted = true;
+    PostMessage(WM_COMMAND, WPARAM(kRefresh));
 }
 
 void CTableauDeBordView::OnBack() {
