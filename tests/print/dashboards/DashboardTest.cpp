@@ -502,6 +502,9 @@ TEST_F(DashboardTest, ADocumentSavedRefreshesTheOpenPage) {
     tx::entry::Host().PieceSaved(key);
     Pump();
     EXPECT_NE(Page().find("Jour=120,00 "), std::string::npos) << Page();
+    // On the screen too, not only in the page's file.
+    const std::string shown = View().Browser()->toPlainText().toStdString();
+    EXPECT_NE(shown.find("Jour=120,00 "), std::string::npos) << shown;
 }
 
 // The company's choice of the turnover including tax for its dashboards: the page's turnovers
