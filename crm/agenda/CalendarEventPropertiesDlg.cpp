@@ -488,6 +488,17 @@ void CCalendarEventPropertiesDlg::OnOK() {
                        TaskIcon::Error, 0);
         return;
     }
+    const QDateTime start = Moment(kStartDate, kStartTime);
+    QDateTime end = Moment(kEndDate, kEndTime);
+    if (Checked(kAllDay) && end.isValid() && end.time() == QTime(0, 0))
+        end = end.addDays(1);
+    // An appointment ending before it starts is refused, not shortened behind the user's back.
+    if (m_startEndEditable && start.isValid() && end.isValid() && end < start) {
+        GetDlgItem(kEndDate)->SetFocus();
+        TaskMessageBox(this, tx::core::ResourceText(ids::kAgendaFinAvantDebut), kTaskOk, nullptr,
+                       TaskIcon::Error, 0);
+        return;
+    }
     CalendarEvent& e = *m_event;
     if (e.recurrenceState == tx::ui::calendar::kOccurrence)
         e.recurrenceState = tx::ui::calendar::kException;
@@ -496,10 +507,6 @@ void CCalendarEventPropertiesDlg::OnOK() {
     e.body = GetDlgItemText(kNotes);
     e.allDay = Checked(kAllDay);
     if (m_startEndEditable) {
-        const QDateTime start = Moment(kStartDate, kStartTime);
-        QDateTime end = Moment(kEndDate, kEndTime);
-        if (e.allDay && end.isValid() && end.time() == QTime(0, 0))
-            end = end.addDays(1);
         if (start.isValid())
             e.start = start;
         if (end.isValid())

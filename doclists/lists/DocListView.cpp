@@ -157,8 +157,13 @@ CDocListView::CDocListView(Side side, std::vector<uint8_t> kinds, uint8_t defaul
 void CDocListView::UseLayoutOf(uint8_t kind) {
     ListLayout layout =
         DefaultListLayout(FindListTable(tx::rec::Piece::kTable), *m_table->GetRubric());
-    const uint32_t name =
-        m_side == Side::Sales && kind == kFactureAcompte ? ids::kTitreFactureAcompte : m_titleId;
+    const bool deposits = m_side == Side::Sales && kind == kFactureAcompte;
+    // The sales and purchase documents show their total excluding tax; deposit invoices have
+    // columns of their own.
+    const DVariable* total = m_table->GetRubric()->FindVariable("TotalHT");
+    if (m_side != Side::Stock && !deposits && total != nullptr)
+        layout.columns.push_back(total->GetAccelerator());
+    const uint32_t name = deposits ? ids::kTitreFactureAcompte : m_titleId;
     SetList(m_table.get(), tx::core::ResourceText(name), std::move(layout.columns),
             std::move(layout.widths));
 }

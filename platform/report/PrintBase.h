@@ -21,6 +21,9 @@ public:
     virtual void SetTitle(const Chaine& title) = 0;
     virtual Chaine GetTitle() const = 0;
     virtual void ShowPages(std::shared_ptr<const ReportPages> pages) = 0;
+    // Closes the preview when no pages ever reached it: a report that printed nothing leaves
+    // no empty window behind.
+    virtual void CloseIfEmpty() = 0;
 };
 
 // Told when a job's print is over (the batch printing waits on it).

@@ -296,13 +296,22 @@ QWidget* CMDIFrameWnd::CreateWidget(QWidget* parent) {
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ShowChildren(*m_mdiArea, true);
     main->setCentralWidget(m_mdiArea);
-    QObject::connect(m_mdiArea, &QMdiArea::subWindowActivated, main, [this](QMdiSubWindow* sub) {
-        auto* child = dynamic_cast<CMDIChildWnd*>(CWnd::FromHandlePermanent(sub));
-        ShowMenu(child && child->GetMenu() ? child->GetMenu() : GetMenu());
-        if (child && child->GetActiveView())
-            child->GetActiveView()->OnActivateView(TRUE, child->GetActiveView(), nullptr);
-    });
+    QObject::connect(m_mdiArea, &QMdiArea::subWindowActivated, main,
+                     [this](QMdiSubWindow* sub) { OnChildActivated(sub); });
     return main;
+}
+
+void CMDIFrameWnd::OnChildActivated(QMdiSubWindow* sub) {
+    auto* child = dynamic_cast<CMDIChildWnd*>(CWnd::FromHandlePermanent(sub));
+    if (sub != nullptr && sub != m_lastActive) {
+        auto* left = dynamic_cast<CMDIChildWnd*>(CWnd::FromHandlePermanent(m_lastActive.data()));
+        if (CView* view = left != nullptr ? left->GetActiveView() : nullptr)
+            view->OnActivateView(FALSE, view, view);
+        m_lastActive = sub;
+    }
+    ShowMenu(child && child->GetMenu() ? child->GetMenu() : GetMenu());
+    if (child && child->GetActiveView())
+        child->GetActiveView()->OnActivateView(TRUE, child->GetActiveView(), nullptr);
 }
 
 void CMDIFrameWnd::ShowMenu(CMenu* menu) {

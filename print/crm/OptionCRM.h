@@ -5,8 +5,8 @@
 // the choices under the report's settings key.
 #pragma once
 
-#include "print/crm/CriteriaTree.h"
 #include "print/crm/CrmPrintJob.h"
+#include "print/options/CriteriaTree.h"
 #include "print/options/OptionPeriode.h"
 
 #include <array>

@@ -284,16 +284,17 @@ void CPrintDefaultPage::RestoreParams(bool force) {
     if (m_printDlg == nullptr || !m_initialised)
         return;
     const Chaine key = DialogCaption();
+    // A page that keeps more than its controls extends the operations below.
     if (HasSavedParams(key))
-        CSaveParamPrint::RestoreParams(this, key, force);
+        RestoreParams(this, key, force);
 }
 
 void CPrintDefaultPage::ResetParams() {
-    CSaveParamPrint::ResetParams(this, DialogCaption());
+    ResetParams(this, DialogCaption());
 }
 
 void CPrintDefaultPage::SaveParams() {
-    CSaveParamPrint::SaveParams(this, DialogCaption());
+    SaveParams(this, DialogCaption());
 }
 
 void CPrintDefaultPage::FillModelCombo() {

@@ -69,6 +69,11 @@ void CPrintDoc::ShowPages(std::shared_ptr<const tx::report::ReportPages> pages) 
     UpdateAllViews(nullptr);
 }
 
+void CPrintDoc::CloseIfEmpty() {
+    if (!m_pages)
+        OnCloseDocument();
+}
+
 BOOL CTarlenAPView::Create(CWnd* pParent, CCreateContext* pContext) {
     if (!CView::Create(pParent, pContext))
         return FALSE;

@@ -28,6 +28,7 @@ public:
     void SetTitle(const Chaine& title) override { CDocument::SetTitle(title.c_str()); }
     Chaine GetTitle() const override;
     void ShowPages(std::shared_ptr<const tx::report::ReportPages> pages) override;
+    void CloseIfEmpty() override;
     const std::shared_ptr<const tx::report::ReportPages>& GetPages() const { return m_pages; }
 
 private:

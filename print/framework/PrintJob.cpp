@@ -53,9 +53,16 @@ int SortKeyOf(uint32_t tableNumber, const EIxIndex& order) {
 }
 
 int SPrintOption::StartReport() {
-    if (Document != nullptr)
-        Document->SetTitle(Title);
-    return LancerEtat(Title, Callback, this, CompositeDoc, EndCode);
+    tx::report::PreviewTarget* preview = Document;
+    if (preview != nullptr)
+        preview->SetTitle(Title);
+    // The preview this job opened for itself goes when its report printed nothing; a preview
+    // shared with other reports (a composite, a window's own) stays.
+    const bool ownPreview = OpensPreview && CompositeDoc == nullptr;
+    const int printed = LancerEtat(Title, Callback, this, CompositeDoc, EndCode);
+    if (printed == 0 && ownPreview && preview != nullptr)
+        preview->CloseIfEmpty();
+    return printed;
 }
 
 bool IsDirectOutput(int endCode) {
@@ -159,8 +166,10 @@ bool SetOutputForEndCode(SPrintOption& job, const Chaine& title) {
     case kEndPrint:
         return true;
     case kEndPreview:
-        if (host.newPreview)
+        if (host.newPreview) {
             job.Document = host.newPreview(title);
+            job.OpensPreview = job.Document != nullptr;
+        }
         return true;
     default:
         return false;

@@ -63,6 +63,8 @@ public:
     Chaine Title;
     tx::report::CompositeDoc* CompositeDoc = nullptr;
     tx::report::ReportCallback Callback = nullptr;
+    // The preview document was opened for this job alone (by SetOutputForEndCode).
+    bool OpensPreview = false;
 
     // A copy of a record bound for the report's length (the dossier information).
     unsigned char* KeepRecord(const unsigned char* record, size_t length);

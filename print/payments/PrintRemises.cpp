@@ -4,6 +4,7 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/Paiement.h"
+#include "print/framework/NothingToPrint.h"
 #include "print/framework/PrintDlg.h"
 #include "print/payments/PaymentPrintRecords.h"
 #include "print/payments/PaymentRangePages.h"
@@ -156,9 +157,11 @@ public:
             JouePaiement();
             imprime = true;
         }
-        // Nothing remitted within the choices: no sheet.
-        if (!imprime)
-            return 0;
+        // Nothing remitted within the choices: no sheet, and the user is told.
+        if (!imprime) {
+            TellNothingToPrint();
+            return 1;
+        }
         if (!JoueTotalRemise())
             return 0;
         const bool recap = JoueRecapitulatif(false);

@@ -15,7 +15,8 @@
 #include "documents/CPiece.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/Controls.h"
-#include "print/options/OptionPeriodeMensuelle.h"
+#include "print/options/CriteriaTree.h"
+#include "print/options/OptionPeriodeJours.h"
 #include "print/options/OptionPrintDepots.h"
 #include "print/options/RangeFilters.h"
 #include "print/options/RangePages.h"
@@ -29,8 +30,8 @@
 #include "tables/reference/CDepot.h"
 #include "tables/stats/TablesTravail.h"
 #include "windows/InPlaceControl.h"
-#include "windows/controls/OptionTreeCtrl.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -222,6 +223,13 @@ Chaine CrossSettingsKey(const CrossPrint& print) {
     return tx::core::ResourceText(print.title);
 }
 
+std::array<int32_t, kMaxCrossAxes> DefaultCrossOrder(const CrossPrint& print) {
+    std::array<int32_t, kMaxCrossAxes> order{};
+    for (size_t k = 0; k < print.axes.size(); ++k)
+        order[k] = int32_t(k);
+    return order;
+}
+
 // The axis order kept under "Ordre0".."Ordre<n-1>"; the default order when a value is missing
 // or not an axis, or when an axis comes twice.
 std::array<int32_t, kMaxCrossAxes> SavedCrossOrder(const CrossPrint& print) {
@@ -231,19 +239,17 @@ std::array<int32_t, kMaxCrossAxes> SavedCrossOrder(const CrossPrint& print) {
     const ERegKey settings(kRegAppUser, CrossSettingsKey(print));
     for (size_t pos = 0; pos < size_t(count); ++pos) {
         const int32_t axis = ERegValue(settings, ("Ordre" + std::to_string(pos)).c_str()).Get(-1);
-        if (axis < 0 || axis >= count || seen[size_t(axis)]) {
-            for (int32_t k = 0; k < count; ++k)
-                order[size_t(k)] = k;
-            return order;
-        }
+        if (axis < 0 || axis >= count || seen[size_t(axis)])
+            return DefaultCrossOrder(print);
         seen[size_t(axis)] = true;
         order[pos] = axis;
     }
     return order;
 }
 
-// The general page: the months, the kinds of documents, the totalled axes and the order tree.
-class COptionStatCroisees : public COptionPeriodeMensuelle {
+// The general page: the months or days, the kinds of documents, the totalled axes and, in a tree
+// whose items the user drags, the nesting order, outermost first.
+class COptionStatCroisees : public COptionPeriodeJours {
 public:
     enum : UINT {
         IDC_DELIVERIES = 25744,
@@ -252,7 +258,7 @@ public:
         IDC_ORDER_TREE = 25768,
     };
     explicit COptionStatCroisees(SStatCroisees* job)
-        : COptionPeriodeMensuelle(job->Print.pageTemplate), m_job(job) {}
+        : COptionPeriodeJours(job->Print.pageTemplate), m_job(job) {}
 
     // The page's choices into the job and kept for the next run.
     void TakeChoices() {
@@ -265,13 +271,27 @@ public:
         for (size_t axis = 0; axis < m_job->AxisCount(); ++axis) {
             m_job->Totalled[axis] = m_axes[axis].GetCheck() != 0;
             ERegValue(settings, m_job->Print.axes[axis].setting).Set(m_job->Totalled[axis] ? 1 : 0);
-            ERegValue(settings, ("Ordre" + std::to_string(axis)).c_str()).Set(m_job->Order[axis]);
         }
+        KeepOrder();
+    }
+
+    // The saved print parameters carry the order; their reset brings back the default one.
+    void SaveParams(CWnd* window, const Chaine& key) override {
+        KeepOrder();
+        COptionPeriodeJours::SaveParams(window, key);
+    }
+    void RestoreParams(CWnd* window, const Chaine& key, bool force) override {
+        FillTree(SavedCrossOrder(m_job->Print));
+        COptionPeriodeJours::RestoreParams(window, key, force);
+    }
+    void ResetParams(CWnd* window, const Chaine& key) override {
+        FillTree(DefaultCrossOrder(m_job->Print));
+        COptionPeriodeJours::ResetParams(window, key);
     }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override {
-        COptionPeriodeMensuelle::DoDataExchange(pDX);
+        COptionPeriodeJours::DoDataExchange(pDX);
         DDX_Control(pDX, IDC_SALES, m_sales);
         DDX_Control(pDX, IDC_DELIVERIES, m_deliveries);
         DDX_Control(pDX, IDC_ORDERS, m_orders);
@@ -279,33 +299,57 @@ protected:
             DDX_Control(pDX, int(m_job->Print.axes[axis].box), m_axes[axis]);
     }
     BOOL OnInitDialog() override {
-        COptionPeriodeMensuelle::OnInitDialog();
+        COptionPeriodeJours::OnInitDialog();
         for (CButton* kind : {&m_sales, &m_deliveries, &m_orders})
             kind->SetCheck(1);
         const ERegKey settings(kRegAppUser, CrossSettingsKey(m_job->Print));
         for (size_t axis = 0; axis < m_job->AxisCount(); ++axis)
             m_axes[axis].SetCheck(
                 ERegValue(settings, m_job->Print.axes[axis].setting).Get(0) != 0 ? 1 : 0);
-        // The nesting order as kept, outermost first, under the tree's root.
-        m_job->Order = SavedCrossOrder(m_job->Print);
         tx::windows::CreateInPlaceOf(m_tree, *this, IDC_ORDER_TREE);
-        constexpr UINT kRootNode = 1;
-        auto* root = m_tree.AddGroup(kRootNode, tx::core::ResourceText(ids::kOrdreDeTri).c_str(),
-                                     nullptr, TRUE, nullptr);
-        for (size_t pos = 0; pos < m_job->AxisCount(); ++pos) {
-            const int32_t axis = m_job->Order[pos];
-            m_tree.AddGroup(kRootNode + 1 + UINT(axis),
-                            tx::core::ResourceText(m_job->Print.axes[size_t(axis)].title).c_str(),
-                            root, TRUE, nullptr);
-        }
+        FillTree(SavedCrossOrder(m_job->Print));
         return TRUE;
+    }
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+        const UINT id = LOWORD(wParam);
+        const BOOL handled = COptionPeriodeJours::OnCommand(wParam, lParam);
+        if ((id == IDC_SALES || id == IDC_DELIVERIES || id == IDC_ORDERS) &&
+            HIWORD(wParam) == BN_CLICKED)
+            OnFormChosen();
+        return handled;
+    }
+    // Nothing counted, nothing to preview.
+    void OnFormChosen() override {
+        if (CPrintDlg* dialog = GetPrintDlg(); dialog != nullptr && m_sales.IsWindow())
+            dialog->EnablePreview(m_sales.GetCheck() != 0 || m_deliveries.GetCheck() != 0 ||
+                                  m_orders.GetCheck() != 0);
     }
 
 private:
+    void FillTree(const std::array<int32_t, kMaxCrossAxes>& order) {
+        m_job->Order = order;
+        if (!m_tree.IsWindow())
+            return;
+        m_tree.SetRoot(tx::core::ResourceText(ids::kOrdreDeTri));
+        for (size_t pos = 0; pos < m_job->AxisCount(); ++pos)
+            m_tree.AddCriterion(
+                order[pos], tx::core::ResourceText(m_job->Print.axes[size_t(order[pos])].title));
+    }
+    // The order the tree shows into the job, kept under "Ordre0".."Ordre<n-1>".
+    void KeepOrder() {
+        const std::vector<int32_t> order =
+            m_tree.IsWindow() ? m_tree.Order() : std::vector<int32_t>();
+        if (order.size() == m_job->AxisCount())
+            std::copy(order.begin(), order.end(), m_job->Order.begin());
+        const ERegKey settings(kRegAppUser, CrossSettingsKey(m_job->Print));
+        for (size_t pos = 0; pos < m_job->AxisCount(); ++pos)
+            ERegValue(settings, ("Ordre" + std::to_string(pos)).c_str()).Set(m_job->Order[pos]);
+    }
+
     SStatCroisees* m_job;
     CButton m_sales, m_deliveries, m_orders;
     std::array<CButton, kMaxCrossAxes> m_axes;
-    CCheckOptionTreeCtrl m_tree;
+    CCriteriaTree m_tree;
 };
 
 // The dialog: the general page, then the items, the partners, when the print crosses them the

@@ -145,13 +145,25 @@ void InstallDashboards(CTarlenApp& app) {
     });
 }
 
-void RefreshOpenTableauDeBord() {
+namespace {
+
+template <class Act> void ForEachOpenTableauDeBord(Act act) {
     CTarlenApp* app = TarlenApp();
     CDocTemplate* dashboards = app ? app->GetDocTemplate(DocTemplateSlot::DashboardBoard) : nullptr;
     for (POSITION pos = dashboards ? dashboards->GetFirstDocPosition() : 0; pos != 0;)
         for (CView* view : dashboards->GetNextDoc(pos)->GetViews())
             if (auto* page = dynamic_cast<CTableauDeBordView*>(view))
-                page->Refresh();
+                act(*page);
+}
+
+} // namespace
+
+void RefreshOpenTableauDeBord() {
+    ForEachOpenTableauDeBord([](CTableauDeBordView& page) { page.Refresh(); });
+}
+
+void RefreshOpenTableauDeBordLater() {
+    ForEachOpenTableauDeBord([](CTableauDeBordView& page) { page.RefreshLater(); });
 }
 
 } // namespace tx::shell

@@ -9,5 +9,7 @@ namespace tx::shell {
 void InstallDashboards(CTarlenApp& app);
 // Generates the open dashboard's page again (after the statistics were rebuilt).
 void RefreshOpenTableauDeBord();
+// The same once back in the event loop, however many documents were saved meanwhile.
+void RefreshOpenTableauDeBordLater();
 
 } // namespace tx::shell

@@ -35,6 +35,7 @@
 #include "print/documents/PrintPieces.h"
 #include "print/framework/PrintJob.h"
 #include "resources/StringIds.h"
+#include "shell/app/InstallDashboards.h"
 #include "shell/app/PieceWindows.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/users/UserLogin.h"
@@ -161,8 +162,10 @@ public:
     bool ActivatePiece(const sPieceKey& key) override;
     bool IsStockPieceOpen(const sPieceKey& key) const override;
     // The open lists of documents show the saved one: they read their rows again, the document
-    // lists' period reaching its date when they list every document.
+    // lists' period reaching its date when they list every document; the open dashboard counts
+    // it.
     void PieceSaved(const sPieceKey& key) override {
+        RefreshOpenTableauDeBordLater();
         CPiece saved;
         const bool read = saved.GetEqualPiece(key) >= 0;
         if (CDocTemplate* lists = MasterFiles())

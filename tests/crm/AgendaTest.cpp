@@ -180,24 +180,43 @@ TEST_F(AgendaTest, AnEventMadeInTheDialogIsStoredShownAndRecordedAsAction) {
     EXPECT_EQ(actions.GetNext(), -1);
 }
 
-TEST_F(AgendaTest, AnUnreadableReminderDelayKeepsTheDialogAndStoresNothing) {
+// What the dialog cannot keep is said, the dialog stays and nothing is stored: a reminder delay
+// that is no delay, an appointment ending before it starts.
+TEST_F(AgendaTest, AnUnreadableDelayOrAnEndBeforeTheStartKeepsTheDialogAndStoresNothing) {
     CCalendarView* view = OpenAgenda();
     ASSERT_NE(view, nullptr);
     view->SendMessage(WM_COMMAND, kDayViewCommand);
-    ModalScript script;
-    script
-        .ExpectDialog(Dlg::kTemplate,
-                      [](CWnd& dialog) {
-                          Type(dialog, Dlg::kSubject, "Appel");
-                          Check(dialog, Dlg::kReminder);
-                          Type(dialog, Dlg::kReminderDelay, "bientôt");
-                          return IDOK;
-                      })
-        .ExpectMessageBox(IDOK,
-                          tx::core::ResourceText(tx::res::ids::kAgendaDelaiIllisible).c_str());
-    view->SendMessage(WM_COMMAND, CCalendarView::kNewEvent);
-    EXPECT_EQ(script.Verify(), "");
-    EXPECT_TRUE(StoredSubjects().empty());
+    struct Case {
+        const char* name;
+        std::function<void(CWnd&)> type;
+        uint32_t message;
+    };
+    const Case cases[] = {{"delay",
+                           [](CWnd& dialog) {
+                               Check(dialog, Dlg::kReminder);
+                               Type(dialog, Dlg::kReminderDelay, "bientôt");
+                           },
+                           tx::res::ids::kAgendaDelaiIllisible},
+                          {"end before start",
+                           [](CWnd& dialog) {
+                               Type(dialog, Dlg::kStartTime, "11:00");
+                               Type(dialog, Dlg::kEndTime, "10:00");
+                           },
+                           tx::res::ids::kAgendaFinAvantDebut}};
+    for (const Case& c : cases) {
+        ModalScript script;
+        script
+            .ExpectDialog(Dlg::kTemplate,
+                          [&c](CWnd& dialog) {
+                              Type(dialog, Dlg::kSubject, "Appel");
+                              c.type(dialog);
+                              return IDOK;
+                          })
+            .ExpectMessageBox(IDOK, tx::core::ResourceText(c.message).c_str());
+        view->SendMessage(WM_COMMAND, CCalendarView::kNewEvent);
+        EXPECT_EQ(script.Verify(), "") << c.name;
+        EXPECT_TRUE(StoredSubjects().empty()) << c.name;
+    }
 }
 
 // The customer typed in the event dialog brings its first contact; another of its contacts

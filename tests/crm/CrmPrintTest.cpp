@@ -11,8 +11,10 @@
 #include "lists/grid/GridData.h"
 #include "lists/program/ProgramList.h"
 #include "platform/os/RegKey.h"
+#include "platform/report/ReportPages.h"
 #include "print/crm/CrmPrintJob.h"
 #include "print/crm/OptionCRM.h"
+#include "print/framework/PrintDoc.h"
 #include "print/options/RangePages.h"
 #include "shell/app/InstallListWindows.h"
 #include "shell/app/InstallPieceWindows.h"
@@ -476,6 +478,30 @@ TEST_F(CrmPrintTest, TheHistoryWindowPrintsItsCustomer) {
     EXPECT_EQ(script.Verify(), "");
     const std::string text = SinglePdf();
     EXPECT_EQ(Shown(text), (std::vector<std::string>{"Appel devis", "Note visite"})) << text;
+
+    // "Aperçu avant impression" goes through the same dialog to a preview of the same actions.
+    struct Probe : CCmdUI {
+        void Enable(BOOL on) override { enabled = on != FALSE; }
+        bool enabled = false;
+    } preview;
+    preview.m_nID = ID_CARD_PREVIEW;
+    preview.DoUpdate(history, TRUE);
+    EXPECT_TRUE(preview.enabled);
+    tx::ui::ModalScript previewed;
+    previewed.ExpectDialog(CPrintDlg::kTemplate, [](CWnd& dialog) {
+        Pump();
+        tx::test::Click(dialog, tx::print::IDC_PREVIEW);
+        return IDCANCEL;
+    });
+    history->SendMessage(WM_COMMAND, ID_CARD_PREVIEW);
+    EXPECT_EQ(previewed.Verify(), "");
+    child = m_app->GetMainFrame()->MDIGetActive();
+    auto* shown = child ? dynamic_cast<CPrintDoc*>(child->GetActiveDocument()) : nullptr;
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->GetPages(), nullptr);
+    const std::string pages = shown->GetPages()->AllText();
+    EXPECT_NE(pages.find("Appel devis"), std::string::npos) << pages;
+    EXPECT_NE(pages.find("Note visite"), std::string::npos) << pages;
 }
 
 } // namespace

@@ -322,6 +322,33 @@ TEST_F(DocListsTest, DepositInvoicesKeepColumnsOfTheirOwn) {
     EXPECT_TRUE(shown()) << "the columns of the other kinds, as left";
 }
 
+// Sales and purchase documents are listed with their total excluding tax, to the cent, under a
+// French heading; deposit invoices keep columns of their own.
+TEST_F(DocListsTest, TheDocumentsAreListedWithTheirTotal) {
+    Make(kFacture, "FC", 1, {3, 3, 2026}, "CLI0042", {{"VIS12", "Vis", 3, 2.25, 1}});
+    Make(kFactureFournisseur, "FF", 1, {3, 3, 2026}, "F0001", {{"VIS12", "Vis", 4, 1.5, 1}});
+    const auto total = [](CDocListView& list) -> std::string {
+        CGridData& data = *list.Grid().GetGridData();
+        const int col =
+            data.FindColumn(list.Table().GetRubric()->FindVariable("TotalHT")->GetAccelerator());
+        if (col < 0)
+            return "no column";
+        CUGCell cell;
+        data.GetCell(col, 0, cell);
+        return std::string(data.GetColName(col).c_str()) + ": " + cell.text.c_str();
+    };
+    CDocListView* sales = OpenList(kInvoices);
+    ASSERT_NE(sales, nullptr);
+    TypePeriod(*sales, "01/03/2026", "31/03/2026");
+    EXPECT_EQ(total(*sales), "Total HT: 6,75");
+    PickKind(*sales, kSalesKinds, kFactureAcompte);
+    EXPECT_EQ(total(*sales), "no column");
+    CDocListView* purchases = OpenList(kSupplierInvoices);
+    ASSERT_NE(purchases, nullptr);
+    TypePeriod(*purchases, "01/03/2026", "31/03/2026");
+    EXPECT_EQ(total(*purchases), "Total HT: 6,00");
+}
+
 TEST_F(DocListsTest, DeletionRefusesATransferredInvoiceAndSkipsADocumentHeldElsewhere) {
     const sPieceKey fc1 = Make(kFacture, "FC", 1, {3, 3, 2026});
     {

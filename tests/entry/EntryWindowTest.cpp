@@ -294,6 +294,19 @@ TEST_F(EntryWindowTest, ThePrintPreviewShowsTheDocumentWithoutADialog) {
     ASSERT_GE(page, 0);
     EXPECT_EQ(bar->GetPaneText(page), "Page 1 / 1");
     EXPECT_GE(bar->CommandToIndex(CTarlenAPView::kPaneScale), 0);
+    // The document's window taken in front: the preview's panes go; the preview taken again:
+    // they are back.
+    CMDIChildWnd* preview = m_app->GetMainFrame()->MDIGetActive();
+    ASSERT_FALSE(doc->GetViews().empty());
+    m_app->GetMainFrame()->MDIActivate(doc->GetViews().front()->GetParentFrame());
+    QApplication::processEvents();
+    EXPECT_NE(Window(), nullptr) << "the document is in front";
+    EXPECT_LT(bar->CommandToIndex(CTarlenAPView::kPanePage), 0);
+    EXPECT_LT(bar->CommandToIndex(CTarlenAPView::kPaneScale), 0);
+    m_app->GetMainFrame()->MDIActivate(preview);
+    QApplication::processEvents();
+    EXPECT_GE(bar->CommandToIndex(CTarlenAPView::kPaneScale), 0);
+    EXPECT_EQ(bar->GetPaneText(bar->CommandToIndex(CTarlenAPView::kPanePage)), "Page 1 / 1");
     m_app->GetMainFrame()->MDIGetActive()->SendMessage(WM_CLOSE);
     EXPECT_LT(bar->CommandToIndex(CTarlenAPView::kPanePage), 0);
     EXPECT_LT(bar->CommandToIndex(CTarlenAPView::kPaneScale), 0);

@@ -15,7 +15,11 @@ import re
 import subprocess
 import time
 
+from documents import cell_at
 from journey import Journey
+from payments import (cheque_pointed, cheque_remitted, close_all, field_right_of,
+                      fields_right_of, list_menu, new_bank, type_into, type_payment,
+                      type_right_of)
 from records import Dossier
 
 MAIN = re.compile(r"^Tarlenix\b")
@@ -26,88 +30,10 @@ BILL = "30,00"
 TODAY = time.strftime("%d/%m/%Y")
 
 
-def list_menu(j, column, entry):
-    """Right-clicks the empty part of the list headed by `column` and chooses `entry`."""
-    header = j.wait_node("ColumnHeader", column)
-    table = j.wait(lambda s: next((t for t in s.find("Table")
-                                   if t.rect[0] <= header.rect[0] < t.rect[0] + t.rect[2]
-                                   and t.rect[1] <= header.rect[1] < t.rect[1] + t.rect[3]),
-                                  None), f"the list headed by {column!r}")
-    x, y, w, h = table.rect
-    j._run(["xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h - 40), "click", "3"])
-    j.press("MenuItem", entry)
-
-
-def cell_at(j, column, row):
-    """The grid cell under a column header's caption on the row (from 0)."""
-    def found(screen):
-        headers = screen.find("ColumnHeader", column)
-        if not headers:
-            return None
-        x = headers[0].rect[0]
-        cells = sorted((n for n in screen.find("Cell") if abs(n.rect[0] - x) < 15),
-                       key=lambda n: n.rect[1])
-        rows = [c for c in cells if c.rect[1] > headers[0].rect[1]]
-        return rows[row] if len(rows) > row else None
-    return j.wait(found, f"row {row} of the column {column!r}")
-
-
-def field_right_of(j, label, role=None):
-    """The field on the right of a caption (a button's or a text's), on its line."""
-    def found(screen):
-        captions = [n for n in screen.find(role, label) if n.role != "EditableText"]
-        for caption in captions:
-            x, y, _, _ = caption.rect
-            fields = sorted((n for n in screen.find("EditableText")
-                             if abs(n.rect[1] - y) < 8 and n.rect[0] > x),
-                            key=lambda n: n.rect[0])
-            if fields:
-                return fields[0]
-        return None
-    return j.wait(found, f"the field right of {label!r}")
-
-
-def fields_right_of(j, label, count):
-    """The `count` first fields on the right of a caption, on its line, left to right."""
-    def found(screen):
-        for caption in (n for n in screen.find(None, label) if n.role != "EditableText"):
-            x, y, _, _ = caption.rect
-            fields = sorted((n for n in screen.find("EditableText")
-                             if abs(n.rect[1] - y) < 8 and n.rect[0] > x),
-                            key=lambda n: n.rect[0])
-            if len(fields) >= count:
-                return fields[:count]
-        return None
-    return j.wait(found, f"{count} fields right of {label!r}")
-
-
-def type_into(j, node, text, what):
-    """Types text into a field and waits until it shows it."""
-    j.focus(node)
-    j.key("ctrl+a")
-    j.type(text)
-    j.wait(lambda s: j._value_at(s, node) == text, f"the field {what!r} to show {text!r}")
-
-
-def type_right_of(j, label, text):
-    """Types text into the field on the right of a caption and waits until it shows it."""
-    type_into(j, field_right_of(j, label), text, label)
-
-
 def type_iban(j, country, key, account):
     """The three parts of an IBAN, each in its field right of "IBAN :"."""
     for node, text in zip(fields_right_of(j, "IBAN :", 3), (country, key, account)):
         type_into(j, node, text, "IBAN :")
-
-
-def type_payment(j, row, method, amount):
-    """A payment line typed on `row` of the payments grid, then written by "Insérer"."""
-    j.click(cell_at(j, "Mode", row))
-    j.type(method)
-    j.key("Tab", "Tab")
-    j.type(amount)
-    j.key("Return")
-    j.press("Button", "Insérer")
 
 
 def save_through_file_dialog(j, dialog, path):
@@ -143,12 +69,6 @@ def slip_previewed(j, path, what):
     close_all(j)
 
 
-def close_all(j):
-    """Every window of the dossier closed, as the Window menu does."""
-    j.menu("Fenêtre", "Tout fermer")
-    j.wait(lambda s: not s.find("PageTab"), "every window to close")
-
-
 with Journey("money") as j:
     SLIP = j.scratch / "bordereau.pdf"
     SEPA = j.scratch / "prelevements.xml"
@@ -161,11 +81,7 @@ with Journey("money") as j:
         j.wait_text("Tableau de bord du")
 
     with j.step("a bank with its IBAN, BIC and creditor identifier"):
-        j.menu("Données", "Banques")
-        list_menu(j, "Code", "Nouveau")
-        j.wait_text("<Nouvelle> Fiche")
-        type_right_of(j, "Code :", "BQ1")
-        type_right_of(j, "Libellé :", "Banque du Rhône")
+        new_bank(j, "BQ1", "Banque du Rhône")
         j.click(j.wait_node(None, "IBAN / N° émetteur"))
         type_iban(j, "FR", "76", "30006000011234567890189")
         type_right_of(j, "BIC :", "AGRIFRPP")
@@ -214,12 +130,7 @@ with Journey("money") as j:
         close_all(j)
 
     with j.step("a cheque typed in the customer's payments and pointed on the invoice"):
-        j.menu("Opérations", "Règlements Clients")
-        j.wait_text("Règlements : C0001 - Boulangerie Marchand")
-        type_payment(j, 0, "CHQ", INVOICE_TOTAL)
-        j.wait_text("Voulez-vous pointer ce règlement avec")
-        j.press("Button", "Oui")
-        j.wait(lambda s: cell_at(j, "Pointage", 0).name == "1", "the cheque pointed")
+        cheque_pointed(j, INVOICE_TOTAL)
 
     with j.step("a direct debit typed beside the cheque"):
         type_payment(j, 1, "PVT", DEBIT)
@@ -279,12 +190,7 @@ with Journey("money") as j:
         slip_previewed(j, TRANSFERS, "the transfer file written")
 
     with j.step("the cheque remitted to the bank, its slip shown"):
-        j.menu("Opérations", "Remise en Banque (Clients)")
-        j.wait_node("ComboBox", None, value="Banque du Rhône")
-        j.wait(lambda s: cell_at(j, "CodeTiers", 0).name == "C0001", "the cheque listed")
-        j.press("Button", "Tout Pointer")
-        j.press("Button", "Valider")
-        j.wait_text("Nombre d'exemplaires :")
+        cheque_remitted(j, "Banque du Rhône")
         j.press("Button", "Aperçu")
         j.wait_text("Bordereau de Remise en Banque")
         j.press("Button", "Enregistrer en PDF")

@@ -2,13 +2,16 @@
 """What the demonstration firm sends out, printed to PDF through the program's own dialogs and
 read back: an invoice, a dunning letter, a statement and customer labels carry the firm's and
 the customer's addresses with postcode and town, the firm's legal identifiers, and every
-sentence whole on the page; the invoice's window previews it from the Edit menu."""
+sentence whole on the page; the invoice's window previews it from the Edit menu; the cheque that
+pays the invoice, remitted to a bank, is on the remittance's slip and on the bank remittance sheet
+with its total."""
 # time-out: 240
 import re
 import shutil
 import subprocess
 
 from journey import Journey, JourneyFailed
+from payments import cheque_pointed, cheque_remitted, close_all, new_bank
 
 MAIN = re.compile(r"^Tarlenix\b")
 FIRM = ["14 rue de la République", "69002 Lyon", "Tél. 04 78 42 10 10"]
@@ -104,8 +107,12 @@ with Journey("prints") as j:
         j.wait_window("Impression des pièces")
         save_pdf(j, "Impression des pièces")
         invoice = j.wait_file(j.temp_home, "Facture*.pdf")
-        check(invoice, *FIRM, *CUSTOMER, *LEGAL, "FACTURE", "QUINC001", "PEINT017",
-              "Net à payer", r"Pas d'escompte pour paiement anticipé\.")
+        flat = check(invoice, *FIRM, *CUSTOMER, *LEGAL, "FACTURE", "QUINC001", "PEINT017",
+                     "Net à payer", r"Pas d'escompte pour paiement anticipé\.")
+        due = re.search(r"Net à payer (\d+,\d\d)", flat)
+        if due is None:
+            raise JourneyFailed(f"no amount after Net à payer in {flat}")
+        due = due[1]
     with j.step("the invoice's preview"):
         j.menu("Edition", "Aperçu avant impression")
         j.wait_text("Page 1 / 1")
@@ -136,6 +143,31 @@ with Journey("prints") as j:
         save_pdf(j, title)
         labels = j.wait_file(j.temp_home, "*tiquettes*.pdf")
         check(labels, *CUSTOMER, "Garage des Alpes", "118 route de Grenoble", r"38500 +Voiron")
+    with j.step("a bank for the remittances"):
+        close_all(j)
+        new_bank(j, "BQ1", "Banque du Rhône")
+        j.key("ctrl+s")
+        j.wait_text("Fiche Banques : BQ1")
+        close_all(j)
+    with j.step("the invoice paid by cheque, the cheque remitted with its slip"):
+        cheque_pointed(j, due)
+        close_all(j)
+        cheque_remitted(j, "Banque du Rhône")
+        save_pdf(j, j.screen().window().title)
+        slip = j.wait_file(j.temp_home, "Bordereau*.pdf")
+        check(slip, "Bordereau de remise en banque", "Banque du Rhône",
+              rf"C0001 Boulangerie Marchand CHQ FC +1 {due}", rf"Total de la remise {due}")
+        # The sheet of the next step is written under the same name.
+        slip.unlink()
+        close_all(j)
+    with j.step("the bank remittance sheet"):
+        j.menu("Impressions", "Bordereaux de remise en banque...")
+        j.wait_window("Impression Bordereau de Remise en Banque")
+        save_pdf(j, "Impression Bordereau de Remise en Banque")
+        sheet = j.wait_file(j.temp_home, "*Bordereau*.pdf")
+        check(sheet, "Bordereau de remise en banque", "Banque du Rhône", r"N° RE +1",
+              rf"C0001 Boulangerie Marchand CHQ FC +1 {due}", rf"Total de la remise {due}",
+              rf"CHQ Chèque 1 paiement\(s\) {due}")
     with j.step("quit"):
         j.menu("Fichier", "Quitter")
         j.wait_exit()

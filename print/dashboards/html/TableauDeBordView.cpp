@@ -210,10 +210,19 @@ void CTableauDeBordView::PreparePage(Chaine& path) {
 }
 
 void CTableauDeBordView::Navigate(const Chaine& path) {
-    Browser()->setSource(QUrl::fromLocalFile(QString::fromStdString(tx::core::NativePath(path))));
+    const QUrl page = QUrl::fromLocalFile(QString::fromStdString(tx::core::NativePath(path)));
+    QTextBrowser* browser = Browser();
+    // A refresh writes the page and its chart again under the same names: the browser reads them
+    // anew, its pictures too, instead of showing the ones it holds.
+    browser->document()->clear();
+    if (browser->source() == page)
+        browser->reload();
+    else
+        browser->setSource(page);
 }
 
 void CTableauDeBordView::Refresh() {
+    m_refreshPosted = false;
     UpdateModelFolder();
     m_modelFile = TableauDeBordModelFile(m_modelFolder);
     Chaine path = m_modelFile;
@@ -225,6 +234,13 @@ void CTableauDeBordView::Refresh() {
 
 void CTableauDeBordView::OnRefresh() {
     Refresh();
+}
+
+void CTableauDeBordView::RefreshLater() {
+    if (m_refreshPosted)
+        return;
+    m_refreshPosted = true;
+    PostMessage(WM_COMMAND, WPARAM(kRefresh));
 }
 
 void CTableauDeBordView::OnBack() {

@@ -44,6 +44,9 @@ public:
     // Generates the page again from the model folder (the statistics tools call it after a
     // rebuild).
     void Refresh();
+    // Generates the page again once back in the event loop, once however many times it was
+    // asked before (a document saved, or a hundred by a periodic invoicing).
+    void RefreshLater();
     // True when the address was one of the program's actions (run, and not navigated).
     bool RunLink(const Chaine& address);
 
@@ -86,6 +89,7 @@ private:
     // The title the window opened with: the key of its placement.
     Chaine m_placementTitle;
     bool m_modelChanged = false;
+    bool m_refreshPosted = false;
     bool m_back = false, m_forward = false;
     // The field sets live as long as the window.
     std::unique_ptr<tx::print::dashboards::CTableauDeBordPage> m_page;

@@ -13,6 +13,7 @@
 #include "dictionary/rec/StatEch.h"
 #include "documents/CPiece.h"
 #include "dossier/AppContext.h"
+#include "entry/EntryHost.h"
 #include "platform/os/ProgramFolders.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/FileDialog.h"
@@ -25,6 +26,7 @@
 #include "shell/app/DocTemplates.h"
 #include "shell/app/InstallDashboards.h"
 #include "shell/app/InstallListWindows.h"
+#include "shell/app/InstallPieceWindows.h"
 #include "shell/frame/MainFrame.h"
 #include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
@@ -90,6 +92,7 @@ protected:
         std::ofstream(m_models / "AtelierDupont" / "logo.GIF") << "GIF89a";
         tx::shell::InstallListWindows(*m_app);
         tx::shell::InstallDashboards(*m_app);
+        tx::shell::InstallPieceWindows(*m_app);
     }
     void SetUp() override {
         ListPrintTest::SetUp();
@@ -506,6 +509,23 @@ TEST_F(DashboardTest, TheLastDayOfSalesSaysWhenThereIsNone) {
     EXPECT_NE(Page().find(std::string("Precedent=Dernier jour de ventes (") + date + ")|20,00<"),
               std::string::npos)
         << Page();
+}
+
+// A document saved while the dashboard is open counts on its page once the program is back in
+// its event loop: no closing and reopening.
+TEST_F(DashboardTest, ADocumentSavedRefreshesTheOpenPage) {
+    RunMenu(kTableauDeBord);
+    EXPECT_EQ(Page().find("Jour=120,00 "), std::string::npos) << Page();
+    m_date = m_today;
+    m_party = "CLI0042";
+    const sPieceKey key = Invoice(1, {{"A", "Farine", 10, 12, 1}});
+    tx::entry::Host().PieceSaved(key);
+    tx::entry::Host().PieceSaved(key);
+    Pump();
+    EXPECT_NE(Page().find("Jour=120,00 "), std::string::npos) << Page();
+    // On the screen too, not only in the page's file.
+    const std::string shown = View().Browser()->toPlainText().toStdString();
+    EXPECT_NE(shown.find("Jour=120,00 "), std::string::npos) << shown;
 }
 
 // The company's choice of the turnover including tax for its dashboards: the page's turnovers

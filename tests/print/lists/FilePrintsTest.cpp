@@ -32,6 +32,7 @@
 #include "print/options/OptionFactureClient.h"
 #include "print/options/RangeValuesPages.h"
 #include "print/options/SelectionPages.h"
+#include "shell/app/DocTemplates.h"
 #include "tables/base/AppTables.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CStatut.h"
@@ -220,9 +221,12 @@ TEST_F(FilePrintsTest, TheOutstandingListKeepsTheCustomersOverTheirLimit) {
 }
 
 // A list with nothing to show says so with the program's own message and writes no PDF: no
-// page of headings alone; so does the preview when no window in front prints.
+// page of headings alone; previewed, it leaves no empty preview open; so does the preview when
+// no window in front prints.
 TEST_F(FilePrintsTest, AListWithNothingToShowSaysSoAndWritesNoPdf) {
     Customer("C2", "En dessous", 500, 1000);
+    const CDocTemplate* previews = m_app->GetDocTemplate(tx::shell::DocTemplateSlot::Print);
+    ASSERT_NE(previews, nullptr);
     for (const UINT command : {kSuppliersList, kOutstandings, kItemsList}) {
         ModalScript script;
         ToPdf(script);
@@ -233,6 +237,18 @@ TEST_F(FilePrintsTest, AListWithNothingToShowSaysSoAndWritesNoPdf) {
         m_boxes.shown.clear();
         for (const auto& entry : fs::directory_iterator(m_folder))
             EXPECT_NE(entry.path().extension(), ".pdf") << command << " " << entry.path();
+        ModalScript preview;
+        preview.ExpectDialog(CPrintDlg::kTemplate, [](CWnd& dialog) {
+            Pump();
+            Click(dialog, IDC_PREVIEW);
+            return IDCANCEL;
+        });
+        RunMenu(command);
+        EXPECT_EQ(preview.Verify(), "") << command;
+        EXPECT_EQ(m_boxes.shown, std::vector<std::string>{"Il n'y a rien \xE0 imprimer"})
+            << command;
+        m_boxes.shown.clear();
+        EXPECT_TRUE(previews->GetDocuments().empty()) << command;
     }
     // "Aperçu avant impression" with no window in front that prints.
     constexpr UINT kPrintPreview = 57609;

@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -92,16 +94,23 @@ TEST_F(RemittanceSheetsTest, TheRemittanceNumbersChosenBoundTheSheet) {
     EXPECT_EQ(Count(pdf, Amount(40.00)), 0u);
 }
 
-// Remittance numbers that hold no payment of the sheet make no sheet at all, and no message.
-TEST_F(RemittanceSheetsTest, NumbersWithoutARemittancePrintNothing) {
+// Remittance numbers that hold no payment of the sheet make no sheet: the program says there is
+// nothing to print and writes no PDF.
+TEST_F(RemittanceSheetsTest, NumbersWithoutARemittanceSayThereIsNothingToPrint) {
     for (auto [command, title] : {std::pair{kBankRemittanceSheets, "Bordereau de Remise en Banque"},
                                   {kDisbursementSheets, "Bordereau de décaissements"}}) {
-        const std::string pdf = Print(command, title, [](CPrintDlg& dialog) {
+        std::filesystem::remove(m_folder / (std::string(title) + ".pdf"));
+        tx::ui::ModalScript script;
+        ToPdf(script, [](CPrintDlg& dialog) {
             CWnd& general = ShowPage(dialog, 0);
             TypeNumber(general, NumberBounds::IDC_FROM, "RZ 1");
             TypeNumber(general, NumberBounds::IDC_TO, "RZ 9");
         });
-        EXPECT_EQ(pdf.find_first_not_of(" \n\f"), std::string::npos) << title << pdf;
+        RunMenu(command);
+        EXPECT_EQ(script.Verify(), "") << title;
+        EXPECT_EQ(m_boxes.shown, std::vector<std::string>{"Il n'y a rien \xE0 imprimer"}) << title;
+        m_boxes.shown.clear();
+        EXPECT_FALSE(std::filesystem::exists(m_folder / (std::string(title) + ".pdf"))) << title;
     }
 }
 

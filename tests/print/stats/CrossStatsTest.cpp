@@ -7,10 +7,13 @@
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
 #include "platform/os/RegKey.h"
+#include "print/options/CriteriaTree.h"
+#include "print/options/OptionPeriodeJours.h"
 #include "print/options/RangeValuesPages.h"
 #include "tables/base/AppTables.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ItemRecords.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "windows/controls/ProgressDialogs.h"
 
 #include <QAbstractButton>
@@ -19,7 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -89,34 +95,97 @@ protected:
         for (size_t pos = 0; pos < order.size(); ++pos)
             ERegValue(settings, ("Ordre" + std::to_string(pos)).c_str()).Set(order[pos]);
     }
+    // The tree of the general page: the nesting order, outermost first, under its root.
+    static CCriteriaTree& OrderTree(CPrintDlg& dialog) {
+        auto* tree = dynamic_cast<CCriteriaTree*>(ShowPage(dialog, 0).GetDlgItem(25768));
+        EXPECT_NE(tree, nullptr);
+        return *tree;
+    }
 };
 
+// The nesting order kept from the last run, or dragged in the page's tree from the default
+// order, nests the print the same way; the order dragged is kept for the next run.
 TEST_F(CrossStatsTest, CustomersThenItemsThenMonthsNestTheirSubtotals) {
     WriteSales();
-    KeepChoices({"Tiers", "Articles", "Mois"}, {3, 5, 1, 0, 2, 4});
-    const std::string text = PrintedPdf(kCustomerCrossStatistics, [](CPrintDlg& dialog) {
-        EXPECT_EQ(dialog.GetReportTitle(),
-                  tx::core::Utf8ToCp1252Lossy(kCustomerCrossTitle).c_str());
-    });
-    ASSERT_FALSE(text.empty());
-    // In text order: a month of an item inside its item inside its customer, customers in code
-    // order; quantity, then amount.
-    const std::vector<std::vector<std::string>> nested = {
-        {"Total mois", "5,00", "5,00"},      // CLI0007, item A, February: the open order
-        {"Total article", "20,00", "40,00"}, // CLI0007, item B
-        {"Total client", "CLI0007", "25,00", "45,00"},
-        {"Total mois", "100,00", "120,00"}, // CLI0042, item A, February
-        {"Total mois", "50,00", "60,00"},   // CLI0042, item A, March
-        {"Total article", "150,00", "180,00"},
-        {"Total article", "10,00", "5,00"}, // item C
-        {"Total client", "CLI0042", "160,00", "185,00"},
-        {"Total g\xC3\xA9n\xC3\xA9ral", "185,00", "230,00"},
+    constexpr int kYear = 0, kMonth = 1, kCustomer = 3, kItem = 5;
+    const std::vector<int> order = {kCustomer, kItem, kMonth, kYear, 2, 4};
+    struct Way {
+        const char* name;
+        std::vector<int> kept;
+        std::function<void(CCriteriaTree&)> drag;
     };
-    ExpectInTextOrder(text, nested);
-    // Headers name the customers; the transferred delivery note and April count nowhere.
-    EXPECT_NE(text.find("Patisserie Durand"), std::string::npos) << text;
-    for (const char* absent : {"21,00", "72,00", "Total famille", "Total ann"})
-        EXPECT_EQ(text.find(absent), std::string::npos) << absent << "\n" << text;
+    const Way ways[] = {{"kept", order, nullptr},
+                        {"dragged", {0, 1, 2, 3, 4, 5}, [](CCriteriaTree& tree) {
+                             // Onto the root an item becomes the first; onto another, it follows.
+                             EXPECT_TRUE(tree.MoveItem(tree.ItemOf(kItem), tree.Root()));
+                             EXPECT_TRUE(tree.MoveItem(tree.ItemOf(kCustomer), tree.Root()));
+                             EXPECT_TRUE(tree.MoveItem(tree.ItemOf(kMonth), tree.ItemOf(kItem)));
+                             EXPECT_FALSE(tree.MoveItem(tree.Root(), tree.ItemOf(kItem)));
+                             EXPECT_FALSE(tree.MoveItem(tree.ItemOf(kYear), tree.ItemOf(kYear)));
+                         }}};
+    for (const Way& way : ways) {
+        KeepChoices({"Tiers", "Articles", "Mois"}, way.kept);
+        const std::string text = PrintedPdf(kCustomerCrossStatistics, [&way](CPrintDlg& dialog) {
+            EXPECT_EQ(dialog.GetReportTitle(),
+                      tx::core::Utf8ToCp1252Lossy(kCustomerCrossTitle).c_str());
+            if (way.drag)
+                way.drag(OrderTree(dialog));
+        });
+        ASSERT_FALSE(text.empty()) << way.name;
+        // In text order: a month of an item inside its item inside its customer, customers in
+        // code order; quantity, then amount.
+        const std::vector<std::vector<std::string>> nested = {
+            {"Total mois", "5,00", "5,00"},      // CLI0007, item A, February: the open order
+            {"Total article", "20,00", "40,00"}, // CLI0007, item B
+            {"Total client", "CLI0007", "25,00", "45,00"},
+            {"Total mois", "100,00", "120,00"}, // CLI0042, item A, February
+            {"Total mois", "50,00", "60,00"},   // CLI0042, item A, March
+            {"Total article", "150,00", "180,00"},
+            {"Total article", "10,00", "5,00"}, // item C
+            {"Total client", "CLI0042", "160,00", "185,00"},
+            {"Total g\xC3\xA9n\xC3\xA9ral", "185,00", "230,00"},
+        };
+        ExpectInTextOrder(text, nested);
+        // Headers name the customers; the transferred delivery note and April count nowhere.
+        EXPECT_NE(text.find("Patisserie Durand"), std::string::npos) << text;
+        for (const char* absent : {"21,00", "72,00", "Total famille", "Total ann"})
+            EXPECT_EQ(text.find(absent), std::string::npos) << absent << "\n" << text;
+        const ERegKey settings(kRegAppUser,
+                               tx::core::Utf8ToCp1252Lossy(kCustomerCrossTitle).c_str());
+        for (size_t pos = 0; pos < order.size(); ++pos)
+            EXPECT_EQ(ERegValue(settings, ("Ordre" + std::to_string(pos)).c_str()).Get(-1),
+                      order[pos])
+                << way.name << " " << pos;
+    }
+}
+
+// Day by day, the period counts the days typed, not their whole months; back to months, the
+// month controls come back.
+TEST_F(CrossStatsTest, TheDailyFormCountsTheDaysTyped) {
+    WriteSales();
+    KeepChoices({}, {});
+    const std::string text = PrintedPdf(kCustomerCrossStatistics, [](CPrintDlg& dialog) {
+        CWnd& general = ShowPage(dialog, 0);
+        const auto shown = [&general](UINT id) {
+            return general.GetDlgItem(int(id))->GetWidget()->isVisibleTo(general.GetWidget());
+        };
+        EXPECT_TRUE(shown(COptionPeriodeJours::IDC_START));
+        EXPECT_FALSE(shown(COptionPeriodeJours::IDC_DAY_START));
+        Click(general, COptionPeriodeJours::IDC_DAILY);
+        Pump();
+        EXPECT_FALSE(shown(COptionPeriodeJours::IDC_START));
+        EXPECT_TRUE(shown(COptionPeriodeJours::IDC_DAY_START));
+        for (auto [id, day] : {std::pair{UINT(COptionPeriodeJours::IDC_DAY_START), "05/02/2026"},
+                               {COptionPeriodeJours::IDC_DAY_END, "31/03/2026"}}) {
+            auto* edit = dynamic_cast<CDateEdit*>(general.GetDlgItem(int(id)));
+            ASSERT_NE(edit, nullptr);
+            edit->SetWindowText(day);
+            edit->ValidateOnLeave(nullptr);
+        }
+        Pump();
+    });
+    // The invoice of 2 February is left out: 50 + 20 + 5 units for 60 + 40 + 5.
+    EXPECT_EQ(LinesWith(text, {"Total g\xC3\xA9n\xC3\xA9ral", "75,00", "105,00"}), 1u) << text;
 }
 
 TEST_F(CrossStatsTest, AFamilySumsQuantitiesOnlyWhenItSaysSoAndUntotalledAxesKeepTheirHeaders) {

@@ -1,4 +1,4 @@
-#include "print/crm/CriteriaTree.h"
+#include "print/options/CriteriaTree.h"
 
 #include "platform/ui/Text.h"
 
