@@ -54,7 +54,7 @@ protected:
     // A periodic invoice of `model` on the first day of the month, from `start`; its first date
     // is computed as it is written.
     void Periodic(uint8_t frequency, EDate start, const sPieceKey& model, uint8_t holder = 0,
-                  const char* code = "PER01") {
+                  const char* code = "PER01", uint8_t day = 1) {
         CFactPeriode periodics;
         periodics.InitBuffer();
         auto r = periodics.Rec();
@@ -62,7 +62,7 @@ protected:
         r.SetCodeTiers(code);
         r.SetFrequence(frequency);
         r.SetTypeJour(kFixedDay);
-        r.SetJourLe(1);
+        r.SetJourLe(day);
         r.SetDateDebut(start);
         r.SetTypePiece(uint8_t(model.type));
         r.SetPiecePrefixe(model.Prefixe());
@@ -206,9 +206,11 @@ TEST_F(PeriodicInvoicingTest, TheMenuCommandPreparesShowsAndGeneratesUpToToday) 
 TEST_F(PeriodicInvoicingTest, CheckedInvoicesBeforeTheLastInvoiceTakeTheDateTheUserGives) {
     EDate today;
     today.Today();
+    // Two invoices due before today, neither on today: an invoice of the same periodic already
+    // due on the date the user gives would stand on that date twice, which the program refuses.
     EDate start(1, today.month, today.year);
     start.SetNbMonths(-2);
-    Periodic(kMonthly, start, m_model);
+    Periodic(kMonthly, start, m_model, 0, "PER01", today.day == 1 ? 28 : 1);
     Make(kFacture, "FA", 900, today, "PER01");
     CSociete company;
     company.ReadSociete();
