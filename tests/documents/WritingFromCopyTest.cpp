@@ -124,11 +124,14 @@ TEST_F(WritingFromCopy, LinesOnTheSameItemsPostTheirSumIntoEachRecord) {
     AddFamille("F1");
     AddItem("A", 4, "F1");
     AddItem("B", 2, "F1");
-    // The year's exits (quantity then value, month by month), whatever the movement's month.
+    // The year's exits (quantity then value, month by month), whatever the movement's month;
+    // the documents are of today.
+    EDate today;
+    today.Today();
     const auto sorties = [&](tx::stats::CStatAnnee& table, const char* code, uint32_t offset) {
         double total = 0;
         for (uint32_t mois = 0; mois < 12; ++mois)
-            total += Stat(table, code, "D1", 2026, offset + 16 * mois);
+            total += Stat(table, code, "D1", today.year, offset + 16 * mois);
         return total;
     };
     const auto sortiesArticle = [&](const char* article) {
