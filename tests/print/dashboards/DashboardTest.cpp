@@ -221,8 +221,11 @@ TEST_F(DashboardTest, PageHoldsTheDossiersFiguresOfTheDayAndTheYear) {
     RunMenu(kTableauDeBord);
     const std::string page = Page();
     EXPECT_NE(page.find("<title>Bord</title>"), std::string::npos);
-    EXPECT_NE(page.find("Jour=173,00 "), std::string::npos) << page;
-    const bool december = m_today.month == 12;
+    // On New Year's Day, January's sales are the day's, and a year ago is out of the twelve
+    // months as it is in December.
+    const bool newYearsDay = m_today.month == 1 && m_today.day == 1;
+    EXPECT_NE(page.find(newYearsDay ? "Jour=374,00 " : "Jour=173,00 "), std::string::npos) << page;
+    const bool december = m_today.month == 12 || newYearsDay;
     const std::string year = december ? "374,00"
                                       : "1\xA0"
                                         "374,00";
