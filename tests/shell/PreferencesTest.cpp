@@ -181,8 +181,8 @@ TEST_F(PreferencesTest, TheMenuOpensTheSheetWhoseNumberingPageShowsOneCategoryAt
                   expected.insert(expected.end(),
                                   size_t(AppTables::Get().societe->Rec().NbNiveauxGammes()), 4739);
                   // Then the "Internet" node with the online backup, the HTTP and FTP
-                  // proxies and, last, the exchange's page under it.
-                  expected.insert(expected.end(), {4637, 9149, 7455, 7455, 9191});
+                  // proxies, the mail account and, last, the exchange's page under it.
+                  expected.insert(expected.end(), {4637, 9149, 7455, 7455, 7789, 9191});
                   EXPECT_EQ(pages, expected);
                   CNewPrefNumeros& page = sheet.NumerosPage();
                   sheet.SetActivePage(&page);
