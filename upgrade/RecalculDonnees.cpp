@@ -16,6 +16,7 @@
 #include "dossier/GDataTable.h"
 #include "resources/StringIds.h"
 #include "tables/base/Transaction.h"
+#include "tables/company/SocieteOuverte.h"
 #include "upgrade/RecalculRun.h"
 #include "upgrade/UpgradeSteps.h"
 
@@ -115,6 +116,9 @@ RecalculFin RecalculDonnees(IProgressDlg* progress, const std::function<void(int
                             RecalculBilan& bilan) {
     bilan = RecalculBilan();
     DrapeauRecalcul drapeau;
+    // Every document computed reads the company record: read once for the run, which does not
+    // write it.
+    CompanyInUse societe;
     GDataTable pieces(tx::rec::Piece::kTable);
     TableTransaction transaction(pieces);
     if (!transaction.Started())

@@ -185,7 +185,8 @@ bool TransfertRun::TransfererPieces(const ParamTransfert& param, bool marquer) {
     }
     if (marquer && m_nbEcritures > 0)
         m_aValider = std::move(valider);
-    return m_nbEcritures > 0 && m_ecritures.GetNbDatas(true) > 0;
+    // One entry is enough to know: counting them would read them all.
+    return m_nbEcritures > 0 && m_ecritures.GetFirst() >= 0;
 }
 
 bool TransfertRun::Retransferer(int32_t transfert) {

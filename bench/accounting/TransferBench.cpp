@@ -11,6 +11,7 @@
 #include "accounting/transfer/TransfertServices.h"
 #include "documents/CPiece.h"
 #include "platform/engine/ESchema.h"
+#include "tables/company/SocieteOuverte.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"
 #include "tests/support/BenchDossier.h"
@@ -44,6 +45,8 @@ std::string Numbered(const char* prefix, int i) {
 
 struct TransferWorld {
     tx::bench::Dossier dossier;
+    // The company record shared as the open dossier's, as the program does.
+    CompanyInUse company;
     int invoices;
     std::string file;
     sqlite3* raw = nullptr;

@@ -1,7 +1,7 @@
 // Saving a new 1,000-line invoice from its working copy as the document window does (its lines,
 // their stock and statistics posting, the customer's figures, in one transaction), in dossiers
-// of 10,000 and 100,000 items, and of 1,000,000 when TX_BENCH_MILLION is set: the lines take 100
-// items spread over the whole item table, ten lines each. The floor, in the same run on the same
+// of 10,000 and 100,000 items, and of 1,000,000 when TX_BENCH_MILLION is set: the lines take
+// 1,000 distinct items spread over the whole item table. The floor, in the same run on the same
 // file: raw SQLite writing in one transaction the rows such a save cannot do without, the 1,000
 // line records and the document record inserted, each item's record and its year's statistics
 // record rewritten once. Prints the ratio of the save to that floor after the table.
@@ -37,7 +37,7 @@ namespace {
 using tx::bench::RawRows;
 
 constexpr int kSaveLines = 1000;
-constexpr int kSaveItems = 100;
+constexpr int kSaveItems = 1000;
 
 std::string SaveItemCode(long i) {
     char code[24];

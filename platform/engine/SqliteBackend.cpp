@@ -170,6 +170,12 @@ private:
     int ExecRaw(const std::string& sql) {
         return sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr);
     }
+    // The statement of the connection called `name`, prepared from `sql` at its first use;
+    // null when it cannot be (`rc` says why).
+    Stmt* Prepared(const std::string& name, const std::function<std::string()>& sql, int& rc);
+    // A statement that begins or ends a transaction level, prepared once per text: every
+    // nested write takes two of them.
+    int ExecLevel(const std::string& sql);
     // The writers' turn, counted: taken by the outermost transaction and by each write outside
     // one.
     int TakeTurn();
@@ -369,6 +375,32 @@ void SqliteDatabase::EndTurn() {
         UnlockFileByte(m_turnFd, kWriterTurnByte);
 }
 
+Stmt* SqliteDatabase::Prepared(const std::string& name, const std::function<std::string()>& sql,
+                               int& rc) {
+    rc = SQLITE_OK;
+    auto& stmt = m_statements[name];
+    if (!stmt) {
+        auto made = std::make_unique<Stmt>();
+        if (rc = made->Prepare(m_db, sql()); rc != SQLITE_OK) {
+            m_statements.erase(name);
+            return nullptr;
+        }
+        stmt = std::move(made);
+    }
+    return stmt.get();
+}
+
+int SqliteDatabase::ExecLevel(const std::string& sql) {
+    int rc;
+    Stmt* stmt = Prepared(
+        "tx_level " + sql, [&sql] { return sql; }, rc);
+    if (stmt == nullptr)
+        return rc;
+    rc = sqlite3_step(stmt->get());
+    stmt->Reset();
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
 int SqliteDatabase::Begin() {
     BeforeWrite();
     if (m_depth == 0 && !m_readOnly)
@@ -376,7 +408,7 @@ int SqliteDatabase::Begin() {
             return status;
     // A reader's transaction only reads: it takes no write lock.
     const char* begin = m_readOnly ? "BEGIN" : "BEGIN IMMEDIATE";
-    int rc = ExecRaw(m_depth == 0 ? begin : "SAVEPOINT s" + std::to_string(m_depth));
+    int rc = ExecLevel(m_depth == 0 ? begin : "SAVEPOINT s" + std::to_string(m_depth));
     if (rc != SQLITE_OK) {
         if (m_depth == 0 && !m_readOnly)
             EndTurn();
@@ -390,7 +422,7 @@ int SqliteDatabase::Commit() {
     if (m_depth == 0)
         return kTransactionError;
     BeforeWrite();
-    int rc = ExecRaw(m_depth == 1 ? "COMMIT" : "RELEASE s" + std::to_string(m_depth - 1));
+    int rc = ExecLevel(m_depth == 1 ? "COMMIT" : "RELEASE s" + std::to_string(m_depth - 1));
     if (rc != SQLITE_OK) {
         // A commit that failed leaves nothing half-written: the whole level is undone.
         Rollback();
@@ -407,15 +439,15 @@ int SqliteDatabase::Rollback() {
     BeforeWrite();
     --m_depth;
     if (m_depth == 0) {
-        int rc = ExecRaw("ROLLBACK");
+        int rc = ExecLevel("ROLLBACK");
         if (!m_readOnly)
             EndTurn();
         return MapError(rc);
     }
     std::string sp = "s" + std::to_string(m_depth);
-    int rc = ExecRaw("ROLLBACK TO " + sp);
+    int rc = ExecLevel("ROLLBACK TO " + sp);
     if (rc == SQLITE_OK)
-        rc = ExecRaw("RELEASE " + sp);
+        rc = ExecLevel("RELEASE " + sp);
     return MapError(rc);
 }
 
@@ -446,15 +478,10 @@ int SqliteDatabase::Check() {
 
 int SqliteDatabase::Run(const std::string& name, const std::function<std::string()>& sql,
                         const SqlArgs& args, const SqlRows& rows, int64_t* changed) {
-    auto& stmt = m_statements[name];
-    if (!stmt) {
-        auto made = std::make_unique<Stmt>();
-        if (int rc = made->Prepare(m_db, sql()); rc != SQLITE_OK) {
-            m_statements.erase(name);
-            return MapError(rc);
-        }
-        stmt = std::move(made);
-    }
+    int rc;
+    Stmt* stmt = Prepared(name, sql, rc);
+    if (stmt == nullptr)
+        return MapError(rc);
     stmt->Reset();
     int i = 0;
     for (const SqlArgs::Value& value : args.Values()) {
@@ -470,7 +497,6 @@ int SqliteDatabase::Run(const std::string& name, const std::function<std::string
             stmt->BindBlob(i, value.bytes);
     }
     const SqliteRow row(stmt->get());
-    int rc;
     while ((rc = sqlite3_step(stmt->get())) == SQLITE_ROW)
         if (rows)
             rows(row);

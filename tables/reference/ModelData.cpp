@@ -14,6 +14,7 @@
 #include "platform/engine/Status.h"
 #include "tables/base/Transaction.h"
 #include "tables/company/CSociete.h"
+#include "tables/company/SocieteOuverte.h"
 #include "tables/reference/CDevises.h"
 #include "tables/reference/CHistDev.h"
 #include "tables/reference/CPays.h"
@@ -104,25 +105,6 @@ int16_t FranceNumber() {
             return country.numero;
     return 0;
 }
-
-// The application's company record while the new dossier is filled: the open one, else one read
-// for the time of the fill (a dossier opened outside the program's windows has none).
-class CompanyInUse {
-public:
-    CompanyInUse() : m_app(AppTables::Get()), m_before(m_app.societe) {
-        if (m_before == nullptr && m_own.ReadSociete() >= 0)
-            m_app.societe = &m_own;
-    }
-    ~CompanyInUse() { m_app.societe = m_before; }
-    CompanyInUse(const CompanyInUse&) = delete;
-    CompanyInUse& operator=(const CompanyInUse&) = delete;
-    CSociete* Get() const { return m_app.societe; }
-
-private:
-    AppTables& m_app;
-    CSociete* m_before;
-    CSociete m_own;
-};
 
 } // namespace
 
