@@ -1,6 +1,8 @@
 # Build conventions shared by every folder: one static library per folder, own code warning-free.
 
-set(TARLENIX_WARNINGS -Wall -Wextra -Werror)
+# -Wformat=2: a printf format that is not a literal the compiler checks is refused; formats
+# from the string table go through Chaine::FormatRes, which checks them against their values.
+set(TARLENIX_WARNINGS -Wall -Wextra -Wformat=2 -Werror)
 # g++ 12 reports false -Wrestrict overlaps, -Wuse-after-free and -Wstringop-overflow inside
 # std::string when optimising (GCC bugs 105329, 106199, 105651); keep the warnings visible but
 # let them not stop an optimised build. The sanitizer build catches the real faults these

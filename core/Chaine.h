@@ -19,6 +19,7 @@
 
 #include "core/BlockStorage.h"
 #include "core/CaseTables.h"
+#include "core/CheckedFormat.h"
 
 #include <atomic>
 #include <cstdarg>
@@ -377,14 +378,30 @@ public:
 
     // printf formatting, always in the "C" locale whatever the process's locale is.
     Chaine& Format(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
-    Chaine& FormatV(const char* fmt, va_list args);
+    Chaine& FormatV(const char* fmt, va_list args) __attribute__((format(printf, 2, 0)));
+    // A format that is not in the source text (a string resource, a window's caption): filled
+    // only when its conversions match the values in number and kind, else the format as it
+    // stands followed by the values (see CheckedFormat.h).
+    template <class... Args> Chaine& FormatChecked(const char* fmt, const Args&... args) {
+        return AssignCheckedFormat(fmt, tx::core::FormatValues(args...));
+    }
     // The format is string resource id in the interface language.
-    Chaine& FormatRes(uint32_t id, ...);
-    // Message formatting: %1 to %99 insert the arguments (texts unless "%1!d!" and the like
-    // say otherwise), %n a line break, %0 ends the message. Unchanged when fmt is malformed.
-    Chaine& FormatMessage(const char* fmt, ...);
-    Chaine& FormatMessageV(const char* fmt, va_list args);
-    Chaine& FormatMessageRes(uint32_t id, ...);
+    template <class... Args> Chaine& FormatRes(uint32_t id, const Args&... args) {
+        Chaine fmt;
+        fmt.LoadString(id);
+        return FormatChecked(fmt.c_str(), args...);
+    }
+    // Message formatting: %1 to %99 insert the values (texts unless "%1!d!" and the like say
+    // otherwise), %n a line break, %0 ends the message. Unchanged when fmt is malformed; shown
+    // as it stands followed by the values when an insert has no value of its kind.
+    template <class... Args> Chaine& FormatMessage(const char* fmt, const Args&... args) {
+        return AssignCheckedMessage(fmt, tx::core::FormatValues(args...));
+    }
+    template <class... Args> Chaine& FormatMessageRes(uint32_t id, const Args&... args) {
+        Chaine fmt;
+        fmt.LoadString(id);
+        return FormatMessage(fmt.c_str(), args...);
+    }
     // The text of a system error code (the codes of the Windows API the program names), or
     // string 64012 with the code when there is none.
     Chaine& FormatSystemMessage(uint32_t code);
@@ -491,6 +508,8 @@ public:
     Chaine& SetFromGlobalMemory(const void* data, size_t size);
 
 private:
+    Chaine& AssignCheckedFormat(const char* fmt, std::span<const tx::core::FormatValue> values);
+    Chaine& AssignCheckedMessage(const char* fmt, std::span<const tx::core::FormatValue> values);
     BlockHeader* Header() const noexcept { return BlockHeader::FromText(m_text); }
     void SetBlock(BlockHeader* block) noexcept { m_text = block->Text(); }
     // Counts change atomically; while the process has never started a second thread, plain

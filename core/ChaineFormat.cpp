@@ -1,5 +1,6 @@
 // Formatting into a Chaine: printf formats (always in the "C" locale), message formats with
 // numbered inserts, system error texts and the messages of failed shell launches.
+#include "core/CLocaleScope.h"
 #include "core/Chaine.h"
 #include "core/Tableau.h"
 #include "resources/StringIds.h"
@@ -7,27 +8,12 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <locale.h>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Makes the calling thread format in the "C" locale for its lifetime.
-class CLocaleScope {
-public:
-    CLocaleScope() : m_previous(::uselocale(CLocale())) {}
-    ~CLocaleScope() { ::uselocale(m_previous); }
-    CLocaleScope(const CLocaleScope&) = delete;
-    CLocaleScope& operator=(const CLocaleScope&) = delete;
-
-private:
-    static locale_t CLocale() {
-        static const locale_t locale = ::newlocale(LC_ALL_MASK, "C", locale_t(0));
-        return locale;
-    }
-    locale_t m_previous;
-};
+using tx::core::CLocaleScope;
 
 // The texts of the system error codes the program reports, as the French system gives them.
 struct SystemMessage {
@@ -97,26 +83,6 @@ bool IsPlainConversion(const std::string& spec, ArgKind kind) {
     return true;
 }
 
-std::string FormatOne(const char* fmt, ...) {
-    va_list args;
-    va_start(args, fmt);
-    char small[128];
-    va_list copy;
-    va_copy(copy, args);
-    const int len = std::vsnprintf(small, sizeof small, fmt, copy);
-    va_end(copy);
-    std::string out;
-    if (len >= 0 && static_cast<size_t>(len) < sizeof small) {
-        out.assign(small, static_cast<size_t>(len));
-    } else if (len > 0) {
-        out.resize(static_cast<size_t>(len) + 1);
-        std::vsnprintf(out.data(), out.size(), fmt, args);
-        out.resize(static_cast<size_t>(len));
-    }
-    va_end(args);
-    return out;
-}
-
 } // namespace
 
 Chaine& Chaine::Format(const char* fmt, ...) {
@@ -141,37 +107,17 @@ Chaine& Chaine::FormatV(const char* fmt, va_list args) {
     return Assign(buffer.data(), static_cast<int>(std::strlen(buffer.data())));
 }
 
-Chaine& Chaine::FormatRes(uint32_t id, ...) {
-    Chaine fmt;
-    fmt.LoadString(id);
-    va_list args;
-    va_start(args, id);
-    FormatV(fmt, args);
-    va_end(args);
-    return *this;
+Chaine& Chaine::AssignCheckedFormat(const char* fmt,
+                                    std::span<const tx::core::FormatValue> values) {
+    std::string out;
+    tx::core::FillCheckedFormat(fmt, values, out);
+    return Assign(out.data(), static_cast<int>(out.size()));
 }
 
-Chaine& Chaine::FormatMessage(const char* fmt, ...) {
-    va_list args;
-    va_start(args, fmt);
-    FormatMessageV(fmt, args);
-    va_end(args);
-    return *this;
-}
-
-Chaine& Chaine::FormatMessageRes(uint32_t id, ...) {
-    Chaine fmt;
-    fmt.LoadString(id);
-    va_list args;
-    va_start(args, id);
-    FormatMessageV(fmt, args);
-    va_end(args);
-    return *this;
-}
-
-// Two passes: the first learns the kind of each insert so that the arguments can be taken in
-// order, the second writes the message.
-Chaine& Chaine::FormatMessageV(const char* fmt, va_list args) {
+// Two passes: the first learns the kind of each insert and checks it against its value, the
+// second writes the message.
+Chaine& Chaine::AssignCheckedMessage(const char* fmt,
+                                     std::span<const tx::core::FormatValue> given) {
     if (fmt == nullptr)
         return *this;
     std::vector<MessageInsert> inserts;
@@ -195,32 +141,20 @@ Chaine& Chaine::FormatMessageV(const char* fmt, va_list args) {
             inserts.resize(static_cast<size_t>(number));
         inserts[static_cast<size_t>(number - 1)].spec = spec;
     }
-    CLocaleScope cLocale;
-    std::vector<std::string> values;
-    for (const MessageInsert& insert : inserts) {
-        const std::string conversion = "%" + insert.spec;
-        switch (KindOf(insert.spec)) {
-        case ArgKind::Text: {
-            const char* text = va_arg(args, const char*);
-            values.push_back(FormatOne(conversion.c_str(), text ? text : "(null)"));
-            break;
-        }
-        case ArgKind::Int64: {
-            // "I64d" and "lld" both become the runtime library's "lld".
-            const std::string flags = insert.spec.substr(0, insert.spec.find_first_of("lI"));
-            const std::string wide = "%" + flags + "ll" + insert.spec.back();
-            values.push_back(FormatOne(wide.c_str(), va_arg(args, long long)));
-            break;
-        }
-        case ArgKind::Long:
-            values.push_back(FormatOne(conversion.c_str(), va_arg(args, long)));
-            break;
-        default:
-            values.push_back(FormatOne(conversion.c_str(), va_arg(args, int)));
-            break;
-        }
-    }
+    using Kind = tx::core::FormatValue::Kind;
+    bool matches = inserts.size() <= given.size();
+    for (size_t i = 0; matches && i < inserts.size(); ++i)
+        matches = (KindOf(inserts[i].spec) == ArgKind::Text) == (given[i].kind == Kind::Text) &&
+                  given[i].kind != Kind::Real && given[i].kind != Kind::Pointer;
     std::string out;
+    if (!matches) {
+        tx::core::ShowRefusedFormat(fmt, given, out);
+        return Assign(out.data(), static_cast<int>(out.size()));
+    }
+    std::vector<std::string> values;
+    for (size_t i = 0; i < inserts.size(); ++i)
+        tx::core::FillCheckedFormat(("%" + inserts[i].spec).c_str(), given.subspan(i, 1),
+                                    values.emplace_back());
     for (const char* p = fmt; *p != '\0';) {
         if (*p != '%') {
             out += *p++;
@@ -257,9 +191,7 @@ Chaine& Chaine::FormatSystemMessage(uint32_t code) {
     for (const SystemMessage& message : kSystemMessages)
         if (message.code == code)
             return *this = message.text;
-    Chaine fmt;
-    fmt.LoadString(tx::res::ids::kSystemError);
-    return Format(fmt, static_cast<int>(code));
+    return FormatRes(tx::res::ids::kSystemError, static_cast<int>(code));
 }
 
 Chaine& Chaine::FormatShellExecuteError(int code, const Chaine& file, const Chaine& verb) {
@@ -303,9 +235,7 @@ Chaine& Chaine::FormatShellExecuteError(int code, const Chaine& file, const Chai
         id = tx::res::ids::kDdeFailed;
     else if (code == 30)
         id = tx::res::ids::kApplicationBusy;
-    Chaine fmt;
-    fmt.LoadString(id);
     if (id == tx::res::ids::kUnknownShellError)
-        return Format(fmt, code, verbText.c_str(), file.c_str());
-    return Format(fmt, verbText.c_str(), file.c_str());
+        return FormatRes(id, code, verbText.c_str(), file.c_str());
+    return FormatRes(id, verbText.c_str(), file.c_str());
 }

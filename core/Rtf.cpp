@@ -255,9 +255,7 @@ private:
         const int number = ++m_footnoteCount;
         TakeBreak(kFootnotes);
         Entry(kFootnotes) += std::to_string(number) + ".__  ";
-        Chaine mark;
-        mark.LoadString(tx::res::ids::kFootnoteMark, nullptr);
-        const Chaine text = Chaine().Format(mark, number);
+        const Chaine text = Chaine().FormatRes(tx::res::ids::kFootnoteMark, number);
         Deliver(std::string_view(text.c_str(), static_cast<size_t>(text.GetLength())));
         m_state.destination = m_state.savedDestination = kFootnotes;
     }

@@ -215,9 +215,8 @@ void CPiece::StatutTexte() {
         const Chaine word = name != nullptr ? *name : Chaine();
         const std::string_view prefix = piece.PrefixeSuite();
         piece.SetStatutTexte(Chaine()
-                                 .Format(ResourceText(ids::kDocumentTransfere).c_str(),
-                                         word.c_str(), std::string(prefix).c_str(),
-                                         long(piece.NumeroSuite()))
+                                 .FormatRes(ids::kDocumentTransfere, word.c_str(),
+                                            std::string(prefix).c_str(), long(piece.NumeroSuite()))
                                  .c_str());
     } else if (piece.EtatTransfert() != 0) {
         piece.SetStatutTexte(ResourceText(ids::kDocumentComptabilise).c_str());

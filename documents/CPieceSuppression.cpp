@@ -160,9 +160,9 @@ bool CPiece::CheckChronologieSuppression(CWnd* parent, bool report) {
         return true;
     if (report) {
         Chaine content;
-        content.Format(ResourceText(ids::kSuppressionDepuisDernier).c_str(), Prefixe(rec).c_str(),
-                       (unsigned long)rec.Numero(), Prefixe(other).c_str(),
-                       (unsigned long)other.Numero());
+        content.FormatRes(ids::kSuppressionDepuisDernier, Prefixe(rec).c_str(),
+                          (unsigned long)rec.Numero(), Prefixe(other).c_str(),
+                          (unsigned long)other.Numero());
         Refuse(parent, content);
     }
     return false;
@@ -173,10 +173,9 @@ bool CPiece::CheckSuppression(CWnd* parent) {
     Chaine content;
     if (rec.Validee() != 0 || rec.EtatTransfert() != 0 || rec.PartiellementLivre() != 0) {
         if (rec.TypePiece() == kFacture) {
-            content.Format(ResourceText(rec.EtatTransfert() != 0 ? ids::kPieceComptabilisee
-                                                                 : ids::kFactureValidee)
-                               .c_str(),
-                           Prefixe(rec).c_str(), rec.Numero());
+            content.FormatRes(rec.EtatTransfert() != 0 ? ids::kPieceComptabilisee
+                                                       : ids::kFactureValidee,
+                              Prefixe(rec).c_str(), rec.Numero());
             Refuse(parent, content);
             return false;
         }
@@ -191,8 +190,7 @@ bool CPiece::CheckSuppression(CWnd* parent) {
                                         ? ids::kPieceLivreePartiellement
                                         : ids::kPieceTransferee;
                 const Chaine title = linked.GetTitre(false);
-                content.Format(ResourceText(id).c_str(), Prefixe(rec).c_str(), rec.Numero(),
-                               title.c_str());
+                content.FormatRes(id, Prefixe(rec).c_str(), rec.Numero(), title.c_str());
                 Refuse(parent, content);
                 return false;
             }

@@ -59,7 +59,7 @@ bool CPiece::IsPieceLocked(CWnd* parent, int32_t pos, bool report, bool show) {
     const sPieceKey key = Key();
     const Chaine titre = Titre(key);
     Chaine message;
-    message.Format(ResourceText(ids::kPieceVerrouilleePoste).c_str(), titre.c_str(), "");
+    message.FormatRes(ids::kPieceVerrouilleePoste, titre.c_str(), "");
     CLock locks;
     const auto refuse = [&](const Chaine& why) {
         if (show)
@@ -74,10 +74,9 @@ bool CPiece::IsPieceLocked(CWnd* parent, int32_t pos, bool report, bool show) {
         const auto userName = DocumentContext::Get().userName;
         const Chaine name = code.IsEmpty() || userName == nullptr ? Chaine() : userName(code);
         if (!name.IsEmpty())
-            message.Format(ResourceText(ids::kPieceVerrouilleePoste).c_str(), titre.c_str(),
-                           name.c_str());
+            message.FormatRes(ids::kPieceVerrouilleePoste, titre.c_str(), name.c_str());
         else
-            message.Format(ResourceText(ids::kPieceVerrouillee).c_str(), titre.c_str());
+            message.FormatRes(ids::kPieceVerrouillee, titre.c_str());
         return refuse(message);
     }
     const int32_t row = locks.LockPiece(key);
@@ -85,7 +84,7 @@ bool CPiece::IsPieceLocked(CWnd* parent, int32_t pos, bool report, bool show) {
         // Another station inserted the row first, or the lock table cannot be written: the
         // document cannot be held for this user, so it is not offered for editing.
         Chaine shortMessage;
-        shortMessage.Format(ResourceText(ids::kPieceVerrouillee).c_str(), titre.c_str());
+        shortMessage.FormatRes(ids::kPieceVerrouillee, titre.c_str());
         return refuse(shortMessage);
     }
     Lock(pos, false);
@@ -106,7 +105,7 @@ bool CPiece::CheckOperationsDistantes(CWnd* parent, int own) {
         if (int(marker) == own || MarkerFile::IsFree(context.dossierFolder, ResourceText(marker)))
             return false;
         Chaine why;
-        why.Format(ResourceText(content).c_str(), kindName.c_str());
+        why.FormatRes(content, kindName.c_str());
         ShowRefusal(parent, why);
         Unlock();
         return true;

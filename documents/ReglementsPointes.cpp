@@ -82,11 +82,10 @@ bool CPiece::CheckReglementsPointes(int* seulementRemis, bool suppression) {
                     continue;
                 remis = true;
                 Chaine contenu;
-                contenu.Format(ResourceText(p.TypePiece() == kFacture ? ids::kPaiementRemisEnBanque
-                                                                      : ids::kPaiementDecaisse)
-                                   .c_str(),
-                               MontantTexte(pay.Montant()).c_str(),
-                               DateTexte(pay.DatePaiement()).c_str());
+                contenu.FormatRes(p.TypePiece() == kFacture ? ids::kPaiementRemisEnBanque
+                                                            : ids::kPaiementDecaisse,
+                                  MontantTexte(pay.Montant()).c_str(),
+                                  DateTexte(pay.DatePaiement()).c_str());
                 Affiche(ResourceText(suppression ? ids::kSuppressionImpossibleExclamation
                                                  : ids::kAttentionExclamation),
                         contenu, suppression ? TaskIcon::Error : TaskIcon::Information);
@@ -100,9 +99,8 @@ bool CPiece::CheckReglementsPointes(int* seulementRemis, bool suppression) {
                                        : MontantTexte(pay.Montant());
             const std::string code(TexteChampZ(pay.CodeModeRegl()));
             Chaine contenu;
-            contenu.Format(ResourceText(ids::kDepointerReglement).c_str(), code.c_str(),
-                           LibelleMode(code).c_str(), montant.c_str(),
-                           DateTexte(pay.DatePaiement()).c_str());
+            contenu.FormatRes(ids::kDepointerReglement, code.c_str(), LibelleMode(code).c_str(),
+                              montant.c_str(), DateTexte(pay.DatePaiement()).c_str());
             Affiche(ResourceText(ids::kAccesInterdit), contenu, TaskIcon::Error);
         }
     }

@@ -211,8 +211,8 @@ bool RegroupementPieces::AjouteSource(CPiece& source, int32_t pos) {
     const bool retiree = source.Rec().EtatTransfert() == 0 && CPiece::QuitteTiersTransferee(from);
     if (retiree && !effects.RetireTiers(source.GetBuffer(), true))
         return false;
-    m_bloc.Format(ResourceText(ids::kRegroupementBloc).c_str(), source.GetTitre(false).c_str(),
-                  source.Rec().DatePiece().DateToString(kFormatDateBloc).c_str());
+    m_bloc.FormatRes(ids::kRegroupementBloc, source.GetTitre(false).c_str(),
+                     source.Rec().DatePiece().DateToString(kFormatDateBloc).c_str());
     sTransfert how;
     how.kind = m_options.cible;
     how.copierTextes = m_options.textes;
@@ -314,7 +314,7 @@ bool RegroupementPieces::AjouteSousTotal() {
     ligne.SetDateLigne(m_options.date);
     ligne.SetTypeLigne(CLigne::kSousTotal);
     Chaine designation;
-    designation.Format(ResourceText(ids::kRegroupementSousTotal).c_str(), m_bloc.c_str());
+    designation.FormatRes(ids::kRegroupementSousTotal, m_bloc.c_str());
     ligne.SetDesignation(std::string_view(designation.c_str()).substr(0, 80));
     ligne.SetCodeDevise(m_cible.Rec().CodeDevise());
     lignes.SetDescription("");

@@ -70,11 +70,9 @@ Chaine CFolder::GetRefusalText(const Chaine& path) const {
     case Fault::LineTooLong:
     case Fault::NulByte: {
         Chaine text;
-        return text.Format(tx::core::ResourceText(GetFault() == Fault::LineTooLong
-                                                      ? ids::kDossierFileLineTooLong
-                                                      : ids::kDossierFileNulByte)
-                               .c_str(),
-                           path.c_str(), int(GetFaultyLine()));
+        return text.FormatRes(GetFault() == Fault::LineTooLong ? ids::kDossierFileLineTooLong
+                                                               : ids::kDossierFileNulByte,
+                              path.c_str(), int(GetFaultyLine()));
     }
     case Fault::BadVersion:
     case Fault::DataOutside: {
@@ -82,15 +80,13 @@ Chaine CFolder::GetRefusalText(const Chaine& path) const {
         const Chaine value =
             GetFault() == Fault::BadVersion ? File().GetText(kSection, "Version") : GetDataPrefix();
         Chaine text;
-        return text.Format(tx::core::ResourceText(GetFault() == Fault::BadVersion
-                                                      ? ids::kDossierFileBadVersion
-                                                      : ids::kDossierDataOutside)
-                               .c_str(),
-                           value.c_str(), path.c_str());
+        return text.FormatRes(GetFault() == Fault::BadVersion ? ids::kDossierFileBadVersion
+                                                              : ids::kDossierDataOutside,
+                              value.c_str(), path.c_str());
     }
     }
     Chaine text;
-    return text.Format(tx::core::ResourceText(message).c_str(), path.c_str());
+    return text.FormatRes(message, path.c_str());
 }
 
 int CFolder::GetDataDirectory(Chaine& path, int year) const {
@@ -229,8 +225,7 @@ bool CFolder::SupprimerExercice(int year) {
     if (!fs::is_empty(native, error)) {
         // What the user may have put there goes only when the user says so.
         Chaine question;
-        question.Format(tx::core::ResourceText(ids::kExerciceFichiersInconnus).c_str(),
-                        folder.c_str());
+        question.FormatRes(ids::kExerciceFichiersInconnus, folder.c_str());
         if (TaskMessageBox(nullptr, question, kTaskYes | kTaskNo, nullptr, TaskIcon::Information,
                            0) != kResultYes)
             return false;

@@ -23,7 +23,7 @@ void Refuse(uint32_t message, TaskIcon icon) {
 
 void RefuseWithError(uint32_t message, int error) {
     Chaine text;
-    text.Format(tx::core::ResourceText(message).c_str(), error);
+    text.FormatRes(message, error);
     TaskMessageBox(nullptr, text, kTaskOk, nullptr, TaskIcon::Error, 0);
 }
 
@@ -63,10 +63,8 @@ int CTarlenDoc::Convertir(const CFolder& folder, CFolder& working, bool pointOfS
         if (const int cut = name.ReverseFind(" ("); cut >= 0)
             name = name.Left(cut);
         Chaine content;
-        content.Format(
-            tx::core::ResourceText(pointOfSale ? ids::kConvertPointOfSale : ids::kConvertStandard)
-                .c_str(),
-            name.c_str());
+        content.FormatRes(pointOfSale ? ids::kConvertPointOfSale : ids::kConvertStandard,
+                          name.c_str());
         if (TaskMessageBox(nullptr, tx::core::ResourceText(ids::kNewDossierTitle),
                            kTaskYes | kTaskNo, &content, TaskIcon::Information, 0) != kResultYes)
             return 0;

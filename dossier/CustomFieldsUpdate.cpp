@@ -52,7 +52,7 @@ void DescribeMissing(Chaine& text, const Chaine& table, const std::vector<Custom
         if (HasCustomField(to, field.number))
             continue;
         Chaine line;
-        line.Format(format.c_str(), table.c_str(), field.label.c_str());
+        line.FormatChecked(format.c_str(), table.c_str(), field.label.c_str());
         text += line;
         text += "\n";
     }

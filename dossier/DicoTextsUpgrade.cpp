@@ -100,10 +100,9 @@ void SaveTextIfChanged(TarlenLoader& loader, const DDico& dossier, const DDico& 
 // with the range number.
 void SaveNamedTextIfChanged(TarlenLoader& loader, const DDico& dossier, const DDico& program,
                             const char* format, int range, bool rubric) {
-    char name[96];
-    std::snprintf(name, sizeof name, format, range);
-    const DDicoBase* mine = rubric ? static_cast<const DDicoBase*>(dossier.FindRubric(name))
-                                   : dossier.FindVariable(name);
+    const Chaine name = Chaine().FormatChecked(format, range);
+    const DDicoBase* mine = rubric ? static_cast<const DDicoBase*>(dossier.FindRubric(name.c_str()))
+                                   : dossier.FindVariable(name.c_str());
     if (mine != nullptr && DiffersFromProgram(*mine, program))
         loader.AddRubrique(int32_t(mine->GetAccelerator()), mine->GetNativeHeader(),
                            mine->GetNativeDescription());

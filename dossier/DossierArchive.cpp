@@ -2,6 +2,7 @@
 #include "dossier/DossierArchive.h"
 
 #include "core/AppServices.h"
+#include "core/DiskFull.h"
 #include "core/NativePath.h"
 #include "dossier/CFolder.h"
 #include "dossier/DossierDatabases.h"
@@ -75,10 +76,7 @@ bool IsServerDatabaseName(const std::string& name) {
                        });
 }
 
-// A write refused because the disk is full (or the user's share of it used up).
-bool IsDiskFull(int error) {
-    return error == ENOSPC || error == EDQUOT;
-}
+using tx::core::IsDiskFullError;
 
 std::string UniqueSuffix() {
     static int count = 0;
@@ -228,7 +226,7 @@ ArchiveFault ExtractArchiveEntry(zip_t* archive, const std::string& name, uint64
     }
     out.close();
     if (!out.good())
-        return IsDiskFull(errno) ? ArchiveFault::DiskFull : ArchiveFault::Write;
+        return IsDiskFullError(errno) ? ArchiveFault::DiskFull : ArchiveFault::Write;
     return total == size ? ArchiveFault::None : ArchiveFault::Damaged;
 }
 
@@ -343,7 +341,7 @@ bool BackupDossierArchive(const Chaine& dossierFile, const Chaine& archive, Arch
     std::error_code error;
     fs::create_directories(work, error);
     if (error) {
-        fault = IsDiskFull(error.value()) ? ArchiveFault::DiskFull : ArchiveFault::Write;
+        fault = IsDiskFullError(error.value()) ? ArchiveFault::DiskFull : ArchiveFault::Write;
         fullFile = work.string();
     }
     std::vector<ArchiveEntry> entries;
@@ -361,7 +359,7 @@ bool BackupDossierArchive(const Chaine& dossierFile, const Chaine& archive, Arch
         done = done && AddArchiveText(written.get(), kArchiveListName, list);
         if (done && zip_close(written.get()) != 0) {
             done = false;
-            if (IsDiskFull(zip_error_code_system(zip_get_error(written.get())))) {
+            if (IsDiskFullError(zip_error_code_system(zip_get_error(written.get())))) {
                 fault = ArchiveFault::DiskFull;
                 fullFile = target.string();
             }
@@ -496,20 +494,26 @@ bool DossierRestore::Replace() {
         if (fs::exists(directory / name, error) &&
             std::find(m_replaced.begin(), m_replaced.end(), name) == m_replaced.end())
             return Fail(ArchiveFault::Occupied);
-    // The data of a dossier on a server are loaded there first; they leave the data folder,
-    // which keeps on the workstation only what the dossier keeps there.
     if (!m_server.empty()) {
         if (tx::engine::IsDatabaseInUse(m_server))
             return Fail(ArchiveFault::InUse);
-        const fs::path data = m_staging / m_serverData;
-        if (!m_serverSwap.Load(m_server, data))
-            return Fail(ArchiveFault::Write);
-        for (const char* name : kDossierDatabases)
-            fs::remove(data / (*name != 0 ? name : kArchiveDatabaseName), error);
+        if (!m_serverSwap.Plan(m_server))
+            return Fail(ArchiveFault::Server);
     }
     m_kept = directory / (kRestoreKeptPrefix + UniqueSuffix());
     if (!m_journal.Begin(Swap()))
         return Fail(ArchiveFault::Write);
+    // The data of a dossier on a server are loaded there first; they leave the data folder,
+    // which keeps on the workstation only what the dossier keeps there.
+    if (!m_server.empty()) {
+        const fs::path data = m_staging / m_serverData;
+        if (!m_serverSwap.Load(data)) {
+            m_journal.End();
+            return Fail(ArchiveFault::Write);
+        }
+        for (const char* name : kDossierDatabases)
+            fs::remove(data / (*name != 0 ? name : kArchiveDatabaseName), error);
+    }
     RestoreStep();
     if (!fs::create_directory(m_kept, error)) {
         m_journal.End();
@@ -534,8 +538,13 @@ bool DossierRestore::Replace() {
 }
 
 RestoreSwap DossierRestore::Swap() const {
-    return {m_staging.parent_path(), m_staging.filename().string(), m_kept.filename().string(),
-            m_replaced, m_restored};
+    return {m_staging.parent_path(),
+            m_staging.filename().string(),
+            m_kept.filename().string(),
+            m_replaced,
+            m_restored,
+            m_serverSwap.Service(),
+            m_serverSwap.Schemas()};
 }
 
 void DossierRestore::Commit() {

@@ -114,16 +114,14 @@ void DossierApp::ReportTableError(const Chaine& file, int status) {
     Chaine text;
     // The tables of a dossier on a server are there, whatever local path they were given.
     if (!m_databaseServer.IsEmpty()) {
-        ReportOpenError(text.Format(tx::core::ResourceText(ids::kDossierServerFailed).c_str(),
-                                    m_databaseServer.c_str(), status),
+        ReportOpenError(text.FormatRes(ids::kDossierServerFailed, m_databaseServer.c_str(), status),
                         true, TaskIcon::Error);
         return;
     }
     // A table that failed before it had a path: the folder the dossier's tables live in.
     const Chaine where = file.IsEmpty() ? m_dataDirectory : file;
-    ReportOpenError(text.Format(tx::core::ResourceText(ids::kDossierTableFailed).c_str(),
-                                where.c_str(), status),
-                    true, TaskIcon::Error);
+    ReportOpenError(text.FormatRes(ids::kDossierTableFailed, where.c_str(), status), true,
+                    TaskIcon::Error);
 }
 
 void DossierApp::ReportSchemaError(int result) {
@@ -168,8 +166,7 @@ void DossierApp::ReportSchemaError(int result) {
         // The dictionary's own account of the failure, with the path as the user knows it.
         text = DDicoHandler::LastErrorText(m_dataDirectory + "\\tarlen.dic");
     } else if (result == -14) {
-        text.Format(tx::core::ResourceText(ids::kDossierServerUnknown).c_str(),
-                    m_databaseServer.c_str());
+        text.FormatRes(ids::kDossierServerUnknown, m_databaseServer.c_str());
     }
     ReportOpenError(text, shown, result == -8 ? TaskIcon::Information : TaskIcon::Error);
 }
@@ -211,8 +208,7 @@ void DossierApp::NoteFailedStep(UpgradeStep step) {
     EDate today;
     today.Today();
     Chaine line;
-    line.Format(tx::core::ResourceText(ids::kEtapeOuvertureEchouee).c_str(),
-                today.DateToString(1).c_str(), StepName(step));
+    line.FormatRes(ids::kEtapeOuvertureEchouee, today.DateToString(1).c_str(), StepName(step));
     AppendOpenError(m_dataDirectory, line);
 }
 
@@ -226,8 +222,7 @@ void DossierApp::ReportFailedSteps() {
         names += StepName(step);
     }
     Chaine text;
-    text.Format(tx::core::ResourceText(ids::kOuvertureIncomplete).c_str(), names.c_str(),
-                kOpenErrorsLog);
+    text.FormatRes(ids::kOuvertureIncomplete, names.c_str(), kOpenErrorsLog);
     TaskMessageBox(nullptr, text, kTaskOk, nullptr, TaskIcon::Warning, 0);
 }
 
@@ -437,7 +432,7 @@ bool DossierApp::ValidateFolder(CFolder& folder) {
     if (!folder.OpenAndCheck(m_path) || !folder.GetDataDirectory(data)) {
         Chaine text = folder.GetRefusalText(m_path);
         if (text.IsEmpty())
-            text.Format(tx::core::ResourceText(ids::kDossierDataMissing).c_str(), data.c_str());
+            text.FormatRes(ids::kDossierDataMissing, data.c_str());
         ReportOpenError(text, true, TaskIcon::Error);
         m_shell.PostWelcome();
         return false;
@@ -461,7 +456,7 @@ bool DossierApp::DatabaseIsThere() {
     if (database.FileExists())
         return true;
     Chaine text;
-    text.Format(tx::core::ResourceText(ids::kFileNotFoundText).c_str(), database.c_str());
+    text.FormatRes(ids::kFileNotFoundText, database.c_str());
     ReportOpenError(text, true, TaskIcon::Error);
     FailAfterSchema();
     return false;

@@ -14,7 +14,7 @@ void CTarlenMultiDocTemplate::Refuse(const Chaine& text) {
 
 void CTarlenMultiDocTemplate::Refuse(uint32_t message, const CFolder& folder) {
     Chaine text;
-    Refuse(text.Format(tx::core::ResourceText(message).c_str(), folder.GetIniPath().c_str()));
+    Refuse(text.FormatRes(message, folder.GetIniPath().c_str()));
 }
 
 CTarlenDoc* CTarlenMultiDocTemplate::OpenDocumentFile(const Chaine& path) {

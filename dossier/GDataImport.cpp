@@ -108,8 +108,7 @@ bool GDataTable::OnImporte(ErFieldComposite& record, EAuxImport& aux) {
     const bool unchanged = exists && ImportedStateOf(*this) == before;
     const int32_t written = exists ? Update(pos) : Insert();
     if (written < 0) {
-        aux.m_text.Format(tx::core::ResourceText(tx::res::ids::kImportEcritureEchouee).c_str(),
-                          IsError());
+        aux.m_text.FormatRes(tx::res::ids::kImportEcritureEchouee, IsError());
         ++aux.m_counters[kImportWriteFailed];
         return false;
     }

@@ -481,7 +481,7 @@ void RecordConversions::ConvertCompany(unsigned char* record, const EFieldSet& o
     if (Below(7104))
         for (uint32_t n = 0; n < 10; ++n) {
             const uint32_t at = 73 * n;
-            const auto name = [n](const char* format) { return Chaine().Format(format, n); };
+            const auto name = [n](const char* format) { return Chaine().FormatChecked(format, n); };
             if (const Chaine rate = name("TPF%dTaux"); old.Has(rate.c_str()))
                 Put(record, 786 + at, OldValue(old, rate.c_str()).GetDouble());
             const std::pair<const char*, uint32_t> accounts[] = {{"TPF%dCpteFranceAchat", 795},

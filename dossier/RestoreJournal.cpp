@@ -1,10 +1,14 @@
 // The journal that makes a restore's swap whole or undone, whenever its process ends.
 #include "dossier/RestoreJournal.h"
 
+#include "dossier/ServerDataSwap.h"
+#include "platform/engine/PgLocation.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -61,7 +65,29 @@ std::string JournalText(const RestoreSwap& swap) {
         text << "replaced\t" << name << '\n';
     for (const std::string& name : swap.restored)
         text << "restored\t" << name << '\n';
+    if (!swap.service.empty())
+        text << "server\t" << swap.service << '\n';
+    for (const ServerSchemas& s : swap.schemas)
+        text << "schemas\t" << s.current << '\t' << s.loaded << '\t' << s.kept << '\n';
     return text.str();
+}
+
+// A schema name of the server, as the dossiers' locations allow them.
+bool IsSchemaOf(const std::string& service, const std::string& schema) {
+    tx::engine::PgLocation location;
+    return tx::engine::ParsePgLocation(tx::engine::PgLocationText({service, schema}), location) &&
+           location.schema == schema && location.service == service;
+}
+
+// The three schemas of a "schemas" line, tab-separated.
+bool ReadSchemas(const std::string& text, RestoreSwap& swap) {
+    std::istringstream in(text);
+    ServerSchemas s;
+    if (!std::getline(in, s.current, '\t') || !std::getline(in, s.loaded, '\t') ||
+        !std::getline(in, s.kept) || in.peek() != EOF)
+        return false;
+    swap.schemas.push_back(s);
+    return true;
 }
 
 // The swap a journal describes, and whether it was marked kept; false when it names what no
@@ -80,9 +106,16 @@ bool ReadJournal(const fs::path& file, RestoreSwap& swap, bool& kept) {
         const size_t tab = line.find('\t');
         const std::string kind = line.substr(0, tab);
         const std::string name = tab == std::string::npos ? std::string() : line.substr(tab + 1);
+        if (kind == "schemas") {
+            if (!ReadSchemas(name, swap))
+                return false;
+            continue;
+        }
         if (!IsEntryName(name))
             return false;
-        if (kind == "staging")
+        if (kind == "server")
+            swap.service = name;
+        else if (kind == "staging")
             swap.staging = name;
         else if (kind == "kept")
             swap.kept = name;
@@ -95,7 +128,11 @@ bool ReadJournal(const fs::path& file, RestoreSwap& swap, bool& kept) {
     }
     swap.directory = file.parent_path();
     return StartsWith(swap.staging, kRestoreStagingPrefix) &&
-           StartsWith(swap.kept, kRestoreKeptPrefix);
+           StartsWith(swap.kept, kRestoreKeptPrefix) &&
+           std::all_of(swap.schemas.begin(), swap.schemas.end(), [&](const ServerSchemas& s) {
+               return IsSchemaOf(swap.service, s.current) && IsSchemaOf(swap.service, s.loaded) &&
+                      IsSchemaOf(swap.service, s.kept);
+           });
 }
 
 bool Exists(const fs::path& path) {
@@ -128,8 +165,19 @@ namespace {
 void RecoverSwap(const fs::path& file) {
     RestoreSwap swap;
     bool kept = false;
-    if (!ReadJournal(file, swap, kept) || (!kept && !UndoRestoreMoves(swap)))
+    if (!ReadJournal(file, swap, kept))
         return; // tried again at the next opening
+    // The server first: a server that does not answer leaves the files as they are too, so that
+    // the two never disagree.
+    if (!swap.service.empty()) {
+        ServerDataSwap server(swap.service, swap.schemas);
+        if (kept)
+            server.Commit();
+        else if (!server.Undo())
+            return;
+    }
+    if (!kept && !UndoRestoreMoves(swap))
+        return;
     std::error_code error;
     if (kept)
         fs::remove_all(swap.directory / swap.kept, error);

@@ -3,9 +3,11 @@
 // before the first move, marked once the restored dossier is kept, removed at the end. A process
 // ended in the middle leaves it behind; the next opening of a dossier in that folder finishes
 // the swap (marked: the dossier put aside goes) or puts the replaced dossier back (not marked),
-// so that exactly one whole dossier is there. The restore holds a lock on its unpacking folder
-// from its first moment to its last: another process never takes over a restore that runs, and
-// clears the unpacked files of one that ended before its swap.
+// so that exactly one whole dossier is there. For a dossier on a server the same holds of its
+// schemas there: an interrupted swap's schemas are swapped back (not marked) or the replaced ones
+// dropped (marked), and the schemas the backup was being loaded into are dropped. The restore holds
+// a lock on its unpacking folder from its first moment to its last: another process never takes
+// over a restore that runs, and clears the unpacked files of one that ended before its swap.
 #pragma once
 
 #include <filesystem>
@@ -28,12 +30,21 @@ void RestoreStep();
 // Moves `from` to `to`, one step of the swap.
 bool MoveRestoreEntry(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// One database of a dossier on a server: its schema, the one the backup is loaded into and the
+// one the dossier's steps aside to.
+struct ServerSchemas {
+    std::string current, loaded, kept;
+};
+
 struct RestoreSwap {
     std::filesystem::path directory; // the dossier's folder
     std::string staging;             // the unpacked archive, a folder of `directory`
     std::string kept;                // the replaced dossier put aside, a folder of `directory`
     std::vector<std::string> replaced;
     std::vector<std::string> restored;
+    // For a dossier on a server: its server's service and its databases' schemas.
+    std::string service;
+    std::vector<ServerSchemas> schemas;
 };
 
 // Puts the replaced dossier of `swap` back, whichever of its moves were made; true when the

@@ -31,12 +31,21 @@ bool SchemaExists(tx::engine::PgConnection& connection, const std::string& schem
 
 } // namespace
 
-ServerDataSwap::~ServerDataSwap() {
-    if (!m_swapped)
-        Drop(&Place::loaded);
+ServerDataSwap::ServerDataSwap(const std::string& service,
+                               const std::vector<ServerSchemas>& schemas)
+    : m_service(service), m_places(schemas) {
+    tx::engine::PgConnection connection;
+    m_unknown = connection.Connect(m_service) != tx::engine::kOk;
+    for (const ServerSchemas& place : m_places)
+        m_swapped = m_swapped || (!m_unknown && SchemaExists(connection, place.kept));
 }
 
-bool ServerDataSwap::Load(const std::string& location, const fs::path& folder) {
+ServerDataSwap::~ServerDataSwap() {
+    if (!m_swapped && !m_unknown)
+        Drop(&ServerSchemas::loaded);
+}
+
+bool ServerDataSwap::Plan(const std::string& location) {
     tx::engine::PgLocation server;
     if (!tx::engine::ParsePgLocation(location, server))
         return false;
@@ -45,12 +54,21 @@ bool ServerDataSwap::Load(const std::string& location, const fs::path& folder) {
     const std::string stamp = std::to_string(::getpid()) + "_" + std::to_string(++count);
     m_places.clear();
     for (const char* name : kDossierDatabases) {
-        Place place{SchemaOf(m_service, server.schema, name),
-                    SchemaOf(m_service, "tx_restauration_" + stamp, name),
-                    SchemaOf(m_service, "tx_avant_restauration_" + stamp, name)};
+        ServerSchemas place{SchemaOf(m_service, server.schema, name),
+                            SchemaOf(m_service, "tx_restauration_" + stamp, name),
+                            SchemaOf(m_service, "tx_avant_restauration_" + stamp, name)};
         if (place.current.empty() || place.loaded.empty() || place.kept.empty())
             return false;
         m_places.push_back(place);
+    }
+    return true;
+}
+
+bool ServerDataSwap::Load(const fs::path& folder) {
+    RestoreStep();
+    for (size_t i = 0; i < m_places.size(); ++i) {
+        const ServerSchemas& place = m_places[i];
+        const char* name = kDossierDatabases[i];
         const fs::path file = folder / (*name != 0 ? name : ESchema::kDatabaseName);
         std::error_code error;
         if (!fs::exists(file, error))
@@ -65,6 +83,7 @@ bool ServerDataSwap::Load(const std::string& location, const fs::path& folder) {
 }
 
 bool ServerDataSwap::Rename(const std::vector<std::pair<std::string, std::string>>& moves) {
+    RestoreStep();
     tx::engine::PgConnection connection;
     if (connection.Connect(m_service) != tx::engine::kOk ||
         connection.Exec("BEGIN") != tx::engine::kOk)
@@ -81,43 +100,49 @@ bool ServerDataSwap::Rename(const std::vector<std::pair<std::string, std::string
 
 bool ServerDataSwap::Swap() {
     std::vector<std::pair<std::string, std::string>> moves;
-    for (const Place& place : m_places)
+    for (const ServerSchemas& place : m_places)
         moves.emplace_back(place.current, place.kept);
-    for (const Place& place : m_places)
+    for (const ServerSchemas& place : m_places)
         moves.emplace_back(place.loaded, place.current);
     m_swapped = Rename(moves);
     return m_swapped;
 }
 
 bool ServerDataSwap::Undo() {
+    if (m_unknown)
+        return false;
     if (!m_swapped)
         return true;
     std::vector<std::pair<std::string, std::string>> moves;
-    for (const Place& place : m_places)
+    for (const ServerSchemas& place : m_places)
         moves.emplace_back(place.current, place.loaded);
-    for (const Place& place : m_places)
+    for (const ServerSchemas& place : m_places)
         moves.emplace_back(place.kept, place.current);
     if (!Rename(moves))
         return false;
     m_swapped = false;
-    Drop(&Place::loaded);
+    Drop(&ServerSchemas::loaded);
     return true;
 }
 
-void ServerDataSwap::Commit() {
+bool ServerDataSwap::Commit() {
+    if (m_unknown)
+        return false;
     if (m_swapped)
-        Drop(&Place::kept);
+        Drop(&ServerSchemas::kept);
     m_places.clear();
     m_swapped = false;
+    return true;
 }
 
-void ServerDataSwap::Drop(std::string Place::*which) {
+void ServerDataSwap::Drop(std::string ServerSchemas::*which) {
     if (m_places.empty())
         return;
+    RestoreStep();
     tx::engine::PgConnection connection;
     if (connection.Connect(m_service) != tx::engine::kOk)
         return;
-    for (const Place& place : m_places)
+    for (const ServerSchemas& place : m_places)
         connection.Exec("DROP SCHEMA IF EXISTS \"" + place.*which + "\" CASCADE");
 }
 

@@ -97,7 +97,7 @@ void CFactureDoc::SetTitle(const char*) {
     // A document in a foreign currency says which, when the currency is known.
     if (const Chaine label = TexteChamp(m_devises->Rec().Libelle());
         m_copie->IsEnDevise() && !label.IsEmpty())
-        title += Chaine().Format(tx::core::ResourceText(ids::kEnDevise).c_str(), label.c_str());
+        title += Chaine().FormatRes(ids::kEnDevise, label.c_str());
     if (IsModified() && m_stored)
         title += " *";
     if (const Chaine state = TexteChamp(m_piece.Rec().StatutTexte()); m_stored && !state.IsEmpty())

@@ -47,7 +47,7 @@ constexpr UINT kCmdEcheances = 20017;
 int Ask(UINT text, const Chaine& argument, unsigned buttons) {
     Chaine message = ResourceText(text);
     if (!argument.IsEmpty())
-        message = Chaine().Format(message.c_str(), argument.c_str());
+        message = Chaine().FormatChecked(message.c_str(), argument.c_str());
     return TaskMessageBox(nullptr, message, buttons, nullptr, TaskIcon::Information, 0);
 }
 
@@ -142,8 +142,7 @@ bool CFactureDoc::CheckFichesOuvertes() {
             }
             if (message == 0)
                 continue;
-            const Chaine text =
-                Chaine().Format(ResourceText(message).c_str(), code.c_str(), name.c_str());
+            const Chaine text = Chaine().FormatRes(message, code.c_str(), name.c_str());
             TaskMessageBox(card, text, kTaskOk, nullptr, TaskIcon::Error, 0);
             if (auto* frame = dynamic_cast<CMDIChildWnd*>(card->GetParentFrame()))
                 frame->MDIActivate();
@@ -180,8 +179,7 @@ BOOL CFactureDoc::SaveModified() {
         if (title.size() >= 2 && title.compare(title.size() - 2, 2, " *") == 0)
             title.resize(title.size() - 2);
         const Chaine question =
-            Chaine().Format(ResourceText(ids::kEnregistrerModifications).c_str(), title.c_str()) +
-            " ?";
+            Chaine().FormatRes(ids::kEnregistrerModifications, title.c_str()) + " ?";
         answer = TaskMessageBox(nullptr, question, kTaskYes | kTaskNo | kTaskCancel, nullptr,
                                 TaskIcon::Information, 0);
     } else {

@@ -75,7 +75,7 @@ Chaine WindowText(CWnd* wnd) {
 }
 
 bool AskAbout(UINT id, const Chaine& argument) {
-    const Chaine text = Chaine().Format(ResourceText(id).c_str(), argument.c_str());
+    const Chaine text = Chaine().FormatRes(id, argument.c_str());
     return TaskMessageBox(nullptr, text, kTaskYes | kTaskNo, nullptr, TaskIcon::Information, 0) ==
            kResultYes;
 }
@@ -182,8 +182,8 @@ void CFactureDoc::OnChangeDevise() {
             p.SetTauxDevise(m_devises->GetTauxDate(p.DatePiece()));
         else
             TaskMessageBox(nullptr,
-                           Chaine().Format(ResourceText(ids::kDernierCoursManquant).c_str(),
-                                           TexteChamp(m_devises->Rec().Libelle()).c_str()),
+                           Chaine().FormatRes(ids::kDernierCoursManquant,
+                                              TexteChamp(m_devises->Rec().Libelle()).c_str()),
                            kTaskOk, nullptr, TaskIcon::Information, 0);
     }
     ValideGrilles();

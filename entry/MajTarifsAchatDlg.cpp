@@ -35,8 +35,8 @@ BOOL CMajTarifsAchatDlg::OnInitDialog() {
     if (m_piece.GetEqualPiece(m_cle) < 0)
         return TRUE;
     const std::string question = GetDlgItemText(kTexte);
-    SetDlgItemText(kTexte,
-                   Chaine().Format(question.c_str(), m_piece.GetTitre(false).c_str()).c_str());
+    SetDlgItemText(
+        kTexte, Chaine().FormatChecked(question.c_str(), m_piece.GetTitre(false).c_str()).c_str());
     ActiveOK(m_bArticles || m_bFournisseur);
     return TRUE;
 }
@@ -60,9 +60,7 @@ void CMajTarifsAchatDlg::OnOK() {
     GDialog::OnOK();
     m_nbArticles = MajPrixAchatPiece(m_piece).Applique(m_bArticles, m_bFournisseur);
     if (m_nbArticles != 0)
-        TaskMessageBox(
-            nullptr,
-            Chaine().Format(tx::core::ResourceText(tx::res::ids::kArticlesModifies).c_str(),
-                            int(m_nbArticles)),
-            kTaskOk, nullptr, TaskIcon::Information, 0);
+        TaskMessageBox(nullptr,
+                       Chaine().FormatRes(tx::res::ids::kArticlesModifies, int(m_nbArticles)),
+                       kTaskOk, nullptr, TaskIcon::Information, 0);
 }

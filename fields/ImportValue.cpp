@@ -22,7 +22,7 @@ bool IsTextType(int16_t type) {
 
 Chaine Reason(int id, const Chaine& text, const ErField& dest) {
     Chaine why;
-    why.Format(tx::core::ResourceText(id).c_str(), text.c_str(), dest.GetName().c_str());
+    why.FormatRes(id, text.c_str(), dest.GetName().c_str());
     return why;
 }
 
@@ -79,8 +79,7 @@ bool ImportText(const Chaine& text, ErField& dest, Chaine& why) {
         std::memcpy(dest.GetData(), saved.data(), saved.size());
     const int most =
         dest.GetType() == kTypeZString || dest.GetType() == kTypeAutre ? size - 1 : size;
-    why.Format(tx::core::ResourceText(tx::res::ids::kImportTexteTropLong).c_str(), text.c_str(),
-               dest.GetName().c_str(), most);
+    why.FormatRes(tx::res::ids::kImportTexteTropLong, text.c_str(), dest.GetName().c_str(), most);
     return false;
 }
 

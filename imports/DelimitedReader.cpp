@@ -156,7 +156,7 @@ bool HasControlBytes(const std::string& field) {
 
 Chaine Message(uint32_t id, int value) {
     Chaine text;
-    text.Format(tx::core::ResourceText(id).c_str(), value);
+    text.FormatRes(id, value);
     return text;
 }
 

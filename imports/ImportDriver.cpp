@@ -13,7 +13,7 @@ namespace {
 
 Chaine DriverMessage(uint32_t id, int a, int b) {
     Chaine text;
-    text.Format(tx::core::ResourceText(id).c_str(), a, b);
+    text.FormatRes(id, a, b);
     return text;
 }
 
@@ -173,9 +173,8 @@ ImportReport ImportDriver::Run(std::istream& in, const ImportSettings& settings)
                 if (IsImported(done.outcome))
                     done.outcome = LineOutcome::Failed;
             const int first = batch.empty() ? 0 : static_cast<int>(batch.front().line);
-            report.stopReason.Format(
-                tx::core::ResourceText(tx::res::ids::kImportTransactionEchouee).c_str(), status,
-                first, static_cast<int>(lastLine));
+            report.stopReason.FormatRes(tx::res::ids::kImportTransactionEchouee, status, first,
+                                        static_cast<int>(lastLine));
             for (const LineReport& done : batch)
                 Count(report, done);
             break;

@@ -72,7 +72,7 @@ void CMajDonneesDemo::OnOK() {
     Chaine failed;
     if (!tx::upgrade::ShiftDemoDates(shift, *this, failed)) {
         Chaine message;
-        message.Format(tx::core::ResourceText(tx::res::ids::kMajDemoEchec).c_str(), failed.c_str());
+        message.FormatRes(tx::res::ids::kMajDemoEchec, failed.c_str());
         ::TaskMessageBox(this, message, kTaskOk, nullptr, TaskIcon::Error, 0);
     }
     EndDialog(IDOK);

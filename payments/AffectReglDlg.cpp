@@ -36,7 +36,7 @@ BOOL CAffectReglDlg::OnInitDialog() {
     Chaine caption;
     GetWindowText(m_modele);
     const std::string mode(p.CodeModeRegl());
-    caption.Format(m_modele.c_str(), mode.c_str(), p.Montant());
+    caption.FormatChecked(m_modele.c_str(), mode.c_str(), p.Montant());
     SetWindowText(caption.c_str());
     m_liste.SubclassDlgItem(kListe, this);
     CGEcheance echeances;

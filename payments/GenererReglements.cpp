@@ -466,10 +466,9 @@ void CWizGenererRegl::Executer() {
     if (nombre <= 0)
         return;
     Chaine question;
-    question.Format(ResourceText(m_fournisseurs ? ids::kPaiementsGeneresDecaissement
-                                                : ids::kPaiementsGeneresRemise)
-                        .c_str(),
-                    long(nombre));
+    question.FormatRes(m_fournisseurs ? ids::kPaiementsGeneresDecaissement
+                                      : ids::kPaiementsGeneresRemise,
+                       long(nombre));
     if (::TaskMessageBox(m_pParentWnd, question, kTaskYes | kTaskNo, nullptr, TaskIcon::Information,
                          0) == IDYES)
         if (CWnd* main = AfxGetMainWnd())

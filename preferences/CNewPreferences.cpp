@@ -149,8 +149,7 @@ bool CNewPreferences::CheckRangeLengths() {
         }
         if (page.Length() < page.Minimum() || page.Length() > page.Maximum()) {
             Chaine text;
-            text.Format(tx::core::ResourceText(ids::kPrefSaisieErronee).c_str(), page.Minimum(),
-                        page.Maximum());
+            text.FormatRes(ids::kPrefSaisieErronee, page.Minimum(), page.Maximum());
             SetActivePage(&page);
             TaskMessageBox(this, text, kTaskOk, nullptr, TaskIcon::Error, 0);
             if (EEdit* edit = page.LengthEdit())
@@ -163,7 +162,7 @@ bool CNewPreferences::CheckRangeLengths() {
     if (total == kRangeCodeLength)
         return true;
     Chaine text;
-    text.Format(tx::core::ResourceText(ids::kPrefSommeGammes).c_str(), kRangeCodeLength);
+    text.FormatRes(ids::kPrefSommeGammes, kRangeCodeLength);
     TaskMessageBox(this, text, kTaskOk, nullptr, TaskIcon::Information, 0);
     return false;
 }

@@ -103,8 +103,8 @@ namespace tx::preferences {
 Chaine FormatCounterChange(const Chaine& label, const sNumeroPiece& before,
                            const sNumeroPiece& after) {
     Chaine line;
-    line.Format(tx::core::ResourceText(ids::kPrefLigneCompteur).c_str(), label.c_str(),
-                CounterText(before).c_str(), CounterText(after).c_str());
+    line.FormatRes(ids::kPrefLigneCompteur, label.c_str(), CounterText(before).c_str(),
+                   CounterText(after).c_str());
     return line;
 }
 

@@ -188,7 +188,7 @@ void ConversionPaiements::Ecrit(int32_t result, const Chaine& what) const {
     if (Written(result))
         return;
     Chaine line;
-    line.Format(tx::core::ResourceText(tx::res::ids::kEnregistrementRefuse).c_str(), what.c_str());
+    line.FormatRes(tx::res::ids::kEnregistrementRefuse, what.c_str());
     AppendOpenError(dossier, line);
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -89,17 +90,25 @@ void CExportComptaExpert::WriteLine(const Chaine& line) {
     if (m_file == nullptr)
         return;
     const size_t length = std::strlen(line.c_str());
+    errno = 0;
     if (std::fwrite(line.c_str(), 1, length, m_file) != length ||
         std::fwrite("\r\n", 1, 2, m_file) != 2)
-        m_echec = true;
+        NoterErreur();
+}
+
+void CExportComptaExpert::NoterErreur() {
+    if (m_erreur == 0)
+        m_erreur = errno != 0 ? errno : EIO;
 }
 
 bool CExportComptaExpert::Fermer() {
     if (m_file == nullptr)
         return false;
-    const bool ferme = std::fclose(m_file) == 0;
+    errno = 0;
+    if (std::fclose(m_file) != 0)
+        NoterErreur();
     m_file = nullptr;
-    return ferme && !m_echec;
+    return m_erreur == 0;
 }
 
 ECurrency CExportComptaExpert::Montant(const sEcritureExport& entry, char& sense) {

@@ -101,6 +101,8 @@ public:
     bool IsOpen() const { return m_file != nullptr; }
     // Closes the file; false when a line could not be written or the file not closed whole.
     bool Fermer();
+    // The error code of the first write (or the close) that failed; 0 when none did.
+    int ErreurEcriture() const { return m_erreur; }
 
     EDate m_debutExercice;
     EDate m_finExercice;
@@ -119,10 +121,12 @@ protected:
     static ECurrency Montant(const sEcritureExport& entry, char& sense);
     // Sets the last export error to `error`; false.
     static bool Refuser(ExportErreur error);
+    // Keeps errno as the first write error.
+    void NoterErreur();
 
 private:
     FILE* m_file = nullptr;
-    bool m_echec = false;
+    int m_erreur = 0;
 };
 
 // The writer of format `format`, its file `path` created; null with the last export error set.

@@ -158,14 +158,14 @@ bool ExportWizard::Write() {
             : tx::accounting::ExportFileResult();
     if (!result.written) {
         Chaine text;
-        text.Format(ResourceText(ids::kExpFichierImpossible).c_str(), m_fichier.c_str());
+        text.FormatRes(ids::kExpFichierImpossible, m_fichier.c_str());
         ExportWizardError(this, text);
         return false;
     }
     m_ecrit = true;
     m_destination = Chaine("File#") + m_fichier;
     Chaine bilan;
-    bilan.Format(ResourceText(ids::kExpBilan).c_str(), int(result.records), m_fichier.c_str());
+    bilan.FormatRes(ids::kExpBilan, int(result.records), m_fichier.c_str());
     ::TaskMessageBox(this, bilan, kTaskOk, nullptr, TaskIcon::Information, 0);
     return true;
 }

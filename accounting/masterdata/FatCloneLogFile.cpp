@@ -39,7 +39,7 @@ void CFatCloneLogFile::WriteStamped(const char* pattern) {
     // The C library's form: 24 characters and a line feed.
     char text[32] = {};
     ctime_r(&now, text);
-    std::fprintf(m_file, pattern, text);
+    std::fputs(Chaine().FormatChecked(pattern, text).c_str(), m_file);
     std::fflush(m_file);
 }
 

@@ -63,7 +63,7 @@ bool RefuseImport(CWnd* parent, uint32_t id) {
 
 Chaine ImportWithListName(uint32_t id, int k) {
     Chaine text;
-    text.Format(ResourceText(id).c_str(), NomTarifImport(k).c_str());
+    text.FormatRes(id, NomTarifImport(k).c_str());
     return text;
 }
 
@@ -224,8 +224,8 @@ BOOL PImpArticle1::OnSetActive() {
                     ? ImportWithListName(ids::kImpArtPourTarif, options.NumTarifMaj)
                     : ResourceText(ids::kImpArtPourTous);
     Chaine texte;
-    texte.Format(ResourceText(ids::kImpArtChoixFait).c_str(),
-                 nature != 0 ? ResourceText(nature).c_str() : "", tarif.c_str());
+    texte.FormatRes(ids::kImpArtChoixFait, nature != 0 ? ResourceText(nature).c_str() : "",
+                    tarif.c_str());
     SetDlgItemText(IDC_IMPART_TEXTE, texte.c_str());
     const bool ventes = !options.ImportPxVenteHT && !options.ImportPxVenteTTC;
     Active(IDC_IMPART_HT, ventes);

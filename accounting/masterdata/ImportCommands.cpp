@@ -157,11 +157,11 @@ Chaine ImportJournalText(const Chaine& source, int inserted, int updated) {
         text = source.Mid(5);
     text += Chaine(" (");
     if (inserted != 0)
-        text += Chaine().Format(ResourceText(ids::kImpJournalInsert).c_str(), inserted);
+        text += Chaine().FormatRes(ids::kImpJournalInsert, inserted);
     if (inserted != 0 && updated != 0)
         text += Chaine(" - ");
     if (updated != 0)
-        text += Chaine().Format(ResourceText(ids::kImpJournalUpdate).c_str(), updated);
+        text += Chaine().FormatRes(ids::kImpJournalUpdate, updated);
     return text + Chaine(")");
 }
 

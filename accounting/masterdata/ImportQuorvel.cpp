@@ -190,7 +190,7 @@ public:
 private:
     bool Written(bool ok, Chaine& reason) const {
         if (!ok)
-            reason.Format(ResourceText(ids::kImportEcritureEchouee).c_str(), m_table.IsError());
+            reason.FormatRes(ids::kImportEcritureEchouee, m_table.IsError());
         return ok;
     }
 
@@ -387,7 +387,7 @@ std::vector<Chaine> QuorvelImport::SummaryLines() const {
         if (count <= 0)
             return;
         Chaine line;
-        line.Format(ResourceText(text).c_str(), key.c_str(), count);
+        line.FormatRes(text, key.c_str(), count);
         lines.push_back(line);
     };
     for (const auto& [key, resume] : m_resumes) {
@@ -396,7 +396,7 @@ std::vector<Chaine> QuorvelImport::SummaryLines() const {
     }
     if (m_famillesRejetees > 0) {
         Chaine line;
-        line.Format(ResourceText(ids::kQuorvelFamillesRejetees).c_str(), m_famillesRejetees);
+        line.FormatRes(ids::kQuorvelFamillesRejetees, m_famillesRejetees);
         lines.push_back(line);
     }
     return lines;

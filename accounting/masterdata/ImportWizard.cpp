@@ -172,8 +172,7 @@ void CImportSchemaPage::RemplitColonnes() {
             if (field.name == column.field)
                 label = field.label;
         Chaine line;
-        line.Format(ResourceText(ids::kImpAssociation).c_str(), column.caption.c_str(),
-                    label.c_str());
+        line.FormatRes(ids::kImpAssociation, column.caption.c_str(), label.c_str());
         m_colonnes.AddString(line.c_str());
     }
     m_colonnes.SetCurSel(chosen);
@@ -233,9 +232,9 @@ BOOL CImportReconciliationPage::OnSetActive() {
         for (const ImportWizard::Field& field : fields)
             if (field.name == m_sheet.m_columns[i].field) {
                 Chaine line;
-                line.Format(ResourceText(ids::kImpAssociation).c_str(), field.label.c_str(),
-                            i < m_sheet.m_firstValues.size() ? m_sheet.m_firstValues[i].c_str()
-                                                             : "");
+                line.FormatRes(ids::kImpAssociation, field.label.c_str(),
+                               i < m_sheet.m_firstValues.size() ? m_sheet.m_firstValues[i].c_str()
+                                                                : "");
                 m_apercu.AddString(line.c_str());
             }
     Coche(IDC_IMPORT_ARRET, m_sheet.m_stopAtProblem);
@@ -331,7 +330,7 @@ bool ImportWizard::ReadColumns() {
     std::ifstream in(tx::core::NativePath(m_format.fichier), std::ios::binary);
     if (!in) {
         Chaine text;
-        text.Format(ResourceText(ids::kImpFichierIllisible).c_str(), m_format.fichier.c_str());
+        text.FormatRes(ids::kImpFichierIllisible, m_format.fichier.c_str());
         ImportWizardError(this, text);
         return false;
     }
@@ -349,7 +348,7 @@ bool ImportWizard::ReadColumns() {
         if (m_format.texte.header)
             column.caption = widest[i];
         else
-            column.caption.Format(ResourceText(ids::kImpColonneN).c_str(), static_cast<int>(i + 1));
+            column.caption.FormatRes(ids::kImpColonneN, static_cast<int>(i + 1));
         m_columns.push_back(column);
     }
     m_firstValues =
@@ -416,9 +415,9 @@ void ImportWizard::Run() {
         journal.WriteToFile(JoinPath(schema->GetPath(0), kImportJournal));
     Chaine bilan;
     // The summary has no place for the lines that changed nothing: they were written again.
-    bilan.Format(ResourceText(ids::kImpBilan).c_str(), static_cast<int>(m_report.created),
-                 static_cast<int>(m_report.updated + m_report.unchanged),
-                 static_cast<int>(m_report.refused + m_report.failed));
+    bilan.FormatRes(ids::kImpBilan, static_cast<int>(m_report.created),
+                    static_cast<int>(m_report.updated + m_report.unchanged),
+                    static_cast<int>(m_report.refused + m_report.failed));
     const bool problems = !m_report.problems.empty() || !m_report.stopReason.IsEmpty();
     ::TaskMessageBox(this, bilan, kTaskOk, problems ? &journal : nullptr,
                      problems ? TaskIcon::Warning : TaskIcon::Information, 0);

@@ -44,8 +44,8 @@ Chaine ImportLog(const Chaine& source, const tx::imports::ImportReport& report) 
     Chaine log = source + Chaine("\r\n");
     for (const tx::imports::LineReport& line : report.problems) {
         Chaine text;
-        text.Format(tx::core::ResourceText(tx::res::ids::kImpLigneProbleme).c_str(),
-                    static_cast<int>(line.line), line.reason.c_str());
+        text.FormatRes(tx::res::ids::kImpLigneProbleme, static_cast<int>(line.line),
+                       line.reason.c_str());
         log += text + Chaine("\r\n");
     }
     if (!report.stopReason.IsEmpty())

@@ -5,6 +5,7 @@
 #include "accounting/transfer/ComptaLiee.h"
 #include "accounting/transfer/ParValeur.h"
 #include "accounting/transfer/TransfertSociete.h"
+#include "core/DiskFull.h"
 #include "dictionary/rec/TransEch.h"
 #include "dossier/AppContext.h"
 #include "tables/company/CInfos.h"
@@ -183,7 +184,10 @@ ResultatExport ExporterEcritures(GDataTable& ecritures, GDataTable* echeances, c
         complet = writer->WriteEcriture(entry) && complet;
     }
     writer->WriteFin();
-    return writer->Fermer() && complet ? ResultatExport::Ecrit : ResultatExport::Incomplet;
+    if (!writer->Fermer())
+        return tx::core::IsDiskFullError(writer->ErreurEcriture()) ? ResultatExport::DisquePlein
+                                                                   : ResultatExport::NonEcrit;
+    return complet ? ResultatExport::Ecrit : ResultatExport::Incomplet;
 }
 
 } // namespace tx::accounting

@@ -24,8 +24,11 @@ enum class ResultatExport {
     // The CEGID file name does not carry a dossier number.
     NomInvalide,
     NonCree,
-    // The file was not wholly written: an entry refused by the format or a write that failed.
+    // The file was not wholly written: the format refused an entry.
     Incomplet,
+    // A write failed: the file's disk is full, or another write error.
+    DisquePlein,
+    NonEcrit,
 };
 
 // The export format number of a transfer type.

@@ -391,6 +391,15 @@ void CTransfertComptaDlg::SignalerExport(tx::accounting::ResultatExport result, 
         Dire(ResourceText(kTransfertIncomplet), kTaskOk, TaskIcon::Error);
         return;
     }
+    if (result == ResultatExport::DisquePlein || result == ResultatExport::NonEcrit) {
+        const uint32_t cause =
+            result == ResultatExport::DisquePlein ? ids::kCauseDisquePlein : ids::kCauseEcriture;
+        Dire(Chaine().FormatRes(ids::kFichierNonEcrit, m_fichier.c_str(),
+                                ResourceText(cause).c_str()) +
+                 "\n" + ResourceText(ids::kAucunePieceMarquee),
+             kTaskOk, TaskIcon::Error);
+        return;
+    }
     const uint32_t nomInvalide =
         type == kTypeCEGID ? ids::kNomFichierSiscoInvalide : ids::kNomFichierPGIInvalide;
     if (SansUtilisateur()) {

@@ -6,6 +6,7 @@
 #include "accounting/transfer/TransfertPaiement.h"
 #include "accounting/transfer/TransfertPiece.h"
 #include "accounting/transfer/TransfertServices.h"
+#include "core/DiskFull.h"
 #include "documents/CPiece.h"
 #include "tables/accounting/CCopiesTransfert.h"
 #include "tables/accounting/CHistoTransfertsCompta.h"
@@ -340,7 +341,8 @@ ResultatExport TransfertRun::Exporter(const Chaine& path, int type, const Option
     std::error_code error;
     fs::remove_all(folder, error);
     if (!fs::create_directory(folder, error))
-        return ResultatExport::NonCree;
+        return tx::core::IsDiskFullError(error.value()) ? ResultatExport::DisquePlein
+                                                        : ResultatExport::NonCree;
     ResultatExport result = ExporterEcritures(m_ecritures, &m_tables->echeances,
                                               Chaine(temporary.string().c_str()), type, options);
     if (result == ResultatExport::Ecrit) {

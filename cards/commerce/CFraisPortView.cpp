@@ -276,11 +276,10 @@ bool CFraisPortView::CheckThresholds() {
             continue;
         if (CWnd* edit = GetDlgItem(int(kThresholds[size_t(step)])))
             edit->SetFocus();
-        TaskMessageBox(
-            this,
-            Chaine().Format(tx::core::ResourceText(tx::res::ids::kPalierCroissant).c_str(),
-                            decimals, threshold, decimals, before),
-            kTaskOk, nullptr, TaskIcon::Error, 0);
+        TaskMessageBox(this,
+                       Chaine().FormatRes(tx::res::ids::kPalierCroissant, decimals, threshold,
+                                          decimals, before),
+                       kTaskOk, nullptr, TaskIcon::Error, 0);
         return false;
     }
     return true;

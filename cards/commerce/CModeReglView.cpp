@@ -257,10 +257,8 @@ BOOL CModeReglView::ValidateRecord() {
     const int total = m_lines.Store(mode);
     if (total == kWholeAmount)
         return TRUE;
-    TaskMessageBox(
-        this,
-        Chaine().Format(tx::core::ResourceText(tx::res::ids::kCumulPourcentages).c_str(), total),
-        kTaskOk, nullptr, TaskIcon::Error, 0);
+    TaskMessageBox(this, Chaine().FormatRes(tx::res::ids::kCumulPourcentages, total), kTaskOk,
+                   nullptr, TaskIcon::Error, 0);
     return FALSE;
 }
 

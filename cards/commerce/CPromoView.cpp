@@ -154,8 +154,7 @@ bool PromoLinesMsg::BeforeWriteLine() {
     else if (m_kind == CPromoView::kFamilyLines)
         text = tx::core::ResourceText(tx::res::ids::kCodeFamilleIncorrect);
     else if (const DRubricTable* masters = PromoDicoTable(tx::rec::ArtMaster::kTable))
-        text.Format(tx::core::ResourceText(tx::res::ids::kCodeTableIncorrect).c_str(),
-                    masters->GetDescription().c_str());
+        text.FormatRes(tx::res::ids::kCodeTableIncorrect, masters->GetDescription().c_str());
     TaskMessageBox(&m_card, text, kTaskOk, nullptr, TaskIcon::Error, 0);
     return false;
 }

@@ -110,11 +110,10 @@ bool CRemisesView::CheckThresholds(const double* thresholds, int decimals, Page 
         if (thresholds[i] == 0 || thresholds[i] >= thresholds[i - 1])
             continue;
         ShowPage(page);
-        TaskMessageBox(
-            this,
-            Chaine().Format(tx::core::ResourceText(tx::res::ids::kPalierCroissant).c_str(),
-                            decimals, thresholds[i], decimals, thresholds[i - 1]),
-            kTaskOk, nullptr, TaskIcon::Error, 0);
+        TaskMessageBox(this,
+                       Chaine().FormatRes(tx::res::ids::kPalierCroissant, decimals, thresholds[i],
+                                          decimals, thresholds[i - 1]),
+                       kTaskOk, nullptr, TaskIcon::Error, 0);
         return false;
     }
     return true;

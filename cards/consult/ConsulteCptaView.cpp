@@ -49,9 +49,7 @@ Chaine AuDate(const EDate& date) {
     char day[16];
     std::snprintf(day, sizeof day, "%02d/%02d/%04d", int(date.day), int(date.month),
                   int(date.year));
-    char text[64];
-    std::snprintf(text, sizeof text, tx::core::ResourceText(ids::kAuDate).c_str(), day);
-    return Chaine(text);
+    return Chaine().FormatRes(ids::kAuDate, day);
 }
 
 // The earliest date an entry can carry: the list starts with the account's first entry.

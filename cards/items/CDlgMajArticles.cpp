@@ -22,7 +22,7 @@ BOOL CDlgMajArticles::OnInitDialog() {
     if (CWnd* vignette = GetDlgItem(int(kVignette)))
         vignette->ShowWindow(SW_HIDE);
     Chaine text;
-    text.Format(GetDlgItemText(int(kText)).c_str(), m_code.c_str());
+    text.FormatChecked(GetDlgItemText(int(kText)).c_str(), m_code.c_str());
     SetDlgItemText(int(kText), text.c_str());
     return TRUE;
 }

@@ -28,10 +28,7 @@ FamilyPropagationDlg::FamilyPropagationDlg(UINT templateId, uint32_t textId, uin
 BOOL FamilyPropagationDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     if (CWnd* text = GetDlgItem(int(kPropagationText)))
-        text->SetWindowText(
-            Chaine()
-                .Format(tx::core::ResourceText(m_textId).c_str(), m_code.c_str(), m_label.c_str())
-                .c_str());
+        text->SetWindowText(Chaine().FormatRes(m_textId, m_code.c_str(), m_label.c_str()).c_str());
     // The changed settings come ticked, the focus on the last of them.
     for (const Choice& choice : Choices())
         if (CWnd* box = GetDlgItem(int(choice.box)); box && *choice.chosen) {
@@ -60,9 +57,8 @@ long RunPropagation(CWnd& owner, uint32_t doneId, const std::function<long(IProg
     const long changed = apply(progress);
     progress.DestroyWindow();
     if (changed > 0)
-        TaskMessageBox(&owner,
-                       Chaine().Format(tx::core::ResourceText(doneId).c_str(), int(changed)),
-                       kTaskOk, nullptr, TaskIcon::Information, 0);
+        TaskMessageBox(&owner, Chaine().FormatRes(doneId, int(changed)), kTaskOk, nullptr,
+                       TaskIcon::Information, 0);
     return changed;
 }
 

@@ -59,9 +59,8 @@ bool DeptComGridMsg::BeforeWriteLine() {
     CDeptCom stored;
     if (stored.GetEqual(0, m_card.Departments().GetBuffer(), int(DeptCom::kStoredLength)) >= 0) {
         Chaine text;
-        text.Format(tx::core::ResourceText(tx::res::ids::kDepartementExisteDeja).c_str(),
-                    std::string(line.CodeDepart()).c_str(),
-                    std::string(departments.Rec().LibelleDepart()).c_str());
+        text.FormatRes(tx::res::ids::kDepartementExisteDeja, std::string(line.CodeDepart()).c_str(),
+                       std::string(departments.Rec().LibelleDepart()).c_str());
         TaskMessageBox(&m_card, text, kTaskOk, nullptr, TaskIcon::Error, 0);
         if (GetGrid())
             GetGrid()->SetActiveCol(DepartmentColumn());

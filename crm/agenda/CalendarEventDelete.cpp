@@ -15,7 +15,7 @@ namespace {
 namespace cal = tx::ui::calendar;
 
 Chaine Question(uint32_t text, const cal::Event& event) {
-    return Chaine().Format(tx::core::ResourceText(text).c_str(), event.subject.c_str());
+    return Chaine().FormatRes(text, event.subject.c_str());
 }
 
 } // namespace

@@ -153,10 +153,10 @@ void CCalendarEventPropertiesDlg::OnContactChosen() {
     if (own.GetFirstFromRecord(m_contacts.GetBuffer()) < 0 || own.Rec().Adresse().empty())
         return;
     const Chaine question =
-        Chaine().Format(tx::core::ResourceText(ids::kAgendaAdresseDuContact).c_str(),
-                        tx::core::ResourceText(party == kPartySupplier ? ids::kAgendaCommande
-                                                                       : ids::kAgendaFacturation)
-                            .c_str());
+        Chaine().FormatRes(ids::kAgendaAdresseDuContact,
+                           tx::core::ResourceText(party == kPartySupplier ? ids::kAgendaCommande
+                                                                          : ids::kAgendaFacturation)
+                               .c_str());
     if (TaskMessageBox(this, question, kTaskYes | kTaskNo, nullptr, TaskIcon::Information, 0) !=
         kResultYes)
         return;
@@ -248,8 +248,8 @@ bool CCalendarEventPropertiesDlg::ChooseOccurrenceOrSeries() {
     const int32_t state = m_event->recurrenceState;
     if (state != tx::ui::calendar::kOccurrence && state != tx::ui::calendar::kException)
         return true;
-    const Chaine question = Chaine().Format(
-        tx::core::ResourceText(ids::kAgendaOccurrenceOuSerie).c_str(), m_event->subject.c_str());
+    const Chaine question =
+        Chaine().FormatRes(ids::kAgendaOccurrenceOuSerie, m_event->subject.c_str());
     const Chaine series = tx::core::ResourceText(ids::kAgendaOuvrirLaSerie);
     const int answer = TaskMessageBox(this, question, kTaskYes | kTaskNo | kTaskCancel, &series,
                                       TaskIcon::Information, 0);

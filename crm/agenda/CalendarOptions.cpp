@@ -61,7 +61,7 @@ BOOL CCalendarOptions::OnInitDialog() {
     };
     const Chaine minutes = tx::core::ResourceText(tx::res::ids::kAgendaEchelleMinutes);
     for (int scale : kOptionsScales)
-        add(kScale, Chaine().Format(minutes.c_str(), scale).c_str(), scale);
+        add(kScale, Chaine().FormatChecked(minutes.c_str(), scale).c_str(), scale);
     Combo(kScale)->SetCurSel(1);
     const auto& days = ELanguageInfos().DayNames(false); // Monday first
     for (int day = 0; day < 7; ++day)

@@ -218,7 +218,7 @@ void CRelanceView::OnInitialUpdate() {
     InitDevises();
     const Chaine nomDevise = AppTables::Get().DeviseDossier();
     m_deviseLocale.SetWindowText(
-        Chaine().Format(m_deviseLocale.GetWindowText().c_str(), nomDevise.c_str()).c_str());
+        Chaine().FormatChecked(m_deviseLocale.GetWindowText().c_str(), nomDevise.c_str()).c_str());
     m_criteres.deviseLocale =
         ERegValue(ERegKey(kRegAppUser, titre.c_str()), kValeurDeviseLocale).GetBool(false);
     m_deviseLocale.SetCheck(m_criteres.deviseLocale);

@@ -37,7 +37,7 @@ BOOL CVisuEcheancesDlg::OnInitDialog() {
     GDialog::OnInitDialog();
     const tx::rec::Client k(const_cast<unsigned char*>(m_client));
     SetWindowText(
-        Chaine().Format(GetWindowText().c_str(), std::string(k.sCliCode()).c_str()).c_str());
+        Chaine().FormatChecked(GetWindowText().c_str(), std::string(k.sCliCode()).c_str()).c_str());
     tx::crm::PlaceGrille(m_grille, m_donnees, *this, kGrille);
     m_colonnes.SetKeyPath(kVisuEcheancesListe);
     m_methode = std::make_unique<CBrowseGridMethod>(this);

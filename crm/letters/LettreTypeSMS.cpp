@@ -106,10 +106,9 @@ void CLettreTypeSMS::OnOK() {
         return;
     }
     if (!m_options.IsComplete()) {
-        TaskMessageBox(this,
-                       Chaine().Format(tx::core::ResourceText(ids::kSmsLettresParametres).c_str(),
-                                       provider->DisplayName().c_str()),
-                       kTaskOk, nullptr, TaskIcon::Warning, 0);
+        TaskMessageBox(
+            this, Chaine().FormatRes(ids::kSmsLettresParametres, provider->DisplayName().c_str()),
+            kTaskOk, nullptr, TaskIcon::Warning, 0);
         return;
     }
     const bool deferred = DeferralBox()->GetCheck() != 0;

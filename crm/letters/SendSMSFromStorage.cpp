@@ -35,8 +35,6 @@ void CSendSMSFromStorage::Run() {
     sender->Attach(m_provider, m_settings, *m_storage, m_deferred);
     // A provider gone since the run (the library unloaded) sends nothing: the user is told.
     if (!sender->Start())
-        TaskMessageBox(
-            nullptr,
-            Chaine().Format(ResourceText(ids::kSmsEnvoiImpossible).c_str(), m_provider.c_str()),
-            kTaskOk, nullptr, TaskIcon::Error, 0);
+        TaskMessageBox(nullptr, Chaine().FormatRes(ids::kSmsEnvoiImpossible, m_provider.c_str()),
+                       kTaskOk, nullptr, TaskIcon::Error, 0);
 }

@@ -316,9 +316,8 @@ void CImportMailsDlg::OnOK() {
         if (actions.AddMails(tx::crm::ImportRequest(item, m_client, deal)) >= 0)
             ++imported;
     }
-    const Chaine count = imported == 1
-                             ? ResourceText(ids::kUnMailImporte)
-                             : Chaine().Format(ResourceText(ids::kMailsImportes).c_str(), imported);
+    const Chaine count = imported == 1 ? ResourceText(ids::kUnMailImporte)
+                                       : Chaine().FormatRes(ids::kMailsImportes, imported);
     TaskMessageBox(this, count, kTaskOk, nullptr, TaskIcon::Information, 0);
     if (imported > 0)
         GDialog::OnOK();

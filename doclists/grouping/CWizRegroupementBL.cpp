@@ -40,7 +40,7 @@ Chaine NomPluriel(int kind) {
 // The label's text with its placeholders filled.
 void Remplit(CWnd& page, UINT id, const char* premier, const char* second = nullptr) {
     Chaine texte;
-    texte.Format(page.GetDlgItemText(int(id)).c_str(), premier, second);
+    texte.FormatChecked(page.GetDlgItemText(int(id)).c_str(), premier, second);
     page.SetDlgItemText(int(id), texte.c_str());
 }
 
@@ -155,8 +155,7 @@ BOOL CWizRegroupementBL3::OnInitDialog() {
             item->MoveWindow(r);
         }
         Chaine groupe;
-        groupe.Format(ResourceText(ids::kRegroupementDateSeule).c_str(),
-                      NomPluriel(options.cible).c_str());
+        groupe.FormatRes(ids::kRegroupementDateSeule, NomPluriel(options.cible).c_str());
         SetDlgItemText(int(kGroupeNature), groupe.c_str());
     }
     Remplit(*this, kSousTotaux, tx::entry::KindTitle(options.source).c_str());

@@ -35,8 +35,7 @@ bool AskYesNo(CWnd* parent, const Chaine& text, const Chaine* content) {
 // "Attention la pièce N° ... est attachée à la fiche ...": false on No.
 bool AskAttached(CWnd* parent, const CPiece& piece, uint32_t textId, const std::string& party) {
     Chaine text;
-    text.Format(ResourceText(textId).c_str(), PrefixOf(piece).c_str(), piece.Rec().Numero(),
-                party.c_str());
+    text.FormatRes(textId, PrefixOf(piece).c_str(), piece.Rec().Numero(), party.c_str());
     return AskYesNo(parent, text, nullptr);
 }
 
@@ -76,9 +75,9 @@ bool CheckDepositsRemitted(CWnd* parent, CPiece& piece) {
     if (!payments.IsAcompteRemisEnBanque())
         return true;
     Chaine content;
-    content.Format(ResourceText(ids::kAcompteLieRemisEnBanque).c_str(),
-                   std::string(payments.Rec().PrefixeAcompte()).c_str(),
-                   payments.Rec().NumeroAcompte(), PrefixOf(piece).c_str(), piece.Rec().Numero());
+    content.FormatRes(
+        ids::kAcompteLieRemisEnBanque, std::string(payments.Rec().PrefixeAcompte()).c_str(),
+        payments.Rec().NumeroAcompte(), PrefixOf(piece).c_str(), piece.Rec().Numero());
     TaskMessageBox(parent, ResourceText(ids::kSuppressionImpossibleExclamation), kTaskOk, &content,
                    TaskIcon::Error, 0);
     return false;

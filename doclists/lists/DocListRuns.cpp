@@ -36,8 +36,7 @@ void Say(CWnd* parent, const Chaine& text, TaskIcon icon) {
 
 Chaine PieceText(uint32_t id, const CPiece& piece) {
     Chaine text;
-    text.Format(ResourceText(id).c_str(), std::string(piece.Rec().Prefixe()).c_str(),
-                piece.Rec().Numero());
+    text.FormatRes(id, std::string(piece.Rec().Prefixe()).c_str(), piece.Rec().Numero());
     return text;
 }
 
@@ -135,8 +134,7 @@ void CDocListView::CloseOrders() {
     }
     Chaine question = ResourceText(ids::kConfirmeClotureSelection);
     if (open == 1 && piece.RePos(last) >= 0)
-        question.Format(ResourceText(ids::kConfirmeCloturePiece).c_str(),
-                        piece.GetTitre(false).c_str());
+        question.FormatRes(ids::kConfirmeCloturePiece, piece.GetTitre(false).c_str());
     if (!Ask(this, question, Chaine()))
         return;
     tx::stats::SArticleStock stock;

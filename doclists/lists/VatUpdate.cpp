@@ -70,10 +70,9 @@ void UpdateVatOfSelection(CGridCtrl& grid, CWnd* parent) {
             piece.CalcAndWrite(false, true, nullptr, 0);
         piece.Unlock();
     }
-    const Chaine text =
-        report.IsEmpty() ? tx::core::ResourceText(ids::kMajTVAReussie)
-                         : Chaine().Format(tx::core::ResourceText(ids::kMajTVAImpossible).c_str(),
-                                           report.c_str());
+    const Chaine text = report.IsEmpty()
+                            ? tx::core::ResourceText(ids::kMajTVAReussie)
+                            : Chaine().FormatRes(ids::kMajTVAImpossible, report.c_str());
     TaskMessageBox(parent, text, kTaskOk, nullptr, TaskIcon::Warning, 0);
 }
 

@@ -21,8 +21,9 @@ BOOL CChangerDateFactPerDlg::OnInitDialog() {
         m_date = m_lastDate;
         // The text is the format of the date it names.
         const Chaine format = GetDlgItemText(int(kTexte)).c_str();
-        SetDlgItemText(int(kTexte),
-                       Chaine().Format(format.c_str(), m_lastDate.DateToString(1).c_str()).c_str());
+        SetDlgItemText(
+            int(kTexte),
+            Chaine().FormatChecked(format.c_str(), m_lastDate.DateToString(1).c_str()).c_str());
     }
     m_dateEdit.BindDate(&m_date);
     m_dateEdit.ValueInString();

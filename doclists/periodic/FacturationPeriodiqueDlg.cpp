@@ -54,8 +54,8 @@ void CFacturationPeriodiqueDlg::Remplit() {
                 : std::string();
         const EDate date(p.DateFacture());
         const Chaine text =
-            Chaine().Format(ResourceText(ids::kLigneFactureAGenerer).c_str(), int(date.day),
-                            int(date.month), int(date.year), code.c_str(), name.c_str());
+            Chaine().FormatRes(ids::kLigneFactureAGenerer, int(date.day), int(date.month),
+                               int(date.year), code.c_str(), name.c_str());
         AjouteLigne(text.c_str(), pos, p.Selection() != 0);
     }
     if (m_list.GetCount() > 0)

@@ -27,9 +27,9 @@ void ListeGenerees::Remplit(const std::vector<int32_t>& positions, bool stock) {
         Chaine text = piece.GetTitre(false);
         if (!stock) {
             const auto rec = piece.Rec();
-            text = Chaine().Format(tx::core::ResourceText(ids::kPiecesGenereesLigne).c_str(),
-                                   text.c_str(), std::string(rec.CodeTiers()).c_str(),
-                                   std::string(rec.NomTiers()).c_str());
+            text = Chaine().FormatRes(ids::kPiecesGenereesLigne, text.c_str(),
+                                      std::string(rec.CodeTiers()).c_str(),
+                                      std::string(rec.NomTiers()).c_str());
         }
         const int line = m_list.AddString(text.c_str());
         m_list.SetItemData(line, DWORD_PTR(pos));

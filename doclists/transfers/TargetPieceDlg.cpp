@@ -200,8 +200,8 @@ bool CTargetPieceDlg::TakeTypedNumber(int kind) {
         return company.SetCompteurPiece(kind, m_typed);
     }
     if (key.numero > 0) {
-        const Chaine question = Chaine().Format(
-            tx::core::ResourceText(ids::kNumeroPieceExiste).c_str(), used.GetTitre(false).c_str());
+        const Chaine question =
+            Chaine().FormatRes(ids::kNumeroPieceExiste, used.GetTitre(false).c_str());
         if (TaskMessageBox(this, question, kTaskYes | kTaskNo, nullptr, TaskIcon::Information, 0) !=
             kResultYes)
             return false;

@@ -137,8 +137,8 @@ void OfferGenerated(CWnd* parent, const std::vector<int32_t>& generated, bool st
                     uint32_t textId, uint32_t contentId, const Chaine* caption) {
     if (generated.empty())
         return;
-    const Chaine text = Chaine().Format(
-        ResourceText(textId != 0 ? textId : ids::kPiecesGenerees).c_str(), int(generated.size()));
+    const Chaine text =
+        Chaine().FormatRes(textId != 0 ? textId : ids::kPiecesGenerees, int(generated.size()));
     const Chaine content = ResourceText(contentId != 0 ? contentId : ids::kVisualiserPieces);
     if (TaskMessageBox(parent, text, kTaskYes | kTaskNo, &content, TaskIcon::Information,
                        kTaskNo) != kResultYes)

@@ -286,8 +286,7 @@ void CTransfertCommandeDlg::OnOK() {
 }
 
 bool CTransfertCommandeDlg::ProposeVisualisation(int count) {
-    const Chaine text =
-        Chaine().Format(tx::core::ResourceText(ids::kPiecesGenereesCommandes).c_str(), count);
+    const Chaine text = Chaine().FormatRes(ids::kPiecesGenereesCommandes, count);
     const Chaine content = tx::core::ResourceText(ids::kImprimerModifierGenerees);
     return TaskMessageBox(this, text, kTaskYes | kTaskNo, &content, TaskIcon::Information,
                           kTaskNo) == kResultYes;

@@ -96,8 +96,8 @@ void CTransfertCommandeSMSDlg::OnOK() {
     if (!provider)
         refusal = ResourceText(ids::kSmsChoisirFournisseur);
     else if (!m_settings.IsComplete(*provider))
-        refusal = Chaine().Format(ResourceText(ids::kSmsParametresFournisseur).c_str(),
-                                  provider->DisplayName().c_str());
+        refusal =
+            Chaine().FormatRes(ids::kSmsParametresFournisseur, provider->DisplayName().c_str());
     else if (m_text.IsEmpty())
         refusal = ResourceText(ids::kSmsSaisirTexte);
     if (!refusal.IsEmpty()) {

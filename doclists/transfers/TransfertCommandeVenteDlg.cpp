@@ -56,7 +56,7 @@ CTransfertCommandeVenteDlg::~CTransfertCommandeVenteDlg() {
 Chaine CTransfertCommandeVenteDlg::DefaultText() {
     const tx::print::PrintHost& host = tx::print::GetPrintHost();
     const Chaine firm = host.companyName ? host.companyName() : Chaine();
-    return Chaine().Format(ResourceText(ids::kSmsMessageDefaut).c_str(), firm.c_str());
+    return Chaine().FormatRes(ids::kSmsMessageDefaut, firm.c_str());
 }
 
 void CTransfertCommandeVenteDlg::DoDataExchange(CDataExchange* pDX) {
@@ -127,8 +127,8 @@ bool CTransfertCommandeVenteDlg::Confirme(const std::vector<int32_t>& selected) 
     const Chaine none = ResourceText(ids::kSmsAucunAEnvoyer);
     const ESMSProvider* provider = ESMSProvidersFile::Instance().Provider(m_provider);
     if (!provider)
-        return AskConfirmation(Chaine().Format(
-            ResourceText(ids::kSmsConfirmeSansFournisseur).c_str(), none.c_str(),
+        return AskConfirmation(Chaine().FormatRes(
+            ids::kSmsConfirmeSansFournisseur, none.c_str(),
             ResourceText(ids::kSmsConfigurerFournisseur).c_str(), question.c_str()));
     int messages = 0, people = 0;
     for (const ESMS& sms : list) {
@@ -136,10 +136,10 @@ bool CTransfertCommandeVenteDlg::Confirme(const std::vector<int32_t>& selected) 
         people += sms.RecipientCount();
     }
     if (messages == 0)
-        return AskConfirmation(Chaine().Format(ResourceText(ids::kSmsConfirmeAucun).c_str(),
-                                               none.c_str(), question.c_str()));
-    return AskConfirmation(Chaine().Format(ResourceText(ids::kSmsConfirmeNombre).c_str(),
-                                           question.c_str(), messages, people));
+        return AskConfirmation(
+            Chaine().FormatRes(ids::kSmsConfirmeAucun, none.c_str(), question.c_str()));
+    return AskConfirmation(
+        Chaine().FormatRes(ids::kSmsConfirmeNombre, question.c_str(), messages, people));
 }
 
 void CTransfertCommandeVenteDlg::OnPieceTraitee(int32_t pos) {

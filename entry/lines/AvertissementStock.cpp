@@ -37,8 +37,8 @@ OptionsStock LitOptionsStock() {
 }
 
 Chaine TexteStock(uint32_t id, std::string_view a, std::string_view b, std::string_view c) {
-    return Chaine().Format(ResourceText(id).c_str(), std::string(a).c_str(), std::string(b).c_str(),
-                           std::string(c).c_str());
+    return Chaine().FormatRes(id, std::string(a).c_str(), std::string(b).c_str(),
+                              std::string(c).c_str());
 }
 
 Avertissement Avertit(const OptionsStock& options, bool& interdire, std::string_view code,

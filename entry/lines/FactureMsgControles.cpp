@@ -31,8 +31,7 @@ constexpr int kNonFacturable = 0, kEnSommeil = 2;
 constexpr int kArticleForfait = 2;
 
 Chaine Texte(uint32_t id, std::string_view a, std::string_view b = {}) {
-    return Chaine().Format(ResourceText(id).c_str(), std::string(a).c_str(),
-                           std::string(b).c_str());
+    return Chaine().FormatRes(id, std::string(a).c_str(), std::string(b).c_str());
 }
 } // namespace
 

@@ -374,9 +374,8 @@ void CFactureView::AfficheStock() {
     const int index = bar != nullptr ? bar->CommandToIndex(kPaneStock) : -1;
     if (thePaneStockView != this || doc == nullptr || index < 0)
         return;
-    const Chaine texte =
-        Chaine().Format(tx::core::ResourceText(tx::res::ids::kStockActuel).c_str(),
-                        AppContext::Get().precisions.quantite, doc->GetCurrentStock());
+    const Chaine texte = Chaine().FormatRes(
+        tx::res::ids::kStockActuel, AppContext::Get().precisions.quantite, doc->GetCurrentStock());
     bar->SetPaneText(index, texte.c_str());
 }
 

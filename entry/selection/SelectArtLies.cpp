@@ -161,9 +161,7 @@ std::vector<std::vector<unsigned char>> CSelectArtLies::ProposeArticlesLies(bool
     if (montre || explicite)
         RestaureArtLies();
     if (explicite && m_copies.empty())
-        TaskMessageBox(
-            m_parent,
-            Chaine().Format(tx::core::ResourceText(ids::kAucunArticleLie).c_str(), code.c_str()),
-            kTaskOk, nullptr, TaskIcon::Information, 0);
+        TaskMessageBox(m_parent, Chaine().FormatRes(ids::kAucunArticleLie, code.c_str()), kTaskOk,
+                       nullptr, TaskIcon::Information, 0);
     return lignes;
 }

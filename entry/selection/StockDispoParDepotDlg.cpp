@@ -178,8 +178,7 @@ bool CStockDispoParDepotDlg::BeforeWriteLine(const LigneStockDepot& row) {
         return false;
     }
     if (m_transfert && row.quantite > row.stock) {
-        const Chaine texte =
-            Chaine().Format(ResourceText(ids::kTransfertSuperieurStock).c_str(), row.nom.c_str());
+        const Chaine texte = Chaine().FormatRes(ids::kTransfertSuperieurStock, row.nom.c_str());
         const Chaine confirm = ResourceText(ids::kConfirmezOperation);
         return TaskMessageBox(this, texte, kTaskYes | kTaskNo, &confirm, TaskIcon::Information,
                               kTaskNo) == kResultYes;

@@ -346,7 +346,7 @@ BOOL CStockDoc::SaveModified() {
         const Chaine sens = m_kind == kEntreeStock   ? ResourceText(ids::kMouvementsEntree)
                             : m_kind == kSortieStock ? ResourceText(ids::kMouvementsSortie)
                                                      : Chaine();
-        question = Chaine().Format(ResourceText(ids::kValidationMouvements).c_str(), sens.c_str());
+        question = Chaine().FormatRes(ids::kValidationMouvements, sens.c_str());
     }
     const int answer = TaskMessageBox(nullptr, question, kTaskYes | kTaskNo | kTaskCancel, nullptr,
                                       TaskIcon::Information, 0);
@@ -401,8 +401,8 @@ bool CStockDoc::CheckNumeroPiece() {
     probe.SetReadLinks(false);
     if (probe.GetEqualPiece(Cle(m_kind, m_reserve)) < 0)
         return true;
-    const Chaine question = Chaine().Format(ResourceText(ids::kNumeroPieceExiste).c_str(),
-                                            probe.GetTitre(false).c_str());
+    const Chaine question =
+        Chaine().FormatRes(ids::kNumeroPieceExiste, probe.GetTitre(false).c_str());
     if (TaskMessageBox(nullptr, question, kTaskYes | kTaskNo, nullptr, TaskIcon::Information, 0) !=
         kResultYes)
         return false;

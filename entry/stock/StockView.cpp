@@ -309,9 +309,7 @@ LRESULT CStockView::OnChampModifie(WPARAM id, LPARAM) {
 void CStockView::OnNumeroModifie(CStockDoc& doc) {
     Chaine titre;
     if (!doc.ChangeNumero(m_numeroSaisi, titre)) {
-        TaskMessageBox(nullptr,
-                       Chaine().Format(tx::core::ResourceText(ids::kNumeroPieceDejaPris).c_str(),
-                                       titre.c_str()),
+        TaskMessageBox(nullptr, Chaine().FormatRes(ids::kNumeroPieceDejaPris, titre.c_str()),
                        kTaskOk, nullptr, TaskIcon::Warning, 0);
         SetFocus();
     }

@@ -122,7 +122,7 @@ Chaine QuestionAdresse(bool facturation, bool vente) {
         return tx::core::ResourceText(ids::kAdresseLivraisonDuContact);
     const Chaine usage =
         tx::core::ResourceText(vente ? ids::kAnotherFacturation : ids::kAnotherCommande);
-    return Chaine().Format(tx::core::ResourceText(ids::kAdresseDuContact).c_str(), usage.c_str());
+    return Chaine().FormatRes(ids::kAdresseDuContact, usage.c_str());
 }
 
 std::string LignesStockees(const Chaine& shown) {
@@ -302,8 +302,8 @@ void EntetePieceView::SignaleLivraisonPartielle(const Piece& p) {
         return;
     Chaine message;
     if (p.TypePiece() == tx::documents::kCommandeClient)
-        message.Format(tx::core::ResourceText(ids::kCommandeLivreePartiellement).c_str(),
-                       TexteChamp(p.Prefixe()).c_str(), int(p.Numero()));
+        message.FormatRes(ids::kCommandeLivreePartiellement, TexteChamp(p.Prefixe()).c_str(),
+                          int(p.Numero()));
     else if (p.TypePiece() == tx::documents::kCommandeFournisseur)
         message = tx::core::ResourceText(ids::kCommandeReceptionneePartiellement);
     if (!message.IsEmpty())

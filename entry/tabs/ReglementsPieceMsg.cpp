@@ -125,8 +125,8 @@ bool CReglementsPieceMsg::Refuse(uint32_t message) {
     const CFactureDoc* doc = Doc();
     const Chaine devise =
         doc != nullptr ? TexteChamp(doc->Reglements().Paiements().Rec().CodeDevise()) : Chaine();
-    TaskMessageBox(&m_vue, Chaine().Format(tx::core::ResourceText(message).c_str(), devise.c_str()),
-                   kTaskOk, nullptr, TaskIcon::Error, 0);
+    TaskMessageBox(&m_vue, Chaine().FormatRes(message, devise.c_str()), kTaskOk, nullptr,
+                   TaskIcon::Error, 0);
     return false;
 }
 

@@ -86,9 +86,8 @@ BOOL CImportCommandeChoixClient::OnInitDialog() {
     SetWindowText(
         tx::core::ResourceText(clients ? ids::kChoixClientTitre : ids::kChoixArticleTitre).c_str());
     Chaine text;
-    text.Format(
-        tx::core::ResourceText(clients ? ids::kChoixClientTexte : ids::kChoixArticleTexte).c_str(),
-        m_prefix.c_str(), int(m_number), m_code.c_str(), m_name.c_str());
+    text.FormatRes(clients ? ids::kChoixClientTexte : ids::kChoixArticleTexte, m_prefix.c_str(),
+                   int(m_number), m_code.c_str(), m_name.c_str());
     SetDlgItemText(kTexte, text.c_str());
     QTreeWidget* list = Liste();
     if (list == nullptr)

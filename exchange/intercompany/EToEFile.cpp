@@ -2,6 +2,7 @@
 #include "exchange/intercompany/EToEFile.h"
 
 #include "core/AppServices.h"
+#include "core/DiskFull.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Paiement.h"
@@ -44,9 +45,9 @@ bool AccepteAcomptesPiece(CPiece& pieces) {
         if (payment.Acompte() == 0)
             continue;
         Chaine text;
-        text.Format(ResourceText(ids::kEnvoiEToEAcompte).c_str(),
-                    ChaineDe(payment.PrefixeAcompte()).c_str(), int(payment.NumeroAcompte()),
-                    ChaineDe(piece.Prefixe()).c_str(), int(piece.Numero()));
+        text.FormatRes(ids::kEnvoiEToEAcompte, ChaineDe(payment.PrefixeAcompte()).c_str(),
+                       int(payment.NumeroAcompte()), ChaineDe(piece.Prefixe()).c_str(),
+                       int(piece.Numero()));
         return TaskMessageBox(nullptr, text, kTaskYes | kTaskNo, nullptr, TaskIcon::Warning, 0) ==
                kResultYes;
     }
@@ -138,10 +139,10 @@ int32_t WriteEToEFile(const std::vector<int32_t>& positions, const Chaine& path,
     const std::string bytes = WriteDocument(root);
     errno = 0;
     if (!Chaine(bytes.data(), int(bytes.size())).WriteToFile(path)) {
-        const bool full = errno == ENOSPC || errno == EDQUOT;
+        const bool full = tx::core::IsDiskFullError(errno);
         Chaine text;
-        text.Format(ResourceText(ids::kFichierNonEcrit).c_str(), path.c_str(),
-                    ResourceText(full ? ids::kCauseDisquePlein : ids::kCauseEcriture).c_str());
+        text.FormatRes(ids::kFichierNonEcrit, path.c_str(),
+                       ResourceText(full ? ids::kCauseDisquePlein : ids::kCauseEcriture).c_str());
         TaskMessageBox(nullptr, text, kTaskOk, nullptr, TaskIcon::Error, 0);
         return 0;
     }

@@ -123,8 +123,8 @@ bool ImporteFichierEToE(const Chaine& path, CImportPieces* progress, ImportEToER
     std::unique_ptr<tx::xml::XmlNode> root = LitFichierEToE(path, why);
     if (root == nullptr) {
         Chaine text;
-        text.Format(ResourceText(ids::kImportEToEFichierRefuse).c_str(), path.c_str(),
-                    tx::core::Utf8ToCp1252Lossy(why).c_str());
+        text.FormatRes(ids::kImportEToEFichierRefuse, path.c_str(),
+                       tx::core::Utf8ToCp1252Lossy(why).c_str());
         TaskMessageBox(nullptr, text, kTaskOk, nullptr, TaskIcon::Error, 0);
         return false;
     }
@@ -141,8 +141,8 @@ bool ImporteFichierEToE(const Chaine& path, CImportPieces* progress, ImportEToER
     EDate today;
     today.Today();
     Chaine log;
-    log.Format(ResourceText(ids::kImportEToEDebut).c_str(),
-               today.DateToString(kFormatDateJournal).c_str(), path.c_str());
+    log.FormatRes(ids::kImportEToEDebut, today.DateToString(kFormatDateJournal).c_str(),
+                  path.c_str());
     int rejected = 0;
     DatationFactures dating;
     CPiece header;
@@ -159,14 +159,13 @@ bool ImporteFichierEToE(const Chaine& path, CImportPieces* progress, ImportEToER
         tx::rec::Piece piece = header.Rec();
         const int kind = int8_t(piece.TypePiece());
         if (!IsKindImportable(kind)) {
-            log += Chaine().Format(ResourceText(ids::kImportEToETypeInvalide).c_str(),
-                                   std::to_string(kind).c_str());
+            log += Chaine().FormatRes(ids::kImportEToETypeInvalide, std::to_string(kind).c_str());
             ++rejected;
             continue;
         }
         if (!piece.DatePiece().IsValid()) {
-            log += Chaine().Format(ResourceText(ids::kImportEToEDateInvalide).c_str(),
-                                   std::string(piece.Titre()).c_str()) +
+            log += Chaine().FormatRes(ids::kImportEToEDateInvalide,
+                                      std::string(piece.Titre()).c_str()) +
                    "\n";
             ++rejected;
             continue;
@@ -176,16 +175,14 @@ bool ImporteFichierEToE(const Chaine& path, CImportPieces* progress, ImportEToER
         if (progress != nullptr)
             progress->SetTitrePiece(title);
         if (!dated) {
-            log +=
-                Chaine().Format(ResourceText(ids::kImportEToEDateInvalide).c_str(), title.c_str()) +
-                "\n";
+            log += Chaine().FormatRes(ids::kImportEToEDateInvalide, title.c_str()) + "\n";
             ++rejected;
             continue;
         }
         int32_t created = -1;
         const int result = ImportePieceEToE(document, header.GetBuffer(), progress, run, created);
         if (result == kImportEToEExistante) {
-            log += Chaine().Format(ResourceText(ids::kImportEToEExistante).c_str(), title.c_str());
+            log += Chaine().FormatRes(ids::kImportEToEExistante, title.c_str());
             ++rejected;
         }
         if (created != -1)

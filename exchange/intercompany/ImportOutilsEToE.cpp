@@ -84,9 +84,9 @@ int SignaleCreneauManquant(double rate, const unsigned char* header) {
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, rate);
     Chaine message;
-    message.Format(tx::core::ResourceText(ids::kImportEToEPlusDeTaux).c_str(),
-                   std::string(text, end.ptr).c_str(),
-                   std::string(tx::rec::Piece(const_cast<unsigned char*>(header)).Titre()).c_str());
+    message.FormatRes(
+        ids::kImportEToEPlusDeTaux, std::string(text, end.ptr).c_str(),
+        std::string(tx::rec::Piece(const_cast<unsigned char*>(header)).Titre()).c_str());
     TaskMessageBox(nullptr, message, kTaskOk, nullptr, TaskIcon::Error, 0);
     return -1;
 }

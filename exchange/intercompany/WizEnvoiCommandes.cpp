@@ -161,9 +161,10 @@ BOOL CWizEnvoiCommandes4::OnSetActive() {
                                    .FormatRes(ids::kWizEnvoiChoix, int(m_sheet.m_selection.size()),
                                               kinds.c_str())
                                    .c_str());
-        SetDlgItemText(kParMail, Chaine().Format(m_modeleMail.c_str(), kinds.c_str()).c_str());
+        SetDlgItemText(kParMail,
+                       Chaine().FormatChecked(m_modeleMail.c_str(), kinds.c_str()).c_str());
         SetDlgItemText(kParFichier,
-                       Chaine().Format(m_modeleFichier.c_str(), kinds.c_str()).c_str());
+                       Chaine().FormatChecked(m_modeleFichier.c_str(), kinds.c_str()).c_str());
         CocheSeul({kParMail, kParFichier}, m_sheet.m_envoiMail ? kParMail : kParFichier);
     } else {
         SetDlgItemText(kTexte, tx::core::ResourceText(ids::kWizEnvoiAucune).c_str());

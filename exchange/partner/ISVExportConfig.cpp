@@ -27,7 +27,7 @@ COxaExportConfigISV::COxaExportConfigISV(const Chaine& responsePath)
 }
 
 void COxaExportConfigISV::OnError(uint32_t messageId, const Chaine& text) {
-    m_lastMessage.Format(tx::core::ResourceText(messageId).c_str(), text.c_str());
+    m_lastMessage.FormatRes(messageId, text.c_str());
     m_errorCode = IsvCodeOfMessage(messageId);
 }
 

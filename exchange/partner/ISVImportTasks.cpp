@@ -111,15 +111,13 @@ int CISVEngine::RunParamImport(GDataTable& table, uint32_t wizardTitle, EAuxImpo
         !ResolveRequestPath(m_request->Text("datafilename"), m_inFolder, dataFile, PathUse::Read))
         return kIsvFailure;
     if (!dataFile.FileExists()) {
-        m_summaryMessage.Format(ResourceText(ids::kIsvImportNoData).c_str(), tableName.c_str(),
-                                dataFile.c_str());
+        m_summaryMessage.FormatRes(ids::kIsvImportNoData, tableName.c_str(), dataFile.c_str());
         return kIsvNoDataFile;
     }
     int result = kIsvOk;
     tx::accounting::ImportFormat saved;
     if (!tx::accounting::ChargeFormat(ResourceText(wizardTitle), format, saved)) {
-        m_summaryMessage.Format(ResourceText(ids::kIsvImportNoFormat).c_str(), tableName.c_str(),
-                                format.c_str());
+        m_summaryMessage.FormatRes(ids::kIsvImportNoFormat, tableName.c_str(), format.c_str());
         result = kIsvUnknownFormat;
     }
     m_response->Set("formatname", format);
@@ -153,9 +151,9 @@ int CISVEngine::RunParamImport(GDataTable& table, uint32_t wizardTitle, EAuxImpo
             result = kIsvNothingWritten;
         else if (rejected != 0 || !report.complete)
             result = kIsvRecordsRejected;
-        m_summaryMessage.Format(ResourceText(ids::kIsvImportSummary).c_str(), tableName.c_str(),
-                                int(read), int(rejected), int(report.created), int(report.updated),
-                                int(report.unchanged));
+        m_summaryMessage.FormatRes(ids::kIsvImportSummary, tableName.c_str(), int(read),
+                                   int(rejected), int(report.created), int(report.updated),
+                                   int(report.unchanged));
     }
     ArchiveFile(dataFile, result == kIsvOk);
     return result;

@@ -105,15 +105,13 @@ int CISVEngine::ProcessRequest(const Chaine& name) {
         return read; // left in place for a later scan, nothing answered
     if (read != kIsvOk) {
         m_resultCode = read;
-        m_errorMessage.Format(tx::core::ResourceText(ids::kIsvRequestUnreadable).c_str(),
-                              reason.c_str());
+        m_errorMessage.FormatRes(ids::kIsvRequestUnreadable, reason.c_str());
     } else {
         std::string error;
         m_request = IsvRequestDocument::Parse(bytes, error);
         if (!m_request) {
             m_resultCode = kIsvUnreadable;
-            m_errorMessage.Format(tx::core::ResourceText(ids::kIsvRequestUnreadable).c_str(),
-                                  error.c_str());
+            m_errorMessage.FormatRes(ids::kIsvRequestUnreadable, error.c_str());
         }
     }
 
@@ -173,7 +171,7 @@ bool CISVEngine::ResolveRequestPath(const Chaine& named, const Chaine& base, Cha
     for (const Chaine* folder : allowed)
         if (!native.empty() && !excluded && IsInsideIsvFolder(native, *folder))
             return true;
-    m_errorMessage.Format(tx::core::ResourceText(ids::kIsvPathRefused).c_str(), named.c_str());
+    m_errorMessage.FormatRes(ids::kIsvPathRefused, named.c_str());
     return false;
 }
 
@@ -201,8 +199,8 @@ void CISVEngine::CheckDossierFilter() {
     const std::optional<uint64_t> key = m_request->UInt64("folderkeyfilter");
     if (key && *key == m_dossier.key)
         return;
-    m_errorMessage.Format(tx::core::ResourceText(ids::kIsvWrongDossier).c_str(), wanted.c_str(),
-                          std::to_string(m_dossier.key).c_str(), m_dossier.companyName.c_str());
+    m_errorMessage.FormatRes(ids::kIsvWrongDossier, wanted.c_str(),
+                             std::to_string(m_dossier.key).c_str(), m_dossier.companyName.c_str());
     throw kIsvOtherDossier;
 }
 

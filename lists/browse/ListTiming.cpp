@@ -22,9 +22,7 @@ int64_t NowMs() {
 }
 
 Chaine Format(const char* format, double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
+    return Chaine().FormatChecked(format, value);
 }
 
 Chaine RunKey(const Chaine& listKey, int32_t run) {

@@ -41,9 +41,7 @@ bool IsWorkbookMode() {
 }
 
 Chaine NumberedValue(const char* format, unsigned n) {
-    char name[48];
-    std::snprintf(name, sizeof name, format, n);
-    return Chaine(name);
+    return Chaine().FormatChecked(format, n);
 }
 
 Chaine LinkValueName(unsigned index, uint32_t variable) {

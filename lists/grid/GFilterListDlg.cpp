@@ -31,8 +31,7 @@ void RunFilterListDlg(CGridCtrl* grid, const DRubricTable& rubric, CFilterTableS
                       CWnd* parent) {
     GFilterListDlg dlg(grid, &rubric, &storage, parent);
     Chaine title;
-    title.Format(tx::core::ResourceText(tx::res::ids::kFilterListTitle).c_str(),
-                 rubric.GetHeader().c_str());
+    title.FormatRes(tx::res::ids::kFilterListTitle, rubric.GetHeader().c_str());
     dlg.SetTitle(title);
     dlg.DoModal();
 }

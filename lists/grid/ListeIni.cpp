@@ -13,9 +13,7 @@ CHighlightsIni::FolderProvider& DossierFolder() {
 }
 
 Chaine Numbered(const char* format, int n) {
-    char name[32];
-    std::snprintf(name, sizeof name, format, n);
-    return Chaine(name);
+    return Chaine().FormatChecked(format, n);
 }
 
 } // namespace

@@ -90,8 +90,8 @@ bool TableCheck(EDataTable& table, CWnd* parent, Chaine& reason) {
 bool CanDeleteGrilleTarifs(EDataTable& table, CWnd* parent, Chaine&) {
     const uint32_t length = table.GetRubric()->GetRecordLength();
     Chaine content;
-    content.Format(
-        tx::core::ResourceText(tx::res::ids::kListGrilleTarifs).c_str(),
+    content.FormatRes(
+        tx::res::ids::kListGrilleTarifs,
         ListRecordCode(table.GetRubric()->GetAccelerator(), table.GetBuffer(), length).c_str());
     CXTPTaskDialog dialog(parent);
     dialog.SetMainInstruction(

@@ -233,8 +233,7 @@ BOOL CWizEpuration5::OnSetActive() {
 BOOL CWizEpuration5::OnWizardFinish() {
     if (!m_sheet.CheckDates()) {
         Chaine text;
-        text.Format(tx::core::ResourceText(ids::kPurgeDatesOutsideLimit).c_str(),
-                    m_sheet.DateAffichee().c_str());
+        text.FormatRes(ids::kPurgeDatesOutsideLimit, m_sheet.DateAffichee().c_str());
         ::TaskMessageBox(nullptr, text, kTaskOk, nullptr, TaskIcon::Information, 0);
         return FALSE;
     }

@@ -23,7 +23,7 @@ namespace {
 fs::path PurgeFileIn(const fs::path& folder, const char* pattern, const Chaine& shortName,
                      const Chaine& companyName, const char* stamp) {
     Chaine name;
-    name.Format(pattern, shortName.c_str(), companyName.c_str(), stamp, ".zip");
+    name.FormatChecked(pattern, shortName.c_str(), companyName.c_str(), stamp, ".zip");
     name.MakeValidFileName(true);
     return folder / tx::core::NativePath(name);
 }
@@ -100,8 +100,8 @@ bool SauvegardeEtArchive(PurgeHost& host) {
     if (!ArchiveDossier(names.archive))
         return PurgeFails(host, ids::kPurgeArchiveFailed);
     Chaine paths;
-    paths.Format(tx::core::ResourceText(ids::kPurgeBackupPaths).c_str(),
-                 names.backup.string().c_str(), names.archive.string().c_str());
+    paths.FormatRes(ids::kPurgeBackupPaths, names.backup.string().c_str(),
+                    names.archive.string().c_str());
     TaskMessageBox(nullptr, paths, kTaskOk, nullptr, TaskIcon::Information, 0);
     return true;
 }

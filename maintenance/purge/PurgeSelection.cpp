@@ -38,9 +38,8 @@ bool IsEmptyNumber(const SGNumeros& entry) {
 
 Chaine PeriodLine(const sDate& from, const sDate& to) {
     Chaine line;
-    line.Format(tx::core::ResourceText(ids::kDuAu).c_str(),
-                from.DateToString(kPurgeDateStyle).c_str(),
-                to.DateToString(kPurgeDateStyle).c_str());
+    line.FormatRes(ids::kDuAu, from.DateToString(kPurgeDateStyle).c_str(),
+                   to.DateToString(kPurgeDateStyle).c_str());
     return line + "\n";
 }
 
@@ -130,17 +129,15 @@ Chaine PurgeSelection::Report() {
             continue;
         sDate from, to;
         periodOf(entry.kind, from, to);
-        report += line.Format(tx::core::ResourceText(entry.reportLine).c_str(), long(*entry.count));
+        report += line.FormatRes(entry.reportLine, long(*entry.count));
         report += FormatNumerosSupprimes(from, to, *entry.numbers);
     }
     if (nbPaiementsClients > 0) {
-        report += line.Format(tx::core::ResourceText(ids::kPurgedCustomerPayments).c_str(),
-                              long(nbPaiementsClients));
+        report += line.FormatRes(ids::kPurgedCustomerPayments, long(nbPaiementsClients));
         report += FormatPaiementsSupprimes(debutPaiements, finPaiements, payesClients);
     }
     if (nbPaiementsFourn > 0) {
-        report += line.Format(tx::core::ResourceText(ids::kPurgedSupplierPayments).c_str(),
-                              long(nbPaiementsFourn));
+        report += line.FormatRes(ids::kPurgedSupplierPayments, long(nbPaiementsFourn));
         report += FormatPaiementsSupprimes(debutPaiements, finPaiements, payesFourn);
     }
     return report;
@@ -155,8 +152,8 @@ Chaine FormatNumerosSupprimes(const sDate& from, const sDate& to, const PurgeNum
                 text += NumberText(numbers[i]) + " ";
     } else if (!IsEmptyNumber(numbers[0]) && !IsEmptyNumber(numbers[count - 1])) {
         Chaine range;
-        range.Format(tx::core::ResourceText(ids::kDuAu).c_str(), NumberText(numbers[0]).c_str(),
-                     NumberText(numbers[count - 1]).c_str());
+        range.FormatRes(ids::kDuAu, NumberText(numbers[0]).c_str(),
+                        NumberText(numbers[count - 1]).c_str());
         text += range;
     }
     return EndBlock(text);

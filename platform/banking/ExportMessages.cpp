@@ -8,7 +8,7 @@ namespace tx::banking {
 
 Chaine Formatted(uint32_t id, const Chaine& what) {
     Chaine text;
-    text.Format(tx::core::ResourceText(id).c_str(), what.c_str());
+    text.FormatRes(id, what.c_str());
     return text;
 }
 

@@ -333,10 +333,9 @@ Chaine DDicoHandler::LastErrorText(const Chaine& path) {
     if (g_lastError == 0)
         return Chaine();
     Chaine text;
-    Chaine format;
-    format.LoadString(g_lastError == kFileMissing ? tx::res::ids::kFileNotFoundText
-                                                  : tx::res::ids::kCorruptFileText);
-    return text.Format(format, path.c_str());
+    return text.FormatRes(g_lastError == kFileMissing ? tx::res::ids::kFileNotFoundText
+                                                      : tx::res::ids::kCorruptFileText,
+                          path.c_str());
 }
 
 bool DDicoHandler::Save() {

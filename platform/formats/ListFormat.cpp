@@ -105,14 +105,13 @@ bool CListFormat::Check(const CFormat& format, Chaine& message) const {
     }
     const CFormat* named = GetFormat(description);
     if (named != nullptr && named->id != format.id) {
-        message.Format(tx::core::ResourceText(ids::kFormatNomExistant).c_str(),
-                       description.c_str());
+        message.FormatRes(ids::kFormatNomExistant, description.c_str());
         return false;
     }
     uint32_t messageId = 0;
     Chaine detail;
     if (!format.CheckProperties(messageId, detail)) {
-        message.Format(tx::core::ResourceText(messageId).c_str(), detail.c_str());
+        message.FormatRes(messageId, detail.c_str());
         return false;
     }
     return true;

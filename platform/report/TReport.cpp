@@ -36,7 +36,7 @@ void Tell(const Chaine& text) {
 
 Chaine Formatted(uint32_t id, const Chaine& a, const Chaine& b = Chaine()) {
     Chaine text;
-    text.Format(tx::core::ResourceText(id).c_str(), a.c_str(), b.c_str());
+    text.FormatRes(id, a.c_str(), b.c_str());
     return text;
 }
 

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 std::string Failure(uint32_t format, const char* what) {
-    return Chaine().Format(tx::core::ResourceText(format).c_str(), what).c_str();
+    return Chaine().FormatRes(format, what).c_str();
 }
 std::string OutboxInstant(const ETimeStamp& at) {
     const ETimeStampParts p = at.ToPartsUtc();

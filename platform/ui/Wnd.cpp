@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -412,11 +414,26 @@ std::string CWnd::GetDlgItemText(int nID) const {
     return item ? item->GetWindowText() : std::string();
 }
 
+// The windows a window owns (its dialogs, its message boxes) are windows of their own: disabling
+// their owner leaves them as they are, and the one in front keeps the keyboard where it was. Qt
+// would disable them with it and take the focus from their buttons.
 BOOL CWnd::EnableWindow(BOOL bEnable) {
     if (!m_widget)
         return FALSE;
     const BOOL wasDisabled = !m_widget->isEnabled();
+    std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> owned;
+    if (!bEnable && !wasDisabled)
+        for (QWidget* child : m_widget->findChildren<QWidget*>())
+            if (child->isWindow() && child->isEnabled() &&
+                child->parentWidget()->window() == m_widget)
+                owned.emplace_back(child, child->focusWidget());
     m_widget->setEnabled(bEnable != FALSE);
+    for (const auto& [window, focus] : owned) {
+        if (window)
+            window->setEnabled(true);
+        if (window && focus)
+            focus->setFocus();
+    }
     m_style = bEnable ? (m_style & ~WS_DISABLED) : (m_style | WS_DISABLED);
     return wasDisabled;
 }

@@ -24,8 +24,7 @@ Chaine InternetPageCaption(UINT name) {
 
 void ReportUnsavedSettings(CWnd* page, UINT name) {
     Chaine text;
-    text.Format(tx::core::ResourceText(kInternetNotSaved).c_str(),
-                tx::core::ResourceText(name).c_str());
+    text.FormatRes(kInternetNotSaved, tx::core::ResourceText(name).c_str());
     TaskMessageBox(page, text, kTaskOk, nullptr, TaskIcon::Error, 0);
 }
 

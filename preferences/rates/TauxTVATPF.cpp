@@ -59,9 +59,9 @@ bool CTauxTVATPF::CheckVatAccounts() {
             continue;
         Chaine context;
         if (i == 0)
-            context.Format(tx::core::ResourceText(ids::kTauxContexteExo).c_str(), rate);
+            context.FormatRes(ids::kTauxContexteExo, rate);
         else
-            context.Format(tx::core::ResourceText(ids::kTauxContexteTva).c_str(), rate, int(i));
+            context.FormatRes(ids::kTauxContexteTva, rate, int(i));
         if (i != 0 && !CheckEntryAccounts(Societe::kCompteTvaEncAOffset + entry,
                                           Societe::kCompteTvaEncBOffset + entry,
                                           Societe::kCompteTva0AOffset + entry,
@@ -83,7 +83,7 @@ bool CTauxTVATPF::CheckTpfAccounts() {
         if (value == 0)
             continue;
         Chaine context;
-        context.Format(tx::core::ResourceText(ids::kTauxContexteTpf).c_str(), value, int(j));
+        context.FormatRes(ids::kTauxContexteTpf, value, int(j));
         if (!CheckEntryAccounts(
                 Societe::kCompteTpfEncAOffset + entry, Societe::kCompteTpfEncBOffset + entry,
                 Societe::kCompteTpf0AOffset + entry, Societe::kCompteTpf0BOffset + entry, context))

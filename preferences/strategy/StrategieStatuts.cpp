@@ -33,14 +33,13 @@ RefusStrategie VerifieOrdreStrategie(tx::rec::Strat strat) {
     const uint16_t mois[4] = {strat.Periodes(0), strat.Periodes(1), strat.Periodes(2),
                               strat.Periodes(3)};
     if (const int i = PremierHorsOrdre(mois); i > 0)
-        return {Chaine().Format(tx::core::ResourceText(tx::res::ids::kStrategieMoisOrdre).c_str(),
-                                i + 1, int(mois[i - 1])),
+        return {Chaine().FormatRes(tx::res::ids::kStrategieMoisOrdre, i + 1, int(mois[i - 1])),
                 true};
     const double minima[4] = {strat.Seuil(0), strat.Seuil(1), strat.Seuil(2), strat.Seuil(3)};
     if (const int i = PremierHorsOrdre(minima); i > 0)
-        return {Chaine().Format(tx::core::ResourceText(tx::res::ids::kStrategieCAOrdre).c_str(),
-                                MontantStrategie(minima[i]).c_str(),
-                                MontantStrategie(minima[i - 1]).c_str()),
+        return {Chaine().FormatRes(tx::res::ids::kStrategieCAOrdre,
+                                   MontantStrategie(minima[i]).c_str(),
+                                   MontantStrategie(minima[i - 1]).c_str()),
                 false};
     return {};
 }

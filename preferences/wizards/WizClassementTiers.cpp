@@ -44,10 +44,8 @@ int32_t ClasseEtMontre(CWnd* parent, UINT icon, UINT compteMessage,
                        const std::function<BilanLots(IProgressDlg*)>& classer) {
     const BilanLots bilan =
         AvecProgression(parent, icon, tx::core::ResourceText(ids::kClassementEnCours), classer);
-    MontreBilan(bilan, bilan.fiches > 0
-                           ? Chaine().Format(tx::core::ResourceText(compteMessage).c_str(),
-                                             long(bilan.fiches))
-                           : tx::core::ResourceText(ids::kAucuneFicheTiers));
+    MontreBilan(bilan, bilan.fiches > 0 ? Chaine().FormatRes(compteMessage, long(bilan.fiches))
+                                        : tx::core::ResourceText(ids::kAucuneFicheTiers));
     return bilan.fiches;
 }
 

@@ -185,7 +185,7 @@ void CWizMajFamArticles::Run() {
         nullptr, kIconeMajFamilles, ResourceText(ids::kProcessing),
         [&choix](IProgressDlg* p) { return tx::preferences::MajFamilles(choix, p); });
     tx::preferences::MontreBilan(
-        bilan, bilan.fiches != 0 ? Chaine().Format(ResourceText(ids::kMajFamillesTraitees).c_str(),
-                                                   int(bilan.fiches), int(bilan.liees))
+        bilan, bilan.fiches != 0 ? Chaine().FormatRes(ids::kMajFamillesTraitees, int(bilan.fiches),
+                                                      int(bilan.liees))
                                  : ResourceText(ids::kMajFamillesAucune));
 }

@@ -50,7 +50,8 @@ std::string NomCollections() {
 // The text of control `id` with its placeholder filled by the collections' name.
 void FormateAvecCollections(CWnd& page, unsigned id) {
     const Chaine modele = page.GetDlgItemText(int(id)).c_str();
-    page.SetDlgItemText(int(id), Chaine().Format(modele.c_str(), NomCollections().c_str()).c_str());
+    page.SetDlgItemText(int(id),
+                        Chaine().FormatChecked(modele.c_str(), NomCollections().c_str()).c_str());
 }
 
 bool SommeilClicked(WPARAM wParam) {
@@ -274,7 +275,6 @@ void CWizMiseEnSommeil::Run(bool sommeil) {
         [&choix](IProgressDlg* p) { return tx::preferences::MajStatutArticles(choix, p); });
     tx::preferences::MontreBilan(
         bilan, bilan.fiches > 0
-                   ? Chaine().Format(ResourceText(ids::kSommeilArticlesTraites).c_str(),
-                                     long(bilan.fiches))
+                   ? Chaine().FormatRes(ids::kSommeilArticlesTraites, long(bilan.fiches))
                    : ResourceText(ids::kMajTarifsAucunArticle));
 }

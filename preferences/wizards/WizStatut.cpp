@@ -141,9 +141,8 @@ BOOL CWizStatut1::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CWizStatut1::OnWizardNext() {
     if (m_optionProspect && m_optionInactif && !(m_inactif < m_prospect)) {
-        const Chaine message =
-            Chaine().Format(tx::core::ResourceText(ids::kClassementDatesOrdre).c_str(),
-                            m_prospect.DateToString(kFormatDateStatut).c_str());
+        const Chaine message = Chaine().FormatRes(
+            ids::kClassementDatesOrdre, m_prospect.DateToString(kFormatDateStatut).c_str());
         ::TaskMessageBox(this, message, kTaskOk, nullptr, TaskIcon::Error, 0);
         return -1;
     }

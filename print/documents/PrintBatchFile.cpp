@@ -176,10 +176,8 @@ void CPrintBatchFile::OpenNamedDossier(PrintBatchHost& host) const {
 void CPrintBatchFile::OnJobEnded(size_t index, bool printed) {
     if (index < m_entries.size()) {
         Chaine text;
-        text.Format(
-            tx::core::ResourceText(printed ? ids::kLotPieceImprimee : ids::kLotPieceNonImprimee)
-                .c_str(),
-            DocumentLabel(m_entries[index]).c_str());
+        text.FormatRes(printed ? ids::kLotPieceImprimee : ids::kLotPieceNonImprimee,
+                       DocumentLabel(m_entries[index]).c_str());
         AddEventLog(kBatchPrintEvent, text, FileName(m_path), false);
     }
     --m_remaining;
@@ -197,8 +195,7 @@ void CPrintBatchFile::Delete() {
 
 bool LogRefusedBatchFile(const Chaine& path, const Chaine& reason) {
     Chaine text;
-    text.Format(tx::core::ResourceText(ids::kLotFichierRefuse).c_str(), FileName(path).c_str(),
-                reason.c_str());
+    text.FormatRes(ids::kLotFichierRefuse, FileName(path).c_str(), reason.c_str());
     return AddEventLog(kBatchPrintEvent, text, FileName(path), false);
 }
 

@@ -794,7 +794,7 @@ bool PrintInvoicesOfDay(const Chaine& folder, int daysBack) {
     char date[16];
     std::snprintf(date, sizeof date, "%02d-%02d-%04d", day.day, day.month, day.year);
     Chaine name;
-    name.Format(tx::core::ResourceText(ids::kFacturesDu).c_str(), date);
+    name.FormatRes(ids::kFacturesDu, date);
     const Chaine path = JoinPath(folder, name + ".pdf");
     CPiece pieces;
     const unsigned char kind = tx::documents::kFacture;

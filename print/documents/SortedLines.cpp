@@ -163,8 +163,7 @@ public:
 private:
     int Play(const std::string& code, const std::string& name) {
         Chaine designation;
-        designation.Format(tx::core::ResourceText(ids::kSousTotalTri).c_str(), code.c_str(),
-                           name.c_str());
+        designation.FormatRes(ids::kSousTotalTri, code.c_str(), name.c_str());
         std::memcpy(m_lines.GetBuffer(), m_local.GetBuffer(), tx::rec::Ligne::kBufferLength);
         tx::rec::Ligne line = m_lines.Rec();
         line.SetTypeLigne(3);

@@ -92,8 +92,7 @@ void CDlgPrintDefault::DoDataExchange(CDataExchange* pDX) {
 BOOL CDlgPrintDefault::OnInitDialog() {
     if (m_optionsDialog != nullptr && GetWindowText().empty() && m_tableItem != nullptr) {
         Chaine caption;
-        caption.Format(tx::core::ResourceText(ids::kImpressionsSurFichier).c_str(),
-                       m_tableItem->GetHeader().c_str());
+        caption.FormatRes(ids::kImpressionsSurFichier, m_tableItem->GetHeader().c_str());
         SetWindowText(caption.c_str());
     }
     GDialog::OnInitDialog();
@@ -264,7 +263,7 @@ void CDlgPrintDefault::OnExport() {
     if (!m_exportFound) {
         OpenModelDesigner(m_job != nullptr ? m_job->ReportName : Chaine(), Chaine());
         Chaine text;
-        text.Format(tx::core::ResourceText(ids::kCreerModeleExport).c_str(), exportName.c_str());
+        text.FormatRes(ids::kCreerModeleExport, exportName.c_str());
         TaskMessageBox(this, text, kTaskOk, nullptr, TaskIcon::Information, 0);
         return;
     }

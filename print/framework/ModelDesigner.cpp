@@ -63,7 +63,7 @@ Chaine SectionLabel(const Section& section) {
     if (section.kind != SectionKind::Detail)
         return Text(kSectionNames[IndexOf(kSectionKinds, section.kind)]);
     Chaine label;
-    label.Format(Text(ids::kDesignerSection).c_str(), section.number);
+    label.FormatRes(ids::kDesignerSection, section.number);
     return label;
 }
 
@@ -451,7 +451,7 @@ bool CModelDesignerDlg::DeleteModel() {
     if (m_modelName.IsEmpty())
         return false;
     Chaine text;
-    text.Format(Text(ids::kModeleSupprimer).c_str(), m_modelName.c_str());
+    text.FormatRes(ids::kModeleSupprimer, m_modelName.c_str());
     if (TaskMessageBox(this, text, kTaskYes | kTaskNo, nullptr, TaskIcon::Warning, 0) != kResultYes)
         return false;
     std::error_code ec;
@@ -498,7 +498,7 @@ bool CModelDesignerDlg::SaveOrDrop() {
     if (!m_modified)
         return true;
     Chaine text;
-    text.Format(Text(ids::kModeleModifie).c_str(), m_modelName.c_str());
+    text.FormatRes(ids::kModeleModifie, m_modelName.c_str());
     switch (TaskMessageBox(this, text, kTaskYes | kTaskNo | kTaskCancel, nullptr, TaskIcon::Warning,
                            0)) {
     case kResultYes:
@@ -559,6 +559,6 @@ void CModelDesignerDlg::Refresh() {
 
 void CModelDesignerDlg::Tell(uint32_t id, const Chaine& what) {
     Chaine text;
-    text.Format(Text(id).c_str(), what.c_str());
+    text.FormatRes(id, what.c_str());
     TaskMessageBox(this, text, kTaskOk, nullptr, TaskIcon::Error, 0);
 }

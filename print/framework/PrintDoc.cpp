@@ -147,8 +147,7 @@ Chaine CTarlenAPView::CounterText() const {
     const tx::report::ReportPages* pages = Pages();
     const int count = pages != nullptr ? pages->Count() : 0;
     Chaine counter;
-    counter.Format(tx::core::ResourceText(ids::kApercuPage).c_str(), count > 0 ? m_page + 1 : 0,
-                   count);
+    counter.FormatRes(ids::kApercuPage, count > 0 ? m_page + 1 : 0, count);
     return counter;
 }
 
@@ -236,8 +235,7 @@ void CTarlenAPView::PrintPages() {
     if (!tx::report::PrintPages(*pages, tx::report::kPrinterDefault, 1,
                                 QText(Chaine(GetDocument()->GetTitle().c_str())), error)) {
         Chaine text;
-        text.Format(tx::core::ResourceText(ids::kImpressionEchouee).c_str(),
-                    tx::core::Utf8ToCp1252Lossy(error).c_str());
+        text.FormatRes(ids::kImpressionEchouee, tx::core::Utf8ToCp1252Lossy(error).c_str());
         TaskMessageBox(this, text, kTaskOk, nullptr, TaskIcon::Error, 0);
     }
 }
@@ -254,8 +252,7 @@ void CTarlenAPView::SavePdf() {
     const std::string path = tx::core::Cp1252ToUtf8(dialog.GetPathName().c_str());
     if (!pages->WritePdf(path, QText(Chaine(GetDocument()->GetTitle().c_str())), error)) {
         Chaine text;
-        text.Format(tx::core::ResourceText(ids::kPdfNonEcrit).c_str(),
-                    tx::core::Utf8ToCp1252Lossy(error).c_str());
+        text.FormatRes(ids::kPdfNonEcrit, tx::core::Utf8ToCp1252Lossy(error).c_str());
         TaskMessageBox(this, text, kTaskOk, nullptr, TaskIcon::Error, 0);
     }
 }

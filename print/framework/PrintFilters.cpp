@@ -63,7 +63,7 @@ std::shared_ptr<const CCondition> PrintFilters::Chosen(const CIconCombo& combo,
 void PrintFilters::Edit(const DRubricTable& table, CWnd* parent) {
     CFilterListDlgBase dialog(&table, m_storage.get(), parent);
     Chaine title;
-    title.Format(tx::core::ResourceText(ids::kFilterListTitle).c_str(), table.GetHeader().c_str());
+    title.FormatRes(ids::kFilterListTitle, table.GetHeader().c_str());
     dialog.SetTitle(title);
     dialog.DoModal();
 }

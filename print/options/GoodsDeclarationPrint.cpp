@@ -180,8 +180,8 @@ uint32_t ReportAllDEB(tx::report::SReport* context) {
 }
 
 Chaine ProgressText(const EDEB& declaration) {
-    return Chaine().Format(
-        ResourceText(ids::kProgressionDEB).c_str(),
+    return Chaine().FormatRes(
+        ids::kProgressionDEB,
         declaration.DateDeclaration().DateToString(kStyleDateProgression).c_str(),
         ResourceText(declaration.Flux() == kFluxExpedition ? ids::kFluxExpedition
                                                            : ids::kFluxIntroduction)

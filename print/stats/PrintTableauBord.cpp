@@ -305,7 +305,7 @@ private:
             // The total spans several years: its months go without one.
             Chaine text(names[size_t(m)]);
             if (label != nullptr)
-                text.Format(label, names[size_t(m)].c_str(), int(record.Annee()));
+                text.FormatChecked(label, names[size_t(m)].c_str(), int(record.Annee()));
             record.SetLibelleMois(m, text.c_str());
             charts.SetValue(m, 0, std::max(turnover, 0.0));
             charts.SetText(m, 0, text.c_str());
@@ -370,7 +370,7 @@ private:
 
     static Chaine Titled(uint32_t format, int years) {
         Chaine title;
-        title.Format(tx::core::ResourceText(format).c_str(), years);
+        title.FormatRes(format, years);
         return title;
     }
 

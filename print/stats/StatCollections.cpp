@@ -75,8 +75,7 @@ public:
 // collections (which the dossier may rename).
 Chaine CollectionSummaryTitle() {
     Chaine title;
-    title.Format(tx::core::ResourceText(ids::kSyntheseAchatsVentes).c_str(),
-                 CollectionsDescription().c_str());
+    title.FormatRes(ids::kSyntheseAchatsVentes, CollectionsDescription().c_str());
     return title;
 }
 

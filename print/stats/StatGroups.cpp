@@ -32,8 +32,7 @@ struct CollectionSide : ItemGroupSide<tx::stats::CStatCollection, tx::rec::StatC
     // "Statistiques mensuelles par <collection>", after the dictionary's name of the table.
     static Chaine Title() {
         Chaine title;
-        title.Format(tx::core::ResourceText(ids::kStatMensuellesPar).c_str(),
-                     CollectionsDescription().c_str());
+        title.FormatRes(ids::kStatMensuellesPar, CollectionsDescription().c_str());
         return title;
     }
 };

@@ -64,8 +64,7 @@ Chaine RangeLevelsTitle(const ItemLabels& labels, int levels) {
 }
 Chaine SynthesisTitle(const Chaine& description) {
     Chaine title;
-    title.Format(tx::core::ResourceText(tx::res::ids::kSyntheseAchatsVentes).c_str(),
-                 description.c_str());
+    title.FormatRes(tx::res::ids::kSyntheseAchatsVentes, description.c_str());
     return title;
 }
 // Unchanged: the item keeps its state (it is handled, so it stays enabled).

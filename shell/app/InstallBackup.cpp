@@ -115,7 +115,7 @@ Chaine ArchiveFaultText(ArchiveFault fault, const std::string& file) {
         return ResourceText(ids::kArchiveFaultWrite);
     case ArchiveFault::DiskFull: {
         Chaine text;
-        return text.Format(ResourceText(ids::kArchiveFaultDiskFull).c_str(), file.c_str());
+        return text.FormatRes(ids::kArchiveFaultDiskFull, file.c_str());
     }
     case ArchiveFault::Read:
         return ResourceText(ids::kArchiveFaultRead);
@@ -137,7 +137,7 @@ Chaine ArchiveFaultText(ArchiveFault fault, const std::string& file) {
 
 void SayArchiveMessage(uint32_t format, const Chaine& argument, bool failed) {
     Chaine text;
-    text.Format(ResourceText(format).c_str(), argument.c_str());
+    text.FormatRes(format, argument.c_str());
     if (CTarlenApp* app = TarlenApp())
         app->TaskMessageBox(nullptr, text, TDCBF_OK_BUTTON, nullptr,
                             failed ? TD_ERROR_ICON : TD_INFORMATION_ICON);

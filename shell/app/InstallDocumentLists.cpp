@@ -71,11 +71,9 @@ bool RunOrdersCommand(unsigned id) {
 // The text messages that could not be sent (the delivery notices go out on their own thread).
 bool ReportSmsErrors() {
     for (const std::string& error : tx::sms::TakeErrors())
-        TaskMessageBox(
-            TarlenApp()->GetMainWnd(),
-            Chaine().Format(tx::core::ResourceText(tx::res::ids::kSmsEnvoiImpossible).c_str(),
-                            error.c_str()),
-            kTaskOk, nullptr, TaskIcon::Error, 0);
+        TaskMessageBox(TarlenApp()->GetMainWnd(),
+                       Chaine().FormatRes(tx::res::ids::kSmsEnvoiImpossible, error.c_str()),
+                       kTaskOk, nullptr, TaskIcon::Error, 0);
     return false;
 }
 

@@ -76,18 +76,18 @@ void StoreRecalculSummary(const RecalculBilan& b, const Chaine& duration) {
     EDate today;
     today.Today();
     const Chaine identification =
-        Chaine().Format(ResourceText(ids::kRecalcIdentification).c_str(), company.c_str(),
-                        app != nullptr ? app->m_pszAppName.c_str() : "",
-                        today.DateToString(kRecalculDateStyle).c_str());
-    const Chaine taille = Chaine().Format(ResourceText(ids::kRecalcTaille).c_str(), b.pieces,
-                                          b.lignes, b.lignesArticles, b.articles);
+        Chaine().FormatRes(ids::kRecalcIdentification, company.c_str(),
+                           app != nullptr ? app->m_pszAppName.c_str() : "",
+                           today.DateToString(kRecalculDateStyle).c_str());
+    const Chaine taille =
+        Chaine().FormatRes(ids::kRecalcTaille, b.pieces, b.lignes, b.lignesArticles, b.articles);
     const Chaine erreurs =
-        Chaine().Format(ResourceText(ids::kRecalcErreurs).c_str(), b.tva, b.qte, b.deee, b.frnCode,
-                        b.artComp, b.misPieces, b.wrongDate, b.depots, b.devises, b.codeArtMaster);
+        Chaine().FormatRes(ids::kRecalcErreurs, b.tva, b.qte, b.deee, b.frnCode, b.artComp,
+                           b.misPieces, b.wrongDate, b.depots, b.devises, b.codeArtMaster);
     summary.Create();
     ERegValue(summary, ResourceText(ids::kRecalcValeurIdentification)).Set(identification);
     ERegValue(summary, ResourceText(ids::kRecalcValeurDuree))
-        .Set(Chaine().Format(ResourceText(ids::kRecalcDuree).c_str(), duration.c_str()));
+        .Set(Chaine().FormatRes(ids::kRecalcDuree, duration.c_str()));
     ERegValue(summary, ResourceText(ids::kRecalcValeurTaille)).Set(taille);
     ERegValue(summary, ResourceText(ids::kRecalcValeurErreurs)).Set(erreurs);
 }

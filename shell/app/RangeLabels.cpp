@@ -30,9 +30,7 @@ constexpr const char* kPrintOptions[] = {
     "StatistiquesArticles"};
 
 std::string Numbered(const char* pattern, int m) {
-    char text[32];
-    std::snprintf(text, sizeof text, pattern, m);
-    return text;
+    return Chaine().FormatChecked(pattern, m).c_str();
 }
 
 DDicoBase* FindField(DDico& dico, const char* rubric, const std::string& field) {

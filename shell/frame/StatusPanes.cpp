@@ -29,7 +29,7 @@ Chaine StatusText(const StatusSources& s) {
     if (s.warehouses >= kWarehousesForPrefix && !s.mainWarehouse.IsEmpty())
         text = Chaine(" <") + s.defaultWarehouse + " " + s.defaultWarehouseName + "> ";
     Chaine currency;
-    currency.Format(Text(tx::res::ids::kStatusDossierCurrency).c_str(), s.currencyName.c_str());
+    currency.FormatRes(tx::res::ids::kStatusDossierCurrency, s.currencyName.c_str());
     return text + currency;
 }
 

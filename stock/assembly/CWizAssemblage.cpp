@@ -236,7 +236,7 @@ BOOL CWizAssemblage8::OnSetActive() {
     Chaine selection;
     const auto entre = [&selection](uint32_t id, const CWizAssemblageBornes& page) {
         const tx::stock::PlageCodes plage = page.Plage();
-        selection.Format(ResourceText(id).c_str(), plage.de.c_str(), plage.a.c_str());
+        selection.FormatRes(id, plage.de.c_str(), plage.a.c_str());
     };
     switch (s.m_page1.Selection()) {
     case CWizAssemblage2::kTous:
@@ -253,9 +253,8 @@ BOOL CWizAssemblage8::OnSetActive() {
         break;
     }
     const Chaine quantite =
-        Chaine().Format(ResourceText(ids::kRecapQuantiteComposes).c_str(),
-                        int(AppContext::Get().precisions.quantite), double(s.m_quantite),
-                        s.m_date.DateToString(229).c_str());
+        Chaine().FormatRes(ids::kRecapQuantiteComposes, int(AppContext::Get().precisions.quantite),
+                           double(s.m_quantite), s.m_date.DateToString(229).c_str());
     SetDlgItemText(int(kLigne1), (debut + selection.c_str()).c_str());
     SetDlgItemText(int(kLigne2), (debut + quantite.c_str()).c_str());
     SetDlgItemText(int(kLigne3), ResourceText(controle).c_str());
@@ -376,9 +375,7 @@ void CWizAssemblage::Run() {
         return;
     Chaine texte = ResourceText(ids::kMajTarifsAucunArticle);
     if (wizard.m_nbTraites != 0)
-        texte.Format(
-            ResourceText(wizard.m_assemblage ? ids::kComposesAssembles : ids::kComposesDesassembles)
-                .c_str(),
-            int(wizard.m_nbTraites));
+        texte.FormatRes(wizard.m_assemblage ? ids::kComposesAssembles : ids::kComposesDesassembles,
+                        int(wizard.m_nbTraites));
     ::TaskMessageBox(nullptr, texte, kTaskOk, nullptr, TaskIcon::Information, 0);
 }

@@ -181,7 +181,7 @@ void CWizCombinaisonsGamme::EditeFiltres() {
         return;
     CFilterListDlgBase dialogue(rubric, m_stockage.get(), this);
     Chaine titre;
-    titre.Format(ResourceText(ids::kFilterListTitle).c_str(), rubric->GetHeader().c_str());
+    titre.FormatRes(ids::kFilterListTitle, rubric->GetHeader().c_str());
     dialogue.SetTitle(titre);
     dialogue.DoModal();
     RemplitFiltres();
@@ -241,8 +241,9 @@ BOOL CWizCombinaisonsResume::OnInitDialog() {
 }
 
 BOOL CWizCombinaisonsResume::OnSetActive() {
-    SetDlgItemText(int(kTexte),
-                   Chaine().Format(m_format.c_str(), int(m_sheet.NombreCombinaisons())).c_str());
+    SetDlgItemText(
+        int(kTexte),
+        Chaine().FormatChecked(m_format.c_str(), int(m_sheet.NombreCombinaisons())).c_str());
     Boutons(PSWIZB_BACK | PSWIZB_FINISH);
     return TRUE;
 }

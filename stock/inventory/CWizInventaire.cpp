@@ -349,9 +349,9 @@ bool CWizInventaire2::DateTropTot() {
     if (!tropTot || choix.tournant || !tx::stock::LitInventaireOuvert(depot.c_str(), dernier))
         return false;
     const Chaine message =
-        plusieurs ? Chaine().Format(ResourceText(ids::kInvDateTropTotDepot).c_str(),
-                                    EDate(dernier.Rec().DatePiece()).DateToString(229).c_str(),
-                                    depot.c_str())
+        plusieurs ? Chaine().FormatRes(ids::kInvDateTropTotDepot,
+                                       EDate(dernier.Rec().DatePiece()).DateToString(229).c_str(),
+                                       depot.c_str())
                   : ResourceText(ids::kInvDateTropTot);
     ::TaskMessageBox(this, message, kTaskOk, nullptr, TaskIcon::Error, 0);
     return true;
@@ -368,10 +368,9 @@ BOOL CWizInventaire2::OnWizardFinish() {
         cle.numero = choix.numero.numero;
         CPiece existe;
         if (existe.GetEqualPiece(cle) >= 0) {
-            ::TaskMessageBox(this,
-                             Chaine().Format(ResourceText(ids::kInvNumeroExiste).c_str(),
-                                             existe.GetTitre(false).c_str()),
-                             kTaskOk, nullptr, TaskIcon::Error, 0);
+            ::TaskMessageBox(
+                this, Chaine().FormatRes(ids::kInvNumeroExiste, existe.GetTitre(false).c_str()),
+                kTaskOk, nullptr, TaskIcon::Error, 0);
             return FALSE;
         }
     }
@@ -460,10 +459,10 @@ bool CWizInventaire::PrepareInventaire(bool& nouveau) {
         return false;
     }
     if (fin == Fin::Interrompue)
-        ::TaskMessageBox(nullptr,
-                         Chaine().Format(ResourceText(ids::kInvPreparationInterrompue).c_str(),
-                                         int(preparation.LignesEcrites())),
-                         kTaskOk, nullptr, TaskIcon::Information, 0);
+        ::TaskMessageBox(
+            nullptr,
+            Chaine().FormatRes(ids::kInvPreparationInterrompue, int(preparation.LignesEcrites())),
+            kTaskOk, nullptr, TaskIcon::Information, 0);
     if (!preparation.Conflits().empty()) {
         const bool avecLignes = preparation.LignesEcrites() > 0;
         CListArtInventaire liste(avecLignes ? kListeConflits : kListeConflitsSeuls,

@@ -43,8 +43,8 @@ bool LitInventaireOuvert(const std::string& depot, CPiece& piece) {
 
 int DemandeContinuerInventaire(CPiece& piece) {
     const sPieceKey cle = CleDe(piece);
-    const Chaine question = Chaine().Format(ResourceText(ids::kInvNonValide).c_str(),
-                                            ReferenceInventaire(cle.prefixe, cle.numero).c_str());
+    const Chaine question = Chaine().FormatRes(
+        ids::kInvNonValide, ReferenceInventaire(cle.prefixe, cle.numero).c_str());
     const Chaine suite = ResourceText(ids::kInvContinuerOuSaisir);
     return ::TaskMessageBox(nullptr, question, kTaskYes | kTaskNo | kTaskCancel, &suite,
                             TaskIcon::Information, 0);

@@ -112,9 +112,8 @@ BOOL CMAJTarifsDoc::DoFileSave() {
         progression.DestroyWindow();
     }
     if (traitees != 0)
-        TaskMessageBox(nullptr,
-                       Chaine().Format(ResourceText(ids::kArticlesModifies).c_str(), int(traitees)),
-                       kTaskOk, nullptr, TaskIcon::Information, 0);
+        TaskMessageBox(nullptr, Chaine().FormatRes(ids::kArticlesModifies, int(traitees)), kTaskOk,
+                       nullptr, TaskIcon::Information, 0);
     if (m_traitement != nullptr)
         AddEventLog("TAR", TexteJournal(*m_traitement), Chaine(), false);
     SetModifiedFlag(FALSE);

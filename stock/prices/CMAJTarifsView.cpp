@@ -169,9 +169,7 @@ std::string CMAJTarifsView::CalculeTitre() const {
             return ResourceText(kTitres[g][0]).c_str();
         CSociete societe;
         societe.ReadSociete();
-        return Chaine()
-            .Format(ResourceText(kTitres[g][1]).c_str(), societe.NomTarif(mode).c_str())
-            .c_str();
+        return Chaine().FormatRes(kTitres[g][1], societe.NomTarif(mode).c_str()).c_str();
     }
     return std::string();
 }

@@ -316,13 +316,13 @@ void OnMajGrillesTarifs() {
     progression.DestroyWindow();
     Chaine text;
     if (bilan.echec)
-        text.Format(tx::core::ResourceText(ids::kMajTarifsEchec).c_str(), int(bilan.ecrits));
+        text.FormatRes(ids::kMajTarifsEchec, int(bilan.ecrits));
     else if (bilan.interrompu)
-        text.Format(tx::core::ResourceText(ids::kMajGrillesInterrompu).c_str(), int(bilan.ecrits));
+        text.FormatRes(ids::kMajGrillesInterrompu, int(bilan.ecrits));
     else if (bilan.ecrits == 0)
         text = tx::core::ResourceText(ids::kMajGrillesAucun);
     else
-        text.Format(tx::core::ResourceText(ids::kMajGrillesNombre).c_str(), int(bilan.ecrits));
+        text.FormatRes(ids::kMajGrillesNombre, int(bilan.ecrits));
     ::TaskMessageBox(nullptr, text, kTaskOk, nullptr, TaskIcon::Information, 0);
 }
 

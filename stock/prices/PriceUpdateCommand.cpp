@@ -18,7 +18,7 @@ constexpr UINT kIconePreparation = 4027;
 void Informe(uint32_t message, int32_t lignes = -1) {
     Chaine text = tx::core::ResourceText(message);
     if (lignes >= 0)
-        text = Chaine().Format(text.c_str(), int(lignes));
+        text = Chaine().FormatChecked(text.c_str(), int(lignes));
     ::TaskMessageBox(nullptr, text, kTaskOk, nullptr, TaskIcon::Information, 0);
 }
 

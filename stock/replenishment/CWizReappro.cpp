@@ -72,8 +72,8 @@ UINT PageCocheeAvant(const std::vector<UINT>& pages, UINT depuis) {
 }
 
 void InformeReappro(uint32_t message, size_t commandes) {
-    ::TaskMessageBox(nullptr, Chaine().Format(ResourceText(message).c_str(), int(commandes)),
-                     kTaskOk, nullptr, TaskIcon::Information, 0);
+    ::TaskMessageBox(nullptr, Chaine().FormatRes(message, int(commandes)), kTaskOk, nullptr,
+                     TaskIcon::Information, 0);
 }
 
 } // namespace

@@ -404,9 +404,7 @@ void CSociete::FillComboTarifs(ChoiceList& list) const {
     list.Clear();
     for (int i = 0; i < kNbTarifs; ++i) {
         const Chaine nom = NomTarif(i);
-        list.AddItem(nom.IsEmpty() ? Chaine().Format(ResourceText(ids::kTarifNumero).c_str(), i + 1)
-                                   : nom,
-                     i);
+        list.AddItem(nom.IsEmpty() ? Chaine().FormatRes(ids::kTarifNumero, i + 1) : nom, i);
     }
     list.SetCurSel(0);
 }

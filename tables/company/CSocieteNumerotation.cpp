@@ -179,9 +179,8 @@ bool CSociete::GetNextNumPiece(CWnd* parent, int kind, sNumeroPiece* result, boo
     key.numero = counter.numero;
     // Raised past numbers already used, the number may reach the ceiling as well.
     if (counter.numero >= kNumeroMax - 1 || (IsNumeroLibre(key), key.numero >= kNumeroMax - 1)) {
-        TaskMessageBox(
-            parent, Chaine().Format(ResourceText(ids::kNumeroPieceMaximum).c_str(), 2147483647UL),
-            kTaskOk, nullptr, TaskIcon::Error, 0);
+        TaskMessageBox(parent, Chaine().FormatRes(ids::kNumeroPieceMaximum, 2147483647UL), kTaskOk,
+                       nullptr, TaskIcon::Error, 0);
         return false;
     }
     SetCompteur(key, true);
@@ -319,26 +318,23 @@ bool CSociete::CheckChronologie(CWnd* parent, int8_t lastKind, int kind, const E
     const bool acompte = kind == kFactureAcompte;
     if (unattended) {
         Chaine text;
-        text.Format(ResourceText(acompte ? ids::kChronologieAcompteJournal
-                                         : ids::kChronologieFactureJournal)
-                        .c_str(),
-                    piece->titre.c_str(), date.DateToString(kDateFormat).c_str(), lastTitle.c_str(),
-                    lastDate.DateToString(kDateFormat).c_str());
+        text.FormatRes(acompte ? ids::kChronologieAcompteJournal : ids::kChronologieFactureJournal,
+                       piece->titre.c_str(), date.DateToString(kDateFormat).c_str(),
+                       lastTitle.c_str(), lastDate.DateToString(kDateFormat).c_str());
         AddEventLog(source, text, Chaine(), false);
         return true;
     }
     if (Rec().ModeChronologie() == 0) {
         TaskMessageBox(parent,
-                       Chaine().Format(ResourceText(ids::kChronologieRefus).c_str(),
-                                       date.DateToString(kDateFormat).c_str(), lastTitle.c_str(),
-                                       lastDate.DateToString(kDateFormat).c_str()),
+                       Chaine().FormatRes(ids::kChronologieRefus,
+                                          date.DateToString(kDateFormat).c_str(), lastTitle.c_str(),
+                                          lastDate.DateToString(kDateFormat).c_str()),
                        kTaskOk, nullptr, TaskIcon::Error, 0);
         return false;
     }
     Chaine question;
-    question.Format(
-        ResourceText(acompte ? ids::kChronologieAcompte : ids::kChronologieFacture).c_str(),
-        lastTitle.c_str(), lastDate.DateToString(kDateFormat).c_str());
+    question.FormatRes(acompte ? ids::kChronologieAcompte : ids::kChronologieFacture,
+                       lastTitle.c_str(), lastDate.DateToString(kDateFormat).c_str());
     return TaskMessageBox(parent, question, kTaskYes | kTaskNo, nullptr, TaskIcon::Error, 0) ==
            kResultYes;
 }

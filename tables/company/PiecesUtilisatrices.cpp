@@ -58,8 +58,7 @@ bool AucunePieceUtilisatrice(IPiecesUtilisatrices& pieces, int key,
         if (!pieces.PremierePiece(key, kind, code, titre))
             continue;
         if (parent != nullptr && showMessage) {
-            const Chaine content =
-                Chaine().Format(ResourceText(contentFormat).c_str(), titre.c_str());
+            const Chaine content = Chaine().FormatRes(contentFormat, titre.c_str());
             TaskMessageBox(parent, ResourceText(mainText), kTaskOk, &content, TaskIcon::Error, 0);
         }
         return false;

@@ -77,10 +77,10 @@ Chaine TitrePiece(int kind, std::string_view prefixe, int32_t numero, double tot
     }
     Chaine numeroTexte;
     if (kind == kTicket)
-        numeroTexte.Format(ResourceText(ids::kTitreNumeroTicket).c_str(), prefix.c_str(),
-                           int(numero / 10000), int(numero % 10000));
+        numeroTexte.FormatRes(ids::kTitreNumeroTicket, prefix.c_str(), int(numero / 10000),
+                              int(numero % 10000));
     else
-        numeroTexte.Format(ResourceText(ids::kTitreNumero).c_str(), prefix.c_str(), long(numero));
+        numeroTexte.FormatRes(ids::kTitreNumero, prefix.c_str(), long(numero));
     Chaine titre = mot;
     titre += numeroTexte;
     return titre;

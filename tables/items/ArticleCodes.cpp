@@ -60,8 +60,7 @@ std::string Complete(std::string_view text, size_t width) {
 
 void SignaleCodeTropLong(const std::string& code, Chaine* pourquoi) {
     Chaine message;
-    message.Format(tx::core::ResourceText(tx::res::ids::kCodeArticleTropLong).c_str(),
-                   code.c_str());
+    message.FormatRes(tx::res::ids::kCodeArticleTropLong, code.c_str());
     if (pourquoi != nullptr)
         *pourquoi = message;
     else

@@ -236,8 +236,7 @@ bool CArtMaster::GenereCode() {
     }
     if (code.size() > kLongueurCode) {
         Chaine message;
-        message.Format(tx::core::ResourceText(tx::res::ids::kCodeArticleTropLong).c_str(),
-                       code.c_str());
+        message.FormatRes(tx::res::ids::kCodeArticleTropLong, code.c_str());
         TaskMessageBox(nullptr, message, kTaskOk, nullptr, TaskIcon::Error, 0);
         return false;
     }

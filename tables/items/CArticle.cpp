@@ -376,11 +376,11 @@ bool CArticle::IsSupprimable(CWnd* parent, bool signaler, bool boite) {
     kits.SetRangeComposant(code);
     if (kits.GetFirst() >= 0) {
         refuse = true;
-        message.Format(ResourceText(ids::kArticleComposant).c_str(), code.c_str(),
-                       std::string(kits.Rec().CodeArticleCompose()).c_str());
+        message.FormatRes(ids::kArticleComposant, code.c_str(),
+                          std::string(kits.Rec().CodeArticleCompose()).c_str());
     } else if (ArticleLiens* liens = ArticleLiens::Get(); liens && liens->IsMouvemente(code)) {
         refuse = true;
-        message.Format(ResourceText(ids::kArticleMouvemente).c_str(), code.c_str());
+        message.FormatRes(ids::kArticleMouvemente, code.c_str());
     }
     if (!refuse)
         return true;

@@ -51,7 +51,7 @@ bool CCollection::IsSupprimable(CWnd* parent, bool signaler) {
     }
     if (parent != nullptr && signaler) {
         Chaine texte;
-        texte.Format(tx::core::ResourceText(message).c_str(), code.c_str(), utilisateur.c_str());
+        texte.FormatRes(message, code.c_str(), utilisateur.c_str());
         TaskMessageBox(parent, tx::core::ResourceText(tx::res::ids::kSuppressionImpossible),
                        kTaskOk, &texte, TaskIcon::Error, 0);
     }

@@ -124,8 +124,8 @@ bool CFamille::IsSupprimable(CWnd* parent, bool signaler) {
         return true;
     if (parent != nullptr && signaler) {
         Chaine message;
-        message.Format(tx::core::ResourceText(tx::res::ids::kFamilleUtilisee).c_str(),
-                       reinterpret_cast<const char*>(articles.GetBuffer()));
+        message.FormatRes(tx::res::ids::kFamilleUtilisee,
+                          reinterpret_cast<const char*>(articles.GetBuffer()));
         TaskMessageBox(parent, tx::core::ResourceText(tx::res::ids::kSuppressionImpossible),
                        kTaskOk, &message, TaskIcon::Error, 0);
     }

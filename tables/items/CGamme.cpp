@@ -181,16 +181,16 @@ bool CGamme1::IsSupprimable(CWnd* parent, bool messages) {
     std::memcpy(key, code.data(), std::min(code.size(), sizeof key - 1));
     const int articleKey = kClesArticle[m_niveau - 1];
     if (articles.SetKeyRange(articleKey, key, sizeof key, nullptr, 0) && articles.GetFirst() >= 0) {
-        why.Format(ResourceText(ids::kGammeRattacheeArticle).c_str(),
-                   GetDescriptionGamme(m_niveau).c_str(), code.c_str(),
-                   std::string(tx::rec::Article(articles.GetBuffer()).CodeArtMaster()).c_str());
+        why.FormatRes(ids::kGammeRattacheeArticle, GetDescriptionGamme(m_niveau).c_str(),
+                      code.c_str(),
+                      std::string(tx::rec::Article(articles.GetBuffer()).CodeArtMaster()).c_str());
     } else if (GDataTable combis(tx::rec::CombiGammes::kTable);
                combis.SetKeyRange(m_niveau, key, sizeof key, nullptr, 0) &&
                combis.GetFirst() >= 0) {
         // The combination is named by the code of its tree.
-        why.Format(ResourceText(ids::kGammeRattacheeCombinaison).c_str(),
-                   GetDescriptionGamme(m_niveau).c_str(), code.c_str(),
-                   std::string(tx::rec::CombiGammes(combis.GetBuffer()).CodeArbre()).c_str());
+        why.FormatRes(ids::kGammeRattacheeCombinaison, GetDescriptionGamme(m_niveau).c_str(),
+                      code.c_str(),
+                      std::string(tx::rec::CombiGammes(combis.GetBuffer()).CodeArbre()).c_str());
     }
     if (why.IsEmpty())
         return true;

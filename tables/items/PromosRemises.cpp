@@ -93,8 +93,8 @@ bool CPromo::CheckPromoLigne(CWnd* parent, std::string_view promo, std::string_v
     CPromItem items;
     if (items.Trouve(promo, article, famille, valeur) || !items.AUnElement(promo))
         return true;
-    const Chaine text = Chaine().Format(ResourceText(ids::kPromoNonApplicable).c_str(),
-                                        std::string(promo).c_str(), std::string(article).c_str());
+    const Chaine text = Chaine().FormatRes(ids::kPromoNonApplicable, std::string(promo).c_str(),
+                                           std::string(article).c_str());
     TaskMessageBox(parent, text, kTaskOk, nullptr, TaskIcon::Error, 0);
     return false;
 }

@@ -183,8 +183,8 @@ bool CAdresses::DeleteOne(int32_t pos) {
 
 bool CAdresses::IsSupprimable(CWnd* parent, bool warnDefault, bool confirm) {
     auto r = Rec();
-    const Chaine content = Chaine().Format(ResourceText(ids::kAdresseContenu).c_str(),
-                                           std::string(r.Adresse()).c_str());
+    const Chaine content =
+        Chaine().FormatRes(ids::kAdresseContenu, std::string(r.Adresse()).c_str());
     const bool fourn = r.TypeTiers() == kFourn;
     bool asked = false;
     if (IsDefault() && warnDefault && parent != nullptr) {

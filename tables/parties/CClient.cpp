@@ -249,8 +249,8 @@ bool CClient::CheckEncours(bool ask) {
     r.SetDepassementEncours(r.Encours() - r.EncoursMax());
     if (!ask)
         return true;
-    const Chaine text = Chaine().Format(ResourceText(ids::kClientEncoursDepasse).c_str(),
-                                        std::string(r.sCliCode()).c_str());
+    const Chaine text =
+        Chaine().FormatRes(ids::kClientEncoursDepasse, std::string(r.sCliCode()).c_str());
     const int answer =
         TaskMessageBox(nullptr, text, kTaskYes | kTaskNo, nullptr, TaskIcon::Information, kTaskNo);
     return answer != kResultYes;

@@ -63,7 +63,7 @@ void Refuse(CWnd* parent, const Chaine& text, const Chaine& content) {
 }
 
 Chaine Formatted(uint32_t id, std::string_view code) {
-    return Chaine().Format(ResourceText(id).c_str(), std::string(code).c_str());
+    return Chaine().FormatRes(id, std::string(code).c_str());
 }
 } // namespace
 

@@ -201,8 +201,7 @@ bool CFourn::IsSupprimable(CWnd* parent, bool report) {
     const bool show = parent != nullptr && report;
     auto refuse = [&](uint32_t content, const std::string& detail) {
         if (show) {
-            const Chaine text =
-                Chaine().Format(ResourceText(content).c_str(), code.c_str(), detail.c_str());
+            const Chaine text = Chaine().FormatRes(content, code.c_str(), detail.c_str());
             TaskMessageBox(parent, ResourceText(ids::kSuppressionImpossible), kTaskOk, &text,
                            TaskIcon::Error, 0);
         }

@@ -22,7 +22,7 @@ void Refuse(CWnd* parent, bool report, uint32_t id, const Chaine& trouve) {
     if (parent == nullptr || !report)
         return;
     Chaine message;
-    message.Format(ResourceText(id).c_str(), trouve.c_str());
+    message.FormatRes(id, trouve.c_str());
     TaskMessageBox(parent, ResourceText(ids::kSuppressionImpossible), kTaskOk, &message,
                    TaskIcon::Error, 0);
 }

@@ -82,8 +82,7 @@ bool WithinBounds(std::string_view value, const char* low, size_t lowWidth, cons
 }
 
 bool MessageCode(CWnd* parent, uint32_t content, std::string_view code, uint32_t title) {
-    const Chaine text =
-        Chaine().Format(tx::core::ResourceText(content).c_str(), std::string(code).c_str());
+    const Chaine text = Chaine().FormatRes(content, std::string(code).c_str());
     if (title == 0)
         TaskMessageBox(parent, text, kTaskOk, nullptr, TaskIcon::Error, 0);
     else

@@ -136,7 +136,7 @@ bool CModeRegl::CanDelete(CWnd* parent, bool show) {
             continue;
         if (parent != nullptr && show) {
             Chaine message;
-            message.Format(tx::core::ResourceText(ids::kPaiementsDuMode).c_str(), code.c_str());
+            message.FormatRes(ids::kPaiementsDuMode, code.c_str());
             TaskMessageBox(parent, tx::core::ResourceText(ids::kSuppressionImpossible), kTaskOk,
                            &message, TaskIcon::Error, 0);
         }

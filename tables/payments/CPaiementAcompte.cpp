@@ -124,14 +124,12 @@ bool CPaiement::SupprimeFactureAcompte(GDataTable& pieces, const sPieceKey& fact
             return false;
     }
     Chaine message;
-    message.Format(tx::core::ResourceText(tx::res::ids::kFactureAcompteSupprimee).c_str(),
-                   Libelle(facture.Prefixe(), facture.numero).c_str(),
-                   Libelle(r.Prefixe(), r.Numero()).c_str());
+    message.FormatRes(tx::res::ids::kFactureAcompteSupprimee,
+                      Libelle(facture.Prefixe(), facture.numero).c_str(),
+                      Libelle(r.Prefixe(), r.Numero()).c_str());
     if (!origines.IsEmpty()) {
         origines = origines.Left(origines.GetLength() - 2);
-        message +=
-            Chaine().Format(tx::core::ResourceText(tx::res::ids::kAcomptesOriginesMisAJour).c_str(),
-                            origines.c_str());
+        message += Chaine().FormatRes(tx::res::ids::kAcomptesOriginesMisAJour, origines.c_str());
     }
     AddEventLog("DAC", message, Chaine(), false);
     return true;

@@ -19,9 +19,7 @@ std::string RemplacePremier(std::string texte, std::string_view variable,
 }
 
 std::string Chiffres(const char* format, int valeur) {
-    char texte[16];
-    std::snprintf(texte, sizeof texte, format, valeur);
-    return texte;
+    return Chaine().FormatChecked(format, valeur).c_str();
 }
 
 } // namespace

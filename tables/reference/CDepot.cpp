@@ -96,7 +96,7 @@ bool CDepot::IsSupprimable(CWnd* parent, bool showMessage) {
     if (reason == 0)
         return true;
     if (parent != nullptr && showMessage) {
-        const Chaine content = Chaine().Format(ResourceText(reason).c_str(), code.c_str());
+        const Chaine content = Chaine().FormatRes(reason, code.c_str());
         TaskMessageBox(parent, ResourceText(ids::kSuppressionImpossible), kTaskOk, &content,
                        TaskIcon::Error, 0);
     }

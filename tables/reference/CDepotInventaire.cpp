@@ -87,8 +87,8 @@ bool CDepot::CheckDateInventaire(CWnd* parent, const char* code, const EDate& da
     if (!last.IsValid() || !(date < last))
         return true;
     if (showMessage) {
-        const Chaine text = Chaine().Format(ResourceText(ids::kDateAvantInventaire).c_str(),
-                                            last.DateToString(229).c_str());
+        const Chaine text =
+            Chaine().FormatRes(ids::kDateAvantInventaire, last.DateToString(229).c_str());
         TaskMessageBox(parent, text, kTaskOk, nullptr, TaskIcon::Error, 0);
     }
     return false;

@@ -120,8 +120,8 @@ bool CDevises::CheckDeviseEuro(CWnd* parent) {
     const Chaine code = TexteChamp(Rec().Code());
     for (const char* ancienne : kDevisesRemplacees) {
         if (code == ancienne) {
-            const Chaine text = Chaine().Format(ResourceText(ids::kDeviseRemplaceeParEuro).c_str(),
-                                                TexteChamp(Rec().Libelle()).c_str());
+            const Chaine text = Chaine().FormatRes(ids::kDeviseRemplaceeParEuro,
+                                                   TexteChamp(Rec().Libelle()).c_str());
             TaskMessageBox(parent, text, kTaskOk, nullptr, TaskIcon::Warning, 0);
             return false;
         }

@@ -113,8 +113,7 @@ void CRaccourcis::CalcExtensions() {
     const int action = rec.Action();
     Chaine label;
     if (action == 0)
-        label.Format(ResourceText(ids::kRaccourciArticle).c_str(),
-                     std::string(rec.CodeArticle()).c_str());
+        label.FormatRes(ids::kRaccourciArticle, std::string(rec.CodeArticle()).c_str());
     else if (action <= kDerniereAction && kLibelles[size_t(action)] != 0)
         label = ResourceText(kLibelles[size_t(action)]);
     rec.SetLibelle(label.c_str());

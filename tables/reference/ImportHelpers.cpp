@@ -46,7 +46,7 @@ Chaine DescribedCaption(uint32_t format, uint32_t entry) {
     const DDicoBase* described = DictionaryEntry(entry);
     Chaine caption;
     if (described != nullptr && !described->GetDescription().IsEmpty())
-        caption.Format(tx::core::ResourceText(format).c_str(), described->GetDescription().c_str());
+        caption.FormatRes(format, described->GetDescription().c_str());
     return caption;
 }
 
@@ -64,8 +64,8 @@ bool ImportedCaptionOf(const ErFieldComposite& record, uint32_t format, uint32_t
 bool CaptionTextFits(const Chaine& caption, const Chaine& text, size_t width, Chaine& why) {
     if (static_cast<size_t>(text.GetLength()) < width)
         return true;
-    why.Format(tx::core::ResourceText(tx::res::ids::kImportTexteTropLong).c_str(), text.c_str(),
-               caption.c_str(), static_cast<int>(width) - 1);
+    why.FormatRes(tx::res::ids::kImportTexteTropLong, text.c_str(), caption.c_str(),
+                  static_cast<int>(width) - 1);
     return false;
 }
 

@@ -31,8 +31,8 @@ bool CLocalisation::IsSupprimable(CWnd* parent, bool show) {
             continue;
         if (parent != nullptr && show) {
             Chaine text;
-            text.Format(tx::core::ResourceText(tx::res::ids::kLocalisationUtilisee).c_str(),
-                        code.c_str(), std::string(item.Code()).c_str());
+            text.FormatRes(tx::res::ids::kLocalisationUtilisee, code.c_str(),
+                           std::string(item.Code()).c_str());
             TaskMessageBox(parent, tx::core::ResourceText(tx::res::ids::kSuppressionImpossible),
                            kTaskOk, &text, TaskIcon::Error, 0);
         }

@@ -118,8 +118,7 @@ void CKRstat::CalcExtensions() {
     if (semaine.IsValid()) {
         int jour = 0, annee = 0;
         Chaine texte;
-        texte.Format(tx::core::ResourceText(tx::res::ids::kSemaineNumero).c_str(),
-                     semaine.GetNumWeek(jour, annee));
+        texte.FormatRes(tx::res::ids::kSemaineNumero, semaine.GetNumWeek(jour, annee));
         r.SetSemaineTexte(texte.c_str());
     }
 }

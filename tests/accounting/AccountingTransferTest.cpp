@@ -20,10 +20,13 @@
 #include "tables/parties/CClient.h"
 #include "tables/payments/CBanque.h"
 #include "tables/payments/CModeRegl.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/DossierIdentity.h"
 #include "tests/support/RecordingUsageLog.h"
+#include "tests/support/SmallDisk.h"
 
 #include <algorithm>
+#include <iterator>
 #include <random>
 #include <set>
 #include <tuple>
@@ -483,6 +486,32 @@ TEST_F(AccountingTransferTest, AFileThatCannotBeWrittenLeavesNothingMarked) {
     EXPECT_EQ(Balances(Entries(RunTransfer({CTransfertComptaDlg::kVentes}))).count("FC1"), 1u);
     EXPECT_EQ(AccountingState(invoice), 2);
     EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 1);
+}
+
+// A transfer file its disk cannot hold: the user reads which file and why, nothing is marked,
+// nothing is left on that disk (a small filesystem, already full, that only this test's thread
+// sees: the transfer writes its dossier, which a forked child may not share).
+TEST_F(AccountingTransferTest, AFileItsDiskCannotHoldIsNamedAndMarksNothing) {
+    const sPieceKey invoice = Invoice(1, {{"VIS12", "Vis", 2, 10, 1}});
+    const std::filesystem::path small = m_folder / "small";
+    std::filesystem::create_directories(small);
+    if (!MountSmallDisk(small, "size=4k"))
+        GTEST_SKIP() << "no filesystem of its own can be mounted here";
+    std::ofstream(small / "plein") << std::string(4096, 'x');
+    m_transferFile = (small / "transfert.txt").string();
+
+    RunTransfer({CTransfertComptaDlg::kVentes});
+
+    EXPECT_NE(std::find_if(m_boxes.shown.begin(), m_boxes.shown.end(),
+                           [&](const std::string& m) {
+                               return m.find(m_transferFile + " n'a pas pu") != std::string::npos &&
+                                      m.find("disque plein") != std::string::npos;
+                           }),
+              m_boxes.shown.end());
+    EXPECT_EQ(AccountingState(invoice), 0);
+    EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 0);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(small), {}), 1);
+    ::umount2(small.c_str(), MNT_DETACH);
 }
 
 // A run whose marking stops half-way (the second invoice is gone by the time it is marked: it

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -188,6 +189,7 @@ TEST_F(ExportFormatsTest, AWriteThatFailsIsToldWhenTheFileCloses) {
     for (int i = 0; i < 2000; ++i)
         writer->WriteEcriture(Entry("5", "0"));
     EXPECT_FALSE(writer->Fermer());
+    EXPECT_EQ(writer->ErreurEcriture(), ENOSPC);
 }
 
 // What the line formats make of particular entries: an empty reference, accounts that do not

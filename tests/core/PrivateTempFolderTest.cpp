@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +27,48 @@ mode_t Mode(const std::string& path) {
     struct stat info {};
     EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
     return info.st_mode;
+}
+
+// A process started with TMPDIR at `base` as user `uid`: it writes its dashboard picture in its
+// own folder, sends that folder's path on `out`, tries to read `other` (another user's folder,
+// when given) and waits for a byte on `wait` (when given) before it ends. Its exit status: 0
+// when its folder was its own, closed to others and written, and `other` could not be read.
+pid_t StartAsUser(uid_t uid, gid_t gid, const fs::path& base, const std::string& other, int out,
+                  int wait) {
+    const pid_t child = ::fork();
+    if (child != 0)
+        return child;
+    if (::setgid(gid) != 0 || ::setuid(uid) != 0 || ::setenv("TMPDIR", base.c_str(), 1) != 0)
+        std::_Exit(2);
+    // A process that changed user may no longer be looked into; the leak check at exit does.
+    ::prctl(PR_SET_DUMPABLE, 1);
+    const std::string folder = tx::core::OwnProcessTempFolder();
+    std::FILE* picture = std::fopen((fs::path(folder) / "graph.bmp").c_str(), "w");
+    bool ok = !folder.empty() && picture != nullptr && std::fclose(picture) == 0 &&
+              (Mode(folder) & 0777) == 0700 &&
+              (Mode(fs::path(folder).parent_path()) & 0777) == 0700;
+    ok = ::write(out, folder.data(), folder.size()) == ssize_t(folder.size()) && ok;
+    ::close(out);
+    if (!other.empty())
+        ok = ::open(other.c_str(), O_RDONLY | O_DIRECTORY) < 0 && errno == EACCES && ok;
+    char go = 0;
+    if (wait >= 0)
+        ok = ::read(wait, &go, 1) == 1 && ok;
+    std::exit(ok ? 0 : 1);
+}
+
+std::string ReadAll(int fd) {
+    std::string text;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, size_t(n));
+    ::close(fd);
+    return text;
+}
+
+int ExitOf(pid_t child) {
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 TEST(PrivateTempFolderTest, TheUsersOwnFolderClosedToOthersWhateverWasLeftUnderItsName) {
@@ -96,6 +142,40 @@ TEST(PrivateTempFolderTest, EachProcessHasItsOwnFolderGoneWithIt) {
     EXPECT_EQ(fs::path(childs).parent_path(), fs::path(own).parent_path());
     EXPECT_FALSE(fs::exists(childs));
     EXPECT_TRUE(fs::is_directory(own));
+}
+
+// Two users of one workstation, each running the program at once with the same temporary
+// folder: each has a folder of its own the other cannot read, and each dashboard writes its
+// picture (the second user was refused it when the folder was shared).
+TEST(PrivateTempFolderTest, TwoUsersAtOnceHaveFoldersOfTheirOwn) {
+    const struct passwd* other = ::getpwnam("nobody");
+    if (::getuid() != 0 || other == nullptr)
+        GTEST_SKIP() << "a second user takes the rights to become one";
+    // In the system's shared folder, which both users reach.
+    const fs::path base = fs::path("/tmp") / ("tx-users-" + std::to_string(getpid()));
+    fs::create_directories(base);
+    fs::permissions(base, fs::perms(01777)); // as /tmp is
+    int first[2], release[2], second[2];
+    ASSERT_EQ(::pipe(first), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t a = StartAsUser(0, 0, base, "", first[1], release[0]);
+    ::close(first[1]);
+    const std::string folderA = ReadAll(first[0]);
+    ASSERT_EQ(::pipe(second), 0);
+    const pid_t b = StartAsUser(other->pw_uid, other->pw_gid, base, folderA, second[1], -1);
+    ::close(second[1]);
+    const std::string folderB = ReadAll(second[0]);
+    EXPECT_EQ(ExitOf(b), 0);
+    ASSERT_EQ(::write(release[1], "x", 1), 1);
+    EXPECT_EQ(ExitOf(a), 0);
+    ::close(release[0]);
+    ::close(release[1]);
+    EXPECT_EQ(fs::path(folderA).parent_path(), base / "tarlenix-0");
+    EXPECT_EQ(fs::path(folderB).parent_path(),
+              base / ("tarlenix-" + std::to_string(other->pw_uid)));
+    EXPECT_FALSE(fs::exists(folderA));
+    EXPECT_FALSE(fs::exists(folderB));
+    fs::remove_all(base);
 }
 
 } // namespace

@@ -47,7 +47,7 @@ template <class... Args> std::string Formatted(uint32_t id, const Args&... args)
             return value;
     };
     Chaine text;
-    return text.Format(tx::core::ResourceText(id).c_str(), arg(args)...).c_str();
+    return text.FormatRes(id, arg(args)...).c_str();
 }
 
 std::string ReadBytes(const std::string& file) {
@@ -350,7 +350,7 @@ TEST_F(OpeningTest, ConvertsADossierOfAnotherEditionByCopy) {
         const std::string copy = root + "/Essai_KRWZ.tdf";
         ASSERT_EQ(boxes.shown.size(), 1u);
         Chaine question;
-        question.Format(Text(c.question).c_str(), GetAppName().c_str());
+        question.FormatRes(c.question, GetAppName().c_str());
         EXPECT_EQ(boxes.shown[0], Text(ids::kNewDossierTitle) + " | " + question.c_str());
         EXPECT_EQ(ReadBytes(path), tdfBefore) << "the original dossier file is untouched";
         EXPECT_EQ(ReadBytes(DataFolder() + "/tarlen.db"), dbBefore);

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The demonstration dossier backed up from the menu and then restored over itself: each ends on
-its message, whose OK (Return for the backup, a click for the restore) leaves the program
-running on the dossier, opened again; the program quits well."""
+its message, which has the keyboard and whose OK, by Return, leaves the program running on the
+dossier, opened again; the program quits well."""
 # time-out: 240
 import re
 
@@ -45,8 +45,9 @@ with Journey("backup") as j:
         j.fill("Nom du fichier :", str(archives[0]))
         j.key("Return")
         j.wait_text(RESTORE_DONE)
-    with j.step("its OK clicked: the dossier is open again"):
-        j.press("Button", "OK")
+    with j.step("its OK by Return: the dossier is open again"):
+        answerable(j)
+        j.key("Return")
         reopened(j, RESTORE_DONE)
     with j.step("quit"):
         j.menu("Fichier", "Quitter")

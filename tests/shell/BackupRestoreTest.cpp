@@ -16,10 +16,9 @@
 #include "tests/shell/DemoAppTest.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/RecordingUsageLog.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/support/TableDigests.h"
 
-#include <sched.h>
-#include <sys/mount.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -316,10 +315,7 @@ TEST_F(BackupRestoreTest, AFullDiskIsToldWithTheFileItRefused) {
     constexpr int kNoMount = 10;
     ChildProcess child([&](const std::function<void()>& ready) {
         ready();
-        // A mount of this process alone, gone with it.
-        if (::unshare(CLONE_NEWNS) != 0 ||
-            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=8k") != 0)
+        if (!tx::test::MountSmallDisk(small, "size=8k"))
             return kNoMount;
         const auto under = [&](const std::string& file) {
             return file.rfind(small.string(), 0) == 0;

@@ -186,11 +186,9 @@ TEST_F(PriceUpdateWizardTest, ARangeUpThreeAndAHalfPercentPreparesItsLines) {
     ASSERT_NE(view, nullptr);
     CSociete societe;
     societe.ReadSociete();
-    EXPECT_EQ(doc->GetTitle(),
-              Chaine()
-                  .Format(tx::core::ResourceText(tx::res::ids::kTitreMajTarifHT).c_str(),
-                          societe.NomTarif(0).c_str())
-                  .c_str());
+    EXPECT_EQ(
+        doc->GetTitle(),
+        Chaine().FormatRes(tx::res::ids::kTitreMajTarifHT, societe.NomTarif(0).c_str()).c_str());
     EXPECT_EQ(view->GetGrille().GetColumns(), (std::vector<uint32_t>{13616, 13620}));
     EXPECT_EQ(view->GetGrille().GetRowCount(), 2);
 
@@ -302,8 +300,9 @@ TEST_F(PriceUpdateWizardTest, TheMarksOfTheFirstLineChooseTheColumnsAndTheTitle)
         EXPECT_EQ(view->GetGrille().GetColumns(), c.columns);
         const Chaine title = tx::core::ResourceText(c.title);
         EXPECT_EQ(doc->GetTitle(),
-                  c.named ? Chaine().Format(title.c_str(), societe.NomTarif(2).c_str()).c_str()
-                          : title.c_str());
+                  c.named
+                      ? Chaine().FormatChecked(title.c_str(), societe.NomTarif(2).c_str()).c_str()
+                      : title.c_str());
         if (c.purchase) {
             // A new purchase price of 8.00 reaches every list: the family keeps the prices,
             // so each coefficient becomes 15.00 / 8.00.

@@ -35,11 +35,8 @@ Chaine CAttachementsCtrl::SizeText(uint64_t bytes) {
                  {1ull << 30, 1ull << 20, "%llu Mo"},
                  {UINT64_MAX, 1ull << 30, "%llu Go"}};
     for (const auto& u : units)
-        if (bytes < u.below || u.below == UINT64_MAX) {
-            char text[32];
-            std::snprintf(text, sizeof text, u.format, (unsigned long long)(bytes / u.unit));
-            return Chaine(text);
-        }
+        if (bytes < u.below || u.below == UINT64_MAX)
+            return Chaine().FormatChecked(u.format, (unsigned long long)(bytes / u.unit));
     return Chaine();
 }
 

@@ -410,10 +410,8 @@ bool GGammeDataTreeCtrl::ImportCombinations() {
     progress.Create(this);
     progress.ShowProgressBar(TRUE, count);
     progress.SetWindowText(tx::core::ResourceText(tx::res::ids::kProcessing));
-    char operation[96];
-    std::snprintf(operation, sizeof operation,
-                  tx::core::ResourceText(tx::res::ids::kImportingCombinations).c_str(), count);
-    progress.SetOperationText(operation);
+    progress.SetOperationText(
+        Chaine().FormatRes(tx::res::ids::kImportingCombinations, count).c_str());
 
     bool cancelled = false;
     for (int32_t p = combinations.GetGreaterEqual(0, image.data(), kTreeCodeWidth);

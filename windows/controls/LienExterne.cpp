@@ -51,8 +51,7 @@ std::optional<std::string> LienExterne::Typed() {
     std::string text = tx::ui::ToCp1252(line->text());
     if (text.size() > kLongueurMax) {
         const Chaine message =
-            Chaine().Format(tx::core::ResourceText(tx::res::ids::kLienTropLong).c_str(),
-                            int(text.size()), int(kLongueurMax));
+            Chaine().FormatRes(tx::res::ids::kLienTropLong, int(text.size()), int(kLongueurMax));
         TaskMessageBox(&m_parent, message, kTaskOk, nullptr, TaskIcon::Information, 0);
         text.resize(kLongueurMax);
         SetEditText(text);

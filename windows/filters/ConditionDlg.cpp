@@ -178,8 +178,7 @@ bool CConditionDlg::ReadEditedClause(SConditionClause& clause) {
         (!between || tx::filters::StoredValue(*variable, value2, Language(), clause.value2)))
         return true;
     Chaine message;
-    message.Format(tx::core::ResourceText(ids::kFilterBadValue).c_str(),
-                   tx::filters::VariableName(*variable).c_str());
+    message.FormatRes(ids::kFilterBadValue, tx::filters::VariableName(*variable).c_str());
     AfxMessageBox(message.c_str(), MB_OK | MB_ICONERROR);
     return false;
 }

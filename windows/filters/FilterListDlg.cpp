@@ -143,7 +143,7 @@ bool CFilterListDlgBase::ProcessDuplicate() {
         return false;
     const Chaine original(m_list.GetText(GetSelectedItem()).c_str());
     Chaine name;
-    name.Format(tx::core::ResourceText(ids::kFilterCopyName).c_str(), original.c_str());
+    name.FormatRes(ids::kFilterCopyName, original.c_str());
     for (int n = 2; NameExists(name, 0) && n < 100; ++n)
         name.Format("%s (%d)", original.c_str(), n);
     const int32_t copy = m_storage->DuplicateFilter(TableName(), id, name);
@@ -157,8 +157,7 @@ bool CFilterListDlgBase::ProcessDelete() {
     if (id == 0 || m_storage == nullptr)
         return false;
     Chaine question;
-    question.Format(tx::core::ResourceText(ids::kFilterDeleteConfirm).c_str(),
-                    m_list.GetText(item).c_str());
+    question.FormatRes(ids::kFilterDeleteConfirm, m_list.GetText(item).c_str());
     if (AfxMessageBox(question.c_str(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return false;
     const bool deleted = m_storage->DeleteFilter(TableName(), id);

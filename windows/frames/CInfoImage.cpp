@@ -10,8 +10,7 @@ namespace tx::windows {
 
 std::string ImageDimensionsText(const QImage& bitmap) {
     Chaine text;
-    text.Format(tx::core::ResourceText(tx::res::ids::kImageDimensions).c_str(), bitmap.width(),
-                bitmap.height());
+    text.FormatRes(tx::res::ids::kImageDimensions, bitmap.width(), bitmap.height());
     return text.c_str();
 }
 

@@ -220,8 +220,7 @@ void CSearchPanel::EditFilters(CComboBox& combo) {
         return;
     CFilterListDlgBase dlg(m_filteredTable, m_filterStorage.get(), this);
     Chaine title;
-    title.Format(tx::core::ResourceText(tx::res::ids::kFilterListTitle).c_str(),
-                 m_filteredTable->GetHeader().c_str());
+    title.FormatRes(tx::res::ids::kFilterListTitle, m_filteredTable->GetHeader().c_str());
     dlg.SetTitle(title);
     dlg.DoModal();
     FillFilterCombo(combo, true);

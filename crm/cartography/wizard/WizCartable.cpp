@@ -58,14 +58,14 @@ void RunCartographyExport(CWnd* parent, const Chaine& dossierFolder, const Chain
     }
     if (!written) {
         Chaine failure;
-        failure.Format(tx::core::ResourceText(ids::kCartoExportImpossible).c_str(), folder.c_str());
+        failure.FormatRes(ids::kCartoExportImpossible, folder.c_str());
         TaskMessageBox(parent, failure, kTaskOk, nullptr, TaskIcon::Error, 0);
         return;
     }
     const CartoExportCounts& counts = run.Counts();
     Chaine result;
-    result.Format(tx::core::ResourceText(ids::kCartoResultat).c_str(), counts.sales,
-                  counts.customers, counts.representatives, counts.actions);
+    result.FormatRes(ids::kCartoResultat, counts.sales, counts.customers, counts.representatives,
+                     counts.actions);
     TaskMessageBox(nullptr, result, kTaskOk, nullptr, TaskIcon::Information, 0);
     // Without the cartography program, the desktop shows the folder of its files.
     if (CCartableRemote::IsInstalled())

@@ -434,7 +434,7 @@ Chaine CGraphView::DataTip(int point, int series) const {
         break;
     }
     Chaine text;
-    text.Format(ResourceText(prefix).c_str(), figures.series[size_t(series)][size_t(point)]);
+    text.FormatRes(prefix, figures.series[size_t(series)][size_t(point)]);
     return text + GraphMonthText(figures.source, figures.months[size_t(point)]);
 }
 

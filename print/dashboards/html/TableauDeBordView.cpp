@@ -338,7 +338,7 @@ void OpenTableauDeBord(CDocTemplate& dashboards) {
     std::error_code error;
     if (!fs::is_regular_file(TableauDeBordFsPath(model), error)) {
         Chaine message;
-        message.Format(tx::core::ResourceText(ids::kFileNotFoundText).c_str(), model.c_str());
+        message.FormatRes(ids::kFileNotFoundText, model.c_str());
         AfxMessageBox(message.c_str(), MB_OK | MB_ICONEXCLAMATION);
         return;
     }

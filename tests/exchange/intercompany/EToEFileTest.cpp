@@ -7,9 +7,7 @@
 #include "tests/exchange/intercompany/ExchangeFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/CorpusReplay.h"
-
-#include <sched.h>
-#include <sys/mount.h>
+#include "tests/support/SmallDisk.h"
 
 namespace tx::fuzz::exchange {
 int TestOneInput(const uint8_t* data, size_t size);
@@ -100,9 +98,7 @@ TEST_F(ExchangeTest, AFileItsDiskCannotHoldIsToldAndNotCounted) {
     constexpr int kNoMount = 10;
     ChildProcess child([&](const std::function<void()>& ready) {
         ready();
-        if (::unshare(CLONE_NEWNS) != 0 ||
-            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=4k") != 0)
+        if (!MountSmallDisk(small, "size=4k"))
             return kNoMount;
         const bool refused = WriteFile({invoice}, nullptr, "small/Pieces.xml") == 0;
         const bool told = m_boxes.shown.size() == 1 &&

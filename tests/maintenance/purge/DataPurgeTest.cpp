@@ -433,6 +433,72 @@ TEST_F(ServerDataPurgeTest, TheBackupComesFromTheServerAndRestoresTheDossierTher
     EXPECT_EQ(RestoreSchemas(), std::vector<std::string>{});
 }
 
+int g_stepsLeft = 0;
+constexpr int kKilled = 77;
+void EndAtStep() {
+    if (--g_stepsLeft == 0)
+        _exit(kKilled);
+}
+
+// The restore of a dossier on a server ended before each change its swap makes, on disk and on
+// the server, in turn: the next opening finds one whole dossier, the replaced one until the
+// restored one was kept, the restored one after, and nothing of the restore on either side.
+TEST_F(ServerDataPurgeTest, ARestoreEndedAtAnyStepLeavesOneWholeDossierOnTheServer) {
+    Make(tx::documents::kFacture, "FA", 1, {10, 6, 2026});
+    MoveToServer();
+    const std::string dossier = m_app->GetDossierPath().c_str();
+    ASSERT_EQ(m_app->CloseDossier(), 1);
+    const fs::path archive = m_folder / "server.zip";
+    tx::dossier::ArchiveFault fault = tx::dossier::ArchiveFault::None;
+    ASSERT_TRUE(tx::dossier::BackupDossierArchive(dossier.c_str(), archive.c_str(), fault));
+    const std::set<std::string> restored{"FA 1"}, current{"FA 1", "FA 2"};
+    const auto changeTheDossier = [&] {
+        ASSERT_NE(m_app->OpenDocumentFile(dossier.c_str()), nullptr);
+        Make(tx::documents::kFacture, "FA", 2, {11, 6, 2026});
+        ASSERT_EQ(Documents(), current);
+        ASSERT_EQ(m_app->CloseDossier(), 1);
+    };
+    changeTheDossier();
+    const fs::path folder = fs::path(dossier).parent_path();
+    int kills = 0;
+    bool keptSeen = false;
+    for (int step = 1;; ++step) {
+        ChildProcess child([&](const std::function<void()>& ready) {
+            ready();
+            g_stepsLeft = step;
+            tx::dossier::WatchRestoreSteps(EndAtStep);
+            tx::dossier::DossierRestore restore;
+            if (!restore.Prepare(archive.c_str(), dossier.c_str()) || !restore.Replace())
+                return 1;
+            restore.Commit();
+            return 0;
+        });
+        ASSERT_TRUE(child.WaitReady());
+        const int exit = child.Wait();
+        if (exit == 0)
+            break;
+        ASSERT_EQ(exit, kKilled) << step;
+        ++kills;
+        ASSERT_NE(m_app->OpenDocumentFile(dossier.c_str()), nullptr) << step;
+        const std::set<std::string> opened = Documents();
+        EXPECT_TRUE(opened == restored || opened == current) << step;
+        EXPECT_FALSE(keptSeen && opened != restored) << step;
+        keptSeen = keptSeen || opened == restored;
+        ASSERT_EQ(m_app->CloseDossier(), 1);
+        EXPECT_EQ(RestoreSchemas(), std::vector<std::string>{}) << step;
+        for (const auto& entry : fs::directory_iterator(folder))
+            EXPECT_EQ(entry.path().filename().string().find(".tarlenix-"), std::string::npos)
+                << step << " " << entry.path();
+        if (opened == restored)
+            changeTheDossier();
+    }
+    tx::dossier::WatchRestoreSteps(nullptr);
+    EXPECT_TRUE(keptSeen);
+    // The steps on disk, and on the server the load, the swap and the replaced schemas' drop.
+    EXPECT_EQ(kills, 12);
+    EXPECT_EQ(RestoreSchemas(), std::vector<std::string>{});
+}
+
 // Declining the backup, cancelling the wizard after it, stopping the backup, an archive or a
 // backup that cannot be written: every document and payment stays.
 TEST_F(DataPurgeTest, ADeclinedCancelledOrUnsavedPurgeDeletesNothing) {

@@ -304,4 +304,27 @@ TEST(MenuTest, AMenuLetGoDuringAnEventOutlivesTheEvent) {
     EXPECT_TRUE(now.isNull());
 }
 
+// A window disabled under the windows it owns (a progress window opened over the main window
+// while a message box is in front) leaves them usable, and the box's button keeps the keyboard.
+TEST(DialogTest, DisablingAWindowLeavesTheWindowsItOwnsAndTheirFocus) {
+    auto* frame = new QWidget;
+    CWnd owner;
+    owner.Attach(frame, true);
+    QWidget* inside = new QPushButton("Dans la fen\xEAtre", frame);
+    auto* box = new QWidget(frame, Qt::Dialog);
+    auto* ok = new QPushButton("OK", box);
+    ok->setFocus();
+
+    owner.EnableWindow(FALSE);
+    EXPECT_FALSE(inside->isEnabled());
+    EXPECT_FALSE(owner.IsWindowEnabled());
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_EQ(box->focusWidget(), ok);
+
+    owner.EnableWindow(TRUE);
+    EXPECT_TRUE(inside->isEnabled());
+    EXPECT_EQ(box->focusWidget(), ok);
+}
+
 } // namespace
