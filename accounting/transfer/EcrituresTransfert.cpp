@@ -65,6 +65,8 @@ Chaine PremiersCaracteres(const Chaine& text, size_t n) {
 } // namespace
 
 Chaine ReferencePiece(const sPieceKey& key) {
+    if (key.Prefixe().empty() && key.numero == 0)
+        return Chaine();
     return Chaine().Format("%s%0ld", std::string(key.Prefixe()).c_str(), long(key.numero));
 }
 
@@ -95,7 +97,7 @@ void EcrituresTransfert::Preparer(NatureEcriture kind, EDate date, const Chaine&
     today.Today();
     r.SetDateCreation(today);
     r.SetDateEcriture(date);
-    if (piece != nullptr && (!piece->Prefixe().empty() || piece->numero != 0))
+    if (piece != nullptr)
         r.SetReference(ReferencePiece(*piece).c_str());
     Chaine code = journal;
     if (code.IsEmpty()) {

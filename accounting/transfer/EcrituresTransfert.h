@@ -114,7 +114,8 @@ private:
     std::vector<int32_t> m_echeancesDocument; // the due dates the document wrote
 };
 
-// The reference of a document key: its prefix followed by its number.
+// The reference of a document key: its prefix followed by its number; none for the empty key
+// of a payment that names no document.
 Chaine ReferencePiece(const sPieceKey& key);
 
 } // namespace tx::accounting

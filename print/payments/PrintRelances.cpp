@@ -5,6 +5,7 @@
 #include "core/Rounding.h"
 #include "dossier/AppContext.h"
 #include "print/framework/CompositeOutput.h"
+#include "print/framework/NothingToPrint.h"
 #include "print/payments/DlgPrintRelances.h"
 #include "print/payments/PaymentPrintRecords.h"
 #include "print/payments/RelancesJob.h"
@@ -270,6 +271,7 @@ bool PrepareRelances(SPreparePrintRelances& job, tx::report::TReport* report) {
     if (!job.Clients.GetExclusiveCursor() || !echeances.GetExclusiveCursor())
         return false;
     const auto cancelled = [report] { return report != nullptr && report->IsCanceled(); };
+    bool lettre = false;
     for (int32_t pos = job.Clients.GetFirst(); pos >= 0 && !cancelled();
          pos = job.Clients.GetNext()) {
         const tx::rec::Client client = job.Clients.Rec();
@@ -281,6 +283,7 @@ bool PrepareRelances(SPreparePrintRelances& job, tx::report::TReport* report) {
         if (total > seuil && job.Flags.telephone) {
             job.Selection.push_back(pos);
         } else if (total > seuil) {
+            lettre = true;
             job.Options().SetPosClient(pos);
             RelanceEcritures ecritures;
             ecritures.clients.push_back(pos);
@@ -298,6 +301,9 @@ bool PrepareRelances(SPreparePrintRelances& job, tx::report::TReport* report) {
         ecritures.clients = job.Selection;
         LanceLettre(job, NouvelleLettre(job, ecritures), ecritures);
     }
+    // No customer to dun: the user is told, rather than shown an empty print.
+    if (!lettre && job.Selection.empty() && report != nullptr && !cancelled())
+        TellNothingToPrint();
     return cancelled();
 }
 

@@ -412,6 +412,12 @@ TEST_F(AccountingTransferTest, RemittedPaymentsGoThroughTheirMethodsJournalThenT
                         "BQ 060226 5112 RB3 C 20000", "BQ 060226 512000 RB3 D 25000",
                         "BQ 060226 411MARTIN RB3 C 5000", "CH 050226 5112 RB3 D 20000",
                         "CH 050226 411MARTIN RB3 C 20000"}));
+    // The payments name no document: their label gives no number.
+    for (const TransferLine& e : entries) {
+        if (e.account == "411MARTIN") {
+            EXPECT_EQ(e.label.find("N\xB0 0"), std::string::npos) << e.label;
+        }
+    }
     for (const int32_t pos : {cheques[0], cheques[1], transfer})
         EXPECT_EQ(PaymentState(pos), 1);
     EXPECT_EQ(PaymentState(waiting), 0);

@@ -1,39 +1,85 @@
 #!/usr/bin/env python3
 """Money on the demonstration dossier: a bank typed through its card with its IBAN, BIC, creditor
 identifier and journal (the payment methods come with every new dossier), a customer's account
-typed in lower case with its mandate, an invoice for that customer, a cheque typed in the
-customer's payments window and pointed on the invoice, a direct debit and a bill of exchange typed
-beside it; the debit remitted in a SEPA file, the bill in its fixed-width file, a supplier's
-transfer disbursed in a SEPA file, the cheque remitted with its slip shown, and the day's invoices
-and payments transferred to the accounting; then the dossier and the files read back: every
-payment stored and remitted, the invoice settled, both SEPA files taken by the standard's schemas
+typed in lower case with its mandate, two invoices for that customer, one cheque paying the first
+in full and the second in part, the cents left written off, a direct debit and a bill of exchange
+typed beside it; the debit remitted in a SEPA file, the bill in its fixed-width file, a supplier's
+transfer disbursed in a SEPA file, the cheque remitted with its slip shown, a third invoice left
+unpaid and the dunning letters printed, and the day's invoices and payments of both sides
+transferred to the accounting; then the dossier and the files read back: every payment stored
+and remitted, the two first invoices settled, both SEPA files taken by the standard's schemas
 with the accounts in upper case and the dates the dialogs proposed, the bills' records in their
-layout with a total equal to the bill, every entry group of the accountant's file balanced."""
+layout with a total equal to the bill, a letter asking for the third invoice only, every entry
+group of the accountant's file balanced, the write-off and the supplier's transfer in it."""
 # time-out: 420
 import csv
+import datetime
 import re
 import subprocess
 import time
 
-from documents import cell_at
 from journey import Journey
-from payments import (cheque_pointed, cheque_remitted, close_all, field_right_of,
-                      fields_right_of, list_menu, new_bank, type_into, type_payment,
+from payments import (close_all, field_right_of, fields_right_of, list_menu, type_into,
                       type_right_of)
+from printing import save_pdf
 from records import Dossier
 
 MAIN = re.compile(r"^Tarlenix\b")
 INVOICE_TOTAL = "23,04"  # 10 x 1,92 excluding tax, at 20 %
+CHEQUE = "46,01"  # the first invoice and the second but for 0,07
 DEBIT = "50,00"
 TRANSFER = "75,00"
 BILL = "30,00"
 TODAY = time.strftime("%d/%m/%Y")
+# The dunning looks far enough ahead for any terms the customer has.
+DUNNED_ON = (datetime.date.today() + datetime.timedelta(days=120)).strftime("%d/%m/%Y")
+
+
+def column_cells(screen, column):
+    """The grid cells under the first column header of that caption, top to bottom."""
+    headers = screen.find("ColumnHeader", column)
+    if not headers:
+        return []
+    x, y = headers[0].rect[0], headers[0].rect[1]
+    return sorted((n for n in screen.find("Cell") if abs(n.rect[0] - x) < 15 and n.rect[1] > y),
+                  key=lambda n: n.rect[1])
+
+
+def cell_at(j, column, row):
+    """The grid cell under a column header's caption on the row (from 0)."""
+    def found(screen):
+        rows = column_cells(screen, column)
+        return rows[row] if len(rows) > row else None
+    return j.wait(found, f"row {row} of the column {column!r}")
+
+
+def text_right_of(screen, label):
+    """The caption nearest right of a label's, on its line (an amount the window shows)."""
+    for caption in screen.find("StaticText", label):
+        x, y, w, _ = caption.rect
+        right = [n for n in screen.find("StaticText")
+                 if abs(n.rect[1] - y) < 8 and n.rect[0] > x + w // 2 and n.name]
+        if right:
+            return min(right, key=lambda n: n.rect[0]).name
+    return None
 
 
 def type_iban(j, country, key, account):
     """The three parts of an IBAN, each in its field right of "IBAN :"."""
     for node, text in zip(fields_right_of(j, "IBAN :", 3), (country, key, account)):
         type_into(j, node, text, "IBAN :")
+
+
+def type_payment(j, method, amount):
+    """A payment line typed on the first empty row of the payments grid, then written by
+    "Insérer"."""
+    j.click(j.wait(lambda s: next((c for c in column_cells(s, "Mode") if not c.name), None),
+                   "an empty row of the payments"))
+    j.type(method)
+    j.key("Tab", "Tab")
+    j.type(amount)
+    j.key("Return")
+    j.press("Button", "Insérer")
 
 
 def save_through_file_dialog(j, dialog, path):
@@ -69,6 +115,42 @@ def slip_previewed(j, path, what):
     close_all(j)
 
 
+def invoice(j, number):
+    """Invoice FC<number> of ten QUINC001 for Boulangerie Marchand, saved and closed."""
+    j.menu("Ventes", "Factures")
+    list_menu(j, "Nom", "Nouveau")
+    j.focus(field_right_of(j, "Code :", "Button"))
+    j.type("C0001")
+    j.key("Tab")
+    j.press("PageTab", "Corps")
+    j.click(cell_at(j, "Article", 0))
+    j.type("QUINC001")
+    j.key("Tab")
+    j.wait(lambda s: any(c.name == "QUINC001" for c in s.find("Cell")), "the item")
+    j.key("Tab", "Tab")
+    j.type("10")
+    j.key("Return", "Down")
+    j.key("ctrl+s")
+    j.wait_text("Voulez-vous enregistrer la pièce ?")
+    j.press("Button", "Oui")
+    title = re.compile(rf"Facture N° FC\s*{number}")
+    j.wait(lambda s: any(title.fullmatch(n.name or "") for n in s.find()), f"invoice FC{number}")
+    j.wait_text(INVOICE_TOTAL)
+    close_all(j)
+
+
+def open_payments(j):
+    """The payments window of the customers' list's first customer."""
+    j.menu("Opérations", "Règlements Clients")
+    j.wait_text("Règlements : C0001 - Boulangerie Marchand")
+
+
+def pdf_text(pdf):
+    """A PDF's text as laid out on its pages."""
+    return subprocess.run(["pdftotext", "-layout", str(pdf), "-"], capture_output=True,
+                          text=True, check=True).stdout
+
+
 with Journey("money") as j:
     SLIP = j.scratch / "bordereau.pdf"
     SEPA = j.scratch / "prelevements.xml"
@@ -81,7 +163,11 @@ with Journey("money") as j:
         j.wait_text("Tableau de bord du")
 
     with j.step("a bank with its IBAN, BIC and creditor identifier"):
-        new_bank(j, "BQ1", "Banque du Rhône")
+        j.menu("Données", "Banques")
+        list_menu(j, "Code", "Nouveau")
+        j.wait_text("<Nouvelle> Fiche")
+        type_right_of(j, "Code :", "BQ1")
+        type_right_of(j, "Libellé :", "Banque du Rhône")
         j.click(j.wait_node(None, "IBAN / N° émetteur"))
         type_iban(j, "FR", "76", "30006000011234567890189")
         type_right_of(j, "BIC :", "AGRIFRPP")
@@ -92,6 +178,17 @@ with Journey("money") as j:
         type_right_of(j, "N° de Compte :", "512000")
         j.key("ctrl+s")
         j.wait_text("Fiche Banques : BQ1")
+        close_all(j)
+
+    with j.step("the write-off method given its loss account and its journal"):
+        j.menu("Données", "Modes de Règlement")
+        j.click(j.wait_node("Cell", "ECART"), repeat=2)
+        j.wait_text("Fiche Modes de règlement : ECART")
+        account, journal = fields_right_of(j, "Valeurs à l'encaissement :", 2)
+        type_into(j, account, "658000", "the write-off's account")
+        type_into(j, journal, "OD", "the write-off's journal")
+        j.key("ctrl+s")
+        j.wait(lambda s: not s.find("Button", "Oui"), "the method saved")
         close_all(j)
 
     with j.step("the customer's account typed in lower case, with its mandate"):
@@ -106,41 +203,51 @@ with Journey("money") as j:
         j.key("ctrl+s")
         j.wait(lambda s: [j._value_at(s, n) for n in fields_right_of(j, "IBAN :", 3)]
                == ["FR", "14", "20041010050500013M02606"], "the account kept in upper case")
+        j.wait(lambda s: j._value_at(s, field_right_of(j, "BIC :")) == "PSSTFRPPXXX",
+               "the BIC kept in upper case")
         close_all(j)
 
-    with j.step("an invoice for Boulangerie Marchand"):
-        j.menu("Ventes", "Factures")
-        list_menu(j, "Nom", "Nouveau")
-        j.focus(field_right_of(j, "Code :", "Button"))
-        j.type("C0001")
-        j.key("Tab")
-        j.press("PageTab", "Corps")
-        j.click(cell_at(j, "Article", 0))
-        j.type("QUINC001")
-        j.key("Tab")
-        j.wait(lambda s: any(c.name == "QUINC001" for c in s.find("Cell")), "the item")
-        j.key("Tab", "Tab")
-        j.type("10")
-        j.key("Return", "Down")
-        j.key("ctrl+s")
-        j.wait_text("Voulez-vous enregistrer la pièce ?")
+    with j.step("two invoices for Boulangerie Marchand"):
+        for number in (1, 2):
+            invoice(j, number)
+
+    with j.step("one cheque paying the first invoice in full and the second in part"):
+        open_payments(j)
+        type_payment(j, "CHQ", CHEQUE)
+        j.wait(lambda s: cell_at(j, "Montant pièces", 0).name == CHEQUE, "the cheque written")
+        j.click(cell_at(j, "Mode", 0))
+        j.press("Button", "Echéances...")
+        assignment = re.compile(r"^Affectation du paiement Client")
+        j.wait_window(assignment)
+        for pointed in ("23,04", CHEQUE):
+            j.click(cell_at(j, "Numero", 0))
+            j.press("Button", "Pointer", window=assignment)
+            j.wait(lambda s, p=pointed: text_right_of(s, "Total pointé") == p, f"{pointed} pointed")
+        j.press("Button", "Fermer", window=assignment)
+        j.wait_gone(assignment)
+        j.wait(lambda s: cell_at(j, "Pointage", 0).name not in ("", "0"), "the cheque pointed")
+        close_all(j)
+
+    with j.step("the cents left on the second invoice written off"):
+        j.menu("Opérations", "Ecart de règlements...")
+        j.wait_window("Génération d'écritures d'écart")
+        type_right_of(j, "Minimal :", "-1")
+        type_right_of(j, "Maximal :", "1")
+        j.press("Button", "OK")
+        j.wait_text("Confirmez-vous l'opération ?")
         j.press("Button", "Oui")
-        j.wait_text("Facture N° FC")
-        j.wait_text(INVOICE_TOTAL)
-        close_all(j)
+        j.wait_text("1 compte(s)")
+        j.press("Button", "OK", window="Tarlenix")
+        j.wait_gone("Génération d'écritures d'écart")
 
-    with j.step("a cheque typed in the customer's payments and pointed on the invoice"):
-        cheque_pointed(j, INVOICE_TOTAL)
-
-    with j.step("a direct debit typed beside the cheque"):
-        type_payment(j, 1, "PVT", DEBIT)
-        j.wait_text("73,04")  # the payments' total: the cheque and the debit
-        j.wait(lambda s: cell_at(j, "Montant pièces", 1).name == DEBIT, "the debit written")
-
-    with j.step("a bill of exchange typed beside them"):
-        type_payment(j, 2, "LCR", BILL)
-        j.wait_text("103,04")
-        j.wait(lambda s: cell_at(j, "Montant pièces", 2).name == BILL, "the bill written")
+    with j.step("a direct debit and a bill of exchange typed beside the cheque"):
+        open_payments(j)
+        type_payment(j, "PVT", DEBIT)
+        j.wait_text("96,08")  # the payments' total: the cheque, the write-off and the debit
+        type_payment(j, "LCR", BILL)
+        j.wait_text("126,08")
+        j.wait(lambda s: [c.name for c in column_cells(s, "Montant pièces")][:4]
+               == [CHEQUE, "0,07", DEBIT, BILL], "the four payments written")
         close_all(j)
 
     with j.step("the direct debit remitted to the bank in a SEPA file"):
@@ -190,7 +297,12 @@ with Journey("money") as j:
         slip_previewed(j, TRANSFERS, "the transfer file written")
 
     with j.step("the cheque remitted to the bank, its slip shown"):
-        cheque_remitted(j, "Banque du Rhône")
+        j.menu("Opérations", "Remise en Banque (Clients)")
+        j.wait_node("ComboBox", None, value="Banque du Rhône")
+        j.wait(lambda s: cell_at(j, "CodeTiers", 0).name == "C0001", "the cheque listed")
+        j.press("Button", "Tout Pointer")
+        j.press("Button", "Valider")
+        j.wait_text("Nombre d'exemplaires :")
         j.press("Button", "Aperçu")
         j.wait_text("Bordereau de Remise en Banque")
         j.press("Button", "Enregistrer en PDF")
@@ -199,6 +311,19 @@ with Journey("money") as j:
         j.type(str(SLIP))
         j.key("Return")
         j.wait(lambda s: SLIP.exists() and SLIP.stat().st_size > 0, "the slip written as PDF")
+        close_all(j)
+
+    with j.step("a third invoice left unpaid, the dunning letters printed"):
+        invoice(j, 3)
+        j.menu("Opérations", "Relances", "Impression des relances...")
+        j.wait_window("Impression des Lettres de Relance")
+        date = j.wait_beside("StaticText", "Date de référence :")
+        j.focus(date)
+        j.key("ctrl+a")
+        j.type(DUNNED_ON)
+        j.key("Tab")
+        save_pdf(j, "Impression des Lettres de Relance")
+        letter = j.wait_file(j.temp_home, "*Relance*.pdf")
 
     with j.step("the day's documents and payments transferred to the accounting"):
         j.menu("Opérations", "Transfert en Comptabilité", "QVX Sorbane...")
@@ -206,7 +331,7 @@ with Journey("money") as j:
         j.wait_window(transfer)
         j.wait_node("ComboBox", None, value="Aujourd'hui")
         # The dialog's own boxes: the navigation panel behind it has a "Ventes" section too.
-        sides = ("Paiements Clients", "Ventes")
+        sides = ("Paiements Clients", "Paiements Fournisseurs", "Ventes")
         for side in sides:
             j.press("CheckBox", side, window=transfer)
             j.wait(lambda s, side=side: any("checked" in n.states
@@ -226,17 +351,23 @@ with Journey("money") as j:
     payments = sorted((p["CodeModeRegl"], p["CodeTiers"], round(p["Montant"], 2), p["RemisEnBanque"])
                       for p in demo.records("Paiement"))
     assert [p for p in payments if p[1] == "C0001"] == [
-        ("CHQ", "C0001", 23.04, 1), ("LCR", "C0001", 30.0, 1), ("PVT", "C0001", 50.0, 1)], payments
+        ("CHQ", "C0001", 46.01, 1), ("ECART", "C0001", 0.07, 0), ("LCR", "C0001", 30.0, 1),
+        ("PVT", "C0001", 50.0, 1)], payments
     assert [(p[0], p[2], p[3]) for p in payments if p[1] != "C0001"] == [("VRT", 75.0, 1)], \
         payments
     cheques = [p for p in demo.records("Paiement") if p["CodeModeRegl"] == "CHQ"]
+    # The first two invoices settled, by the cheque and the write-off; the third still due.
     due = demo.records("GEcheance")
-    assert [(round(e["Montant"], 2), round(e["Regle"], 2)) for e in due] == [(23.04, 23.04)], due
+    assert [(round(e["Montant"], 2), round(e["Regle"], 2)) for e in due] == [
+        (23.04, 23.04), (23.04, 23.04), (23.04, 0)], due
     assert due[0]["NumLettrage"] == cheques[0]["NumLettrage"] != 0, (due, cheques)
-    slip = subprocess.run(["pdftotext", "-layout", str(SLIP), "-"], capture_output=True,
-                          text=True, check=True).stdout
-    assert re.search(r"C0001\s+Boulangerie Marchand\s+CHQ\s+FC\s+1\s+23,04", slip), slip
-    assert re.search(r"Total de la remise\s+23,04", slip), slip
+    slip = pdf_text(SLIP)
+    assert re.search(r"C0001\s+Boulangerie Marchand\s+CHQ\b.*46,01", slip), slip
+    assert re.search(r"Total de la remise\s+46,01", slip), slip
+    # The letter asks for the third invoice alone: the settled ones never reach it.
+    dunning = pdf_text(letter)
+    assert "Boulangerie Marchand" in dunning and re.search(r"\b3\b.*23,04", dunning), dunning
+    assert not re.search(r"FC\s*[12]\b", dunning), dunning
     # The bank's own schema takes the file: the account in upper case, the mandate as typed, the
     # date the dialog proposed.
     schema = j.source / "tests" / "data" / "sepa" / "iso" / "pain.008.001.02.xsd"
@@ -265,13 +396,16 @@ with Journey("money") as j:
     assert len(bills) == 3 * 160 and [r[:4] for r in records] == ["0360", "0660", "0860"], bills
     assert records[1][81:102] == "20041" + "01005" + "0500013M026", records[1]
     assert records[1][102:114] == records[2][102:114] == "000000003000", records
-    # The accountant's file: every remittance, and every document it carries, balances to the
-    # cent.
-    balances = {}
+    # The accountant's file: every invoice, remittance and write-off balances to the cent; the
+    # write-off credits the customer's account, the supplier's transfer debits the supplier's.
+    balances, entries = {}, []
     for line in ENTRIES.read_bytes().decode("cp1252").split("\r\n")[2:]:
         fields = next(csv.reader([line])) if line else []
         if len(fields) == 11:
             cents = round(float(fields[7]) * 100)
+            entries.append((fields[3], cents, fields[8]))
             balances[fields[6]] = balances.get(fields[6], 0) + (cents if fields[8] == "D" else -cents)
-    assert {"FC1", "RE1", "RE2", "RE3"} <= set(balances), balances
+    assert {"FC1", "FC2", "FC3", "RE1", "RE2", "RE3"} <= set(balances), balances
     assert all(v == 0 for v in balances.values()), balances
+    assert ("41C0001", 7, "C") in entries, entries
+    assert any(a.startswith("40") and c == 7500 and d == "D" for a, c, d in entries), entries

@@ -12,6 +12,7 @@ import subprocess
 
 from journey import Journey, JourneyFailed
 from payments import cheque_pointed, cheque_remitted, close_all, new_bank
+from printing import save_pdf
 
 MAIN = re.compile(r"^Tarlenix\b")
 FIRM = ["14 rue de la République", "69002 Lyon", "Tél. 04 78 42 10 10"]
@@ -45,25 +46,6 @@ def check(pdf, *expected):
     if outside:
         raise JourneyFailed(f"{pdf.name}: words outside the page: {outside}")
     return flat
-
-
-def split_arrow(screen, dialog):
-    """The arrow of the dialog's "Aperçu" split button: the unnamed button at its right end."""
-    for button in screen.find("Button", "Aperçu", dialog):
-        x, y, w, h = button.rect
-        for node in button.window.nodes():
-            nx, ny, nw, nh = node.rect
-            if node.role == "Button" and not node.name and x < nx < x + w + 4 and \
-                    y <= ny + nh / 2 <= y + h:
-                return node
-    return None
-
-
-def save_pdf(j, dialog):
-    """The print dialog's "Générer un PDF", from the menu of its split button."""
-    j.click(j.wait(lambda s: split_arrow(s, dialog), "the arrow of the Aperçu button"))
-    j.press("MenuItem", "Générer un PDF")
-    j.wait_gone(dialog)
 
 
 def first_cell(screen, row):

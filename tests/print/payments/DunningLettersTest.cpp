@@ -207,6 +207,7 @@ TEST_F(DunningLettersTest, AFixedThresholdShowsAndIsKeptAsTyped) {
                  {"150", "150,00", "99,5", "99.5", true}};
     for (const auto& c : cases) {
         ERegValue(key, "fMontantEncours").Set(c.kept);
+        m_boxes.shown.clear();
         std::string shown;
         const std::string pdf = Print([&](CPrintDlg& dialog) {
             CWnd& page = *dialog.GetPage(0);
@@ -218,7 +219,24 @@ TEST_F(DunningLettersTest, AFixedThresholdShowsAndIsKeptAsTyped) {
         EXPECT_EQ(std::string(ERegValue(key, "fMontantEncours").Get("").c_str()), c.keptAfter)
             << c.kept;
         EXPECT_EQ(pdf.find("1040") != std::string::npos, c.letter) << c.kept;
+        EXPECT_EQ(m_boxes.shown.size(), c.letter ? 0u : 1u) << "nothing to print, told";
     }
+}
+
+// When every due date is settled no letter goes out, and the user is told there is nothing to
+// print rather than given an empty print.
+TEST_F(DunningLettersTest, NothingToDunIsTold) {
+    Customer("GARAGE", "Garage des Alpes", 115.20);
+    EDate due = Today();
+    due.AddDays(-40);
+    WriteDueDate({23, "GARAGE", 3, due, 115.20, "PRLV", 115.20, 0, 1});
+    KeepOptions({4, 15, 30, 45});
+    m_boxes.shown.clear();
+
+    EXPECT_EQ(Print(), "");
+
+    EXPECT_EQ(m_boxes.shown, std::vector<std::string>{std::string(
+                                 tx::core::ResourceText(tx::res::ids::kRienAImprimer).c_str())});
 }
 
 TEST_F(DunningLettersTest, EachRunRaisesTheLevelUntilNothingIsLeftToDun) {

@@ -1,0 +1,20 @@
+"""The print dialogs' PDF output, as the journeys reach it: the "Aperçu" split button's menu."""
+
+
+def split_arrow(screen, dialog):
+    """The arrow of the dialog's "Aperçu" split button: the unnamed button at its right end."""
+    for button in screen.find("Button", "Aperçu", dialog):
+        x, y, w, h = button.rect
+        for node in button.window.nodes():
+            nx, ny, nw, nh = node.rect
+            if node.role == "Button" and not node.name and x < nx < x + w + 4 and \
+                    y <= ny + nh / 2 <= y + h:
+                return node
+    return None
+
+
+def save_pdf(j, dialog):
+    """The print dialog's "Générer un PDF", from the menu of its split button."""
+    j.click(j.wait(lambda s: split_arrow(s, dialog), "the arrow of the Aperçu button"))
+    j.press("MenuItem", "Générer un PDF")
+    j.wait_gone(dialog)
