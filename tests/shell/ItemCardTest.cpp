@@ -1039,9 +1039,9 @@ TEST_F(ItemCardTest, ANewItemsInitialQuantitiesEnterEachWarehouse) {
     }
     std::sort(entered.begin(), entered.end());
     const std::string w1(warehouses[1].code.c_str()), w3(warehouses[3].code.c_str());
-    EXPECT_EQ(entered,
-              (std::vector<std::string>{w1 + " 5.000000 first" + (first == today ? " today" : ""),
-                                        w3 + " 2.000000 today"}));
+    EXPECT_EQ(entered, (std::vector<std::string>{
+                           w1 + " 5.000000 first" + (first == today ? " today" : ""),
+                           w3 + " 2.000000" + (first == today ? " first" : "") + " today"}));
     // The stock of each warehouse follows.
     tx::stats::CStatArt stats(0, false);
     EXPECT_DOUBLE_EQ(stats.StockALaDate("ZQTE", w1, today), 5);
