@@ -221,14 +221,14 @@ TEST_F(DashboardTest, PageHoldsTheDossiersFiguresOfTheDayAndTheYear) {
     RunMenu(kTableauDeBord);
     const std::string page = Page();
     EXPECT_NE(page.find("<title>Bord</title>"), std::string::npos);
-    // On New Year's Day, January's sales are the day's, and a year ago is out of the twelve
-    // months as it is in December.
-    const bool newYearsDay = m_today.month == 1 && m_today.day == 1;
-    EXPECT_NE(page.find(newYearsDay ? "Jour=374,00 " : "Jour=173,00 "), std::string::npos) << page;
-    const bool december = m_today.month == 12 || newYearsDay;
-    const std::string year = december ? "374,00"
-                                      : "1\xA0"
-                                        "374,00";
+    // On the first of January the January sales are today's; then, as in December, last
+    // year's sale is out of the twelve months.
+    const bool newYear = m_today.month == 1 && m_today.day == 1;
+    EXPECT_NE(page.find(newYear ? "Jour=374,00 " : "Jour=173,00 "), std::string::npos) << page;
+    const bool lastYearOut = m_today.month == 12 || newYear;
+    const std::string year = lastYearOut ? "374,00"
+                                         : "1\xA0"
+                                           "374,00";
     EXPECT_NE(page.find("Annee=" + year + " "), std::string::npos) << page;
     EXPECT_NE(page.find("Cours=374,00<"), std::string::npos) << page;
     // From the largest turnover down; Systeme.Date is not reachable from a ranking's rows.
@@ -236,7 +236,7 @@ TEST_F(DashboardTest, PageHoldsTheDossiersFiguresOfTheDayAndTheYear) {
     ASSERT_GE(customers.size(), 2u) << page;
     EXPECT_EQ(customers[0].substr(0, 32), "CLI0007|Patisserie Durand|250,00");
     EXPECT_EQ(customers[1].substr(0, 33), "CLI0042|Boulangerie Martin|123,00");
-    EXPECT_EQ(customers.size(), december ? 2u : 3u);
+    EXPECT_EQ(customers.size(), lastYearOut ? 2u : 3u);
     const std::vector<std::string> items = Rows(page, "Q:");
     ASSERT_GE(items.size(), 2u) << page;
     EXPECT_EQ(items[0].substr(0, 2), "B|");
