@@ -9,6 +9,10 @@
 #include "tables/reference/CHistDev.h"
 #include "tests/doclists/DocListsFixture.h"
 
+#include <QAction>
+#include <QMainWindow>
+#include <QMenuBar>
+
 namespace {
 
 using namespace tx::documents;
@@ -173,6 +177,34 @@ TEST_F(HistoryTest, OpensTheDocumentOfTheSelectedLine) {
     Period(*view, "01/04/2026", "30/04/2026");
     ASSERT_EQ(Lines(*view), (Strings{"FC 4 VIS12"}));
     ExpectOpensDocument(*view, view->Grid(), kFacture, "FC", 4);
+}
+
+// While the window is in front the menu bar is its own: the main menu's with "Historique",
+// whose entry consults the selected line's document; once it is closed, the main menu's again.
+TEST_F(HistoryTest, ItsOwnMenuIsInTheMenuBarWhileItIsInFront) {
+    auto* main = qobject_cast<QMainWindow*>(m_app->GetMainFrame()->GetWidget());
+    ASSERT_NE(main, nullptr);
+    const auto titles = [main] {
+        Strings shown;
+        for (const QAction* action : main->menuBar()->actions())
+            shown.push_back(action->text().toStdString());
+        return shown;
+    };
+    const Strings before = titles();
+    CHistoriqueView* view = OpenHistory("CLI0042");
+    ASSERT_NE(view, nullptr);
+    Strings expected = before;
+    ASSERT_GE(expected.size(), 2u);
+    expected.insert(expected.end() - 2, "&Historique");
+    EXPECT_EQ(titles(), expected);
+    CMenu* own = view->GetParentFrame()->GetMenu();
+    ASSERT_NE(own, nullptr);
+    CMenu* history = own->GetSubMenu(int(expected.size()) - 3);
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(history->GetMenuItemID(0), int(CHistoriqueView::kConsulter));
+    view->GetParentFrame()->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+    EXPECT_EQ(titles(), before);
 }
 
 } // namespace
