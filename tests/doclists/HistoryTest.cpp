@@ -105,6 +105,18 @@ TEST_F(HistoryTest, ListsACustomersLinesByPeriodKindAndItem) {
     CHistoriqueView* view = OpenHistory("CLI0042");
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(std::string(view->GetTitle().c_str()), "Historique : CLI0042 - Boulangerie Martin");
+    // Headed in French, not by the fields' names.
+    Strings headings;
+    const CGridData& data = *view->Grid().GetGridData();
+    for (int col = 0; col < data.GetNumCols(); ++col)
+        headings.emplace_back(data.GetColName(col).c_str());
+    EXPECT_EQ(headings, (Strings{"Date",
+                                 "Pr\xE9"
+                                 "fixe",
+                                 "Num\xE9ro", "Article",
+                                 "D\xE9sign"
+                                 "ation",
+                                 "Quantit\xE9", "P.U. net HT", "Montant HT"}));
     Period(*view, "01/03/2026", "31/03/2026");
     // The invoices of March, from the last line.
     EXPECT_EQ(Lines(*view), (Strings{"FC 2 VIS12", "FC 1 ECROU8", "FC 1 VIS12"}));
