@@ -15,6 +15,7 @@
 #include "lists/grid/GridProperty.h"
 #include "lists/grid/ListItems.h"
 #include "lists/program/ListTables.h"
+#include "platform/ui/Frame.h"
 #include "resources/StringIds.h"
 #include "tables/base/AppTables.h"
 #include "tables/items/CArticle.h"
@@ -96,6 +97,8 @@ CHistoriqueView::~CHistoriqueView() = default;
 
 void CHistoriqueView::OnInitialUpdate() {
     CFichiersView::OnInitialUpdate();
+    if (auto* frame = dynamic_cast<CMDIChildWnd*>(GetParentFrame()))
+        frame->AddWindowMenu(kMenuFenetre);
     const unsigned char* record = GetRecordBuffer();
     if (record == nullptr)
         return;

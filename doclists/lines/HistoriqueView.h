@@ -45,6 +45,7 @@ public:
         kConsulter = 20168,
         kProprietes = 5584,
         kMenuGrille = 4631,
+        kMenuFenetre = 4662,
     };
 
     CHistoriqueView();

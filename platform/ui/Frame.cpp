@@ -18,6 +18,8 @@
 #include <QTabBar>
 #include <QToolBar>
 
+#include <algorithm>
+
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
@@ -394,6 +396,26 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pPare
     if (!m_pMDIFrame)
         return FALSE;
     return CFrameWnd::LoadFrame(nIDResource, dwDefaultStyle | WS_CHILD, m_pMDIFrame, pContext);
+}
+
+CMDIChildWnd::CMDIChildWnd() = default;
+CMDIChildWnd::~CMDIChildWnd() = default;
+
+BOOL CMDIChildWnd::AddWindowMenu(UINT id) {
+    CMenu* main = m_pMDIFrame != nullptr ? m_pMDIFrame->GetMenu() : nullptr;
+    auto own = std::make_unique<CMenu>();
+    auto popups = std::make_unique<CMenu>();
+    if (main == nullptr || !own->LoadMenu(main->GetResourceId()) || !popups->LoadMenu(id))
+        return FALSE;
+    const int at = std::max(0, own->GetMenuItemCount() - 2);
+    for (int i = popups->GetMenuItemCount() - 1; i >= 0; --i)
+        own->InsertMenu(UINT(at), MF_BYPOSITION, popups->GetSubMenu(i),
+                        popups->GetMenuString(UINT(i), MF_BYPOSITION).c_str());
+    m_windowPopups = std::move(popups);
+    SetMenu(own.release());
+    if (m_pMDIFrame->MDIGetActive() == this)
+        m_pMDIFrame->ShowMenu(GetMenu());
+    return TRUE;
 }
 
 void CMDIChildWnd::MDIActivate() {

@@ -8,6 +8,8 @@
 
 #include <QPointer>
 
+#include <memory>
+
 class QMdiArea;
 class QMainWindow;
 class QMdiSubWindow;
@@ -109,6 +111,8 @@ private:
 class CMDIChildWnd : public CFrameWnd {
     DECLARE_DYNCREATE(CMDIChildWnd)
 public:
+    CMDIChildWnd();
+    ~CMDIChildWnd() override;
     BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
                    CCreateContext* pContext) override;
     CMDIFrameWnd* GetMDIFrame() const { return m_pMDIFrame; }
@@ -117,6 +121,10 @@ public:
     void ActivateFrame(int nCmdShow = -1) override;
     void FitPaneTo(CSize size, BOOL shrinkOnly) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
+    // Gives the window a menu bar of its own while it is in front: the main window's menu with
+    // the popups of menu resource `id` before its window menu (its last popup but one). FALSE,
+    // the main menu kept, when either menu cannot be loaded.
+    BOOL AddWindowMenu(UINT id);
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
@@ -124,4 +132,6 @@ protected:
 
 private:
     CMDIFrameWnd* m_pMDIFrame = nullptr;
+    // The popups the window's own menu shows; they leave it as they go, before it.
+    std::unique_ptr<CMenu> m_windowPopups;
 };

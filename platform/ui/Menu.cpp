@@ -88,11 +88,13 @@ BOOL CMenu::LoadMenu(UINT nIDResource) {
     DestroyMenu();
     m_menu = new QMenu;
     tx::ui::Fill(m_menu, res->items, res->count);
+    m_resourceId = nIDResource;
     return TRUE;
 }
 
 BOOL CMenu::CreatePopupMenu() {
     DestroyMenu();
+    m_resourceId = 0;
     m_menu = new QMenu;
     return TRUE;
 }

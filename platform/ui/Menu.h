@@ -63,6 +63,8 @@ public:
     CMenu& operator=(const CMenu&) = delete;
 
     BOOL LoadMenu(UINT nIDResource);
+    // The menu resource loaded last (0 for a menu made otherwise).
+    UINT GetResourceId() const { return m_resourceId; }
     BOOL CreatePopupMenu();
     BOOL DestroyMenu();
     // The popup at `nPos`, owned by this menu; nullptr when that item is no popup.
@@ -101,4 +103,5 @@ private:
     QMenu* m_menu = nullptr;
     std::vector<std::unique_ptr<CMenu>> m_subMenus;
     bool m_owned = true;
+    UINT m_resourceId = 0;
 };

@@ -145,6 +145,17 @@ TEST_F(ActionHistoryTest, OpensOnlyOnACustomerWithRelations) {
     EXPECT_NE(std::string(view->GetTitle().c_str()).find("Relation Client : C0001 - "),
               std::string::npos)
         << view->GetTitle().c_str();
+    // Its columns are headed in French, not by the fields' names.
+    std::vector<std::string> headings;
+    for (const uint32_t column : view->Grid().GetColumns())
+        headings.emplace_back(view->Grid().GetColTitle(column).c_str());
+    EXPECT_EQ(headings, (std::vector<std::string>{"Type", "Date", "Heure",
+                                                  "Dur\xE9"
+                                                  "e",
+                                                  "Affaire", "Objet", "Priorit\xE9",
+                                                  "Ex\xE9"
+                                                  "cut\xE9"
+                                                  "e"}));
     CloseHistory(view);
     SetClientHistorise(kClient, 0);
     EXPECT_EQ(OpenHistory(), nullptr);

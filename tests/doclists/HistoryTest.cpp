@@ -9,6 +9,10 @@
 #include "tables/reference/CHistDev.h"
 #include "tests/doclists/DocListsFixture.h"
 
+#include <QAction>
+#include <QMainWindow>
+#include <QMenuBar>
+
 namespace {
 
 using namespace tx::documents;
@@ -101,6 +105,18 @@ TEST_F(HistoryTest, ListsACustomersLinesByPeriodKindAndItem) {
     CHistoriqueView* view = OpenHistory("CLI0042");
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(std::string(view->GetTitle().c_str()), "Historique : CLI0042 - Boulangerie Martin");
+    // Headed in French, not by the fields' names.
+    Strings headings;
+    const CGridData& data = *view->Grid().GetGridData();
+    for (int col = 0; col < data.GetNumCols(); ++col)
+        headings.emplace_back(data.GetColName(col).c_str());
+    EXPECT_EQ(headings, (Strings{"Date",
+                                 "Pr\xE9"
+                                 "fixe",
+                                 "Num\xE9ro", "Article",
+                                 "D\xE9sign"
+                                 "ation",
+                                 "Quantit\xE9", "P.U. net HT", "Montant HT"}));
     Period(*view, "01/03/2026", "31/03/2026");
     // The invoices of March, from the last line.
     EXPECT_EQ(Lines(*view), (Strings{"FC 2 VIS12", "FC 1 ECROU8", "FC 1 VIS12"}));
@@ -173,6 +189,34 @@ TEST_F(HistoryTest, OpensTheDocumentOfTheSelectedLine) {
     Period(*view, "01/04/2026", "30/04/2026");
     ASSERT_EQ(Lines(*view), (Strings{"FC 4 VIS12"}));
     ExpectOpensDocument(*view, view->Grid(), kFacture, "FC", 4);
+}
+
+// While the window is in front the menu bar is its own: the main menu's with "Historique",
+// whose entry consults the selected line's document; once it is closed, the main menu's again.
+TEST_F(HistoryTest, ItsOwnMenuIsInTheMenuBarWhileItIsInFront) {
+    auto* main = qobject_cast<QMainWindow*>(m_app->GetMainFrame()->GetWidget());
+    ASSERT_NE(main, nullptr);
+    const auto titles = [main] {
+        Strings shown;
+        for (const QAction* action : main->menuBar()->actions())
+            shown.push_back(action->text().toStdString());
+        return shown;
+    };
+    const Strings before = titles();
+    CHistoriqueView* view = OpenHistory("CLI0042");
+    ASSERT_NE(view, nullptr);
+    Strings expected = before;
+    ASSERT_GE(expected.size(), 2u);
+    expected.insert(expected.end() - 2, "&Historique");
+    EXPECT_EQ(titles(), expected);
+    CMenu* own = view->GetParentFrame()->GetMenu();
+    ASSERT_NE(own, nullptr);
+    CMenu* history = own->GetSubMenu(int(expected.size()) - 3);
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(history->GetMenuItemID(0), int(CHistoriqueView::kConsulter));
+    view->GetParentFrame()->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+    EXPECT_EQ(titles(), before);
 }
 
 } // namespace

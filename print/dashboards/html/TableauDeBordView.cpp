@@ -222,7 +222,7 @@ void CTableauDeBordView::Navigate(const Chaine& path) {
 }
 
 void CTableauDeBordView::Refresh() {
-    m_refreshPosted = false;
+    m_stale = m_refreshPosted = false;
     UpdateModelFolder();
     m_modelFile = TableauDeBordModelFile(m_modelFolder);
     Chaine path = m_modelFile;
@@ -237,10 +237,29 @@ void CTableauDeBordView::OnRefresh() {
 }
 
 void CTableauDeBordView::RefreshLater() {
+    m_stale = true;
+    // Behind another window the page waits: its progress window would come over the user's.
+    if (IsInFront())
+        PostRefresh();
+}
+
+void CTableauDeBordView::OnActivateView(BOOL activate, CView* activated, CView* deactivated) {
+    CView::OnActivateView(activate, activated, deactivated);
+    if (activate && activated == this && m_stale)
+        PostRefresh();
+}
+
+void CTableauDeBordView::PostRefresh() {
     if (m_refreshPosted)
         return;
     m_refreshPosted = true;
     PostMessage(WM_COMMAND, WPARAM(kRefresh));
+}
+
+bool CTableauDeBordView::IsInFront() const {
+    auto* frame = dynamic_cast<CMDIChildWnd*>(GetParentFrame());
+    return frame != nullptr && frame->GetMDIFrame() != nullptr &&
+           frame->GetMDIFrame()->MDIGetActive() == frame;
 }
 
 void CTableauDeBordView::OnBack() {

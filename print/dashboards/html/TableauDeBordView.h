@@ -44,9 +44,11 @@ public:
     // Generates the page again from the model folder (the statistics tools call it after a
     // rebuild).
     void Refresh();
-    // Generates the page again once back in the event loop, once however many times it was
-    // asked before (a document saved, or a hundred by a periodic invoicing).
+    // The dossier changed (a document saved): the page is generated again once back in the
+    // event loop when the window is in front, else when it is taken again; once however many
+    // times it was asked before (a hundred documents of a periodic invoicing).
     void RefreshLater();
+    void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
     // True when the address was one of the program's actions (run, and not navigated).
     bool RunLink(const Chaine& address);
 
@@ -79,6 +81,8 @@ protected:
 
 private:
     void UpdateModelFolder();
+    void PostRefresh();
+    bool IsInFront() const;
     // The turnover chart "graph.bmp" in the work folder, with the model's colours and size.
     void BuildChart();
     // Generates the page from the model at `path`; `path` then names what to show.
@@ -89,6 +93,7 @@ private:
     // The title the window opened with: the key of its placement.
     Chaine m_placementTitle;
     bool m_modelChanged = false;
+    bool m_stale = false;
     bool m_refreshPosted = false;
     bool m_back = false, m_forward = false;
     // The field sets live as long as the window.

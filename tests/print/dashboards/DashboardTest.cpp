@@ -514,21 +514,36 @@ TEST_F(DashboardTest, TheLastDayOfSalesSaysWhenThereIsNone) {
         << Page();
 }
 
-// A document saved while the dashboard is open counts on its page once the program is back in
-// its event loop: no closing and reopening.
+// A document saved while the dashboard is open counts on its page, on the screen too, once the
+// program is back in its event loop (the dashboard in front) or once the dashboard is taken
+// again (another window in front): no closing and reopening.
 TEST_F(DashboardTest, ADocumentSavedRefreshesTheOpenPage) {
+    constexpr UINT kCustomersList = 5579;
     RunMenu(kTableauDeBord);
-    EXPECT_EQ(Page().find("Jour=120,00 "), std::string::npos) << Page();
+    CMDIChildWnd* dashboard = m_app->GetMainFrame()->MDIGetActive();
+    ASSERT_NE(dashboard, nullptr);
+    const auto shows = [this](const std::string& day) {
+        const std::string shown = View().Browser()->toPlainText().toStdString();
+        return Page().find("Jour=" + day + " ") != std::string::npos &&
+               shown.find("Jour=" + day + " ") != std::string::npos;
+    };
     m_date = m_today;
     m_party = "CLI0042";
-    const sPieceKey key = Invoice(1, {{"A", "Farine", 10, 12, 1}});
-    tx::entry::Host().PieceSaved(key);
-    tx::entry::Host().PieceSaved(key);
+    const sPieceKey first = Invoice(1, {{"A", "Farine", 10, 12, 1}});
+    tx::entry::Host().PieceSaved(first);
+    tx::entry::Host().PieceSaved(first);
     Pump();
-    EXPECT_NE(Page().find("Jour=120,00 "), std::string::npos) << Page();
-    // On the screen too, not only in the page's file.
-    const std::string shown = View().Browser()->toPlainText().toStdString();
-    EXPECT_NE(shown.find("Jour=120,00 "), std::string::npos) << shown;
+    EXPECT_TRUE(shows("120,00")) << Page();
+
+    RunMenu(kCustomersList);
+    Pump();
+    ASSERT_NE(m_app->GetMainFrame()->MDIGetActive(), dashboard);
+    tx::entry::Host().PieceSaved(Invoice(2, {{"A", "Farine", 1, 30, 1}}));
+    Pump();
+    EXPECT_TRUE(shows("120,00")) << "behind another window " << Page();
+    m_app->GetMainFrame()->MDIActivate(dashboard);
+    Pump();
+    EXPECT_TRUE(shows("150,00")) << Page();
 }
 
 // The company's choice of the turnover including tax for its dashboards: the page's turnovers
