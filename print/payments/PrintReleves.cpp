@@ -8,6 +8,7 @@
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/os/RegKey.h"
 #include "print/framework/CompositeOutput.h"
+#include "print/framework/NothingToPrint.h"
 #include "print/framework/PrintDlg.h"
 #include "print/options/OptionPrintDevises.h"
 #include "print/options/SelectionPages.h"
@@ -255,6 +256,7 @@ uint32_t PlayRelevesPeriodiques(tx::report::SReport* context) {
     if (!job.Clients.GetExclusiveCursor() || !job.Releves.GetExclusiveCursor())
         return 0;
     const Chaine title = job.Document != nullptr ? job.Document->GetTitle() : Chaine();
+    int statements = 0;
     for (int32_t pos = job.Clients.GetFirst(); pos >= 0 && !report.IsCanceled();
          pos = job.Clients.GetNext()) {
         const tx::rec::Client client(job.Clients.GetBuffer());
@@ -266,10 +268,14 @@ uint32_t PlayRelevesPeriodiques(tx::report::SReport* context) {
             LancerEtat(title, &PlayRelevePeriodique, releve.release(), job.CompositeDoc,
                        job.EndCode);
             job.Clients.RePos(pos);
+            ++statements;
         }
         report.SetProgressText(Chaine().Format("%s / %s", PaymentFieldText(code).c_str(),
                                                PaymentFieldText(client.sCliRaisonSoc()).c_str()));
     }
+    // Choices that leave no customer a statement say so, instead of closing with no output.
+    if (statements == 0 && !report.IsCanceled())
+        TellNothingToPrint();
     return 0;
 }
 

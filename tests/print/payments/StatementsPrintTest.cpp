@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -170,6 +171,20 @@ TEST_F(StatementsPrintTest, OneStatementPerCustomerOwingInvoicesOfThePeriod) {
     EXPECT_EQ(Count(pdf, "71001"), 1u);
     for (const char* absent : {"71009", "71004", "Fromagerie Soldee", "Primeur Vide"})
         EXPECT_EQ(pdf.find(absent), std::string::npos) << absent;
+}
+
+// Nothing owed in the period: the program says there is nothing to print and writes no PDF
+// (it closed with no output and no word).
+TEST_F(StatementsPrintTest, NoCustomerOwingInThePeriodSaysThereIsNothingToPrint) {
+    Invoice("DUPONT", 71001, 5, 100.10, 100.10); // settled
+    Invoice("MARTIN", 71003, 12, 45.45, 0, nullptr, 3); // in March
+    std::filesystem::remove(m_folder / (std::string(kStatementsPdf) + ".pdf"));
+    tx::ui::ModalScript script;
+    ToPdf(script, nullptr);
+    RunMenu(kInvoiceStatements);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(m_boxes.shown, std::vector<std::string>{"Il n'y a rien \xE0 imprimer"});
+    EXPECT_FALSE(std::filesystem::exists(m_folder / (std::string(kStatementsPdf) + ".pdf")));
 }
 
 TEST_F(StatementsPrintTest, EachCurrencyHasItsTotalOutOfTheDossierCurrency) {
