@@ -176,7 +176,7 @@ TEST_F(StatementsPrintTest, OneStatementPerCustomerOwingInvoicesOfThePeriod) {
 // Nothing owed in the period: the program says there is nothing to print and writes no PDF
 // (it closed with no output and no word).
 TEST_F(StatementsPrintTest, NoCustomerOwingInThePeriodSaysThereIsNothingToPrint) {
-    Invoice("DUPONT", 71001, 5, 100.10, 100.10); // settled
+    Invoice("DUPONT", 71001, 5, 100.10, 100.10);        // settled
     Invoice("MARTIN", 71003, 12, 45.45, 0, nullptr, 3); // in March
     std::filesystem::remove(m_folder / (std::string(kStatementsPdf) + ".pdf"));
     tx::ui::ModalScript script;
