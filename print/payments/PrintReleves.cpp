@@ -65,6 +65,13 @@ public:
         Releves.SetKeyRange(1, prefix.bytes, prefix.length, nullptr, 0);
         return Releves.GetFirst();
     }
+    // Whether the customer still owes a due date within the bounds: what a statement prints.
+    bool OwesWithinBounds(std::string_view code) {
+        for (int32_t pos = PremiereEcheance(code); pos >= 0; pos = Releves.GetNext())
+            if (GEcheance(Releves.Rec()).Reste() != 0)
+                return true;
+        return false;
+    }
 
     int32_t Customer = -1;
     CurrencyLabels Currencies;
@@ -261,8 +268,8 @@ uint32_t PlayRelevesPeriodiques(tx::report::SReport* context) {
          pos = job.Clients.GetNext()) {
         const tx::rec::Client client(job.Clients.GetBuffer());
         const std::string code(client.sCliCode());
-        // A customer with one due date within the bounds gets a statement.
-        if (job.PremiereEcheance(code) >= 0) {
+        // A customer still owing a due date within the bounds gets a statement.
+        if (job.OwesWithinBounds(code)) {
             auto releve = std::make_unique<SPrintRelevesPeriodique>();
             releve->CopyChoices(job, pos);
             LancerEtat(title, &PlayRelevePeriodique, releve.release(), job.CompositeDoc,
