@@ -103,10 +103,7 @@ void CGenererHtmlDlg::OnOK() {
     const Chaine model = ChosenTemplate();
     if (model.IsEmpty())
         return;
-    Chaine text;
-    if (!text.ReadFromFile(model))
-        text.Empty();
-    text = tx::crm::ModelInProgramText(text);
+    const Chaine text = tx::crm::ReadModel(model);
     const Chaine base = m_modelFiles.GetLBText(m_models.GetCurSel()).c_str();
     // A name of the system's making, so that pages made one after the other never replace one
     // another while the browser shows them.

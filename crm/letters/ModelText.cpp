@@ -47,6 +47,13 @@ Chaine ModelInProgramText(const Chaine& model) {
     return Chaine(tx::core::Utf8ToCp1252Lossy(text).c_str());
 }
 
+Chaine ReadModel(const Chaine& path) {
+    Chaine text;
+    if (!text.ReadFromFile(path))
+        return Chaine();
+    return ModelInProgramText(text);
+}
+
 Chaine DeclareWindows1252(const Chaine& page) {
     const int headEnd = page.Find("</head", true);
     const int declared = page.Find("charset=", true);

@@ -13,6 +13,8 @@ namespace tx::crm {
 // ASCII (its characters without a Windows-1252 form become "?"), unchanged otherwise. A leading
 // UTF-8 byte order mark is dropped.
 Chaine ModelInProgramText(const Chaine& model);
+// The model file at `path` read so (empty when it cannot be read).
+Chaine ReadModel(const Chaine& path);
 
 // `page` declaring Windows-1252: the value of its own declaration replaced when it has one in
 // its head, else a <meta charset> placed first in its head (after <html> when it has no head,

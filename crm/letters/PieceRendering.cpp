@@ -159,10 +159,7 @@ bool PieceRendering::Render(int32_t position, PieceFormat format, bool euro, con
     tx::documents::EcritMontantEnLettres(*m_pieces, euro,
                                          DocumentContext::Get().dossierCurrency.c_str());
     m_variables.SetClock();
-    Chaine text;
-    if (!text.ReadFromFile(model))
-        text.Empty();
-    text = ModelInProgramText(text);
+    Chaine text = ReadModel(model);
     const PieceModelParts parts = SplitPieceModel(text);
     if (parts.WalksLines())
         text = RenderLines(parts, format, euro);

@@ -16,6 +16,7 @@
 #include "tests/shell/DemoAppTest.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/RecordingUsageLog.h"
+#include "tests/support/RestoreEndedAtStep.h"
 #include "tests/support/SmallDisk.h"
 #include "tests/support/TableDigests.h"
 
@@ -115,14 +116,6 @@ bool SameDossier(const TableDigests& a, const TableDigests& b) {
         if (table != tx::rec::Connexions::kTable && table != tx::rec::HistUser::kTable)
             return false;
     return true;
-}
-
-// The restore's steps left before its process ends, as a kill would end it.
-int g_stepsLeft = 0;
-constexpr int kKilled = 77;
-void EndAtStep() {
-    if (--g_stepsLeft == 0)
-        _exit(kKilled);
 }
 
 TEST_F(BackupRestoreTest, BackupThenRestoreGivesTheDossierBackTableByTable) {
@@ -262,22 +255,11 @@ TEST_F(BackupRestoreTest, ARestoreEndedAtAnyStepOfItsSwapLeavesOneWholeDossier) 
     int kills = 0;
     bool keptSeen = false;
     for (int step = 1;; ++step) {
-        ChildProcess child([&](const std::function<void()>& ready) {
-            ready();
-            g_stepsLeft = step;
-            tx::dossier::WatchRestoreSteps(EndAtStep);
-            tx::dossier::DossierRestore restore;
-            if (!restore.Prepare(Chaine(archive.c_str()), Chaine(dossier.c_str())) ||
-                !restore.Replace())
-                return 1;
-            restore.Commit();
-            return 0;
-        });
-        ASSERT_TRUE(child.WaitReady());
-        const int exit = child.Wait();
+        const int exit =
+            tx::test::RunRestoreEndedAtStep(Chaine(archive.c_str()), Chaine(dossier.c_str()), step);
         if (exit == 0)
             break;
-        ASSERT_EQ(exit, kKilled) << step;
+        ASSERT_EQ(exit, tx::test::kRestoreEnded) << step;
         ++kills;
         ASSERT_NE(m_app->OpenDocumentFile(dossier.c_str()), nullptr) << step;
         const TableDigests opened = DigestsOf(database);

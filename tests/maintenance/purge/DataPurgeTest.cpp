@@ -35,6 +35,7 @@
 #include "tests/maintenance/WizardPageControls.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/PgCluster.h"
+#include "tests/support/RestoreEndedAtStep.h"
 #include "tests/support/TableDigests.h"
 
 #include <zip.h>
@@ -433,13 +434,6 @@ TEST_F(ServerDataPurgeTest, TheBackupComesFromTheServerAndRestoresTheDossierTher
     EXPECT_EQ(RestoreSchemas(), std::vector<std::string>{});
 }
 
-int g_stepsLeft = 0;
-constexpr int kKilled = 77;
-void EndAtStep() {
-    if (--g_stepsLeft == 0)
-        _exit(kKilled);
-}
-
 // The restore of a dossier on a server ended before each change its swap makes, on disk and on
 // the server, in turn: the next opening finds one whole dossier, the replaced one until the
 // restored one was kept, the restored one after, and nothing of the restore on either side.
@@ -463,21 +457,11 @@ TEST_F(ServerDataPurgeTest, ARestoreEndedAtAnyStepLeavesOneWholeDossierOnTheServ
     int kills = 0;
     bool keptSeen = false;
     for (int step = 1;; ++step) {
-        ChildProcess child([&](const std::function<void()>& ready) {
-            ready();
-            g_stepsLeft = step;
-            tx::dossier::WatchRestoreSteps(EndAtStep);
-            tx::dossier::DossierRestore restore;
-            if (!restore.Prepare(archive.c_str(), dossier.c_str()) || !restore.Replace())
-                return 1;
-            restore.Commit();
-            return 0;
-        });
-        ASSERT_TRUE(child.WaitReady());
-        const int exit = child.Wait();
+        const int exit =
+            tx::test::RunRestoreEndedAtStep(Chaine(archive.c_str()), Chaine(dossier.c_str()), step);
         if (exit == 0)
             break;
-        ASSERT_EQ(exit, kKilled) << step;
+        ASSERT_EQ(exit, tx::test::kRestoreEnded) << step;
         ++kills;
         ASSERT_NE(m_app->OpenDocumentFile(dossier.c_str()), nullptr) << step;
         const std::set<std::string> opened = Documents();
