@@ -5,8 +5,8 @@
 #include "dictionary/rec/Piece.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
+#include "documents/TiersEnMemoire.h"
 #include "dossier/AppContext.h"
-#include "tables/company/CSociete.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
 #include "tables/parties/CHistAction.h"
@@ -36,12 +36,12 @@ struct MontantsPiece {
 
 // A foreign-currency document's totals are recomputed into the dossier currency on a copy, its
 // net to pay being its own divided by its rate.
-MontantsPiece LitMontants(const unsigned char* record) {
+MontantsPiece LitMontants(const unsigned char* record, OutilsPostage& outils) {
     std::vector<unsigned char> copie(record, record + Piece::kBufferLength);
     Piece p(copie.data());
     if (IsDeviseEtrangere(p.CodeDevise())) {
         const double net = p.NetAPayer(), taux = p.TauxDevise();
-        CPiece travail;
+        CPiece& travail = outils.Travail();
         std::memcpy(travail.GetBuffer(), record, Piece::kBufferLength);
         travail.CalcTotaux(true);
         std::memcpy(copie.data(), travail.GetBuffer(), Piece::kBufferLength);
@@ -98,9 +98,8 @@ bool Recalcul() {
 }
 
 // The customer's status after a document (status modes 1 and 2 of the company record).
-void MajStatut(tx::rec::Client c, const unsigned char* record) {
-    CSociete societe;
-    const uint8_t mode = societe.GetFirst() >= 0 ? societe.Rec().ModeStatutsClient() : 0;
+void MajStatut(tx::rec::Client c, const unsigned char* record, OutilsPostage& outils) {
+    const uint8_t mode = outils.ModeStatuts();
     StrategieStatut* strategie = StrategieStatut::Get();
     if (mode == 0 || (mode == 2 && (strategie == nullptr || !strategie->Lit())))
         return;
@@ -122,11 +121,10 @@ void MajStatut(tx::rec::Client c, const unsigned char* record) {
 }
 
 // The totals, last documents and statistics of a customer for an invoice or till receipt.
-bool PosteVente(CClient& clients, const unsigned char* record, const MontantsPiece& m, bool add) {
-    tx::rec::Client c = clients.Rec();
+bool PosteVente(tx::rec::Client c, const unsigned char* record, const MontantsPiece& m, bool add,
+                tx::stats::CStatCli& stats) {
     const Piece p(const_cast<unsigned char*>(record));
     const bool ticket = p.TypePiece() == kTicket;
-    tx::stats::CStatCli stats;
     if (stats.OpenStat(c, p.DatePiece(), true) &&
         !stats.MajStat(p.DatePiece(), m.netHT, m.netTTC, m.marge, add))
         return false;
@@ -185,64 +183,28 @@ bool PosteVente(CClient& clients, const unsigned char* record, const MontantsPie
     return true;
 }
 
-} // namespace
-
-bool MajClientDepuisPiece(const unsigned char* record, bool add, bool payes) {
+// The customer's figures from a document, posted into its record `c`.
+bool PosteClient(tx::rec::Client c, const unsigned char* record, bool add, bool payes,
+                 OutilsPostage& outils) {
     const Piece p(const_cast<unsigned char*>(record));
-    if (p.TypePiece() == kTicket && p.TypePieceSuite() != 0)
-        return true;
-    CClient clients;
-    clients.LireContacts = 0;
-    clients.MajAdressesDefaut = 0;
-    clients.SetReadLinks(false);
-    const auto code = tx::parties::CodeKey(p.CodeTiers());
-    const int32_t pos = clients.GetEqualKey(code.data(), 0, tx::parties::kCodeWidth);
-    if (pos < 0)
-        return true;
-    // Read again once locked: the totals added to are those the last writer left.
-    if (clients.RePos(pos, true) != pos)
-        return false;
-    const MontantsPiece m = LitMontants(record);
+    const MontantsPiece m = LitMontants(record, outils);
     bool ok = true;
     if (p.TypePiece() == kFacture || p.TypePiece() == kTicket)
-        ok = PosteVente(clients, record, m, add);
-    tx::rec::Client c = clients.Rec();
-    MajStatut(c, record);
+        ok = PosteVente(c, record, m, add, outils.StatsClients());
+    MajStatut(c, record, outils);
     if (payes && p.EcheancesFigees() == 0 && !Recalcul())
         c.SetTotalRegle(c.TotalRegle() + (add ? m.acomptes : -m.acomptes));
-    ok = ok && clients.Update() >= 0;
-    clients.Unlock();
-    const AppContext& app = AppContext::Get();
-    if (ok && app.RecalculEnCours == 0 && app.RecalculEnCours2 == 0) {
-        // A sale is recorded only for a customer who keeps its history; otherwise the
-        // history answers -1 without a failed write.
-        CHistAction historique;
-        if (!add)
-            ok = historique.DeleteHistoPiece(record) >= 0;
-        else if (historique.MajHistoPiece(record) < 0)
-            ok = !IsVente(p.TypePiece()) || c.HistoriserPieces() == 0;
-    }
     return ok;
 }
 
-bool MajFournDepuisPiece(const unsigned char* record, bool add, bool acomptes) {
+// The supplier's figures from a document, posted into its record `f`.
+bool PosteFournisseur(tx::rec::Fourn f, const unsigned char* record, bool add, bool acomptes,
+                      OutilsPostage& outils) {
     const Piece p(const_cast<unsigned char*>(record));
-    CFourn fournisseurs;
-    fournisseurs.LireContacts = 0;
-    fournisseurs.MajAdresses = 0;
-    fournisseurs.SetReadLinks(false);
-    const auto code = tx::parties::CodeKey(p.CodeTiers());
-    const int32_t pos = fournisseurs.GetEqual(0, code.data(), tx::parties::kCodeWidth);
-    if (pos < 0)
-        return true;
-    // Read again once locked: the totals added to are those the last writer left.
-    if (fournisseurs.RePos(pos, true) != pos)
-        return false;
-    const MontantsPiece m = LitMontants(record);
-    tx::rec::Fourn f = fournisseurs.Rec();
+    const MontantsPiece m = LitMontants(record, outils);
     bool ok = true;
     if (p.TypePiece() == kFactureFournisseur) {
-        tx::stats::CStatFrn stats;
+        tx::stats::CStatFrn& stats = outils.StatsFournisseurs();
         if (stats.OpenStat(f, p.DatePiece().year, true) &&
             !stats.MajAchats(p.DatePiece().month, m.netHT, add))
             ok = false;
@@ -271,9 +233,70 @@ bool MajFournDepuisPiece(const unsigned char* record, bool add, bool acomptes) {
         f.SetEtat(0);
     if (!Recalcul() && acomptes)
         f.SetTotalRegle(f.TotalRegle() + (add ? m.acomptes : -m.acomptes));
-    ok = ok && fournisseurs.Update() >= 0;
-    fournisseurs.Unlock();
     return ok;
+}
+
+// Posts through `poste` into the party of `table` whose code the document names: into the
+// pass's copy while parties are held in memory (TiersEnMemoire), else into the record read
+// under its lock and written back. `historise` then sees the party's record; a document whose
+// party does not exist changes nothing.
+template <class Table, class Poste, class Historise>
+bool PosteTiers(bool client, const Piece& p, Poste poste, Historise historise) {
+    if (TiersEnMemoire* passe = TiersEnMemoire::EnCours()) {
+        bool lu = true;
+        unsigned char* tiers = passe->Tiers(client, p.CodeTiers(), lu);
+        if (tiers == nullptr)
+            return lu;
+        return poste(tiers, passe->Outils()) && historise(tiers);
+    }
+    Table table;
+    PourCumuls(table);
+    const auto code = tx::parties::CodeKey(p.CodeTiers());
+    const int32_t pos = table.GetEqual(0, code.data(), tx::parties::kCodeWidth);
+    if (pos < 0)
+        return true;
+    // Read again once locked: the totals added to are those the last writer left.
+    if (table.RePos(pos, true) != pos)
+        return false;
+    OutilsPostage outils;
+    const bool ok = poste(table.GetBuffer(), outils) && table.Update() >= 0;
+    table.Unlock();
+    return ok && historise(table.GetBuffer());
+}
+
+} // namespace
+
+bool MajClientDepuisPiece(const unsigned char* record, bool add, bool payes) {
+    const Piece p(const_cast<unsigned char*>(record));
+    if (p.TypePiece() == kTicket && p.TypePieceSuite() != 0)
+        return true;
+    return PosteTiers<CClient>(
+        true, p,
+        [&](unsigned char* client, OutilsPostage& outils) {
+            return PosteClient(tx::rec::Client(client), record, add, payes, outils);
+        },
+        [&](unsigned char* client) {
+            const AppContext& app = AppContext::Get();
+            if (app.RecalculEnCours != 0 || app.RecalculEnCours2 != 0)
+                return true;
+            // A sale is recorded only for a customer who keeps its history; otherwise the
+            // history answers -1 without a failed write.
+            CHistAction historique;
+            if (!add)
+                return historique.DeleteHistoPiece(record) >= 0;
+            return historique.MajHistoPiece(record) >= 0 || !IsVente(p.TypePiece()) ||
+                   tx::rec::Client(client).HistoriserPieces() == 0;
+        });
+}
+
+bool MajFournDepuisPiece(const unsigned char* record, bool add, bool acomptes) {
+    const Piece p(const_cast<unsigned char*>(record));
+    return PosteTiers<CFourn>(
+        false, p,
+        [&](unsigned char* fournisseur, OutilsPostage& outils) {
+            return PosteFournisseur(tx::rec::Fourn(fournisseur), record, add, acomptes, outils);
+        },
+        [](unsigned char*) { return true; });
 }
 
 } // namespace tx::documents

@@ -8,6 +8,7 @@
 #include "dictionary/rec/Piece.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
+#include "documents/TiersEnMemoire.h"
 #include "tables/base/TextesCles.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/ArticleSociete.h"
@@ -239,6 +240,8 @@ bool RecalculRun::PostePieces() {
     m_bilan.pieces = int32_t(ordre.size());
     Barre(int64_t(ordre.size()));
     CPiece pieces;
+    // Each customer and supplier takes its documents' figures in memory and is written once.
+    tx::documents::TiersEnMemoire tiers;
     for (const PieceRecalc& p : ordre) {
         if (pieces.RePos(p.pos) < 0)
             return false;
@@ -250,7 +253,7 @@ bool RecalculRun::PostePieces() {
         if (!Avance())
             return false;
     }
-    return true;
+    return tiers.Ecrit();
 }
 
 } // namespace tx::upgrade

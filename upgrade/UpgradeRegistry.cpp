@@ -41,22 +41,15 @@ std::unique_ptr<IProgressDlg> Progress(const UpgradeContext& context) {
     return context.progress ? std::make_unique<ProgressADemande>(context.progress) : nullptr;
 }
 
-// A step that walks its tables under a progress window of its own.
+// A step that walks its tables under a progress window of its own, reading the company record
+// from the dossier being opened rather than from the store at each use (documents read it at
+// every load, the data recalculation at every document).
 tx::dossier::UpgradeSteps::Step AvecProgress(const UpgradeContext& context,
                                              bool (*step)(IProgressDlg*)) {
     return [context, step] {
+        SocieteOuverte societe(context.dossierRecord ? context.dossierRecord() : nullptr);
         std::unique_ptr<IProgressDlg> progress = Progress(context);
         return step(progress.get());
-    };
-}
-
-// The same, reading the company record from the dossier being opened rather than from the
-// store at each use (the data recalculation asks for it at every document).
-tx::dossier::UpgradeSteps::Step AvecSocieteEtProgress(const UpgradeContext& context,
-                                                      bool (*step)(IProgressDlg*)) {
-    return [context, avecProgress = AvecProgress(context, step)] {
-        SocieteOuverte societe(context.dossierRecord ? context.dossierRecord() : nullptr);
-        return avecProgress();
     };
 }
 
@@ -77,8 +70,7 @@ void RegisterUpgradeSteps(tx::dossier::UpgradeSteps& steps, UpgradeContext conte
                    AvecProgress(context, UpgradeEcheancesPaiements));
     steps.Register(UpgradeStep::RecalcArticles, AvecProgress(context, RecalcArticles));
     steps.Register(UpgradeStep::RebuildStatistiques, AvecProgress(context, RebuildStatistiques));
-    steps.Register(UpgradeStep::RecalculerDonnees,
-                   AvecSocieteEtProgress(context, RecalculerDonnees));
+    steps.Register(UpgradeStep::RecalculerDonnees, AvecProgress(context, RecalculerDonnees));
     steps.Register(UpgradeStep::UpgradeReglementsEcheances, [&steps, context] {
         std::unique_ptr<IProgressDlg> progress = Progress(context);
         return UpgradeReglementsEcheances(
