@@ -3,8 +3,12 @@
 #include "documents/CumulsTiers.h"
 #include "dictionary/rec/Piece.h"
 #include "dictionary/rec/StatCli.h"
+#include "dictionary/rec/StatEch.h"
+#include "dictionary/rec/StatFrn.h"
+#include "dictionary/rec/TableauBord.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
+#include "documents/TiersEnMemoire.h"
 #include "dossier/AppContext.h"
 #include "tables/parties/CFourn.h"
 #include "tables/parties/PartyKeys.h"
@@ -225,6 +229,93 @@ TEST_F(CumulsTiers, SupplierInvoiceMirrorsAndReactivatesTheSupplier) {
     EXPECT_DOUBLE_EQ(fournisseurs.Rec().TotalFacture(), 0);
     EXPECT_DOUBLE_EQ(fournisseurs.Rec().TotalRegle(), 0);
     EXPECT_EQ(fournisseurs.Rec().NumDerniereFacture(), 0);
+}
+
+// The figures a recalculation posts, document by document through the tables or through a pass
+// that holds the parties in memory and writes each once: the same customers, suppliers and
+// statistics to the byte.
+TEST_F(CumulsTiers, APassHoldingThePartiesInMemoryPostsAsDocumentByDocument) {
+    SetSociete([](tx::rec::Societe s) { s.SetModeStatutsClient(1); });
+    struct Document {
+        int kind;
+        const char* code;
+        int32_t number;
+        EDate date;
+        double net, acomptes;
+        const char* devise;
+    };
+    const Document documents[] = {
+        {kFacture, "C1", 1, EDate(12, 3, 2024), 120, 30, "EUR"},
+        {kCommandeClient, "C2", 2, EDate(13, 3, 2024), 50, 0, "EUR"},
+        {kFacture, "C2", 3, EDate(14, 3, 2024), 80, 0, "USD"},
+        {kTicket, "C1", 4, EDate(15, 3, 2024), 12, 0, "EUR"},
+        {kFacture, "C1", 5, EDate(2, 1, 2024), 40, 10, "EUR"}, // older: not the last invoice
+        {kTicket, "C1", 6, EDate(16, 4, 2024), 8, 0, "EUR"},
+        {kFacture, "NOBODY", 7, EDate(16, 4, 2024), 99, 0, "EUR"},
+        {kCommandeFournisseur, "F1", 8, EDate(1, 2, 2024), 70, 0, "EUR"},
+        {kFactureFournisseur, "F1", 9, EDate(2, 2, 2024), 60, 40, "EUR"},
+        {kFactureFournisseur, "F1", 10, EDate(3, 5, 2023), 25, 0, "EUR"},
+    };
+    const int tables[] = {tx::rec::Client::kTable,  tx::rec::Fourn::kTable,
+                          tx::rec::StatCli::kTable, tx::rec::StatFrn::kTable,
+                          tx::rec::StatEch::kTable, tx::rec::TableauBord::kTable};
+    // The parties as they stand before the postings; the statistics empty.
+    const auto parties = [&] {
+        for (const int table : tables) {
+            GDataTable records(table);
+            records.SetKeyRange(0, nullptr, 0, nullptr, 0);
+            ASSERT_TRUE(records.DeleteLoop());
+        }
+        CClient clients;
+        for (const char* code : {"C1", "C2"})
+            ASSERT_GE(NewClient(clients, code, "Paris", ""), 0);
+        CFourn fournisseurs;
+        fournisseurs.InitBuffer();
+        fournisseurs.Rec().SetsFrnCode("F1");
+        fournisseurs.Rec().SetEtat(1);
+        ASSERT_GE(fournisseurs.Insert(), 0);
+    };
+    const auto poste = [&] {
+        for (const Document& d : documents) {
+            auto piece = Piece(d.kind, "P", d.number, d.date, d.net, d.acomptes, false);
+            tx::rec::Piece p(piece.data());
+            p.SetCodeTiers(d.code);
+            p.SetCodeDevise(d.devise);
+            p.SetTauxDevise(1.25);
+            ASSERT_TRUE(CPiece::MajTiers(piece.data(), true, true)) << d.number;
+        }
+    };
+    const auto stored = [&] {
+        std::vector<unsigned char> all;
+        for (const int table : tables) {
+            GDataTable records(table);
+            for (int32_t pos = records.GetFirst(); pos >= 0; pos = records.GetNext())
+                all.insert(all.end(), records.GetBuffer(),
+                           records.GetBuffer() + records.GetSizeBuffer());
+        }
+        return all;
+    };
+    const uint8_t before = AppContext::Get().RecalculEnCours;
+    AppContext::Get().RecalculEnCours = 1;
+    parties();
+    poste();
+    const auto documentByDocument = stored();
+    parties();
+    {
+        TiersEnMemoire pass;
+        poste();
+        // Nothing is written to the parties before the pass writes them.
+        CClient clients;
+        const auto code = tx::parties::CodeKey("C1");
+        ASSERT_GE(clients.GetEqualKey(code.data(), 0, tx::parties::kCodeWidth), 0);
+        EXPECT_EQ(clients.Rec().NbTickets(), 0);
+        ASSERT_TRUE(pass.Ecrit());
+    }
+    AppContext::Get().RecalculEnCours = before;
+    EXPECT_EQ(stored(), documentByDocument);
+    auto c = Client();
+    EXPECT_EQ(Rec(c).NbTickets(), 2);
+    EXPECT_EQ(Rec(c).NumDerniereFacture(), 1u);
 }
 
 } // namespace
