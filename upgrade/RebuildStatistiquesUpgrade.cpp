@@ -117,6 +117,8 @@ private:
 bool PosteClients(int8_t kind) {
     EDataTable pieces(tx::rec::Piece::kTable);
     CClient clients;
+    // Made once for the pass: each posting opens the records it writes.
+    tx::stats::CStatCli stats;
     pieces.SetCurKey(0);
     pieces.SetKeyRange(0, &kind, 1, nullptr, 0);
     return ForEachRecord(pieces, [&] {
@@ -126,7 +128,6 @@ bool PosteClients(int8_t kind) {
         std::memcpy(key, code.data(), std::min(code.size(), sizeof key - 1));
         if (clients.GetEqualKey(key, 0, sizeof key) < 0)
             return true;
-        tx::stats::CStatCli stats;
         return !stats.OpenStat(clients.Rec(), p.DatePiece(), true) ||
                stats.MajStat(p.DatePiece(), p.NetCommercialHT(), p.NetTTCAvantPort(),
                              p.MargeApresRemises(), true);
