@@ -236,10 +236,10 @@ bool PosteFournisseur(tx::rec::Fourn f, const unsigned char* record, bool add, b
     return ok;
 }
 
-// Posts through `poste` into the party of `table` whose code the document names: into the
-// pass's copy while parties are held in memory (TiersEnMemoire), else into the record read
-// under its lock and written back. `historise` then sees the party's record; a document whose
-// party does not exist changes nothing.
+// Posts through `poste` into the customer (`client`) or supplier whose code the document names:
+// into the pass's copy while parties are held in memory (TiersEnMemoire), else into the record
+// of `Table` read under its lock and written back. `historise` then sees the party's record; a
+// document whose party does not exist changes nothing.
 template <class Table, class Poste, class Historise>
 bool PosteTiers(bool client, const Piece& p, Poste poste, Historise historise) {
     if (TiersEnMemoire* passe = TiersEnMemoire::EnCours()) {
