@@ -39,8 +39,8 @@ public:
                 auto e = m_times.find(named), r = m_times.find(raw + size);
                 if (e != m_times.end() && r != m_times.end() && r->second.first > 0 &&
                     r->second.second > 0)
-                    std::printf("  %-28s %8ld  wall %8.2fx  cpu %8.2fx  (%s)\n", engine.c_str(),
-                                n, e->second.first / r->second.first,
+                    std::printf("  %-28s %8ld  wall %8.2fx  cpu %8.2fx  (%s)\n", engine.c_str(), n,
+                                e->second.first / r->second.first,
                                 e->second.second / r->second.second, raw.c_str());
             }
     }

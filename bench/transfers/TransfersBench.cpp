@@ -170,79 +170,64 @@ void EngineTransfers(benchmark::State& state) {
         double(2 * kDocuments) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void RawWritesFloor(benchmark::State& state) {
+// Runs a floor's rounds: the rows the transfers (then the previous round) inserted go first,
+// unmeasured, then `write` inserts them again and keeps where they now stand.
+template <class Write> void RunFloor(benchmark::State& state, Write write) {
     World& w = TheWorld();
     if (!w.madeRows) {
         state.SkipWithError("no transfers to write again");
         return;
     }
-    // The rows the transfers (then the previous round) inserted go first.
-    std::vector<int32_t> documents = w.made, lines = w.madeLines;
     for (auto _ : state) {
         state.PauseTiming();
         sqlite3_exec(w.raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        w.lineRows->Delete(w.raw, lines);
-        w.madeRows->Delete(w.raw, documents);
+        w.lineRows->Delete(w.raw, w.madeLines);
+        w.madeRows->Delete(w.raw, w.made);
         sqlite3_exec(w.raw, "COMMIT", nullptr, nullptr, nullptr);
         state.ResumeTiming();
-        sqlite3_exec(w.raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        documents = w.madeRows->Insert(w.raw);
-        lines = w.lineRows->Insert(w.raw);
-        w.sourceRows->Rewrite(w.raw, w.sources);
-        if (sqlite3_exec(w.raw, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK ||
-            documents.size() != w.made.size() || lines.size() != w.madeLines.size()) {
+        if (!write(w)) {
             state.SkipWithError("the raw writes failed");
             break;
         }
     }
-    // Where the rows stand now, for the next floor to take them away.
-    w.made = documents;
-    w.madeLines = lines;
     state.counters["documents/s"] = benchmark::Counter(
         double(2 * kDocuments) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void RawWritesFloor(benchmark::State& state) {
+    RunFloor(state, [](World& w) {
+        const size_t documents = w.made.size(), lines = w.madeLines.size();
+        sqlite3_exec(w.raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        w.made = w.madeRows->Insert(w.raw);
+        w.madeLines = w.lineRows->Insert(w.raw);
+        w.sourceRows->Rewrite(w.raw, w.sources);
+        return sqlite3_exec(w.raw, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK &&
+               w.made.size() == documents && w.madeLines.size() == lines;
+    });
 }
 
 // The same rows, each new document with its lines and its source's rewrite in a transaction of
 // its own.
 void RawWritesByDocument(benchmark::State& state) {
-    World& w = TheWorld();
-    if (!w.madeRows) {
-        state.SkipWithError("no transfers to write again");
-        return;
-    }
-    std::vector<int32_t> documents = w.made, lines = w.madeLines;
-    for (auto _ : state) {
-        state.PauseTiming();
-        sqlite3_exec(w.raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        w.lineRows->Delete(w.raw, lines);
-        w.madeRows->Delete(w.raw, documents);
-        sqlite3_exec(w.raw, "COMMIT", nullptr, nullptr, nullptr);
-        state.ResumeTiming();
-        documents.clear();
-        lines.clear();
+    RunFloor(state, [](World& w) {
+        const size_t documents = w.made.size();
+        w.made.clear();
+        w.madeLines.clear();
         bool ok = true;
-        for (size_t d = 0, firstLine = 0; ok && d < w.made.size(); ++d) {
+        for (size_t d = 0, firstLine = 0; ok && d < documents; ++d) {
             const size_t count = w.linesPerDocument[d];
             sqlite3_exec(w.raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
             const std::vector<int32_t> document = w.madeRows->Insert(w.raw, d, 1);
-            const std::vector<int32_t> written = w.lineRows->Insert(w.raw, firstLine, count);
+            const std::vector<int32_t> lines = w.lineRows->Insert(w.raw, firstLine, count);
             w.sourceRows->Rewrite(w.raw, w.sources, d, 1);
             ok = sqlite3_exec(w.raw, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK &&
-                 document.size() == 1 && written.size() == count;
-            documents.insert(documents.end(), document.begin(), document.end());
-            lines.insert(lines.end(), written.begin(), written.end());
+                 document.size() == 1 && lines.size() == count;
+            w.made.insert(w.made.end(), document.begin(), document.end());
+            w.madeLines.insert(w.madeLines.end(), lines.begin(), lines.end());
             firstLine += count;
         }
-        if (!ok) {
-            state.SkipWithError("the raw writes failed");
-            break;
-        }
-    }
-    // Where the rows stand now, for the next floor to take them away.
-    w.made = documents;
-    w.madeLines = lines;
-    state.counters["documents/s"] = benchmark::Counter(
-        double(2 * kDocuments) * double(state.iterations()), benchmark::Counter::kIsRate);
+        return ok;
+    });
 }
 
 } // namespace
