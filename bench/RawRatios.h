@@ -39,9 +39,9 @@ public:
                 auto e = m_times.find(named), r = m_times.find(raw + size);
                 if (e != m_times.end() && r != m_times.end() && r->second.first > 0 &&
                     r->second.second > 0)
-                    std::printf("  %-28s %8ld  wall %8.2fx  cpu %8.2fx\n", engine.c_str(), n,
+                    std::printf("  %-28s %8ld  wall %8.2fx  cpu %8.2fx  (%s)\n", engine.c_str(), n,
                                 e->second.first / r->second.first,
-                                e->second.second / r->second.second);
+                                e->second.second / r->second.second, raw.c_str());
             }
     }
 

@@ -75,12 +75,15 @@ struct RawRows {
         sqlite3_finalize(write);
         return given;
     }
-    // Writes each row's record back over the row at the same place of `positions`.
-    void Rewrite(sqlite3* raw, const std::vector<int32_t>& positions) const {
+    // Writes each row's record back over the row at the same place of `positions`, from
+    // `first`, `count` of them (all by default).
+    void Rewrite(sqlite3* raw, const std::vector<int32_t>& positions, size_t first = 0,
+                 size_t count = SIZE_MAX) const {
         sqlite3_stmt* write = nullptr;
         sqlite3_prepare_v2(raw, ("UPDATE " + table + " SET rec = ?1 WHERE pos = ?2").c_str(), -1,
                            &write, nullptr);
-        for (size_t r = 0; r < values.size() && r < positions.size(); ++r) {
+        for (size_t r = first; r < values.size() && r < positions.size() && r - first < count;
+             ++r) {
             const std::string& rec = values[r][recColumn];
             sqlite3_bind_blob(write, 1, rec.data(), int(rec.size()), SQLITE_STATIC);
             sqlite3_bind_int(write, 2, positions[r]);

@@ -402,8 +402,9 @@ private:
     void RafraichitCouts(tx::stats::SArticleStock& stock, int limite, double taux);
     void AjouteMarge(double part, bool apply);
     // Posts (or takes off) the component lines of the current line, whose item has type
-    // `typeArticle`; a kit line's costs are rebuilt from its components' on the way.
-    void MajStockComposants(tx::stats::SArticleStock& stock, int typeArticle, bool apply,
+    // `typeArticle`; a kit line's costs are rebuilt from its components' on the way. False when
+    // the line has none (no other item was read into `stock`).
+    bool MajStockComposants(tx::stats::SArticleStock& stock, int typeArticle, bool apply,
                             bool marge);
     void CompleteDateSeconde();
     void CopyModeReglPremier();

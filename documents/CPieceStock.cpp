@@ -114,10 +114,11 @@ bool CPiece::MajStockLigne(tx::stats::SArticleStock& stock, bool apply, bool mar
     }
     // A kit's costs are rebuilt from its components before the kit line is valued, so that
     // taking the line off values it as it was posted (the components keep their costs).
-    if (PosteComposants(kind, typeArticle)) {
-        MajStockComposants(stock, typeArticle, apply, marge);
+    // The line's item is read again once its components' items were read in its place, or
+    // once a currency's prices were converted into it.
+    if (PosteComposants(kind, typeArticle) &&
+        (MajStockComposants(stock, typeArticle, apply, marge) || devise))
         stock.LitArticle(l.CodeArticle());
-    }
     // The line's amounts after the footer's discounts, which the statistics and margins take,
     // are not stored: they are worked out under the document's header. The line keeps its
     // document-currency figures; stock and statistics are kept in the dossier's, converted at

@@ -13,14 +13,14 @@
 using namespace tx::documents;
 using tx::rec::LigneComp;
 
-void CPiece::MajStockComposants(tx::stats::SArticleStock& stock, int typeArticle, bool apply,
+bool CPiece::MajStockComposants(tx::stats::SArticleStock& stock, int typeArticle, bool apply,
                                 bool marge) {
     tx::rec::Ligne l = m_lignes->Rec();
     const unsigned char* ligne = m_lignes->GetBuffer();
     CLigneComp& comps = *m_lignesComp;
     comps.SetHeader(GetBuffer());
     if (comps.GetFirstForLigne(ligne) < 0)
-        return;
+        return false;
     if (AppContext::Get().traitementLot != 0 && HasSideEffects())
         comps.AjusterPrixAuKit(ligne, GetBuffer());
     const tx::rec::Piece doc = Rec();
@@ -95,6 +95,7 @@ void CPiece::MajStockComposants(tx::stats::SArticleStock& stock, int typeArticle
         if (HasSideEffects())
             comps.Update(pos);
     }
+    return true;
 }
 
 bool CPiece::MajLigneOrigine(tx::stats::SArticleStock& stock, CPiece& origine, bool apply) {

@@ -79,8 +79,33 @@ bool EffetsDossier::RetireTiers(const unsigned char* stored, bool payes) {
     return CPiece::MajTiers(stored, false, payes);
 }
 
-bool EffetsDossier::PosteLigne(unsigned char* line, const unsigned char* header, bool apply) {
+struct EffetsDossier::PostagesGroupes::Tables {
     CPiece piece;
+    tx::stats::SArticleStock stock;
+};
+
+namespace {
+EffetsDossier::PostagesGroupes* g_postagesGroupes = nullptr;
+} // namespace
+
+EffetsDossier::PostagesGroupes::PostagesGroupes() {
+    if (g_postagesGroupes == nullptr)
+        g_postagesGroupes = this;
+}
+
+EffetsDossier::PostagesGroupes::~PostagesGroupes() {
+    if (g_postagesGroupes == this)
+        g_postagesGroupes = nullptr;
+}
+
+bool EffetsDossier::PosteLigne(unsigned char* line, const unsigned char* header, bool apply) {
+    std::unique_ptr<PostagesGroupes::Tables> propres;
+    std::unique_ptr<PostagesGroupes::Tables>& tenues =
+        g_postagesGroupes != nullptr ? g_postagesGroupes->m_tables : propres;
+    if (!tenues)
+        tenues = std::make_unique<PostagesGroupes::Tables>();
+    PostagesGroupes::Tables& tables = *tenues;
+    CPiece& piece = tables.piece;
     std::memcpy(piece.GetBuffer(), header, size_t(piece.GetSizeBuffer()));
     CLigne& lignes = *piece.Lignes();
     const size_t taille = size_t(lignes.GetSizeBuffer());
@@ -88,8 +113,7 @@ bool EffetsDossier::PosteLigne(unsigned char* line, const unsigned char* header,
     if (lignes.Rec().TypeLigne() != CLigne::kArticle || !piece.PosteStock())
         return true;
     // A line whose item is gone posts nothing, whichever way.
-    tx::stats::SArticleStock stock;
-    if (piece.MajStockLigne(stock, apply, false))
+    if (piece.MajStockLigne(tables.stock, apply, false))
         std::memcpy(line, lignes.GetBuffer(), taille);
     return true;
 }

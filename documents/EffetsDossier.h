@@ -7,11 +7,28 @@
 
 #include "documents/DocumentEffects.h"
 
+#include <memory>
+
 namespace tx::documents {
 
 class EffetsDossier : public DocumentEffects {
 public:
     static EffetsDossier& Instance();
+
+    // While one lives, the lines posted one at a time (those of a transfer) share one set of
+    // tables rather than each opening its own; an inner one leaves the outer one's in use.
+    class PostagesGroupes {
+    public:
+        PostagesGroupes();
+        ~PostagesGroupes();
+        PostagesGroupes(const PostagesGroupes&) = delete;
+        PostagesGroupes& operator=(const PostagesGroupes&) = delete;
+
+    private:
+        struct Tables;
+        std::unique_ptr<Tables> m_tables;
+        friend class EffetsDossier;
+    };
 
     bool CalcTotalEcheances(CPiece& piece, bool convertir) override;
     bool CopieEcheances(CPiece& piece, CPiece& target) override;

@@ -3,6 +3,7 @@
 
 #include "core/AppServices.h"
 #include "documents/DocumentEffects.h"
+#include "documents/EffetsDossier.h"
 
 #include "documents/CCalculLignePrivate.h"
 #include "documents/DocumentContext.h"
@@ -56,6 +57,7 @@ TransfertLignes::TransfertLignes(CPiece& source, CPiece& target, const sTransfer
       m_repriseStock(!how.copie && RepriseStock(source.Rec().TypePiece(), how.kind)) {}
 
 bool TransfertLignes::Run() {
+    const EffetsDossier::PostagesGroupes postages;
     m_nextId = NextIdLigne();
     if (!m_how.copie && (m_numeros == nullptr || m_origine) && !HeaderLine())
         return false;

@@ -100,7 +100,10 @@ struct SaveWorld {
         p.SetTypePiece(kFacture);
         p.SetNumero(++number);
         p.SetCodeTiers("C1");
+        // Delivered the day it is dated, as the window completes it: its stock and its sales
+        // go to the same year whatever today's date.
         p.SetDatePiece(EDate(2, 3, 2026));
+        p.SetDateSeconde(p.DatePiece());
         p.SetTauxTVA(1, 20);
         copy->SetKeyRangeLignes(false);
         CLigne& l = *copy->Lignes();

@@ -3,8 +3,9 @@
 // transaction, numbered, its source rewritten, its stock, statistics and due dates written).
 // The floor, in the same run on the same file: raw SQLite writing in one transaction the rows
 // the transfers cannot do without, the 2,000 new documents and their 20,000 lines inserted and
-// the 2,000 sources' records rewritten. Both report documents per second; the ratio printed
-// after the table says what a transfer costs over the bare writes.
+// the 2,000 sources' records rewritten; and the same rows written one document to a
+// transaction, as the transfers commit them. All report documents per second; the ratios
+// printed after the table say what a transfer costs over the bare writes.
 #include "bench/RawRatios.h"
 #include "bench/RawRows.h"
 #include "bench/RawSqlite.h"
@@ -93,17 +94,20 @@ std::vector<int32_t> TransferAll(const std::vector<int32_t>& positions, int kind
     return made;
 }
 
-// The positions of the lines of the documents at `documents`.
-std::vector<int32_t> LinesOf(const std::vector<int32_t>& documents) {
+// The positions of the lines of the documents at `documents`, and how many each has.
+std::vector<int32_t> LinesOf(const std::vector<int32_t>& documents, std::vector<size_t>& counts) {
     std::vector<int32_t> positions;
     CPiece piece;
+    counts.clear();
     for (const int32_t pos : documents) {
-        if (piece.RePos(pos) < 0)
-            continue;
-        piece.SetKeyRangeLignes(true);
-        CLigne& lines = *piece.Lignes();
-        for (int32_t line = lines.GetFirst(); line >= 0; line = lines.GetNext())
-            positions.push_back(line);
+        const size_t before = positions.size();
+        if (piece.RePos(pos) >= 0) {
+            piece.SetKeyRangeLignes(true);
+            CLigne& lines = *piece.Lignes();
+            for (int32_t line = lines.GetFirst(); line >= 0; line = lines.GetNext())
+                positions.push_back(line);
+        }
+        counts.push_back(positions.size() - before);
     }
     return positions;
 }
@@ -115,6 +119,7 @@ struct World {
     sqlite3* raw = nullptr;
     int32_t nextOrder = 1;
     std::vector<int32_t> sources, made, madeLines;
+    std::vector<size_t> linesPerDocument;
     std::unique_ptr<RawRows> sourceRows, madeRows, lineRows;
 
     ~World() { sqlite3_close_v2(raw); }
@@ -124,7 +129,7 @@ struct World {
         if (raw == nullptr)
             raw =
                 tx::bench::OpenRawLikeTheEngine(dossier.folder + "/data/" + ESchema::kDatabaseName);
-        madeLines = LinesOf(made);
+        madeLines = LinesOf(made, linesPerDocument);
         sourceRows = std::make_unique<RawRows>(raw, Piece::kTable, sources);
         madeRows = std::make_unique<RawRows>(raw, Piece::kTable, made);
         lineRows = std::make_unique<RawRows>(raw, Ligne::kTable, madeLines);
@@ -165,33 +170,64 @@ void EngineTransfers(benchmark::State& state) {
         double(2 * kDocuments) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void RawWritesFloor(benchmark::State& state) {
+// Runs a floor's rounds: the rows the transfers (then the previous round) inserted go first,
+// unmeasured, then `write` inserts them again and keeps where they now stand.
+template <class Write> void RunFloor(benchmark::State& state, Write write) {
     World& w = TheWorld();
     if (!w.madeRows) {
         state.SkipWithError("no transfers to write again");
         return;
     }
-    // The rows the transfers (then the previous round) inserted go first.
-    std::vector<int32_t> documents = w.made, lines = w.madeLines;
     for (auto _ : state) {
         state.PauseTiming();
         sqlite3_exec(w.raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        w.lineRows->Delete(w.raw, lines);
-        w.madeRows->Delete(w.raw, documents);
+        w.lineRows->Delete(w.raw, w.madeLines);
+        w.madeRows->Delete(w.raw, w.made);
         sqlite3_exec(w.raw, "COMMIT", nullptr, nullptr, nullptr);
         state.ResumeTiming();
-        sqlite3_exec(w.raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        documents = w.madeRows->Insert(w.raw);
-        lines = w.lineRows->Insert(w.raw);
-        w.sourceRows->Rewrite(w.raw, w.sources);
-        if (sqlite3_exec(w.raw, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK ||
-            documents.size() != w.made.size() || lines.size() != w.madeLines.size()) {
+        if (!write(w)) {
             state.SkipWithError("the raw writes failed");
             break;
         }
     }
     state.counters["documents/s"] = benchmark::Counter(
         double(2 * kDocuments) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void RawWritesFloor(benchmark::State& state) {
+    RunFloor(state, [](World& w) {
+        const size_t documents = w.made.size(), lines = w.madeLines.size();
+        sqlite3_exec(w.raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        w.made = w.madeRows->Insert(w.raw);
+        w.madeLines = w.lineRows->Insert(w.raw);
+        w.sourceRows->Rewrite(w.raw, w.sources);
+        return sqlite3_exec(w.raw, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK &&
+               w.made.size() == documents && w.madeLines.size() == lines;
+    });
+}
+
+// The same rows, each new document with its lines and its source's rewrite in a transaction of
+// its own.
+void RawWritesByDocument(benchmark::State& state) {
+    RunFloor(state, [](World& w) {
+        const size_t documents = w.made.size();
+        w.made.clear();
+        w.madeLines.clear();
+        bool ok = true;
+        for (size_t d = 0, firstLine = 0; ok && d < documents; ++d) {
+            const size_t count = w.linesPerDocument[d];
+            sqlite3_exec(w.raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            const std::vector<int32_t> document = w.madeRows->Insert(w.raw, d, 1);
+            const std::vector<int32_t> lines = w.lineRows->Insert(w.raw, firstLine, count);
+            w.sourceRows->Rewrite(w.raw, w.sources, d, 1);
+            ok = sqlite3_exec(w.raw, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK &&
+                 document.size() == 1 && lines.size() == count;
+            w.made.insert(w.made.end(), document.begin(), document.end());
+            w.madeLines.insert(w.madeLines.end(), lines.begin(), lines.end());
+            firstLine += count;
+        }
+        return ok;
+    });
 }
 
 } // namespace
@@ -208,9 +244,15 @@ int main(int argc, char** argv) {
         ->Iterations(3)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
+    benchmark::RegisterBenchmark("RawWritesByDocument", RawWritesByDocument)
+        ->Arg(kSize)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     tx::bench::RawRatios reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.Print({kSize}, {{"EngineTransfers", "RawWritesFloor"}});
+    reporter.Print({kSize}, {{"EngineTransfers", "RawWritesFloor"},
+                             {"EngineTransfers", "RawWritesByDocument"}});
     benchmark::Shutdown();
     // Before the engine's own statics go.
     TheWorldHolder().reset();

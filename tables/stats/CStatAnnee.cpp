@@ -70,6 +70,11 @@ bool CStatAnnee::EcritDifferees() {
 }
 
 bool CStatAnnee::SwitchYear(int year, bool write) {
+    // Already on that year's record: it stays open and locked as the posting left it.
+    uint16_t annee = 0;
+    std::memcpy(&annee, GetBuffer() + m_layout.annee, sizeof annee);
+    if (m_pos >= 0 && annee == year)
+        return true;
     if (write) {
         if (WriteStat(m_pos) < 0)
             return false;

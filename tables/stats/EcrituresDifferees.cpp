@@ -31,11 +31,8 @@ bool EcrituresDifferees::Ecrit(int32_t pos) {
 bool EcrituresDifferees::Vide() {
     bool ok = true;
     for (const auto& [pos, record] : m_gardes) {
-        ok = m_table.RePos(pos, true) == pos;
-        if (!ok)
-            break;
-        std::memcpy(m_table.GetBuffer(), record.data(), record.size());
-        ok = m_table.Update(pos) >= 0;
+        // The kept record is this operation's own: only its lock and blobs are taken again.
+        ok = m_table.RePosKept(pos, record.data(), true) == pos && m_table.Update(pos) >= 0;
         if (!ok)
             break;
     }

@@ -114,15 +114,34 @@ TEST_F(StockPosting, DeliveryBeforeTheLastInventoryMovesStatisticsOnly) {
     EXPECT_EQ(Paire(StatArt::kVentesOffset, 2024, 3).first, 2);
 }
 
-TEST_F(StockPosting, InvoiceAcrossTheYearEndSplitsExitAndSale) {
+TEST_F(StockPosting, InvoiceDeliveredAnotherDaySplitsExitAndSale) {
+    // The exit goes to the delivery's month and the sale to the invoice's, across the year's end
+    // as within one year (where one record takes both); taking the line off leaves nothing.
+    struct Case {
+        EDate facture, livraison;
+    } cases[] = {
+        {EDate(20, 12, 2023), EDate(3, 1, 2024)},
+        {EDate(20, 3, 2024), EDate(3, 2, 2024)},
+    };
     AddItem("A", 3);
-    auto facture = Ligne(23, 2, 0, EDate(20, 12, 2023));
-    facture.Rec().SetDateLivraison(EDate(3, 1, 2024));
-    ASSERT_TRUE(Poste(facture));
-    EXPECT_EQ(Paire(StatArt::kSortiesOffset, 2024, 1).first, 2);
-    EXPECT_EQ(Paire(StatArt::kVentesOffset, 2023, 12).first, 2);
-    EXPECT_EQ(Paire(StatArt::kSortiesOffset, 2023, 12).first, 0);
-    EXPECT_EQ(Paire(StatArt::kVentesOffset, 2024, 1).first, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.facture.year);
+        auto facture = Ligne(23, 2, 0, c.facture);
+        facture.Rec().SetDateLivraison(c.livraison);
+        const auto figures = [&] {
+            return std::vector<double>{
+                Paire(StatArt::kSortiesOffset, c.livraison.year, c.livraison.month).first,
+                Paire(StatArt::kVentesOffset, c.facture.year, c.facture.month).first,
+                Paire(StatArt::kSortiesOffset, c.facture.year, c.facture.month).first,
+                Paire(StatArt::kVentesOffset, c.livraison.year, c.livraison.month).first};
+        };
+        ASSERT_TRUE(Poste(facture));
+        EXPECT_EQ(figures(), (std::vector<double>{2, 2, 0, 0}));
+        EXPECT_DOUBLE_EQ(Item("A").QteSorties(), 2);
+        ASSERT_TRUE(Poste(facture, false));
+        EXPECT_EQ(figures(), (std::vector<double>{0, 0, 0, 0}));
+        EXPECT_DOUBLE_EQ(Item("A").QteSorties(), 0);
+    }
 }
 
 TEST_F(StockPosting, KindsThatTurnIntoEntriesAndExits) {
