@@ -59,6 +59,7 @@ unsigned char* CGridData::SetData(EDataTable* table) {
     if (table != m_pTable)
         DropLinkedTables();
     m_pTable = table;
+    m_kept.Clear();
     m_aPositions.clear();
     m_bEndReached = false;
     m_bufferPos = -1;
@@ -155,6 +156,7 @@ void CGridData::ReadForward(bool fromFirst, int count, std::vector<int32_t>& out
     m_bufferPos = -1;
     int32_t pos = fromFirst ? m_pTable->GetFirst() : m_pTable->GetNext();
     for (int read = 0; pos >= 0;) {
+        KeepRow(pos);
         out.push_back(pos);
         if (++read >= count)
             return;
@@ -167,6 +169,7 @@ void CGridData::ReadBackward(bool fromLast, int count, std::vector<int32_t>& out
     m_bufferPos = -1;
     int32_t pos = fromLast ? m_pTable->GetLast() : m_pTable->GetPrevious();
     for (int read = 0; pos >= 0 && read < count; ++read) {
+        KeepRow(pos);
         out.push_back(pos);
         if (read + 1 < count)
             pos = m_pTable->GetPrevious();
@@ -283,6 +286,11 @@ void CGridData::RemoveRows(std::vector<long> rows) {
 long CGridData::RefreshRows(int32_t pos, bool force) {
     if (m_pTable == nullptr || m_aColumns.empty())
         return -1;
+    // A refresh shows the records as the store now has them, whoever changed them.
+    if (force) {
+        m_kept.Clear();
+        m_bufferPos = -1;
+    }
     if (pos != kPlaceholder) {
         const long row = FindRow(pos, false);
         if (row >= 0)
@@ -358,10 +366,18 @@ bool CGridData::ReadRow(long row) {
     const int32_t pos = GetPosition(row);
     if (pos == kPlaceholder)
         return false;
-    if (m_bufferPos == pos && m_pTable->GetCurrent() == pos)
+    // Without a kept copy a write came since the row was read: the buffer may be stale too.
+    const unsigned char* kept = m_kept.Find(pos);
+    if (kept != nullptr && m_bufferPos == pos && m_pTable->GetCurrent() == pos)
         return true;
-    m_bufferPos = m_pTable->RePos(pos);
+    m_bufferPos = kept != nullptr ? m_pTable->RePosKept(pos, kept) : m_pTable->RePos(pos);
+    if (m_bufferPos >= 0 && kept == nullptr)
+        KeepRow(pos);
     return m_bufferPos >= 0;
+}
+
+void CGridData::KeepRow(int32_t pos) {
+    m_kept.Keep(pos, m_pTable->GetBuffer(), size_t(m_pTable->GetSizeBuffer()));
 }
 
 void CGridData::GetCellColors(int col, long row, CUGCell& cell) {

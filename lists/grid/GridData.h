@@ -4,11 +4,14 @@
 // (LoadPreviousPage), and around a given record when the grid must show it (RefreshRows).
 // Each row keeps the record position of its record, so rows survive records added, changed
 // or deleted meanwhile: a deleted record's row shows empty and is dropped at the next paging.
+// The records of the rows read are kept as read (KeptRows.h) until a write or a refresh, so
+// painting does not read them again.
 // The table's current key, key range and filter decide which records are rows, in which order.
 #pragma once
 
 #include "lists/grid/GridCol.h"
 #include "lists/grid/GridFilters.h"
+#include "lists/grid/KeptRows.h"
 #include "platform/ui/grid/UGDataSource.h"
 
 #include <cstdint>
@@ -38,7 +41,10 @@ public:
     EDataTable* GetTable() const { return m_pTable; }
     void SetGridCtrl(CGridCtrl* ctrl) { m_pGridCtrl = ctrl; }
     CGridCtrl* GetGridCtrl() const { return m_pGridCtrl; }
-    void SetPageSize(int size) { m_nPageSize = size > 3 ? size : 3; }
+    void SetPageSize(int size) {
+        m_nPageSize = size > 3 ? size : 3;
+        m_kept.SetCapacity(KeptCapacity());
+    }
     int GetPageSize() const { return m_nPageSize; }
 
     // --- columns ---
@@ -124,8 +130,12 @@ private:
     bool SeekLastLoaded();
     // Whether a record comes before `pos` in the walk.
     bool HasPrevious(int32_t pos);
-    // Reads the record of a row into the table's buffer.
+    // Reads the record of a row into the table's buffer, from its kept copy when it has one.
     bool ReadRow(long row);
+    // Keeps the record the table's buffer holds as the row of record `pos`.
+    void KeepRow(int32_t pos);
+    // The rows kept: the visible page and those around it.
+    size_t KeptCapacity() const { return 4 * size_t(m_nPageSize + kPlaceholders); }
     void Reload(int32_t pos);
     void SetKitRows();
     void DropLinkedTables();
@@ -146,4 +156,5 @@ private:
     bool m_bLoadingPrevious = false;
     bool m_previousPending = false; // a reading of the previous page waits for its turn
     int32_t m_bufferPos = -1;       // the record the table's buffer holds for the cells
+    KeptRows m_kept{KeptCapacity()};
 };

@@ -102,6 +102,11 @@ public:
     virtual int KeepPositionsAbove(int64_t last) = 0;
 };
 
+// Grows with every write, and every transaction boundary, of any database of this process: a
+// copy of a record read before it grew may no longer be what the database holds.
+uint64_t ProcessWrites();
+void CountProcessWrite();
+
 // How a database is opened.
 enum class OpenMode {
     // Reads only: nothing is written to the file or created beside it, whatever is found.

@@ -385,7 +385,9 @@ int32_t EDataTable::Seek(int key, const KeyInterval& interval, Direction dir, bo
     const int keyBefore = m_curKey;
     const bool hadAnchor = m_hasAnchor;
     bool refused = false;
-    auto start = std::chrono::steady_clock::now();
+    // Taken at the first record the filter refuses: a walk that finds its record at once never
+    // asks the clock.
+    std::chrono::steady_clock::time_point start;
     int shown = 0;
     long step = 0;
     for (;;) {
@@ -398,6 +400,8 @@ int32_t EDataTable::Seek(int key, const KeyInterval& interval, Direction dir, bo
             m_curPos = row.pos;
             return m_curPos;
         }
+        if (status == kOk && step == 0)
+            start = std::chrono::steady_clock::now();
         if (status == kOk && LongOperationStep(start, shown, ++step)) {
             refused = true;
             m_walkFrom.pos = row.pos;
@@ -525,6 +529,10 @@ int32_t EDataTable::RePos(int32_t pos, bool lock) {
     }
     m_curPos = pos;
     return pos;
+}
+
+uint64_t EDataTable::ProcessWriteCount() {
+    return tx::engine::ProcessWrites();
 }
 
 int32_t EDataTable::RePosKept(int32_t pos, const unsigned char* kept, bool lock) {

@@ -188,6 +188,9 @@ public:
     // are read as after a read, the walk stands on the kept key values.
     int32_t RePosKept(int32_t pos, const unsigned char* kept, bool lock = false);
     int32_t GetCurrent() const { return m_curPos; }
+    // Grows with every write of this process to any table: a copy of a buffer taken before it
+    // grew may no longer be what the store holds.
+    static uint64_t ProcessWriteCount();
     int CurKey() const { return m_curKey; }
     void SetCurKey(int key) { m_curKey = key; }
 

@@ -47,9 +47,10 @@ int ReadAheadCursor::Seek(int key, const KeyInterval& interval, Direction dir, c
         Reset();
         return kEndOfFile;
     }
-    const Row& next = m_ahead[m_next++];
+    // The record changes hands: the batch's storage and the caller's circulate, never copied.
+    Row& next = m_ahead[m_next++];
     row.pos = next.pos;
-    row.record.assign(next.record);
+    row.record.swap(next.record);
     row.key.assign(next.key);
     m_lastPos = row.pos;
     m_lastKey = row.key;

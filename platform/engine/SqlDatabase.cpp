@@ -4,9 +4,13 @@
 
 #include "platform/engine/SqlTable.h"
 
+#include <atomic>
+
 namespace tx::engine {
 
 namespace {
+
+std::atomic<uint64_t> g_processWrites{0};
 
 // The layout text the catalogue keeps for a table: one letter per key (u unique, d
 // duplicates), then the number of long fields.
@@ -41,6 +45,14 @@ std::string TableName(uint32_t number) {
 }
 
 } // namespace
+
+uint64_t ProcessWrites() {
+    return g_processWrites.load(std::memory_order_relaxed);
+}
+
+void CountProcessWrite() {
+    g_processWrites.fetch_add(1, std::memory_order_relaxed);
+}
 
 int SqlDatabase::FindInCatalogue(const TableSpec& spec) {
     bool listed = false;

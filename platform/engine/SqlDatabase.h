@@ -64,7 +64,10 @@ public:
 
     bool IsReadOnly() const { return m_readOnly; }
     // Every write, and every transaction boundary, makes the rows that walks read ahead stale.
-    void BeforeWrite() { ++m_writes; }
+    void BeforeWrite() {
+        ++m_writes;
+        CountProcessWrite();
+    }
     uint64_t Writes() const { return m_writes; }
 
     // ---- The dialect ----

@@ -1,15 +1,18 @@
 // The grid's data source over a table: pages read forward as the grid scrolls, the last page
 // reached without reading what lies before it, the previous page read in place of the
-// placeholders, records added or deleted while the list is shown, the table's filter, and
-// cells formatted from the records.
+// placeholders, records added or deleted while the list is shown, the table's filter, cells
+// formatted from the records, and shown rows that follow the writes and refreshes.
 #include "lists/grid/GridData.h"
 #include "lists/grid/GridCtrl.h"
+#include "platform/engine/ESchema.h"
 #include "tests/lists/ListsFixture.h"
 
 #include <QFont>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <sqlite3.h>
 
 namespace {
 
@@ -32,6 +35,31 @@ protected:
     }
     std::unique_ptr<CClient> table;
     CClient& clients() { return *table; }
+    // Changes the stored record at `pos` through a connection of its own.
+    void WriteBesideTheProgram(int32_t pos, const std::function<void(std::string&)>& change) {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open((DataLocation() + "/" + ESchema::kDatabaseName).c_str(), &raw),
+                  SQLITE_OK);
+        const std::string table = "t" + std::to_string(clients().GetTableNumber());
+        sqlite3_stmt* read = nullptr;
+        sqlite3_prepare_v2(raw, ("SELECT rec FROM " + table + " WHERE pos = ?1").c_str(), -1, &read,
+                           nullptr);
+        sqlite3_bind_int(read, 1, pos);
+        ASSERT_EQ(sqlite3_step(read), SQLITE_ROW);
+        std::string record(static_cast<const char*>(sqlite3_column_blob(read, 0)),
+                           size_t(sqlite3_column_bytes(read, 0)));
+        sqlite3_finalize(read);
+        change(record);
+        sqlite3_stmt* write = nullptr;
+        sqlite3_prepare_v2(raw, ("UPDATE " + table + " SET rec = ?1 WHERE pos = ?2").c_str(), -1,
+                           &write, nullptr);
+        sqlite3_bind_blob(write, 1, record.data(), int(record.size()), SQLITE_STATIC);
+        sqlite3_bind_int(write, 2, pos);
+        EXPECT_EQ(sqlite3_step(write), SQLITE_DONE);
+        sqlite3_finalize(write);
+        EXPECT_EQ(sqlite3_changes(raw), 1);
+        sqlite3_close(raw);
+    }
     CGridData data;
 };
 
@@ -164,6 +192,42 @@ TEST_F(GridDataTest, CellsAreTheFormattedFieldsOfTheRowsRecord) {
     CUGCell heading;
     data.GetCell(0, -1, heading);
     EXPECT_EQ(std::string(heading.text.c_str()), "Code"); // the dictionary's heading
+}
+
+// A record changed by a write of the program (a card, another list of the table: another table
+// object) shows its new value from the write on, whether its row was painted last or only read
+// with the page; one changed where the program cannot see it (another workstation) shows from
+// the next refresh.
+TEST_F(GridDataTest, ShownRowsFollowWritesAndRefreshes) {
+    AddClients(clients(), 5);
+    ASSERT_TRUE(
+        data.AddVariableColumn(clients().GetRubric()->FindVariable("VilleFact")->GetAccelerator()));
+    data.RefreshRows(CGridData::kPlaceholder, true);
+    auto text = [this](int col, long row) {
+        CUGCell cell;
+        data.GetCell(col, row, cell);
+        return std::string(cell.text.c_str());
+    };
+    EXPECT_EQ(text(1, 1), "Nom 99998");
+    CClient other;
+    for (const int n : {1, 3}) {
+        ASSERT_GE(other.GetEqual(0, Code(n).c_str(), 6), 0);
+        other.Rec().SetsCliRaisonSoc("Nouveau nom " + std::to_string(n));
+        ASSERT_EQ(other.Update(), other.GetCurrent());
+        EXPECT_EQ(text(1, n), "Nouveau nom " + std::to_string(n));
+        EXPECT_EQ(text(0, n), Code(n));
+        // The list told of the change shows the same.
+        EXPECT_EQ(data.RefreshRows(other.GetCurrent(), true), n);
+        EXPECT_EQ(text(1, n), "Nouveau nom " + std::to_string(n));
+    }
+
+    // The town of the third customer written beside the program, as another process would.
+    EXPECT_EQ(text(2, 2), "");
+    WriteBesideTheProgram(data.GetPosition(2), [](std::string& record) {
+        record.replace(174, 4, "Lyon"); // the invoicing town's field
+    });
+    data.RefreshRows(CGridData::kPlaceholder, true);
+    EXPECT_EQ(text(2, 2), "Lyon");
 }
 
 // Saved filters of the customers: 10 the marked ones, 20 all, 30 all but never highlighted.
