@@ -57,6 +57,11 @@ CDepotView::InventoryOpener& InstalledInventoryOpener() {
     return opener;
 }
 
+std::function<void()>& DefaultWarehouseRefresh() {
+    static std::function<void()> refresh;
+    return refresh;
+}
+
 // The key of the warehouse's last inventory; false when it has none.
 bool LastInventory(const Depot& warehouse, sPieceKey& key) {
     key = sPieceKey{};
@@ -290,14 +295,21 @@ void CDepotView::OnRecordSaved() {
     warehouses.LoadListeDepots();
     if (CWnd* box = GetDlgItem(int(kPrincipal)))
         box->EnableWindow(FALSE);
-    if (!moved || !AppTables::Get().PlusieursDepots())
-        return;
-    if (CSociete* company = AppTables::Get().societe)
-        company->CalcExtensions();
-    RewriteForMainWarehouse(this);
+    if (moved)
+        AfterMainWarehouseChanged(this);
 }
 
-void RewriteForMainWarehouse(CWnd* parent) {
+void SetDefaultWarehouseRefresh(std::function<void()> refresh) {
+    DefaultWarehouseRefresh() = std::move(refresh);
+}
+
+void AfterMainWarehouseChanged(CWnd* parent) {
+    if (CSociete* company = AppTables::Get().societe)
+        company->CalcExtensions();
+    if (const std::function<void()>& refresh = DefaultWarehouseRefresh())
+        refresh();
+    if (!AppTables::Get().PlusieursDepots())
+        return;
     CProgressClient progress;
     const bool shown = progress.Create(parent);
     if (shown)

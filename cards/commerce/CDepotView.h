@@ -77,6 +77,11 @@ private:
     CButtonAdrBook m_addressBook;
 };
 
-// Every item rewritten after the main warehouse changed, as its figures depend on it, under a
-// progress window over `parent` (the main window when null).
-void RewriteForMainWarehouse(CWnd* parent);
+// What follows a change of the main warehouse, from its card or from the warehouses list: the
+// company's figures, the user's default warehouse (the program's hook set by
+// SetDefaultWarehouseRefresh) and, when the dossier has several warehouses, every item
+// rewritten, as its figures depend on it, under a progress window over `parent` (the main
+// window when null).
+void AfterMainWarehouseChanged(CWnd* parent);
+// How the program takes the user's default warehouse again.
+void SetDefaultWarehouseRefresh(std::function<void()> refresh);

@@ -6,7 +6,10 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/ArtFourn.h"
 #include "dictionary/rec/Article.h"
+#include "dictionary/rec/DEEE.h"
+#include "dictionary/rec/EcoMobilier.h"
 #include "dictionary/rec/Fourn.h"
+#include "dossier/GDataTable.h"
 #include "resources/StringIds.h"
 #include "tables/base/RangeRows.h"
 #include "tables/items/ArticleSatellites.h"
@@ -17,6 +20,7 @@
 #include "windows/controls/GridLayoutStore.h"
 
 #include <cstring>
+#include <string>
 
 namespace tx::parties {
 
@@ -33,6 +37,9 @@ enum : uint32_t {
     kLinkFurnitureColumn = 31838,
 };
 constexpr int kLinksBySupplierKey = 1;
+// What the levies' lookups show of a levy: the label of an electrical-waste levy, the code of
+// a furniture one.
+constexpr uint32_t kWasteLabel = 22620, kFurnitureCode = 27947;
 constexpr const char* kItemsLayout = "Grilles/Fourn/ArticlesV2";
 constexpr UINT kGridProperties = 5584;
 
@@ -50,6 +57,19 @@ public:
             Line().SetPxAchatFourn(m_items.Rec().PxAchat());
             Line().SetMultipleReappro(m_items.Rec().MultipleReappro());
         }
+        // A levy chosen shows its label at once (none for a number that names no levy).
+        if (column == kLinkWasteColumn) {
+            int16_t number = Line().CodeDEEE();
+            GDataTable levies(tx::rec::DEEE::kTable);
+            const bool found = number != 0 && levies.GetEqual(0, &number, 2) >= 0;
+            Line().SetLibelleDEEE(found ? tx::rec::DEEE(levies.GetBuffer()).LibelleDEEE() : "");
+        } else if (column == kLinkFurnitureColumn) {
+            int16_t number = Line().CodeEcoMobilier();
+            GDataTable levies(tx::rec::EcoMobilier::kTable);
+            const bool found = number != 0 && levies.GetEqual(0, &number, 2) >= 0;
+            Line().SetLibelleEcoMobilier(found ? tx::rec::EcoMobilier(levies.GetBuffer()).CodeEco()
+                                               : "");
+        }
         return true;
     }
     bool BeforeWriteLine() override {
@@ -61,8 +81,13 @@ public:
     }
     void AfterWriteLine() override { m_page.LinesChanged(); }
     void AfterDeleteLine() override { m_page.LinesChanged(); }
-    bool HasLookup(uint32_t column) override { return column == kLinkItemColumn; }
-    void OnOpenList(uint32_t, const Chaine& text) override { m_page.OpenItems(text); }
+    bool HasLookup(uint32_t column) override {
+        return column == kLinkItemColumn || column == kLinkWasteColumn ||
+               column == kLinkFurnitureColumn;
+    }
+    void OnOpenList(uint32_t column, const Chaine& text) override {
+        m_page.OpenLookup(column, text);
+    }
     void OnMenu(int, CPoint point) override { m_page.ShowMenu(point); }
 
 private:
@@ -77,6 +102,18 @@ private:
     CFournView& m_card;
     CArticle m_items;
 };
+
+// The levies are numbered: the number picked goes to the cell.
+constexpr int kLevyByLabelKey = 1;
+Chaine WasteNumber(const unsigned char* record) {
+    return Chaine(
+        std::to_string(tx::rec::DEEE(const_cast<unsigned char*>(record)).NumDEEE()).c_str());
+}
+Chaine FurnitureNumber(const unsigned char* record) {
+    return Chaine(
+        std::to_string(tx::rec::EcoMobilier(const_cast<unsigned char*>(record)).CodeEcoMobilier())
+            .c_str());
+}
 
 void RangeSupplierLinks(EDataTable& links, std::string_view code) {
     char key[ArtFourn::kCodeFournisseurWidth] = {};
@@ -93,9 +130,10 @@ CFrnArticles::CFrnArticles(CFournView& card)
 
 CFrnArticles::~CFrnArticles() {
     SaveLayout();
-    // The lookup lives in the grid's window.
-    if (m_items.IsWindow())
-        m_items.DestroyWindow();
+    // The lookups live in the grid's window.
+    for (GridCodeLookup* lookup : {&m_items, &m_waste, &m_furniture})
+        if (lookup->IsWindow())
+            lookup->DestroyWindow();
     Restrict(m_rowsCode);
     DeleteRangeRows(m_links);
 }
@@ -112,11 +150,24 @@ BOOL CFrnArticles::OnInitDialog() {
             m_grid.AddCol(column);
     m_items.CreateIn(m_grid, tx::rec::Article::kTable,
                      [this](const Chaine& code) { m_grid.SetCellText(kLinkItemColumn, code); });
+    m_waste.CreateIn(
+        m_grid, tx::rec::DEEE::kTable,
+        [this](const Chaine& number) { m_grid.SetCellText(kLinkWasteColumn, number); },
+        kLevyByLabelKey, WasteNumber);
+    m_waste.SetDefaultRubric(kWasteLabel);
+    m_furniture.CreateIn(
+        m_grid, tx::rec::EcoMobilier::kTable,
+        [this](const Chaine& number) { m_grid.SetCellText(kLinkFurnitureColumn, number); },
+        kLevyByLabelKey, FurnitureNumber);
+    m_furniture.SetDefaultRubric(kFurnitureCode);
     return TRUE;
 }
 
-void CFrnArticles::OpenItems(const Chaine& text) {
-    m_items.Open(m_card, text);
+void CFrnArticles::OpenLookup(uint32_t column, const Chaine& text) {
+    if (column == kLinkItemColumn)
+        m_items.Open(m_card, text);
+    else
+        (column == kLinkWasteColumn ? m_waste : m_furniture).OpenDialog(m_card, text);
 }
 
 void CFrnArticles::ShowMenu(CPoint point) {

@@ -1,9 +1,10 @@
 // The items page of the supplier card: the supplier's item links in an editable grid over a
 // working copy, loaded the first time the page is shown after a record is shown. A line names
 // an existing item (its purchase price and reorder multiple come with it), picked in the items'
-// list from its cell; the grid's menu inserts and deletes lines and sets the columns, which are
-// kept. The card replaces the supplier's stored links with the working rows when it saves a
-// supplier whose lines changed.
+// list from its cell; its electrical-waste and furniture levies are picked by number in their
+// lookups; the grid's menu inserts and deletes lines and sets the columns, which are kept. The card
+// replaces the supplier's stored links with the working rows when it saves a supplier whose lines
+// changed.
 #pragma once
 
 #include "cards/parties/FournPages.h"
@@ -36,8 +37,9 @@ public:
     // A line was written or deleted.
     void LinesChanged();
     EGrid& Grid() { return m_grid; }
-    // The list of the items, `text` typed in the cell first searched there.
-    void OpenItems(const Chaine& text);
+    // The lookup of the cell of `column` (the item, or a levy), `text` typed in the cell first
+    // searched there.
+    void OpenLookup(uint32_t column, const Chaine& text);
     // The grid's context menu at `point` (grid coordinates): insert or delete a line, the
     // grid's properties.
     void ShowMenu(CPoint point);
@@ -60,6 +62,8 @@ private:
     bool m_changed = false;
     std::unique_ptr<EGridMsg> m_handler;
     GridCodeLookup m_items;
+    GridCodeLookup m_waste;
+    GridCodeLookup m_furniture;
     EGrid m_grid;
 };
 

@@ -1,5 +1,6 @@
 #include "cards/parties/PartyContactsPage.h"
 
+#include "cards/parties/AddressPickDlg.h"
 #include "cards/parties/CardLinks.h"
 #include "cards/parties/ClientView.h"
 #include "cards/parties/PageListMenu.h"
@@ -41,7 +42,11 @@ constexpr ContactText kContactTexts[] = {
     {ContactRec::kMotDePasseWebOffset, ContactRec::kMotDePasseWebWidth},
 };
 constexpr ContactPageIds kCustomerContactIds{
-    4635, {26975, 26976, 26980, 26982, 26977, 26978, 26979, 26973, 26981, 26372}, 28050, 28051};
+    4635,
+    {26975, 26976, 26980, 26982, 26977, 26978, 26979, 26973, 26981, 26372},
+    28050,
+    28051,
+    {26727, 26733, 26974, 26858, 26859, 26850}};
 // The texts of which one at least makes a contact (all but the web password).
 constexpr size_t kNamingTexts = 9;
 // The interlocutor, the e-mail and the web site among the texts.
@@ -71,13 +76,14 @@ constexpr UINT kListCommands[] = {PartyContactsPage::kAdd,        PartyContactsP
 
 PartyContactsPage::PartyContactsPage(CFichiersView& view, PartyCard& party,
                                      const ContactPageIds& ids)
-    : RecordPage(view, ids.templateId), m_party(party), m_ids(ids) {}
+    : AddressZonePage(view, party, ids.templateId, ids.zone), m_ids(ids) {}
 PartyContactsPage::~PartyContactsPage() = default;
 
 CCliContact::CCliContact(CClientView& card) : PartyContactsPage(card, card, kCustomerContactIds) {}
 
 BOOL PartyContactsPage::OnInitDialog() {
     RecordPage::OnInitDialog();
+    BindZone(false);
     for (size_t i = 0; i < m_ids.texts.size(); ++i)
         if (PageEdit* edit = m_ids.texts[i] == 0
                                  ? nullptr
@@ -85,7 +91,7 @@ BOOL PartyContactsPage::OnInitDialog() {
                                                   reinterpret_cast<char*>(m_buffer.data()) +
                                                       kContactTexts[i].offset,
                                                   int(kContactTexts[i].width))) {
-            edit->onTyped = [this] { Typed(); };
+            edit->onTyped = [this] { ContactTyped(); };
             m_edits.push_back(edit);
         }
     if (GetDlgItem(int(kAddressBook)))
@@ -131,15 +137,27 @@ void PartyContactsPage::Reload() {
 
 void PartyContactsPage::Show(int32_t pos) {
     StampedContactsTemp& copy = m_party.Copies().contacts;
-    m_new = m_modified = false;
-    m_pos = pos >= 0 && copy.RePos(pos) >= 0 ? pos : -1;
-    if (m_pos >= 0)
+    m_contactNew = m_contactModified = false;
+    m_contactPos = pos >= 0 && copy.RePos(pos) >= 0 ? pos : -1;
+    if (m_contactPos >= 0)
         std::memcpy(m_buffer.data(), copy.GetBuffer(), m_buffer.size());
     else
         m_buffer.fill(0);
-    Redisplay();
+    ShowAddresses();
     PresetAddressBook();
     FillList();
+}
+
+void PartyContactsPage::ShowAddresses() {
+    StampedAddressesTemp& addresses = m_party.Copies().addresses;
+    for (Kind kind : {kBilling, kDelivery}) {
+        const uint8_t number =
+            kind == kBilling ? Contact().NumAdresseFact() : Contact().NumAdresseLiv();
+        LoadAddress(kind, number == 0 ? -1
+                                      : addresses.GetFirstNumero(m_party.Code(), number,
+                                                                 m_party.Copies().Owner()));
+    }
+    BindKind(m_shown);
 }
 
 void PartyContactsPage::FillList() {
@@ -150,22 +168,22 @@ void PartyContactsPage::FillList() {
     const QSignalBlocker block(tree);
     m_list->Fill();
     PUniqueT<int> selected;
-    if (m_pos >= 0)
-        selected.Add(m_pos);
+    if (m_contactPos >= 0)
+        selected.Add(m_contactPos);
     m_list->SetSelected(selected);
 }
 
 void PartyContactsPage::SelectRow() {
     const PUniqueT<int> selected = m_list->GetSelected();
-    if (selected.GetSize() == 0 || selected[0] == m_pos)
+    if (selected.GetSize() == 0 || selected[0] == m_contactPos)
         return;
     SaveContact();
     Show(selected[0]);
 }
 
-void PartyContactsPage::Typed() {
-    if (!m_new && !m_modified)
-        (m_pos >= 0 ? m_modified : m_new) = true;
+void PartyContactsPage::ContactTyped() {
+    if (!m_contactNew && !m_contactModified)
+        (m_contactPos >= 0 ? m_contactModified : m_contactNew) = true;
     m_view.SetModified(TRUE);
     PresetAddressBook();
 }
@@ -186,6 +204,10 @@ BOOL PartyContactsPage::OnCommand(WPARAM wParam, LPARAM lParam) {
         TakeChosenAddress();
         return TRUE;
     }
+    if (LOWORD(wParam) == kPickAddress && HIWORD(wParam) == BN_CLICKED) {
+        PickAddress();
+        return TRUE;
+    }
     for (const ContactReach& reach : kReaches)
         if (LOWORD(wParam) == reach.button) {
             Reach(reach.text, reach.button);
@@ -202,7 +224,7 @@ void PartyContactsPage::TakeChosenAddress() {
     std::memset(email, 0, kContactTexts[kEmailText].width);
     std::strncpy(email, address.c_str(), kContactTexts[kEmailText].width - 1);
     Redisplay();
-    Typed();
+    ContactTyped();
 }
 
 bool PartyContactsPage::HasText() {
@@ -215,24 +237,31 @@ bool PartyContactsPage::HasText() {
 void PartyContactsPage::NewContact() {
     SaveContact();
     Show(-1);
-    m_new = true;
+    m_contactNew = true;
     m_view.SetModified(TRUE);
     if (!m_edits.empty())
         m_edits.front()->SetFocus();
 }
 
-bool PartyContactsPage::SaveContact() {
+void PartyContactsPage::TakeTyping() {
     for (PageEdit* edit : m_edits)
         edit->ValidateOnLeave(edit);
-    if ((!m_new && !m_modified) || !HasText())
+    AddressZonePage::TakeTyping();
+}
+
+bool PartyContactsPage::SaveContact() {
+    TakeTyping();
+    if ((!m_contactNew && !m_contactModified) || !HasText())
         return true;
+    if (!SaveAddresses())
+        return false;
     StampedContactsTemp& copy = m_party.Copies().contacts;
     ContactRec contact = Contact();
     contact.SetTypeTiers(m_party.Copies().Owner());
     contact.SetCodeTiers(m_party.Code());
-    if (m_modified && m_pos >= 0 && copy.RePos(m_pos) >= 0) {
+    if (m_contactModified && m_contactPos >= 0 && copy.RePos(m_contactPos) >= 0) {
         std::memcpy(copy.GetBuffer(), m_buffer.data(), m_buffer.size());
-        if (copy.Update(m_pos) < 0)
+        if (copy.Update(m_contactPos) < 0)
             return false;
     } else {
         const CardStamp& stamp = m_party.Copies().Stamp();
@@ -242,7 +271,7 @@ bool PartyContactsPage::SaveContact() {
         const int32_t pos = copy.Insert();
         if (pos < 0)
             return false;
-        m_pos = pos;
+        m_contactPos = pos;
     }
     std::memcpy(m_buffer.data(), copy.GetBuffer(), m_buffer.size());
     // One principal contact of each kind: the saved one.
@@ -250,7 +279,7 @@ bool PartyContactsPage::SaveContact() {
     m_party.Copies().RangeContacts(m_party.Code());
     std::vector<int32_t> others;
     for (int32_t pos = copy.GetFirst(); pos >= 0; pos = copy.GetNext())
-        if (pos != m_pos &&
+        if (pos != m_contactPos &&
             ((billing && copy.Rec().bPrincipal1()) || (delivery && copy.Rec().bPrincipal2())))
             others.push_back(pos);
     for (int32_t pos : others)
@@ -261,9 +290,51 @@ bool PartyContactsPage::SaveContact() {
                 copy.Rec().SetbPrincipal2(0);
             copy.Update(pos);
         }
-    m_new = m_modified = false;
+    m_contactNew = m_contactModified = false;
     FillList();
     return true;
+}
+
+bool PartyContactsPage::SaveAddresses() {
+    for (Kind kind : {kDelivery, kBilling}) {
+        const tx::rec::Adresses address = Address(kind);
+        const bool empty =
+            address.Adresse().empty() && address.CodePostal().empty() && address.Ville().empty();
+        if (empty) {
+            // The address stays among the party's; the contact no longer has one of this kind.
+            m_pos[kind] = -1;
+            m_new[kind] = m_modified[kind] = false;
+        } else if (!SaveAddress(kind)) {
+            return false;
+        }
+        const uint8_t number = empty ? 0 : Address(kind).NumAdresse();
+        if (kind == kBilling)
+            Contact().SetNumAdresseFact(number);
+        else
+            Contact().SetNumAdresseLiv(number);
+    }
+    return true;
+}
+
+void PartyContactsPage::PickAddress() {
+    StampedAddressesTemp& addresses = m_party.Copies().addresses;
+    Restrict(m_shown);
+    AddressPickDlg dialog(addresses, this);
+    if (dialog.DoModal() != IDOK || dialog.Picked() < 0)
+        return;
+    TakeAddress(dialog.Picked());
+}
+
+void PartyContactsPage::TakeAddress(int32_t pos) {
+    TakeTyping();
+    LoadAddress(m_shown, pos);
+    if (m_pos[m_shown] < 0)
+        return;
+    // The contact now refers to that address: saving the contact records its number.
+    m_modified[m_shown] = true;
+    m_view.SetModified(TRUE);
+    ContactTyped();
+    BindKind(m_shown);
 }
 
 void PartyContactsPage::RunCommand(UINT id) {
@@ -287,7 +358,7 @@ bool PartyContactsPage::HasSelectedRow() const {
 
 bool PartyContactsPage::IsCommandEnabled(UINT id) {
     const bool shown = IsWindow() && IsWindowVisible();
-    const bool editing = m_new || m_modified;
+    const bool editing = m_contactNew || m_contactModified;
     if (id == kAdd)
         return shown && !editing;
     if (id == kSave)
@@ -296,10 +367,10 @@ bool PartyContactsPage::IsCommandEnabled(UINT id) {
         return shown && HasSelectedRow() && !editing;
     if (id == kAppointment)
         return tx::windows::IsAppointmentInstalled() && m_view.GetPosition() != -1 && shown &&
-               HasSelectedRow() && !m_new;
+               HasSelectedRow() && !m_contactNew;
     for (const ContactReach& reach : kReaches)
         if (reach.command == id)
-            return shown && HasSelectedRow() && !m_new &&
+            return shown && HasSelectedRow() && !m_contactNew &&
                    m_buffer[kContactTexts[reach.text].offset] != 0;
     return false;
 }
@@ -331,7 +402,7 @@ void PartyContactsPage::Reach(size_t text, UINT button) {
 }
 
 void PartyContactsPage::DeleteSelected() {
-    if (!m_list || m_new || m_modified)
+    if (!m_list || m_contactNew || m_contactModified)
         return;
     const PUniqueT<int> selected = m_list->GetSelected();
     StampedContactsTemp& copy = m_party.Copies().contacts;

@@ -3,11 +3,12 @@
 // contacts. A contact with none of its nine texts is never saved; saving a principal contact
 // takes the mark from the previous one. The e-mail may be chosen in the address book, which opens
 // on the current contact. The buttons beside the numbers, the e-mail and the web site, and the
-// list's context menu, call, mail or browse the contact.
+// list's context menu, call, mail or browse the contact. A contact may have an address of each
+// kind of its own, typed in the page's address zone or taken among the party's addresses; it is
+// kept among the party's addresses and the contact refers to it by its number.
 #pragma once
 
-#include "cards/parties/ClientPage.h"
-#include "cards/parties/PartyCard.h"
+#include "cards/parties/AddressZonePage.h"
 #include "dictionary/rec/Contacts.h"
 #include "windows/controls/AddressBookButton.h"
 
@@ -20,16 +21,19 @@ namespace tx::parties {
 
 // The controls of a contacts page's template: the edits of the contact name, function, last and
 // first names, telephone, fax, mobile, e-mail, web site and web password (0: absent), the two
-// principal boxes and the place of the list.
+// principal boxes and the contact's address zone.
 struct ContactPageIds {
     UINT templateId;
     std::array<UINT, 10> texts;
     UINT principalOne, principalTwo;
+    AddressZoneIds zone;
 };
 
-class PartyContactsPage : public RecordPage {
+class PartyContactsPage : public AddressZonePage {
 public:
     enum : UINT {
+        // The button beside the contact's address that takes one of the party's addresses.
+        kPickAddress = 27320,
         kDelete = 20291,
         kAdd = 20292,
         kSave = 20293,
@@ -61,9 +65,18 @@ public:
     bool IsCommandEnabled(UINT id);
     // The selected row of the list becomes the current contact.
     void SelectRow();
+    // One of the party's addresses of the kind shown becomes the contact's.
+    void PickAddress();
+    // The address `pos` of the working copy becomes the contact's address of the kind shown.
+    void TakeAddress(int32_t pos);
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnAddressTyped() override { ContactTyped(); }
+    // The contact's texts being typed count too.
+    void TakeTyping() override;
+    // The contact's delivery address takes its country whenever it is typed.
+    bool TakesDeliveryCountry() const override { return true; }
 
 private:
     // The address book opens on the contact's name and e-mail.
@@ -78,15 +91,18 @@ private:
     // The list's context menu at `point` (screen coordinates).
     bool HasSelectedRow() const;
     void Show(int32_t pos);
+    // The contact's addresses, found by their numbers, into the zone.
+    void ShowAddresses();
+    // Writes the zone's addresses and gives the contact their numbers (0 for an empty one).
+    bool SaveAddresses();
     void FillList();
-    void Typed();
+    void ContactTyped();
 
-    PartyCard& m_party;
     const ContactPageIds& m_ids;
     std::array<unsigned char, tx::rec::Contacts::kBufferLength> m_buffer{};
-    int32_t m_pos = -1;
-    bool m_new = false;
-    bool m_modified = false;
+    int32_t m_contactPos = -1;
+    bool m_contactNew = false;
+    bool m_contactModified = false;
     std::unique_ptr<EDataListCtrl> m_list;
     std::vector<PageEdit*> m_edits;
     CButtonAdrBook m_addressBook;

@@ -9,8 +9,6 @@
 #include "lists/program/ProgramList.h"
 #include "shell/app/TarlenApp.h"
 #include "stock/assembly/CAssemblageDlg.h"
-#include "tables/base/AppTables.h"
-#include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/reference/CDepot.h"
 
@@ -38,21 +36,21 @@ bool IsNotDefault(const std::vector<int32_t>& positions) {
     return warehouses.RePos(positions.front()) >= 0 && warehouses.Rec().bPrincipal() == 0;
 }
 
-// The selected warehouse becomes the default one; every item is then rewritten, as its
-// figures depend on it.
+// The selected warehouse becomes the main one, and what depends on it follows.
 void SetDefaultWarehouse(CWnd*, const std::vector<int32_t>& positions) {
     CDepot warehouses;
     warehouses.SetDepotPrincipal(positions.front());
-    if (CSociete* company = AppTables::Get().societe)
-        company->CalcExtensions();
-    if (CTarlenApp* app = TarlenApp())
-        app->UpdateDefaultDepot();
-    RewriteForMainWarehouse(nullptr);
+    warehouses.LoadListeDepots();
+    AfterMainWarehouseChanged(nullptr);
 }
 
 } // namespace
 
 void InstallListCommands() {
+    SetDefaultWarehouseRefresh([] {
+        if (CTarlenApp* app = TarlenApp())
+            app->UpdateDefaultDepot();
+    });
     CBrowseViewTarlen::SetNewDocumentParty([](bool customer, std::vector<unsigned char> record) {
         if (CTarlenApp* app = TarlenApp())
             (customer ? app->m_newPieceCustomer : app->m_newPieceSupplier) = std::move(record);

@@ -3,7 +3,8 @@
 typed and then, at once, its designation (the family's question waits for the typing), its
 initial quantity shown in stock once saved, a negative price refused, and a supplier order of it
 charged its purchase VAT; a demonstration customer's card, filling the windows' area as it
-opens, whose bank page is changed and saved keeps its address."""
+opens, whose bank page is changed and saved keeps its address, and whose new contact keeps an
+address of its own typed with accents."""
 # time-out: 300
 import re
 
@@ -12,6 +13,9 @@ from records import Dossier
 
 MAIN = re.compile(r"^Tarlenix - Demonstration$")
 DESIGNATION = "Eponge végétale lot de 3"
+CONTACT = "Mme Lefèvre"
+CONTACT_STREET = "3 allée des Érables"
+CONTACT_TOWN = "Saint-Étienne"
 
 
 def field_after(j, label, window, role="StaticText"):
@@ -149,6 +153,25 @@ with Journey("cards") as j:
         j.key("ctrl+s")
         j.wait_node("Window", "Fiche Clients : C0003", MAIN)
 
+    with j.step("a contact's own address typed with accents"):
+        j.click(j.wait_node("TreeItem", "Contacts", MAIN))
+        j.focus(j.wait_beside("StaticText", "Interlocuteur :", MAIN))
+        j.type(CONTACT)
+        street = j.wait_beside("StaticText", "Adresse :", MAIN)
+        j.focus(street)
+        j.type(CONTACT_STREET)
+        shows(j, street, CONTACT_STREET)
+        j.focus(j.wait_beside("Button", "Code Postal  :", MAIN))
+        j.type("42100\t")
+        town = j.wait_beside("StaticText", "Ville :", MAIN)
+        j.focus(town)
+        j.key("ctrl+a")
+        j.type(CONTACT_TOWN)
+        shows(j, town, CONTACT_TOWN)
+        j.wait_node("Window", "Fiche Clients : C0003 *", MAIN)
+        j.key("ctrl+s")
+        j.wait_node("Window", "Fiche Clients : C0003", MAIN)
+
     with j.step("quit"):
         j.menu("Fichier", "Quitter")
         j.wait_exit()
@@ -168,3 +191,11 @@ with Journey("cards") as j:
     assert len(lines) == 1, lines
     assert items["EPONGE01"]["TVAAchat"] != 0, items["EPONGE01"]["TVAAchat"]
     assert lines[0]["CodeTVA"] == items["EPONGE01"]["TVAAchat"], lines[0]["CodeTVA"]
+    # The contact refers to its own address by number; the address keeps its accents.
+    contact = next(c for c in shop.records("Contacts")
+                   if c["CodeTiers"] == "C0003" and c["Interlocuteur"] == CONTACT)
+    assert contact["NumAdresseFact"] != 0, contact
+    own = [a for a in shop.records("Adresses") if a["CodeTiers"] == "C0003"
+           and a["TypeTiers"] == 0 and a["NumAdresse"] == contact["NumAdresseFact"]]
+    assert [(a["Adresse"], a["CodePostal"], a["Ville"]) for a in own] == [
+        (CONTACT_STREET, "42100", CONTACT_TOWN)], own

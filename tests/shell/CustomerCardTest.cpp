@@ -2,6 +2,7 @@
 // customers list: a new customer with an address, two contacts, a bank account and sales
 // settings, saved and opened again; and the values its save refuses, each with its message.
 #include "cards/generic/ProgramCards.h"
+#include "cards/parties/AddressPickDlg.h"
 #include "cards/parties/ClientBankPage.h"
 #include "cards/parties/ClientView.h"
 #include "cards/parties/FamilyCards.h"
@@ -65,6 +66,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -796,6 +798,86 @@ TEST_F(CustomerCardTest, TheAddressBookGivesTheContactsEmail) {
     contacts.SetRangeClient("C0201");
     ASSERT_GE(contacts.GetFirst(), 0);
     EXPECT_EQ(std::string(contacts.Rec().Email()), "direction@exemple.fr");
+}
+
+// A contact keeps an address of its own, typed in its zone with accents: saving the customer
+// stores it among the customer's addresses and the contact refers to it by its number; another
+// contact takes the customer's billing address from the pick and refers to that one, and a
+// contact without an address refers to none.
+TEST_F(CustomerCardTest, AContactKeepsAnAddressOfItsOwnOrTakesOneOfTheCustomers) {
+    StoreCustomer("C0300", "Verrerie du Lac", [](Client c) {
+        c.SetAdresseFact("1 place Bellecour");
+        c.SetCodePostalFact("69002");
+        c.SetVilleFact("Lyon");
+    });
+    CClientView* card = CustomerCard("C0300");
+    ASSERT_NE(card, nullptr);
+    card->SendMessage(WM_COMMAND, kAddContact);
+    Type(*card, CClientView::kContacts, kInterlocutor, "Mme Dupré");
+    Type(*card, CClientView::kContacts, kAddressText, "3 allée des Érables");
+    Type(*card, CClientView::kContacts, kBillingPostal, "38000");
+    Type(*card, CClientView::kContacts, kCity, "Grenoble");
+    card->SendMessage(WM_COMMAND, kSaveContact);
+
+    card->SendMessage(WM_COMMAND, kAddContact);
+    Type(*card, CClientView::kContacts, kInterlocutor, "M. Bernard");
+    EXPECT_EQ(Text(Control(*card, CClientView::kContacts, kAddressText)), "")
+        << "a new contact has no address yet";
+    int offered = -1;
+    ModalScript picked;
+    picked.ExpectDialog(tx::parties::AddressPickDlg::IDD, [&offered](CWnd& dialog) {
+        auto* list = qobject_cast<QTreeWidget*>(dialog.GetDlgItem(27208)->GetWidget());
+        offered = list ? list->topLevelItemCount() : -1;
+        for (int row = 0; row < offered; ++row)
+            for (int column = 0; column < list->columnCount(); ++column)
+                if (list->topLevelItem(row)->text(column).contains("Bellecour"))
+                    list->setCurrentItem(list->topLevelItem(row));
+        return IDOK;
+    });
+    Click(Control(*card, CClientView::kContacts, tx::parties::PartyContactsPage::kPickAddress));
+    EXPECT_EQ(picked.Verify(), "");
+    EXPECT_EQ(offered, 2) << "the customer's billing address and Mme Dupré's";
+    EXPECT_EQ(Text(Control(*card, CClientView::kContacts, kCity)), "Lyon");
+    card->SendMessage(WM_COMMAND, kAddContact);
+    Type(*card, CClientView::kContacts, kInterlocutor, "M. Sans Adresse");
+    EXPECT_EQ(Save(*card), "");
+
+    CContacts contacts;
+    contacts.SetRangeClient("C0300");
+    CAdresses addresses;
+    std::map<std::string, std::string> cities;
+    for (int32_t pos = contacts.GetFirst(); pos >= 0; pos = contacts.GetNext()) {
+        const tx::rec::Contacts contact = contacts.Rec();
+        EXPECT_EQ(contact.NumAdresseLiv(), 0) << contact.Interlocuteur();
+        const uint8_t number = contact.NumAdresseFact();
+        cities[std::string(contact.Interlocuteur())] =
+            number == 0 ? "(none)"
+            : addresses.GetFirstNumero("C0300", number, 0) < 0
+                ? "(lost)"
+                : std::string(addresses.Rec().Adresse()) + ", " +
+                      std::string(addresses.Rec().Ville());
+    }
+    EXPECT_EQ(cities, (std::map<std::string, std::string>{
+                          {"Mme Dupr\xE9", "3 all\351e des \311rables, Grenoble"},
+                          {"M. Bernard", "1 place Bellecour, Lyon"},
+                          {"M. Sans Adresse", "(none)"}}));
+    EXPECT_GE(addresses.GetDefautClient1("C0300"), 0);
+    EXPECT_EQ(std::string(addresses.Rec().Ville()), "Lyon") << "the principal address stays";
+
+    card->GetParentFrame()->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+    CClientView* again = CustomerCard("C0300");
+    ASSERT_NE(again, nullptr);
+    CWnd* page = again->GetPage(CClientView::kContacts);
+    again->ShowPage(CClientView::kContacts);
+    QApplication::processEvents();
+    auto* list = qobject_cast<QTreeWidget*>(page->GetDlgItem(27207)->GetWidget());
+    ASSERT_NE(list, nullptr);
+    for (int row = 0; row < list->topLevelItemCount(); ++row)
+        if (list->topLevelItem(row)->text(0).startsWith("Mme"))
+            list->setCurrentItem(list->topLevelItem(row));
+    QApplication::processEvents();
+    EXPECT_EQ(Text(page->GetDlgItem(kCity)), "Grenoble") << "the contact's own address shown";
 }
 
 // The contact chosen in the list is called and mailed from the buttons beside its fields and

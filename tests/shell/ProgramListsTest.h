@@ -97,7 +97,15 @@ protected:
             combo->lineEdit()->selectAll();
         if (auto* line = qobject_cast<QLineEdit*>(widget))
             line->selectAll();
-        QTest::keyClicks(widget, text);
+        // A letter beyond ASCII comes as the text of a key the keyboard has no code for, as a
+        // French keyboard's accented letters do.
+        for (const QChar letter : QString::fromUtf8(text)) {
+            if (letter.unicode() < 0x80)
+                QTest::keyClick(widget, letter.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(letter),
+                                    Qt::NoModifier);
+        }
     }
     static void Click(CWnd* control) {
         ASSERT_NE(control, nullptr);

@@ -10,10 +10,13 @@
 #include "cards/parties/GridLineMenu.h"
 #include "dictionary/rec/ArtFourn.h"
 #include "dictionary/rec/Article.h"
+#include "dictionary/rec/DEEE.h"
+#include "dictionary/rec/EcoMobilier.h"
 #include "dictionary/rec/FamilleFourn.h"
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/ModeRegl.h"
 #include "dictionary/rec/NAF.h"
+#include "lists/lookup/BrowseDlg.h"
 #include "lists/program/ListTables.h"
 #include "shell/app/InstallConsultations.h"
 #include "shell/users/UserLogin.h"
@@ -65,6 +68,8 @@ enum : UINT {
     kSupOpenLink = 28161,
     kSupTradeEu = 25504,
     kSupLinkItem = 31830,
+    kSupLinkWaste = 31835,
+    kSupLinkFurniture = 31838,
     kSupActivity = 26078,
     kSupActivityLabel = 26156,
 };
@@ -316,6 +321,88 @@ TEST_F(SupplierCardTest, TheItemsBoughtFromTheSupplierAreStoredWithIt) {
     std::strncpy(key + 17, "ITM", 10);
     ASSERT_GE(links.GetEqual(0, key, sizeof key), 0);
     EXPECT_DOUBLE_EQ(tx::rec::ArtFourn(links.GetBuffer()).PxAchatFourn(), price);
+}
+
+// A line's electrical-waste and furniture levies are picked in the program's lookup of each,
+// which gives the cell the levy's number and the line its label; the link keeps both numbers.
+TEST_F(SupplierCardTest, TheLeviesOfAnItemBoughtArePickedByTheirNumbers) {
+    {
+        GDataTable waste(int(tx::rec::DEEE::kTable));
+        waste.InitBuffer();
+        tx::rec::DEEE(waste.GetBuffer()).SetNumDEEE(7);
+        tx::rec::DEEE(waste.GetBuffer()).SetLibelleDEEE("Petit \xE9lectrom\xE9nager");
+        ASSERT_GE(waste.Insert(), 0);
+        GDataTable furniture(int(tx::rec::EcoMobilier::kTable));
+        furniture.InitBuffer();
+        tx::rec::EcoMobilier(furniture.GetBuffer()).SetCodeEcoMobilier(4);
+        tx::rec::EcoMobilier(furniture.GetBuffer()).SetCodeEco("MEU01");
+        ASSERT_GE(furniture.Insert(), 0);
+    }
+    GDataTable items(int(tx::rec::Article::kTable));
+    ASSERT_GE(items.GetFirst(), 0);
+    const std::string item(tx::rec::Article(items.GetBuffer()).Code());
+    CFournView* card = NewSupplier();
+    ASSERT_NE(card, nullptr);
+    Type(card->GetDlgItem(kSupSupplierCode), "LEV");
+    Type(card->GetDlgItem(kSupSupplierName), "Meubles du Nord");
+    card->ShowPage(CFournView::kItems);
+    QApplication::processEvents();
+    EGrid& grid =
+        static_cast<tx::parties::CFrnArticles*>(card->GetPage(CFournView::kItems))->Grid();
+    ASSERT_TRUE(grid.OnInsert(-1));
+    grid.SetCellText(kSupLinkItem, item.c_str());
+    const auto pick = [&grid](uint32_t column, uint32_t table) {
+        tx::ui::ModalScript lookup;
+        lookup.ExpectDialog(IDD_BROWSE, [table](CWnd& browse) {
+            EXPECT_EQ(dynamic_cast<CBrowseDlg&>(browse).GetTableId(), table);
+            return IDOK;
+        });
+        EXPECT_TRUE(grid.OpenList(column, ""));
+        EXPECT_EQ(lookup.Verify(), "");
+    };
+    pick(kSupLinkWaste, tx::rec::DEEE::kTable);
+    pick(kSupLinkFurniture, tx::rec::EcoMobilier::kTable);
+    const tx::rec::ArtFourn line(grid.GetData()->GetBuffer());
+    EXPECT_EQ(line.CodeDEEE(), 7);
+    EXPECT_EQ(std::string(line.LibelleDEEE()), "Petit \xE9lectrom\xE9nager");
+    EXPECT_EQ(line.CodeEcoMobilier(), 4);
+    EXPECT_EQ(std::string(line.LibelleEcoMobilier()), "MEU01");
+    EXPECT_TRUE(grid.SaveCurrent());
+    EXPECT_EQ(Save(*card), "");
+
+    GDataTable links(int(tx::rec::ArtFourn::kTable));
+    char key[28] = {};
+    std::strncpy(key, item.c_str(), 16);
+    std::strncpy(key + 17, "LEV", 10);
+    ASSERT_GE(links.GetEqual(0, key, sizeof key), 0);
+    EXPECT_EQ(tx::rec::ArtFourn(links.GetBuffer()).CodeDEEE(), 7);
+    EXPECT_EQ(tx::rec::ArtFourn(links.GetBuffer()).CodeEcoMobilier(), 4);
+}
+
+// A supplier's contact keeps an order address of its own, stored among the supplier's
+// addresses and named by the contact's number; it has no pick-up address.
+TEST_F(SupplierCardTest, AContactKeepsAnOrderAddressOfItsOwn) {
+    CFournView* card = NewSupplier();
+    ASSERT_NE(card, nullptr);
+    Type(card->GetDlgItem(kSupSupplierCode), "CTA");
+    Type(card->GetDlgItem(kSupSupplierName), "Scierie");
+    Type(Control(*card, CFournView::kContacts, kSupContactName), "Lef\xC3\xA8vre");
+    Type(Control(*card, CFournView::kContacts, kSupAddressText), "2 chemin du Moulin");
+    Type(Control(*card, CFournView::kContacts, kSupOrderPostal), "88000");
+    Type(Control(*card, CFournView::kContacts, kSupAddressCity), "\xC3\x89pinal");
+    EXPECT_EQ(Save(*card), "");
+
+    CContacts contacts;
+    contacts.SetRangeFourn("CTA");
+    ASSERT_GE(contacts.GetFirst(), 0);
+    EXPECT_EQ(std::string(contacts.Rec().Nom()), "Lef\xE8vre");
+    EXPECT_EQ(contacts.Rec().NumAdresseLiv(), 0);
+    const uint8_t number = contacts.Rec().NumAdresseFact();
+    ASSERT_NE(number, 0);
+    CAdresses addresses;
+    ASSERT_GE(addresses.GetFirstNumero("CTA", number, 2), 0);
+    EXPECT_EQ(std::string(addresses.Rec().Ville()), "\xC9pinal");
+    EXPECT_EQ(addresses.Rec().TypeAdresse(), 1) << "an order address";
 }
 
 // A user denied the suppliers' right cannot start editing a supplier.

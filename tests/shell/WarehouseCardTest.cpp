@@ -7,6 +7,7 @@
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Contacts.h"
 #include "dictionary/rec/Depot.h"
+#include "shell/app/TarlenApp.h"
 #include "tables/base/AppTables.h"
 #include "tables/items/CArticle.h"
 #include "tables/reference/CDepot.h"
@@ -56,7 +57,8 @@ TEST_F(WarehouseCardTest, AWarehouseMadeMainTakesTheMarkFromTheFormerOne) {
 }
 
 // With several warehouses, a warehouse made the main one from its card has every item
-// rewritten, as the list's command does: an item's stored stock follows its rules again.
+// rewritten, as the list's command does: an item's stored stock follows its rules again; the
+// user without a warehouse of their own now works in the new main one.
 TEST_F(WarehouseCardTest, AMainWarehouseMadeFromItsCardRewritesTheItems) {
     {
         CDepot warehouses;
@@ -73,11 +75,14 @@ TEST_F(WarehouseCardTest, AMainWarehouseMadeFromItsCardRewritesTheItems) {
         ASSERT_GE(items.Insert(), 0);
     }
     ASSERT_TRUE(AppTables::Get().PlusieursDepots());
+    ASSERT_NE(TarlenApp(), nullptr);
+    ASSERT_STREQ(TarlenApp()->GetDepotDefaut().c_str(), "1");
     CDepotView* card = StoredCard<CDepotView>(kWarehousesList, Depot::kTable, "C", 5);
     ASSERT_NE(card, nullptr);
     Click(card->GetDlgItem(CDepotView::kPrincipal));
     EXPECT_EQ(Save(*card), "");
     EXPECT_EQ(Principal("C"), 1);
+    EXPECT_STREQ(TarlenApp()->GetDepotDefaut().c_str(), "C");
     CArticle items;
     ASSERT_GE(items.GetEqualCode("ZCARTE"), 0);
     EXPECT_EQ(items.Rec().QteStock(), items.Rec().StockReel());
