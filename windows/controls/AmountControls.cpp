@@ -13,6 +13,9 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
+
+#include <algorithm>
 
 #include <functional>
 #include <utility>
@@ -93,9 +96,11 @@ void ECurrencyEdit::PlaceSymbol() {
     edit->setTextMargins(0, 0, width, 0);
     // The text area ends where the button begins: the label sits at its end.
     const QRect area = edit->contentsRect();
-    const int buttonWidth = GetButtonAction() != nullptr ? area.height() : 0;
-    m_symbolLabel->move(area.right() - buttonWidth - width,
-                        area.top() + (area.height() - m_symbolLabel->height()) / 2);
+    int end = area.right();
+    for (const QToolButton* button : edit->findChildren<QToolButton*>())
+        if (button->isVisibleTo(edit))
+            end = std::min(end, button->x() - 1);
+    m_symbolLabel->move(end - width, area.top() + (area.height() - m_symbolLabel->height()) / 2);
 }
 
 tx::windows::PopupCalculator* ECurrencyEdit::GetCalculator() const {
