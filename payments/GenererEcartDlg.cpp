@@ -2,6 +2,7 @@
 #include "payments/GenererEcartDlg.h"
 
 #include "core/AppServices.h"
+#include "core/Loc.h"
 #include "core/ResourceText.h"
 #include "lists/grid/ListItems.h"
 #include "payments/PaymentSeams.h"
@@ -250,9 +251,11 @@ void CGenererEcartDlg::OnOK() {
     if (traites > 0) {
         const int decimales = tx::montants::Decimales();
         const uint32_t table = options.cote == 0 ? tx::rec::Client::kTable : tx::rec::Fourn::kTable;
+        const ELanguageInfos& langue = ELoc::Instance().Language();
         Chaine message;
-        message.FormatRes(ids::kEcartsTraites, traites, DescriptionTable(table).c_str(), decimales,
-                          options.minimal.ToDouble(), decimales, options.maximal.ToDouble());
+        message.FormatRes(ids::kEcartsTraites, traites, DescriptionTable(table).c_str(),
+                          langue.FormatAmount(options.minimal.ToDouble(), decimales).c_str(),
+                          langue.FormatAmount(options.maximal.ToDouble(), decimales).c_str());
         TaskMessageBox(this, message, kTaskOk, nullptr, TaskIcon::Information, 0);
     } else {
         TaskMessageBox(this, tx::core::ResourceText(ids::kAucunEcart), kTaskOk, nullptr,

@@ -19,10 +19,12 @@
 #include "platform/ui/FileDialog.h"
 #include "resources/StringIds.h"
 #include "tables/base/AppTables.h"
+#include "tables/base/ArrondiMontant.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/company/CInfos.h"
 #include "tables/company/CSociete.h"
 #include "tables/payments/ModelesSepa.h"
+#include "tables/reference/CDevises.h"
 #include "windows/CardView.h"
 #include "windows/controls/LookupDialog.h"
 
@@ -212,6 +214,8 @@ void CRemiseBqView::OnInitialUpdate() {
         m_periode.Personnalisee();
     tx::lists::CreateInPlaceOf(m_editDate, *this, kDateRemise);
     m_editDate.BindDate(&m_dateRemise);
+    tx::lists::CreateInPlaceOf(m_total, *this, kTotal);
+    m_total.Bind(kTypeDouble, &m_totalAffiche, sizeof m_totalAffiche, tx::montants::Decimales());
     // The remittance's date, today unless changed, is shown: the slip and the marks carry it.
     m_editDate.ValueInString();
     InitTypes();
@@ -367,7 +371,12 @@ void CRemiseBqView::Actualise() {
 }
 
 void CRemiseBqView::AfficheTotal() {
-    SetDlgItemText(kTotal, TexteMontant(m_totaux.devise).c_str());
+    m_totalAffiche = m_totaux.devise.ToDouble();
+    m_symboleTotal = CDevises::Symbole(m_remise.devise);
+    if (m_symboleTotal.empty())
+        m_symboleTotal = m_remise.devise;
+    m_total.currencySymbol = m_symboleTotal.empty() ? nullptr : m_symboleTotal.c_str();
+    m_total.ValueInString();
     // Nothing ticked, nothing to validate or print: the buttons follow the total.
     UpdateButtons(*this);
 }

@@ -21,6 +21,7 @@
 #include "tables/company/PieceKey.h"
 #include "tables/payments/CBanque.h"
 #include "tables/payments/PaiementRemise.h"
+#include "windows/controls/AmountControls.h"
 #include "windows/controls/DateEdits.h"
 #include "windows/controls/EGrid.h"
 #include "windows/controls/GEditCombo.h"
@@ -210,6 +211,10 @@ private:
     EGridLayout m_disposition;
     Chaine m_nomDisposition;
     CComboBox m_types, m_devises, m_listeBanques;
+    // The remittance's total, followed by the symbol of its currency.
+    ECurrencyStatic m_total;
+    double m_totalAffiche = 0;
+    std::string m_symboleTotal;
     GEditCombo m_editMode;
     char m_codeMode[tx::rec::ModeRegl::kCodeModeReglWidth + 1] = {};
     CButton m_triPieces, m_triDatesPieces;

@@ -2,6 +2,7 @@
 #include "entry/lines/FactureView.h"
 
 #include "core/AppServices.h"
+#include "core/Loc.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
@@ -374,8 +375,10 @@ void CFactureView::AfficheStock() {
     const int index = bar != nullptr ? bar->CommandToIndex(kPaneStock) : -1;
     if (thePaneStockView != this || doc == nullptr || index < 0)
         return;
-    const Chaine texte = Chaine().FormatRes(
-        tx::res::ids::kStockActuel, AppContext::Get().precisions.quantite, doc->GetCurrentStock());
+    // The quantity as the user reads numbers, with the decimal comma.
+    const Chaine quantite = ELoc::Instance().Language().FormatAmount(
+        doc->GetCurrentStock(), AppContext::Get().precisions.quantite);
+    const Chaine texte = Chaine().FormatRes(tx::res::ids::kStockActuel, quantite.c_str());
     bar->SetPaneText(index, texte.c_str());
 }
 

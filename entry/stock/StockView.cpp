@@ -1,6 +1,8 @@
 // The lines page of a stock document window.
 #include "entry/stock/StockView.h"
 
+#include "core/Loc.h"
+
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/ArtFourn.h"
@@ -396,7 +398,8 @@ void CStockView::MajInfosStock() {
         double stock =
             stats.StockALaDate(ChampTexte(line.CodeArticle()), ChampTexte(line.CodeDepot()),
                                doc->Copie().Rec().DatePiece());
-        texte = FormatDecimal(stock, AppContext::Get().precisions.quantite, false);
+        texte =
+            ELoc::Instance().Language().FormatAmount(stock, AppContext::Get().precisions.quantite);
     }
     SetDlgItemText(kStockActuel, texte.c_str());
 }

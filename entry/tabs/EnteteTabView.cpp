@@ -11,6 +11,7 @@
 #include "lists/browse/methods/AnotherChoices.h"
 #include "lists/lookup/BrowseDlgAdresses.h"
 #include "lists/lookup/BrowseDlgTarlen.h"
+#include "platform/ui/Icons.h"
 #include "resources/StringIds.h"
 #include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
@@ -23,6 +24,9 @@
 #include "windows/ControlTips.h"
 #include "windows/InPlaceControl.h"
 #include "windows/controls/LookupDialog.h"
+
+#include <QLabel>
+#include <QPixmap>
 
 #include <algorithm>
 #include <array>
@@ -499,7 +503,23 @@ void EntetePieceView::ApplyModifiable(UINT keepEnabled) {
     if (CFactureDoc* piece = GetPieceDoc()) {
         ShowModeTransport(piece->Copie().Rec());
         MajMention(*piece, false);
+        ShowIconeTiers(*piece);
     }
+}
+
+void EntetePieceView::ShowIconeTiers(const CFactureDoc& doc) {
+    auto* icone = GetDlgItem(int(kIconeTiers));
+    auto* label = icone != nullptr ? qobject_cast<QLabel*>(icone->GetWidget()) : nullptr;
+    if (label == nullptr)
+        return;
+    const UINT image = doc.IsPartyRefused() ? UINT(kImageTiersRefuse)
+                       : doc.Copie().Rec().TypePiece() == tx::documents::kTicket
+                           ? UINT(kImageCaisse)
+                           : 0;
+    // The picture fills the place the form gives it.
+    const int side = std::min(label->width(), label->height());
+    label->setPixmap(image != 0 ? tx::ui::ImageResource(image).pixmap(side, side) : QPixmap());
+    icone->ShowWindow(image != 0 ? SW_SHOW : SW_HIDE);
 }
 
 std::span<const UINT> EntetePieceView::Links() const {

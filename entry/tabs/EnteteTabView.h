@@ -80,6 +80,11 @@ public:
         kLibelleModeTransport = 26418,
         // The label of the price basis.
         kLibelleBase = 25420,
+        // Sales only: beside the party, the mark of a party the document's checks refused, or
+        // of a till receipt (the pictures of each).
+        kIconeTiers = 25449,
+        kImageTiersRefuse = 19012,
+        kImageCaisse = 4324,
         // Purchases only: the delivery lead time in days, and its arrows (0 to 365 days).
         kDelai = 25486,
         kDelaiFleches = 25487,
@@ -196,6 +201,8 @@ private:
     void LieNom(CFactureDoc& doc);
     // The transport mode is asked of an intra-EU party only.
     void ShowModeTransport(const tx::rec::Piece& p);
+    // The party's mark: refused by the document's checks, else a till receipt's, else none.
+    void ShowIconeTiers(const CFactureDoc& doc);
     // Outside a quote the number, the price basis and the transport mode go down into the row
     // its status and comment leave free.
     void PlaceLigneDevis(const tx::rec::Piece& p);

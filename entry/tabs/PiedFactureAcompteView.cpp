@@ -56,6 +56,7 @@ void CPiedFactureAcompteView::Refresh(LPARAM hint) {
         return;
     const tx::rec::Piece p = doc->Copie().Rec();
     SetDlgItemText(kMontantHT, tx::entry::TexteMontant(p.TotalHT()).c_str());
+    m_paiement.SetCurrencySymbol(tx::entry::AffichageDevise(p.CodeDevise()).c_str());
     m_champs.Relit();
 }
 

@@ -6,6 +6,7 @@
 #include "entry/tabs/ChampsPiece.h"
 #include "entry/tabs/OngletsSimples.h"
 #include "windows/bound/EEdit.h"
+#include "windows/controls/AmountControls.h"
 
 class CPiedFactureAcompteView : public CPieceTabInfosView {
     DECLARE_DYNCREATE(CPiedFactureAcompteView)
@@ -32,5 +33,6 @@ protected:
 
 private:
     tx::entry::ChampsPiece m_champs;
-    EEdit m_modePaiement, m_paiement;
+    EEdit m_modePaiement;
+    ECurrencyEdit m_paiement;
 };

@@ -103,14 +103,6 @@ constexpr UINT kHorsTicket[] = {P::kTauxEscompte,
                                 27191,
                                 P::kAcomptes};
 
-// A net as the footers show it: the amount and the currency's symbol.
-Chaine TexteNet(double montant, const std::string& devise) {
-    Chaine texte = tx::entry::TexteMontant(montant);
-    if (!devise.empty())
-        texte += (" " + devise).c_str();
-    return texte;
-}
-
 bool EstTicket(const Piece& p) {
     return p.TypePiece() == tx::documents::kTicket;
 }
@@ -187,6 +179,8 @@ void PiedPieceView::LieControles(CFactureDoc& doc) {
     m_champs.Lie(*this, m_dateEcheance, kDateEcheance, "EchDate", rec);
     for (size_t i = 0; i < std::size(kAffichages); ++i)
         m_champs.Lie(*this, m_affichages[i], kAffichages[i].id, kAffichages[i].champ, rec);
+    m_champs.Lie(*this, m_netTTC, kTotalTTC, "NetTTC", rec);
+    m_champs.Lie(*this, m_netAPayer, kNetAPayer, "NetAPayer", rec);
     if (GetDlgItem(kCondition) != nullptr) {
         ChoiceList termes;
         CModeRegl::FillComboTermes(termes);
@@ -236,17 +230,21 @@ void PiedPieceView::Refresh(LPARAM) {
     SetDlgItemText(kNomTiers, TexteChamp(p.NomTiers()).c_str());
     for (const Total& total : kTotaux)
         SetDlgItemText(int(total.id), tx::entry::TexteMontant((p.*total.valeur)()).c_str());
-    // The two nets read with the document's currency, in the colour of their sign.
+    // The two nets and the amounts typed read with the document's currency; the nets in the
+    // colour of their sign.
     const std::string& devise = AffichageDevise(p.CodeDevise());
-    for (const auto& [id, montant] :
-         {std::pair{kTotalTTC, p.NetTTC()}, std::pair{kNetAPayer, p.NetAPayer()}})
-        if (CWnd* control = GetDlgItem(int(id))) {
-            control->SetWindowText(TexteNet(montant, devise).c_str());
-            tx::ui::SetTextColour(control->GetWidget(), GetCouleurMontant(montant));
-        }
+    for (ECurrencyStatic* net : {&m_netTTC, &m_netAPayer})
+        net->currencySymbol = devise.empty() ? nullptr : devise.c_str();
+    for (ECurrencyEdit* amount :
+         {&m_montantRemise, &m_montantRemiseSupp, &m_port, &m_divers, &m_acomptes, &m_paiement})
+        amount->SetCurrencySymbol(devise.c_str());
     RetitreSiSigneChange(*doc, p.NetAPayer());
     MajModeTTC(*doc);
     m_champs.Relit();
+    for (const auto& [net, montant] :
+         {std::pair{&m_netTTC, p.NetTTC()}, std::pair{&m_netAPayer, p.NetAPayer()}})
+        if (net->IsWindow())
+            tx::ui::SetTextColour(net->GetWidget(), GetCouleurMontant(montant));
     MajModesRemise(*doc);
     ShowZones(*doc);
     MajTaxes(*doc);
@@ -287,13 +285,16 @@ void PiedPieceView::ShowZones(const CFactureDoc& doc) {
     Montre(*this, std::array{UINT(kPaiementAffiche)}, !ticket && !ici);
 }
 
+std::string tx::entry::AffichageDevise(std::string_view code) {
+    std::string affichage = CDevises::Symbole(code);
+    return affichage.empty() ? std::string(TexteChamp(code).c_str()) : affichage;
+}
+
 const std::string& PiedPieceView::AffichageDevise(std::string_view code) {
     // The currency is read again only when the document changes it, not at every refresh.
     if (code != m_codeDevise) {
         m_codeDevise = code;
-        m_affichageDevise = CDevises::Symbole(code);
-        if (m_affichageDevise.empty())
-            m_affichageDevise = TexteChamp(code);
+        m_affichageDevise = tx::entry::AffichageDevise(code);
     }
     return m_affichageDevise;
 }

@@ -14,6 +14,7 @@
 #include "windows/bound/EComboBox.h"
 #include "windows/bound/EEdit.h"
 #include "windows/bound/EStatic.h"
+#include "windows/controls/AmountControls.h"
 #include "windows/controls/DateEdits.h"
 #include "windows/frames/ETabFormView.h"
 
@@ -25,6 +26,8 @@ namespace tx::entry {
 // away takes the method with it, a method taken away the amount; the amounts to pay and the
 // payment record follow.
 void ApresPaiementSaisi(CFactureDoc& doc, bool montant);
+// How the footers name currency `code`: its symbol, or its code for a currency without one.
+std::string AffichageDevise(std::string_view code);
 } // namespace tx::entry
 
 class PiedPieceView : public tx::entry::PieceTabView<ETabFormView> {
@@ -162,10 +165,13 @@ private:
     const std::string& AffichageDevise(std::string_view code);
 
     tx::entry::ChampsPiece m_champs;
-    EEdit m_tauxRemise, m_montantRemise, m_tauxRemiseSupp, m_montantRemiseSupp, m_port,
-        m_tauxEscompte, m_divers, m_acomptes, m_modePaiement, m_paiement, m_modeTermes, m_jours,
+    EEdit m_tauxRemise, m_tauxRemiseSupp, m_tauxEscompte, m_modePaiement, m_modeTermes, m_jours,
         m_jourDuMois;
+    // The amounts typed, with the document's currency and the calculator.
+    ECurrencyEdit m_montantRemise, m_montantRemiseSupp, m_port, m_divers, m_acomptes, m_paiement;
     EStatic m_affichages[kNbAffichages];
+    // The two nets, followed by the document's currency.
+    ECurrencyStatic m_netTTC, m_netAPayer;
     EComboBox m_condition;
     CDateEdit m_dateEcheance;
     CGrilleTaux m_taxes;

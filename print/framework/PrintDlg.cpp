@@ -11,6 +11,7 @@
 #include "print/framework/PrintServices.h"
 #include "resources/StringIds.h"
 
+#include <QWidget>
 #include <algorithm>
 #include <cstring>
 
@@ -114,6 +115,15 @@ BOOL CPrintDlg::OnInitDialog() {
         CRect rect;
         place->GetWindowRect(&rect);
         ScreenToClient(&rect);
+        // The pages take the room their largest one needs, as a sheet of its own would: the
+        // dialog grows by what the placeholder lacks, its buttons following its lower edge.
+        const QSize needed = m_sheet.GetWidget()->minimumSizeHint();
+        const QSize lack(std::max(0, needed.width() - rect.Width()),
+                         std::max(0, needed.height() - rect.Height()));
+        rect.right += lack.width();
+        rect.bottom += lack.height();
+        if (!lack.isNull())
+            GetWidget()->resize(GetWidget()->size() + lack);
         m_sheet.MoveWindow(rect);
     }
     m_exportAvanceEnabled = true;

@@ -1,6 +1,7 @@
 // The phone menu of the program's windows: the recipient made from what the window asked for,
-// handed to the telephony service the application was given (none: the entries are disabled).
+// handed to the telephony service the application was given, else to the program's own.
 #include "shell/app/PhoneMenu.h"
+#include "shell/app/ProgramPhoneService.h"
 #include "shell/app/TarlenApp.h"
 #include "windows/PhoneMenuRequest.h"
 
@@ -13,7 +14,8 @@ void CTarlenApp::SetPhoneService(tx::shell::PhoneService* service) {
 }
 
 tx::shell::PhoneService* CTarlenApp::GetPhoneService() {
-    return thePhoneService;
+    static tx::shell::ProgramPhoneService programService;
+    return thePhoneService != nullptr ? thePhoneService : &programService;
 }
 
 void CTarlenApp::ShowPhoneMenu(const tx::windows::PhoneMenuRequest& request) {
@@ -23,7 +25,7 @@ void CTarlenApp::ShowPhoneMenu(const tx::windows::PhoneMenuRequest& request) {
     const InfoPays* country = request.country != 0 ? FindPays(request.country) : nullptr;
     const SmsRecipient recipient = SmsRecipient::FromThirdPartyContact(
         contact, ThirdParty{request.partyName}, country, request.number);
-    const PhoneButtonAction action(recipient, thePhoneService);
+    const PhoneButtonAction action(recipient, GetPhoneService());
     if (request.fromButton && request.window)
         action.ShowForButton(*request.window, request.cursor);
     else

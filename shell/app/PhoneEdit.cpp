@@ -4,6 +4,7 @@
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/ESchema.h"
 #include "shell/app/PhoneMenu.h"
+#include "shell/app/TarlenApp.h"
 
 #include <QAction>
 #include <QCursor>
@@ -38,7 +39,8 @@ void PhoneEdit::OnPhoneButton(CPoint cursor) {
     Chaine number;
     GetWindowText(number);
     const SmsRecipient recipient = SmsRecipient::FromContact(ContactBlock{}, nullptr, number);
-    PhoneButtonAction(recipient, m_service).ShowForButton(*this, cursor);
+    PhoneButtonAction(recipient, m_service != nullptr ? m_service : CTarlenApp::GetPhoneService())
+        .ShowForButton(*this, cursor);
 }
 
 bool PhoneEdit::Validate(const Chaine& text) {

@@ -24,8 +24,8 @@ public:
     // dictionary gives it (the open dossier's when none is given); false, and the binding
     // unchanged, when the number is no text variable.
     bool BindToRubric(uint32_t number, unsigned char* record, const DDico* dico = nullptr);
-    // Where the edit's own phone button hands the typed number (null: its entries are
-    // disabled).
+    // Where the edit's own phone button hands the typed number (null: the application's phone
+    // service).
     void SetPhoneService(PhoneService* service) { m_service = service; }
     // The edit's phone button: the call and text menu for the typed number, at `cursor` when
     // it lies on the edit, else at its top-left corner.

@@ -340,7 +340,8 @@ public:
     static tx::core::UsageLog* GetUsageLog();
     // The update and usage-log timers of interactive use; null in command-line runs.
     const tx::shell::ServiceTimers* GetServiceTimers() const { return m_serviceTimers.get(); }
-    // The telephony service the phone menus hand their recipient to; null until one is given.
+    // The telephony service the phone menus hand their recipient to: the one given, else the
+    // program's own (null gives the program's own back).
     static void SetPhoneService(tx::shell::PhoneService* service);
     static tx::shell::PhoneService* GetPhoneService();
     // The phone menu a card's button or a list's command asks for (installed for the windows

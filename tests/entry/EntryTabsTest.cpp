@@ -17,6 +17,7 @@
 #include "entry/tabs/PiedFactureAcompteView.h"
 #include "entry/tabs/ReglementsTabView.h"
 #include "lists/lookup/BrowseDlg.h"
+#include "platform/ui/Icons.h"
 #include "shell/frame/MainFrame.h"
 #include "tables/base/ArrondiMontant.h"
 #include "tables/company/CSociete.h"
@@ -30,10 +31,14 @@
 #include "tests/documents/StoreRecord.h"
 #include "tests/entry/EntryFixture.h"
 #include "tests/support/RecordingOpener.h"
+#include "windows/controls/AmountControls.h"
+#include "windows/controls/PopupCalculator.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -616,6 +621,52 @@ TEST_F(EntryTabsTest, TheTTCDiscountTakesTheFirstDiscountOnTheTotalsIncludingTax
 
 // A till document's footer is the till's: its net is excluding tax and it has no cash
 // discount, net financier, net to pay or deposits.
+// Beside the party, the header marks a party the document's checks refused, or a till receipt;
+// an invoice for a party that was taken shows no mark.
+TEST_F(EntryTabsTest, TheHeaderMarksARefusedPartyOrATillReceipt) {
+    const auto mark = [this]() -> std::string {
+        CEnteteTabView* header = Tab<CEnteteTabView>();
+        if (header == nullptr)
+            return "no header";
+        CWnd* icon = header->GetDlgItem(int(EntetePieceView::kIconeTiers));
+        if (icon == nullptr)
+            return "no mark";
+        auto* label = qobject_cast<QLabel*>(icon->GetWidget());
+        if (!label->isVisibleTo(header->GetWidget()))
+            return "hidden";
+        const QPixmap shown = label->pixmap();
+        for (const UINT image : {EntetePieceView::kImageTiersRefuse, EntetePieceView::kImageCaisse})
+            if (!shown.isNull() &&
+                shown.toImage() == tx::ui::ImageResource(image).pixmap(shown.size()).toImage())
+                return std::to_string(image);
+        return "another picture";
+    };
+    tx::ui::ModalScript script;
+    NewDocument(kFacture, "C0001");
+    EXPECT_EQ(mark(), "hidden");
+    Doc()->SetModifiedFlag(FALSE);
+    CloseWindow();
+    NewDocument(kTicket, "C0001");
+    EXPECT_EQ(mark(), std::to_string(EntetePieceView::kImageCaisse));
+    Doc()->SetModifiedFlag(FALSE);
+    CloseWindow();
+
+    CClient customers;
+    const auto code = tx::parties::CodeKey("C0100");
+    const int32_t pos = customers.GetEqual(0, code.data(), int(code.size()));
+    ASSERT_GE(pos, 0);
+    customers.Rec().SetCompteBloque(1);
+    ASSERT_GE(customers.Update(pos), 0);
+    OpenNewWaitingDocument(kFacture);
+    script.ExpectMessageBox(IDOK, "C0100");
+    ChooseParty("C0100");
+    ASSERT_TRUE(Doc()->IsPartyRefused());
+    EXPECT_EQ(mark(), std::to_string(EntetePieceView::kImageTiersRefuse));
+    EXPECT_EQ(script.Verify(), "");
+    Doc()->SetModifiedFlag(FALSE);
+    CloseWindow();
+}
+
 TEST_F(EntryTabsTest, ATillDocumentsFooterShowsTheTillsTotals) {
     using V = PiedPieceView;
     tx::ui::ModalScript script;
@@ -787,6 +838,71 @@ TEST_F(EntryTabsTest, APaymentSettlesTheDueDatesAndTheRemainingAmount) {
     EXPECT_EQ(Rec().TotalEcheances(), net);
     EXPECT_TRUE(visible(PiedPieceView::kJours));
     EXPECT_EQ(script.Verify(), "");
+}
+
+// The footer's amounts are amount edits in the document's currency with the calculator, and the
+// amounts of the payments and due dates drop it from their cells: typed or worked out, every
+// amount is kept to the cent shown; a text that is no amount is refused and changes nothing.
+TEST_F(EntryTabsTest, AmountsAreTypedOrWorkedOutToTheCent) {
+    using P = tx::rec::Piece;
+    tx::ui::ModalScript script;
+    NewDocument(kFacture, "C0100");
+    CPiedTabView* footer = Tab<CPiedTabView>();
+    ASSERT_NE(footer, nullptr);
+    for (const UINT id : {PiedPieceView::kMontantRemise, PiedPieceView::kPort,
+                          PiedPieceView::kDivers, PiedPieceView::kAcomptes}) {
+        auto* amount = dynamic_cast<ECurrencyEdit*>(footer->GetDlgItem(int(id)));
+        ASSERT_NE(amount, nullptr) << id;
+        EXPECT_EQ(NetShown(0),
+                  std::string(TexteMontant(0).c_str()) + " " + amount->GetCurrencySymbol().c_str())
+            << "the document's currency follows the amount " << id;
+    }
+    auto& port = dynamic_cast<ECurrencyEdit&>(*footer->GetDlgItem(int(PiedPieceView::kPort)));
+    const auto portStored = [this] {
+        double value = 0;
+        std::memcpy(&value, Doc()->Copie().GetBuffer() + P::kMontantPortHTOffset, sizeof value);
+        return value;
+    };
+    Type(*footer, PiedPieceView::kPort, "1 234,56");
+    EXPECT_EQ(portStored(), 1234.56);
+    Type(*footer, PiedPieceView::kPort, "1,005");
+    EXPECT_EQ(portStored(), 1.01);
+    script.ExpectMessageBox(IDOK, "Valeur invalide");
+    Type(*footer, PiedPieceView::kPort, "12,3,4");
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(portStored(), 1.01);
+    port.SetWindowText("1,01");
+    port.OnClicked();
+    ASSERT_NE(port.GetCalculator(), nullptr);
+    for (const char key : {'/', '3'})
+        port.GetCalculator()->Press(key);
+    port.GetCalculator()->PressEnter();
+    QApplication::processEvents();
+    EXPECT_EQ(portStored(), 0.34);
+    EXPECT_EQ(Shown(*footer, PiedPieceView::kNetAPayer), NetShown(Rec().NetAPayer()));
+
+    CReglementsTabView* paiements = Tab<CReglementsTabView>();
+    CEcheancesTabView* echeances = Tab<CEcheancesTabView>();
+    ASSERT_NE(paiements, nullptr);
+    ASSERT_NE(echeances, nullptr);
+    EXPECT_TRUE(echeances->GetGrille().IsAmountCol(CEcheancesPieceMsg::kColMontant));
+    EXPECT_FALSE(echeances->GetGrille().IsAmountCol(CEcheancesPieceMsg::kColDate));
+    EGrid& grid = paiements->GetGrille();
+    EXPECT_TRUE(grid.IsAmountCol(CReglementsPieceMsg::kColMontant));
+    ASSERT_TRUE(Enter(*paiements, "10/01/2026", "CHQ", "2,005"));
+    EXPECT_EQ(Rec().TotalPaiements(), 2.01);
+    Select(*paiements, 0);
+    ASSERT_TRUE(grid.OpenCalculator(CReglementsPieceMsg::kColMontant, "2,01"));
+    ASSERT_NE(grid.GetCalculator(), nullptr);
+    for (const char key : {'*', '1', ',', '5'})
+        grid.GetCalculator()->Press(key);
+    grid.GetCalculator()->PressEnter();
+    ASSERT_TRUE(grid.SaveCurrent());
+    EXPECT_EQ(Cell(*paiements, 0, CReglementsPieceMsg::kColMontant), TexteMontant(3.02).c_str());
+    EXPECT_EQ(Rec().TotalPaiements(), 3.02);
+    EXPECT_EQ(script.Verify(), "");
+    Doc()->SetModifiedFlag(FALSE);
+    CloseWindow();
 }
 
 TEST_F(EntryTabsTest, AnEarlyDueDateStopsTheSaveAndDueDatesNotCoveringTheDocumentAreMadeAgain) {

@@ -931,23 +931,22 @@ TEST_F(LinesGridTest, TheStatusBarShowsTheStockOfTheFocusedLinesItemWhileTheLine
         const int pane = bar.CommandToIndex(CFactureView::kPaneStock);
         return pane < 0 ? std::string("(none)") : bar.GetPaneText(pane);
     };
-    const auto stock = [](double quantity) {
-        return std::string(
-            Chaine()
-                .Format("Stock Actuel : %.*f", AppContext::Get().precisions.quantite, quantity)
-                .c_str());
+    // The quantity is written as the user reads numbers, with the decimal comma.
+    const auto stock = [](const char* quantity) {
+        return std::string("Stock Actuel : ") + quantity;
     };
+    ASSERT_EQ(AppContext::Get().precisions.quantite, 2);
     AddLine("QUINC001", "1");
     AddLine("QUINC002", "1");
     Grid().SetFocusLine(0);
-    EXPECT_EQ(shown(), stock(12.5));
+    EXPECT_EQ(shown(), stock("12,50"));
     Grid().SetFocusLine(1);
-    EXPECT_EQ(shown(), stock(3));
+    EXPECT_EQ(shown(), stock("3,00"));
     // Only while the lines are shown.
     tabbed->SelectTab(tabbed->FindTab(tx::entry::kTabPied));
     EXPECT_EQ(shown(), "(none)");
     tabbed->SelectTab(tabbed->FindTab(tx::entry::kTabCorps));
-    EXPECT_EQ(shown(), stock(3));
+    EXPECT_EQ(shown(), stock("3,00"));
     CloseWithoutSaving();
     EXPECT_EQ(shown(), "(none)");
 }

@@ -32,6 +32,7 @@
 #include "tables/payments/CModeRegl.h"
 #include "tables/payments/CPaiement.h"
 #include "tables/payments/ModelesSepa.h"
+#include "tables/reference/CDevises.h"
 #include "tests/shell/DemoAppTest.h"
 #include "tests/support/DossierIdentity.h"
 #include "tests/support/XmlSchema.h"
@@ -641,7 +642,10 @@ TEST_F(BankRemittanceTest, BillsCarryTheDraweeReferenceAndAccountTypedInTheGrid)
     CPaiement paiements;
     EXPECT_EQ(Lu(paiements, pos).Coche(), 1);
     EXPECT_EQ(view->GetTotaux().absolu, ECurrency(100.10));
-    EXPECT_EQ(view->GetDlgItemText(CRemiseBqView::kTotal), "100,10");
+    // The total reads as an amount of the remittance's currency: its symbol, else its code.
+    const std::string symbole = CDevises::Symbole("EUR");
+    EXPECT_EQ(view->GetDlgItemText(CRemiseBqView::kTotal),
+              "100,10 " + (symbole.empty() ? std::string("EUR") : symbole));
 
     Tape(grille, 0, CGridRemiseMsg::kRefTire, "REF-42");
     ModalScript refus;

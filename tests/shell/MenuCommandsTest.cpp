@@ -10,6 +10,8 @@
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/ESchema.h"
+#include "platform/sms/OutboxProvider.h"
+#include "platform/sms/SmsSender.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/ToolBar.h"
@@ -17,6 +19,7 @@
 #include "shell/app/CommandEnabling.h"
 #include "shell/app/ListWindows.h"
 #include "shell/app/PhoneMenu.h"
+#include "shell/app/SmsMessageDlg.h"
 #include "shell/frame/MainFrame.h"
 #include "tables/base/AppTables.h"
 #include "tables/company/CConnexions.h"
@@ -33,6 +36,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -330,6 +334,23 @@ TEST_F(MenuCommandsTest, ItemsTakeTheDictionarysNames) {
     EXPECT_EQ(textOf(20408), "");
 }
 
+// The contact block of Adele Martin, of Garage Dupont, with her mobile number.
+struct ContactBlock {
+    explicit ContactBlock(const char* mobile) {
+        std::memcpy(block + 136, "Martin", 6);
+        std::memcpy(block + 187, "Adele", 5);
+        std::memcpy(block + 260, mobile, std::strlen(mobile));
+    }
+    // The phone menu asked for her mobile.
+    tx::windows::PhoneMenuRequest Request() const {
+        tx::windows::PhoneMenuRequest request;
+        request.contactBlock = block;
+        request.partyName = "Garage Dupont";
+        return request;
+    }
+    char block[462] = {};
+};
+
 // A card's phone button asks the application's phone menu for its contact; the choice reaches
 // the telephony service with the contact's mobile and names.
 TEST_F(MenuCommandsTest, PhoneButtonsOfTheWindowsReachThePhoneService) {
@@ -343,13 +364,8 @@ TEST_F(MenuCommandsTest, PhoneButtonsOfTheWindowsReachThePhoneService) {
         std::string what, number, name;
     } service;
     CTarlenApp::SetPhoneService(&service);
-    char block[462] = {};
-    std::memcpy(block + 136, "Martin", 6);
-    std::memcpy(block + 187, "Adele", 5);
-    std::memcpy(block + 260, "0478123456", 10);
-    tx::windows::PhoneMenuRequest request;
-    request.contactBlock = block;
-    request.partyName = "Garage Dupont";
+    ContactBlock contact("0478123456");
+    const tx::windows::PhoneMenuRequest request = contact.Request();
     tx::ui::ModalScript script;
     script.ExpectMenu(tx::shell::PhoneButtonAction::kSendSms);
     EXPECT_TRUE(tx::windows::ShowPhoneMenu(request));
@@ -358,6 +374,63 @@ TEST_F(MenuCommandsTest, PhoneButtonsOfTheWindowsReachThePhoneService) {
     EXPECT_EQ(service.number, "0478123456");
     EXPECT_EQ(service.name, "Adele Martin (Garage Dupont)");
     CTarlenApp::SetPhoneService(nullptr);
+}
+
+// Without a telephony service of its own the program says, in French, that it cannot dial; its
+// text message screen shows the number and the name, counts the text, refuses what is missing
+// and sends through the user's provider (here the outbox folder).
+TEST_F(MenuCommandsTest, ThePhoneMenuDialsNothingAndTextsThroughTheUsersProvider) {
+    namespace fs = std::filesystem;
+    CTarlenApp::SetPhoneService(nullptr);
+    const fs::path outbox = m_folder / "outbox";
+    fs::create_directories(outbox);
+    const ESMSProvider* provider =
+        ESMSProvidersFile::Instance().Provider(tx::sms::OutboxProvider::kId);
+    ASSERT_NE(provider, nullptr);
+    ESMSSettings settings;
+    settings.Set(tx::sms::OutboxProvider::kFolder, Chaine(outbox.string().c_str()));
+    ASSERT_TRUE(settings.Save(*provider));
+    ESMSSettingsFile::SetDefaultProvider(provider->Id());
+
+    ContactBlock contact("06 11 22 33 44");
+    const tx::windows::PhoneMenuRequest request = contact.Request();
+    using tx::shell::SmsMessageDlg;
+    const auto text = [](CWnd& dialog, UINT id) { return dialog.GetDlgItemText(int(id)); };
+    tx::ui::ModalScript script;
+    script.ExpectMenu(tx::shell::PhoneButtonAction::kCall)
+        .ExpectMessageBox(IDOK, "Aucun logiciel de t\xE9l\xE9phonie n'est install\xE9 sur ce "
+                                "poste : le 06 11 22 33 44 ne peut pas \xEAtre appel\xE9 d'ici.")
+        .ExpectMenu(tx::shell::PhoneButtonAction::kSendSms)
+        .ExpectDialog(
+            SmsMessageDlg::kTemplate,
+            [&](CWnd& dialog) {
+                EXPECT_EQ(text(dialog, SmsMessageDlg::kNumero), "06 11 22 33 44");
+                EXPECT_EQ(text(dialog, SmsMessageDlg::kNom), "Adele Martin (Garage Dupont)");
+                EXPECT_EQ(text(dialog, SmsMessageDlg::kCompte), "Caract\xE8res : 0 - SMS : 0");
+                auto& sms = static_cast<SmsMessageDlg&>(dialog);
+                sms.OnOK(); // no text yet
+                dialog.SetDlgItemText(SmsMessageDlg::kTexte, "Votre commande est pr\xEAte.");
+                EXPECT_EQ(text(dialog, SmsMessageDlg::kCompte), "Caract\xE8res : 25 - SMS : 1");
+                dialog.SetDlgItemText(SmsMessageDlg::kNumero, "12 34");
+                sms.OnOK(); // no whole number
+                dialog.SetDlgItemText(SmsMessageDlg::kNumero, "06 11 22 33 44");
+                return IDOK;
+            })
+        .ExpectMessageBox(IDOK, "Vous devez saisir le texte du SMS !")
+        .ExpectMessageBox(IDOK, "Le num\xE9ro 12 34 n'est pas un num\xE9ro de t\xE9l\xE9phone "
+                                "complet");
+    for (int shown = 0; shown < 2; ++shown)
+        EXPECT_TRUE(tx::windows::ShowPhoneMenu(request));
+    EXPECT_EQ(script.Verify(), "");
+    tx::sms::WaitAll();
+    std::vector<std::string> sent;
+    for (const auto& entry : fs::directory_iterator(outbox)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        sent.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    EXPECT_EQ(sent, std::vector<std::string>{"To: +33611223344\r\nName: Adele Martin (Garage "
+                                             "Dupont)\r\n\r\nVotre commande est pr\xC3\xAAte."});
+    EXPECT_TRUE(tx::sms::TakeErrors().empty());
 }
 
 // A menu command that asks for a second popup menu while the first is shown gets none.

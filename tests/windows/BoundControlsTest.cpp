@@ -325,6 +325,54 @@ TEST_F(BoundWindows, CurrencyStaticShowsTheSymbolOfTheCurrentRecord) {
     EXPECT_EQ(text.GetWindowText(), ""); // an empty value has no symbol
 }
 
+// An amount typed or worked out on the calculator is stored to the cent it shows, half away from
+// zero; a text that is no amount is refused and the record keeps its value.
+TEST_F(BoundWindows, CurrencyEditStoresAmountsToTheCent) {
+    const struct {
+        const char* typed;   // into the edit, or after '=' the calculator's keys
+        const char* refusal; // nullptr when accepted
+        double stored;
+        const char* shown;
+    } steps[] = {
+        {"1 234,56", nullptr, 1234.56,
+         "1\xA0"
+         "234,56"},
+        {"1,005", nullptr, 1.01, "1,01"},
+        {"-2,675", nullptr, -2.68, "-2,68"},
+        {"12,3,4", "Valeur invalide", -2.68, "12,3,4"},
+        {"=10/3", nullptr, 3.33, "3,33"},
+        {"=0,1+0,2", nullptr, 0.3, "0,30"},
+        {"=2,5*0,45", nullptr, 1.13, "1,13"},
+    };
+    double field = 0;
+    ECurrencyEdit edit;
+    Make(edit, 57);
+    ASSERT_TRUE(edit.Bind(kTypeDouble, &field, 8, 2));
+    edit.ValueInString();
+    for (const auto& step : steps) {
+        ModalScript script;
+        if (step.refusal)
+            script.ExpectMessageBox(IDOK, step.refusal);
+        if (step.typed[0] == '=') {
+            edit.SetWindowText("0");
+            edit.OnClicked();
+            tx::windows::PopupCalculator* calculator = edit.GetCalculator();
+            ASSERT_NE(calculator, nullptr) << step.typed;
+            calculator->Press('C');
+            for (const char* key = step.typed + 1; *key != 0; ++key)
+                calculator->Press(*key);
+            calculator->PressEnter();
+            EXPECT_TRUE(edit.ValidateOnLeave(nullptr)) << step.typed; // the record on leaving
+        } else {
+            edit.SetWindowText(step.typed);
+            EXPECT_EQ(edit.ValidateOnLeave(nullptr), step.refusal == nullptr) << step.typed;
+        }
+        EXPECT_EQ(script.Verify(), "") << step.typed;
+        EXPECT_EQ(field, step.stored) << step.typed; // exactly the double of the cents shown
+        EXPECT_EQ(edit.GetWindowText(), step.shown) << step.typed;
+    }
+}
+
 // The calculator works as a pocket one: each operator applies the one before it, "=" gives the
 // result, a digit after it starts anew; a division by zero shows "E" until cleared.
 TEST(Calculator, WorksTheKeysAsAPocketCalculator) {

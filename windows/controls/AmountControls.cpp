@@ -2,15 +2,21 @@
 
 #include "core/Loc.h"
 #include "core/LocaleData.h"
+#include "core/Rounding.h"
+#include "fields/ErBuffer.h"
+#include "platform/ui/Icons.h"
 #include "platform/ui/Text.h"
 #include "windows/CardView.h"
 #include "windows/controls/PopupCalculator.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
-#include <cstdio>
+#include <algorithm>
+
 #include <functional>
 #include <utility>
 
@@ -60,6 +66,10 @@ LRESULT ECurrencyEdit::NotifyParent(LPARAM lParam) {
 QWidget* ECurrencyEdit::CreateWidget(QWidget* parent) {
     QWidget* widget = EEditBtn::CreateWidget(parent);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        // Amounts read right-aligned, as in the totals beside them.
+        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (QAction* button = GetButtonAction())
+            button->setIcon(tx::ui::ImageResource(tx::windows::kCalculatorImage));
         m_symbolLabel = new QLabel(edit);
         m_symbolLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
         edit->installEventFilter(new SymbolPlacer(edit, [this] { PlaceSymbol(); }));
@@ -86,9 +96,11 @@ void ECurrencyEdit::PlaceSymbol() {
     edit->setTextMargins(0, 0, width, 0);
     // The text area ends where the button begins: the label sits at its end.
     const QRect area = edit->contentsRect();
-    const int buttonWidth = GetButtonAction() != nullptr ? area.height() : 0;
-    m_symbolLabel->move(area.right() - buttonWidth - width,
-                        area.top() + (area.height() - m_symbolLabel->height()) / 2);
+    int end = area.right();
+    for (const QToolButton* button : edit->findChildren<QToolButton*>())
+        if (button->isVisibleTo(edit))
+            end = std::min(end, button->x() - 1);
+    m_symbolLabel->move(end - width, area.top() + (area.height() - m_symbolLabel->height()) / 2);
 }
 
 tx::windows::PopupCalculator* ECurrencyEdit::GetCalculator() const {
@@ -104,15 +116,20 @@ void ECurrencyEdit::OnClicked() {
         *widget, GetValue()->AsDouble(), [this](double value) { TakeCalculatorResult(value); });
 }
 
+bool ECurrencyEdit::ParseInto(const Chaine& text, ErBuffer& value) const {
+    if (!EEditBtn::ParseInto(text, value))
+        return false;
+    if (GetDecimals() >= 0 && (value.Type() == kTypeDouble || value.Type() == kTypeFloat)) {
+        double rounded = value.AsDouble();
+        RoundDecimals(rounded, GetDecimals());
+        value.SetDouble(rounded);
+    }
+    return true;
+}
+
 void ECurrencyEdit::TakeCalculatorResult(double value) {
     // Written as the user would type it, then taken as typed text is.
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", GetDecimals() >= 0 ? GetDecimals() : 2, value);
-    Chaine typed(text);
-    const Chaine decimal = Language().DecimalSeparator();
-    if (const int point = typed.FindChar('.'); point >= 0 && !decimal.IsEmpty())
-        typed = typed.Left(point) + decimal + typed.Mid(point + 1);
-    SetWindowText(typed);
+    SetWindowText(tx::windows::TypedAmount(value, GetDecimals() >= 0 ? GetDecimals() : 2));
     if (TakeWindowText()) {
         FormatString();
         ShowText(GetText());

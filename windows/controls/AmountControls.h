@@ -46,6 +46,9 @@ public:
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
+    // An amount is kept to the decimals it is shown with, rounded half away from zero: "1,005"
+    // typed is 1,01, never a fraction of a cent that no text shows.
+    bool ParseInto(const Chaine& text, ErBuffer& value) const override;
 
 private:
     void TakeCalculatorResult(double value);

@@ -3,6 +3,7 @@
 
 #include "core/AppServices.h"
 #include "core/Loc.h"
+#include "core/Rounding.h"
 #include "fields/ErBuffer.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
@@ -13,7 +14,9 @@
 #include "tables/base/ChoiceList.h"
 #include "windows/bound/EControl.h"
 #include "windows/controls/HeadingHeightDrag.h"
+#include "windows/controls/PopupCalculator.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -22,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -63,8 +67,8 @@ private:
 };
 
 // Edits a cell whose handler offers a list of choices in a drop-down of them, a cell looked up
-// in a list in a text edit whose button (or F4) opens the list; every other cell is typed as
-// text.
+// in a list in a text edit whose button (or F4) opens the list, an amount in a text edit whose
+// button (or F4) drops the calculator; every other cell is typed as text.
 class EGridDropDownDelegate final : public QStyledItemDelegate {
 public:
     EGridDropDownDelegate(EGrid& grid, QObject* parent)
@@ -76,14 +80,22 @@ public:
         if (index.column() >= int(columns.size()))
             return QStyledItemDelegate::createEditor(parent, option, index);
         const uint32_t variable = columns[size_t(index.column())];
+        EGrid* grid = &m_grid;
         if (m_grid.HasLookup(variable))
-            return LookupEditor(parent, variable);
+            return ButtonEditor(parent, QIcon(), [grid, variable](const Chaine& text) {
+                grid->PostOpenList(variable, text);
+            });
+        if (m_grid.IsAmountCol(variable))
+            return ButtonEditor(
+                parent, tx::ui::ImageResource(tx::windows::kCalculatorImage),
+                [grid, variable](const Chaine& text) { grid->PostOpenCalculator(variable, text); });
         ChoiceList choices;
         if (!m_grid.GetDropDownList(variable, choices))
             return QStyledItemDelegate::createEditor(parent, option, index);
         auto* combo = new QComboBox(parent);
         for (const ChoiceList::Item& item : choices.Items())
             combo->addItem(tx::ui::FromCp1252(item.text.c_str()));
+        WidenListToEntries(*combo);
         // The handler's choices only propose: another text may be typed, and is checked as
         // any typed text.
         combo->setEditable(!m_grid.HasColChoices(columns[size_t(index.column())]));
@@ -109,16 +121,21 @@ public:
     }
 
 private:
-    // The list opens once the editor's own event is over: the cell's editing ends first, the
-    // text typed so far handed to the list.
-    QWidget* LookupEditor(QWidget* parent, uint32_t variable) const {
+    // The drop-down list shows its longest entry whole, however narrow the column.
+    static void WidenListToEntries(QComboBox& combo) {
+        QAbstractItemView* list = combo.view();
+        const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + scrollBar);
+    }
+    // The list or the calculator opens once the editor's own event is over: the cell's
+    // editing ends first, the text typed so far handed to it.
+    static QWidget* ButtonEditor(QWidget* parent, const QIcon& icon,
+                                 std::function<void(const Chaine&)> open) {
         auto* edit = new QLineEdit(parent);
-        auto* button = new QAction(QStringLiteral("..."), edit);
+        auto* button = new QAction(icon, QStringLiteral("..."), edit);
         edit->addAction(button, QLineEdit::TrailingPosition);
-        EGrid* grid = &m_grid;
-        QObject::connect(button, &QAction::triggered, edit, [grid, edit, variable] {
-            grid->PostOpenList(variable, Chaine(tx::ui::ToCp1252(edit->text()).c_str()));
-        });
+        QObject::connect(button, &QAction::triggered, edit,
+                         [edit, open] { open(Chaine(tx::ui::ToCp1252(edit->text()).c_str())); });
         edit->installEventFilter(new EGridKeyFilter(
             [button](UINT key) {
                 if (key != VK_F4)
@@ -170,7 +187,8 @@ QWidget* EGrid::CreateWidget(QWidget* parent) {
             if (key != VK_F4 || column < 0 || column >= int(m_columns.size()))
                 return false;
             const uint32_t variable = m_columns[size_t(column)]->variable;
-            return OpenList(variable, GetCellText(Table()->currentRow(), variable));
+            const Chaine text = GetCellText(Table()->currentRow(), variable);
+            return OpenList(variable, text) || OpenCalculator(variable, text);
         },
         table));
     QObject::connect(table, &QTableWidget::cellChanged, table,
@@ -619,6 +637,8 @@ bool EGrid::StoreTyped(Column& column, const Chaine& text) {
         value.GetValue()->SetInt64(column.choices.Items()[size_t(chosen)].data);
         parsed = true;
     }
+    if (parsed && IsAmount(column))
+        RoundAmount(value);
     if (!parsed || !value.IsInMinMax()) {
         TaskMessageBox(this, ELoc::Instance().ValidationMessage(parsed ? 1 : 0), kTaskOk, nullptr,
                        TaskIcon::Warning, 0);
@@ -645,6 +665,60 @@ bool EGrid::OpenList(uint32_t variable, const Chaine& text) {
 void EGrid::PostOpenList(uint32_t variable, const Chaine& text) {
     QMetaObject::invokeMethod(
         GetWidget(), [this, variable, text] { OpenList(variable, text); }, Qt::QueuedConnection);
+}
+
+bool EGrid::IsAmount(const Column& column) {
+    const DVariable* bound = column.value.GetBoundVariable();
+    return !column.byHandler && column.choices.Items().empty() && bound != nullptr &&
+           bound->GetPrecisionName() == kAmountPrecision;
+}
+
+void EGrid::RoundAmount(EControl& value) {
+    ErBuffer& buffer = *value.GetValue();
+    if (value.GetDecimals() < 0 || (buffer.Type() != kTypeDouble && buffer.Type() != kTypeFloat))
+        return;
+    double rounded = buffer.AsDouble();
+    RoundDecimals(rounded, value.GetDecimals());
+    buffer.SetDouble(rounded);
+}
+
+bool EGrid::IsAmountCol(uint32_t variable) const {
+    const int index = ColumnIndex(variable);
+    return !m_readOnly && index >= 0 && IsAmount(*m_columns[size_t(index)]) && !HasLookup(variable);
+}
+
+bool EGrid::OpenCalculator(uint32_t variable, const Chaine& text) {
+    QTableWidget* table = Table();
+    if (!IsAmountCol(variable) || m_table == nullptr || table == nullptr)
+        return false;
+    if (m_focus < 0 && !OnInsert(-1))
+        return true;
+    // What was typed counts first: a text refused drops nothing.
+    if (text != GetCellText(table->currentRow(), variable) && !SetCellText(variable, text))
+        return true;
+    const int index = ColumnIndex(variable);
+    EControl& value = m_columns[size_t(index)]->value;
+    value.SetOrigin(m_table->GetBuffer());
+    value.ValueInString();
+    const int decimals = value.GetDecimals() >= 0 ? value.GetDecimals() : 2;
+    const QRect cell = table->visualRect(table->model()->index(table->currentRow(), index));
+    m_calculator = std::make_unique<tx::windows::PopupCalculator>(
+        *table->viewport(), value.GetValue()->AsDouble(),
+        [this, variable, decimals](double result) {
+            SetCellText(variable, tx::windows::TypedAmount(result, decimals));
+        },
+        &cell);
+    return true;
+}
+
+void EGrid::PostOpenCalculator(uint32_t variable, const Chaine& text) {
+    QMetaObject::invokeMethod(
+        GetWidget(), [this, variable, text] { OpenCalculator(variable, text); },
+        Qt::QueuedConnection);
+}
+
+tx::windows::PopupCalculator* EGrid::GetCalculator() const {
+    return m_calculator && m_calculator->IsShown() ? m_calculator.get() : nullptr;
 }
 
 bool EGrid::HasColChoices(uint32_t variable) const {

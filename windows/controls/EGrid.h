@@ -21,6 +21,10 @@ class EControl;
 class EDataTable;
 class QTableWidget;
 
+namespace tx::windows {
+class PopupCalculator;
+}
+
 class EGrid : public CWnd {
     DECLARE_DYNAMIC(EGrid)
 public:
@@ -119,6 +123,18 @@ public:
     void PostOpenList(uint32_t variable, const Chaine& text);
     // Whether the cell of `variable` is looked up in a list (never in a read-only grid).
     bool HasLookup(uint32_t variable) const;
+    // Whether the cells of `variable` hold an amount (a field of the amount precision that is
+    // neither looked up nor chosen): typed to the cent, their editor's button and F4 drop the
+    // calculator (never in a read-only grid).
+    bool IsAmountCol(uint32_t variable) const;
+    // Drops the calculator under the cell of `variable` on the focused line (on no line: a new
+    // one), from `text` typed in it; its result is typed into the cell. False when the cell
+    // holds no amount.
+    bool OpenCalculator(uint32_t variable, const Chaine& text);
+    // The same, once the event under way is over (the cell's editing ends first).
+    void PostOpenCalculator(uint32_t variable, const Chaine& text);
+    // The calculator dropped now, nullptr when none is shown.
+    tx::windows::PopupCalculator* GetCalculator() const;
     // Writes the line being edited; true when there was nothing to write.
     bool SaveCurrent();
     // Starts a new line before `row` (-1: at the end), writing the line being edited first.
@@ -179,6 +195,10 @@ private:
     bool StoreTyped(Column& column, const Chaine& text);
     // The text of the choice of a choices column's value.
     static Chaine ChoiceText(const Column& column);
+    // A record field of the amount precision, typed as text: kept to its decimals, as money.
+    static constexpr const char* kAmountPrecision = "Montant";
+    static bool IsAmount(const Column& column);
+    static void RoundAmount(EControl& value);
     void ShowRow(int row);
     void ShowAll();
     // Draws the rows from `first` on; those above are drawn already and have not moved.
@@ -206,4 +226,5 @@ private:
     int m_keyLength = 0;
     int m_selectorWidth = 0;
     std::vector<unsigned char> m_old;
+    std::unique_ptr<tx::windows::PopupCalculator> m_calculator;
 };

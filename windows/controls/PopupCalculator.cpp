@@ -2,6 +2,7 @@
 #include "windows/controls/PopupCalculator.h"
 
 #include "core/Loc.h"
+#include "core/Rounding.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -135,7 +136,18 @@ private:
 
 } // namespace
 
-PopupCalculator::PopupCalculator(QWidget& anchor, double start, Accept accept)
+Chaine TypedAmount(double value, int decimals) {
+    RoundDecimals(value, decimals);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    Chaine typed(text);
+    const Chaine decimal = ELoc::Instance().Language().DecimalSeparator();
+    if (const int point = typed.FindChar('.'); point >= 0 && !decimal.IsEmpty())
+        typed = typed.Left(point) + decimal + typed.Mid(point + 1);
+    return typed;
+}
+
+PopupCalculator::PopupCalculator(QWidget& anchor, double start, Accept accept, const QRect* area)
     : m_accept(std::move(accept)), m_window(std::make_unique<CalculatorWindow>(*this)) {
     m_calculator.Start(start);
     auto* frame = static_cast<QFrame*>(m_window.get());
@@ -176,7 +188,8 @@ PopupCalculator::PopupCalculator(QWidget& anchor, double start, Accept accept)
     layout->addLayout(keys);
     Refresh();
     m_window->adjustSize();
-    m_window->move(anchor.mapToGlobal(QPoint(0, anchor.height())));
+    m_window->move(area != nullptr ? anchor.mapToGlobal(area->bottomLeft() + QPoint(0, 1))
+                                   : anchor.mapToGlobal(QPoint(0, anchor.height())));
     m_window->show();
     m_window->setFocus();
 }

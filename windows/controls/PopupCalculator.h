@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+class QRect;
 class QWidget;
 
 namespace tx::windows {
@@ -36,13 +37,20 @@ private:
     bool m_error = false;
 };
 
-// The popup under `anchor`: the calculator's display and keys, the keyboard too. Enter or "OK"
-// gives the result to `accept` (after "=") and closes it; Escape or a click elsewhere closes it
-// with nothing given.
+// The picture of the buttons that drop the calculator.
+inline constexpr unsigned kCalculatorImage = 19040;
+
+// The result of the calculator written as the user would type it into an amount: rounded half
+// away from zero to `decimals`, with the locale's decimal separator.
+Chaine TypedAmount(double value, int decimals);
+
+// The popup under `anchor` (under `area` of it when given, a grid's cell): the calculator's
+// display and keys, the keyboard too. Enter or "OK" gives the result to `accept` (after "=")
+// and closes it; Escape or a click elsewhere closes it with nothing given.
 class PopupCalculator {
 public:
     using Accept = std::function<void(double)>;
-    PopupCalculator(QWidget& anchor, double start, Accept accept);
+    PopupCalculator(QWidget& anchor, double start, Accept accept, const QRect* area = nullptr);
     ~PopupCalculator();
     PopupCalculator(const PopupCalculator&) = delete;
     PopupCalculator& operator=(const PopupCalculator&) = delete;

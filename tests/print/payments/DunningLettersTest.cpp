@@ -18,6 +18,7 @@
 #include "tables/payments/CGEcheance.h"
 #include "tests/print/payments/PaymentPrintFixture.h"
 
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -336,6 +337,34 @@ TEST_F(DunningLettersTest, ThePageEnablesWhatTheChosenModeUses) {
         // The minimal days follow the level-1 threshold.
         TypeText(page, COptionRelances::IDC_NIVEAU1, "12");
         EXPECT_EQ(page.GetDlgItemText(COptionRelances::IDC_NB_JOURS), "12");
+        return IDCANCEL;
+    });
+    RunMenu(kDunningLetters);
+    EXPECT_EQ(script.Verify(), "");
+}
+
+// The dialog takes the room its largest page needs: every control of the letters' page is
+// inside it, none cut by its lower or right edge.
+TEST_F(DunningLettersTest, TheDialogShowsThePageWhole) {
+    ModalScript script;
+    script.ExpectDialog(CPrintDlg::kTemplate, [](CWnd& dialog) {
+        // Shown, as the user sees it: the sheet lays its pages out in the room it was given.
+        QWidget* window = dialog.GetWidget();
+        window->show();
+        Pump();
+        const QWidget& page = *dynamic_cast<CPrintDlg&>(dialog).GetPage(0)->GetWidget();
+        for (const QWidget* control : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isVisibleTo(&page))
+                continue;
+            // Inside each of the widgets that hold it, up to the dialog: none clips it.
+            for (const QWidget* holder = control->parentWidget(); holder != nullptr;
+                 holder = holder == window ? nullptr : holder->parentWidget()) {
+                const QRect at(control->mapTo(holder, QPoint(0, 0)), control->size());
+                EXPECT_TRUE(holder->rect().contains(at))
+                    << control->metaObject()->className() << " cut by "
+                    << holder->metaObject()->className();
+            }
+        }
         return IDCANCEL;
     });
     RunMenu(kDunningLetters);
