@@ -166,7 +166,7 @@ std::atomic<uint64_t> g_refusedFormats{0};
 
 } // namespace
 
-void NoteRefusedFormat(const char* fmt) {
+void NoteRefusedFormat([[maybe_unused]] const char* fmt) {
     ++g_refusedFormats;
 #ifndef NDEBUG
     std::string text;
