@@ -2,6 +2,7 @@
 // numbered inserts, system error texts and the messages of failed shell launches.
 #include "core/CLocaleScope.h"
 #include "core/Chaine.h"
+#include "core/RefusedFormats.h"
 #include "core/Tableau.h"
 #include "resources/StringIds.h"
 
@@ -132,11 +133,11 @@ Chaine& Chaine::AssignCheckedMessage(const char* fmt,
         if (*p >= '0' && *p <= '9')
             number = number * 10 + (*p++ - '0');
         std::string spec = "s";
-        if (!ReadInsertSpec(p, spec))
+        const ArgKind kind = ReadInsertSpec(p, spec) ? KindOf(spec) : ArgKind::Unsupported;
+        if (kind == ArgKind::Unsupported || !IsPlainConversion(spec, kind)) {
+            tx::core::NoteRefusedFormat(fmt);
             return *this;
-        const ArgKind kind = KindOf(spec);
-        if (kind == ArgKind::Unsupported || !IsPlainConversion(spec, kind))
-            return *this;
+        }
         if (static_cast<int>(inserts.size()) < number)
             inserts.resize(static_cast<size_t>(number));
         inserts[static_cast<size_t>(number - 1)].spec = spec;

@@ -3,7 +3,10 @@
 #include "core/CheckedFormat.h"
 
 #include "core/CLocaleScope.h"
+#include "core/Cp1252.h"
+#include "core/RefusedFormats.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -159,9 +162,28 @@ void AppendValue(std::string& out, const Conversion& c, const int* stars,
     }
 }
 
+std::atomic<uint64_t> g_refusedFormats{0};
+
 } // namespace
 
+void NoteRefusedFormat([[maybe_unused]] const char* fmt) {
+    ++g_refusedFormats;
+#ifndef NDEBUG
+    std::string text;
+    for (const char c : Cp1252ToUtf8(fmt != nullptr ? fmt : ""))
+        text += c == '\n' ? "\\n" : c == '\r' ? "\\r" : std::string(1, c);
+    std::fprintf(stderr, "Format refus\u00e9 (valeurs qui ne lui correspondent pas) : \"%s\"\n",
+                 text.c_str());
+#endif
+}
+
+uint64_t RefusedFormatCount() {
+    return g_refusedFormats.load();
+}
+
+// Every refusal is counted and, with assertions, reported (RefusedFormats.h).
 void ShowRefusedFormat(const char* fmt, std::span<const FormatValue> values, std::string& out) {
+    NoteRefusedFormat(fmt);
     out = fmt;
     const char* separator = " (";
     for (const FormatValue& value : values) {

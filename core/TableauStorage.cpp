@@ -22,7 +22,7 @@ void* NextChunk(void* chunk) {
 }
 
 // A chunk of `slots` element slots linked in front of `previous`.
-void* NewChunk(uint32_t elementSize, uint32_t slots, void* previous) {
+void* NewArrayChunk(uint32_t elementSize, uint32_t slots, void* previous) {
     const std::size_t bytes =
         MiniConAArrayData::kChunkHeader + static_cast<std::size_t>(slots) * elementSize;
     void* chunk = ::operator new(bytes);
@@ -73,7 +73,7 @@ void MiniConAArrayData::Init(uint32_t size, uint32_t n, uint32_t cap) {
     void* chunk = nullptr;
     if (cap > 0) {
         CheckTableSize(cap);
-        chunk = NewChunk(size, cap, nullptr);
+        chunk = NewArrayChunk(size, cap, nullptr);
         try {
             newTable = new void*[cap];
         } catch (...) {
@@ -133,7 +133,7 @@ void MiniConAArrayData::InsertSlots(uint32_t n, uint32_t index, uint32_t extra) 
     CheckTableSize(k + step);
     const auto s = static_cast<uint32_t>(step);
 
-    void* chunk = NewChunk(elementSize, s, chunks);
+    void* chunk = NewArrayChunk(elementSize, s, chunks);
     void** newTable = nullptr;
     try {
         newTable = new void*[k + s];

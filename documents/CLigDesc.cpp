@@ -4,14 +4,15 @@
 #include <cstring>
 
 namespace {
-constexpr int kTable = tx::rec::LigDesc::kTable;
+constexpr int kLigDescTable = tx::rec::LigDesc::kTable;
 }
 
-CLigDesc::CLigDesc() : GDataTable(kTable) {
+CLigDesc::CLigDesc() : GDataTable(kLigDescTable) {
     ReadBlobs(true);
 }
 
-CLigDesc::CLigDesc(int temporary) : GDataTable(kTable, nullptr, temporary, 0, temporary == -2) {
+CLigDesc::CLigDesc(int temporary)
+    : GDataTable(kLigDescTable, nullptr, temporary, 0, temporary == -2) {
     ReadBlobs(true);
 }
 

@@ -100,7 +100,7 @@ constexpr CRemiseBqView::sGenreFenetre kDecaissements{CRemiseVirementView::kTemp
                                                       "D\xE9"
                                                       "caissements"};
 
-Chaine Texte(std::string_view text) {
+Chaine TexteRemise(std::string_view text) {
     return Chaine(std::string(text).c_str());
 }
 
@@ -310,17 +310,17 @@ void CRemiseBqView::InitBanques() {
     m_listeBanques.SubclassDlgItem(kBanque, this);
     for (int32_t pos = m_banques.GetFirst(); pos >= 0; pos = m_banques.GetNext()) {
         const tx::rec::Banque b = m_banques.Rec();
-        const Chaine nom = Texte(b.NomBanque().empty() ? b.CodeBanque() : b.NomBanque());
+        const Chaine nom = TexteRemise(b.NomBanque().empty() ? b.CodeBanque() : b.NomBanque());
         m_listeBanques.SetItemData(m_listeBanques.AddString(nom.c_str()),
                                    DWORD_PTR(m_codesBanques.size()));
-        m_codesBanques.push_back(Texte(b.CodeBanque()));
+        m_codesBanques.push_back(TexteRemise(b.CodeBanque()));
     }
     // The dossier's default bank, else the first.
     m_listeBanques.SetCurSel(m_codesBanques.empty() ? -1 : 0);
     CSociete societe;
     if (societe.ReadSociete(this) < 0)
         return;
-    const Chaine defaut = Texte(societe.Rec().BanqueDefaut());
+    const Chaine defaut = TexteRemise(societe.Rec().BanqueDefaut());
     for (int i = 0; i < m_listeBanques.GetCount(); ++i)
         if (!defaut.IsEmpty() && m_codesBanques[size_t(m_listeBanques.GetItemData(i))] == defaut)
             m_listeBanques.SetCurSel(i);

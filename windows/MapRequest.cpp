@@ -5,24 +5,25 @@
 namespace tx::windows {
 
 namespace {
-MapService& Service() {
+MapService& InstalledMapService() {
     static MapService service;
     return service;
 }
 } // namespace
 
 void SetMapService(MapService service) {
-    Service() = std::move(service);
+    InstalledMapService() = std::move(service);
 }
 
 bool IsMapInstalled() {
-    return Service().installed && Service().locate && Service().installed();
+    return InstalledMapService().installed && InstalledMapService().locate &&
+           InstalledMapService().installed();
 }
 
 bool ShowOnMap(CWnd* parent, const MapRequest& request) {
     if (!IsMapInstalled())
         return false;
-    Service().locate(parent, request);
+    InstalledMapService().locate(parent, request);
     return true;
 }
 

@@ -14,7 +14,7 @@ namespace tx::accounting {
 namespace {
 
 constexpr int kCleTiers = 11;
-constexpr int kCleCompte = 16;
+constexpr int kCleCompteTiers = 16;
 
 // What the record takes of a party, whichever its side.
 struct Tiers {
@@ -92,7 +92,7 @@ void TiersCompta::Noter(bool client, std::string_view code, const Chaine& accoun
 bool TiersCompta::Ecrire(GDataTable& table) const {
     for (const auto& entry : m_records) {
         const Image& image = entry.second;
-        const int32_t pos = table.GetEqual(0, image.data(), kCleCompte);
+        const int32_t pos = table.GetEqual(0, image.data(), kCleCompteTiers);
         std::memcpy(table.GetBuffer(), image.data(), image.size());
         if ((pos >= 0 ? table.Update(pos) : table.Insert()) < 0)
             return false;

@@ -27,7 +27,7 @@ Chaine TexteSociete(const unsigned char* record, uint32_t offset, uint32_t width
     return Chaine(std::string(text, strnlen(text, width)).c_str());
 }
 
-Chaine Texte(std::string_view text) {
+Chaine TexteSociete(std::string_view text) {
     return Chaine(std::string(text).c_str());
 }
 
@@ -97,34 +97,34 @@ TransfertSociete TransfertSociete::Lire() {
     const tx::rec::Societe r = company.Rec();
     const unsigned char* b = company.GetBuffer();
     using Societe = tx::rec::Societe;
-    s.jlAchat = Texte(r.JlAchat());
-    s.jlVente = Texte(r.JlVente());
-    s.jlBanque = Texte(r.JlBanque());
-    s.jlValEnc = Texte(r.JournalEncaissementDefaut());
-    s.jlOD = Texte(r.JlOD());
-    s.jlDecaissement = Texte(r.JlDecaissement());
-    s.libellePiece = Texte(r.LibelleFacture());
+    s.jlAchat = TexteSociete(r.JlAchat());
+    s.jlVente = TexteSociete(r.JlVente());
+    s.jlBanque = TexteSociete(r.JlBanque());
+    s.jlValEnc = TexteSociete(r.JournalEncaissementDefaut());
+    s.jlOD = TexteSociete(r.JlOD());
+    s.jlDecaissement = TexteSociete(r.JlDecaissement());
+    s.libellePiece = TexteSociete(r.LibelleFacture());
     s.libellePieceReference = r.Option2502() != 0;
     s.libellePieceNom = r.LibellePieceNom() != 0;
-    s.reglementsClients = {Texte(r.LibelleReglement()), r.Option2579() != 0,
+    s.reglementsClients = {TexteSociete(r.LibelleReglement()), r.Option2579() != 0,
                            r.LibelleReglClientNom() != 0, r.CommentaireLibelleReglClient() != 0};
-    s.reglementsFourns = {Texte(r.LibelleReglementFourn()), r.LibelleReglFournNumero() != 0,
+    s.reglementsFourns = {TexteSociete(r.LibelleReglementFourn()), r.LibelleReglFournNumero() != 0,
                           r.LibelleReglFournNom() != 0, r.CommentaireLibelleReglFourn() != 0};
-    s.compteFournisseur = Texte(r.CompteDefaut7());
-    s.compteClient = Texte(r.CompteDefaut8());
-    s.compteBanque = Texte(r.CompteDefaut9());
-    s.compteAchat = {Texte(r.CompteAchatVente3()), Texte(r.CompteAchatVente5()),
-                     Texte(r.CompteAchatVente1())};
-    s.compteVente = {Texte(r.CompteAchatVente4()), Texte(r.CompteAchatVente6()),
-                     Texte(r.CompteAchatVente2())};
-    s.comptePortAchat = Texte(r.CompteDivers1());
-    s.comptePortVente = Texte(r.CompteDivers2());
-    s.compteRemiseAchat = Texte(r.CompteDivers3());
-    s.compteRemiseVente = Texte(r.CompteDivers4());
-    s.compteRemiseSuppAchat = s.compteEscompteAchat = Texte(r.CompteDefaut1());
-    s.compteRemiseSuppVente = s.compteEscompteVente = Texte(r.CompteDefaut2());
-    s.compteFraisVente = Texte(r.CompteDefaut5());
-    s.compteFraisAchat = Texte(r.CompteDefaut6());
+    s.compteFournisseur = TexteSociete(r.CompteDefaut7());
+    s.compteClient = TexteSociete(r.CompteDefaut8());
+    s.compteBanque = TexteSociete(r.CompteDefaut9());
+    s.compteAchat = {TexteSociete(r.CompteAchatVente3()), TexteSociete(r.CompteAchatVente5()),
+                     TexteSociete(r.CompteAchatVente1())};
+    s.compteVente = {TexteSociete(r.CompteAchatVente4()), TexteSociete(r.CompteAchatVente6()),
+                     TexteSociete(r.CompteAchatVente2())};
+    s.comptePortAchat = TexteSociete(r.CompteDivers1());
+    s.comptePortVente = TexteSociete(r.CompteDivers2());
+    s.compteRemiseAchat = TexteSociete(r.CompteDivers3());
+    s.compteRemiseVente = TexteSociete(r.CompteDivers4());
+    s.compteRemiseSuppAchat = s.compteEscompteAchat = TexteSociete(r.CompteDefaut1());
+    s.compteRemiseSuppVente = s.compteEscompteVente = TexteSociete(r.CompteDefaut2());
+    s.compteFraisVente = TexteSociete(r.CompteDefaut5());
+    s.compteFraisAchat = TexteSociete(r.CompteDefaut6());
     // The accounts by VAT code: where the first lies and how far apart they are.
     const struct {
         std::array<Chaine, 10> TransfertSociete::*comptes;
@@ -144,7 +144,7 @@ TransfertSociete TransfertSociete::Lire() {
     for (const auto& bloc : parCode)
         for (uint32_t i = 0; i < 10; ++i)
             (s.*bloc.comptes)[i] = TexteSociete(b, bloc.offset + bloc.pas * i, kLargeurCompte);
-    s.devise = Texte(r.CodeDevise());
+    s.devise = TexteSociete(r.CodeDevise());
     s.analytiqueTiers = r.TransfertAnalytiqueTiers() != 0;
     s.tvaEncaissementVente = r.TvaEncaissementVente() != 0;
     s.tvaEncaissementAchat = r.TvaEncaissementAchat() != 0;

@@ -55,12 +55,12 @@ namespace {
 using tx::rec::Client;
 
 enum : UINT {
-    kCodeLabel = 25271,
+    kClientCodeLabel = 25271,
     kCodeId = 26711,
     kNameId = 26712,
     kCivilityId = 26813,
     kFamilyId = 26713,
-    kPagesPlace = 27249
+    kClientPagesPlace = 27249
 };
 constexpr UINT kHiddenStatics[] = {28172, 28173, 28174, 27400, 27401};
 constexpr uint32_t kCodeVariable = 1196, kNameVariable = 1197, kFamilyVariable = 4815,
@@ -168,7 +168,7 @@ BOOL CClientView::Create(CWnd* pParent, CCreateContext* pContext) {
             if (page != m_notes.get())
                 m_pages.push_back(pages.back());
         }
-    m_sheet = tx::parties::MakePageTree(*this, kPagesPlace, pages);
+    m_sheet = tx::parties::MakePageTree(*this, kClientPagesPlace, pages);
     if (!m_sheet)
         return FALSE;
     return TRUE;
@@ -188,7 +188,7 @@ void CClientView::RefreshControls() {
         const bool codeAuto = Settings().codeAuto;
         const bool typedCode = GetPosition() == -1 && !codeAuto;
         m_codeEdit.SetReadOnly(!typedCode);
-        if (CWnd* label = GetDlgItem(int(kCodeLabel)))
+        if (CWnd* label = GetDlgItem(int(kClientCodeLabel)))
             label->EnableWindow(typedCode);
         m_firstFieldId = codeAuto ? kNameId : kCodeId;
         for (CWnd* control : {static_cast<CWnd*>(&m_codeEdit), static_cast<CWnd*>(&m_nameEdit),

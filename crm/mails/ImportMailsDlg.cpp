@@ -33,7 +33,7 @@ namespace {
 
 constexpr int kDroitAffaire = 180;
 constexpr uint8_t kContactsClient = 0;
-constexpr int kCleContactNom = 6;
+constexpr int kCleContactNomMails = 6;
 constexpr const char* kPlacementKey = "Import Mails";
 constexpr const char* kPlacementValue = "Position";
 // A line's item data: the index of its mail.
@@ -101,7 +101,7 @@ BOOL CImportMailsDlg::OnInitDialog() {
     tx::windows::CreateInPlaceOf(m_contact, *this, kContact);
     m_contact.Bind(kTypeZString, m_contactName, int(sizeof m_contactName) - 1);
     m_contact.SetOwner(kContactsClient, m_client.c_str());
-    m_contact.AttachTable(&m_contacts, kCleContactNom, kCleContactNom);
+    m_contact.AttachTable(&m_contacts, kCleContactNomMails, kCleContactNomMails);
 
     if (!tx::entry::Host().HasRight(kDroitAffaire))
         if (CWnd* affaire = GetDlgItem(kAffaire))
@@ -152,7 +152,7 @@ std::string CImportMailsDlg::ContactAddress() const {
     std::strncpy(reinterpret_cast<char*>(key + 1), m_client.c_str(), 11);
     std::strncpy(reinterpret_cast<char*>(key + 12), m_contactName, 82);
     CContacts contacts;
-    if (contacts.GetEqual(kCleContactNom, key, sizeof key - 1) < 0)
+    if (contacts.GetEqual(kCleContactNomMails, key, sizeof key - 1) < 0)
         return {};
     const tx::rec::Contacts contact(contacts.GetBuffer());
     return tx::core::Cp1252ToUtf8(std::string(contact.Email()));

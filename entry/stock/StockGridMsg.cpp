@@ -27,7 +27,7 @@ using tx::rec::Ligne;
 using tx::rec::Piece;
 
 // Item statuses that keep an item out of documents.
-constexpr int kNonFacturable = 0, kEnSommeil = 2;
+constexpr int kStockNonFacturable = 0, kStockEnSommeil = 2;
 // Columns no line may edit: what the document or the line's item gives.
 constexpr uint32_t kJamaisEditables[] = {18660, 18704, 18705, 18706, 18946,
                                          18947, 18967, 18972, 22898};
@@ -225,11 +225,11 @@ bool CStockGridMsg::BeforeWriteLine() {
         Refuse(ids::kArticleHorsStock);
         return false;
     }
-    if (item.Statut() == kEnSommeil) {
+    if (item.Statut() == kStockEnSommeil) {
         Refuse(ids::kArticleSommeilInterdit);
         return false;
     }
-    if (item.Statut() == kNonFacturable) {
+    if (item.Statut() == kStockNonFacturable) {
         Refuse(ids::kArticleNonFacturable);
         return false;
     }

@@ -12,27 +12,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Format {
+struct OutputFormat {
     int protocol;
     const char* extension;
     const char* imageFormat; // Qt's writer of a page image, or none
 };
 
-constexpr Format kFormats[] = {
+constexpr OutputFormat kFormats[] = {
     {kConvertPdf, ".pdf", nullptr},    {kConvertHtml, ".htm", nullptr},
     {kConvertRtf, ".rtf", nullptr},    {kConvertJpeg, ".jpg", "jpeg"},
     {kConvertExcel, ".xlsx", nullptr}, {kConvertTiff, ".tif", "tiff"},
 };
 
-const Format* FindFormat(int protocol) {
-    for (const Format& format : kFormats)
+const OutputFormat* FindFormat(int protocol) {
+    for (const OutputFormat& format : kFormats)
         if (format.protocol == protocol)
             return &format;
     return nullptr;
 }
 
 bool IsPageImagePath(const fs::path& path) {
-    for (const Format& format : kFormats)
+    for (const OutputFormat& format : kFormats)
         if (format.imageFormat != nullptr && path.extension() == format.extension)
             return true;
     return false;
@@ -69,7 +69,7 @@ bool WriteThroughTemporary(const fs::path& target, const FileWriter& write, std:
 } // namespace
 
 const char* DefaultExtension(int protocol) {
-    const Format* format = FindFormat(protocol);
+    const OutputFormat* format = FindFormat(protocol);
     return format != nullptr ? format->extension : ".pdf";
 }
 
@@ -79,7 +79,7 @@ bool IsWrittenFormat(int protocol) {
 
 bool WriteConverted(const ReportPages& pages, int protocol, const std::string& path,
                     const QString& title, std::string& error) {
-    const Format* format = FindFormat(protocol);
+    const OutputFormat* format = FindFormat(protocol);
     if (format == nullptr || !IsWrittenFormat(protocol)) {
         error =
             "impossible d'écrire " + path + " : format " + std::to_string(protocol) + " inconnu";

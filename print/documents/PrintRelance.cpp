@@ -37,7 +37,7 @@ using tx::rec::Ligne;
 using tx::rec::Piece;
 
 constexpr uint8_t kQuoteInProgress = 1;
-constexpr uint8_t kItemLine = 1;
+constexpr uint8_t kRelanceItemLine = 1;
 
 bool IsOrderKind(int kind) {
     return kind == kCommandeClient || kind == kCommandeFournisseur;
@@ -192,7 +192,7 @@ SPrintRelanceCmde::SPrintRelanceCmde(int kind)
 bool IsLateLine(const SPrintRelanceCmde& job, const unsigned char* record) {
     const Ligne line(const_cast<unsigned char*>(record));
     const EDate due = line.DateLivraison();
-    if (line.TypeLigne() != kItemLine || !due.IsValid() || job.ReferenceDate < due ||
+    if (line.TypeLigne() != kRelanceItemLine || !due.IsValid() || job.ReferenceDate < due ||
         line.QuantiteRestante() == 0)
         return false;
     return job.MinDaysLate == 0 ||

@@ -13,7 +13,7 @@
 namespace {
 
 // The currency option page keeps nothing.
-constexpr UINT kCurrencyPage = 4397;
+constexpr UINT kSavedCurrencyPage = 4397;
 
 // The windows attached to the window's own controls, in their window order.
 std::vector<CWnd*> Controls(const CWnd* window) {
@@ -70,8 +70,8 @@ bool CSaveParamPrint::Handles(const CWnd* window, const Chaine& key) const {
     if (window == nullptr || !window->IsWindow() || m_saveDisabled || key.IsEmpty())
         return false;
     const auto* dialog = dynamic_cast<const CDialog*>(window);
-    return window->GetDlgCtrlID() != int(kCurrencyPage) &&
-           (dialog == nullptr || dialog->GetTemplateId() != kCurrencyPage);
+    return window->GetDlgCtrlID() != int(kSavedCurrencyPage) &&
+           (dialog == nullptr || dialog->GetTemplateId() != kSavedCurrencyPage);
 }
 
 void CSaveParamPrint::RestoreParams(CWnd* window, const Chaine& key, bool force) {

@@ -12,15 +12,15 @@ namespace {
 constexpr int kDossierCompta = 1;
 constexpr int kLectureSeule = 254;
 constexpr int kKeyCompteDate = 1, kKeyCompteFlag = 6;
-constexpr int kCompteWidth = 16;
+constexpr int kCompteKeyWidth = 16;
 constexpr uint8_t kModeTiersFournisseurs = 4;
 
 // Key 1's bounds: the account (16 bytes) then a date.
 struct CompteDate {
-    unsigned char bytes[kCompteWidth + 4] = {};
+    unsigned char bytes[kCompteKeyWidth + 4] = {};
     CompteDate(std::string_view compte, const EDate& date) {
-        std::memcpy(bytes, compte.data(), std::min(compte.size(), size_t(kCompteWidth)));
-        date.ToBytes(bytes + kCompteWidth);
+        std::memcpy(bytes, compte.data(), std::min(compte.size(), size_t(kCompteKeyWidth)));
+        date.ToBytes(bytes + kCompteKeyWidth);
     }
 };
 // Every entry of `account`, on key 6.

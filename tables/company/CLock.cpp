@@ -8,11 +8,11 @@
 #include <cstring>
 
 namespace {
-constexpr int kTable = tx::rec::Lock::kTable;
+constexpr int kLockTable = tx::rec::Lock::kTable;
 constexpr int kKeyLength = sizeof(sPieceKey);
 } // namespace
 
-CLock::CLock() : EDataTable(kTable) {}
+CLock::CLock() : EDataTable(kLockTable) {}
 
 int32_t CLock::GetEqualKey(const void* key, int keyNumber, int keyLength) {
     return GetEqual(keyNumber, key, keyLength);

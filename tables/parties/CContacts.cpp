@@ -10,7 +10,7 @@
 using namespace tx::parties;
 
 namespace {
-constexpr int kTable = int(tx::rec::Contacts::kTable);
+constexpr int kContactsTable = int(tx::rec::Contacts::kTable);
 constexpr int kKeyTiers = 6, kKeyPrincipal1 = 8, kKeyPrincipal2 = 9;
 constexpr int kInterlocuteurWidth = int(tx::rec::Contacts::kInterlocuteurWidth);
 
@@ -26,10 +26,10 @@ struct NamedContactKey {
 };
 } // namespace
 
-CContacts::CContacts() : GDataTable(kTable) {}
+CContacts::CContacts() : GDataTable(kContactsTable) {}
 
 CContacts::CContacts(const char* fileName, int placement, int openMode, bool flag)
-    : GDataTable(kTable, fileName, placement, openMode, flag) {}
+    : GDataTable(kContactsTable, fileName, placement, openMode, flag) {}
 
 CContactsTemp::CContactsTemp() : CContacts(nullptr, -1, 0, false) {
     m_workCopy = true;

@@ -12,7 +12,7 @@ using tx::core::ResourceText;
 
 namespace {
 using Rec = tx::rec::EtatAffaire;
-constexpr int kKeyNumero = 0, kKeyLibelle = 1;
+constexpr int kEtatKeyNumero = 0, kEtatKeyLibelle = 1;
 } // namespace
 
 CEtatAffaire::CEtatAffaire() : GDataTable(int(Rec::kTable)) {}
@@ -31,8 +31,8 @@ void CEtatAffaire::CreeEtatsDefaut() {
 int32_t CEtatAffaire::GetOrCreate(std::string_view libelle) {
     char key[Rec::kLibelleEtatWidth] = {};
     std::memcpy(key, libelle.data(), std::min(libelle.size(), sizeof key - 1));
-    SetCurKey(kKeyLibelle);
-    const int32_t found = GetEqual(kKeyLibelle, key, int(sizeof key));
+    SetCurKey(kEtatKeyLibelle);
+    const int32_t found = GetEqual(kEtatKeyLibelle, key, int(sizeof key));
     if (found >= 0)
         return found;
     InitBuffer();
@@ -41,8 +41,8 @@ int32_t CEtatAffaire::GetOrCreate(std::string_view libelle) {
 }
 
 Chaine CEtatAffaire::AfficheEtat(int16_t numero) {
-    SetCurKey(kKeyNumero);
-    if (numero != 0 && GetEqual(kKeyNumero, &numero, int(sizeof numero)) >= 0)
+    SetCurKey(kEtatKeyNumero);
+    if (numero != 0 && GetEqual(kEtatKeyNumero, &numero, int(sizeof numero)) >= 0)
         return Chaine(std::string(Rec().LibelleEtat()).c_str());
     return ResourceText(ids::kEtatAucun);
 }
@@ -50,8 +50,8 @@ Chaine CEtatAffaire::AfficheEtat(int16_t numero) {
 void CEtatAffaire::RemplitCombo(ChoiceList& combo) {
     combo.Clear();
     combo.SetCurSel(combo.AddItem(ResourceText(ids::kEtatAucun), 0));
-    SetCurKey(kKeyLibelle);
-    SetKeyRange(kKeyLibelle, nullptr, 0, nullptr, 0);
+    SetCurKey(kEtatKeyLibelle);
+    SetKeyRange(kEtatKeyLibelle, nullptr, 0, nullptr, 0);
     for (int32_t p = GetFirst(); p >= 0; p = GetNext())
         combo.AddItem(Chaine(std::string(Rec().LibelleEtat()).c_str()), Rec().NumEtat());
 }

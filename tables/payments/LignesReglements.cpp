@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kCleMontant = 4;
 
-Chaine ChampTexte(std::string_view champ) {
+Chaine ChampEnTexte(std::string_view champ) {
     return Chaine(champ.data(), int(champ.size()));
 }
 
@@ -74,10 +74,10 @@ RefusLigne VerifieLigne(CPaiement& paiements) {
 ECurrency MontantDossier(const Paiement& p) {
     double montant = p.MontantDevise();
     const Chaine dossier = AppTables::Get().DeviseDossier();
-    if (ChampTexte(p.CodeDevise()) != dossier) {
+    if (ChampEnTexte(p.CodeDevise()) != dossier) {
         CDevises devises;
-        const double taux =
-            devises.GetTauxConversion(ChampTexte(p.CodeDevise()), dossier, p.DatePaiement(), false);
+        const double taux = devises.GetTauxConversion(ChampEnTexte(p.CodeDevise()), dossier,
+                                                      p.DatePaiement(), false);
         DivideRound(p.MontantDevise(), montant, taux, tx::montants::Decimales());
     }
     return Exact(montant);

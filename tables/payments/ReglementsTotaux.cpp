@@ -12,8 +12,8 @@ using tx::rec::Paiement;
 
 namespace {
 
-constexpr int kCleLettrage = 2, kCleLigne = 3, kCleDate = 8;
-constexpr int kCleEcheancesTiers = 1;
+constexpr int kCleLettrage = 2, kCleLigne = 3, kCleDateTotaux = 8;
+constexpr int kCleEcheancesTiersTotaux = 1;
 
 // (side, code, date) as key 8 holds it.
 void CleDate(const sFenetreReglements& f, const EDate& date, unsigned char (&cle)[16]) {
@@ -43,8 +43,8 @@ void AppliqueOnglet(CPaiement& paiements, const sFenetreReglements& f, uint8_t o
         unsigned char du[16], au[16];
         CleDate(f, f.du, du);
         CleDate(f, f.au, au);
-        paiements.SetCurKey(kCleDate);
-        paiements.SetKeyRange(kCleDate, du, int(sizeof du), au, int(sizeof au));
+        paiements.SetCurKey(kCleDateTotaux);
+        paiements.SetKeyRange(kCleDateTotaux, du, int(sizeof du), au, int(sizeof au));
     } else {
         paiements.SetCurKey(kCleLigne);
         paiements.SetKeyRange(kCleLigne, prefixe.bytes, prefixe.length, nullptr, 0);
@@ -56,8 +56,8 @@ sTotauxReglements CalcTotauxReglements(const sFenetreReglements& f, bool triParD
     CEcheanceRegl echeances;
     echeances.SetFenetre(&f);
     const tx::parties::PartyPrefix prefixe(f.cote, f.code);
-    echeances.SetCurKey(kCleEcheancesTiers);
-    echeances.SetKeyRange(kCleEcheancesTiers, prefixe.bytes, prefixe.length, nullptr, 0);
+    echeances.SetCurKey(kCleEcheancesTiersTotaux);
+    echeances.SetKeyRange(kCleEcheancesTiersTotaux, prefixe.bytes, prefixe.length, nullptr, 0);
     for (int32_t pos = echeances.GetFirst(); pos >= 0; pos = echeances.GetNext()) {
         const tx::rec::GEcheance e = echeances.Rec();
         if (e.Ignoree() != 0)

@@ -12,7 +12,7 @@ namespace tx::stats {
 
 namespace {
 
-constexpr ReglesPeriode kSommeArticles{true, true};
+constexpr ReglesPeriode kSommeArticlesPurgees{true, true};
 
 } // namespace
 
@@ -25,7 +25,8 @@ bool CStatArtMaster::PurgeStat(const tx::rec::Ligne& ligne, CArtMaster& masters,
     const std::string code(TexteChampZ(m.CodeMaster()));
     const std::string depot(TexteChampZ(ligne.CodeDepot()));
     const Precisions& p = AppContext::Get().precisions;
-    const StatPeriode periode = CalculePeriode(*this, code, depot, date, date, 0, kSommeArticles);
+    const StatPeriode periode =
+        CalculePeriode(*this, code, depot, date, date, 0, kSommeArticlesPurgees);
     double qteInv = m.QteInventaireMaster(), valInv = m.ValInventaireMaster();
     ApplyAmount(qteInv, kAmountSubtract, periode.inventaire.qte, p.quantite, true);
     ApplyAmount(valInv, kAmountSubtract, periode.inventaire.val, p.montant, true);

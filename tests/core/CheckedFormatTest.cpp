@@ -1,6 +1,7 @@
 // Formats that are not in the source text: filled only when their conversions match the values,
 // else shown as they stand with the values, never reading a value that was not given.
 #include "core/Chaine.h"
+#include "core/RefusedFormats.h"
 #include "resources/StringIds.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,38 @@ TEST(CheckedFormatTest, StringTableFormatsAreChecked) {
     const Chaine refused = Chaine().FormatRes(ids::kChronologieRefus, "seul");
     EXPECT_EQ(refused.Left(13), "La date du %s");
     EXPECT_EQ(refused.Right(7), " (seul)");
+}
+
+// A refusal is counted, and reported on the standard error stream in a build with assertions,
+// so that a developer sees it; a filled format is neither. The hostile formats above go on.
+TEST(CheckedFormatTest, EachRefusalIsCountedAndReportedToDevelopers) {
+    namespace ids = tx::res::ids;
+    using tx::core::RefusedFormatCount;
+    testing::internal::CaptureStderr();
+    const uint64_t before = RefusedFormatCount();
+    Chaine().FormatChecked("%d pi\xE8"
+                           "ces",
+                           3);
+    Chaine().FormatMessage("%1 seul", "a");
+    Chaine().FormatRes(ids::kOxaDevisPDA, 12LL);
+    EXPECT_EQ(RefusedFormatCount(), before);
+    Chaine().FormatRes(ids::kChronologieRefus, "seul");
+    EXPECT_EQ(RefusedFormatCount(), before + 1);
+    Chaine().FormatMessage("%1!ls! et %1!!", "w");
+    EXPECT_EQ(RefusedFormatCount(), before + 2);
+    const std::string reported = testing::internal::GetCapturedStderr();
+#ifdef NDEBUG
+    EXPECT_EQ(reported, "");
+#else
+    // One line each, the format's line breaks written out.
+    const std::string prefix = "Format refus\u00e9 (valeurs qui ne lui correspondent pas) : \"";
+    const size_t firstEnd = reported.find('\n');
+    ASSERT_NE(firstEnd, std::string::npos) << reported;
+    const std::string first = reported.substr(0, firstEnd);
+    EXPECT_EQ(first.rfind(prefix + "La date du %s est inf\u00e9rieure", 0), 0u) << first;
+    EXPECT_NE(first.find("dossier...\\n(cf l'aide"), std::string::npos) << first;
+    EXPECT_EQ(reported.substr(firstEnd + 1), prefix + "%1!ls! et %1!!\"\n");
+#endif
 }
 
 } // namespace
