@@ -32,12 +32,15 @@ namespace {
 const char* const kRememberedGroup = "Panneau de recherche";
 constexpr int kCaptionPixels = 13;
 
-// The groups' captions: bold and 13 pixels high, in Tahoma where the system has it.
+// The groups' captions: bold and 13 pixels high, in Tahoma where the system has it. The system
+// is asked once: each question goes through the font configuration's aliases, a large part of
+// opening a list with its search panel when asked for every group.
 QFont CaptionFont(QFont font) {
+    static const bool hasTahoma = QFontDatabase::hasFamily(QStringLiteral("Tahoma"));
     font.setBold(true);
     font.setUnderline(false);
     font.setPixelSize(kCaptionPixels);
-    if (QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
+    if (hasTahoma)
         font.setFamily(QStringLiteral("Tahoma"));
     return font;
 }
