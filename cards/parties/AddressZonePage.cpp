@@ -7,6 +7,7 @@
 #include "windows/MapRequest.h"
 #include "windows/controls/CompositeKeyEdits.h"
 
+#include <QWidget>
 #include <cstring>
 
 namespace tx::parties {
@@ -71,6 +72,16 @@ void AddressZonePage::BindZone(bool principal) {
     for (PageEdit* edit : {m_text, m_city})
         if (edit)
             edit->onTyped = [this] { Typed(); };
+    // The fields made in place of the template's come last in the keyboard's order: Tab goes
+    // from the address to the postcode and on to the town, as the zone lays them out.
+    QWidget* previous = nullptr;
+    for (CWnd* field :
+         std::initializer_list<CWnd*>{m_text, m_postal[kBilling], m_postal[kDelivery], m_city})
+        if (QWidget* widget = field ? field->GetWidget() : nullptr) {
+            if (previous)
+                QWidget::setTabOrder(previous, widget);
+            previous = widget;
+        }
     tx::windows::SetItemTip(*this, kAddressMapLink, tx::res::ids::kGeolocalisation);
     ShowCountries(*this, kAddressCountry);
     CheckOne({m_zone.kindOneRadio, m_zone.kindZeroRadio}, m_zone.kindOneRadio);

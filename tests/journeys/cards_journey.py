@@ -162,12 +162,14 @@ with Journey("cards") as j:
         j.type(CONTACT_STREET)
         shows(j, street, CONTACT_STREET)
         j.focus(j.wait_beside("Button", "Code Postal  :", MAIN))
+        # Tab goes on from the postcode to the town it filled, whose text the next word replaces;
+        # the street typed before stays as it is.
         j.type("42100\t")
         town = j.wait_beside("StaticText", "Ville :", MAIN)
-        j.focus(town)
-        j.key("ctrl+a")
+        j.wait(lambda s: j._value_at(s, town) == "Saint-Étienne", "the town of the postcode")
         j.type(CONTACT_TOWN)
         shows(j, town, CONTACT_TOWN)
+        shows(j, street, CONTACT_STREET)
         j.wait_node("Window", "Fiche Clients : C0003 *", MAIN)
         j.key("ctrl+s")
         j.wait_node("Window", "Fiche Clients : C0003", MAIN)

@@ -307,6 +307,33 @@ TEST_F(CustomerCardTest, APostalCodeGivesItsTownToANewCustomersAddresses) {
     EXPECT_EQ(std::string(stored.CodeRepresentant()), "RLY");
 }
 
+// Tab from a postcode that names its town goes on to the town, as the page lays its fields out:
+// the address typed before stays as it is, and the next word typed goes into the town.
+TEST_F(CustomerCardTest, TabFromAPostalCodeGoesOnToTheTownAndLeavesTheAddressAsTyped) {
+    CVilles towns;
+    towns.InitBuffer();
+    towns.Rec().SetPaysVille(tx::parties::CompanyCountry());
+    towns.Rec().SetCodePostal("69002");
+    towns.Rec().SetVille("Lyon");
+    ASSERT_GE(towns.Insert(), 0);
+    StoreCustomer("C0300", "Verrerie du Lac");
+    CClientView* card = CustomerCard("C0300");
+    ASSERT_NE(card, nullptr);
+    card->SendMessage(WM_COMMAND, kAddContact);
+    for (const CClientView::Page page : {CClientView::kAddresses, CClientView::kContacts}) {
+        SCOPED_TRACE(page);
+        Type(*card, page, kAddressText, "12 rue Grenette");
+        Type(*card, page, kBillingPostal, "69002");
+        QTest::keyClick(Control(*card, page, kBillingPostal)->GetWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+        QWidget* city = Control(*card, page, kCity)->GetWidget();
+        ASSERT_EQ(QApplication::focusWidget(), city);
+        QTest::keyClicks(city, "Lyon Cedex");
+        EXPECT_EQ(Text(Control(*card, page, kAddressText)), "12 rue Grenette");
+        EXPECT_EQ(Text(Control(*card, page, kCity)), "Lyon Cedex");
+    }
+}
+
 // A customer kept without address rows (as an import or an older program leaves it) still has
 // its billing address in its record: a save of its bank page writes that address back unchanged,
 // and the addresses page shows it.
