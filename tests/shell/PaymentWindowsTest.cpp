@@ -344,7 +344,9 @@ TEST_F(PaymentWindowsTest, ACustomerChequeAssignedToTwoDueDatesThenTheCentsWritt
                           return IDOK;
                       })
         .ExpectMessageBox(IDYES, "Confirmez")
-        .ExpectMessageBox(IDOK, "1 compte");
+        // The side's word once, not a bare plural; the bounds with the decimal comma.
+        .ExpectMessageBox(IDOK, "1 compte(s) client(s), ayant un \xE9"
+                                "cart compris entre -0,05 et 0,05");
     Run(6326);
     EXPECT_EQ(writeOff.Verify(), "");
     EXPECT_EQ(Regle(e600), Eur("600.03")) << "the difference is written off on its due date";
