@@ -76,11 +76,15 @@ Chaine ModeEcartSociete(CSociete& societe) {
     return code;
 }
 
-Chaine DescriptionTable(uint32_t table) {
+// The dictionary's description of the customers' or suppliers' table; the side's own word
+// (`mot`) when the dictionary gives none, so that the message never reads a bare plural.
+Chaine DescriptionTable(uint32_t table, uint32_t mot) {
     const ESchema* schema = ESchema::Current();
     const DRubricTable* rubric =
         schema && schema->GetDico() ? schema->GetDico()->GetTable(table) : nullptr;
-    return rubric ? rubric->GetDescription() : Chaine();
+    if (rubric != nullptr && !rubric->GetDescription().IsEmpty())
+        return rubric->GetDescription();
+    return tx::core::ResourceText(mot);
 }
 
 void Erreur(CWnd* parent, uint32_t texte) {
@@ -253,7 +257,9 @@ void CGenererEcartDlg::OnOK() {
         const uint32_t table = options.cote == 0 ? tx::rec::Client::kTable : tx::rec::Fourn::kTable;
         const ELanguageInfos& langue = ELoc::Instance().Language();
         Chaine message;
-        message.FormatRes(ids::kEcartsTraites, traites, DescriptionTable(table).c_str(),
+        const uint32_t mot =
+            options.cote == 0 ? ids::kEcartsComptesClients : ids::kEcartsComptesFournisseurs;
+        message.FormatRes(ids::kEcartsTraites, traites, DescriptionTable(table, mot).c_str(),
                           langue.FormatAmount(options.minimal.ToDouble(), decimales).c_str(),
                           langue.FormatAmount(options.maximal.ToDouble(), decimales).c_str());
         TaskMessageBox(this, message, kTaskOk, nullptr, TaskIcon::Information, 0);

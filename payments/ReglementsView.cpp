@@ -27,6 +27,7 @@
 #include "tables/payments/IgnoreReglements.h"
 #include "tables/payments/LignesReglements.h"
 #include "tables/payments/PointageGlobal.h"
+#include "tables/reference/CDevises.h"
 #include "windows/CardView.h"
 
 #include <QApplication>
@@ -288,6 +289,18 @@ void CReglementsView::Actualise() {
     AfficheTotaux();
 }
 
+void CReglementsView::AfficheMontant(int index, UINT id, const ECurrency& montant) {
+    ECurrencyStatic& affiche = m_montants[index];
+    if (!affiche.IsWindow()) {
+        tx::lists::CreateInPlaceOf(affiche, *this, id);
+        affiche.Bind(kTypeDouble, &m_valeurs[index], sizeof(double), tx::montants::Decimales());
+    }
+    m_symbole = CDevises::Affichage(m_fenetre.devise);
+    affiche.currencySymbol = m_symbole.empty() ? nullptr : m_symbole.c_str();
+    m_valeurs[index] = montant.ToDouble();
+    affiche.ValueInString();
+}
+
 void CReglementsView::AfficheTotaux() {
     const std::pair<UINT, const ECurrency*> totaux[] = {{kTotalDu, &m_totaux.du},
                                                         {kTotalPaye, &m_totaux.paye},
@@ -295,8 +308,9 @@ void CReglementsView::AfficheTotaux() {
                                                         {kPointeDu, &m_totaux.pointeDu},
                                                         {kPointePaye, &m_totaux.pointePaye},
                                                         {kEcartPointe, &m_totaux.ecartPointe}};
-    for (const auto& [id, montant] : totaux)
-        SetDlgItemText(id, TexteMontant(*montant).c_str());
+    static_assert(std::size(totaux) + 1 == kNbMontants);
+    for (size_t i = 0; i < std::size(totaux); ++i)
+        AfficheMontant(int(i), totaux[i].first, *totaux[i].second);
     // The balance as the third party's record keeps it, read again after the writes.
     // The party's table class computes the balance when it reads the record.
     const std::unique_ptr<EDataTable> tiers =
@@ -306,7 +320,7 @@ void CReglementsView::AfficheTotaux() {
     if (tiers && tiers->GetEqual(0, code.data(), int(code.size())) >= 0)
         solde = Exact(m_fenetre.cote == 0 ? tx::rec::Client(tiers->GetBuffer()).Encours()
                                           : tx::rec::Fourn(tiers->GetBuffer()).Solde());
-    SetDlgItemText(kSoc, TexteMontant(solde).c_str());
+    AfficheMontant(kNbMontants - 1, kSoc, solde);
     // The buttons follow the totals as the menu's items do.
     UpdateButtons(*this);
 }

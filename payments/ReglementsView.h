@@ -18,6 +18,7 @@
 #include "platform/os/RegKey.h"
 #include "tables/payments/PaiementSaisie.h"
 #include "tables/payments/ReglementsTotaux.h"
+#include "windows/controls/AmountControls.h"
 #include "windows/controls/EGrid.h"
 #include "windows/frames/CFichiersView.h"
 #include "windows/frames/ETabCtrl.h"
@@ -153,6 +154,8 @@ private:
     void InitDevises();
     void InitPeriode();
     void AfficheTotaux();
+    // Total `index` shows `montant` in the place of the form's item `id`.
+    void AfficheMontant(int index, UINT id, const ECurrency& montant);
     // Customers: ignored payments are listed on a dimmed ground.
     void GriseLignesIgnorees();
     // The line being typed is written before a command works on the third party's lines; false
@@ -193,6 +196,12 @@ private:
     EGridSettings m_reglages;
     ETabCtrl m_onglets;
     CComboBox m_devises;
+    // The totals (due, paid, difference, the same ticked) and the third party's balance, each
+    // followed by the symbol of the window's currency.
+    static constexpr int kNbMontants = 7;
+    ECurrencyStatic m_montants[kNbMontants];
+    double m_valeurs[kNbMontants] = {};
+    std::string m_symbole;
     PeriodeSaisie m_periode;
     ERegKey m_cle;
     Chaine m_titreTiers;

@@ -372,9 +372,7 @@ void CRemiseBqView::Actualise() {
 
 void CRemiseBqView::AfficheTotal() {
     m_totalAffiche = m_totaux.devise.ToDouble();
-    m_symboleTotal = CDevises::Symbole(m_remise.devise);
-    if (m_symboleTotal.empty())
-        m_symboleTotal = m_remise.devise;
+    m_symboleTotal = CDevises::Affichage(m_remise.devise);
     m_total.currencySymbol = m_symboleTotal.empty() ? nullptr : m_symboleTotal.c_str();
     m_total.ValueInString();
     // Nothing ticked, nothing to validate or print: the buttons follow the total.

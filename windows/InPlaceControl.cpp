@@ -3,6 +3,7 @@
 #include "platform/ui/Wnd.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -47,6 +48,10 @@ void CreateInPlaceOf(CWnd& control, CWnd& dialog, unsigned id, bool keepText) {
     }
     control.Create(nullptr, text.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP,
                    CRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}, &dialog, id);
+    // A text made in place of a label reads as the label was laid out (an amount on the right).
+    if (auto* from = place != nullptr ? qobject_cast<QLabel*>(place->GetWidget()) : nullptr)
+        if (auto* to = qobject_cast<QLabel*>(control.GetWidget()))
+            to->setAlignment(from->alignment());
     if (place != nullptr && place->GetWidget()->property("txAnchored").toBool() &&
         control.GetWidget() != nullptr && dialog.GetWidget() != nullptr)
         new FollowPlace(*dialog.GetWidget(), *place->GetWidget(), *control.GetWidget());

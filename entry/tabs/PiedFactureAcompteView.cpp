@@ -7,6 +7,7 @@
 #include "tables/base/AppTables.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/company/CSociete.h"
+#include "tables/reference/CDevises.h"
 #include "windows/CardView.h"
 #include "windows/ControlTips.h"
 
@@ -56,7 +57,7 @@ void CPiedFactureAcompteView::Refresh(LPARAM hint) {
         return;
     const tx::rec::Piece p = doc->Copie().Rec();
     SetDlgItemText(kMontantHT, tx::entry::TexteMontant(p.TotalHT()).c_str());
-    m_paiement.SetCurrencySymbol(tx::entry::AffichageDevise(p.CodeDevise()).c_str());
+    m_paiement.SetCurrencySymbol(CDevises::Affichage(p.CodeDevise()).c_str());
     m_champs.Relit();
 }
 

@@ -285,16 +285,11 @@ void PiedPieceView::ShowZones(const CFactureDoc& doc) {
     Montre(*this, std::array{UINT(kPaiementAffiche)}, !ticket && !ici);
 }
 
-std::string tx::entry::AffichageDevise(std::string_view code) {
-    std::string affichage = CDevises::Symbole(code);
-    return affichage.empty() ? std::string(TexteChamp(code).c_str()) : affichage;
-}
-
 const std::string& PiedPieceView::AffichageDevise(std::string_view code) {
     // The currency is read again only when the document changes it, not at every refresh.
     if (code != m_codeDevise) {
         m_codeDevise = code;
-        m_affichageDevise = tx::entry::AffichageDevise(code);
+        m_affichageDevise = CDevises::Affichage(code);
     }
     return m_affichageDevise;
 }

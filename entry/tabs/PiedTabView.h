@@ -26,8 +26,6 @@ namespace tx::entry {
 // away takes the method with it, a method taken away the amount; the amounts to pay and the
 // payment record follow.
 void ApresPaiementSaisi(CFactureDoc& doc, bool montant);
-// How the footers name currency `code`: its symbol, or its code for a currency without one.
-std::string AffichageDevise(std::string_view code);
 } // namespace tx::entry
 
 class PiedPieceView : public tx::entry::PieceTabView<ETabFormView> {

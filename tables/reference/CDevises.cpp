@@ -226,6 +226,11 @@ bool CDevises::IsListeVide() {
     return AppTables::Get().ListeDevises.empty();
 }
 
+std::string CDevises::Affichage(std::string_view code) {
+    const std::string symbole = Symbole(code);
+    return symbole.empty() ? std::string(TexteChamp(code).c_str()) : symbole;
+}
+
 std::string CDevises::Symbole(std::string_view code) {
     CDevises devises;
     char cle[kCodeLength] = {};

@@ -46,6 +46,8 @@ public:
     static bool IsListeVide();
     // The symbol of the currency `code`; empty for an unknown code.
     static std::string Symbole(std::string_view code);
+    // How amounts of the currency `code` are named after them: its symbol, else its code.
+    static std::string Affichage(std::string_view code);
 
     static constexpr int kTable = tx::rec::Devises::kTable;
     static constexpr int kCodeLength = 9;

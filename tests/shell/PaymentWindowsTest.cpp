@@ -138,6 +138,10 @@ protected:
         EXPECT_TRUE(grille.SaveCurrent());
     }
     static std::string Text(CWnd& window, UINT id) { return window.GetDlgItemText(int(id)); }
+    // An amount as a payments window shows it: followed by the window's currency.
+    static std::string Amount(const CReglementsView& view, const std::string& amount) {
+        return amount + " " + CDevises::Affichage(view.GetFenetre().devise);
+    }
     static ECurrency Regle(int32_t echeance) {
         CGEcheance e;
         EXPECT_GE(e.RePos(echeance), 0);
@@ -301,7 +305,7 @@ TEST_F(PaymentWindowsTest, ACustomerChequeAssignedToTwoDueDatesThenTheCentsWritt
     EXPECT_EQ(script.Verify(), "") << "no due date of 1,000.00: no question";
     ASSERT_EQ(view->GetGrille().GetRowCount(), 1);
     EXPECT_EQ(view->GetTotaux().paye, Eur("1000"));
-    EXPECT_EQ(Text(*view, CReglementsView::kEcart), "250,03");
+    EXPECT_EQ(Text(*view, CReglementsView::kEcart), Amount(*view, "250,03"));
 
     Select(view->GetGrille(), view->GetGrille().GetRowPosition(0));
     script.ExpectDialog(CAffectPaiementDlg::kClient, Assigns({e400, e600}));
@@ -340,7 +344,9 @@ TEST_F(PaymentWindowsTest, ACustomerChequeAssignedToTwoDueDatesThenTheCentsWritt
                           return IDOK;
                       })
         .ExpectMessageBox(IDYES, "Confirmez")
-        .ExpectMessageBox(IDOK, "1 compte");
+        // The side's word once, not a bare plural; the bounds with the decimal comma.
+        .ExpectMessageBox(IDOK, "1 compte(s) client(s), ayant un \xE9"
+                                "cart compris entre -0,05 et 0,05");
     Run(6326);
     EXPECT_EQ(writeOff.Verify(), "");
     EXPECT_EQ(Regle(e600), Eur("600.03")) << "the difference is written off on its due date";
@@ -746,7 +752,7 @@ TEST_F(PaymentWindowsTest, TheGridMenuIgnoresAndRestoresLinesAndRecomputesTheBal
     EXPECT_EQ(view->GetTotaux().du, Eur("300"));
     EXPECT_EQ(view->GetTotaux().paye, ECurrency());
     EXPECT_EQ(EncoursClient("C0001"), Eur("300"));
-    EXPECT_EQ(Text(*view, CReglementsView::kSoc), "300,00");
+    EXPECT_EQ(Text(*view, CReglementsView::kSoc), Amount(*view, "300,00"));
     EXPECT_EQ(Regle(e600), Eur("600")) << "ignoring settles nothing";
     EXPECT_EQ(view->GetGrille().GetRowCount(), 1) << "an ignored line stays listed";
     auto* table = qobject_cast<QTableWidget*>(view->GetGrille().GetWidget());
@@ -981,7 +987,8 @@ TEST_F(PaymentWindowsTest, ALineTypedInTheGridIsWrittenWhenTheRowIsLeft) {
               EDate(aujourdhui.day, aujourdhui.month, aujourdhui.year));
     EXPECT_EQ(EncoursClient("C0001"), encours - Eur("350.40"));
     EXPECT_EQ(view->GetTotaux().paye, Eur("350.40"));
-    EXPECT_EQ(Text(*view, CReglementsView::kSoc), TexteMontant(encours - Eur("350.40")).c_str());
+    EXPECT_EQ(Text(*view, CReglementsView::kSoc),
+              Amount(*view, TexteMontant(encours - Eur("350.40")).c_str()));
 
     // Changed in place: the balance moves by the difference only.
     ASSERT_TRUE(grille.SetFocusLine(1));
