@@ -346,6 +346,7 @@ void DossierApp::RunUpgradeLevels() {
         UpgradeStep::RebuildStatistiques,
         UpgradeStep::AddNouveauxTauxTVA,
     };
+    static_assert(kLevelSteps[kNiveauMajStatistiques] == UpgradeStep::RebuildStatistiques);
     for (;;) {
         DossierRecordView record(m_societe->GetBuffer());
         const uint16_t level = record.NiveauMaj();

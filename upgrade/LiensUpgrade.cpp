@@ -54,7 +54,12 @@ bool RebuildLiensEcheances(IProgressDlg* dialog) {
     CEchLink liens;
     PhaseProgress progress(dialog, 0);
     const auto texts = [&] { return TextesPaiement(payments.Rec()); };
-    return ForEachRecord(payments, progress, 0, texts, [&] {
+    progress.Begin(0, payments);
+    // The payments' positions read first: each write would have the walk read its range again.
+    for (const int32_t at : PositionsOf(payments)) {
+        if (payments.RePos(at) != at)
+            return false;
+        progress.Step(texts);
         tx::rec::Paiement p = payments.Rec();
         if (p.NumLettrage() != 0) {
             bool trouvee = false;
@@ -67,8 +72,10 @@ bool RebuildLiensEcheances(IProgressDlg* dialog) {
             if (!trouvee)
                 p.SetNumLettrage(0);
         }
-        return Written(payments.Update(-1));
-    });
+        if (!Written(payments.Update(-1)))
+            return false;
+    }
+    return true;
 }
 
 } // namespace tx::upgrade

@@ -18,6 +18,7 @@
 #include "resources/StringIds.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"
+#include "tables/reference/CTableauBord.h"
 #include "tables/stats/CStatCli.h"
 #include "upgrade/StepSupport.h"
 
@@ -38,9 +39,15 @@ bool EstVente(int8_t kind) {
     return kind == kFacture || kind == kTicket;
 }
 
-// Zeroes `width` bytes at each of `offsets` in every record of table `number`, rewritten.
-bool Efface(int number, std::initializer_list<uint32_t> offsets, uint32_t width) {
+// Zeroes `width` bytes at each of `offsets` in every record of table `number` whose first key
+// starts with `prefixe` (every record when empty), rewritten.
+bool Efface(int number, std::initializer_list<uint32_t> offsets, uint32_t width,
+            std::string_view prefixe = {}) {
     EDataTable table(number);
+    if (!prefixe.empty()) {
+        table.SetCurKey(0);
+        table.SetKeyRange(0, prefixe.data(), int(prefixe.size()), nullptr, 0);
+    }
     return ForEachRecord(table, [&] {
         for (uint32_t offset : offsets)
             std::memset(table.GetBuffer() + offset, 0, width);
@@ -197,11 +204,15 @@ bool RebuildStatistiques(IProgressDlg* dialog) {
             dialog->StepIt();
         return ok;
     };
+    // Only the dashboard's customer records are posted again: its supplier records keep their
+    // purchases.
+    const int16_t clients = CTableauBord::kTypeClients;
+    const std::string_view tableauClients(reinterpret_cast<const char*>(&clients), sizeof clients);
     if (!etape(SupprimeTout(StatFamCli::kTable)) ||
         !etape(Efface(TableauBord::kTable,
                       {TableauBord::kMontantTTCOffset, TableauBord::kMontantHTOffset,
                        TableauBord::kMargeOffset},
-                      96)) ||
+                      96, tableauClients)) ||
         !etape(SupprimeTout(StatCli::kTable)) ||
         !etape(Efface(StatEch::kTable, {StatEch::kNetTTCOffset, StatEch::kNetHTOffset}, 8)) ||
         !Efface(StatArt::kTable, {StatArt::kVentesNetTTCOffset}, 96) ||

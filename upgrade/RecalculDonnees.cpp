@@ -109,11 +109,11 @@ bool RecalculRun::Execute() {
     Etape(13);
     // The customers' and families' statistics, the dashboard and the due-date statistics from
     // the documents just posted.
-    return RebuildStatistiques(m_progress);
+    return !m_statistiques || RebuildStatistiques(m_progress);
 }
 
 RecalculFin RecalculDonnees(IProgressDlg* progress, const std::function<void(int)>& etape,
-                            RecalculBilan& bilan) {
+                            RecalculBilan& bilan, bool statistiques) {
     bilan = RecalculBilan();
     DrapeauRecalcul drapeau;
     // Every document computed reads the company record: read once for the run, which does not
@@ -123,16 +123,16 @@ RecalculFin RecalculDonnees(IProgressDlg* progress, const std::function<void(int
     TableTransaction transaction(pieces);
     if (!transaction.Started())
         return RecalculFin::Echec;
-    RecalculRun run(progress, etape, bilan);
+    RecalculRun run(progress, etape, bilan, statistiques);
     const bool fait = run.Execute();
     if (!transaction.Finish(fait))
         return run.Annule() ? RecalculFin::Annule : RecalculFin::Echec;
     return RecalculFin::Fait;
 }
 
-bool RecalculerDonnees(IProgressDlg* progress) {
+bool RecalculerDonnees(IProgressDlg* progress, bool statistiques) {
     RecalculBilan bilan;
-    return RecalculDonnees(progress, {}, bilan) == RecalculFin::Fait;
+    return RecalculDonnees(progress, {}, bilan, statistiques) == RecalculFin::Fait;
 }
 
 } // namespace tx::upgrade

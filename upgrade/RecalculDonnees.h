@@ -37,8 +37,10 @@ extern const std::array<uint32_t, 14> kEtapesRecalcul;
 
 // Runs the recalculation on the open dossier. `progress` (may be null) shows the bar of each
 // step and is asked between records whether the user cancelled; `etape` (may be empty) is told
-// the index in kEtapesRecalcul of each step as it begins.
+// the index in kEtapesRecalcul of each step as it begins. Without `statistiques`, the last
+// step (the statistics rebuilt from the documents) is left to the caller, which rebuilds them
+// itself afterwards.
 RecalculFin RecalculDonnees(IProgressDlg* progress, const std::function<void(int)>& etape,
-                            RecalculBilan& bilan);
+                            RecalculBilan& bilan, bool statistiques = true);
 
 } // namespace tx::upgrade

@@ -38,8 +38,9 @@ private:
 
 class RecalculRun {
 public:
-    RecalculRun(IProgressDlg* progress, const std::function<void(int)>& etape, RecalculBilan& bilan)
-        : m_progress(progress), m_etape(etape), m_bilan(bilan) {}
+    RecalculRun(IProgressDlg* progress, const std::function<void(int)>& etape, RecalculBilan& bilan,
+                bool statistiques)
+        : m_progress(progress), m_etape(etape), m_bilan(bilan), m_statistiques(statistiques) {}
 
     // Every step in order; false as soon as a write fails or the user cancels (Annule says
     // which).
@@ -84,6 +85,7 @@ private:
     IProgressDlg* m_progress;
     const std::function<void(int)>& m_etape;
     RecalculBilan& m_bilan;
+    bool m_statistiques;
     bool m_annule = false;
     // Documents whose header was already looked at, by their 9-byte key.
     std::set<std::string> m_entetes;

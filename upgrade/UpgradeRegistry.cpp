@@ -5,6 +5,7 @@
 #include "core/ChainePath.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Societe.h"
+#include "dossier/DossierRecord.h"
 #include "platform/engine/EDataTable.h"
 #include "resources/StringIds.h"
 #include "tables/base/AppTables.h"
@@ -70,7 +71,18 @@ void RegisterUpgradeSteps(tx::dossier::UpgradeSteps& steps, UpgradeContext conte
                    AvecProgress(context, UpgradeEcheancesPaiements));
     steps.Register(UpgradeStep::RecalcArticles, AvecProgress(context, RecalcArticles));
     steps.Register(UpgradeStep::RebuildStatistiques, AvecProgress(context, RebuildStatistiques));
-    steps.Register(UpgradeStep::RecalculerDonnees, AvecProgress(context, RecalculerDonnees));
+    // Before the level that rebuilds the statistics, the opening rebuilds them after the
+    // recalculation (one-time steps run before the levels, and a crash before that level's
+    // commit leaves it to run again): the recalculation's own rebuild would be thrown away.
+    steps.Register(UpgradeStep::RecalculerDonnees, [context] {
+        EDataTable* record = context.dossierRecord ? context.dossierRecord() : nullptr;
+        const bool rebuiltLater =
+            record != nullptr && tx::dossier::DossierRecordView(record->GetBuffer()).NiveauMaj() <=
+                                     tx::dossier::kNiveauMajStatistiques;
+        SocieteOuverte societe(record);
+        std::unique_ptr<IProgressDlg> progress = Progress(context);
+        return RecalculerDonnees(progress.get(), !rebuiltLater);
+    });
     steps.Register(UpgradeStep::UpgradeReglementsEcheances, [&steps, context] {
         std::unique_ptr<IProgressDlg> progress = Progress(context);
         return UpgradeReglementsEcheances(

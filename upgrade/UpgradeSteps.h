@@ -83,7 +83,8 @@ bool CorrigerEcheancesV9(IProgressDlg* progress = nullptr);
 // keep only their first VAT code, in all five.
 bool UpgradeFactPeriodeEtTarifs(IProgressDlg* progress = nullptr);
 // The data recalculation (RecalculDonnees.h) as a step of the opening: true when it completed.
-bool RecalculerDonnees(IProgressDlg* progress = nullptr);
+// Without `statistiques`, the statistics are left for the opening's own rebuild.
+bool RecalculerDonnees(IProgressDlg* progress = nullptr, bool statistiques = true);
 // Customers' sales of the previous calendar year computed again.
 bool MajCAClients(IProgressDlg* progress = nullptr);
 // Every agenda event takes the alert delay `delai` when the user has one (`aDelai`) and the

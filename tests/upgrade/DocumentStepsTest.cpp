@@ -15,6 +15,7 @@
 #include "dictionary/rec/StatArt.h"
 #include "dictionary/rec/StatCli.h"
 #include "dictionary/rec/StatFamArt.h"
+#include "dictionary/rec/TableauBord.h"
 
 #include <functional>
 #include <sstream>
@@ -105,6 +106,16 @@ TEST_F(DocumentStepsTest, StatisticsAreRebuiltFromInvoicesAndTillReceiptsOnly) {
         s.SetAnnee(2019);
         s.SetNetHT(2, 999);
     });
+    // The dashboard's customer and supplier records of the year: only the customers' are
+    // rebuilt, the suppliers' purchases stay.
+    for (const int16_t type : {20, 9})
+        Add<tx::rec::TableauBord>([type](tx::rec::TableauBord t) {
+            t.SetTypeEnreg(type);
+            t.SetAnnee(2019);
+            t.SetMontantHT(2, 777);
+            t.SetMontantTTC(2, 888);
+            t.SetMarge(2, 99);
+        });
     // Item statistics: ART1 has a record for its warehouse and year, ART2 has none.
     for (const char* code : {"ART1", "ART2"})
         Add<tx::rec::Article>([&](tx::rec::Article a) {
@@ -151,6 +162,12 @@ TEST_F(DocumentStepsTest, StatisticsAreRebuiltFromInvoicesAndTillReceiptsOnly) {
                    Text(s.Marge(2));
         });
         EXPECT_EQ(clients, (std::vector<std::string>{"C1 2019 0 150 180 15"}));
+        const std::vector<std::string> tableau =
+            Rows<tx::rec::TableauBord>([](tx::rec::TableauBord t) {
+                return std::to_string(t.TypeEnreg()) + " " + Text(t.MontantHT(2)) + " " +
+                       Text(t.MontantTTC(2)) + " " + Text(t.Marge(2));
+            });
+        EXPECT_EQ(tableau, (std::vector<std::string>{"9 777 888 99", "20 150 180 15"}));
         const std::vector<std::string> articles = Rows<tx::rec::StatArt>([](tx::rec::StatArt s) {
             return Text(s.VentesNetTTC(1)) + " " + Text(s.VentesNetTTC(2));
         });
