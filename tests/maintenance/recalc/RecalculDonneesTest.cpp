@@ -8,6 +8,7 @@
 #include "dictionary/rec/EventLog.h"
 #include "dictionary/rec/GEcheance.h"
 #include "dictionary/rec/StatArt.h"
+#include "dictionary/rec/TableauBord.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentEffects.h"
 #include "dossier/GDataTable.h"
@@ -88,6 +89,17 @@ Figures DossierFigures() {
         const tx::rec::Fourn f(t.GetBuffer());
         figures["supplier " + std::string(f.sFrnCode())] =
             Chaine().Format("due %.2f paid %.2f", f.TotalFacture(), f.TotalRegle()).c_str();
+    });
+    // The dashboard's year of customer sales and of supplier purchases.
+    WalkRecalcTable(tx::rec::TableauBord::kTable, [&](GDataTable& t, int32_t) {
+        const tx::rec::TableauBord d(t.GetBuffer());
+        double ht = 0, ttc = 0;
+        for (int month = 0; month < 12; ++month) {
+            ht += d.MontantHT(month);
+            ttc += d.MontantTTC(month);
+        }
+        figures[Chaine().Format("dashboard %d %d", int(d.TypeEnreg()), int(d.Annee())).c_str()] =
+            Chaine().Format("HT %.2f TTC %.2f", ht, ttc).c_str();
     });
     WalkRecalcTable(tx::rec::Piece::kTable, [&](GDataTable& t, int32_t) {
         const tx::rec::Piece p(t.GetBuffer());
@@ -269,6 +281,9 @@ TEST_F(RecalculDonneesTest, DamagedFiguresComeBackToWhatTheDocumentsPosted) {
     // The invoice is due by its customer, the supplier invoice to its supplier.
     for (const char* party : {"customer CLI0042", "supplier F0001"})
         ASSERT_NE(posted.at(party).rfind("due 0.00", 0), 0U) << posted.at(party);
+    // Both posted into the dashboard: the customers' sales and the suppliers' purchases.
+    for (const char* dashboard : {"dashboard 20 2026", "dashboard 9 2026"})
+        ASSERT_NE(posted.at(dashboard).rfind("HT 0.00", 0), 0U) << posted.at(dashboard);
 
     ModalScript script;
     EXPECT_EQ(RunConfirmed(script), "");
