@@ -2,15 +2,11 @@
 // quantity formula, and with the eco-participation), against the same walk with the computation
 // suspended (the baseline, measured in the same run); seeks by code and by barcode; an exact count
 // of the items, no bounds set (what a progress bar or a summary asks before such a walk).
-#include "tables/items/ArticleSociete.h"
-#include "tables/items/CArticle.h"
-#include "tables/items/CFamille.h"
-#include "tables/items/EcoMobilier.h"
+#include "bench/items/ItemsWorld.h"
 #include "tests/support/BenchDossier.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -20,20 +16,6 @@
 namespace {
 
 constexpr int kItems = 50000;
-constexpr int kFamilies = 40;
-constexpr int kEcoCodes = 20;
-
-std::string Code(int i) {
-    char text[17];
-    std::snprintf(text, sizeof text, "ART%08d", i);
-    return text;
-}
-
-std::string Barcode(int i) {
-    char text[17];
-    std::snprintf(text, sizeof text, "37%011d", i);
-    return text;
-}
 
 std::string Key(const std::string& text) {
     std::string key(text);
@@ -43,58 +25,9 @@ std::string Key(const std::string& text) {
 
 // One dossier for the whole run, filled once.
 struct Dossier : tx::bench::Dossier {
-    ArticleSociete societe;
+    tx::bench::ItemCompany company;
 
-    Dossier() {
-        societe.tauxTva = {0, 20, 5.5, 10, 0, 0, 0, 0, 0, 0};
-        societe.coeff = {2, 1.8, 1.5, 1.2, 0};
-        societe.codeTva = {1, 1, 1, 1, 1};
-        ArticleSociete::Install(&societe);
-        Fill();
-    }
-    ~Dossier() { ArticleSociete::Install(nullptr); }
-
-    void Fill() {
-        CFamille familles;
-        familles.StartTransaction();
-        for (int f = 0; f < kFamilies; ++f) {
-            familles.InitBuffer();
-            familles.Rec().SetCodeFam("FAM" + std::to_string(f));
-            familles.Rec().SetCalculTPF(uint8_t(f % 2));
-            familles.Insert();
-        }
-        CBaremeEcoMobilier bareme;
-        bareme.InitBuffer();
-        bareme.Rec().SetCodeBareme("B1");
-        bareme.Rec().SetMontantBareme(1.2);
-        bareme.Rec().SetbBaremeAuPoids(1);
-        bareme.Insert();
-        CEcoMobilier eco;
-        for (int e = 1; e <= kEcoCodes; ++e) {
-            eco.InitBuffer();
-            eco.Rec().SetCodeEcoMobilier(int16_t(e));
-            eco.Rec().SetCodeBareme("B1");
-            eco.Insert();
-        }
-        CArticle articles;
-        articles.bSuspendCalc = true;
-        for (int i = 0; i < kItems; ++i) {
-            articles.InitBuffer();
-            tx::rec::Article a = articles.Rec();
-            a.SetCode(Code(i));
-            a.SetDesignation("Article " + std::to_string(i));
-            a.SetCodeFam("FAM" + std::to_string(i % kFamilies));
-            a.SetCodeBarre(Barcode(i));
-            a.SetPxAchat(1 + i % 97);
-            a.SetCodeEcoMobilier(int16_t(1 + i % kEcoCodes));
-            a.SetPoidsNet(float(100 + i % 900));
-            a.SetFormuleQte("A*B");
-            a.SetDim1(2);
-            a.SetDim2(3);
-            articles.Insert();
-        }
-        familles.CloseTransaction();
-    }
+    Dossier() { tx::bench::FillItems(kItems); }
 };
 
 Dossier& TheDossier() {
@@ -157,10 +90,10 @@ void Seek(benchmark::State& state, int key, std::string (*text)(int)) {
 }
 
 void BM_GetEqualCode(benchmark::State& state) {
-    Seek(state, 0, Code);
+    Seek(state, 0, tx::bench::ItemCode);
 }
 void BM_GetEqualBarcode(benchmark::State& state) {
-    Seek(state, 3, Barcode);
+    Seek(state, 3, tx::bench::ItemBarcode);
 }
 
 } // namespace

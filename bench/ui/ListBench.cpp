@@ -4,12 +4,16 @@
 // in a list narrowed to a key range (a type-ahead text every name begins with). Each action is
 // one iteration and ends with the grid painted; none of them should depend on the size of the
 // table. The floor: raw SQLite reading the last page of the range on the same file in the same
-// run; the ratios to it are printed after the table.
+// run; the ratios to it are printed after the table. The items list too, opened and paged down at
+// 10,000 and 100,000 items (and a million with TX_BENCH_MILLION): every row it shows computes the
+// item's computed fields (prices, family, formula, eco-participation) as it is read.
 #include "bench/RawRatios.h"
 #include "bench/WorldsBySize.h"
+#include "bench/items/ItemsWorld.h"
 #include "dictionary/rec/Villes.h"
 #include "lists/browse/BrowseView.h"
 #include "platform/engine/EDataTable.h"
+#include "tables/items/ArticleCounter.h"
 #include "tests/support/BenchDossier.h"
 
 #include <QApplication>
@@ -20,10 +24,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -76,20 +82,36 @@ World& WorldOf(long records) {
     return tx::bench::WorldOf<World>(records);
 }
 
+// A dossier of items, with their families and eco-participation codes.
+struct ItemsWorld {
+    tx::bench::Dossier dossier;
+    tx::bench::ItemCompany company;
+    std::unique_ptr<CArticle> items;
+
+    explicit ItemsWorld(long count) {
+        qputenv("XDG_CONFIG_HOME", (dossier.folder + "/config").c_str());
+        tx::bench::FillItems(int(count));
+        items = std::make_unique<CArticle>();
+    }
+};
+
 // A list window of 40 visible rows in a shown top window.
 struct ListWindow {
     CWnd top;
     CBrowseView* view = nullptr;
 
-    explicit ListWindow(EDataTable& table) {
+    // The towns list by default; the program's items list shows these columns.
+    explicit ListWindow(EDataTable& table, const char* name = "Listes/Villes",
+                        std::initializer_list<const char*> columns = {"CodePostal", "Ville",
+                                                                      "PaysVille"}) {
         top.Create(nullptr, "", 0, CRect{0, 0, 700, 900}, nullptr, 0);
         top.GetWidget()->show();
         view = new CBrowseView;
         const DRubricTable* rubric = table.GetRubric();
-        view->SetList(&table, "Listes/Villes",
-                      {rubric->FindVariable("CodePostal")->GetAccelerator(),
-                       rubric->FindVariable("Ville")->GetAccelerator(),
-                       rubric->FindVariable("PaysVille")->GetAccelerator()});
+        std::vector<uint32_t> accelerators;
+        for (const char* column : columns)
+            accelerators.push_back(rubric->FindVariable(column)->GetAccelerator());
+        view->SetList(&table, name, std::move(accelerators));
         view->Create(&top, nullptr);
         view->GetWidget()->setGeometry(0, 0, 700, 900);
         view->Grid().m_nRowHeight = 20;
@@ -157,6 +179,32 @@ void BM_OpenList(benchmark::State& state) {
     }
 }
 
+// The items list as the program opens it, on the items of the case's size.
+std::unique_ptr<ListWindow> ItemsList(const benchmark::State& state) {
+    CArticle& items = *tx::bench::WorldOf<ItemsWorld>(state.range(0)).items;
+    return std::make_unique<ListWindow>(
+        items, "Listes/Articles",
+        std::initializer_list<const char*>{"Code", "Designation", "CodeFam", "PxAchat"});
+}
+
+// How many times per iteration the items' computed fields were worked out.
+void CountCalcs(benchmark::State& state, long before) {
+    state.counters["calcs"] = double(ArticleCalcExtCount() - before) / double(state.iterations());
+}
+
+void BM_OpenItemsList(benchmark::State& state) {
+    ItemsList(state); // the world is made outside the timing
+    const long calcs = ArticleCalcExtCount();
+    for (auto _ : state) {
+        auto list = ItemsList(state);
+        state.PauseTiming();
+        benchmark::DoNotOptimize(list->view->Grid().GetNumberRows());
+        list.reset();
+        state.ResumeTiming();
+    }
+    CountCalcs(state, calcs);
+}
+
 void BM_PageDown(benchmark::State& state) {
     World& world = WorldOf(state.range(0));
     ListWindow list(*world.towns);
@@ -165,6 +213,16 @@ void BM_PageDown(benchmark::State& state) {
     for (auto _ : state)
         list.Key(Qt::Key_PageDown);
     state.counters["rows"] = double(list.view->Grid().GetNumberRows());
+}
+
+void BM_ItemsPageDown(benchmark::State& state) {
+    auto list = ItemsList(state);
+    list->Grid()->setFocus();
+    const long calcs = ArticleCalcExtCount();
+    for (auto _ : state)
+        list->Key(Qt::Key_PageDown);
+    CountCalcs(state, calcs);
+    state.counters["rows"] = double(list->view->Grid().GetNumberRows());
 }
 
 // Page down and up again over rows already read.
@@ -255,8 +313,16 @@ void AllSizes(benchmark::internal::Benchmark* bench, bool narrowed, int iteratio
     bench->Iterations(iterations)->Unit(benchmark::kMillisecond);
 }
 
+void ItemSizes(benchmark::internal::Benchmark* bench, int iterations) {
+    for (long size : tx::bench::SizesUpToAMillion())
+        bench->Arg(size);
+    bench->Iterations(iterations)->Unit(benchmark::kMillisecond);
+}
+
 BENCHMARK(BM_RawLastPage)->Apply([](auto* b) { AllSizes(b, false, 1000); });
 BENCHMARK(BM_OpenList)->Apply([](auto* b) { AllSizes(b, false, 20); });
+BENCHMARK(BM_OpenItemsList)->Apply([](auto* b) { ItemSizes(b, 20); });
+BENCHMARK(BM_ItemsPageDown)->Apply([](auto* b) { ItemSizes(b, 100); });
 BENCHMARK(BM_PageDown)->Apply([](auto* b) { AllSizes(b, true, 100); });
 BENCHMARK(BM_PageDownUpLoaded)->Arg(10000)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintOnly)->Arg(10000)->Iterations(100)->Unit(benchmark::kMillisecond);
@@ -282,5 +348,6 @@ int main(int argc, char** argv) {
                     {"BM_TypeAheadSearch", "BM_RawLastPage"}});
     benchmark::Shutdown();
     tx::bench::Worlds<World>().clear();
+    tx::bench::Worlds<ItemsWorld>().clear();
     return 0;
 }
