@@ -9,6 +9,7 @@
 
 class CWnd;
 class EDataListCtrl;
+class QWidget;
 
 namespace tx::parties {
 
@@ -16,5 +17,9 @@ namespace tx::parties {
 // `enabled` says; the chosen command goes to `target`.
 void ConnectPageListMenu(EDataListCtrl& list, UINT menuId, std::span<const UINT> commands,
                          std::function<bool(UINT)> enabled, CWnd& target);
+// Opens `menuId` at `at` (in `view`'s coordinates), each of `commands` enabled as `enabled`
+// says; the command chosen, 0 for none.
+UINT TrackPageMenu(QWidget& view, CPoint at, UINT menuId, std::span<const UINT> commands,
+                   const std::function<bool(UINT)>& enabled, CWnd& owner);
 
 } // namespace tx::parties

@@ -3,10 +3,9 @@
 #include "cards/parties/ClientView.h"
 #include "cards/parties/PageListMenu.h"
 #include "windows/InPlaceControl.h"
-#include "windows/controls/DataListCtrl.h"
+#include "windows/controls/GridLayoutStore.h"
 
-#include <QKeyEvent>
-#include <QTreeWidget>
+#include <QAbstractScrollArea>
 
 namespace tx::parties {
 
@@ -17,28 +16,27 @@ constexpr UINT kAddressMenuCommands[] = {PartyAddressPage::kAdd, PartyAddressPag
                                          PartyAddressPage::kDelete};
 constexpr uint32_t kAddressListColumns[] = {31102, 31103, 31104};
 constexpr AddressPageIds kCustomerAddressIds{
-    4188, {26727, 26733, 26974, 26858, 26859, 26850}, 27655, 27656};
+    4188, {26727, 26733, 26974, 26858, 26859, 26850}, 27655, 27656, "Grilles/Client/Adresses"};
+// The tables whose fields the list's display properties never offer as columns.
+const std::vector<uint32_t> kHiddenTables{1190, 1427};
 
-// Insert and Delete in the list of addresses add and delete an address; no shortcut of the card
-// takes them from the list.
-class AddressListKeys : public QObject {
+// The list of addresses is only read: choosing a row shows its address; Insert and Delete add
+// and delete an address; the right click opens the list's menu.
+class AddressListMsg : public EGridMsg {
 public:
-    AddressListKeys(QObject* list, PartyAddressPage& page) : QObject(list), m_page(page) {
-        list->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
-            return QObject::eventFilter(watched, event);
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Insert && key != Qt::Key_Delete)
-            return QObject::eventFilter(watched, event);
-        event->accept();
-        if (type == QEvent::KeyPress && m_page.IsListCommandEnabled(key == Qt::Key_Insert))
-            m_page.RunCommand(key == Qt::Key_Insert ? PartyAddressPage::kAdd
-                                                    : PartyAddressPage::kDelete);
+    explicit AddressListMsg(PartyAddressPage& page) : m_page(page) {}
+
+    bool IsEditCol(uint32_t) override { return false; }
+    void OnSetFocusLine(int, uint32_t) override { m_page.OnRowSelected(); }
+    bool OnKeyDown(UINT key) override {
+        if (key != VK_INSERT && key != VK_DELETE)
+            return false;
+        if (m_page.IsListCommandEnabled(key == VK_INSERT))
+            m_page.RunCommand(key == VK_INSERT ? PartyAddressPage::kAdd
+                                               : PartyAddressPage::kDelete);
         return true;
     }
+    void OnMenu(int, CPoint point) override { m_page.ShowMenu(point); }
 
 private:
     PartyAddressPage& m_page;
@@ -47,8 +45,11 @@ private:
 } // namespace
 
 PartyAddressPage::PartyAddressPage(CFichiersView& view, PartyCard& party, const AddressPageIds& ids)
-    : AddressZonePage(view, party, ids.templateId, ids.zone), m_ids(ids) {}
-PartyAddressPage::~PartyAddressPage() = default;
+    : AddressZonePage(view, party, ids.templateId, ids.zone), m_ids(ids),
+      m_handler(std::make_unique<AddressListMsg>(*this)) {}
+PartyAddressPage::~PartyAddressPage() {
+    SaveLayout();
+}
 
 CCliAdresse::CCliAdresse(CClientView& card) : PartyAddressPage(card, card, kCustomerAddressIds) {}
 
@@ -59,19 +60,15 @@ std::vector<uint32_t> PartyAddressPage::ListColumns() {
 BOOL PartyAddressPage::OnInitDialog() {
     RecordPage::OnInitDialog();
     BindZone(true);
-    {
-        m_list = std::make_unique<EDataListCtrl>();
-        tx::windows::CreateInPlaceOf(*m_list, *this, kAddressListPlace);
-        m_list->SetColumns(&m_party.Copies().addresses, ListColumns());
-        if (auto* tree = qobject_cast<QTreeWidget*>(m_list->GetWidget())) {
-            new AddressListKeys(tree, *this);
-            QObject::connect(tree, &QTreeWidget::itemSelectionChanged, tree,
-                             [this] { OnRowSelected(); });
-        }
-        ConnectPageListMenu(
-            *m_list, kAddressMenu, kAddressMenuCommands,
-            [this](UINT id) { return IsCommandEnabled(id); }, m_view);
-    }
+    tx::windows::CreateInPlaceOf(m_list, *this, kAddressListPlace);
+    m_list.SetReadOnly(true);
+    m_list.SetModeInsert(false);
+    m_list.AttachMsg(m_handler.get());
+    m_list.AttachData(&m_party.Copies().addresses);
+    IEditGridLayouts* layouts = tx::windows::GetEditGridLayouts();
+    if (layouts == nullptr || !layouts->Load(m_list, m_ids.layoutName))
+        for (uint32_t column : ListColumns())
+            m_list.AddCol(column);
     Reload();
     return TRUE;
 }
@@ -109,34 +106,58 @@ void PartyAddressPage::OnKindShown(Kind kind) {
 
 void PartyAddressPage::FillList() {
     Restrict(m_shown);
-    if (!m_list)
+    if (!m_list.IsWindow())
         return;
     m_filling = true;
-    m_list->Fill();
-    PUniqueT<int> selected;
-    if (m_pos[m_shown] >= 0)
-        selected.Add(m_pos[m_shown]);
-    m_list->SetSelected(selected);
+    m_list.Reset();
+    int row = EGrid::kNoRow;
+    for (int r = 0; r < m_list.GetRowCount(); ++r)
+        if (m_pos[m_shown] >= 0 && m_list.GetRowPosition(r) == m_pos[m_shown])
+            row = r;
+    if (row != EGrid::kNoRow)
+        m_list.SetFocusLine(row);
     m_filling = false;
 }
 
+int32_t PartyAddressPage::SelectedPosition() const {
+    const int row = m_list.IsWindow() ? m_list.GetFocusRow() : EGrid::kNoRow;
+    return row >= 0 ? m_list.GetRowPosition(row) : -1;
+}
+
 void PartyAddressPage::OnRowSelected() {
-    if (m_filling || !m_list)
-        return;
-    const PUniqueT<int> selected = m_list->GetSelected();
-    if (selected.GetSize() == 0 || selected[0] == m_pos[m_shown])
+    const int32_t chosen = SelectedPosition();
+    if (m_filling || chosen < 0 || chosen == m_pos[m_shown])
         return;
     // What was being typed is kept before another address is shown.
-    const int32_t chosen = selected[0];
     SaveAddress(m_shown);
     LoadAddress(m_shown, chosen);
     BindKind(m_shown);
 }
 
+void PartyAddressPage::ShowMenu(CPoint point) {
+    QWidget* view = m_list.GetWidget();
+    if (view == nullptr)
+        return;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(view))
+        view = area->viewport();
+    const UINT chosen = TrackPageMenu(
+        *view, point, kAddressMenu, kAddressMenuCommands,
+        [this](UINT id) { return IsCommandEnabled(id); }, m_view);
+    if (chosen == kProperties)
+        RunCommand(kProperties);
+    else if (chosen != 0)
+        m_view.SendMessage(WM_COMMAND, chosen);
+}
+
+void PartyAddressPage::SaveLayout() {
+    if (IEditGridLayouts* layouts = tx::windows::GetEditGridLayouts(); layouts && m_list.IsWindow())
+        layouts->Save(m_list, m_ids.layoutName);
+}
+
 bool PartyAddressPage::IsListCommandEnabled(bool add) const {
     if (m_new[m_shown] || m_modified[m_shown])
         return false;
-    return add || (m_list && m_list->GetSelected().GetSize() > 0);
+    return add || SelectedPosition() >= 0;
 }
 
 void PartyAddressPage::OnRadio(UINT id) {
@@ -195,7 +216,11 @@ bool PartyAddressPage::IsCommandEnabled(UINT id) const {
 }
 
 void PartyAddressPage::RunCommand(UINT id) {
-    if (id == kAdd)
+    if (id == kProperties) {
+        if (IEditGridLayouts* layouts = tx::windows::GetEditGridLayouts())
+            layouts->ShowProperties(m_list, m_ids.layoutName, &m_view, kHiddenTables);
+        FillList();
+    } else if (id == kAdd)
         NewAddress();
     else if (id == kSave)
         SaveAddress(Shown());
@@ -204,13 +229,10 @@ void PartyAddressPage::RunCommand(UINT id) {
 }
 
 void PartyAddressPage::DeleteSelected() {
-    if (!m_list || m_new[m_shown] || m_modified[m_shown])
-        return;
-    const PUniqueT<int> selected = m_list->GetSelected();
-    if (selected.GetSize() == 0)
+    const int32_t pos = SelectedPosition();
+    if (pos < 0 || m_new[m_shown] || m_modified[m_shown])
         return;
     StampedAddressesTemp& copy = m_party.Copies().addresses;
-    const int32_t pos = selected[0];
     if (copy.RePos(pos) < 0 || !copy.IsSupprimable(this, true, true) || !copy.DeleteOne(pos))
         return;
     Restrict(m_shown);

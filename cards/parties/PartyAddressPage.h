@@ -5,10 +5,10 @@
 
 #include "cards/parties/AddressZonePage.h"
 
+#include "windows/controls/EGrid.h"
+
 #include <memory>
 #include <vector>
-
-class EDataListCtrl;
 
 namespace tx::parties {
 
@@ -17,11 +17,13 @@ struct AddressPageIds {
     UINT templateId;
     AddressZoneIds zone;
     UINT kindOneGroup, kindZeroGroup;
+    // Where the list keeps the columns the user chose.
+    const char* layoutName;
 };
 
 class PartyAddressPage : public AddressZonePage {
 public:
-    enum : UINT { kAdd = 20470, kSave = 20471, kDelete = 20472 };
+    enum : UINT { kAdd = 20470, kSave = 20471, kDelete = 20472, kProperties = 5584 };
 
     PartyAddressPage(CFichiersView& view, PartyCard& party, const AddressPageIds& ids);
     ~PartyAddressPage() override;
@@ -42,8 +44,14 @@ public:
     void DeleteSelected();
     // A new party's first address also serves as the address of the other kind.
     void CopyFirstAddress();
-    // The card's address commands (add, save, delete).
+    // The card's address commands (add, save, delete, the list's display properties).
     void RunCommand(UINT id);
+    // The list's menu at `point` (in the list's coordinates).
+    void ShowMenu(CPoint point);
+    // An address chosen in the list becomes the one shown of its kind.
+    void OnRowSelected();
+    // Keeps the list's columns (once the list was made).
+    void SaveLayout();
 
     // Whether the list's Insert (add) or Delete may act: not while an address is being typed or
     // changed; Delete only on a chosen address.
@@ -59,12 +67,13 @@ protected:
 
 private:
     void FillList();
-    // An address chosen in the list becomes the one shown of its kind.
-    void OnRowSelected();
+    // The record position of the address chosen in the list; -1 for none.
+    int32_t SelectedPosition() const;
 
     const AddressPageIds& m_ids;
     bool m_filling = false;
-    std::unique_ptr<EDataListCtrl> m_list;
+    std::unique_ptr<EGridMsg> m_handler;
+    EGrid m_list;
 };
 
 class CCliAdresse : public PartyAddressPage {

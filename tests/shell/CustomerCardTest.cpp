@@ -21,6 +21,9 @@
 #include "dictionary/rec/Representant.h"
 #include "doclists/lines/HistoriqueView.h"
 #include "doclists/lists/DocListView.h"
+#include "lists/grid/EGridLayout.h"
+#include "lists/grid/EGridPropSheet.h"
+#include "lists/grid/EGridSettings.h"
 #include "lists/program/ListTables.h"
 #include "platform/ui/ModalRunner.h"
 #include "preferences/CNewPreferences.h"
@@ -49,6 +52,7 @@
 #include "windows/bound/EButton.h"
 #include "windows/bound/EEdit.h"
 #include "windows/controls/AddressBookButton.h"
+#include "windows/controls/EGrid.h"
 #include "windows/controls/GEditCombo.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 #include "windows/frames/EPropertySheet.h"
@@ -59,6 +63,7 @@
 #include <QMdiSubWindow>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -430,12 +435,9 @@ TEST_F(CustomerCardTest, TheAddressListTakesInsertAndDeleteAndKeepsTheCountryCho
     ASSERT_NE(Control(*card, CClientView::kAddresses, kAddressText), nullptr);
     CWnd* page = card->GetPage(CClientView::kAddresses);
     ASSERT_NE(page, nullptr);
-    QTreeWidget* list = nullptr;
-    for (auto* tree : page->GetWidget()->findChildren<QTreeWidget*>())
-        if (tree->columnCount() == 3)
-            list = tree;
+    auto* list = qobject_cast<QTableWidget*>(page->GetDlgItem(27208)->GetWidget());
     ASSERT_NE(list, nullptr);
-    const int rows = list->topLevelItemCount();
+    const int rows = list->rowCount();
     ASSERT_GE(rows, 1) << "the customer's own billing address";
     const std::string first = Text(page->GetDlgItem(kCity));
     list->setFocus();
@@ -452,7 +454,7 @@ TEST_F(CustomerCardTest, TheAddressListTakesInsertAndDeleteAndKeepsTheCountryCho
     emit countries->activated(other);
     const auto chosen = int16_t(countries->itemData(other).toInt());
     EXPECT_EQ(Save(*card), "");
-    ASSERT_EQ(list->topLevelItemCount(), rows + 1);
+    ASSERT_EQ(list->rowCount(), rows + 1);
 
     CAdresses addresses;
     addresses.SetRangeType("C0002", 0, 1);
@@ -464,13 +466,13 @@ TEST_F(CustomerCardTest, TheAddressListTakesInsertAndDeleteAndKeepsTheCountryCho
 
     // Each row chosen shows its own address.
     std::set<std::string> shown;
-    for (int row = 0; row < list->topLevelItemCount(); ++row) {
-        list->setCurrentItem(list->topLevelItem(row));
+    for (int row = 0; row < list->rowCount(); ++row) {
+        list->setCurrentCell(row, 0);
         shown.insert(Text(page->GetDlgItem(kCity)));
     }
     EXPECT_TRUE(shown.count("Grenoble") && shown.count(first)) << first;
-    for (int row = 0; row < list->topLevelItemCount(); ++row) {
-        list->setCurrentItem(list->topLevelItem(row));
+    for (int row = 0; row < list->rowCount(); ++row) {
+        list->setCurrentCell(row, 0);
         if (Text(page->GetDlgItem(kCity)) == "Grenoble")
             break;
     }
@@ -480,7 +482,45 @@ TEST_F(CustomerCardTest, TheAddressListTakesInsertAndDeleteAndKeepsTheCountryCho
         QTest::keyClick(list, Qt::Key_Delete);
         EXPECT_EQ(script.Verify(), "");
     }
-    EXPECT_EQ(list->topLevelItemCount(), rows);
+    EXPECT_EQ(list->rowCount(), rows);
+}
+
+// "&Propriétés" of the addresses list's menu opens the display properties on the list's columns;
+// the columns the user keeps are stored under the list's name and shown when the card reopens.
+TEST_F(CustomerCardTest, TheAddressListKeepsTheColumnsChosenInItsProperties) {
+    using Page = tx::parties::PartyAddressPage;
+    const Chaine layout = EGridLayout::GetLayoutVersionPrefix() + "Grilles/Client/Adresses";
+    CClientView* card = CustomerCard("C0003");
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(Control(*card, CClientView::kAddresses, kAddressText), nullptr);
+    auto* page = dynamic_cast<Page*>(card->GetPage(CClientView::kAddresses));
+    ASSERT_NE(page, nullptr);
+    auto* grid = dynamic_cast<EGrid*>(page->GetDlgItem(27208));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->GetColumns(), Page::ListColumns()) << "no layout stored yet";
+    ASSERT_TRUE(grid->RemoveCol(Page::ListColumns()[1]));
+    {
+        ModalScript script;
+        script.ExpectMenu(Page::kProperties).ExpectDialog(4740, [](CWnd& window) {
+            EXPECT_NE(dynamic_cast<EGridPropSheet&>(window).GetFieldsPage(), nullptr);
+            return IDCANCEL;
+        });
+        page->ShowMenu(CPoint(5, 5));
+        EXPECT_EQ(script.Verify(), "");
+    }
+    EXPECT_EQ(EGridSettings(layout.c_str()).GetColumnCount(), 2) << "stored before the sheet";
+    const std::vector<uint32_t> kept{Page::ListColumns()[0], Page::ListColumns()[2]};
+    EXPECT_EQ(grid->GetColumns(), kept);
+    card->GetParentFrame()->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+
+    CClientView* again = CustomerCard("C0003");
+    ASSERT_NE(again, nullptr);
+    ASSERT_NE(Control(*again, CClientView::kAddresses, kAddressText), nullptr);
+    auto* shown = dynamic_cast<EGrid*>(again->GetPage(CClientView::kAddresses)->GetDlgItem(27208));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetColumns(), kept);
+    EXPECT_GE(shown->GetRowCount(), 1) << "the customer's addresses";
 }
 
 // The list's menu offers to add or delete only while no address is being typed, and to save only
