@@ -27,7 +27,8 @@ constexpr ContactPageIds kSupplierContactIds{
     {25132, 25133, 26825, 26562, 25134, 25216, 25960, 4604, 25218, 0},
     26680,
     26681,
-    kSupplierAddressZone};
+    kSupplierAddressZone,
+    "Grilles/Fourn/Contacts"};
 
 enum : UINT {
     kFrnIbanCountry = 25127,

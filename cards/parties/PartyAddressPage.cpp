@@ -1,11 +1,6 @@
 #include "cards/parties/PartyAddressPage.h"
 
 #include "cards/parties/ClientView.h"
-#include "cards/parties/PageListMenu.h"
-#include "windows/InPlaceControl.h"
-#include "windows/controls/GridLayoutStore.h"
-
-#include <QAbstractScrollArea>
 
 namespace tx::parties {
 
@@ -17,39 +12,12 @@ constexpr UINT kAddressMenuCommands[] = {PartyAddressPage::kAdd, PartyAddressPag
 constexpr uint32_t kAddressListColumns[] = {31102, 31103, 31104};
 constexpr AddressPageIds kCustomerAddressIds{
     4188, {26727, 26733, 26974, 26858, 26859, 26850}, 27655, 27656, "Grilles/Client/Adresses"};
-// The tables whose fields the list's display properties never offer as columns.
-const std::vector<uint32_t> kHiddenTables{1190, 1427};
-
-// The list of addresses is only read: choosing a row shows its address; Insert and Delete add
-// and delete an address; the right click opens the list's menu.
-class AddressListMsg : public EGridMsg {
-public:
-    explicit AddressListMsg(PartyAddressPage& page) : m_page(page) {}
-
-    bool IsEditCol(uint32_t) override { return false; }
-    void OnSetFocusLine(int, uint32_t) override { m_page.OnRowSelected(); }
-    bool OnKeyDown(UINT key) override {
-        if (key != VK_INSERT && key != VK_DELETE)
-            return false;
-        if (m_page.IsListCommandEnabled(key == VK_INSERT))
-            m_page.RunCommand(key == VK_INSERT ? PartyAddressPage::kAdd
-                                               : PartyAddressPage::kDelete);
-        return true;
-    }
-    void OnMenu(int, CPoint point) override { m_page.ShowMenu(point); }
-
-private:
-    PartyAddressPage& m_page;
-};
 
 } // namespace
 
 PartyAddressPage::PartyAddressPage(CFichiersView& view, PartyCard& party, const AddressPageIds& ids)
-    : AddressZonePage(view, party, ids.templateId, ids.zone), m_ids(ids),
-      m_handler(std::make_unique<AddressListMsg>(*this)) {}
-PartyAddressPage::~PartyAddressPage() {
-    SaveLayout();
-}
+    : AddressZonePage(view, party, ids.templateId, ids.zone), m_ids(ids), m_list(ids.layoutName) {}
+PartyAddressPage::~PartyAddressPage() = default;
 
 CCliAdresse::CCliAdresse(CClientView& card) : PartyAddressPage(card, card, kCustomerAddressIds) {}
 
@@ -60,15 +28,13 @@ std::vector<uint32_t> PartyAddressPage::ListColumns() {
 BOOL PartyAddressPage::OnInitDialog() {
     RecordPage::OnInitDialog();
     BindZone(true);
-    tx::windows::CreateInPlaceOf(m_list, *this, kAddressListPlace);
-    m_list.SetReadOnly(true);
-    m_list.SetModeInsert(false);
-    m_list.AttachMsg(m_handler.get());
-    m_list.AttachData(&m_party.Copies().addresses);
-    IEditGridLayouts* layouts = tx::windows::GetEditGridLayouts();
-    if (layouts == nullptr || !layouts->Load(m_list, m_ids.layoutName))
-        for (uint32_t column : ListColumns())
-            m_list.AddCol(column);
+    m_list.Create(*this, kAddressListPlace, &m_party.Copies().addresses, ListColumns(),
+                  {[this] { OnRowSelected(); },
+                   [this](bool insert) {
+                       if (IsListCommandEnabled(insert))
+                           RunCommand(insert ? kAdd : kDelete);
+                   },
+                   [this](CPoint point) { ShowMenu(point); }});
     Reload();
     return TRUE;
 }
@@ -106,27 +72,12 @@ void PartyAddressPage::OnKindShown(Kind kind) {
 
 void PartyAddressPage::FillList() {
     Restrict(m_shown);
-    if (!m_list.IsWindow())
-        return;
-    m_filling = true;
-    m_list.Reset();
-    int row = EGrid::kNoRow;
-    for (int r = 0; r < m_list.GetRowCount(); ++r)
-        if (m_pos[m_shown] >= 0 && m_list.GetRowPosition(r) == m_pos[m_shown])
-            row = r;
-    if (row != EGrid::kNoRow)
-        m_list.SetFocusLine(row);
-    m_filling = false;
-}
-
-int32_t PartyAddressPage::SelectedPosition() const {
-    const int row = m_list.IsWindow() ? m_list.GetFocusRow() : EGrid::kNoRow;
-    return row >= 0 ? m_list.GetRowPosition(row) : -1;
+    m_list.Fill(m_pos[m_shown]);
 }
 
 void PartyAddressPage::OnRowSelected() {
-    const int32_t chosen = SelectedPosition();
-    if (m_filling || chosen < 0 || chosen == m_pos[m_shown])
+    const int32_t chosen = m_list.Chosen();
+    if (chosen < 0 || chosen == m_pos[m_shown])
         return;
     // What was being typed is kept before another address is shown.
     SaveAddress(m_shown);
@@ -135,29 +86,15 @@ void PartyAddressPage::OnRowSelected() {
 }
 
 void PartyAddressPage::ShowMenu(CPoint point) {
-    QWidget* view = m_list.GetWidget();
-    if (view == nullptr)
-        return;
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(view))
-        view = area->viewport();
-    const UINT chosen = TrackPageMenu(
-        *view, point, kAddressMenu, kAddressMenuCommands,
-        [this](UINT id) { return IsCommandEnabled(id); }, m_view);
-    if (chosen == kProperties)
-        RunCommand(kProperties);
-    else if (chosen != 0)
-        m_view.SendMessage(WM_COMMAND, chosen);
-}
-
-void PartyAddressPage::SaveLayout() {
-    if (IEditGridLayouts* layouts = tx::windows::GetEditGridLayouts(); layouts && m_list.IsWindow())
-        layouts->Save(m_list, m_ids.layoutName);
+    m_list.ShowMenu(
+        point, kAddressMenu, kAddressMenuCommands, [this](UINT id) { return IsCommandEnabled(id); },
+        m_view);
 }
 
 bool PartyAddressPage::IsListCommandEnabled(bool add) const {
     if (m_new[m_shown] || m_modified[m_shown])
         return false;
-    return add || SelectedPosition() >= 0;
+    return add || m_list.Chosen() >= 0;
 }
 
 void PartyAddressPage::OnRadio(UINT id) {
@@ -216,11 +153,9 @@ bool PartyAddressPage::IsCommandEnabled(UINT id) const {
 }
 
 void PartyAddressPage::RunCommand(UINT id) {
-    if (id == kProperties) {
-        if (IEditGridLayouts* layouts = tx::windows::GetEditGridLayouts())
-            layouts->ShowProperties(m_list, m_ids.layoutName, &m_view, kHiddenTables);
-        FillList();
-    } else if (id == kAdd)
+    if (id == kProperties)
+        m_list.ShowProperties(m_view);
+    else if (id == kAdd)
         NewAddress();
     else if (id == kSave)
         SaveAddress(Shown());
@@ -229,7 +164,7 @@ void PartyAddressPage::RunCommand(UINT id) {
 }
 
 void PartyAddressPage::DeleteSelected() {
-    const int32_t pos = SelectedPosition();
+    const int32_t pos = m_list.Chosen();
     if (pos < 0 || m_new[m_shown] || m_modified[m_shown])
         return;
     StampedAddressesTemp& copy = m_party.Copies().addresses;

@@ -5,7 +5,7 @@
 
 #include "cards/parties/AddressZonePage.h"
 
-#include "windows/controls/EGrid.h"
+#include "cards/parties/PageListGrid.h"
 
 #include <memory>
 #include <vector>
@@ -23,7 +23,8 @@ struct AddressPageIds {
 
 class PartyAddressPage : public AddressZonePage {
 public:
-    enum : UINT { kAdd = 20470, kSave = 20471, kDelete = 20472, kProperties = 5584 };
+    enum : UINT { kAdd = 20470, kSave = 20471, kDelete = 20472 };
+    enum : UINT { kProperties = PageListGrid::kProperties };
 
     PartyAddressPage(CFichiersView& view, PartyCard& party, const AddressPageIds& ids);
     ~PartyAddressPage() override;
@@ -48,10 +49,6 @@ public:
     void RunCommand(UINT id);
     // The list's menu at `point` (in the list's coordinates).
     void ShowMenu(CPoint point);
-    // An address chosen in the list becomes the one shown of its kind.
-    void OnRowSelected();
-    // Keeps the list's columns (once the list was made).
-    void SaveLayout();
 
     // Whether the list's Insert (add) or Delete may act: not while an address is being typed or
     // changed; Delete only on a chosen address.
@@ -67,13 +64,11 @@ protected:
 
 private:
     void FillList();
-    // The record position of the address chosen in the list; -1 for none.
-    int32_t SelectedPosition() const;
+    // An address chosen in the list becomes the one shown of its kind.
+    void OnRowSelected();
 
     const AddressPageIds& m_ids;
-    bool m_filling = false;
-    std::unique_ptr<EGridMsg> m_handler;
-    EGrid m_list;
+    PageListGrid m_list;
 };
 
 class CCliAdresse : public PartyAddressPage {

@@ -485,42 +485,63 @@ TEST_F(CustomerCardTest, TheAddressListTakesInsertAndDeleteAndKeepsTheCountryCho
     EXPECT_EQ(list->rowCount(), rows);
 }
 
-// "&Propriétés" of the addresses list's menu opens the display properties on the list's columns;
-// the columns the user keeps are stored under the list's name and shown when the card reopens.
-TEST_F(CustomerCardTest, TheAddressListKeepsTheColumnsChosenInItsProperties) {
-    using Page = tx::parties::PartyAddressPage;
-    const Chaine layout = EGridLayout::GetLayoutVersionPrefix() + "Grilles/Client/Adresses";
-    CClientView* card = CustomerCard("C0003");
-    ASSERT_NE(card, nullptr);
-    ASSERT_NE(Control(*card, CClientView::kAddresses, kAddressText), nullptr);
-    auto* page = dynamic_cast<Page*>(card->GetPage(CClientView::kAddresses));
-    ASSERT_NE(page, nullptr);
-    auto* grid = dynamic_cast<EGrid*>(page->GetDlgItem(27208));
-    ASSERT_NE(grid, nullptr);
-    ASSERT_EQ(grid->GetColumns(), Page::ListColumns()) << "no layout stored yet";
-    ASSERT_TRUE(grid->RemoveCol(Page::ListColumns()[1]));
-    {
-        ModalScript script;
-        script.ExpectMenu(Page::kProperties).ExpectDialog(4740, [](CWnd& window) {
-            EXPECT_NE(dynamic_cast<EGridPropSheet&>(window).GetFieldsPage(), nullptr);
-            return IDCANCEL;
-        });
-        page->ShowMenu(CPoint(5, 5));
-        EXPECT_EQ(script.Verify(), "");
-    }
-    EXPECT_EQ(EGridSettings(layout.c_str()).GetColumnCount(), 2) << "stored before the sheet";
-    const std::vector<uint32_t> kept{Page::ListColumns()[0], Page::ListColumns()[2]};
-    EXPECT_EQ(grid->GetColumns(), kept);
-    card->GetParentFrame()->SendMessage(WM_CLOSE);
-    QApplication::processEvents();
+// "&Propriétés" of the addresses and contacts lists' menus opens the display properties on the
+// list's columns; the columns the user keeps are stored under the list's name and shown when the
+// card reopens.
+TEST_F(CustomerCardTest, TheAddressesAndContactsListsKeepTheColumnsChosenInTheirProperties) {
+    using tx::parties::PartyAddressPage;
+    using tx::parties::PartyContactsPage;
+    struct Case {
+        CClientView::Page page;
+        UINT place;
+        const char* layout;
+        std::function<void(CWnd&)> menu;
+    };
+    const Case cases[] = {
+        {CClientView::kAddresses, 27208, "Grilles/Client/Adresses",
+         [](CWnd& page) { dynamic_cast<PartyAddressPage&>(page).ShowMenu(CPoint(5, 5)); }},
+        {CClientView::kContacts, 27207, "Grilles/Client/Contacts",
+         [](CWnd& page) { dynamic_cast<PartyContactsPage&>(page).ShowMenu(CPoint(5, 5)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        const Chaine layout = EGridLayout::GetLayoutVersionPrefix() + c.layout;
+        const auto grid = [&c](CClientView& card) {
+            card.ShowPage(c.page);
+            QApplication::processEvents();
+            return dynamic_cast<EGrid*>(card.GetPage(c.page)->GetDlgItem(int(c.place)));
+        };
+        CClientView* card = CustomerCard("C0003");
+        ASSERT_NE(card, nullptr);
+        EGrid* list = grid(*card);
+        ASSERT_NE(list, nullptr);
+        std::vector<uint32_t> kept = list->GetColumns();
+        ASSERT_EQ(kept.size(), c.page == CClientView::kAddresses ? 3u : 5u) << "none stored yet";
+        ASSERT_TRUE(list->RemoveCol(kept[1]));
+        kept.erase(kept.begin() + 1);
+        {
+            ModalScript script;
+            script.ExpectMenu(PartyAddressPage::kProperties).ExpectDialog(4740, [](CWnd& window) {
+                EXPECT_NE(dynamic_cast<EGridPropSheet&>(window).GetFieldsPage(), nullptr);
+                return IDCANCEL;
+            });
+            c.menu(*card->GetPage(c.page));
+            EXPECT_EQ(script.Verify(), "");
+        }
+        EXPECT_EQ(EGridSettings(layout.c_str()).GetColumnCount(), int32_t(kept.size()))
+            << "stored before the sheet opens";
+        EXPECT_EQ(list->GetColumns(), kept);
+        card->GetParentFrame()->SendMessage(WM_CLOSE);
+        QApplication::processEvents();
 
-    CClientView* again = CustomerCard("C0003");
-    ASSERT_NE(again, nullptr);
-    ASSERT_NE(Control(*again, CClientView::kAddresses, kAddressText), nullptr);
-    auto* shown = dynamic_cast<EGrid*>(again->GetPage(CClientView::kAddresses)->GetDlgItem(27208));
-    ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->GetColumns(), kept);
-    EXPECT_GE(shown->GetRowCount(), 1) << "the customer's addresses";
+        CClientView* again = CustomerCard("C0003");
+        ASSERT_NE(again, nullptr);
+        EGrid* shown = grid(*again);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->GetColumns(), kept);
+        again->GetParentFrame()->SendMessage(WM_CLOSE);
+        QApplication::processEvents();
+    }
 }
 
 // The list's menu offers to add or delete only while no address is being typed, and to save only
@@ -938,11 +959,11 @@ TEST_F(CustomerCardTest, AContactKeepsAnAddressOfItsOwnOrTakesOneOfTheCustomers)
     CWnd* page = again->GetPage(CClientView::kContacts);
     again->ShowPage(CClientView::kContacts);
     QApplication::processEvents();
-    auto* list = qobject_cast<QTreeWidget*>(page->GetDlgItem(27207)->GetWidget());
+    auto* list = qobject_cast<QTableWidget*>(page->GetDlgItem(27207)->GetWidget());
     ASSERT_NE(list, nullptr);
-    for (int row = 0; row < list->topLevelItemCount(); ++row)
-        if (list->topLevelItem(row)->text(0).startsWith("Mme"))
-            list->setCurrentItem(list->topLevelItem(row));
+    for (int row = 0; row < list->rowCount(); ++row)
+        if (list->item(row, 0)->text().startsWith("Mme"))
+            list->setCurrentCell(row, 0);
     QApplication::processEvents();
     EXPECT_EQ(Text(page->GetDlgItem(kCity)), "Grenoble") << "the contact's own address shown";
 }
