@@ -20,13 +20,15 @@ namespace {
 using tx::rec::Fourn;
 
 constexpr AddressZoneIds kSupplierAddressZone{25219, 25220, 25125, 25126, 25127, 26872};
-constexpr AddressPageIds kSupplierAddressIds{4126, kSupplierAddressZone, 27655, 27656};
+constexpr AddressPageIds kSupplierAddressIds{4126, kSupplierAddressZone, 27655, 27656,
+                                             "Grilles/Fourn/Adresses"};
 constexpr ContactPageIds kSupplierContactIds{
     28122,
     {25132, 25133, 26825, 26562, 25134, 25216, 25960, 4604, 25218, 0},
     26680,
     26681,
-    kSupplierAddressZone};
+    kSupplierAddressZone,
+    "Grilles/Fourn/Contacts"};
 
 enum : UINT {
     kFrnIbanCountry = 25127,

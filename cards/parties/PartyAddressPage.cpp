@@ -1,12 +1,6 @@
 #include "cards/parties/PartyAddressPage.h"
 
 #include "cards/parties/ClientView.h"
-#include "cards/parties/PageListMenu.h"
-#include "windows/InPlaceControl.h"
-#include "windows/controls/DataListCtrl.h"
-
-#include <QKeyEvent>
-#include <QTreeWidget>
 
 namespace tx::parties {
 
@@ -17,37 +11,12 @@ constexpr UINT kAddressMenuCommands[] = {PartyAddressPage::kAdd, PartyAddressPag
                                          PartyAddressPage::kDelete};
 constexpr uint32_t kAddressListColumns[] = {31102, 31103, 31104};
 constexpr AddressPageIds kCustomerAddressIds{
-    4188, {26727, 26733, 26974, 26858, 26859, 26850}, 27655, 27656};
-
-// Insert and Delete in the list of addresses add and delete an address; no shortcut of the card
-// takes them from the list.
-class AddressListKeys : public QObject {
-public:
-    AddressListKeys(QObject* list, PartyAddressPage& page) : QObject(list), m_page(page) {
-        list->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
-            return QObject::eventFilter(watched, event);
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Insert && key != Qt::Key_Delete)
-            return QObject::eventFilter(watched, event);
-        event->accept();
-        if (type == QEvent::KeyPress && m_page.IsListCommandEnabled(key == Qt::Key_Insert))
-            m_page.RunCommand(key == Qt::Key_Insert ? PartyAddressPage::kAdd
-                                                    : PartyAddressPage::kDelete);
-        return true;
-    }
-
-private:
-    PartyAddressPage& m_page;
-};
+    4188, {26727, 26733, 26974, 26858, 26859, 26850}, 27655, 27656, "Grilles/Client/Adresses"};
 
 } // namespace
 
 PartyAddressPage::PartyAddressPage(CFichiersView& view, PartyCard& party, const AddressPageIds& ids)
-    : AddressZonePage(view, party, ids.templateId, ids.zone), m_ids(ids) {}
+    : AddressZonePage(view, party, ids.templateId, ids.zone), m_ids(ids), m_list(ids.layoutName) {}
 PartyAddressPage::~PartyAddressPage() = default;
 
 CCliAdresse::CCliAdresse(CClientView& card) : PartyAddressPage(card, card, kCustomerAddressIds) {}
@@ -59,19 +28,13 @@ std::vector<uint32_t> PartyAddressPage::ListColumns() {
 BOOL PartyAddressPage::OnInitDialog() {
     RecordPage::OnInitDialog();
     BindZone(true);
-    {
-        m_list = std::make_unique<EDataListCtrl>();
-        tx::windows::CreateInPlaceOf(*m_list, *this, kAddressListPlace);
-        m_list->SetColumns(&m_party.Copies().addresses, ListColumns());
-        if (auto* tree = qobject_cast<QTreeWidget*>(m_list->GetWidget())) {
-            new AddressListKeys(tree, *this);
-            QObject::connect(tree, &QTreeWidget::itemSelectionChanged, tree,
-                             [this] { OnRowSelected(); });
-        }
-        ConnectPageListMenu(
-            *m_list, kAddressMenu, kAddressMenuCommands,
-            [this](UINT id) { return IsCommandEnabled(id); }, m_view);
-    }
+    m_list.Create(*this, kAddressListPlace, &m_party.Copies().addresses, ListColumns(),
+                  {[this] { OnRowSelected(); },
+                   [this](bool insert) {
+                       if (IsListCommandEnabled(insert))
+                           RunCommand(insert ? kAdd : kDelete);
+                   },
+                   [this](CPoint point) { ShowMenu(point); }});
     Reload();
     return TRUE;
 }
@@ -109,34 +72,29 @@ void PartyAddressPage::OnKindShown(Kind kind) {
 
 void PartyAddressPage::FillList() {
     Restrict(m_shown);
-    if (!m_list)
-        return;
-    m_filling = true;
-    m_list->Fill();
-    PUniqueT<int> selected;
-    if (m_pos[m_shown] >= 0)
-        selected.Add(m_pos[m_shown]);
-    m_list->SetSelected(selected);
-    m_filling = false;
+    m_list.Fill(m_pos[m_shown]);
 }
 
 void PartyAddressPage::OnRowSelected() {
-    if (m_filling || !m_list)
-        return;
-    const PUniqueT<int> selected = m_list->GetSelected();
-    if (selected.GetSize() == 0 || selected[0] == m_pos[m_shown])
+    const int32_t chosen = m_list.Chosen();
+    if (chosen < 0 || chosen == m_pos[m_shown])
         return;
     // What was being typed is kept before another address is shown.
-    const int32_t chosen = selected[0];
     SaveAddress(m_shown);
     LoadAddress(m_shown, chosen);
     BindKind(m_shown);
 }
 
+void PartyAddressPage::ShowMenu(CPoint point) {
+    m_list.ShowMenu(
+        point, kAddressMenu, kAddressMenuCommands, [this](UINT id) { return IsCommandEnabled(id); },
+        m_view);
+}
+
 bool PartyAddressPage::IsListCommandEnabled(bool add) const {
     if (m_new[m_shown] || m_modified[m_shown])
         return false;
-    return add || (m_list && m_list->GetSelected().GetSize() > 0);
+    return add || m_list.Chosen() >= 0;
 }
 
 void PartyAddressPage::OnRadio(UINT id) {
@@ -195,7 +153,9 @@ bool PartyAddressPage::IsCommandEnabled(UINT id) const {
 }
 
 void PartyAddressPage::RunCommand(UINT id) {
-    if (id == kAdd)
+    if (id == kProperties)
+        m_list.ShowProperties(m_view);
+    else if (id == kAdd)
         NewAddress();
     else if (id == kSave)
         SaveAddress(Shown());
@@ -204,13 +164,10 @@ void PartyAddressPage::RunCommand(UINT id) {
 }
 
 void PartyAddressPage::DeleteSelected() {
-    if (!m_list || m_new[m_shown] || m_modified[m_shown])
-        return;
-    const PUniqueT<int> selected = m_list->GetSelected();
-    if (selected.GetSize() == 0)
+    const int32_t pos = m_list.Chosen();
+    if (pos < 0 || m_new[m_shown] || m_modified[m_shown])
         return;
     StampedAddressesTemp& copy = m_party.Copies().addresses;
-    const int32_t pos = selected[0];
     if (copy.RePos(pos) < 0 || !copy.IsSupprimable(this, true, true) || !copy.DeleteOne(pos))
         return;
     Restrict(m_shown);

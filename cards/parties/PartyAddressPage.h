@@ -5,10 +5,10 @@
 
 #include "cards/parties/AddressZonePage.h"
 
+#include "cards/parties/PageListGrid.h"
+
 #include <memory>
 #include <vector>
-
-class EDataListCtrl;
 
 namespace tx::parties {
 
@@ -17,11 +17,14 @@ struct AddressPageIds {
     UINT templateId;
     AddressZoneIds zone;
     UINT kindOneGroup, kindZeroGroup;
+    // Where the list keeps the columns the user chose.
+    const char* layoutName;
 };
 
 class PartyAddressPage : public AddressZonePage {
 public:
     enum : UINT { kAdd = 20470, kSave = 20471, kDelete = 20472 };
+    enum : UINT { kProperties = PageListGrid::kProperties };
 
     PartyAddressPage(CFichiersView& view, PartyCard& party, const AddressPageIds& ids);
     ~PartyAddressPage() override;
@@ -42,8 +45,10 @@ public:
     void DeleteSelected();
     // A new party's first address also serves as the address of the other kind.
     void CopyFirstAddress();
-    // The card's address commands (add, save, delete).
+    // The card's address commands (add, save, delete, the list's display properties).
     void RunCommand(UINT id);
+    // The list's menu at `point` (in the list's coordinates).
+    void ShowMenu(CPoint point);
 
     // Whether the list's Insert (add) or Delete may act: not while an address is being typed or
     // changed; Delete only on a chosen address.
@@ -63,8 +68,7 @@ private:
     void OnRowSelected();
 
     const AddressPageIds& m_ids;
-    bool m_filling = false;
-    std::unique_ptr<EDataListCtrl> m_list;
+    PageListGrid m_list;
 };
 
 class CCliAdresse : public PartyAddressPage {

@@ -3,14 +3,11 @@
 #include "cards/parties/AddressPickDlg.h"
 #include "cards/parties/CardLinks.h"
 #include "cards/parties/ClientView.h"
-#include "cards/parties/PageListMenu.h"
 #include "windows/AppointmentRequest.h"
 #include "windows/InPlaceControl.h"
 #include "windows/PhoneMenuRequest.h"
-#include "windows/controls/DataListCtrl.h"
 
 #include <QCursor>
-#include <QTreeWidget>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -46,7 +43,8 @@ constexpr ContactPageIds kCustomerContactIds{
     {26975, 26976, 26980, 26982, 26977, 26978, 26979, 26973, 26981, 26372},
     28050,
     28051,
-    {26727, 26733, 26974, 26858, 26859, 26850}};
+    {26727, 26733, 26974, 26858, 26859, 26850},
+    "Grilles/Client/Contacts"};
 // The texts of which one at least makes a contact (all but the web password).
 constexpr size_t kNamingTexts = 9;
 // The interlocutor, the e-mail and the web site among the texts.
@@ -76,7 +74,7 @@ constexpr UINT kListCommands[] = {PartyContactsPage::kAdd,        PartyContactsP
 
 PartyContactsPage::PartyContactsPage(CFichiersView& view, PartyCard& party,
                                      const ContactPageIds& ids)
-    : AddressZonePage(view, party, ids.templateId, ids.zone), m_ids(ids) {}
+    : AddressZonePage(view, party, ids.templateId, ids.zone), m_ids(ids), m_list(ids.layoutName) {}
 PartyContactsPage::~PartyContactsPage() = default;
 
 CCliContact::CCliContact(CClientView& card) : PartyContactsPage(card, card, kCustomerContactIds) {}
@@ -98,19 +96,13 @@ BOOL PartyContactsPage::OnInitDialog() {
         tx::windows::CreateInPlaceOf(m_addressBook, *this, kAddressBook);
     BindBufferFlag(m_ids.principalOne, m_buffer.data() + ContactRec::kbPrincipal1Offset);
     BindBufferFlag(m_ids.principalTwo, m_buffer.data() + ContactRec::kbPrincipal2Offset);
-    {
-        m_list = std::make_unique<EDataListCtrl>();
-        tx::windows::CreateInPlaceOf(*m_list, *this, kContactListPlace);
-        m_list->SetColumns(
-            &m_party.Copies().contacts,
-            std::vector<uint32_t>(std::begin(kContactColumns), std::end(kContactColumns)));
-        if (auto* tree = qobject_cast<QTreeWidget*>(m_list->GetWidget()))
-            QObject::connect(tree, &QTreeWidget::itemSelectionChanged, tree,
-                             [this] { SelectRow(); });
-        ConnectPageListMenu(
-            *m_list, kContactMenu, kListCommands, [this](UINT id) { return IsCommandEnabled(id); },
-            m_view);
-    }
+    m_list.Create(*this, kContactListPlace, &m_party.Copies().contacts, kContactColumns,
+                  {[this] { SelectRow(); },
+                   [this](bool insert) {
+                       if (IsCommandEnabled(insert ? kAdd : kDelete))
+                           RunCommand(insert ? kAdd : kDelete);
+                   },
+                   [this](CPoint point) { ShowMenu(point); }});
     Reload();
     return TRUE;
 }
@@ -162,23 +154,21 @@ void PartyContactsPage::ShowAddresses() {
 
 void PartyContactsPage::FillList() {
     m_party.Copies().RangeContacts(m_party.Code());
-    if (!m_list)
-        return;
-    auto* tree = qobject_cast<QTreeWidget*>(m_list->GetWidget());
-    const QSignalBlocker block(tree);
-    m_list->Fill();
-    PUniqueT<int> selected;
-    if (m_contactPos >= 0)
-        selected.Add(m_contactPos);
-    m_list->SetSelected(selected);
+    m_list.Fill(m_contactPos);
 }
 
 void PartyContactsPage::SelectRow() {
-    const PUniqueT<int> selected = m_list->GetSelected();
-    if (selected.GetSize() == 0 || selected[0] == m_contactPos)
+    const int32_t chosen = m_list.Chosen();
+    if (chosen < 0 || chosen == m_contactPos)
         return;
     SaveContact();
-    Show(selected[0]);
+    Show(chosen);
+}
+
+void PartyContactsPage::ShowMenu(CPoint point) {
+    m_list.ShowMenu(
+        point, kContactMenu, kListCommands, [this](UINT id) { return IsCommandEnabled(id); },
+        m_view);
 }
 
 void PartyContactsPage::ContactTyped() {
@@ -344,6 +334,8 @@ void PartyContactsPage::RunCommand(UINT id) {
         SaveContact();
     else if (id == kDelete)
         DeleteSelected();
+    else if (id == kProperties)
+        m_list.ShowProperties(m_view);
     else if (id == kAppointment && IsCommandEnabled(id))
         tx::windows::MakeAppointment(uint8_t(m_party.Copies().Owner()), m_view.GetRecordBuffer(),
                                      m_buffer.data());
@@ -353,7 +345,7 @@ void PartyContactsPage::RunCommand(UINT id) {
 }
 
 bool PartyContactsPage::HasSelectedRow() const {
-    return m_list && m_list->GetSelected().GetSize() > 0;
+    return m_list.Chosen() >= 0;
 }
 
 bool PartyContactsPage::IsCommandEnabled(UINT id) {
@@ -402,11 +394,11 @@ void PartyContactsPage::Reach(size_t text, UINT button) {
 }
 
 void PartyContactsPage::DeleteSelected() {
-    if (!m_list || m_contactNew || m_contactModified)
+    const int32_t chosen = m_list.Chosen();
+    if (chosen < 0 || m_contactNew || m_contactModified)
         return;
-    const PUniqueT<int> selected = m_list->GetSelected();
     StampedContactsTemp& copy = m_party.Copies().contacts;
-    if (selected.GetSize() == 0 || copy.RePos(selected[0]) < 0 || !copy.DeleteOne(selected[0]))
+    if (copy.RePos(chosen) < 0 || !copy.DeleteOne(chosen))
         return;
     m_party.Copies().RangeContacts(m_party.Code());
     Show(copy.GetFirst());

@@ -9,13 +9,11 @@
 #pragma once
 
 #include "cards/parties/AddressZonePage.h"
+#include "cards/parties/PageListGrid.h"
 #include "dictionary/rec/Contacts.h"
 #include "windows/controls/AddressBookButton.h"
 
 #include <array>
-#include <memory>
-
-class EDataListCtrl;
 
 namespace tx::parties {
 
@@ -27,6 +25,8 @@ struct ContactPageIds {
     std::array<UINT, 10> texts;
     UINT principalOne, principalTwo;
     AddressZoneIds zone;
+    // Where the list keeps the columns the user chose.
+    const char* layoutName;
 };
 
 class PartyContactsPage : public AddressZonePage {
@@ -44,6 +44,7 @@ public:
         kOpenWebSite = 20298,
         kAppointment = 20299,
     };
+    enum : UINT { kProperties = PageListGrid::kProperties };
 
     PartyContactsPage(CFichiersView& view, PartyCard& party, const ContactPageIds& ids);
     ~PartyContactsPage() override;
@@ -65,6 +66,8 @@ public:
     bool IsCommandEnabled(UINT id);
     // The selected row of the list becomes the current contact.
     void SelectRow();
+    // The list's menu at `point` (in the list's coordinates).
+    void ShowMenu(CPoint point);
     // One of the party's addresses of the kind shown becomes the contact's.
     void PickAddress();
     // The address `pos` of the working copy becomes the contact's address of the kind shown.
@@ -88,7 +91,6 @@ private:
     // Calls, mails or browses the contact by its text `text` (an index of the page's ids) from
     // the button `button`; nothing when that text is empty.
     void Reach(size_t text, UINT button);
-    // The list's context menu at `point` (screen coordinates).
     bool HasSelectedRow() const;
     void Show(int32_t pos);
     // The contact's addresses, found by their numbers, into the zone.
@@ -103,7 +105,7 @@ private:
     int32_t m_contactPos = -1;
     bool m_contactNew = false;
     bool m_contactModified = false;
-    std::unique_ptr<EDataListCtrl> m_list;
+    PageListGrid m_list;
     std::vector<PageEdit*> m_edits;
     CButtonAdrBook m_addressBook;
 };

@@ -144,6 +144,7 @@ with Journey("cards") as j:
         j.click(addresses, button=3)
         j.wait_node("MenuItem", "Ajouter", enabled=True)
         j.wait_node("MenuItem", "Enregistrer", enabled=False)
+        j.wait_node("MenuItem", "Propriétés", enabled=True)
         j.key("Escape")
         j.wait(lambda s: not s.find("MenuItem", "Enregistrer"), "the menu closed")
         j.click(j.wait_node("TreeItem", "Banque / Mode de règlement", MAIN))

@@ -21,6 +21,9 @@
 #include "dictionary/rec/Representant.h"
 #include "doclists/lines/HistoriqueView.h"
 #include "doclists/lists/DocListView.h"
+#include "lists/grid/EGridLayout.h"
+#include "lists/grid/EGridPropSheet.h"
+#include "lists/grid/EGridSettings.h"
 #include "lists/program/ListTables.h"
 #include "platform/ui/ModalRunner.h"
 #include "preferences/CNewPreferences.h"
@@ -49,6 +52,7 @@
 #include "windows/bound/EButton.h"
 #include "windows/bound/EEdit.h"
 #include "windows/controls/AddressBookButton.h"
+#include "windows/controls/EGrid.h"
 #include "windows/controls/GEditCombo.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 #include "windows/frames/EPropertySheet.h"
@@ -59,6 +63,7 @@
 #include <QMdiSubWindow>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -430,12 +435,9 @@ TEST_F(CustomerCardTest, TheAddressListTakesInsertAndDeleteAndKeepsTheCountryCho
     ASSERT_NE(Control(*card, CClientView::kAddresses, kAddressText), nullptr);
     CWnd* page = card->GetPage(CClientView::kAddresses);
     ASSERT_NE(page, nullptr);
-    QTreeWidget* list = nullptr;
-    for (auto* tree : page->GetWidget()->findChildren<QTreeWidget*>())
-        if (tree->columnCount() == 3)
-            list = tree;
+    auto* list = qobject_cast<QTableWidget*>(page->GetDlgItem(27208)->GetWidget());
     ASSERT_NE(list, nullptr);
-    const int rows = list->topLevelItemCount();
+    const int rows = list->rowCount();
     ASSERT_GE(rows, 1) << "the customer's own billing address";
     const std::string first = Text(page->GetDlgItem(kCity));
     list->setFocus();
@@ -452,7 +454,7 @@ TEST_F(CustomerCardTest, TheAddressListTakesInsertAndDeleteAndKeepsTheCountryCho
     emit countries->activated(other);
     const auto chosen = int16_t(countries->itemData(other).toInt());
     EXPECT_EQ(Save(*card), "");
-    ASSERT_EQ(list->topLevelItemCount(), rows + 1);
+    ASSERT_EQ(list->rowCount(), rows + 1);
 
     CAdresses addresses;
     addresses.SetRangeType("C0002", 0, 1);
@@ -464,13 +466,13 @@ TEST_F(CustomerCardTest, TheAddressListTakesInsertAndDeleteAndKeepsTheCountryCho
 
     // Each row chosen shows its own address.
     std::set<std::string> shown;
-    for (int row = 0; row < list->topLevelItemCount(); ++row) {
-        list->setCurrentItem(list->topLevelItem(row));
+    for (int row = 0; row < list->rowCount(); ++row) {
+        list->setCurrentCell(row, 0);
         shown.insert(Text(page->GetDlgItem(kCity)));
     }
     EXPECT_TRUE(shown.count("Grenoble") && shown.count(first)) << first;
-    for (int row = 0; row < list->topLevelItemCount(); ++row) {
-        list->setCurrentItem(list->topLevelItem(row));
+    for (int row = 0; row < list->rowCount(); ++row) {
+        list->setCurrentCell(row, 0);
         if (Text(page->GetDlgItem(kCity)) == "Grenoble")
             break;
     }
@@ -480,7 +482,66 @@ TEST_F(CustomerCardTest, TheAddressListTakesInsertAndDeleteAndKeepsTheCountryCho
         QTest::keyClick(list, Qt::Key_Delete);
         EXPECT_EQ(script.Verify(), "");
     }
-    EXPECT_EQ(list->topLevelItemCount(), rows);
+    EXPECT_EQ(list->rowCount(), rows);
+}
+
+// "&Propriétés" of the addresses and contacts lists' menus opens the display properties on the
+// list's columns; the columns the user keeps are stored under the list's name and shown when the
+// card reopens.
+TEST_F(CustomerCardTest, TheAddressesAndContactsListsKeepTheColumnsChosenInTheirProperties) {
+    using tx::parties::PartyAddressPage;
+    using tx::parties::PartyContactsPage;
+    struct Case {
+        CClientView::Page page;
+        UINT place;
+        const char* layout;
+        std::function<void(CWnd&)> menu;
+    };
+    const Case cases[] = {
+        {CClientView::kAddresses, 27208, "Grilles/Client/Adresses",
+         [](CWnd& page) { dynamic_cast<PartyAddressPage&>(page).ShowMenu(CPoint(5, 5)); }},
+        {CClientView::kContacts, 27207, "Grilles/Client/Contacts",
+         [](CWnd& page) { dynamic_cast<PartyContactsPage&>(page).ShowMenu(CPoint(5, 5)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        const Chaine layout = EGridLayout::GetLayoutVersionPrefix() + c.layout;
+        const auto grid = [&c](CClientView& card) {
+            card.ShowPage(c.page);
+            QApplication::processEvents();
+            return dynamic_cast<EGrid*>(card.GetPage(c.page)->GetDlgItem(int(c.place)));
+        };
+        CClientView* card = CustomerCard("C0003");
+        ASSERT_NE(card, nullptr);
+        EGrid* list = grid(*card);
+        ASSERT_NE(list, nullptr);
+        std::vector<uint32_t> kept = list->GetColumns();
+        ASSERT_EQ(kept.size(), c.page == CClientView::kAddresses ? 3u : 5u) << "none stored yet";
+        ASSERT_TRUE(list->RemoveCol(kept[1]));
+        kept.erase(kept.begin() + 1);
+        {
+            ModalScript script;
+            script.ExpectMenu(PartyAddressPage::kProperties).ExpectDialog(4740, [](CWnd& window) {
+                EXPECT_NE(dynamic_cast<EGridPropSheet&>(window).GetFieldsPage(), nullptr);
+                return IDCANCEL;
+            });
+            c.menu(*card->GetPage(c.page));
+            EXPECT_EQ(script.Verify(), "");
+        }
+        EXPECT_EQ(EGridSettings(layout.c_str()).GetColumnCount(), int32_t(kept.size()))
+            << "stored before the sheet opens";
+        EXPECT_EQ(list->GetColumns(), kept);
+        card->GetParentFrame()->SendMessage(WM_CLOSE);
+        QApplication::processEvents();
+
+        CClientView* again = CustomerCard("C0003");
+        ASSERT_NE(again, nullptr);
+        EGrid* shown = grid(*again);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->GetColumns(), kept);
+        again->GetParentFrame()->SendMessage(WM_CLOSE);
+        QApplication::processEvents();
+    }
 }
 
 // The list's menu offers to add or delete only while no address is being typed, and to save only
@@ -898,11 +959,11 @@ TEST_F(CustomerCardTest, AContactKeepsAnAddressOfItsOwnOrTakesOneOfTheCustomers)
     CWnd* page = again->GetPage(CClientView::kContacts);
     again->ShowPage(CClientView::kContacts);
     QApplication::processEvents();
-    auto* list = qobject_cast<QTreeWidget*>(page->GetDlgItem(27207)->GetWidget());
+    auto* list = qobject_cast<QTableWidget*>(page->GetDlgItem(27207)->GetWidget());
     ASSERT_NE(list, nullptr);
-    for (int row = 0; row < list->topLevelItemCount(); ++row)
-        if (list->topLevelItem(row)->text(0).startsWith("Mme"))
-            list->setCurrentItem(list->topLevelItem(row));
+    for (int row = 0; row < list->rowCount(); ++row)
+        if (list->item(row, 0)->text().startsWith("Mme"))
+            list->setCurrentCell(row, 0);
     QApplication::processEvents();
     EXPECT_EQ(Text(page->GetDlgItem(kCity)), "Grenoble") << "the contact's own address shown";
 }
