@@ -83,10 +83,9 @@ void CEcheancesTabView::MajColonnesDevise(const CFactureDoc& doc) {
 }
 
 void CEcheancesTabView::ShowMontants(const CFactureDoc& doc) {
-    SetDlgItemText(kACouvrir, tx::entry::TexteMontant(doc.ACouvrir()).c_str());
-    SetDlgItemText(kTotalEcheances,
-                   tx::entry::TexteMontant(doc.Copie().Rec().TotalEcheances()).c_str());
-    SetDlgItemText(kReste, tx::entry::TexteMontant(doc.ResteARepartir()).c_str());
+    ShowTotaux(doc, {{{kACouvrir, doc.ACouvrir()},
+                      {kTotalEcheances, doc.Copie().Rec().TotalEcheances()},
+                      {kReste, doc.ResteARepartir()}}});
     // Balancing is offered while something is left to spread.
     if (CWnd* solder = GetDlgItem(kSolder))
         solder->EnableWindow(doc.IsModifiable() && doc.ResteARepartir() != 0);

@@ -2,9 +2,13 @@
 #include "entry/tabs/GrilleTabView.h"
 
 #include "core/ResourceText.h"
+#include "documents/CPiece.h"
 #include "platform/ui/Menu.h"
 #include "resources/StringIds.h"
+#include "tables/base/ArrondiMontant.h"
+#include "tables/reference/CDevises.h"
 #include "windows/ControlTips.h"
+#include "windows/InPlaceControl.h"
 
 #include <QEvent>
 
@@ -67,6 +71,22 @@ void GrilleTabView::OnInitialUpdate() {
                                                : tx::res::ids::kTipFicheFournisseur);
     }
     PieceTabView::OnInitialUpdate();
+}
+
+void GrilleTabView::ShowTotaux(const CFactureDoc& doc, const Totaux& totaux) {
+    m_symbole = CDevises::Affichage(doc.Copie().Rec().CodeDevise());
+    for (size_t i = 0; i < totaux.size(); ++i) {
+        ECurrencyStatic& total = m_totaux[i];
+        if (!total.IsWindow()) {
+            if (GetDlgItem(int(totaux[i].first)) == nullptr)
+                continue;
+            tx::windows::CreateInPlaceOf(total, *this, totaux[i].first);
+            total.Bind(kTypeDouble, &m_valeursTotaux[i], sizeof(double), tx::montants::Decimales());
+        }
+        total.currencySymbol = m_symbole.empty() ? nullptr : m_symbole.c_str();
+        m_valeursTotaux[i] = totaux[i].second;
+        total.ValueInString();
+    }
 }
 
 void GrilleTabView::OnActivateView(BOOL activate, CView* activated, CView* deactivated) {

@@ -9,10 +9,14 @@
 
 #include "entry/PieceTabView.h"
 #include "lists/grid/EGridLayout.h"
+#include "windows/controls/AmountControls.h"
 #include "windows/controls/EGrid.h"
 #include "windows/frames/ETabFormView.h"
 
+#include <array>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 class GrilleTabView : public tx::entry::PieceTabView<ETabFormView> {
@@ -58,6 +62,9 @@ protected:
     virtual std::vector<uint32_t> ChampsCaches() const { return {}; }
     // The tab's own amounts.
     virtual void ShowMontants(const CFactureDoc& doc) = 0;
+    // The tab's three totals (control, amount), each followed by the document's currency symbol.
+    using Totaux = std::array<std::pair<UINT, double>, 3>;
+    void ShowTotaux(const CFactureDoc& doc, const Totaux& totaux);
     void OnInserer();
     void OnSupprimer() { Supprimer(); }
     void OnProprietes();
@@ -87,4 +94,7 @@ private:
     EGridLayout m_disposition;
     // The document changed since the grid's rows were read: a hidden tab reads them when shown.
     bool m_perimee = false;
+    ECurrencyStatic m_totaux[std::tuple_size_v<Totaux>];
+    double m_valeursTotaux[std::tuple_size_v<Totaux>] = {};
+    std::string m_symbole;
 };

@@ -51,9 +51,9 @@ void CReglementsTabView::MajColonnesDevise(const CFactureDoc& doc) {
 
 void CReglementsTabView::ShowMontants(const CFactureDoc& doc) {
     const Piece p = doc.Copie().Rec();
-    SetDlgItemText(kTotalTTC, tx::entry::TexteMontant(doc.ACouvrir()).c_str());
-    SetDlgItemText(kTotalReglements, tx::entry::TexteMontant(p.TotalPaiements()).c_str());
-    SetDlgItemText(kNetAPayer, tx::entry::TexteMontant(p.NetAPayer()).c_str());
+    ShowTotaux(doc, {{{kTotalTTC, doc.ACouvrir()},
+                      {kTotalReglements, p.TotalPaiements()},
+                      {kNetAPayer, p.NetAPayer()}}});
     // The deposits' details show while deposits are deducted.
     const bool acomptes = tx::montants::Arrondi(p.AcomptesHT()) != 0;
     const std::pair<UINT, double> details[] = {{kMontantHT, p.NetFinancierHT()},

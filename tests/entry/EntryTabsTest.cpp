@@ -340,7 +340,7 @@ TEST_F(EntryTabsTest, TheDocumentDateMovesTheTermsAndTheirDueDate) {
     ASSERT_NE(echeances, nullptr);
     ASSERT_EQ(Rows(*echeances).size(), 1u);
     EXPECT_EQ(Cell(*echeances, 0, CEcheancesPieceMsg::kColDate), "14/04/2026");
-    EXPECT_EQ(Shown(*echeances, CEcheancesTabView::kReste), TexteMontant(0).c_str());
+    EXPECT_EQ(Shown(*echeances, CEcheancesTabView::kReste), NetShown(0));
     EXPECT_EQ(script.Verify(), "");
 }
 
@@ -813,9 +813,9 @@ TEST_F(EntryTabsTest, APaymentSettlesTheDueDatesAndTheRemainingAmount) {
     ASSERT_TRUE(paiements->Supprimer());
     EXPECT_EQ(Rec().TotalPaiements(), 5);
     EXPECT_EQ(Rec().NetAPayer(), Arrondi(net - 5));
-    EXPECT_EQ(Shown(*paiements, CReglementsTabView::kTotalReglements), TexteMontant(5).c_str());
-    EXPECT_EQ(Shown(*paiements, CReglementsTabView::kNetAPayer), TexteMontant(net - 5).c_str());
-    EXPECT_EQ(Shown(*paiements, CReglementsTabView::kTotalTTC), TexteMontant(net).c_str());
+    EXPECT_EQ(Shown(*paiements, CReglementsTabView::kTotalReglements), NetShown(5));
+    EXPECT_EQ(Shown(*paiements, CReglementsTabView::kNetAPayer), NetShown(net - 5));
+    EXPECT_EQ(Shown(*paiements, CReglementsTabView::kTotalTTC), NetShown(net));
     // One due date settled by the payment, one at the terms for the rest; nothing left.
     double regle = 0, total = 0;
     CGEcheanceTemp& table = Doc()->Reglements().Echeances();
@@ -827,7 +827,10 @@ TEST_F(EntryTabsTest, APaymentSettlesTheDueDatesAndTheRemainingAmount) {
     EXPECT_EQ(Rows(*echeances).size(), 2u);
     EXPECT_EQ(Arrondi(regle), 5);
     EXPECT_EQ(Arrondi(total), net);
-    EXPECT_EQ(Shown(*echeances, CEcheancesTabView::kReste), TexteMontant(0).c_str());
+    // The due dates' totals read in the document's currency, as the payments' do.
+    EXPECT_EQ(Shown(*echeances, CEcheancesTabView::kACouvrir), NetShown(net));
+    EXPECT_EQ(Shown(*echeances, CEcheancesTabView::kTotalEcheances), NetShown(net));
+    EXPECT_EQ(Shown(*echeances, CEcheancesTabView::kReste), NetShown(0));
 
     // The payment removed gives everything back.
     Select(*paiements, 0);
@@ -920,8 +923,8 @@ TEST_F(EntryTabsTest, AnEarlyDueDateStopsTheSaveAndDueDatesNotCoveringTheDocumen
     const std::string avant = jour(-5);
     ASSERT_TRUE(Enter(*echeances, avant.c_str(), "CHQ", "4"));
     EXPECT_EQ(Rows(*echeances).size(), 2u);
-    EXPECT_EQ(Shown(*echeances, CEcheancesTabView::kTotalEcheances), TexteMontant(net + 4).c_str());
-    EXPECT_EQ(Shown(*echeances, CEcheancesTabView::kReste), TexteMontant(-4).c_str());
+    EXPECT_EQ(Shown(*echeances, CEcheancesTabView::kTotalEcheances), NetShown(net + 4));
+    EXPECT_EQ(Shown(*echeances, CEcheancesTabView::kReste), NetShown(-4));
     script.ExpectMessageBox(IDYES, "nregistrer");
     script.ExpectMessageBox(IDOK, "est inf\xE9rieure \xE0 la date de pi");
     Command(57603);
@@ -962,7 +965,7 @@ TEST_F(EntryTabsTest, EqualDueDatesShareTheNetToPayAndBalancingFillsWhatIsLeft) 
     QApplication::processEvents();
     ASSERT_EQ(Rows(*echeances).size(), 3u);
     EXPECT_EQ(Rec().TotalEcheances(), net);
-    EXPECT_EQ(Shown(*echeances, CEcheancesTabView::kReste), TexteMontant(0).c_str());
+    EXPECT_EQ(Shown(*echeances, CEcheancesTabView::kReste), NetShown(0));
     EXPECT_FALSE(echeances->GetDlgItem(CEcheancesTabView::kSolder)->IsWindowEnabled());
 
     // One removed leaves a third to spread; balancing brings it back.
@@ -1021,7 +1024,7 @@ TEST_F(EntryTabsTest, ADueDateTypedInTheGridIsCheckedAndTakesItsTermsDateAndShar
     EXPECT_EQ(Date(ecrite().DateEcheance()), jours(45));
     EXPECT_EQ(ecrite().PartDuTotal(), int(4 * 100 / net + 0.5));
     EXPECT_EQ(Rec().TotalEcheances(), Arrondi(net + 4));
-    EXPECT_EQ(Shown(*echeances, CEcheancesTabView::kReste), TexteMontant(-4).c_str());
+    EXPECT_EQ(Shown(*echeances, CEcheancesTabView::kReste), NetShown(-4));
     EXPECT_TRUE(echeances->GetDlgItem(CEcheancesTabView::kSolder)->IsWindowEnabled());
 
     // Terms out of range go back to 1 and move the date; a changed amount moves the total.
@@ -1120,7 +1123,7 @@ TEST_F(EntryTabsTest, APaymentInAnotherCurrencyIsConvertedAndAnUnknownCurrencyRe
     EXPECT_EQ(p.TauxDevise(), 1.1);
     EXPECT_EQ(p.Montant(), 100);
     EXPECT_EQ(Rec().TotalPaiements(), 100);
-    EXPECT_EQ(Shown(*paiements, CReglementsTabView::kTotalReglements), TexteMontant(100).c_str());
+    EXPECT_EQ(Shown(*paiements, CReglementsTabView::kTotalReglements), NetShown(100));
 
     // A payment remitted to the bank is neither typed nor deleted.
     CPaiementTemp& table = Doc()->Reglements().Paiements();
@@ -1160,7 +1163,7 @@ TEST_F(EntryTabsTest, APaymentTypedWhileItsTabIsHiddenStaysThroughTheOtherTabs) 
         EXPECT_EQ(Rec().TotalPaiements(), 5);
         EXPECT_EQ(Rec().NetAPayer(), Arrondi(net - 5));
     }
-    EXPECT_EQ(Shown(*paiements, CReglementsTabView::kTotalReglements), TexteMontant(5).c_str());
+    EXPECT_EQ(Shown(*paiements, CReglementsTabView::kTotalReglements), NetShown(5));
     EXPECT_EQ(Rows(*paiements).size(), 1u);
 }
 
