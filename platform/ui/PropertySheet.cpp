@@ -482,6 +482,9 @@ void CPropertySheet::SetWizardButtons(DWORD dwFlags) {
     m_parts->next->setEnabled(dwFlags & PSWIZB_NEXT);
     m_parts->finish->setVisible(finish);
     m_parts->finish->setEnabled(dwFlags & PSWIZB_FINISH);
+    // Return goes on to the next page, and on the last one finishes, as in any wizard.
+    m_parts->next->setDefault(!finish);
+    m_parts->finish->setDefault(finish);
 }
 
 void CPropertySheet::SetFinishText(const char* text) {

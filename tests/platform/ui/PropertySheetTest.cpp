@@ -5,7 +5,9 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/ScreenFit.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
 
@@ -56,6 +58,11 @@ public:
         ++applied;
         return CPropertyPage::OnApply();
     }
+    int finished = 0;
+    BOOL OnWizardFinish() override {
+        ++finished;
+        return CPropertyPage::OnWizardFinish();
+    }
     LRESULT OnWizardNext() override { return nextResult; }
 };
 
@@ -99,10 +106,15 @@ TEST(PropertySheetTest, WizardNavigatesWithItsButtons) {
     const auto keyboardAt = [&](Page& page) {
         return wizard.GetWidget()->focusWidget() == page.GetDlgItem(kValue)->GetWidget();
     };
+    const auto pressReturn = [&] {
+        wizard.GetWidget()->show(); // a dialog only takes Return for its shown default button
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(wizard.GetWidget()->focusWidget(), &press);
+    };
     script.ExpectDialog(0, [&](CWnd&) {
         EXPECT_TRUE(keyboardAt(a));
         EXPECT_FALSE(wizard.PressButton(PSBTN_BACK)); // not offered on the first page
-        EXPECT_TRUE(wizard.PressButton(PSBTN_NEXT));
+        pressReturn(); // in the page's field: Next is the default button
         EXPECT_EQ(wizard.GetActivePage(), &c);
         EXPECT_TRUE(keyboardAt(c));
         EXPECT_FALSE(b.IsWindow());
@@ -111,6 +123,8 @@ TEST(PropertySheetTest, WizardNavigatesWithItsButtons) {
         EXPECT_TRUE(wizard.PressButton(PSBTN_BACK));
         EXPECT_EQ(wizard.GetActiveIndex(), 1);
         wizard.SetWizardButtons(PSWIZB_BACK | PSWIZB_FINISH);
+        pressReturn(); // on the last page Return finishes
+        EXPECT_EQ(b.finished, 1);
         return ID_WIZFINISH;
     });
     EXPECT_EQ(wizard.DoModal(), ID_WIZFINISH);
