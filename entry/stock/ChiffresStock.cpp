@@ -1,8 +1,11 @@
 // The stock figures of an item, in total or in one warehouse.
 #include "entry/stock/ChiffresStock.h"
 
+#include "core/Loc.h"
 #include "documents/CPiece.h"
+#include "dossier/AppContext.h"
 #include "platform/os/RegKey.h"
+#include "platform/ui/Wnd.h"
 #include "tables/stats/CStatArt.h"
 
 namespace tx::entry {
@@ -21,8 +24,21 @@ ChiffresStock CalcChiffresStock(const tx::rec::Article& a, const char* depot) {
             s.FinCdeCliQte(),       s.FinCdeFrnQte(),  s.StockVirtuelQte()};
 }
 
+void AfficheChiffres(CWnd& window, const ChiffresStock* chiffres) {
+    for (size_t i = 0; i < kStaticsChiffres.size(); ++i) {
+        const Chaine text = chiffres ? ELoc::Instance().Language().FormatAmount(
+                                           (*chiffres)[i], AppContext::Get().precisions.quantite)
+                                     : Chaine();
+        window.SetDlgItemText(int(kStaticsChiffres[i]), text.c_str());
+    }
+}
+
 void CompteLigne(ChiffresStock& chiffres, int kind, double quantite) {
     using namespace tx::documents;
+    if (kind == kInventaire) {
+        chiffres[kChiffreInventaire] = quantite;
+        return;
+    }
     if (kind == kEntreeStock)
         chiffres[kChiffreEntrees] += quantite;
     else if (kind == kSortieStock)

@@ -148,11 +148,7 @@ void CStockMultiDepotDlg::MajChiffres() {
     m_chiffres =
         tx::entry::CalcChiffresStock(m_articles.Rec(), MultiDepotTexte(line.CodeDepot()).c_str());
     tx::entry::CompteLigne(m_chiffres, Kind(), line.Quantite());
-    for (size_t i = 0; i < kChiffres.size(); ++i) {
-        double value = m_chiffres[i];
-        SetDlgItemText(int(kChiffres[i]),
-                       FormatDecimal(value, AppContext::Get().precisions.quantite, false).c_str());
-    }
+    tx::entry::AfficheChiffres(*this, &m_chiffres);
 }
 
 void CStockMultiDepotDlg::OnOK() {

@@ -37,9 +37,6 @@ class CStockMultiDepotDlg : public GDialog {
 public:
     static constexpr UINT kTemplate = 4639;
     enum : UINT { kDesignation = 4561, kCode = 25262, kGrille = 27597 };
-    // The statics of the figures, in the order of ChiffresStock.
-    static constexpr std::array<UINT, 7> kChiffres = {25176, 25170, 25171, 25172,
-                                                      25173, 25174, 25175};
 
     // The document's title and record (kept as a copy), the chosen item's code and whether a
     // count starts at the theoretical stock.

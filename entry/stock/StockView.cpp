@@ -19,6 +19,7 @@
 #include "entry/EntryHost.h"
 #include "entry/PieceTabView.h"
 #include "entry/selection/SelectionAchatPieceGeneriqueDlg.h"
+#include "entry/stock/ChiffresStock.h"
 #include "entry/stock/DlgSearchArtMvt.h"
 #include "entry/stock/StockDoc.h"
 #include "entry/stock/StockMultiDepotDlg.h"
@@ -391,17 +392,26 @@ BOOL CStockView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* r
 
 void CStockView::MajInfosStock() {
     CStockDoc* doc = GetStockDoc();
-    Chaine texte;
-    if (doc != nullptr && doc->IsSaisieOuverte() && m_grille.GetFocusRow() >= 0) {
-        const tx::rec::Ligne line = doc->Copie().Lignes()->Rec();
-        tx::stats::CStatArt stats(0, false);
-        double stock =
-            stats.StockALaDate(ChampTexte(line.CodeArticle()), ChampTexte(line.CodeDepot()),
-                               doc->Copie().Rec().DatePiece());
-        texte =
-            ELoc::Instance().Language().FormatAmount(stock, AppContext::Get().precisions.quantite);
+    if (doc == nullptr || !doc->IsSaisieOuverte() || m_grille.GetFocusRow() < 0) {
+        tx::entry::AfficheChiffres(*this, nullptr);
+        return;
     }
-    SetDlgItemText(kStockActuel, texte.c_str());
+    const tx::rec::Ligne line = doc->Copie().Lignes()->Rec();
+    const std::string code = ChampTexte(line.CodeArticle());
+    const std::string depot = ChampTexte(line.CodeDepot());
+    CArticle articles;
+    articles.InitBuffer();
+    if (code.empty() || articles.GetEqualCode(code.c_str()) < 0) {
+        tx::entry::AfficheChiffres(*this, nullptr);
+        return;
+    }
+    tx::entry::ChiffresStock chiffres = tx::entry::CalcChiffresStock(articles.Rec(), depot.c_str());
+    // The current stock is the one at the document's date, before the line counts in.
+    tx::stats::CStatArt stats(0, false);
+    chiffres[tx::entry::kChiffreStock] =
+        stats.StockALaDate(code, depot, doc->Copie().Rec().DatePiece());
+    tx::entry::CompteLigne(chiffres, doc->GetKind(), line.Quantite());
+    tx::entry::AfficheChiffres(*this, &chiffres);
 }
 
 void CStockView::OnUpdateSaisie(CCmdUI* ui) {

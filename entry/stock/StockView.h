@@ -34,7 +34,6 @@ public:
         kLabelDepot = 28073,
         kLabelDepotDestination = 28074,
         kGrille = 27107,
-        kStockActuel = 25172,
     };
     // Commands of the lines menu.
     enum : UINT {

@@ -280,9 +280,12 @@ bool DDicoHandler::ReadFile() {
             words.get();
             std::getline(words, rest);
             Chaine text(Unescape(rest).c_str());
-            if (verb == "header")
-                item->SetNativeHeader(text);
-            else
+            // A dossier made before the program named a field keeps no header of its own: the
+            // program's name shows.
+            if (verb == "header") {
+                if (!text.IsEmpty() || item->GetNativeHeader().IsEmpty())
+                    item->SetNativeHeader(text);
+            } else
                 item->SetNativeDescription(text);
         } else if (!verb.empty()) {
             return false;

@@ -3,6 +3,7 @@
 // into the grid and checked, the save question, and what a saved entry, exit or transfer does
 // to the item's stock in each warehouse and to the kind's counter.
 #include "entry/selection/SelectionAchatPieceGeneriqueDlg.h"
+#include "entry/stock/ChiffresStock.h"
 #include "entry/stock/DlgSearchArtMvt.h"
 #include "entry/stock/DlgValidInventaire.h"
 #include "entry/stock/StockDoc.h"
@@ -383,6 +384,10 @@ TEST_F(StockWindowTest, AnEntryThenAnExitMoveTheStockAndTakeTheirNumbers) {
     AddStockLine(kStockItem, "7");
     ASSERT_EQ(Lines().GetRowCount(), 1);
     EXPECT_TRUE(StockDoc()->IsModified());
+    // The figures above the lines count the line in, at the quantities' precision.
+    const int shownStock = int(tx::entry::kStaticsChiffres[tx::entry::kChiffreStock]);
+    EXPECT_EQ(std::string(LinesView().GetDlgItemText(shownStock)),
+              std::to_string(int(before + 7)) + ",00");
     Save("Validation de la saisie des mouvements d'entr\xE9"
          "e");
     EXPECT_DOUBLE_EQ(Stock(DefaultDepot().c_str()), before + 7);

@@ -471,6 +471,17 @@ TEST_F(BoundWindows, DateOutsideItsLimitsIsToldInTheStatusBarAndNotStoredNorShow
     bar.DestroyWindow();
 }
 
+// A page that binds its edit to a date it has just worked out shows that date, not an empty
+// edit the user must fill.
+TEST_F(BoundWindows, ADateEditShowsItsBoundDateAtOnce) {
+    unsigned char field[4];
+    PutDate(field, sDate(5, 3, 2024));
+    CDateEdit edit;
+    Make(edit, 59);
+    ASSERT_TRUE(edit.BindDate(field));
+    EXPECT_EQ(edit.GetWindowText(), "05/03/2024");
+}
+
 TEST_F(BoundWindows, PlusAndMinusMoveTheDateAndNotifyByPost) {
     unsigned char field[4] = {};
     CDateEdit edit;

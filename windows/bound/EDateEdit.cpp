@@ -5,6 +5,14 @@
 
 IMPLEMENT_DYNAMIC(EDateEdit, EEdit)
 
+bool EDateEdit::BindDate(void* field) {
+    if (!Bind(kTypeDate, field, 4))
+        return false;
+    if (field && IsWindow())
+        ValueInString();
+    return true;
+}
+
 void EDateEdit::SetDisplayFormat(const Chaine& pattern) {
     m_display.emplace(pattern, int32_t(Language().GetLCID()));
     FormatString();

@@ -12,8 +12,9 @@
 class EDateEdit : public EEdit {
     DECLARE_DYNAMIC(EDateEdit)
 public:
-    // Binds to the 4-byte date at field (nullptr: an owned value only).
-    bool BindDate(void* field) { return Bind(kTypeDate, field, 4); }
+    // Binds to the 4-byte date at field (nullptr: an owned value only); an edit already made
+    // shows the field's date at once.
+    bool BindDate(void* field);
     void SetDisplayFormat(const Chaine& pattern);
     Chaine TextOf(const ErBuffer& value) const override;
     bool ParseInto(const Chaine& text, ErBuffer& value) const override;

@@ -130,6 +130,35 @@ constexpr tx::dico::PrecisionDesc kCutPrecisions[] = {{"Prix", 2}};
 constexpr tx::dico::DictionaryDesc kCutDictionary = {3, kCutTables, 1, kCutPrecisions, 1};
 } // namespace
 
+// The same table once the program names its code field.
+constexpr tx::dico::FieldDesc kNamedFields[] = {
+    {501, "Code", 0, 10, tx::dico::FieldType::Text, 1, 0, nullptr, "Code article", nullptr},
+    kCutFields[1],
+};
+constexpr tx::dico::TableDesc kNamedTables[] = {
+    {500, "Cut", "CCut", "Cut.btr", 18, 18, 0, "Cut", nullptr, kNamedFields, 2, nullptr, 0, nullptr,
+     0, nullptr, 0},
+};
+constexpr tx::dico::DictionaryDesc kNamedDictionary = {3, kNamedTables, 1, kCutPrecisions, 1};
+
+TEST(Dictionary, AFieldTheDossierNeverNamedTakesTheProgramsNewHeader) {
+    fs::path dir = fs::temp_directory_path() / ("txdiconamed-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    Chaine path((dir / "tarlen.dic").string().c_str());
+    {
+        ASSERT_TRUE(DDicoHandler::Create(path, kCutDictionary));
+        auto handler = DDicoHandler::Load(path, 1, kCutDictionary);
+        ASSERT_NE(handler, nullptr);
+        handler->GetItem(502)->SetNativeHeader("Tarif");
+        ASSERT_TRUE(handler->Save());
+    }
+    auto handler = DDicoHandler::Load(path, 1, kNamedDictionary);
+    ASSERT_NE(handler, nullptr);
+    EXPECT_EQ(std::string(handler->GetItem(501)->GetNativeHeader()), "Code article");
+    EXPECT_EQ(std::string(handler->GetItem(502)->GetNativeHeader()), "Tarif"); // the user's own
+    fs::remove_all(dir);
+}
+
 TEST(Dictionary, DossierFileCutAnywhereIsRefusedAsCorrupt) {
     fs::path dir = fs::temp_directory_path() / ("txdicocut-" + std::to_string(getpid()));
     fs::create_directories(dir);
