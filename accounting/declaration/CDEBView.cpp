@@ -222,6 +222,8 @@ void CDEBView::OnInitialUpdate() {
     InitColonnes();
     if (CWnd* centraliser = GetDlgItem(int(kCentraliser)))
         centraliser->ShowWindow(SW_HIDE);
+    // The obligation level follows the flow; the form keeps its edit out of sight.
+    m_niveau.ShowWindow(SW_HIDE);
     m_initialise = true;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/engine/ESchema.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/Text.h"
 #include "print/framework/DlgPrintCopies.h"
 #include "print/framework/PrintDefaultPage.h"
 #include "resources/StringIds.h"
@@ -29,6 +30,11 @@
 #include "tests/print/documents/DocumentPrintFixture.h"
 #include "tests/support/DossierIdentity.h"
 #include "tests/support/ScriptedDialogs.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QTableWidget>
 
 #include <fstream>
 #include <functional>
@@ -292,6 +298,17 @@ TEST_F(GoodsDeclarationTest, TheMenuOpensTheWindowThatGathersTheUndeclaredEuItem
     Pump();
     EXPECT_EQ(view->Grille().GetColumns().size(), 12u);
     EXPECT_EQ(EDEB(Declaration()->Entete()).NiveauObligation(), 3);
+    // The columns carry their French headings whole; the level edit stays out of sight.
+    const QFontMetrics metrics =
+        qobject_cast<QTableWidget*>(view->Grille().GetWidget())->horizontalHeader()->fontMetrics();
+    for (uint32_t column : view->Grille().GetColumns()) {
+        const QString title = tx::ui::FromCp1252(view->Grille().GetColTitle(column).c_str());
+        EXPECT_FALSE(title.contains(QRegularExpression("^[A-Za-z]+[A-Z][a-z]+$")))
+            << title.toStdString() << " is a field name";
+        EXPECT_GE(view->Grille().GetColWidth(column), metrics.horizontalAdvance(title))
+            << title.toStdString();
+    }
+    EXPECT_TRUE(view->GetDlgItem(int(CDEBView::kNiveau))->GetWidget()->isHidden());
 
     // Deleting the first line numbers the others from 1 again.
     ASSERT_TRUE(view->Grille().SetFocusLine(0));

@@ -901,8 +901,16 @@ void EGrid::ShowHeadings() {
     QStringList titles;
     for (const auto& column : m_columns)
         titles << tx::ui::FromCp1252(column->title.c_str());
+    const int before = table->columnCount();
     table->setColumnCount(int(titles.size()));
     table->setHorizontalHeaderLabels(titles);
+    // A column just added is at least as wide as its heading; a stored width is set later.
+    const QHeaderView* header = table->horizontalHeader();
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int c = before; c < table->columnCount(); ++c)
+        table->setColumnWidth(
+            c, std::max(header->defaultSectionSize(),
+                        header->fontMetrics().horizontalAdvance(titles[c]) + margins + 2));
     for (size_t c = 0; c < m_columns.size(); ++c)
         if (QTableWidgetItem* heading = table->horizontalHeaderItem(int(c)))
             heading->setIcon(m_columns[c]->headingImage != 0
