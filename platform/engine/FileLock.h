@@ -26,15 +26,17 @@ inline std::string LockFilePath(const std::string& database) {
 // Record locks are spread over several more lock files beside the database. The system walks
 // all the locks held on a file at each new lock on it, so with one file a transaction holding
 // thousands of records paid for each lock in proportion to those it already held. A record's
-// file is chosen by its table and its block of 64 positions: neighbouring records share a file,
-// where the locks of one holder on neighbouring bytes merge into one. In its file a record keeps
-// its own byte, (table number << 32 | position) (table numbers start at 1), so two records never
-// stand for each other. Every process must choose the same file for a record: the choice, the
-// count and the names never change.
+// file is chosen by its table and its block of 256 positions: neighbouring records share a file,
+// where the locks of one holder on neighbouring bytes merge into one (a pass locking a whole
+// table in order keeps few locks per file). In its file a record keeps its own byte, (table
+// number << 32 | position) (table numbers start at 1), so two records never stand for each
+// other. Every process must choose the same file for a record: the choice, the count and the
+// names never change.
 constexpr int kRecordLockFiles = 32;
+constexpr int kRecordLockBlockBits = 8;
 inline int RecordLockFile(uint32_t table, int32_t pos) {
     const uint64_t mixed = uint64_t(table) * 0x9E3779B97F4A7C15ULL ^
-                           uint64_t(uint32_t(pos) >> 6) * 0xC2B2AE3D27D4EB4FULL;
+                           uint64_t(uint32_t(pos) >> kRecordLockBlockBits) * 0xC2B2AE3D27D4EB4FULL;
     return int((mixed >> 40) % kRecordLockFiles);
 }
 inline std::string RecordLockFilePath(const std::string& database, int file) {

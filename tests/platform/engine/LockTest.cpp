@@ -90,8 +90,8 @@ TEST_P(Locks, AnotherProcessIsRefusedTheRecordsItHoldsOnly) {
     for (int file = 0; file < kRecordLockFiles; ++file) {
         std::vector<int32_t> blocks;
         for (int32_t block = 0; blocks.size() < 2; ++block)
-            if (RecordLockFile(kTable, block * 64) == file)
-                blocks.push_back(block * 64);
+            if (RecordLockFile(kTable, block << kRecordLockBlockBits) == file)
+                blocks.push_back(block << kRecordLockBlockBits);
         cases.push_back({blocks[0] + 5, blocks[0] + 6, blocks[1] + 5});
     }
     ASSERT_GE(AddRecord(fx.Schema(), "a"), 0); // the table exists
@@ -177,7 +177,8 @@ TEST(FileLocks, RemovingADatabaseRemovesItsLockFiles) {
     {
         std::shared_ptr<Database> db;
         ASSERT_EQ(Session::Get().OpenDatabase(path, OpenMode::Create, db), kOk);
-        for (int32_t pos = 0; pos < 64 * 4 * kRecordLockFiles; pos += 64) {
+        for (int32_t pos = 0; pos < (4 * kRecordLockFiles) << kRecordLockBlockBits;
+             pos += 1 << kRecordLockBlockBits) {
             ASSERT_EQ(db->AcquireLock(kTable, pos, 0), kOk);
             db->ReleaseLock(kTable, pos);
         }
