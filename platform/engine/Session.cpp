@@ -43,6 +43,8 @@ bool RemoveDatabaseFiles(const std::string& path) {
     // A server location is no file: nothing of it is ever unlinked.
     if (IsPgLocationText(path) || IsDatabaseInUse(path))
         return false;
+    for (int file = 0; file < kRecordLockFiles; ++file)
+        unlink(RecordLockFilePath(path, file).c_str());
     for (const char* suffix : {"-wal", "-shm", "-journal", ".lck", ""})
         unlink((path + suffix).c_str());
     return access(path.c_str(), F_OK) != 0;

@@ -2,7 +2,7 @@
 // it, so two objects over one file see the same records), the transaction that spans all of
 // them, and the record locks of this process.
 //
-// Record locks are the storage's own (byte-range locks on a lock file beside an embedded
+// Record locks are the storage's own (byte-range locks on lock files beside an embedded
 // database, advisory locks of the connection on a server), dropped when the process ends,
 // however it ends. Within the process a lock is counted, so several table objects may hold the
 // same record; other processes are refused (status 84) until the count falls back to zero. A

@@ -19,6 +19,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -126,6 +127,9 @@ public:
             close(m_turnFd);
         if (m_lockFd >= 0)
             close(m_lockFd);
+        for (int fd : m_recordFds)
+            if (fd >= 0)
+                close(fd);
     }
 
     int Open(const std::string& path, OpenMode mode);
@@ -181,6 +185,7 @@ private:
     int TakeTurn();
     void EndTurn();
     int Connect(const std::string& path, int flags);
+    int RecordLockFd(uint32_t table, int32_t pos);
     int Initialise();
     int CheckCatalogue();
     int Tune(const std::string& path);
@@ -195,7 +200,14 @@ private:
     int64_t m_schemaVersion = -1;
     Stmt m_version;
     int m_turnFd = -1;
-    int m_lockFd = -1; // record locks and the in-use mark
+    int m_lockFd = -1; // the in-use mark
+    // The record lock files, each opened at its first lock (see FileLock.h).
+    std::array<int, kRecordLockFiles> m_recordFds = [] {
+        std::array<int, kRecordLockFiles> none;
+        none.fill(-1);
+        return none;
+    }();
+    std::string m_path;
     int m_turns = 0;
 };
 
@@ -280,6 +292,7 @@ int SqliteDatabase::Open(const std::string& path, OpenMode mode) {
     if (!exists && !temporary && mode != OpenMode::Create)
         return kFileNotFound;
     m_readOnly = mode == OpenMode::ReadOnly;
+    m_path = path;
     int status = kOk;
     // A temporary table goes with its process: nothing of it has to outlive a crash, so its
     // writes (a working copy's line at every keystroke) are not synced to the disk, and no
@@ -451,18 +464,28 @@ int SqliteDatabase::Rollback() {
     return MapError(rc);
 }
 
+// A reader, which never creates the lock file, makes a record lock file beside one that exists.
+int SqliteDatabase::RecordLockFd(uint32_t table, int32_t pos) {
+    int& fd = m_recordFds[size_t(RecordLockFile(table, pos))];
+    if (fd < 0 && (!m_readOnly || m_lockFd >= 0))
+        fd = open(RecordLockFilePath(m_path, RecordLockFile(table, pos)).c_str(),
+                  O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    return fd;
+}
+
 int SqliteDatabase::LockRecord(uint32_t table, int32_t pos, int waitMs) {
-    if (m_lockFd < 0)
+    const int fd = RecordLockFd(table, pos);
+    if (fd < 0)
         return kIoError;
-    FileLockResult result = LockFileByte(m_lockFd, RecordLockOffset(table, pos), F_WRLCK, waitMs);
+    FileLockResult result = LockFileByte(fd, RecordLockOffset(table, pos), F_WRLCK, waitMs);
     return result == FileLockResult::Taken  ? kOk
            : result == FileLockResult::Busy ? kRecordLocked
                                             : kIoError;
 }
 
 void SqliteDatabase::UnlockRecord(uint32_t table, int32_t pos) {
-    if (m_lockFd >= 0)
-        UnlockFileByte(m_lockFd, RecordLockOffset(table, pos));
+    if (const int fd = m_recordFds[size_t(RecordLockFile(table, pos))]; fd >= 0)
+        UnlockFileByte(fd, RecordLockOffset(table, pos));
 }
 
 int SqliteDatabase::Check() {

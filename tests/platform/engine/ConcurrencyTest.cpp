@@ -133,13 +133,14 @@ bool Increment(EDataTable& t, int32_t pos, Pattern pattern, const std::string& t
 }
 
 // Whether another holder could take the lock of the record at pos now: probes its byte of
-// the lock file through an open file of its own, as another process would.
+// its lock file through an open file of its own, as another process would.
 bool LockableElsewhere(const Fixture& fx, int32_t pos) {
-    int fd = open((fx.DatabasePath() + ".lck").c_str(), O_RDWR | O_CLOEXEC);
+    int fd = open(RecordLockFilePath(fx.DatabasePath(), RecordLockFile(kTable, pos)).c_str(),
+                  O_RDWR | O_CLOEXEC);
     if (fd < 0)
         return false;
-    uint64_t offset = (uint64_t(kTable) << 32) | uint32_t(pos);
-    bool taken = LockFileByte(fd, offset, F_WRLCK, 0) == FileLockResult::Taken;
+    bool taken =
+        LockFileByte(fd, RecordLockOffset(kTable, pos), F_WRLCK, 0) == FileLockResult::Taken;
     close(fd);
     return taken;
 }

@@ -4,11 +4,15 @@
 #include "TestDictionary.h"
 
 #include "platform/engine/EDataTable.h"
+#include "platform/engine/FileLock.h"
 #include "platform/engine/Session.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <functional>
+#include <vector>
 
 using namespace enginetest;
 using namespace tx::engine;
@@ -22,6 +26,27 @@ int32_t AddRecord(ESchema& schema, const char* code) {
     return t.Insert();
 }
 
+// A second process that runs `take` and holds what it took until it is killed; -1 when it
+// took nothing.
+pid_t Holder(const std::function<bool()>& take) {
+    int ready[2];
+    if (pipe(ready) != 0)
+        return -1;
+    pid_t child = RunChild([&] {
+        char answer = take() ? 'L' : 'F';
+        if (write(ready[1], &answer, 1) == 1)
+            pause();
+    });
+    char answer = 0;
+    const bool held = read(ready[0], &answer, 1) == 1 && answer == 'L';
+    close(ready[0]);
+    close(ready[1]);
+    if (held)
+        return child;
+    KillChild(child);
+    return -1;
+}
+
 class Locks : public ::testing::TestWithParam<Store> {
 protected:
     Fixture fx{GetParam()};
@@ -32,19 +57,11 @@ protected:
 TEST_P(Locks, HeldByAnotherProcessUntilItDies) {
     int32_t pos = AddRecord(fx.Schema(), "a");
     ASSERT_GE(pos, 0);
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    pid_t child = RunChild([&] {
+    pid_t child = Holder([&] {
         EDataTable t(int(kTable), &fx.Schema());
-        bool locked = t.RePos(pos) == pos && t.Lock(-1, false) && t.MultipleLock(-1, false);
-        char answer = locked ? 'L' : 'F';
-        if (write(ready[1], &answer, 1) != 1)
-            return;
-        pause();
+        return t.RePos(pos) == pos && t.Lock(-1, false) && t.MultipleLock(-1, false);
     });
-    char answer = 0;
-    ASSERT_EQ(read(ready[0], &answer, 1), 1);
-    ASSERT_EQ(answer, 'L');
+    ASSERT_GT(child, 0);
     {
         EDataTable t(int(kTable), &fx.Schema());
         ASSERT_EQ(t.RePos(pos), pos);
@@ -60,8 +77,45 @@ TEST_P(Locks, HeldByAnotherProcessUntilItDies) {
         EXPECT_TRUE(t.Lock(-1, true)) << "the lock died with its holder";
         Session::Get().SetLockWaitMs(60000);
     }
-    close(ready[0]);
-    close(ready[1]);
+}
+
+// For each record lock file, a record held by another process, a record of the same block and
+// one of another block that share its file: only the held one is refused, and nothing is once
+// the holder is killed.
+TEST_P(Locks, AnotherProcessIsRefusedTheRecordsItHoldsOnly) {
+    struct Case {
+        int32_t held, sameBlock, sameFile;
+    };
+    std::vector<Case> cases;
+    for (int file = 0; file < kRecordLockFiles; ++file) {
+        std::vector<int32_t> blocks;
+        for (int32_t block = 0; blocks.size() < 2; ++block)
+            if (RecordLockFile(kTable, block << kRecordLockBlockBits) == file)
+                blocks.push_back(block << kRecordLockBlockBits);
+        cases.push_back({blocks[0] + 5, blocks[0] + 6, blocks[1] + 5});
+    }
+    ASSERT_GE(AddRecord(fx.Schema(), "a"), 0); // the table exists
+    std::shared_ptr<Database> db;
+    ASSERT_EQ(Session::Get().OpenDatabase(fx.DatabasePath(), OpenMode::Create, db), kOk);
+    std::shared_ptr<Database> own; // the child's, kept while it holds
+    pid_t child = Holder([&] {
+        bool locked = Session::Get().OpenDatabase(fx.DatabasePath(), OpenMode::Create, own) == kOk;
+        for (const Case& c : cases)
+            locked = locked && own->AcquireLock(kTable, c.held, 0) == kOk;
+        return locked;
+    });
+    ASSERT_GT(child, 0);
+    for (const Case& c : cases) {
+        EXPECT_EQ(db->AcquireLock(kTable, c.held, 0), kRecordLocked) << c.held;
+        EXPECT_EQ(db->AcquireLock(kTable, c.sameBlock, 0), kOk) << c.sameBlock;
+        EXPECT_EQ(db->AcquireLock(kTable, c.sameFile, 0), kOk) << c.sameFile;
+    }
+    KillChild(child);
+    for (const Case& c : cases) {
+        EXPECT_EQ(db->AcquireLock(kTable, c.held, 5000), kOk) << c.held << " died with its holder";
+        for (int32_t pos : {c.held, c.sameBlock, c.sameFile})
+            db->ReleaseLock(kTable, pos);
+    }
 }
 
 TEST_P(Locks, CountedInTheProcessAndReleasedByUpdate) {
@@ -115,6 +169,23 @@ TEST(FileLocks, OneFileUnderTwoSpellingsIsOneDatabase) {
                        (fx.Folder() + "/./" + ESchema::kDatabaseName).c_str(), 0, false, nullptr));
     ASSERT_TRUE(a.Lock(pos, false));
     EXPECT_TRUE(b.Lock(pos, false)) << "not mistaken for another holder";
+}
+
+TEST(FileLocks, RemovingADatabaseRemovesItsLockFiles) {
+    Fixture fx;
+    const std::string path = fx.Folder() + "/removed.db";
+    {
+        std::shared_ptr<Database> db;
+        ASSERT_EQ(Session::Get().OpenDatabase(path, OpenMode::Create, db), kOk);
+        for (int32_t pos = 0; pos < (4 * kRecordLockFiles) << kRecordLockBlockBits;
+             pos += 1 << kRecordLockBlockBits) {
+            ASSERT_EQ(db->AcquireLock(kTable, pos, 0), kOk);
+            db->ReleaseLock(kTable, pos);
+        }
+    }
+    ASSERT_TRUE(RemoveDatabaseFiles(path));
+    for (const auto& entry : std::filesystem::directory_iterator(fx.Folder()))
+        EXPECT_NE(entry.path().filename().string().rfind("removed.db", 0), 0u) << entry.path();
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, Locks, ::testing::Values(Store::Sqlite, Store::Postgres),
