@@ -162,6 +162,9 @@ public:
     // progress window, when given, names each line; with `count` (the number of lines) above 0
     // its bar advances a step a line, else it shows each line's item code.
     bool MajStockLignes(bool apply, IProgressDlg* progress = nullptr, int count = 0);
+    // The stock posting tables MajStockLignes works with, kept by a pass that posts many
+    // documents in a row so that they are made once (null, as made: each call makes its own).
+    void SetStockPasse(tx::stats::SArticleStock* stock) { m_stockPasse = stock; }
     // Whether the lines of the document in the buffer move stock: a quote's never do (they
     // still take their costs and margins); those of a document carried over do not, except an
     // invoice's and a till receipt's with no next document; an inventory's only once it is
@@ -386,6 +389,7 @@ protected:
 
     bool m_sideEffects = true;
     bool m_temporaire = false;
+    tx::stats::SArticleStock* m_stockPasse = nullptr;
     std::unique_ptr<CLigne> m_lignes;
     std::unique_ptr<TotauxPiece> m_totaux;
     std::unique_ptr<CFraisPort> m_fraisPort;

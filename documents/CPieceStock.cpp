@@ -13,6 +13,7 @@
 #include "tables/stats/QuantiteAPoster.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -183,7 +184,8 @@ bool CPiece::MajStockLignes(bool apply, IProgressDlg* progress, int count) {
     SetKeyRangeLignes(false);
     const bool readLinks = m_lignes->MustReadLinks();
     m_lignes->SetReadLinks(false);
-    tx::stats::SArticleStock stock;
+    std::optional<tx::stats::SArticleStock> propre;
+    tx::stats::SArticleStock& stock = m_stockPasse != nullptr ? *m_stockPasse : propre.emplace();
     stock.DiffereEcritures();
     const bool sideEffects = m_sideEffects;
     m_sideEffects = sideEffects && PosteStock();

@@ -35,11 +35,13 @@ struct MontantsPiece {
 };
 
 // A foreign-currency document's totals are recomputed into the dossier currency on a copy, its
-// net to pay being its own divided by its rate.
+// net to pay being its own divided by its rate. A document without a currency code is in the
+// dossier currency, as the rest of the program reads it (the payments' upgrade and the choice
+// of a party fill the code so, the accounting transfer takes it so).
 MontantsPiece LitMontants(const unsigned char* record, OutilsPostage& outils) {
     std::vector<unsigned char> copie(record, record + Piece::kBufferLength);
     Piece p(copie.data());
-    if (IsDeviseEtrangere(p.CodeDevise())) {
+    if (!p.CodeDevise().empty() && IsDeviseEtrangere(p.CodeDevise())) {
         const double net = p.NetAPayer(), taux = p.TauxDevise();
         CPiece& travail = outils.Travail();
         std::memcpy(travail.GetBuffer(), record, Piece::kBufferLength);

@@ -126,6 +126,8 @@ private:
     std::string PendingAfterCommit();
     bool MarkAfterCommit(const std::vector<tx::dossier::UpgradeStep>& steps);
     void RunPendingAfterCommit();
+    // Whether a data recalculation committed in batches was cut short (kRecalculInacheve).
+    bool RecalculationCutShort();
     // One marker of the dossier record: runs the step when the marker is 0 and marks it when
     // the step succeeded.
     void RunMarkedStep(tx::dossier::RecordFlag flag, tx::dossier::UpgradeStep step);

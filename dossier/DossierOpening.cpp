@@ -292,6 +292,13 @@ void DossierApp::RunPendingAfterCommit() {
         tx::engine::WriteMarker(*m_societe, kAfterCommitMarker, left);
 }
 
+bool DossierApp::RecalculationCutShort() {
+    std::string value;
+    bool found = false;
+    return tx::engine::ReadMarker(*m_societe, tx::dossier::kRecalculInacheve, value, found) &&
+           found;
+}
+
 void DossierApp::RunMarkedStep(RecordFlag flag, UpgradeStep step) {
     if (DossierRecordView(m_societe->GetBuffer()).Get(flag) != 0)
         return;
@@ -622,9 +629,10 @@ void DossierApp::RunCorrections(CFolder& folder) {
         m_shell.ShowNotesIfWanted(m_dataDirectory + "/Notes.nts");
 
     bool recalculated = false;
-    if (m_settings.ReadBool(SettingsRoot::Machine, "Settings", "Recalcul", false) &&
-        RunStep(UpgradeStep::RecalculerDonnees)) {
-        m_settings.WriteBool(SettingsRoot::Machine, "Settings", "Recalcul", false);
+    const bool asked = m_settings.ReadBool(SettingsRoot::Machine, "Settings", "Recalcul", false);
+    if ((asked || RecalculationCutShort()) && RunStep(UpgradeStep::RecalculerDonnees)) {
+        if (asked)
+            m_settings.WriteBool(SettingsRoot::Machine, "Settings", "Recalcul", false);
         recalculated = true;
     }
     RunMarkedStep(RecordFlag::MajReapproDepots, UpgradeStep::UpgradeReapproDepots);

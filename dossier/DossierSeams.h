@@ -153,6 +153,11 @@ enum class UpgradeStep {
 };
 inline constexpr int kUpgradeStepCount = int(UpgradeStep::CleanStaleLocks) + 1;
 
+// The marker of the dossier's database that a data recalculation committed in batches writes
+// with its first batch and removes with its last: an opening that finds it knows a run was cut
+// short, its figures half posted, and runs the recalculation again whole.
+inline constexpr char kRecalculInacheve[] = "recalcul inacheve";
+
 // The step's name as the program's code calls it ("InsertStatutsDefaut").
 const char* StepName(UpgradeStep step);
 

@@ -13,11 +13,14 @@
 #include "dictionary/rec/StatFrn.h"
 #include "dictionary/rec/TableauBord.h"
 #include "dossier/AppContext.h"
+#include "dossier/DossierSeams.h"
 #include "dossier/GDataTable.h"
+#include "platform/engine/WalkResume.h"
 #include "resources/StringIds.h"
 #include "tables/base/Transaction.h"
 #include "tables/company/SocieteOuverte.h"
 #include "upgrade/RecalculRun.h"
+#include "upgrade/StepSupport.h"
 #include "upgrade/UpgradeSteps.h"
 
 namespace tx::upgrade {
@@ -52,12 +55,17 @@ void RecalculRun::Barre(int64_t count) {
 }
 
 bool RecalculRun::Avance() {
-    if (m_progress == nullptr)
+    if (m_progress != nullptr) {
+        m_progress->StepIt();
+        if (m_progress->IsCancelled())
+            m_annule = true;
+    }
+    if (m_annule)
+        return false;
+    if (m_lots == nullptr || ++m_dansLot < Reprise::BatchSize())
         return true;
-    m_progress->StepIt();
-    if (m_progress->IsCancelled())
-        m_annule = true;
-    return !m_annule;
+    m_dansLot = 0;
+    return m_lots->CloseTransaction() && m_lots->StartTransaction();
 }
 
 bool RecalculRun::Vide(int table) {
@@ -112,8 +120,13 @@ bool RecalculRun::Execute() {
     return !m_statistiques || RebuildStatistiques(m_progress);
 }
 
-RecalculFin RecalculDonnees(IProgressDlg* progress, const std::function<void(int)>& etape,
-                            RecalculBilan& bilan, bool statistiques) {
+namespace {
+
+// The run, in one transaction or (`parLots`, when no other is open) in batches marked
+// unfinished until the last. A completed run of either kind removes the mark an earlier one
+// left.
+RecalculFin Recalcule(IProgressDlg* progress, const std::function<void(int)>& etape,
+                      RecalculBilan& bilan, bool statistiques, bool parLots) {
     bilan = RecalculBilan();
     DrapeauRecalcul drapeau;
     // Every document computed reads the company record: read once for the run, which does not
@@ -123,16 +136,27 @@ RecalculFin RecalculDonnees(IProgressDlg* progress, const std::function<void(int
     TableTransaction transaction(pieces);
     if (!transaction.Started())
         return RecalculFin::Echec;
-    RecalculRun run(progress, etape, bilan, statistiques);
-    const bool fait = run.Execute();
+    parLots = parLots && tx::engine::TransactionDepth() == 1;
+    if (parLots && !tx::engine::WriteMarker(pieces, tx::dossier::kRecalculInacheve, "1"))
+        return RecalculFin::Echec;
+    RecalculRun run(progress, etape, bilan, statistiques, parLots ? &pieces : nullptr);
+    const bool fait =
+        run.Execute() && tx::engine::RemoveMarker(pieces, tx::dossier::kRecalculInacheve);
     if (!transaction.Finish(fait))
         return run.Annule() ? RecalculFin::Annule : RecalculFin::Echec;
     return RecalculFin::Fait;
 }
 
+} // namespace
+
+RecalculFin RecalculDonnees(IProgressDlg* progress, const std::function<void(int)>& etape,
+                            RecalculBilan& bilan, bool statistiques) {
+    return Recalcule(progress, etape, bilan, statistiques, false);
+}
+
 bool RecalculerDonnees(IProgressDlg* progress, bool statistiques) {
     RecalculBilan bilan;
-    return RecalculDonnees(progress, {}, bilan, statistiques) == RecalculFin::Fait;
+    return Recalcule(progress, {}, bilan, statistiques, true) == RecalculFin::Fait;
 }
 
 } // namespace tx::upgrade

@@ -3,8 +3,9 @@
 // the statistics of items, families, customers and suppliers, the customers' and suppliers'
 // current-operations balances, the dashboard) cleared and built again from the documents,
 // their lines, due dates and payments, with the known inconsistencies of the records repaired
-// on the way. The whole run is one transaction: it is kept only when every step ended; a
-// failed write or a cancel through the progress window leaves the dossier as it was.
+// on the way. Asked by the user, the whole run is one transaction: it is kept only when every
+// step ended; a failed write or a cancel through the progress window leaves the dossier as it
+// was. Run by the opening, it commits in batches (see RecalculerDonnees in UpgradeSteps.h).
 #pragma once
 
 #include <array>

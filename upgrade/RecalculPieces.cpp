@@ -13,6 +13,7 @@
 #include "tables/company/CSociete.h"
 #include "tables/items/ArticleSociete.h"
 #include "tables/items/CArticle.h"
+#include "tables/stats/SArticleStock.h"
 #include "upgrade/RecalculRun.h"
 #include "upgrade/StepSupport.h"
 
@@ -239,7 +240,10 @@ bool RecalculRun::PostePieces() {
                      [](const PieceRecalc& a, const PieceRecalc& b) { return a.date < b.date; });
     m_bilan.pieces = int32_t(ordre.size());
     Barre(int64_t(ordre.size()));
+    // The stock posting's tables are made once for the pass.
+    tx::stats::SArticleStock stock;
     CPiece pieces;
+    pieces.SetStockPasse(&stock);
     // Each customer and supplier takes its documents' figures in memory and is written once.
     tx::documents::TiersEnMemoire tiers;
     for (const PieceRecalc& p : ordre) {

@@ -38,9 +38,12 @@ private:
 
 class RecalculRun {
 public:
+    // With `lots`, the run commits its work through that table every Reprise::BatchSize()
+    // records and goes on in a new transaction.
     RecalculRun(IProgressDlg* progress, const std::function<void(int)>& etape, RecalculBilan& bilan,
-                bool statistiques)
-        : m_progress(progress), m_etape(etape), m_bilan(bilan), m_statistiques(statistiques) {}
+                bool statistiques, EDataTable* lots)
+        : m_progress(progress), m_etape(etape), m_bilan(bilan), m_statistiques(statistiques),
+          m_lots(lots) {}
 
     // Every step in order; false as soon as a write fails or the user cancels (Annule says
     // which).
@@ -52,7 +55,8 @@ private:
     void Etape(int index);
     // The bar of the step over `count` records.
     void Barre(int64_t count);
-    // One record done; false when the user cancelled.
+    // One record done (its batch committed when full); false when the user cancelled or the
+    // commit failed.
     bool Avance();
     // Every record of the table deleted.
     static bool Vide(int table);
@@ -86,6 +90,8 @@ private:
     const std::function<void(int)>& m_etape;
     RecalculBilan& m_bilan;
     bool m_statistiques;
+    EDataTable* m_lots;
+    int m_dansLot = 0;
     bool m_annule = false;
     // Documents whose header was already looked at, by their 9-byte key.
     std::set<std::string> m_entetes;

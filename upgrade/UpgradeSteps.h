@@ -83,7 +83,11 @@ bool CorrigerEcheancesV9(IProgressDlg* progress = nullptr);
 // keep only their first VAT code, in all five.
 bool UpgradeFactPeriodeEtTarifs(IProgressDlg* progress = nullptr);
 // The data recalculation (RecalculDonnees.h) as a step of the opening: true when it completed.
-// Without `statistiques`, the statistics are left for the opening's own rebuild.
+// Without `statistiques`, the statistics are left for the opening's own rebuild. Run outside any
+// transaction, it commits every Reprise::BatchSize() records, the first batch with the dossier's
+// mark that it is unfinished (kRecalculInacheve), the last removing it: cut between two batches,
+// it leaves that mark and the next opening runs it again whole, each figure cleared and posted
+// again from the documents.
 bool RecalculerDonnees(IProgressDlg* progress = nullptr, bool statistiques = true);
 // Customers' sales of the previous calendar year computed again.
 bool MajCAClients(IProgressDlg* progress = nullptr);

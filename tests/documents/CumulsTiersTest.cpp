@@ -169,16 +169,30 @@ TEST_F(CumulsTiers, TransferredTillReceiptsAndUnknownCustomersChangeNothing) {
     EXPECT_EQ(Client(), before);
 }
 
+// A foreign-currency invoice is converted at its rate; one without a currency code is in the
+// dossier currency, whatever rate it carries.
 TEST_F(CumulsTiers, ForeignCurrencyInvoiceIsPostedInTheDossierCurrency) {
-    auto facture = Piece(kFacture, "FA", 11, EDate(5, 6, 2024), 150, 0, false);
-    tx::rec::Piece p(facture.data());
-    p.SetCodeDevise("USD");
-    p.SetTauxDevise(1.5);
-    const auto handedIn = facture;
-    ASSERT_TRUE(MajClientDepuisPiece(facture.data(), true, false));
-    EXPECT_EQ(facture, handedIn);
-    auto c = Client();
-    EXPECT_DOUBLE_EQ(Rec(c).TotalFacture(), 100);
+    struct Case {
+        const char* devise;
+        double totalFacture;
+    };
+    for (const Case& c : {Case{"USD", 100}, Case{"", 150}}) {
+        SCOPED_TRACE(c.devise);
+        CClient clients;
+        auto code = tx::parties::CodeKey("C1");
+        ASSERT_GE(clients.GetEqualKey(code.data(), 0, tx::parties::kCodeWidth), 0);
+        clients.RazCumuls();
+        ASSERT_GE(clients.EDataTable::Update(-1), 0);
+        auto facture = Piece(kFacture, "FA", 11, EDate(5, 6, 2024), 150, 0, false);
+        tx::rec::Piece p(facture.data());
+        p.SetCodeDevise(c.devise);
+        p.SetTauxDevise(1.5);
+        const auto handedIn = facture;
+        ASSERT_TRUE(MajClientDepuisPiece(facture.data(), true, false));
+        EXPECT_EQ(facture, handedIn);
+        auto client = Client();
+        EXPECT_DOUBLE_EQ(Rec(client).TotalFacture(), c.totalFacture);
+    }
 }
 
 TEST_F(CumulsTiers, StatusModeOneMakesAProspectACustomer) {

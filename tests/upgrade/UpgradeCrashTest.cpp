@@ -1,9 +1,13 @@
 // The program killed at random points while it upgrades a larger old dossier, with steps that
 // commit in small batches, then opened again until the upgrade is through: the records equal
 // those of an upgrade that was never interrupted (a step cut between its batches is taken up
-// where it stood, never done twice), and the database file is sound.
+// where it stood, never done twice), and the database file is sound. The data recalculation
+// cut between its batches runs again whole at the next opening and leaves every row as a run
+// never cut does.
 #include "tests/upgrade/UpgradeSupport.h"
 
+#include "dictionary/rec/Contacts.h"
+#include "dictionary/rec/Piece.h"
 #include "tests/support/ChildProcess.h"
 #include "upgrade/StepSupport.h"
 
@@ -11,11 +15,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <random>
 #include <sqlite3.h>
+#include <sstream>
 #include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 using tx::test::UpgradeFixture;
@@ -53,6 +60,88 @@ std::string IntegrityCheck(const std::string& dataFolder) {
     return result;
 }
 
+// The stamps of the time a record was written, left out of the comparison of two dossiers:
+// another opening or a rerun writes them again.
+struct Stamp {
+    uint32_t table, offset, width;
+};
+constexpr Stamp kStamps[] = {
+    {tx::rec::Piece::kTable, tx::rec::Piece::kHeureEcritureOffset,
+     tx::rec::Piece::kHeureEcritureWidth},
+    {tx::rec::Contacts::kTable, tx::rec::Contacts::kDateModifOffset, 8},
+};
+
+// Every row of every record table of the dossier's database as hex, sorted, without its
+// position (a table cleared and filled again gives its rows new ones) and the write stamps:
+// two dossiers whose records are the same give the same text.
+std::string EveryRow(const std::string& dataFolder) {
+    sqlite3* db = nullptr;
+    std::string out;
+    if (sqlite3_open_v2((dataFolder + "/tarlen.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close(db);
+        return "cannot open";
+    }
+    std::vector<std::string> tables;
+    sqlite3_exec(
+        db,
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name GLOB 't[0-9]*' ORDER BY name",
+        [](void* names, int, char** values, char**) {
+            static_cast<std::vector<std::string>*>(names)->emplace_back(values[0]);
+            return 0;
+        },
+        &tables, nullptr);
+    for (const std::string& table : tables) {
+        sqlite3_stmt* rows = nullptr;
+        sqlite3_prepare_v2(db, ("SELECT * FROM " + table).c_str(), -1, &rows, nullptr);
+        std::vector<std::string> lines;
+        while (sqlite3_step(rows) == SQLITE_ROW) {
+            std::string line = table + ' ';
+            for (int c = 1; c < sqlite3_column_count(rows); ++c) {
+                const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(rows, c));
+                std::string value(reinterpret_cast<const char*>(bytes),
+                                  size_t(sqlite3_column_bytes(rows, c)));
+                for (const Stamp& stamp : kStamps)
+                    if (table == "t" + std::to_string(stamp.table) &&
+                        std::string(sqlite3_column_name(rows, c)) == "rec" &&
+                        value.size() >= stamp.offset + stamp.width)
+                        value.replace(stamp.offset, stamp.width, stamp.width, '\0');
+                static constexpr char kHex[] = "0123456789abcdef";
+                for (const unsigned char byte : value)
+                    line += {kHex[byte >> 4], kHex[byte & 15]};
+                line += ' ';
+            }
+            lines.push_back(line + '\n');
+        }
+        sqlite3_finalize(rows);
+        std::sort(lines.begin(), lines.end());
+        for (const std::string& line : lines)
+            out += line;
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+// The first line where two dumps differ, both ways, around the first byte that differs; empty
+// when they are the same.
+std::string FirstDifference(const std::string& got, const std::string& expected) {
+    std::istringstream a(got), b(expected);
+    std::string left, right;
+    for (;;) {
+        const bool more = bool(std::getline(a, left)), moreExpected = bool(std::getline(b, right));
+        if (!more && !moreExpected)
+            return {};
+        if (left == right)
+            continue;
+        size_t at = 0;
+        while (at < left.size() && at < right.size() && left[at] == right[at])
+            ++at;
+        const size_t from = at < 40 ? 0 : at - 40;
+        return left.substr(0, left.find(' ', left.find(' ') + 1)) + " at " + std::to_string(at) +
+               ": " + left.substr(from, 80) + " / expected " + right.substr(from, 80);
+    }
+}
+
 // The markers of steps cut between two batches, as the database holds them (none: no table).
 int MarkersLeft(const std::string& dataFolder) {
     return std::atoi(QueryLines(dataFolder + "/tarlen.db", "SELECT count(*) FROM tx_markers",
@@ -88,6 +177,13 @@ protected:
     // The same old dossier at `scale` in a folder of its own, upgraded in one go: what the
     // upgraded fields must be, and how long that opening took.
     std::string UpgradedReference(int scale, std::chrono::steady_clock::duration& took) {
+        const std::string referenceData = OpenedReference(scale, {}, took);
+        return tx::test::DumpUpgradedFields(referenceData);
+    }
+    // The same old dossier at `scale` in a folder of its own, opened once, then once more by
+    // each shell of `openings` (the run mode and command-line words of each); its data folder.
+    std::string OpenedReference(int scale, const std::vector<tx::test::RecordingShell>& openings,
+                                std::chrono::steady_clock::duration& took) {
         const std::string referenceRoot = root + "/reference";
         fs::create_directories(referenceRoot);
         CFolder reference;
@@ -99,11 +195,33 @@ protected:
         const auto start = std::chrono::steady_clock::now();
         EXPECT_TRUE(OpenOnce());
         took = std::chrono::steady_clock::now() - start;
+        for (const tx::test::RecordingShell& opening : openings) {
+            shell = opening;
+            EXPECT_TRUE(OpenOnce());
+        }
+        shell = tx::test::RecordingShell();
         path = dossierPath;
         // The reference's opening honoured the machine's request; this dossier's openings ask
         // again.
         settings.WriteBool(tx::dossier::SettingsRoot::Machine, "Settings", "TypeTiers Fourn", true);
-        return tx::test::DumpUpgradedFields(referenceData);
+        return referenceData;
+    }
+
+    // Opens the dossier in a child process where `step` runs as `run` does under a progress
+    // window that ends the process at its `at`-th step: the child's exit code (-1 when it did
+    // not start).
+    int OpenCutAt(tx::dossier::UpgradeStep step, int at,
+                  const std::function<bool(IProgressDlg*)>& run) {
+        ChildProcess child([&](const std::function<void()>& ready) {
+            steps.Register(step, [&] {
+                CrashAtStep dialog(at);
+                return run(&dialog);
+            });
+            StartApp();
+            ready();
+            return app->OpenDossier(path.c_str()) == 1 ? 0 : 1;
+        });
+        return child.WaitReady() ? child.Wait() : -1;
     }
 
 private:
@@ -119,17 +237,9 @@ TEST_F(UpgradeCrashTest, AStepCutBetweenItsBatchesIsTakenUpWhereItStood) {
     // The folding of the item statistics must never run twice on a record: cut in its third
     // batch, after two were committed.
     tx::upgrade::Reprise::SetBatchSize(40);
-    ChildProcess child([this](const std::function<void()>& ready) {
-        steps.Register(tx::dossier::UpgradeStep::UpgradeStatArticles, [] {
-            CrashAtStep dialog(95);
-            return tx::upgrade::UpgradeStatArticles(&dialog);
-        });
-        StartApp();
-        ready();
-        return app->OpenDossier(path.c_str()) == 1 ? 0 : 1;
-    });
-    ASSERT_TRUE(child.WaitReady());
-    ASSERT_EQ(child.Wait(), CrashAtStep::kExit);
+    ASSERT_EQ(OpenCutAt(tx::dossier::UpgradeStep::UpgradeStatArticles, 95,
+                        tx::upgrade::UpgradeStatArticles),
+              CrashAtStep::kExit);
     EXPECT_EQ(MarkersLeft(DataFolder()), 1);
 
     ASSERT_TRUE(OpenOnce());
@@ -137,10 +247,69 @@ TEST_F(UpgradeCrashTest, AStepCutBetweenItsBatchesIsTakenUpWhereItStood) {
     EXPECT_EQ(MarkersLeft(DataFolder()), 0);
 }
 
+// The recalculation asked on the command line of a dossier already upgraded, and the one that
+// ends the payments' upgrade of an old dossier: cut between two of their batches, the dossier
+// keeps the mark that the recalculation is unfinished and half its figures; the next opening,
+// asking for nothing, runs it again whole.
+struct RecalculCut {
+    const char* name;
+    bool upgradedFirst;
+    // The recalculation's own statistics rebuild (the opening rebuilds them after an upgrade's
+    // recalculation).
+    bool statistiques;
+    // The record of the run it is cut at, batches of 40: among the documents posted (after
+    // the 300 items, 77 customers and the lines repaired).
+    int crashAt;
+};
+
+class RecalculCutTest : public UpgradeCrashTest,
+                        public ::testing::WithParamInterface<RecalculCut> {};
+
+TEST_P(RecalculCutTest, RunsAgainWholeAtTheNextOpening) {
+    const RecalculCut& c = GetParam();
+    tx::test::RecordingShell commandLine;
+    commandLine.runMode = 1;
+    commandLine.words = {"Recalcul"};
+    std::vector<tx::test::RecordingShell> openings;
+    if (c.upgradedFirst)
+        openings.push_back(commandLine);
+    std::chrono::steady_clock::duration took{};
+    const std::string expected = EveryRow(OpenedReference(300, openings, took));
+
+    tx::test::FillOldDossier(DataFolder(), 300, 0);
+    if (c.upgradedFirst) {
+        ASSERT_TRUE(OpenOnce());
+        shell = commandLine;
+    }
+    tx::upgrade::Reprise::SetBatchSize(40);
+    ASSERT_EQ(OpenCutAt(tx::dossier::UpgradeStep::RecalculerDonnees, c.crashAt,
+                        [&c](IProgressDlg* dialog) {
+                            return tx::upgrade::RecalculerDonnees(dialog, c.statistiques);
+                        }),
+              CrashAtStep::kExit);
+    EXPECT_GE(MarkersLeft(DataFolder()), 1);
+    EXPECT_NE(FirstDifference(EveryRow(DataFolder()), expected), "");
+
+    // Opened as before, asking for nothing.
+    const int runMode = shell.runMode;
+    shell = tx::test::RecordingShell();
+    shell.runMode = runMode;
+    ASSERT_TRUE(OpenOnce());
+    EXPECT_EQ(FirstDifference(EveryRow(DataFolder()), expected), "");
+    EXPECT_EQ(MarkersLeft(DataFolder()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(UpgradeCrashTest, RecalculCutTest,
+                         ::testing::Values(RecalculCut{"CommandLine", true, true, 470},
+                                           RecalculCut{"PaymentsUpgrade", false, false, 440}),
+                         [](const ::testing::TestParamInfo<RecalculCut>& info) {
+                             return info.param.name;
+                         });
+
 TEST_F(UpgradeCrashTest, AKilledUpgradeEndsAsAnUninterruptedOne) {
-    // The data recalculation that ends the payments' upgrade is one transaction (its own tests
-    // cancel and fail it): left out here, it would take most of the upgrade's time and the
-    // random kills would rarely reach the steps that commit in batches.
+    // The data recalculation that ends the payments' upgrade is left out here (it is cut
+    // between its batches above): it would take most of the upgrade's time and the random kills
+    // would rarely reach the other steps that commit in batches.
     steps.Register(tx::dossier::UpgradeStep::RecalculerDonnees, [] { return true; });
     std::chrono::steady_clock::duration upgrade{};
     const std::string expected = UpgradedReference(kScale, upgrade);
