@@ -29,16 +29,18 @@ if(TARLENIX_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# A unity batch holds sixteen files: its headers are parsed half as often as in batches of eight
+# (a third less compile time). File-local names (fixtures, case tables, helpers) must therefore
+# differ between any sixteen neighbouring files of one target.
+set(TARLENIX_UNITY_BATCH 16)
+
 # tarlenix_library(<name> SOURCES ... [DEPS ...] [PUBLIC_DEPS ...])
 # Declares the library tx_<name>, static unless TARLENIX_LIBRARY_KIND says SHARED; the repository
 # root is the include root, so code includes "core/Chaine.h", "env/Date.h" and so on.
 function(tarlenix_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
     add_library(tx_${name} ${TARLENIX_LIBRARY_KIND} ${ARG_SOURCES})
-    # A library's batches hold sixteen files: its headers are parsed half as often as in batches
-    # of eight (a third less compile time). The test programs keep eight: their files repeat
-    # file-local names (fixtures, case tables) that one batch cannot hold twice.
-    set_target_properties(tx_${name} PROPERTIES UNITY_BUILD_BATCH_SIZE 16)
+    set_target_properties(tx_${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${TARLENIX_UNITY_BATCH})
     target_include_directories(tx_${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
     target_compile_options(tx_${name} PRIVATE ${TARLENIX_WARNINGS})
     target_link_libraries(tx_${name} PUBLIC ${ARG_PUBLIC_DEPS} ${ARG_DEPS})
@@ -71,6 +73,7 @@ endfunction()
 function(tarlenix_test name)
     cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;DEPS;SEPARATE" ${ARGN})
     add_executable(${name}_tests ${ARG_SOURCES})
+    set_target_properties(${name}_tests PROPERTIES UNITY_BUILD_BATCH_SIZE ${TARLENIX_UNITY_BATCH})
     target_compile_options(${name}_tests PRIVATE ${TARLENIX_WARNINGS})
     target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)

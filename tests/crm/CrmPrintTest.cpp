@@ -43,7 +43,7 @@ using tx::test::Count;
 using tx::test::Pump;
 using tx::test::TypeText;
 
-constexpr UINT kPrintMenu = 20256, kCustomersList = 5579, kListRelation = 5416;
+constexpr UINT kPrintMenu = 20256, kPrintCustomersList = 5579, kPrintListRelation = 5416;
 constexpr const char* kCaption = "Impression Relation Client";
 
 struct ActionSpec {
@@ -450,7 +450,7 @@ TEST_F(CrmPrintTest, ChoicesComeBackAtTheNextOpening) {
 
 // The history window's print prints its customer's actions alone.
 TEST_F(CrmPrintTest, TheHistoryWindowPrintsItsCustomer) {
-    RunMenu(kCustomersList);
+    RunMenu(kPrintCustomersList);
     Pump();
     CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
     auto* list = child ? dynamic_cast<CBrowseViewTarlen*>(child->GetActiveView()) : nullptr;
@@ -462,7 +462,7 @@ TEST_F(CrmPrintTest, TheHistoryWindowPrintsItsCustomer) {
     for (long row = 0; row < data.GetRowsLoaded(); ++row)
         if (data.GetPosition(row) == position)
             list->Grid().GotoRow(row);
-    list->SendMessage(WM_COMMAND, kListRelation);
+    list->SendMessage(WM_COMMAND, kPrintListRelation);
     Pump();
     child = m_app->GetMainFrame()->MDIGetActive();
     auto* history = child ? dynamic_cast<CHistoriqueActions*>(child->GetActiveView()) : nullptr;

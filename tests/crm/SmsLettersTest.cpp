@@ -44,7 +44,7 @@ namespace fs = std::filesystem;
 namespace ids = tx::res::ids;
 using tx::ui::ModalScript;
 
-constexpr UINT kLettresClients = 20048;
+constexpr UINT kSmsLettresClients = 20048;
 constexpr const char* kSmsModel = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 "
                                   "Bonjour $\\{Client.sCliRaisonSoc\\}, votre commande est "
                                   "pr\\'eate.\\par}";
@@ -116,7 +116,7 @@ protected:
                            MAKELONG(WORD(CLettreTypeSMS::kFournisseur), WORD(CBN_SELCHANGE)),
                            LPARAM(combo));
     }
-    void RunLetters() { m_app->OnCmdMsg(kLettresClients, CN_COMMAND, nullptr, nullptr); }
+    void RunLetters() { m_app->OnCmdMsg(kSmsLettresClients, CN_COMMAND, nullptr, nullptr); }
     // The program's idle time, long enough for each of its tasks to have its turn.
     void Idle() {
         for (LONG count = 0; count < 7; ++count)

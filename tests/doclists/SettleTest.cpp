@@ -20,7 +20,7 @@ using namespace tx::documents;
 using Strings = std::vector<std::string>;
 using Dlg = CReglerPieceDlg;
 
-constexpr unsigned kInvoices = 6217, kSupplierInvoices = 6236;
+constexpr unsigned kSettleInvoices = 6217, kSettleSupplierInvoices = 6236;
 const std::vector<tx::test::LineSpec> k120{{"VIS12", "Vis", 10, 10, 1}}; // 100.00 + 20 % VAT
 
 class SettleTest : public tx::test::DocListsFixture {
@@ -106,7 +106,7 @@ TEST_F(SettleTest, AnInvoiceSettledByChequeHasItsPaymentLinkedToItsDueDate) {
     ASSERT_DOUBLE_EQ(Stored(invoice, piece).NetAPayer(), 120);
     DueDate(invoice, 120);
     DueDate(other, 119.99);
-    CDocListView* list = OpenList(kInvoices);
+    CDocListView* list = OpenList(kSettleInvoices);
     ASSERT_NE(list, nullptr);
     TypePeriod(*list, "01/03/2026", "31/03/2026");
 
@@ -172,7 +172,7 @@ TEST_F(SettleTest, ADirectDebitTakesTheCustomersMandateAndACancelWritesNothing) 
     Customer("CLI0077", "PRL", "RUM-2026-001");
     const sPieceKey invoice = Make(kFacture, "FC", 3, {3, 3, 2026}, "CLI0077", k120);
     DueDate(invoice, 120);
-    CDocListView* list = OpenList(kInvoices);
+    CDocListView* list = OpenList(kSettleInvoices);
     ASSERT_NE(list, nullptr);
     TypePeriod(*list, "01/03/2026", "31/03/2026");
     EXPECT_EQ(Settle(*list, "FC 3",
@@ -219,7 +219,7 @@ TEST_F(SettleTest, ASupplierInvoiceIsSettledOnTheSupplierSideWithoutMandate) {
     }
     const sPieceKey invoice = Make(kFactureFournisseur, "FF", 1, {3, 3, 2026}, "F0001", k120);
     DueDate(invoice, 120);
-    CDocListView* list = OpenList(kSupplierInvoices);
+    CDocListView* list = OpenList(kSettleSupplierInvoices);
     ASSERT_NE(list, nullptr);
     TypePeriod(*list, "01/03/2026", "31/03/2026");
     EXPECT_EQ(Settle(*list, "FF 1",

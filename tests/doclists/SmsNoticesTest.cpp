@@ -23,7 +23,7 @@ namespace {
 using namespace tx::documents;
 namespace fs = std::filesystem;
 
-constexpr unsigned kLivraisonGlobale = 6181;
+constexpr unsigned kSmsLivraisonGlobale = 6181;
 
 class SmsNoticesTest : public tx::test::DocListsFixture {
 protected:
@@ -150,7 +150,7 @@ TEST_F(SmsNoticesTest, OneMessagePerTelephoneListsItsDeliveredOrders) {
         sms.GetDlgItem(CTransfertCommandeSMSDlg::kTexte)->SetWindowText("Livr\xE9 :");
         return IDOK;
     });
-    Command(kLivraisonGlobale);
+    Command(kSmsLivraisonGlobale);
     EXPECT_EQ(script.Verify(), "");
     tx::sms::WaitAll();
     EXPECT_TRUE(tx::sms::TakeErrors().empty());

@@ -18,7 +18,7 @@ namespace {
 using namespace tx::documents;
 using Orders = std::map<std::string, std::vector<std::string>>;
 
-constexpr unsigned kOrders = 6215;
+constexpr unsigned kCustomerOrdersList = 6215;
 
 class SupplierOrdersTest : public tx::test::DocListsFixture {
 protected:
@@ -103,7 +103,7 @@ protected:
         return dialog.GetDlgItem(int(id))->IsWindowEnabled() != FALSE;
     }
     CDocListView* OrdersOfMarch() {
-        CDocListView* list = OpenList(kOrders);
+        CDocListView* list = OpenList(kCustomerOrdersList);
         if (list != nullptr)
             TypePeriod(*list, "01/03/2026", "31/03/2026");
         return list;

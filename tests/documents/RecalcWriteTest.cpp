@@ -20,7 +20,7 @@ namespace {
 using Bytes = std::vector<unsigned char>;
 
 // Effects that write a payment as their posting and fail where told.
-class FailingEffects : public DocumentEffects {
+class FailingPaymentEffects : public DocumentEffects {
 public:
     bool failStock = false, failAfter = false;
     bool MajStockLignes(CPiece& piece, IProgressDlg*, int) override {
@@ -112,7 +112,7 @@ protected:
         return out;
     }
 
-    FailingEffects m_effects;
+    FailingPaymentEffects m_effects;
 };
 
 class RecalcWriteTest : public StoredDocumentTest, public ::testing::WithParamInterface<Failure> {};

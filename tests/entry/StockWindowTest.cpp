@@ -40,7 +40,7 @@ namespace tx::test {
 namespace {
 
 using namespace tx::documents;
-using Col = CStockGridMsg::Colonne;
+using StockCol = CStockGridMsg::Colonne;
 
 constexpr unsigned kCmdNouvellePieceStock = 6251, kCmdEnregistrer = 57603;
 constexpr const char* kStockItem = "QUINC001";
@@ -155,10 +155,10 @@ protected:
     // An item line typed at the end of the grid and left; the answers to the modals it brings.
     void AddStockLine(const char* item, const char* quantity, const char* depot = nullptr) {
         EGrid& grid = Lines();
-        TypeCell(grid, grid.GetRowCount(), Col::kColArticle, item);
-        TypeCell(grid, grid.GetFocusRow(), Col::kColQuantite, quantity);
+        TypeCell(grid, grid.GetRowCount(), StockCol::kColArticle, item);
+        TypeCell(grid, grid.GetFocusRow(), StockCol::kColQuantite, quantity);
         if (depot != nullptr)
-            TypeCell(grid, grid.GetFocusRow(), Col::kColDepot, depot);
+            TypeCell(grid, grid.GetFocusRow(), StockCol::kColDepot, depot);
         grid.SaveCurrent();
         QApplication::processEvents();
     }
@@ -268,7 +268,7 @@ protected:
     }
     void TypeCount(const char* item, const char* depot, const char* count) {
         const int row = RowOf(item, depot);
-        TypeCell(Lines(), row, Col::kColQuantite, count);
+        TypeCell(Lines(), row, StockCol::kColQuantite, count);
         Lines().SaveCurrent();
         QApplication::processEvents();
     }
@@ -349,13 +349,13 @@ TEST_F(StockWindowTest, TheDisplayPropertiesChooseTheColumnsKeptForTheKind) {
         const std::vector<uint32_t> shown = columns();
         return std::find(shown.begin(), shown.end(), variable) != shown.end();
     };
-    ASSERT_TRUE(has(Col::kColTexte));
+    ASSERT_TRUE(has(StockCol::kColTexte));
     tx::ui::ModalScript script;
     script.ExpectDialog(UINT(4740), [](CWnd& wnd) {
         CGridPropData& page = *static_cast<EGridPropSheet&>(wnd).GetFieldsPage();
-        EXPECT_EQ(page.FindField(Col::kColStockTheorique, {}), nullptr) << "inventories only";
+        EXPECT_EQ(page.FindField(StockCol::kColStockTheorique, {}), nullptr) << "inventories only";
         EXPECT_EQ(page.FindField(18662, {}), nullptr) << "no sale price on stock lines";
-        page.SelectTreeItem(page.FindField(Col::kColTexte, {}));
+        page.SelectTreeItem(page.FindField(StockCol::kColTexte, {}));
         page.OnRemove();
         return IDOK;
     });
@@ -364,7 +364,7 @@ TEST_F(StockWindowTest, TheDisplayPropertiesChooseTheColumnsKeptForTheKind) {
             lines->OnCmdMsg(CStockView::kCmdProprietes, CN_COMMAND, nullptr, nullptr);
     QApplication::processEvents();
     EXPECT_EQ(script.Verify(), "");
-    EXPECT_FALSE(has(Col::kColTexte));
+    EXPECT_FALSE(has(StockCol::kColTexte));
     const std::vector<uint32_t> chosen = columns();
 
     // Closed and opened again, an exit keeps them; an entry has its own.
@@ -373,7 +373,7 @@ TEST_F(StockWindowTest, TheDisplayPropertiesChooseTheColumnsKeptForTheKind) {
     NewStockDocument(kSortieStock);
     EXPECT_EQ(columns(), chosen);
     NewStockDocument(kEntreeStock);
-    EXPECT_TRUE(has(Col::kColTexte));
+    EXPECT_TRUE(has(StockCol::kColTexte));
 }
 
 TEST_F(StockWindowTest, AnEntryThenAnExitMoveTheStockAndTakeTheirNumbers) {
@@ -485,20 +485,21 @@ TEST_F(StockWindowTest, ACodeThatIsNoItemOpensTheItemsListOnIt) {
             rows.GotoRow(0, true);
             return IDOK;
         });
-        TypeCell(grid, grid.GetRowCount(), Col::kColArticle, "QUINC0");
+        TypeCell(grid, grid.GetRowCount(), StockCol::kColArticle, "QUINC0");
         EXPECT_EQ(lookup.Verify(), "") << pick;
-        const std::string code = grid.GetCellText(grid.GetFocusRow(), Col::kColArticle).c_str();
+        const std::string code =
+            grid.GetCellText(grid.GetFocusRow(), StockCol::kColArticle).c_str();
         if (pick)
             EXPECT_EQ(code.rfind("QUINC0", 0), 0u) << code;
         else
             EXPECT_EQ(code, "") << "a code that is no item is not kept";
     }
-    TypeCell(grid, grid.GetFocusRow(), Col::kColQuantite, "2");
+    TypeCell(grid, grid.GetFocusRow(), StockCol::kColQuantite, "2");
     EXPECT_TRUE(grid.SaveCurrent());
     EXPECT_EQ(grid.GetRowCount(), 1);
     tx::ui::ModalScript lookup;
     lookup.ExpectDialog(IDD_BROWSE, IDCANCEL);
-    PressF4(grid, grid.GetRowCount(), Col::kColArticle);
+    PressF4(grid, grid.GetRowCount(), StockCol::kColArticle);
     EXPECT_EQ(lookup.Verify(), "");
 }
 
@@ -658,12 +659,12 @@ TEST_F(StockWindowTest, AMasterCodeInATransferOffersItsVariantsButNotTheDestinat
     // The inserted line passes the grid's own checks: nothing is in stock yet.
     script.ExpectMessageBox(IDYES, "insuffisant");
     EGrid& grid = Lines();
-    TypeCell(grid, grid.GetRowCount(), Col::kColArticle, kMaster);
+    TypeCell(grid, grid.GetRowCount(), StockCol::kColArticle, kMaster);
     QApplication::processEvents();
     EXPECT_EQ(script.Verify(), "");
     EXPECT_EQ(depots, std::vector<std::string>{depart});
     ASSERT_EQ(grid.GetRowCount(), 1);
-    EXPECT_EQ(std::string(grid.GetCellText(0, Col::kColArticle).c_str()), "TSHIRT-S-R");
+    EXPECT_EQ(std::string(grid.GetCellText(0, StockCol::kColArticle).c_str()), "TSHIRT-S-R");
     CLigneTemp lines;
     ASSERT_GE(lines.RePos(grid.GetRowPosition(0)), 0);
     EXPECT_EQ(std::string(lines.Rec().CodeDepotDestination()), "D2");
@@ -718,7 +719,7 @@ TEST_F(StockWindowTest, AMastersVariantsShowTheirStockAddedUpUnderTheNodeChosen)
         return IDOK;
     });
     EGrid& grid = Lines();
-    TypeCell(grid, grid.GetRowCount(), Col::kColArticle, kMaster);
+    TypeCell(grid, grid.GetRowCount(), StockCol::kColArticle, kMaster);
     QApplication::processEvents();
     EXPECT_EQ(script.Verify(), "");
     // Stock = count + entries - exits; virtual = stock + supplier - customer orders.
@@ -745,7 +746,7 @@ TEST_F(StockWindowTest, AnItemChosenUnderAllWarehousesIsEnteredPerWarehouse) {
     ChooseDepotAt(0);
     EGrid& grid = Lines();
     const auto chooseItem = [&] {
-        TypeCell(grid, grid.GetRowCount(), Col::kColArticle, kStockItem);
+        TypeCell(grid, grid.GetRowCount(), StockCol::kColArticle, kStockItem);
         QApplication::processEvents();
     };
     {
@@ -767,11 +768,12 @@ TEST_F(StockWindowTest, AnItemChosenUnderAllWarehousesIsEnteredPerWarehouse) {
         auto* table = qobject_cast<QTableWidget*>(depots.GetWidget());
         EXPECT_EQ(table->verticalHeaderItem(1)->text().toStdString(), "Depot D2");
         EXPECT_EQ(depots.GetColumns(),
-                  (std::vector<uint32_t>{Col::kColQuantite, Col::kColCout, Col::kColTexte}));
+                  (std::vector<uint32_t>{StockCol::kColQuantite, StockCol::kColCout,
+                                         StockCol::kColTexte}));
         using tx::entry::kChiffreStock;
-        TypeCell(depots, 0, Col::kColQuantite, "3");
+        TypeCell(depots, 0, StockCol::kColQuantite, "3");
         EXPECT_DOUBLE_EQ(dialog.GetChiffres()[kChiffreStock], before + 3);
-        TypeCell(depots, 1, Col::kColQuantite, "5");
+        TypeCell(depots, 1, StockCol::kColQuantite, "5");
         EXPECT_DOUBLE_EQ(dialog.GetChiffres()[kChiffreStock], beforeD2 + 5);
         return IDOK;
     });
@@ -806,7 +808,7 @@ TEST_F(StockWindowTest, TheWarehousesDialogOpensAgainAtItsSize) {
             }
             return IDCANCEL;
         });
-        TypeCell(grid, grid.GetRowCount(), Col::kColArticle, kStockItem);
+        TypeCell(grid, grid.GetRowCount(), StockCol::kColArticle, kStockItem);
         QApplication::processEvents();
         EXPECT_EQ(script.Verify(), "");
     }

@@ -30,7 +30,7 @@ namespace {
 using tx::rec::Ligne;
 using Curseur = EDataTreeCursorLigne;
 
-constexpr unsigned kCmdNouvelleCommandeFournisseur = 6238, kCmdNouvelleFacture = 6212;
+constexpr unsigned kCmdNouvelleCommandeFournisseur = 6238, kCmdFactureVariantes = 6212;
 
 class VariantSelectionTest : public EntryFixture {
 protected:
@@ -441,7 +441,7 @@ TEST_F(VariantSelectionTest, InWholesaleModeAMasterCodeOnASalesLineOpensItsVaria
     // The mode is its check box's on the lines of sales documents, kept for the next ones.
     bool previous = false;
     for (const bool wholesale : {true, false}) {
-        Command(kCmdNouvelleFacture);
+        Command(kCmdFactureVariantes);
         ASSERT_NE(Doc(), nullptr);
         ChooseParty("C0001");
         CWnd* check = Tab<CFactureView>()->GetDlgItem(CFactureView::kModeGrossiste);

@@ -33,7 +33,8 @@ namespace {
 using namespace tx::documents;
 using Strings = std::vector<std::string>;
 
-constexpr unsigned kSuppliersList = 5595, kItemsList = 5596, kHistory = 6246, kOrderHistory = 20156;
+constexpr unsigned kSuppliersList = 5595, kConsultItemsList = 5596, kHistory = 6246,
+                   kOrderHistory = 20156;
 
 struct Mouvement {
     int kind;
@@ -241,7 +242,8 @@ TEST_F(ConsultationsTest, ItemMovementsAreTheLinesTheStockLayerPosted) {
         Post(m, "ZMV1");
     Post({kEntreeStock, "E", 2, {3, 3, 2026}, 50}, "ZMV2");
 
-    auto* view = OpenHistory<CConsultMvtView>(kItemsList, tx::rec::Article::kTable, "ZMV1", 17);
+    auto* view =
+        OpenHistory<CConsultMvtView>(kConsultItemsList, tx::rec::Article::kTable, "ZMV1", 17);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(std::string(view->GetTitle().c_str()),
               "Consultation des mouvements de stock : ZMV1 - Vis inox");
@@ -289,7 +291,8 @@ TEST_F(ConsultationsTest, TheTotalOfAKindIsItsAmountsInTheCurrencyChosen) {
     Post({kFacture, "F", 12, {6, 3, 2026}, 1, "", "", false, 120.50}, "ZMV6");
     Post({kBonLivraison, "B", 11, {8, 3, 2026}, 4, "", "", false, 99.99}, "ZMV6");
 
-    auto* view = OpenHistory<CConsultMvtView>(kItemsList, tx::rec::Article::kTable, "ZMV6", 17);
+    auto* view =
+        OpenHistory<CConsultMvtView>(kConsultItemsList, tx::rec::Article::kTable, "ZMV6", 17);
     ASSERT_NE(view, nullptr);
     PickDevise(*view, AppTables::Get().DeviseDossier().c_str());
     CWnd* show = view->GetDlgItem(int(CConsultMvtView::kAfficheTotal));
@@ -313,7 +316,8 @@ TEST_F(ConsultationsTest, AWarehouseSeesItsTransfersInAndOut) {
     Post({kTransfert, "T", 2, {3, 4, 2026}, 2, "ZW2", "ZW1"}, "ZMV3");
     Post({kTransfert, "T", 3, {4, 4, 2026}, 1, "ZW2", "ZW3"}, "ZMV3");
 
-    auto* view = OpenHistory<CConsultMvtView>(kItemsList, tx::rec::Article::kTable, "ZMV3", 17);
+    auto* view =
+        OpenHistory<CConsultMvtView>(kConsultItemsList, tx::rec::Article::kTable, "ZMV3", 17);
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(Visible(*view, CConsultMvtView::kDepot));
     const auto& depots = AppTables::Get().ListeDepots;
@@ -373,7 +377,7 @@ protected:
         tx::shell::UninstallProgramPieceWindows();
     }
     CConsultCmdeView* Open(const char* item) {
-        return OpenHistory<CConsultCmdeView>(kItemsList, tx::rec::Article::kTable, item, 17,
+        return OpenHistory<CConsultCmdeView>(kConsultItemsList, tx::rec::Article::kTable, item, 17,
                                              kOrderHistory);
     }
     // Waits for the timer that shows the total; its text then.

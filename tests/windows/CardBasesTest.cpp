@@ -2,6 +2,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/WinApp.h"
+#include "tests/support/RecordingHelpApp.h"
 #include "windows/frames/CFichiersView.h"
 #include "windows/frames/EFormView.h"
 #include "windows/frames/EMDIChildWnd.h"
@@ -14,6 +15,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+using tx::test::RecordingHelpApp;
 using tx::ui::ControlKind;
 
 namespace {
@@ -43,12 +45,6 @@ ON_MESSAGE(2125, OnRelay)
 ON_MESSAGE(2128, OnOpenList)
 ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
-
-class HelpApp : public CWinApp {
-public:
-    std::vector<DWORD_PTR> topics;
-    void WinHelpInternal(DWORD_PTR data, UINT) override { topics.push_back(data); }
-};
 
 const tx::ui::DialogControl kPageControls[] = {
     {kField, ControlKind::Edit, "", 0, 5, 5, 80, 12, nullptr, nullptr, 0},
@@ -101,7 +97,7 @@ TEST(CardBasesTest, PageOutsideACardRelaysNothing) {
 }
 
 TEST(CardBasesTest, PageKeysGoToTheCardViewAndF1ToHelp) {
-    HelpApp app;
+    RecordingHelpApp app;
     Card card;
     CWnd* field = card.page.GetDlgItem(kField);
     ASSERT_NE(field, nullptr);
@@ -120,7 +116,7 @@ TEST(CardBasesTest, PageKeysGoToTheCardViewAndF1ToHelp) {
 }
 
 TEST(CardBasesTest, EscapeInTheSheetIsPostedToTheCardView) {
-    HelpApp app;
+    RecordingHelpApp app;
     Card card;
     card.view->received.clear();
     MSG msg{&card.sheet, WM_KEYDOWN, VK_ESCAPE, 0};
@@ -132,7 +128,7 @@ TEST(CardBasesTest, EscapeInTheSheetIsPostedToTheCardView) {
 }
 
 TEST(CardBasesTest, RealKeyPressesGoThroughPreTranslation) {
-    HelpApp app;
+    RecordingHelpApp app;
     Card card;
     card.view->received.clear();
     QWidget* edit = card.page.GetDlgItem(kField)->GetWidget();
@@ -171,7 +167,7 @@ protected:
             app.m_pMainWnd->DestroyWindow();
         QApplication::processEvents();
     }
-    HelpApp app;
+    RecordingHelpApp app;
     CMDIFrameWnd* main = nullptr;
     CMultiDocTemplate* tmpl = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WndBridge.h"
+#include "tests/support/RecordingHelpApp.h"
 #include "windows/CardView.h"
 #include "windows/WindowAppState.h"
 #include "windows/controls/GEditCombo.h"
@@ -17,15 +18,10 @@
 
 #include <vector>
 
+using tx::test::RecordingHelpApp;
 using tx::ui::ControlKind;
 
 namespace {
-
-class HelpApp : public CWinApp {
-public:
-    std::vector<DWORD_PTR> topics;
-    void WinHelpInternal(DWORD_PTR data, UINT) override { topics.push_back(data); }
-};
 
 enum : UINT { kDialog = 30501, kPage = 30502, kView = 30503, kField = 1200 };
 const tx::ui::DialogControl kControls[] = {
@@ -41,7 +37,7 @@ struct BasesRegistrar {
 } basesRegistrar;
 
 TEST(DialogBasesTest, ADialogOpensItsHelpTopicAndEndsAPopupsTracking) {
-    HelpApp app;
+    RecordingHelpApp app;
     GDialog dialog(kDialog);
     ASSERT_TRUE(dialog.Create(kDialog));
     auto& state = tx::windows::GetWindowAppState();
@@ -93,7 +89,7 @@ ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
 TEST(DialogBasesTest, ACardPageSavesOnCtrlSAndLeavesF2ToTheCard) {
-    HelpApp app;
+    RecordingHelpApp app;
     CWnd top;
     ASSERT_TRUE(top.Create(nullptr, "", 0, CRect{0, 0, 400, 300}, nullptr, 0));
     auto* view = new SavingView;

@@ -3,6 +3,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WinApp.h"
 #include "tests/support/RecordingCmdUI.h"
+#include "tests/support/RecordingHelpApp.h"
 #include "windows/controls/ERichEditCtrl.h"
 #include "windows/frames/ERichEditFormView.h"
 #include "windows/frames/ETabFormView.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using tx::test::RecordingHelpApp;
 using tx::ui::ControlKind;
 
 namespace {
@@ -25,12 +27,12 @@ const tx::ui::DialogControl kControls[] = {
     {kEdit, ControlKind::Edit, "", 0, 5, 5, 80, 12, nullptr, nullptr, 0},
     {kButton, ControlKind::Button, "B", 0, 5, 20, 40, 14, nullptr, nullptr, 0},
 };
-const tx::ui::DialogTemplate kTemplates[] = {
+const tx::ui::DialogTemplate kFormTemplates[] = {
     {kFormId, "", nullptr, 8, 200, 120, tx::ui::DS_CHILD, kControls, std::size(kControls)},
 };
-struct Registrar {
-    Registrar() { tx::ui::RegisterDialogTemplates(kTemplates, std::size(kTemplates)); }
-} registrar;
+struct FormRegistrar {
+    FormRegistrar() { tx::ui::RegisterDialogTemplates(kFormTemplates, std::size(kFormTemplates)); }
+} formRegistrar;
 
 class Form : public ERichEditFormView {
 public:
@@ -169,14 +171,8 @@ TEST(TabFormViewTest, CutAndPasteServeOnlyPlainEdits) {
     EXPECT_EQ(rich.GetTextEdit()->toPlainText(), "texte");
 }
 
-class HelpApp : public CWinApp {
-public:
-    std::vector<DWORD_PTR> topics;
-    void WinHelpInternal(DWORD_PTR data, UINT) override { topics.push_back(data); }
-};
-
 TEST(FormViewBasesTest, HelpOpensTheTopicOfTheTemplate) {
-    HelpApp app;
+    RecordingHelpApp app;
     CWnd top;
     top.Create(nullptr, "", 0, CRect{0, 0, 400, 300}, nullptr, 0);
     auto* richView = new Form;

@@ -42,7 +42,7 @@ constexpr SegmentDesc kSegments[] = {{0, 10, 0}};
 constexpr KeyDesc kKeys[] = {{0, 0, "K0", kKeyUnique, 0, 1, 10, nullptr}};
 constexpr TableDesc kTables[] = {{kOrders, "Ordres", "COrdres", "Ordres.btr", 54, 54, 0, "Ordres",
                                   nullptr, kFields, 5, kSegments, 1, kKeys, 1, nullptr, 0}};
-constexpr DictionaryDesc kDictionary = {100, kTables, 1, nullptr, 0};
+constexpr DictionaryDesc kExtraKeysDictionary = {100, kTables, 1, nullptr, 0};
 // The same table as a later program declares it: a second key, on the name.
 constexpr SegmentDesc kLaterSegments[] = {{0, 10, 0}, {1, 20, 0}};
 constexpr KeyDesc kLaterKeys[] = {{0, 0, "K0", kKeyUnique, 0, 1, 10, nullptr},
@@ -137,7 +137,7 @@ public:
 
 class ExtraKeysTest : public ::testing::TestWithParam<Store> {
 protected:
-    Fixture fx{kDictionary, std::string(), GetParam()};
+    Fixture fx{kExtraKeysDictionary, std::string(), GetParam()};
 
     void Fill(Orders& t) {
         for (const Sample& s : kSamples) {
@@ -318,7 +318,7 @@ TEST_P(ExtraKeysTest, AKeyDeclaredAfterTheTableWasStoredIsMadeAtOpening) {
         ASSERT_GE(t.Insert(), 0) << t.IsError();
         EXPECT_EQ(walk(), "fbdeca");
     }
-    Fixture withIndex{kDictionary, std::string(), GetParam()};
+    Fixture withIndex{kExtraKeysDictionary, std::string(), GetParam()};
     {
         Orders t(withIndex.Schema());
         Fill(t);
@@ -410,7 +410,7 @@ INSTANTIATE_TEST_SUITE_P(Stores, ExtraKeysTest, ::testing::Values(Store::Sqlite,
 // A program that does not know the extra keys inserts with the declared keys only; the next
 // opening for writing makes the missing values, so the record is walked in its place.
 TEST(ExtraKeysRepair, RecordsInsertedWithoutTheKeyAreMendedAtOpening) {
-    Fixture fx(kDictionary);
+    Fixture fx(kExtraKeysDictionary);
     int key = -1;
     {
         Orders t(fx.Schema());
@@ -448,7 +448,7 @@ TEST(ExtraKeysRepair, RecordsInsertedWithoutTheKeyAreMendedAtOpening) {
 // Another workstation builds a key while this one has the table open: this one's next writes
 // make the new key's values too.
 TEST(ExtraKeysFollow, WritesKeepAKeyBuiltThroughAnotherConnection) {
-    Fixture fx(kDictionary);
+    Fixture fx(kExtraKeysDictionary);
     Orders t(fx.Schema());
     for (const Sample& s : kSamples) {
         t.Put(s);

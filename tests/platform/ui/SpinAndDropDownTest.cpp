@@ -17,13 +17,13 @@ namespace {
 using tx::ui::ControlKind;
 enum : int { kCopies = 2001, kSpin = 2002, kModels = 2003 };
 
-const tx::ui::DialogControl kControls[] = {
+const tx::ui::DialogControl kSpinControls[] = {
     {kCopies, ControlKind::Edit, "", 0, 7, 7, 30, 12, nullptr, nullptr, 0},
     {kSpin, ControlKind::Spin, "", 0, 37, 7, 10, 12, nullptr, nullptr, 0},
     {kModels, ControlKind::ComboList, "", 0, 7, 24, 80, 60, nullptr, nullptr, 0},
 };
-const tx::ui::DialogTemplate kTemplate{30501, "Exemplaires", "MS Sans Serif",     8, 100, 50,
-                                       0,     kControls,     std::size(kControls)};
+const tx::ui::DialogTemplate kTemplate{30501, "Exemplaires", "MS Sans Serif",         8, 100, 50,
+                                       0,     kSpinControls, std::size(kSpinControls)};
 
 class CopiesDialog : public CDialog {
 public:

@@ -26,7 +26,7 @@ using tx::documents::kCommandeClient;
 using tx::documents::kCommandeFournisseur;
 using tx::documents::kDevis;
 
-constexpr UINT kCustomerOrders = 20053, kSupplierOrders = 20054, kQuotes = 20136;
+constexpr UINT kCustomerOrdersPortfolio = 20053, kSupplierOrdersPortfolio = 20054, kQuotes = 20136;
 constexpr uint32_t kPartyVariable = 50203, kItemVariable = 18658;
 
 std::string Quantity(double value) {
@@ -127,7 +127,7 @@ protected:
 
 TEST_F(PortfolioPrintTest, OpenCustomerOrderLinesGroupedByCustomerWithTotals) {
     const std::string text =
-        Portfolio(kCustomerOrders, "Portefeuille des commandes client",
+        Portfolio(kCustomerOrdersPortfolio, "Portefeuille des commandes client",
                   [](CPrintDlg& dialog) { ChooseOrder(dialog, kPartyVariable); });
     ASSERT_FALSE(text.empty());
     // Due when its order is; 10 still to deliver.
@@ -168,7 +168,7 @@ TEST_F(PortfolioPrintTest, TheOrdersChosenSelectTheLines) {
     };
     for (const Case& c : cases) {
         const std::string text =
-            Portfolio(kCustomerOrders, "Portefeuille des commandes client",
+            Portfolio(kCustomerOrdersPortfolio, "Portefeuille des commandes client",
                       [&c](CPrintDlg& dialog) { Click(*dialog.GetPage(0), int(c.radio)); });
         ASSERT_FALSE(text.empty()) << c.radio;
         for (const std::string& designation : c.present)
@@ -219,7 +219,7 @@ TEST_F(PortfolioPrintTest, KitLinesShowThroughTheirComponentsWhenAsked) {
     };
     for (const Case& c : cases) {
         const std::string text =
-            Portfolio(kCustomerOrders, "Portefeuille des commandes client",
+            Portfolio(kCustomerOrdersPortfolio, "Portefeuille des commandes client",
                       [&c](CPrintDlg& dialog) { Click(*dialog.GetPage(0), int(c.radio)); });
         ASSERT_FALSE(text.empty()) << c.radio;
         for (const std::string& part : c.present)
@@ -236,8 +236,8 @@ TEST_F(PortfolioPrintTest, KitLinesShowThroughTheirComponentsWhenAsked) {
         std::filesystem::remove(m_folder / "Portefeuille des commandes client.pdf");
     }
     // By item: a block for each item ordered or component of an ordered kit still to deliver.
-    const std::string text =
-        Portfolio(kCustomerOrders, "Portefeuille des commandes client", [](CPrintDlg& dialog) {
+    const std::string text = Portfolio(
+        kCustomerOrdersPortfolio, "Portefeuille des commandes client", [](CPrintDlg& dialog) {
             Click(*dialog.GetPage(0), int(COptionCommandeClient::IDC_COMPONENTS));
             ChooseOrder(dialog, kItemVariable);
         });
@@ -268,8 +268,8 @@ TEST_F(PortfolioPrintTest, EachWarehouseChosenPrintsUnderItsHeaderWithItsTotal) 
             line.SetCodeDepot(depot);
         });
     }
-    const std::string text =
-        Portfolio(kCustomerOrders, "Portefeuille des commandes client", [](CPrintDlg& dialog) {
+    const std::string text = Portfolio(
+        kCustomerOrdersPortfolio, "Portefeuille des commandes client", [](CPrintDlg& dialog) {
             ChooseDepots(dialog, dialog.GetSheet().GetPageCount() - 1, "D2", "D3");
         });
     ASSERT_FALSE(text.empty());
@@ -289,7 +289,8 @@ TEST_F(PortfolioPrintTest, AmountsInTheirOwnCurrenciesTotalEachCurrency) {
     ChangeLines(kCommandeClient, 2, [](tx::rec::Ligne line) { line.SetCodeDevise("USD"); });
     ERegValue(ERegKey(kRegAppUser, "Impression Portefeuille des commandes client"), "DeviseLocale")
         .Set(0);
-    const std::string text = Portfolio(kCustomerOrders, "Portefeuille des commandes client");
+    const std::string text =
+        Portfolio(kCustomerOrdersPortfolio, "Portefeuille des commandes client");
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(LinesWith(text, {"Total devise"}), 2u) << text;
     EXPECT_EQ(LinesWith(text, {"Total devise", Quantity(10), Amount(20), Amount(20)}), 1u) << text;
@@ -309,8 +310,8 @@ TEST_F(PortfolioPrintTest, TheCustomerAndItemPagesBoundTheLines) {
         const char* absent;
     };
     const Case cases[] = {
-        {kCustomerOrders, "Portefeuille des commandes client", 1, 25067, 25068, "CLI02", "CLI02",
-         "CLI01"},
+        {kCustomerOrdersPortfolio, "Portefeuille des commandes client", 1, 25067, 25068, "CLI02",
+         "CLI02", "CLI01"},
         {kQuotes, "Portefeuille des devis Client", 1, 25067, 25068, "CLI01", "CLI01", "CLI02"},
         {kQuotes, "Portefeuille des devis Client", 2, 25079, 25080, "B", "Sucre roux",
          "Farine T55"},
@@ -341,21 +342,22 @@ TEST_F(PortfolioPrintTest, TheGenericItemsPageAndTheCustomersSavedFilterBoundThe
     EXPECT_NE(text.find("Sucre roux"), std::string::npos) << text;
     EXPECT_EQ(text.find("Farine T55"), std::string::npos) << text;
     ASSERT_GT(SaveCustomerFilter("Sauf CLI01", EConditionOp::Different, "CLI01"), 0);
-    text = Portfolio(kCustomerOrders, "Portefeuille des commandes client", [](CPrintDlg& dialog) {
-        EXPECT_TRUE(Choose(ShowPage(dialog, 1), int(IDC_FILTER_COMBO), "Sauf CLI01"));
-    });
+    text = Portfolio(
+        kCustomerOrdersPortfolio, "Portefeuille des commandes client", [](CPrintDlg& dialog) {
+            EXPECT_TRUE(Choose(ShowPage(dialog, 1), int(IDC_FILTER_COMBO), "Sauf CLI01"));
+        });
     EXPECT_NE(text.find("CLI02"), std::string::npos) << text;
     EXPECT_EQ(text.find("CLI01"), std::string::npos) << text;
 }
 
 TEST_F(PortfolioPrintTest, SupplierOrdersSpeakOfReceptionAndPrintTotalsAloneWithoutDetail) {
-    const std::string text = Portfolio(kSupplierOrders, "Portefeuille des commandes fournisseurs",
-                                       [](CPrintDlg& dialog) {
-                                           CWnd* group = dialog.GetPage(0)->GetDlgItem(25922);
-                                           ASSERT_NE(group, nullptr);
-                                           EXPECT_EQ(group->GetWindowText(), "Date de &R\xE9"
-                                                                             "ception ");
-                                       });
+    const std::string text = Portfolio(
+        kSupplierOrdersPortfolio, "Portefeuille des commandes fournisseurs", [](CPrintDlg& dialog) {
+            CWnd* group = dialog.GetPage(0)->GetDlgItem(25922);
+            ASSERT_NE(group, nullptr);
+            EXPECT_EQ(group->GetWindowText(), "Date de &R\xE9"
+                                              "ception ");
+        });
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(LinesWith(text, {"CF", "FRN01", "Farine T55", Quantity(50), Amount(75)}), 1u) << text;
     EXPECT_EQ(text.find("CLI0"), std::string::npos) << text;
@@ -364,7 +366,7 @@ TEST_F(PortfolioPrintTest, SupplierOrdersSpeakOfReceptionAndPrintTotalsAloneWith
 
     // Without the detail, the totals alone.
     const std::string totals = Portfolio(
-        kSupplierOrders, "Portefeuille des commandes fournisseurs",
+        kSupplierOrdersPortfolio, "Portefeuille des commandes fournisseurs",
         [](CPrintDlg& dialog) { Click(*dialog.GetPage(0), int(COptionCommande::IDC_NO_DETAIL)); });
     EXPECT_EQ(totals.find("Farine T55"), std::string::npos) << totals;
     EXPECT_EQ(LinesWith(totals, {"Total devise", Quantity(50), Amount(75), Amount(75)}), 1u)
@@ -399,7 +401,7 @@ TEST_F(PortfolioPrintTest, NothingSelectedIsTold) {
     tx::ui::ModalScript script;
     ToPdf(script);
     KeepPeriod(caption.c_str(), "2025-02-01", "2025-02-28");
-    RunMenu(kCustomerOrders);
+    RunMenu(kCustomerOrdersPortfolio);
     EXPECT_EQ(script.Verify(), "");
     ASSERT_EQ(m_boxes.shown.size(), 1u);
     EXPECT_NE(m_boxes.shown[0].find("Il n'y a rien"), std::string::npos) << m_boxes.shown[0];

@@ -25,7 +25,7 @@
 
 namespace {
 
-class Host : public CWnd {
+class GammeHost : public CWnd {
 public:
     int modified = 0;
     int sortChanged = 0;
@@ -98,7 +98,7 @@ protected:
     using Lines = std::vector<std::string>;
 
     std::unique_ptr<EDataTable> combis;
-    Host host;
+    GammeHost host;
     std::unique_ptr<GGammeDataTreeCtrl> tree;
 };
 

@@ -16,13 +16,13 @@
 
 namespace {
 
-constexpr int kId = 25770;
+constexpr int kIconId = 25770;
 
 class IconHost : public CWnd {
 public:
     std::vector<UINT> notices;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_COMMAND && (wParam & 0xFFFF) == kId)
+        if (message == WM_COMMAND && (wParam & 0xFFFF) == kIconId)
             notices.push_back(UINT(wParam >> 16));
         return CWnd::WindowProc(message, wParam, lParam);
     }
@@ -39,7 +39,7 @@ protected:
         ImagesFolder().Delete();
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(host.Create(nullptr, "", WS_CHILD, CRect(0, 0, 100, 100), main, 1));
-        ASSERT_TRUE(icon.Create(nullptr, "", WS_CHILD, CRect(0, 0, 16, 16), &host, kId));
+        ASSERT_TRUE(icon.Create(nullptr, "", WS_CHILD, CRect(0, 0, 16, 16), &host, kIconId));
     }
     void TearDown() override {
         ImagesFolder().Delete();
