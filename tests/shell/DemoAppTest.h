@@ -30,7 +30,8 @@ protected:
         // gives other model data, or a demonstration of its own, has it made so.
         const std::filesystem::path folder = tx::shell::DemoDossierFolder();
         const char* model = std::getenv("TARLENIX_MODEL_DATA");
-        if (model != nullptr && model == (m_folder / "model").string() &&
+        if (StartsOnPreparedDemonstration() && model != nullptr &&
+            model == (m_folder / "model").string() &&
             !std::filesystem::exists(m_folder / "model") && !std::filesystem::exists(folder)) {
             ASSERT_TRUE(CopyPreparedDossier(demonstration, folder));
         }
@@ -60,6 +61,9 @@ protected:
                                   std::filesystem::copy_options::recursive);
         });
     }
+    // Whether the test may start on a copy of the demonstration made once for the program rather
+    // than on the one the program's very first start makes.
+    virtual bool StartsOnPreparedDemonstration() const { return true; }
     // What the test installs on the application before it starts.
     virtual void BeforeStart() {}
     // Sends the command as a menu, a shortcut or a toolbar would.
