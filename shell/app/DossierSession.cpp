@@ -119,6 +119,9 @@ public:
             tx::shell::StartPartnerExchange(*m_dossier);
     }
 
+    // The warehouse the user works in, once the company's default warehouse is known.
+    void LoadUserWarehouse() { m_app.LoadDepotUtilisateur(); }
+
     // The dossier whose opening this bridge serves.
     const DossierApp* m_dossier = nullptr;
 
@@ -175,11 +178,13 @@ bool DossierSession::Open(const Chaine& path) {
 
 void DossierSession::ShareCompany() {
     // The company record was read before the warehouses were listed: its default warehouse
-    // is worked out again now that they are.
+    // is worked out again now that they are, and with it the one the user works in (the
+    // dossier's only warehouse is its default one).
     auto* company = dynamic_cast<CSociete*>(m_app.GetSociete());
     AppTables::Get().societe = company;
     if (company)
         company->CalcExtensions();
+    m_bridge->LoadUserWarehouse();
 }
 
 bool DossierSession::OpenNew(const CFolder& folder) {

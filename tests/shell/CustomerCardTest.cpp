@@ -381,8 +381,9 @@ TEST_F(CustomerCardTest, ACustomerWithoutAddressRowsKeepsItsAddressThroughASave)
 TEST_F(CustomerCardTest, ThePagesFillTheCardAndTheirListsFollowIt) {
     // On screen, as the cards open in the program: as a tab filling the windows' area.
     QWidget* program = AfxGetMainWnd()->GetWidget();
+    // The program's window at a size of its own, not the whole screen it takes at its start.
+    program->showNormal();
     program->resize(1300, 900);
-    program->show();
     CClientView* card = CustomerCard("C0003");
     ASSERT_NE(card, nullptr);
     QApplication::processEvents();

@@ -3,13 +3,17 @@
 #pragma once
 
 #include "print/framework/PrintServices.h"
+#include "shell/app/DemoDossier.h"
 #include "shell/app/ListWindows.h"
 #include "shell/frame/MainFrame.h"
+#include "tests/shell/PreparedDossiers.h"
 #include "tests/shell/ShellTestApp.h"
 #include "tests/shell/ShellTestFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 namespace tx::test {
@@ -18,8 +22,19 @@ class DemoAppTest : public ShellTestFolder {
 protected:
     void SetUp() override {
         ShellTestFolder::SetUp();
+        const std::filesystem::path demonstration = PreparedDemonstration();
+        ASSERT_FALSE(demonstration.empty());
         m_app = std::make_unique<ShellTestApp>(std::vector<std::string>{});
         BeforeStart();
+        // The program's first start makes the demonstration from the model data; a test that
+        // gives other model data, or a demonstration of its own, has it made so.
+        const std::filesystem::path folder = tx::shell::DemoDossierFolder();
+        const char* model = std::getenv("TARLENIX_MODEL_DATA");
+        if (StartsOnPreparedDemonstration() && model != nullptr &&
+            model == (m_folder / "model").string() &&
+            !std::filesystem::exists(m_folder / "model") && !std::filesystem::exists(folder)) {
+            ASSERT_TRUE(CopyPreparedDossier(demonstration, folder));
+        }
         ASSERT_TRUE(m_app->InitInstance());
         ASSERT_TRUE(m_app->IsDossierOpen());
     }
@@ -33,6 +48,22 @@ protected:
         tx::print::InstallPrintHost({});
         ShellTestFolder::TearDown();
     }
+    // The demonstration as the program's first start leaves it, made once for the program.
+    static std::filesystem::path PreparedDemonstration() {
+        return PreparedDossier("demonstration", [](const std::filesystem::path& files) {
+            {
+                ShellTestApp app({});
+                ASSERT_TRUE(app.InitInstance());
+                ASSERT_TRUE(app.IsDossierOpen());
+                app.ExitInstance();
+            }
+            std::filesystem::copy(tx::shell::DemoDossierFolder(), files,
+                                  std::filesystem::copy_options::recursive);
+        });
+    }
+    // Whether the test may start on a copy of the demonstration made once for the program rather
+    // than on the one the program's very first start makes.
+    virtual bool StartsOnPreparedDemonstration() const { return true; }
     // What the test installs on the application before it starts.
     virtual void BeforeStart() {}
     // Sends the command as a menu, a shortcut or a toolbar would.

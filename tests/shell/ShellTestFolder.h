@@ -14,6 +14,19 @@
 
 namespace tx::test {
 
+// Points every folder the application writes to into `folder`.
+inline void PointApplicationAt(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder / "dossiers");
+    ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
+    ::setenv("TARLENIX_MACHINE_SETTINGS", (folder / "machine.ini").c_str(), 1);
+    ::setenv("TARLENIX_COMMON_DATA", (folder / "common").c_str(), 1);
+    ::setenv("TARLENIX_MODEL_DATA", (folder / "model").c_str(), 1);
+    std::filesystem::create_directories(folder / "config");
+    std::ofstream(folder / "config" / "user-dirs.dirs")
+        << "XDG_DOCUMENTS_DIR=\"" << (folder / "Documents").string() << "\"\n";
+}
+
 class ShellTestFolder : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -21,15 +34,7 @@ protected:
                    ("tarlenix-app-" + std::to_string(::getpid()) + "-" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(m_folder);
-        std::filesystem::create_directories(m_folder / "dossiers");
-        ::setenv("XDG_CONFIG_HOME", (m_folder / "config").c_str(), 1);
-        ::setenv("XDG_DATA_HOME", (m_folder / "data").c_str(), 1);
-        ::setenv("TARLENIX_MACHINE_SETTINGS", (m_folder / "machine.ini").c_str(), 1);
-        ::setenv("TARLENIX_COMMON_DATA", (m_folder / "common").c_str(), 1);
-        ::setenv("TARLENIX_MODEL_DATA", (m_folder / "model").c_str(), 1);
-        std::filesystem::create_directories(m_folder / "config");
-        std::ofstream(m_folder / "config" / "user-dirs.dirs")
-            << "XDG_DOCUMENTS_DIR=\"" << (m_folder / "Documents").string() << "\"\n";
+        PointApplicationAt(m_folder);
     }
     void TearDown() override { std::filesystem::remove_all(m_folder); }
 

@@ -209,4 +209,17 @@ TEST_F(WarehouseCardTest, TheAddressAndContactAreKeptAndThePhoneButtonCallsTheNu
     EXPECT_EQ(stored.bPrincipal(), 1) << "the main mark is kept";
 }
 
+// The user of a dossier with one warehouse works in it at every start, not only at the first
+// (the start works it out before the company's default warehouse is known).
+TEST_F(WarehouseCardTest, TheOnlyWarehouseIsTheUsersOneAtEachStart) {
+    ASSERT_FALSE(AppTables::Get().PlusieursDepots());
+    EXPECT_STREQ(TarlenApp()->GetDepotDefaut().c_str(), "1");
+    CTarlenApp::SetListWindows(nullptr);
+    m_app->ExitInstance();
+    m_app = std::make_unique<tx::test::ShellTestApp>(std::vector<std::string>{});
+    tx::shell::InstallListWindows(*m_app);
+    ASSERT_TRUE(m_app->InitInstance());
+    EXPECT_STREQ(TarlenApp()->GetDepotDefaut().c_str(), "1") << "started again";
+}
+
 } // namespace

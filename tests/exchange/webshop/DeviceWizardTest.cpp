@@ -33,6 +33,9 @@ constexpr unsigned kDeviceReceiveCommand = 20380, kDeviceReceiveWizard = 6123;
 
 class DeviceWizardTest : public WebShopProgramTest {
 protected:
+    // F1 on the wizards' pages is pressed as at the program's very first start, while no window
+    // of the program is the active one.
+    bool StartsOnPreparedDemonstration() const override { return false; }
     void SetUp() override {
         WebShopProgramTest::SetUp();
         EActiveSyncDevice::SetLibraryPath(Chaine(TX_FAKE_DEVICESYNC));

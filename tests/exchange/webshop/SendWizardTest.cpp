@@ -43,6 +43,9 @@ constexpr int kSendBigPicture = 4;
 
 class SendWizardTest : public WebShopProgramTest {
 protected:
+    // F1 on the wizards' pages is pressed as at the program's very first start, while no window
+    // of the program is the active one.
+    bool StartsOnPreparedDemonstration() const override { return false; }
     // Items A1 and A2 of family FAMA, B1 and B2 of family FAMB, all published; A1 and B1 have a
     // picture.
     void MakeCatalogue() {

@@ -13,6 +13,7 @@
 #include "print/framework/PrintServices.h"
 #include "shell/app/InstallPrints.h"
 #include "tables/company/PieceKey.h"
+#include "tests/shell/PreparedDossiers.h"
 #include "tests/shell/ShellTestApp.h"
 #include "tests/shell/ShellTestFolder.h"
 #include "tests/support/PdfText.h"
@@ -55,10 +56,8 @@ protected:
     // A new dossier `name` in the test's folder `directory`, opened by the application started
     // with the prints installed.
     void StartOnNewDossier(const char* directory, const char* name) {
-        CFolder folder;
         const std::string path = (m_folder / directory).string();
-        std::filesystem::create_directories(path);
-        ASSERT_TRUE(folder.CreerDossier(path.c_str(), CTarlenDoc::kExtension, 1, 0, name));
+        ASSERT_TRUE(PlaceNewDossier(path, name));
         m_dossierArgument = path + "/" + name + CTarlenDoc::kExtension;
         m_app = std::make_unique<ShellTestApp>(std::vector<std::string>{m_dossierArgument});
         tx::shell::InstallPrints(*m_app);
@@ -67,6 +66,28 @@ protected:
         ASSERT_TRUE(m_app->IsDossierOpen());
         // The program's boxes are recorded from here on, not shown.
         m_previous = SetMessageBoxHandler(&m_boxes);
+    }
+    // Puts a new dossier `name` into `directory` as its first opening leaves it: a copy of the one
+    // prepared for this program when `directory` holds no dossier yet, else one made there.
+    static bool PlaceNewDossier(const std::string& directory, const char* name) {
+        std::filesystem::create_directories(directory);
+        if (!std::filesystem::is_empty(directory)) {
+            CFolder folder;
+            return folder.CreerDossier(directory.c_str(), CTarlenDoc::kExtension, 1, 0, name) != 0;
+        }
+        const std::filesystem::path files =
+            PreparedDossier(std::string("new-") + name, [name](const std::filesystem::path& files) {
+                CFolder folder;
+                ASSERT_TRUE(folder.CreerDossier(files.c_str(), CTarlenDoc::kExtension, 1, 0, name));
+                ShellTestApp app({folder.GetIniPath().c_str()});
+                tx::shell::InstallPrints(app);
+                ASSERT_TRUE(app.InitInstance());
+                ASSERT_TRUE(app.IsDossierOpen());
+                app.ExitInstance();
+                tx::print::InstallPrintHost({});
+                tx::report::SetPdfOpener(nullptr);
+            });
+        return !files.empty() && CopyPreparedDossier(files, directory);
     }
     // The application ended on its dossier and started again on a new dossier `name`.
     void RestartOnNewDossier(const char* directory, const char* name) {
