@@ -56,7 +56,7 @@ def row_menu(j, entry=None, row=0):
     "Nouveau"), and chooses `entry` (none: the menu is left open). The list's grid tells no
     cells: its rows are 20 pixels high under a header of 19."""
     x, y, _, _ = j.wait_node("Table").rect
-    j._run(["xdotool", "mousemove", "--sync", str(x + 60), str(y + 28 + 20 * row), "click", "3"])
+    j.click_at(x + 60, y + 28 + 20 * row, button=3)
     if entry is not None:
         j.click(menu_entry(j, entry))
 

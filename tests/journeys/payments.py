@@ -12,7 +12,7 @@ def list_menu(j, column, entry):
                                    and t.rect[1] <= header.rect[1] < t.rect[1] + t.rect[3]),
                                   None), f"the list headed by {column!r}")
     x, y, w, h = table.rect
-    j._run(["xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h - 40), "click", "3"])
+    j.click_at(x + w // 2, y + h - 40, button=3)
     j.press("MenuItem", entry)
 
 

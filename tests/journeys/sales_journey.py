@@ -49,6 +49,8 @@ with Journey("sales") as j:
         for entry in ("Modifier", "Nouveau", "Dupliquer", "Supprimer", "Imprimer"):
             menu_entry(j, entry)
         j.key("Escape")
+        j.wait(lambda s: not any(n.name.startswith("Modifier") for n in s.find("MenuItem")),
+               "the menu closed")
 
     with j.step("the delivery invoiced"):
         carry(j, "Transfert en Facture")

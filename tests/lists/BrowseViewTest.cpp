@@ -140,6 +140,16 @@ TEST_F(BrowseViewTest, DoubleClickAndEnterOpenTheRowsCard) {
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], Data().GetPosition(3));
 
+    // Only the left button's: a double click of another button opens nothing.
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        QMouseEvent twice(QEvent::MouseButtonDblClick, cell.center(),
+                          grid->viewport()->mapToGlobal(cell.center()), button, button,
+                          Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &twice);
+        QApplication::processEvents();
+        EXPECT_EQ(opened.size(), 1u) << button;
+    }
+
     Key(Qt::Key_Down);
     Key(Qt::Key_Return);
     ASSERT_EQ(opened.size(), 2u);

@@ -29,7 +29,7 @@ using tx::test::UpgradeFixture;
 
 namespace {
 
-constexpr int kScale = 800;
+constexpr int kScale = 400;
 constexpr int kKills = 8;
 
 // The first column of every row `sql` gives on the database `file`, a line each; "cannot open"

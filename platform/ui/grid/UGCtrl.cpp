@@ -214,10 +214,12 @@ public:
             QTableView::keyPressEvent(event);
     }
 
+    // Only the left button's double click acts: two quick right clicks in a row (a context
+    // menu dismissed, then asked again) open nothing.
     void mouseDoubleClickEvent(QMouseEvent* event) override {
         const QModelIndex index = indexAt(event->position().toPoint());
         QTableView::mouseDoubleClickEvent(event);
-        if (index.isValid())
+        if (event->button() == Qt::LeftButton && index.isValid())
             m_ctrl->OnDClicked(index.column(), Source(index.row()));
     }
 

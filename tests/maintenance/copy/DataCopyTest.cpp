@@ -403,10 +403,12 @@ TEST_F(DataCopyTest, CopiesDocumentsWithTheirLinesPaymentsAndMasterData) {
 
 using DataCopyVolumeTest = DataCopyTest;
 
-// A thousand invoices of a year, each with two lines and its payment, copied into the new
-// dossier: the same documents, lines and payments arrive; copied again, nothing more.
-TEST_F(DataCopyVolumeTest, AThousandInvoicesArriveOnceWithTheirLinesAndPayments) {
-    constexpr int32_t kInvoices = 1000;
+// Three hundred invoices of a year, each with two lines and its payment, copied into the new
+// dossier: the same documents, lines and payments arrive; copied again, nothing more. The
+// invoices and payments are more than the storage reads ahead at once (256 rows), the lines
+// more than twice that: every walk of the copy goes on past its first read-ahead batches.
+TEST_F(DataCopyVolumeTest, ThreeHundredInvoicesArriveOnceWithTheirLinesAndPayments) {
+    constexpr int32_t kInvoices = 300;
     Customer("CLI0042", "");
     Item("VIS12", "Vis de 12");
     for (int32_t n = 1; n <= kInvoices; ++n) {
@@ -436,7 +438,7 @@ TEST_F(DataCopyVolumeTest, AThousandInvoicesArriveOnceWithTheirLinesAndPayments)
         EXPECT_EQ(Lines(), lines);
         EXPECT_EQ(PaymentRows(), payments);
     };
-    copy("1000 Facture(s) Client copi");
+    copy("300 Facture(s) Client copi");
     copy("Taux de taxes copi");
 }
 

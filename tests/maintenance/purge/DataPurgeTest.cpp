@@ -34,10 +34,12 @@
 #include "tests/maintenance/StepListMarks.h"
 #include "tests/maintenance/WizardPageControls.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/FileChanges.h"
 #include "tests/support/PgCluster.h"
 #include "tests/support/RestoreEndedAtStep.h"
 #include "tests/support/TableDigests.h"
 
+#include <sqlite3.h>
 #include <zip.h>
 
 #include <QAbstractButton>
@@ -45,9 +47,7 @@
 #include <QTimer>
 
 #include <fstream>
-#include <random>
 #include <set>
-#include <unistd.h>
 
 namespace {
 
@@ -617,7 +617,7 @@ TEST_F(DataPurgeTest, LimitDateComesFromTheLastTransferredInvoice) {
 }
 
 // The run without a window: nothing printed.
-class SilentPurgeView final : public PurgeRunView {
+class SilentPurgeView : public PurgeRunView {
 public:
     void SetCurrentStep(Step) override {}
     void StepDone() override {}
@@ -626,71 +626,142 @@ public:
     IProgressDlg* ItemProgress() override { return nullptr; }
 };
 
-using DataPurgeCrashTest = DataPurgeTest;
+// The count of changes to the dossier's files as each document is gone.
+class ChangesPerDocument final : public SilentPurgeView {
+public:
+    std::vector<long> ends;
+    void SetInfoText(const Chaine&) override { ends.push_back(tx::test::FileChanges()); }
+};
 
-// A run killed at any moment leaves every document whole (its header with all its lines) or
-// gone with all its lines, never torn. The run deletes four documents in about two seconds
-// here; the kills fall within three.
-TEST_F(DataPurgeCrashTest, AKilledRunLeavesEveryDocumentWholeOrGone) {
-    constexpr int kCrashTrials = 100;
-    Transferred(tx::documents::kFacture, "FA", 100, {15, 3, 2026});
-    constexpr int kDocuments = 4;
-    const std::vector<tx::test::LineSpec> lines = {{"VIS12", "Vis", 2, 10, 1},
-                                                   {"VIS14", "Vis", 1, 12, 1}};
-    const auto lineCount = [](int32_t number) {
+class DataPurgeCrashTest : public DataPurgeTest {
+protected:
+    static constexpr int kDocuments = 4;
+
+    static sPieceKey EntryKey(int32_t number) {
+        sPieceKey key;
+        key.type = tx::documents::kEntreeStock;
+        key.SetPrefixe("EN");
+        key.numero = number;
+        return key;
+    }
+    static int LineCount(int32_t number) {
         CLigne all;
         int count = 0;
         for (int32_t pos = all.GetFirst(); pos >= 0; pos = all.GetNext())
             count += all.Rec().TypePiece() == tx::documents::kEntreeStock &&
                      all.Rec().Numero() == number;
         return count;
-    };
-    const auto entryKey = [](int32_t number) {
-        sPieceKey key;
-        key.type = tx::documents::kEntreeStock;
-        key.SetPrefixe("EN");
-        key.numero = number;
-        return key;
-    };
-    std::mt19937 random(74);
-    int torn = 0, deleted = 0;
-    for (int trial = 0; trial < kCrashTrials; ++trial) {
+    }
+    // The stock entries of 2019 the runs delete, made again where a run deleted them.
+    void MakeEntries() {
         for (int32_t n = 1; n <= kDocuments; ++n) {
             CPiece pieces;
-            if (pieces.GetEqualPiece(entryKey(n)) < 0 && lineCount(n) == 0)
-                Make(tx::documents::kEntreeStock, "EN", n, {10, 6, 2019}, "CLI0042", lines);
+            if (pieces.GetEqualPiece(EntryKey(n)) < 0 && LineCount(n) == 0)
+                Make(tx::documents::kEntreeStock, "EN", n, {10, 6, 2019}, "CLI0042",
+                     {{"VIS12", "Vis", 2, 10, 1}, {"VIS14", "Vis", 1, 12, 1}});
         }
-        const auto delay = std::uniform_int_distribution<int>(0, 3000000)(random);
+    }
+    // Each entry's header with its two lines, or neither: the documents deleted, and those torn
+    // added to `torn`.
+    static int Deleted(int& torn) {
+        int deleted = 0;
+        for (int32_t n = 1; n <= kDocuments; ++n) {
+            CPiece pieces;
+            const bool header = pieces.GetEqualPiece(EntryKey(n)) >= 0;
+            const int count = LineCount(n);
+            torn += header ? count != 2 : count != 0;
+            deleted += !header;
+        }
+        return deleted;
+    }
+    // The write-ahead logs of the dossier's databases folded into them and emptied: each run
+    // starts from the same files, so it makes the changes the counted run made.
+    void FoldLogs() {
+        const fs::path folder = fs::path(DatabaseOf(m_app->GetDossierPath().c_str())).parent_path();
+        for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
+            if (file.path().extension() != ".db")
+                continue;
+            sqlite3* db = nullptr;
+            std::string busy;
+            if (sqlite3_open(file.path().c_str(), &db) == SQLITE_OK)
+                sqlite3_exec(
+                    db, "PRAGMA wal_checkpoint(TRUNCATE)",
+                    [](void* out, int, char** values, char**) {
+                        *static_cast<std::string*>(out) = values[0] ? values[0] : "";
+                        return 0;
+                    },
+                    &busy, nullptr);
+            sqlite3_close(db);
+            EXPECT_EQ(busy, "0") << file.path();
+        }
+    }
+    // The purge of 2019's stock entries.
+    static bool Purge(PurgeRunView& view) {
+        PurgeSelection selection;
+        selection.CalcDateLimite();
+        selection.stock = selection.entrees = 1;
+        selection.debutStock = sDate(1, 1, 2019);
+        selection.finStock = sDate(31, 12, 2019);
+        PurgeRun run(selection, view, PurgeRun::DefaultFolder());
+        return run.Run();
+    }
+    // The purge in a child killed just before its `killAt`-th change to the dossier's files:
+    // the child's exit code, -1 when it was killed.
+    static int PurgeKilledAt(long killAt) {
         ChildProcess child([&](const std::function<void()>& ready) {
             // A forked child has none of Qt's painting threads: it shows no window.
             for (QWidget* window : QApplication::topLevelWidgets())
                 window->setUpdatesEnabled(false);
             DocumentContext::Get().ouvreProgression = nullptr;
-            PurgeSelection selection;
-            selection.CalcDateLimite();
-            selection.stock = selection.entrees = 1;
-            selection.debutStock = sDate(1, 1, 2019);
-            selection.finStock = sDate(31, 12, 2019);
-            SilentPurgeView view;
-            PurgeRun run(selection, view, PurgeRun::DefaultFolder());
             ready();
-            return run.Run() ? 0 : 1;
+            if (!tx::test::WatchFileChanges(killAt))
+                return 2;
+            SilentPurgeView view;
+            return Purge(view) ? 0 : 1;
         });
-        ASSERT_TRUE(child.WaitReady());
-        ::usleep(useconds_t(delay));
-        child.Kill();
-        child.Wait();
-        for (int32_t n = 1; n <= kDocuments; ++n) {
-            CPiece pieces;
-            const bool header = pieces.GetEqualPiece(entryKey(n)) >= 0;
-            const int count = lineCount(n);
-            torn += header ? count != 2 : count != 0;
-            deleted += !header;
-        }
+        EXPECT_TRUE(child.WaitReady());
+        return child.Wait();
     }
+};
+
+// A run killed at any moment leaves every document whole (its header with all its lines) or
+// gone with all its lines, never torn. A run in the test's own process counts the changes the
+// purge makes to the dossier's files up to each document's end; then runs in a child are
+// killed just before the first, a middle and the last change of each document's deletion (a
+// child's count may differ from the counted run's by a change or two: a kill meant for a
+// document's first change may fall on the previous one's last), and one runs to its end.
+TEST_F(DataPurgeCrashTest, AKilledRunLeavesEveryDocumentWholeOrGone) {
+    Transferred(tx::documents::kFacture, "FA", 100, {15, 3, 2026});
+    MakeEntries();
+    FoldLogs();
+    ChangesPerDocument counted;
+    ASSERT_TRUE(tx::test::WatchFileChanges());
+    const bool purged = Purge(counted);
+    tx::test::StopWatchingFileChanges();
+    ASSERT_TRUE(purged);
+    ASSERT_EQ(counted.ends.size(), size_t(kDocuments));
+
+    int torn = 0;
+    std::set<int> deletedCounts;
+    long begin = 0;
+    for (const long end : counted.ends) {
+        ASSERT_GT(end, begin);
+        for (const long killAt : {begin + 1, (begin + 1 + end) / 2, end}) {
+            MakeEntries();
+            FoldLogs();
+            // Killed, or through when its count fell short of the counted run's.
+            const int code = PurgeKilledAt(killAt);
+            EXPECT_TRUE(code == -1 || code == 0) << killAt << ": " << code;
+            deletedCounts.insert(Deleted(torn));
+        }
+        begin = end;
+    }
+    MakeEntries();
+    EXPECT_EQ(PurgeKilledAt(0), 0);
+    deletedCounts.insert(Deleted(torn));
     EXPECT_EQ(torn, 0);
-    // The kills fell before, during and after the runs.
-    EXPECT_GT(deleted, 0);
+    // Kills fell inside the deletion of each document, the last run went through.
+    EXPECT_EQ(deletedCounts, (std::set<int>{0, 1, 2, 3, 4}));
 }
 
 } // namespace
