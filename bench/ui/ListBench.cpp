@@ -94,7 +94,6 @@ struct ItemsWorld {
     tx::bench::ItemCompany company;
     tx::bench::SessionCompany session;
     std::unique_ptr<CArticle> items;
-    bool listOrderBuilt = false; // the program's items list's order by nature and code
 
     explicit ItemsWorld(long count) {
         qputenv("XDG_CONFIG_HOME", (dossier.folder + "/config").c_str());
@@ -200,7 +199,8 @@ std::unique_ptr<ListWindow> ItemsList(const benchmark::State& state) {
 }
 
 // The program's main window with the template its list commands open lists from; its user may
-// have the lists build the orders they lack.
+// have the lists build the orders they lack (the items list builds its order of the active items
+// at its first opening).
 struct Program {
     tx::bench::MainWindow window;
     CDocTemplate* lists = window.Add(NewListTemplate());
@@ -216,20 +216,14 @@ struct ProgramItemsList {
     CBrowseViewTarlen* view = nullptr;
 
     explicit ProgramItemsList(const benchmark::State& state) {
-        ItemsWorld& world = UseItems(state.range(0));
+        UseItems(state.range(0));
         Program& program = tx::bench::TheOnlyWorld<Program>();
         child = OpenListWindow(*program.lists, program.window.main,
                                new CBrowseViewTarlen(tx::rec::Article::kTable));
         view =
             child != nullptr ? dynamic_cast<CBrowseViewTarlen*>(child->GetActiveView()) : nullptr;
-        if (view == nullptr)
-            return;
-        // A new dossier has no order of the active items: the first opening builds it, as the
-        // user's first sort by code does, and the list keeps it for the next openings.
-        if (!world.listOrderBuilt)
-            world.listOrderBuilt = view->Method()->AddSortVariable(
-                world.items->GetRubric()->FindVariable("Code")->GetAccelerator());
-        tx::bench::PaintGrid(Grid());
+        if (view != nullptr)
+            tx::bench::PaintGrid(Grid());
     }
     ~ProgramItemsList() {
         if (child != nullptr)
