@@ -4,6 +4,7 @@
 // down, and a change of the period; and in the line search, the invoices' lines of an item
 // found by its code. Each action is one iteration and ends with the grid painted; none of them
 // should depend on the number of documents.
+#include "bench/MainWindow.h"
 #include "bench/WorldsBySize.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Ligne.h"
@@ -15,12 +16,7 @@
 #include "doclists/lists/DocListView.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/engine/ESchema.h"
-#include "platform/ui/DocTemplate.h"
-#include "platform/ui/Frame.h"
-#include "platform/ui/WinApp.h"
 #include "resources/StringIds.h"
-#include "tables/base/AppTables.h"
-#include "tables/company/CSociete.h"
 #include "tests/support/BenchDossier.h"
 
 #include <QApplication>
@@ -46,14 +42,10 @@ int ThisYear() {
 // The dossier of one size, filled once for the whole run.
 struct World {
     tx::bench::Dossier dossier;
-    // The company record the session keeps open for the program's tables, as a dossier opened
-    // by the program has it.
-    CSociete company;
+    tx::bench::SessionCompany session;
 
     explicit World(long documents) {
         qputenv("XDG_CONFIG_HOME", (dossier.folder + "/config").c_str());
-        company.ReadSociete();
-        AppTables::Get().societe = &company;
         EDataTable pieces(tx::rec::Piece::kTable);
         EDataTable lines(tx::rec::Ligne::kTable);
         pieces.StartTransaction();
@@ -90,10 +82,6 @@ struct World {
         }
         pieces.CloseTransaction();
     }
-    ~World() {
-        if (AppTables::Get().societe == &company)
-            AppTables::Get().societe = nullptr;
-    }
 };
 
 // The dossier of `documents` documents, made the one the program works on: a world made later
@@ -101,28 +89,14 @@ struct World {
 void UseWorld(long documents) {
     World& world = tx::bench::WorldOf<World>(documents);
     ESchema::SetCurrent(world.dossier.schema.get());
-    AppTables::Get().societe = &world.company;
+    world.session.Install();
 }
 
 // The program's main window with the sales list's template.
 struct Program {
-    CWinApp app;
-    CMDIFrameWnd* main = new CMDIFrameWnd;
-    CMultiDocTemplate* sales = NewSalesListTemplate();
-    CMultiDocTemplate* lines = new CRechercheLigPiecesDocTemplate;
-
-    Program() {
-        main->LoadFrame(1, 0, nullptr, nullptr);
-        app.m_pMainWnd = main;
-        app.AddDocTemplate(sales);
-        app.AddDocTemplate(lines);
-        main->GetWidget()->resize(1000, 900);
-        main->GetWidget()->show();
-    }
-    ~Program() {
-        main->DestroyWindow();
-        QApplication::processEvents();
-    }
+    tx::bench::MainWindow window;
+    CMultiDocTemplate* sales = window.Add(NewSalesListTemplate());
+    CMultiDocTemplate* lines = window.Add(new CRechercheLigPiecesDocTemplate);
 };
 
 // The sales list on the invoices of a year.
@@ -132,8 +106,7 @@ struct SalesList {
     // The list as it opens: on the kind, the group and the period it was left on.
     SalesList() {
         tx::bench::TheOnlyWorld<Program>().sales->OpenDocumentFile(nullptr);
-        CMDIChildWnd* child = tx::bench::TheOnlyWorld<Program>().main->MDIGetActive();
-        view = child ? dynamic_cast<CDocListView*>(child->GetActiveView()) : nullptr;
+        view = dynamic_cast<CDocListView*>(tx::bench::TheOnlyWorld<Program>().window.ActiveView());
         Paint();
     }
     // The list opened and put on the invoices of `year`.
@@ -183,10 +156,7 @@ struct SalesList {
         Paint();
     }
     QTableView* Grid() const { return view->Grid().GetView(); }
-    void Paint() const {
-        Grid()->viewport()->update();
-        QApplication::processEvents();
-    }
+    void Paint() const { tx::bench::PaintGrid(Grid()); }
 };
 
 // The line search on the invoices, searching by item code.
@@ -198,8 +168,8 @@ struct LineSearch {
         CRechercheLigPiecesDocTemplate::RequestKind(23);
         tx::bench::TheOnlyWorld<Program>().lines->OpenDocumentFile(nullptr);
         CRechercheLigPiecesDocTemplate::RequestKind(0);
-        CMDIChildWnd* child = tx::bench::TheOnlyWorld<Program>().main->MDIGetActive();
-        view = child ? dynamic_cast<CRechercheLigPiecesView*>(child->GetActiveView()) : nullptr;
+        view = dynamic_cast<CRechercheLigPiecesView*>(
+            tx::bench::TheOnlyWorld<Program>().window.ActiveView());
         auto* frame = dynamic_cast<CSearchMDIChildWnd*>(view->GetParentFrame());
         panel = dynamic_cast<CLigSearchPanel*>(frame->GetSearchPanel());
         panel->ToggleGroup(CLigSearchPanel::kGroupItemCode);
@@ -212,8 +182,7 @@ struct LineSearch {
     }
     void Search(const char* code) {
         panel->ItemCodeEdit().SetWindowText(code);
-        view->Grid().GetView()->viewport()->update();
-        QApplication::processEvents();
+        tx::bench::PaintGrid(view->Grid().GetView());
     }
 };
 

@@ -6,12 +6,18 @@
 // table. The floor: raw SQLite reading the last page of the range on the same file in the same
 // run; the ratios to it are printed after the table. The items list too, opened and paged down at
 // 10,000 and 100,000 items (and a million with TX_BENCH_MILLION): every row it shows computes the
-// item's computed fields (prices, family, formula, eco-participation) as it is read.
+// item's computed fields (prices, family, formula, eco-participation) as it is read. Both as the
+// plain list view and as the program's own items list, in its window of the main window, with the
+// tabs of the items and master items, the nature it restricts to and its filters.
+#include "bench/MainWindow.h"
 #include "bench/RawRatios.h"
 #include "bench/WorldsBySize.h"
 #include "bench/items/ItemsWorld.h"
+#include "dictionary/rec/Article.h"
 #include "dictionary/rec/Villes.h"
 #include "lists/browse/BrowseView.h"
+#include "lists/program/ListWindow.h"
+#include "lists/program/ProgramList.h"
 #include "platform/engine/EDataTable.h"
 #include "tables/items/ArticleCounter.h"
 #include "tests/support/BenchDossier.h"
@@ -86,6 +92,7 @@ World& WorldOf(long records) {
 struct ItemsWorld {
     tx::bench::Dossier dossier;
     tx::bench::ItemCompany company;
+    tx::bench::SessionCompany session;
     std::unique_ptr<CArticle> items;
 
     explicit ItemsWorld(long count) {
@@ -94,6 +101,14 @@ struct ItemsWorld {
         items = std::make_unique<CArticle>();
     }
 };
+
+// The dossier of `count` items, made the one the program works on.
+ItemsWorld& UseItems(long count) {
+    ItemsWorld& world = tx::bench::WorldOf<ItemsWorld>(count);
+    ESchema::SetCurrent(world.dossier.schema.get());
+    world.session.Install();
+    return world;
+}
 
 // A list window of 40 visible rows in a shown top window.
 struct ListWindow {
@@ -125,11 +140,7 @@ struct ListWindow {
         QApplication::processEvents();
     }
     QTableView* Grid() const { return view->Grid().GetView(); }
-    // One paint of whatever changed, the grid's cells at least.
-    void Paint() {
-        Grid()->viewport()->update();
-        QApplication::processEvents();
-    }
+    void Paint() { tx::bench::PaintGrid(Grid()); }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(Grid(), key, modifiers);
         Paint();
@@ -181,11 +192,51 @@ void BM_OpenList(benchmark::State& state) {
 
 // The items list as the program opens it, on the items of the case's size.
 std::unique_ptr<ListWindow> ItemsList(const benchmark::State& state) {
-    CArticle& items = *tx::bench::WorldOf<ItemsWorld>(state.range(0)).items;
+    CArticle& items = *UseItems(state.range(0)).items;
     return std::make_unique<ListWindow>(
         items, "Listes/Articles",
         std::initializer_list<const char*>{"Code", "Designation", "CodeFam", "PxAchat"});
 }
+
+// The program's main window with the template its list commands open lists from; its user may
+// have the lists build the orders they lack (the items list builds its order of the active items
+// at its first opening).
+struct Program {
+    tx::bench::MainWindow window;
+    CDocTemplate* lists = window.Add(NewListTemplate());
+
+    Program() {
+        CBrowseGridMethod::SetRightCheck([](int, CWnd*) { return true; });
+    }
+};
+
+// The items list as the program's menu command opens it, on the items of the case's size.
+struct ProgramItemsList {
+    CMDIChildWnd* child = nullptr;
+    CBrowseViewTarlen* view = nullptr;
+
+    explicit ProgramItemsList(const benchmark::State& state) {
+        UseItems(state.range(0));
+        Program& program = tx::bench::TheOnlyWorld<Program>();
+        child = OpenListWindow(*program.lists, program.window.main,
+                               new CBrowseViewTarlen(tx::rec::Article::kTable));
+        view =
+            child != nullptr ? dynamic_cast<CBrowseViewTarlen*>(child->GetActiveView()) : nullptr;
+        if (view != nullptr)
+            tx::bench::PaintGrid(Grid());
+    }
+    ~ProgramItemsList() {
+        if (child != nullptr)
+            child->DestroyWindow();
+        QApplication::processEvents();
+    }
+    QTableView* Grid() const { return view->Grid().GetView(); }
+    // Whether it shows its tabs and items, as the program's list does on a new dossier.
+    bool Shows() {
+        return view != nullptr && view->Tabs().IsWindowVisible() &&
+               view->Grid().GetNumberRows() > 0;
+    }
+};
 
 // How many times per iteration the items' computed fields were worked out.
 void CountCalcs(benchmark::State& state, long before) {
@@ -203,6 +254,39 @@ void BM_OpenItemsList(benchmark::State& state) {
         state.ResumeTiming();
     }
     CountCalcs(state, calcs);
+}
+
+void BM_OpenProgramItemsList(benchmark::State& state) {
+    ProgramItemsList{state}; // the world is made outside the timing
+    const long calcs = ArticleCalcExtCount();
+    for (auto _ : state) {
+        auto list = std::make_unique<ProgramItemsList>(state);
+        state.PauseTiming();
+        if (!list->Shows()) {
+            state.SkipWithError("the items list did not open with its tabs and items");
+            break;
+        }
+        state.counters["rows"] = double(list->view->Grid().GetNumberRows());
+        list.reset();
+        state.ResumeTiming();
+    }
+    CountCalcs(state, calcs);
+}
+
+void BM_ProgramItemsPageDown(benchmark::State& state) {
+    ProgramItemsList list(state);
+    if (!list.Shows()) {
+        state.SkipWithError("the items list did not open with its tabs and items");
+        return;
+    }
+    list.Grid()->setFocus();
+    const long calcs = ArticleCalcExtCount();
+    for (auto _ : state) {
+        QTest::keyClick(list.Grid(), Qt::Key_PageDown);
+        tx::bench::PaintGrid(list.Grid());
+    }
+    CountCalcs(state, calcs);
+    state.counters["rows"] = double(list.view->Grid().GetNumberRows());
 }
 
 void BM_PageDown(benchmark::State& state) {
@@ -323,6 +407,8 @@ BENCHMARK(BM_RawLastPage)->Apply([](auto* b) { AllSizes(b, false, 1000); });
 BENCHMARK(BM_OpenList)->Apply([](auto* b) { AllSizes(b, false, 20); });
 BENCHMARK(BM_OpenItemsList)->Apply([](auto* b) { ItemSizes(b, 20); });
 BENCHMARK(BM_ItemsPageDown)->Apply([](auto* b) { ItemSizes(b, 100); });
+BENCHMARK(BM_OpenProgramItemsList)->Apply([](auto* b) { ItemSizes(b, 20); });
+BENCHMARK(BM_ProgramItemsPageDown)->Apply([](auto* b) { ItemSizes(b, 100); });
 BENCHMARK(BM_PageDown)->Apply([](auto* b) { AllSizes(b, true, 100); });
 BENCHMARK(BM_PageDownUpLoaded)->Arg(10000)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintOnly)->Arg(10000)->Iterations(100)->Unit(benchmark::kMillisecond);
@@ -347,6 +433,7 @@ int main(int argc, char** argv) {
                     {"BM_SortByOtherKey", "BM_RawLastPage"},
                     {"BM_TypeAheadSearch", "BM_RawLastPage"}});
     benchmark::Shutdown();
+    tx::bench::OnlyWorld<Program>().reset();
     tx::bench::Worlds<World>().clear();
     tx::bench::Worlds<ItemsWorld>().clear();
     return 0;

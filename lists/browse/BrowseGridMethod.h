@@ -106,6 +106,7 @@ public:
     // While deferred, the rows are not read again: a window setting up its order, filter and
     // range in several steps has them read once, as the last step asked, when the deferral ends.
     void DeferReads(bool defer);
+    bool ReadsDeferred() const { return m_readsDeferred; }
 
     void LoadOrdre();
     void SaveOrdre();

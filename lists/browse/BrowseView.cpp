@@ -116,6 +116,10 @@ void CBrowseView::OnInitialUpdate() {
 }
 
 void CBrowseView::BindMethod() {
+    // The nature chosen, the stored order and the saved filter each ask for the rows: they are
+    // read once, when all are set (or when the window deferring them ends its own set-up).
+    const bool deferred = m_method->ReadsDeferred();
+    m_method->DeferReads(true);
     m_method->SetTable(m_pTable);
     // A method made again (another tab of the list) offers the same commands as the first.
     m_method->SetCardClass(HasCard());
@@ -133,6 +137,7 @@ void CBrowseView::BindMethod() {
             m_filters->KeepChoice();
     }
     SetListTips(m_search, m_sort, m_filter, m_another, *m_method);
+    m_method->DeferReads(deferred);
 }
 
 void CBrowseView::InitGridMethod(bool saveLayout) {

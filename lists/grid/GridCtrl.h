@@ -101,14 +101,15 @@ public:
     // --- the grid's own popup menu (GridPopupMenu.cpp) ---
     // Off by default: a right click then only tells the parent (WM_GRID_CONTEXTMENU). When on,
     // the grid also shows its menu there and posts the chosen command to its parent.
-    // Empties the menu, then takes the first popup of menu resource `id` (0 or none: empty).
+    // Empties the menu, then takes the first popup of menu resource `id` (0 or none: empty);
+    // the menu is made at its first use, most lists being closed without it.
     void LoadPopupMenu(UINT id);
     // A command, or a separator for an empty text; 0 when added.
     int AppendPopupMenuItem(UINT id, const char* text);
     // A copy of `submenu`'s items as a sub-menu titled `text`; 0 when added.
     int AppendPopupMenuItem(CMenu* submenu, const char* text);
     void EnablePopupMenu(bool on) { m_bPopupMenu = on; }
-    CMenu* GetPopupMenu() const { return m_pMenu.get(); }
+    CMenu* GetPopupMenu() { return &PopupMenu(); }
     // A point of the cell area in screen coordinates (the row selectors and headings added).
     CPoint CellAreaToScreen(CPoint point);
 
@@ -168,6 +169,9 @@ private:
     std::vector<int32_t> m_aSelectedPos;
     std::vector<long> m_aSelectedRows;
     CGridSettings* m_pSettings = nullptr;
+    // The popup menu, made from resource m_menuId when first asked.
+    CMenu& PopupMenu();
+    UINT m_menuId = 0;
     std::unique_ptr<CMenu> m_pMenu;
     std::vector<std::unique_ptr<CMenu>> m_aSubMenus; // the sub-menus copied into m_pMenu
     bool m_bPopupMenu = false;

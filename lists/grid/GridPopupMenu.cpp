@@ -5,13 +5,20 @@
 #include "platform/ui/Menu.h"
 
 void CGridCtrl::LoadPopupMenu(UINT id) {
-    m_pMenu = std::make_unique<CMenu>();
+    m_menuId = id;
+    m_pMenu.reset();
     m_aSubMenus.clear();
+}
+
+CMenu& CGridCtrl::PopupMenu() {
+    if (m_pMenu != nullptr)
+        return *m_pMenu;
+    m_pMenu = std::make_unique<CMenu>();
     m_pMenu->CreatePopupMenu();
     CMenu resource;
-    CMenu* first = id != 0 && resource.LoadMenu(id) ? resource.GetSubMenu(0) : nullptr;
+    CMenu* first = m_menuId != 0 && resource.LoadMenu(m_menuId) ? resource.GetSubMenu(0) : nullptr;
     if (first == nullptr)
-        return;
+        return *m_pMenu;
     for (int i = 0; i < first->GetMenuItemCount(); ++i) {
         if (CMenu* sub = first->GetSubMenu(i))
             AppendPopupMenuItem(sub, first->GetMenuString(UINT(i), MF_BYPOSITION).c_str());
@@ -19,11 +26,12 @@ void CGridCtrl::LoadPopupMenu(UINT id) {
             AppendPopupMenuItem(UINT(first->GetMenuItemID(i)),
                                 first->GetMenuString(UINT(i), MF_BYPOSITION).c_str());
     }
+    return *m_pMenu;
 }
 
 int CGridCtrl::AppendPopupMenuItem(UINT id, const char* text) {
     const bool separator = text == nullptr || *text == '\0';
-    return m_pMenu->AppendMenu(MF_STRING, id, separator ? nullptr : text) ? 0 : -1;
+    return PopupMenu().AppendMenu(MF_STRING, id, separator ? nullptr : text) ? 0 : -1;
 }
 
 int CGridCtrl::AppendPopupMenuItem(CMenu* submenu, const char* text) {
@@ -36,8 +44,8 @@ int CGridCtrl::AppendPopupMenuItem(CMenu* submenu, const char* text) {
         copy->AppendMenu(MF_STRING, UINT(submenu->GetMenuItemID(i)),
                          item.empty() ? nullptr : item.c_str());
     }
-    if (!m_pMenu->InsertMenu(UINT(m_pMenu->GetMenuItemCount()), MF_BYPOSITION | MF_POPUP,
-                             copy.get(), text))
+    CMenu& menu = PopupMenu();
+    if (!menu.InsertMenu(UINT(menu.GetMenuItemCount()), MF_BYPOSITION | MF_POPUP, copy.get(), text))
         return -1;
     m_aSubMenus.push_back(std::move(copy));
     return 0;
@@ -55,7 +63,7 @@ void CGridCtrl::OnRClicked(int, long, CPoint point) {
     if (parent == nullptr)
         return;
     parent->SendMessage(WM_GRID_CONTEXTMENU, WPARAM(this), LPARAM(&point));
-    if (!m_bPopupMenu || m_pMenu->GetMenuItemCount() <= 0)
+    if (!m_bPopupMenu || PopupMenu().GetMenuItemCount() <= 0)
         return;
     const CPoint at = CellAreaToScreen(point);
     if (const int chosen =

@@ -1,8 +1,12 @@
 #include "lists/grid/ListeIni.h"
 
 #include "core/ChainePath.h"
+#include "core/NativePath.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 
 namespace {
@@ -16,10 +20,32 @@ Chaine Numbered(const char* format, int n) {
     return Chaine().FormatChecked(format, n);
 }
 
+// The shipped defaults, parsed again only when the file's bytes changed (or it came or went):
+// each list opening asks for them several times, and finding the file's name on disk (every
+// folder of the path matched without letter case) is most of a read.
+std::shared_ptr<const IniDocument> ShippedDefaults() {
+    static const Chaine path = CListeIni::DefaultsPath();
+    static const std::string native = tx::core::NativePath(path);
+    static std::optional<std::string> seen; // the bytes last parsed; none when it was missing
+    static std::shared_ptr<const IniDocument> file;
+    static bool read = false;
+    std::optional<std::string> now;
+    if (std::ifstream in(native, std::ios::binary); in)
+        now = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!read || now != seen) {
+        auto loaded = std::make_shared<IniDocument>();
+        file = loaded->Load(path) ? std::move(loaded) : nullptr;
+        seen = std::move(now);
+        read = true;
+    }
+    return file;
+}
+
 } // namespace
 
 CListeIni::CListeIni(const Chaine& section) : m_section(section) {
-    m_open = !section.IsEmpty() && m_file.Load(DefaultsPath());
+    if (!section.IsEmpty())
+        m_file = ShippedDefaults();
 }
 
 Chaine CListeIni::DefaultsPath() {
@@ -27,7 +53,7 @@ Chaine CListeIni::DefaultsPath() {
 }
 
 int32_t CListeIni::GetInt(const char* key) const {
-    return m_open ? int32_t(m_file.GetInt(m_section.c_str(), key, 0)) : 0;
+    return m_file != nullptr ? int32_t(m_file->GetInt(m_section.c_str(), key, 0)) : 0;
 }
 
 int32_t CListeIni::GetColumnVariable(int n) const {

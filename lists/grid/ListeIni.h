@@ -17,6 +17,7 @@
 #include "platform/os/IniDocument.h"
 
 #include <functional>
+#include <memory>
 
 class CListeIni {
 public:
@@ -30,8 +31,8 @@ public:
 
 private:
     Chaine m_section;
-    IniDocument m_file;
-    bool m_open = false;
+    // The file as last read, shared by every reader until it changes; null when unreadable.
+    std::shared_ptr<const IniDocument> m_file;
 };
 
 class CHighlightsIni {

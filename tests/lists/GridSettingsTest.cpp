@@ -66,6 +66,23 @@ TEST_F(GridSettingsTest, HeightsComeFromTheDefaultsFileUntilTheUserSavedHis) {
     EXPECT_EQ(reopened.m_nTopHeadingHeight, 30);
 }
 
+// The defaults are kept between readers: a file changed, removed or put back is read again.
+TEST_F(GridSettingsTest, TheDefaultsFileIsReadAgainOnceItChanged) {
+    const struct {
+        long written; // 0: the file removed
+        int32_t read;
+    } steps[] = {{21, 21}, {23, 23}, {0, 0}, {1234, 1234}};
+    for (const auto& step : steps) {
+        if (step.written != 0)
+            WriteDefaults({{"RowsHeight", step.written}});
+        else
+            std::remove(NativePath(CListeIni::DefaultsPath()).c_str());
+        EXPECT_EQ(CListeIni("Grilles/Test").GetInt("RowsHeight"), step.read)
+            << "after writing " << step.written;
+        EXPECT_EQ(CListeIni("Grilles/Test").GetInt("RowsHeight"), step.read) << "read again";
+    }
+}
+
 TEST_F(GridSettingsTest, AColumnNotSavedTakesItsDefaultWidth) {
     WriteDefaults({{"Column2", 90}});
     ERegValue(settings.Key(), "Column3").Set("1234,80,0,4294967295,0l");
