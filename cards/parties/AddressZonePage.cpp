@@ -72,11 +72,15 @@ void AddressZonePage::BindZone(bool principal) {
     for (PageEdit* edit : {m_text, m_city})
         if (edit)
             edit->onTyped = [this] { Typed(); };
-    // The fields made in place of the template's come last in the keyboard's order: Tab goes
-    // from the address to the postcode and on to the town, as the zone lays them out.
+    // The keyboard goes through the zone as it is laid out: the kind, the principal mark, the
+    // address, the postcode and its map link, the town, the country, the undeliverable mark.
+    // Without this the fields made in place of the template's would come last.
+    const auto item = [this](UINT id) { return GetDlgItem(int(id)); };
     QWidget* previous = nullptr;
-    for (CWnd* field :
-         std::initializer_list<CWnd*>{m_text, m_postal[kBilling], m_postal[kDelivery], m_city})
+    for (CWnd* field : std::initializer_list<CWnd*>{
+             item(m_zone.kindOneRadio), item(m_zone.kindZeroRadio), m_principal, m_text,
+             item(kAddressMapLink), m_postal[kBilling], m_postal[kDelivery], m_city,
+             item(kAddressCountry), m_undeliverable})
         if (QWidget* widget = field ? field->GetWidget() : nullptr) {
             if (previous)
                 QWidget::setTabOrder(previous, widget);
