@@ -9,6 +9,8 @@
 #include "windows/InPlaceControl.h"
 #include "windows/frames/EPropertySheet.h"
 
+#include <QWidget>
+
 namespace tx::parties {
 
 namespace {
@@ -77,7 +79,7 @@ const DDico& RecordPage::Dico() const {
 
 PageEdit* RecordPage::BindRecordEdit(UINT id, uint32_t variable, int element) {
     auto edit = std::make_unique<PageEdit>();
-    tx::windows::CreateInPlaceOf(*edit, *this, id);
+    MakeInPlace(*edit, id);
     if (!edit->IsWindow() ||
         !edit->BindVariable(Dico(), variable, m_view.GetRecordBuffer(), element))
         return nullptr;
@@ -88,7 +90,7 @@ PageEdit* RecordPage::BindRecordEdit(UINT id, uint32_t variable, int element) {
 
 EButton* RecordPage::BindRecordCheck(UINT id, uint32_t variable, int element) {
     auto check = std::make_unique<EButton>();
-    tx::windows::CreateInPlaceOf(*check, *this, id, true);
+    MakeInPlace(*check, id, true);
     if (!check->IsWindow() ||
         !check->BindVariable(Dico(), variable, m_view.GetRecordBuffer(), element))
         return nullptr;
@@ -97,7 +99,7 @@ EButton* RecordPage::BindRecordCheck(UINT id, uint32_t variable, int element) {
 
 bool RecordPage::AdoptRecordControl(std::unique_ptr<CWnd> control, UINT id, uint32_t variable) {
     auto* bound = dynamic_cast<EControl*>(control.get());
-    tx::windows::CreateInPlaceOf(*control, *this, id);
+    MakeInPlace(*control, id);
     if (!bound || !control->IsWindow() ||
         !bound->BindVariable(Dico(), variable, m_view.GetRecordBuffer()))
         return false;
@@ -108,7 +110,7 @@ bool RecordPage::AdoptRecordControl(std::unique_ptr<CWnd> control, UINT id, uint
 }
 
 bool RecordPage::AdoptBufferEdit(std::unique_ptr<EEdit> edit, UINT id, char* field, int length) {
-    tx::windows::CreateInPlaceOf(*edit, *this, id);
+    MakeInPlace(*edit, id);
     if (!edit->IsWindow() || !edit->Bind(kTypeZString, field, length))
         return false;
     edit->InitControl();
@@ -116,9 +118,16 @@ bool RecordPage::AdoptBufferEdit(std::unique_ptr<EEdit> edit, UINT id, char* fie
     return true;
 }
 
+void RecordPage::MakeInPlace(CWnd& control, UINT id, bool keepText) {
+    CWnd* place = GetDlgItem(int(id));
+    tx::windows::CreateInPlaceOf(control, *this, id, keepText);
+    if (place && place->GetWidget() && control.GetWidget())
+        QWidget::setTabOrder(place->GetWidget(), control.GetWidget());
+}
+
 EButton* RecordPage::BindBufferFlag(UINT id, uint8_t* field) {
     auto check = std::make_unique<EButton>();
-    tx::windows::CreateInPlaceOf(*check, *this, id, true);
+    MakeInPlace(*check, id, true);
     if (!check->IsWindow() || !check->Bind(kTypeUInt8, field, 1))
         return nullptr;
     return static_cast<EButton*>(m_controls.emplace_back(std::move(check)).get());

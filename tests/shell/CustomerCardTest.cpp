@@ -136,6 +136,19 @@ enum : UINT {
     kPrincipalAddress = 26680,
     kUndeliverable = 26682,
     kMapLink = 26305,
+    kFunction = 26976,
+    kFirstName = 26982,
+    kFax = 26978,
+    kMobile = 26979,
+    kWebSite = 26981,
+    kWebPassword = 26372,
+    kPrincipalDelivery = 28051,
+    kContactName = 26980,
+    kFaxButton = 26300,
+    kMobileButton = 26301,
+    kEmailButton = 26303,
+    kWebSiteButton = 26304,
+    kAddressPick = 27320,
     kInterlocutor = 26975,
     kEmail = 26973,
     kPhone = 26977,
@@ -317,7 +330,8 @@ TEST_F(CustomerCardTest, APostalCodeGivesItsTownToANewCustomersAddresses) {
 }
 
 // The keyboard goes through the address zone as it is laid out, on the addresses page and on a
-// contact's own address: the fields the page makes in place of the template's do not come last.
+// contact's own address, and through the contact's fields row after row: the fields the page
+// makes in place of the template's do not come last.
 TEST_F(CustomerCardTest, TabGoesThroughTheAddressZoneAsItIsLaidOut) {
     StoreCustomer("C0300", "Verrerie du Lac");
     CClientView* card = CustomerCard("C0300");
@@ -331,8 +345,13 @@ TEST_F(CustomerCardTest, TabGoesThroughTheAddressZoneAsItIsLaidOut) {
          {kBillingKind, kPrincipalAddress, kAddressText, kMapLink, kBillingPostal, kCity,
           kAddressCountry, kUndeliverable}},
         {CClientView::kContacts,
-         {kBillingKind, kAddressText, kMapLink, kBillingPostal, kCity, kAddressCountry,
-          kUndeliverable}},
+         {kBillingKind, kAddressPick, kAddressText, kMapLink, kBillingPostal, kCity,
+          kAddressCountry, kUndeliverable}},
+        // The contact itself, row after row as the page shows it.
+        {CClientView::kContacts,
+         {kInterlocutor, kContactName, kFirstName, kFunction, kPhoneButton, kPhone, kFaxButton,
+          kFax, kMobileButton, kMobile, kEmailButton, kEmail, kAddressBook, kWebSiteButton,
+          kWebSite, kWebPassword, kPrincipalBilling, kPrincipalDelivery}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page);
