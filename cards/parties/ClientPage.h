@@ -68,10 +68,6 @@ protected:
         return AdoptBufferEdit(std::move(edit), id, field, length) ? made : nullptr;
     }
     EButton* BindBufferFlag(UINT id, uint8_t* field);
-    // Makes `control` in place of the page's control `id`, at that control's turn in the
-    // keyboard's order: the template lays the page out, and a control made after it would
-    // otherwise come last.
-    void MakeInPlace(CWnd& control, UINT id, bool keepText = false);
     // Check boxes and radio buttons of the page.
     void CheckButton(UINT id, bool on);
     bool IsButtonChecked(UINT id);
