@@ -57,4 +57,11 @@ void CreateInPlaceOf(CWnd& control, CWnd& dialog, unsigned id, bool keepText) {
         new FollowPlace(*dialog.GetWidget(), *place->GetWidget(), *control.GetWidget());
 }
 
+void CreateInPlaceAtItsTurn(CWnd& control, CWnd& dialog, unsigned id, bool keepText) {
+    CWnd* place = dialog.GetDlgItem(int(id));
+    CreateInPlaceOf(control, dialog, id, keepText);
+    if (place != nullptr && place->GetWidget() != nullptr && control.GetWidget() != nullptr)
+        QWidget::setTabOrder(place->GetWidget(), control.GetWidget());
+}
+
 } // namespace tx::windows

@@ -135,7 +135,7 @@ const char* PriceSetPage::Layout() const {
 void PriceSetPage::BindControls() {
     using tx::windows::CreateInPlaceOf;
     unsigned char* record = m_card.Record();
-    CreateInPlaceOf(m_purchase, *this, kPurchase);
+    tx::windows::CreateInPlaceAtItsTurn(m_purchase, *this, kPurchase);
     CreateInPlaceOf(m_approach, *this, kApproach);
     CreateInPlaceOf(m_cost, *this, kCost);
     const SetFields& fields = kSets[m_second];

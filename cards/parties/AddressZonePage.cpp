@@ -20,6 +20,8 @@ enum : UINT {
     kAddressCountry = 26864,
     // "Code Postal  :", which shows the address on the map.
     kAddressMapLink = 26305,
+    // "...", beside the kind of a contact's address: another address of the party.
+    kAddressPick = 27320,
 };
 
 using AddressRec = tx::rec::Adresses;
@@ -72,11 +74,15 @@ void AddressZonePage::BindZone(bool principal) {
     for (PageEdit* edit : {m_text, m_city})
         if (edit)
             edit->onTyped = [this] { Typed(); };
-    // The fields made in place of the template's come last in the keyboard's order: Tab goes
-    // from the address to the postcode and on to the town, as the zone lays them out.
+    // The keyboard goes through the zone as it is laid out: the kind, the pick of another
+    // address, the principal mark, the address, the postcode and its map link, the town, the
+    // country, the undeliverable mark.
+    const auto item = [this](UINT id) { return GetDlgItem(int(id)); };
     QWidget* previous = nullptr;
-    for (CWnd* field :
-         std::initializer_list<CWnd*>{m_text, m_postal[kBilling], m_postal[kDelivery], m_city})
+    for (CWnd* field : std::initializer_list<CWnd*>{
+             item(m_zone.kindOneRadio), item(m_zone.kindZeroRadio), item(kAddressPick), m_principal,
+             m_text, item(kAddressMapLink), m_postal[kBilling], m_postal[kDelivery], m_city,
+             item(kAddressCountry), m_undeliverable})
         if (QWidget* widget = field ? field->GetWidget() : nullptr) {
             if (previous)
                 QWidget::setTabOrder(previous, widget);

@@ -77,7 +77,7 @@ const DDico& RecordPage::Dico() const {
 
 PageEdit* RecordPage::BindRecordEdit(UINT id, uint32_t variable, int element) {
     auto edit = std::make_unique<PageEdit>();
-    tx::windows::CreateInPlaceOf(*edit, *this, id);
+    tx::windows::CreateInPlaceAtItsTurn(*edit, *this, id);
     if (!edit->IsWindow() ||
         !edit->BindVariable(Dico(), variable, m_view.GetRecordBuffer(), element))
         return nullptr;
@@ -88,7 +88,7 @@ PageEdit* RecordPage::BindRecordEdit(UINT id, uint32_t variable, int element) {
 
 EButton* RecordPage::BindRecordCheck(UINT id, uint32_t variable, int element) {
     auto check = std::make_unique<EButton>();
-    tx::windows::CreateInPlaceOf(*check, *this, id, true);
+    tx::windows::CreateInPlaceAtItsTurn(*check, *this, id, true);
     if (!check->IsWindow() ||
         !check->BindVariable(Dico(), variable, m_view.GetRecordBuffer(), element))
         return nullptr;
@@ -97,7 +97,7 @@ EButton* RecordPage::BindRecordCheck(UINT id, uint32_t variable, int element) {
 
 bool RecordPage::AdoptRecordControl(std::unique_ptr<CWnd> control, UINT id, uint32_t variable) {
     auto* bound = dynamic_cast<EControl*>(control.get());
-    tx::windows::CreateInPlaceOf(*control, *this, id);
+    tx::windows::CreateInPlaceAtItsTurn(*control, *this, id);
     if (!bound || !control->IsWindow() ||
         !bound->BindVariable(Dico(), variable, m_view.GetRecordBuffer()))
         return false;
@@ -108,7 +108,7 @@ bool RecordPage::AdoptRecordControl(std::unique_ptr<CWnd> control, UINT id, uint
 }
 
 bool RecordPage::AdoptBufferEdit(std::unique_ptr<EEdit> edit, UINT id, char* field, int length) {
-    tx::windows::CreateInPlaceOf(*edit, *this, id);
+    tx::windows::CreateInPlaceAtItsTurn(*edit, *this, id);
     if (!edit->IsWindow() || !edit->Bind(kTypeZString, field, length))
         return false;
     edit->InitControl();
@@ -118,7 +118,7 @@ bool RecordPage::AdoptBufferEdit(std::unique_ptr<EEdit> edit, UINT id, char* fie
 
 EButton* RecordPage::BindBufferFlag(UINT id, uint8_t* field) {
     auto check = std::make_unique<EButton>();
-    tx::windows::CreateInPlaceOf(*check, *this, id, true);
+    tx::windows::CreateInPlaceAtItsTurn(*check, *this, id, true);
     if (!check->IsWindow() || !check->Bind(kTypeUInt8, field, 1))
         return nullptr;
     return static_cast<EButton*>(m_controls.emplace_back(std::move(check)).get());

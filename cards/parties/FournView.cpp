@@ -87,12 +87,14 @@ BOOL CFournView::Create(CWnd* pParent, CCreateContext* pContext) {
         return FALSE;
     m_copies = std::make_unique<tx::parties::PartyWorkCopies>(tx::parties::CardStamp::Now(),
                                                               tx::parties::kSupplierParty);
-    m_familyEdit = Bind<GEditCombo>(*this, kFournFamilyId, 10076);
-    if (m_familyEdit)
-        m_familyEdit->AdoptTable(DossierApp::AllocTable(tx::rec::FamilleFourn::kTable), 0, -1);
+    // Made in the order Tab takes them, as the header lays them out: the civility, then the
+    // family.
     m_civility = Bind<EComboBox>(*this, kFournCivilityId, 1452);
     if (m_civility)
         AddCivilityChoices(*m_civility);
+    m_familyEdit = Bind<GEditCombo>(*this, kFournFamilyId, 10076);
+    if (m_familyEdit)
+        m_familyEdit->AdoptTable(DossierApp::AllocTable(tx::rec::FamilleFourn::kTable), 0, -1);
     m_addresses = std::make_unique<tx::parties::CFrnAdresse>(*this);
     m_contacts = std::make_unique<tx::parties::CFrnContact>(*this);
     m_bank = std::make_unique<tx::parties::CFrnBanque>(*this);

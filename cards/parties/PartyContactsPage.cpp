@@ -93,7 +93,7 @@ BOOL PartyContactsPage::OnInitDialog() {
             m_edits.push_back(edit);
         }
     if (GetDlgItem(int(kAddressBook)))
-        tx::windows::CreateInPlaceOf(m_addressBook, *this, kAddressBook);
+        tx::windows::CreateInPlaceAtItsTurn(m_addressBook, *this, kAddressBook);
     BindBufferFlag(m_ids.principalOne, m_buffer.data() + ContactRec::kbPrincipal1Offset);
     BindBufferFlag(m_ids.principalTwo, m_buffer.data() + ContactRec::kbPrincipal2Offset);
     m_list.Create(*this, kContactListPlace, &m_party.Copies().contacts, kContactColumns,

@@ -197,7 +197,14 @@ bool CBrowseGridMethod::SetSortKey(int key) {
     return true;
 }
 
+bool CBrowseGridMethod::IsPrefixVariable(uint32_t id) const {
+    return std::find(m_prefixVariables.begin(), m_prefixVariables.end(), id) !=
+           m_prefixVariables.end();
+}
+
 bool CBrowseGridMethod::AddSortVariable(uint32_t id) {
+    if (IsPrefixVariable(id))
+        return false;
     for (int key : GetSortKeys()) {
         const EIxIndex* k = SortIndex(key);
         if (k->Segments()[size_t(SearchSegment(*k))].variable->GetAccelerator() == id)

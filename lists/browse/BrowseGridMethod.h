@@ -80,8 +80,11 @@ public:
     // Orders the list by `key` from the first record; false for a key not offered.
     bool SetSortKey(int key);
     // Orders by the first offered key whose searched variable is `id`; when none serves, asks
-    // for an index (the prefix's segments, then `id`) and answers true when it was asked.
+    // for an index (the prefix's segments, then `id`) and answers true when it was asked. A
+    // variable of the prefix is no order of its own: false.
     bool AddSortVariable(uint32_t id);
+    // The variable leads every order offered: the list's restriction fixes its value.
+    bool IsPrefixVariable(uint32_t id) const;
     // Asks for an index serving `wanted`: ordered by it at once when the file has one, else
     // when the indexer has built it (right 192 needed). False when not asked.
     bool RequestIndex(const EIxIndex& wanted);

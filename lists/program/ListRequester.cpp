@@ -26,14 +26,19 @@ void CBrowseViewTarlen::SetRequestingCombo(CWnd* combo) {
     SetPickHandler([this](int32_t pos) { GiveRequesterRecord(pos); });
     if (!IsReady() || Method() == nullptr)
         return;
-    // Ordered as the edit asks, else by what it holds (the first field of its key); in the
-    // user's own sort when lookup lists keep it.
+    // Ordered as the edit asks, else by what it holds (the first field of its key the list's
+    // restriction leaves free: a postcode after the country); in the user's own sort when
+    // lookup lists keep it.
     const uint32_t rubric = m_requester->GetSortRubric();
     const bool sorted = rubric != 0 && SortByVariable(rubric);
     if (const DKey* key = m_table->GetRubric()->GetKey(m_requester->GetKey());
-        !sorted && !GEditCombo::KeepsSortOfLookupLists() && key != nullptr &&
-        !key->GetSegments().empty())
-        SortByVariable(key->GetSegments().front().variable->GetAccelerator());
+        !sorted && !GEditCombo::KeepsSortOfLookupLists() && key != nullptr)
+        for (const auto& segment : key->GetSegments())
+            if (const uint32_t id = segment.variable->GetAccelerator();
+                !Method()->IsPrefixVariable(id)) {
+                SortByVariable(id);
+                break;
+            }
     if (!EmptiesSearchForField() && !m_requester->m_noInitialSearchText)
         PrefillSearch(SearchBox(), Chaine(m_requester->GetWindowText().c_str()));
 }

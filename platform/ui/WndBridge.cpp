@@ -4,14 +4,20 @@
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QTextEdit>
 #include <QTimerEvent>
 #include <QWidget>
 #include <vector>
@@ -52,6 +58,22 @@ LPARAM KeyData(const QKeyEvent* e) {
     return LPARAM(MAKELONG(WORD(e->isAutoRepeat() ? 2 : 1), WORD(e->nativeScanCode() & 0xFF)));
 }
 
+// Alt with a character is a mnemonic, never text: when no caption of the window carries it,
+// it does nothing. The toolkit's fields would otherwise take the character (a combo box would
+// jump to the first entry it begins, a field would get it typed).
+bool IsUnmatchedMnemonic(const QKeyEvent& key, const QObject* target) {
+    const Qt::KeyboardModifiers held = key.modifiers();
+    if (!(held & Qt::AltModifier) || (held & (Qt::ControlModifier | Qt::MetaModifier)))
+        return false;
+    const QString text = key.text();
+    if (text.isEmpty() || !text.at(0).isPrint())
+        return false;
+    return qobject_cast<const QComboBox*>(target) || qobject_cast<const QLineEdit*>(target) ||
+           qobject_cast<const QAbstractSpinBox*>(target) ||
+           qobject_cast<const QTextEdit*>(target) || qobject_cast<const QPlainTextEdit*>(target) ||
+           qobject_cast<const QAbstractItemView*>(target);
+}
+
 // The application-wide pass that gives PreTranslateMessage its chance on each key press.
 class KeyFilter : public QObject {
 public:
@@ -63,6 +85,12 @@ public:
         // A key reaches the focus widget, then its ancestors when ignored: translate it once.
         if (watched != QApplication::focusWidget() && QApplication::focusWidget())
             return false;
+        return Translate(watched, key) || IsUnmatchedMnemonic(*key, watched);
+    }
+
+private:
+    // The key as a window message, through PreTranslateMessage: true when it was taken.
+    static bool Translate(QObject* watched, QKeyEvent* key) {
         const UINT vk = VirtualKeyOf(key);
         if (vk == 0)
             return false;

@@ -14,10 +14,15 @@
 #include "platform/ui/WinApp.h"
 #include "tests/lists/ListsFixture.h"
 #include "windows/CardView.h"
+#include "windows/controls/CompositeKeyEdits.h"
 #include "windows/controls/GEditCombo.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 
+#include "dictionary/rec/Villes.h"
+#include "tables/company/CSociete.h"
+
 #include <QApplication>
+#include <algorithm>
 
 namespace {
 
@@ -235,6 +240,64 @@ TEST_F(RequestedListTest, SeveralRecordsGoToAnEditThatTakesThem) {
     }
     several.DestroyWindow();
     frame->DestroyWindow();
+}
+
+// A postcode several towns share lists those towns: the list is restricted to the edit's
+// country and searched on the postcode that follows the country in the towns' key.
+TEST_F(RequestedListTest, APostcodeSharedByTownsListsThoseTownsOnly) {
+    const int16_t country = 250;
+    CSociete company; // the dossier's country, which the list opens on
+    if (company.GetFirst() < 0)
+        company.InitBuffer();
+    company.Rec().SetPaysDefaut(country);
+    ASSERT_GE(company.GetCurrent() >= 0 ? company.Update() : company.Insert(), 0);
+    EDataTable towns(int(tx::rec::Villes::kTable));
+    const struct {
+        int16_t country;
+        const char* code;
+        const char* town;
+    } rows[] = {
+        {250, "01000", "Bourg-en-Bresse"}, {250, "38500", "Voiron"}, {250, "38500", "Coublevie"},
+        {250, "38500", "La Buisse"},       {250, "69002", "Lyon"},   {56, "38500", "Ailleurs"}};
+    for (const auto& row : rows) {
+        towns.InitBuffer();
+        tx::rec::Villes rec(towns.GetBuffer());
+        rec.SetPaysVille(row.country);
+        rec.SetCodePostal(row.code);
+        rec.SetVille(row.town);
+        ASSERT_GE(towns.Insert(), 0) << row.town;
+    }
+    EEditComboCP postcode;
+    ASSERT_TRUE(postcode.Create(nullptr, "", WS_CHILD, CRect(0, 0, 80, 20), &host, 92));
+    char value[11] = "";
+    ASSERT_TRUE(postcode.Bind(kTypeZString, value, sizeof value));
+    postcode.AttachTable(&towns, 0, -1);
+    postcode.m_country = &country;
+    EmptySearchSetting(false);
+    postcode.SetWindowText("38500");
+    // The user may have indexes made: an order by the country alone would be made and taken.
+    CBrowseGridMethod::SetRightCheck([](int right, CWnd*) { return right == 192; });
+
+    CBrowseViewTarlen* list =
+        ListOf(tmpl->OpenListe(towns.GetRubric()->GetFileName().c_str(), &postcode));
+    ASSERT_NE(list, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(list->Method()->GetSearchVariable(),
+              towns.GetRubric()->FindVariable("CodePostal")->GetAccelerator());
+    std::vector<std::string> listed;
+    CGridData& data = *list->Grid().GetGridData();
+    for (long row = 0; row < data.GetRowsLoaded(); ++row)
+        if (towns.RePos(data.GetPosition(row)) >= 0)
+            listed.push_back(std::string(tx::rec::Villes(towns.GetBuffer()).Ville()));
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::string>{"Coublevie", "La Buisse", "Voiron"}));
+    EXPECT_FALSE(list->Method()->AddSortVariable(
+        towns.GetRubric()->FindVariable("PaysVille")->GetAccelerator()))
+        << "the country the list is restricted to is no order of its own";
+    CBrowseGridMethod::SetRightCheck(nullptr);
+    list->GetDocument()->OnCloseDocument();
+    QApplication::processEvents();
+    postcode.DestroyWindow();
 }
 
 TEST_F(RequestedListTest, AnEditGoneLeavesTheListOpeningTheRecord) {

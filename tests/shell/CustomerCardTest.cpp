@@ -132,6 +132,23 @@ enum : UINT {
     kBillingPostal = 26858,
     kCity = 26850,
     kAddressCountry = 26864,
+    kBillingKind = 26727,
+    kPrincipalAddress = 26680,
+    kUndeliverable = 26682,
+    kMapLink = 26305,
+    kFunction = 26976,
+    kFirstName = 26982,
+    kFax = 26978,
+    kMobile = 26979,
+    kWebSite = 26981,
+    kWebPassword = 26372,
+    kPrincipalDelivery = 28051,
+    kContactName = 26980,
+    kFaxButton = 26300,
+    kMobileButton = 26301,
+    kEmailButton = 26303,
+    kWebSiteButton = 26304,
+    kAddressPick = 27320,
     kInterlocutor = 26975,
     kEmail = 26973,
     kPhone = 26977,
@@ -310,6 +327,43 @@ TEST_F(CustomerCardTest, APostalCodeGivesItsTownToANewCustomersAddresses) {
         EXPECT_EQ(address.country, country) << address.kind;
     }
     EXPECT_EQ(std::string(stored.CodeRepresentant()), "RLY");
+}
+
+// The keyboard goes through the address zone as it is laid out, on the addresses page and on a
+// contact's own address, and through the contact's fields row after row: the fields the page
+// makes in place of the template's do not come last.
+TEST_F(CustomerCardTest, TabGoesThroughTheAddressZoneAsItIsLaidOut) {
+    StoreCustomer("C0300", "Verrerie du Lac");
+    CClientView* card = CustomerCard("C0300");
+    ASSERT_NE(card, nullptr);
+    card->SendMessage(WM_COMMAND, kAddContact);
+    const struct {
+        CClientView::Page page;
+        std::vector<UINT> order;
+    } cases[] = {
+        {CClientView::kAddresses,
+         {kBillingKind, kPrincipalAddress, kAddressText, kMapLink, kBillingPostal, kCity,
+          kAddressCountry, kUndeliverable}},
+        {CClientView::kContacts,
+         {kBillingKind, kAddressPick, kAddressText, kMapLink, kBillingPostal, kCity,
+          kAddressCountry, kUndeliverable}},
+        // The contact itself, row after row as the page shows it.
+        {CClientView::kContacts,
+         {kInterlocutor, kContactName, kFirstName, kFunction, kPhoneButton, kPhone, kFaxButton,
+          kFax, kMobileButton, kMobile, kEmailButton, kEmail, kAddressBook, kWebSiteButton,
+          kWebSite, kWebPassword, kPrincipalBilling, kPrincipalDelivery}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        Control(*card, c.page, c.order.front())->GetWidget()->setFocus();
+        QApplication::processEvents();
+        for (size_t i = 1; i < c.order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_EQ(QApplication::focusWidget(), Control(*card, c.page, c.order[i])->GetWidget())
+                << "field " << i << ", id " << c.order[i];
+        }
+    }
 }
 
 // Tab from a postcode that names its town goes on to the town, as the page lays its fields out:

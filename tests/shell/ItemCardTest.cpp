@@ -299,6 +299,33 @@ TEST_F(ItemCardTest, ANewItemsPricesFollowItsPurchasePriceAndAreKept) {
 }
 
 // Saves the card may not make: each refused with the program's message, and nothing is written.
+// Tab goes through the head and the prices page as they are laid out: the fields made in place
+// of the templates' take their turn instead of coming last.
+TEST_F(ItemCardTest, TabGoesThroughTheHeadAndThePricesAsTheyAreLaidOut) {
+    CArticleView* card = Card(nullptr);
+    ASSERT_NE(card, nullptr);
+    CArtTarifs& prices = card->PricesPage();
+    card->Sheet()->SetActivePage(&prices);
+    constexpr UINT kCollection = 27502, kPurchaseButton = 28093, kApproachButton = 25403;
+    const struct {
+        CWnd& form;
+        std::vector<UINT> order;
+    } cases[] = {
+        {*card, {kItemCode, kFamily, kCollection, kDesignation, kInitialQuantity}},
+        {prices, {kPurchaseButton, UINT(prices.PurchasePrice().GetDlgCtrlID()), kApproachButton}},
+    };
+    for (const auto& c : cases) {
+        c.form.GetDlgItem(int(c.order.front()))->GetWidget()->setFocus();
+        QApplication::processEvents();
+        for (size_t i = 1; i < c.order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_EQ(QApplication::focusWidget(), c.form.GetDlgItem(int(c.order[i]))->GetWidget())
+                << "field " << i << ", id " << c.order[i];
+        }
+    }
+}
+
 TEST_F(ItemCardTest, AnEmptyOrTakenCodeIsRefusedAndNothingIsWritten) {
     CArticleView* card = Card(nullptr);
     ASSERT_NE(card, nullptr);

@@ -249,11 +249,18 @@ TEST_F(SearchEdits, SearchBoxChoosesClosesAndMovesInTheList) {
     EXPECT_EQ(host.chosen, 1);
     EXPECT_EQ(host.closed, 1);
     EXPECT_FALSE(PressKey(search, 'Z'));
+    // Insert creates a record, as in the list: a list with no record yet has only the box.
+    EXPECT_TRUE(PressKey(search, VK_INSERT));
+    QApplication::processEvents();
+    EXPECT_EQ(host.commands, (std::vector<UINT>{tx::windows::kCmdNewRecord}));
 
     // A search panel is not the search box's host: its keys are eaten there.
     host.kind = ISearchEditHost::kSearchPanel;
     EXPECT_TRUE(PressKey(search, VK_RETURN));
     EXPECT_EQ(host.chosen, 1);
+    EXPECT_FALSE(PressKey(search, VK_INSERT));
+    QApplication::processEvents();
+    EXPECT_EQ(host.commands.size(), 1u);
 }
 
 } // namespace

@@ -58,6 +58,13 @@ QWidget* EEditSearch::CreateWidget(QWidget* parent) {
 
 BOOL EEditSearch::PreTranslateMessage(MSG* pMsg) {
     const UINT key = UINT(pMsg->wParam);
+    // Insert creates a record from the box as from the list: an empty list is all search box.
+    if (pMsg->message == WM_KEYDOWN && key == VK_INSERT) {
+        if (!ListHostOf(GetParent()))
+            return EEdit::PreTranslateMessage(pMsg);
+        GetParent()->PostMessage(WM_COMMAND, WPARAM(tx::windows::kCmdNewRecord));
+        return TRUE;
+    }
     if (pMsg->message != WM_KEYDOWN || !(key == VK_RETURN || key == VK_ESCAPE || IsMovingKey(key)))
         return EEdit::PreTranslateMessage(pMsg);
     CWnd* parent = GetParent();

@@ -1,7 +1,7 @@
 // EEditSearch: the search box of a list window or a lookup dialog (ISearchEditHost). Enter
 // chooses the current record, Escape closes the host, Page Up, Page Down, Up and Down move in
-// the host's list, and the mouse wheel scrolls that list; in any other parent those keys are
-// eaten. Everything else is a bound edit's.
+// the host's list, Insert has the host create a record, and the mouse wheel scrolls that list;
+// in any other parent those keys are eaten, Insert aside. Everything else is a bound edit's.
 #pragma once
 
 #include "windows/bound/EEdit.h"
