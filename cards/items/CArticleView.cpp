@@ -135,14 +135,14 @@ BOOL CArticleView::Create(CWnd* pParent, CCreateContext* pContext) {
 }
 
 void CArticleView::BindHead() {
-    using tx::windows::CreateInPlaceAtItsTurn;
-    CreateInPlaceAtItsTurn(m_code, *this, kCode);
-    CreateInPlaceAtItsTurn(m_family, *this, kFamily);
-    CreateInPlaceAtItsTurn(m_designation, *this, kDesignation);
-    CreateInPlaceAtItsTurn(m_collection, *this, kCollection);
-    CreateInPlaceAtItsTurn(m_initialQuantity, *this, kInitialQuantity);
+    using tx::windows::CreateInPlaceOf;
+    CreateInPlaceOf(m_code, *this, kCode);
+    CreateInPlaceOf(m_family, *this, kFamily);
+    CreateInPlaceOf(m_designation, *this, kDesignation);
+    CreateInPlaceOf(m_collection, *this, kCollection);
+    CreateInPlaceOf(m_initialQuantity, *this, kInitialQuantity);
     m_date = std::make_unique<EDateEdit>();
-    CreateInPlaceAtItsTurn(*m_date, *this, kDate);
+    CreateInPlaceOf(*m_date, *this, kDate);
     BindItemField(m_code, "Code", nullptr);
     BindItemField(m_family, "CodeFam", nullptr);
     BindItemField(m_designation, "Designation", nullptr);
@@ -154,7 +154,7 @@ void CArticleView::BindHead() {
     m_family.AdoptTable(DossierApp::AllocTable(tx::rec::Famille::kTable), 0, -1);
     m_collection.AdoptTable(DossierApp::AllocTable(tx::rec::Collection::kTable), 0, -1);
     for (size_t i = 0; i < m_stock.size(); ++i) {
-        tx::windows::CreateInPlaceOf(m_stock[i], *this, kStockFigures[i].value);
+        CreateInPlaceOf(m_stock[i], *this, kStockFigures[i].value);
         BindItemField(m_stock[i], kStockFigures[i].field, nullptr);
     }
     // The collection's caption is the dictionary's header of the item's collection field.

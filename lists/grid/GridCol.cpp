@@ -1,16 +1,21 @@
 #include "lists/grid/GridCol.h"
 
+#include "fields/ErBuffer.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/ui/grid/UGCell.h"
+#include "tables/reference/CPays.h"
+
+#include <cstring>
 
 using tx::dico::FieldType;
 
 CGridCol::CGridCol(const DVariable& variable, unsigned char* record, int width, int alignment)
     : m_variable(&variable), m_id(variable.GetAccelerator()), m_width(width),
-      m_alignment(alignment), m_checkBox(variable.GetType() == FieldType::Flag) {
+      m_alignment(alignment), m_checkBox(variable.GetType() == FieldType::Flag),
+      m_country(CPays::IsCountryNumber(variable)) {
     BindVariable(*variable.GetTable().GetDico(), m_id, record);
-    if (m_alignment == 0 && IsNumber())
+    if (m_alignment == 0 && IsNumber() && !m_country)
         m_alignment = CUGCell::kRight;
 }
 
@@ -52,5 +57,11 @@ Chaine CGridCol::Format() {
     if (!IsBound())
         return Chaine();
     ValueInString();
+    // A country is read by its name, not by the number that keys it.
+    if (m_country && GetValue() != nullptr && GetValue()->GetSize() >= int(sizeof(int16_t))) {
+        int16_t number = 0;
+        std::memcpy(&number, GetValue()->GetData(), sizeof number);
+        return CPays::NomPays(number);
+    }
     return GetText();
 }

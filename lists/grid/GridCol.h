@@ -39,7 +39,7 @@ public:
     int GetKeyIcon() const { return m_keyIcon; }
     bool IsCheckBox() const { return m_checkBox; }
     bool IsNumber() const;
-    // The text of the value now in the bound field.
+    // The text of the value now in the bound field; a country's name for a country number.
     Chaine Format();
 
 private:
@@ -52,4 +52,5 @@ private:
     int m_alignment = 0;
     int m_keyIcon = 0;
     bool m_checkBox = false;
+    bool m_country = false;
 };

@@ -1,6 +1,14 @@
 // Countries.
 #include "tables/reference/CPays.h"
+#include "dictionary/rec/Adresses.h"
+#include "dictionary/rec/Banque.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Depot.h"
+#include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/Pays.h"
+#include "dictionary/rec/Representant.h"
+#include "dictionary/rec/Societe.h"
+#include "platform/dictionary/DRubricTable.h"
 #include "tables/company/CSociete.h"
 
 #include <cstring>
@@ -18,6 +26,22 @@ constexpr Drapeau kDrapeaux[] = {{"FR", 4443}, {"FX", 4443}, {"CH", 4444}, {"IT"
                                  {"NO", 4454}, {"NL", 4455}, {"GB", 4456}, {"MC", 4457},
                                  {"RU", 4458}, {"PL", 4459}, {"EE", 4460}, {"ES", 4698}};
 constexpr int kDrapeauAutre = 4073;
+
+// The country fields that no link of the dictionary leads here: table, offset.
+struct ChampPays {
+    uint32_t table, offset;
+};
+constexpr ChampPays kChampsPays[] = {
+    {tx::rec::Client::kTable, tx::rec::Client::kPaysFactOffset},
+    {tx::rec::Client::kTable, tx::rec::Client::kPaysLivOffset},
+    {tx::rec::Fourn::kTable, tx::rec::Fourn::kPaysCommandeOffset},
+    {tx::rec::Fourn::kTable, tx::rec::Fourn::kPaysEnlevementOffset},
+    {tx::rec::Adresses::kTable, tx::rec::Adresses::kPaysOffset},
+    {tx::rec::Banque::kTable, tx::rec::Banque::kPaysOffset},
+    {tx::rec::Depot::kTable, tx::rec::Depot::kPaysOffset},
+    {tx::rec::Representant::kTable, tx::rec::Representant::kPaysOffset},
+    {tx::rec::Societe::kTable, tx::rec::Societe::kPaysDefautOffset},
+};
 
 int IconePays(const Chaine& iso) {
     for (const Drapeau& d : kDrapeaux)
@@ -117,4 +141,28 @@ const InfoPays* CPays::FindInfoPays(int16_t number) {
     CSociete company;
     company.ReadSociete();
     return find(company.Rec().PaysDefaut());
+}
+
+bool CPays::IsCountryNumber(const DVariable& variable) {
+    if (variable.GetType() != tx::dico::FieldType::Short)
+        return false;
+    const DRubricTable& table = variable.GetTable();
+    for (const ChampPays& field : kChampsPays)
+        if (table.GetAccelerator() == field.table && variable.GetOffset() == field.offset)
+            return true;
+    for (const auto& link : table.GetLinks())
+        if (link->GetTargetTable() == uint32_t(kTable) && link->GetSegments().size() == 1 &&
+            link->GetSegments().front().variable == &variable)
+            return true;
+    return false;
+}
+
+Chaine CPays::NomPays(int16_t number) {
+    std::vector<InfoPays>& countries = AppTables::Get().ListePays;
+    if (countries.empty())
+        CPays().LoadListePays();
+    for (const InfoPays& country : countries)
+        if (country.numero == number)
+            return country.nom;
+    return Chaine();
 }

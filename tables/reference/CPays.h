@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class DVariable;
+
 class CPays : public GDataTable {
 public:
     CPays();
@@ -34,4 +36,11 @@ public:
     // Selects the entry with the country's name; the first entry for number 0; nothing changes
     // for a number the table does not have.
     void SelectComboPays(ChoiceList& list, int16_t number);
+
+    // The variable holds a country's number, the key of this table: a field that leads a link
+    // here, or one of the countries of the parties, addresses, banks, warehouses,
+    // representatives and the company.
+    static bool IsCountryNumber(const DVariable& variable);
+    // The name of country `number` in the application's list; empty for a number it lacks.
+    static Chaine NomPays(int16_t number);
 };

@@ -83,9 +83,11 @@ bool FillStatEch(CStatEch& days, CGEcheance& dues, GDataTable& invoices, IProgre
     if (!days.DeleteLoop())
         return false;
     for (int32_t pos = dues.GetFirst(); pos >= 0; pos = dues.GetNext()) {
+        // What is still owed on the due date, as its writes keep the day: a paid instalment is
+        // no longer due.
         const tx::rec::GEcheance due = dues.Rec();
-        const double amount =
-            conversion.ToDossier(TexteChamp(TexteChampZ(due.CodeDevise())), due.Montant());
+        const double amount = conversion.ToDossier(TexteChamp(TexteChampZ(due.CodeDevise())),
+                                                   due.Montant() - due.Regle());
         if (!AddToStatEchDay(days, EDate(due.DateEcheance()), amount, false) ||
             !StatEchStep(progress))
             return false;

@@ -5,6 +5,7 @@
 #include "lists/grid/GridData.h"
 #include "lists/grid/GridCtrl.h"
 #include "platform/engine/ESchema.h"
+#include "tables/reference/CPays.h"
 #include "tests/lists/ListsFixture.h"
 
 #include <QFont>
@@ -192,6 +193,40 @@ TEST_F(GridDataTest, CellsAreTheFormattedFieldsOfTheRowsRecord) {
     CUGCell heading;
     data.GetCell(0, -1, heading);
     EXPECT_EQ(std::string(heading.text.c_str()), "Code"); // the dictionary's heading
+}
+
+// A country number added as a column reads as the country's name; a number the countries do not
+// know reads as nothing, and other numbers stay numbers.
+TEST_F(GridDataTest, ACountryColumnShowsTheCountrysName) {
+    CPays countries;
+    countries.InitBuffer();
+    countries.Rec().SetNomPays("FRANCE");
+    ASSERT_GE(countries.Insert(), 0);
+    const int16_t france = countries.Rec().NumPays();
+    for (const char* name : {"PaysFact", "PaysLiv", "NbExemplaires"})
+        ASSERT_TRUE(
+            data.AddVariableColumn(clients().GetRubric()->FindVariable(name)->GetAccelerator()));
+    for (int16_t billing : {france, int16_t(france + 7)}) {
+        clients().InitBuffer();
+        auto r = clients().Rec();
+        r.SetsCliCode(billing == france ? "C1" : "C2");
+        r.SetPaysFact(billing);
+        r.SetPaysLiv(france);
+        r.SetNbExemplaires(3);
+        ASSERT_GE(clients().Insert(), 0);
+    }
+    data.RefreshRows(CGridData::kPlaceholder, true);
+    const struct {
+        int col;
+        long row;
+        const char* text;
+    } cases[] = {{2, 0, "FRANCE"}, {3, 0, "FRANCE"}, {4, 0, "3"}, {2, 1, ""}, {3, 1, "FRANCE"}};
+    for (const auto& c : cases) {
+        CUGCell cell;
+        data.GetCell(c.col, c.row, cell);
+        EXPECT_EQ(std::string(cell.text.c_str()), c.text) << c.col << "," << c.row;
+    }
+    AppTables::Get().ListePays.clear(); // this dossier's countries, loaded by the insert
 }
 
 // A record changed by a write of the program (a card, another list of the table: another table

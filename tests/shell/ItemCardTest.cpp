@@ -299,8 +299,8 @@ TEST_F(ItemCardTest, ANewItemsPricesFollowItsPurchasePriceAndAreKept) {
 }
 
 // Saves the card may not make: each refused with the program's message, and nothing is written.
-// Tab goes through the head and the prices page as they are laid out: the fields made in place
-// of the templates' take their turn instead of coming last.
+// Tab goes through the head in the order the item is typed, and through the prices page as it is
+// laid out: its purchase price, made in place of the template's field, takes that field's turn.
 TEST_F(ItemCardTest, TabGoesThroughTheHeadAndThePricesAsTheyAreLaidOut) {
     CArticleView* card = Card(nullptr);
     ASSERT_NE(card, nullptr);
@@ -311,7 +311,8 @@ TEST_F(ItemCardTest, TabGoesThroughTheHeadAndThePricesAsTheyAreLaidOut) {
         CWnd& form;
         std::vector<UINT> order;
     } cases[] = {
-        {*card, {kItemCode, kFamily, kCollection, kDesignation, kInitialQuantity}},
+        // The code, the family and the designation are typed in one go, the collection after.
+        {*card, {kItemCode, kFamily, kDesignation, kCollection, kInitialQuantity}},
         {prices, {kPurchaseButton, UINT(prices.PurchasePrice().GetDlgCtrlID()), kApproachButton}},
     };
     for (const auto& c : cases) {

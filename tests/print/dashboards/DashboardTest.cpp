@@ -33,6 +33,7 @@
 #include "tables/items/CArticle.h"
 #include "tables/parties/CCalendar.h"
 #include "tables/parties/CClient.h"
+#include "tables/payments/CGEcheance.h"
 #include "tables/stats/CStatCli.h"
 #include "tables/stats/StatEchRebuild.h"
 #include "tests/print/lists/ListPrintFixture.h"
@@ -656,6 +657,37 @@ TEST_F(DashboardTest, RebuildAgreesWithThePostedDaysAndACancelChangesNothing) {
     ASSERT_TRUE(table.DeleteLoop());
     EXPECT_TRUE(tx::stats::RebuildStatEch(nullptr));
     // The rebuild computes no amounts including tax; the due amounts and turnover agree.
+    EXPECT_EQ(StatDays(), posted);
+}
+
+// A due date partly paid counts for what is still owed, whether its day was kept by the writes
+// or rebuilt: "Échéances en retard" never counts what was paid.
+TEST_F(DashboardTest, ARebuildCountsWhatIsStillOwedAsTheWritesDo) {
+    const EDate earlier{5, 3, 2026};
+    const struct {
+        int32_t number;
+        double amount, paid;
+    } instalments[] = {{1, 100, 40}, {2, 30, 30}, {3, -20, 0}}; // part paid, paid, a credit
+    CGEcheance dues;
+    for (const auto& i : instalments) {
+        dues.InitBuffer();
+        auto r = dues.Rec();
+        r.SetTypePiece(23);
+        r.SetPrefixe("FA");
+        r.SetNumero(i.number);
+        r.SetNumEcheance(1);
+        r.SetCodeTiers("CLI0042");
+        r.SetDateEcheance(earlier);
+        r.SetMontant(i.amount);
+        r.SetRegle(i.paid);
+        ASSERT_GE(dues.Insert(), 0) << i.number;
+    }
+    const auto posted = StatDays();
+    EXPECT_DOUBLE_EQ(posted.at(std::to_string(20260305)).first, 60 + 0 - 20);
+
+    tx::stats::CStatEch table;
+    ASSERT_TRUE(table.DeleteLoop());
+    EXPECT_TRUE(tx::stats::RebuildStatEch(nullptr));
     EXPECT_EQ(StatDays(), posted);
 }
 
