@@ -42,9 +42,17 @@ protected:
         CTarlenApp::SetListWindows(nullptr);
         m_app->ExitInstance();
         m_app.reset();
-        // The prints a test installed speak to its application, gone now: no later test may
-        // reach them.
+        // The commands a test installed speak to its application, gone now: no later test may
+        // reach them, nor find them installed when it expects a bare program.
         CTarlenApp::SetPrintCommands(nullptr);
+        CTarlenApp::SetPaymentCommands(nullptr);
+        CTarlenApp::SetTransferCommands({});
+        CTarlenApp::SetSettingsCommands({});
+        CTarlenApp::SetDashboardCommands({});
+        CTarlenApp::SetAccountingCommands({});
+        CTarlenApp::SetCustomerRelationCommands({});
+        CTarlenApp::SetExchangeCommands({});
+        CTarlenApp::SetStockWizardCommands(nullptr);
         tx::print::InstallPrintHost({});
         ShellTestFolder::TearDown();
     }
