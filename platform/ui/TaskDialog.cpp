@@ -1,6 +1,7 @@
 // The task dialog stand-in and the message box.
 #include "platform/ui/TaskDialog.h"
 
+#include "platform/ui/MessageLabel.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WinApp.h"
@@ -103,17 +104,10 @@ int CXTPTaskDialog::DoModal() {
         }
         auto* texts = new QVBoxLayout;
         if (!m_instruction.empty()) {
-            auto* l = new QLabel(tx::ui::FromCp1252(m_instruction));
-            QFont f = l->font();
-            f.setPointSizeF(f.pointSizeF() * 1.25);
-            l->setFont(f);
-            l->setWordWrap(true);
-            texts->addWidget(l);
+            texts->addWidget(tx::ui::NewMessageLabel(tx::ui::FromCp1252(m_instruction), 1.25));
         }
         if (!m_content.empty()) {
-            auto* l = new QLabel(tx::ui::FromCp1252(m_content));
-            l->setWordWrap(true);
-            texts->addWidget(l);
+            texts->addWidget(tx::ui::NewMessageLabel(tx::ui::FromCp1252(m_content)));
         }
         for (const Button& b : m_buttons) {
             QAbstractButton* button;

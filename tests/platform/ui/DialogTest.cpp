@@ -3,6 +3,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/MessageLabel.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/TaskDialog.h"
 
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -254,6 +256,32 @@ TEST(TaskDialogTest, CommandLinksAndCommonButtons) {
     script.ExpectMessageBox(23, "type de");
     EXPECT_EQ(dlg.DoModal(), 23);
     EXPECT_EQ(script.Verify(), "");
+}
+
+// A message's line stays whole up to the reading width (no lone ":" wrapped under it, however
+// the window's layout squeezes it), and a longer one wraps at that width; a heading's larger font
+// counts.
+TEST(TaskDialogTest, MessageLinesWrapOnlyPastTheReadingWidth) {
+    const QString longLine =
+        QString::fromUtf8("Le document ne peut pas être transféré ").repeated(4);
+    const struct {
+        QString text;
+        qreal scale;
+        bool whole;
+    } cases[] = {
+        {QString::fromUtf8("Choisissez le type de pièce :"), 1.0, true},
+        {QString::fromUtf8("Nouvelle pièce de vente"), 1.25, true},
+        {QString::fromUtf8("Première ligne\nSeconde ligne plus longue :"), 1.0, true},
+        {longLine, 1.0, false},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<QLabel> label(tx::ui::NewMessageLabel(c.text, c.scale));
+        const int oneRun = label->heightForWidth(10000);
+        const int squeezed = label->heightForWidth(label->minimumWidth());
+        EXPECT_EQ(squeezed == oneRun, c.whole) << c.text.toStdString();
+        EXPECT_LE(label->minimumWidth(), tx::ui::kMessageLineWidth) << c.text.toStdString();
+        EXPECT_TRUE(label->wordWrap());
+    }
 }
 
 TEST(MenuTest, PopupMenusAreScriptedAndSendTheirCommand) {
