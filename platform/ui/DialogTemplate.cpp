@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -292,6 +293,21 @@ int DluToPixelsY(int dlu) {
     return (dlu * kBaseY + 4) / 8;
 }
 
+// The width a left-aligned label one line high needs for its whole text, or 0. The screen's
+// font is wider than the one the templates were drawn for: a caption a few pixels too long
+// would wrap its last word (often its colon) onto a second line nobody sees.
+namespace {
+int OneLineLabelWidth(const DialogControl& c, QWidget* w, int height) {
+    auto* label = qobject_cast<QLabel*>(w);
+    if (c.kind != ControlKind::Static || !label || (c.style & (CS_RIGHT | CS_CENTER)))
+        return 0;
+    const QFontMetrics metrics(label->font());
+    if (height >= 2 * metrics.lineSpacing())
+        return 0;
+    return metrics.horizontalAdvance(label->text().trimmed()) + 1;
+}
+} // namespace
+
 QSize BuildDialogControls(const DialogTemplate& tpl, QWidget* parent) {
     QFont font = parent->font();
     if (tpl.fontSize > 0)
@@ -323,7 +339,8 @@ QSize BuildDialogControls(const DialogTemplate& tpl, QWidget* parent) {
             const bool combo = c.kind == ControlKind::Combo || c.kind == ControlKind::ComboList;
             const int height =
                 combo ? std::min(DluToPixelsY(c.cy), w->sizeHint().height()) : DluToPixelsY(c.cy);
-            const QRect r(DluToPixelsX(c.x), DluToPixelsY(c.y), DluToPixelsX(c.cx), height);
+            QRect r(DluToPixelsX(c.x), DluToPixelsY(c.y), DluToPixelsX(c.cx), height);
+            r.setWidth(std::max(r.width(), OneLineLabelWidth(c, w, r.height())));
             w->setGeometry(r);
             const char* a = c.anchor ? c.anchor : "";
             const bool right = std::strchr(a, 'R'), bottom = std::strchr(a, 'B');

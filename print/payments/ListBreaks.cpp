@@ -1,6 +1,7 @@
 #include "print/payments/ListBreaks.h"
 
 #include "platform/engine/EDataTable.h"
+#include "print/framework/NothingToPrint.h"
 #include "print/framework/PrintJob.h"
 #include "print/payments/PaymentPrintRecords.h"
 #include "tables/base/AppTables.h"
@@ -63,8 +64,11 @@ void ListBreaks::Add() {
 bool ListBreaks::Close() {
     if (!CloseGroup())
         return false;
-    if (!m_played)
+    if (!m_played) {
+        // Nothing went out: the user hears why rather than getting no file and no word.
+        tx::print::TellNothingToPrint();
         return true;
+    }
     if (!PlayTotals(m_currency, m_layout.currencySection))
         return false;
     m_report.End();

@@ -8,6 +8,7 @@
 #include "dictionary/rec/PaiementsFourn.h"
 #include "dossier/DossierApp.h"
 #include "platform/dictionary/DRubricTable.h"
+#include "print/framework/NothingToPrint.h"
 #include "print/framework/PrintDlg.h"
 #include "print/framework/PrintJob.h"
 #include "print/options/OptionPeriode.h"
@@ -182,9 +183,7 @@ public:
         if (!m_job.Promissory)
             return !m_breaks.Close();
         // Our engine sends a report once it has ended: the notes played are ended too.
-        if (m_joue)
-            m_report.End();
-        return false;
+        return tx::print::EndOrTellNothing(m_report) != 0;
     }
 
 private:
@@ -193,7 +192,6 @@ private:
         const Paiement paiement = m_paiements.Rec();
         if (m_job.Promissory) {
             LitTiers();
-            m_joue = true;
             return m_report.PlayRecord(kPaiementLigne) != 0;
         }
         const Chaine devise = PaymentFieldText(paiement.CodeDevise());
@@ -272,7 +270,6 @@ private:
     CModeRegl m_modes;
     CEchLink m_liens, m_lienTrouve;
     ListBreaks m_breaks;
-    bool m_joue = false; // a promissory note played
 };
 
 } // namespace

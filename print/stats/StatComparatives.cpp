@@ -10,6 +10,7 @@
 #include "documents/CLigne.h"
 #include "documents/CPiece.h"
 #include "platform/engine/ESchema.h"
+#include "print/framework/NothingToPrint.h"
 #include "print/options/OptionPrintDepots.h"
 #include "print/options/RangeFilters.h"
 #include "print/options/RangePrintTable.h"
@@ -349,8 +350,11 @@ private:
             m_work.AddToTotaux(m_total.data());
             m_work.AddToTotaux(m_depotTotal.data());
         }
-        if (!m_printed)
+        if (!m_printed) {
+            // No account within the choices: said, rather than no file and no word.
+            tx::print::TellNothingToPrint();
             return;
+        }
         if (m_job.DepotMode && !PlayTotal(m_depotTotal, ids::kTotalDepot, kComparativeDepotTotal))
             return;
         if (PlayTotal(m_total, ids::kTotalStock, kComparativeTotal))

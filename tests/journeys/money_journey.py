@@ -220,7 +220,7 @@ with Journey("money") as j:
         assignment = re.compile(r"^Affectation du paiement Client")
         j.wait_window(assignment)
         for pointed in ("23,04", CHEQUE):
-            j.click(cell_at(j, "Numero", 0))
+            j.click(cell_at(j, "N° pièce", 0))
             j.press("Button", "Pointer", window=assignment)
             j.wait(lambda s, p=pointed: text_right_of(s, "Total pointé") == p, f"{pointed} pointed")
         j.press("Button", "Fermer", window=assignment)
@@ -299,7 +299,7 @@ with Journey("money") as j:
     with j.step("the cheque remitted to the bank, its slip shown"):
         j.menu("Opérations", "Remise en Banque (Clients)")
         j.wait_node("ComboBox", None, value="Banque du Rhône")
-        j.wait(lambda s: cell_at(j, "CodeTiers", 0).name == "C0001", "the cheque listed")
+        j.wait(lambda s: cell_at(j, "Code tiers", 0).name == "C0001", "the cheque listed")
         j.press("Button", "Tout Pointer")
         j.press("Button", "Valider")
         j.wait_text("Nombre d'exemplaires :")

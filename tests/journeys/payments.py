@@ -99,7 +99,7 @@ def cheque_remitted(j, bank):
     to the slip's dialog."""
     j.menu("Opérations", "Remise en Banque (Clients)")
     j.wait_node("ComboBox", None, value=bank)
-    j.wait(lambda s: cell_at(j, "CodeTiers", 0).name == "C0001", "the cheque listed")
+    j.wait(lambda s: cell_at(j, "Code tiers", 0).name == "C0001", "the cheque listed")
     j.press("Button", "Tout Pointer")
     j.press("Button", "Valider")
     j.wait_text("Nombre d'exemplaires :")

@@ -114,6 +114,36 @@ TEST(DialogTest, TemplateBuildsControlsAtDialogUnits) {
     EXPECT_EQ(script.Verify(), "");
 }
 
+// A label drawn narrower than its one-line caption in the screen's font takes the caption's
+// width, so no word or colon is wrapped out of sight; taller, centred or right-aligned labels
+// keep the width drawn.
+TEST(DialogTest, AOneLineLabelIsAsWideAsItsCaption) {
+    const tx::ui::DialogControl labels[] = {
+        {1101, ControlKind::Static, "Nombre minimal de jours : ", 0, 7, 7, 20, 8, nullptr, nullptr,
+         0},
+        {1102, ControlKind::Static, "Nombre minimal de jours : ", 0, 7, 20, 20, 24, nullptr,
+         nullptr, 0},
+        {1103, ControlKind::Static, "Nombre minimal de jours : ", tx::ui::CS_RIGHT, 7, 50, 20, 8,
+         nullptr, nullptr, 0},
+        {1104, ControlKind::Static, "Nom :", 0, 7, 62, 60, 8, nullptr, nullptr, 0},
+    };
+    const tx::ui::DialogTemplate tpl{30002, "",     "MS Sans Serif",  8, 170, 80,
+                                     0,     labels, std::size(labels)};
+    QWidget parent;
+    tx::ui::BuildDialogControls(tpl, &parent);
+    auto label = [&](int id) {
+        for (QWidget* w : parent.findChildren<QWidget*>())
+            if (w->property("txCtrlId").toInt() == id)
+                return w;
+        return static_cast<QWidget*>(nullptr);
+    };
+    const int caption = label(1101)->fontMetrics().horizontalAdvance("Nombre minimal de jours :");
+    EXPECT_GE(label(1101)->width(), caption);
+    for (int id : {1102, 1103})
+        EXPECT_EQ(label(id)->width(), tx::ui::DluToPixelsX(20)) << id;
+    EXPECT_EQ(label(1104)->width(), tx::ui::DluToPixelsX(60));
+}
+
 // A screen reader names a field by the label before it; a field after another field has no
 // label of its own.
 TEST(DialogTest, FieldsAreNamedByTheLabelBeforeThem) {

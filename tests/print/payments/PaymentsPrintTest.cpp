@@ -4,11 +4,13 @@
 // total, to the cent, a payment followed by the due date it settled (its document reference
 // taken from its link when it has none); supplier payments and those outside the period
 // absent; the promissory notes keep the remitted supplier payments by a promissory-note method.
+#include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/GEcheance.h"
 #include "dictionary/rec/Paiement.h"
 #include "platform/report/ReportData.h"
+#include "resources/StringIds.h"
 #include "tables/base/AppTables.h"
 #include "tables/payments/CEchLink.h"
 #include "tables/payments/CGEcheance.h"
@@ -17,7 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -106,6 +111,35 @@ TEST_F(PaymentsPrintTest, PromissoryNotesAreTheRemittedSupplierPaymentsOfTheirMe
     EXPECT_NE(pdf.find("Minoterie Blanche"), std::string::npos);
     for (const double other : {33.33, 44.44, 55.55})
         EXPECT_EQ(Count(pdf, PaymentAmount(other)), 0u) << other;
+}
+
+// A print whose period holds nothing says so, and writes no file.
+TEST_F(PaymentsPrintTest, AnEmptyPeriodIsToldThereIsNothingToPrint) {
+    Party(tx::rec::Fourn::kTable, "FRN", "Minoterie Blanche");
+    Payment({2, "FRN", "BAO", 6, 2, 1500.25, 0, 1}); // remitted, but a supplier's
+    KeepPeriod("Impression de l'\xE9"
+               "ch\xE9"
+               "ancier",
+               "2026-02-01", "2026-02-28");
+    constexpr UINT kDueDates = 20099;
+    const std::pair<UINT, std::string> prints[] = {
+        {kCustomerPayments, "Impression des paiements clients"},
+        {kDueDates, "Impression de l'échéancier"},
+        {kPromissoryNotes, "Impression des billets à ordre"},
+    };
+    KeepPeriod("Impression des billets \xE0 ordre", "2027-02-01", "2027-02-28");
+    for (const auto& [command, title] : prints) {
+        m_boxes.shown.clear();
+        std::filesystem::remove(m_folder / (title + ".pdf"));
+        tx::ui::ModalScript script;
+        ToPdf(script);
+        RunMenu(command);
+        EXPECT_EQ(script.Verify(), "") << title;
+        EXPECT_EQ(m_boxes.shown, std::vector<std::string>{std::string(
+                                     tx::core::ResourceText(tx::res::ids::kRienAImprimer).c_str())})
+            << title;
+        EXPECT_FALSE(std::filesystem::exists(m_folder / (title + ".pdf"))) << title;
+    }
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // The comparative statistics over the program's own start, from their menu commands: per
 // customer (supplier) the item lines of four periods summed from the documents, ranked by their
 // total, with the evolutions from period to period and the grand total.
+#include "core/ResourceText.h"
 #include "dictionary/rec/Gamme1.h"
 #include "dictionary/rec/Ligne.h"
 #include "env/DateFmt.h"
 #include "platform/os/RegKey.h"
 #include "print/options/RangeValuesPages.h"
+#include "resources/StringIds.h"
 #include "tables/base/AppTables.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ItemRecords.h"
@@ -128,6 +130,24 @@ TEST_F(ComparativeStatsTest, TheTurnoverBoundsKeepTheTotalsWithinThemInThousands
     EXPECT_EQ(tx::test::LinesWith(text, {"Total général", "3,00", "-0,10", "2,90"}), 1u) << text;
     EXPECT_EQ(text.find("Alpha"), std::string::npos) << text;
     EXPECT_EQ(text.find("Beta"), std::string::npos) << text;
+}
+
+// Bounds no account reaches leave nothing to print: the user is told so and no file is made.
+TEST_F(ComparativeStatsTest, BoundsNoAccountReachesAreToldThereIsNothingToPrint) {
+    WriteSales();
+    KeepFourMonths();
+    tx::ui::ModalScript script;
+    ToPdf(script, [](CPrintDlg& dialog) {
+        CWnd& periods = ShowPage(dialog, 0);
+        TypeText(periods, kTurnoverFrom, "100000");
+        TypeText(periods, kTurnoverTo, "200000");
+    });
+    RunMenu(kCustomerComparatives);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(m_boxes.shown, std::vector<std::string>{std::string(
+                                 tx::core::ResourceText(tx::res::ids::kRienAImprimer).c_str())});
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+        EXPECT_NE(entry.path().extension(), ".pdf") << entry.path();
 }
 
 TEST_F(ComparativeStatsTest, SuppliersComparedOverFourQuartersEndingThisMonthByDefault) {
