@@ -505,6 +505,12 @@ void EntetePieceView::ApplyModifiable(UINT keepEnabled) {
         MajMention(*piece, false);
         ShowIconeTiers(*piece);
     }
+    // A new document waiting for its party takes the keyboard where the party is typed: what
+    // the user types first is not lost.
+    if (doc != nullptr && !doc->IsModifiable() && doc->Copie().Rec().CodeTiers().empty())
+        if (CWnd* field = GetDlgItem(int(keepEnabled == kNumero ? kNumero : kCodeTiers));
+            field != nullptr && field->IsWindowEnabled())
+            field->SetFocus();
 }
 
 void EntetePieceView::ShowIconeTiers(const CFactureDoc& doc) {

@@ -191,6 +191,10 @@ TEST_F(EntryKindsTest, SaveAndNewShowsANewDocumentOfTheSameKindAwaitingItsCustom
     auto* header = Tab<CEnteteTabView>();
     auto* lines = Tab<CFactureView>();
     EXPECT_TRUE(header->GetDlgItem(EntetePieceView::kCodeTiers)->IsWindowEnabled());
+    QApplication::processEvents();
+    EXPECT_EQ(header->GetWidget()->focusWidget(),
+              header->GetDlgItem(EntetePieceView::kCodeTiers)->GetWidget())
+        << "the keyboard waits in the customer code";
     EXPECT_FALSE(lines->GetDlgItem(CFactureView::kAjouter)->IsWindowEnabled())
         << "nothing but the customer can be entered first";
     ChooseParty("C0003");
