@@ -23,6 +23,7 @@
 #include "tables/items/CFamille.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
+#include "tables/reference/CDevises.h"
 #include "tables/reference/CTextes.h"
 #include "upgrade/UpgradeSteps.h"
 #include "windows/controls/ProgressDialogs.h"
@@ -185,6 +186,9 @@ void DossierSession::ShareCompany() {
     if (company)
         company->CalcExtensions();
     m_bridge->LoadUserWarehouse();
+    // The currencies' rates are read against the company's currency: listed before it was
+    // known, every currency had none and no document offered one.
+    CDevises().LoadListeDevises();
 }
 
 bool DossierSession::OpenNew(const CFolder& folder) {

@@ -35,4 +35,22 @@ TEST_F(DemoDossierTest, CustomersHaveTheirBillingAddressInFrance) {
     EXPECT_GT(count, 0);
 }
 
+// The documents offer the dossier's currency at its rate of 1 at every start, not only at the
+// first one that made the dossier (the rates are read against the dossier's currency, which the
+// company record gives).
+TEST_F(DemoDossierTest, TheDossiersCurrencyIsOfferedAtEachStart) {
+    const auto euroRate = [] {
+        for (const InfoDevise& info : AppTables::Get().ListeDevises)
+            if (info.code == "EUR")
+                return info.taux;
+        return 0.0;
+    };
+    EXPECT_DOUBLE_EQ(euroRate(), 1.0);
+    CTarlenApp::SetListWindows(nullptr);
+    m_app->ExitInstance();
+    m_app = std::make_unique<tx::test::ShellTestApp>(std::vector<std::string>{});
+    ASSERT_TRUE(m_app->InitInstance());
+    EXPECT_DOUBLE_EQ(euroRate(), 1.0) << "started again";
+}
+
 } // namespace
