@@ -4,6 +4,7 @@
 #include "dictionary/rec/Piece.h"
 #include "documents/CPiece.h"
 #include "print/documents/PieceModels.h"
+#include "print/framework/NothingToPrint.h"
 #include "print/framework/PrintDlg.h"
 #include "print/framework/PrintServices.h"
 #include "print/options/OptionPrintDepots.h"
@@ -154,7 +155,12 @@ bool PrintAllPieces() {
     const Chaine path = host.tempPdfPath ? host.tempPdfPath(title) : Chaine();
     job.EuroRubrique = job.InEuro;
     job.OptionLot = true;
-    return PrintPiecesBatch(job, job.Documents(), job.EndCode, path);
+    const std::vector<int32_t> documents = job.Documents();
+    if (documents.empty()) {
+        TellNothingToPrint();
+        return false;
+    }
+    return PrintPiecesBatch(job, documents, job.EndCode, path);
 }
 
 } // namespace tx::print

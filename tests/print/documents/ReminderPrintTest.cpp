@@ -6,6 +6,7 @@
 #include "platform/report/PrintBase.h"
 #include "platform/report/Printers.h"
 #include "platform/ui/ModalRunner.h"
+#include "print/documents/PrintAllPieces.h"
 #include "print/framework/PrintDlg.h"
 #include "print/options/OptionCmdeClient.h"
 #include "print/options/OptionRelanceDevis.h"
@@ -282,6 +283,16 @@ TEST_F(ReminderPrintTest, NothingToRemindIsToldAndNoFileIsMade) {
             << m_boxes.shown[0];
         EXPECT_FALSE(PdfWritten()) << command;
     }
+}
+
+// "Impressions" > "Pièces..." on a choice that holds no document says so and makes no file.
+TEST_F(ReminderPrintTest, ThePiecesPrintOfAChoiceWithoutDocumentsSaysSo) {
+    ModalScript script;
+    ToPdf(script);
+    EXPECT_FALSE(tx::print::PrintAllPieces());
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(m_boxes.shown, std::vector<std::string>{"Il n'y a rien \xE0 imprimer"});
+    EXPECT_FALSE(PdfWritten());
 }
 
 } // namespace
