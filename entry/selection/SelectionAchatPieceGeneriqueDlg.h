@@ -9,6 +9,7 @@
 #include "core/Chaine.h"
 #include "entry/selection/GrilleVariantes.h"
 #include "entry/selection/LignesVariantes.h"
+#include "entry/stock/ChiffresStock.h"
 #include "platform/ui/Controls.h"
 #include "windows/controls/GammeTreeCtrl.h"
 #include "windows/controls/GenericControls.h"
@@ -67,8 +68,7 @@ public:
     };
     // The seven stock figures and their labels: count, entries, exits, stock, customer orders,
     // supplier orders, virtual stock.
-    static constexpr std::array<UINT, 7> kChiffres = {25176, 25170, 25171, 25172,
-                                                      25173, 25174, 25175};
+    static constexpr const auto& kChiffres = tx::entry::kStaticsChiffres;
     static constexpr std::array<UINT, 7> kLibellesChiffres = {25184, 25177, 25178, 25179,
                                                               25180, 25181, 25182};
     enum Chiffre { kInventaire, kEntrees, kSorties, kStock, kCdeClient, kCdeFourn, kVirtuel };
