@@ -183,6 +183,9 @@ TEST_F(DeliveriesTest, APartialDeliveryFromTheOrdersListLeavesTheRestOnTheOrder)
     // One order given: its partial dialog opens at once.
     script.ExpectDialog(CLivraisonPartielleDlg::kTemplate, [](CWnd& dialog) {
         auto& partial = dynamic_cast<CLivraisonPartielleDlg&>(dialog);
+        EXPECT_EQ(Headings(partial.Grid()),
+                  (std::vector<std::string>{"Article", "Désignation", "Quantité", "Qté déjà livrée",
+                                            "Qté à livrer", "Qté restante"}));
         EXPECT_EQ(partial.Grid().GetRowCount(), 2);
         EXPECT_TRUE(partial.Grid().SetFocusLine(0));
         EXPECT_TRUE(partial.Grid().SetCellText(CLivraisonPartielleDlg::kColALivrer, "2"));

@@ -384,6 +384,14 @@ TEST_F(LinesGridTest, TextAndSubtotalLinesTouchNoTotal) {
     }
     EXPECT_EQ(kinds, (std::vector<int>{1, 2, 1, 1, 3}))
         << "the text line went before the focused line, the subtotal after every line";
+    // Their row headings show a picture, not a number.
+    const auto* table = qobject_cast<QTableWidget*>(Grid().GetWidget());
+    for (int row : {1, 4}) {
+        const QTableWidgetItem* heading = table->verticalHeaderItem(row);
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(heading->text(), QString()) << row;
+        EXPECT_FALSE(heading->icon().isNull()) << row;
+    }
     const std::vector<unsigned char> record = Line(4);
     const Ligne subtotal(const_cast<unsigned char*>(record.data()));
     EXPECT_NEAR(subtotal.MontantNetHT(), TotalHT(), 1e-9);

@@ -946,13 +946,14 @@ void EGrid::ShowRow(int row) {
         }
         item->setText(text);
     }
-    const int image = m_views[size_t(row)].image;
-    QString selector = image != 0 ? QString::number(image) : QString();
-    // A line's title, when its handler gives one, takes the place of its image.
+    auto* heading = new QTableWidgetItem();
+    // A line's title, when its handler gives one, takes the place of its picture.
     if (const Chaine title = m_msg != nullptr ? m_msg->GetTitleLine(row) : Chaine();
         !title.IsEmpty())
-        selector = tx::ui::FromCp1252(title.c_str());
-    table->setVerticalHeaderItem(row, new QTableWidgetItem(selector));
+        heading->setText(tx::ui::FromCp1252(title.c_str()));
+    else if (const int image = m_views[size_t(row)].image; image != 0)
+        heading->setIcon(tx::ui::ImageResource(UINT(image)));
+    table->setVerticalHeaderItem(row, heading);
     const int height = m_views[size_t(row)].height;
     const QSignalBlocker sizing(table->verticalHeader());
     table->setRowHeight(row, height > 0 ? height : table->verticalHeader()->defaultSectionSize());
