@@ -79,6 +79,7 @@ class KeyFilter : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
+        TrackModifiers(*event);
         if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
@@ -89,6 +90,37 @@ public:
     }
 
 private:
+    // The keys held are those of the user's last click or key: a right click after Ctrl+F4 is
+    // not a Ctrl+right click.
+    static void TrackModifiers(const QEvent& event) {
+        switch (event.type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel: {
+            const Qt::KeyboardModifiers held = static_cast<const QInputEvent&>(event).modifiers();
+            SetKeyModifiers(held & Qt::ControlModifier, held & Qt::ShiftModifier,
+                            held & Qt::AltModifier);
+            break;
+        }
+        case QEvent::KeyRelease:
+            switch (static_cast<const QKeyEvent&>(event).key()) {
+            case Qt::Key_Control:
+                keyCtrl = false;
+                break;
+            case Qt::Key_Shift:
+                keyShift = false;
+                break;
+            case Qt::Key_Alt:
+                keyAlt = false;
+                break;
+            default:
+                break;
+            }
+            break;
+        default:
+            break;
+        }
+    }
     // The key as a window message, through PreTranslateMessage: true when it was taken.
     static bool Translate(QObject* watched, QKeyEvent* key) {
         const UINT vk = VirtualKeyOf(key);
