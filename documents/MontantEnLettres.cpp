@@ -1,6 +1,5 @@
 #include "documents/MontantEnLettres.h"
 
-#include "core/AmountInWords.h"
 #include "dictionary/rec/Piece.h"
 #include "documents/CPiece.h"
 #include "tables/reference/CDevises.h"
@@ -21,9 +20,7 @@ void EcritMontantEnLettres(CPiece& pieces, bool enDevisesDossier, std::string_vi
     std::memcpy(key, code.data(), std::min(code.size(), sizeof key - 1));
     if (currencies.GetEqualKey(key, 0, sizeof key) < 0)
         return;
-    const Chaine words =
-        AmountInWordsText(rec.NetAPayer(), Chaine(std::string(currencies.Rec().NomUnite()).c_str()),
-                          Chaine(std::string(currencies.Rec().NomSousUnite()).c_str()), 2, false);
+    const Chaine words = currencies.MontantEnLettres(rec.NetAPayer(), 2, false);
     rec.SetMontantEnLettres(words.Left(tx::rec::Piece::kMontantEnLettresWidth - 1).c_str());
 }
 

@@ -1,6 +1,5 @@
 #include "print/payments/PrintLettresCheques.h"
 
-#include "core/AmountInWords.h"
 #include "core/ResourceText.h"
 #include "core/Rounding.h"
 #include "dictionary/rec/Fourn.h"
@@ -209,9 +208,7 @@ private:
         ReadPaymentCurrency(m_devises, devise);
         if (PaymentFieldText(m_devises.Rec().Code()).IsEmpty())
             return;
-        const Chaine lettres =
-            AmountInWordsText(montant, PaymentFieldText(m_devises.Rec().NomUnite()),
-                              PaymentFieldText(m_devises.Rec().NomSousUnite()), decimals, true);
+        const Chaine lettres = m_devises.MontantEnLettres(montant, decimals, true);
         options.SetMontantLettres(
             lettres.Left(tx::rec::LettreCheque::kMontantLettresWidth - 1).c_str());
     }

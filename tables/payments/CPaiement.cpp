@@ -1,7 +1,6 @@
 // Payments: numbering, computed fields, assignment to a due date and the payment identities.
 #include "tables/payments/CPaiement.h"
 
-#include "core/AmountInWords.h"
 #include "core/BankIdentifiers.h"
 #include "core/Rounding.h"
 #include "dictionary/rec/GEcheance.h"
@@ -165,8 +164,7 @@ void CPaiement::CalcExtensions() {
     char cle[CDevises::kCodeLength] = {};
     std::memcpy(cle, r.CodeDevise().data(), std::min(r.CodeDevise().size(), sizeof cle));
     if (m_devises->GetEqual(0, cle, sizeof cle) >= 0) {
-        Chaine lettres = AmountInWordsText(r.Montant(), ChampTexte(m_devises->Rec().NomUnite()),
-                                           ChampTexte(m_devises->Rec().NomSousUnite()), 2, true);
+        Chaine lettres = m_devises->MontantEnLettres(r.Montant(), 2, true);
         Copie(GetBuffer() + Paiement::kMontantEnLettresOffset, Paiement::kMontantEnLettresWidth,
               lettres);
         lettres = ChampTexte(r.MontantEnLettres());

@@ -1,7 +1,9 @@
 // The currencies.
 #include "tables/reference/CDevises.h"
 
+#include "core/AmountInWords.h"
 #include "core/AppServices.h"
+#include "core/Loc.h"
 #include "core/ResourceText.h"
 #include "resources/StringIds.h"
 #include "tables/base/AppTables.h"
@@ -238,4 +240,15 @@ std::string CDevises::Symbole(std::string_view code) {
     if (devises.GetEqualKey(cle, 0, int(sizeof cle)) < 0)
         return std::string();
     return std::string(tx::rec::Devises(devises.GetBuffer()).Symbole());
+}
+
+Chaine CDevises::MontantEnLettres(double montant, int decimals, bool cheque) {
+    Chaine unite(std::string(Rec().NomUnite()).c_str());
+    Chaine sousUnite(std::string(Rec().NomSousUnite()).c_str());
+    if (const std::string symbole(Rec().Symbole()); unite.IsEmpty() && symbole.size() == 1) {
+        Chaine sousSymbole;
+        CurrencyWords(ELoc::Instance().Language().LangId(), Chaine(symbole.c_str()), sousSymbole,
+                      unite, sousUnite);
+    }
+    return AmountInWordsText(montant, unite, sousUnite, decimals, cheque);
 }

@@ -48,6 +48,10 @@ public:
     static std::string Symbole(std::string_view code);
     // How amounts of the currency `code` are named after them: its symbol, else its code.
     static std::string Affichage(std::string_view code);
+    // An amount of the current currency written out in words (a cheque's form with `cheque`),
+    // its unit and sub-unit named by the currency's own words, else by those the format
+    // language gives its one-character symbol (the euro sign: "euro", "centime").
+    Chaine MontantEnLettres(double montant, int decimals, bool cheque);
 
     static constexpr int kTable = tx::rec::Devises::kTable;
     static constexpr int kCodeLength = 9;

@@ -317,13 +317,13 @@ TEST_F(DocumentPrintDialogTest, ItemPicturesPrintWhereTheModelAsksForThem) {
     ASSERT_GE(images.ReplaceImage(4, "PAIN"), 0);
 
     const sPieceKey key = Invoice(62, {{"PAIN", "Pain de campagne", 1, 4.2, 2}});
-    // The invoice is in euros, whose names the currency gives.
+    // The invoice is in euros, held as the shipped currencies hold them: a symbol, no words of
+    // their own; the euro sign names them.
     CDevises currencies;
     currencies.InitBuffer();
     currencies.Rec().SetCode("EUR");
     currencies.Rec().SetLibelle("Euro");
-    currencies.Rec().SetNomUnite("euro");
-    currencies.Rec().SetNomSousUnite("centime");
+    currencies.Rec().SetSymbole("\x80");
     ASSERT_GE(currencies.Insert(), 0);
     CPiece pieces;
     const int32_t position = pieces.GetEqualPiece(key);

@@ -28,13 +28,12 @@ protected:
     void SetUp() override {
         PaymentPrintTest::SetUp();
         Party(tx::rec::Fourn::kTable, "FRN", "Minoterie Blanche");
-        // The dossier's currency, named in words.
+        // The dossier's currency as the shipped currencies hold it: its symbol names it.
         CDevises currencies;
         currencies.InitBuffer();
         tx::rec::Devises euro(currencies.GetBuffer());
         euro.SetCode("EUR");
-        euro.SetNomUnite("euro");
-        euro.SetNomSousUnite("centime");
+        euro.SetSymbole("\x80");
         ASSERT_GE(currencies.Insert(), 0);
         KeepPeriod(kChequeLettersCaption, "2026-02-01", "2026-02-28");
         // Remittance RV 1: a cheque settling an invoice, a cheque settling none, a transfer, a
