@@ -2,6 +2,7 @@
 #include "entry/ReglerPieceDlg.h"
 
 #include "core/AppServices.h"
+#include "core/Loc.h"
 #include "core/ResourceText.h"
 #include "documents/CPiece.h"
 #include "entry/ReglementPiece.h"
@@ -99,8 +100,11 @@ BOOL CReglerPieceDlg::OnInitDialog() {
     titre.Format("%s %s", caption.c_str(), m_pieces.GetTitre(false).c_str());
     SetWindowText(titre.c_str());
     Chaine montant;
-    montant.Format("%s%.*f %s", GetDlgItemText(kMontant).c_str(), tx::montants::Decimales(),
-                   m_pieces.Rec().NetAPayer(),
+    montant.Format("%s%s %s", GetDlgItemText(kMontant).c_str(),
+                   ELoc::Instance()
+                       .Language()
+                       .FormatAmount(m_pieces.Rec().NetAPayer(), tx::montants::Decimales())
+                       .c_str(),
                    CDevises::Symbole(m_pieces.Rec().CodeDevise()).c_str());
     SetDlgItemText(kMontant, montant.c_str());
     tx::lists::CreateInPlaceOf(m_date, *this, kDate);

@@ -114,7 +114,7 @@ TEST_F(SettleTest, AnInvoiceSettledByChequeHasItsPaymentLinkedToItsDueDate) {
                      [](CWnd& dialog) {
                          EXPECT_NE(dialog.GetWindowText().find("FC"), std::string::npos);
                          EXPECT_EQ(dialog.GetDlgItemText(Dlg::kMontant)
-                                       .rfind("Montant \xE0 r\xE9gler : 120.00", 0),
+                                       .rfind("Montant \xE0 r\xE9gler : 120,00", 0),
                                    0u);
                          EXPECT_EQ(dialog.GetDlgItemText(Dlg::kMode), "CHQ");
                          EXPECT_FALSE(Enabled(dialog, Dlg::kRUM));
