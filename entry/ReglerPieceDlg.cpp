@@ -5,6 +5,7 @@
 #include "core/Loc.h"
 #include "core/ResourceText.h"
 #include "documents/CPiece.h"
+#include "dossier/DossierApp.h"
 #include "entry/ReglementPiece.h"
 #include "lists/grid/ListItems.h"
 #include "platform/ui/DataExchange.h"
@@ -15,6 +16,8 @@
 #include "tables/parties/PartyKeys.h"
 #include "tables/payments/CModeRegl.h"
 #include "tables/reference/CDevises.h"
+#include "windows/CardView.h"
+#include "windows/controls/LookupDialog.h"
 
 #include <cstring>
 
@@ -25,6 +28,9 @@ IMPLEMENT_DYNAMIC(CReglerPieceDlg, GDialog)
 BEGIN_MESSAGE_MAP(CReglerPieceDlg, GDialog)
 ON_EN_CHANGE(CReglerPieceDlg::kMode, OnChangeMode)
 ON_EN_CHANGE(CReglerPieceDlg::kRUM, OnChangeRUM)
+ON_MESSAGE(tx::windows::kMsgOpenList, OnOpenList)
+ON_MESSAGE(tx::windows::kMsgLookupValueSet, OnModeChosen)
+ON_MESSAGE(tx::windows::kMsgFieldModified, OnModeChosen)
 END_MESSAGE_MAP()
 
 namespace {
@@ -116,12 +122,30 @@ BOOL CReglerPieceDlg::OnInitDialog() {
     for (const char* sequence : kSequences)
         m_sequence.AddString(sequence);
     m_sequence.SetCurSel(m_indexSequence < std::size(kSequences) ? m_indexSequence : -1);
+    tx::lists::CreateInPlaceOf(m_modeEdit, *this, kMode);
+    std::strncpy(m_modeCode, m_mode.c_str(), sizeof m_modeCode - 1);
+    if (m_modeEdit.Bind(kTypeZString, m_modeCode, int(sizeof m_modeCode) - 1)) {
+        m_modeEdit.AdoptTable(DossierApp::AllocTable(tx::rec::ModeRegl::kTable), 0, -1);
+        m_modeEdit.InitControl();
+        m_modeEdit.SetFlag(EControl::kImmediateUpdate, true);
+    }
     SetDlgItemText(kMode, m_mode.c_str());
     SetDlgItemText(kRUM, m_rum.c_str());
     m_copie.SetWindowText(tx::core::ResourceText(ids::kCopierPaiementPiece).c_str());
     m_copie.SetCheck(ERegValue(m_cle, kValeurCopie).GetBool(false) ? 1 : 0);
     MajMandat();
     return TRUE;
+}
+
+LRESULT CReglerPieceDlg::OnOpenList(WPARAM, LPARAM) {
+    tx::windows::OpenLookupDialog(m_modeEdit, this);
+    MajMandat();
+    return -1;
+}
+
+LRESULT CReglerPieceDlg::OnModeChosen(WPARAM, LPARAM) {
+    MajMandat();
+    return 0;
 }
 
 void CReglerPieceDlg::MajMandat() {

@@ -5,10 +5,12 @@
 // into the document is kept from one use to the next.
 #pragma once
 
+#include "dictionary/rec/ModeRegl.h"
 #include "env/Date.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/Controls.h"
 #include "windows/controls/DateEdits.h"
+#include "windows/controls/GEditCombo.h"
 #include "windows/frames/GDialog.h"
 
 class CPiece;
@@ -41,6 +43,10 @@ public:
 protected:
     void OnChangeMode() { MajMandat(); }
     void OnChangeRUM();
+    // The payment methods' list, asked by the method's edit (its button, or a code it does not
+    // know); the mandate follows the method chosen.
+    LRESULT OnOpenList(WPARAM, LPARAM);
+    LRESULT OnModeChosen(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -55,6 +61,8 @@ private:
     CButton m_copie;
     CComboBox m_sequence;
     CDateEdit m_date, m_signature;
+    GEditCombo m_modeEdit;
+    char m_modeCode[tx::rec::ModeRegl::kCodeModeReglWidth] = {};
     sDate m_dateReglement{}, m_dateSignature{};
     std::string m_mode, m_rum;
     uint8_t m_indexSequence = 0;

@@ -11,6 +11,7 @@
 #include "tables/payments/CModeRegl.h"
 #include "tables/payments/CPaiement.h"
 #include "tests/doclists/DocListsFixture.h"
+#include "windows/controls/LookupDialog.h"
 
 #include <cstring>
 
@@ -190,6 +191,25 @@ TEST_F(SettleTest, ADirectDebitTakesTheCustomersMandateAndACancelWritesNothing) 
                          // A method that is no direct debit takes the mandate away.
                          dialog.SetDlgItemText(Dlg::kMode, "CHQ");
                          EXPECT_FALSE(Enabled(dialog, Dlg::kRUM));
+                         // The method's button lists the payment methods; the one chosen
+                         // there gives the mandate back.
+                         auto* method = dynamic_cast<GEditCombo*>(dialog.GetDlgItem(Dlg::kMode));
+                         if (method == nullptr) {
+                             ADD_FAILURE() << "the method is typed without its list";
+                             return IDCANCEL;
+                         }
+                         uint32_t listed = 0;
+                         tx::windows::SetLookupDialogOpener([&](GEditCombo& edit, CWnd*) {
+                             listed = edit.GetTable()->GetTableNumber();
+                             edit.SetWindowText("PRL");
+                             edit.SearchText();
+                             edit.SetData(edit.GetTable()->GetCurrent());
+                         });
+                         method->OnClicked();
+                         tx::windows::SetLookupDialogOpener(nullptr);
+                         EXPECT_EQ(listed, tx::rec::ModeRegl::kTable);
+                         EXPECT_EQ(dialog.GetDlgItemText(Dlg::kMode), "PRL");
+                         EXPECT_TRUE(Enabled(dialog, Dlg::kRUM));
                          return IDCANCEL;
                      }),
               "");
