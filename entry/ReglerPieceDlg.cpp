@@ -17,6 +17,7 @@
 #include "tables/payments/CModeRegl.h"
 #include "tables/reference/CDevises.h"
 #include "windows/CardView.h"
+#include "windows/InPlaceControl.h"
 #include "windows/controls/LookupDialog.h"
 
 #include <cstring>
@@ -122,7 +123,7 @@ BOOL CReglerPieceDlg::OnInitDialog() {
     for (const char* sequence : kSequences)
         m_sequence.AddString(sequence);
     m_sequence.SetCurSel(m_indexSequence < std::size(kSequences) ? m_indexSequence : -1);
-    tx::lists::CreateInPlaceOf(m_modeEdit, *this, kMode);
+    tx::windows::CreateInPlaceAtItsTurn(m_modeEdit, *this, kMode);
     std::strncpy(m_modeCode, m_mode.c_str(), sizeof m_modeCode - 1);
     if (m_modeEdit.Bind(kTypeZString, m_modeCode, int(sizeof m_modeCode) - 1)) {
         m_modeEdit.AdoptTable(DossierApp::AllocTable(tx::rec::ModeRegl::kTable), 0, -1);

@@ -16,6 +16,7 @@
 #include "windows/bound/EEdit.h"
 #include "windows/controls/AmountControls.h"
 #include "windows/controls/DateEdits.h"
+#include "windows/controls/GEditCombo.h"
 #include "windows/controls/GenericControls.h"
 #include "windows/controls/PopupCalculator.h"
 
@@ -26,6 +27,7 @@
 #include <QWidget>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <type_traits>
 
 using tx::ui::ModalScript;
@@ -595,6 +597,11 @@ TEST_F(BoundWindows, ButtonEditsAskTheirParentForAList) {
     file.AfterInit();
     EXPECT_EQ(time.GetButtonBitmap(), 4784u);
     EXPECT_EQ(file.GetButtonBitmap(), 4736u);
+    // Each button shows its picture: a button without one is not seen.
+    GEditCombo lookup;
+    Make(lookup, 72);
+    for (EEditBtn* edit : std::initializer_list<EEditBtn*>{&time, &file, &lookup})
+        EXPECT_FALSE(edit->GetButtonAction()->icon().isNull()) << edit->GetDlgCtrlID();
     time.GetButtonAction()->trigger();
     file.GetButtonAction()->trigger();
     EXPECT_EQ(host.requests, (std::vector<WPARAM>{70, 71}));

@@ -1,5 +1,6 @@
 #include "windows/bound/EEditBtn.h"
 
+#include "platform/ui/Icons.h"
 #include "windows/CardView.h"
 
 #include <QAction>
@@ -10,7 +11,9 @@ IMPLEMENT_DYNAMIC(EEditBtn, EEdit)
 QWidget* EEditBtn::CreateWidget(QWidget* parent) {
     QWidget* widget = EEdit::CreateWidget(parent);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        m_button = new QAction(QStringLiteral("..."), edit);
+        m_button = new QAction(
+            tx::ui::ImageResource(m_buttonBitmap != 0 ? m_buttonBitmap : kLookupButtonImage),
+            QStringLiteral("..."), edit);
         edit->addAction(m_button, QLineEdit::TrailingPosition);
         QObject::connect(m_button, &QAction::triggered, edit, [this] { OnClicked(); });
     }
@@ -24,6 +27,12 @@ bool EEditBtn::Execute() {
 
 void EEditBtn::AfterInit() {
     InitControl();
+}
+
+void EEditBtn::SetButtonBitmap(UINT id) {
+    m_buttonBitmap = id;
+    if (m_button != nullptr)
+        m_button->setIcon(tx::ui::ImageResource(id));
 }
 
 void EEditBtn::AskParentForList() {

@@ -6,6 +6,9 @@
 
 class QAction;
 
+// The picture of the buttons that open a list of what may be chosen.
+inline constexpr unsigned kLookupButtonImage = 19041;
+
 class EEditBtn : public EEdit {
     DECLARE_DYNAMIC(EEditBtn)
 public:
@@ -23,6 +26,8 @@ protected:
     // Sends 2128 (control id, this control) to the parent, when there is one: the owner opens
     // what the button stands for.
     void AskParentForList();
+    // The button shows the picture `id` instead of the lookup's.
+    void SetButtonBitmap(UINT id);
     UINT m_buttonBitmap = 0;
 
 private:

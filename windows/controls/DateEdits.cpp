@@ -79,5 +79,5 @@ void YearEdit::InitControl() {
 
 void GEditTime::AfterInit() {
     EEditBtn::AfterInit();
-    m_buttonBitmap = kTimeButtonBitmap;
+    SetButtonBitmap(kTimeButtonBitmap);
 }

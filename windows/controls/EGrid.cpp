@@ -13,6 +13,7 @@
 #include "platform/ui/WndBridge.h"
 #include "tables/base/ChoiceList.h"
 #include "windows/bound/EControl.h"
+#include "windows/bound/EEditBtn.h"
 #include "windows/controls/HeadingHeightDrag.h"
 #include "windows/controls/PopupCalculator.h"
 
@@ -82,9 +83,9 @@ public:
         const uint32_t variable = columns[size_t(index.column())];
         EGrid* grid = &m_grid;
         if (m_grid.HasLookup(variable))
-            return ButtonEditor(parent, QIcon(), [grid, variable](const Chaine& text) {
-                grid->PostOpenList(variable, text);
-            });
+            return ButtonEditor(
+                parent, tx::ui::ImageResource(kLookupButtonImage),
+                [grid, variable](const Chaine& text) { grid->PostOpenList(variable, text); });
         if (m_grid.IsAmountCol(variable))
             return ButtonEditor(
                 parent, tx::ui::ImageResource(tx::windows::kCalculatorImage),

@@ -59,7 +59,7 @@ bool GComboBox::ValidateOnLeave(CWnd* newFocus) {
 
 void GFileNameEdit::AfterInit() {
     EEditBtn::AfterInit();
-    m_buttonBitmap = kFileButtonBitmap;
+    SetButtonBitmap(kFileButtonBitmap);
 }
 
 QWidget* GStatic::CreateWidget(QWidget* parent) {
