@@ -89,7 +89,7 @@ def enter_document(j, party, items):
                f"the quantity {quantity}")
 
 
-def partial_delivery(j, entry, title, window, button, quantities, column="QuantiteALivrer",
+def partial_delivery(j, entry, title, window, button, quantities, column="Qté à livrer",
                      then=None):
     """The first order of the list delivered (or received) in part: `quantities[row]` of its
     item lines typed in its `column`, none of the others, through `entry` of its menu, the
