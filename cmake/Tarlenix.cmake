@@ -29,9 +29,10 @@ if(TARLENIX_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-# A unity batch holds sixteen files: its headers are parsed half as often as in batches of eight
-# (a third less compile time). File-local names (fixtures, case tables, helpers) must therefore
-# differ between any sixteen neighbouring files of one target.
+# A library's unity batch holds thirty-two files, a test program's sixteen: each doubling parses
+# the headers half as often. File-local names (fixtures, case tables, helpers) must therefore
+# differ between the neighbouring files of one batch.
+set(TARLENIX_UNITY_BATCH_LIBRARY 32)
 set(TARLENIX_UNITY_BATCH 16)
 
 # tarlenix_library(<name> SOURCES ... [DEPS ...] [PUBLIC_DEPS ...])
@@ -40,7 +41,7 @@ set(TARLENIX_UNITY_BATCH 16)
 function(tarlenix_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
     add_library(tx_${name} ${TARLENIX_LIBRARY_KIND} ${ARG_SOURCES})
-    set_target_properties(tx_${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${TARLENIX_UNITY_BATCH})
+    set_target_properties(tx_${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${TARLENIX_UNITY_BATCH_LIBRARY})
     target_include_directories(tx_${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
     target_compile_options(tx_${name} PRIVATE ${TARLENIX_WARNINGS})
     target_link_libraries(tx_${name} PUBLIC ${ARG_PUBLIC_DEPS} ${ARG_DEPS})
