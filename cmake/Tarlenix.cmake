@@ -29,11 +29,10 @@ if(TARLENIX_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-# A library's unity batch holds thirty-two files, a test program's sixteen: each doubling parses
-# the headers half as often. File-local names (fixtures, case tables, helpers) must therefore
-# differ between the neighbouring files of one batch.
-set(TARLENIX_UNITY_BATCH_LIBRARY 32)
-set(TARLENIX_UNITY_BATCH 16)
+# A unity batch holds thirty-two files: each doubling of a batch parses the headers half as often.
+# File-local names (fixtures, case tables, helpers) must therefore differ between any thirty-two
+# neighbouring files of one target.
+set(TARLENIX_UNITY_BATCH 32)
 
 # tarlenix_library(<name> SOURCES ... [DEPS ...] [PUBLIC_DEPS ...])
 # Declares the library tx_<name>, static unless TARLENIX_LIBRARY_KIND says SHARED; the repository
@@ -41,7 +40,7 @@ set(TARLENIX_UNITY_BATCH 16)
 function(tarlenix_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
     add_library(tx_${name} ${TARLENIX_LIBRARY_KIND} ${ARG_SOURCES})
-    set_target_properties(tx_${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${TARLENIX_UNITY_BATCH_LIBRARY})
+    set_target_properties(tx_${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${TARLENIX_UNITY_BATCH})
     target_include_directories(tx_${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
     target_compile_options(tx_${name} PRIVATE ${TARLENIX_WARNINGS})
     target_link_libraries(tx_${name} PUBLIC ${ARG_PUBLIC_DEPS} ${ARG_DEPS})
