@@ -19,8 +19,8 @@ endif()
 
 # A test fixture local to its file is the base of the test classes GoogleTest declares; g++ warns
 # about that only once the file is included into a unity batch, where it is no longer the main
-# file. The fixture is still used by its own file alone.
-if(CMAKE_UNITY_BUILD)
+# file. The fixture is still used by its own file alone. clang (the fuzz build) has no such warning.
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     list(APPEND TARLENIX_WARNINGS -Wno-subobject-linkage)
 endif()
 
