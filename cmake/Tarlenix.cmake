@@ -19,8 +19,8 @@ endif()
 
 # A test fixture local to its file is the base of the test classes GoogleTest declares; g++ warns
 # about that only once the file is included into a unity batch, where it is no longer the main
-# file. The fixture is still used by its own file alone.
-if(CMAKE_UNITY_BUILD)
+# file. The fixture is still used by its own file alone. clang (the fuzz build) has no such warning.
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     list(APPEND TARLENIX_WARNINGS -Wno-subobject-linkage)
 endif()
 
@@ -29,10 +29,10 @@ if(TARLENIX_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-# A unity batch holds sixteen files: its headers are parsed half as often as in batches of eight
-# (a third less compile time). File-local names (fixtures, case tables, helpers) must therefore
-# differ between any sixteen neighbouring files of one target.
-set(TARLENIX_UNITY_BATCH 16)
+# A unity batch holds thirty-two files: each doubling of a batch parses the headers half as often.
+# File-local names (fixtures, case tables, helpers) must therefore differ between any thirty-two
+# neighbouring files of one target.
+set(TARLENIX_UNITY_BATCH 32)
 
 # tarlenix_library(<name> SOURCES ... [DEPS ...] [PUBLIC_DEPS ...])
 # Declares the library tx_<name>, static unless TARLENIX_LIBRARY_KIND says SHARED; the repository

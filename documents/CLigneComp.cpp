@@ -9,13 +9,13 @@ using tx::rec::LigneComp;
 using tx::rec::Piece;
 
 namespace {
-constexpr int kTable = tx::rec::LigneComp::kTable;
+constexpr int kTableLigneComp = tx::rec::LigneComp::kTable;
 } // namespace
 
-CLigneComp::CLigneComp() : GDataTable(kTable) {}
+CLigneComp::CLigneComp() : GDataTable(kTableLigneComp) {}
 
 CLigneComp::CLigneComp(int temporary)
-    : GDataTable(kTable, nullptr, temporary, 0, temporary == -2) {}
+    : GDataTable(kTableLigneComp, nullptr, temporary, 0, temporary == -2) {}
 
 CLigneComp::~CLigneComp() = default;
 

@@ -56,10 +56,10 @@ constexpr int kSuppliersRight = 42;
 constexpr int32_t kSupplierMemoKind = 1;
 constexpr int kSupplierPictureKind = 1;
 // The company's account formation that keeps an account once typed.
-constexpr uint8_t kAccountFromRootOnly = 1;
-constexpr size_t kFamilyCodeWidth = 7;
+constexpr uint8_t kSupplierAccountFromRootOnly = 1;
+constexpr size_t kSupplierFamilyCodeWidth = 7;
 // "Consultation de l'historique" of the suppliers list.
-constexpr UINT kListHistory = 6246;
+constexpr UINT kSuppliersListHistory = 6246;
 
 uint8_t SupplierAccountMode() {
     const CSociete* company = AppTables::Get().societe;
@@ -73,7 +73,7 @@ uint8_t SupplierAccountMode() {
 CFournView::CFournView() : ReferenceCard(4127, kFournCodeId, kSuppliersRight) {
     // A new document, letters, payments, accounting entries and the purchase history (the
     // card's 6241, the toolbar's 6246): the suppliers list's own.
-    m_listCommands = {5541, 6177, 6268, 6173, {6241, kListHistory}, kListHistory};
+    m_listCommands = {5541, 6177, 6268, 6173, {6241, kSuppliersListHistory}, kSuppliersListHistory};
 }
 
 CFournView::~CFournView() {
@@ -166,9 +166,10 @@ void CFournView::BuildAccount(bool withFamily) {
         return;
     CFamilleFourn families;
     const std::string family(Fourn(record).CodeFamille());
-    char key[kFamilyCodeWidth + 1] = {};
-    std::memcpy(key, family.data(), std::min(family.size(), kFamilyCodeWidth));
-    const bool found = withFamily && key[0] && families.GetEqual(0, key, kFamilyCodeWidth) >= 0;
+    char key[kSupplierFamilyCodeWidth + 1] = {};
+    std::memcpy(key, family.data(), std::min(family.size(), kSupplierFamilyCodeWidth));
+    const bool found =
+        withFamily && key[0] && families.GetEqual(0, key, kSupplierFamilyCodeWidth) >= 0;
     const tx::rec::FamilleFourn familyRecord(families.GetBuffer());
     WithTableBuffer<CFourn>(
         [&](CFourn& suppliers) { suppliers.CalcCompteComptable(found ? &familyRecord : nullptr); });
@@ -182,9 +183,9 @@ void CFournView::OnFamilyChosen() {
         return;
     m_family = family;
     CFamilleFourn families;
-    char key[kFamilyCodeWidth + 1] = {};
-    std::memcpy(key, family.data(), std::min(family.size(), kFamilyCodeWidth));
-    if (!key[0] || families.GetEqual(0, key, kFamilyCodeWidth) < 0)
+    char key[kSupplierFamilyCodeWidth + 1] = {};
+    std::memcpy(key, family.data(), std::min(family.size(), kSupplierFamilyCodeWidth));
+    if (!key[0] || families.GetEqual(0, key, kSupplierFamilyCodeWidth) < 0)
         return;
     if (Tell(tx::res::ids::kAppliquerFamilleFourn, kTaskYes | kTaskNo, TaskIcon::Information) !=
         IDYES)
@@ -199,8 +200,8 @@ LRESULT CFournView::OnFieldModified(WPARAM wParam, LPARAM lParam) {
     unsigned char* record = GetRecordBuffer();
     if (!record)
         return result;
-    const bool accountKept =
-        !Fourn(record).CompteComptable().empty() && SupplierAccountMode() == kAccountFromRootOnly;
+    const bool accountKept = !Fourn(record).CompteComptable().empty() &&
+                             SupplierAccountMode() == kSupplierAccountFromRootOnly;
     switch (UINT(wParam)) {
     case kFournCodeId:
         FollowCode();

@@ -70,7 +70,7 @@ std::optional<std::string> ChosenWarehouse(CWnd& page, UINT id) {
 
 namespace {
 
-constexpr int kDayMonthYear = 229;
+constexpr int kChoiceDateFormat = 229;
 
 PieceOpener& InstalledPieceOpener() {
     static PieceOpener opener;
@@ -103,7 +103,8 @@ std::optional<int16_t> ChosenCountry(CWnd& page, UINT id) {
 
 void ShowDate(CWnd& page, UINT id, const EDate& date) {
     if (CWnd* text = page.GetDlgItem(int(id)))
-        text->SetWindowText((date.IsValid() ? date.DateToString(kDayMonthYear) : Chaine()).c_str());
+        text->SetWindowText(
+            (date.IsValid() ? date.DateToString(kChoiceDateFormat) : Chaine()).c_str());
 }
 
 void ShowActivityLabel(CWnd& page, UINT id, std::string_view code) {

@@ -2,6 +2,7 @@
 
 #include "core/Cp1252.h"
 #include "platform/report/ModelReader.h"
+#include "platform/report/ReportTextCodes.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -14,14 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 
 ObjLib* theAppLibrary = nullptr;
-
-std::string Utf8(const Chaine& text) {
-    return tx::core::Cp1252ToUtf8(text.c_str());
-}
-
-Chaine Cp1252(const std::string& text) {
-    return Chaine(tx::core::Utf8ToCp1252Lossy(text).c_str());
-}
 
 bool SameName(const Chaine& a, const Chaine& b) {
     return a.CompareNoCase(b) == 0;

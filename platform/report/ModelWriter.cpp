@@ -1,5 +1,7 @@
 #include "platform/report/ModelWriter.h"
 
+#include "platform/report/ReportTextCodes.h"
+
 #include <QString>
 #include <QXmlStreamWriter>
 
@@ -10,10 +12,6 @@
 namespace tx::report {
 
 namespace {
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // The shortest text that reads back as the same number, never through a locale.
 QString NumberText(double value) {

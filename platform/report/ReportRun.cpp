@@ -4,6 +4,7 @@
 #include "core/NativePath.h"
 
 #include "platform/report/Barcode.h"
+#include "platform/report/ReportTextCodes.h"
 
 #include <QDate>
 
@@ -19,10 +20,6 @@ ReportRun::Progress theProgress;
 
 // The special sources every model may use.
 constexpr std::string_view kTotalPrefix = "Total.";
-
-QString Q(const std::string& text) {
-    return QString::fromUtf8(text.data(), int(text.size()));
-}
 
 } // namespace
 

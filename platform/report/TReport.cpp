@@ -9,6 +9,7 @@
 #include "platform/report/Printers.h"
 #include "platform/report/ReportFormats.h"
 #include "platform/report/ReportRun.h"
+#include "platform/report/ReportTextCodes.h"
 #include "resources/StringIds.h"
 
 #include <filesystem>
@@ -21,14 +22,6 @@ namespace ids = tx::res::ids;
 namespace {
 
 std::function<void(const std::string&)> thePdfOpener;
-
-std::string Utf8(const Chaine& text) {
-    return tx::core::Cp1252ToUtf8(text.c_str());
-}
-
-Chaine Cp1252(const std::string& text) {
-    return Chaine(tx::core::Utf8ToCp1252Lossy(text).c_str());
-}
 
 void Tell(const Chaine& text) {
     TaskMessageBox(nullptr, text, kTaskOk, nullptr, TaskIcon::Error, 0);

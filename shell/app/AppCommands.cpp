@@ -1,6 +1,7 @@
 // The application's menu commands: routing, availability and the handlers.
 #include "core/CommandWaits.h"
 #include "core/NativePath.h"
+#include "core/ResourceText.h"
 #include "dictionary/rec/ArtMaster.h"
 #include "dictionary/rec/Collection.h"
 #include "dictionary/rec/CombiGammes.h"
@@ -75,12 +76,6 @@ std::vector<std::function<bool(unsigned)>> theMaintenanceCommands;
 tx::shell::DossierBackup* theDossierBackup = nullptr;
 // The environment option bits that offer the demonstration dossier's date shift.
 constexpr uint32_t kDemoCommandOptions = 0x2 | 0x200 | 0x4 | 0x400;
-
-Chaine LoadText(uint32_t id) {
-    Chaine text;
-    text.LoadString(id);
-    return text;
-}
 
 void Apply(CCmdUI& ui, const tx::shell::CommandState& state) {
     if (state.enabled)
@@ -407,7 +402,7 @@ bool CTarlenApp::PrepareCommandLinePiece(sPieceKey& piece) {
     const GPieceKey& key = info.m_pieceKey;
     const auto refuse = [this](uint32_t message) {
         if (message != 0)
-            TaskMessageBox(nullptr, LoadText(message), TDCBF_OK_BUTTON, nullptr,
+            TaskMessageBox(nullptr, tx::core::ResourceText(message), TDCBF_OK_BUTTON, nullptr,
                            TD_INFORMATION_ICON);
         ExitCommandLineMode(0);
         return false;
@@ -570,7 +565,8 @@ Chaine CTarlenApp::ChooseDossierFile() {
     const std::string filter =
         m_dossierKinds.empty()
             ? std::string()
-            : tx::shell::ChooserFilter(m_dossierKinds.front(), LoadText(kDossierFilesTitle));
+            : tx::shell::ChooserFilter(m_dossierKinds.front(),
+                                       tx::core::ResourceText(kDossierFilesTitle));
     // The program's own file dialog, opened where the user's dossiers are made.
     CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
                        filter.c_str());

@@ -1,5 +1,6 @@
 // Opening commercial documents: one window per document, and what the dossier must hold before
 // any document can be entered (a currency, a main warehouse, a rate for the currency).
+#include "core/ResourceText.h"
 #include "documents/CPiece.h"
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
@@ -34,12 +35,6 @@ Chaine DossierCurrency() {
     CSociete company;
     company.ReadSociete();
     return TexteChamp(company.Rec().CodeDevise());
-}
-
-Chaine LoadText(uint32_t id) {
-    Chaine text;
-    text.LoadString(id);
-    return text;
 }
 
 } // namespace
@@ -132,7 +127,7 @@ BOOL CTarlenApp::CheckDocumentPrerequisites() {
     for (int32_t pos = warehouses.GetFirst(); pos >= 0; pos = warehouses.GetNext())
         if (warehouses.Rec().bPrincipal() != 0)
             return TRUE;
-    TaskMessageBox(nullptr, LoadText(ids::kNoMainWarehouse), TDCBF_OK_BUTTON, nullptr,
+    TaskMessageBox(nullptr, tx::core::ResourceText(ids::kNoMainWarehouse), TDCBF_OK_BUTTON, nullptr,
                    TD_ERROR_ICON);
     PostToMainWindow(kWarehousesList);
     return FALSE;
@@ -146,7 +141,7 @@ BOOL CTarlenApp::CheckCurrencyRates() {
     rates.SetKeyRange(0, key, int(kCurrencyWidth), nullptr, 0);
     if (rates.GetFirst() >= 0)
         return TRUE;
-    TaskMessageBox(nullptr, LoadText(ids::kDefinirUnCours), TDCBF_OK_BUTTON, nullptr,
+    TaskMessageBox(nullptr, tx::core::ResourceText(ids::kDefinirUnCours), TDCBF_OK_BUTTON, nullptr,
                    TD_WARNING_ICON);
     return FALSE;
 }

@@ -6,6 +6,7 @@
 #include "core/IdleMessages.h"
 #include "core/Loc.h"
 #include "core/NativePath.h"
+#include "core/ResourceText.h"
 #include "dossier/CFolder.h"
 #include "env/AppIdentity.h"
 #include "platform/formats/ListFormat.h"
@@ -51,12 +52,6 @@ CTarlenApp* theTarlenApp = nullptr;
 constexpr UINT ID_CLOSE_DOSSIER = 6262;
 constexpr UINT ID_CHANGE_PASSWORD = 6284, ID_CHANGE_USER = 6285, ID_USERS = 6286,
                ID_USERS_OF_DOSSIER = 6287, ID_DEFAULT_WAREHOUSE = 20725;
-
-Chaine LoadText(uint32_t id) {
-    Chaine text;
-    text.LoadString(id);
-    return text;
-}
 
 ERegValue LastDossierSetting() {
     return ERegValue(ERegKey(kRegAppUser, "Settings"), "LastDoc");
@@ -187,7 +182,7 @@ void CTarlenApp::StartServiceTimers() {
 }
 
 int CTarlenApp::CheckSingleInstance() {
-    const Chaine shortName = LoadText(32);
+    const Chaine shortName = tx::core::ResourceText(32);
     switch (m_instance.Acquire(SingleInstanceGuard::DefaultPath(shortName.c_str()))) {
     case SingleInstanceGuard::kAcquired:
         return 0;
@@ -198,14 +193,14 @@ int CTarlenApp::CheckSingleInstance() {
         return 1;
     }
     default:
-        TaskMessageBox(nullptr, LoadText(tx::res::ids::kCannotCheckInstance), TDCBF_OK_BUTTON,
-                       nullptr, TD_ERROR_ICON);
+        TaskMessageBox(nullptr, tx::core::ResourceText(tx::res::ids::kCannotCheckInstance),
+                       TDCBF_OK_BUTTON, nullptr, TD_ERROR_ICON);
         return 1;
     }
 }
 
 void CTarlenApp::SetIdentity() {
-    SetAppShortName(LoadText(tx::res::ids::kProductName));
+    SetAppShortName(tx::core::ResourceText(tx::res::ids::kProductName));
 }
 
 void CTarlenApp::SetLanguage() {
@@ -251,8 +246,8 @@ BOOL CTarlenApp::CreateMainFrame() {
         if (EUserLogin::Instance().HasCommandRight(nID))
             return true;
         if (run)
-            TaskMessageBox(nullptr, LoadText(tx::res::ids::kNoCommandRight), TDCBF_OK_BUTTON,
-                           nullptr, TD_ERROR_ICON);
+            TaskMessageBox(nullptr, tx::core::ResourceText(tx::res::ids::kNoCommandRight),
+                           TDCBF_OK_BUTTON, nullptr, TD_ERROR_ICON);
         return false;
     });
     frame->SetStatusSource([this] { return GetStatusState(); });
@@ -312,7 +307,8 @@ BOOL CTarlenApp::Login() {
 // program starts all the same, its formats file being no reason to keep the dossiers closed.
 void CTarlenApp::LoadListFormats() {
     if (!ApplicationFormats().LoadXml(CListFormat::DefaultPath()))
-        TaskMessageBox(nullptr, LoadText(tx::res::ids::kFormatsErreurLectureDemarrage),
+        TaskMessageBox(nullptr,
+                       tx::core::ResourceText(tx::res::ids::kFormatsErreurLectureDemarrage),
                        TDCBF_OK_BUTTON, nullptr, TD_ERROR_ICON);
 }
 
@@ -349,8 +345,8 @@ BOOL CTarlenApp::OpenStartDossier() {
     switch (info.m_nShellCommand) {
     case CCommandLineInfo::FileDDE:
         if (info.m_strFileName.IsEmpty()) {
-            TaskMessageBox(nullptr, LoadText(tx::res::ids::kDdeWithoutDossier), TDCBF_OK_BUTTON,
-                           nullptr, TD_ERROR_ICON);
+            TaskMessageBox(nullptr, tx::core::ResourceText(tx::res::ids::kDdeWithoutDossier),
+                           TDCBF_OK_BUTTON, nullptr, TD_ERROR_ICON);
             return FALSE;
         }
         info.m_nShellCommand = CCommandLineInfo::FileOpen;
@@ -484,7 +480,7 @@ int CTarlenApp::OpenErrorMessageBox(bool silent, CWnd* parent, const char* text,
 }
 
 Chaine CTarlenApp::GetTitreApplication() const {
-    return LoadText(tx::res::ids::kAppTitle);
+    return tx::core::ResourceText(tx::res::ids::kAppTitle);
 }
 
 void CTarlenApp::UpdateFrameTitle() {
@@ -533,8 +529,8 @@ void ResetDeeeCorrection(const Chaine& dossierPath) {
 bool CTarlenApp::PartnerExchangeKeepsDossier() {
     if (!tx::shell::PartnerExchangeBusy())
         return false;
-    TaskMessageBox(nullptr, LoadText(tx::res::ids::kExchangeBusy).c_str(), TDCBF_OK_BUTTON, nullptr,
-                   TD_ERROR_ICON);
+    TaskMessageBox(nullptr, tx::core::ResourceText(tx::res::ids::kExchangeBusy).c_str(),
+                   TDCBF_OK_BUTTON, nullptr, TD_ERROR_ICON);
     return true;
 }
 

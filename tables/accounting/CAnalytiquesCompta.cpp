@@ -6,12 +6,12 @@
 #include <cstring>
 
 namespace {
-using Rec = tx::rec::AnalytiquesCompta;
+using tx::rec::AnalytiquesCompta;
 constexpr int kKeyHisto = 0, kKeyLigne = 1;
 
 } // namespace
 
-CAnalytiquesCompta::CAnalytiquesCompta() : GDataTable(int(Rec::kTable)) {}
+CAnalytiquesCompta::CAnalytiquesCompta() : GDataTable(int(AnalytiquesCompta::kTable)) {}
 
 int32_t CAnalytiquesCompta::Ajoute(const unsigned char* ligne,
                                    const CHistoTransfertsCompta& histo) {
@@ -19,7 +19,7 @@ int32_t CAnalytiquesCompta::Ajoute(const unsigned char* ligne,
         return -1;
     auto r = Rec();
     r.SetIdHistoTransfert(histo.IdentifiantCourant());
-    std::memcpy(r.LigneAnalytique(), ligne, Rec::kLigneAnalytiqueWidth);
+    std::memcpy(r.LigneAnalytique(), ligne, AnalytiquesCompta::kLigneAnalytiqueWidth);
     return Insert();
 }
 

@@ -15,10 +15,10 @@ constexpr int kDossierCompta = 1;
 constexpr int kKeyCompteDate = 1, kKeyCompteFlag = 6;
 constexpr int kCompteWidth = 16;
 constexpr int kParCompteEtDate = 2;
-using Rec = tx::rec::Ecriture;
+using tx::rec::Ecriture;
 } // namespace
 
-CEcriture::CEcriture() : GDataTable(int(Rec::kTable), nullptr, kDossierCompta, 0, false) {}
+CEcriture::CEcriture() : GDataTable(int(Ecriture::kTable), nullptr, kDossierCompta, 0, false) {}
 
 void CEcriture::SetRangeCompte(std::string_view compte, const EDate& debut, const EDate& fin,
                                int mode) {
@@ -62,7 +62,7 @@ bool CEcriture::IsInFilter() {
         if (e.bANouveau() != 0 || e.LibelleEcriture() == report.c_str()) {
             // The test walks this same table: read the entry under test again afterwards.
             const int32_t current = GetCurrent();
-            unsigned char entry[Rec::kBufferLength];
+            unsigned char entry[Ecriture::kBufferLength];
             std::memcpy(entry, GetBuffer(), sizeof entry);
             const bool anterieure = compte.HasEcritureAnterieure(e.DateEcriture());
             if (current >= 0)
@@ -88,7 +88,7 @@ bool CEcriture::IsInFilter() {
 }
 
 void CumulEcriture(TotauxEcritures& t, uint8_t mode, const unsigned char* ecriture) {
-    const Rec e(const_cast<unsigned char*>(ecriture));
+    const Ecriture e(const_cast<unsigned char*>(ecriture));
     const int decimals = AppContext::Get().precisions.montant;
     if (mode == 0 || mode == 1) {
         const int step = mode == 0 ? 1 : -1;

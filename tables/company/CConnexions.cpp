@@ -8,7 +8,7 @@
 #include <cstring>
 
 namespace {
-using Rec = tx::rec::Connexions;
+using tx::rec::Connexions;
 
 std::string NomSysteme() {
     Chaine name;
@@ -18,8 +18,8 @@ std::string NomSysteme() {
 
 // The users' history reads a connection with the computer's name first and the user's code at
 // 167: the reverse of this table's record, whose layout its own readers fix.
-int32_t Trace(const Rec& r, uint8_t event) {
-    unsigned char connexion[Rec::kBufferLength] = {};
+int32_t Trace(const Connexions& r, uint8_t event) {
+    unsigned char connexion[Connexions::kBufferLength] = {};
     const std::string_view poste = r.NomPoste(), user = r.CodeUtilisateur();
     std::memcpy(connexion + CHistUser::kConnexionOrdinateur, poste.data(), poste.size());
     std::memcpy(connexion + CHistUser::kConnexionUtilisateur, user.data(), user.size());
@@ -30,13 +30,13 @@ int32_t Trace(const Rec& r, uint8_t event) {
 std::function<DonneesUtilisateur(const std::string&)> CConnexions::Annuaire;
 std::function<std::string()> CConnexions::NomOrdinateur = NomSysteme;
 
-CConnexions::CConnexions() : GDataTable(int(Rec::kTable)) {}
+CConnexions::CConnexions() : GDataTable(int(Connexions::kTable)) {}
 
 bool CConnexions::LitPoste(std::string& poste) {
     poste = NomOrdinateur ? NomOrdinateur() : std::string();
     if (poste.empty())
         return false;
-    char key[Rec::kNomPosteWidth] = {};
+    char key[Connexions::kNomPosteWidth] = {};
     std::memcpy(key, poste.data(), std::min(poste.size(), sizeof key - 1));
     SetCurKey(0);
     return GetEqual(0, key, int(sizeof key)) >= 0;
@@ -58,8 +58,8 @@ int32_t CConnexions::RegisterConnexion() {
     r.SetEMail(user.email);
     r.SetDonneeUtilisateur2(user.donnee2);
     r.SetDonneeUtilisateur3(user.donnee3);
-    tx::parties::StampNow(GetBuffer() + Rec::kDateConnexionOffset,
-                          GetBuffer() + Rec::kHeureConnexionOffset);
+    tx::parties::StampNow(GetBuffer() + Connexions::kDateConnexionOffset,
+                          GetBuffer() + Connexions::kHeureConnexionOffset);
     r.SetNbConnexions(int16_t(exists ? r.NbConnexions() + 1 : 1));
     const int32_t result = exists ? Update() : Insert();
     Trace(r, 1);

@@ -26,7 +26,7 @@ using tx::rec::Societe;
 
 namespace {
 
-constexpr uint32_t kTable = tx::rec::Societe::kTable;
+constexpr uint32_t kTableSociete = tx::rec::Societe::kTable;
 constexpr int16_t kCleSociete = 1;
 // The VAT and parafiscal-tax entries are blocks of 73 bytes: rate, flag, two accounts.
 constexpr uint32_t kBloc = 73;
@@ -67,7 +67,7 @@ void Message(CWnd* parent, const Chaine& text, TaskIcon icon) {
 
 } // namespace
 
-CSociete::CSociete() : GDataTable(kTable) {
+CSociete::CSociete() : GDataTable(kTableSociete) {
     m_dateCreation.Today();
 }
 

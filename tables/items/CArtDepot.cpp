@@ -4,24 +4,24 @@
 #include <cstring>
 
 namespace {
-using Rec = tx::rec::ArtDepot;
+using tx::rec::ArtDepot;
 }
 
-CArtDepot::CArtDepot() : GDataTable(int(Rec::kTable)) {}
+CArtDepot::CArtDepot() : GDataTable(int(ArtDepot::kTable)) {}
 
 bool CArtDepot::GetOrCreate(std::string_view article, std::string_view depot, bool create) {
-    if (article.size() >= Rec::kCodeArticleADWidth)
+    if (article.size() >= ArtDepot::kCodeArticleADWidth)
         return false;
-    unsigned char key[Rec::kCodeArticleADWidth + Rec::kCodeDepotADWidth] = {};
+    unsigned char key[ArtDepot::kCodeArticleADWidth + ArtDepot::kCodeDepotADWidth] = {};
     std::memcpy(key, article.data(), article.size());
-    std::memcpy(key + Rec::kCodeArticleADWidth, depot.data(),
-                std::min(depot.size(), size_t(Rec::kCodeDepotADWidth - 1)));
+    std::memcpy(key + ArtDepot::kCodeArticleADWidth, depot.data(),
+                std::min(depot.size(), size_t(ArtDepot::kCodeDepotADWidth - 1)));
     SetCurKey(0);
     if (GetEqual(0, key, int(sizeof key)) >= 0)
         return true;
     if (!create)
         return false;
-    std::memset(GetBuffer(), 0, Rec::kStoredLength);
+    std::memset(GetBuffer(), 0, ArtDepot::kStoredLength);
     Rec().SetCodeDepotAD(depot);
     Rec().SetCodeArticleAD(article);
     return Insert() >= 0;

@@ -11,17 +11,17 @@ namespace ids = tx::res::ids;
 using tx::core::ResourceText;
 
 namespace {
-using Rec = tx::rec::EtatAffaire;
+using tx::rec::EtatAffaire;
 constexpr int kEtatKeyNumero = 0, kEtatKeyLibelle = 1;
 } // namespace
 
-CEtatAffaire::CEtatAffaire() : GDataTable(int(Rec::kTable)) {}
+CEtatAffaire::CEtatAffaire() : GDataTable(int(EtatAffaire::kTable)) {}
 
 void CEtatAffaire::CreeEtatsDefaut() {
     if (GetNbDatas(false) != 0)
         return;
     for (uint32_t id : {ids::kEtatEnCours, ids::kEtatGagnee, ids::kEtatPerdue}) {
-        std::memset(GetBuffer(), 0, Rec::kBufferLength);
+        std::memset(GetBuffer(), 0, EtatAffaire::kBufferLength);
         Rec().SetLibelleEtat(ResourceText(id).c_str());
         if (Insert() < 0)
             return;
@@ -29,7 +29,7 @@ void CEtatAffaire::CreeEtatsDefaut() {
 }
 
 int32_t CEtatAffaire::GetOrCreate(std::string_view libelle) {
-    char key[Rec::kLibelleEtatWidth] = {};
+    char key[EtatAffaire::kLibelleEtatWidth] = {};
     std::memcpy(key, libelle.data(), std::min(libelle.size(), sizeof key - 1));
     SetCurKey(kEtatKeyLibelle);
     const int32_t found = GetEqual(kEtatKeyLibelle, key, int(sizeof key));

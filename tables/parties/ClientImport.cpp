@@ -26,7 +26,7 @@ namespace ids = tx::res::ids;
 
 namespace {
 
-using Rec = tx::rec::Client;
+using tx::rec::Client;
 
 const tx::imports::PartyImportShape kShape = {
     {"PaysFact", "PaysLiv"},
@@ -35,10 +35,10 @@ const tx::imports::PartyImportShape kShape = {
     "VilleLiv",
     {{ids::kColAdresseFact2, ids::kColAdresseFact3}, {ids::kColAdresseLiv2, ids::kColAdresseLiv3}},
     {ids::kColPaysFact, ids::kColPaysLiv},
-    Rec::kAdresseFactOffset,
-    Rec::kAdresseLivOffset,
-    {Rec::kPaysFactOffset, Rec::kPaysLivOffset},
-    {Rec::kAdresseFactIncompleteOffset, Rec::kAdresseLivIncompleteOffset},
+    Client::kAdresseFactOffset,
+    Client::kAdresseLivOffset,
+    {Client::kPaysFactOffset, Client::kPaysLivOffset},
+    {Client::kAdresseFactIncompleteOffset, Client::kAdresseLivIncompleteOffset},
 };
 
 // The fields of the carried-over counters block whose import marks and dates the block.

@@ -2,6 +2,7 @@
 #include "tables/payments/AffectationPaiement.h"
 
 #include "core/Chaine.h"
+#include "tables/base/AppTables.h"
 #include "tables/base/ArrondiMontant.h"
 #include "tables/base/Transaction.h"
 #include "tables/parties/PartyKeys.h"
@@ -68,10 +69,6 @@ EDate Aujourdhui() {
     EDate d;
     d.Today();
     return d;
-}
-
-Chaine Texte(std::string_view champ) {
-    return Chaine(champ.data(), int(champ.size()));
 }
 
 } // namespace
@@ -243,7 +240,7 @@ bool AffectationPaiement::PointerUne(int32_t pos, int32_t trouve) {
         if (p.CodeDevise() != e.DeviseReglement()) {
             CDevises devises;
             const double taux = devises.GetTauxConversion(
-                Texte(p.CodeDevise()), Texte(e.DeviseReglement()), Aujourdhui(), false);
+                TexteChamp(p.CodeDevise()), TexteChamp(e.DeviseReglement()), Aujourdhui(), false);
             if (taux != 0) {
                 c.MultiplyByDouble(taux);
                 c.Round(tx::montants::Decimales());

@@ -34,10 +34,6 @@ double TotalDu(const Piece& piece) {
     return piece.NetAPayer() + piece.TotalPaiements();
 }
 
-Chaine Texte(std::string_view field) {
-    return Chaine(field.data(), int(field.size()));
-}
-
 int ComparePrefixes(std::string_view a, const char* b) {
     return a.compare(std::string_view(b, strnlen(b, 4)));
 }
@@ -69,8 +65,8 @@ void CGEcheance::CalcExtensions() {
     r.SetResteDevise(r.MontantDevise() - r.RegleDevise());
     double reste = r.Reste();
     r.SetResteTexte(FormatDecimal(reste, n, false).c_str());
-    const double taux = Devises().GetTauxConversion(AppTables::Get().DeviseDossier(),
-                                                    Texte(r.CodeDevise()), r.DatePiece(), false);
+    const double taux = Devises().GetTauxConversion(
+        AppTables::Get().DeviseDossier(), TexteChamp(r.CodeDevise()), r.DatePiece(), false);
     double converti = r.MontantConverti(), regle = r.RegleConverti(),
            resteConverti = r.ResteConverti();
     DivideRound(r.Montant(), converti, taux, n);

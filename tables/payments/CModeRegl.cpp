@@ -16,7 +16,7 @@ namespace ids = tx::res::ids;
 
 namespace {
 
-constexpr uint32_t kLibellesTypes[] = {ids::kModeCheque,         ids::kModeLettreDeChange,
+constexpr uint32_t kLibellesModes[] = {ids::kModeCheque,         ids::kModeLettreDeChange,
                                        ids::kModePrelevement,    ids::kModeCarteBancaire,
                                        ids::kModeEspeces,        ids::kModeLettreAuPorteur,
                                        ids::kModeLettreDeCredit, ids::kModeContreRemboursement,
@@ -61,7 +61,7 @@ void CModeRegl::InitBuffer() {
 Chaine CModeRegl::GetLibelleType(int kind) {
     if (kind < kCheque || kind > kEcart)
         return Chaine();
-    return tx::core::ResourceText(kLibellesTypes[kind]);
+    return tx::core::ResourceText(kLibellesModes[kind]);
 }
 
 Chaine CModeRegl::GetLibelleTerme(int type) {

@@ -27,10 +27,6 @@ using tx::rec::Paiement;
 
 namespace {
 
-Chaine ChampTexte(std::string_view field) {
-    return Chaine(field.data(), int(field.size()));
-}
-
 // A text cut to a computed field's width, zero-filled after it.
 void Copie(unsigned char* slot, size_t width, const Chaine& text) {
     std::memset(slot, 0, width);
@@ -137,7 +133,7 @@ void CPaiement::CalcExtensions() {
     if (!m_devises)
         m_devises = std::make_unique<CDevises>();
     const double taux = m_devises->GetTauxConversion(
-        AppTables::Get().DeviseDossier(), ChampTexte(r.CodeDevise()), r.DatePaiement(), false);
+        AppTables::Get().DeviseDossier(), TexteChamp(r.CodeDevise()), r.DatePaiement(), false);
     double converti = r.MontantDeviseConverti(), affecte = r.AffecteDeviseConverti(),
            reste = r.ResteDeviseConverti();
     DivideRound(r.MontantDevise(), converti, taux, n);
@@ -167,7 +163,7 @@ void CPaiement::CalcExtensions() {
         Chaine lettres = m_devises->MontantEnLettres(r.Montant(), 2, true);
         Copie(GetBuffer() + Paiement::kMontantEnLettresOffset, Paiement::kMontantEnLettresWidth,
               lettres);
-        lettres = ChampTexte(r.MontantEnLettres());
+        lettres = TexteChamp(r.MontantEnLettres());
         if (!lettres.IsEmpty()) {
             const PTableau<Chaine> lignes = lettres.WordWrap(64).SplitLines();
             Copie(GetBuffer() + Paiement::kMontantEnLettres1Offset,
@@ -194,7 +190,7 @@ bool CPaiement::AffecteEcheance(CGEcheance& echeances, bool prendrePiece) {
     if (r.CodeDevise() != e.DeviseReglement()) {
         CDevises devises;
         const double taux = devises.GetTauxConversion(
-            ChampTexte(r.CodeDevise()), ChampTexte(e.DeviseReglement()), EDate(), false);
+            TexteChamp(r.CodeDevise()), TexteChamp(e.DeviseReglement()), EDate(), false);
         double regle = e.RegleDevise();
         MultiplyRound(r.MontantDevise(), regle, taux, Decimales());
         e.SetRegleDevise(regle);

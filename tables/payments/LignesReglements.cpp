@@ -20,10 +20,6 @@ namespace {
 
 constexpr int kCleMontant = 4;
 
-Chaine ChampEnTexte(std::string_view champ) {
-    return Chaine(champ.data(), int(champ.size()));
-}
-
 bool AttacheePiece(const Paiement& p) {
     if (p.Prefixe().empty() && p.Numero() == 0)
         return false;
@@ -74,10 +70,10 @@ RefusLigne VerifieLigne(CPaiement& paiements) {
 ECurrency MontantDossier(const Paiement& p) {
     double montant = p.MontantDevise();
     const Chaine dossier = AppTables::Get().DeviseDossier();
-    if (ChampEnTexte(p.CodeDevise()) != dossier) {
+    if (TexteChamp(p.CodeDevise()) != dossier) {
         CDevises devises;
-        const double taux = devises.GetTauxConversion(ChampEnTexte(p.CodeDevise()), dossier,
-                                                      p.DatePaiement(), false);
+        const double taux =
+            devises.GetTauxConversion(TexteChamp(p.CodeDevise()), dossier, p.DatePaiement(), false);
         DivideRound(p.MontantDevise(), montant, taux, tx::montants::Decimales());
     }
     return Exact(montant);

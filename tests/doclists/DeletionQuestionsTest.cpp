@@ -12,7 +12,7 @@ namespace {
 
 using namespace tx::documents;
 
-constexpr unsigned kQuotes = 6214, kOrders = 6215, kDeliveryNotes = 6216;
+constexpr unsigned kQuotesToDelete = 6214, kOrdersToDelete = 6215, kDeliveryNotesToDelete = 6216;
 
 class DeletionQuestionsTest : public tx::test::DocListsFixture {
 protected:
@@ -85,7 +85,7 @@ TEST_F(DeletionQuestionsTest, APeriodicModelIsNamedAndItsPeriodicInvoicesGoWithI
     const sPieceKey ofFamily = Make(kDevis, "DV", 2, {4, 3, 2026});
     Periodic(ofCustomer, CFactPeriode::kTiersClient, "PER01");
     Periodic(ofFamily, CFactPeriode::kTiersFamille, "FAM1");
-    CDocListView* list = OpenList(kQuotes);
+    CDocListView* list = OpenList(kQuotesToDelete);
     ASSERT_NE(list, nullptr);
 
     struct Case {
@@ -112,7 +112,7 @@ TEST_F(DeletionQuestionsTest, APeriodicModelIsNamedAndItsPeriodicInvoicesGoWithI
 TEST_F(DeletionQuestionsTest, ARemittedDepositKeepsItsOrderAndLinkedDepositsAreConfirmedTwice) {
     const sPieceKey order = Make(kCommandeClient, "CC", 1, {3, 3, 2026});
     DepositPayment(order, 1, true);
-    CDocListView* list = OpenList(kOrders);
+    CDocListView* list = OpenList(kOrdersToDelete);
     ASSERT_NE(list, nullptr);
     Delete(*list, "CC 1", kResultYes);
     EXPECT_TRUE(Exists(order));
@@ -127,7 +127,7 @@ TEST_F(DeletionQuestionsTest, ARemittedDepositKeepsItsOrderAndLinkedDepositsAreC
     DepositPayment(linked, 2, false);
     DepositOfOrder(2, Key(kCommandeClient, "CC", 2));
     DepositPayment(alone, 3, false);
-    ASSERT_EQ(OpenList(kDeliveryNotes), list);
+    ASSERT_EQ(OpenList(kDeliveryNotesToDelete), list);
     Delete(*list, "BL 1", kResultNo);
     EXPECT_EQ(Asked("Confirmez-vous la suppression"), 1u);
     EXPECT_TRUE(Exists(linked));

@@ -21,7 +21,7 @@ struct Totals {
 struct Summary {
     double taux, base, montant;
 };
-struct Case {
+struct TotalsCase {
     const char* name;
     int kind;
     std::vector<double> tva;
@@ -40,7 +40,7 @@ LineSpec HT(double q, double price, int code) {
     return s;
 }
 
-void ExpectTotals(Doc& d, const Case& c) {
+void ExpectTotals(Doc& d, const TotalsCase& c) {
     Piece h = d.H();
     const Totals& e = c.expected;
     EXPECT_DOUBLE_EQ(h.TotalHT(), e.ht) << c.name;
@@ -70,7 +70,7 @@ TEST(TotalsTest, WorkedDocuments) {
     weighed.tpf = 1;
     weighed.modeTPF = 3;
     weighed.poidsUnitaire = 2.5;
-    const Case cases[] = {
+    const TotalsCase cases[] = {
         {"two rates, footer discount and early-payment discount",
          kFacture,
          {0, 20, 5.5},
@@ -126,7 +126,7 @@ TEST(TotalsTest, WorkedDocuments) {
          {{20, 40, 8}},
          {{0.5, 10, 0.05}}},
     };
-    for (const Case& c : cases) {
+    for (const TotalsCase& c : cases) {
         Doc d(c.kind, kRecent, c.tva);
         if (c.header)
             c.header(d.H());

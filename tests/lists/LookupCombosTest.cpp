@@ -23,9 +23,9 @@ using tx::ui::ModalScript;
 
 namespace {
 
-constexpr uint32_t kCode = 1196;
+constexpr uint32_t kCodeVariable = 1196;
 
-bool Shown(CWnd& control) {
+bool ShownWindow(CWnd& control) {
     return control.IsWindow() && !control.GetWidget()->isHidden();
 }
 
@@ -82,7 +82,7 @@ TEST_F(LookupCombosTest, TheFilterChoiceIsHiddenForTablesTheUserDoesNotFilter) {
         Run(dlg, [&](CBrowseDlg& shown) {
             ASSERT_NE(shown.Method(), nullptr) << c.table;
             EXPECT_EQ(shown.Method()->IsFiltres(), c.offered) << c.table;
-            EXPECT_EQ(Shown(shown.FilterCombo()), c.offered) << c.table;
+            EXPECT_EQ(ShownWindow(shown.FilterCombo()), c.offered) << c.table;
             // "Aucun" at least when offered; nothing otherwise.
             EXPECT_EQ(shown.FilterCombo().GetCount() > 0, c.offered) << c.table;
         });
@@ -95,7 +95,7 @@ TEST_F(LookupCombosTest, ASavedFilterNarrowsTheLookupAndAucunWidensItAgain) {
     CFilterTableStorage storage(&filters);
     CCondition condition(clients.GetRubric());
     SConditionClause clause;
-    clause.variable = kCode;
+    clause.variable = kCodeVariable;
     clause.op = EConditionOp::StartsWith;
     clause.value = "c0001";
     condition.Add(clause);
@@ -121,12 +121,12 @@ TEST_F(LookupCombosTest, TheControlsTellWhatTheyAreFor) {
         EXPECT_NE(Tip(shown.SortCombo()).find("Tris"), std::string::npos);
         EXPECT_NE(Tip(shown.FilterCombo()).find("Filtres"), std::string::npos);
         // The towns' another combo lists the countries.
-        EXPECT_TRUE(Shown(shown.AnotherCombo()));
+        EXPECT_TRUE(ShownWindow(shown.AnotherCombo()));
         EXPECT_NE(Tip(shown.AnotherCombo()).find("Pays"), std::string::npos);
     });
     CBrowseDlgTarlen families(1379, nullptr);
     Run(families, [&](CBrowseDlg& shown) {
-        EXPECT_FALSE(Shown(shown.AnotherCombo())) << "the families have no second criterion";
+        EXPECT_FALSE(ShownWindow(shown.AnotherCombo())) << "the families have no second criterion";
     });
 }
 
@@ -163,7 +163,7 @@ TEST_F(LookupCombosTest, AListWindowOfItemsSwitchesByItsTabsAndTownsHaveTheirCou
     ASSERT_TRUE(items->Create(&top, nullptr));
     items->OnInitialUpdate();
     QApplication::processEvents();
-    ASSERT_TRUE(Shown(items->Tabs()));
+    ASSERT_TRUE(ShownWindow(items->Tabs()));
     EXPECT_EQ(items->Tabs().GetItemCount(), 2);
     qobject_cast<QTabBar*>(items->Tabs().GetWidget())->setCurrentIndex(1);
     QApplication::processEvents();
@@ -176,8 +176,8 @@ TEST_F(LookupCombosTest, AListWindowOfItemsSwitchesByItsTabsAndTownsHaveTheirCou
     ASSERT_TRUE(towns->Create(&top, nullptr));
     towns->OnInitialUpdate();
     QApplication::processEvents();
-    EXPECT_FALSE(Shown(towns->Tabs()));
-    EXPECT_TRUE(Shown(towns->AnotherCombo()));
+    EXPECT_FALSE(ShownWindow(towns->Tabs()));
+    EXPECT_TRUE(ShownWindow(towns->AnotherCombo()));
     EXPECT_NE(Tip(towns->AnotherCombo()).find("Pays"), std::string::npos);
     EXPECT_NE(Tip(towns->SearchBox()).find("Zone de recherche"), std::string::npos);
     towns->DestroyWindow();

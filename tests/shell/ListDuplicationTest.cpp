@@ -45,7 +45,8 @@ namespace {
 using tx::ui::ModalScript;
 using Strings = std::vector<std::string>;
 
-constexpr unsigned kItemsList = 5596, kMastersList = 20383, kPaymentModesList = 5588;
+constexpr unsigned kItemsToDuplicate = 5596, kMastersToDuplicate = 20383,
+                   kPaymentModesToDuplicate = 5588;
 
 class ListDuplicationTest : public tx::test::ProgramListsTest {
 protected:
@@ -252,7 +253,7 @@ TEST_F(ListDuplicationTest, AnItemsCopyEntersStockWithTheQuantityTyped) {
         images.InitBuffer();
         images.SetBlob(0, std::string("BM picture"));
         ASSERT_GE(images.ReplaceImage(4, c.source), 0);
-        CBrowseViewTarlen* list = OpenList(kItemsList);
+        CBrowseViewTarlen* list = OpenList(kItemsToDuplicate);
         ASSERT_NE(list, nullptr);
         ModalScript script;
         script.ExpectDialog(4448, [&](CWnd& dialog) {
@@ -294,7 +295,7 @@ TEST_F(ListDuplicationTest, WithSeveralWarehousesTheCopyEntersEachWarehouseTyped
     items.Rec().SetCode("ZSRC3");
     items.Rec().SetDesignation("Ecrou");
     ASSERT_GE(items.Insert(), 0);
-    CBrowseViewTarlen* list = OpenList(kItemsList);
+    CBrowseViewTarlen* list = OpenList(kItemsToDuplicate);
     ASSERT_NE(list, nullptr);
     const auto& warehouses = AppTables::Get().ListeDepots;
     ASSERT_EQ(warehouses.size(), 4u);
@@ -357,7 +358,7 @@ TEST_F(ListDuplicationTest, AMasterItemsCopyTakesItsVariants) {
         return ranges;
     };
     ASSERT_EQ(variants(tx::test::kMaster), (Strings{"M/Rouge", "S/Bleu", "S/Rouge"}));
-    CBrowseViewTarlen* list = OpenList(kMastersList);
+    CBrowseViewTarlen* list = OpenList(kMastersToDuplicate);
     ASSERT_NE(list, nullptr);
     ModalScript script;
     script.ExpectDialog(4059, Types("zshirts"));
@@ -377,7 +378,7 @@ TEST_F(ListDuplicationTest, WithoutACodeEntryTheCardOpensOnAnUnsavedCopy) {
     modes.Rec().SetCodeModeRegl("CHQ");
     modes.Rec().SetTypeModeRegl(CModeRegl::kCheque);
     ASSERT_GE(modes.Insert(), 0);
-    CBrowseViewTarlen* list = OpenList(kPaymentModesList);
+    CBrowseViewTarlen* list = OpenList(kPaymentModesToDuplicate);
     ASSERT_NE(list, nullptr);
     ASSERT_GT(list->Grid().GetGridData()->GetRowsLoaded(), 0);
     ModalScript script;
