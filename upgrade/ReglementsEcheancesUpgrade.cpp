@@ -76,7 +76,7 @@ bool PieceExiste(Tables& t) {
     std::memcpy(&prefixe, t.paiements.GetBuffer() + tx::rec::Paiement::kPrefixeOffset,
                 sizeof prefixe);
     const int8_t kind = p.TypePiece() != 0 ? p.TypePiece() : kFactureParDefaut;
-    return t.pieces.GetEqualPiece(char(kind), prefixe, p.Numero()) >= 0;
+    return t.pieces.ExistePiece(char(kind), prefixe, p.Numero());
 }
 
 // The payment settles the first due date of its amount that belongs to its document and has no
