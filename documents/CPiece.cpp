@@ -9,8 +9,21 @@
 #include <string_view>
 
 namespace {
+
 constexpr int kTable = tx::rec::Piece::kTable;
+
+// The key of document (kind, prefix, number), the prefix's bytes after its terminator cleared.
+sPieceKey ClePiece(char kind, int32_t prefix, int32_t number) {
+    sPieceKey key;
+    key.type = int8_t(kind);
+    char bytes[4];
+    std::memcpy(bytes, &prefix, sizeof bytes);
+    key.SetPrefixe(std::string_view(bytes, strnlen(bytes, sizeof bytes)));
+    key.numero = number;
+    return key;
 }
+
+} // namespace
 
 CPiece::CPiece()
     : GDataTable(kTable), m_lignes(std::make_unique<CLigne>()),
@@ -44,13 +57,12 @@ sPieceKey CPiece::Key() const {
 }
 
 int32_t CPiece::GetEqualPiece(char kind, int32_t prefix, int32_t number) {
-    sPieceKey key;
-    key.type = int8_t(kind);
-    char bytes[4];
-    std::memcpy(bytes, &prefix, sizeof bytes);
-    key.SetPrefixe(std::string_view(bytes, strnlen(bytes, sizeof bytes)));
-    key.numero = number;
-    return GetEqualPiece(key);
+    return GetEqualPiece(ClePiece(kind, prefix, number));
+}
+
+bool CPiece::ExistePiece(char kind, int32_t prefix, int32_t number) {
+    const sPieceKey key = ClePiece(kind, prefix, number);
+    return SetKeyRange(0, &key, sizeof key, nullptr, 0) && GetNbRangeDatas() > 0;
 }
 
 int32_t CPiece::GetEqualPiece(const sPieceKey& key) {

@@ -114,6 +114,9 @@ public:
     // the prefix's terminating zero play no part.
     int32_t GetEqualPiece(char kind, int32_t prefix, int32_t number);
     int32_t GetEqualPiece(const sPieceKey& key);
+    // Whether document (kind, prefix, number) is stored, by a count of its key: nothing is
+    // read, and the table's range is left on that key.
+    bool ExistePiece(char kind, int32_t prefix, int32_t number);
     // Reads the document of a line or component record (their keys open with the document's
     // key); without one the buffer is left initialised.
     void ChargePieceDeLigne(const void* lineRecord);

@@ -19,7 +19,10 @@
 #include "tables/reference/CDevises.h"
 #include "upgrade/PaiementsEcheances.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace tx::upgrade {
@@ -31,9 +34,33 @@ constexpr uint8_t CotePaiementSansType(int8_t kind) {
     return kind < 19 ? 2 : 0;
 }
 
+// A document's key as the keys of its lines compare it: its prefix ends at its terminator.
+std::string ClePiece(const unsigned char* key) {
+    std::string cle(reinterpret_cast<const char*>(key), sizeof(sPieceKey));
+    const size_t fin = cle.find('\0', 1);
+    if (fin < 5)
+        std::fill(cle.begin() + std::string::difference_type(fin), cle.begin() + 5, '\0');
+    return cle;
+}
+
+// The keys of the documents that have component lines, found in one walk: most documents
+// have none, and their range need not be read.
+std::unordered_set<std::string> PiecesAvecComposants() {
+    CLigneComp composants;
+    WalkWholeTable(composants, 0);
+    std::unordered_set<std::string> cles;
+    ForEachRecord(composants, [&] {
+        cles.insert(ClePiece(composants.GetBuffer()));
+        return true;
+    });
+    return cles;
+}
+
 // Lines and component lines without a currency get the document's and the default warehouse;
-// component lines are gone through only for a document that has lines.
-void ConvertirLignes(CPiece& pieces, const Chaine& titre, const ConversionPaiements& conversion) {
+// component lines are gone through only for a document that has lines, and some
+// (`avecComposants`).
+void ConvertirLignes(CPiece& pieces, const Chaine& titre, const ConversionPaiements& conversion,
+                     const std::unordered_set<std::string>& avecComposants) {
     const std::string_view devise = pieces.Rec().CodeDevise();
     pieces.SetKeyRangeLignes(false);
     CLigne& lignes = *pieces.Lignes();
@@ -49,7 +76,7 @@ void ConvertirLignes(CPiece& pieces, const Chaine& titre, const ConversionPaieme
         conversion.Ecrit(lignes.Update(-1), titre + " " + TexteChamp(l.CodeArticle()));
         return true;
     });
-    if (!aDesLignes)
+    if (!aDesLignes || !avecComposants.contains(ClePiece(pieces.GetBuffer())))
         return;
     ForEachRecord(composants, [&] {
         tx::rec::LigneComp c = composants.Rec();
@@ -200,6 +227,7 @@ void ConvertirPieces(ConversionPaiements& conversion) {
     // Key 2 holds the currency that the phase fills in: the documents are found first.
     WalkWholeTable(pieces, 2);
     const std::vector<int32_t> positions = PositionsOf(pieces);
+    const std::unordered_set<std::string> avecComposants = PiecesAvecComposants();
     conversion.progress.Begin(1, pieces);
     TraitementLot lot;
     for (int32_t pos : positions) {
@@ -217,7 +245,7 @@ void ConvertirPieces(ConversionPaiements& conversion) {
             piece.SetTauxDevise(1);
         if (remplie || tauxUn)
             conversion.Ecrit(pieces.Update(pos), titre + " " + DateTexte(piece.DatePiece()));
-        ConvertirLignes(pieces, titre, conversion);
+        ConvertirLignes(pieces, titre, conversion, avecComposants);
         ConvertirEcheances(pieces, echeances, conversion);
         ConvertirPaiements(pieces, paiements, devises, conversion);
     }

@@ -76,7 +76,7 @@ bool PieceExiste(Tables& t) {
     std::memcpy(&prefixe, t.paiements.GetBuffer() + tx::rec::Paiement::kPrefixeOffset,
                 sizeof prefixe);
     const int8_t kind = p.TypePiece() != 0 ? p.TypePiece() : kFactureParDefaut;
-    return t.pieces.GetEqualPiece(char(kind), prefixe, p.Numero()) >= 0;
+    return t.pieces.ExistePiece(char(kind), prefixe, p.Numero());
 }
 
 // The payment settles the first due date of its amount that belongs to its document and has no
@@ -109,11 +109,11 @@ bool SoldeEcheanceDuMontant(Tables& t, bool montantsPaiement) {
 }
 
 // The payment's links to its own document take its number and ordering value; how many did.
-int RenumeroteLiens(Tables& t, bool& ok) {
+// `premier` is the first link of the payment's range, which the links stand on.
+int RenumeroteLiens(Tables& t, int32_t premier, bool& ok) {
     const tx::rec::Paiement p = t.paiements.Rec();
     int renumerotes = 0;
-    for (int32_t pos = t.liens.SetRangePaiement(t.paiements.GetBuffer()); pos >= 0 && ok;
-         pos = t.liens.GetNext()) {
+    for (int32_t pos = premier; pos >= 0 && ok; pos = t.liens.GetNext()) {
         tx::rec::EchLink lien = t.liens.Rec();
         if (lien.TypeTiers() != p.Cote() || lien.NumPiece() != p.Numero() ||
             lien.PrefixePiece() != p.Prefixe())
@@ -143,13 +143,13 @@ bool RattachePaiements(Tables& t, PhaseProgress& progress) {
             // Byte 310, which the payments keep as their remittance mark, tells here that the
             // payment is to be spread over due dates.
             const bool reparti = p.RemisEnBanque() != 0;
-            const bool lie = t.liens.SetRangePaiement(t.paiements.GetBuffer()) >= 0;
-            if (!lie && reparti && p.NumLettrage() != 0) {
+            const int32_t premierLien = t.liens.SetRangePaiement(t.paiements.GetBuffer());
+            if (premierLien < 0 && reparti && p.NumLettrage() != 0) {
                 if (!SoldeEcheanceDuMontant(t, true))
                     return false;
             } else {
                 bool ok = true;
-                const int renumerotes = RenumeroteLiens(t, ok);
+                const int renumerotes = RenumeroteLiens(t, premierLien, ok);
                 if (!ok)
                     return false;
                 if (renumerotes == 0 && !reparti)

@@ -84,6 +84,7 @@ void RegisterUpgradeSteps(tx::dossier::UpgradeSteps& steps, UpgradeContext conte
         return RecalculerDonnees(progress.get(), !rebuiltLater);
     });
     steps.Register(UpgradeStep::UpgradeReglementsEcheances, [&steps, context] {
+        SocieteOuverte societe(context.dossierRecord ? context.dossierRecord() : nullptr);
         std::unique_ptr<IProgressDlg> progress = Progress(context);
         return UpgradeReglementsEcheances(
             progress.get(), [&steps] { steps.RunAfterCommit(UpgradeStep::RecalculerDonnees); });
