@@ -104,6 +104,16 @@ struct RawRows {
                 }
         suffixed = true;
     }
+    // Writes `round` into the last bytes of every record, so that rewriting them changes what
+    // is stored, as a real rewrite does: the library leaves a page alone when a record is
+    // rewritten with the bytes it already holds.
+    void Stamp(uint32_t round) {
+        for (std::vector<std::string>& row : values) {
+            std::string& rec = row[recColumn];
+            if (rec.size() >= sizeof round)
+                std::memcpy(rec.data() + rec.size() - sizeof round, &round, sizeof round);
+        }
+    }
     void Delete(sqlite3* raw, const std::vector<int32_t>& positions) const {
         sqlite3_stmt* gone = nullptr;
         sqlite3_prepare_v2(raw, ("DELETE FROM " + table + " WHERE pos = ?1").c_str(), -1, &gone,

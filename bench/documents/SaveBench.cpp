@@ -5,7 +5,7 @@
 // file: raw SQLite writing in one transaction the rows such a save cannot do without, the 1,000
 // line records and the document record inserted beside those of the earlier rounds (the tables
 // and the journal grow as the saves make them), each item's record and its year's statistics
-// record rewritten once. Prints the ratio of the save to that floor after the table.
+// record rewritten once with new bytes. Prints the ratio of the save to that floor after the table.
 #include "bench/RawRatios.h"
 #include "bench/RawRows.h"
 #include "bench/RawSqlite.h"
@@ -198,12 +198,15 @@ void EngineSaveInvoice(benchmark::State& state) {
 void RawSaveFloor(benchmark::State& state) {
     SaveWorld& w = SaveWorldOf(state.range(0));
     for (auto _ : state) {
-        // Each round inserts a new invoice beside the earlier ones, as each save does: the
-        // tables grow and the journal fills the same way on both sides.
+        // Each round inserts a new invoice beside the earlier ones and changes the records it
+        // rewrites, as each save does: the tables grow and the journal fills the same way on
+        // both sides.
         state.PauseTiming();
         ++w.floorRound;
         w.lines->Suffix("k0", w.floorRound);
         w.documents->Suffix("k0", w.floorRound);
+        w.itemRows->Stamp(w.floorRound);
+        w.statRows->Stamp(w.floorRound);
         state.ResumeTiming();
         sqlite3_exec(w.raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         w.documentPositions = w.documents->Insert(w.raw);
