@@ -19,6 +19,7 @@ struct RawRows {
     std::vector<std::vector<std::string>> values; // a blob per column, empty for NULL
     std::vector<std::vector<bool>> nulls;
     size_t recColumn = 0;
+    bool suffixed = false;
 
     RawRows(sqlite3* raw, uint32_t number, const std::vector<int32_t>& positions)
         : table("t" + std::to_string(number)) {
@@ -91,6 +92,27 @@ struct RawRows {
             sqlite3_reset(write);
         }
         sqlite3_finalize(write);
+    }
+    // Gives every row's `column` a suffix of round `round`'s own, so that the rows can be
+    // inserted once more beside those of the earlier rounds under a unique key.
+    void Suffix(const std::string& column, uint32_t round) {
+        for (size_t c = 0; c < columns.size(); ++c)
+            if (columns[c] == column)
+                for (std::vector<std::string>& row : values) {
+                    row[c].resize(row[c].size() - (suffixed ? sizeof round : 0));
+                    row[c].append(reinterpret_cast<const char*>(&round), sizeof round);
+                }
+        suffixed = true;
+    }
+    // Writes `round` into the last bytes of every record, so that rewriting them changes what
+    // is stored, as a real rewrite does: the library leaves a page alone when a record is
+    // rewritten with the bytes it already holds.
+    void Stamp(uint32_t round) {
+        for (std::vector<std::string>& row : values) {
+            std::string& rec = row[recColumn];
+            if (rec.size() >= sizeof round)
+                std::memcpy(rec.data() + rec.size() - sizeof round, &round, sizeof round);
+        }
     }
     void Delete(sqlite3* raw, const std::vector<int32_t>& positions) const {
         sqlite3_stmt* gone = nullptr;

@@ -3,8 +3,9 @@
 // of 10,000 and 100,000 items, and of 1,000,000 when TX_BENCH_MILLION is set: the lines take
 // 1,000 distinct items spread over the whole item table. The floor, in the same run on the same
 // file: raw SQLite writing in one transaction the rows such a save cannot do without, the 1,000
-// line records and the document record inserted, each item's record and its year's statistics
-// record rewritten once. Prints the ratio of the save to that floor after the table.
+// line records and the document record inserted beside those of the earlier rounds (the tables
+// and the journal grow as the saves make them), each item's record and its year's statistics
+// record rewritten once with new bytes. Prints the ratio of the save to that floor after the table.
 #include "bench/RawRatios.h"
 #include "bench/RawRows.h"
 #include "bench/RawSqlite.h"
@@ -52,6 +53,7 @@ struct SaveWorld {
     sqlite3* raw = nullptr;
     std::unique_ptr<RawRows> lines, documents, itemRows, statRows;
     std::vector<int32_t> linePositions, documentPositions, itemPositions, statPositions;
+    uint32_t floorRound = 0;
 
     explicit SaveWorld(long count) : items(count) {
         Fill();
@@ -196,12 +198,15 @@ void EngineSaveInvoice(benchmark::State& state) {
 void RawSaveFloor(benchmark::State& state) {
     SaveWorld& w = SaveWorldOf(state.range(0));
     for (auto _ : state) {
+        // Each round inserts a new invoice beside the earlier ones and changes the records it
+        // rewrites, as each save does: the tables grow and the journal fills the same way on
+        // both sides.
         state.PauseTiming();
-        // The rows the previous round (or the captured save) inserted go first.
-        sqlite3_exec(w.raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        w.lines->Delete(w.raw, w.linePositions);
-        w.documents->Delete(w.raw, w.documentPositions);
-        sqlite3_exec(w.raw, "COMMIT", nullptr, nullptr, nullptr);
+        ++w.floorRound;
+        w.lines->Suffix("k0", w.floorRound);
+        w.documents->Suffix("k0", w.floorRound);
+        w.itemRows->Stamp(w.floorRound);
+        w.statRows->Stamp(w.floorRound);
         state.ResumeTiming();
         sqlite3_exec(w.raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         w.documentPositions = w.documents->Insert(w.raw);

@@ -135,6 +135,9 @@ public:
     virtual int Commit() = 0;
     virtual int Rollback() = 0;
     virtual int Depth() const = 0;
+    // True while this connection's open transaction keeps every other connection from writing:
+    // a record it read stays as read until this process writes or the transaction ends.
+    virtual bool ExcludesOtherWriters() const { return false; }
     // Full check of the storage; kOk when sound.
     virtual int Check() = 0;
     // Every table the database holds, in number order.

@@ -347,6 +347,34 @@ bool EDataTable::Load(const Row& row, int key) {
     m_curKey = key;
     m_status = kOk;
     CalcExtensions();
+    m_keptRead.pos = -1;
+    // Long fields read from the store are not kept: such a record is read again.
+    if (m_keepRead && (m_blobFields.empty() || !m_readBlobs) &&
+        m_db->Backend().ExcludesOtherWriters()) {
+        m_keptRead.pos = row.pos;
+        m_keptRead.key = key;
+        m_keptRead.writes = tx::engine::ProcessWrites();
+        m_keptRead.anchorKey = row.key;
+        m_keptRead.buffer.assign(m_buf, m_buf + m_size);
+    }
+    if (m_readLinks)
+        ReadLinks();
+    return true;
+}
+
+bool EDataTable::LoadKeptRead(int32_t pos, int key) {
+    // Nothing written and no transaction boundary since the read, and no other connection may
+    // write meanwhile: the store still holds what was read.
+    if (m_keptRead.pos != pos || m_keptRead.key != key ||
+        m_keptRead.writes != tx::engine::ProcessWrites() || !m_db->Backend().ExcludesOtherWriters())
+        return false;
+    std::memcpy(m_buf, m_keptRead.buffer.data(), m_size);
+    LoadLongFields(pos);
+    m_anchor.pos = pos;
+    m_anchor.key = m_keptRead.anchorKey;
+    m_hasAnchor = true;
+    m_curKey = key;
+    m_status = kOk;
     if (m_readLinks)
         ReadLinks();
     return true;
@@ -520,6 +548,10 @@ int32_t EDataTable::RePos(int32_t pos, bool lock) {
     const bool newLock = lock && m_singleLock != pos;
     if (lock && !Lock(pos, true))
         return -1;
+    if (lock && LoadKeptRead(pos, key)) {
+        m_curPos = pos;
+        return pos;
+    }
     Row row;
     int status = m_table->Read(pos, key, row);
     if (status != kOk || !Load(row, key)) {

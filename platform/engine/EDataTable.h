@@ -187,6 +187,13 @@ public:
     // of what it is about to write at pos, computed part included), the links and long fields
     // are read as after a read, the walk stands on the kept key values.
     int32_t RePosKept(int32_t pos, const unsigned char* kept, bool lock = false);
+    // While on, the last record read inside a transaction that keeps every other writer out
+    // is kept in memory as read, so that RePos with a lock on it (taking it to rewrite it)
+    // does not read it again while this process has written nothing since.
+    void KeepReadForLock(bool on) {
+        m_keepRead = on;
+        m_keptRead.pos = -1;
+    }
     int32_t GetCurrent() const { return m_curPos; }
     // Grows with every write of this process to any table: a copy of a buffer taken before it
     // grew may no longer be what the store holds.
@@ -282,6 +289,9 @@ private:
                  bool fromAnchor, bool filtered);
     int32_t Walk(bool towardsEnd, bool fromStart);
     bool Load(const tx::engine::Row& row, int key);
+    // The record at pos as the last read left the buffer, when it still is what the store
+    // holds (KeepReadForLock); false otherwise.
+    bool LoadKeptRead(int32_t pos, int key);
     // The long field values of the record at pos, or their empty slots when not read.
     void LoadLongFields(int32_t pos);
     // Reads long field `blob` of the record at pos into its value (loaded, not modified).
@@ -321,6 +331,15 @@ private:
     bool m_hasAnchor = false;
     Range m_range;
     int32_t m_singleLock = -1;
+    struct KeptRead {
+        int32_t pos = -1;
+        int key = 0;
+        uint64_t writes = 0;
+        std::string anchorKey;
+        std::vector<unsigned char> buffer;
+    };
+    bool m_keepRead = false;
+    KeptRead m_keptRead;
     int m_deleting = 0;
     std::vector<unsigned char> m_segLow, m_segHigh;
     std::vector<bool> m_segHasLow, m_segHasHigh;

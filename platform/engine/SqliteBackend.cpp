@@ -166,6 +166,8 @@ public:
     int Exec(const std::string& sql) override { return MapError(ExecRaw(sql)); }
     int HasTable(const std::string& name, bool& has) override;
     int BeginWrite() override { return TakeTurn(); }
+    // A writer's transaction begins immediate: the file's write lock is held until it ends.
+    bool ExcludesOtherWriters() const override { return m_depth > 0 && !m_readOnly; }
     void EndWrite() override { EndTurn(); }
     int LastPosition(const std::string& table, int64_t& last) override;
     int KeepPositionsAbove(const std::string& table, int64_t last) override;

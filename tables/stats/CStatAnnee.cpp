@@ -19,7 +19,10 @@ void EcritDouble(unsigned char* record, int offset, double value) {
 }
 
 CStatAnnee::CStatAnnee(int table, const StatLayout& layout, int placement)
-    : GDataTable(table, nullptr, placement, 0, true), m_layout(layout) {}
+    : GDataTable(table, nullptr, placement, 0, true), m_layout(layout) {
+    // A posting reads a statistics record, then locks it to post into it.
+    KeepReadForLock(true);
+}
 
 std::string CStatAnnee::KeyOf(std::string_view code, std::string_view depot, int year) const {
     std::string key(m_layout.KeyLength(), '\0');

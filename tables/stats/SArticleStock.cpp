@@ -61,7 +61,10 @@ void CArtDepot::Retient(bool on) {
         m_connues.clear();
 }
 
-SArticleStock::SArticleStock() : m_lignes(tx::rec::Ligne::kTable) {}
+SArticleStock::SArticleStock() : m_lignes(tx::rec::Ligne::kTable) {
+    // A posting reads a line's item, then locks it to post into it.
+    articles.KeepReadForLock(true);
+}
 
 bool SArticleStock::LitArticle(std::string_view code) {
     const std::string key = KeyText(code, 17);

@@ -498,6 +498,39 @@ TEST_P(EngineTest, APositionFromAKeptBufferReadsNothingAndWalksOnFromIt) {
     EXPECT_EQ(stored, 1.0) << "the store is left as it was";
 }
 
+// A record read inside a writer's transaction and taken to be rewritten (RePos with a lock) is
+// the stored one, whether only the buffer changed since or another table object wrote it.
+TEST_P(EngineTest, ARecordTakenToBeRewrittenIsTheStoredOne) {
+    struct Case {
+        const char* code;
+        bool writtenElsewhere;
+        double expected;
+    };
+    // Changed in the buffer only, then written by another table object.
+    for (const Case& c : {Case{"B1", false, 1.0}, Case{"B2", true, 9.0}}) {
+        SCOPED_TRACE(c.code);
+        Table t(fx.Schema()), other(fx.Schema());
+        t.KeepReadForLock(true);
+        ASSERT_TRUE(t.StartTransaction());
+        const int32_t pos = t.Add(c.code, 1, 1.0);
+        EXPECT_EQ(t.GetEqual(0, c.code, 2), pos);
+        const double changed = 5.0;
+        std::memcpy(t.GetBuffer() + kAmount, &changed, sizeof changed);
+        if (c.writtenElsewhere) {
+            EXPECT_EQ(other.RePos(pos), pos);
+            std::memcpy(other.GetBuffer() + kAmount, &c.expected, sizeof c.expected);
+            EXPECT_EQ(other.Update(pos), pos);
+        }
+        EXPECT_EQ(t.RePos(pos, true), pos);
+        double amount;
+        std::memcpy(&amount, t.GetBuffer() + kAmount, sizeof amount);
+        EXPECT_EQ(amount, c.expected);
+        EXPECT_EQ(t.Field(kCalc), 2) << "the computed part as after a read";
+        EXPECT_EQ(t.HoldCount(pos), 1);
+        EXPECT_TRUE(t.CloseTransaction());
+    }
+}
+
 TEST_P(EngineTest, FilteredWalksSkipRefusedRecords) {
     Table t(fx.Schema());
     for (int i = 1; i <= 6; ++i)
