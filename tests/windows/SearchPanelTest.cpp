@@ -290,6 +290,7 @@ TEST_F(SearchPanelTest, AChosenFilterBecomesTheTablesCondition) {
 TEST_F(SearchPanelTest, DateGroupStretchesAndPassesPeriodChangesOn) {
     DemoFrame* frame = Open();
     ASSERT_NE(frame, nullptr);
+    main->GetWidget()->show(); // the group is laid out inside the shown panel
     CSearchDateDlg dates;
     dates.SetHostPanel(&frame->panel);
     SearchPeriodSetup setup;
@@ -297,6 +298,7 @@ TEST_F(SearchPanelTest, DateGroupStretchesAndPassesPeriodChangesOn) {
     ASSERT_TRUE(dates.Create(&frame->panel, setup));
     ASSERT_GT(dates.PeriodCombo().GetCount(), 0);
     dates.ShowWindow(SW_SHOW);
+    EXPECT_FALSE(dates.GetWidget()->isWindow()) << "the group shows inside the panel";
     dates.MoveWindow(0, 0, 240, 90);
     CRect client;
     dates.GetClientRect(&client);

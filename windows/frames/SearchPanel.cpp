@@ -120,7 +120,12 @@ ISearchPanelItem* CSearchPanel::AddControlItem(UINT groupId, CWnd& control) {
         return nullptr;
     // After the group's header and rows, before the next group.
     int at = m_layout->indexOf(group->header) + 1 + int(group->rows.size());
-    m_layout->insertWidget(at, control.GetWidget());
+    QWidget* widget = control.GetWidget();
+    // A dialog placed as a row offers the layout no size of its own: it keeps the height it was
+    // made with.
+    if (!widget->sizeHint().isValid())
+        widget->setMinimumHeight(widget->height());
+    m_layout->insertWidget(at, widget);
     group->rows.push_back(std::make_unique<Row>(control));
     group->rows.back()->Apply(group->expanded);
     return group->rows.back().get();
@@ -333,6 +338,13 @@ ON_MESSAGE(tx::windows::kMsgFieldModified, OnFieldModified)
 END_MESSAGE_MAP()
 
 CSearchPanelDlg::CSearchPanelDlg(CWnd* parent) : CDialog(0, parent) {}
+
+QWidget* CSearchPanelDlg::CreateWidget(QWidget* parent) {
+    // A dialog is a window of its own: shown as its group opens, it stood apart from the panel.
+    QWidget* widget = CDialog::CreateWidget(parent);
+    widget->setWindowFlags(Qt::Widget);
+    return widget;
+}
 
 BOOL CSearchPanelDlg::PreTranslateMessage(MSG* pMsg) {
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_TAB) {

@@ -131,8 +131,9 @@ private:
     CFrameWnd* m_owner = nullptr;
 };
 
-// A borderless dialog placed in a group of the search panel: Enter and Escape do not close it,
-// Tab hands the focus back to the searched view, a change notice (2125) goes on to the panel.
+// A borderless dialog placed in a group of the search panel, inside the panel (not a window of
+// its own): Enter and Escape do not close it, Tab hands the focus back to the searched view, a
+// change notice (2125) goes on to the panel.
 class CSearchPanelDlg : public CDialog {
     DECLARE_DYNAMIC(CSearchPanelDlg)
 public:
@@ -143,6 +144,7 @@ public:
     void OnCancel() override {}
 
 protected:
+    QWidget* CreateWidget(QWidget* parent) override;
     LRESULT OnFieldModified(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 

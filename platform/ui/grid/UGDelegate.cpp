@@ -11,6 +11,31 @@
 
 namespace tx::ui {
 
+namespace {
+
+// `text` as it is drawn in `width`: cut with an ellipsis only when it may not fit. Measuring the
+// whole text lays it out as drawing it does, again; a text of plain characters whose advances
+// add up, with room left for the font's kerning, to less than the width fits as it stands.
+QString Fitted(const QFontMetricsF& metrics, const QFont& font, const QString& text,
+               Qt::TextElideMode mode, qreal width) {
+    if (font.letterSpacing() == 0 && font.wordSpacing() == 0) {
+        qreal advances = 0;
+        bool plain = true;
+        for (const QChar c : text) {
+            if (c.unicode() < 0x20 || c.unicode() > 0x7e) {
+                plain = false;
+                break;
+            }
+            advances += metrics.horizontalAdvance(c);
+        }
+        if (plain && advances * 1.1 + 1 <= width)
+            return text;
+    }
+    return metrics.elidedText(text, mode, width);
+}
+
+} // namespace
+
 void UGDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                        const QModelIndex& index) const {
     const auto* model = dynamic_cast<const UGModel*>(index.model());
@@ -41,7 +66,7 @@ void UGDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     const QRect area = option.rect.adjusted(margin, 0, -margin, 0);
     const QFontMetricsF metrics(font);
     const QString text =
-        metrics.elidedText(FromCp1252(cell.text.c_str()), option.textElideMode, area.width());
+        Fitted(metrics, font, FromCp1252(cell.text.c_str()), option.textElideMode, area.width());
     // The line is placed as the style places its text layout: centred on whole pixels.
     const int height = qRound(metrics.height());
     const QRectF line(area.left(), area.top() + (area.height() - height) / 2, area.width(), height);
