@@ -4,12 +4,10 @@
 #include "core/LocaleData.h"
 #include "core/Rounding.h"
 #include "fields/ErBuffer.h"
-#include "platform/ui/Icons.h"
 #include "platform/ui/Text.h"
 #include "windows/CardView.h"
 #include "windows/controls/PopupCalculator.h"
 
-#include <QAction>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,8 +66,7 @@ QWidget* ECurrencyEdit::CreateWidget(QWidget* parent) {
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         // Amounts read right-aligned, as in the totals beside them.
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (QAction* button = GetButtonAction())
-            button->setIcon(tx::ui::ImageResource(tx::windows::kCalculatorImage));
+        SetButtonBitmap(tx::windows::kCalculatorImage);
         m_symbolLabel = new QLabel(edit);
         m_symbolLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
         edit->installEventFilter(new SymbolPlacer(edit, [this] { PlaceSymbol(); }));
