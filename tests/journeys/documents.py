@@ -161,7 +161,10 @@ def save_and_close(j, title, question="Voulez-vous enregistrer la pièce ?"):
 
 def close_box(j, title):
     """Closes the window of that title as its title bar's close box does (the window manager
-    asks it to close)."""
-    j._run(["xdotool", "search", "--name", title, "windowactivate", "--sync",
-            "key", "--clearmodifiers", "alt+F4"])
+    asks it to close). Alt+F4 goes through the X server as a user's keys do once the window is
+    in front: sent to the window itself, the keys' releases would find it already gone, and the
+    program would never hear Alt let go."""
+    j._run(["xdotool", "search", "--name", title, "windowactivate", "--sync"])
+    j.wait_window(title)
+    j.key("alt+F4")
     j.wait_gone(title)
