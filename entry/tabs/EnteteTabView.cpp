@@ -243,7 +243,7 @@ void EntetePieceView::LieNom(CFactureDoc& doc) {
 
 void EntetePieceView::LieNumero(CFactureDoc& doc) {
     m_numeroLibre = doc.IsNumeroteALaCreation();
-    tx::windows::CreateInPlaceOf(m_numero, *this, kNumero);
+    tx::windows::CreateInPlaceAtItsTurn(m_numero, *this, kNumero);
     m_numero.InitMask();
 }
 
