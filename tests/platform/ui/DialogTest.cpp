@@ -5,12 +5,14 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageLabel.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/ScreenFit.h"
 #include "platform/ui/TaskDialog.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -172,6 +174,25 @@ TEST(DialogTest, TabLeavesABoxOfSeveralLines) {
     QTest::keyClick(address, Qt::Key_Tab);
     EXPECT_TRUE(postcode->hasFocus());
     EXPECT_EQ(address->toPlainText(), "15 avenue Jean Jaures");
+}
+
+// A dialog narrower than its title opens wide enough for the whole title beside the title bar's
+// buttons, as the print dialog of the transfers' slip; one wider than its title keeps its width.
+TEST(DialogTest, ADialogOpensWideEnoughForItsTitle) {
+    QWidget narrow;
+    narrow.setWindowTitle("Impression du bordereau de remise de virements");
+    narrow.resize(200, 80);
+    QWidget wide;
+    wide.setWindowTitle("Options");
+    wide.resize(400, 80);
+    tx::ui::FitToScreen(&narrow);
+    tx::ui::FitToScreen(&wide);
+
+    QFont bold = narrow.font();
+    bold.setBold(true);
+    const QFontMetrics title(bold);
+    EXPECT_GT(narrow.width(), title.horizontalAdvance(narrow.windowTitle()) + 3 * title.height());
+    EXPECT_EQ(wide.width(), 400);
 }
 
 // A screen reader names a field by the label before it; a field after another field has no
