@@ -87,6 +87,16 @@ TEST_F(ChequeLettersTest, TheRemittanceNumbersChosenBoundTheLetters) {
     EXPECT_NE(pdf.find("99.99"), std::string::npos);
 }
 
+// No cheque among the remittances chosen: the program says there is nothing to print and writes
+// no file (it closed with no output and no word).
+TEST_F(ChequeLettersTest, NoChequeAmongTheRemittancesChosenSaysThereIsNothingToPrint) {
+    ExpectNothingToPrint(kChequeLetters, kChequeLettersPdf, [](CPrintDlg& dialog) {
+        CWnd& general = ShowPage(dialog, 0);
+        TypeNumber(general, NumberBounds::IDC_FROM, "RV 90");
+        TypeNumber(general, NumberBounds::IDC_TO, "RV 90");
+    });
+}
+
 // The period's dates are shown whole in their fields, beside the remittance numbers.
 TEST_F(ChequeLettersTest, ThePeriodsDatesAreShownWhole) {
     Print([](CPrintDlg& dialog) {
