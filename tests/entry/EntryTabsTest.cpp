@@ -1229,6 +1229,25 @@ TEST_F(EntryTabsTest, TabGoesThroughTheHeaderAsItIsLaidOut) {
     EXPECT_EQ(script.Verify(), "");
 }
 
+// A party typed in a new document's code and left with Tab: the keyboard goes on to its name,
+// which choosing the party has just opened to typing, not to the first button Tab found open.
+TEST_F(EntryTabsTest, TabFromThePartysCodeGoesOnToItsName) {
+    tx::ui::ModalScript script;
+    OpenNewWaitingDocument(kCommandeFournisseur);
+    CEnteteFrnTabView* header = Tab<CEnteteFrnTabView>();
+    ASSERT_NE(header, nullptr);
+    QWidget* code = header->GetDlgItem(EntetePieceView::kCodeTiers)->GetWidget();
+    code->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(code, "F0001");
+    QTest::keyClick(code, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(Rec().CodeTiers(), "F0001");
+    EXPECT_EQ(QApplication::focusWidget(),
+              header->GetDlgItem(EntetePieceView::kNomTiers)->GetWidget());
+    EXPECT_EQ(script.Verify(), "");
+}
+
 TEST_F(EntryTabsTest, ADepositInvoiceTakesTheAmountReceivedWithItsMethod) {
     tx::ui::ModalScript script;
     CPiedFactureAcompteView* footer = NewDepositInvoice();
