@@ -9,6 +9,7 @@
 #include "tables/base/Transaction.h"
 #include "tables/company/CSociete.h"
 #include "tables/reference/CDepot.h"
+#include "windows/RadioGroups.h"
 
 #include <algorithm>
 
@@ -100,6 +101,9 @@ BOOL CTransfertCommandeDlg::OnInitDialog() {
     m_date = CDepot::GetDateMiniInventaire(today, std::string(m_orders.Rec().CodeDepot()).c_str());
     m_dateEdit.BindDate(&m_date);
     m_dateEdit.ValueInString();
+    // The kind of document and the purchase's reception date are two choices of one page.
+    tx::windows::GroupRadios(*this, {kRadioLivraison, kRadioFacture});
+    tx::windows::GroupRadios(*this, {kDateSeule, kDatePlusDelai});
     const bool livraison = m_target == kBonLivraison || m_target == kReception;
     Check(*this, kRadioLivraison, livraison);
     Check(*this, kRadioFacture, !livraison);

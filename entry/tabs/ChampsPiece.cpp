@@ -1,11 +1,11 @@
 // Controls of the document tabs bound to the working copy's record.
 #include "entry/tabs/ChampsPiece.h"
 
-#include "lists/grid/ListItems.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/ESchema.h"
 #include "platform/ui/Wnd.h"
+#include "windows/InPlaceControl.h"
 #include "windows/controls/OwnTableEdits.h"
 
 #include <string>
@@ -18,7 +18,8 @@ bool ChampsPiece::Place(CWnd& form, CWnd& control, unsigned id) {
         return false;
     Chaine text;
     item->GetWindowText(text);
-    tx::lists::CreateInPlaceOf(control, form, id);
+    // Made after the form's own controls, it takes the turn of the one it replaces for Tab.
+    tx::windows::CreateInPlaceAtItsTurn(control, form, id);
     control.SetWindowText(text);
     return true;
 }

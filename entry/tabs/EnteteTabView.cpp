@@ -25,8 +25,10 @@
 #include "windows/InPlaceControl.h"
 #include "windows/controls/LookupDialog.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 
 #include <algorithm>
 #include <array>
@@ -69,6 +71,15 @@ ON_UPDATE_COMMAND_UI(tx::entry::kCmdAffecteAffaire, OnUpdateAffecteAffaire)
 END_MESSAGE_MAP()
 
 namespace {
+
+// The control after `field` that Tab goes to: shown, open and taking the keyboard by Tab.
+QWidget* NextOpenField(QWidget* field) {
+    for (QWidget* w = field != nullptr ? field->nextInFocusChain() : nullptr;
+         w != nullptr && w != field; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(field->window()))
+            return w;
+    return nullptr;
+}
 namespace ids = tx::res::ids;
 using tx::rec::Adresses;
 using tx::rec::Contacts;
@@ -243,7 +254,7 @@ void EntetePieceView::LieNom(CFactureDoc& doc) {
 
 void EntetePieceView::LieNumero(CFactureDoc& doc) {
     m_numeroLibre = doc.IsNumeroteALaCreation();
-    tx::windows::CreateInPlaceOf(m_numero, *this, kNumero);
+    tx::windows::CreateInPlaceAtItsTurn(m_numero, *this, kNumero);
     m_numero.InitMask();
 }
 
@@ -546,7 +557,23 @@ void EntetePieceView::OnCodeTiers() {
         field->GetWindowText(code);
     if (code == TexteChamp(doc->Copie().Rec().CodeTiers()) && !doc->IsPartyRefused())
         return;
+    // Tab left the code of a document waiting for its party for the first control it found
+    // open; the party chosen opens the fields after the code (once the header is refreshed),
+    // and the keyboard goes on there.
+    QWidget* const codeField = m_code.GetWidget();
+    const QPointer<QWidget> tabbedTo = NextOpenField(codeField);
+    const bool waiting = !doc->IsModifiable();
     AppliqueTiers(*doc, code, true);
+    if (waiting && doc->IsModifiable() && tabbedTo != nullptr &&
+        QApplication::focusWidget() == tabbedTo)
+        QMetaObject::invokeMethod(
+            codeField,
+            [codeField, tabbedTo] {
+                if (QApplication::focusWidget() == tabbedTo)
+                    if (QWidget* next = NextOpenField(codeField))
+                        next->setFocus(Qt::TabFocusReason);
+            },
+            Qt::QueuedConnection);
 }
 
 BOOL CodeTiersEdit::PreTranslateMessage(MSG* pMsg) {

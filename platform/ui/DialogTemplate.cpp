@@ -68,6 +68,8 @@ QWidget* CreateControl(const DialogControl& c, QWidget* parent) {
         if (c.style & CS_MULTILINE) {
             auto* e = new QPlainTextEdit(text, parent);
             e->setReadOnly(c.style & CS_READONLY);
+            // Tab goes on to the next field as from any field of a dialog; Return starts a line.
+            e->setTabChangesFocus(true);
             return e;
         }
         auto* e = new QLineEdit(text, parent);

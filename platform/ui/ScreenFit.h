@@ -14,7 +14,8 @@ namespace tx::ui {
 
 // The free area of the screen `near` opens on (the primary screen when unknown).
 QSize ScreenRoom(const QWidget* near);
-// Grows the window to the size its content asks for, within the screen's free area.
+// Grows the window to the size its content and its whole title ask for, within the screen's
+// free area.
 void FitToScreen(QWidget* window);
 
 } // namespace tx::ui

@@ -29,6 +29,10 @@ tx::ui::WndBridge& Bridge() {
 
 } // namespace
 
+bool tx::ui::IsTemporaryWindow(const CWnd* wnd) {
+    return dynamic_cast<const TempWnd*>(wnd) != nullptr;
+}
+
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)

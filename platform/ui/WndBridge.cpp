@@ -184,6 +184,10 @@ bool WndBridge::eventFilter(QObject* watched, QEvent* event) {
     DispatchGuard guard(watched);
     switch (event->type()) {
     case QEvent::Close: {
+        // A drop-down or a box of the toolkit closes as the toolkit closes it: the window
+        // message's default would delete it, and a menu bar's drop-down would leave the bar.
+        if (IsTemporaryWindow(wnd))
+            return false;
         event->ignore();
         wnd->SendMessage(WM_CLOSE);
         return true;

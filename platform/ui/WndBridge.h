@@ -30,6 +30,10 @@ private:
     WndBridge();
 };
 
+// Whether the window only wraps a toolkit widget that no class of the program made (a widget
+// a key or a lookup reached); such a widget keeps its toolkit behaviour.
+bool IsTemporaryWindow(const CWnd* wnd);
+
 // Queues a window message for the window attached to `widget`; dropped if the widget goes.
 void PostToWidget(QWidget* widget, UINT message, WPARAM wParam, LPARAM lParam);
 

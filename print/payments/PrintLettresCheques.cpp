@@ -10,6 +10,7 @@
 #include "dossier/DossierApp.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "print/framework/CompositeOutput.h"
+#include "print/framework/NothingToPrint.h"
 #include "print/framework/PrintDlg.h"
 #include "print/framework/PrintJob.h"
 #include "print/framework/PrintServices.h"
@@ -238,11 +239,13 @@ uint32_t PlayLettresCheques(tx::report::SReport* context) {
         return 0;
     const Chaine title = job.Document != nullptr ? job.Document->GetTitle() : Chaine();
     const int decimals = AppContext::Get().precisions.montant;
+    int letters = 0;
     for (int32_t pos = job.Paiements.GetFirst(); pos >= 0 && !report.IsCanceled();
          pos = job.Paiements.GetNext()) {
         const Paiement paiement = job.Paiements.Rec();
         if (!job.Retient(paiement))
             continue;
+        ++letters;
         auto lettre = std::make_unique<SPrintLettreChequeDlg>();
         static_cast<tx::report::SPrintBase&>(*lettre) = job;
         lettre->EndCode = job.EndCode;
@@ -256,6 +259,8 @@ uint32_t PlayLettresCheques(tx::report::SReport* context) {
                                                PaymentFieldText(paiement.CodeTiers()).c_str(),
                                                FormatDecimal(montant, decimals, false).c_str()));
     }
+    if (letters == 0 && !report.IsCanceled())
+        TellNothingToPrint();
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
 #include "platform/dictionary/DRubricTable.h"
+#include "print/framework/NothingToPrint.h"
 #include "print/framework/PrintDlg.h"
 #include "print/options/SelectionPages.h"
 #include "print/payments/PaymentPrintRecords.h"
@@ -74,16 +75,11 @@ public:
         for (EDataTable* table : std::initializer_list<EDataTable*>{&m_job.Clients, &echeances})
             tx::report::AddRubricToReport(table->GetRubric()->GetName(), table->GetBuffer(),
                                           &m_job);
-        int32_t pos = echeances.GetFirst();
-        if (pos < 0) {
-            m_report.End();
-            return false;
-        }
-        for (; pos >= 0; pos = echeances.GetNext())
+        for (int32_t pos = echeances.GetFirst(); pos >= 0; pos = echeances.GetNext())
             if (Retient() && m_report.PlayRecord(kTraiteSection) == 0)
                 return true;
-        m_report.End();
-        return false;
+        // No bill played: the user is told so, and no empty file is made.
+        return tx::print::EndOrTellNothing(m_report) != 0;
     }
 
 private:

@@ -26,6 +26,7 @@
 #include "windows/CardView.h"
 #include "windows/frames/RuptureStockDlg.h"
 
+#include <QAbstractButton>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -677,7 +678,24 @@ TEST_F(DeliveriesTest, APartialReceptionFromTheMenuInvoicesWhatEachLineWasGiven)
         Click(global, CReceptionGlobaleDlg::kTransfertFacture);
         return IDCANCEL;
     });
-    ExpectTransfer(script, CTransfertCommandeDlg::kTemplateAchat);
+    // The invoice is the kind chosen, and stays so beside the reception date's own choice.
+    script.ExpectDialog(CTransfertCommandeDlg::kTemplateAchat, [](CWnd& dialog) {
+        const auto button = [&dialog](UINT id) {
+            return qobject_cast<QAbstractButton*>(dialog.GetDlgItem(int(id))->GetWidget());
+        };
+        const auto checked = [&button](UINT id) { return button(id)->isChecked(); };
+        EXPECT_TRUE(checked(CTransfertCommandeDlg::kRadioFacture));
+        EXPECT_FALSE(checked(CTransfertCommandeDlg::kRadioLivraison));
+        EXPECT_TRUE(checked(CTransfertCommandeDlg::kDatePlusDelai));
+        button(CTransfertCommandeDlg::kNouvelleDate)->click();
+        button(CTransfertCommandeDlg::kDateSeule)->click();
+        EXPECT_TRUE(checked(CTransfertCommandeDlg::kDateSeule));
+        EXPECT_TRUE(checked(CTransfertCommandeDlg::kRadioFacture));
+        button(CTransfertCommandeDlg::kDatePlusDelai)->click();
+        button(CTransfertCommandeDlg::kNouvelleDate)->click();
+        dialog.GetDlgItem(CTransfertCommandeDlg::kDate)->SetWindowText("10/03/2026");
+        return IDOK;
+    });
     // The dossier's menu offers the command.
     CMenu menu;
     ASSERT_TRUE(menu.LoadMenu(159));

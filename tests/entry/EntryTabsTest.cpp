@@ -40,6 +40,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTableWidget>
+#include <QTest>
 
 #include <algorithm>
 #include <cfloat>
@@ -1191,6 +1192,59 @@ TEST_F(EntryTabsTest, APurchaseDocumentHasItsOwnHeaderAndFooter) {
     EXPECT_EQ(Shown(*footer, PiedPieceView::kNetCommercial), TexteMontant(brut / 2).c_str());
     EXPECT_EQ(footer->GetDlgItem(PiedPieceView::kMarge), nullptr) << "no margin";
     EXPECT_NE(footer->GetDlgItem(PiedPieceView::kPoidsNetAchat), nullptr);
+    EXPECT_EQ(script.Verify(), "");
+}
+
+// Tab goes through the header as it is laid out, the fields bound to the document in their turn
+// among the others: the party, its name, the dates, then each address from its box to its
+// country.
+TEST_F(EntryTabsTest, TabGoesThroughTheHeaderAsItIsLaidOut) {
+    using V = EntetePieceView;
+    constexpr UINT kCivilite = 25835; // the party's civility, a list the header does not bind
+    tx::ui::ModalScript script;
+    NewDocument(kCommandeFournisseur, "F0001");
+    CEnteteFrnTabView* header = Tab<CEnteteFrnTabView>();
+    ASSERT_NE(header, nullptr);
+    const std::vector<UINT> order = {V::kCodeTiers,
+                                     V::kNomTiers,
+                                     V::kModeTTC,
+                                     V::kAutoLiquidationAchat,
+                                     kCivilite,
+                                     V::kDate,
+                                     header->GetLivraison().date,
+                                     V::kDelai};
+    const std::vector<UINT> billing = {V::kFicheAdresse1,  V::kAdresse1,    V::kChoixAdresse1,
+                                       V::kLienCodePostal, V::kCodePostal1, V::kVille1,
+                                       V::kLienContact,    V::kContact1,    V::kLienPays};
+    for (const std::vector<UINT>& ids : {order, billing}) {
+        header->GetDlgItem(int(ids.front()))->GetWidget()->setFocus();
+        QApplication::processEvents();
+        for (size_t i = 1; i < ids.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_EQ(QApplication::focusWidget(), header->GetDlgItem(int(ids[i]))->GetWidget())
+                << "field " << i << ", id " << ids[i];
+        }
+    }
+    EXPECT_EQ(script.Verify(), "");
+}
+
+// A party typed in a new document's code and left with Tab: the keyboard goes on to its name,
+// which choosing the party has just opened to typing, not to the first button Tab found open.
+TEST_F(EntryTabsTest, TabFromThePartysCodeGoesOnToItsName) {
+    tx::ui::ModalScript script;
+    OpenNewWaitingDocument(kCommandeFournisseur);
+    CEnteteFrnTabView* header = Tab<CEnteteFrnTabView>();
+    ASSERT_NE(header, nullptr);
+    QWidget* code = header->GetDlgItem(EntetePieceView::kCodeTiers)->GetWidget();
+    code->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(code, "F0001");
+    QTest::keyClick(code, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(Rec().CodeTiers(), "F0001");
+    EXPECT_EQ(QApplication::focusWidget(),
+              header->GetDlgItem(EntetePieceView::kNomTiers)->GetWidget());
     EXPECT_EQ(script.Verify(), "");
 }
 

@@ -5,17 +5,21 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageLabel.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/ScreenFit.h"
 #include "platform/ui/TaskDialog.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -114,6 +118,13 @@ TEST(DialogTest, TemplateBuildsControlsAtDialogUnits) {
     EXPECT_EQ(script.Verify(), "");
 }
 
+// The controls of a template of no dialog of its own, built on `parent`.
+template <size_t N>
+void BuildControls(const tx::ui::DialogControl (&controls)[N], QWidget* parent) {
+    const tx::ui::DialogTemplate tpl{30002, "", "MS Sans Serif", 8, 170, 80, 0, controls, N};
+    tx::ui::BuildDialogControls(tpl, parent);
+}
+
 // A label drawn narrower than its one-line caption in the screen's font takes the caption's
 // width, so no word or colon is wrapped out of sight; taller, centred or right-aligned labels
 // keep the width drawn.
@@ -127,10 +138,8 @@ TEST(DialogTest, AOneLineLabelIsAsWideAsItsCaption) {
          nullptr, nullptr, 0},
         {1104, ControlKind::Static, "Nom :", 0, 7, 62, 60, 8, nullptr, nullptr, 0},
     };
-    const tx::ui::DialogTemplate tpl{30002, "",     "MS Sans Serif",  8, 170, 80,
-                                     0,     labels, std::size(labels)};
     QWidget parent;
-    tx::ui::BuildDialogControls(tpl, &parent);
+    BuildControls(labels, &parent);
     auto label = [&](int id) {
         for (QWidget* w : parent.findChildren<QWidget*>())
             if (w->property("txCtrlId").toInt() == id)
@@ -142,6 +151,48 @@ TEST(DialogTest, AOneLineLabelIsAsWideAsItsCaption) {
     for (int id : {1102, 1103})
         EXPECT_EQ(label(id)->width(), tx::ui::DluToPixelsX(20)) << id;
     EXPECT_EQ(label(1104)->width(), tx::ui::DluToPixelsX(60));
+}
+
+// Tab leaves a box of several lines for the next field, as in any field of a dialog: an address
+// typed in such a box never gets the Tab as a character.
+TEST(DialogTest, TabLeavesABoxOfSeveralLines) {
+    const tx::ui::DialogControl fields[] = {
+        {1201, ControlKind::Edit, "15 avenue Jean Jaures", tx::ui::CS_MULTILINE, 7, 7, 160, 32,
+         nullptr, nullptr, 0},
+        {1202, ControlKind::Edit, "", 0, 7, 44, 40, 12, nullptr, nullptr, 0},
+    };
+    QWidget parent;
+    BuildControls(fields, &parent);
+    auto* address = parent.findChild<QPlainTextEdit*>();
+    auto* postcode = parent.findChild<QLineEdit*>();
+    ASSERT_NE(address, nullptr);
+    parent.show();
+    parent.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
+    address->setFocus();
+
+    QTest::keyClick(address, Qt::Key_Tab);
+    EXPECT_TRUE(postcode->hasFocus());
+    EXPECT_EQ(address->toPlainText(), "15 avenue Jean Jaures");
+}
+
+// A dialog narrower than its title opens wide enough for the whole title beside the title bar's
+// buttons, as the print dialog of the transfers' slip; one wider than its title keeps its width.
+TEST(DialogTest, ADialogOpensWideEnoughForItsTitle) {
+    QWidget narrow;
+    narrow.setWindowTitle("Impression du bordereau de remise de virements");
+    narrow.resize(200, 80);
+    QWidget wide;
+    wide.setWindowTitle("Options");
+    wide.resize(400, 80);
+    tx::ui::FitToScreen(&narrow);
+    tx::ui::FitToScreen(&wide);
+
+    QFont bold = narrow.font();
+    bold.setBold(true);
+    const QFontMetrics title(bold);
+    EXPECT_GT(narrow.width(), title.horizontalAdvance(narrow.windowTitle()) + 3 * title.height());
+    EXPECT_EQ(wide.width(), 400);
 }
 
 // A screen reader names a field by the label before it; a field after another field has no

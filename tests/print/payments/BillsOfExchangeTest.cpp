@@ -95,6 +95,14 @@ TEST_F(BillsOfExchangeTest, TheDocumentsPageAndTheCustomerPageBoundTheBills) {
     EXPECT_TRUE(Has(pdf, "61004")) << pdf;
 }
 
+// No bill to print in the period: the program says there is nothing to print and writes no PDF
+// (it closed with no output and no word).
+TEST_F(BillsOfExchangeTest, NoBillInThePeriodSaysThereIsNothingToPrint) {
+    Invoice("DUPONT", 61001, 5, 70.00, "LCR", 70.00); // settled
+    Invoice("DUPONT", 61002, 6, 50.00, "CHQ");        // a cheque
+    ExpectNothingToPrint(kBillsOfExchange, kBillsTitle);
+}
+
 // The document and remittance number bounds: a prefix bound set alone bounds the prefix; equal
 // prefix bounds with both numbers 0 keep every number of that prefix.
 TEST(PaymentNumberBoundsTest, PrefixesAndNumbersWithinTheBounds) {

@@ -10,6 +10,7 @@
 #include "tables/reference/CDevises.h"
 #include "tests/print/payments/PaymentPrintFixture.h"
 
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -83,6 +84,33 @@ TEST_F(ChequeLettersTest, TheRemittanceNumbersChosenBoundTheLetters) {
     });
     EXPECT_EQ(Count(pdf, kLetterOpening), 1u) << pdf;
     EXPECT_NE(pdf.find("99.99"), std::string::npos);
+}
+
+// No cheque among the remittances chosen: the program says there is nothing to print and writes
+// no file (it closed with no output and no word).
+TEST_F(ChequeLettersTest, NoChequeAmongTheRemittancesChosenSaysThereIsNothingToPrint) {
+    ExpectNothingToPrint(kChequeLetters, kChequeLettersPdf, [](CPrintDlg& dialog) {
+        CWnd& general = ShowPage(dialog, 0);
+        TypeNumber(general, NumberBounds::IDC_FROM, "RV 90");
+        TypeNumber(general, NumberBounds::IDC_TO, "RV 90");
+    });
+}
+
+// The period's dates are shown whole in their fields, beside the remittance numbers.
+TEST_F(ChequeLettersTest, ThePeriodsDatesAreShownWhole) {
+    Print([](CPrintDlg& dialog) {
+        CWnd& general = ShowPage(dialog, 0);
+        for (const int id : {25265, 25267}) {
+            auto* field = qobject_cast<QLineEdit*>(general.GetDlgItem(id)->GetWidget());
+            ASSERT_NE(field, nullptr) << id;
+            field->setText("28/12/2026");
+            const int text = field->fontMetrics().horizontalAdvance(field->text());
+            EXPECT_GE(field->contentsRect().width() - field->textMargins().left() -
+                          field->textMargins().right(),
+                      text + 4)
+                << id;
+        }
+    });
 }
 
 } // namespace

@@ -173,6 +173,17 @@ protected:
                            std::function<void(CPrintDlg&)> act = nullptr) {
         return PrintToPdf([this, command] { RunMenu(command); }, title, std::move(act));
     }
+    // The print of the menu command, to PDF, says there is nothing to print and writes no file.
+    void ExpectNothingToPrint(UINT command, const std::string& title,
+                              std::function<void(CPrintDlg&)> act = nullptr) {
+        std::filesystem::remove(m_folder / (title + ".pdf"));
+        tx::ui::ModalScript script;
+        ToPdf(script, std::move(act));
+        RunMenu(command);
+        EXPECT_EQ(script.Verify(), "");
+        EXPECT_EQ(m_boxes.shown, std::vector<std::string>{"Il n'y a rien \xE0 imprimer"});
+        EXPECT_FALSE(std::filesystem::exists(m_folder / (title + ".pdf")));
+    }
     // The same for a print that `start` starts (a window's command).
     std::string PrintToPdf(const std::function<void()>& start, const std::string& title,
                            std::function<void(CPrintDlg&)> act = nullptr) {

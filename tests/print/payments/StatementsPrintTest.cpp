@@ -178,13 +178,7 @@ TEST_F(StatementsPrintTest, OneStatementPerCustomerOwingInvoicesOfThePeriod) {
 TEST_F(StatementsPrintTest, NoCustomerOwingInThePeriodSaysThereIsNothingToPrint) {
     Invoice("DUPONT", 71001, 5, 100.10, 100.10);        // settled
     Invoice("MARTIN", 71003, 12, 45.45, 0, nullptr, 3); // in March
-    std::filesystem::remove(m_folder / (std::string(kStatementsPdf) + ".pdf"));
-    tx::ui::ModalScript script;
-    ToPdf(script, nullptr);
-    RunMenu(kInvoiceStatements);
-    EXPECT_EQ(script.Verify(), "");
-    EXPECT_EQ(m_boxes.shown, std::vector<std::string>{"Il n'y a rien \xE0 imprimer"});
-    EXPECT_FALSE(std::filesystem::exists(m_folder / (std::string(kStatementsPdf) + ".pdf")));
+    ExpectNothingToPrint(kInvoiceStatements, kStatementsPdf);
 }
 
 TEST_F(StatementsPrintTest, EachCurrencyHasItsTotalOutOfTheDossierCurrency) {
