@@ -620,6 +620,7 @@ void DossierApp::RunCorrections(CFolder& folder) {
         HonourRequest("MAJ CA N-1", UpgradeStep::MajCAClients);
 
     RunStep(UpgradeStep::RebuildAgendaIndexes);
+    RunStep(UpgradeStep::BuildListOrders);
     if (!Interactive())
         m_shell.StopAgendaReminders();
     else

@@ -141,6 +141,7 @@ enum class UpgradeStep {
     MajTextePiedDialog,
     RecalculerDonnees,
     RebuildAgendaIndexes,
+    BuildListOrders,
     LoadListes,
     LoadListeDevises,
     RegisterConnexion,

@@ -42,6 +42,7 @@ constexpr const char* kNames[] = {
     "MajTextePiedDialog",
     "RecalculerDonnees",
     "RebuildAgendaIndexes",
+    "BuildListOrders",
     "LoadListes",
     "LoadListeDevises",
     "RegisterConnexion",

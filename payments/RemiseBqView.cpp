@@ -40,7 +40,6 @@ using tx::core::ResourceText;
 IMPLEMENT_DYNCREATE(CRemiseBqDoc, CDocument)
 IMPLEMENT_DYNCREATE(CRemiseBqMDIChildWnd, CMDIChildWnd)
 IMPLEMENT_DYNCREATE(CRemiseBqView, EFormView)
-IMPLEMENT_DYNCREATE(CRemiseVirementDoc, CRemiseBqDoc)
 IMPLEMENT_DYNCREATE(CRemiseVirementView, CRemiseBqView)
 
 BEGIN_MESSAGE_MAP(CRemiseBqView, EFormView)
@@ -104,11 +103,26 @@ Chaine TexteRemise(std::string_view text) {
     return Chaine(std::string(text).c_str());
 }
 
-// One window of each kind: asking again shows the open one.
+// The lock files of a kind (and the texts of their refusals): the entry of the side's payments,
+// then the remittance itself.
+struct sVerrous {
+    uint32_t saisie, refusSaisie, remise, refusRemise;
+};
+constexpr sVerrous kVerrousRemise{ids::kLockCustomerPayments, ids::kQuitterSaisieReglements,
+                                  ids::kLockRemittance, ids::kRemiseAutrePoste};
+constexpr sVerrous kVerrousDecaissements{ids::kLockSupplierPayments,
+                                         ids::kQuitterSaisieReglementsFourn,
+                                         ids::kLockCreditTransfer, ids::kDecaissementsAutrePoste};
+
+// One window of each kind: asking again shows the open one. None opens while the payments of
+// its side are entered anywhere or another workstation remits: the refusal says why before any
+// window is made, and the window opened keeps the kind's lock file.
 class CRemiseBqTemplate : public CMultiDocTemplate {
 public:
-    CRemiseBqTemplate(const CRuntimeClass* doc, const CRuntimeClass* view)
-        : CMultiDocTemplate(kRemiseTemplate, doc, RUNTIME_CLASS(CRemiseBqMDIChildWnd), view) {}
+    CRemiseBqTemplate(const CRuntimeClass* view, const sVerrous& verrous)
+        : CMultiDocTemplate(kRemiseTemplate, RUNTIME_CLASS(CRemiseBqDoc),
+                            RUNTIME_CLASS(CRemiseBqMDIChildWnd), view),
+          m_verrous(verrous) {}
 
     CDocument* OpenDocumentFile(const char* lpszPathName, BOOL bMakeVisible) override {
         for (CDocument* ouvert : GetDocuments()) {
@@ -119,8 +133,23 @@ public:
                 frame->MDIActivate();
             return ouvert;
         }
-        return CMultiDocTemplate::OpenDocumentFile(lpszPathName, bMakeVisible);
+        if (OpenLock(m_verrous.saisie) == nullptr) {
+            RefuseOperation(m_verrous.refusSaisie);
+            return nullptr;
+        }
+        std::unique_ptr<MarkerFile> verrou = OpenLock(m_verrous.remise);
+        if (verrou == nullptr) {
+            RefuseOperation(m_verrous.refusRemise);
+            return nullptr;
+        }
+        CDocument* doc = CMultiDocTemplate::OpenDocumentFile(lpszPathName, bMakeVisible);
+        if (auto* remise = dynamic_cast<CRemiseBqDoc*>(doc))
+            remise->GardeVerrou(std::move(verrou));
+        return doc;
     }
+
+private:
+    sVerrous m_verrous;
 };
 
 // The kind of the payment method `code`; -1 when the table has none of that code.
@@ -134,37 +163,11 @@ int TypeDuMode(const std::string& code) {
 } // namespace
 
 CMultiDocTemplate* NewRemiseBqTemplate() {
-    return new CRemiseBqTemplate(RUNTIME_CLASS(CRemiseBqDoc), RUNTIME_CLASS(CRemiseBqView));
+    return new CRemiseBqTemplate(RUNTIME_CLASS(CRemiseBqView), kVerrousRemise);
 }
 
 CMultiDocTemplate* NewRemiseVirementTemplate() {
-    return new CRemiseBqTemplate(RUNTIME_CLASS(CRemiseVirementDoc),
-                                 RUNTIME_CLASS(CRemiseVirementView));
-}
-
-CRemiseBqDoc::sVerrous CRemiseBqDoc::Verrous() const {
-    return {ids::kLockCustomerPayments, ids::kQuitterSaisieReglements, ids::kLockRemittance,
-            ids::kRemiseAutrePoste};
-}
-
-CRemiseVirementDoc::sVerrous CRemiseVirementDoc::Verrous() const {
-    return {ids::kLockSupplierPayments, ids::kQuitterSaisieReglementsFourn,
-            ids::kLockCreditTransfer, ids::kDecaissementsAutrePoste};
-}
-
-BOOL CRemiseBqDoc::OnNewDocument() {
-    // The side's payments being entered anywhere keep the remittance closed.
-    const sVerrous verrous = Verrous();
-    if (OpenLock(verrous.saisie) == nullptr) {
-        RefuseOperation(verrous.refusSaisie);
-        return FALSE;
-    }
-    m_verrou = OpenLock(verrous.remise);
-    if (m_verrou == nullptr) {
-        RefuseOperation(verrous.refusRemise);
-        return FALSE;
-    }
-    return CDocument::OnNewDocument();
+    return new CRemiseBqTemplate(RUNTIME_CLASS(CRemiseVirementView), kVerrousDecaissements);
 }
 
 BOOL CRemiseBqDoc::CanCloseFrame(CFrameWnd* pFrame) {

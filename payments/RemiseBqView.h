@@ -31,34 +31,17 @@
 #include <memory>
 #include <vector>
 
+// The remittance's or the disbursement's document: it holds the lock file of its kind, taken
+// before its window is made (CRemiseBqTemplate), until it goes.
 class CRemiseBqDoc : public CDocument {
     DECLARE_DYNCREATE(CRemiseBqDoc)
 public:
-    // Refused, after saying why, while the payments of its side are entered or another
-    // workstation remits; the remittance's lock file is held until the document goes.
-    BOOL OnNewDocument() override;
+    void GardeVerrou(std::unique_ptr<MarkerFile> verrou) { m_verrou = std::move(verrou); }
     // Refused while a validation runs.
     BOOL CanCloseFrame(CFrameWnd* pFrame) override;
 
-protected:
-    // The lock files (and the texts of their refusals): the entry of the side's payments, then
-    // the remittance itself.
-    struct sVerrous {
-        uint32_t saisie, refusSaisie, remise, refusRemise;
-    };
-    virtual sVerrous Verrous() const;
-
 private:
     std::unique_ptr<MarkerFile> m_verrou;
-};
-
-// The disbursement's document: refused while supplier payments are entered or another
-// workstation disburses.
-class CRemiseVirementDoc : public CRemiseBqDoc {
-    DECLARE_DYNCREATE(CRemiseVirementDoc)
-
-protected:
-    sVerrous Verrous() const override;
 };
 
 class CRemiseBqMDIChildWnd : public CMDIChildWnd {

@@ -1,8 +1,14 @@
 // The table classes' side of the opening sequence.
 #include "tables/company/DossierTables.h"
 
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Fourn.h"
 #include "dossier/DossierApp.h"
 #include "dossier/DossierRecord.h"
+#include "dossier/GDataTable.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "platform/engine/EIxIndex.h"
+#include "platform/engine/EIxIndexer.h"
 #include "tables/base/AppTables.h"
 #include "tables/company/CConnexions.h"
 #include "tables/company/CLock.h"
@@ -49,6 +55,43 @@ bool IndexesAgenda() {
 
 } // namespace
 
+bool OrdresListes() {
+    struct Restriction {
+        uint32_t table;
+        const char* variable;
+        bool firstSegmentOnly; // of the first key, after the status
+    };
+    static constexpr Restriction kRestrictions[] = {{tx::rec::Article::kTable, "Statut", false},
+                                                    {tx::rec::Fourn::kTable, "Etat", true}};
+    struct Answer final : EIxINotify {
+        void OnDone(const EIxIndex&) override { done = true; }
+        void OnError(const EIxIndex&, int) override { done = false; }
+        bool done = false;
+    };
+    bool made = true;
+    for (const Restriction& r : kRestrictions) {
+        GDataTable table(int(r.table));
+        EIxIndexSet present;
+        const DVariable* status =
+            table.GetRubric() != nullptr ? table.GetRubric()->FindVariable(r.variable) : nullptr;
+        if (status == nullptr || !EIxBtrvFile(table).Read(present) || present.Count() == 0) {
+            made = false;
+            continue;
+        }
+        EIxIndex wanted;
+        wanted.Add(EIxSegment::Of(*status, 0, kListSegmentLength));
+        const EIxIndex rest = present.Indexes().front().GetSegmentsNotIn(wanted);
+        for (int i = 0; i < rest.Count() && !(r.firstSegmentOnly && i > 0); ++i)
+            wanted.Add(rest.Segments()[size_t(i)]);
+        Answer answer;
+        EIxIndexer indexer(&answer, table);
+        indexer.Get(wanted);
+        indexer.Deliver();
+        made = made && answer.done;
+    }
+    return made;
+}
+
 void ChargeListesDossier() {
     CPays().LoadListePays();
     CDepot().LoadListeDepots();
@@ -93,6 +136,7 @@ void RegisterDossierTables(tx::dossier::UpgradeSteps& steps) {
     });
     steps.Register(UpgradeStep::InsertStatutsDefaut, [] { return CStatut().CreeStatutsFixes(); });
     steps.Register(UpgradeStep::RebuildAgendaIndexes, IndexesAgenda);
+    steps.Register(UpgradeStep::BuildListOrders, OrdresListes);
     steps.Register(UpgradeStep::LoadListes, [] {
         ChargeListesDossier();
         return true;

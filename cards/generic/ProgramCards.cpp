@@ -86,8 +86,14 @@ CFichiersView* OpenViewFromList(CFichiersDocTemplate& masterFiles, uint32_t tabl
 
 CFichiersView* OpenCardFromList(CFichiersDocTemplate& masterFiles, uint32_t table, int32_t pos) {
     CFichiersView* card = OpenViewFromList(masterFiles, table, pos, CardClassFor(table));
-    if (card && pos == -1 && card->GetPosition() != -1)
-        card->NewRecord();
+    // A new record's card takes the keyboard where the record is typed, also when it opened
+    // on a new record already (its list was empty): its window's activation keeps that field.
+    if (card && pos == -1) {
+        if (card->GetPosition() != -1)
+            card->NewRecord();
+        else
+            card->FocusFirstField();
+    }
     return card;
 }
 

@@ -46,8 +46,7 @@ CBrowseGridMethod::RightCheck& InstalledRightCheck() {
     return check;
 }
 
-// The longest text segment of an index the lists build.
-constexpr uint32_t kIndexSegmentLength = 40;
+constexpr uint32_t kIndexSegmentLength = kListSegmentLength;
 
 // "The index chosen is not in the file yet; typing a value creates it."
 

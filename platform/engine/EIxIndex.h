@@ -17,6 +17,9 @@ class DRubricTable;
 class DVariable;
 class EDataTable;
 
+// The longest text segment of an order the lists ask for.
+inline constexpr uint32_t kListSegmentLength = 40;
+
 struct EIxSegment {
     const DVariable* variable = nullptr;
     int element = 0; // occurrence of an array variable

@@ -9,9 +9,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScrollArea>
@@ -374,10 +376,26 @@ BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInf
     return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
+BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F4 && GetKeyState(VK_CONTROL) < 0 &&
+        GetKeyState(VK_MENU) >= 0)
+        if (CMDIChildWnd* child = MDIGetActive(); child && child->GetWidget()) {
+            // As its close box does: the area keeps the other windows as they were shown.
+            child->GetWidget()->close();
+            return TRUE;
+        }
+    return CFrameWnd::PreTranslateMessage(pMsg);
+}
+
 // --- MDI child frame ---
 
 QWidget* CMDIChildWnd::CreateWidget(QWidget*) {
     auto* sub = new QMdiSubWindow;
+    // The frame closes the active child on Ctrl+F4 (PreTranslateMessage), whatever the view
+    // mode: the window's own menu keeps its close item without that key.
+    for (QAction* action : sub->systemMenu() ? sub->systemMenu()->actions() : QList<QAction*>{})
+        if (action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_F4)))
+            action->setShortcuts({});
     if (m_pMDIFrame && m_pMDIFrame->GetMdiArea())
         m_pMDIFrame->GetMdiArea()->addSubWindow(sub);
     return sub;

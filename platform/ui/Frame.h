@@ -95,6 +95,8 @@ public:
     CFrameWnd* GetActiveFrame() override;
     CView* GetActiveView() const override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
+    // Ctrl+F4 closes the active child as its close box does, wherever its keyboard is.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;

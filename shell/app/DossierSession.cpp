@@ -154,6 +154,13 @@ DossierSession::DossierSession(CTarlenApp& app)
         [this](uint32_t table) { return m_app.CheckTableFile(table); });
     m_steps.Register(tx::dossier::UpgradeStep::MajTextePiedDialog,
                      [this] { return UpdateFooterText(m_app.GetSociete()); });
+    // The currencies' rates are read against the company's currency: the record is shared
+    // before they are listed, which they are once.
+    m_steps.Register(tx::dossier::UpgradeStep::LoadListeDevises, [this] {
+        ShareCompanyRecord();
+        CDevises().LoadListeDevises();
+        return true;
+    });
     tx::dossier::RequireEveryStep(m_steps);
     DocumentContext::Get().userName = &KnownUserName;
 }
@@ -164,36 +171,41 @@ DossierSession::~DossierSession() {
 }
 
 bool DossierSession::ClassifyCustomers() {
-    // The opening has not shared its company record yet; the classification reads it there.
-    AppTables::Get().societe = dynamic_cast<CSociete*>(m_app.GetSociete());
+    // The classification reads the company record of the dossier being opened.
+    ShareCompanyRecord();
     CStratTiers::MiseAJourClassement();
     return true;
 }
 
 bool DossierSession::Open(const Chaine& path) {
-    if (m_template.OpenDocumentFile(path) == nullptr)
+    if (m_template.OpenDocumentFile(path) == nullptr) {
+        // A record shared by an opening that failed goes with it.
+        AppTables::Get().societe = nullptr;
         return false;
+    }
     ShareCompany();
     return true;
+}
+
+void DossierSession::ShareCompanyRecord() {
+    AppTables::Get().societe = dynamic_cast<CSociete*>(m_app.GetSociete());
 }
 
 void DossierSession::ShareCompany() {
     // The company record was read before the warehouses were listed: its default warehouse
     // is worked out again now that they are, and with it the one the user works in (the
     // dossier's only warehouse is its default one).
-    auto* company = dynamic_cast<CSociete*>(m_app.GetSociete());
-    AppTables::Get().societe = company;
-    if (company)
+    ShareCompanyRecord();
+    if (CSociete* company = AppTables::Get().societe)
         company->CalcExtensions();
     m_bridge->LoadUserWarehouse();
-    // The currencies' rates are read against the company's currency: listed before it was
-    // known, every currency had none and no document offered one.
-    CDevises().LoadListeDevises();
 }
 
 bool DossierSession::OpenNew(const CFolder& folder) {
-    if (m_template.OpenFolder(folder, 0, true) == nullptr)
+    if (m_template.OpenFolder(folder, 0, true) == nullptr) {
+        AppTables::Get().societe = nullptr;
         return false;
+    }
     ShareCompany();
     return true;
 }

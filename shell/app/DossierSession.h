@@ -42,7 +42,11 @@ public:
     std::vector<TableCount> CountRecords() const;
 
 private:
-    // Gives the tables the open dossier's company record.
+    // Gives the tables the company record of the dossier being opened: its currency and
+    // warehouses are read there.
+    void ShareCompanyRecord();
+    // Once the dossier is open: its company record, its default warehouse worked out now that
+    // the warehouses are listed, and the warehouse the user works in.
     void ShareCompany();
     // The upgrade's step that sets the customer classification up: the customers list's update
     // of the classification, run once on the dossier being opened.

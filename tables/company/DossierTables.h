@@ -1,6 +1,7 @@
 // What the opening of a dossier takes from the table classes: the reading of the company record,
 // and the steps of the opening that only the tables do: the dossier's lists (countries,
-// warehouses, currencies), the standard customer statuses, the agenda's indexes, the
+// warehouses, currencies), the standard customer statuses, the agenda's indexes, the orders
+// the items and suppliers lists open in, the
 // document-footer text, this workstation's connection and the clean-up of
 // the lock tables (only the rows of ended holders, this station's leftovers among them; never
 // the rows of a running process).
@@ -19,6 +20,11 @@ namespace tx::tables {
 void RegisterDossierTables(tx::dossier::UpgradeSteps& steps);
 // The dossier's lists of countries and warehouses, read again (the step LoadListes).
 void ChargeListesDossier();
+// The items and suppliers lists open on the active ones, in an order their status leads, then
+// their first key: the order is made when the file lacks it (the step BuildListOrders), so that
+// the lists open for every user, building an order being a right of its own. False when one
+// could not be made.
+bool OrdresListes();
 // Reads the company record at opening (the first record of another table) and, from it and
 // the warehouses, the item side's settings; then tells those who follow the company record.
 int32_t LitDossierRecord(EDataTable& record);

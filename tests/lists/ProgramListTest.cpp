@@ -8,13 +8,19 @@
 #include "platform/engine/EDataTable.h"
 #include "tests/lists/ListsFixture.h"
 
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/Raccourcis.h"
 #include "platform/ui/ModalRunner.h"
 #include "tables/company/CLockRecord.h"
+#include "tables/company/DossierTables.h"
 
 #include <QApplication>
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -400,6 +406,58 @@ TEST_F(ProgramListTest, TaskCommandsFollowTheirGroupsTables) {
     view->SendMessage(WM_COMMAND, 20161); // the items' group: nothing on customers
     RegisterListCard(1190, nullptr);
     EXPECT_EQ(opened, (std::vector<int32_t>{view->Grid().GetGridData()->GetPosition(1)}));
+}
+
+} // namespace
+
+namespace {
+
+// A new dossier's items and suppliers lists open on the active ones for a user without the
+// right to build orders, once the opening has made the order they need; it is made once.
+TEST_F(ProgramListTest, TheItemsAndSuppliersListsOpenOnTheActiveOnesForAnyUser) {
+    const struct {
+        uint32_t table;
+        std::function<void(unsigned char*, const char*, int16_t)> write;
+        int16_t active, dormant;
+    } cases[] = {{tx::rec::Article::kTable,
+                  [](unsigned char* buffer, const char* code, int16_t state) {
+                      tx::rec::Article item(buffer);
+                      item.SetCode(code);
+                      item.SetStatut(state);
+                  },
+                  1, 2},
+                 {tx::rec::Fourn::kTable,
+                  [](unsigned char* buffer, const char* code, int16_t state) {
+                      tx::rec::Fourn supplier(buffer);
+                      supplier.SetsFrnCode(code);
+                      supplier.SetEtat(state);
+                  },
+                  0, 1}};
+    for (const auto& c : cases) {
+        EDataTable records(c.table);
+        for (const auto& [code, state] :
+             {std::pair{"A1", c.active}, {"A2", c.dormant}, {"A3", c.active}}) {
+            records.InitBuffer();
+            c.write(records.GetBuffer(), code, state);
+            ASSERT_GE(records.Insert(), 0);
+        }
+    }
+    ASSERT_TRUE(tx::tables::OrdresListes());
+    const auto orders = [](uint32_t table) { return EDataTable(table).GetExtraKeyNames().size(); };
+    const size_t made[] = {orders(cases[0].table), orders(cases[1].table)};
+    ASSERT_TRUE(tx::tables::OrdresListes());
+    CBrowseGridMethod::SetRightCheck([](int, CWnd*) { return false; });
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].table);
+        EXPECT_EQ(orders(cases[i].table), made[i]) << "made again";
+        Show(new CBrowseViewTarlen(cases[i].table));
+        ASSERT_EQ(view->Grid().GetGridData()->GetRowsLoaded(), 2);
+        EXPECT_EQ(std::string(Cell(0, 0).c_str()), "A1");
+        EXPECT_EQ(std::string(Cell(0, 1).c_str()), "A3");
+        view->DestroyWindow();
+        view = nullptr;
+        top.DestroyWindow();
+    }
 }
 
 } // namespace

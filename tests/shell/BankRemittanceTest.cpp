@@ -42,6 +42,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -1347,22 +1348,30 @@ TEST_F(BankRemittanceTest, TheExecutionDateIsShownRequiredAndCarriedByTheFile) {
     }
 }
 
-TEST_F(BankRemittanceTest, DisbursementRefusedWhileSupplierPaymentsAreEntered) {
-    const auto saisie = tx::payments::OpenLock(tx::res::ids::kLockSupplierPayments);
-    ASSERT_NE(saisie, nullptr);
-    ModalScript script;
-    script.ExpectMessageBox(IDOK, "Vous devez quitter la saisie ou la modification des r");
-    EXPECT_EQ(OpenRemittance<CRemiseVirementView>(6300), nullptr);
-    EXPECT_EQ(script.Verify(), "");
-}
-
-TEST_F(BankRemittanceTest, RefusedWhileCustomerPaymentsAreEntered) {
-    const auto saisie = tx::payments::OpenLock(tx::res::ids::kLockCustomerPayments);
-    ASSERT_NE(saisie, nullptr);
-    ModalScript script;
-    script.ExpectMessageBox(IDOK, "Vous devez quitter la saisie");
-    EXPECT_EQ(OpenRemittance(), nullptr);
-    EXPECT_EQ(script.Verify(), "");
+// The remittance and the disbursement are refused while the payments of their side are entered:
+// the refusal says why with no window behind it, and none is left.
+TEST_F(BankRemittanceTest, RefusedWhileTheSidesPaymentsAreEntered) {
+    const struct {
+        unsigned command;
+        uint32_t entry;
+    } cases[] = {{5748, tx::res::ids::kLockCustomerPayments},
+                 {6300, tx::res::ids::kLockSupplierPayments}};
+    QMdiArea& area = *m_app->GetMainFrame()->GetMdiArea();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        const auto saisie = tx::payments::OpenLock(c.entry);
+        ASSERT_NE(saisie, nullptr);
+        const qsizetype before = area.subWindowList().size();
+        qsizetype behind = -1;
+        ModalScript script;
+        script.ExpectShownMessageBox(IDOK, "Vous devez quitter la saisie ou la modification des r",
+                                     [&](QWidget&) { behind = area.subWindowList().size(); });
+        Run(c.command);
+        QApplication::processEvents();
+        EXPECT_EQ(script.Verify(), "");
+        EXPECT_EQ(behind, before);
+        EXPECT_EQ(area.subWindowList().size(), before);
+    }
 }
 
 } // namespace

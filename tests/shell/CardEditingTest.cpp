@@ -342,6 +342,43 @@ TEST_F(CardEditingTest, AnItemCardShowsAndKeepsItsStoredPrice) {
     EXPECT_DOUBLE_EQ(stored(kPriceOffset), 1.92);
 }
 
+// Insert in a list opens a new record's card that takes the keyboard in its code: from the grid
+// of a list showing records, and from the search box of a list without any (a new dossier's),
+// what is typed next is the code.
+TEST_F(CardEditingTest, ANewCardFromItsListTakesTheKeyboardInItsCode) {
+    const struct {
+        unsigned list;
+        uint32_t table;
+        uint32_t code;
+    } lists[] = {{5579, Client::kTable, kCode}, {5595, 1427, 1433}, {5596, 1116, 1121}};
+    for (const auto& c : lists)
+        for (const bool empty : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.list << (empty ? " empty" : ""));
+            if (empty) {
+                GDataTable records{int(c.table)};
+                while (records.GetFirst() >= 0)
+                    ASSERT_TRUE(records.DeleteOne());
+            }
+            m_list = OpenList(c.list);
+            ASSERT_NE(m_list, nullptr);
+            ASSERT_EQ(m_list->Grid().GetGridData()->GetRowsLoaded() == 0, empty);
+            m_app->GetMainFrame()->GetWidget()->activateWindow();
+            QWidget* from = empty ? m_list->SearchBox().GetWidget() : m_list->Grid().GetView();
+            from->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+            QTest::keyClick(from, Qt::Key_Insert);
+            QApplication::processEvents();
+            CFichiersView* card = CardBeside(*m_list);
+            ASSERT_NE(card, nullptr);
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            QTest::keyClicks(QApplication::focusWidget(), "ZQ");
+            EXPECT_EQ(Shown(*card, c.code), "ZQ");
+            card->SendMessage(WM_COMMAND, ID_CARD_RESTORE);
+            m_app->CloseAllDocuments(TRUE);
+            QApplication::processEvents();
+        }
+}
+
 // Another process of the workstation (a second copy of the program, a batch job) holds the
 // write lock of its own temporary tables: a card of this program saves at once, as the
 // temporary tables of each process are its own.

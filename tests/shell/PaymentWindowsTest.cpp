@@ -41,6 +41,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPointer>
@@ -1034,6 +1035,31 @@ TEST_F(PaymentWindowsTest, BadAmountsAreRefusedAndEscapeInTheGridKeepsTheWindow)
     EXPECT_EQ(grille.GetCellText(grille.GetFocusRow(), Colonne::kMontantDevise), avant)
         << "the line being typed stays";
     grille.OnCancel();
+}
+
+// Ctrl+F4 closes the window in front, wherever its keyboard is: the payments window from its
+// grid, then the list it was opened from. The keys come as the keyboard gives them.
+TEST_F(PaymentWindowsTest, CtrlF4ClosesTheWindowInFront) {
+    CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
+    ASSERT_NE(view, nullptr);
+    auto* customers = dynamic_cast<CBrowseViewTarlen*>(view->GetDocument()->GetViews().front());
+    ASSERT_NE(customers, nullptr);
+    const QPointer<QWidget> payments(view->GetParentFrame()->GetWidget());
+    const QPointer<QWidget> list(customers->GetParentFrame()->GetWidget());
+    m_app->GetMainFrame()->GetWidget()->activateWindow();
+    const auto pressCtrlF4 = [](QWidget* target) {
+        ASSERT_NE(target, nullptr);
+        target->setFocus();
+        QApplication::processEvents();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F4, Qt::ControlModifier);
+        QApplication::sendEvent(target, &press);
+        QApplication::processEvents();
+    };
+    pressCtrlF4(view->GetGrille().GetWidget());
+    EXPECT_TRUE(payments.isNull());
+    ASSERT_FALSE(list.isNull());
+    pressCtrlF4(customers->Grid().GetView());
+    EXPECT_TRUE(list.isNull());
 }
 
 // Which cells of a line may be typed: a pointed line keeps its amounts and currency, a line the

@@ -2,6 +2,7 @@
 // inventory dates), the entries offered, the opening period and the kept settings.
 #include "windows/controls/PeriodCombo.h"
 #include "MainFrameTest.h"
+#include "env/DateFmt.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/WinApp.h"
 #include "windows/controls/DateEdits.h"
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -191,6 +193,25 @@ TEST_F(PeriodComboTest, MonthComboHasTheShortListAndFirstDays) {
     EXPECT_EQ(month.GetLBText(0), "Douze derniers mois");
     EXPECT_EQ(start.day, 1);
     EXPECT_EQ(end.day, 1);
+}
+
+// The month form of a print opens with no dates kept: its period's dates show in both edits.
+TEST_F(PeriodComboTest, APeriodChosenOverEmptyDatesShowsThemInItsEdits) {
+    CDateEdit from, to;
+    ASSERT_TRUE(from.Create(nullptr, "", WS_CHILD, CRect(0, 30, 100, 50), main, 81));
+    ASSERT_TRUE(to.Create(nullptr, "", WS_CHILD, CRect(0, 60, 100, 80), main, 82));
+    ASSERT_TRUE(from.BindDate(&start));
+    ASSERT_TRUE(to.BindDate(&end));
+    EComboDefaultMonth month;
+    ASSERT_TRUE(month.Create(nullptr, "", WS_CHILD, CRect(0, 0, 150, 20), main, 80));
+    month.m_notifyAtInit = false;
+    month.Init(&from, &to, &start, &end, nullptr, false, sDate{}, 0);
+    ASSERT_TRUE(month.ApplyPeriod());
+    for (auto [edit, date] : {std::pair{&from, start}, {&to, end}}) {
+        ASSERT_TRUE(date.IsValid());
+        EXPECT_EQ(std::string(edit->GetWindowText().c_str()),
+                  std::string(date.Format(DateFmt(Chaine("dd/MM/yyyy"))).c_str()));
+    }
 }
 
 } // namespace

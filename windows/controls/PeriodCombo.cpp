@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <cstring>
+#include <utility>
 
 using tx::core::ResourceText;
 using tx::period::Entry;
@@ -126,8 +127,10 @@ Entry EComboDefaultDate::EntryAt(int index, int& month) const {
 }
 
 void EComboDefaultDate::ShowDates() {
-    for (CDateEdit* edit : {m_startEdit, m_endEdit})
-        if (edit && edit->IsBound() && !edit->GetValue()->AsDate().IsEmpty())
+    // The dates the period gave, not what the edits showed before: a period chosen over an
+    // empty date shows it.
+    for (auto [edit, date] : {std::pair{m_startEdit, m_start}, {m_endEdit, m_end}})
+        if (edit && edit->IsBound() && date && !date->IsEmpty())
             edit->ValueInString();
 }
 

@@ -92,6 +92,8 @@ public:
     void CloseCard();
     // The focus to the first editable edit in tab order from `start` (nullptr: the first child).
     void GiveFirstFocus(CWnd* start);
+    // The focus to the card's first field (its code), where a new record is typed.
+    void FocusFirstField();
     // Releases the card's use of the record it shows.
     void ReleaseRecordUse();
 

@@ -206,11 +206,15 @@ void CFichiersView::NewRecord() {
         return;
     ReleaseRecordUse();
     ShowRecord(-1);
+    FocusFirstField();
+    UpdateTitle();
+}
+
+void CFichiersView::FocusFirstField() {
     if (CWnd* firstField = m_firstFieldId ? GetDlgItem(int(m_firstFieldId)) : nullptr)
         firstField->SetFocus();
     else
         GiveFirstFocus(nullptr);
-    UpdateTitle();
 }
 
 BOOL CFichiersView::ConfirmDelete() {

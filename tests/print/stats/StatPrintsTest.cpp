@@ -348,6 +348,8 @@ TEST_F(StatPrintsTest, TheCustomerStatisticsListAndRankTheCustomersOfThePeriod) 
                                [this](const tx::rec::Ligne& l) { return PartyOf(l); });
     std::string text = Print(kCustomerStatistics, "Statistiques mensuelles par client", nullptr);
     ASSERT_FALSE(text.empty());
+    // The period chosen heads the print.
+    EXPECT_EQ(LinesHolding(text, {"Du 01/02/2026", "au 31/03/2026"}).size(), 1u) << text;
     for (const auto& [code, s] : sales)
         EXPECT_EQ(LinesHolding(text, {code, Amount(s.netHT), Amount(s.marge)}).size(), 1u) << text;
     const Sums all = Total(sales, {"CLI0042", "CLI0007"});
