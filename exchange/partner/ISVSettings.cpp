@@ -85,6 +85,8 @@ bool CISVEngine::LoadSettings() {
                        nullptr, TaskIcon::Error, 0);
         return false;
     }
+    // The store took the folder: the values completed with their defaults are written at once.
+    const ERegBatch settings;
     // A folder value is absolute, or relative to the working folder; "%F" names the dossier.
     const auto resolve = [&](const char* name, const Chaine& value, bool create) {
         ERegValue(machine, name).Set(value);

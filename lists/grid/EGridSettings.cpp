@@ -163,6 +163,7 @@ void EGridSettings::SaveColumns(CGridCtrl& grid, bool keyIcons,
     CGridData* data = grid.GetGridData();
     if (!IsSet() || data == nullptr)
         return;
+    const ERegBatch settings;
     unsigned n = 0;
     for (int col : grid.GetColumnOrder()) {
         const CGridCol* column = data->GetColumn(col);
@@ -199,6 +200,7 @@ std::vector<IGridColumnStore::StoredColumn> EGridSettings::ReadStoredColumns() c
 }
 
 void EGridSettings::StoreColumns(const std::vector<StoredColumn>& columns) {
+    const ERegBatch settings;
     ClearColumns();
     unsigned n = 0;
     for (const StoredColumn& column : columns)
@@ -231,6 +233,7 @@ bool EGridSettings::LoadColumns(EGrid& grid) {
 void EGridSettings::SaveColumns(const EGrid& grid) {
     if (!IsSet())
         return;
+    const ERegBatch settings;
     std::vector<StoredColumn> columns;
     for (uint32_t variable : grid.GetColumns())
         columns.push_back({variable, uint32_t(grid.GetColWidth(variable)), {}});

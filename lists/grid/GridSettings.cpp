@@ -247,6 +247,7 @@ void CGridSettings::SaveColumns(CGridCtrl& ctrl) {
     CGridData* data = ctrl.GetGridData();
     if (!IsSet() || data == nullptr)
         return;
+    const ERegBatch settings;
     int n = 0;
     for (int col : ctrl.GetColumnOrder()) {
         const CGridCol* column = data->GetColumn(col);

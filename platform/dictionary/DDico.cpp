@@ -10,11 +10,13 @@
 #include "resources/StringIds.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <istream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 using namespace tx::dico;
 
@@ -162,7 +164,7 @@ std::string Escape(const char* text) {
     return out;
 }
 
-std::string Unescape(const std::string& text) {
+std::string Unescape(std::string_view text) {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\\' && i + 1 < text.size()) {
@@ -174,6 +176,45 @@ std::string Unescape(const std::string& text) {
     }
     return out;
 }
+
+// The words of one statement, read off its line in place: a dossier's file holds thousands.
+class StatementWords {
+public:
+    explicit StatementWords(std::string_view line) : m_rest(line) {}
+
+    // The next run of characters other than blanks; empty at the end of the line.
+    std::string_view Word() {
+        SkipBlanks();
+        size_t end = 0;
+        while (end < m_rest.size() && !IsBlank(m_rest[end]))
+            ++end;
+        const std::string_view word = m_rest.substr(0, end);
+        m_rest.remove_prefix(end);
+        return word;
+    }
+    // The next number, decimal or hexadecimal digits after blanks; false when none stands there.
+    bool Number(unsigned long& number, int base = 10) {
+        SkipBlanks();
+        const auto [end, error] =
+            std::from_chars(m_rest.data(), m_rest.data() + m_rest.size(), number, base);
+        if (error != std::errc())
+            return false;
+        m_rest.remove_prefix(size_t(end - m_rest.data()));
+        return true;
+    }
+    // The rest of the line after the one separator that follows the last word read.
+    std::string_view Text() const { return m_rest.empty() ? m_rest : m_rest.substr(1); }
+    std::string_view Rest() const { return m_rest; }
+
+private:
+    static bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+    void SkipBlanks() {
+        while (!m_rest.empty() && IsBlank(m_rest.front()))
+            m_rest.remove_prefix(1);
+    }
+
+    std::string_view m_rest;
+};
 
 // Why the last Load failed: 0, DDicoHandler::kFileMissing or DDicoHandler::kFileCorrupt.
 uint32_t g_lastError = 0;
@@ -239,47 +280,47 @@ bool DDicoHandler::ReadFile() {
     g_lastError = kFileCorrupt;
     if (!StripEndLine(std::string(bytes.c_str(), size_t(bytes.GetLength())), content))
         return false;
-    std::istringstream in(content);
-    std::string line;
-    if (!std::getline(in, line) || line != "tarlen-dictionary 1")
+    std::string_view lines(content);
+    const auto nextLine = [&lines] {
+        const size_t end = std::min(lines.find('\n'), lines.size());
+        const std::string_view line = lines.substr(0, end);
+        lines.remove_prefix(std::min(end + 1, lines.size()));
+        return line;
+    };
+    if (nextLine() != "tarlen-dictionary 1")
         return false;
-    while (std::getline(in, line)) {
-        std::istringstream words(line);
-        std::string verb;
-        words >> verb;
+    while (!lines.empty()) {
+        StatementWords words(nextLine());
+        const std::string_view verb = words.Word();
         unsigned long number = 0;
-        std::string rest;
-        if (verb == "version" && words >> number) {
+        if (verb == "version" && words.Number(number)) {
             m_dico->SetVersion(uint32_t(number));
-        } else if (verb == "userversion" && words >> number) {
+        } else if (verb == "userversion" && words.Number(number)) {
             m_userVersion = uint32_t(number);
-        } else if (verb == "dicoflags" && words >> std::hex >> number) {
+        } else if (verb == "dicoflags" && words.Number(number, 16)) {
             m_dico->SetInternalFlags(uint32_t(number));
-        } else if (verb == "customnext" && words >> number) {
+        } else if (verb == "customnext" && words.Number(number)) {
             m_dico->SetNextCustomNumber(uint32_t(number));
         } else if (verb == "custom") {
-            if (!ReadCustomField(words))
+            std::istringstream rest{std::string(words.Rest())};
+            if (!ReadCustomField(rest))
                 return false;
         } else if (verb == "former" || verb == "formerfield") {
             continue; // the layouts of an older dossier's records: FormerLayout.h reads them
-        } else if (verb == "precision" && words >> number && number <= 255) {
-            words.get();
-            std::getline(words, rest);
-            m_dico->SetPrecision(Unescape(rest).c_str(), uint8_t(number));
+        } else if (verb == "precision" && words.Number(number) && number <= 255) {
+            m_dico->SetPrecision(Unescape(words.Text()).c_str(), uint8_t(number));
         } else if ((verb == "header" || verb == "description" || verb == "flags") &&
-                   words >> number) {
+                   words.Number(number)) {
             DDicoBase* item = m_dico->GetItem(uint32_t(number));
             if (item == nullptr)
                 continue; // an entry the program no longer has
             if (verb == "flags") {
                 unsigned long flags = 0;
-                if (words >> std::hex >> flags)
+                if (words.Number(flags, 16))
                     item->SetInternalFlags(uint32_t(flags));
                 continue;
             }
-            words.get();
-            std::getline(words, rest);
-            Chaine text(Unescape(rest).c_str());
+            Chaine text(Unescape(words.Text()).c_str());
             // A dossier made before the program named a field keeps no header of its own: the
             // program's name shows.
             if (verb == "header") {

@@ -93,15 +93,16 @@ bool WriteValue(int machine, const Chaine& path, SettingValue value) {
     if (ReadValue(machine, path, ToChaine(value.name), stored) && stored.kind == value.kind &&
         stored.data == value.data && stored.number == value.number)
         return true;
-    return StoreOf(machine).Update([&](SettingTree& tree) {
-        SettingKey& key = tree[FoldSettingName(Bytes(path))];
+    return StoreOf(machine).Update([keyPath = Bytes(path), value](SettingTree& tree) {
+        SettingKey& key = tree[FoldSettingName(keyPath)];
         if (key.path.empty())
-            key.path = Bytes(path);
+            key.path = keyPath;
         if (SettingValue* existing = FindValue(key, FoldSettingName(value.name))) {
-            value.name = existing->name;
-            *existing = std::move(value);
+            const std::string firstName = existing->name;
+            *existing = value;
+            existing->name = firstName;
         } else {
-            key.values.push_back(std::move(value));
+            key.values.push_back(value);
         }
         return true;
     });
@@ -166,8 +167,8 @@ bool ERegKey::Create() {
         return false;
     if (Exists())
         return true;
-    return StoreOf(m_machine).Update([&](SettingTree& tree) {
-        tree[FoldSettingName(Bytes(m_path))].path = Bytes(m_path);
+    return StoreOf(m_machine).Update([keyPath = Bytes(m_path)](SettingTree& tree) {
+        tree[FoldSettingName(keyPath)].path = keyPath;
         return true;
     });
 }
@@ -214,11 +215,11 @@ bool ERegKey::DeleteValue(const Chaine& name) {
     // A value not stored leaves the file as it is, unlocked.
     if (!HasValue(name))
         return false;
-    return StoreOf(m_machine).Update([&](SettingTree& tree) {
-        const auto key = tree.find(FoldSettingName(Bytes(m_path)));
+    return StoreOf(m_machine).Update([keyPath = FoldSettingName(Bytes(m_path)),
+                                      folded = FoldSettingName(Bytes(name))](SettingTree& tree) {
+        const auto key = tree.find(keyPath);
         if (key == tree.end())
             return false;
-        const std::string folded = FoldSettingName(Bytes(name));
         auto& values = key->second.values;
         for (auto it = values.begin(); it != values.end(); ++it)
             if (FoldSettingName(it->name) == folded) {
@@ -233,7 +234,7 @@ bool ERegKey::Delete() {
     if (!IsValid())
         return false;
     const std::string folded = FoldSettingName(Bytes(m_path));
-    return StoreOf(m_machine).Update([&](SettingTree& tree) {
+    return StoreOf(m_machine).Update([folded](SettingTree& tree) {
         const size_t before = tree.size();
         tree.erase(folded);
         for (auto it = tree.lower_bound(folded + "\\");
@@ -247,7 +248,7 @@ bool ERegKey::DeleteIfEmpty() {
     if (!IsValid() || !GetSubKeyNames().IsEmpty())
         return false;
     const std::string folded = FoldSettingName(Bytes(m_path));
-    return StoreOf(m_machine).Update([&](SettingTree& tree) {
+    return StoreOf(m_machine).Update([folded](SettingTree& tree) {
         const auto key = tree.find(folded);
         if (key == tree.end() || !key->second.values.empty())
             return false;
@@ -257,6 +258,16 @@ bool ERegKey::DeleteIfEmpty() {
         tree.erase(key);
         return true;
     });
+}
+
+ERegBatch::ERegBatch() {
+    SettingsStore::User().BeginBatch();
+    SettingsStore::Machine().BeginBatch();
+}
+
+ERegBatch::~ERegBatch() {
+    SettingsStore::Machine().EndBatch();
+    SettingsStore::User().EndBatch();
 }
 
 int32_t ERegValue::Get(int32_t defaultValue) const {

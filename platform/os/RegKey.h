@@ -8,7 +8,8 @@
 // and values match without letter case. See SettingsStore.h for where the stores live.
 //
 // Opening a key never creates it: reading from a missing key gives the defaults, and the first
-// value written creates the key. Every change is written to disk before it returns.
+// value written creates the key. Every change is written to disk before it returns, but inside
+// an ERegBatch.
 #pragma once
 
 #include "core/Chaine.h"
@@ -85,4 +86,16 @@ public:
 private:
     ERegKey m_key;
     Chaine m_name;
+};
+
+// While it lives, the settings this thread changes are written once, when it ends, instead of
+// once per value: a saving that sets many values (a window's state, a grid's columns) rewrites
+// each settings file once. Its changes are read back meanwhile. A program killed before its end
+// loses them, so a batch spans a saving only, never a wait for the user.
+class ERegBatch {
+public:
+    ERegBatch();
+    ~ERegBatch();
+    ERegBatch(const ERegBatch&) = delete;
+    ERegBatch& operator=(const ERegBatch&) = delete;
 };

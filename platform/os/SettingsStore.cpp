@@ -93,6 +93,13 @@ void SettingsStore::Refresh(const std::string& path) {
     m_tree = ParseSettings(std::string_view(text.c_str(), static_cast<size_t>(text.GetLength())));
     m_loadedPath = path;
     m_loaded = current;
+    // What this thread's open batch changed stays what the program reads.
+    for (const Change& change : m_batch)
+        change(m_tree);
+}
+
+bool SettingsStore::IsBatching() const {
+    return m_batchDepth > 0 && m_batchThread == std::this_thread::get_id();
 }
 
 void SettingsStore::Read(const std::function<void(const SettingTree&)>& reader) {
@@ -101,10 +108,29 @@ void SettingsStore::Read(const std::function<void(const SettingTree&)>& reader) 
     reader(m_tree);
 }
 
-bool SettingsStore::Update(const std::function<bool(SettingTree&)>& change) {
+bool SettingsStore::Write(const std::string& path, SettingTree tree) {
+    const std::string text = FormatSettings(tree);
+    if (!Chaine(text.data(), static_cast<int>(text.size()))
+             .WriteToFile(tx::core::NativeToProgramPath(path)))
+        return false;
+    m_tree = std::move(tree);
+    m_loaded = Identify(path);
+    return true;
+}
+
+bool SettingsStore::Update(const Change& change) {
     std::lock_guard<std::mutex> guard(m_mutex);
     const std::string path = FilePath();
-    if (path.empty() || !MakeParentFolders(path))
+    if (path.empty())
+        return false;
+    if (IsBatching()) {
+        Refresh(path);
+        if (!change(m_tree))
+            return false;
+        m_batch.push_back(change);
+        return true;
+    }
+    if (!MakeParentFolders(path))
         return false;
     const ChangeLock lock(path);
     if (!lock.IsHeld())
@@ -113,13 +139,41 @@ bool SettingsStore::Update(const std::function<bool(SettingTree&)>& change) {
     SettingTree changed = m_tree;
     if (!change(changed))
         return false;
-    const std::string text = FormatSettings(changed);
-    if (!Chaine(text.data(), static_cast<int>(text.size()))
-             .WriteToFile(tx::core::NativeToProgramPath(path)))
-        return false;
-    m_tree = std::move(changed);
-    m_loaded = Identify(path);
-    return true;
+    return Write(path, std::move(changed));
+}
+
+void SettingsStore::BeginBatch() {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (m_batchDepth == 0)
+        m_batchThread = std::this_thread::get_id();
+    else if (m_batchThread != std::this_thread::get_id())
+        return; // another thread's batch: this thread's changes are written at once
+    ++m_batchDepth;
+}
+
+void SettingsStore::EndBatch() {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (!IsBatching() || --m_batchDepth > 0)
+        return;
+    WriteBatch();
+}
+
+void SettingsStore::WriteBatch() {
+    if (m_batch.empty())
+        return;
+    const std::string path = FilePath();
+    bool written = false;
+    if (!path.empty() && MakeParentFolders(path)) {
+        const ChangeLock lock(path);
+        if (lock.IsHeld()) {
+            // Another process may have changed the file since: the batch is made again on it.
+            Refresh(path);
+            written = Write(path, m_tree);
+        }
+    }
+    m_batch.clear();
+    if (!written)
+        m_loadedPath.clear(); // what is read next is what the file holds
 }
 
 } // namespace tx::os

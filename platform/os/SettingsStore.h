@@ -7,6 +7,10 @@
 // that lock, and the file is replaced whole (written beside it, then renamed): two processes
 // changing different values both keep their change, and a reader sees the old file or the new
 // one, never a part.
+//
+// A batch gathers the changes one thread makes while it is open: they are made on the content in
+// memory, read back at once, and the file is written once when the batch ends, with each change
+// made again on the content read again under the lock (see ERegBatch).
 #pragma once
 
 #include "platform/os/SettingsText.h"
@@ -16,6 +20,8 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace tx::os {
 
@@ -29,13 +35,26 @@ public:
 
     void Read(const std::function<void(const SettingTree&)>& reader);
     // change edits the tree and returns whether it changed something; the file is then
-    // written. False when nothing changed or the file could not be written.
-    bool Update(const std::function<bool(SettingTree&)>& change);
+    // written. False when nothing changed or the file could not be written. Inside a batch the
+    // file is written at its end, and change may be made again then on the content read again:
+    // it holds copies of what it needs, and making it twice gives what making it once gives.
+    using Change = std::function<bool(SettingTree&)>;
+    bool Update(const Change& change);
+
+    // Batches nest; the outermost end writes. Only the opening thread's changes wait for it.
+    void BeginBatch();
+    void EndBatch();
 
 private:
     explicit SettingsStore(std::string (*locate)()) : m_locate(locate) {}
-    // Parses the file again when it is not the one parsed last; under m_mutex.
+    // Parses the file again when it is not the one parsed last, and makes the batch's changes
+    // on what it read; under m_mutex.
     void Refresh(const std::string& path);
+    bool IsBatching() const;
+    // Replaces the file by tree, under the caller's lock; false when it could not be written.
+    bool Write(const std::string& path, SettingTree tree);
+    // The batch's changes, written once.
+    void WriteBatch();
 
     struct FileIdentity {
         bool exists = false;
@@ -51,6 +70,9 @@ private:
     std::string m_loadedPath;
     FileIdentity m_loaded;
     SettingTree m_tree;
+    std::thread::id m_batchThread;
+    int m_batchDepth = 0;
+    std::vector<Change> m_batch;
 };
 
 } // namespace tx::os

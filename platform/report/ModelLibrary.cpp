@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
 
 namespace tx::report {
 
@@ -18,6 +22,34 @@ ObjLib* theAppLibrary = nullptr;
 
 bool SameName(const Chaine& a, const Chaine& b) {
     return a.CompareNoCase(b) == 0;
+}
+
+// What the listing keeps of one model file: its entry without the path, or nothing for a file
+// that is no model. The same bytes give the same entry, so the models every dossier holds as
+// shipped are parsed once in the process, not at each dossier's first print.
+std::optional<ModelInfo> ListingOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad())
+        return std::nullopt;
+    static std::mutex mutex;
+    static std::unordered_map<std::string, std::optional<ModelInfo>> read;
+    const std::lock_guard<std::mutex> guard(mutex);
+    if (const auto known = read.find(bytes); known != read.end())
+        return known->second;
+    ModelError error;
+    std::optional<ModelInfo> info;
+    if (const std::unique_ptr<ReportModel> model = ReadModel(bytes, error)) {
+        info.emplace();
+        info->family = Cp1252(model->family);
+        info->name = Cp1252(model->name);
+        info->id = model->id != 0 ? model->id : ObjLib::DefaultId(model->family, model->name);
+        info->label = model->label;
+        info->preview = model->preview;
+    }
+    return read.emplace(std::move(bytes), std::move(info)).first->second;
 }
 
 } // namespace
@@ -46,19 +78,12 @@ void ObjLib::Refresh() {
             files.push_back(it->path());
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
-        ModelError error;
-        std::unique_ptr<ReportModel> model = ReadModelFile(file.string(), error);
-        if (!model)
+        std::optional<ModelInfo> info = ListingOf(file);
+        if (!info)
             continue; // a damaged model is told when it is used, not listed here
-        ModelInfo info;
-        info.family = Cp1252(model->family);
-        info.name = Cp1252(model->name);
-        info.path = Cp1252(file.string());
-        info.id = model->id != 0 ? model->id : DefaultId(model->family, model->name);
-        info.label = model->label;
-        info.preview = model->preview;
-        if (Find(info.family, info.name) == nullptr)
-            m_models.push_back(std::move(info));
+        info->path = Cp1252(file.string());
+        if (Find(info->family, info->name) == nullptr)
+            m_models.push_back(std::move(*info));
     }
     std::stable_sort(m_models.begin(), m_models.end(), [](const ModelInfo& a, const ModelInfo& b) {
         return a.family != b.family ? a.family < b.family : a.name.CompareNoCase(b.name) < 0;

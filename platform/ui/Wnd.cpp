@@ -2,6 +2,7 @@
 #include "platform/ui/Wnd.h"
 
 #include "core/Chaine.h"
+#include "platform/os/RegKey.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/StdControls.h"
 #include "platform/ui/WndBridge.h"
@@ -175,12 +176,16 @@ BOOL CWnd::DestroyWindow() {
     if (!w)
         return FALSE;
     QPointer<QWidget> guard(w);
-    // Children first hear of it too, as the window system tells every window of a tree.
-    SendMessage(WM_DESTROY);
-    if (guard) {
-        for (QWidget* child : w->findChildren<QWidget*>())
-            if (CWnd* c = FromHandlePermanent(child); c && !dynamic_cast<TempWnd*>(c))
-                c->SendMessage(WM_DESTROY);
+    {
+        // What the window and its children save as they go is written once.
+        const ERegBatch settings;
+        // Children first hear of it too, as the window system tells every window of a tree.
+        SendMessage(WM_DESTROY);
+        if (guard) {
+            for (QWidget* child : w->findChildren<QWidget*>())
+                if (CWnd* c = FromHandlePermanent(child); c && !dynamic_cast<TempWnd*>(c))
+                    c->SendMessage(WM_DESTROY);
+        }
     }
     if (!guard || m_widget != w)
         return TRUE;

@@ -129,6 +129,11 @@ uint32_t CTriVariableComboPrint::GetSortVariable() const {
 }
 
 void CTriVariableComboPrint::SetIndex(const SortKey& prefix) {
+    // The orders offered depend on the table and the prefix alone: a choice of the page that
+    // leaves the prefix as it is (the currency, the warehouses restored as they were) leaves
+    // the list and its choice as they are, without listing every order again.
+    if (prefix.IsSameAs(GetPrefix()) && m_prefixSegments == prefix.Count() && GetCurSel() >= 0)
+        return;
     m_prefixSegments = int16_t(prefix.Count());
     SetPrefix(prefix, false);
 }

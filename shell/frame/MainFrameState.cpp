@@ -82,6 +82,7 @@ void CMainFrame::SaveWindowPlacement() {
 void CMainFrame::SaveState() {
     if (m_stateSaving && !m_stateSaving())
         return;
+    const ERegBatch settings;
     const ERegKey bars(kRegAppUser, m_commandBarsKey);
     for (const Toolbar& bar : m_toolbars)
         ERegValue(bars, BarValue(bar.resource)).SetBool(!bar.bar->GetWidget()->isHidden());

@@ -2,6 +2,7 @@
 // key-state panes, off-screen.
 #include "shell/frame/MainFrame.h"
 #include "platform/os/RegKey.h"
+#include "platform/os/SettingsStore.h"
 #include "platform/ui/Icons.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/ToolBar.h"
@@ -18,7 +19,9 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -131,6 +134,33 @@ TEST_F(MainFrameTest, ClosingThePanelByItsOwnButtonIsRemembered) {
     // The menu command brings it back.
     m_frame->SendMessage(WM_COMMAND, ID_VIEW_TASKPANEL);
     EXPECT_TRUE(m_frame->IsTaskPanelShown());
+}
+
+// What the next start reads is in the settings file once the saving returns, as a process
+// started afterwards (or this one killed) finds it.
+TEST_F(MainFrameTest, TheSavedStateIsInTheFileWhenTheSavingReturns) {
+    m_frame->GetToolbar(4094)->ShowWindow(SW_HIDE);
+    m_frame->SetShowTaskPanel(false);
+    m_frame->SaveState();
+    std::stringstream text;
+    text << std::ifstream(tx::os::SettingsStore::User().FilePath(), std::ios::binary).rdbuf();
+    const tx::os::SettingTree onDisk = tx::os::ParseSettings(text.str());
+    const auto value = [&](const char* key, const char* name) -> const tx::os::SettingValue* {
+        const auto found =
+            onDisk.find(tx::os::FoldSettingName(ERegKey(kRegAppUser, key).GetPath().c_str()));
+        if (found != onDisk.end())
+            for (const tx::os::SettingValue& v : found->second.values)
+                if (v.name == name)
+                    return &v;
+        return nullptr;
+    };
+    const tx::os::SettingValue* navigation = value("ToolBars", "4094");
+    const tx::os::SettingValue* standard = value("ToolBars", "128");
+    const tx::os::SettingValue* panel = value("MainFrame", "ShowTaskPanel");
+    ASSERT_TRUE(navigation && standard && panel);
+    EXPECT_EQ(navigation->number, 0u);
+    EXPECT_EQ(standard->number, 1u);
+    EXPECT_EQ(panel->number, 0u);
 }
 
 TEST_F(MainFrameTest, WorkbookModeOffAndOnKeepsOneTabStrip) {

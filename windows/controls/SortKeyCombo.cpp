@@ -58,11 +58,15 @@ void CTriVariableCombo::AttachFile(const DRubricTable* table, uint16_t maxSegmen
     m_attached = true;
 }
 
+CTriVariableCombo::Signature CTriVariableCombo::SignatureOf(const SortKey& key) {
+    Signature signature;
+    for (const SortSegment& s : key.Segments())
+        signature.emplace_back(s.variable, s.element, s.length, s.descending, s.noCase);
+    return signature;
+}
+
 bool CTriVariableCombo::IsListed(const SortKey& key) const {
-    for (const auto& item : m_items)
-        if (item->IsSameAs(key))
-            return true;
-    return false;
+    return m_listed.count(SignatureOf(key)) != 0;
 }
 
 UINT CTriVariableCombo::IconFor(const SortKey& key) const {
@@ -77,6 +81,7 @@ void CTriVariableCombo::AddItem(const SortKey& key, const Chaine& label, UINT ic
     if (index < 0)
         return;
     m_items.push_back(std::make_unique<SortKey>(key));
+    m_listed.insert(SignatureOf(key));
     m_icons.push_back(icon);
     if (auto* combo = qobject_cast<QComboBox*>(GetWidget()))
         combo->setItemIcon(index, tx::ui::ImageResource(icon));
@@ -95,6 +100,7 @@ const SortKey* CTriVariableCombo::GetSelectedIndex() const {
 void CTriVariableCombo::Refill(const std::vector<SortSegment>* keep) {
     std::string text = GetWindowText();
     m_items.clear();
+    m_listed.clear();
     m_icons.clear();
     ResetContent();
     if (m_table != nullptr)

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <set>
+#include <tuple>
 #include <vector>
 
 class CTriVariableCombo : public CComboBox {
@@ -56,6 +57,10 @@ private:
         SortKey key;
         Chaine label;
     };
+    // A key's segments as IsSameAs compares them: the listed orders are looked up by it, as
+    // a table of hundreds of variables offers hundreds of orders.
+    using Signature = std::vector<std::tuple<const DVariable*, int, uint32_t, bool, bool>>;
+    static Signature SignatureOf(const SortKey& key);
     void Refill(const std::vector<SortSegment>* keep);
     // The prefix becomes `prefix`, or the declared key that is the same order.
     void UsePrefix(const SortKey& prefix);
@@ -77,6 +82,7 @@ private:
     std::set<uint32_t> m_excludedVariables;
     uint16_t m_maxSegmentLength = 65535;
     std::vector<std::unique_ptr<SortKey>> m_items;
+    std::set<Signature> m_listed;
     std::vector<UINT> m_icons;
     const DRubricTable* m_table = nullptr;
     bool m_attached = false;

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -272,6 +273,50 @@ TEST_F(RegKeyTest, ChangesOfOtherProcessesAreSeenAndKept) {
     EXPECT_EQ(ERegValue(key, "mine").Get(0), 1);
 }
 
+TEST_F(RegKeyTest, ABatchWritesItsChangesOnceAtItsEndOverOtherProcessesChanges) {
+    ERegKey key(kRegAppUser, "Grilles");
+    ASSERT_TRUE(ERegValue(key, "Column1").Set("1,100"));
+    ASSERT_TRUE(ERegValue(key, "Column2").Set("2,50"));
+    const std::string before = ReadText(UserFile());
+    {
+        const ERegBatch outer;
+        {
+            const ERegBatch inner;
+            EXPECT_TRUE(ERegValue(key, "column1").Set("1,120"));
+            EXPECT_TRUE(key.DeleteValue("Column2"));
+            EXPECT_TRUE(ERegValue(ERegKey(kRegAppUser, "MainFrame"), "FullMenu").SetBool(true));
+        }
+        EXPECT_TRUE(ERegValue(ERegKey(kRegAppMachine, "EXCHANGE"), "InPrefix").Set("in"));
+        // Read back at once, written by neither batch yet.
+        EXPECT_EQ(ERegValue(key, "Column1").Get(""), Chaine("1,120"));
+        EXPECT_FALSE(ERegValue(key, "Column2").Exists());
+        EXPECT_EQ(ReadText(UserFile()), before);
+        EXPECT_FALSE(std::filesystem::exists(MachineFile()));
+        // Another process changes the file meanwhile, replacing it whole as the store does.
+        std::ofstream(UserFile() + ".other") << before << "\n[Software\\Tarlenix\\Other]\n"
+                                             << "Theirs=dword:7\n";
+        std::filesystem::rename(UserFile() + ".other", UserFile());
+        EXPECT_EQ(ERegValue(ERegKey(kRegAppUser, "Other"), "Theirs").Get(0), 7);
+        EXPECT_EQ(ERegValue(key, "Column1").Get(""), Chaine("1,120"));
+    }
+    const tx::os::SettingTree tree = tx::os::ParseSettings(ReadText(UserFile()));
+    ASSERT_EQ(tree.at("SOFTWARE\\TARLENIX\\GRILLES").values.size(), 1u);
+    EXPECT_EQ(tree.at("SOFTWARE\\TARLENIX\\GRILLES").values[0].data, "1,120");
+    EXPECT_EQ(tree.at("SOFTWARE\\TARLENIX\\MAINFRAME").values[0].number, 1u);
+    EXPECT_EQ(tree.at("SOFTWARE\\TARLENIX\\OTHER").values[0].number, 7u);
+    EXPECT_EQ(tx::os::ParseSettings(ReadText(MachineFile()))
+                  .at("SOFTWARE\\TARLENIX\\EXCHANGE")
+                  .values[0]
+                  .data,
+              "in");
+}
+
+TEST_F(RegKeyTest, AnotherThreadsChangesAreWrittenAtOnceDuringABatch) {
+    const ERegBatch batch;
+    std::thread([] { ERegValue(ERegKey(kRegAppUser, "Thread"), "v").Set(1); }).join();
+    EXPECT_EQ(tx::os::ParseSettings(ReadText(UserFile())).count("SOFTWARE\\TARLENIX\\THREAD"), 1u);
+}
+
 TEST_F(RegKeyTest, UnwritableStoreChangesNothing) {
     std::filesystem::create_directories(m_folder + "/machine");
     std::ofstream(m_folder + "/machine/blocker") << "a file, not a folder";
@@ -280,6 +325,13 @@ TEST_F(RegKeyTest, UnwritableStoreChangesNothing) {
     EXPECT_FALSE(ERegValue(key, "Recalcul").SetBool(true));
     EXPECT_FALSE(ERegValue(key, "Recalcul").GetBool(false));
     EXPECT_FALSE(key.Create());
+    // A batch's changes are read back until its end finds the store unwritable.
+    {
+        const ERegBatch batch;
+        EXPECT_TRUE(ERegValue(key, "Recalcul").SetBool(true));
+        EXPECT_TRUE(ERegValue(key, "Recalcul").GetBool(false));
+    }
+    EXPECT_FALSE(ERegValue(key, "Recalcul").GetBool(false));
 }
 
 TEST_F(RegKeyTest, HandEditedFileIsReadLeniently) {

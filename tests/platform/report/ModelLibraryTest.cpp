@@ -54,4 +54,38 @@ TEST(ModelLibrary, InstallsOnceListsAndNamesModels) {
     fs::remove_all(folder);
 }
 
+// Models are listed by what their files hold now: a file changed since it was read, in this
+// folder or in another, is listed as it stands, and each under its own path.
+TEST(ModelLibrary, AModelIsListedAsItsFileNowStands) {
+    namespace fs = std::filesystem;
+    const fs::path first = fs::temp_directory_path() / "tx_model_listing_1";
+    const fs::path second = fs::temp_directory_path() / "tx_model_listing_2";
+    for (const fs::path& folder : {first, second}) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    const auto write = [](const fs::path& file, const char* text) { std::ofstream(file) << text; };
+    const auto names = [](const ObjLib& library) {
+        const auto listed = library.GetListeModele("Listes!Clients");
+        return listed ? *listed : std::vector<Chaine>();
+    };
+    const char* const one = "<report family='Listes!Clients' name='Un'/>";
+    write(first / "A.xml", one);
+    ObjLib library(Chaine(first.string().c_str()));
+    EXPECT_EQ(names(library), std::vector<Chaine>{"Un"});
+    write(first / "A.xml", "<report family='Listes!Clients' name='Deux'/>");
+    library.Refresh();
+    EXPECT_EQ(names(library), std::vector<Chaine>{"Deux"});
+    write(first / "A.xml", "<report");
+    library.Refresh();
+    EXPECT_EQ(names(library), std::vector<Chaine>());
+
+    write(second / "A.xml", one);
+    const ObjLib other(Chaine(second.string().c_str()));
+    EXPECT_EQ(names(other), std::vector<Chaine>{"Un"});
+    EXPECT_EQ(other.GetPath("Listes!Clients", "Un"), Chaine((second / "A.xml").string().c_str()));
+    for (const fs::path& folder : {first, second})
+        fs::remove_all(folder);
+}
+
 } // namespace
