@@ -100,6 +100,13 @@ void CCommandesGlobalesDlg::AddColumns() {
         m_grid.AddCol(column);
 }
 
+void CCommandesGlobalesDlg::ShowFlagsAsChecks() {
+    // A layout read back or changed in the properties knows no column flags.
+    for (const uint32_t column :
+         {uint32_t(kColPointee), uint32_t(kColPartielle), uint32_t(kColStock)})
+        m_grid.SetColFlags(column, EGrid::kColCheck);
+}
+
 void CCommandesGlobalesDlg::PeriodeDesCommandes() {
     CPiece piece;
     bool first = true;
@@ -150,6 +157,7 @@ BOOL CCommandesGlobalesDlg::OnInitDialog() {
     m_grid.SetReadOnly(true);
     if (!m_layout.Load(m_grid, PlacementName()))
         AddColumns();
+    ShowFlagsAsChecks();
     EGridSettings settings(PlacementName().c_str());
     settings.RestoreWindowPlacement(this, PlacementName().c_str());
     Refresh();
@@ -286,6 +294,8 @@ void CCommandesGlobalesDlg::Transfere(bool livraison) {
 
 void CCommandesGlobalesDlg::OnProprietes() {
     m_layout.ShowProperties(m_grid, this, {});
+    ShowFlagsAsChecks();
+    m_grid.Reset();
 }
 
 void CCommandesGlobalesDlg::ShowMenuCommandes(CPoint point) {

@@ -105,6 +105,8 @@ protected:
 
 private:
     void AddColumns();
+    // The order's work flags shown as check boxes.
+    void ShowFlagsAsChecks();
     // All the buttons, after the list was read.
     void EnableButtons();
     void Enable(UINT id, bool on);

@@ -12,6 +12,8 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CBrowseDlg, CDialog)
 
 BEGIN_MESSAGE_MAP(CBrowseDlg, CDialog)
@@ -35,15 +37,20 @@ CBrowseDlg::CBrowseDlg(GEditCombo* field, CWnd* parent)
     if (m_pTable == nullptr || m_pTable->GetRubric() == nullptr)
         return;
     const DRubricTable& rubric = *m_pTable->GetRubric();
-    if (const ListTableInfo* info = FindListTable(m_pTable->GetTableNumber())) {
-        TakeLayout(DefaultListLayout(info, rubric));
+    const ListTableInfo* info = FindListTable(m_pTable->GetTableNumber());
+    TakeLayout(DefaultListLayout(info, rubric));
+    if (info != nullptr)
         return;
-    }
-    // A table without a list of its own: the fields of the field's key.
-    m_listName = DefaultListLayout(nullptr, rubric).name;
+    // A table without a list of its own shows what names its records (a code and its label),
+    // the fields of the key the field searches by leading.
+    std::vector<uint32_t> columns;
     if (const DKey* key = rubric.GetKey(field->GetKey()))
         for (const DKeySegment& segment : key->GetSegments())
-            m_columns.push_back(segment.variable->GetAccelerator());
+            columns.push_back(segment.variable->GetAccelerator());
+    for (const uint32_t column : m_columns)
+        if (std::find(columns.begin(), columns.end(), column) == columns.end())
+            columns.push_back(column);
+    m_columns = std::move(columns);
 }
 
 CBrowseDlg::CBrowseDlg(UINT templateId, UINT searchId, std::unique_ptr<EDataTable> table,

@@ -380,6 +380,46 @@ TEST_F(DeliveriesTest, TheColumnsChosenInTheDisplayPropertiesAreKeptForTheNextTi
             });
 }
 
+TEST_F(DeliveriesTest, TheOrdersFlagsShowAsCheckBoxesThatOnlyTheWindowToggles) {
+    SetStock("VIS12", 10);
+    const sPieceKey order =
+        Make(kCommandeClient, "CC", 1, {2, 3, 2026}, "CLI0042", {{"VIS12", "Vis", 6, 10, 1}});
+    // The second opening reads back the layout the first one kept; closing clears the check.
+    for (int opening = 0; opening < 2; ++opening) {
+        tx::ui::ModalScript script;
+        script.ExpectDialog(CLivraisonGlobaleDlg::kTemplate, [&](CWnd& dialog) {
+            auto& global = dynamic_cast<CCommandesGlobalesDlg&>(dialog);
+            FromMarch(global);
+            auto* table = qobject_cast<QTableWidget*>(global.Grid().GetWidget());
+            const std::vector<uint32_t> columns = global.Grid().GetColumns();
+            const auto index = [&](uint32_t variable) {
+                const auto at = std::find(columns.begin(), columns.end(), variable);
+                EXPECT_NE(at, columns.end());
+                return int(at - columns.begin());
+            };
+            const auto cell = [&](uint32_t variable) { return table->item(0, index(variable)); };
+            using Global = CCommandesGlobalesDlg;
+            for (const auto& [variable, state] :
+                 {std::pair{uint32_t(Global::kColPointee), Qt::Unchecked},
+                  std::pair{uint32_t(Global::kColPartielle), Qt::Unchecked},
+                  std::pair{uint32_t(Global::kColStock), Qt::Checked}}) {
+                QTableWidgetItem* item = cell(variable);
+                EXPECT_EQ(item->text(), "");
+                EXPECT_EQ(item->checkState(), state) << variable;
+                EXPECT_FALSE(item->flags().testFlag(Qt::ItemIsUserCheckable)) << variable;
+            }
+            // A click on the checked column goes through the window's own toggling.
+            emit table->cellClicked(0, index(Global::kColPointee));
+            EXPECT_EQ(cell(Global::kColPointee)->checkState(), Qt::Checked);
+            EXPECT_EQ(global.SelectedCount(), 1);
+            return IDCANCEL;
+        });
+        Command(kLivraisonGlobale);
+        EXPECT_EQ(script.Verify(), "");
+    }
+    EXPECT_EQ(Flags(order)[0], 0);
+}
+
 TEST_F(DeliveriesTest, CheckedOrdersAreInvoicedWholeFromTheMenuAndMarkedWithTheKind) {
     SetStock("VIS12", 10);
     const sPieceKey first =

@@ -8,6 +8,8 @@
 #include "platform/engine/EDataTable.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/ModalRunner.h"
+#include "tables/parties/CRepresentant.h"
+#include "tables/payments/CModeRegl.h"
 #include "tests/lists/ListsFixture.h"
 #include "windows/controls/GEditCombo.h"
 #include "windows/controls/GammeTreeCtrl.h"
@@ -122,6 +124,39 @@ TEST_F(LookupTest, CodeFieldTakesThePickedCodeAndGetsItsFocusBack) {
     }
     EXPECT_STREQ(code.value, "C00034");
     edit.DestroyWindow();
+    host.DestroyWindow();
+    QApplication::processEvents();
+}
+
+TEST_F(LookupTest, AFieldsLookupOfATableWithoutAListShowsTheCodeAndLabel) {
+    CWnd host;
+    ASSERT_TRUE(host.Create(nullptr, "host", 0, CRect(0, 0, 200, 40), nullptr, 1));
+    CModeRegl methods;
+    CRepresentant representatives;
+    const struct {
+        EDataTable* table;
+        std::vector<std::string> first;
+    } cases[] = {{&methods, {"CodeModeRegl", "Libelle"}},
+                 {&representatives, {"CodeRepresentant", "Nom"}}};
+    for (const auto& c : cases) {
+        GEditCombo edit;
+        char value[11] = "";
+        ASSERT_TRUE(edit.Create(nullptr, "", WS_CHILD, CRect(0, 0, 80, 20), &host, 90));
+        ASSERT_TRUE(edit.Bind(kTypeZString, value, sizeof value));
+        edit.AttachTable(c.table, 0, 1);
+        CBrowseDlg dlg(&edit, &host);
+        Run(
+            dlg,
+            [&](CBrowseDlg& shown) {
+                const CGridData& data = *shown.Grid().GetGridData();
+                std::vector<std::string> names;
+                for (int column = 0; column < data.GetNumCols() && names.size() < 2; ++column)
+                    names.emplace_back(data.GetColumn(column)->GetVariable()->GetName().c_str());
+                EXPECT_EQ(names, c.first);
+            },
+            IDCANCEL);
+        edit.DestroyWindow();
+    }
     host.DestroyWindow();
     QApplication::processEvents();
 }

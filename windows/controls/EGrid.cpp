@@ -941,7 +941,10 @@ void EGrid::ShowRow(int row) {
             table->setItem(row, int(c), item);
         }
         if ((m_columns[c]->flags & kColCheck) != 0) {
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            // A read-only grid's check box only shows its value: a click on it is the
+            // handler's, never an edit of the cell.
+            item->setFlags(m_readOnly ? item->flags() & ~Qt::ItemIsUserCheckable
+                                      : item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(text.toInt() != 0 ? Qt::Checked : Qt::Unchecked);
             text.clear();
         }
