@@ -19,6 +19,21 @@ IMPLEMENT_DYNCREATE(COuvrirPiecesStockDoc, CDocument)
 
 namespace {
 constexpr UINT kSalesList = 4591, kPurchaseList = 4599, kStockList = 4608;
+
+// The list shown takes the keyboard in its grid, as the other lists do: Insert, Return and the
+// arrows go to its documents however it was asked for (the side panel's link keeps the keyboard
+// otherwise).
+CDocListView* FocusGrid(CDocListView* view) {
+    if (view != nullptr)
+        view->Grid().SetFocus();
+    return view;
+}
+
+CDocListView* ListView(CDocument* doc) {
+    return doc == nullptr || doc->GetViews().empty()
+               ? nullptr
+               : dynamic_cast<CDocListView*>(doc->GetViews().front());
+}
 } // namespace
 
 COuvrirPiecesMDIChildWnd::COuvrirPiecesMDIChildWnd()
@@ -32,17 +47,18 @@ COuvrirPiecesStockMDI::COuvrirPiecesStockMDI()
 
 CDocument* CDocListTemplate::OpenDocumentFile(const char* lpszPathName, BOOL bMakeVisible) {
     for (CDocument* open : GetDocuments()) {
-        auto* view = open->GetViews().empty()
-                         ? nullptr
-                         : dynamic_cast<CDocListView*>(open->GetViews().front());
+        CDocListView* view = ListView(open);
         if (view == nullptr)
             continue;
         if (auto* frame = dynamic_cast<CMDIChildWnd*>(view->GetParentFrame()))
             frame->MDIActivate();
         view->ShowKind(view->HostKind());
+        FocusGrid(view);
         return open;
     }
-    return CMultiDocTemplate::OpenDocumentFile(lpszPathName, bMakeVisible);
+    CDocument* doc = CMultiDocTemplate::OpenDocumentFile(lpszPathName, bMakeVisible);
+    FocusGrid(ListView(doc));
+    return doc;
 }
 
 CMultiDocTemplate* NewSalesListTemplate() {

@@ -42,6 +42,13 @@ bool Shown(CDocSearchPanel& panel, UINT id) {
     return box != nullptr && !box->GetWidget()->isHidden();
 }
 
+// Whether the list's grid has the keyboard of its window.
+bool HasKeyboard(CDocListView& list) {
+    QWidget* grid = list.Grid().GetWidget();
+    QWidget* focused = grid->window()->focusWidget();
+    return focused != nullptr && (focused == grid || grid->isAncestorOf(focused));
+}
+
 TEST_F(DocListsTest, TheListShowsAKindsDocumentsOfThePeriodAndOfAParty) {
     Make(kFacture, "FC", 1, {3, 2, 2026});
     Make(kFacture, "FC", 2, {10, 3, 2026});
@@ -52,6 +59,7 @@ TEST_F(DocListsTest, TheListShowsAKindsDocumentsOfThePeriodAndOfAParty) {
     EXPECT_EQ(list->GetKind(), kFacture);
     EXPECT_EQ(list->GetDocument()->GetTitle(), "Pi\xE8"
                                                "ces de vente");
+    EXPECT_TRUE(HasKeyboard(*list)) << "Insert or Return go to the documents at once";
     // The pane searches: no search box or order above the grid, whose tabs start at the top;
     // with no group kept from the last time, the pane opens on the number.
     EXPECT_TRUE(list->SearchBox().GetWidget()->isHidden());
@@ -77,8 +85,10 @@ TEST_F(DocListsTest, TheListShowsAKindsDocumentsOfThePeriodAndOfAParty) {
 
     // Asking for the list again brings this one forward on the kind asked for.
     const int windows = WindowCount();
+    list->Tabs().SetFocus();
     EXPECT_EQ(OpenList(kInvoices), list);
     EXPECT_EQ(WindowCount(), windows);
+    EXPECT_TRUE(HasKeyboard(*list));
     EXPECT_EQ(list->GetKind(), kFacture);
     EXPECT_EQ(Rows(*list), (Strings{"FC 2", "FC 3"}));
 }
