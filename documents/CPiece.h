@@ -399,6 +399,9 @@ protected:
     std::unique_ptr<CLigneComp> m_lignesComp;
 
 private:
+    // The running subtotal of a computation of the lines, made at the first one and kept for
+    // the next (a pass computes thousands of documents through one object).
+    std::unique_ptr<CLigne> m_sousTotal;
     // The unit cost of the item `articles` holds, in the document's currency (`taux`).
     double CoutArticle(CArticle& articles, double taux) const;
     // The unit cost a purchase-side line takes from its own prices (its net unit price); the

@@ -129,7 +129,9 @@ bool CPiece::CalcLignes(CPiece* target, IProgressDlg* progress, bool refresh, bo
     }
     if (target != nullptr && !CopieComposants(*target, keyFromTarget))
         return false;
-    CLigne sousTotal;
+    if (m_sousTotal == nullptr)
+        m_sousTotal = std::make_unique<CLigne>();
+    CLigne& sousTotal = *m_sousTotal;
     InitSousTotal(sousTotal);
     std::unique_ptr<CArticle> items = refresh ? std::make_unique<CArticle>() : nullptr;
     for (int32_t pos = m_lignes->GetFirst(); pos >= 0; pos = m_lignes->GetNext()) {

@@ -101,11 +101,14 @@ int32_t CPiece::CalcAndWrite(bool insert, bool chiffres, IProgressDlg* progress,
         } else {
             // The record as stored leaves its party's figures before the new one goes in; a
             // data recalculation has cleared them all before posting the documents again.
-            GDataTable stored(int(Piece::kTable));
-            stored.SetReadLinks(false);
-            const bool retire = !m_sideEffects || AppContext::Get().RecalculEnCours != 0 ||
-                                (stored.RePos(GetCurrent()) >= 0 &&
-                                 effects.RetireTiers(stored.GetBuffer(), chiffres));
+            const auto retireStocke = [&] {
+                GDataTable stored(int(Piece::kTable));
+                stored.SetReadLinks(false);
+                return stored.RePos(GetCurrent()) >= 0 &&
+                       effects.RetireTiers(stored.GetBuffer(), chiffres);
+            };
+            const bool retire =
+                !m_sideEffects || AppContext::Get().RecalculEnCours != 0 || retireStocke();
             pos = retire ? Update(-1) : -1;
         }
         ok = pos >= 0 && effects.ApresEcriture(*this, chiffres);

@@ -122,14 +122,18 @@ void MajStatut(tx::rec::Client c, const unsigned char* record, OutilsPostage& ou
     }
 }
 
-// The totals, last documents and statistics of a customer for an invoice or till receipt.
+// The totals, last documents and statistics (unless the pass makes them again afterwards) of a
+// customer for an invoice or till receipt.
 bool PosteVente(tx::rec::Client c, const unsigned char* record, const MontantsPiece& m, bool add,
-                tx::stats::CStatCli& stats) {
+                OutilsPostage& outils) {
     const Piece p(const_cast<unsigned char*>(record));
     const bool ticket = p.TypePiece() == kTicket;
-    if (stats.OpenStat(c, p.DatePiece(), true) &&
-        !stats.MajStat(p.DatePiece(), m.netHT, m.netTTC, m.marge, add))
-        return false;
+    if (outils.PosteStatsClients()) {
+        tx::stats::CStatCli& stats = outils.StatsClients();
+        if (stats.OpenStat(c, p.DatePiece(), true) &&
+            !stats.MajStat(p.DatePiece(), m.netHT, m.netTTC, m.marge, add))
+            return false;
+    }
     // What the invoiced total takes: the net alone for a till receipt during a recalculation,
     // else down payments and net unless the document is flagged.
     double facture = 0;
@@ -192,7 +196,7 @@ bool PosteClient(tx::rec::Client c, const unsigned char* record, bool add, bool 
     const MontantsPiece m = LitMontants(record, outils);
     bool ok = true;
     if (p.TypePiece() == kFacture || p.TypePiece() == kTicket)
-        ok = PosteVente(c, record, m, add, outils.StatsClients());
+        ok = PosteVente(c, record, m, add, outils);
     MajStatut(c, record, outils);
     if (payes && p.EcheancesFigees() == 0 && !Recalcul())
         c.SetTotalRegle(c.TotalRegle() + (add ? m.acomptes : -m.acomptes));

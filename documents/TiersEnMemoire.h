@@ -38,6 +38,10 @@ public:
     OutilsPostage& operator=(const OutilsPostage&) = delete;
 
     tx::stats::CStatCli& StatsClients();
+    // False when the pass's caller makes the customers' statistics again from the documents
+    // afterwards: what the postings would add there is not written.
+    bool PosteStatsClients() const { return m_posteStatsClients; }
+    void SetPosteStatsClients(bool poste) { m_posteStatsClients = poste; }
     tx::stats::CStatFrn& StatsFournisseurs();
     // A document to work a copy of a record out on.
     CPiece& Travail();
@@ -49,6 +53,7 @@ private:
     std::unique_ptr<tx::stats::CStatFrn> m_statsFournisseurs;
     std::unique_ptr<CPiece> m_travail;
     int m_modeStatuts = -1;
+    bool m_posteStatsClients = true;
 };
 
 class TiersEnMemoire {

@@ -15,6 +15,7 @@
 #include "documents/CLigne.h"
 #include "documents/CLigneComp.h"
 #include "documents/CPiece.h"
+#include "documents/TiersEnMemoire.h"
 #include "resources/StringIds.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"
@@ -123,12 +124,16 @@ private:
 // (read as stored, not worked out again).
 bool PosteClients(int8_t kind) {
     EDataTable pieces(tx::rec::Piece::kTable);
+    // Read for its code and family alone.
     CClient clients;
-    // Made once for the pass: each posting opens the records it writes.
+    tx::documents::PourCumuls(clients);
+    // Made once for the pass: each posting opens the records it writes, which are written once
+    // each at the end of the pass.
     tx::stats::CStatCli stats;
+    stats.DiffereEcritures();
     pieces.SetCurKey(0);
     pieces.SetKeyRange(0, &kind, 1, nullptr, 0);
-    return ForEachRecord(pieces, [&] {
+    const bool postees = ForEachRecord(pieces, [&] {
         const tx::rec::Piece p(pieces.GetBuffer());
         unsigned char key[11] = {};
         const std::string_view code = p.CodeTiers();
@@ -139,6 +144,7 @@ bool PosteClients(int8_t kind) {
                stats.MajStat(p.DatePiece(), p.NetCommercialHT(), p.NetTTCAvantPort(),
                              p.MargeApresRemises(), true);
     });
+    return postees && stats.EcritDifferees();
 }
 
 // The document of a line, read into `pieces`; false when it cannot be read.

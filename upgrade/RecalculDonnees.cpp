@@ -19,6 +19,7 @@
 #include "resources/StringIds.h"
 #include "tables/base/Transaction.h"
 #include "tables/company/SocieteOuverte.h"
+#include "tables/stats/StatEchRebuild.h"
 #include "upgrade/RecalculRun.h"
 #include "upgrade/StepSupport.h"
 #include "upgrade/UpgradeSteps.h"
@@ -115,8 +116,14 @@ bool RecalculRun::Execute() {
     if (!VerifieLiens())
         return false;
     Etape(13);
-    // The customers' and families' statistics, the dashboard and the due-date statistics from
-    // the documents just posted.
+    // The days' amounts still due, from the due dates as the run left them: each write of a
+    // due date only moved its day by the difference, so a day that was wrong (or missing)
+    // before stayed wrong. Then the customers' and families' statistics, the dashboard and the
+    // days' turnover from the documents just posted.
+    if (!tx::stats::RebuildStatEch(m_progress)) {
+        m_annule = m_progress != nullptr && m_progress->IsCancelled();
+        return false;
+    }
     return !m_statistiques || RebuildStatistiques(m_progress);
 }
 

@@ -245,7 +245,10 @@ bool RecalculRun::PostePieces() {
     CPiece pieces;
     pieces.SetStockPasse(&stock);
     // Each customer and supplier takes its documents' figures in memory and is written once.
+    // The customers' statistics are made again from the posted documents after the run (by its
+    // last step or by its caller): the pass leaves them alone.
     tx::documents::TiersEnMemoire tiers;
+    tiers.Outils().SetPosteStatsClients(false);
     for (const PieceRecalc& p : ordre) {
         if (pieces.RePos(p.pos) < 0)
             return false;

@@ -674,9 +674,11 @@ int32_t EDataTable::Insert() {
         return -1;
     // A record with long fields is written in two steps, which must stand or fall together;
     // an auto-increment value is chosen and written in one transaction, which keeps every
-    // other writer out from its start, so no other writer chooses it too.
+    // other writer out from its start, so no other writer chooses it too (a transaction
+    // already open does: the single insert needs none of its own).
     const std::vector<const DVariable*> autoFields = AutoIncrementsToFill();
-    bool wrap = !m_blobFields.empty() || !autoFields.empty() || HasCustomValues();
+    bool wrap = !m_blobFields.empty() || HasCustomValues() ||
+                (!autoFields.empty() && Session::Get().Depth() == 0);
     if (int begun = wrap ? Session::Get().Begin() : int(kOk); begun != kOk)
         return Fail(begun), -1;
     FillAutoIncrements(autoFields);

@@ -150,6 +150,18 @@ bool CStatCli::MajStat(const EDate& date, double netHT, double netTTC, double ma
     return m_echeances.Poste(netHT, netTTC, add) && ok;
 }
 
+void CStatCli::DiffereEcritures() {
+    CStatMontantsAnnee::DiffereEcritures();
+    m_tableauBord.DiffereEcritures();
+    m_familles.DiffereEcritures();
+}
+
+bool CStatCli::EcritDifferees() {
+    bool ok = CStatMontantsAnnee::EcritDifferees();
+    ok = m_tableauBord.EcritDifferees() && ok;
+    return m_familles.EcritDifferees() && ok;
+}
+
 void MajCAAnneePrecedente(tx::rec::Client client, const EDate& today) {
     using R = tx::rec::StatCli;
     CStatAnnee stats(R::kTable, LayoutStatCli());

@@ -74,6 +74,10 @@ public:
     int CalcStat(const tx::rec::Client& client, const EDate& debut, const EDate& fin) {
         return CalcStat(TexteChampZ(client.sCliCode()), debut, fin);
     }
+    // The customers', dashboard's and families' year records it posts into kept and written
+    // once each (the days' records are written at each posting).
+    void DiffereEcritures() override;
+    bool EcritDifferees() override;
 
 private:
     CStatMontantsAnnee m_tableauBord;

@@ -8,6 +8,7 @@
 #include "dictionary/rec/EventLog.h"
 #include "dictionary/rec/GEcheance.h"
 #include "dictionary/rec/StatArt.h"
+#include "dictionary/rec/StatEch.h"
 #include "dictionary/rec/TableauBord.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentEffects.h"
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -101,6 +103,12 @@ Figures DossierFigures() {
         figures[Chaine().Format("dashboard %d %d", int(d.TypeEnreg()), int(d.Annee())).c_str()] =
             Chaine().Format("HT %.2f TTC %.2f", ht, ttc).c_str();
     });
+    // What customers still owe by day, which the dashboard's overdue and coming amounts add up.
+    WalkRecalcTable(tx::rec::StatEch::kTable, [&](GDataTable& t, int32_t) {
+        const tx::rec::StatEch s(t.GetBuffer());
+        figures[Chaine().Format("day %u", s.DateEcheance().Order()).c_str()] =
+            Chaine().Format("due %.2f", s.ResteDu()).c_str();
+    });
     WalkRecalcTable(tx::rec::Piece::kTable, [&](GDataTable& t, int32_t) {
         const tx::rec::Piece p(t.GetBuffer());
         figures[Chaine()
@@ -148,6 +156,12 @@ void DamageFigures() {
     ASSERT_GE(items.GetFirst(), 0);
     tx::rec::Article(items.GetBuffer()).SetCodeTVA(0, 12);
     ASSERT_GE(items.Update(items.GetCurrent()), 0);
+    // A day's amount due that no due date gives, as a dossier that never kept them shows
+    // after its due dates were written again.
+    WalkRecalcTable(tx::rec::StatEch::kTable, [](GDataTable& t, int32_t pos) {
+        tx::rec::StatEch(t.GetBuffer()).SetResteDu(-10410398);
+        ASSERT_GE(t.Update(pos), 0);
+    });
 }
 
 // A due date of an invoice that does not exist.
@@ -284,6 +298,10 @@ TEST_F(RecalculDonneesTest, DamagedFiguresComeBackToWhatTheDocumentsPosted) {
     // Both posted into the dashboard: the customers' sales and the suppliers' purchases.
     for (const char* dashboard : {"dashboard 20 2026", "dashboard 9 2026"})
         ASSERT_NE(posted.at(dashboard).rfind("HT 0.00", 0), 0U) << posted.at(dashboard);
+    // The invoice's due date owes on its day.
+    ASSERT_TRUE(std::any_of(posted.begin(), posted.end(), [](const auto& figure) {
+        return figure.first.rfind("day ", 0) == 0 && figure.second != "due 0.00";
+    }));
 
     ModalScript script;
     EXPECT_EQ(RunConfirmed(script), "");
@@ -291,6 +309,11 @@ TEST_F(RecalculDonneesTest, DamagedFiguresComeBackToWhatTheDocumentsPosted) {
     const Figures recalculated = DossierFigures();
     for (const auto& [record, figures] : posted)
         EXPECT_EQ(recalculated.at(record), figures) << record;
+    // No day owes what no due date gives (the vanished invoice's due date taken off included).
+    for (const auto& [record, figures] : recalculated)
+        if (record.rfind("day ", 0) == 0) {
+            EXPECT_EQ(posted.count(record), 1U) << record << ": " << figures;
+        }
     EXPECT_EQ(RecordCount(tx::rec::StatArt::kTable), stats);
     EXPECT_EQ(RecordCount(tx::rec::GEcheance::kTable), dueDates);
     GDataTable items(tx::rec::Article::kTable);
