@@ -311,8 +311,8 @@ bool DossierApp::OpenTableFile(uint32_t number, int placement) {
     m_dicoVersion = m_dico != nullptr ? m_dico->GetVersion() : 0;
     auto file = std::make_unique<EDataTable>();
     const Chaine path = m_schema->GetPathFile(*table, placement, nullptr);
-    if (path.IsEmpty() || !file->Open(table, path, placement < 0 ? 0x1000 : 0, false,
-                                      AppContext::Get().GetDataFilesOwnerName().c_str())) {
+    if (path.IsEmpty() || !file->Open(table, path, placement < 0 ? EDataTable::kTemporaryOpen : 0,
+                                      false, AppContext::Get().GetDataFilesOwnerName().c_str())) {
         m_lastOpenStatus = path.IsEmpty() ? tx::engine::kBadName : file->IsError();
         m_lastOpenPath = path;
         return false;

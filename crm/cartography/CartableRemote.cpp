@@ -31,9 +31,13 @@ constexpr const char* kRaiseRequest = "";
 
 constexpr const char* kReadyAnswer = "WMU_KARVONQVX_READY";
 constexpr const char* kCloseAnswer = "WMU_KARVONQVX_CLOSE";
+// Not a message of the program's: sent by this program to its own window, which reads what
+// reaches it in turn, and answered there once every notice that came before it has been taken.
+constexpr const char* kNoticesTakenRequest = "TARLENIX_NOTICES_TAKEN";
 
 constexpr std::chrono::milliseconds kReadyWait{30000};
 constexpr int kAnswerWaitMs = 30000;
+constexpr int kNoticesTakenWaitMs = 2000;
 
 struct CartoRequest {
     std::string message;
@@ -92,6 +96,8 @@ void AnswerOnUiThread(const tx::os::PeerMessage& answer) {
 // "closing" notices at once (they only change the shared state, and a worker may be waiting for
 // the first), any other to the user-interface thread.
 std::optional<tx::os::PeerMessage> TakeNotice(const tx::os::PeerMessage& notice) {
+    if (notice.name == kNoticesTakenRequest)
+        return notice;
     if (notice.name == kReadyAnswer || notice.name == kCloseAnswer)
         CCartableRemote::OnAnswer(notice);
     else
@@ -101,15 +107,23 @@ std::optional<tx::os::PeerMessage> TakeNotice(const tx::os::PeerMessage& notice)
 
 // This program's window, where the cartography program sends its notices: published before the
 // program is first started, and again when the folder of windows moved.
-void PublishOwnWindow() {
+tx::os::PeerWindow PublishOwnWindow() {
     static std::unique_ptr<tx::os::PeerWindowPublication> own;
     static std::mutex publishing;
     std::lock_guard lock(publishing);
-    if (own && own->IsPublished() && own->Folder() == tx::os::PeerWindowsFolder())
-        return;
-    own.reset();
-    own = std::make_unique<tx::os::PeerWindowPublication>("tarlenix-" + std::to_string(::getpid()),
-                                                          "Tarlenix", TakeNotice);
+    if (!own || !own->IsPublished() || own->Folder() != tx::os::PeerWindowsFolder()) {
+        own.reset();
+        {
+            // What the program said to an earlier window no longer holds: a program found running
+            // is taken as ready, one started anew says so to this window.
+            std::lock_guard state(Remote().mutex);
+            Remote().ready = false;
+            Remote().window.reset();
+        }
+        own = std::make_unique<tx::os::PeerWindowPublication>(
+            "tarlenix-" + std::to_string(::getpid()), "Tarlenix", TakeNotice);
+    }
+    return own->Window();
 }
 
 void Raise() {
@@ -123,9 +137,12 @@ void Raise() {
 }
 
 void Deliver(const CartoRequest& request) {
-    PublishOwnWindow();
+    const tx::os::PeerWindow own = PublishOwnWindow();
     if (!LaunchWith(request.dossier))
         return;
+    // The program may have said it closes just before this request: what it said is taken
+    // before its readiness is trusted.
+    tx::os::SendPeerMessage(own, {kNoticesTakenRequest, "", ""}, kNoticesTakenWaitMs);
     {
         // A program just started says when it is ready; until then, or without its window, the
         // request is dropped.

@@ -221,7 +221,10 @@ bool EDataTable::OpenNumber(int tableNumber, const char* fileName, int placement
 }
 
 bool EDataTable::Open(const DRubric* rubric, const Chaine& path, int openMode, bool, const char*) {
-    return OpenFile(rubric, path, (openMode & 0xFF) == 254 ? OpenMode::ReadOnly : OpenMode::Create);
+    if ((openMode & 0xFF) == 254)
+        return OpenFile(rubric, path, OpenMode::ReadOnly);
+    return OpenFile(rubric, path,
+                    (openMode & kTemporaryOpen) != 0 ? OpenMode::Temporary : OpenMode::Create);
 }
 
 bool EDataTable::OpenFile(const DRubric* rubric, const Chaine& path, OpenMode mode) {

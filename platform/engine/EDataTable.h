@@ -166,8 +166,10 @@ public:
     ~EDataTable() override;
 
     // Opens a table described by `rubric` in the database file at `path`, creating both when
-    // missing. The owner name is accepted for the callers' sake: the database file's access
-    // rights protect it.
+    // missing; kTemporaryOpen (with any other bits) opens a private temporary table of this
+    // process, which nothing needs after a crash. The owner name is accepted for the callers'
+    // sake: the database file's access rights protect it.
+    static constexpr int kTemporaryOpen = 0x1000;
     virtual bool Open(const DRubric* rubric, const Chaine& path, int openMode, bool flag,
                       const char* ownerName);
     bool IsOpen() const { return m_table != nullptr; }
