@@ -24,8 +24,12 @@ if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     list(APPEND TARLENIX_WARNINGS -Wno-subobject-linkage)
 endif()
 
+# The sanitizer build: every program links the sanitizers' runtime; the code compiled with
+# TARLENIX_SANITIZER_CHECKS checks its own memory accesses and undefined behaviour. Frame
+# pointers everywhere keep every frame of a report, instrumented or not.
 if(TARLENIX_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    set(TARLENIX_SANITIZER_CHECKS -fsanitize=address,undefined -fno-sanitize-recover=all)
+    add_compile_options(${TARLENIX_SANITIZER_CHECKS} -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
