@@ -31,6 +31,12 @@ if(TARLENIX_SANITIZE)
     set(TARLENIX_SANITIZER_CHECKS -fsanitize=address,undefined -fno-sanitize-recover=all)
     add_compile_options(${TARLENIX_SANITIZER_CHECKS} -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    # A shared library calls its own copy of the header code it expands (inline functions and
+    # templates), never a program's copy of the same function: the test programs' copies are not
+    # instrumented (tests/CMakeLists.txt), the libraries' are.
+    if(TARLENIX_LIBRARY_KIND STREQUAL "SHARED")
+        string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,-Bsymbolic-functions")
+    endif()
 endif()
 
 # A unity batch holds thirty-two files: each doubling of a batch parses the headers half as often.
