@@ -24,9 +24,19 @@ if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     list(APPEND TARLENIX_WARNINGS -Wno-subobject-linkage)
 endif()
 
+# The sanitizer build: every program links the sanitizers' runtime; the code compiled with
+# TARLENIX_SANITIZER_CHECKS checks its own memory accesses and undefined behaviour. Frame
+# pointers everywhere keep every frame of a report, instrumented or not.
 if(TARLENIX_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    set(TARLENIX_SANITIZER_CHECKS -fsanitize=address,undefined -fno-sanitize-recover=all)
+    add_compile_options(${TARLENIX_SANITIZER_CHECKS} -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    # A shared library calls its own copy of the header code it expands (inline functions and
+    # templates), never a program's copy of the same function: the test programs' copies are not
+    # instrumented (tests/CMakeLists.txt), the libraries' are.
+    if(TARLENIX_LIBRARY_KIND STREQUAL "SHARED")
+        string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,-Bsymbolic-functions")
+    endif()
 endif()
 
 # A unity batch holds thirty-two files: each doubling of a batch parses the headers half as often.
