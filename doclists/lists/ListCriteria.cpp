@@ -4,7 +4,7 @@
 #include "documents/CPiece.h"
 #include "documents/DocumentStates.h"
 #include "tables/base/ArrondiMontant.h"
-#include "tables/company/CSociete.h"
+#include "tables/company/SocieteOuverte.h"
 
 #include <algorithm>
 
@@ -58,8 +58,10 @@ std::string SmallLettersOf(std::string_view text) {
 }
 
 bool InvoicesAwaitValidation() {
-    CSociete company;
-    return company.ReadSociete() >= 0 && company.Rec().ValidationFactures() != 0;
+    bool await = false;
+    AvecSociete(
+        [&](const tx::rec::Societe& company) { await = company.ValidationFactures() != 0; });
+    return await;
 }
 
 bool ListCriteria::IsActive() const {

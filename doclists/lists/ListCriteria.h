@@ -56,7 +56,8 @@ private:
 std::string CapitalsOf(std::string_view text);
 std::string SmallLettersOf(std::string_view text);
 
-// Whether the dossier keeps invoices provisional until they are validated (company option).
+// Whether the dossier keeps invoices provisional until they are validated (company option, as
+// the open dossier's company record has it).
 bool InvoicesAwaitValidation();
 
 } // namespace tx::doclists
