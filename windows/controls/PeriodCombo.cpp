@@ -126,8 +126,10 @@ Entry EComboDefaultDate::EntryAt(int index, int& month) const {
 }
 
 void EComboDefaultDate::ShowDates() {
+    // Each edit reads its date again, whatever it showed before: an edit opened on no date
+    // shows the period's first one.
     for (CDateEdit* edit : {m_startEdit, m_endEdit})
-        if (edit && edit->IsBound() && !edit->GetValue()->AsDate().IsEmpty())
+        if (edit && edit->IsBound())
             edit->ValueInString();
 }
 
