@@ -334,9 +334,7 @@ bool RunPrintDialog(CPrintDlg& dialog, std::unique_ptr<SPrintOption> job, const 
     job->EndCode = dialog.DoModal();
     if (!SetOutputForEndCode(*job, title))
         return false;
-    const Chaine runTitle = job->EndCode == kEndPreview
-                                ? tx::core::ResourceText(tx::res::ids::kApercuPrefix) + title
-                                : title;
+    const Chaine runTitle = RunTitle(job->EndCode, title);
     job.release()->Run(callback, runTitle, nullptr, sorted ? dialog.GetSortIndex() : nullptr);
     return true;
 }

@@ -244,13 +244,17 @@ void CTarlenAPView::SavePdf() {
     const tx::report::ReportPages* pages = Pages();
     if (pages == nullptr)
         return;
-    CFileDialog dialog(FALSE, "pdf", (GetDocument()->GetTitle() + ".pdf").c_str(),
-                       OFN_OVERWRITEPROMPT, "PDF (*.pdf)|*.pdf||", this);
+    const auto* doc = dynamic_cast<const CPrintDoc*>(GetDocument());
+    const Chaine name = doc ? doc->GetPrintName() : Chaine(GetDocument()->GetTitle().c_str());
+    Chaine file = name;
+    file.MakeValidFileName(true);
+    CFileDialog dialog(FALSE, "pdf", (file + ".pdf").c_str(), OFN_OVERWRITEPROMPT,
+                       "PDF (*.pdf)|*.pdf||", this);
     if (dialog.DoModal() != IDOK)
         return;
     std::string error;
     const std::string path = tx::core::Cp1252ToUtf8(dialog.GetPathName().c_str());
-    if (!pages->WritePdf(path, QText(Chaine(GetDocument()->GetTitle().c_str())), error)) {
+    if (!pages->WritePdf(path, QText(name), error)) {
         Chaine text;
         text.FormatRes(ids::kPdfNonEcrit, tx::core::Utf8ToCp1252Lossy(error).c_str());
         TaskMessageBox(this, text, kTaskOk, nullptr, TaskIcon::Error, 0);
@@ -277,8 +281,10 @@ CPrintDoc* OpenPreviewDocument(const Chaine& title) {
     if (thePrintTemplate == nullptr)
         return nullptr;
     auto* doc = dynamic_cast<CPrintDoc*>(thePrintTemplate->OpenDocumentFile(nullptr));
-    if (doc != nullptr)
+    if (doc != nullptr) {
         doc->SetTitle(title);
+        doc->SetPrintName(title);
+    }
     return doc;
 }
 

@@ -27,12 +27,17 @@ public:
     BOOL OnNewDocument() override { return CDocument::OnNewDocument(); }
     void SetTitle(const Chaine& title) override { CDocument::SetTitle(title.c_str()); }
     Chaine GetTitle() const override;
+    // The print's own name, without the preview's caption: the name its PDF file is offered
+    // under. The title while none was given.
+    void SetPrintName(const Chaine& name) { m_printName = name; }
+    Chaine GetPrintName() const { return m_printName.IsEmpty() ? GetTitle() : m_printName; }
     void ShowPages(std::shared_ptr<const tx::report::ReportPages> pages) override;
     void CloseIfEmpty() override;
     const std::shared_ptr<const tx::report::ReportPages>& GetPages() const { return m_pages; }
 
 private:
     std::shared_ptr<const tx::report::ReportPages> m_pages;
+    Chaine m_printName;
 };
 
 class CTarlenAPView : public CView {
@@ -87,7 +92,8 @@ private:
 namespace tx::print {
 // The template of the preview windows; the application registers it as its print template.
 CDocTemplate* NewPrintDocTemplate();
-// A new preview document of the registered template, in its window, titled `title`.
+// A new preview document of the registered template, in its window, titled `title`, the print's
+// own name (the caption that the report then gives it may add "Aperçu ").
 CPrintDoc* OpenPreviewDocument(const Chaine& title);
 
 // The accounting transfer the user previewed, which the preview of its journal offers to run:

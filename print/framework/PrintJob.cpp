@@ -176,6 +176,11 @@ bool SetOutputForEndCode(SPrintOption& job, const Chaine& title) {
     }
 }
 
+Chaine RunTitle(int endCode, const Chaine& title) {
+    return endCode == kEndPreview ? tx::core::ResourceText(tx::res::ids::kApercuPrefix) + title
+                                  : title;
+}
+
 int PlayTableRecords(tx::report::TReport& report, EDataTable& table, const SPrintOption& job,
                      bool endAtUnreadable) {
     return ForEachTableRecord(table, job, endAtUnreadable, [&report] { return report.Play(0); });

@@ -109,6 +109,10 @@ private:
 // `title`, the export, the printer, or a new preview document titled `title`. False for any
 // other end code (the dialog was cancelled): nothing is to print.
 bool SetOutputForEndCode(SPrintOption& job, const Chaine& title);
+// The title a job of end code `endCode` runs under: for a preview, its window's caption
+// ("Aperçu " and `title`, the print's own name); otherwise the print's own name, which the
+// printed document and the PDF file carry.
+Chaine RunTitle(int endCode, const Chaine& title);
 
 // Binds `record` (laid out as the structure named after the job's report) under the report
 // name, then the dossier information; a null record binds the information alone.

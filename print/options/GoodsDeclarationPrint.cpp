@@ -269,8 +269,7 @@ bool PrintAllDEB() {
     tx::report::CompositeDoc* composite = StartRunOutput(batch->ReportName, *batch);
     if (composite == nullptr)
         return false;
-    const Chaine runTitle =
-        batch->EndCode == kEndPreview ? ResourceText(ids::kApercuPrefix) + title : title;
+    const Chaine runTitle = RunTitle(batch->EndCode, title);
     batch.release()->Run(&ReportPrepareAllDEB, runTitle, composite);
     return true;
 }

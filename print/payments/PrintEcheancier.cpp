@@ -226,8 +226,8 @@ bool PrintEcheancier(uint8_t side, const std::vector<int32_t>& tiers) {
     if (!SetOutputForEndCode(*job, title))
         return false;
     const EIxIndex* index = dialog.GetSortIndex();
-    job.release()->Run(&PlayEcheancier, tx::core::ResourceText(ids::kApercuPrefix) + title, nullptr,
-                       index);
+    const Chaine runTitle = RunTitle(job->EndCode, title);
+    job.release()->Run(&PlayEcheancier, runTitle, nullptr, index);
     return true;
 }
 

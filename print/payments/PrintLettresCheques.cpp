@@ -291,8 +291,8 @@ bool PrintLettresCheques() {
     const Chaine title = tx::core::ResourceText(ids::kImpressionLettresCheques);
     CPrintLettreChequeDlg dialog(job.get());
     job->EndCode = dialog.DoModal();
-    return RunLetterBatch(std::move(job), title, tx::core::ResourceText(ids::kApercuPrefix) + title,
-                          dialog.GetSortIndex());
+    const Chaine runTitle = RunTitle(job->EndCode, title);
+    return RunLetterBatch(std::move(job), title, runTitle, dialog.GetSortIndex());
 }
 
 bool PrintLettresChequesRemise(const sBordereauRemise& fenetre) {

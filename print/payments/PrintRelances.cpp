@@ -345,8 +345,8 @@ bool LanceRelances(std::unique_ptr<SPreparePrintRelances> job, CDlgPrintRelances
         return false;
     ecritures.date = job->Options().DateReference();
     tx::report::CompositeDoc* composite = StartRunOutput(title, *job);
-    job.release()->Run(&PlayPrepareRelances, tx::core::ResourceText(ids::kApercuPrefix) + title,
-                       composite, dialog.GetSortIndex());
+    const Chaine runTitle = RunTitle(job->EndCode, title);
+    job.release()->Run(&PlayPrepareRelances, runTitle, composite, dialog.GetSortIndex());
     // The letters went out when the run's job closed their output: their writes follow.
     EcrireRelances(ecritures);
     return true;

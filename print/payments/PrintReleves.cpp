@@ -303,8 +303,8 @@ bool PrintRelevesFactures() {
         StartRunOutput(tx::core::ResourceText(ids::kRelevesPeriodiques), *job);
     if (composite == nullptr)
         return false;
-    job.release()->Run(&PlayRelevesPeriodiques, tx::core::ResourceText(ids::kApercuPrefix) + title,
-                       composite, dialog.GetSortIndex());
+    const Chaine runTitle = RunTitle(job->EndCode, title);
+    job.release()->Run(&PlayRelevesPeriodiques, runTitle, composite, dialog.GetSortIndex());
     return true;
 }
 

@@ -237,8 +237,8 @@ template <class Job, class Dialog> bool PrintSheet(UINT titleId) {
     job->EndCode = dialog.DoModal();
     if (!SetOutputForEndCode(*job, title))
         return false;
-    job.release()->Run(&PlayRemises, tx::core::ResourceText(ids::kApercuPrefix) + title, nullptr,
-                       dialog.GetSortIndex());
+    const Chaine runTitle = RunTitle(job->EndCode, title);
+    job.release()->Run(&PlayRemises, runTitle, nullptr, dialog.GetSortIndex());
     return true;
 }
 

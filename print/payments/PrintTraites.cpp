@@ -150,8 +150,8 @@ bool PrintTraites() {
     if (!SetOutputForEndCode(*job, title))
         return false;
     const EIxIndex* index = dialog.GetSortIndex();
-    job.release()->Run(&PlayTraites, tx::core::ResourceText(ids::kApercuPrefix) + title, nullptr,
-                       index);
+    const Chaine runTitle = RunTitle(job->EndCode, title);
+    job.release()->Run(&PlayTraites, runTitle, nullptr, index);
     return true;
 }
 

@@ -98,8 +98,8 @@ bool PrintDisponibilite() {
     job->EndCode = dialog.DoModal();
     if (!SetOutputForEndCode(*job, title))
         return false;
-    job.release()->Run(&ReportDispoStock, tx::core::ResourceText(ids::kApercuPrefix) + title,
-                       nullptr, dialog.GetSortIndex());
+    const Chaine runTitle = RunTitle(job->EndCode, title);
+    job.release()->Run(&ReportDispoStock, runTitle, nullptr, dialog.GetSortIndex());
     return true;
 }
 

@@ -315,8 +315,8 @@ template <class Dialog> bool RunPortfolio(PortfolioKind kind, uint32_t name) {
     job->EndCode = dialog.DoModal();
     if (!SetOutputForEndCode(*job, title))
         return false;
-    job.release()->Run(&PlayPortefeuille, tx::core::ResourceText(ids::kApercuPrefix) + title,
-                       nullptr, dialog.GetSortIndex());
+    const Chaine runTitle = RunTitle(job->EndCode, title);
+    job.release()->Run(&PlayPortefeuille, runTitle, nullptr, dialog.GetSortIndex());
     return true;
 }
 

@@ -243,8 +243,7 @@ bool PrintStatCollections() {
     job->EndCode = dialog.DoModal();
     if (!SetOutputForEndCode(*job, title))
         return false;
-    const Chaine runTitle =
-        job->EndCode == kEndPreview ? tx::core::ResourceText(ids::kApercuPrefix) + title : title;
+    const Chaine runTitle = RunTitle(job->EndCode, title);
     job.release()->Run(&StatCollectionsReport, runTitle, nullptr, dialog.GetSortIndex());
     return true;
 }

@@ -158,8 +158,7 @@ bool RunStatPrint(std::unique_ptr<SPrintStat> job, CDlgPrintStat& dialog, const 
     if (!SetOutputForEndCode(*job, text))
         return false;
     const bool rank = job->Ranking != StatRanking::None;
-    const Chaine runTitle =
-        job->EndCode == kEndPreview ? tx::core::ResourceText(ids::kApercuPrefix) + text : text;
+    const Chaine runTitle = RunTitle(job->EndCode, text);
     // A ranking reads its codes by their figure: no order of the table to build.
     job.release()->Run(rank ? ranked : plain, runTitle, nullptr,
                        rank ? nullptr : dialog.GetSortIndex());

@@ -1,17 +1,21 @@
 // The demonstration data set.
 #include "shell/app/DemoDossier.h"
 
+#include "core/BankIdentifiers.h"
 #include "platform/os/XdgFolders.h"
 #include "tables/base/Transaction.h"
 #include "tables/company/CInfos.h"
+#include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CFamille.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
+#include "tables/payments/CBanque.h"
 #include "tables/reference/CDepot.h"
 #include "tables/reference/ModelData.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace tx::shell {
 
@@ -137,6 +141,36 @@ bool WriteSuppliers() {
                       });
 }
 
+// The firm's bank account, so that its receipts can be remitted and its suppliers paid: a French
+// IBAN and BIC, the bank's journal and account, and the identifiers its transfer and direct
+// debit files carry.
+bool WriteBank() {
+    CSociete company;
+    const int16_t country = company.GetFirst() >= 0 ? company.Rec().PaysDefaut() : 0;
+    CBanque banks;
+    banks.InitBuffer();
+    tx::rec::Banque bank = banks.Rec();
+    bank.SetCodeBanque("CDR");
+    bank.SetNomBanque("Cr\xE9"
+                      "dit du Rh\xF4"
+                      "ne");
+    bank.SetAdresseBanque("20 quai Saint-Antoine");
+    bank.SetCodePostalBanque("69002");
+    bank.SetVille("Lyon");
+    bank.SetPays(country);
+    bank.SetCodeJournal("BQ");
+    bank.SetCompteComptable("512000");
+    bank.SetNumEmetteur("654321");
+    bank.SetICS("FR19ZZZ654321");
+    EIBAN iban;
+    iban.SetIBAN("FR76 1680 7000 8212 3456 7890 179");
+    std::memcpy(bank.Data() + tx::rec::Banque::kIBANPaysOffset, &iban, sizeof iban);
+    EBIC bic;
+    bic.SetBIC("CDRHFRPPLYO");
+    std::memcpy(bank.BICBanque(), &bic, sizeof bic);
+    return banks.Insert() >= 0;
+}
+
 // The demonstration firm's identity, so that its documents carry what a French firm's must.
 bool WriteIdentity() {
     sInfos identity = LitIdentiteDossier();
@@ -170,7 +204,8 @@ bool FillDemoDossier() {
     // The reference tables every new dossier takes (the dossier currency's rate among them), then
     // the demonstration's own records.
     const bool written = tx::tables::FillNewDossier() && WriteWarehouse() && WriteFamilies() &&
-                         WriteItems() && WriteCustomers() && WriteSuppliers() && WriteIdentity();
+                         WriteItems() && WriteCustomers() && WriteSuppliers() && WriteBank() &&
+                         WriteIdentity();
     return transaction.Finish(written);
 }
 

@@ -1,13 +1,16 @@
 // The dossier backup and restore on the application.
 #include "shell/app/InstallBackup.h"
 
+#include "core/NativePath.h"
 #include "core/ResourceText.h"
 #include "dossier/CTarlenDoc.h"
+#include "platform/os/RegKey.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/TaskDialog.h"
 #include "platform/ui/WaitCursor.h"
 #include "resources/StringIds.h"
 #include "shell/app/BackupProposal.h"
+#include "shell/app/DemoDossier.h"
 #include "shell/app/DlgSauvegarderDossier.h"
 #include "shell/app/TarlenApp.h"
 
@@ -34,16 +37,41 @@ std::string ProposedArchiveName(const Chaine& dossierFile) {
     return (dossier.parent_path() / (dossier.stem().string() + "-" + stamp + ".zip")).string();
 }
 
-// The path the user chooses in the file dialog, empty when cancelled.
-Chaine ChooseArchive(bool open, uint32_t title, const std::string& proposed) {
+// The folder of the last archive written or restored on this workstation.
+ERegValue ArchivesFolder() {
+    return ERegValue(ERegKey(kRegAppUser, "R\xE9pertoire"), "Sauvegardes");
+}
+
+bool IsFolder(const Chaine& folder) {
+    std::error_code error;
+    return !folder.IsEmpty() && std::filesystem::is_directory(tx::core::NativePath(folder), error);
+}
+
+// Where a restore looks for its archive first: where the last archive was written or restored
+// from, else beside the open dossier (where a backup is proposed), else the dossiers' folder.
+Chaine RestoreFolder(const Chaine& openPath) {
+    if (const Chaine kept(ArchivesFolder().Get("").c_str()); IsFolder(kept))
+        return kept;
+    if (const Chaine beside = openPath.GetDirectoryPart(); IsFolder(beside))
+        return beside;
+    return tx::core::NativeToProgramPath(DossiersFolder());
+}
+
+// The path the user chooses in the file dialog, empty when cancelled; its folder is kept for
+// the next restore.
+Chaine ChooseArchive(bool open, uint32_t title, const std::string& proposed,
+                     const Chaine& folder = Chaine()) {
     CFileDialog dialog(open ? TRUE : FALSE, "zip", proposed.empty() ? nullptr : proposed.c_str(),
                        open ? OFN_HIDEREADONLY | OFN_FILEMUSTEXIST
                             : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                        ResourceText(ids::kBackupArchiveFilter).c_str());
     dialog.m_title = ResourceText(title).c_str();
+    dialog.m_initialDir = folder.c_str();
     if (dialog.DoModal() != IDOK)
         return Chaine();
-    return Chaine(dialog.GetPathName().c_str());
+    const Chaine chosen(dialog.GetPathName().c_str());
+    ArchivesFolder().Set(chosen.GetDirectoryPart());
+    return chosen;
 }
 
 class ProgramDossierBackup final : public DossierBackup {
@@ -84,7 +112,8 @@ public:
     }
 
     std::unique_ptr<tx::dossier::DossierRestore> PrepareRestore(const Chaine& openPath) override {
-        const Chaine archive = ChooseArchive(true, ids::kRestoreArchiveTitle, std::string());
+        const Chaine archive =
+            ChooseArchive(true, ids::kRestoreArchiveTitle, std::string(), RestoreFolder(openPath));
         if (archive.IsEmpty())
             return nullptr;
         auto restore = std::make_unique<tx::dossier::DossierRestore>();

@@ -4,6 +4,7 @@
 // dossier stays as it was; a restore that cannot be put in place, or whose dossier does not
 // open, gives the replaced dossier back, and so does one whose process ends at any step of its
 // swap. A backup and a restore done are noted in the usage log.
+#include "core/NativePath.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Connexions.h"
 #include "dictionary/rec/HistUser.h"
@@ -163,6 +164,33 @@ TEST_F(BackupRestoreTest, WithoutADossierABackupIsRestoredBesideItsArchive) {
     for (uint32_t table : ChangedTables(DigestsOf(Database()), before))
         EXPECT_TRUE(table == tx::rec::Connexions::kTable || table == tx::rec::HistUser::kTable)
             << table;
+}
+
+// The restore's dialog opens where the archives are: beside the dossier, where a backup is
+// proposed, until an archive is written or restored elsewhere; then in that archive's folder
+// while it exists.
+TEST_F(BackupRestoreTest, TheRestoreLooksForItsArchiveWhereTheLastOneWas) {
+    const fs::path elsewhere = m_folder / "Archives";
+    const fs::path archive = elsewhere / "backup.zip";
+    fs::create_directories(elsewhere);
+    const fs::path beside = fs::path(Dossier()).parent_path();
+    auto folderOffered = [&] {
+        std::string folder = "(no dialog)";
+        ModalScript script;
+        script.ExpectDialog(CFileDialog::kTemplateId, [&folder](CWnd& dialog) {
+            folder = static_cast<CFileDialog&>(dialog).m_initialDir;
+            return IDCANCEL;
+        });
+        Run(6198);
+        EXPECT_EQ(script.Verify(), "");
+        return fs::path(tx::core::NativePath(Chaine(folder.c_str()))).lexically_normal();
+    };
+    auto normal = [](const fs::path& folder) { return (folder / "").lexically_normal(); };
+    EXPECT_EQ(normal(folderOffered()), normal(beside)) << "before any archive";
+    ASSERT_EQ(Backup(archive), "");
+    EXPECT_EQ(normal(folderOffered()), normal(elsewhere)) << "after a backup elsewhere";
+    fs::remove_all(elsewhere);
+    EXPECT_EQ(normal(folderOffered()), normal(beside)) << "once that folder is gone";
 }
 
 TEST_F(BackupRestoreTest, ACutOrAlteredArchiveIsRefusedAndTheDossierStays) {

@@ -1,11 +1,15 @@
 // The demonstration dossier is ready to sell, as a user's new dossier is: the reference tables
-// the program ships, and customers whose addresses are where cards and documents read them.
+// the program ships, customers whose addresses are where cards and documents read them, and the
+// firm's bank account.
+#include "core/BankIdentifiers.h"
 #include "tables/base/AppTables.h"
 #include "tables/parties/CAdresses.h"
 #include "tables/parties/CClient.h"
+#include "tables/payments/CBanque.h"
 #include "tests/shell/DemoAppTest.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -51,6 +55,26 @@ TEST_F(DemoDossierTest, TheDossiersCurrencyIsOfferedAtEachStart) {
     m_app = std::make_unique<tx::test::ShellTestApp>(std::vector<std::string>{});
     ASSERT_TRUE(m_app->InitInstance());
     EXPECT_DOUBLE_EQ(euroRate(), 1.0) << "started again";
+}
+
+// The firm has a bank account that remittances and disbursements go through and whose files
+// the banks take: a French IBAN whose check holds (its account parts read from it), a BIC, the
+// bank's journal and account.
+TEST_F(DemoDossierTest, TheFirmHasABankAccountToRemitAndPayThrough) {
+    CBanque banks;
+    ASSERT_GE(banks.GetFirst(), 0);
+    const tx::rec::Banque bank = banks.Rec();
+    EIBAN iban;
+    std::memcpy(&iban, bank.Data() + tx::rec::Banque::kIBANPaysOffset, sizeof iban);
+    EXPECT_TRUE(iban.IsValid());
+    EXPECT_TRUE(banks.IsIBANFrancais());
+    EXPECT_EQ(bank.CodeBanqueRib(), "16807");
+    EXPECT_EQ(bank.CleRib(), "79");
+    EXPECT_EQ(bank.TexteBIC(), "CDRHFRPPLYO");
+    EXPECT_EQ(bank.CodeJournal(), "BQ");
+    EXPECT_EQ(bank.CompteComptable(), "512000");
+    EXPECT_EQ(bank.Pays(), kFrance);
+    EXPECT_LT(banks.GetNext(), 0) << "one bank";
 }
 
 } // namespace

@@ -186,6 +186,40 @@ TEST_F(PeriodComboTest, ADateTypedInALinkedEditChoosesTheCustomOrInventoryEntry)
     }
 }
 
+// The linked edits show the dates of each period chosen, also when they opened on no date.
+TEST_F(PeriodComboTest, TheLinkedEditsShowThePeriodsDates) {
+    sDate today;
+    today.Today();
+    const DateFmt shown(Chaine("dd/MM/yyyy"));
+    auto text = [&](const sDate& date) { return std::string(date.Format(shown).c_str()); };
+    const struct {
+        const char* entry;
+        std::string start, end;
+    } cases[] = {
+        {"Ann\xE9"
+         "e en cours",
+         text(sDate(1, 1, today.year)), text(sDate(31, 12, today.year))},
+        {"Aujourd'hui", text(today), text(today)},
+    };
+    for (const auto& c : cases) {
+        start = end = sDate();
+        CDateEdit startEdit, endEdit;
+        ASSERT_TRUE(startEdit.Create(nullptr, "", WS_CHILD, CRect(0, 30, 100, 50), main, 82));
+        ASSERT_TRUE(endEdit.Create(nullptr, "", WS_CHILD, CRect(0, 60, 100, 80), main, 83));
+        ASSERT_TRUE(startEdit.BindDate(&start));
+        ASSERT_TRUE(endEdit.BindDate(&end));
+        EComboDefaultDate combo;
+        ASSERT_TRUE(combo.Create(nullptr, "", WS_CHILD, CRect(0, 0, 150, 20), main, 80));
+        combo.m_notifyAtInit = false;
+        combo.Init(&startEdit, &endEdit, &start, &end, nullptr, false, sDate(), 1);
+        ASSERT_EQ(startEdit.GetWindowText(), "");
+        combo.SetCurSel(combo.FindStringExact(-1, c.entry));
+        ASSERT_TRUE(combo.ApplyPeriod());
+        EXPECT_EQ(startEdit.GetWindowText(), c.start) << c.entry;
+        EXPECT_EQ(endEdit.GetWindowText(), c.end) << c.entry;
+    }
+}
+
 TEST_F(PeriodComboTest, MonthComboHasTheShortListAndFirstDays) {
     EComboDefaultMonth month;
     Make(month, nullptr);

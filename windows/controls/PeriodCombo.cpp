@@ -13,7 +13,6 @@
 
 #include <QComboBox>
 #include <cstring>
-#include <utility>
 
 using tx::core::ResourceText;
 using tx::period::Entry;
@@ -127,10 +126,10 @@ Entry EComboDefaultDate::EntryAt(int index, int& month) const {
 }
 
 void EComboDefaultDate::ShowDates() {
-    // The dates the period gave, not what the edits showed before: a period chosen over an
-    // empty date shows it.
-    for (auto [edit, date] : {std::pair{m_startEdit, m_start}, {m_endEdit, m_end}})
-        if (edit && edit->IsBound() && date && !date->IsEmpty())
+    // Each edit reads its date again, whatever it showed before: an edit opened on no date
+    // shows the period's first one.
+    for (CDateEdit* edit : {m_startEdit, m_endEdit})
+        if (edit && edit->IsBound())
             edit->ValueInString();
 }
 

@@ -58,8 +58,7 @@ bool PrintListePieces(const JournalSide& side, int8_t firstKind, uint32_t titleI
     if (!SetOutputForEndCode(*job, title))
         return false;
     const EIxIndex* index = dialog.GetSortIndex();
-    const Chaine runTitle =
-        job->EndCode == kEndPreview ? tx::core::ResourceText(ids::kApercuPrefix) + title : title;
+    const Chaine runTitle = RunTitle(job->EndCode, title);
     job.release()->Run(&PrintJournalCallback, runTitle, nullptr, index);
     return true;
 }

@@ -62,8 +62,7 @@ bool PrintHistoFraisPort(bool purchases, bool deliveries) {
     job->EndCode = dialog.DoModal();
     if (!SetOutputForEndCode(*job, title))
         return false;
-    const Chaine runTitle =
-        job->EndCode == kEndPreview ? tx::core::ResourceText(ids::kApercuPrefix) + title : title;
+    const Chaine runTitle = RunTitle(job->EndCode, title);
     job.release()->Run(&ReportHistoFraisPort, runTitle, nullptr, dialog.GetSortIndex());
     return true;
 }

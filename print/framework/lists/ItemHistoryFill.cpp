@@ -181,8 +181,7 @@ bool PrintItemHistory(const ItemHistorySide& side, bool otherKind) {
     job->EndCode = dialog.DoModal();
     if (!SetOutputForEndCode(*job, title) || !job->Builder->Create() || !FillItemHistory(*job))
         return false;
-    const Chaine runTitle =
-        job->EndCode == kEndPreview ? tx::core::ResourceText(ids::kApercuPrefix) + title : title;
+    const Chaine runTitle = RunTitle(job->EndCode, title);
     job.release()->Run(&ReportHistoArticle, runTitle, nullptr);
     return true;
 }

@@ -43,8 +43,7 @@ bool PrintPartyHistory(const PartyHistorySide& side, bool otherKind) {
     job->EndCode = dialog.DoModal();
     if (!SetOutputForEndCode(*job, title))
         return false;
-    const Chaine runTitle =
-        job->EndCode == kEndPreview ? tx::core::ResourceText(ids::kApercuPrefix) + title : title;
+    const Chaine runTitle = RunTitle(job->EndCode, title);
     job.release()->Run(&ReportHistoTiers, runTitle, nullptr, dialog.GetSortIndex());
     return true;
 }

@@ -3,12 +3,18 @@
 // grouped by the third party the order begins with, each group with its sub-total and the
 // currency with its total, to the cent; settled due dates print only with "To&utes"; ignored
 // ones and those outside the period never; a payment-method kind keeps its due dates only.
+#include "core/ChainePath.h"
+#include "core/NativePath.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/GEcheance.h"
 #include "platform/report/ReportData.h"
+#include "platform/ui/FileDialog.h"
+#include "print/framework/PrintDoc.h"
+#include "print/framework/PrintServices.h"
 #include "print/options/RangePages.h"
 #include "print/payments/OptionEcheancier.h"
+#include "shell/frame/MainFrame.h"
 #include "tables/base/AppTables.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/payments/CGEcheance.h"
@@ -16,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -137,6 +144,49 @@ TEST_F(DueDateScheduleTest, SuppliersScheduleHoldsThePurchaseSideOnly) {
     EXPECT_EQ(pdf.find("71001"), std::string::npos);
     EXPECT_EQ(Count(pdf, ScheduleAmount(444.44)),
               4u); // the line and the total, amount and remaining
+}
+
+// The print keeps its own name out of its preview: printed to a PDF where no viewer takes it
+// (the file then goes to the temporary folder under the print's title), or its preview saved
+// as a PDF, it is "Impression de l'échéancier", without the preview's "Aperçu ".
+TEST_F(DueDateScheduleTest, ThePdfIsNamedAfterThePrintNotItsPreview) {
+    Party(tx::rec::Client::kTable, "DUPONT", "Boulangerie Dupont");
+    Outstanding("DUPONT", 100.10);
+    DueDate(23, "DUPONT", 71001, 5, 100.10);
+    const std::string pdfName = std::string(kCaption) + ".pdf";
+
+    tx::print::PrintHost host = tx::print::GetPrintHost();
+    host.tempPdfPath = [](const Chaine&) { return Chaine(); };
+    tx::print::InstallPrintHost(host);
+    const std::filesystem::path temporary = tx::core::NativePath(GetTempDirectory());
+    tx::ui::ModalScript script;
+    ToPdf(script);
+    RunMenu(kCustomerSchedule);
+    ASSERT_EQ(script.Verify(), "");
+    EXPECT_TRUE(std::filesystem::exists(temporary / (std::string(kPdfTitle) + ".pdf")));
+    for (const auto& entry : std::filesystem::directory_iterator(temporary))
+        EXPECT_NE(entry.path().filename().string().rfind("Aper", 0), 0u) << entry.path();
+
+    tx::ui::ModalScript previewed;
+    previewed.ExpectDialog(CPrintDlg::kTemplate, [](CWnd& dialog) {
+        Pump();
+        Click(dialog, tx::print::IDC_PREVIEW);
+        return IDCANCEL;
+    });
+    RunMenu(kCustomerSchedule);
+    ASSERT_EQ(previewed.Verify(), "");
+    CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
+    auto* preview = child ? dynamic_cast<CTarlenAPView*>(child->GetActiveView()) : nullptr;
+    ASSERT_NE(preview, nullptr);
+    std::string offered;
+    tx::ui::ModalScript saved;
+    saved.ExpectDialog(CFileDialog::kTemplateId, [&offered](CWnd& dialog) {
+        offered = static_cast<CFileDialog&>(dialog).GetPathName();
+        return IDCANCEL;
+    });
+    preview->SavePdf();
+    ASSERT_EQ(saved.Verify(), "");
+    EXPECT_EQ(offered, pdfName);
 }
 
 } // namespace
