@@ -6,6 +6,8 @@
 #include "resources/StringIds.h"
 #include "tables/base/ArrondiMontant.h"
 
+#include <string>
+
 namespace tx::payments {
 
 namespace {
@@ -21,8 +23,12 @@ Chaine TexteChampFixe(std::string_view champ) {
 }
 
 Chaine TexteMontant(const ECurrency& montant) {
-    return montant == ECurrency() ? Chaine("0")
-                                  : montant.ToChaine(tx::montants::Decimales(), 16, ',');
+    const int decimales = tx::montants::Decimales();
+    if (montant != ECurrency())
+        return montant.ToChaine(decimales, 16, ',');
+    // Zero too shows its decimals, as every other amount does.
+    const std::string zero = decimales > 0 ? "0," + std::string(size_t(decimales), '0') : "0";
+    return Chaine(zero.c_str());
 }
 
 sDate Aujourdhui() {

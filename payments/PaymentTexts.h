@@ -40,7 +40,7 @@ inline constexpr uint32_t kDatePrelevementRequise = 68617;
 inline constexpr uint32_t kDateVirementRequise = 68618;
 
 Chaine TexteChampFixe(std::string_view champ);
-// An amount with the dossier's decimals and a decimal comma.
+// An amount with the dossier's decimals and a decimal comma, zero included ("0,00").
 Chaine TexteMontant(const ECurrency& montant);
 // A date kept as text under `cle`; today when missing or invalid.
 sDate DateLue(const ERegKey& cle, const char* nom);

@@ -351,6 +351,10 @@ void CFactureView::OnDestroy() {
 void CFactureView::OnActivateView(BOOL activate, CView* activated, CView* deactivated) {
     PieceTabView::OnActivateView(activate, activated, deactivated);
     if (activate && activated == this) {
+        // The keyboard goes to the lines, where an item code is typed first, not to the first
+        // control of the tab.
+        if (m_grille.IsWindow() && m_grille.IsWindowEnabled())
+            m_grille.SetFocus();
         CStatusBar* bar = BarreEtat();
         if (bar == nullptr || bar->AddIndicator(kPaneStock, kLargeurPaneStock) < 0)
             return;

@@ -1,5 +1,7 @@
 #include "shell/frame/ApparenceDlg.h"
 
+#include "core/Cp1252.h"
+#include "core/NativePath.h"
 #include "platform/os/ProgramFolders.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/WinApp.h"
@@ -41,11 +43,11 @@ void CApparenceDlg::FillThemeList() {
     UpdateData(TRUE);
     FreeThemeList();
     // Skins are folders of style sheets: the system's own visual styles have no place here.
-    ScanThemeFolder(tx::os::GetProgramFolder("Styles").c_str(), true);
+    ScanThemeFolder(tx::core::NativePath(tx::os::GetProgramFolder("Styles")), true);
 }
 
 void CApparenceDlg::ScanThemeFolder(const std::string& folder, bool recursive) {
-    const QDir dir(QString::fromUtf8(folder.c_str()));
+    const QDir dir(QString::fromStdString(folder));
     const QFileInfoList entries =
         dir.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& entry : entries) {
@@ -70,7 +72,8 @@ void CApparenceDlg::LoadThemeFile(const std::string& folder, const std::string& 
          tx::shell::ParseThemesIni(std::string_view(text.constData(), size_t(text.size()))))
         skin->variants.push_back({std::move(variant), skin.get()});
     // A folder skin is named after its folder.
-    const std::string name = QFileInfo(QString::fromStdString(skin->path)).fileName().toStdString();
+    const std::string name = tx::core::Utf8ToCp1252Lossy(
+        QFileInfo(QString::fromStdString(skin->path)).fileName().toStdString());
     if (skin->variants.empty() || name.empty())
         return;
     const int index = m_skins.AddString(name.c_str());
@@ -81,7 +84,8 @@ void CApparenceDlg::LoadThemeFile(const std::string& folder, const std::string& 
 void CApparenceDlg::SelectCurrentTheme() {
     m_busy = true;
     const ESkinManager& manager = ESkinManager::Instance();
-    const QString current = QDir::cleanPath(QString::fromUtf8(manager.GetResourcePath().c_str()));
+    const QString current =
+        QDir::cleanPath(QString::fromStdString(tx::core::NativePath(manager.GetResourcePath())));
     for (int i = 0; i < m_skins.GetCount(); ++i) {
         const auto* skin = reinterpret_cast<const ThemeFileInfo*>(m_skins.GetItemData(i));
         if (manager.GetResourcePath().IsEmpty() ||
@@ -147,7 +151,7 @@ void CApparenceDlg::ApplyTheme(int colorIndex, int sizeIndex) {
     for (const ThemeInfo& info : color->owner->variants)
         if (info.variant.colorScheme == colorName &&
             (sizeName.empty() || info.variant.size == sizeName)) {
-            ESkinManager::Instance().LoadSkin(Chaine(color->owner->path.c_str()),
+            ESkinManager::Instance().LoadSkin(tx::core::NativeToProgramPath(color->owner->path),
                                               Chaine(info.variant.iniFileName.c_str()));
             break;
         }

@@ -41,11 +41,12 @@ private:
         const ThemeFileInfo* owner;
     };
     struct ThemeFileInfo {
-        std::string path; // the skin's folder, without trailing separator
+        std::string path; // the skin's native folder, without trailing separator
         std::vector<ThemeInfo> variants;
     };
 
     void FillThemeList();
+    // Both take native paths: the skins are read through the file system directly.
     void ScanThemeFolder(const std::string& folder, bool recursive);
     void LoadThemeFile(const std::string& folder, const std::string& iniPath);
     void SelectCurrentTheme();

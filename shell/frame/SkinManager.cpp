@@ -1,5 +1,6 @@
 #include "shell/frame/SkinManager.h"
 
+#include "core/NativePath.h"
 #include "platform/os/RegKey.h"
 
 #include <QApplication>
@@ -24,7 +25,8 @@ bool ESkinManager::LoadSkin(const Chaine& path, const Chaine& iniFileName) {
     const QString variant = QFileInfo(QString::fromUtf8(iniFileName.c_str())).completeBaseName();
     if (variant.isEmpty())
         return false;
-    QFile sheet(QDir(QString::fromUtf8(path.c_str())).filePath(variant + ".qss"));
+    QFile sheet(
+        QDir(QString::fromStdString(tx::core::NativePath(path))).filePath(variant + ".qss"));
     if (!sheet.open(QIODevice::ReadOnly))
         return false;
     const QString styleSheet = QString::fromUtf8(sheet.readAll());

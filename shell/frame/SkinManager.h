@@ -11,8 +11,8 @@ class ESkinManager {
 public:
     static ESkinManager& Instance();
 
-    // Lays the variant `iniFileName` of the skin at `path` over the interface; false, changing
-    // nothing, when the skin has no style sheet for that variant.
+    // Lays the variant `iniFileName` of the skin at `path` (the program's form of its folder) over
+    // the interface; false, changing nothing, when the skin has no style sheet for that variant.
     bool LoadSkin(const Chaine& path, const Chaine& iniFileName);
     const Chaine& GetResourcePath() const { return m_path; }
     const Chaine& GetIniFileName() const { return m_iniFileName; }

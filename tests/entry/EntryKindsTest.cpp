@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -199,6 +200,31 @@ TEST_F(EntryKindsTest, SaveAndNewShowsANewDocumentOfTheSameKindAwaitingItsCustom
         << "nothing but the customer can be entered first";
     ChooseParty("C0003");
     EXPECT_TRUE(lines->GetDlgItem(CFactureView::kAjouter)->IsWindowEnabled());
+}
+
+TEST_F(EntryKindsTest, TheLinesTabTakesTheKeyboardInTheFirstLineWhereAnItemCodeIsTyped) {
+    Command(6212);
+    ChooseParty("C0002");
+    auto* header = Tab<CEnteteTabView>();
+    header->GetDlgItem(EntetePieceView::kCodeTiers)->SetFocus();
+    QApplication::processEvents();
+    CFactureTabbedView* tabbed = Window()->GetTabbedView();
+    tabbed->SelectTab(tabbed->FindTab(tx::entry::kTabCorps));
+    QApplication::processEvents();
+    QWidget* table = Grid().GetWidget();
+    ASSERT_EQ(table->window()->focusWidget(), table) << "not the tab's first control";
+    // Keys go where the keyboard is, as the user's do: the first one opens the cell's editor.
+    for (const char key : std::string("QUINC001"))
+        QTest::keyClick(QApplication::focusWidget(), key);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    Grid().SaveCurrent();
+    ASSERT_EQ(Grid().GetRowCount(), 1) << "the first line is written";
+    const std::vector<uint32_t> columns = Grid().GetColumns();
+    const auto article = std::find(columns.begin(), columns.end(), CFactureMsg::kColArticle);
+    ASSERT_NE(article, columns.end());
+    EXPECT_EQ(qobject_cast<QTableWidget*>(table)->item(0, int(article - columns.begin()))->text(),
+              "QUINC001");
 }
 
 TEST_F(EntryKindsTest, TheQuoteStateCommentDialogKeepsItsComments) {

@@ -15,6 +15,8 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QStyle>
 #include <QTabBar>
 
 namespace tx::test {
@@ -255,6 +257,22 @@ TEST_F(LinesColumnsTest, TheLinesTabSetsThePriceBasisCurrencyAndWarehouseAsTheHe
     choose(depots, b);
     EXPECT_EQ(std::string(Doc()->Copie().Rec().CodeDepot()), "B");
     EXPECT_TRUE(Doc()->IsModified());
+}
+
+TEST_F(LinesColumnsTest, ANewDocumentsColumnsShowTheirHeadingsWholeEvenInBold) {
+    NewInvoice();
+    auto* table = qobject_cast<QTableWidget*>(Grid().GetWidget());
+    ASSERT_NE(table, nullptr);
+    const QHeaderView* header = table->horizontalHeader();
+    // The heading of the current cell's column is drawn in bold, inside the style's margins.
+    QFont bold = header->font();
+    bold.setBold(true);
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int c = 0; c < table->columnCount(); ++c) {
+        const QString heading = table->horizontalHeaderItem(c)->text();
+        EXPECT_GE(table->columnWidth(c), QFontMetrics(bold).horizontalAdvance(heading) + margins)
+            << heading.toStdString();
+    }
 }
 
 TEST_F(LinesColumnsTest, CtrlPageKeysGoToTheFirstAndLastLinesAndPageKeysChangeTab) {

@@ -1,6 +1,7 @@
 // The skin of the interface: the variants a skin's "Themes.ini" offers, and the appearance
 // dialog of the program's command, which lists the skins of the "Styles" folder, lays the
 // variant chosen over the interface at once and keeps it as the user's.
+#include "core/NativePath.h"
 #include "platform/os/ProgramFolders.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/ModalRunner.h"
@@ -65,18 +66,19 @@ protected:
         PreferencesAppTest::TearDown();
     }
     // A skin folder `name` under the "Styles" folder with its "Themes.ini" and a style sheet
-    // per variant (its text names the variant).
+    // per variant (its text names the variant); the program's form of the folder.
     static std::string WriteSkin(const std::string& name, const std::string& themes,
                                  const std::vector<std::string>& variants) {
-        const QDir styles(QString::fromUtf8(tx::os::GetProgramFolder("Styles").c_str()));
+        const QDir styles(QString::fromStdString(tx::core::NativePath(StylesFolder())));
         const QString folder = styles.filePath(QString::fromStdString(name));
         QDir().mkpath(folder);
         Write(folder + "/Themes.ini", themes);
         for (const std::string& v : variants)
             Write(folder + "/" + QString::fromStdString(v) + ".qss",
                   "QLabel { color: red; } /* " + v + " */");
-        return QDir::cleanPath(folder).toStdString();
+        return StylesFolder().GetResolvedPath(name.c_str()).c_str();
     }
+    static Chaine StylesFolder() { return tx::os::GetProgramFolder("Styles"); }
     static void Write(const QString& path, const std::string& text) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -358,6 +358,26 @@ TEST_F(PaymentWindowsTest, ACustomerChequeAssignedToTwoDueDatesThenTheCentsWritt
     EXPECT_EQ(Exact(clients.Rec().Encours()), Eur("250"));
 }
 
+// The write-off's bounds show as amounts, with the dossier's decimals, zero as well.
+TEST_F(PaymentWindowsTest, TheWriteOffBoundsShowWithTheDossierDecimals) {
+    const struct {
+        double minimal, maximal;
+        const char *minimalShown, *maximalShown;
+    } cases[] = {{0, 0, "0,00", "0,00"}, {-0.05, 1234.5, "-0,05", "1234,50"}};
+    for (const auto& c : cases) {
+        BornesEcart(c.minimal, c.maximal);
+        ModalScript script;
+        script.ExpectDialog(4081, [&c](CWnd& window) {
+            auto& options = dynamic_cast<CGenererEcartDlg&>(window).Options();
+            EXPECT_EQ(options.GetDlgItemText(COptionEcart::kMinimal), c.minimalShown);
+            EXPECT_EQ(options.GetDlgItemText(COptionEcart::kMaximal), c.maximalShown);
+            return IDCANCEL;
+        });
+        Run(6326);
+        EXPECT_EQ(script.Verify(), "") << c.minimal;
+    }
+}
+
 // The suppliers' write-off: their range page takes the customers' place and bounds the accounts
 // written off; while another workstation works in the dossier nothing is written.
 TEST_F(PaymentWindowsTest, TheSuppliersWriteOffKeepsToItsRangeAndToADossierOfItsOwn) {

@@ -905,18 +905,18 @@ void EGrid::ShowHeadings() {
     const int before = table->columnCount();
     table->setColumnCount(int(titles.size()));
     table->setHorizontalHeaderLabels(titles);
-    // A column just added is at least as wide as its heading; a stored width is set later.
-    const QHeaderView* header = table->horizontalHeader();
-    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    for (int c = before; c < table->columnCount(); ++c)
-        table->setColumnWidth(
-            c, std::max(header->defaultSectionSize(),
-                        header->fontMetrics().horizontalAdvance(titles[c]) + margins + 2));
     for (size_t c = 0; c < m_columns.size(); ++c)
         if (QTableWidgetItem* heading = table->horizontalHeaderItem(int(c)))
             heading->setIcon(m_columns[c]->headingImage != 0
                                  ? tx::ui::ImageResource(UINT(m_columns[c]->headingImage))
                                  : QIcon());
+    // A column just added is at least as wide as its heading needs as the header measures it:
+    // the style's margins and room for the bold of a highlighted heading. A stored width is
+    // set later.
+    const QHeaderView* header = table->horizontalHeader();
+    for (int c = before; c < table->columnCount(); ++c)
+        table->setColumnWidth(c,
+                              std::max(header->defaultSectionSize(), header->sectionSizeHint(c)));
     ShowAll();
 }
 
