@@ -21,6 +21,7 @@ constexpr UINT kListPreview = 57609;
 
 BEGIN_MESSAGE_MAP(CBrowseView, CView)
 ON_WM_DESTROY()
+ON_WM_SETFOCUS()
 ON_WM_CTLCOLOR()
 ON_COMMAND(ID_GRID_NEW, OnNew)
 ON_COMMAND(ID_GRID_OPEN, OnModify)
@@ -183,6 +184,11 @@ HBRUSH CBrowseView::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
     HBRUSH brush = CView::OnCtlColor(pDC, pWnd, nCtlColor);
     ColorListWarning(*pDC, pWnd);
     return brush;
+}
+
+void CBrowseView::OnSetFocus(CWnd*) {
+    if (m_grid.GetSafeHwnd() != nullptr)
+        m_grid.SetFocus();
 }
 
 void CBrowseView::OnDestroy() {

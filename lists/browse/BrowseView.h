@@ -159,6 +159,8 @@ protected:
                                         const std::vector<int32_t>& positions);
 
     void OnDestroy();
+    // The keyboard given to the list goes to its grid.
+    void OnSetFocus(CWnd* pOldWnd);
     HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     // The grid's popup menu (4498) at the click; the chosen command comes back as WM_COMMAND.
     LRESULT OnGridContextMenu(WPARAM wParam, LPARAM lParam);

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -18,6 +19,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
@@ -305,6 +307,25 @@ QWidget* CMDIFrameWnd::CreateWidget(QWidget* parent) {
     return main;
 }
 
+// As a frame brought in front gives its view the keyboard: once the toolkit is done activating
+// the window (it leaves the keyboard on the window itself, or on the first button of a search
+// pane after the window in front closed), a view that takes the keyboard itself (a list, into
+// its grid) gets it, unless it has it already or a click into the window chose where it goes.
+void CMDIFrameWnd::GiveViewTheKeyboard(QMdiSubWindow& sub) {
+    QTimer::singleShot(0, &sub, [this, &sub] {
+        auto* child = dynamic_cast<CMDIChildWnd*>(CWnd::FromHandlePermanent(&sub));
+        CView* view = child != nullptr ? child->GetActiveView() : nullptr;
+        if (view == nullptr || view->GetWidget() == nullptr ||
+            m_mdiArea->activeSubWindow() != &sub || view->FindMessageEntry(WM_SETFOCUS) == nullptr)
+            return;
+        QWidget* focus = QApplication::focusWidget();
+        const bool clicked = QApplication::mouseButtons() != Qt::NoButton &&
+                             sub.isAncestorOf(QApplication::widgetAt(QCursor::pos()));
+        if (!clicked && (focus == nullptr || !view->GetWidget()->isAncestorOf(focus)))
+            view->SetFocus();
+    });
+}
+
 void CMDIFrameWnd::OnChildActivated(QMdiSubWindow* sub) {
     auto* child = dynamic_cast<CMDIChildWnd*>(CWnd::FromHandlePermanent(sub));
     if (sub != nullptr && sub != m_lastActive) {
@@ -312,6 +333,7 @@ void CMDIFrameWnd::OnChildActivated(QMdiSubWindow* sub) {
         if (CView* view = left != nullptr ? left->GetActiveView() : nullptr)
             view->OnActivateView(FALSE, view, view);
         m_lastActive = sub;
+        GiveViewTheKeyboard(*sub);
     }
     ShowMenu(child && child->GetMenu() ? child->GetMenu() : GetMenu());
     if (child && child->GetActiveView())

@@ -105,6 +105,7 @@ private:
     // A child taking over from another: the view of the one left is told it is no more the
     // active one (its status-bar panes go), then the new one's that it is.
     void OnChildActivated(QMdiSubWindow* sub);
+    void GiveViewTheKeyboard(QMdiSubWindow& sub);
     QMdiArea* m_mdiArea = nullptr;
     // The child last activated; a dialog over the frame is no other child and leaves it so.
     QPointer<QMdiSubWindow> m_lastActive;

@@ -17,6 +17,8 @@
 #include "windows/filters/ConditionDlg.h"
 #include "windows/filters/FilterListDlg.h"
 
+#include <QAbstractButton>
+
 #include <algorithm>
 #include <set>
 
@@ -91,6 +93,20 @@ TEST_F(DocListsTest, TheListShowsAKindsDocumentsOfThePeriodAndOfAParty) {
     EXPECT_TRUE(HasKeyboard(*list));
     EXPECT_EQ(list->GetKind(), kFacture);
     EXPECT_EQ(Rows(*list), (Strings{"FC 2", "FC 3"}));
+}
+
+// The list in front again after a window over it closed has the keyboard in its grid, not on
+// the search pane's button the toolkit leaves it on.
+TEST_F(DocListsTest, TheListInFrontAgainHasTheKeyboardInItsGrid) {
+    QApplication::setActiveWindow(m_app->GetMainFrame()->GetWidget());
+    CDocListView* sales = OpenList(kInvoices);
+    ASSERT_NE(sales, nullptr);
+    CDocListView* purchases = OpenList(kSupplierOrders);
+    ASSERT_NE(purchases, sales);
+    Panel(*sales).GetWidget()->findChild<QAbstractButton*>()->setFocus();
+    purchases->GetParentFrame()->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+    EXPECT_TRUE(HasKeyboard(*sales));
 }
 
 TEST_F(DocListsTest, StateBoxesKeepTheDocumentsWithOrWithoutTheirState) {

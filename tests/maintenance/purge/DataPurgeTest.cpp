@@ -46,8 +46,10 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <chrono>
 #include <fstream>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -530,7 +532,11 @@ TEST_F(DataPurgeTest, ADeclinedCancelledOrUnsavedPurgeDeletesNothing) {
         ASSERT_TRUE(folder.Open(m_app->GetDossierPath()));
         folder.GetRaisonSociale(company);
         const fs::path archives = m_folder / "Documents" / "Archives";
-        const std::time_t now = std::time(nullptr);
+        // The purge's files are named to the second: this one starts in a later second than the
+        // cancelled purge above, so that its backup does not replace that one's.
+        const std::time_t now = std::time(nullptr) + 1;
+        while (std::time(nullptr) < now)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         for (std::time_t moment = now; moment < now + 60; ++moment)
             fs::create_directories(MakePurgeBackupNames(GetAppShortName(), company, moment,
                                                         m_folder / "Documents" / "Sauvegardes",
