@@ -411,6 +411,21 @@ BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg) {
 
 // --- MDI child frame ---
 
+namespace {
+
+// As a tab, a window takes the whole area. The toolkit shows a hidden window it maximises, then
+// hides it and shows it again with all it holds: while the window is still empty that costs
+// nothing, and it stays hidden until its frame shows it, maximised. Disabled meanwhile, it does
+// not become the active window before it has its view.
+void MaximiseWhileEmpty(QMdiSubWindow& sub) {
+    sub.setEnabled(false);
+    sub.showMaximized();
+    sub.hide();
+    sub.setEnabled(true);
+}
+
+} // namespace
+
 QWidget* CMDIChildWnd::CreateWidget(QWidget*) {
     auto* sub = new QMdiSubWindow;
     // The frame closes the active child on Ctrl+F4 (PreTranslateMessage), whatever the view
@@ -418,8 +433,12 @@ QWidget* CMDIChildWnd::CreateWidget(QWidget*) {
     for (QAction* action : sub->systemMenu() ? sub->systemMenu()->actions() : QList<QAction*>{})
         if (action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_F4)))
             action->setShortcuts({});
-    if (m_pMDIFrame && m_pMDIFrame->GetMdiArea())
-        m_pMDIFrame->GetMdiArea()->addSubWindow(sub);
+    QMdiArea* area = m_pMDIFrame ? m_pMDIFrame->GetMdiArea() : nullptr;
+    if (area == nullptr)
+        return sub;
+    area->addSubWindow(sub);
+    if (area->viewMode() == QMdiArea::TabbedView)
+        MaximiseWhileEmpty(*sub);
     return sub;
 }
 
