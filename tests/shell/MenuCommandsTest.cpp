@@ -272,6 +272,20 @@ TEST_F(MenuCommandsTest, ListCommandsReachTheListWindows) {
     EXPECT_EQ(script.Verify(), "");
 }
 
+// Each list a menu opens is titled in French, never by its table's technical name.
+TEST_F(MenuCommandsTest, EveryListOfTheMenusHasItsOwnTitle) {
+    const DDico* dictionary = ESchema::Current()->GetDico();
+    for (const tx::shell::MenuCommand& command : tx::shell::MenuCommands()) {
+        // A table the dictionary lacks opens no list at all.
+        const DRubricTable* table = command.form == CommandForm::TableList
+                                        ? dictionary->GetTable(command.argument)
+                                        : nullptr;
+        if (table == nullptr)
+            continue;
+        EXPECT_FALSE(table->GetHeader().IsEmpty()) << command.id << " " << table->GetName();
+    }
+}
+
 // "Règlements Clients" chosen twice while the customers list is in its payments mode: the
 // second time nothing happens, until the list leaves the mode. A part still to come is told
 // in the plural when its name is.
