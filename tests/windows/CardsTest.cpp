@@ -20,7 +20,9 @@
 #include "windows/frames/SyncButton.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QRect>
 #include <cstring>
 #include <map>
@@ -354,6 +356,12 @@ TEST_F(CardsTest, AnsweringNoWhenMovingDiscardsTheChanges) {
     ASSERT_NE(card, nullptr);
     ASSERT_NE(card->GetSyncButton(), nullptr);
     EXPECT_TRUE(card->IsSynchronised()) << "the first card beside the list follows it";
+    // The button has no caption: its picture tells the state, never a blank square.
+    const auto picture = [card] {
+        return qobject_cast<QPushButton*>(card->GetSyncButton()->GetWidget())->icon();
+    };
+    const QIcon synced = picture();
+    EXPECT_FALSE(synced.isNull());
     auto* list = dynamic_cast<TermsList*>(listDoc->GetViews().front());
     card->Type(card->label, "Oublie");
     boxes.answer = kResultNo;
@@ -369,6 +377,8 @@ TEST_F(CardsTest, AnsweringNoWhenMovingDiscardsTheChanges) {
     EXPECT_EQ(card->Label(), "Port du");
     card->GetSyncButton()->OnClicked();
     EXPECT_FALSE(card->IsSynchronised());
+    EXPECT_FALSE(picture().isNull());
+    EXPECT_NE(picture().name(), synced.name()) << "the detached card shows another picture";
     listDoc->GetTable()->RePos(positions[2]);
     listDoc->UpdateAllViews(list, positions[2]);
     EXPECT_EQ(card->Label(), "Port du");

@@ -3,6 +3,7 @@
 
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/Icons.h"
 #include "platform/ui/Text.h"
 #include "resources/StringIds.h"
 #include "windows/frames/CFichiersDoc.h"
@@ -35,6 +36,8 @@ void QVX_Button::UpdateLook() {
     const bool synced = m_view->IsSynchronised();
     GetWidget()->setToolTip(tx::ui::LoadText(synced ? tx::res::ids::kCardDesynchronise
                                                     : tx::res::ids::kCardSynchronise));
+    if (auto* button = qobject_cast<QPushButton*>(GetWidget()))
+        button->setIcon(tx::ui::ImageResource(synced ? kSyncedPicture : kDetachedPicture));
     SetCheck(synced ? 1 : 0);
     Invalidate();
 }

@@ -10,6 +10,8 @@ class CFichiersView;
 
 // The button's control id and the notice sent to its card (new state, the button).
 enum : UINT { kSyncButtonId = 4114, kMsgSyncChanged = 2135 };
+// The button's pictures: the card follows its list, the card is detached from it.
+enum : UINT { kSyncedPicture = 4114, kDetachedPicture = 4113 };
 
 class QVX_Button : public CButton {
     DECLARE_DYNAMIC(QVX_Button)
@@ -17,7 +19,7 @@ public:
     // Creates the button on `view`; the view follows its list unless another card of the
     // document already does.
     BOOL CreateOn(CFichiersView& view);
-    // Checked state and tooltip after the view's synchronised state.
+    // Checked state, picture and tooltip after the view's synchronised state.
     void UpdateLook();
     void OnClicked();
 
