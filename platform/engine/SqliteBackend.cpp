@@ -558,7 +558,13 @@ int SqliteDatabase::RunInsert(const std::string& name, const std::function<std::
 }
 
 int SqliteDatabase::HasTable(const std::string& name, bool& has) {
-    has = false;
+    // The schema the connection holds in memory answers at once for a table it knows; reading
+    // the schema's table scans every table and index of the dossier. A table it does not know
+    // may have been made since by another connection: the file is asked.
+    has = sqlite3_table_column_metadata(m_db, "main", name.c_str(), nullptr, nullptr, nullptr,
+                                        nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (has)
+        return kOk;
     return Run(
         "tx_has_table",
         [] { return "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1"; },
