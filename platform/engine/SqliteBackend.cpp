@@ -192,6 +192,8 @@ private:
     int CheckCatalogue();
     int Tune(const std::string& path);
     int CreateFile(const std::string& path);
+    // The schema's version as the file holds it, -1 when it cannot be read.
+    int64_t SchemaVersion();
     // When another connection changed the schema (an extra key built), the open tables read
     // their extra keys again, so that their writes keep the new ones too.
     void FollowSchemaChange();
@@ -356,15 +358,19 @@ int SqliteDatabase::Tune(const std::string& path) {
                             "; PRAGMA temp_store=MEMORY"));
 }
 
-void SqliteDatabase::FollowSchemaChange() {
+int64_t SqliteDatabase::SchemaVersion() {
     if (m_version.get() == nullptr && m_version.Prepare(m_db, "PRAGMA schema_version") != SQLITE_OK)
-        return;
+        return -1;
     m_version.Reset();
-    if (sqlite3_step(m_version.get()) != SQLITE_ROW)
-        return m_version.Reset();
-    const int64_t now = sqlite3_column_int64(m_version.get(), 0);
+    const int64_t now =
+        sqlite3_step(m_version.get()) == SQLITE_ROW ? sqlite3_column_int64(m_version.get(), 0) : -1;
     m_version.Reset();
-    if (now == m_schemaVersion)
+    return now;
+}
+
+void SqliteDatabase::FollowSchemaChange() {
+    const int64_t now = SchemaVersion();
+    if (now < 0 || now == m_schemaVersion)
         return;
     const bool first = m_schemaVersion < 0;
     m_schemaVersion = now;
@@ -386,8 +392,14 @@ int SqliteDatabase::TakeTurn() {
 }
 
 void SqliteDatabase::EndTurn() {
-    if (--m_turns == 0 && m_turnFd >= 0)
-        UnlockFileByte(m_turnFd, kWriterTurnByte);
+    if (--m_turns > 0 || m_turnFd < 0)
+        return;
+    // What changed the schema during the turn was this connection's own doing, which its tables
+    // follow as they make it: the next turn reloads them only for another writer's changes (a
+    // new dossier's hundred tables were each followed by a reload of all those made before).
+    if (const int64_t now = SchemaVersion(); now >= 0 && m_schemaVersion >= 0)
+        m_schemaVersion = now;
+    UnlockFileByte(m_turnFd, kWriterTurnByte);
 }
 
 Stmt* SqliteDatabase::Prepared(const std::string& name, const std::function<std::string()>& sql,
@@ -546,7 +558,13 @@ int SqliteDatabase::RunInsert(const std::string& name, const std::function<std::
 }
 
 int SqliteDatabase::HasTable(const std::string& name, bool& has) {
-    has = false;
+    // The schema the connection holds in memory answers at once for a table it knows; reading
+    // the schema's table scans every table and index of the dossier. A table it does not know
+    // may have been made since by another connection: the file is asked.
+    has = sqlite3_table_column_metadata(m_db, "main", name.c_str(), nullptr, nullptr, nullptr,
+                                        nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (has)
+        return kOk;
     return Run(
         "tx_has_table",
         [] { return "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1"; },

@@ -105,7 +105,8 @@ void CMainFrame::SwitchMenu(UINT nMenuId) {
     m_nMenuId = nMenuId;
     SetMenu(menu);
     AttachShortenedMenus();
-    CreateToolbars(false);
+    // The bars stay: loading the state gives them the shortcuts and the layout again.
+    RenameUserMenus();
     LoadState();
 }
 

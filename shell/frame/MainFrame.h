@@ -184,6 +184,9 @@ private:
     void AttachShortenedMenus();
     void ShowMenuShortcuts();
     void DestroyToolbars();
+    // The menus of the user's on the bars, filled again: they name their commands as the frame's
+    // menus do.
+    void RenameUserMenus();
     bool CreateTaskPanel();
 
     GStatusBar m_wndStatusBar;

@@ -6,6 +6,8 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/WindowShortcuts.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QDockWidget>
 #include <QMainWindow>
@@ -77,6 +79,15 @@ void CMainFrame::DestroyToolbars() {
     for (Toolbar& bar : m_toolbars)
         bar.bar->DestroyWindow();
     m_toolbars.clear();
+}
+
+void CMainFrame::RenameUserMenus() {
+    for (const Toolbar& bar : m_toolbars) {
+        const std::vector<tx::ui::ToolbarEntry> entries = bar.bar->GetEntries();
+        if (std::any_of(entries.begin(), entries.end(),
+                        [](const tx::ui::ToolbarEntry& entry) { return entry.IsUserMenu(); }))
+            bar.bar->SetEntries(entries);
+    }
 }
 
 CToolBar* CMainFrame::GetToolbar(UINT nIDResource) const {
