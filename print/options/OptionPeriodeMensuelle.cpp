@@ -18,6 +18,10 @@ BOOL COptionPeriodeMensuelle::OnInitDialog() {
     tx::windows::CreateInPlaceOf(m_periodCombo, *this, IDC_PERIOD);
     tx::windows::CreateInPlaceOf(m_startEdit, *this, IDC_START);
     tx::windows::CreateInPlaceOf(m_endEdit, *this, IDC_END);
+    // The edits show their months ("12/2027 (décembre)"), not a first day the print does not
+    // stop at.
+    m_startEdit.InitControl();
+    m_endEdit.InitControl();
     return TRUE;
 }
 

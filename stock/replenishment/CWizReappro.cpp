@@ -212,6 +212,9 @@ BOOL CWizReappro2::OnInitDialog() {
     tx::windows::CreateInPlaceOf(m_periode, *this, IDC_REAPPRO_PERIODE);
     tx::windows::CreateInPlaceOf(m_du, *this, IDC_REAPPRO_DU);
     tx::windows::CreateInPlaceOf(m_au, *this, IDC_REAPPRO_AU);
+    // The sales' period is shown in months.
+    m_du.InitControl();
+    m_au.InitControl();
     m_du.BindDate(&m_debut);
     m_au.BindDate(&m_fin);
     m_du.SetComboPeriode(&m_periode);

@@ -28,6 +28,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -215,6 +216,14 @@ TEST_F(StatPrintsTest, TheItemStatisticsByFamilySumTheInvoiceLinesOfThePeriod) {
     const std::string text =
         Print(kItemStatistics, "Statistiques mensuelles par article", [](CPrintDlg& dialog) {
             EXPECT_EQ(dialog.GetWindowText(), "Impression Statistiques mensuelles par article");
+            // The period's edits show its months, not the first day of its last one.
+            QStringList shown;
+            for (const QLineEdit* edit : dialog.GetWidget()->findChildren<QLineEdit*>())
+                shown << edit->text();
+            EXPECT_TRUE(shown.contains(QString::fromUtf8("2/2026 (février)")))
+                << shown.join('|').toStdString();
+            EXPECT_TRUE(shown.contains(QString::fromUtf8("3/2026 (mars)")))
+                << shown.join('|').toStdString();
             ChooseOrder(dialog, kFamilyVariable);
         });
     ASSERT_FALSE(text.empty());
