@@ -68,6 +68,17 @@ protected:
         ::unsetenv("XDG_CONFIG_HOME");
         std::filesystem::remove_all(m_folder);
     }
+    // `combo` made with the edits `from` and `to` linked to it, both on no date.
+    void MakeLinked(EComboDefaultDate& combo, CDateEdit& from, CDateEdit& to, int warehouses) {
+        start = end = sDate();
+        ASSERT_TRUE(from.Create(nullptr, "", WS_CHILD, CRect(0, 30, 100, 50), main, 81));
+        ASSERT_TRUE(to.Create(nullptr, "", WS_CHILD, CRect(0, 60, 100, 80), main, 82));
+        ASSERT_TRUE(from.BindDate(&start));
+        ASSERT_TRUE(to.BindDate(&end));
+        ASSERT_TRUE(combo.Create(nullptr, "", WS_CHILD, CRect(0, 0, 150, 20), main, 80));
+        combo.m_notifyAtInit = false;
+        combo.Init(&from, &to, &start, &end, nullptr, false, sDate(), warehouses);
+    }
     // `table` is the table listed by the host (0: none); no dossier is open here, so "Toutes"
     // keeps today's dates.
     void Make(EComboDefaultDate& combo, const char* subKey, bool inventory = false,
@@ -202,16 +213,9 @@ TEST_F(PeriodComboTest, TheLinkedEditsShowThePeriodsDates) {
         {"Aujourd'hui", text(today), text(today)},
     };
     for (const auto& c : cases) {
-        start = end = sDate();
         CDateEdit startEdit, endEdit;
-        ASSERT_TRUE(startEdit.Create(nullptr, "", WS_CHILD, CRect(0, 30, 100, 50), main, 82));
-        ASSERT_TRUE(endEdit.Create(nullptr, "", WS_CHILD, CRect(0, 60, 100, 80), main, 83));
-        ASSERT_TRUE(startEdit.BindDate(&start));
-        ASSERT_TRUE(endEdit.BindDate(&end));
         EComboDefaultDate combo;
-        ASSERT_TRUE(combo.Create(nullptr, "", WS_CHILD, CRect(0, 0, 150, 20), main, 80));
-        combo.m_notifyAtInit = false;
-        combo.Init(&startEdit, &endEdit, &start, &end, nullptr, false, sDate(), 1);
+        MakeLinked(combo, startEdit, endEdit, 1);
         ASSERT_EQ(startEdit.GetWindowText(), "");
         combo.SetCurSel(combo.FindStringExact(-1, c.entry));
         ASSERT_TRUE(combo.ApplyPeriod());
@@ -232,14 +236,8 @@ TEST_F(PeriodComboTest, MonthComboHasTheShortListAndFirstDays) {
 // The month form of a print opens with no dates kept: its period's dates show in both edits.
 TEST_F(PeriodComboTest, APeriodChosenOverEmptyDatesShowsThemInItsEdits) {
     CDateEdit from, to;
-    ASSERT_TRUE(from.Create(nullptr, "", WS_CHILD, CRect(0, 30, 100, 50), main, 81));
-    ASSERT_TRUE(to.Create(nullptr, "", WS_CHILD, CRect(0, 60, 100, 80), main, 82));
-    ASSERT_TRUE(from.BindDate(&start));
-    ASSERT_TRUE(to.BindDate(&end));
     EComboDefaultMonth month;
-    ASSERT_TRUE(month.Create(nullptr, "", WS_CHILD, CRect(0, 0, 150, 20), main, 80));
-    month.m_notifyAtInit = false;
-    month.Init(&from, &to, &start, &end, nullptr, false, sDate{}, 0);
+    MakeLinked(month, from, to, 0);
     ASSERT_TRUE(month.ApplyPeriod());
     for (auto [edit, date] : {std::pair{&from, start}, {&to, end}}) {
         ASSERT_TRUE(date.IsValid());
