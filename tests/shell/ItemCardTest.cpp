@@ -672,6 +672,57 @@ TEST_F(ItemCardTest, AKitsKindFollowsItsLines) {
     EXPECT_TRUE(card->IsModified());
 }
 
+// "Forfait" and "Recalcul" clicked while a line is still being typed reprice every line, the
+// typed one included, and never change a line's item or quantity: each component is stored as
+// entered.
+TEST_F(ItemCardTest, RepricingAKitWhileALineIsTypedKeepsEachComponent) {
+    CArticleView* card = Card(nullptr);
+    ASSERT_NE(card, nullptr);
+    Enter(Head(*card, kItemCode), "KIT01");
+    Enter(Head(*card, kDesignation), "Kit couture");
+    CArtComposants& page = *card->ComponentsPage();
+    EGrid& lines = GridOf(*card, page);
+    EXPECT_TRUE(AddLine(
+        lines, {{CArtComposants::kColComponent, "QUINC001"}, {CArtComposants::kColQuantity, "2"}}));
+    ASSERT_TRUE(lines.OnInsert(-1));
+    lines.SetCellText(CArtComposants::kColComponent, "QUINC002");
+    lines.SetCellText(CArtComposants::kColQuantity, "3");
+    Click(page, CArtComposants::kForfait);
+    EXPECT_EQ(Article(card->Record()).TypeArticle(), 2);
+    EXPECT_NEAR(Article(card->Record()).PxVenteHT(0), 2 * 1.92 + 3 * 4.08, 1e-9);
+    using Strings = std::vector<std::string>;
+    auto shown = [&lines] {
+        Strings rows;
+        for (int row = 0; row < lines.GetRowCount(); ++row)
+            rows.push_back(std::string(lines.GetCellText(row, CArtComposants::kColComponent)) +
+                           " x" +
+                           std::string(lines.GetCellText(row, CArtComposants::kColQuantity)));
+        return rows;
+    };
+    EXPECT_EQ(shown(), (Strings{"QUINC001 x2,00", "QUINC002 x3,00"}));
+
+    ASSERT_TRUE(lines.SetFocusLine(0));
+    lines.SetCellText(CArtComposants::kColQuantity, "4");
+    {
+        ModalScript script;
+        script.ExpectDialog(4010, [](CWnd& dialog) {
+            dialog.GetDlgItem(25325)->SendMessage(BM_SETCHECK, 1);
+            return IDOK;
+        });
+        Click(page, CArtComposants::kRecalcul);
+        EXPECT_EQ(script.Verify(), "");
+    }
+    EXPECT_NEAR(Article(card->Record()).PxVenteHT(0), 4 * 1.92 + 3 * 4.08, 1e-9);
+    EXPECT_EQ(shown(), (Strings{"QUINC001 x4,00", "QUINC002 x3,00"}));
+    Save(*card);
+    EXPECT_EQ(StoredRows<CComposant>("KIT01",
+                                     [](CComposant& t) {
+                                         return std::string(t.Rec().CodeArticle()) + " x" +
+                                                std::to_string(int(t.Rec().Quantite()));
+                                     }),
+              (Strings{"QUINC001 x4", "QUINC002 x3"}));
+}
+
 // The accounts page edits the sales accounts, then, switched to purchases, the purchase ones
 // in the same edits: both sides are kept.
 TEST_F(ItemCardTest, TheAccountsPageEditsBothSidesInTheSameEdits) {
