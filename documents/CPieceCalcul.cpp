@@ -153,7 +153,49 @@ bool CPiece::CalcLignesDefaut() {
     return CalcLignes(this, nullptr, true, false, 0, false);
 }
 
+bool CPiece::LitPaiementAcompte(GDataTable& paiements) const {
+    constexpr int kCleIdentifiant = 9;
+    const int32_t id = Rec().IdPaiementAcompte();
+    return id != 0 && paiements.GetEqual(kCleIdentifiant, &id, int(sizeof id)) >= 0;
+}
+
+void CPiece::CalcTotauxAcompte(bool convertir) {
+    GDataTable paiements(int(Paiement::kTable));
+    paiements.SetReadLinks(false);
+    if (LitPaiementAcompte(paiements)) {
+        const Paiement p(paiements.GetBuffer());
+        m_totaux->CalcFactureAcompte(p.CodeTVAAcompte(), p.TauxTVAAcompte(), p.MontantDevise());
+    }
+    m_totaux->ConvertDevise(convertir, false, 0.0);
+    CalcReglementAcompte(convertir);
+    m_totaux->CalcNetAPayer();
+}
+
+void CPiece::CalcReglementAcompte(bool convertir) {
+    GDataTable paiements(int(Paiement::kTable));
+    paiements.SetReadLinks(false);
+    if (!LitPaiementAcompte(paiements))
+        return;
+    const Paiement p(paiements.GetBuffer());
+    Piece piece = Rec();
+    double montant = p.MontantDevise();
+    if (convertir) {
+        CDevises devises;
+        DivideRound(p.MontantDevise(), montant,
+                    devises.GetTauxConversion(Chaine(std::string(p.CodeDevise()).c_str()),
+                                              DocumentContext::Get().dossierCurrency,
+                                              piece.DatePiece(), false),
+                    Prec().montant);
+    }
+    piece.SetTotalPaiements(montant);
+    piece.SetCodeModeReglPremier(p.CodeModeRegl());
+}
+
 void CPiece::CalcTotaux(bool convertir) {
+    if (Rec().TypePiece() == kFactureAcompte) {
+        CalcTotauxAcompte(convertir);
+        return;
+    }
     TotauxPiece& totaux = *m_totaux;
     totaux.ResetCumuls();
     CalcLignes(nullptr, nullptr, false, false, 0, false);
@@ -179,6 +221,11 @@ void CPiece::CalcTotaux(bool convertir) {
 bool CPiece::CalcReglements(CPiece* target, bool convertir) {
     Piece piece = Rec();
     const int kind = piece.TypePiece();
+    // Nothing to copy: the down payment stays with the document it was paid on.
+    if (kind == kFactureAcompte) {
+        CalcReglementAcompte(convertir);
+        return true;
+    }
     piece.SetTotalPaiements(0.0);
     piece.SetAcomptesHT(0.0);
     piece.SetAcomptesTVA(0.0);
