@@ -7,7 +7,9 @@
 #include "accounting/transfer/TransfertCptJlBqDlg.h"
 #include "core/Cp1252.h"
 #include "core/Loc.h"
+#include "core/Rounding.h"
 #include "dictionary/rec/Piece.h"
+#include "dictionary/rec/Transfert.h"
 #include "platform/os/RegKey.h"
 #include "platform/os/ShellOpen.h"
 #include "platform/ui/FolderDialog.h"
@@ -352,7 +354,11 @@ TEST_F(AccountingTransferTest, RandomDocumentsAndPaymentsBalancePerDocumentAndPe
             ASSERT_GE(pieces.GDataTable::Update(), 0);
         }
         const tx::rec::Piece r = pieces.Rec();
-        netToPay += std::llround((r.NetTTC() - r.AcomptesHT() - r.AcomptesTVA()) * 100);
+        // A document in dollars is owed what it is worth in euros.
+        double owed = r.NetTTC() - r.AcomptesHT() - r.AcomptesTVA();
+        if (r.CodeDevise() == "USD")
+            DivideRound(r.NetTTC(), owed, r.TauxDevise(), 2);
+        netToPay += std::llround(owed * 100);
     }
     int64_t remitted = 0;
     for (int32_t number = 1; number <= 8; ++number) {
@@ -591,6 +597,51 @@ TEST_F(AccountingTransferTest, AnotherProgramsFormatLeavesOutADocumentInAnotherC
         Balances(Entries(RunTransfer({CTransfertComptaDlg::kVentes})));
     EXPECT_EQ(balances.count("FC2"), 1u);
     EXPECT_EQ(AccountingState(dollars), 2);
+}
+
+// An invoice of 120 USD at 1.25 dollars to the euro reaches the books as the 96 euros it is
+// worth: 80 of sales and 16 of VAT against the customer, in every format that takes documents
+// in another currency, each entry still naming the document's currency and its rate.
+TEST_F(AccountingTransferTest, AForeignCurrencyInvoiceIsPostedInTheDossiersCurrency) {
+    const struct {
+        int type;
+        const char* name;
+    } formats[] = {{0, "texte"}, {1, "Expert"}, {11, "Gestimum"}};
+    int32_t number = 0;
+    for (const auto& format : formats) {
+        SCOPED_TRACE(format.name);
+        const sPieceKey dollars = Invoice(++number, {{"VIS12", "Vis", 1, 100, 1}});
+        {
+            CPiece pieces;
+            ASSERT_GE(pieces.GetEqualPiece(dollars), 0);
+            pieces.Rec().SetCodeDevise("USD");
+            pieces.Rec().SetTauxDevise(1.25);
+            ASSERT_GE(pieces.GDataTable::Update(), 0);
+        }
+        m_transferType = format.type;
+        m_transferFile = (m_folder / (std::string(format.name) + ".txt")).string();
+        const std::vector<std::string> lines =
+            FileLines(RunTransfer({CTransfertComptaDlg::kVentes}));
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + "\n";
+        for (const char* amount : {"96.00", "80.00", "16.00"})
+            EXPECT_NE(text.find(amount), std::string::npos) << amount << " in\n" << text;
+        for (const char* amount : {"120.00", "100.00", "20.00"})
+            EXPECT_EQ(text.find(amount), std::string::npos) << amount << " in\n" << text;
+        EXPECT_EQ(AccountingState(dollars), 2);
+    }
+    CEcrituresCompta entries;
+    ASSERT_GT(entries.GetNbDatas(true), 0);
+    for (int32_t pos = entries.GetFirst(); pos >= 0; pos = entries.GetNext()) {
+        // The kept copy of an entry is the entry after its number.
+        std::vector<unsigned char> entry(sizeof(int32_t) + CEcrituresCompta::kImage);
+        std::memcpy(entry.data() + sizeof(int32_t), entries.Rec().ImageEcriture(),
+                    CEcrituresCompta::kImage);
+        const tx::rec::Transfert e(entry.data());
+        EXPECT_EQ(e.Devise(), "USD");
+        EXPECT_DOUBLE_EQ(e.TauxDevise(), 1.25);
+    }
 }
 
 // A refused account: the detail file the user saves tells, under the account, each entry that
