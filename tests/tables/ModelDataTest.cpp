@@ -54,7 +54,8 @@ TEST(ModelDataFiles, HoldEveryReferenceTable) {
         size_t fewest, most;
     } cases[] = {
         {"countries", tx::rec::Pays::kTable, 240, 260},
-        {"departments: 96 in metropolitan France, 5 overseas", tx::rec::Depart::kTable, 101, 101},
+        {"departments: 96 in metropolitan France, 5 overseas, Saint-Pierre-et-Miquelon",
+         tx::rec::Depart::kTable, 102, 102},
         {"postal codes and towns", tx::rec::Villes::kTable, 30000, 45000},
         {"currencies in use", tx::rec::Devises::kTable, 140, 180},
         {"payment methods, one of each kind", tx::rec::ModeRegl::kTable, 11, 11},
@@ -79,6 +80,10 @@ TEST(ModelDataFiles, CountriesCarryTheirIsoCodeAndTheIntraEuMark) {
     EXPECT_EQ(byCode["FR"].numero, kFranceNumber);
     EXPECT_STREQ(byCode["DE"].nom.c_str(), "ALLEMAGNE");
     EXPECT_STREQ(byCode["US"].nom.c_str(), "\xC9TATS-UNIS") << "French name, upper case";
+    // Where iso-codes has no French for the usual name, CLDR's French name.
+    EXPECT_STREQ(byCode["SY"].nom.c_str(), "SYRIE");
+    EXPECT_STREQ(byCode["TR"].nom.c_str(), "TURQUIE");
+    EXPECT_STREQ(byCode["CI"].nom.c_str(), "C\xD4TE D'IVOIRE");
     EXPECT_EQ(members.size(), 27u);
     for (const char* member : {"FR", "DE", "BE", "IT", "ES", "IE", "HR"})
         EXPECT_EQ(members.count(member), 1u) << member;
@@ -158,6 +163,11 @@ TEST_F(ModelDataTest, ANewDossierTakesTheModelDataAndTheResetTakesItAgain) {
     ASSERT_GE(towns.GetEqual(0, key, sizeof key), 0);
     EXPECT_EQ(towns.Rec().Ville(), "Lyon");
     EXPECT_EQ(towns.Rec().CodeDepart(), "69");
+    // An overseas collectivity's towns too.
+    std::memcpy(key + 2, "97500", 5);
+    ASSERT_GE(towns.GetGreaterEqual(0, key, 7), 0);
+    EXPECT_EQ(towns.Rec().CodePostal(), "97500");
+    EXPECT_EQ(towns.Rec().CodeDepart(), "975");
 
     // The reset of the postal codes, departments and countries takes their records again.
     EDataTable countries(tx::rec::Pays::kTable);

@@ -88,12 +88,27 @@ def fits_cp1252(text, width):
         return False
 
 
-def countries(iso_dir, locale_dir, members):
+def french_territories(cldr_french):
+    """CLDR's French names of the territories, in their short form where it has one."""
+    names = {}
+    for territory in ElementTree.parse(cldr_french).getroot().iter("territory"):
+        alt = territory.get("alt")
+        if alt is None and territory.get("type") not in names or alt == "short":
+            # An address is typed with the keyboard's apostrophe.
+            names[territory.get("type")] = territory.text.replace("\u2019", "'")
+    return names
+
+
+def countries(iso_dir, locale_dir, members, cldr_names):
     french = translations(locale_dir, "iso_3166-1")
     rows = []
     for country in load(os.path.join(iso_dir, "iso_3166-1.json"), "3166-1"):
-        # The usual name where the list gives one ("Bolivie" rather than its official form).
-        name = french.gettext(country.get("common_name", country["name"]))
+        # The usual name where the list gives one ("Bolivie" rather than its official form);
+        # where iso-codes has no French for it ("Syria"), CLDR's French name.
+        usual = country.get("common_name", country["name"])
+        name = french.gettext(usual)
+        if name == usual:
+            name = cldr_names.get(country["alpha_2"], name)
         rows.append((int(country["numeric"]), name, 1, country["alpha_2"],
                      1 if country["alpha_2"] in members else 0))
     missing = members - {row[3] for row in rows}
@@ -102,12 +117,19 @@ def countries(iso_dir, locale_dir, members):
     return sorted(rows)
 
 
+# The overseas collectivities that have postal towns of their own under a three-digit INSEE code,
+# and the ISO 3166-2 subdivision that names them (ISO gives them letters, not numbers).
+COLLECTIVITIES = {"FR-PM": "975"}
+
+
 def departments(iso_dir, locale_dir, france):
     french = translations(locale_dir, "iso_3166-2")
     rows = []
     for division in load(os.path.join(iso_dir, "iso_3166-2.json"), "3166-2"):
         code = division["code"]
-        if not code.startswith("FR-") or not division["type"].endswith(" department"):
+        if code in COLLECTIVITIES:
+            code = "FR-" + COLLECTIVITIES[code]
+        elif not code.startswith("FR-") or not division["type"].endswith(" department"):
             continue
         name = french.gettext(division["name"])
         if not fits_cp1252(name, DEPARTMENT_NAME_WIDTH):
@@ -132,7 +154,9 @@ def towns(postal_json, france, department_codes):
     for entry in entries:
         department = department_of(entry["codeCommune"])
         if department not in department_codes:
-            continue
+            # A town is never left out silently: a new collectivity needs its line above.
+            sys.exit(f"town {entry['codePostal']} {entry['nomCommune']}: no department "
+                     f"{department} (see COLLECTIVITIES)")
         name = entry["nomCommune"]
         match = ARRONDISSEMENT.match(name)
         if match:
@@ -173,12 +197,14 @@ def main():
     args = parser.parse_args()
 
     supplemental = os.path.join(args.cldr, "supplemental", "supplementalData.xml")
-    country_rows = countries(args.iso_codes, args.locale, european_union(supplemental))
+    french_main = os.path.join(args.cldr, "main", "fr.xml")
+    country_rows = countries(args.iso_codes, args.locale, european_union(supplemental),
+                             french_territories(french_main))
     france = next(row[0] for row in country_rows if row[3] == FRANCE_ALPHA2)
     department_rows = departments(args.iso_codes, args.locale, france)
     town_rows = towns(args.postal, france, {row[0] for row in department_rows})
     currency_rows = currencies(args.iso_codes, args.locale, currencies_in_use(supplemental),
-                               french_symbols(os.path.join(args.cldr, "main", "fr.xml")))
+                               french_symbols(french_main))
 
     os.makedirs(args.out, exist_ok=True)
     write_table(os.path.join(args.out, "Pays.tsv"),
