@@ -37,6 +37,7 @@
 #include "tests/support/FileChanges.h"
 #include "tests/support/PgCluster.h"
 #include "tests/support/RestoreEndedAtStep.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/support/TableDigests.h"
 
 #include <sqlite3.h>
@@ -46,10 +47,8 @@
 #include <QApplication>
 #include <QTimer>
 
-#include <chrono>
 #include <fstream>
 #include <set>
-#include <thread>
 
 namespace {
 
@@ -525,28 +524,18 @@ TEST_F(DataPurgeTest, ADeclinedCancelledOrUnsavedPurgeDeletesNothing) {
     }
     EXPECT_EQ(Files(m_folder / "Documents" / "Sauvegardes", "SAV-").size(), 1u);
     {
-        // The archive cannot be put in place (folders hold its name for the coming seconds):
-        // the purge stops before its wizard; the backup made stays.
-        CFolder folder;
-        Chaine company;
-        ASSERT_TRUE(folder.Open(m_app->GetDossierPath()));
-        folder.GetRaisonSociale(company);
+        // The archive cannot be written (its folder is a disk too small for it): the purge
+        // stops before its wizard; the backup made stays, beside the cancelled purge's above
+        // although both are named to the same second.
         const fs::path archives = m_folder / "Documents" / "Archives";
-        // The purge's files are named to the second: this one starts in a later second than the
-        // cancelled purge above, so that its backup does not replace that one's.
-        const std::time_t now = std::time(nullptr) + 1;
-        while (std::time(nullptr) < now)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        for (std::time_t moment = now; moment < now + 60; ++moment)
-            fs::create_directories(MakePurgeBackupNames(GetAppShortName(), company, moment,
-                                                        m_folder / "Documents" / "Sauvegardes",
-                                                        archives)
-                                       .archive);
+        fs::create_directories(archives);
+        ASSERT_TRUE(tx::test::MountSmallDisk(archives, "size=4k"));
         ModalScript unarchived;
         unarchived.ExpectMessageBox(IDYES, "sauvegarde et un archivage");
         unarchived.ExpectMessageBox(IDOK, "L'archivage a");
         Command(kPurgeCommand);
         EXPECT_EQ(unarchived.Verify(), "");
+        EXPECT_EQ(::umount(archives.c_str()), 0);
         fs::remove_all(archives);
     }
     EXPECT_EQ(Files(m_folder / "Documents" / "Sauvegardes", "SAV-").size(), 2u);
@@ -566,6 +555,30 @@ TEST_F(DataPurgeTest, ADeclinedCancelledOrUnsavedPurgeDeletesNothing) {
 }
 
 // Every page shows the wizard's header picture and answers F1 with its own help topic.
+// Two purges within one second: the second's backup and archive take names of their own.
+TEST(PurgeBackupNamesTest, ANameTakenInTheSameSecondIsNeverReplaced) {
+    const fs::path root = fs::temp_directory_path() / ("purge-names-" + std::to_string(getpid()));
+    const fs::path backups = root / "Sauvegardes", archives = root / "Archives";
+    fs::create_directories(backups);
+    fs::create_directories(archives);
+    const std::time_t moment = std::time(nullptr);
+    const auto names = [&] {
+        return MakePurgeBackupNames("TX", "Soci\xE9t\xE9", moment, backups, archives);
+    };
+    const PurgeBackupNames first = names();
+    std::ofstream(first.backup) << "first backup";
+    const PurgeBackupNames second = names();
+    EXPECT_NE(second.backup, first.backup);
+    EXPECT_EQ(second.backup.filename().string().find(first.backup.stem().string() + "-2"), 0u)
+        << second.backup;
+    std::ofstream(second.archive) << "second archive, its backup gone";
+    const PurgeBackupNames third = names();
+    EXPECT_NE(third.backup, second.backup);
+    EXPECT_NE(third.archive, second.archive);
+    EXPECT_FALSE(fs::exists(third.backup) || fs::exists(third.archive));
+    fs::remove_all(root);
+}
+
 TEST_F(DataPurgeTest, WizardPagesShowTheHeaderPictureAndAnswerF1WithTheirTopic) {
     Transferred(tx::documents::kFacture, "FA", 100, {15, 3, 2026});
     std::vector<DWORD_PTR> asked;
