@@ -36,7 +36,11 @@ define install_missing
 	else echo "All needed packages are installed."; fi
 endef
 
-SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
+# intercept_tls_get_addr=0: the program the journeys start loads libjpeg (thread-local storage)
+# through Qt's image plugin; on one heap layout in about a hundred this sanitizer runtime takes
+# a chunk header for glibc's block header, records a range of some 32 GiB and its leak check
+# dies reading it. The test programs set the same in tests/support/SanitizerDefaults.cpp.
+SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:intercept_tls_get_addr=0 \
                  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 .PHONY: deps fuzz-deps build test-build test bench-build run gallery bench fuzz clean

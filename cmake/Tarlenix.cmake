@@ -77,7 +77,8 @@ endfunction()
 
 # tarlenix_test(<name> SOURCES ... DEPS ... [SEPARATE <suite>...] [SHARDS <n>])
 # One GoogleTest executable per folder, registered with CTest as one test, its file syncs
-# returning at once (tests/support/NoDiskSync.cpp). Long suites named
+# returning at once (tests/support/NoDiskSync.cpp) and the address sanitizer's defaults set
+# (tests/support/SanitizerDefaults.cpp). Long suites named
 # in SEPARATE run as tests of their own (<name>_<suite>), so CTest runs them beside the rest.
 # A long program given SHARDS runs the rest as n tests (<name>_<i>of<n>), each a share of its
 # test cases (GoogleTest's sharding), so that no single one holds up a parallel run.
@@ -87,7 +88,7 @@ function(tarlenix_test name)
     set_target_properties(${name}_tests PROPERTIES UNITY_BUILD_BATCH_SIZE ${TARLENIX_UNITY_BATCH})
     target_compile_options(${name}_tests PRIVATE ${TARLENIX_WARNINGS})
     target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} tx_test_no_disk_sync GTest::gtest
+    target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} tx_test_program_defaults GTest::gtest
                           GTest::gmock GTest::gtest_main)
     set(rest "")
     set(tests ${name})
