@@ -17,6 +17,13 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     list(APPEND TARLENIX_WARNINGS -Wno-error=stringop-truncation)
 endif()
 
+# The fuzz build compiles with clang, whose -Wall warns of more than g++'s (a virtual function's
+# overload hidden by another of the same name); g++, the compiler of record, enforces the
+# warnings, so under clang they stay warnings and never stop the fuzz build.
+if(TARLENIX_FUZZ)
+    list(APPEND TARLENIX_WARNINGS -Wno-error)
+endif()
+
 # A test fixture local to its file is the base of the test classes GoogleTest declares; g++ warns
 # about that only once the file is included into a unity batch, where it is no longer the main
 # file. The fixture is still used by its own file alone. clang (the fuzz build) has no such warning.

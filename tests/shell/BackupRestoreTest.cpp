@@ -102,7 +102,7 @@ protected:
     }
     // Deletes the first customer: the dossier differs from its backup.
     static void ChangeTheDossier() {
-        GDataTable customers(int(tx::rec::Client::kTable));
+        GDataTable customers{int(tx::rec::Client::kTable)};
         ASSERT_GE(customers.GetFirst(), 0);
         ASSERT_TRUE(customers.DeleteOne());
     }
