@@ -7,6 +7,7 @@
 #include "accounting/transfer/TransfertPiece.h"
 #include "accounting/transfer/TransfertServices.h"
 #include "core/DiskFull.h"
+#include "core/FilePermissions.h"
 #include "core/NativePath.h"
 #include "documents/CPiece.h"
 #include "dossier/CFolder.h"
@@ -338,14 +339,26 @@ ResultatExport TransfertRun::EcrireDossierCompta() {
 
 namespace {
 
+// The open dossier's file; empty when none is known.
+CFolder OpenDossierFile() {
+    const auto& dossier = GetTransfertServices().dossier;
+    CFolder folder;
+    if (dossier)
+        folder.Open(dossier());
+    return folder;
+}
+
 // The data folder of the open dossier, where a transfer's file is noted until its commit; empty
 // when no dossier is known.
 std::filesystem::path DossierDataFolder() {
-    const auto& dossier = GetTransfertServices().dossier;
-    CFolder folder;
-    if (!dossier || !folder.Open(dossier()))
-        return {};
-    return tx::core::NativePath(folder.GetDataPath());
+    const CFolder folder = OpenDossierFile();
+    return folder.IsOpen() ? tx::core::NativePath(folder.GetDataPath()) : std::string();
+}
+
+// The open dossier's database, whose permissions its files take; empty when none is known.
+std::filesystem::path DossierDatabase() {
+    const CFolder folder = OpenDossierFile();
+    return folder.IsOpen() ? tx::core::NativePath(folder.GetInfosPath()) : std::string();
 }
 
 } // namespace
@@ -376,6 +389,10 @@ ResultatExport TransfertRun::Exporter(const Chaine& path, int type, const Option
     }
     ResultatExport result = ExporterEcritures(m_ecritures, &m_tables->echeances,
                                               Chaine(temporary.string().c_str()), type, options);
+    // The file holds the dossier's accounts: it is open to whom the dossier's database is.
+    if (result == ResultatExport::Ecrit &&
+        !tx::core::GivePermissionsOf(DossierDatabase(), temporary))
+        result = ResultatExport::NonCree;
     bool named = false, noted = false;
     if (result == ResultatExport::Ecrit) {
         const auto poser = [&] {
