@@ -87,8 +87,11 @@ private:
 // Where a step that commits its walks in batches stands. While the step runs in a transaction
 // of its own (the opening's), each walk made with it commits every BatchSize() records, with a
 // marker of the dossier's database named after the step that holds the phase, the records done
-// in it and the place the walk reached; a new transaction follows. A step cut short (a crash,
-// the program killed, a failed write) keeps what its committed batches did, and its next run
+// in it and the place the walk reached; a new transaction follows. A batch's commit need not
+// reach the disk (EDataTable::CommitBatch): the step's last one, with its done flag, keeps them
+// all there, and a crash of the system before it leaves the step at an earlier batch. A step
+// cut short (a crash, the program killed, a failed write) keeps what its committed batches
+// did, and its next run
 // skips the phases already done and takes the marked one up after its place: a step whose
 // records must never be rewritten twice can be cut anywhere. End() removes the marker in the
 // step's last transaction, the one its done flag is committed in. Inside a larger transaction
