@@ -11,12 +11,14 @@
 #include "platform/engine/EDataTable.h"
 #include "platform/engine/EDate.h"
 #include "platform/engine/WalkResume.h"
+#include "tables/company/PieceKey.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -50,6 +52,29 @@ inline std::vector<int32_t> PositionsOf(EDataTable& table) {
     for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetNext())
         positions.push_back(pos);
     return positions;
+}
+
+// A document's key as the keys of its lines compare it: its prefix ends at its terminator.
+inline std::string ClePiece(const unsigned char* key) {
+    std::string cle(reinterpret_cast<const char*>(key), sizeof(sPieceKey));
+    const size_t fin = cle.find('\0', 1);
+    if (fin < 5)
+        std::fill(cle.begin() + std::string::difference_type(fin), cle.begin() + 5, '\0');
+    return cle;
+}
+
+// The keys (ClePiece) of the documents that have a record in `lignes` (a table of document
+// lines, its records led by their document's key) for which `garde` holds, found in one walk
+// over that table: a step that needs only those documents' lines reads no other document's.
+template <class Garde> std::unordered_set<std::string> PiecesAvec(EDataTable& lignes, Garde garde) {
+    WalkWholeTable(lignes, 0);
+    std::unordered_set<std::string> cles;
+    ForEachRecord(lignes, [&] {
+        if (garde())
+            cles.insert(ClePiece(lignes.GetBuffer()));
+        return true;
+    });
+    return cles;
 }
 
 // A key led by a party's side (one byte) and code (11 bytes), then one value: the due dates'
