@@ -5,7 +5,8 @@
 // AUTOINCREMENT (a position is never given twice) and an index on a key column holds the
 // position already, so the index of a key with duplicates names the key column alone. The
 // database runs in WAL mode with synchronous=FULL, so a committed transaction survives a crash
-// or a power cut (a temporary table's, which goes with its process, is not synced).
+// or a power cut (a temporary table's, which goes with its process, is not synced); the batches
+// committed inside a long transaction (CommitBatch) reach the disk with its closing commit.
 //
 // Writers take turns through byte 1 of the lock file beside the database (see Session.h) before
 // SQLite's own write lock, so a writer waits blocked in the system and goes on as soon as the
