@@ -298,6 +298,28 @@ TEST_F(DocumentStepsTest, DocumentsWithAnEcoTaxOnALineAndNoneInTheirTotalAreMark
     EXPECT_EQ(marks, expected);
 }
 
+// The purchases and sales of an item statistic are folded into its entries and exits, the folded
+// blocks kept, unless the statistics are to be made again from the documents.
+TEST_F(DocumentStepsTest, ItemStatisticsFoldTheirPurchasesAndSalesUnlessMadeAgainAfter) {
+    for (bool refaitesEnsuite : {false, true}) {
+        SCOPED_TRACE(refaitesEnsuite);
+        EDataTable(tx::rec::StatArt::kTable).DeleteLoop();
+        Add<tx::rec::StatArt>([](tx::rec::StatArt s) {
+            s.SetCodeArticle("ART");
+            s.SetEntrees(0, 2);
+            s.SetAchats(0, 5);
+            s.SetSorties(3, 1);
+            s.SetVentes(3, 0.5);
+        });
+        ASSERT_TRUE(tx::upgrade::UpgradeStatArticles(nullptr, refaitesEnsuite));
+        EXPECT_EQ(Rows<tx::rec::StatArt>([](tx::rec::StatArt s) {
+                      return Text(s.Entrees(0)) + "/" + Text(s.Achats(0)) + " " +
+                             Text(s.Sorties(3)) + "/" + Text(s.Ventes(3));
+                  }),
+                  (std::vector<std::string>{refaitesEnsuite ? "2/5 1/0.5" : "7/5 1.5/0.5"}));
+    }
+}
+
 TEST_F(DocumentStepsTest, AgendaEventsTakeTheUsersAlertDelayWhenThereIsOne) {
     for (bool aDelai : {false, true}) {
         SCOPED_TRACE(aDelai);
