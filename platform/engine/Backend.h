@@ -133,6 +133,15 @@ public:
     // writer to end.
     virtual int Begin() = 0;
     virtual int Commit() = 0;
+    // Commits the outermost transaction as one batch of a long piece of work that its caller
+    // takes up again after its last batch kept, and begins the next. The batch stays whole but
+    // need not reach the disk before this returns, so a crash of the system may lose it and the
+    // batches after it, never part of one (a process killed loses none); the transaction's
+    // closing Commit keeps them all on the disk with its own work.
+    virtual int CommitBatch() {
+        const int status = Commit();
+        return status == kOk ? Begin() : status;
+    }
     virtual int Rollback() = 0;
     virtual int Depth() const = 0;
     // True while this connection's open transaction keeps every other connection from writing:

@@ -996,6 +996,11 @@ bool EDataTable::CloseTransaction() {
     return status == kOk ? (m_status = kOk, true) : Fail(status);
 }
 
+bool EDataTable::CommitBatch() {
+    int status = Session::Get().CommitBatch();
+    return status == kOk ? (m_status = kOk, true) : Fail(status);
+}
+
 bool EDataTable::AbortTransaction() {
     // The failure that led to the rollback stays the table's status: its caller tells the user
     // why nothing was written (a duplicate key, for example).

@@ -250,6 +250,10 @@ public:
     virtual bool StartTransaction();
     virtual bool CloseTransaction();
     virtual bool AbortTransaction();
+    // The open outermost transaction committed as a batch of a long piece of work and the next
+    // one begun (BackendDatabase::CommitBatch); false when that failed, the transaction then
+    // rolled back and ended.
+    bool CommitBatch();
     static bool IsInTransaction();
 
     // Every table object already walks with a cursor of its own.

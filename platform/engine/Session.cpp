@@ -156,6 +156,22 @@ int Session::Commit() {
     return End(&BackendDatabase::Commit);
 }
 
+int Session::CommitBatch() {
+    if (m_depth != 1)
+        return kTransactionError;
+    int result = kOk;
+    for (const auto& db : m_enrolled)
+        if (db->Backend().Depth() == 1)
+            if (int status = db->Backend().CommitBatch(); status != kOk)
+                result = status;
+    if (result != kOk) {
+        Rollback();
+        return result;
+    }
+    ReleaseHeldLocks();
+    return kOk;
+}
+
 int Session::Rollback() {
     return End(&BackendDatabase::Rollback);
 }
@@ -170,14 +186,18 @@ int Session::End(int (BackendDatabase::*finish)()) {
                 result = status;
     if (--m_depth == 0) {
         m_enrolled.clear();
-        std::vector<HeldLock> held;
-        held.swap(m_heldUntilEnd);
-        for (const HeldLock& lock : held) {
-            lock.db->ReleaseLock(lock.table, lock.pos);
-            Unpin(lock.db);
-        }
+        ReleaseHeldLocks();
     }
     return result;
+}
+
+void Session::ReleaseHeldLocks() {
+    std::vector<HeldLock> held;
+    held.swap(m_heldUntilEnd);
+    for (const HeldLock& lock : held) {
+        lock.db->ReleaseLock(lock.table, lock.pos);
+        Unpin(lock.db);
+    }
 }
 
 void Session::ReleaseLock(const std::shared_ptr<Database>& db, uint32_t table, int32_t pos) {

@@ -65,6 +65,8 @@ public:
 
     int Begin();
     int Commit();
+    // The outermost transaction committed as one batch (BackendDatabase::CommitBatch).
+    int CommitBatch();
     int Rollback();
     int Depth() const { return m_depth; }
 
@@ -87,6 +89,8 @@ private:
     std::vector<std::shared_ptr<Database>> Live() const;
     // Ends the innermost level on every enrolled database at that level, with `finish`.
     int End(int (BackendDatabase::*finish)());
+    // The record locks kept until the transaction's end let go.
+    void ReleaseHeldLocks();
 
     std::map<std::string, std::weak_ptr<Database>> m_open;
     // Paths as given, with the canonical path they were last resolved to.
