@@ -48,6 +48,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -409,22 +410,19 @@ TEST_F(ServerDataPurgeTest, TheBackupComesFromTheServerAndRestoresTheDossierTher
         Command(6198);
         EXPECT_EQ(script.Verify(), "");
     };
-    // Another workstation has the dossier open: its data are not replaced under it.
-    int32_t other = -1;
-    {
-        CConnexions connections;
-        connections.InitBuffer();
-        connections.Rec().SetNomPoste("POSTE-VOISIN");
-        other = connections.Insert();
-        ASSERT_GE(other, 0);
-    }
+    // Another workstation has the dossier open (it registered as its program does, and runs as
+    // long as this one): its data are not replaced under it.
+    const auto ownName = CConnexions::NomOrdinateur;
+    const auto asNeighbour = [&](const std::function<void()>& work) {
+        CConnexions::NomOrdinateur = [] { return std::string("POSTE-VOISIN"); };
+        work();
+        CConnexions::NomOrdinateur = ownName;
+    };
+    asNeighbour([] { ASSERT_GE(CConnexions().RegisterConnexion(), 0); });
     restore("ouvert sur un autre poste");
     ASSERT_TRUE(m_app->IsDossierOpen());
     EXPECT_EQ(Documents(), (std::set<std::string>{"FA 100", "FA 2"}));
-    {
-        CConnexions connections;
-        ASSERT_TRUE(connections.DeleteOne(other));
-    }
+    asNeighbour([] { ASSERT_GE(CConnexions().UnregisterConnexion(), 0); });
     restore("Le dossier a ");
     ASSERT_TRUE(m_app->IsDossierOpen());
     EXPECT_EQ(Documents(), (std::set<std::string>{"FA 100", "FA 1", "FA 2"}));
