@@ -103,6 +103,9 @@ void CFichiersView::TellStoredChange(int read, const std::string& stored, uint32
             fields.IsEmpty() ? nullptr : &content);
     }
     m_askingLock = false;
+    // Keys typed behind the box are not an edit: the card shows the stored record again.
+    m_editedFields.clear();
+    ShowRecord(m_position);
 }
 
 bool CFichiersView::KeepEditLock() {
