@@ -25,10 +25,9 @@
 #include "dictionary/rec/Strat.h"
 #include "dossier/CFolder.h"
 #include "dossier/CustomFieldsUpdate.h"
-#include "dossier/DossierDatabases.h"
+#include "dossier/DossierDataCopy.h"
 #include "maintenance/copy/CWizCopieDossier.h"
 #include "platform/dictionary/DDico.h"
-#include "platform/engine/DatabaseCopy.h"
 #include "platform/engine/ESchema.h"
 #include "platform/engine/Status.h"
 #include "platform/filters/CFilterTableStorage.h"
@@ -1101,15 +1100,9 @@ TEST_F(DataCopyTest, ASourceOnAServerIsReadOnTheServer) {
         EFolder source;
         ASSERT_TRUE(source.Open(m_sourcePath.c_str()));
         const fs::path data = source.GetDataPath(-1).c_str();
-        for (const char* name : tx::dossier::kDossierDatabases) {
-            std::vector<tx::engine::TableCopy> copied;
-            const int status =
-                tx::engine::CopyDatabase(tx::dossier::DossierDatabaseOf(data.string(), name),
-                                         tx::dossier::DossierDatabaseOf(location, name), copied);
-            if (*name == 0 || status != tx::engine::kFileNotFound) {
-                ASSERT_EQ(status, tx::engine::kOk) << name;
-            }
-        }
+        std::vector<tx::engine::TableCopy> copied;
+        ASSERT_EQ(tx::dossier::CopyDossierDatabases(data.string(), location, copied),
+                  tx::engine::kOk);
         source.OpenFolderParams().SetText(EFolder::kSection, "Serveur", location.c_str());
         ASSERT_TRUE(source.CloseFolderParams());
         for (const char* suffix : {"", "-wal", "-shm"})

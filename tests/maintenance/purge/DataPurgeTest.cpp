@@ -13,7 +13,7 @@
 #include "documents/DocumentContext.h"
 #include "dossier/CFolder.h"
 #include "dossier/DossierArchive.h"
-#include "dossier/DossierDatabases.h"
+#include "dossier/DossierDataCopy.h"
 #include "env/AppIdentity.h"
 #include "fields/ZipCheck.h"
 #include "maintenance/purge/CWizEpuration.h"
@@ -318,15 +318,9 @@ protected:
         CFolder folder;
         ASSERT_TRUE(folder.Open(dossier));
         m_data = folder.GetDataPath(-1).c_str();
-        for (const char* name : tx::dossier::kDossierDatabases) {
-            std::vector<tx::engine::TableCopy> copied;
-            const int status =
-                tx::engine::CopyDatabase(tx::dossier::DossierDatabaseOf(m_data.string(), name),
-                                         tx::dossier::DossierDatabaseOf(m_location, name), copied);
-            if (*name == 0 || status != tx::engine::kFileNotFound) {
-                ASSERT_EQ(status, tx::engine::kOk) << name;
-            }
-        }
+        std::vector<tx::engine::TableCopy> copied;
+        ASSERT_EQ(tx::dossier::CopyDossierDatabases(m_data.string(), m_location, copied),
+                  tx::engine::kOk);
         folder.OpenFolderParams().SetText(EFolder::kSection, "Serveur", m_location.c_str());
         ASSERT_TRUE(folder.CloseFolderParams());
         for (const char* suffix : {"", "-wal", "-shm"})
