@@ -41,6 +41,11 @@ public:
     void ReleaseLock(uint32_t table, int32_t pos);
     int HoldCount(uint32_t table, int32_t pos) const;
     bool HasHolds() const { return !m_holds.empty(); }
+    // A lock this process holds, checked with the storage: kOk while the storage still holds
+    // it or, when a server dropped it with a cut connection, could take it again without
+    // waiting; kRecordLocked when another connection holds it now; kNoCurrentRecord when this
+    // process holds none. The holds stay counted either way.
+    int KeepLock(uint32_t table, int32_t pos);
 
 private:
     std::string m_path;

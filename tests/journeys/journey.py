@@ -216,14 +216,21 @@ class Journey:
         j.start()
         with j.step("main window"):
             j.wait_window(re.compile("^Tarlenix"))
+
+    A journey of several workstations opens one Journey per station, each with its display,
+    folders and program; a station after the first names itself, and keeps its pictures and
+    logs in a folder of that name inside the first one's:
+
+    with Journey("twostations") as a, Journey("twostations", station="poste2") as b:
     """
 
-    def __init__(self, name):
-        self.name = name
+    def __init__(self, name, station=None):
+        self.name = name if station is None else f"{name}/{station}"
+        self.station = station
         self.program = os.path.abspath(os.environ.get("TARLENIX_PROGRAM", ""))
         self.source = Path(os.environ.get("TARLENIX_SOURCE_DIR", Path(__file__).parents[2]))
         out = Path(os.environ.get("TARLENIX_JOURNEYS_OUT", tempfile.gettempdir()))
-        self.out = out / name
+        self.out = out / self.name
         self.deadline = time.monotonic() + float(os.environ.get("TARLENIX_JOURNEY_TIME", "170"))
         self.steps = 0
         self.step_name = "start"
@@ -246,6 +253,7 @@ class Journey:
         # A short path: the probe's socket name must fit a socket address.
         self.scratch = Path(tempfile.mkdtemp(prefix="txj-"))
         self.home = self.scratch / "home"
+        self.socket = str(self.scratch / "probe")
         for folder in ("home", "data", "config", "cache", "tmp", "run"):
             (self.scratch / folder).mkdir(mode=0o700)
         self._start_display()
@@ -255,6 +263,8 @@ class Journey:
         failed = kind is not None
         if failed:
             self._picture(f"{self.steps + 1:02d}-{self._slug(self.step_name)}-FAILED")
+        # Another station's journey failed inside this one's: it told why already.
+        if failed and not issubclass(kind, SystemExit):
             message = f"journey {self.name} failed at step '{self.step_name}': {error}"
             (self.out / "failure.txt").write_text(message + "\n")
             print(message, file=sys.stderr)
@@ -323,10 +333,31 @@ class Journey:
 
     # ---- the program ----
 
-    def start(self, *arguments):
-        """Starts the program as `make run` does, in this journey's per-user folders."""
+    def start(self, *arguments, env=None):
+        """Starts the program as `make run` does, in this journey's per-user folders; `env`
+        adds to its environment (a server's service file)."""
         self.runs += 1
-        self.socket = str(self.scratch / "probe")
+        if self.app_log is None:
+            self.app_log = open(self.out / "program.log", "ab")
+        self.app_log.write(f"==== run {self.runs}\n".encode())
+        self.app_log.flush()
+        self.app = subprocess.Popen([self.program, *arguments], env=self._program_env(env),
+                                    cwd=self.home, stdout=self.app_log, stderr=subprocess.STDOUT,
+                                    preexec_fn=_die_with_parent)
+
+    def run(self, *arguments, env=None):
+        """Runs the program to its end in this journey's folders, as a command-line verb
+        (`create`, `copy-dossier`): fails unless it ends well."""
+        result = subprocess.run([self.program, *arguments], env=self._program_env(env),
+                                cwd=self.home, capture_output=True, text=True)
+        output = result.stdout + result.stderr
+        with open(self.out / "program.log", "a") as log:
+            log.write(f"==== {' '.join(arguments)}\n{output}")
+        if result.returncode != 0 or any(mark in output for mark in SANITIZER_MARKS):
+            raise JourneyFailed(f"{' '.join(arguments)} ended with status {result.returncode}")
+        return output
+
+    def _program_env(self, extra):
         env = dict(self.env)
         env.update({
             "QT_QPA_PLATFORM": "xcb",
@@ -345,13 +376,8 @@ class Journey:
         suppressions = Path(__file__).with_name("lsan.supp")
         env["LSAN_OPTIONS"] = ":".join(
             filter(None, [os.environ.get("LSAN_OPTIONS", ""), f"suppressions={suppressions}"]))
-        if self.app_log is None:
-            self.app_log = open(self.out / "program.log", "ab")
-        self.app_log.write(f"==== run {self.runs}\n".encode())
-        self.app_log.flush()
-        self.app = subprocess.Popen([self.program, *arguments], env=env, cwd=self.home,
-                                    stdout=self.app_log, stderr=subprocess.STDOUT,
-                                    preexec_fn=_die_with_parent)
+        env.update(extra or {})
+        return env
 
     def wait_exit(self, timeout=None):
         """Waits for the program to end by itself; fails unless it ended well."""
@@ -409,7 +435,8 @@ class Journey:
             if result:
                 return result
             if time.monotonic() > until:
-                raise JourneyFailed(f"waited in vain for {what}")
+                where = f" on {self.station}" if self.station else ""
+                raise JourneyFailed(f"waited in vain{where} for {what}")
             time.sleep(0.1)
 
     def wait(self, condition, what, timeout=None):

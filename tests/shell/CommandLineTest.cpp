@@ -36,6 +36,9 @@ constexpr int kNew = CCommandLineInfo::FileNew;
 const CommandCase kCases[] = {
     {"no argument", {}, {}},
     {"dossier only", {"x.tdf"}, {.file = "x.tdf", .shell = kOpen}},
+    {"dossier with accents, in the system's UTF-8",
+     {"/srv/H\xC3\xB4tel d'Annecy.tdf"},
+     {.file = "/srv/H\xF4tel d'Annecy.tdf", .shell = kOpen}},
     {"absolute dossier path is no flag",
      {"/Transfer", "/srv/data/x.tdf"},
      {.verb = kRunTransfer, .file = "/srv/data/x.tdf", .shell = kOpen}},
