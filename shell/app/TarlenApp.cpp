@@ -490,8 +490,7 @@ void CTarlenApp::UpdateFrameTitle() {
         return;
     Chaine title = GetTitreApplication();
     if (m_bDossierOpen && !m_strDossierPath.IsEmpty())
-        title += Chaine(" - ") +
-                 Chaine(std::filesystem::path(m_strDossierPath.c_str()).stem().string().c_str());
+        title += Chaine(" - ") + m_strDossierPath.GetFileTitlePart();
     m_pMainWnd->SetWindowText(title.c_str());
 }
 
