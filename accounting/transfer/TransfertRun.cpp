@@ -7,6 +7,7 @@
 #include "accounting/transfer/TransfertPiece.h"
 #include "accounting/transfer/TransfertServices.h"
 #include "core/DiskFull.h"
+#include "core/NativePath.h"
 #include "documents/CPiece.h"
 #include "tables/accounting/CCopiesTransfert.h"
 #include "tables/accounting/CHistoTransfertsCompta.h"
@@ -335,7 +336,7 @@ ResultatExport TransfertRun::Exporter(const Chaine& path, int type, const Option
     // Written in a folder of its own beside the target, under the target's name (some formats
     // read it): a file that was not finished never takes the name.
     namespace fs = std::filesystem;
-    const fs::path target(path.c_str());
+    const fs::path target(tx::core::NativePath(path));
     const fs::path folder = fs::path(target).concat(".tmp");
     const fs::path temporary = folder / target.filename();
     std::error_code error;
@@ -344,7 +345,8 @@ ResultatExport TransfertRun::Exporter(const Chaine& path, int type, const Option
         return tx::core::IsDiskFullError(error.value()) ? ResultatExport::DisquePlein
                                                         : ResultatExport::NonCree;
     ResultatExport result = ExporterEcritures(m_ecritures, &m_tables->echeances,
-                                              Chaine(temporary.string().c_str()), type, options);
+                                              tx::core::NativeToProgramPath(temporary.string()), type,
+                                              options);
     if (result == ResultatExport::Ecrit) {
         bool pose = false;
         const auto poser = [&] {
