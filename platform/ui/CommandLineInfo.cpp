@@ -72,7 +72,8 @@ void ParseCommandLineArguments(const std::vector<std::string>& arguments, CComma
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const bool flag = IsFlag(argument);
-        // The system gives UTF-8; the program reads Windows-1252 (a dossier with accents).
+        // The system hands the arguments over in UTF-8: the program reads its own text, so a
+        // dossier's path with accents names the same file as the system's does.
         const std::string text = tx::core::Utf8ToCp1252Lossy(argument);
         info.ParseParam(text.c_str() + (flag ? 1 : 0), flag, i + 1 == arguments.size());
     }

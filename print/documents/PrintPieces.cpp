@@ -1,6 +1,7 @@
 #include "print/documents/PrintPieces.h"
 
 #include "core/AppServices.h"
+#include "core/ChainePath.h"
 #include "core/CommandWaits.h"
 #include "core/Cp1252.h"
 #include "core/NativePath.h"
@@ -293,18 +294,15 @@ std::unique_ptr<SPrintPiece> DocumentJob(const SPrintPiece& model, CPiece& piece
 // The PDF file of a second document: beside the print's own, named after the document, so
 // that it never writes over the first document's file nor another second document's.
 Chaine SecondPdfPath(const Chaine& pdfPath, const Chaine& title) {
-    namespace fs = std::filesystem;
     // Paths are the records' Windows-1252 here, as the jobs keep them.
-    const std::string first = pdfPath.IsEmpty()
-                                  ? tx::core::Utf8ToCp1252Lossy(tx::report::TemporaryOutputPath(
-                                        tx::core::ResourceText(ids::kImpressionPieces), ".pdf"))
-                                  : std::string(pdfPath.c_str());
-    const fs::path path(first);
+    const Chaine first = pdfPath.IsEmpty()
+                             ? Chaine(tx::core::Utf8ToCp1252Lossy(tx::report::TemporaryOutputPath(
+                                          tx::core::ResourceText(ids::kImpressionPieces), ".pdf"))
+                                          .c_str())
+                             : pdfPath;
     Chaine name = title + " (2)";
     name.MakeValidFileName(true);
-    return Chaine((path.parent_path() / (path.stem().string() + " - " + name.c_str() + ".pdf"))
-                      .string()
-                      .c_str());
+    return CombinePath(first.GetDirectoryPart(), first.GetFileTitlePart() + " - " + name + ".pdf");
 }
 
 // The second document of a printed document: the same record with another kind's model, on

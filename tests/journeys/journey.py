@@ -44,6 +44,18 @@ EXTRA_KEYS = [
 ]
 TYPABLE = set("\t\n" + "".join(chr(c) for c in range(32, 127))
               + "éÉèÈêÊëËàÀâÂäÄùÙûÛüÜôÔöÖîÎïÏçÇœŒæÆÿŸ°€«»")
+# The user's folders, named as a user of this machine may name them: accents, an apostrophe
+# and spaces, so that every journey walks its dossiers through paths the system spells in UTF-8
+# and the program in its own text.
+FOLDERS = {
+    "home": "Bérénice Müller",
+    "data": "Données d'Hélène",
+    "config": "Réglages",
+    "cache": "Cache façonné",
+    "tmp": "Temporaire à effacer",
+    "run": "run",
+}
+
 KEYMAP = """xkb_keymap {
     xkb_keycodes { include "evdev+aliases(qwerty)" };
     xkb_types { include "complete" };
@@ -252,9 +264,9 @@ class Journey:
         self.out.mkdir(parents=True)
         # A short path: the probe's socket name must fit a socket address.
         self.scratch = Path(tempfile.mkdtemp(prefix="txj-"))
-        self.home = self.scratch / "home"
+        self.home = self.scratch / FOLDERS["home"]
         self.socket = str(self.scratch / "probe")
-        for folder in ("home", "data", "config", "cache", "tmp", "run"):
+        for folder in FOLDERS.values():
             (self.scratch / folder).mkdir(mode=0o700)
         self._start_display()
         return self
@@ -362,11 +374,11 @@ class Journey:
         env.update({
             "QT_QPA_PLATFORM": "xcb",
             "HOME": str(self.home),
-            "XDG_DATA_HOME": str(self.scratch / "data"),
-            "XDG_CONFIG_HOME": str(self.scratch / "config"),
-            "XDG_CACHE_HOME": str(self.scratch / "cache"),
-            "XDG_RUNTIME_DIR": str(self.scratch / "run"),
-            "TMPDIR": str(self.scratch / "tmp"),
+            "XDG_DATA_HOME": str(self.scratch / FOLDERS["data"]),
+            "XDG_CONFIG_HOME": str(self.scratch / FOLDERS["config"]),
+            "XDG_CACHE_HOME": str(self.scratch / FOLDERS["cache"]),
+            "XDG_RUNTIME_DIR": str(self.scratch / FOLDERS["run"]),
+            "TMPDIR": str(self.scratch / FOLDERS["tmp"]),
             "DBUS_SESSION_BUS_ADDRESS": "",
             "LANG": "C.UTF-8",
             "TARLENIX_SCREEN_PROBE": self.socket,
@@ -648,9 +660,9 @@ class Journey:
 
     @property
     def data_home(self):
-        return self.scratch / "data"
+        return self.scratch / FOLDERS["data"]
 
     @property
     def temp_home(self):
         """The program's $TMPDIR."""
-        return self.scratch / "tmp"
+        return self.scratch / FOLDERS["tmp"]
