@@ -137,6 +137,8 @@ BOOL BankDetailsPage::OnInitDialog() {
                                                     {26967, 27462}};
     for (auto [id, variable] : kEdits)
         BindRecordEdit(id, variable);
+    SetRibTips(*this,
+               {{27001, kRibBank}, {27002, kRibBranch}, {27003, kRibAccount}, {27004, kRibKey}});
     for (auto [id, variable] : {std::pair{26054u, 13839u}, {26055u, 28724u}, {28368u, 28816u}})
         BindRecordCheck(id, variable);
     // The accounting mode is the index of its entry: none, one entry per payment, one in all.
