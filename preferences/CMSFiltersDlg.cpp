@@ -40,7 +40,8 @@ BOOL CMSFiltersDlg::OnInitDialog() {
         bouton->setIcon(tx::ui::ImageResource(kMSFiltersLancerImage));
     m_programme = CheminGestionnaire();
     std::error_code erreur;
-    if (m_programme.IsEmpty() || !std::filesystem::is_regular_file(tx::core::NativePath(m_programme), erreur))
+    if (m_programme.IsEmpty() ||
+        !std::filesystem::is_regular_file(tx::core::NativePath(m_programme), erreur))
         lancer->EnableWindow(FALSE);
     return TRUE;
 }
