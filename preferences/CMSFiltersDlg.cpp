@@ -48,5 +48,5 @@ BOOL CMSFiltersDlg::OnInitDialog() {
 
 // Whether the manager started is not told.
 void CMSFiltersDlg::OnLancer() {
-    tx::os::StartProgram(m_programme.c_str());
+    tx::os::StartProgram(tx::core::NativePath(m_programme).c_str());
 }
