@@ -246,6 +246,40 @@ TEST_F(DocumentStepsTest, PeriodicInvoicesFollowTheirFamilyTemplateAndVatCodesTh
     EXPECT_EQ(Rows<tx::rec::Famille>(codes), (std::vector<std::string>{"22222"}));
 }
 
+// Items still to be rewritten by the opening's item level keep their VAT codes through the
+// periodic invoices' step, and take the first one in that rewrite; a rewrite of every item the
+// upgrade left nothing to (a warehouse's change) keeps them as they are.
+TEST_F(DocumentStepsTest, ItemsLeftToTheirRewriteTakeTheirFirstVatCodeThereOnce) {
+    const auto codes = [](auto v) {
+        std::string all;
+        for (int i = 0; i < 5; ++i)
+            all += std::to_string(v.CodeTVA(i));
+        return all;
+    };
+    const auto article = [&](const char* code) {
+        Add<tx::rec::Article>([&](tx::rec::Article a) {
+            a.SetCode(code);
+            a.SetCodeTVA(0, 2);
+            a.SetCodeTVA(3, 5);
+        });
+    };
+    article("A1");
+    Add<tx::rec::Famille>([](tx::rec::Famille a) {
+        a.SetCodeFam("FAM");
+        a.SetCodeTVA(0, 2);
+        a.SetCodeTVA(3, 5);
+    });
+    ASSERT_TRUE(tx::upgrade::UpgradeFactPeriodeEtTarifs(nullptr, true));
+    EXPECT_EQ(Rows<tx::rec::Article>(codes), (std::vector<std::string>{"20050"}));
+    EXPECT_EQ(Rows<tx::rec::Famille>(codes), (std::vector<std::string>{"22222"}));
+    ASSERT_TRUE(tx::upgrade::RecalcArticles());
+    EXPECT_EQ(Rows<tx::rec::Article>(codes), (std::vector<std::string>{"22222"}));
+    // Done once: an item given other codes since keeps them through the next rewrite.
+    article("A2");
+    ASSERT_TRUE(tx::upgrade::RecalcArticles());
+    EXPECT_EQ(Rows<tx::rec::Article>(codes), (std::vector<std::string>{"22222", "20050"}));
+}
+
 // Only a document of the kinds looked at, without an eco-tax total or its mark, whose own lines
 // carry an electrical eco-tax, is marked; the line of another document with a longer prefix of
 // the same start is not its line.
