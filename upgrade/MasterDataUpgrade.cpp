@@ -82,8 +82,11 @@ bool RecalcArticles(IProgressDlg* dialog) {
                              const int32_t pos = articles.GetCurrent();
                              if (!articles.Lock(pos))
                                  return false;
-                             if (premierCodeTVA)
+                             // What the item works out of its codes as a read of it would.
+                             if (premierCodeTVA) {
                                  PremierCodeTVAArticle(articles.Rec());
+                                 articles.CalcExtensions();
+                             }
                              return Written(articles.Update(pos));
                          }) &&
            (!premierCodeTVA || FinCodesTVAArticles(articles)) && reprise.End(articles);

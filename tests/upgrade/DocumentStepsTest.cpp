@@ -16,6 +16,8 @@
 #include "dictionary/rec/StatCli.h"
 #include "dictionary/rec/StatFamArt.h"
 #include "dictionary/rec/TableauBord.h"
+#include "tables/items/ArticleSociete.h"
+#include "tables/items/CArticle.h"
 
 #include <algorithm>
 #include <functional>
@@ -263,6 +265,12 @@ TEST_F(DocumentStepsTest, ItemsLeftToTheirRewriteTakeTheirFirstVatCodeThereOnce)
             a.SetCodeTVA(3, 5);
         });
     };
+    // The company's rates of the two codes, as the items read them.
+    ArticleSociete taux;
+    taux.tauxTva[2] = 5.5;
+    taux.tauxTva[5] = 20;
+    ArticleSociete& avant = ArticleSociete::Get();
+    ArticleSociete::Install(&taux);
     article("A1");
     Add<tx::rec::Famille>([](tx::rec::Famille a) {
         a.SetCodeFam("FAM");
@@ -274,10 +282,22 @@ TEST_F(DocumentStepsTest, ItemsLeftToTheirRewriteTakeTheirFirstVatCodeThereOnce)
     EXPECT_EQ(Rows<tx::rec::Famille>(codes), (std::vector<std::string>{"22222"}));
     ASSERT_TRUE(tx::upgrade::RecalcArticles());
     EXPECT_EQ(Rows<tx::rec::Article>(codes), (std::vector<std::string>{"22222"}));
+    // The rates it stores are those of its new codes, as a read of it works them out.
+    const auto stockes = [](tx::rec::Article a) {
+        std::string all;
+        for (int i = 0; i < 5; ++i)
+            all += std::to_string(a.TauxTVA(i)) + " ";
+        return all;
+    };
+    CArticle lu;
+    ASSERT_GE(lu.GetEqualCode("A1"), 0);
+    EXPECT_NE(lu.Rec().TauxTVA(0), 0);
+    EXPECT_EQ(Rows<tx::rec::Article>(stockes), (std::vector<std::string>{stockes(lu.Rec())}));
     // Done once: an item given other codes since keeps them through the next rewrite.
     article("A2");
     ASSERT_TRUE(tx::upgrade::RecalcArticles());
     EXPECT_EQ(Rows<tx::rec::Article>(codes), (std::vector<std::string>{"22222", "20050"}));
+    ArticleSociete::Install(&avant);
 }
 
 // Only a document of the kinds looked at, without an eco-tax total or its mark, whose own lines

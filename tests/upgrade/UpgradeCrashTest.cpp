@@ -261,14 +261,14 @@ class StepCutTest : public UpgradeCrashTest, public ::testing::WithParamInterfac
 TEST_P(StepCutTest, IsTakenUpWhereItStood) {
     const StepCut& c = GetParam();
     std::chrono::steady_clock::duration took{};
-    const std::string expected = UpgradedReference(300, took);
+    const std::string expected = EveryRow(OpenedReference(300, {}, took));
     tx::test::FillOldDossier(DataFolder(), 300, 0);
     tx::upgrade::Reprise::SetBatchSize(40);
     ASSERT_EQ(OpenCutAt(c.step, 95, c.run), CrashAtStep::kExit);
     EXPECT_EQ(MarkersLeft(DataFolder()), c.markers);
 
     ASSERT_TRUE(OpenOnce());
-    EXPECT_EQ(tx::test::DumpUpgradedFields(DataFolder()), expected);
+    EXPECT_EQ(FirstDifference(EveryRow(DataFolder()), expected), "");
     EXPECT_EQ(MarkersLeft(DataFolder()), 0);
 }
 
