@@ -3,6 +3,7 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/FamCli.h"
 #include "doclists/periodic/AlertesFacturation.h"
+#include "doclists/periodic/FacturationPeriodique.h"
 #include "doclists/periodic/FacturesPeriodiquesView.h"
 #include "doclists/periodic/FrequencePages.h"
 #include "lists/program/ListPrint.h"
@@ -279,6 +280,51 @@ TEST_F(PeriodicCardTest, AnAlertIsRaisedOnceAndItsCustomerPrintedOnce) {
     tx::ui::ModalScript again;
     Command(kCardAlerts);
     EXPECT_EQ(again.Verify(), "");
+}
+
+// A card left open while a run prepares its customer's invoices, then saved for another change,
+// keeps the dates the run reached: the next run invoices no month twice.
+TEST_F(PeriodicCardTest, ACardOpenDuringARunKeepsTheDatesTheRunReached) {
+    View* card = OpenCard(kCardCustomers, 20259, "PER01");
+    ASSERT_NE(card, nullptr);
+    NewLine(*card, 1);
+    TypeStart(*card, {1, 1, 2026});
+    card->OnFrequence(View::kMensuelle);
+    ASSERT_TRUE(card->EnregistreLigne());
+    card->SendMessage(WM_COMMAND, View::kEnregistrerTout);
+
+    CFPeriode pending;
+    ASSERT_GE(tx::doclists::PreparerFactures(pending, {31, 3, 2026}), 0);
+    const auto stored = [] {
+        CFactPeriode periodics;
+        periodics.SetRangeTiers(0, "PER01");
+        EXPECT_GE(periodics.GetFirst(), 0);
+        return std::pair{EDate(periodics.Rec().DateFactPeriodique()),
+                         EDate(periodics.Rec().DateSuivante())};
+    };
+    const auto afterRun = stored();
+    ASSERT_EQ(afterRun.first.month, 3) << "the run prepared up to March";
+    ASSERT_EQ(tx::doclists::GenererFactures(pending).size(), 3u);
+
+    // The user, on the card opened before the run, turns the alerts on and saves everything.
+    card->GetDlgItem(int(View::kAlertes))->SendMessage(BM_SETCHECK, 1);
+    card->SendMessage(WM_COMMAND, MAKELONG(View::kAlertes, BN_CLICKED));
+    card->SendMessage(WM_COMMAND, View::kEnregistrerTout);
+    EXPECT_EQ(stored(), afterRun);
+    EXPECT_EQ(EDate(card->LineRec().DateSuivante()), afterRun.second) << "the card shows it";
+    CFactPeriode periodics;
+    periodics.SetRangeTiers(0, "PER01");
+    ASSERT_GE(periodics.GetFirst(), 0);
+    EXPECT_NE(periodics.Rec().AlerteActive(), 0) << "the user's change is saved";
+
+    const auto count = [&pending] {
+        int n = 0;
+        for (int32_t pos = pending.GetFirst(); pos >= 0; pos = pending.GetNext())
+            ++n;
+        return n;
+    };
+    ASSERT_GE(tx::doclists::PreparerFactures(pending, {31, 3, 2026}), 0);
+    EXPECT_EQ(count(), 0) << "no month prepared twice";
 }
 
 // "Numéro :" opens the sales list on the line's kind; the document the user picks there
