@@ -224,6 +224,7 @@ bool ValidationInventaire::RepostMois() {
     const std::string filtre = m_plusieursDepots ? m_depot : std::string();
     tx::stats::SArticleStock stock;
     stock.DiffereEcritures();
+    stock.StockSeul();
     CPiece piece;
     for (int32_t pos = lignes.GetFirst(); pos >= 0; pos = lignes.GetNext()) {
         const Ligne l = lignes.Rec();
