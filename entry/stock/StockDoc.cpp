@@ -196,7 +196,7 @@ BOOL CStockDoc::OnOpenDocument(const char* key) {
     m_reponse = kResultNo;
     m_supprimeAnterieurs = false;
     // An inventory is counted in a working copy until it is validated.
-    if (m_kind == kInventaire && m_piece.Rec().Validee() == 0) {
+    if (m_kind == kInventaire && !IsInventaireValide(m_piece.Rec())) {
         tx::entry::SupprimeCopie(cle);
         if (!m_piece.CopiePiece(*m_copie, nullptr, 0))
             return FALSE;
@@ -432,8 +432,9 @@ bool CStockDoc::EcritInventaire() {
     m_piece.InitBuffer();
     std::memcpy(m_piece.GetBuffer(), m_copie->GetBuffer(), size_t(m_piece.GetSizeBuffer()));
     const bool valide = m_reponse == kResultYes;
+    // Validated, the inventory is closed: it moves the stock, and reads only from now on.
     if (valide)
-        m_piece.Rec().SetValidee(1);
+        m_piece.Rec().SetEtatTransfert(1);
     return EnUneTransaction(m_piece, [&] {
         CLigne& comptes = *m_copie->Lignes();
         ValidationInventaire validation(m_piece.Rec());

@@ -2,6 +2,7 @@
 // demonstration dossier: the new stock document command and its kind choice, item lines typed
 // into the grid and checked, the save question, and what a saved entry, exit or transfer does
 // to the item's stock in each warehouse and to the kind's counter.
+#include "dictionary/rec/StatArt.h"
 #include "entry/selection/SelectionAchatPieceGeneriqueDlg.h"
 #include "entry/stock/ChiffresStock.h"
 #include "entry/stock/DlgSearchArtMvt.h"
@@ -296,10 +297,52 @@ protected:
         script.ExpectMessageBox(IDYES, "Confirmez-vous l'op\xE9"
                                        "ration ?");
     }
-    // Whether the stored document is validated.
+    // Whether the stored inventory is validated, by the flag the movements consultation and
+    // the stock list's "Inventaires validés" read.
     static bool Validated(const sPieceKey& key) {
         CPiece stored;
-        return stored.GetEqualPiece(key) >= 0 && stored.Rec().Validee() != 0;
+        return stored.GetEqualPiece(key) >= 0 && stored.Rec().EtatTransfert() != 0;
+    }
+    // An invoice of `quantity` of `item` at `price` each, dated `date`, written and posted as
+    // its save posts it.
+    static void Invoice(const char* item, double quantity, double price, const EDate& date) {
+        static int32_t number = 0;
+        CPiece pieces;
+        pieces.InitBuffer();
+        tx::rec::Piece header = pieces.Rec();
+        header.SetTypePiece(int8_t(kFacture));
+        header.SetPrefixe("TV");
+        header.SetNumero(++number);
+        header.SetDatePiece(date);
+        header.SetCodeDepot(DefaultDepot().c_str());
+        ASSERT_GE(pieces.Insert(), 0);
+        CLigne* lines = pieces.Lignes();
+        lines->InitBuffer();
+        std::memcpy(lines->GetBuffer(), pieces.GetBuffer(), sizeof(sPieceKey));
+        tx::rec::Ligne line = lines->Rec();
+        line.SetNumLigne(1);
+        line.SetOrdre(1);
+        line.SetTypeLigne(CLigne::kArticle);
+        line.SetCodeArticle(item);
+        line.SetQuantite(quantity);
+        line.SetQuantiteBase(quantity);
+        line.SetPrixUnitaireHT(price);
+        line.SetDateLigne(date);
+        line.SetCodeDepot(DefaultDepot().c_str());
+        ASSERT_GE(lines->InsertLigne(0), 0);
+        ASSERT_GE(pieces.GetEqualPiece(pieces.Key()), 0);
+        ASSERT_TRUE(pieces.MajStockLignes(true, nullptr, 0));
+    }
+    // The item's sales of a month of 2025 by its statistics: quantity and net before tax.
+    static std::pair<double, double> Sales(const char* item, int month) {
+        tx::stats::CStatArt stats;
+        tx::stats::CStatAnnee& years = stats;
+        if (!years.OpenStat(item, DefaultDepot().c_str(), 2025, false))
+            return {};
+        const unsigned char* record = years.GetBuffer();
+        return {
+            tx::stats::LitDouble(record, tx::rec::StatArt::kVentesOffset + 16 * (month - 1)),
+            tx::stats::LitDouble(record, tx::rec::StatArt::kVentesNetHTOffset + 8 * (month - 1))};
     }
     // The stored lines of a document: item and warehouse to quantity, summed.
     static std::map<std::pair<std::string, std::string>, double> StoredLines(const sPieceKey& key) {
@@ -1098,6 +1141,41 @@ TEST_F(StockWindowTest, AValidatedInventoryBringsTheStockToTheCountsOnce) {
     QApplication::processEvents();
     EXPECT_EQ(none.Verify(), "");
     EXPECT_DOUBLE_EQ(StockOf("IV1", depot.c_str()), 11);
+}
+
+// The month of a validated inventory keeps its sales as they were, before the count and after
+// it, and the count comes in at the item's cost: the average cost does not move.
+TEST_F(StockWindowTest, AValidatedInventoryKeepsItsMonthsSalesAndValuesTheCountAtItsCost) {
+    AddItems({"IV4"});
+    {
+        CArticle items;
+        ASSERT_GE(items.GetEqualCode("IV4"), 0);
+        items.Rec().SetPxRevient(2.5);
+        items.Rec().SetPxAchat(2.5);
+        ASSERT_GE(items.Update(items.GetCurrent()), 0);
+    }
+    const std::string depot(DefaultDepot().c_str());
+    StockDocument(kEntreeStock, EDate(1, 3, 2025), {{"IV4", "10", nullptr}});
+    CloseWindow();
+    Invoice("IV4", 2, 12, EDate(5, 3, 2025));
+    Invoice("IV4", 3, 12, EDate(20, 3, 2025));
+    ASSERT_EQ(Sales("IV4", 3), (std::pair<double, double>{5, 60}));
+
+    const sPieceKey key =
+        OpenPreparedInventory(EDate(10, 3, 2025), "IV4", "IV4", depot.c_str(), false);
+    TypeCount("IV4", depot.c_str(), "6");
+    SaveInventory(true, [](tx::ui::ModalScript& script) { ConfirmValidation(script); });
+    ASSERT_TRUE(Validated(key));
+    EXPECT_EQ(Sales("IV4", 3), (std::pair<double, double>{5, 60}))
+        << "March's sales neither doubled nor lost";
+    EXPECT_DOUBLE_EQ(StockOf("IV4", depot.c_str()), 6 - 3);
+    CLigne counted;
+    counted.SetKeyRange(0, &key, int(sizeof key), nullptr, 0);
+    ASSERT_GE(counted.GetFirst(), 0);
+    EXPECT_DOUBLE_EQ(counted.Rec().PrixRevient(), 2.5) << "the count carries the item's cost";
+    CArticle items;
+    ASSERT_GE(items.GetEqualCode("IV4"), 0);
+    EXPECT_DOUBLE_EQ(items.Rec().PUMP(), 2.5);
 }
 
 // An inventory of one warehouse among two with the earlier movements deleted: an earlier
