@@ -361,7 +361,7 @@ BOOL CStockDoc::SaveModified() {
         // No is the default: a validated inventory can no longer change.
         m_reponse = TaskMessageBox(nullptr, ResourceText(ids::kValiderInventaire),
                                    kTaskYes | kTaskNo, nullptr, TaskIcon::Information, 4);
-        if (m_reponse != kResultYes)
+        if (m_reponse != kResultYes || !AccepteMouvementsDuJour())
             m_reponse = kResultNo;
         else if (!PrepareValidation())
             return FALSE;
@@ -373,6 +373,19 @@ BOOL CStockDoc::SaveModified() {
         return FALSE;
     ValideGrilles();
     return DoFileSave();
+}
+
+bool CStockDoc::AccepteMouvementsDuJour() {
+    const Piece p = m_copie->Rec();
+    m_copie->SetKeyRangeLignes(false);
+    const int count = MouvementsDuJourInventaire(p, *m_copie->Lignes());
+    if (count == 0)
+        return true;
+    const Chaine text =
+        Chaine().FormatRes(ids::kMouvementsJourInventaire, p.DatePiece().DateToString(1).c_str());
+    const Chaine content = Chaine().FormatRes(ids::kMouvementsJourInventaireDetail, count);
+    return TaskMessageBox(nullptr, text, kTaskYes | kTaskNo, &content, TaskIcon::Warning, 4) ==
+           kResultYes;
 }
 
 bool CStockDoc::PrepareValidation() {

@@ -103,6 +103,9 @@ private:
     // The validation of an inventory asked for: its lock, then the confirmation of a complete
     // one (declined, the inventory is only saved). False when the save must stop.
     bool PrepareValidation();
+    // The movements dated on the inventory's day go on top of its counts: the user, told so,
+    // validates anyway or saves the counts alone; false for the counts alone.
+    bool AccepteMouvementsDuJour();
     void GardeDepots();
 
     uint8_t m_kind = 0;

@@ -1178,6 +1178,36 @@ TEST_F(StockWindowTest, AValidatedInventoryKeepsItsMonthsSalesAndValuesTheCountA
     EXPECT_DOUBLE_EQ(items.Rec().PUMP(), 2.5);
 }
 
+// Movements dated on the inventory's day go on top of its counts: the user is told so before
+// validating, and No saves the counts alone.
+TEST_F(StockWindowTest, MovementsOnTheInventoryDayAreToldBeforeTheValidation) {
+    AddItems({"IV5", "IV6"});
+    const std::string depot(DefaultDepot().c_str());
+    const EDate day(12, 3, 2025);
+    StockDocument(kEntreeStock, EDate(11, 3, 2025), {{"IV6", "8", nullptr}});
+    StockDocument(kEntreeStock, day, {{"IV5", "50", nullptr}});
+    CloseWindow();
+    const sPieceKey key = OpenPreparedInventory(day, "IV5", "IV6", depot.c_str(), false);
+    TypeCount("IV5", depot.c_str(), "45");
+    TypeCount("IV6", depot.c_str(), "8");
+    SaveInventory(true, [](tx::ui::ModalScript& script) {
+        script.ExpectMessageBox(IDNO,
+                                "Des mouvements dat\xE9s du 12/03/2025, jour de l'inventaire");
+    });
+    EXPECT_FALSE(Validated(key));
+    EXPECT_DOUBLE_EQ(StockOf("IV5", depot.c_str()), 50);
+    EXPECT_EQ(StoredLines(key).at({"IV5", depot}), 45) << "the counts are saved";
+
+    OpenInventory(key);
+    TypeCount("IV5", depot.c_str(), "45");
+    SaveInventory(true, [](tx::ui::ModalScript& script) {
+        script.ExpectMessageBox(IDYES, "jour de l'inventaire");
+        ConfirmValidation(script);
+    });
+    EXPECT_TRUE(Validated(key));
+    EXPECT_DOUBLE_EQ(StockOf("IV5", depot.c_str()), 45 + 50);
+}
+
 // An inventory of one warehouse among two with the earlier movements deleted: an earlier
 // entry loses its line of that warehouse and keeps the other's, an entry only of that
 // warehouse goes, a transfer stays; the other warehouse's stock does not move.
