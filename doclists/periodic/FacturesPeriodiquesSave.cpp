@@ -153,11 +153,15 @@ BOOL CFacturesPeriodiquesView::SaveRecord() {
     if (!IsModified())
         return TRUE;
     if (m_saveMode == IDYES) {
+        const bool ligneEnCours = m_ligneModifiee || m_nouvelleLigne;
         if (!AvantEnregistrement())
             return FALSE;
+        // A line the copy refused stays in the form as the user left it; otherwise the card
+        // shows the dates as saved.
+        const bool ligneRefusee = ligneEnCours && (m_ligneModifiee || m_nouvelleLigne);
         ApresEnregistrement();
-        // The card shows the dates as saved.
-        ChargeTiers();
+        if (!ligneRefusee)
+            ChargeTiers();
     } else
         ChargeTiers();
     m_saveMode = IDYES;
