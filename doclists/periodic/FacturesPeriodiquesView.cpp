@@ -62,6 +62,7 @@ ON_UPDATE_COMMAND_UI(CFacturesPeriodiquesView::kSupprimerLigne, OnUpdateSupprime
 ON_UPDATE_COMMAND_UI(ID_CARD_DELETE, OnUpdateSupprimerLigne)
 ON_UPDATE_COMMAND_UI(CFacturesPeriodiquesView::kRestaurerTout, OnUpdateModifie)
 ON_UPDATE_COMMAND_UI(CFacturesPeriodiquesView::kEnregistrerTout, OnUpdateModifie)
+ON_UPDATE_COMMAND_UI(CFacturesPeriodiquesView::kListeAGenerer, OnUpdateNonModifie)
 // The card saves through its own commands.
 ON_UPDATE_COMMAND_UI(ID_CARD_SAVE, OnUpdateDisabled)
 ON_UPDATE_COMMAND_UI(ID_CARD_RESTORE, OnUpdateDisabled)
@@ -454,6 +455,10 @@ void CFacturesPeriodiquesView::OnUpdateSupprimerLigne(CCmdUI* pCmdUI) {
 
 void CFacturesPeriodiquesView::OnUpdateModifie(CCmdUI* pCmdUI) {
     pCmdUI->Enable(IsModified());
+}
+
+void CFacturesPeriodiquesView::OnUpdateNonModifie(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(!IsModified());
 }
 
 void CFacturesPeriodiquesView::OnDestroy() {

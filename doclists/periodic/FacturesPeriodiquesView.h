@@ -117,6 +117,8 @@ protected:
     void OnUpdateEnregistrerLigne(CCmdUI* pCmdUI);
     void OnUpdateSupprimerLigne(CCmdUI* pCmdUI);
     void OnUpdateModifie(CCmdUI* pCmdUI);
+    // What the dossier holds is printed: not while the card has changes of its own.
+    void OnUpdateNonModifie(CCmdUI* pCmdUI);
     void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
