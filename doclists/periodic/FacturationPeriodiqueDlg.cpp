@@ -123,7 +123,8 @@ void RunFacturationPeriodique(CWnd* parent) {
     CFacturationPeriodiqueDlg dialog(pending, parent);
     if (dialog.DoModal() != IDOK)
         return;
-    OfferGenerated(parent, GenererFactures(pending, dialog.GetRedatage()));
+    const Chaine caption = ResourceText(ids::kFacturationPeriodique);
+    OfferGenerated(parent, GenererFactures(pending, dialog.GetRedatage()), false, 0, 0, &caption);
 }
 
 } // namespace tx::doclists

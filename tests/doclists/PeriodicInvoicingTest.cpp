@@ -206,7 +206,10 @@ TEST_F(PeriodicInvoicingTest, TheMenuCommandPreparesShowsAndGeneratesUpToToday) 
         EXPECT_NE(list.GetText(0).find("PER01      - Fromagerie Roux"), std::string::npos);
         return IDOK;
     });
-    script.ExpectDialog(CPiecesGenereesDlg::kTemplate, IDCANCEL);
+    script.ExpectDialog(CPiecesGenereesDlg::kTemplate, [](CWnd& generated) {
+        EXPECT_EQ(generated.GetWindowText(), "Facturation p\xE9riodique");
+        return IDCANCEL;
+    });
     Command(kPeriodicInvoicing);
     EXPECT_EQ(script.Verify(), "");
     EXPECT_EQ(Invoices().size(), 2u);
