@@ -297,6 +297,22 @@ protected:
         script.ExpectMessageBox(IDYES, "Confirmez-vous l'op\xE9"
                                        "ration ?");
     }
+    // Whether the cell of `column` on `row` of the lines opens an editor when the user asks.
+    bool OpensEditor(int row, uint32_t column) const {
+        auto* table = qobject_cast<QTableWidget*>(Lines().GetWidget());
+        const std::vector<uint32_t> columns = Lines().GetColumns();
+        const auto at = std::find(columns.begin(), columns.end(), column);
+        if (table == nullptr || at == columns.end())
+            return false;
+        QTableWidgetItem* item = table->item(row, int(at - columns.begin()));
+        table->setCurrentItem(item);
+        const int before = int(table->viewport()->findChildren<QWidget*>().size());
+        table->editItem(item);
+        QApplication::processEvents();
+        const bool opened = int(table->viewport()->findChildren<QWidget*>().size()) > before;
+        table->closePersistentEditor(item);
+        return opened;
+    }
     // Whether the stored inventory is validated, by the flag the movements consultation and
     // the stock list's "Inventaires validés" read.
     static bool Validated(const sPieceKey& key) {
@@ -1141,6 +1157,27 @@ TEST_F(StockWindowTest, AValidatedInventoryBringsTheStockToTheCountsOnce) {
     QApplication::processEvents();
     EXPECT_EQ(none.Verify(), "");
     EXPECT_DOUBLE_EQ(StockOf("IV1", depot.c_str()), 11);
+}
+
+// A rotating inventory says so in its window; its theoretical stock is shown, never typed;
+// validated, nothing of it can be typed any more.
+TEST_F(StockWindowTest, AnInventorysWindowShowsWhatItIsAndOpensOnlyTheCellsItMayChange) {
+    AddItems({"IV7"});
+    const std::string depot(DefaultDepot().c_str());
+    StockDocument(kEntreeStock, EDate(1, 3, 2025), {{"IV7", "4", nullptr}});
+    CloseWindow();
+    const sPieceKey key =
+        OpenPreparedInventory(EDate(10, 3, 2025), "IV7", "IV7", depot.c_str(), true);
+    EXPECT_EQ(LinesView().GetDlgItem(CStockView::kTournant)->SendMessage(BM_GETCHECK), 1);
+    const int row = RowOf("IV7", depot.c_str());
+    EXPECT_FALSE(OpensEditor(row, StockCol::kColStockTheorique));
+    EXPECT_TRUE(OpensEditor(row, StockCol::kColQuantite));
+    TypeCount("IV7", depot.c_str(), "3");
+    SaveInventory(true, [](tx::ui::ModalScript&) {});
+    ASSERT_TRUE(Validated(key));
+    OpenInventory(key);
+    ASSERT_NE(StockDoc(), nullptr);
+    EXPECT_FALSE(OpensEditor(RowOf("IV7", depot.c_str()), StockCol::kColQuantite));
 }
 
 // The month of a validated inventory keeps its sales as they were, before the count and after
