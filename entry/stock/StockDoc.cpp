@@ -235,10 +235,20 @@ bool CStockDoc::HasLignes() const {
     return false;
 }
 
-void CStockDoc::ValideGrilles() {
+bool CStockDoc::ValideGrilles() {
+    bool ecrites = true;
     for (CView* view : GetViews())
         if (auto* lignes = dynamic_cast<CStockView*>(view))
-            lignes->GetGrille().SaveCurrent();
+            ecrites = lignes->GetGrille().SaveCurrent() && ecrites;
+    return ecrites;
+}
+
+bool CStockDoc::LigneEnCours() const {
+    for (CView* view : GetViews())
+        if (auto* lignes = dynamic_cast<CStockView*>(view);
+            lignes && lignes->GetGrille().IsLineModified())
+            return true;
+    return false;
 }
 
 void CStockDoc::NotifieVues() {
@@ -331,6 +341,10 @@ void CStockDoc::GardeDepots() {
 }
 
 BOOL CStockDoc::SaveModified() {
+    // The line being typed belongs to the document: it is written first, and one the checks
+    // refuse keeps the window open rather than being dropped.
+    if (m_saisie && !ValideGrilles())
+        return FALSE;
     if (!IsModified() || !m_saisie || !HasLignes()) {
         GardeDepots();
         return TRUE;
@@ -551,5 +565,5 @@ void CStockDoc::ImprimeAvec(void (*print)(tx::entry::PiecePrinter&, CStockDoc&))
 }
 
 void CStockDoc::OnUpdateEnregistrer(CCmdUI* ui) {
-    ui->Enable(m_saisie && IsModified());
+    ui->Enable(m_saisie && (IsModified() || LigneEnCours()));
 }

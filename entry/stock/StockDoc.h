@@ -90,7 +90,10 @@ private:
     // A line for each item handed over by an assembly that lacked them.
     void EcritArticlesEnAttente();
     bool HasLignes() const;
-    void ValideGrilles();
+    // Writes the line each lines grid is editing; false when one stays refused.
+    bool ValideGrilles();
+    // A lines grid holds a line typed and not yet written.
+    bool LigneEnCours() const;
     // A print of the document by `print`: nothing without lines or for a new document left
     // empty; a new document the print saved makes way for the next one.
     void ImprimeAvec(void (*print)(tx::entry::PiecePrinter&, CStockDoc&));

@@ -1180,6 +1180,19 @@ TEST_F(StockWindowTest, AnInventorysWindowShowsWhatItIsAndOpensOnlyTheCellsItMay
     EXPECT_FALSE(OpensEditor(RowOf("IV7", depot.c_str()), StockCol::kColQuantite));
 }
 
+// A count typed and not yet written (its line still in edition) is saved by the save command,
+// never dropped without a word.
+TEST_F(StockWindowTest, ACountStillBeingTypedIsSavedWithTheInventory) {
+    AddItems({"IV8"});
+    const std::string depot(DefaultDepot().c_str());
+    const sPieceKey key =
+        OpenPreparedInventory(EDate(10, 3, 2025), "IV8", "IV8", depot.c_str(), false);
+    TypeCell(Lines(), RowOf("IV8", depot.c_str()), StockCol::kColQuantite, "46");
+    ASSERT_TRUE(Lines().IsLineModified());
+    SaveInventory(false);
+    EXPECT_EQ(StoredLines(key).at({"IV8", depot}), 46);
+}
+
 // The month of a validated inventory keeps its sales as they were, before the count and after
 // it, and the count comes in at the item's cost: the average cost does not move.
 TEST_F(StockWindowTest, AValidatedInventoryKeepsItsMonthsSalesAndValuesTheCountAtItsCost) {
