@@ -78,6 +78,7 @@ public:
     void OnInitialUpdate() override;
     void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
     void ValideGrille() override { m_grille.SaveCurrent(); }
+    bool LigneEnCours() const override { return m_grille.IsLineModified(); }
     void SelectDevise(const char* code) override;
 
     EGrid& GetGrille() { return m_grille; }
