@@ -67,4 +67,6 @@ private:
     CStockDoc* m_doc = nullptr;
     CStockView* m_view = nullptr;
     bool m_lignesPreparees = false;
+    // The user's choice for inventories: a count starts at the theoretical stock.
+    bool m_compteEgalTheorique = true;
 };

@@ -12,6 +12,7 @@
 #include "entry/stock/StockInfosView.h"
 #include "entry/stock/StockMultiDepotDlg.h"
 #include "entry/stock/StockView.h"
+#include "platform/os/RegKey.h"
 #include "platform/report/Printers.h"
 #include "print/documents/PrintPiecesMvt.h"
 #include "print/framework/PrintJob.h"
@@ -1191,6 +1192,37 @@ TEST_F(StockWindowTest, ACountStillBeingTypedIsSavedWithTheInventory) {
     ASSERT_TRUE(Lines().IsLineModified());
     SaveInventory(false);
     EXPECT_EQ(StoredLines(key).at({"IV8", depot}), 46);
+}
+
+// An item added to an inventory by hand starts counted at its theoretical stock when the user
+// asked the counts to start there (the wizard's "Proposer par défaut la quantité du stock
+// actuel"), at nothing otherwise.
+TEST_F(StockWindowTest, AnItemAddedToAnInventoryStartsAtTheCountTheUserChose) {
+    AddItems({"IW1", "IW2"});
+    const std::string depot(DefaultDepot().c_str());
+    StockDocument(kEntreeStock, EDate(1, 3, 2025), {{"IW2", "4", nullptr}});
+    CloseWindow();
+    ERegValue propose(ERegKey(kRegAppUser, "Inventaire"), "Stock R\xE9"
+                                                          "el");
+    const struct {
+        bool propose;
+        double quantity, difference;
+    } cases[] = {{true, 4, 0}, {false, 0, -4}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(propose.Set(c.propose ? 1 : 0));
+        OpenPreparedInventory(EDate(10, 3, 2025), "IW1", "IW1", depot.c_str(), true);
+        EGrid& grid = Lines();
+        TypeCell(grid, grid.GetRowCount(), StockCol::kColArticle, "IW2");
+        const tx::rec::Ligne line = StockDoc()->Copie().Lignes()->Rec();
+        EXPECT_DOUBLE_EQ(line.StockTheorique(), 4) << c.propose;
+        EXPECT_DOUBLE_EQ(line.Quantite(), c.quantity) << c.propose;
+        EXPECT_DOUBLE_EQ(line.EcartInventaire(), c.difference) << c.propose;
+        grid.OnCancel();
+        StockDoc()->SetModifiedFlag(FALSE);
+        StockWindow()->SendMessage(WM_CLOSE);
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(propose.Set(1));
 }
 
 // The month of a validated inventory keeps its sales as they were, before the count and after
