@@ -107,6 +107,8 @@ public:
     // values, master items, eco-contributions) are looked up in their lists (F4 or the cell's
     // button).
     bool HasLookup(uint32_t column) override;
+    // Codes are typed in capitals; a supplier's reference keeps the case it is typed in.
+    bool IsUpperCaseCol(uint32_t column) override { return column != kColRefFournisseur; }
     // The items picked in the list: one is typed into the line's code; several become lines of
     // their own at the focused row. In the other lists the record picked gives the cell its
     // code, as if typed; a range's list holds only the values its master item's variants have.

@@ -45,6 +45,7 @@ public:
     void OnMenu(int zone, CPoint point) override;
     // The item code is looked up in the items list; a code typed that is no item opens it.
     bool HasLookup(uint32_t column) override { return column == kColArticle; }
+    bool IsUpperCaseCol(uint32_t column) override { return column == kColArticle; }
     void OnOpenList(uint32_t column, const Chaine& text) override;
 
 private:

@@ -190,6 +190,18 @@ TEST_F(EntryWindowTest, AQuantityStillBeingTypedIsAskedAboutNeverDropped) {
     EXPECT_EQ(Showing().lines, (std::vector<std::string>{"QUINC001 x 1,00", "QUINC002 x 3,00"}));
 }
 
+// Codes are typed in capitals, as they are stored; a supplier's own reference keeps its case.
+TEST_F(EntryWindowTest, ALinesCodesAreTypedInCapitals) {
+    Command(6212);
+    ChooseParty("C0001");
+    EXPECT_EQ(TypeInEditor(Grid(), 0, CFactureMsg::kColArticle, "quinc001"), "QUINC001");
+    EXPECT_STREQ(Grid().GetCellText(0, CFactureMsg::kColArticle).c_str(), "QUINC001");
+    EXPECT_STREQ(Grid().GetCellText(0, CFactureMsg::kColDesignation).c_str(),
+                 "Quincaillerie Standard");
+    EXPECT_FALSE(Grid().IsUpperCaseCol(CFactureMsg::kColRefFournisseur));
+    Discard();
+}
+
 TEST_F(EntryWindowTest, TwoNewDocumentsAreEnteredSideBySide) {
     Command(6212);
     ChooseParty("C0001");

@@ -29,6 +29,7 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QThread>
 
 #include <cmath>
@@ -1223,6 +1224,15 @@ TEST_F(StockWindowTest, AnItemAddedToAnInventoryStartsAtTheCountTheUserChose) {
         QApplication::processEvents();
     }
     ASSERT_TRUE(propose.Set(1));
+}
+
+// A code typed in small letters is the item's: the cell's editor types it in capitals.
+TEST_F(StockWindowTest, AnItemCodeIsTypedInCapitals) {
+    AddItems({"IW3", "IW4"});
+    const std::string depot(DefaultDepot().c_str());
+    OpenPreparedInventory(EDate(10, 3, 2025), "IW3", "IW3", depot.c_str(), true);
+    EXPECT_EQ(TypeInEditor(Lines(), Lines().GetRowCount(), StockCol::kColArticle, "iw4"), "IW4");
+    EXPECT_EQ(StockDoc()->Copie().Lignes()->Rec().CodeArticle(), std::string_view("IW4"));
 }
 
 // The month of a validated inventory keeps its sales as they were, before the count and after

@@ -123,6 +123,8 @@ public:
     void PostOpenList(uint32_t variable, const Chaine& text);
     // Whether the cell of `variable` is looked up in a list (never in a read-only grid).
     bool HasLookup(uint32_t variable) const;
+    // Whether the looked-up cell of `variable` is typed in capitals.
+    bool IsUpperCaseCol(uint32_t variable) const;
     // Whether the cell of `variable` on `row` opens an editor: never in a read-only grid, and on
     // the focused line only where the handler lets the column be edited.
     bool IsCellEditable(int row, uint32_t variable) const;
