@@ -507,7 +507,7 @@ Chaine CHistoriqueActions::PieceJointeCourante() {
 void CHistoriqueActions::OnOuvrirPieceJointe() {
     const Chaine fichier = PieceJointeCourante();
     if (!fichier.IsEmpty())
-        ShellOpenFile(fichier.c_str(), this);
+        ShellOpenFile(tx::core::NativePath(fichier).c_str(), this);
 }
 
 void CHistoriqueActions::OnUpdateOuvrirPieceJointe(CCmdUI* pCmdUI) {

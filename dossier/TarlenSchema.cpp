@@ -31,6 +31,7 @@
 #include "dictionary/rec/Transfert.h"
 #include "dossier/AppContext.h"
 #include "platform/dictionary/DRubricTable.h"
+#include "platform/engine/OpenDatabaseAt.h"
 #include "platform/engine/PgLocation.h"
 #include "platform/engine/Session.h"
 
@@ -125,7 +126,7 @@ Chaine TarlenSchema::PlaceTableFile(const DRubricTable& table, const Chaine& req
             Chaine path = JoinPath(folder, name + ".tmp");
             // The copy starts from nothing, unless this process uses it already: then it is
             // shared by the process's table objects.
-            tx::engine::RemoveDatabaseFiles(path.c_str());
+            tx::engine::RemoveDatabaseFilesAt(path);
             return path;
         }
         return NewTempFile(folder);
@@ -138,6 +139,6 @@ Chaine TarlenSchema::PlaceTableFile(const DRubricTable& table, const Chaine& req
     Chaine path = PlaceIn(folder, requestedName.IsEmpty() ? table.GetFileName() : requestedName);
     // A lock file that nobody holds open is recreated empty; one open elsewhere stays. The
     // table of a dossier on a server stays too: the rows of ended holders go at the opening.
-    tx::engine::RemoveDatabaseFiles(path.c_str());
+    tx::engine::RemoveDatabaseFilesAt(path);
     return path;
 }

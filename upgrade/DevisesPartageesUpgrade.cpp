@@ -6,7 +6,6 @@
 #include "upgrade/UpgradeSteps.h"
 
 #include "core/ChainePath.h"
-#include "core/NativePath.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Devises.h"
 #include "dictionary/rec/HistDev.h"
@@ -30,9 +29,7 @@ bool OuvrePartagee(EDataTable& table, int number, const Chaine& folder, const ch
     if (folder.IsEmpty() || !path.FileExists() || schema == nullptr)
         return false;
     auto* rubric = dynamic_cast<DRubricTable*>(schema->GetItem(uint32_t(number)));
-    // The engine takes the file system's form of the path.
-    return rubric != nullptr && table.Open(rubric, Chaine(tx::core::NativePath(path).c_str()),
-                                           kLectureSeule, false, nullptr);
+    return rubric != nullptr && table.Open(rubric, path, kLectureSeule, false, nullptr);
 }
 
 // Replaces every record of the dossier's table by the shared ones, copied byte for byte;

@@ -107,12 +107,11 @@ bool CDEBDoc::GenererFichierIntracom() {
                       ResourceText(ids::kFiltreFichiersIntracom).c_str(), nullptr);
     if (choix.DoModal() != IDOK)
         return false;
-    const std::string choisi = choix.GetPathName();
     RestreindreLignes();
     m_entetes.CalcPeriode();
-    if (!tx::accounting::EcrireFichierIntracom(choisi, Entete(), m_lignes))
+    if (!tx::accounting::EcrireFichierIntracom(choix.GetNativePath(), Entete(), m_lignes))
         return false;
     cle.Create();
-    ValeurFichierIntracom(cle).Set(Chaine(choisi.c_str()));
+    ValeurFichierIntracom(cle).Set(Chaine(choix.GetPathName().c_str()));
     return true;
 }

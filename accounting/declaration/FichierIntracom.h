@@ -35,8 +35,8 @@ std::string LigneIntracom(const tx::rec::EDEB& entete, const tx::rec::LDEB& lign
                           const ContexteIntracom& contexte, const EDate& periode);
 
 // Writes the file of the header and the pending lines of `lignes` (already restricted to the
-// declaration, walked in key order) at `chemin`; the company identity's VAT number is stored
-// reduced when it was not. False when the file cannot be written.
+// declaration, walked in key order) at `chemin`, a native path; the company identity's VAT
+// number is stored reduced when it was not. False when the file cannot be written.
 bool EcrireFichierIntracom(const std::string& chemin, const unsigned char* entete, CLDEB& lignes);
 
 } // namespace tx::accounting

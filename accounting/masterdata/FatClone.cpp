@@ -129,7 +129,7 @@ bool EFatClone::CloneTable(uint32_t number, uint32_t index, uint32_t count) {
     std::filesystem::remove(tx::core::NativePath(path), error);
     const FatRubric fat(table);
     EDataTable clone;
-    if (!clone.Open(fat.rubric.get(), Chaine(tx::core::NativePath(path).c_str()), 0, true, nullptr))
+    if (!clone.Open(fat.rubric.get(), path, 0, true, nullptr))
         return Stop(kError);
     const size_t length = table.GetBufferLength();
     const auto records = uint32_t(source->GetNbDatas(false));

@@ -8,7 +8,9 @@
 #include "accounting/transfer/TransfertCptJlBqDlg.h"
 #include "accounting/transfer/TransfertServices.h"
 #include "core/AppServices.h"
+#include "core/ChainePath.h"
 #include "core/Loc.h"
+#include "core/NativePath.h"
 #include "core/ResourceText.h"
 #include "core/UsageLog.h"
 #include "documents/DossierLock.h"
@@ -360,8 +362,7 @@ bool CTransfertComptaDlg::ChoisirFichier(int type, OptionsExport& options) {
         options.finExercice = cegid.m_fin;
         options.longueurCompte = cegid.m_longueurComptes;
         options.cibles = {cegid.m_racineClient, cegid.m_racineFournisseur};
-        m_fichier =
-            Chaine((std::filesystem::path(folder.GetPathName()) / name.c_str()).string().c_str());
+        m_fichier = CombinePathLike(Chaine(folder.GetPathName().c_str()), name);
         return true;
     }
     if (m_fichier.IsEmpty()) {
@@ -549,7 +550,7 @@ void CTransfertComptaDlg::SignalerErreurs(
     const tx::accounting::VerificationTransfert& verification) {
     if (SansUtilisateur()) {
         Dire(verification.message, kTaskOk, TaskIcon::Error);
-        if (!EcrireErreurs(m_fichierErreurs.c_str(), verification))
+        if (!EcrireErreurs(tx::core::NativePath(m_fichierErreurs), verification))
             Dire(ResourceText(ids::kErreurCreationFichier), kTaskOk, TaskIcon::Error);
         return;
     }
@@ -561,7 +562,7 @@ void CTransfertComptaDlg::SignalerErreurs(
                        ResourceText(ids::kFiltreDocumentsTexte).c_str(), this);
     if (dialog.DoModal() != IDOK)
         return;
-    const std::filesystem::path path(dialog.GetPathName());
+    const std::string path = dialog.GetNativePath();
     if (!EcrireErreurs(path, verification)) {
         TaskMessageBox(this, ResourceText(ids::kErreurCreationFichier), kTaskOk, nullptr,
                        TaskIcon::Error, 0);

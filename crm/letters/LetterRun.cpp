@@ -320,7 +320,7 @@ private:
                 return;
         }
         Chaine text;
-        text.FormatRes(ids::kImpressionEchouee, error.c_str());
+        text.FormatRes(ids::kImpressionEchouee, tx::core::Utf8ToCp1252Lossy(error).c_str());
         TaskMessageBox(m_parent, text, kTaskOk, nullptr, TaskIcon::Error, 0);
     }
 

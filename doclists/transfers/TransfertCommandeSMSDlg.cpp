@@ -85,7 +85,7 @@ void CTransfertCommandeSMSDlg::OnOptions() {
 
 void CTransfertCommandeSMSDlg::OnInfos() {
     if (const ESMSProvider* provider = Provider())
-        ShellOpenFile(provider->InfoUrl().c_str(), this);
+        ShellOpenProgramFile(provider->InfoUrl(), this);
 }
 
 void CTransfertCommandeSMSDlg::OnOK() {

@@ -118,8 +118,9 @@ void ImporteMailsEnAttente(CWnd* parent) {
         if (!list.m_coches[index])
             continue;
         const EToEFile* file = FichierEchange(mails[index]);
-        const bool importe = file != nullptr && ImporteAvecProgression(Chaine(file->path.c_str()),
-                                                                       run, parent, caption);
+        const bool importe =
+            file != nullptr &&
+            ImporteAvecProgression(tx::core::NativeToProgramPath(file->path), run, parent, caption);
         // A mail imported leaves the mailbox; one without its file, or refused, stays.
         if (importe)
             GEToEManager::Instance().DeleteMessage(mails[index]);

@@ -2,6 +2,7 @@
 #include "exchange/partner/ISVDlg.h"
 
 #include "core/ChainePath.h"
+#include "core/NativePath.h"
 #include "exchange/partner/ISVEngine.h"
 #include "platform/os/ShellOpen.h"
 #include "platform/ui/DataExchange.h"
@@ -156,7 +157,7 @@ void CISVDlg::OnSuspend() {
 }
 
 void CISVDlg::OpenPath(const Chaine& path) {
-    ShellOpenFile(path.c_str(), this);
+    ShellOpenFile(tx::core::NativePath(path).c_str(), this);
 }
 
 void CISVDlg::OnOpenLastFile() {

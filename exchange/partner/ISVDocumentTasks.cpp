@@ -64,9 +64,7 @@ int CISVEngine::ExportPiecePDF() {
     // The print writes the file before it returns: no file afterwards means no PDF.
     std::error_code ignored;
     std::filesystem::remove(tx::core::NativePath(target), ignored);
-    // The report engine writes the file at its native name.
-    tx::print::PrintDocument(pieces.Key(), tx::print::kEndPdf,
-                             Chaine(tx::core::NativePath(target).c_str()));
+    tx::print::PrintDocument(pieces.Key(), tx::print::kEndPdf, target);
     return target.FileExists() ? kIsvOk : kIsvNoPdf;
 }
 

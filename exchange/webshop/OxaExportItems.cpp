@@ -1,6 +1,7 @@
 // What the catalogue publication sends: products with their pictures and descriptions, the
 // removals of products and categories that left the shop, the categories of the products sent,
 // and the discount grids.
+#include "core/NativePath.h"
 #include "dictionary/rec/ArtFourn.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Collection.h"
@@ -71,7 +72,8 @@ OxaPicture OxaSendPicture(CEOAWSession& session, CImages& pictures, const Chaine
     OxaPicture picture;
     const Chaine path = pictures.ExportFichierTemp(sizeWord);
     if (!path.IsEmpty())
-        picture.image = std::make_unique<CEOAWImage>(session, path.c_str(), large, 2);
+        picture.image =
+            std::make_unique<CEOAWImage>(session, tx::core::NativePath(path).c_str(), large, 2);
     return picture;
 }
 

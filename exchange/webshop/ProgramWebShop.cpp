@@ -130,7 +130,7 @@ bool RunWebShopCommand(unsigned id, CWnd* parent) {
         OpenParamsOxatis(parent);
         return true;
     }
-    ShellOpenFile(WebShopPage(id, params).c_str(), parent);
+    ShellOpenProgramFile(WebShopPage(id, params), parent);
     return true;
 }
 

@@ -1,7 +1,7 @@
 // The purge's progress window (see CEpurationDlg.h).
 #include "maintenance/purge/CEpurationDlg.h"
 
-#include "core/NativePath.h"
+#include "core/ChainePath.h"
 #include "core/ResourceText.h"
 #include "documents/CPiece.h"
 #include "maintenance/purge/CWizEpuration.h"
@@ -11,7 +11,6 @@
 #include "tables/company/PieceKey.h"
 
 #include <chrono>
-#include <filesystem>
 #include <thread>
 #include <vector>
 
@@ -76,10 +75,8 @@ void CEpurationDlg::PrintPdf(CPiece& pieces, const Chaine& folder) {
     Chaine name;
     name.Format("%d-%s-%d.pdf", int(key.type), key.prefixe, int(key.numero));
     name.MakeValidFileName(true);
-    const std::filesystem::path file =
-        std::filesystem::path(tx::core::NativePath(folder)) / tx::core::NativePath(name);
     // The print reads the document through tables of its own; this walk keeps its place.
-    tx::print::PrintDocument(key, kEpurationPdfEndCode, Chaine(file.string().c_str()));
+    tx::print::PrintDocument(key, kEpurationPdfEndCode, CombinePath(folder, name));
     const auto until = std::chrono::steady_clock::now() + kPauseApresPdf;
     while (std::chrono::steady_clock::now() < until) {
         Pump();

@@ -30,6 +30,10 @@ fs::path PurgeFileIn(const fs::path& folder, const char* pattern, const Chaine& 
     return folder / tx::core::NativePath(name);
 }
 
+Chaine ProgramPath(const fs::path& native) {
+    return tx::core::NativeToProgramPath(native.string());
+}
+
 void GiveBackExclusive(PurgeHost& host) {
     host.SetExclusive(false);
     host.SetDBExclusive(false);
@@ -48,7 +52,7 @@ bool ArchiveDossier(const fs::path& archive) {
     ArchiveProgressWindow progress;
     CExportDBHandler exporter(progress.Create());
     exporter.SetSource(schema->GetDicoHandler(), 0, Chaine());
-    exporter.SetDestination(Chaine(archive.string().c_str()));
+    exporter.SetDestination(ProgramPath(archive));
     const bool written = exporter.Run();
     progress.Destroy();
     return written;
@@ -102,8 +106,8 @@ bool SauvegardeEtArchive(PurgeHost& host) {
         CSauvegardeEpuration window;
         const bool shown = window.Create(nullptr);
         tx::dossier::ArchiveFault fault = tx::dossier::ArchiveFault::None;
-        saved = tx::dossier::BackupDossierArchive(dossier, Chaine(names.backup.string().c_str()),
-                                                  fault, shown ? &window : nullptr);
+        saved = tx::dossier::BackupDossierArchive(dossier, ProgramPath(names.backup), fault,
+                                                  shown ? &window : nullptr);
         window.DestroyWindow();
         host.OpenDossier(dossier);
     }
@@ -112,8 +116,8 @@ bool SauvegardeEtArchive(PurgeHost& host) {
     if (!ArchiveDossier(names.archive))
         return PurgeFails(host, ids::kPurgeArchiveFailed);
     Chaine paths;
-    paths.FormatRes(ids::kPurgeBackupPaths, names.backup.string().c_str(),
-                    names.archive.string().c_str());
+    paths.FormatRes(ids::kPurgeBackupPaths, ProgramPath(names.backup).c_str(),
+                    ProgramPath(names.archive).c_str());
     TaskMessageBox(nullptr, paths, kTaskOk, nullptr, TaskIcon::Information, 0);
     return true;
 }

@@ -2,7 +2,6 @@
 #include "maintenance/purge/PurgeCommand.h"
 
 #include "core/AppServices.h"
-#include "core/NativePath.h"
 #include "core/ResourceText.h"
 #include "dossier/EEventLog.h"
 #include "maintenance/purge/CEpurationDlg.h"
@@ -12,8 +11,6 @@
 #include "platform/ui/RestrictedAccess.h"
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
-
-#include <filesystem>
 
 namespace tx::maintenance {
 
@@ -48,8 +45,7 @@ void RunPurge(PurgeHost& host, CWizEpuration& sheet) {
         AddEventLog(kPurgeEvent, tx::core::ResourceText(ids::kPurgeFailedEvent), Chaine(), false);
         return;
     }
-    const std::filesystem::path dossier = tx::core::NativePath(host.DossierPath());
-    const Chaine zip = dialog.ZipPdf(Chaine(dossier.parent_path().string().c_str()));
+    const Chaine zip = dialog.ZipPdf(host.DossierPath().GetParentDirectory());
     dialog.DestroyWindow();
     PurgeSelection& selection = sheet.m_selection;
     if (selection.NeedsRecalculation())

@@ -262,5 +262,5 @@ Chaine PurgeRun::ZipPdf(const Chaine& dossierFolder) const {
     }
     if (!tx::maintenance::WriteZip(zip, entries))
         return Chaine();
-    return Chaine(zip.string().c_str());
+    return tx::core::NativeToProgramPath(zip.string());
 }

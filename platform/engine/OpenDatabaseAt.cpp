@@ -46,4 +46,9 @@ int OpenDatabaseAt(const Chaine& path, OpenMode mode, std::shared_ptr<Database>&
     return status;
 }
 
+bool RemoveDatabaseFilesAt(const Chaine& path) {
+    const std::string text(path.c_str(), size_t(path.GetLength()));
+    return RemoveDatabaseFiles(IsPgLocationText(text) ? text : tx::core::NativePath(path));
+}
+
 } // namespace tx::engine

@@ -12,4 +12,7 @@ namespace tx::engine {
 // file system is asked under its native name; a server location is taken as it is.
 int OpenDatabaseAt(const Chaine& path, OpenMode mode, std::shared_ptr<Database>& db);
 
+// RemoveDatabaseFiles for a path in the program's form; a server location keeps its rows.
+bool RemoveDatabaseFilesAt(const Chaine& path);
+
 } // namespace tx::engine

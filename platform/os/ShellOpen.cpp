@@ -2,7 +2,10 @@
 
 #include "core/AppServices.h"
 #include "core/CaseTables.h"
+#include "core/Cp1252.h"
+#include "core/NativePath.h"
 #include "core/ResourceText.h"
+#include "platform/os/LinkText.h"
 
 #include <atomic>
 #include <cerrno>
@@ -23,6 +26,9 @@ constexpr unsigned kPathNotFoundText = 2715;
 constexpr unsigned kCannotOpenText = 2716;
 
 std::atomic<const char*> g_opener{"xdg-open"};
+
+// The characters a link keeps as they are: its delimiters and the unreserved ones.
+constexpr const char* kLinkCharacters = ":/?#[]@!$&'()*+,;=-._~";
 
 // A scheme ("http:", "mailto:" ...) or "www": handed to the opener as it is.
 bool IsLink(const char* text) {
@@ -108,4 +114,13 @@ bool ShellOpenFile(const char* fileOrLink, CWnd* parent) {
                                                                      : kCannotOpenText;
     TaskMessageBox(parent, tx::core::ResourceText(id), kTaskOk, nullptr, TaskIcon::Information, 0);
     return false;
+}
+
+bool ShellOpenProgramFile(const Chaine& fileOrLink, CWnd* parent) {
+    const std::string native =
+        IsLink(fileOrLink.c_str())
+            ? tx::os::PercentEncode(tx::core::Cp1252ToUtf8(fileOrLink.c_str()), kLinkCharacters,
+                                    true)
+            : tx::core::NativePath(fileOrLink);
+    return ShellOpenFile(native.c_str(), parent);
 }

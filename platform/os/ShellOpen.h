@@ -1,6 +1,8 @@
 // Opening a file or a link with the program the desktop associates with it.
 #pragma once
 
+#include "core/Chaine.h"
+
 #include <string>
 
 class CWnd;
@@ -11,6 +13,11 @@ class CWnd;
 // fichier ou répertoire n'existe pas.", "Chemin introuvable." or "Impossible d'ouvrir ce
 // lien.") and false is returned.
 bool ShellOpenFile(const char* fileOrLink, CWnd* parent);
+
+// ShellOpenFile of a file, folder or link the program holds in its own text (Windows-1252, see
+// core/NativePath.h): a path goes in the file system's form, a link in UTF-8 with every byte
+// that is none of a link's own characters percent-encoded (blanks, accents).
+bool ShellOpenProgramFile(const Chaine& fileOrLink, CWnd* parent);
 
 namespace tx::os {
 

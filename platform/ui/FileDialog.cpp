@@ -30,6 +30,10 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt, const cha
         m_defExt.erase(0, 1);
 }
 
+std::string CFileDialog::GetNativePath() const {
+    return tx::core::NativePath(Chaine(m_path.c_str()));
+}
+
 int CFileDialog::DoModal() {
     tx::ui::ModalRequest request;
     request.kind = tx::ui::ModalKind::Dialog;

@@ -34,8 +34,10 @@ public:
     DWORD GetFlags() const { return m_flags; }
     const std::string& GetFilter() const { return m_filter; }
     const std::string& GetDefExt() const { return m_defExt; }
-    // The chosen path (before DoModal: the initial file name).
+    // The chosen path in the program's text, Windows-1252 (before DoModal: the initial file
+    // name); GetNativePath gives it in the file system's form.
     std::string GetPathName() const { return m_path; }
+    std::string GetNativePath() const;
     void SetPathName(const std::string& path) { m_path = path; }
 
     std::string m_title;      // the dialog's title; empty: the toolkit's

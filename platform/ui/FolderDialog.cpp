@@ -1,6 +1,7 @@
 // The folder choice over the toolkit's own dialog, through the modal runner.
 #include "platform/ui/FolderDialog.h"
 
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WinApp.h"
@@ -24,7 +25,7 @@ int CFolderDialog::DoModal() {
         // The program's own dialog, in the program's language whatever the desktop's.
         const QString chosen = QFileDialog::getExistingDirectory(
             owner ? owner->GetWidget() : nullptr, tx::ui::FromCp1252(m_title),
-            tx::ui::FromCp1252(m_path),
+            tx::ui::FileDialogFolder(m_path),
             QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
         if (chosen.isEmpty())
             return int(IDCANCEL);

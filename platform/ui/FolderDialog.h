@@ -17,7 +17,8 @@ public:
                   CWnd* pParentWnd = nullptr);
     int DoModal() override;
 
-    // The chosen folder (before DoModal: the folder shown first).
+    // The chosen folder in the program's text, Windows-1252 (before DoModal: the folder shown
+    // first).
     std::string GetPathName() const { return m_path; }
     void SetPathName(const std::string& path) { m_path = path; }
 

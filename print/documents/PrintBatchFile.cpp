@@ -39,7 +39,7 @@ private:
 
 // The file's name alone, as the event log shows it.
 Chaine FileName(const Chaine& path) {
-    return Chaine(std::filesystem::path(tx::core::NativePath(path)).filename().string().c_str());
+    return path.GetFileNamePart();
 }
 
 // A document as the log names it: its prefix, number and kind.

@@ -253,7 +253,7 @@ void CTarlenAPView::SavePdf() {
     if (dialog.DoModal() != IDOK)
         return;
     std::string error;
-    const std::string path = tx::core::Cp1252ToUtf8(dialog.GetPathName().c_str());
+    const std::string path = dialog.GetNativePath();
     if (!pages->WritePdf(path, QText(name), error)) {
         Chaine text;
         text.FormatRes(ids::kPdfNonEcrit, tx::core::Utf8ToCp1252Lossy(error).c_str());

@@ -31,8 +31,6 @@
 #include "shell/users/UserLogin.h"
 #include "windows/frames/EMDIChildWnd.h"
 
-#include <filesystem>
-
 namespace tx::shell {
 
 namespace {
@@ -70,8 +68,7 @@ void SetAccountingExportIdentity(CTarlenApp& app) {
     identity.shortName = tx::core::ResourceText(tx::res::ids::kProductName);
     identity.title = app.GetTitreApplication();
     identity.version = kVersion;
-    identity.dossier =
-        Chaine(std::filesystem::path(app.GetDossierPath().c_str()).stem().string().c_str());
+    identity.dossier = app.GetDossierPath().GetFileTitlePart();
     tx::accounting::SetExportIdentity(identity);
 }
 

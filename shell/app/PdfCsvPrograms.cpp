@@ -1,6 +1,7 @@
 // What the print and mail commands need of the programs the desktop opens PDF and CSV files
 // with: the captions of the list print dialog's buttons and a temporary PDF's path.
 #include "core/ChainePath.h"
+#include "core/Cp1252.h"
 #include "platform/os/FileAssociation.h"
 #include "resources/StringIds.h"
 #include "shell/app/TarlenApp.h"
@@ -42,7 +43,8 @@ Chaine CTarlenApp::GetCsvButtonLabel() {
     const std::string program = tx::os::GetAssociatedExe(".csv", "open");
     if (program.empty())
         return Text(ids::kBoutonExport);
-    return Chaine(CapitalizeParts(std::filesystem::path(program).stem().string()).c_str());
+    const std::string name = CapitalizeParts(std::filesystem::path(program).stem().string());
+    return Chaine(tx::core::Utf8ToCp1252Lossy(name).c_str());
 }
 
 Chaine CTarlenApp::GetTempPdfPath(const Chaine& title) {

@@ -37,18 +37,18 @@ bool IsEmptyField(const unsigned char* record, const DVariable& field) {
     return true;
 }
 
-std::string ModelFilePath(const DRubricTable& rubric, const Chaine& folder) {
-    return tx::core::NativePath(folder.GetResolvedPath(rubric.GetFileName()));
+Chaine ModelFilePath(const DRubricTable& rubric, const Chaine& folder) {
+    return folder.GetResolvedPath(rubric.GetFileName());
 }
 
 // Opens the model file of `rubric` in `folder` for reading; false when there is none.
 bool OpenModelFile(EDataTable& file, const DRubricTable& rubric, const Chaine& folder) {
-    const std::string path = ModelFilePath(rubric, folder);
+    const Chaine path = ModelFilePath(rubric, folder);
     std::error_code error;
     // Opening creates a missing file: a missing one is left missing.
-    if (!std::filesystem::is_regular_file(path, error))
+    if (!std::filesystem::is_regular_file(tx::core::NativePath(path), error))
         return false;
-    return file.Open(&rubric, Chaine(path.c_str()), 254, false, nullptr);
+    return file.Open(&rubric, path, 254, false, nullptr);
 }
 
 // Empties `target` and writes into it every record of its file in `folder`, when there is one.
@@ -61,7 +61,8 @@ bool CopyReferenceTable(EDataTable& target, const Chaine& folder) {
         // No file leaves the table empty; a file that cannot be read fails the whole replacement,
         // so the tables replaced before it go back.
         std::error_code error;
-        return !std::filesystem::exists(ModelFilePath(*rubric, folder), error);
+        return !std::filesystem::exists(tx::core::NativePath(ModelFilePath(*rubric, folder)),
+                                        error);
     }
     // What a new record of the table's class holds, for the fields the file leaves empty.
     std::vector<unsigned char> defaults(rubric->GetRecordLength());

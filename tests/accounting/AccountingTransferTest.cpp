@@ -732,8 +732,8 @@ TEST_F(AccountingTransferTest, AForeignCurrencyInvoiceIsPostedInTheDossiersCurre
     }
 }
 
-// A refused account: the detail file the user saves tells, under the account, each entry that
-// uses it by the item of its line; the run keeps nothing.
+// A refused account: the detail file the user saves (in a folder named with accents) tells,
+// under the account, each entry that uses it by the item of its line; the run keeps nothing.
 TEST_F(AccountingTransferTest, TheErrorDetailTellsEachEntryOfARefusedAccountByItsItem) {
     CArticle items;
     items.InitBuffer();
@@ -743,9 +743,11 @@ TEST_F(AccountingTransferTest, TheErrorDetailTellsEachEntryOfARefusedAccountByIt
     const sPieceKey first = Invoice(1, {{"VIS12", "Vis", 2, 10, 1}});
     Invoice(2, {{"VIS12", "Vis", 1, 30, 1}});
     m_boxes.answer = IDYES;
-    const std::string detail = (m_folder / "erreurs" / "ErreursTransfertCompta.txt").string();
+    const std::string detail =
+        (m_folder / "erreurs de B\xC3\xA9r\xC3\xA9nice" / "ErreursTransfertCompta.txt").string();
     m_laterDialogs.emplace_back(CFileDialog::kTemplateId, [&detail](CWnd& w) {
-        dynamic_cast<CFileDialog&>(w).SetPathName(detail);
+        // The dialog gives its choice in the program's text.
+        dynamic_cast<CFileDialog&>(w).SetPathName(tx::core::Utf8ToCp1252Lossy(detail));
         return IDOK;
     });
     const char* opener = tx::os::SetOpenerProgram("true");

@@ -203,8 +203,8 @@ protected:
         return view;
     }
 
-    // The February expeditions above the high threshold validated to the INTRACOM file `file`;
-    // the window, null when the menu opened none.
+    // The February expeditions above the high threshold validated to the INTRACOM file `file`
+    // (native), chosen in the file dialog; the window, null when the menu opened none.
     CDEBView* ValidateLargeExpedition(const std::string& file) {
         CDEBView* view = OpenForFebruary();
         if (view == nullptr)
@@ -214,7 +214,7 @@ protected:
         Pump();
         tx::ui::ModalScript script;
         script.ExpectDialog(CFileDialog::kTemplateId, [&file](CWnd& w) {
-            dynamic_cast<CFileDialog&>(w).SetPathName(file);
+            dynamic_cast<CFileDialog&>(w).SetPathName(tx::core::Utf8ToCp1252Lossy(file));
             return IDOK;
         });
         m_answers.answers = {{"Voulez-vous valider", kResultYes}, {"Voulez-vous g", kResultYes}};
@@ -425,7 +425,11 @@ TEST_F(GoodsDeclarationTest, ValidateWritesTheFileMarksTheLinesAndStartsTheNextD
         l.SetPoidsNetUnitaire(800);
         l.SetPoidsNet(2400);
     });
-    const std::string file = (m_folder / "fevrier.sdf").string();
+    // In a folder named with accents.
+    const std::filesystem::path folder = m_folder / "D\xC3\xA9"
+                                                    "clarations de f\xC3\xA9vrier";
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "f\xC3\xA9vrier.sdf").string();
     CDEBView* view = ValidateLargeExpedition(file);
     ASSERT_NE(view, nullptr);
 
@@ -466,7 +470,8 @@ TEST_F(GoodsDeclarationTest, ValidateWritesTheFileMarksTheLinesAndStartsTheNextD
     ASSERT_GE(sources.GetFirst(), 0);
     EXPECT_EQ(sources.Rec().DeclareDEB(), 1);
     ERegKey key(kRegAppUser, "Transfert DEB");
-    EXPECT_EQ(std::string(ERegValue(key, "Nom du fichier").Get("").c_str()), file);
+    EXPECT_EQ(std::string(ERegValue(key, "Nom du fichier").Get("").c_str()),
+              tx::core::Utf8ToCp1252Lossy(file));
 }
 
 TEST_F(GoodsDeclarationTest, TheFileCarriesTheDossiersIdentity) {

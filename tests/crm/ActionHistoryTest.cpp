@@ -5,6 +5,7 @@
 // e-mail direction filters and the sort narrow and order the list, and the window keeps them.
 // Mails of the user's mailbox (a local IMAP server) become incoming e-mail actions through the
 // grid's context menu and the import dialog.
+#include "core/NativePath.h"
 #include "crm/HistoriqueActions.h"
 #include "crm/agenda/CalendarEventPropertiesDlg.h"
 #include "crm/letters/DlgLettreType.h"
@@ -410,17 +411,21 @@ TEST_F(ActionHistoryTest, TheGridOffersKindsSubjectsAndPrioritiesAndRefusesAnUnk
 }
 
 // A saved filter of the actions narrows the list; "Aucun" lists them all again; the filter
-// list keeps the choice. The attached file of an action opens only when it exists.
+// list keeps the choice. The attached file of an action, kept in the program's form of its path
+// in a folder with accents, opens only when it exists.
 TEST_F(ActionHistoryTest, ASavedFilterNarrowsTheListAndAnAttachedFileOpens) {
     tx::test::DeleteAllRecords<CHistAction>();
-    const fs::path file = fs::path(::testing::TempDir()) / "devis-joint.txt";
+    const fs::path folder =
+        fs::path(::testing::TempDir()) / "B\xC3\xA9r\xC3\xA9nice M\xC3\xBCller's";
+    fs::create_directories(folder);
+    const fs::path file = folder / "devis-joint.txt";
     std::ofstream(file) << "devis";
     AddAction(3, "mail devis");
     AddAction(3, "note");
     {
         CHistAction actions;
         ASSERT_GE(actions.GetFirst(), 0);
-        actions.Rec().SetFichier(file.string().c_str());
+        actions.Rec().SetFichier(tx::core::NativeToProgramPath(file.string()).c_str());
         ASSERT_GE(actions.Update(), 0);
     }
     {

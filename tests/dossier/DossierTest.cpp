@@ -8,6 +8,7 @@
 #include "dossier/TarlenSchema.h"
 
 #include "core/AppServices.h"
+#include "core/NativePath.h"
 #include "dictionary/rec/EventLog.h"
 #include "dictionary/rec/Filtres.h"
 #include "dictionary/rec/NumTemp.h"
@@ -247,6 +248,24 @@ TEST_F(DossierTest, LockTableFileIsRecreatedOnlyWhenUnused) {
     EXPECT_EQ(std::string(schema->PlaceTableFile(Table(9852), "", 0)), path);
     EXPECT_TRUE(fs::exists(path)) << "a lock file in use stays";
     EXPECT_EQ(lock.GetNbDatas(false), 1);
+}
+
+// In folders named with accents, held in the program's form: a stale fixed-name temporary copy
+// and a lock file nobody holds are removed all the same, so that each starts from nothing.
+TEST_F(DossierTest, StaleCopiesInFoldersWithAccentsAreReplaced) {
+    const std::string native = folder + "/Atelier B\xC3\xA9r\xC3\xA9nice";
+    fs::create_directories(native + "/tmp");
+    fs::create_directories(native + "/data");
+    const Chaine program = tx::core::NativeToProgramPath(native);
+    schema.reset();
+    schema = std::make_unique<TempSchema>(dico.get(), (program + "\\tmp").c_str());
+    schema->InsertPath(0, program + "\\data");
+    std::ofstream(native + "/tmp/NumTemp.tmp") << "stale";
+    std::ofstream(native + "/data/Verrous.btr") << "leftover";
+    EXPECT_FALSE(schema->PlaceTableFile(Table(2838), "", -1).IsEmpty());
+    EXPECT_FALSE(schema->PlaceTableFile(Table(9852), "", 0).IsEmpty());
+    EXPECT_FALSE(fs::exists(native + "/tmp/NumTemp.tmp"));
+    EXPECT_FALSE(fs::exists(native + "/data/Verrous.btr"));
 }
 
 // Each process has its own folder in its station's: two programs of one station never share

@@ -139,13 +139,16 @@ TEST_F(ListChartsTest, ACustomersSalesOfTheMonthAreItsLastPointAndAPieShowsOnlyT
     EXPECT_DOUBLE_EQ(pie->slices()[11]->value(), figures.series[0][11]);
 }
 
+// In a folder named with accents, chosen in the file dialog (which gives the program's text).
 TEST_F(ListChartsTest, TheChartIsSavedAsAJpegPicture) {
     CGraphView* chart = ChartOfFirstRow(kItemsList);
     ASSERT_NE(chart, nullptr);
-    const std::filesystem::path path = m_folder / "graphique.jpg";
+    const std::filesystem::path folder = m_folder / "Graphiques de B\xC3\xA9r\xC3\xA9nice";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path path = folder / "graphique.jpg";
     tx::ui::ModalScript script;
     script.ExpectDialog(CFileDialog::kTemplateId, [&](CWnd& dialog) {
-        dynamic_cast<CFileDialog&>(dialog).SetPathName(path.string());
+        dynamic_cast<CFileDialog&>(dialog).SetPathName(tx::core::Utf8ToCp1252Lossy(path.string()));
         return IDOK;
     });
     chart->SendMessage(WM_COMMAND, CGraphView::kSaveJpeg);

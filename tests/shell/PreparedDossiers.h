@@ -5,6 +5,7 @@
 // needs. Each copy is a dossier of its own: its files in the test's folder and its own key.
 #pragma once
 
+#include "core/NativePath.h"
 #include "platform/os/EFolder.h"
 #include "tests/shell/ShellTestFolder.h"
 
@@ -78,11 +79,12 @@ inline bool GiveNewKeys(const fs::path& files, const fs::path& directory) {
     for (const fs::directory_entry& entry : fs::directory_iterator(files)) {
         if (entry.path().extension() != ".tdf")
             continue;
-        const fs::path copy = directory / entry.path().filename();
+        const Chaine copy =
+            tx::core::NativeToProgramPath((directory / entry.path().filename()).string());
         EFolder folder;
-        if (!folder.Open(copy.c_str()))
+        if (!folder.Open(copy))
             return false;
-        IniDocument file(copy.c_str());
+        IniDocument file(copy);
         uint64_t key = 0;
         while (key == 0 || key == folder.GetQVXKey())
             key = (uint64_t(device()) << 32) | device();

@@ -2,122 +2,18 @@
 // and helpers it makes from them, and the file-system calls they reach.
 #include "NativePathRule.h"
 
+#include "ProgramPathRule.h"
+#include "SourceScan.h"
+
 #include <algorithm>
-#include <cctype>
-#include <cstring>
 #include <initializer_list>
 #include <regex>
-#include <sstream>
+#include <tuple>
 
 namespace tx::rulecheck {
 namespace {
 
 using tx::layercheck::Violation;
-
-// The file's text with its comments and string literals blanked, lines kept.
-std::string CodeOnly(const std::string& text) {
-    std::string code = text;
-    enum { kCode, kLine, kBlock, kString, kChar } state = kCode;
-    for (size_t i = 0; i < code.size(); ++i) {
-        const char c = code[i], next = i + 1 < code.size() ? code[i + 1] : '\0';
-        switch (state) {
-        case kCode:
-            if (c == '/' && next == '/')
-                state = kLine;
-            else if (c == '/' && next == '*')
-                state = kBlock;
-            else if (c == '"')
-                state = kString;
-            else if (c == '\'')
-                state = kChar;
-            else
-                continue;
-            if (state == kLine || state == kBlock)
-                code[i] = ' ';
-            continue;
-        case kLine:
-            if (c == '\n')
-                state = kCode;
-            else
-                code[i] = ' ';
-            continue;
-        case kBlock:
-            if (c == '*' && next == '/') {
-                code[i] = code[i + 1] = ' ';
-                ++i;
-                state = kCode;
-            } else if (c != '\n') {
-                code[i] = ' ';
-            }
-            continue;
-        case kString:
-        case kChar:
-            if (c == '\\' && next != '\n') {
-                code[i] = code[i + 1] = ' ';
-                ++i;
-            } else if (c == (state == kString ? '"' : '\'')) {
-                state = kCode;
-            } else if (c != '\n') {
-                code[i] = ' ';
-            }
-            continue;
-        }
-    }
-    return code;
-}
-
-// From an opening bracket at `open`, the text up to its matching closing one (both included).
-std::string Balanced(const std::string& code, size_t open) {
-    const char opening = code[open], closing = opening == '(' ? ')' : '}';
-    int depth = 0;
-    for (size_t i = open; i < code.size(); ++i) {
-        if (code[i] == opening)
-            ++depth;
-        else if (code[i] == closing && --depth == 0)
-            return code.substr(open, i - open + 1);
-    }
-    return code.substr(open);
-}
-
-int LineOf(const std::string& code, size_t at) {
-    return 1 + int(std::count(code.begin(), code.begin() + long(at), '\n'));
-}
-
-bool IsWord(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
-}
-
-using Match = std::match_results<std::string::const_iterator>;
-
-// Each match of `pattern` that begins where one of `keywords` stands, not inside a longer word:
-// the pattern is tried there only, over a bounded stretch of text, as a search of the whole
-// text through a regular expression would take minutes over the tree.
-template <class Found>
-void EachMatch(const std::string& code, std::initializer_list<const char*> keywords,
-               const std::regex& pattern, Found&& found) {
-    constexpr size_t kWindow = 4096;
-    std::set<size_t> seen;
-    for (const char* keyword : keywords)
-        for (size_t at = code.find(keyword); at != std::string::npos;
-             at = code.find(keyword, at + 1)) {
-            Match m;
-            if ((at > 0 && IsWord(code[at - 1])) || seen.count(at) ||
-                !std::regex_search(code.begin() + long(at),
-                                   code.begin() + long(std::min(code.size(), at + kWindow)), m,
-                                   pattern, std::regex_constants::match_continuous))
-                continue;
-            seen.insert(at);
-            found(m, at);
-        }
-}
-
-std::set<std::string> DeclaredAs(const std::string& code, std::initializer_list<const char*> types,
-                                 const std::regex& declared) {
-    std::set<std::string> names;
-    EachMatch(code, types, declared,
-              [&names](const Match& m, size_t) { names.insert(m[1].str()); });
-    return names;
-}
 
 std::set<std::string> ChaineNames(const std::string& code) {
     static const std::regex declared(R"(Chaine\b\s*(?:const\s*)?[&*]?\s*(\w+)\s*[;,=({)\[])");
@@ -132,12 +28,38 @@ std::set<std::string> NativeNames(const std::string& code) {
     return DeclaredAs(code, {"std::string", "std::filesystem::path", "fs::path", "char"}, declared);
 }
 
-// Whether `expression` hands on the bytes of a Chaine (`name.c_str()`, `Name(...).c_str()`), or
-// names a string or helper made from one, without the native conversion.
+// Whether `expression` holds a text in the program's form that is no Chaine: a file or folder
+// dialog's choice, a text converted to Windows-1252. Inside "Chaine(...)" it makes a Chaine,
+// whose bytes are looked at as such.
+bool HoldsProgramText(const std::string& expression) {
+    if (expression.find("GetPathName") == std::string::npos &&
+        expression.find("Cp1252") == std::string::npos)
+        return false;
+    std::string outside = expression;
+    for (size_t at = outside.find("Chaine"); at != std::string::npos;
+         at = outside.find("Chaine", at + 1)) {
+        const size_t open = outside.find_first_not_of(" \t\n", at + 6);
+        if ((at > 0 && IsWord(outside[at - 1])) || open == std::string::npos ||
+            outside[open] != '(')
+            continue;
+        const size_t length = Balanced(outside, open).size();
+        outside.replace(open, length, length, ' ');
+    }
+    static const std::regex programText(R"(\b(?:GetPathName|ToCp1252|Utf8ToCp1252Lossy)\s*\()");
+    return std::regex_search(outside, programText);
+}
+
+// Whether `expression` hands on the bytes of a Chaine (`name.c_str()`, `Name(...).c_str()`),
+// holds a text in the program's form (a file or folder dialog's choice, a text converted to
+// Windows-1252), or names a string or helper made from one, without the native conversion.
 bool FromChaine(const std::string& expression, const std::set<std::string>& chaines,
                 const std::set<std::string>& made) {
-    if (expression.find("NativePath(") != std::string::npos)
+    // A percent-encoded text is a link, never a path.
+    if (expression.find("NativePath(") != std::string::npos ||
+        expression.find("PercentEncode(") != std::string::npos)
         return false;
+    if (HoldsProgramText(expression))
+        return true;
     static const std::regex bytes(
         R"((\w+)\s*(\([^()]*(?:\([^()]*\)[^()]*)*\))?\s*(?:\.|->)\s*c_str\s*\()");
     for (auto it = std::sregex_iterator(expression.begin(), expression.end(), bytes);
@@ -177,34 +99,78 @@ std::set<std::string> MadeFromChaines(const std::string& code,
     return made;
 }
 
+// The program's own functions that take a path in the system's form: the desktop's opener and
+// the programs it starts, the engine's database files, the XML, model and print files, the
+// archives, the web shop library's files, and the exchange and declaration files written from
+// a dialog's choice.
+const std::vector<const char*> kNativeCalls = {"ShellOpenFile",
+                                               "StartOpener",
+                                               "StartProgram",
+                                               "OpenDatabase",
+                                               "OpenSqliteDatabase",
+                                               "IsDatabaseInUse",
+                                               "RemoveDatabaseFiles",
+                                               "CheckDatabaseFile",
+                                               "SnapshotDatabase",
+                                               "ParseFile",
+                                               "ReadModelFile",
+                                               "WriteModelFile",
+                                               "WritePdf",
+                                               "WritePdfFile",
+                                               "WriteRtf",
+                                               "WriteXlsx",
+                                               "WriteConverted",
+                                               "OutputFiles",
+                                               "RemoveOutputFiles",
+                                               "SetBackgroundImage",
+                                               "WriteTableauDeBordBitmap",
+                                               "MoveRestoreEntry",
+                                               "WriteZip",
+                                               "ZipReadsBackWhole",
+                                               "GivePermissionsOf",
+                                               "SyncFolder",
+                                               "ReadKeyLocks",
+                                               "LocalSocketAddress",
+                                               "ScanThemeFolder",
+                                               "LoadThemeFile",
+                                               "RunOffScreen",
+                                               "CEOAWImage",
+                                               "EOAImageCreateFromFile",
+                                               "EOAFileSaveConfigTo",
+                                               "EcrireErreurs",
+                                               "EcrireFichierIntracom"};
+
+std::string Alternatives(const std::vector<const char*>& names) {
+    std::string joined;
+    for (const char* name : names)
+        joined += (joined.empty() ? "" : "|") + std::string(name);
+    return "(" + joined + ")";
+}
+
 // Whether `text` may call the file system at all: most files do not, and are left at once.
 bool MayCallFileSystem(const std::string& text) {
     static const char* const kCalls[] = {
-        "open(",   "opendir(",     "stat(",  "access(", "unlink(",   "remove(",
-        "rename(", "mkdir(",       "rmdir(", "chmod(",  "truncate(", "creat(",
-        "fstream", "filesystem::", "fs::",   "QFile",   "QDir"};
-    if (text.find("c_str") == std::string::npos)
+        "open(",   "opendir(",     "stat(",     "access(",  "unlink(",   "remove(",
+        "rename(", "mkdir(",       "rmdir(",    "chmod(",   "truncate(", "creat(",
+        "fstream", "filesystem::", "fs::",      "QFile",    "QDir",      "QImage",
+        "QPixmap", "QPdfWriter",   "QSaveFile", "QLockFile"};
+    if (text.find("c_str") == std::string::npos && text.find("GetPathName") == std::string::npos &&
+        text.find("Cp1252") == std::string::npos)
         return false;
     for (const char* call : kCalls)
+        if (text.find(call) != std::string::npos)
+            return true;
+    for (const char* call : kNativeCalls)
         if (text.find(call) != std::string::npos)
             return true;
     return false;
 }
 
-} // namespace
-
-std::vector<Violation> CheckNativePaths(const std::string& path, const std::string& text,
-                                        const std::string& header) {
-    if (!MayCallFileSystem(text))
-        return {};
-    const std::string code = CodeOnly(text);
-    std::set<std::string> chaines = ChaineNames(code);
-    for (const std::string& name : ChaineNames(CodeOnly(header)))
-        chaines.insert(name);
-    for (const std::string& name : NativeNames(code))
-        chaines.erase(name);
+// The places of `code` that hand a Chaine's bytes, or a text made from them, to the file
+// system or to one of the program's functions taking a native path.
+void HandedToSystem(const std::string& path, const std::string& code,
+                    const std::set<std::string>& chaines, std::vector<Violation>& found) {
     const std::set<std::string> made = MadeFromChaines(code, chaines);
-    std::vector<Violation> found;
     const auto refuse = [&](size_t at, const std::string& name) {
         found.push_back({path, LineOf(code, at),
                          name + " is given a path in the program's text: convert it with "
@@ -218,11 +184,14 @@ std::vector<Violation> CheckNativePaths(const std::string& path, const std::stri
                       refuse(at, m[1].str());
               });
     // The calls that name a file or a folder: the C library's and POSIX's (not a member of that
-    // name), the standard streams and filesystem, Qt's files, folders and file information.
+    // name), the standard streams and filesystem, Qt's files, folders, file information, images
+    // and written files, and the program's own functions taking a native path.
     static const std::regex function(
         R"((fopen|freopen|opendir|open|stat|lstat|access|unlink|remove|rename|mkdir|rmdir|chmod|truncate|creat|dlopen|zip_open)\s*\()");
     static const std::regex type(
-        R"((std::(?:i|o)?fstream|std::filesystem::\w+|fs::\w+|QFileInfo|QFile|QDir)\b\s*\w*\s*(?:\(|\{))");
+        R"((std::(?:i|o)?fstream|std::filesystem::\w+|fs::\w+|QFileInfo|QFile|QDir|QImageReader|QImageWriter|QImage|QPixmap|QPdfWriter|QSaveFile|QLockFile)\b\s*\w*\s*(?:\(|\{))");
+    // Also made by a template ("std::make_unique<CEOAWImage>(...)").
+    static const std::regex native(Alternatives(kNativeCalls) + R"(\s*>?\s*\()");
     const auto check = [&](const Match& m, size_t at) {
         const std::string name = m[1].str();
         const std::string arguments = Balanced(code, at + size_t(m.length(0)) - 1);
@@ -245,9 +214,43 @@ std::vector<Violation> CheckNativePaths(const std::string& path, const std::stri
                       return;
                   check(m, at);
               });
-    EachMatch(code, {"std::", "fs::", "QFile", "QDir"}, type, check);
-    std::sort(found.begin(), found.end(),
-              [](const Violation& a, const Violation& b) { return a.line < b.line; });
+    EachMatch(code,
+              {"std::", "fs::", "QFile", "QDir", "QImage", "QPixmap", "QPdfWriter", "QSaveFile",
+               "QLockFile"},
+              type, check);
+    EachMatch(code, kNativeCalls, native, check);
+}
+
+} // namespace
+
+std::vector<Violation> CheckNativePaths(const std::string& path, const std::string& text,
+                                        const std::string& header) {
+    const bool toSystem = MayCallFileSystem(text);
+    const bool toProgram = MayMakeProgramText(text);
+    if (!toSystem && !toProgram)
+        return {};
+    const std::string code = CodeOnly(text);
+    std::set<std::string> declared = ChaineNames(code);
+    for (const std::string& name : ChaineNames(CodeOnly(header)))
+        declared.insert(name);
+    std::set<std::string> chaines = declared;
+    for (const std::string& name : NativeNames(code))
+        chaines.erase(name);
+    std::vector<Violation> found;
+    if (toSystem)
+        HandedToSystem(path, code, chaines, found);
+    if (toProgram)
+        for (Violation& v : CheckProgramTexts(path, code, chaines, declared))
+            found.push_back(std::move(v));
+    // One place a line for each call: a statement holding two Chaines is told once.
+    std::sort(found.begin(), found.end(), [](const Violation& a, const Violation& b) {
+        return std::tie(a.line, a.message) < std::tie(b.line, b.message);
+    });
+    found.erase(std::unique(found.begin(), found.end(),
+                            [](const Violation& a, const Violation& b) {
+                                return a.line == b.line && a.message == b.message;
+                            }),
+                found.end());
     return found;
 }
 

@@ -66,7 +66,7 @@ void LienExterne::ShowOpenButton(std::string_view link) {
 
 void LienExterne::Open(std::string_view link) {
     if (!link.empty())
-        ShellOpenFile(std::string(link).c_str(), &m_parent);
+        ShellOpenProgramFile(Chaine(link.data(), int(link.size())), &m_parent);
 }
 
 } // namespace tx::windows

@@ -1,6 +1,7 @@
 #include "windows/controls/StaticIcon.h"
 
 #include "core/AppServices.h"
+#include "core/NativePath.h"
 #include "core/ResourceText.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/SystemMetrics.h"
@@ -77,7 +78,7 @@ void CStaticIcon::OnChooseImage() {
     const Chaine path = ChooseImageFile(this);
     if (path.IsEmpty())
         return;
-    const QImage image(tx::ui::FromCp1252(path.c_str()));
+    const QImage image(QString::fromStdString(tx::core::NativePath(path)));
     if (image.isNull())
         return;
     if (image.width() > kMaxSide || image.height() > kMaxSide) {

@@ -68,7 +68,7 @@ void ESMSProviderComboBox::OnSelChange() {
 void ESMSProviderComboBox::OpenUrlInfos(CWnd* parent) const {
     const ESMSProvider* provider = SelectedInfos();
     if (provider != nullptr && !provider->InfoUrl().IsEmpty())
-        ShellOpenFile(provider->InfoUrl().c_str(), parent);
+        ShellOpenProgramFile(provider->InfoUrl(), parent);
 }
 
 ESMSSettingsDlg::ESMSSettingsDlg(const ESMSProvider& provider, const ESMSSettings& settings,

@@ -1,6 +1,7 @@
 #include "crm/cartography/wizard/WizCartable.h"
 
 #include "core/AppServices.h"
+#include "core/NativePath.h"
 #include "core/ResourceText.h"
 #include "crm/cartography/CartableRemote.h"
 #include "crm/cartography/CartoSettings.h"
@@ -71,7 +72,7 @@ void RunCartographyExport(CWnd* parent, const Chaine& dossierFolder, const Chain
     if (CCartableRemote::IsInstalled())
         ShowExportInCartography(folder, firmName);
     else
-        ShellOpenFile(folder.c_str(), parent);
+        ShellOpenFile(tx::core::NativePath(folder).c_str(), parent);
     SetLastExportPath(dossierFolder, folder);
 }
 

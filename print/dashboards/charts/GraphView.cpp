@@ -457,7 +457,7 @@ void CGraphView::OnSaveJpeg() {
                         ResourceText(ids::kFiltreJpeg).c_str(), this);
     if (chooser.DoModal() != IDOK)
         return;
-    if (!Picture().save(QString::fromStdString(chooser.GetPathName()), "JPG"))
+    if (!Picture().save(QString::fromStdString(chooser.GetNativePath()), "JPG"))
         TaskMessageBox(this, ResourceText(ids::kGraphiqueNonEnregistre).c_str(), kTaskOk, nullptr,
                        TaskIcon::Error, 0);
 }

@@ -321,7 +321,7 @@ void CTableauDeBordView::OnSaveAs() {
                         tx::core::ResourceText(ids::kFiltreDocumentsHtml).c_str(), this);
     if (chooser.DoModal() != IDOK || m_pagePath.IsEmpty())
         return;
-    const fs::path target = fs::path(chooser.GetPathName());
+    const fs::path target = chooser.GetNativePath();
     std::error_code error;
     fs::create_directories(target.parent_path(), error);
     const Chaine folder = tx::core::NativeToProgramPath(target.parent_path().string());

@@ -6,6 +6,7 @@
 // whose backup cannot be written or is stopped deletes nothing; the backup is the dossier as it
 // was, table by table.
 #include "core/Cp1252.h"
+#include "core/NativePath.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Connexions.h"
 #include "dictionary/rec/EventLog.h"
@@ -62,8 +63,8 @@ constexpr UINT kPurgeSheet = 5987;
 // The database of the dossier whose file is `dossierFile`.
 std::string DatabaseOf(const fs::path& dossierFile) {
     CFolder folder;
-    EXPECT_TRUE(folder.Open(Chaine(dossierFile.c_str())));
-    return (fs::path(folder.GetDataPath(0).c_str()) / "tarlen.db").string();
+    EXPECT_TRUE(folder.Open(tx::core::NativeToProgramPath(dossierFile.string())));
+    return (fs::path(tx::core::NativePath(folder.GetDataPath(0))) / "tarlen.db").string();
 }
 
 // Presses "Annuler" on the backup's window as soon as it shows.
@@ -203,6 +204,13 @@ protected:
 };
 
 TEST_F(DataPurgeTest, PurgeDeletesWhatItsRulesSayAfterItsBackupAndArchive) {
+    // The dossier's folder and the user's documents are named with accents.
+    const fs::path documents = m_folder / "Documents de B\xC3\xA9r\xC3\xA9nice";
+    std::ofstream(m_folder / "config" / "user-dirs.dirs")
+        << "XDG_DOCUMENTS_DIR=\"" << documents.string() << "\"\n";
+    RestartOnNewDossier("Dossiers de l'atelier M\xC3\xBCller", "Atelier Dupont");
+    // The restart gave the boxes to the recording handler: the script answers them again.
+    SetMessageBoxHandler(m_previous);
     // The last transferred invoice puts the limit at 30/03/2020.
     Transferred(tx::documents::kFacture, "FA", 100, {15, 3, 2026});
     Transferred(tx::documents::kFacture, "FA", 1, {10, 6, 2019});
@@ -213,8 +221,10 @@ TEST_F(DataPurgeTest, PurgeDeletesWhatItsRulesSayAfterItsBackupAndArchive) {
     Payment("RC", 1, {12, 6, 2019}, true);
     Payment("RC", 2, {12, 6, 2019}, false);
 
+    // The boxes name the backup and the zip in the program's text.
     ModalScript script;
-    ExpectBackup(script);
+    script.ExpectMessageBox(IDYES, "sauvegarde et un archivage");
+    script.ExpectMessageBox(IDOK, "Documents de B\xE9r\xE9nice\\Sauvegardes\\SAV-");
     std::string presentation;
     script.ExpectDialog(kPurgeSheet, [&](CWnd& w) {
         auto& sheet = dynamic_cast<CWizEpuration&>(w);
@@ -237,9 +247,12 @@ TEST_F(DataPurgeTest, PurgeDeletesWhatItsRulesSayAfterItsBackupAndArchive) {
         EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
         return int(ID_WIZFINISH);
     });
-    ExpectInvoicesPurged(script);
+    script.ExpectMessageBox(IDOK, "Seule une sauvegarde");
+    script.ExpectMessageBox(IDYES, "Confirmez");
+    script.ExpectMessageBox(IDOK, "Facture(s) Client supprim");
+    script.ExpectMessageBox(IDOK, "Dossiers de l'atelier M\xFCller\\Epuration");
     tx::test::StepListMarks steps("Epuration des donn");
-    const fs::path dossier = m_app->GetDossierPath().c_str();
+    const fs::path dossier = tx::core::NativePath(m_app->GetDossierPath());
     const tx::test::TableDigests before = tx::test::DigestsOf(DatabaseOf(dossier));
     Command(kPurgeCommand);
     EXPECT_EQ(script.Verify(), "");
@@ -267,12 +280,12 @@ TEST_F(DataPurgeTest, PurgeDeletesWhatItsRulesSayAfterItsBackupAndArchive) {
 
     // The backup holds the dossier file and its data folder, the archive its tables, the zip
     // of the PDF copies one copy per deleted document.
-    const auto backups = Files(m_folder / "Documents" / "Sauvegardes", "SAV-");
+    const auto backups = Files(documents / "Sauvegardes", "SAV-");
     ASSERT_EQ(backups.size(), 1u);
     const std::set<std::string> saved = ZipNames(backups[0]);
     EXPECT_EQ(saved.count(dossier.filename().string()), 1u);
     EXPECT_GT(saved.size(), 1u);
-    const auto archives = Files(m_folder / "Documents" / "Archives", "ARCHI-");
+    const auto archives = Files(documents / "Archives", "ARCHI-");
     ASSERT_EQ(archives.size(), 1u);
     EXPECT_EQ(archives[0].filename().string().substr(5), backups[0].filename().string().substr(3));
     const auto pdfs = Files(dossier.parent_path(), "Epuration");
@@ -286,7 +299,8 @@ TEST_F(DataPurgeTest, PurgeDeletesWhatItsRulesSayAfterItsBackupAndArchive) {
     const fs::path restored = m_folder / "restored" / dossier.filename();
     fs::create_directories(restored.parent_path());
     tx::dossier::DossierRestore restore;
-    ASSERT_TRUE(restore.Prepare(Chaine(backups[0].c_str()), Chaine(restored.c_str())));
+    ASSERT_TRUE(restore.Prepare(tx::core::NativeToProgramPath(backups[0].string()),
+                                tx::core::NativeToProgramPath(restored.string())));
     ASSERT_TRUE(restore.Replace());
     restore.Commit();
     EXPECT_EQ(tx::test::ChangedTables(tx::test::DigestsOf(DatabaseOf(restored)), before),

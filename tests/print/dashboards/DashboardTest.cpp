@@ -8,6 +8,7 @@
 #include "cards/items/ItemPageSheet.h"
 #include "cards/parties/ClientView.h"
 #include "core/AppServices.h"
+#include "core/Cp1252.h"
 #include "core/NativePath.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/StatEch.h"
@@ -392,20 +393,22 @@ TEST_F(DashboardTest, SettingsChooseTheModelAndTheOpeningWithTheDossier) {
 }
 
 // "Enregistrer sous..." writes the page where the user says, with the model's pictures and the
-// chart beside it, into a folder it creates.
+// chart beside it, into a folder it creates (named with accents, given by the dialog in the
+// program's text).
 TEST_F(DashboardTest, SavedPageTakesItsPicturesAlong) {
     RunMenu(kTableauDeBord);
-    const std::filesystem::path saved = m_folder / "export" / "bord.html";
+    const std::filesystem::path folder = m_folder / "export de B\xC3\xA9r\xC3\xA9nice";
+    const std::filesystem::path saved = folder / "bord.html";
     tx::ui::ModalScript script;
     script.ExpectDialog(CFileDialog::kTemplateId, [&](CWnd& dialog) {
-        dynamic_cast<CFileDialog&>(dialog).SetPathName(saved.string());
+        dynamic_cast<CFileDialog&>(dialog).SetPathName(tx::core::Utf8ToCp1252Lossy(saved.string()));
         return IDOK;
     });
     View().SendMessage(WM_COMMAND, CTableauDeBordView::kSaveAs);
     EXPECT_EQ(script.Verify(), "");
     EXPECT_EQ(ReadDashboardFile(saved), Page());
-    EXPECT_TRUE(std::filesystem::exists(m_folder / "export" / "logo.GIF"));
-    EXPECT_EQ(ReadDashboardFile(m_folder / "export" / "graph.bmp").substr(0, 2), "BM");
+    EXPECT_TRUE(std::filesystem::exists(folder / "logo.GIF"));
+    EXPECT_EQ(ReadDashboardFile(folder / "graph.bmp").substr(0, 2), "BM");
 }
 
 TEST_F(DashboardTest, ChartReadsEachMonthFromItsOwnYear) {
