@@ -163,12 +163,12 @@ private:
     // The list or the calculator opens once the editor's own event is over: the cell's
     // editing ends first, the text typed so far handed to it.
     static QWidget* ButtonEditor(QWidget* parent, const QIcon& icon,
-                                 std::function<void(const Chaine&)> open) {
+                                 std::function<void(const Chaine&)> openTool) {
         auto* edit = new QLineEdit(parent);
         auto* button = new QAction(icon, QStringLiteral("..."), edit);
         edit->addAction(button, QLineEdit::TrailingPosition);
         QObject::connect(button, &QAction::triggered, edit,
-                         [edit, open] { open(Chaine(tx::ui::ToCp1252(edit->text()).c_str())); });
+                         [edit, openTool] { openTool(Chaine(tx::ui::ToCp1252(edit->text()).c_str())); });
         edit->installEventFilter(new EGridKeyFilter(
             [button](UINT key) {
                 if (key != VK_F4)
