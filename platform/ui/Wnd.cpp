@@ -51,6 +51,7 @@ CWnd::~CWnd() {
     Detach();
     if (owns) {
         if (Bridge().IsBusy(w)) {
+            tx::ui::DropPostedMessages(w);
             w->hide();
             w->deleteLater();
         } else {
@@ -191,6 +192,7 @@ BOOL CWnd::DestroyWindow() {
         return TRUE;
     Detach();
     if (Bridge().IsBusy(w)) {
+        tx::ui::DropPostedMessages(w);
         w->hide();
         w->setParent(nullptr);
         w->deleteLater();

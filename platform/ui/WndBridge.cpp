@@ -50,6 +50,16 @@ public:
     LPARAM lParam;
 };
 
+// Set on a window destroyed whose deletion waits for the end of the event being handled.
+constexpr const char* kDestroyedProperty = "txDestroyed";
+
+bool InDestroyedWindow(const QWidget* widget) {
+    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget())
+        if (w->property(kDestroyedProperty).toBool())
+            return true;
+    return false;
+}
+
 bool keyCtrl = false;
 bool keyShift = false;
 bool keyAlt = false;
@@ -244,6 +254,8 @@ bool WndBridge::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     if (event->type() == PostedMessageEvent) {
+        if (InDestroyedWindow(widget))
+            return true;
         auto* posted = static_cast<PostedMessage*>(event);
         wnd->SendMessage(posted->message, posted->wParam, posted->lParam);
         return true;
@@ -253,6 +265,13 @@ bool WndBridge::eventFilter(QObject* watched, QEvent* event) {
 
 void PostToWidget(QWidget* widget, UINT message, WPARAM wParam, LPARAM lParam) {
     QCoreApplication::postEvent(widget, new PostedMessage(message, wParam, lParam));
+}
+
+void DropPostedMessages(QWidget* widget) {
+    widget->setProperty(kDestroyedProperty, true);
+    QCoreApplication::removePostedEvents(widget, WndBridge::PostedMessageEvent);
+    for (QWidget* child : widget->findChildren<QWidget*>())
+        QCoreApplication::removePostedEvents(child, WndBridge::PostedMessageEvent);
 }
 
 UINT VirtualKeyOf(const QKeyEvent* event) {

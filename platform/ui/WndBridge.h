@@ -36,6 +36,10 @@ bool IsTemporaryWindow(const CWnd* wnd);
 
 // Queues a window message for the window attached to `widget`; dropped if the widget goes.
 void PostToWidget(QWidget* widget, UINT message, WPARAM wParam, LPARAM lParam);
+// A window destroyed while one of its events is handled is deleted later: from now on the
+// messages posted to it or to a window inside it are dropped, as a destroyed window's queue is
+// (its windows may still be there, the objects they show already gone).
+void DropPostedMessages(QWidget* widget);
 
 // The virtual key of a toolkit key, 0 when it has none.
 UINT VirtualKeyOf(const QKeyEvent* event);

@@ -27,7 +27,8 @@ enum : UINT {
     kCmdMainOnly = 40004,
     kCmdNobody = 40005,
     kCmdDisabled = 40006,
-    kMsgPrivate = 2125
+    kMsgPrivate = 2125,
+    kMsgPostThenClose = 2126
 };
 
 std::vector<std::string>& Log() {
@@ -85,6 +86,12 @@ public:
         Log().push_back("private " + std::to_string(w) + "," + std::to_string(l));
         return 42;
     }
+    // Posts itself a message, then closes its window, as a key closing a document may.
+    LRESULT OnPostThenClose(WPARAM, LPARAM) {
+        PostMessage(kMsgPrivate, 7, 8);
+        GetParentFrame()->SendMessage(WM_CLOSE);
+        return 0;
+    }
     void OnTimer(UINT_PTR id) {
         ++timerCount;
         Log().push_back("timer " + std::to_string(id));
@@ -99,6 +106,7 @@ ON_COMMAND(kCmdAll, OnAll)
 ON_UPDATE_COMMAND_UI(kCmdAll, OnUpdateAll)
 ON_UPDATE_COMMAND_UI(kCmdDisabled, OnUpdateDisabled)
 ON_MESSAGE(kMsgPrivate, OnPrivate)
+ON_MESSAGE(kMsgPostThenClose, OnPostThenClose)
 ON_WM_TIMER()
 END_MESSAGE_MAP()
 
@@ -349,6 +357,21 @@ TEST_F(RoutingTest, ATabFittedToItsViewTakesTheWholeAreaWhenItShows) {
 
 // A view closed on its own inside a frame that stays open is never routed to again: the
 // frame's commands and idle updates go on without it (they went to the deleted view).
+// A window closed while it handles one of its own events goes once the event is over; what was
+// posted to it meanwhile never reaches a view whose document is already deleted.
+TEST_F(RoutingTest, MessagesPostedToAWindowClosedDuringItsEventAreDropped) {
+    const int before = TestDoc::alive;
+    tmpl->OpenDocumentFile(nullptr);
+    TestView* view = ActiveView();
+    ASSERT_NE(view, nullptr);
+    Log().clear();
+    view->PostMessage(kMsgPostThenClose, 0, 0);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(TestDoc::alive, before);
+    EXPECT_TRUE(Log().empty()) << Log().front();
+}
+
 TEST_F(RoutingTest, AViewClosedInsideItsFrameIsNoLongerRoutedTo) {
     tmpl->OpenDocumentFile(nullptr);
     CMDIChildWnd* child = main->MDIGetActive();
