@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace tx::documents {
 
@@ -33,14 +34,33 @@ public:
 };
 
 // The action history of lines, kept by the history table.
+// Within a save, one table object that remembers what it read of the document's customer.
 class HistoriqueLignes final : public LineHistory {
 public:
     void MajHistoLigne(const unsigned char* line, const unsigned char* header) override {
-        CHistAction().MajHistoLigne(line, header);
+        if (m_ecriture)
+            m_ecriture->MajHistoLigne(line, header);
+        else
+            CHistAction().MajHistoLigne(line, header);
     }
     void DeleteHistoLigne(const unsigned char* line) override {
-        CHistAction().DeleteHistoLigne(line);
+        if (m_ecriture)
+            m_ecriture->DeleteHistoLigne(line);
+        else
+            CHistAction().DeleteHistoLigne(line);
     }
+    void Begin() override {
+        if (m_niveaux++ == 0)
+            m_ecriture.emplace().RetientPiece(true);
+    }
+    void End() override {
+        if (--m_niveaux == 0)
+            m_ecriture.reset();
+    }
+
+private:
+    int m_niveaux = 0;
+    std::optional<CHistAction> m_ecriture;
 };
 
 // The supplier's furniture eco-contribution option for its purchase documents; -1 for a
