@@ -100,7 +100,7 @@ TEST_F(DocumentPrintTest, APrintToAFileWritesNothingWhateverItsLinesLack) {
     const sPieceKey key =
         Invoice(8, {{"FAR-T65", "Farine", 25, 1.18, 2}, {"LIV", "Livraison", 1, 85, 1}});
     {
-        GDataTable lines(int(tx::rec::Ligne::kTable));
+        GDataTable lines{int(tx::rec::Ligne::kTable)};
         lines.SetReadLinks(false);
         ASSERT_TRUE(lines.SetKeyRange(0, &key, int(sizeof key), &key, int(sizeof key)));
         int rewritten = 0;
