@@ -87,6 +87,9 @@ public:
     int32_t Update(int32_t pos = -1) override;
     bool DeleteOne(int32_t pos = -1) override;
     void CalcExtensions() override;
+    // What every line written takes when it has none: the dossier's warehouse and currency,
+    // and its delivery date.
+    void CompleteBeforeWrite();
 
     void ResetCalcul();
     CCalculLigne& Calcul() { return *m_calc; }
@@ -164,7 +167,6 @@ protected:
     explicit CLigne(int temporary);
 
 private:
-    void CompleteBeforeWrite();
     std::array<std::string, 4> EntreesPrix(CArticle& items);
     void InitFournisseur(const tx::rec::Article& item, const tx::rec::Piece& document);
     // The supplier reference of an item that has exactly one supplier.

@@ -252,6 +252,9 @@ public:
     // Recomputes every total of the document; `convertir` brings a foreign-currency document
     // into the dossier currency.
     void CalcTotaux(bool convertir);
+    // The same totals for a document read to be shown or printed: computed in memory, its
+    // lines left as stored (but a sub-total whose stored sums are not its lines').
+    void CalcTotauxLecture(bool convertir);
     // Payments total, first payment's method and deducted down payments; with a target the
     // payments are copied into it. False when a copy could not be written.
     bool CalcReglements(CPiece* target, bool convertir);
@@ -419,6 +422,8 @@ private:
     // The running subtotal of a computation of the lines, made at the first one and kept for
     // the next (a pass computes thousands of documents through one object).
     std::unique_ptr<CLigne> m_sousTotal;
+    // CalcTotauxLecture is computing: CalcLigne writes no line.
+    bool m_calculEnLecture = false;
     // The unit cost of the item `articles` holds, in the document's currency (`taux`).
     double CoutArticle(CArticle& articles, double taux) const;
     // The unit cost a purchase-side line takes from its own prices (its net unit price); the

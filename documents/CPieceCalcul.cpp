@@ -67,7 +67,11 @@ bool CPiece::CalcLigne(CLigne& sousTotal, CPiece* target, CArticle* items, bool 
     Ligne line = lignes.Rec();
     const Piece piece = Rec();
     const int kind = piece.TypePiece();
+    // The line as read: it is written again only when what it would be written as differs.
+    unsigned char read[Ligne::kStoredLength];
+    std::memcpy(read, lignes.GetBuffer(), sizeof read);
     bool rewrite = false;
+    bool always = false;
     if (line.TypeLigne() == CLigne::kTexte && !line.CodeArticle().empty()) {
         line.SetTypeLigne(CLigne::kArticle);
         rewrite = true;
@@ -96,7 +100,7 @@ bool CPiece::CalcLigne(CLigne& sousTotal, CPiece* target, CArticle* items, bool 
             rewrite = true;
         }
         if (kind == kTicket && piece.TicketAvecTVA() == 0)
-            rewrite = true;
+            rewrite = always = true;
     } else if (line.TypeLigne() == CLigne::kSousTotal) {
         // The subtotal receives what the lines since the previous one added up.
         RemplitSousTotal(sousTotal);
@@ -106,6 +110,14 @@ bool CPiece::CalcLigne(CLigne& sousTotal, CPiece* target, CArticle* items, bool 
     } else if (line.TypeLigne() == CLigne::kValorisee || line.TypeLigne() == CLigne::kAbonnement) {
         m_totaux->MajLigne(lignes.GetBuffer(), nullptr);
     }
+    if (rewrite && !always) {
+        lignes.CompleteBeforeWrite();
+        rewrite = std::memcmp(read, lignes.GetBuffer(), sizeof read) != 0;
+    }
+    // Read to be shown, a document is not written: but for a sub-total whose stored sums are
+    // not its lines' (written outside the program's saves), which the print reads again.
+    if (m_calculEnLecture && line.TypeLigne() != CLigne::kSousTotal)
+        rewrite = false;
     if (rewrite && lignes.Update() < 0)
         return false;
     return target == nullptr || CopieLigne(*target, keyFromTarget);
@@ -196,6 +208,12 @@ bool CPiece::CalcReglementAcompte(bool convertir) {
     piece.SetTotalPaiements(convertir ? EnDeviseDossier(p, piece.DatePiece()) : p.MontantDevise());
     piece.SetCodeModeReglPremier(p.CodeModeRegl());
     return true;
+}
+
+void CPiece::CalcTotauxLecture(bool convertir) {
+    m_calculEnLecture = true;
+    CalcTotaux(convertir);
+    m_calculEnLecture = false;
 }
 
 void CPiece::CalcTotaux(bool convertir) {

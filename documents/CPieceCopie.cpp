@@ -88,6 +88,7 @@ int32_t CPiece::CalcAndWrite(bool insert, bool chiffres, IProgressDlg* progress,
     const bool started = AppContext::Get().transactionOpen == 0;
     if (started && !StartTransaction())
         return -1;
+    const LineHistory::Scope historique;
     DocumentEffects& effects = DocumentEffects::Get();
     int32_t pos = -1;
     bool ok = CalcLignes(nullptr, progress, false, false, count, false) &&

@@ -194,6 +194,7 @@ bool CPiece::EcritDepuisCopie(bool existe, CPieceTemp& copie, const DecisionsAco
     const bool started = AppContext::Get().transactionOpen == 0;
     if (started && !StartTransaction())
         return false;
+    const LineHistory::Scope historique;
     const bool readLinks = m_lignes->MustReadLinks();
     m_lignes->SetReadLinks(false);
     m_lignesComp->SetReadLinks(false);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace tx::documents {
 
@@ -32,15 +33,37 @@ public:
     }
 };
 
-// The action history of lines, kept by the history table.
+// The action history of lines, kept by the history table; within a save, by one table object,
+// made at the save's first line, that remembers what it read of the document's customer.
 class HistoriqueLignes final : public LineHistory {
 public:
     void MajHistoLigne(const unsigned char* line, const unsigned char* header) override {
-        CHistAction().MajHistoLigne(line, header);
+        if (m_niveaux > 0)
+            Ecriture().MajHistoLigne(line, header);
+        else
+            CHistAction().MajHistoLigne(line, header);
     }
     void DeleteHistoLigne(const unsigned char* line) override {
-        CHistAction().DeleteHistoLigne(line);
+        if (m_niveaux > 0)
+            Ecriture().DeleteHistoLigne(line);
+        else
+            CHistAction().DeleteHistoLigne(line);
     }
+    void Begin() override { ++m_niveaux; }
+    void End() override {
+        if (--m_niveaux == 0)
+            m_ecriture.reset();
+    }
+
+private:
+    CHistAction& Ecriture() {
+        if (!m_ecriture)
+            m_ecriture.emplace().RetientPiece(true);
+        return *m_ecriture;
+    }
+
+    int m_niveaux = 0;
+    std::optional<CHistAction> m_ecriture;
 };
 
 // The supplier's furniture eco-contribution option for its purchase documents; -1 for a

@@ -29,6 +29,13 @@ public:
     virtual ~LineHistory() = default;
     virtual void MajHistoLigne(const unsigned char* line, const unsigned char* header) = 0;
     virtual void DeleteHistoLigne(const unsigned char* line) = 0;
+    // The lines written between Begin and End (one save, nested saves counted) share what
+    // the history reads once: its table, the customer's switch, the document's records.
+    virtual void Begin() {}
+    virtual void End() {}
+
+    // Begin and End of the dossier's history, if it keeps one, around a scope.
+    class Scope;
 };
 
 // The version of the compiled dictionary.
@@ -67,6 +74,23 @@ struct DocumentContext {
     const Chaine* KindName(int kind) const;
 
     static DocumentContext& Get();
+};
+
+class LineHistory::Scope {
+public:
+    Scope() : m_history(DocumentContext::Get().history) {
+        if (m_history != nullptr)
+            m_history->Begin();
+    }
+    ~Scope() {
+        if (m_history != nullptr)
+            m_history->End();
+    }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+private:
+    LineHistory* m_history;
 };
 
 // True when `currency` is not the dossier currency.

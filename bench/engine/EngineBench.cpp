@@ -3,7 +3,9 @@
 // range counts, and the making of a table object; and, for the reads, against LMDB holding the same
 // records and key indexes. Prints, after Google Benchmark's own table, each engine operation's
 // throughput as a ratio of each reference's (the best of three runs of each side, run in turn).
-// TX_BENCH_RECORDS sets the table size (default 1,000,000).
+// TX_BENCH_RECORDS sets the table size (default 1,000,000). The raw inserts go to a table of
+// the engine's shape with a plain integer key, in a file where thirty other tables have had
+// records given positions by the library, as in a dossier in use.
 #include "BenchTable.h"
 #include "bench/BestRates.h"
 
@@ -115,11 +117,18 @@ World& TheWorld() {
             w->probeCodes.emplace_back(code, sizeof code);
         }
         LoadLmdb(*w);
-        // Opening the other tables creates them.
+        // Opening the other table creates it.
         EDataTable(101, w->schema.get());
-        EDataTable(102, w->schema.get());
         sqlite3_open_v2((w->folder + "/" + ESchema::kDatabaseName).c_str(), &w->raw,
                         SQLITE_OPEN_READWRITE, nullptr);
+        std::string dossier = "BEGIN; CREATE TABLE t102(pos INTEGER PRIMARY KEY, rec BLOB NOT "
+                              "NULL, k0 BLOB NOT NULL, k1 BLOB NOT NULL); CREATE UNIQUE INDEX "
+                              "t102_k0 ON t102(k0); CREATE INDEX t102_k1 ON t102(k1);";
+        for (int i = 0; i < 30; ++i)
+            dossier += "CREATE TABLE used" + std::to_string(i) +
+                       "(pos INTEGER PRIMARY KEY AUTOINCREMENT, rec BLOB); INSERT INTO used" +
+                       std::to_string(i) + "(rec) VALUES(x'00');";
+        sqlite3_exec(w->raw, (dossier + "COMMIT").c_str(), nullptr, nullptr, nullptr);
         sqlite3_wal_checkpoint_v2(w->raw, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         // The baseline runs with the engine's settings: synced commits, reads through a memory
         // map, a page cache sized to the file.

@@ -1,6 +1,7 @@
 // The report engine on the prints that matter: a 1,000-line invoice from the dossier to a PDF
 // file (goal under 1 s), and a 10,000-record list to a PDF file (goal under 5 s), each beside
-// its baseline: the same records only read.
+// its baseline: the same records only read. Each runs a fixed number of times, so that the
+// whole process's time compares between two builds.
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
@@ -92,7 +93,7 @@ void InvoiceToPdf(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(PrintDocument(f.invoice, kEndPdf, pdf));
 }
-BENCHMARK(InvoiceToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(InvoiceToPdf)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void InvoiceLinesReadOnly(benchmark::State& state) {
     Fixture& f = Shared();
@@ -107,7 +108,7 @@ void InvoiceLinesReadOnly(benchmark::State& state) {
         benchmark::DoNotOptimize(n);
     }
 }
-BENCHMARK(InvoiceLinesReadOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(InvoiceLinesReadOnly)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 uint32_t PlayCustomers(tx::report::SReport* context) {
     TReportTarlen report(context);

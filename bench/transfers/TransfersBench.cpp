@@ -1,6 +1,7 @@
 // 1,000 customer orders of 10 lines each carried over to delivery notes, then the delivery
-// notes to invoices, one document at a time as the list's transfer runs them (each in its own
-// transaction, numbered, its source rewritten, its stock, statistics and due dates written).
+// notes to invoices, as the list's transfer of a selection runs them (each document in a
+// savepoint of its own, numbered, its source rewritten, its stock, statistics and due dates
+// written, the documents committed a batch at a time).
 // The floor, in the same run on the same file: raw SQLite writing in one transaction the rows
 // the transfers cannot do without, the 2,000 new documents and their 20,000 lines inserted and
 // the 2,000 sources' records rewritten; and the same rows written one document to a
@@ -13,6 +14,7 @@
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
 #include "documents/CPiece.h"
+#include "documents/TransfertsParLots.h"
 #include "platform/engine/ESchema.h"
 #include "tables/base/Transaction.h"
 #include "tests/support/BenchDossier.h"
@@ -76,22 +78,21 @@ std::vector<int32_t> Orders(int32_t first) {
 // Carries every document at `positions` over into `kind`; the positions of the new ones.
 std::vector<int32_t> TransferAll(const std::vector<int32_t>& positions, int kind,
                                  benchmark::State& state) {
-    std::vector<int32_t> made;
     CPiece source, target;
+    TransfertsParLots batches(source);
     for (const int32_t pos : positions) {
         if (source.RePos(pos) < 0)
             continue;
         source.PrepareTransfert(target, kind);
         sTransfert how;
         how.kind = kind;
-        const int32_t result = source.TransferePiece(target, how);
-        if (result < 0) {
+        if (batches.Transfere(source, target, how) < 0) {
             state.SkipWithError("transfer failed");
             break;
         }
-        made.push_back(result);
     }
-    return made;
+    batches.Termine();
+    return batches.Generees();
 }
 
 // The positions of the lines of the documents at `documents`, and how many each has.

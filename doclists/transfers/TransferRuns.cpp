@@ -5,6 +5,7 @@
 #include "doclists/transfers/CopiePieceDlg.h"
 #include "doclists/transfers/PiecesGenereesDlg.h"
 #include "doclists/transfers/TransfertPieceDlg.h"
+#include "documents/TransfertsParLots.h"
 #include "entry/MajTarifsAchatDlg.h"
 #include "resources/StringIds.h"
 #include "tables/company/CSociete.h"
@@ -176,10 +177,17 @@ int TransferSelection(CWnd* parent, Side side, uint8_t listKind,
     {
         RunProgress progress(ids::kTransfertEnCours);
         CPiece source, target;
+        TransfertsParLots batches(source);
         for (const int32_t pos : selection) {
-            // A document held by another station is skipped (the lock says so).
-            if (source.RePos(pos) < 0 || source.IsPieceLocked(parent, pos, true, true))
+            if (source.RePos(pos) < 0)
                 continue;
+            // A document held by another station is skipped, the lock says so: nothing is
+            // held while its message waits for the user.
+            if (source.IsPieceLocked(parent, pos, false, false)) {
+                batches.Termine();
+                if (source.IsPieceLocked(parent, pos, true, true))
+                    continue;
+            }
             if (MayTransfer(source, side, listKind, options.kind)) {
                 progress.Show(source);
                 source.PrepareTransfert(target, options.kind);
@@ -192,15 +200,17 @@ int TransferSelection(CWnd* parent, Side side, uint8_t listKind,
                     options.rechargerTiers || header.CodeTiers() != source.Rec().CodeTiers();
                 how.progress = progress.Window();
                 TakeNumber(target, dialog->TypedNumber(), how);
-                const int32_t made = source.TransferePiece(target, how);
-                if (made >= 0)
-                    generated.push_back(made);
-                if (made >= 0 && (how.kind == kReception || how.kind == kFactureFournisseur))
-                    OfferPurchasePriceUpdate(parent, made);
+                batches.Transfere(source, target, how);
             }
             source.Unlock();
         }
+        batches.Termine();
+        generated = batches.Generees();
     }
+    // Asked once the documents are written, so that no question holds the dossier.
+    if (options.kind == kReception || options.kind == kFactureFournisseur)
+        for (const int32_t made : generated)
+            OfferPurchasePriceUpdate(parent, made);
     OfferGenerated(parent, generated);
     if (generatedOut != nullptr)
         *generatedOut = generated;

@@ -402,14 +402,17 @@ int32_t EDataTable::Seek(int key, const KeyInterval& interval, Direction dir, bo
             Fail(kNoCurrentRecord);
             return -1;
         }
-        m_walkFrom.pos = m_anchor.pos;
-        m_walkFrom.key = m_anchor.key;
         // The walk key changed since the last read: find its value for the anchor record.
-        if (key != m_curKey && m_table->Read(m_anchor.pos, key, m_walkFrom) != kOk) {
-            Fail(kNoCurrentRecord);
-            return -1;
+        // Else the walk goes on from the anchor itself, which the cursor reads before the
+        // record it finds replaces it.
+        after = &m_anchor;
+        if (key != m_curKey) {
+            if (m_table->Read(m_anchor.pos, key, m_walkFrom) != kOk) {
+                Fail(kNoCurrentRecord);
+                return -1;
+            }
+            after = &m_walkFrom;
         }
-        after = &m_walkFrom;
     }
     // Where the walk stood, for when no record passes the filter.
     m_savedAnchor.pos = m_anchor.pos;

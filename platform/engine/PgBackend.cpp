@@ -106,8 +106,8 @@ public:
     // extra keys again, so that the write keeps the new one too.
     int BeginWrite() override;
     void EndWrite() override {}
-    int LastPosition(const std::string& table, int64_t& last) override;
-    int KeepPositionsAbove(const std::string& table, int64_t last) override;
+    int LastPosition(uint32_t table, int64_t& last) override;
+    int KeepPositionsAbove(uint32_t table, int64_t last) override;
     int AnnounceExtraKey() override { return Exec("NOTIFY tx_keys"); }
 
 private:
@@ -291,7 +291,8 @@ int PgDatabase::BeginWrite() {
     return kOk;
 }
 
-int PgDatabase::LastPosition(const std::string& table, int64_t& last) {
+int PgDatabase::LastPosition(uint32_t number, int64_t& last) {
+    const std::string table = TableName(number);
     last = 0;
     return Run(
         table + "_last_position",
@@ -304,9 +305,10 @@ int PgDatabase::LastPosition(const std::string& table, int64_t& last) {
         SqlArgs(), [&](const SqlRow& row) { last = row.Int(0); }, nullptr);
 }
 
-int PgDatabase::KeepPositionsAbove(const std::string& table, int64_t last) {
+int PgDatabase::KeepPositionsAbove(uint32_t number, int64_t last) {
     if (last <= 0)
         return kOk;
+    const std::string table = TableName(number);
     return Run(
         table + "_keep_positions",
         [&] {

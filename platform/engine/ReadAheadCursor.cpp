@@ -51,9 +51,9 @@ int ReadAheadCursor::Seek(int key, const KeyInterval& interval, Direction dir, c
     Row& next = m_ahead[m_next++];
     row.pos = next.pos;
     row.record.swap(next.record);
-    row.key.assign(next.key);
+    row.key.swap(next.key);
     m_lastPos = row.pos;
-    m_lastKey = row.key;
+    m_lastKey.assign(row.key);
     m_continuable = true;
     return kOk;
 }

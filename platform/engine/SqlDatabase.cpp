@@ -40,11 +40,11 @@ bool ParseTableLayout(uint32_t number, uint32_t recordLength, std::string_view l
     return true;
 }
 
+} // namespace
+
 std::string TableName(uint32_t number) {
     return "t" + std::to_string(number);
 }
-
-} // namespace
 
 uint64_t ProcessWrites() {
     return g_processWrites.load(std::memory_order_relaxed);
@@ -52,6 +52,17 @@ uint64_t ProcessWrites() {
 
 void CountProcessWrite() {
     g_processWrites.fetch_add(1, std::memory_order_relaxed);
+}
+
+int SqlDatabase::RunRows(const std::string& name, const std::function<std::string()>& sql,
+                         const SqlArgs& args, std::vector<Row>& rows, size_t& count) {
+    count = 0;
+    return Run(name, sql, args, [&](const SqlRow& found) {
+        Row& row = rows[count++];
+        row.pos = int32_t(found.Int(0));
+        row.record.assign(found.Bytes(1));
+        row.key.assign(found.Bytes(2));
+    });
 }
 
 int SqlDatabase::FindInCatalogue(const TableSpec& spec) {

@@ -98,9 +98,16 @@ public:
     // and `changed` receives the rows a write changed.
     virtual int Run(const std::string& name, const std::function<std::string()>& sql,
                     const SqlArgs& args, const SqlRows& rows = {}, int64_t* changed = nullptr) = 0;
+    // Runs the query called `name` whose columns are a position, a record and a key value,
+    // into rows[0..count) (rows holds room for every row the query can give), reusing their
+    // storage: what a walk reads ahead, row after row.
+    virtual int RunRows(const std::string& name, const std::function<std::string()>& sql,
+                        const SqlArgs& args, std::vector<Row>& rows, size_t& count);
     // Runs the insert of one row called `name`, whose plain INSERT statement `sql` makes (the
     // backend adds what it needs to learn the new row's position): `pos` receives that
-    // position, or -1 when a unique key was taken and nothing was written.
+    // position, -1 when a unique key was taken and nothing was written, or kPositionTaken when
+    // the position the statement gives was.
+    static constexpr int64_t kPositionTaken = -2;
     virtual int RunInsert(const std::string& name, const std::function<std::string()>& sql,
                           const SqlArgs& args, int64_t& pos) = 0;
     // A statement without parameters or results (schema changes).
@@ -113,8 +120,21 @@ public:
     virtual void EndWrite() = 0;
     // The highest position table `table` ever gave (0 for none), and making every position it
     // gives from now on higher than `last`.
-    virtual int LastPosition(const std::string& table, int64_t& last) = 0;
-    virtual int KeepPositionsAbove(const std::string& table, int64_t last) = 0;
+    virtual int LastPosition(uint32_t table, int64_t& last) = 0;
+    virtual int KeepPositionsAbove(uint32_t table, int64_t last) = 0;
+    // Positions the storage chooses before an insert, under the writers' turn (0: the database
+    // gives it as it inserts); one chosen and not taken, since a unique key refused the row, or
+    // taken by another connection's row, which it learns of so that it chooses again.
+    virtual int ChoosePosition(uint32_t, int64_t& pos) {
+        pos = 0;
+        return kOk;
+    }
+    virtual void PositionNotTaken(uint32_t, int64_t) {}
+    virtual void PositionTakenElsewhere(uint32_t) {}
+    // A row written with a position of its own (a copy), and one about to be deleted in the
+    // current transaction, under the writers' turn.
+    virtual void PositionStored(uint32_t, int64_t) {}
+    virtual int BeforeDelete(uint32_t, int64_t) { return kOk; }
     // Inside the transaction that adds an extra key: lets the other connections know.
     virtual int AnnounceExtraKey() { return kOk; }
 
@@ -137,6 +157,9 @@ private:
     // object made for one lookup) costs neither the catalogue check nor its extra keys' reading.
     std::map<uint32_t, std::shared_ptr<SqlTable>> m_tables;
 };
+
+// The name of the SQL table of table number `number`.
+std::string TableName(uint32_t number);
 
 // The writers' turn for as long as it lives (SqlDatabase::BeginWrite).
 class WriteTurn {

@@ -31,6 +31,7 @@ public:
     SqlArgs& Int32(int32_t value) { return Add({SqlType::Int32, false, {}, value}); }
     SqlArgs& Int64(int64_t value) { return Add({SqlType::Int64, false, {}, value}); }
     SqlArgs& NullBytes() { return Add({SqlType::Bytes, true, {}, 0}); }
+    void Reserve(size_t count) { m_values.reserve(count); }
     const std::vector<Value>& Values() const { return m_values; }
 
 private:

@@ -117,8 +117,7 @@ int SqlCursor::Fetch(int key, const KeyInterval& interval, Direction dir, const 
         kSeekShape +
         (key * 32 + (fwd ? 16 : 0) + IntervalShape(left) * 3 + continuation) * kBatchShapes +
         int(batch);
-    count = 0;
-    int status = m_table->Run(
+    int status = m_table->RunRows(
         shape,
         [&] {
             const std::string col = KeyColumn(key);
@@ -139,13 +138,7 @@ int SqlCursor::Fetch(int key, const KeyInterval& interval, Direction dir, const 
             sql += " LIMIT " + std::to_string(batch);
             return sql.Text();
         },
-        args,
-        [&](const SqlRow& found) {
-            Row& row = rows[count++];
-            row.pos = int32_t(found.Int(0));
-            row.record.assign(found.Bytes(1));
-            row.key.assign(found.Bytes(2));
-        });
+        args, rows, count);
     exhausted = count < batch;
     return status;
 }
@@ -185,6 +178,11 @@ int SqlTable::Run(const std::string& shape, const std::function<std::string()>& 
     return m_db.Run(StatementName(shape), sql, args, rows, changed);
 }
 
+int SqlTable::RunRows(int shape, const std::function<std::string()>& sql, const SqlArgs& args,
+                      std::vector<Row>& rows, size_t& count) {
+    return m_db.RunRows(StatementName(std::to_string(shape)), sql, args, rows, count);
+}
+
 std::string SqlTable::StatementName(const std::string& shape) const {
     return m_name + "_" + shape;
 }
@@ -199,32 +197,59 @@ int SqlTable::Insert(std::string_view record, const std::vector<std::string>& de
     WriteTurn turn(m_db);
     if (turn.Status() != kOk)
         return turn.Status();
-    const std::vector<std::string> keys = WithExtraKeys(declared, m_extra, record);
-    SqlArgs args;
-    args.Bytes(record);
-    for (const std::string& key : keys)
-        args.Bytes(key);
+    std::vector<std::string> withExtra;
+    if (!m_extra.empty())
+        withExtra = WithExtraKeys(declared, m_extra, record);
+    const std::vector<std::string>& keys = m_extra.empty() ? declared : withExtra;
     m_db.BeforeWrite();
     int64_t given = -1;
-    int status = m_db.RunInsert(
-        StatementName(std::to_string(kInsertShape + int(m_extra.size()) * 2)),
-        [&] {
-            SqlText sql = Sql("INSERT INTO " + m_name + "(rec");
-            std::string values = sql.Param(SqlType::Bytes);
-            for (size_t k = 0; k < keys.size(); ++k) {
-                sql += ", " + KeyColumn(int(k));
-                values += ", " + sql.Param(SqlType::Bytes);
-            }
-            sql += ") VALUES(" + values + ")";
-            return sql.Text();
-        },
-        args, given);
-    if (status != kOk)
-        return status;
+    // A second try only when another connection took the position chosen, which the storage
+    // then reads again.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        int64_t chosen = 0;
+        if (int status = m_db.ChoosePosition(m_spec.number, chosen); status != kOk)
+            return status;
+        // Positions are 32-bit: a table that has used them all takes no more records.
+        if (chosen > INT32_MAX) {
+            m_db.PositionNotTaken(m_spec.number, chosen);
+            return kDiskFull;
+        }
+        SqlArgs args;
+        args.Reserve(keys.size() + 2);
+        if (chosen > 0)
+            args.Int64(chosen);
+        args.Bytes(record);
+        for (const std::string& key : keys)
+            args.Bytes(key);
+        const int shape = kInsertShape + int(m_extra.size()) * 2 + (chosen > 0 ? 1 : 0);
+        int status = m_db.RunInsert(
+            StatementName(std::to_string(shape)),
+            [&] {
+                SqlText sql = Sql("INSERT INTO " + m_name + (chosen > 0 ? "(pos, rec" : "(rec"));
+                std::string values = chosen > 0 ? sql.Param(SqlType::Int64) + ", " : "";
+                values += sql.Param(SqlType::Bytes);
+                for (size_t k = 0; k < keys.size(); ++k) {
+                    sql += ", " + KeyColumn(int(k));
+                    values += ", " + sql.Param(SqlType::Bytes);
+                }
+                sql += ") VALUES(" + values + ")";
+                return sql.Text();
+            },
+            args, given);
+        if (status != kOk || given != SqlDatabase::kPositionTaken) {
+            if (chosen > 0 && given != chosen)
+                m_db.PositionNotTaken(m_spec.number, chosen);
+            if (status != kOk)
+                return status;
+            break;
+        }
+        m_db.PositionTakenElsewhere(m_spec.number);
+    }
+    if (given == SqlDatabase::kPositionTaken)
+        return kIoError;
     if (given < 0)
         return kDuplicateKey;
     if (given > INT32_MAX) {
-        // Positions are 32-bit: a table that has used them all takes no more records.
         Run(
             kUndoInsertShape,
             [&] {
@@ -327,6 +352,8 @@ int SqlTable::Delete(int32_t pos) {
     if (turn.Status() != kOk)
         return turn.Status();
     m_db.BeforeWrite();
+    if (int status = m_db.BeforeDelete(m_spec.number, pos); status != kOk)
+        return status;
     int64_t changed = 0;
     int status = Run(
         kDeleteShape,
@@ -481,7 +508,7 @@ int SqlTable::InsertStored(const StoredRow& row) {
     for (const auto& blob : row.blobs)
         blob ? args.Bytes(*blob) : args.NullBytes();
     m_db.BeforeWrite();
-    return Run(
+    const int status = Run(
         kInsertStoredShape,
         [&] {
             SqlText sql = Sql("INSERT INTO " + m_name + "(pos, rec");
@@ -499,10 +526,13 @@ int SqlTable::InsertStored(const StoredRow& row) {
             return sql.Text();
         },
         args);
+    if (status == kOk)
+        m_db.PositionStored(m_spec.number, row.pos);
+    return status;
 }
 
 int SqlTable::LastPosition(int64_t& last) {
-    return m_db.LastPosition(m_name, last);
+    return m_db.LastPosition(m_spec.number, last);
 }
 
 int SqlTable::KeepPositionsAbove(int64_t last) {
@@ -510,7 +540,7 @@ int SqlTable::KeepPositionsAbove(int64_t last) {
     if (turn.Status() != kOk)
         return turn.Status();
     m_db.BeforeWrite();
-    return m_db.KeepPositionsAbove(m_name, last);
+    return m_db.KeepPositionsAbove(m_spec.number, last);
 }
 
 int SqlTable::WithoutValue(int key, int32_t after, size_t limit, std::vector<StoredRow>& rows) {

@@ -59,6 +59,9 @@ public:
             const SqlRows& rows = {}, int64_t* changed = nullptr);
     int Run(const std::string& shape, const std::function<std::string()>& sql, const SqlArgs& args,
             const SqlRows& rows = {}, int64_t* changed = nullptr);
+    // Runs a query of (position, record, key value) rows of one shape (SqlDatabase::RunRows).
+    int RunRows(int shape, const std::function<std::string()>& sql, const SqlArgs& args,
+                std::vector<Row>& rows, size_t& count);
 
 private:
     // The connection's name of this table's statement of shape `shape`.

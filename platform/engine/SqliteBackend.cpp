@@ -1,9 +1,11 @@
 // The embedded storage of the record engine over SQLite: the dialect and the primitives that
 // the SQL storage (SqlDatabase.h) runs on.
 //
-// One database file holds many tables. The position column is an INTEGER PRIMARY KEY
-// AUTOINCREMENT (a position is never given twice) and an index on a key column holds the
-// position already, so the index of a key with duplicates names the key column alone. The
+// One database file holds many tables. The position column is an INTEGER PRIMARY KEY whose
+// values the engine chooses (PositionMarks.h: a position is never given twice, without the
+// library's sequence table that every insert would read and rewrite), and an index on a key
+// column holds the position already, so the index of a key with duplicates names the key column
+// alone. The
 // database runs in WAL mode with synchronous=FULL, so a committed transaction survives a crash
 // or a power cut (a temporary table's, which goes with its process, is not synced); the batches
 // committed inside a long transaction (CommitBatch) reach the disk with its closing commit.
@@ -15,6 +17,7 @@
 #include "core/HexDigits.h"
 #include "platform/engine/Backend.h"
 #include "platform/engine/FileLock.h"
+#include "platform/engine/PositionMarks.h"
 #include "platform/engine/SqlDatabase.h"
 
 #include <sqlite3.h>
@@ -79,16 +82,22 @@ public:
                                   &m_stmt, nullptr);
     }
     sqlite3_stmt* get() const { return m_stmt; }
+    void Finalize() {
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+    }
     void Reset() {
         if (m_stmt != nullptr) {
             sqlite3_reset(m_stmt);
             sqlite3_clear_bindings(m_stmt);
         }
     }
+    // The bytes stay where they are until the statement is reset (SqlArgs' values outlive
+    // the run): the library takes no copy of them.
     void BindBlob(int i, std::string_view data) {
         // A zero-length blob must still be a blob, not NULL.
         sqlite3_bind_blob(m_stmt, i, data.empty() ? "" : data.data(), int(data.size()),
-                          SQLITE_TRANSIENT);
+                          SQLITE_STATIC);
     }
     void BindInt(int i, int64_t v) { sqlite3_bind_int64(m_stmt, i, v); }
     std::string Blob(int col) const {
@@ -146,7 +155,7 @@ public:
         return "?" + std::to_string(number);
     }
     const char* BytesType() const override { return "BLOB"; }
-    const char* PositionColumn() const override { return "pos INTEGER PRIMARY KEY AUTOINCREMENT"; }
+    const char* PositionColumn() const override { return "pos INTEGER PRIMARY KEY"; }
     std::string IndexColumns(const std::string& column, bool) const override {
         return "(" + column + ")";
     }
@@ -163,6 +172,8 @@ public:
 
     int Run(const std::string& name, const std::function<std::string()>& sql, const SqlArgs& args,
             const SqlRows& rows, int64_t* changed) override;
+    int RunRows(const std::string& name, const std::function<std::string()>& sql,
+                const SqlArgs& args, std::vector<Row>& rows, size_t& count) override;
     int RunInsert(const std::string& name, const std::function<std::string()>& sql,
                   const SqlArgs& args, int64_t& pos) override;
     int Exec(const std::string& sql) override { return MapError(ExecRaw(sql)); }
@@ -171,8 +182,17 @@ public:
     // A writer's transaction begins immediate: the file's write lock is held until it ends.
     bool ExcludesOtherWriters() const override { return m_depth > 0 && !m_readOnly; }
     void EndWrite() override { EndTurn(); }
-    int LastPosition(const std::string& table, int64_t& last) override;
-    int KeepPositionsAbove(const std::string& table, int64_t last) override;
+    int LastPosition(uint32_t table, int64_t& last) override {
+        return m_positions.Last(table, last);
+    }
+    int KeepPositionsAbove(uint32_t table, int64_t last) override {
+        return m_positions.KeepAbove(table, last);
+    }
+    int ChoosePosition(uint32_t table, int64_t& pos) override;
+    void PositionNotTaken(uint32_t table, int64_t pos) override { m_positions.Unused(table, pos); }
+    void PositionTakenElsewhere(uint32_t) override { m_positions.ForgetFile(); }
+    void PositionStored(uint32_t table, int64_t pos) override { m_positions.Stored(table, pos); }
+    int BeforeDelete(uint32_t table, int64_t pos) override;
 
 private:
     int ExecRaw(const std::string& sql) {
@@ -181,6 +201,9 @@ private:
     // The statement of the connection called `name`, prepared from `sql` at its first use;
     // null when it cannot be (`rc` says why).
     Stmt* Prepared(const std::string& name, const std::function<std::string()>& sql, int& rc);
+    // The same, reset and with `args` bound.
+    Stmt* Bound(const std::string& name, const std::function<std::string()>& sql,
+                const SqlArgs& args, int& rc);
     // A statement that begins or ends a transaction level, prepared once per text: every
     // nested write takes two of them.
     int ExecLevel(const std::string& sql);
@@ -199,6 +222,12 @@ private:
     int CreateFile(const std::string& path);
     // The schema's version as the file holds it, -1 when it cannot be read.
     int64_t SchemaVersion();
+    // Under the writers' turn, before the positions are used: what another connection
+    // committed since this one last looked makes them read again.
+    int FollowOtherWriters();
+    // A file written by a version that let the library keep the positions: its tables keep
+    // theirs from then on as every table does, from the sequence table's values.
+    int KeepPositionsInTheEngine(const char* sync);
     // When another connection changed the schema (an extra key built), the open tables read
     // their extra keys again, so that their writes keep the new ones too.
     void FollowSchemaChange();
@@ -218,6 +247,12 @@ private:
     }();
     std::string m_path;
     int m_turns = 0;
+    PositionMarks m_positions{*this};
+    // Whether the file changed through another connection has been asked since this one took
+    // the writers' turn, and the file's answer then.
+    bool m_othersFollowed = false;
+    int64_t m_dataVersion = -1;
+    Stmt m_dataVersionStmt;
     // A temporary table's file, never synced.
     bool m_temporary = false;
     // The open transaction follows a batch committed without a sync (CommitBatch).
@@ -253,7 +288,7 @@ int SqliteDatabase::Connect(const std::string& path, int flags) {
     return kOk;
 }
 
-// A new database: WAL journal (kept in the file) and the catalogue.
+// A new database: WAL journal (kept in the file), the catalogue and the positions' marks.
 int SqliteDatabase::Initialise() {
     Stmt mode;
     int rc = mode.Prepare(m_db, "PRAGMA journal_mode=WAL");
@@ -261,7 +296,8 @@ int SqliteDatabase::Initialise() {
         rc = sqlite3_step(mode.get());
     if (rc != SQLITE_ROW)
         return rc == SQLITE_OK ? kNotAValidFile : MapError(rc);
-    return MapError(ExecRaw(kCreateCatalogue));
+    rc = ExecRaw(kCreateCatalogue);
+    return MapError(rc == SQLITE_OK ? ExecRaw(PositionMarks::kCreateTable) : rc);
 }
 
 // Only a database with the engine's catalogue is one of ours: an empty file or another
@@ -347,6 +383,8 @@ int SqliteDatabase::Open(const std::string& path, OpenMode mode) {
         m_turnFd = open((path + ".lck").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         if (int rc = ExecRaw(sync); rc != SQLITE_OK)
             return MapError(rc);
+        if (status = KeepPositionsInTheEngine(sync); status != kOk)
+            return status;
         FollowSchemaChange();
     }
     return Tune(path);
@@ -393,6 +431,7 @@ int SqliteDatabase::TakeTurn() {
         return kOk;
     FileLockResult result = LockFileByte(m_turnFd, kWriterTurnByte, F_WRLCK, kBusyWaitMs);
     if (result == FileLockResult::Taken) {
+        m_othersFollowed = false;
         // No other writer can change the schema while this one has its turn.
         FollowSchemaChange();
         return kOk;
@@ -511,6 +550,7 @@ int SqliteDatabase::Rollback() {
         return kTransactionError;
     BeforeWrite();
     --m_depth;
+    m_positions.RolledBack();
     if (m_depth == 0) {
         int rc = ExecLevel("ROLLBACK");
         if (!m_readOnly)
@@ -561,12 +601,11 @@ int SqliteDatabase::Check() {
     return check.Blob(0) == "ok" ? kOk : kNotAValidFile;
 }
 
-int SqliteDatabase::Run(const std::string& name, const std::function<std::string()>& sql,
-                        const SqlArgs& args, const SqlRows& rows, int64_t* changed) {
-    int rc;
+Stmt* SqliteDatabase::Bound(const std::string& name, const std::function<std::string()>& sql,
+                            const SqlArgs& args, int& rc) {
     Stmt* stmt = Prepared(name, sql, rc);
     if (stmt == nullptr)
-        return MapError(rc);
+        return nullptr;
     stmt->Reset();
     int i = 0;
     for (const SqlArgs::Value& value : args.Values()) {
@@ -577,16 +616,49 @@ int SqliteDatabase::Run(const std::string& name, const std::function<std::string
             stmt->BindInt(i, value.number);
         else if (value.type == SqlType::Text)
             sqlite3_bind_text(stmt->get(), i, value.bytes.data(), int(value.bytes.size()),
-                              SQLITE_TRANSIENT);
+                              SQLITE_STATIC);
         else
             stmt->BindBlob(i, value.bytes);
     }
+    return stmt;
+}
+
+int SqliteDatabase::Run(const std::string& name, const std::function<std::string()>& sql,
+                        const SqlArgs& args, const SqlRows& rows, int64_t* changed) {
+    int rc;
+    Stmt* stmt = Bound(name, sql, args, rc);
+    if (stmt == nullptr)
+        return MapError(rc);
     const SqliteRow row(stmt->get());
     while ((rc = sqlite3_step(stmt->get())) == SQLITE_ROW)
         if (rows)
             rows(row);
     if (rc == SQLITE_DONE && changed != nullptr)
         *changed = sqlite3_changes(m_db);
+    stmt->Reset();
+    return rc == SQLITE_DONE ? kOk : MapError(rc);
+}
+
+// The rows go straight from the library's columns into the walk's storage.
+int SqliteDatabase::RunRows(const std::string& name, const std::function<std::string()>& sql,
+                            const SqlArgs& args, std::vector<Row>& rows, size_t& count) {
+    count = 0;
+    int rc;
+    Stmt* stmt = Bound(name, sql, args, rc);
+    if (stmt == nullptr)
+        return MapError(rc);
+    sqlite3_stmt* const step = stmt->get();
+    const auto bytes = [step](std::string& into, int col) {
+        const void* p = sqlite3_column_blob(step, col);
+        into.assign(static_cast<const char*>(p),
+                    p == nullptr ? 0 : size_t(sqlite3_column_bytes(step, col)));
+    };
+    while ((rc = sqlite3_step(step)) == SQLITE_ROW) {
+        Row& row = rows[count++];
+        row.pos = int32_t(sqlite3_column_int64(step, 0));
+        bytes(row.record, 1);
+        bytes(row.key, 2);
+    }
     stmt->Reset();
     return rc == SQLITE_DONE ? kOk : MapError(rc);
 }
@@ -598,8 +670,11 @@ int SqliteDatabase::RunInsert(const std::string& name, const std::function<std::
                               const SqlArgs& args, int64_t& pos) {
     pos = -1;
     const int status = Run(name, sql, args, {}, nullptr);
-    if (status == kDuplicateKey)
+    if (status == kDuplicateKey) {
+        if (sqlite3_extended_errcode(m_db) == SQLITE_CONSTRAINT_PRIMARYKEY)
+            pos = kPositionTaken;
         return kOk;
+    }
     if (status == kOk)
         pos = sqlite3_last_insert_rowid(m_db);
     return status;
@@ -619,24 +694,89 @@ int SqliteDatabase::HasTable(const std::string& name, bool& has) {
         SqlArgs().Text(name), [&](const SqlRow&) { has = true; }, nullptr);
 }
 
-int SqliteDatabase::LastPosition(const std::string& table, int64_t& last) {
-    last = 0;
-    return Run(
-        "tx_last_position", [] { return "SELECT seq FROM sqlite_sequence WHERE name = ?1"; },
-        SqlArgs().Text(table), [&](const SqlRow& row) { last = row.Int(0); }, nullptr);
+int SqliteDatabase::FollowOtherWriters() {
+    if (m_othersFollowed)
+        return kOk;
+    if (m_dataVersionStmt.get() == nullptr)
+        if (int rc = m_dataVersionStmt.Prepare(m_db, "PRAGMA data_version"); rc != SQLITE_OK)
+            return MapError(rc);
+    m_dataVersionStmt.Reset();
+    const int rc = sqlite3_step(m_dataVersionStmt.get());
+    const int64_t now = rc == SQLITE_ROW ? sqlite3_column_int64(m_dataVersionStmt.get(), 0) : -1;
+    m_dataVersionStmt.Reset();
+    if (rc != SQLITE_ROW)
+        return MapError(rc == SQLITE_DONE ? SQLITE_ERROR : rc);
+    // The version counts the other connections' commits only: this one's own leave it.
+    if (now != m_dataVersion)
+        m_positions.ForgetFile();
+    m_dataVersion = now;
+    // Without the turn (no lock file), another writer may commit between two inserts.
+    m_othersFollowed = m_turnFd >= 0;
+    return kOk;
 }
 
-int SqliteDatabase::KeepPositionsAbove(const std::string& table, int64_t last) {
-    int64_t changed = 0;
-    if (int status = Run(
-            "tx_raise_positions",
-            [] { return "UPDATE sqlite_sequence SET seq = max(seq, ?2) WHERE name = ?1"; },
-            SqlArgs().Text(table).Int64(last), {}, &changed);
-        status != kOk || changed > 0)
+int SqliteDatabase::ChoosePosition(uint32_t table, int64_t& pos) {
+    if (int status = FollowOtherWriters(); status != kOk)
         return status;
-    return Run(
-        "tx_add_positions", [] { return "INSERT INTO sqlite_sequence(name, seq) VALUES(?1, ?2)"; },
-        SqlArgs().Text(table).Int64(last), {}, nullptr);
+    return m_positions.Next(table, pos);
+}
+
+int SqliteDatabase::BeforeDelete(uint32_t table, int64_t pos) {
+    if (int status = FollowOtherWriters(); status != kOk)
+        return status;
+    return m_positions.BeforeDelete(table, pos);
+}
+
+// The tables' sequence values become their marks and the tables' definitions lose the
+// keyword, in one transaction: the definition's text changes, not how the rows are stored, so
+// the library's own procedure for such changes rewrites it in place whatever the table's size.
+// The sequence table itself stays (the library keeps it), emptied.
+int SqliteDatabase::KeepPositionsInTheEngine(const char* sync) {
+    bool kept = false;
+    if (int status = HasTable("tx_positions", kept); status != kOk || kept)
+        return status;
+    if (int status = Begin(); status != kOk)
+        return status;
+    int status = Exec(PositionMarks::kCreateTable);
+    bool sequences = false;
+    if (status == kOk)
+        status = HasTable("sqlite_sequence", sequences);
+    if (status == kOk && sequences)
+        status = Exec("INSERT INTO tx_positions(number, last) SELECT CAST(substr(name, 2) AS "
+                      "INTEGER), seq FROM sqlite_sequence WHERE name GLOB 't[0-9]*' AND "
+                      "seq > 0 ON CONFLICT(number) DO UPDATE SET last = max(last, excluded.last)");
+    int64_t version = SchemaVersion();
+    if (status == kOk && sequences && version >= 0) {
+        status = Exec("PRAGMA writable_schema=ON");
+        if (status == kOk)
+            status = Exec("UPDATE sqlite_master SET sql = replace(sql, "
+                          "'pos INTEGER PRIMARY KEY AUTOINCREMENT', 'pos INTEGER PRIMARY KEY') "
+                          "WHERE type = 'table' AND name GLOB 't[0-9]*' AND "
+                          "sql LIKE '%pos INTEGER PRIMARY KEY AUTOINCREMENT%'");
+        if (status == kOk)
+            status = Exec("PRAGMA schema_version=" + std::to_string(version + 1));
+        const int off = Exec("PRAGMA writable_schema=OFF");
+        if (status == kOk)
+            status = off;
+        if (status == kOk)
+            status = Exec("DELETE FROM sqlite_sequence");
+    } else if (status == kOk && version < 0) {
+        status = kIoError;
+    }
+    if (status != kOk) {
+        Rollback();
+        return status;
+    }
+    if (status = Commit(); status != kOk)
+        return status;
+    if (!sequences)
+        return kOk;
+    // The definitions are read again by a connection of its own.
+    m_statements.clear();
+    m_version.Finalize();
+    m_dataVersionStmt.Finalize();
+    status = Connect(m_path, SQLITE_OPEN_READWRITE);
+    return status == kOk ? MapError(ExecRaw(sync)) : status;
 }
 
 } // namespace

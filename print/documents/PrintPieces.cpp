@@ -617,7 +617,7 @@ uint32_t PrintPiecesReport(tx::report::SReport* context) {
     if (const std::string mode(rec.CodeModeRegl()); !mode.empty())
         tables.modes.GetEqual(0, mode.c_str(), 7);
     if (!IsStockKind(kind)) {
-        pieces.CalcTotaux(inEuro);
+        pieces.CalcTotauxLecture(inEuro);
         tx::documents::LoadEcheances(pieces, inEuro);
         tx::documents::LoadReglements(pieces, inEuro);
         pieces.CalcReglements(nullptr, inEuro);

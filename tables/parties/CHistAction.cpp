@@ -42,6 +42,8 @@ constexpr uint32_t kPieceContact = 1836, kPieceNumContact = 2296, kPieceCode = 2
                    kPieceObjet = 2775, kLigneCode = 671, kLigneObjet = 678, kAffaireCodeWidth = 7;
 // A subject runs to the end of the area its record keeps for the deal and the subject.
 constexpr uint32_t kPieceObjetWidth = 71, kLigneObjetWidth = 61;
+// A document's kind, prefix and number, which begin its lines and its history records' key.
+constexpr int kPieceKeyWidth = 9;
 constexpr uint32_t kContactWidth = HistAction::kContactWidth;
 constexpr uint32_t kContactsNumero = 472;
 
@@ -189,7 +191,7 @@ bool CHistAction::DeleteOne(int32_t pos) {
 }
 
 bool CHistAction::RangePiece(const unsigned char* document) {
-    return SetKeyRange(2, document, 9, nullptr, 0);
+    return SetKeyRange(2, document, kPieceKeyWidth, nullptr, 0);
 }
 
 int32_t CHistAction::FindLigne(int32_t lineNumber, double lineOrder) {
@@ -205,11 +207,16 @@ int32_t CHistAction::MajHistoVente(const unsigned char* document, std::string_vi
     if (piece.TypePiece() < kVentes)
         return -1;
     const std::string_view client = piece.CodeTiers();
+    const bool historise = Historise(document, client);
+    if (!historise && m_piece && !m_piece->enregistrements)
+        return -1;
     RangePiece(document);
     const int32_t found = FindLigne(lineNumber, lineOrder);
     SetKeyRange(0, nullptr, 0, nullptr, 0);
-    if (!ClientHistorise(client))
+    if (!historise)
         return found >= 0 && DeleteOne(found) ? found : -1;
+    if (m_piece)
+        m_piece->enregistrements = true;
     if (found >= 0) {
         // The refreshed record replaces the old one under a new sequence number's key.
         EDeleteGuard bracket(this);
@@ -241,6 +248,25 @@ int32_t CHistAction::MajHistoVente(const unsigned char* document, std::string_vi
     rec.SetOrdreLigne(lineOrder);
     rec.SetTypeAction(lineNumber != 0 || lineOrder != 0 ? kLigneVente : kVente);
     return Insert();
+}
+
+void CHistAction::RetientPiece(bool on) {
+    m_retient = on;
+    m_piece.reset();
+}
+
+bool CHistAction::Historise(const unsigned char* document, std::string_view client) {
+    if (!m_retient)
+        return ClientHistorise(client);
+    const std::string cle(reinterpret_cast<const char*>(document), kPieceKeyWidth);
+    if (!m_piece || m_piece->cle != cle || m_piece->client != client) {
+        PieceRetenue piece{cle, std::string(client), ClientHistorise(client), false};
+        RangePiece(document);
+        piece.enregistrements = GetFirst() >= 0;
+        SetKeyRange(0, nullptr, 0, nullptr, 0);
+        m_piece = std::move(piece);
+    }
+    return m_piece->historise;
 }
 
 int32_t CHistAction::MajHistoLigne(const unsigned char* line, const unsigned char* document) {
@@ -280,7 +306,7 @@ int32_t CHistAction::DeleteVentesPiece(const unsigned char* document) {
 
 int32_t CHistAction::DeleteHistoLigne(const unsigned char* line) {
     const tx::rec::Ligne ligne(const_cast<unsigned char*>(line));
-    if (ligne.TypePiece() < kVentes || !ClientHistorise(ligne.CodeTiers()))
+    if (ligne.TypePiece() < kVentes || !Historise(line, ligne.CodeTiers()))
         return 0;
     RangePiece(line);
     const int32_t found = FindLigne(ligne.NumLigne(), ligne.Ordre());

@@ -9,6 +9,8 @@
 #include "dictionary/rec/HistAction.h"
 #include "dossier/GDataTable.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -85,6 +87,10 @@ public:
     // when null.
     void SetContact(const unsigned char* contact);
 
+    // On for the lines of one save, which nothing else writes meanwhile: the customer's switch
+    // and whether the document has records are read once per document, so that the lines of a
+    // customer who keeps no history cost no search.
+    void RetientPiece(bool on);
     int32_t MajHistoLigne(const unsigned char* line, const unsigned char* document);
     int32_t MajHistoPiece(const unsigned char* document);
     int32_t MajHistoVente(const unsigned char* document, std::string_view code,
@@ -110,7 +116,16 @@ private:
     Chaine DossierArchive(const char* name) const;
     // False when the event's customer keeps no history; else `found` is its record or < 0.
     bool FindEvenement(const unsigned char* event, int32_t& found);
+    // Whether the customer `client` keeps history, remembered with the document's records.
+    bool Historise(const unsigned char* document, std::string_view client);
 
+    struct PieceRetenue {
+        std::string cle, client;
+        bool historise = false;
+        bool enregistrements = false; // the document may have records
+    };
+    bool m_retient = false;
+    std::optional<PieceRetenue> m_piece;
     bool m_synchroAgenda = true;
     CWnd* m_fenetre = nullptr;
     ChoiceList* m_durees = nullptr;

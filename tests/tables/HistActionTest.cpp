@@ -135,13 +135,19 @@ TEST_F(HistActionTest, CallsAreWrittenOnlyWhenTheAgendaAcceptsThem) {
     EXPECT_TRUE(agenda.Events().empty());
 }
 
-TEST_F(HistActionTest, SalesLineHistoryFollowsTheCustomerSwitch) {
-    unsigned char piece[tx::rec::Piece::kBufferLength] = {};
+// Invoice FA 5 of customer C1.
+tx::rec::Piece FactureC1(unsigned char* piece) {
     tx::rec::Piece p(piece);
     p.SetTypePiece(23);
     p.SetPrefixe("FA");
     p.SetNumero(5);
     p.SetCodeTiers("C1");
+    return p;
+}
+
+TEST_F(HistActionTest, SalesLineHistoryFollowsTheCustomerSwitch) {
+    unsigned char piece[tx::rec::Piece::kBufferLength] = {};
+    FactureC1(piece);
     unsigned char ligne[tx::rec::Ligne::kBufferLength] = {};
     std::memcpy(ligne, piece, 9);
     tx::rec::Ligne l(ligne);
@@ -169,6 +175,46 @@ TEST_F(HistActionTest, SalesLineHistoryFollowsTheCustomerSwitch) {
     SetHistorise("C1", 1);
     EXPECT_EQ(history.DeleteHistoPiece(piece), 0);
     EXPECT_EQ(history.GetNbDatas(false), 0);
+}
+
+// A save remembers, per document and customer, the switch and whether the document has
+// records: what it skips must be what the plain path would leave as it is.
+TEST_F(HistActionTest, ASaveRemembersEachDocumentsCustomer) {
+    AddClient("C2", 0);
+    unsigned char piece[tx::rec::Piece::kBufferLength] = {};
+    tx::rec::Piece p = FactureC1(piece);
+    unsigned char ligne[tx::rec::Ligne::kBufferLength] = {};
+    tx::rec::Ligne l(ligne);
+    const auto lineOf = [&](int32_t number) {
+        std::memcpy(ligne, piece, 9);
+        l.SetNumLigne(number);
+        l.SetCodeTiers(p.CodeTiers());
+    };
+    CHistAction plain;
+    lineOf(1);
+    ASSERT_GE(plain.MajHistoLigne(ligne, piece), 0);
+
+    SetHistorise("C1", 0);
+    CHistAction save;
+    save.RetientPiece(true);
+    lineOf(1);
+    save.MajHistoLigne(ligne, piece);
+    EXPECT_EQ(save.GetNbDatas(false), 0) << "a record left from when the switch was on goes";
+    lineOf(2);
+    EXPECT_LT(save.MajHistoLigne(ligne, piece), 0);
+
+    // Another document, of a customer who keeps history, within the same save.
+    SetHistorise("C2", 1);
+    p.SetNumero(6);
+    p.SetCodeTiers("C2");
+    for (const int32_t number : {1, 2, 1}) {
+        lineOf(number);
+        ASSERT_GE(save.MajHistoLigne(ligne, piece), 0);
+    }
+    EXPECT_EQ(save.GetNbDatas(false), 2);
+    lineOf(2);
+    EXPECT_EQ(save.DeleteHistoLigne(ligne), 1);
+    EXPECT_EQ(save.GetNbDatas(false), 1);
 }
 
 TEST_F(HistActionTest, AttachmentNamesStayInsideTheArchiveFolder) {

@@ -413,6 +413,40 @@ TEST_P(EngineTest, PositionsAreNeverReused) {
     EXPECT_EQ(t.RePos(second), -1);
 }
 
+// A position handed out is not given again by its connection once its transaction (or a
+// savepoint of it) rolled back; one a committed record held stays given once that record is
+// deleted, for the next connection too (a forked process, which opens the file anew).
+TEST_P(EngineTest, PositionsStayGivenThroughRollbacksAndNewConnections) {
+    int32_t deleted = -1;
+    {
+        Table t(fx.Schema());
+        ASSERT_GE(t.Add("a", 1), 0);
+        ASSERT_TRUE(t.StartTransaction());
+        const int32_t outer = t.Add("b", 1);
+        ASSERT_TRUE(t.StartTransaction());
+        const int32_t inner = t.Add("c", 1);
+        ASSERT_TRUE(t.AbortTransaction());
+        const int32_t afterSavepoint = t.Add("d", 1);
+        EXPECT_GT(afterSavepoint, inner);
+        ASSERT_TRUE(t.AbortTransaction());
+        deleted = t.Add("e", 1);
+        EXPECT_GT(deleted, afterSavepoint);
+        EXPECT_GT(afterSavepoint, outer);
+        ASSERT_TRUE(t.DeleteOne(deleted));
+    }
+    const pid_t child = RunChild([&] {
+        Table t(fx.Schema());
+        const int32_t next = t.Add("f", 1);
+        _exit(next > deleted ? 0 : 1);
+    });
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the deleted top given again";
+    Table t(fx.Schema());
+    EXPECT_EQ(t.GetNbDatas(false), 2);
+    EXPECT_GT(t.Add("g", 1), deleted + 1) << "after the other connection's record";
+}
+
 TEST_P(EngineTest, NestedTransactionsAreSavepoints) {
     Table t(fx.Schema());
     ASSERT_TRUE(t.StartTransaction());
@@ -663,6 +697,73 @@ TEST(EngineFiles, TemporaryTablesLiveInAPrivateFolder) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     std::filesystem::remove_all(own.parent_path() / std::to_string(child));
+}
+
+namespace {
+
+int RunRaw(sqlite3* db, const std::string& sql) {
+    return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+}
+
+std::string Answer(sqlite3* db, const std::string& sql) {
+    std::string text;
+    sqlite3_exec(
+        db, sql.c_str(),
+        [](void* out, int, char** values, char**) {
+            *static_cast<std::string*>(out) += values[0] != nullptr ? values[0] : "";
+            return 0;
+        },
+        &text, nullptr);
+    return text;
+}
+
+} // namespace
+
+// A dossier whose tables let the library keep their positions (in its sequence table, above
+// the last record when the records at the top were deleted) keeps giving positions above those,
+// its records where they were, once this version opened it.
+TEST(EngineFiles, ADossierWhoseLibraryKeptThePositionsGoesOnAboveThem) {
+    Fixture fx;
+    {
+        Table t(fx.Schema());
+        for (const char* code : {"a", "b", "c"})
+            ASSERT_GE(t.Add(code, 1), 0);
+        ASSERT_TRUE(t.DeleteOne(3));
+    }
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(fx.DatabasePath().c_str(), &raw), SQLITE_OK);
+    const std::string version = Answer(raw, "PRAGMA schema_version");
+    ASSERT_EQ(
+        RunRaw(raw, "BEGIN; DROP TABLE tx_positions; CREATE TABLE maker(x INTEGER PRIMARY KEY "
+                    "AUTOINCREMENT); DROP TABLE maker; PRAGMA writable_schema=ON; UPDATE "
+                    "sqlite_master SET sql = replace(sql, 'pos INTEGER PRIMARY KEY', 'pos "
+                    "INTEGER PRIMARY KEY AUTOINCREMENT') WHERE name = 't900'; PRAGMA "
+                    "schema_version=" +
+                        std::to_string(std::stoi(version) + 1) +
+                        "; PRAGMA writable_schema=OFF; COMMIT"),
+        SQLITE_OK);
+    sqlite3_close(raw);
+    ASSERT_EQ(sqlite3_open(fx.DatabasePath().c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(RunRaw(raw, "INSERT INTO sqlite_sequence(name, seq) VALUES('t900', 3)"), SQLITE_OK);
+    ASSERT_EQ(Answer(raw, "SELECT count(*) FROM t900"), "2");
+    sqlite3_close(raw);
+
+    {
+        Table t(fx.Schema());
+        ASSERT_TRUE(t.IsOpen()) << t.IsError();
+        EXPECT_EQ(t.Add("d", 1), 4) << "above the sequence's value";
+        ASSERT_EQ(t.RePos(2), 2);
+        EXPECT_EQ(t.Code(), "b");
+    }
+    ASSERT_EQ(sqlite3_open(fx.DatabasePath().c_str(), &raw), SQLITE_OK);
+    EXPECT_EQ(Answer(raw, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(Answer(raw, "SELECT count(*) FROM sqlite_master WHERE sql LIKE '%AUTOINCREMENT%' "
+                          "AND name GLOB 't[0-9]*'"),
+              "0");
+    EXPECT_EQ(Answer(raw, "SELECT last FROM tx_positions WHERE number = 900"), "3");
+    sqlite3_close(raw);
+    Table t(fx.Schema());
+    EXPECT_EQ(t.Add("e", 1), 5) << "opened again";
 }
 
 // The engine under a table tells its version: the embedded library's own, or the server's.

@@ -3,12 +3,14 @@
 // totals as the totals layer computed them; a long invoice pages with the totals carried
 // forward; the preview shows page 1; a printer job goes to a PDF printer target; a damaged
 // model is told and prints nothing; the "PrintFact" verb writes the day's invoices; the party's
-// reference and a reverse-charge sale's mention print with the document.
+// reference and a reverse-charge sale's mention print with the document; a print to a file
+// writes nothing, whatever its lines lack.
 #include "core/BankIdentifiers.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Banque.h"
 #include "dictionary/rec/Devises.h"
 #include "dictionary/rec/Paiement.h"
+#include "platform/engine/Backend.h"
 #include "platform/report/ModelLibrary.h"
 #include "platform/report/Printers.h"
 #include "platform/report/ReportData.h"
@@ -89,6 +91,40 @@ TEST_F(DocumentPrintTest, ALongInvoicePagesWithTheTotalsCarriedForward) {
     const std::vector<unsigned char> record = Stored(key);
     tx::rec::Piece stored(const_cast<unsigned char*>(record.data()));
     EXPECT_NE(text.find(FormatNumber(stored.NetAPayer(), 2, true)), std::string::npos);
+}
+
+// Lines written outside the program's saves (a transfer, an import, an exchange) may have no
+// warehouse and another currency than their document: the print computes its totals without
+// writing them, and shows the same totals.
+TEST_F(DocumentPrintTest, APrintToAFileWritesNothingWhateverItsLinesLack) {
+    const sPieceKey key =
+        Invoice(8, {{"FAR-T65", "Farine", 25, 1.18, 2}, {"LIV", "Livraison", 1, 85, 1}});
+    {
+        GDataTable lines{int(tx::rec::Ligne::kTable)};
+        lines.SetReadLinks(false);
+        ASSERT_TRUE(lines.SetKeyRange(0, &key, int(sizeof key), &key, int(sizeof key)));
+        int rewritten = 0;
+        for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext()) {
+            tx::rec::Ligne line(lines.GetBuffer());
+            line.SetCodeDepot("");
+            line.SetCodeDevise("USD");
+            ASSERT_GE(lines.Update(pos), 0);
+            ++rewritten;
+        }
+        ASSERT_EQ(rewritten, 2);
+    }
+    const fs::path pdf = m_folder / "sans-depot.pdf";
+    for (int print = 1; print <= 2; ++print) {
+        SCOPED_TRACE(print);
+        const uint64_t before = tx::engine::ProcessWrites();
+        ASSERT_TRUE(PrintDocument(key, kEndPdf, pdf.string().c_str()));
+        EXPECT_EQ(tx::engine::ProcessWrites(), before) << "the print wrote";
+    }
+    const std::vector<unsigned char> record = Stored(key);
+    tx::rec::Piece stored(const_cast<unsigned char*>(record.data()));
+    const std::string text = PdfText(pdf);
+    EXPECT_NE(text.find(FormatNumber(stored.NetAPayer(), 2, true)), std::string::npos) << text;
+    EXPECT_NE(text.find("Livraison"), std::string::npos);
 }
 
 TEST_F(DocumentPrintTest, ThePreviewShowsPageOne) {
