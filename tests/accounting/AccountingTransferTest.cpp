@@ -823,9 +823,12 @@ TEST_F(AccountingTransferTest, TheErrorDetailTellsEachEntryOfARefusedAccountByIt
     const sPieceKey first = Invoice(1, {{"VIS12", "Vis", 2, 10, 1}});
     Invoice(2, {{"VIS12", "Vis", 1, 30, 1}});
     m_boxes.answer = IDYES;
-    const std::string detail = (m_folder / "erreurs" / "ErreursTransfertCompta.txt").string();
+    // A folder named with accents: the dialog hands its path in the program's text, the file
+    // is made under the system's own name of it.
+    const std::string detail =
+        (m_folder / "erreurs d'\xC3\xA9t\xC3\xA9" / "ErreursTransfertCompta.txt").string();
     m_laterDialogs.emplace_back(CFileDialog::kTemplateId, [&detail](CWnd& w) {
-        dynamic_cast<CFileDialog&>(w).SetPathName(detail);
+        dynamic_cast<CFileDialog&>(w).SetPathName(tx::core::Utf8ToCp1252Lossy(detail));
         return IDOK;
     });
     const char* opener = tx::os::SetOpenerProgram("true");
