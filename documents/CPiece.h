@@ -258,6 +258,9 @@ public:
     // Payments total, first payment's method and deducted down payments; with a target the
     // payments are copied into it. False when a copy could not be written.
     bool CalcReglements(CPiece* target, bool convertir);
+    // The net excluding tax and the VAT that remain once the down payments taken with the
+    // document (their sums as they stand) are deducted, shipping's VAT counted.
+    void CalcHorsAcomptes();
     // For an invoice or supplier invoice: gives each due date the document's total due and
     // the document the due dates' total and common payment method; true while the amounts
     // paid on the due dates are explained by the document's payments. Otherwise the due dates

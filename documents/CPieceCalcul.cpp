@@ -255,8 +255,6 @@ bool CPiece::CalcReglements(CPiece* target, bool convertir) {
     piece.SetAcomptesTVA(0.0);
     for (int i = 0; i < 10; ++i)
         piece.SetAcomptesTVAParCode(i, 0.0);
-    piece.SetNetFinancierHTHorsAcomptes(piece.NetFinancierHT());
-    piece.SetTVAHorsAcomptes(m_totaux->CalcTVAFraisPort(true) + piece.TotalTVA());
     GDataTable& paiements = Paiements();
     SetKeyRangePaiements(&paiements);
     bool ok = true;
@@ -284,10 +282,16 @@ bool CPiece::CalcReglements(CPiece* target, bool convertir) {
             piece.SetAcomptesHT(piece.AcomptesHT() + p.AcompteHT());
             piece.SetAcomptesTVA(piece.AcomptesTVA() + p.TVAAcompte());
             piece.SetAcomptesTVAParCode(code, piece.AcomptesTVAParCode(code) + p.TVAAcompte());
-            piece.SetNetFinancierHTHorsAcomptes(piece.NetFinancierHTHorsAcomptes() - p.AcompteHT());
-            piece.SetTVAHorsAcomptes(piece.TVAHorsAcomptes() - p.TVAAcompte());
         }
     }
+    CalcHorsAcomptes();
     piece.SetTotalPaiements(piece.TotalPaiements() - piece.RenduMonnaie());
     return ok;
+}
+
+void CPiece::CalcHorsAcomptes() {
+    Piece piece = Rec();
+    piece.SetNetFinancierHTHorsAcomptes(piece.NetFinancierHT() - piece.AcomptesHT());
+    piece.SetTVAHorsAcomptes(m_totaux->CalcTVAFraisPort(true) + piece.TotalTVA() -
+                             piece.AcomptesTVA());
 }

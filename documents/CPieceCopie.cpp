@@ -215,6 +215,10 @@ void CPiece::StatutTexte() {
         const int suite = int8_t(piece.TypePieceSuite());
         if (suite == 0 || (piece.NumeroSuite() == 0 && piece.PrefixeSuite().empty()))
             return;
+        // A deposit invoice keeps there the order whose down payment it invoices: it was never
+        // transferred into it.
+        if (kind == kFactureAcompte)
+            return;
         const Chaine* name = DocumentContext::Get().KindName(suite);
         const Chaine word = name != nullptr ? *name : Chaine();
         const std::string_view prefix = piece.PrefixeSuite();

@@ -174,6 +174,9 @@ public:
     void AjouteReglement(const unsigned char* payment, bool ajoute);
     // Net to pay, amount paid and total due recomputed; the payments tab shows them.
     void MajTotauxReglements();
+    // The working copy's net to pay and what its down payments leave of its net excluding tax
+    // and of its VAT, after a change of its lines or payments.
+    void Recalcule();
     void AjouteTotalEcheances(double montant, bool ajoute);
     void CompleteEcheances(bool unique);
     void RegenereEcheances(bool force);
@@ -280,8 +283,6 @@ private:
     // Deletes the due dates of the working copy that nothing settled yet and takes them out of
     // its due-date total; the amount they covered.
     double RetireEcheancesOuvertes();
-    // Recomputes the totals and net to pay of the working copy.
-    void Recalcule();
     // The customer or supplier of code `code` chosen in the header: checked, then applied to the
     // working copy; true when the lines were repriced.
     bool ChoisitTiers(const Chaine& code);

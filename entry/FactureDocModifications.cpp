@@ -90,7 +90,12 @@ bool Differ(const unsigned char* snapshot, std::string_view now, size_t width) {
 } // namespace
 
 void CFactureDoc::Recalcule() {
-    m_copie->Totaux().CalcNetAPayer();
+    TotauxPiece& totaux = m_copie->Totaux();
+    totaux.CalcNetAPayer();
+    // What the down payments leave follows the lines typed since the payments were read; the
+    // net to pay is worked out again for the shipping's VAT that counts in any case.
+    m_copie->CalcHorsAcomptes();
+    totaux.CalcNetAPayer();
 }
 
 bool CFactureDoc::RepriceLignes(int flags) {

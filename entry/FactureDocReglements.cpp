@@ -124,9 +124,6 @@ void CFactureDoc::AjouteReglement(const unsigned char* payment, bool ajoute) {
     if (r.Acompte() != 0) {
         p.SetAcomptesHT(Arrondi(p.AcomptesHT() + signe * r.AcompteHT()));
         p.SetAcomptesTVA(Arrondi(p.AcomptesTVA() + signe * r.TVAAcompte()));
-        p.SetNetFinancierHTHorsAcomptes(
-            Arrondi(p.NetFinancierHTHorsAcomptes() - signe * r.AcompteHT()));
-        p.SetTVAHorsAcomptes(Arrondi(p.TVAHorsAcomptes() - signe * r.TVAAcompte()));
     }
 }
 

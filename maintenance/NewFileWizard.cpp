@@ -68,23 +68,47 @@ BOOL CNewFileSocPage::OnSetActive() {
     return TRUE;
 }
 
+namespace {
+
+// The folder name `name` gives, numbered `n` from 1: a valid file name without apostrophes.
+Chaine Candidat(const Chaine& name, int n) {
+    Chaine candidate = name;
+    if (n > 0)
+        candidate += Chaine(std::to_string(n).c_str());
+    candidate.MakeValidFileName(true);
+    if (candidate.IsEmpty())
+        candidate = "_";
+    candidate.Remove('\'');
+    return candidate;
+}
+
+} // namespace
+
 Chaine CNewFileSocPage::NomRepertoire(const Chaine& base, const Chaine& name) {
     if (name.IsEmpty())
         return Chaine();
     for (int n = 0;; ++n) {
-        Chaine candidate = name;
-        if (n > 0)
-            candidate += Chaine(std::to_string(n).c_str());
-        candidate.MakeValidFileName(true);
-        if (candidate.IsEmpty())
-            candidate = "_";
-        candidate.Remove('\'');
+        const Chaine candidate = Candidat(name, n);
         // Apostrophes alone leave no name to number.
         if (candidate.IsEmpty())
             return candidate;
         if (!Chemin(base, candidate).PathExists())
             return candidate;
     }
+}
+
+Chaine CNewFileSocPage::Explication(const Chaine& base, const Chaine& name,
+                                    const Chaine& extension) {
+    const Chaine folder = NomRepertoire(base, name);
+    if (folder.IsEmpty())
+        return Chaine();
+    Chaine text = Chaine().FormatRes(ids::kNewFileNomFichier, (folder + extension).c_str());
+    const Chaine premier = Candidat(name, 0);
+    if (premier != name)
+        text += Chaine("\n") + ResourceText(ids::kNewFileNomNettoye);
+    if (folder != premier)
+        text += Chaine("\n") + Chaine().FormatRes(ids::kNewFileNomPris, premier.c_str());
+    return text;
 }
 
 Chaine CNewFileSocPage::Chemin(const Chaine& base, const Chaine& folder) {
@@ -105,6 +129,7 @@ void CNewFileSocPage::Recalcule(bool folderName) {
         m_repertoire = NomRepertoire(m_base, m_nom);
     m_chemin = Chemin(m_base, m_repertoire);
     SetDlgItemText(kChemin, m_chemin.c_str());
+    SetDlgItemText(kFichier, Explication(m_base, m_nom, m_sheet.m_extension).c_str());
     const bool valid = !m_repertoire.IsEmpty() && !m_chemin.PathExists() && !m_nom.IsEmpty();
     Boutons(valid ? DWORD(PSWIZB_NEXT) : DWORD(0));
 }

@@ -35,7 +35,7 @@ public:
 
 class CNewFileSocPage : public CPageDeFeuille<CNewFileWizard> {
 public:
-    enum : UINT { kNom = 26793, kChemin = 26794, kParcourir = 26796 };
+    enum : UINT { kNom = 26793, kChemin = 26794, kFichier = 26795, kParcourir = 26796 };
     explicit CNewFileSocPage(CNewFileWizard& sheet);
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
@@ -47,6 +47,10 @@ public:
     // The folder of the new dossier for `name` in `base`: the name made a valid file name without
     // its apostrophes, numbered from 1 when that name is taken; empty for an empty name.
     static Chaine NomRepertoire(const Chaine& base, const Chaine& name);
+    // What the page says of the dossier's file for `name` in `base`: the file's name (the
+    // folder's, with `extension`) and, when that is not the name as typed, why: characters a
+    // file name does not take were left out, or a dossier of that name is already there.
+    static Chaine Explication(const Chaine& base, const Chaine& name, const Chaine& extension);
     // The base folder alone for an empty folder name, else the folder within it.
     static Chaine Chemin(const Chaine& base, const Chaine& folder);
     void SetBase(const Chaine& base);

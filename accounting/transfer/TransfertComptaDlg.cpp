@@ -249,7 +249,7 @@ void CTransfertComptaDlg::TransfererAutomatiquement(const tx::accounting::Sectio
     m_journaux = section.journaux;
     // A log that cannot be written loses the messages, not the run.
     m_automatique = true;
-    m_log.open((dossier + section.log).c_str(), std::ios::binary | std::ios::trunc);
+    m_log.open(tx::core::NativePath(dossier + section.log), std::ios::binary | std::ios::trunc);
     if (section.param.typeTransfert != kTypeDossierCompta || MemeDeviseQueCompta())
         LancerTransfert(section.param);
     m_log.close();
@@ -550,7 +550,7 @@ void CTransfertComptaDlg::SignalerErreurs(
     const tx::accounting::VerificationTransfert& verification) {
     if (SansUtilisateur()) {
         Dire(verification.message, kTaskOk, TaskIcon::Error);
-        if (!EcrireErreurs(tx::core::NativePath(m_fichierErreurs), verification))
+        if (!EcrireErreurs(m_fichierErreurs, verification))
             Dire(ResourceText(ids::kErreurCreationFichier), kTaskOk, TaskIcon::Error);
         return;
     }
@@ -562,21 +562,24 @@ void CTransfertComptaDlg::SignalerErreurs(
                        ResourceText(ids::kFiltreDocumentsTexte).c_str(), this);
     if (dialog.DoModal() != IDOK)
         return;
-    const std::string path = dialog.GetNativePath();
+    const Chaine path(dialog.GetPathName().c_str());
     if (!EcrireErreurs(path, verification)) {
         TaskMessageBox(this, ResourceText(ids::kErreurCreationFichier), kTaskOk, nullptr,
                        TaskIcon::Error, 0);
         return;
     }
-    ShellOpenFile(path.c_str(), this);
+    ShellOpenProgramFile(path, this);
 }
 
-bool CTransfertComptaDlg::EcrireErreurs(const std::filesystem::path& path,
+bool CTransfertComptaDlg::EcrireErreurs(const Chaine& path,
                                         const tx::accounting::VerificationTransfert& verification) {
+    const std::filesystem::path native(tx::core::NativePath(path));
+    if (native.empty())
+        return false;
     std::error_code error;
-    if (path.has_parent_path())
-        std::filesystem::create_directories(path.parent_path(), error);
-    FILE* file = std::fopen(path.c_str(), "wb");
+    if (native.has_parent_path())
+        std::filesystem::create_directories(native.parent_path(), error);
+    FILE* file = std::fopen(native.c_str(), "wb");
     if (file == nullptr)
         return false;
     const Chaine text = verification.message + verification.detail;

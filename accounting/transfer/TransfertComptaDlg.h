@@ -16,7 +16,6 @@
 #include "windows/controls/SplitButton.h"
 #include "windows/frames/GDialog.h"
 
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -105,8 +104,9 @@ private:
     void ImprimerEcritures(int endCode);
     // The checks' message, and on the user's wish the detail written to a file then opened.
     void SignalerErreurs(const tx::accounting::VerificationTransfert& verification);
-    // The checks' message and detail written in the file at `path`; false when it cannot be.
-    static bool EcrireErreurs(const std::filesystem::path& path,
+    // The checks' message and detail written in the file at `path` (the program's path text);
+    // false when it cannot be.
+    static bool EcrireErreurs(const Chaine& path,
                               const tx::accounting::VerificationTransfert& verification);
     // The file of the run (in m_fichier) and what its format needs; false when the user gave
     // up the choice.

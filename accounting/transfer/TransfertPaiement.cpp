@@ -4,6 +4,7 @@
 #include "accounting/transfer/ComptaLiee.h"
 #include "accounting/transfer/TransfertKinds.h"
 #include "core/ResourceText.h"
+#include "core/Rounding.h"
 #include "documents/CPiece.h"
 #include "resources/StringIds.h"
 #include "tables/accounting/ComptaTables.h"
@@ -14,6 +15,8 @@
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/CModeRegl.h"
 #include "tables/payments/CPaiement.h"
+#include "tables/payments/VentilationAcompte.h"
+#include "tables/reference/CDevises.h"
 
 #include <cstring>
 #include <optional>
@@ -71,8 +74,8 @@ bool TransfertPaiement::Pris(const CPaiement& payments, EDate start, EDate end) 
     return p.RemisEnBanque() != 0 && p.Date2().IsBetween(start, end);
 }
 
-void TransfertPaiement::EcrituresAcompte(const CPaiement& payments, double montant,
-                                         const Chaine& devise) {
+void TransfertPaiement::EcrituresAcompte(const CPaiement& payments,
+                                         const PaiementEnDossier& enDossier) {
     const tx::rec::Paiement p = payments.Rec();
     sPieceKey facture;
     facture.type = int8_t(kFactureVente);
@@ -88,37 +91,62 @@ void TransfertPaiement::EcrituresAcompte(const CPaiement& payments, double monta
     piece.numero = p.Numero();
     if (pieces.GetEqualPiece(piece) >= 0)
         nom = TextePaiement(pieces.Rec().NomTiers());
-    m_ecritures.Preparer(NatureEcriture::Vente, p.DatePaiement(), devise, &facture, Chaine(),
-                         m_societe.LibelleDocument(ReferencePiece(facture), nom.c_str()));
+    m_ecritures.Preparer(NatureEcriture::Vente, p.DatePaiement(), enDossier.devise, &facture,
+                         Chaine(), m_societe.LibelleDocument(ReferencePiece(facture), nom.c_str()));
     auto e = m_ecritures.Rec();
     // One entry of the down payment on the prepared header.
     const auto ecrire = [&](const Chaine& compte, const Chaine& libelleCompte, double amount,
                             char side, bool tiers = false) {
         m_ecritures.SetCompte(compte, libelleCompte, tiers);
-        e.SetTauxDevise(Taux(payments));
+        e.SetTauxDevise(enDossier.taux);
         e.SetDebit(0);
         e.SetCredit(0);
         m_ecritures.PlacerMontant(amount, side, true, false, true, kFactureVente);
         m_ecritures.Ecrire();
     };
-    ecrire(compteClient, nom, montant, 'D', true);
+    // A down payment in another currency is split again once converted, so that its parts make
+    // the amount the customer is debited.
+    const tx::payments::PartsAcompte parts =
+        enDossier.converti ? tx::payments::VentileAcompte(enDossier.montant, p.TauxTVAAcompte(),
+                                                          tx::montants::Decimales())
+                           : tx::payments::PartsAcompte{p.AcompteHT(), p.TVAAcompte()};
+    ecrire(compteClient, nom, enDossier.montant, 'D', true);
     if (p.TauxTVAAcompte() != 0.0)
         ecrire(m_societe.CompteTVA(p.CodeTVAAcompte(), true),
-               Chaine().FormatRes(ids::kLibelleTVA, p.TauxTVAAcompte()), p.TVAAcompte(), 'C');
+               Chaine().FormatRes(ids::kLibelleTVA, p.TauxTVAAcompte()), parts.tva, 'C');
     const std::string libelle = std::string(
         Chaine().Format("%s (%s)", std::string(e.Libelle()).c_str(), nom.c_str()).c_str());
     e.SetLibelle(libelle.substr(0, 60));
     ecrire(PremierCompte({m_societe.compteAcompte, ResourceText(ids::kCompteAttenteDefaut)}), nom,
-           p.AcompteHT(), 'C');
+           parts.ht, 'C');
 }
 
-double TransfertPaiement::Taux(const CPaiement& payments) const {
+std::optional<TransfertPaiement::PaiementEnDossier>
+TransfertPaiement::EnDossier(const CPaiement& payments) const {
     const tx::rec::Paiement p = payments.Rec();
-    if (m_compta == nullptr)
-        return p.TauxDevise();
-    const Chaine devise = TextePaiement(
+    PaiementEnDossier enDossier;
+    enDossier.devise = TextePaiement(
         p.CodeDevise().empty() ? std::string_view(m_societe.devise.c_str()) : p.CodeDevise());
-    return m_compta->TauxConversion(devise, p.DatePaiement());
+    CDevises devises;
+    // With a linked accounting dossier, the rate into its currency (the run refuses one of
+    // another currency than the dossier's).
+    enDossier.taux = m_compta != nullptr
+                         ? m_compta->TauxConversion(enDossier.devise, p.DatePaiement())
+                         : devises.GetTauxConversion(enDossier.devise, m_societe.devise,
+                                                     p.DatePaiement(), false);
+    if (enDossier.devise == m_societe.devise) {
+        // Paid in the dossier's currency: its amount in that currency, whatever the documents'.
+        const bool autresPieces = !p.CodeDeviseRef().empty() && p.CodeDeviseRef() != p.CodeDevise();
+        enDossier.montant = autresPieces ? p.MontantDevise() : p.Montant();
+        return enDossier;
+    }
+    // Paid in another currency: what it was worth in the dossier's at its date; without a rate
+    // for that date it cannot be posted.
+    if (enDossier.taux == 0)
+        return std::nullopt;
+    enDossier.converti = true;
+    DivideRound(p.MontantDevise(), enDossier.montant, enDossier.taux, tx::montants::Decimales());
+    return enDossier;
 }
 
 Chaine TransfertPaiement::JournalDeBanque(const Chaine& journalBanque, const sPieceKey& remise,
@@ -143,10 +171,15 @@ Chaine TransfertPaiement::JournalDeBanque(const Chaine& journalBanque, const sPi
     return journal;
 }
 
-void TransfertPaiement::EcrireReglements(const CPaiement& payments) {
+void TransfertPaiement::EcrireReglements(const CPaiement& payments,
+                                         const PaiementEnDossier& enDossier) {
     CEchLink liens;
     CGEcheance echeances;
-    const int32_t idPaiement = payments.Rec().IdPaiement();
+    const tx::rec::Paiement p = payments.Rec();
+    const int32_t idPaiement = p.IdPaiement();
+    // A link settles an amount of the documents' currency: its share of the payment in the
+    // dossier's.
+    const bool convertir = p.Montant() != 0 && p.Montant() != enDossier.montant;
     for (int32_t pos = liens.SetRangePaiement(payments.GetBuffer()); pos >= 0;
          pos = liens.GetNext()) {
         const tx::rec::EchLink l = liens.Rec();
@@ -159,7 +192,12 @@ void TransfertPaiement::EcrireReglements(const CPaiement& payments) {
         tx::rec::TransReg r(m_reglements.GetBuffer());
         r.SetIdEcheance(echeances.Rec().RazInsertion());
         r.SetIdPaiement(idPaiement);
-        r.SetMontantRegle(l.Montant());
+        double regle = l.Montant();
+        if (convertir) {
+            regle = regle * enDossier.montant / p.Montant();
+            RoundDecimals(regle, tx::montants::Decimales());
+        }
+        r.SetMontantRegle(regle);
         m_reglements.Insert();
     }
 }
@@ -170,10 +208,11 @@ bool TransfertPaiement::Transferer(CPaiement& payments) {
     CModeRegl modes;
     const bool ecart = EstEcart(p.CodeModeRegl(), modes);
     const tx::rec::ModeRegl m = modes.Rec();
-    const bool etrangere = p.CodeDevise() != p.CodeDeviseRef() && !p.CodeDeviseRef().empty();
-    const double montant = etrangere ? p.MontantDevise() : p.Montant();
-    const Chaine devise = TextePaiement(
-        p.CodeDevise().empty() ? std::string_view(m_societe.devise.c_str()) : p.CodeDevise());
+    const std::optional<PaiementEnDossier> enDossier = EnDossier(payments);
+    if (!enDossier)
+        return false;
+    const double montant = enDossier->montant;
+    const Chaine& devise = enDossier->devise;
     // The method's account of the side; a write-off takes the side of its sign.
     const bool compteClient = ecart ? (client == (p.Montant() > 0)) : client;
     const Chaine compteMode = PremierCompte(
@@ -210,9 +249,9 @@ bool TransfertPaiement::Transferer(CPaiement& payments) {
     m_ecritures.DebutDocument();
     // A customer's down payment that made its invoice owes the VAT of that invoice.
     if (client && p.Acompte() != 0)
-        EcrituresAcompte(payments, montant, devise);
+        EcrituresAcompte(payments, *enDossier);
     if (m_societe.pointageReglements)
-        EcrireReglements(payments);
+        EcrireReglements(payments, *enDossier);
     // One entry of the payment: account, side, journal, date, reference; the party's entry has
     // the party's label, the others the payment's (or `libelleEntree`).
     auto ecrire = [&](const Chaine& compte, const Chaine& libelleCompte, char side,
@@ -222,7 +261,7 @@ bool TransfertPaiement::Transferer(CPaiement& payments) {
         m_ecritures.Preparer(NatureEcriture::Valeurs, date, devise, reference, code, texte);
         m_ecritures.SetCompte(compte, libelleCompte, tiers);
         auto e = m_ecritures.Rec();
-        e.SetTauxDevise(Taux(payments));
+        e.SetTauxDevise(enDossier->taux);
         // The party's entry carries the payment it comes from.
         if (tiers)
             e.SetIdPaiement(p.IdPaiement());

@@ -6,7 +6,9 @@
 // one, unless the company details the payments of the side: then each payment has its bank
 // entry, labelled with the party's name. A write-off payment has the first pair only. A
 // customer's down payment from which a down-payment invoice was made also gets that invoice's
-// entries. When the company asks, the due dates the payment settles are recorded.
+// entries. When the company asks, the due dates the payment settles are recorded. The books are
+// kept in the dossier's currency: a payment in another is posted at what it was worth on its
+// date, each entry naming the payment's currency and that rate.
 #pragma once
 
 #include "accounting/transfer/EcrituresTransfert.h"
@@ -57,21 +59,28 @@ public:
     // to the bank in the period, or a write-off of the period.
     static bool Pris(const CPaiement& payments, EDate start, EDate end);
     // Writes the entries of the current payment; false (nothing written) when they do not
-    // balance.
+    // balance or when the payment's currency has no rate at its date.
     bool Transferer(CPaiement& payments);
 
 private:
+    // A payment as the books take it: its amount in the dossier's currency, its own currency and
+    // the rate between the two (1 for the dossier's own); `converti` when it was paid in another.
+    struct PaiementEnDossier {
+        double montant = 0;
+        Chaine devise;
+        double taux = 1;
+        bool converti = false;
+    };
+    // None when the payment is in another currency that has no rate at its date.
+    std::optional<PaiementEnDossier> EnDossier(const CPaiement& payments) const;
     // The entries of the down-payment invoice made from the payment: the customer debited, the
     // invoice's VAT and the down-payment account credited, in the sales journal.
-    void EcrituresAcompte(const CPaiement& payments, double montant, const Chaine& devise);
+    void EcrituresAcompte(const CPaiement& payments, const PaiementEnDossier& enDossier);
     // The journal of the bank entries of a payment of remittance `remise` labelled `libelle`.
     Chaine JournalDeBanque(const Chaine& journalBanque, const sPieceKey& remise,
                            const Chaine& libelle);
-    // The rate of the payment's entries: with a linked accounting dossier, the one that converts
-    // its currency into that dossier's at the payment date; else the payment's own.
-    double Taux(const CPaiement& payments) const;
     // The due dates the payment settles, with the amount each link settles.
-    void EcrireReglements(const CPaiement& payments);
+    void EcrireReglements(const CPaiement& payments, const PaiementEnDossier& enDossier);
 
     EcrituresTransfert& m_ecritures;
     const TransfertSociete& m_societe;

@@ -139,7 +139,8 @@ bool ReferenceCard::Adopt(std::unique_ptr<CWnd> control, CWnd& parent, UINT id, 
                           int element) {
     auto* bound = dynamic_cast<EControl*>(control.get());
     const bool keepText = dynamic_cast<EButton*>(control.get()) != nullptr;
-    tx::windows::CreateInPlaceOf(*control, parent, id, keepText);
+    // Tab follows the form as its template lays it out.
+    tx::windows::CreateInPlaceAtItsTurn(*control, parent, id, keepText);
     if (!bound || !control->IsWindow() ||
         !bound->BindVariable(Dico(), variable, GetRecordBuffer(), element))
         return false;

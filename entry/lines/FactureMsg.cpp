@@ -70,7 +70,7 @@ void CFactureMsg::MajTotaux(unsigned char* nouvelle, unsigned char* ancienne) {
     totaux.SetRechargePort(true);
     copie.CalcFraisPort();
     totaux.CalcTaxes();
-    totaux.CalcNetAPayer();
+    m_doc->Recalcule();
 }
 
 void CFactureMsg::AfterWriteLine() {

@@ -24,6 +24,7 @@
 #include "tables/parties/CClient.h"
 #include "tables/payments/CBanque.h"
 #include "tables/payments/CModeRegl.h"
+#include "tables/reference/CDevises.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/DossierIdentity.h"
 #include "tests/support/RecordingUsageLog.h"
@@ -732,8 +733,87 @@ TEST_F(AccountingTransferTest, AForeignCurrencyInvoiceIsPostedInTheDossiersCurre
     }
 }
 
-// A refused account: the detail file the user saves (in a folder named with accents) tells,
-// under the account, each entry that uses it by the item of its line; the run keeps nothing.
+// A customer in dollars, the euro at 1.25 dollars: an invoice of 120 USD, its payment of 120 USD
+// and a down payment of 60 USD (20 % VAT) from which a down-payment invoice was made reach the
+// books in euros only, so that the customer's account balances; each payment entry names the
+// dollar and its rate. A payment in a currency without a rate at its date is left out, unmarked.
+TEST_F(AccountingTransferTest, AForeignCurrencyPaymentIsPostedInTheDossiersCurrency) {
+    CustomerMethodsAndBank();
+    CDevises currencies;
+    currencies.InitBuffer();
+    currencies.Rec().SetCode("USD");
+    ASSERT_GE(currencies.Insert(), 0);
+    ASSERT_GE(currencies.Historique().SetTaux(Chaine("USD"), EDate(1, 1, 2026), 1.25), 0);
+    const sPieceKey invoice = Invoice(1, {{"VIS12", "Vis", 1, 100, 1}});
+    {
+        CPiece pieces;
+        ASSERT_GE(pieces.GetEqualPiece(invoice), 0);
+        pieces.Rec().SetCodeDevise("USD");
+        pieces.Rec().SetTauxDevise(1.25);
+        ASSERT_GE(pieces.GDataTable::Update(), 0);
+    }
+    // Payments in a currency of their own, for documents of that currency.
+    const auto inCurrency = [](int32_t pos, const char* currency, auto&& change) {
+        CPaiement payments;
+        ASSERT_GE(payments.RePos(pos, true), 0);
+        tx::rec::Paiement p = payments.Rec();
+        p.SetCodeDevise(currency);
+        p.SetCodeDeviseRef(currency);
+        change(p);
+        ASSERT_GE(payments.GDataTable::Update(pos), 0);
+    };
+    const int32_t paid = Payment(1, "CHQ", 120, true);
+    inCurrency(paid, "USD", [](tx::rec::Paiement) {});
+    const int32_t deposit = Payment(2, "CHQ", 60, true);
+    inCurrency(deposit, "USD", [](tx::rec::Paiement p) {
+        p.SetAcompte(1);
+        p.SetPrefixeAcompte("FA");
+        p.SetNumeroAcompte(21);
+        p.SetCodeTVAAcompte(1);
+        p.SetTauxTVAAcompte(20);
+    });
+    const int32_t unrated = Payment(3, "CHQ", 1000, true);
+    inCurrency(unrated, "JPY", [](tx::rec::Paiement) {});
+
+    const std::vector<TransferLine> entries =
+        Entries(RunTransfer({CTransfertComptaDlg::kVentes, CTransfertComptaDlg::kPaiementsClients},
+                            "01/02/2026", "28/02/2026", [](CWnd&) { return IDOK; }));
+
+    int64_t customer = 0;
+    std::vector<std::string> downPayment;
+    for (const TransferLine& e : entries) {
+        EXPECT_EQ(e.currency, "USD") << e.reference << " " << e.account;
+        if (e.account == "411MARTIN")
+            customer += e.sense == "D" ? e.cents : -e.cents;
+        if (e.reference == "FA21")
+            downPayment.push_back(e.account + " " + e.sense + " " + std::to_string(e.cents));
+    }
+    EXPECT_EQ(customer, 0) << "96 invoiced and paid, 48 invoiced as a down payment and paid";
+    EXPECT_EQ(downPayment,
+              (std::vector<std::string>{"411MARTIN D 4800", "4457 C 800", "487 C 4000"}));
+    const std::map<std::string, int64_t> balances = Balances(entries);
+    for (const auto& [reference, balance] : balances)
+        EXPECT_EQ(balance, 0) << reference;
+    EXPECT_EQ(balances.at("FC1"), 0);
+    int64_t remitted = 0;
+    for (const TransferLine& e : entries)
+        if (e.account == "512000")
+            remitted += e.cents;
+    EXPECT_EQ(remitted, 9600 + 4800);
+    EXPECT_EQ(PaymentState(paid), 1);
+    EXPECT_EQ(PaymentState(deposit), 1);
+    EXPECT_EQ(PaymentState(unrated), 0);
+    CEcrituresCompta kept;
+    for (int32_t pos = kept.GetFirst(); pos >= 0; pos = kept.GetNext()) {
+        std::vector<unsigned char> entry(sizeof(int32_t) + CEcrituresCompta::kImage);
+        std::memcpy(entry.data() + sizeof(int32_t), kept.Rec().ImageEcriture(),
+                    CEcrituresCompta::kImage);
+        EXPECT_DOUBLE_EQ(tx::rec::Transfert(entry.data()).TauxDevise(), 1.25);
+    }
+}
+
+// A refused account: the detail file the user saves tells, under the account, each entry that
+// uses it by the item of its line; the run keeps nothing.
 TEST_F(AccountingTransferTest, TheErrorDetailTellsEachEntryOfARefusedAccountByItsItem) {
     CArticle items;
     items.InitBuffer();
@@ -743,10 +823,11 @@ TEST_F(AccountingTransferTest, TheErrorDetailTellsEachEntryOfARefusedAccountByIt
     const sPieceKey first = Invoice(1, {{"VIS12", "Vis", 2, 10, 1}});
     Invoice(2, {{"VIS12", "Vis", 1, 30, 1}});
     m_boxes.answer = IDYES;
+    // A folder named with accents: the dialog hands its path in the program's text, the file
+    // is made under the system's own name of it.
     const std::string detail =
-        (m_folder / "erreurs de B\xC3\xA9r\xC3\xA9nice" / "ErreursTransfertCompta.txt").string();
+        (m_folder / "erreurs d'\xC3\xA9t\xC3\xA9" / "ErreursTransfertCompta.txt").string();
     m_laterDialogs.emplace_back(CFileDialog::kTemplateId, [&detail](CWnd& w) {
-        // The dialog gives its choice in the program's text.
         dynamic_cast<CFileDialog&>(w).SetPathName(tx::core::Utf8ToCp1252Lossy(detail));
         return IDOK;
     });

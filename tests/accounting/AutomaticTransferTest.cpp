@@ -113,7 +113,7 @@ TEST_F(AutomaticTransferTest, TheSavedTestsRunWithoutAUser) {
     file.SetText("Seconde", "DateDebTransfert", "01/02/2026");
     file.SetText("Seconde", "DateFinTransfert", "28/02/2026");
     file.SetText("Seconde", "Ventes", "11");
-    file.SetText("Seconde", "FichierLog", "seconde.log");
+    file.SetText("Seconde", "FichierLog", "seconde p\xE9riode.log");
     ASSERT_TRUE(file.Save());
     m_boxes.shown.clear();
 
@@ -128,7 +128,7 @@ TEST_F(AutomaticTransferTest, TheSavedTestsRunWithoutAUser) {
         EXPECT_EQ(balance, 0) << reference;
     EXPECT_EQ(Text(Dossiers() / "ventes.log"),
               tx::core::Utf8ToCp1252Lossy("6 écritures générées\n"));
-    EXPECT_EQ(Text(Dossiers() / "seconde.log"),
+    EXPECT_EQ(Text(Dossiers() / "seconde p\xC3\xA9riode.log"),
               tx::core::Utf8ToCp1252Lossy("Aucune pièce trouvée...\n"));
 }
 

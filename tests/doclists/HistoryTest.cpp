@@ -10,8 +10,11 @@
 #include "tests/doclists/DocListsFixture.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenuBar>
+
+#include <set>
 
 namespace {
 
@@ -209,6 +212,12 @@ TEST_F(HistoryTest, ItsOwnMenuIsInTheMenuBarWhileItIsInFront) {
     ASSERT_GE(expected.size(), 2u);
     expected.insert(expected.end() - 2, "&Historique");
     EXPECT_EQ(titles(), expected);
+    // Its mnemonic is its own in the menu bar: Alt and its letter open it.
+    std::set<QChar> letters;
+    for (const std::string& title : expected) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(QString::fromStdString(title));
+        EXPECT_TRUE(mnemonic.isEmpty() || letters.insert(QChar(mnemonic[0].key())).second) << title;
+    }
     CMenu* own = view->GetParentFrame()->GetMenu();
     ASSERT_NE(own, nullptr);
     CMenu* history = own->GetSubMenu(int(expected.size()) - 3);

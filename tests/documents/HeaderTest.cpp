@@ -184,6 +184,41 @@ TEST_F(HeaderTest, ComputedAfterRead) {
     }
 }
 
+// What a document's status says of the document it went into: an order delivered names its
+// delivery note; a deposit invoice, which keeps there the order whose down payment it invoices,
+// names none.
+TEST_F(HeaderTest, TheStatusNamesTheDocumentTransferredInto) {
+    const struct {
+        int8_t kind;
+        const char* prefix;
+        int8_t into;
+        const char* intoPrefix;
+        bool named;
+    } cases[] = {{kCommandeClient, "CC", kBonLivraison, "BL", true},
+                 {kFactureAcompte, "FA", kCommandeClient, "CC", false}};
+    int32_t number = 0;
+    for (const auto& c : cases) {
+        CPiece pieces;
+        pieces.InitBuffer();
+        Piece h = pieces.Rec();
+        h.SetTypePiece(c.kind);
+        h.SetPrefixe(c.prefix);
+        h.SetNumero(++number);
+        h.SetTypePieceSuite(c.into);
+        h.SetPrefixeSuite(c.intoPrefix);
+        h.SetNumeroSuite(7);
+        ASSERT_GE(pieces.Insert(), 0);
+        CPiece read;
+        ASSERT_GE(read.GetEqualPiece(pieces.Key()), 0);
+        const std::string status(read.Rec().StatutTexte());
+        EXPECT_EQ(status.find(std::string(c.intoPrefix) + " 7") != std::string::npos, c.named)
+            << c.prefix << ": " << status;
+        if (!c.named) {
+            EXPECT_EQ(status, "") << c.prefix;
+        }
+    }
+}
+
 // The addresses shown in three lines each, whatever the record read before left: the street
 // lines, then the postcode and town of the block on the last line used.
 TEST_F(HeaderTest, AddressDisplayLines) {

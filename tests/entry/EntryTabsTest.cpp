@@ -1143,6 +1143,41 @@ TEST_F(EntryTabsTest, APaymentInAnotherCurrencyIsConvertedAndAnUnknownCurrencyRe
     EXPECT_EQ(Rec().TotalPaiements(), 0);
 }
 
+// A down payment typed on an order leaves its net excluding tax less the deposit's: the payments
+// tab reads what the lines come to less the deposit, also after a line is added, not the
+// deposit's amount below zero.
+TEST_F(EntryTabsTest, ADownPaymentLeavesTheOrdersNetLessTheDeposit) {
+    NewDocument(kCommandeClient, "C0100");
+    CReglementsTabView* paiements = Tab<CReglementsTabView>();
+    ASSERT_NE(paiements, nullptr);
+    EGrid& grid = paiements->GetGrille();
+    ASSERT_TRUE(grid.OnInsert(-1));
+    ASSERT_TRUE(grid.SetCellText(CReglementsPieceMsg::kColMode, "CHQ"));
+    ASSERT_TRUE(grid.SetCellText(CReglementsPieceMsg::kColDate, Date(Rec().DatePiece()).c_str()));
+    ASSERT_TRUE(grid.SetCellText(CReglementsPieceMsg::kColMontant, "5"));
+    ASSERT_TRUE(grid.SetCellText(CReglementsPieceMsg::kColAcompte, "1"));
+    ASSERT_TRUE(grid.SaveCurrent());
+    QApplication::processEvents();
+    ASSERT_EQ(Rec().AcomptesHT(), 5) << "a deposit at VAT code 0";
+    const auto netShown = [&] {
+        return std::make_pair(Shown(*paiements, CReglementsTabView::kNetHT),
+                              Shown(*paiements, CReglementsTabView::kMontantHT));
+    };
+    const auto expected = [&] {
+        return std::make_pair(std::string(TexteMontant(Rec().NetFinancierHT() - 5).c_str()),
+                              std::string(TexteMontant(Rec().NetFinancierHT()).c_str()));
+    };
+    EXPECT_EQ(netShown(), expected());
+    EXPECT_GT(Rec().NetFinancierHT(), 5);
+
+    Tab<CFactureTabbedView>()->SelectTab(Tab<CFactureTabbedView>()->FindTab(tx::entry::kTabCorps));
+    AddLine("QUINC001", "3");
+    Tab<CFactureTabbedView>()->SelectTab(
+        Tab<CFactureTabbedView>()->FindTab(tx::entry::kTabReglements));
+    QApplication::processEvents();
+    EXPECT_EQ(netShown(), expected());
+}
+
 TEST_F(EntryTabsTest, APaymentTypedWhileItsTabIsHiddenStaysThroughTheOtherTabs) {
     // A customer without payment terms of its own.
     CClient customers;

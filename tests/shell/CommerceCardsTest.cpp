@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QMenu>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -116,6 +117,13 @@ TEST_F(CommerceCardsTest, ACurrencysRatesAreTypedForTheirDatesAndConvertDocument
     Type(card->GetDlgItem(CDevisesView::kRate), "1,15");
     Type(card->GetDlgItem(CDevisesView::kLabel), "Dollar US");
     EXPECT_EQ(card->History().GetRowCount(), 2) << "the same date's line is rewritten";
+    // The history is headed as the card names a rate: its date and its value.
+    auto* history = qobject_cast<QTableWidget*>(card->History().GetWidget());
+    ASSERT_NE(history, nullptr);
+    std::vector<std::string> headings;
+    for (int i = 0; i < history->columnCount(); ++i)
+        headings.push_back(history->horizontalHeaderItem(i)->text().toStdString());
+    EXPECT_EQ(headings, (std::vector<std::string>{"Date", "Taux"}));
     EXPECT_TRUE(StoredRates("USD").empty()) << "nothing is written before the save";
     EXPECT_EQ(Save(*card), "");
 

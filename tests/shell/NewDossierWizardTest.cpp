@@ -171,6 +171,32 @@ TEST_F(NewDossierWizardTest, TheFolderNameFollowsTheCompanyNameAndIsNumberedWhen
         EXPECT_EQ(std::string(CNewFileSocPage::NomRepertoire(b, c.name).c_str()), c.folder)
             << c.name;
     EXPECT_EQ(std::string(CNewFileSocPage::Chemin(b, "").c_str()), base.string());
+
+    // The page says what the file will be called, and why when that is not the name typed.
+    fs::create_directories(base / "Durand");
+    const std::string cleaned = "Les caract\xE8res qu'un nom de fichier n'admet pas, et les "
+                                "apostrophes, en sont retir\xE9s.";
+    const auto taken = [](const char* folder) {
+        return std::string("Un dossier \xAB ") + folder +
+               " \xBB existe d\xE9j\xE0 dans ce r\xE9pertoire : un num\xE9ro est ajout\xE9 au nom.";
+    };
+    const auto file = [](const char* name) {
+        return std::string("Le dossier sera enregistr\xE9 dans le fichier \xAB ") + name + " \xBB.";
+    };
+    const struct {
+        const char* name;
+        std::vector<std::string> lines;
+    } said[] = {{"Dupont", {file("Dupont.tdf")}},
+                {"Durand", {file("Durand1.tdf"), taken("Durand")}},
+                {"L'Atelier", {file("LAtelier2.tdf"), cleaned, taken("LAtelier")}},
+                {"", {}}};
+    for (const auto& c : said) {
+        std::string expected;
+        for (const std::string& line : c.lines)
+            expected += (expected.empty() ? "" : "\n") + line;
+        EXPECT_EQ(std::string(CNewFileSocPage::Explication(b, c.name, ".tdf").c_str()), expected)
+            << c.name;
+    }
 }
 
 TEST_F(NewDossierWizardTest, PageOneRefusesAnEmptyNameAndATakenFolderAndCancelAsksFirst) {

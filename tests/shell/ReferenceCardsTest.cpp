@@ -398,6 +398,38 @@ TEST_F(ReferenceCardsTest, APostcodeTypedBringsItsTownOnTheBankAndAddressCards) 
     EXPECT_TRUE(found);
 }
 
+// Tab goes through a reference card as its form lays it out, the fields the card makes in place
+// of the form's among the others: on the address card from the code to the address, the map
+// link, the postcode, the town, the country and the undeliverable mark; on the deal card from
+// the code down to its notes.
+TEST_F(ReferenceCardsTest, TabGoesThroughACardAsItsFormIsLaidOut) {
+    const struct {
+        unsigned command;
+        uint32_t table;
+        std::vector<UINT> order;
+    } cases[] = {
+        {20468,
+         tx::rec::Adresses::kTable,
+         {kOwnerCode, kAddressText, 26305, 26858, 26850, 26864, 26682}},
+        {20215,
+         tx::rec::Affaire::kTable,
+         {kDealCode, kDealLabel, kCreated, kClosing, 26373, 26377, 26460, kState, 26827}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        CFichiersView* card = NewCard<CFichiersView>(c.command, c.table);
+        ASSERT_NE(card, nullptr);
+        card->GetDlgItem(int(c.order.front()))->GetWidget()->setFocus();
+        QApplication::processEvents();
+        for (size_t i = 1; i < c.order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_EQ(QApplication::focusWidget(), card->GetDlgItem(int(c.order[i]))->GetWidget())
+                << "field " << i << ", id " << c.order[i];
+        }
+    }
+}
+
 // The program with its prints, as it starts; what they leave installed is taken back, so that
 // no later test sees this program's print engine.
 class CustomerCardPrintsTest : public ReferenceCardsTest {

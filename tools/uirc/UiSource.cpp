@@ -1,6 +1,7 @@
 // Parser, checks and code generator of the window resource sources.
 #include "tools/uirc/UiSource.h"
 
+#include "core/CaseTables.h"
 #include "core/Cp1252.h"
 #include "tools/strgen/CLiteral.h"
 
@@ -25,6 +26,18 @@ const std::set<std::string> kControlStyles = {
 const std::set<std::string> kDialogStyles = {"child",      "caption", "sysmenu",
                                              "modalframe", "center",  "visible",
                                              "popup",      "3dlook",  "nosysmenu"};
+
+// The letter a menu text's '&' marks ("&&" writes an ampersand), in capitals; 0 for none.
+char Mnemonic(const std::string& text) {
+    for (size_t i = 0; i + 1 < text.size() && text[i] != '\t'; ++i) {
+        if (text[i] != '&')
+            continue;
+        if (text[i + 1] != '&')
+            return ToUpperChar(text[i + 1]);
+        ++i;
+    }
+    return 0;
+}
 
 struct Token {
     std::string text;
@@ -284,6 +297,18 @@ private:
         m_menuStack.push_back(&m_res.menus.back().items);
     }
 
+    // A key pressed in an open menu opens its entry only when no other entry of that menu has
+    // the same mnemonic.
+    void CheckMnemonic(int line, const std::vector<UiMenuItem>& items, const UiMenuItem& item) {
+        const char key = Mnemonic(item.text);
+        if (key == 0)
+            return;
+        for (const UiMenuItem& other : items)
+            if (Mnemonic(other.text) == key)
+                m_ctx.Error(line, "mnemonic '" + std::string(1, key) + "' of \"" + item.text +
+                                      "\" already marks \"" + other.text + "\" in this menu");
+    }
+
     void MenuLine(int line, const std::vector<Token>& t) {
         std::vector<UiMenuItem>& items = *m_menuStack.back();
         UiMenuItem item;
@@ -292,12 +317,14 @@ private:
         } else if (t[0].text == "popup" && t.size() == 2) {
             item.popup = true;
             Text(line, t[1], item.text);
+            CheckMnemonic(line, items, item);
             items.push_back(std::move(item));
             m_menuStack.push_back(&items.back().children);
         } else if (t[0].text == "item" && t.size() == 3) {
             long long id = 0;
             if (Number(line, t[1], 1, 65535, id) && Text(line, t[2], item.text)) {
                 item.id = uint32_t(id);
+                CheckMnemonic(line, items, item);
                 items.push_back(std::move(item));
             }
         } else {

@@ -15,21 +15,21 @@ constexpr const char* kDefaultTableauDeBordModel = R"(<html>
 <!--graph: taille=650x300-->
 <h2>Tableau de bord du ${Systeme.Date}</h2>
 <table border="1" cellpadding="4">
-<tr><td>Chiffre d'affaires du jour</td><td align="right">${Variable.CAJour}</td></tr>
-<tr><td>${Variable.LibelleCAPrecedent}</td><td align="right">${Variable.CAPrecedent}</td></tr>
-<tr><td>Chiffre d'affaires de l'ann&eacute;e en cours</td><td align="right">${Variable.CAAnneeEnCours}</td></tr>
-<tr><td>Chiffre d'affaires sur douze mois</td><td align="right">${Variable.CAAnnee}</td></tr>
+<tr><td>Chiffre d'affaires du jour</td><td align="right">${Variable.CAJour,P:0}</td></tr>
+<tr><td>${Variable.LibelleCAPrecedent}</td><td align="right">${Variable.CAPrecedent,P:0}</td></tr>
+<tr><td>Chiffre d'affaires de l'ann&eacute;e en cours</td><td align="right">${Variable.CAAnneeEnCours,P:0}</td></tr>
+<tr><td>Chiffre d'affaires sur douze mois</td><td align="right">${Variable.CAAnnee,P:0}</td></tr>
 <tr><td><a href="Echeances">&Eacute;ch&eacute;ances en retard</a></td><td align="right">${Variable.Retard}</td></tr>
 <tr><td>&Eacute;ch&eacute;ances &agrave; venir</td><td align="right">${Variable.AVenir}</td></tr>
 </table>
 <p><img src="graph.bmp"></p>
 <h3>Meilleurs clients</h3>
 <table border="1" cellpadding="4">
-<!--CliDeb--><tr><td><a href="Fiche:Client:${KRstat.Code}">${KRstat.Code}</a></td><td>${KRstat.Libelle}</td><td align="right">${KRstat.CA}</td></tr><!--CliFin-->
+<!--CliDeb--><tr><td><a href="Fiche:Client:${KRstat.Code}">${KRstat.Code}</a></td><td>${KRstat.Libelle}</td><td align="right">${KRstat.CA,P:0}</td></tr><!--CliFin-->
 </table>
 <h3>Meilleurs articles</h3>
 <table border="1" cellpadding="4">
-<!--ArtCaDeb--><tr><td><a href="Fiche:Article:${KRstat.Code}">${KRstat.Code}</a></td><td>${KRstat.Libelle}</td><td align="right">${KRstat.CA}</td></tr><!--ArtCaFin-->
+<!--ArtCaDeb--><tr><td><a href="Fiche:Article:${KRstat.Code}">${KRstat.Code}</a></td><td>${KRstat.Libelle}</td><td align="right">${KRstat.CA,P:0}</td></tr><!--ArtCaFin-->
 </table>
 <h3><a href="Fiche:RelanceDevis">Devis &agrave; relancer</a></h3>
 <table border="1" cellpadding="4">

@@ -429,8 +429,12 @@ void CTableauDeBordPage::SetVariables(bool includesTax) {
     auto turnover = [includesTax](const tx::rec::StatEch& day) {
         return includesTax ? day.NetTTC() : day.NetHT();
     };
-    if (days.GetEqual(0, key, 4) >= 0)
-        today = turnover(tx::rec::StatEch(days.GetBuffer()));
+    bool soldToday = false;
+    if (days.GetEqual(0, key, 4) >= 0) {
+        const tx::rec::StatEch day(days.GetBuffer());
+        today = turnover(day);
+        soldToday = day.NetHT() != 0;
+    }
     RoundDecimals(today, 0);
     SetDashboardAmount(m_main, "Variable", "CAJour", today);
 
@@ -450,10 +454,12 @@ void CTableauDeBordPage::SetVariables(bool includesTax) {
     }
     SetDashboardAmount(m_main, "Variable", "CAPrecedent", previous);
     SetDashboardDate(m_main, "Variable", "DateCAPrecedent", previousDay);
-    // The row's caption, which says so when no earlier day sold anything (a new dossier).
+    // The row's caption, which says so when no earlier day sold anything: a new dossier, or its
+    // first day of sales.
     Chaine previousCaption;
     if (previousDay.IsEmpty())
-        previousCaption = ResourceText(ids::kAucunJourDeVentes);
+        previousCaption =
+            ResourceText(soldToday ? ids::kAucunJourDeVentesAvant : ids::kAucunJourDeVentes);
     else
         previousCaption.FormatRes(ids::kDernierJourDeVentes,
                                   FormatDate(ELanguageInfos(), previousDay).c_str());

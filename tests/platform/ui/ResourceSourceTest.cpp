@@ -26,12 +26,27 @@ TEST(ResourceSourceTest, RefusesClashesAndMalformedSources) {
         {"dialog 1 \"A\" 10 10\n", "missing 'end'"},
         {"dialog 1 \"A 10 10\nend\n", "unclosed quoted text"},
         {"icon 1\n", "unknown resource kind"},
+        {"menu 7\n popup \"&Donn\xC3\xA9\x65s\"\n  item 1 \"&Banques\"\n  popup \"D.E.&b.\"\n  "
+         "end\n"
+         " end\nend\n",
+         "mnemonic 'B' of \"D.E.&b.\" already marks \"&Banques\""},
+        {"menu 7\n popup \"E\"\n  item 1 \"G&\xC3\xA9n\xC3\xA9riques\"\n  item 2 \"&\xC3\x89tat\"\n"
+         " end\nend\n",
+         "already marks"},
     };
     for (const BadCase& c : cases) {
         std::string errors;
         EXPECT_FALSE(tx::tools::ReadUiText(c.source, "t.txt", errors)) << c.source;
         EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
     }
+    // A mnemonic is the menu's own: the same letter in a submenu, an "&&" or a shortcut's text
+    // clash with nothing.
+    std::string errors;
+    EXPECT_TRUE(tx::tools::ReadUiText("menu 8\n popup \"&Fichier\"\n  item 1 \"&Quitter\"\n"
+                                      "  item 2 \"Pierre && &Fils\tCtrl+&F\"\n end\n"
+                                      " popup \"&Affichage\"\n end\nend\n",
+                                      "t.txt", errors))
+        << errors;
 }
 
 TEST(ResourceSourceTest, ReadsDialogsMenusAndImages) {

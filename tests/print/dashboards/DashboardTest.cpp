@@ -498,13 +498,21 @@ TEST_F(DashboardTest, QuotesToFollowUpAndTheNextAppointmentsMakeTheirRows) {
     AppContext::Get().currentUser = user;
 }
 
-// The last day of sales before today is named with its date, and a dossier that never sold
-// says so instead of showing an empty date.
+// The last day of sales before today is named with its date; a dossier that never sold says so
+// instead of showing an empty date, and on its first day of sales says that none came before.
 TEST_F(DashboardTest, TheLastDayOfSalesSaysWhenThereIsNone) {
     UseModel("<html><body><p>Precedent=${Variable.LibelleCAPrecedent}|${Variable.CAPrecedent}"
              "</p></body></html>");
     RunMenu(kTableauDeBord);
-    EXPECT_NE(Page().find("Precedent=Dernier jour de ventes : aucune vente"), std::string::npos)
+    EXPECT_NE(Page().find("Precedent=Dernier jour de ventes : aucune vente enregistr"),
+              std::string::npos)
+        << Page();
+    OpenDashboards().front()->OnCloseDocument();
+
+    Sale(m_today, "CLI0007", 2, 1, 0.4);
+    RunMenu(kTableauDeBord);
+    EXPECT_NE(Page().find("Precedent=Dernier jour de ventes : aucune vente avant aujourd"),
+              std::string::npos)
         << Page();
     OpenDashboards().front()->OnCloseDocument();
 
@@ -516,6 +524,26 @@ TEST_F(DashboardTest, TheLastDayOfSalesSaysWhenThereIsNone) {
     EXPECT_NE(Page().find(std::string("Precedent=Dernier jour de ventes (") + date + ")|20,00<"),
               std::string::npos)
         << Page();
+}
+
+// The model a dossier starts with shows the day's and the year's turnover, and the best
+// customers' and items', in whole units, as they are worked out: an invoice of 22,80 makes 23,
+// not 23,00.
+TEST_F(DashboardTest, TheStartingModelShowsTheTurnoverInWholeUnits) {
+    std::filesystem::remove(m_models / "AtelierDupont" / "TableauDeBord.htm");
+    Sale(m_today, "CLI0042", 1, 1, 22.8);
+    RunMenu(kTableauDeBord);
+    const std::string page = Page();
+    for (const char* row :
+         {"Chiffre d'affaires du jour</td><td align=\"right\">23<",
+          "en cours</td><td align=\"right\">23<", "douze mois</td><td align=\"right\">23<"})
+        EXPECT_NE(page.find(row), std::string::npos) << row << "\n" << page;
+    // The three turnover rows, then the customer's and the item's rankings.
+    int wholes = 0;
+    for (size_t at = page.find("\">23<"); at != std::string::npos; at = page.find("\">23<", at + 1))
+        ++wholes;
+    EXPECT_EQ(wholes, 5) << page;
+    EXPECT_EQ(page.find("23,00"), std::string::npos) << page;
 }
 
 // A document saved while the dashboard is open counts on its page, on the screen too, once the
