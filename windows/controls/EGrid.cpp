@@ -167,8 +167,9 @@ private:
         auto* edit = new QLineEdit(parent);
         auto* button = new QAction(icon, QStringLiteral("..."), edit);
         edit->addAction(button, QLineEdit::TrailingPosition);
-        QObject::connect(button, &QAction::triggered, edit,
-                         [edit, openTool] { openTool(Chaine(tx::ui::ToCp1252(edit->text()).c_str())); });
+        QObject::connect(button, &QAction::triggered, edit, [edit, openTool] {
+            openTool(Chaine(tx::ui::ToCp1252(edit->text()).c_str()));
+        });
         edit->installEventFilter(new EGridKeyFilter(
             [button](UINT key) {
                 if (key != VK_F4)
