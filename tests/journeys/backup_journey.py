@@ -27,6 +27,9 @@ with Journey("backup") as j:
     with j.step("first start: the demonstration dossier"):
         j.start()
         j.wait_window(MAIN)
+        # The demonstration is made at the first start: its dashboard says it is open, and the
+        # dossier's menu bar has replaced the one without a dossier.
+        j.wait_text("Tableau de bord du")
     with j.step("the backup, into the file the dialog proposes"):
         j.menu("Fichier", "Sauvegarde...")
         j.wait_window("Sauvegarde du dossier")

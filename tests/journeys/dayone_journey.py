@@ -84,6 +84,9 @@ with Journey("dayone") as j:
     with j.step("first start"):
         j.start()
         j.wait_window(MAIN)
+        # The demonstration is made at the first start: its dashboard says it is open, and the
+        # dossier's menu bar has replaced the one without a dossier.
+        j.wait_text("Tableau de bord du")
 
     with j.step("the wizard: the company's name"):
         j.menu("Fichier", "Nouveau...")

@@ -623,9 +623,10 @@ class Journey:
             self.click(self.wait(item, f"the menu entry {entry!r}"))
 
     def _menubar_item(self, name):
+        # Greyed while a progress box or a dialog holds the program, as a user sees it.
         def item(screen):
             for node in screen.find("MenuItem", name):
-                if node.parent is not None and node.parent.role == "MenuBar":
+                if node.parent is not None and node.parent.role == "MenuBar" and node.enabled:
                     return node
             return None
         return self.wait(item, f"the menu {name!r}")
