@@ -1,9 +1,10 @@
 """What the sales and purchase journeys do alike in the document windows: a document's header
-and lines typed in, a list's rows' context menu, documents carried over, and an order
-delivered or received in part through its list."""
+and lines typed in, a list's rows' context menu, documents carried over, an order delivered or
+received in part or whole through its list, and an invoice copied as a credit note."""
 import re
 
 MAIN = re.compile(r"^Tarlenix\b")
+DELIVERY = "Livraison partielle ou globale des commandes clients"
 
 
 def start_demonstration(j):
@@ -122,6 +123,17 @@ def transfer(j, window, button, then=None):
     j.wait_window(window)
 
 
+def deliver_whole(j):
+    """The first order of the customer orders' list delivered whole ("Globale...", "Transfert en
+    BL"), the delivery window closed."""
+    open_list(j, "Ventes", "Commandes", "Commandes Client")
+    first_row_menu(j, "Globale")
+    j.wait_window(DELIVERY)
+    transfer(j, DELIVERY, "Transfert en BL")
+    j.press("Button", "Fermer", DELIVERY)
+    j.wait_gone(DELIVERY)
+
+
 def answer(j, message, button):
     """Answers the message box showing `message`, then waits for it to be gone: the window under
     it takes no click until then."""
@@ -139,6 +151,19 @@ def carry(j, title):
     j.press("Button", "OK")
     j.wait_text("Souhaitez-vous la ou les visualiser ou modifier ?")
     j.press("Button", "Non")
+
+
+def copy_as_credit_note(j):
+    """The list's first invoice copied as a credit note ("Dupliquer", "Transformer en Avoir"),
+    the copy written (its progress window gone) and not opened."""
+    first_row_menu(j, "Dupliquer")
+    j.wait_window("Copie Facture")
+    j.press("CheckBox", "Transformer en Avoir")
+    j.wait(lambda s: any("checked" in n.states for n in s.find("CheckBox", "Transformer en Avoir")),
+           "the credit note ticked")
+    j.press("Button", "OK")
+    j.wait_gone("Copie Facture")
+    j.wait_window(MAIN)
 
 
 def wait_document(j, title):
