@@ -63,6 +63,16 @@ inline uint8_t SidePaiement(int kind) {
 inline bool IsAvoir(int kind, double totalHT) {
     return (kind == kFacture || kind == kFactureFournisseur) && totalHT < 0;
 }
+// Purchase and stock documents carry their lines' net price as cost, but for stock entries
+// and counts: those carry the item's cost, which a count's empty prices would bring to 0.
+inline bool CoutDuPrixNet(int kind) {
+    return kind < kDevis && kind != kEntreeStock && kind != kInventaire;
+}
+// A validated inventory is closed (it moves the stock and changes no more); one validated by an
+// earlier version carries the validated flag of invoices instead.
+inline bool IsInventaireValide(const tx::rec::Piece& inventaire) {
+    return inventaire.EtatTransfert() != 0 || inventaire.Validee() != 0;
+}
 } // namespace tx::documents
 
 // How a document is carried over or copied.
@@ -414,8 +424,9 @@ private:
     // The unit cost a purchase-side line takes from its own prices (its net unit price); the
     // current line of Lignes() is otherwise left as it was.
     double CoutDepuisPrix();
-    // A line of a kind below `limite` other than a stock entry takes its unit cost from its
-    // prices again and its average cost from the item (read into `stock`, which it must hold).
+    // A line of a kind below `limite` that costs at its net price (CoutDuPrixNet) takes its
+    // unit cost from its prices again, and every line of such a kind its average cost from the
+    // item (read into `stock`, which it must hold).
     void RafraichitCouts(tx::stats::SArticleStock& stock, int limite, double taux);
     void AjouteMarge(double part, bool apply);
     // Posts (or takes off) the component lines of the current line, whose item has type

@@ -77,6 +77,8 @@ bool CStatMouvements::Poste(const StatMouvement& recu, bool add) {
         break;
     case 10:
     case 21:
+        if (m_stockSeul)
+            break;
         if (m.ChangeAnnee())
             ok = SwitchYear(m.dateLigne.year, false);
         if (ok)
@@ -91,6 +93,8 @@ bool CStatMouvements::Poste(const StatMouvement& recu, bool add) {
     case 12:
         if (Stocke(m) && m.apresInventaire)
             CumulePaire(l.entrees, mois, m.quantite, m.valeur, add);
+        if (m_stockSeul)
+            break;
         if (m.ChangeAnnee())
             ok = SwitchYear(m.dateLigne.year, true);
         if (ok)
@@ -105,6 +109,8 @@ bool CStatMouvements::Poste(const StatMouvement& recu, bool add) {
     case 24:
         if (m.apresInventaire)
             CumulePaire(l.sorties, mois, m.quantite, m.valeur, add);
+        if (m_stockSeul)
+            break;
         if (m.ChangeAnnee())
             ok = SwitchYear(m.dateLigne.year, true);
         if (ok)

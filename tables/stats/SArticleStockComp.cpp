@@ -92,7 +92,7 @@ bool SArticleStock::MajStockLigneComp(const tx::rec::LigneComp& comp, double q, 
         }
         if (!apres || (!stocke && kind != 23 && kind != 24))
             break;
-        if (kind == 24)
+        if (kind == 24 && !m_stockSeul)
             Cumule(a, kVentesTickets, q, comp.NetTTCApresRemises(), add);
         Cumule(a, kSorties, q, v, add);
         break;

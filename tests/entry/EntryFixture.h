@@ -181,8 +181,10 @@ protected:
         Command(57603);
         EXPECT_EQ(script.Verify(), "");
     }
-    // The document window closed without its changes.
+    // The document window closed without its changes, the line being typed dropped first.
     void Discard() {
+        if (CFactureView* lines = Tab<CFactureView>())
+            lines->GetGrille().OnCancel();
         Doc()->SetModifiedFlag(FALSE);
         CloseWindow();
     }

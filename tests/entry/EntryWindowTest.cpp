@@ -170,6 +170,26 @@ TEST_F(EntryWindowTest, AnInvoiceIsSavedWithItsNumberAndReopensAsSaved) {
     EXPECT_EQ(script.Verify(), "");
 }
 
+// A quantity changed on a stored document and not yet written (its line still in edition) is
+// part of the document: closing asks about it and saves it, the save command writes it.
+TEST_F(EntryWindowTest, AQuantityStillBeingTypedIsAskedAboutNeverDropped) {
+    EnterInvoice();
+    tx::ui::ModalScript saving;
+    Save(saving);
+    ASSERT_EQ(saving.Verify(), "");
+    const sPieceKey key = Doc()->Stocke().Key();
+    TypeCell(Grid(), 0, CFactureMsg::kColQuantite, "1");
+    ASSERT_TRUE(Grid().IsLineModified());
+    tx::ui::ModalScript closing;
+    closing.ExpectMessageBox(IDYES, "Enregistrer les modifications");
+    CloseWindow();
+    EXPECT_EQ(closing.Verify(), "");
+    EXPECT_EQ(WindowCount(), 0);
+    ASSERT_TRUE(m_app->OpenSalesPiece(&key));
+    QApplication::processEvents();
+    EXPECT_EQ(Showing().lines, (std::vector<std::string>{"QUINC001 x 1,00", "QUINC002 x 3,00"}));
+}
+
 TEST_F(EntryWindowTest, TwoNewDocumentsAreEnteredSideBySide) {
     Command(6212);
     ChooseParty("C0001");

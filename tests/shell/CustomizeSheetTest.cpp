@@ -335,6 +335,28 @@ TEST_F(CustomizeSheetTest, ExpandingAShortenedMenuKeepsItOpenAndChoosesNothing) 
     }
 }
 
+// A shortened menu left open a while does not change under the pointer: it opens whole the
+// next time only.
+TEST_F(CustomizeSheetTest, AShortenedMenuLeftOpenAWhileOpensWholeTheNextTime) {
+    m_frame->SwitchMenu(kMenuDossier);
+    QMenu* file = FileMenu(m_frame);
+    const std::vector<int> shortened = {57601, 6525, 6197, 6198, 6199, 57665, -1};
+    file->popup(QPoint(100, 100));
+    QApplication::processEvents();
+    ASSERT_EQ(Shown(file), shortened);
+    tx::shell::ShortenedMenus::DelayElapsed(file);
+    EXPECT_EQ(Shown(file), shortened) << "the open menu stays as it opened";
+    file->hide();
+    file->popup(QPoint(100, 100));
+    QApplication::processEvents();
+    EXPECT_EQ(Shown(file).size(), 10u) << "whole";
+    file->hide();
+    file->popup(QPoint(100, 100));
+    QApplication::processEvents();
+    EXPECT_EQ(Shown(file), shortened) << "once";
+    file->hide();
+}
+
 // The program itself, closed by the user and started again on the same settings.
 class CustomizeProgramTest : public tx::test::DemoAppTest {
 protected:

@@ -81,6 +81,9 @@ public:
         if (index.column() >= int(columns.size()))
             return QStyledItemDelegate::createEditor(parent, option, index);
         const uint32_t variable = columns[size_t(index.column())];
+        // A cell the line does not let be edited opens nothing to type in.
+        if (!m_grid.IsCellEditable(index.row(), variable))
+            return nullptr;
         QWidget* editor = Editor(parent, option, index, variable);
         // A text longer than its field would only be refused once typed.
         auto* line = qobject_cast<QLineEdit*>(editor);
@@ -662,6 +665,12 @@ bool EGrid::StoreTyped(Column& column, const Chaine& text) {
 
 bool EGrid::HasLookup(uint32_t variable) const {
     return m_msg != nullptr && !m_readOnly && m_msg->HasLookup(variable);
+}
+
+bool EGrid::IsCellEditable(int row, uint32_t variable) const {
+    if (m_readOnly)
+        return false;
+    return m_msg == nullptr || row != m_focus || m_msg->IsEditCol(variable);
 }
 
 bool EGrid::OpenList(uint32_t variable, const Chaine& text) {
