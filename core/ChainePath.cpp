@@ -71,8 +71,8 @@ Chaine CombinePath(const Chaine& dir, const Chaine& name) {
 
 Chaine CombinePathLike(const Chaine& dir, const Chaine& name) {
     const bool slashes = dir.FindChar('/') >= 0 && dir.FindChar('\\') < 0;
-    if (!slashes || dir.IsEmpty() || name.IsEmpty() || IsSeparator(dir.GetAt(dir.GetLength() - 1)) ||
-        IsSeparator(name.GetAt(0)))
+    if (!slashes || dir.IsEmpty() || name.IsEmpty() ||
+        IsSeparator(dir.GetAt(dir.GetLength() - 1)) || IsSeparator(name.GetAt(0)))
         return CombinePath(dir, name);
     return dir + "/" + name;
 }

@@ -175,7 +175,7 @@ bool CPiece::LitPaiementAcompte(GDataTable& paiements) const {
 }
 
 void CPiece::CalcTotauxAcompte(bool convertir) {
-    GDataTable paiements(int(Paiement::kTable));
+    GDataTable paiements{int(Paiement::kTable)};
     paiements.SetReadLinks(false);
     if (LitPaiementAcompte(paiements)) {
         const Paiement p(paiements.GetBuffer());
@@ -187,7 +187,7 @@ void CPiece::CalcTotauxAcompte(bool convertir) {
 }
 
 bool CPiece::CalcReglementAcompte(bool convertir) {
-    GDataTable paiements(int(Paiement::kTable));
+    GDataTable paiements{int(Paiement::kTable)};
     paiements.SetReadLinks(false);
     if (!LitPaiementAcompte(paiements))
         return false;

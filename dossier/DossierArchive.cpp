@@ -461,7 +461,8 @@ bool DossierRestore::CheckUnpacked() {
         if (fs::is_regular_file(m_staging / name))
             dossierFile = name;
     CFolder unpacked;
-    if (dossierFile.empty() || !unpacked.OpenAndCheck(tx::core::NativeToProgramPath((m_staging / dossierFile).string())))
+    if (dossierFile.empty() ||
+        !unpacked.OpenAndCheck(tx::core::NativeToProgramPath((m_staging / dossierFile).string())))
         return Fail(ArchiveFault::NotBackup);
     m_server = unpacked.GetDatabaseServer().c_str();
     if (!m_server.empty()) {

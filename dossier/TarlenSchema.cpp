@@ -99,9 +99,9 @@ Chaine TarlenSchema::GetTempFolder(int placement) {
     if (!AppContext::Get().modeClientServeur || IsServer(PlacementFolder(*this, placement)))
         return ESchema::GetTempFolder(placement);
     const Chaine station = StationTempFolder(*this, placement);
-    return Chaine(tx::core::Utf8ToCp1252Lossy(
-                      tx::core::ProcessTempFolder(tx::core::NativePath(station)))
-                      .c_str());
+    return Chaine(
+        tx::core::Utf8ToCp1252Lossy(tx::core::ProcessTempFolder(tx::core::NativePath(station)))
+            .c_str());
 }
 
 Chaine TarlenSchema::PlaceTableFile(const DRubricTable& table, const Chaine& requestedName,

@@ -40,12 +40,13 @@ BOOL CMSFiltersDlg::OnInitDialog() {
         bouton->setIcon(tx::ui::ImageResource(kMSFiltersLancerImage));
     m_programme = CheminGestionnaire();
     std::error_code erreur;
-    if (m_programme.IsEmpty() || !std::filesystem::is_regular_file(tx::core::NativePath(m_programme), erreur))
+    if (m_programme.IsEmpty() ||
+        !std::filesystem::is_regular_file(tx::core::NativePath(m_programme), erreur))
         lancer->EnableWindow(FALSE);
     return TRUE;
 }
 
 // Whether the manager started is not told.
 void CMSFiltersDlg::OnLancer() {
-    tx::os::StartProgram(m_programme.c_str());
+    tx::os::StartProgram(tx::core::NativePath(m_programme).c_str());
 }

@@ -387,9 +387,9 @@ ResultatExport TransfertRun::Exporter(const Chaine& path, int type, const Option
         return tx::core::IsDiskFullError(error.value()) ? ResultatExport::DisquePlein
                                                         : ResultatExport::NonCree;
     }
-    ResultatExport result = ExporterEcritures(m_ecritures, &m_tables->echeances,
-                                              tx::core::NativeToProgramPath(temporary.string()),
-                                              type, options);
+    ResultatExport result =
+        ExporterEcritures(m_ecritures, &m_tables->echeances,
+                          tx::core::NativeToProgramPath(temporary.string()), type, options);
     // The file holds the dossier's accounts: it is open to whom the dossier's database is.
     if (result == ResultatExport::Ecrit &&
         !tx::core::GivePermissionsOf(DossierDatabase(), temporary))

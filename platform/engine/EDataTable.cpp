@@ -1035,6 +1035,11 @@ void EDataTable::UnlockMultiple(int32_t pos) {
     Session::Get().ReleaseLock(m_db, GetTableNumber(), pos);
 }
 
+void EDataTable::UnlockMultipleAtOnce(int32_t pos) {
+    if (IsOpen() && pos >= 0)
+        Session::Get().ReleaseLock(m_db, GetTableNumber(), pos, true);
+}
+
 int EDataTable::HoldCount(int32_t pos) const {
     return IsOpen() && pos >= 0 ? m_db->HoldCount(GetTableNumber(), pos) : 0;
 }

@@ -254,6 +254,9 @@ public:
     virtual void Unlock();
     virtual bool MultipleLock(int32_t pos = -1, bool wait = true);
     virtual void UnlockMultiple(int32_t pos = -1);
+    // UnlockMultiple now, even inside a transaction: for a lock that guards no record the
+    // transaction writes (a program's mark that it is running, a probe of another's).
+    void UnlockMultipleAtOnce(int32_t pos);
     // How many holds this process has on a record, through every table object.
     int HoldCount(int32_t pos) const;
     // Whether this process still holds its lock on the record (Session.h, Database::KeepLock):

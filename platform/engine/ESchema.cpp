@@ -73,8 +73,8 @@ Chaine ESchema::NewTempFile(const Chaine& folder) const {
         unsigned number = (unsigned(getpid()) * 7919u + unsigned(time(nullptr)) + ++counter);
         std::snprintf(name, sizeof name, "%s%X.tmp", prefix.c_str(), number & 0xFFFFu);
         Chaine path = JoinPath(folder, name);
-        int fd = open(tx::core::NativePath(path).c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC,
-                      0600);
+        int fd =
+            open(tx::core::NativePath(path).c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
         if (fd >= 0) {
             close(fd);
             return path;

@@ -208,10 +208,11 @@ void Session::ReleaseHeldLocks() {
     }
 }
 
-void Session::ReleaseLock(const std::shared_ptr<Database>& db, uint32_t table, int32_t pos) {
+void Session::ReleaseLock(const std::shared_ptr<Database>& db, uint32_t table, int32_t pos,
+                          bool atOnce) {
     if (db->HoldCount(table, pos) == 0)
         return;
-    if (m_depth > 0) {
+    if (m_depth > 0 && !atOnce) {
         m_heldUntilEnd.push_back({db, table, pos});
         return;
     }

@@ -75,8 +75,10 @@ public:
     int Rollback();
     int Depth() const { return m_depth; }
 
-    // Lets go one hold of a record lock; inside a transaction, when the transaction ends.
-    void ReleaseLock(const std::shared_ptr<Database>& db, uint32_t table, int32_t pos);
+    // Lets go one hold of a record lock; inside a transaction, when the transaction ends
+    // (`atOnce`: now, for a lock that guards no write of the transaction).
+    void ReleaseLock(const std::shared_ptr<Database>& db, uint32_t table, int32_t pos,
+                     bool atOnce = false);
 
     // A database on which this process holds counted record locks stays open until the last
     // one is released, even when no table object is left on it.

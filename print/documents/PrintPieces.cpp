@@ -328,11 +328,12 @@ std::unique_ptr<SPrintPiece> DocumentJob(const SPrintPiece& model, CPiece& piece
 // that it never writes over the first document's file nor another second document's.
 Chaine SecondPdfPath(const Chaine& pdfPath, const Chaine& title) {
     // Paths are the records' Windows-1252 here, as the jobs keep them.
-    const Chaine first = pdfPath.IsEmpty()
-                             ? Chaine(tx::core::Utf8ToCp1252Lossy(tx::report::TemporaryOutputPath(
-                                          tx::core::ResourceText(ids::kImpressionPieces), ".pdf"))
-                                          .c_str())
-                             : pdfPath;
+    const Chaine first =
+        pdfPath.IsEmpty() ? Chaine(tx::core::Utf8ToCp1252Lossy(
+                                       tx::report::TemporaryOutputPath(
+                                           tx::core::ResourceText(ids::kImpressionPieces), ".pdf"))
+                                       .c_str())
+                          : pdfPath;
     Chaine name = title + " (2)";
     name.MakeValidFileName(true);
     return CombinePath(first.GetDirectoryPart(), first.GetFileTitlePart() + " - " + name + ".pdf");

@@ -32,9 +32,7 @@ public:
     Chaine BackupFolder() override {
         Chaine documents;
         SetDocumentsFolder(documents);
-        return documents.IsEmpty()
-                   ? Chaine()
-                   : CombinePathLike(documents, "Sauvegardes");
+        return documents.IsEmpty() ? Chaine() : CombinePathLike(documents, "Sauvegardes");
     }
     Chaine ArchiveFolder() override {
         return MakeArchiveWizardContext(m_app.GetDossierPath()).folder;

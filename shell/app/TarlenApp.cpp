@@ -374,8 +374,7 @@ BOOL CTarlenApp::OpenDemoDossier() {
     const std::string folder = tx::shell::DemoDossierFolder();
     if (folder.empty())
         return FALSE;
-    const std::string native =
-        folder + "/" + tx::shell::kDemoDossierName + CTarlenDoc::kExtension;
+    const std::string native = folder + "/" + tx::shell::kDemoDossierName + CTarlenDoc::kExtension;
     // The user's folders may hold accents: the dossier is named in the program's text.
     const Chaine path(tx::core::Utf8ToCp1252Lossy(native).c_str());
     std::error_code error;

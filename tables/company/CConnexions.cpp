@@ -147,8 +147,10 @@ int CConnexions::AutresProgrammes(int32_t pos, int limit) {
         // This program's own, even one let go in the transaction that is still open.
         if (HoldCount(cle) > 0)
             continue;
+        // A probe: let go at once, or the next program to count would take it for a running
+        // one until this transaction ends.
         if (MultipleLock(cle, false)) {
-            UnlockMultiple(cle);
+            UnlockMultipleAtOnce(cle);
             continue;
         }
         // Held by another program; refused for another reason, counted as well: a workstation
@@ -185,7 +187,9 @@ bool CConnexions::RendTemoin(int32_t pos) {
     std::vector<Tenu>& tenus = Temoins();
     for (auto it = tenus.rbegin(); it != tenus.rend(); ++it)
         if (it->base == base && it->cle / kTemoins == pos) {
-            UnlockMultiple(it->cle);
+            // The program stops running now, not when its unregistration commits: the next
+            // program to count finds it gone.
+            UnlockMultipleAtOnce(it->cle);
             tenus.erase(std::next(it).base());
             return true;
         }

@@ -22,8 +22,8 @@ std::string Check(const std::string& body, const std::string& header = "",
     const int shift = int(std::count(before.begin(), before.end(), '\n'));
     std::string found;
     for (const auto& v : CheckNativePaths("a/A.cpp", before + kGiven + body + "}\n", header))
-        found += std::to_string(v.line - shift) + ": " +
-                 v.message.substr(0, v.message.find(' ')) + "\n";
+        found +=
+            std::to_string(v.line - shift) + ": " + v.message.substr(0, v.message.find(' ')) + "\n";
     return found;
 }
 
@@ -45,8 +45,7 @@ TEST(NativePathRuleTest, EveryFormOfCallIsRefusedAChainesBytes) {
         {"    std::ofstream out(folder.c_str(), std::ios::binary);\n", "2: std::ofstream\n"},
         {"    const std::filesystem::path p(folder.c_str());\n", "2: std::filesystem::path\n"},
         {"    fs::exists(folder.c_str(), error);\n", "2: fs::exists\n"},
-        {"    std::filesystem::remove(folder.c_str(), error);\n",
-         "2: std::filesystem::remove\n"},
+        {"    std::filesystem::remove(folder.c_str(), error);\n", "2: std::filesystem::remove\n"},
         {"    QFile file(tx::ui::FromCp1252(folder.c_str()));\n", "2: QFile\n"},
         {"    QFileInfo info(FromCp1252(folder.c_str()));\n", "2: QFileInfo\n"},
         {"    dlopen(folder.c_str(), RTLD_NOW);\n", "2: dlopen\n"},

@@ -16,8 +16,7 @@ namespace tx::rulecheck {
 
 // The places of `text` (the source file `path`, whose own header's text is `header`, empty when
 // it has none) that hand a Chaine's bytes to the file system.
-std::vector<tx::layercheck::Violation> CheckNativePaths(const std::string& path,
-                                                        const std::string& text,
-                                                        const std::string& header);
+std::vector<tx::layercheck::Violation>
+CheckNativePaths(const std::string& path, const std::string& text, const std::string& header);
 
 } // namespace tx::rulecheck

@@ -109,6 +109,7 @@ bool CAttachementsCtrl::OpenRow(int row) {
     // absolute, it can be taken neither for a link nor for an option.
     std::error_code error;
     const Chaine path(tx::ui::ToCp1252(item->data(kPathRole).toString()).c_str());
-    const std::filesystem::path native = std::filesystem::absolute(tx::core::NativePath(path), error);
+    const std::filesystem::path native =
+        std::filesystem::absolute(tx::core::NativePath(path), error);
     return !error && ShellOpenFile(native.string().c_str(), this);
 }
