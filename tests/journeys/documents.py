@@ -153,17 +153,36 @@ def carry(j, title):
     j.press("Button", "Non")
 
 
-def copy_as_credit_note(j):
-    """The list's first invoice copied as a credit note ("Dupliquer", "Transformer en Avoir"),
-    the copy written (its progress window gone) and not opened."""
+def copy_as_credit_note(j, kind="Facture", credit="Avoir"):
+    """The list's first invoice (of `kind`: "Facture Fournisseur" on the purchase side) copied
+    as a credit note ("Dupliquer", "Transformer en <credit>"), the copy written (its progress
+    window gone) and not opened."""
     first_row_menu(j, "Dupliquer")
-    j.wait_window("Copie Facture")
-    j.press("CheckBox", "Transformer en Avoir")
-    j.wait(lambda s: any("checked" in n.states for n in s.find("CheckBox", "Transformer en Avoir")),
+    j.wait_window(f"Copie {kind}")
+    box = f"Transformer en {credit}"
+    j.press("CheckBox", box)
+    j.wait(lambda s: any("checked" in n.states for n in s.find("CheckBox", box)),
            "the credit note ticked")
     j.press("Button", "OK")
-    j.wait_gone("Copie Facture")
+    j.wait_gone(f"Copie {kind}")
     j.wait_window(MAIN)
+
+
+def credit_in_part(j, title, before, after):
+    """The credit note just copied (the list's second row) opened as `title`, its first line's
+    quantity `before` ("-5,00") typed over with `after` ("-2"), and saved."""
+    row_menu(j, "Modifier", row=1)
+    wait_document(j, title)
+    quantity = j.wait(lambda s: cell_at(j, "Quantité", 0), "the credit note's quantity")
+    assert quantity.name == before, quantity.name
+    j.click(quantity, repeat=2)
+    j.key("ctrl+a")
+    j.type(after)
+    j.key("Return")
+    j.wait(lambda s: cell_at(j, "Quantité", 0).name == after + ",00", f"{after} given back")
+    j.key("ctrl+s")
+    answer(j, f"Enregistrer les modifications apportées à {title}", "Oui")
+    wait_document(j, title)
 
 
 def wait_document(j, title):

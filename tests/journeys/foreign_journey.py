@@ -3,32 +3,30 @@
 accents and an apostrophe: a rate for the Swiss franc, a German customer under the intra-EU
 regime with its VAT number and a Swiss customer invoiced in francs, both through their cards;
 an order of the German customer with a down payment marked as such and its deposit invoice
-generated, the order delivered, the delivery invoiced, the invoice copied as a credit note; an
-invoice of the Swiss customer; both invoices printed to PDF and read back (the buyer's VAT
-number, the country, the exemption of an intra-EU sale and of an export, the currency named
-in the amount in words, the down payment taken off before the net to pay), the day's sales
+generated, the order delivered, the delivery invoiced, the invoice copied as a credit note and
+given back in part; an invoice of the Swiss customer; both invoices and the credit note
+printed to PDF and read back (the buyer's VAT number, the country, the exemption of an intra-EU
+sale and of an export, the currency named in the amount in words, the down payment taken off
+before the net to pay, the credit note's heading and its part alone), the day's sales
 transferred to the accounting, the francs' invoice in euros at its rate; then the dossier read
 back once the program has quit."""
 import re
-import subprocess
 import time
-import unicodedata
 
 import stock
 from cards import new_card, save_card
-from documents import (carry, cell_at, copy_as_credit_note, deliver_whole, new_document,
-                       open_list, row_menu, start_demonstration, wait_document)
+from documents import (carry, cell_at, copy_as_credit_note, credit_in_part, deliver_whole,
+                       new_document, open_list, row_menu, start_demonstration, wait_document)
 from journey import Journey, JourneyFailed
 from payments import (accounting_entries, close_all, text_right_of,
                       transfer_to_accounting, type_into)
-from printing import save_pdf
+from printing import printed
 from records import Dossier
 from wizard import WIZARD, address_page, company_page
 
 COMPANY = "L'Atelier Bérénice Müller"
 FOLDER = "LAtelier Bérénice Müller"
 TODAY = time.strftime("%d/%m/%Y")
-PRINT = "Impression des pièces"
 # Code, name, street, postcode, town, country, VAT regime, VAT number, currency.
 GERMAN = ("DE001", "Müller Stoffe GmbH", "Hauptstrasse 12", "10115", "Berlin", "ALLEMAGNE",
           "U.E.", "DE123456789", None)
@@ -82,17 +80,6 @@ def customer(j, code, name, street, postcode, town, country, regime, vat, curren
         j.wait(lambda s: (f := s.beside("Devise :", part=card)) is not None
                and f.value == currency, f"the currency {currency!r} chosen")
     save_card(j, f"Fiche Clients : {code}")
-
-
-def printed(j, number):
-    """The invoice in front printed to PDF; its text, ligatures undone, blanks made single."""
-    j.key("ctrl+p")
-    j.wait_window(PRINT)
-    save_pdf(j, PRINT)
-    pdf = j.wait_file(j.temp_home, f"Facture*FC*{number}.pdf")
-    text = subprocess.run(["pdftotext", "-layout", str(pdf), "-"], capture_output=True,
-                          text=True, check=True).stdout
-    return re.sub(r"\s+", " ", unicodedata.normalize("NFKC", text))
 
 
 def shows(text, *wanted, absent=()):
@@ -196,14 +183,15 @@ with Journey("foreign") as j:
         j.press("PageTab", "Factures")
         row_menu(j, "Modifier")
         wait_document(j, "Facture N° FC  1")
-        german = printed(j, 1)
+        german = printed(j, "Facture*FC*1.pdf")
         close_all(j)
 
-    with j.step("the invoice copied as a credit note"):
+    with j.step("the invoice copied as a credit note, given back in part, printed"):
         open_list(j, "Ventes", "Factures", "Factures")
         copy_as_credit_note(j)
-        row_menu(j, "Modifier", row=1)
-        wait_document(j, "Avoir N° FC  2")
+        # Two bags of the five come back: the credit note keeps its line, for two.
+        credit_in_part(j, "Avoir N° FC  2", "-5,00", "-2")
+        credit = printed(j, "Avoir*FC*2.pdf")
         close_all(j)
 
     with j.step("an invoice in francs for the Swiss customer, printed"):
@@ -213,7 +201,7 @@ with Journey("foreign") as j:
         j.wait_text("Voulez-vous enregistrer la pièce ?")
         j.press("Button", "Oui")
         wait_document(j, "Facture N° FC  3 en Franc suisse")
-        swiss = printed(j, 3)
+        swiss = printed(j, "Facture*FC*3.pdf")
         close_all(j)
 
     with j.step("the day's sales transferred to the accounting"):
@@ -236,6 +224,14 @@ with Journey("foreign") as j:
           r"Exonération de TVA, article 262 I du CGI : exportation hors de l'Union européenne",
           r"Net à payer 95,00", r"Arrêté à la somme de : quatre-vingt-quinze francs suisses",
           absent=[r"N° TVA intracommunautaire :", r"Déjà réglé"])
+
+    # The credit note of part of an invoice whose order had a deposit: headed as a credit note,
+    # for the two bags alone, the deposit left to the invoice it was taken off; the buyer's VAT
+    # number and the exemption as on the invoice.
+    shows(credit, r"Müller AVOIR ", r"Numéro : FC 2",
+          r"SAC01 Sac en cuir tressé -2,00 50,00 -100,00", r"Net à payer -100,00",
+          r"N° TVA intracommunautaire : DE123456789", r"livraison intracommunautaire",
+          absent=[r"FACTURE", r"Déjà réglé"])
 
     # The accountant's ledger is in euros: the francs' invoice at its rate, each invoice and
     # the credit note balanced, the German invoice's deposit on its own account.
@@ -268,7 +264,7 @@ with Journey("foreign") as j:
                        ("FA", 1): (19, "EUR", 100.0, 0.0, 100.0),
                        ("BL", 1): (22, "EUR", 250.0, 100.0, 150.0),
                        ("FC", 1): (23, "EUR", 250.0, 100.0, 150.0),
-                       ("FC", 2): (23, "EUR", -250.0, 0.0, -250.0),
+                       ("FC", 2): (23, "EUR", -100.0, 0.0, -100.0),
                        ("FC", 3): (23, "CHF", 95.0, 0.0, 95.0)}, figures
     assert documents[("FC", 3)]["TauxDevise"] == 0.95, documents[("FC", 3)]
     # The order keeps its net excluding tax less the deposit, as its payments page showed it.
@@ -282,7 +278,7 @@ with Journey("foreign") as j:
                  p["NumeroAcompte"], p["IdPaiement"]) for p in shop.records("Paiement")]
     assert [p[:5] for p in payments] == [("VRT", 100.0, 1, "FA", 1)], payments
     assert deposit["IdPaiementAcompte"] == payments[0][5], (deposit, payments)
-    # Delivered, invoiced, given back by the credit note, sold to Switzerland.
+    # Five delivered and invoiced, two given back by the credit note, two sold to Switzerland.
     wrong = stock.mismatches(shop, ["SAC01"])
     assert not wrong, wrong
-    assert stock.held(shop, ["SAC01"])["SAC01"]["QteSorties"] == 2, stock.held(shop, ["SAC01"])
+    assert stock.held(shop, ["SAC01"])["SAC01"]["QteSorties"] == 5, stock.held(shop, ["SAC01"])

@@ -6,7 +6,9 @@ components with their stock of the month before, a "Forfait" kit of both through
 invoice, the components' reserved and delivered quantities read in the database after each
 step; then a rotating inventory of one component, counted in the morning of the sale and
 validated: its stock is the count less the day's sale, the count is valued at its cost, the
-month's sales are neither doubled nor lost, and the inventory is closed; the card shows it."""
+month's sales are neither doubled nor lost, and the inventory is closed; the card shows it.
+Last, a supplier invoice of thread copied as a supplier credit note and given back in part,
+printed headed as a credit note, its stock taken back."""
 # time-out: 200
 import datetime
 import re
@@ -14,9 +16,11 @@ import struct
 
 import stock
 from cards import new_card, save_card
-from documents import answer, carry, cell_at, deliver_whole, new_document, save_and_close
+from documents import (answer, carry, cell_at, copy_as_credit_note, credit_in_part, deliver_whole,
+                       new_document, open_list, save_and_close)
 from journey import Journey
 from payments import close_all
+from printing import printed
 from records import Dossier
 
 NAME = "Mercerie d'Éloïse"
@@ -190,13 +194,34 @@ with Journey("kit") as j:
                 n.name == f and abs(n.rect[0] - h.rect[0]) < 4 and n.rect[1] > h.rect[1]
                 for n in s.find("StaticText")), f"{caption!r} {figure}")
 
+    with j.step("thread bought, then given back in part by a supplier credit note, printed"):
+        card = new_card(j, ("Données", "Tiers", "Fournisseurs"), "Fiche Fournisseurs")
+        j.fill_beside("Code :", "F001", part=card)
+        j.fill_beside("Raison Sociale :", "Filature Gérôme", part=card)
+        save_card(j, "Fiche Fournisseurs : F001")
+        close_all(j)
+        new_document(j, "Achats", "Factures", "Factures Fournisseur", "F001", [("FIL01", "10")])
+        save_and_close(j, "Facture Fournisseur N°")
+        open_list(j, "Achats", "Factures", "Factures Fournisseur")
+        copy_as_credit_note(j, "Facture Fournisseur", "Avoir Fournisseur")
+        # Four reels of the ten go back: the credit note keeps its line, for four.
+        credit_in_part(j, "Avoir Fournisseur N° AC  2", "-10,00", "-4")
+        returned = printed(j, "Avoir Fournisseur*.pdf")
+        close_all(j)
+
     with j.step("quit"):
         j.menu("Fichier", "Quitter")
         j.wait_exit()
 
+    # The supplier credit note is headed as one, for the four reels alone.
+    for wanted in ("AVOIR FOURNISSEUR", "Filature Gérôme", "FIL01 Fil de lin -4,00 0,10 -0,40",
+                   "Net à payer -0,48"):
+        assert wanted in returned, (wanted, returned)
+    assert "FACTURE" not in returned, returned
+
     # The buttons start again from the count; the day's sale of ten goes out of it, and the
-    # thread, not counted, keeps its movements.
-    assert counters(shop) == {"BOUTON01": (0, 10, 0), "FIL01": (300, 15, 0),
+    # thread, not counted, keeps its movements: ten reels in, four of them back.
+    assert counters(shop) == {"BOUTON01": (0, 10, 0), "FIL01": (306, 15, 0),
                               "KIT01": (0, 5, 0)}, counters(shop)
     items = {i["Code"]: i for i in shop.records("Article")}
     buttons = items["BOUTON01"]
