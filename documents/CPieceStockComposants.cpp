@@ -45,6 +45,9 @@ bool CPiece::MajStockComposants(tx::stats::SArticleStock& stock, int typeArticle
                 comps.Update(pos);
         }
         const bool existe = stock.LitArticle(c.CodeArticle());
+        // A component whose item the posting leaves alone keeps what it was posted with.
+        if (existe && !stock.Bouge())
+            continue;
         const bool stocke = existe && !stock.articles.IsNonStocke(false);
         if (existe && apply) {
             c.SetCoutMoyen(CoutArticle(stock.articles, taux));

@@ -3,6 +3,7 @@
 
 #include "core/ResourceText.h"
 #include "documents/CLigne.h"
+#include "documents/CLigneComp.h"
 #include "documents/CPieceID.h"
 #include "documents/CPieceTxt.h"
 #include "documents/DependancesDepots.h"
@@ -40,9 +41,20 @@ bool BougeLeStock(int kind) {
     return kind >= kReception && kind <= kTransfert && kind != kDevis && kind != kCommandeClient;
 }
 
+// Whether one of the components of the kit line `ligne` is an item of `articles`.
+bool ComposantParmi(const unsigned char* ligne, const std::set<std::string>& articles) {
+    CLigneComp composants;
+    composants.SetReadLinks(false);
+    for (int32_t pos = composants.GetFirstForLigne(ligne); pos >= 0; pos = composants.GetNext())
+        if (articles.count(std::string(TexteChampZ(composants.Rec().CodeArticle()))) != 0)
+            return true;
+    return false;
+}
+
 // Each stock-moving line dated from `debut` to `fin` that an inventory puts back on its counts:
-// of `depot` alone when one is given, of the items of `articles` alone when given. `poste` gets
-// `piece` read on the line's document, its lines positioned on it, and the item's code.
+// of `depot` alone when one is given, of the items of `articles` alone when given (a kit line
+// of one of their components too: it moved the component). `poste` gets `piece` read on the
+// line's document, its lines positioned on it, and the item's code.
 template <class Poste>
 void ParcourtMouvements(const EDate& debut, const EDate& fin, const std::string& depot,
                         const std::set<std::string>* articles, CPiece& piece, Poste poste) {
@@ -58,7 +70,9 @@ void ParcourtMouvements(const EDate& debut, const EDate& fin, const std::string&
     for (int32_t pos = lignes.GetFirst(); pos >= 0; pos = lignes.GetNext()) {
         const Ligne l = lignes.Rec();
         const std::string code(TexteChampZ(l.CodeArticle()));
-        if (!BougeLeStock(l.TypePiece()) || (articles != nullptr && articles->count(code) == 0) ||
+        if (!BougeLeStock(l.TypePiece()) ||
+            (articles != nullptr && articles->count(code) == 0 &&
+             !ComposantParmi(lignes.GetBuffer(), *articles)) ||
             (!depot.empty() && TexteChampZ(l.CodeDepot()) != depot))
             continue;
         sPieceKey key;
@@ -266,6 +280,9 @@ bool ValidationInventaire::RepostMois() {
     tx::stats::SArticleStock stock;
     stock.DiffereEcritures();
     stock.StockSeul();
+    // A rotating inventory moves its counted items alone: a kit line goes back for the
+    // components counted, a counted kit without its components.
+    stock.Seulement(m_tournant ? &m_articles : nullptr);
     CPiece piece;
     // Only the warehouse inventoried moves again when the dossier has others.
     ParcourtMouvements(

@@ -49,6 +49,11 @@ void CReglementsTabView::MajColonnesDevise(const CFactureDoc& doc) {
             m_grille.AddCol(colonne);
 }
 
+void CReglementsTabView::Entree(CFactureDoc& doc) {
+    doc.Copie().CalcReglements(nullptr, false);
+    doc.MajTotauxReglements();
+}
+
 void CReglementsTabView::ShowMontants(const CFactureDoc& doc) {
     const Piece p = doc.Copie().Rec();
     ShowTotaux(doc, {{{kTotalTTC, doc.ACouvrir()},

@@ -35,5 +35,8 @@ protected:
     Chaine NomDisposition(const CFactureDoc& doc) const override;
     std::vector<uint32_t> Colonnes(const CFactureDoc& doc) const override;
     void MajColonnesDevise(const CFactureDoc& doc) override;
+    // Entered from the lines or another page, the deposits are taken off the document's net
+    // excluding tax and its VAT as they now stand: the lines may have changed them.
+    void Entree(CFactureDoc& doc) override;
     void ShowMontants(const CFactureDoc& doc) override;
 };

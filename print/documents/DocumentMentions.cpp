@@ -3,6 +3,7 @@
 #include "dictionary/rec/Devises.h"
 #include "dictionary/rec/MentionsPiece.h"
 #include "resources/StringIds.h"
+#include "tables/company/TitresPieces.h"
 #include "tables/reference/CDevises.h"
 #include "tables/reference/CPays.h"
 #include "tables/reference/CTextes.h"
@@ -67,6 +68,9 @@ DocumentMentions ComposeMentions(const Piece& piece, int16_t paysSociete,
     if (!code.empty() && code != deviseDossier)
         mentions.devise = Currency(code);
     mentions.mentionTva = VatMention(piece);
+    // An invoice whose total is negative is a credit note, and says so at its head.
+    mentions.titre =
+        tx::pieces::MotTitre(piece.TypePiece(), piece.TotalHT() < 0).MakeUpper().c_str();
     return mentions;
 }
 
@@ -76,6 +80,7 @@ void WriteMentions(const DocumentMentions& mentions, unsigned char* record) {
     rubric.SetPaysAdresse2(mentions.paysAdresse2);
     rubric.SetDevise(mentions.devise);
     rubric.SetMentionTVA(mentions.mentionTva);
+    rubric.SetTitre(mentions.titre);
 }
 
 } // namespace tx::print

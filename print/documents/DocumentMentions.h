@@ -1,7 +1,8 @@
 // What a document's print says beside its own record when its party, its currency or its VAT
 // regime calls for it: the country of an address abroad, the currency of a document not in the
-// dossier's, the VAT exemption of an intra-EU sale to a registered buyer or of an export. The
-// models read them as the fields of the "Mentions" rubric.
+// dossier's, the VAT exemption of an intra-EU sale to a registered buyer or of an export; and
+// the word that heads it, which a negative invoice turns into a credit note's. The models read
+// them as the fields of the "Mentions" rubric.
 #pragma once
 
 #include "dictionary/rec/Piece.h"
@@ -16,6 +17,7 @@ struct DocumentMentions {
     std::string paysAdresse1, paysAdresse2; // the countries, empty at home; Windows-1252
     std::string devise;                     // "franc suisse (CHF)", empty in the dossier's
     std::string mentionTva;                 // the standard text the regime calls for
+    std::string titre;                      // "FACTURE", "AVOIR", "AVOIR FOURNISSEUR"...
 };
 
 // `paysSociete` is the company's country, `deviseDossier` the dossier's currency code. The VAT

@@ -135,8 +135,15 @@ bool SArticleStock::PosteLigne(const tx::rec::Ligne& ligne, double quantite, dou
     return ok;
 }
 
+bool SArticleStock::Bouge() const {
+    return m_seulement == nullptr ||
+           m_seulement->count(std::string(TexteChampZ(articles.Rec().Code()))) != 0;
+}
+
 bool SArticleStock::PosteCote(const tx::rec::Ligne& ligne, double quantite, double valeur,
                               double marge, bool add, bool avecMontants, bool reception) {
+    if (!Bouge())
+        return true;
     const std::string depot = DepotPoste(ligne, reception);
     const tx::rec::Article a = articles.Rec();
     if (!artDepots.GetOrCreate(a.Code(), depot))

@@ -47,6 +47,11 @@ struct SArticleStock {
     // From here on, lines move only the stock: entries, exits and counts in the statistics and
     // the counters, none of their orders, purchases, sales or till sales (CStatMouvements).
     void StockSeul();
+    // From here on, only the items of `codes` move (none when null: every item does); the
+    // lines and components of the others post nothing. `codes` outlives the postings.
+    void Seulement(const std::set<std::string>* codes) { m_seulement = codes; }
+    // Whether the postings may move the item read last (the current record of `articles`).
+    bool Bouge() const;
     // Posts one line as a document of kinds 9 to 27 does when it is saved or removed: reads
     // the item, and unless it is not stock-managed, writes the unit cost used into the line
     // (posting; removal keeps the cost written then), values the line and posts it.
@@ -119,6 +124,7 @@ private:
     // Where each item read here stands, so that reading it again is a read by position.
     std::map<std::string, int32_t, std::less<>> m_positions;
     bool m_stockSeul = false;
+    const std::set<std::string>* m_seulement = nullptr;
 };
 
 } // namespace tx::stats

@@ -43,6 +43,8 @@ bool SArticleStock::MajStatsLigneComp(tx::rec::LigneComp comp, double quantite, 
 
 bool SArticleStock::PosteLigneComp(const tx::rec::LigneComp& comp, double quantite, double valeur,
                                    int typeKit, bool add) {
+    if (!Bouge())
+        return true;
     const tx::rec::Article a = articles.Rec();
     const std::string_view depot = TexteChampZ(comp.CodeDepot());
     if (!artDepots.GetOrCreate(a.Code(), depot))

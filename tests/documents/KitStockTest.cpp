@@ -6,6 +6,7 @@
 #include "dictionary/rec/StatArt.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
+#include "documents/ValidationInventaire.h"
 #include "tables/base/TextesCles.h"
 #include "tests/documents/StatRecords.h"
 #include "tests/documents/StoreRecord.h"
@@ -325,6 +326,62 @@ TEST_F(KitStock, AnOrderLineWithoutAKeptValueComesOffAsItWasPosted) {
     EXPECT_EQ(Item("A").ValCdeClient(), 0);
     EXPECT_TRUE(FilledItemStatistics().empty());
 }
+
+// A rotating inventory of one item dated on the day a kit was invoiced: the kit's invoice goes
+// back on the count for the component counted (its exit would be lost), and a counted kit goes
+// back without its components (their exits, never taken off, would be doubled). The other
+// items' exits stay as the invoice posted them.
+class KitInventory : public KitStock, public testing::WithParamInterface<const char*> {};
+
+TEST_P(KitInventory, TheKitInvoicedOnTheDayGoesBackForTheItemCountedAlone) {
+    const char* counted = GetParam();
+    SetType("KIT", 2);
+    CPiece invoice;
+    KitLine(invoice, kFacture);
+    tx::rec::Ligne kit = invoice.Lignes()->Rec();
+    kit.SetTypeLigne(CLigne::kArticle);
+    ASSERT_GE(invoice.Insert(), 0);
+    ASSERT_GE(invoice.Lignes()->InsertLigne(0), 0);
+    ASSERT_GE(invoice.GetEqualPiece(invoice.Key()), 0);
+    ASSERT_TRUE(invoice.MajStockLignes(true, nullptr, 0));
+    const std::vector<double> exits = {2, 2, 4}; // KIT, C1, C2
+    const auto shown = [this] {
+        return std::vector<double>{Item("KIT").QteSorties(), Item("C1").QteSorties(),
+                                   Item("C2").QteSorties()};
+    };
+    ASSERT_EQ(shown(), exits);
+
+    CPiece inventory;
+    inventory.InitBuffer();
+    tx::rec::Piece doc = inventory.Rec();
+    doc.SetTypePiece(int8_t(kInventaire));
+    doc.SetPrefixe("INV");
+    doc.SetNumero(1);
+    doc.SetDatePiece(kDate);
+    doc.SetCodeDepot("D1");
+    doc.SetInventaireTournant(1);
+    doc.SetEtatTransfert(1); // validated
+    ASSERT_GE(inventory.Insert(), 0);
+    LigneTest count(kInventaire, counted, 10, kDate);
+    tx::rec::Ligne l = count.Rec();
+    l.SetPrefixe("INV");
+    l.SetNumero(1);
+    l.SetNumLigne(1);
+    l.SetTypeLigne(CLigne::kArticle);
+    std::memcpy(inventory.Lignes()->GetBuffer(), count.buffer.data(), count.buffer.size());
+    ASSERT_GE(inventory.Lignes()->InsertLigne(0), 0);
+    ASSERT_GE(inventory.GetEqualPiece(inventory.Key()), 0);
+    inventory.SetKeyRangeLignes(false);
+    // As the inventory's save validates it: the counts applied, posted, then the day put back.
+    ValidationInventaire validation(inventory.Rec());
+    ASSERT_TRUE(validation.AppliqueComptes(*inventory.Lignes()));
+    ASSERT_TRUE(inventory.MajStockLignes(true, nullptr, 0));
+    ASSERT_TRUE(validation.Termine());
+    EXPECT_DOUBLE_EQ(Item(counted).QteInventaire(), 10);
+    EXPECT_EQ(shown(), exits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counted, KitInventory, testing::Values("C1", "KIT"));
 
 } // namespace
 } // namespace tx::test

@@ -1203,6 +1203,42 @@ TEST_F(EntryTabsTest, APaymentTypedWhileItsTabIsHiddenStaysThroughTheOtherTabs) 
     EXPECT_EQ(Rows(*paiements).size(), 1u);
 }
 
+// An order's down payment marked as a deposit comes off its net excluding tax, once, however
+// often the payments page is left for the lines and entered again.
+TEST_F(EntryTabsTest, ADepositComesOffTheNetExcludingTaxOnce) {
+    NewDocument(kCommandeClient, "C0100");
+    auto* tabbed = Tab<CFactureTabbedView>();
+    CReglementsTabView* paiements = Tab<CReglementsTabView>();
+    ASSERT_TRUE(tabbed != nullptr && paiements != nullptr);
+    const auto enter = [tabbed](tx::entry::TabPosition tab) {
+        tabbed->SelectTab(tabbed->FindTab(tab));
+        QApplication::processEvents();
+    };
+    enter(tx::entry::kTabCorps);
+    enter(tx::entry::kTabReglements);
+    const double ht = Rec().NetFinancierHT();
+    ASSERT_GT(ht, 5);
+    EGrid& grid = paiements->GetGrille();
+    ASSERT_TRUE(grid.OnInsert(-1));
+    ASSERT_TRUE(grid.SetCellText(CReglementsPieceMsg::kColMode, "CHQ"));
+    ASSERT_TRUE(grid.SetCellText(CReglementsPieceMsg::kColDate, Date(Rec().DatePiece()).c_str()));
+    ASSERT_TRUE(grid.SetCellText(CReglementsPieceMsg::kColMontant, "5"));
+    ASSERT_TRUE(grid.SaveCurrent());
+    ASSERT_TRUE(grid.SetCellText(CReglementsPieceMsg::kColAcompte, "1"));
+    ASSERT_TRUE(grid.SaveCurrent());
+    const double acompte = Rec().AcomptesHT();
+    ASSERT_GT(acompte, 0);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(Rec().NetFinancierHTHorsAcomptes(), Arrondi(ht - acompte));
+        EXPECT_EQ(Shown(*paiements, CReglementsTabView::kNetHT),
+                  TexteMontant(ht - acompte).c_str());
+        enter(tx::entry::kTabCorps);
+        enter(tx::entry::kTabReglements);
+        EXPECT_EQ(Rec().AcomptesHT(), acompte);
+    }
+}
+
 TEST_F(EntryTabsTest, APurchaseDocumentHasItsOwnHeaderAndFooter) {
     tx::ui::ModalScript script;
     NewDocument(kFactureFournisseur, "F0001");

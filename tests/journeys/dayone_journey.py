@@ -8,12 +8,13 @@ dossier opens again and holds what the wizard, the cards and the quote were give
 import re
 import struct
 
+from cards import new_card, save_card
 from documents import new_document, save_and_close
 from journey import Journey
 from records import Dossier
+from wizard import WIZARD, address_page, company_page
 
 MAIN = re.compile(r"^Tarlenix\b")
-WIZARD = "Création d'une Société"
 COMPANY = "Droguerie L'Écluse Lefèvre"
 FOLDER = "Droguerie LÉcluse Lefèvre"
 OPEN = "Tarlenix - " + FOLDER
@@ -30,18 +31,6 @@ CUSTOMERS = [("CDUPRE", "Quincaillerie Dupré", "12 rue des Forges", "21000", "D
              ("CMARTIN", "Épicerie Martin", "3 place du Marché", "69002", "Lyon")]
 SUPPLIER = ("FCIRE", "Ciergerie de Bourgogne", "8 rue des Ciriers", "21000", "Dijon")
 QUOTE = [("SAVON", "3"), ("BOUGIE", "2"), ("MIEL", "5")]
-
-
-def new_card(j, path, list_title, card_title):
-    """A new card from its list, opened by the menu: Insert in the list's grid."""
-    j.menu("Fenêtre", "Tout fermer")
-    j.menu(*path)
-    j.focus(j.wait_node("Table", None, MAIN))
-    j.key("Insert")
-    card = re.compile(r"^<Nouvelle> " + re.escape(card_title))
-    j.wait(lambda s: any(card.search(n.name or "") for n in s.find("Window")),
-           f"a new {card_title}")
-    return card
 
 
 def choose_in_cell(j, column, value, card, beside, steps):
@@ -69,12 +58,6 @@ def fill_party(j, card, code, name, street, postcode, town):
            f"the town {town!r} the postal code brings")
 
 
-def save_card(j, title):
-    """Ctrl+S: the card saved takes the title of its record."""
-    j.key("ctrl+s")
-    j.wait(lambda s: any(n.name == title for n in s.find("Window")), f"the card {title!r}")
-
-
 def text_at(record, place):
     start, size = place
     return record[start:start + size].split(b"\0")[0].decode("cp1252")
@@ -89,13 +72,7 @@ with Journey("dayone") as j:
         j.wait_text("Tableau de bord du")
 
     with j.step("the wizard: the company's name"):
-        j.menu("Fichier", "Nouveau...")
-        j.wait_window(WIZARD)
-        # The page opens at its size, the keyboard in its first field.
-        j.wait_node("EditableText", "Quelle est la raison sociale de la société ?")
-        j.type(COMPANY)
-        j.wait_text(FOLDER, WIZARD)
-        j.press("Button", "Suivant >", WIZARD)
+        company_page(j, COMPANY, FOLDER)
 
     with j.step("the wizard: the legal identification"):
         j.fill("Statut :", "Société A Responsabilité Limitée (SARL)")
@@ -117,13 +94,7 @@ with Journey("dayone") as j:
         j.press("Button", "Suivant >", WIZARD)
 
     with j.step("the wizard: the address"):
-        j.wait_text("Vous pouvez maintenant saisir l'adresse de la société", WIZARD)
-        j.fill("Adresse :", "4 quai de l'Écluse")
-        j.fill("CP / Ville :", "21000")
-        # The town follows the postal code.
-        j.key("Tab")
-        j.type("Dijon")
-        j.wait_node("EditableText", None, WIZARD, value="Dijon")
+        address_page(j, "4 quai de l'Écluse", "21000", "Dijon")
         j.fill("Pays :", "France")
         j.fill("Tél :", "0380123456")
         j.press("Button", "Suivant >", WIZARD)
@@ -146,7 +117,7 @@ with Journey("dayone") as j:
 
     for code, name, price, vat in ITEMS:
         with j.step(f"the item {code}, through its card"):
-            card = new_card(j, ("Données", "Stock", "Articles"), "Articles", "Fiche Articles")
+            card = new_card(j, ("Données", "Stock", "Articles"), "Fiche Articles")
             j.fill_beside("Code :", code, part=card)
             j.fill_beside("Désignation :", name, part=card)
             j.fill_cell("Prix de vente HT", 0, price, part=card)
@@ -156,13 +127,12 @@ with Journey("dayone") as j:
 
     for code, name, street, postcode, town in CUSTOMERS:
         with j.step(f"the customer {code}, through its card"):
-            card = new_card(j, ("Données", "Tiers", "Clients"), "Clients", "Fiche Clients")
+            card = new_card(j, ("Données", "Tiers", "Clients"), "Fiche Clients")
             fill_party(j, card, code, name, street, postcode, town)
             save_card(j, f"Fiche Clients : {code}")
 
     with j.step("the supplier, through its card"):
-        card = new_card(j, ("Données", "Tiers", "Fournisseurs"), "Fournisseurs",
-                        "Fiche Fournisseurs")
+        card = new_card(j, ("Données", "Tiers", "Fournisseurs"), "Fiche Fournisseurs")
         fill_party(j, card, *SUPPLIER)
         save_card(j, f"Fiche Fournisseurs : {SUPPLIER[0]}")
 

@@ -1,9 +1,10 @@
 """What the sales and purchase journeys do alike in the document windows: a document's header
-and lines typed in, a list's rows' context menu, documents carried over, and an order
-delivered or received in part through its list."""
+and lines typed in, a list's rows' context menu, documents carried over, an order delivered or
+received in part or whole through its list, and an invoice copied as a credit note."""
 import re
 
 MAIN = re.compile(r"^Tarlenix\b")
+DELIVERY = "Livraison partielle ou globale des commandes clients"
 
 
 def start_demonstration(j):
@@ -122,6 +123,17 @@ def transfer(j, window, button, then=None):
     j.wait_window(window)
 
 
+def deliver_whole(j):
+    """The first order of the customer orders' list delivered whole ("Globale...", "Transfert en
+    BL"), the delivery window closed."""
+    open_list(j, "Ventes", "Commandes", "Commandes Client")
+    first_row_menu(j, "Globale")
+    j.wait_window(DELIVERY)
+    transfer(j, DELIVERY, "Transfert en BL")
+    j.press("Button", "Fermer", DELIVERY)
+    j.wait_gone(DELIVERY)
+
+
 def answer(j, message, button):
     """Answers the message box showing `message`, then waits for it to be gone: the window under
     it takes no click until then."""
@@ -139,6 +151,38 @@ def carry(j, title):
     j.press("Button", "OK")
     j.wait_text("Souhaitez-vous la ou les visualiser ou modifier ?")
     j.press("Button", "Non")
+
+
+def copy_as_credit_note(j, kind="Facture", credit="Avoir"):
+    """The list's first invoice (of `kind`: "Facture Fournisseur" on the purchase side) copied
+    as a credit note ("Dupliquer", "Transformer en <credit>"), the copy written (its progress
+    window gone) and not opened."""
+    first_row_menu(j, "Dupliquer")
+    j.wait_window(f"Copie {kind}")
+    box = f"Transformer en {credit}"
+    j.press("CheckBox", box)
+    j.wait(lambda s: any("checked" in n.states for n in s.find("CheckBox", box)),
+           "the credit note ticked")
+    j.press("Button", "OK")
+    j.wait_gone(f"Copie {kind}")
+    j.wait_window(MAIN)
+
+
+def credit_in_part(j, title, before, after):
+    """The credit note just copied (the list's second row) opened as `title`, its first line's
+    quantity `before` ("-5,00") typed over with `after` ("-2"), and saved."""
+    row_menu(j, "Modifier", row=1)
+    wait_document(j, title)
+    quantity = j.wait(lambda s: cell_at(j, "Quantité", 0), "the credit note's quantity")
+    assert quantity.name == before, quantity.name
+    j.click(quantity, repeat=2)
+    j.key("ctrl+a")
+    j.type(after)
+    j.key("Return")
+    j.wait(lambda s: cell_at(j, "Quantité", 0).name == after + ",00", f"{after} given back")
+    j.key("ctrl+s")
+    answer(j, f"Enregistrer les modifications apportées à {title}", "Oui")
+    wait_document(j, title)
 
 
 def wait_document(j, title):

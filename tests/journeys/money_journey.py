@@ -12,15 +12,15 @@ with the accounts in upper case and the dates the dialogs proposed, the bills' r
 layout with a total equal to the bill, a letter asking for the third invoice only, every entry
 group of the accountant's file balanced, the write-off and the supplier's transfer in it."""
 # time-out: 420
-import csv
 import datetime
 import re
 import subprocess
 import time
 
 from journey import Journey
-from payments import (close_all, field_right_of, fields_right_of, list_menu, type_into,
-                      type_right_of)
+from payments import (accounting_entries, close_all, field_right_of, fields_right_of, list_menu,
+                      save_through_file_dialog, text_right_of, transfer_to_accounting,
+                      type_into, type_right_of)
 from printing import save_pdf
 from records import Dossier
 
@@ -53,17 +53,6 @@ def cell_at(j, column, row):
     return j.wait(found, f"row {row} of the column {column!r}")
 
 
-def text_right_of(screen, label):
-    """The caption nearest right of a label's, on its line (an amount the window shows)."""
-    for caption in screen.find("StaticText", label):
-        x, y, w, _ = caption.rect
-        right = [n for n in screen.find("StaticText")
-                 if abs(n.rect[1] - y) < 8 and n.rect[0] > x + w // 2 and n.name]
-        if right:
-            return min(right, key=lambda n: n.rect[0]).name
-    return None
-
-
 def type_iban(j, country, key, account):
     """The three parts of an IBAN, each in its field right of "IBAN :"."""
     for node, text in zip(fields_right_of(j, "IBAN :", 3), (country, key, account)):
@@ -80,16 +69,6 @@ def type_payment(j, method, amount):
     j.type(amount)
     j.key("Return")
     j.press("Button", "Insérer")
-
-
-def save_through_file_dialog(j, dialog, path):
-    """OK pressed in `dialog`, then `path` given to the file dialog that follows it."""
-    j.press("Button", "OK")
-    j.wait(lambda s: s.window() is not None and s.window().modal
-           and s.window().title != dialog, "the file dialog")
-    j.key("ctrl+a")
-    j.type(str(path))
-    j.key("Return")
 
 
 def validate_kind(j, menu_entry, kind, total, dialog):
@@ -326,22 +305,8 @@ with Journey("money") as j:
         letter = j.wait_file(j.temp_home, "*Relance*.pdf")
 
     with j.step("the day's documents and payments transferred to the accounting"):
-        j.menu("Opérations", "Transfert en Comptabilité", "QVX Sorbane...")
-        transfer = "Transfert des pièces vers QVX Sorbane"
-        j.wait_window(transfer)
-        j.wait_node("ComboBox", None, value="Aujourd'hui")
-        # The dialog's own boxes: the navigation panel behind it has a "Ventes" section too.
-        sides = ("Paiements Clients", "Paiements Fournisseurs", "Ventes")
-        for side in sides:
-            j.press("CheckBox", side, window=transfer)
-            j.wait(lambda s, side=side: any("checked" in n.states
-                                            for n in s.find("CheckBox", side, window=transfer)),
-                   f"{side} ticked")
-        save_through_file_dialog(j, transfer, ENTRIES)
-        j.wait_text("écritures générées")
-        j.key("Return")
-        j.wait(lambda s: ENTRIES.exists() and ENTRIES.stat().st_size > 0, "the entries written")
-        j.wait_gone(transfer)
+        transfer_to_accounting(j, ("Paiements Clients", "Paiements Fournisseurs", "Ventes"),
+                               ENTRIES)
 
     with j.step("quit"):
         j.menu("Fichier", "Quitter")
@@ -399,12 +364,10 @@ with Journey("money") as j:
     # The accountant's file: every invoice, remittance and write-off balances to the cent; the
     # write-off credits the customer's account, the supplier's transfer debits the supplier's.
     balances, entries = {}, []
-    for line in ENTRIES.read_bytes().decode("cp1252").split("\r\n")[2:]:
-        fields = next(csv.reader([line])) if line else []
-        if len(fields) == 11:
-            cents = round(float(fields[7]) * 100)
-            entries.append((fields[3], cents, fields[8]))
-            balances[fields[6]] = balances.get(fields[6], 0) + (cents if fields[8] == "D" else -cents)
+    for fields in accounting_entries(ENTRIES):
+        cents = round(float(fields[7]) * 100)
+        entries.append((fields[3], cents, fields[8]))
+        balances[fields[6]] = balances.get(fields[6], 0) + (cents if fields[8] == "D" else -cents)
     assert {"FC1", "FC2", "FC3", "RE1", "RE2", "RE3"} <= set(balances), balances
     assert all(v == 0 for v in balances.values()), balances
     assert ("41C0001", 7, "C") in entries, entries

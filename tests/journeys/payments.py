@@ -1,6 +1,10 @@
 """What the journeys that handle money do alike: a list's menu from its empty part, the fields
-on the right of their captions, a bank's card, a payment typed in a payments grid, the
-demonstration customer's cheque pointed on its invoice and remitted, every window closed."""
+on the right of their captions and the amounts shown there, a bank's card, a payment typed in
+a payments grid, the demonstration customer's cheque pointed on its invoice and remitted, a
+file named in the file dialog that follows a dialog's OK, the day's documents transferred to
+the accounting and the entries of its file read back, every window closed."""
+import csv
+
 from documents import cell_at
 
 
@@ -29,6 +33,17 @@ def field_right_of(j, label, role=None):
                 return fields[0]
         return None
     return j.wait(found, f"the field right of {label!r}")
+
+
+def text_right_of(screen, label):
+    """The caption nearest right of a label's, on its line (an amount the window shows)."""
+    for caption in screen.find("StaticText", label):
+        x, y, w, _ = caption.rect
+        right = [n for n in screen.find("StaticText")
+                 if abs(n.rect[1] - y) < 8 and n.rect[0] > x + w // 2 and n.name]
+        if right:
+            return min(right, key=lambda n: n.rect[0]).name
+    return None
 
 
 def fields_right_of(j, label, count):
@@ -103,3 +118,45 @@ def cheque_remitted(j, bank):
     j.press("Button", "Tout Pointer")
     j.press("Button", "Valider")
     j.wait_text("Nombre d'exemplaires :")
+
+
+def save_through_file_dialog(j, dialog, path):
+    """OK pressed in `dialog`, then `path` given to the file dialog that follows it."""
+    j.press("Button", "OK")
+    j.wait(lambda s: s.window() is not None and s.window().modal
+           and s.window().title != dialog, "the file dialog")
+    j.key("ctrl+a")
+    j.type(str(path))
+    j.key("Return")
+
+
+def transfer_to_accounting(j, sides, path):
+    """The day's documents and payments of `sides` (the transfer dialog's boxes: "Ventes",
+    "Paiements Clients"...) transferred in the text format to the file `path`."""
+    j.menu("Opérations", "Transfert en Comptabilité", "QVX Sorbane...")
+    transfer = "Transfert des pièces vers QVX Sorbane"
+    j.wait_window(transfer)
+    j.wait_node("ComboBox", None, value="Aujourd'hui")
+    # The dialog's own boxes: the navigation panel behind it has a "Ventes" section too.
+    for side in sides:
+        j.press("CheckBox", side, window=transfer)
+        j.wait(lambda s, side=side: any("checked" in n.states
+                                        for n in s.find("CheckBox", side, window=transfer)),
+               f"{side} ticked")
+    save_through_file_dialog(j, transfer, path)
+    j.wait_text("écritures générées")
+    j.key("Return")
+    j.wait(lambda s: path.exists() and path.stat().st_size > 0, "the entries written")
+    j.wait_gone(transfer)
+
+
+def accounting_entries(path):
+    """The entries of a transfer file in the text format, each as its eleven fields: number,
+    date, journal, account, analytic account, label, reference, amount, side (D or C), due
+    date, currency."""
+    entries = []
+    for line in path.read_bytes().decode("cp1252").split("\r\n")[2:]:
+        fields = next(csv.reader([line])) if line else []
+        if len(fields) == 11:
+            entries.append(fields)
+    return entries

@@ -1,4 +1,9 @@
 """The print dialogs' PDF output, as the journeys reach it: the "Aperçu" split button's menu."""
+import re
+import subprocess
+import unicodedata
+
+PRINT = "Impression des pièces"
 
 
 def split_arrow(screen, dialog):
@@ -18,3 +23,16 @@ def save_pdf(j, dialog):
     j.click(j.wait(lambda s: split_arrow(s, dialog), "the arrow of the Aperçu button"))
     j.press("MenuItem", "Générer un PDF")
     j.wait_gone(dialog)
+
+
+def printed(j, pattern):
+    """The document in front printed to PDF (Ctrl+P, "Générer un PDF"), the file of the glob
+    `pattern` waited for in the program's temporary folder; its text, ligatures undone, blanks
+    made single."""
+    j.key("ctrl+p")
+    j.wait_window(PRINT)
+    save_pdf(j, PRINT)
+    pdf = j.wait_file(j.temp_home, pattern)
+    text = subprocess.run(["pdftotext", "-layout", str(pdf), "-"], capture_output=True,
+                          text=True, check=True).stdout
+    return re.sub(r"\s+", " ", unicodedata.normalize("NFKC", text))

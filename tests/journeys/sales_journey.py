@@ -6,13 +6,12 @@ invoiced, a credit note of the invoice for its first line only (the goods come b
 of the order delivered; after each step every item's stock in the database is what the lines
 posted give, and moved as the step says."""
 # time-out: 420
-from documents import (MAIN, carry, close_box, first_row_menu, menu_entry, new_document,
-                       open_list, partial_delivery, row_menu, save_and_close,
-                       start_demonstration, transfer, wait_document)
+from documents import (DELIVERY, carry, close_box, copy_as_credit_note, deliver_whole,
+                       first_row_menu, menu_entry, new_document, open_list, partial_delivery,
+                       row_menu, save_and_close, start_demonstration, wait_document)
 from journey import Journey
 import stock
 
-DELIVERY = "Livraison partielle ou globale des commandes clients"
 ITEMS = [("QUINC001", "10"), ("OUTIL009", "8"), ("PEINT017", "3")]
 CODES = [item for item, _ in ITEMS]
 
@@ -58,17 +57,8 @@ with Journey("sales") as j:
 
     with j.step("the invoice copied as a credit note"):
         j.press("PageTab", "Factures")
-        first_row_menu(j, "Dupliquer")
-        j.wait_window("Copie Facture")
-        j.press("CheckBox", "Transformer en Avoir")
-        j.wait(lambda s: any("checked" in n.states for n in s.find("CheckBox",
-                                                                   "Transformer en Avoir")),
-               "the credit note ticked")
-        j.press("Button", "OK")
-        j.wait_gone("Copie Facture")
-        # Written (its progress window gone), it is listed under the invoice and opens as a
-        # credit note.
-        j.wait_window(MAIN)
+        copy_as_credit_note(j)
+        # Listed under the invoice, it opens as a credit note.
         row_menu(j, "Modifier", row=1)
         wait_document(j, "Avoir N° FC  2")
         watch.check({"QUINC001": {"QteCdeClient": 4}, "PEINT017": {"QteCdeClient": 3}})
@@ -86,12 +76,7 @@ with Journey("sales") as j:
                      "PEINT017": {"QteCdeClient": 3}})
 
     with j.step("the rest of the order delivered"):
-        open_list(j, "Ventes", "Commandes", "Commandes Client")
-        first_row_menu(j, "Globale")
-        j.wait_window(DELIVERY)
-        transfer(j, DELIVERY, "Transfert en BL")
-        j.press("Button", "Fermer", DELIVERY)
-        j.wait_gone(DELIVERY)
+        deliver_whole(j)
         watch.check({"QUINC001": {"QteSorties": 4}, "OUTIL009": {"QteSorties": 8},
                      "PEINT017": {"QteSorties": 3}})
 

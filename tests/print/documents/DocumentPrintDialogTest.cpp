@@ -65,8 +65,11 @@ protected:
         model->id = 0;
         for (tx::report::Section& section : model->sections)
             for (tx::report::Item& item : section.items)
-                if (item.text == "FACTURE")
+                if (item.source == "Mentions.Titre") {
+                    item.kind = tx::report::ItemKind::Text;
+                    item.source.clear();
                     item.text = title;
+                }
         std::string written;
         ASSERT_TRUE(tx::report::WriteModelFile(
             *model, (fs::path(ModelsFolder().c_str()) / (std::string(name) + ".xml")).string(),

@@ -229,6 +229,36 @@ TEST_F(DocumentPrintTest, TheReferenceAndTheReverseChargeMentionPrintWithTheDocu
     }
 }
 
+// A negative invoice is a credit note, and its print says so at its head, on the sales side
+// and on the purchase side: a customer given back part of an invoice is not sent a "FACTURE"
+// for a negative amount.
+TEST_F(DocumentPrintTest, ACreditNoteIsHeadedAsOne) {
+    const struct {
+        int kind;
+        const char* prefix;
+        double quantity;
+        const char* heading;
+        const char* absent;
+    } cases[] = {
+        {tx::documents::kFacture, "FC", 3, "FACTURE", "AVOIR"},
+        {tx::documents::kFacture, "FC", -2, "AVOIR", "FACTURE"},
+        {tx::documents::kFactureFournisseur, "FF", 3, "FACTURE FOURNISSEUR", "AVOIR"},
+        {tx::documents::kFactureFournisseur, "FF", -2, "AVOIR FOURNISSEUR", "FACTURE"},
+    };
+    int32_t number = 80;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heading);
+        const sPieceKey key =
+            Document(c.kind, c.prefix, ++number, {{"A", "Toile de lin", c.quantity, 12.5, 1}});
+        const fs::path pdf = m_folder / (std::to_string(number) + ".pdf");
+        ASSERT_TRUE(PrintDocument(key, kEndPdf, pdf.string().c_str()));
+        const std::string text = PdfText(pdf);
+        ASSERT_NE(text.find("Toile de lin"), std::string::npos) << text;
+        EXPECT_NE(text.find(c.heading), std::string::npos) << text;
+        EXPECT_EQ(text.find(c.absent), std::string::npos) << text;
+    }
+}
+
 // An invoice abroad prints what its regime and its currency call for: the buyer's VAT number,
 // the country of its address, the VAT exemption of an intra-EU sale or of an export, the
 // currency it is written in, named in the amount in words too, and what was already paid
