@@ -156,6 +156,13 @@ public:
     // kRecordLocked), and dropped. They go with the connection, however its process ends.
     virtual int LockRecord(uint32_t table, int32_t pos, int waitMs) = 0;
     virtual void UnlockRecord(uint32_t table, int32_t pos) = 0;
+    // Whether this connection still holds a record lock it took. A server that cut the
+    // connection dropped its locks with it: only those it could take again on the new
+    // connection are held. An embedded database never loses one.
+    virtual bool StillHoldsRecord(uint32_t, int32_t) { return true; }
+    // True while the server the database lies on cannot be reached: its connection is cut and
+    // could not be made again. An embedded database never is.
+    virtual bool ServerUnreachable() { return false; }
 };
 
 // The embedded storage: one SQLite database file at `path` (a file system path in UTF-8).

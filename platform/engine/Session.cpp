@@ -76,6 +76,14 @@ void Database::ReleaseLock(uint32_t table, int32_t pos) {
     m_backend->UnlockRecord(table, pos);
 }
 
+int Database::KeepLock(uint32_t table, int32_t pos) {
+    if (HoldCount(table, pos) == 0)
+        return kNoCurrentRecord;
+    if (m_backend->StillHoldsRecord(table, pos))
+        return kOk;
+    return m_backend->LockRecord(table, pos, 0);
+}
+
 int Database::HoldCount(uint32_t table, int32_t pos) const {
     auto it = m_holds.find(RecordLockOffset(table, pos));
     return it == m_holds.end() ? 0 : it->second;
@@ -200,10 +208,11 @@ void Session::ReleaseHeldLocks() {
     }
 }
 
-void Session::ReleaseLock(const std::shared_ptr<Database>& db, uint32_t table, int32_t pos) {
+void Session::ReleaseLock(const std::shared_ptr<Database>& db, uint32_t table, int32_t pos,
+                          bool atOnce) {
     if (db->HoldCount(table, pos) == 0)
         return;
-    if (m_depth > 0) {
+    if (m_depth > 0 && !atOnce) {
         m_heldUntilEnd.push_back({db, table, pos});
         return;
     }
