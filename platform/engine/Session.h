@@ -47,12 +47,26 @@ public:
     // process holds none. The holds stay counted either way.
     int KeepLock(uint32_t table, int32_t pos);
 
+    // While this process works in the database alone (the storage keeps every other one from
+    // opening it: BackendDatabase::TakeAlone), its record locks are only counted, none taken in
+    // the storage; those still held when it stops are taken there then. False when another
+    // process has the database open: locks are taken as before.
+    bool WorkAlone();
+    void StopWorkingAlone();
+    bool Alone() const { return m_alone; }
+
 private:
+    struct Hold {
+        int count = 0;
+        // Counted while alone, not taken in the storage.
+        bool counted = false;
+    };
     std::string m_path;
     std::unique_ptr<BackendDatabase> m_backend;
     bool m_readOnly;
     int m_openerPid;
-    std::map<uint64_t, int> m_holds;
+    bool m_alone = false;
+    std::map<uint64_t, Hold> m_holds;
 };
 
 class Session {
