@@ -6,10 +6,11 @@
 // by the end of the program runs again at the next opening. A step over a large table commits
 // its walk in batches, each with the place it reached (upgrade/StepSupport.h, Reprise): what
 // it committed stays and its next run goes on from there; its last batch goes with its marker.
-// While no other program has the dossier open, a step works in it alone: it takes no lock per
-// record, and another program that opens the dossier meanwhile waits for the step's end. A step
-// that failed is written into the dossier's log of opening errors, and the user is told once,
-// when the opening ends, which steps will run again.
+// While no other program has the dossier open, a step that walks its tables works in it alone
+// (upgrade/UpgradeRegistry.cpp): it takes no lock per record, and another program that opens
+// the dossier meanwhile waits for the step's end. A step that failed is written into the
+// dossier's log of opening errors, and the user is told once, when the opening ends, which
+// steps will run again.
 #include "dossier/AppContext.h"
 #include "dossier/DossierApp.h"
 #include "dossier/DossierLog.h"
@@ -25,7 +26,6 @@
 #include "dictionary/rec/Societe.h"
 #include "env/AppIdentity.h"
 #include "platform/dictionary/DDico.h"
-#include "platform/engine/AloneInDatabase.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/engine/EDate.h"
 #include "platform/engine/ESchema.h"
@@ -231,8 +231,6 @@ void DossierApp::ReportFailedSteps() {
 
 bool DossierApp::RunInTransaction(UpgradeStep named, const std::function<bool()>& step,
                                   const std::function<void(DossierRecordView)>& mark) {
-    // A step over the whole dossier takes no lock per record while no other program has it open.
-    tx::engine::AloneInDatabase alone(*m_societe);
     if (!m_societe->StartTransaction()) {
         NoteFailedStep(named);
         return false;
@@ -285,7 +283,6 @@ void DossierApp::RunPendingAfterCommit() {
     const std::string pending = PendingAfterCommit();
     if (pending.empty())
         return;
-    tx::engine::AloneInDatabase alone(*m_societe);
     std::string left;
     for (const char number : pending) {
         const int index = uint8_t(number);
@@ -650,7 +647,6 @@ void DossierApp::RunCorrections(CFolder& folder) {
         m_shell.ShowNotesIfWanted(m_dataDirectory + "/Notes.nts");
 
     bool recalculated = false;
-    tx::engine::AloneInDatabase alone(*m_societe);
     const bool asked = m_settings.ReadBool(SettingsRoot::Machine, "Settings", "Recalcul", false);
     if ((asked || RecalculationCutShort()) && RunStep(UpgradeStep::RecalculerDonnees)) {
         if (asked)

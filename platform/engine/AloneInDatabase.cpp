@@ -15,9 +15,11 @@ AloneInDatabase::AloneInDatabase(EDataTable& table) {
     m_began = !m_db->Alone() && m_db->WorkAlone();
 }
 
+// Inside a transaction, the locks it keeps to its end still guard its writes: the work alone
+// goes on until then.
 AloneInDatabase::~AloneInDatabase() {
     if (m_began)
-        m_db->StopWorkingAlone();
+        Session::Get().StopWorkingAloneAtEnd(m_db);
 }
 
 bool AloneInDatabase::Alone() const {

@@ -1,6 +1,7 @@
 // Work in a table's database while no other process has it open: for as long as the object
-// lives no other process can open the database, and this one's record locks are only counted
-// (Database::WorkAlone). Where another process has it open already, nothing changes.
+// lives (and, made inside a transaction, until that transaction ends) no other process can open
+// the database, and this one's record locks are only counted (Database::WorkAlone). Where
+// another process has it open already, nothing changes.
 #pragma once
 
 #include <memory>

@@ -220,8 +220,19 @@ int Session::End(int (BackendDatabase::*finish)()) {
     if (--m_depth == 0) {
         m_enrolled.clear();
         ReleaseHeldLocks();
+        std::vector<std::shared_ptr<Database>> alone;
+        alone.swap(m_aloneUntilEnd);
+        for (const auto& db : alone)
+            db->StopWorkingAlone();
     }
     return result;
+}
+
+void Session::StopWorkingAloneAtEnd(const std::shared_ptr<Database>& db) {
+    if (m_depth == 0)
+        db->StopWorkingAlone();
+    else
+        m_aloneUntilEnd.push_back(db);
 }
 
 void Session::ReleaseHeldLocks() {

@@ -89,6 +89,10 @@ public:
     int Rollback();
     int Depth() const { return m_depth; }
 
+    // Ends the database's work alone (Database::StopWorkingAlone) when the open transaction
+    // ends, once the locks it keeps until then are let go; at once when none is open.
+    void StopWorkingAloneAtEnd(const std::shared_ptr<Database>& db);
+
     // Lets go one hold of a record lock; inside a transaction, when the transaction ends
     // (`atOnce`: now, for a lock that guards no write of the transaction).
     void ReleaseLock(const std::shared_ptr<Database>& db, uint32_t table, int32_t pos,
@@ -126,6 +130,8 @@ private:
     };
     // Locks let go during the open transaction, released when it ends.
     std::vector<HeldLock> m_heldUntilEnd;
+    // Databases whose work alone ends with the open transaction.
+    std::vector<std::shared_ptr<Database>> m_aloneUntilEnd;
     int m_depth = 0;
     int m_lockWaitMs = 60000;
 };

@@ -363,6 +363,21 @@ TEST(Concurrency, AProcessAloneInItsDatabaseKeepsTheOthersOutAndItsLocksToItself
     t.Unlock();
     EXPECT_TRUE(LockableElsewhere(fx, pos));
 
+    // Begun inside a transaction, the work alone lasts until the transaction ends: the locks it
+    // keeps to its end are counted only.
+    ASSERT_TRUE(t.StartTransaction());
+    {
+        AloneInDatabase alone(t);
+        ASSERT_TRUE(alone.Alone());
+        ASSERT_EQ(t.RePos(pos, true), pos);
+        SetValue(t, 5);
+        ASSERT_EQ(t.Update(), pos);
+        t.Unlock();
+    }
+    EXPECT_TRUE(AloneInDatabase(t).Alone()) << "until the transaction ends";
+    ASSERT_TRUE(t.CloseTransaction());
+    EXPECT_TRUE(LockableElsewhere(fx, pos));
+
     // Another process has the database open: locks are taken as ever.
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
