@@ -122,10 +122,12 @@ private:
                           const std::function<void(tx::dossier::DossierRecordView)>& mark);
     // The steps a committed step asked for (UpgradeSteps::RunAfterCommit) are marked in the
     // dossier's database with its commit and unmarked once they ran: one a crash or a failure
-    // left undone runs at the next opening. One marker holds them all, read once.
+    // left undone runs at the next opening. One marker holds them all, read once. The data
+    // recalculation waits while the documents still await their currencies (WaitsForCurrencies).
     std::string PendingAfterCommit();
     bool MarkAfterCommit(const std::vector<tx::dossier::UpgradeStep>& steps);
     void RunPendingAfterCommit();
+    bool WaitsForCurrencies(tx::dossier::UpgradeStep step);
     // Whether a data recalculation committed in batches was cut short (kRecalculInacheve).
     bool RecalculationCutShort();
     // One marker of the dossier record: runs the step when the marker is 0 and marks it when

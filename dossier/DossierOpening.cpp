@@ -6,8 +6,11 @@
 // by the end of the program runs again at the next opening. A step over a large table commits
 // its walk in batches, each with the place it reached (upgrade/StepSupport.h, Reprise): what
 // it committed stays and its next run goes on from there; its last batch goes with its marker.
-// A step that failed is written into the dossier's log of opening errors, and the user is told
-// once, when the opening ends, which steps will run again.
+// While no other program has the dossier open, a step that walks its tables works in it alone
+// (upgrade/UpgradeRegistry.cpp): it takes no lock per record, and another program that opens
+// the dossier meanwhile waits for the step's end. A step that failed is written into the
+// dossier's log of opening errors, and the user is told once, when the opening ends, which
+// steps will run again.
 #include "dossier/AppContext.h"
 #include "dossier/DossierApp.h"
 #include "dossier/DossierLog.h"
@@ -283,13 +286,23 @@ void DossierApp::RunPendingAfterCommit() {
     std::string left;
     for (const char number : pending) {
         const int index = uint8_t(number);
-        if (index < tx::dossier::kUpgradeStepCount && !RunStep(UpgradeStep(index)))
+        if (index < tx::dossier::kUpgradeStepCount &&
+            (WaitsForCurrencies(UpgradeStep(index)) || !RunStep(UpgradeStep(index))))
             left += number;
     }
     if (left.empty())
         tx::engine::RemoveMarker(*m_societe, kAfterCommitMarker);
-    else
+    else if (left != pending)
         tx::engine::WriteMarker(*m_societe, kAfterCommitMarker, left);
+}
+
+bool DossierApp::WaitsForCurrencies(UpgradeStep step) {
+    // Documents, lines and payments of an old dossier have no currency code until the payments'
+    // conversion gives them the dossier's: computed before, each would count as in a foreign
+    // currency at no rate, and its customer's invoiced total, its scheduled amount and the
+    // like would be left as a recalculation of the upgraded dossier does not make them.
+    return step == UpgradeStep::RecalculerDonnees &&
+           DossierRecordView(m_societe->GetBuffer()).Get(RecordFlag::MajPaiementsEcheances) == 0;
 }
 
 bool DossierApp::RecalculationCutShort() {
@@ -314,6 +327,9 @@ void DossierApp::RunOneTimeSteps() {
     RunMarkedStep(RecordFlag::MajLiensEcheances, UpgradeStep::RebuildLiensEcheances);
     RunMarkedStep(RecordFlag::MajReglementsEcheances, UpgradeStep::UpgradeReglementsEcheances);
     RunMarkedStep(RecordFlag::MajPaiementsEcheances, UpgradeStep::UpgradePaiementsEcheances);
+    // The recalculation the payments' relinking asked for, once the documents have their
+    // currencies.
+    RunPendingAfterCommit();
     RunMarkedStep(RecordFlag::MajAlertesAgenda, UpgradeStep::UpgradeAlertesAgenda);
     RunMarkedStep(RecordFlag::MajFactPeriodeTarifs, UpgradeStep::UpgradeFactPeriodeEtTarifs);
     RunStep(UpgradeStep::InsertStatutsDefaut);

@@ -6,11 +6,14 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/Societe.h"
 #include "dossier/DossierRecord.h"
+#include "platform/engine/AloneInDatabase.h"
 #include "platform/engine/EDataTable.h"
 #include "resources/StringIds.h"
 #include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "upgrade/ProgressADemande.h"
+
+#include <optional>
 
 namespace tx::upgrade {
 
@@ -38,6 +41,20 @@ private:
     CSociete* m_before;
 };
 
+// A step that walks the dossier's tables works in its database alone while no other program has
+// it open (AloneInDatabase): no lock per record. Steps that ask the user something go without,
+// so that another program opening the dossier meanwhile does not wait for the answer.
+class Seul {
+public:
+    explicit Seul(EDataTable* record) {
+        if (record != nullptr)
+            m_alone.emplace(*record);
+    }
+
+private:
+    std::optional<tx::engine::AloneInDatabase> m_alone;
+};
+
 // The step's window, made when the step first shows something; none without the application's.
 std::unique_ptr<IProgressDlg> Progress(const UpgradeContext& context) {
     return context.progress ? std::make_unique<ProgressADemande>(context.progress) : nullptr;
@@ -49,7 +66,9 @@ std::unique_ptr<IProgressDlg> Progress(const UpgradeContext& context) {
 tx::dossier::UpgradeSteps::Step AvecProgress(const UpgradeContext& context,
                                              bool (*step)(IProgressDlg*)) {
     return [context, step] {
-        SocieteOuverte societe(context.dossierRecord ? context.dossierRecord() : nullptr);
+        EDataTable* record = context.dossierRecord ? context.dossierRecord() : nullptr;
+        SocieteOuverte societe(record);
+        Seul seul(record);
         std::unique_ptr<IProgressDlg> progress = Progress(context);
         return step(progress.get());
     };
@@ -64,6 +83,7 @@ tx::dossier::UpgradeSteps::Step SelonDossier(const UpgradeContext& context,
         EDataTable* record = context.dossierRecord ? context.dossierRecord() : nullptr;
         const bool holds = record != nullptr && condition(DossierRecordView(record->GetBuffer()));
         SocieteOuverte societe(record);
+        Seul seul(record);
         std::unique_ptr<IProgressDlg> progress = Progress(context);
         return step(progress.get(), holds);
     };
@@ -104,7 +124,9 @@ void RegisterUpgradeSteps(tx::dossier::UpgradeSteps& steps, UpgradeContext conte
                            return record.NiveauMaj() <= tx::dossier::kNiveauMajStatistiques;
                        }));
     steps.Register(UpgradeStep::UpgradeReglementsEcheances, [&steps, context] {
-        SocieteOuverte societe(context.dossierRecord ? context.dossierRecord() : nullptr);
+        EDataTable* record = context.dossierRecord ? context.dossierRecord() : nullptr;
+        SocieteOuverte societe(record);
+        Seul seul(record);
         std::unique_ptr<IProgressDlg> progress = Progress(context);
         return UpgradeReglementsEcheances(
             progress.get(), [&steps] { steps.RunAfterCommit(UpgradeStep::RecalculerDonnees); });
@@ -139,6 +161,7 @@ void RegisterUpgradeSteps(tx::dossier::UpgradeSteps& steps, UpgradeContext conte
         if (record == nullptr)
             return false;
         SocieteOuverte societe(record);
+        Seul seul(record);
         std::unique_ptr<IProgressDlg> progress = Progress(context);
         return CorrigerEcheancesV9(progress.get());
     });
@@ -147,6 +170,7 @@ void RegisterUpgradeSteps(tx::dossier::UpgradeSteps& steps, UpgradeContext conte
         if (record == nullptr)
             return false;
         SocieteOuverte societe(record);
+        Seul seul(record);
         std::unique_ptr<IProgressDlg> progress = Progress(context);
         return ConvertirPaiementsEcheances(context.dataFolder ? context.dataFolder() : Chaine(),
                                            progress.get());
@@ -167,6 +191,7 @@ void RegisterUpgradeSteps(tx::dossier::UpgradeSteps& steps, UpgradeContext conte
         if (record == nullptr)
             return false;
         const std::string_view depot = tx::rec::Societe(record->GetBuffer()).CodeDepotDefaut();
+        Seul seul(record);
         std::unique_ptr<IProgressDlg> progress = Progress(context);
         return UpgradeReapproDepots(Chaine(std::string(depot).c_str()), progress.get());
     });

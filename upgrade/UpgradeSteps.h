@@ -115,8 +115,8 @@ bool UpgradeAlertesAgenda(bool aDelai, int32_t delai);
 bool UpgradeEcheancesPaiements(IProgressDlg* progress = nullptr);
 // Payments and due dates put in agreement in three passes (groups linked again, payments tied
 // to their document's links or due date, due dates of a vanished group no longer settled), then
-// `recalcul` asks for the data recalculation (the opening runs it once the step is committed;
-// its result plays no part).
+// `recalcul` asks for the data recalculation (the opening runs it once the step is committed and
+// the documents have their currencies, ConvertirPaiementsEcheances; its result plays no part).
 bool UpgradeReglementsEcheances(IProgressDlg* progress, const std::function<void()>& recalcul);
 // Documents without a payment mode take the one of their first payment.
 bool UpgradeModeReglementPieces(IProgressDlg* progress = nullptr);

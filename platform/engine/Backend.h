@@ -160,6 +160,11 @@ public:
     // connection dropped its locks with it: only those it could take again on the new
     // connection are held. An embedded database never loses one.
     virtual bool StillHoldsRecord(uint32_t, int32_t) { return true; }
+    // Keeps every other connection from opening the database until LeaveAlone: true when none
+    // had it open, so no other can hold a record lock while this one works alone; false, and
+    // nothing changed, when another has it open or the storage cannot tell (a server).
+    virtual bool TakeAlone() { return false; }
+    virtual void LeaveAlone() {}
     // True while the server the database lies on cannot be reached: its connection is cut and
     // could not be made again. An embedded database never is.
     virtual bool ServerUnreachable() { return false; }

@@ -53,14 +53,18 @@ bool RemoveDatabaseFiles(const std::string& path) {
 Database::~Database() = default;
 
 int Database::AcquireLock(uint32_t table, int32_t pos, int waitMs) {
-    int& count = m_holds[RecordLockOffset(table, pos)];
-    if (count > 0) {
-        ++count;
+    Hold& hold = m_holds[RecordLockOffset(table, pos)];
+    if (hold.count > 0) {
+        ++hold.count;
+        return kOk;
+    }
+    if (m_alone) {
+        hold = {1, true};
         return kOk;
     }
     int status = m_backend->LockRecord(table, pos, waitMs);
     if (status == kOk)
-        count = 1;
+        hold.count = 1;
     else
         m_holds.erase(RecordLockOffset(table, pos));
     return status;
@@ -70,23 +74,44 @@ void Database::ReleaseLock(uint32_t table, int32_t pos) {
     auto it = m_holds.find(RecordLockOffset(table, pos));
     if (it == m_holds.end())
         return;
-    if (--it->second > 0)
+    if (--it->second.count > 0)
         return;
+    const bool counted = it->second.counted;
     m_holds.erase(it);
-    m_backend->UnlockRecord(table, pos);
+    if (!counted)
+        m_backend->UnlockRecord(table, pos);
 }
 
 int Database::KeepLock(uint32_t table, int32_t pos) {
-    if (HoldCount(table, pos) == 0)
+    auto it = m_holds.find(RecordLockOffset(table, pos));
+    if (it == m_holds.end())
         return kNoCurrentRecord;
-    if (m_backend->StillHoldsRecord(table, pos))
+    if (it->second.counted || m_backend->StillHoldsRecord(table, pos))
         return kOk;
     return m_backend->LockRecord(table, pos, 0);
 }
 
 int Database::HoldCount(uint32_t table, int32_t pos) const {
     auto it = m_holds.find(RecordLockOffset(table, pos));
-    return it == m_holds.end() ? 0 : it->second;
+    return it == m_holds.end() ? 0 : it->second.count;
+}
+
+bool Database::WorkAlone() {
+    if (!m_alone && !m_readOnly)
+        m_alone = m_backend->TakeAlone();
+    return m_alone;
+}
+
+void Database::StopWorkingAlone() {
+    if (!m_alone)
+        return;
+    m_alone = false;
+    // No other process could open the database meanwhile: the storage gives every lock at once.
+    for (auto& [offset, hold] : m_holds)
+        if (hold.counted &&
+            m_backend->LockRecord(uint32_t(offset >> 32), int32_t(uint32_t(offset)), 0) == kOk)
+            hold.counted = false;
+    m_backend->LeaveAlone();
 }
 
 Session& Session::Get() {
@@ -195,8 +220,19 @@ int Session::End(int (BackendDatabase::*finish)()) {
     if (--m_depth == 0) {
         m_enrolled.clear();
         ReleaseHeldLocks();
+        std::vector<std::shared_ptr<Database>> alone;
+        alone.swap(m_aloneUntilEnd);
+        for (const auto& db : alone)
+            db->StopWorkingAlone();
     }
     return result;
+}
+
+void Session::StopWorkingAloneAtEnd(const std::shared_ptr<Database>& db) {
+    if (m_depth == 0)
+        db->StopWorkingAlone();
+    else
+        m_aloneUntilEnd.push_back(db);
 }
 
 void Session::ReleaseHeldLocks() {

@@ -47,12 +47,26 @@ public:
     // process holds none. The holds stay counted either way.
     int KeepLock(uint32_t table, int32_t pos);
 
+    // While this process works in the database alone (the storage keeps every other one from
+    // opening it: BackendDatabase::TakeAlone), its record locks are only counted, none taken in
+    // the storage; those still held when it stops are taken there then. False when another
+    // process has the database open: locks are taken as before.
+    bool WorkAlone();
+    void StopWorkingAlone();
+    bool Alone() const { return m_alone; }
+
 private:
+    struct Hold {
+        int count = 0;
+        // Counted while alone, not taken in the storage.
+        bool counted = false;
+    };
     std::string m_path;
     std::unique_ptr<BackendDatabase> m_backend;
     bool m_readOnly;
     int m_openerPid;
-    std::map<uint64_t, int> m_holds;
+    bool m_alone = false;
+    std::map<uint64_t, Hold> m_holds;
 };
 
 class Session {
@@ -74,6 +88,10 @@ public:
     int CommitBatch();
     int Rollback();
     int Depth() const { return m_depth; }
+
+    // Ends the database's work alone (Database::StopWorkingAlone) when the open transaction
+    // ends, once the locks it keeps until then are let go; at once when none is open.
+    void StopWorkingAloneAtEnd(const std::shared_ptr<Database>& db);
 
     // Lets go one hold of a record lock; inside a transaction, when the transaction ends
     // (`atOnce`: now, for a lock that guards no write of the transaction).
@@ -112,6 +130,8 @@ private:
     };
     // Locks let go during the open transaction, released when it ends.
     std::vector<HeldLock> m_heldUntilEnd;
+    // Databases whose work alone ends with the open transaction.
+    std::vector<std::shared_ptr<Database>> m_aloneUntilEnd;
     int m_depth = 0;
     int m_lockWaitMs = 60000;
 };

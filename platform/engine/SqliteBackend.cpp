@@ -14,6 +14,9 @@
 // SQLite's own write lock, so a writer waits blocked in the system and goes on as soon as the
 // previous one has committed, instead of polling. A transaction takes the turn at its start
 // (BEGIN IMMEDIATE) and keeps it to its end, so transactions exclude each other's writers.
+// Every connection holds byte 0 of that file shared while it has the database open; one that
+// works in it alone (TakeAlone) holds it exclusively, and a connection opening meanwhile waits
+// for it as a writer waits for the turn.
 #include "core/HexDigits.h"
 #include "platform/engine/Backend.h"
 #include "platform/engine/FileLock.h"
@@ -150,6 +153,8 @@ public:
     int Check() override;
     int LockRecord(uint32_t table, int32_t pos, int waitMs) override;
     void UnlockRecord(uint32_t table, int32_t pos) override;
+    bool TakeAlone() override;
+    void LeaveAlone() override;
 
     std::string Placeholder(int number, SqlType) const override {
         return "?" + std::to_string(number);
@@ -377,8 +382,10 @@ int SqliteDatabase::Open(const std::string& path, OpenMode mode) {
     // A reader opens the lock file when it exists and never creates it.
     m_lockFd =
         open(LockFilePath(path).c_str(), O_RDWR | O_CLOEXEC | (m_readOnly ? 0 : O_CREAT), 0666);
-    if (m_lockFd >= 0)
-        LockFileByte(m_lockFd, 0, F_RDLCK, 0);
+    // A connection that works in the database alone holds the mark exclusively: the opening
+    // waits for it as a writer waits for the turn, and gives up as then.
+    if (m_lockFd >= 0 && LockFileByte(m_lockFd, 0, F_RDLCK, kBusyWaitMs) == FileLockResult::Busy)
+        return kFileLocked;
     if (!m_readOnly) {
         m_turnFd = open((path + ".lck").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         if (int rc = ExecRaw(sync); rc != SQLITE_OK)
@@ -588,6 +595,18 @@ int SqliteDatabase::LockRecord(uint32_t table, int32_t pos, int waitMs) {
 void SqliteDatabase::UnlockRecord(uint32_t table, int32_t pos) {
     if (const int fd = m_recordFds[size_t(RecordLockFile(table, pos))]; fd >= 0)
         UnlockFileByte(fd, RecordLockOffset(table, pos));
+}
+
+// The in-use mark this connection holds shared, made exclusive: taken only when no other
+// connection holds it, that is has the database open.
+bool SqliteDatabase::TakeAlone() {
+    return !m_readOnly && !m_temporary && m_lockFd >= 0 &&
+           LockFileByte(m_lockFd, 0, F_WRLCK, 0) == FileLockResult::Taken;
+}
+
+void SqliteDatabase::LeaveAlone() {
+    if (m_lockFd >= 0)
+        LockFileByte(m_lockFd, 0, F_RDLCK, 0);
 }
 
 int SqliteDatabase::Check() {

@@ -346,6 +346,20 @@ INSTANTIATE_TEST_SUITE_P(UpgradeCrashTest, RecalculCutTest,
                              return info.param.name;
                          });
 
+// The recalculation that ends the payments' relinking posts the documents once the currency
+// conversion has given them the dossier's currency: figures made while they had none (each
+// counted as in a foreign currency at no rate) left customers' invoiced totals and documents'
+// scheduled amounts that the next recalculation changed.
+TEST_F(UpgradeCrashTest, AnUpgradedDossierKeepsItsFiguresThroughARecalculation) {
+    tx::test::FillOldDossier(DataFolder(), 120, 0);
+    ASSERT_TRUE(OpenOnce());
+    const std::string upgraded = EveryRow(DataFolder());
+    shell.runMode = 1;
+    shell.words = {"Recalcul"};
+    ASSERT_TRUE(OpenOnce());
+    EXPECT_EQ(FirstDifference(EveryRow(DataFolder()), upgraded), "");
+}
+
 TEST_F(UpgradeCrashTest, AKilledUpgradeEndsAsAnUninterruptedOne) {
     // The data recalculation that ends the payments' upgrade is left out here (it is cut
     // between its batches above): it would take most of the upgrade's time and the random kills

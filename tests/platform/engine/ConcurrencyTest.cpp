@@ -2,10 +2,12 @@
 // pattern loses no update and never fails (a transaction alone keeps other writers out; an
 // insert numbered by the engine after a write of the same table does not deadlock),
 // auto-increment inserts never collide, a lock let go inside a transaction is held
-// until the transaction ends, and a killed lock holder leaves its lock and nothing else.
+// until the transaction ends, a killed lock holder leaves its lock and nothing else, and a
+// process that works in its database alone keeps the others out and its locks to itself.
 #include "ProcessHelpers.h"
 #include "TestDictionary.h"
 
+#include "platform/engine/AloneInDatabase.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/engine/FileLock.h"
 #include "platform/engine/Session.h"
@@ -16,6 +18,7 @@
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <set>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -324,5 +327,75 @@ TEST(Concurrency, AKilledHolderFreesItsLockAndLeavesNothing) {
     EXPECT_EQ(WaitAll({waiter}, std::chrono::seconds(60)), 0);
     EXPECT_EQ(ReadCounter(fx.Schema(), pos), 0);
     for (int fd : {ready[0], ready[1], seen[0], seen[1]})
+        close(fd);
+}
+
+// While a process works alone in its database, its record locks are only counted and another
+// process that opens the database waits; once it stops, the locks it still holds are taken in
+// the storage before the other gets in. With another process there, it does not work alone.
+TEST(Concurrency, AProcessAloneInItsDatabaseKeepsTheOthersOutAndItsLocksToItself) {
+    Fixture fx;
+    int32_t pos = AddCounter(fx.Schema());
+    int opened[2];
+    ASSERT_EQ(pipe(opened), 0);
+    EDataTable t(int(kTable), &fx.Schema());
+    // Locked once, so that the record's lock file is there to be probed.
+    ASSERT_EQ(t.RePos(pos, true), pos);
+    t.Unlock();
+    pid_t other = -1;
+    {
+        AloneInDatabase alone(t);
+        ASSERT_TRUE(alone.Alone());
+        ASSERT_EQ(t.RePos(pos, true), pos);
+        EXPECT_TRUE(LockableElsewhere(fx, pos)) << "counted, not taken in the storage";
+        other = RunChild([&] {
+            EDataTable o(int(kTable), &fx.Schema());
+            const char seen = o.RePos(pos, false) != pos ? 'n' : o.Lock(pos, false) ? 'l' : 'r';
+            _exit(write(opened[1], &seen, 1) == 1 ? 0 : 1);
+        });
+        pollfd wait{opened[0], POLLIN, 0};
+        EXPECT_EQ(poll(&wait, 1, 300), 0) << "the other process opened the database meanwhile";
+    }
+    char seen = 0;
+    ASSERT_EQ(read(opened[0], &seen, 1), 1);
+    EXPECT_EQ(seen, 'r') << "opened once the first stopped, and refused the lock it still holds";
+    EXPECT_EQ(WaitAll({other}, std::chrono::seconds(60)), 0);
+    t.Unlock();
+    EXPECT_TRUE(LockableElsewhere(fx, pos));
+
+    // Begun inside a transaction, the work alone lasts until the transaction ends: the locks it
+    // keeps to its end are counted only.
+    ASSERT_TRUE(t.StartTransaction());
+    {
+        AloneInDatabase alone(t);
+        ASSERT_TRUE(alone.Alone());
+        ASSERT_EQ(t.RePos(pos, true), pos);
+        SetValue(t, 5);
+        ASSERT_EQ(t.Update(), pos);
+        t.Unlock();
+    }
+    EXPECT_TRUE(AloneInDatabase(t).Alone()) << "until the transaction ends";
+    ASSERT_TRUE(t.CloseTransaction());
+    EXPECT_TRUE(LockableElsewhere(fx, pos));
+
+    // Another process has the database open: locks are taken as ever.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t holder = RunChild([&] {
+        EDataTable o(int(kTable), &fx.Schema());
+        if (o.RePos(pos) == pos && write(ready[1], "o", 1) == 1)
+            pause();
+    });
+    char answer = 0;
+    ASSERT_EQ(read(ready[0], &answer, 1), 1);
+    {
+        AloneInDatabase alone(t);
+        EXPECT_FALSE(alone.Alone());
+        ASSERT_EQ(t.RePos(pos, true), pos);
+        EXPECT_FALSE(LockableElsewhere(fx, pos));
+        t.Unlock();
+    }
+    KillChild(holder);
+    for (int fd : {opened[0], opened[1], ready[0], ready[1]})
         close(fd);
 }
