@@ -543,6 +543,14 @@ void CTarlenApp::EndListMode(unsigned command) {
     std::erase(m_pendingListModes, command);
 }
 
+bool CTarlenApp::TakeOpeningCommand(UINT id) {
+    const auto posted = std::find(m_openingCommands.begin(), m_openingCommands.end(), id);
+    if (posted == m_openingCommands.end())
+        return false;
+    m_openingCommands.erase(posted);
+    return true;
+}
+
 void CTarlenApp::CloseAllWindows() {
     m_bClosingAll = true;
     if (SaveAllModified())

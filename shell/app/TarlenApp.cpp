@@ -559,6 +559,8 @@ void CTarlenApp::CloseDossierWindows(bool byProgram) {
     CloseAllDocuments(FALSE);
     m_bDossierOpen = false;
     m_bDemoDossier = false;
+    // What its opening posted has run, or goes with it.
+    m_openingCommands.clear();
     ResetDeeeCorrection(m_strDossierPath);
     m_strDossierPath.Empty();
     SetFolderSociety(Chaine());
